@@ -1,0 +1,13 @@
+-- A new installation: one company with its configuration row and the product's support login, whose password
+-- the installer hands over as the setting tavoren.senha_suporte (stored only as the database's md5 digest).
+
+insert into par (parcod, pardes, parcnpjcpf, parierg, parfan, parsit, pardcad, pardua)
+values (1, 'EMPRESA PADRÃO', '*', '', 'EMPRESA PADRÃO', 'A', now(), now()),
+       (2, 'SUPORTE TAVOREN', '*', '', 'SUPORTE TAVOREN', 'A', now(), now());
+select setval('seq_par', 2);
+
+insert into emp (empparcod) values (1);
+insert into conf (confempparcod, confrelease) values (1, 13302);
+
+insert into usu (usulogin, ususenha, usufunparcod, usu_perfil, usu_usa_sala_diretor)
+values ('tavoren', md5(current_setting('tavoren.senha_suporte')), 2, 'DIRETOR', 'N');

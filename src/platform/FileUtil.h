@@ -1,0 +1,11 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace tavoren {
+
+// Writes `data` to a temporary file beside `path` and renames it over `path`, so readers never see half a file.
+// With ownerOnly the file is created with mode 0600 from the start (no window in which others may read it).
+bool writeFileAtomically(const QString& path, const QByteArray& data, bool ownerOnly, QString* error = nullptr);
+
+} // namespace tavoren

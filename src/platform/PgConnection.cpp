@@ -1,0 +1,154 @@
+#include "PgConnection.h"
+
+#include <libpq-fe.h>
+
+namespace tavoren::pg {
+
+PgError::PgError(const QString& message, const QString& sqlState, bool connectionLost)
+    : std::runtime_error(message.toStdString()), m_message(message), m_sqlState(sqlState),
+      m_connectionLost(connectionLost)
+{
+}
+
+QString ConnectionParams::describe() const
+{
+    return QStringLiteral("%1@%2:%3/%4").arg(user, host).arg(port).arg(database);
+}
+
+Result::Result(pg_result* r) : m_res(r) {}
+Result::Result(Result&& o) noexcept : m_res(o.m_res) { o.m_res = nullptr; }
+Result& Result::operator=(Result&& o) noexcept
+{
+    if (this != &o) {
+        if (m_res)
+            PQclear(m_res);
+        m_res = o.m_res;
+        o.m_res = nullptr;
+    }
+    return *this;
+}
+Result::~Result()
+{
+    if (m_res)
+        PQclear(m_res);
+}
+int Result::rows() const { return m_res ? PQntuples(m_res) : 0; }
+int Result::columns() const { return m_res ? PQnfields(m_res) : 0; }
+bool Result::isNull(int row, int col) const { return PQgetisnull(m_res, row, col); }
+const char* Result::rawValue(int row, int col) const { return PQgetvalue(m_res, row, col); }
+int Result::rawLength(int row, int col) const { return PQgetlength(m_res, row, col); }
+QString Result::text(int row, int col) const
+{
+    return QString::fromUtf8(PQgetvalue(m_res, row, col), PQgetlength(m_res, row, col));
+}
+QString Result::columnName(int col) const { return QString::fromUtf8(PQfname(m_res, col)); }
+int Result::columnIndex(const char* name) const { return m_res ? PQfnumber(m_res, name) : -1; }
+unsigned int Result::columnType(int col) const { return PQftype(m_res, col); }
+int Result::columnModifier(int col) const { return PQfmod(m_res, col); }
+QString Result::commandTuples() const { return m_res ? QString::fromLatin1(PQcmdTuples(m_res)) : QString(); }
+
+Connection::~Connection() { close(); }
+
+void Connection::open(const ConnectionParams& p)
+{
+    close();
+    const QByteArray host = p.host.toUtf8(), port = QByteArray::number(p.port), db = p.database.toUtf8(),
+                     user = p.user.toUtf8(), pass = p.password.toUtf8(), app = p.applicationName.toUtf8(),
+                     timeout = QByteArray::number(p.connectTimeoutSeconds);
+    std::vector<const char*> keys{"host", "port", "dbname", "user", "application_name", "connect_timeout",
+                                  "client_encoding"};
+    std::vector<const char*> vals{host.constData(), port.constData(), db.constData(), user.constData(),
+                                  app.constData(), timeout.constData(), "UTF8"};
+    if (!p.password.isEmpty()) {
+        keys.push_back("password");
+        vals.push_back(pass.constData());
+    }
+    keys.push_back(nullptr);
+    vals.push_back(nullptr);
+    m_conn = PQconnectdbParams(keys.data(), vals.data(), 0);
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) {
+        const QString msg = m_conn ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()
+                                   : QStringLiteral("out of memory");
+        close();
+        throw PgError(msg, {}, true);
+    }
+    m_params = p;
+    // Server notices ("already exists, skipping") are not for the user's terminal.
+    PQsetNoticeProcessor(m_conn, [](void*, const char*) {}, nullptr);
+    // Statements of the program read dates in one form, whatever the server's defaults are.
+    exec(QByteArrayLiteral("SET DateStyle = 'ISO, DMY'"));
+}
+
+void Connection::close()
+{
+    if (m_conn) {
+        PQfinish(m_conn);
+        m_conn = nullptr;
+    }
+}
+
+bool Connection::isOpen() const { return m_conn && PQstatus(m_conn) == CONNECTION_OK; }
+
+Result Connection::check(pg_result* r)
+{
+    const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY || st == PGRES_COPY_IN
+        || st == PGRES_COPY_OUT)
+        return Result(r);
+    QString msg, state;
+    if (r) {
+        msg = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+        state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        PQclear(r);
+    }
+    if (msg.isEmpty())
+        msg = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+    const bool lost = PQstatus(m_conn) != CONNECTION_OK;
+    throw PgError(msg, state, lost);
+}
+
+Result Connection::exec(const QString& sql) { return exec(sql.toUtf8()); }
+
+Result Connection::exec(const QByteArray& sql)
+{
+    if (!m_conn)
+        throw PgError(QStringLiteral("no connection to the database server"), {}, true);
+    return check(PQexec(m_conn, sql.constData()));
+}
+
+Result Connection::execParams(const QString& sql, const std::vector<Param>& params)
+{
+    return execParams(sql.toUtf8(), params);
+}
+
+Result Connection::execParams(const QByteArray& sql, const std::vector<Param>& params)
+{
+    if (!m_conn)
+        throw PgError(QStringLiteral("no connection to the database server"), {}, true);
+    std::vector<const char*> values(params.size());
+    for (size_t i = 0; i < params.size(); ++i)
+        values[i] = params[i] ? params[i]->constData() : nullptr;
+    return check(PQexecParams(m_conn, sql.constData(), int(params.size()), nullptr, values.data(), nullptr,
+                              nullptr, 0));
+}
+
+bool Connection::inTransaction() const
+{
+    return m_conn && PQtransactionStatus(m_conn) != PQTRANS_IDLE;
+}
+
+int Connection::serverVersion() const { return m_conn ? PQserverVersion(m_conn) : 0; }
+
+QByteArray Connection::quoteIdentifier(const QString& name)
+{
+    QByteArray out = "\"";
+    for (char c : name.toUtf8()) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+} // namespace tavoren::pg

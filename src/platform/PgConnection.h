@@ -1,0 +1,109 @@
+#pragma once
+// Thin RAII layer over libpq. Everything above (the dataset layer, the migrator, the harness) talks to the server
+// through these two classes, so error text, SQLSTATE and connection status reach callers in one shape.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace tavoren::pg {
+
+// A failure reported by libpq or the server. `sqlState` is empty for client-side failures (no connection).
+class PgError : public std::runtime_error {
+public:
+    PgError(const QString& message, const QString& sqlState = {}, bool connectionLost = false);
+    QString message() const { return m_message; }
+    QString sqlState() const { return m_sqlState; }
+    bool connectionLost() const { return m_connectionLost; }
+
+private:
+    QString m_message;
+    QString m_sqlState;
+    bool m_connectionLost;
+};
+
+// Where a server is and who logs in. Values are handed to libpq as keyword/value pairs, never spliced into a
+// connection string, so no value can change another.
+struct ConnectionParams {
+    QString host;     // host name, address or Unix socket folder
+    int port = 5432;
+    QString database;
+    QString user;
+    QString password; // never logged
+    QString applicationName = QStringLiteral("Tavoren");
+    int connectTimeoutSeconds = 10;
+
+    QString describe() const; // for messages: no password
+};
+
+class Result {
+public:
+    Result() = default;
+    explicit Result(pg_result* r);
+    Result(Result&&) noexcept;
+    Result& operator=(Result&&) noexcept;
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+    ~Result();
+
+    int rows() const;
+    int columns() const;
+    bool isNull(int row, int col) const;
+    const char* rawValue(int row, int col) const; // NUL-terminated text form
+    int rawLength(int row, int col) const;
+    QString text(int row, int col) const;
+    QString columnName(int col) const;
+    int columnIndex(const char* name) const; // -1 when absent
+    unsigned int columnType(int col) const;  // type Oid
+    int columnModifier(int col) const;
+    QString commandTuples() const;           // rows touched by INSERT/UPDATE/DELETE
+    pg_result* raw() const { return m_res; }
+
+private:
+    pg_result* m_res = nullptr;
+};
+
+using Param = std::optional<QByteArray>; // text form; nullopt is SQL NULL
+
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void open(const ConnectionParams& params); // throws PgError
+    void close();
+    bool isOpen() const;
+    const ConnectionParams& params() const { return m_params; }
+
+    // Runs one or more statements without parameters (scripts, DDL). Throws PgError.
+    Result exec(const QString& sql);
+    Result exec(const QByteArray& sql);
+    Result exec(const char* sql) { return exec(QByteArray(sql)); }
+    // Runs one statement with $1..$n bound as text parameters; the server infers their types.
+    Result execParams(const QByteArray& sql, const std::vector<Param>& params);
+    Result execParams(const QString& sql, const std::vector<Param>& params);
+    Result execParams(const char* sql, const std::vector<Param>& params) { return execParams(QByteArray(sql), params); }
+
+    bool inTransaction() const;
+    int serverVersion() const;
+    pg_conn* raw() const { return m_conn; }
+
+    static QByteArray quoteIdentifier(const QString& name);
+
+private:
+    Result check(pg_result* r);
+    pg_conn* m_conn = nullptr;
+    ConnectionParams m_params;
+};
+
+} // namespace tavoren::pg

@@ -1,0 +1,122 @@
+#include "DatabaseTest.h"
+#include "EmbeddedDatabase.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavoren;
+
+namespace {
+struct EnvGuard {
+    QByteArray name, old;
+    bool had;
+    EnvGuard(const char* n, const QByteArray& v) : name(n), old(qgetenv(n)), had(qEnvironmentVariableIsSet(n))
+    {
+        qputenv(n, v);
+    }
+    ~EnvGuard() { had ? qputenv(name, old) : qunsetenv(name); }
+};
+} // namespace
+
+TEST(Cluster, MissingServerProgramsGiveAClearMessage)
+{
+    EnvGuard g("TAVOREN_PG_BINDIR", "/nonexistent/pg/bin");
+    QTemporaryDir dir;
+    PgCluster c({dir.filePath("c")});
+    try {
+        c.init();
+        FAIL();
+    } catch (const ClusterError& e) {
+        EXPECT_TRUE(e.message().contains("initdb")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("/nonexistent/pg/bin"));
+    }
+}
+
+TEST(Cluster, UnwritableFolderGivesAClearMessage)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath("plainfile"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    PgCluster c({dir.filePath("plainfile/cluster")}); // a folder cannot be made below a file, not even by root
+    try {
+        c.init();
+        FAIL();
+    } catch (const ClusterError& e) {
+        EXPECT_TRUE(e.message().contains("not writable")) << e.message().toStdString();
+    }
+}
+
+TEST(Cluster, SocketInUseFailsWithTheServerLogInsteadOfHanging)
+{
+    test::TestCluster& running = test::TestCluster::instance();
+    QTemporaryDir dir;
+    PgCluster other({dir.path() + "/other", running.cluster().port(), true, "postgres", running.cluster().socketDir()});
+    other.init();
+    try {
+        other.start();
+        FAIL() << "two servers cannot share one socket";
+    } catch (const ClusterError& e) {
+        EXPECT_TRUE(e.message().contains("did not start")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(".s.PGSQL.")) << e.message().toStdString();
+    }
+    // the running cluster is untouched
+    pg::Connection c;
+    c.open(running.superuser());
+    EXPECT_EQ(c.exec("select 1").text(0, 0), "1");
+}
+
+// The embedded default as a workstation sees it: the first start creates cluster, roles and database and
+// applies every migration; the next start reuses them and applies nothing.
+TEST(EmbeddedDatabase, FirstStartCreatesSecondStartReuses)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/data/Tavoren/pgsql";
+    const InstallSecrets secrets = randomInstallSecrets();
+    PgCluster cluster({root});
+    struct Stop {
+        PgCluster& c;
+        ~Stop() { c.stop(); }
+    } stop{cluster};
+
+    MigrationReport first;
+    const pg::ConnectionParams p = EmbeddedDatabase::ensure(root, secrets, &first);
+    EXPECT_TRUE(first.seeded);
+    EXPECT_TRUE(first.applied.contains("0001_frame.sql"));
+    EXPECT_TRUE(QFile::exists(root + "/postgresql.log"));
+    EXPECT_EQ(p.user, "tavoren");
+    {
+        pg::Connection c;
+        c.open(p);
+        c.exec("insert into par (parcod, pardes) values (500, 'FICA')");
+    }
+
+    MigrationReport second;
+    const pg::ConnectionParams p2 = EmbeddedDatabase::ensure(root, secrets, &second);
+    EXPECT_TRUE(second.applied.isEmpty());
+    EXPECT_FALSE(second.seeded);
+    pg::Connection c;
+    c.open(p2);
+    EXPECT_EQ(c.exec("select pardes from par where parcod = 500").text(0, 0), "FICA");
+    EXPECT_EQ(c.execParams(QByteArray("select count(*) from usu where usulogin = 'tavoren' and ususenha = md5($1)"),
+                           {secrets.supportPassword.toUtf8()})
+                  .text(0, 0),
+              "1");
+    // only the owner may reach the socket
+    EXPECT_EQ(QFileInfo(cluster.socketDir()).permissions() & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup), 0);
+}
+
+TEST(InstallSettings, MissingSecretsAreDrawnOnceAndKeptOwnerOnly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tavoren/instalacao.ini");
+    const InstallSecrets a = loadInstallSecrets(path);
+    const InstallSecrets b = loadInstallSecrets(path);
+    EXPECT_EQ(a.supportPassword, b.supportPassword);
+    EXPECT_EQ(a.appPassword, b.appPassword);
+    EXPECT_EQ(a.reportPassword.size(), 7);
+    EXPECT_EQ(a.appPassword.size(), 8);
+    EXPECT_NE(a.supportPassword, randomInstallSecrets().supportPassword);
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}

@@ -1,0 +1,42 @@
+#include "DatabaseTest.h"
+
+#include <QAtomicInteger>
+
+#include <unistd.h>
+
+namespace tavoren::test {
+
+QString cloneTemplate(TestCluster& cluster)
+{
+    static QAtomicInteger<int> counter;
+    const QString name = QStringLiteral("t_%1_%2").arg(::getpid()).arg(counter.fetchAndAddRelaxed(1));
+    pg::Connection super;
+    super.open(cluster.superuser());
+    super.exec("create database " + pg::Connection::quoteIdentifier(name) + " template "
+               + pg::Connection::quoteIdentifier(QLatin1String(kTemplateDatabase)) + " strategy file_copy owner "
+               + pg::Connection::quoteIdentifier(QLatin1String(kAppRole)));
+    return name;
+}
+
+void dropDatabase(TestCluster& cluster, const QString& name)
+{
+    pg::Connection super;
+    super.open(cluster.superuser());
+    super.exec("drop database if exists " + pg::Connection::quoteIdentifier(name) + " with (force)");
+}
+
+void DatabaseTest::SetUp()
+{
+    m_name = cloneTemplate(cluster());
+    m_params = cluster().appRole(m_name);
+    m_db.open(m_params);
+}
+
+void DatabaseTest::TearDown()
+{
+    m_db.close();
+    if (!m_name.isEmpty())
+        dropDatabase(cluster(), m_name);
+}
+
+} // namespace tavoren::test

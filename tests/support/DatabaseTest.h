@@ -1,0 +1,33 @@
+#pragma once
+// Base fixture of tests that need the database: each test gets a fresh database cloned from the template
+// (schema, functions and seed applied once per run) and a connection to it as the program's role. The database is
+// dropped after the test, also when it failed.
+
+#include "TestCluster.h"
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+
+// Creates a database cloned from the template; returns its name.
+QString cloneTemplate(TestCluster& cluster);
+void dropDatabase(TestCluster& cluster, const QString& name);
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TestCluster& cluster() { return TestCluster::instance(); }
+    const QString& databaseName() const { return m_name; }
+    // How the program connects to this test's database (the program's role and password).
+    pg::ConnectionParams params() const { return m_params; }
+    pg::Connection& db() { return m_db; }
+
+private:
+    QString m_name;
+    pg::ConnectionParams m_params;
+    pg::Connection m_db;
+};
+
+} // namespace tavoren::test
