@@ -1,0 +1,257 @@
+#include "EventosControle.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace tavoren {
+
+namespace {
+
+QHash<const QWidget*, TEventosControle*>& Registro()
+{
+    static QHash<const QWidget*, TEventosControle*> registro;
+    return registro;
+}
+
+bool FocoDeNavegacao(const QFocusEvent* e)
+{
+    // Window activation and popups move the keyboard focus without the user moving between controls.
+    switch (e->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return false;
+    default:
+        return true;
+    }
+}
+
+int TeclaDoCaractere(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z')
+        return Qt::Key_A + (u - u'a');
+    if (u < 0x100)
+        return c.toUpper().unicode();
+    return Qt::Key_unknown;
+}
+
+// Runs the key preview of the window and the control's own key handlers for each key press, once per key press
+// (not again while an ignored key travels up to the parents of the control that received it).
+class TDespachoTeclado : public QObject {
+public:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyRelease:
+            m_ultimo = nullptr;
+            return false;
+        case QEvent::KeyPress:
+            break;
+        default:
+            return false;
+        }
+        if (m_reenviando || !obj->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(obj);
+        if (e == m_ultimo && m_receptor && w->isAncestorOf(m_receptor))
+            return false;
+        m_ultimo = e;
+        m_receptor = w;
+        return Processar(w, static_cast<QKeyEvent*>(e));
+    }
+
+private:
+    bool Processar(QWidget* w, QKeyEvent* ke)
+    {
+        IPreviaTeclado* previa = dynamic_cast<IPreviaTeclado*>(w->window());
+        if (previa && !previa->PreviaTecladoAtiva())
+            previa = nullptr;
+        TEventosControle* ev = TEventosControle::Existente(w);
+        if (!previa && !(ev && (ev->OnKeyDown || ev->OnKeyPress)))
+            return false;
+
+        QPointer<QWidget> vivo(w);
+        int tecla = ke->key();
+        if (previa) {
+            previa->TeclaBaixaPrevia(tecla, ke->modifiers());
+            if (tecla == 0 || !vivo)
+                return true;
+        }
+        ev = TEventosControle::Existente(w);
+        if (ev && ev->OnKeyDown) {
+            TKeyEvent handler = ev->OnKeyDown;
+            handler(w, tecla, ke->modifiers());
+            if (tecla == 0 || !vivo)
+                return true;
+        }
+
+        const QChar original = CaractereDaTecla(*ke);
+        if (original.isNull())
+            return false;
+        QChar c = original;
+        if (previa && dynamic_cast<IPreviaTeclado*>(w->window()) == previa) {
+            previa->CaracterePrevia(c);
+            if (c.isNull() || !vivo)
+                return true;
+        }
+        ev = TEventosControle::Existente(w);
+        if (ev && ev->OnKeyPress) {
+            TKeyPressEvent handler = ev->OnKeyPress;
+            handler(w, c);
+            if (c.isNull() || !vivo)
+                return true;
+        }
+        if (c == original)
+            return false;
+
+        // The control receives the character as the handlers left it.
+        QKeyEvent novo(QEvent::KeyPress, TeclaDoCaractere(c), ke->modifiers(), QString(c), ke->isAutoRepeat(),
+                       ke->count());
+        m_reenviando = true;
+        QCoreApplication::sendEvent(w, &novo);
+        m_reenviando = false;
+        return true;
+    }
+
+    const QEvent* m_ultimo = nullptr;
+    QPointer<QWidget> m_receptor;
+    bool m_reenviando = false;
+};
+
+} // namespace
+
+TEventosControle::TEventosControle(QWidget* controle)
+    : QObject(controle)
+    , m_controle(controle)
+{
+    setObjectName(QStringLiteral("_EventosControle"));
+    controle->installEventFilter(this);
+}
+
+TEventosControle::~TEventosControle()
+{
+    Registro().remove(m_controle);
+}
+
+TEventosControle* TEventosControle::De(QWidget* controle)
+{
+    InstalarDespachoTeclado();
+    auto& reg = Registro();
+    auto it = reg.find(controle);
+    if (it != reg.end())
+        return it.value();
+    auto* ev = new TEventosControle(controle);
+    reg.insert(controle, ev);
+    return ev;
+}
+
+TEventosControle* TEventosControle::Existente(const QWidget* controle)
+{
+    const auto& reg = Registro();
+    if (reg.isEmpty())
+        return nullptr;
+    return reg.value(controle, nullptr);
+}
+
+bool TEventosControle::TemOnEnter(const QWidget* controle)
+{
+    const auto* ev = Existente(controle);
+    return ev && ev->OnEnter;
+}
+
+bool TEventosControle::TemOnExit(const QWidget* controle)
+{
+    const auto* ev = Existente(controle);
+    return ev && ev->OnExit;
+}
+
+bool TEventosControle::TemOnKeyPress(const QWidget* controle)
+{
+    const auto* ev = Existente(controle);
+    return ev && ev->OnKeyPress;
+}
+
+bool TEventosControle::TemOnKeyDown(const QWidget* controle)
+{
+    const auto* ev = Existente(controle);
+    return ev && ev->OnKeyDown;
+}
+
+void TEventosControle::DispararEnter(QWidget* controle)
+{
+    if (auto* ev = Existente(controle); ev && ev->OnEnter) {
+        TNotifyEvent handler = ev->OnEnter; // the handler may replace itself
+        handler(controle);
+    }
+}
+
+void TEventosControle::DispararExit(QWidget* controle)
+{
+    if (auto* ev = Existente(controle); ev && ev->OnExit) {
+        TNotifyEvent handler = ev->OnExit;
+        handler(controle);
+    }
+}
+
+bool TEventosControle::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_controle && !DisparoProprio) {
+        if (event->type() == QEvent::FocusIn && FocoDeNavegacao(static_cast<QFocusEvent*>(event)))
+            DispararEnter(m_controle);
+        else if (event->type() == QEvent::FocusOut && FocoDeNavegacao(static_cast<QFocusEvent*>(event)))
+            DispararExit(m_controle);
+    }
+    return false;
+}
+
+QChar CaractereDaTecla(const QKeyEvent& evento)
+{
+    const int k = evento.key();
+    const Qt::KeyboardModifiers m = evento.modifiers();
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar((m & Qt::ControlModifier) ? 10 : 13);
+    case Qt::Key_Backspace:
+        return QChar(8);
+    case Qt::Key_Tab:
+        return QChar(9);
+    case Qt::Key_Escape:
+        return QChar(27);
+    case Qt::Key_Delete:
+        return {};
+    default:
+        break;
+    }
+    if (m & Qt::ControlModifier) {
+        if (k >= Qt::Key_A && k <= Qt::Key_Z)
+            return QChar(k - Qt::Key_A + 1);
+        return {};
+    }
+    if (m & Qt::AltModifier)
+        return {};
+    const QString texto = evento.text();
+    if (texto.size() != 1)
+        return {};
+    const QChar c = texto.at(0);
+    if (c.unicode() < 32 || c.unicode() == 127)
+        return {};
+    return c;
+}
+
+void InstalarDespachoTeclado()
+{
+    static QPointer<TDespachoTeclado> despacho;
+    if (despacho || !qApp)
+        return;
+    despacho = new TDespachoTeclado;
+    despacho->setParent(qApp);
+    qApp->installEventFilter(despacho);
+}
+
+} // namespace tavoren

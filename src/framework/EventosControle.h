@@ -1,0 +1,84 @@
+#pragma once
+// Per-control event handlers in the classic single-handler style (OnEnter, OnExit, OnKeyDown, OnKeyPress), and
+// the keyboard dispatcher that runs, for each key press, the window's key preview and then the control's own
+// handlers, before the control sees the key.
+//
+// A control has at most one handler per event. Helpers that attach themselves to controls (focus colours, key
+// filters, code lookups, grid helpers) take an event only when the control has no handler for it yet: test the
+// member for emptiness before assigning.
+//
+// Keyboard order for one key press (mirrors the classic key preview):
+//   1. window's key preview  - TeclaBaixa  (key code; 0 swallows the whole key)
+//   2. control's OnKeyDown                  (same)
+//   3. window's key preview  - Caractere   (the typed character; QChar() swallows it; a changed character is
+//   4. control's OnKeyPress                  what the control receives)
+// Steps 3 and 4 run only for keys that type a character: printable text, Enter (13, Ctrl+Enter 10), Backspace
+// (8), Tab (9), Esc (27) and Ctrl+letter (the control codes 1 to 26). Delete, arrows and function keys type none.
+
+#include <QObject>
+#include <QChar>
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace tavoren {
+
+using TNotifyEvent = std::function<void(QWidget* Sender)>;
+using TKeyPressEvent = std::function<void(QWidget* Sender, QChar& Key)>;
+using TKeyEvent = std::function<void(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
+
+// A window that previews the keys of its controls (the base screen implements it).
+class IPreviaTeclado {
+public:
+    virtual ~IPreviaTeclado() = default;
+    virtual bool PreviaTecladoAtiva() const = 0;
+    virtual void TeclaBaixaPrevia(int& Key, Qt::KeyboardModifiers Shift) = 0;
+    virtual void CaracterePrevia(QChar& Key) = 0;
+};
+
+class TEventosControle : public QObject {
+    Q_OBJECT
+public:
+    // The handlers of `controle`, created on first use (they live as long as the control).
+    static TEventosControle* De(QWidget* controle);
+    // The handlers of `controle`, or nullptr when none were ever set.
+    static TEventosControle* Existente(const QWidget* controle);
+
+    // Convenience tests: does the control have a handler for the event?
+    static bool TemOnEnter(const QWidget* controle);
+    static bool TemOnExit(const QWidget* controle);
+    static bool TemOnKeyPress(const QWidget* controle);
+    static bool TemOnKeyDown(const QWidget* controle);
+
+    // Runs the control's OnEnter / OnExit now. Controls that colour themselves on focus call these after doing so,
+    // so that the screen's handler sees (and may override) their look.
+    static void DispararEnter(QWidget* controle);
+    static void DispararExit(QWidget* controle);
+
+    // Controls that raise OnEnter / OnExit themselves (from their own focus handling) set this.
+    bool DisparoProprio = false;
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+    ~TEventosControle() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit TEventosControle(QWidget* controle);
+    QWidget* m_controle;
+};
+
+// The character a key press types, as the classic keyboard hands it to an edit; QChar() when it types none.
+QChar CaractereDaTecla(const QKeyEvent& evento);
+
+// Installs the keyboard dispatcher on the application (once; idempotent and cheap to call).
+void InstalarDespachoTeclado();
+
+} // namespace tavoren

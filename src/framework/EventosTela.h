@@ -1,0 +1,145 @@
+#pragma once
+// Shared screen routines: the key filter every typed character goes through, Enter as Tab, the focus colours of
+// input controls, preparing and closing a screen, the older key handler, bringing an open dialog to the front and
+// the application's exception reporting. All run on the user-interface thread.
+
+#include <QChar>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class QObject;
+class QTabWidget;
+class QWidget;
+
+namespace tavoren {
+
+// ---- what the screen routines ask of a screen's dataset ------------------------------------------------------
+
+// The dataset layer adapts its datasets to this; the screen routines need nothing else of them.
+class IDadosTela {
+public:
+    virtual ~IDadosTela() = default;
+    virtual bool HaEdicaoPendente() const = 0;   // in edit or insert state
+    virtual bool EmInclusao() const = 0;         // in insert state
+    virtual void CancelarEdicao() = 0;
+    virtual void Fechar() = 0;
+    virtual void ReabrirComParametrosZerados() = 0; // close if open, every parameter := integer 0, open
+    virtual void ExecutarAposRolagem() = 0;      // run the after-scroll handler again (redraw the record)
+};
+
+// An adapter made of functions, for datasets that are not adapted otherwise (and for tests). A missing function
+// answers false / does nothing.
+class TDadosTelaFuncoes : public IDadosTela {
+public:
+    std::function<bool()> edicaoPendente;
+    std::function<bool()> emInclusao;
+    std::function<void()> cancelarEdicao;
+    std::function<void()> fechar;
+    std::function<void()> reabrirComParametrosZerados;
+    std::function<void()> executarAposRolagem;
+
+    bool HaEdicaoPendente() const override { return edicaoPendente && edicaoPendente(); }
+    bool EmInclusao() const override { return emInclusao && emInclusao(); }
+    void CancelarEdicao() override { if (cancelarEdicao) cancelarEdicao(); }
+    void Fechar() override { if (fechar) fechar(); }
+    void ReabrirComParametrosZerados() override { if (reabrirComParametrosZerados) reabrirComParametrosZerados(); }
+    void ExecutarAposRolagem() override { if (executarAposRolagem) executarAposRolagem(); }
+};
+
+// ---- keys ------------------------------------------------------------------------------------------------------
+
+// The key filter: folds accented letters (ÀÁÂÃ ÇÈÉÊ ÌÍÎ ÒÓÔÕ ÙÚÛÜ and their lower case) to the plain capital,
+// swallows (Key := QChar()) everything outside the allowed set - the control codes 3, 8, 9, 10, 13, 22, 26,
+// the printable ASCII from ' ' to '}' except the apostrophe, '^' and '`', and '§', 'ª', 'º' - and upper-cases
+// a to z.
+void ConverterTeclaMaiuscula(QChar& Key);
+
+// The key filter, then Enter as Tab: when the key is Enter and the form's active control is not a memo or a data
+// grid (class names "QPlainTextEdit", "QTextEdit", "QTableView", "QTableWidget", "TMemo", "TDBMemo", "TDBGrid",
+// compared exactly; an editor inside a grid counts as the grid), the focus moves to the next control in tab
+// order and the key is swallowed. A control with the dynamic property "EnterComoTab" set to false keeps Enter
+// as well. `Sender` must be the form.
+void TeclaEnterComoTab(QWidget* Sender, QChar& Key);
+
+// The older key handler, for screens that do not keep the base screen's: Esc abandons a pending edit after
+// "Deseja realmente desistir da operação?" (Yes: cancel it, and for an edit of an existing record redraw it),
+// or closes the form when nothing is pending; Ctrl+Left / Ctrl+Right select the previous / next page of
+// `PageControl`, wrapping around; F1 opens the help at context 0.
+void TratarTeclasFormulario(IDadosTela* DataSource, int& Key, Qt::KeyboardModifiers Shift, QWidget* Form,
+                            QTabWidget* PageControl = nullptr);
+
+// ---- focus colours ---------------------------------------------------------------------------------------------
+
+// The focused look of edits, combo boxes, memos and date edits: background RGB(0,128,192), white bold text.
+void DestacarCorCampo(QObject* Sender);
+// The normal look: white background, black regular text. Plain edits keep their colours while disabled.
+void RestaurarCorCampo(QObject* Sender);
+
+// ---- screens ---------------------------------------------------------------------------------------------------
+
+// Called when a screen is shown: balloon hints; the dataset, when given, reopened with its parameters at 0; the
+// caption suffixed once with " - [LOGIN] - [company fantasy name]"; the code-memory flag set; panel 0 of
+// "StatusBar1" cleared.
+void PrepararTela(QWidget* Form, IDadosTela* DataSource = nullptr);
+
+// Called from a screen's close handler. With an edit pending it asks "Deseja salvar alterações antes de sair?"
+// (Yes/No/Cancel): Yes clicks the form's "tbGravar", No cancels the edit, Cancel keeps the screen open. Then the
+// dataset is closed and the screen marked closed. Returns false when the screen must stay open: Cancel, or a
+// save that failed or left the edit pending (its error is reported through TratarExcecaoAplicacao).
+bool FecharTela(QWidget* Form, IDadosTela* DataSet = nullptr);
+
+// Brings the first open dialog to the front, in this order: search lists (first, second), the message box (with
+// `Tela`, when given, sent to the back first), the password prompt, the printer choice, the deletion reason, the
+// wait window, the price-formation dialog, the export dialog.
+void TrazerDialogoFrente(QWidget* Tela = nullptr);
+
+// The dialogs that TrazerDialogoFrente knows. Each registers itself while it exists.
+enum class TDialogoFrente {
+    PesquisaLista1,
+    PesquisaLista2,
+    Mensagem,
+    Senha,
+    EscolhaImpressora,
+    MotivoExclusao,
+    Aguarde,
+    FormacaoPreco,
+    ExportaArq,
+};
+void RegistrarDialogoAberto(TDialogoFrente tipo, QWidget* dialogo); // forgotten when the dialog is destroyed
+QWidget* DialogoAberto(TDialogoFrente tipo);
+
+// ---- hooks the upper layers install -----------------------------------------------------------------------------
+
+// The open-screen registry: told of every screen that closes.
+void DefinirMarcadorTelaFechada(std::function<void(QWidget* tela)> marcador);
+void MarcarTelaFechada(QWidget* tela);
+
+// The help: opened at a context (54 from the base screen's F1, 0 from the older handlers).
+void DefinirAjudaAplicacao(std::function<void(int contexto)> ajuda);
+void AbrirAjuda(int contexto);
+
+// The text after " - [LOGIN] - [" in screen captions: the logged-in company's fantasy name. The query layer
+// installs it; without it the name is left empty.
+void DefinirNomeEmpresaTela(std::function<QString()> nomeEmpresa);
+
+// The code-memory flag of the code edits (set when a screen is shown): whoever keeps it installs the setter.
+void DefinirAtivadorMemoriaCodigo(std::function<void()> ativar);
+
+// The login as typed, for the screen captions and the message box; set by the login.
+QString LoginTela();
+void DefinirLoginTela(const QString& login);
+
+// ---- exceptions ------------------------------------------------------------------------------------------------
+
+// Shows the exception's message as a warning box; the program goes on.
+void MostrarExcecaoAplicacao(QObject* Sender, const std::exception& E);
+
+// One handler of uncaught errors at a time, the last installed wins; the default is MostrarExcecaoAplicacao.
+// Returns the handler it replaces.
+using TManipuladorExcecao = std::function<void(QObject* Sender, const std::exception& E)>;
+TManipuladorExcecao InstalarManipuladorExcecao(TManipuladorExcecao manipulador);
+void TratarExcecaoAplicacao(QObject* Sender, const std::exception& E);
+
+} // namespace tavoren

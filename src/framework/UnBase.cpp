@@ -1,0 +1,168 @@
+#include "UnBase.h"
+
+#include "EventosSistema.h"
+#include "EventosTela.h"
+#include "ProvedorRespostas.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tavoren {
+
+// ---- TBarraStatus ----------------------------------------------------------------------------------------------
+
+TBarraStatus::TBarraStatus(QWidget* parent, std::initializer_list<int> larguras)
+    : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    for (int largura : larguras) {
+        auto* painel = new QLabel(this);
+        painel->setFrameShape(QFrame::StyledPanel);
+        painel->setFixedWidth(largura);
+        addWidget(painel);
+        m_paineis.append(painel);
+    }
+}
+
+QLabel* TBarraStatus::Painel(int indice) const
+{
+    return m_paineis.value(indice, nullptr);
+}
+
+QString TBarraStatus::TextoPainel(int indice) const
+{
+    const QLabel* painel = Painel(indice);
+    return painel ? painel->text() : QString();
+}
+
+void TBarraStatus::DefinirTextoPainel(int indice, const QString& texto)
+{
+    if (QLabel* painel = Painel(indice))
+        painel->setText(texto);
+}
+
+void TBarraStatus::DefinirLarguraPainel(int indice, int largura)
+{
+    if (QLabel* painel = Painel(indice))
+        painel->setFixedWidth(largura);
+}
+
+// ---- TFormBase -------------------------------------------------------------------------------------------------
+
+TFormBase::TFormBase(QWidget* parent)
+    : QWidget(parent, Qt::Window) // a window of its own, with its own taskbar entry
+{
+    InstalarDespachoTeclado();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_areaCliente = new QWidget(this);
+    m_areaCliente->setObjectName(QStringLiteral("AreaCliente"));
+    layout->addWidget(m_areaCliente, 1);
+    StatusBar1 = new TBarraStatus(this, {300, 100, 50});
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    layout->addWidget(StatusBar1);
+}
+
+TFormBase::~TFormBase() = default;
+
+int TFormBase::ShowModal()
+{
+    m_modalResult = mrNone;
+    return ProvedorRespostas().ExecutarModal(*this);
+}
+
+void TFormBase::SetModalResult(int resultado)
+{
+    m_modalResult = resultado;
+    if (resultado != mrNone && property("_emModal").toBool() && isVisible())
+        close();
+}
+
+void TFormBase::FormShow()
+{
+}
+
+void TFormBase::FormPaint()
+{
+    TrazerDialogoFrente(nullptr);
+}
+
+void TFormBase::FormKeyPress(QChar& Key)
+{
+    TeclaEnterComoTab(this, Key);
+}
+
+void TFormBase::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_Escape)
+        close();
+    else if (Key == Qt::Key_F1)
+        AbrirAjuda(54);
+}
+
+void TFormBase::FormClose(TCloseAction& Action)
+{
+    MarcarTelaFechada(this);
+    Action = TCloseAction::caFree;
+}
+
+void TFormBase::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!m_criada) {
+        // The controls exist only once the descendant's constructor has run: this is the first moment they can
+        // be given their balloon hints.
+        m_criada = true;
+        PrepararDicasBalao(this);
+    }
+    FormShow();
+}
+
+void TFormBase::closeEvent(QCloseEvent* event)
+{
+    TCloseAction acao = TCloseAction::caHide;
+    FormClose(acao);
+    const bool modal = property("_emModal").toBool();
+    switch (acao) {
+    case TCloseAction::caNone:
+        if (modal)
+            m_modalResult = mrNone;
+        event->ignore();
+        return;
+    case TCloseAction::caMinimize:
+        event->ignore();
+        showMinimized();
+        return;
+    case TCloseAction::caFree:
+        // A screen shown modally belongs to whoever showed it, who reads its result and releases it.
+        if (!modal)
+            setAttribute(Qt::WA_DeleteOnClose);
+        break;
+    case TCloseAction::caHide:
+        break;
+    }
+    if (modal && m_modalResult == mrNone)
+        m_modalResult = mrCancel;
+    event->accept();
+}
+
+void TFormBase::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Windows are not rearranged from inside a paint: the dialog comes to the front right after it.
+    if (m_dialogoFrentePendente)
+        return;
+    m_dialogoFrentePendente = true;
+    QTimer::singleShot(0, this, [this] {
+        m_dialogoFrentePendente = false;
+        FormPaint();
+    });
+}
+
+} // namespace tavoren
