@@ -58,11 +58,15 @@ public:
         if (m_reenviando || !obj->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(obj);
-        if (e == m_ultimo && m_receptor && w->isAncestorOf(m_receptor))
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (e == m_ultimo && m_receptor && w != m_receptor && w->isAncestorOf(m_receptor)
+            && ke->key() == m_tecla && ke->modifiers() == m_modificadores)
             return false;
         m_ultimo = e;
         m_receptor = w;
-        return Processar(w, static_cast<QKeyEvent*>(e));
+        m_tecla = ke->key();
+        m_modificadores = ke->modifiers();
+        return Processar(w, ke);
     }
 
 private:
@@ -120,6 +124,8 @@ private:
 
     const QEvent* m_ultimo = nullptr;
     QPointer<QWidget> m_receptor;
+    int m_tecla = 0;
+    Qt::KeyboardModifiers m_modificadores;
     bool m_reenviando = false;
 };
 
