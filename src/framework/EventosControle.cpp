@@ -17,19 +17,6 @@ QHash<const QWidget*, TEventosControle*>& Registro()
     return registro;
 }
 
-bool FocoDeNavegacao(const QFocusEvent* e)
-{
-    // Window activation and popups move the keyboard focus without the user moving between controls.
-    switch (e->reason()) {
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
-        return false;
-    default:
-        return true;
-    }
-}
-
 int TeclaDoCaractere(QChar c)
 {
     const char16_t u = c.unicode();
@@ -134,6 +121,7 @@ private:
 TEventosControle::TEventosControle(QWidget* controle)
     : QObject(controle)
     , m_controle(controle)
+    , m_dentro(controle->hasFocus())
 {
     setObjectName(QStringLiteral("_EventosControle"));
     controle->installEventFilter(this);
@@ -204,13 +192,41 @@ void TEventosControle::DispararExit(QWidget* controle)
     }
 }
 
+bool TEventosControle::Entrada(const QFocusEvent& evento)
+{
+    if (m_dentro)
+        return false;
+    m_dentro = true;
+    return true;
+}
+
+bool TEventosControle::Saida(const QFocusEvent& evento)
+{
+    // Deactivating the window, or opening a popup or menu, leaves the control the window's focused one.
+    switch (evento.reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return false;
+    default:
+        break;
+    }
+    if (!m_dentro)
+        return false;
+    m_dentro = false;
+    return true;
+}
+
 bool TEventosControle::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_controle && !DisparoProprio) {
-        if (event->type() == QEvent::FocusIn && FocoDeNavegacao(static_cast<QFocusEvent*>(event)))
-            DispararEnter(m_controle);
-        else if (event->type() == QEvent::FocusOut && FocoDeNavegacao(static_cast<QFocusEvent*>(event)))
-            DispararExit(m_controle);
+        if (event->type() == QEvent::FocusIn) {
+            if (Entrada(*static_cast<QFocusEvent*>(event)))
+                DispararEnter(m_controle);
+        } else if (event->type() == QEvent::FocusOut) {
+            if (Saida(*static_cast<QFocusEvent*>(event)))
+                DispararExit(m_controle);
+        }
     }
     return false;
 }

@@ -20,6 +20,7 @@
 
 #include <functional>
 
+class QFocusEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -57,8 +58,13 @@ public:
     static void DispararEnter(QWidget* controle);
     static void DispararExit(QWidget* controle);
 
-    // Controls that raise OnEnter / OnExit themselves (from their own focus handling) set this.
+    // Controls that raise OnEnter / OnExit themselves (from their own focus handling) set this, and ask these
+    // two whether a focus event is an entry into / exit from the control. A control is entered when it becomes
+    // the window's focused control (also when the window first shows it), not again when its window is merely
+    // reactivated; it is left when another control takes the focus.
     bool DisparoProprio = false;
+    bool Entrada(const QFocusEvent& evento);
+    bool Saida(const QFocusEvent& evento);
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -73,6 +79,7 @@ protected:
 private:
     explicit TEventosControle(QWidget* controle);
     QWidget* m_controle;
+    bool m_dentro = false;
 };
 
 // The character a key press types, as the classic keyboard hands it to an edit; QChar() when it types none.

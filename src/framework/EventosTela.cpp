@@ -4,6 +4,7 @@
 #include "EventosSistema.h"
 #include "ProvedorRespostas.h"
 #include "UnBase.h"
+#include "ValoresLogin.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -30,7 +31,6 @@ struct Ganchos {
     std::function<QString()> nomeEmpresa;
     std::function<void()> ativarMemoriaCodigo;
     TManipuladorExcecao manipuladorExcecao;
-    QString login;
 };
 
 Ganchos& G()
@@ -251,7 +251,7 @@ void PrepararTela(QWidget* Form, IDadosTela* DataSource)
     const QString titulo = Form->windowTitle();
     if (!titulo.contains(QLatin1String(" - ["))) {
         const QString empresa = G().nomeEmpresa ? G().nomeEmpresa() : QString();
-        Form->setWindowTitle(titulo + QLatin1String(" - [") + LoginTela().toUpper() + QLatin1String("] - [")
+        Form->setWindowTitle(titulo + QLatin1String(" - [") + LoginAtual.toUpper() + QLatin1String("] - [")
                              + empresa + QLatin1Char(']'));
     }
     if (G().ativarMemoriaCodigo)
@@ -347,14 +347,9 @@ void DefinirAtivadorMemoriaCodigo(std::function<void()> ativar)
     G().ativarMemoriaCodigo = std::move(ativar);
 }
 
-QString LoginTela()
-{
-    return G().login;
-}
-
 void DefinirLoginTela(const QString& login)
 {
-    G().login = login;
+    LoginAtual = login;
 }
 
 // ---- exceptions ------------------------------------------------------------------------------------------------

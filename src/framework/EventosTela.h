@@ -127,8 +127,8 @@ void DefinirNomeEmpresaTela(std::function<QString()> nomeEmpresa);
 // The code-memory flag of the code edits (set when a screen is shown): whoever keeps it installs the setter.
 void DefinirAtivadorMemoriaCodigo(std::function<void()> ativar);
 
-// The login as typed, for the screen captions and the message box; set by the login.
-QString LoginTela();
+// The message box and the screen captions read LoginAtual (ValoresLogin.h). Kept for code that set the login
+// here before LoginAtual existed: it just writes LoginAtual.
 void DefinirLoginTela(const QString& login);
 
 // ---- exceptions ------------------------------------------------------------------------------------------------

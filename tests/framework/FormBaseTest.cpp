@@ -1,6 +1,7 @@
 #include "EventosSistema.h"
 #include "EventosTela.h"
 #include "ScriptedAnswers.h"
+#include "ValoresLogin.h"
 #include "UnBase.h"
 
 #include <QApplication>
@@ -367,7 +368,7 @@ TEST_F(FormBaseTest, HelpKeysOpenTheirContexts)
 
 TEST_F(FormBaseTest, PrepararTelaSuffixesTheCaptionOnceAndResetsTheScreen)
 {
-    DefinirLoginTela(QStringLiteral("maria"));
+    LoginAtual = QStringLiteral("maria");
     DefinirNomeEmpresaTela([] { return QStringLiteral("Distribuidora Sol"); });
     int memorias = 0;
     DefinirAtivadorMemoriaCodigo([&] { ++memorias; });
@@ -381,7 +382,7 @@ TEST_F(FormBaseTest, PrepararTelaSuffixesTheCaptionOnceAndResetsTheScreen)
     EXPECT_EQ(form->StatusBar1->TextoPainel(0), QString());
     EXPECT_EQ(form->StatusBar1->QuantidadePaineis(), 3);
 
-    DefinirLoginTela(QString());
+    LoginAtual.clear();
     DefinirNomeEmpresaTela({});
     DefinirAtivadorMemoriaCodigo({});
 }

@@ -2,6 +2,7 @@
 #include "EventosTela.h"
 #include "FormMens.h"
 #include "ScriptedAnswers.h"
+#include "ValoresLogin.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -40,8 +41,8 @@ QList<QPushButton*> VisiveisOrdenados(TFormMens& f)
 
 class MensagemTest : public ::testing::Test {
 protected:
-    void SetUp() override { DefinirLoginTela(QStringLiteral("joão")); }
-    void TearDown() override { DefinirLoginTela(QString()); }
+    void SetUp() override { LoginAtual = QStringLiteral("joão"); }
+    void TearDown() override { LoginAtual.clear(); }
 };
 
 } // namespace

@@ -1,0 +1,161 @@
+#include "CompCtrl.h"
+
+#include "EventosControle.h"
+#include "EventosTela.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace tavoren {
+
+namespace {
+
+bool ControleSuportado(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)
+        || qobject_cast<const QDateTimeEdit*>(w);
+}
+
+bool Digito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The edit key filters: a refused key becomes no key.
+void FiltrarTeclaDecimalEdit(QChar& Key, const QString& texto)
+{
+    if (Key == QChar(8) || Key == QChar(13) || Digito(Key))
+        return;
+    if (Key == u',' || Key == u'.') {
+        Key = texto.contains(u',') ? QChar() : QChar(u',');
+        return;
+    }
+    Key = QChar();
+}
+
+void FiltrarTeclaNumericaEdit(QChar& Key)
+{
+    if (!(Key == QChar(8) || Key == QChar(13) || Key == u',' || Digito(Key)))
+        Key = QChar();
+}
+
+void FiltrarTeclaLetraEdit(QChar& Key)
+{
+    const char16_t c = Key.unicode();
+    if (!(c == 8 || c == 13 || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+        Key = QChar();
+}
+
+bool ControleDados(const QWidget* w)
+{
+    return w->inherits("TDBEdit") || w->inherits("TDBGrid") || w->inherits("TDBCheckBox") || w->inherits("TDBMemo");
+}
+
+void HabilitarControles(const QList<QWidget*>& controles, bool habilitar, const QColor* cor)
+{
+    for (QWidget* w : controles) {
+        if (!w)
+            continue;
+        if (ControleDados(w)) {
+            if (auto* grade = qobject_cast<QAbstractItemView*>(w))
+                grade->setEditTriggers(habilitar ? QAbstractItemView::AllEditTriggers
+                                                 : QAbstractItemView::NoEditTriggers);
+            else if (w->metaObject()->indexOfProperty("readOnly") >= 0)
+                w->setProperty("readOnly", !habilitar);
+            else
+                w->setEnabled(habilitar);
+        } else {
+            w->setEnabled(habilitar);
+        }
+        if (cor && qobject_cast<QLineEdit*>(w) && !ControleDados(w)) {
+            const QColor fundo = habilitar ? *cor : QApplication::palette().color(QPalette::Button);
+            QPalette pal = w->palette();
+            for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                pal.setColor(grupo, QPalette::Base, fundo);
+            w->setPalette(pal);
+        }
+    }
+}
+
+} // namespace
+
+TCompCtrl::TCompCtrl(QWidget* controle)
+    : QObject(controle)
+    , m_controle(controle)
+{
+    setObjectName(QStringLiteral("_CompCtrl"));
+}
+
+TCompCtrl* TCompCtrl::Create(QWidget* Control)
+{
+    auto* comp = new TCompCtrl(Control);
+    if (ControleSuportado(Control)) {
+        TEventosControle* ev = TEventosControle::De(Control);
+        if (!ev->OnEnter)
+            ev->OnEnter = [](QWidget* w) { DestacarCorCampo(w); };
+        if (!ev->OnExit)
+            ev->OnExit = [](QWidget* w) { RestaurarCorCampo(w); };
+    }
+    return comp;
+}
+
+TCompCtrl* TCompCtrl::FiltrarDecimal()
+{
+    return LigarFiltro(m_decimal);
+}
+
+TCompCtrl* TCompCtrl::FiltrarNumerico()
+{
+    return LigarFiltro(m_numerico);
+}
+
+TCompCtrl* TCompCtrl::FiltrarMaiuscula()
+{
+    return LigarFiltro(m_maiuscula);
+}
+
+TCompCtrl* TCompCtrl::FiltrarLetra()
+{
+    return LigarFiltro(m_letra);
+}
+
+TCompCtrl* TCompCtrl::LigarFiltro(bool& filtro)
+{
+    if (qobject_cast<QLineEdit*>(m_controle)) {
+        TEventosControle* ev = TEventosControle::De(m_controle);
+        if (!ev->OnKeyPress)
+            ev->OnKeyPress = [this](QWidget* w, QChar& Key) { TeclarControle(w, Key); };
+    }
+    filtro = true;
+    return this;
+}
+
+void TCompCtrl::TeclarControle(QWidget* Sender, QChar& Key)
+{
+    if (m_decimal && !Key.isNull())
+        FiltrarTeclaDecimalEdit(Key, static_cast<QLineEdit*>(m_controle)->text());
+    if (m_numerico && !Key.isNull())
+        FiltrarTeclaNumericaEdit(Key);
+    if (m_maiuscula && !Key.isNull())
+        ConverterTeclaMaiuscula(Key);
+    if (m_letra && !Key.isNull())
+        FiltrarTeclaLetraEdit(Key);
+}
+
+void HabilitarCamposCor(const QList<QWidget*>& Controls, bool Enabled, const QColor& Cor)
+{
+    HabilitarControles(Controls, Enabled, &Cor);
+}
+
+void HabilitarCampos(const QList<QWidget*>& Controls, bool Enabled)
+{
+    HabilitarControles(Controls, Enabled, nullptr);
+}
+
+} // namespace tavoren

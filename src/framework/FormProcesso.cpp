@@ -1,0 +1,161 @@
+#include "FormProcesso.h"
+
+#include "EventosMensagem.h"
+#include "EventosTela.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+QPointer<TFormProcesso> g_formProcesso;
+
+// focusNextPrevChild is protected; a pointer to it taken through a derived class calls it on any widget.
+struct AcessoFoco : QWidget {
+    using QWidget::focusNextPrevChild;
+};
+
+QColor CorTipo(int tipo)
+{
+    switch (tipo) {
+    case 1:
+        return QColor(255, 0, 0);
+    case 2:
+        return QColor(128, 0, 0);
+    case 3:
+        return QColor(0, 128, 0);
+    default:
+        return QColor(0, 0, 0);
+    }
+}
+
+constexpr Qt::WindowFlags kSemIcones = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+constexpr Qt::WindowFlags kComIcones =
+    Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+    | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+TFormProcesso::TFormProcesso(QWidget* parent)
+    : QWidget(parent, kComIcones)
+{
+    setObjectName(QStringLiteral("FormProcesso"));
+    setWindowTitle(QStringLiteral("Processamento"));
+    resize(775, 377);
+    auto* layout = new QVBoxLayout(this);
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->clear();
+    layout->addWidget(RichEdit1, 1);
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    bbFechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    bbFechar->setObjectName(QStringLiteral("bbFechar"));
+    rodape->addWidget(bbFechar);
+    layout->addLayout(rodape);
+    connect(bbFechar, &QPushButton::clicked, this, &QWidget::close);
+    InstalarDespachoTeclado();
+}
+
+TFormProcesso::~TFormProcesso() = default;
+
+void TFormProcesso::EscreverMensagem(const QString& Texto, int Tipo)
+{
+    QTextCursor cursor(RichEdit1->document());
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat hora;
+    hora.setForeground(QColor(0, 0, 0));
+    hora.setFontWeight(QFont::Normal);
+    cursor.insertText(QStringLiteral(" [") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))
+                          + QLatin1Char(']'),
+                      hora);
+    QTextCharFormat texto;
+    texto.setForeground(CorTipo(Tipo));
+    cursor.insertText(QLatin1Char(' ') + Texto + QLatin1Char('\n'), texto);
+    RichEdit1->setTextCursor(cursor);
+    RichEdit1->ensureCursorVisible();
+    repaint();
+    QCoreApplication::processEvents();
+}
+
+void TFormProcesso::TeclaBaixaPrevia(int& Key, Qt::KeyboardModifiers Shift)
+{
+    bool (QWidget::*mover)(bool) = &AcessoFoco::focusNextPrevChild;
+    switch (Key) {
+    case Qt::Key_Escape:
+        Key = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
+            close();
+        break;
+    case Qt::Key_Up:
+        Key = 0;
+        (this->*mover)(false);
+        break;
+    case Qt::Key_Down:
+        Key = 0;
+        (this->*mover)(true);
+        break;
+    case Qt::Key_F1:
+        Key = 0;
+        AbrirAjuda(0);
+        break;
+    default:
+        break;
+    }
+}
+
+TFormProcesso* FormProcesso()
+{
+    return g_formProcesso;
+}
+
+TProcessamento::TProcessamento(std::function<void()> Evento)
+    : m_evento(std::move(Evento))
+{
+    if (!m_evento)
+        throw std::invalid_argument("O evento de processamento não foi informado");
+}
+
+void TProcessamento::Executar()
+{
+    auto* form = new TFormProcesso;
+    QPointer<TFormProcesso> vivo(form);
+    g_formProcesso = form;
+    form->bbFechar->setEnabled(false);
+    form->setWindowFlags(kSemIcones);
+    form->show();
+    QCoreApplication::processEvents();
+    try {
+        m_evento();
+    } catch (...) {
+        if (vivo) {
+            vivo->close();
+            vivo->deleteLater();
+        }
+        throw;
+    }
+    if (!vivo)
+        return;
+    if (vivo->isHidden()) {
+        // The user gave up the processing (Esc, Yes) while it ran: the window is already closed.
+        vivo->deleteLater();
+        return;
+    }
+    vivo->bbFechar->setEnabled(true);
+    vivo->setWindowFlags(kComIcones);
+    vivo->setAttribute(Qt::WA_DeleteOnClose);
+    vivo->show();
+}
+
+} // namespace tavoren

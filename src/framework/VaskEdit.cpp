@@ -1,0 +1,66 @@
+#include "VaskEdit.h"
+
+#include "EventosControle.h"
+#include "EventosTela.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace tavoren {
+
+namespace {
+
+// Upper case whatever way the text arrives (typed, pasted, set by a drop).
+class TValidadorMaiusculas : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+TVaskEdit::TVaskEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setValidator(new TValidadorMaiusculas(this));
+    resize(width(), 21);
+    // The edit raises OnEnter / OnExit itself, after its colours, so that the screen's handlers have the last word.
+    TEventosControle::De(this)->DisparoProprio = true;
+}
+
+void TVaskEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!TEventosControle::De(this)->Entrada(*event))
+        return;
+    DestacarCorCampo(this);
+    TEventosControle::DispararEnter(this);
+}
+
+void TVaskEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!TEventosControle::De(this)->Saida(*event))
+        return;
+    RestaurarCorCampo(this);
+    TEventosControle::DispararExit(this);
+}
+
+void TVaskEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (m_somenteNumeros) {
+        const QChar c = CaractereDaTecla(*event);
+        if (!c.isNull() && !(c == QChar(8) || c == QChar(13) || c == u',' || (c >= u'0' && c <= u'9'))) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+} // namespace tavoren
