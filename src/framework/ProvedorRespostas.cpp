@@ -15,13 +15,6 @@ namespace {
 
 TProvedorRespostas* g_provedor = nullptr;
 
-// Under the offscreen platform there is nobody to answer a modal window: stop loudly instead of waiting forever.
-void RecusarSemUsuario(const QString& oQue)
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        qFatal("Modal window without an answer provider on the offscreen platform: %s", qPrintable(oQue));
-}
-
 // Waits until the watched window is hidden (closed) or destroyed.
 class TEsperaFechamento : public QObject {
 public:
@@ -64,6 +57,13 @@ TProvedorRespostas* InstalarProvedorRespostas(TProvedorRespostas* provedor)
 TDialogoExibido DescreverDialogo(const QWidget& janela)
 {
     return {QString::fromLatin1(janela.metaObject()->className()), janela.objectName(), janela.windowTitle()};
+}
+
+// Under the offscreen platform there is nobody to answer a modal window: stop loudly instead of waiting forever.
+void TProvedorRespostasTela::RecusarSemUsuario(const QString& oQue) const
+{
+    if (!m_comUsuarioAusente && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        qFatal("Modal window without an answer provider on the offscreen platform: %s", qPrintable(oQue));
 }
 
 int TProvedorRespostasTela::ExibirMensagem(TFormMens& janela, const TMensagemExibida& mensagem)

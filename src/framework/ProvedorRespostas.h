@@ -78,9 +78,18 @@ TProvedorRespostas* InstalarProvedorRespostas(TProvedorRespostas* provedor);
 // installed provider aborts the run with a message that names it, instead of hanging.
 class TProvedorRespostasTela : public TProvedorRespostas {
 public:
+    // `comUsuarioAusente`: run the modal loops even on the offscreen platform (tests that close the window
+    // themselves from a timer).
+    explicit TProvedorRespostasTela(bool comUsuarioAusente = false)
+        : m_comUsuarioAusente(comUsuarioAusente) {}
+
     int ExibirMensagem(TFormMens& janela, const TMensagemExibida& mensagem) override;
     bool ObterTexto(const QString& titulo, const QString& rotulo, QString& valor) override;
     int ExecutarModal(QWidget& janela) override;
+
+private:
+    void RecusarSemUsuario(const QString& oQue) const;
+    bool m_comUsuarioAusente;
 };
 
 // Describes a window for records and messages.

@@ -1,5 +1,6 @@
 #include "EventosSistema.h"
 #include "EventosTela.h"
+#include "ProvedorRespostas.h"
 #include "ScriptedAnswers.h"
 #include "ValoresLogin.h"
 #include "UnBase.h"
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -449,6 +451,33 @@ TEST_F(FormBaseTest, ShowModalReturnsTheScriptedResultAndKeepsTheScreen)
     tela->setObjectName(QStringLiteral("FormModal"));
     EXPECT_EQ(tela->ShowModal(), mrOk);
     EXPECT_EQ(respostas.Dialogos().size(), 1);
+    delete tela;
+}
+
+TEST_F(FormBaseTest, ModalLoopEndsWithTheScreensResult)
+{
+    // The real modal loop, closed from a timer as a user would close the screen.
+    TProvedorRespostasTela real(true);
+    auto* tela = new TFormTeste;
+    QPointer<TFormTeste> vivo(tela);
+
+    QTimer::singleShot(0, tela, [tela] { tela->SetModalResult(mrOk); });
+    EXPECT_EQ(real.ExecutarModal(*tela), mrOk);
+    ASSERT_TRUE(vivo); // a screen shown modally is released by whoever showed it
+    EXPECT_FALSE(tela->isVisible());
+
+    // Closed without a result (Esc): Cancel. A close refused by the screen keeps the loop running.
+    tela->pendente = true;
+    ScriptedAnswers respostas;
+    respostas.Responder(mrCancel).Responder(mrNo);
+    QTimer::singleShot(0, tela, [tela] {
+        QTest::keyClick(tela->EditNome, Qt::Key_Escape); // "Deseja salvar ...?" Cancel: stays open
+        QTimer::singleShot(0, tela, [tela] { tela->close(); }); // No: the edit is dropped and the screen closes
+    });
+    EXPECT_EQ(real.ExecutarModal(*tela), mrCancel);
+    EXPECT_EQ(respostas.Mensagens().size(), 2);
+    EXPECT_EQ(tela->cancelamentos, 1);
+    ASSERT_TRUE(vivo);
     delete tela;
 }
 
