@@ -1,0 +1,292 @@
+#include "ComandoSQL.h"
+
+#include "Database.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QLocale>
+#include <QMutex>
+#include <QTime>
+
+#include <cmath>
+#include <limits>
+
+namespace tavoren {
+
+namespace {
+
+bool inicioIdent(QChar c) { return c.isLetter() || c == u'_'; }
+bool parteIdent(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool parteNome(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+}
+
+std::shared_ptr<TSQLTraduzido> traduzir(const QString& sql)
+{
+    auto t = std::make_shared<TSQLTraduzido>();
+    QString saida;
+    saida.reserve(sql.size() + 16);
+    const qsizetype n = sql.size();
+    const QChar* s = sql.constData();
+    qsizetype i = 0;
+    auto copiarAte = [&](qsizetype fim) {
+        saida.append(s + i, fim - i);
+        i = fim;
+    };
+    while (i < n) {
+        const QChar c = s[i];
+        if (c == u'\'') {
+            // E'..' strings take backslash escapes; standard ones only ''.
+            const bool escape = i > 0 && (s[i - 1] == u'E' || s[i - 1] == u'e') && (i < 2 || !parteIdent(s[i - 2]));
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (escape && s[j] == u'\\') {
+                    j += 2;
+                    continue;
+                }
+                if (s[j] == u'\'') {
+                    if (j + 1 < n && s[j + 1] == u'\'') {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            copiarAte(std::min(j + 1, n));
+        } else if (c == u'"') {
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (s[j] == u'"') {
+                    if (j + 1 < n && s[j + 1] == u'"') {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            copiarAte(std::min(j + 1, n));
+        } else if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
+            qsizetype j = i + 2;
+            while (j < n && s[j] != u'\n')
+                ++j;
+            copiarAte(j);
+        } else if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
+            int nivel = 1;
+            qsizetype j = i + 2;
+            while (j < n && nivel > 0) {
+                if (s[j] == u'/' && j + 1 < n && s[j + 1] == u'*') {
+                    ++nivel;
+                    j += 2;
+                } else if (s[j] == u'*' && j + 1 < n && s[j + 1] == u'/') {
+                    --nivel;
+                    j += 2;
+                } else {
+                    ++j;
+                }
+            }
+            copiarAte(j);
+        } else if (c == u'$' && !(i > 0 && parteIdent(s[i - 1]))) {
+            // $tag$ ... $tag$ (the tag may be empty; it does not start with a digit).
+            qsizetype j = i + 1;
+            if (j < n && !s[j].isDigit()) {
+                while (j < n && parteIdent(s[j]))
+                    ++j;
+            }
+            if (j < n && s[j] == u'$' && (j == i + 1 || !s[i + 1].isDigit())) {
+                const QStringView delim(s + i, j - i + 1);
+                const qsizetype fim = sql.indexOf(delim, j + 1);
+                copiarAte(fim < 0 ? n : fim + delim.size());
+            } else {
+                copiarAte(i + 1);
+            }
+        } else if (c == u':') {
+            if (i + 1 < n && (s[i + 1] == u':' || s[i + 1] == u'=')) {
+                copiarAte(i + 2);
+            } else if (i + 1 < n && parteNome(s[i + 1]) && !(i > 0 && parteIdent(s[i - 1]))) {
+                qsizetype j = i + 1;
+                bool numerico = true;
+                while (j < n && parteNome(s[j])) {
+                    if (!s[j].isDigit())
+                        numerico = false;
+                    ++j;
+                }
+                const QString nome(s + i + 1, j - i - 1);
+                int indice = -1;
+                if (!numerico) {
+                    for (size_t k = 0; k < t->nomes.size(); ++k) {
+                        if (t->nomes[k].compare(nome, Qt::CaseInsensitive) == 0) {
+                            bool outroNumerico = true;
+                            for (QChar d : t->nomes[k])
+                                outroNumerico = outroNumerico && d.isDigit();
+                            if (!outroNumerico) {
+                                indice = int(k);
+                                break;
+                            }
+                        }
+                    }
+                }
+                if (indice < 0) {
+                    t->nomes.push_back(nome);
+                    indice = int(t->nomes.size()) - 1;
+                }
+                saida += u'$';
+                saida += QString::number(indice + 1);
+                i = j;
+            } else {
+                copiarAte(i + 1);
+            }
+        } else {
+            qsizetype j = i + 1;
+            while (j < n) {
+                const char16_t u = s[j].unicode();
+                if (u == '\'' || u == '"' || u == '-' || u == '/' || u == '$' || u == ':')
+                    break;
+                ++j;
+            }
+            copiarAte(j);
+        }
+    }
+    t->texto = saida.toUtf8();
+    return t;
+}
+
+struct Cache {
+    QMutex mutex;
+    QHash<QString, std::shared_ptr<const TSQLTraduzido>> mapa;
+};
+
+Cache& cache()
+{
+    static Cache c;
+    return c;
+}
+
+constexpr qsizetype kLimiteCache = 4096; // texts built with values in them must not grow it without end
+
+} // namespace
+
+std::shared_ptr<const TSQLTraduzido> TraduzirSQL(const QString& sql)
+{
+    Cache& c = cache();
+    {
+        QMutexLocker lock(&c.mutex);
+        const auto it = c.mapa.constFind(sql);
+        if (it != c.mapa.constEnd())
+            return it.value();
+    }
+    std::shared_ptr<const TSQLTraduzido> t = traduzir(sql);
+    QMutexLocker lock(&c.mutex);
+    if (c.mapa.size() >= kLimiteCache)
+        c.mapa.clear();
+    c.mapa.insert(sql, t);
+    return t;
+}
+
+std::vector<QVariant> ValoresPosicionais(const TSQLTraduzido& sql, const QVariant& parametros)
+{
+    std::vector<QVariant> valores;
+    const int n = sql.QuantidadeParametros();
+    const int tipo = parametros.typeId();
+    if (tipo == QMetaType::QVariantList || tipo == QMetaType::QStringList) {
+        const QVariantList lista = parametros.toList();
+        if (lista.size() > n)
+            throw EDatabaseError(QStringLiteral("A instrução tem %1 parâmetro(s) e recebeu %2 valores.")
+                                     .arg(n)
+                                     .arg(lista.size()));
+        valores.assign(lista.cbegin(), lista.cend());
+    } else if (parametros.isValid() && n > 0) {
+        valores.push_back(parametros);
+    }
+    return valores;
+}
+
+bool CodificarParametro(const QVariant& valor, QByteArray& texto, unsigned int& tipo)
+{
+    tipo = 0;
+    switch (valor.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return false;
+    case QMetaType::Bool:
+        tipo = 16;
+        texto = valor.toBool() ? QByteArrayLiteral("t") : QByteArrayLiteral("f");
+        return true;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        tipo = 23;
+        texto = QByteArray::number(valor.toInt());
+        return true;
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+        const qlonglong v = valor.toLongLong();
+        tipo = (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) ? 23 : 20;
+        texto = QByteArray::number(v);
+        return true;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double v = valor.toDouble();
+        tipo = 1700;
+        if (std::isnan(v))
+            texto = QByteArrayLiteral("NaN");
+        else if (std::isinf(v))
+            texto = v > 0 ? QByteArrayLiteral("Infinity") : QByteArrayLiteral("-Infinity");
+        else
+            texto = QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
+        return true;
+    }
+    case QMetaType::QString:
+        texto = valor.toString().toUtf8();
+        return true;
+    case QMetaType::QChar:
+        texto = QString(valor.toChar()).toUtf8();
+        return true;
+    case QMetaType::QByteArray:
+        tipo = 17;
+        texto = QByteArrayLiteral("\\x") + valor.toByteArray().toHex();
+        return true;
+    case QMetaType::QDate: {
+        const QDate d = valor.toDate();
+        if (!d.isValid())
+            return false;
+        tipo = 1082;
+        texto = d.toString(Qt::ISODate).toLatin1();
+        return true;
+    }
+    case QMetaType::QTime: {
+        const QTime t = valor.toTime();
+        if (!t.isValid())
+            return false;
+        tipo = 1083;
+        texto = t.toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+        return true;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = valor.toDateTime();
+        if (!dt.isValid())
+            return false;
+        tipo = 1114;
+        texto = dt.date().toString(Qt::ISODate).toLatin1() + ' '
+                + dt.time().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+        return true;
+    }
+    default:
+        if (valor.isNull())
+            return false;
+        texto = valor.toString().toUtf8();
+        return true;
+    }
+}
+
+} // namespace tavoren

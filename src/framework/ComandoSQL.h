@@ -1,0 +1,48 @@
+#pragma once
+// SQL texts with ':' markers, translated to libpq's $n parameters, and the rules that bind values to them.
+//
+// Markers: ':' followed by a digit or a letter/underscore, then letters, digits or underscores (":0", ":12",
+// ":depecod", ":OLD_depecod"). Not markers: "::" casts, ":=" and anything inside string literals ('...', E'...'),
+// quoted identifiers ("..."), comments (-- and nested /* */) and dollar-quoted bodies ($$...$$, $tag$...$tag$).
+//
+// Numbering: every numeric marker is a parameter of its own, numbered in order of appearance, whatever its digits
+// say ("... :1 and :2" are parameters 0 and 1; ":0 ... :0" are two parameters). A named marker that appears again
+// reuses its first parameter (":a ... :a" is one parameter).
+//
+// Types: each parameter takes the type of its value: integers int4 (int8 when larger), floating-point numbers
+// numeric, booleans bool, QDate date, QTime time, QDateTime timestamp, QByteArray bytea; texts are sent untyped,
+// so the server reads them as the type the statement needs (a code typed in an edit compares with an integer
+// column). An invalid or null QVariant is SQL NULL.
+//
+// Translations are cached per text, so a statement that runs again costs a hash lookup.
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace tavoren {
+
+struct TSQLTraduzido {
+    QByteArray texto;               // UTF-8 with $1..$n
+    std::vector<QString> nomes;     // name of each parameter, index = $n - 1 (numeric markers: their digits)
+    int QuantidadeParametros() const { return int(nomes.size()); }
+};
+
+// The translation of `sql` (cached; thread-safe).
+std::shared_ptr<const TSQLTraduzido> TraduzirSQL(const QString& sql);
+
+// The values of the query routines' parameter value: a QVariantList (or QStringList) gives one value per
+// element; any other value is one value. An invalid QVariant is no value at all.
+// The binding rule of the query routines: a list fills parameter i with element i (a list longer than the
+// statement's parameters throws EDatabaseError before anything runs; a shorter one leaves the rest unbound and
+// the server refuses the statement); a single value fills parameter 0 and is ignored by a statement without
+// parameters.
+std::vector<QVariant> ValoresPosicionais(const TSQLTraduzido& sql, const QVariant& parametros);
+
+// Text form and type oid of one parameter value; false when the value is NULL.
+bool CodificarParametro(const QVariant& valor, QByteArray& texto, unsigned int& tipo);
+
+} // namespace tavoren

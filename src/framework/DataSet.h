@@ -1,0 +1,534 @@
+#pragma once
+// The dataset layer: fields, datasets with states, navigation, events and cached updates, queries on `dbkuo`,
+// update objects and data sources. The classic data-access vocabulary is kept (Open, Post, FieldByName,
+// AfterScroll, ApplyUpdates ...), so screens read like their descriptions. See docs/dataset.md.
+//
+//   TUpdateSQL USDepE{TUpdateSQL::Table("depe", {"depecod"})};
+//   TQuery QueryDepE{"select * from depe where depecod = :0",
+//                    {TFieldDef("depecod").DisplayLabel("Código").DisplayFormat("0000"),
+//                     TFieldDef("depedes").DisplayLabel("Descrição").Size(40).Required()},
+//                    &USDepE};
+//   TDataSource DsDepE{&QueryDepE, false};
+//   ...
+//   QueryDepE.Open(codigo);
+//   QueryDepE.Edit(); QueryDepE["depedes"].SetAsString("VENDAS"); QueryDepE.Post();
+//
+// Everything runs on the user-interface thread.
+
+#include "Database.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace tavoren {
+
+class TDataSet;
+class TDataSource;
+class TField;
+class TUpdateSQL;
+struct TRegistro;
+
+enum class TFieldType {
+    ftUnknown,  // a server type the layer does not map: read as text, NULL reads as an empty variant
+    ftString,   // varchar
+    ftFixedChar, // char(n); trailing blanks are dropped on reading
+    ftMemo,     // text
+    ftSmallint,
+    ftInteger,
+    ftLargeint,
+    ftFloat,    // real, double precision, numeric
+    ftCurrency,
+    ftBoolean,
+    ftDate,
+    ftTime,
+    ftDateTime, // timestamp; timestamptz is read as the wall-clock time of the session
+    ftBlob,     // bytea
+};
+
+enum class TFieldKind {
+    fkData,         // a column of the result
+    fkCalculated,   // cleared and filled by OnCalcFields for each row
+    fkInternalCalc, // kept with the row; OnCalcFields may fill it; screens write marks into it ("check" = 'X')
+};
+
+enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
+enum class TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+enum class TUpdateKind { ukModify, ukInsert, ukDelete };
+
+enum TLocateOption : int { loCaseInsensitive = 1, loPartialKey = 2 };
+using TLocateOptions = int;
+enum TFilterOption : int { foCaseInsensitive = 1, foNoPartialCompare = 2 };
+using TFilterOptions = int;
+
+// The empty value of a type in the query routines: '' texts, 0 numbers, False, 01/01/1500, 00:00:00,
+// 01/01/1500 00:00; an empty variant for ftUnknown.
+QVariant ValorVazio(TFieldType tipo);
+QDate DataVazia();          // 01/01/1500
+QDateTime DataHoraVazia();  // 01/01/1500 00:00
+
+// ---- field declarations -------------------------------------------------------------------------------------
+
+// One field of a dataset, declared in a few words. Data fields take their type and size from the result when
+// none is given; calculated fields must say theirs.
+class TFieldDef {
+public:
+    TFieldDef(const char* name) : m_name(QString::fromUtf8(name)) {}
+    TFieldDef(const QString& name) : m_name(name) {}
+
+    TFieldDef& DisplayLabel(const QString& v) { m_label = v; return *this; }
+    TFieldDef& DisplayFormat(const QString& v) { m_displayFormat = v; return *this; }
+    TFieldDef& EditFormat(const QString& v) { m_editFormat = v; return *this; }
+    TFieldDef& Format(const QString& v) { m_displayFormat = v; m_editFormat = v; return *this; } // both
+    TFieldDef& EditMask(const QString& v) { m_editMask = v; return *this; }
+    TFieldDef& Size(int v) { m_size = v; return *this; }
+    TFieldDef& Required(bool v = true) { m_required = v; return *this; }
+    TFieldDef& ReadOnly(bool v = true) { m_readOnly = v; return *this; }
+    TFieldDef& Visible(bool v) { m_visible = v; return *this; }
+    TFieldDef& DisplayWidth(int v) { m_displayWidth = v; return *this; }
+    TFieldDef& Tag(int v) { m_tag = v; return *this; }
+    TFieldDef& FixedChar(bool v = true) { m_fixedChar = v; return *this; }
+    TFieldDef& DataType(TFieldType v) { m_type = v; return *this; }
+    // Left out of the statements that TUpdateSQL::Table generates (joined descriptions, keys the server makes).
+    TFieldDef& NoUpdate() { m_inUpdate = false; return *this; }
+    TFieldDef& Calculated(TFieldType type, int size = 0) { m_kind = TFieldKind::fkCalculated; m_type = type; m_size = size; return *this; }
+    TFieldDef& InternalCalc(TFieldType type, int size = 0) { m_kind = TFieldKind::fkInternalCalc; m_type = type; m_size = size; return *this; }
+
+private:
+    friend class TField;
+    friend class TDataSet;
+    QString m_name, m_label, m_displayFormat, m_editFormat, m_editMask;
+    int m_size = -1, m_displayWidth = 0, m_tag = 0;
+    bool m_required = false, m_readOnly = false, m_visible = true, m_fixedChar = false, m_inUpdate = true;
+    TFieldType m_type = TFieldType::ftUnknown; // ftUnknown: from the result
+    TFieldKind m_kind = TFieldKind::fkData;
+};
+
+// ---- fields ---------------------------------------------------------------------------------------------------
+
+class TField {
+public:
+    TField(const TField&) = delete;
+    TField& operator=(const TField&) = delete;
+
+    TDataSet& DataSet() const { return *m_dataSet; }
+    const QString& FieldName() const { return m_name; }
+    int Index() const { return m_index; }
+    TFieldType DataType() const { return m_type; }
+    TFieldKind FieldKind() const { return m_kind; }
+    bool Calculated() const { return m_kind != TFieldKind::fkData; }
+    bool IsBlob() const { return m_type == TFieldType::ftMemo || m_type == TFieldType::ftBlob; }
+    bool IsText() const; // string, fixed char, memo
+
+    // Properties (settable at any time; screens change them by state).
+    QString DisplayLabel() const { return m_label.isEmpty() ? m_name : m_label; }
+    void SetDisplayLabel(const QString& v) { m_label = v; }
+    QString DisplayName() const { return DisplayLabel(); }
+    QString DisplayFormat() const { return m_displayFormat; }
+    void SetDisplayFormat(const QString& v) { m_displayFormat = v; }
+    QString EditFormat() const { return m_editFormat; }
+    void SetEditFormat(const QString& v) { m_editFormat = v; }
+    QString EditMask() const { return m_editMask; }
+    void SetEditMask(const QString& v);
+    int Size() const { return m_size; }
+    void SetSize(int v) { m_size = v; }
+    bool Required() const { return m_required; }
+    void SetRequired(bool v) { m_required = v; }
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool v);
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool v) { m_visible = v; }
+    int DisplayWidth() const;
+    void SetDisplayWidth(int v) { m_displayWidth = v; }
+    int Tag() const { return m_tag; }
+    void SetTag(int v) { m_tag = v; }
+    bool FixedChar() const { return m_fixedChar; }
+    bool InUpdate() const { return m_inUpdate; }
+    void SetInUpdate(bool v) { m_inUpdate = v; }
+
+    // Values of the active record (the record being calculated inside OnCalcFields). Reading never throws: a
+    // NULL reads as '' / 0 / false / an invalid date. Writing needs edit or insert state (calculated fields:
+    // any state of an open dataset), refuses read-only fields, converts the value to the field's type (a text
+    // that is no number or date throws EDatabaseError "'x' is not a valid integer value", "... floating point
+    // value", "... date"), cuts texts to Size, then runs OnValidate (which may throw to refuse the value) and
+    // OnChange.
+    QVariant Value() const;
+    void SetValue(const QVariant& v);
+    QVariant OldValue() const; // the value as read from the database (NULL for an inserted record)
+    bool IsNull() const;
+    void Clear() { SetValue(QVariant()); }
+
+    QString AsString() const;
+    void SetAsString(const QString& v);
+    int AsInteger() const;
+    void SetAsInteger(int v);
+    qint64 AsLargeInt() const;
+    void SetAsLargeInt(qint64 v);
+    double AsFloat() const;
+    void SetAsFloat(double v);
+    double AsCurrency() const { return AsFloat(); }
+    void SetAsCurrency(double v) { SetAsFloat(v); }
+    bool AsBoolean() const;
+    void SetAsBoolean(bool v);
+    QDateTime AsDateTime() const; // invalid when NULL
+    void SetAsDateTime(const QDateTime& v); // an invalid date-time stores NULL
+    QDate AsDate() const;
+    void SetAsDate(const QDate& v);
+    QTime AsTime() const;
+    QVariant AsVariant() const { return Value(); }
+
+    // Text for display (DisplayFormat) and for editing (EditFormat, else DisplayFormat); OnGetText decides
+    // when set. SetText is what a control writes: OnSetText when set, otherwise '' stores NULL for non-text
+    // fields and any other text is converted as SetAsString.
+    QString DisplayText() const;
+    QString Text() const;
+    void SetText(const QString& v);
+
+    // The control bound to the field (set by the control binding); FocusControl focuses it when it can.
+    void SetFocusWidget(QWidget* w) { m_focusWidget = w; }
+    QWidget* FocusWidget() const { return m_focusWidget; }
+    void FocusControl();
+
+    std::function<void(TField& Sender)> OnValidate;
+    std::function<void(TField& Sender)> OnChange;
+    std::function<void(TField& Sender, QString& Text, bool DisplayText)> OnGetText;
+    std::function<void(TField& Sender, const QString& Text)> OnSetText;
+
+private:
+    friend class TDataSet;
+    friend class TQuery;
+    TField(TDataSet* ds, const TFieldDef& def, int index);
+    QString FormatarTexto(const QString& formato) const;
+    QVariant Converter(const QVariant& v) const;
+
+    TDataSet* m_dataSet;
+    QString m_name, m_label, m_displayFormat, m_editFormat, m_editMask;
+    int m_index;
+    int m_column = -1; // column of the result for data fields
+    int m_size, m_displayWidth, m_tag;
+    bool m_required, m_readOnly, m_visible, m_fixedChar, m_inUpdate;
+    bool m_declaredType;
+    TFieldType m_type;
+    TFieldKind m_kind;
+    QPointer<QWidget> m_focusWidget;
+};
+
+// A position in a dataset that survives scrolling, inserting and deleting other records.
+struct TBookmark {
+    quint64 id = 0;
+    bool valid() const { return id != 0; }
+};
+
+// ---- datasets -------------------------------------------------------------------------------------------------
+
+using TDataSetNotifyEvent = std::function<void(TDataSet& DataSet)>;
+using TFilterRecordEvent = std::function<void(TDataSet& DataSet, bool& Accept)>;
+
+// A set of records in memory with fields, states, events and cached updates. TQuery fills it from a SELECT; the
+// base class alone is an in-memory table whose fields come from the declarations (each needs a DataType).
+class TDataSet {
+public:
+    explicit TDataSet(std::initializer_list<TFieldDef> fields = {});
+    explicit TDataSet(std::vector<TFieldDef> fields);
+    virtual ~TDataSet();
+    TDataSet(const TDataSet&) = delete;
+    TDataSet& operator=(const TDataSet&) = delete;
+
+    QString Name; // for messages ("QueryPar: Field 'x' not found")
+
+    // The declared fields; replacing them closes the dataset. Without declarations every result column becomes
+    // a field; with them, only the declared fields exist, in declared order (a declared data field missing from
+    // the result makes Open throw).
+    void SetFieldDefs(std::vector<TFieldDef> fields);
+    const std::vector<TFieldDef>& FieldDefs() const { return m_defs; }
+
+    // ---- fields
+    int FieldCount() const { return int(m_fields.size()); }
+    TField& Fields(int i) const { return *m_fields.at(size_t(i)); }
+    TField* FindField(QStringView name) const; // case-insensitive; nullptr when absent
+    TField& FieldByName(QStringView name) const; // throws EDatabaseError "Field 'x' not found"
+    TField& operator[](QStringView name) const { return FieldByName(name); }
+    TField& operator[](const char* name) const { return FieldByName(QString::fromUtf8(name)); }
+
+    // ---- state
+    bool Active() const { return m_state != TDataSetState::dsInactive; }
+    TDataSetState State() const { return m_state; }
+    bool Modified() const { return m_modified; } // a field was written since Edit/Insert
+    bool IsEditing() const { return m_state == TDataSetState::dsEdit || m_state == TDataSetState::dsInsert; }
+    void Open();
+    void Close();
+    void SetActive(bool v) { v ? Open() : Close(); }
+
+    // ---- navigation (each move first posts a modified pending edit, or cancels an unmodified one)
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    int MoveBy(int distance);
+    bool Eof() const { return m_eof; }
+    bool Bof() const { return m_bof; }
+    int RecNo() const;           // 1-based; 0 when empty
+    void SetRecNo(int recNo);
+    int RecordCount() const;     // records visible through the filter
+    bool IsEmpty() const { return RecordCount() == 0; }
+    // Moves to the first record whose fields ("a;b") hold the values (one value, or a QVariantList for several
+    // fields); false, without moving, when there is none.
+    bool Locate(const QString& fieldNames, const QVariant& values, TLocateOptions options = 0);
+    // The result fields' values of the first matching record, without moving; an invalid QVariant when none.
+    QVariant Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields);
+    TBookmark GetBookmark() const;
+    void GotoBookmark(const TBookmark& b); // throws when the record no longer exists
+    bool BookmarkValid(const TBookmark& b) const;
+
+    // ---- editing
+    void Append();
+    void Insert();
+    void Edit();    // Edit of an empty dataset inserts
+    void Post();
+    void Cancel();
+    void Delete();  // in insert state: Cancel
+    void CheckBrowseMode(); // posts a modified pending edit, cancels an unmodified one
+
+    // ---- filter: an expression over the fields ("check = 'X'", "(fer_mes = '3') and (fer_ano_inteiro = 0 or
+    // fer_ano_inteiro = 2020)"): = <> < > <= >=, and, or, not, parentheses, is null, is not null; texts in single
+    // quotes, a trailing '*' compares a prefix. OnFilterRecord runs as well when set.
+    QString Filter() const { return m_filter; }
+    void SetFilter(const QString& f);
+    bool Filtered() const { return m_filtered; }
+    void SetFiltered(bool v);
+    TFilterOptions FilterOptions() const { return m_filterOptions; }
+    void SetFilterOptions(TFilterOptions v);
+    void Refilter(); // re-evaluates the filter over every record (after OnFilterRecord's conditions changed)
+
+    // ---- calculated fields: computed per record when first needed and again after that record changes.
+    void RecalcFields(); // all records again
+
+    // ---- data-aware controls
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return m_disableCount > 0; }
+    // A record's value without moving (grids): row 0-based among the visible records.
+    QVariant RecordValue(int row, int fieldIndex) const;
+    QString RecordDisplayText(int row, int fieldIndex) const;
+
+    // ---- cached updates
+    // With CachedUpdates, Post and Delete change only the records in memory; ApplyUpdates writes them through the
+    // update object; CommitUpdates forgets them once written; CancelUpdates restores what was read. Without
+    // CachedUpdates and with an update object, every Post and Delete is written at once; without either, the
+    // dataset is a table in memory.
+    bool CachedUpdates() const { return m_cachedUpdates; }
+    void SetCachedUpdates(bool v);
+    TUpdateSQL* UpdateObject() const { return m_updateObject; }
+    void SetUpdateObject(TUpdateSQL* u) { m_updateObject = u; }
+    TDatabase& Database() const { return m_database ? *m_database : dbkuo(); }
+    void SetDatabase(TDatabase* db) { m_database = db; }
+
+    bool UpdatesPending() const;
+    TUpdateStatus UpdateStatus() const; // of the current record
+    // Writes every pending record in record order (deleted ones included) with the update object. Inside a
+    // running transaction the writes join it; otherwise they run in a transaction of their own, so a failure
+    // writes nothing. The records stay pending until CommitUpdates: on failure the caller rolls back and the
+    // user can correct and save again.
+    void ApplyUpdates();
+    void CommitUpdates(); // the pending records become the records as read
+    void CancelUpdates(); // back to the records as read (inserted ones dropped, deleted ones back)
+    void RevertRecord();  // the current record back to its read values
+
+    // ---- events
+    TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    TDataSetNotifyEvent BeforeInsert, AfterInsert, OnNewRecord;
+    TDataSetNotifyEvent BeforeEdit, AfterEdit;
+    TDataSetNotifyEvent BeforePost, AfterPost;
+    TDataSetNotifyEvent BeforeCancel, AfterCancel;
+    TDataSetNotifyEvent BeforeDelete, AfterDelete;
+    TDataSetNotifyEvent BeforeScroll, AfterScroll;
+    TDataSetNotifyEvent OnCalcFields;
+    TFilterRecordEvent OnFilterRecord;
+
+    struct TFiltro; // a compiled filter expression (internal)
+
+protected:
+    // Fills the records; the base class opens empty with the declared fields.
+    virtual void InternalOpen();
+    // Creates the fields from the declarations, or from the result columns (names, types, sizes).
+    struct TColuna {
+        QString nome;
+        TFieldType tipo;
+        int tamanho;
+    };
+    void CriarCampos(const std::vector<TColuna>& colunas, bool comResultado);
+    // Appends a record read from the database (values by field index; calculated ones left null).
+    void AdicionarRegistroLido(std::vector<QVariant>&& valores);
+    void ReservarRegistros(int n);
+    [[noreturn]] void Erro(const QString& message) const;
+
+private:
+    friend class TField;
+    friend class TDataSource;
+    friend class TUpdateSQL;
+
+    TRegistro* Ativo() const; // the record the fields read and write
+    TRegistro* Atual() const; // the current visible record, or nullptr
+    void ExigirAtivo() const;
+    void MudarEstado(TDataSetState s);
+    void Disparar(const TDataSetNotifyEvent& e) { if (e) e(*this); }
+    void GarantirCalculado(TRegistro* r) const;
+    void Calcular(TRegistro* r) const;
+    void GravarValor(TField& f, QVariant v);
+    bool Aceito(TRegistro* r);
+    void RefazerVisiveis();
+    int IndiceVisivel(const TRegistro* r) const;
+    void AvisarDados(TField* campo);
+    void AvisarEstado();
+    void AvisarAtualizarDados();
+    void AplicarRegistro(TRegistro& r, TUpdateKind kind);
+    void ApagarRegistro(TRegistro* r);
+    bool Combina(TRegistro* r, const std::vector<TField*>& campos, const QVariantList& valores,
+                 TLocateOptions opcoes) const;
+    void LimparDados();
+
+    std::vector<TFieldDef> m_defs;
+    std::vector<std::unique_ptr<TField>> m_fields;
+    std::vector<std::unique_ptr<TRegistro>> m_registros; // every record, deleted ones (cached) included
+    std::vector<TRegistro*> m_visiveis;                  // records seen through the filter, in order
+    int m_atual = -1;                                    // index into m_visiveis
+    bool m_eof = true, m_bof = true;
+    TDataSetState m_state = TDataSetState::dsInactive;
+    bool m_modified = false;
+    std::vector<QVariant> m_copiaEdicao; // values before Edit, for Cancel
+    TRegistro* m_calculando = nullptr;
+    quint64 m_proximoId = 1;
+    int m_disableCount = 0;
+    bool m_estadoMudouDesabilitado = false;
+    QString m_filter;
+    bool m_filtered = false;
+    TFilterOptions m_filterOptions = 0;
+    std::shared_ptr<TFiltro> m_filtroCompilado;
+    bool m_cachedUpdates = false;
+    TUpdateSQL* m_updateObject = nullptr;
+    TDatabase* m_database = nullptr;
+    std::vector<TDataSource*> m_sources;
+};
+
+// ---- queries --------------------------------------------------------------------------------------------------
+
+// One parameter of a query: its marker name (":0" -> "0") and value (invalid: not set).
+struct TParam {
+    QString Name;
+    QVariant Value;
+    void Clear() { Value = QVariant(); }
+};
+
+class TQuery : public TDataSet {
+public:
+    explicit TQuery(const QString& sql = {}, std::initializer_list<TFieldDef> fields = {},
+                    TUpdateSQL* updateObject = nullptr);
+    TQuery(const char* sql, std::initializer_list<TFieldDef> fields = {}, TUpdateSQL* updateObject = nullptr)
+        : TQuery(QString::fromUtf8(sql), fields, updateObject) {}
+
+    QString SQL() const { return m_sql; }
+    void SetSQL(const QString& sql); // closes the query; parameters keep the values of same-named markers
+
+    int ParamCount() const { return int(m_params.size()); }
+    TParam& Params(int i) { return m_params.at(size_t(i)); }
+    TParam& ParamByName(QStringView name); // throws EDatabaseError "Parameter 'x' not found"
+    // The query routines' rule: a QVariantList fills parameter i with element i (more elements than parameters
+    // throws); any other value fills parameter 0 when there is one.
+    void SetParams(const QVariant& values);
+
+    using TDataSet::Open;
+    void Open(const QVariant& params) { Close(); SetParams(params); TDataSet::Open(); }
+    // Runs a statement that returns no rows with the parameters. Throws pg::PgError.
+    void ExecSQL();
+    int RowsAffected() const { return m_rowsAffected; }
+    // Close and open again, staying on the same record number when it still exists.
+    void Refresh();
+
+protected:
+    void InternalOpen() override;
+
+private:
+    QString m_sql;
+    std::vector<TParam> m_params;
+    int m_rowsAffected = -1;
+};
+
+// ---- update objects ---------------------------------------------------------------------------------------------
+
+// The statements that write a cached record: ":field" is the record's value, ":OLD_field" the value as read.
+// Modify and delete must touch exactly one row, or the apply fails with "Update failed" (the row changed or
+// vanished under us). Statements can be written out, or generated from the table and key fields.
+class TUpdateSQL {
+public:
+    TUpdateSQL() = default;
+    TUpdateSQL(const QString& modifySQL, const QString& insertSQL, const QString& deleteSQL)
+        : ModifySQL(modifySQL), InsertSQL(insertSQL), DeleteSQL(deleteSQL) {}
+
+    // Generated statements for `table`, rows found by the old values of `keyFields`: insert of every data field
+    // (not calculated, InUpdate), update of every such field - or, with onlyChangedFields, of the fields whose
+    // value differs from the one read (nothing is written when none differs) - and delete by key. A statement
+    // written into ModifySQL/InsertSQL/DeleteSQL takes precedence over the generated one.
+    static TUpdateSQL Table(const QString& table, const QStringList& keyFields, bool onlyChangedFields = false);
+
+    QString ModifySQL, InsertSQL, DeleteSQL;
+    QString TableName;
+    QStringList KeyFields;
+    bool OnlyChangedFields = false;
+
+    // The statement for a kind of update of `ds`'s active record (generated when not written out); '' when
+    // there is nothing to write.
+    QString SQL(TUpdateKind kind, const TDataSet& ds) const;
+    // Runs the statement for the active record of `ds`. Throws pg::PgError or EDatabaseError.
+    void Apply(TDataSet& ds, TUpdateKind kind);
+};
+
+// ---- data sources ---------------------------------------------------------------------------------------------
+
+// The link between a dataset and its controls. Controls connect to the signals; screens set the handlers.
+// While the dataset's controls are disabled nothing is signalled; EnableControls signals the whole record.
+class TDataSource : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataSource(TDataSet* dataSet = nullptr, bool autoEdit = true, QObject* parent = nullptr);
+    ~TDataSource() override;
+
+    TDataSet* DataSet() const { return m_dataSet; }
+    void SetDataSet(TDataSet* ds);
+    bool AutoEdit = true; // a control that starts typing puts the dataset in edit state
+    bool Enabled = true;
+    TDataSetState State() const;
+
+    // What a control calls when the user starts changing a field: Edit when AutoEdit and browsing; true when the
+    // dataset is (now) in edit or insert state.
+    bool Edit();
+
+    std::function<void(TDataSource& Sender)> OnStateChange;
+    std::function<void(TDataSource& Sender, TField* Field)> OnDataChange; // Field null: the whole record
+    std::function<void(TDataSource& Sender)> OnUpdateData;
+
+signals:
+    void stateChanged();
+    void dataChanged(tavoren::TField* field);
+    void updateData(); // before Post: controls write their pending text into the fields
+
+private:
+    friend class TDataSet;
+    void EstadoMudou();
+    void DadosMudaram(TField* f);
+    void AtualizarDados();
+    TDataSet* m_dataSet = nullptr;
+    TDataSetState m_ultimoEstado = TDataSetState::dsInactive;
+};
+
+} // namespace tavoren

@@ -1,0 +1,95 @@
+#include "Database.h"
+
+#include "ComandoSQL.h"
+
+#include <libpq-fe.h>
+
+#include <QVarLengthArray>
+
+namespace tavoren {
+
+EDatabaseError::EDatabaseError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+void Abort() { throw EAbort(); }
+
+TDatabase& dbkuo()
+{
+    static TDatabase db;
+    return db;
+}
+
+void TDatabase::Open(const pg::ConnectionParams& params)
+{
+    m_conn.open(params);
+    // Read committed is the server's default; it is said here so that no server setting changes it.
+    m_conn.exec("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED");
+}
+
+void TDatabase::Close() { m_conn.close(); }
+
+void TDatabase::StartTransaction()
+{
+    if (InTransaction())
+        throw EDatabaseError(QStringLiteral("Transaction already active"));
+    m_conn.exec("BEGIN");
+}
+
+void TDatabase::Commit()
+{
+    if (!m_conn.raw())
+        return;
+    const PGTransactionStatusType st = PQtransactionStatus(m_conn.raw());
+    if (st == PQTRANS_IDLE)
+        return;
+    if (st == PQTRANS_INERROR) {
+        // COMMIT would answer ROLLBACK without an error: say it.
+        m_conn.exec("ROLLBACK");
+        throw pg::PgError(QStringLiteral("A transação foi desfeita: uma instrução falhou dentro dela."),
+                          QStringLiteral("25P02"));
+    }
+    m_conn.exec("COMMIT");
+}
+
+void TDatabase::Rollback()
+{
+    if (InTransaction())
+        m_conn.exec("ROLLBACK");
+}
+
+pg::Result TDatabase::ExecTranslated(const QByteArray& sql, const QVariant* values, int count)
+{
+    PGconn* conn = m_conn.raw();
+    if (!conn)
+        throw pg::PgError(QStringLiteral("no connection to the database server"), {}, true);
+    QVarLengthArray<QByteArray, 16> textos(count);
+    QVarLengthArray<const char*, 16> ptrs(count);
+    QVarLengthArray<Oid, 16> tipos(count);
+    for (int i = 0; i < count; ++i) {
+        unsigned int tipo = 0;
+        if (CodificarParametro(values[i], textos[i], tipo))
+            ptrs[i] = textos[i].constData();
+        else
+            ptrs[i] = nullptr;
+        tipos[i] = tipo;
+    }
+    // Without parameters the simple protocol runs the text, so scripts of several statements work as well.
+    PGresult* r = count == 0 ? PQexec(conn, sql.constData())
+                             : PQexecParams(conn, sql.constData(), count, tipos.data(), ptrs.data(), nullptr,
+                                            nullptr, 0);
+    const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY)
+        return pg::Result(r);
+    QString msg, state;
+    if (r) {
+        msg = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+        state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        PQclear(r);
+    }
+    if (msg.isEmpty())
+        msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    throw pg::PgError(msg, state, PQstatus(conn) != CONNECTION_OK);
+}
+
+} // namespace tavoren

@@ -1,0 +1,75 @@
+#pragma once
+// The program's one database connection `dbkuo` and the errors of the dataset layer.
+//
+// Every query, dataset and routine of the program runs on `dbkuo()` unless it is given another TDatabase. The
+// connection data module connects it at start-up; tests point it at their own database with Open(params).
+// Statements are sent with PQexecParams: values never enter the SQL text (see ComandoSQL.h for the markers).
+
+#include "PgConnection.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <exception>
+#include <stdexcept>
+
+namespace tavoren {
+
+// A misuse of a dataset or field found by the layer itself ("Field 'x' not found", "Dataset not in edit or insert
+// mode", "Field 'x' must have a value", "'abc' is not a valid integer value", "Update failed"). Errors of the
+// server arrive as pg::PgError.
+class EDatabaseError : public std::runtime_error {
+public:
+    explicit EDatabaseError(const QString& message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The silent exception: handlers (BeforePost, BeforeDelete ...) call Abort() to stop the operation without a
+// message; the application's error handler ignores it.
+class EAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+[[noreturn]] void Abort();
+
+class TDatabase {
+public:
+    TDatabase() = default;
+    TDatabase(const TDatabase&) = delete;
+    TDatabase& operator=(const TDatabase&) = delete;
+
+    QString DatabaseName = QStringLiteral("dbkuo");
+    QString AliasName = QStringLiteral("Tavoren"); // the data source the connection came from ("Tavoren_Ext")
+
+    // Connects (closing a previous connection first). Throws pg::PgError when the server cannot be reached.
+    void Open(const pg::ConnectionParams& params);
+    void Close();
+    bool Connected() const { return m_conn.isOpen(); }
+    const pg::ConnectionParams& Params() const { return m_conn.params(); }
+
+    // Transactions, read committed. StartTransaction inside a transaction throws EDatabaseError; Commit of a
+    // transaction that a failed statement aborted rolls it back and throws (it never reports success);
+    // Commit and Rollback without a transaction do nothing.
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const { return m_conn.inTransaction(); }
+
+    // The libpq connection, for the layer and the routines.
+    pg::Connection& Connection() { return m_conn; }
+
+    // Runs an already translated statement ($1..$n) with the values bound as typed parameters (ComandoSQL.h).
+    // Throws pg::PgError.
+    pg::Result ExecTranslated(const QByteArray& sql, const QVariant* values, int count);
+
+private:
+    pg::Connection m_conn;
+};
+
+// The program-wide connection.
+TDatabase& dbkuo();
+
+} // namespace tavoren

@@ -1,0 +1,291 @@
+#include "EventosConsulta.h"
+
+#include "ComandoSQL.h"
+#include "DataSet.h"
+#include "EventosMensagem.h"
+#include "FormatoNumero.h"
+#include "OdbcIni.h"
+#include "ValoresPg.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSettings>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+// The hourglass while a statement runs, in the program (not in a process without windows).
+class CursorEspera {
+public:
+    CursorEspera() : m_ativo(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_ativo)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~CursorEspera()
+    {
+        if (m_ativo)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    CursorEspera(const CursorEspera&) = delete;
+    CursorEspera& operator=(const CursorEspera&) = delete;
+
+private:
+    bool m_ativo;
+};
+
+QString textoErroAbertura(const QString& mensagem, const QString& sql)
+{
+    return QStringLiteral("Erro na abertura da tabela\r\r") + mensagem + QStringLiteral("\r\r") + sql;
+}
+
+pg::Result executar(const QString& sql, const QVariant& parametros)
+{
+    const auto t = TraduzirSQL(sql);
+    const std::vector<QVariant> valores = ValoresPosicionais(*t, parametros);
+    return dbkuo().ExecTranslated(t->texto, valores.data(), int(valores.size()));
+}
+
+QVariant valorColuna(const pg::Result& res, int coluna, bool temLinha)
+{
+    const TFieldType tipo = TipoCampoPg(res.columnType(coluna));
+    if (!temLinha || res.isNull(0, coluna))
+        return ValorVazio(tipo);
+    return LerValorPg(res.rawValue(0, coluna), res.rawLength(0, coluna), tipo);
+}
+
+std::function<std::optional<QString>()>& leitorLoginTela()
+{
+    static std::function<std::optional<QString>()> leitor;
+    return leitor;
+}
+
+const QString kInformeCaixa = QStringLiteral("Informe o Caixa.");
+const QString kCaixaFechado = QStringLiteral("Data de Lançamento não permitida. Caixa fechado.");
+
+bool caixaFechadoEm(int caixa, const QDate& data)
+{
+    const QDateTime ultimo =
+        AbrirConsultaValor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxempparcod=:0 and cxfcxcod=:1"),
+                           QVariantList{EmpresaAtual, caixa})
+            .toDateTime();
+    return ultimo.date() >= data;
+}
+
+} // namespace
+
+// ---- core ---------------------------------------------------------------------------------------------------------
+
+QVariant AbrirConsultaValor(const QString& SQL, const QVariant& Parametros)
+{
+    const auto t = TraduzirSQL(SQL);
+    const std::vector<QVariant> valores = ValoresPosicionais(*t, Parametros);
+    pg::Result res;
+    {
+        CursorEspera cursor;
+        try {
+            res = dbkuo().ExecTranslated(t->texto, valores.data(), int(valores.size()));
+        } catch (const pg::PgError& e) {
+            throw pg::PgError(textoErroAbertura(e.message(), SQL), e.sqlState(), e.connectionLost());
+        }
+    }
+    const int colunas = res.columns();
+    const bool temLinha = res.rows() > 0;
+    if (colunas <= 1)
+        return colunas == 0 ? QVariant() : valorColuna(res, 0, temLinha);
+    QVariantList linha;
+    linha.reserve(colunas);
+    for (int c = 0; c < colunas; ++c)
+        linha.append(valorColuna(res, c, temLinha));
+    return linha;
+}
+
+bool ExisteRegistro(const QString& SQL, const QVariant& Parametros) { return executar(SQL, Parametros).rows() > 0; }
+
+void ExecutarComando(const QString& SQL, const QVariant& Parametros) { executar(SQL, Parametros); }
+
+QDateTime ObterDataHoraServidor()
+{
+    const pg::Result res = dbkuo().ExecTranslated(QByteArrayLiteral("select now() as data;"), nullptr, 0);
+    if (res.rows() == 0 || res.isNull(0, 0))
+        return QDateTime();
+    return LerValorPg(res.rawValue(0, 0), res.rawLength(0, 0), TFieldType::ftDateTime).toDateTime();
+}
+
+bool AbrirDataSet(TDataSet& DataSet)
+{
+    if (DataSet.Active())
+        return true;
+    const auto* query = dynamic_cast<const TQuery*>(&DataSet);
+    const QString sql = query ? query->SQL() : QString();
+    CursorEspera cursor;
+    try {
+        DataSet.Open();
+    } catch (const pg::PgError& e) {
+        throw pg::PgError(textoErroAbertura(e.message(), sql), e.sqlState(), e.connectionLost());
+    } catch (const EDatabaseError& e) {
+        throw EDatabaseError(textoErroAbertura(e.message(), sql));
+    }
+    return true;
+}
+
+QString FormatarFloatSQL(double Valor)
+{
+    QString s = FormatFloat(QStringLiteral("#.0000"), Valor);
+    s.replace(u',', u'.');
+    return s;
+}
+
+// ---- login and lookups --------------------------------------------------------------------------------------------
+
+QVariant ObterCodigoEmpresa() { return QVariant(EmpresaAtual); }
+
+QVariant ObterCodigoUsuario()
+{
+    return AbrirConsultaValor(QStringLiteral("Select usufunparcod from usu where usulogin = :0"), LoginAtual);
+}
+
+QString ObterNomeEmpresa()
+{
+    return AbrirConsultaValor(QStringLiteral("Select pardes from par where parcod = :0"), EmpresaAtual).toString();
+}
+
+QString ObterNomeFantasiaEmpresa()
+{
+    return AbrirConsultaValor(QStringLiteral("Select parfan from par where parcod = :0"), EmpresaAtual).toString();
+}
+
+void DefinirLeitorLoginTela(std::function<std::optional<QString>()> leitor) { leitorLoginTela() = std::move(leitor); }
+
+void RegistrarLoginUsuario()
+{
+    if (const auto& leitor = leitorLoginTela()) {
+        if (const std::optional<QString> login = leitor())
+            LoginAtual = *login;
+    }
+    QSettings valores(QStringLiteral("Tavoren"), QStringLiteral("Tavoren"));
+    valores.setValue(QStringLiteral("usuario"), LoginAtual);
+    if (dbkuo().Connected())
+        UsuarioAtual = ObterCodigoUsuario().toInt();
+}
+
+bool VerificarCargaAberta(int Carga, int Empresa)
+{
+    const QString exclui =
+        AbrirConsultaValor(QStringLiteral("select confexccarmap from conf where confempparcod=:0"), EmpresaAtual)
+            .toString();
+    const QString sql = exclui == u"S"
+                            ? QStringLiteral("select carsta from car where carcod=:0 and carempparcod=:1 and carsta in ('FT')")
+                            : QStringLiteral("select carsta from car where carcod=:0 and carempparcod=:1 and carsta in ('FT','MP')");
+    return !ExisteRegistro(sql, QVariantList{Carga, Empresa});
+}
+
+int ContarParcelasPlanoPagamento(int Plano)
+{
+    const QString plano =
+        AbrirConsultaValor(QStringLiteral("select plpgnumparc from plpg where plpgcod =:0"), Plano).toString();
+    if (plano.isEmpty())
+        return 1;
+    // A trailing ';' separates nothing.
+    return 1 + int(QStringView(plano).chopped(1).count(u';'));
+}
+
+bool ConferirDataCaixa(int Caixa, const QDateTime& Data)
+{
+    if (Caixa <= 0)
+        throw std::runtime_error(kInformeCaixa.toStdString());
+    if (caixaFechadoEm(Caixa, Data.date()))
+        throw std::runtime_error(kCaixaFechado.toStdString());
+    return true;
+}
+
+bool ValidarDataCaixa(QLineEdit* Edit, const QDateTime& Data)
+{
+    bool ok = false;
+    const int caixa = Edit ? Edit->text().trimmed().toInt(&ok) : 0;
+    if (!ok || caixa <= 0) {
+        MostrarMensagem(kInformeCaixa, tmAdvertencia);
+        if (Edit && Edit->isEnabled() && !Edit->isReadOnly())
+            Edit->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (caixaFechadoEm(caixa, Data.date())) {
+        MostrarMensagem(kCaixaFechado, tmAdvertencia);
+        return false;
+    }
+    return true;
+}
+
+void PreencherCaixaUsuario(QLineEdit* EditCodigo, QLineEdit* EditDescricao)
+{
+    const QVariantList linha =
+        AbrirConsultaValor(
+            QStringLiteral("select cxcod, cxdes from fun left join cx on funcxcod=cxcod where funparcod=:0"),
+            UsuarioAtual)
+            .toList();
+    if (linha.size() < 2 || linha[0].toInt() <= 0)
+        return;
+    if (EditCodigo)
+        EditCodigo->setText(QString::number(linha[0].toInt()));
+    if (EditDescricao)
+        EditDescricao->setText(linha[1].toString());
+}
+
+QString ObterDescricaoConexao()
+{
+    const std::optional<DataSource> fonte = findDataSource(dbkuo().AliasName);
+    NomeBancoConexao = fonte ? fonte->database : QString();
+    ServidorConexao = fonte ? fonte->servername : QString();
+    PortaConexao = fonte ? fonte->port : QString();
+    QString texto = NomeBancoConexao + QStringLiteral(" em ") + ServidorConexao;
+    if (LoginAtual.compare(QLatin1String(LoginSuporte), Qt::CaseInsensitive) == 0)
+        texto += QStringLiteral(" : ") + PortaConexao;
+    return texto;
+}
+
+// ---- holidays and working days --------------------------------------------------------------------------------------
+
+bool VerificarFeriado(const QDate& Data)
+{
+    const QString dia = QString::number(Data.day()), mes = QString::number(Data.month()),
+                  ano = QString::number(Data.year());
+    // A holiday entered for one year counts in that year only.
+    if (ExisteRegistro(QStringLiteral("select fer_id from feriados where (fer_fixo='S') and (fer_dia = :0) and "
+                                      "(fer_mes = :1) and (fer_ano is null or fer_ano = '' or fer_ano = :2) limit 1"),
+                       QVariantList{dia, mes, ano}))
+        return true;
+    if (ExisteRegistro(QStringLiteral("select fermv_id from feriadosmv where fermv_data >= :0 and fermv_data < :1 "
+                                      "limit 1"),
+                       QVariantList{QDateTime(Data, QTime(0, 0)), QDateTime(Data.addDays(1), QTime(0, 0))}))
+        return true;
+    // '2D': the second Sunday of the month.
+    const bool segundoDomingo = Data.dayOfWeek() == 7
+                                && Data.day() == 15 - QDate(Data.year(), Data.month(), 1).dayOfWeek();
+    return segundoDomingo
+           && ExisteRegistro(QStringLiteral("select fer_id from feriados where (fer_fixo='S') and (fer_dia='2D') and "
+                                            "(fer_mes = :0) and (fer_ano is null or fer_ano = '' or fer_ano = :1) "
+                                            "limit 1"),
+                             QVariantList{mes, ano});
+}
+
+bool VerificarDiaUtil(bool Feriados, const QDate& Data)
+{
+    if (Data.dayOfWeek() > 5)
+        return false;
+    return !Feriados || !VerificarFeriado(Data);
+}
+
+QDate ObterProximoDiaUtil(bool Feriados, const QDate& Data)
+{
+    QDate d = Data;
+    // Ten years of holidays in a row would be a broken calendar; stop there instead of looping for ever.
+    for (int i = 0; i < 3660 && !VerificarDiaUtil(Feriados, d); ++i)
+        d = d.addDays(1);
+    return d;
+}
+
+} // namespace tavoren

@@ -1,0 +1,93 @@
+#pragma once
+// The query routines of the shared routine library and the server clock: a SELECT's first row, an existence test,
+// a statement without result, and the login, lookup, cash desk and holiday routines built on them. All of them
+// run on `dbkuo()`; ":0", ":1" ... are bound by position (ComandoSQL.h).
+
+#include "ValoresLogin.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+
+namespace tavoren {
+
+class TDataSet;
+
+// The Database, Servername and Port of the connection's data source; written by ObterDescricaoConexao.
+inline QString NomeBancoConexao;
+inline QString ServidorConexao;
+inline QString PortaConexao;
+
+// ---- core -------------------------------------------------------------------------------------------------------
+
+// The first row of a SELECT: with one column its value, with more a QVariantList of one value per column. NULL
+// columns, and every column when there is no row, give the empty value of their type: '' texts, 0 numbers
+// (integer 0, also for floats), false, QDate 01/01/1500, QTime 00:00:00, QDateTime 01/01/1500 00:00, an empty
+// variant for other types. `Parametros`: one value, or a QVariantList with one value per marker.
+// A failure throws pg::PgError "Erro na abertura da tabela" + "\r\r" + the server's message + "\r\r" + the SQL.
+QVariant AbrirConsultaValor(const QString& SQL, const QVariant& Parametros = QVariant());
+// True when the SELECT yields a row. The server's error passes unchanged.
+bool ExisteRegistro(const QString& SQL, const QVariant& Parametros = QVariant());
+// Runs a statement that yields no rows; inside a transaction of TControleTransacao it joins it.
+void ExecutarComando(const QString& SQL, const QVariant& Parametros = QVariant());
+// The server's current date and time ("select now() as data;").
+QDateTime ObterDataHoraServidor();
+
+// Opens a dataset that is not open under the wait cursor; a failure throws pg::PgError (or EDatabaseError)
+// "Erro na abertura da tabela" + "\r\r" + message + "\r\r" + the SQL text. An open dataset is left alone.
+bool AbrirDataSet(TDataSet& DataSet);
+
+// Numbers written into SQL text: four decimals with '.', no thousands separator, no zero before the point for
+// values below one: 0.5 -> ".5000", -1234.56789 -> "-1234.5679".
+QString FormatarFloatSQL(double Valor);
+
+// ---- login and lookups ----------------------------------------------------------------------------------------
+
+QVariant ObterCodigoEmpresa();       // EmpresaAtual as an integer
+QVariant ObterCodigoUsuario();       // usufunparcod of LoginAtual (0 when unknown)
+QString ObterNomeEmpresa();          // pardes of EmpresaAtual
+QString ObterNomeFantasiaEmpresa();  // parfan of EmpresaAtual
+
+// Remembers LoginAtual ("usuario" in the program's settings) and sets UsuarioAtual when dbkuo is connected.
+// When a login screen is open, LoginAtual first takes the text of its user edit (see DefinirLeitorLoginTela).
+void RegistrarLoginUsuario();
+// The login screen registers how to read its user edit while it exists; nullptr when it closes.
+void DefinirLeitorLoginTela(std::function<std::optional<QString>()> leitor);
+
+// True when the load is not in a closed status ('FT', and 'MP' unless conf.confexccarmap = 'S'); a load that
+// does not exist counts as open.
+bool VerificarCargaAberta(int Carga, int Empresa);
+// Installments of a payment plan (plpgnumparc "30;60;90" -> 3; a trailing ';' is no separator; empty -> 1).
+int ContarParcelasPlanoPagamento(int Plano);
+
+// Posting date against the last closing of the cash desk (calendar days): throws std::runtime_error "Informe o
+// Caixa." for a code <= 0 and "Data de Lançamento não permitida. Caixa fechado." when the last closing is on or
+// after the date; otherwise true.
+bool ConferirDataCaixa(int Caixa, const QDateTime& Data);
+// The same with the code typed in `Edit`, warning through the message box instead of throwing; false when
+// refused (the edit is focused when the code is missing and it can take focus).
+bool ValidarDataCaixa(QLineEdit* Edit, const QDateTime& Data);
+// Fills the two edits with the logged-in employee's cash desk code and description; nothing without one.
+void PreencherCaixaUsuario(QLineEdit* EditCodigo, QLineEdit* EditDescricao);
+
+// "<Database> em <Servername>", with " : <Port>" for the support login, from the odbc.ini data source of the
+// connection's alias; empty parts when there is none. Writes NomeBancoConexao, ServidorConexao, PortaConexao.
+QString ObterDescricaoConexao();
+
+// ---- holidays and working days --------------------------------------------------------------------------------
+
+// A fixed holiday of that day and month (every year, or bound to the date's year), a dated holiday of feriadosmv,
+// or the second Sunday of a month marked '2D'.
+bool VerificarFeriado(const QDate& Data);
+// Monday to Friday, and not a holiday when `Feriados` is set.
+bool VerificarDiaUtil(bool Feriados, const QDate& Data);
+// The first date on or after `Data` that VerificarDiaUtil accepts.
+QDate ObterProximoDiaUtil(bool Feriados, const QDate& Data);
+
+} // namespace tavoren
