@@ -1,5 +1,7 @@
 #include "EventosTela.h"
 
+#include "Database.h"
+#include "EventosConsulta.h"
 #include "EventosMensagem.h"
 #include "EventosSistema.h"
 #include "ProvedorRespostas.h"
@@ -28,7 +30,6 @@ namespace {
 struct Ganchos {
     std::function<void(QWidget*)> marcarTelaFechada;
     std::function<void(int)> ajuda;
-    std::function<QString()> nomeEmpresa;
     std::function<void()> ativarMemoriaCodigo;
     TManipuladorExcecao manipuladorExcecao;
 };
@@ -250,7 +251,7 @@ void PrepararTela(QWidget* Form, IDadosTela* DataSource)
         DataSource->ReabrirComParametrosZerados();
     const QString titulo = Form->windowTitle();
     if (!titulo.contains(QLatin1String(" - ["))) {
-        const QString empresa = G().nomeEmpresa ? G().nomeEmpresa() : QString();
+        const QString empresa = ObterNomeFantasiaEmpresa();
         Form->setWindowTitle(titulo + QLatin1String(" - [") + LoginAtual.toUpper() + QLatin1String("] - [")
                              + empresa + QLatin1Char(']'));
     }
@@ -271,6 +272,8 @@ bool FecharTela(QWidget* Form, IDadosTela* DataSet)
             try {
                 if (Form)
                     ClicarComponente(Form, QStringLiteral("tbGravar"));
+            } catch (const EAbort&) {
+                return false;
             } catch (const std::exception& e) {
                 TratarExcecaoAplicacao(Form, e);
                 return false;
@@ -337,11 +340,6 @@ void AbrirAjuda(int contexto)
         G().ajuda(contexto);
 }
 
-void DefinirNomeEmpresaTela(std::function<QString()> nomeEmpresa)
-{
-    G().nomeEmpresa = std::move(nomeEmpresa);
-}
-
 void DefinirAtivadorMemoriaCodigo(std::function<void()> ativar)
 {
     G().ativarMemoriaCodigo = std::move(ativar);
@@ -356,6 +354,8 @@ void DefinirLoginTela(const QString& login)
 
 void MostrarExcecaoAplicacao(QObject* Sender, const std::exception& E)
 {
+    if (dynamic_cast<const EAbort*>(&E))
+        return; // the silent exception
     MostrarMensagem(QString::fromUtf8(E.what()), tmAdvertencia);
 }
 

@@ -80,14 +80,15 @@ void RestaurarCorCampo(QObject* Sender);
 // ---- screens ---------------------------------------------------------------------------------------------------
 
 // Called when a screen is shown: balloon hints; the dataset, when given, reopened with its parameters at 0; the
-// caption suffixed once with " - [LOGIN] - [company fantasy name]"; the code-memory flag set; panel 0 of
-// "StatusBar1" cleared.
+// caption suffixed once with " - [LOGIN] - [company fantasy name]" (read from the database for EmpresaAtual); the
+// code-memory flag set; panel 0 of "StatusBar1" cleared.
 void PrepararTela(QWidget* Form, IDadosTela* DataSource = nullptr);
 
 // Called from a screen's close handler. With an edit pending it asks "Deseja salvar alterações antes de sair?"
 // (Yes/No/Cancel): Yes clicks the form's "tbGravar", No cancels the edit, Cancel keeps the screen open. Then the
 // dataset is closed and the screen marked closed. Returns false when the screen must stay open: Cancel, or a
-// save that failed or left the edit pending (its error is reported through TratarExcecaoAplicacao).
+// save that failed or left the edit pending (its error is reported through TratarExcecaoAplicacao; EAbort
+// silently).
 bool FecharTela(QWidget* Form, IDadosTela* DataSet = nullptr);
 
 // Brings the first open dialog to the front, in this order: search lists (first, second), the message box (with
@@ -120,10 +121,6 @@ void MarcarTelaFechada(QWidget* tela);
 void DefinirAjudaAplicacao(std::function<void(int contexto)> ajuda);
 void AbrirAjuda(int contexto);
 
-// The text after " - [LOGIN] - [" in screen captions: the logged-in company's fantasy name. The query layer
-// installs it; without it the name is left empty.
-void DefinirNomeEmpresaTela(std::function<QString()> nomeEmpresa);
-
 // The code-memory flag of the code edits (set when a screen is shown): whoever keeps it installs the setter.
 void DefinirAtivadorMemoriaCodigo(std::function<void()> ativar);
 
@@ -133,7 +130,7 @@ void DefinirLoginTela(const QString& login);
 
 // ---- exceptions ------------------------------------------------------------------------------------------------
 
-// Shows the exception's message as a warning box; the program goes on.
+// Shows the exception's message as a warning box; the program goes on. EAbort (the silent exception) shows nothing.
 void MostrarExcecaoAplicacao(QObject* Sender, const std::exception& E);
 
 // One handler of uncaught errors at a time, the last installed wins; the default is MostrarExcecaoAplicacao.

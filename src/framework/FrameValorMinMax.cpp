@@ -1,6 +1,7 @@
 #include "FrameValorMinMax.h"
 
 #include "CompCtrl.h"
+#include "EventosConsulta.h"
 #include "FormatoNumero.h"
 
 #include <QComboBox>
@@ -15,7 +16,7 @@ namespace {
 QString ValorSQL(const QString& texto, int tipo)
 {
     if (tipo == 0)
-        return FormatFloat(QStringLiteral("#.0000"), StrToFloatDef(texto, 0), QChar(u'.'), QChar(u','));
+        return FormatarFloatSQL(StrToFloatDef(texto, 0));
     bool ok = false;
     const int valor = texto.trimmed().toInt(&ok);
     return QString::number(ok ? valor : 0);

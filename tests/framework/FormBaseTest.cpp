@@ -1,3 +1,4 @@
+#include "DbkuoTest.h"
 #include "EventosSistema.h"
 #include "EventosTela.h"
 #include "ProvedorRespostas.h"
@@ -58,6 +59,8 @@ public:
             ++gravacoes;
             if (falharGravacao)
                 throw std::runtime_error("Informe o nome.");
+            if (abortarGravacao)
+                Abort();
             if (!gravacaoIncompleta)
                 pendente = false;
         });
@@ -89,6 +92,7 @@ public:
     bool pendente = false;
     bool inclusao = false;
     bool falharGravacao = false;
+    bool abortarGravacao = false;
     bool gravacaoIncompleta = false;
     int gravacoes = 0, cancelamentos = 0, fechamentos = 0, reaberturas = 0, redesenhos = 0;
 };
@@ -265,13 +269,23 @@ TEST_F(FormBaseTest, CloseQuestionWithPendingEdit)
         EXPECT_TRUE(form->pendente);
         form->falharGravacao = false;
     }
+    // Yes with a save stopped silently (Abort): no further message, the screen stays.
+    {
+        ScriptedAnswers respostas;
+        respostas.Responder(mrYes);
+        form->abortarGravacao = true;
+        form->close();
+        EXPECT_EQ(respostas.Mensagens().size(), 1);
+        EXPECT_TRUE(form->isVisible());
+        form->abortarGravacao = false;
+    }
     // Yes with a save that stops without finishing (a validation message): nothing is lost, the screen stays.
     {
         ScriptedAnswers respostas;
         respostas.Responder(mrYes);
         form->gravacaoIncompleta = true;
         form->close();
-        EXPECT_EQ(form->gravacoes, 2);
+        EXPECT_EQ(form->gravacoes, 3);
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(form->fechamentos, 0);
         form->gravacaoIncompleta = false;
@@ -281,7 +295,7 @@ TEST_F(FormBaseTest, CloseQuestionWithPendingEdit)
         ScriptedAnswers respostas;
         respostas.Responder(mrYes);
         form->close();
-        EXPECT_EQ(form->gravacoes, 3);
+        EXPECT_EQ(form->gravacoes, 4);
         EXPECT_FALSE(form->pendente);
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(form->fechamentos, 1);
@@ -366,27 +380,6 @@ TEST_F(FormBaseTest, HelpKeysOpenTheirContexts)
     int tecla = Qt::Key_F1;
     TratarTeclasFormulario(nullptr, tecla, Qt::NoModifier, form);
     EXPECT_EQ(contextos, (QList<int>{54, 0}));
-}
-
-TEST_F(FormBaseTest, PrepararTelaSuffixesTheCaptionOnceAndResetsTheScreen)
-{
-    LoginAtual = QStringLiteral("maria");
-    DefinirNomeEmpresaTela([] { return QStringLiteral("Distribuidora Sol"); });
-    int memorias = 0;
-    DefinirAtivadorMemoriaCodigo([&] { ++memorias; });
-    form->StatusBar1->DefinirTextoPainel(0, QStringLiteral("Busca por NOME:"));
-
-    PrepararTela(form, &form->dados);
-    PrepararTela(form, &form->dados);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Cadastro de Teste - [MARIA] - [Distribuidora Sol]"));
-    EXPECT_EQ(form->reaberturas, 2);
-    EXPECT_EQ(memorias, 2);
-    EXPECT_EQ(form->StatusBar1->TextoPainel(0), QString());
-    EXPECT_EQ(form->StatusBar1->QuantidadePaineis(), 3);
-
-    LoginAtual.clear();
-    DefinirNomeEmpresaTela({});
-    DefinirAtivadorMemoriaCodigo({});
 }
 
 TEST_F(FormBaseTest, BalloonHints)
@@ -478,6 +471,30 @@ TEST_F(FormBaseTest, ModalLoopEndsWithTheScreensResult)
     EXPECT_EQ(respostas.Mensagens().size(), 2);
     EXPECT_EQ(tela->cancelamentos, 1);
     ASSERT_TRUE(vivo);
+    delete tela;
+}
+
+// Preparing a screen reads the company's fantasy name from the database.
+class PrepararTelaTest : public tavoren::test::DbkuoTest {};
+
+TEST_F(PrepararTelaTest, SuffixesTheCaptionOnceAndResetsTheScreen)
+{
+    EmpresaAtual = 1;
+    LoginAtual = QStringLiteral("maria");
+    int memorias = 0;
+    DefinirAtivadorMemoriaCodigo([&] { ++memorias; });
+    auto* tela = new TFormTeste;
+    tela->StatusBar1->DefinirTextoPainel(0, QStringLiteral("Busca por NOME:"));
+
+    PrepararTela(tela, &tela->dados);
+    PrepararTela(tela, &tela->dados);
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Cadastro de Teste - [MARIA] - [EMPRESA PADRÃO]"));
+    EXPECT_EQ(tela->reaberturas, 2);
+    EXPECT_EQ(memorias, 2);
+    EXPECT_EQ(tela->StatusBar1->TextoPainel(0), QString());
+    EXPECT_EQ(tela->StatusBar1->QuantidadePaineis(), 3);
+
+    DefinirAtivadorMemoriaCodigo({});
     delete tela;
 }
 
