@@ -2081,7 +2081,15 @@ TDataSource::TDataSource(TDataSet* dataSet, bool autoEdit, QObject* parent) : QO
     SetDataSet(dataSet);
 }
 
-TDataSource::~TDataSource() { SetDataSet(nullptr); }
+TDataSource::~TDataSource()
+{
+    // Unlinked quietly: handlers may reach objects that are already gone.
+    OnStateChange = nullptr;
+    OnDataChange = nullptr;
+    OnUpdateData = nullptr;
+    blockSignals(true);
+    SetDataSet(nullptr);
+}
 
 void TDataSource::SetDataSet(TDataSet* ds)
 {

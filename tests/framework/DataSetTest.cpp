@@ -1,0 +1,448 @@
+// Datasets against the real server: states and the order of their events, fields, navigation, filters, calculated
+// fields, cached updates through update objects, and data sources.
+
+#include "DbkuoTest.h"
+#include "EventosConsulta.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class DataSetTest : public DbkuoTest {
+protected:
+    void SetUp() override
+    {
+        DbkuoTest::SetUp();
+        sql("create table depe2 (depecod integer primary key, depedes varchar(40) not null, depeobs text,"
+            " depevl numeric(15,4), depedt date)");
+        sql("insert into depe2 values (1, 'VENDAS', null, 10.5, '2024-01-31'), (2, 'COMPRAS', 'x', null, null),"
+            " (3, 'FISCAL', null, 0, null)");
+    }
+    // Every event of a dataset (and its data source's state changes) appended to `log`.
+    void registrar(TDataSet& q, TDataSource& ds, QStringList& log)
+    {
+        auto ev = [&log](const char* nome) { return [&log, nome](TDataSet&) { log << QString::fromLatin1(nome); }; };
+        q.BeforeOpen = ev("BeforeOpen");
+        q.AfterOpen = ev("AfterOpen");
+        q.BeforeInsert = ev("BeforeInsert");
+        q.AfterInsert = ev("AfterInsert");
+        q.OnNewRecord = ev("OnNewRecord");
+        q.BeforeEdit = ev("BeforeEdit");
+        q.AfterEdit = ev("AfterEdit");
+        q.BeforePost = ev("BeforePost");
+        q.AfterPost = ev("AfterPost");
+        q.BeforeCancel = ev("BeforeCancel");
+        q.AfterCancel = ev("AfterCancel");
+        q.BeforeDelete = ev("BeforeDelete");
+        q.AfterDelete = ev("AfterDelete");
+        q.BeforeScroll = ev("BeforeScroll");
+        q.AfterScroll = ev("AfterScroll");
+        ds.OnStateChange = [&log](TDataSource& s) {
+            static const char* const nomes[] = {"inactive", "browse", "edit", "insert", "calc"};
+            log << QStringLiteral("State:") + QString::fromLatin1(nomes[int(s.State())]);
+        };
+    }
+};
+
+TEST_F(DataSetTest, EstadosEOrdemDosEventos)
+{
+    TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("depe2"), {QStringLiteral("depecod")});
+    TQuery q("select depecod, depedes from depe2 order by depecod", {}, &us);
+    q.SetCachedUpdates(true);
+    TDataSource ds(&q);
+    QStringList log;
+    registrar(q, ds, log);
+
+    q.Open();
+    EXPECT_EQ(log, (QStringList{"BeforeOpen", "State:browse", "AfterOpen", "AfterScroll"}));
+    log.clear();
+    q.Edit();
+    q["depedes"].SetAsString(QStringLiteral("VENDAS 2"));
+    q.Post();
+    EXPECT_EQ(log, (QStringList{"BeforeEdit", "State:edit", "AfterEdit", "BeforePost", "State:browse", "AfterPost"}));
+    log.clear();
+    q.Append();
+    q["depecod"].SetAsInteger(9);
+    q.Cancel();
+    EXPECT_EQ(log, (QStringList{"BeforeInsert", "BeforeScroll", "State:insert", "OnNewRecord", "AfterInsert",
+                                "AfterScroll", "BeforeCancel", "State:browse", "AfterCancel"}));
+    EXPECT_EQ(q.RecordCount(), 3);
+    log.clear();
+    q.Delete();
+    EXPECT_EQ(log, (QStringList{"BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}));
+    log.clear();
+    // Moving with a modified edit posts it; with an unmodified one cancels it.
+    q.Edit();
+    q.Next();
+    EXPECT_EQ(log, (QStringList{"BeforeEdit", "State:edit", "AfterEdit", "BeforeCancel", "State:browse",
+                                "AfterCancel", "BeforeScroll", "AfterScroll"}));
+    // Edit of an empty dataset inserts.
+    TQuery vazio("select depecod from depe2 where false");
+    vazio.Open();
+    vazio.Edit();
+    EXPECT_EQ(vazio.State(), TDataSetState::dsInsert);
+}
+
+TEST_F(DataSetTest, NavegacaoLocalizacaoEMarcadores)
+{
+    TQuery q("select * from depe2 order by depecod");
+    q.Open();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.RecordCount(), 3);
+    QStringList nomes;
+    for (q.First(); !q.Eof(); q.Next())
+        nomes << q["depedes"].AsString();
+    EXPECT_EQ(nomes, (QStringList{"VENDAS", "COMPRAS", "FISCAL"}));
+    EXPECT_EQ(q.RecNo(), 3);
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+    q.Prior();
+    EXPECT_EQ(q.RecNo(), 2);
+    EXPECT_FALSE(q.Eof());
+    EXPECT_TRUE(q.Locate(QStringLiteral("depedes"), QStringLiteral("fis"), loCaseInsensitive | loPartialKey));
+    EXPECT_EQ(q["depecod"].AsInteger(), 3);
+    const TBookmark b = q.GetBookmark();
+    EXPECT_FALSE(q.Locate(QStringLiteral("depecod;depedes"), QVariantList{1, QStringLiteral("COMPRAS")}));
+    EXPECT_EQ(q.RecNo(), 3) << "a failed Locate does not move";
+    EXPECT_TRUE(q.Locate(QStringLiteral("depecod"), QStringLiteral("1")));
+    q.GotoBookmark(b);
+    EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("FISCAL"));
+    EXPECT_EQ(q.Lookup(QStringLiteral("depecod"), 2, QStringLiteral("depedes")), QVariant(QStringLiteral("COMPRAS")));
+    EXPECT_EQ(q.RecNo(), 3);
+    EXPECT_THROW(q.FieldByName(QStringLiteral("naoexiste")), EDatabaseError);
+}
+
+TEST_F(DataSetTest, CamposDeclaradosTiposEFormatos)
+{
+    TQuery q("select * from depe2 where depecod = :0",
+             {TFieldDef("depecod").DisplayLabel("Código").DisplayFormat("0000"),
+              TFieldDef("depedes").DisplayLabel("Descrição").Required(),
+              TFieldDef("depevl").DisplayFormat("#,##0.00"), TFieldDef("depedt").DisplayFormat("dd/mm/yyyy")});
+    q.Open(1);
+    ASSERT_EQ(q.FieldCount(), 4) << "only the declared fields exist";
+    EXPECT_EQ(q.FindField(QStringLiteral("depeobs")), nullptr);
+    EXPECT_EQ(q["depecod"].DisplayText(), QStringLiteral("0001"));
+    EXPECT_EQ(q["depecod"].DataType(), TFieldType::ftInteger);
+    EXPECT_EQ(q["depedes"].DataType(), TFieldType::ftString);
+    EXPECT_EQ(q["depedes"].Size(), 40);
+    EXPECT_EQ(q["depedes"].DisplayLabel(), QStringLiteral("Descrição"));
+    EXPECT_EQ(q["depevl"].AsFloat(), 10.5);
+    EXPECT_EQ(q["depevl"].DisplayText(), QStringLiteral("10,50"));
+    EXPECT_EQ(q["depevl"].AsString(), QStringLiteral("10,5"));
+    EXPECT_EQ(q["depedt"].AsDate(), QDate(2024, 1, 31));
+    EXPECT_EQ(q["depedt"].DisplayText(), QStringLiteral("31/01/2024"));
+    // Writing needs edit state and converts texts to the field's type.
+    EXPECT_THROW(q["depedes"].SetAsString(QStringLiteral("X")), EDatabaseError);
+    q.Edit();
+    q["depevl"].SetAsString(QStringLiteral("1234,5"));
+    EXPECT_EQ(q["depevl"].AsFloat(), 1234.5);
+    q["depevl"].SetText(QStringLiteral("1.234,75"));
+    EXPECT_EQ(q["depevl"].AsFloat(), 1234.75);
+    q["depedt"].SetAsString(QStringLiteral("29/02/2024"));
+    EXPECT_EQ(q["depedt"].AsDate(), QDate(2024, 2, 29));
+    try {
+        q["depecod"].SetAsString(QStringLiteral("12a"));
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'12a' is not a valid integer value"));
+    }
+    EXPECT_THROW(q["depedt"].SetAsString(QStringLiteral("31/02/2024")), EDatabaseError);
+    q["depedes"].SetAsString(QString(50, u'A'));
+    EXPECT_EQ(q["depedes"].AsString().size(), 40) << "texts are cut to the field's size";
+    q["depedt"].Clear();
+    EXPECT_TRUE(q["depedt"].IsNull());
+    EXPECT_FALSE(q["depedt"].AsDateTime().isValid());
+    EXPECT_EQ(q["depecod"].OldValue(), QVariant(1));
+    // A required text left empty stops the post with the classic message, naming the label.
+    q["depedes"].SetAsString(QString());
+    try {
+        q.Post();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Field 'Descrição' must have a value"));
+    }
+    EXPECT_EQ(q.State(), TDataSetState::dsEdit);
+    q.Cancel();
+    EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("VENDAS"));
+}
+
+TEST_F(DataSetTest, ValidacaoSomenteLeituraEOnChange)
+{
+    TQuery q("select depecod, depedes from depe2 order by depecod");
+    q.Open();
+    QStringList log;
+    TField& des = q["depedes"];
+    des.OnValidate = [&](TField& f) {
+        log << QStringLiteral("validate:") + f.AsString();
+        if (f.AsString() == u"PROIBIDO")
+            throw EDatabaseError(QStringLiteral("não"));
+    };
+    des.OnChange = [&](TField& f) { log << QStringLiteral("change:") + f.AsString(); };
+    q.Edit();
+    des.SetAsString(QStringLiteral("NOVO"));
+    EXPECT_THROW(des.SetAsString(QStringLiteral("PROIBIDO")), EDatabaseError);
+    EXPECT_EQ(des.AsString(), QStringLiteral("NOVO")) << "a refused value is not kept";
+    EXPECT_EQ(log, (QStringList{"validate:NOVO", "change:NOVO", "validate:PROIBIDO"}));
+    q["depecod"].SetReadOnly(true);
+    EXPECT_THROW(q["depecod"].SetAsInteger(5), EDatabaseError);
+    q.Cancel();
+}
+
+TEST_F(DataSetTest, AtualizacoesEmCacheAplicadasNumaTransacao)
+{
+    TUpdateSQL us(QStringLiteral("update depe2 set depecod = :depecod, depedes = :depedes where depecod = :OLD_depecod"),
+                  QStringLiteral("insert into depe2 (depecod, depedes) values (:depecod, :depedes)"),
+                  QStringLiteral("delete from depe2 where depecod = :OLD_depecod"));
+    TQuery q("select depecod, depedes from depe2 order by depecod", {}, &us);
+    q.SetCachedUpdates(true);
+    q.Open();
+    q.Edit();
+    q["depecod"].SetAsInteger(10); // a changed key still finds its row by the old value
+    q["depedes"].SetAsString(QStringLiteral("VENDAS ATACADO"));
+    q.Post();
+    EXPECT_EQ(q.UpdateStatus(), TUpdateStatus::usModified);
+    q.Next();
+    q.Delete();
+    q.Append();
+    q["depecod"].SetAsInteger(4);
+    q["depedes"].SetAsString(QStringLiteral("LOGISTICA"));
+    q.Post();
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(valor("select string_agg(depecod::text, ',' order by depecod) from depe2"), QStringLiteral("1,2,3"))
+        << "nothing is written before ApplyUpdates";
+    q.ApplyUpdates();
+    EXPECT_TRUE(q.UpdatesPending()) << "pending until CommitUpdates";
+    q.CommitUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(valor("select string_agg(depecod || '=' || depedes, ',' order by depecod) from depe2"),
+              QStringLiteral("3=FISCAL,4=LOGISTICA,10=VENDAS ATACADO"));
+    EXPECT_FALSE(dbkuo().InTransaction());
+}
+
+TEST_F(DataSetTest, FalhaNaAplicacaoNaoGravaNadaEMantemPendente)
+{
+    TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("depe2"), {QStringLiteral("depecod")});
+    TQuery q("select depecod, depedes from depe2 order by depecod", {}, &us);
+    q.SetCachedUpdates(true);
+    q.Open();
+    q.Edit();
+    q["depedes"].SetAsString(QStringLiteral("ALTERADO"));
+    q.Post();
+    q.Append();
+    q["depecod"].SetAsInteger(2); // duplicate key: the insert fails after the update ran
+    q["depedes"].SetAsString(QStringLiteral("DUPLICADO"));
+    q.Post();
+    EXPECT_THROW(q.ApplyUpdates(), pg::PgError);
+    EXPECT_FALSE(dbkuo().InTransaction());
+    EXPECT_EQ(valor("select depedes from depe2 where depecod = 1"), QStringLiteral("VENDAS")) << "rolled back";
+    EXPECT_TRUE(q.UpdatesPending());
+    // The user corrects and saves again.
+    q.Last();
+    q.Edit();
+    q["depecod"].SetAsInteger(5);
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(valor("select depedes from depe2 where depecod = 1"), QStringLiteral("ALTERADO"));
+    EXPECT_EQ(valor("select depedes from depe2 where depecod = 5"), QStringLiteral("DUPLICADO"));
+
+    // Inside a transaction of the caller the writes join it and the caller decides.
+    q.First();
+    q.Edit();
+    q["depedes"].SetAsString(QStringLiteral("DE NOVO"));
+    q.Post();
+    dbkuo().StartTransaction();
+    q.ApplyUpdates();
+    EXPECT_TRUE(dbkuo().InTransaction());
+    dbkuo().Rollback();
+    EXPECT_EQ(valor("select depedes from depe2 where depecod = 1"), QStringLiteral("ALTERADO"));
+    EXPECT_TRUE(q.UpdatesPending());
+    q.CancelUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("ALTERADO"));
+}
+
+TEST_F(DataSetTest, InstrucoesGeradasSoComCamposAlterados)
+{
+    sql("create table notas (id serial primary key, a varchar(10), b varchar(10), c varchar(10) default 'padrao')");
+    sql("insert into notas (a, b, c) values ('a1', 'b1', 'c1')");
+    TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("notas"), {QStringLiteral("id")}, true);
+    TQuery q("select id, a, b, c, 'x'::varchar as descricao from notas",
+             {TFieldDef("id").NoUpdate(), TFieldDef("a"), TFieldDef("b"), TFieldDef("c"),
+              TFieldDef("descricao").NoUpdate()},
+             &us);
+    q.SetCachedUpdates(true);
+    q.Open();
+    q.Edit();
+    q["b"].SetAsString(QStringLiteral("b2"));
+    EXPECT_EQ(us.SQL(TUpdateKind::ukModify, q), QStringLiteral("update notas set \"b\" = :b where \"id\" = :OLD_id"));
+    q.Post();
+    // Someone else changes another column meanwhile: only b is written, so that change survives.
+    sql("update notas set a = 'outro'");
+    q.Append();
+    q["a"].SetAsString(QStringLiteral("novo"));
+    EXPECT_EQ(us.SQL(TUpdateKind::ukInsert, q), QStringLiteral("insert into notas (\"a\") values (:a)"));
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(valor("select a || b || c from notas where id = 1"), QStringLiteral("outrob2c1"));
+    EXPECT_EQ(valor("select c from notas where a = 'novo'"), QStringLiteral("padrao")) << "NULL left to the default";
+    // A row that vanished under us is not silently ignored.
+    q.First();
+    q.Edit();
+    q["b"].SetAsString(QStringLiteral("b3"));
+    q.Post();
+    sql("delete from notas where id = 1");
+    try {
+        q.ApplyUpdates();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Update failed"));
+    }
+}
+
+TEST_F(DataSetTest, SemCacheGravaACadaPostEDelete)
+{
+    TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("depe2"), {QStringLiteral("depecod")});
+    TQuery q("select depecod, depedes from depe2 where depecod = :0", {}, &us);
+    q.Open(3);
+    q.Edit();
+    q["depedes"].SetAsString(QStringLiteral("CONTABIL"));
+    q.Post();
+    EXPECT_EQ(valor("select depedes from depe2 where depecod = 3"), QStringLiteral("CONTABIL"));
+    EXPECT_FALSE(q.UpdatesPending());
+    q.Delete();
+    EXPECT_EQ(valor("select count(*) from depe2 where depecod = 3"), QStringLiteral("0"));
+    // A failed write leaves the record in insert state with what was typed.
+    q.Append();
+    q["depecod"].SetAsInteger(1);
+    q["depedes"].SetAsString(QStringLiteral("REPETIDO"));
+    EXPECT_THROW(q.Post(), pg::PgError);
+    EXPECT_EQ(q.State(), TDataSetState::dsInsert);
+    EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("REPETIDO"));
+}
+
+TEST_F(DataSetTest, CamposCalculadosEFiltro)
+{
+    TQuery q("select depecod, depedes from depe2 order by depecod",
+             {TFieldDef("check").InternalCalc(TFieldType::ftString, 1),
+              TFieldDef("dobro").Calculated(TFieldType::ftInteger)});
+    int calculos = 0;
+    q.OnCalcFields = [&](TDataSet& ds) {
+        ++calculos;
+        ds["dobro"].SetAsInteger(ds["depecod"].AsInteger() * 2);
+    };
+    q.SetCachedUpdates(true);
+    q.Open();
+    ASSERT_EQ(q.FieldCount(), 4) << "the columns, then the calculated fields";
+    EXPECT_EQ(q["dobro"].AsInteger(), 2);
+    EXPECT_EQ(q.RecordValue(2, q["dobro"].Index()), QVariant(6));
+    // Marks need no edit and are not changes to write.
+    q.Next();
+    q["check"].SetAsString(QStringLiteral("X"));
+    q.Last();
+    q["check"].SetAsString(QStringLiteral("X"));
+    EXPECT_FALSE(q.UpdatesPending());
+    const int antes = calculos;
+    q.First();
+    EXPECT_EQ(q["dobro"].AsInteger(), 2);
+    EXPECT_EQ(calculos, antes) << "a record is calculated once until it changes";
+    q.Edit();
+    q["depecod"].SetAsInteger(20);
+    EXPECT_EQ(q["dobro"].AsInteger(), 40);
+    q.Cancel();
+
+    q.SetFilter(QStringLiteral("check = 'X'"));
+    q.SetFiltered(true);
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("COMPRAS"));
+    EXPECT_EQ(q["check"].AsString(), QStringLiteral("X")) << "marks survive filtering";
+    q.SetFilter(QStringLiteral("(depecod = 1 or depedes = 'FIS*') and not depedes is null"));
+    EXPECT_EQ(q.RecordCount(), 2);
+    q.SetFilterOptions(foNoPartialCompare);
+    EXPECT_EQ(q.RecordCount(), 1);
+    q.SetFiltered(false);
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_THROW(q.SetFilter(QStringLiteral("depecod = ")), EDatabaseError);
+}
+
+TEST_F(DataSetTest, FonteDeDadosAvisaOsControles)
+{
+    TQuery q("select depecod, depedes from depe2 order by depecod");
+    TDataSource ds(&q, false);
+    QSignalSpy estados(&ds, &TDataSource::stateChanged);
+    QSignalSpy dados(&ds, &TDataSource::dataChanged);
+    QSignalSpy atualizar(&ds, &TDataSource::updateData);
+    q.Open();
+    EXPECT_EQ(estados.count(), 1);
+    EXPECT_FALSE(ds.Edit()) << "no automatic edit";
+    ds.AutoEdit = true;
+    EXPECT_TRUE(ds.Edit());
+    EXPECT_EQ(q.State(), TDataSetState::dsEdit);
+    dados.clear();
+    q["depedes"].SetAsString(QStringLiteral("X"));
+    ASSERT_EQ(dados.count(), 1);
+    EXPECT_EQ(dados.at(0).at(0).value<TField*>(), &q["depedes"]);
+    // A control writes its pending text when asked before the post.
+    QObject::connect(&ds, &TDataSource::updateData, [&] { q["depedes"].SetText(QStringLiteral("DO CONTROLE")); });
+    q.Post();
+    EXPECT_EQ(atualizar.count(), 1);
+    EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("DO CONTROLE"));
+    // Controls disabled: nothing is signalled until they are enabled again.
+    estados.clear();
+    dados.clear();
+    q.DisableControls();
+    for (q.First(); !q.Eof(); q.Next()) {
+        q.Edit();
+        q.Cancel();
+    }
+    EXPECT_EQ(estados.count(), 0);
+    EXPECT_EQ(dados.count(), 0);
+    q.EnableControls();
+    EXPECT_EQ(dados.count(), 1);
+    // The field's control is focused when a required field is missing.
+    QLineEdit edit;
+    q["depedes"].SetFocusWidget(&edit);
+    EXPECT_EQ(q["depedes"].FocusWidget(), &edit);
+}
+
+TEST_F(DataSetTest, TabelaEmMemoriaEAbrirDataSet)
+{
+    TDataSet lista{TFieldDef("codigo").DataType(TFieldType::ftInteger),
+                   TFieldDef("prodes").DataType(TFieldType::ftString).Size(254)};
+    lista.Open();
+    for (int i = 1; i <= 3; ++i) {
+        lista.Append();
+        lista["codigo"].SetAsInteger(i);
+        lista["prodes"].SetAsString(QStringLiteral("P%1").arg(i));
+        lista.Post();
+    }
+    EXPECT_EQ(lista.RecordCount(), 3);
+    EXPECT_FALSE(lista.UpdatesPending());
+    lista.First();
+    lista.Insert();
+    lista["codigo"].SetAsInteger(0);
+    lista.Post();
+    EXPECT_EQ(lista.RecNo(), 1);
+    lista.Next();
+    EXPECT_EQ(lista["codigo"].AsInteger(), 1);
+
+    TQuery errada("select * from tabela_que_nao_existe");
+    try {
+        AbrirDataSet(errada);
+        FAIL();
+    } catch (const pg::PgError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Erro na abertura da tabela\r\r")));
+        EXPECT_TRUE(e.message().endsWith(QStringLiteral("\r\rselect * from tabela_que_nao_existe")));
+    }
+    EXPECT_FALSE(errada.Active());
+    TQuery semParametro("select * from depe2 where depecod = :0");
+    EXPECT_THROW(semParametro.Open(), EDatabaseError) << "an unset parameter is refused, not sent as NULL";
+}
+
+} // namespace
