@@ -1,0 +1,608 @@
+#include "UnDMComp.h"
+
+#include "EventosConsulta.h"
+#include "EventosMensagem.h"
+#include "EventosSistema.h"
+#include "EventosTela.h"
+#include "EventosTexto.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tavoren {
+
+namespace {
+
+// The check digits of the federal tax registry: r = sum mod 11, digit 0 for r < 2, else 11 - r.
+int digitoModulo11(const QString& digitos, int quantidade, std::initializer_list<int> pesos)
+{
+    int soma = 0, i = 0;
+    for (int peso : pesos) {
+        if (i >= quantidade)
+            break;
+        soma += digitos.at(i++).digitValue() * peso;
+    }
+    const int r = soma % 11;
+    return r < 2 ? 0 : 11 - r;
+}
+
+bool cpfValido(const QString& d)
+{
+    return d.size() == 11 && digitoModulo11(d, 9, {10, 9, 8, 7, 6, 5, 4, 3, 2}) == d.at(9).digitValue()
+           && digitoModulo11(d, 10, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2}) == d.at(10).digitValue();
+}
+
+bool cnpjValido(const QString& d)
+{
+    return d.size() == 14 && digitoModulo11(d, 12, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}) == d.at(12).digitValue()
+           && digitoModulo11(d, 13, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}) == d.at(13).digitValue();
+}
+
+// Kind 'A': CPF below twelve digits, CNPJ otherwise.
+bool validarCPFCNPJ(const QString& texto)
+{
+    const QString d = ExtrairDigitos(texto);
+    return d.size() < 12 ? cpfValido(d) : cnpjValido(d);
+}
+
+void ajustarMascaraCPFCNPJ(TField& campo)
+{
+    if (campo.IsNull())
+        return;
+    const QString v = campo.AsString();
+    if (v == QLatin1String("*"))
+        campo.SetEditMask(QString());
+    else if (v.size() < 12)
+        campo.SetEditMask(QStringLiteral("000.000.000-00;0;_"));
+    else
+        campo.SetEditMask(QStringLiteral("00.000.000/0000-00;0;_"));
+}
+
+// A control's read-only flag: edits have their own, others are disabled instead.
+void definirSomenteLeitura(QWidget* tela, const char* nome, bool somenteLeitura)
+{
+    if (!tela)
+        return;
+    QWidget* w = tela->findChild<QWidget*>(QLatin1String(nome));
+    if (!w)
+        return;
+    if (w->metaObject()->indexOfProperty("readOnly") >= 0)
+        w->setProperty("readOnly", somenteLeitura);
+    else
+        w->setEnabled(!somenteLeitura);
+}
+
+void habilitar(QWidget* tela, const char* nome, bool habilitado)
+{
+    if (!tela)
+        return;
+    if (QWidget* w = tela->findChild<QWidget*>(QLatin1String(nome)))
+        w->setEnabled(habilitado);
+}
+
+void definirTexto(QWidget* tela, const char* nome, const QString& texto)
+{
+    if (!tela)
+        return;
+    if (QWidget* w = tela->findChild<QWidget*>(QLatin1String(nome)))
+        w->setProperty("text", texto);
+}
+
+// The item chosen in a radio-group-like control: its "ItemIndex" property, or a combo box's current index.
+int itemEscolhido(QWidget* tela, const char* nome)
+{
+    if (!tela)
+        return -1;
+    QWidget* w = tela->findChild<QWidget*>(QLatin1String(nome));
+    if (!w)
+        return -1;
+    const QVariant v = w->property("ItemIndex");
+    if (v.isValid())
+        return v.toInt();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentIndex();
+    return -1;
+}
+
+// Writes the dataset's cached updates in a transaction of their own and marks them written; on failure the
+// transaction is rolled back and the updates stay pending for another try.
+void aplicarAtualizacoesTransacao(TDataSet& ds)
+{
+    TDatabase& banco = ds.Database();
+    banco.StartTransaction();
+    try {
+        ds.ApplyUpdates();
+        banco.Commit();
+    } catch (...) {
+        banco.Rollback();
+        throw;
+    }
+    ds.CommitUpdates();
+}
+
+void aplicarAtualizacoesPendentes(TDataSet& ds, bool disparar)
+{
+    if (ds.UpdatesPending())
+        aplicarAtualizacoesTransacao(ds);
+    if (disparar && ds.AfterScroll)
+        ds.AfterScroll(ds);
+}
+
+// The save builder's required-field check: the first missing field is focused and named, the post aborted.
+void verificarCamposObrigatorios(TDataSet& ds)
+{
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        TField& f = ds.Fields(i);
+        if (!f.Required())
+            continue;
+        const bool vazio = f.IsText() ? f.AsString().isEmpty() : f.IsNull();
+        if (!vazio)
+            continue;
+        f.FocusControl();
+        MostrarMensagem(QStringLiteral("É obrigatório o preenchimento do campo \"%1\"").arg(f.DisplayLabel()),
+                        tmAdvertencia);
+        Abort();
+    }
+}
+
+} // namespace
+
+void DefinirFormatosPrograma()
+{
+    RestaurarSeparadores();
+}
+
+// ---- creation -------------------------------------------------------------------------------------------------
+
+TDMComp::TDMComp(TOpcoes opcoes, QObject* parent)
+    : QObject(parent),
+      USRep(TUpdateSQL::Table(QStringLiteral("rep"), {QStringLiteral("repparcod")}, true)),
+      QueryRep("select repparcod from rep where (repparcod = :0)",
+               {TFieldDef("repparcod").DisplayLabel(QStringLiteral("Código")).DisplayFormat(QStringLiteral("00000000"))},
+               &USRep),
+      DsRep(&QueryRep, false),
+      dbkuo(tavoren::dbkuo()),
+      UsDepE(TUpdateSQL::Table(QStringLiteral("depe"), {QStringLiteral("depecod")})),
+      QueryDepE("select * from depe where depecod = :0",
+                {TFieldDef("depecod").DisplayLabel(QStringLiteral("Código")).DisplayFormat(QStringLiteral("0000")),
+                 TFieldDef("depedes").DisplayLabel(QStringLiteral("Descrição")).Size(40).Required()},
+                &UsDepE),
+      DsDepE(&QueryDepE),
+      UsSecE(TUpdateSQL::Table(QStringLiteral("sece"), {QStringLiteral("secedepecod"), QStringLiteral("sececod")})),
+      QuerySecE("select * from sece where secedepecod=:0 and sececod=:1",
+                {TFieldDef("sececod").DisplayLabel(QStringLiteral("Código")).DisplayFormat(QStringLiteral("0000")),
+                 TFieldDef("secedes").DisplayLabel(QStringLiteral("Descrição")).Size(40).Required(),
+                 TFieldDef("secedepecod").DisplayLabel(QStringLiteral("Dep.")).Required().DisplayFormat(
+                     QStringLiteral("0000"))},
+                &UsSecE),
+      DsSecE(&QuerySecE),
+      USPar(TUpdateSQL::Table(QStringLiteral("par"), {QStringLiteral("parcod")})),
+      QueryPar("select * from par where parcod = :0",
+               {TFieldDef("parcod").DisplayLabel(QStringLiteral("Código")).Format(QStringLiteral("00000000")),
+                TFieldDef("pardes").DisplayLabel(QStringLiteral("Razão / Nome")).Size(80).Required(),
+                TFieldDef("parcnpjcpf").DisplayLabel(QStringLiteral("C.N.P.J./C.P.F.")).Size(18).Required(),
+                TFieldDef("parierg").DisplayLabel(QStringLiteral("I.E./R.G.")).Required(),
+                TFieldDef("parfan").DisplayLabel(QStringLiteral("Nome Fantasia")).Size(80).Required(),
+                TFieldDef("parrua").DisplayLabel(QStringLiteral("Rua")).Size(60),
+                TFieldDef("parbai").DisplayLabel(QStringLiteral("Bairro")).Size(60),
+                TFieldDef("parmuncod").DisplayLabel(QStringLiteral("Município")).Required().EditFormat(
+                    QStringLiteral("000000")),
+                TFieldDef("parcep").DisplayLabel(QStringLiteral("CEP")).Size(10).FixedChar().EditMask(
+                    QStringLiteral("00.000-000;1;_")),
+                TFieldDef("parfone").DisplayLabel(QStringLiteral("Fone")).Size(15),
+                TFieldDef("parfax").DisplayLabel(QStringLiteral("Fax")).Size(15),
+                TFieldDef("parcel").DisplayLabel(QStringLiteral("Celular")).Size(15),
+                TFieldDef("paremail").DisplayLabel(QStringLiteral("e-mail")).Size(50),
+                TFieldDef("parwww").DisplayLabel(QStringLiteral("www")).Size(50),
+                TFieldDef("pardcad").DisplayLabel(QStringLiteral("Data de cadastro")).EditMask(
+                    QStringLiteral("!99/99/0000;1;_")),
+                TFieldDef("pardua").DisplayLabel(QStringLiteral("Data da Ultima Alteração")).EditMask(
+                    QStringLiteral("!99/99/0000;1;_")),
+                TFieldDef("parsit").DisplayLabel(QStringLiteral("Situação")).Size(1).FixedChar(),
+                TFieldDef("pardianasc"), TFieldDef("parmesnasc"), TFieldDef("paranonasc")},
+               &USPar),
+      DsPar(&QueryPar),
+      m_opcoes(std::move(opcoes))
+{
+    QueryRep.Name = QStringLiteral("QueryRep");
+    QueryDepE.Name = QStringLiteral("QueryDepE");
+    QuerySecE.Name = QStringLiteral("QuerySecE");
+    QueryPar.Name = QStringLiteral("QueryPar");
+    for (TQuery* q : {&QueryRep, &QueryDepE, &QuerySecE, &QueryPar})
+        q->SetCachedUpdates(true);
+
+    QueryPar.OnNewRecord = [this](TDataSet& d) { QueryParNewRecord(d); };
+    QueryPar.AfterInsert = [this](TDataSet& d) { QueryParAfterInsert(d); };
+    QueryPar.AfterEdit = [this](TDataSet& d) { QueryParAfterEdit(d); };
+    QueryPar.AfterCancel = [this](TDataSet& d) { QueryParAfterCancel(d); };
+    QueryPar.AfterScroll = [this](TDataSet& d) { QueryParAfterScroll(d); };
+    QueryPar.BeforePost = [this](TDataSet& d) { QueryParBeforePost(d); };
+    QueryPar.AfterPost = [this](TDataSet& d) { QueryParAfterPost(d); };
+    QueryPar["parcnpjcpf"].OnValidate = [this](TField& f) { QueryParparcnpjcpfValidate(f); };
+    DsPar.OnStateChange = [this](TDataSource& s) { DsParStateChange(s); };
+
+    QueryRep.OnNewRecord = [this](TDataSet& d) { QueryRepNewRecord(d); };
+    QueryRep.AfterScroll = [this](TDataSet& d) { QueryRepAfterScroll(d); };
+    QueryRep.AfterCancel = [this](TDataSet& d) { QueryRepAfterCancel(d); };
+    QueryRep.AfterDelete = [this](TDataSet& d) { QueryRepAfterDelete(d); };
+    DsRep.OnStateChange = [this](TDataSource& s) { DsRepStateChange(s); };
+
+    QueryDepE.OnNewRecord = [this](TDataSet& d) { QueryDepENewRecord(d); };
+    QueryDepE.BeforePost = [this](TDataSet& d) { QueryDepEBeforePost(d); };
+    QueryDepE.AfterPost = [this](TDataSet& d) { QueryDepEAfterPost(d); };
+    QueryDepE.AfterScroll = [this](TDataSet& d) { QueryDepEAfterScroll(d); };
+    QueryDepE.AfterCancel = [this](TDataSet& d) { QueryDepEAfterCancel(d); };
+    QueryDepE.AfterDelete = [this](TDataSet& d) { QueryDepEAfterDelete(d); };
+    DsDepE.OnStateChange = [this](TDataSource& s) { DsDepEStateChange(s); };
+
+    QuerySecE.OnNewRecord = [this](TDataSet& d) { QuerySecENewRecord(d); };
+    QuerySecE.BeforePost = [this](TDataSet& d) { QuerySecEBeforePost(d); };
+    QuerySecE.AfterPost = [this](TDataSet& d) { QuerySecEAfterPost(d); };
+    QuerySecE.AfterScroll = [this](TDataSet& d) { QuerySecEAfterScroll(d); };
+    QuerySecE.AfterCancel = [this](TDataSet& d) { QuerySecEAfterCancel(d); };
+    QuerySecE.AfterDelete = [this](TDataSet& d) { QuerySecEAfterDelete(d); };
+    DsSecE.OnStateChange = [this](TDataSource& s) { DsSecEStateChange(s); };
+
+    // The translation covers everything from here on, the connection above all, until the main window
+    // installs its own handler.
+    InstalarManipuladorExcecao(&TDMComp::ApplicationEvents1Exception);
+    try {
+        DataModuleCreate();
+    } catch (const std::exception& e) {
+        DefinirFormatosPrograma();
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+TDMComp::~TDMComp() { DataModuleDestroy(); }
+
+void TDMComp::DataModuleCreate()
+{
+    if (dbkuo.Connected())
+        dbkuo.Close();
+    dbkuo.AliasName = databaseAlias(m_opcoes.argumentos);
+    m_localizacao = m_opcoes.localizarBanco ? m_opcoes.localizarBanco(dbkuo.AliasName)
+                                            : locateDatabase(dbkuo.AliasName);
+    try {
+        dbkuo.Open(m_localizacao.params);
+    } catch (const pg::PgError& e) {
+        throw TErroConexao(e.message(), FalhaAutenticacao(e.message()));
+    }
+    DefinirFormatosPrograma();
+}
+
+void TDMComp::DataModuleDestroy()
+{
+    for (TQuery* q : {&QueryPar, &QuerySecE, &QueryDepE, &QueryRep})
+        q->Close();
+    dbkuo.Close();
+}
+
+void TDMComp::ApplicationEvents1Exception(QObject*, const std::exception& E)
+{
+    if (dynamic_cast<const EAbort*>(&E))
+        return;
+    const TMensagemExcecao m = TraduzirExcecao(E);
+    MostrarMensagem(m.Texto, m.Tipo);
+}
+
+// ---- screens of other parts ---------------------------------------------------------------------------------
+
+QWidget* TDMComp::Tela(const char* classe) const
+{
+    return Ganchos.TelaAberta ? Ganchos.TelaAberta(QLatin1String(classe)) : nullptr;
+}
+
+QWidget* TDMComp::TelaParceiro() const
+{
+    return Ganchos.TelaParceiroAberta ? Ganchos.TelaParceiroAberta() : nullptr;
+}
+
+TDataSet* TDMComp::DataSetParceiro() const
+{
+    return Ganchos.DataSetParceiroAberto ? Ganchos.DataSetParceiroAberto() : nullptr;
+}
+
+bool TDMComp::ClienteAtivo() const
+{
+    QWidget* cli = Tela("TFormCli");
+    return cli && cli == TelaParceiro();
+}
+
+void TDMComp::PrepararSQLGravacao(TDataSource& ds, const QString& tabela, const QStringList& chaves)
+{
+    if (Ganchos.PrepararSQLGravacao)
+        Ganchos.PrepararSQLGravacao(ds, tabela, chaves);
+    else if (ds.DataSet())
+        verificarCamposObrigatorios(*ds.DataSet());
+}
+
+void TDMComp::AtualizarBarra(TDataSource& ds, const char* classe)
+{
+    QWidget* tela = Tela(classe);
+    if (tela && Ganchos.AtualizarBarraFerramentas)
+        Ganchos.AtualizarBarraFerramentas(ds, tela);
+}
+
+void TDMComp::MostrarCodigo(const char* classe, TDataSet& ds)
+{
+    QWidget* tela = Tela(classe);
+    if (tela && Ganchos.MostrarCodigoRegistro)
+        Ganchos.MostrarCodigoRegistro(tela, ds);
+}
+
+bool TDMComp::DocumentoValido(const QString& documento) const
+{
+    return Ganchos.ValidarCPFCNPJ ? Ganchos.ValidarCPFCNPJ(documento) : validarCPFCNPJ(documento);
+}
+
+// ---- party record ---------------------------------------------------------------------------------------------
+
+void TDMComp::QueryParNewRecord(TDataSet& DataSet)
+{
+    TField& doc = DataSet["parcnpjcpf"];
+    doc.FocusControl();
+    doc.SetEditMask(QString());
+    DataSet["parcod"].SetAsInteger(0);
+    DataSet["parsit"].SetAsString(QStringLiteral("A"));
+}
+
+void TDMComp::QueryParAfterInsert(TDataSet&)
+{
+    TDataSet* papel = DataSetParceiro();
+    if (papel && papel->Active() && papel->State() != TDataSetState::dsInsert)
+        papel->Insert();
+}
+
+void TDMComp::QueryParAfterEdit(TDataSet&)
+{
+    TDataSet* papel = DataSetParceiro();
+    if (papel && papel->Active() && !papel->IsEditing())
+        papel->Edit();
+}
+
+void TDMComp::QueryParAfterCancel(TDataSet&)
+{
+    if (TDataSet* papel = DataSetParceiro(); papel && papel->Active())
+        papel->Cancel();
+}
+
+void TDMComp::QueryParAfterScroll(TDataSet& DataSet)
+{
+    ajustarMascaraCPFCNPJ(DataSet["parcnpjcpf"]);
+    QWidget* tela = TelaParceiro();
+    if (tela && Ganchos.MostrarCodigoRegistro)
+        Ganchos.MostrarCodigoRegistro(tela, DataSet);
+}
+
+void TDMComp::QueryParparcnpjcpfValidate(TField& Sender)
+{
+    const QString v = Sender.AsString();
+    if (Sender.IsNull() || v.isEmpty() || v == QLatin1String("*"))
+        return;
+    if (Ganchos.ValidarCNPJCPFCadastro)
+        Ganchos.ValidarCNPJCPFCadastro(DsPar, DataSetParceiro());
+}
+
+void TDMComp::DsParStateChange(TDataSource& Sender)
+{
+    TDataSet* ds = Sender.DataSet();
+    if (!ds || !ds->Active())
+        return;
+    TField* doc = ds->FindField(u"parcnpjcpf");
+    if (!doc)
+        return;
+    // A valid document number of a saved party cannot be changed; an invalid one can be corrected.
+    const bool bloqueado = ds->State() == TDataSetState::dsEdit && DocumentoValido(doc->AsString());
+    doc->SetReadOnly(bloqueado);
+    definirSomenteLeitura(TelaParceiro(), "DBEditParCNPJCPF", bloqueado);
+}
+
+void TDMComp::QueryParBeforePost(TDataSet& DataSet)
+{
+    m_estadoParceiro = DataSet.State();
+    const bool inclusao = DataSet.State() == TDataSetState::dsInsert;
+    TField& doc = DataSet["parcnpjcpf"];
+    if (inclusao && doc.AsString() != QLatin1String("*"))
+        doc.SetAsString(ExtrairDigitos(doc.AsString()));
+
+    const QDateTime agora = ObterDataHoraServidor();
+    DataSet["pardua"].SetAsDateTime(agora);
+    if (inclusao)
+        DataSet["pardcad"].SetAsDateTime(agora);
+
+    // These parties have no trade name.
+    if (Tela("TFormFun") || Tela("TFormMot") || Tela("TFormRep") || Tela("TFormProm"))
+        DataSet["parfan"].SetAsString(DataSet["pardes"].AsString());
+
+    if (ClienteAtivo()) {
+        const int item = itemEscolhido(TelaParceiro(), "CliRGSituacao");
+        if (item == 0)
+            DataSet["parsit"].SetAsString(QStringLiteral("A"));
+        else if (item == 1)
+            DataSet["parsit"].SetAsString(QStringLiteral("I"));
+    }
+
+    PrepararSQLGravacao(DsPar, QStringLiteral("par"), {QStringLiteral("parcod")});
+
+    if (TDataSet* papel = DataSetParceiro(); papel && papel->IsEditing()) {
+        if (Ganchos.PrepararGravacaoPapelParceiro)
+            Ganchos.PrepararGravacaoPapelParceiro();
+        papel->Post();
+    }
+
+    if (inclusao) {
+        const int codigo = AcrescentarDigitosModulo11(AbrirConsultaValor(QStringLiteral("select nextval('seq_par')")).toInt());
+        DataSet["parcod"].SetAsInteger(codigo);
+        m_novoCodigoParceiro = codigo;
+    }
+}
+
+void TDMComp::QueryParAfterPost(TDataSet& DataSet)
+{
+    const bool inclusao = m_estadoParceiro == TDataSetState::dsInsert;
+    TDataSet* papel = DataSetParceiro();
+    const bool cliente = ClienteAtivo();
+    dbkuo.StartTransaction();
+    try {
+        DataSet.ApplyUpdates();
+        if (Ganchos.GravarPapelParceiro)
+            Ganchos.GravarPapelParceiro(inclusao, m_novoCodigoParceiro);
+        if (cliente) {
+            const int codigo = DataSet["parcod"].AsInteger();
+            // A new client starts blocked until the credit department analyses it.
+            if (inclusao)
+                ExecutarComando(
+                    QStringLiteral("update cli set clibloqobs='CLIENTE NAO ANALISADO PELO CREDITO' where cliparcod=:0"),
+                    codigo);
+            if (Ganchos.GravarDependentesCliente)
+                Ganchos.GravarDependentesCliente(codigo);
+        }
+        dbkuo.Commit();
+    } catch (...) {
+        dbkuo.Rollback();
+        throw;
+    }
+    DataSet.CommitUpdates();
+    if (papel)
+        papel->CommitUpdates();
+    m_estadoParceiro.reset();
+    if (cliente && Ganchos.ConfirmarDependentesCliente)
+        Ganchos.ConfirmarDependentesCliente();
+    if (papel && papel->AfterScroll)
+        papel->AfterScroll(*papel);
+}
+
+// ---- supplier representative --------------------------------------------------------------------------------
+
+void TDMComp::QueryRepNewRecord(TDataSet& DataSet)
+{
+    DataSet["repparcod"].SetAsInteger(QueryPar.Active() ? QueryPar["parcod"].AsInteger() : 0);
+}
+
+void TDMComp::QueryRepAfterScroll(TDataSet& DataSet)
+{
+    QWidget* tela = Tela("TFormRep");
+    if (!tela)
+        return;
+    const int codigo = DataSet["repparcod"].AsInteger();
+    const QVariantList mun =
+        AbrirConsultaValor(QStringLiteral("Select (select mundes from mun where muncod = parmuncod) as mundes, "
+                                          "(select munufsigla from mun where muncod = parmuncod) as munufsigla "
+                                          "From rep join par on parcod = repparcod and repparcod = :0"),
+                           codigo)
+            .toList();
+    definirTexto(tela, "EditMunDes", mun.value(0).toString());
+    definirTexto(tela, "EditMunUf", mun.value(1).toString());
+    AbrirCadastroParceiro(codigo);
+}
+
+void TDMComp::DsRepStateChange(TDataSource& Sender)
+{
+    AtualizarBarra(Sender, "TFormRep");
+    habilitar(Tela("TFormRep"), "bbCidade", Sender.DataSet() && Sender.DataSet()->IsEditing());
+}
+
+void TDMComp::QueryRepAfterCancel(TDataSet&) { AtualizarBarra(DsRep, "TFormRep"); }
+
+void TDMComp::QueryRepAfterDelete(TDataSet& DataSet) { aplicarAtualizacoesTransacao(DataSet); }
+
+void TDMComp::AbrirCadastroParceiro(int codigo)
+{
+    if (QueryPar.IsEditing())
+        return;
+    QueryPar.Open(codigo);
+    // Without a party the screens still clear what they show of it.
+    if (QueryPar.IsEmpty() && QueryPar.AfterScroll)
+        QueryPar.AfterScroll(QueryPar);
+}
+
+// ---- departments ------------------------------------------------------------------------------------------------
+
+void TDMComp::QueryDepENewRecord(TDataSet& DataSet)
+{
+    DataSet["depedes"].FocusControl();
+    DataSet["depecod"].SetAsInteger(0);
+}
+
+void TDMComp::QueryDepEBeforePost(TDataSet& DataSet)
+{
+    PrepararSQLGravacao(DsDepE, QStringLiteral("depe"), {QStringLiteral("depecod")});
+    if (DataSet.State() == TDataSetState::dsInsert)
+        DataSet["depecod"].SetAsInteger(AbrirConsultaValor(QStringLiteral("select nextval ('seq_depe')")).toInt());
+}
+
+void TDMComp::QueryDepEAfterPost(TDataSet& DataSet) { aplicarAtualizacoesPendentes(DataSet, true); }
+
+void TDMComp::QueryDepEAfterScroll(TDataSet& DataSet) { MostrarCodigo("TFormDepE", DataSet); }
+
+void TDMComp::DsDepEStateChange(TDataSource& Sender) { AtualizarBarra(Sender, "TFormDepE"); }
+
+void TDMComp::QueryDepEAfterCancel(TDataSet&) { AtualizarBarra(DsDepE, "TFormDepE"); }
+
+void TDMComp::QueryDepEAfterDelete(TDataSet& DataSet)
+{
+    aplicarAtualizacoesTransacao(DataSet);
+    AtualizarBarra(DsDepE, "TFormDepE");
+}
+
+// ---- sections -------------------------------------------------------------------------------------------------
+
+void TDMComp::QuerySecENewRecord(TDataSet& DataSet)
+{
+    DataSet["sececod"].SetAsInteger(0);
+    DataSet["secedepecod"].FocusControl();
+}
+
+void TDMComp::QuerySecEBeforePost(TDataSet& DataSet)
+{
+    PrepararSQLGravacao(DsSecE, QStringLiteral("sece"), {QStringLiteral("secedepecod"), QStringLiteral("sececod")});
+    if (DataSet.State() == TDataSetState::dsInsert)
+        DataSet["sececod"].SetAsInteger(
+            AbrirConsultaValor(QStringLiteral("select max(sececod) from sece where secedepecod=:0"),
+                               DataSet["secedepecod"].AsInteger())
+                .toInt()
+            + 1);
+}
+
+void TDMComp::QuerySecEAfterPost(TDataSet& DataSet) { aplicarAtualizacoesPendentes(DataSet, true); }
+
+void TDMComp::QuerySecEAfterScroll(TDataSet& DataSet)
+{
+    QWidget* tela = Tela("TFormSecE");
+    if (!tela)
+        return;
+    if (Ganchos.MostrarCodigoRegistro)
+        Ganchos.MostrarCodigoRegistro(tela, DataSet);
+    definirTexto(tela, "EditDepeDes",
+                 AbrirConsultaValor(QStringLiteral("select depedes from depe where depecod = :0"),
+                                    DataSet["secedepecod"].AsInteger())
+                     .toString());
+}
+
+void TDMComp::DsSecEStateChange(TDataSource& Sender)
+{
+    AtualizarBarra(Sender, "TFormSecE");
+    TDataSet* ds = Sender.DataSet();
+    QWidget* tela = Tela("TFormSecE");
+    definirSomenteLeitura(tela, "DBEdit2", ds && ds->State() == TDataSetState::dsEdit);
+    habilitar(tela, "bbDepE", ds && ds->State() == TDataSetState::dsInsert);
+}
+
+void TDMComp::QuerySecEAfterCancel(TDataSet&) { AtualizarBarra(DsSecE, "TFormSecE"); }
+
+void TDMComp::QuerySecEAfterDelete(TDataSet& DataSet)
+{
+    aplicarAtualizacoesTransacao(DataSet);
+    AtualizarBarra(DsSecE, "TFormSecE");
+}
+
+// ---- menu -----------------------------------------------------------------------------------------------------
+
+void TDMComp::Sair1Click()
+{
+    if (Ganchos.FecharJanelaPrincipal)
+        Ganchos.FecharJanelaPrincipal();
+}
+
+} // namespace tavoren

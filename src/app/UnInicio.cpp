@@ -1,0 +1,338 @@
+#include "UnInicio.h"
+
+#include "DatabaseLocation.h"
+#include "EventosConsulta.h"
+#include "EventosMensagem.h"
+#include "EventosTela.h"
+#include "IniFile.h"
+#include "InstallSettings.h"
+#include "PastaPrograma.h"
+#include "UnDMComp.h"
+#include "ValoresLogin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+
+#include <cstdio>
+#include <optional>
+
+namespace tavoren {
+
+namespace {
+
+// First key of the advisory lock that serialises the daily snapshot of one company (the second is the company).
+constexpr int kBloqueioFechamentoEstoque = 0x45535446; // "ESTF"
+
+void progressoPadrao(const QString& linha)
+{
+    std::fprintf(stderr, "Tavoren: %s\n", qPrintable(linha));
+}
+
+} // namespace
+
+// ---- steps ------------------------------------------------------------------------------------------------------
+
+int ApagarArquivosMB(const QString& pasta)
+{
+    QDir dir(pasta);
+    const QStringList arquivos =
+        dir.entryList({QStringLiteral("*.MB")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    int apagados = 0;
+    for (const QString& nome : arquivos)
+        if (QFile::remove(dir.filePath(nome)))
+            ++apagados;
+    return apagados;
+}
+
+bool ExisteMarcadorInicio(const QString& pasta)
+{
+    return !QDir(pasta)
+                .entryList({QLatin1String(kMarcadorInicio)}, QDir::Files | QDir::Hidden | QDir::System)
+                .isEmpty();
+}
+
+int ObterReleasePrograma(const QString& legenda)
+{
+    const qsizetype ponto = legenda.indexOf(u'.');
+    const QString a = ponto > 0 ? legenda.mid(1, ponto - 1) : QString();
+    const qsizetype v = legenda.indexOf(u'v');
+    const QString versao = legenda.mid(v + 1); // without a 'v': the whole caption
+    const qsizetype pontoV = versao.indexOf(u'.');
+    const QString b = pontoV > 0 ? versao.left(pontoV) : QString();
+    bool ok = false;
+    const int release = (a + b).toInt(&ok);
+    return ok ? release : 0;
+}
+
+int ObterReleaseBanco()
+{
+    return AbrirConsultaValor(QStringLiteral("select confrelease from conf limit 1")).toInt();
+}
+
+bool VerificarRelease(int releasePrograma, int releaseBanco, const QString& login)
+{
+    const bool suporte = login == QLatin1String(kLoginSuporte);
+    bool continuar = true;
+    if (releasePrograma < releaseBanco) {
+        MostrarMensagem(QStringLiteral("Versão do banco de dados (%1) superior à versão da aplicação (%2). "
+                                       "Para continuar atualize o Tavoren.")
+                            .arg(releaseBanco)
+                            .arg(releasePrograma),
+                        tmInformacao);
+        continuar = continuar && suporte;
+    }
+    if (releaseBanco < releasePrograma) {
+        MostrarMensagem(QStringLiteral("Versão do Tavoren (%1) superior à versão do banco de dados (%2). "
+                                       "Para continuar atualize o banco.")
+                            .arg(releasePrograma)
+                            .arg(releaseBanco),
+                        tmInformacao);
+        continuar = continuar && suporte;
+    }
+    return continuar;
+}
+
+void GravarConfRelatorios(const QString& pasta, const pg::ConnectionParams& conexao, const QString& senhaConsulta)
+{
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("conf.ini"));
+    if (QFile::exists(arquivo) && !QFile::remove(arquivo))
+        throw std::runtime_error(QStringLiteral("Não foi possível apagar %1.").arg(arquivo).toStdString());
+    // The embedded database listens on a Unix socket, which a JDBC address cannot name: the viewer is pointed
+    // at this machine.
+    const QString servidor = conexao.host.startsWith(u'/') || conexao.host.isEmpty() ? QStringLiteral("localhost")
+                                                                                      : conexao.host;
+    IniFile ini(arquivo);
+    ini.setAutoSave(false);
+    ini.setOwnerOnly(true); // it holds the report role's password
+    const QString secao = QStringLiteral("Jasper");
+    ini.writeString(secao, QStringLiteral("driverName"), QStringLiteral("org.postgresql.Driver"));
+    ini.writeString(secao, QStringLiteral("url"),
+                    QStringLiteral("jdbc:postgresql://%1:%2/%3").arg(servidor).arg(conexao.port).arg(conexao.database));
+    ini.writeString(secao, QStringLiteral("userName"), QLatin1String(kReportRole));
+    ini.writeString(secao, QStringLiteral("passWord"), senhaConsulta);
+    if (!ini.save())
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo, ini.errorString()).toStdString());
+}
+
+bool GerarFechamentoEstoqueDiario(int empresa, int usuario, const QDateTime& agora, TDatabase& banco)
+{
+    // The statements run on `banco` (dbkuo unless a caller gives another connection).
+    auto valor = [&banco](const char* sql, const QVariant& parametros) {
+        TQuery q(QString::fromUtf8(sql));
+        q.SetDatabase(&banco);
+        q.Open(parametros);
+        return q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
+    };
+    auto executar = [&banco](const char* sql, const QVariant& parametros) {
+        TQuery q(QString::fromUtf8(sql));
+        q.SetDatabase(&banco);
+        q.SetParams(parametros);
+        q.ExecSQL();
+    };
+    banco.StartTransaction();
+    try {
+        // Two workstations of one company starting at once: the second waits here, then finds the first one's
+        // snapshot. The unique index estfech_diario backs this up.
+        executar("select pg_advisory_xact_lock(:0, :1)", QVariantList{kBloqueioFechamentoEstoque, empresa});
+        if (valor("select coalesce(estfechcod,0) from estfech where date(estfechcadhorario) =date(:0) and "
+                  "estfechempparcod =:1",
+                  QVariantList{agora, empresa})
+            != 0) {
+            banco.Commit();
+            return false;
+        }
+        const int codigo = valor("select nextval('estfech_estfechcod_seq')", QVariant());
+        executar("INSERT INTO public.estfech (estfechcadusuparcod, estfechcadhorario, estfechacao, estfechempparcod, "
+                 "estfechdt, estfechsta, estfechcod)VALUES(:0, :1, :2, :3, :4, :5, :6)",
+                 QVariantList{usuario, agora, QStringLiteral("INSERT DIARIO"), empresa, agora.date().addDays(-1),
+                              QStringLiteral("AA"), codigo});
+        executar("INSERT INTO estfechi( select :0, estprocod, estqtde, estqtdecont, estcustocompra, estcustoreal "
+                 "from est where estempparcod = :1)",
+                 QVariantList{codigo, empresa});
+        banco.Commit();
+        return true;
+    } catch (...) {
+        banco.Rollback();
+        throw;
+    }
+}
+
+// ---- provisional hooks --------------------------------------------------------------------------------------------
+
+bool EfetuarLoginProvisorio()
+{
+    const QString senha = qEnvironmentVariable("TAVOREN_SENHA_SUPORTE");
+    if (senha.isEmpty()) {
+        progressoPadrao(QStringLiteral("no login screen in this build; set TAVOREN_SENHA_SUPORTE to the support "
+                                       "login's password to enter as the support login"));
+        return false;
+    }
+    const int usuario =
+        AbrirConsultaValor(QStringLiteral("select usufunparcod from usu where usulogin = :0 and ususenha = md5(:1)"),
+                           QVariantList{QLatin1String(kLoginSuporte), senha})
+            .toInt();
+    if (usuario <= 0) {
+        MostrarMensagem(QStringLiteral("Login e/ou senha incorretos!"), tmAdvertencia);
+        return false;
+    }
+    bool ok = false;
+    int empresa = qEnvironmentVariable("TAVOREN_EMPRESA").toInt(&ok);
+    if (!ok || empresa <= 0)
+        empresa = AbrirConsultaValor(QStringLiteral("select min(empparcod) from emp")).toInt();
+    EmpresaAtual = empresa;
+    LoginAtual = QLatin1String(kLoginSuporte);
+    UsuarioAtual = usuario;
+    return true;
+}
+
+QWidget* CriarJanelaPrincipalProvisoria()
+{
+    auto* janela = new QMainWindow;
+    janela->setObjectName(QStringLiteral("FormPrincipal"));
+    janela->setWindowTitle(QStringLiteral("Tavoren - Sistema Integrado de Gestão  -  [%1]").arg(LoginAtual.toUpper()));
+    auto* release = new QLabel(QLatin1String(kLegendaRelease), janela);
+    release->setObjectName(QStringLiteral("LabelRelease"));
+    janela->statusBar()->addPermanentWidget(release);
+    return janela;
+}
+
+TEtapasInicio& EtapasInicio()
+{
+    static TEtapasInicio etapas;
+    return etapas;
+}
+
+// ---- the sequence -------------------------------------------------------------------------------------------------
+
+TResultadoInicio::TResultadoInicio() = default;
+
+TResultadoInicio::TResultadoInicio(TResultadoInicio&& o) noexcept
+    : estado(o.estado), dmComp(std::move(o.dmComp)), donoModulos(o.donoModulos), janelaPrincipal(o.janelaPrincipal),
+      releasePrograma(o.releasePrograma), releaseBanco(o.releaseBanco), fechamentoGerado(o.fechamentoGerado)
+{
+    o.donoModulos = nullptr;
+    o.janelaPrincipal = nullptr;
+}
+
+TResultadoInicio::~TResultadoInicio()
+{
+    // The main window and the data modules go first; the connection data module is freed last.
+    delete janelaPrincipal.data();
+    delete donoModulos.data();
+    dmComp.reset();
+}
+
+TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
+{
+    const TEtapasInicio& etapas = EtapasInicio();
+    const auto progresso = opcoes.progresso ? opcoes.progresso : std::function<void(const QString&)>(progressoPadrao);
+    const QString pasta = opcoes.pasta.isEmpty() ? PastaPrograma() : opcoes.pasta;
+    TResultadoInicio r;
+
+    // 1-2. The application and leftover files.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tavoren"));
+    ApagarArquivosMB(pasta);
+
+    // 3. The connection data module: the connection and the formats.
+    TDMComp::TOpcoes dm;
+    dm.argumentos = opcoes.argumentos;
+    dm.localizarBanco = opcoes.localizarBanco ? opcoes.localizarBanco : [progresso](const QString& alias) {
+        return locateDatabase(alias, progresso);
+    };
+    r.dmComp = std::make_unique<TDMComp>(std::move(dm));
+    if (!r.dmComp->Conectado()) {
+        r.estado = TResultadoInicio::SemConexao;
+        return r;
+    }
+    if (r.dmComp->Localizacao().embedded)
+        progresso(QStringLiteral("embedded database at %1 (%2 migrations applied now)")
+                      .arg(r.dmComp->Localizacao().params.host)
+                      .arg(r.dmComp->Localizacao().migrations.applied.size()));
+
+    // 5. The start-up marker.
+    if (ExisteMarcadorInicio(pasta)) {
+        MostrarMensagem(QString::fromUtf8(kMensagemMarcadorInicio), tmInformacao);
+        r.estado = TResultadoInicio::Marcador;
+        return r;
+    }
+
+    // 6. The login.
+    if (!(etapas.EfetuarLogin ? etapas.EfetuarLogin() : EfetuarLoginProvisorio())) {
+        r.estado = TResultadoInicio::LoginRecusado;
+        return r;
+    }
+
+    // 7-8. The long-lived data modules, then the main window.
+    r.donoModulos = new QObject;
+    r.donoModulos->setObjectName(QStringLiteral("ModulosDados"));
+    if (etapas.CriarModulosDados)
+        etapas.CriarModulosDados(r.donoModulos);
+    r.janelaPrincipal = etapas.CriarJanelaPrincipal ? etapas.CriarJanelaPrincipal() : CriarJanelaPrincipalProvisoria();
+
+    // 9. The release check; an end requested here takes effect at the message loop, after the steps below.
+    QString legenda;
+    if (etapas.LegendaRelease)
+        legenda = etapas.LegendaRelease(r.janelaPrincipal);
+    else if (auto* rotulo = r.janelaPrincipal ? r.janelaPrincipal->findChild<QLabel*>(QStringLiteral("LabelRelease"))
+                                              : nullptr)
+        legenda = rotulo->text();
+    else
+        legenda = QLatin1String(kLegendaRelease);
+    r.releasePrograma = ObterReleasePrograma(legenda);
+    r.releaseBanco = ObterReleaseBanco();
+    const bool continuar = VerificarRelease(r.releasePrograma, r.releaseBanco, LoginAtual);
+
+    // 10-12.
+    if (r.janelaPrincipal)
+        r.janelaPrincipal->setWindowState(r.janelaPrincipal->windowState() | Qt::WindowMaximized);
+    GravarConfRelatorios(pasta, r.dmComp->Localizacao().params,
+                         opcoes.senhaConsulta ? opcoes.senhaConsulta() : loadInstallSecrets().reportPassword);
+    const QDateTime agora = opcoes.agora ? opcoes.agora() : QDateTime::currentDateTime();
+    r.fechamentoGerado = GerarFechamentoEstoqueDiario(EmpresaAtual, UsuarioAtual, agora);
+
+    r.estado = continuar ? TResultadoInicio::Executar : TResultadoInicio::Encerrar;
+    return r;
+}
+
+int ExecutarPrograma(const TOpcoesInicio& opcoes)
+{
+    std::optional<TResultadoInicio> inicio;
+    try {
+        inicio.emplace(IniciarPrograma(opcoes));
+    } catch (const EAbort&) {
+        return 1;
+    } catch (const std::exception& e) {
+        // Start-up runs outside the message loop: an error here ends the program with its text.
+        const QString texto = QString::fromUtf8(e.what());
+        progressoPadrao(texto);
+        MostrarMensagem(texto, tmAdvertencia);
+        return 1;
+    }
+    TResultadoInicio& r = *inicio;
+    switch (r.estado) {
+    case TResultadoInicio::SemConexao:
+        return 1;
+    case TResultadoInicio::Marcador:
+    case TResultadoInicio::LoginRecusado:
+    case TResultadoInicio::Encerrar:
+        return 0;
+    case TResultadoInicio::Executar:
+        break;
+    }
+    if (!r.janelaPrincipal)
+        return 0;
+    // Closing the main window ends the loop.
+    r.janelaPrincipal->setAttribute(Qt::WA_QuitOnClose, true);
+    r.janelaPrincipal->show();
+    const int codigo = QApplication::exec();
+    if (EtapasInicio().Encerrar)
+        EtapasInicio().Encerrar(r.janelaPrincipal);
+    return codigo;
+}
+
+} // namespace tavoren

@@ -1,0 +1,13 @@
+#pragma once
+// The program's folder: where the files that live "beside the program" are (conf.ini, the start-up marker, the
+// report projects, the INI files of single screens). TAVOREN_HOME when set, else the executable's folder.
+
+#include <QString>
+
+namespace tavoren {
+
+QString PastaPrograma();
+// The path of a file in the program's folder.
+QString ArquivoPastaPrograma(const QString& nome);
+
+} // namespace tavoren

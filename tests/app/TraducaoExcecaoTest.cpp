@@ -1,0 +1,159 @@
+// The connection data module's translation of uncaught errors: the text table, and database errors mapped by
+// their meaning as the real server and libpq report them.
+
+#include "AppTest.h"
+#include "ScriptedAnswers.h"
+#include "TraducaoExcecao.h"
+
+#include <libpq-fe.h>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+const QString kObrigatorioParfan = QStringLiteral("É obrigatório o preenchimento do campo \"PARFAN\".");
+
+TEST(TraducaoExcecao, TabelaDeTextosNaOrdem)
+{
+    struct Caso {
+        const char* mensagem;
+        QString texto;
+        quint8 tipo;
+    };
+    const QString data = QStringLiteral("Data inválida, proceda a correção.");
+    const QString preencha = QStringLiteral("Preencha corretamente!");
+    const QString senha = QStringLiteral("Usuário ou Senha inválida.");
+    const QString valor = QStringLiteral("Valor inválido para o campo.");
+    const Caso casos[] = {
+        {"'31/02/2020' is not a valid date", data, 4},
+        {"Field 'parfan' must have a value", kObrigatorioParfan, 4},
+        {"Campo 'parfan' deve ser informado", kObrigatorioParfan, 4},
+        {"FIELD 'parfan' MUST HAVE A VALUE", kObrigatorioParfan, 4},
+        // The first row that matches decides.
+        {"Field 'pardcad' must have a value: '1' is not a valid date", data, 4},
+        {"Field without quotes must have a value", QStringLiteral("É obrigatório o preenchimento do campo \"\"."), 4},
+        {"Invalid input value. Use escape key to abandon changes", preencha, 8},
+        {"Value out of bounds", preencha, 8},
+        {"Unknown user name or password", senha, 4},
+        {"A password is required", senha, 4},
+        {"No response from the backend", QStringLiteral("Perda de conexão."), 4},
+        {"Could not connect to the server", QStringLiteral("Não conseguiu conectar ao servidor."), 4},
+        {"This connection has been terminated by the administrator", QStringLiteral("Conexão terminada pelo administrador."), 4},
+        {"'1,5' is not a valid floating point value", valor, 4},
+        {"'abc' is not a valid integer value", valor, 4},
+        {"'x' is not a valid value", valor, 4},
+        {"xyz", QStringLiteral("Ocorreu o seguinte erro:XYZ"), 4},
+        {"ação negada", QStringLiteral("Ocorreu o seguinte erro:AÇÃO NEGADA"), 4},
+    };
+    for (const Caso& c : casos) {
+        const TMensagemExcecao m = TraduzirMensagemExcecao(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(m.Texto, c.texto) << c.mensagem;
+        EXPECT_EQ(m.Tipo, c.tipo) << c.mensagem;
+    }
+}
+
+TEST(TraducaoExcecao, ErrosDaCamadaDeDadosEOutros)
+{
+    EXPECT_EQ(TraduzirExcecao(EDatabaseError(QStringLiteral("QueryPar: Field 'parfan' must have a value"))).Texto,
+              kObrigatorioParfan);
+    EXPECT_EQ(TraduzirExcecao(EDatabaseError(QStringLiteral("'abc' is not a valid integer value"))).Texto,
+              QStringLiteral("Valor inválido para o campo."));
+    EXPECT_EQ(TraduzirExcecao(std::runtime_error("disco cheio")).Texto,
+              QStringLiteral("Ocorreu o seguinte erro:DISCO CHEIO"));
+    EXPECT_EQ(TraduzirExcecao(TErroConexao(QStringLiteral("x"), true)).Texto, QStringLiteral("Usuário ou Senha inválida."));
+    EXPECT_EQ(TraduzirExcecao(TErroConexao(QStringLiteral("x"), false)).Texto,
+              QStringLiteral("Não conseguiu conectar ao servidor."));
+}
+
+class TraducaoServidorTest : public AppTest {
+protected:
+    TMensagemExcecao falha(pg::Connection& c, const char* comando)
+    {
+        try {
+            c.exec(comando);
+        } catch (const pg::PgError& e) {
+            return TraduzirExcecao(e);
+        }
+        ADD_FAILURE() << "no error from: " << comando;
+        return {};
+    }
+    TMensagemExcecao falhaAbertura(const pg::ConnectionParams& p)
+    {
+        pg::Connection c;
+        try {
+            c.open(p);
+        } catch (const pg::PgError& e) {
+            return TraduzirExcecao(e);
+        }
+        ADD_FAILURE() << "connected to " << qPrintable(p.describe());
+        return {};
+    }
+};
+
+TEST_F(TraducaoServidorTest, ErrosDoServidorPeloSignificado)
+{
+    EXPECT_EQ(falha(db(), "select '31/02/2020'::date").Texto, QStringLiteral("Data inválida, proceda a correção."));
+    EXPECT_EQ(falha(db(), "select 'amanhã'::timestamp").Texto, QStringLiteral("Data inválida, proceda a correção."));
+    EXPECT_EQ(falha(db(), "insert into par (parcod, pardes, parfan) values (99, 'X', null)").Texto, kObrigatorioParfan);
+    const TMensagemExcecao limite = falha(db(), "select 2147483648::integer");
+    EXPECT_EQ(limite.Texto, QStringLiteral("Preencha corretamente!"));
+    EXPECT_EQ(limite.Tipo, 8);
+    EXPECT_EQ(falha(db(), "select 'abc'::integer").Texto, QStringLiteral("Valor inválido para o campo."));
+    // Without a meaning of the table the server's own text is shown.
+    const QString outro = falha(db(), "select * from tabela_que_nao_existe").Texto;
+    EXPECT_TRUE(outro.startsWith(QStringLiteral("Ocorreu o seguinte erro:ERROR:"))) << qPrintable(outro);
+    EXPECT_TRUE(outro.contains(QStringLiteral("\"TABELA_QUE_NAO_EXISTE\" DOES NOT EXIST"))) << qPrintable(outro);
+}
+
+TEST_F(TraducaoServidorTest, FalhasDeConexao)
+{
+    pg::ConnectionParams semUsuario = params();
+    semUsuario.user = QStringLiteral("ninguem");
+    EXPECT_EQ(falhaAbertura(semUsuario).Texto, QStringLiteral("Usuário ou Senha inválida."));
+
+    pg::ConnectionParams semServidor = params();
+    semServidor.host = pasta(); // a folder without a server's socket
+    EXPECT_EQ(falhaAbertura(semServidor).Texto, QStringLiteral("Não conseguiu conectar ao servidor."));
+
+    // A connection ended by the administrator, then used again. What libpq keeps of the connection's failure
+    // names the cause; the statement's own error only says that the server went away.
+    pg::Connection vitima;
+    vitima.open(params());
+    const QString pid = vitima.exec("select pg_backend_pid()").text(0, 0);
+    db().exec(QStringLiteral("select pg_terminate_backend(%1, 5000)").arg(pid));
+    EXPECT_EQ(falha(vitima, "select 1").Texto, QStringLiteral("Perda de conexão."));
+    const pg::PgError relatada(QString::fromUtf8(PQerrorMessage(vitima.raw())), {}, true);
+    EXPECT_EQ(TraduzirExcecao(relatada).Texto, QStringLiteral("Conexão terminada pelo administrador."))
+        << relatada.what();
+    EXPECT_EQ(falha(vitima, "select 1").Texto, QStringLiteral("Perda de conexão."));
+    EXPECT_EQ(TraduzirExcecao(pg::PgError(QStringLiteral("x"), QStringLiteral("57P01"), true)).Texto,
+              QStringLiteral("Conexão terminada pelo administrador."));
+}
+
+TEST_F(TraducaoServidorTest, ModuloMostraAFalhaDeConexaoTraduzida)
+{
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    TDMComp::TOpcoes o;
+    o.argumentos = {QStringLiteral("tavoren")};
+    o.localizarBanco = [this](const QString&) {
+        DatabaseLocation l;
+        l.params = params();
+        l.params.host = pasta();
+        return l;
+    };
+    TDMComp modulo(o);
+    EXPECT_FALSE(modulo.Conectado());
+    ASSERT_EQ(respostas.Mensagens().size(), 1);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não conseguiu conectar ao servidor."));
+    EXPECT_EQ(respostas.Ultima().tipo, 4);
+
+    // Until the main window takes over, uncaught errors go through the translation; a silent abort shows nothing.
+    TratarExcecaoAplicacao(nullptr, EDatabaseError(QStringLiteral("Field 'parfan' must have a value")));
+    TratarExcecaoAplicacao(nullptr, EAbort());
+    ASSERT_EQ(respostas.Mensagens().size(), 2);
+    EXPECT_EQ(respostas.Ultima().mensagem, kObrigatorioParfan);
+}
+
+} // namespace
