@@ -1976,6 +1976,14 @@ void TQuery::ExecSQL()
         m_rowsAffected = -1;
 }
 
+void TQuery::ReabrirComParametrosZerados()
+{
+    Close();
+    for (TParam& p : m_params)
+        p.Value = 0;
+    TDataSet::Open();
+}
+
 void TQuery::Refresh()
 {
     if (!Active()) {

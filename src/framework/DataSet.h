@@ -16,6 +16,7 @@
 // Everything runs on the user-interface thread.
 
 #include "Database.h"
+#include "EventosTela.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -237,11 +238,12 @@ using TFilterRecordEvent = std::function<void(TDataSet& DataSet, bool& Accept)>;
 
 // A set of records in memory with fields, states, events and cached updates. TQuery fills it from a SELECT; the
 // base class alone is an in-memory table whose fields come from the declarations (each needs a DataType).
-class TDataSet {
+// It is also what the screen routines (PrepararTela, FecharTela, TratarTeclasFormulario) take as a dataset.
+class TDataSet : public IDadosTela {
 public:
     explicit TDataSet(std::initializer_list<TFieldDef> fields = {});
     explicit TDataSet(std::vector<TFieldDef> fields);
-    virtual ~TDataSet();
+    ~TDataSet() override;
     TDataSet(const TDataSet&) = delete;
     TDataSet& operator=(const TDataSet&) = delete;
 
@@ -358,6 +360,14 @@ public:
 
     struct TFiltro; // a compiled filter expression (internal)
 
+    // IDadosTela
+    bool HaEdicaoPendente() const override { return IsEditing(); }
+    bool EmInclusao() const override { return m_state == TDataSetState::dsInsert; }
+    void CancelarEdicao() override { if (Active()) Cancel(); }
+    void Fechar() override { Close(); }
+    void ReabrirComParametrosZerados() override { Close(); Open(); } // queries: every parameter 0
+    void ExecutarAposRolagem() override { Disparar(AfterScroll); }
+
 protected:
     // Fills the records; the base class opens empty with the declared fields.
     virtual void InternalOpen();
@@ -454,6 +464,8 @@ public:
     int RowsAffected() const { return m_rowsAffected; }
     // Close and open again, staying on the same record number when it still exists.
     void Refresh();
+
+    void ReabrirComParametrosZerados() override;
 
 protected:
     void InternalOpen() override;

@@ -18,10 +18,23 @@ namespace tavoren {
 
 namespace {
 
+bool programaComJanelas()
+{
+    // Asked once per application object: the routines run thousands of times.
+    static const QCoreApplication* visto = nullptr;
+    static bool janelas = false;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app != visto) {
+        visto = app;
+        janelas = qobject_cast<const QGuiApplication*>(app) != nullptr;
+    }
+    return janelas;
+}
+
 // The hourglass while a statement runs, in the program (not in a process without windows).
 class CursorEspera {
 public:
-    CursorEspera() : m_ativo(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    CursorEspera() : m_ativo(programaComJanelas())
     {
         if (m_ativo)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -445,4 +445,26 @@ TEST_F(DataSetTest, TabelaEmMemoriaEAbrirDataSet)
     EXPECT_THROW(semParametro.Open(), EDatabaseError) << "an unset parameter is refused, not sent as NULL";
 }
 
+TEST_F(DataSetTest, RotinasDeTelaReabremComParametrosZerados)
+{
+    sql("insert into depe2 (depecod, depedes) values (0, 'NENHUM')");
+    TQuery q("select depecod, depedes from depe2 where depecod = :0");
+    int rolagens = 0;
+    q.AfterScroll = [&](TDataSet&) { ++rolagens; };
+    q.Open(2);
+    IDadosTela& tela = q;
+    tela.ReabrirComParametrosZerados();
+    EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("NENHUM"));
+    q.Edit();
+    EXPECT_TRUE(tela.HaEdicaoPendente());
+    EXPECT_FALSE(tela.EmInclusao());
+    tela.CancelarEdicao();
+    EXPECT_FALSE(q.IsEditing());
+    rolagens = 0;
+    tela.ExecutarAposRolagem();
+    EXPECT_EQ(rolagens, 1);
+    tela.Fechar();
+    EXPECT_FALSE(q.Active());
+}
+
 } // namespace

@@ -1,0 +1,96 @@
+// The query routines' cost over the bare round trip: AbrirConsultaValor for one row against PQexecParams of the
+// same statement on the same database, in the same run. Run by hand, it starts a private cluster of its own.
+#include "DataSet.h"
+#include "DatabaseTest.h"
+#include "EventosConsulta.h"
+#include "TestCluster.h"
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <QCoreApplication>
+
+using namespace tavoren;
+
+namespace {
+
+struct Banco {
+    QString nome;
+    pg::Connection bruta; // a second connection for the bare libpq calls
+
+    Banco()
+    {
+        test::TestCluster& cluster = test::TestCluster::instance();
+        nome = test::cloneTemplate(cluster);
+        dbkuo().Open(cluster.appRole(nome));
+        bruta.open(cluster.appRole(nome));
+    }
+    ~Banco()
+    {
+        dbkuo().Close();
+        bruta.close();
+        test::dropDatabase(test::TestCluster::instance(), nome);
+    }
+};
+
+Banco& banco()
+{
+    static Banco b;
+    return b;
+}
+
+const QString kSQL = QStringLiteral("select pardes, parfan, pardcad from par where parcod = :0");
+const char* const kSQLBruto = "select pardes, parfan, pardcad from par where parcod = $1";
+
+void BM_PQexecParams(benchmark::State& state)
+{
+    PGconn* conn = banco().bruta.raw();
+    const Oid tipos[1] = {23};
+    for (auto _ : state) {
+        const char* valores[1] = {"1"};
+        PGresult* r = PQexecParams(conn, kSQLBruto, 1, tipos, valores, nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 1)
+            state.SkipWithError("query failed");
+        benchmark::DoNotOptimize(PQgetvalue(r, 0, 0));
+        PQclear(r);
+    }
+}
+
+void BM_AbrirConsultaValor(benchmark::State& state)
+{
+    banco();
+    const QVariant codigo(1);
+    for (auto _ : state) {
+        const QVariant v = AbrirConsultaValor(kSQL, codigo);
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+void BM_TQueryOpen(benchmark::State& state)
+{
+    banco();
+    TQuery q(kSQL);
+    for (auto _ : state) {
+        q.Open(1);
+        benchmark::DoNotOptimize(q["pardes"].AsString());
+        q.Close();
+    }
+}
+
+// Interleaved so that the server's state drifts the same way for both.
+BENCHMARK(BM_PQexecParams)->MinTime(1.0);
+BENCHMARK(BM_AbrirConsultaValor)->MinTime(1.0);
+BENCHMARK(BM_PQexecParams)->MinTime(1.0);
+BENCHMARK(BM_AbrirConsultaValor)->MinTime(1.0);
+BENCHMARK(BM_TQueryOpen)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
