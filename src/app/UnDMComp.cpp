@@ -145,7 +145,11 @@ void verificarCamposObrigatorios(TDataSet& ds)
     }
 }
 
+TDMComp* g_dmComp = nullptr;
+
 } // namespace
+
+TDMComp* DMComp() { return g_dmComp; }
 
 void DefinirFormatosPrograma()
 {
@@ -243,6 +247,7 @@ TDMComp::TDMComp(TOpcoes opcoes, QObject* parent)
     QuerySecE.AfterDelete = [this](TDataSet& d) { QuerySecEAfterDelete(d); };
     DsSecE.OnStateChange = [this](TDataSource& s) { DsSecEStateChange(s); };
 
+    g_dmComp = this;
     // The translation covers everything from here on, the connection above all, until the main window
     // installs its own handler.
     InstalarManipuladorExcecao(&TDMComp::ApplicationEvents1Exception);
@@ -254,7 +259,12 @@ TDMComp::TDMComp(TOpcoes opcoes, QObject* parent)
     }
 }
 
-TDMComp::~TDMComp() { DataModuleDestroy(); }
+TDMComp::~TDMComp()
+{
+    DataModuleDestroy();
+    if (g_dmComp == this)
+        g_dmComp = nullptr;
+}
 
 void TDMComp::DataModuleCreate()
 {
@@ -565,7 +575,37 @@ void TDMComp::QuerySecEBeforePost(TDataSet& DataSet)
             + 1);
 }
 
-void TDMComp::QuerySecEAfterPost(TDataSet& DataSet) { aplicarAtualizacoesPendentes(DataSet, true); }
+void TDMComp::QuerySecEAfterPost(TDataSet& DataSet)
+{
+    if (m_renumerandoSecao)
+        return;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            aplicarAtualizacoesPendentes(DataSet, true);
+            return;
+        } catch (const pg::PgError& e) {
+            // Another workstation saved a section of this department with the same number since it was taken:
+            // the new section takes the next free one.
+            if (e.sqlState() != QLatin1String("23505") || DataSet.UpdateStatus() != TUpdateStatus::usInserted
+                || tentativa >= 5)
+                throw;
+        }
+        m_renumerandoSecao = true;
+        try {
+            DataSet.Edit();
+            DataSet["sececod"].SetAsInteger(
+                AbrirConsultaValor(QStringLiteral("select max(sececod) from sece where secedepecod=:0"),
+                                   DataSet["secedepecod"].AsInteger())
+                    .toInt()
+                + 1);
+            DataSet.Post();
+        } catch (...) {
+            m_renumerandoSecao = false;
+            throw;
+        }
+        m_renumerandoSecao = false;
+    }
+}
 
 void TDMComp::QuerySecEAfterScroll(TDataSet& DataSet)
 {

@@ -32,6 +32,10 @@ inline constexpr QChar SeparadorHora = u':';
 // texts use ',' '.' and dd/MM/yyyy like the program's routines.
 void DefinirFormatosPrograma();
 
+class TDMComp;
+// The program's connection data module while it exists (the last one created), else nullptr.
+TDMComp* DMComp();
+
 // The routines of other parts that the handlers call. Every member may be left empty.
 struct TGanchosDMComp {
     // ---- the register screens (screen opener, Part of the registers)
@@ -80,6 +84,7 @@ public:
     explicit TDMComp(TOpcoes opcoes, QObject* parent = nullptr);
     ~TDMComp() override; // DataModuleDestroy
 
+    // The routines of other parts, installed by those parts (see DMComp()).
     TGanchosDMComp Ganchos;
 
     // ---- components, in their declared order
@@ -165,6 +170,7 @@ private:
     DatabaseLocation m_localizacao;
     std::optional<TDataSetState> m_estadoParceiro;
     int m_novoCodigoParceiro = 0;
+    bool m_renumerandoSecao = false;
 };
 
 } // namespace tavoren

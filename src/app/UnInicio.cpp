@@ -273,6 +273,11 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     if (etapas.CriarModulosDados)
         etapas.CriarModulosDados(r.donoModulos);
     r.janelaPrincipal = etapas.CriarJanelaPrincipal ? etapas.CriarJanelaPrincipal() : CriarJanelaPrincipalProvisoria();
+    if (!r.dmComp->Ganchos.FecharJanelaPrincipal)
+        r.dmComp->Ganchos.FecharJanelaPrincipal = [janela = r.janelaPrincipal] {
+            if (janela)
+                janela->close();
+        };
 
     // 9. The release check; an end requested here takes effect at the message loop, after the steps below.
     QString legenda;

@@ -306,8 +306,20 @@ TEST_F(DMCompTest, SecoesNumeradasPorDepartamento)
     EXPECT_EQ(nova(3, "PRIMEIRA"), 1);
     EXPECT_EQ(nova(3, "SEGUNDA"), 2);
     EXPECT_EQ(nova(4, "OUTRA"), 1);
-    EXPECT_EQ(inteiro("select count(*) from sece"), 3);
     EXPECT_EQ(valor("select secedes from sece where secedepecod = 3 and sececod = 2"), QStringLiteral("SEGUNDA"));
+
+    // Another workstation saves section 3 of department 3 between this one's numbering and its save.
+    const auto numerar = sec.BeforePost;
+    sec.BeforePost = [&](TDataSet& d) {
+        numerar(d);
+        if (d.State() == TDataSetState::dsInsert)
+            sql("insert into sece (secedepecod, sececod, secedes) values (3, 3, 'DA OUTRA ESTACAO')");
+    };
+    EXPECT_EQ(nova(3, "TERCEIRA"), 4);
+    sec.BeforePost = numerar;
+    EXPECT_FALSE(sec.UpdatesPending());
+    EXPECT_EQ(valor("select secedes from sece where secedepecod = 3 and sececod = 4"), QStringLiteral("TERCEIRA"));
+    EXPECT_EQ(valor("select secedes from sece where secedepecod = 3 and sececod = 3"), QStringLiteral("DA OUTRA ESTACAO"));
 
     sec.Open(QVariantList{3, 2});
     EXPECT_EQ(depDes->text(), QStringLiteral("TRES"));

@@ -337,6 +337,14 @@ TEST_F(InicioTest, LoginProvisorioSoComASenhaDoSuporte)
     EXPECT_EQ(EmpresaAtual, 1);
     EXPECT_EQ(UsuarioAtual, 2);
     EXPECT_EQ(inteiro("select count(*) from estfech where estfechempparcod = 1 and estfechcadusuparcod = 2"), 1);
+
+    // The module is the program's; its menu item "Fechar" closes the main window.
+    ASSERT_EQ(DMComp(), r.dmComp.get());
+    ASSERT_TRUE(r.janelaPrincipal);
+    r.janelaPrincipal->setAttribute(Qt::WA_QuitOnClose, false);
+    r.janelaPrincipal->show();
+    DMComp()->Sair1Click();
+    EXPECT_FALSE(r.janelaPrincipal->isVisible());
 }
 
 TEST_F(InicioTest, ErroDepoisDoLoginEncerraComOTexto)
