@@ -254,6 +254,7 @@ TDMComp::TDMComp(TOpcoes opcoes, QObject* parent)
     try {
         DataModuleCreate();
     } catch (const std::exception& e) {
+        m_erroConexao = QString::fromUtf8(e.what());
         DefinirFormatosPrograma();
         TratarExcecaoAplicacao(this, e);
     }

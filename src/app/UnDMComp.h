@@ -104,6 +104,8 @@ public:
 
     // ---- connection
     bool Conectado() const { return dbkuo.Connected(); }
+    // The untranslated text of a failed connection at creation ('' when it connected).
+    const QString& ErroConexao() const { return m_erroConexao; }
     const QString& Alias() const { return dbkuo.AliasName; }
     // Where the connection came from (data source or embedded database); empty before a connection.
     const DatabaseLocation& Localizacao() const { return m_localizacao; }
@@ -168,6 +170,7 @@ private:
 
     TOpcoes m_opcoes;
     DatabaseLocation m_localizacao;
+    QString m_erroConexao;
     std::optional<TDataSetState> m_estadoParceiro;
     int m_novoCodigoParceiro = 0;
     bool m_renumerandoSecao = false;

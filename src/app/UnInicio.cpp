@@ -235,7 +235,7 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     TResultadoInicio r;
 
     // 1-2. The application and leftover files.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tavoren"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tavoren"));
     ApagarArquivosMB(pasta);
 
     // 3. The connection data module: the connection and the formats.
@@ -246,6 +246,7 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     };
     r.dmComp = std::make_unique<TDMComp>(std::move(dm));
     if (!r.dmComp->Conectado()) {
+        progresso(r.dmComp->ErroConexao());
         r.estado = TResultadoInicio::SemConexao;
         return r;
     }

@@ -305,6 +305,26 @@ TEST_F(InicioTest, SequenciaCompletaEVerificacaoDeRelease)
     EXPECT_EQ(logins, 5);
 }
 
+TEST_F(InicioTest, SemConexaoEncerraComAMensagemTraduzida)
+{
+    loginComo(QStringLiteral("tavoren"));
+    TOpcoesInicio o = opcoes();
+    QString linhas;
+    o.progresso = [&](const QString& linha) { linhas += linha; };
+    o.localizarBanco = [this](const QString&) {
+        DatabaseLocation l;
+        l.params = params();
+        l.params.host = pasta(); // no server there
+        return l;
+    };
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    EXPECT_EQ(ExecutarPrograma(o), 1);
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Não conseguiu conectar ao servidor.")});
+    EXPECT_FALSE(linhas.isEmpty()); // the untranslated error for the operator
+}
+
 TEST_F(InicioTest, LoginDeixadoEncerraSemGravar)
 {
     EtapasInicio().EfetuarLogin = [] { return false; };

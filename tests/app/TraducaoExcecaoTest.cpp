@@ -145,6 +145,7 @@ TEST_F(TraducaoServidorTest, ModuloMostraAFalhaDeConexaoTraduzida)
     };
     TDMComp modulo(o);
     EXPECT_FALSE(modulo.Conectado());
+    EXPECT_FALSE(modulo.ErroConexao().isEmpty());
     ASSERT_EQ(respostas.Mensagens().size(), 1);
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não conseguiu conectar ao servidor."));
     EXPECT_EQ(respostas.Ultima().tipo, 4);
