@@ -166,10 +166,15 @@ bool GerarFechamentoEstoqueDiario(int empresa, int usuario, const QDateTime& ago
 
 bool EfetuarLoginProvisorio()
 {
-    const QString senha = qEnvironmentVariable("TAVOREN_SENHA_SUPORTE");
+    // Until the login screen exists, the support login enters with the password the installation was made
+    // with (the owner-only installation settings) or one handed over in the environment; the database checks it.
+    QString senha = qEnvironmentVariable("TAVOREN_SENHA_SUPORTE");
+    if (senha.isEmpty())
+        senha = IniFile(installSettingsPath()).readString(QStringLiteral("Instalacao"), QStringLiteral("SenhaSuporte"));
     if (senha.isEmpty()) {
-        progressoPadrao(QStringLiteral("no login screen in this build; set TAVOREN_SENHA_SUPORTE to the support "
-                                       "login's password to enter as the support login"));
+        progressoPadrao(QStringLiteral("no login screen in this build; set TAVOREN_SENHA_SUPORTE (or SenhaSuporte "
+                                       "in %1) to the support login's password to enter as the support login")
+                            .arg(installSettingsPath()));
         return false;
     }
     const int usuario =

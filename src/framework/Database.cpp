@@ -74,22 +74,7 @@ pg::Result TDatabase::ExecTranslated(const QByteArray& sql, const QVariant* valu
             ptrs[i] = nullptr;
         tipos[i] = tipo;
     }
-    // Without parameters the simple protocol runs the text, so scripts of several statements work as well.
-    PGresult* r = count == 0 ? PQexec(conn, sql.constData())
-                             : PQexecParams(conn, sql.constData(), count, tipos.data(), ptrs.data(), nullptr,
-                                            nullptr, 0);
-    const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
-    if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY)
-        return pg::Result(r);
-    QString msg, state;
-    if (r) {
-        msg = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
-        state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        PQclear(r);
-    }
-    if (msg.isEmpty())
-        msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-    throw pg::PgError(msg, state, PQstatus(conn) != CONNECTION_OK);
+    return m_conn.execRaw(sql, count, tipos.data(), ptrs.data());
 }
 
 } // namespace tavoren

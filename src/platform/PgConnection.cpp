@@ -101,13 +101,26 @@ Result Connection::check(pg_result* r)
         state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
         PQclear(r);
     }
-    if (msg.isEmpty())
-        msg = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
     const bool lost = PQstatus(m_conn) != CONNECTION_OK;
+    // When the server ends the session the result only says the connection closed; the connection's own
+    // message keeps the cause (e.g. "terminating connection due to administrator command").
+    if (msg.isEmpty() || lost) {
+        const QString conn = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+        if (!conn.isEmpty() && !msg.contains(conn))
+            msg = msg.isEmpty() ? conn : conn + u'\n' + msg;
+    }
     throw PgError(msg, state, lost);
 }
 
 Result Connection::exec(const QString& sql) { return exec(sql.toUtf8()); }
+
+Result Connection::execRaw(const QByteArray& sql, int count, const unsigned int* types, const char* const* values)
+{
+    if (!m_conn)
+        throw PgError(QStringLiteral("no connection to the database server"), {}, true);
+    return check(count == 0 ? PQexec(m_conn, sql.constData())
+                            : PQexecParams(m_conn, sql.constData(), count, types, values, nullptr, nullptr, 0));
+}
 
 Result Connection::exec(const QByteArray& sql)
 {
@@ -128,8 +141,9 @@ Result Connection::execParams(const QByteArray& sql, const std::vector<Param>& p
     std::vector<const char*> values(params.size());
     for (size_t i = 0; i < params.size(); ++i)
         values[i] = params[i] ? params[i]->constData() : nullptr;
-    return check(PQexecParams(m_conn, sql.constData(), int(params.size()), nullptr, values.data(), nullptr,
-                              nullptr, 0));
+    if (params.empty()) // keep the extended protocol: one statement, as the name promises
+        return check(PQexecParams(m_conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0));
+    return execRaw(sql, int(params.size()), nullptr, values.data());
 }
 
 bool Connection::inTransaction() const

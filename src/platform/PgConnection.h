@@ -94,6 +94,11 @@ public:
     Result execParams(const QString& sql, const std::vector<Param>& params);
     Result execParams(const char* sql, const std::vector<Param>& params) { return execParams(QByteArray(sql), params); }
 
+    // The one way statements reach the server: without parameters through the simple protocol (so scripts of
+    // several statements run), otherwise as one statement with `count` text parameters (nullptr is NULL) whose
+    // types are given as Oids (0: inferred by the server).
+    Result execRaw(const QByteArray& sql, int count, const unsigned int* types, const char* const* values);
+
     bool inTransaction() const;
     int serverVersion() const;
     pg_conn* raw() const { return m_conn; }

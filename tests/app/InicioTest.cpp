@@ -2,12 +2,15 @@
 // viewer's settings file and the daily stock snapshot, step by step and as one sequence.
 
 #include "AppTest.h"
+#include "IniFile.h"
+#include "InstallSettings.h"
 #include "ScriptedAnswers.h"
 #include "UnInicio.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QTemporaryDir>
 
 #include <latch>
 #include <thread>
@@ -342,8 +345,18 @@ TEST_F(InicioTest, LoginProvisorioSoComASenhaDoSuporte)
 {
     ScriptedAnswers respostas;
     respostas.AceitarAvisos();
+    QTemporaryDir config;
+    const QByteArray configAntes = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     qunsetenv("TAVOREN_SENHA_SUPORTE");
     EXPECT_EQ(IniciarPrograma(opcoes()).estado, TResultadoInicio::LoginRecusado);
+
+    // the installation's own settings hold the password the support login was made with
+    QDir().mkpath(config.path() + "/Tavoren");
+    IniFile(installSettingsPath()).writeString("Instalacao", "SenhaSuporte", cluster().secrets().supportPassword);
+    EXPECT_EQ(IniciarPrograma(opcoes()).estado, TResultadoInicio::Executar);
+    QFile::remove(installSettingsPath());
+    configAntes.isEmpty() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", configAntes);
 
     qputenv("TAVOREN_SENHA_SUPORTE", "errada");
     EXPECT_EQ(IniciarPrograma(opcoes()).estado, TResultadoInicio::LoginRecusado);

@@ -116,16 +116,12 @@ TEST_F(TraducaoServidorTest, FalhasDeConexao)
     semServidor.host = pasta(); // a folder without a server's socket
     EXPECT_EQ(falhaAbertura(semServidor).Texto, QStringLiteral("Não conseguiu conectar ao servidor."));
 
-    // A connection ended by the administrator, then used again. What libpq keeps of the connection's failure
-    // names the cause; the statement's own error only says that the server went away.
+    // A connection ended by the administrator names the cause; used again afterwards it is simply lost.
     pg::Connection vitima;
     vitima.open(params());
     const QString pid = vitima.exec("select pg_backend_pid()").text(0, 0);
     db().exec(QStringLiteral("select pg_terminate_backend(%1, 5000)").arg(pid));
-    EXPECT_EQ(falha(vitima, "select 1").Texto, QStringLiteral("Perda de conexão."));
-    const pg::PgError relatada(QString::fromUtf8(PQerrorMessage(vitima.raw())), {}, true);
-    EXPECT_EQ(TraduzirExcecao(relatada).Texto, QStringLiteral("Conexão terminada pelo administrador."))
-        << relatada.what();
+    EXPECT_EQ(falha(vitima, "select 1").Texto, QStringLiteral("Conexão terminada pelo administrador."));
     EXPECT_EQ(falha(vitima, "select 1").Texto, QStringLiteral("Perda de conexão."));
     EXPECT_EQ(TraduzirExcecao(pg::PgError(QStringLiteral("x"), QStringLiteral("57P01"), true)).Texto,
               QStringLiteral("Conexão terminada pelo administrador."));
