@@ -1,3 +1,18 @@
+# With globbed sources a unit added later must still reach moc, but moc's step only re-runs for the headers it
+# saw before. When a target's list of sources changes, its moc timestamp is removed so the step runs again.
+function(tavoren_autogen_follows_sources target sources)
+  set(_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  string(REPLACE ";" "\n" _content "${sources}")
+  set(_old "")
+  if(EXISTS ${_list})
+    file(READ ${_list} _old)
+  endif()
+  if(NOT _old STREQUAL _content)
+    file(WRITE ${_list} "${_content}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # One library per folder under src/, its sources globbed so that adding a unit needs no build edit.
 function(tavoren_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -5,6 +20,7 @@ function(tavoren_library name)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _srcs EXCLUDE REGEX "/main\\.cpp$")
   add_library(tavoren_${name} STATIC ${_srcs})
+  tavoren_autogen_follows_sources(tavoren_${name} "${_srcs}")
   target_include_directories(tavoren_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(tavoren_${name} PUBLIC ${ARG_DEPS})
 endfunction()
@@ -17,6 +33,7 @@ function(tavoren_tests name)
     return()
   endif()
   add_executable(tavoren_tests_${name} ${_srcs})
+  tavoren_autogen_follows_sources(tavoren_tests_${name} "${_srcs}")
   target_link_libraries(tavoren_tests_${name} PRIVATE tavoren_testsupport ${ARG_DEPS} GTest::gtest GTest::gmock)
   gtest_discover_tests(tavoren_tests_${name}
     DISCOVERY_TIMEOUT 60
