@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "ComandoSQL.h"
+#include "ValoresPg.h"
 
 #include <libpq-fe.h>
 
@@ -22,6 +23,7 @@ TDatabase& dbkuo()
 
 void TDatabase::Open(const pg::ConnectionParams& params)
 {
+    FixarZonaLocal();
     m_conn.open(params);
     // Read committed is the server's default; it is said here so that no server setting changes it.
     m_conn.exec("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED");

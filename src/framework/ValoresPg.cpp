@@ -1,7 +1,10 @@
 #include "ValoresPg.h"
 
+#include <QFileInfo>
+
 #include <charconv>
 #include <cstring>
+#include <ctime>
 
 namespace tavoren {
 
@@ -70,6 +73,25 @@ QDate lerData(const char* p, int n)
     return QDate(digitos(p, i), digitos(p + i + 1, 2), digitos(p + i + 4, 2));
 }
 
+// Local date-times are converted with the C library, which re-reads the zone file on every conversion while TZ is
+// unset. Naming the same file in TZ keeps the zone and stops the re-reads (a statement's date-times cost a stat
+// each otherwise).
+} // namespace
+
+void FixarZonaLocal()
+{
+    static const bool feito = [] {
+        if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime"))) {
+            qputenv("TZ", ":/etc/localtime");
+            tzset();
+        }
+        return true;
+    }();
+    (void)feito;
+}
+
+namespace {
+
 QTime lerHora(const char* p, int n)
 {
     if (n < 8 || p[2] != ':' || p[5] != ':')
@@ -124,6 +146,7 @@ QVariant LerValorPg(const char* p, int n, TFieldType tipo)
         return t.isValid() ? QVariant(t) : QVariant();
     }
     case TFieldType::ftDateTime: {
+        FixarZonaLocal();
         const char* espaco = static_cast<const char*>(std::memchr(p, ' ', size_t(n)));
         if (!espaco)
             return QVariant();

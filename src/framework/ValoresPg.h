@@ -14,4 +14,8 @@ int TamanhoCampoPg(unsigned int oid, int modificador);
 // The value of a non-NULL cell in text form. Dates the server cannot show ("infinity", BC dates) read as NULL.
 QVariant LerValorPg(const char* texto, int tamanho, TFieldType tipo);
 
+// Keeps the C library from re-reading the time zone file on every local date-time conversion (sets TZ to the
+// same zone when it is unset). Called when the connection opens.
+void FixarZonaLocal();
+
 } // namespace tavoren
