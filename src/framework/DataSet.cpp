@@ -851,6 +851,10 @@ void TDataSet::SetFieldDefs(std::vector<TFieldDef> fields)
 
 TField* TDataSet::FindField(QStringView name) const
 {
+    // Names are nearly always written as the columns are: the exact comparison is tried first, it is cheaper.
+    for (const auto& f : m_fields)
+        if (f->m_name == name)
+            return f.get();
     for (const auto& f : m_fields)
         if (f->m_name.compare(name, Qt::CaseInsensitive) == 0)
             return f.get();
@@ -1136,6 +1140,59 @@ void TDataSet::Close()
 
 // ---- filter and visible records
 
+QVariant TDataSet::AvaliarFiltro(const TFiltro& n) const
+{
+    switch (n.tipo) {
+    case TFiltro::Ou:
+        return AvaliarFiltro(*n.filhos[0]).toBool() || AvaliarFiltro(*n.filhos[1]).toBool();
+    case TFiltro::E:
+        return AvaliarFiltro(*n.filhos[0]).toBool() && AvaliarFiltro(*n.filhos[1]).toBool();
+    case TFiltro::Nao:
+        return !AvaliarFiltro(*n.filhos[0]).toBool();
+    case TFiltro::EhNulo:
+    case TFiltro::NaoEhNulo: {
+        const QVariant v = AvaliarFiltro(*n.filhos[0]);
+        const bool nulo = !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+        return n.tipo == TFiltro::EhNulo ? nulo : !nulo;
+    }
+    case TFiltro::Campo:
+        return m_fields[size_t(n.campo)]->Value();
+    case TFiltro::Constante:
+        return n.valor;
+    case TFiltro::Comparar: {
+        const QVariant a = AvaliarFiltro(*n.filhos[0]);
+        const QVariant b = AvaliarFiltro(*n.filhos[1]);
+        if (!a.isValid() || !b.isValid()) {
+            const bool ambos = !a.isValid() && !b.isValid();
+            return n.op == u"=" ? ambos : (n.op == u"<>" ? !ambos : false);
+        }
+        const bool semCaixa = m_filterOptions & foCaseInsensitive;
+        const bool parcial = !(m_filterOptions & foNoPartialCompare);
+        const bool textual = a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString;
+        int c;
+        if (textual && parcial && b.typeId() == QMetaType::QString && b.toString().endsWith(u'*')
+            && (n.op == u"=" || n.op == u"<>")) {
+            const QString inicio = b.toString().chopped(1);
+            c = a.toString().startsWith(inicio, semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive) ? 0 : 1;
+        } else {
+            c = compararValores(a, b, textual, semCaixa);
+        }
+        if (n.op == u"=")
+            return c == 0;
+        if (n.op == u"<>")
+            return c != 0;
+        if (n.op == u"<")
+            return c < 0;
+        if (n.op == u">")
+            return c > 0;
+        if (n.op == u"<=")
+            return c <= 0;
+        return c >= 0;
+    }
+    }
+    return false;
+}
+
 bool TDataSet::Aceito(TRegistro* r)
 {
     if (r->status == TUpdateStatus::usDeleted)
@@ -1143,58 +1200,8 @@ bool TDataSet::Aceito(TRegistro* r)
     if (!m_filtered)
         return true;
     ForcarRegistro forca(m_calculando, r);
-    if (m_filtroCompilado) {
-        const bool semCaixa = m_filterOptions & foCaseInsensitive;
-        const bool parcial = !(m_filterOptions & foNoPartialCompare);
-        std::function<QVariant(const TFiltro&)> avaliar = [&](const TFiltro& n) -> QVariant {
-            switch (n.tipo) {
-            case TFiltro::Ou:
-                return avaliar(*n.filhos[0]).toBool() || avaliar(*n.filhos[1]).toBool();
-            case TFiltro::E:
-                return avaliar(*n.filhos[0]).toBool() && avaliar(*n.filhos[1]).toBool();
-            case TFiltro::Nao:
-                return !avaliar(*n.filhos[0]).toBool();
-            case TFiltro::EhNulo:
-            case TFiltro::NaoEhNulo: {
-                const QVariant v = avaliar(*n.filhos[0]);
-                const bool nulo = !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
-                return n.tipo == TFiltro::EhNulo ? nulo : !nulo;
-            }
-            case TFiltro::Campo:
-                return m_fields[size_t(n.campo)]->Value();
-            case TFiltro::Constante:
-                return n.valor;
-            case TFiltro::Comparar: {
-                const QVariant a = avaliar(*n.filhos[0]);
-                QVariant b = avaliar(*n.filhos[1]);
-                if (!a.isValid() || !b.isValid()) {
-                    const bool ambos = !a.isValid() && !b.isValid();
-                    return n.op == u"=" ? ambos : (n.op == u"<>" ? !ambos : false);
-                }
-                const bool textual = a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString;
-                int c;
-                if (textual && parcial && b.typeId() == QMetaType::QString && b.toString().endsWith(u'*')
-                    && (n.op == u"=" || n.op == u"<>")) {
-                    const QString prefixoTexto = b.toString().chopped(1);
-                    c = a.toString().startsWith(prefixoTexto, semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive)
-                            ? 0
-                            : 1;
-                } else {
-                    c = compararValores(a, b, textual, semCaixa);
-                }
-                if (n.op == u"=") return c == 0;
-                if (n.op == u"<>") return c != 0;
-                if (n.op == u"<") return c < 0;
-                if (n.op == u">") return c > 0;
-                if (n.op == u"<=") return c <= 0;
-                return c >= 0;
-            }
-            }
-            return false;
-        };
-        if (!avaliar(*m_filtroCompilado).toBool())
-            return false;
-    }
+    if (m_filtroCompilado && !AvaliarFiltro(*m_filtroCompilado).toBool())
+        return false;
     if (OnFilterRecord) {
         bool aceitar = true;
         OnFilterRecord(*this, aceitar);

@@ -397,6 +397,7 @@ private:
     void Calcular(TRegistro* r) const;
     void GravarValor(TField& f, QVariant v);
     bool Aceito(TRegistro* r);
+    QVariant AvaliarFiltro(const TFiltro& n) const;
     void RefazerVisiveis();
     int IndiceVisivel(const TRegistro* r) const;
     void AvisarDados(TField* campo);

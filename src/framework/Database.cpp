@@ -31,6 +31,14 @@ void TDatabase::Open(const pg::ConnectionParams& params)
 
 void TDatabase::Close() { m_conn.close(); }
 
+bool TDatabase::InTransaction() const
+{
+    if (!m_conn.raw())
+        return false;
+    const PGTransactionStatusType st = PQtransactionStatus(m_conn.raw());
+    return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
+}
+
 void TDatabase::StartTransaction()
 {
     if (InTransaction())

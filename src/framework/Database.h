@@ -56,7 +56,7 @@ public:
     void StartTransaction();
     void Commit();
     void Rollback();
-    bool InTransaction() const { return m_conn.inTransaction(); }
+    bool InTransaction() const; // a lost connection has none
 
     // The libpq connection, for the layer and the routines.
     pg::Connection& Connection() { return m_conn; }

@@ -187,6 +187,21 @@ TEST_F(ConsultaTest, TransacoesDoDbkuo)
     EXPECT_EQ(valor("select count(*) from mov"), QStringLiteral("1"));
 }
 
+TEST_F(ConsultaTest, ConexaoPerdidaDentroDeUmaTransacao)
+{
+    const int pid = AbrirConsultaValor(QStringLiteral("select pg_backend_pid()")).toInt();
+    dbkuo().StartTransaction();
+    db().exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+    try {
+        ExecutarComando(QStringLiteral("select 1"));
+        FAIL();
+    } catch (const pg::PgError& e) {
+        EXPECT_TRUE(e.connectionLost());
+    }
+    EXPECT_FALSE(dbkuo().InTransaction()) << "no transaction survives the connection";
+    EXPECT_FALSE(dbkuo().Connected());
+}
+
 TEST_F(ConsultaTest, RelogioDoServidor)
 {
     const QDateTime servidor = ObterDataHoraServidor();
