@@ -1858,6 +1858,24 @@ void TDataSet::RevertRecord()
     AvisarDados(nullptr);
 }
 
+void TDatabase::ApplyUpdates(std::initializer_list<TDataSet*> dataSets)
+{
+    StartTransaction();
+    try {
+        for (TDataSet* ds : dataSets)
+            ds->ApplyUpdates();
+        Commit();
+    } catch (...) {
+        try {
+            Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+    for (TDataSet* ds : dataSets)
+        ds->CommitUpdates();
+}
+
 // ==== queries =====================================================================================================
 
 TQuery::TQuery(const QString& sql, std::initializer_list<TFieldDef> fields, TUpdateSQL* updateObject)

@@ -11,9 +11,12 @@
 #include <QVariant>
 
 #include <exception>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace tavoren {
+
+class TDataSet;
 
 // A misuse of a dataset or field found by the layer itself ("Field 'x' not found", "Dataset not in edit or insert
 // mode", "Field 'x' must have a value", "'abc' is not a valid integer value", "Update failed"). Errors of the
@@ -57,6 +60,11 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const; // a lost connection has none
+
+    // Applies the cached updates of several datasets as one save: StartTransaction, ApplyUpdates of each in
+    // order, Commit, then CommitUpdates of each. On failure: Rollback, every dataset keeps its pending records,
+    // the error passes on. Throws EDatabaseError inside a running transaction (like StartTransaction).
+    void ApplyUpdates(std::initializer_list<TDataSet*> dataSets);
 
     // The libpq connection, for the layer and the routines.
     pg::Connection& Connection() { return m_conn; }

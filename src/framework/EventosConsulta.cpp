@@ -3,6 +3,7 @@
 #include "ComandoSQL.h"
 #include "DataSet.h"
 #include "EventosMensagem.h"
+#include "EventosSistema.h"
 #include "FormatoNumero.h"
 #include "OdbcIni.h"
 #include "ValoresPg.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QSettings>
 
 #include <stdexcept>
 
@@ -180,8 +180,7 @@ void RegistrarLoginUsuario()
         if (const std::optional<QString> login = leitor())
             LoginAtual = *login;
     }
-    QSettings valores(QStringLiteral("Tavoren"), QStringLiteral("Tavoren"));
-    valores.setValue(QStringLiteral("usuario"), LoginAtual);
+    GravarValorRegistro(QStringLiteral("usuario"), LoginAtual);
     if (dbkuo().Connected())
         UsuarioAtual = ObterCodigoUsuario().toInt();
 }

@@ -3,6 +3,7 @@
 #include "ComandoSQL.h"
 #include "DbkuoTest.h"
 #include "EventosConsulta.h"
+#include "EventosSistema.h"
 #include "ScriptedAnswers.h"
 
 #include <QFile>
@@ -221,8 +222,16 @@ TEST_F(ConsultaTest, RotinasDeLoginECadastro)
     EXPECT_EQ(ObterCodigoUsuario(), QVariant(50));
     EXPECT_EQ(ObterNomeEmpresa(), QStringLiteral("EMPRESA PADRÃO"));
     EXPECT_EQ(ObterNomeFantasiaEmpresa(), QStringLiteral("EMPRESA PADRÃO"));
+    // The login screen's user edit wins when the screen is open.
+    const QString guardado = LerValorRegistro(QStringLiteral("usuario"));
+    LoginAtual.clear();
+    DefinirLeitorLoginTela([] { return std::optional<QString>(QStringLiteral("FULANO")); });
     RegistrarLoginUsuario();
+    DefinirLeitorLoginTela(nullptr);
+    EXPECT_EQ(LoginAtual, QStringLiteral("FULANO"));
     EXPECT_EQ(UsuarioAtual, 50);
+    EXPECT_EQ(LerValorRegistro(QStringLiteral("usuario")), QStringLiteral("FULANO"));
+    GravarValorRegistro(QStringLiteral("usuario"), guardado);
 }
 
 TEST_F(ConsultaTest, CargaAbertaEParcelasDoPlano)

@@ -267,6 +267,37 @@ TEST_F(DataSetTest, FalhaNaAplicacaoNaoGravaNadaEMantemPendente)
     EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("ALTERADO"));
 }
 
+TEST_F(DataSetTest, VariosDataSetsNumaGravacao)
+{
+    sql("create table filho (id integer primary key, depecod integer not null)");
+    TUpdateSQL usPai = TUpdateSQL::Table(QStringLiteral("depe2"), {QStringLiteral("depecod")});
+    TUpdateSQL usFilho = TUpdateSQL::Table(QStringLiteral("filho"), {QStringLiteral("id")});
+    TQuery pai("select depecod, depedes from depe2 where depecod = :0", {}, &usPai);
+    TQuery filho("select id, depecod from filho where depecod = :0", {}, &usFilho);
+    for (TQuery* q : {&pai, &filho}) {
+        q->SetCachedUpdates(true);
+        q->Open(7);
+    }
+    pai.Append();
+    pai["depecod"].SetAsInteger(7);
+    pai["depedes"].SetAsString(QStringLiteral("NOVO"));
+    pai.Post();
+    filho.Append();
+    filho["id"].SetAsInteger(1); // depecod left NULL: the child's insert fails after the parent's
+    filho.Post();
+    EXPECT_THROW(dbkuo().ApplyUpdates({&pai, &filho}), pg::PgError);
+    EXPECT_EQ(valor("select count(*) from depe2 where depecod = 7"), QStringLiteral("0"));
+    EXPECT_TRUE(pai.UpdatesPending());
+    EXPECT_TRUE(filho.UpdatesPending());
+    filho.Edit();
+    filho["depecod"].SetAsInteger(7);
+    filho.Post();
+    dbkuo().ApplyUpdates({&pai, &filho});
+    EXPECT_FALSE(pai.UpdatesPending());
+    EXPECT_FALSE(filho.UpdatesPending());
+    EXPECT_EQ(valor("select count(*) from filho where depecod = 7"), QStringLiteral("1"));
+}
+
 TEST_F(DataSetTest, InstrucoesGeradasSoComCamposAlterados)
 {
     sql("create table notas (id serial primary key, a varchar(10), b varchar(10), c varchar(10) default 'padrao')");
