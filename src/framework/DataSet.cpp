@@ -1719,7 +1719,7 @@ void TDataSet::Delete()
         ApagarRegistro(r);
     }
     m_atual = std::min(pos, int(m_visiveis.size()) - 1);
-    m_bof = m_atual <= 0 && m_visiveis.empty();
+    m_bof = m_visiveis.empty();
     m_eof = m_visiveis.empty();
     MudarEstado(TDataSetState::dsBrowse);
     AvisarDados(nullptr);
@@ -1801,8 +1801,8 @@ void TDataSet::CommitUpdates()
                                      [](auto& r) { return r->status == TUpdateStatus::usDeleted; }),
                       m_registros.end());
     for (auto& r : m_registros) {
-        if (r.get() == atual && IsEditing())
-            continue; // a record being edited keeps its pending edit
+        if (r.get() == atual && m_state == TDataSetState::dsInsert)
+            continue; // not posted yet: it is still to be inserted
         r->status = TUpdateStatus::usUnmodified;
         r->originais.clear();
     }
