@@ -16,7 +16,6 @@ namespace tavoren {
 
 namespace {
 
-bool inicioIdent(QChar c) { return c.isLetter() || c == u'_'; }
 bool parteIdent(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 bool parteNome(QChar c)
 {
@@ -31,6 +30,7 @@ std::shared_ptr<TSQLTraduzido> traduzir(const QString& sql)
     saida.reserve(sql.size() + 16);
     const qsizetype n = sql.size();
     const QChar* s = sql.constData();
+    std::vector<bool> numericos; // per parameter: a numeric marker, never shared
     qsizetype i = 0;
     auto copiarAte = [&](qsizetype fim) {
         saida.append(s + i, fim - i);
@@ -119,19 +119,15 @@ std::shared_ptr<TSQLTraduzido> traduzir(const QString& sql)
                 int indice = -1;
                 if (!numerico) {
                     for (size_t k = 0; k < t->nomes.size(); ++k) {
-                        if (t->nomes[k].compare(nome, Qt::CaseInsensitive) == 0) {
-                            bool outroNumerico = true;
-                            for (QChar d : t->nomes[k])
-                                outroNumerico = outroNumerico && d.isDigit();
-                            if (!outroNumerico) {
-                                indice = int(k);
-                                break;
-                            }
+                        if (!numericos[k] && t->nomes[k].compare(nome, Qt::CaseInsensitive) == 0) {
+                            indice = int(k);
+                            break;
                         }
                     }
                 }
                 if (indice < 0) {
                     t->nomes.push_back(nome);
+                    numericos.push_back(numerico);
                     indice = int(t->nomes.size()) - 1;
                 }
                 saida += u'$';
