@@ -32,6 +32,23 @@ void runScript(pg::Connection& db, const QString& path, const QByteArray& sql)
     }
 }
 
+// Runs `work` in one transaction: all of it lands or none.
+template <typename F>
+void inTransaction(pg::Connection& db, F&& work)
+{
+    db.exec(QByteArrayLiteral("begin"));
+    try {
+        work();
+        db.exec(QByteArrayLiteral("commit"));
+    } catch (...) {
+        try {
+            db.exec(QByteArrayLiteral("rollback"));
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
 // Every workstation of a shared server may start an upgrade at once: one waits for the other.
 constexpr qint64 kMigrationLock = 0x7461766f72656e; // "tavoren"
 } // namespace
@@ -80,46 +97,29 @@ MigrationReport migrateDatabase(pg::Connection& db, const MigrationOptions& opti
         const QByteArray sql = readScript(path);
         if (options.progress)
             options.progress(name);
-        db.exec(QByteArrayLiteral("begin"));
-        try {
+        inTransaction(db, [&] {
             runScript(db, path, sql);
             db.execParams(QByteArrayLiteral("insert into schema_migrations(name) values ($1)"), {name.toUtf8()});
-            db.exec(QByteArrayLiteral("commit"));
-        } catch (...) {
-            try {
-                db.exec(QByteArrayLiteral("rollback"));
-            } catch (...) {
-            }
-            throw;
-        }
+        });
         report.applied << name;
     }
 
     const QString fnDir = options.scriptRoot + QStringLiteral("/functions");
     const QStringList fnFiles = scripts(fnDir);
     if (!fnFiles.isEmpty()) {
-        db.exec(QByteArrayLiteral("begin"));
-        try {
+        inTransaction(db, [&] {
             for (const QString& name : fnFiles) {
                 if (options.progress)
                     options.progress(name);
                 runScript(db, fnDir + u'/' + name, readScript(fnDir + u'/' + name));
             }
-            db.exec(QByteArrayLiteral("commit"));
-        } catch (...) {
-            try {
-                db.exec(QByteArrayLiteral("rollback"));
-            } catch (...) {
-            }
-            throw;
-        }
+        });
         report.functionFiles = int(fnFiles.size());
     }
 
     if (fresh) {
         const QString seedDir = options.scriptRoot + QStringLiteral("/seed");
-        db.exec(QByteArrayLiteral("begin"));
-        try {
+        inTransaction(db, [&] {
             for (auto it = options.seedSettings.cbegin(); it != options.seedSettings.cend(); ++it)
                 db.execParams(QByteArrayLiteral("select set_config($1, $2, true)"),
                               {QStringLiteral("tavoren.%1").arg(it.key()).toUtf8(), it.value().toUtf8()});
@@ -129,14 +129,7 @@ MigrationReport migrateDatabase(pg::Connection& db, const MigrationOptions& opti
                 runScript(db, seedDir + u'/' + name, readScript(seedDir + u'/' + name));
             }
             db.exec(QByteArrayLiteral("insert into schema_seed default values"));
-            db.exec(QByteArrayLiteral("commit"));
-        } catch (...) {
-            try {
-                db.exec(QByteArrayLiteral("rollback"));
-            } catch (...) {
-            }
-            throw;
-        }
+        });
         report.seeded = true;
     }
     return report;
