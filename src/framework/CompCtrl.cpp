@@ -2,6 +2,7 @@
 
 #include "EventosControle.h"
 #include "EventosTela.h"
+#include "EventosTeclado.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,36 +21,6 @@ bool ControleSuportado(const QWidget* w)
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
         || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)
         || qobject_cast<const QDateTimeEdit*>(w);
-}
-
-bool Digito(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// The edit key filters: a refused key becomes no key.
-void FiltrarTeclaDecimalEdit(QChar& Key, const QString& texto)
-{
-    if (Key == QChar(8) || Key == QChar(13) || Digito(Key))
-        return;
-    if (Key == u',' || Key == u'.') {
-        Key = texto.contains(u',') ? QChar() : QChar(u',');
-        return;
-    }
-    Key = QChar();
-}
-
-void FiltrarTeclaNumericaEdit(QChar& Key)
-{
-    if (!(Key == QChar(8) || Key == QChar(13) || Key == u',' || Digito(Key)))
-        Key = QChar();
-}
-
-void FiltrarTeclaLetraEdit(QChar& Key)
-{
-    const char16_t c = Key.unicode();
-    if (!(c == 8 || c == 13 || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
-        Key = QChar();
 }
 
 bool ControleDados(const QWidget* w)
@@ -98,9 +69,9 @@ TCompCtrl* TCompCtrl::Create(QWidget* Control)
     if (ControleSuportado(Control)) {
         TEventosControle* ev = TEventosControle::De(Control);
         if (!ev->OnEnter)
-            ev->OnEnter = [](QWidget* w) { DestacarCorCampo(w); };
+            ev->OnEnter = [](QWidget* w) { EntrarControle(w); };
         if (!ev->OnExit)
-            ev->OnExit = [](QWidget* w) { RestaurarCorCampo(w); };
+            ev->OnExit = [](QWidget* w) { SairControle(w); };
     }
     return comp;
 }
@@ -136,16 +107,27 @@ TCompCtrl* TCompCtrl::LigarFiltro(bool& filtro)
     return this;
 }
 
+void TCompCtrl::EntrarControle(QWidget* Sender)
+{
+    DestacarCorCampo(Sender);
+}
+
+void TCompCtrl::SairControle(QWidget* Sender)
+{
+    RestaurarCorCampo(Sender);
+}
+
 void TCompCtrl::TeclarControle(QWidget* Sender, QChar& Key)
 {
+    // Each switched-on filter works on the key as the one before left it.
     if (m_decimal && !Key.isNull())
-        FiltrarTeclaDecimalEdit(Key, static_cast<QLineEdit*>(m_controle)->text());
+        FiltrarTeclaDecimal(Key, static_cast<QLineEdit*>(m_controle)->text());
     if (m_numerico && !Key.isNull())
-        FiltrarTeclaNumericaEdit(Key);
+        FiltrarTeclaNumerica(Key);
     if (m_maiuscula && !Key.isNull())
         ConverterTeclaMaiuscula(Key);
     if (m_letra && !Key.isNull())
-        FiltrarTeclaLetraEdit(Key);
+        FiltrarTeclaLetra(Key);
 }
 
 void HabilitarCamposCor(const QList<QWidget*>& Controls, bool Enabled, const QColor& Cor)

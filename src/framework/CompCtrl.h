@@ -31,6 +31,8 @@ public:
 private:
     explicit TCompCtrl(QWidget* controle);
     TCompCtrl* LigarFiltro(bool& filtro);
+    static void EntrarControle(QWidget* Sender); // DestacarCorCampo
+    static void SairControle(QWidget* Sender);   // RestaurarCorCampo
     void TeclarControle(QWidget* Sender, QChar& Key);
 
     QWidget* m_controle;

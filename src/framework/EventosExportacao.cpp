@@ -329,6 +329,11 @@ QString ConverterCampoTextoExportacao(const TField& Campo)
 
 void ExportarDataSetTexto(TDataSet& DataSet, const QString& NomeArquivo)
 {
+    MostrarConclusao(GravarDataSetTexto(DataSet, NomeArquivo));
+}
+
+QString GravarDataSetTexto(TDataSet& DataSet, const QString& NomeArquivo)
+{
     const QString caminho = CaminhoArquivo(NomeArquivo);
     ExigirPasta(caminho);
     QSaveFile arquivo(caminho);
@@ -361,7 +366,7 @@ void ExportarDataSetTexto(TDataSet& DataSet, const QString& NomeArquivo)
     });
     if (arquivo.write(bloco) != bloco.size() || !arquivo.commit())
         FalhaArquivo(caminho, arquivo.errorString());
-    MostrarConclusao(caminho);
+    return caminho;
 }
 
 void ExportarDataSetPlanilha(TDataSet& DataSet, const QString& NomeArquivo)

@@ -33,6 +33,8 @@ QString ConverterCampoTextoExportacao(const TField& Campo);
 // A '\' in the file name is a folder separator (names are built as ObterPastaDesktop() + "\Name").
 // File errors throw EInOutError before anything is shown; the file is then left as it was.
 void ExportarDataSetTexto(TDataSet& DataSet, const QString& NomeArquivo);
+// The same file without the completion message; returns the path written ('\' turned into '/').
+QString GravarDataSetTexto(TDataSet& DataSet, const QString& NomeArquivo);
 
 // Writes the dataset to an .xlsx workbook with one sheet "Teste": row 1 the display labels, then one row per record.
 // Numbers, dates and times go into typed cells (dates before 1900, which a spreadsheet cannot hold, and every

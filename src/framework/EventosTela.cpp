@@ -240,6 +240,16 @@ void RestaurarCorCampo(QObject* Sender)
     AplicarCores(w, Qt::white, Qt::black, false);
 }
 
+void AplicarCorFoco(QWidget* Controle, bool Destacado)
+{
+    if (!Controle)
+        return;
+    if (Destacado)
+        AplicarCores(Controle, kCorDestaque, Qt::white, true);
+    else
+        AplicarCores(Controle, Qt::white, Qt::black, false);
+}
+
 // ---- screens ---------------------------------------------------------------------------------------------------
 
 void PrepararTela(QWidget* Form, IDadosTela* DataSource)
@@ -251,7 +261,8 @@ void PrepararTela(QWidget* Form, IDadosTela* DataSource)
         DataSource->ReabrirComParametrosZerados();
     const QString titulo = Form->windowTitle();
     if (!titulo.contains(QLatin1String(" - ["))) {
-        const QString empresa = ObterNomeFantasiaEmpresa();
+        const QString empresa =
+            AbrirConsultaValor(QStringLiteral("select parfan from par where parcod =:0"), EmpresaAtual).toString();
         Form->setWindowTitle(titulo + QLatin1String(" - [") + LoginAtual.toUpper() + QLatin1String("] - [")
                              + empresa + QLatin1Char(']'));
     }

@@ -76,6 +76,9 @@ void TratarTeclasFormulario(IDadosTela* DataSource, int& Key, Qt::KeyboardModifi
 void DestacarCorCampo(QObject* Sender);
 // The normal look: white background, black regular text. Plain edits keep their colours while disabled.
 void RestaurarCorCampo(QObject* Sender);
+// One of the two looks (focused: true), whatever the control's kind and state: for controls that colour
+// themselves, such as TVaskEdit.
+void AplicarCorFoco(QWidget* Controle, bool Destacado);
 
 // ---- screens ---------------------------------------------------------------------------------------------------
 

@@ -55,13 +55,23 @@ TFormAguarde::TFormAguarde(QWidget* parent)
 void TFormAguarde::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    Animate1->setRange(0, 0); // busy
+    FormShow();
 }
 
 void TFormAguarde::closeEvent(QCloseEvent* event)
 {
-    Animate1->setRange(0, 1);
+    FormClose();
     QWidget::closeEvent(event);
+}
+
+void TFormAguarde::FormShow()
+{
+    Animate1->setRange(0, 0); // busy
+}
+
+void TFormAguarde::FormClose()
+{
+    Animate1->setRange(0, 1);
 }
 
 TFormAguarde* FormAguarde()

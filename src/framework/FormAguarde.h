@@ -18,6 +18,9 @@ public:
     QProgressBar* Animate1;  // the busy animation: runs while the window is shown
     int Tag = 0;             // 1 once FecharAguarde closed it
 
+    void FormShow();         // starts the animation
+    void FormClose();        // stops it
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

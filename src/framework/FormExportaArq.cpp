@@ -4,11 +4,15 @@
 #include "EventosExportacao.h"
 #include "EventosMensagem.h"
 #include "EventosTela.h"
+#include "PastaPrograma.h"
+#include "ValoresLogin.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -17,6 +21,42 @@
 #include <exception>
 
 namespace tavoren {
+
+namespace {
+
+const QString kProgramaPlanilha = QStringLiteral("exportarexcel.jar");
+
+bool IniciarProgramaDestacado(const QString& programa, const QStringList& argumentos, bool mostrarSaida,
+                              QString& erro)
+{
+    QProcess processo;
+    processo.setProgram(programa);
+    processo.setArguments(argumentos);
+    processo.setStandardInputFile(QProcess::nullDevice());
+    if (!mostrarSaida) {
+        processo.setStandardOutputFile(QProcess::nullDevice());
+        processo.setStandardErrorFile(QProcess::nullDevice());
+    }
+    if (processo.startDetached())
+        return true;
+    erro = processo.errorString();
+    return false;
+}
+
+TIniciadorPrograma& IniciadorPlanilha()
+{
+    static TIniciadorPrograma iniciador;
+    return iniciador;
+}
+
+} // namespace
+
+TIniciadorPrograma DefinirIniciadorExportacaoPlanilha(TIniciadorPrograma iniciador)
+{
+    TIniciadorPrograma anterior = std::move(IniciadorPlanilha());
+    IniciadorPlanilha() = std::move(iniciador);
+    return anterior;
+}
 
 TFormExportaArq::TFormExportaArq(QWidget* parent)
     : QDialog(parent, Qt::Tool)
@@ -89,7 +129,10 @@ void TFormExportaArq::bbSelAbClick()
     try {
         switch (ItemIndex()) {
         case 0:
-            ExportarDataSetPlanilha(*DataSet, NomeArquivo + QStringLiteral(".xlsx"));
+            if (QFileInfo::exists(ArquivoPastaPrograma(kProgramaPlanilha)))
+                AbrirNaPlanilha(ExportarTexto(*DataSet, NomeArquivo + QStringLiteral(".txt")));
+            else
+                ExportarDataSetPlanilha(*DataSet, NomeArquivo + QStringLiteral(".xlsx"));
             break;
         case 1:
             ExportarDataSetTexto(*DataSet, NomeArquivo + QStringLiteral(".txt"));
@@ -105,6 +148,24 @@ void TFormExportaArq::bbSelAbClick()
 void TFormExportaArq::BitBtn1Click()
 {
     close();
+}
+
+QString TFormExportaArq::ExportarTexto(TDataSet& DataSet, const QString& FileName)
+{
+    return GravarDataSetTexto(DataSet, FileName);
+}
+
+void TFormExportaArq::AbrirNaPlanilha(const QString& FileName)
+{
+    const QString programa = QStringLiteral("java");
+    const QStringList argumentos{QStringLiteral("-jar"), ArquivoPastaPrograma(kProgramaPlanilha), FileName};
+    const bool mostrarSaida = LoginAtual == QLatin1String(LoginSuporte);
+    QString erro;
+    const bool iniciado = IniciadorPlanilha() ? IniciadorPlanilha()(programa, argumentos, mostrarSaida, erro)
+                                              : IniciarProgramaDestacado(programa, argumentos, mostrarSaida, erro);
+    if (!iniciado)
+        MostrarMensagem(QStringLiteral("Não foi possível executar o programa de exportação para planilha: ") + erro,
+                        tmAdvertencia);
 }
 
 void MostrarExportacaoArquivo(TDataSet& DataSet, const QString& NomeArquivo)

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -34,15 +37,31 @@ public:
     TDataSet* DataSet = nullptr;
     QString NomeArquivo;
 
-    // "Ok": closes the dialog, then writes "<name>.xlsx" (item 0) or "<name>.txt" (item 1). An error of the
-    // export goes to the program's exception handler (TratarExcecaoAplicacao), which shows it.
+    // "Ok": closes the dialog, then by the chosen item: 0 with the spreadsheet export program "exportarexcel.jar"
+    // in the program's folder: "<name>.txt" (ExportarTexto) handed to that program (AbrirNaPlanilha); 0 without
+    // it: "<name>.xlsx" (ExportarDataSetPlanilha); 1: "<name>.txt" (ExportarDataSetTexto). An error of the export
+    // goes to the program's exception handler (TratarExcecaoAplicacao), which shows it.
     void bbSelAbClick();
     // "Sair": closes the dialog.
     void BitBtn1Click();
 
+    // The ';' text file the spreadsheet export program reads: as ExportarDataSetTexto, without the completion
+    // message. Returns the path written. File errors are raised.
+    static QString ExportarTexto(TDataSet& DataSet, const QString& FileName);
+    // Starts "java -jar <program's folder>/exportarexcel.jar <file>" (an argument vector, no shell), detached. Its
+    // output reaches the program's own console for the support login only. A failure to start is shown as a
+    // warning.
+    static void AbrirNaPlanilha(const QString& FileName);
+
 private:
     QButtonGroup* m_itens;
 };
+
+// How AbrirNaPlanilha starts the outside program: by default a detached QProcess. False with `erro` set when it
+// could not be started. Returns the starter it replaces; an empty function restores the default.
+using TIniciadorPrograma = std::function<bool(const QString& programa, const QStringList& argumentos,
+                                              bool mostrarSaida, QString& erro)>;
+TIniciadorPrograma DefinirIniciadorExportacaoPlanilha(TIniciadorPrograma iniciador);
 
 // The export dialog for a dataset and a file name without extension (a '\' in it is a folder separator). An empty
 // dataset gets the warning "Não há o que ser Exportado!" and no dialog.

@@ -90,8 +90,7 @@ TFormMens::TFormMens(QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    // The nearest this platform offers to flashing the taskbar entry: ask for the user's attention each second.
-    connect(Timer1, &QTimer::timeout, this, [this] { QApplication::alert(this, 500); });
+    connect(Timer1, &QTimer::timeout, this, &TFormMens::Timer1Timer);
 
     RegistrarDialogoAberto(TDialogoFrente::Mensagem, this);
 }
@@ -212,10 +211,21 @@ void TFormMens::reject()
 void TFormMens::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFormMens::FormShow()
+{
     AjustarBarraRolagem();
     if (BotaoFoco && !BotaoFoco->isHidden())
         BotaoFoco->setFocus(Qt::OtherFocusReason);
     Timer1->start();
+}
+
+void TFormMens::Timer1Timer()
+{
+    // The nearest this platform offers to flashing the taskbar entry.
+    QApplication::alert(this, 500);
 }
 
 void TFormMens::keyPressEvent(QKeyEvent* event)

@@ -43,6 +43,11 @@ public:
 
     void reject() override; // Esc and the window's close button: Cancel
 
+    // When shown: a vertical scroll bar from 8 lines of text on, the recorded button focused, the timer started.
+    void FormShow();
+    // Each second while open: asks for the user's attention (the taskbar entry flashes where the desktop can).
+    void Timer1Timer();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -64,7 +64,7 @@ TFormProcesso::TFormProcesso(QWidget* parent)
     bbFechar->setObjectName(QStringLiteral("bbFechar"));
     rodape->addWidget(bbFechar);
     layout->addLayout(rodape);
-    connect(bbFechar, &QPushButton::clicked, this, &QWidget::close);
+    connect(bbFechar, &QPushButton::clicked, this, &TFormProcesso::bbFecharClick);
     InstalarDespachoTeclado();
 }
 
@@ -89,7 +89,12 @@ void TFormProcesso::EscreverMensagem(const QString& Texto, int Tipo)
     QCoreApplication::processEvents();
 }
 
-void TFormProcesso::TeclaBaixaPrevia(int& Key, Qt::KeyboardModifiers Shift)
+void TFormProcesso::bbFecharClick()
+{
+    close();
+}
+
+void TFormProcesso::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     bool (QWidget::*mover)(bool) = &AcessoFoco::focusNextPrevChild;
     switch (Key) {

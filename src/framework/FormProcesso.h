@@ -29,8 +29,12 @@ public:
 
     // Keys: Esc asks "Deseja realmente desistir da operação?" and closes on Yes; Up / Down move the focus to the
     // previous / next control; F1 opens the help at context 0.
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    // "&Fechar": closes the window.
+    void bbFecharClick();
+
     bool PreviaTecladoAtiva() const override { return true; }
-    void TeclaBaixaPrevia(int& Key, Qt::KeyboardModifiers Shift) override;
+    void TeclaBaixaPrevia(int& Key, Qt::KeyboardModifiers Shift) override { FormKeyDown(Key, Shift); }
     void CaracterePrevia(QChar&) override {}
 };
 

@@ -8,22 +8,6 @@
 
 namespace tavoren {
 
-namespace {
-
-// Replaces the edit's OnEnter by one that runs the former handler, then `depois`.
-void EncadearEntrada(QLineEdit* edit, std::function<void()> depois)
-{
-    TEventosControle* ev = TEventosControle::De(edit);
-    TNotifyEvent anterior = ev->OnEnter;
-    ev->OnEnter = [anterior, depois = std::move(depois)](QWidget* sender) {
-        if (anterior)
-            anterior(sender);
-        depois();
-    };
-}
-
-} // namespace
-
 TPoliticaCalculoEditValorDesc::TPoliticaCalculoEditValorDesc(QLineEdit* ValorProduto, QLineEdit* ValorVenda,
                                                              QLineEdit* PercentualDesconto, QObject* parent)
     : QObject(parent ? parent : ValorVenda)
@@ -31,15 +15,38 @@ TPoliticaCalculoEditValorDesc::TPoliticaCalculoEditValorDesc(QLineEdit* ValorPro
     , m_valorVenda(ValorVenda)
     , m_percentual(PercentualDesconto)
 {
+    // The edits may outlive this object (another parent): their former handlers then run alone.
     QPointer<TPoliticaCalculoEditValorDesc> eu(this);
-    EncadearEntrada(m_valorVenda, [eu] {
+    TEventosControle* venda = TEventosControle::De(m_valorVenda);
+    m_entrarValorVendaAnterior = venda->OnEnter;
+    venda->OnEnter = [eu, anterior = venda->OnEnter](QWidget* sender) {
         if (eu)
-            eu->m_valorVendaEntrada = ConverterTextoNumero(eu->m_valorVenda->text());
-    });
-    EncadearEntrada(m_percentual, [eu] {
+            eu->EntrarValorVenda(sender);
+        else if (anterior)
+            anterior(sender);
+    };
+    TEventosControle* percentual = TEventosControle::De(m_percentual);
+    m_entrarPercentualAnterior = percentual->OnEnter;
+    percentual->OnEnter = [eu, anterior = percentual->OnEnter](QWidget* sender) {
         if (eu)
-            eu->m_percentualEntrada = ConverterTextoNumero(eu->m_percentual->text());
-    });
+            eu->EntrarPercentual(sender);
+        else if (anterior)
+            anterior(sender);
+    };
+}
+
+void TPoliticaCalculoEditValorDesc::EntrarValorVenda(QWidget* Sender)
+{
+    if (m_entrarValorVendaAnterior)
+        m_entrarValorVendaAnterior(Sender);
+    m_valorVendaEntrada = ConverterTextoNumero(m_valorVenda->text());
+}
+
+void TPoliticaCalculoEditValorDesc::EntrarPercentual(QWidget* Sender)
+{
+    if (m_entrarPercentualAnterior)
+        m_entrarPercentualAnterior(Sender);
+    m_percentualEntrada = ConverterTextoNumero(m_percentual->text());
 }
 
 void TPoliticaCalculoEditValorDesc::PreencherVazios()

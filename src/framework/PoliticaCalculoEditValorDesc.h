@@ -3,6 +3,8 @@
 // their edits are entered, so that the order screen, when one of them is left, knows which one the user changed
 // and recomputes the other from it.
 
+#include "EventosControle.h"
+
 #include <QObject>
 
 class QLineEdit;
@@ -21,11 +23,17 @@ public:
     bool ValorVendaAlterado();
     bool PercentualAlterado();
 
+    // The OnEnter handlers it installs: the edit's former OnEnter, then the edit's number is remembered.
+    void EntrarValorVenda(QWidget* Sender);
+    void EntrarPercentual(QWidget* Sender);
+
 private:
     void PreencherVazios();
 
     double m_valorVendaEntrada = 0;
     double m_percentualEntrada = 0;
+    TNotifyEvent m_entrarValorVendaAnterior;
+    TNotifyEvent m_entrarPercentualAnterior;
     QLineEdit* m_valorProduto;
     QLineEdit* m_valorVenda;
     QLineEdit* m_percentual;

@@ -1,6 +1,7 @@
 #include "VaskEdit.h"
 
 #include "EventosControle.h"
+#include "EventosTeclado.h"
 #include "EventosTela.h"
 
 #include <QFocusEvent>
@@ -38,7 +39,7 @@ void TVaskEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     if (!TEventosControle::De(this)->Entrada(*event))
         return;
-    DestacarCorCampo(this);
+    AplicarCorFoco(this, true);
     TEventosControle::DispararEnter(this);
 }
 
@@ -47,7 +48,8 @@ void TVaskEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (!TEventosControle::De(this)->Saida(*event))
         return;
-    RestaurarCorCampo(this);
+    // Unlike a plain edit's, this edit's normal look comes back even when it was disabled while focused.
+    AplicarCorFoco(this, false);
     TEventosControle::DispararExit(this);
 }
 
@@ -55,7 +57,9 @@ void TVaskEdit::keyPressEvent(QKeyEvent* event)
 {
     if (m_somenteNumeros) {
         const QChar c = CaractereDaTecla(*event);
-        if (!c.isNull() && !(c == QChar(8) || c == QChar(13) || c == u',' || (c >= u'0' && c <= u'9'))) {
+        QChar filtrado = c;
+        FiltrarTeclaNumerica(filtrado);
+        if (!c.isNull() && filtrado.isNull()) {
             event->accept();
             return;
         }

@@ -182,6 +182,13 @@ TEST_F(ControlesTest, VaskEditUpperCaseDigitsOnlyAndFocusLook)
     edits[0]->setFocus();
     EXPECT_EQ(Fundo(vask), QColor(Qt::white));
     EXPECT_FALSE(vask->font().bold());
+
+    // Disabled while focused, it still gets its normal look back when the focus leaves it.
+    vask->setFocus();
+    ASSERT_EQ(Fundo(vask), kAzul);
+    vask->setEnabled(false);
+    EXPECT_FALSE(vask->hasFocus());
+    EXPECT_EQ(Fundo(vask), QColor(Qt::white));
 }
 
 TEST(FrameValorMinMaxTest, FilterByChoiceAndKind)

@@ -5,6 +5,7 @@
 #include "FormAguarde.h"
 #include "FormExportaArq.h"
 #include "ScriptedAnswers.h"
+#include "ValoresLogin.h"
 
 #include <QDir>
 #include <QFile>
@@ -379,6 +380,82 @@ TEST_F(ExportacaoTest, DialogWritesTheChosenKindOfFileUnderTheDesktopName)
     EXPECT_EQ(LerCelulas(semBarra + QStringLiteral(".xlsx")).value(QStringLiteral("B2")).valor,
               QStringLiteral("Maria; Silva"));
     EXPECT_EQ(QDir(desktop).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(ExportacaoTest, SpreadsheetChoiceHandsATextFileToTheExportProgramBesideTheProgram)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    {
+        QFile jar(home.filePath(QStringLiteral("exportarexcel.jar")));
+        ASSERT_TRUE(jar.open(QIODevice::WriteOnly));
+    }
+    const QByteArray homeAnterior = qgetenv("TAVOREN_HOME");
+    const QByteArray pathAnterior = qgetenv("PATH");
+    qputenv("TAVOREN_HOME", QFile::encodeName(home.path()));
+
+    struct Chamada {
+        QString programa;
+        QStringList argumentos;
+        bool mostrarSaida;
+    };
+    QList<Chamada> chamadas;
+    QString falha;
+    const TIniciadorPrograma anterior = DefinirIniciadorExportacaoPlanilha(
+        [&](const QString& programa, const QStringList& argumentos, bool mostrarSaida, QString& erro) {
+            chamadas.append({programa, argumentos, mostrarSaida});
+            erro = falha;
+            return falha.isEmpty();
+        });
+
+    TQuery q;
+    AbrirTipos(q);
+    const QString base = Caminho(QStringLiteral("planilha"));
+    const QString texto = base + QStringLiteral(".txt");
+    const QStringList argumentos{QStringLiteral("-jar"), home.filePath(QStringLiteral("exportarexcel.jar")), texto};
+    ScriptedAnswers respostas;
+    auto exportar = [&] {
+        respostas.ResponderDialogo([](QWidget& w) {
+            w.findChild<QPushButton*>(QStringLiteral("bbSelAb"))->click(); // item 0, the spreadsheet
+            return int(mrCancel);
+        });
+        MostrarExportacaoArquivo(q, base);
+    };
+
+    // The program gets the text file; its output shows for the support login only; no completion message.
+    for (const char* login : {"maria", "tavoren"}) {
+        LoginAtual = QString::fromLatin1(login);
+        exportar();
+        ASSERT_EQ(chamadas.size(), 1) << login;
+        EXPECT_EQ(chamadas[0].programa, QStringLiteral("java"));
+        EXPECT_EQ(chamadas[0].argumentos, argumentos);
+        EXPECT_EQ(chamadas[0].mostrarSaida, QByteArray(login) == "tavoren");
+        chamadas.clear();
+    }
+    EXPECT_TRUE(LerArquivo(texto).startsWith("Código;Nome;obs;"));
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".xlsx")));
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(respostas.Mensagens().isEmpty());
+
+    // A program that cannot be started is reported as a warning, through the starter and for real.
+    falha = QStringLiteral("sem java");
+    respostas.Responder(mrOk);
+    exportar();
+    EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+    EXPECT_TRUE(respostas.Ultima().mensagem.endsWith(QStringLiteral(": sem java")));
+
+    DefinirIniciadorExportacaoPlanilha({});
+    qputenv("PATH", QFile::encodeName(home.path())); // no java to be found
+    respostas.Responder(mrOk);
+    exportar();
+    EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(
+        QStringLiteral("Não foi possível executar o programa de exportação para planilha: ")));
+
+    qputenv("PATH", pathAnterior);
+    homeAnterior.isNull() ? qunsetenv("TAVOREN_HOME") : qputenv("TAVOREN_HOME", homeAnterior);
+    DefinirIniciadorExportacaoPlanilha(anterior);
+    LoginAtual.clear();
 }
 
 TEST_F(ExportacaoTest, DialogShowsAnExportErrorAndReturns)
