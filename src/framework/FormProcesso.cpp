@@ -20,11 +20,6 @@ namespace {
 
 QPointer<TFormProcesso> g_formProcesso;
 
-// focusNextPrevChild is protected; a pointer to it taken through a derived class calls it on any widget.
-struct AcessoFoco : QWidget {
-    using QWidget::focusNextPrevChild;
-};
-
 QColor CorTipo(int tipo)
 {
     switch (tipo) {
@@ -96,7 +91,6 @@ void TFormProcesso::bbFecharClick()
 
 void TFormProcesso::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    bool (QWidget::*mover)(bool) = &AcessoFoco::focusNextPrevChild;
     switch (Key) {
     case Qt::Key_Escape:
         Key = 0;
@@ -105,11 +99,11 @@ void TFormProcesso::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         break;
     case Qt::Key_Up:
         Key = 0;
-        (this->*mover)(false);
+        focusNextPrevChild(false);
         break;
     case Qt::Key_Down:
         Key = 0;
-        (this->*mover)(true);
+        focusNextPrevChild(true);
         break;
     case Qt::Key_F1:
         Key = 0;
