@@ -198,10 +198,10 @@ TDMComp::TDMComp(TOpcoes opcoes, QObject* parent)
                 TFieldDef("parcel").DisplayLabel(QStringLiteral("Celular")).Size(15),
                 TFieldDef("paremail").DisplayLabel(QStringLiteral("e-mail")).Size(50),
                 TFieldDef("parwww").DisplayLabel(QStringLiteral("www")).Size(50),
-                TFieldDef("pardcad").DisplayLabel(QStringLiteral("Data de cadastro")).EditMask(
-                    QStringLiteral("!99/99/0000;1;_")),
-                TFieldDef("pardua").DisplayLabel(QStringLiteral("Data da Ultima Alteração")).EditMask(
-                    QStringLiteral("!99/99/0000;1;_")),
+                TFieldDef("pardcad").DisplayLabel(QStringLiteral("Data de cadastro")).DataType(TFieldType::ftDate)
+                    .EditMask(QStringLiteral("!99/99/0000;1;_")),
+                TFieldDef("pardua").DisplayLabel(QStringLiteral("Data da Ultima Alteração")).DataType(TFieldType::ftDate)
+                    .EditMask(QStringLiteral("!99/99/0000;1;_")),
                 TFieldDef("parsit").DisplayLabel(QStringLiteral("Situação")).Size(1).FixedChar(),
                 TFieldDef("pardianasc"), TFieldDef("parmesnasc"), TFieldDef("paranonasc")},
                &USPar),
@@ -403,16 +403,21 @@ void TDMComp::DsParStateChange(TDataSource& Sender)
     TField* doc = ds->FindField(u"parcnpjcpf");
     if (!doc)
         return;
-    // A valid document number of a saved party cannot be changed; an invalid one can be corrected.
-    const bool bloqueado = ds->State() == TDataSetState::dsEdit && DocumentoValido(doc->AsString());
+    // A valid document number of a saved party cannot be changed; an invalid one can be corrected, and so can
+    // the number of a new party whose save failed.
+    const bool bloqueado = ds->State() == TDataSetState::dsEdit && ds->UpdateStatus() != TUpdateStatus::usInserted
+                           && DocumentoValido(doc->AsString());
     doc->SetReadOnly(bloqueado);
     definirSomenteLeitura(TelaParceiro(), "DBEditParCNPJCPF", bloqueado);
 }
 
 void TDMComp::QueryParBeforePost(TDataSet& DataSet)
 {
-    m_estadoParceiro = DataSet.State();
-    const bool inclusao = DataSet.State() == TDataSetState::dsInsert;
+    // A new party whose save failed stays a pending insert: saved again (from edit), it is still an inclusion
+    // with the code it already took.
+    const bool inclusao = DataSet.State() == TDataSetState::dsInsert
+                          || DataSet.UpdateStatus() == TUpdateStatus::usInserted;
+    m_estadoParceiro = inclusao ? TDataSetState::dsInsert : TDataSetState::dsEdit;
     TField& doc = DataSet["parcnpjcpf"];
     if (inclusao && doc.AsString() != QLatin1String("*"))
         doc.SetAsString(ExtrairDigitos(doc.AsString()));
@@ -443,8 +448,11 @@ void TDMComp::QueryParBeforePost(TDataSet& DataSet)
     }
 
     if (inclusao) {
-        const int codigo = AcrescentarDigitosModulo11(AbrirConsultaValor(QStringLiteral("select nextval('seq_par')")).toInt());
-        DataSet["parcod"].SetAsInteger(codigo);
+        int codigo = DataSet["parcod"].AsInteger();
+        if (codigo <= 0) {
+            codigo = AcrescentarDigitosModulo11(AbrirConsultaValor(QStringLiteral("select nextval('seq_par')")).toInt());
+            DataSet["parcod"].SetAsInteger(codigo);
+        }
         m_novoCodigoParceiro = codigo;
     }
 }

@@ -23,6 +23,31 @@ bool parteNome(QChar c)
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
 }
 
+// True when the text at `j` reads "is null", "is not null", "isnull" or "notnull" (blanks and case aside).
+bool seguidoDeIsNull(const QChar* s, qsizetype j, qsizetype n)
+{
+    auto pular = [&] {
+        while (j < n && s[j].isSpace())
+            ++j;
+    };
+    auto palavra = [&](QLatin1StringView w) {
+        const qsizetype k = j + w.size();
+        if (k > n || QStringView(s + j, w.size()).compare(w, Qt::CaseInsensitive) != 0 || (k < n && parteIdent(s[k])))
+            return false;
+        j = k;
+        return true;
+    };
+    pular();
+    if (palavra(QLatin1StringView("isnull")) || palavra(QLatin1StringView("notnull")))
+        return true;
+    if (!palavra(QLatin1StringView("is")))
+        return false;
+    pular();
+    if (palavra(QLatin1StringView("not")))
+        pular();
+    return palavra(QLatin1StringView("null"));
+}
+
 std::shared_ptr<TSQLTraduzido> traduzir(const QString& sql)
 {
     auto t = std::make_shared<TSQLTraduzido>();
@@ -31,6 +56,14 @@ std::shared_ptr<TSQLTraduzido> traduzir(const QString& sql)
     const qsizetype n = sql.size();
     const QChar* s = sql.constData();
     std::vector<bool> numericos; // per parameter: a numeric marker, never shared
+    // A parameter only ever tested with "is null" gets no type from the statement, and the server refuses an
+    // untyped one there (a text or NULL value): such markers are cast to text, which every type converts to.
+    struct Teste {
+        qsizetype posicao; // in `saida`, just after the marker
+        int parametro;
+    };
+    std::vector<Teste> testesNulo;
+    std::vector<bool> usoTipado; // per parameter: also used where the statement gives it a type
     qsizetype i = 0;
     auto copiarAte = [&](qsizetype fim) {
         saida.append(s + i, fim - i);
@@ -128,10 +161,15 @@ std::shared_ptr<TSQLTraduzido> traduzir(const QString& sql)
                 if (indice < 0) {
                     t->nomes.push_back(nome);
                     numericos.push_back(numerico);
+                    usoTipado.push_back(false);
                     indice = int(t->nomes.size()) - 1;
                 }
                 saida += u'$';
                 saida += QString::number(indice + 1);
+                if (seguidoDeIsNull(s, j, n))
+                    testesNulo.push_back(Teste{saida.size(), indice});
+                else
+                    usoTipado[size_t(indice)] = true;
                 i = j;
             } else {
                 copiarAte(i + 1);
@@ -147,6 +185,9 @@ std::shared_ptr<TSQLTraduzido> traduzir(const QString& sql)
             copiarAte(j);
         }
     }
+    for (auto it = testesNulo.rbegin(); it != testesNulo.rend(); ++it)
+        if (!usoTipado[size_t(it->parametro)])
+            saida.insert(it->posicao, QLatin1StringView("::text"));
     t->texto = saida.toUtf8();
     return t;
 }

@@ -164,6 +164,37 @@ bool tipoReal(TFieldType t) { return t == TFieldType::ftFloat || t == TFieldType
 
 QString prefixo(const QString& nome) { return nome.isEmpty() ? QString() : nome + QStringLiteral(": "); }
 
+// "-1.234.567,89": an optional sign, one to three digits, groups of a thousands separator and three digits, then
+// an optional decimal part.
+bool agrupadoPorMilhar(QStringView s)
+{
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    if (i < n && (s[i] == u'-' || s[i] == u'+'))
+        ++i;
+    qsizetype digitos = 0;
+    while (i < n && s[i].isDigit()) {
+        ++i;
+        ++digitos;
+    }
+    if (digitos < 1 || digitos > 3)
+        return false;
+    bool grupos = false;
+    while (i < n && s[i] == SeparadorMilhar) {
+        for (qsizetype k = 1; k <= 3; ++k)
+            if (i + k >= n || !s[i + k].isDigit())
+                return false;
+        i += 4;
+        grupos = true;
+    }
+    if (i < n && s[i] == SeparadorDecimal) {
+        ++i;
+        while (i < n && s[i].isDigit())
+            ++i;
+    }
+    return grupos && i == n;
+}
+
 } // namespace
 
 QDate DataVazia() { return QDate(1500, 1, 1); }
@@ -594,10 +625,10 @@ void TField::SetText(const QString& v)
         return;
     }
     if (tipoReal(m_type)) {
-        // An edit format may have put thousands separators in the text.
+        // An edit format may have put thousands separators in the text; they are dropped only where they group
+        // the whole part by threes ("1.234,75"), so that "1.5" is refused instead of becoming 15.
         QString s = v.trimmed();
-        const qsizetype virgula = s.lastIndexOf(SeparadorDecimal);
-        if (s.contains(SeparadorMilhar) && (virgula < 0 || virgula > s.lastIndexOf(SeparadorMilhar)))
+        if (s.contains(SeparadorMilhar) && agrupadoPorMilhar(s))
             s.remove(SeparadorMilhar);
         SetAsString(s);
         return;
@@ -713,6 +744,8 @@ private:
             if (m_s.mid(m_i, o.size()) == o) {
                 m_i += o.size();
                 No dir = operando();
+                tiparConstante(*esq, *dir);
+                tiparConstante(*dir, *esq);
                 No n = novo(TDataSet::TFiltro::Comparar);
                 n->op = o;
                 n->filhos = {esq, dir};
@@ -720,6 +753,45 @@ private:
             }
         }
         return esq;
+    }
+    // A text constant compared with a number, date or time field is read as that type ("depedt >= '01/02/2024'",
+    // "depevl > '10,5'"), so that it compares by value; one that does not read as such stays a text.
+    void tiparConstante(const TDataSet::TFiltro& campo, TDataSet::TFiltro& constante) const
+    {
+        if (campo.tipo != TDataSet::TFiltro::Campo || constante.tipo != TDataSet::TFiltro::Constante
+            || constante.valor.typeId() != QMetaType::QString)
+            return;
+        const QString texto = constante.valor.toString();
+        QVariant lido;
+        switch (m_ds.Fields(campo.campo).DataType()) {
+        case TFieldType::ftSmallint:
+        case TFieldType::ftInteger:
+        case TFieldType::ftLargeint:
+        case TFieldType::ftFloat:
+        case TFieldType::ftCurrency: {
+            double d = 0;
+            if (TryStrToFloat(texto.trimmed(), d))
+                lido = d;
+            break;
+        }
+        case TFieldType::ftDate:
+        case TFieldType::ftDateTime: {
+            const QDateTime dt = lerTextoDataHora(texto);
+            if (dt.isValid())
+                lido = dt;
+            break;
+        }
+        case TFieldType::ftTime: {
+            const QTime t = lerTextoHora(texto);
+            if (t.isValid())
+                lido = t;
+            break;
+        }
+        default:
+            break;
+        }
+        if (lido.isValid())
+            constante.valor = lido;
     }
     No operando()
     {
@@ -1160,8 +1232,14 @@ QVariant TDataSet::AvaliarFiltro(const TFiltro& n) const
     case TFiltro::Constante:
         return n.valor;
     case TFiltro::Comparar: {
-        const QVariant a = AvaliarFiltro(*n.filhos[0]);
-        const QVariant b = AvaliarFiltro(*n.filhos[1]);
+        QVariant a = AvaliarFiltro(*n.filhos[0]);
+        QVariant b = AvaliarFiltro(*n.filhos[1]);
+        // An empty text and a NULL are the same to a filter (as to "is null").
+        auto textoVazio = [](const QVariant& v) { return v.typeId() == QMetaType::QString && v.toString().isEmpty(); };
+        if (!a.isValid() && textoVazio(b))
+            a = b;
+        else if (!b.isValid() && textoVazio(a))
+            b = a;
         if (!a.isValid() || !b.isValid()) {
             const bool ambos = !a.isValid() && !b.isValid();
             return n.op == u"=" ? ambos : (n.op == u"<>" ? !ambos : false);
@@ -1704,13 +1782,22 @@ void TDataSet::Delete()
     TRegistro* r = Atual();
     Disparar(BeforeDelete);
     Disparar(BeforeScroll);
+    // The pending edit is dropped; the delete addresses the record as it was. A refused delete keeps the edit.
+    std::vector<QVariant> editado;
     if (m_state == TDataSetState::dsEdit) {
-        // The pending edit is dropped; the delete addresses the record as it was.
+        editado = std::move(r->valores);
         r->valores = m_copiaEdicao;
-        m_copiaEdicao.clear();
     }
-    if (!m_cachedUpdates && m_updateObject && r->status != TUpdateStatus::usInserted)
-        AplicarRegistro(*r, TUpdateKind::ukDelete);
+    if (!m_cachedUpdates && m_updateObject && r->status != TUpdateStatus::usInserted) {
+        try {
+            AplicarRegistro(*r, TUpdateKind::ukDelete);
+        } catch (...) {
+            if (m_state == TDataSetState::dsEdit)
+                r->valores = std::move(editado);
+            throw;
+        }
+    }
+    m_copiaEdicao.clear();
     const int pos = m_atual;
     if (m_cachedUpdates && r->status != TUpdateStatus::usInserted) {
         r->status = TUpdateStatus::usDeleted;

@@ -148,9 +148,7 @@ bool AbrirDataSet(TDataSet& DataSet)
 
 QString FormatarFloatSQL(double Valor)
 {
-    QString s = FormatFloat(QStringLiteral("#.0000"), Valor);
-    s.replace(u',', u'.');
-    return s;
+    return FormatFloat(QStringLiteral("#.0000"), Valor, u'.', u',');
 }
 
 // ---- login and lookups --------------------------------------------------------------------------------------------
@@ -254,7 +252,7 @@ QString ObterDescricaoConexao()
     ServidorConexao = fonte ? fonte->servername : QString();
     PortaConexao = fonte ? fonte->port : QString();
     QString texto = NomeBancoConexao + QStringLiteral(" em ") + ServidorConexao;
-    if (LoginAtual.compare(QLatin1String(LoginSuporte), Qt::CaseInsensitive) == 0)
+    if (LoginAtual == QLatin1String(LoginSuporte))
         texto += QStringLiteral(" : ") + PortaConexao;
     return texto;
 }

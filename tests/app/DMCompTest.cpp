@@ -6,6 +6,7 @@
 #include "FormatoNumero.h"
 #include "ScriptedAnswers.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -220,6 +221,92 @@ TEST_F(DMCompTest, ParceiroEPapelNumaTransacao)
               1);
     EXPECT_FALSE(dm().QueryPar.UpdatesPending());
     EXPECT_FALSE(dm().QueryRep.UpdatesPending());
+}
+
+TEST_F(DMCompTest, ClienteNovoBloqueadoAteAAnaliseMesmoDepoisDeUmaFalha)
+{
+    // The client register stood in for: its screen with the situation choice, and a client row dataset.
+    sql("create table cli (cliparcod integer primary key references par (parcod), clibloqobs varchar(254))");
+    QWidget* cli = tela("TFormCli");
+    auto* situacao = controle<QComboBox>(cli, "CliRGSituacao");
+    situacao->addItems({QStringLiteral("Ativo"), QStringLiteral("Inativo")});
+    situacao->setCurrentIndex(1);
+    abrirTelas({cli});
+    TUpdateSQL usCli = TUpdateSQL::Table(QStringLiteral("cli"), {QStringLiteral("cliparcod")});
+    TQuery queryCli("select cliparcod from cli where cliparcod = :0", {}, &usCli);
+    queryCli.SetCachedUpdates(true);
+    queryCli.Open(0);
+    int rolagens = 0;
+    queryCli.AfterScroll = [&](TDataSet&) { ++rolagens; };
+    dm().Ganchos.TelaParceiroAberta = [cli] { return cli; };
+    dm().Ganchos.DataSetParceiroAberto = [&]() -> TDataSet* { return &queryCli; };
+    QList<std::pair<bool, int>> papeis;
+    bool falhar = true;
+    dm().Ganchos.GravarPapelParceiro = [&](bool inclusao, int codigo) {
+        papeis << std::pair{inclusao, codigo};
+        queryCli.Edit();
+        queryCli["cliparcod"].SetAsInteger(codigo);
+        queryCli.Post();
+        queryCli.ApplyUpdates();
+    };
+    QList<int> dependentes;
+    int confirmados = 0;
+    dm().Ganchos.GravarDependentesCliente = [&](int codigo) {
+        dependentes << codigo;
+        EXPECT_TRUE(dbkuo().InTransaction());
+        if (std::exchange(falhar, false))
+            throw std::runtime_error("falha nos dependentes");
+    };
+    dm().Ganchos.ConfirmarDependentesCliente = [&] { ++confirmados; };
+    int validacoes = 0;
+    dm().Ganchos.ValidarCNPJCPFCadastro = [&](TDataSource&, TDataSet* papel) {
+        ++validacoes;
+        EXPECT_EQ(papel, &queryCli);
+    };
+    sql("select setval('seq_par', 70, false)");
+
+    novoParceiro("CLIENTE NOVO", "*");
+    EXPECT_EQ(validacoes, 0) << "\"*\" is not checked";
+    dm().QueryPar["parcnpjcpf"].SetAsString(QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(validacoes, 1);
+    EXPECT_EQ(queryCli.State(), TDataSetState::dsInsert);
+    EXPECT_THROW(dm().QueryPar.Post(), std::runtime_error);
+    const int codigo = AcrescentarDigitosModulo11(70);
+    EXPECT_EQ(inteiro("select count(*) from par where parcod >= 100"), 0);
+    EXPECT_EQ(confirmados, 0);
+
+    // Saved again from edit: still a new client, with the code it took, and the number still correctable.
+    dm().QueryPar.Edit();
+    EXPECT_FALSE(dm().QueryPar["parcnpjcpf"].ReadOnly());
+    rolagens = 0;
+    dm().QueryPar.Post();
+    EXPECT_EQ((papeis), (QList<std::pair<bool, int>>{{true, codigo}, {true, codigo}}));
+    EXPECT_EQ(dependentes, (QList<int>{codigo, codigo}));
+    EXPECT_EQ(confirmados, 1);
+    EXPECT_EQ(rolagens, 1) << "the role dataset's after-scroll shows the saved record";
+    const pg::Result r = db().exec(QStringLiteral("select parsit, parcnpjcpf, clibloqobs, pardcad::time "
+                                                  "from par join cli on cliparcod = parcod where parcod = %1")
+                                       .arg(codigo));
+    ASSERT_EQ(r.rows(), 1);
+    EXPECT_EQ(r.text(0, 0), QStringLiteral("I"));
+    EXPECT_EQ(r.text(0, 1), QStringLiteral("52998224725"));
+    EXPECT_EQ(r.text(0, 2), QStringLiteral("CLIENTE NAO ANALISADO PELO CREDITO"));
+    EXPECT_EQ(r.text(0, 3), QStringLiteral("00:00:00")) << "the registration date is a date";
+    EXPECT_EQ(valor("select last_value from seq_par"), QStringLiteral("70"));
+
+    // Editing and cancelling the party does the same to the client row; an edit saves as an edit.
+    situacao->setCurrentIndex(0);
+    dm().QueryPar.Edit();
+    EXPECT_EQ(queryCli.State(), TDataSetState::dsEdit);
+    dm().QueryPar.Cancel();
+    EXPECT_EQ(queryCli.State(), TDataSetState::dsBrowse);
+    sql(qPrintable(QStringLiteral("update cli set clibloqobs = null where cliparcod = %1").arg(codigo)));
+    dm().QueryPar.Edit();
+    dm().QueryPar.Post();
+    EXPECT_EQ(papeis.last(), (std::pair{false, codigo}));
+    EXPECT_EQ(valor(qPrintable(QStringLiteral("select coalesce(clibloqobs, '-') || parsit from cli join par on "
+                                              "parcod = cliparcod where cliparcod = %1").arg(codigo))),
+              QStringLiteral("-A"));
 }
 
 TEST_F(DMCompTest, RepresentanteMostraMunicipioEParceiro)

@@ -38,6 +38,10 @@ TEST(TraducaoSQL, MarcadoresPorPosicaoIgnorandoLiteraisComentariosECasts)
         {"select arr[1:2] from t", "select arr[1:2] from t", 0},
         {"x := 1", "x := 1", 0},
         {"update t set a = :a where k = :OLD_k", "update t set a = $1 where k = $2", 2},
+        // A marker only tested for NULL gets a type; one the statement types elsewhere keeps its own.
+        {"where (:0 is null or a = :1) and :2 IS NOT\n NULL and :b isnull and c = :b and :c notnull",
+         "where ($1::text is null or a = $2) and $3::text IS NOT\n NULL and $4 isnull and c = $4 and $5::text notnull", 5},
+        {"select :0 is_null, :1 island", "select $1 is_null, $2 island", 2},
     };
     for (const Caso& c : casos) {
         const auto t = TraduzirSQL(QString::fromUtf8(c.sql));
@@ -126,6 +130,9 @@ TEST_F(ConsultaTest, ParametrosPorPosicaoComOTipoDoValor)
     EXPECT_EQ(AbrirConsultaValor(QStringLiteral("select ':0' || '::' || :0::text"), maligno),
               QVariant(QStringLiteral(":0::") + maligno));
     EXPECT_EQ(valor("select count(*) from par"), QStringLiteral("2"));
+    // A value tested for NULL needs no cast of the caller's.
+    EXPECT_TRUE(ExisteRegistro(QStringLiteral("select 1 where (:0 is null or :1 = 1)"), QVariantList{QVariant(), 2}));
+    EXPECT_EQ(AbrirConsultaValor(QStringLiteral("select :0 is not null"), QStringLiteral("x")), QVariant(true));
     // NULL in, typed empty value out.
     EXPECT_EQ(AbrirConsultaValor(QStringLiteral("select :0::int"), QVariantList{QVariant()}), QVariant(0));
 }

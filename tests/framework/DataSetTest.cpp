@@ -143,6 +143,12 @@ TEST_F(DataSetTest, CamposDeclaradosTiposEFormatos)
     EXPECT_EQ(q["depevl"].AsFloat(), 1234.5);
     q["depevl"].SetText(QStringLiteral("1.234,75"));
     EXPECT_EQ(q["depevl"].AsFloat(), 1234.75);
+    // A point that groups no thousands is no separator: "1.5" is refused, not read as 15.
+    EXPECT_THROW(q["depevl"].SetText(QStringLiteral("1.5")), EDatabaseError);
+    EXPECT_THROW(q["depevl"].SetText(QStringLiteral("12.34,5")), EDatabaseError);
+    EXPECT_EQ(q["depevl"].AsFloat(), 1234.75);
+    q["depevl"].SetText(QStringLiteral("-1.234.567"));
+    EXPECT_EQ(q["depevl"].AsFloat(), -1234567.0);
     q["depedt"].SetAsString(QStringLiteral("29/02/2024"));
     EXPECT_EQ(q["depedt"].AsDate(), QDate(2024, 2, 29));
     try {
@@ -400,6 +406,45 @@ TEST_F(DataSetTest, CamposCalculadosEFiltro)
     q.SetFiltered(false);
     EXPECT_EQ(q.RecordCount(), 3);
     EXPECT_THROW(q.SetFilter(QStringLiteral("depecod = ")), EDatabaseError);
+}
+
+TEST_F(DataSetTest, FiltroComparaTextosPeloTipoDoCampo)
+{
+    TQuery q("select * from depe2 order by depecod");
+    q.Open();
+    q.SetFiltered(true);
+    const std::pair<const char*, int> casos[] = {
+        {"depedt < '01/02/2024'", 1},  // dates by value, not as texts
+        {"depedt > '31/01/2024'", 0},
+        {"depevl > '9,5'", 1},
+        {"depecod < '10'", 3},
+        {"depeobs = ''", 2},           // NULL and '' are alike, as for "is null"
+        {"depeobs <> ''", 1},
+        {"depedes = 'FIS*'", 1},
+    };
+    for (const auto& [filtro, registros] : casos) {
+        q.SetFilter(QString::fromUtf8(filtro));
+        EXPECT_EQ(q.RecordCount(), registros) << filtro;
+    }
+}
+
+TEST_F(DataSetTest, ExclusaoRecusadaMantemAEdicao)
+{
+    sql("create table uso (depecod integer references depe2 (depecod)); insert into uso values (1)");
+    TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("depe2"), {QStringLiteral("depecod")});
+    TQuery q("select depecod, depedes from depe2 where depecod = :0", {}, &us);
+    q.Open(1);
+    q.Edit();
+    q["depedes"].SetAsString(QStringLiteral("EDITADO"));
+    EXPECT_THROW(q.Delete(), pg::PgError);
+    EXPECT_EQ(q.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("EDITADO"));
+    q.Cancel();
+    EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("VENDAS"));
+    q.Edit();
+    q["depedes"].SetAsString(QStringLiteral("VENDAS 2"));
+    q.Post();
+    EXPECT_EQ(valor("select depedes from depe2 where depecod = 1"), QStringLiteral("VENDAS 2"));
 }
 
 TEST_F(DataSetTest, FonteDeDadosAvisaOsControles)
