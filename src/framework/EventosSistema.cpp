@@ -151,6 +151,8 @@ bool BaixarArquivoURL(const QString& endereco, const QString& arquivo)
     QNetworkAccessManager rede;
     QNetworkRequest pedido(url);
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A server that stops answering must not hold the screen forever: a minute without data ends the download.
+    pedido.setTransferTimeout(60000);
     QNetworkReply* resposta = rede.get(pedido);
     QEventLoop laco;
     QObject::connect(resposta, &QNetworkReply::finished, &laco, &QEventLoop::quit);

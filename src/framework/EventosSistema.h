@@ -53,7 +53,8 @@ void RolarNavegadorFim(QTextBrowser* navegador);
 
 // ---- files, stored values, text ----------------------------------------------------------------------------------
 
-// Downloads the address into the file (replaced only when the download succeeds); false on any failure.
+// Downloads the address into the file (replaced only when the download succeeds); false on any failure, and when
+// no data arrives for a minute.
 bool BaixarArquivoURL(const QString& endereco, const QString& arquivo);
 
 // The user's stored values (organisation and application "Tavoren"); '' when the value does not exist.
