@@ -331,17 +331,21 @@ int ExecutarPrograma(const TOpcoesInicio& opcoes)
         return 1;
     case TResultadoInicio::Marcador:
     case TResultadoInicio::LoginRecusado:
-    case TResultadoInicio::Encerrar:
         return 0;
+    case TResultadoInicio::Encerrar:
     case TResultadoInicio::Executar:
         break;
     }
     if (!r.janelaPrincipal)
         return 0;
-    // Closing the main window ends the loop.
-    r.janelaPrincipal->setAttribute(Qt::WA_QuitOnClose, true);
-    r.janelaPrincipal->show();
-    const int codigo = QApplication::exec();
+    int codigo = 0;
+    // An end requested by the release check ends the loop before the user can work.
+    if (r.estado == TResultadoInicio::Executar) {
+        // Closing the main window ends the loop.
+        r.janelaPrincipal->setAttribute(Qt::WA_QuitOnClose, true);
+        r.janelaPrincipal->show();
+        codigo = QApplication::exec();
+    }
     if (EtapasInicio().Encerrar)
         EtapasInicio().Encerrar(r.janelaPrincipal);
     return codigo;

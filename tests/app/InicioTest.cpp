@@ -310,6 +310,20 @@ TEST_F(InicioTest, SequenciaCompletaEVerificacaoDeRelease)
     EXPECT_EQ(logins, 5);
 }
 
+TEST_F(InicioTest, FimPedidoPelaVerificacaoEncerraSemLacoDeMensagens)
+{
+    sql("update conf set confrelease = 13303");
+    loginComo(QStringLiteral("joao"));
+    QList<QWidget*> encerradas;
+    EtapasInicio().Encerrar = [&](QWidget* janela) { encerradas << janela; };
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    EXPECT_EQ(ExecutarPrograma(opcoes()), 0); // returns at once: the loop is not entered
+    ASSERT_EQ(encerradas.size(), 1);
+    EXPECT_NE(encerradas[0], nullptr);
+    EXPECT_EQ(respostas.TextosMensagens().size(), 1);
+}
+
 TEST_F(InicioTest, SemConexaoEncerraComAMensagemTraduzida)
 {
     loginComo(QStringLiteral("tavoren"));
