@@ -23,4 +23,17 @@ int ObterNumeroEnumerado(const QVariant& valor, const QList<int>& numeros, const
 QVariant ObterValorEnumeradoNumero(bool& encontrado, int numero, const QList<int>& numeros,
                                    const QVariantList& valores);
 
+// One enumeration's two lists, so a UnTipos... unit declares its codes once and converts both ways in a line.
+struct TEnumeracaoTexto {
+    QStringList textos;
+    QVariantList valores;
+
+    QString Texto(const QVariant& valor) const { return ObterTextoEnumerado(valor, textos, valores); }
+    int Valor(const QString& texto) const
+    {
+        bool encontrado = false;
+        return ObterValorEnumerado(encontrado, texto, textos, valores).toInt();
+    }
+};
+
 } // namespace tavoren

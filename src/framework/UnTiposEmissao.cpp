@@ -5,30 +5,15 @@
 namespace tavoren {
 
 namespace {
-
-const QStringList& Textos()
+const TEnumeracaoTexto& Tipos()
 {
-    static const QStringList textos{QStringLiteral("P"), QStringLiteral("T")};
-    return textos;
+    static const TEnumeracaoTexto tipos{{QStringLiteral("P"), QStringLiteral("T")}, {0, 1}};
+    return tipos;
 }
-
-const QVariantList& Valores()
-{
-    static const QVariantList valores{0, 1};
-    return valores;
-}
-
 } // namespace
 
-QString ConverterTipoEmissaoTexto(int tipo)
-{
-    return ObterTextoEnumerado(tipo, Textos(), Valores());
-}
+QString ConverterTipoEmissaoTexto(int tipo) { return Tipos().Texto(tipo); }
 
-int ConverterTextoTipoEmissao(const QString& texto)
-{
-    bool encontrado = false;
-    return ObterValorEnumerado(encontrado, texto, Textos(), Valores()).toInt();
-}
+int ConverterTextoTipoEmissao(const QString& texto) { return Tipos().Valor(texto); }
 
 } // namespace tavoren

@@ -5,33 +5,19 @@
 namespace tavoren {
 
 namespace {
-
-// '' leads the list so that an empty text, like an unknown one, reads as "DIGITANDO".
-const QStringList& Textos()
+// '' leads the list so that an empty text, like an unknown one, reads as "DIGITANDO"; the last pair of a repeated
+// value wins, so 0 gives "DIGITANDO", not the leading ''.
+const TEnumeracaoTexto& Status()
 {
-    static const QStringList textos{QString(), QStringLiteral("DIGITANDO"), QStringLiteral("APROVADO"),
-                                    QStringLiteral("BLOQUEADO")};
-    return textos;
+    static const TEnumeracaoTexto status{
+        {QString(), QStringLiteral("DIGITANDO"), QStringLiteral("APROVADO"), QStringLiteral("BLOQUEADO")},
+        {0, 0, 1, 2}};
+    return status;
 }
-
-const QVariantList& Valores()
-{
-    static const QVariantList valores{0, 0, 1, 2};
-    return valores;
-}
-
 } // namespace
 
-QString ConverterTipoPedidoTexto(int status)
-{
-    // The last pair of a repeated value wins, so 0 gives "DIGITANDO", not the leading ''.
-    return ObterTextoEnumerado(status, Textos(), Valores());
-}
+QString ConverterTipoPedidoTexto(int status) { return Status().Texto(status); }
 
-int ConverterTextoTipoPedido(const QString& texto)
-{
-    bool encontrado = false;
-    return ObterValorEnumerado(encontrado, texto, Textos(), Valores()).toInt();
-}
+int ConverterTextoTipoPedido(const QString& texto) { return Status().Valor(texto); }
 
 } // namespace tavoren
