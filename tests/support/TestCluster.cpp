@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -16,6 +18,28 @@ namespace tavoren::test {
 namespace {
 constexpr int kPort = 5432;
 const QString kSection = QStringLiteral("cluster");
+const QString kOwnerFile = QStringLiteral("owner.pid");
+
+// A test binary that died (a crash, an abort, a kill) cannot remove its cluster; the next run that starts one
+// removes the clusters whose owning process is gone. Clusters of a CTest run have no owner file: its cleanup
+// step removes them.
+void removeOrphanedClusters()
+{
+    const QDir tmp(QDir::tempPath());
+    for (const QString& name : tmp.entryList({QStringLiteral("tavoren-test-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString root = tmp.filePath(name);
+        QFile owner(root + u'/' + kOwnerFile);
+        if (!owner.open(QIODevice::ReadOnly))
+            continue;
+        const pid_t pid = owner.readAll().trimmed().toInt();
+        if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        PgCluster orphan(PgCluster::Options{root, kPort, true});
+        orphan.stop();
+        QDir(root).removeRecursively();
+        QDir(orphan.socketDir()).removeRecursively();
+    }
+}
 } // namespace
 
 std::unique_ptr<TestCluster> TestCluster::create()
@@ -78,7 +102,12 @@ TestCluster& TestCluster::instance()
         const QString state = qEnvironmentVariable("TAVOREN_TEST_CLUSTER_STATE");
         if (!state.isEmpty() && QFile::exists(state))
             return attach(state);
-        return create();
+        removeOrphanedClusters();
+        auto own = create();
+        QFile owner(own->root() + u'/' + kOwnerFile);
+        if (owner.open(QIODevice::WriteOnly))
+            owner.write(QByteArray::number(::getpid()));
+        return own;
     }();
     return *cluster;
 }
