@@ -16,6 +16,28 @@ namespace tavoren {
 
 namespace {
 
+// Just past the quote that closes the literal or identifier opened at `inicio` (a doubled quote stands for
+// itself; with `escape`, a backslash escapes the next character), or the end of the text when it never closes.
+qsizetype fimCitacao(const QChar* s, qsizetype n, qsizetype inicio, QChar aspa, bool escape)
+{
+    qsizetype j = inicio + 1;
+    while (j < n) {
+        if (escape && s[j] == u'\\') {
+            j += 2;
+            continue;
+        }
+        if (s[j] == aspa) {
+            if (j + 1 < n && s[j + 1] == aspa) {
+                j += 2;
+                continue;
+            }
+            break;
+        }
+        ++j;
+    }
+    return std::min(j + 1, n);
+}
+
 bool parteIdent(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 bool parteNome(QChar c)
 {
@@ -74,35 +96,9 @@ std::shared_ptr<TSQLTraduzido> traduzir(const QString& sql)
         if (c == u'\'') {
             // E'..' strings take backslash escapes; standard ones only ''.
             const bool escape = i > 0 && (s[i - 1] == u'E' || s[i - 1] == u'e') && (i < 2 || !parteIdent(s[i - 2]));
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (escape && s[j] == u'\\') {
-                    j += 2;
-                    continue;
-                }
-                if (s[j] == u'\'') {
-                    if (j + 1 < n && s[j + 1] == u'\'') {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            copiarAte(std::min(j + 1, n));
+            copiarAte(fimCitacao(s, n, i, u'\'', escape));
         } else if (c == u'"') {
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (s[j] == u'"') {
-                    if (j + 1 < n && s[j + 1] == u'"') {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            copiarAte(std::min(j + 1, n));
+            copiarAte(fimCitacao(s, n, i, u'"', false));
         } else if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
             qsizetype j = i + 2;
             while (j < n && s[j] != u'\n')

@@ -113,6 +113,17 @@ QString textoDataHora(const QDateTime& dt)
     return textoData(dt.date()) + u' ' + textoHora(dt.time());
 }
 
+template <typename T>
+QVariant validoOuNulo(const T& valor)
+{
+    return valor.isValid() ? QVariant(valor) : QVariant();
+}
+
+EDatabaseError erroValorInvalido(const QVariant& v, const char* oque)
+{
+    return EDatabaseError(QStringLiteral("'%1' is not a valid %2").arg(v.toString(), QString::fromLatin1(oque)));
+}
+
 QDate lerTextoData(const QString& s)
 {
     const QString t = s.trimmed();
@@ -296,8 +307,16 @@ QVariant TField::Converter(const QVariant& v) const
         return QVariant();
     const int tv = v.typeId();
     const bool vTexto = tv == QMetaType::QString || tv == QMetaType::QChar || tv == QMetaType::QByteArray;
-    auto erro = [&](const char* oque) -> EDatabaseError {
-        return EDatabaseError(QStringLiteral("'%1' is not a valid %2").arg(v.toString(), QString::fromLatin1(oque)));
+    auto erro = [&](const char* oque) { return erroValorInvalido(v, oque); };
+    // A date or time given as text: '' clears the field, anything unreadable is refused.
+    auto lerTextoTemporal = [&](const QVariant& valor, auto ler, const char* oque) -> QVariant {
+        const QString s = valor.toString().trimmed();
+        if (s.isEmpty())
+            return QVariant();
+        const auto lido = ler(s);
+        if (!lido.isValid())
+            throw erro(oque);
+        return QVariant(lido);
     };
     switch (m_type) {
     case TFieldType::ftString:
@@ -380,57 +399,26 @@ QVariant TField::Converter(const QVariant& v) const
         }
         return QVariant(v.toBool());
     }
-    case TFieldType::ftDate: {
-        if (tv == QMetaType::QDate) {
-            const QDate d = v.toDate();
-            return d.isValid() ? QVariant(d) : QVariant();
-        }
-        if (tv == QMetaType::QDateTime) {
-            const QDateTime dt = v.toDateTime();
-            return dt.isValid() ? QVariant(dt.date()) : QVariant();
-        }
-        const QString s = v.toString().trimmed();
-        if (s.isEmpty())
-            return QVariant();
-        const QDate d = lerTextoData(s);
-        if (!d.isValid())
-            throw erro("date");
-        return QVariant(d);
-    }
-    case TFieldType::ftTime: {
-        if (tv == QMetaType::QTime) {
-            const QTime t = v.toTime();
-            return t.isValid() ? QVariant(t) : QVariant();
-        }
-        if (tv == QMetaType::QDateTime) {
-            const QDateTime dt = v.toDateTime();
-            return dt.isValid() ? QVariant(dt.time()) : QVariant();
-        }
-        const QString s = v.toString().trimmed();
-        if (s.isEmpty())
-            return QVariant();
-        const QTime t = lerTextoHora(s);
-        if (!t.isValid())
-            throw erro("time");
-        return QVariant(t);
-    }
-    case TFieldType::ftDateTime: {
-        if (tv == QMetaType::QDateTime) {
-            const QDateTime dt = v.toDateTime();
-            return dt.isValid() ? QVariant(dt) : QVariant();
-        }
+    case TFieldType::ftDate:
+        if (tv == QMetaType::QDate)
+            return validoOuNulo(v.toDate());
+        if (tv == QMetaType::QDateTime)
+            return validoOuNulo(v.toDateTime().date());
+        return lerTextoTemporal(v, lerTextoData, "date");
+    case TFieldType::ftTime:
+        if (tv == QMetaType::QTime)
+            return validoOuNulo(v.toTime());
+        if (tv == QMetaType::QDateTime)
+            return validoOuNulo(v.toDateTime().time());
+        return lerTextoTemporal(v, lerTextoHora, "time");
+    case TFieldType::ftDateTime:
+        if (tv == QMetaType::QDateTime)
+            return validoOuNulo(v.toDateTime());
         if (tv == QMetaType::QDate) {
             const QDate d = v.toDate();
             return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
         }
-        const QString s = v.toString().trimmed();
-        if (s.isEmpty())
-            return QVariant();
-        const QDateTime dt = lerTextoDataHora(s);
-        if (!dt.isValid())
-            throw erro("date and time");
-        return QVariant(dt);
-    }
+        return lerTextoTemporal(v, lerTextoDataHora, "date and time");
     case TFieldType::ftBlob:
         return QVariant(v.toByteArray());
     }
