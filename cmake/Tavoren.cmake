@@ -19,6 +19,13 @@ function(tavoren_library name)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _srcs EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT _srcs)
+    # A folder prepared for a subsystem whose first unit has not landed yet.
+    add_library(tavoren_${name} INTERFACE)
+    target_include_directories(tavoren_${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(tavoren_${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
   add_library(tavoren_${name} STATIC ${_srcs})
   tavoren_autogen_follows_sources(tavoren_${name} "${_srcs}")
   target_include_directories(tavoren_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
