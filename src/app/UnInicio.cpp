@@ -7,6 +7,7 @@
 #include "IniFile.h"
 #include "InstallSettings.h"
 #include "PastaPrograma.h"
+#include "UnControleTransacao.h"
 #include "UnDMComp.h"
 #include "ValoresLogin.h"
 
@@ -260,6 +261,9 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
         progresso(QStringLiteral("embedded database at %1 (%2 migrations applied now)")
                       .arg(r.dmComp->Localizacao().params.host)
                       .arg(r.dmComp->Localizacao().migrations.applied.size()));
+
+    // 4. Every controller transaction runs on the program's connection.
+    TControleTransacao::DefinirDatabase(&dbkuo());
 
     // 5. The start-up marker.
     if (ExisteMarcadorInicio(pasta)) {

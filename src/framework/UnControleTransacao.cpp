@@ -1,0 +1,76 @@
+#include "UnControleTransacao.h"
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+TDatabase* g_database = nullptr;
+const void* g_dono = nullptr;
+
+} // namespace
+
+void TControleTransacao::DefinirDatabase(TDatabase* database)
+{
+    g_database = database;
+    g_dono = nullptr;
+}
+
+TDatabase& TControleTransacao::ObterDatabase()
+{
+    return g_database ? *g_database : dbkuo();
+}
+
+void TControleTransacao::Iniciar(const void* dono)
+{
+    if (!dono)
+        throw std::logic_error("TControleTransacao::Iniciar without an owner");
+    TDatabase& db = ObterDatabase();
+    if (db.InTransaction())
+        return; // an owner's, or one started on the database directly: join it
+    // An owner whose transaction is gone would otherwise make every later save run without one.
+    g_dono = nullptr;
+    db.StartTransaction();
+    g_dono = dono;
+}
+
+void TControleTransacao::Confirmar(const void* dono)
+{
+    if (!dono || dono != g_dono)
+        return;
+    g_dono = nullptr;
+    ObterDatabase().Commit();
+}
+
+void TControleTransacao::Cancelar(const void* dono)
+{
+    if (!dono || dono != g_dono)
+        return;
+    g_dono = nullptr;
+    ObterDatabase().Rollback();
+}
+
+bool TControleTransacao::EhDono(const void* dono)
+{
+    return dono && dono == g_dono;
+}
+
+const void* TControleTransacao::Dono()
+{
+    return g_dono;
+}
+
+void TControleTransacao::Executar(const void* dono, const std::function<void()>& trabalho)
+{
+    Iniciar(dono);
+    try {
+        trabalho();
+        Confirmar(dono);
+    } catch (...) {
+        Cancelar(dono);
+        throw;
+    }
+}
+
+} // namespace tavoren

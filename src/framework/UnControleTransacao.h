@@ -1,0 +1,54 @@
+#pragma once
+// The transaction controller: one transaction at a time on the program's connection, owned by whoever asked for
+// it first. Saving code is nested (a screen calls a data module that calls a service) and every level wants a
+// transaction around its work; the owner rule lets every level write the same pattern:
+//
+//     TControleTransacao::Iniciar(this);
+//     try {
+//         ...work...
+//         TControleTransacao::Confirmar(this);
+//     } catch (...) {
+//         TControleTransacao::Cancelar(this);
+//         throw;
+//     }
+//
+// The outermost caller owns the transaction; inner callers' Iniciar/Confirmar/Cancelar do nothing, so their work
+// joins the outer transaction and is committed or rolled back by the owner. TControleTransacao::Executar runs
+// that pattern around a function.
+
+#include "Database.h"
+
+#include <functional>
+
+namespace tavoren {
+
+class TControleTransacao {
+public:
+    TControleTransacao() = delete;
+
+    // The database transactions are started on; start-up records dbkuo(). Unset, dbkuo() is used.
+    static void DefinirDatabase(TDatabase* database);
+    static TDatabase& ObterDatabase();
+
+    // Starts a transaction owned by `dono`, unless an owner is recorded or the database is already in a
+    // transaction (started by anyone): then the caller joins it and owns nothing. An owner recorded for a
+    // transaction that no longer runs (the connection was lost, or someone ended it on the database directly)
+    // is stale: it is dropped and `dono` becomes the owner of a new transaction. A null owner throws
+    // std::logic_error (no one could end its transaction).
+    static void Iniciar(const void* dono);
+    // Commits when `dono` is the owner (the owner is cleared first, so a failing commit leaves no owner behind);
+    // otherwise nothing. A commit of a transaction in which a statement failed rolls back and throws.
+    static void Confirmar(const void* dono);
+    // Rolls back when `dono` is the owner; otherwise nothing.
+    static void Cancelar(const void* dono);
+
+    // True when `dono` owns the running transaction.
+    static bool EhDono(const void* dono);
+    // The recorded owner (nullptr when none).
+    static const void* Dono();
+
+    // Iniciar(dono); trabalho(); Confirmar(dono); on any exception Cancelar(dono) and rethrow.
+    static void Executar(const void* dono, const std::function<void()>& trabalho);
+};
+
+} // namespace tavoren

@@ -1,0 +1,290 @@
+#include "VerificacoesDataSet.h"
+
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "EventosMensagem.h"
+#include "FormatoNumero.h"
+#include "UnControleTransacao.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace tavoren {
+
+namespace {
+
+TDataSet& DataSetDe(TDataSource& ds)
+{
+    if (!ds.DataSet())
+        throw EDatabaseError(QStringLiteral("Missing DataSet property"));
+    return *ds.DataSet();
+}
+
+bool CampoFaltando(const TField& f)
+{
+    switch (f.DataType()) {
+    case TFieldType::ftString:
+    case TFieldType::ftFixedChar:
+    case TFieldType::ftMemo:
+    case TFieldType::ftBlob:
+        return f.AsString().isEmpty();
+    default:
+        return f.IsNull();
+    }
+}
+
+bool VarianteVazia(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString().isEmpty();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return v.toDouble() == 0.0;
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        return d == QDate(1500, 1, 1) || d == QDate(1899, 12, 30);
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        return d.time() == QTime(0, 0) && (d.date() == QDate(1500, 1, 1) || d.date() == QDate(1899, 12, 30));
+    }
+    default:
+        return false;
+    }
+}
+
+QString TextoValor(const QVariant& v)
+{
+    if (VarianteVazia(v))
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FloatToStr(v.toDouble());
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        return d.time() == QTime(0, 0) ? d.toString(QStringLiteral("dd/MM/yyyy"))
+                                       : d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+    default:
+        return v.toString();
+    }
+}
+
+void EscreverTexto(QWidget* w, const QString& texto)
+{
+    if (!w)
+        return;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(texto);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(texto);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            c->setEditText(texto);
+        else
+            c->setCurrentIndex(c->findText(texto));
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setPlainText(texto);
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        t->setPlainText(texto);
+    else
+        w->setProperty("text", texto);
+}
+
+bool PerguntarExclusao(const QString& NomeRegistro, const QString& OQue)
+{
+    return MostrarMensagem(QStringLiteral("tem certeza que deseja excluir ") + OQue + QStringLiteral("\r\n\"") +
+                               NomeRegistro + QStringLiteral("\"?"),
+                           tmConfirmaExclusao) == mrYes;
+}
+
+} // namespace
+
+void ValidarCamposObrigatorios(TDataSource& DataSource)
+{
+    ValidarCamposObrigatorios(DataSetDe(DataSource));
+}
+
+void ValidarCamposObrigatorios(TDataSet& DataSet)
+{
+    for (int i = 0; i < DataSet.FieldCount(); ++i) {
+        TField& f = DataSet.Fields(i);
+        if (f.Required() && CampoFaltando(f))
+            throw TExcecaoDataSet(QStringLiteral("É obrigatório o preenchimento do campo \"%1\"").arg(f.DisplayLabel()),
+                                  &f, true);
+    }
+}
+
+std::unique_ptr<TQuery> CriarQueryAberta(const QString& SQL, const QVariant& Parametros)
+{
+    auto q = std::make_unique<TQuery>(SQL);
+    q->SetDatabase(&TControleTransacao::ObterDatabase());
+    q->SetParams(Parametros);
+    AbrirDataSet(*q);
+    return q;
+}
+
+void AplicarDetalheChaveMestre(TDataSet& DataSet, const TField& ChaveMestre, TField& ChaveDetalhe)
+{
+    if (!DataSet.UpdatesPending())
+        return;
+    const QVariant mestre = ChaveMestre.Value();
+    DataSet.DisableControls();
+    try {
+        DataSet.First();
+        while (!DataSet.Eof()) {
+            if (ChaveDetalhe.AsLargeInt() <= 0) {
+                DataSet.Edit();
+                ChaveDetalhe.SetValue(mestre);
+                DataSet.Post();
+            }
+            DataSet.Next();
+        }
+    } catch (...) {
+        DataSet.EnableControls();
+        throw;
+    }
+    DataSet.EnableControls();
+    DataSet.ApplyUpdates();
+}
+
+void AplicarAtualizacoesTransacao(TDataSource& DataSource)
+{
+    TDataSet& ds = DataSetDe(DataSource);
+    TDatabase& db = dbkuo();
+    db.StartTransaction(); // refuses to run inside someone else's transaction: that one is not ours to end
+    try {
+        ds.ApplyUpdates();
+        db.Commit();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+    ds.CommitUpdates();
+}
+
+void AplicarAtualizacoesPendentes(TDataSource& DataSource, bool Disparar)
+{
+    TDataSet& ds = DataSetDe(DataSource);
+    if (ds.UpdatesPending())
+        AplicarAtualizacoesTransacao(DataSource);
+    if (Disparar && ds.AfterScroll)
+        ds.AfterScroll(ds);
+}
+
+bool ExcluirRegistroSQL(TDataSource& DataSource, const QString& SQLExclusao, const QVariant& Parametros)
+{
+    TDataSet& ds = DataSetDe(DataSource);
+    if (ds.IsEmpty())
+        return false;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?"), tmConfirmaExclusao) != mrYes)
+        return false;
+    TDatabase& db = dbkuo();
+    if (db.InTransaction())
+        return false; // someone else's transaction: never ours to commit or roll back
+    try {
+        db.StartTransaction();
+        ExecutarComando(SQLExclusao, Parametros);
+        db.Commit();
+    } catch (const std::exception&) {
+        db.Rollback();
+        return false;
+    }
+    try {
+        ds.CommitUpdates();
+        ds.Close();
+        ds.Open();
+    } catch (const std::exception&) {
+        // the deletion is committed; the list is refreshed on its next opening
+    }
+    return true;
+}
+
+bool ConfirmarExcluirRegistro(TDataSource& DataSource, const QString& NomeRegistro, const QString& OQue)
+{
+    TDataSet& ds = DataSetDe(DataSource);
+    if (!PerguntarExclusao(NomeRegistro, OQue))
+        return false;
+    ds.Delete();
+    return true;
+}
+
+bool ExcluirComConfirmacao(TDataSource& DataSource, const QString& NomeRegistro, const QString& OQue)
+{
+    TDataSet& ds = DataSetDe(DataSource);
+    if (!PerguntarExclusao(NomeRegistro, OQue))
+        return false;
+    try {
+        ds.Delete();
+        return true;
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return false;
+    }
+}
+
+void PreencherControlesConsulta(const QString& SQL, const QVariant& Parametros, const QList<QWidget*>& Controles)
+{
+    bool vazio = false;
+    if (Parametros.typeId() == QMetaType::QVariantList) {
+        for (const QVariant& p : Parametros.toList())
+            vazio = vazio || VarianteVazia(p);
+    } else {
+        vazio = VarianteVazia(Parametros);
+    }
+    if (vazio) {
+        for (QWidget* w : Controles)
+            EscreverTexto(w, QString());
+        return;
+    }
+    const QVariant linha = AbrirConsultaValor(SQL, Parametros);
+    if (linha.typeId() == QMetaType::QVariantList) {
+        const QVariantList colunas = linha.toList();
+        for (qsizetype i = 0; i < colunas.size() && i < Controles.size(); ++i)
+            EscreverTexto(Controles.at(i), TextoValor(colunas.at(i)));
+    } else if (!Controles.isEmpty()) {
+        EscreverTexto(Controles.first(), TextoValor(linha));
+    }
+}
+
+void MostrarExcecaoDataSet(const TExcecaoDataSet& E, QTabWidget* Paginas)
+{
+    if (TField* f = E.Campo()) {
+        if (Paginas && f->Tag() >= 0 && f->Tag() <= Paginas->count() - 1)
+            Paginas->setCurrentIndex(f->Tag());
+        f->FocusControl();
+    }
+    MostrarMensagem(E.message(), tmAdvertencia);
+}
+
+void MostrarExcecaoLimparCampo(const TExcecaoDataSet& E, TField& Campo)
+{
+    if (Campo.DataSet().IsEditing())
+        Campo.Clear();
+    if (TField* f = E.Campo())
+        f->FocusControl();
+    MostrarMensagem(E.message(), tmAdvertencia);
+}
+
+} // namespace tavoren

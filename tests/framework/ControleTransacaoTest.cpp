@@ -1,0 +1,368 @@
+#include "DbkuoTest.h"
+#include "EventosConsulta.h"
+#include "ScriptedAnswers.h"
+#include "UnControleTransacao.h"
+#include "VerificacoesDataSet.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace tavoren;
+using tavoren::test::ScriptedAnswers;
+
+namespace {
+
+class ControleTransacaoTest : public test::DbkuoTest {
+protected:
+    void SetUp() override
+    {
+        DbkuoTest::SetUp();
+        TControleTransacao::DefinirDatabase(&dbkuo());
+        sql("create table mestre (id integer primary key, nome varchar(20) not null);"
+            "create table detalhe (id serial primary key, mestre integer not null references mestre (id), "
+            "qt integer not null check (qt > 0))");
+    }
+    void TearDown() override
+    {
+        dbkuo().Rollback();
+        TControleTransacao::DefinirDatabase(nullptr);
+        DbkuoTest::TearDown();
+    }
+    int contar(const char* tabela) { return valor(QByteArray("select count(*) from ").append(tabela)).toInt(); }
+    static void inserir(int id) { ExecutarComando(QStringLiteral("insert into mestre values (:0, 'M')"), id); }
+
+    // A service that saves with the controller pattern.
+    struct Servico {
+        void Gravar(int id)
+        {
+            TControleTransacao::Iniciar(this);
+            try {
+                inserir(id);
+                TControleTransacao::Confirmar(this);
+            } catch (...) {
+                TControleTransacao::Cancelar(this);
+                throw;
+            }
+        }
+    };
+    int tela = 0; // the outer owner's identity
+};
+
+TEST_F(ControleTransacaoTest, SoODonoConfirmaOuCancela)
+{
+    Servico servico;
+    for (const bool telaConfirma : {false, true}) {
+        sql("delete from mestre");
+        TControleTransacao::Iniciar(&tela);
+        EXPECT_TRUE(TControleTransacao::EhDono(&tela));
+        servico.Gravar(1); // inner Iniciar/Confirmar: joins, commits nothing
+        EXPECT_FALSE(TControleTransacao::EhDono(&servico));
+        EXPECT_TRUE(dbkuo().InTransaction());
+        EXPECT_EQ(contar("mestre"), 0) << "inner confirm must not commit";
+
+        // Neither an inner cancel nor a stranger's confirm/cancel ends the owner's transaction.
+        TControleTransacao::Cancelar(&servico);
+        int estranho = 0;
+        TControleTransacao::Confirmar(&estranho);
+        TControleTransacao::Cancelar(&estranho);
+        TControleTransacao::Confirmar(nullptr);
+        EXPECT_TRUE(dbkuo().InTransaction());
+        EXPECT_EQ(AbrirConsultaValor(QStringLiteral("select count(*) from mestre")).toInt(), 1);
+
+        telaConfirma ? TControleTransacao::Confirmar(&tela) : TControleTransacao::Cancelar(&tela);
+        EXPECT_FALSE(dbkuo().InTransaction());
+        EXPECT_EQ(TControleTransacao::Dono(), nullptr);
+        EXPECT_EQ(contar("mestre"), telaConfirma ? 1 : 0) << "owner's end decides the inner work";
+    }
+    // Alone, the service owns its own transaction.
+    servico.Gravar(2);
+    EXPECT_FALSE(dbkuo().InTransaction());
+    EXPECT_EQ(contar("mestre"), 2);
+}
+
+TEST_F(ControleTransacaoTest, FalhaInternaDesfeitaPeloDono)
+{
+    Servico servico;
+    EXPECT_THROW(TControleTransacao::Executar(&tela, [&] {
+                     servico.Gravar(1);
+                     servico.Gravar(1); // duplicate key: the service cancels (nothing) and rethrows
+                 }),
+                 pg::PgError);
+    EXPECT_FALSE(dbkuo().InTransaction());
+    EXPECT_EQ(TControleTransacao::Dono(), nullptr);
+    EXPECT_EQ(contar("mestre"), 0);
+}
+
+TEST_F(ControleTransacaoTest, TransacaoIniciadaDiretamenteNaoTemDono)
+{
+    dbkuo().StartTransaction();
+    TControleTransacao::Iniciar(&tela);
+    EXPECT_EQ(TControleTransacao::Dono(), nullptr);
+    inserir(1);
+    TControleTransacao::Confirmar(&tela);
+    EXPECT_TRUE(dbkuo().InTransaction()) << "not the controller's to commit";
+    EXPECT_EQ(contar("mestre"), 0);
+    dbkuo().Commit();
+    EXPECT_EQ(contar("mestre"), 1);
+
+    // An owner whose transaction was ended underneath it no longer holds the controller.
+    TControleTransacao::Iniciar(&tela);
+    dbkuo().Commit();
+    int outro = 0;
+    TControleTransacao::Iniciar(&outro);
+    EXPECT_TRUE(TControleTransacao::EhDono(&outro));
+    inserir(2);
+    TControleTransacao::Cancelar(&outro);
+    EXPECT_EQ(contar("mestre"), 1);
+    EXPECT_THROW(TControleTransacao::Iniciar(nullptr), std::logic_error);
+}
+
+// A save of a master row and its detail rows: a refused detail leaves no master behind, and the detail records
+// stay pending (with the master key) for the user to correct and save again.
+TEST_F(ControleTransacaoTest, GravacaoDeVariasTabelasFalhaSemDeixarNada)
+{
+    TUpdateSQL usMestre = TUpdateSQL::Table(QStringLiteral("mestre"), {QStringLiteral("id")});
+    TQuery mestre(QStringLiteral("select * from mestre where id = :0"), {}, &usMestre);
+    TUpdateSQL usDetalhe = TUpdateSQL::Table(QStringLiteral("detalhe"), {QStringLiteral("id")});
+    TQuery detalhe(QStringLiteral("select id, mestre, qt from detalhe where mestre = :0"),
+                   {TFieldDef("id").NoUpdate(), TFieldDef("mestre"), TFieldDef("qt")}, &usDetalhe);
+    mestre.SetCachedUpdates(true);
+    detalhe.SetCachedUpdates(true);
+    mestre.Open(0);
+    detalhe.Open(0);
+    mestre.Append();
+    mestre["id"].SetAsInteger(7);
+    mestre["nome"].SetAsString(QStringLiteral("PEDIDO"));
+    mestre.Post();
+    for (int qt : {3, 0}) { // 0 breaks the check constraint
+        detalhe.Append();
+        detalhe["qt"].SetAsInteger(qt);
+        detalhe.Post();
+    }
+    auto gravar = [&] {
+        TControleTransacao::Executar(&tela, [&] {
+            mestre.ApplyUpdates();
+            AplicarDetalheChaveMestre(detalhe, mestre["id"], detalhe["mestre"]);
+        });
+        mestre.CommitUpdates();
+        detalhe.CommitUpdates();
+    };
+    EXPECT_THROW(gravar(), pg::PgError);
+    EXPECT_EQ(contar("mestre"), 0);
+    EXPECT_EQ(contar("detalhe"), 0);
+    EXPECT_TRUE(mestre.UpdatesPending());
+    ASSERT_TRUE(detalhe.UpdatesPending());
+    detalhe.Last();
+    EXPECT_EQ(detalhe["mestre"].AsInteger(), 7);
+
+    detalhe.Edit();
+    detalhe["qt"].SetAsInteger(1);
+    detalhe.Post();
+    gravar();
+    EXPECT_EQ(valor("select string_agg(mestre || ':' || qt, ',' order by id) from detalhe"), QStringLiteral("7:3,7:1"));
+    EXPECT_FALSE(detalhe.UpdatesPending());
+}
+
+TEST_F(ControleTransacaoTest, AtualizacoesEmTransacaoPropria)
+{
+    TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("mestre"), {QStringLiteral("id")});
+    TQuery q(QStringLiteral("select * from mestre"), {}, &us);
+    TDataSource ds(&q);
+    q.SetCachedUpdates(true);
+    q.Open();
+    int rolagens = 0;
+    q.AfterScroll = [&](TDataSet&) { ++rolagens; };
+    AplicarAtualizacoesPendentes(ds, false);
+    EXPECT_EQ(rolagens, 0);
+    for (int id : {1, 1}) {
+        q.Append();
+        q["id"].SetAsInteger(id);
+        q["nome"].SetAsString(QStringLiteral("X"));
+        q.Post();
+    }
+    EXPECT_THROW(AplicarAtualizacoesPendentes(ds, true), pg::PgError);
+    EXPECT_FALSE(dbkuo().InTransaction());
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(contar("mestre"), 0);
+
+    q.Last();
+    q.Edit();
+    q["id"].SetAsInteger(2);
+    q.Post();
+    rolagens = 0;
+    AplicarAtualizacoesPendentes(ds, true);
+    EXPECT_EQ(rolagens, 1);
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(contar("mestre"), 2);
+
+    // Inside someone else's transaction it refuses without ending that transaction.
+    TControleTransacao::Iniciar(&tela);
+    inserir(3);
+    q.Append();
+    q["id"].SetAsInteger(4);
+    q["nome"].SetAsString(QStringLiteral("Y"));
+    q.Post();
+    EXPECT_THROW(AplicarAtualizacoesTransacao(ds), EDatabaseError);
+    EXPECT_TRUE(TControleTransacao::EhDono(&tela));
+    TControleTransacao::Confirmar(&tela);
+    EXPECT_EQ(contar("mestre"), 3);
+}
+
+TEST_F(ControleTransacaoTest, CamposObrigatoriosFocamOCampo)
+{
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* editNome = new QLineEdit;
+    auto* editQt = new QLineEdit;
+    layout->addWidget(editQt);
+    layout->addWidget(editNome);
+    janela.show();
+
+    TDataSet tabela{TFieldDef("livre").DataType(TFieldType::ftString).Size(10),
+                    TFieldDef("qt").DataType(TFieldType::ftInteger).DisplayLabel("Quantidade").Required(),
+                    TFieldDef("nome").DataType(TFieldType::ftString).Size(10).DisplayLabel("Nome").Required()};
+    TDataSource ds(&tabela);
+    tabela.Open();
+    tabela["qt"].SetFocusWidget(editQt);
+    tabela["nome"].SetFocusWidget(editNome);
+
+    struct Caso {
+        QVariant qt;
+        QVariant nome;
+        const char* falta; // nullptr: passes
+    };
+    const Caso casos[] = {
+        {0, QStringLiteral("A"), nullptr},              // 0 is a value
+        {QVariant(), QStringLiteral("A"), "Quantidade"}, // NULL integer
+        {5, QStringLiteral(""), "Nome"},                // empty text
+        {5, QVariant(), "Nome"},
+        {QVariant(), QVariant(), "Quantidade"},         // the first in field order
+    };
+    for (const Caso& c : casos) {
+        tabela.Append();
+        tabela["qt"].SetValue(c.qt);
+        tabela["nome"].SetValue(c.nome);
+        janela.setFocus();
+        if (!c.falta) {
+            EXPECT_NO_THROW(ValidarCamposObrigatorios(ds));
+        } else {
+            try {
+                ValidarCamposObrigatorios(ds);
+                ADD_FAILURE() << c.falta;
+            } catch (const TExcecaoDataSet& e) {
+                EXPECT_EQ(e.message(), QStringLiteral("É obrigatório o preenchimento do campo \"%1\"").arg(c.falta));
+                ASSERT_NE(e.Campo(), nullptr);
+                EXPECT_EQ(e.Campo()->DisplayLabel(), QString::fromUtf8(c.falta));
+                EXPECT_EQ(janela.focusWidget(), e.Campo()->FocusWidget());
+            }
+        }
+        tabela.Cancel();
+    }
+
+    // Shown: the page in the field's Tag when it exists; the field focused either way.
+    QTabWidget paginas;
+    for (int i = 0; i < 3; ++i)
+        paginas.addTab(new QWidget, QString::number(i));
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    for (const auto& [tag, pagina] : {std::pair{2, 2}, std::pair{5, 0}, std::pair{-1, 0}}) {
+        paginas.setCurrentIndex(0);
+        tabela["nome"].SetTag(tag);
+        janela.setFocus();
+        MostrarExcecaoDataSet(TExcecaoDataSet(QStringLiteral("Falta o nome"), &tabela["nome"], false), &paginas);
+        EXPECT_EQ(paginas.currentIndex(), pagina) << tag;
+        EXPECT_EQ(janela.focusWidget(), editNome) << tag;
+        EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Falta o nome"));
+        EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+    }
+}
+
+TEST_F(ControleTransacaoTest, ExclusoesConfirmadas)
+{
+    sql("insert into mestre values (1, 'UM'), (2, 'DOIS'); insert into detalhe (mestre, qt) values (1, 1)");
+    TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("mestre"), {QStringLiteral("id")});
+    TQuery q(QStringLiteral("select * from mestre order by id"), {}, &us);
+    TDataSource ds(&q);
+    q.Open();
+    ScriptedAnswers respostas;
+
+    respostas.Responder(mrNo);
+    EXPECT_FALSE(ConfirmarExcluirRegistro(ds, QStringLiteral("UM"), QStringLiteral("o cadastro")));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("tem certeza que deseja excluir o cadastro\r\n\"UM\"?"));
+    EXPECT_EQ(respostas.Ultima().tipo, tmConfirmaExclusao);
+    EXPECT_EQ(contar("mestre"), 2);
+
+    // Refused by the foreign key: a warning with the server's message, false, the record still there.
+    respostas.Responder(mrYes).AceitarAvisos();
+    EXPECT_FALSE(ExcluirComConfirmacao(ds, QStringLiteral("UM"), QStringLiteral("o cadastro")));
+    EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral("detalhe"))) << qPrintable(respostas.Ultima().mensagem);
+    EXPECT_EQ(contar("mestre"), 2);
+
+    q.Last();
+    respostas.Responder(mrYes);
+    EXPECT_TRUE(ConfirmarExcluirRegistro(ds, QStringLiteral("DOIS"), QStringLiteral("o cadastro")));
+    EXPECT_EQ(contar("mestre"), 1);
+
+    // The SQL deletion: a failure is rolled back without a message; a success reopens the list.
+    const qsizetype mostradas = respostas.Mensagens().size();
+    respostas.Responder(mrYes);
+    EXPECT_FALSE(ExcluirRegistroSQL(ds, QStringLiteral("delete from mestre where id = :0"), 1)); // detail refers to it
+    EXPECT_EQ(respostas.Mensagens().size(), mostradas + 1);
+    EXPECT_FALSE(dbkuo().InTransaction());
+    EXPECT_EQ(contar("detalhe"), 1);
+    sql("delete from detalhe");
+    respostas.Responder(mrYes);
+    EXPECT_TRUE(ExcluirRegistroSQL(ds, QStringLiteral("delete from mestre where id = :0"), 1));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Tem certeza que deseja excluir?"));
+    EXPECT_TRUE(q.IsEmpty()) << "reopened";
+    EXPECT_FALSE(ExcluirRegistroSQL(ds, QStringLiteral("delete from mestre"))) << "empty: no question";
+}
+
+TEST_F(ControleTransacaoTest, ControlesPreenchidosDeUmaLinha)
+{
+    sql("insert into mestre values (1, 'UM')");
+    QLineEdit id, nome;
+    QLabel rotulo;
+    PreencherControlesConsulta(QStringLiteral("select id, nome, 2.5 from mestre where id = :0"), 1, {&id, &nome, &rotulo});
+    EXPECT_EQ(id.text(), QStringLiteral("1"));
+    EXPECT_EQ(nome.text(), QStringLiteral("UM"));
+    EXPECT_EQ(rotulo.text(), QStringLiteral("2,5"));
+    PreencherControlesConsulta(QStringLiteral("select nome from mestre where id = :0"), 1, {&nome, &id});
+    EXPECT_EQ(nome.text(), QStringLiteral("UM"));
+    EXPECT_EQ(id.text(), QStringLiteral("1"));
+    // An empty parameter clears every control without running the (here invalid) query.
+    for (const QVariant& p : {QVariant(QVariantList{1, 0}), QVariant(QString()), QVariant(QDate(1500, 1, 1)),
+                              QVariant(QDateTime(QDate(1899, 12, 30), QTime(0, 0)))}) {
+        id.setText(QStringLiteral("x"));
+        nome.setText(QStringLiteral("x"));
+        EXPECT_NO_THROW(PreencherControlesConsulta(QStringLiteral("select from nada"), p, {&id, &nome}));
+        EXPECT_TRUE(id.text().isEmpty());
+        EXPECT_TRUE(nome.text().isEmpty());
+    }
+    // No row: controls cleared.
+    nome.setText(QStringLiteral("x"));
+    PreencherControlesConsulta(QStringLiteral("select id, nome from mestre where id = :0"), 9, {&id, &nome});
+    EXPECT_TRUE(nome.text().isEmpty());
+}
+
+TEST_F(ControleTransacaoTest, QueryAbertaNoBancoDoControle)
+{
+    sql("insert into mestre values (1, 'UM')");
+    auto q = CriarQueryAberta(QStringLiteral("select nome from mestre where id = :0"), 1);
+    ASSERT_TRUE(q->Active());
+    EXPECT_EQ(q->Fields(0).AsString(), QStringLiteral("UM"));
+    try {
+        CriarQueryAberta(QStringLiteral("select nada from mestre"));
+        FAIL();
+    } catch (const pg::PgError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Erro na abertura da tabela"))) << qPrintable(e.message());
+    }
+}
+
+} // namespace
