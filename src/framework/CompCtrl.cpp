@@ -1,5 +1,6 @@
 #include "CompCtrl.h"
 
+#include "ControlesDados.h"
 #include "EventosControle.h"
 #include "EventosTela.h"
 #include "EventosTeclado.h"
@@ -25,7 +26,8 @@ bool ControleSuportado(const QWidget* w)
 
 bool ControleDados(const QWidget* w)
 {
-    return w->inherits("TDBEdit") || w->inherits("TDBGrid") || w->inherits("TDBCheckBox") || w->inherits("TDBMemo");
+    return HerdaClasse(w, "TDBEdit") || HerdaClasse(w, "TDBGrid") || HerdaClasse(w, "TDBCheckBox")
+        || HerdaClasse(w, "TDBMemo") || HerdaClasse(w, "TDBComboBox") || HerdaClasse(w, "TDBRadioGroup");
 }
 
 void HabilitarControles(const QList<QWidget*>& controles, bool habilitar, const QColor* cor)

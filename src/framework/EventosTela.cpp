@@ -1,5 +1,7 @@
 #include "EventosTela.h"
 
+#include "ControlesDados.h"
+#include "DBGrid.h"
 #include "Database.h"
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
@@ -55,9 +57,9 @@ bool ClasseIsentaEnter(const QWidget* w)
 {
     static const char* const isentas[] = {"QPlainTextEdit", "QTextEdit", "QTableView", "QTableWidget",
                                           "TMemo",          "TDBMemo",   "TDBGrid"};
-    const char* nome = w->metaObject()->className();
+    const QByteArray nome = NomeClasseSimples(w->metaObject());
     for (const char* isenta : isentas)
-        if (qstrcmp(nome, isenta) == 0)
+        if (nome == isenta)
             return true;
     return false;
 }
@@ -76,7 +78,7 @@ QWidget* ControleAtivo(QWidget* form)
 
 bool EhEditDados(const QObject* o)
 {
-    return o->inherits("TDBEdit");
+    return HerdaClasse(o, "TDBEdit");
 }
 
 bool EhMemo(const QObject* o)
@@ -225,6 +227,12 @@ void TratarTeclasFormulario(IDadosTela* DataSource, int& Key, Qt::KeyboardModifi
 
 void DestacarCorCampo(QObject* Sender)
 {
+    if (auto* coluna = qobject_cast<TColumn*>(Sender)) {
+        coluna->SetColor(kCorDestaque);
+        coluna->SetFontColor(Qt::white);
+        coluna->SetFontBold(true);
+        return;
+    }
     if (!Sender || !Sender->isWidgetType() || !ControleComCor(Sender))
         return;
     AplicarCores(static_cast<QWidget*>(Sender), kCorDestaque, Qt::white, true);

@@ -72,7 +72,8 @@ void TratarTeclasFormulario(IDadosTela* DataSource, int& Key, Qt::KeyboardModifi
 
 // ---- focus colours ---------------------------------------------------------------------------------------------
 
-// The focused look of edits, combo boxes, memos and date edits: background RGB(0,128,192), white bold text.
+// The focused look of edits, combo boxes, memos and date edits: background RGB(0,128,192), white bold text. A
+// grid column (TColumn) gets the same colour, font colour and bold font (RestaurarCorCampo leaves columns alone).
 void DestacarCorCampo(QObject* Sender);
 // The normal look: white background, black regular text. Plain edits keep their colours while disabled.
 void RestaurarCorCampo(QObject* Sender);

@@ -1,0 +1,356 @@
+#include "ControlesDados.h"
+
+#include "EventosTela.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tavoren {
+
+QByteArray NomeClasseSimples(const QMetaObject* meta)
+{
+    QByteArray nome(meta->className());
+    const int p = nome.lastIndexOf("::");
+    return p < 0 ? nome : nome.mid(p + 2);
+}
+
+bool HerdaClasse(const QObject* objeto, const char* nomeSimples)
+{
+    if (!objeto)
+        return false;
+    for (const QMetaObject* m = objeto->metaObject(); m; m = m->superClass())
+        if (NomeClasseSimples(m) == nomeSimples)
+            return true;
+    return false;
+}
+
+namespace {
+
+// A key that changes an edit's text (as opposed to moving, copying or leaving it).
+bool TeclaAltera(const QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo)
+        || e->matches(QKeySequence::Redo))
+        return true;
+    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)
+        return true;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const QString t = e->text();
+    return !t.isEmpty() && t.at(0).isPrint();
+}
+
+} // namespace
+
+// ---- TLigacaoCampo ---------------------------------------------------------------------------------------------
+
+TLigacaoCampo::TLigacaoCampo(QWidget* controle) : QObject(controle), m_controle(controle) {}
+
+void TLigacaoCampo::SetDataSource(TDataSource* ds)
+{
+    m_ds = ds;
+    Religar();
+}
+
+void TLigacaoCampo::SetDataField(const QString& nome)
+{
+    m_campo = nome;
+    Religar();
+}
+
+TField* TLigacaoCampo::Field() const
+{
+    if (!m_ds || m_campo.isEmpty())
+        return nullptr;
+    TDataSet* d = m_ds->DataSet();
+    if (!d || !d->Active())
+        return nullptr;
+    return d->FindField(m_campo);
+}
+
+bool TLigacaoCampo::Editavel() const
+{
+    TField* f = Field();
+    return f && !f->ReadOnly() && m_ds->DataSet()->IsEditing();
+}
+
+bool TLigacaoCampo::Editar()
+{
+    TField* f = Field();
+    if (!f || f->ReadOnly())
+        return false;
+    try {
+        return m_ds->Edit();
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(m_controle, e);
+        return false;
+    }
+}
+
+void TLigacaoCampo::CarregarAgora()
+{
+    if (!Carregar || m_carregando)
+        return;
+    m_carregando = true;
+    if (TField* f = Field())
+        f->SetFocusWidget(m_controle);
+    try {
+        Carregar();
+    } catch (...) {
+        m_carregando = false;
+        throw;
+    }
+    m_carregando = false;
+}
+
+void TLigacaoCampo::Religar()
+{
+    for (const auto& c : m_conexoes)
+        disconnect(c);
+    m_conexoes.clear();
+    if (m_ds) {
+        m_conexoes << connect(m_ds, &TDataSource::dataChanged, this, [this](TField* f) {
+            if (!f || f == Field())
+                CarregarAgora();
+        });
+        m_conexoes << connect(m_ds, &TDataSource::stateChanged, this, [this] { CarregarAgora(); });
+        m_conexoes << connect(m_ds, &TDataSource::updateData, this, [this] {
+            if (Gravar)
+                Gravar();
+        });
+    }
+    CarregarAgora();
+}
+
+// ---- TDBEdit ---------------------------------------------------------------------------------------------------
+
+TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), m_lig(this)
+{
+    m_lig.Carregar = [this] {
+        TField* f = m_lig.Field();
+        setText(f ? f->Text() : QString());
+        setMaxLength(f && f->IsText() && f->Size() > 0 ? f->Size() : 32767);
+        m_modificado = false;
+    };
+    m_lig.Gravar = [this] { GravarCampo(); };
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (m_lig.Editavel() || m_lig.Editar()) {
+            m_modificado = true;
+        } else {
+            m_lig.CarregarAgora();
+        }
+    });
+}
+
+void TDBEdit::GravarCampo()
+{
+    if (!m_modificado)
+        return;
+    TField* f = m_lig.Field();
+    if (!f || !m_lig.Editavel())
+        return;
+    m_modificado = false;
+    f->SetText(text());
+}
+
+void TDBEdit::keyPressEvent(QKeyEvent* e)
+{
+    if (TeclaAltera(e) && !isReadOnly() && !m_lig.Editavel() && !m_lig.Editar()) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TDBEdit::focusOutEvent(QFocusEvent* e)
+{
+    try {
+        GravarCampo();
+    } catch (const std::exception& ex) {
+        TratarExcecaoAplicacao(this, ex);
+    }
+    QLineEdit::focusOutEvent(e);
+}
+
+// ---- TDBCheckBox -----------------------------------------------------------------------------------------------
+
+TDBCheckBox::TDBCheckBox(QWidget* parent) : QCheckBox(parent), m_lig(this)
+{
+    m_lig.Carregar = [this] {
+        TField* f = m_lig.Field();
+        setChecked(f && f->AsString() == ValueChecked);
+    };
+}
+
+void TDBCheckBox::nextCheckState()
+{
+    if (ReadOnly || !(m_lig.Editavel() || m_lig.Editar()))
+        return;
+    TField* f = m_lig.Field();
+    try {
+        f->SetAsString(isChecked() ? ValueUnchecked : ValueChecked);
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+    // The field's change has reloaded the box; make sure it shows what the field holds.
+    setChecked(f->AsString() == ValueChecked);
+}
+
+// ---- TDBComboBox -----------------------------------------------------------------------------------------------
+
+TDBComboBox::TDBComboBox(QWidget* parent) : QComboBox(parent), m_lig(this)
+{
+    m_lig.Carregar = [this] { Carregar(); };
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { Escolher(i); });
+}
+
+void TDBComboBox::SetItems(const QStringList& itens, const QStringList& valores)
+{
+    const QSignalBlocker b(this);
+    clear();
+    addItems(itens);
+    m_valores = valores;
+    m_lig.CarregarAgora();
+}
+
+void TDBComboBox::Carregar()
+{
+    TField* f = m_lig.Field();
+    const QSignalBlocker b(this);
+    if (!f) {
+        setCurrentIndex(-1);
+        return;
+    }
+    const QString v = f->AsString();
+    setCurrentIndex(m_valores.isEmpty() ? findText(v) : m_valores.indexOf(v));
+}
+
+void TDBComboBox::Escolher(int indice)
+{
+    if (indice < 0 || indice >= count() || !(m_lig.Editavel() || m_lig.Editar())) {
+        Carregar();
+        return;
+    }
+    try {
+        m_lig.Field()->SetAsString(m_valores.isEmpty() ? itemText(indice) : m_valores.value(indice));
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+    Carregar();
+}
+
+// ---- TDBRadioGroup ---------------------------------------------------------------------------------------------
+
+TDBRadioGroup::TDBRadioGroup(const QString& titulo, QWidget* parent) : QGroupBox(titulo, parent), m_lig(this)
+{
+    new QVBoxLayout(this);
+    m_lig.Carregar = [this] { Carregar(); };
+}
+
+void TDBRadioGroup::SetItems(const QStringList& itens, const QStringList& valores)
+{
+    qDeleteAll(m_botoes);
+    m_botoes.clear();
+    m_valores = valores;
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* b = new QRadioButton(itens[i], this);
+        b->setObjectName(objectName() + QLatin1String("_") + QString::number(i));
+        b->setAutoExclusive(false);
+        connect(b, &QRadioButton::clicked, this, [this, i] { Escolher(i); });
+        layout()->addWidget(b);
+        m_botoes << b;
+    }
+    m_lig.CarregarAgora();
+}
+
+int TDBRadioGroup::ItemIndex() const
+{
+    for (int i = 0; i < m_botoes.size(); ++i)
+        if (m_botoes[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void TDBRadioGroup::Marcar(int indice)
+{
+    for (int i = 0; i < m_botoes.size(); ++i)
+        m_botoes[i]->setChecked(i == indice);
+}
+
+void TDBRadioGroup::Carregar()
+{
+    TField* f = m_lig.Field();
+    if (!f) {
+        Marcar(-1);
+        return;
+    }
+    const QString v = f->AsString();
+    int indice = -1;
+    if (m_valores.isEmpty()) {
+        for (int i = 0; i < m_botoes.size() && indice < 0; ++i)
+            if (m_botoes[i]->text() == v)
+                indice = i;
+    } else {
+        indice = m_valores.indexOf(v);
+    }
+    Marcar(indice);
+}
+
+void TDBRadioGroup::Escolher(int indice)
+{
+    if (indice >= 0 && indice < m_botoes.size() && (m_lig.Editavel() || m_lig.Editar())) {
+        try {
+            m_lig.Field()->SetAsString(m_valores.isEmpty() ? m_botoes[indice]->text() : m_valores.value(indice));
+        } catch (const std::exception& e) {
+            TratarExcecaoAplicacao(this, e);
+        }
+    }
+    Carregar();
+}
+
+// ---- TDBMemo ---------------------------------------------------------------------------------------------------
+
+TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent), m_lig(this)
+{
+    m_lig.Carregar = [this] {
+        TField* f = m_lig.Field();
+        setPlainText(f ? f->AsString() : QString());
+        document()->setModified(false);
+    };
+    m_lig.Gravar = [this] { GravarCampo(); };
+}
+
+void TDBMemo::GravarCampo()
+{
+    if (!document()->isModified())
+        return;
+    TField* f = m_lig.Field();
+    if (!f || !m_lig.Editavel())
+        return;
+    document()->setModified(false);
+    f->SetAsString(toPlainText());
+}
+
+void TDBMemo::keyPressEvent(QKeyEvent* e)
+{
+    if ((TeclaAltera(e) || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly()
+        && !m_lig.Editavel() && !m_lig.Editar()) {
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TDBMemo::focusOutEvent(QFocusEvent* e)
+{
+    try {
+        GravarCampo();
+    } catch (const std::exception& ex) {
+        TratarExcecaoAplicacao(this, ex);
+    }
+    QPlainTextEdit::focusOutEvent(e);
+}
+
+} // namespace tavoren

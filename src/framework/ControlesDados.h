@@ -1,0 +1,176 @@
+#pragma once
+// Data-aware controls: edits, check boxes, lists, option groups and memos bound to one field of a data source.
+// A control shows its field's value of the current record and follows scrolling and state changes; when the user
+// starts changing it, it asks the data source to edit (refused when AutoEdit is off and the dataset browses: the
+// change is undone) and writes its text into the field when left, or when the dataset posts.
+//
+//     auto* e = new TDBEdit(parent);
+//     e->setObjectName("DBEdit1");
+//     e->SetDataSource(&dm.DsConf);
+//     e->SetDataField("confdirinst");
+//
+// The class names (TDBEdit, TDBCheckBox, TDBComboBox, TDBRadioGroup, TDBMemo) are what the screen routines test
+// for (Enter as Tab, read-only instead of disabled). Everything runs on the user-interface thread.
+
+#include "DataSet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QRadioButton;
+
+namespace tavoren {
+
+// The link of one control to one field: follows the data source's signals and calls the control back.
+class TLigacaoCampo : public QObject {
+    Q_OBJECT
+public:
+    explicit TLigacaoCampo(QWidget* controle);
+
+    TDataSource* DataSource() const { return m_ds; }
+    void SetDataSource(TDataSource* ds);
+    QString DataField() const { return m_campo; }
+    void SetDataField(const QString& nome);
+    // The bound field of the open dataset, or nullptr.
+    TField* Field() const;
+    // The field may be changed now: the data source is (or was just put) in edit or insert state and neither
+    // the field nor the control refuses changes.
+    bool Editar();
+    // The field accepts changes in the dataset's current state (no state change).
+    bool Editavel() const;
+    // Running the load callback (the control must not take its own changes for the user's).
+    bool Carregando() const { return m_carregando; }
+
+    std::function<void()> Carregar; // field -> control
+    std::function<void()> Gravar;   // control -> field, when the control holds an unwritten change
+    void CarregarAgora();
+
+private:
+    void Religar();
+    QWidget* m_controle;
+    QPointer<TDataSource> m_ds;
+    QString m_campo;
+    bool m_carregando = false;
+    QList<QMetaObject::Connection> m_conexoes;
+};
+
+// A single-line edit of a field's text (the field's edit text; its size limits the length).
+class TDBEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TDBEdit(QWidget* parent = nullptr);
+    TLigacaoCampo& Ligacao() { return m_lig; }
+    void SetDataSource(TDataSource* ds) { m_lig.SetDataSource(ds); }
+    void SetDataField(const QString& campo) { m_lig.SetDataField(campo); }
+    TField* Field() const { return m_lig.Field(); }
+    // Writes a pending change into the field (also done on leaving the edit and before a post).
+    void GravarCampo();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    TLigacaoCampo m_lig;
+    bool m_modificado = false;
+};
+
+// A check box: checked when the field holds ValueChecked; the user's click writes ValueChecked or
+// ValueUnchecked. The toggled() signal also follows the data (what the screens' click handlers listen to).
+class TDBCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TDBCheckBox(QWidget* parent = nullptr);
+    TLigacaoCampo& Ligacao() { return m_lig; }
+    void SetDataSource(TDataSource* ds) { m_lig.SetDataSource(ds); }
+    void SetDataField(const QString& campo) { m_lig.SetDataField(campo); }
+    TField* Field() const { return m_lig.Field(); }
+    QString ValueChecked = QStringLiteral("S");
+    QString ValueUnchecked = QStringLiteral("N");
+    bool ReadOnly = false;
+
+protected:
+    void nextCheckState() override;
+
+private:
+    TLigacaoCampo m_lig;
+};
+
+// A drop-down list of Items; with Values, the field holds the value at the chosen item's position, otherwise the
+// item's text. A field value that no item has shows no selection.
+class TDBComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TDBComboBox(QWidget* parent = nullptr);
+    TLigacaoCampo& Ligacao() { return m_lig; }
+    void SetDataSource(TDataSource* ds) { m_lig.SetDataSource(ds); }
+    void SetDataField(const QString& campo) { m_lig.SetDataField(campo); }
+    TField* Field() const { return m_lig.Field(); }
+    void SetItems(const QStringList& itens, const QStringList& valores = {});
+    QStringList Values() const { return m_valores; }
+    // Chooses an item as the user does (writes the field when it may change).
+    void Escolher(int indice);
+
+private:
+    void Carregar();
+    TLigacaoCampo m_lig;
+    QStringList m_valores;
+};
+
+// A group of option buttons, one per item; Values as in TDBComboBox. ItemIndex -1: none chosen.
+class TDBRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TDBRadioGroup(const QString& titulo = {}, QWidget* parent = nullptr);
+    TLigacaoCampo& Ligacao() { return m_lig; }
+    void SetDataSource(TDataSource* ds) { m_lig.SetDataSource(ds); }
+    void SetDataField(const QString& campo) { m_lig.SetDataField(campo); }
+    TField* Field() const { return m_lig.Field(); }
+    void SetItems(const QStringList& itens, const QStringList& valores = {});
+    QStringList Values() const { return m_valores; }
+    int ItemIndex() const;
+    // Chooses an item as the user does (writes the field when it may change).
+    void Escolher(int indice);
+    QRadioButton* Botao(int indice) const { return m_botoes.value(indice); }
+
+private:
+    void Carregar();
+    void Marcar(int indice);
+    TLigacaoCampo m_lig;
+    QStringList m_valores;
+    QList<QRadioButton*> m_botoes;
+};
+
+// A multi-line edit of a text field.
+class TDBMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TDBMemo(QWidget* parent = nullptr);
+    TLigacaoCampo& Ligacao() { return m_lig; }
+    void SetDataSource(TDataSource* ds) { m_lig.SetDataSource(ds); }
+    void SetDataField(const QString& campo) { m_lig.SetDataField(campo); }
+    TField* Field() const { return m_lig.Field(); }
+    void GravarCampo();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    TLigacaoCampo m_lig;
+};
+
+// The class name without its namespace ("tavoren::TDBGrid" -> "TDBGrid"), and whether the object's class or one
+// of its bases has that plain name.
+QByteArray NomeClasseSimples(const QMetaObject* meta);
+bool HerdaClasse(const QObject* objeto, const char* nomeSimples);
+
+} // namespace tavoren

@@ -1,0 +1,516 @@
+#include "DBGrid.h"
+
+#include "ControlesDados.h"
+#include "EventosTela.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tavoren {
+
+namespace {
+
+bool CampoNumerico(const TField* f)
+{
+    switch (f->DataType()) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EhAbort(const std::exception& e)
+{
+    return dynamic_cast<const EAbort*>(&e) != nullptr;
+}
+
+class TDelegadoGrade : public QStyledItemDelegate {
+public:
+    explicit TDelegadoGrade(TDBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        TColumn* coluna = index.column() < m_grid->ColumnCount() ? m_grid->Columns(index.column()) : nullptr;
+        if (!coluna || !coluna->Field()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const bool selecionada = index == m_grid->currentIndex();
+        painter->save();
+        if (m_grid->OnDrawColumnCell)
+            m_grid->OnDrawColumnCell(*m_grid, *painter, option.rect, index.row(), index.column(), *coluna,
+                                     selecionada);
+        else
+            m_grid->DefaultDrawColumnCell(*painter, option.rect, index.row(), *coluna, selecionada);
+        painter->restore();
+    }
+
+private:
+    TDBGrid* m_grid;
+};
+
+} // namespace
+
+// ---- TColumn ---------------------------------------------------------------------------------------------------
+
+TColumn::TColumn(TDBGrid* grid, const QString& fieldName) : QObject(grid), FieldName(fieldName), m_grid(grid) {}
+
+int TColumn::Index() const
+{
+    for (int i = 0; i < m_grid->ColumnCount(); ++i)
+        if (m_grid->Columns(i) == this)
+            return i;
+    return -1;
+}
+
+TField* TColumn::Field() const
+{
+    TDataSet* ds = m_grid->DataSet();
+    return ds && ds->Active() ? ds->FindField(FieldName) : nullptr;
+}
+
+QString TColumn::TitleCaption() const
+{
+    if (m_titleSet)
+        return m_title;
+    if (TField* f = Field())
+        return f->DisplayLabel();
+    return FieldName;
+}
+
+void TColumn::SetTitleCaption(const QString& t)
+{
+    m_title = t;
+    m_titleSet = true;
+    const int i = Index();
+    if (i >= 0)
+        emit m_grid->m_modelo->headerDataChanged(Qt::Horizontal, i, i);
+}
+
+int TColumn::Width() const
+{
+    const int i = Index();
+    return i >= 0 ? m_grid->columnWidth(i) : 0;
+}
+
+void TColumn::SetWidth(int w)
+{
+    const int i = Index();
+    if (i >= 0 && w > 0)
+        m_grid->setColumnWidth(i, w);
+}
+
+bool TColumn::Visible() const
+{
+    const int i = Index();
+    return i >= 0 && !m_grid->isColumnHidden(i);
+}
+
+void TColumn::SetVisible(bool v)
+{
+    const int i = Index();
+    if (i >= 0)
+        m_grid->setColumnHidden(i, !v);
+}
+
+void TColumn::SetColor(const QColor& c)
+{
+    m_color = c;
+    m_grid->viewport()->update();
+}
+
+void TColumn::SetFontColor(const QColor& c)
+{
+    m_fontColor = c;
+    m_grid->viewport()->update();
+}
+
+void TColumn::SetFontBold(bool b)
+{
+    m_fontBold = b;
+    m_grid->viewport()->update();
+}
+
+// ---- TModeloDataSet --------------------------------------------------------------------------------------------
+
+TModeloDataSet::TModeloDataSet(TDBGrid* grid) : QAbstractTableModel(grid), m_grid(grid) {}
+
+int TModeloDataSet::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_linhas;
+}
+
+int TModeloDataSet::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_colunas;
+}
+
+QVariant TModeloDataSet::data(const QModelIndex& index, int role) const
+{
+    TDataSet* ds = m_grid->DataSet();
+    if (!ds || !ds->Active() || index.column() >= m_grid->ColumnCount() || index.row() >= ds->RecordCount())
+        return {};
+    TColumn* coluna = m_grid->Columns(index.column());
+    TField* f = coluna->Field();
+    if (!f)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return ds->RecordDisplayText(index.row(), f->Index());
+    case Qt::EditRole:
+        if (index.row() == ds->RecNo() - 1)
+            return f->Text();
+        return ds->RecordDisplayText(index.row(), f->Index());
+    case Qt::TextAlignmentRole:
+        return int((CampoNumerico(f) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+        return coluna->Color().isValid() ? QVariant(coluna->Color()) : QVariant();
+    case Qt::ForegroundRole:
+        return coluna->FontColor().isValid() ? QVariant(coluna->FontColor()) : QVariant();
+    case Qt::FontRole:
+        if (coluna->FontBold()) {
+            QFont fonte = m_grid->font();
+            fonte.setBold(true);
+            return fonte;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool TModeloDataSet::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !m_grid->DataSource())
+        return false;
+    TDataSet* ds = m_grid->DataSet();
+    TField* f = index.column() < m_grid->ColumnCount() ? m_grid->Columns(index.column())->Field() : nullptr;
+    if (!ds || !f)
+        return false;
+    try {
+        if (ds->RecNo() != index.row() + 1)
+            ds->SetRecNo(index.row() + 1);
+        if (!m_grid->DataSource()->Edit())
+            return false;
+        f->SetText(value.toString());
+        return true;
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(m_grid, e);
+        return false;
+    }
+}
+
+Qt::ItemFlags TModeloDataSet::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_grid->ReadOnly() || index.column() >= m_grid->ColumnCount() || !m_grid->DataSource())
+        return fl;
+    TColumn* coluna = m_grid->Columns(index.column());
+    TField* f = coluna->Field();
+    if (!f || coluna->ReadOnly() || f->ReadOnly() || f->FieldKind() == TFieldKind::fkCalculated)
+        return fl;
+    if (m_grid->DataSource()->AutoEdit || f->DataSet().IsEditing())
+        fl |= Qt::ItemIsEditable;
+    return fl;
+}
+
+QVariant TModeloDataSet::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < m_grid->ColumnCount())
+        return m_grid->Columns(section)->TitleCaption();
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void TModeloDataSet::Atualizar()
+{
+    TDataSet* ds = m_grid->DataSet();
+    const int linhas = ds && ds->Active() ? ds->RecordCount() : 0;
+    if (linhas != m_linhas || m_colunas != m_grid->ColumnCount()) {
+        beginResetModel();
+        m_linhas = linhas;
+        m_colunas = m_grid->ColumnCount();
+        endResetModel();
+        m_grid->AplicarLarguras();
+        return;
+    }
+    if (m_linhas > 0 && m_colunas > 0)
+        emit dataChanged(index(0, 0), index(m_linhas - 1, m_colunas - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, m_colunas - 1);
+}
+
+void TModeloDataSet::ReiniciarColunas()
+{
+    beginResetModel();
+    TDataSet* ds = m_grid->DataSet();
+    m_linhas = ds && ds->Active() ? ds->RecordCount() : 0;
+    m_colunas = m_grid->ColumnCount();
+    endResetModel();
+}
+
+// ---- TDBGrid ---------------------------------------------------------------------------------------------------
+
+TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_modelo(new TModeloDataSet(this))
+{
+    setModel(m_modelo);
+    setItemDelegate(new TDelegadoGrade(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int i) { ClicarTitulo(i); });
+}
+
+TDBGrid::~TDBGrid()
+{
+    for (const auto& c : m_conexoes)
+        disconnect(c);
+}
+
+void TDBGrid::SetDataSource(TDataSource* ds)
+{
+    for (const auto& c : m_conexoes)
+        disconnect(c);
+    m_conexoes.clear();
+    m_ds = ds;
+    if (m_ds) {
+        m_conexoes << connect(m_ds, &TDataSource::dataChanged, this, [this](TField*) { DataSetMudou(); });
+        m_conexoes << connect(m_ds, &TDataSource::stateChanged, this, [this] { DataSetMudou(); });
+    }
+    DataSetMudou();
+}
+
+TColumn* TDBGrid::AdicionarColuna(const QString& fieldName, const QString& title, int width)
+{
+    if (!m_declaradas) {
+        m_colunas.clear();
+        m_declaradas = true;
+    }
+    m_colunas.push_back(std::make_unique<TColumn>(this, fieldName));
+    TColumn* c = m_colunas.back().get();
+    if (!title.isEmpty()) {
+        c->m_title = title;
+        c->m_titleSet = true;
+    }
+    m_modelo->ReiniciarColunas();
+    if (width > 0)
+        setColumnWidth(c->Index(), width);
+    SincronizarLinha();
+    return c;
+}
+
+void TDBGrid::LimparColunas()
+{
+    m_colunas.clear();
+    m_declaradas = false;
+    m_dataSetColunas = nullptr;
+    m_colunaAtual = 0;
+    m_modelo->ReiniciarColunas();
+    DataSetMudou();
+}
+
+TColumn* TDBGrid::ColumnByFieldName(const QString& fieldName) const
+{
+    for (const auto& c : m_colunas)
+        if (c->FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return c.get();
+    return nullptr;
+}
+
+TColumn* TDBGrid::SelectedColumn() const
+{
+    return m_colunaAtual >= 0 && m_colunaAtual < ColumnCount() ? Columns(m_colunaAtual) : nullptr;
+}
+
+TField* TDBGrid::SelectedField() const
+{
+    TColumn* c = SelectedColumn();
+    return c ? c->Field() : nullptr;
+}
+
+void TDBGrid::SetSelectedIndex(int i)
+{
+    if (i < 0 || i >= ColumnCount())
+        return;
+    TDataSet* ds = DataSet();
+    const int linha = ds && ds->Active() && !ds->IsEmpty() ? ds->RecNo() - 1 : -1;
+    if (linha < 0) {
+        m_colunaAtual = i;
+        return;
+    }
+    setCurrentIndex(m_modelo->index(linha, i));
+}
+
+void TDBGrid::SetReadOnly(bool v)
+{
+    m_readOnly = v;
+    setEditTriggers(v ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
+}
+
+void TDBGrid::ClicarTitulo(int coluna)
+{
+    if (coluna < 0 || coluna >= ColumnCount() || !OnTitleClick)
+        return;
+    try {
+        OnTitleClick(*this, *Columns(coluna));
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TDBGrid::DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row, TColumn& Column, bool Selected)
+{
+    TDataSet* ds = DataSet();
+    TField* f = Column.Field();
+    if (!ds || !f)
+        return;
+    const QPalette& pal = palette();
+    QColor fundo = Column.Color().isValid() ? Column.Color() : pal.color(QPalette::Base);
+    QColor fonte = Column.FontColor().isValid() ? Column.FontColor() : pal.color(QPalette::Text);
+    if (Selected && hasFocus()) {
+        fundo = pal.color(QPalette::Highlight);
+        fonte = pal.color(QPalette::HighlightedText);
+    }
+    Canvas.fillRect(Rect, fundo);
+    QFont fn = font();
+    fn.setBold(Column.FontBold());
+    Canvas.setFont(fn);
+    Canvas.setPen(fonte);
+    const QString texto = ds->RecordDisplayText(Row, f->Index());
+    const QRect area = Rect.adjusted(2, 0, -2, 0);
+    Canvas.drawText(area, int((CampoNumerico(f) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), texto);
+}
+
+void TDBGrid::ColunasPadrao()
+{
+    TDataSet* ds = DataSet();
+    m_colunas.clear();
+    if (ds && ds->Active()) {
+        for (int i = 0; i < ds->FieldCount(); ++i)
+            if (ds->Fields(i).Visible())
+                m_colunas.push_back(std::make_unique<TColumn>(this, ds->Fields(i).FieldName()));
+    }
+    m_dataSetColunas = ds;
+    m_modelo->ReiniciarColunas();
+    AplicarLarguras();
+}
+
+void TDBGrid::AplicarLarguras()
+{
+    if (m_declaradas)
+        return;
+    const int largura = fontMetrics().averageCharWidth();
+    for (int i = 0; i < ColumnCount(); ++i)
+        if (TField* f = Columns(i)->Field()) {
+            const int chars = std::max<int>(f->DisplayWidth(), f->DisplayLabel().size());
+            setColumnWidth(i, std::clamp(chars, 4, 40) * largura + 8);
+        }
+}
+
+void TDBGrid::DataSetMudou()
+{
+    TDataSet* ds = DataSet();
+    if (!m_declaradas) {
+        const bool ativo = ds && ds->Active();
+        if (ativo && (m_dataSetColunas != ds || m_colunas.empty()))
+            ColunasPadrao();
+        else if (!ativo && m_dataSetColunas)
+            m_dataSetColunas = nullptr; // default columns come again from the next open
+    }
+    m_modelo->Atualizar();
+    SincronizarLinha();
+}
+
+void TDBGrid::SincronizarLinha()
+{
+    TDataSet* ds = DataSet();
+    if (m_sincronizando || !ds || !ds->Active() || ds->IsEmpty() || ColumnCount() == 0)
+        return;
+    const QModelIndex alvo = m_modelo->index(ds->RecNo() - 1, std::clamp(m_colunaAtual, 0, ColumnCount() - 1));
+    if (currentIndex() == alvo)
+        return;
+    m_sincronizando = true;
+    selectionModel()->setCurrentIndex(alvo, QItemSelectionModel::ClearAndSelect);
+    m_sincronizando = false;
+}
+
+void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (m_sincronizando || !current.isValid()) {
+        if (current.isValid())
+            m_colunaAtual = current.column();
+        QTableView::currentChanged(current, previous);
+        return;
+    }
+    auto voltar = [this, &previous] {
+        m_sincronizando = true;
+        QModelIndex destino = previous;
+        if (TDataSet* ds = DataSet(); ds && ds->Active() && !ds->IsEmpty())
+            destino = m_modelo->index(ds->RecNo() - 1, m_colunaAtual);
+        selectionModel()->setCurrentIndex(destino, QItemSelectionModel::ClearAndSelect);
+        m_sincronizando = false;
+    };
+    const bool mudouColuna = current.column() != m_colunaAtual;
+    if (mudouColuna && OnColExit) {
+        try {
+            OnColExit(*this);
+        } catch (const std::exception& e) {
+            if (!EhAbort(e))
+                TratarExcecaoAplicacao(this, e);
+            voltar();
+            return;
+        }
+    }
+    if (TDataSet* ds = DataSet(); ds && ds->Active() && current.row() != ds->RecNo() - 1) {
+        try {
+            ds->SetRecNo(current.row() + 1);
+        } catch (const std::exception& e) {
+            if (!EhAbort(e))
+                TratarExcecaoAplicacao(this, e);
+            voltar();
+            return;
+        }
+    }
+    m_colunaAtual = current.column();
+    QTableView::currentChanged(current, previous);
+    if (mudouColuna && OnColEnter) {
+        try {
+            OnColEnter(*this);
+        } catch (const std::exception& e) {
+            if (!EhAbort(e))
+                TratarExcecaoAplicacao(this, e);
+        }
+    }
+}
+
+void TDBGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (!OnDblClick) {
+        QTableView::mouseDoubleClickEvent(e);
+        return;
+    }
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (i.isValid() && i != currentIndex())
+        setCurrentIndex(i);
+    try {
+        OnDblClick(*this);
+    } catch (const std::exception& ex) {
+        if (!EhAbort(ex))
+            TratarExcecaoAplicacao(this, ex);
+    }
+}
+
+void TDBGrid::focusOutEvent(QFocusEvent* e)
+{
+    QTableView::focusOutEvent(e);
+    viewport()->update();
+}
+
+} // namespace tavoren

@@ -1,0 +1,161 @@
+#pragma once
+// The data grid: a table view over a data source's dataset. One row per visible record, one column per TColumn
+// (the dataset's visible fields when no columns are declared). The grid's current row is the dataset's current
+// record both ways; typing into a cell edits the record through the data source (AutoEdit) and writes the field's
+// text; moving to another row posts it, as the dataset's navigation does.
+//
+//     auto* g = new TDBGrid(parent);
+//     g->setObjectName("DBGridEsi");
+//     g->SetDataSource(&dm.DsEsi);
+//     g->AdicionarColuna("esiserv", "Serviço", 60);
+//
+// Classic single handlers (OnColEnter, OnColExit, OnDblClick, OnTitleClick, OnDrawColumnCell) are std::function
+// members; the key handlers are the control's (TEventosControle). Helpers that attach to a grid take a handler
+// only when it is empty. An OnColExit that throws (EAbort) keeps the grid on the column it was leaving.
+
+#include "DataSet.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tavoren {
+
+class TDBGrid;
+
+// One column of a grid: the field it shows and its look. A column is what DestacarCorCampo colours.
+class TColumn : public QObject {
+    Q_OBJECT
+public:
+    TColumn(TDBGrid* grid, const QString& fieldName);
+
+    TDBGrid* Grid() const { return m_grid; }
+    int Index() const;
+    QString FieldName;
+    // The field in the grid's open dataset, or nullptr.
+    TField* Field() const;
+
+    QString TitleCaption() const; // the title, or the field's display label
+    void SetTitleCaption(const QString& t);
+    int Width() const;
+    void SetWidth(int w);
+    bool Visible() const;
+    void SetVisible(bool v);
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool v) { m_readOnly = v; }
+    // Invalid colours: the grid's own.
+    QColor Color() const { return m_color; }
+    void SetColor(const QColor& c);
+    QColor FontColor() const { return m_fontColor; }
+    void SetFontColor(const QColor& c);
+    bool FontBold() const { return m_fontBold; }
+    void SetFontBold(bool b);
+
+private:
+    friend class TDBGrid;
+    TDBGrid* m_grid;
+    QString m_title;
+    bool m_titleSet = false;
+    bool m_readOnly = false;
+    QColor m_color, m_fontColor;
+    bool m_fontBold = false;
+};
+
+// The table model of a grid (rows: the dataset's visible records; columns: the grid's columns).
+class TModeloDataSet : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TModeloDataSet(TDBGrid* grid);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The dataset changed: rows added or removed (reset) or values (repaint).
+    void Atualizar();
+    void ReiniciarColunas();
+
+private:
+    TDBGrid* m_grid;
+    int m_linhas = 0;
+    int m_colunas = 0;
+};
+
+// The cell drawing handler: draws the whole cell (background and text) of `Row` (0-based among the visible records)
+// and grid column `DataCol`. `Selected`: the grid's current cell. Not set: the grid draws.
+using TDrawColumnCellEvent = std::function<void(TDBGrid& Sender, QPainter& Canvas, const QRect& Rect, int Row,
+                                                int DataCol, TColumn& Column, bool Selected)>;
+
+class TDBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TDBGrid(QWidget* parent = nullptr);
+    ~TDBGrid() override;
+
+    TDataSource* DataSource() const { return m_ds; }
+    void SetDataSource(TDataSource* ds);
+    TDataSet* DataSet() const { return m_ds ? m_ds->DataSet() : nullptr; }
+
+    // ---- columns
+    TColumn* AdicionarColuna(const QString& fieldName, const QString& title = {}, int width = 0);
+    int ColumnCount() const { return int(m_colunas.size()); }
+    TColumn* Columns(int i) const { return m_colunas.at(size_t(i)).get(); }
+    TColumn* ColumnByFieldName(const QString& fieldName) const;
+    // Declared columns are kept; without any, one column per visible field is made when the dataset opens.
+    bool ColunasDeclaradas() const { return m_declaradas; }
+    void LimparColunas();
+    // The column that holds the current cell, and the field it shows.
+    int SelectedIndex() const { return m_colunaAtual; }
+    void SetSelectedIndex(int i);
+    TColumn* SelectedColumn() const;
+    TField* SelectedField() const;
+
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool v);
+
+    // The default drawing of a cell (what OnDrawColumnCell replaces).
+    void DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row, TColumn& Column, bool Selected);
+
+    // ---- handlers
+    std::function<void(TDBGrid& Sender)> OnColEnter;
+    std::function<void(TDBGrid& Sender)> OnColExit;
+    std::function<void(TDBGrid& Sender)> OnDblClick;
+    std::function<void(TDBGrid& Sender, TColumn& Column)> OnTitleClick;
+    TDrawColumnCellEvent OnDrawColumnCell;
+
+    // Clicks a column's title as the user does (tests).
+    void ClicarTitulo(int coluna);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    friend class TModeloDataSet;
+    friend class TColumn;
+    void DataSetMudou();
+    void SincronizarLinha();
+    void ColunasPadrao();
+    void AplicarLarguras();
+
+    QPointer<TDataSource> m_ds;
+    std::vector<std::unique_ptr<TColumn>> m_colunas;
+    TModeloDataSet* m_modelo;
+    QList<QMetaObject::Connection> m_conexoes;
+    bool m_declaradas = false;
+    bool m_readOnly = false;
+    bool m_sincronizando = false;
+    int m_colunaAtual = 0;
+    TDataSet* m_dataSetColunas = nullptr; // the dataset whose fields made the default columns
+};
+
+} // namespace tavoren

@@ -1,0 +1,217 @@
+#include "ControlesDados.h"
+#include "DBGrid.h"
+#include "Database.h"
+#include "EventosTela.h"
+#include "ScriptedAnswers.h"
+
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tavoren;
+
+namespace {
+
+// A small table in memory: code, name, flag, amount.
+struct Tabela {
+    TDataSet ds{TFieldDef("cod").DataType(TFieldType::ftInteger).DisplayLabel("Código"),
+                TFieldDef("nome").DataType(TFieldType::ftString).Size(10).DisplayLabel("Nome"),
+                TFieldDef("flag").DataType(TFieldType::ftString).Size(1),
+                TFieldDef("valor").DataType(TFieldType::ftFloat)};
+    TDataSource dsrc{&ds, true};
+
+    Tabela()
+    {
+        ds.Open();
+        Linha(1, "ANA", "S", 10.5);
+        Linha(2, "BIA", "N", 3);
+        Linha(3, "CID", "", 0);
+        ds.First();
+    }
+    void Linha(int cod, const char* nome, const char* flag, double valor)
+    {
+        ds.Append();
+        ds["cod"].SetAsInteger(cod);
+        ds["nome"].SetAsString(QString::fromUtf8(nome));
+        ds["flag"].SetAsString(QString::fromUtf8(flag));
+        ds["valor"].SetAsFloat(valor);
+        ds.Post();
+    }
+};
+
+TEST(ControlesDados, EditFollowsRecordAndWritesTypedTextOnPost)
+{
+    Tabela t;
+    TDBEdit e;
+    e.SetDataSource(&t.dsrc);
+    e.SetDataField("nome");
+    EXPECT_EQ(e.text(), "ANA");
+    EXPECT_EQ(e.maxLength(), 10);
+    t.ds.Next();
+    EXPECT_EQ(e.text(), "BIA");
+
+    QTest::keyClicks(&e, "X");
+    EXPECT_EQ(t.ds.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(e.text(), "BIAX"); // the first key survives the switch to edit state
+    t.ds.Post();
+    EXPECT_EQ(t.ds["nome"].AsString(), "BIAX");
+
+    t.dsrc.AutoEdit = false; // browsing without AutoEdit: typing changes nothing
+    QTest::keyClicks(&e, "Y");
+    EXPECT_EQ(e.text(), "BIAX");
+    EXPECT_EQ(t.ds.State(), TDataSetState::dsBrowse);
+
+    t.ds.Edit(); // Cancel brings the read text back
+    QTest::keyClicks(&e, "Z");
+    t.ds.Cancel();
+    EXPECT_EQ(e.text(), "BIAX");
+}
+
+TEST(ControlesDados, CheckComboAndRadioWriteTheirValues)
+{
+    Tabela t;
+    TDBCheckBox c;
+    c.SetDataSource(&t.dsrc);
+    c.SetDataField("flag");
+    int toggles = 0;
+    QObject::connect(&c, &QCheckBox::toggled, [&] { ++toggles; });
+    EXPECT_TRUE(c.isChecked());
+    t.ds.Next();
+    EXPECT_FALSE(c.isChecked());
+    EXPECT_EQ(toggles, 1); // the screens' click handlers follow the data too
+    c.click();
+    EXPECT_EQ(t.ds["flag"].AsString(), "S");
+    EXPECT_TRUE(c.isChecked());
+    c.click();
+    EXPECT_EQ(t.ds["flag"].AsString(), "N");
+    t.ds.Post();
+
+    TDBComboBox cb;
+    cb.SetItems({"Sim", "Não"}, {"S", "N"});
+    cb.SetDataSource(&t.dsrc);
+    cb.SetDataField("flag");
+    EXPECT_EQ(cb.currentIndex(), 1);
+    cb.Escolher(0);
+    EXPECT_EQ(t.ds["flag"].AsString(), "S");
+    t.ds.Post();
+    t.ds.Next(); // '' is no item's value
+    EXPECT_EQ(cb.currentIndex(), -1);
+
+    TDBRadioGroup rg("Flag");
+    rg.setObjectName("rg");
+    rg.SetItems({"Sim", "Não"}, {"S", "N"});
+    rg.SetDataSource(&t.dsrc);
+    rg.SetDataField("flag");
+    EXPECT_EQ(rg.ItemIndex(), -1);
+    rg.Botao(1)->click();
+    EXPECT_EQ(t.ds["flag"].AsString(), "N");
+    EXPECT_EQ(rg.ItemIndex(), 1);
+
+    t.ds.Cancel();
+    t.dsrc.AutoEdit = false; // no edit without AutoEdit: the choice is undone
+    rg.Botao(0)->click();
+    EXPECT_EQ(rg.ItemIndex(), -1);
+    EXPECT_EQ(t.ds.State(), TDataSetState::dsBrowse);
+}
+
+TEST(ControlesDados, MemoWritesOnPost)
+{
+    TDataSet ds{TFieldDef("obs").DataType(TFieldType::ftMemo)};
+    TDataSource dsrc{&ds, true};
+    ds.Open();
+    TDBMemo m;
+    m.SetDataSource(&dsrc);
+    m.SetDataField("obs");
+    QTest::keyClicks(&m, "linha");
+    EXPECT_EQ(ds.State(), TDataSetState::dsInsert); // Edit of an empty dataset inserts
+    ds.Post();
+    EXPECT_EQ(ds["obs"].AsString(), "linha");
+}
+
+TEST(DBGrid, RowsAndCurrentRecordFollowEachOther)
+{
+    Tabela t;
+    TDBGrid g;
+    g.SetDataSource(&t.dsrc);
+    ASSERT_EQ(g.ColumnCount(), 4); // one column per visible field without declared columns
+    EXPECT_EQ(g.model()->rowCount(), 3);
+    EXPECT_EQ(g.model()->headerData(0, Qt::Horizontal).toString(), "Código");
+    EXPECT_EQ(g.model()->index(1, 1).data().toString(), "BIA");
+
+    t.ds.Last();
+    EXPECT_EQ(g.currentIndex().row(), 2);
+    g.setCurrentIndex(g.model()->index(0, 1));
+    EXPECT_EQ(t.ds.RecNo(), 1);
+    EXPECT_EQ(g.SelectedField()->FieldName(), "nome");
+
+    t.Linha(4, "DAN", "S", 1);
+    EXPECT_EQ(g.model()->rowCount(), 4);
+    EXPECT_EQ(g.currentIndex().row(), 3);
+
+    // Editing a cell edits the record through the data source.
+    EXPECT_TRUE(g.model()->setData(g.model()->index(1, 1), "EVA"));
+    EXPECT_EQ(t.ds.RecNo(), 2);
+    EXPECT_EQ(t.ds.State(), TDataSetState::dsEdit);
+    t.ds.Post();
+    EXPECT_EQ(t.ds["nome"].AsString(), "EVA");
+
+    t.ds.Close();
+    EXPECT_EQ(g.model()->rowCount(), 0);
+}
+
+TEST(DBGrid, ColumnsHandlersAndEditability)
+{
+    Tabela t;
+    TDBGrid g;
+    g.SetDataSource(&t.dsrc);
+    TColumn* nome = g.AdicionarColuna("nome", "Nome do cliente", 120);
+    TColumn* valor = g.AdicionarColuna("valor");
+    ASSERT_EQ(g.ColumnCount(), 2);
+    EXPECT_EQ(nome->TitleCaption(), "Nome do cliente");
+    EXPECT_EQ(valor->TitleCaption(), "valor");
+    EXPECT_EQ(nome->Width(), 120);
+    EXPECT_TRUE(g.model()->flags(g.model()->index(0, 0)) & Qt::ItemIsEditable);
+    valor->SetReadOnly(true);
+    EXPECT_FALSE(g.model()->flags(g.model()->index(0, 1)) & Qt::ItemIsEditable);
+    t.dsrc.AutoEdit = false;
+    EXPECT_FALSE(g.model()->flags(g.model()->index(0, 0)) & Qt::ItemIsEditable);
+    t.dsrc.AutoEdit = true;
+
+    // An aborted column exit keeps the grid where it was.
+    int saidas = 0, entradas = 0;
+    bool recusar = true;
+    g.OnColExit = [&](TDBGrid&) {
+        ++saidas;
+        if (recusar)
+            Abort();
+    };
+    g.OnColEnter = [&](TDBGrid&) { ++entradas; };
+    g.setCurrentIndex(g.model()->index(0, 1));
+    EXPECT_EQ(g.SelectedIndex(), 0);
+    EXPECT_EQ(g.currentIndex().column(), 0);
+    EXPECT_EQ(entradas, 0);
+    recusar = false;
+    g.setCurrentIndex(g.model()->index(0, 1));
+    EXPECT_EQ(g.SelectedIndex(), 1);
+    EXPECT_EQ(saidas, 2);
+    EXPECT_EQ(entradas, 1);
+
+    TColumn* clicada = nullptr;
+    g.OnTitleClick = [&](TDBGrid&, TColumn& c) { clicada = &c; };
+    g.horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(clicada, nome);
+
+    // Focus colours reach a grid column.
+    DestacarCorCampo(nome);
+    EXPECT_EQ(nome->Color(), QColor(0, 128, 192));
+    EXPECT_EQ(nome->FontColor(), QColor(Qt::white));
+    EXPECT_TRUE(nome->FontBold());
+    EXPECT_EQ(g.model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 128, 192));
+
+    EXPECT_EQ(NomeClasseSimples(g.metaObject()), "TDBGrid");
+    EXPECT_TRUE(HerdaClasse(&g, "QTableView"));
+}
+
+} // namespace
