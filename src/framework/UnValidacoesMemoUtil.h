@@ -1,0 +1,5 @@
+#pragma once
+// The memo check of Validar (UnValidacoesUtil.h) and its exception.
+
+#include "UnExcecaoMemo.h"
+#include "UnValidacoesUtil.h"
