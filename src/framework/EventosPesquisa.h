@@ -1,0 +1,110 @@
+#pragma once
+// Search dialogs and code validation: the routines that run a SELECT into a search window (FormL.h), show it
+// modally and copy the chosen row into the caller's edits or fields, and the validation of a code edit when it
+// is left (a keyed SELECT fills the descriptions; an unknown code opens the list).
+//
+// Every SELECT given here has one parameter :0, its LIKE pattern; the routines open it with '%' and the window
+// replaces it as the user types. Targets are edits (QLineEdit: the text is written) or data-aware edits
+// (TDBEdit: its field is written); an empty list, or one whose first element is null, stands for no controls.
+
+#include "ControlesDados.h"
+#include "DBGrid.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace tavoren {
+
+using TControles = QList<QWidget*>;
+
+// ---- program-wide state ------------------------------------------------------------------------------------------
+
+inline bool PesquisaAberta = false;  // a search list is open: no code validation and no second list start
+inline bool LookupConcluido = false; // a routine just wrote (or cleared) the caller's controls
+inline QString UltimaBuscaSQL;       // the SELECT of the last MostrarPesquisaFiltroEdits
+
+// ---- limits ------------------------------------------------------------------------------------------------------
+
+// Drops a final ';' and, when asked, appends " limit <n>;" unless the text already holds " limit " (lower case,
+// as written by the screens).
+QString AjustarLimiteSQL(QString sql, bool limitar, int limite);
+
+// ---- search routines ---------------------------------------------------------------------------------------------
+
+// The search list (TFormL, 50 rows): true when a row was taken. `fonte`: where column titles and widths come
+// from (may be null). `doPrimeiro`: targets take the first columns and extras the next; otherwise the extras take
+// the last columns and the targets those just before. `moverProximo`: after a choice the focus moves on.
+bool MostrarPesquisa(TDataSource* fonte, const TControles& alvos, const TControles& extras, const QString& sql,
+                     bool moverProximo, bool doPrimeiro, bool limitar);
+// The same without a data source; true when a target's text changed.
+bool MostrarPesquisaControles(const TControles& alvos, const TControles& extras, const QString& sql,
+                              bool moverProximo, bool doPrimeiro, bool limitar);
+// The same with rows whose field equals a value drawn in a colour; true when a target's text changed.
+bool MostrarPesquisaFiltro(TDataSource* fonte, const TControles& alvos, const TControles& extras,
+                           const QString& sql, bool moverProximo, bool doPrimeiro, const QString& campoDestaque,
+                           const QString& valorDestaque, const QColor& corDestaque, bool limitar);
+// As MostrarPesquisaFiltro over the query of TDMLoc (TFormL4): the result set is reused while the SELECT does not
+// change, and the last typed text and column come back.
+bool MostrarPesquisaFiltroEdits(TDataSource* fonte, const TControles& alvos, const TControles& extras,
+                                const QString& sql, bool moverProximo, bool doPrimeiro,
+                                const QString& campoDestaque, const QString& valorDestaque,
+                                const QColor& corDestaque, bool limitar);
+// Multiple choice (TFormLAvanc): one marked row fills code and descriptions; several write "VÁRIOS" into the first
+// target and the codes joined by ',' into the first extra.
+bool MostrarPesquisaMultipla(TDataSource* fonte, const TControles& alvos, const TControles& extras,
+                             const QString& sql, bool moverProximo, bool doPrimeiro, bool limitar);
+// A grid cell: the selected field and the target fields take the chosen row; true when the cell changed.
+bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const QString& sql, bool avancarColuna,
+                          bool doPrimeiro);
+// Listings of a screen's own records (TFormL2, 200 rows): the chosen row re-opens the data source's dataset.
+bool MostrarPesquisaDataSource(const QString& sql, TDataSource* fonte, TField* focar, bool limitar);
+bool MostrarPesquisaCampos(const QString& sql, TDataSource* fonte, const QString& campoCor,
+                           const QStringList& valores, const QList<QColor>& cores, TField* focar, bool limitar,
+                           bool layoutFixo);
+
+// ---- code validation ---------------------------------------------------------------------------------------------
+
+// On leaving a code edit: an empty code blanks the descriptions (false); a known code fills them (true); an
+// unknown one opens the search list (its result). Nothing while a list is open.
+bool ValidarCodigoCampo(TDataSource* fonte, QWidget* codigo, const TControles& descricoes, const QString& sqlChave,
+                        const QString& sqlPesquisa, QAbstractButton* botao, bool doPrimeiro, bool limitar);
+// The same for a code edit that may hold several codes ("VÁRIOS"): the text is reduced to its digits first; no
+// digit left opens the multiple-choice list.
+bool ValidarCodigoCampoMultiplo(TDataSource* fonte, QWidget* codigo, const TControles& descricoes,
+                                const QString& sqlChave, const QString& sqlPesquisa, QAbstractButton* botao,
+                                bool doPrimeiro, bool limitar);
+// The selected cell of a grid; an unknown code opens MostrarPesquisaGrade, and choosing nothing aborts (EAbort).
+bool ValidarCodigoGrade(TDBGrid* grade, const QList<TField*>& alvos, const QString& sqlChave,
+                        const QString& sqlPesquisa, bool doPrimeiro);
+
+// ---- helpers -----------------------------------------------------------------------------------------------------
+
+// Title of a list column: the display label of the data source's field of that name, else the name with its
+// first letter upper-cased and '_' as blanks.
+QString ObterTituloCampo(TDataSource* fonte, const QString& campo);
+// Display width of the data source's field of that name; 0 when there is none.
+int ObterLarguraCampo(TDataSource* fonte, const QString& campo);
+// Default width (in characters) of a column type.
+int ObterLarguraTipoCampo(TFieldType tipo);
+// A value as the lists show it: integers "#0", floats "#,##0.00", dates "dd/MM/yyyy[ hh:mm:ss]", booleans
+// "Verdadeiro"/"Falso", null ''.
+QString ConverterVarianteTexto(const QVariant& valor);
+// True for null, 0, '', and the empty dates 01/01/1500 and 30/12/1899 (midnight).
+bool VarianteVazia(const QVariant& valor);
+// ConverterVarianteTexto of a value, or of every element of a list.
+QVariant ConverterResultadoTexto(const QVariant& valor);
+// The code edit's text, or, when it reads "VÁRIOS", the list edit's text (prefixed with ',' when asked).
+QString ObterTextoFiltroVarios(QLineEdit* codigo, QLineEdit* lista, bool virgula);
+
+// The text of a target control (a TDBEdit's field text, an edit's text) and writing it.
+QString TextoControle(const QWidget* controle);
+void EscreverControle(QWidget* controle, const QString& texto);
+// True when a keyed lookup's result, as text, is a typed empty value (the code does not exist).
+bool ResultadoVazio(const QVariant& textos);
+// Moves the focus from a control to the next one of its window.
+void FocarProximoControle(QWidget* controle);
+
+} // namespace tavoren

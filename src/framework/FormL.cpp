@@ -1,0 +1,711 @@
+#include "FormL.h"
+
+#include "EventosConsulta.h"
+#include "EventosString.h"
+#include "EventosTela.h"
+#include "ProvedorRespostas.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QHeaderView>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace tavoren {
+
+namespace {
+
+bool EhIdentificador(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// Upper case character by character, so positions in the copy are positions in the original.
+QString Maiusculas(const QString& texto)
+{
+    QString s = texto;
+    for (QChar& c : s)
+        c = c.toUpper();
+    return s;
+}
+
+// The expression that ends at `fim` (exclusive): back to the blank or comma that starts it, parentheses kept
+// balanced ("cast(cestdes as varchar(100))").
+QString ExpressaoAntes(const QString& texto, qsizetype fim)
+{
+    while (fim > 0 && texto[fim - 1].isSpace())
+        --fim;
+    qsizetype ini = fim;
+    int nivel = 0;
+    while (ini > 0) {
+        const QChar c = texto[ini - 1];
+        if (c == u')')
+            ++nivel;
+        else if (c == u'(')
+            --nivel;
+        else if ((c.isSpace() || c == u',') && nivel == 0)
+            break;
+        --ini;
+    }
+    return texto.mid(ini, fim - ini);
+}
+
+// Drops a leading "DESC" (after blanks) of the text that follows the sort expression.
+QString SemDesc(const QString& cauda)
+{
+    qsizetype i = 0;
+    while (i < cauda.size() && cauda[i].isSpace())
+        ++i;
+    if (cauda.mid(i, 4).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0
+        && (i + 4 == cauda.size() || !EhIdentificador(cauda[i + 4])))
+        return cauda.mid(i + 4);
+    return cauda;
+}
+
+} // namespace
+
+QString ReescreverSQLBusca(const QString& sql, const QString& coluna, TOrdemBusca ordem)
+{
+    static const QRegularExpression nomeSimples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!nomeSimples.match(coluna).hasMatch())
+        throw EDatabaseError(QStringLiteral("Coluna de busca inválida: ") + coluna);
+    const QString S = Maiusculas(sql);
+    QString C = coluna.toUpper();
+
+    // A column that is an alias is searched by the expression written before it.
+    const QRegularExpression alias(QStringLiteral("\\sAS\\s+") + C + QStringLiteral("(?![A-Z0-9_])"));
+    const QRegularExpressionMatch m = alias.match(S);
+    if (m.hasMatch()) {
+        const QString expressao = ExpressaoAntes(sql, m.capturedStart());
+        if (!expressao.isEmpty())
+            C = expressao;
+    }
+
+    const qsizetype like = S.lastIndexOf(QLatin1String("LIKE"));
+    const qsizetype order = S.lastIndexOf(QLatin1String("ORDER BY"));
+    if (like <= 0 || order < like)
+        throw EDatabaseError(QStringLiteral("A busca precisa de LIKE :0 e ORDER BY: ") + sql);
+
+    QString cabeca = RemoverTermoSQL(sql.left(like - 1), u'u');
+    // What a filter written as "upper(x like" would leave behind.
+    if (Maiusculas(cabeca).trimmed().endsWith(QLatin1String("UPPER("))) {
+        cabeca = cabeca.trimmed();
+        cabeca.chop(6);
+    }
+    const QString meio = sql.mid(like, order + 8 - like);
+    QString cauda = RemoverTermoSQL(sql.mid(order + 9), u'p');
+    QString direcao;
+    if (ordem != TOrdemBusca::obManter)
+        cauda = SemDesc(cauda);
+    if (ordem == TOrdemBusca::obDescendente)
+        direcao = QStringLiteral(" DESC ");
+    return cabeca + QStringLiteral("UPPER(cast(") + C + QStringLiteral(" as varchar(254))) ") + meio
+        + QLatin1Char(' ') + C + direcao + cauda;
+}
+
+QString EscaparLike(const QString& texto)
+{
+    QString r;
+    r.reserve(texto.size() + 4);
+    for (QChar c : texto) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            r += u'\\';
+        r += c;
+    }
+    return r;
+}
+
+QString MontarPadraoBusca(const QString& texto, bool qualquerPosicao)
+{
+    QString padrao = EscaparLike(texto);
+    padrao.replace(u' ', u'%');
+    padrao += u'%';
+    if (qualquerPosicao)
+        padrao.prepend(u'%');
+    return padrao;
+}
+
+bool TipoBuscaCampo(TFieldType tipo, TTipoBusca& tipoBusca)
+{
+    switch (tipo) {
+    case TFieldType::ftString:
+    case TFieldType::ftMemo:
+    case TFieldType::ftFixedChar:
+        tipoBusca = TTipoBusca::tbTexto;
+        return true;
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+        tipoBusca = TTipoBusca::tbNumero;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- TFormPesquisa -----------------------------------------------------------------------------------------------
+
+TFormPesquisa::TFormPesquisa(const QString& titulo, int largura)
+{
+    setWindowTitle(titulo);
+    resize(largura, 487);
+    auto* layout = new QVBoxLayout(AreaCliente());
+    layout->setContentsMargins(0, 0, 0, 0);
+    Panel1 = new QWidget(AreaCliente());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* l1 = new QVBoxLayout(Panel1);
+    l1->setContentsMargins(1, 1, 1, 1);
+    DBGridB = new TDBGrid(Panel1);
+    DBGridB->setObjectName(QStringLiteral("DBGridB"));
+    DBGridB->SetReadOnly(true);
+    DBGridB->setStyleSheet(QStringLiteral("QTableView { background: #FFFFE1; }"
+                                          "QHeaderView::section { background: #0080C0; color: white; }"));
+    l1->addWidget(DBGridB);
+    layout->addWidget(Panel1, 1);
+    Panel2 = new QWidget(AreaCliente());
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(0);
+    layout->addWidget(Panel2);
+    StatusBar1->DefinirLarguraPainel(0, 125);
+    StatusBar1->DefinirLarguraPainel(1, 90);
+    StatusBar1->DefinirLarguraPainel(2, 50);
+    StatusBar1->DefinirTextoPainel(0, QStringLiteral("Busca por CÓDIGO:"));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    DsLoc = new TDataSource(nullptr, true, this);
+
+    DBGridB->OnColEnter = [this](TDBGrid&) { DBGridBColEnter(); };
+    DBGridB->OnDblClick = [this](TDBGrid&) { DBGridBDblClick(); };
+    DBGridB->OnTitleClick = [this](TDBGrid&, TColumn& coluna) { DBGridBTitleClick(coluna.Index()); };
+    DBGridB->OnDrawColumnCell = [this](TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha, int coluna,
+                                       TColumn& column, bool selecionada) {
+        DesenharCelula(grade, canvas, rect, linha, coluna, column, selecionada);
+    };
+    TEventosControle::De(DBGridB)->OnKeyPress = [this](QWidget*, QChar& Key) { DBGridBKeyPress(Key); };
+    RegistrarDialogoAberto(TDialogoFrente::PesquisaLista1, this);
+}
+
+TFormPesquisa::~TFormPesquisa() = default;
+
+void TFormPesquisa::Timer1Timer()
+{
+    // The caption asks for attention while the list waits for the user.
+    if (!isActiveWindow())
+        QApplication::alert(this, 300);
+}
+
+void TFormPesquisa::MostrarColunaNoStatus(int coluna)
+{
+    if (coluna < 0 || coluna >= DBGridB->ColumnCount())
+        return;
+    StatusBar1->DefinirTextoPainel(0, QStringLiteral("Busca por ") + DBGridB->Columns(coluna)->TitleCaption().toUpper()
+                                          + QLatin1Char(':'));
+    StatusBar1->DefinirTextoPainel(1, QString());
+    if (const TField* campo = DBGridB->Columns(coluna)->Field()) {
+        StatusBar1->DefinirLarguraPainel(1, qMax(20, campo->DisplayWidth() * 14));
+        TipoBuscaCampo(campo->DataType(), TipoBusca);
+    }
+}
+
+void TFormPesquisa::DBGridBColEnter()
+{
+    MostrarColunaNoStatus(DBGridB->SelectedIndex());
+}
+
+void TFormPesquisa::Rescrever(int coluna, TOrdemBusca ordem)
+{
+    if (coluna < 0 || coluna >= DBGridB->ColumnCount())
+        return;
+    TQuery& q = Consulta();
+    const QString nome = DBGridB->Columns(coluna)->FieldName;
+    q.Close();
+    q.SetSQL(ReescreverSQLBusca(q.SQL(), nome, ordem));
+    GuardarColunaBusca(coluna);
+    if (const TField* campo = DBGridB->Columns(coluna)->Field())
+        TipoBuscaCampo(campo->DataType(), TipoBusca);
+    else if (q.FieldDefs().empty()) {
+        // The query is closed: the kind is taken when it opens again.
+    }
+}
+
+void TFormPesquisa::Reabrir(const QString& padrao)
+{
+    TQuery& q = Consulta();
+    q.DisableControls();
+    try {
+        q.Close();
+        if (q.ParamCount() > 0)
+            q.Params(0).Value = padrao;
+        AbrirDataSet(q);
+    } catch (...) {
+        q.EnableControls();
+        throw;
+    }
+    q.EnableControls();
+}
+
+void TFormPesquisa::BuscarPorColuna(int coluna)
+{
+    Rescrever(coluna, TOrdemBusca::obManter);
+}
+
+void TFormPesquisa::SelecionarColunaBusca(int coluna)
+{
+    if (coluna < 0 || coluna >= DBGridB->ColumnCount() || DBGridB->Columns(coluna)->FieldName.isEmpty())
+        return;
+    Rescrever(coluna, TOrdemBusca::obAscendente);
+    Reabrir(QStringLiteral("%"));
+    MostrarColunaNoStatus(coluna);
+    ColunaBuscaLembrada = coluna;
+}
+
+void TFormPesquisa::DBGridBTitleClick(int coluna)
+{
+    SelecionarColunaBusca(coluna);
+    DBGridB->SetSelectedIndex(coluna);
+}
+
+void TFormPesquisa::DesenharCelula(TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha, int coluna,
+                                   TColumn& column, bool selecionada)
+{
+    const QColor cor = DBGridBDrawColumnCell(linha, coluna);
+    const bool alinhada = size_t(coluna) < Alinhamentos.size();
+    if (!cor.isValid() && !alinhada) {
+        grade.DefaultDrawColumnCell(canvas, rect, linha, column, selecionada);
+        return;
+    }
+    const TField* f = column.Field();
+    if (!f)
+        return;
+    const QPalette& pal = grade.palette();
+    const bool foco = selecionada && grade.hasFocus();
+    canvas.fillRect(rect, foco ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
+    canvas.setPen(foco ? pal.color(QPalette::HighlightedText) : cor.isValid() ? cor : pal.color(QPalette::Text));
+    Qt::Alignment alinhamento;
+    if (alinhada)
+        alinhamento = Alinhamentos[size_t(coluna)];
+    else {
+        TTipoBusca tipo = TTipoBusca::tbTexto;
+        alinhamento = TipoBuscaCampo(f->DataType(), tipo) && tipo == TTipoBusca::tbNumero ? Qt::AlignRight
+                                                                                          : Qt::AlignLeft;
+    }
+    canvas.drawText(rect.adjusted(2, 0, -2, 0), int(alinhamento | Qt::AlignVCenter),
+                    Consulta().RecordDisplayText(linha, f->Index()));
+}
+
+QColor TFormPesquisa::DBGridBDrawColumnCell(int linha, int /*coluna*/)
+{
+    if (!DestaqueAtivo || CampoDestaque.isEmpty())
+        return {};
+    const TField* campo = Consulta().Active() ? Consulta().FindField(CampoDestaque) : nullptr;
+    if (!campo)
+        return {};
+    if (Consulta().RecordValue(linha, campo->Index()).toString() == ValorDestaque)
+        return CorDestaque;
+    return {};
+}
+
+bool TFormPesquisa::AceitaTecla(QChar c) const
+{
+    const char16_t u = c.unicode();
+    if (u == 8 || u == 13 || u == 27 || c.isDigit() || u == u',' || u == u'.')
+        return true;
+    const bool letra = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+    if (TipoBusca == TTipoBusca::tbNumero)
+        return letra && NumeroAceitaLetras();
+    if (letra)
+        return true;
+    switch (u) {
+    case u' ': case u'"': case u'&': case u'-': case u'/': case u'\\': case u'_':
+    // Safe since the text is a bound, escaped pattern: found literally.
+    case u'%': case u'\'':
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFormPesquisa::DBGridBKeyPress(QChar& Key)
+{
+    QChar c = Key;
+    Key = QChar(); // the grid itself types nothing
+    if (!AceitaTecla(c))
+        return;
+    if (TipoBusca == TTipoBusca::tbNumero && c == u',')
+        c = u'.';
+    QString texto = TextoBusca();
+    if (c == QChar(8))
+        texto.chop(1);
+    else if (c == QChar(13) || c == QChar(27)) {
+    } else if (c == u' ' && texto.isEmpty())
+        return;
+    else
+        texto += c.toUpper();
+    StatusBar1->DefinirTextoPainel(1, texto);
+
+    if (c == QChar(13)) {
+        Confirmar();
+        return;
+    }
+    if (c == QChar(27)) {
+        Desistir();
+        return;
+    }
+    const int coluna = DBGridB->SelectedIndex();
+    bool qualquerPosicao = false;
+    if (TipoBusca == TTipoBusca::tbTexto) {
+        const QString nome = coluna < DBGridB->ColumnCount() ? DBGridB->Columns(coluna)->FieldName : QString();
+        qualquerPosicao = nome.compare(QLatin1String("mundes"), Qt::CaseInsensitive) != 0;
+    }
+    const QString padrao = MontarPadraoBusca(texto, qualquerPosicao);
+    try {
+        if (coluna != ColunaBusca())
+            BuscarPorColuna(coluna);
+        Reabrir(padrao);
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPesquisa::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_Escape) {
+        Key = 0;
+        Desistir();
+        return;
+    }
+    TFormBase::FormKeyDown(Key, Shift);
+}
+
+void TFormPesquisa::Desistir()
+{
+    Consulta().Close();
+    close();
+}
+
+void TFormPesquisa::FormClose(TCloseAction& Action)
+{
+    Timer1->stop();
+    TFormBase::FormClose(Action);
+    // The routine that opened the list reads it and releases it.
+    if (Action == TCloseAction::caFree)
+        Action = TCloseAction::caHide;
+}
+
+// ---- TFormL ------------------------------------------------------------------------------------------------------
+
+TFormL::TFormL()
+    : TFormPesquisa(QStringLiteral("Pesquisar"), 690)
+{
+    setObjectName(QStringLiteral("FormL"));
+    QueryLoc.Name = QStringLiteral("QueryLoc");
+    DsLoc->SetDataSet(&QueryLoc);
+    DBGridB->SetDataSource(DsLoc);
+    PesquisaEscolhida = false;
+}
+
+void TFormL::BuscarPelaColunaChave(const QString& coluna)
+{
+    QueryLoc.Close();
+    QueryLoc.SetSQL(ReescreverSQLBusca(QueryLoc.SQL(), coluna, TOrdemBusca::obAscendente));
+    m_colunaBusca = 0;
+}
+
+void TFormL::FormShow()
+{
+    TFormPesquisa::FormShow();
+    Timer1->start();
+    if (IniciarNaColunaLembrada && DBGridB->ColumnCount() > 0) {
+        const int coluna = ColunaBuscaLembrada < DBGridB->ColumnCount() ? ColunaBuscaLembrada : 0;
+        try {
+            DBGridBTitleClick(coluna);
+        } catch (const std::exception& e) {
+            TratarExcecaoAplicacao(this, e);
+        }
+    }
+}
+
+void TFormL::DBGridBTitleClick(int coluna)
+{
+    if (coluna < 0 || coluna >= DBGridB->ColumnCount())
+        return;
+    const QString S = Maiusculas(QueryLoc.SQL());
+    const qsizetype order = S.lastIndexOf(QLatin1String("ORDER BY"));
+    const bool duasDesc = order >= 0 && S.mid(order).count(QLatin1String(" DESC ")) >= 2;
+    const TOrdemBusca ordem = coluna == m_colunaBusca && !duasDesc ? TOrdemBusca::obDescendente
+                                                                   : TOrdemBusca::obAscendente;
+    Rescrever(coluna, ordem);
+    Reabrir(QStringLiteral("%"));
+    MostrarColunaNoStatus(coluna);
+    DBGridB->SetSelectedIndex(coluna);
+}
+
+void TFormL::DBGridBDblClick()
+{
+    if (!QueryLoc.Active() || QueryLoc.IsEmpty())
+        return;
+    PesquisaEscolhida = true;
+    close();
+}
+
+void TFormL::FormClose(TCloseAction& Action)
+{
+    if (!PesquisaEscolhida)
+        QueryLoc.Close();
+    TFormPesquisa::FormClose(Action);
+}
+
+// ---- TFormL2 -----------------------------------------------------------------------------------------------------
+
+TFormL2::TFormL2()
+    : TFormPesquisa(QStringLiteral("Pesquisar"), 750)
+{
+    setObjectName(QStringLiteral("FormL2"));
+    Label2 = new QLabel(QStringLiteral("*Linha em vermelho INATIVOS*"), Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont f = Label2->font();
+    f.setBold(true);
+    Label2->setFont(f);
+    Label2->setStyleSheet(QStringLiteral("color: red;"));
+    static_cast<QVBoxLayout*>(Panel1->layout())->insertWidget(0, Label2);
+    QueryLoc.Name = QStringLiteral("QueryLoc");
+    QueryLoc.SetSQL(QStringLiteral("select muncod from mun"));
+    DsLoc->SetDataSet(&QueryLoc);
+    DBGridB->SetDataSource(DsLoc);
+    RegistrarDialogoAberto(TDialogoFrente::PesquisaLista2, this);
+}
+
+void TFormL2::FormShow()
+{
+    TFormPesquisa::FormShow();
+    Timer1->start();
+    try {
+        if (DBGridB->ColumnCount() > 0) {
+            const int coluna = ColunaBuscaLembrada < DBGridB->ColumnCount() ? ColunaBuscaLembrada : 0;
+            DBGridBTitleClick(coluna);
+        }
+        // Stand on the caller's record.
+        TDataSet* chamador = FonteChamador ? FonteChamador->DataSet() : nullptr;
+        if (chamador && chamador->Active() && !chamador->IsEmpty() && chamador->FieldCount() > 0
+            && !chamador->Fields(0).IsNull() && QueryLoc.Active() && QueryLoc.FieldCount() > 0)
+            QueryLoc.Locate(QueryLoc.Fields(0).FieldName(), chamador->Fields(0).Value());
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+    QApplication::alert(this, 300);
+    if (LayoutFixo) {
+        static const Qt::Alignment alinhamentos[10] = {
+            Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft,
+            Qt::AlignRight, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignLeft};
+        static const int larguras[10] = {37, 24, 232, 112, 100, 105, 62, 116, 169, 22};
+        Alinhamentos.assign(size_t(DBGridB->ColumnCount()), Qt::AlignLeft);
+        for (int i = 0; i < 10 && i < DBGridB->ColumnCount(); ++i) {
+            Alinhamentos[size_t(i)] = alinhamentos[i];
+            DBGridB->Columns(i)->SetWidth(larguras[i]);
+        }
+    }
+}
+
+QColor TFormL2::ObterCorLinha(int linha) const
+{
+    const TField* campo = QueryLoc.Active() ? QueryLoc.FindField(CampoCor) : nullptr;
+    if (!campo)
+        return QColor(Qt::black);
+    const QString valor = QueryLoc.RecordValue(linha, campo->Index()).toString();
+    for (int i = 0; i < 7 && i < ValoresCor.size() && !ValoresCor[i].isEmpty(); ++i)
+        if (ValoresCor[i] == valor)
+            return i < CoresValor.size() ? CoresValor[i] : QColor(Qt::black);
+    return QColor(Qt::black);
+}
+
+QColor TFormL2::DBGridBDrawColumnCell(int linha, int /*coluna*/)
+{
+    if (!ColorirLinhas || !QueryLoc.Active() || QueryLoc.IsEmpty())
+        return {};
+    return ObterCorLinha(linha);
+}
+
+void TFormL2::DBGridBDblClick()
+{
+    if (!QueryLoc.Active() || QueryLoc.IsEmpty())
+        return;
+    if (auto* chamador = FonteChamador ? dynamic_cast<TQuery*>(FonteChamador->DataSet()) : nullptr) {
+        QVariantList valores;
+        for (int i = 0; i < chamador->ParamCount() && i < QueryLoc.FieldCount(); ++i)
+            valores << QueryLoc.Fields(i).Value();
+        chamador->Close();
+        chamador->SetParams(valores);
+        chamador->Open();
+    }
+    SetModalResult(mrOk);
+    if (isVisible())
+        close();
+}
+
+void TFormL2::FormClose(TCloseAction& Action)
+{
+    BuscaEmAndamento = false;
+    TFormPesquisa::FormClose(Action);
+}
+
+// ---- TDMLoc / TFormL4 --------------------------------------------------------------------------------------------
+
+TDMLoc& DMLoc()
+{
+    static TDMLoc* dm = [] {
+        auto* d = new TDMLoc;
+        d->QueryLoc.Name = QStringLiteral("QueryLoc");
+        return d;
+    }();
+    return *dm;
+}
+
+TFormL4::TFormL4()
+    : TFormPesquisa(QStringLiteral("Pesquisar"), 728)
+{
+    setObjectName(QStringLiteral("FormL4"));
+    DBGridB->SetDataSource(&DMLoc().DsLoc);
+}
+
+void TFormL4::DBGridBDblClick()
+{
+    if (!Consulta().Active() || Consulta().IsEmpty())
+        return;
+    Escolhido = true;
+    close();
+}
+
+void TFormL4::Desistir()
+{
+    Escolhido = false;
+    close();
+}
+
+QColor TFormL4::DBGridBDrawColumnCell(int linha, int coluna)
+{
+    if (!Consulta().Active())
+        return {};
+    return TFormPesquisa::DBGridBDrawColumnCell(linha, coluna);
+}
+
+void TFormL4::FormClose(TCloseAction& Action)
+{
+    UltimaBuscaTexto = TextoBusca();
+    UltimaBuscaColuna = DBGridB->SelectedIndex();
+    BuscaEmAndamento = false;
+    TFormPesquisa::FormClose(Action);
+}
+
+// ---- TFormLAvanc -------------------------------------------------------------------------------------------------
+
+TFormLAvanc::TFormLAvanc()
+    : TFormPesquisa(QStringLiteral("Localização"), 750)
+{
+    setObjectName(QStringLiteral("FormLAvanc"));
+    StatusBar1->DefinirLarguraPainel(1, 200);
+    QueryLoc.Name = QStringLiteral("QueryLoc");
+    QueryLoc.SetUpdateObject(&UsLoc);
+    QueryLoc.SetCachedUpdates(true);
+    DsLoc->SetDataSet(&QueryLoc);
+    DBGridB->SetDataSource(DsLoc);
+}
+
+void TFormLAvanc::FormShow()
+{
+    TFormPesquisa::FormShow();
+    Timer1->start();
+    if (DBGridB->ColumnCount() > 1) {
+        const int lembrada = ColunaBuscaLembrada;
+        const int coluna = lembrada == 0 || lembrada >= DBGridB->ColumnCount() ? 1 : lembrada;
+        try {
+            TFormPesquisa::DBGridBTitleClick(coluna);
+        } catch (const std::exception& e) {
+            TratarExcecaoAplicacao(this, e);
+        }
+    }
+}
+
+void TFormLAvanc::AlternarMarca()
+{
+    if (!QueryLoc.Active() || QueryLoc.IsEmpty())
+        return;
+    TField& check = QueryLoc.FieldByName(u"check");
+    const bool marcado = check.AsString() == QLatin1String("X");
+    QueryLoc.Edit();
+    check.SetAsString(marcado ? QString() : QStringLiteral("X"));
+    QueryLoc.Post();
+}
+
+void TFormLAvanc::DBGridBDblClick()
+{
+    AlternarMarca();
+}
+
+void TFormLAvanc::DBGridBKeyPress(QChar& Key)
+{
+    if (Key == u' ' && DBGridB->SelectedIndex() == 0) {
+        Key = QChar();
+        AlternarMarca();
+        return;
+    }
+    TFormPesquisa::DBGridBKeyPress(Key);
+}
+
+void TFormLAvanc::DBGridBTitleClick(int coluna)
+{
+    if (coluna != 0) {
+        TFormPesquisa::DBGridBTitleClick(coluna);
+        return;
+    }
+    if (!QueryLoc.Active())
+        return;
+    TColumn& c = *DBGridB->Columns(0);
+    const QString titulo = c.TitleCaption() == QLatin1String("X") ? QString() : QStringLiteral("X");
+    c.SetTitleCaption(titulo);
+    QueryLoc.DisableControls();
+    try {
+        TField& check = QueryLoc.FieldByName(u"check");
+        for (QueryLoc.First(); !QueryLoc.Eof(); QueryLoc.Next()) {
+            QueryLoc.Edit();
+            check.SetAsString(titulo);
+            QueryLoc.Post();
+        }
+        QueryLoc.First();
+    } catch (...) {
+        QueryLoc.EnableControls();
+        throw;
+    }
+    QueryLoc.EnableControls();
+}
+
+void TFormLAvanc::Confirmar()
+{
+    if (!QueryLoc.Active() || QueryLoc.IsEmpty())
+        return;
+    const int atual = QueryLoc.RecNo();
+    QueryLoc.SetFilter(QStringLiteral(" check = 'X' "));
+    QueryLoc.SetFiltered(true);
+    if (QueryLoc.IsEmpty()) {
+        QueryLoc.SetFiltered(false);
+        QueryLoc.SetRecNo(atual);
+        AlternarMarca();
+    }
+    Escolhido = true;
+    close();
+    QueryLoc.SetFiltered(false);
+}
+
+void TFormLAvanc::FormClose(TCloseAction& Action)
+{
+    if (!Escolhido)
+        QueryLoc.Close();
+    BuscaEmAndamento = false;
+    TFormPesquisa::FormClose(Action);
+}
+
+} // namespace tavoren

@@ -1,0 +1,224 @@
+#pragma once
+// The search windows: a read-only grid filled by one SELECT, narrowed as the user types, searched and sorted by
+// the column the user moves to or clicks, and a row taken with Enter or a double click.
+//   TFormL      "Pesquisar"   search list of the code lookups and search routines (the routine copies the row)
+//   TFormL2     "Pesquisar"   listing of a screen's own records (the chosen row re-opens the screen's dataset)
+//   TFormL4     "Pesquisar"   list over the query of TDMLoc, remembering the last text and column
+//   TFormLAvanc "Localização" multiple choice: rows marked "X" in the check column
+// The routines that open them are in EventosPesquisa.h.
+//
+// The typed text reaches the server only as the bound pattern :0, with '%', '_' and '\' escaped, so what the
+// user types is found literally; blanks between words match anything.
+
+#include "DBGrid.h"
+#include "UnBase.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QTimer>
+
+#include <vector>
+
+namespace tavoren {
+
+// ---- program-wide values of the search lists ---------------------------------------------------------------------
+
+inline int ColunaBuscaLembrada = 0;   // last search column chosen on TFormL2, TFormL4, TFormLAvanc
+inline bool PesquisaEscolhida = false; // a row was taken on TFormL
+inline bool BuscaEmAndamento = false;  // set by screens before a search or listing; cleared when one closes
+inline QString UltimaBuscaTexto;       // text and column of the last TFormL4, given back to the next one
+inline int UltimaBuscaColuna = 0;
+
+enum class TTipoBusca { tbTexto, tbNumero };
+
+// ---- the SQL of the column search ------------------------------------------------------------------------------
+
+// How a column search changes the sort: kept (typed search), reset to ascending, or descending.
+enum class TOrdemBusca { obManter, obAscendente, obDescendente };
+
+// Rewrites a search SELECT (a filter "<term> LIKE :0" followed by an ORDER BY, maybe a " limit ") so that it
+// filters on UPPER(cast(<column> as varchar(254))) and sorts by the column. A column that is an alias in the
+// select list ("cast(x as varchar(100)) as descricao") is searched by its expression. `coluna` must be a plain
+// name (letters, digits, '_'); the statement's own text (literals included) keeps its case. Throws
+// EDatabaseError when the statement has no LIKE or ORDER BY, or the name is not a plain name.
+QString ReescreverSQLBusca(const QString& sql, const QString& coluna, TOrdemBusca ordem);
+
+// The pattern of a typed search: the text escaped for LIKE, each blank a '%', a final '%', and a leading '%' when
+// the column matches anywhere (`qualquerPosicao`).
+QString MontarPadraoBusca(const QString& texto, bool qualquerPosicao);
+// '\', '%' and '_' preceded by '\' (LIKE's escape character), so that the text matches itself.
+QString EscaparLike(const QString& texto);
+
+// The search kind of a field type (text, number), or nothing for dates, times, booleans.
+bool TipoBuscaCampo(TFieldType tipo, TTipoBusca& tipoBusca);
+
+// ---- the lists ---------------------------------------------------------------------------------------------------
+
+class TFormPesquisa : public TFormBase {
+    Q_OBJECT
+public:
+    ~TFormPesquisa() override;
+
+    QWidget* Panel1;
+    TDBGrid* DBGridB;
+    QWidget* Panel2;
+    QTimer* Timer1;
+    TDataSource* DsLoc;
+
+    // The query the list shows.
+    virtual TQuery& Consulta() = 0;
+
+    // Rows whose highlight field, as text, equals the value are written in the highlight colour.
+    QString CampoDestaque;
+    QString ValorDestaque;
+    QColor CorDestaque;
+    bool DestaqueAtivo = false;
+
+    // Alignment of each column's text (missing: numbers right, the rest left).
+    std::vector<Qt::Alignment> Alinhamentos;
+
+    TTipoBusca TipoBusca = TTipoBusca::tbTexto;
+    // The column the query filters and sorts on now.
+    virtual int ColunaBusca() const { return ColunaBuscaLembrada; }
+    // Text typed so far (status panel 1).
+    QString TextoBusca() const { return StatusBar1->TextoPainel(1); }
+
+    // The typed search: switches to the column without changing the sort direction.
+    void BuscarPorColuna(int coluna);
+    // Re-sorts by a column from its title, back to ascending, and shows all rows (the shared column selection).
+    void SelecionarColunaBusca(int coluna);
+
+    // Handlers wired to the grid (classic names).
+    virtual void DBGridBColEnter();
+    virtual void DBGridBKeyPress(QChar& Key);
+    virtual void DBGridBDblClick() = 0;
+    virtual void DBGridBTitleClick(int coluna);
+    virtual QColor DBGridBDrawColumnCell(int linha, int coluna);
+    virtual void Timer1Timer();
+
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
+
+protected:
+    explicit TFormPesquisa(const QString& titulo, int largura);
+    // Records the search column (TFormL keeps its own, the others ColunaBuscaLembrada).
+    virtual void GuardarColunaBusca(int coluna) { ColunaBuscaLembrada = coluna; }
+    // A number column also takes letters (TFormL only).
+    virtual bool NumeroAceitaLetras() const { return false; }
+    // Esc: leave without a choice.
+    virtual void Desistir();
+    // Enter on the list.
+    virtual void Confirmar() { DBGridBDblClick(); }
+    // Reopens the query with the pattern, the grid's controls disabled meanwhile.
+    void Reabrir(const QString& padrao);
+    void Rescrever(int coluna, TOrdemBusca ordem);
+    void MostrarColunaNoStatus(int coluna);
+    void DesenharCelula(TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha, int coluna, TColumn& column,
+                        bool selecionada);
+    bool AceitaTecla(QChar c) const;
+};
+
+class TFormL : public TFormPesquisa {
+    Q_OBJECT
+public:
+    TFormL();
+
+    TQuery QueryLoc;
+    TQuery& Consulta() override { return QueryLoc; }
+
+    // Start on ColunaBuscaLembrada when shown (switched off before a list that must stay on its key column).
+    bool IniciarNaColunaLembrada = true;
+    int ColunaBusca() const override { return m_colunaBusca; }
+
+    // Switches the query to filter and sort on an expression (a column of the select list) before it is opened.
+    void BuscarPelaColunaChave(const QString& coluna);
+
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    void DBGridBDblClick() override;
+    void DBGridBTitleClick(int coluna) override;
+
+protected:
+    void GuardarColunaBusca(int coluna) override { m_colunaBusca = coluna; }
+    bool NumeroAceitaLetras() const override { return true; }
+
+private:
+    int m_colunaBusca = 0;
+};
+
+class TFormL2 : public TFormPesquisa {
+    Q_OBJECT
+public:
+    TFormL2();
+
+    QLabel* Label2;
+    TQuery QueryLoc;
+    TQuery& Consulta() override { return QueryLoc; }
+
+    // The calling screen's data source: its dataset is reopened on the chosen row, each parameter taking the
+    // value of the row's field of the same position.
+    TDataSource* FonteChamador = nullptr;
+
+    // Rows coloured by the value of a column: pairs of value and colour, up to seven, ending at the first
+    // empty value. A row matching none is black.
+    QString CampoCor;
+    bool ColorirLinhas = false;
+    bool LayoutFixo = false;
+    QStringList ValoresCor;
+    QList<QColor> CoresValor;
+    QColor ObterCorLinha(int linha) const;
+
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    void DBGridBDblClick() override;
+    QColor DBGridBDrawColumnCell(int linha, int coluna) override;
+};
+
+// The lookup data module: one query kept for the whole run, shown by TFormL4.
+class TDMLoc {
+public:
+    TQuery QueryLoc;
+    TDataSource DsLoc{&QueryLoc};
+};
+TDMLoc& DMLoc();
+
+class TFormL4 : public TFormPesquisa {
+    Q_OBJECT
+public:
+    TFormL4();
+
+    TQuery& Consulta() override { return DMLoc().QueryLoc; }
+    bool Escolhido = false;
+
+    void FormClose(TCloseAction& Action) override;
+    void DBGridBDblClick() override;
+    QColor DBGridBDrawColumnCell(int linha, int coluna) override;
+
+protected:
+    void Desistir() override;
+};
+
+class TFormLAvanc : public TFormPesquisa {
+    Q_OBJECT
+public:
+    TFormLAvanc();
+
+    TUpdateSQL UsLoc; // marks stay in memory: the cached query is never applied
+    TQuery QueryLoc;
+    TQuery& Consulta() override { return QueryLoc; }
+    bool Escolhido = false; // the twin of PesquisaEscolhida
+
+    // Toggles the current row's mark.
+    void AlternarMarca();
+
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    void DBGridBDblClick() override;
+    void DBGridBKeyPress(QChar& Key) override;
+    void DBGridBTitleClick(int coluna) override;
+
+protected:
+    void Confirmar() override;
+};
+
+} // namespace tavoren
