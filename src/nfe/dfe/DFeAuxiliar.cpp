@@ -1,0 +1,320 @@
+#include "DFeAuxiliar.h"
+
+#include "DFeDocumentos.h"
+
+namespace tavoren::dfe {
+
+namespace {
+
+// Plain letter for the Latin-1 letters 192-255; 0 for the others.
+constexpr char kLatin1Plano[64] = {
+    'A', 'A', 'A', 'A', 'A', 'A', 'A', 'C', 'E', 'E', 'E', 'E', 'I', 'I', 'I', 'I', // 192-207
+    'D', 'N', 'O', 'O', 'O', 'O', 'O', 'x', '0', 'U', 'U', 'U', 'U', 'Y', 'b', 'B', // 208-223
+    'a', 'a', 'a', 'a', 'a', 'a', 'a', 'c', 'e', 'e', 'e', 'e', 'i', 'i', 'i', 'i', // 224-239
+    'o', 'n', 'o', 'o', 'o', 'o', 'o', '/', '0', 'u', 'u', 'u', 'u', 'y', 'b', 'y', // 240-255
+};
+
+// Characters XML 1.0 can carry in content (surrogate pairs are checked by the caller).
+inline bool CaracterXMLValido(char16_t c)
+{
+    if (c < 0x20)
+        return c == 0x09 || c == 0x0A || c == 0x0D;
+    return c != 0xFFFE && c != 0xFFFF;
+}
+
+void AnexarEscapado(QString& out, QChar ch)
+{
+    switch (ch.unicode()) {
+    case '&': out += QLatin1String("&amp;"); break;
+    case '<': out += QLatin1String("&lt;"); break;
+    case '>': out += QLatin1String("&gt;"); break;
+    case '"': out += QLatin1String("&quot;"); break;
+    case '\'': out += QLatin1String("&#39;"); break;
+    default: out += ch;
+    }
+}
+
+inline int DigitoEm(const QString& s, int pos1) // 1-based; -1 when not a digit or out of range
+{
+    if (pos1 < 1 || pos1 > s.size())
+        return -1;
+    const char16_t c = s.at(pos1 - 1).unicode();
+    return (c >= '0' && c <= '9') ? c - '0' : -1;
+}
+
+int InteiroDe(const QString& s, bool* ok = nullptr)
+{
+    bool bOk = false;
+    const int v = s.toInt(&bOk);
+    if (ok)
+        *ok = bOk;
+    return bOk ? v : 0;
+}
+
+} // namespace
+
+QString SomenteDigitos(const QString& texto)
+{
+    QString out;
+    out.reserve(texto.size());
+    for (QChar c : texto)
+        if (c.unicode() >= '0' && c.unicode() <= '9')
+            out += c;
+    return out;
+}
+
+QString EscaparTextoXML(const QString& texto)
+{
+    QString out;
+    out.reserve(texto.size() + 16);
+    for (QChar c : texto)
+        AnexarEscapado(out, c);
+    return out;
+}
+
+QString TratarTextoXML(bool retirarEspacos, const QString& texto, bool retirarAcentos, bool substituirQuebrasLinha,
+                       const QString& quebraLinha)
+{
+    QString out;
+    out.reserve(texto.size() + 16);
+    const int n = texto.size();
+    for (int i = 0; i < n; ++i) {
+        QChar ch = texto.at(i);
+        char16_t u = ch.unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(texto.at(i + 1).unicode())) {
+            if (retirarAcentos) {
+                out += QLatin1Char(' ');
+            } else {
+                out += ch;
+                out += texto.at(i + 1);
+            }
+            ++i;
+            continue;
+        }
+        if (QChar::isSurrogate(u)) { // a lone half cannot be written
+            out += QLatin1Char(' ');
+            continue;
+        }
+        if (retirarAcentos) {
+            if (u >= 192 && u <= 255)
+                u = static_cast<char16_t>(kLatin1Plano[u - 192]);
+            // Only printable ASCII and line breaks survive; code 8 is not a character XML can carry.
+            if (!((u >= 32 && u <= 126) || u == '\n' || u == '\r'))
+                u = ' ';
+            ch = QChar(u);
+        } else if (!CaracterXMLValido(u)) {
+            ch = QLatin1Char(' ');
+        }
+        AnexarEscapado(out, ch);
+    }
+
+    if (retirarEspacos) {
+        QString colapsado;
+        colapsado.reserve(out.size());
+        bool anteriorBranco = false;
+        for (QChar c : out) {
+            const bool branco = c == QLatin1Char(' ');
+            if (!(branco && anteriorBranco))
+                colapsado += c;
+            anteriorBranco = branco;
+        }
+        out = std::move(colapsado);
+    }
+
+    if (substituirQuebrasLinha && !out.trimmed().isEmpty()) {
+        out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (quebraLinha != QLatin1String("\n"))
+            out.replace(QLatin1Char('\n'), quebraLinha);
+    }
+    return out.trimmed();
+}
+
+QString RestaurarTextoXML(const QString& texto)
+{
+    const int cdata = texto.indexOf(QLatin1String("<![CDATA["));
+    if (cdata >= 0) {
+        QString s = texto;
+        s.remove(cdata, 9);
+        const int fim = s.indexOf(QLatin1String("]]>"));
+        if (fim >= 0)
+            s.remove(fim, 3);
+        return s.trimmed();
+    }
+    if (!texto.contains(QLatin1Char('&')))
+        return texto.trimmed();
+
+    // One pass, so that an escaped entity ("&amp;lt;") comes back as the text it stood for, not decoded twice.
+    QString out;
+    out.reserve(texto.size());
+    const int n = texto.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = texto.at(i);
+        if (c != QLatin1Char('&')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        static const struct { QLatin1String ent; QChar ch; } kEntidades[] = {
+            {QLatin1String("&amp;"), QLatin1Char('&')},  {QLatin1String("&lt;"), QLatin1Char('<')},
+            {QLatin1String("&gt;"), QLatin1Char('>')},   {QLatin1String("&quot;"), QLatin1Char('"')},
+            {QLatin1String("&#39;"), QLatin1Char('\'')},
+        };
+        bool feito = false;
+        for (const auto& e : kEntidades) {
+            if (QStringView(texto).mid(i).startsWith(e.ent)) {
+                out += e.ch;
+                i += e.ent.size();
+                feito = true;
+                break;
+            }
+        }
+        if (feito)
+            continue;
+        if (QStringView(texto).mid(i).startsWith(QLatin1String("&#x"))) {
+            int fim = texto.indexOf(QLatin1Char(';'), i + 3);
+            const int fimDigitos = fim < 0 ? n : fim;
+            const QString hex = texto.mid(i + 3, fimDigitos - i - 3);
+            bool ok = false;
+            const uint codigo = hex.toUInt(&ok, 16);
+            // A character reference names a code point, whatever the number of its digits.
+            if (ok && !hex.isEmpty() && codigo <= 0x10FFFF && !QChar::isSurrogate(codigo)) {
+                const char32_t cp = codigo;
+                out += QString::fromUcs4(&cp, 1);
+            } else {
+                out += hex;
+            }
+            i = fim < 0 ? n : fim + 1;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out.trimmed();
+}
+
+QString FormatarComZeros(qint64 numero, int largura)
+{
+    if (largura <= 0)
+        return {};
+    const QString s = QString(largura, QLatin1Char('0')) + QString::number(numero < 0 ? -numero : numero);
+    return s.right(largura);
+}
+
+bool CalcularDigitoChave(const QString& texto, int& digito)
+{
+    const QString d = SomenteDigitos(texto);
+    digito = 0;
+    if (d.size() < 43)
+        return false;
+    static constexpr char kPesos[] = "4329876543298765432987654329876543298765432";
+    int soma = 0;
+    for (int i = 0; i < 43; ++i)
+        soma += (d.at(i).unicode() - '0') * (kPesos[i] - '0');
+    const int r = soma % 11;
+    digito = r < 2 ? 0 : 11 - r;
+    return d.size() == 43;
+}
+
+bool TextoNumerico(const QString& texto)
+{
+    if (texto.isEmpty())
+        return false;
+    for (QChar c : texto)
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+    return true;
+}
+
+bool CodigoUFValido(int codigo)
+{
+    switch (codigo) {
+    case 11: case 12: case 13: case 14: case 15: case 16: case 17:
+    case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 29:
+    case 31: case 32: case 33: case 35:
+    case 41: case 42: case 43:
+    case 50: case 51: case 52: case 53:
+    case 90: case 91:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ValidarAnoMesChave(const QString& texto)
+{
+    if (texto.size() != 4 || !TextoNumerico(texto))
+        return false;
+    const int mes = texto.mid(2, 2).toInt();
+    return mes >= 1 && mes <= 12;
+}
+
+bool CNPJValido(const QString& texto) { return ValidarCNPJ(texto); }
+bool CPFValido(const QString& texto) { return ValidarCPF(texto); }
+
+int PosicaoDesde(const QString& procurado, const QString& texto, int inicio)
+{
+    if (procurado.isEmpty())
+        return 0;
+    if (inicio < 1)
+        inicio = 1;
+    return texto.indexOf(procurado, inicio - 1) + 1;
+}
+
+QString ModeloDaChave(const QString& chave) { return SomenteDigitos(chave).mid(20, 2); }
+
+int SerieDaChave(const QString& chave)
+{
+    const QString d = SomenteDigitos(chave);
+    return InteiroDe(ModeloDaChave(d) == QLatin1String("59") ? d.mid(22, 9) : d.mid(22, 3));
+}
+
+int TipoEmissaoDaChave(const QString& chave)
+{
+    const QString d = SomenteDigitos(chave);
+    if (ModeloDaChave(d) == QLatin1String("59"))
+        return 0;
+    return qMax(DigitoEm(d, 35), 0);
+}
+
+QString DocumentoEmitenteDaChave(const QString& chave)
+{
+    const QString d = SomenteDigitos(chave);
+    const QString cpf = d.mid(9, 11);
+    const QString cnpj = d.mid(6, 14);
+    const int modelo = InteiroDe(ModeloDaChave(d));
+    const int serie = SerieDaChave(d);
+    const int tpEmis = TipoEmissaoDaChave(d);
+    switch (modelo) {
+    case 55:
+    case 65:
+        if (tpEmis == 3)
+            return DigitoEm(d, 30) == 2 ? cpf : cnpj;
+        return (serie >= 910 && serie <= 969) ? cpf : cnpj;
+    case 57:
+        return tpEmis == 3 ? cpf : cnpj;
+    case 58:
+        return (serie >= 920 && serie <= 969) ? cpf : cnpj;
+    default:
+        return cnpj;
+    }
+}
+
+bool ValidarChaveAcesso(const QString& texto)
+{
+    const QString d = SomenteDigitos(texto);
+    if (d.size() != 44)
+        return false;
+    int dv = 0;
+    if (!CalcularDigitoChave(d.left(43), dv) || dv != DigitoEm(d, 44))
+        return false;
+    if (!CodigoUFValido(d.left(2).toInt()))
+        return false;
+    if (!ValidarAnoMesChave(d.mid(2, 4)))
+        return false;
+    const QString doc = DocumentoEmitenteDaChave(d);
+    return doc.size() == 11 ? CPFValido(doc) : CNPJValido(doc);
+}
+
+} // namespace tavoren::dfe

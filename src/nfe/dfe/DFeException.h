@@ -1,0 +1,21 @@
+#pragma once
+// Exceptions of the fiscal-document layer; the NF-e and CT-e families derive their own from EVUVuDFeException.
+
+#include "VUVuException.h"
+
+namespace tavoren::dfe {
+
+class EVUVuDFeException : public EVUVuException {
+public:
+    // Messages are Unicode text here, so the converting and the non-converting constructor give the same message.
+    explicit EVUVuDFeException(const QString& msg) : EVUVuException(msg) {}
+    static EVUVuDFeException CreateSemConversao(const QString& msg) { return EVUVuDFeException(msg); }
+};
+
+// The certificate chosen for signing carries no private key.
+class EVUVuDFeExceptionNoPrivateKey : public EVUVuDFeException {
+public:
+    using EVUVuDFeException::EVUVuDFeException;
+};
+
+} // namespace tavoren::dfe

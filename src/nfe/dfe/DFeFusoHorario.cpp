@@ -1,0 +1,149 @@
+#include "DFeFusoHorario.h"
+
+#include "DFeException.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+namespace tavoren::dfe {
+
+namespace {
+
+struct EstadoFuso {
+    int codigo;
+    const char* uf;
+    const char* zona;     // IANA zone of the state's capital
+    int padraoSegundos;   // standard offset, for systems without zone data
+};
+
+// Capitals' zones carry each state's history (summer time until 2019, Acre's move to -04:00 and back).
+constexpr EstadoFuso kEstados[] = {
+    {12, "AC", "America/Rio_Branco", -5 * 3600}, {27, "AL", "America/Maceio", -3 * 3600},
+    {16, "AP", "America/Belem", -3 * 3600},      {13, "AM", "America/Manaus", -4 * 3600},
+    {29, "BA", "America/Bahia", -3 * 3600},      {23, "CE", "America/Fortaleza", -3 * 3600},
+    {53, "DF", "America/Sao_Paulo", -3 * 3600},  {32, "ES", "America/Sao_Paulo", -3 * 3600},
+    {52, "GO", "America/Sao_Paulo", -3 * 3600},  {21, "MA", "America/Fortaleza", -3 * 3600},
+    {51, "MT", "America/Cuiaba", -4 * 3600},     {50, "MS", "America/Campo_Grande", -4 * 3600},
+    {31, "MG", "America/Sao_Paulo", -3 * 3600},  {15, "PA", "America/Belem", -3 * 3600},
+    {25, "PB", "America/Fortaleza", -3 * 3600},  {41, "PR", "America/Sao_Paulo", -3 * 3600},
+    {26, "PE", "America/Recife", -3 * 3600},     {22, "PI", "America/Fortaleza", -3 * 3600},
+    {33, "RJ", "America/Sao_Paulo", -3 * 3600},  {24, "RN", "America/Fortaleza", -3 * 3600},
+    {43, "RS", "America/Sao_Paulo", -3 * 3600},  {11, "RO", "America/Porto_Velho", -4 * 3600},
+    {14, "RR", "America/Boa_Vista", -4 * 3600},  {42, "SC", "America/Sao_Paulo", -3 * 3600},
+    {35, "SP", "America/Sao_Paulo", -3 * 3600},  {28, "SE", "America/Maceio", -3 * 3600},
+    {17, "TO", "America/Araguaina", -3 * 3600},
+};
+
+const EstadoFuso& EstadoDe(int codigo)
+{
+    for (const auto& e : kEstados)
+        if (e.codigo == codigo)
+            return e;
+    return kEstados[6]; // DF: the rule of Brasília
+}
+
+const EstadoFuso& EstadoDe(const QString& uf)
+{
+    for (const auto& e : kEstados)
+        if (uf.compare(QLatin1String(e.uf), Qt::CaseInsensitive) == 0)
+            return e;
+    return kEstados[6];
+}
+
+QString TextoOffset(int segundos)
+{
+    const QChar sinal = segundos < 0 ? QLatin1Char('-') : QLatin1Char('+');
+    const int s = std::abs(segundos);
+    return sinal + QStringLiteral("%1:%2").arg(s / 3600, 2, 10, QLatin1Char('0')).arg((s % 3600) / 60, 2, 10,
+                                                                                         QLatin1Char('0'));
+}
+
+int SegundosDoTexto(const QString& t)
+{
+    const int sinal = t.startsWith(QLatin1Char('-')) ? -1 : 1;
+    return sinal * (t.mid(1, 2).toInt() * 3600 + t.mid(4, 2).toInt() * 60);
+}
+
+// Offset of a wall-clock reading of the state (not of a UTC instant).
+int OffsetEstado(const EstadoFuso& e, const QDateTime& local)
+{
+    const QTimeZone tz(QByteArray(e.zona));
+    if (!tz.isValid())
+        return e.padraoSegundos;
+    return QDateTime(local.date(), local.time(), tz).offsetFromUtc();
+}
+
+int OffsetSegundos(const EstadoFuso& e, const QDateTime& dataHora)
+{
+    const TTimeZoneConf& conf = TimeZoneConfGlobal();
+    switch (conf.ModoDeteccao) {
+    case tzDFe:
+        return OffsetEstado(e, dataHora);
+    case tzManual:
+        if (!conf.TimeZoneStr().isEmpty())
+            return SegundosDoTexto(conf.TimeZoneStr());
+        return OffsetEstado(e, dataHora);
+    case tzSistema:
+    default:
+        return QDateTime(dataHora.date(), dataHora.time(), Qt::LocalTime).offsetFromUtc();
+    }
+}
+
+QString Formatado(const QDateTime& dt) { return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
+
+} // namespace
+
+void TTimeZoneConf::setTimeZoneStr(const QString& texto)
+{
+    static const QRegularExpression kFormato(QStringLiteral("^[+-](0\\d|1[0-4]):[0-5]\\d$"));
+    const QString t = texto.trimmed();
+    if (!t.isEmpty() && !kFormato.match(t).hasMatch())
+        throw EVUVuDFeException(QStringLiteral("Fuso horário inválido: ") + texto);
+    m_timeZoneStr = t;
+}
+
+TTimeZoneConf& TimeZoneConfGlobal()
+{
+    static TTimeZoneConf conf;
+    return conf;
+}
+
+QString OffsetUTC(const QString& uf, const QDateTime& dataHora)
+{
+    return TextoOffset(OffsetSegundos(EstadoDe(uf), dataHora));
+}
+
+QString OffsetUTC(int codigoUF, const QDateTime& dataHora)
+{
+    return TextoOffset(OffsetSegundos(EstadoDe(codigoUF), dataHora));
+}
+
+QString DataHoraComFuso(const QDateTime& dataHora, int codigoUF)
+{
+    return Formatado(dataHora) + OffsetUTC(codigoUF, dataHora);
+}
+
+QString DataHoraComFuso(const QDateTime& dataHora, const QString& uf)
+{
+    return Formatado(dataHora) + OffsetUTC(uf, dataHora);
+}
+
+QDateTime DataHoraNaUF(const QDateTime& dataHora, int codigoUF)
+{
+    const TTimeZoneConf& conf = TimeZoneConfGlobal();
+    const QDateTime local(dataHora.date(), dataHora.time(), Qt::LocalTime);
+    if (conf.ModoDeteccao == tzSistema || !local.isValid())
+        return dataHora;
+    const QDateTime utc = local.toUTC();
+    int offset = 0;
+    if (conf.ModoDeteccao == tzManual && !conf.TimeZoneStr().isEmpty()) {
+        offset = SegundosDoTexto(conf.TimeZoneStr());
+    } else {
+        const QTimeZone tz(QByteArray(EstadoDe(codigoUF).zona));
+        offset = tz.isValid() ? tz.offsetFromUtc(utc) : EstadoDe(codigoUF).padraoSegundos;
+    }
+    const QDateTime naUF = utc.addSecs(offset);
+    return QDateTime(naUF.date(), naUF.time());
+}
+
+} // namespace tavoren::dfe

@@ -1,0 +1,251 @@
+#include "dfe/DFeException.h"
+#include "dfe/Gerador.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+using namespace tavoren::dfe;
+
+namespace {
+
+const QString kMaior = QStringLiteral("Tamanho maior que o máximo permitido");
+
+struct Caso {
+    const char* nome;
+    TdfeFormatoCampo tipo;
+    int min, max, occ;
+    QVariant valor;
+    QString xml;    // what is written
+    QString alerta; // the message part of the one alert, empty for none
+};
+
+QString Mensagem(const QString& linha)
+{
+    const int p = linha.indexOf(QLatin1String(") - "));
+    return p < 0 ? linha : linha.mid(p + 4).chopped(1);
+}
+
+} // namespace
+
+TEST(Gerador, FieldKindsSizesAndOccurrence)
+{
+    const QDateTime dt(QDate(2024, 3, 5), QTime(7, 8, 9, 870));
+    const QDate zero(1899, 12, 30);
+    const Caso casos[] = {
+        {"optional dec2 zero", fcDec2, 1, 15, 0, 0.0, "", ""},
+        {"required dec2 zero", fcDec2, 1, 15, 1, 0.0, "<v>0.00</v>", ""},
+        {"dec2 rounds half away", fcDec2, 1, 15, 1, 2.675, "<v>2.68</v>", ""},
+        {"dec2 negative half", fcDec2, 1, 15, 1, -0.125, "<v>-0.13</v>", ""},
+        {"dec4 from text", fcDec4, 1, 15, 1, QStringLiteral(" 1.5 "), "<v>1.5000</v>", ""},
+        {"dec10", fcDec10, 1, 15, 1, 0.1, "<v>0.1000000000</v>", ""},
+        {"dec2 13 integer digits fit", fcDec2, 1, 15, 1, 1234567890123.45, "<v>1234567890123.45</v>", ""},
+        {"dec2 14 integer digits", fcDec2, 1, 15, 1, 12345678901234.5, "<v>12345678901234.50</v>",
+         kMaior + " [12345678901234.5]"},
+        {"dec not a number is 0", fcDec2, 1, 15, 1, QStringLiteral("abc"), "<v>0.00</v>", ""},
+        {"text too long written whole", fcTexto, 1, 2, 1, QStringLiteral("abc"), "<v>abc</v>", kMaior + " [abc]"},
+        {"text trimmed", fcTexto, 1, 10, 1, QStringLiteral("  ab "), "<v>ab</v>", ""},
+        {"text shorter than min", fcTexto, 3, 10, 1, QStringLiteral("ab"), "<v>ab</v>",
+         QStringLiteral("Tamanho menor que o mínimo permitido [ab]")},
+        {"required empty min 1", fcTexto, 1, 10, 1, QString(), "<v/>", QStringLiteral("Nenhum valor informado")},
+        {"required empty min 0", fcTexto, 0, 10, 1, QString(), "<v/>", ""},
+        {"optional empty min 5", fcTexto, 5, 10, 0, QStringLiteral("  "), "", ""},
+        {"integral text kept", fcTextoIntegral, 0, 10, 1, QStringLiteral(" a "), "<v>a</v>", ""},
+        {"numeric text padded", fcTextoNumerico, 4, 10, 1, QStringLiteral("12"), "<v>0012</v>", ""},
+        {"integer padded", fcInteiro, 3, 3, 1, 7, "<v>007</v>", ""},
+        {"integer from bad text", fcInteiro, 1, 3, 1, QStringLiteral("x1"), "<v>0</v>", ""},
+        {"optional integer from bad text", fcInteiro, 1, 3, 0, QStringLiteral("x1"), "", ""},
+        {"integer beyond 32 bits", fcInteiro, 1, 12, 1, QStringLiteral("9999999999"), "<v>0</v>", ""},
+        {"integer64", fcInteiro64, 1, 12, 1, QStringLiteral("9999999999"), "<v>9999999999</v>", ""},
+        {"digits", fcDigitos, 4, 4, 1, QStringLiteral("5102"), "<v>5102</v>", ""},
+        {"digits with a letter", fcDigitos, 4, 4, 1, QStringLiteral("51A2"), "<v>51A2</v>",
+         QStringLiteral("Conteúdo inválido")},
+        {"optional digits empty", fcDigitos, 4, 4, 0, QString(), "", ""},
+        {"date", fcData, 10, 10, 1, dt, "<v>2024-03-05</v>", ""},
+        {"date-time truncates seconds", fcDataHora, 19, 19, 1, dt, "<v>2024-03-05T07:08:09</v>", ""},
+        {"optional zero date", fcData, 10, 10, 0, QDateTime(zero, QTime(10, 0)), "", ""},
+        {"optional null date", fcDataHora, 19, 19, 0, QDateTime(), "", ""},
+        {"date from day count", fcDataBarras, 10, 10, 1, 45356.5, "<v>05/03/2024</v>", ""},
+        {"compact date-time", fcDataHoraCompacta, 14, 14, 1, dt, "<v>20240305070809</v>", ""},
+        {"compact date", fcDataCompacta, 8, 8, 1, QDate(2024, 3, 5), "<v>20240305</v>", ""},
+        {"day-month-year", fcDataDMA, 8, 8, 1, QDate(2024, 3, 5), "<v>05032024</v>", ""},
+        {"time", fcHora, 8, 8, 1, dt, "<v>07:08:09</v>", ""},
+        {"compact time", fcHoraCompacta, 6, 6, 1, QTime(23, 59, 1), "<v>235901</v>", ""},
+        {"midnight is empty", fcHora, 8, 8, 0, QTime(0, 0), "", ""},
+        {"logical never empty", fcLogico, 4, 5, 0, false, "<v>false</v>", ""},
+    };
+    for (const Caso& c : casos) {
+        TGerador g;
+        g.GerarCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("v"), c.min, c.max, c.occ, c.valor,
+                     QStringLiteral("Valor"));
+        EXPECT_EQ(g.ArquivoFormatoXML, c.xml) << c.nome;
+        if (c.alerta.isEmpty()) {
+            EXPECT_TRUE(g.ListaDeAlertas.isEmpty()) << c.nome << ": " << g.ListaDeAlertas.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(g.ListaDeAlertas.size(), 1) << c.nome;
+            EXPECT_EQ(Mensagem(g.ListaDeAlertas.first()), c.alerta) << c.nome;
+        }
+    }
+}
+
+TEST(Gerador, OptionsChangeHowFieldsAreWritten)
+{
+    TGerador g;
+    g.Opcoes.SuprimirDecimais = true;
+    g.GerarCampo(fcDec2, {}, QStringLiteral("a"), 1, 15, 1, 0.0);
+    g.GerarCampo(fcDec2, {}, QStringLiteral("b"), 1, 15, 1, 5.0);
+    g.GerarCampo(fcDec2, {}, QStringLiteral("c"), 1, 15, 1, 5.5);
+    g.Opcoes.SuprimirDecimais = false;
+    g.Opcoes.DecimalChar = ',';
+    g.GerarCampo(fcDec3, {}, QStringLiteral("d"), 1, 15, 1, 1.5);
+    g.Opcoes.TagVaziaNoFormatoResumido = false;
+    g.GerarCampo(fcTexto, {}, QStringLiteral("e"), 0, 15, 1, QString(), {}, true, QStringLiteral("n=\"1\""));
+    g.GerarCampo(fcTexto, {}, QStringLiteral("f"), 0, 15, -1, QStringLiteral("never"));
+    g.Prefixo = QStringLiteral("ns:");
+    g.GerarCampo(fcTexto, {}, QStringLiteral(" g "), 0, 15, 1, QStringLiteral("x"), {}, true,
+                 QStringLiteral(" n=\"2\" "));
+    EXPECT_EQ(g.ArquivoFormatoXML, "<a>0</a><b>5</b><c>5.50</c><d>1,500</d><e n=\"1\"></e><ns:g n=\"2\">x</ns:g>");
+    EXPECT_TRUE(g.ListaDeAlertas.isEmpty());
+}
+
+TEST(Gerador, TextIsEscapedAndCleanedUnlessAlreadyXml)
+{
+    TGerador g;
+    g.Opcoes.QuebraLinha = QStringLiteral("|");
+    g.GerarCampo(fcTexto, {}, QStringLiteral("a"), 1, 60, 1, QStringLiteral("Pão  &  Cia \"<x>\"\r\n'2'"));
+    g.GerarCampo(fcTexto, {}, QStringLiteral("b"), 1, 60, 1, QStringLiteral("<![CDATA[a&b]]>"), {}, false);
+    EXPECT_EQ(g.ArquivoFormatoXML,
+              "<a>Pao &amp; Cia &quot;&lt;x&gt;&quot;|&#39;2&#39;</a><b><![CDATA[a&b]]></b>");
+    // Sizes count the text before escaping.
+    EXPECT_TRUE(g.ListaDeAlertas.isEmpty());
+}
+
+TEST(Gerador, AlertLineNamesTheOpenGroups)
+{
+    TGerador g;
+    g.GruposForaDoCaminho = QStringLiteral("|NFe xmlns|");
+    g.GerarGrupo(QStringLiteral("NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
+    g.GerarGrupo(QStringLiteral("infNFe versao=\"4.00\""));
+    g.GerarGrupo(QStringLiteral("ide"), QStringLiteral("B01"));
+    g.GerarCampo(fcInteiro, QStringLiteral("B02"), QStringLiteral("cUF"), 2, 2, 1, 99,
+                 QStringLiteral(" Código IBGE da UF "));
+    g.AdicionarAlerta(QStringLiteral("B02"), QStringLiteral("cUF"), QStringLiteral(" Código IBGE da UF "),
+                      QStringLiteral("Conteúdo inválido"));
+    g.AdicionarAlerta(QStringLiteral("B02"), QStringLiteral("cUF"), {}, QStringLiteral("  "));
+    g.GerarGrupo(QStringLiteral("/ide"));
+    g.GerarGrupo(QStringLiteral("det nItem=\"1\""));
+    g.GerarGrupo(QStringLiteral("prod"));
+    g.GerarGrupo(QStringLiteral("/prod"));
+    g.GerarGrupo(QStringLiteral("/det"));
+    g.GerarCampo(fcTexto, QStringLiteral("W01"), QStringLiteral("x"), 1, 1, 1, QString(), QStringLiteral("X"));
+    ASSERT_EQ(g.ListaDeAlertas.size(), 2);
+    EXPECT_EQ(g.ListaDeAlertas.at(0),
+              "TAG:<infNFe versao=\"4.00\"><ide> ID:B02/cUF(Código IBGE da UF) - Conteúdo inválido.");
+    // A group with attributes stays on the path after it is closed, except det.
+    EXPECT_EQ(g.ListaDeAlertas.at(1), "TAG:<infNFe versao=\"4.00\"> ID:W01/x(X) - Nenhum valor informado.");
+    EXPECT_EQ(g.ArquivoFormatoXML, "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\"><ide>"
+                                   "<cUF>99</cUF></ide><det nItem=\"1\"><prod></prod></det><x/>");
+}
+
+TEST(Gerador, IndentsByLevel)
+{
+    TGerador g;
+    g.Opcoes.IdentarXML = true;
+    g.GerarGrupo(QStringLiteral("a"));
+    g.GerarGrupo(QStringLiteral("b"));
+    g.GerarCampo(fcTexto, {}, QStringLiteral("c"), 0, 5, 1, QStringLiteral("1"));
+    g.GerarCampo(fcTexto, {}, QStringLiteral("d"), 0, 5, 1, QString(), {}, true, QStringLiteral("n=\"1\""));
+    g.GerarGrupo(QStringLiteral("/b"));
+    g.GerarGrupo(QStringLiteral("/a"));
+    EXPECT_EQ(g.ArquivoFormatoXML, "<a>\r\n   <b>\r\n      <c>1</c>\r\n      <d/>\r\n   </b>\r\n</a>\r\n");
+    EXPECT_EQ(g.Opcoes.NivelDeRecuo, 0);
+}
+
+TEST(Gerador, OnlyValidatingWritesNothingButAlertsTheSame)
+{
+    auto escrever = [](TGerador& g) {
+        g.GerarGrupo(QStringLiteral("a"), QStringLiteral("A"));
+        g.GerarCampo(fcTexto, QStringLiteral("A1"), QStringLiteral("t"), 0, 2, 1, QStringLiteral("abc"));
+        g.GerarCampo(fcDigitos, QStringLiteral("A2"), QStringLiteral("d"), 1, 2, 1, QString());
+        g.GerarCampoCNPJCPF(QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("123"), true, false);
+        g.GerarGrupo(QStringLiteral("/a"));
+    };
+    TGerador normal, validar;
+    validar.Opcoes.SomenteValidar = true;
+    normal.LayoutArquivoTXT = validar.LayoutArquivoTXT = QStringList{QStringLiteral("<A>A|T\u00A8")};
+    escrever(normal);
+    escrever(validar);
+    EXPECT_FALSE(normal.ListaDeAlertas.isEmpty());
+    EXPECT_EQ(validar.ListaDeAlertas, normal.ListaDeAlertas);
+    EXPECT_TRUE(validar.ArquivoFormatoXML.isEmpty());
+    EXPECT_TRUE(validar.ArquivoFormatoTXT.isEmpty());
+    EXPECT_TRUE(normal.ArquivoFormatoTXT.contains(QLatin1String("A|abc")));
+}
+
+TEST(Gerador, CnpjOrCpf)
+{
+    struct C {
+        const char* numero;
+        bool obrigatorio, zeros;
+        const char* xml;
+        QStringList ids; // IDs of the alerts
+    } casos[] = {
+        {"111.444.777-35", true, true, "<CPF>11144477735</CPF>", {}},
+        {"1144477735", true, true, "<CPF>01144477735</CPF>", {"E03"}},
+        {"11.222.333/0001-81", true, true, "<CNPJ>11222333000181</CNPJ>", {}},
+        {"", true, true, "<CNPJ>00000000000000</CNPJ>", {"?"}}, // equal digits: the registration rules decide
+        {"", false, true, "", {}},
+        {"112223330001", true, false, "<CNPJ>112223330001</CNPJ>", {"E02", "E02-E03"}},
+        {"11222333000181999", true, true, "<CNPJ>11222333000181</CNPJ>", {}},
+    };
+    for (const C& c : casos) {
+        TGerador g;
+        g.GerarCampoCNPJCPF(QStringLiteral("E02"), QStringLiteral("E03"), QString::fromUtf8(c.numero), c.obrigatorio,
+                            c.zeros);
+        EXPECT_EQ(g.ArquivoFormatoXML, c.xml) << c.numero;
+        QStringList ids;
+        for (const QString& l : std::as_const(g.ListaDeAlertas))
+            ids << l.section(QLatin1String("ID:"), 1).section(QLatin1Char('/'), 0, 0);
+        if (c.ids != QStringList{"?"})
+            EXPECT_EQ(ids, c.ids) << c.numero << ": " << g.ListaDeAlertas.join('\n').toStdString();
+    }
+
+    TGerador g;
+    g.GerarCampoCNPJ(QStringLiteral("C02"), QStringLiteral("11.222.333/0001-81"), 1058, true);
+    g.GerarCampoCNPJ(QStringLiteral("C02"), QStringLiteral("A1"), 2496, true);
+    EXPECT_EQ(g.ArquivoFormatoXML, "<CNPJ>11222333000181</CNPJ><CNPJ/>");
+    EXPECT_TRUE(g.ListaDeAlertas.isEmpty());
+    g.GerarCampoCNPJ(QStringLiteral("C02"), {}, 1058, true);
+    EXPECT_EQ(g.ListaDeAlertas.size(), 3); // no value, not digits, not a CNPJ
+}
+
+TEST(Gerador, DateKindsRefuseValuesThatAreNotDates)
+{
+    TGerador g;
+    EXPECT_THROW(g.GerarCampo(fcData, {}, QStringLiteral("d"), 10, 10, 1, QStringLiteral("amanhã")),
+                 EVUVuDFeException);
+}
+
+TEST(Gerador, TextFormFollowsTheLayout)
+{
+    TGerador g;
+    const QChar m(0x00A8);
+    g.LayoutArquivoTXT = QStringList{QStringLiteral("<A01>NOTA FISCAL|QTD%1").arg(m),
+                                     QStringLiteral("<B01>B|CUF%1|NATOP%1|ID%1^ID^").arg(m),
+                                     QStringLiteral("<C01>EMIT|XNOME%1").arg(m),
+                                     QStringLiteral("<E01>DEST|XNOME%1").arg(m),
+                                     QStringLiteral("<H01>H01|NITEM%1").arg(m)};
+    g.GerarGrupo(QStringLiteral("NFe"), QStringLiteral("A01"));
+    g.GerarCampo(fcInteiro, {}, QStringLiteral("qtd"), 1, 3, 1, 1);
+    g.GerarGrupo(QStringLiteral("ide"), QStringLiteral("B01"));
+    g.GerarCampo(fcInteiro, {}, QStringLiteral("cUF"), 2, 2, 1, 35);
+    g.GerarGrupo(QStringLiteral("/ide"));
+    g.GerarGrupo(QStringLiteral("emit"), QStringLiteral("C01"));
+    g.GerarCampo(fcTexto, {}, QStringLiteral("xNome"), 1, 60, 1, QStringLiteral("ACME"));
+    g.GerarGrupo(QStringLiteral("/emit"));
+    g.GerarGrupo(QStringLiteral("dest"), QStringLiteral("E01")); // a record left unfilled is dropped
+    g.GerarGrupo(QStringLiteral("/dest"));
+    g.GerarGrupo(QStringLiteral("det nItem=\"1\""), QStringLiteral("H01"));
+    g.GerarGrupo(QStringLiteral("/det"));
+    g.AjustarArquivoTXT(QStringLiteral("NFe123"));
+    EXPECT_EQ(g.ArquivoFormatoTXT, "NOTA FISCAL|1\r\nB|35||NFe123\r\nEMIt|ACME\r\nH01|1");
+}
