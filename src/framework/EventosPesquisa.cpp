@@ -6,6 +6,7 @@
 #include "FormL.h"
 #include "FormatoNumero.h"
 #include "ProvedorRespostas.h"
+#include "UnValidacoesUtil.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -691,13 +692,6 @@ QString ObterTextoFiltroVarios(QLineEdit* codigo, QLineEdit* lista, bool virgula
     if (texto.isEmpty())
         return {};
     return virgula ? QLatin1Char(',') + texto : texto;
-}
-
-QString TextoControle(const QWidget* controle)
-{
-    if (const auto* e = qobject_cast<const QLineEdit*>(controle))
-        return e->text();
-    return {};
 }
 
 void EscreverControle(QWidget* controle, const QString& texto)

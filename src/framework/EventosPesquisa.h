@@ -99,8 +99,8 @@ QVariant ConverterResultadoTexto(const QVariant& valor);
 // The code edit's text, or, when it reads "VÁRIOS", the list edit's text (prefixed with ',' when asked).
 QString ObterTextoFiltroVarios(QLineEdit* codigo, QLineEdit* lista, bool virgula);
 
-// The text of a target control (a TDBEdit's field text, an edit's text) and writing it.
-QString TextoControle(const QWidget* controle);
+// Writes a target control: a TDBEdit's field while its dataset is editing (else only the edit), an edit's text.
+// (TextoControle, UnValidacoesUtil.h, reads one.)
 void EscreverControle(QWidget* controle, const QString& texto);
 // True when a keyed lookup's result, as text, is a typed empty value (the code does not exist).
 bool ResultadoVazio(const QVariant& textos);
