@@ -1,6 +1,7 @@
 #include "UnDMComp.h"
 
 #include "EventosConsulta.h"
+#include "EventosDataSet.h"
 #include "EventosMensagem.h"
 #include "EventosSistema.h"
 #include "EventosTela.h"
@@ -212,6 +213,8 @@ TDMComp::TDMComp(TOpcoes opcoes, QObject* parent)
     QueryDepE.Name = QStringLiteral("QueryDepE");
     QuerySecE.Name = QStringLiteral("QuerySecE");
     QueryPar.Name = QStringLiteral("QueryPar");
+    DefinirQueryParceiro(&QueryPar);
+    DefinirDataSetPapel(QStringLiteral("TFormRep"), &DsRep);
     for (TQuery* q : {&QueryRep, &QueryDepE, &QuerySecE, &QueryPar})
         q->SetCachedUpdates(true);
 
@@ -262,6 +265,10 @@ TDMComp::TDMComp(TOpcoes opcoes, QObject* parent)
 
 TDMComp::~TDMComp()
 {
+    if (QueryParceiro() == &QueryPar)
+        DefinirQueryParceiro(nullptr);
+    if (DataSetPapel(QStringLiteral("TFormRep")) == &DsRep)
+        DefinirDataSetPapel(QStringLiteral("TFormRep"), nullptr);
     DataModuleDestroy();
     if (g_dmComp == this)
         g_dmComp = nullptr;

@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
+#include "EventosFormulario.h"
 #include "EventosSistema.h"
 #include "ProvedorRespostas.h"
 #include "UnBase.h"
@@ -276,6 +277,8 @@ void PrepararTela(QWidget* Form, IDadosTela* DataSource)
     }
     if (G().ativarMemoriaCodigo)
         G().ativarMemoriaCodigo();
+    else
+        AtivarMemoriaCodigo();
     if (auto* barra = Form->findChild<TBarraStatus*>(QStringLiteral("StatusBar1")))
         barra->DefinirTextoPainel(0, QString());
     else if (auto* status = Form->findChild<QStatusBar*>(QStringLiteral("StatusBar1")))

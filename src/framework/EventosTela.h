@@ -125,7 +125,8 @@ void MarcarTelaFechada(QWidget* tela);
 void DefinirAjudaAplicacao(std::function<void(int contexto)> ajuda);
 void AbrirAjuda(int contexto);
 
-// The code-memory flag of the code edits (set when a screen is shown): whoever keeps it installs the setter.
+// The code-memory flag of the code edits (set when a screen is shown): AtivarMemoriaCodigo (EventosFormulario.h)
+// unless another setter is installed; an empty function goes back to it.
 void DefinirAtivadorMemoriaCodigo(std::function<void()> ativar);
 
 // The message box and the screen captions read LoginAtual (ValoresLogin.h). Kept for code that set the login

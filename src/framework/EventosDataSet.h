@@ -1,0 +1,80 @@
+#pragma once
+// Dataset and screen helpers of the shared routine library: renumbering item lines, emptying a dataset, cleaning
+// field text before a save, the status text and code panel of a screen, the open party register screen and its
+// role dataset, unmarking the rights tree and the Ctrl-held flag. User-interface thread only.
+
+#include <QString>
+
+class QTreeWidgetItem;
+class QWidget;
+
+namespace tavoren {
+
+class TDataSet;
+class TDataSource;
+class TField;
+class TQuery;
+
+// Set while RenumerarItensDataSet rebuilds a dataset: the screens' dataset handlers (deletion guards and the like)
+// return at once while it is set. A flag, not a lock.
+inline bool RenumerandoItens = false;
+// Set by the screens' key-down handling while Ctrl is held; cleared by SoltarTeclaCtrl.
+inline bool TeclaCtrlPressionada = false;
+
+// Renumbers the item lines of an order-like dataset: when some key is smaller than the one before or some
+// sequence number differs from the line's position, the records are rebuilt ordered by key (stable) with the
+// sequence 1, 2, 3 ... Nothing happens to a closed dataset or one already in order.
+void RenumerarItensDataSet(TDataSource* Fonte, const QString& CampoSequencia, const QString& CampoChave);
+// Deletes every record, from the first, with the controls disabled meanwhile.
+void ExcluirTodosRegistros(TDataSource* Fonte);
+// A field other than "ususenha" whose Tag is 0: its text trimmed, runs of blanks collapsed to one. Needs the
+// dataset in edit or insert state; other fields are left alone.
+void AjustarEspacosCampo(TField& Campo);
+// The same cleaning on a text ("  a   b " -> "a b").
+QString AjustarEspacosTexto(const QString& Texto);
+
+// Panel 1 of the screen's "StatusBar1": "Consultando", "Alterando" or "Incluindo" by the dataset's state; panel 0
+// emptied while editing or inserting.
+void AtualizarStatusTela(TDataSource* Fonte, QWidget* Tela);
+// The screen's "PanelCodigo" (a QLabel, or a widget with a "text" property) shows " Código => " and the first
+// field as an integer in that field's display format.
+void MostrarCodigoRegistro(QWidget* Tela, TDataSet& DataSet);
+
+// ---- program-wide screen references -----------------------------------------------------------------------
+
+// A screen of which one instance exists at a time registers itself under its class name from its creation
+// (forgotten automatically when destroyed); TelaGlobal answers nullptr when none exists.
+void RegistrarTelaGlobal(const QString& Classe, QWidget* Tela);
+QWidget* TelaGlobal(const QString& Classe);
+// The role data source of a party register ("TFormRep", "TFormSup", "TFormRCA", "TFormCli", "TFormMot",
+// "TFormProm"), installed by the data module that owns it.
+void DefinirDataSetPapel(const QString& Classe, TDataSource* Fonte);
+TDataSource* DataSetPapel(const QString& Classe);
+
+// The last open of TFormForn, TFormEmp, TFormFun, TFormRep, TFormRCA, TFormCli, TFormMot, TFormSup, TFormProm.
+QWidget* ObterTelaParceiroAberta();
+// The role data source of the last open of TFormRep, TFormSup, TFormRCA, TFormCli, TFormMot, TFormProm.
+TDataSource* ObterDataSetParceiroAberto();
+// The party dataset of the connection data module ("select * from par where parcod = :0"), while it exists.
+void DefinirQueryParceiro(TQuery* Query);
+TQuery* QueryParceiro();
+// Unless the party dataset is being edited: re-opened on the code; without such a party its after-scroll
+// handler still runs once, so that the screens clear what they show of it.
+void AbrirCadastroParceiro(int Codigo);
+
+// ---- rights tree of the users screen -------------------------------------------------------------------------
+
+// A marked node is unmarked with every node below it.
+void DesmarcarNoEFilhos(QTreeWidgetItem* No);
+// Going up: true as soon as a sibling at the current level is still marked; otherwise the parent is unmarked and
+// the walk goes on from it; false at the top.
+bool DesmarcarNosPais(QTreeWidgetItem* No);
+// The users screen's current ticks written into the entry of the node and of every node below it.
+void GravarMarcasNoEFilhos(QTreeWidgetItem* No);
+
+// ---- keyboard ---------------------------------------------------------------------------------------------------
+
+// Key-up handler: the Ctrl key (Qt::Key_Control, or the classic code 17) clears TeclaCtrlPressionada.
+void SoltarTeclaCtrl(int Key);
+
+} // namespace tavoren

@@ -1,0 +1,184 @@
+#pragma once
+// Shared form routines of the older screens: the code-edit conventions (remember the code an edit was entered
+// with, blank its description edits when the code changes, put them back when it is left unchanged), Enter
+// navigation in data grids, filling controls from a dataset, re-sorting a search list by a clicked column, the
+// marks of the rights tree and small dialogs and utilities. The key filters are in EventosTeclado.h.
+// User-interface thread only.
+
+#include "UnValidacoesUtil.h"
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QListWidget;
+class QPainter;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace tavoren {
+
+class TDataSet;
+class TDataSource;
+class TField;
+class TDBGrid;
+class TQuery;
+class TColumn;
+
+// ---- code-edit conventions ------------------------------------------------------------------------------------
+
+// The remember flag: set when a screen is shown (PrepararTela) and by screens after a code was validated; the
+// next code edit entered or left takes its code as the remembered code and clears it.
+void AtivarMemoriaCodigo();
+bool MemoriaCodigoAtiva();
+// The remembered code (leading zeros removed) and the text snapshot of the description controls.
+QString CodigoMemorizado();
+void DefinirCodigoMemorizado(const QString& codigo);
+const QStringList& TextosGuardados();
+
+// How a control's text is written (edits, labels, combo boxes, memos; a data-aware edit of a record being edited
+// writes its field). Reading: TextoControle (UnValidacoesUtil.h).
+void DefinirTextoControle(QWidget* controle, const QString& texto);
+
+// OnEnter of a data-aware code edit: with the flag set, the field's text becomes the remembered code.
+void MemorizarCodigoCampo(TField& Campo);
+// OnExit of a code edit: normal colours; with the flag set, the edit's text without leading zeros becomes the
+// remembered code and the description controls' texts are recorded (blanked when the code is empty).
+void SairCampoCodigo(QWidget* Sender, const QList<QWidget*>& Descricoes = {});
+// OnChange of a code edit: a data-aware edit whose text differs from its field's stored value (both without
+// leading zeros) blanks the description controls; a plain edit blanks them on every change. Nothing happens
+// when the first description is already empty.
+void LimparDescricaoCodigoAlterado(QWidget* Codigo, const QList<QWidget*>& Descricoes);
+// 'r' records the controls' texts, 'p' puts the snapshot back and then empties it, 'l' blanks the snapshot.
+// With no remembered code the mode is always 'l'. The snapshot takes the number of controls.
+void GuardarTextosCampos(const QList<QWidget*>& Controles, QChar Modo);
+// Forgets the remembered code and focuses the field's control.
+void FocarCampo(TField& Campo);
+// OnKeyPress of a code edit: a space is swallowed and clicks the lookup button when the edit may be changed (a
+// data-aware edit: not read-only and `DataSet` in edit or insert; a plain edit: not read-only).
+void AcionarPesquisaEspaco(QWidget* Sender, QChar& Key, TDataSet* DataSet, QAbstractButton* Botao);
+// OnEnter of the party's CNPJ/CPF edit: while the party dataset of the connection data module is being edited,
+// its parcnpjcpf mask is removed; then the focus colours.
+void EntrarCampoCNPJCPF(QWidget* Sender);
+// Leaves and enters the form's active control again, so that its exit and entry handling runs.
+void RefocarControleAtivo(QWidget* Form);
+
+// ---- Enter navigation in data grids (OnKeyPress of the grid) ---------------------------------------------------
+
+// Enter on an open dataset: the next column whose field is not read-only; after the last one, an edit or insert
+// is posted, the next record chosen and the first writable column. The key is swallowed.
+void AvancarColunaGrade(TDBGrid* Grade, QChar& Key);
+// The same without the test that the column has a field.
+void AvancarColunaEditavelGrade(TDBGrid* Grade, QChar& Key);
+
+// ---- filling controls from a dataset ------------------------------------------------------------------------
+
+// Control i receives the text of field i of the current record (fields by name; one name or several), when the
+// first control is enabled; the remembered code is forgotten; the first control's OnExit runs and it is focused.
+void PreencherControlesDataSet(TDataSource* Fonte, const QList<QWidget*>& Controles, const QStringList& Campos);
+// As above, each control's OnExit runs; unless `PularEnter`, Enter goes to the last control's OnKeyPress; the
+// last control is focused when it can be, else the first.
+void PreencherValidarControlesDataSet(TDataSource* Fonte, const QList<QWidget*>& Controles, bool PularEnter,
+                                      const QStringList& Campos);
+// As the previous one without OnExit; after focusing, the focus moves on to the next control.
+void PreencherAvancarControlesDataSet(TDataSource* Fonte, const QList<QWidget*>& Controles, bool PularEnter,
+                                      const QStringList& Campos);
+// PreencherControlesConsulta (VerificacoesDataSet.h) under its other name.
+void PreencherCamposConsulta(const QString& SQL, const QVariant& Parametros, const QList<QWidget*>& Controles);
+
+// ---- search lists ---------------------------------------------------------------------------------------------
+
+// A search form: its listing query (the search forms of the program implement this).
+class IFormPesquisa {
+public:
+    virtual ~IFormPesquisa() = default;
+    virtual TQuery* QueryLoc() = 0;
+};
+
+// The search column remembered between clicks and lists: its index, whether it holds text, and the data source
+// the list was opened for.
+struct TColunaPesquisa {
+    int indice = 0;
+    QString nome;      // the column last sorted by (upper case)
+    bool texto = true;
+    TDataSource* fonteOrigem = nullptr;
+};
+TColunaPesquisa& ColunaPesquisa();
+
+// OnTitleClick of a search grid: re-sorts the form's "QueryLoc" by the column (when it has a field), shows
+// "Busca por <TITLE>:" in panel 0 of "StatusBar1", clears panel 1 and sizes it to the field's width x 14 px,
+// and remembers the column.
+void SelecionarColunaBusca(TColumn& Column, QWidget* Form);
+// Re-sorts the search query of the form by a column: see the statement rewriting below.
+void OrdenarPesquisaColuna(const QString& Coluna, QWidget* Form);
+// The statement rewriting of OrdenarPesquisaColuna on its own: a search SELECT ("... <operand> like :0 ...
+// order by ..."), the clicked column (upper case), whether it is the remembered column. The text is upper-cased.
+QString ReordenarSQLPesquisa(const QString& SQL, const QString& Coluna, bool MesmaColuna);
+// Runs the grid's OnTitleClick for the remembered column (column 0 when beyond the grid's columns), sorting it
+// ascending; with
+// `Origem`, positions the grid's dataset on the record whose first field equals Origem's first field.
+void ReaplicarOrdemPesquisa(TDBGrid* Grade, TDataSource* Origem = nullptr);
+// Where the query of the search list comes from when it is not the form's "QueryLoc" (the search data module
+// and the price list screen install this).
+void DefinirLocalizadorQueryPesquisa(std::function<TQuery*(QWidget* form)> localizador);
+
+// ---- products -------------------------------------------------------------------------------------------------
+
+// A product reference typed in a control (or field) becomes the product code: among the references of the
+// supplier's products when Fornecedor > 0, otherwise among all products. Not found: a text that is not a number
+// gives "Refência não cadastrada." (warning) and is cleared; a number is left (taken as a product code).
+void ConverterReferenciaProduto(QWidget* Controle, int Fornecedor, int Empresa);
+void ConverterReferenciaProduto(TField& Campo, int Fornecedor, int Empresa);
+
+// ---- dialogs and utilities ------------------------------------------------------------------------------------
+
+// The folder choice ("Diretórios") and the file open dialog; the choice goes into the edit (its field for a
+// data-aware edit), which is focused. Nothing changes when cancelled.
+void EscolherDiretorio(QWidget* Edit);
+void EscolherArquivo(QWidget* Edit, const QString& Filtro = {}, const QString& Titulo = {});
+// "janeiro" ... "dezembro" ("marco" without cedilla) for 1 to 12; '' otherwise.
+QString ObterNomeMes(int Mes);
+// b / a x c; 0 when a is 0.
+double CalcularProporcional(double a, double b, double c);
+// Presses the keys in order and releases them in reverse order, on the focused control.
+void SimularTeclas(const QList<int>& Teclas);
+// A text at (x, y) on the current page with the font; alignment 'c' centred, 'd' right, 'e' left (x is the
+// centre, the right edge or the left edge); style: 'b' bold, 'i' italic, 'u' underline, in any combination.
+void ImprimirTextoRave(QPainter& Pintor, const QString& Texto, const QString& Fonte, int Tamanho, QChar Alinhamento,
+                       const QString& Estilo, double x, double y);
+
+// ---- rights tree of the users screen -------------------------------------------------------------------------
+
+// One screen's rights in the users screen's list: key, position (the node's absolute index), owner login and
+// the letters alter, insert, delete ("S"/"N").
+struct TEntradaPrivilegio {
+    QString menuform;
+    int posicao = 0;
+    QString login;
+    QString priva = QStringLiteral("N"), privi = QStringLiteral("N"), prive = QStringLiteral("N");
+};
+// The users screen registers its check list ("Alterar", "Incluir", "Excluir") and rights list while open.
+void DefinirListaPrivilegios(QListWidget* ChkListUsu, std::vector<TEntradaPrivilegio>* Lista);
+QListWidget* ChkListUsuAberta(); // nullptr while the users screen is closed
+
+// A node is marked when its image index and selected index are 1 (unmarked 0); kept in the item's data.
+bool NoMarcado(const QTreeWidgetItem* No);
+void DefinirMarcaNo(QTreeWidgetItem* No, bool Marcado);
+// The node's position in a pre-order walk of its tree (0 for the first top node).
+int IndiceAbsolutoNo(const QTreeWidgetItem* No);
+
+// An unmarked node is marked with all its descendants; each marked leaf and the node itself take the check
+// list's ticks while the users screen is open.
+void MarcarNoEFilhos(QTreeWidgetItem* No);
+// Marks the parents upwards, stopping at the first one already marked.
+void MarcarNosPais(QTreeWidgetItem* No);
+// The entry with that absolute index gets the check list's three ticks.
+void GravarMarcasPrivilegioNo(int IndiceAbsoluto, QListWidget* ChkListUsu);
+
+} // namespace tavoren
