@@ -10,6 +10,7 @@
 #include "EventosString.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
+#include "FormL.h"
 #include "ProvedorRespostas.h"
 #include "UnBase.h"
 #include "UnValidacoesUtil.h"
@@ -420,6 +421,8 @@ TQuery* QueryPesquisa(QWidget* Form)
             return q;
     if (auto* f = dynamic_cast<IFormPesquisa*>(Form))
         return f->QueryLoc();
+    if (auto* f = dynamic_cast<TFormPesquisa*>(Form))
+        return &f->Consulta();
     return nullptr;
 }
 

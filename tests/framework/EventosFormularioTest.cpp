@@ -235,9 +235,9 @@ public:
     TDBGrid* DBGrid1;
 };
 
-class PesquisaTest : public tavoren::test::DbkuoTest {};
+class OrdemPesquisaTest : public tavoren::test::DbkuoTest {};
 
-TEST_F(PesquisaTest, ClickingATitleSortsTheListAndTwiceTurnsItAround)
+TEST_F(OrdemPesquisaTest, ClickingATitleSortsTheListAndTwiceTurnsItAround)
 {
     sql("insert into par (parcod, pardes) values (10, 'BETA'), (11, 'ALFA'), (12, 'GAMA')");
     auto tela = std::make_unique<TFormLista>();
