@@ -24,8 +24,9 @@ void ConferirTabela(QString (*paraTexto)(E), E (*deTexto)(bool&, const QString&)
     for (const auto& par : pares) {
         const QString codigo = QString::fromUtf16(par.codigo);
         SCOPED_TRACE(codigo.toStdString());
-        if (paraTexto)
+        if (paraTexto) {
             EXPECT_EQ(paraTexto(par.valor), codigo);
+        }
         if (!deTexto)
             continue;
         bool ok = false;

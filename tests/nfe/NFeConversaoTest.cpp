@@ -312,3 +312,113 @@ TEST(NFeConversao, DescricoesDoVeiculo)
     for (const auto& c : vins)
         EXPECT_EQ(VINToDescricao(QString::fromUtf16(c.codigo)), QString::fromUtf16(c.texto));
 }
+
+TEST(NFeConversao, ServicosESchemas)
+{
+    const struct {
+        TdfeServicoNFe servico;
+        const char16_t* chave;
+        TSchemaNFe schema;
+    } servicos[] = {{snRecepcao, u"NfeRecepcao", schNfe},
+                    {snRetRecepcao, u"NfeRetRecepcao", schconsReciNFe},
+                    {snCancelamento, u"NfeCancelamento", schcancNFe},
+                    {snInutilizacao, u"NfeInutilizacao", schInutNFe},
+                    {snConsultaProtocolo, u"NfeConsultaProtocolo", schconsSitNFe},
+                    {snStatusServico, u"NfeStatusServico", schconsStatServ},
+                    {snConsultaCadastro, u"NfeConsultaCadastro", schconsCad},
+                    {snRecepcaoEvento, u"RecepcaoEvento", schenvEvento},
+                    {snRecepcaoEventoUF, u"RecepcaoEvento", schenvEvento},
+                    {snRecepcaoEventoAN, u"RecepcaoEvento", schenvEvento},
+                    {snConsultaDest, u"NfeConsultaDest", schconsNFeDest},
+                    {snDownloadNF, u"NfeDownloadNF", schdownloadNFe},
+                    {snAutorizacao, u"NfeAutorizacao", schNfe},
+                    {snRetAutorizacao, u"NfeRetAutorizacao", schretEnviNFe},
+                    {snAdministrarCSCNFCe, u"AdministrarCSCNFCe", schadmCscNFCe},
+                    {snDistribuicaoDFe, u"NFeDistribuicaoDFe", schdistDFeInt},
+                    {snEventoEPEC, u"EventoEPEC", scheventoEPEC}};
+    for (const auto& s : servicos) {
+        SCOPED_TRACE(int(s.servico));
+        EXPECT_EQ(ServicoNFeToStr(s.servico), QString::fromUtf16(s.chave));
+        EXPECT_EQ(ServicoNFeToSchema(s.servico), s.schema);
+        bool ok = false;
+        const TdfeServicoNFe lido = StrToServicoNFe(ok, QString::fromUtf16(s.chave).toUpper());
+        EXPECT_TRUE(ok);
+        // The three event services share their key; it reads as the last of them.
+        EXPECT_EQ(lido, s.schema == schenvEvento ? snRecepcaoEventoAN : s.servico);
+    }
+    bool ok = true;
+    EXPECT_EQ(StrToServicoNFe(ok, u"URL-QRCode"_s), snRecepcao);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ServicoNFeToSchema(static_cast<TdfeServicoNFe>(17)), schErro);
+
+    EXPECT_EQ(SchemaNFeToStr(schErro), u"Erro");
+    EXPECT_EQ(SchemaNFeToStr(schNfe), u"Nfe");
+    EXPECT_EQ(SchemaNFeToStr(schdistDFeInt), u"distDFeInt");
+    EXPECT_EQ(SchemaNFeToStr(schCancConcFinanceira), u"CancConcFinanceira");
+
+    const struct {
+        TSchemaNFe schema;
+        const char16_t* evento;
+    } eventos[] = {{schEnvCCe, u"e110110"},
+                   {schcancNFe, u"e110111"},
+                   {schCancSubst, u"e110112"},
+                   {schEnvEPEC, u"e110140"},
+                   {schPedProrrog1, u"e111500"},
+                   {schPedProrrog2, u"e111501"},
+                   {schCanPedProrrog1, u"e111502"},
+                   {schCanPedProrrog2, u"e111503"},
+                   {schManifDestConfirmacao, u"e210200"},
+                   {schManifDestCiencia, u"e210210"},
+                   {schManifDestDesconhecimento, u"e210220"},
+                   {schManifDestOperNaoRealizada, u"e210240"},
+                   {schCompEntrega, u"e110130"},
+                   {schCancCompEntrega, u"e110131"},
+                   {schAtorInteressadoNFe, u"e110150"},
+                   {schInsucessoEntregaNFe, u"e110192"},
+                   {schCancInsucessoEntregaNFe, u"e110193"},
+                   {schConcFinanceira, u"e110750"},
+                   {schCancConcFinanceira, u"e110751"},
+                   {schEnvEventoCancNFe, u""},
+                   {schenvEvento, u""},
+                   {schErro, u""}};
+    for (const auto& e : eventos)
+        EXPECT_EQ(TpEventoToNomeSchema(e.schema), QString::fromUtf16(e.evento)) << int(e.schema);
+}
+
+TEST(NFeConversao, ModelosEVersoes)
+{
+    ConferirTabela<TdfeModeloDF>(ModeloDFToStr, StrToModeloDF, {{moNFe, u"55"}, {moNFCe, u"65"}}, moNFe,
+                                 {u"57", u""});
+    EXPECT_EQ(ModeloDFToPrefixo(moNFe), u"NFe");
+    EXPECT_EQ(ModeloDFToPrefixo(moNFCe), u"NFCe");
+    EXPECT_EQ(ModeloDFToPrefixo(static_cast<TdfeModeloDF>(5)), u"NFe");
+
+    const struct {
+        TdfeVersaoDF versao;
+        const char16_t* texto;
+        double numero;
+    } versoes[] = {{ve200, u"2.00", 2.0}, {ve300, u"3.00", 3.0}, {ve310, u"3.10", 3.1}, {ve400, u"4.00", 4.0}};
+    for (const auto& v : versoes) {
+        EXPECT_EQ(VersaoDFToStr(v.versao), QString::fromUtf16(v.texto));
+        EXPECT_EQ(VersaoDFToDbl(v.versao), v.numero);
+        bool ok = false;
+        EXPECT_EQ(DblToVersaoDF(ok, v.numero), v.versao);
+        EXPECT_TRUE(ok);
+    }
+    const struct {
+        double numero;
+        TdfeVersaoDF versao;
+    } faixas[] = {{1.0, ve200}, {2.99, ve200}, {3.05, ve300}, {3.099, ve300}, {3.5, ve310}, {5.0, ve400}};
+    for (const auto& f : faixas) {
+        bool ok = false;
+        EXPECT_EQ(DblToVersaoDF(ok, f.numero), f.versao) << f.numero;
+        EXPECT_TRUE(ok);
+    }
+
+    EXPECT_EQ(VersaoQrCodeToStr(veqr000), u"0");
+    EXPECT_EQ(VersaoQrCodeToStr(veqr100), u"1");
+    EXPECT_EQ(VersaoQrCodeToStr(veqr200), u"2");
+    EXPECT_EQ(VersaoQrCodeToDbl(veqr000), 0.0);
+    EXPECT_EQ(VersaoQrCodeToDbl(veqr100), 1.0);
+    EXPECT_EQ(VersaoQrCodeToDbl(veqr200), 2.0);
+}
