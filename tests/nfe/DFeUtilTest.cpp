@@ -66,9 +66,11 @@ TEST(ChaveAcesso, BadKeysAreRefused)
     uf99.replace(0, 2, QStringLiteral("99"));
     QString cnpjRuim = boa;
     cnpjRuim[19] = QLatin1Char('1');
+    QString cnpjZeros = boa;
+    cnpjZeros.replace(6, 14, QString(14, QLatin1Char('0')));
     QString digitoRuim = boa;
     digitoRuim[43] = QLatin1Char('4');
-    for (const QString& k : {comDigito(mes13), comDigito(uf99), comDigito(cnpjRuim), digitoRuim, boa.left(43),
+    for (const QString& k : {comDigito(mes13), comDigito(uf99), comDigito(cnpjRuim), comDigito(cnpjZeros), digitoRuim, boa.left(43),
                              boa + QLatin1Char('1'), QString()})
         EXPECT_FALSE(ValidarChaveAcessoDFe(k)) << k.toStdString();
 }
@@ -193,6 +195,14 @@ TEST(Validadores, CodesOfTheLayouts)
         {"RECOPI wrong last", ValidarRECOPI(QStringLiteral("12345678901234567838")), false},
         {"RECOPI 19 digits", ValidarRECOPI(QStringLiteral("1234567890123456783")), false},
         {"RECOPI 21 digits", ValidarRECOPI(QStringLiteral("123456789012345678370")), false},
+        {"CNPJ", ValidarCNPJ(QStringLiteral("11222333000181")), true},
+        {"CNPJ of zeros", ValidarCNPJ(QStringLiteral("00000000000000")), false},
+        {"CPF", ValidarCPF(QStringLiteral("11144477735")), true},
+        {"CPF of zeros", ValidarCPF(QStringLiteral("00000000000")), false},
+        {"CNPJ or CPF", ValidarCNPJouCPF(QStringLiteral("111.444.777-35")), true},
+        {"IE of SP", ValidarIE(QStringLiteral("110.042.490.114"), QStringLiteral("SP")), true},
+        {"IE of SP wrong digit", ValidarIE(QStringLiteral("110.042.490.115"), QStringLiteral("SP")), false},
+        {"IE exempt", ValidarIE(QStringLiteral("ISENTO"), QStringLiteral("MG")), true},
         {"signed", XmlEstaAssinado(QStringLiteral("<a><Signature xmlns=\"x\"/></a>")), true},
         {"not signed", XmlEstaAssinado(QStringLiteral("<a/>")), false},
     };

@@ -192,7 +192,7 @@ TEST(Gerador, CnpjOrCpf)
         {"111.444.777-35", true, true, "<CPF>11144477735</CPF>", {}},
         {"1144477735", true, true, "<CPF>01144477735</CPF>", {"E03"}},
         {"11.222.333/0001-81", true, true, "<CNPJ>11222333000181</CNPJ>", {}},
-        {"", true, true, "<CNPJ>00000000000000</CNPJ>", {"?"}}, // equal digits: the registration rules decide
+        {"", true, true, "<CNPJ>00000000000000</CNPJ>", {"E02"}}, // a required number left empty is alerted
         {"", false, true, "", {}},
         {"112223330001", true, false, "<CNPJ>112223330001</CNPJ>", {"E02", "E02-E03"}},
         {"11222333000181999", true, true, "<CNPJ>11222333000181</CNPJ>", {}},
@@ -205,8 +205,7 @@ TEST(Gerador, CnpjOrCpf)
         QStringList ids;
         for (const QString& l : std::as_const(g.ListaDeAlertas))
             ids << l.section(QLatin1String("ID:"), 1).section(QLatin1Char('/'), 0, 0);
-        if (c.ids != QStringList{"?"})
-            EXPECT_EQ(ids, c.ids) << c.numero << ": " << g.ListaDeAlertas.join('\n').toStdString();
+        EXPECT_EQ(ids, c.ids) << c.numero << ": " << g.ListaDeAlertas.join('\n').toStdString();
     }
 
     TGerador g;

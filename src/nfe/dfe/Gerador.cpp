@@ -160,12 +160,18 @@ QString AtributoXML(const QString& nome, const QString& valor)
 
 bool TGerador::Combina(const QString& lista, const QString& tag)
 {
-    if (lista.isEmpty())
-        return false;
-    const QString alvo = QLatin1Char('|') + tag;
-    for (const QString& item : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts))
-        if (alvo.startsWith(QLatin1Char('|') + item))
+    // '|' + item occurs in '|' + tag exactly when the tag begins with the item (items hold no '|').
+    const QStringView l(lista);
+    qsizetype inicio = 0;
+    while (inicio < l.size()) {
+        qsizetype fim = l.indexOf(QLatin1Char('|'), inicio);
+        if (fim < 0)
+            fim = l.size();
+        const QStringView item = l.mid(inicio, fim - inicio);
+        if (!item.isEmpty() && QStringView(tag).startsWith(item))
             return true;
+        inicio = fim + 1;
+    }
     return false;
 }
 
