@@ -9,6 +9,7 @@
 #include "PastaPrograma.h"
 #include "UnControleTransacao.h"
 #include "UnDMComp.h"
+#include "UnLogin.h"
 #include "ValoresLogin.h"
 
 #include <QApplication>
@@ -165,37 +166,6 @@ bool GerarFechamentoEstoqueDiario(int empresa, int usuario, const QDateTime& ago
 
 // ---- provisional hooks --------------------------------------------------------------------------------------------
 
-bool EfetuarLoginProvisorio()
-{
-    // Until the login screen exists, the support login enters with the password the installation was made
-    // with (the owner-only installation settings) or one handed over in the environment; the database checks it.
-    QString senha = qEnvironmentVariable("TAVOREN_SENHA_SUPORTE");
-    if (senha.isEmpty())
-        senha = IniFile(installSettingsPath()).readString(QStringLiteral("Instalacao"), QStringLiteral("SenhaSuporte"));
-    if (senha.isEmpty()) {
-        progressoPadrao(QStringLiteral("no login screen in this build; set TAVOREN_SENHA_SUPORTE (or SenhaSuporte "
-                                       "in %1) to the support login's password to enter as the support login")
-                            .arg(installSettingsPath()));
-        return false;
-    }
-    const int usuario =
-        AbrirConsultaValor(QStringLiteral("select usufunparcod from usu where usulogin = :0 and ususenha = md5(:1)"),
-                           QVariantList{QLatin1String(kLoginSuporte), senha})
-            .toInt();
-    if (usuario <= 0) {
-        MostrarMensagem(QStringLiteral("Login e/ou senha incorretos!"), tmAdvertencia);
-        return false;
-    }
-    bool ok = false;
-    int empresa = qEnvironmentVariable("TAVOREN_EMPRESA").toInt(&ok);
-    if (!ok || empresa <= 0)
-        empresa = AbrirConsultaValor(QStringLiteral("select min(empparcod) from emp")).toInt();
-    EmpresaAtual = empresa;
-    LoginAtual = QLatin1String(kLoginSuporte);
-    UsuarioAtual = usuario;
-    return true;
-}
-
 QWidget* CriarJanelaPrincipalProvisoria()
 {
     auto* janela = new QMainWindow;
@@ -273,7 +243,7 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     }
 
     // 6. The login.
-    if (!(etapas.EfetuarLogin ? etapas.EfetuarLogin() : EfetuarLoginProvisorio())) {
+    if (!(etapas.EfetuarLogin ? etapas.EfetuarLogin() : EfetuarLogin())) {
         r.estado = TResultadoInicio::LoginRecusado;
         return r;
     }

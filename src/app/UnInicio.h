@@ -71,7 +71,7 @@ bool GerarFechamentoEstoqueDiario(int empresa, int usuario, const QDateTime& ago
 // takes the default described with it.
 struct TEtapasInicio {
     // The login (sets EmpresaAtual, UsuarioAtual, LoginAtual). False: the user left it; the program ends.
-    // Default: EfetuarLoginProvisorio.
+    // Default: EfetuarLogin (UnLogin.h), the login screen.
     std::function<bool()> EfetuarLogin;
     // The long-lived data modules, created in their order as children of `dono`, which lives until the end.
     // Default: none yet.
@@ -128,11 +128,6 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes);
 int ExecutarPrograma(const TOpcoesInicio& opcoes);
 
 // ---- provisional hooks ---------------------------------------------------------------------------------------------
-
-// Until the login screen exists: logs in as the support login, and only when the environment variable
-// TAVOREN_SENHA_SUPORTE holds its password (checked by the database); the company is TAVOREN_EMPRESA or the first
-// company. Otherwise the login is refused, so no one enters unauthenticated.
-bool EfetuarLoginProvisorio();
 
 // An empty main window with the main window's caption for the login.
 QWidget* CriarJanelaPrincipalProvisoria();

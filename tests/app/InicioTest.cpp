@@ -6,10 +6,12 @@
 #include "InstallSettings.h"
 #include "ScriptedAnswers.h"
 #include "UnInicio.h"
+#include "UnLogin.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
@@ -357,34 +359,36 @@ TEST_F(InicioTest, LoginDeixadoEncerraSemGravar)
     EXPECT_EQ(inteiro("select count(*) from estfech"), 0);
 }
 
-TEST_F(InicioTest, LoginProvisorioSoComASenhaDoSuporte)
+TEST_F(InicioTest, LoginPelaTelaSoComASenhaDoSuporte)
 {
+    // No automatic entry: the login screen comes up, and only the support login's own password enters.
     ScriptedAnswers respostas;
     respostas.AceitarAvisos();
-    QTemporaryDir config;
-    const QByteArray configAntes = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    qunsetenv("TAVOREN_SENHA_SUPORTE");
+    auto entrar = [](const QString& senha) {
+        return [senha](QWidget& janela) {
+            auto& tela = dynamic_cast<TFormLogin&>(janela);
+            tela.EditUsuario->setText(QStringLiteral("tavoren"));
+            tela.EditSenha->setText(senha);
+            return int(mrOk);
+        };
+    };
+    qputenv("TAVOREN_SENHA_SUPORTE", cluster().secrets().supportPassword.toUtf8());
+    respostas.ResponderDialogo(mrCancel);
     EXPECT_EQ(IniciarPrograma(opcoes()).estado, TResultadoInicio::LoginRecusado);
+    qunsetenv("TAVOREN_SENHA_SUPORTE");
+    EXPECT_EQ(respostas.Dialogos().size(), 1);
 
-    // the installation's own settings hold the password the support login was made with
-    QDir().mkpath(config.path() + "/Tavoren");
-    IniFile(installSettingsPath()).writeString("Instalacao", "SenhaSuporte", cluster().secrets().supportPassword);
-    EXPECT_EQ(IniciarPrograma(opcoes()).estado, TResultadoInicio::Executar);
-    QFile::remove(installSettingsPath());
-    configAntes.isEmpty() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", configAntes);
-
-    qputenv("TAVOREN_SENHA_SUPORTE", "errada");
+    respostas.ResponderDialogo(entrar(QStringLiteral("errada"))).ResponderDialogo(mrCancel);
     EXPECT_EQ(IniciarPrograma(opcoes()).estado, TResultadoInicio::LoginRecusado);
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Login e/ou senha incorretos!"));
 
-    qputenv("TAVOREN_SENHA_SUPORTE", cluster().secrets().supportPassword.toUtf8());
+    respostas.ResponderDialogo(entrar(cluster().secrets().supportPassword));
     const TResultadoInicio r = IniciarPrograma(opcoes());
-    qunsetenv("TAVOREN_SENHA_SUPORTE");
     EXPECT_EQ(r.estado, TResultadoInicio::Executar);
     EXPECT_EQ(LoginAtual, QStringLiteral("tavoren"));
     EXPECT_EQ(EmpresaAtual, 1);
     EXPECT_EQ(UsuarioAtual, 2);
+    EXPECT_EQ(inteiro("select count(*) from usuonline"), 0) << "the support login is never recorded";
     EXPECT_EQ(inteiro("select count(*) from estfech where estfechempparcod = 1 and estfechcadusuparcod = 2"), 1);
 
     // The module is the program's; its menu item "Fechar" closes the main window.

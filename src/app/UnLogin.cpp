@@ -1,0 +1,284 @@
+#include "UnLogin.h"
+
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "EventosMensagem.h"
+#include "EventosSistema.h"
+#include "IPMaquina.h"
+#include "UnControleTransacao.h"
+#include "ValoresLogin.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+// First key of the advisory lock that serialises the check and insert of one user's login (the second key is
+// the user): two workstations logging in the same user at once cannot both find no row.
+constexpr int kBloqueioLogin = 0x4C4F474E; // "LOGN"
+
+// A failed attempt: its message is shown and the screen comes back.
+struct FalhaLogin : std::runtime_error {
+    explicit FalhaLogin(const QString& m) : std::runtime_error(m.toStdString()) {}
+};
+
+bool EhSuporte(const QString& login)
+{
+    return login == QLatin1String(LoginSuporte);
+}
+
+} // namespace
+
+TFormLogin::TFormLogin(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormLogin"));
+    setWindowTitle(QStringLiteral("Tavoren - Sistema Integrado de Gestão"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    auto* grade = new QGridLayout(this);
+    auto nomear = [](QWidget* w, const char* nome) {
+        w->setObjectName(QLatin1String(nome));
+        return w;
+    };
+    ComboEmp = static_cast<QComboBox*>(nomear(new QComboBox, "ComboEmp"));
+    EditUsuario = static_cast<QLineEdit*>(nomear(new QLineEdit, "EditUsuario"));
+    EditUsuario->setToolTip(QStringLiteral("Usuário:"));
+    EditUsuario->setPlaceholderText(QStringLiteral("Usuário:"));
+    EditSenha = static_cast<QLineEdit*>(nomear(new QLineEdit, "EditSenha"));
+    EditSenha->setToolTip(QStringLiteral("Senha:"));
+    EditSenha->setPlaceholderText(QStringLiteral("Senha:"));
+    EditSenha->setEchoMode(QLineEdit::Password);
+    spEntrar = static_cast<QPushButton*>(nomear(new QPushButton(QStringLiteral("Entrar")), "spEntrar"));
+    spSair = static_cast<QPushButton*>(nomear(new QPushButton(QStringLiteral("Sair")), "spSair"));
+    for (QPushButton* b : {spEntrar, spSair}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    LabelCapsLock = static_cast<QLabel*>(
+        nomear(new QLabel(QStringLiteral("A tecla CAPS LOCK está ativada. Isso pode fazer")), "LabelCapsLock"));
+    LabelCapsLock2 = static_cast<QLabel*>(
+        nomear(new QLabel(QStringLiteral("com que você digite a senha incorretamente")), "LabelCapsLock2"));
+    for (QLabel* l : {LabelCapsLock, LabelCapsLock2}) {
+        l->setStyleSheet(QStringLiteral("color: red"));
+        l->setToolTip(QStringLiteral("A tecla CAPS LOCK está ativada!"));
+        l->setVisible(false);
+    }
+    Image1 = static_cast<QToolButton*>(nomear(new QToolButton, "Image1"));
+    Image1->setText(QStringLiteral("Suporte Online"));
+    Image1->setToolTip(QStringLiteral("Suporte Online"));
+    Image1->setAutoRaise(true);
+    Image1->setFocusPolicy(Qt::NoFocus);
+
+    grade->addWidget(ComboEmp, 0, 0, 1, 2);
+    grade->addWidget(EditUsuario, 1, 0, 1, 2);
+    grade->addWidget(EditSenha, 2, 0, 1, 2);
+    grade->addWidget(spEntrar, 3, 0);
+    grade->addWidget(spSair, 3, 1);
+    grade->addWidget(LabelCapsLock, 4, 0, 1, 2);
+    grade->addWidget(LabelCapsLock2, 5, 0, 1, 2);
+    grade->addWidget(Image1, 6, 0, 1, 2);
+    setTabOrder(ComboEmp, EditUsuario);
+    setTabOrder(EditUsuario, EditSenha);
+    setTabOrder(EditSenha, spEntrar);
+    setTabOrder(spEntrar, spSair);
+
+    connect(EditUsuario, &QLineEdit::returnPressed, this, [this] { EditSenha->setFocus(Qt::TabFocusReason); });
+    connect(EditSenha, &QLineEdit::returnPressed, this, &QDialog::accept);
+    connect(spEntrar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(spSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Image1, &QToolButton::clicked, this, &TFormLogin::Image1Click);
+
+    EditUsuario->setText(LerValorRegistro(QStringLiteral("usuario")));
+    // While the screen exists, the login routine reads the user as typed here.
+    DefinirLeitorLoginTela([this]() -> std::optional<QString> { return EditUsuario->text(); });
+}
+
+TFormLogin::~TFormLogin()
+{
+    DefinirLeitorLoginTela(nullptr);
+}
+
+void TFormLogin::FormShow()
+{
+    AtualizarCapsLock();
+    ComboEmp->clear();
+    const QString sql = FixarEmpresa
+                            ? QStringLiteral("select empparcod,parfan from emp join par on parcod = empparcod "
+                                             "where empparcod = :0 order by empparcod")
+                            : QStringLiteral("select empparcod,parfan from emp      join par on parcod = empparcod "
+                                             "order by empparcod");
+    TQuery q(sql);
+    if (FixarEmpresa)
+        q.SetParams(EmpresaAtual);
+    q.Open();
+    bool ok = false;
+    int lembrada = LerValorRegistro(QStringLiteral("empresa")).toInt(&ok);
+    if (!ok)
+        lembrada = 0;
+    int indice = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int codigo = q.Fields(0).AsInteger();
+        if (codigo == lembrada)
+            indice = ComboEmp->count();
+        ComboEmp->addItem(QString::number(codigo) + QLatin1Char(' ') + q.Fields(1).AsString());
+    }
+    ComboEmp->setCurrentIndex(ComboEmp->count() > 0 ? indice : -1);
+    ComboEmp->setEnabled(!FixarEmpresa);
+    EditUsuario->setFocus(Qt::OtherFocusReason); // FormActivate
+}
+
+void TFormLogin::FormClose()
+{
+    const QString texto = ComboEmp->currentText();
+    qsizetype fim = texto.size();
+    for (QChar c : {QChar(u'-'), QChar(u' ')}) {
+        const qsizetype i = texto.indexOf(c);
+        if (i >= 0 && i < fim)
+            fim = i;
+    }
+    bool ok = false;
+    const int empresa = texto.left(fim).trimmed().toInt(&ok);
+    // No company listed: none can be chosen (the login then refuses to enter).
+    EmpresaAtual = ok ? empresa : 0;
+    if (ok)
+        GravarValorRegistro(QStringLiteral("empresa"), QString::number(empresa));
+}
+
+int TFormLogin::ShowModal()
+{
+    setResult(0);
+    FormShow();
+    const int resultado = ProvedorRespostas().ExecutarModal(*this);
+    FormClose();
+    return resultado;
+}
+
+void TFormLogin::AtualizarCapsLock()
+{
+    const bool ativo = CapsLockAtivo();
+    LabelCapsLock->setVisible(ativo);
+    LabelCapsLock2->setVisible(ativo);
+}
+
+void TFormLogin::keyReleaseEvent(QKeyEvent* event)
+{
+    QDialog::keyReleaseEvent(event);
+    AtualizarCapsLock();
+}
+
+void TFormLogin::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    EditUsuario->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TFormLogin::Image1Click()
+{
+    const QString endereco = LerValorRegistro(QStringLiteral("urlsuporte"));
+    if (!endereco.isEmpty())
+        QDesktopServices::openUrl(QUrl(endereco));
+}
+
+// ---- the login ------------------------------------------------------------------------------------------------------
+
+namespace {
+
+// One attempt with what the screen holds; throws FalhaLogin (or the database's error) when it fails.
+void TentarLogin(TFormLogin& tela)
+{
+    const QString login = tela.EditUsuario->text();
+    if (EmpresaAtual <= 0)
+        throw FalhaLogin(QStringLiteral("O usuário digitado não possui acesso à empresa selecionada!"));
+    const QVariantList usuario =
+        AbrirConsultaValor(QStringLiteral("select usuempempparcod,usufunparcod,usulogin from usu      left join usuemp "
+                                          "on usufunparcod = usuempfunparcod                          and "
+                                          "usuempempparcod = :0 where usulogin = :1       and ususenha = md5(:2)"),
+                           QVariantList{EmpresaAtual, login, tela.EditSenha->text()})
+            .toList();
+    const int empresaUsuario = usuario.value(0).toInt();
+    const int codigo = usuario.value(1).toInt();
+    const bool suporte = EhSuporte(usuario.value(2).toString());
+    if (codigo <= 0)
+        throw FalhaLogin(QStringLiteral("Login e/ou senha incorretos!"));
+    if (!suporte && empresaUsuario <= 0)
+        throw FalhaLogin(QStringLiteral("O usuário digitado não possui acesso à empresa selecionada!"));
+
+    if (!suporte) {
+        // The check and the insert of one user's login are one step between workstations (a lock of the user):
+        // two machines logging the same user in at once cannot both find no row. The question is asked after.
+        bool entrou = false;
+        QString ipOutro;
+        TControleTransacao::Executar(&tela, [&] {
+            ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(:0, :1)"), QVariantList{kBloqueioLogin, codigo});
+            const QVariantList online =
+                AbrirConsultaValor(QStringLiteral("select usuonlineempparcod,usuonlineusuparcod,usuonlineip,usuonlinedt "
+                                                  "from usuonline where usuonlineempparcod = :0 and "
+                                                  "usuonlineusuparcod =:1 "),
+                                   QVariantList{EmpresaAtual, codigo})
+                    .toList();
+            if (online.value(1).toInt() > 0) {
+                ipOutro = online.value(2).toString();
+                return;
+            }
+            ExecutarComando(QStringLiteral("insert into usuonline (usuonlineempparcod,usuonlineusuparcod,usuonlineip,"
+                                           "usuonlinedt) values (:0,:1,:2,:3) "),
+                            QVariantList{EmpresaAtual, codigo, ObterIPMaquina(), QDateTime::currentDateTime()});
+            entrou = true;
+        });
+        if (!entrou) {
+            if (MostrarMensagem(QStringLiteral("O usuário já esta logado na maquina: ") + ipOutro +
+                                    QStringLiteral(", deseja utilizar o login nesse computador?"),
+                                tmConfirmacao) != mrYes)
+                throw FalhaLogin(QStringLiteral("Por favor, utilize outro usuário!"));
+            ExecutarComando(QStringLiteral("delete from usuonline where usuonlineusuparcod = :0 "), codigo);
+            throw FalhaLogin(QStringLiteral("Por favor, realize novamente o login!"));
+        }
+    }
+    RegistrarLoginUsuario();
+}
+
+} // namespace
+
+bool EfetuarLogin()
+{
+    TFormLogin tela;
+    while (tela.ShowModal() == mrOk) {
+        try {
+            TentarLogin(tela);
+            return true;
+        } catch (const EAbort&) {
+        } catch (const std::exception& e) {
+            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        }
+    }
+    return false;
+}
+
+bool PedirCredenciais(QString& Login, QString& Senha)
+{
+    TFormLogin tela;
+    tela.FixarEmpresa = true;
+    if (tela.ShowModal() != mrOk)
+        return false;
+    Login = tela.EditUsuario->text();
+    Senha = tela.EditSenha->text();
+    return true;
+}
+
+} // namespace tavoren
