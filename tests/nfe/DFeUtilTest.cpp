@@ -70,8 +70,8 @@ TEST(ChaveAcesso, BadKeysAreRefused)
     cnpjZeros.replace(6, 14, QString(14, QLatin1Char('0')));
     QString digitoRuim = boa;
     digitoRuim[43] = QLatin1Char('4');
-    for (const QString& k : {comDigito(mes13), comDigito(uf99), comDigito(cnpjRuim), comDigito(cnpjZeros), digitoRuim, boa.left(43),
-                             boa + QLatin1Char('1'), QString()})
+    for (const QString& k : {comDigito(mes13), comDigito(uf99), comDigito(cnpjRuim), comDigito(cnpjZeros), digitoRuim,
+                             boa.left(43), boa + QLatin1Char('1'), QString()})
         EXPECT_FALSE(ValidarChaveAcessoDFe(k)) << k.toStdString();
 }
 
@@ -292,6 +292,10 @@ TEST(Util, SignatureTemplateAndReferenceUri)
     EXPECT_EQ(ExtraiURI(QStringLiteral("<inutNFe><infInut ID=\"ID35\"/></inutNFe>"), {}, QStringLiteral("ID")),
               "ID35");
     EXPECT_TRUE(ExtraiURI(QStringLiteral("<a/>")).isEmpty());
+    // A reference read from outside goes back into the template as the same attribute value.
+    const QString uri = ExtraiURI(QStringLiteral("<a Id=\"x&amp;&lt;y\"/>"));
+    EXPECT_EQ(uri, "x&<y");
+    EXPECT_TRUE(SignatureElement(uri, false).contains("<Reference URI=\"#x&amp;&lt;y\">"));
     EXPECT_THROW(ExtraiURI(QStringLiteral("<a Id=x/>")), EVUVuDFeException);
     EXPECT_THROW(ExtraiURI(QStringLiteral("<a Id=\"x")), EVUVuDFeException);
 }

@@ -3,6 +3,7 @@
 #include "DFeDocumentos.h"
 #include "DFeException.h"
 #include "DFeFusoHorario.h"
+#include "Gerador.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -147,7 +148,10 @@ QString GerarChaveAcesso(int codigoUF, const QDateTime& dataEmissao, const QStri
 
     const QDateTime naUF = DataHoraNaUF(dataEmissao, codigoUF);
     QString documento = SomenteDigitos(cnpjCpf);
-    documento = documento.size() > 14 ? documento.left(14) : QString(14 - documento.size(), QLatin1Char('0')) + documento;
+    if (documento.size() > 14)
+        documento.truncate(14);
+    else
+        documento.prepend(QString(14 - documento.size(), QLatin1Char('0')));
 
     QString chave;
     chave.reserve(44);
@@ -400,7 +404,7 @@ QString ExtrairGrupoDFe(const QString& xml, const QString& grupo, const QString&
             const int fim = xml.indexOf(fechamento, inicioConteudo);
             const QString conteudo = fim >= 0 ? xml.mid(inicioConteudo, fim - inicioConteudo).trimmed() : QString();
             if (!conteudo.isEmpty())
-                resultado = QLatin1Char('<') + grupo + QLatin1String(" xmlns=\"") + EscaparTextoXML(nameSpace) + QLatin1Char('"') +
+                resultado = QLatin1Char('<') + grupo + AtributoXML(QStringLiteral("xmlns"), nameSpace) +
                             QLatin1Char('>') + conteudo + fechamento;
         }
     }
@@ -427,8 +431,8 @@ QString SignatureElement(const QString& uri, bool addX509Data, const QString& id
     s += QLatin1String("<SignedInfo>");
     s += QLatin1String("<CanonicalizationMethod Algorithm=\"") + c14n + QLatin1String("\" />");
     s += QLatin1String("<SignatureMethod Algorithm=\"") + QLatin1String(metodo) + QLatin1String("\" />");
-    s += QLatin1String("<Reference URI=\"") + (uri.isEmpty() ? QString() : QLatin1Char('#') + uri) +
-         QLatin1String("\">");
+    const QString referencia = uri.isEmpty() ? QString() : QLatin1Char('#') + EscaparTextoXML(uri);
+    s += QLatin1String("<Reference URI=\"") + referencia + QLatin1String("\">");
     s += QLatin1String("<Transforms>");
     s += QLatin1String("<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\" />");
     s += QLatin1String("<Transform Algorithm=\"") + c14n + QLatin1String("\" />");
@@ -464,7 +468,8 @@ QString ExtraiURI(const QString& xml, const QString& docElement, const QString& 
     const int a2 = xml.indexOf(QLatin1Char('"'), a1 + 1);
     if (a2 < 0)
         throw EVUVuDFeException(QStringLiteral("Não encontrei inicio do URI: aspas final"));
-    return xml.mid(a1 + 1, a2 - a1 - 1);
+    // The attribute's value, not its escaped form: SignatureElement escapes it again.
+    return RestaurarTextoXML(xml.mid(a1 + 1, a2 - a1 - 1));
 }
 
 // ---- municipalities ------------------------------------------------------------------------------------------

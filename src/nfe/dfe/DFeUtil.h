@@ -74,12 +74,12 @@ QString ExtrairGrupoDFe(const QString& xml, const QString& grupo, const QString&
 
 enum TSSLDgst : quint8 { dgstSHA1, dgstSHA256, dgstSHA512 };
 
-// Enveloped XML-DSig template with empty values for the signing layer. `idSignature` and `idSignatureValue` are
-// attribute texts (" Id=\"...\"") put inside the opening tags.
+// Enveloped XML-DSig template with empty values for the signing layer; `uri` is escaped. `idSignature` and
+// `idSignatureValue` are attribute texts the program builds (" Id=\"...\""), put inside the opening tags as given.
 QString SignatureElement(const QString& uri, bool addX509Data, const QString& idSignature = {},
                          TSSLDgst digest = dgstSHA1, const QString& idSignatureValue = {});
 // Value of the reference attribute (`idAttr`, default "Id") of `docElement` (or of the first element that has
-// one). Raises EVUVuDFeException when its quotes are missing.
+// one), with its entities decoded. Raises EVUVuDFeException when its quotes are missing.
 QString ExtraiURI(const QString& xml, const QString& docElement = {}, const QString& idAttr = {});
 
 // ---- municipalities -----------------------------------------------------------------------------------------
