@@ -2,7 +2,9 @@
 
 #include "DataSet.h"
 #include "EventosConsulta.h"
+#include "ControlesDados.h"
 #include "EventosMensagem.h"
+#include "EventosPesquisa.h"
 #include "FormatoNumero.h"
 #include "UnControleTransacao.h"
 
@@ -35,35 +37,6 @@ bool CampoFaltando(const TField& f)
         return f.AsString().isEmpty();
     default:
         return f.IsNull();
-    }
-}
-
-bool VarianteVazia(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull())
-        return true;
-    switch (v.typeId()) {
-    case QMetaType::QString:
-        return v.toString().isEmpty();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return v.toDouble() == 0.0;
-    case QMetaType::QDate: {
-        const QDate d = v.toDate();
-        return d == QDate(1500, 1, 1) || d == QDate(1899, 12, 30);
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime d = v.toDateTime();
-        return d.time() == QTime(0, 0) && (d.date() == QDate(1500, 1, 1) || d.date() == QDate(1899, 12, 30));
-    }
-    default:
-        return false;
     }
 }
 
@@ -242,6 +215,20 @@ bool ExcluirComConfirmacao(TDataSource& DataSource, const QString& NomeRegistro,
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return false;
     }
+}
+
+bool ValidarCodigoExistente(QWidget* ControleAtivo, const TSQLConsultaCodigo& SQLConsulta)
+{
+    auto* edit = qobject_cast<TDBEdit*>(ControleAtivo);
+    if (!edit || !SQLConsulta)
+        return true;
+    const QString sql = SQLConsulta(1);
+    if (sql.isEmpty() || edit->text().isEmpty())
+        return true;
+    if (ExisteRegistro(sql, edit->text()))
+        return true;
+    const QString nome = edit->Field() ? edit->Field()->DisplayName() : edit->objectName();
+    throw std::runtime_error(QStringLiteral("Código \"%1\" inexistente!").arg(nome).toStdString());
 }
 
 void PreencherControlesConsulta(const QString& SQL, const QVariant& Parametros, const QList<QWidget*>& Controles)

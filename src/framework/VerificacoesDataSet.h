@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QTabWidget;
@@ -53,6 +54,13 @@ bool ExcluirRegistroSQL(TDataSource& DataSource, const QString& SQLExclusao, con
 bool ConfirmarExcluirRegistro(TDataSource& DataSource, const QString& NomeRegistro, const QString& OQue);
 // The same question and deletion; an error of the deletion is shown as a warning with its message and gives false.
 bool ExcluirComConfirmacao(TDataSource& DataSource, const QString& NomeRegistro, const QString& OQue);
+
+// The lookup builder's SQL callback: kind 1 gives the SELECT by code (":0" the typed code), kind 2 the listing.
+using TSQLConsultaCodigo = std::function<QString(int Tipo)>;
+// Before a save: when the active control is a data-aware edit (TDBEdit) with a non-empty text and the callback's
+// SELECT by code (kind 1, non-empty) finds no row for that text, throws std::runtime_error
+// "Código \"<field's display name>\" inexistente!". Otherwise true.
+bool ValidarCodigoExistente(QWidget* ControleAtivo, const TSQLConsultaCodigo& SQLConsulta);
 
 // Fills `Controles` from the first row of `SQL`: column i goes to control i as text ('' for an empty value); a
 // one-column result fills the first control. When the parameter (or any element of a QVariantList of them) is

@@ -1,3 +1,4 @@
+#include "ControlesDados.h"
 #include "DbkuoTest.h"
 #include "EventosConsulta.h"
 #include "ScriptedAnswers.h"
@@ -362,6 +363,48 @@ TEST_F(ControleTransacaoTest, QueryAbertaNoBancoDoControle)
         FAIL();
     } catch (const pg::PgError& e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Erro na abertura da tabela"))) << qPrintable(e.message());
+    }
+}
+
+TEST_F(ControleTransacaoTest, CodigoDigitadoInexistente)
+{
+    sql("insert into mestre values (1, 'UM')");
+    TDataSet tabela{TFieldDef("cod").DataType(TFieldType::ftInteger).DisplayLabel("Mestre")};
+    TDataSource ds(&tabela);
+    tabela.Open();
+    TDBEdit edit;
+    edit.SetDataSource(&ds);
+    edit.SetDataField(QStringLiteral("cod"));
+    QLineEdit simples;
+    const TSQLConsultaCodigo porCodigo = [](int tipo) {
+        return tipo == 1 ? QStringLiteral("select id from mestre where id = :0") : QStringLiteral("select id from mestre");
+    };
+    const TSQLConsultaCodigo semSQL = [](int) { return QString(); };
+
+    struct Caso {
+        QWidget* controle;
+        const char* texto;
+        TSQLConsultaCodigo sql;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {&edit, "1", porCodigo, true},   {&edit, "", porCodigo, true},   {&edit, "2", semSQL, true},
+        {&edit, "2", nullptr, true},     {&simples, "2", porCodigo, true}, {nullptr, "", porCodigo, true},
+        {&edit, "2", porCodigo, false},
+    };
+    for (const Caso& c : casos) {
+        edit.setText(QString::fromUtf8(c.texto));
+        simples.setText(QString::fromUtf8(c.texto));
+        if (c.aceito) {
+            EXPECT_TRUE(ValidarCodigoExistente(c.controle, c.sql)) << c.texto;
+        } else {
+            try {
+                ValidarCodigoExistente(c.controle, c.sql);
+                ADD_FAILURE() << c.texto;
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), "Código \"Mestre\" inexistente!");
+            }
+        }
     }
 }
 
