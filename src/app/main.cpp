@@ -1,4 +1,5 @@
 #include "UnInicio.h"
+#include "UnPrincipal.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tavoren"));
     QApplication::setOrganizationName(QStringLiteral("Tavoren"));
 
+    tavoren::InstalarJanelaPrincipal();
     tavoren::TOpcoesInicio opcoes;
     opcoes.argumentos = QApplication::arguments();
     return tavoren::ExecutarPrograma(opcoes);

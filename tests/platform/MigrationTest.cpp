@@ -60,7 +60,7 @@ TEST_F(Migration, ALaterMigrationUpgradesInPlaceAndFunctionsAreReapplied)
     opt.progress = [&](const QString& s) { steps << s; };
     MigrationReport r = migrateDatabase(db(), opt);
     EXPECT_EQ(r.applied, QStringList{"9001_later.sql"});
-    EXPECT_EQ(r.functionFiles, 1);
+    EXPECT_EQ(r.functionFiles, QDir(root + "/functions").entryList({"*.sql"}, QDir::Files).size()); // ours too
     EXPECT_TRUE(steps.contains("9001_later.sql"));
     EXPECT_EQ(db().exec("select pardes || parnovo from par where parcod = 77").text(0, 0), "KEEP ME5");
 

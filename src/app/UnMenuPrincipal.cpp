@@ -1,0 +1,313 @@
+#include "UnMenuPrincipal.h"
+
+#include "Database.h"
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "EventosExportacao.h"
+#include "EventosMensagem.h"
+#include "EventosTexto.h"
+#include "PastaPrograma.h"
+#include "UnDMComp.h"
+#include "UnDespacho.h"
+#include "UnTelas.h"
+#include "ValoresLogin.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+const TItemMenuPrincipal kItensMenuPrincipal[] = {
+#include "MenuPrincipalItens.inc"
+};
+
+TMenuPrincipal*& Atual()
+{
+    static TMenuPrincipal* atual = nullptr;
+    return atual;
+}
+
+// Starts a program of the program's folder with an argument vector; a missing one fails silently.
+void IniciarPrograma(const QString& arquivo, const QStringList& argumentos)
+{
+    QProcess::startDetached(QDir(PastaPrograma()).filePath(arquivo), argumentos, PastaPrograma());
+}
+
+QStringList UsuarioSenhaBanco()
+{
+    const pg::ConnectionParams& p = dbkuo().Params();
+    return {p.user, p.password};
+}
+
+} // namespace
+
+TMenuPrincipal* MainMenu1()
+{
+    return Atual();
+}
+
+TMenuPrincipal::TMenuPrincipal(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("MainMenu1"));
+    for (const TItemMenuPrincipal& item : kItensMenuPrincipal) {
+        const QString nome = QString::fromLatin1(item.nome);
+        auto* acao = new QAction(QString::fromUtf8(item.legenda), this);
+        acao->setObjectName(nome);
+        m_itens.insert(nome, acao);
+        m_definicoes.insert(nome, &item);
+        if (item.acao == TAcaoMenu::Tela || item.acao == TAcaoMenu::Especial)
+            connect(acao, &QAction::triggered, this, [this, &item] { ExecutarItem(item); });
+    }
+    m_itens.value(QStringLiteral("fechar"))->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    // Reached only through the dispatcher.
+    m_itens.value(QStringLiteral("tribinv1"))->setVisible(false);
+    Atual() = this;
+    DefinirExecutorItemMenu([this](const QString& nome) { return Executar(nome); });
+}
+
+TMenuPrincipal::~TMenuPrincipal()
+{
+    if (Atual() == this) {
+        Atual() = nullptr;
+        DefinirExecutorItemMenu({});
+    }
+}
+
+bool TMenuPrincipal::Executar(const QString& nome)
+{
+    const TItemMenuPrincipal* item = m_definicoes.value(nome);
+    if (!item)
+        return false;
+    if (item->acao == TAcaoMenu::Tela || item->acao == TAcaoMenu::Especial)
+        ExecutarItem(*item);
+    return true;
+}
+
+QMenuBar* TMenuPrincipal::CriarBarraMenu(QWidget* pai) const
+{
+    auto* barra = new QMenuBar(pai);
+    barra->setObjectName(QStringLiteral("MainMenu1"));
+    QHash<QString, QMenu*> menus;
+    for (const TItemMenuPrincipal& item : kItensMenuPrincipal) {
+        const QString nome = QString::fromLatin1(item.nome);
+        QAction* acao = m_itens.value(nome);
+        if (item.acao == TAcaoMenu::Grupo) {
+            QMenu* menu = barra->addMenu(acao->text());
+            menu->setObjectName(nome);
+            menus.insert(nome, menu);
+        } else if (item.acao == TAcaoMenu::Submenu) {
+            QMenu* pai2 = menus.value(QString::fromLatin1(item.pai));
+            QMenu* menu = pai2->addMenu(acao->text());
+            menu->setObjectName(nome);
+            menus.insert(nome, menu);
+        } else {
+            menus.value(QString::fromLatin1(item.pai))->addAction(acao);
+        }
+    }
+    return barra;
+}
+
+bool TMenuPrincipal::ContagemEstoqueAberta(TPortao portao)
+{
+    if (portao == TPortao::Nenhum)
+        return false;
+    const QString sql = portao == TPortao::QualquerContagem
+                            ? QStringLiteral("select inv_id from inventario where inv_sta='AB' and inv_empparcod =:0 "
+                                             "  limit 1")
+                            : QStringLiteral("select inv_id from inventario where inv_parcial ='N' and inv_sta='AB' "
+                                             "and inv_empparcod =:0  limit 1");
+    if (!ExisteRegistro(sql, EmpresaAtual))
+        return false;
+    MostrarMensagem(QString::fromUtf8(kMensagemContagemAberta),
+                    portao == TPortao::Aviso ? tmAdvertencia : tmInformacao);
+    return true;
+}
+
+void TMenuPrincipal::ExecutarItem(const TItemMenuPrincipal& item)
+{
+    const QString nome = QString::fromLatin1(item.nome);
+    if (item.acao == TAcaoMenu::Especial) {
+        if (nome == QLatin1String("fechar"))
+            Sair1Click();
+        else if (nome == QLatin1String("vencardiv"))
+            vencardivClick();
+        else if (nome == QLatin1String("venfatfat"))
+            venfatfatClick();
+        else if (nome == QLatin1String("relwsync"))
+            relwsyncClick();
+        else if (nome == QLatin1String("tribinv1"))
+            tribinv1Click();
+        else
+            ProgramaClick(nome);
+        return;
+    }
+    if (nome == QLatin1String("venfatimprnf")) {
+        venfatimprnfClick();
+        return;
+    }
+    if (ContagemEstoqueAberta(item.portao))
+        return;
+    const QString classe = QString::fromLatin1(item.classe);
+    QVariantMap modo;
+    if (*item.tipo)
+        modo.insert(QStringLiteral("Tipo"), QString::fromLatin1(item.tipo));
+    if (item.flag >= 0)
+        modo.insert(QStringLiteral("Flag"), item.flag);
+    if (modo.isEmpty())
+        AbrirTela(classe);
+    else
+        AbrirTelaModo(classe, modo);
+}
+
+void TMenuPrincipal::Sair1Click()
+{
+    if (DMComp())
+        DMComp()->Sair1Click();
+}
+
+void TMenuPrincipal::vencardivClick()
+{
+    const QString mapeia =
+        AbrirConsultaValor(QStringLiteral("select confmappv from conf where confempparcod =:0"), EmpresaAtual).toString();
+    AbrirTela(mapeia == QLatin1String("S") ? QStringLiteral("TFormDivCar") : QStringLiteral("TFormDivPV"));
+}
+
+void TMenuPrincipal::venfatfatClick()
+{
+    if (ContagemEstoqueAberta(TPortao::Completa))
+        return;
+    if (TelaAberta(QStringLiteral("TFormPV")) || TelaAberta(QStringLiteral("TFormPVAprov"))
+        || TelaAberta(QStringLiteral("TFormPVvarejo"))) {
+        MostrarMensagem(QString::fromUtf8(kMensagemTelaPedidoAberta), tmInformacao);
+        return;
+    }
+    AbrirTela(QStringLiteral("TFormFat"));
+}
+
+void TMenuPrincipal::venfatimprnfClick()
+{
+    AbrirTelaModo(QStringLiteral("TFormImprNF"), {{QStringLiteral("Tipo"), QStringLiteral("I")}});
+}
+
+void TMenuPrincipal::relwsyncClick()
+{
+    const QString porta =
+        AbrirConsultaValor(QStringLiteral("select confwebporta from conf where confempparcod=:0"), EmpresaAtual)
+            .toString()
+            .trimmed();
+    if (ServidorConexao.isEmpty()) {
+        // Without a server name the address would have no host.
+        MostrarMensagem(QStringLiteral("Servidor da conexão não informado."), tmAdvertencia);
+        return;
+    }
+    QString endereco = ServidorConexao;
+    if (!porta.isEmpty())
+        endereco += u':' + porta;
+    endereco += QStringLiteral("/tavoren/");
+    QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + endereco));
+}
+
+void TMenuPrincipal::ProgramaClick(const QString& item)
+{
+    if (item == QLatin1String("venfatimprbolLaser")) {
+        IniciarPrograma(ArquivoAplicativo(item), {QString::number(UsuarioAtual), QString::number(EmpresaAtual)});
+    } else if (item == QLatin1String("contexport")) {
+        const QString arquivo =
+            AbrirConsultaValor(QStringLiteral("select confexeexport from conf where confempparcod=:0"), EmpresaAtual)
+                .toString()
+                .trimmed();
+        if (!arquivo.isEmpty())
+            IniciarPrograma(arquivo, UsuarioSenhaBanco());
+    } else {
+        // contMovimentacao, venexportazerolt, fincpsispag
+        IniciarPrograma(ArquivoAplicativo(item), UsuarioSenhaBanco());
+    }
+}
+
+void TMenuPrincipal::tribinv1Click()
+{
+    GerarPlanilhaTributacao(ObterPastaDesktop() + QStringLiteral("/TributacaoInv.txt"));
+}
+
+// ---- the tax-group worksheet --------------------------------------------------------------------------------------
+
+void GerarPlanilhaTributacao(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("Não foi possível gravar " + arquivo.toStdString());
+    QByteArray saida;
+    const auto L = [](const QString& t, int n) { return AlinharTexto(t, n, u'e', true); };
+    const auto C = [](const QString& t, int n) { return AlinharTexto(t, n, u'c', true); };
+    const QString traco133 = QString(133, u'-');
+
+    TQuery emp(QStringLiteral("Select pardes,parierg,parcnpjcpf from par where parcod = :0"));
+    emp.Open(EmpresaAtual);
+    QString cnpj = ExtrairDigitos(emp[ "parcnpjcpf"].AsString());
+    if (cnpj.size() == 14)
+        cnpj = cnpj.mid(0, 2) + u'.' + cnpj.mid(2, 3) + u'.' + cnpj.mid(5, 3) + u'/' + cnpj.mid(8, 4) + u'-'
+               + cnpj.mid(12, 2);
+
+    int pagina = 1, linhas = 0;
+    auto escrever = [&](const QString& linha) {
+        saida += linha.toLatin1();
+        saida += "\r\n";
+        ++linhas;
+    };
+    auto cabecalho = [&] {
+        escrever(QString(135, u'-'));
+        escrever(u'|' + C(QStringLiteral("T R I B U T A C A O    D O S    P R O D U T O S"), 133) + u'|');
+        escrever(QStringLiteral("| ") + L(emp["pardes"].AsString(), 132) + u'|');
+        escrever(QStringLiteral("| ") + L(QStringLiteral("INSCRICAO ESTADUAL : ") + emp["parierg"].AsString(), 51)
+                 + L(QStringLiteral("C.N.P.J. ") + cnpj, 81) + u'|');
+        escrever(QStringLiteral("| ") + L(QStringLiteral("Folha : ") + QStringLiteral("%1").arg(pagina, 6, 10, QChar(u'0')), 49)
+                 + QString(83, u' ') + u'|');
+        escrever(u'|' + traco133 + u'|');
+        escrever(u'|' + C(QStringLiteral("PRODUTO"), 91) + u'|' + C(QStringLiteral("GRUPO TRIB. Estadual"), 20) + u'|'
+                 + C(QStringLiteral("GRUPO TRIB. Interes."), 20) + u'|');
+        escrever(u'|' + traco133 + u'|');
+    };
+    // A full page gets its closing line, a form feed and the header of the next page.
+    auto linha = [&](const QString& texto) {
+        if (linhas > 79) {
+            saida += traco133.toLatin1();
+            saida += "\r\n\f";
+            linhas = 0;
+            ++pagina;
+            cabecalho();
+        }
+        escrever(texto);
+    };
+
+    saida += QByteArray("\x1bx\0\x1bP\x0f\x1b" "0", 7);
+    cabecalho();
+    TQuery pro(QStringLiteral("select estprocod,prodes as  descricao from vw_produto where ssegcod=prossegcod and "
+                              "estempparcod = :0 and ((estgtcode is null) or (estgtcode = 0) or (estgtcodi is null) "
+                              "or (estgtcodi = 0)) order by estprocod"));
+    pro.Open(EmpresaAtual);
+    for (; !pro.Eof(); pro.Next()) {
+        linha(QStringLiteral("| ") + L(pro["estprocod"].AsString() + u'-' + pro["descricao"].AsString(), 90) + u'|'
+              + QString(20, u' ') + u'|' + QString(20, u' ') + u'|');
+        linha(u'|' + traco133 + u'|');
+    }
+    TQuery gt(QStringLiteral("select gtcod,gtdes from gt order by gtdes"));
+    gt.Open();
+    linha(u'|' + traco133 + u'|');
+    linha(u'|' + C(QStringLiteral("Grupos de Tributacao"), 133) + u'|');
+    for (; !gt.Eof(); gt.Next())
+        linha(u'|' + L(gt["gtcod"].AsString(), 10) + L(gt["gtdes"].AsString(), 123) + u'|');
+    linha(QString(135, u'-'));
+    saida += '\f';
+    f.write(saida);
+}
+
+} // namespace tavoren

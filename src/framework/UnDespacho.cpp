@@ -1,0 +1,272 @@
+#include "UnDespacho.h"
+
+#include "CatalogoTelas.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "EventosConsulta.h"
+#include "IniFile.h"
+#include "OdbcIni.h"
+#include "PastaPrograma.h"
+#include "UnTelas.h"
+#include "ValoresLogin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+enum class TTipoEntrada {
+    ItemMenu,          // a handler of the menu bar
+    Tela,              // a screen class through the opener
+    Programa,          // a sibling program started every time
+    ProgramaUnico,     // a sibling program started only when not running
+};
+
+struct TEntrada {
+    TTipoEntrada tipo;
+    QString alvo; // the menu item, the screen class or the program's key
+};
+
+// Main list: menu handlers (key, item).
+const char* const kItensMenu[][2] = {
+#include "DespachoItensMenu.inc"
+};
+
+// Main list: sibling programs.
+const char* const kProgramas[] = {"formsped", "formrobonfe", "formservidorsefaz", "formspedpiscofins",
+                                  "formdoce", "formcomodequip", "formcomodcontrato"};
+const char* const kProgramasUnicos[] = {"formpro", "nfe40", "mdfe", "lancvale", "quelbo", "nfse40",
+                                        "nfsex", "nfce40", "sicredi", "sicoob"};
+// The bank and tool list, each started only when not running.
+const char* const kProgramasBancos[] = {"banrisul", "bradesco", "brasil", "itau", "safra", "caixa", "santander",
+                                        "brb", "exportarpdv", "conciliacaobancaria", "mapacegoconsolidado", "cte",
+                                        "fluxocaixa", "atualizatavoren", "negociacaodoc", "exportardexion",
+                                        "contpag", "contrec", "reguacob", "posicaoestoque", "fatagrupado",
+                                        "proenderecamento"};
+
+// The robot keys name one program.
+QString ProgramaDaChave(const QString& chave)
+{
+    return chave == QLatin1String("formservidorsefaz") ? QStringLiteral("formrobonfe") : chave;
+}
+
+const QHash<QString, TEntrada>& ListaPrincipal()
+{
+    static const QHash<QString, TEntrada> lista = [] {
+        QHash<QString, TEntrada> h;
+        for (const auto& par : kItensMenu)
+            h.insert(QString::fromLatin1(par[0]), {TTipoEntrada::ItemMenu, QString::fromLatin1(par[1])});
+        for (std::size_t i = 0; i < kQuantidadeCatalogoTelas; ++i)
+            if (kCatalogoTelas[i].lista == TListaChave::Principal)
+                h.insert(QString::fromUtf8(kCatalogoTelas[i].chave),
+                         {TTipoEntrada::Tela, QString::fromUtf8(kCatalogoTelas[i].classe)});
+        for (const char* p : kProgramas)
+            h.insert(QString::fromLatin1(p), {TTipoEntrada::Programa, ProgramaDaChave(QString::fromLatin1(p))});
+        for (const char* p : kProgramasUnicos)
+            h.insert(QString::fromLatin1(p), {TTipoEntrada::ProgramaUnico, QString::fromLatin1(p)});
+        return h;
+    }();
+    return lista;
+}
+
+const QHash<QString, QString>& TelasDaLista(TListaChave lista)
+{
+    static QHash<QString, QString> mapas[4];
+    QHash<QString, QString>& m = mapas[int(lista)];
+    if (m.isEmpty())
+        for (std::size_t i = 0; i < kQuantidadeCatalogoTelas; ++i)
+            if (kCatalogoTelas[i].lista == lista)
+                m.insert(QString::fromUtf8(kCatalogoTelas[i].chave), QString::fromUtf8(kCatalogoTelas[i].classe));
+    return m;
+}
+
+std::function<bool(const QString&)>& ExecutorItemMenu()
+{
+    static std::function<bool(const QString&)> executor;
+    return executor;
+}
+
+void IniciarProgramaUnico(const QString& chave)
+{
+    const QString exe = ArquivoAplicativo(chave);
+    if (!VerificarProcessoExecucao(exe))
+        ExecutarAplicativoExterno(exe, QString());
+}
+
+} // namespace
+
+void DefinirExecutorItemMenu(std::function<bool(const QString&)> executor)
+{
+    ExecutorItemMenu() = std::move(executor);
+}
+
+bool ExecutarItemMenu(const QString& item)
+{
+    if (!ExecutorItemMenu())
+        throw std::logic_error("Menu principal não instalado.");
+    return ExecutorItemMenu()(item);
+}
+
+bool AbrirMenuForm(const QString& chaveInformada)
+{
+    const QString chave = chaveInformada.toLower();
+    const auto it = ListaPrincipal().constFind(chave);
+    if (it != ListaPrincipal().cend()) {
+        switch (it->tipo) {
+        case TTipoEntrada::ItemMenu:
+            ExecutarItemMenu(it->alvo);
+            break;
+        case TTipoEntrada::Tela:
+            AbrirTela(it->alvo);
+            break;
+        case TTipoEntrada::Programa:
+            ExecutarAplicativoExterno(ArquivoAplicativo(it->alvo), QString());
+            break;
+        case TTipoEntrada::ProgramaUnico:
+            IniciarProgramaUnico(it->alvo);
+            break;
+        }
+        return true;
+    }
+    for (const char* p : kProgramasBancos)
+        if (chave == QLatin1String(p)) {
+            IniciarProgramaUnico(chave);
+            return true;
+        }
+    if (AbrirMenuFormComplementar(chave) || AbrirMenuFormComplementar2(chave))
+        return true;
+    return AbrirRelatorioPersonalizado(chave);
+}
+
+bool AbrirMenuFormComplementar(const QString& chave)
+{
+    const QString classe = TelasDaLista(TListaChave::Complementar).value(chave.toLower());
+    if (classe.isEmpty())
+        return false;
+    AbrirTela(classe);
+    return true;
+}
+
+bool AbrirMenuFormComplementar2(const QString& chaveInformada)
+{
+    const QString chave = chaveInformada.toLower();
+    if (chave == QLatin1String("formtransestoque"))
+        return ExecutarItemMenu(QStringLiteral("transfernciaentreFiliais1")), true;
+    if (chave == QLatin1String("formmetarcadistri")) {
+        AbrirAdministracaoMetas(1, 11, true, QString());
+        return true;
+    }
+    if (chave == QLatin1String("formmetaemprca")) {
+        AbrirAdministracaoMetas(3, 1, false, QStringLiteral(" and empparcod  = ") + QString::number(EmpresaAtual));
+        return true;
+    }
+    if (chave == QLatin1String("formmetarcacat")) {
+        AbrirAdministracaoMetas(1, 6, true, QString());
+        return true;
+    }
+    const QString classe = TelasDaLista(TListaChave::Complementar2).value(chave);
+    if (classe.isEmpty())
+        return false;
+    AbrirTela(classe);
+    return true;
+}
+
+void AbrirAdministracaoMetas(int tipoGrupo, int tipoItem, bool mostrarGrupo, const QString& filtro)
+{
+    AbrirTelaModo(QStringLiteral("TFormMeta"), {{QStringLiteral("TipoGrupo"), tipoGrupo},
+                                                {QStringLiteral("TipoItem"), tipoItem},
+                                                {QStringLiteral("MostrarGrupo"), mostrarGrupo},
+                                                {QStringLiteral("Filtro"), filtro}});
+}
+
+bool AbrirRelatorioPersonalizado(const QString& chave)
+{
+    TQuery q(QStringLiteral("select relatoriocod,relatoriodes from relatorio join menurel on "
+                            "menurelatoriocod = relatoriocod and menuform = :0"));
+    q.Open(chave);
+    const int codigo = q.FieldByName(QStringLiteral("relatoriocod")).AsInteger();
+    if (codigo <= 0)
+        return false;
+    // The definition file is named by the key: a key that could leave the current folder is refused.
+    if (chave.contains(u'/') || chave.contains(u'\\') || chave.startsWith(u'.'))
+        throw std::runtime_error("Nome de relatório inválido: " + chave.toStdString());
+    const QString descricao = q.FieldByName(QStringLiteral("relatoriodes")).AsString();
+    const QString arquivo = QDir::current().filePath(chave + QStringLiteral(".xml"));
+    const QVariant xml = AbrirConsultaValor(QStringLiteral("select relatorioxml from relatorio where relatoriocod = :0"),
+                                            codigo);
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("Não foi possível gravar " + arquivo.toStdString());
+    f.write(xml.toString().toUtf8());
+    f.close();
+
+    QWidget* tela = CriarTelaClasse(QStringLiteral("TFormFiltroJasperArquivo"));
+    tela->setProperty("ArquivoDefinicao", arquivo);
+    tela->setWindowTitle(descricao);
+    tela->show();
+    RegistrarTelaAberta(ListaTelasAbertas(), tela);
+    return true;
+}
+
+// ---- sibling programs ----------------------------------------------------------------------------------------------
+
+TDadosConexao ObterDadosConexao()
+{
+    const std::optional<DataSource> fonte = findDataSource(dbkuo().AliasName);
+    TDadosConexao d;
+    if (fonte) {
+        d.banco = fonte->database;
+        d.servidor = fonte->servername;
+        d.usuario = fonte->username;
+        d.senha = fonte->password;
+        bool ok = false;
+        const int porta = fonte->port.toInt(&ok);
+        d.porta = ok ? porta : 5432;
+    }
+    if (d.banco.isEmpty())
+        throw std::runtime_error("Não foi encontrado informações da Base de Dados no ODBC.");
+    if (d.servidor.isEmpty())
+        throw std::runtime_error("Não foi encontrado informações do IP do Banco de dados no ODBC.");
+    if (d.usuario.isEmpty())
+        throw std::runtime_error("Não foi encontrado informações do Usuário do Banco de Dados no ODBC.");
+    if (d.senha.isEmpty())
+        throw std::runtime_error("Não foi encontrado informações da Senha do Banco de Dados no ODBC.");
+    return d;
+}
+
+QString ArquivoAplicativo(const QString& chave)
+{
+    const QString ini = ArquivoPastaPrograma(QStringLiteral("programas.ini"));
+    if (QFile::exists(ini)) {
+        const QString nome = IniFile(ini).readString(QStringLiteral("Programas"), chave, QString()).trimmed();
+        if (!nome.isEmpty())
+            return nome;
+    }
+    return chave;
+}
+
+QStringList ParametrosAplicativoExterno(const TDadosConexao& d, const QString& extra)
+{
+    QStringList p{d.servidor, QString::number(d.porta), d.usuario, d.senha, d.banco,
+                  QString::number(EmpresaAtual), QString::number(UsuarioAtual), LoginAtual};
+    if (!extra.isEmpty())
+        p << extra;
+    return p;
+}
+
+qint64 ExecutarAplicativoExterno(const QString& executavel, const QString& extra)
+{
+    const QStringList parametros = ParametrosAplicativoExterno(ObterDadosConexao(), extra);
+    qint64 pid = 0;
+    if (!QProcess::startDetached(QDir(PastaPrograma()).filePath(executavel), parametros, PastaPrograma(), &pid))
+        return 0;
+    return pid;
+}
+
+} // namespace tavoren

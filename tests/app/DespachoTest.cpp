@@ -1,0 +1,215 @@
+// The screen opener, the open-screen list and the dispatcher's key lists.
+
+#include "JanelaTest.h"
+#include "UnDespacho.h"
+#include "UnMenuArvore.h"
+
+#include <QFile>
+#include <QThread>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace tavoren::test {
+namespace {
+
+using DespachoTest = JanelaTest;
+
+TEST_F(DespachoTest, KeysOpenTheirScreenOnceInAnyLetterCase)
+{
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("FORMCLI")));
+    QWidget* cli = TelaAberta(QStringLiteral("TFormCli"));
+    ASSERT_NE(cli, nullptr);
+    EXPECT_EQ(cli->objectName(), "FormCli");
+    EXPECT_TRUE(cli->isVisible());
+
+    // Again, and through another key of the same screen: brought to the front, no second instance.
+    cli->showMinimized();
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formcli")));
+    EXPECT_EQ(TelaAberta(QStringLiteral("TFormCli")), cli);
+    EXPECT_FALSE(cli->isMinimized());
+
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formgc")));
+    QWidget* grupo = TelaAberta(QStringLiteral("TFormGrupo_Conta"));
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formgrupo_princ")));
+    EXPECT_EQ(TelaAberta(QStringLiteral("TFormGrupo_Conta")), grupo);
+    EXPECT_EQ(telasAbertas(), 2);
+
+    // A screen not built yet shows its own caption.
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formcte")));
+    EXPECT_EQ(TelaAberta(QStringLiteral("TFormCTe"))->windowTitle(), "Conhecimento de Transporte");
+    // Both additional key maps.
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formpp")));
+    EXPECT_NE(TelaAberta(QStringLiteral("TFormPlpg")), nullptr);
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formtransppedido")));
+    EXPECT_EQ(TelaAberta(QStringLiteral("TFormTranspPedido"))->windowTitle(), "Transporte de Pedidos");
+}
+
+TEST_F(DespachoTest, UnknownKeyIsNotHandledAndThePanelSaysSo)
+{
+    EXPECT_FALSE(AbrirMenuForm(QStringLiteral("formquenaoexiste")));
+
+    sql("insert into menu values (900, 'Grupo', 900, '', '', 'S', 'N'), "
+        "(901, 'Rotina perdida', 900, '77', 'formquenaoexiste', 'S', 'N')");
+    MontarMenuArvore(LoginAtual, nullptr, QString());
+    respostas.Responder(mrOk);
+    EXPECT_FALSE(AbrirRotinaMenu(QStringLiteral("Rotina perdida"), QStringLiteral("77")));
+    EXPECT_EQ(respostas.Ultima().mensagem, "Tela não encontrada: formquenaoexiste");
+    EXPECT_EQ(respostas.Ultima().tipo, tmInformacao);
+    EXPECT_EQ(inteiro("select count(*) from hist_acesso"), 0);
+}
+
+TEST_F(DespachoTest, ReopenedScreenKeepsOneEntryAndClosedScreensDoNotCount)
+{
+    QWidget* a = AbrirTela(QStringLiteral("TFormBan"));
+    a->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TelaAberta(QStringLiteral("TFormBan")), nullptr);
+    EXPECT_EQ(telasAbertas(), 0);
+    EXPECT_TRUE(FecharTelasAbertas(ListaTelasAbertas()));
+
+    QWidget* b = AbrirTela(QStringLiteral("TFormBan"));
+    int entradas = 0;
+    for (TipoForm* e = ListaTelasAbertas(); e; e = e->proximo)
+        ++entradas;
+    EXPECT_EQ(entradas, 1);
+    EXPECT_EQ(ListaTelasAbertas()->form, b);
+    EXPECT_TRUE(ListaTelasAbertas()->aberta);
+}
+
+TEST_F(DespachoTest, GoalsScreenKeepsTheModeItWasOpenedIn)
+{
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formmetarcadistri")));
+    QWidget* meta = TelaAberta(QStringLiteral("TFormMeta"));
+    ASSERT_NE(meta, nullptr);
+    EXPECT_EQ(meta->property("TipoGrupo").toInt(), 1);
+    EXPECT_EQ(meta->property("TipoItem").toInt(), 11);
+    EXPECT_TRUE(meta->property("MostrarGrupo").toBool());
+
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formmetaemprca")));
+    EXPECT_EQ(TelaAberta(QStringLiteral("TFormMeta")), meta);
+    EXPECT_EQ(meta->property("TipoItem").toInt(), 11);
+}
+
+TEST_F(DespachoTest, UserDefinedReportOpensItsFilterScreenOnTheStoredDefinition)
+{
+    QTemporaryDir cwd;
+    const QString anterior = QDir::currentPath();
+    QDir::setCurrent(cwd.path());
+    sql("insert into relatorio values (5, 'Vendas por Rota', '<relatorio/>')");
+    sql("insert into menurel values (1, 'Vendas por Rota', 0, '501', 'relvendasrota', 'S', 'N', 5)");
+    sql("insert into menurel values (2, 'Sem relatorio', 0, '502', 'relsem', 'S', 'N', null)");
+
+    EXPECT_TRUE(AbrirMenuForm(QStringLiteral("relvendasrota")));
+    EXPECT_FALSE(AbrirMenuForm(QStringLiteral("relsem")));
+    QDir::setCurrent(anterior);
+
+    QFile xml(cwd.filePath(QStringLiteral("relvendasrota.xml")));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_EQ(xml.readAll(), "<relatorio/>");
+    ASSERT_NE(ListaTelasAbertas(), nullptr);
+    QWidget* filtro = ListaTelasAbertas()->form;
+    EXPECT_EQ(filtro->property("ClasseTela").toString(), "TFormFiltroJasperArquivo");
+    EXPECT_EQ(filtro->windowTitle(), "Vendas por Rota");
+    EXPECT_EQ(filtro->property("ArquivoDefinicao").toString(), xml.fileName());
+}
+
+// ---- sibling programs -----------------------------------------------------------------------------------------------
+
+class ProgramasTest : public JanelaTest {
+protected:
+    void SetUp() override
+    {
+        JanelaTest::SetUp();
+        m_odbc = qgetenv("ODBCINI");
+        QFile ini(pasta() + QStringLiteral("/odbc.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Tavoren]\nServername=db.local\nPort=5433\nDatabase=tavoren\nUsername=prog\nPassword=s e\n");
+        ini.close();
+        qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
+        dbkuo().AliasName = QStringLiteral("Tavoren");
+        LoginAtual = QStringLiteral("maria");
+    }
+    void TearDown() override
+    {
+        // Stop the stand-ins this test started: the processes whose program lies in its folder.
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile cmd(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+            if (pid.toLongLong() > 0 && cmd.open(QIODevice::ReadOnly) && cmd.readAll().startsWith(QFile::encodeName(pasta())))
+                ::kill(pid_t(pid.toLongLong()), SIGTERM);
+        }
+        qputenv("ODBCINI", m_odbc);
+        JanelaTest::TearDown();
+    }
+    // A stand-in program of the program's folder that writes its arguments, one per line, then waits.
+    void programa(const QString& nome)
+    {
+        QFile f(pasta() + u'/' + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/bash\nfor a in \"$@\"; do echo \"[$a]\"; done >> \"$0.args\"\nexec -a \"$0\" sleep 60\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QStringList chamadas(const QString& nome)
+    {
+        QFile f(pasta() + u'/' + nome + QStringLiteral(".args"));
+        for (int i = 0; i < 200 && !f.exists(); ++i)
+            QThread::msleep(20);
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+private:
+    QByteArray m_odbc;
+};
+
+TEST_F(ProgramasTest, ArgumentsCarryTheConnectionAndLoginInOrder)
+{
+    const TDadosConexao d = ObterDadosConexao();
+    EXPECT_EQ(ParametrosAplicativoExterno(d, QString()),
+              (QStringList{"db.local", "5433", "prog", "s e", "tavoren", "1", "2", "maria"}));
+    EXPECT_EQ(ParametrosAplicativoExterno(d, QStringLiteral("X")).last(), "X");
+
+    programa(QStringLiteral("formsped"));
+    EXPECT_GT(ExecutarAplicativoExterno(QStringLiteral("formsped"), QString()), 0);
+    EXPECT_EQ(chamadas(QStringLiteral("formsped")),
+              (QStringList{"[db.local]", "[5433]", "[prog]", "[s e]", "[tavoren]", "[1]", "[2]", "[maria]"}));
+    // A missing program fails silently.
+    EXPECT_EQ(ExecutarAplicativoExterno(QStringLiteral("naoexiste"), QString()), 0);
+}
+
+TEST_F(ProgramasTest, MissingConnectionDataIsReported)
+{
+    QFile ini(pasta() + QStringLiteral("/odbc.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[Tavoren]\nServername=db.local\nDatabase=tavoren\nUsername=prog\n");
+    ini.close();
+    try {
+        ObterDadosConexao();
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Não foi encontrado informações da Senha do Banco de Dados no ODBC.");
+    }
+}
+
+TEST_F(ProgramasTest, RunningProgramIsFoundAndNotStartedTwice)
+{
+    programa(QStringLiteral("nfe40"));
+    programa(QStringLiteral("formsped"));
+    EXPECT_FALSE(VerificarProcessoExecucao(QStringLiteral("nfe40")));
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("nfe40")));
+    ASSERT_FALSE(chamadas(QStringLiteral("nfe40")).isEmpty());
+    EXPECT_TRUE(VerificarProcessoExecucao(QStringLiteral("NFE40")));
+    EXPECT_TRUE(VerificarProcessoExecucao(pasta() + QStringLiteral("/nfe40")));
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("nfe40")));
+    EXPECT_EQ(chamadas(QStringLiteral("nfe40")).size(), 8); // one start
+
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formsped")));
+    ASSERT_FALSE(chamadas(QStringLiteral("formsped")).isEmpty());
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formsped")));
+    for (int i = 0; i < 200 && chamadas(QStringLiteral("formsped")).size() < 16; ++i)
+        QThread::msleep(20);
+    EXPECT_EQ(chamadas(QStringLiteral("formsped")).size(), 16); // two starts
+}
+
+} // namespace
+} // namespace tavoren::test

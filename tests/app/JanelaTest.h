@@ -1,0 +1,69 @@
+#pragma once
+// Fixture of the main window, menus and dispatcher tests: a connected TDMComp on a fresh database, the support
+// login of company 1, the menu bar's items, a private program folder, scripted message boxes, and every screen
+// left open by a test closed and forgotten afterwards.
+
+#include "AppTest.h"
+#include "ScriptedAnswers.h"
+#include "UnMenuPrincipal.h"
+#include "UnTelas.h"
+#include "ValoresLogin.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace tavoren::test {
+
+class JanelaTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        m_home = qgetenv("TAVOREN_HOME");
+        qputenv("TAVOREN_HOME", QFile::encodeName(pasta()));
+        criarDMComp();
+        EmpresaAtual = 1;
+        UsuarioAtual = 2;
+        LoginAtual = QStringLiteral("tavoren");
+        m_menu = std::make_unique<TMenuPrincipal>();
+        // The rights table comes with the users' part; the tests need its columns only.
+        sql("create table if not exists priv (privusulogin varchar(15), privmenuform varchar(60), "
+            "priva char(1), privi char(1), prive char(1))");
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->property("ClasseTela").isValid() || w->objectName() == QLatin1String("FormPrincipal"))
+                delete w;
+        LimparTelasAbertas(ListaTelasAbertas());
+        m_menu.reset();
+        qputenv("TAVOREN_HOME", m_home);
+        AppTest::TearDown();
+    }
+
+    // A user with rights to the keys given.
+    void usuario(const char* login, int parcod, const QStringList& chaves)
+    {
+        sql(QStringLiteral("insert into par (parcod, pardes) values (%1, '%2')").arg(parcod).arg(login).toUtf8().constData());
+        sql(QStringLiteral("insert into usu (usulogin, usufunparcod) values ('%1', %2)").arg(login).arg(parcod)
+                .toUtf8().constData());
+        for (const QString& c : chaves)
+            sql(QStringLiteral("insert into priv values ('%1', '%2', 'S', 'S', 'S')").arg(login, c).toUtf8().constData());
+    }
+
+    int telasAbertas() const
+    {
+        int n = 0;
+        for (TipoForm* e = ListaTelasAbertas(); e; e = e->proximo)
+            n += e->aberta ? 1 : 0;
+        return n;
+    }
+
+    ScriptedAnswers respostas;
+
+private:
+    QByteArray m_home;
+    std::unique_ptr<TMenuPrincipal> m_menu;
+};
+
+} // namespace tavoren::test

@@ -1,0 +1,201 @@
+// The main window: menu bar or menu panel, the close refusal, the login and message checks, the information
+// panels, the recent screens, and a picture of the window for the documentation.
+
+#include "JanelaTest.h"
+#include "UnDespacho.h"
+#include "UnPrincipal.h"
+#include "EventosConsulta.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTimer>
+#include <QMenuBar>
+#include <QTreeWidget>
+
+namespace tavoren::test {
+namespace {
+
+class PrincipalTest : public JanelaTest {
+protected:
+    void SetUp() override
+    {
+        JanelaTest::SetUp();
+        TFormPrincipal::DefinirTermino([this] { ++terminou; });
+    }
+    void TearDown() override
+    {
+        TFormPrincipal::DefinirTermino({});
+        JanelaTest::TearDown();
+    }
+    TFormPrincipal* janela()
+    {
+        auto* j = new TFormPrincipal;
+        j->show();
+        return j;
+    }
+    int terminou = 0;
+};
+
+TEST_F(PrincipalTest, ConfigurationChoosesMenuBarOrMenuPanel)
+{
+    for (const char* valor : {"0", "1", "2"}) {
+        sql(QStringLiteral("update conf set confmenu = %1").arg(QLatin1String(valor)).toUtf8().constData());
+        TFormPrincipal* j = janela();
+        const bool arvore = QLatin1String(valor) == QLatin1String("1");
+        EXPECT_EQ(j->PanelMenu->isVisible(), arvore) << valor;
+        EXPECT_EQ(j->BarraMenu != nullptr, !arvore) << valor;
+        if (!arvore)
+            EXPECT_EQ(j->BarraMenu->actions().size(), 14);
+        EXPECT_EQ(j->windowTitle(), "Tavoren - Sistema Integrado de Gestão  -  [TAVOREN]");
+        delete j;
+    }
+}
+
+TEST_F(PrincipalTest, WindowRefusesToCloseWhileAScreenIsOpen)
+{
+    TFormPrincipal* j = janela();
+    sql("insert into usuonline values (1, 2, '10.0.0.1', now())");
+    AbrirTela(QStringLiteral("TFormBan"));
+    AbrirTela(QStringLiteral("TFormPais"));
+
+    // Each attempt asks one open screen to close and keeps the window.
+    EXPECT_FALSE(j->close());
+    EXPECT_EQ(telasAbertas(), 1);
+    EXPECT_FALSE(j->close());
+    EXPECT_EQ(telasAbertas(), 0);
+    EXPECT_EQ(terminou, 0);
+    EXPECT_EQ(inteiro("select count(*) from usuonline"), 1);
+
+    EXPECT_TRUE(j->close());
+    EXPECT_EQ(terminou, 1);
+    EXPECT_EQ(inteiro("select count(*) from usuonline"), 0);
+    delete j;
+}
+
+TEST_F(PrincipalTest, LoginCheckEndsTheProgramWhenTheLoginRowIsGone)
+{
+    usuario("joao", 50, {});
+    UsuarioAtual = 50;
+    LoginAtual = QStringLiteral("joao");
+    sql("insert into usuonline values (1, 50, '10.0.0.7', now())");
+    TFormPrincipal::DefinirLeitorIP([] { return QStringLiteral("10.0.0.7"); });
+    TFormPrincipal* j = janela();
+    EXPECT_EQ(j->TimerLogin->interval(), 30000);
+    EXPECT_TRUE(j->TimerLogin->isActive());
+    j->TimerLoginTimer();
+    EXPECT_EQ(terminou, 0);
+
+    sql("delete from usuonline");
+    respostas.Responder(mrOk);
+    j->TimerLoginTimer();
+    EXPECT_EQ(respostas.Ultima().mensagem, "O usuário foi desconectado do banco de dados!");
+    EXPECT_EQ(terminou, 1);
+
+    // The support login is never disconnected.
+    LoginAtual = QStringLiteral("tavoren");
+    j->TimerLoginTimer();
+    EXPECT_EQ(terminou, 1);
+    TFormPrincipal::DefinirLeitorIP({});
+    delete j;
+}
+
+TEST_F(PrincipalTest, UnreadMessagesAreCounted)
+{
+    TFormPrincipal* j = janela();
+    EXPECT_EQ(j->LabelMensagens->text(), "Não há mensagens novas pra você.");
+    sql("insert into mens_para values (1, 2, null, null), (1, 2, null, null), (2, 2, now(), null), (3, 2, null, now())");
+    j->TimerCorreioTimer();
+    EXPECT_EQ(j->LabelMensagens->text(), "Há 1 nova mensagem pra você.");
+    EXPECT_TRUE(j->LabelMensagens->font().bold());
+    sql("insert into mens_para values (4, 2, null, null), (5, 2, null, null)");
+    j->TimerCorreioTimer();
+    EXPECT_EQ(j->LabelMensagens->text(), "Há 3 novas mensagens pra você.");
+    delete j;
+}
+
+TEST_F(PrincipalTest, PanelsFollowRightsAndCounts)
+{
+    sql("insert into est (estempparcod, estprocod, estqtde, estqtdemin) values (1, 1, 1, 5), (1, 2, 9, 5)");
+    sql("insert into cx (cxcod, cxdes) values (1, 'CAIXA BALCAO')");
+    TFormPrincipal* j = janela();
+    // The support login sees every panel with a positive count.
+    EXPECT_TRUE(j->PainelInformacao(QStringLiteral("Panel_estoque_min"))->isVisible());
+    EXPECT_EQ(j->findChild<QLabel*>(QStringLiteral("Panel_estoque_min_texto"))->text(),
+              "Existe(m) 1 produto(s) com estoque abaixo do estoque mínimo.");
+    EXPECT_TRUE(j->PainelInformacao(QStringLiteral("PanelCx"))->isVisible());
+    EXPECT_TRUE(j->MemoCx->toPlainText().startsWith("1 caixa(s) nunca foi(ram) fechado(s).\n\nCAIXA BALCAO"));
+    EXPECT_FALSE(j->PainelInformacao(QStringLiteral("Panel_faturar_caregamento"))->isVisible());
+    const int comPaineis = j->AlturaInformacoes();
+    EXPECT_EQ(comPaineis, 60 + 60 + (1 * 16 + 64 + 35));
+
+    // Without the rights the panels go and give their height back.
+    usuario("joao", 50, {"formnf"});
+    UsuarioAtual = 50;
+    LoginAtual = QStringLiteral("joao");
+    sql("insert into usuonline values (1, 50, '10.0.0.9', now())");
+    sql("update est set estqtde = 10");
+    j->AtualizarInformacoes();
+    EXPECT_FALSE(j->PainelInformacao(QStringLiteral("Panel_estoque_min"))->isVisible());
+    EXPECT_FALSE(j->PainelInformacao(QStringLiteral("PanelCx"))->isVisible());
+    EXPECT_EQ(j->AlturaInformacoes(), 60);
+    delete j;
+}
+
+TEST_F(PrincipalTest, ShortcutBoxAndRecentScreens)
+{
+    sql("update conf set confmenu = 1");
+    TFormPrincipal* j = janela();
+    ASSERT_GT(j->TreeMenu->topLevelItemCount(), 0);
+
+    respostas.Responder(mrOk);
+    j->EditAtalho->setText(QStringLiteral("9999"));
+    j->EditAtalhoEnter();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Não foi possível encontrar a rotina 9999");
+
+    const QString atalho = valor("select menuatalho from menu where menuform = 'formforn'");
+    j->EditAtalho->setText(atalho);
+    j->EditAtalhoEnter();
+    EXPECT_NE(TelaAberta(QStringLiteral("TFormForn")), nullptr);
+    EXPECT_TRUE(j->EditAtalho->text().isEmpty());
+    EXPECT_EQ(valor("select ha_menuform from hist_acesso where ha_usuparcod = 2"), "formforn");
+    auto* recente = j->findChild<QLabel*>(QStringLiteral("label_formforn"));
+    ASSERT_NE(recente, nullptr);
+    EXPECT_EQ(recente->text(), atalho + "-COMPRAS => FORNECEDORES");
+
+    // The count box limits the list.
+    for (const char* k : {"formcesta", "formagrup", "frmsugcad", "formfam"})
+        sql(QStringLiteral("insert into hist_acesso select 2, menuform, now() from menu where menuform = '%1'")
+                .arg(QLatin1String(k)).toUtf8().constData());
+    j->EditLimRotinas->setText(QStringLiteral("3"));
+    j->LiberarPaineisHistorico();
+    j->MontarHistoricoAcesso();
+    EXPECT_EQ(j->Panel_hist_acesso->widget()->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^panel_")),
+                                                                   Qt::FindDirectChildrenOnly).size(), 3);
+    AbrirTela(QStringLiteral("TFormForn"))->close();
+    delete j;
+}
+
+// A picture of the main window in menu-panel mode (saved where TAVOREN_CAPTURA names, for the documentation).
+TEST_F(PrincipalTest, WindowRendersWithItsAreas)
+{
+    sql("update conf set confmenu = 1");
+    sql("insert into est (estempparcod, estprocod, estqtde, estqtdemin) values (1, 1, 1, 5)");
+    sql("insert into cx (cxcod, cxdes) values (1, 'CAIXA BALCAO')");
+    sql("insert into hist_acesso select 2, menuform, now() - (menucod || ' seconds')::interval from menu "
+        "where menuform in ('formforn', 'formcli', 'formcesta')");
+    TFormPrincipal* j = janela();
+    j->resize(1280, 800);
+    j->TreeMenu->expandItem(j->TreeMenu->topLevelItem(0));
+    QApplication::processEvents();
+    const QPixmap foto = j->grab();
+    EXPECT_FALSE(foto.isNull());
+    const QString destino = qEnvironmentVariable("TAVOREN_CAPTURA");
+    if (!destino.isEmpty())
+        EXPECT_TRUE(foto.save(destino, "PNG"));
+    delete j;
+}
+
+} // namespace
+} // namespace tavoren::test
