@@ -10,7 +10,9 @@
 #include "EventosTela.h"
 #include "EventosTexto.h"
 #include "FormatoNumero.h"
+#include "IPMaquina.h"
 #include "IniFile.h"
+#include "UnAlterarSenha.h"
 #include "PastaPrograma.h"
 #include "UnDMComp.h"
 #include "UnDespacho.h"
@@ -1090,13 +1092,10 @@ void TFormPrincipal::TimerCorreioTimer()
 void TFormPrincipal::TimerLoginTimer()
 {
     try {
-        // Until the login installs its address reader, the row is looked up by company and user.
         const QString sql = QStringLiteral("select usuonlineip,usuonlineempparcod,usuonlineusuparcod,usuonlinedt "
-                                           "from usuonline where usuonlineempparcod = :0 and usuonlineusuparcod =:1")
-                            + (LeitorIP() ? QStringLiteral(" and usuonlineip =:2") : QString());
-        QVariantList parametros{EmpresaAtual, UsuarioAtual};
-        if (LeitorIP())
-            parametros << LeitorIP()();
+                                           "from usuonline where usuonlineempparcod = :0 and usuonlineusuparcod =:1 "
+                                           "and usuonlineip =:2");
+        const QVariantList parametros{EmpresaAtual, UsuarioAtual, LeitorIP() ? LeitorIP()() : ObterIPMaquina()};
         // the address column reads as the empty text when the row is missing
         const QString linha = AbrirConsultaValor(sql, parametros).toList().value(0).toString();
         if (LoginAtual != QLatin1String(LoginSuporte) && linha.isEmpty()) {
@@ -1182,6 +1181,8 @@ void CriarModulosDadosPrograma(QObject* dono)
 
 void InstalarJanelaPrincipal()
 {
+    // The screens of this library that the menus open.
+    RegistrarClasseTela(QStringLiteral("TFrmAlterarSenha"), [] { return new TFrmAlterarSenha; });
     TEtapasInicio& e = EtapasInicio();
     e.CriarModulosDados = &CriarModulosDadosPrograma;
     e.CriarJanelaPrincipal = [] { return static_cast<QWidget*>(new TFormPrincipal); };

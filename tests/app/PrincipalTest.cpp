@@ -23,10 +23,12 @@ protected:
     {
         JanelaTest::SetUp();
         TFormPrincipal::DefinirTermino([this] { ++terminou; });
+        TFormPrincipal::DefinirLeitorIP([] { return QStringLiteral("10.0.0.9"); });
     }
     void TearDown() override
     {
         TFormPrincipal::DefinirTermino({});
+        TFormPrincipal::DefinirLeitorIP({});
         JanelaTest::TearDown();
     }
     TFormPrincipal* janela()
@@ -97,7 +99,6 @@ TEST_F(PrincipalTest, LoginCheckEndsTheProgramWhenTheLoginRowIsGone)
     LoginAtual = QStringLiteral("tavoren");
     j->TimerLoginTimer();
     EXPECT_EQ(terminou, 1);
-    TFormPrincipal::DefinirLeitorIP({});
     delete j;
 }
 
