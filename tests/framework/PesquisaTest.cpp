@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+QT_BEGIN_NAMESPACE
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
 using namespace tavoren;
 using tavoren::test::ScriptedAnswers;
 

@@ -1,0 +1,458 @@
+#include "UnCriadorLookup.h"
+
+#include "ControlesDados.h"
+#include "EventosConsulta.h"
+#include "EventosControle.h"
+#include "EventosMensagem.h"
+#include "EventosString.h"
+#include "EventosTeclado.h"
+#include "EventosTela.h"
+#include "EventosTexto.h"
+#include "FormL.h"
+#include "ProvedorRespostas.h"
+
+#include <memory>
+
+namespace tavoren {
+
+namespace {
+
+const QString kVarios = QStringLiteral("VÁRIOS");
+
+// Upper case character by character: positions in the copy are positions in the original.
+QString Maiusculas(const QString& texto)
+{
+    QString s = texto;
+    for (QChar& c : s)
+        c = c.toUpper();
+    return s;
+}
+
+// A column without its " as " alias.
+QString SemAlias(const QString& coluna)
+{
+    const qsizetype p = Maiusculas(coluna).indexOf(QLatin1String(" AS "));
+    return (p >= 0 ? coluna.left(p) : coluna).trimmed();
+}
+
+struct AcessoBotao : QAbstractButton {
+    using QObject::receivers;
+};
+
+bool TemClique(QAbstractButton* botao)
+{
+    int (QObject::*receptores)(const char*) const = &AcessoBotao::receivers;
+    return (botao->*receptores)(SIGNAL(clicked(bool))) > 0;
+}
+
+TDataSource* FonteDe(QLineEdit* e)
+{
+    auto* db = qobject_cast<TDBEdit*>(e);
+    return db ? db->Ligacao().DataSource() : nullptr;
+}
+
+} // namespace
+
+// ---- code-edit conventions ---------------------------------------------------------------------------------------
+
+void GuardarTextosCampos(const QList<QLineEdit*>& controles, QChar modo)
+{
+    if (CodigoLembrado.isEmpty())
+        modo = u'l';
+    if (TextosGuardados.size() != controles.size())
+        TextosGuardados.resize(controles.size());
+    for (int i = 0; i < controles.size(); ++i) {
+        QLineEdit* c = controles[i];
+        if (modo == u'r')
+            TextosGuardados[i] = c ? c->text() : QString();
+        else if (modo == u'p') {
+            if (c)
+                EscreverControle(c, TextosGuardados[i]);
+            TextosGuardados[i].clear();
+        } else
+            TextosGuardados[i].clear();
+    }
+}
+
+void SairCampoCodigo(QLineEdit* Sender, const QList<QLineEdit*>& descricoes)
+{
+    RestaurarCorCampo(Sender);
+    if (!LookupConcluido)
+        return;
+    CodigoLembrado = RemoverZerosEsquerda(Sender->text());
+    if (!descricoes.isEmpty())
+        GuardarTextosCampos(descricoes, CodigoLembrado.isEmpty() ? u'l' : u'r');
+    LookupConcluido = false;
+}
+
+void LimparDescricaoCodigoAlterado(QLineEdit* codigo, const QList<QLineEdit*>& descricoes)
+{
+    auto limpar = [&] {
+        for (QLineEdit* d : descricoes)
+            if (d)
+                d->clear();
+    };
+    if (auto* db = qobject_cast<TDBEdit*>(codigo)) {
+        const TField* f = db->Field();
+        if (f && RemoverZerosEsquerda(f->AsString()) != RemoverZerosEsquerda(codigo->text())
+            && !descricoes.isEmpty() && descricoes.first() && !descricoes.first()->text().isEmpty())
+            limpar();
+        return;
+    }
+    limpar();
+}
+
+// ---- TCriadorSQL -------------------------------------------------------------------------------------------------
+
+QString IncluirCondicaoWhere(const QString& sql, const QString& condicao)
+{
+    const int p = ObterUltimaPosicao(QStringLiteral("WHERE"), Maiusculas(sql));
+    if (p == 0)
+        return sql + QStringLiteral(" WHERE ") + QLatin1Char(' ') + condicao;
+    const QString antes = sql.left(p - 1 + 5).trimmed();
+    const QString depois = sql.mid(p - 1 + 5).trimmed();
+    QString r = antes + QLatin1Char(' ') + condicao;
+    if (!depois.isEmpty())
+        r += QStringLiteral(" and ") + depois;
+    return r;
+}
+
+TCriadorSQL::TCriadorSQL(const QString& tabela, const QString& colunaChave, const QString& colunasDescricao)
+    : m_tabela(tabela), m_chave(colunaChave), m_descricoes(colunasDescricao)
+{
+    const bool comAlias = Maiusculas(colunaChave).contains(QLatin1String(" AS "));
+    const QString chave = comAlias ? SemAlias(colunaChave) : colunaChave;
+    m_sqlCodigo = QStringLiteral(" select ") + colunasDescricao + QStringLiteral(" from ") + tabela
+        + QStringLiteral(" ") + QStringLiteral(" where ") + chave + QStringLiteral(" = :0 ");
+    m_sqlListagem = QStringLiteral("select ") + colunaChave + (comAlias ? QString() : QStringLiteral(" as Codigo"))
+        + QStringLiteral(",") + colunasDescricao + QStringLiteral(" ") + QStringLiteral(" from ") + tabela
+        + QStringLiteral(" ") + QStringLiteral(" where cast(") + chave + QStringLiteral(" as varchar(20)) like :0 ")
+        + QStringLiteral(" order by ") + chave;
+}
+
+TCriadorSQL TCriadorSQL::CreateSelect(const QString& select)
+{
+    TCriadorSQL c;
+    const QString S = Maiusculas(select);
+    const qsizetype ps = S.indexOf(QLatin1String("SELECT"));
+    const qsizetype pv = ps >= 0 ? S.indexOf(u',', ps) : -1;
+    QString chave;
+    if (ps >= 0 && pv >= 0)
+        chave = SemAlias(select.mid(ps + 6, pv - ps - 6).trimmed());
+    c.m_chave = chave;
+    // Built on the text as written: literals keep their case.
+    c.m_sqlListagem = IncluirCondicaoWhere(select, QStringLiteral(" cast(") + chave + QStringLiteral(" as varchar(20)) like :0 "))
+        + QStringLiteral(" order by ") + chave;
+    if (ps >= 0 && pv >= 0)
+        c.m_sqlCodigo = IncluirCondicaoWhere(QStringLiteral("SELECT ") + select.mid(pv + 1).trimmed(),
+                                             QStringLiteral(" ") + chave + QStringLiteral(" = :0"));
+    return c;
+}
+
+void TCriadorSQL::ObterSQL(QWidget* /*Sender*/, quint8 Kind, QString& SQL) const
+{
+    if (Kind == 1)
+        SQL = m_sqlCodigo;
+    else if (Kind == 2)
+        SQL = m_sqlListagem;
+}
+
+TObterSQLEvento TCriadorSQL::Callback() const
+{
+    const TCriadorSQL copia = *this;
+    return [copia](QWidget* Sender, quint8 Kind, QString& SQL) { copia.ObterSQL(Sender, Kind, SQL); };
+}
+
+// ---- TCriadorLookup ----------------------------------------------------------------------------------------------
+
+TCriadorLookup::TCriadorLookup(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
+                               TObterSQLEvento callback)
+    : QObject(codigo), m_codigo(codigo), m_botao(botao), m_callback(std::move(callback))
+{
+    for (QLineEdit* d : descricoes)
+        m_descricoes << d;
+    TEventosControle* ev = TEventosControle::De(codigo);
+    if (!ev->OnEnter)
+        ev->OnEnter = [this](QWidget*) { EntrarCodigo(); };
+    if (!ev->OnExit)
+        ev->OnExit = [this](QWidget*) { SairCodigo(); };
+    if (!ev->OnKeyPress)
+        ev->OnKeyPress = [this](QWidget*, QChar& Key) { TeclarCodigo(Key); };
+    connect(codigo, &QLineEdit::textEdited, this, [this] { AlterarCodigo(); });
+    if (m_botao) {
+        m_botaoProprio = TemClique(m_botao);
+        if (!m_botaoProprio)
+            connect(m_botao, &QAbstractButton::clicked, this, [this] { ClicarBotao(m_botao); });
+    }
+}
+
+void TCriadorLookup::DefinirCamposAdicionais(const QList<QLineEdit*>& edits)
+{
+    m_adicionais.clear();
+    for (QLineEdit* e : edits)
+        m_adicionais << e;
+}
+
+void TCriadorLookup::DefinirDestaque(const QString& campo, const QString& valor, const QColor& cor)
+{
+    m_destaque = std::make_unique<TLookupDestaque>(TLookupDestaque{campo, valor, cor});
+}
+
+QString TCriadorLookup::SQL(quint8 tipo) const
+{
+    QString sql;
+    if (m_callback)
+        m_callback(m_codigo, tipo, sql);
+    return sql;
+}
+
+TControles TCriadorLookup::Descricoes() const
+{
+    TControles r;
+    for (const auto& d : m_descricoes)
+        r << d.data();
+    return r;
+}
+
+TDataSet* TCriadorLookup::DataSet() const
+{
+    TDataSource* fonte = FonteDe(m_codigo);
+    return fonte ? fonte->DataSet() : nullptr;
+}
+
+QString TCriadorLookup::ObterTextoCodigo() const
+{
+    return m_codigo ? m_codigo->text() : QString();
+}
+
+bool TCriadorLookup::VerificarCodigoAlterado() const
+{
+    return RemoverZerosEsquerda(ObterTextoCodigo()) != m_ultimoCodigo;
+}
+
+QString TCriadorLookup::ObterCodigosSQL() const
+{
+    QString texto = ObterTextoCodigo();
+    if (texto == kVarios)
+        texto = m_descricoes.isEmpty() || !m_descricoes.first() ? QString() : m_descricoes.first()->text();
+    if (texto.isEmpty())
+        return {};
+    // Each code becomes a quoted literal: a quote typed into a code can never end it.
+    texto.replace(u'\'', QStringLiteral("''"));
+    texto.replace(u',', QStringLiteral("','"));
+    return QLatin1Char('\'') + texto + QLatin1Char('\'');
+}
+
+void TCriadorLookup::EntrarCodigo()
+{
+    QList<QLineEdit*> d;
+    for (const auto& e : m_descricoes)
+        d << e.data();
+    SairCampoCodigo(m_codigo, d);
+    DestacarCorCampo(m_codigo);
+    m_ultimoCodigo = m_codigo->text();
+}
+
+void TCriadorLookup::AlterarCodigo()
+{
+    QList<QLineEdit*> d;
+    for (const auto& e : m_descricoes)
+        d << e.data();
+    LimparDescricaoCodigoAlterado(m_codigo, d);
+    m_ultimoCodigo.clear();
+    if (!m_adicionais.isEmpty()) {
+        QList<QLineEdit*> a;
+        for (const auto& e : m_adicionais)
+            a << e.data();
+        LimparDescricaoCodigoAlterado(m_codigo, a);
+    }
+}
+
+void TCriadorLookup::TeclarCodigo(QChar& Key)
+{
+    if (Key == u' ') {
+        Key = QChar();
+        TDataSet* ds = DataSet();
+        const bool editavel = !m_codigo->isReadOnly()
+            && (!qobject_cast<TDBEdit*>(m_codigo) || (ds && ds->IsEditing()));
+        if (editavel && m_botao) {
+            try {
+                ClicarBotao(m_botao);
+            } catch (const std::exception& e) {
+                TratarExcecaoAplicacao(m_codigo, e);
+            }
+        }
+        return;
+    }
+    if (FiltroNumerico)
+        FiltrarTeclaNumerica(Key);
+}
+
+void TCriadorLookup::SairCodigo()
+{
+    RestaurarCorCampo(m_codigo);
+    if (m_codigo->text().isEmpty())
+        return;
+    try {
+        ClicarBotao(m_codigo);
+    } catch (const std::exception& e) {
+        // A failed validation never leaves an unchecked code behind.
+        m_codigo->clear();
+        TratarExcecaoAplicacao(m_codigo, e);
+    }
+}
+
+void TCriadorLookup::ClicarBotao(QObject* Sender)
+{
+    if (m_botaoProprio && m_botao) {
+        m_botao->setProperty("RemetenteLookup", QVariant::fromValue<QObject*>(Sender));
+        emit m_botao->clicked(false);
+        m_botao->setProperty("RemetenteLookup", QVariant());
+        return;
+    }
+    Pesquisar(Sender);
+}
+
+bool TCriadorLookup::Pesquisar(QObject* Sender)
+{
+    if (!m_codigo)
+        return false;
+    if (Sender == m_botao && Sender) {
+        const QString sql = SQL(2);
+        TDataSource* fonte = FonteDe(m_codigo);
+        if (EscolhaMultipla)
+            return MostrarPesquisaMultipla(fonte, {m_codigo}, Descricoes(), sql, true, true, false);
+        if (m_destaque)
+            return MostrarPesquisaFiltro(fonte, {m_codigo}, Descricoes(), sql, true, true, m_destaque->Campo,
+                                         m_destaque->Valor, m_destaque->Cor, true);
+        return MostrarPesquisa(fonte, {m_codigo}, Descricoes(), sql, true, true, true);
+    }
+    RestaurarCorCampo(m_codigo);
+    if (m_codigo->text().isEmpty()) {
+        LookupConcluido = true;
+        return false;
+    }
+    const bool descricaoVazia = !m_descricoes.isEmpty() && m_descricoes.first()
+        && m_descricoes.first()->text().isEmpty();
+    if (RemoverZerosEsquerda(m_codigo->text()) != m_ultimoCodigo || descricaoVazia)
+        return Validar();
+    QList<QLineEdit*> d;
+    for (const auto& e : m_descricoes)
+        d << e.data();
+    GuardarTextosCampos(d, u'p');
+    LookupConcluido = true;
+    return false;
+}
+
+bool TCriadorLookup::Validar()
+{
+    if (!ValidarPeloCodigo)
+        return ValidarPelaListagem(SQL(2));
+    if (EscolhaMultipla)
+        return ValidarCodigoCampoMultiplo(FonteDe(m_codigo), m_codigo, Descricoes(), SQL(1), SQL(2), m_botao,
+                                          true, false);
+    return ValidarCodigo(SQL(1), SQL(2));
+}
+
+bool TCriadorLookup::MostrarPesquisaDestaque(const QString& sqlListagem, bool moverProximo)
+{
+    return MostrarPesquisaFiltro(FonteDe(m_codigo), {m_codigo}, Descricoes(), sqlListagem, moverProximo, true,
+                                 m_destaque ? m_destaque->Campo : QString(), m_destaque ? m_destaque->Valor : QString(),
+                                 m_destaque ? m_destaque->Cor : QColor(), true);
+}
+
+bool TCriadorLookup::ValidarCodigo(const QString& sqlCodigo, const QString& sqlListagem)
+{
+    if (PesquisaAberta)
+        return false;
+    const QString codigo = m_codigo->text();
+    if (codigo.isEmpty()) {
+        for (const auto& d : m_descricoes)
+            if (d)
+                EscreverControle(d, QString());
+        LookupConcluido = true;
+        return false;
+    }
+    const QVariant valor = ConverterResultadoTexto(AbrirConsultaValor(sqlCodigo, codigo));
+    if (!ResultadoVazio(valor)) {
+        if (valor.typeId() == QMetaType::QVariantList) {
+            const QVariantList v = valor.toList();
+            for (int i = 0; i < m_descricoes.size() && i < v.size(); ++i)
+                if (m_descricoes[i])
+                    EscreverControle(m_descricoes[i], v[i].toString());
+        } else if (!m_descricoes.isEmpty() && m_descricoes.first()) {
+            EscreverControle(m_descricoes.first(), valor.toString());
+        }
+        LookupConcluido = true;
+        return true;
+    }
+    const bool mover = m_botao && m_codigo->window()->focusWidget() == m_botao;
+    return MostrarPesquisaDestaque(sqlListagem, mover);
+}
+
+bool TCriadorLookup::ValidarPelaListagem(const QString& sqlListagem)
+{
+    const QString codigo = m_codigo->text();
+    if (codigo.isEmpty() || PesquisaAberta)
+        return false;
+    struct Guarda {
+        Guarda() { PesquisaAberta = true; }
+        ~Guarda() { PesquisaAberta = false; }
+    } guarda;
+    auto form = std::make_unique<TFormL>();
+    const QString sql = AjustarLimiteSQL(sqlListagem, true, 50);
+    form->QueryLoc.SetSQL(sql);
+    // The key column: the listing's first column without its alias.
+    const QString S = Maiusculas(sql);
+    const qsizetype ps = S.indexOf(QLatin1String("SELECT"));
+    const qsizetype pv = ps >= 0 ? S.indexOf(u',', ps) : -1;
+    if (ps >= 0 && pv >= 0)
+        form->BuscarPelaColunaChave(SemAlias(sql.mid(ps + 6, pv - ps - 6).trimmed()));
+    TQuery& q = form->QueryLoc;
+    // The typed code matches itself only: its wildcards are escaped.
+    q.Params(0).Value = EscaparLike(codigo);
+    AbrirDataSet(q);
+    if (q.IsEmpty()) {
+        q.Close();
+        q.Params(0).Value = QStringLiteral("%");
+        AbrirDataSet(q);
+    }
+    TDBEdit* db = qobject_cast<TDBEdit*>(m_codigo);
+    if (q.IsEmpty()) {
+        MostrarMensagem(QStringLiteral("Listagem vazia!"), tmInformacao);
+        EscreverControle(m_codigo, QString());
+        for (const auto& d : m_descricoes)
+            if (d)
+                EscreverControle(d, QString());
+        if (db && db->Field())
+            db->Field()->FocusControl();
+        else if (m_codigo->isVisible())
+            m_codigo->setFocus();
+        return false;
+    }
+    if (q.RecordCount() > 1) {
+        form->IniciarNaColunaLembrada = false;
+        form->DBGridB->LimparColunas();
+        for (int i = 0; i < q.FieldCount(); ++i)
+            form->DBGridB->AdicionarColuna(q.Fields(i).FieldName(),
+                                           ObterTituloCampo(FonteDe(m_codigo), q.Fields(i).FieldName()));
+        const int r = form->ShowModal();
+        Q_UNUSED(r);
+        if (form->isVisible())
+            form->close();
+        if (!q.Active()) {
+            if (m_codigo->isVisible())
+                m_codigo->setFocus();
+            return false;
+        }
+    }
+    if (!db || (DataSet() && DataSet()->IsEditing()))
+        EscreverControle(m_codigo, ConverterVarianteTexto(q.Fields(0).Value()));
+    for (int i = 0; i < m_descricoes.size() && i + 1 < q.FieldCount(); ++i)
+        if (m_descricoes[i])
+            EscreverControle(m_descricoes[i], ConverterVarianteTexto(q.Fields(i + 1).Value()));
+    LookupConcluido = true;
+    return true;
+}
+
+} // namespace tavoren
