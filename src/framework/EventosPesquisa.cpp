@@ -1,6 +1,7 @@
 #include "EventosPesquisa.h"
 
 #include "EventosConsulta.h"
+#include "EventosFormulario.h"
 #include "EventosMensagem.h"
 #include "EventosTexto.h"
 #include "FormL.h"
@@ -163,7 +164,7 @@ bool ListaFormL(TDataSource* fonte, const TControles& alvos, const TControles& e
         return false;
     }
     Preencher(form->QueryLoc, alvos, extras, doPrimeiro);
-    LookupConcluido = true;
+    ConcluirLookup();
     if (moverProximo && !Vazios(alvos))
         FocarProximoControle(alvos.first());
     if (resultado == TResultadoLista::PorEscolha)
@@ -183,6 +184,12 @@ void PorEmEdicao(TDataSet& ds)
 }
 
 } // namespace
+
+void ConcluirLookup()
+{
+    LookupConcluido = true;
+    AtivarMemoriaCodigo();
+}
 
 QString AjustarLimiteSQL(QString sql, bool limitar, int limite)
 {
@@ -259,7 +266,7 @@ bool MostrarPesquisaFiltroEdits(TDataSource* fonte, const TControles& alvos, con
         return false;
     }
     Preencher(q, alvos, extras, doPrimeiro);
-    LookupConcluido = true;
+    ConcluirLookup();
     if (moverProximo && !Vazios(alvos))
         FocarProximoControle(alvos.first());
     return Textos(alvos) != antes;
@@ -323,7 +330,7 @@ bool MostrarPesquisaMultipla(TDataSource* fonte, const TControles& alvos, const 
         q.EnableControls();
         throw;
     }
-    LookupConcluido = true;
+    ConcluirLookup();
     if (moverProximo && n > 0)
         FocarProximoControle(alvos.first());
     q.SetFiltered(false);
@@ -379,7 +386,7 @@ bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const QSt
                 if (f)
                     f->SetValue(q.Fields(colunas - 1).Value());
     }
-    LookupConcluido = true;
+    ConcluirLookup();
     if (avancarColuna) {
         // The next editable column, as Enter in the grid would.
         for (int c = grade->SelectedIndex() + 1; c < grade->ColumnCount(); ++c) {
@@ -476,7 +483,7 @@ bool ValidarCodigo(TDataSource* fonte, QWidget* codigo, const TControles& descri
             for (QWidget* w : descricoes)
                 if (w)
                     EscreverControle(w, QString());
-        LookupConcluido = true;
+        ConcluirLookup();
         return false;
     }
     const QVariant valor = ConverterResultadoTexto(AbrirConsultaValor(sqlChave, texto));
@@ -488,7 +495,7 @@ bool ValidarCodigo(TDataSource* fonte, QWidget* codigo, const TControles& descri
         } else if (!Vazios(descricoes)) {
             EscreverControle(descricoes.first(), valor.toString());
         }
-        LookupConcluido = true;
+        ConcluirLookup();
         return true;
     }
     const bool mover = botao && codigo->window()->focusWidget() == botao;
@@ -526,7 +533,7 @@ bool ValidarCodigoGrade(TDBGrid* grade, const QList<TField*>& alvos, const QStri
             for (TField* f : alvos)
                 if (f)
                     f->Clear();
-        LookupConcluido = true;
+        ConcluirLookup();
         return false;
     }
     const QVariant bruto = AbrirConsultaValor(sqlChave, campo->AsString());
@@ -543,7 +550,7 @@ bool ValidarCodigoGrade(TDBGrid* grade, const QList<TField*>& alvos, const QStri
                 alvos.first()->SetValue(bruto);
             }
         }
-        LookupConcluido = true;
+        ConcluirLookup();
         return true;
     }
     if (!MostrarPesquisaGrade(grade, alvos, sqlPesquisa, false, doPrimeiro))

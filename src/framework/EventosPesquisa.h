@@ -26,6 +26,10 @@ inline bool PesquisaAberta = false;  // a search list is open: no code validatio
 inline bool LookupConcluido = false; // a routine just wrote (or cleared) the caller's controls
 inline QString UltimaBuscaSQL;       // the SELECT of the last MostrarPesquisaFiltroEdits
 
+// Sets LookupConcluido and the code-edit remember flag (EventosFormulario.h): the next code edit entered takes its
+// code and descriptions as remembered.
+void ConcluirLookup();
+
 // ---- limits ------------------------------------------------------------------------------------------------------
 
 // Drops a final ';' and, when asked, appends " limit <n>;" unless the text already holds " limit " (lower case,

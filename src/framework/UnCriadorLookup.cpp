@@ -3,6 +3,7 @@
 #include "ControlesDados.h"
 #include "EventosConsulta.h"
 #include "EventosControle.h"
+#include "EventosFormulario.h"
 #include "EventosMensagem.h"
 #include "EventosString.h"
 #include "EventosTeclado.h"
@@ -52,55 +53,6 @@ TDataSource* FonteDe(QLineEdit* e)
 }
 
 } // namespace
-
-// ---- code-edit conventions ---------------------------------------------------------------------------------------
-
-void GuardarTextosCampos(const QList<QLineEdit*>& controles, QChar modo)
-{
-    if (CodigoLembrado.isEmpty())
-        modo = u'l';
-    if (TextosGuardados.size() != controles.size())
-        TextosGuardados.resize(controles.size());
-    for (int i = 0; i < controles.size(); ++i) {
-        QLineEdit* c = controles[i];
-        if (modo == u'r')
-            TextosGuardados[i] = c ? c->text() : QString();
-        else if (modo == u'p') {
-            if (c)
-                EscreverControle(c, TextosGuardados[i]);
-            TextosGuardados[i].clear();
-        } else
-            TextosGuardados[i].clear();
-    }
-}
-
-void SairCampoCodigo(QLineEdit* Sender, const QList<QLineEdit*>& descricoes)
-{
-    RestaurarCorCampo(Sender);
-    if (!LookupConcluido)
-        return;
-    CodigoLembrado = RemoverZerosEsquerda(Sender->text());
-    if (!descricoes.isEmpty())
-        GuardarTextosCampos(descricoes, CodigoLembrado.isEmpty() ? u'l' : u'r');
-    LookupConcluido = false;
-}
-
-void LimparDescricaoCodigoAlterado(QLineEdit* codigo, const QList<QLineEdit*>& descricoes)
-{
-    auto limpar = [&] {
-        for (QLineEdit* d : descricoes)
-            if (d)
-                d->clear();
-    };
-    if (auto* db = qobject_cast<TDBEdit*>(codigo)) {
-        const TField* f = db->Field();
-        if (f && RemoverZerosEsquerda(f->AsString()) != RemoverZerosEsquerda(codigo->text())
-            && !descricoes.isEmpty() && descricoes.first() && !descricoes.first()->text().isEmpty())
-            limpar();
-        return;
-    }
-    limpar();
-}
 
 // ---- TCriadorSQL -------------------------------------------------------------------------------------------------
 
@@ -182,7 +134,13 @@ TCriadorLookup::TCriadorLookup(QLineEdit* codigo, const QList<QLineEdit*>& descr
     if (m_botao) {
         m_botaoProprio = TemClique(m_botao);
         if (!m_botaoProprio)
-            connect(m_botao, &QAbstractButton::clicked, this, [this] { ClicarBotao(m_botao); });
+            connect(m_botao, &QAbstractButton::clicked, this, [this] {
+                try {
+                    ClicarBotao(m_botao);
+                } catch (const std::exception& e) {
+                    TratarExcecaoAplicacao(m_botao, e);
+                }
+            });
     }
 }
 
@@ -243,44 +201,37 @@ QString TCriadorLookup::ObterCodigosSQL() const
     return QLatin1Char('\'') + texto + QLatin1Char('\'');
 }
 
+QList<QWidget*> TCriadorLookup::Widgets(const QList<QPointer<QLineEdit>>& edits) const
+{
+    QList<QWidget*> r;
+    for (const auto& e : edits)
+        r << e.data();
+    return r;
+}
+
 void TCriadorLookup::EntrarCodigo()
 {
-    QList<QLineEdit*> d;
-    for (const auto& e : m_descricoes)
-        d << e.data();
-    SairCampoCodigo(m_codigo, d);
+    SairCampoCodigo(m_codigo, Widgets(m_descricoes));
+    LookupConcluido = false;
     DestacarCorCampo(m_codigo);
     m_ultimoCodigo = m_codigo->text();
 }
 
 void TCriadorLookup::AlterarCodigo()
 {
-    QList<QLineEdit*> d;
-    for (const auto& e : m_descricoes)
-        d << e.data();
-    LimparDescricaoCodigoAlterado(m_codigo, d);
+    LimparDescricaoCodigoAlterado(m_codigo, Widgets(m_descricoes));
     m_ultimoCodigo.clear();
-    if (!m_adicionais.isEmpty()) {
-        QList<QLineEdit*> a;
-        for (const auto& e : m_adicionais)
-            a << e.data();
-        LimparDescricaoCodigoAlterado(m_codigo, a);
-    }
+    if (!m_adicionais.isEmpty())
+        LimparDescricaoCodigoAlterado(m_codigo, Widgets(m_adicionais));
 }
 
 void TCriadorLookup::TeclarCodigo(QChar& Key)
 {
     if (Key == u' ') {
-        Key = QChar();
-        TDataSet* ds = DataSet();
-        const bool editavel = !m_codigo->isReadOnly()
-            && (!qobject_cast<TDBEdit*>(m_codigo) || (ds && ds->IsEditing()));
-        if (editavel && m_botao) {
-            try {
-                ClicarBotao(m_botao);
-            } catch (const std::exception& e) {
-                TratarExcecaoAplicacao(m_codigo, e);
-            }
+        try {
+            AcionarPesquisaEspaco(m_codigo, Key, DataSet(), m_botao);
+        } catch (const std::exception& e) {
+            TratarExcecaoAplicacao(m_codigo, e);
         }
         return;
     }
@@ -329,18 +280,15 @@ bool TCriadorLookup::Pesquisar(QObject* Sender)
     }
     RestaurarCorCampo(m_codigo);
     if (m_codigo->text().isEmpty()) {
-        LookupConcluido = true;
+        ConcluirLookup();
         return false;
     }
     const bool descricaoVazia = !m_descricoes.isEmpty() && m_descricoes.first()
         && m_descricoes.first()->text().isEmpty();
     if (RemoverZerosEsquerda(m_codigo->text()) != m_ultimoCodigo || descricaoVazia)
         return Validar();
-    QList<QLineEdit*> d;
-    for (const auto& e : m_descricoes)
-        d << e.data();
-    GuardarTextosCampos(d, u'p');
-    LookupConcluido = true;
+    GuardarTextosCampos(Widgets(m_descricoes), u'p');
+    ConcluirLookup();
     return false;
 }
 
@@ -370,7 +318,7 @@ bool TCriadorLookup::ValidarCodigo(const QString& sqlCodigo, const QString& sqlL
         for (const auto& d : m_descricoes)
             if (d)
                 EscreverControle(d, QString());
-        LookupConcluido = true;
+        ConcluirLookup();
         return false;
     }
     const QVariant valor = ConverterResultadoTexto(AbrirConsultaValor(sqlCodigo, codigo));
@@ -383,7 +331,7 @@ bool TCriadorLookup::ValidarCodigo(const QString& sqlCodigo, const QString& sqlL
         } else if (!m_descricoes.isEmpty() && m_descricoes.first()) {
             EscreverControle(m_descricoes.first(), valor.toString());
         }
-        LookupConcluido = true;
+        ConcluirLookup();
         return true;
     }
     const bool mover = m_botao && m_codigo->window()->focusWidget() == m_botao;
@@ -451,7 +399,7 @@ bool TCriadorLookup::ValidarPelaListagem(const QString& sqlListagem)
     for (int i = 0; i < m_descricoes.size() && i + 1 < q.FieldCount(); ++i)
         if (m_descricoes[i])
             EscreverControle(m_descricoes[i], ConverterVarianteTexto(q.Fields(i + 1).Value()));
-    LookupConcluido = true;
+    ConcluirLookup();
     return true;
 }
 

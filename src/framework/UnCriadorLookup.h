@@ -28,19 +28,8 @@ namespace tavoren {
 // Kind 1: the by-code SELECT; kind 2: the listing SELECT. Any other kind, or an unknown Sender: SQL untouched.
 using TObterSQLEvento = std::function<void(QWidget* Sender, quint8 Kind, QString& SQL)>;
 
-// ---- code-edit conventions shared by the lookups and hand-wired code edits ------------------------------------
-
-inline QString CodigoLembrado;      // the code the last code edit had when entered (no leading zeros)
-inline QStringList TextosGuardados; // the descriptions of that code, as they were
-
-// On entering a code edit: when LookupConcluido is set, remember its code and its descriptions, and clear it.
-void SairCampoCodigo(QLineEdit* Sender, const QList<QLineEdit*>& descricoes);
-// 'r' records the texts, 'p' puts them back (and forgets them), 'l' blanks the record; without a remembered code
-// the mode is 'l'.
-void GuardarTextosCampos(const QList<QLineEdit*>& controles, QChar modo);
-// On a change of the code: blank the descriptions (for a TDBEdit only when the typed code differs from the
-// field's, both without leading zeros, and the first description is not empty already).
-void LimparDescricaoCodigoAlterado(QLineEdit* codigo, const QList<QLineEdit*>& descricoes);
+// The code-edit conventions (SairCampoCodigo, GuardarTextosCampos, LimparDescricaoCodigoAlterado,
+// AcionarPesquisaEspaco) are in EventosFormulario.h.
 
 // ---- highlight rule and SQL builder ------------------------------------------------------------------------------
 
@@ -116,6 +105,7 @@ private:
     bool ValidarPelaListagem(const QString& sqlListagem);
     bool MostrarPesquisaDestaque(const QString& sqlListagem, bool moverProximo);
     TControles Descricoes() const;
+    QList<QWidget*> Widgets(const QList<QPointer<QLineEdit>>& edits) const;
 
     QPointer<QLineEdit> m_codigo;
     QList<QPointer<QLineEdit>> m_descricoes;
