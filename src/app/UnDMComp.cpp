@@ -2,6 +2,7 @@
 
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
+#include "EventosDocumento.h"
 #include "EventosMensagem.h"
 #include "EventosSistema.h"
 #include "EventosTela.h"
@@ -13,51 +14,6 @@
 namespace tavoren {
 
 namespace {
-
-// The check digits of the federal tax registry: r = sum mod 11, digit 0 for r < 2, else 11 - r.
-int digitoModulo11(const QString& digitos, int quantidade, std::initializer_list<int> pesos)
-{
-    int soma = 0, i = 0;
-    for (int peso : pesos) {
-        if (i >= quantidade)
-            break;
-        soma += digitos.at(i++).digitValue() * peso;
-    }
-    const int r = soma % 11;
-    return r < 2 ? 0 : 11 - r;
-}
-
-bool cpfValido(const QString& d)
-{
-    return d.size() == 11 && digitoModulo11(d, 9, {10, 9, 8, 7, 6, 5, 4, 3, 2}) == d.at(9).digitValue()
-           && digitoModulo11(d, 10, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2}) == d.at(10).digitValue();
-}
-
-bool cnpjValido(const QString& d)
-{
-    return d.size() == 14 && digitoModulo11(d, 12, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}) == d.at(12).digitValue()
-           && digitoModulo11(d, 13, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}) == d.at(13).digitValue();
-}
-
-// Kind 'A': CPF below twelve digits, CNPJ otherwise.
-bool validarCPFCNPJ(const QString& texto)
-{
-    const QString d = ExtrairDigitos(texto);
-    return d.size() < 12 ? cpfValido(d) : cnpjValido(d);
-}
-
-void ajustarMascaraCPFCNPJ(TField& campo)
-{
-    if (campo.IsNull())
-        return;
-    const QString v = campo.AsString();
-    if (v == QLatin1String("*"))
-        campo.SetEditMask(QString());
-    else if (v.size() < 12)
-        campo.SetEditMask(QStringLiteral("000.000.000-00;0;_"));
-    else
-        campo.SetEditMask(QStringLiteral("00.000.000/0000-00;0;_"));
-}
 
 // A control's read-only flag: edits have their own, others are disabled instead.
 void definirSomenteLeitura(QWidget* tela, const char* nome, bool somenteLeitura)
@@ -351,7 +307,7 @@ void TDMComp::MostrarCodigo(const char* classe, TDataSet& ds)
 
 bool TDMComp::DocumentoValido(const QString& documento) const
 {
-    return Ganchos.ValidarCPFCNPJ ? Ganchos.ValidarCPFCNPJ(documento) : validarCPFCNPJ(documento);
+    return Ganchos.ValidarCPFCNPJ ? Ganchos.ValidarCPFCNPJ(documento) : ValidarCPFCNPJ(documento, u'A');
 }
 
 // ---- party record ---------------------------------------------------------------------------------------------
@@ -387,7 +343,7 @@ void TDMComp::QueryParAfterCancel(TDataSet&)
 
 void TDMComp::QueryParAfterScroll(TDataSet& DataSet)
 {
-    ajustarMascaraCPFCNPJ(DataSet["parcnpjcpf"]);
+    AjustarMascaraCPFCNPJ(DataSet["parcnpjcpf"]);
     QWidget* tela = TelaParceiro();
     if (tela && Ganchos.MostrarCodigoRegistro)
         Ganchos.MostrarCodigoRegistro(tela, DataSet);

@@ -1055,12 +1055,23 @@ void TDataSet::GravarValor(TField& f, QVariant v)
     QVariant antigo = std::move(r->valores[size_t(f.m_index)]);
     r->valores[size_t(f.m_index)] = std::move(novo);
     if (f.OnValidate) {
+        // A handler may cancel, post or reopen the dataset (a party register shows an existing party instead):
+        // then the record written to is gone or finished, and the value belongs to no record any more.
+        const quint64 id = r->id;
+        const TDataSetState estado = m_state;
+        auto mesmoRegistro = [&] {
+            const TRegistro* a = Ativo();
+            return a && a->id == id && m_state == estado;
+        };
         try {
             f.OnValidate(f);
         } catch (...) {
-            r->valores[size_t(f.m_index)] = std::move(antigo);
+            if (mesmoRegistro())
+                r->valores[size_t(f.m_index)] = std::move(antigo);
             throw;
         }
+        if (!mesmoRegistro())
+            return;
     }
     m_modified = true;
     r->calculado = false;

@@ -1,0 +1,278 @@
+#include "CadastroParceiro.h"
+
+#include "EventosConsulta.h"
+#include "EventosDocumento.h"
+#include "EventosMensagem.h"
+#include "EventosTexto.h"
+#include "UnControleTransacao.h"
+#include "UnExcecaoDataSet.h"
+#include "ValoresLogin.h"
+#include "VerificacoesDataSet.h"
+
+#include <utility>
+
+namespace tavoren {
+
+namespace {
+
+QString simConf(const char* coluna)
+{
+    return AbrirConsultaValor(QStringLiteral("select %1 from conf where confempparcod = :0").arg(QLatin1String(coluna)),
+                              EmpresaAtual)
+        .toString();
+}
+
+} // namespace
+
+TCadastroParceiro::TCadastroParceiro(QString nomeTela, TDataSet* papel, QObject* parent)
+    : QObject(parent),
+      USPar(TUpdateSQL::Table(QStringLiteral("par"), {QStringLiteral("parcod")})),
+      QueryPar(
+          "select * from par where parcod = :0",
+          {TFieldDef("parcod").DisplayLabel(QStringLiteral("Código")).DisplayFormat(QStringLiteral("00000000")),
+           TFieldDef("parcnpjcpf").DisplayLabel(QStringLiteral("C.N.P.J./C.P.F.")).Size(18).Required(),
+           TFieldDef("parierg").DisplayLabel(QStringLiteral("I.E./R.G.")).Size(20).Required(),
+           TFieldDef("pardes").DisplayLabel(QStringLiteral("Razão / Nome")).Size(80).Required(),
+           TFieldDef("parfan").DisplayLabel(QStringLiteral("Nome Fantasia")).Size(80).Required(),
+           TFieldDef("parrua").DisplayLabel(QStringLiteral("Endereço")).Size(60).Required(),
+           TFieldDef("parbai").DisplayLabel(QStringLiteral("Bairro")).Size(60).Required(),
+           TFieldDef("parmuncod").DisplayLabel(QStringLiteral("Município")).EditFormat(QStringLiteral("000000"))
+               .Required(),
+           TFieldDef("parcep").DisplayLabel(QStringLiteral("CEP")).Size(10).EditMask(QStringLiteral("00.000-000;0;_"))
+               .Required(),
+           TFieldDef("parfone").DisplayLabel(QStringLiteral("Fone")).Size(15).Required(),
+           TFieldDef("parfax").DisplayLabel(QStringLiteral("Fax")).Size(15),
+           TFieldDef("parcel").DisplayLabel(QStringLiteral("Celular")).Size(15),
+           TFieldDef("paremail").DisplayLabel(QStringLiteral("E-mail")).Size(254),
+           TFieldDef("parwww").DisplayLabel(QStringLiteral("Site")).Size(50),
+           TFieldDef("pardcad").DisplayLabel(QStringLiteral("Data de Cadastro")),
+           TFieldDef("pardua").DisplayLabel(QStringLiteral("Data da Ultima Alteração")),
+           TFieldDef("parsit").DisplayLabel(QStringLiteral("Situação")).Size(1).FixedChar(),
+           TFieldDef("pardianasc"), TFieldDef("parmesnasc"), TFieldDef("paranonasc"),
+           TFieldDef("parrg").DisplayLabel(QStringLiteral("RG")).Size(254),
+           TFieldDef("parrgorg").DisplayLabel(QStringLiteral("Órgão Emissor")).Size(254),
+           TFieldDef("parrguf").DisplayLabel(QStringLiteral("UF do RG")).Size(254),
+           TFieldDef("parrgdemi").DisplayLabel(QStringLiteral("Emissão do RG")),
+           TFieldDef("pardddfone").DisplayLabel(QStringLiteral("DDD")).Size(10).Required(),
+           TFieldDef("pardddfax").DisplayLabel(QStringLiteral("DDD Fax")).Size(10),
+           TFieldDef("pardddcel").DisplayLabel(QStringLiteral("DDD Celular")).Size(10),
+           TFieldDef("parim").DisplayLabel(QStringLiteral("Inscr.Mun")).Size(254),
+           TFieldDef("parpaiscod").DisplayLabel(QStringLiteral("País")).Required(),
+           TFieldDef("parcontricms").DisplayLabel(QStringLiteral("Contribuinte ICMS")).Size(1).FixedChar(),
+           TFieldDef("parconsfinal").DisplayLabel(QStringLiteral("Consumidor Final")).Size(1).FixedChar(),
+           TFieldDef("par_dt_abertura_sefaz").DisplayLabel(QStringLiteral("Dt.Abertura SEFAZ")),
+           TFieldDef("parusaexportdexion").DisplayLabel(QStringLiteral("Usa Export. Dexion")).Size(1).FixedChar(),
+           TFieldDef("parnro").DisplayLabel(QStringLiteral("Número")).Size(10).FixedChar()},
+          &USPar),
+      DsPar(&QueryPar, /*autoEdit*/ false),
+      NomeTela(std::move(nomeTela)),
+      Papel(papel)
+{
+    QueryPar.Name = QStringLiteral("QueryPar");
+    QueryPar.SetCachedUpdates(true);
+    QueryPar.OnNewRecord = [this](TDataSet& d) { QueryParNewRecord(d); };
+    QueryPar.AfterInsert = [this](TDataSet& d) { QueryParAfterInsert(d); };
+    QueryPar.AfterEdit = [this](TDataSet& d) { QueryParAfterEdit(d); };
+    QueryPar.AfterCancel = [this](TDataSet& d) { QueryParAfterCancel(d); };
+    QueryPar.AfterScroll = [this](TDataSet& d) { QueryParAfterScroll(d); };
+    QueryPar.BeforePost = [this](TDataSet& d) { QueryParBeforePost(d); };
+    QueryPar[u"parcnpjcpf"].OnValidate = [this](TField& f) { QueryParparcnpjcpfValidate(f); };
+    DsPar.OnStateChange = [this](TDataSource& s) { DsParStateChange(s); };
+}
+
+// ---- operations -------------------------------------------------------------------------------------------
+
+void TCadastroParceiro::Abrir(int codigo)
+{
+    QueryPar.Close();
+    if (Papel)
+        Papel->Close();
+    QueryPar.Open(codigo);
+    if (auto* q = dynamic_cast<TQuery*>(Papel))
+        q->Open(codigo);
+    else if (Papel)
+        Papel->Open();
+}
+
+void TCadastroParceiro::Novo()
+{
+    QueryPar[u"parcnpjcpf"].SetEditMask(QString());
+    QueryPar.Insert();
+}
+
+void TCadastroParceiro::Alterar() { QueryPar.Edit(); }
+
+void TCadastroParceiro::Cancelar()
+{
+    if (QueryPar.IsEditing())
+        QueryPar.Cancel();
+    else if (Papel && Papel->IsEditing())
+        Papel->Cancel();
+}
+
+bool TCadastroParceiro::Gravar(const QList<TDataSet*>& outros)
+{
+    try {
+        if (QueryPar.IsEditing())
+            QueryPar.Post();
+        if (Papel && Papel->IsEditing()) {
+            TField& chave = Papel->Fields(0);
+            const int codigo = QueryPar[u"parcod"].AsInteger();
+            if (chave.AsInteger() != codigo)
+                chave.SetAsInteger(codigo);
+            Papel->Post();
+        }
+        for (TDataSet* d : outros)
+            if (d->IsEditing())
+                d->Post();
+        TControleTransacao::Executar(this, [&] {
+            QueryPar.ApplyUpdates();
+            if (Papel)
+                Papel->ApplyUpdates();
+            for (TDataSet* d : outros)
+                d->ApplyUpdates();
+        });
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, Paginas);
+        return false;
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), 4);
+        return false;
+    }
+    QueryPar.CommitUpdates();
+    if (Papel)
+        Papel->CommitUpdates();
+    for (TDataSet* d : outros)
+        d->CommitUpdates();
+    return true;
+}
+
+// ---- handlers ---------------------------------------------------------------------------------------------
+
+void TCadastroParceiro::QueryParNewRecord(TDataSet& DataSet)
+{
+    TField& doc = DataSet[u"parcnpjcpf"];
+    doc.FocusControl();
+    doc.SetEditMask(QString());
+    DataSet[u"parcod"].SetAsInteger(0);
+    DataSet[u"parsit"].SetAsString(QStringLiteral("A"));
+}
+
+void TCadastroParceiro::QueryParAfterInsert(TDataSet&)
+{
+    if (Papel && Papel->Active() && Papel->State() != TDataSetState::dsInsert)
+        Papel->Insert();
+}
+
+void TCadastroParceiro::QueryParAfterEdit(TDataSet&)
+{
+    if (Papel && Papel->Active() && !Papel->IsEditing())
+        Papel->Edit();
+}
+
+void TCadastroParceiro::QueryParAfterCancel(TDataSet&)
+{
+    if (Papel && Papel->Active() && Papel->IsEditing())
+        Papel->Cancel();
+}
+
+void TCadastroParceiro::QueryParAfterScroll(TDataSet& DataSet) { AjustarMascaraCPFCNPJ(DataSet[u"parcnpjcpf"]); }
+
+void TCadastroParceiro::QueryParparcnpjcpfValidate(TField& Sender)
+{
+    const QString v = Sender.AsString();
+    if (Sender.IsNull() || v.isEmpty() || v == QLatin1String("*")) {
+        if (v == QLatin1String("*"))
+            Sender.SetEditMask(QString());
+        return;
+    }
+    ValidarCNPJCPFCadastro(DsPar, Papel, NomeTela);
+}
+
+void TCadastroParceiro::DsParStateChange(TDataSource& Sender)
+{
+    TDataSet* ds = Sender.DataSet();
+    if (!ds || !ds->Active())
+        return;
+    TField& doc = (*ds)[u"parcnpjcpf"];
+    // A valid number of a saved party cannot change; an invalid one can be corrected, and so can the number of a
+    // new party whose save did not reach the database.
+    const bool bloqueado = ds->State() == TDataSetState::dsEdit && ds->UpdateStatus() != TUpdateStatus::usInserted
+                           && ValidarCPFCNPJ(doc.AsString(), u'A');
+    doc.SetReadOnly(bloqueado);
+}
+
+void TCadastroParceiro::QueryParBeforePost(TDataSet& DataSet)
+{
+    // A new party whose save failed stays a pending insert: saved again from edit, it is still new.
+    const bool inclusao = DataSet.State() == TDataSetState::dsInsert
+                          || DataSet.UpdateStatus() == TUpdateStatus::usInserted;
+    TField& doc = DataSet[u"parcnpjcpf"];
+    TField& ie = DataSet[u"parierg"];
+    // The column holds digits only: a number typed with its punctuation (also while correcting an invalid one
+    // of a saved party) is reduced. The number was checked when typed; the reduced one is not checked again.
+    const bool semDocumento = doc.AsString() == QLatin1String("*");
+    if (!semDocumento && !doc.ReadOnly()) {
+        const QString digitos = ExtrairDigitos(doc.AsString());
+        if (digitos != doc.AsString()) {
+            auto validar = std::exchange(doc.OnValidate, nullptr);
+            try {
+                doc.SetAsString(digitos);
+            } catch (...) {
+                doc.OnValidate = std::move(validar);
+                throw;
+            }
+            doc.OnValidate = std::move(validar);
+        }
+    }
+
+    if (!semDocumento && simConf("conf_permite_cpf_repetido") == QLatin1String("S")) {
+        if (ie.AsString().trimmed().isEmpty())
+            throw TExcecaoDataSet(QStringLiteral("Preencha a Inscrição Estadual."), &ie);
+        if (ExisteRegistro(QStringLiteral("select parcod from par where parcnpjcpf =:0 and parierg = :1 and parcod <> :2"),
+                           QVariantList{doc.AsString(), ie.AsString(), DataSet[u"parcod"].AsInteger()}))
+            throw TExcecaoDataSet(
+                QStringLiteral("Já existe um Parceiro com mesmo CNPJ/CPF e mesma Inscrição Estadual Informada."), &ie);
+    }
+
+    const QDateTime agora = ObterDataHoraServidor();
+    DataSet[u"pardua"].SetAsDateTime(agora);
+    if (inclusao && DataSet[u"pardcad"].IsNull())
+        DataSet[u"pardcad"].SetAsDateTime(agora);
+
+    if (SituacaoEscolhida) {
+        const int s = SituacaoEscolhida();
+        if (s == 0)
+            DataSet[u"parsit"].SetAsString(QStringLiteral("A"));
+        else if (s == 1)
+            DataSet[u"parsit"].SetAsString(QStringLiteral("I"));
+    }
+
+    if (ExigirContribuinteICMS && DataSet[u"parcontricms"].AsString().trimmed().isEmpty())
+        throw TExcecaoDataSet(QStringLiteral("Informe se o cliente é contribuinte de ICMS."), &DataSet[u"parcontricms"]);
+
+    TField& mun = DataSet[u"parmuncod"];
+    const QString sqlMun = QStringLiteral("select muncod from mun where muncod = :0");
+    bool munOk = !mun.IsNull() && ExisteRegistro(sqlMun, mun.AsInteger());
+    if (munOk && TextoMunicipio) {
+        bool numero = false;
+        const int digitado = TextoMunicipio().trimmed().toInt(&numero);
+        munOk = numero && ExisteRegistro(sqlMun, digitado);
+    }
+    if (!munOk && !mun.IsNull())
+        throw TExcecaoDataSet(QStringLiteral("Não foi encontrado um município com o código informado."), &mun);
+
+    ValidarCamposObrigatorios(DataSet);
+
+    TField& codigo = DataSet[u"parcod"];
+    if (inclusao && codigo.AsInteger() == 0) {
+        int novo = AbrirConsultaValor(QStringLiteral("select nextval('seq_par')")).toInt();
+        if (simConf("conf_usa_dv_kuo_par") == QLatin1String("S"))
+            novo = AcrescentarDigitosModulo11(novo);
+        codigo.SetAsInteger(novo);
+    }
+}
+
+} // namespace tavoren

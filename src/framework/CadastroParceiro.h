@@ -1,0 +1,75 @@
+#pragma once
+// The party record (`par`) as every party register edits it: the cached-update query on `par` with its fields,
+// the role dataset of the screen (`cli`, `forn`, `rca` ... keyed by the party code), and the rules of the party
+// row: document check and duplicates, display mask, protection of a valid document, save rules and the code from
+// `seq_par`. The screen owns the role dataset and hands it in; see docs/documents.md.
+//
+//     TCadastroParceiro Parceiro{"FormRep", &QueryRep};   // QueryRep.Name == "QueryRep"
+//     Parceiro.Novo();  ... fill QueryPar / QueryRep ...  Parceiro.Gravar();
+//
+// Everything runs on the user-interface thread.
+
+#include "DataSet.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTabWidget;
+
+namespace tavoren {
+
+class TCadastroParceiro : public QObject {
+    Q_OBJECT
+public:
+    // `nomeTela`: the screen's name as the document check knows it ("FormCli", "FormFun", "FormEmp" ...);
+    // `papel`: the screen's role dataset, named "Query" + role table, whose first field is the party code.
+    TCadastroParceiro(QString nomeTela, TDataSet* papel, QObject* parent = nullptr);
+
+    TUpdateSQL USPar;
+    TQuery QueryPar; // "select * from par where parcod = :0", cached updates, Name "QueryPar"
+    TDataSource DsPar; // not auto-editing
+
+    QString NomeTela;
+    TDataSet* Papel = nullptr;
+
+    // ---- what the screen adds to the rules (each may stay empty)
+    // The number typed in the municipality edit: checked against `mun` as well as parmuncod.
+    std::function<QString()> TextoMunicipio;
+    // The situation chosen on the screen: 0 "Ativo", 1 "Inativo", anything else leaves parsit alone.
+    std::function<int()> SituacaoEscolhida;
+    // The client register requires parcontricms.
+    bool ExigirContribuinteICMS = false;
+    // Pages of the screen: a refused save turns to the page that holds the field (the field's Tag).
+    QTabWidget* Paginas = nullptr;
+
+    // ---- the screen's operations
+    // Closes both datasets and opens them on `codigo` (0: empty).
+    void Abrir(int codigo);
+    // New party (and through its after-insert a new role row).
+    void Novo();
+    // Party into edit (and the role with it).
+    void Alterar();
+    // Cancels the party (and the role with it).
+    void Cancelar();
+    // Posts the party (its save rules) and the role (which takes the party code), then applies the cached
+    // updates of the party, the role and `outros` in one transaction of the transaction controller and marks
+    // them applied once it commits. A refused rule is shown (page, focus, warning) and leaves everything in edit
+    // as typed; a failure while applying rolls everything back and is shown as a warning. True when saved.
+    bool Gravar(const QList<TDataSet*>& outros = {});
+
+    // ---- handlers (installed by the constructor)
+    void QueryParNewRecord(TDataSet& DataSet);
+    void QueryParAfterInsert(TDataSet& DataSet);
+    void QueryParAfterEdit(TDataSet& DataSet);
+    void QueryParAfterCancel(TDataSet& DataSet);
+    void QueryParAfterScroll(TDataSet& DataSet);
+    void QueryParparcnpjcpfValidate(TField& Sender);
+    void DsParStateChange(TDataSource& Sender);
+    // The save rules, in order; a refusal throws TExcecaoDataSet naming the field.
+    void QueryParBeforePost(TDataSet& DataSet);
+};
+
+} // namespace tavoren
