@@ -223,10 +223,11 @@ void TFormPrincipal::CriarComponentes()
     PanelInfoRotinas = new QFrame(PanelMenu);
     PanelInfoRotinas->setObjectName(QStringLiteral("PanelInfoRotinas"));
     auto* li = new QHBoxLayout(PanelInfoRotinas);
-    li->addWidget(new QLabel(QStringLiteral("Se você precisa acessar uma rotina que não está disponível no\n"
-                                            "menu,  consulte seu gerente para que ele a libere."),
-                             PanelInfoRotinas),
-                  1);
+    auto* dica = new QLabel(QStringLiteral("Se você precisa acessar uma rotina que não está disponível no "
+                                           "menu,  consulte seu gerente para que ele a libere."),
+                            PanelInfoRotinas);
+    dica->setWordWrap(true);
+    li->addWidget(dica, 1);
     auto* fecharInfo = new TLabelLink(QStringLiteral("  X"), PanelInfoRotinas);
     fecharInfo->setObjectName(QStringLiteral("LabelFecharInfoRotinas"));
     connect(fecharInfo, &TLabelLink::clicked, PanelInfoRotinas, &QWidget::hide);
@@ -295,15 +296,18 @@ void TFormPrincipal::CriarComponentes()
     cab->addWidget(EditLimRotinas);
     cab->addWidget(new QLabel(QStringLiteral("rotinas acessadas"), Panel_hist));
     cab->addStretch();
+    lh->addLayout(cab);
+    auto* limpar = new QHBoxLayout;
+    limpar->addStretch();
     auto* Image15 = new TLabelLink(QString(), Panel_hist);
     Image15->setObjectName(QStringLiteral("Image15"));
     Image15->setPixmap(style()->standardIcon(QStyle::SP_TrashIcon).pixmap(16, 16));
     connect(Image15, &TLabelLink::clicked, this, &TFormPrincipal::Image15Click);
-    cab->addWidget(Image15);
+    limpar->addWidget(Image15);
     auto* Label20 = new TLabelLink(QStringLiteral("Limpar histórico de acesso"), Panel_hist);
     Label20->setObjectName(QStringLiteral("Label20"));
     connect(Label20, &TLabelLink::clicked, this, &TFormPrincipal::Image15Click);
-    cab->addWidget(Label20);
+    limpar->addWidget(Label20);
     auto* fecharHist = new TLabelLink(QStringLiteral("  X"), Panel_hist);
     fecharHist->setObjectName(QStringLiteral("LabelFecharHist"));
     connect(fecharHist, &TLabelLink::clicked, this, [this, fecharHist] {
@@ -311,7 +315,7 @@ void TFormPrincipal::CriarComponentes()
             Panel_hist->hide();
     });
     cab->addWidget(fecharHist);
-    lh->addLayout(cab);
+    lh->addLayout(limpar);
     Panel_hist_acesso = new QScrollArea(Panel_hist);
     Panel_hist_acesso->setObjectName(QStringLiteral("Panel_hist_acesso"));
     Panel_hist_acesso->setWidgetResizable(true);
@@ -505,6 +509,8 @@ void TFormPrincipal::CriarPaineisInformacao(QWidget* area)
         const QString nome = QString::fromLatin1(d.nome);
         QFrame* p = CriarPainel(area, nome);
         auto* lp = new QVBoxLayout(p);
+        lp->setContentsMargins(6, 2, 6, 2);
+        lp->setSpacing(0);
         QLabel* texto = nullptr;
         int altura = 60;
         if (nome == QLatin1String("PanelCx") || nome == QLatin1String("PainelFatDia")) {
