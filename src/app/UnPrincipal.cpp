@@ -7,6 +7,8 @@
 #include "EventosMensagem.h"
 #include "EventosSistema.h"
 #include "EventosTeclado.h"
+#include "UnDMConf.h"
+#include "UnFormConf.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
 #include "FormatoNumero.h"
@@ -1189,6 +1191,19 @@ void InstalarJanelaPrincipal()
 {
     // The screens of this library that the menus open.
     RegistrarClasseTela(QStringLiteral("TFrmAlterarSenha"), [] { return new TFrmAlterarSenha; });
+    RegistrarModuloDados(QStringLiteral("TDMConf"), [](QObject* dono) -> QObject* { return new TDMConf(dono); });
+    // A logo saved in the configuration screen shows at once in the main window (hidden when the file is missing).
+    GanchosFormConf().MostrarLogoInicial = [](const QString& arquivo) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<TFormPrincipal*>(w)) {
+                if (arquivo.isEmpty()) {
+                    p->Image18->hide();
+                } else {
+                    p->Image18->setPixmap(QPixmap(arquivo));
+                    p->Image18->show();
+                }
+            }
+    };
     TEtapasInicio& e = EtapasInicio();
     e.CriarModulosDados = &CriarModulosDadosPrograma;
     e.CriarJanelaPrincipal = [] { return static_cast<QWidget*>(new TFormPrincipal); };

@@ -144,6 +144,12 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), m_lig(this)
     });
 }
 
+TDBEdit::TDBEdit(TDataSource* dataSource, const QString& dataField, QWidget* parent) : TDBEdit(parent)
+{
+    m_lig.SetDataSource(dataSource);
+    m_lig.SetDataField(dataField);
+}
+
 void TDBEdit::GravarCampo()
 {
     if (!m_modificado)

@@ -67,12 +67,20 @@ class TDBEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TDBEdit(QWidget* parent = nullptr);
+    TDBEdit(TDataSource* dataSource, const QString& dataField, QWidget* parent = nullptr);
     TLigacaoCampo& Ligacao() { return m_lig; }
+    TDataSource* DataSource() const { return m_lig.DataSource(); }
     void SetDataSource(TDataSource* ds) { m_lig.SetDataSource(ds); }
+    QString DataField() const { return m_lig.DataField(); }
     void SetDataField(const QString& campo) { m_lig.SetDataField(campo); }
     TField* Field() const { return m_lig.Field(); }
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool v) { setReadOnly(v); }
     // Writes a pending change into the field (also done on leaving the edit and before a post).
     void GravarCampo();
+    void UpdateRecord() { GravarCampo(); }
+    // Shows the field again, dropping what was typed.
+    void Reset() { m_lig.CarregarAgora(); }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -98,7 +98,10 @@ class TDBGrid : public QTableView {
     Q_OBJECT
 public:
     explicit TDBGrid(QWidget* parent = nullptr);
+    explicit TDBGrid(TDataSource* dataSource, QWidget* parent = nullptr) : TDBGrid(parent) { SetDataSource(dataSource); }
     ~TDBGrid() override;
+    // Shows the dataset again (after its records or the columns changed).
+    void Atualizar() { DataSetMudou(); }
 
     TDataSource* DataSource() const { return m_ds; }
     void SetDataSource(TDataSource* ds);

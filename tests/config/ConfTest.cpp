@@ -1,0 +1,271 @@
+#include "ControlesDados.h"
+#include "DBGrid.h"
+#include "DataSet.h"
+#include "DatabaseTest.h"
+#include "EventosTela.h"
+#include "ScriptedAnswers.h"
+#include "UnDMConf.h"
+#include "UnFormConf.h"
+#include "UnModeloConfig.h"
+#include "ValoresLogin.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tavoren;
+using tavoren::test::ScriptedAnswers;
+
+namespace {
+
+class ConfTest : public tavoren::test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        dbkuo().Open(params());
+        EmpresaAtual = 1;
+        UsuarioAtual = 2;
+        LoginAtual = QStringLiteral("tavoren");
+        GanchosFormConf() = {};
+    }
+    void TearDown() override
+    {
+        delete m_tela.data();
+        m_dm.reset();
+        GanchosFormConf() = {};
+        dbkuo().Close();
+        DatabaseTest::TearDown();
+    }
+    QString valor(const char* texto) { return db().exec(texto).text(0, 0); }
+
+    TFormConf& abrir()
+    {
+        m_dm = std::make_unique<TDMConf>();
+        m_tela = new TFormConf(m_dm.get());
+        m_tela->show();
+        QApplication::processEvents();
+        return *m_tela;
+    }
+    template <class T> T* ctl(const char* nome)
+    {
+        T* w = m_tela->findChild<T*>(QString::fromLatin1(nome));
+        EXPECT_TRUE(w) << nome;
+        return w;
+    }
+    void digitar(QWidget* w, const QString& texto)
+    {
+        w->setFocus();
+        QTest::keyClicks(w, texto);
+    }
+
+    std::unique_ptr<TDMConf> m_dm;
+    QPointer<TFormConf> m_tela;
+};
+
+TEST_F(ConfTest, ModeloConfigReadsKnownColumnsOnly)
+{
+    db().exec("update conf set confbloqmotefetpend = 7, confcarregpvsta = 'M', confdifcustoentrada = 2.5, "
+              "confusaratualizentrada = 'S', confusaratualizprecofuturo = 'N' where confempparcod = 1");
+    EXPECT_EQ(ModeloConfig::LerBloqueioMotoristaPendente(), 7);
+    EXPECT_EQ(ModeloConfig::LerStatusCarregamentoPedido(), "M");
+    EXPECT_DOUBLE_EQ(ModeloConfig::LerDiferencaCustoEntrada(), 2.5);
+    EXPECT_TRUE(ModeloConfig::UsarAtualizacaoEntrada());
+    EXPECT_FALSE(ModeloConfig::UsarAtualizacaoPrecoFuturo());
+    EXPECT_EQ(ModeloConfig::LerConf("CONFRELEASE").toInt(), 13302); // any letter case
+
+    QVariant v = 99;
+    ModeloConfig::LerConf(QString(), v); // an empty name does nothing
+    EXPECT_EQ(v.toInt(), 99);
+
+    for (const char* nome : {"naoexiste", "confrelease from conf; delete from conf --", "1", "*"})
+        EXPECT_THROW(ModeloConfig::LerConf(QString::fromLatin1(nome)), EDatabaseError) << nome;
+    EXPECT_EQ(valor("select count(*) from conf"), "1");
+
+    EmpresaAtual = 42; // a company without a row reads the typed empty value
+    EXPECT_EQ(ModeloConfig::LerBloqueioMotoristaPendente(), 0);
+    EXPECT_EQ(ModeloConfig::LerStatusCarregamentoPedido(), "");
+}
+
+TEST_F(ConfTest, SavedThroughTheScreenAndReadBack)
+{
+    db().exec("update conf set confmensnf = 'NOTA', confhorarioinireceberfv = '08:30:00', conf_ordem_map = 2 "
+              "where confempparcod = 1");
+    TFormConf& t = abrir();
+    EXPECT_EQ(t.windowTitle().left(24), "Configurações do Sistema");
+    EXPECT_EQ(t.MemoMensNF->toPlainText(), "NOTA");
+    EXPECT_EQ(t.ComboOrdemMapa->currentIndex(), 1);
+    EXPECT_EQ(t.cbHoraIniFV->currentText(), "08");
+    EXPECT_EQ(t.cbMinIniFV->currentText(), "30");
+    EXPECT_EQ(t.cbHoraFimFV->currentIndex(), -1); // no interval stored
+    EXPECT_FALSE(t.tbNovo->isEnabled());
+    EXPECT_FALSE(t.tbExcluir->isEnabled());
+    EXPECT_FALSE(t.tbGravar->isEnabled());
+
+    t.tbAlterar->click();
+    ASSERT_EQ(m_dm->QueryConf.State(), TDataSetState::dsEdit);
+    ctl<TDBCheckBox>("confportaria")->click();
+    digitar(ctl<TDBEdit>("confwebporta"), "porta8080");
+    digitar(ctl<TDBEdit>("conf_jasper_caminho"), "/srv/relatorios");
+    digitar(ctl<TDBEdit>("conf_perc_fat_cpf"), "12,5");
+    ctl<TDBRadioGroup>("conf_tipo_frete_padrao")->Botao(1)->click();
+    ctl<TDBRadioGroup>("confclipz")->Botao(0)->click();
+    t.ComboOrdemMapa->setCurrentIndex(0);
+    t.cbHoraFimFV->setCurrentIndex(18);
+    t.cbMinFimFV->setCurrentIndex(5);
+    t.cbSegFimFV->setCurrentIndex(0);
+    // Another workstation changes the invoice note meanwhile: an unchanged memo writes nothing over it.
+    db().exec("update conf set confmensnf = 'OUTRA' where confempparcod = 1");
+    t.MemoObsRomaneio->setPlainText("ROMANEIO");
+    t.tbGravar->click();
+
+    EXPECT_EQ(m_dm->QueryConf.State(), TDataSetState::dsBrowse);
+    const auto r = db().exec("select confportaria, confwebporta, conf_jasper_caminho, conf_perc_fat_cpf, "
+                             "conf_tipo_frete_padrao, confclipz, conf_ordem_map, confhorariofimreceberfv, "
+                             "confmensnf, conf_obs_romaneio from conf where confempparcod = 1");
+    EXPECT_EQ(r.text(0, 0), "S");
+    EXPECT_EQ(r.text(0, 1), "PORTA8080"); // the screen's key filter folds to upper case
+    EXPECT_EQ(r.text(0, 2), "/srv/relatorios"); // ... but not in the report path
+    EXPECT_EQ(r.text(0, 3).toDouble(), 12.5);
+    EXPECT_EQ(r.text(0, 4), "1");
+    EXPECT_EQ(r.text(0, 5), "X");
+    EXPECT_EQ(r.text(0, 6), "1");
+    EXPECT_EQ(r.text(0, 7), "18:05:00");
+    EXPECT_EQ(r.text(0, 8), "OUTRA");
+    EXPECT_EQ(r.text(0, 9), "ROMANEIO");
+    EXPECT_EQ(ModeloConfig::LerConf("confwebporta").toString(), "PORTA8080");
+    EXPECT_FALSE(m_dm->QueryConf.UpdatesPending());
+}
+
+TEST_F(ConfTest, SecretsAreNeverShownAndKeptUntilRetyped)
+{
+    db().exec("update conf set conf_regua_email_senha = 'Segredo1' where confempparcod = 1");
+    db().exec("insert into pdv.pdv (pdvdes, pdvlojacod, pdvusu, pdvpass) values ('CAIXA 1', 1, 'pdv', 'SenhaPdv')");
+    TFormConf& t = abrir();
+    auto* senha = ctl<TDBEdit>("conf_regua_email_senha");
+    EXPECT_EQ(senha->text(), "");
+    EXPECT_EQ(senha->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(senha->placeholderText().isEmpty()); // says a password is stored, not which
+    for (QLineEdit* e : t.findChildren<QLineEdit*>())
+        EXPECT_FALSE(e->text().contains("Segredo1") || e->text().contains("SenhaPdv")) << e->objectName().toStdString();
+    TDBGrid* pdv = t.DBGridPDVi;
+    const int colSenha = pdv->ColumnByFieldName("pdvpass")->Index();
+    ASSERT_EQ(pdv->model()->rowCount(), 1);
+    EXPECT_EQ(pdv->model()->index(0, colSenha).data().toString(), "");
+    EXPECT_EQ(pdv->model()->index(0, colSenha).data(Qt::EditRole).toString(), "");
+
+    // Saving other changes keeps the stored secrets.
+    t.tbAlterar->click();
+    digitar(ctl<TDBEdit>("conf_regua_host"), "smtp");
+    digitar(senha, "");
+    t.tbGravar->click();
+    EXPECT_EQ(valor("select conf_regua_email_senha from conf"), "Segredo1");
+    EXPECT_EQ(valor("select pdvpass from pdv.pdv"), "SenhaPdv");
+
+    // A new one typed replaces it, with its letter case.
+    t.tbAlterar->click();
+    digitar(senha, "NovaSenha");
+    EXPECT_TRUE(pdv->model()->setData(pdv->model()->index(0, colSenha), "OutraPdv"));
+    t.tbGravar->click();
+    EXPECT_EQ(valor("select conf_regua_email_senha from conf"), "NovaSenha");
+    EXPECT_EQ(valor("select pdvpass from pdv.pdv"), "OutraPdv");
+    EXPECT_EQ(senha->text(), "");
+}
+
+TEST_F(ConfTest, WithoutTheAlterRightTheScreenOnlyShows)
+{
+    GanchosFormConf().PodeAlterar = [](QWidget*) { return false; };
+    TFormConf& t = abrir();
+    EXPECT_FALSE(t.tbAlterar->isEnabled());
+    EXPECT_FALSE(t.tbNovo->isEnabled());
+    EXPECT_FALSE(t.tbExcluir->isEnabled());
+    t.tbAlterar->click();
+    digitar(ctl<TDBEdit>("confwebporta"), "X");
+    ctl<TDBCheckBox>("confportaria")->click();
+    EXPECT_EQ(m_dm->QueryConf.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(ctl<TDBEdit>("confwebporta")->text(), "");
+}
+
+TEST_F(ConfTest, RangeCheckAndDependentControls)
+{
+    TFormConf& t = abrir();
+    t.tbAlterar->click();
+
+    auto* porPedido = ctl<TDBCheckBox>("DBCheckBox6");
+    auto* layout = ctl<QWidget>("confmappvlay");
+    porPedido->click();
+    EXPECT_EQ(m_dm->QueryConf["confmappv"].AsString(), "S");
+    EXPECT_FALSE(layout->isHidden());
+    porPedido->click();
+    EXPECT_TRUE(layout->isHidden());
+
+    ctl<TDBCheckBox>("conf_alt_cx_func")->click();    // S
+    ctl<TDBCheckBox>("DBCheckBox23")->click();        // grouping with distinct collections checks the grouping
+    EXPECT_EQ(m_dm->QueryConf["conf_agrup_doc_baixa"].AsString(), "S");
+    ctl<TDBCheckBox>("DBCheckBox4")->click();         // unchecking the grouping unchecks it again
+    EXPECT_EQ(m_dm->QueryConf["conf_permite_agrup_cob_dist"].AsString(), "N");
+
+    struct Caso {
+        const char* valor;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"150", "O valor de: percentual de limite de faturamento para CPF deve ser menor que 100,00"},
+        {"-1", "O valor de: percentual de limite de faturamento para CPF deve ser maior que 0,00"},
+    };
+    for (const Caso& c : casos) {
+        m_dm->QueryConf["conf_perc_fat_cpf"].SetAsString(QString::fromLatin1(c.valor));
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        t.tbGravar->click();
+        ASSERT_EQ(respostas.Mensagens().size(), 1);
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(m_dm->QueryConf.State(), TDataSetState::dsEdit); // the save stops, the row stays in edit
+    }
+    EXPECT_EQ(valor("select coalesce(conf_perc_fat_cpf, 0) from conf"), "0");
+}
+
+TEST_F(ConfTest, CollectionRuleEditor)
+{
+    TFormConf& t = abrir();
+    t.tbAlterar->click();
+    auto regra = [&](const char* dias, const char* msg, const char* sms) {
+        t.EditDias->setText(QString::fromLatin1(dias));
+        t.MemoRegua->setPlainText(QString::fromLatin1(msg));
+        t.EditSMS->setText(QString::fromLatin1(sms));
+        QChar enter(13);
+        t.EditSMSKeyPress(enter);
+    };
+    regra("10", "Mensagem de dez dias", "SMS 10");
+    regra("20", "Vinte", "SMS 20");
+    EXPECT_EQ(t.EditDias->text(), "");
+    t.tbGravar->click();
+    EXPECT_EQ(valor("select count(*) from confreguacob where confreguacob_empparcod = 1"), "2");
+
+    t.tbAlterar->click();
+    {
+        ScriptedAnswers respostas; // a rule of 10 days typed again: alter it
+        respostas.Responder(mrYes);
+        t.EditDias->setText("10");
+        t.EditDiasExit();
+        EXPECT_EQ(respostas.Ultima().mensagem, "Registro já existente. O que deseja fazer?");
+        EXPECT_EQ(t.MemoRegua->toPlainText(), "Mensagem de dez dias");
+        EXPECT_EQ(t.EditSMS->text(), "SMS 10");
+    }
+    {
+        ScriptedAnswers respostas; // ... or delete it
+        respostas.Responder(mrNo).Responder(mrYes);
+        t.EditDias->setText("20");
+        t.EditDiasExit();
+    }
+    t.tbGravar->click();
+    EXPECT_EQ(valor("select string_agg(confreguacob_dias::text, ',') from confreguacob"), "10");
+}
+
+} // namespace
