@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "DataSet.h"
 #include "EventosConsulta.h"
+#include "EventosDataSet.h"
 #include "EventosControle.h"
 #include "EventosMensagem.h"
 #include "EventosSistema.h"
@@ -452,6 +453,9 @@ void TFormPrincipal::CriarComponentes()
     connect(TimerLogin, &QTimer::timeout, this, [this] { TimerLoginTimer(); });
     TimerLogin->start();
 
+    // The window previews the release of Ctrl in any of its controls.
+    qApp->installEventFilter(this);
+
     // ---- menu panel keys
     TEventosControle::De(EditAtalho)->OnKeyPress = [](QWidget*, QChar& Key) { FiltrarTeclaNumerica(Key); };
     TEventosControle::De(EditLimRotinas)->OnKeyPress = [](QWidget*, QChar& Key) { FiltrarTeclaNumerica(Key); };
@@ -628,6 +632,8 @@ void TFormPrincipal::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         Protegido([this] { AtualizarInformacoes(); });
         return;
     }
+    if (Key == Qt::Key_Control)
+        TeclaCtrlPressionada = true;
     if (Key == Qt::Key_Escape)
         return; // Esc does not close the main window
     TFormBase::FormKeyDown(Key, Shift);
@@ -640,6 +646,9 @@ void TFormPrincipal::FormKeyPress(QChar&)
 
 bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Control
+        && objeto->isWidgetType() && static_cast<QWidget*>(objeto)->window() == this)
+        SoltarTeclaCtrl(Qt::Key_Control);
     if (evento->type() == QEvent::KeyRelease) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
@@ -1173,8 +1182,10 @@ void RegistrarModuloDados(const QString& classe, std::function<QObject*(QObject*
 
 void CriarModulosDadosPrograma(QObject* dono)
 {
-    // The menu bar's items live with the connection data module.
+    // The menu bar's items live with the connection data module, whose handlers find open screens by class name.
     new TMenuPrincipal(DMComp() ? static_cast<QObject*>(DMComp()) : dono);
+    if (DMComp() && !DMComp()->Ganchos.TelaAberta)
+        DMComp()->Ganchos.TelaAberta = [](const QString& classe) { return TelaAberta(classe); };
     for (const char* c : kModulosDados) {
         const QString classe = QString::fromLatin1(c);
         QObject* modulo = nullptr;

@@ -7,6 +7,8 @@
 #include "ScriptedAnswers.h"
 #include "UnInicio.h"
 #include "UnLogin.h"
+#include "UnMenuPrincipal.h"
+#include "UnPrincipal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <latch>
 #include <thread>
@@ -411,6 +414,38 @@ TEST_F(InicioTest, ErroDepoisDoLoginEncerraComOTexto)
     EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral("estfechi"))) << qPrintable(respostas.Ultima().mensagem);
     EXPECT_EQ(inteiro("select count(*) from estfech"), 0);
     EXPECT_FALSE(dbkuo().Connected());
+}
+
+} // namespace
+
+namespace {
+
+class InicioJanelaTest : public InicioTest {};
+
+TEST_F(InicioJanelaTest, StartUpCreatesTheDataModulesInOrderAndTheMainWindow)
+{
+    InstalarJanelaPrincipal();
+    loginComo(QStringLiteral("tavoren"));
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    TResultadoInicio r = IniciarPrograma(opcoes());
+    ASSERT_EQ(r.estado, TResultadoInicio::Executar);
+    QStringList modulos;
+    for (QObject* m : r.donoModulos->children())
+        modulos << m->objectName();
+    EXPECT_EQ(modulos, (QStringList{"DMFeriado", "DMVen", "DMFin", "DMConf", "DMBG", "DMRCA", "DMCPRRel", "DMMapa",
+                                    "DMLoc", "DMImpressao", "DMPVRel", "DMEtiqueta", "DMPVBalcaoBuscaPro",
+                                    "DMPVBuscaPro"}));
+    ASSERT_TRUE(qobject_cast<TFormPrincipal*>(r.janelaPrincipal.data()));
+    EXPECT_NE(MainMenu1(), nullptr);
+    EXPECT_NE(MainMenu1()->Item(QStringLiteral("confnf")), nullptr);
+    EXPECT_EQ(r.janelaPrincipal->findChild<QLabel*>(QStringLiteral("LabelEmp"))->text(), "Empresa: EMPRESA PADRÃO");
+    // The seeded menu shows as the tree when the window shows.
+    r.janelaPrincipal->show();
+    EXPECT_GT(r.janelaPrincipal->findChild<QTreeWidget*>(QStringLiteral("TreeMenu"))->topLevelItemCount(), 10);
+    TFormPrincipal::DefinirTermino([] {});
+    r.janelaPrincipal->close();
+    TFormPrincipal::DefinirTermino({});
 }
 
 } // namespace
