@@ -1,0 +1,113 @@
+// A search list over 100,000 parties: the listing SELECT as the search window rewrites it for the name column,
+// opened with a typed pattern and a limit of 200 rows, as each key typed in the list does. Before measuring, the
+// plan of each search is printed and must use an index (EXPLAIN); a plan without one fails the benchmark.
+// Run by hand, it starts a private cluster of its own.
+#include "DataSet.h"
+#include "DatabaseTest.h"
+#include "EventosPesquisa.h"
+#include "FormL.h"
+#include "TestCluster.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+using namespace tavoren;
+
+namespace {
+
+struct Banco {
+    QString nome;
+
+    Banco()
+    {
+        test::TestCluster& cluster = test::TestCluster::instance();
+        nome = test::cloneTemplate(cluster);
+        dbkuo().Open(cluster.appRole(nome));
+        TQuery carga(QStringLiteral(
+            "insert into par (parcod, pardes, parfan) "
+            "select g, 'CLIENTE ' || (array['ANA','BRUNO','CARLA','DIEGO','ELISA','FABIO','GISELE','HUGO'])[g % 8 + 1] "
+            "|| ' ' || (array['SILVA','SOUZA','OLIVEIRA','PEREIRA','LIMA','COSTA','ALVES','ROCHA','DIAS','MELO'])[g % 10 + 1] "
+            "|| ' ' || g, 'FANTASIA ' || g from generate_series(1000, 100999) g"));
+        carga.ExecSQL();
+        TQuery analise(QStringLiteral("analyze par"));
+        analise.ExecSQL();
+    }
+    ~Banco()
+    {
+        dbkuo().Close();
+        test::dropDatabase(test::TestCluster::instance(), nome);
+    }
+};
+
+Banco& banco()
+{
+    static Banco b;
+    return b;
+}
+
+// The listing of a party register, as the search window leaves it after the user moved to the name column.
+QString SQLBusca()
+{
+    return ReescreverSQLBusca(AjustarLimiteSQL(QStringLiteral("select parcod, pardes, parfan from par "
+                                                              "where pardes like :0 order by parcod"),
+                                               true, 200),
+                              QStringLiteral("pardes"), TOrdemBusca::obManter);
+}
+
+// Prints the plan and tells whether it reads an index.
+bool PlanoUsaIndice(const QString& padrao)
+{
+    TQuery plano(QStringLiteral("explain ") + SQLBusca());
+    plano.Open(padrao);
+    QString texto;
+    for (plano.First(); !plano.Eof(); plano.Next())
+        texto += plano.Fields(0).AsString() + QLatin1Char('\n');
+    static QStringList mostrados; // the benchmark body runs several times: one print per pattern
+    if (!mostrados.contains(padrao)) {
+        mostrados << padrao;
+        std::cerr << "plan for " << padrao.toStdString() << ":\n" << texto.toStdString();
+    }
+    return texto.contains(QLatin1String("Index"));
+}
+
+void Buscar(benchmark::State& state, const QString& digitado)
+{
+    banco();
+    const QString padrao = MontarPadraoBusca(digitado, true);
+    if (!PlanoUsaIndice(padrao)) {
+        state.SkipWithError("the search plan reads no index");
+        return;
+    }
+    TQuery q(SQLBusca());
+    int linhas = 0;
+    for (auto _ : state) {
+        q.Close();
+        q.Params(0).Value = padrao;
+        q.Open();
+        linhas = q.RecordCount();
+        benchmark::DoNotOptimize(q.Fields(1).AsString());
+    }
+    state.counters["linhas"] = linhas;
+}
+
+// Many parties match: the list fills its 200 rows.
+void BM_BuscaAmpla(benchmark::State& state) { Buscar(state, QStringLiteral("SOUZA")); }
+// Few parties match.
+void BM_BuscaEstreita(benchmark::State& state) { Buscar(state, QStringLiteral("CARLA OLIVEIRA 4242")); }
+
+BENCHMARK(BM_BuscaAmpla)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BuscaEstreita)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
