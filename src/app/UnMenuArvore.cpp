@@ -3,6 +3,7 @@
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
 #include "EventosTexto.h"
+#include "UnDMConf.h"
 #include "UnDespacho.h"
 #include "ValoresLogin.h"
 
@@ -10,11 +11,13 @@
 
 namespace tavoren {
 
-TMenuArvore& MenuArvore()
+TQuery& QMenu()
 {
+    if (TDMConf* dm = DMConf())
+        return dm->QMenu;
     // Never destroyed: the query must not outlive the connection at the program's end.
-    static TMenuArvore* m = new TMenuArvore;
-    return *m;
+    static TQuery* q = new TQuery;
+    return *q;
 }
 
 namespace {
@@ -73,7 +76,7 @@ QString SqlMenuArvore(bool suporte)
 
 int MontarMenuArvore(const QString& login, QTreeWidget* arvore, const QString& buscaInformada)
 {
-    TQuery& q = MenuArvore().QMenu;
+    TQuery& q = QMenu();
     if (arvore)
         arvore->clear();
     q.Close();
@@ -125,7 +128,7 @@ bool SepararTextoRotina(const QString& texto, QString& atalho, QString& descrica
 
 bool AbrirRotinaMenu(const QString& descricao, const QString& atalho, const std::function<void()>& aposAbrir)
 {
-    TQuery& q = MenuArvore().QMenu;
+    TQuery& q = QMenu();
     if (!q.Active() || atalho.isEmpty())
         return false;
     QString chave;

@@ -12,12 +12,10 @@ class QTreeWidget;
 
 namespace tavoren {
 
-struct TMenuArvore {
-    // The rows of the last tree built: menucod, menudes, menugrupo, menuatalho, menuform, menuativo,
-    // menu_secreto, priva, privi, prive (the login's rights on the row's key; empty for the support login).
-    TQuery QMenu;
-};
-TMenuArvore& MenuArvore();
+// The rows of the last tree built: menucod, menudes, menugrupo, menuatalho, menuform, menuativo, menu_secreto,
+// priva, privi, prive (the login's rights on the row's key; empty for the support login). It is the QMenu of the
+// configuration data module while that module exists, else a query of this unit.
+TQuery& QMenu();
 
 // Rebuilds QMenu and the tree for `login` with the search text (accents and case ignored; '%' and '_' act as
 // wildcards). Group nodes (text: description without accents, upper case) hold their routines (text: shortcut

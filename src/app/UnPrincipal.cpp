@@ -726,7 +726,7 @@ void TFormPrincipal::EditAtalhoEnter()
     const QString atalho = EditAtalho->text();
     EditBusca->clear();
     MontarMenu();
-    TQuery& q = MenuArvore().QMenu;
+    TQuery& q = QMenu();
     for (q.First(); !q.Eof(); q.Next())
         if (q["menucod"].AsInteger() != q["menugrupo"].AsInteger() && q["menuatalho"].AsString() == atalho) {
             const QString descricao = q["menudes"].AsString();
@@ -1202,6 +1202,7 @@ void InstalarJanelaPrincipal()
 {
     // The screens of this library that the menus open.
     RegistrarClasseTela(QStringLiteral("TFrmAlterarSenha"), [] { return new TFrmAlterarSenha; });
+    RegistrarClasseTela(QStringLiteral("TFormConf"), [] { return new TFormConf; });
     RegistrarModuloDados(QStringLiteral("TDMConf"), [](QObject* dono) -> QObject* { return new TDMConf(dono); });
     // A logo saved in the configuration screen shows at once in the main window (hidden when the file is missing).
     GanchosFormConf().MostrarLogoInicial = [](const QString& arquivo) {
