@@ -3,6 +3,7 @@
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "EventosDocumento.h"
+#include "EventosPermissao.h"
 #include "EventosMensagem.h"
 #include "EventosSistema.h"
 #include "EventosTela.h"
@@ -171,6 +172,22 @@ TDMComp::TDMComp(TOpcoes opcoes, QObject* parent)
     QueryPar.Name = QStringLiteral("QueryPar");
     DefinirQueryParceiro(&QueryPar);
     DefinirDataSetPapel(QStringLiteral("TFormRep"), &DsRep);
+    // The shared routines stand behind the handlers until a part installs its own.
+    Ganchos.TelaAberta = [](const QString& classe) { return TelaGlobal(classe); };
+    Ganchos.TelaParceiroAberta = [] { return ObterTelaParceiroAberta(); };
+    Ganchos.DataSetParceiroAberto = []() -> TDataSet* {
+        TDataSource* fonte = ObterDataSetParceiroAberto();
+        return fonte ? fonte->DataSet() : nullptr;
+    };
+    Ganchos.PrepararSQLGravacao = [](TDataSource& ds, const QString& tabela, const QStringList& chaves) {
+        tavoren::PrepararSQLGravacao(ds, tabela, chaves);
+    };
+    Ganchos.PrepararGravacaoPapelParceiro = [] { tavoren::PrepararGravacaoPapelParceiro(); };
+    Ganchos.GravarPapelParceiro = [](bool inclusao, int codigo) { tavoren::GravarPapelParceiro(inclusao, codigo); };
+    Ganchos.AtualizarBarraFerramentas = [](TDataSource& ds, QWidget* tela) {
+        AtualizarBarraFerramentasPermissoes(&ds, tela);
+    };
+    Ganchos.MostrarCodigoRegistro = [](QWidget* tela, TDataSet& ds) { tavoren::MostrarCodigoRegistro(tela, ds); };
     for (TQuery* q : {&QueryRep, &QueryDepE, &QuerySecE, &QueryPar})
         q->SetCachedUpdates(true);
 

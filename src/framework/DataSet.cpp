@@ -2126,7 +2126,14 @@ QString TUpdateSQL::SQL(TUpdateKind kind, const TDataSet& ds) const
     const QString& escrito = kind == TUpdateKind::ukModify ? ModifySQL
                              : kind == TUpdateKind::ukInsert ? InsertSQL
                                                              : DeleteSQL;
-    if (!escrito.trimmed().isEmpty() || TableName.isEmpty())
+    if (!escrito.trimmed().isEmpty())
+        return escrito;
+    if (Gerador) {
+        const QString gerado = Gerador(kind, ds);
+        if (!gerado.trimmed().isEmpty() || kind == TUpdateKind::ukModify)
+            return gerado;
+    }
+    if (TableName.isEmpty())
         return escrito;
     auto col = [](const QString& n) { return QString::fromUtf8(pg::Connection::quoteIdentifier(n)); };
     QString onde;
@@ -2168,7 +2175,7 @@ void TUpdateSQL::Apply(TDataSet& ds, TUpdateKind kind)
 {
     const QString sql = SQL(kind, ds);
     if (sql.trimmed().isEmpty()) {
-        if (!TableName.isEmpty() && kind == TUpdateKind::ukModify)
+        if ((!TableName.isEmpty() || Gerador) && kind == TUpdateKind::ukModify)
             return; // generated, and nothing changed
         static const char* const nomes[] = {"modify", "insert", "delete"};
         ds.Erro(QStringLiteral("No %1 statement in the update object").arg(QString::fromLatin1(nomes[int(kind)])));

@@ -495,6 +495,9 @@ public:
     static TUpdateSQL Table(const QString& table, const QStringList& keyFields, bool onlyChangedFields = false);
 
     QString ModifySQL, InsertSQL, DeleteSQL;
+    // Makes the statement of a kind for the record being written when none is written out (before the generation
+    // from TableName). An empty modify statement from it means: nothing to write for this record.
+    std::function<QString(TUpdateKind kind, const TDataSet& ds)> Gerador;
     QString TableName;
     QStringList KeyFields;
     bool OnlyChangedFields = false;

@@ -226,7 +226,6 @@ TEST_F(DMCompTest, ParceiroEPapelNumaTransacao)
 TEST_F(DMCompTest, ClienteNovoBloqueadoAteAAnaliseMesmoDepoisDeUmaFalha)
 {
     // The client register stood in for: its screen with the situation choice, and a client row dataset.
-    sql("create table cli (cliparcod integer primary key references par (parcod), clibloqobs varchar(254))");
     QWidget* cli = tela("TFormCli");
     auto* situacao = controle<QComboBox>(cli, "CliRGSituacao");
     situacao->addItems({QStringLiteral("Ativo"), QStringLiteral("Inativo")});

@@ -1,0 +1,585 @@
+#include "EventosPermissao.h"
+
+#include "DBGrid.h"
+#include "EventosConsulta.h"
+#include "EventosDataSet.h"
+#include "EventosFormulario.h"
+#include "EventosMensagem.h"
+#include "UnBase.h"
+#include "UnValidacoesUtil.h"
+#include "ValoresLogin.h"
+#include "VerificacoesDataSet.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+QString g_menuAtual;
+TDataSet* g_queryMenu = nullptr;
+
+bool Suporte() { return LoginAtual == QLatin1String(LoginSuporte); }
+
+void RetirarLetras(const QString& letras, bool& inserir, bool& alterar, bool& excluir)
+{
+    for (QChar c : letras) {
+        switch (c.toLower().unicode()) {
+        case u'a':
+            alterar = false;
+            break;
+        case u'i':
+            inserir = false;
+            break;
+        case u'e':
+            excluir = false;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Habilitar(QWidget* form, const char* nome, bool ativo)
+{
+    if (auto* w = form->findChild<QWidget*>(QLatin1String(nome)))
+        w->setEnabled(ativo);
+}
+
+// Names written into the generated statements come from the program, never from data; anything but a plain
+// identifier is refused before it could reach the SQL text.
+const QString& Identificador(const QString& nome)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!re.match(nome).hasMatch())
+        throw std::invalid_argument("Nome inválido em instrução gerada: " + nome.toStdString());
+    return nome;
+}
+
+bool Gravavel(const TField& f)
+{
+    return !f.ReadOnly() && f.FieldKind() == TFieldKind::fkData && !f.IsBlob() && f.InUpdate();
+}
+
+bool Alterado(const TField& f)
+{
+    const QVariant novo = f.Value();
+    const QVariant antigo = f.OldValue();
+    const bool novoNulo = !novo.isValid() || novo.isNull();
+    const bool antigoNulo = !antigo.isValid() || antigo.isNull();
+    if (novoNulo || antigoNulo)
+        return novoNulo != antigoNulo;
+    return novo != antigo;
+}
+
+bool Nulo(const TField& f)
+{
+    const QVariant v = f.Value();
+    return !v.isValid() || v.isNull();
+}
+
+} // namespace
+
+// ---- rights ---------------------------------------------------------------------------------------------------
+
+void DefinirMenuAtual(const QString& menuform) { g_menuAtual = menuform; }
+QString MenuAtual() { return g_menuAtual; }
+void DefinirQueryMenu(TDataSet* QMenu) { g_queryMenu = QMenu; }
+
+TPermissoesTela LerPermissoesTela(const QString& Login, const QString& MenuForm)
+{
+    TPermissoesTela p;
+    if (Login == QLatin1String(LoginSuporte))
+        return {true, true, true};
+    const QVariantList v = AbrirConsultaValor(QStringLiteral("select priva, privi, prive from priv "
+                                                             "where privusulogin = :0 and privmenuform = :1"),
+                                              QVariantList{Login, MenuForm})
+                               .toList();
+    const QString s = QStringLiteral("S");
+    p.Alterar = v.value(0).toString() == s;
+    p.Inserir = v.value(1).toString() == s;
+    p.Excluir = v.value(2).toString() == s;
+    return p;
+}
+
+void ObterPermissoesTela(bool& Inserir, bool& Alterar, bool& Excluir, const QString& Letras)
+{
+    if (Suporte()) {
+        Inserir = Alterar = Excluir = true;
+    } else if (g_queryMenu && g_queryMenu->Active() && !g_queryMenu->IsEmpty()) {
+        auto sim = [](const TField* f) { return f && f->AsString() == QLatin1String("S"); };
+        Alterar = sim(g_queryMenu->FindField(u"priva"));
+        Inserir = sim(g_queryMenu->FindField(u"privi"));
+        Excluir = sim(g_queryMenu->FindField(u"prive"));
+    } else {
+        const TPermissoesTela p = LerPermissoesTela(LoginAtual, g_menuAtual);
+        Inserir = p.Inserir;
+        Alterar = p.Alterar;
+        Excluir = p.Excluir;
+    }
+    RetirarLetras(Letras, Inserir, Alterar, Excluir);
+}
+
+TPermissoesTela ObterPermissoesTela(const QString& Letras)
+{
+    TPermissoesTela p;
+    ObterPermissoesTela(p.Inserir, p.Alterar, p.Excluir, Letras);
+    PermissoesTela = p;
+    return p;
+}
+
+void AjustarPermissoesTela(const QString& Letras)
+{
+    TPermissoesTela& p = PermissoesTela;
+    if (Suporte())
+        p = {true, true, true};
+    RetirarLetras(Letras, p.Inserir, p.Alterar, p.Excluir);
+}
+
+void AtualizarBarraFerramentas(TDataSource* Fonte, QWidget* Form, bool Inserir, bool Alterar, bool Excluir)
+{
+    if (!Form || !Fonte)
+        return;
+    TDataSet* ds = Fonte->DataSet();
+    const TDataSetState estado = Fonte->State();
+    const bool editando = estado == TDataSetState::dsEdit || estado == TDataSetState::dsInsert;
+    const bool comRegistro =
+        ds && ds->Active() && ds->FieldCount() > 0 && !ds->IsEmpty() && !ds->Fields(0).IsNull();
+    Habilitar(Form, "tbNovo", !editando && Inserir);
+    Habilitar(Form, "tbAlterar", !editando && comRegistro && Alterar);
+    Habilitar(Form, "tbGravar", editando);
+    Habilitar(Form, "tbExcluir", !editando && comRegistro && Excluir);
+    Habilitar(Form, "tbBuscar", !editando);
+    Habilitar(Form, "tbImprimir", !editando && comRegistro);
+    Habilitar(Form, "tbSair", !editando);
+    AtualizarStatusTela(Fonte, Form);
+}
+
+void AtualizarBarraFerramentasPermissoes(TDataSource* Fonte, QWidget* Form)
+{
+    if (!Form || !Fonte)
+        return;
+    TDataSet* ds = Fonte->DataSet();
+    const TDataSetState estado = Fonte->State();
+    const bool editando = estado == TDataSetState::dsEdit || estado == TDataSetState::dsInsert;
+    const bool comRegistro = ds && ds->Active() && !ds->IsEmpty();
+    const TPermissoesTela& p = PermissoesTela;
+    Habilitar(Form, "tbNovo", !editando && p.Inserir);
+    Habilitar(Form, "tbAlterar", !editando && comRegistro && p.Alterar);
+    Habilitar(Form, "tbGravar", editando);
+    Habilitar(Form, "tbExcluir", !editando && comRegistro && p.Excluir);
+    Habilitar(Form, "tbImprimir", !editando && comRegistro);
+    Habilitar(Form, "tbBuscar", !editando);
+    Habilitar(Form, "tbListagem", !editando);
+    Habilitar(Form, "tbSair", !editando);
+    AtualizarStatusTela(Fonte, Form);
+}
+
+// ---- save builder ---------------------------------------------------------------------------------------------
+
+QString MontarSQLGravacao(const TDataSet& DataSet, TUpdateKind Tipo, const QString& Tabela,
+                          const QStringList& Chaves)
+{
+    QStringList linhas;
+    if (Tipo == TUpdateKind::ukModify) {
+        QStringList campos;
+        for (int i = 0; i < DataSet.FieldCount(); ++i) {
+            const TField& f = DataSet.Fields(i);
+            if (Gravavel(f) && Alterado(f)) {
+                const QString& n = Identificador(f.FieldName());
+                campos << (campos.isEmpty() ? QString() : QStringLiteral(" , ")) + n + QStringLiteral(" = :") + n;
+            }
+        }
+        if (campos.isEmpty())
+            return {};
+        linhas << QStringLiteral("update ") + Identificador(Tabela) << QStringLiteral(" set ") << campos
+               << QStringLiteral(" where ");
+        for (qsizetype i = 0; i < Chaves.size(); ++i) {
+            const QString& k = Identificador(Chaves[i]);
+            linhas << (i == 0 ? QString() : QStringLiteral(" and ")) + k + QStringLiteral(" = :OLD_") + k;
+        }
+        return linhas.join(u'\n');
+    }
+    if (Tipo == TUpdateKind::ukInsert) {
+        QStringList colunas, valores;
+        for (int i = 0; i < DataSet.FieldCount(); ++i) {
+            const TField& f = DataSet.Fields(i);
+            if (!Gravavel(f) || Nulo(f))
+                continue;
+            const QString& n = Identificador(f.FieldName());
+            colunas << (colunas.isEmpty() ? QStringLiteral("(") : QStringLiteral(" , ")) + n;
+            valores << (valores.isEmpty() ? QStringLiteral("(:") : QStringLiteral(" , :")) + n;
+        }
+        if (colunas.isEmpty())
+            return {};
+        linhas << QStringLiteral("insert into ") + Identificador(Tabela) << colunas << QStringLiteral(")")
+               << QStringLiteral("values") << valores << QStringLiteral(")");
+        return linhas.join(u'\n');
+    }
+    return {};
+}
+
+void PrepararSQLGravacao(TDataSource& Fonte, const QString& Tabela, const QStringList& Chaves)
+{
+    TDataSet* ds = Fonte.DataSet();
+    if (!ds)
+        return;
+    try {
+        ValidarCamposObrigatorios(*ds);
+    } catch (const TExcecaoDataSet& e) {
+        if (e.Campo())
+            e.Campo()->FocusControl();
+        MostrarMensagem(e.message(), tmAdvertencia);
+        Abort();
+    }
+    Identificador(Tabela);
+    for (const QString& k : Chaves)
+        Identificador(k);
+
+    const TDataSetState estado = ds->State();
+    if (estado != TDataSetState::dsEdit && estado != TDataSetState::dsInsert)
+        return;
+    // The fields this post writes get their text cleaned.
+    for (int i = 0; i < ds->FieldCount(); ++i) {
+        TField& f = ds->Fields(i);
+        if (!Gravavel(f))
+            continue;
+        if (estado == TDataSetState::dsEdit ? Alterado(f) : !Nulo(f))
+            AjustarEspacosCampo(f);
+    }
+    // The statements are made for each record as it is written, so that several records pending in the cache
+    // each write their own changed fields.
+    if (TUpdateSQL* u = ds->UpdateObject()) {
+        u->ModifySQL.clear();
+        u->InsertSQL.clear();
+        u->Gerador = [Tabela, Chaves](TUpdateKind tipo, const TDataSet& d) {
+            return MontarSQLGravacao(d, tipo, Tabela, Chaves);
+        };
+        if (u->DeleteSQL.isEmpty() && u->TableName.isEmpty()) {
+            QString onde;
+            for (const QString& k : Chaves)
+                onde += (onde.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ")) + k
+                        + QStringLiteral(" = :OLD_") + k;
+            u->DeleteSQL = QStringLiteral("delete from ") + Tabela + onde;
+        }
+    }
+}
+
+// ---- party saves ------------------------------------------------------------------------------------------
+
+namespace {
+
+struct Papel {
+    const char* tela;
+    const char* tabela;
+    const char* chave;
+};
+// In the order of the before-post step.
+constexpr Papel Papeis[] = {
+    {"TFormRep", "rep", "repparcod"},   {"TFormCli", "cli", "cliparcod"}, {"TFormRCA", "rca", "rcaparcod"},
+    {"TFormMot", "mot", "motparcod"},   {"TFormProm", "prom", "promparcod"}, {"TFormSup", "supervisor", "sup_parcod"},
+};
+
+bool FilialMarcada(QWidget* tela)
+{
+    const auto botoes = tela->findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : botoes)
+        if (b->isChecked() && b->text().remove(u'&') == QLatin1String("Filial"))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void PrepararGravacaoPapelParceiro()
+{
+    for (const Papel& p : Papeis) {
+        QWidget* tela = TelaGlobal(QLatin1String(p.tela));
+        TDataSource* fonte = tela ? DataSetPapel(QLatin1String(p.tela)) : nullptr;
+        if (!fonte || !fonte->DataSet() || !fonte->DataSet()->Active())
+            continue;
+        TDataSet& ds = *fonte->DataSet();
+        if (QLatin1String(p.tabela) == QLatin1String("cli") && ds.IsEditing()) {
+            TField& sta = ds[u"clista"];
+            TField& matriz = ds[u"cliparcodm"];
+            if (sta.AsString() != QLatin1String("M") && matriz.AsInteger() <= 0 && FilialMarcada(tela)) {
+                MostrarMensagem(QStringLiteral("Informe a empresa matriz deste cliente."), tmAdvertencia);
+                matriz.FocusControl();
+                Abort();
+            }
+            if (sta.AsString() == QLatin1String("M"))
+                matriz.SetValue(ds[u"cliparcod"].Value());
+        }
+        PrepararSQLGravacao(*fonte, QLatin1String(p.tabela), {QLatin1String(p.chave)});
+    }
+}
+
+void GravarPapelParceiro(bool Inclusao, int NovoCodigo)
+{
+    TDataSource* fonte = ObterDataSetParceiroAberto();
+    TDataSet* papel = fonte ? fonte->DataSet() : nullptr;
+    const bool cliente = TelaGlobal(QStringLiteral("TFormCli")) != nullptr;
+    if (Inclusao) {
+        if (papel && papel->Active() && papel->FieldCount() > 0) {
+            if (!papel->IsEditing())
+                papel->Edit();
+            papel->Fields(0).SetAsInteger(NovoCodigo);
+            papel->Post();
+        }
+        if (TelaGlobal(QStringLiteral("TFormEmp"))) {
+            // The company register's own save creates them too: whichever runs second must not fail the save.
+            const QString codigo = QString::number(NovoCodigo);
+            for (const char* prefixo : {"seq_pc", "seq_cpr", "seq_pv"})
+                ExecutarComando(QStringLiteral("create sequence if not exists ") + QLatin1String(prefixo) + codigo
+                                + QStringLiteral(" start 1"));
+        }
+        // A new head office points to itself; a branch keeps the head office it was given.
+        if (cliente && papel && papel->Active() && papel->FindField(u"cliparcodm")) {
+            TField& matriz = (*papel)[u"cliparcodm"];
+            const TField* sta = papel->FindField(u"clista");
+            if ((sta && sta->AsString() == QLatin1String("M")) || matriz.AsInteger() <= 0) {
+                papel->Edit();
+                matriz.SetAsInteger(NovoCodigo);
+                papel->Post();
+            }
+        }
+    }
+    if (papel && papel->Active() && papel->UpdatesPending())
+        papel->ApplyUpdates();
+    if (TelaGlobal(QStringLiteral("TFormForn")) && GravarNegociacaoFornecedor)
+        GravarNegociacaoFornecedor();
+    if (TelaGlobal(QStringLiteral("TFormRCA"))) {
+        TDataSource* rca = DataSetPapel(QStringLiteral("TFormRCA"));
+        if (TDataSet* r = rca ? rca->DataSet() : nullptr; r && r->Active() && !r->IsEmpty()) {
+            const QDate nascimento = (*r)[u"rcadnasc"].AsDate();
+            ExecutarComando(QStringLiteral("update rca set rcafili=:0,rcadnasc=:1,rcabancod=:2,rcaag=:3,rcacc=:4,"
+                                           "rcapis=:5 where rcaparcod=:6"),
+                            QVariantList{(*r)[u"rcafili"].AsString(),
+                                         nascimento.isValid() ? QVariant(nascimento) : QVariant(),
+                                         (*r)[u"rcabancod"].AsInteger(), (*r)[u"rcaag"].AsString(),
+                                         (*r)[u"rcacc"].AsString(), (*r)[u"rcapis"].AsString(),
+                                         (*r)[u"rcaparcod"].AsInteger()});
+        }
+    }
+}
+
+void GravarPapelParceiro()
+{
+    GravarPapelParceiro(EstadoAntesGravar == TDataSetState::dsInsert, UltimaChaveNova);
+}
+
+// ---- record-edit marks --------------------------------------------------------------------------------------
+
+namespace {
+
+bool Cliente(const QString& tipo) { return tipo == QLatin1String("cliente"); }
+
+} // namespace
+
+void MarcarRegistroEmAlteracao(bool Marcar, const QString& Tipo, int Chave, int Usuario)
+{
+    const bool cli = Cliente(Tipo);
+    if (Marcar)
+        ExecutarComando(cli ? QStringLiteral("update cli set cliusuparcodalterando =:0 where cliparcod =:1")
+                            : QStringLiteral("update pv set pvusuparcodalterando =:0 where pvcod =:1"),
+                        QVariantList{Usuario, Chave});
+    else
+        ExecutarComando(cli ? QStringLiteral("update cli set cliusuparcodalterando =0 where cliparcod =:0")
+                            : QStringLiteral("update pv set pvusuparcodalterando =0 where pvcod =:0"),
+                        Chave);
+}
+
+int ObterUsuarioEmAlteracao(const QString& Tipo, int Chave)
+{
+    return AbrirConsultaValor(
+               Cliente(Tipo) ? QStringLiteral("select cliusuparcodalterando from cli where cliparcod = :0 and "
+                                              "cliusuparcodalterando>0 ")
+                             : QStringLiteral("select pvusuparcodalterando from pv where pvcod = :0 and "
+                                              "pvusuparcodalterando>0 "),
+               Chave)
+        .toInt();
+}
+
+int MarcarRegistroSeLivre(const QString& Tipo, int Chave, int Usuario)
+{
+    // One statement tests and marks, so two workstations starting at once cannot both take the row.
+    const QVariant v = AbrirConsultaValor(
+        Cliente(Tipo)
+            ? QStringLiteral("with marcado as (update cli set cliusuparcodalterando = :0 where cliparcod = :1 and "
+                             "coalesce(cliusuparcodalterando, 0) <= 0 returning 0) "
+                             "select coalesce((select 0 from marcado), (select coalesce(cliusuparcodalterando, 0) "
+                             "from cli where cliparcod = :2), -1)")
+            : QStringLiteral("with marcado as (update pv set pvusuparcodalterando = :0 where pvcod = :1 and "
+                             "coalesce(pvusuparcodalterando, 0) <= 0 returning 0) "
+                             "select coalesce((select 0 from marcado), (select coalesce(pvusuparcodalterando, 0) "
+                             "from pv where pvcod = :2), -1)"),
+        QVariantList{Usuario, Chave, Chave});
+    return v.toInt();
+}
+
+TMarcaAlteracao::~TMarcaAlteracao()
+{
+    try {
+        Liberar();
+    } catch (...) {
+        // A closing screen whose connection is gone leaves the mark; nothing else to do here.
+    }
+}
+
+int TMarcaAlteracao::Marcar(int Chave)
+{
+    Liberar();
+    const int dono = MarcarRegistroSeLivre(m_tipo, Chave, ObterCodigoUsuario().toInt());
+    if (dono == 0)
+        m_chave = Chave;
+    return dono;
+}
+
+void TMarcaAlteracao::Liberar()
+{
+    if (m_chave == 0)
+        return;
+    const int chave = m_chave;
+    m_chave = 0;
+    MarcarRegistroEmAlteracao(false, m_tipo, chave);
+}
+
+// ---- copy and listing -----------------------------------------------------------------------------------------
+
+void CopiarRegistro(TDataSource& Fonte, const QList<QWidget*>& Controles, const QString& SQLOrigem,
+                    const QVariant& Parametros)
+{
+    TDataSet* ds = Fonte.DataSet();
+    if (!ds || !ds->Active())
+        return;
+    QStringList textos;
+    for (QWidget* c : Controles)
+        textos << TextoControle(c);
+    {
+        std::unique_ptr<TQuery> origem = CriarQueryAberta(SQLOrigem, Parametros);
+        if (origem->IsEmpty())
+            return;
+        ds->Insert();
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+            TField& f = ds->Fields(i);
+            const TField* o = origem->FindField(f.FieldName());
+            if (!o || o->IsNull() || f.FieldKind() == TFieldKind::fkCalculated || f.ReadOnly())
+                continue;
+            f.SetValue(o->Value());
+        }
+        const bool produto = TelaGlobal(QStringLiteral("TFormPro")) != nullptr;
+        auto texto = [ds](int i) { return i < ds->FieldCount() ? ds->Fields(i).AsString() : QString(); };
+        if (produto)
+            DefinirCodigoMemorizado(texto(6));
+        else if (TelaGlobal(QStringLiteral("TFormMetaAtac")))
+            DefinirCodigoMemorizado(texto(3));
+        else if (TelaGlobal(QStringLiteral("TFormCompPro")))
+            DefinirCodigoMemorizado(texto(0));
+        else {
+            DefinirCodigoMemorizado(texto(2));
+            if (ds->FieldCount() > 1)
+                ds->Fields(1).SetAsString(origem->FieldCount() > 1 ? ds->Fields(1).AsString()
+                                                                         + QStringLiteral(" - COPIA")
+                                                                   : QStringLiteral(" - COPIA"));
+        }
+        // The copy is a new record in every register: its key is drawn again on save.
+        if (ds->FieldCount() > 0)
+            ds->Fields(0).SetAsInteger(0);
+    }
+    for (qsizetype i = 0; i < Controles.size(); ++i)
+        DefinirTextoControle(Controles[i], textos[i]);
+    const qsizetype primeiro = TelaGlobal(QStringLiteral("TFormPro")) ? 4 : 0;
+    if (primeiro < Controles.size())
+        GuardarTextosCampos({Controles[primeiro]}, u'r');
+}
+
+namespace {
+
+class TFormVisualizarImpressao : public TFormBase {
+public:
+    TFormVisualizarImpressao()
+    {
+        setObjectName(QStringLiteral("FormVisualizarImpressao"));
+        setWindowTitle(QStringLiteral("Visualizar Impressão"));
+        auto* layout = new QVBoxLayout(AreaCliente());
+        RichEdit1 = new QTextEdit(AreaCliente());
+        RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+        RichEdit1->setReadOnly(true);
+        RichEdit1->setMaximumHeight(60);
+        DBGrid1 = new TDBGrid(AreaCliente());
+        DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+        DBGrid1->SetReadOnly(true);
+        layout->addWidget(RichEdit1);
+        layout->addWidget(DBGrid1, 1);
+        resize(800, 600);
+    }
+    QTextEdit* RichEdit1;
+    TDBGrid* DBGrid1;
+    QString TituloRelatorio;
+};
+
+int LarguraPadrao(const TField& f)
+{
+    switch (f.DataType()) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+        return 10;
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+        return 12;
+    case TFieldType::ftDate:
+        return 10;
+    case TFieldType::ftDateTime:
+        return 18;
+    default:
+        return 20;
+    }
+}
+
+} // namespace
+
+void MostrarListagemImpressao(TDataSource* Fonte, const QString& Titulo, const QString& SQL,
+                              const QVariant& Parametros)
+{
+    std::unique_ptr<TQuery> consulta = CriarQueryAberta(SQL, Parametros);
+    TDataSource fonteListagem(consulta.get(), false);
+    auto* tela = new TFormVisualizarImpressao;
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    std::unique_ptr<TFormVisualizarImpressao> dono(tela);
+    tela->DBGrid1->SetDataSource(&fonteListagem);
+    TDataSet* origem = Fonte ? Fonte->DataSet() : nullptr;
+    int total = 0;
+    for (int i = 0; i < consulta->FieldCount(); ++i) {
+        const TField& f = consulta->Fields(i);
+        const TField* igual = origem ? origem->FindField(f.FieldName()) : nullptr;
+        const QString titulo = igual ? igual->DisplayLabel() : f.DisplayLabel();
+        const int largura = (igual && igual->DisplayWidth() > 0 ? igual->DisplayWidth() : LarguraPadrao(f)) * 7;
+        TColumn* c = tela->DBGrid1->AdicionarColuna(f.FieldName(), titulo, largura);
+        total += largura;
+        (void)c;
+    }
+    if (const int n = tela->DBGrid1->ColumnCount(); n > 0) {
+        TColumn* ultima = tela->DBGrid1->Columns(n - 1);
+        const int resto = tela->DBGrid1->width() - 22 - (total - ultima->Width());
+        if (resto > ultima->Width())
+            ultima->SetWidth(resto);
+    }
+    tela->RichEdit1->clear();
+    tela->RichEdit1->setTextColor(Qt::black);
+    tela->RichEdit1->setFontPointSize(10);
+    tela->TituloRelatorio = QStringLiteral("Listagem de ") + Titulo;
+    tela->RichEdit1->append(ObterNomeEmpresa());
+    tela->RichEdit1->append(tela->TituloRelatorio + QStringLiteral("      ")
+                            + ObterDataHoraServidor().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    tela->ShowModal();
+}
+
+} // namespace tavoren

@@ -1,0 +1,131 @@
+#pragma once
+// What the older register screens share: the user's rights on the open screen, the toolbar by dataset state and
+// rights, the save builder (statements of the fields that really changed, values always bound), the extra steps
+// of a party save, the record-edit marks of orders and clients, duplicating a record and the printable listing.
+// See docs/rights.md. User-interface thread only.
+
+#include "DataSet.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace tavoren {
+
+// ---- rights ---------------------------------------------------------------------------------------------------
+
+// The rights of the open older screen (filled by its constructor with ObterPermissoesTela) and read by
+// AtualizarBarraFerramentasPermissoes.
+struct TPermissoesTela {
+    bool Inserir = false;
+    bool Alterar = false;
+    bool Excluir = false;
+};
+inline TPermissoesTela PermissoesTela;
+
+// The screen key of the menu entry being opened (column menuform): the screen opener sets it before it creates
+// the screen.
+void DefinirMenuAtual(const QString& menuform);
+QString MenuAtual();
+// The menu query of the configuration data module, when it exists: its current row's priva / privi / prive are
+// the rights of the entry being opened. Without it the rights are read from priv for LoginAtual and MenuAtual().
+void DefinirQueryMenu(TDataSet* QMenu);
+
+// The rights of the current menu entry: everything for the support login; otherwise alter = priva "S",
+// insert = privi "S", delete = prive "S". Then each letter withdraws a right: 'a' alter, 'i' insert, 'e' delete.
+void ObterPermissoesTela(bool& Inserir, bool& Alterar, bool& Excluir, const QString& Letras = {});
+// The same into PermissoesTela; returns it.
+TPermissoesTela ObterPermissoesTela(const QString& Letras = {});
+// The rights of a screen key for a login, read from priv (no row: none; the support login: all).
+TPermissoesTela LerPermissoesTela(const QString& Login, const QString& MenuForm);
+// Grants every program-wide right to the support login, then withdraws the letters.
+void AjustarPermissoesTela(const QString& Letras = {});
+
+// Toolbar buttons of `Form`, found by name and skipped when absent: tbNovo, tbAlterar, tbGravar, tbExcluir,
+// tbBuscar, tbImprimir, tbSair (by the first field being null), then the status text.
+void AtualizarBarraFerramentas(TDataSource* Fonte, QWidget* Form, bool Inserir, bool Alterar, bool Excluir);
+// With PermissoesTela and the dataset's emptiness; tbListagem too.
+void AtualizarBarraFerramentasPermissoes(TDataSource* Fonte, QWidget* Form);
+
+// ---- save builder ---------------------------------------------------------------------------------------------
+
+// The last key a before-post handler drew from a sequence (party registers: the new party code), and the state
+// (insert or edit) that the last before-post handler saw.
+inline int UltimaChaveNova = 0;
+inline TDataSetState EstadoAntesGravar = TDataSetState::dsInactive;
+
+// BeforePost of a dataset with an update object. The first missing Required field (empty text, or NULL) is
+// focused, "É obrigatório o preenchimento do campo \"<label>\"" shown as a warning and the post aborted (EAbort).
+// Otherwise the update object writes, for each record, an update of the writable fields (not read-only, data,
+// not blob, in the update) whose value differs from the one read - keyed by the old key values - or an insert
+// of the writable fields that are not null. The written fields' texts are trimmed with runs of blanks collapsed
+// (not "ususenha", not fields whose Tag is not 0). Table and key names must be plain identifiers.
+void PrepararSQLGravacao(TDataSource& Fonte, const QString& Tabela, const QStringList& Chaves);
+// The statement PrepararSQLGravacao's update object writes for the dataset's active record ('' when none).
+QString MontarSQLGravacao(const TDataSet& DataSet, TUpdateKind Tipo, const QString& Tabela,
+                          const QStringList& Chaves);
+
+// ---- party saves ------------------------------------------------------------------------------------------
+
+// Before post of the party row: the save builder for the role row of each open register (supplier
+// representatives, clients, sales representatives, drivers, promoters, supervisors). A client branch ("Filial")
+// without head office is refused with "Informe a empresa matriz deste cliente."; a head office ("M") gets its own
+// code as head office.
+void PrepararGravacaoPapelParceiro();
+// After post of the party row, inside the party save transaction: a new party's code goes into the role row;
+// a new company gets its order, entry and purchase sequences; pending role updates are applied; the supplier and
+// sales representative registers' own steps run. Throws on failure (the caller rolls back).
+void GravarPapelParceiro(bool Inclusao, int NovoCodigo);
+void GravarPapelParceiro(); // with EstadoAntesGravar and UltimaChaveNova
+// The supplier register's own step (its negotiation note), installed by it while open.
+inline std::function<void()> GravarNegociacaoFornecedor;
+
+// ---- record-edit marks --------------------------------------------------------------------------------------
+
+// Kind "cliente": clients (cli.cliusuparcodalterando); any other text: sales orders (pv.pvusuparcodalterando).
+// Sets (Marcar) or clears the mark at once.
+void MarcarRegistroEmAlteracao(bool Marcar, const QString& Tipo, int Chave, int Usuario = 0);
+// The user code marking the row; 0 when none.
+int ObterUsuarioEmAlteracao(const QString& Tipo, int Chave);
+// Test and mark in one statement: marks the row for `Usuario` when nobody marks it and returns 0; otherwise
+// returns the user who marks it (also when that is `Usuario`) and changes nothing. A missing row returns -1.
+int MarcarRegistroSeLivre(const QString& Tipo, int Chave, int Usuario);
+
+// The mark a screen holds on the row it alters: taken by Marcar, released by Liberar (on save and cancel) and
+// when the object goes (the screen closes).
+class TMarcaAlteracao {
+public:
+    explicit TMarcaAlteracao(QString tipo)
+        : m_tipo(std::move(tipo)) {}
+    ~TMarcaAlteracao();
+    TMarcaAlteracao(const TMarcaAlteracao&) = delete;
+    TMarcaAlteracao& operator=(const TMarcaAlteracao&) = delete;
+
+    // 0 when the row is now marked for the logged-in user (ObterCodigoUsuario), else the user who holds it.
+    int Marcar(int Chave);
+    void Liberar();
+    bool Marcado() const { return m_chave != 0; }
+
+private:
+    QString m_tipo;
+    int m_chave = 0;
+};
+
+// ---- copy and listing -----------------------------------------------------------------------------------------
+
+// Puts the dataset in insert with the values of the source row (the SELECT's non-null columns into the
+// same-named fields) and marks the copy as its register needs (see docs/rights.md); the control texts are kept.
+void CopiarRegistro(TDataSource& Fonte, const QList<QWidget*>& Controles, const QString& SQLOrigem,
+                    const QVariant& Parametros = QVariant());
+
+// The printable listing: the preview screen "Visualizar Impressão" with one column per column of the SELECT
+// (titles and widths from the data source's same-named fields), the heading "<company name>" /
+// "Listagem de <title>      <server date and time>", shown modally.
+void MostrarListagemImpressao(TDataSource* Fonte, const QString& Titulo, const QString& SQL,
+                              const QVariant& Parametros = QVariant());
+
+} // namespace tavoren
