@@ -5,6 +5,7 @@
 #include "UnDespacho.h"
 #include "UnPrincipal.h"
 #include "EventosConsulta.h"
+#include "IniFile.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -175,6 +176,54 @@ TEST_F(PrincipalTest, ShortcutBoxAndRecentScreens)
     EXPECT_EQ(j->Panel_hist_acesso->widget()->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^panel_")),
                                                                    Qt::FindDirectChildrenOnly).size(), 3);
     AbrirTela(QStringLiteral("TFormForn"))->close();
+    delete j;
+}
+
+TEST_F(PrincipalTest, RecentScreenOutsideTheSearchOpensNothingAndHistoryCanBeCleared)
+{
+    sql("update conf set confmenu = 1");
+    sql("insert into hist_acesso select 2, menuform, now() from menu where menuform = 'formforn'");
+    TFormPrincipal* j = janela();
+    auto* recente = j->findChild<QLabel*>(QStringLiteral("label_formforn"));
+    ASSERT_NE(recente, nullptr);
+
+    j->EditBusca->setText(QStringLiteral("zzz"));
+    j->executaClick(recente);
+    QApplication::processEvents();
+    EXPECT_EQ(TelaAberta(QStringLiteral("TFormForn")), nullptr);
+
+    j->EditBusca->clear();
+    j->executaClick(recente);
+    QApplication::processEvents();
+    EXPECT_NE(TelaAberta(QStringLiteral("TFormForn")), nullptr);
+
+    respostas.Responder(mrNo);
+    j->Image15Click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Tem certeza que deseja esvaziar seu histórico de acesso?");
+    EXPECT_EQ(inteiro("select count(*) from hist_acesso"), 1);
+    respostas.Responder(mrYes);
+    j->Image15Click();
+    EXPECT_EQ(inteiro("select count(*) from hist_acesso"), 0);
+    EXPECT_EQ(j->findChild<QLabel*>(QStringLiteral("label_formforn")), nullptr);
+    AbrirTela(QStringLiteral("TFormForn"))->close();
+    delete j;
+}
+
+TEST_F(PrincipalTest, ErrorsAreShownWithTheirKindAndTheDailyBlockMarksTheDay)
+{
+    respostas.Responder(mrOk).Responder(mrOk);
+    TFormPrincipal::TratarExcecaoAplicacao(nullptr, std::runtime_error("Could not send Query to backend"));
+    EXPECT_EQ(respostas.Ultima().mensagem, "A Conexão com o servidor foi perdida.\r\nFeche o programa e tente "
+                                           "novamente.\r\nCould not send Query to backend");
+    EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+    TFormPrincipal::TratarExcecaoAplicacao(nullptr, std::invalid_argument("Valor"));
+    EXPECT_EQ(respostas.Ultima().mensagem, "Valor\r\nstd::invalid_argument");
+
+    // With no days configured the block does nothing but the day is marked.
+    TFormPrincipal* j = janela();
+    EXPECT_EQ(IniFile(pasta() + QStringLiteral("/confclisemvenda.ini"))
+                  .readString(QStringLiteral("Bloqueio"), QStringLiteral("UltimaExecucao")),
+              QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     delete j;
 }
 
