@@ -1,0 +1,137 @@
+#include "ClienteHTTP.h"
+
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace tavoren {
+
+EErroHTTP::EErroHTTP(TTipo tipo, const QString& mensagem, int status)
+    : std::runtime_error(mensagem.toStdString())
+    , m_tipo(tipo)
+    , m_status(status)
+{
+}
+
+namespace {
+
+void IniciarCurl()
+{
+    static std::once_flag feito;
+    std::call_once(feito, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Recepcao {
+    QByteArray corpo;
+    qint64 limite = 0;
+    bool excedeu = false;
+};
+
+size_t Receber(char* dados, size_t tamanho, size_t quantidade, void* usuario)
+{
+    auto* r = static_cast<Recepcao*>(usuario);
+    const size_t n = tamanho * quantidade;
+    if (qint64(r->corpo.size()) + qint64(n) > r->limite) {
+        r->excedeu = true;
+        return 0; // makes curl stop with a write error
+    }
+    r->corpo.append(dados, qsizetype(n));
+    return n;
+}
+
+// Loopback never goes through a proxy; the user's own exceptions are kept.
+QByteArray SemProxy()
+{
+    QByteArray lista = qgetenv("no_proxy");
+    if (lista.isEmpty())
+        lista = qgetenv("NO_PROXY");
+    if (!lista.isEmpty())
+        lista += ',';
+    return lista + "localhost,127.0.0.1,::1";
+}
+
+} // namespace
+
+QByteArray ObterURL(const QString& url, const TOpcoesHTTP& opcoes)
+{
+    const QUrl endereco(url, QUrl::StrictMode);
+    const QString esquema = endereco.scheme().toLower();
+    if (!endereco.isValid() || endereco.host().isEmpty() || (esquema != u"http" && esquema != u"https"))
+        throw EErroHTTP(EErroHTTP::URLInvalida, QStringLiteral("Endereço de serviço inválido: ") + url);
+    const QString servidor = endereco.port() > 0 ? endereco.host() + u':' + QString::number(endereco.port())
+                                                 : endereco.host();
+
+    IniciarCurl();
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        throw EErroHTTP(EErroHTTP::Outro, QStringLiteral("Falha ao preparar a consulta ao serviço em ") + servidor
+                                              + u'.');
+    CURL* c = curl.get();
+    const QByteArray urlBytes = endereco.toEncoded();
+    const QByteArray semProxy = SemProxy();
+    const QByteArray ca = opcoes.ArquivoCA.toLocal8Bit();
+    Recepcao recepcao;
+    recepcao.limite = opcoes.TamanhoMaximo;
+    char erro[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
+    // An https service may not be redirected to clear text.
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, esquema == u"https" ? "https" : "http,https");
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(opcoes.TempoConexaoMs));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(opcoes.TempoLimiteMs));
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_NOPROXY, semProxy.constData());
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Tavoren");
+    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Receber);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &recepcao);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+
+    const CURLcode r = curl_easy_perform(c);
+    if (r != CURLE_OK) {
+        if (recepcao.excedeu)
+            throw EErroHTTP(EErroHTTP::RespostaGrande,
+                            QStringLiteral("A resposta do serviço em ") + servidor + QStringLiteral(" é grande demais."));
+        const QString detalhe = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(r));
+        switch (r) {
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            throw EErroHTTP(EErroHTTP::Conexao,
+                            QStringLiteral("Não foi possível conectar ao serviço em ") + servidor + u'.');
+        case CURLE_OPERATION_TIMEDOUT:
+            throw EErroHTTP(EErroHTTP::TempoEsgotado,
+                            QStringLiteral("O serviço em ") + servidor + QStringLiteral(" não respondeu a tempo."));
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+            throw EErroHTTP(EErroHTTP::Seguranca, QStringLiteral("Falha na conexão segura com o serviço em ")
+                                                      + servidor + QStringLiteral(": ") + detalhe);
+        default:
+            throw EErroHTTP(EErroHTTP::Outro, QStringLiteral("Falha na consulta ao serviço em ") + servidor
+                                                  + QStringLiteral(": ") + detalhe);
+        }
+    }
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status > 299)
+        throw EErroHTTP(EErroHTTP::StatusHTTP,
+                        QStringLiteral("O serviço em ") + servidor + QStringLiteral(" respondeu com o erro HTTP ")
+                            + QString::number(status) + u'.',
+                        int(status));
+    return std::move(recepcao.corpo);
+}
+
+} // namespace tavoren

@@ -1,0 +1,38 @@
+#pragma once
+// HTTP GET through libcurl for the program's small web-service lookups. TLS peers are verified (the system's
+// certificate store, or the configured CA file), only http and https are spoken, redirects stay on the same
+// scheme family, and every request is bounded in time and size, so a dead or stalled server ends in a clear
+// message instead of a hang. Safe to call from any thread (one easy handle per call).
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+struct TOpcoesHTTP {
+    int TempoConexaoMs = 10000; // to establish the connection (TCP and TLS)
+    int TempoLimiteMs = 20000;  // the whole request
+    QString ArquivoCA;          // PEM bundle of trusted authorities; empty: the system's
+    qint64 TamanhoMaximo = 4 * 1024 * 1024;
+};
+
+class EErroHTTP : public std::runtime_error {
+public:
+    enum TTipo { URLInvalida, Conexao, TempoEsgotado, Seguranca, StatusHTTP, RespostaGrande, Outro };
+    EErroHTTP(TTipo tipo, const QString& mensagem, int status = 0);
+    TTipo Tipo() const { return m_tipo; }
+    int Status() const { return m_status; } // the HTTP status for StatusHTTP
+    QString Mensagem() const { return QString::fromUtf8(what()); }
+
+private:
+    TTipo m_tipo;
+    int m_status;
+};
+
+// GETs the address and returns the body of a 2xx answer. Anything else throws EErroHTTP with a message naming
+// the server ("Não foi possível conectar ao serviço em host:port." ...).
+QByteArray ObterURL(const QString& url, const TOpcoesHTTP& opcoes = {});
+
+} // namespace tavoren

@@ -1,0 +1,57 @@
+#pragma once
+// A stand-in HTTP server on loopback with canned answers, for the program's web-service clients. It runs in a
+// thread of its own, so a request made synchronously on the test's thread is answered too.
+//
+//   tavoren::test::ServidorHTTPTeste servidor;
+//   servidor.Responder("/ws/01001000/xml/", {200, "<xmlcep>...</xmlcep>"});
+//   servidor.NaoResponder("/ws/99999999/xml/");      // accepts and never answers (a stalled server)
+//   ... servidor.Base() ...  -> "http://127.0.0.1:<port>"
+//   servidor.Pedidos()       -> the request targets received, in order
+// A target without a canned answer gets 404.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+#include <memory>
+
+namespace tavoren::test {
+
+class ServidorHTTPTeste {
+public:
+    struct Resposta {
+        int status = 200;
+        QByteArray corpo;
+        QByteArray tipo = "text/plain; charset=utf-8";
+        bool silencio = false; // never answer
+    };
+
+    ServidorHTTPTeste();
+    ~ServidorHTTPTeste();
+    ServidorHTTPTeste(const ServidorHTTPTeste&) = delete;
+    ServidorHTTPTeste& operator=(const ServidorHTTPTeste&) = delete;
+
+    void Responder(const QByteArray& alvo, Resposta resposta);
+    void NaoResponder(const QByteArray& alvo);
+
+    QString Base() const;
+    QList<QByteArray> Pedidos() const;
+
+    // A base address on loopback where nothing listens (connection refused).
+    static QString BaseRecusada();
+
+    // Used by the server's thread.
+    Resposta RespostaPara(const QByteArray& alvo);
+
+private:
+    class Linha;
+    std::unique_ptr<Linha> m_linha;
+    mutable QMutex m_mutex;
+    QHash<QByteArray, Resposta> m_respostas;
+    QList<QByteArray> m_pedidos;
+    quint16 m_porta = 0;
+};
+
+} // namespace tavoren::test
