@@ -1,0 +1,55 @@
+#pragma once
+// Support for the NF-e writer tests: a representative complete document to start from, schema validation of a
+// written document against the published layout's schemas, and a real enveloped signature (xmlsec1 with a key
+// and a self-signed certificate made for the run) that the signature checker then verifies.
+
+#include "model/NFe.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace tavoren::nfe::teste {
+
+// The layout's schema folder (PL_009_V4) under the shared folder beside the source tree.
+QString PastaSchemasNFe();
+
+// Empty when `xml` is valid against `schema` (a file of the schema folder); otherwise the validator's messages.
+// A missing folder or schema file is reported as an error, never as valid.
+QString ErrosSchema(const QString& xml, const QString& schema = QStringLiteral("nfe_v4.00.xsd"));
+
+// An RSA-2048 key and a self-signed certificate made once per test run, and xmlsec1 signing and verifying with
+// them. The document to sign carries the empty Signature block written by the writer as the template.
+class AssinaturaTeste {
+public:
+    static AssinaturaTeste& Instancia();
+
+    // The signed document, or '' with `erro` holding the reason.
+    QString Assinar(const QString& xml, QString& erro);
+    // True when the signature of `xml` verifies against the run's certificate; `erro` holds xmlsec1's messages.
+    bool Verificar(const QString& xml, QString& erro);
+
+private:
+    AssinaturaTeste();
+    bool Executar(const QStringList& argumentos, QString& erro);
+
+    QTemporaryDir m_pasta;
+    QString m_chave;
+    QString m_certificado;
+    QString m_erroInicial;
+};
+
+// Reads DigestValue, SignatureValue and X509Certificate of a signed document into `assinatura`.
+void LerAssinatura(const QString& xmlAssinado, TSignature& assinatura);
+
+// A complete document of layout 4.00 in homologation: issuer in São Paulo under the normal regime, one taxed item
+// (ICMS 00, PIS and COFINS 01) with matching totals, no freight, one cash payment. Model 55 has a company
+// recipient; model 65 has no recipient and carries the QR code and the key look-up address.
+TNFe NFeCompleta(int modelo = 55);
+
+// Appends a taxed item like the first one (number = position) and adds its values to the totals.
+TDetCollectionItem& AdicionarItem(TNFe& nfe, const QString& codigo, double quantidade, double valorUnitario);
+
+// A valid access key of model `modelo` for the test issuer (`numero` varies it).
+QString ChaveTeste(int modelo, int numero);
+
+} // namespace tavoren::nfe::teste
