@@ -1,11 +1,14 @@
 // The postal-code and company-registry lookups against a stand-in server on loopback.
 #include "BuscadorEndereco.h"
+#include "CadastroParceiro.h"
 #include "ConsultaCEP.h"
 #include "DataSet.h"
 #include "DatabaseTest.h"
 #include "FormConsultaCNPJReceita2.h"
 #include "ScriptedAnswers.h"
 #include "ServidorHTTPTeste.h"
+#include "UnControleTransacao.h"
+#include "ValoresLogin.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -117,6 +120,12 @@ TEST(ConsultaCEP, EveryFailureIsAClearMessage)
     // The refused numbers never reached the service.
     EXPECT_FALSE(servidor.Pedidos().contains("/ws/0100100/xml/"));
     EXPECT_EQ(servidor.Pedidos().size(), 6);
+    // A peer that does not speak TLS where TLS is configured.
+    QString https = base;
+    https.replace("http://", "https://");
+    const QString falhaTls = Mensagem([&] { TConsultaCEP consulta(QStringLiteral("01001000"), Servicos(https)); });
+    EXPECT_TRUE(falhaTls.startsWith("Falha na conexão segura com o serviço em " + base.mid(7) + ": "))
+        << falhaTls.toStdString();
 }
 
 using BuscadorEnderecoTest = BancoTest;
@@ -293,8 +302,19 @@ TEST_F(CNPJTest, DialogShowsTheDataAndImportsItIntoTheParty)
     QSettings s(QStringLiteral("Tavoren"), QStringLiteral("Tavoren"));
     s.setValue("ServicosConsulta/EnderecoCNPJ", servidor.Base() + "/");
     s.sync();
-    Par.Append();
-    Par["parcnpjcpf"].SetAsString("11.222.333/0001-81");
+    // A new client on the party record, saved after the import.
+    TControleTransacao::DefinirDatabase(&dbkuo());
+    EmpresaAtual = 1;
+    db().exec("create table if not exists cli (cliparcod integer primary key references par (parcod))");
+    TUpdateSQL USCli = TUpdateSQL::Table("cli", {"cliparcod"});
+    TQuery QueryCli{"select * from cli where cliparcod = :0", {}, &USCli};
+    QueryCli.Name = QStringLiteral("QueryCli");
+    QueryCli.SetCachedUpdates(true);
+    TCadastroParceiro parceiro(QStringLiteral("FormCli"), &QueryCli);
+    parceiro.Abrir(0);
+    parceiro.Novo();
+    TQuery& par = parceiro.QueryPar;
+    par["parcnpjcpf"].SetAsString("11222333000181");
     QLineEdit munDes, munUf;
     tavoren::test::ScriptedAnswers respostas;
     respostas.ResponderDialogo([&](QWidget& janela) {
@@ -309,25 +329,27 @@ TEST_F(CNPJTest, DialogShowsTheDataAndImportsItIntoTheParty)
         EXPECT_TRUE(f.Confirmado);
         return f.ModalResult();
     });
-    EXPECT_TRUE(ConsultarCNPJReceita(Par, true, &munDes, &munUf));
+    const bool importado = ConsultarCNPJReceita(par, true, &munDes, &munUf);
     s.remove("ServicosConsulta");
-
-    EXPECT_EQ(Par.State(), TDataSetState::dsInsert);
-    EXPECT_EQ(Par["parcnpjcpf"].AsString(), "11222333000181");
-    EXPECT_EQ(Par["pardes"].AsString(), "EMPRESA EXEMPLO LTDA");
-    EXPECT_EQ(Par["parfan"].AsString(), "EXEMPLO");
-    EXPECT_EQ(Par["parrua"].AsString(), "PRAÇA DA SÉ 100 SALA 2");
-    EXPECT_EQ(Par["pardddfone"].AsString(), "11");
-    EXPECT_EQ(Par["parfone"].AsString(), "33334444");
-    EXPECT_EQ(Par["paremail"].AsString(), "contato@exemplo.com.br");
-    EXPECT_EQ(Par["parcep"].AsString(), "01001000");
-    EXPECT_EQ(Par["parbai"].AsString(), "SE");
-    EXPECT_EQ(Par["parmuncod"].AsInteger(), 3550308);
+    ASSERT_TRUE(importado);
     EXPECT_EQ(munDes.text(), "SAO PAULO");
     EXPECT_EQ(munUf.text(), "SP");
-    EXPECT_EQ(Par["parpaiscod"].AsInteger(), 1058);
-    EXPECT_EQ(Par["par_dt_abertura_sefaz"].AsDate(), QDate(2001, 3, 15));
     EXPECT_EQ(servidor.Pedidos(), QList<QByteArray>{"/v1/cnpj/11222333000181"});
+
+    par["parierg"].SetAsString("ISENTO");
+    ASSERT_TRUE(parceiro.Gravar());
+    const pg::Result r = db().exec(
+        "select parcnpjcpf, pardes, parfan, parrua, pardddfone, parfone, paremail, parcep, parbai, parmuncod, "
+        "parpaiscod, to_char(par_dt_abertura_sefaz, 'DD/MM/YYYY') from par where parcod = "
+        + QByteArray::number(par["parcod"].AsInteger()));
+    ASSERT_EQ(r.rows(), 1);
+    QStringList gravado;
+    for (int c = 0; c < 12; ++c)
+        gravado << r.text(0, c).trimmed();
+    EXPECT_EQ(gravado, (QStringList{"11222333000181", "EMPRESA EXEMPLO LTDA", "EXEMPLO", "PRAÇA DA SÉ 100 SALA 2",
+                                    "11", "33334444", "contato@exemplo.com.br", "01001000", "SE", "3550308", "1058",
+                                    "15/03/2001"}));
+    TControleTransacao::DefinirDatabase(nullptr);
 }
 
 TEST_F(CNPJTest, ClosingWithoutImportingChangesNothing)

@@ -39,6 +39,12 @@ private:
     {
         QByteArray pedido = s->property("pedido").toByteArray() + s->readAll();
         s->setProperty("pedido", pedido);
+        if (!pedido.isEmpty() && (pedido[0] < 'A' || pedido[0] > 'Z')) {
+            // Not HTTP (a TLS handshake, for one): answered as plain HTTP servers do.
+            s->write("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
+            s->disconnectFromHost();
+            return;
+        }
         if (!pedido.contains("\r\n\r\n") || s->property("atendido").toBool())
             return;
         s->setProperty("atendido", true);
