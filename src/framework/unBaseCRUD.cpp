@@ -1,6 +1,7 @@
 #include "unBaseCRUD.h"
 
 #include "ControlesDados.h"
+#include "EventosPermissao.h"
 #include "EventosMensagem.h"
 #include "EventosTela.h"
 #include "ProvedorRespostas.h"
@@ -10,21 +11,6 @@
 #include <QLineEdit>
 
 namespace tavoren {
-
-namespace {
-
-TLeitorPermissoesCRUD& LeitorPermissoes()
-{
-    static TLeitorPermissoesCRUD leitor;
-    return leitor;
-}
-
-} // namespace
-
-void DefinirLeitorPermissoesCRUD(TLeitorPermissoesCRUD leitor)
-{
-    LeitorPermissoes() = std::move(leitor);
-}
 
 TFormBaseCRUD::TFormBaseCRUD(QWidget* parent)
     : TFormBaseEstado(parent), EstadoCRUD1(new TEstadoCRUD(this))
@@ -36,9 +22,8 @@ TFormBaseCRUD::~TFormBaseCRUD() = default;
 
 void TFormBaseCRUD::LerPermissoes(bool& Inserir, bool& Alterar, bool& Excluir)
 {
-    Inserir = Alterar = Excluir = false;
-    if (LeitorPermissoes())
-        LeitorPermissoes()(this, Inserir, Alterar, Excluir);
+    // The current menu entry's rights, nothing withdrawn.
+    ObterPermissoesTela(Inserir, Alterar, Excluir);
 }
 
 void TFormBaseCRUD::Inicializar()

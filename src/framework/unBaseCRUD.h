@@ -64,7 +64,7 @@ public slots:
 
 protected:
     virtual std::unique_ptr<TControleCRUD> CriarControleCRUD() = 0;
-    // The rights (insert, alter, delete) of the user on this screen.
+    // The rights (insert, alter, delete) of the user on this screen: ObterPermissoesTela (EventosPermissao.h).
     virtual void LerPermissoes(bool& Inserir, bool& Alterar, bool& Excluir);
     // The creation steps of the descendants, after the controller exists and the rights were read.
     virtual void AoInicializar() {}
@@ -75,10 +75,5 @@ private:
     bool m_inicializada = false;
     std::unique_ptr<TControleCRUD> m_controle;
 };
-
-// Where the CRUD screens read the user's rights on themselves; the rights module installs it (the screen is
-// passed). Until one is installed, no right is granted.
-using TLeitorPermissoesCRUD = std::function<void(QWidget* tela, bool& Inserir, bool& Alterar, bool& Excluir)>;
-void DefinirLeitorPermissoesCRUD(TLeitorPermissoesCRUD leitor);
 
 } // namespace tavoren

@@ -60,10 +60,15 @@ public:
 
     QLabel* PanelCodigo;
     TDBEdit* DBEditNome;
+    inline static bool direitosDoUsuario = false; // the screen rights of the logged-in user
 
 protected:
     void LerPermissoes(bool& Inserir, bool& Alterar, bool& Excluir) override
     {
+        if (direitosDoUsuario) {
+            TFormCRUD::LerPermissoes(Inserir, Alterar, Excluir);
+            return;
+        }
         Inserir = m_inserir;
         Alterar = m_alterar;
         Excluir = m_excluir;
@@ -172,6 +177,18 @@ TEST_F(CrudTest, RightsDisableButtonsInEveryState)
     dm.QueryPar.Open(900);
     EXPECT_EQ(dm.rolagens, antes + 1);
     EXPECT_FALSE(dm.DsPar.OnStateChange);
+}
+
+TEST_F(CrudTest, RightsComeFromTheLoggedInUser)
+{
+    TFormParTeste::direitosDoUsuario = true;
+    for (const auto& [login, botoes] : {std::pair{"tavoren", "1000101"}, std::pair{"ninguem", "0000101"}}) {
+        LoginAtual = QString::fromLatin1(login);
+        QPointer<TFormParTeste> f = Abrir(false, false, false);
+        EXPECT_EQ(Botoes(*f), QLatin1String(botoes)) << login;
+        delete f.data();
+    }
+    TFormParTeste::direitosDoUsuario = false;
 }
 
 TEST_F(CrudTest, ClosingWhileAlteringAsksToSave)
