@@ -55,6 +55,14 @@ int InteiroDe(const QString& s, bool* ok = nullptr)
 
 QString SomenteDigitos(const QString& texto)
 {
+    bool soDigitos = true;
+    for (QChar c : texto)
+        if (c.unicode() < '0' || c.unicode() > '9') {
+            soDigitos = false;
+            break;
+        }
+    if (soDigitos)
+        return texto;
     QString out;
     out.reserve(texto.size());
     for (QChar c : texto)
@@ -75,6 +83,19 @@ QString EscaparTextoXML(const QString& texto)
 QString TratarTextoXML(bool retirarEspacos, const QString& texto, bool retirarAcentos, bool substituirQuebrasLinha,
                        const QString& quebraLinha)
 {
+    // Most values are plain printable ASCII that nothing here would change: hand them back as they are.
+    {
+        const char16_t* p = reinterpret_cast<const char16_t*>(texto.constData());
+        const qsizetype n = texto.size();
+        bool limpo = n > 0 && p[0] != ' ' && p[n - 1] != ' ';
+        for (qsizetype i = 0; limpo && i < n; ++i) {
+            const char16_t u = p[i];
+            limpo = u >= 32 && u <= 126 && u != '&' && u != '<' && u != '>' && u != '"' && u != '\'' &&
+                    !(retirarEspacos && u == ' ' && p[i + 1] == ' ');
+        }
+        if (limpo)
+            return texto;
+    }
     QString out;
     out.reserve(texto.size() + 16);
     const int n = texto.size();

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -85,6 +86,46 @@ void Digitos15(double v, QByteArray& digitos, int& expoente)
             digitos += *p;
     expoente = (*p == 'e') ? std::atoi(p + 1) : 0;
 }
+
+constexpr double kPotencias10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+
+// |valor| rounded to `casas` places (at most 10), the sign kept unless the result is zero, into `buf` (at least 32
+// characters): the same text as FormatarDecimalXML without going through the decimal digits. Gives -1 when the
+// value lies too near a half for the binary product to decide, or is too large: the caller takes the exact path.
+int DecimalRapido(double valor, int casas, char16_t* buf)
+{
+    const double t = std::fabs(valor) * kPotencias10[casas];
+    if (!(t < 1e13))
+        return -1;
+    double inteiro = std::floor(t);
+    const double fracao = t - inteiro;
+    // The exact path first cuts the value to 15 significant digits (5e-15 relative at most).
+    if (std::fabs(fracao - 0.5) <= 1e-14 * t + 1e-15)
+        return -1;
+    if (fracao > 0.5)
+        inteiro += 1;
+    auto n = static_cast<std::uint64_t>(inteiro);
+    char16_t digitos[24];
+    int k = 0;
+    do {
+        digitos[k++] = char16_t('0' + n % 10);
+        n /= 10;
+    } while (n);
+    while (k < casas + 1)
+        digitos[k++] = u'0';
+    int tamanho = 0;
+    if (valor < 0 && inteiro != 0)
+        buf[tamanho++] = u'-';
+    for (int i = k - 1; i >= 0; --i) {
+        buf[tamanho++] = digitos[i];
+        if (i == casas && casas > 0)
+            buf[tamanho++] = u'.';
+    }
+    return tamanho;
+}
+
+// Appends without building a temporary string.
+inline void Anexar(QString& destino, QStringView a) { destino.append(a.data(), a.size()); }
 
 } // namespace
 
@@ -183,7 +224,9 @@ QString TGerador::Recuo() const
 void TGerador::GerarGrupo(const QString& tag, const QString& ID, bool identar)
 {
     const bool fechamento = tag.startsWith(QLatin1Char('/'));
-    const QString tratada = fechamento ? QLatin1Char('/') + Prefixo + tag.mid(1) : Prefixo + tag;
+    const QString tratada = Prefixo.isEmpty() ? tag
+                            : fechamento      ? QLatin1Char('/') + Prefixo + tag.mid(1)
+                                              : Prefixo + tag;
 
     IniciarRegistroTXT(ID);
 
@@ -204,15 +247,24 @@ void TGerador::GerarGrupo(const QString& tag, const QString& ID, bool identar)
 
     if (!Combina(GruposForaDoCaminho, tratada)) {
         if (!fechamento) {
-            m_caminho += QLatin1Char('<') + tratada + QLatin1Char('>');
+            m_caminho += QLatin1Char('<');
+            m_caminho += tratada;
+            m_caminho += QLatin1Char('>');
         } else {
-            const QString nome = tratada.mid(1);
+            const QStringView nome = QStringView(tratada).mid(1);
             if (nome.startsWith(QLatin1String("det"))) {
                 const int p = m_caminho.indexOf(QLatin1String("<det"));
                 if (p >= 0)
                     m_caminho.truncate(p);
+            } else if (m_caminho.endsWith(QLatin1Char('>')) && m_caminho.size() >= nome.size() + 2 &&
+                       QStringView(m_caminho).chopped(1).endsWith(nome) &&
+                       m_caminho.at(m_caminho.size() - nome.size() - 2) == QLatin1Char('<') &&
+                       m_caminho.indexOf(QStringView(m_caminho).last(nome.size() + 2)) ==
+                           m_caminho.size() - nome.size() - 2) {
+                // The usual case: the group closed is the last one opened (and the only one of that name).
+                m_caminho.chop(nome.size() + 2);
             } else {
-                const QString alvo = QLatin1Char('<') + nome + QLatin1Char('>');
+                const QString alvo = QLatin1Char('<') + nome.toString() + QLatin1Char('>');
                 const int p = m_caminho.indexOf(alvo);
                 if (p >= 0)
                     m_caminho.remove(p, alvo.size());
@@ -222,14 +274,17 @@ void TGerador::GerarGrupo(const QString& tag, const QString& ID, bool identar)
 
     if (identar && fechamento)
         --Opcoes.NivelDeRecuo;
-    if (Combina(GruposSemRecuo, tratada))
+    if (!GruposSemRecuo.isEmpty() && Combina(GruposSemRecuo, tratada))
         --Opcoes.NivelDeRecuo;
 
     if (!Opcoes.SomenteValidar) {
         if (Opcoes.IdentarXML)
-            ArquivoFormatoXML += Recuo() + QLatin1Char('<') + tratada + QLatin1String(">\r\n");
-        else
-            ArquivoFormatoXML += QLatin1Char('<') + tratada + QLatin1Char('>');
+            ArquivoFormatoXML += Recuo();
+        ArquivoFormatoXML += QLatin1Char('<');
+        ArquivoFormatoXML += tratada;
+        ArquivoFormatoXML += QLatin1Char('>');
+        if (Opcoes.IdentarXML)
+            ArquivoFormatoXML += QLatin1String("\r\n");
     }
 
     if (identar && !fechamento)
@@ -243,12 +298,11 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QStrin
     if (ocorrencias < 0)
         return;
 
-    const QString id = ID.trimmed();
-    QString atributo = atributoEntrada.trimmed();
-    const QString tag = Prefixo + tagEntrada.trimmed();
+    const QString tag = Prefixo.isEmpty() ? tagEntrada.trimmed() : Prefixo + tagEntrada.trimmed();
 
     QString texto;
     bool vazio = false;
+    bool numerico = false; // digits, sign and separator only: nothing to escape
     QString alertaTipo;
 
     switch (tipo) {
@@ -278,6 +332,10 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QStrin
         qint64 n = 0;
         bool ok = false;
         switch (valor.typeId()) {
+        case QMetaType::Int:
+            n = valor.toInt();
+            ok = true;
+            break;
         case QMetaType::Double: case QMetaType::Float: {
             const double d = valor.toDouble();
             ok = std::isfinite(d) && std::fabs(d) < 9.2e18;
@@ -295,8 +353,9 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QStrin
                                           n > std::numeric_limits<qint32>::max())))
             n = 0;
         texto = QString::number(n);
-        vazio = texto == QLatin1String("0") && ocorrencias == 0;
+        vazio = n == 0 && ocorrencias == 0;
         texto = Pad(texto, min);
+        numerico = true;
         break;
     }
     case fcDec1: case fcDec2: case fcDec3: case fcDec4: case fcDec5: case fcDec6: case fcDec7: case fcDec8:
@@ -311,7 +370,16 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QStrin
                                                        : valor.toDouble(&ok);
         if (!ok || !std::isfinite(d))
             d = 0;
-        texto = FormatarDecimalXML(d, casas);
+        char16_t buf[40];
+        const int n = DecimalRapido(d, casas, buf);
+        if (n >= 0) {
+            // Reuse one buffer: the field's text never outlives this call.
+            m_numero.resize(n);
+            std::copy(buf, buf + n, reinterpret_cast<char16_t*>(m_numero.data()));
+            texto = m_numero;
+        } else {
+            texto = FormatarDecimalXML(d, casas);
+        }
         if (Opcoes.SuprimirDecimais) {
             const int ponto = texto.indexOf(QLatin1Char('.'));
             if (ponto >= 0 && QStringView(texto).mid(ponto + 1).count(QLatin1Char('0')) == texto.size() - ponto - 1)
@@ -320,7 +388,9 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QStrin
         if (Opcoes.DecimalChar != '.')
             texto.replace(QLatin1Char('.'), QLatin1Char(Opcoes.DecimalChar));
         vazio = d == 0 && ocorrencias == 0;
-        texto = Pad(texto, min);
+        if (texto.size() < min)
+            texto = Pad(texto, min);
+        numerico = Opcoes.DecimalChar == '.' || Opcoes.DecimalChar == ',';
         break;
     }
     case fcData: case fcDataHora: case fcDataCompacta: case fcDataBarras: case fcDataHoraCompacta:
@@ -355,7 +425,7 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QStrin
     }
 
     if (!alertaTipo.isEmpty())
-        AdicionarAlerta(id, tag, descricao, alertaTipo);
+        AdicionarAlerta(ID.trimmed(), tag, descricao, alertaTipo);
 
     QString msg;
     if (ocorrencias == 1 && vazio && min > 0)
@@ -364,41 +434,58 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QStrin
         msg = kMenorMinimo;
     if (texto.size() > max)
         msg = kMaiorMaximo;
-    if (!msg.isEmpty() && msg != kNenhumValor && !vazio)
-        msg += QLatin1String(" [") + ValorComoTexto(valor) + QLatin1Char(']');
-    AdicionarAlerta(id, tag, descricao, msg);
+    if (!msg.isEmpty()) {
+        if (msg != kNenhumValor && !vazio)
+            msg += QLatin1String(" [") + ValorComoTexto(valor) + QLatin1Char(']');
+        AdicionarAlerta(ID.trimmed(), tag, descricao, msg);
+    }
 
     if (Opcoes.SomenteValidar)
         return;
 
-    PreencherCampoTXT(tag, vazio ? QString() : texto);
+    if (!LayoutArquivoTXT.isEmpty())
+        PreencherCampoTXT(tag, vazio ? QString() : texto);
 
-    if (!atributo.isEmpty())
-        atributo.prepend(QLatin1Char(' '));
-
+    const QString atributo = atributoEntrada.trimmed();
+    QString& xml = ArquivoFormatoXML;
     if (ocorrencias == 1 && vazio) {
         if (Opcoes.IdentarXML) {
-            ArquivoFormatoXML += Recuo();
-            ArquivoFormatoXML += Opcoes.TagVaziaNoFormatoResumido
-                                     ? QLatin1Char('<') + tag + QLatin1String("/>")
-                                     : QLatin1Char('<') + tag + QLatin1String("></") + tag + QLatin1Char('>');
-            ArquivoFormatoXML += QLatin1String("\r\n");
+            xml += Recuo();
+            xml += Opcoes.TagVaziaNoFormatoResumido ? QLatin1Char('<') + tag + QLatin1String("/>")
+                                                    : QLatin1Char('<') + tag + QLatin1String("></") + tag +
+                                                          QLatin1Char('>');
+            xml += QLatin1String("\r\n");
         } else {
-            ArquivoFormatoXML += Opcoes.TagVaziaNoFormatoResumido
-                                     ? QLatin1Char('<') + tag + atributo + QLatin1String("/>")
-                                     : QLatin1Char('<') + tag + atributo + QLatin1String("></") + tag +
-                                           QLatin1Char('>');
+            const QString espaco = atributo.isEmpty() ? QString() : QStringLiteral(" ");
+            xml += Opcoes.TagVaziaNoFormatoResumido
+                       ? QLatin1Char('<') + tag + espaco + atributo + QLatin1String("/>")
+                       : QLatin1Char('<') + tag + espaco + atributo + QLatin1String("></") + tag + QLatin1Char('>');
         }
     } else if (ocorrencias == 1 || !vazio) {
-        const QString conteudo = tratarTexto ? TratarTextoXML(Opcoes.RetirarEspacos, texto, Opcoes.RetirarAcentos,
-                                                              true, Opcoes.QuebraLinha)
-                                             : texto;
+        const QString conteudo = tratarTexto && !numerico
+                                     ? TratarTextoXML(Opcoes.RetirarEspacos, texto, Opcoes.RetirarAcentos, true,
+                                                      Opcoes.QuebraLinha)
+                                     : texto;
         if (Opcoes.IdentarXML)
-            ArquivoFormatoXML += Recuo();
-        ArquivoFormatoXML += QLatin1Char('<') + tag + atributo + QLatin1Char('>') + conteudo + QLatin1String("</") +
-                             tag + QLatin1Char('>');
+            xml += Recuo();
+        // One growth at most for the whole element.
+        const qsizetype tamanho = 5 + 2 * tag.size() + (atributo.isEmpty() ? 0 : atributo.size() + 1) +
+                                  conteudo.size() + (Opcoes.IdentarXML ? 2 : 0);
+        if (xml.capacity() - xml.size() < tamanho)
+            xml.reserve(qMax<qsizetype>(xml.size() + tamanho, 2 * xml.capacity()));
+        xml += QLatin1Char('<');
+        Anexar(xml, tag);
+        if (!atributo.isEmpty()) {
+            xml += QLatin1Char(' ');
+            Anexar(xml, atributo);
+        }
+        xml += QLatin1Char('>');
+        Anexar(xml, conteudo);
+        xml += QLatin1String("</");
+        Anexar(xml, tag);
+        xml += QLatin1Char('>');
         if (Opcoes.IdentarXML)
-            ArquivoFormatoXML += QLatin1String("\r\n");
+            xml += QLatin1String("\r\n");
     }
 }
 

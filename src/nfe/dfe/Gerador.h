@@ -86,6 +86,7 @@ private:
     static bool Combina(const QString& lista, const QString& tag);
 
     QString m_caminho;
+    QString m_numero; // scratch text of the last decimal field
 };
 
 // ` nome="valor"` with the value escaped, for the attribute text of GerarGrupo and GerarCampo.
