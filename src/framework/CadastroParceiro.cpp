@@ -228,6 +228,9 @@ void TCadastroParceiro::QueryParBeforePost(TDataSet& DataSet)
         }
     }
 
+    if (RegrasDocumento)
+        RegrasDocumento(DataSet, inclusao);
+
     if (!semDocumento && simConf("conf_permite_cpf_repetido") == QLatin1String("S")) {
         if (ie.AsString().trimmed().isEmpty())
             throw TExcecaoDataSet(QStringLiteral("Preencha a Inscrição Estadual."), &ie);
@@ -265,6 +268,9 @@ void TCadastroParceiro::QueryParBeforePost(TDataSet& DataSet)
         throw TExcecaoDataSet(QStringLiteral("Não foi encontrado um município com o código informado."), &mun);
 
     ValidarCamposObrigatorios(DataSet);
+
+    if (RegrasPapel)
+        RegrasPapel(DataSet, inclusao);
 
     TField& codigo = DataSet[u"parcod"];
     if (inclusao && codigo.AsInteger() == 0) {

@@ -44,6 +44,11 @@ public:
     bool ExigirContribuinteICMS = false;
     // Pages of the screen: a refused save turns to the page that holds the field (the field's Tag).
     QTabWidget* Paginas = nullptr;
+    // The role's own rules inside the party's: RegrasDocumento runs once the document is reduced to its digits
+    // (before the duplicate test of document and state registration), RegrasPapel after the party's required
+    // fields and before a new party draws its code (a register posts its role row there). Both throw to refuse.
+    std::function<void(TDataSet& Par, bool Inclusao)> RegrasDocumento;
+    std::function<void(TDataSet& Par, bool Inclusao)> RegrasPapel;
 
     // ---- the screen's operations
     // Closes both datasets and opens them on `codigo` (0: empty).

@@ -1,0 +1,80 @@
+-- Routines of the client register.
+
+-- What a newly registered client receives from the installation's default client (confclipadrao and its price
+-- books and collection types): the management values the client still lacks, the price book of each company it
+-- has none in, and the collection types when it has none. A blocked new client stays blocked. One row with a
+-- message of what was done; the register ignores it.
+create or replace function f_inserir_cliente_padrao(p_cliparcod integer)
+returns table (fccpmens text)
+language plpgsql as $$
+declare
+    padrao confclipadrao%rowtype;
+    uf     char(2);
+    feitos text[] := '{}';
+    n      integer;
+begin
+    select * into padrao from confclipadrao order by ccpcod limit 1;
+    if not found then
+        fccpmens := 'Cliente padrão não configurado.';
+        return next;
+        return;
+    end if;
+    if not exists (select 1 from cli where cliparcod = p_cliparcod) then
+        fccpmens := 'Cliente não encontrado.';
+        return next;
+        return;
+    end if;
+
+    update cli
+       set clilim              = case when coalesce(clilim, 0) = 0 then coalesce(padrao.ccpvllim, clilim) else clilim end,
+           clilimd             = case when coalesce(clilim, 0) = 0 and padrao.ccpvllim is not null
+                                      then current_date else clilimd end,
+           clilimdvenc         = case when clilimdvenc is null and padrao.ccpdiasvenclim is not null
+                                      then current_date + padrao.ccpdiasvenclim else clilimdvenc end,
+           cli_plano_pagamento = coalesce(nullif(cli_plano_pagamento, 0), padrao.ccpplpgcod),
+           clipz               = coalesce(nullif(clipz, 0), padrao.ccppzmax),
+           cli_valorminped     = coalesce(nullif(cli_valorminped, 0), padrao.ccpvlminped),
+           cli_valorminbol     = coalesce(nullif(cli_valorminbol, 0), padrao.ccpvlminbol),
+           clidespbol          = coalesce(nullif(clidespbol, 0), padrao.ccpdespbol)
+     where cliparcod = p_cliparcod;
+    feitos := feitos || 'dados gerenciais'::text;
+
+    -- The side tables belong to the register's side pages; they are filled once they exist.
+    if to_regclass('clilp') is not null then
+        select munufsigla into uf from par join mun on muncod = parmuncod where parcod = p_cliparcod;
+        execute 'insert into clilp (clilpcliparcod, clilpempparcod, clilplpcod, clilpcadhorario)
+                 select $1, ccplpempparcod, min(ccplplpcod), now()
+                   from confclipadraolp
+                  where (ccplpuf = $2 or ccplpuf = '''' or $2 is null)
+                    and not exists (select 1 from clilp where clilpcliparcod = $1 and clilpempparcod = ccplpempparcod)
+                  group by ccplpempparcod'
+            using p_cliparcod, uf;
+        get diagnostics n = row_count;
+        if n > 0 then
+            feitos := feitos || 'livros de preço'::text;
+        end if;
+    end if;
+    if to_regclass('clitc') is not null then
+        execute 'insert into clitc (clitccliparcod, clitctccod, clitcseq)
+                 select $1, ccptctccod, row_number() over (order by ccptcseq, ccptctccod)
+                   from confclipadraotc
+                  where not exists (select 1 from clitc where clitccliparcod = $1)'
+            using p_cliparcod;
+        get diagnostics n = row_count;
+        if n > 0 then
+            feitos := feitos || 'tipos de cobrança'::text;
+        end if;
+    end if;
+
+    fccpmens := 'Padrões aplicados: ' || array_to_string(feitos, ', ') || '.';
+    return next;
+end;
+$$;
+
+-- The credit still available to a client in a company: its limit less what it owes. Until receivables carry
+-- their amounts, what it owes is nothing.
+create or replace function f_calc_clilimdisp(p_empparcod integer, p_cliparcod integer)
+returns numeric
+language sql stable as $$
+    select coalesce((select clilim from cli where cliparcod = p_cliparcod), 0)::numeric
+$$;

@@ -1,0 +1,215 @@
+#pragma once
+// The client register: one client at a time - its party row (TCadastroParceiro), its `cli` row and, on the pages
+// kept for them, its side tables and consultations. The save writes party, client, management log, side tables
+// and long texts and clears the record-edit mark in one transaction of TControleTransacao; a new client then gets
+// the installation's defaults (f_inserir_cliente_padrao). How a register is built: docs/registers.md.
+//
+// One instance at a time (TelaGlobal("TFormCli")); opened by the dispatcher key "formcli".
+
+#include "CadastroParceiro.h"
+#include "DataSet.h"
+#include "UnBase.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace tavoren {
+
+class TDBCheckBox;
+class TDBComboBox;
+class TDBEdit;
+class TDBRadioGroup;
+
+// What the other pages of the register hand in (each may stay empty): the client side tables and the
+// consultations are built by their own units and plug in here.
+struct TPaginasCliente {
+    // The side datasets, in the order the save applies them (each keyed by the client code, cached updates).
+    std::function<QList<TDataSet*>()> TabelasLaterais;
+    // Reopens the side tables on the client code (0: empty).
+    std::function<void(int Cliente)> AbrirTabelasLaterais;
+    // Inside the save's transaction, after the client row: completes the side rows' client code and applies them.
+    std::function<void(int Cliente)> GravarTabelasLaterais;
+    // True when the collection types have changes of their own in this save (the management log notes it).
+    std::function<bool()> TiposCobrancaAlterados;
+    // Reopens the consultations on the client.
+    std::function<void(int Cliente)> AbrirConsultas;
+    // The printed client card.
+    std::function<void(int Cliente)> ImprimirFicha;
+    // The company-registry consultation ("Consultar") and the postal-code lookup of an address's CEP edit.
+    std::function<void(TDataSet& Par, bool Novo)> ConsultarCNPJ;
+    std::function<void(QLineEdit* Cep)> ConsultarCEP;
+};
+TPaginasCliente& PaginasCliente();
+
+// Special rights of single actions (the support login holds all). Read from `privesp` once it exists.
+bool PossuiPrivilegioAcaoCliente(const QString& Acao);
+
+class TFormCli : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormCli(QWidget* parent = nullptr);
+    ~TFormCli() override;
+
+    // ---- datasets: the party (QueryPar / DsPar, owned by Parceiro) and the client row
+    TUpdateSQL UsCli;
+    TQuery QueryCli;
+    TDataSource DsCli;
+    TCadastroParceiro Parceiro;
+    TQuery& QueryPar;
+    TDataSource& DsPar;
+
+    // ---- state read at creation
+    bool PermiteAlterar = false, PermiteIncluir = false, PermiteExcluir = false;
+    bool DireitoGerencial = false; // "ALTERAR_DADO_GERENCIAL_CLIENTE"
+    int LivroPrecoCarregado = 0;   // clilpcod as last loaded
+
+    // The management snapshot taken whenever a client is loaded.
+    struct TCliDGLog {
+        double clilim = 0;
+        QString clibloq;
+        QString clinegociacao;
+        int cli_plano_pagamento = 0;
+        double cli_pv_desc = 0;
+        double cli_perc_bon_troca_pv = 0;
+    } CliDGLog;
+
+    // ---- components (objectName = member name)
+    QToolButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbBuscar, *tbFicha, *tbSair;
+    QLabel* PanelTitulo;
+    QLabel* PanelCodigo;
+    QTabWidget* PageControl1;
+    // "Cliente"
+    TDBEdit *DBEditParCNPJCPF, *DBEdit5, *DBEditParDes, *DBEditParFan, *DBEditParRua, *DBEditParNro, *DBEditParBai,
+        *DBEditParCep, *DBEditParDDDFone, *DBEditParFone, *DBEditParDDDFax, *DBEditParFax, *DBEditParDDDCel,
+        *DBEditParCel, *DBEdit9, *DBEdit10, *DBEditParIM, *DBEditCliContato;
+    TDBEdit *DBEditParMunCod, *DBEditPaisCod, *DBEditRA, *DBEditCliMat, *DbEditRespAbasCod;
+    QLineEdit *EditParMunDes, *EditParMunUf, *EditPaisDes, *EditRADes, *EditCliMatDes, *EditRespAbasDes;
+    QToolButton *sbParMun, *sbPais, *sbRA, *sbCliMat, *sbRespAbas, *bbCadRA, *bbConsultarCNPJ;
+    TDBRadioGroup *DBRGStatus, *DBRadioGroup1;
+    QGroupBox* CliRGSituacao; // "Ativo" / "Inativo" (buttons CliRGSituacao_0 / _1; property ItemIndex)
+    TDBComboBox *DBComboContrICMS;
+    TDBCheckBox *DBCheckSimples, *DBCheckConsFinal;
+    TDBEdit *DBEditOutraAtividade, *DBEditCodCliImpor, *DBEditDtNasc, *DBEditSuframa, *DBEditCabecasGado,
+        *DBEditDtCad, *DBEditDtAbertura;
+    QLabel* LabelCodCliImpor;
+    QWidget *PanelOculto, *PanelMatriz, *PanelCabecasGado;
+    QGroupBox* GroupBoxAbastecimento;
+    QLabel* LabelRespAbas;
+    QPlainTextEdit* MemoObs;
+    TDBEdit* DBEditObsNF;
+    // "Endereços"
+    TDBEdit *DBEditRuaEnt, *DBEditNroEnt, *DBEditBaiEnt, *DBEditMunCodEnt, *DBEditCepEnt, *DBEditFoneEnt,
+        *DBEditFaxEnt, *DBEditContEnt, *DBEditIEEnt, *DBEditLatitude, *DBEditLongitude;
+    TDBEdit *DBEditRuaCob, *DBEditNroCob, *DBEditBaiCob, *DBEditMunCodCob, *DBEditCepCob, *DBEditFoneCob,
+        *DBEditFaxCob, *DBEditContCob, *DBEditEmailCob;
+    QLineEdit *EditMunDesEnt, *EditMunUfEnt, *EditMunDesCob, *EditMunUfCob;
+    QToolButton *sbMunEnt, *sbMunCob;
+    QPlainTextEdit *MemoRefEnt, *MemoRefCob;
+    TDBEdit* DBEditHoraEnt;
+    TDBCheckBox* DBCheckEntSab;
+    QComboBox* ComboRepetir;
+    // "Dados da Carteira"
+    TDBEdit *DBEditLocCod, *DBEditAVCod, *DBEditRcaCod, *DBEditPromCod, *DBEditGrupoCliCod, *DBEditLPCod;
+    QLineEdit *EditLocDes, *EditAVDes, *EditRcaDes, *EditPromDes, *EditGrupoCliDes, *EditLPDes, *EditLPUf;
+    QToolButton *sbLoc, *sbAV, *sbRca, *sbProm, *sbGrupoCli, *sbLP, *bbCadLoc, *bbCadAV, *bbCadRCA, *bbCadProm,
+        *bbCadGrupoCli;
+    QComboBox* ComboVisita;
+    QCheckBox* CheckBox8;
+    QList<TDBCheckBox*> DiasVisita;
+    // "Dados Gerenciais"
+    TDBCheckBox *DBCheckBloq, *DBCheckBloqAuto, *DBCheckNegociacao, *DBCheckImpParcelas, *DBCheckImpDataHora,
+        *DBCheckCalcDebCred, *DBCheckUsaJurosDesc;
+    TDBEdit *DBEditLimite, *DBEditLimiteD, *DBEditLimiteVenc, *DBEditVlMinPed, *DBEditPrazo, *DBEditDespBol,
+        *DBEditDescPontual, *DBEditOutrasDesp, *DBEditVlMinBol, *DBEditPvJuros, *DBEditPvDesc, *DBEditPercBonTroca,
+        *DBEditPercFin, *DBEditDiaVenc, *DBEditQtdLicencas, *DBEditQtdRcas, *DBEditDtNegociacao, *DBEditCodCont,
+        *DBEditCodHistCont, *DBEditSeqCont;
+    TDBEdit *DBEditPlPgCod, *DBEditCliBenefCod, *DBEditClassifFin, *DBEditOpnfCod;
+    QLineEdit *EditPlPgDes, *EditBenefDes, *EditClassifFinDes, *EditOpnfDes, *EditLimiteDisp;
+    QToolButton *sbPlPg, *sbBenef, *sbClassifFin, *sbOpnf, *bbCadTC, *bbCadPlPg;
+    TDBComboBox* DBComboTipoPercFin;
+    QPlainTextEdit* MemoBloqObs;
+    // Pages filled by the side tables and the consultations.
+    QWidget *TabOutrosEnderecos, *TabSocios, *TabReferencias, *TabConsulta;
+
+    // ---- toolbar
+    void tbNovoClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbBuscarClick();
+    void tbFichaClick();
+    void tbSairClick();
+
+    // ---- handlers
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormKeyPress(QChar& Key) override;
+    void FormClose(TCloseAction& Action) override;
+    void QueryCliNewRecord(TDataSet& DataSet);
+    void QueryCliBeforePost(TDataSet& DataSet);
+    void QueryCliAfterScroll(TDataSet& DataSet);
+    void QueryCliAfterCancel(TDataSet& DataSet);
+    void QueryCliAfterDelete(TDataSet& DataSet);
+    void QueryParAfterScroll(TDataSet& DataSet);
+    void QueryParAfterCancel(TDataSet& DataSet);
+    void DsCliStateChange(TDataSource& Sender);
+    void DBEditParCNPJCPFExit();
+    void DBEdit5Exit();
+    void DBRGStatusChange();
+    void DBRadioGroup1Change();
+    void ComboRepetirChange();
+    void CheckBox8Click();
+    // The SQL of the code lookups: kind 1 by code (:0 the code), kind 2 the listing (:0 a LIKE pattern).
+    void MontarSQLPesquisa(QWidget* Sender, quint8 Kind, QString& SQL) const;
+
+    // The client code shown (0 when none).
+    int CodigoCliente() const;
+    // The client whose record-edit mark this screen holds (0 when none).
+    int ClienteMarcado() const { return m_marcado; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void criarComponentes();
+    void criarLookups();
+    // The party's rules that belong to the client (party before-post, Parceiro's hooks).
+    void regrasDocumento(TDataSet& Par, bool Inclusao);
+    void regrasCliente(TDataSet& Par, bool Inclusao);
+    // The address repeat: copies the commercial address into the chosen addresses; `limpar` blanks the others.
+    void aplicarRepeticao(int escolha, bool limpar);
+    void copiarEndereco(bool entrega);
+    void limparEndereco(bool entrega);
+    void avisarDuplicado();
+    void liberarMarca();
+    void carregarTextosLongos(int codigo);
+    void gravarTextosLongos(int codigo, bool inclusao);
+    bool dadosGerenciaisAlterados() const;
+    void habilitarEdicao(bool editando);
+    int situacao() const;
+    void definirSituacao(int indice);
+
+    int m_marcado = 0;
+    bool m_completandoChave = false;
+    // The four long texts as loaded: delivery and billing references, block note, observation.
+    QString m_refEnt, m_refCob, m_bloqObs, m_obs;
+    QList<QWidget*> m_gerenciais;      // writable only with the management right
+    QList<QWidget*> m_botoesEdicao;    // enabled only while editing
+    QList<QWidget*> m_botoesGerenciais; // enabled while editing with the management right
+    QList<QWidget*> m_minusculas;      // keys reach them without the upper-case filter
+};
+
+} // namespace tavoren

@@ -1,0 +1,355 @@
+// The client register driven as the user drives it: controls found by name, typed into, toolbar clicked; the
+// database checked after each step.
+
+#include "ControlesDados.h"
+#include "DataSet.h"
+#include "DatabaseTest.h"
+#include "EventosPermissao.h"
+#include "EventosTela.h"
+#include "FormL.h"
+#include "ScriptedAnswers.h"
+#include "UnControleTransacao.h"
+#include "UnFormCli.h"
+#include "ValoresLogin.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+namespace {
+
+class FormCliTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        dbkuo().Open(params());
+        TControleTransacao::DefinirDatabase(&dbkuo());
+        EmpresaAtual = 1;
+        UsuarioAtual = 2;
+        LoginAtual = QStringLiteral("tavoren");
+        sql("insert into mun (muncod, mundes, munufsigla) values (4314902, 'PORTO ALEGRE', 'RS');"
+            "insert into pais values (1058, 'BRASIL'); insert into ra values (1, 'MERCADO');"
+            "insert into loc values (1, 'CENTRO'); insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgpzmedio) "
+            "values (3, '30/60', '30;60', 45), (1, 'A VISTA', '0', 0);"
+            "insert into par (parcod, pardes) values (7, 'ANA VENDAS'); "
+            "insert into usu (usulogin, usufunparcod) values ('ana', 7);"
+            "insert into priv values ('ana', 'formcli', 'S', 'S', 'S'); select setval('seq_par', 100)");
+        DefinirMenuAtual(QStringLiteral("formcli"));
+    }
+    void TearDown() override
+    {
+        for (QPointer<TFormCli>& f : m_telas)
+            delete f.data();
+        InstalarManipuladorExcecao({});
+        TControleTransacao::DefinirDatabase(nullptr);
+        dbkuo().Close();
+        DatabaseTest::TearDown();
+    }
+
+    void sql(const char* texto) { db().exec(texto); }
+    QString valor(const QString& texto) { return db().exec(texto.toUtf8().constData()).text(0, 0); }
+
+    TFormCli* abrir()
+    {
+        auto* f = new TFormCli;
+        m_telas << f;
+        f->show();
+        QApplication::setActiveWindow(f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        return f;
+    }
+    template <class T = QLineEdit> static T* achar(QWidget* f, const char* nome)
+    {
+        T* w = f->findChild<T*>(QLatin1String(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    // Types into the named edit as the user does (the edit's old text replaced).
+    static void digitar(QWidget* f, const char* nome, const QString& texto)
+    {
+        auto* e = achar(f, nome);
+        e->setFocus();
+        e->selectAll();
+        if (!e->text().isEmpty())
+            QTest::keyClick(e, Qt::Key_Backspace);
+        for (QChar c : texto)
+            QTest::sendKeyEvent(QTest::Click, e, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+    static void clicar(QWidget* f, const char* nome) { achar<QToolButton>(f, nome)->click(); }
+
+    // A new company client: the party data and the general client data; addresses repeated from the party.
+    static void preencherNovo(TFormCli* f, const QString& cnpj = QStringLiteral("11222333000181"))
+    {
+        digitar(f, "DBEditParCNPJCPF", cnpj);
+        digitar(f, "DBEdit5", QStringLiteral("ISENTO"));
+        digitar(f, "DBEditParDes", QStringLiteral("Comercial Sul Ltda"));
+        digitar(f, "DBEditParFan", QStringLiteral("Sul"));
+        digitar(f, "DBEditParRua", QStringLiteral("Rua da Praia"));
+        digitar(f, "DBEditParBai", QStringLiteral("Centro"));
+        digitar(f, "DBEditParCep", QStringLiteral("90010000"));
+        digitar(f, "DBEditParDDDFone", QStringLiteral("51"));
+        digitar(f, "DBEditParFone", QStringLiteral("32120000"));
+        digitar(f, "DBEdit10", QStringLiteral("compras@sul.com.br"));
+        digitar(f, "DBEditPaisCod", QStringLiteral("1058"));
+        digitar(f, "DBEditParMunCod", QStringLiteral("4314902"));
+        digitar(f, "DBEditRA", QStringLiteral("1"));
+        digitar(f, "DBEditCliContato", QStringLiteral("Joana"));
+        f->DBComboContrICMS->Escolher(0);
+        f->PageControl1->setCurrentIndex(3);
+        digitar(f, "DBEditLocCod", QStringLiteral("1"));
+        f->PageControl1->setCurrentIndex(1);
+        digitar(f, "DBEditContCob", QStringLiteral("Pedro"));
+        auto* repetir = achar<QComboBox>(f, "ComboRepetir");
+        repetir->setCurrentIndex(3); // "Entrega e Cobrança"
+        emit repetir->activated(3);
+    }
+    // The search list: the row of the client is chosen.
+    static std::function<int(QWidget&)> escolher(int codigo)
+    {
+        return [codigo](QWidget& w) {
+            auto& l = static_cast<TFormL2&>(w);
+            l.show();
+            EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("cliparcod"), codigo));
+            l.DBGridBDblClick();
+            return l.ModalResult();
+        };
+    }
+
+    ScriptedAnswers respostas;
+
+private:
+    QList<QPointer<TFormCli>> m_telas;
+};
+
+TEST_F(FormCliTest, InsertSaveSearchAlterAndRefusedDelete)
+{
+    sql("insert into confclipadrao (ccpvllim, ccpplpgcod) values (500, 3)");
+    TFormCli* f = abrir();
+    EXPECT_EQ(f->PanelTitulo->text(), "CADASTRO DE CLIENTES [v24.12.04.01]");
+
+    // ---- insert and save
+    clicar(f, "tbNovo");
+    preencherNovo(f);
+    EXPECT_EQ(f->QueryCli[u"cliruaent"].AsString(), "RUA DA PRAIA"); // repeated at once
+    clicar(f, "tbGravar");
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join('|').toStdString();
+    const int codigo = f->CodigoCliente();
+    ASSERT_EQ(codigo, 101);
+    EXPECT_EQ(f->QueryCli.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(valor(QStringLiteral("select parcnpjcpf || '|' || pardes || '|' || paremail || '|' || parsit || '|' || "
+                                   "parcontricms from par where parcod = %1").arg(codigo)),
+              "11222333000181|COMERCIAL SUL LTDA|compras@sul.com.br|A|S");
+    // A new client is blocked until the credit department releases it, heads itself and got the defaults.
+    EXPECT_EQ(valor(QStringLiteral("select concat_ws('|', clista, cliparcodm, clibloq, clibloqauto, clipz, clilim, "
+                                   "cli_plano_pagamento, cliruaent, cliruacob, clicontcob, cli_ie_ent, clicopiaendereco, "
+                                   "cli_fun_cad, clibloqobs, cliusuparcodalterando) from cli where cliparcod = %1")
+                        .arg(codigo)),
+              QStringLiteral("M|%1|S|S|15|500.00|3|RUA DA PRAIA|RUA DA PRAIA|PEDRO|ISENTO|T|2|"
+                             "CLIENTE NAO ANALISADO PELO CREDITO|0")
+                  .arg(codigo));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from clidglog")), "0");
+    EXPECT_EQ(f->QueryCli[u"clilim"].AsFloat(), 500); // loaded again after the defaults
+
+    // ---- search from an empty screen
+    clicar(f, "tbSair");
+    f = abrir();
+    respostas.ResponderDialogo(escolher(codigo));
+    clicar(f, "tbBuscar");
+    EXPECT_EQ(f->CodigoCliente(), codigo);
+    EXPECT_EQ(achar(f, "DBEditParDes")->text(), "COMERCIAL SUL LTDA");
+    EXPECT_EQ(achar(f, "EditParMunDes")->text(), "PORTO ALEGRE");
+    EXPECT_EQ(achar(f, "EditRADes")->text(), "MERCADO");
+    EXPECT_EQ(achar<QComboBox>(f, "ComboRepetir")->currentIndex(), 3);
+
+    // ---- alter: the mark is taken, the changes and one management log row are written, the mark cleared
+    clicar(f, "tbAlterar");
+    EXPECT_EQ(valor(QStringLiteral("select cliusuparcodalterando from cli where cliparcod = %1").arg(codigo)), "2");
+    digitar(f, "DBEditParRua", QStringLiteral("Av Ipiranga"));
+    f->PageControl1->setCurrentIndex(4);
+    digitar(f, "DBEditLimite", QStringLiteral("1234,56"));
+    clicar(f, "tbGravar");
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join('|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select concat_ws('|', parrua, cliruaent, cliruacob, clilim, "
+                                   "cliusuparcodalterando, cli_fun_alt) from cli join par on parcod = cliparcod "
+                                   "where cliparcod = %1").arg(codigo)),
+              "AV IPIRANGA|AV IPIRANGA|AV IPIRANGA|1234.56|0|2");
+    EXPECT_EQ(valor("select concat_ws('|', count(*), max(clidgloglim), max(clidglogbloq), max(clidglogusuparcod)) "
+                    "from clidglog"),
+              "1|1235.00|S|2");
+    EXPECT_EQ(f->ClienteMarcado(), 0);
+
+    // ---- delete refused while an order names the client; allowed once nothing does, the party stays
+    sql(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod) values (1, 1, %1)").arg(codigo).toUtf8());
+    respostas.Responder(mrOk);
+    clicar(f, "tbExcluir");
+    EXPECT_EQ(respostas.Ultima().mensagem, "Exclusão Rejeitada. Cliente está sendo utilizado em Pedidos de Venda!");
+    EXPECT_EQ(respostas.Ultima().tipo, tmInformacao);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from cli where cliparcod = %1").arg(codigo)), "1");
+
+    sql("delete from pv");
+    respostas.Responder(mrYes);
+    clicar(f, "tbExcluir");
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from cli where cliparcod = %1").arg(codigo)), "0");
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from par where parcod = %1").arg(codigo)), "1");
+    EXPECT_EQ(f->CodigoCliente(), 0);
+}
+
+TEST_F(FormCliTest, DeleteGuardsInTheirOrder)
+{
+    sql("insert into par (parcod, pardes) values (50, 'MATRIZ'), (51, 'FILIAL');"
+        "insert into cli (cliparcod, clista, cliparcodm) values (50, 'M', 50), (51, 'F', 50);"
+        "insert into pv (pvcod, pvcliparcod) values (9, 50); insert into cpr (cprcod, cprparcod) values (9, 50)");
+    TFormCli* f = abrir();
+    const struct {
+        const char* antes;
+        const char* mensagem;
+    } casos[] = {
+        {"", "Exclusão Rejeitada. Cliente possui filial (is)!"},
+        {"update cli set clista = 'M', cliparcodm = 51 where cliparcod = 51",
+         "Exclusão Rejeitada. Cliente está sendo utilizado em Pedidos de Venda!"},
+        {"delete from pv", "Exclusão Rejeitada. Cliente está sendo utilizado em Contas a Pagar e a Receber!"},
+        {"delete from cpr; update cli set cliusuparcodalterando = 7 where cliparcod = 50",
+         "Exclusão Rejeitada. Cliente está sendo manipulado pelo usuário :ANA VENDAS!"},
+    };
+    for (const auto& c : casos) {
+        sql(c.antes);
+        f->QueryCli.Close();
+        f->QueryCli.Open(50);
+        respostas.Responder(mrOk);
+        clicar(f, "tbExcluir");
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.mensagem));
+    }
+    EXPECT_EQ(valor("select count(*) from cli"), "2");
+}
+
+// Refusals before the transaction and a failure inside it leave nothing in the database and the screen in edit.
+TEST_F(FormCliTest, FailedSaveLeavesNoRowBehind)
+{
+    TFormCli* f = abrir();
+    clicar(f, "tbNovo");
+    preencherNovo(f);
+    achar<QComboBox>(f, "ComboRepetir")->setCurrentIndex(0); // the addresses stay as they are at the save
+    struct Caso {
+        const char* campo;
+        QVariant valor;
+        const char* mensagem;
+        int pagina;
+    };
+    const Caso casos[] = {
+        {"cli_ie_ent", QVariant(), "É obrigatório o preenchimento do campo \"Inscr. Estatudal - End. de Entrega\"", 1},
+        {"cli_ie_ent", QStringLiteral("123"), "Inscrição Estadual para Entrega está Inválida para o estado RS.", 1},
+        {"cli_perc_bon_troca_pv", 100.01,
+         "O percentual de desconto para troca e bonificação não pode ultrapassar 100%.", 4},
+        {"clidiavenc", 32, "A data de vencimento deve estar entre 1 e 31.", 4},
+    };
+    for (const Caso& c : casos) {
+        const QVariant antes = f->QueryCli[QString::fromLatin1(c.campo)].Value();
+        f->QueryCli[QString::fromLatin1(c.campo)].SetValue(c.valor);
+        f->PageControl1->setCurrentIndex(0);
+        respostas.Responder(mrOk);
+        clicar(f, "tbGravar");
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(f->PageControl1->currentIndex(), c.pagina) << c.campo;
+        EXPECT_TRUE(f->QueryCli.IsEditing());
+        f->QueryCli[QString::fromLatin1(c.campo)].SetValue(antes);
+    }
+    // Accepted at their bounds.
+    f->QueryCli[u"cli_perc_bon_troca_pv"].SetAsFloat(100);
+    f->QueryCli[u"clidiavenc"].SetAsInteger(0);
+
+    // The client row is refused by the database once the party row is written: everything rolls back.
+    sql("create function recusar() returns trigger language plpgsql as $$ begin raise exception 'cliente recusado'; "
+        "end $$; create trigger recusar before insert on cli for each row execute function recusar()");
+    respostas.Responder(mrOk);
+    clicar(f, "tbGravar");
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains("cliente recusado")) << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(valor("select (select count(*) from par where parcod > 100) || '|' || (select count(*) from cli) || '|' || "
+                    "(select count(*) from clidglog)"),
+              "0|0|0");
+    EXPECT_FALSE(dbkuo().InTransaction());
+
+    // Corrected, the same save goes through once.
+    sql("drop trigger recusar on cli");
+    clicar(f, "tbGravar");
+    EXPECT_EQ(valor("select (select count(*) from par where parcod > 100) || '|' || (select count(*) from cli)"), "1|1");
+    EXPECT_EQ(f->QueryCli.State(), TDataSetState::dsBrowse);
+}
+
+TEST_F(FormCliTest, EditMarkRefusesASecondWorkstation)
+{
+    sql("insert into par (parcod, pardes, parcnpjcpf) values (60, 'MERCADO NORTE', '*');"
+        "insert into cli (cliparcod, clista, cliparcodm, cli_plano_pagamento) values (60, 'M', 60, 1)");
+    TFormCli* a = abrir();
+    a->QueryCli.Open(60);
+    clicar(a, "tbAlterar");
+    ASSERT_TRUE(a->QueryPar.IsEditing());
+    EXPECT_EQ(valor("select cliusuparcodalterando from cli where cliparcod = 60"), "2");
+
+    // Another workstation, another user.
+    LoginAtual = QStringLiteral("ana");
+    UsuarioAtual = 7;
+    TFormCli* b = abrir();
+    b->QueryCli.Open(60);
+    respostas.Responder(mrOk);
+    clicar(b, "tbAlterar");
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              "Este cliente não pode ser alterado pois já está sendo pelo usuário :SUPORTE TAVOREN!");
+    EXPECT_EQ(respostas.Ultima().tipo, tmInformacao);
+    EXPECT_FALSE(b->QueryPar.IsEditing());
+    EXPECT_EQ(valor("select cliusuparcodalterando from cli where cliparcod = 60"), "2");
+
+    // Closing the screen that only looked at the client leaves the other's mark alone; closing the editing one
+    // clears it, and the client can be altered again.
+    b->close();
+    EXPECT_EQ(valor("select cliusuparcodalterando from cli where cliparcod = 60"), "2");
+    a->close();
+    EXPECT_EQ(valor("select cliusuparcodalterando from cli where cliparcod = 60"), "0");
+    b = abrir();
+    b->QueryCli.Open(60);
+    clicar(b, "tbAlterar");
+    EXPECT_TRUE(b->QueryPar.IsEditing());
+    EXPECT_EQ(valor("select cliusuparcodalterando from cli where cliparcod = 60"), "7");
+}
+
+// Without the management right its controls stay read-only, and a new client gets the first cash plan.
+TEST_F(FormCliTest, WithoutManagementRightTheCashPlanIsTaken)
+{
+    LoginAtual = QStringLiteral("ana");
+    UsuarioAtual = 7;
+    TFormCli* f = abrir();
+    EXPECT_FALSE(f->DireitoGerencial);
+    clicar(f, "tbNovo");
+    EXPECT_TRUE(achar(f, "DBEditLimite")->isReadOnly());
+    EXPECT_FALSE(achar<QWidget>(f, "DBCheckBloq")->isEnabled());
+    preencherNovo(f, QStringLiteral("52998224725"));
+    f->QueryCli[u"clipz"].Clear();
+    clicar(f, "tbGravar");
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join('|').toStdString();
+    EXPECT_EQ(valor("select cli_plano_pagamento || '|' || clipz || '|' || cli_fun_cad from cli"), "1|0|7");
+}
+
+// A picture of the register with a client loaded (saved where TAVOREN_CAPTURA names, for the documentation).
+TEST_F(FormCliTest, RegisterRenders)
+{
+    TFormCli* f = abrir();
+    clicar(f, "tbNovo");
+    preencherNovo(f);
+    clicar(f, "tbGravar");
+    f->PageControl1->setCurrentIndex(0);
+    QApplication::processEvents();
+    const QPixmap foto = f->grab();
+    EXPECT_FALSE(foto.isNull());
+    const QString destino = qEnvironmentVariable("TAVOREN_CAPTURA");
+    if (!destino.isEmpty())
+        EXPECT_TRUE(foto.save(destino, "PNG"));
+}
+
+} // namespace
+} // namespace tavoren::test
