@@ -1,6 +1,7 @@
 #include "UnFormCli.h"
 
 #include "ControlesDados.h"
+#include "ConsultaCEP.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "EventosDocumento.h"
@@ -12,6 +13,7 @@
 #include "EventosTela.h"
 #include "EventosTexto.h"
 #include "FormAguarde.h"
+#include "FormConsultaCNPJReceita2.h"
 #include "FormatoNumero.h"
 #include "UnControleTransacao.h"
 #include "UnCriadorLookup.h"
@@ -386,7 +388,7 @@ void TFormCli::criarComponentes()
         DBEditParNro = g.edit("DBEditParNro", "parnro", QStringLiteral("Número"));
         g.linha();
         DBEditParBai = g.edit("DBEditParBai", "parbai", QStringLiteral("Bairro"), 2);
-        DBEditParCep = g.edit("DBEditParCep", "parcep", QStringLiteral("CEP"), 2);
+        DBEdit13 = g.edit("DBEdit13", "parcep", QStringLiteral("CEP"), 2);
         g.linha();
         DBEditParMunCod = g.edit("DBEditParMunCod", "parmuncod", QStringLiteral("Município"));
         sbParMun = g.botao("sbParMun", QStringLiteral("..."));
@@ -531,7 +533,7 @@ void TFormCli::criarComponentes()
             DBEditNroCob = g.edit("DBEditNroCob", "clinrocob", QStringLiteral("Número"));
             g.linha();
             DBEditBaiCob = g.edit("DBEditBaiCob", "clibaicob", QStringLiteral("Bairro"), 2);
-            DBEditCepCob = g.edit("DBEditCepCob", "clicepcob", QStringLiteral("CEP"));
+            DBEdit31 = g.edit("DBEdit31", "clicepcob", QStringLiteral("CEP"));
             g.linha();
             DBEditMunCodCob = g.edit("DBEditMunCodCob", "climuncodcob", QStringLiteral("Município"));
             sbMunCob = g.botao("sbMunCob", QStringLiteral("..."));
@@ -555,7 +557,7 @@ void TFormCli::criarComponentes()
             DBEditNroEnt = g.edit("DBEditNroEnt", "clinroent", QStringLiteral("Número"));
             g.linha();
             DBEditBaiEnt = g.edit("DBEditBaiEnt", "clibaient", QStringLiteral("Bairro"), 2);
-            DBEditCepEnt = g.edit("DBEditCepEnt", "clicepent", QStringLiteral("CEP"));
+            DBEdit18 = g.edit("DBEdit18", "clicepent", QStringLiteral("CEP"));
             g.linha();
             DBEditMunCodEnt = g.edit("DBEditMunCodEnt", "climuncodent", QStringLiteral("Município"));
             sbMunEnt = g.botao("sbMunEnt", QStringLiteral("..."));
@@ -777,10 +779,9 @@ void TFormCli::criarComponentes()
     abrir(bbCadGrupoCli, "formcliente_grupo");
     abrir(bbCadTC, "formtc");
     abrir(bbCadPlPg, "formpp");
-    connect(bbConsultarCNPJ, &QToolButton::clicked, this, [this] {
-        if (PaginasCliente().ConsultarCNPJ)
-            PaginasCliente().ConsultarCNPJ(QueryPar, QueryPar.State() == TDataSetState::dsInsert);
-    });
+    connect(bbConsultarCNPJ, &QToolButton::clicked, this, [this] { bbConsultarCNPJClick(); });
+    for (TDBEdit* cep : {DBEdit13, DBEdit18, DBEdit31})
+        TEventosControle::De(cep)->OnExit = [this, cep](QWidget*) { ConsultarCEPEndereco(cep); };
 
     m_gerenciais = {DBEditLimite, DBEditVlMinPed, DBEditLimiteVenc, DBCheckBloq, DBCheckImpParcelas,
                     DBCheckImpDataHora, DBEditPrazo, DBEditDespBol, DBEditDescPontual, DBEditOutrasDesp,
@@ -1337,6 +1338,55 @@ void TFormCli::DBEditParCNPJCPFExit()
 }
 
 void TFormCli::DBEdit5Exit() { avisarDuplicado(); }
+
+void TFormCli::ConsultarCEPEndereco(TDBEdit* Cep)
+{
+    const bool comercial = Cep == DBEdit13, entrega = Cep == DBEdit18;
+    TDataSet& ds = comercial ? static_cast<TDataSet&>(QueryPar) : QueryCli;
+    if (!ds.IsEditing())
+        return;
+    const QString cep = comercial ? QStringLiteral("parcep") : entrega ? QStringLiteral("clicepent") : QStringLiteral("clicepcob");
+    const QString rua = comercial ? QStringLiteral("parrua") : entrega ? QStringLiteral("cliruaent") : QStringLiteral("cliruacob");
+    const QString bai = comercial ? QStringLiteral("parbai") : entrega ? QStringLiteral("clibaient") : QStringLiteral("clibaicob");
+    const QString mun = comercial ? QStringLiteral("parmuncod") : entrega ? QStringLiteral("climuncodent") : QStringLiteral("climuncodcob");
+    TDBEdit* munEdit = comercial ? DBEditParMunCod : entrega ? DBEditMunCodEnt : DBEditMunCodCob;
+    QLineEdit* munDes = comercial ? EditParMunDes : entrega ? EditMunDesEnt : EditMunDesCob;
+    QLineEdit* munUf = comercial ? EditParMunUf : entrega ? EditMunUfEnt : EditMunUfCob;
+    try {
+        Cep->GravarCampo();
+        TField& campoCep = ds[cep];
+        if (ds.State() == TDataSetState::dsEdit && campoCep.AsString() == campoCep.OldValue().toString())
+            return;
+        if (!textoVazio(ds[rua]).isEmpty())
+            return;
+        MostrarAguarde(2);
+        struct Aguarde {
+            ~Aguarde() { FecharAguarde(); }
+        } fechar;
+        TConsultaCEP consulta(campoCep.AsString());
+        munDes->clear();
+        munUf->clear();
+        ds[rua].SetAsString(comercial ? consulta.Logradouro.toUpper() : consulta.Logradouro);
+        ds[bai].SetAsString(comercial ? consulta.Bairro.toUpper() : consulta.Bairro);
+        const int codigo = consulta.Ibge.trimmed().toInt();
+        ds[mun].SetAsInteger(codigo);
+        if (codigo > 0) {
+            if (auto* ev = TEventosControle::Existente(munEdit); ev && ev->OnExit)
+                ev->OnExit(munEdit);
+        }
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormCli::bbConsultarCNPJClick()
+{
+    try {
+        ConsultarCNPJReceita(QueryPar, QueryPar.State() == TDataSetState::dsInsert, EditParMunDes, EditParMunUf);
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
 
 // ---- long texts and the record-edit mark ----------------------------------------------------------------------
 

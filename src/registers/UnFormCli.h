@@ -48,9 +48,6 @@ struct TPaginasCliente {
     std::function<void(int Cliente)> AbrirConsultas;
     // The printed client card.
     std::function<void(int Cliente)> ImprimirFicha;
-    // The company-registry consultation ("Consultar") and the postal-code lookup of an address's CEP edit.
-    std::function<void(TDataSet& Par, bool Novo)> ConsultarCNPJ;
-    std::function<void(QLineEdit* Cep)> ConsultarCEP;
 };
 TPaginasCliente& PaginasCliente();
 
@@ -93,7 +90,7 @@ public:
     QTabWidget* PageControl1;
     // "Cliente"
     TDBEdit *DBEditParCNPJCPF, *DBEdit5, *DBEditParDes, *DBEditParFan, *DBEditParRua, *DBEditParNro, *DBEditParBai,
-        *DBEditParCep, *DBEditParDDDFone, *DBEditParFone, *DBEditParDDDFax, *DBEditParFax, *DBEditParDDDCel,
+        *DBEdit13, *DBEditParDDDFone, *DBEditParFone, *DBEditParDDDFax, *DBEditParFax, *DBEditParDDDCel,
         *DBEditParCel, *DBEdit9, *DBEdit10, *DBEditParIM, *DBEditCliContato;
     TDBEdit *DBEditParMunCod, *DBEditPaisCod, *DBEditRA, *DBEditCliMat, *DbEditRespAbasCod;
     QLineEdit *EditParMunDes, *EditParMunUf, *EditPaisDes, *EditRADes, *EditCliMatDes, *EditRespAbasDes;
@@ -111,9 +108,9 @@ public:
     QPlainTextEdit* MemoObs;
     TDBEdit* DBEditObsNF;
     // "Endereços"
-    TDBEdit *DBEditRuaEnt, *DBEditNroEnt, *DBEditBaiEnt, *DBEditMunCodEnt, *DBEditCepEnt, *DBEditFoneEnt,
+    TDBEdit *DBEditRuaEnt, *DBEditNroEnt, *DBEditBaiEnt, *DBEditMunCodEnt, *DBEdit18, *DBEditFoneEnt,
         *DBEditFaxEnt, *DBEditContEnt, *DBEditIEEnt, *DBEditLatitude, *DBEditLongitude;
-    TDBEdit *DBEditRuaCob, *DBEditNroCob, *DBEditBaiCob, *DBEditMunCodCob, *DBEditCepCob, *DBEditFoneCob,
+    TDBEdit *DBEditRuaCob, *DBEditNroCob, *DBEditBaiCob, *DBEditMunCodCob, *DBEdit31, *DBEditFoneCob,
         *DBEditFaxCob, *DBEditContCob, *DBEditEmailCob;
     QLineEdit *EditMunDesEnt, *EditMunUfEnt, *EditMunDesCob, *EditMunUfCob;
     QToolButton *sbMunEnt, *sbMunCob;
@@ -168,6 +165,10 @@ public:
     void DsCliStateChange(TDataSource& Sender);
     void DBEditParCNPJCPFExit();
     void DBEdit5Exit();
+    // Leaving a CEP edit (commercial DBEdit13, delivery DBEdit18, billing DBEdit31): the address of the CEP.
+    void ConsultarCEPEndereco(TDBEdit* Cep);
+    // "Consultar": the company-registry data imported into the party.
+    void bbConsultarCNPJClick();
     void DBRGStatusChange();
     void DBRadioGroup1Change();
     void ComboRepetirChange();
