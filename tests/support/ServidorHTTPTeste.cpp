@@ -2,6 +2,10 @@
 
 #include <QHostAddress>
 #include <QMutexLocker>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -12,24 +16,41 @@ namespace tavoren::test {
 
 class ServidorHTTPTeste::Linha : public QThread {
 public:
-    Linha(ServidorHTTPTeste& dono, std::promise<quint16> porta)
+    Linha(ServidorHTTPTeste& dono, std::promise<quint16> porta, QByteArray certificado, QByteArray chave)
         : m_dono(dono)
         , m_porta(std::move(porta))
+        , m_certificado(std::move(certificado))
+        , m_chave(std::move(chave))
     {
     }
 
 protected:
     void run() override
     {
-        QTcpServer servidor;
+        std::unique_ptr<QTcpServer> tcp;
+        if (m_certificado.isEmpty()) {
+            tcp = std::make_unique<QTcpServer>();
+        } else {
+            auto ssl = std::make_unique<QSslServer>();
+            QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+            config.setLocalCertificate(QSslCertificate(m_certificado, QSsl::Pem));
+            config.setPrivateKey(QSslKey(m_chave, QSsl::Ec, QSsl::Pem));
+            ssl->setSslConfiguration(config);
+            tcp = std::move(ssl);
+        }
+        QTcpServer& servidor = *tcp;
         if (!servidor.listen(QHostAddress::LocalHost, 0)) {
             m_porta.set_value(0);
             return;
         }
-        QObject::connect(&servidor, &QTcpServer::newConnection, &servidor, [this, &servidor] {
-            while (QTcpSocket* s = servidor.nextPendingConnection())
+        auto aceitar = [this, &servidor] {
+            while (QTcpSocket* s = servidor.nextPendingConnection()) {
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { Atender(s); });
-        });
+                if (s->bytesAvailable() > 0)
+                    Atender(s);
+            }
+        };
+        QObject::connect(&servidor, &QTcpServer::pendingConnectionAvailable, &servidor, aceitar);
         m_porta.set_value(servidor.serverPort());
         exec();
     }
@@ -62,13 +83,21 @@ private:
 
     ServidorHTTPTeste& m_dono;
     std::promise<quint16> m_porta;
+    QByteArray m_certificado;
+    QByteArray m_chave;
 };
 
 ServidorHTTPTeste::ServidorHTTPTeste()
+    : ServidorHTTPTeste({}, {})
+{
+}
+
+ServidorHTTPTeste::ServidorHTTPTeste(const QByteArray& certificadoPem, const QByteArray& chavePem)
+    : m_tls(!certificadoPem.isEmpty())
 {
     std::promise<quint16> porta;
     std::future<quint16> futuro = porta.get_future();
-    m_linha = std::make_unique<Linha>(*this, std::move(porta));
+    m_linha = std::make_unique<Linha>(*this, std::move(porta), certificadoPem, chavePem);
     m_linha->start();
     m_porta = futuro.get();
 }
@@ -94,7 +123,8 @@ void ServidorHTTPTeste::NaoResponder(const QByteArray& alvo)
 
 QString ServidorHTTPTeste::Base() const
 {
-    return QStringLiteral("http://127.0.0.1:") + QString::number(m_porta);
+    return (m_tls ? QStringLiteral("https://127.0.0.1:") : QStringLiteral("http://127.0.0.1:"))
+           + QString::number(m_porta);
 }
 
 QList<QByteArray> ServidorHTTPTeste::Pedidos() const

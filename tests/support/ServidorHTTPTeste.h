@@ -7,7 +7,7 @@
 //   servidor.NaoResponder("/ws/99999999/xml/");      // accepts and never answers (a stalled server)
 //   ... servidor.Base() ...  -> "http://127.0.0.1:<port>"
 //   servidor.Pedidos()       -> the request targets received, in order
-// A target without a canned answer gets 404.
+// A target without a canned answer gets 404. Given a certificate and key (PEM), it speaks HTTPS instead.
 
 #include <QByteArray>
 #include <QHash>
@@ -29,6 +29,7 @@ public:
     };
 
     ServidorHTTPTeste();
+    ServidorHTTPTeste(const QByteArray& certificadoPem, const QByteArray& chavePem);
     ~ServidorHTTPTeste();
     ServidorHTTPTeste(const ServidorHTTPTeste&) = delete;
     ServidorHTTPTeste& operator=(const ServidorHTTPTeste&) = delete;
@@ -36,7 +37,7 @@ public:
     void Responder(const QByteArray& alvo, Resposta resposta);
     void NaoResponder(const QByteArray& alvo);
 
-    QString Base() const;
+    QString Base() const; // "http(s)://127.0.0.1:<port>"
     QList<QByteArray> Pedidos() const;
 
     // A base address on loopback where nothing listens (connection refused).
@@ -52,6 +53,7 @@ private:
     QHash<QByteArray, Resposta> m_respostas;
     QList<QByteArray> m_pedidos;
     quint16 m_porta = 0;
+    bool m_tls = false;
 };
 
 } // namespace tavoren::test
