@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -78,27 +79,30 @@ QString ErrosSchema(const QString& xml, const QString& schema)
     if (!QFileInfo::exists(arquivo))
         return QStringLiteral("schema not found: ") + arquivo;
 
+    // Parsed schemas are kept for the run: the layout's schema takes a while to read.
+    static QHash<QString, xmlSchemaPtr> lidos;
     QString erros;
-    xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(QFile::encodeName(arquivo).constData());
-    xmlSchemaSetParserErrors(pctx, JuntarErro, JuntarErro, &erros);
-    xmlSchemaPtr xsd = xmlSchemaParse(pctx);
-    xmlSchemaFreeParserCtxt(pctx);
-    if (!xsd)
-        return QStringLiteral("schema not readable: ") + arquivo + QLatin1Char('\n') + erros;
+    xmlSchemaPtr xsd = lidos.value(arquivo);
+    if (!xsd) {
+        xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(QFile::encodeName(arquivo).constData());
+        xmlSchemaSetParserErrors(pctx, JuntarErro, JuntarErro, &erros);
+        xsd = xmlSchemaParse(pctx);
+        xmlSchemaFreeParserCtxt(pctx);
+        if (!xsd)
+            return QStringLiteral("schema not readable: ") + arquivo + QLatin1Char('\n') + erros;
+        lidos.insert(arquivo, xsd);
+    }
 
     const QByteArray bytes = xml.toUtf8();
     xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "nfe.xml", "UTF-8",
                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc) {
-        xmlSchemaFree(xsd);
+    if (!doc)
         return QStringLiteral("not well-formed XML");
-    }
     xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(xsd);
     xmlSchemaSetValidErrors(vctx, JuntarErro, JuntarErro, &erros);
     const int rc = xmlSchemaValidateDoc(vctx, doc);
     xmlSchemaFreeValidCtxt(vctx);
     xmlFreeDoc(doc);
-    xmlSchemaFree(xsd);
     if (rc == 0)
         return {};
     return erros.isEmpty() ? QStringLiteral("invalid (code %1)").arg(rc) : erros;
