@@ -344,3 +344,51 @@ TEST(NFeW, MunicipalityNormalisation)
     EXPECT_EQ(xMun, "SAO PAULO");
     EXPECT_EQ(uf, "SP");
 }
+
+TEST(NFeW, InvalidHeaderValuesRaiseTheirAlerts)
+{
+    struct Caso {
+        const char* alerta;
+        std::function<void(TNFe&)> estragar;
+    };
+    const Caso casos[] = {
+        {"ID:B02/cUF(Código IBGE da UF) - Conteúdo inválido", [](TNFe& n) { n.Ide.cUF = 99; }},
+        {"ID:B12/cMunFG(Código do Município FG) - Conteúdo inválido", [](TNFe& n) { n.Ide.cMunFG = 3550309; }},
+        {"ID:B13/refNFe(Chave de acesso das NF-e referenciadas) - Conteúdo inválido",
+         [](TNFe& n) { n.Ide.NFref.Add()->refNFe = ChaveTeste(55, 1).left(43) + QLatin1Char('0'); }},
+        {"ID:B16/AAMM(Ano e Mês) - Periodo inválido",
+         [](TNFe& n) {
+             TRefNF& r = n.Ide.NFref.Add()->RefNF;
+             r = {35, QStringLiteral("2413"), QStringLiteral("11444777000161"), 1, 1, 1};
+         }},
+        {"ID:B18/mod(Modelo do Documento Fiscal) - Modelo de documento inválido",
+         [](TNFe& n) {
+             TRefNF& r = n.Ide.NFref.Add()->RefNF;
+             r = {35, QStringLiteral("2401"), QStringLiteral("11444777000161"), 3, 1, 1};
+         }},
+        {"ID:E12/UF(Sigla da UF) - Conteúdo inválido", [](TNFe& n) { n.Dest.EnderDest.UF = QStringLiteral("sp"); }},
+        {"ID:E14/cPais(Código do País) - Conteúdo inválido", [](TNFe& n) { n.Dest.EnderDest.cPais = 1059; }},
+        {"ID:C17/IE(Inscrição Estadual) - Nenhum valor informado", [](TNFe& n) { n.Emit.IE.clear(); }},
+        {"ID:X20/UF(Sigla da UF) - Conteúdo inválido",
+         [](TNFe& n) {
+             n.Transp.veicTransp.placa = QStringLiteral("ABC1D23");
+             n.Transp.veicTransp.UF = QStringLiteral("XX");
+         }},
+        {"ID:ZO5/xCampo(Identificação do Campo) - Tamanho maior que o máximo permitido",
+         [](TNFe& n) {
+             TobsContCollectionItem& o = *n.InfAdic.obsCont.Add();
+             o.xCampo = QString(21, QLatin1Char('A'));
+             o.xTexto = QStringLiteral("x");
+         }},
+        {"ID:ZO8/xCampo(Identificação do Campo) - Nenhum valor informado",
+         [](TNFe& n) { n.InfAdic.obsFisco.New()->xTexto = QStringLiteral("x"); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.alerta);
+        TNFe nfe = NFeCompleta(55);
+        c.estragar(nfe);
+        const Escrita e = Escrever(nfe, [](TNFeW& w) { w.Opcoes.setValidarInscricoes(true); });
+        EXPECT_FALSE(e.ok);
+        EXPECT_TRUE(Alertas(e).contains(QString::fromUtf8(c.alerta))) << qPrintable(Alertas(e));
+    }
+}
