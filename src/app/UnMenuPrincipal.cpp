@@ -5,6 +5,8 @@
 #include "EventosConsulta.h"
 #include "EventosExportacao.h"
 #include "EventosMensagem.h"
+#include "EventosPermissao.h"
+#include "EventosTela.h"
 #include "EventosTexto.h"
 #include "PastaPrograma.h"
 #include "UnDMComp.h"
@@ -65,7 +67,16 @@ TMenuPrincipal::TMenuPrincipal(QObject* parent) : QObject(parent)
         m_itens.insert(nome, acao);
         m_definicoes.insert(nome, &item);
         if (item.acao == TAcaoMenu::Tela || item.acao == TAcaoMenu::Especial)
-            connect(acao, &QAction::triggered, this, [this, &item] { ExecutarItem(item); });
+            connect(acao, &QAction::triggered, this, [this, &item, acao] {
+                // Chosen in the menu bar: the screen reads its rights for the item's key.
+                try {
+                    DefinirMenuAtual(ChaveItemMenu(QString::fromLatin1(item.nome), QString::fromLatin1(item.classe)));
+                    ExecutarItem(item);
+                } catch (const EAbort&) {
+                } catch (const std::exception& e) {
+                    TratarExcecaoAplicacao(acao, e);
+                }
+            });
     }
     m_itens.value(QStringLiteral("fechar"))->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     // Reached only through the dispatcher.
@@ -195,6 +206,8 @@ void TMenuPrincipal::venfatfatClick()
 
 void TMenuPrincipal::venfatimprnfClick()
 {
+    // The support login holds every right on the invoice print screen.
+    AjustarPermissoesTela();
     AbrirTelaModo(QStringLiteral("TFormImprNF"), {{QStringLiteral("Tipo"), QStringLiteral("I")}});
 }
 

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "EventosConsulta.h"
+#include "EventosPermissao.h"
 #include "IniFile.h"
 #include "OdbcIni.h"
 #include "PastaPrograma.h"
@@ -75,6 +76,18 @@ const QHash<QString, TEntrada>& ListaPrincipal()
     return lista;
 }
 
+// The key of a menu item or screen class, for the rights of what the menu bar opens.
+QString ChaveDoAlvo(const QString& alvo)
+{
+    for (auto it = ListaPrincipal().cbegin(); it != ListaPrincipal().cend(); ++it)
+        if (it->alvo == alvo)
+            return it.key();
+    for (std::size_t i = 0; i < kQuantidadeCatalogoTelas; ++i)
+        if (alvo == QLatin1String(kCatalogoTelas[i].classe))
+            return QString::fromUtf8(kCatalogoTelas[i].chave);
+    return QString();
+}
+
 const QHash<QString, QString>& TelasDaLista(TListaChave lista)
 {
     static QHash<QString, QString> mapas[4];
@@ -101,6 +114,12 @@ void IniciarProgramaUnico(const QString& chave)
 
 } // namespace
 
+QString ChaveItemMenu(const QString& item, const QString& classe)
+{
+    const QString chave = ChaveDoAlvo(item);
+    return chave.isEmpty() && !classe.isEmpty() ? ChaveDoAlvo(classe) : chave;
+}
+
 void DefinirExecutorItemMenu(std::function<bool(const QString&)> executor)
 {
     ExecutorItemMenu() = std::move(executor);
@@ -116,6 +135,8 @@ bool ExecutarItemMenu(const QString& item)
 bool AbrirMenuForm(const QString& chaveInformada)
 {
     const QString chave = chaveInformada.toLower();
+    // The screen opened reads its rights for this key.
+    DefinirMenuAtual(chave);
     const auto it = ListaPrincipal().constFind(chave);
     if (it != ListaPrincipal().cend()) {
         switch (it->tipo) {

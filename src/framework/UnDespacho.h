@@ -26,6 +26,8 @@ void AbrirAdministracaoMetas(int tipoGrupo, int tipoItem, bool mostrarGrupo, con
 // -> true when the item exists).
 void DefinirExecutorItemMenu(std::function<bool(const QString& item)> executor);
 bool ExecutarItemMenu(const QString& item);
+// The screen key of a menu item (the dispatcher's key of its handler, else that of the screen class), '' for none.
+QString ChaveItemMenu(const QString& item, const QString& classe = {});
 
 // ---- sibling programs --------------------------------------------------------------------------------------------
 

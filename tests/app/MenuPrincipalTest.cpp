@@ -2,6 +2,7 @@
 // worksheet.
 
 #include "JanelaTest.h"
+#include "EventosPermissao.h"
 #include "UnDespacho.h"
 
 #include <QFile>
@@ -83,6 +84,16 @@ TEST_F(MenuPrincipalTest, OneScreenServesBothSidesAndKeepsTheFirstMode)
     EXPECT_TRUE(MainMenu1()->Executar(QStringLiteral("caban")));
     EXPECT_EQ(telasAbertas(), antes);
     EXPECT_FALSE(MainMenu1()->Executar(QStringLiteral("naoexiste")));
+}
+
+TEST_F(MenuPrincipalTest, OpenedScreensReadTheRightsOfTheirKey)
+{
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("FORMCLI")));
+    EXPECT_EQ(MenuAtual(), "formcli");
+    MainMenu1()->Item(QStringLiteral("confnf"))->trigger();
+    EXPECT_EQ(MenuAtual(), "formnf");
+    MainMenu1()->Item(QStringLiteral("venclicli"))->trigger();
+    EXPECT_EQ(MenuAtual(), "formcli");
 }
 
 TEST_F(MenuPrincipalTest, TaxGroupWorksheetPagesItsProducts)
