@@ -146,18 +146,28 @@ protected:
     {
         QFile f(pasta() + u'/' + nome);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/bash\nfor a in \"$@\"; do echo \"[$a]\"; done >> \"$0.args\"\nexec -a \"$0\" sleep 60\n");
+        // Each start leaves one complete file of its arguments.
+        f.write("#!/bin/bash\nprintf '[%s]\\n' \"$@\" > \"$0.$$.tmp\"\nmv \"$0.$$.tmp\" \"$0.$$.args\"\n"
+                "exec -a \"$0\" sleep 60\n");
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    QStringList chamadas(const QString& nome)
+    // The arguments of the starts of a stand-in, once `inicios` of them have written theirs (bounded wait).
+    QStringList chamadas(const QString& nome, int inicios = 1)
     {
-        QFile f(pasta() + u'/' + nome + QStringLiteral(".args"));
-        for (int i = 0; i < 200 && !f.exists(); ++i)
+        const QStringList filtro{nome + QStringLiteral(".*.args")};
+        QDir dir(pasta());
+        for (int i = 0; i < 1500 && dir.entryList(filtro, QDir::Files).size() < inicios; ++i)
             QThread::msleep(20);
-        f.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList linhas;
+        for (const QString& arquivo : dir.entryList(filtro, QDir::Files)) {
+            QFile f(dir.filePath(arquivo));
+            f.open(QIODevice::ReadOnly);
+            linhas += QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        }
+        return linhas;
     }
+
 private:
     QByteArray m_odbc;
 };
@@ -198,6 +208,9 @@ TEST_F(ProgramasTest, RunningProgramIsFoundAndNotStartedTwice)
     EXPECT_FALSE(VerificarProcessoExecucao(QStringLiteral("nfe40")));
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("nfe40")));
     ASSERT_FALSE(chamadas(QStringLiteral("nfe40")).isEmpty());
+    // The stand-in takes its program name once its shell has handed over (bounded wait).
+    for (int i = 0; i < 1500 && !VerificarProcessoExecucao(QStringLiteral("NFE40")); ++i)
+        QThread::msleep(20);
     EXPECT_TRUE(VerificarProcessoExecucao(QStringLiteral("NFE40")));
     EXPECT_TRUE(VerificarProcessoExecucao(pasta() + QStringLiteral("/nfe40")));
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("nfe40")));
@@ -206,9 +219,7 @@ TEST_F(ProgramasTest, RunningProgramIsFoundAndNotStartedTwice)
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formsped")));
     ASSERT_FALSE(chamadas(QStringLiteral("formsped")).isEmpty());
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formsped")));
-    for (int i = 0; i < 200 && chamadas(QStringLiteral("formsped")).size() < 16; ++i)
-        QThread::msleep(20);
-    EXPECT_EQ(chamadas(QStringLiteral("formsped")).size(), 16); // two starts
+    EXPECT_EQ(chamadas(QStringLiteral("formsped"), 2).size(), 16); // two starts
 }
 
 } // namespace
