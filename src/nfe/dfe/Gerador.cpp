@@ -124,6 +124,14 @@ int DecimalRapido(double valor, int casas, char16_t* buf)
     return tamanho;
 }
 
+// trimmed() without the call when there is nothing to trim.
+inline QString Aparado(const QString& s)
+{
+    if (s.isEmpty() || (!s.front().isSpace() && !s.back().isSpace()))
+        return s;
+    return s.trimmed();
+}
+
 // Appends without building a temporary string.
 inline void Anexar(QString& destino, QStringView a) { destino.append(a.data(), a.size()); }
 
@@ -202,16 +210,24 @@ QString AtributoXML(const QString& nome, const QString& valor)
 bool TGerador::Combina(const QString& lista, const QString& tag)
 {
     // '|' + item occurs in '|' + tag exactly when the tag begins with the item (items hold no '|').
-    const QStringView l(lista);
-    qsizetype inicio = 0;
-    while (inicio < l.size()) {
-        qsizetype fim = l.indexOf(QLatin1Char('|'), inicio);
-        if (fim < 0)
-            fim = l.size();
-        const QStringView item = l.mid(inicio, fim - inicio);
-        if (!item.isEmpty() && QStringView(tag).startsWith(item))
+    const QChar* l = lista.constData();
+    const qsizetype n = lista.size();
+    const QChar* t = tag.constData();
+    const qsizetype m = tag.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (l[i] == QLatin1Char('|')) {
+            ++i;
+            continue;
+        }
+        // Compare the item starting at i with the tag's beginning.
+        qsizetype k = 0;
+        while (i + k < n && l[i + k] != QLatin1Char('|') && k < m && l[i + k] == t[k])
+            ++k;
+        if (k > 0 && (i + k == n || l[i + k] == QLatin1Char('|')))
             return true;
-        inicio = fim + 1;
+        while (i < n && l[i] != QLatin1Char('|'))
+            ++i;
     }
     return false;
 }
@@ -256,12 +272,10 @@ void TGerador::GerarGrupo(const QString& tag, const QString& ID, bool identar)
                 const int p = m_caminho.indexOf(QLatin1String("<det"));
                 if (p >= 0)
                     m_caminho.truncate(p);
-            } else if (m_caminho.endsWith(QLatin1Char('>')) && m_caminho.size() >= nome.size() + 2 &&
-                       QStringView(m_caminho).chopped(1).endsWith(nome) &&
+            } else if (m_caminho.size() >= nome.size() + 2 && m_caminho.endsWith(QLatin1Char('>')) &&
                        m_caminho.at(m_caminho.size() - nome.size() - 2) == QLatin1Char('<') &&
-                       m_caminho.indexOf(QStringView(m_caminho).last(nome.size() + 2)) ==
-                           m_caminho.size() - nome.size() - 2) {
-                // The usual case: the group closed is the last one opened (and the only one of that name).
+                       QStringView(m_caminho).chopped(1).endsWith(nome)) {
+                // The group closed is the last one opened.
                 m_caminho.chop(nome.size() + 2);
             } else {
                 const QString alvo = QLatin1Char('<') + nome.toString() + QLatin1Char('>');
@@ -298,7 +312,7 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QStrin
     if (ocorrencias < 0)
         return;
 
-    const QString tag = Prefixo.isEmpty() ? tagEntrada.trimmed() : Prefixo + tagEntrada.trimmed();
+    const QString tag = Prefixo.isEmpty() ? Aparado(tagEntrada) : Prefixo + Aparado(tagEntrada);
 
     QString texto;
     bool vazio = false;
@@ -307,7 +321,8 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QStrin
 
     switch (tipo) {
     case fcTexto:
-        texto = valor.toString().trimmed();
+        texto = valor.typeId() == QMetaType::QString ? Aparado(*static_cast<const QString*>(valor.constData()))
+                                                    : valor.toString().trimmed();
         vazio = texto.isEmpty();
         break;
     case fcTextoIntegral:
@@ -562,7 +577,13 @@ const QChar kMarca(0x00A8); // '¨': a field of the layout not filled yet
 
 void TGerador::IniciarRegistroTXT(const QString& ID)
 {
-    IDNivel = ID.toUpper();
+    bool minusculas = false;
+    for (QChar c : ID)
+        if (c.unicode() >= 'a' && c.unicode() <= 'z') {
+            minusculas = true;
+            break;
+        }
+    IDNivel = minusculas ? ID.toUpper() : ID;
     if (LayoutArquivoTXT.isEmpty() || ID.isEmpty() || Opcoes.SomenteValidar)
         return;
     const QString marca = QLatin1Char('<') + IDNivel + QLatin1Char('>');

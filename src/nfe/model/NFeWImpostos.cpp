@@ -50,6 +50,7 @@ struct RotulosPisCofins {
     QString grupo, idGrupo;             // PIS Q01
     QString prefixo;                    // "PIS": PISAliq, PISQtde, PISNT, PISOutr
     QString idAliq, idQtde, idNT, idOutr;
+    QString fechar;                     // "/PIS"
     QString idCST, idVBC, idAliquota, idQBCProd, idVAliqProd, idValor;
     QString tagAliquota, tagValor;      // pPIS, vPIS
     QString descAliquota, descValor;
@@ -115,7 +116,7 @@ void GerarPisCofins(TNFeW& w, const RotulosPisCofins& r, const ValoresPisCofins&
             aliquota();
     }
     w.Gerador.GerarGrupo(u"/"_s + sub);
-    w.Gerador.GerarGrupo(u"/"_s + r.grupo);
+    w.Gerador.GerarGrupo(r.fechar);
 }
 
 struct RotulosST {
@@ -236,7 +237,7 @@ void TNFeW::GerarII(int i)
 void TNFeW::GerarPIS(int i)
 {
     static const RotulosPisCofins r{
-        u"PIS"_s, u"Q01"_s, u"PIS"_s, u"Q02"_s, u"Q03"_s, u"Q04"_s, u"Q05"_s,
+        u"PIS"_s, u"Q01"_s, u"PIS"_s, u"Q02"_s, u"Q03"_s, u"Q04"_s, u"Q05"_s, u"/PIS"_s,
         u"Q06"_s, u"Q07"_s, u"Q08"_s, u"Q10"_s, u"Q11"_s, u"Q09"_s,
         u"pPIS"_s, u"vPIS"_s, u"Alíquota do PIS (em percentual)"_s, u"Valor do PIS"_s,
         u"As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"_s,
@@ -248,7 +249,7 @@ void TNFeW::GerarPIS(int i)
 void TNFeW::GerarCOFINS(int i)
 {
     static const RotulosPisCofins r{
-        u"COFINS"_s, u"S01"_s, u"COFINS"_s, u"S02"_s, u"S03"_s, u"S04"_s, u"S05"_s,
+        u"COFINS"_s, u"S01"_s, u"COFINS"_s, u"S02"_s, u"S03"_s, u"S04"_s, u"S05"_s, u"/COFINS"_s,
         u"S06"_s, u"S07"_s, u"S08"_s, u"S09"_s, u"S10"_s, u"S11"_s,
         u"pCOFINS"_s, u"vCOFINS"_s, u"Alíquota da COFINS (em percentual)"_s, u"Valor do COFINS"_s,
         u"As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"_s,
