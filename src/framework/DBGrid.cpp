@@ -26,6 +26,11 @@ bool CampoNumerico(const TField* f)
     }
 }
 
+// Typing or double-clicking opens a cell's editor; merely arriving at a cell does not.
+constexpr QAbstractItemView::EditTriggers kGatilhosEdicao =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+    | QAbstractItemView::SelectedClicked;
+
 bool EhAbort(const std::exception& e)
 {
     return dynamic_cast<const EAbort*>(&e) != nullptr;
@@ -188,7 +193,8 @@ QVariant TModeloDataSet::data(const QModelIndex& index, int role) const
 
 bool TModeloDataSet::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !m_grid->DataSource())
+    // An editor closed because the dataset moved elsewhere writes nothing (it would drag the dataset back).
+    if (role != Qt::EditRole || !m_grid->DataSource() || m_grid->m_sincronizando)
         return false;
     TDataSet* ds = m_grid->DataSet();
     TField* f = index.column() < m_grid->ColumnCount() ? m_grid->Columns(index.column())->Field() : nullptr;
@@ -262,7 +268,7 @@ TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_modelo(new TModeloData
     setItemDelegate(new TDelegadoGrade(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setEditTriggers(kGatilhosEdicao);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int i) { ClicarTitulo(i); });
@@ -351,7 +357,7 @@ void TDBGrid::SetSelectedIndex(int i)
 void TDBGrid::SetReadOnly(bool v)
 {
     m_readOnly = v;
-    setEditTriggers(v ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
+    setEditTriggers(v ? QAbstractItemView::NoEditTriggers : kGatilhosEdicao);
 }
 
 void TDBGrid::ClicarTitulo(int coluna)

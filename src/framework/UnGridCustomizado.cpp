@@ -1,0 +1,188 @@
+#include "UnGridCustomizado.h"
+
+#include "DBGrid.h"
+#include "EventosControle.h"
+#include "EventosMensagem.h"
+
+namespace tavoren {
+
+namespace {
+
+const QString kMarca = QStringLiteral("X");
+
+// Controls of the dataset enabled again however the walk ends.
+struct ControlesDesligados {
+    TDataSet& ds;
+    explicit ControlesDesligados(TDataSet& d) : ds(d) { ds.DisableControls(); }
+    ~ControlesDesligados() { ds.EnableControls(); }
+};
+
+} // namespace
+
+TGridCustomizado::TGridCustomizado(TDBGrid* Grid) : QObject(Grid), m_grid(Grid)
+{
+    if (!Grid->OnDblClick)
+        Grid->OnDblClick = [this](TDBGrid&) { DuploClique(); };
+    if (!Grid->OnTitleClick)
+        Grid->OnTitleClick = [this](TDBGrid&, TColumn& c) { ClicarTitulo(c); };
+    if (!TEventosControle::TemOnKeyPress(Grid))
+        TEventosControle::De(Grid)->OnKeyPress = [this](QWidget*, QChar& k) { TeclarGrade(k); };
+}
+
+void TGridCustomizado::DefinirColunaMarcacao(TColumn* Coluna)
+{
+    if (!Coluna)
+        return;
+    m_marcacao = true;
+    Coluna->SetTitleCaption(QString());
+    m_campoMarcacao = Coluna->FieldName;
+}
+
+TField* TGridCustomizado::CampoMarcacao() const
+{
+    TDataSet* ds = m_grid ? m_grid->DataSet() : nullptr;
+    return ds && ds->Active() && !m_campoMarcacao.isEmpty() ? ds->FindField(m_campoMarcacao) : nullptr;
+}
+
+bool TGridCustomizado::CampoMarcacaoEditavel() const
+{
+    TField* f = CampoMarcacao();
+    return f && !f->ReadOnly();
+}
+
+void TGridCustomizado::AdicionarTotal(TField* Campo, quint8 Tipo)
+{
+    m_totais.AdicionarCampo(Campo, Tipo);
+}
+
+void TGridCustomizado::Totalizar()
+{
+    if (AoTotalizar) {
+        const TCatalogoCampo catalogo(m_totais.Campos());
+        AoTotalizar(catalogo);
+    }
+}
+
+void TGridCustomizado::AlternarMarcacao()
+{
+    TField* f = CampoMarcacao();
+    if (!f || f->ReadOnly() || f->DataSet().IsEmpty())
+        return;
+    TDataSet& ds = f->DataSet();
+    ds.Edit();
+    f->SetAsString(f->AsString() == kMarca ? QString() : kMarca);
+    if (f->AsString() == kMarca)
+        m_totais.Somar();
+    else
+        m_totais.Subtrair();
+    ds.Post();
+    Totalizar();
+}
+
+void TGridCustomizado::TeclarGrade(QChar& Key)
+{
+    if (Key == u' ' && m_marcacao && m_grid && m_grid->SelectedIndex() == 0) {
+        Key = QChar();
+        AlternarMarcacao();
+    }
+}
+
+void TGridCustomizado::DuploClique()
+{
+    if (m_marcacao && CampoMarcacaoEditavel())
+        AlternarMarcacao();
+}
+
+void TGridCustomizado::ClicarTitulo(TColumn& Coluna)
+{
+    if (m_marcacao && Coluna.FieldName.compare(m_campoMarcacao, Qt::CaseInsensitive) == 0) {
+        if (CampoMarcacaoEditavel())
+            MarcarTodos(Coluna);
+        return;
+    }
+    TField* f = Coluna.Field();
+    if (f && f->FieldKind() == TFieldKind::fkData)
+        BuscarRegistroColuna(f);
+}
+
+void TGridCustomizado::MarcarTodos(TColumn& Coluna)
+{
+    TField* f = CampoMarcacao();
+    TDataSet& ds = f->DataSet();
+    const TBookmark posicao = ds.GetBookmark();
+    {
+        ControlesDesligados desligados(ds);
+        ds.First();
+        m_totais.Zerar();
+        const QString valor = Coluna.TitleCaption() == kMarca ? QStringLiteral(" ") : kMarca;
+        Coluna.SetTitleCaption(valor);
+        try {
+            while (!ds.Eof()) {
+                ds.Edit();
+                f->SetAsString(valor);
+                ds.Post();
+                if (valor == kMarca)
+                    m_totais.Somar();
+                ds.Next();
+            }
+        } catch (...) {
+            if (ds.IsEditing())
+                ds.Cancel();
+            if (ds.BookmarkValid(posicao))
+                ds.GotoBookmark(posicao);
+            throw;
+        }
+        Totalizar();
+        if (ds.BookmarkValid(posicao))
+            ds.GotoBookmark(posicao);
+    }
+}
+
+void TGridCustomizado::BuscarRegistroColuna(TField* Campo)
+{
+    QString valor;
+    if (!PerguntarTexto(QStringLiteral("Busca"), QStringLiteral("Informe (o/a) ") + Campo->DisplayLabel()
+                                                     + QStringLiteral("."),
+                        valor))
+        return;
+    if (!Campo->DataSet().Locate(Campo->FieldName(), valor, loCaseInsensitive | loPartialKey))
+        MostrarMensagem(QStringLiteral("Registro não encontrado."), tmInformacao);
+}
+
+void TGridCustomizado::AtribuirValorColuna()
+{
+    TColumn* coluna = m_grid ? m_grid->SelectedColumn() : nullptr;
+    TField* f = coluna ? coluna->Field() : nullptr;
+    if (!f || f->ReadOnly() || coluna->ReadOnly())
+        return;
+    QString valor;
+    if (!PerguntarTexto(QStringLiteral("Mesmo valor"),
+                        QStringLiteral("Atribuir para ") + f->DisplayLabel() + QStringLiteral(" o Valor: "), valor))
+        return;
+    TDataSet& ds = f->DataSet();
+    const TBookmark posicao = ds.GetBookmark();
+    ControlesDesligados desligados(ds);
+    try {
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            ds.Edit();
+            f->SetAsString(valor);
+            ds.Post();
+        }
+    } catch (...) {
+        if (ds.IsEditing())
+            ds.Cancel();
+        if (ds.BookmarkValid(posicao))
+            ds.GotoBookmark(posicao);
+        throw;
+    }
+    if (ds.BookmarkValid(posicao))
+        ds.GotoBookmark(posicao);
+}
+
+void TGridCustomizado::ZerarTotais()
+{
+    m_totais.Zerar();
+    Totalizar();
+}
+
+} // namespace tavoren

@@ -1,0 +1,54 @@
+#pragma once
+// A grid with a check column: "X" marks a row (space on the first column, double click, or a click on the check
+// column's title for all rows), running totals over the marked rows handed to the screen, search by a clicked
+// column title, and one value written into a whole column. Created by the screen over its grid; it takes the
+// grid's double click, title click and key press only when the grid has no handler for them.
+
+#include "UnGerenciadorTotais.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace tavoren {
+
+class TColumn;
+class TDBGrid;
+
+class TGridCustomizado : public QObject {
+    Q_OBJECT
+public:
+    explicit TGridCustomizado(TDBGrid* Grid);
+
+    void DefinirColunaMarcacao(TColumn* Coluna);
+    void AdicionarTotal(TField* Campo, quint8 Tipo);
+    // Marks or unmarks the current row (when the check field may change and the dataset is not empty).
+    void AlternarMarcacao();
+    // Asks a value and writes it into the selected column's field of every row (screens call it on F9).
+    void AtribuirValorColuna();
+    void ZerarTotais();
+    // Asks the start of a value and goes to the first row whose field starts with it (case ignored).
+    void BuscarRegistroColuna(TField* Campo);
+
+    bool MarcacaoAtiva() const { return m_marcacao; }
+    TField* CampoMarcacao() const;
+    TGerenciadorTotais& Totais() { return m_totais; }
+
+    TTotalizarEvento AoTotalizar;
+
+    // Handlers installed on the grid.
+    void TeclarGrade(QChar& Key);
+    void DuploClique();
+    void ClicarTitulo(TColumn& Coluna);
+
+private:
+    void Totalizar();
+    bool CampoMarcacaoEditavel() const;
+    void MarcarTodos(TColumn& Coluna);
+
+    QPointer<TDBGrid> m_grid;
+    bool m_marcacao = false;
+    QString m_campoMarcacao;
+    TGerenciadorTotais m_totais;
+};
+
+} // namespace tavoren
