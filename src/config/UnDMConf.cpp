@@ -2,6 +2,7 @@
 
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
+#include "EventosPermissao.h"
 #include "UnControleTransacao.h"
 #include "ValoresLogin.h"
 #include "VerificacoesDataSet.h"
@@ -140,6 +141,8 @@ TDMConf::TDMConf(QObject* parent)
     QueryPDVi.BeforePost = [this](TDataSet& d) { QueryPDViBeforePost(d); };
     QueryPDVi.AfterOpen = [this](TDataSet& d) { ProtegerSegredos(d); };
 
+    // The screen rights read the menu entry's row of this query.
+    DefinirQueryMenu(&QMenu);
     Atual() = this;
 }
 
@@ -150,6 +153,8 @@ TDMConf::~TDMConf()
     TelaEstadoMudou = nullptr;
     TelaAntesGravar = nullptr;
     DsConf.OnStateChange = nullptr;
+    if (Atual() == this)
+        DefinirQueryMenu(nullptr);
 }
 
 QList<TDataSet*> TDMConf::DataSetsLaterais()
@@ -161,8 +166,10 @@ QList<TDataSet*> TDMConf::DataSetsLaterais()
 void TDMConf::ProtegerSegredos(TDataSet& ds)
 {
     for (const char* nome : {"conf_regua_email_senha", "pdvpass"})
-        if (TField* f = ds.FindField(QString::fromLatin1(nome)))
+        if (TField* f = ds.FindField(QString::fromLatin1(nome))) {
             ProtegerCampoSegredo(*f);
+            f->SetTag(1); // written exactly as typed (the save builder tidies blanks of other texts)
+        }
     // The controls were filled while the dataset opened: show them the protected fields.
     ds.DisableControls();
     ds.EnableControls();
@@ -191,7 +198,7 @@ void TDMConf::QueryConfBeforePost(TDataSet& DataSet)
 {
     if (TelaAntesGravar)
         TelaAntesGravar();
-    ValidarCamposObrigatorios(DataSet);
+    PrepararSQLGravacao(DsConf, QStringLiteral("conf"), {QStringLiteral("confempparcod")});
     // A side row that altering opened for insert and nobody filled is dropped, not written empty.
     for (TDataSet* d : DataSetsLaterais())
         if (Editando(*d))

@@ -6,12 +6,15 @@
 #include "Database.h"
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
+#include "EventosPermissao.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
 #include "FormatoNumero.h"
 #include "PastaPrograma.h"
 #include "ProvedorRespostas.h"
+#include "UnCriadorLookup.h"
 #include "UnDMConf.h"
+#include "UnPainelGRID.h"
 #include "UnExcecaoDataSet.h"
 #include "ValoresLogin.h"
 #include "VerificacoesDataSet.h"
@@ -291,7 +294,8 @@ TFormConf::TFormConf(TDMConf* dm, QWidget* parent) : TFormBase(parent), m_dm(dm 
     CriarControles();
 
     // Rights: inserting and deleting configuration rows are never offered; altering follows the menu entry.
-    m_podeAlterar = GanchosFormConf().PodeAlterar ? GanchosFormConf().PodeAlterar(this) : true;
+    m_podeAlterar = GanchosFormConf().PodeAlterar ? GanchosFormConf().PodeAlterar(this)
+                                                  : ObterPermissoesTela(QStringLiteral("ie")).Alterar;
 
     m_dm->TelaAposRolar = [this] { AposRolar(); };
     m_dm->TelaEstadoMudou = [this] { EstadoMudou(); };
@@ -436,7 +440,9 @@ void TFormConf::CriarControles()
                 TCompCtrl::Create(e)->FiltrarNumerico();
             else
                 TCompCtrl::Create(e);
-            if (coluna == QLatin1String("confdirinst") || coluna == QLatin1String("confdirlogoinicial")) {
+            if (EhColunaLookup(coluna)) {
+                form->addRow(rotulo, LinhaLookup(e, coluna));
+            } else if (coluna == QLatin1String("confdirinst") || coluna == QLatin1String("confdirlogoinicial")) {
                 auto* linha = new QWidget;
                 auto* hl = new QHBoxLayout(linha);
                 hl->setContentsMargins(0, 0, 0, 0);
@@ -531,8 +537,13 @@ void TFormConf::CriarControles()
         const QString aba = QStringLiteral("Cliente Padrão");
         auto* g = Grupo(aba, QStringLiteral("Cliente Padrão"));
         auto* form = static_cast<QFormLayout*>(g->layout());
+        {
+            auto* e = new TDBEdit(&m_dm->DsConfCliPadrao, QStringLiteral("ccpplpgcod"));
+            e->setObjectName(QStringLiteral("ccpplpgcod"));
+            form->addRow(new QLabel(QStringLiteral("Plano")), LinhaLookup(e, QStringLiteral("ccpplpgcod")));
+        }
         const std::pair<const char*, const char*> campos[] = {
-            {"ccpvllim", "Valor do Limite"}, {"ccpdiasvenclim", "Qtde Dias"}, {"ccpplpgcod", "Plano"},
+            {"ccpvllim", "Valor do Limite"}, {"ccpdiasvenclim", "Qtde Dias"},
             {"ccppzmax", "Prazo Max."}, {"ccpvlminped", "Vl. Min. Pedido"}, {"ccpvlminbol", "Vl. Min. Boleto"},
             {"ccpdespbol", "Vl. Despesas"}};
         for (const auto& [coluna, legenda] : campos) {
@@ -642,8 +653,12 @@ void TFormConf::CriarControles()
         for (const auto& [coluna, legenda] : textos) {
             auto* e = new TDBEdit(&m_dm->DsPDV, QString::fromLatin1(coluna));
             e->setObjectName(QString::fromLatin1(coluna));
-            TCompCtrl::Create(e);
-            form->addRow(new QLabel(QString::fromUtf8(legenda)), e);
+            if (EhColunaLookup(QString::fromLatin1(coluna))) {
+                form->addRow(new QLabel(QString::fromUtf8(legenda)), LinhaLookup(e, QString::fromLatin1(coluna)));
+            } else {
+                TCompCtrl::Create(e);
+                form->addRow(new QLabel(QString::fromUtf8(legenda)), e);
+            }
         }
         DBGridPDVi = new TDBGrid(&m_dm->DsPDVi);
         DBGridPDVi->setObjectName(QStringLiteral("DBGridPDVi"));
@@ -656,6 +671,9 @@ void TFormConf::CriarControles()
         form->addRow(DBGridPDVi);
     }
 
+    CriarLookups();
+    CriarPaineis();
+
     if (auto* c = findChild<TDBCheckBox*>(QStringLiteral("DBCheckBox6")))
         connect(c, &QCheckBox::toggled, this, [this] { DBCheckBox6Click(); });
     if (auto* c = findChild<TDBCheckBox*>(QStringLiteral("DBCheckBox4")))
@@ -665,6 +683,198 @@ void TFormConf::CriarControles()
     if (auto* c = findChild<TDBCheckBox*>(QStringLiteral("conf_alt_cx_func")))
         connect(c, &QCheckBox::clicked, this, [this] { DBCheckBox4Click(); });
     DBCheckBox6Click();
+}
+
+// ---- code lookups and entry panels ----------------------------------------------------------------------------
+
+namespace {
+
+// The lookups of the code edits: by-code and listing SELECTs (empty listing: built from table, key and
+// description by TCriadorSQL).
+struct TLookupConf {
+    const char* coluna;
+    const char* porCodigo;
+    const char* listagem;
+};
+
+const char* const kSQLOpnfCodigo =
+    "select opnfdes || ' - ' || opnfsta from opnf where opnfcod = :0 and opnfnat = 'S' and opnftopnfcod in "
+    "('VE', 'VV') and opnfsta <> 'C' and opnfsit <> 'I'";
+const char* const kSQLOpnfListagem =
+    "select opnfcod, opnfdes || ' - ' || opnfsta as Descrição from opnf where opnfnat = 'S' and opnftopnfcod in "
+    "('VE', 'VV') and opnfsta <> 'C' and opnfsit <> 'I' and opnfdes || ' - ' || opnfsta like :0 order by 2";
+
+const TLookupConf kLookups[] = {
+    {"conf_pv_usu_gerente", "select pardes from par join usu on usufunparcod=:0 and usufunparcod=parcod",
+     "select usufunparcod,pardes as Descrição from par join usu on usufunparcod=parcod where cast(pardes as "
+     "varchar(254)) like :0 order by pardes"},
+    {"conf_cli_pvvarejo", "select pardes from par join cli on cliparcod=:0 and cliparcod=parcod",
+     "select cliparcod,pardes as Descrição from par join cli on cliparcod=parcod join mun on muncod=parmuncod "
+     "where cast(pardes as varchar(254)) like :0 order by pardes"},
+    {"conf_rca_pvvarejo", "select pardes from par join rca on parcod=:0 and parsit='A' and rcaparcod=parcod",
+     "select rcaparcod,pardes as Descrição,parcnpjcpf as CPF from par join rca on Cast(pardes as VarChar(254)) "
+     "like :0 and parsit='A' and rcaparcod=parcod order by pardes"},
+    {"conf_opnf_pvvarejo", kSQLOpnfCodigo, kSQLOpnfListagem},
+    {"conf_pdvopnfnf", kSQLOpnfCodigo, kSQLOpnfListagem},
+    {"conf_pdvopnfdoc", kSQLOpnfCodigo, kSQLOpnfListagem},
+    {"conf_tc_pvvarejo", "select tcdes from tc where tccod=:0 and tccom = 'S' ",
+     "select tccod,tcdes as Descrição from tc where tccom = 'S' and cast(tcdes as varchar(254)) like :0 order by "
+     "tcdes"},
+    {"conf_cx_pvvarejo", "cx", "cxcod"},
+    {"confcxefetautomatica", "cx", "cxcod"},
+    {"conf_pp_pvvarejo", "plpg", "plpgcod"},
+    {"ccpplpgcod", "plpg", "plpgcod"},
+    {"conflpecf", "lp", "lpcod"},
+};
+
+const TLookupConf* LookupDe(const QString& coluna)
+{
+    for (const TLookupConf& l : kLookups)
+        if (coluna == QLatin1String(l.coluna))
+            return &l;
+    return nullptr;
+}
+
+TObterSQLEvento CallbackLookup(const TLookupConf& l)
+{
+    const QString a = QString::fromUtf8(l.porCodigo), b = QString::fromUtf8(l.listagem);
+    if (!a.startsWith(QLatin1String("select"))) {
+        const QString descricao = a + QStringLiteral("des as descricao");
+        return TCriadorSQL(a, b, descricao).Callback();
+    }
+    return [a, b](QWidget*, quint8 tipo, QString& sql) {
+        if (tipo == 1)
+            sql = a;
+        else if (tipo == 2)
+            sql = b;
+    };
+}
+
+} // namespace
+
+bool TFormConf::EhColunaLookup(const QString& coluna) const
+{
+    return LookupDe(coluna) != nullptr;
+}
+
+QWidget* TFormConf::LinhaLookup(QLineEdit* codigo, const QString& coluna)
+{
+    auto* linha = new QWidget;
+    auto* hl = new QHBoxLayout(linha);
+    hl->setContentsMargins(0, 0, 0, 0);
+    codigo->setMaximumWidth(90);
+    hl->addWidget(codigo);
+    auto* botao = new QToolButton;
+    botao->setText(QStringLiteral("..."));
+    botao->setObjectName(QStringLiteral("bb_") + coluna);
+    hl->addWidget(botao);
+    auto* descricao = new QLineEdit;
+    descricao->setObjectName(QStringLiteral("Edit_") + coluna + QStringLiteral("_des"));
+    descricao->setReadOnly(true);
+    descricao->setFocusPolicy(Qt::NoFocus);
+    hl->addWidget(descricao, 1);
+    m_lookupsPendentes.append({codigo, descricao, botao, coluna});
+    return linha;
+}
+
+void TFormConf::CriarLookups()
+{
+    for (const TLookupPendente& p : m_lookupsPendentes) {
+        const TLookupConf* l = LookupDe(p.coluna);
+        if (!l)
+            continue;
+        new TCriadorLookup(p.codigo, {p.descricao}, p.botao, CallbackLookup(*l));
+        m_botoesLookup << p.botao;
+    }
+}
+
+void TFormConf::PreencherDescricoes()
+{
+    for (const TLookupPendente& p : m_lookupsPendentes) {
+        const TLookupConf* l = LookupDe(p.coluna);
+        auto* codigo = qobject_cast<TDBEdit*>(p.codigo.data());
+        TField* f = codigo ? codigo->Field() : nullptr;
+        QString texto;
+        if (l && f && !f->IsNull() && f->AsInteger() != 0) {
+            QString sql;
+            CallbackLookup(*l)(p.codigo, 1, sql);
+            try {
+                const QVariant v = AbrirConsultaValor(sql, f->AsInteger());
+                texto = v.typeId() == QMetaType::QVariantList ? v.toList().value(0).toString() : v.toString();
+            } catch (const std::exception&) {
+                texto.clear(); // a register not installed yet: no description
+            }
+        }
+        if (p.descricao)
+            p.descricao->setText(texto);
+    }
+}
+
+void TFormConf::CriarPaineis()
+{
+    // The default client's collection types: code (with its lookup), description and sequence.
+    {
+        auto* g = Grupo(QStringLiteral("Cliente Padrão"), QStringLiteral("Tipos de Cobrança"));
+        auto* hl = new QHBoxLayout;
+        EditCodTC = new QLineEdit;
+        EditCodTC->setObjectName(QStringLiteral("EditCodTC"));
+        auto* botao = new QToolButton;
+        botao->setObjectName(QStringLiteral("bbTC"));
+        botao->setText(QStringLiteral("..."));
+        EditDesTC = new QLineEdit;
+        EditDesTC->setObjectName(QStringLiteral("EditDesTC"));
+        EditDesTC->setReadOnly(true);
+        EditSeqTC = new QLineEdit;
+        EditSeqTC->setObjectName(QStringLiteral("ccptcseq"));
+        for (QWidget* w : {static_cast<QWidget*>(EditCodTC), static_cast<QWidget*>(botao),
+                           static_cast<QWidget*>(EditDesTC), static_cast<QWidget*>(EditSeqTC)})
+            hl->addWidget(w);
+        static_cast<QFormLayout*>(g->layout())->addRow(hl);
+        auto* lookup = new TCriadorLookup(EditCodTC, {EditDesTC}, botao, CallbackLookup(kLookups[6]));
+        m_botoesLookup << botao;
+        PainelTC = new TPainelGRID(DBGridCliPadraoTC);
+        TQuery& q = m_dm->QConfCliPadraoTC;
+        m_preparaPainelTC = [this, &q] {
+            if (!q.Active() || m_painelTCPronto)
+                return;
+            PainelTC->AdicionarCampo(&q[QStringLiteral("ccptctccod")], EditCodTC, 0);
+            PainelTC->AdicionarCampo(&q[QStringLiteral("tcdes")], EditDesTC, 1);
+            PainelTC->AdicionarCampo(&q[QStringLiteral("ccptcseq")], EditSeqTC, 2);
+            m_painelTCPronto = true;
+        };
+        PainelTC->DefinirLookup(lookup);
+        m_paineisCampos << EditCodTC << botao << EditSeqTC;
+    }
+    // The point-of-sale terminals.
+    {
+        auto* g = Grupo(QStringLiteral("PDV"), QStringLiteral("Terminais"));
+        auto* form = static_cast<QFormLayout*>(g->layout());
+        const std::pair<const char*, const char*> campos[] = {
+            {"pdvnum", "Número"}, {"pdvdes", "Descrição"}, {"pdvcxcod", "Caixa"},
+            {"pdvclipadrao", "Cliente Padrão"}, {"pdvip", "Endereço"}, {"pdvdb", "Banco de Dados"},
+            {"pdvporta", "Porta"}, {"pdvusu", "Usuário"}, {"pdvpass", "Senha"}};
+        for (const auto& [campo, legenda] : campos) {
+            auto* e = new QLineEdit;
+            e->setObjectName(QStringLiteral("EditPDV_") + QString::fromLatin1(campo));
+            if (QByteArray(campo) == "pdvpass") {
+                e->setObjectName(QStringLiteral("pdvpass"));
+                e->setEchoMode(QLineEdit::Password);
+            }
+            form->addRow(new QLabel(QString::fromUtf8(legenda)), e);
+            m_camposPDV << qMakePair(QString::fromLatin1(campo), e);
+            m_paineisCampos << e;
+        }
+        PainelPDV = new TPainelGRID(DBGridPDVi);
+        m_preparaPainelPDV = [this] {
+            TQuery& q = m_dm->QueryPDVi;
+            if (!q.Active() || m_painelPDVPronto)
+                return;
+            for (int i = 0; i < m_camposPDV.size(); ++i)
+                PainelPDV->AdicionarCampo(&q[m_camposPDV[i].first], m_camposPDV[i].second,
+                                          i == 0 ? 0 : (i == m_camposPDV.size() - 1 ? 2 : 1));
+            m_painelPDVPronto = true;
+        };
+    }
 }
 
 // ---- handlers --------------------------------------------------------------------------------------------------
@@ -808,6 +1018,12 @@ void TFormConf::AposRolar()
     hora(temLinha ? q[QStringLiteral("confhorariofimreceberfv")].AsString() : QString(), cbHoraFimFV, cbMinFimFV,
          cbSegFimFV);
 
+    PreencherDescricoes();
+    if (m_preparaPainelTC)
+        m_preparaPainelTC();
+    if (m_preparaPainelPDV)
+        m_preparaPainelPDV();
+
     // The stored password is never shown; the edit only says whether one is stored.
     if (auto* senha = findChild<QLineEdit*>(QStringLiteral("conf_regua_email_senha")))
         senha->setPlaceholderText(temLinha && !q[QStringLiteral("conf_regua_email_senha")].IsNull()
@@ -821,11 +1037,7 @@ void TFormConf::EstadoMudou()
     TDataSet& q = m_dm->QueryConf;
     const bool editando = q.Active() && q.IsEditing();
     const bool alterando = q.Active() && q.State() == TDataSetState::dsEdit;
-    tbNovo->setEnabled(false);
-    tbExcluir->setEnabled(false);
-    tbAlterar->setEnabled(m_podeAlterar && q.Active() && !editando);
-    tbGravar->setEnabled(editando);
-    tbSair->setEnabled(true);
+    AtualizarBarraFerramentas(&m_dm->DsConf, this, false, m_podeAlterar, false);
     SbDir->setEnabled(editando);
     SbDir1->setEnabled(editando);
     ComboOrdemMapa->setEnabled(editando);
@@ -840,6 +1052,10 @@ void TFormConf::EstadoMudou()
     for (QComboBox* c : {cbHoraIniFV, cbMinIniFV, cbSegIniFV, cbHoraFimFV, cbMinFimFV, cbSegFimFV})
         c->setEnabled(alterando);
     DBGridCliPadraoTC->SetReadOnly(!alterando);
+    for (QWidget* w : m_botoesLookup)
+        w->setEnabled(alterando);
+    for (QWidget* w : m_paineisCampos)
+        w->setEnabled(alterando);
 }
 
 void TFormConf::SbDirClick()

@@ -25,6 +25,7 @@ namespace tavoren {
 
 class TDBGrid;
 class TDMConf;
+class TPainelGRID;
 
 // Seams to parts built elsewhere; each may be left empty.
 struct TGanchosFormConf {
@@ -75,6 +76,17 @@ public:
     void EstadoMudou();
 
 private:
+    struct TLookupPendente {
+        QPointer<QLineEdit> codigo;
+        QPointer<QLineEdit> descricao;
+        QPointer<QToolButton> botao;
+        QString coluna;
+    };
+    bool EhColunaLookup(const QString& coluna) const;
+    QWidget* LinhaLookup(QLineEdit* codigo, const QString& coluna);
+    void CriarLookups();
+    void CriarPaineis();
+    void PreencherDescricoes();
     void CriarControles();
     void ValidarAntesGravar();
     void GravarMemos();
@@ -86,6 +98,12 @@ private:
     QString m_mensNFCarregada, m_obsRomaneioCarregada;
     QHash<QString, QWidget*> m_paginas;
     QHash<QString, QGroupBox*> m_grupos;
+    QList<TLookupPendente> m_lookupsPendentes;
+    QList<QWidget*> m_botoesLookup;
+    QList<QWidget*> m_paineisCampos;
+    QList<QPair<QString, QLineEdit*>> m_camposPDV;
+    std::function<void()> m_preparaPainelTC, m_preparaPainelPDV;
+    bool m_painelTCPronto = false, m_painelPDVPronto = false;
 
 public:
     QTabWidget* PageControl1 = nullptr;
@@ -102,6 +120,9 @@ public:
     QLineEdit *EditDias = nullptr, *EditSMS = nullptr;
     QPlainTextEdit* MemoRegua = nullptr;
     QPushButton* bbTestar = nullptr;
+    // Entry panels: the default client's collection types and the point-of-sale terminals.
+    QLineEdit *EditCodTC = nullptr, *EditDesTC = nullptr, *EditSeqTC = nullptr;
+    TPainelGRID *PainelTC = nullptr, *PainelPDV = nullptr;
 };
 
 } // namespace tavoren

@@ -141,7 +141,7 @@ void TPainelGRID::CopiarPainelParaCampos()
         case TFieldType::ftString:
         case TFieldType::ftFixedChar:
         case TFieldType::ftMemo:
-            f->SetAsString(texto);
+            f->SetText(texto); // the field's own text handling (a secret keeps its value when left blank)
             break;
         case TFieldType::ftSmallint:
         case TFieldType::ftInteger:

@@ -2,11 +2,13 @@
 #include "DBGrid.h"
 #include "DataSet.h"
 #include "DatabaseTest.h"
+#include "EventosPermissao.h"
 #include "EventosTela.h"
 #include "ScriptedAnswers.h"
 #include "UnDMConf.h"
 #include "UnFormConf.h"
 #include "UnModeloConfig.h"
+#include "UnPainelGRID.h"
 #include "ValoresLogin.h"
 
 #include <QApplication>
@@ -180,7 +182,8 @@ TEST_F(ConfTest, SecretsAreNeverShownAndKeptUntilRetyped)
 
 TEST_F(ConfTest, WithoutTheAlterRightTheScreenOnlyShows)
 {
-    GanchosFormConf().PodeAlterar = [](QWidget*) { return false; };
+    LoginAtual = QStringLiteral("joao"); // no rights row for the configuration entry
+    DefinirMenuAtual(QStringLiteral("formconf"));
     TFormConf& t = abrir();
     EXPECT_FALSE(t.tbAlterar->isEnabled());
     EXPECT_FALSE(t.tbNovo->isEnabled());
@@ -266,6 +269,31 @@ TEST_F(ConfTest, CollectionRuleEditor)
     }
     t.tbGravar->click();
     EXPECT_EQ(valor("select string_agg(confreguacob_dias::text, ',') from confreguacob"), "10");
+}
+
+TEST_F(ConfTest, LookupDescriptionsAndTheCollectionTypePanel)
+{
+    db().exec("insert into cx (cxcod, cxdes) values (3, 'CAIXA BALCAO')");
+    db().exec("insert into tc (tccod, tcdes) values (5, 'BOLETO'), (6, 'CHEQUE')");
+    db().exec("update conf set conf_cx_pvvarejo = 3 where confempparcod = 1");
+    TFormConf& t = abrir();
+    EXPECT_EQ(ctl<QLineEdit>("Edit_conf_cx_pvvarejo_des")->text(), "CAIXA BALCAO");
+    EXPECT_FALSE(ctl<QWidget>("bb_conf_cx_pvvarejo")->isEnabled()); // lookup buttons only while altering
+    EXPECT_FALSE(t.EditCodTC->isEnabled());
+
+    t.tbAlterar->click();
+    EXPECT_TRUE(t.EditCodTC->isEnabled());
+    for (const auto& [cod, des, seq] : {std::tuple{"5", "BOLETO", "1"}, std::tuple{"6", "CHEQUE", "2"}}) {
+        t.EditCodTC->setText(QString::fromLatin1(cod));
+        t.EditDesTC->setText(QString::fromLatin1(des));
+        t.EditSeqTC->setText(QString::fromLatin1(seq));
+        t.PainelTC->GravarLinha();
+    }
+    t.tbGravar->click();
+    EXPECT_EQ(valor("select string_agg(ccptctccod || ':' || ccptcseq, ',' order by ccptcseq) from confclipadraotc"),
+              "5:1,6:2");
+    EXPECT_EQ(t.DBGridCliPadraoTC->model()->index(1, 1).data().toString(), "CHEQUE");
+    EXPECT_EQ(valor("select count(*) from confclipadrao"), "0"); // nothing typed for the default client: no row
 }
 
 } // namespace
