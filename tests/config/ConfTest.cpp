@@ -296,4 +296,17 @@ TEST_F(ConfTest, LookupDescriptionsAndTheCollectionTypePanel)
     EXPECT_EQ(valor("select count(*) from confclipadrao"), "0"); // nothing typed for the default client: no row
 }
 
+TEST_F(ConfTest, NewDefaultClientPriceBookTakesItsState)
+{
+    db().exec("insert into lp (lpcod, lpdes, lpuf) values (4, 'LIVRO SP', 'SP'), (7, 'LIVRO MG', 'MG')");
+    TFormConf& t = abrir();
+    t.tbAlterar->click();
+    TDataSet& lp = m_dm->QConfCliPadraoLP;
+    ASSERT_EQ(lp.State(), TDataSetState::dsInsert);   // altering opens an empty side table for insert
+    EXPECT_EQ(lp["ccplplpcod"].AsInteger(), 4);        // the first price book
+    lp["ccplplpcod"].SetAsInteger(7);
+    t.tbGravar->click();
+    EXPECT_EQ(valor("select ccplpempparcod || ':' || ccplpuf || ':' || ccplplpcod from confclipadraolp"), "1:MG:7");
+}
+
 } // namespace
