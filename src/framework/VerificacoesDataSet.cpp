@@ -231,6 +231,11 @@ bool ValidarCodigoExistente(QWidget* ControleAtivo, const TSQLConsultaCodigo& SQ
     throw std::runtime_error(QStringLiteral("Código \"%1\" inexistente!").arg(nome).toStdString());
 }
 
+bool MostrarListagem(const QString& SQL, TDataSource& DataSource, TField* Focar, bool Limitar)
+{
+    return MostrarPesquisaDataSource(SQL, &DataSource, Focar, Limitar);
+}
+
 void PreencherControlesConsulta(const QString& SQL, const QVariant& Parametros, const QList<QWidget*>& Controles)
 {
     bool vazio = false;

@@ -1,6 +1,8 @@
 #include "ControlesDados.h"
 #include "DbkuoTest.h"
+#include "DBGrid.h"
 #include "EventosConsulta.h"
+#include "FormL.h"
 #include "ScriptedAnswers.h"
 #include "UnControleTransacao.h"
 #include "VerificacoesDataSet.h"
@@ -323,6 +325,67 @@ TEST_F(ControleTransacaoTest, ExclusoesConfirmadas)
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Tem certeza que deseja excluir?"));
     EXPECT_TRUE(q.IsEmpty()) << "reopened";
     EXPECT_FALSE(ExcluirRegistroSQL(ds, QStringLiteral("delete from mestre"))) << "empty: no question";
+}
+
+TEST_F(ControleTransacaoTest, ListagemReabreOChamadorNaLinhaEscolhida)
+{
+    sql("insert into mestre select g, 'M' || lpad(g::text, 3, '0') from generate_series(1, 250) g");
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* editNome = new QLineEdit;
+    layout->addWidget(new QLineEdit);
+    layout->addWidget(editNome);
+    janela.show();
+    TQuery chamador(QStringLiteral("select id, nome from mestre where id = :0"),
+                    {TFieldDef("id"), TFieldDef("nome").DisplayLabel("Nome do mestre").DisplayWidth(12)});
+    TDataSource ds(&chamador);
+    chamador.Open(3);
+    chamador["nome"].SetFocusWidget(editNome);
+    ScriptedAnswers respostas;
+
+    // Titles and widths from the caller's fields, else from the name and type; the last column fills the grid;
+    // the list stands on the caller's record; the chosen row re-opens the caller.
+    QStringList titulos;
+    QList<int> larguras;
+    int linhas = 0, larguraGrade = 0;
+    QString posicionada;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& f = static_cast<TFormL2&>(w);
+        f.show();
+        for (int i = 0; i < f.DBGridB->ColumnCount(); ++i) {
+            titulos << f.DBGridB->Columns(i)->TitleCaption();
+            larguras << f.DBGridB->Columns(i)->Width();
+        }
+        larguraGrade = f.width() - 4;
+        linhas = f.QueryLoc.RecordCount();
+        posicionada = f.QueryLoc["nome"].AsString();
+        f.QueryLoc.Locate(QStringLiteral("id"), 7);
+        f.DBGridB->OnDblClick(*f.DBGridB);
+        return f.ModalResult();
+    });
+    janela.setFocus();
+    EXPECT_TRUE(MostrarListagem(QStringLiteral("select id, nome, 2.5 as valor_unit from mestre where nome like :0 "
+                                               "order by id;"),
+                                ds, &chamador["nome"], true));
+    EXPECT_EQ(titulos, (QStringList{"id", "Nome do mestre", "Valor unit"}));
+    ASSERT_EQ(larguras.size(), 3);
+    EXPECT_EQ(larguras[0], 7 * chamador["id"].DisplayWidth());
+    EXPECT_EQ(larguras[1], 7 * 12);
+    EXPECT_EQ(larguras[0] + larguras[1] + larguras[2], larguraGrade - 22);
+    EXPECT_EQ(linhas, 200);
+    EXPECT_EQ(posicionada, QStringLiteral("M003"));
+    EXPECT_EQ(chamador["nome"].AsString(), QStringLiteral("M007"));
+    EXPECT_EQ(janela.focusWidget(), editNome);
+
+    // A limit of its own is kept; leaving without a row gives false and leaves the caller as it was.
+    respostas.ResponderDialogo([&](QWidget& w) {
+        linhas = static_cast<TFormL2&>(w).QueryLoc.RecordCount();
+        return int(mrCancel);
+    });
+    EXPECT_FALSE(MostrarListagem(QStringLiteral("select id, nome from mestre where nome like :0 order by id limit 10"),
+                                 ds, nullptr, true));
+    EXPECT_EQ(linhas, 10);
+    EXPECT_EQ(chamador["nome"].AsString(), QStringLiteral("M007"));
 }
 
 TEST_F(ControleTransacaoTest, ControlesPreenchidosDeUmaLinha)
