@@ -1,5 +1,6 @@
 #include "UnFormConf.h"
 
+#include "ClienteSMTP.h"
 #include "CompCtrl.h"
 #include "ControlesDados.h"
 #include "DBGrid.h"
@@ -1083,20 +1084,37 @@ void TFormConf::bbTestarClick()
     TDataSet& q = m_dm->QueryConf;
     if (!q.Active() || q.IsEmpty())
         return;
-    if (!GanchosFormConf().EnviarEmailTeste) {
-        MostrarMensagem(QStringLiteral("Envio de e-mail não disponível nesta instalação."), tmAdvertencia);
-        return;
-    }
     try {
         const QString corpo = AbrirConsultaValor(
             QStringLiteral("select confreguacob_mensagem from confreguacob where confreguacob_empparcod = :0 limit 1"),
             EmpresaAtual).toString();
-        GanchosFormConf().EnviarEmailTeste(
-            q[QStringLiteral("conf_regua_host")].AsString(), q[QStringLiteral("conf_regua_porta")].AsString(),
-            q[QStringLiteral("conf_regua_email")].AsString(), q[QStringLiteral("conf_regua_email_senha")].AsString(),
-            q[QStringLiteral("conf_regua_from")].AsString(), q[QStringLiteral("conf_regua_assunto")].AsString(),
-            q[QStringLiteral("conf_regua_ssl")].AsString() == QLatin1String("S"),
-            q[QStringLiteral("conf_regua_tsl")].AsString() == QLatin1String("S"), corpo);
+        auto texto = [&q](const char* c) { return q[QString::fromLatin1(c)].AsString(); };
+        const bool ssl = texto("conf_regua_ssl") == QLatin1String("S");
+        const bool tls = texto("conf_regua_tsl") == QLatin1String("S");
+        if (GanchosFormConf().EnviarEmailTeste) {
+            GanchosFormConf().EnviarEmailTeste(texto("conf_regua_host"), texto("conf_regua_porta"),
+                                               texto("conf_regua_email"), texto("conf_regua_email_senha"),
+                                               texto("conf_regua_from"), texto("conf_regua_assunto"), ssl, tls, corpo);
+        } else {
+            TMensagemEmail m;
+            m.Host = texto("conf_regua_host");
+            bool ok = false;
+            m.Porta = texto("conf_regua_porta").trimmed().toInt(&ok);
+            if (!ok || m.Porta <= 0)
+                m.Porta = ssl ? 465 : 25;
+            m.Usuario = texto("conf_regua_email");
+            m.Senha = texto("conf_regua_email_senha");
+            m.De = texto("conf_regua_from");
+            m.NomeRemetente = texto("conf_regua_assunto");
+            m.Assunto = texto("conf_regua_assunto");
+            m.Para = {m.Usuario}; // the configured user's own address
+            m.Corpo = corpo;
+            m.SSL = ssl;
+            m.TLS = tls;
+            m.ConfirmacaoLeitura = true;
+            EnviarEmail(m);
+        }
+        MostrarMensagem(QStringLiteral("E-mail de teste enviado."), tmInformacao);
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }

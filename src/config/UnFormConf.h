@@ -35,6 +35,7 @@ struct TGanchosFormConf {
     // The main window's start logo: a picture file to show, or '' to hide it.
     std::function<void(const QString& arquivo)> MostrarLogoInicial;
     // Sends the collection-rule test message (host, port, user, password, sender, SSL and TLS from the row).
+    // Empty: EnviarEmail (ClienteSMTP.h).
     std::function<void(const QString& host, const QString& porta, const QString& usuario, const QString& senha,
                        const QString& de, const QString& nomeRemetente, bool ssl, bool tls,
                        const QString& corpo)>

@@ -296,6 +296,28 @@ TEST_F(ConfTest, LookupDescriptionsAndTheCollectionTypePanel)
     EXPECT_EQ(valor("select count(*) from confclipadrao"), "0"); // nothing typed for the default client: no row
 }
 
+TEST_F(ConfTest, TestMessageUsesTheRuleSettings)
+{
+    db().exec("update conf set conf_regua_host = 'smtp.x', conf_regua_porta = '587', conf_regua_email = 'u@x', "
+              "conf_regua_email_senha = 'Pw', conf_regua_from = 'f@x', conf_regua_assunto = 'Cobrança', "
+              "conf_regua_ssl = 'N', conf_regua_tsl = 'S' where confempparcod = 1");
+    db().exec("insert into confreguacob (confreguacob_empparcod, confreguacob_dias, confreguacob_mensagem) "
+              "values (1, 5, 'Sua fatura vence em 5 dias')");
+    QStringList enviado;
+    GanchosFormConf().EnviarEmailTeste = [&](const QString& host, const QString& porta, const QString& usuario,
+                                             const QString& senha, const QString& de, const QString& nome, bool ssl,
+                                             bool tls, const QString& corpo) {
+        enviado = {host, porta, usuario, senha, de, nome, ssl ? "S" : "N", tls ? "S" : "N", corpo};
+    };
+    TFormConf& t = abrir();
+    ScriptedAnswers r;
+    r.AceitarAvisos();
+    t.bbTestar->click();
+    EXPECT_EQ(enviado, (QStringList{"smtp.x", "587", "u@x", "Pw", "f@x", "Cobrança", "N", "S",
+                                    "Sua fatura vence em 5 dias"}));
+    EXPECT_EQ(r.Ultima().tipo, tmInformacao);
+}
+
 TEST_F(ConfTest, NewDefaultClientPriceBookTakesItsState)
 {
     db().exec("insert into lp (lpcod, lpdes, lpuf) values (4, 'LIVRO SP', 'SP'), (7, 'LIVRO MG', 'MG')");
