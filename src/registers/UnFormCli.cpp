@@ -1,5 +1,7 @@
 #include "UnFormCli.h"
 
+#include "ClienteTabelasLateraisTela.h"
+
 #include "ControlesDados.h"
 #include "ConsultaCEP.h"
 #include "EventosConsulta.h"
@@ -235,6 +237,7 @@ TFormCli::TFormCli(QWidget* parent)
 
     RegistrarTelaGlobal(QStringLiteral("TFormCli"), this);
     DefinirDataSetPapel(QStringLiteral("TFormCli"), &DsCli);
+    MontarTabelasLateraisCliente(*this);
 }
 
 TFormCli::~TFormCli()
@@ -990,6 +993,8 @@ void TFormCli::regrasDocumento(TDataSet& Par, bool)
 void TFormCli::regrasCliente(TDataSet& Par, bool Inclusao)
 {
     if (!Inclusao) {
+        if (PaginasCliente().ValidarTabelasLaterais)
+            PaginasCliente().ValidarTabelasLaterais();
         TField& plano = QueryCli[u"cli_plano_pagamento"];
         if (plano.AsInteger() <= 0)
             throw TExcecaoDataSet(QStringLiteral("Informe o plano de pagamento padrão"), &plano, true);

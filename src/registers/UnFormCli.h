@@ -44,6 +44,8 @@ struct TPaginasCliente {
     std::function<void(int Cliente)> GravarTabelasLaterais;
     // True when the collection types have changes of their own in this save (the management log notes it).
     std::function<bool()> TiposCobrancaAlterados;
+    // The side tables' checks of an existing client's save, before its transaction (TExcecaoDataSet).
+    std::function<void()> ValidarTabelasLaterais;
     // Reopens the consultations on the client.
     std::function<void(int Cliente)> AbrirConsultas;
     // The printed client card.

@@ -1,0 +1,129 @@
+#include "ClienteTabelasLateraisTela.h"
+
+#include "ClientePaineisLaterais.h"
+#include "ClienteTabelasLaterais.h"
+#include "EventosDataSet.h"
+#include "UnFormCli.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavoren {
+
+namespace {
+
+TClienteTabelasLaterais* TabelasDaTelaAberta()
+{
+    auto* form = qobject_cast<TFormCli*>(TelaGlobal(QStringLiteral("TFormCli")));
+    return form ? TabelasLateraisCliente(*form) : nullptr;
+}
+
+// The register's hooks reach the side tables of the open screen (one instance at a time).
+void InstalarGanchos()
+{
+    TPaginasCliente& p = PaginasCliente();
+    if (p.AbrirTabelasLaterais)
+        return;
+    p.AbrirTabelasLaterais = [](int cliente) {
+        if (auto* t = TabelasDaTelaAberta())
+            t->Abrir(cliente);
+    };
+    p.GravarTabelasLaterais = [](int cliente) {
+        if (auto* t = TabelasDaTelaAberta())
+            t->Gravar(cliente);
+    };
+    p.TiposCobrancaAlterados = [] {
+        auto* t = TabelasDaTelaAberta();
+        return t && t->TiposCobrancaAlterados();
+    };
+    p.TabelasLaterais = [] {
+        QList<TDataSet*> l;
+        if (auto* t = TabelasDaTelaAberta())
+            l = {&t->QueryCliSoc, &t->QueryCliR, &t->QueryCliBan, &t->QCliLP, &t->QueryCliRCA,
+                 &t->QueryCliTC,  &t->QCliPlPg,  &t->QueryCliPCred, &t->QCliEnd};
+        return l;
+    };
+    p.ValidarTabelasLaterais = [] {
+        if (auto* t = TabelasDaTelaAberta())
+            t->ValidarLivrosGravacao();
+    };
+}
+
+QVBoxLayout* Colocar(QWidget* onde, QWidget* painel)
+{
+    auto* l = qobject_cast<QVBoxLayout*>(onde->layout());
+    if (!l)
+        l = new QVBoxLayout(onde);
+    l->addWidget(painel);
+    return l;
+}
+
+} // namespace
+
+TClienteTabelasLaterais* TabelasLateraisCliente(const TFormCli& Form)
+{
+    return Form.findChild<TClienteTabelasLaterais*>(QStringLiteral("TabelasLaterais"), Qt::FindDirectChildrenOnly);
+}
+
+void MontarTabelasLateraisCliente(TFormCli& Form)
+{
+    InstalarGanchos();
+    auto* t = new TClienteTabelasLaterais(&Form);
+    t->setObjectName(QStringLiteral("TabelasLaterais"));
+    TFormCli* f = &Form;
+    t->RepPrincipal = [f] { return f->QueryCli.Active() ? f->QueryCli[u"clircaparcod"].AsInteger() : 0; };
+    t->MunicipioEntrega = [f] { return f->QueryCli.Active() ? f->QueryCli[u"climuncodent"].AsInteger() : 0; };
+    t->MunicipioCadastro = [f] { return f->QueryPar.Active() ? f->QueryPar[u"parmuncod"].AsInteger() : 0; };
+    t->CampoLivroCliente = Form.QueryCli.FindField(QStringLiteral("clilpcod"));
+
+    QList<TPainelLateral*> paineis;
+    auto* enderecos = new TPainelOutrosEnderecos(*t);
+    Colocar(Form.TabOutrosEnderecos, enderecos);
+    auto* socios = new TPainelSocios(*t);
+    Colocar(Form.TabSocios, socios);
+    auto* abas = new QTabWidget;
+    abas->setObjectName(QStringLiteral("PageControlReferencias"));
+    auto* referencias = new TPainelReferencias(*t);
+    auto* bancos = new TPainelBancos(*t);
+    auto* protecao = new TPainelProtecaoCredito(*t);
+    for (QGroupBox* g : std::initializer_list<QGroupBox*>{referencias, bancos, protecao})
+        abas->addTab(g, g->title());
+    Colocar(Form.TabReferencias, abas);
+    auto* rcas = new TPainelRCAAlternativos(*t);
+    auto* tipos = new TPainelTiposCobranca(*t);
+    auto* planos = new TPainelPlanosEspeciais(*t);
+    auto* livros = new TPainelLivrosEmpresa(*t);
+    if (auto* g = Form.findChild<QGroupBox*>(QStringLiteral("GroupBoxVendedoresAlternativos")))
+        Colocar(g, rcas);
+    if (auto* g = Form.findChild<QGroupBox*>(QStringLiteral("GroupBoxTiposCobranca"))) {
+        Colocar(g, tipos);
+        if (Form.bbCadTC)
+            Colocar(g, Form.bbCadTC);
+    }
+    if (QWidget* gerenciais = Form.findChild<QWidget*>(QStringLiteral("TabGerenciais"))) {
+        if (auto* grade = qobject_cast<QGridLayout*>(gerenciais->layout())) {
+            const int linha = grade->rowCount();
+            grade->addWidget(livros, linha, 0, 1, grade->columnCount());
+            grade->addWidget(planos, linha + 1, 0, 1, grade->columnCount());
+        } else {
+            Colocar(gerenciais, livros);
+            Colocar(gerenciais, planos);
+        }
+    }
+    paineis = {enderecos, socios, referencias, bancos, protecao, rcas, tipos, planos};
+
+    // The panels follow the client's state; the management ones also need the right.
+    auto habilitar = [f, paineis, livros] {
+        const bool editando = f->QueryCli.Active() && f->QueryCli.IsEditing();
+        for (TPainelLateral* p : paineis)
+            p->Habilitar(editando, f->DireitoGerencial);
+        livros->Habilitar(editando, f->DireitoGerencial);
+    };
+    QObject::connect(&Form.DsCli, &TDataSource::stateChanged, t, habilitar);
+    habilitar();
+}
+
+} // namespace tavoren
