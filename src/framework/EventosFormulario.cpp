@@ -333,83 +333,12 @@ void DefinirLocalizadorQueryPesquisa(std::function<TQuery*(QWidget*)> localizado
     M().localizadorQuery = std::move(localizador);
 }
 
-namespace {
-
-bool LetraIdentificador(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-
-// Index of the last "LIKE" standing as a word; -1 when none.
-qsizetype UltimoLike(const QString& s)
-{
-    qsizetype i = s.size();
-    while ((i = s.lastIndexOf(QLatin1String("LIKE"), i - 1)) >= 0) {
-        const bool antes = i == 0 || !LetraIdentificador(s[i - 1]);
-        const bool depois = i + 4 >= s.size() || !LetraIdentificador(s[i + 4]);
-        if (antes && depois)
-            return i;
-        if (i == 0)
-            break;
-    }
-    return -1;
-}
-
-// The expression of a column aliased in the select list ("<expr> AS <coluna>"); the column itself otherwise.
-QString ExpressaoColuna(const QString& s, const QString& coluna)
-{
-    const QString alvo = QLatin1String(" AS ") + coluna;
-    qsizetype p = 0;
-    while ((p = s.indexOf(alvo, p)) >= 0) {
-        const qsizetype fim = p + alvo.size();
-        if (fim < s.size() && LetraIdentificador(s[fim])) {
-            p = fim;
-            continue;
-        }
-        // Back from " AS " to the previous blank or comma outside parentheses.
-        qsizetype i = p - 1;
-        int nivel = 0;
-        while (i >= 0) {
-            const QChar c = s[i];
-            if (c == u')')
-                ++nivel;
-            else if (c == u'(') {
-                if (nivel == 0)
-                    break;
-                --nivel;
-            } else if (nivel == 0 && (c == u' ' || c == u','))
-                break;
-            --i;
-        }
-        const QString expr = s.mid(i + 1, p - i - 1).trimmed();
-        return expr.isEmpty() ? coluna : expr;
-    }
-    return coluna;
-}
-
-} // namespace
-
 QString ReordenarSQLPesquisa(const QString& SQL, const QString& Coluna, bool MesmaColuna)
 {
-    const QString s = SQL.toUpper();
-    const qsizetype like = UltimoLike(s);
-    const qsizetype ordem = s.lastIndexOf(QLatin1String("ORDER BY"));
-    if (like < 0 || ordem < like)
-        return s;
-    const QString listaOrdem = s.mid(ordem + 8);
-    const bool descendente = MesmaColuna && !listaOrdem.contains(QLatin1String(" DESC "));
-    const QString coluna = ExpressaoColuna(s, Coluna.toUpper());
-
-    // The rest of the old order: without its first term and a DESC of that term.
-    QString resto = RemoverTermoSQL(listaOrdem, u'o');
-    {
-        const QString semBrancos = resto.trimmed();
-        if (semBrancos.startsWith(QLatin1String("DESC"))
-            && (semBrancos.size() == 4 || !LetraIdentificador(semBrancos[4])))
-            resto = semBrancos.mid(4);
-    }
-    QString out = RemoverTermoSQL(s.left(like), u'u');
-    out += QLatin1String("UPPER(cast(") + coluna + QLatin1String(" as varchar(254))) ");
-    out += s.mid(like, ordem + 8 - like);
-    out += u' ' + coluna + (descendente ? QLatin1String(" DESC ") : QLatin1String(" ")) + resto.trimmed();
-    return out;
+    const qsizetype ordem = SQL.lastIndexOf(QLatin1String("ORDER BY"), -1, Qt::CaseInsensitive);
+    const bool descendente
+        = MesmaColuna && ordem >= 0 && !SQL.mid(ordem).contains(QLatin1String(" DESC "), Qt::CaseInsensitive);
+    return ReescreverSQLBusca(SQL, Coluna, descendente ? TOrdemBusca::obDescendente : TOrdemBusca::obAscendente);
 }
 
 namespace {
@@ -437,38 +366,50 @@ void OrdenarPesquisaColuna(const QString& Coluna, QWidget* Form)
     q->Close();
     q->SetSQL(ReordenarSQLPesquisa(q->SQL(), coluna, coluna == M().coluna.nome));
     M().coluna.nome = coluna;
-    if (q->ParamCount() > 0)
-        q->Params(0).Value = QStringLiteral("%");
-    AbrirDataSet(*q);
+    q->DisableControls();
+    try {
+        if (q->ParamCount() > 0)
+            q->Params(0).Value = QStringLiteral("%");
+        AbrirDataSet(*q);
+    } catch (...) {
+        q->EnableControls();
+        throw;
+    }
+    q->EnableControls();
+}
+
+void MostrarColunaBusca(const TColumn& Column, QWidget* Form)
+{
+    auto* barra = Form ? Form->findChild<TBarraStatus*>(QStringLiteral("StatusBar1")) : nullptr;
+    if (!barra)
+        return;
+    barra->DefinirTextoPainel(0, QLatin1String("Busca por ") + Column.TitleCaption().toUpper() + QLatin1Char(':'));
+    if (barra->QuantidadePaineis() > 1) {
+        barra->DefinirTextoPainel(1, QString());
+        if (const TField* f = Column.Field())
+            barra->DefinirLarguraPainel(1, qMax(20, f->DisplayWidth() * 14));
+    }
 }
 
 void SelecionarColunaBusca(TColumn& Column, QWidget* Form)
 {
     if (Column.FieldName.isEmpty())
         return;
-    TField* f = Column.Field();
+    const TField* f = Column.Field();
     const bool texto = !f || f->IsText() || f->DataType() == TFieldType::ftBlob;
-    const int largura = f ? f->DisplayWidth() * 14 : 0;
-    const QString titulo = Column.TitleCaption();
     OrdenarPesquisaColuna(Column.FieldName, Form);
-    if (auto* barra = Form ? Form->findChild<TBarraStatus*>(QStringLiteral("StatusBar1")) : nullptr) {
-        barra->DefinirTextoPainel(0, QLatin1String("Busca por ") + titulo.toUpper() + QLatin1Char(':'));
-        if (barra->QuantidadePaineis() > 1) {
-            barra->DefinirTextoPainel(1, QString());
-            barra->DefinirLarguraPainel(1, largura);
-        }
-    }
-    M().coluna.indice = Column.Index();
+    MostrarColunaBusca(Column, Form);
+    ColunaBuscaLembrada = Column.Index();
     M().coluna.texto = texto;
 }
 
-void ReaplicarOrdemPesquisa(TDBGrid* Grade, TDataSource* Origem)
+void ReaplicarOrdemPesquisa(TDBGrid* Grade, TDataSource* Origem, int PrimeiraColuna)
 {
-    if (!Grade || Grade->ColumnCount() == 0)
+    if (!Grade || Grade->ColumnCount() <= PrimeiraColuna)
         return;
-    int indice = M().coluna.indice;
-    if (indice < 0 || indice >= Grade->ColumnCount())
-        indice = 0;
+    int indice = ColunaBuscaLembrada;
+    if (indice < PrimeiraColuna || indice >= Grade->ColumnCount())
+        indice = PrimeiraColuna;
     // Not taken as a second click on the same column, which would turn the order around: ascending.
     const QString nome = M().coluna.nome;
     M().coluna.nome.clear();
@@ -477,7 +418,8 @@ void ReaplicarOrdemPesquisa(TDBGrid* Grade, TDataSource* Origem)
         M().coluna.nome = nome;
     TDataSet* ds = Grade->DataSet();
     TDataSet* origem = Origem ? Origem->DataSet() : nullptr;
-    if (ds && ds->Active() && origem && origem->Active() && origem->FieldCount() > 0 && ds->FieldCount() > 0)
+    if (ds && ds->Active() && ds->FieldCount() > 0 && origem && origem->Active() && !origem->IsEmpty()
+        && origem->FieldCount() > 0 && !origem->Fields(0).IsNull())
         ds->Locate(ds->Fields(0).FieldName(), origem->Fields(0).Value());
 }
 

@@ -1,6 +1,7 @@
 #include "FormL.h"
 
 #include "EventosConsulta.h"
+#include "EventosFormulario.h"
 #include "EventosString.h"
 #include "EventosTela.h"
 #include "ProvedorRespostas.h"
@@ -51,6 +52,16 @@ QString ExpressaoAntes(const QString& texto, qsizetype fim)
     return texto.mid(ini, fim - ini);
 }
 
+// Index of the last "LIKE" standing as a word (not inside a name such as "LIKED"); -1 when none.
+qsizetype UltimoLike(const QString& S)
+{
+    for (qsizetype i = S.lastIndexOf(QLatin1String("LIKE")); i >= 0;
+         i = i > 0 ? S.lastIndexOf(QLatin1String("LIKE"), i - 1) : -1)
+        if ((i == 0 || !EhIdentificador(S[i - 1])) && (i + 4 == S.size() || !EhIdentificador(S[i + 4])))
+            return i;
+    return -1;
+}
+
 // Drops a leading "DESC" (after blanks) of the text that follows the sort expression.
 QString SemDesc(const QString& cauda)
 {
@@ -82,7 +93,7 @@ QString ReescreverSQLBusca(const QString& sql, const QString& coluna, TOrdemBusc
             C = expressao;
     }
 
-    const qsizetype like = S.lastIndexOf(QLatin1String("LIKE"));
+    const qsizetype like = UltimoLike(S);
     const qsizetype order = S.lastIndexOf(QLatin1String("ORDER BY"));
     if (like <= 0 || order < like)
         throw EDatabaseError(QStringLiteral("A busca precisa de LIKE :0 e ORDER BY: ") + sql);
@@ -203,13 +214,9 @@ void TFormPesquisa::MostrarColunaNoStatus(int coluna)
 {
     if (coluna < 0 || coluna >= DBGridB->ColumnCount())
         return;
-    StatusBar1->DefinirTextoPainel(0, QStringLiteral("Busca por ") + DBGridB->Columns(coluna)->TitleCaption().toUpper()
-                                          + QLatin1Char(':'));
-    StatusBar1->DefinirTextoPainel(1, QString());
-    if (const TField* campo = DBGridB->Columns(coluna)->Field()) {
-        StatusBar1->DefinirLarguraPainel(1, qMax(20, campo->DisplayWidth() * 14));
+    MostrarColunaBusca(*DBGridB->Columns(coluna), this);
+    if (const TField* campo = DBGridB->Columns(coluna)->Field())
         TipoBuscaCampo(campo->DataType(), TipoBusca);
-    }
 }
 
 void TFormPesquisa::DBGridBColEnter()
@@ -223,14 +230,12 @@ void TFormPesquisa::Rescrever(int coluna, TOrdemBusca ordem)
         return;
     TQuery& q = Consulta();
     const QString nome = DBGridB->Columns(coluna)->FieldName;
+    // The kind is read while the query is still open.
+    if (const TField* campo = DBGridB->Columns(coluna)->Field())
+        TipoBuscaCampo(campo->DataType(), TipoBusca);
     q.Close();
     q.SetSQL(ReescreverSQLBusca(q.SQL(), nome, ordem));
     GuardarColunaBusca(coluna);
-    if (const TField* campo = DBGridB->Columns(coluna)->Field())
-        TipoBuscaCampo(campo->DataType(), TipoBusca);
-    else if (q.FieldDefs().empty()) {
-        // The query is closed: the kind is taken when it opens again.
-    }
 }
 
 void TFormPesquisa::Reabrir(const QString& padrao)
@@ -254,19 +259,13 @@ void TFormPesquisa::BuscarPorColuna(int coluna)
     Rescrever(coluna, TOrdemBusca::obManter);
 }
 
-void TFormPesquisa::SelecionarColunaBusca(int coluna)
-{
-    if (coluna < 0 || coluna >= DBGridB->ColumnCount() || DBGridB->Columns(coluna)->FieldName.isEmpty())
-        return;
-    Rescrever(coluna, TOrdemBusca::obAscendente);
-    Reabrir(QStringLiteral("%"));
-    MostrarColunaNoStatus(coluna);
-    ColunaBuscaLembrada = coluna;
-}
-
 void TFormPesquisa::DBGridBTitleClick(int coluna)
 {
-    SelecionarColunaBusca(coluna);
+    if (coluna < 0 || coluna >= DBGridB->ColumnCount())
+        return;
+    tavoren::SelecionarColunaBusca(*DBGridB->Columns(coluna), this);
+    if (const TField* campo = DBGridB->Columns(coluna)->Field())
+        TipoBuscaCampo(campo->DataType(), TipoBusca);
     DBGridB->SetSelectedIndex(coluna);
 }
 
@@ -485,15 +484,8 @@ void TFormL2::FormShow()
     TFormPesquisa::FormShow();
     Timer1->start();
     try {
-        if (DBGridB->ColumnCount() > 0) {
-            const int coluna = ColunaBuscaLembrada < DBGridB->ColumnCount() ? ColunaBuscaLembrada : 0;
-            DBGridBTitleClick(coluna);
-        }
-        // Stand on the caller's record.
-        TDataSet* chamador = FonteChamador ? FonteChamador->DataSet() : nullptr;
-        if (chamador && chamador->Active() && !chamador->IsEmpty() && chamador->FieldCount() > 0
-            && !chamador->Fields(0).IsNull() && QueryLoc.Active() && QueryLoc.FieldCount() > 0)
-            QueryLoc.Locate(QueryLoc.Fields(0).FieldName(), chamador->Fields(0).Value());
+        // The remembered column, then the caller's record.
+        ReaplicarOrdemPesquisa(DBGridB, FonteChamador);
     } catch (const std::exception& e) {
         TratarExcecaoAplicacao(this, e);
     }
@@ -619,15 +611,8 @@ void TFormLAvanc::FormShow()
 {
     TFormPesquisa::FormShow();
     Timer1->start();
-    if (DBGridB->ColumnCount() > 1) {
-        const int lembrada = ColunaBuscaLembrada;
-        const int coluna = lembrada == 0 || lembrada >= DBGridB->ColumnCount() ? 1 : lembrada;
-        try {
-            TFormPesquisa::DBGridBTitleClick(coluna);
-        } catch (const std::exception& e) {
-            TratarExcecaoAplicacao(this, e);
-        }
-    }
+    // Never the check column.
+    ReaplicarOrdemPesquisa(DBGridB, nullptr, 1);
 }
 
 void TFormLAvanc::AlternarMarca()

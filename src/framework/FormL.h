@@ -23,7 +23,9 @@ namespace tavoren {
 
 // ---- program-wide values of the search lists ---------------------------------------------------------------------
 
-inline int ColunaBuscaLembrada = 0;   // last search column chosen on TFormL2, TFormL4, TFormLAvanc
+// The last search column chosen on TFormL2, TFormL4, TFormLAvanc or by the shared title click of any search grid
+// (SelecionarColunaBusca, EventosFormulario.h); the next list starts on it.
+inline int ColunaBuscaLembrada = 0;
 inline bool PesquisaEscolhida = false; // a row was taken on TFormL
 inline bool BuscaEmAndamento = false;  // set by screens before a search or listing; cleared when one closes
 inline QString UltimaBuscaTexto;       // text and column of the last TFormL4, given back to the next one
@@ -85,13 +87,12 @@ public:
 
     // The typed search: switches to the column without changing the sort direction.
     void BuscarPorColuna(int coluna);
-    // Re-sorts by a column from its title, back to ascending, and shows all rows (the shared column selection).
-    void SelecionarColunaBusca(int coluna);
 
     // Handlers wired to the grid (classic names).
     virtual void DBGridBColEnter();
     virtual void DBGridBKeyPress(QChar& Key);
     virtual void DBGridBDblClick() = 0;
+    // The shared column selection (SelecionarColunaBusca, EventosFormulario.h); TFormL sorts by its own rule.
     virtual void DBGridBTitleClick(int coluna);
     virtual QColor DBGridBDrawColumnCell(int linha, int coluna);
     virtual void Timer1Timer();

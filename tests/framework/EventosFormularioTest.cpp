@@ -2,6 +2,7 @@
 #include "DBGrid.h"
 #include "DbkuoTest.h"
 #include "EventosFormulario.h"
+#include "FormL.h"
 #include "ScriptedAnswers.h"
 #include "UnBase.h"
 
@@ -193,12 +194,12 @@ TEST(PesquisaSQLTest, RewritesTheOrderAndTheLikeOperand)
         const char* esperado;
     };
     const Caso casos[] = {
-        // another column: ascending, the old first term dropped
+        // another column: ascending, the old first term dropped; the statement keeps its own case
         {"select parcod, pardes from par where upper(pardes) like :0 order by pardes, parcod", "PARCOD", false,
-         "SELECT PARCOD, PARDES FROM PAR WHERE UPPER(cast(PARCOD as varchar(254))) LIKE :0 ORDER BY PARCOD , PARCOD"},
+         "select parcod, pardes from par where UPPER(cast(PARCOD as varchar(254))) like :0 order by PARCOD, parcod"},
         // the same column again: descending
         {"select parcod, pardes from par where pardes like :0 order by pardes", "PARDES", true,
-         "SELECT PARCOD, PARDES FROM PAR WHERE UPPER(cast(PARDES as varchar(254))) LIKE :0 ORDER BY PARDES DESC "},
+         "select parcod, pardes from par where UPPER(cast(PARDES as varchar(254))) like :0 order by PARDES DESC "},
         // the same column once more: ascending again, its DESC gone
         {"SELECT PARCOD, PARDES FROM PAR WHERE UPPER(cast(PARDES as varchar(254))) LIKE :0 ORDER BY PARDES DESC ",
          "PARDES", true,
@@ -207,9 +208,9 @@ TEST(PesquisaSQLTest, RewritesTheOrderAndTheLikeOperand)
         {"select parcod, (select mundes from mun where muncod = parmuncod) as cidade from par "
          "where (pardes like :0) order by parcod",
          "CIDADE", false,
-         "SELECT PARCOD, (SELECT MUNDES FROM MUN WHERE MUNCOD = PARMUNCOD) AS CIDADE FROM PAR WHERE "
-         "(UPPER(cast((SELECT MUNDES FROM MUN WHERE MUNCOD = PARMUNCOD) as varchar(254))) LIKE :0) ORDER BY "
-         "(SELECT MUNDES FROM MUN WHERE MUNCOD = PARMUNCOD) "},
+         "select parcod, (select mundes from mun where muncod = parmuncod) as cidade from par where "
+         "(UPPER(cast((select mundes from mun where muncod = parmuncod) as varchar(254))) like :0) order by "
+         "(select mundes from mun where muncod = parmuncod)"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(ReordenarSQLPesquisa(QLatin1String(c.sql), QLatin1String(c.coluna), c.mesma),
@@ -249,12 +250,13 @@ TEST_F(OrdemPesquisaTest, ClickingATitleSortsTheListAndTwiceTurnsItAround)
         return n.mid(0, 3).join(u',') + QLatin1Char('/') + QString::number(n.size());
     };
     ColunaPesquisa() = {};
+    ColunaBuscaLembrada = 0;
 
     tela->DBGrid1->ClicarTitulo(1);
     EXPECT_TRUE(tela->QueryLoc_.Active());
     EXPECT_TRUE(nomes().startsWith(QStringLiteral("ALFA,BETA,EMPRESA PADRÃO"))) << nomes().toStdString();
     EXPECT_EQ(tela->StatusBar1->TextoPainel(0), QStringLiteral("Busca por NOME:"));
-    EXPECT_EQ(ColunaPesquisa().indice, 1);
+    EXPECT_EQ(ColunaBuscaLembrada, 1);
     EXPECT_TRUE(ColunaPesquisa().texto);
 
     tela->DBGrid1->ClicarTitulo(1);

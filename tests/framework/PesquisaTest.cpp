@@ -45,6 +45,9 @@ TEST(ReescreverSQLBusca, FiltersAndSortsByTheColumn)
          "Descricao", TOrdemBusca::obManter,
          "select cestnum, cast(cestdes as varchar(100)) as Descricao from cest where "
          "UPPER(cast(cast(cestdes as varchar(100)) as varchar(254))) like :0 order by cast(cestdes as varchar(100))"},
+        // LIKE as a word only: a name that holds it is not the filter
+        {"select a, liked from t where a like :0 order by liked", "a", TOrdemBusca::obManter,
+         "select a, liked from t where UPPER(cast(A as varchar(254))) like :0 order by A"},
         // literals keep their case; other conditions stay
         {"select clicod,clides from cli where clibloq = 'n' and clides like :0 order by clides", "clicod",
          TOrdemBusca::obManter,
