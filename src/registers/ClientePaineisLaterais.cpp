@@ -1,5 +1,7 @@
 #include "ClientePaineisLaterais.h"
 
+#include "BuscadorEndereco.h"
+
 #include "DBGrid.h"
 #include "EventosConsulta.h"
 #include "EventosControle.h"
@@ -888,6 +890,10 @@ TPainelOutrosEnderecos::TPainelOutrosEnderecos(TClienteTabelasLaterais& t, QWidg
             if (!PesquisaAberta)
                 ValidarCodigo(static_cast<QLineEdit*>(w));
         };
+    TEventosControle::De(EditCliEndCep)->OnExit = [this](QWidget* w) {
+        RestaurarCorCampo(w);
+        ConsultarCEP();
+    };
     DefinirChave(EditCliEndSeq);
     DefinirConfirmacao(EditCliEndInvestidor);
     // Where a refusal of the row's checks sends the focus.
@@ -907,6 +913,29 @@ TPainelOutrosEnderecos::TPainelOutrosEnderecos(TClienteTabelasLaterais& t, QWidg
                                 {QStringLiteral("cliendcep"), QStringLiteral("CEP")},
                                 {QStringLiteral("cliendinstituicao"), QStringLiteral("Instituição")},
                                 {QStringLiteral("cliendinvestidor"), QStringLiteral("Investidor")}});
+}
+
+void TPainelOutrosEnderecos::ConsultarCEP()
+{
+    const QString cep = ExtrairDigitos(EditCliEndCep->text());
+    if (!EditCliEndCep->isEnabled() || cep.size() != 8 || !EditCliEndRua->text().trimmed().isEmpty())
+        return;
+    // The worker only asks the service; this runs back on the interface thread, and not at all once the panel
+    // is gone. A street typed meanwhile is kept.
+    new TThreadBuscadorEndereco(
+        cep.toInt(), EditCliEndCep,
+        [this](TBuscadorEndereco& b, QWidget*) {
+            if (!b.Encontrado || !EditCliEndRua->text().trimmed().isEmpty())
+                return;
+            EditCliEndRua->setText(b.Logradouro.toUpper());
+            EditCliEndBai->setText(b.Bairro.toUpper());
+            if (b.CodigoMunicipio > 0) {
+                EditCliEndMunCod->setText(QString::number(b.CodigoMunicipio));
+                EditCliEndMunDes->clear();
+                ValidarCodigo(EditCliEndMunCod);
+            }
+        },
+        Servicos ? *Servicos : ServicosConsulta());
 }
 
 bool TPainelOutrosEnderecos::Localizar(const QString& chave)

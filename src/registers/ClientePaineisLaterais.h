@@ -10,9 +10,12 @@
 // clears the panel. Refusals are warnings that keep what was typed.
 
 #include "ClienteTabelasLaterais.h"
+#include "ServicosConsulta.h"
 
 #include <QGroupBox>
 #include <QPointer>
+
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
@@ -229,6 +232,10 @@ public:
         *EditCliEndLocCod, *EditCliEndLocDes, *EditCliEndMunCod, *EditCliEndMunDes, *EditCliEndMunUf, *EditCliEndCep,
         *EditCliEndFone, *EditCliEndInvestidor;
     QComboBox* ComboCliEndTipo; // "Entrega" / "Cobrança"
+    // Where the postal-code lookup asks (unset: the workstation's settings when the CEP edit is left).
+    std::optional<TServicosConsulta> Servicos;
+    // Leaving the CEP edit with an empty street: the address of the CEP looked up in the background.
+    void ConsultarCEP();
 
 protected:
     void Validar() override {}

@@ -68,6 +68,12 @@ TClienteTabelasLaterais* TabelasLateraisCliente(const TFormCli& Form)
     return Form.findChild<TClienteTabelasLaterais*>(QStringLiteral("TabelasLaterais"), Qt::FindDirectChildrenOnly);
 }
 
+void CarregarReferenciaCliente(TFormCli& Form)
+{
+    if (auto* p = Form.findChild<TPainelReferencias*>(); p && !p->Adicionando())
+        p->CarregarReferencia();
+}
+
 void MontarTabelasLateraisCliente(TFormCli& Form)
 {
     InstalarGanchos();

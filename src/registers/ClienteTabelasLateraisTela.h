@@ -13,5 +13,8 @@ class TClienteTabelasLaterais;
 void MontarTabelasLateraisCliente(TFormCli& Form);
 // The side tables of an open client register (nullptr when it has none).
 TClienteTabelasLaterais* TabelasLateraisCliente(const TFormCli& Form);
+// The current reference row into the reference panel, unless a reference is being added (the sales data module
+// calls it when its own reference dataset scrolls while the register is open).
+void CarregarReferenciaCliente(TFormCli& Form);
 
 } // namespace tavoren

@@ -5,6 +5,7 @@
 #include "EventosConsulta.h"
 #include "ProvedorRespostas.h"
 #include "ScriptedAnswers.h"
+#include "ServidorHTTPTeste.h"
 #include "UnBase.h"
 
 #include <QApplication>
@@ -347,6 +348,33 @@ TEST_F(PaineisLateraisTest, FurtherAddressesAreCheckedBeforeTheirRowIsWritten)
     EXPECT_EQ(linhas("select cliendseq, cliendtipo, cliendrua, cliendbai, cliendmuncod, cliendloccod, cliendinvestidor "
                      "from cliend"),
               QStringLiteral("1,C,RUA B,CENTRO,20,1,FULANO"));
+}
+
+TEST_F(PaineisLateraisTest, LeavingTheCepWithoutAStreetLooksTheAddressUp)
+{
+    sql("insert into mun (muncod, mundes, munufsigla) values (3550308, 'SAO PAULO', 'SP')");
+    test::ServidorHTTPTeste servidor;
+    servidor.Responder("/web_cep.php?cep=1001000&formato=query_string",
+                       {200, "resultado=1&uf=SP&cidade=Sao+Paulo&bairro=Se&tipo_logradouro=Praca&logradouro=da+Se"});
+    TPainelOutrosEnderecos* p = tela->Enderecos;
+    TServicosConsulta s;
+    s.EnderecoCEP = s.EnderecoCEPTexto = s.EnderecoCNPJ = servidor.Base();
+    p->Servicos = s;
+    Digitar(p->EditCliEndCep, QStringLiteral("01001000"));
+    p->EditCliEndFone->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p->EditCliEndRua->text().isEmpty(); }, 10000));
+    EXPECT_EQ(p->EditCliEndRua->text(), QStringLiteral("PRACA DA SE"));
+    EXPECT_EQ(p->EditCliEndBai->text(), QStringLiteral("SE"));
+    EXPECT_EQ(p->EditCliEndMunCod->text(), QStringLiteral("3550308"));
+    EXPECT_EQ(p->EditCliEndMunDes->text(), QStringLiteral("SAO PAULO"));
+    EXPECT_EQ(p->EditCliEndMunUf->text(), QStringLiteral("SP"));
+
+    // A street already typed is left alone: no lookup is started.
+    Digitar(p->EditCliEndRua, QStringLiteral("RUA PROPRIA"));
+    Digitar(p->EditCliEndCep, QStringLiteral("01001000"));
+    p->EditCliEndFone->setFocus();
+    EXPECT_EQ(p->EditCliEndRua->text(), QStringLiteral("RUA PROPRIA"));
+    EXPECT_EQ(servidor.Pedidos().size(), 1);
 }
 
 TEST_F(PaineisLateraisTest, LeavingAPanelClearsIt)
