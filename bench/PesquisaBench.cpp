@@ -2,15 +2,9 @@
 // opened with a typed pattern and a limit of 200 rows, as each key typed in the list does. Before measuring, the
 // plan of each search is printed and must use an index (EXPLAIN); a plan without one fails the benchmark.
 // Run by hand, it starts a private cluster of its own.
-#include "DataSet.h"
-#include "DatabaseTest.h"
+#include "BancoBench.h"
 #include "EventosPesquisa.h"
 #include "FormL.h"
-#include "TestCluster.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
 
 #include <iostream>
 
@@ -18,14 +12,10 @@ using namespace tavoren;
 
 namespace {
 
-struct Banco {
-    QString nome;
-
+// The cloned database loaded with the parties.
+struct Banco : bench::BancoClonado {
     Banco()
     {
-        test::TestCluster& cluster = test::TestCluster::instance();
-        nome = test::cloneTemplate(cluster);
-        dbkuo().Open(cluster.appRole(nome));
         TQuery carga(QStringLiteral(
             "insert into par (parcod, pardes, parfan) "
             "select g, 'CLIENTE ' || (array['ANA','BRUNO','CARLA','DIEGO','ELISA','FABIO','GISELE','HUGO'])[g % 8 + 1] "
@@ -34,11 +24,6 @@ struct Banco {
         carga.ExecSQL();
         TQuery analise(QStringLiteral("analyze par"));
         analise.ExecSQL();
-    }
-    ~Banco()
-    {
-        dbkuo().Close();
-        test::dropDatabase(test::TestCluster::instance(), nome);
     }
 };
 
@@ -103,11 +88,4 @@ BENCHMARK(BM_BuscaEstreita)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarks(argc, argv); }

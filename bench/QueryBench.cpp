@@ -1,38 +1,21 @@
 // The query routines' cost over the bare round trip: AbrirConsultaValor for one row against PQexecParams of the
 // same statement on the same database, in the same run. Run by hand, it starts a private cluster of its own.
+#include "BancoBench.h"
 #include "ComandoSQL.h"
-#include "DataSet.h"
-#include "DatabaseTest.h"
 #include "EventosConsulta.h"
-#include "TestCluster.h"
 #include "ValoresPg.h"
 
-#include <benchmark/benchmark.h>
 #include <libpq-fe.h>
-
-#include <QCoreApplication>
 
 using namespace tavoren;
 
 namespace {
 
-struct Banco {
-    QString nome;
+struct Banco : bench::BancoClonado {
     pg::Connection bruta; // a second connection for the bare libpq calls
 
-    Banco()
-    {
-        test::TestCluster& cluster = test::TestCluster::instance();
-        nome = test::cloneTemplate(cluster);
-        dbkuo().Open(cluster.appRole(nome));
-        bruta.open(cluster.appRole(nome));
-    }
-    ~Banco()
-    {
-        dbkuo().Close();
-        bruta.close();
-        test::dropDatabase(test::TestCluster::instance(), nome);
-    }
+    Banco() { bruta.open(Parametros()); }
+    ~Banco() { bruta.close(); }
 };
 
 Banco& banco()
@@ -119,11 +102,4 @@ BENCHMARK(BM_TQueryOpen)->MinTime(1.0);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarks(argc, argv); }

@@ -606,13 +606,12 @@ int ObterLarguraTipoCampo(TFieldType tipo)
     }
 }
 
-bool VarianteVazia(const QVariant& valor)
+namespace {
+
+// The variant types the lists take as whole numbers and as fractional numbers.
+bool TipoInteiro(int tipo)
 {
-    if (!valor.isValid() || valor.isNull())
-        return true;
-    switch (valor.typeId()) {
-    case QMetaType::QString:
-        return valor.toString().isEmpty();
+    switch (tipo) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -620,10 +619,31 @@ bool VarianteVazia(const QVariant& valor)
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Char:
+    case QMetaType::SChar:
     case QMetaType::UChar:
-    case QMetaType::Double:
-    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TipoReal(int tipo)
+{
+    return tipo == QMetaType::Double || tipo == QMetaType::Float;
+}
+
+} // namespace
+
+bool VarianteVazia(const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return true;
+    const int tipo = valor.typeId();
+    if (TipoInteiro(tipo) || TipoReal(tipo))
         return valor.toDouble() == 0;
+    switch (tipo) {
+    case QMetaType::QString:
+        return valor.toString().isEmpty();
     case QMetaType::QDate:
         return valor.toDate() == QDate(1500, 1, 1) || valor.toDate() == QDate(1899, 12, 30);
     case QMetaType::QDateTime: {
@@ -641,22 +661,14 @@ QString ConverterVarianteTexto(const QVariant& valor)
 {
     if (!valor.isValid() || valor.isNull())
         return {};
-    switch (valor.typeId()) {
+    const int tipo = valor.typeId();
+    if (TipoInteiro(tipo))
+        return QString::number(valor.toLongLong());
+    if (TipoReal(tipo))
+        return FormatFloat(QStringLiteral("#,##0.00"), valor.toDouble());
+    switch (tipo) {
     case QMetaType::QString:
         return valor.toString();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return QString::number(valor.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return FormatFloat(QStringLiteral("#,##0.00"), valor.toDouble());
     case QMetaType::QDate:
     case QMetaType::QDateTime:
     case QMetaType::QTime: {

@@ -106,27 +106,11 @@ void TrazerTelaFrente(QWidget* tela)
     tela->activateWindow();
 }
 
-QWidget* AbrirTela(const QString& classe)
-{
-    InstalarListaTelas();
-    QPointer<QWidget>& variavel = VariavelTela(classe);
-    if (variavel) {
-        TrazerTelaFrente(variavel);
-    } else {
-        QWidget* tela = CriarTelaClasse(classe);
-        variavel = tela;
-        tela->show();
-        if (auto* base = qobject_cast<TFormBase*>(tela))
-            base->FormShow();
-    }
-    QWidget* tela = variavel.data();
-    if (tela)
-        RegistrarTelaAberta(ListaTelasAbertas(), tela);
-    RestaurarSeparadores();
-    return tela;
-}
+namespace {
 
-QWidget* AbrirTelaModo(const QString& classe, const QVariantMap& modo)
+// The open screen of the class to the front, or a new one created, given the mode's properties and shown (its
+// OnShow once more when asked); then recorded as open.
+QWidget* AbrirOuTrazerTela(const QString& classe, const QVariantMap& modo, bool repetirShow)
 {
     InstalarListaTelas();
     QPointer<QWidget>& variavel = VariavelTela(classe);
@@ -138,12 +122,27 @@ QWidget* AbrirTelaModo(const QString& classe, const QVariantMap& modo)
             tela->setProperty(it.key().toUtf8().constData(), it.value());
         variavel = tela;
         tela->show();
+        if (repetirShow)
+            if (auto* base = qobject_cast<TFormBase*>(tela))
+                base->FormShow();
     }
     QWidget* tela = variavel.data();
     if (tela)
         RegistrarTelaAberta(ListaTelasAbertas(), tela);
     RestaurarSeparadores();
     return tela;
+}
+
+} // namespace
+
+QWidget* AbrirTela(const QString& classe)
+{
+    return AbrirOuTrazerTela(classe, {}, true);
+}
+
+QWidget* AbrirTelaModo(const QString& classe, const QVariantMap& modo)
+{
+    return AbrirOuTrazerTela(classe, modo, false);
 }
 
 // ---- the open-screen list ------------------------------------------------------------------------------------------

@@ -1,0 +1,46 @@
+#pragma once
+// What the benchmarks that talk to the server share: a database cloned from the test template with dbkuo connected
+// to it (dropped when the run ends), and a main that gives them a QCoreApplication. Run by hand, the cluster is a
+// private one of the run's own.
+#include "DataSet.h"
+#include "DatabaseTest.h"
+#include "TestCluster.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+namespace tavoren::bench {
+
+class BancoClonado {
+public:
+    BancoClonado()
+        : m_nome(test::cloneTemplate(test::TestCluster::instance()))
+    {
+        dbkuo().Open(Parametros());
+    }
+    ~BancoClonado()
+    {
+        dbkuo().Close();
+        test::dropDatabase(test::TestCluster::instance(), m_nome);
+    }
+    BancoClonado(const BancoClonado&) = delete;
+    BancoClonado& operator=(const BancoClonado&) = delete;
+
+    // The program's role on the cloned database, for further connections.
+    pg::ConnectionParams Parametros() const { return test::TestCluster::instance().appRole(m_nome); }
+
+private:
+    QString m_nome;
+};
+
+inline int ExecutarBenchmarks(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace tavoren::bench
