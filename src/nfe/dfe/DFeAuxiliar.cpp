@@ -80,6 +80,55 @@ QString EscaparTextoXML(const QString& texto)
     return out;
 }
 
+char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos)
+{
+    // Every character becomes printable ASCII or a blank; blank runs are held back so that they can be collapsed,
+    // and dropped at both ends (the trim).
+    const char16_t* p = texto.utf16();
+    const qsizetype n = texto.size();
+    char16_t* const inicio = destino;
+    qsizetype brancos = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t u = p[i];
+        if (u < 32 || u > 126) {
+            if (u == '\n' || u == '\r' || !retirarAcentos)
+                return nullptr;
+            if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+                ++i;
+                u = ' ';
+            } else if (u >= 192 && u <= 255) {
+                u = static_cast<char16_t>(kLatin1Plano[u - 192]);
+            } else {
+                u = ' ';
+            }
+        }
+        if (u == ' ') {
+            ++brancos;
+            continue;
+        }
+        if (brancos > 0) {
+            if (destino != inicio) {
+                for (qsizetype k = retirarEspacos ? 1 : brancos; k > 0; --k)
+                    *destino++ = ' ';
+            }
+            brancos = 0;
+        }
+        const auto anexar = [&destino](const char* s) {
+            while (*s)
+                *destino++ = static_cast<char16_t>(*s++);
+        };
+        switch (u) {
+        case '&': anexar("&amp;"); break;
+        case '<': anexar("&lt;"); break;
+        case '>': anexar("&gt;"); break;
+        case '"': anexar("&quot;"); break;
+        case '\'': anexar("&#39;"); break;
+        default: *destino++ = u;
+        }
+    }
+    return destino;
+}
+
 QString TratarTextoXML(bool retirarEspacos, const QString& texto, bool retirarAcentos, bool substituirQuebrasLinha,
                        const QString& quebraLinha)
 {

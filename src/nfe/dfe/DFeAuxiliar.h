@@ -5,6 +5,7 @@
 // 21-22, series 23-25, number 26-34, emission type 35, numeric code 36-43, check digit 44.
 
 #include <QString>
+#include <QStringView>
 
 namespace tavoren::dfe {
 
@@ -13,6 +14,11 @@ namespace tavoren::dfe {
 // Characters that XML 1.0 cannot carry become blanks even without accent folding.
 QString TratarTextoXML(bool retirarEspacos, const QString& texto, bool retirarAcentos = true,
                        bool substituirQuebrasLinha = true, const QString& quebraLinha = QStringLiteral("|"));
+
+// TratarTextoXML (line breaks replaced) written at `destino`, which has room for six characters per character of
+// `texto`, for writers that append in place. Gives the end of what was written, or nullptr for a text that only
+// TratarTextoXML itself prepares (line breaks, or characters beyond printable ASCII with the accents kept).
+char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos);
 
 // Escapes only the five XML special characters; for values written as they are (Base64, codes).
 QString EscaparTextoXML(const QString& texto);

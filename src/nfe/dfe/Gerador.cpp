@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <algorithm>
 #include <limits>
 
 namespace tavoren::dfe {
@@ -125,17 +127,130 @@ int DecimalRapido(double valor, int casas, char16_t* buf)
 }
 
 // trimmed() without the call when there is nothing to trim.
-inline QString Aparado(const QString& s)
+inline QStringView Aparado(QStringView s)
 {
     if (s.isEmpty() || (!s.front().isSpace() && !s.back().isSpace()))
         return s;
     return s.trimmed();
 }
 
-// Appends without building a temporary string.
-inline void Anexar(QString& destino, QStringView a) { destino.append(a.data(), a.size()); }
+inline char16_t* Copiar(char16_t* destino, QStringView s)
+{
+    std::memcpy(destino, s.utf16(), size_t(s.size()) * sizeof(char16_t));
+    return destino + s.size();
+}
+
+// Makes `s` longer by `n` characters and gives where they start; the caller writes all of them. Appending is the
+// generator's hot path: while the capacity suffices only the size moves, without QString::resize's out-of-line
+// call, and the capacity grows geometrically.
+inline char16_t* Alongar(QString& s, qsizetype n)
+{
+    QString::DataPointer& d = s.data_ptr();
+    if (d.needsDetach() || d.freeSpaceAtEnd() <= n) // room for the terminating null as well
+        s.reserve(qMax(2 * s.capacity(), s.size() + n + 1));
+    char16_t* p = d.data() + d.size;
+    d.size += n;
+    p[n] = u'\0';
+    return p;
+}
+
+// Decimal digits of `n`, '-' first when negative, into `buf` (room for 20 characters); gives how many.
+int DigitosInteiro(qint64 n, char16_t* buf)
+{
+    char16_t invertidos[20];
+    int k = 0;
+    quint64 u = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        invertidos[k++] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    int t = 0;
+    if (n < 0)
+        buf[t++] = u'-';
+    while (k > 0)
+        buf[t++] = invertidos[--k];
+    return t;
+}
+
+bool SoDigitos(QStringView s)
+{
+    for (QChar c : s)
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+    return !s.isEmpty();
+}
 
 } // namespace
+
+struct TGerador::Campo {
+    TdfeFormatoCampo tipo;
+    QAnyStringView ID;
+    QStringView tag; // with Prefixo, trimmed
+    int min, max, ocorrencias;
+    QAnyStringView descricao;
+    bool tratarTexto;
+    QAnyStringView atributo;
+    const TValorCampo& valor;
+};
+
+TValorCampo::TValorCampo(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        m_tipo = vcTexto;
+        m_texto = static_cast<const QString*>(v.constData());
+        break;
+    case QMetaType::Double:
+        m_tipo = vcReal;
+        m_real = v.toDouble();
+        break;
+    case QMetaType::Int: case QMetaType::LongLong:
+        m_tipo = vcInteiro;
+        m_inteiro = v.toLongLong();
+        break;
+    case QMetaType::Bool:
+        m_tipo = vcLogico;
+        m_logico = v.toBool();
+        break;
+    default:
+        m_tipo = vcVariante;
+        m_variante = &v;
+        break;
+    }
+}
+
+QVariant TValorCampo::variante() const
+{
+    switch (m_tipo) {
+    case vcTexto: return *m_texto;
+    case vcReal: return m_real;
+    case vcInteiro: return m_inteiro;
+    case vcLogico: return m_logico;
+    case vcDataHora: return *m_dataHora;
+    case vcData: return *m_data;
+    case vcHora: return *m_hora;
+    case vcVariante: return *m_variante;
+    }
+    return {};
+}
+
+QString TValorCampo::textoAlerta() const
+{
+    switch (m_tipo) {
+    case vcTexto: return *m_texto;
+    case vcReal: return QString::number(m_real, 'g', 15);
+    case vcInteiro: return QString::number(m_inteiro);
+    case vcLogico: return m_logico ? QStringLiteral("true") : QStringLiteral("false");
+    default: return ValorComoTexto(variante());
+    }
+}
+
+void AnexarInteiro(QString& destino, qint64 numero)
+{
+    char16_t buf[24];
+    const int n = DigitosInteiro(numero, buf);
+    Copiar(Alongar(destino, n), QStringView(buf, n));
+}
 
 int CasasDecimais(TdfeFormatoCampo tipo)
 {
@@ -207,12 +322,12 @@ QString AtributoXML(const QString& nome, const QString& valor)
     return QLatin1Char(' ') + nome + QLatin1String("=\"") + EscaparTextoXML(valor) + QLatin1Char('"');
 }
 
-bool TGerador::Combina(const QString& lista, const QString& tag)
+// '|' + item occurs in '|' + tag exactly when the tag begins with the item (items hold no '|').
+static bool CombinaLista(QStringView lista, QStringView tag)
 {
-    // '|' + item occurs in '|' + tag exactly when the tag begins with the item (items hold no '|').
-    const QChar* l = lista.constData();
+    const QChar* l = lista.data();
     const qsizetype n = lista.size();
-    const QChar* t = tag.constData();
+    const QChar* t = tag.data();
     const qsizetype m = tag.size();
     qsizetype i = 0;
     while (i < n) {
@@ -232,44 +347,118 @@ bool TGerador::Combina(const QString& lista, const QString& tag)
     return false;
 }
 
-QString TGerador::Recuo() const
+bool TGerador::ListaDePrefixos::Combina(const QString& lista, QStringView tag)
 {
-    return QString(qMax(0, Opcoes.TamanhoIdentacao * Opcoes.NivelDeRecuo), QLatin1Char(' '));
+    if (lista.constData() != fonte.constData() || lista.size() != fonte.size()) {
+        fonte = lista;
+        iniciais[0] = iniciais[1] = 0;
+        outrasIniciais = false;
+        for (qsizetype i = 0; i < lista.size(); ++i) {
+            const char16_t c = lista.at(i).unicode();
+            if (c == '|' || (i > 0 && lista.at(i - 1) != QLatin1Char('|')))
+                continue;
+            if (c < 128)
+                iniciais[c >> 6] |= quint64(1) << (c & 63);
+            else
+                outrasIniciais = true;
+        }
+    }
+    if (tag.isEmpty())
+        return false;
+    const char16_t c = tag.front().unicode();
+    if (c < 128 ? !(iniciais[c >> 6] & (quint64(1) << (c & 63))) : !outrasIniciais)
+        return false;
+    return CombinaLista(lista, tag);
 }
 
-void TGerador::GerarGrupo(const QString& tag, const QString& ID, bool identar)
+int TGerador::TamanhoRecuo() const
+{
+    return Opcoes.IdentarXML ? qMax(0, Opcoes.TamanhoIdentacao * Opcoes.NivelDeRecuo) : 0;
+}
+
+char16_t* TGerador::Recuo(char16_t* p) const
+{
+    for (int n = TamanhoRecuo(); n > 0; --n)
+        *p++ = u' ';
+    return p;
+}
+
+QStringView TGerador::TagCompleta(QAnyStringView tag)
+{
+    return tag.visit([this](auto v) -> QStringView {
+        if constexpr (std::is_same_v<decltype(v), QStringView>) {
+            const QStringView t = Aparado(v);
+            if (Prefixo.isEmpty())
+                return t;
+            m_tag.resize(0);
+            m_tag += Prefixo;
+            m_tag += t;
+        } else {
+            m_tag.resize(0);
+            m_tag += Prefixo;
+            if constexpr (std::is_same_v<decltype(v), QLatin1StringView>)
+                m_tag += v.trimmed();
+            else
+                m_tag += v.toString().trimmed();
+        }
+        return m_tag;
+    });
+}
+
+void TGerador::GerarGrupo(QStringView tag, QAnyStringView ID, bool identar)
 {
     const bool fechamento = tag.startsWith(QLatin1Char('/'));
-    const QString tratada = Prefixo.isEmpty() ? tag
-                            : fechamento      ? QLatin1Char('/') + Prefixo + tag.mid(1)
-                                              : Prefixo + tag;
+    if (Prefixo.isEmpty())
+        return Grupo(tag, fechamento, ID, identar);
+    m_grupo.resize(0);
+    if (fechamento) {
+        m_grupo += QLatin1Char('/');
+        m_grupo += Prefixo;
+        m_grupo += tag.mid(1);
+    } else {
+        m_grupo += Prefixo;
+        m_grupo += tag;
+    }
+    Grupo(m_grupo, fechamento, ID, identar);
+}
 
-    IniciarRegistroTXT(ID);
+void TGerador::FecharGrupo(QStringView tag)
+{
+    m_grupo.resize(0);
+    m_grupo += QLatin1Char('/');
+    m_grupo += Prefixo;
+    m_grupo += tag;
+    Grupo(m_grupo, true, {}, true);
+}
 
+void TGerador::Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bool identar)
+{
     if (!LayoutArquivoTXT.isEmpty()) {
-        const int igual = tratada.indexOf(QLatin1Char('='));
-        if (igual >= 0 && (tratada.mid(igual + 1, 1) == QLatin1String("\"") ||
-                           tratada.mid(igual + 1, 2) == QLatin1String(" \""))) {
-            const int a1 = tratada.indexOf(QLatin1Char('"'));
-            const int a2 = tratada.indexOf(QLatin1Char('"'), a1 + 1);
-            const QString valor = a2 > a1 ? tratada.mid(a1 + 1, a2 - a1 - 1) : QString();
-            const int branco = tratada.indexOf(QLatin1Char(' '));
-            const int igualDepois = branco >= 0 ? tratada.indexOf(QLatin1Char('='), branco) : -1;
-            const QString nome = (branco >= 0 && igualDepois > branco)
-                                     ? tratada.mid(branco + 1, igualDepois - branco - 1) : QString();
+        IniciarRegistroTXT(ID.toString());
+        const QString t = tratada.toString();
+        const int igual = t.indexOf(QLatin1Char('='));
+        if (igual >= 0 && (t.mid(igual + 1, 1) == QLatin1String("\"") || t.mid(igual + 1, 2) == QLatin1String(" \""))) {
+            const int a1 = t.indexOf(QLatin1Char('"'));
+            const int a2 = t.indexOf(QLatin1Char('"'), a1 + 1);
+            const QString valor = a2 > a1 ? t.mid(a1 + 1, a2 - a1 - 1) : QString();
+            const int branco = t.indexOf(QLatin1Char(' '));
+            const int igualDepois = branco >= 0 ? t.indexOf(QLatin1Char('='), branco) : -1;
+            const QString nome = (branco >= 0 && igualDepois > branco) ? t.mid(branco + 1, igualDepois - branco - 1)
+                                                                       : QString();
             PreencherCampoTXT(nome, valor);
         }
     }
 
-    if (!Combina(GruposForaDoCaminho, tratada)) {
+    if (!m_foraDoCaminho.Combina(GruposForaDoCaminho, tratada)) {
         if (!fechamento) {
-            m_caminho += QLatin1Char('<');
-            m_caminho += tratada;
-            m_caminho += QLatin1Char('>');
+            char16_t* p = Alongar(m_caminho, tratada.size() + 2);
+            *p++ = u'<';
+            p = Copiar(p, tratada);
+            *p = u'>';
         } else {
-            const QStringView nome = QStringView(tratada).mid(1);
+            const QStringView nome = tratada.mid(1);
             if (nome.startsWith(QLatin1String("det"))) {
-                const int p = m_caminho.indexOf(QLatin1String("<det"));
+                const qsizetype p = m_caminho.indexOf(QLatin1String("<det"));
                 if (p >= 0)
                     m_caminho.truncate(p);
             } else if (m_caminho.size() >= nome.size() + 2 && m_caminho.endsWith(QLatin1Char('>')) &&
@@ -279,7 +468,7 @@ void TGerador::GerarGrupo(const QString& tag, const QString& ID, bool identar)
                 m_caminho.chop(nome.size() + 2);
             } else {
                 const QString alvo = QLatin1Char('<') + nome.toString() + QLatin1Char('>');
-                const int p = m_caminho.indexOf(alvo);
+                const qsizetype p = m_caminho.indexOf(alvo);
                 if (p >= 0)
                     m_caminho.remove(p, alvo.size());
             }
@@ -288,60 +477,80 @@ void TGerador::GerarGrupo(const QString& tag, const QString& ID, bool identar)
 
     if (identar && fechamento)
         --Opcoes.NivelDeRecuo;
-    if (!GruposSemRecuo.isEmpty() && Combina(GruposSemRecuo, tratada))
+    if (!GruposSemRecuo.isEmpty() && m_semRecuo.Combina(GruposSemRecuo, tratada))
         --Opcoes.NivelDeRecuo;
 
     if (!Opcoes.SomenteValidar) {
-        if (Opcoes.IdentarXML)
-            ArquivoFormatoXML += Recuo();
-        ArquivoFormatoXML += QLatin1Char('<');
-        ArquivoFormatoXML += tratada;
-        ArquivoFormatoXML += QLatin1Char('>');
-        if (Opcoes.IdentarXML)
-            ArquivoFormatoXML += QLatin1String("\r\n");
+        char16_t* p = Alongar(ArquivoFormatoXML, TamanhoRecuo() + tratada.size() + 2 + (Opcoes.IdentarXML ? 2 : 0));
+        p = Recuo(p);
+        *p++ = u'<';
+        p = Copiar(p, tratada);
+        *p++ = u'>';
+        if (Opcoes.IdentarXML) {
+            *p++ = u'\r';
+            *p = u'\n';
+        }
     }
 
     if (identar && !fechamento)
         ++Opcoes.NivelDeRecuo;
 }
 
-void TGerador::GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QString& tagEntrada, int min, int max,
-                          int ocorrencias, const QVariant& valor, const QString& descricao, bool tratarTexto,
-                          const QString& atributoEntrada)
+void TGerador::GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStringView tag, int min, int max,
+                          int ocorrencias, TValorCampo valor, QAnyStringView descricao, bool tratarTexto,
+                          QAnyStringView atributo)
 {
     if (ocorrencias < 0)
         return;
+    const Campo c{tipo, ID, TagCompleta(tag), min, max, ocorrencias, descricao, tratarTexto, atributo, valor};
 
-    const QString tag = Prefixo.isEmpty() ? Aparado(tagEntrada) : Prefixo + Aparado(tagEntrada);
-
-    QString texto;
-    bool vazio = false;
-    bool numerico = false; // digits, sign and separator only: nothing to escape
-    QString alertaTipo;
-
+    // The usual pairs of kind and value go straight to their writer; the rest through the value as a QVariant.
     switch (tipo) {
-    case fcTexto:
-        texto = valor.typeId() == QMetaType::QString ? Aparado(*static_cast<const QString*>(valor.constData()))
-                                                    : valor.toString().trimmed();
-        vazio = texto.isEmpty();
+    case fcTexto: case fcTextoIntegral: case fcTextoNumerico: case fcDigitos:
+        if (valor.tipo() == TValorCampo::vcTexto)
+            return CampoTexto(c, valor.texto());
         break;
-    case fcTextoIntegral:
-        texto = valor.toString();
-        vazio = texto.isEmpty();
+    case fcInteiro: case fcInteiro64:
+        switch (valor.tipo()) {
+        case TValorCampo::vcInteiro:
+            return CampoInteiro(c, valor.inteiro(), true);
+        case TValorCampo::vcReal: {
+            const double d = valor.real();
+            const bool ok = std::isfinite(d) && std::fabs(d) < 9.2e18;
+            return CampoInteiro(c, ok ? std::llround(d) : 0, ok);
+        }
+        case TValorCampo::vcLogico:
+            return CampoInteiro(c, valor.logico() ? 1 : 0, true);
+        default:
+            break;
+        }
         break;
-    case fcTextoNumerico:
-        texto = valor.toString().trimmed();
-        vazio = texto.isEmpty();
-        if (!vazio)
-            texto = Pad(texto, min);
+    case fcDec1: case fcDec2: case fcDec3: case fcDec4: case fcDec5: case fcDec6: case fcDec7: case fcDec8:
+    case fcDec10:
+        switch (valor.tipo()) {
+        case TValorCampo::vcReal:
+            return CampoDecimal(c, valor.real());
+        case TValorCampo::vcInteiro:
+            return CampoDecimal(c, double(valor.inteiro()));
+        case TValorCampo::vcLogico:
+            return CampoDecimal(c, valor.logico() ? 1.0 : 0.0);
+        default:
+            break;
+        }
         break;
-    case fcDigitos:
-        texto = valor.toString().trimmed();
-        vazio = texto.isEmpty();
-        // An optional field left empty is simply left out, as for the other kinds.
-        if (vazio ? ocorrencias == 1 : !TextoNumerico(texto))
-            alertaTipo = kConteudoInvalido;
+    default:
         break;
+    }
+    CampoVariante(c, valor.variante());
+}
+
+void TGerador::CampoVariante(const Campo& c, const QVariant& valor)
+{
+    switch (c.tipo) {
+    case fcTexto: case fcTextoIntegral: case fcTextoNumerico: case fcDigitos: {
+        const QString texto = valor.toString();
+        return CampoTexto(c, texto);
+    }
     case fcInteiro:
     case fcInteiro64: {
         qint64 n = 0;
@@ -364,58 +573,22 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QStrin
         default:
             n = valor.toString().trimmed().toLongLong(&ok);
         }
-        if (!ok || (tipo == fcInteiro && (n < std::numeric_limits<qint32>::min() ||
-                                          n > std::numeric_limits<qint32>::max())))
-            n = 0;
-        texto = QString::number(n);
-        vazio = n == 0 && ocorrencias == 0;
-        texto = Pad(texto, min);
-        numerico = true;
-        break;
+        return CampoInteiro(c, n, ok);
     }
     case fcDec1: case fcDec2: case fcDec3: case fcDec4: case fcDec5: case fcDec6: case fcDec7: case fcDec8:
     case fcDec10: {
-        const int casas = CasasDecimais(tipo);
-        if (!Opcoes.SuprimirDecimais) {
-            ++max;
-            ++min;
-        }
         bool ok = false;
-        double d = valor.typeId() == QMetaType::QString ? valor.toString().trimmed().toDouble(&ok)
-                                                       : valor.toDouble(&ok);
-        if (!ok || !std::isfinite(d))
-            d = 0;
-        char16_t buf[40];
-        const int n = DecimalRapido(d, casas, buf);
-        if (n >= 0) {
-            // Reuse one buffer: the field's text never outlives this call.
-            m_numero.resize(n);
-            std::copy(buf, buf + n, reinterpret_cast<char16_t*>(m_numero.data()));
-            texto = m_numero;
-        } else {
-            texto = FormatarDecimalXML(d, casas);
-        }
-        if (Opcoes.SuprimirDecimais) {
-            const int ponto = texto.indexOf(QLatin1Char('.'));
-            if (ponto >= 0 && QStringView(texto).mid(ponto + 1).count(QLatin1Char('0')) == texto.size() - ponto - 1)
-                texto.truncate(ponto);
-        }
-        if (Opcoes.DecimalChar != '.')
-            texto.replace(QLatin1Char('.'), QLatin1Char(Opcoes.DecimalChar));
-        vazio = d == 0 && ocorrencias == 0;
-        if (texto.size() < min)
-            texto = Pad(texto, min);
-        numerico = Opcoes.DecimalChar == '.' || Opcoes.DecimalChar == ',';
-        break;
+        const double d = valor.typeId() == QMetaType::QString ? valor.toString().trimmed().toDouble(&ok)
+                                                             : valor.toDouble(&ok);
+        return CampoDecimal(c, ok ? d : 0);
     }
     case fcData: case fcDataHora: case fcDataCompacta: case fcDataBarras: case fcDataHoraCompacta:
     case fcDataDMA: {
         const QDateTime dt = ParaDataHora(valor);
-        vazio = dt.date() == kDataZero;
         static const char* const kFormatos[] = {"yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ss", "yyyyMMdd", "dd/MM/yyyy",
                                                 "yyyyMMddHHmmss", "ddMMyyyy"};
         int f = 0;
-        switch (tipo) {
+        switch (c.tipo) {
         case fcDataHora: f = 1; break;
         case fcDataCompacta: f = 2; break;
         case fcDataBarras: f = 3; break;
@@ -423,98 +596,214 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QStrin
         case fcDataDMA: f = 5; break;
         default: break;
         }
-        texto = dt.toString(QLatin1String(kFormatos[f]));
-        break;
+        const QString texto = dt.toString(QLatin1String(kFormatos[f]));
+        return Escrever(c, texto, dt.date() == kDataZero, false, c.min, c.max);
     }
     case fcHora:
     case fcHoraCompacta: {
         const QTime t = ParaDataHora(valor).time();
-        vazio = t.hour() == 0 && t.minute() == 0 && t.second() == 0;
-        texto = t.toString(tipo == fcHora ? QStringLiteral("HH:mm:ss") : QStringLiteral("HHmmss"));
-        break;
+        const QString texto = t.toString(c.tipo == fcHora ? QStringLiteral("HH:mm:ss") : QStringLiteral("HHmmss"));
+        return Escrever(c, texto, t.hour() == 0 && t.minute() == 0 && t.second() == 0, false, c.min, c.max);
     }
     case fcLogico:
-        texto = valor.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        vazio = false;
-        break;
+        return Escrever(c, valor.toBool() ? u"true" : u"false", false, false, c.min, c.max);
     }
+}
 
-    if (!alertaTipo.isEmpty())
-        AdicionarAlerta(ID.trimmed(), tag, descricao, alertaTipo);
+void TGerador::CampoTexto(const Campo& c, QStringView bruto)
+{
+    QStringView texto = c.tipo == fcTextoIntegral ? bruto : Aparado(bruto);
+    const bool vazio = texto.isEmpty();
+    if (c.tipo == fcTextoNumerico && !vazio && texto.size() < c.min) {
+        QString preenchido(c.min - texto.size(), QLatin1Char('0'));
+        preenchido += texto;
+        m_texto = std::move(preenchido);
+        texto = m_texto;
+    }
+    // An optional field left empty is simply left out, as for the other kinds.
+    if (c.tipo == fcDigitos && (vazio ? c.ocorrencias == 1 : !SoDigitos(texto)))
+        AdicionarAlerta(c.ID.toString().trimmed(), c.tag, c.descricao, kConteudoInvalido);
+    Escrever(c, texto, vazio, false, c.min, c.max);
+}
 
-    QString msg;
-    if (ocorrencias == 1 && vazio && min > 0)
-        msg = kNenhumValor;
-    if (!texto.isEmpty() && texto.size() < min && msg.isEmpty())
-        msg = kMenorMinimo;
+void TGerador::CampoInteiro(const Campo& c, qint64 n, bool ok)
+{
+    if (!ok || (c.tipo == fcInteiro && (n < std::numeric_limits<qint32>::min() ||
+                                        n > std::numeric_limits<qint32>::max())))
+        n = 0;
+    char16_t buf[64];
+    int tamanho = DigitosInteiro(n, buf);
+    QStringView texto(buf, tamanho);
+    if (tamanho < c.min) { // zeros in front, of the whole text as written
+        if (c.min <= int(std::size(buf))) {
+            const int zeros = c.min - tamanho;
+            std::memmove(buf + zeros, buf, size_t(tamanho) * sizeof(char16_t));
+            std::fill(buf, buf + zeros, u'0');
+            texto = QStringView(buf, c.min);
+        } else {
+            QString preenchido(c.min - tamanho, QLatin1Char('0'));
+            preenchido += texto;
+            m_texto = std::move(preenchido);
+            texto = m_texto;
+        }
+    }
+    Escrever(c, texto, n == 0 && c.ocorrencias == 0, true, c.min, c.max);
+}
+
+void TGerador::CampoDecimal(const Campo& c, double d)
+{
+    if (!std::isfinite(d))
+        d = 0;
+    const int casas = CasasDecimais(c.tipo);
+    int min = c.min;
+    int max = c.max;
+    if (!Opcoes.SuprimirDecimais) {
+        ++max;
+        ++min;
+    }
+    char16_t buf[64];
+    char16_t* texto = buf;
+    qsizetype tamanho = DecimalRapido(d, casas, buf);
+    if (tamanho < 0) {
+        m_texto = FormatarDecimalXML(d, casas);
+        tamanho = m_texto.size();
+        if (tamanho <= qsizetype(std::size(buf)))
+            Copiar(buf, m_texto);
+        else
+            texto = reinterpret_cast<char16_t*>(m_texto.data());
+    }
+    if (Opcoes.SuprimirDecimais) {
+        char16_t* ponto = std::find(texto, texto + tamanho, u'.');
+        if (ponto != texto + tamanho && std::all_of(ponto + 1, texto + tamanho, [](char16_t u) { return u == '0'; }))
+            tamanho = ponto - texto;
+    }
+    if (Opcoes.DecimalChar != '.')
+        std::replace(texto, texto + tamanho, u'.', char16_t(Opcoes.DecimalChar));
+    QStringView resultado(texto, tamanho);
+    if (tamanho < min) {
+        if (texto == buf && min <= int(std::size(buf))) {
+            const qsizetype zeros = min - tamanho;
+            std::memmove(buf + zeros, buf, size_t(tamanho) * sizeof(char16_t));
+            std::fill(buf, buf + zeros, u'0');
+            resultado = QStringView(buf, min);
+        } else {
+            QString preenchido(min - tamanho, QLatin1Char('0'));
+            preenchido += resultado;
+            m_texto = std::move(preenchido);
+            resultado = m_texto;
+        }
+    }
+    Escrever(c, resultado, d == 0 && c.ocorrencias == 0,
+             Opcoes.DecimalChar == '.' || Opcoes.DecimalChar == ',', min, max);
+}
+
+void TGerador::Escrever(const Campo& c, QStringView texto, bool vazio, bool numerico, int min, int max)
+{
+    const QString* msg = nullptr;
+    if (c.ocorrencias == 1 && vazio && min > 0)
+        msg = &kNenhumValor;
+    if (!texto.isEmpty() && texto.size() < min && !msg)
+        msg = &kMenorMinimo;
     if (texto.size() > max)
-        msg = kMaiorMaximo;
-    if (!msg.isEmpty()) {
-        if (msg != kNenhumValor && !vazio)
-            msg += QLatin1String(" [") + ValorComoTexto(valor) + QLatin1Char(']');
-        AdicionarAlerta(ID.trimmed(), tag, descricao, msg);
+        msg = &kMaiorMaximo;
+    if (msg) {
+        // Built only here: most fields raise nothing.
+        QString linha = *msg;
+        if (msg != &kNenhumValor && !vazio)
+            linha += QLatin1String(" [") + c.valor.textoAlerta() + QLatin1Char(']');
+        AdicionarAlerta(c.ID.toString().trimmed(), c.tag, c.descricao, linha);
     }
 
     if (Opcoes.SomenteValidar)
         return;
 
     if (!LayoutArquivoTXT.isEmpty())
-        PreencherCampoTXT(tag, vazio ? QString() : texto);
+        PreencherCampoTXT(c.tag.toString(), vazio ? QString() : texto.toString());
 
-    const QString atributo = atributoEntrada.trimmed();
-    QString& xml = ArquivoFormatoXML;
-    if (ocorrencias == 1 && vazio) {
-        if (Opcoes.IdentarXML) {
-            xml += Recuo();
-            xml += Opcoes.TagVaziaNoFormatoResumido ? QLatin1Char('<') + tag + QLatin1String("/>")
-                                                    : QLatin1Char('<') + tag + QLatin1String("></") + tag +
-                                                          QLatin1Char('>');
-            xml += QLatin1String("\r\n");
+    const QStringView tag = c.tag;
+    const QString atributoTexto = c.atributo.empty() ? QString() : c.atributo.toString().trimmed();
+    const QStringView atributo = atributoTexto;
+    const bool identar = Opcoes.IdentarXML;
+    const qsizetype final = identar ? 2 : 0; // the line break
+    if (c.ocorrencias == 1 && vazio) {
+        const bool resumido = Opcoes.TagVaziaNoFormatoResumido;
+        // The indented form leaves the attribute out.
+        const QStringView attr = identar ? QStringView() : atributo;
+        char16_t* p = Alongar(ArquivoFormatoXML, TamanhoRecuo() + 1 + tag.size() + (attr.isEmpty() ? 0 : attr.size() + 1) +
+                                                     (resumido ? 2 : 4 + tag.size()) + final);
+        p = Recuo(p);
+        *p++ = u'<';
+        p = Copiar(p, tag);
+        if (!attr.isEmpty()) {
+            *p++ = u' ';
+            p = Copiar(p, attr);
+        }
+        if (resumido) {
+            *p++ = u'/';
+            *p++ = u'>';
         } else {
-            const QString espaco = atributo.isEmpty() ? QString() : QStringLiteral(" ");
-            xml += Opcoes.TagVaziaNoFormatoResumido
-                       ? QLatin1Char('<') + tag + espaco + atributo + QLatin1String("/>")
-                       : QLatin1Char('<') + tag + espaco + atributo + QLatin1String("></") + tag + QLatin1Char('>');
+            *p++ = u'>';
+            *p++ = u'<';
+            *p++ = u'/';
+            p = Copiar(p, tag);
+            *p++ = u'>';
         }
-    } else if (ocorrencias == 1 || !vazio) {
-        const QString conteudo = tratarTexto && !numerico
-                                     ? TratarTextoXML(Opcoes.RetirarEspacos, texto, Opcoes.RetirarAcentos, true,
-                                                      Opcoes.QuebraLinha)
-                                     : texto;
-        if (Opcoes.IdentarXML)
-            xml += Recuo();
-        // One growth at most for the whole element.
-        const qsizetype tamanho = 5 + 2 * tag.size() + (atributo.isEmpty() ? 0 : atributo.size() + 1) +
-                                  conteudo.size() + (Opcoes.IdentarXML ? 2 : 0);
-        if (xml.capacity() - xml.size() < tamanho)
-            xml.reserve(qMax<qsizetype>(xml.size() + tamanho, 2 * xml.capacity()));
-        xml += QLatin1Char('<');
-        Anexar(xml, tag);
+        if (identar) {
+            *p++ = u'\r';
+            *p = u'\n';
+        }
+    } else if (c.ocorrencias == 1 || !vazio) {
+        QStringView conteudo = texto;
+        QString tratado;
+        char16_t local[6 * 160];
+        if (c.tratarTexto && !numerico) {
+            char16_t* destino = local;
+            if (texto.size() > 160) {
+                tratado.resize(6 * texto.size());
+                destino = reinterpret_cast<char16_t*>(tratado.data());
+            }
+            if (const char16_t* fim = TratarTextoXMLEm(destino, texto, Opcoes.RetirarEspacos, Opcoes.RetirarAcentos)) {
+                conteudo = QStringView(destino, fim - destino);
+            } else {
+                tratado = TratarTextoXML(Opcoes.RetirarEspacos, texto.toString(), Opcoes.RetirarAcentos, true,
+                                         Opcoes.QuebraLinha);
+                conteudo = tratado;
+            }
+        }
+        char16_t* p = Alongar(ArquivoFormatoXML, TamanhoRecuo() + 5 + 2 * tag.size() +
+                                                     (atributo.isEmpty() ? 0 : atributo.size() + 1) + conteudo.size() +
+                                                     final);
+        p = Recuo(p);
+        *p++ = u'<';
+        p = Copiar(p, tag);
         if (!atributo.isEmpty()) {
-            xml += QLatin1Char(' ');
-            Anexar(xml, atributo);
+            *p++ = u' ';
+            p = Copiar(p, atributo);
         }
-        xml += QLatin1Char('>');
-        Anexar(xml, conteudo);
-        xml += QLatin1String("</");
-        Anexar(xml, tag);
-        xml += QLatin1Char('>');
-        if (Opcoes.IdentarXML)
-            xml += QLatin1String("\r\n");
+        *p++ = u'>';
+        p = Copiar(p, conteudo);
+        *p++ = u'<';
+        *p++ = u'/';
+        p = Copiar(p, tag);
+        *p++ = u'>';
+        if (identar) {
+            *p++ = u'\r';
+            *p = u'\n';
+        }
     }
 }
 
-void TGerador::AdicionarAlerta(const QString& ID, const QString& tag, const QString& descricao,
+void TGerador::AdicionarAlerta(QAnyStringView ID, QAnyStringView tag, QAnyStringView descricao,
                                const QString& mensagem)
 {
     if (mensagem.trimmed().isEmpty())
         return;
     QString linha = Opcoes.FormatoAlerta;
     linha.replace(QLatin1String("%TAGNIVEL%"), m_caminho);
-    linha.replace(QLatin1String("%TAG%"), tag);
-    linha.replace(QLatin1String("%ID%"), ID);
+    linha.replace(QLatin1String("%TAG%"), tag.toString());
+    linha.replace(QLatin1String("%ID%"), ID.toString());
     linha.replace(QLatin1String("%MSG%"), mensagem);
-    linha.replace(QLatin1String("%DESCRICAO%"), descricao.trimmed());
+    linha.replace(QLatin1String("%DESCRICAO%"), descricao.toString().trimmed());
     ListaDeAlertas.append(linha);
 }
 
@@ -542,7 +831,7 @@ void TGerador::GerarCampoCNPJCPF(const QString& ID1, const QString& ID2, const Q
             AdicionarAlerta(ID1, QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), kConteudoInvalido);
     }
     if (l != 0 && l != 11 && l != 14)
-        AdicionarAlerta(ID1 + QLatin1Char('-') + ID2, QStringLiteral("CNPJ-CPF"), QStringLiteral("CNPJ/CPF"),
+        AdicionarAlerta(QString(ID1 + QLatin1Char('-') + ID2), QStringLiteral("CNPJ-CPF"), QStringLiteral("CNPJ/CPF"),
                         kConteudoInvalido);
 }
 

@@ -6,6 +6,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QDate>
+#include <QDateTime>
+#include <QAnyStringView>
+#include <QStringView>
+#include <QTime>
 #include <QVariant>
 
 namespace tavoren::dfe {
@@ -36,6 +41,48 @@ public:
     QString QuebraLinha;             // replaces each line break inside text content
 };
 
+// A field's value as the caller holds it: GerarCampo takes any of these types without building a QVariant. It
+// refers to the caller's value and lives only for the call.
+class TValorCampo {
+public:
+    enum Tipo : quint8 { vcTexto, vcReal, vcInteiro, vcLogico, vcDataHora, vcData, vcHora, vcVariante };
+
+    TValorCampo(const QString& v) : m_tipo(vcTexto) { m_texto = &v; }
+    TValorCampo(double v) : m_tipo(vcReal) { m_real = v; }
+    TValorCampo(int v) : m_tipo(vcInteiro) { m_inteiro = v; }
+    TValorCampo(qint64 v) : m_tipo(vcInteiro) { m_inteiro = v; }
+    TValorCampo(bool v) : m_tipo(vcLogico) { m_logico = v; }
+    TValorCampo(const QDateTime& v) : m_tipo(vcDataHora) { m_dataHora = &v; }
+    TValorCampo(const QDate& v) : m_tipo(vcData) { m_data = &v; }
+    TValorCampo(const QTime& v) : m_tipo(vcHora) { m_hora = &v; }
+    // A variant holding text, a number or a truth value is taken as that value.
+    TValorCampo(const QVariant& v);
+
+    Tipo tipo() const { return m_tipo; }
+    const QString& texto() const { return *m_texto; }
+    double real() const { return m_real; }
+    qint64 inteiro() const { return m_inteiro; }
+    bool logico() const { return m_logico; }
+
+    // The value as a QVariant of its own type (for the kinds and types without a direct path).
+    QVariant variante() const;
+    // The value as the size alerts quote it: numbers in up to 15 significant digits, true/false.
+    QString textoAlerta() const;
+
+private:
+    Tipo m_tipo;
+    union {
+        const QString* m_texto;
+        double m_real;
+        qint64 m_inteiro;
+        bool m_logico;
+        const QDateTime* m_dataHora;
+        const QDate* m_data;
+        const QTime* m_hora;
+        const QVariant* m_variante;
+    };
+};
+
 class TGerador {
 public:
     TGerador() = default;
@@ -44,6 +91,7 @@ public:
     QString ArquivoFormatoTXT;
     QStringList LayoutArquivoTXT;
     QStringList ListaDeAlertas;
+    // Record ID of the text form's current level; kept only while a text layout is set.
     QString IDNivel;
     TGeradorOpcoes Opcoes;
     QString Prefixo;
@@ -57,21 +105,28 @@ public:
 
     // Opening group tag, or a closing one when `tag` begins with "/"; `tag` may carry attributes after the name.
     // Attribute values are written as given: build them with AtributoXML.
-    void GerarGrupo(const QString& tag, const QString& ID = {}, bool identar = true);
+    void GerarGrupo(QStringView tag, QAnyStringView ID = {}, bool identar = true);
+    void GerarGrupo(const QString& tag, QAnyStringView ID = {}, bool identar = true)
+    {
+        GerarGrupo(QStringView(tag), ID, identar);
+    }
+    // The closing tag of group `tag` (the name without "/").
+    void FecharGrupo(QStringView tag);
 
     // One field. `ocorrencias`: 1 required (written even when empty), 0 optional (empty is left out), negative:
-    // nothing at all. Values: text, integer, double, QDate/QDateTime/QTime (or days since 30/12/1899), bool.
-    // `tratarTexto` false writes the text as it is (content that is already XML, such as a CDATA section).
-    // Date kinds given a value that is not a date raise EVUVuDFeException.
-    void GerarCampo(TdfeFormatoCampo tipo, const QString& ID, const QString& tag, int min, int max, int ocorrencias,
-                    const QVariant& valor, const QString& descricao = {}, bool tratarTexto = true,
-                    const QString& atributo = {});
+    // nothing at all. Values: text, integer, double, QDate/QDateTime/QTime (or days since 30/12/1899), bool, or
+    // any of them in a QVariant. `tratarTexto` false writes the text as it is (content that is already XML, such
+    // as a CDATA section). Date kinds given a value that is not a date raise EVUVuDFeException.
+    // ID, tag, description and attribute are taken as views, so that literals cost nothing.
+    void GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStringView tag, int min, int max, int ocorrencias,
+                    TValorCampo valor, QAnyStringView descricao = {}, bool tratarTexto = true,
+                    QAnyStringView atributo = {});
 
     void GerarCampoCNPJCPF(const QString& ID1, const QString& ID2, const QString& numero, bool obrigatorio = true,
                            bool preencherZeros = true);
     void GerarCampoCNPJ(const QString& ID, const QString& numero, int codigoPais = 1058, bool obrigatorio = true);
 
-    void AdicionarAlerta(const QString& ID, const QString& tag, const QString& descricao, const QString& mensagem);
+    void AdicionarAlerta(QAnyStringView ID, QAnyStringView tag, QAnyStringView descricao, const QString& mensagem);
 
     // Ready XML appended as it is.
     void GerarTexto(const QString& texto) { ArquivoFormatoXML += texto; }
@@ -82,12 +137,36 @@ public:
     void PreencherCampoTXT(const QString& tag, const QString& valor);
 
 private:
-    QString Recuo() const;
-    static bool Combina(const QString& lista, const QString& tag);
+    struct Campo;
+    // A '|' list matched against tags; the first characters of its items are kept so that most tags are
+    // refused without reading the list.
+    struct ListaDePrefixos {
+        QString fonte;        // the list they were taken from (a shared copy: any change to it shows)
+        quint64 iniciais[2] = {0, 0};
+        bool outrasIniciais = false;
+        bool Combina(const QString& lista, QStringView tag);
+    };
+
+    void Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bool identar);
+    void CampoTexto(const Campo& c, QStringView bruto);
+    void CampoInteiro(const Campo& c, qint64 n, bool ok);
+    void CampoDecimal(const Campo& c, double d);
+    void CampoVariante(const Campo& c, const QVariant& valor);
+    void Escrever(const Campo& c, QStringView texto, bool vazio, bool numerico, int min, int max);
+    QStringView TagCompleta(QAnyStringView tag);
+    char16_t* Recuo(char16_t* p) const;
+    int TamanhoRecuo() const;
 
     QString m_caminho;
-    QString m_numero; // scratch text of the last decimal field
+    QString m_tag;    // scratch: tag with Prefixo, or given in 8 bits
+    QString m_grupo;  // scratch: group tag with Prefixo or "/"
+    QString m_texto;  // scratch: text of a field that needs one
+    ListaDePrefixos m_foraDoCaminho;
+    ListaDePrefixos m_semRecuo;
 };
+
+// Appends the decimal digits of `numero` (with "-" when negative).
+void AnexarInteiro(QString& destino, qint64 numero);
 
 // ` nome="valor"` with the value escaped, for the attribute text of GerarGrupo and GerarCampo.
 QString AtributoXML(const QString& nome, const QString& valor);

@@ -117,7 +117,9 @@ bool TNFeW::GerarXml()
     Gerador.LayoutArquivoTXT.clear();
     if (Opcoes.GerarTXTSimultaneamente && g_layoutTXT)
         Gerador.LayoutArquivoTXT = g_layoutTXT(VersaoDF);
-    Gerador.ArquivoFormatoXML.clear();
+    // The buffer of an earlier document is kept; a first one is sized for the items at once.
+    Gerador.ArquivoFormatoXML.resize(0);
+    Gerador.ArquivoFormatoXML.reserve(4096 + 1280 * qsizetype(NFe.Det.Count()));
     Gerador.ArquivoFormatoTXT.clear();
 
     const QString atributoVersao = AtributoXML(QStringLiteral("versao"), VersaoDF);
