@@ -1097,8 +1097,8 @@ void TPainelLivrosEmpresa::ValidarLivro(bool pesquisar)
     } else {
         ValidarCodigoGrade(DBGridLP, {&descricao}, T.SQLLivroCodigo(), T.SQLLivroListagem(), true);
     }
-    if (q.IsEditing())
-        q.Post();
+    // The row stays in edit: posting here, while the grid is changing its column, would rebuild the grid under
+    // it. Enter posts it (AvancarColunaGrade), as do moving to another row, leaving the group and the save.
     m_livroEntrada = livro.Value();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ClientePaineisLaterais.h"
 #include "DBGrid.h"
+#include "EventosControle.h"
 #include "EventosConsulta.h"
 #include "ProvedorRespostas.h"
 #include "ScriptedAnswers.h"
@@ -407,7 +408,29 @@ TEST_F(PaineisLateraisTest, ABookNeedsTheDeliveryMunicipality)
     EXPECT_EQ(q["lpdes"].AsString(), QStringLiteral("LIVRO GO UM"));
     EXPECT_EQ(q["lpuf"].AsString(), QStringLiteral("GO"));
     EXPECT_EQ(q["presente"].AsString(), QStringLiteral("S"));
+    q.Post();
     EXPECT_TRUE(q.UpdatesPending());
+
+    // In the grid: leaving the book's cell checks it; a book of another state is not found, the list opens and,
+    // left without a choice, the grid stays on the cell.
+    TDBGrid* g = tela->Livros->DBGridLP;
+    q.Next();
+    g->SetSelectedIndex(2);
+    q.Edit();
+    q["lpcod"].SetAsInteger(21);
+    g->SetSelectedIndex(3);
+    EXPECT_EQ(q["lpdes"].AsString(), QStringLiteral("LIVRO GO DOIS"));
+    g->SetSelectedIndex(1);
+    g->SetSelectedIndex(2);
+    q["lpcod"].SetAsInteger(12);
+    respostas.ResponderDialogo([](QWidget& w) {
+        QTest::keyClick(w.findChild<QWidget*>("DBGridB"), Qt::Key_Escape);
+        return int(mrCancel);
+    });
+    QChar enter(13);
+    EXPECT_THROW(TEventosControle::De(g)->OnKeyPress(g, enter), EAbort);
+    EXPECT_EQ(g->SelectedIndex(), 2);
+    EXPECT_TRUE(q.IsEditing());
 }
 
 } // namespace
