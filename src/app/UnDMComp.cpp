@@ -1,5 +1,6 @@
 #include "UnDMComp.h"
 
+#include "CadastroParceiro.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "EventosDocumento.h"
@@ -8,6 +9,7 @@
 #include "EventosSistema.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
+#include "VerificacoesDataSet.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -60,47 +62,6 @@ int itemEscolhido(QWidget* tela, const char* nome)
     if (auto* c = qobject_cast<QComboBox*>(w))
         return c->currentIndex();
     return -1;
-}
-
-// Writes the dataset's cached updates in a transaction of their own and marks them written; on failure the
-// transaction is rolled back and the updates stay pending for another try.
-void aplicarAtualizacoesTransacao(TDataSet& ds)
-{
-    TDatabase& banco = ds.Database();
-    banco.StartTransaction();
-    try {
-        ds.ApplyUpdates();
-        banco.Commit();
-    } catch (...) {
-        banco.Rollback();
-        throw;
-    }
-    ds.CommitUpdates();
-}
-
-void aplicarAtualizacoesPendentes(TDataSet& ds, bool disparar)
-{
-    if (ds.UpdatesPending())
-        aplicarAtualizacoesTransacao(ds);
-    if (disparar && ds.AfterScroll)
-        ds.AfterScroll(ds);
-}
-
-// The save builder's required-field check: the first missing field is focused and named, the post aborted.
-void verificarCamposObrigatorios(TDataSet& ds)
-{
-    for (int i = 0; i < ds.FieldCount(); ++i) {
-        TField& f = ds.Fields(i);
-        if (!f.Required())
-            continue;
-        const bool vazio = f.IsText() ? f.AsString().isEmpty() : f.IsNull();
-        if (!vazio)
-            continue;
-        f.FocusControl();
-        MostrarMensagem(QStringLiteral("É obrigatório o preenchimento do campo \"%1\"").arg(f.DisplayLabel()),
-                        tmAdvertencia);
-        Abort();
-    }
 }
 
 TDMComp* g_dmComp = nullptr;
@@ -305,7 +266,7 @@ void TDMComp::PrepararSQLGravacao(TDataSource& ds, const QString& tabela, const 
     if (Ganchos.PrepararSQLGravacao)
         Ganchos.PrepararSQLGravacao(ds, tabela, chaves);
     else if (ds.DataSet())
-        verificarCamposObrigatorios(*ds.DataSet());
+        VerificarCamposObrigatorios(*ds.DataSet());
 }
 
 void TDMComp::AtualizarBarra(TDataSource& ds, const char* classe)
@@ -329,34 +290,13 @@ bool TDMComp::DocumentoValido(const QString& documento) const
 
 // ---- party record ---------------------------------------------------------------------------------------------
 
-void TDMComp::QueryParNewRecord(TDataSet& DataSet)
-{
-    TField& doc = DataSet["parcnpjcpf"];
-    doc.FocusControl();
-    doc.SetEditMask(QString());
-    DataSet["parcod"].SetAsInteger(0);
-    DataSet["parsit"].SetAsString(QStringLiteral("A"));
-}
+void TDMComp::QueryParNewRecord(TDataSet& DataSet) { IniciarParceiroNovo(DataSet); }
 
-void TDMComp::QueryParAfterInsert(TDataSet&)
-{
-    TDataSet* papel = DataSetParceiro();
-    if (papel && papel->Active() && papel->State() != TDataSetState::dsInsert)
-        papel->Insert();
-}
+void TDMComp::QueryParAfterInsert(TDataSet&) { PapelAcompanhaParceiro(DataSetParceiro(), TDataSetState::dsInsert); }
 
-void TDMComp::QueryParAfterEdit(TDataSet&)
-{
-    TDataSet* papel = DataSetParceiro();
-    if (papel && papel->Active() && !papel->IsEditing())
-        papel->Edit();
-}
+void TDMComp::QueryParAfterEdit(TDataSet&) { PapelAcompanhaParceiro(DataSetParceiro(), TDataSetState::dsEdit); }
 
-void TDMComp::QueryParAfterCancel(TDataSet&)
-{
-    if (TDataSet* papel = DataSetParceiro(); papel && papel->Active())
-        papel->Cancel();
-}
+void TDMComp::QueryParAfterCancel(TDataSet&) { PapelAcompanhaParceiro(DataSetParceiro(), TDataSetState::dsBrowse); }
 
 void TDMComp::QueryParAfterScroll(TDataSet& DataSet)
 {
@@ -383,10 +323,8 @@ void TDMComp::DsParStateChange(TDataSource& Sender)
     TField* doc = ds->FindField(u"parcnpjcpf");
     if (!doc)
         return;
-    // A valid document number of a saved party cannot be changed; an invalid one can be corrected, and so can
-    // the number of a new party whose save failed.
-    const bool bloqueado = ds->State() == TDataSetState::dsEdit && ds->UpdateStatus() != TUpdateStatus::usInserted
-                           && DocumentoValido(doc->AsString());
+    const bool bloqueado
+        = DocumentoParceiroProtegido(*ds, *doc, [this](const QString& d) { return DocumentoValido(d); });
     doc->SetReadOnly(bloqueado);
     definirSomenteLeitura(TelaParceiro(), "DBEditParCNPJCPF", bloqueado);
 }
@@ -504,7 +442,7 @@ void TDMComp::DsRepStateChange(TDataSource& Sender)
 
 void TDMComp::QueryRepAfterCancel(TDataSet&) { AtualizarBarra(DsRep, "TFormRep"); }
 
-void TDMComp::QueryRepAfterDelete(TDataSet& DataSet) { aplicarAtualizacoesTransacao(DataSet); }
+void TDMComp::QueryRepAfterDelete(TDataSet& DataSet) { AplicarAtualizacoesTransacao(DataSet); }
 
 void TDMComp::AbrirCadastroParceiro(int codigo)
 {
@@ -531,7 +469,7 @@ void TDMComp::QueryDepEBeforePost(TDataSet& DataSet)
         DataSet["depecod"].SetAsInteger(AbrirConsultaValor(QStringLiteral("select nextval ('seq_depe')")).toInt());
 }
 
-void TDMComp::QueryDepEAfterPost(TDataSet& DataSet) { aplicarAtualizacoesPendentes(DataSet, true); }
+void TDMComp::QueryDepEAfterPost(TDataSet& DataSet) { AplicarAtualizacoesPendentes(DataSet, true); }
 
 void TDMComp::QueryDepEAfterScroll(TDataSet& DataSet) { MostrarCodigo("TFormDepE", DataSet); }
 
@@ -541,7 +479,7 @@ void TDMComp::QueryDepEAfterCancel(TDataSet&) { AtualizarBarra(DsDepE, "TFormDep
 
 void TDMComp::QueryDepEAfterDelete(TDataSet& DataSet)
 {
-    aplicarAtualizacoesTransacao(DataSet);
+    AplicarAtualizacoesTransacao(DataSet);
     AtualizarBarra(DsDepE, "TFormDepE");
 }
 
@@ -570,7 +508,7 @@ void TDMComp::QuerySecEAfterPost(TDataSet& DataSet)
         return;
     for (int tentativa = 1;; ++tentativa) {
         try {
-            aplicarAtualizacoesPendentes(DataSet, true);
+            AplicarAtualizacoesPendentes(DataSet, true);
             return;
         } catch (const pg::PgError& e) {
             // Another workstation saved a section of this department with the same number since it was taken:
@@ -622,7 +560,7 @@ void TDMComp::QuerySecEAfterCancel(TDataSet&) { AtualizarBarra(DsSecE, "TFormSec
 
 void TDMComp::QuerySecEAfterDelete(TDataSet& DataSet)
 {
-    aplicarAtualizacoesTransacao(DataSet);
+    AplicarAtualizacoesTransacao(DataSet);
     AtualizarBarra(DsSecE, "TFormSecE");
 }
 

@@ -24,6 +24,41 @@ QString simConf(const char* coluna)
 
 } // namespace
 
+void IniciarParceiroNovo(TDataSet& Par)
+{
+    TField& doc = Par[u"parcnpjcpf"];
+    doc.FocusControl();
+    doc.SetEditMask(QString());
+    Par[u"parcod"].SetAsInteger(0);
+    Par[u"parsit"].SetAsString(QStringLiteral("A"));
+}
+
+void PapelAcompanhaParceiro(TDataSet* Papel, TDataSetState Estado)
+{
+    if (!Papel || !Papel->Active())
+        return;
+    switch (Estado) {
+    case TDataSetState::dsInsert:
+        if (Papel->State() != TDataSetState::dsInsert)
+            Papel->Insert();
+        break;
+    case TDataSetState::dsEdit:
+        if (!Papel->IsEditing())
+            Papel->Edit();
+        break;
+    default:
+        Papel->Cancel();
+        break;
+    }
+}
+
+bool DocumentoParceiroProtegido(const TDataSet& Par, const TField& Documento,
+                                const std::function<bool(const QString&)>& DocumentoValido)
+{
+    return Par.State() == TDataSetState::dsEdit && Par.UpdateStatus() != TUpdateStatus::usInserted
+           && DocumentoValido(Documento.AsString());
+}
+
 TCadastroParceiro::TCadastroParceiro(QString nomeTela, TDataSet* papel, QObject* parent)
     : QObject(parent),
       USPar(TUpdateSQL::Table(QStringLiteral("par"), {QStringLiteral("parcod")})),
@@ -151,32 +186,13 @@ bool TCadastroParceiro::Gravar(const QList<TDataSet*>& outros)
 
 // ---- handlers ---------------------------------------------------------------------------------------------
 
-void TCadastroParceiro::QueryParNewRecord(TDataSet& DataSet)
-{
-    TField& doc = DataSet[u"parcnpjcpf"];
-    doc.FocusControl();
-    doc.SetEditMask(QString());
-    DataSet[u"parcod"].SetAsInteger(0);
-    DataSet[u"parsit"].SetAsString(QStringLiteral("A"));
-}
+void TCadastroParceiro::QueryParNewRecord(TDataSet& DataSet) { IniciarParceiroNovo(DataSet); }
 
-void TCadastroParceiro::QueryParAfterInsert(TDataSet&)
-{
-    if (Papel && Papel->Active() && Papel->State() != TDataSetState::dsInsert)
-        Papel->Insert();
-}
+void TCadastroParceiro::QueryParAfterInsert(TDataSet&) { PapelAcompanhaParceiro(Papel, TDataSetState::dsInsert); }
 
-void TCadastroParceiro::QueryParAfterEdit(TDataSet&)
-{
-    if (Papel && Papel->Active() && !Papel->IsEditing())
-        Papel->Edit();
-}
+void TCadastroParceiro::QueryParAfterEdit(TDataSet&) { PapelAcompanhaParceiro(Papel, TDataSetState::dsEdit); }
 
-void TCadastroParceiro::QueryParAfterCancel(TDataSet&)
-{
-    if (Papel && Papel->Active() && Papel->IsEditing())
-        Papel->Cancel();
-}
+void TCadastroParceiro::QueryParAfterCancel(TDataSet&) { PapelAcompanhaParceiro(Papel, TDataSetState::dsBrowse); }
 
 void TCadastroParceiro::QueryParAfterScroll(TDataSet& DataSet) { AjustarMascaraCPFCNPJ(DataSet[u"parcnpjcpf"]); }
 
@@ -197,11 +213,7 @@ void TCadastroParceiro::DsParStateChange(TDataSource& Sender)
     if (!ds || !ds->Active())
         return;
     TField& doc = (*ds)[u"parcnpjcpf"];
-    // A valid number of a saved party cannot change; an invalid one can be corrected, and so can the number of a
-    // new party whose save did not reach the database.
-    const bool bloqueado = ds->State() == TDataSetState::dsEdit && ds->UpdateStatus() != TUpdateStatus::usInserted
-                           && ValidarCPFCNPJ(doc.AsString(), u'A');
-    doc.SetReadOnly(bloqueado);
+    doc.SetReadOnly(DocumentoParceiroProtegido(*ds, doc, [](const QString& d) { return ValidarCPFCNPJ(d, u'A'); }));
 }
 
 void TCadastroParceiro::QueryParBeforePost(TDataSet& DataSet)

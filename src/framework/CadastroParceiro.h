@@ -21,6 +21,19 @@ class QTabWidget;
 
 namespace tavoren {
 
+// ---- rules of the party row that every holder of a party dataset shares (this register and the connection
+// data module)
+
+// A new party: its document focused and unmasked, code 0, situation "A".
+void IniciarParceiroNovo(TDataSet& Par);
+// The role row follows the party row into `Estado`: inserted with a new party, edited with it, cancelled with it
+// (dsBrowse). Nothing without an open role dataset.
+void PapelAcompanhaParceiro(TDataSet* Papel, TDataSetState Estado);
+// A valid document of a saved party being edited cannot change; an invalid one can be corrected, and so can the
+// document of a new party whose save did not reach the database.
+bool DocumentoParceiroProtegido(const TDataSet& Par, const TField& Documento,
+                                const std::function<bool(const QString&)>& DocumentoValido);
+
 class TCadastroParceiro : public QObject {
     Q_OBJECT
 public:

@@ -226,19 +226,24 @@ QString MontarSQLGravacao(const TDataSet& DataSet, TUpdateKind Tipo, const QStri
     return {};
 }
 
-void PrepararSQLGravacao(TDataSource& Fonte, const QString& Tabela, const QStringList& Chaves)
+void VerificarCamposObrigatorios(TDataSet& DataSet)
 {
-    TDataSet* ds = Fonte.DataSet();
-    if (!ds)
-        return;
     try {
-        ValidarCamposObrigatorios(*ds);
+        ValidarCamposObrigatorios(DataSet);
     } catch (const TExcecaoDataSet& e) {
         if (e.Campo())
             e.Campo()->FocusControl();
         MostrarMensagem(e.message(), tmAdvertencia);
         Abort();
     }
+}
+
+void PrepararSQLGravacao(TDataSource& Fonte, const QString& Tabela, const QStringList& Chaves)
+{
+    TDataSet* ds = Fonte.DataSet();
+    if (!ds)
+        return;
+    VerificarCamposObrigatorios(*ds);
     Identificador(Tabela);
     for (const QString& k : Chaves)
         Identificador(k);

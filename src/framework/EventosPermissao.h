@@ -65,6 +65,8 @@ inline TDataSetState EstadoAntesGravar = TDataSetState::dsInactive;
 // of the writable fields that are not null. The written fields' texts are trimmed with runs of blanks collapsed
 // (not "ususenha", not fields whose Tag is not 0). Table and key names must be plain identifiers.
 void PrepararSQLGravacao(TDataSource& Fonte, const QString& Tabela, const QStringList& Chaves);
+// The first step of PrepararSQLGravacao on its own: the missing field focused, the warning, EAbort.
+void VerificarCamposObrigatorios(TDataSet& DataSet);
 // The statement PrepararSQLGravacao's update object writes for the dataset's active record ('' when none).
 QString MontarSQLGravacao(const TDataSet& DataSet, TUpdateKind Tipo, const QString& Tabela,
                           const QStringList& Chaves);

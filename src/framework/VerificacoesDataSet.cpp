@@ -142,7 +142,11 @@ void AplicarDetalheChaveMestre(TDataSet& DataSet, const TField& ChaveMestre, TFi
 
 void AplicarAtualizacoesTransacao(TDataSource& DataSource)
 {
-    TDataSet& ds = DataSetDe(DataSource);
+    AplicarAtualizacoesTransacao(DataSetDe(DataSource));
+}
+
+void AplicarAtualizacoesTransacao(TDataSet& ds)
+{
     TDatabase& db = dbkuo();
     db.StartTransaction(); // refuses to run inside someone else's transaction: that one is not ours to end
     try {
@@ -157,9 +161,13 @@ void AplicarAtualizacoesTransacao(TDataSource& DataSource)
 
 void AplicarAtualizacoesPendentes(TDataSource& DataSource, bool Disparar)
 {
-    TDataSet& ds = DataSetDe(DataSource);
+    AplicarAtualizacoesPendentes(DataSetDe(DataSource), Disparar);
+}
+
+void AplicarAtualizacoesPendentes(TDataSet& ds, bool Disparar)
+{
     if (ds.UpdatesPending())
-        AplicarAtualizacoesTransacao(DataSource);
+        AplicarAtualizacoesTransacao(ds);
     if (Disparar && ds.AfterScroll)
         ds.AfterScroll(ds);
 }

@@ -41,8 +41,10 @@ void AplicarDetalheChaveMestre(TDataSet& DataSet, const TField& ChaveMestre, TFi
 // the cached updates. On failure: rollback, the records stay pending, the error passes on. For older screens
 // outside any controller transaction: inside a running transaction it throws EDatabaseError before touching it.
 void AplicarAtualizacoesTransacao(TDataSource& DataSource);
+void AplicarAtualizacoesTransacao(TDataSet& DataSet);
 // The same, only when updates are pending; then, with `Disparar`, the dataset's AfterScroll handler runs.
 void AplicarAtualizacoesPendentes(TDataSource& DataSource, bool Disparar);
+void AplicarAtualizacoesPendentes(TDataSet& DataSet, bool Disparar);
 
 // Unless the dataset is empty, asks "Tem certeza que deseja excluir?" (kind 1); on Yes runs `SQLExclusao`
 // (values bound from `Parametros`) in a transaction on dbkuo(), commits, commits the cached updates and reopens
