@@ -104,11 +104,6 @@ TPainelLateral::TPainelLateral(const QString& titulo, const QString& nome, TClie
     connect(qApp, &QApplication::focusChanged, this, &TPainelLateral::FocoMudou);
 }
 
-bool TPainelLateral::eventFilter(QObject* o, QEvent* e)
-{
-    return QGroupBox::eventFilter(o, e);
-}
-
 void TPainelLateral::FocoMudou(QWidget* antes, QWidget* agora)
 {
     // Leaving the group box for another control of the same window clears the panel; a dialog taking the focus
@@ -1043,8 +1038,6 @@ TPainelLivrosEmpresa::TPainelLivrosEmpresa(TClienteTabelasLaterais& t, QWidget* 
     t.QCliLP.AfterScroll = [this](TDataSet& ds) { m_livroEntrada = ds["lpcod"].Value(); };
     connect(qApp, &QApplication::focusChanged, this, &TPainelLivrosEmpresa::FocoMudou);
 }
-
-bool TPainelLivrosEmpresa::eventFilter(QObject* o, QEvent* e) { return QGroupBox::eventFilter(o, e); }
 
 void TPainelLivrosEmpresa::Habilitar(bool editando, bool gerencial)
 {

@@ -103,7 +103,6 @@ protected:
     bool m_adicionando = false;
 
 private:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void FocoMudou(QWidget* antes, QWidget* agora);
     QGridLayout* m_layout = nullptr;
     int m_linha = 0, m_coluna = 0;
@@ -256,7 +255,6 @@ public:
     void ValidarLivro(bool pesquisar);
 
 private:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void FocoMudou(QWidget* antes, QWidget* agora);
     TClienteTabelasLaterais& T;
     QVariant m_livroEntrada;

@@ -15,39 +15,33 @@ namespace tavoren {
 
 namespace {
 
-TClienteTabelasLaterais* TabelasDaTelaAberta()
-{
-    auto* form = qobject_cast<TFormCli*>(TelaGlobal(QStringLiteral("TFormCli")));
-    return form ? TabelasLateraisCliente(*form) : nullptr;
-}
-
-// The register's hooks reach the side tables of the open screen (one instance at a time).
+// The register's hooks reach the side tables of the screen that calls them.
 void InstalarGanchos()
 {
     TPaginasCliente& p = PaginasCliente();
     if (p.AbrirTabelasLaterais)
         return;
-    p.AbrirTabelasLaterais = [](int cliente) {
-        if (auto* t = TabelasDaTelaAberta())
+    p.AbrirTabelasLaterais = [](TFormCli& f, int cliente) {
+        if (auto* t = TabelasLateraisCliente(f))
             t->Abrir(cliente);
     };
-    p.GravarTabelasLaterais = [](int cliente) {
-        if (auto* t = TabelasDaTelaAberta())
+    p.GravarTabelasLaterais = [](TFormCli& f, int cliente) {
+        if (auto* t = TabelasLateraisCliente(f))
             t->Gravar(cliente);
     };
-    p.TiposCobrancaAlterados = [] {
-        auto* t = TabelasDaTelaAberta();
+    p.TiposCobrancaAlterados = [](TFormCli& f) {
+        auto* t = TabelasLateraisCliente(f);
         return t && t->TiposCobrancaAlterados();
     };
-    p.TabelasLaterais = [] {
+    p.TabelasLaterais = [](TFormCli& f) {
         QList<TDataSet*> l;
-        if (auto* t = TabelasDaTelaAberta())
+        if (auto* t = TabelasLateraisCliente(f))
             l = {&t->QueryCliSoc, &t->QueryCliR, &t->QueryCliBan, &t->QCliLP, &t->QueryCliRCA,
                  &t->QueryCliTC,  &t->QCliPlPg,  &t->QueryCliPCred, &t->QCliEnd};
         return l;
     };
-    p.ValidarTabelasLaterais = [] {
-        if (auto* t = TabelasDaTelaAberta())
+    p.ValidarTabelasLaterais = [](TFormCli& f) {
+        if (auto* t = TabelasLateraisCliente(f))
             t->ValidarLivrosGravacao();
     };
 }

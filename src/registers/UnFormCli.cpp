@@ -994,7 +994,7 @@ void TFormCli::regrasCliente(TDataSet& Par, bool Inclusao)
 {
     if (!Inclusao) {
         if (PaginasCliente().ValidarTabelasLaterais)
-            PaginasCliente().ValidarTabelasLaterais();
+            PaginasCliente().ValidarTabelasLaterais(*this);
         TField& plano = QueryCli[u"cli_plano_pagamento"];
         if (plano.AsInteger() <= 0)
             throw TExcecaoDataSet(QStringLiteral("Informe o plano de pagamento padrão"), &plano, true);
@@ -1085,7 +1085,7 @@ void TFormCli::QueryCliAfterScroll(TDataSet& d)
     PanelMatriz->setVisible(filial);
     PanelOculto->setVisible(!PanelCabecasGado->isHidden() || filial);
     if (PaginasCliente().AbrirTabelasLaterais)
-        PaginasCliente().AbrirTabelasLaterais(codigo);
+        PaginasCliente().AbrirTabelasLaterais(*this, codigo);
     if (PaginasCliente().AbrirConsultas)
         PaginasCliente().AbrirConsultas(codigo);
     LivroPrecoCarregado = d.IsEmpty() ? 0 : d[u"clilpcod"].AsInteger();
@@ -1504,7 +1504,7 @@ void TFormCli::tbGravarClick()
         else
             QueryCli.Post();
         postado = true;
-        const bool tiposCobranca = PaginasCliente().TiposCobrancaAlterados && PaginasCliente().TiposCobrancaAlterados();
+        const bool tiposCobranca = PaginasCliente().TiposCobrancaAlterados && PaginasCliente().TiposCobrancaAlterados(*this);
         const bool registrarLog = dadosGerenciaisAlterados() || tiposCobranca;
 
         // 3. and 4. One transaction for everything of the save.
@@ -1540,7 +1540,7 @@ void TFormCli::tbGravarClick()
                                              tiposCobranca ? QStringLiteral("S") : QStringLiteral("N"),
                                              QueryCli[u"cli_pv_desc"].Value(), QueryCli[u"cli_perc_bon_troca_pv"].Value()});
             if (PaginasCliente().GravarTabelasLaterais)
-                PaginasCliente().GravarTabelasLaterais(codigo);
+                PaginasCliente().GravarTabelasLaterais(*this, codigo);
             gravarTextosLongos(codigo, inclusao);
             MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), codigo, 0);
             TControleTransacao::Confirmar(this);
@@ -1553,7 +1553,7 @@ void TFormCli::tbGravarClick()
         QueryPar.CommitUpdates();
         QueryCli.CommitUpdates();
         if (PaginasCliente().TabelasLaterais)
-            for (TDataSet* d : PaginasCliente().TabelasLaterais())
+            for (TDataSet* d : PaginasCliente().TabelasLaterais(*this))
                 d->CommitUpdates();
         if (inclusao)
             AbrirConsultaValor(QStringLiteral("select fccpmens from f_inserir_cliente_padrao(:0)"), codigo);

@@ -35,17 +35,19 @@ class TDBRadioGroup;
 
 // What the other pages of the register hand in (each may stay empty): the client side tables and the
 // consultations are built by their own units and plug in here.
+class TFormCli;
 struct TPaginasCliente {
+    // The side tables belong to the screen that asks (its own instance).
     // The side datasets, in the order the save applies them (each keyed by the client code, cached updates).
-    std::function<QList<TDataSet*>()> TabelasLaterais;
+    std::function<QList<TDataSet*>(TFormCli& Form)> TabelasLaterais;
     // Reopens the side tables on the client code (0: empty).
-    std::function<void(int Cliente)> AbrirTabelasLaterais;
+    std::function<void(TFormCli& Form, int Cliente)> AbrirTabelasLaterais;
     // Inside the save's transaction, after the client row: completes the side rows' client code and applies them.
-    std::function<void(int Cliente)> GravarTabelasLaterais;
+    std::function<void(TFormCli& Form, int Cliente)> GravarTabelasLaterais;
     // True when the collection types have changes of their own in this save (the management log notes it).
-    std::function<bool()> TiposCobrancaAlterados;
+    std::function<bool(TFormCli& Form)> TiposCobrancaAlterados;
     // The side tables' checks of an existing client's save, before its transaction (TExcecaoDataSet).
-    std::function<void()> ValidarTabelasLaterais;
+    std::function<void(TFormCli& Form)> ValidarTabelasLaterais;
     // Reopens the consultations on the client.
     std::function<void(int Cliente)> AbrirConsultas;
     // The printed client card.
