@@ -1,5 +1,7 @@
 #include "DatabaseMigrator.h"
 #include "DatabaseTest.h"
+#include "EmbeddedDatabase.h"
+#include "InstallSettings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -147,4 +149,24 @@ TEST_F(Migration, ReportRoleReadsButCannotWrite)
     } catch (const pg::PgError& e) {
         EXPECT_EQ(e.sqlState(), "42501");
     }
+}
+
+TEST_F(Migration, ReportRoleReadsEveryColumnButTheSecrets)
+{
+    pg::ConnectionParams p = params();
+    p.user = QLatin1String(kReportRole);
+    p.password = cluster().secrets().reportPassword;
+    pg::Connection rep;
+    rep.open(p);
+    EXPECT_EQ(rep.exec("select count(*) from conf where confempparcod = 1").text(0, 0), "1");
+    EXPECT_NO_THROW(rep.exec("select confempparcod, confrelease from conf"));
+    EXPECT_THROW(rep.exec("select conf_regua_email_senha from conf"), pg::PgError);
+    EXPECT_THROW(rep.exec("select * from conf"), pg::PgError);
+    EXPECT_THROW(rep.exec("update conf set confrelease = confrelease"), pg::PgError);
+
+    // a start after an upgrade that added a column grants it too, still without the secret
+    db().exec("alter table conf add column conf_coluna_nova integer");
+    grantReportAccess(db());
+    EXPECT_NO_THROW(rep.exec("select conf_coluna_nova from conf"));
+    EXPECT_THROW(rep.exec("select conf_regua_email_senha from conf"), pg::PgError);
 }
