@@ -1,4 +1,5 @@
 #include "CompCtrl.h"
+#include "Digitacao.h"
 #include "EventosControle.h"
 #include "EventosSistema.h"
 #include "EventosTela.h"
@@ -36,6 +37,7 @@
 #include <stdexcept>
 
 using namespace tavoren;
+using tavoren::test::Digitar;
 using tavoren::test::ScriptedAnswers;
 
 namespace {
@@ -51,12 +53,6 @@ const QColor kAzul(0, 128, 192);
 QColor Fundo(const QWidget* w)
 {
     return w->palette().color(QPalette::Active, QPalette::Base);
-}
-
-void Digitar(QWidget* w, const QString& texto)
-{
-    for (QChar c : texto)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
 
 // A plain window (no key conventions of its own) holding a few edits.

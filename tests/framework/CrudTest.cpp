@@ -1,5 +1,6 @@
 #include "ControlesDados.h"
 #include "DbkuoTest.h"
+#include "Digitacao.h"
 #include "EventosMensagem.h"
 #include "ScriptedAnswers.h"
 #include "UnFormCRUD.h"
@@ -97,12 +98,7 @@ protected:
             r += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return r;
     }
-    void Digitar(QWidget* w, const QString& texto)
-    {
-        w->setFocus();
-        for (QChar c : texto)
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
-    }
+    static void Digitar(QWidget* w, const QString& texto) { test::FocarEDigitar(w, texto); }
     static void Liberar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     TDMTeste dm;

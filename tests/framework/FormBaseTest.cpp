@@ -1,4 +1,5 @@
 #include "DbkuoTest.h"
+#include "Digitacao.h"
 #include "EventosSistema.h"
 #include "EventosTela.h"
 #include "ProvedorRespostas.h"
@@ -113,13 +114,8 @@ protected:
         DefinirAjudaAplicacao({});
         delete form.data();
     }
-    // Types into the focused control, as the user does.
-    void Digitar(QWidget* w, const QString& texto)
-    {
-        w->setFocus();
-        for (QChar c : texto)
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
+    // Types into the control, focused first, as the user does.
+    static void Digitar(QWidget* w, const QString& texto) { test::FocarEDigitar(w, texto); }
     static void Liberar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     QPointer<TFormTeste> form;

@@ -1,4 +1,5 @@
 #include "DbkuoTest.h"
+#include "Digitacao.h"
 #include "FormL.h"
 #include "ScriptedAnswers.h"
 #include "UnBase.h"
@@ -11,11 +12,6 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 using namespace tavoren;
 using tavoren::test::ScriptedAnswers;
@@ -97,11 +93,7 @@ protected:
     // Types a code into the code edit and leaves it, as the user does.
     void DigitarESair(const QString& texto)
     {
-        tela->EditCodigo->setFocus();
-        tela->EditCodigo->selectAll();
-        QTest::keyClick(tela->EditCodigo, Qt::Key_Backspace);
-        for (QChar c : texto)
-            QTest::sendKeyEvent(QTest::Click, tela->EditCodigo, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
+        test::Redigitar(tela->EditCodigo, texto);
         tela->EditFim->setFocus();
     }
     static std::function<int(QWidget&)> Escolher(const QString& busca)
@@ -110,8 +102,7 @@ protected:
             auto& f = static_cast<TFormL&>(w);
             f.show();
             f.DBGridB->SetSelectedIndex(1);
-            for (QChar c : busca)
-                QTest::sendKeyEvent(QTest::Click, f.DBGridB, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
+            test::Digitar(f.DBGridB, busca);
             QTest::keyClick(f.DBGridB, Qt::Key_Return);
             return f.ModalResult();
         };

@@ -1,4 +1,5 @@
 #include "DbkuoTest.h"
+#include "Digitacao.h"
 #include "EventosPesquisa.h"
 #include "FormL.h"
 #include "ScriptedAnswers.h"
@@ -11,12 +12,8 @@
 
 #include <gtest/gtest.h>
 
-QT_BEGIN_NAMESPACE
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 using namespace tavoren;
+using tavoren::test::Digitar;
 using tavoren::test::ScriptedAnswers;
 
 namespace {
@@ -133,11 +130,6 @@ protected:
         LookupConcluido = false;
     }
 
-    static void Digitar(QWidget* w, const QString& texto)
-    {
-        for (QChar c : texto)
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
     static QString Celula(TFormPesquisa& f, int linha, int coluna)
     {
         return f.Consulta().RecordDisplayText(linha, f.DBGridB->Columns(coluna)->Field()->Index());

@@ -1,16 +1,13 @@
 // The client register driven as the user drives it: controls found by name, typed into, toolbar clicked; the
 // database checked after each step.
 
+#include "CadastroTest.h"
 #include "ControlesDados.h"
-#include "DataSet.h"
-#include "DatabaseTest.h"
 #include "EventosPermissao.h"
 #include "EventosTela.h"
 #include "FormL.h"
 #include "ScriptedAnswers.h"
-#include "UnControleTransacao.h"
 #include "UnFormCli.h"
-#include "ValoresLogin.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,16 +21,12 @@
 namespace tavoren::test {
 namespace {
 
-class FormCliTest : public DatabaseTest {
+class FormCliTest : public CadastroTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        dbkuo().Open(params());
-        TControleTransacao::DefinirDatabase(&dbkuo());
-        EmpresaAtual = 1;
-        UsuarioAtual = 2;
-        LoginAtual = QStringLiteral("tavoren");
+        CadastroTest::SetUp();
+        Entrar(2, QStringLiteral("tavoren"));
         sql("insert into mun (muncod, mundes, munufsigla) values (4314902, 'PORTO ALEGRE', 'RS');"
             "insert into pais values (1058, 'BRASIL'); insert into ra values (1, 'MERCADO');"
             "insert into loc values (1, 'CENTRO'); insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgpzmedio) "
@@ -48,13 +41,8 @@ protected:
         for (QPointer<TFormCli>& f : m_telas)
             delete f.data();
         InstalarManipuladorExcecao({});
-        TControleTransacao::DefinirDatabase(nullptr);
-        dbkuo().Close();
-        DatabaseTest::TearDown();
+        CadastroTest::TearDown();
     }
-
-    void sql(const char* texto) { db().exec(texto); }
-    QString valor(const QString& texto) { return db().exec(texto.toUtf8().constData()).text(0, 0); }
 
     TFormCli* abrir()
     {
@@ -77,13 +65,8 @@ protected:
     // Types into the named edit as the user does (the edit's old text replaced).
     static void digitar(QWidget* f, const char* nome, const QString& texto)
     {
-        auto* e = achar(f, nome);
-        e->setFocus();
-        e->selectAll();
-        if (!e->text().isEmpty())
-            QTest::keyClick(e, Qt::Key_Backspace);
-        for (QChar c : texto)
-            QTest::sendKeyEvent(QTest::Click, e, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        if (auto* e = achar(f, nome))
+            Redigitar(e, texto);
     }
     static void clicar(QWidget* f, const char* nome) { achar<QToolButton>(f, nome)->click(); }
 

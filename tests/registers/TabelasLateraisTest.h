@@ -2,32 +2,17 @@
 // Fixture of the client side-table tests: dbkuo on the test's fresh database, a client (100) with its party, two
 // companies (1 and 3) and the small tables the side tables look codes up in.
 
+#include "CadastroTest.h"
 #include "ClienteTabelasLaterais.h"
-#include "DataSet.h"
-#include "DatabaseTest.h"
-#include "UnControleTransacao.h"
-#include "ValoresLogin.h"
-
-#include <QString>
-
-#include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace tavoren::test {
 
-class TabelasLateraisTest : public DatabaseTest {
+class TabelasLateraisTest : public CadastroTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        dbkuo().Open(params());
-        TControleTransacao::DefinirDatabase(&dbkuo());
-        EmpresaAtual = 1;
-        UsuarioAtual = 7;
-        LoginAtual = QStringLiteral("ana");
+        CadastroTest::SetUp();
+        Entrar(7, QStringLiteral("ana"));
         sql("insert into mun (muncod, mundes, munufsigla) values (10, 'GOIANIA', 'GO'), (20, 'CUIABA', 'MT');"
             "insert into par (parcod, pardes, parfan, parmuncod) values "
             "(3, 'EMPRESA DOIS', 'DOIS', 10), (7, 'ANA', 'ANA', 10), (100, 'CLIENTE', 'CLI', 10), "
@@ -45,28 +30,6 @@ protected:
             "(5, 'ESPECIAL 30/60', 'S', 'E'), (6, 'ESPECIAL 90', 'S', 'E');"
             "insert into lp (lpcod, lpdes, lpuf, lpempparcod) values (11, 'LIVRO GO UM', 'GO', 1), "
             "(12, 'LIVRO MT UM', 'MT', 1), (21, 'LIVRO GO DOIS', 'GO', 3)");
-    }
-    void TearDown() override
-    {
-        dbkuo().Rollback();
-        TControleTransacao::DefinirDatabase(nullptr);
-        dbkuo().Close();
-        DatabaseTest::TearDown();
-    }
-    void sql(const char* texto) { db().exec(texto); }
-    QString valor(const QString& texto) { return db().exec(texto.toUtf8().constData()).text(0, 0); }
-    // The rows of a query as "a,b;c,d" (columns joined by ',', rows by ';').
-    QString linhas(const QString& texto)
-    {
-        const auto r = db().exec(texto.toUtf8().constData());
-        QStringList l;
-        for (int i = 0; i < r.rows(); ++i) {
-            QStringList c;
-            for (int j = 0; j < r.columns(); ++j)
-                c << r.text(i, j);
-            l << c.join(u',');
-        }
-        return l.join(u';');
     }
     // Saves the side tables as the client save does: in one transaction, the cache confirmed after the commit.
     void GravarTabelas(TClienteTabelasLaterais& t, int cliente)

@@ -1,0 +1,55 @@
+#pragma once
+// Base fixture of the register tests: dbkuo on the test's fresh database as the transaction controller's
+// database, company 1 logged in (each fixture names its user), and SQL run on the fixture's own connection.
+
+#include "DataSet.h"
+#include "DatabaseTest.h"
+#include "Digitacao.h"
+#include "UnControleTransacao.h"
+#include "ValoresLogin.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+
+class CadastroTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        dbkuo().Open(params());
+        TControleTransacao::DefinirDatabase(&dbkuo());
+        EmpresaAtual = 1;
+    }
+    void TearDown() override
+    {
+        dbkuo().Rollback();
+        TControleTransacao::DefinirDatabase(nullptr);
+        dbkuo().Close();
+        DatabaseTest::TearDown();
+    }
+    void Entrar(int usuario, const QString& login)
+    {
+        UsuarioAtual = usuario;
+        LoginAtual = login;
+    }
+    void sql(const char* texto) { db().exec(texto); }
+    QString valor(const QString& texto) { return db().exec(texto.toUtf8().constData()).text(0, 0); }
+    // The rows of a query as "a,b;c,d" (columns joined by ',', rows by ';').
+    QString linhas(const QString& texto)
+    {
+        const auto r = db().exec(texto.toUtf8().constData());
+        QStringList l;
+        for (int i = 0; i < r.rows(); ++i) {
+            QStringList c;
+            for (int j = 0; j < r.columns(); ++j)
+                c << r.text(i, j);
+            l << c.join(u',');
+        }
+        return l.join(u';');
+    }
+};
+
+} // namespace tavoren::test
