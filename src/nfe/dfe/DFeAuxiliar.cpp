@@ -2,6 +2,8 @@
 
 #include "DFeDocumentos.h"
 
+#include <array>
+
 namespace tavoren::dfe {
 
 namespace {
@@ -80,6 +82,16 @@ QString EscaparTextoXML(const QString& texto)
     return out;
 }
 
+namespace {
+// Printable ASCII for TratarTextoXMLEm: 0 written as it is, 1 the blank, 2 escaped.
+constexpr std::array<quint8, 128> kClasseASCII = [] {
+    std::array<quint8, 128> c{};
+    c[' '] = 1;
+    c['&'] = c['<'] = c['>'] = c['"'] = c['\''] = 2;
+    return c;
+}();
+} // namespace
+
 char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos)
 {
     // Every character becomes printable ASCII or a blank; blank runs are held back so that they can be collapsed,
@@ -102,7 +114,8 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
                 u = ' ';
             }
         }
-        if (u == ' ') {
+        const quint8 classe = kClasseASCII[u];
+        if (classe == 1) {
             ++brancos;
             continue;
         }
@@ -113,6 +126,10 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
             }
             brancos = 0;
         }
+        if (classe == 0) {
+            *destino++ = u;
+            continue;
+        }
         const auto anexar = [&destino](const char* s) {
             while (*s)
                 *destino++ = static_cast<char16_t>(*s++);
@@ -122,8 +139,7 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
         case '<': anexar("&lt;"); break;
         case '>': anexar("&gt;"); break;
         case '"': anexar("&quot;"); break;
-        case '\'': anexar("&#39;"); break;
-        default: *destino++ = u;
+        default: anexar("&#39;"); break;
         }
     }
     return destino;

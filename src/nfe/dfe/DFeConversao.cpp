@@ -170,10 +170,10 @@ constexpr Tabela<TSchemaDFe, 15> kSchemaDFe{{{schresNFe, "schresNFe"},
                                              {schprocEventoBPe, "schprocEventoBPe"},
                                              {schprocGTVe, "schprocGTVe"}}};
 
-template <typename E, std::size_t N>
-QString Para(E v, const Tabela<E, N>& t)
+template <const auto& T>
+QString Para(decltype(T[0].valor) v)
 {
-    return EnumeradoToStr<E>(v, t);
+    return EnumeradoToStrFixo<T>(v);
 }
 
 template <typename E, std::size_t N>
@@ -184,57 +184,57 @@ E De(bool& ok, const QString& s, const Tabela<E, N>& t)
 
 } // namespace
 
-QString TpImpToStr(TdfeTipoImpressao v) { return Para(v, kTpImp); }
+QString TpImpToStr(TdfeTipoImpressao v) { return Para<kTpImp>(v); }
 TdfeTipoImpressao StrToTpImp(bool& ok, const QString& s) { return De(ok, s, kTpImp); }
-QString TpEmisToStr(TdfeTipoEmissao v) { return Para(v, kTpEmis); }
+QString TpEmisToStr(TdfeTipoEmissao v) { return Para<kTpEmis>(v); }
 TdfeTipoEmissao StrToTpEmis(bool& ok, const QString& s) { return De(ok, s, kTpEmis); }
-QString TpAmbToStr(TdfeTipoAmbiente v) { return Para(v, kTpAmb); }
+QString TpAmbToStr(TdfeTipoAmbiente v) { return Para<kTpAmb>(v); }
 TdfeTipoAmbiente StrToTpAmb(bool& ok, const QString& s) { return De(ok, s, kTpAmb); }
-QString ProcEmiToStr(TdfeProcessoEmissao v) { return Para(v, kProcEmi); }
+QString ProcEmiToStr(TdfeProcessoEmissao v) { return Para<kProcEmi>(v); }
 TdfeProcessoEmissao StrToProcEmi(bool& ok, const QString& s) { return De(ok, s, kProcEmi); }
-QString TpNFToStr(TdfeTipoNFe v) { return Para(v, kTpNF); }
+QString TpNFToStr(TdfeTipoNFe v) { return Para<kTpNF>(v); }
 TdfeTipoNFe StrToTpNF(bool& ok, const QString& s) { return De(ok, s, kTpNF); }
-QString IndIEDestToStr(TdfeIndicadorIEDest v) { return Para(v, kIndIEDest); }
+QString IndIEDestToStr(TdfeIndicadorIEDest v) { return Para<kIndIEDest>(v); }
 TdfeIndicadorIEDest StrToIndIEDest(bool& ok, const QString& s) { return De(ok, s, kIndIEDest); }
 
-QString OrigToStr(TdfeOrigemMercadoria v) { return Para(v, kOrig); }
+QString OrigToStr(TdfeOrigemMercadoria v) { return Para<kOrig>(v); }
 TdfeOrigemMercadoria StrToOrig(bool& ok, const QString& s) { return De(ok, s, kOrig); }
-QString CSOSNToStr(TdfeCSOSNIcms v) { return Para(v, kCSOSN); }
+QString CSOSNToStr(TdfeCSOSNIcms v) { return Para<kCSOSN>(v); }
 TdfeCSOSNIcms StrToCSOSN(bool& ok, const QString& s) { return De(ok, s, kCSOSN); }
-QString CSTICMSToStr(TdfeCSTIcms v) { return Para(v, kCSTIcmsEscrita); }
+QString CSTICMSToStr(TdfeCSTIcms v) { return Para<kCSTIcmsEscrita>(v); }
 TdfeCSTIcms StrToCSTICMS(bool& ok, const QString& s) { return De(ok, s, kCSTIcmsLeitura); }
-QString CSTPISToStr(TdfeCstPis v) { return Para(v, kCSTPIS); }
+QString CSTPISToStr(TdfeCstPis v) { return Para<kCSTPIS>(v); }
 TdfeCstPis StrToCSTPIS(bool& ok, const QString& s) { return De(ok, s, kCSTPIS); }
-QString CSTCOFINSToStr(TdfeCstCofins v) { return Para(v, kCSTCOFINS); }
+QString CSTCOFINSToStr(TdfeCstCofins v) { return Para<kCSTCOFINS>(v); }
 TdfeCstCofins StrToCSTCOFINS(bool& ok, const QString& s) { return De(ok, s, kCSTCOFINS); }
-QString IndIncentivoToStr(TdfeIndicadorIncentivo v) { return Para(v, kIndIncentivo); }
+QString IndIncentivoToStr(TdfeIndicadorIncentivo v) { return Para<kIndIncentivo>(v); }
 TdfeIndicadorIncentivo StrToIndIncentivo(bool& ok, const QString& s) { return De(ok, s, kIndIncentivo); }
-QString RegTribISSQNToStr(TdfeRegTribISSQN v) { return Para(v, kRegTribISSQN); }
+QString RegTribISSQNToStr(TdfeRegTribISSQN v) { return Para<kRegTribISSQN>(v); }
 TdfeRegTribISSQN StrToRegTribISSQN(bool& ok, const QString& s) { return De(ok, s, kRegTribISSQN); }
-QString IndicadorExToStr(TdfeIndicadorEx v) { return Para(v, kIndicadorEx); }
-QString TpIntegraToStr(TdfeTipoIntegracaoPagamento v) { return Para(v, kTpIntegra); }
+QString IndicadorExToStr(TdfeIndicadorEx v) { return Para<kIndicadorEx>(v); }
+QString TpIntegraToStr(TdfeTipoIntegracaoPagamento v) { return Para<kTpIntegra>(v); }
 TdfeTipoIntegracaoPagamento StrToTpIntegra(bool& ok, const QString& s) { return De(ok, s, kTpIntegra); }
 
-QString TpRodToStr(TdfeTipoRodado v) { return Para(v, kTpRod); }
+QString TpRodToStr(TdfeTipoRodado v) { return Para<kTpRod>(v); }
 TdfeTipoRodado StrToTpRod(bool& ok, const QString& s) { return De(ok, s, kTpRod); }
-QString TpCarToStr(TdfeTipoCarroceria v) { return Para(v, kTpCar); }
+QString TpCarToStr(TdfeTipoCarroceria v) { return Para<kTpCar>(v); }
 TdfeTipoCarroceria StrToTpCar(bool& ok, const QString& s) { return De(ok, s, kTpCar); }
-QString TpUnidTranspToStr(TdfeUnidTransp v) { return Para(v, kTpUnidTransp); }
+QString TpUnidTranspToStr(TdfeUnidTransp v) { return Para<kTpUnidTransp>(v); }
 TdfeUnidTransp StrToTpUnidTransp(bool& ok, const QString& s) { return De(ok, s, kTpUnidTransp); }
-QString TpUnidCargaToStr(TdfeUnidCarga v) { return Para(v, kTpUnidCarga); }
+QString TpUnidCargaToStr(TdfeUnidCarga v) { return Para<kTpUnidCarga>(v); }
 TdfeUnidCarga StrToTpUnidCarga(bool& ok, const QString& s) { return De(ok, s, kTpUnidCarga); }
-QString TpPropToStr(TdfeTipoProprietario v) { return Para(v, kTpProp); }
+QString TpPropToStr(TdfeTipoProprietario v) { return Para<kTpProp>(v); }
 TdfeTipoProprietario StrToTpProp(bool& ok, const QString& s) { return De(ok, s, kTpProp); }
-QString CUnidToStr(TdfeUnidMed v) { return Para(v, kCUnid); }
-QString ModalToStr(TdfeModal v) { return Para(v, kModal); }
+QString CUnidToStr(TdfeUnidMed v) { return Para<kCUnid>(v); }
+QString ModalToStr(TdfeModal v) { return Para<kModal>(v); }
 TdfeModal StrToModal(bool& ok, const QString& s) { return De(ok, s, kModal); }
-QString TpNavToStr(TdfeTipoNavegacao v) { return Para(v, kTpNav); }
+QString TpNavToStr(TdfeTipoNavegacao v) { return Para<kTpNav>(v); }
 TdfeTipoNavegacao StrToTpNav(bool& ok, const QString& s) { return De(ok, s, kTpNav); }
-QString IndicadorToStr(TdfeIndicador v) { return Para(v, kIndicador); }
+QString IndicadorToStr(TdfeIndicador v) { return Para<kIndicador>(v); }
 TdfeIndicador StrToIndicador(bool& ok, const QString& s) { return De(ok, s, kIndicador); }
 TdfeSituacaoNFe StrToCSitNFe(bool& ok, const QString& s) { return De(ok, s, kCSitNFe); }
 
-QString CSTICMSToIdGrupo(TdfeCSTIcms v) { return Para(v, kCSTIcmsIdGrupo); }
+QString CSTICMSToIdGrupo(TdfeCSTIcms v) { return Para<kCSTIcmsIdGrupo>(v); }
 
 QString CSOSNToGrupo(TdfeCSOSNIcms v)
 {

@@ -12,6 +12,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <memory>
 #include <span>
 
 namespace tavoren::dfe {
@@ -62,6 +65,50 @@ QString EnumeradoToStr(E valor, TdfeTabela<E> tabela)
             codigo = par.codigo;
     }
     return codigo ? QString::fromLatin1(codigo) : QString();
+}
+
+namespace detalhe {
+// The codes of one table in UTF-16, made once: the QStrings refer to them, so copies allocate nothing.
+template <std::size_t N>
+class CodigosDaTabela {
+public:
+    template <typename T>
+    explicit CodigosDaTabela(const T& tabela)
+    {
+        std::size_t total = 0;
+        for (const auto& par : tabela)
+            total += std::strlen(par.codigo);
+        m_dados = std::make_unique<char16_t[]>(total + 1);
+        char16_t* p = m_dados.get();
+        for (std::size_t i = 0; i < N; ++i) {
+            const char* c = tabela[i].codigo;
+            const qsizetype n = qsizetype(std::strlen(c));
+            for (qsizetype k = 0; k < n; ++k)
+                p[k] = static_cast<unsigned char>(c[k]); // Latin-1, as EnumeradoToStr reads them
+            m_textos[i] = QString::fromRawData(reinterpret_cast<const QChar*>(p), n);
+            p += n;
+        }
+    }
+    const QString& operator[](std::size_t i) const { return m_textos[i]; }
+
+private:
+    std::unique_ptr<char16_t[]> m_dados;
+    QString m_textos[N];
+};
+} // namespace detalhe
+
+// EnumeradoToStr over a table fixed at compile time (the same answer), from texts made once per table: what the
+// writers call for every field holding a code.
+template <const auto& Tabela>
+QString EnumeradoToStrFixo(decltype(Tabela[0].valor) valor)
+{
+    static const detalhe::CodigosDaTabela<std::size(Tabela)> codigos(Tabela);
+    std::size_t indice = std::size(Tabela);
+    for (std::size_t i = 0; i < std::size(Tabela); ++i) {
+        if (Tabela[i].valor == valor)
+            indice = i;
+    }
+    return indice < std::size(Tabela) ? codigos[indice] : QString();
 }
 
 // As EnumeradoToStr, giving the entry's description instead of its code.

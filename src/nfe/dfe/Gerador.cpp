@@ -107,22 +107,25 @@ int DecimalRapido(double valor, int casas, char16_t* buf)
     if (fracao > 0.5)
         inteiro += 1;
     auto n = static_cast<std::uint64_t>(inteiro);
-    char16_t digitos[24];
-    int k = 0;
+    const bool negativo = valor < 0 && n != 0;
+    // From the right: the places, the point, the whole part (one digit at least), the sign.
+    char16_t texto[32];
+    char16_t* const fim = texto + 32;
+    char16_t* p = fim;
+    for (int i = 0; i < casas; ++i) {
+        *--p = char16_t(u'0' + n % 10);
+        n /= 10;
+    }
+    if (casas > 0)
+        *--p = u'.';
     do {
-        digitos[k++] = char16_t('0' + n % 10);
+        *--p = char16_t(u'0' + n % 10);
         n /= 10;
     } while (n);
-    while (k < casas + 1)
-        digitos[k++] = u'0';
-    int tamanho = 0;
-    if (valor < 0 && inteiro != 0)
-        buf[tamanho++] = u'-';
-    for (int i = k - 1; i >= 0; --i) {
-        buf[tamanho++] = digitos[i];
-        if (i == casas && casas > 0)
-            buf[tamanho++] = u'.';
-    }
+    if (negativo)
+        *--p = u'-';
+    const int tamanho = int(fim - p);
+    std::memcpy(buf, p, size_t(tamanho) * sizeof(char16_t));
     return tamanho;
 }
 
@@ -136,8 +139,24 @@ inline QStringView Aparado(QStringView s)
 
 inline char16_t* Copiar(char16_t* destino, QStringView s)
 {
-    std::memcpy(destino, s.utf16(), size_t(s.size()) * sizeof(char16_t));
-    return destino + s.size();
+    const qsizetype n = s.size();
+    const char16_t* o = s.utf16();
+    // Tags and numbers are short: two overlapping copies of a fixed size are plain moves, not a library call.
+    if (n >= 4 && n <= 8) {
+        std::memcpy(destino, o, 8);
+        std::memcpy(destino + n - 4, o + n - 4, 8);
+    } else if (n > 8 && n <= 16) {
+        std::memcpy(destino, o, 16);
+        std::memcpy(destino + n - 8, o + n - 8, 16);
+    } else if (n >= 2 && n < 4) {
+        std::memcpy(destino, o, 4);
+        std::memcpy(destino + n - 2, o + n - 2, 4);
+    } else if (n == 1) {
+        *destino = *o;
+    } else if (n > 16) {
+        std::memcpy(destino, o, size_t(n) * sizeof(char16_t));
+    }
+    return destino + n;
 }
 
 // Makes `s` longer by `n` characters and gives where they start; the caller writes all of them. Appending is the
@@ -185,7 +204,7 @@ bool SoDigitos(QStringView s)
 struct TGerador::Campo {
     TdfeFormatoCampo tipo;
     QAnyStringView ID;
-    QStringView tag; // with Prefixo, trimmed
+    QAnyStringView tag; // as given: TagCompleta adds Prefixo and trims
     int min, max, ocorrencias;
     QAnyStringView descricao;
     bool tratarTexto;
@@ -250,22 +269,6 @@ void AnexarInteiro(QString& destino, qint64 numero)
     char16_t buf[24];
     const int n = DigitosInteiro(numero, buf);
     Copiar(Alongar(destino, n), QStringView(buf, n));
-}
-
-int CasasDecimais(TdfeFormatoCampo tipo)
-{
-    switch (tipo) {
-    case fcDec1: return 1;
-    case fcDec2: return 2;
-    case fcDec3: return 3;
-    case fcDec4: return 4;
-    case fcDec5: return 5;
-    case fcDec6: return 6;
-    case fcDec7: return 7;
-    case fcDec8: return 8;
-    case fcDec10: return 10;
-    default: return -1;
-    }
 }
 
 QString FormatarDecimalXML(double valor, int casas)
@@ -371,18 +374,6 @@ bool TGerador::ListaDePrefixos::Combina(const QString& lista, QStringView tag)
     return CombinaLista(lista, tag);
 }
 
-int TGerador::TamanhoRecuo() const
-{
-    return Opcoes.IdentarXML ? qMax(0, Opcoes.TamanhoIdentacao * Opcoes.NivelDeRecuo) : 0;
-}
-
-char16_t* TGerador::Recuo(char16_t* p) const
-{
-    for (int n = TamanhoRecuo(); n > 0; --n)
-        *p++ = u' ';
-    return p;
-}
-
 QStringView TGerador::TagCompleta(QAnyStringView tag)
 {
     return tag.visit([this](auto v) -> QStringView {
@@ -457,15 +448,17 @@ void TGerador::Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bo
             *p = u'>';
         } else {
             const QStringView nome = tratada.mid(1);
-            if (nome.startsWith(QLatin1String("det"))) {
+            const qsizetype t = m_caminho.size();
+            const qsizetype k = nome.size();
+            const char16_t* c = reinterpret_cast<const char16_t*>(m_caminho.constData());
+            if (k >= 3 && nome[0] == u'd' && nome[1] == u'e' && nome[2] == u't') {
                 const qsizetype p = m_caminho.indexOf(QLatin1String("<det"));
                 if (p >= 0)
                     m_caminho.truncate(p);
-            } else if (m_caminho.size() >= nome.size() + 2 && m_caminho.endsWith(QLatin1Char('>')) &&
-                       m_caminho.at(m_caminho.size() - nome.size() - 2) == QLatin1Char('<') &&
-                       QStringView(m_caminho).chopped(1).endsWith(nome)) {
+            } else if (t >= k + 2 && c[t - 1] == u'>' && c[t - k - 2] == u'<' &&
+                       std::memcmp(c + t - k - 1, nome.utf16(), size_t(k) * sizeof(char16_t)) == 0) {
                 // The group closed is the last one opened.
-                m_caminho.chop(nome.size() + 2);
+                m_caminho.chop(k + 2);
             } else {
                 const QString alvo = QLatin1Char('<') + nome.toString() + QLatin1Char('>');
                 const qsizetype p = m_caminho.indexOf(alvo);
@@ -502,7 +495,7 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStringVi
 {
     if (ocorrencias < 0)
         return;
-    const Campo c{tipo, ID, TagCompleta(tag), min, max, ocorrencias, descricao, tratarTexto, atributo, valor};
+    const Campo c{tipo, ID, tag, min, max, ocorrencias, descricao, tratarTexto, atributo, valor};
 
     // The usual pairs of kind and value go straight to their writer; the rest through the value as a QVariant.
     switch (tipo) {
@@ -597,16 +590,20 @@ void TGerador::CampoVariante(const Campo& c, const QVariant& valor)
         default: break;
         }
         const QString texto = dt.toString(QLatin1String(kFormatos[f]));
-        return Escrever(c, texto, dt.date() == kDataZero, false, c.min, c.max);
+        return Escrever(c, texto, EscaparTexto(c, texto), dt.date() == kDataZero, c.min, c.max);
     }
     case fcHora:
     case fcHoraCompacta: {
         const QTime t = ParaDataHora(valor).time();
         const QString texto = t.toString(c.tipo == fcHora ? QStringLiteral("HH:mm:ss") : QStringLiteral("HHmmss"));
-        return Escrever(c, texto, t.hour() == 0 && t.minute() == 0 && t.second() == 0, false, c.min, c.max);
+        return Escrever(c, texto, EscaparTexto(c, texto), t.hour() == 0 && t.minute() == 0 && t.second() == 0, c.min,
+                        c.max);
     }
     case fcLogico:
-        return Escrever(c, valor.toBool() ? u"true" : u"false", false, false, c.min, c.max);
+        {
+        const QStringView texto = valor.toBool() ? u"true" : u"false";
+        return Escrever(c, texto, texto, false, c.min, c.max);
+    }
     }
 }
 
@@ -614,16 +611,34 @@ void TGerador::CampoTexto(const Campo& c, QStringView bruto)
 {
     QStringView texto = c.tipo == fcTextoIntegral ? bruto : Aparado(bruto);
     const bool vazio = texto.isEmpty();
+    // An optional field left empty is simply left out: nothing to check, nothing to write.
+    if (vazio && c.ocorrencias == 0 && c.max >= 0 && LayoutArquivoTXT.isEmpty())
+        return;
     if (c.tipo == fcTextoNumerico && !vazio && texto.size() < c.min) {
         QString preenchido(c.min - texto.size(), QLatin1Char('0'));
         preenchido += texto;
         m_texto = std::move(preenchido);
         texto = m_texto;
     }
-    // An optional field left empty is simply left out, as for the other kinds.
     if (c.tipo == fcDigitos && (vazio ? c.ocorrencias == 1 : !SoDigitos(texto)))
-        AdicionarAlerta(c.ID.toString().trimmed(), c.tag, c.descricao, kConteudoInvalido);
-    Escrever(c, texto, vazio, false, c.min, c.max);
+        AdicionarAlerta(c.ID.toString().trimmed(), TagCompleta(c.tag), c.descricao, kConteudoInvalido);
+    Escrever(c, texto, EscaparTexto(c, texto), vazio, c.min, c.max);
+}
+
+QStringView TGerador::EscaparTexto(const Campo& c, QStringView texto)
+{
+    if (!c.tratarTexto || texto.isEmpty() || Opcoes.SomenteValidar)
+        return texto;
+    char16_t* destino = m_tratado;
+    if (texto.size() > kTamanhoTratado / 6) {
+        m_tratadoLongo.resize(6 * texto.size());
+        destino = reinterpret_cast<char16_t*>(m_tratadoLongo.data());
+    }
+    if (const char16_t* fim = TratarTextoXMLEm(destino, texto, Opcoes.RetirarEspacos, Opcoes.RetirarAcentos))
+        return QStringView(destino, fim - destino);
+    m_tratadoLongo = TratarTextoXML(Opcoes.RetirarEspacos, texto.toString(), Opcoes.RetirarAcentos, true,
+                                    Opcoes.QuebraLinha);
+    return m_tratadoLongo;
 }
 
 void TGerador::CampoInteiro(const Campo& c, qint64 n, bool ok)
@@ -631,6 +646,9 @@ void TGerador::CampoInteiro(const Campo& c, qint64 n, bool ok)
     if (!ok || (c.tipo == fcInteiro && (n < std::numeric_limits<qint32>::min() ||
                                         n > std::numeric_limits<qint32>::max())))
         n = 0;
+    // An optional zero is left out; "0" padded to min is the only text that could have been alerted.
+    if (n == 0 && c.ocorrencias == 0 && qMax(1, c.min) <= c.max && LayoutArquivoTXT.isEmpty())
+        return;
     char16_t buf[64];
     int tamanho = DigitosInteiro(n, buf);
     QStringView texto(buf, tamanho);
@@ -647,7 +665,7 @@ void TGerador::CampoInteiro(const Campo& c, qint64 n, bool ok)
             texto = m_texto;
         }
     }
-    Escrever(c, texto, n == 0 && c.ocorrencias == 0, true, c.min, c.max);
+    Escrever(c, texto, texto, n == 0 && c.ocorrencias == 0, c.min, c.max);
 }
 
 void TGerador::CampoDecimal(const Campo& c, double d)
@@ -661,6 +679,10 @@ void TGerador::CampoDecimal(const Campo& c, double d)
         ++max;
         ++min;
     }
+    // An optional zero is left out: "0.00" (or "0") padded to min is the only text that could have been alerted.
+    if (d == 0 && c.ocorrencias == 0 && LayoutArquivoTXT.isEmpty() &&
+        qMax(Opcoes.SuprimirDecimais ? 1 : casas + 2, min) <= max)
+        return;
     char16_t buf[64];
     char16_t* texto = buf;
     qsizetype tamanho = DecimalRapido(d, casas, buf);
@@ -693,12 +715,14 @@ void TGerador::CampoDecimal(const Campo& c, double d)
             resultado = m_texto;
         }
     }
-    Escrever(c, resultado, d == 0 && c.ocorrencias == 0,
-             Opcoes.DecimalChar == '.' || Opcoes.DecimalChar == ',', min, max);
+    // Digits, sign and separator need no escaping, unless the separator is an odd one.
+    const bool simples = Opcoes.DecimalChar == '.' || Opcoes.DecimalChar == ',';
+    Escrever(c, resultado, simples ? resultado : EscaparTexto(c, resultado), d == 0 && c.ocorrencias == 0, min, max);
 }
 
-void TGerador::Escrever(const Campo& c, QStringView texto, bool vazio, bool numerico, int min, int max)
+void TGerador::Escrever(const Campo& c, QStringView texto, QStringView conteudo, bool vazio, int min, int max)
 {
+    const QStringView tag = TagCompleta(c.tag);
     const QString* msg = nullptr;
     if (c.ocorrencias == 1 && vazio && min > 0)
         msg = &kNenhumValor;
@@ -706,21 +730,51 @@ void TGerador::Escrever(const Campo& c, QStringView texto, bool vazio, bool nume
         msg = &kMenorMinimo;
     if (texto.size() > max)
         msg = &kMaiorMaximo;
-    if (msg) {
-        // Built only here: most fields raise nothing.
-        QString linha = *msg;
-        if (msg != &kNenhumValor && !vazio)
-            linha += QLatin1String(" [") + c.valor.textoAlerta() + QLatin1Char(']');
-        AdicionarAlerta(c.ID.toString().trimmed(), c.tag, c.descricao, linha);
-    }
+    if (msg)
+        AlertarTamanho(c, tag, *msg, msg != &kNenhumValor && !vazio);
 
     if (Opcoes.SomenteValidar)
         return;
-
     if (!LayoutArquivoTXT.isEmpty())
-        PreencherCampoTXT(c.tag.toString(), vazio ? QString() : texto.toString());
+        PreencherCampoTXT(tag.toString(), vazio ? QString() : texto.toString());
 
-    const QStringView tag = c.tag;
+    if (!c.atributo.empty() || Opcoes.IdentarXML)
+        return EscreverCompleto(c, tag, conteudo, vazio);
+    if (c.ocorrencias == 1 && vazio) {
+        if (Opcoes.TagVaziaNoFormatoResumido) {
+            char16_t* p = Alongar(ArquivoFormatoXML, tag.size() + 3);
+            *p++ = u'<';
+            p = Copiar(p, tag);
+            *p++ = u'/';
+            *p = u'>';
+            return;
+        }
+        conteudo = {};
+    } else if (c.ocorrencias != 1 && vazio) {
+        return;
+    }
+    char16_t* p = Alongar(ArquivoFormatoXML, 5 + 2 * tag.size() + conteudo.size());
+    *p++ = u'<';
+    p = Copiar(p, tag);
+    *p++ = u'>';
+    p = Copiar(p, conteudo);
+    *p++ = u'<';
+    *p++ = u'/';
+    p = Copiar(p, tag);
+    *p = u'>';
+}
+
+void TGerador::AlertarTamanho(const Campo& c, QStringView tag, const QString& mensagem, bool comValor)
+{
+    // Built only here: most fields raise nothing.
+    QString linha = mensagem;
+    if (comValor)
+        linha += QLatin1String(" [") + c.valor.textoAlerta() + QLatin1Char(']');
+    AdicionarAlerta(c.ID.toString().trimmed(), tag, c.descricao, linha);
+}
+
+void TGerador::EscreverCompleto(const Campo& c, QStringView tag, QStringView conteudo, bool vazio)
+{
     const QString atributoTexto = c.atributo.empty() ? QString() : c.atributo.toString().trimmed();
     const QStringView atributo = atributoTexto;
     const bool identar = Opcoes.IdentarXML;
@@ -729,7 +783,8 @@ void TGerador::Escrever(const Campo& c, QStringView texto, bool vazio, bool nume
         const bool resumido = Opcoes.TagVaziaNoFormatoResumido;
         // The indented form leaves the attribute out.
         const QStringView attr = identar ? QStringView() : atributo;
-        char16_t* p = Alongar(ArquivoFormatoXML, TamanhoRecuo() + 1 + tag.size() + (attr.isEmpty() ? 0 : attr.size() + 1) +
+        char16_t* p = Alongar(ArquivoFormatoXML, TamanhoRecuo() + 1 + tag.size() +
+                                                     (attr.isEmpty() ? 0 : attr.size() + 1) +
                                                      (resumido ? 2 : 4 + tag.size()) + final);
         p = Recuo(p);
         *p++ = u'<';
@@ -753,23 +808,6 @@ void TGerador::Escrever(const Campo& c, QStringView texto, bool vazio, bool nume
             *p = u'\n';
         }
     } else if (c.ocorrencias == 1 || !vazio) {
-        QStringView conteudo = texto;
-        QString tratado;
-        char16_t local[6 * 160];
-        if (c.tratarTexto && !numerico) {
-            char16_t* destino = local;
-            if (texto.size() > 160) {
-                tratado.resize(6 * texto.size());
-                destino = reinterpret_cast<char16_t*>(tratado.data());
-            }
-            if (const char16_t* fim = TratarTextoXMLEm(destino, texto, Opcoes.RetirarEspacos, Opcoes.RetirarAcentos)) {
-                conteudo = QStringView(destino, fim - destino);
-            } else {
-                tratado = TratarTextoXML(Opcoes.RetirarEspacos, texto.toString(), Opcoes.RetirarAcentos, true,
-                                         Opcoes.QuebraLinha);
-                conteudo = tratado;
-            }
-        }
         char16_t* p = Alongar(ArquivoFormatoXML, TamanhoRecuo() + 5 + 2 * tag.size() +
                                                      (atributo.isEmpty() ? 0 : atributo.size() + 1) + conteudo.size() +
                                                      final);

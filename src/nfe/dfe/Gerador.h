@@ -24,7 +24,21 @@ enum TdfeFormatoCampo : quint8 {
 };
 
 // Number of decimal places of a decimal kind, -1 for the other kinds.
-int CasasDecimais(TdfeFormatoCampo tipo);
+inline int CasasDecimais(TdfeFormatoCampo tipo)
+{
+    switch (tipo) {
+    case fcDec1: return 1;
+    case fcDec2: return 2;
+    case fcDec3: return 3;
+    case fcDec4: return 4;
+    case fcDec5: return 5;
+    case fcDec6: return 6;
+    case fcDec7: return 7;
+    case fcDec8: return 8;
+    case fcDec10: return 10;
+    default: return -1;
+    }
+}
 
 class TGeradorOpcoes {
 public:
@@ -152,15 +166,30 @@ private:
     void CampoInteiro(const Campo& c, qint64 n, bool ok);
     void CampoDecimal(const Campo& c, double d);
     void CampoVariante(const Campo& c, const QVariant& valor);
-    void Escrever(const Campo& c, QStringView texto, bool vazio, bool numerico, int min, int max);
+    // `texto` is the value as checked, `conteudo` as written (escaped).
+    void Escrever(const Campo& c, QStringView texto, QStringView conteudo, bool vazio, int min, int max);
+    void EscreverCompleto(const Campo& c, QStringView tag, QStringView conteudo, bool vazio);
+    void AlertarTamanho(const Campo& c, QStringView tag, const QString& mensagem, bool comValor);
+    QStringView EscaparTexto(const Campo& c, QStringView texto);
     QStringView TagCompleta(QAnyStringView tag);
-    char16_t* Recuo(char16_t* p) const;
-    int TamanhoRecuo() const;
+    int TamanhoRecuo() const
+    {
+        return Opcoes.IdentarXML ? qMax(0, Opcoes.TamanhoIdentacao * Opcoes.NivelDeRecuo) : 0;
+    }
+    char16_t* Recuo(char16_t* p) const
+    {
+        for (int n = TamanhoRecuo(); n > 0; --n)
+            *p++ = u' ';
+        return p;
+    }
 
     QString m_caminho;
     QString m_tag;    // scratch: tag with Prefixo, or given in 8 bits
     QString m_grupo;  // scratch: group tag with Prefixo or "/"
     QString m_texto;  // scratch: text of a field that needs one
+    static constexpr qsizetype kTamanhoTratado = 960;
+    char16_t m_tratado[kTamanhoTratado] = {}; // scratch: text prepared for XML
+    QString m_tratadoLongo;
     ListaDePrefixos m_foraDoCaminho;
     ListaDePrefixos m_semRecuo;
 };

@@ -242,10 +242,10 @@ QString DescricaoTexto(const QString& codigo, const std::array<TextoNumero, N>& 
 constexpr const char* kNaoDefinido = "NÃO DEFINIDO";
 constexpr const char* kNaoDefinida = "NÃO DEFINIDA";
 
-template <typename E, std::size_t N>
-QString Para(E v, const Tabela<E, N>& t)
+template <const auto& T>
+QString Para(decltype(T[0].valor) v)
 {
-    return EnumeradoToStr<E>(v, t);
+    return EnumeradoToStrFixo<T>(v);
 }
 
 template <typename E, std::size_t N>
@@ -262,38 +262,38 @@ QString Descricao(E v, const Tabela<E, N>& t)
 
 } // namespace
 
-QString IndPagToStr(TdfeIndicadorPagamento v) { return Para(v, kIndPag); }
+QString IndPagToStr(TdfeIndicadorPagamento v) { return Para<kIndPag>(v); }
 TdfeIndicadorPagamento StrToIndPag(bool& ok, const QString& s) { return De(ok, s, kIndPag); }
-QString DestinoOperacaoToStr(TdfeDestinoOperacao v) { return Para(v, kIdDest); }
+QString DestinoOperacaoToStr(TdfeDestinoOperacao v) { return Para<kIdDest>(v); }
 TdfeDestinoOperacao StrToDestinoOperacao(bool& ok, const QString& s) { return De(ok, s, kIdDest); }
-QString FinNFeToStr(TdfeFinalidadeNFe v) { return Para(v, kFinNFe); }
+QString FinNFeToStr(TdfeFinalidadeNFe v) { return Para<kFinNFe>(v); }
 TdfeFinalidadeNFe StrToFinNFe(bool& ok, const QString& s) { return De(ok, s, kFinNFe); }
-QString ConsumidorFinalToStr(TdfeConsumidorFinal v) { return Para(v, kIndFinal); }
+QString ConsumidorFinalToStr(TdfeConsumidorFinal v) { return Para<kIndFinal>(v); }
 TdfeConsumidorFinal StrToConsumidorFinal(bool& ok, const QString& s) { return De(ok, s, kIndFinal); }
-QString PresencaCompradorToStr(TdfePresencaComprador v) { return Para(v, kIndPres); }
+QString PresencaCompradorToStr(TdfePresencaComprador v) { return Para<kIndPres>(v); }
 TdfePresencaComprador StrToPresencaComprador(bool& ok, const QString& s) { return De(ok, s, kIndPres); }
-QString IndIntermedToStr(TdfeIndIntermed v) { return Para(v, kIndIntermed); }
+QString IndIntermedToStr(TdfeIndIntermed v) { return Para<kIndIntermed>(v); }
 TdfeIndIntermed StrToIndIntermed(bool& ok, const QString& s) { return De(ok, s, kIndIntermed); }
-QString ModECFToStr(TdfeECFModRef v) { return Para(v, kModECF); }
+QString ModECFToStr(TdfeECFModRef v) { return Para<kModECF>(v); }
 TdfeECFModRef StrToModECF(bool& ok, const QString& s) { return De(ok, s, kModECF); }
-QString CRTToStr(TdfeCRT v) { return Para(v, kCRT); }
+QString CRTToStr(TdfeCRT v) { return Para<kCRT>(v); }
 TdfeCRT StrToCRT(bool& ok, const QString& s) { return De(ok, s, kCRT); }
 
-QString IndEscalaToStr(TdfeIndEscala v) { return Para(v, kIndEscala); }
+QString IndEscalaToStr(TdfeIndEscala v) { return Para<kIndEscala>(v); }
 TdfeIndEscala StrToIndEscala(bool& ok, const QString& s) { return De(ok, s, kIndEscala); }
-QString IndTotToStr(TdfeIndicadorTotal v) { return Para(v, kIndTot); }
+QString IndTotToStr(TdfeIndicadorTotal v) { return Para<kIndTot>(v); }
 TdfeIndicadorTotal StrToIndTot(bool& ok, const QString& s) { return De(ok, s, kIndTot); }
-QString TipoViaTranspToStr(TdfeTipoViaTransp v) { return Para(v, kTipoViaTransp); }
+QString TipoViaTranspToStr(TdfeTipoViaTransp v) { return Para<kTipoViaTransp>(v); }
 TdfeTipoViaTransp StrToTipoViaTransp(bool& ok, const QString& s) { return De(ok, s, kTipoViaTransp); }
-QString TipoIntermedioToStr(TdfeTipoIntermedio v) { return Para(v, kTipoIntermedio); }
+QString TipoIntermedioToStr(TdfeTipoIntermedio v) { return Para<kTipoIntermedio>(v); }
 TdfeTipoIntermedio StrToTipoIntermedio(bool& ok, const QString& s) { return De(ok, s, kTipoIntermedio); }
-QString TpOpToStr(TdfeTipoOperacao v) { return Para(v, kTpOp); }
+QString TpOpToStr(TdfeTipoOperacao v) { return Para<kTpOp>(v); }
 TdfeTipoOperacao StrToTpOp(bool& ok, const QString& s) { return De(ok, s, kTpOp); }
-QString CondVeicToStr(TdfeCondicaoVeiculo v) { return Para(v, kCondVeic); }
+QString CondVeicToStr(TdfeCondicaoVeiculo v) { return Para<kCondVeic>(v); }
 TdfeCondicaoVeiculo StrToCondVeic(bool& ok, const QString& s) { return De(ok, s, kCondVeic); }
-QString TpArmaToStr(TdfeTipoArma v) { return Para(v, kTpArma); }
+QString TpArmaToStr(TdfeTipoArma v) { return Para<kTpArma>(v); }
 TdfeTipoArma StrToTpArma(bool& ok, const QString& s) { return De(ok, s, kTpArma); }
-QString IndImportToStr(TdfeIndicadorImportacao v) { return Para(v, kIndImport); }
+QString IndImportToStr(TdfeIndicadorImportacao v) { return Para<kIndImport>(v); }
 TdfeIndicadorImportacao StrToIndImport(bool& ok, const QString& s) { return De(ok, s, kIndImport); }
 
 QString TtpGuiaToStr(TtpGuia v)
@@ -311,43 +311,43 @@ TtpGuia StrToTtpGuia(const QString& s)
     throw EVUVuException(QStringLiteral("Valor string inválido para TtpGuia: %1").arg(s));
 }
 
-QString ModBCToStr(TdfeDeterminacaoBaseIcms v) { return Para(v, kModBC); }
+QString ModBCToStr(TdfeDeterminacaoBaseIcms v) { return Para<kModBC>(v); }
 TdfeDeterminacaoBaseIcms StrToModBC(bool& ok, const QString& s) { return De(ok, s, kModBC); }
-QString ModBCSTToStr(TdfeDeterminacaoBaseIcmsST v) { return Para(v, kModBCST); }
+QString ModBCSTToStr(TdfeDeterminacaoBaseIcmsST v) { return Para<kModBCST>(v); }
 TdfeDeterminacaoBaseIcmsST StrToModBCST(bool& ok, const QString& s) { return De(ok, s, kModBCST); }
-QString MotDesICMSToStr(TdfeMotivoDesoneracaoICMS v) { return Para(v, kMotDesICMS); }
+QString MotDesICMSToStr(TdfeMotivoDesoneracaoICMS v) { return Para<kMotDesICMS>(v); }
 TdfeMotivoDesoneracaoICMS StrToMotDesICMS(bool& ok, const QString& s) { return De(ok, s, kMotDesICMS); }
-QString MotRedAdRemToStr(TdfeMotivoReducaoAdRem v) { return Para(v, kMotRedAdRem); }
+QString MotRedAdRemToStr(TdfeMotivoReducaoAdRem v) { return Para<kMotRedAdRem>(v); }
 TdfeMotivoReducaoAdRem StrToMotRedAdRem(bool& ok, const QString& s) { return De(ok, s, kMotRedAdRem); }
-QString CSTIPIToStr(TdfeCstIpi v) { return Para(v, kCSTIPI); }
+QString CSTIPIToStr(TdfeCstIpi v) { return Para<kCSTIPI>(v); }
 TdfeCstIpi StrToCSTIPI(bool& ok, const QString& s) { return De(ok, s, kCSTIPI); }
-QString IndSomaPISSTToStr(TdfeIndicadorSomaPISST v) { return Para(v, kIndSomaPISST); }
+QString IndSomaPISSTToStr(TdfeIndicadorSomaPISST v) { return Para<kIndSomaPISST>(v); }
 TdfeIndicadorSomaPISST StrToIndSomaPISST(bool& ok, const QString& s) { return De(ok, s, kIndSomaPISST); }
-QString IndSomaCOFINSSTToStr(TdfeIndicadorSomaCOFINSST v) { return Para(v, kIndSomaCOFINSST); }
+QString IndSomaCOFINSSTToStr(TdfeIndicadorSomaCOFINSST v) { return Para<kIndSomaCOFINSST>(v); }
 TdfeIndicadorSomaCOFINSST StrToIndSomaCOFINSST(bool& ok, const QString& s) { return De(ok, s, kIndSomaCOFINSST); }
-QString ISSQNcSitTribToStr(TdfeISSQNcSitTrib v) { return Para(v, kCSitTrib); }
+QString ISSQNcSitTribToStr(TdfeISSQNcSitTrib v) { return Para<kCSitTrib>(v); }
 TdfeISSQNcSitTrib StrToCSitTrib(bool& ok, const QString& s) { return De(ok, s, kCSitTrib); }
-QString IndISSToStr(TdfeIndicadorISS v) { return Para(v, kIndISS); }
+QString IndISSToStr(TdfeIndicadorISS v) { return Para<kIndISS>(v); }
 TdfeIndicadorISS StrToIndISS(bool& ok, const QString& s) { return De(ok, s, kIndISS); }
 
-QString ModFreteToStr(TdfeModalidadeFrete v) { return Para(v, kModFrete); }
+QString ModFreteToStr(TdfeModalidadeFrete v) { return Para<kModFrete>(v); }
 TdfeModalidadeFrete StrToModFrete(bool& ok, const QString& s) { return De(ok, s, kModFrete); }
-QString IndProcToStr(TdfeIndicadorProcesso v) { return Para(v, kIndProc); }
+QString IndProcToStr(TdfeIndicadorProcesso v) { return Para<kIndProc>(v); }
 TdfeIndicadorProcesso StrToIndProc(bool& ok, const QString& s) { return De(ok, s, kIndProc); }
-QString TipoAtoToStr(TdfeTipoAtoConcessorio v) { return Para(v, kTipoAto); }
+QString TipoAtoToStr(TdfeTipoAtoConcessorio v) { return Para<kTipoAto>(v); }
 TdfeTipoAtoConcessorio StrToTipoAto(bool& ok, const QString& s) { return De(ok, s, kTipoAto); }
-QString TBandToStr(TdfeBandeiraCartao v) { return Para(v, kTBand); }
+QString TBandToStr(TdfeBandeiraCartao v) { return Para<kTBand>(v); }
 TdfeBandeiraCartao StrToTBand(bool& ok, const QString& s) { return De(ok, s, kTBand); }
-QString TPagToStr(TdfeFormaPagamento v) { return Para(v, kTPag); }
+QString TPagToStr(TdfeFormaPagamento v) { return Para<kTPag>(v); }
 TdfeFormaPagamento StrToTPag(bool& ok, const QString& s) { return De(ok, s, kTPag); }
 
-QString TpAutorToStr(TdfeTipoAutor v) { return Para(v, kTpAutor); }
+QString TpAutorToStr(TdfeTipoAutor v) { return Para<kTpAutor>(v); }
 TdfeTipoAutor StrToTpAutor(bool& ok, const QString& s) { return De(ok, s, kTpAutor); }
-QString TpAutorizacaoToStr(TdfeTipoAutorizacao v) { return Para(v, kTpAutorizacao); }
+QString TpAutorizacaoToStr(TdfeTipoAutorizacao v) { return Para<kTpAutorizacao>(v); }
 TdfeTipoAutorizacao StrToTpAutorizacao(bool& ok, const QString& s) { return De(ok, s, kTpAutorizacao); }
-QString TpMotivoToStr(TdfeTipoMotivo v) { return Para(v, kTpMotivo); }
+QString TpMotivoToStr(TdfeTipoMotivo v) { return Para<kTpMotivo>(v); }
 TdfeTipoMotivo StrToTpMotivo(bool& ok, const QString& s) { return De(ok, s, kTpMotivo); }
-QString IndOpToStr(TdfeIndOperacao v) { return Para(v, kIndOp); }
+QString IndOpToStr(TdfeIndOperacao v) { return Para<kIndOp>(v); }
 TdfeIndOperacao StrToIndOp(bool& ok, const QString& s) { return De(ok, s, kIndOp); }
 
 QString TPagToDescricao(TdfeFormaPagamento v, const QString& xPag)

@@ -24,6 +24,12 @@ bool Forcar(TForcarGeracaoTag opcao, TdfeTipoAmbiente ambiente)
     }
 }
 
+// Record ID of an ICMS sub-group ("N" + its number); only the text form reads it.
+QString IdGrupo(const TGerador& g, const QString& numero)
+{
+    return g.LayoutArquivoTXT.isEmpty() ? QString() : u"N"_s + numero;
+}
+
 // Writes the fields of one ICMS sub-group. Built per item; holds references only.
 class EscritorICMS {
 public:
@@ -235,7 +241,7 @@ void EscritorICMS::GrupoCST()
     case cstRep60: grupo = versao >= 4.00 ? u"ICMSST"_s : u"ICMS60"_s; break;
     default: grupo = u"ICMS"_s; break; // 45, empty and codes without a group of their own
     }
-    g.GerarGrupo(grupo, u"N"_s + CSTICMSToIdGrupo(cst));
+    g.GerarGrupo(grupo, IdGrupo(g, CSTICMSToIdGrupo(cst)));
     Origem(1);
     CST();
 
@@ -375,14 +381,14 @@ void EscritorICMS::GrupoCST()
     default: // 80, 81, 45 and the rest: only origin and code
         break;
     }
-    g.GerarGrupo(u"/"_s + grupo);
+    g.FecharGrupo(grupo);
 }
 
 void EscritorICMS::GrupoCSOSN()
 {
     const TdfeCSOSNIcms csosn = icms.CSOSN;
     const QString grupo = u"ICMSSN"_s + CSOSNToGrupo(csosn);
-    g.GerarGrupo(grupo, u"N"_s + CSOSNToIdGrupo(csosn));
+    g.GerarGrupo(grupo, IdGrupo(g, CSOSNToIdGrupo(csosn)));
     const bool origemOpcional = csosn == csosn102 || csosn == csosn103 || csosn == csosn300 || csosn == csosn400 ||
                                 csosn == csosn900;
     Origem(origemOpcional ? 0 : 1);
@@ -419,14 +425,14 @@ void EscritorICMS::GrupoCSOSN()
     default: // 102, 103, 300, 400 and the empty code
         break;
     }
-    g.GerarGrupo(u"/"_s + grupo);
+    g.FecharGrupo(grupo);
 }
 
 void EscritorICMS::GrupoMonofasico()
 {
     const TdfeCSTIcms cst = icms.CST;
     const QString grupo = u"ICMS"_s + CSTICMSToStr(cst);
-    g.GerarGrupo(grupo, u"N"_s + CSTICMSToIdGrupo(cst));
+    g.GerarGrupo(grupo, IdGrupo(g, CSTICMSToIdGrupo(cst)));
     Origem(1);
     CST();
     const auto quantidade = [this](const QString& tag, Currency v, int occ, const QString& descricao) {
@@ -470,7 +476,7 @@ void EscritorICMS::GrupoMonofasico()
         valor(u"vICMSMonoRet"_s, icms.vICMSMonoRet, 1, u"Valor do ICMS retido anteriormente"_s);
         break;
     }
-    g.GerarGrupo(u"/"_s + grupo);
+    g.FecharGrupo(grupo);
 }
 
 } // namespace

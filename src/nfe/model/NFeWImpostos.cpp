@@ -48,7 +48,7 @@ struct Campos {
 // PIS and COFINS share their procedure; only tags, IDs and texts differ.
 struct RotulosPisCofins {
     QString grupo, idGrupo;             // PIS Q01
-    QString prefixo;                    // "PIS": PISAliq, PISQtde, PISNT, PISOutr
+    QString aliq, qtde, nt, outr;       // PISAliq, PISQtde, PISNT, PISOutr
     QString idAliq, idQtde, idNT, idOutr;
     QString fechar;                     // "/PIS"
     QString idCST, idVBC, idAliquota, idQBCProd, idVAliqProd, idValor;
@@ -93,19 +93,19 @@ void GerarPisCofins(TNFeW& w, const RotulosPisCofins& r, const ValoresPisCofins&
     w.Gerador.GerarGrupo(r.grupo, r.idGrupo);
     QString sub;
     if (v.cst <= 1) {
-        sub = r.prefixo + u"Aliq"_s;
+        sub = r.aliq;
         w.Gerador.GerarGrupo(sub, r.idAliq);
         aliquota();
     } else if (v.cst == 2) {
-        sub = r.prefixo + u"Qtde"_s;
+        sub = r.qtde;
         w.Gerador.GerarGrupo(sub, r.idQtde);
         quantidade();
     } else if (v.cst <= 8) {
-        sub = r.prefixo + u"NT"_s;
+        sub = r.nt;
         w.Gerador.GerarGrupo(sub, r.idNT);
         c.Codigo(r.idCST, u"CST"_s, 2, 2, v.codigo, kDescCST);
     } else {
-        sub = r.prefixo + u"Outr"_s;
+        sub = r.outr;
         const bool porQuantidade = SomaPositiva(v.vAliqProd, v.qBCProd);
         if (SomaPositiva(v.aliquota, v.vBC) && porQuantidade)
             w.Gerador.AdicionarAlerta(r.idOutr, sub, r.descOutr, r.mensagemOutr);
@@ -115,7 +115,7 @@ void GerarPisCofins(TNFeW& w, const RotulosPisCofins& r, const ValoresPisCofins&
         else
             aliquota();
     }
-    w.Gerador.GerarGrupo(u"/"_s + sub);
+    w.Gerador.FecharGrupo(sub);
     w.Gerador.GerarGrupo(r.fechar);
 }
 
@@ -153,7 +153,7 @@ void GerarPisCofinsST(TNFeW& w, const RotulosST& r, const ValoresST& v)
         c.Taxa(r.idAliquota, r.tagAliquota, v.aliquota, r.descAliquota);
         c.Valor(r.idValor, r.tagValor, v.valor, r.descValor);
         indSoma();
-        w.Gerador.GerarGrupo(u"/"_s + r.grupo);
+        w.Gerador.FecharGrupo(r.grupo);
     }
     if (porQuantidade) {
         w.Gerador.GerarGrupo(r.grupo, r.id);
@@ -161,7 +161,7 @@ void GerarPisCofinsST(TNFeW& w, const RotulosST& r, const ValoresST& v)
         c.Quatro(r.idVAliqProd, u"vAliqProd"_s, v.vAliqProd, 15, kDescVAliqProd);
         c.Valor(r.idValor, r.tagValor, v.valor, r.descValor);
         indSoma();
-        w.Gerador.GerarGrupo(u"/"_s + r.grupo);
+        w.Gerador.FecharGrupo(r.grupo);
     }
 }
 
@@ -176,7 +176,7 @@ void TNFeW::GerarIPI(int i)
     if (!tributado && !Opcoes.GerarTagIPIparaNaoTributado())
         return;
     // An IPI left at its defaults.
-    if (ipi.cEnq.trimmed().isEmpty() && ipi.CST == ipi00 && ipi.vBC.IsZero() && ipi.qUnid.IsZero() &&
+    if (QStringView(ipi.cEnq).trimmed().isEmpty() && ipi.CST == ipi00 && ipi.vBC.IsZero() && ipi.qUnid.IsZero() &&
         ipi.vUnid.IsZero() && ipi.pIPI.IsZero() && ipi.vIPI.IsZero())
         return;
 
@@ -188,7 +188,7 @@ void TNFeW::GerarIPI(int i)
              u"CNPJ do produtor da mercadoria, quando diferente do emitente"_s, 0);
     c.Codigo(u"O04"_s, u"cSelo"_s, 1, 60, ipi.cSelo, u"Código do selo"_s, 0);
     Gerador.GerarCampo(fcInteiro, u"O05"_s, u"qSelo"_s, 1, 12, 0, ipi.qSelo, u"Quantidade de selo de controle"_s);
-    if (ipi.cEnq.trimmed().isEmpty())
+    if (QStringView(ipi.cEnq).trimmed().isEmpty())
         ipi.cEnq = u"999"_s;
     c.Codigo(u"O06"_s, u"cEnq"_s, 3, 3, ipi.cEnq, u"Código de Enquadramento Legal do IPI"_s);
 
@@ -237,7 +237,7 @@ void TNFeW::GerarII(int i)
 void TNFeW::GerarPIS(int i)
 {
     static const RotulosPisCofins r{
-        u"PIS"_s, u"Q01"_s, u"PIS"_s, u"Q02"_s, u"Q03"_s, u"Q04"_s, u"Q05"_s, u"/PIS"_s,
+        u"PIS"_s, u"Q01"_s, u"PISAliq"_s, u"PISQtde"_s, u"PISNT"_s, u"PISOutr"_s, u"Q02"_s, u"Q03"_s, u"Q04"_s, u"Q05"_s, u"/PIS"_s,
         u"Q06"_s, u"Q07"_s, u"Q08"_s, u"Q10"_s, u"Q11"_s, u"Q09"_s,
         u"pPIS"_s, u"vPIS"_s, u"Alíquota do PIS (em percentual)"_s, u"Valor do PIS"_s,
         u"As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"_s,
@@ -249,7 +249,7 @@ void TNFeW::GerarPIS(int i)
 void TNFeW::GerarCOFINS(int i)
 {
     static const RotulosPisCofins r{
-        u"COFINS"_s, u"S01"_s, u"COFINS"_s, u"S02"_s, u"S03"_s, u"S04"_s, u"S05"_s, u"/COFINS"_s,
+        u"COFINS"_s, u"S01"_s, u"COFINSAliq"_s, u"COFINSQtde"_s, u"COFINSNT"_s, u"COFINSOutr"_s, u"S02"_s, u"S03"_s, u"S04"_s, u"S05"_s, u"/COFINS"_s,
         u"S06"_s, u"S07"_s, u"S08"_s, u"S09"_s, u"S10"_s, u"S11"_s,
         u"pCOFINS"_s, u"vCOFINS"_s, u"Alíquota da COFINS (em percentual)"_s, u"Valor do COFINS"_s,
         u"As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"_s,
@@ -383,7 +383,7 @@ static void GerarObservacaoItem(TGerador& g, const QString& grupo, const TobsIte
     else if (campo.isEmpty())
         g.AdicionarAlerta(idAlerta, u"xCampo"_s, descricao, u"Nenhum valor informado"_s);
     g.GerarCampo(fcTexto, idTexto, u"xTexto"_s, 1, 60, 1, obs.xTexto, u"Conteúdo do Campo"_s);
-    g.GerarGrupo(u"/"_s + grupo);
+    g.FecharGrupo(grupo);
 }
 
 void TNFeW::GerarObsItem(int i)

@@ -23,10 +23,15 @@ const QString kSemGTIN = u"SEM GTIN"_s;
 void TNFeW::GerarDet()
 {
     const int n = NFe.Det.Count();
+    QString tag; // one buffer for every item's tag
     for (int i = 0; i < n; ++i) {
         const TDetCollectionItem& det = NFe.Det[i];
-        // The caller numbers the items; the writer only writes the number.
-        Gerador.GerarGrupo(u"det"_s + AtributoXML(u"nItem"_s, QString::number(det.Prod.nItem)), u"H01"_s);
+        // The caller numbers the items; the writer only writes the number (digits need no escaping).
+        tag.resize(0);
+        tag += u"det nItem=\"";
+        AnexarInteiro(tag, det.Prod.nItem);
+        tag += u'"';
+        Gerador.GerarGrupo(tag, u"H01"_s);
         GerarDetProd(i);
         GerarDetImposto(i);
         if (det.pDevol.bruto() > 0)
@@ -49,7 +54,7 @@ static void GerarCodigoBarras(TNFeW& w, QString& codigo, const QString& ID, cons
     if (w.Versao() >= 4.00 && codigo.trimmed().isEmpty())
         codigo = kSemGTIN;
     w.Gerador.GerarCampo(fcTexto, ID, tag, 0, 14, 1, codigo, descricao);
-    const QString valor = codigo.trimmed();
+    const QStringView valor = QStringView(codigo).trimmed();
     if (!valor.isEmpty() && valor != kSemGTIN) {
         const QString erro = documento::validarGtin(valor);
         if (!erro.isEmpty())
