@@ -12,19 +12,6 @@ namespace tavoren {
 
 namespace {
 
-bool CampoNumerico(const TField* f)
-{
-    switch (f->DataType()) {
-    case TFieldType::ftSmallint:
-    case TFieldType::ftInteger:
-    case TFieldType::ftLargeint:
-    case TFieldType::ftFloat:
-    case TFieldType::ftCurrency:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Typing or double-clicking opens a cell's editor; merely arriving at a cell does not.
 constexpr QAbstractItemView::EditTriggers kGatilhosEdicao =
@@ -174,7 +161,7 @@ QVariant TModeloDataSet::data(const QModelIndex& index, int role) const
             return f->Text();
         return ds->RecordDisplayText(index.row(), f->Index());
     case Qt::TextAlignmentRole:
-        return int((CampoNumerico(f) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return int((f->IsNumeric() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         return coluna->Color().isValid() ? QVariant(coluna->Color()) : QVariant();
     case Qt::ForegroundRole:
@@ -391,7 +378,7 @@ void TDBGrid::DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row
     Canvas.setPen(fonte);
     const QString texto = ds->RecordDisplayText(Row, f->Index());
     const QRect area = Rect.adjusted(2, 0, -2, 0);
-    Canvas.drawText(area, int((CampoNumerico(f) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), texto);
+    Canvas.drawText(area, int((f->IsNumeric() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), texto);
 }
 
 void TDBGrid::ColunasPadrao()

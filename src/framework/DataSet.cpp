@@ -13,6 +13,51 @@
 
 namespace tavoren {
 
+bool TipoCampoTexto(TFieldType t)
+{
+    return t == TFieldType::ftString || t == TFieldType::ftFixedChar || t == TFieldType::ftMemo
+           || t == TFieldType::ftUnknown;
+}
+
+bool TipoCampoNumerico(TFieldType t)
+{
+    switch (t) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool VarianteInteira(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool VarianteNumerica(const QVariant& v)
+{
+    return VarianteInteira(v) || v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+}
+
 struct TRegistro {
     quint64 id = 0;
     std::vector<QVariant> valores;   // by field index; an invalid QVariant is NULL
@@ -162,11 +207,7 @@ QDateTime lerTextoDataHora(const QString& s)
     return d.isValid() && h.isValid() ? QDateTime(d, h) : QDateTime();
 }
 
-bool tipoTexto(TFieldType t)
-{
-    return t == TFieldType::ftString || t == TFieldType::ftFixedChar || t == TFieldType::ftMemo
-           || t == TFieldType::ftUnknown;
-}
+bool tipoTexto(TFieldType t) { return TipoCampoTexto(t); }
 bool tipoInteiro(TFieldType t)
 {
     return t == TFieldType::ftSmallint || t == TFieldType::ftInteger || t == TFieldType::ftLargeint;

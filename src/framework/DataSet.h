@@ -58,6 +58,13 @@ enum class TFieldType {
     ftBlob,     // bytea
 };
 
+// Field types read as text (an unmapped server type too) and as numbers (whole or fractional).
+bool TipoCampoTexto(TFieldType t);
+bool TipoCampoNumerico(TFieldType t);
+// Variants holding a whole number (any integer width; chars count as numbers), and any number (floats too).
+bool VarianteInteira(const QVariant& v);
+bool VarianteNumerica(const QVariant& v);
+
 enum class TFieldKind {
     fkData,         // a column of the result
     fkCalculated,   // cleared and filled by OnCalcFields for each row
@@ -131,6 +138,7 @@ public:
     bool Calculated() const { return m_kind != TFieldKind::fkData; }
     bool IsBlob() const { return m_type == TFieldType::ftMemo || m_type == TFieldType::ftBlob; }
     bool IsText() const; // string, fixed char, memo
+    bool IsNumeric() const { return TipoCampoNumerico(m_type); }
 
     // Properties (settable at any time; screens change them by state).
     QString DisplayLabel() const { return m_label.isEmpty() ? m_name : m_label; }

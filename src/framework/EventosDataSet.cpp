@@ -32,21 +32,7 @@ Referencias& R()
 // Orders two key values: numbers as numbers, everything else as text.
 int CompararChaves(const QVariant& a, const QVariant& b)
 {
-    auto numero = [](const QVariant& v) {
-        switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Double:
-        case QMetaType::Short:
-        case QMetaType::Float:
-            return true;
-        default:
-            return false;
-        }
-    };
-    if (numero(a) && numero(b)) {
+    if (VarianteNumerica(a) && VarianteNumerica(b)) {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : x > y ? 1 : 0;
     }
@@ -192,19 +178,23 @@ void AjustarEspacosCampo(TField& Campo)
 void AtualizarStatusTela(TDataSource* Fonte, QWidget* Tela)
 {
     auto* barra = Tela ? Tela->findChild<TBarraStatus*>(QStringLiteral("StatusBar1")) : nullptr;
-    if (!barra || !Fonte)
-        return;
-    switch (Fonte->State()) {
+    if (barra && Fonte)
+        MostrarEstadoStatus(*barra, Fonte->State());
+}
+
+void MostrarEstadoStatus(TBarraStatus& Barra, TDataSetState Estado)
+{
+    switch (Estado) {
     case TDataSetState::dsBrowse:
-        barra->DefinirTextoPainel(1, QStringLiteral("Consultando"));
+        Barra.DefinirTextoPainel(1, QStringLiteral("Consultando"));
         break;
     case TDataSetState::dsEdit:
-        barra->DefinirTextoPainel(1, QStringLiteral("Alterando"));
-        barra->DefinirTextoPainel(0, QString());
+        Barra.DefinirTextoPainel(1, QStringLiteral("Alterando"));
+        Barra.DefinirTextoPainel(0, QString());
         break;
     case TDataSetState::dsInsert:
-        barra->DefinirTextoPainel(1, QStringLiteral("Incluindo"));
-        barra->DefinirTextoPainel(0, QString());
+        Barra.DefinirTextoPainel(1, QStringLiteral("Incluindo"));
+        Barra.DefinirTextoPainel(0, QString());
         break;
     default:
         break;

@@ -10,10 +10,12 @@ class QWidget;
 
 namespace tavoren {
 
+class TBarraStatus;
 class TDataSet;
 class TDataSource;
 class TField;
 class TQuery;
+enum class TDataSetState;
 
 // Set while RenumerarItensDataSet rebuilds a dataset: the screens' dataset handlers (deletion guards and the like)
 // return at once while it is set. A flag, not a lock.
@@ -36,6 +38,8 @@ QString AjustarEspacosTexto(const QString& Texto);
 // Panel 1 of the screen's "StatusBar1": "Consultando", "Alterando" or "Incluindo" by the dataset's state; panel 0
 // emptied while editing or inserting.
 void AtualizarStatusTela(TDataSource* Fonte, QWidget* Tela);
+// The same on a status bar, by a state (dsBrowse, dsEdit, dsInsert; any other leaves it alone).
+void MostrarEstadoStatus(TBarraStatus& Barra, TDataSetState Estado);
 // The screen's "PanelCodigo" (a QLabel, or a widget with a "text" property) shows " Código => " and the first
 // field as an integer in that field's display format.
 void MostrarCodigoRegistro(QWidget* Tela, TDataSet& DataSet);

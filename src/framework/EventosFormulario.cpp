@@ -94,7 +94,7 @@ void DefinirTextoControle(QWidget* controle, const QString& texto)
         if (c->isEditable())
             c->setEditText(texto);
         else
-            c->setCurrentText(texto);
+            c->setCurrentIndex(c->findText(texto)); // a text no item has leaves none chosen
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(controle))
         m->setPlainText(texto);
     else if (auto* t = qobject_cast<QTextEdit*>(controle))

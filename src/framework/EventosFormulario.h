@@ -42,8 +42,9 @@ QString CodigoMemorizado();
 void DefinirCodigoMemorizado(const QString& codigo);
 const QStringList& TextosGuardados();
 
-// How a control's text is written (edits, labels, combo boxes, memos; a data-aware edit of a record being edited
-// writes its field). Reading: TextoControle (UnValidacoesUtil.h).
+// How a control's text is written (edits, labels, combo boxes - a text no item has leaves none chosen -, memos,
+// else the "text" property; a data-aware edit of a record being edited writes its field unless the field is
+// read-only). Reading: TextoControle (UnValidacoesUtil.h).
 void DefinirTextoControle(QWidget* controle, const QString& texto);
 
 // OnEnter of a data-aware code edit: with the flag set, the field's text becomes the remembered code.

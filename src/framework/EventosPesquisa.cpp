@@ -49,11 +49,11 @@ void LimparAlvos(const TControles& alvos, const TControles& extras)
     if (!Vazios(alvos))
         for (QWidget* w : alvos)
             if (w)
-                EscreverControle(w, QString());
+                DefinirTextoControle(w, QString());
     if (!Vazios(extras))
         for (QWidget* w : extras)
             if (w)
-                EscreverControle(w, QString());
+                DefinirTextoControle(w, QString());
     if (!Vazios(alvos)) {
         if (auto* e = qobject_cast<TDBEdit*>(alvos.first()); e && e->Field())
             e->Field()->FocusControl();
@@ -122,7 +122,7 @@ void Preencher(TQuery& q, const TControles& alvos, const TControles& extras, boo
     const int colunas = q.FieldCount();
     auto escrever = [&](QWidget* w, int coluna) {
         if (w && coluna >= 0 && coluna < colunas)
-            EscreverControle(w, ConverterVarianteTexto(q.Fields(coluna).Value()));
+            DefinirTextoControle(w, ConverterVarianteTexto(q.Fields(coluna).Value()));
     };
     for (int i = 0; i < n; ++i)
         escrever(alvos[i], doPrimeiro ? i : colunas - m - n + i);
@@ -315,15 +315,15 @@ bool MostrarPesquisaMultipla(TDataSource* fonte, const TControles& alvos, const 
         q.First();
         if (!lista.contains(u',')) {
             if (n > 0)
-                EscreverControle(alvos.first(), ConverterVarianteTexto(q.Fields(1).Value()));
+                DefinirTextoControle(alvos.first(), ConverterVarianteTexto(q.Fields(1).Value()));
             for (int j = 0; j < m; ++j)
                 if (extras[j] && n + 1 + j < q.FieldCount())
-                    EscreverControle(extras[j], ConverterVarianteTexto(q.Fields(n + 1 + j).Value()));
+                    DefinirTextoControle(extras[j], ConverterVarianteTexto(q.Fields(n + 1 + j).Value()));
         } else {
             if (n > 0)
-                EscreverControle(alvos.first(), kVarios);
+                DefinirTextoControle(alvos.first(), kVarios);
             if (m > 0)
-                EscreverControle(extras.first(), lista);
+                DefinirTextoControle(extras.first(), lista);
         }
     } catch (...) {
         q.SetFiltered(false);
@@ -475,14 +475,14 @@ bool ValidarCodigo(TDataSource* fonte, QWidget* codigo, const TControles& descri
             return true;
         }
         if (digitos != texto)
-            EscreverControle(codigo, digitos);
+            DefinirTextoControle(codigo, digitos);
         texto = digitos;
     }
     if (texto.isEmpty()) {
         if (!Vazios(descricoes))
             for (QWidget* w : descricoes)
                 if (w)
-                    EscreverControle(w, QString());
+                    DefinirTextoControle(w, QString());
         ConcluirLookup();
         return false;
     }
@@ -491,9 +491,9 @@ bool ValidarCodigo(TDataSource* fonte, QWidget* codigo, const TControles& descri
         if (valor.typeId() == QMetaType::QVariantList) {
             const QVariantList v = valor.toList();
             for (int i = 0; i < Quantos(descricoes) && i < v.size(); ++i)
-                EscreverControle(descricoes[i], v[i].toString());
+                DefinirTextoControle(descricoes[i], v[i].toString());
         } else if (!Vazios(descricoes)) {
-            EscreverControle(descricoes.first(), valor.toString());
+            DefinirTextoControle(descricoes.first(), valor.toString());
         }
         ConcluirLookup();
         return true;
@@ -606,42 +606,13 @@ int ObterLarguraTipoCampo(TFieldType tipo)
     }
 }
 
-namespace {
-
-// The variant types the lists take as whole numbers and as fractional numbers.
-bool TipoInteiro(int tipo)
-{
-    switch (tipo) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool TipoReal(int tipo)
-{
-    return tipo == QMetaType::Double || tipo == QMetaType::Float;
-}
-
-} // namespace
-
 bool VarianteVazia(const QVariant& valor)
 {
     if (!valor.isValid() || valor.isNull())
         return true;
-    const int tipo = valor.typeId();
-    if (TipoInteiro(tipo) || TipoReal(tipo))
+    if (VarianteNumerica(valor))
         return valor.toDouble() == 0;
-    switch (tipo) {
+    switch (valor.typeId()) {
     case QMetaType::QString:
         return valor.toString().isEmpty();
     case QMetaType::QDate:
@@ -661,12 +632,11 @@ QString ConverterVarianteTexto(const QVariant& valor)
 {
     if (!valor.isValid() || valor.isNull())
         return {};
-    const int tipo = valor.typeId();
-    if (TipoInteiro(tipo))
+    if (VarianteInteira(valor))
         return QString::number(valor.toLongLong());
-    if (TipoReal(tipo))
+    if (VarianteNumerica(valor))
         return FormatFloat(QStringLiteral("#,##0.00"), valor.toDouble());
-    switch (tipo) {
+    switch (valor.typeId()) {
     case QMetaType::QString:
         return valor.toString();
     case QMetaType::QDate:
@@ -711,21 +681,6 @@ QString ObterTextoFiltroVarios(QLineEdit* codigo, QLineEdit* lista, bool virgula
     if (texto.isEmpty())
         return {};
     return virgula ? QLatin1Char(',') + texto : texto;
-}
-
-void EscreverControle(QWidget* controle, const QString& texto)
-{
-    if (auto* e = qobject_cast<TDBEdit*>(controle)) {
-        TField* f = e->Field();
-        if (f && f->DataSet().IsEditing()) {
-            f->SetText(texto);
-            return;
-        }
-        e->setText(texto);
-        return;
-    }
-    if (auto* e = qobject_cast<QLineEdit*>(controle))
-        e->setText(texto);
 }
 
 void FocarProximoControle(QWidget* controle)

@@ -5,7 +5,7 @@
 //
 // Every SELECT given here has one parameter :0, its LIKE pattern; the routines open it with '%' and the window
 // replaces it as the user types. Targets are edits (QLineEdit: the text is written) or data-aware edits
-// (TDBEdit: its field is written); an empty list, or one whose first element is null, stands for no controls.
+// (TDBEdit: its field is written; DefinirTextoControle, EventosFormulario.h); an empty list, or one whose first element is null, stands for no controls.
 
 #include "ControlesDados.h"
 #include "DBGrid.h"
@@ -103,9 +103,6 @@ QVariant ConverterResultadoTexto(const QVariant& valor);
 // The code edit's text, or, when it reads "VÁRIOS", the list edit's text (prefixed with ',' when asked).
 QString ObterTextoFiltroVarios(QLineEdit* codigo, QLineEdit* lista, bool virgula);
 
-// Writes a target control: a TDBEdit's field while its dataset is editing (else only the edit), an edit's text.
-// (TextoControle, UnValidacoesUtil.h, reads one.)
-void EscreverControle(QWidget* controle, const QString& texto);
 // True when a keyed lookup's result, as text, is a typed empty value (the code does not exist).
 bool ResultadoVazio(const QVariant& textos);
 // Moves the focus from a control to the next one of its window.

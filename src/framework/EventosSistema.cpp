@@ -1,5 +1,6 @@
 #include "EventosSistema.h"
 
+#include "DataSet.h"
 #include "ProvedorRespostas.h"
 
 #include <QAbstractItemView>
@@ -34,24 +35,6 @@ TFabricaHistoricoDocumento& FabricaHistorico()
     return fabrica;
 }
 
-bool TipoNumerico(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
 
 } // namespace
 
@@ -115,7 +98,7 @@ void DesenharCelulaGrade(QPainter* painter, const QStyleOptionViewItem& opcao, c
     painter->setFont(opcao.font);
     painter->setPen(selecionada && gradeComFoco ? QColor(Qt::white) : corFonte);
     const QString texto = indice.data(Qt::DisplayRole).toString();
-    if (TipoNumerico(indice.data(Qt::EditRole))) {
+    if (VarianteNumerica(indice.data(Qt::EditRole))) {
         const int margem = opcao.font.bold() ? 8 : 2;
         painter->drawText(opcao.rect.adjusted(0, 0, -margem, 0), Qt::AlignRight | Qt::AlignVCenter, texto);
     } else {

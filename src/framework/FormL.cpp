@@ -139,22 +139,13 @@ QString MontarPadraoBusca(const QString& texto, bool qualquerPosicao)
 
 bool TipoBuscaCampo(TFieldType tipo, TTipoBusca& tipoBusca)
 {
-    switch (tipo) {
-    case TFieldType::ftString:
-    case TFieldType::ftMemo:
-    case TFieldType::ftFixedChar:
+    if (TipoCampoTexto(tipo))
         tipoBusca = TTipoBusca::tbTexto;
-        return true;
-    case TFieldType::ftSmallint:
-    case TFieldType::ftInteger:
-    case TFieldType::ftLargeint:
-    case TFieldType::ftFloat:
-    case TFieldType::ftCurrency:
+    else if (TipoCampoNumerico(tipo))
         tipoBusca = TTipoBusca::tbNumero;
-        return true;
-    default:
+    else
         return false;
-    }
+    return true;
 }
 
 // ---- TFormPesquisa -----------------------------------------------------------------------------------------------

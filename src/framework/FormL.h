@@ -51,7 +51,8 @@ QString MontarPadraoBusca(const QString& texto, bool qualquerPosicao);
 // '\', '%' and '_' preceded by '\' (LIKE's escape character), so that the text matches itself.
 QString EscaparLike(const QString& texto);
 
-// The search kind of a field type (text, number), or nothing for dates, times, booleans.
+// The search kind of a field type (text - an unmapped type read as text too -, number), or nothing for dates,
+// times, booleans.
 bool TipoBuscaCampo(TFieldType tipo, TTipoBusca& tipoBusca);
 
 // ---- the lists ---------------------------------------------------------------------------------------------------

@@ -317,7 +317,7 @@ bool TCriadorLookup::ValidarCodigo(const QString& sqlCodigo, const QString& sqlL
     if (codigo.isEmpty()) {
         for (const auto& d : m_descricoes)
             if (d)
-                EscreverControle(d, QString());
+                DefinirTextoControle(d, QString());
         ConcluirLookup();
         return false;
     }
@@ -327,9 +327,9 @@ bool TCriadorLookup::ValidarCodigo(const QString& sqlCodigo, const QString& sqlL
             const QVariantList v = valor.toList();
             for (int i = 0; i < m_descricoes.size() && i < v.size(); ++i)
                 if (m_descricoes[i])
-                    EscreverControle(m_descricoes[i], v[i].toString());
+                    DefinirTextoControle(m_descricoes[i], v[i].toString());
         } else if (!m_descricoes.isEmpty() && m_descricoes.first()) {
-            EscreverControle(m_descricoes.first(), valor.toString());
+            DefinirTextoControle(m_descricoes.first(), valor.toString());
         }
         ConcluirLookup();
         return true;
@@ -368,10 +368,10 @@ bool TCriadorLookup::ValidarPelaListagem(const QString& sqlListagem)
     TDBEdit* db = qobject_cast<TDBEdit*>(m_codigo);
     if (q.IsEmpty()) {
         MostrarMensagem(QStringLiteral("Listagem vazia!"), tmInformacao);
-        EscreverControle(m_codigo, QString());
+        DefinirTextoControle(m_codigo, QString());
         for (const auto& d : m_descricoes)
             if (d)
-                EscreverControle(d, QString());
+                DefinirTextoControle(d, QString());
         if (db && db->Field())
             db->Field()->FocusControl();
         else if (m_codigo->isVisible())
@@ -395,10 +395,10 @@ bool TCriadorLookup::ValidarPelaListagem(const QString& sqlListagem)
         }
     }
     if (!db || (DataSet() && DataSet()->IsEditing()))
-        EscreverControle(m_codigo, ConverterVarianteTexto(q.Fields(0).Value()));
+        DefinirTextoControle(m_codigo, ConverterVarianteTexto(q.Fields(0).Value()));
     for (int i = 0; i < m_descricoes.size() && i + 1 < q.FieldCount(); ++i)
         if (m_descricoes[i])
-            EscreverControle(m_descricoes[i], ConverterVarianteTexto(q.Fields(i + 1).Value()));
+            DefinirTextoControle(m_descricoes[i], ConverterVarianteTexto(q.Fields(i + 1).Value()));
     ConcluirLookup();
     return true;
 }

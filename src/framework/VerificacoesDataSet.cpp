@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "EventosConsulta.h"
+#include "EventosFormulario.h"
 #include "ControlesDados.h"
 #include "EventosMensagem.h"
 #include "EventosPesquisa.h"
@@ -60,27 +61,6 @@ QString TextoValor(const QVariant& v)
     default:
         return v.toString();
     }
-}
-
-void EscreverTexto(QWidget* w, const QString& texto)
-{
-    if (!w)
-        return;
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(texto);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(texto);
-    else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (c->isEditable())
-            c->setEditText(texto);
-        else
-            c->setCurrentIndex(c->findText(texto));
-    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        p->setPlainText(texto);
-    else if (auto* t = qobject_cast<QTextEdit*>(w))
-        t->setPlainText(texto);
-    else
-        w->setProperty("text", texto);
 }
 
 bool PerguntarExclusao(const QString& NomeRegistro, const QString& OQue)
@@ -255,16 +235,16 @@ void PreencherControlesConsulta(const QString& SQL, const QVariant& Parametros, 
     }
     if (vazio) {
         for (QWidget* w : Controles)
-            EscreverTexto(w, QString());
+            DefinirTextoControle(w, QString());
         return;
     }
     const QVariant linha = AbrirConsultaValor(SQL, Parametros);
     if (linha.typeId() == QMetaType::QVariantList) {
         const QVariantList colunas = linha.toList();
         for (qsizetype i = 0; i < colunas.size() && i < Controles.size(); ++i)
-            EscreverTexto(Controles.at(i), TextoValor(colunas.at(i)));
+            DefinirTextoControle(Controles.at(i), TextoValor(colunas.at(i)));
     } else if (!Controles.isEmpty()) {
-        EscreverTexto(Controles.first(), TextoValor(linha));
+        DefinirTextoControle(Controles.first(), TextoValor(linha));
     }
 }
 

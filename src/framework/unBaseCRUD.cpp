@@ -1,6 +1,7 @@
 #include "unBaseCRUD.h"
 
 #include "ControlesDados.h"
+#include "EventosDataSet.h"
 #include "EventosPermissao.h"
 #include "EventosMensagem.h"
 #include "EventosTela.h"
@@ -98,21 +99,10 @@ void TFormBaseCRUD::AtualizarBotoes()
     for (const auto& r : regras)
         if (QWidget* b = findChild<QWidget*>(QLatin1String(r.nome)))
             b->setEnabled(r.habilitado);
-    if (StatusBar1 && StatusBar1->QuantidadePaineis() >= 2) {
-        switch (m_estado) {
-        case TEstadoTela::tetConsulta:
-            StatusBar1->DefinirTextoPainel(1, QStringLiteral("Consultando"));
-            break;
-        case TEstadoTela::tetInsercao:
-            StatusBar1->DefinirTextoPainel(1, QStringLiteral("Incluindo"));
-            StatusBar1->DefinirTextoPainel(0, QString());
-            break;
-        case TEstadoTela::tetAlteracao:
-            StatusBar1->DefinirTextoPainel(1, QStringLiteral("Alterando"));
-            StatusBar1->DefinirTextoPainel(0, QString());
-            break;
-        }
-    }
+    if (StatusBar1 && StatusBar1->QuantidadePaineis() >= 2)
+        MostrarEstadoStatus(*StatusBar1, m_estado == TEstadoTela::tetInsercao    ? TDataSetState::dsInsert
+                                         : m_estado == TEstadoTela::tetAlteracao ? TDataSetState::dsEdit
+                                                                                 : TDataSetState::dsBrowse);
 }
 
 void TFormBaseCRUD::Desistir()

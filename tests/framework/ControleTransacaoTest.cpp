@@ -8,6 +8,7 @@
 #include "VerificacoesDataSet.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -409,10 +410,16 @@ TEST_F(ControleTransacaoTest, ControlesPreenchidosDeUmaLinha)
         EXPECT_TRUE(id.text().isEmpty());
         EXPECT_TRUE(nome.text().isEmpty());
     }
-    // No row: controls cleared.
+    // No row: controls cleared, a list's choice too.
+    QComboBox lista;
+    lista.addItems({QStringLiteral("DOIS"), QStringLiteral("UM")});
+    PreencherControlesConsulta(QStringLiteral("select id, nome from mestre where id = :0"), 1, {&id, &lista});
+    EXPECT_EQ(lista.currentIndex(), 1);
     nome.setText(QStringLiteral("x"));
     PreencherControlesConsulta(QStringLiteral("select id, nome from mestre where id = :0"), 9, {&id, &nome});
     EXPECT_TRUE(nome.text().isEmpty());
+    PreencherControlesConsulta(QStringLiteral("select id, nome from mestre where id = :0"), 9, {&id, &lista});
+    EXPECT_EQ(lista.currentIndex(), -1);
 }
 
 TEST_F(ControleTransacaoTest, QueryAbertaNoBancoDoControle)
