@@ -21,8 +21,8 @@
 #include <cstdio>
 #include <memory>
 
-#ifndef TAVOREN_SHARED_DIR
-#error "TAVOREN_SHARED_DIR must name the shared folder"
+#ifndef TAVOREN_SCHEMAS_DIR
+#error "TAVOREN_SCHEMAS_DIR must name the schema folder"
 #endif
 
 namespace tavoren::nfe::teste {
@@ -70,7 +70,7 @@ QByteArray PemDe(int (*escrever)(BIO*, void*), void* objeto)
 
 QString PastaSchemasNFe()
 {
-    return QDir::cleanPath(QStringLiteral(TAVOREN_SHARED_DIR) + QStringLiteral("/schemas/nfe/PL_009_V4"));
+    return QDir::cleanPath(QStringLiteral(TAVOREN_SCHEMAS_DIR) + QStringLiteral("/nfe/PL_009_V4"));
 }
 
 QString ErrosSchema(const QString& xml, const QString& schema)

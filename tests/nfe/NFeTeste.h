@@ -10,7 +10,7 @@
 
 namespace tavoren::nfe::teste {
 
-// The layout's schema folder (PL_009_V4) under the shared folder beside the source tree.
+// The layout's schema folder (PL_009_V4) in the source tree's schemas/ folder.
 QString PastaSchemasNFe();
 
 // Empty when `xml` is valid against `schema` (a file of the schema folder); otherwise the validator's messages.
