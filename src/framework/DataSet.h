@@ -440,6 +440,19 @@ private:
     std::vector<TDataSource*> m_sources;
 };
 
+// Disables a dataset's controls for a scope, however it ends (the count nests: the last enable signals the
+// current record once).
+class TControlesDesligados {
+public:
+    explicit TControlesDesligados(TDataSet& ds) : m_ds(ds) { m_ds.DisableControls(); }
+    ~TControlesDesligados() { m_ds.EnableControls(); }
+    TControlesDesligados(const TControlesDesligados&) = delete;
+    TControlesDesligados& operator=(const TControlesDesligados&) = delete;
+
+private:
+    TDataSet& m_ds;
+};
+
 // ---- queries --------------------------------------------------------------------------------------------------
 
 // One parameter of a query: its marker name (":0" -> "0") and value (invalid: not set).

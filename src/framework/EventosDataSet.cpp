@@ -47,27 +47,6 @@ int CompararChaves(const QVariant& a, const QVariant& b)
     return QString::compare(a.toString(), b.toString());
 }
 
-// Disables the dataset's controls unless they already are; enables them again when it did.
-class ControlesDesligados {
-public:
-    explicit ControlesDesligados(TDataSet& ds)
-        : m_ds(ds)
-        , m_desligou(!ds.ControlsDisabled())
-    {
-        if (m_desligou)
-            m_ds.DisableControls();
-    }
-    ~ControlesDesligados()
-    {
-        if (m_desligou)
-            m_ds.EnableControls();
-    }
-
-private:
-    TDataSet& m_ds;
-    bool m_desligou;
-};
-
 } // namespace
 
 void RenumerarItensDataSet(TDataSource* Fonte, const QString& CampoSequencia, const QString& CampoChave)
@@ -79,7 +58,7 @@ void RenumerarItensDataSet(TDataSource* Fonte, const QString& CampoSequencia, co
         Sinal() { RenumerandoItens = true; }
         ~Sinal() { RenumerandoItens = false; }
     } sinal;
-    ControlesDesligados controles(*ds);
+    TControlesDesligados controles(*ds);
 
     TField& sequencia = ds->FieldByName(CampoSequencia);
     TField& chave = ds->FieldByName(CampoChave);
@@ -152,7 +131,7 @@ void ExcluirTodosRegistros(TDataSource* Fonte)
     TDataSet* ds = Fonte ? Fonte->DataSet() : nullptr;
     if (!ds || !ds->Active() || ds->IsEmpty())
         return;
-    ControlesDesligados controles(*ds);
+    TControlesDesligados controles(*ds);
     ds->First();
     while (!ds->IsEmpty())
         ds->Delete();

@@ -366,16 +366,7 @@ void OrdenarPesquisaColuna(const QString& Coluna, QWidget* Form)
     q->Close();
     q->SetSQL(ReordenarSQLPesquisa(q->SQL(), coluna, coluna == M().coluna.nome));
     M().coluna.nome = coluna;
-    q->DisableControls();
-    try {
-        if (q->ParamCount() > 0)
-            q->Params(0).Value = QStringLiteral("%");
-        AbrirDataSet(*q);
-    } catch (...) {
-        q->EnableControls();
-        throw;
-    }
-    q->EnableControls();
+    ReabrirPesquisa(*q, QStringLiteral("%"));
 }
 
 void MostrarColunaBusca(const TColumn& Column, QWidget* Form)

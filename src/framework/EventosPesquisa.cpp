@@ -302,39 +302,35 @@ bool MostrarPesquisaMultipla(TDataSource* fonte, const TControles& alvos, const 
     }
     const int n = Quantos(alvos);
     const int m = Quantos(extras);
-    q.DisableControls();
-    QString lista;
+    TControlesDesligados controles(q);
     q.SetFilter(QStringLiteral(" check = 'X' "));
     q.SetFiltered(true);
-    try {
-        for (int k = 1; k <= n && k < q.FieldCount(); ++k)
-            for (q.First(); !q.Eof(); q.Next())
-                lista += ConverterVarianteTexto(q.Fields(k).Value()) + QLatin1Char(',');
-        if (lista.endsWith(u','))
-            lista.chop(1);
-        q.First();
-        if (!lista.contains(u',')) {
-            if (n > 0)
-                DefinirTextoControle(alvos.first(), ConverterVarianteTexto(q.Fields(1).Value()));
-            for (int j = 0; j < m; ++j)
-                if (extras[j] && n + 1 + j < q.FieldCount())
-                    DefinirTextoControle(extras[j], ConverterVarianteTexto(q.Fields(n + 1 + j).Value()));
-        } else {
-            if (n > 0)
-                DefinirTextoControle(alvos.first(), kVarios);
-            if (m > 0)
-                DefinirTextoControle(extras.first(), lista);
-        }
-    } catch (...) {
-        q.SetFiltered(false);
-        q.EnableControls();
-        throw;
+    struct SemFiltro {
+        TQuery& q;
+        ~SemFiltro() { q.SetFiltered(false); }
+    } semFiltro{q};
+    QString lista;
+    for (int k = 1; k <= n && k < q.FieldCount(); ++k)
+        for (q.First(); !q.Eof(); q.Next())
+            lista += ConverterVarianteTexto(q.Fields(k).Value()) + QLatin1Char(',');
+    if (lista.endsWith(u','))
+        lista.chop(1);
+    q.First();
+    if (!lista.contains(u',')) {
+        if (n > 0)
+            DefinirTextoControle(alvos.first(), ConverterVarianteTexto(q.Fields(1).Value()));
+        for (int j = 0; j < m; ++j)
+            if (extras[j] && n + 1 + j < q.FieldCount())
+                DefinirTextoControle(extras[j], ConverterVarianteTexto(q.Fields(n + 1 + j).Value()));
+    } else {
+        if (n > 0)
+            DefinirTextoControle(alvos.first(), kVarios);
+        if (m > 0)
+            DefinirTextoControle(extras.first(), lista);
     }
     ConcluirLookup();
     if (moverProximo && n > 0)
         FocarProximoControle(alvos.first());
-    q.SetFiltered(false);
-    q.EnableControls();
     return true;
 }
 
@@ -458,6 +454,29 @@ bool ResultadoVazio(const QVariant& textos)
     return vazios.contains(primeiro);
 }
 
+TResultadoCodigo PreencherDescricoesCodigo(const QString& codigo, const TControles& descricoes,
+                                           const QString& sqlChave)
+{
+    if (codigo.isEmpty()) {
+        for (int i = 0; i < Quantos(descricoes); ++i)
+            DefinirTextoControle(descricoes[i], QString());
+        ConcluirLookup();
+        return TResultadoCodigo::Vazio;
+    }
+    const QVariant valor = ConverterResultadoTexto(AbrirConsultaValor(sqlChave, codigo));
+    if (ResultadoVazio(valor))
+        return TResultadoCodigo::Desconhecido;
+    if (valor.typeId() == QMetaType::QVariantList) {
+        const QVariantList v = valor.toList();
+        for (int i = 0; i < Quantos(descricoes) && i < v.size(); ++i)
+            DefinirTextoControle(descricoes[i], v[i].toString());
+    } else if (!Vazios(descricoes)) {
+        DefinirTextoControle(descricoes.first(), valor.toString());
+    }
+    ConcluirLookup();
+    return TResultadoCodigo::Encontrado;
+}
+
 namespace {
 
 bool ValidarCodigo(TDataSource* fonte, QWidget* codigo, const TControles& descricoes, const QString& sqlChave,
@@ -478,25 +497,13 @@ bool ValidarCodigo(TDataSource* fonte, QWidget* codigo, const TControles& descri
             DefinirTextoControle(codigo, digitos);
         texto = digitos;
     }
-    if (texto.isEmpty()) {
-        if (!Vazios(descricoes))
-            for (QWidget* w : descricoes)
-                if (w)
-                    DefinirTextoControle(w, QString());
-        ConcluirLookup();
+    switch (PreencherDescricoesCodigo(texto, descricoes, sqlChave)) {
+    case TResultadoCodigo::Vazio:
         return false;
-    }
-    const QVariant valor = ConverterResultadoTexto(AbrirConsultaValor(sqlChave, texto));
-    if (!ResultadoVazio(valor)) {
-        if (valor.typeId() == QMetaType::QVariantList) {
-            const QVariantList v = valor.toList();
-            for (int i = 0; i < Quantos(descricoes) && i < v.size(); ++i)
-                DefinirTextoControle(descricoes[i], v[i].toString());
-        } else if (!Vazios(descricoes)) {
-            DefinirTextoControle(descricoes.first(), valor.toString());
-        }
-        ConcluirLookup();
+    case TResultadoCodigo::Encontrado:
         return true;
+    case TResultadoCodigo::Desconhecido:
+        break;
     }
     const bool mover = botao && codigo->window()->focusWidget() == botao;
     return MostrarPesquisa(fonte, {codigo}, descricoes, sqlPesquisa, mover, doPrimeiro, limitar);

@@ -229,20 +229,18 @@ void TFormPesquisa::Rescrever(int coluna, TOrdemBusca ordem)
     GuardarColunaBusca(coluna);
 }
 
+void ReabrirPesquisa(TQuery& q, const QString& padrao)
+{
+    TControlesDesligados controles(q);
+    q.Close();
+    if (q.ParamCount() > 0)
+        q.Params(0).Value = padrao;
+    AbrirDataSet(q);
+}
+
 void TFormPesquisa::Reabrir(const QString& padrao)
 {
-    TQuery& q = Consulta();
-    q.DisableControls();
-    try {
-        q.Close();
-        if (q.ParamCount() > 0)
-            q.Params(0).Value = padrao;
-        AbrirDataSet(q);
-    } catch (...) {
-        q.EnableControls();
-        throw;
-    }
-    q.EnableControls();
+    ReabrirPesquisa(Consulta(), padrao);
 }
 
 void TFormPesquisa::BuscarPorColuna(int coluna)
@@ -643,20 +641,14 @@ void TFormLAvanc::DBGridBTitleClick(int coluna)
     TColumn& c = *DBGridB->Columns(0);
     const QString titulo = c.TitleCaption() == QLatin1String("X") ? QString() : QStringLiteral("X");
     c.SetTitleCaption(titulo);
-    QueryLoc.DisableControls();
-    try {
-        TField& check = QueryLoc.FieldByName(u"check");
-        for (QueryLoc.First(); !QueryLoc.Eof(); QueryLoc.Next()) {
-            QueryLoc.Edit();
-            check.SetAsString(titulo);
-            QueryLoc.Post();
-        }
-        QueryLoc.First();
-    } catch (...) {
-        QueryLoc.EnableControls();
-        throw;
+    TControlesDesligados controles(QueryLoc);
+    TField& check = QueryLoc.FieldByName(u"check");
+    for (QueryLoc.First(); !QueryLoc.Eof(); QueryLoc.Next()) {
+        QueryLoc.Edit();
+        check.SetAsString(titulo);
+        QueryLoc.Post();
     }
-    QueryLoc.EnableControls();
+    QueryLoc.First();
 }
 
 void TFormLAvanc::Confirmar()

@@ -51,6 +51,10 @@ QString MontarPadraoBusca(const QString& texto, bool qualquerPosicao);
 // '\', '%' and '_' preceded by '\' (LIKE's escape character), so that the text matches itself.
 QString EscaparLike(const QString& texto);
 
+// Closes a search query, sets :0 to the pattern and opens it again (AbrirDataSet), its controls disabled
+// meanwhile.
+void ReabrirPesquisa(TQuery& q, const QString& padrao);
+
 // The search kind of a field type (text - an unmapped type read as text too -, number), or nothing for dates,
 // times, booleans.
 bool TipoBuscaCampo(TFieldType tipo, TTipoBusca& tipoBusca);

@@ -313,26 +313,13 @@ bool TCriadorLookup::ValidarCodigo(const QString& sqlCodigo, const QString& sqlL
 {
     if (PesquisaAberta)
         return false;
-    const QString codigo = m_codigo->text();
-    if (codigo.isEmpty()) {
-        for (const auto& d : m_descricoes)
-            if (d)
-                DefinirTextoControle(d, QString());
-        ConcluirLookup();
+    switch (PreencherDescricoesCodigo(m_codigo->text(), Descricoes(), sqlCodigo)) {
+    case TResultadoCodigo::Vazio:
         return false;
-    }
-    const QVariant valor = ConverterResultadoTexto(AbrirConsultaValor(sqlCodigo, codigo));
-    if (!ResultadoVazio(valor)) {
-        if (valor.typeId() == QMetaType::QVariantList) {
-            const QVariantList v = valor.toList();
-            for (int i = 0; i < m_descricoes.size() && i < v.size(); ++i)
-                if (m_descricoes[i])
-                    DefinirTextoControle(m_descricoes[i], v[i].toString());
-        } else if (!m_descricoes.isEmpty() && m_descricoes.first()) {
-            DefinirTextoControle(m_descricoes.first(), valor.toString());
-        }
-        ConcluirLookup();
+    case TResultadoCodigo::Encontrado:
         return true;
+    case TResultadoCodigo::Desconhecido:
+        break;
     }
     const bool mover = m_botao && m_codigo->window()->focusWidget() == m_botao;
     return MostrarPesquisaDestaque(sqlListagem, mover);

@@ -101,22 +101,15 @@ void AplicarDetalheChaveMestre(TDataSet& DataSet, const TField& ChaveMestre, TFi
     if (!DataSet.UpdatesPending())
         return;
     const QVariant mestre = ChaveMestre.Value();
-    DataSet.DisableControls();
-    try {
-        DataSet.First();
-        while (!DataSet.Eof()) {
+    {
+        TControlesDesligados controles(DataSet);
+        for (DataSet.First(); !DataSet.Eof(); DataSet.Next())
             if (ChaveDetalhe.AsLargeInt() <= 0) {
                 DataSet.Edit();
                 ChaveDetalhe.SetValue(mestre);
                 DataSet.Post();
             }
-            DataSet.Next();
-        }
-    } catch (...) {
-        DataSet.EnableControls();
-        throw;
     }
-    DataSet.EnableControls();
     DataSet.ApplyUpdates();
 }
 
