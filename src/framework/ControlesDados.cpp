@@ -126,7 +126,7 @@ void TLigacaoCampo::Religar()
 
 // ---- TDBEdit ---------------------------------------------------------------------------------------------------
 
-TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), m_lig(this)
+TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
 {
     m_lig.Carregar = [this] {
         TField* f = m_lig.Field();
@@ -182,7 +182,7 @@ void TDBEdit::focusOutEvent(QFocusEvent* e)
 
 // ---- TDBCheckBox -----------------------------------------------------------------------------------------------
 
-TDBCheckBox::TDBCheckBox(QWidget* parent) : QCheckBox(parent), m_lig(this)
+TDBCheckBox::TDBCheckBox(QWidget* parent) : QCheckBox(parent), TControleLigado(this)
 {
     m_lig.Carregar = [this] {
         TField* f = m_lig.Field();
@@ -206,7 +206,7 @@ void TDBCheckBox::nextCheckState()
 
 // ---- TDBComboBox -----------------------------------------------------------------------------------------------
 
-TDBComboBox::TDBComboBox(QWidget* parent) : QComboBox(parent), m_lig(this)
+TDBComboBox::TDBComboBox(QWidget* parent) : QComboBox(parent), TControleLigado(this)
 {
     m_lig.Carregar = [this] { Carregar(); };
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { Escolher(i); });
@@ -249,7 +249,8 @@ void TDBComboBox::Escolher(int indice)
 
 // ---- TDBRadioGroup ---------------------------------------------------------------------------------------------
 
-TDBRadioGroup::TDBRadioGroup(const QString& titulo, QWidget* parent) : QGroupBox(titulo, parent), m_lig(this)
+TDBRadioGroup::TDBRadioGroup(const QString& titulo, QWidget* parent)
+    : QGroupBox(titulo, parent), TControleLigado(this)
 {
     new QVBoxLayout(this);
     m_lig.Carregar = [this] { Carregar(); };
@@ -318,7 +319,7 @@ void TDBRadioGroup::Escolher(int indice)
 
 // ---- TDBMemo ---------------------------------------------------------------------------------------------------
 
-TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent), m_lig(this)
+TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent), TControleLigado(this)
 {
     m_lig.Carregar = [this] {
         TField* f = m_lig.Field();

@@ -62,18 +62,31 @@ private:
     QList<QMetaObject::Connection> m_conexoes;
 };
 
-// A single-line edit of a field's text (the field's edit text; its size limits the length).
-class TDBEdit : public QLineEdit {
-    Q_OBJECT
+// What every data-aware control has: its link to one field, and the link's accessors.
+class TControleLigado {
 public:
-    explicit TDBEdit(QWidget* parent = nullptr);
-    TDBEdit(TDataSource* dataSource, const QString& dataField, QWidget* parent = nullptr);
     TLigacaoCampo& Ligacao() { return m_lig; }
     TDataSource* DataSource() const { return m_lig.DataSource(); }
     void SetDataSource(TDataSource* ds) { m_lig.SetDataSource(ds); }
     QString DataField() const { return m_lig.DataField(); }
     void SetDataField(const QString& campo) { m_lig.SetDataField(campo); }
     TField* Field() const { return m_lig.Field(); }
+
+protected:
+    explicit TControleLigado(QWidget* controle) : m_lig(controle) {}
+    ~TControleLigado() = default;
+    TControleLigado(const TControleLigado&) = delete;
+    TControleLigado& operator=(const TControleLigado&) = delete;
+
+    TLigacaoCampo m_lig;
+};
+
+// A single-line edit of a field's text (the field's edit text; its size limits the length).
+class TDBEdit : public QLineEdit, public TControleLigado {
+    Q_OBJECT
+public:
+    explicit TDBEdit(QWidget* parent = nullptr);
+    TDBEdit(TDataSource* dataSource, const QString& dataField, QWidget* parent = nullptr);
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool v) { setReadOnly(v); }
     // Writes a pending change into the field (also done on leaving the edit and before a post).
@@ -87,41 +100,29 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    TLigacaoCampo m_lig;
     bool m_modificado = false;
 };
 
 // A check box: checked when the field holds ValueChecked; the user's click writes ValueChecked or
 // ValueUnchecked. The toggled() signal also follows the data (what the screens' click handlers listen to).
-class TDBCheckBox : public QCheckBox {
+class TDBCheckBox : public QCheckBox, public TControleLigado {
     Q_OBJECT
 public:
     explicit TDBCheckBox(QWidget* parent = nullptr);
-    TLigacaoCampo& Ligacao() { return m_lig; }
-    void SetDataSource(TDataSource* ds) { m_lig.SetDataSource(ds); }
-    void SetDataField(const QString& campo) { m_lig.SetDataField(campo); }
-    TField* Field() const { return m_lig.Field(); }
     QString ValueChecked = QStringLiteral("S");
     QString ValueUnchecked = QStringLiteral("N");
     bool ReadOnly = false;
 
 protected:
     void nextCheckState() override;
-
-private:
-    TLigacaoCampo m_lig;
 };
 
 // A drop-down list of Items; with Values, the field holds the value at the chosen item's position, otherwise the
 // item's text. A field value that no item has shows no selection.
-class TDBComboBox : public QComboBox {
+class TDBComboBox : public QComboBox, public TControleLigado {
     Q_OBJECT
 public:
     explicit TDBComboBox(QWidget* parent = nullptr);
-    TLigacaoCampo& Ligacao() { return m_lig; }
-    void SetDataSource(TDataSource* ds) { m_lig.SetDataSource(ds); }
-    void SetDataField(const QString& campo) { m_lig.SetDataField(campo); }
-    TField* Field() const { return m_lig.Field(); }
     void SetItems(const QStringList& itens, const QStringList& valores = {});
     QStringList Values() const { return m_valores; }
     // Chooses an item as the user does (writes the field when it may change).
@@ -129,19 +130,14 @@ public:
 
 private:
     void Carregar();
-    TLigacaoCampo m_lig;
     QStringList m_valores;
 };
 
 // A group of option buttons, one per item; Values as in TDBComboBox. ItemIndex -1: none chosen.
-class TDBRadioGroup : public QGroupBox {
+class TDBRadioGroup : public QGroupBox, public TControleLigado {
     Q_OBJECT
 public:
     explicit TDBRadioGroup(const QString& titulo = {}, QWidget* parent = nullptr);
-    TLigacaoCampo& Ligacao() { return m_lig; }
-    void SetDataSource(TDataSource* ds) { m_lig.SetDataSource(ds); }
-    void SetDataField(const QString& campo) { m_lig.SetDataField(campo); }
-    TField* Field() const { return m_lig.Field(); }
     void SetItems(const QStringList& itens, const QStringList& valores = {});
     QStringList Values() const { return m_valores; }
     int ItemIndex() const;
@@ -152,28 +148,20 @@ public:
 private:
     void Carregar();
     void Marcar(int indice);
-    TLigacaoCampo m_lig;
     QStringList m_valores;
     QList<QRadioButton*> m_botoes;
 };
 
 // A multi-line edit of a text field.
-class TDBMemo : public QPlainTextEdit {
+class TDBMemo : public QPlainTextEdit, public TControleLigado {
     Q_OBJECT
 public:
     explicit TDBMemo(QWidget* parent = nullptr);
-    TLigacaoCampo& Ligacao() { return m_lig; }
-    void SetDataSource(TDataSource* ds) { m_lig.SetDataSource(ds); }
-    void SetDataField(const QString& campo) { m_lig.SetDataField(campo); }
-    TField* Field() const { return m_lig.Field(); }
     void GravarCampo();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    TLigacaoCampo m_lig;
 };
 
 // The class name without its namespace ("tavoren::TDBGrid" -> "TDBGrid"), and whether the object's class or one
