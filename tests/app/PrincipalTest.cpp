@@ -1,6 +1,7 @@
 // The main window: menu bar or menu panel, the close refusal, the login and message checks, the information
 // panels, the recent screens, and a picture of the window for the documentation.
 
+#include "Digitacao.h"
 #include "JanelaTest.h"
 #include "UnDespacho.h"
 #include "UnPrincipal.h"
@@ -239,11 +240,7 @@ TEST_F(PrincipalTest, WindowRendersWithItsAreas)
     j->resize(1280, 800);
     j->TreeMenu->expandItem(j->TreeMenu->topLevelItem(0));
     QApplication::processEvents();
-    const QPixmap foto = j->grab();
-    EXPECT_FALSE(foto.isNull());
-    const QString destino = qEnvironmentVariable("TAVOREN_CAPTURA");
-    if (!destino.isEmpty())
-        EXPECT_TRUE(foto.save(destino, "PNG"));
+    FotografarTela(j);
     delete j;
 }
 

@@ -330,11 +330,7 @@ TEST_F(FormCliTest, RegisterRenders)
     clicar(f, "tbGravar");
     f->PageControl1->setCurrentIndex(0);
     QApplication::processEvents();
-    const QPixmap foto = f->grab();
-    EXPECT_FALSE(foto.isNull());
-    const QString destino = qEnvironmentVariable("TAVOREN_CAPTURA");
-    if (!destino.isEmpty())
-        EXPECT_TRUE(foto.save(destino, "PNG"));
+    FotografarTela(f);
 }
 
 } // namespace

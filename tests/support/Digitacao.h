@@ -1,10 +1,14 @@
 #pragma once
-// What the screen tests share: typing as the user types, and QString values printed readably when a check fails.
+// What the screen tests share: typing as the user types, QString values printed readably when a check fails, and
+// the pictures of screens for the documentation.
 
 #include <QLineEdit>
+#include <QPixmap>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 
@@ -38,6 +42,17 @@ inline void Redigitar(QLineEdit* e, const QString& texto)
         QTest::keyClick(e, Qt::Key_Backspace);
     }
     Digitar(e, texto);
+}
+
+// Paints the widget into a picture, which must not come out empty, and saves it as PNG where TAVOREN_CAPTURA names
+// (nowhere when it is not set).
+inline void FotografarTela(QWidget* w)
+{
+    const QPixmap foto = w->grab();
+    EXPECT_FALSE(foto.isNull());
+    const QString destino = qEnvironmentVariable("TAVOREN_CAPTURA");
+    if (!destino.isEmpty())
+        EXPECT_TRUE(foto.save(destino, "PNG"));
 }
 
 } // namespace tavoren::test
