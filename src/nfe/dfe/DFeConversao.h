@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -68,8 +69,9 @@ QString EnumeradoToStr(E valor, TdfeTabela<E> tabela)
 }
 
 namespace detalhe {
-// The codes of one table in UTF-16, made once: the QStrings refer to them, so copies allocate nothing.
-template <std::size_t N>
+// The codes of one table in UTF-16, made once: the QStrings refer to them, so copies allocate nothing. For
+// one-byte enumerations the entry answering each value is found once as well.
+template <typename E, std::size_t N>
 class CodigosDaTabela {
 public:
     template <typename T>
@@ -88,12 +90,33 @@ public:
             m_textos[i] = QString::fromRawData(reinterpret_cast<const QChar*>(p), n);
             p += n;
         }
+        if constexpr (kPorByte) {
+            m_entrada.fill(N);
+            for (std::size_t i = 0; i < N; ++i) // the last entry of a value decides
+                m_entrada[static_cast<std::uint8_t>(tabela[i].valor)] = static_cast<std::uint16_t>(i);
+        }
     }
-    const QString& operator[](std::size_t i) const { return m_textos[i]; }
+
+    template <typename T>
+    QString Codigo(const T& tabela, E valor) const
+    {
+        std::size_t indice = N;
+        if constexpr (kPorByte) {
+            indice = m_entrada[static_cast<std::uint8_t>(valor)];
+        } else {
+            for (std::size_t i = 0; i < N; ++i) {
+                if (tabela[i].valor == valor)
+                    indice = i;
+            }
+        }
+        return indice < N ? m_textos[indice] : QString();
+    }
 
 private:
+    static constexpr bool kPorByte = sizeof(E) == 1 && N < 65535;
     std::unique_ptr<char16_t[]> m_dados;
     QString m_textos[N];
+    std::array<std::uint16_t, kPorByte ? 256 : 0> m_entrada{};
 };
 } // namespace detalhe
 
@@ -102,13 +125,9 @@ private:
 template <const auto& Tabela>
 QString EnumeradoToStrFixo(decltype(Tabela[0].valor) valor)
 {
-    static const detalhe::CodigosDaTabela<std::size(Tabela)> codigos(Tabela);
-    std::size_t indice = std::size(Tabela);
-    for (std::size_t i = 0; i < std::size(Tabela); ++i) {
-        if (Tabela[i].valor == valor)
-            indice = i;
-    }
-    return indice < std::size(Tabela) ? codigos[indice] : QString();
+    using E = decltype(Tabela[0].valor);
+    static const detalhe::CodigosDaTabela<E, std::size(Tabela)> codigos(Tabela);
+    return codigos.Codigo(Tabela, valor);
 }
 
 // As EnumeradoToStr, giving the entry's description instead of its code.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace tavoren::dfe {
@@ -91,42 +92,52 @@ void Digitos15(double v, QByteArray& digitos, int& expoente)
 
 constexpr double kPotencias10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
 
-// |valor| rounded to `casas` places (at most 10), the sign kept unless the result is zero, into `buf` (at least 32
-// characters): the same text as FormatarDecimalXML without going through the decimal digits. Gives -1 when the
-// value lies too near a half for the binary product to decide, or is too large: the caller takes the exact path.
-int DecimalRapido(double valor, int casas, char16_t* buf)
+// |valor| rounded to `casas` places (at most 10), the sign kept unless the result is zero: the same text as
+// FormatarDecimalXML without going through the decimal digits, written so that it ends at `fim` (with room for 32
+// characters before it). Gives where it starts, or nullptr when the value lies too near a half for the binary
+// product to decide, or is too large: the caller takes the exact path.
+char16_t* DecimalRapido(double valor, int casas, char16_t* fim)
 {
     const double t = std::fabs(valor) * kPotencias10[casas];
     if (!(t < 1e13))
-        return -1;
-    double inteiro = std::floor(t);
-    const double fracao = t - inteiro;
+        return nullptr;
+    auto n = static_cast<std::uint64_t>(t); // t >= 0: the truncation is the floor, exact below 2^53
+    const double fracao = t - double(n);
     // The exact path first cuts the value to 15 significant digits (5e-15 relative at most).
     if (std::fabs(fracao - 0.5) <= 1e-14 * t + 1e-15)
-        return -1;
+        return nullptr;
     if (fracao > 0.5)
-        inteiro += 1;
-    auto n = static_cast<std::uint64_t>(inteiro);
+        ++n;
     const bool negativo = valor < 0 && n != 0;
-    // From the right: the places, the point, the whole part (one digit at least), the sign.
-    char16_t texto[32];
-    char16_t* const fim = texto + 32;
+    // From the right, two digits a step: the places, the point, the whole part (one digit at least).
     char16_t* p = fim;
-    for (int i = 0; i < casas; ++i) {
+    int resto = casas;
+    for (; resto >= 2; resto -= 2) {
+        const unsigned par = unsigned(n % 100);
+        n /= 100;
+        *--p = char16_t(u'0' + par % 10);
+        *--p = char16_t(u'0' + par / 10);
+    }
+    if (resto) {
         *--p = char16_t(u'0' + n % 10);
         n /= 10;
     }
     if (casas > 0)
         *--p = u'.';
-    do {
+    while (n >= 100) {
+        const unsigned par = unsigned(n % 100);
+        n /= 100;
+        *--p = char16_t(u'0' + par % 10);
+        *--p = char16_t(u'0' + par / 10);
+    }
+    if (n >= 10) {
         *--p = char16_t(u'0' + n % 10);
         n /= 10;
-    } while (n);
+    }
+    *--p = char16_t(u'0' + n);
     if (negativo)
         *--p = u'-';
-    const int tamanho = int(fim - p);
-    std::memcpy(buf, p, size_t(tamanho) * sizeof(char16_t));
-    return tamanho;
+    return p;
 }
 
 // trimmed() without the call when there is nothing to trim.
@@ -173,6 +184,18 @@ inline char16_t* Alongar(QString& s, qsizetype n)
     return p;
 }
 
+// Drops the last `n` characters of `s`.
+inline void Encurtar(QString& s, qsizetype n)
+{
+    QString::DataPointer& d = s.data_ptr();
+    if (d.needsDetach()) {
+        s.chop(n);
+        return;
+    }
+    d.size -= n;
+    d.data()[d.size] = u'\0';
+}
+
 // Decimal digits of `n`, '-' first when negative, into `buf` (room for 20 characters); gives how many.
 int DigitosInteiro(qint64 n, char16_t* buf)
 {
@@ -189,6 +212,29 @@ int DigitosInteiro(qint64 n, char16_t* buf)
     while (k > 0)
         buf[t++] = invertidos[--k];
     return t;
+}
+
+// Printable ASCII that XML preparation leaves as it is: no character to escape, no blank at either end nor
+// (when blanks are collapsed) two together.
+constexpr std::array<bool, 128> kASCIILimpo = [] {
+    std::array<bool, 128> limpo{};
+    for (int c = 32; c <= 126; ++c)
+        limpo[c] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+    return limpo;
+}();
+
+bool TextoLimpo(QStringView texto, bool retirarEspacos)
+{
+    const char16_t* p = texto.utf16();
+    const qsizetype n = texto.size();
+    if (p[0] == u' ' || p[n - 1] == u' ')
+        return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = p[i];
+        if (u > 126 || !kASCIILimpo[u] || (u == u' ' && retirarEspacos && p[i + 1] == u' '))
+            return false;
+    }
+    return true;
 }
 
 bool SoDigitos(QStringView s)
@@ -326,7 +372,7 @@ QString AtributoXML(const QString& nome, const QString& valor)
 }
 
 // '|' + item occurs in '|' + tag exactly when the tag begins with the item (items hold no '|').
-static bool CombinaLista(QStringView lista, QStringView tag)
+bool TGerador::ListaDePrefixos::CombinaLista(QStringView lista, QStringView tag)
 {
     const QChar* l = lista.data();
     const qsizetype n = lista.size();
@@ -350,9 +396,9 @@ static bool CombinaLista(QStringView lista, QStringView tag)
     return false;
 }
 
-bool TGerador::ListaDePrefixos::Combina(const QString& lista, QStringView tag)
+void TGerador::ListaDePrefixos::Ler(const QString& lista)
 {
-    if (lista.constData() != fonte.constData() || lista.size() != fonte.size()) {
+    {
         fonte = lista;
         iniciais[0] = iniciais[1] = 0;
         outrasIniciais = false;
@@ -366,15 +412,9 @@ bool TGerador::ListaDePrefixos::Combina(const QString& lista, QStringView tag)
                 outrasIniciais = true;
         }
     }
-    if (tag.isEmpty())
-        return false;
-    const char16_t c = tag.front().unicode();
-    if (c < 128 ? !(iniciais[c >> 6] & (quint64(1) << (c & 63))) : !outrasIniciais)
-        return false;
-    return CombinaLista(lista, tag);
 }
 
-QStringView TGerador::TagCompleta(QAnyStringView tag)
+QStringView TGerador::TagMontada(QAnyStringView tag)
 {
     return tag.visit([this](auto v) -> QStringView {
         if constexpr (std::is_same_v<decltype(v), QStringView>) {
@@ -416,9 +456,10 @@ void TGerador::GerarGrupo(QStringView tag, QAnyStringView ID, bool identar)
 void TGerador::FecharGrupo(QStringView tag)
 {
     m_grupo.resize(0);
-    m_grupo += QLatin1Char('/');
-    m_grupo += Prefixo;
-    m_grupo += tag;
+    char16_t* p = Alongar(m_grupo, 1 + Prefixo.size() + tag.size());
+    *p++ = u'/';
+    p = Copiar(p, Prefixo);
+    Copiar(p, tag);
     Grupo(m_grupo, true, {}, true);
 }
 
@@ -456,9 +497,9 @@ void TGerador::Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bo
                 if (p >= 0)
                     m_caminho.truncate(p);
             } else if (t >= k + 2 && c[t - 1] == u'>' && c[t - k - 2] == u'<' &&
-                       std::memcmp(c + t - k - 1, nome.utf16(), size_t(k) * sizeof(char16_t)) == 0) {
+                       std::equal(c + t - k - 1, c + t - 1, nome.utf16())) {
                 // The group closed is the last one opened.
-                m_caminho.chop(k + 2);
+                Encurtar(m_caminho, k + 2);
             } else {
                 const QString alvo = QLatin1Char('<') + nome.toString() + QLatin1Char('>');
                 const qsizetype p = m_caminho.indexOf(alvo);
@@ -629,6 +670,8 @@ QStringView TGerador::EscaparTexto(const Campo& c, QStringView texto)
 {
     if (!c.tratarTexto || texto.isEmpty() || Opcoes.SomenteValidar)
         return texto;
+    if (TextoLimpo(texto, Opcoes.RetirarEspacos))
+        return texto;
     char16_t* destino = m_tratado;
     if (texto.size() > kTamanhoTratado / 6) {
         m_tratadoLongo.resize(6 * texto.size());
@@ -683,33 +726,38 @@ void TGerador::CampoDecimal(const Campo& c, double d)
     if (d == 0 && c.ocorrencias == 0 && LayoutArquivoTXT.isEmpty() &&
         qMax(Opcoes.SuprimirDecimais ? 1 : casas + 2, min) <= max)
         return;
+    // The text ends at `fim`, leaving room in front for zeros up to min.
     char16_t buf[64];
-    char16_t* texto = buf;
-    qsizetype tamanho = DecimalRapido(d, casas, buf);
-    if (tamanho < 0) {
+    char16_t* fim = buf + std::size(buf);
+    char16_t* inicio = DecimalRapido(d, casas, fim);
+    bool emBuf = true;
+    if (!inicio) {
         m_texto = FormatarDecimalXML(d, casas);
-        tamanho = m_texto.size();
-        if (tamanho <= qsizetype(std::size(buf)))
-            Copiar(buf, m_texto);
-        else
-            texto = reinterpret_cast<char16_t*>(m_texto.data());
+        if (m_texto.size() <= qsizetype(std::size(buf))) {
+            inicio = fim - m_texto.size();
+            Copiar(inicio, m_texto);
+        } else {
+            inicio = reinterpret_cast<char16_t*>(m_texto.data());
+            fim = inicio + m_texto.size();
+            emBuf = false;
+        }
     }
     if (Opcoes.SuprimirDecimais) {
-        char16_t* ponto = std::find(texto, texto + tamanho, u'.');
-        if (ponto != texto + tamanho && std::all_of(ponto + 1, texto + tamanho, [](char16_t u) { return u == '0'; }))
-            tamanho = ponto - texto;
+        char16_t* ponto = std::find(inicio, fim, u'.');
+        if (ponto != fim && std::all_of(ponto + 1, fim, [](char16_t u) { return u == '0'; }))
+            fim = ponto;
     }
     if (Opcoes.DecimalChar != '.')
-        std::replace(texto, texto + tamanho, u'.', char16_t(Opcoes.DecimalChar));
-    QStringView resultado(texto, tamanho);
-    if (tamanho < min) {
-        if (texto == buf && min <= int(std::size(buf))) {
-            const qsizetype zeros = min - tamanho;
-            std::memmove(buf + zeros, buf, size_t(tamanho) * sizeof(char16_t));
-            std::fill(buf, buf + zeros, u'0');
-            resultado = QStringView(buf, min);
+        std::replace(inicio, fim, u'.', char16_t(Opcoes.DecimalChar));
+    QStringView resultado(inicio, fim);
+    if (resultado.size() < min) {
+        const qsizetype zeros = min - resultado.size();
+        if (emBuf && inicio - buf >= zeros) {
+            inicio -= zeros;
+            std::fill(inicio, inicio + zeros, u'0');
+            resultado = QStringView(inicio, fim);
         } else {
-            QString preenchido(min - tamanho, QLatin1Char('0'));
+            QString preenchido(zeros, QLatin1Char('0'));
             preenchido += resultado;
             m_texto = std::move(preenchido);
             resultado = m_texto;
@@ -723,6 +771,7 @@ void TGerador::CampoDecimal(const Campo& c, double d)
 void TGerador::Escrever(const Campo& c, QStringView texto, QStringView conteudo, bool vazio, int min, int max)
 {
     const QStringView tag = TagCompleta(c.tag);
+
     const QString* msg = nullptr;
     if (c.ocorrencias == 1 && vazio && min > 0)
         msg = &kNenhumValor;

@@ -71,6 +71,9 @@ public:
     TValorCampo(const QTime& v) : m_tipo(vcHora) { m_hora = &v; }
     // A variant holding text, a number or a truth value is taken as that value.
     TValorCampo(const QVariant& v);
+    // A pointer (a C string above all) would otherwise become a truth value: pass a QString.
+    template <typename T>
+    TValorCampo(T*) = delete;
 
     Tipo tipo() const { return m_tipo; }
     const QString& texto() const { return *m_texto; }
@@ -158,7 +161,19 @@ private:
         QString fonte;        // the list they were taken from (a shared copy: any change to it shows)
         quint64 iniciais[2] = {0, 0};
         bool outrasIniciais = false;
-        bool Combina(const QString& lista, QStringView tag);
+        bool Combina(const QString& lista, QStringView tag)
+        {
+            if (lista.constData() != fonte.constData() || lista.size() != fonte.size())
+                Ler(lista);
+            if (tag.isEmpty())
+                return false;
+            const char16_t c = tag.front().unicode();
+            if (c < 128 ? !(iniciais[c >> 6] & (quint64(1) << (c & 63))) : !outrasIniciais)
+                return false;
+            return CombinaLista(lista, tag);
+        }
+        void Ler(const QString& lista);
+        static bool CombinaLista(QStringView lista, QStringView tag);
     };
 
     void Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bool identar);
@@ -171,7 +186,20 @@ private:
     void EscreverCompleto(const Campo& c, QStringView tag, QStringView conteudo, bool vazio);
     void AlertarTamanho(const Campo& c, QStringView tag, const QString& mensagem, bool comValor);
     QStringView EscaparTexto(const Campo& c, QStringView texto);
-    QStringView TagCompleta(QAnyStringView tag);
+    // The tag as written: Prefixo added, trimmed.
+    QStringView TagCompleta(QAnyStringView tag)
+    {
+        // The usual tag: UTF-16 (two bytes a character) with plain characters at both ends, and no prefix.
+        if (Prefixo.isEmpty() && tag.size() > 0 && tag.size_bytes() == 2 * tag.size()) {
+            const QStringView t(static_cast<const char16_t*>(tag.data()), tag.size());
+            const char16_t primeiro = t.front().unicode();
+            const char16_t ultimo = t.back().unicode();
+            if (primeiro > u' ' && primeiro < 0x80 && ultimo > u' ' && ultimo < 0x80)
+                return t;
+        }
+        return TagMontada(tag);
+    }
+    QStringView TagMontada(QAnyStringView tag);
     int TamanhoRecuo() const
     {
         return Opcoes.IdentarXML ? qMax(0, Opcoes.TamanhoIdentacao * Opcoes.NivelDeRecuo) : 0;
