@@ -27,6 +27,16 @@ QString Numero(double v)
     return FormatFloat(QStringLiteral("#,##0.00"), v);
 }
 
+// A measure of the field (its value, its length) outside [Minimo, Maximo] refuses it, naming the bound it broke.
+void ExigirLimites(TField& campo, const QString& mensagem, double medida, double Minimo, double Maximo)
+{
+    const QString prefixo = QStringLiteral("O valor de: ") + campo.DisplayName();
+    if (medida < Minimo)
+        Falhar(campo, mensagem, prefixo + QStringLiteral(" deve ser maior que ") + Numero(Minimo));
+    if (medida > Maximo)
+        Falhar(campo, mensagem, prefixo + QStringLiteral(" deve ser menor que ") + Numero(Maximo));
+}
+
 } // namespace
 
 QString TextoControle(const QWidget* c)
@@ -70,24 +80,12 @@ void Validar::NaoNuloMaiorQueZero(TField& Campo, const QString& Mensagem)
 
 void Validar::Intervalo(TField& Campo, const QString& Mensagem, double Minimo, double Maximo)
 {
-    const double v = Campo.AsFloat();
-    if (v < Minimo)
-        Falhar(Campo, Mensagem,
-               QStringLiteral("O valor de: ") + Campo.DisplayLabel() + QStringLiteral(" deve ser maior que ") + Numero(Minimo));
-    if (v > Maximo)
-        Falhar(Campo, Mensagem,
-               QStringLiteral("O valor de: ") + Campo.DisplayLabel() + QStringLiteral(" deve ser menor que ") + Numero(Maximo));
+    ExigirLimites(Campo, Mensagem, Campo.AsFloat(), Minimo, Maximo);
 }
 
 void Validar::Tamanho(TField& Campo, const QString& Mensagem, int Minimo, int Maximo)
 {
-    const qsizetype n = Campo.AsString().size();
-    if (n < Minimo)
-        Falhar(Campo, Mensagem,
-               QStringLiteral("O valor de: ") + Campo.DisplayName() + QStringLiteral(" deve ser maior que ") + Numero(Minimo));
-    if (n > Maximo)
-        Falhar(Campo, Mensagem,
-               QStringLiteral("O valor de: ") + Campo.DisplayName() + QStringLiteral(" deve ser menor que ") + Numero(Maximo));
+    ExigirLimites(Campo, Mensagem, double(Campo.AsString().size()), Minimo, Maximo);
 }
 
 void Validar::DataSetNaoVazio(TDataSet& DataSet, const QString& Mensagem)
