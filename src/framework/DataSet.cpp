@@ -1633,52 +1633,35 @@ void TDataSet::Append()
     CheckBrowseMode();
     Disparar(BeforeInsert);
     Disparar(BeforeScroll);
+    IncluirRegistro(nullptr);
+}
+
+void TDataSet::Insert()
+{
+    ExigirAtivo();
+    if (!Atual()) {
+        Append();
+        return;
+    }
+    CheckBrowseMode();
+    TRegistro* atual = Atual();
+    Disparar(BeforeInsert);
+    Disparar(BeforeScroll);
+    IncluirRegistro(atual);
+}
+
+// The new record goes before `antes` (at the end when null) and becomes the current one in insert state; a
+// failing OnNewRecord takes it away again.
+void TDataSet::IncluirRegistro(TRegistro* antes)
+{
     auto r = std::make_unique<TRegistro>();
     r->id = m_proximoId++;
     r->valores.resize(m_fields.size());
     r->status = TUpdateStatus::usInserted;
     r->calculado = false;
     TRegistro* novo = r.get();
-    m_registros.push_back(std::move(r));
-    m_visiveis.push_back(novo);
-    m_atual = int(m_visiveis.size()) - 1;
-    m_bof = m_eof = false;
-    m_copiaEdicao.clear();
-    MudarEstado(TDataSetState::dsInsert);
-    try {
-        Disparar(OnNewRecord);
-    } catch (...) {
-        ApagarRegistro(novo);
-        m_atual = std::min(m_atual, int(m_visiveis.size()) - 1);
-        MudarEstado(TDataSetState::dsBrowse);
-        AvisarDados(nullptr);
-        throw;
-    }
-    m_modified = false;
-    AvisarDados(nullptr);
-    Disparar(AfterInsert);
-    Disparar(AfterScroll);
-}
-
-void TDataSet::Insert()
-{
-    ExigirAtivo();
-    TRegistro* atual = Atual();
-    if (!atual) {
-        Append();
-        return;
-    }
-    CheckBrowseMode();
-    atual = Atual();
-    Disparar(BeforeInsert);
-    Disparar(BeforeScroll);
-    auto r = std::make_unique<TRegistro>();
-    r->id = m_proximoId++;
-    r->valores.resize(m_fields.size());
-    r->status = TUpdateStatus::usInserted;
-    TRegistro* novo = r.get();
-    if (atual) {
-        auto it = std::find_if(m_registros.begin(), m_registros.end(), [&](auto& p) { return p.get() == atual; });
+    if (antes) {
+        auto it = std::find_if(m_registros.begin(), m_registros.end(), [&](auto& p) { return p.get() == antes; });
         m_registros.insert(it, std::move(r));
         m_visiveis.insert(m_visiveis.begin() + m_atual, novo);
     } else {

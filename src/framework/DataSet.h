@@ -413,6 +413,7 @@ private:
     void AvisarAtualizarDados();
     void AplicarRegistro(TRegistro& r, TUpdateKind kind);
     void ApagarRegistro(TRegistro* r);
+    void IncluirRegistro(TRegistro* antes);
     bool Combina(TRegistro* r, const std::vector<TField*>& campos, const QVariantList& valores,
                  TLocateOptions opcoes) const;
     void LimparDados();
