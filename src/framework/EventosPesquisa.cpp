@@ -454,18 +454,18 @@ bool ResultadoVazio(const QVariant& textos)
     return vazios.contains(primeiro);
 }
 
-TResultadoCodigo PreencherDescricoesCodigo(const QString& codigo, const TControles& descricoes,
-                                           const QString& sqlChave)
+std::optional<bool> PreencherDescricoesCodigo(const QString& codigo, const TControles& descricoes,
+                                              const QString& sqlChave)
 {
     if (codigo.isEmpty()) {
         for (int i = 0; i < Quantos(descricoes); ++i)
             DefinirTextoControle(descricoes[i], QString());
         ConcluirLookup();
-        return TResultadoCodigo::Vazio;
+        return false;
     }
     const QVariant valor = ConverterResultadoTexto(AbrirConsultaValor(sqlChave, codigo));
     if (ResultadoVazio(valor))
-        return TResultadoCodigo::Desconhecido;
+        return std::nullopt;
     if (valor.typeId() == QMetaType::QVariantList) {
         const QVariantList v = valor.toList();
         for (int i = 0; i < Quantos(descricoes) && i < v.size(); ++i)
@@ -474,7 +474,7 @@ TResultadoCodigo PreencherDescricoesCodigo(const QString& codigo, const TControl
         DefinirTextoControle(descricoes.first(), valor.toString());
     }
     ConcluirLookup();
-    return TResultadoCodigo::Encontrado;
+    return true;
 }
 
 namespace {
@@ -497,14 +497,8 @@ bool ValidarCodigo(TDataSource* fonte, QWidget* codigo, const TControles& descri
             DefinirTextoControle(codigo, digitos);
         texto = digitos;
     }
-    switch (PreencherDescricoesCodigo(texto, descricoes, sqlChave)) {
-    case TResultadoCodigo::Vazio:
-        return false;
-    case TResultadoCodigo::Encontrado:
-        return true;
-    case TResultadoCodigo::Desconhecido:
-        break;
-    }
+    if (const std::optional<bool> conhecido = PreencherDescricoesCodigo(texto, descricoes, sqlChave))
+        return *conhecido;
     const bool mover = botao && codigo->window()->focusWidget() == botao;
     return MostrarPesquisa(fonte, {codigo}, descricoes, sqlPesquisa, mover, doPrimeiro, limitar);
 }

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace tavoren {
 
 using TControles = QList<QWidget*>;
@@ -72,12 +74,11 @@ bool MostrarPesquisaCampos(const QString& sql, TDataSource* fonte, const QString
 // ---- code validation ---------------------------------------------------------------------------------------------
 
 // The keyed lookup of a typed code, the common first step of the validations and the code lookups: an empty code
-// blanks the descriptions (Vazio); a code whose keyed SELECT gives a non-empty result fills them, column i into
-// description i (Encontrado); otherwise nothing is written (Desconhecido: the caller opens its list). The first
-// two set LookupConcluido.
-enum class TResultadoCodigo { Vazio, Encontrado, Desconhecido };
-TResultadoCodigo PreencherDescricoesCodigo(const QString& codigo, const TControles& descricoes,
-                                           const QString& sqlChave);
+// blanks the descriptions (false); a code whose keyed SELECT gives a non-empty result fills them, column i into
+// description i (true); otherwise nothing is written and nothing is returned (the caller opens its list). A
+// result sets LookupConcluido.
+std::optional<bool> PreencherDescricoesCodigo(const QString& codigo, const TControles& descricoes,
+                                              const QString& sqlChave);
 
 // On leaving a code edit: an empty code blanks the descriptions (false); a known code fills them (true); an
 // unknown one opens the search list (its result). Nothing while a list is open.

@@ -313,14 +313,8 @@ bool TCriadorLookup::ValidarCodigo(const QString& sqlCodigo, const QString& sqlL
 {
     if (PesquisaAberta)
         return false;
-    switch (PreencherDescricoesCodigo(m_codigo->text(), Descricoes(), sqlCodigo)) {
-    case TResultadoCodigo::Vazio:
-        return false;
-    case TResultadoCodigo::Encontrado:
-        return true;
-    case TResultadoCodigo::Desconhecido:
-        break;
-    }
+    if (const std::optional<bool> conhecido = PreencherDescricoesCodigo(m_codigo->text(), Descricoes(), sqlCodigo))
+        return *conhecido;
     const bool mover = m_botao && m_codigo->window()->focusWidget() == m_botao;
     return MostrarPesquisaDestaque(sqlListagem, mover);
 }
