@@ -1,3 +1,4 @@
+#include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeException.h"
 #include "dfe/Gerador.h"
 
@@ -72,6 +73,15 @@ TEST(Gerador, FieldKindsSizesAndOccurrence)
         {"compact time", fcHoraCompacta, 6, 6, 1, QTime(23, 59, 1), "<v>235901</v>", ""},
         {"midnight is empty", fcHora, 8, 8, 0, QTime(0, 0), "", ""},
         {"logical never empty", fcLogico, 4, 5, 0, false, "<v>false</v>", ""},
+        // Optional empty values are left out, but a size they break is still alerted (without the value).
+        {"optional zero dec2 beyond max", fcDec2, 1, 2, 0, 0.0, "", kMaior},
+        {"optional zero integer padded beyond max", fcInteiro, 3, 2, 0, 0, "", kMaior},
+        {"optional zero integer within max", fcInteiro, 2, 2, 0, 0, "", ""},
+        {"integer from a double", fcInteiro, 1, 5, 1, 41.6, "<v>42</v>", ""},
+        {"integer 64 from a 32-bit value", fcInteiro64, 1, 5, 1, -7, "<v>-7</v>", ""},
+        {"decimal from an integer", fcDec3, 1, 15, 1, 7, "<v>7.000</v>", ""},
+        {"decimal negative rounds to zero", fcDec2, 1, 15, 1, -0.004, "<v>0.00</v>", ""},
+        {"dec10 large", fcDec10, 1, 25, 1, 123.0000000001, "<v>123.0000000001</v>", ""},
     };
     for (const Caso& c : casos) {
         TGerador g;
@@ -117,6 +127,36 @@ TEST(Gerador, TextIsEscapedAndCleanedUnlessAlreadyXml)
               "<a>Pao &amp; Cia &quot;&lt;x&gt;&quot;|&#39;2&#39;</a><b><![CDATA[a&b]]></b>");
     // Sizes count the text before escaping.
     EXPECT_TRUE(g.ListaDeAlertas.isEmpty());
+}
+
+TEST(Gerador, TextWrittenInPlaceMatchesTheTextTreatment)
+{
+    // The generator prepares most texts while appending them; the result must be what TratarTextoXML gives.
+    const QString textos[] = {
+        QStringLiteral("plain"),
+        QStringLiteral("  Pão  &  Cia  "),
+        QStringLiteral("<a href=\"x\">'q'</a>"),
+        QStringLiteral("tab\there and\u00A0nbsp \u00D7\u00F7 \u00BF?"),
+        QStringLiteral("emoji \U0001F600 and lone \xD800 half"),
+        QStringLiteral("Ωmega and 中文"),
+        QStringLiteral("line\r\nbreak\rand\nmore"),
+        QStringLiteral("   "),
+    };
+    for (const bool espacos : {true, false}) {
+        for (const bool acentos : {true, false}) {
+            for (const QString& t : textos) {
+                TGerador g;
+                g.Opcoes.RetirarEspacos = espacos;
+                g.Opcoes.RetirarAcentos = acentos;
+                g.Opcoes.QuebraLinha = QStringLiteral("|");
+                g.GerarCampo(fcTextoIntegral, {}, QStringLiteral("v"), 0, 500, 1, t);
+                const QString tratado = TratarTextoXML(espacos, t, acentos, true, QStringLiteral("|"));
+                const QString esperado = t.isEmpty() ? QStringLiteral("<v/>")
+                                                     : QStringLiteral("<v>") + tratado + QStringLiteral("</v>");
+                EXPECT_EQ(g.ArquivoFormatoXML, esperado) << t.toStdString() << espacos << acentos;
+            }
+        }
+    }
 }
 
 TEST(Gerador, AlertLineNamesTheOpenGroups)
