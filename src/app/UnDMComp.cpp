@@ -152,15 +152,8 @@ TDMComp::TDMComp(TOpcoes opcoes, QObject* parent)
     for (TQuery* q : {&QueryRep, &QueryDepE, &QuerySecE, &QueryPar})
         q->SetCachedUpdates(true);
 
-    QueryPar.OnNewRecord = [this](TDataSet& d) { QueryParNewRecord(d); };
-    QueryPar.AfterInsert = [this](TDataSet& d) { QueryParAfterInsert(d); };
-    QueryPar.AfterEdit = [this](TDataSet& d) { QueryParAfterEdit(d); };
-    QueryPar.AfterCancel = [this](TDataSet& d) { QueryParAfterCancel(d); };
-    QueryPar.AfterScroll = [this](TDataSet& d) { QueryParAfterScroll(d); };
-    QueryPar.BeforePost = [this](TDataSet& d) { QueryParBeforePost(d); };
+    LigarEventosParceiro(*this);
     QueryPar.AfterPost = [this](TDataSet& d) { QueryParAfterPost(d); };
-    QueryPar["parcnpjcpf"].OnValidate = [this](TField& f) { QueryParparcnpjcpfValidate(f); };
-    DsPar.OnStateChange = [this](TDataSource& s) { DsParStateChange(s); };
 
     QueryRep.OnNewRecord = [this](TDataSet& d) { QueryRepNewRecord(d); };
     QueryRep.AfterScroll = [this](TDataSet& d) { QueryRepAfterScroll(d); };

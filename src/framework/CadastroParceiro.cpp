@@ -105,14 +105,7 @@ TCadastroParceiro::TCadastroParceiro(QString nomeTela, TDataSet* papel, QObject*
 {
     QueryPar.Name = QStringLiteral("QueryPar");
     QueryPar.SetCachedUpdates(true);
-    QueryPar.OnNewRecord = [this](TDataSet& d) { QueryParNewRecord(d); };
-    QueryPar.AfterInsert = [this](TDataSet& d) { QueryParAfterInsert(d); };
-    QueryPar.AfterEdit = [this](TDataSet& d) { QueryParAfterEdit(d); };
-    QueryPar.AfterCancel = [this](TDataSet& d) { QueryParAfterCancel(d); };
-    QueryPar.AfterScroll = [this](TDataSet& d) { QueryParAfterScroll(d); };
-    QueryPar.BeforePost = [this](TDataSet& d) { QueryParBeforePost(d); };
-    QueryPar[u"parcnpjcpf"].OnValidate = [this](TField& f) { QueryParparcnpjcpfValidate(f); };
-    DsPar.OnStateChange = [this](TDataSource& s) { DsParStateChange(s); };
+    LigarEventosParceiro(*this);
 }
 
 // ---- operations -------------------------------------------------------------------------------------------

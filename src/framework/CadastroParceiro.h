@@ -34,6 +34,22 @@ void PapelAcompanhaParceiro(TDataSet* Papel, TDataSetState Estado);
 bool DocumentoParceiroProtegido(const TDataSet& Par, const TField& Documento,
                                 const std::function<bool(const QString&)>& DocumentoValido);
 
+// Wires the party handlers of a holder of a party dataset (its QueryPar... and DsParStateChange members, named
+// as the screens' handlers are) to its QueryPar and DsPar.
+template <class Dono>
+void LigarEventosParceiro(Dono& dono)
+{
+    Dono* d = &dono;
+    dono.QueryPar.OnNewRecord = [d](TDataSet& ds) { d->QueryParNewRecord(ds); };
+    dono.QueryPar.AfterInsert = [d](TDataSet& ds) { d->QueryParAfterInsert(ds); };
+    dono.QueryPar.AfterEdit = [d](TDataSet& ds) { d->QueryParAfterEdit(ds); };
+    dono.QueryPar.AfterCancel = [d](TDataSet& ds) { d->QueryParAfterCancel(ds); };
+    dono.QueryPar.AfterScroll = [d](TDataSet& ds) { d->QueryParAfterScroll(ds); };
+    dono.QueryPar.BeforePost = [d](TDataSet& ds) { d->QueryParBeforePost(ds); };
+    dono.QueryPar[u"parcnpjcpf"].OnValidate = [d](TField& f) { d->QueryParparcnpjcpfValidate(f); };
+    dono.DsPar.OnStateChange = [d](TDataSource& s) { d->DsParStateChange(s); };
+}
+
 class TCadastroParceiro : public QObject {
     Q_OBJECT
 public:
