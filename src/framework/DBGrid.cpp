@@ -18,9 +18,19 @@ constexpr QAbstractItemView::EditTriggers kGatilhosEdicao =
     QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
     | QAbstractItemView::SelectedClicked;
 
-bool EhAbort(const std::exception& e)
+// Runs one of the grid's handlers the way every grid event does: a failure is shown (a silent abort is not) and
+// reported back as false, so the caller can undo what it started.
+template <typename F>
+bool ExecutarEvento(QWidget* grid, F&& f)
 {
-    return dynamic_cast<const EAbort*>(&e) != nullptr;
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        if (!dynamic_cast<const EAbort*>(&e))
+            TratarExcecaoAplicacao(grid, e);
+        return false;
+    }
 }
 
 class TDelegadoGrade : public QStyledItemDelegate {
@@ -187,17 +197,16 @@ bool TModeloDataSet::setData(const QModelIndex& index, const QVariant& value, in
     TField* f = index.column() < m_grid->ColumnCount() ? m_grid->Columns(index.column())->Field() : nullptr;
     if (!ds || !f)
         return false;
-    try {
+    bool escrito = false;
+    ExecutarEvento(m_grid, [&] {
         if (ds->RecNo() != index.row() + 1)
             ds->SetRecNo(index.row() + 1);
         if (!m_grid->DataSource()->Edit())
-            return false;
+            return;
         f->SetText(value.toString());
-        return true;
-    } catch (const std::exception& e) {
-        TratarExcecaoAplicacao(m_grid, e);
-        return false;
-    }
+        escrito = true;
+    });
+    return escrito;
 }
 
 Qt::ItemFlags TModeloDataSet::flags(const QModelIndex& index) const
@@ -351,11 +360,7 @@ void TDBGrid::ClicarTitulo(int coluna)
 {
     if (coluna < 0 || coluna >= ColumnCount() || !OnTitleClick)
         return;
-    try {
-        OnTitleClick(*this, *Columns(coluna));
-    } catch (const std::exception& e) {
-        TratarExcecaoAplicacao(this, e);
-    }
+    ExecutarEvento(this, [&] { OnTitleClick(*this, *Columns(coluna)); });
 }
 
 void TDBGrid::DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row, TColumn& Column, bool Selected)
@@ -451,36 +456,19 @@ void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
         m_sincronizando = false;
     };
     const bool mudouColuna = current.column() != m_colunaAtual;
-    if (mudouColuna && OnColExit) {
-        try {
-            OnColExit(*this);
-        } catch (const std::exception& e) {
-            if (!EhAbort(e))
-                TratarExcecaoAplicacao(this, e);
-            voltar();
-            return;
-        }
+    if (mudouColuna && OnColExit && !ExecutarEvento(this, [&] { OnColExit(*this); })) {
+        voltar();
+        return;
     }
-    if (TDataSet* ds = DataSet(); ds && ds->Active() && current.row() != ds->RecNo() - 1) {
-        try {
-            ds->SetRecNo(current.row() + 1);
-        } catch (const std::exception& e) {
-            if (!EhAbort(e))
-                TratarExcecaoAplicacao(this, e);
-            voltar();
-            return;
-        }
+    if (TDataSet* ds = DataSet(); ds && ds->Active() && current.row() != ds->RecNo() - 1
+        && !ExecutarEvento(this, [&] { ds->SetRecNo(current.row() + 1); })) {
+        voltar();
+        return;
     }
     m_colunaAtual = current.column();
     QTableView::currentChanged(current, previous);
-    if (mudouColuna && OnColEnter) {
-        try {
-            OnColEnter(*this);
-        } catch (const std::exception& e) {
-            if (!EhAbort(e))
-                TratarExcecaoAplicacao(this, e);
-        }
-    }
+    if (mudouColuna && OnColEnter)
+        ExecutarEvento(this, [&] { OnColEnter(*this); });
 }
 
 void TDBGrid::mouseDoubleClickEvent(QMouseEvent* e)
@@ -492,12 +480,7 @@ void TDBGrid::mouseDoubleClickEvent(QMouseEvent* e)
     const QModelIndex i = indexAt(e->position().toPoint());
     if (i.isValid() && i != currentIndex())
         setCurrentIndex(i);
-    try {
-        OnDblClick(*this);
-    } catch (const std::exception& ex) {
-        if (!EhAbort(ex))
-            TratarExcecaoAplicacao(this, ex);
-    }
+    ExecutarEvento(this, [&] { OnDblClick(*this); });
 }
 
 void TDBGrid::focusOutEvent(QFocusEvent* e)
