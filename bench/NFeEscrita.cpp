@@ -6,6 +6,9 @@
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 
+#include <QFile>
+
+#include <cstdlib>
 #include <memory>
 
 using namespace tavoren::nfe;
@@ -117,6 +120,12 @@ void BM_EscreverNFe(benchmark::State& state)
         benchmark::DoNotOptimize(w.Gerador.ArquivoFormatoXML.constData());
     }
     state.counters["caracteres"] = double(w.Gerador.ArquivoFormatoXML.size());
+    // TAVOREN_BENCH_XML=<file> keeps the document, to compare what two builds write.
+    if (const char* arquivo = std::getenv("TAVOREN_BENCH_XML")) {
+        QFile f(QString::fromLocal8Bit(arquivo));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(w.Gerador.ArquivoFormatoXML.toUtf8() + "\n" + w.Gerador.ListaDeAlertas.join(u'\n').toUtf8());
+    }
 }
 BENCHMARK(BM_EscreverNFe)->Arg(50)->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,10 @@
 #include <array>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavoren::dfe {
 
 namespace {
@@ -170,31 +174,8 @@ inline char16_t* Copiar(char16_t* destino, QStringView s)
     return destino + n;
 }
 
-// Makes `s` longer by `n` characters and gives where they start; the caller writes all of them. Appending is the
-// generator's hot path: while the capacity suffices only the size moves, without QString::resize's out-of-line
-// call, and the capacity grows geometrically.
-inline char16_t* Alongar(QString& s, qsizetype n)
-{
-    QString::DataPointer& d = s.data_ptr();
-    if (d.needsDetach() || d.freeSpaceAtEnd() <= n) // room for the terminating null as well
-        s.reserve(qMax(2 * s.capacity(), s.size() + n + 1));
-    char16_t* p = d.data() + d.size;
-    d.size += n;
-    p[n] = u'\0';
-    return p;
-}
-
-// Drops the last `n` characters of `s`.
-inline void Encurtar(QString& s, qsizetype n)
-{
-    QString::DataPointer& d = s.data_ptr();
-    if (d.needsDetach()) {
-        s.chop(n);
-        return;
-    }
-    d.size -= n;
-    d.data()[d.size] = u'\0';
-}
+using detalhe::Alongar;
+using detalhe::Encurtar;
 
 // Decimal digits of `n`, '-' first when negative, into `buf` (room for 20 characters); gives how many.
 int DigitosInteiro(qint64 n, char16_t* buf)
@@ -225,16 +206,7 @@ constexpr std::array<bool, 128> kASCIILimpo = [] {
 
 bool TextoLimpo(QStringView texto, bool retirarEspacos)
 {
-    const char16_t* p = texto.utf16();
-    const qsizetype n = texto.size();
-    if (p[0] == u' ' || p[n - 1] == u' ')
-        return false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = p[i];
-        if (u > 126 || !kASCIILimpo[u] || (u == u' ' && retirarEspacos && p[i + 1] == u' '))
-            return false;
-    }
-    return true;
+    return detalhe::TextoDireto(texto.utf16(), texto.size(), retirarEspacos);
 }
 
 bool SoDigitos(QStringView s)
@@ -246,6 +218,68 @@ bool SoDigitos(QStringView s)
 }
 
 } // namespace
+
+bool detalhe::TextoDireto(const char16_t* p, qsizetype n, bool retirarEspacos)
+{
+    if (p[0] == u' ' || p[n - 1] == u' ')
+        return false;
+#if defined(__SSE2__)
+    // Eight characters a step: any outside printable ASCII or one of the five to escape fails the text; blanks
+    // side by side (also across steps) fail it when blanks are collapsed. The last step reads a whole block
+    // when that stays inside the memory page, and ignores what lies past the text.
+    const __m128i abaixo = _mm_set1_epi16(0x20);
+    const __m128i acima = _mm_set1_epi16(0x7E);
+    const __m128i e = _mm_set1_epi16('&'), menor = _mm_set1_epi16('<'), maior = _mm_set1_epi16('>');
+    const __m128i aspas = _mm_set1_epi16('"'), apostrofo = _mm_set1_epi16('\'');
+    const __m128i espaco = _mm_set1_epi16(' ');
+    const __m128i zero = _mm_setzero_si128();
+    unsigned espacoAntes = 0;
+    for (qsizetype i = 0; i < n; i += 8) {
+        const qsizetype resto = n - i;
+        unsigned validos = 0xFFFF;
+        __m128i x;
+        if (resto >= 8) {
+            x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        } else if ((reinterpret_cast<std::uintptr_t>(p + i) & 4095) <= 4096 - 16) {
+            x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            validos = (1u << (2 * resto)) - 1;
+        } else {
+            alignas(16) char16_t bloco[8] = {u'a', u'a', u'a', u'a', u'a', u'a', u'a', u'a'};
+            std::memcpy(bloco, p + i, size_t(resto) * sizeof(char16_t));
+            x = _mm_load_si128(reinterpret_cast<const __m128i*>(bloco));
+            validos = (1u << (2 * resto)) - 1;
+        }
+        __m128i ruim = _mm_or_si128(_mm_subs_epu16(x, acima), _mm_subs_epu16(abaixo, x));
+        ruim = _mm_or_si128(ruim, _mm_or_si128(_mm_cmpeq_epi16(x, e), _mm_cmpeq_epi16(x, menor)));
+        ruim = _mm_or_si128(ruim, _mm_or_si128(_mm_cmpeq_epi16(x, maior), _mm_cmpeq_epi16(x, aspas)));
+        ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(x, apostrofo));
+        if (~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(ruim, zero))) & validos)
+            return false;
+        if (retirarEspacos) {
+            const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(x, espaco))) & validos;
+            if ((m & (m >> 2)) || (espacoAntes & m & 1))
+                return false;
+            espacoAntes = m >> 15;
+        }
+    }
+    return true;
+#else
+    bool espacoAntes = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = p[i];
+        if (u > 126 || !kASCIILimpo[u])
+            return false;
+        if (u == u' ') {
+            if (retirarEspacos && espacoAntes)
+                return false;
+            espacoAntes = true;
+        } else {
+            espacoAntes = false;
+        }
+    }
+    return true;
+#endif
+}
 
 struct TGerador::Campo {
     TdfeFormatoCampo tipo;
@@ -295,6 +329,7 @@ QVariant TValorCampo::variante() const
     case vcData: return *m_data;
     case vcHora: return *m_hora;
     case vcVariante: return *m_variante;
+    case vcFixo: return double(m_inteiro) / 10000;
     }
     return {};
 }
@@ -304,6 +339,7 @@ QString TValorCampo::textoAlerta() const
     switch (m_tipo) {
     case vcTexto: return *m_texto;
     case vcReal: return QString::number(m_real, 'g', 15);
+    case vcFixo: return QString::number(double(m_inteiro) / 10000, 'g', 15);
     case vcInteiro: return QString::number(m_inteiro);
     case vcLogico: return m_logico ? QStringLiteral("true") : QStringLiteral("false");
     default: return ValorComoTexto(variante());
@@ -436,7 +472,7 @@ QStringView TGerador::TagMontada(QAnyStringView tag)
     });
 }
 
-void TGerador::GerarGrupo(QStringView tag, QAnyStringView ID, bool identar)
+void TGerador::GerarGrupoGeral(QStringView tag, QAnyStringView ID, bool identar)
 {
     const bool fechamento = tag.startsWith(QLatin1Char('/'));
     if (Prefixo.isEmpty())
@@ -453,7 +489,7 @@ void TGerador::GerarGrupo(QStringView tag, QAnyStringView ID, bool identar)
     Grupo(m_grupo, fechamento, ID, identar);
 }
 
-void TGerador::FecharGrupo(QStringView tag)
+void TGerador::FecharGrupoGeral(QStringView tag)
 {
     m_grupo.resize(0);
     char16_t* p = Alongar(m_grupo, 1 + Prefixo.size() + tag.size());
@@ -530,9 +566,9 @@ void TGerador::Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bo
         ++Opcoes.NivelDeRecuo;
 }
 
-void TGerador::GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStringView tag, int min, int max,
-                          int ocorrencias, TValorCampo valor, QAnyStringView descricao, bool tratarTexto,
-                          QAnyStringView atributo)
+void TGerador::GerarCampoGeral(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStringView tag, int min, int max,
+                               int ocorrencias, TValorCampo valor, QAnyStringView descricao, bool tratarTexto,
+                               QAnyStringView atributo)
 {
     if (ocorrencias < 0)
         return;
@@ -555,6 +591,10 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStringVi
         }
         case TValorCampo::vcLogico:
             return CampoInteiro(c, valor.logico() ? 1 : 0, true);
+        case TValorCampo::vcFixo: {
+            const double d = double(valor.bruto()) / 10000;
+            return CampoInteiro(c, std::llround(d), true);
+        }
         default:
             break;
         }
@@ -568,6 +608,8 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStringVi
             return CampoDecimal(c, double(valor.inteiro()));
         case TValorCampo::vcLogico:
             return CampoDecimal(c, valor.logico() ? 1.0 : 0.0);
+        case TValorCampo::vcFixo:
+            return CampoDecimal(c, double(valor.bruto()) / 10000);
         default:
             break;
         }

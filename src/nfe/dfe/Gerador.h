@@ -13,6 +13,19 @@
 #include <QTime>
 #include <QVariant>
 
+#include "Currency.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+// The writers' hot path is inlined at every call, where tags and kinds are constants.
+#if defined(__GNUC__)
+#define TAVOREN_EM_LINHA inline __attribute__((always_inline))
+#else
+#define TAVOREN_EM_LINHA inline
+#endif
+
 namespace tavoren::dfe {
 
 // Field kinds, shared by the generator and the tag reader. fcDec7 is written with 7 places and fcDataDMA as
@@ -40,6 +53,35 @@ inline int CasasDecimais(TdfeFormatoCampo tipo)
     }
 }
 
+namespace detalhe {
+
+// Makes `s` longer by `n` characters and gives where they start; the caller writes all of them. While the
+// capacity suffices only the size moves; the capacity grows geometrically.
+TAVOREN_EM_LINHA char16_t* Alongar(QString& s, qsizetype n)
+{
+    QString::DataPointer& d = s.data_ptr();
+    if (Q_UNLIKELY(d.needsDetach() || d.freeSpaceAtEnd() <= n)) // room for the terminating null as well
+        s.reserve(qMax(2 * s.capacity(), s.size() + n + 1));
+    char16_t* p = d.data() + d.size;
+    d.size += n;
+    p[n] = u'\0';
+    return p;
+}
+
+// Drops the last `n` characters of `s`.
+TAVOREN_EM_LINHA void Encurtar(QString& s, qsizetype n)
+{
+    QString::DataPointer& d = s.data_ptr();
+    if (d.needsDetach()) {
+        s.chop(n);
+        return;
+    }
+    d.size -= n;
+    d.data()[d.size] = u'\0';
+}
+
+} // namespace detalhe
+
 class TGeradorOpcoes {
 public:
     char DecimalChar = '.';
@@ -59,13 +101,15 @@ public:
 // refers to the caller's value and lives only for the call.
 class TValorCampo {
 public:
-    enum Tipo : quint8 { vcTexto, vcReal, vcInteiro, vcLogico, vcDataHora, vcData, vcHora, vcVariante };
+    enum Tipo : quint8 { vcTexto, vcReal, vcInteiro, vcLogico, vcDataHora, vcData, vcHora, vcVariante, vcFixo };
 
     TValorCampo(const QString& v) : m_tipo(vcTexto) { m_texto = &v; }
     TValorCampo(double v) : m_tipo(vcReal) { m_real = v; }
     TValorCampo(int v) : m_tipo(vcInteiro) { m_inteiro = v; }
     TValorCampo(qint64 v) : m_tipo(vcInteiro) { m_inteiro = v; }
     TValorCampo(bool v) : m_tipo(vcLogico) { m_logico = v; }
+    // An amount of the models: the same as its double, but written from its four places without rounding twice.
+    TValorCampo(Currency v) : m_tipo(vcFixo) { m_inteiro = v.bruto(); }
     TValorCampo(const QDateTime& v) : m_tipo(vcDataHora) { m_dataHora = &v; }
     TValorCampo(const QDate& v) : m_tipo(vcData) { m_data = &v; }
     TValorCampo(const QTime& v) : m_tipo(vcHora) { m_hora = &v; }
@@ -78,6 +122,8 @@ public:
     Tipo tipo() const { return m_tipo; }
     const QString& texto() const { return *m_texto; }
     double real() const { return m_real; }
+    // vcFixo: the value times 10,000.
+    qint64 bruto() const { return m_inteiro; }
     qint64 inteiro() const { return m_inteiro; }
     bool logico() const { return m_logico; }
 
@@ -122,22 +168,36 @@ public:
 
     // Opening group tag, or a closing one when `tag` begins with "/"; `tag` may carry attributes after the name.
     // Attribute values are written as given: build them with AtributoXML.
-    void GerarGrupo(QStringView tag, QAnyStringView ID = {}, bool identar = true);
-    void GerarGrupo(const QString& tag, QAnyStringView ID = {}, bool identar = true)
+    TAVOREN_EM_LINHA void GerarGrupo(QStringView tag, QAnyStringView ID = {}, bool identar = true)
+    {
+        if (!GrupoDireto(tag, identar))
+            GerarGrupoGeral(tag, ID, identar);
+    }
+    TAVOREN_EM_LINHA void GerarGrupo(const QString& tag, QAnyStringView ID = {}, bool identar = true)
     {
         GerarGrupo(QStringView(tag), ID, identar);
     }
     // The closing tag of group `tag` (the name without "/").
-    void FecharGrupo(QStringView tag);
+    TAVOREN_EM_LINHA void FecharGrupo(QStringView tag)
+    {
+        if (!FechamentoDireto(tag, true))
+            FecharGrupoGeral(tag);
+    }
 
     // One field. `ocorrencias`: 1 required (written even when empty), 0 optional (empty is left out), negative:
     // nothing at all. Values: text, integer, double, QDate/QDateTime/QTime (or days since 30/12/1899), bool, or
     // any of them in a QVariant. `tratarTexto` false writes the text as it is (content that is already XML, such
     // as a CDATA section). Date kinds given a value that is not a date raise EVUVuDFeException.
     // ID, tag, description and attribute are taken as views, so that literals cost nothing.
-    void GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStringView tag, int min, int max, int ocorrencias,
-                    TValorCampo valor, QAnyStringView descricao = {}, bool tratarTexto = true,
-                    QAnyStringView atributo = {});
+    TAVOREN_EM_LINHA void GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStringView tag, int min, int max,
+                                     int ocorrencias, TValorCampo valor, QAnyStringView descricao = {},
+                                     bool tratarTexto = true, QAnyStringView atributo = {})
+    {
+        if (ocorrencias < 0)
+            return;
+        if (!atributo.empty() || !CampoDireto(tipo, tag, min, max, ocorrencias, valor))
+            GerarCampoGeral(tipo, ID, tag, min, max, ocorrencias, valor, descricao, tratarTexto, atributo);
+    }
 
     void GerarCampoCNPJCPF(const QString& ID1, const QString& ID2, const QString& numero, bool obrigatorio = true,
                            bool preencherZeros = true);
@@ -155,6 +215,75 @@ public:
 
 private:
     struct Campo;
+
+    // Most fields and groups of a document are plain: no prefix, no indentation, no text form, a value that
+    // needs no preparation and fits its sizes, so nothing to alert. Those are written here, inline, where the
+    // tag is a constant; anything else takes the general path, which gives the same text for these.
+    TAVOREN_EM_LINHA bool EscritaDireta() const
+    {
+        return Prefixo.isEmpty() && !Opcoes.IdentarXML && !Opcoes.SomenteValidar && LayoutArquivoTXT.isEmpty();
+    }
+    // The tag as a UTF-16 view when it is written as given (plain characters at both ends), else empty.
+    TAVOREN_EM_LINHA static QStringView TagSimples(QAnyStringView tag)
+    {
+        if (tag.size() == 0 || tag.size_bytes() != 2 * tag.size())
+            return {};
+        const QStringView t(static_cast<const char16_t*>(tag.data()), tag.size());
+        const char16_t primeiro = t.front().unicode();
+        const char16_t ultimo = t.back().unicode();
+        if (primeiro > u' ' && primeiro < 0x80 && ultimo > u' ' && ultimo < 0x80)
+            return t;
+        return {};
+    }
+    // Room for `n` more characters at the end of the XML text; the caller writes all of them.
+    TAVOREN_EM_LINHA char16_t* Reservar(qsizetype n)
+    {
+        return detalhe::Alongar(ArquivoFormatoXML, n);
+    }
+    TAVOREN_EM_LINHA static char16_t* CopiarN(char16_t* destino, const char16_t* origem, qsizetype n)
+    {
+        // Tags and values are short: two overlapping copies of a fixed size are plain moves, not a library call.
+        if (n >= 4 && n <= 8) {
+            std::memcpy(destino, origem, 8);
+            std::memcpy(destino + n - 4, origem + n - 4, 8);
+        } else if (n > 8 && n <= 16) {
+            std::memcpy(destino, origem, 16);
+            std::memcpy(destino + n - 8, origem + n - 8, 16);
+        } else if (n >= 2 && n < 4) {
+            std::memcpy(destino, origem, 4);
+            std::memcpy(destino + n - 2, origem + n - 2, 4);
+        } else if (n == 1) {
+            *destino = *origem;
+        } else if (n > 16) {
+            std::memcpy(destino, origem, size_t(n) * sizeof(char16_t));
+        }
+        return destino + n;
+    }
+    // <tag>conteudo</tag>
+    TAVOREN_EM_LINHA void EscreverElemento(QStringView tag, const char16_t* conteudo, qsizetype n)
+    {
+        const qsizetype k = tag.size();
+        char16_t* p = Reservar(5 + 2 * k + n);
+        *p++ = u'<';
+        p = CopiarN(p, reinterpret_cast<const char16_t*>(tag.data()), k);
+        *p++ = u'>';
+        p = CopiarN(p, conteudo, n);
+        *p++ = u'<';
+        *p++ = u'/';
+        p = CopiarN(p, reinterpret_cast<const char16_t*>(tag.data()), k);
+        *p = u'>';
+    }
+    bool CampoDireto(TdfeFormatoCampo tipo, QAnyStringView tag, int min, int max, int ocorrencias,
+                     const TValorCampo& valor);
+    bool GrupoDireto(QStringView tag, bool identar);
+    // Closes group `nome`; `tag` is the text written after "<" ("/nome"), or empty to build it.
+    bool FechamentoDireto(QStringView nome, bool identar, QStringView tag = {});
+
+    void GerarCampoGeral(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStringView tag, int min, int max,
+                         int ocorrencias, TValorCampo valor, QAnyStringView descricao, bool tratarTexto,
+                         QAnyStringView atributo);
+    void GerarGrupoGeral(QStringView tag, QAnyStringView ID, bool identar);
+    void FecharGrupoGeral(QStringView tag);
     // A '|' list matched against tags; the first characters of its items are kept so that most tags are
     // refused without reading the list.
     struct ListaDePrefixos {
@@ -171,6 +300,13 @@ private:
             if (c < 128 ? !(iniciais[c >> 6] & (quint64(1) << (c & 63))) : !outrasIniciais)
                 return false;
             return CombinaLista(lista, tag);
+        }
+        // Whether an item of the list begins with `c`.
+        bool PodeComecarCom(const QString& lista, char16_t c)
+        {
+            if (lista.constData() != fonte.constData() || lista.size() != fonte.size())
+                Ler(lista);
+            return c < 128 ? (iniciais[c >> 6] >> (c & 63)) & 1 : outrasIniciais;
         }
         void Ler(const QString& lista);
         static bool CombinaLista(QStringView lista, QStringView tag);
@@ -221,6 +357,240 @@ private:
     ListaDePrefixos m_foraDoCaminho;
     ListaDePrefixos m_semRecuo;
 };
+
+namespace detalhe {
+
+// "00".."99", two characters a pair.
+inline constexpr char16_t kPares[200] = {
+    u'0', u'0', u'0', u'1', u'0', u'2', u'0', u'3', u'0', u'4', u'0', u'5', u'0', u'6', u'0', u'7', u'0', u'8', u'0', u'9',
+    u'1', u'0', u'1', u'1', u'1', u'2', u'1', u'3', u'1', u'4', u'1', u'5', u'1', u'6', u'1', u'7', u'1', u'8', u'1', u'9',
+    u'2', u'0', u'2', u'1', u'2', u'2', u'2', u'3', u'2', u'4', u'2', u'5', u'2', u'6', u'2', u'7', u'2', u'8', u'2', u'9',
+    u'3', u'0', u'3', u'1', u'3', u'2', u'3', u'3', u'3', u'4', u'3', u'5', u'3', u'6', u'3', u'7', u'3', u'8', u'3', u'9',
+    u'4', u'0', u'4', u'1', u'4', u'2', u'4', u'3', u'4', u'4', u'4', u'5', u'4', u'6', u'4', u'7', u'4', u'8', u'4', u'9',
+    u'5', u'0', u'5', u'1', u'5', u'2', u'5', u'3', u'5', u'4', u'5', u'5', u'5', u'6', u'5', u'7', u'5', u'8', u'5', u'9',
+    u'6', u'0', u'6', u'1', u'6', u'2', u'6', u'3', u'6', u'4', u'6', u'5', u'6', u'6', u'6', u'7', u'6', u'8', u'6', u'9',
+    u'7', u'0', u'7', u'1', u'7', u'2', u'7', u'3', u'7', u'4', u'7', u'5', u'7', u'6', u'7', u'7', u'7', u'8', u'7', u'9',
+    u'8', u'0', u'8', u'1', u'8', u'2', u'8', u'3', u'8', u'4', u'8', u'5', u'8', u'6', u'8', u'7', u'8', u'8', u'8', u'9',
+    u'9', u'0', u'9', u'1', u'9', u'2', u'9', u'3', u'9', u'4', u'9', u'5', u'9', u'6', u'9', u'7', u'9', u'8', u'9', u'9',
+};
+
+// The digits of `n` written so that they end at `fim`, at least `minimo` of them (zeros in front); gives where
+// they start.
+TAVOREN_EM_LINHA char16_t* DigitosAte(std::uint64_t n, char16_t* fim, int minimo = 1)
+{
+    char16_t* p = fim;
+    while (n >= 100) {
+        const unsigned par = unsigned(n % 100) * 2;
+        n /= 100;
+        p -= 2;
+        p[0] = kPares[par];
+        p[1] = kPares[par + 1];
+    }
+    if (n >= 10) {
+        p -= 2;
+        p[0] = kPares[n * 2];
+        p[1] = kPares[n * 2 + 1];
+    } else {
+        *--p = char16_t(u'0' + n);
+    }
+    while (fim - p < minimo)
+        *--p = u'0';
+    return p;
+}
+
+// `m` as a number with `casas` places (m = value × 10^casas), ending at `fim`.
+TAVOREN_EM_LINHA char16_t* DecimalAte(std::uint64_t m, int casas, bool negativo, char16_t* fim)
+{
+    char16_t* p = fim;
+    if (casas > 0) {
+        std::uint64_t potencia = 1;
+        for (int i = 0; i < casas; ++i)
+            potencia *= 10;
+        p = DigitosAte(m % potencia, p, casas);
+        *--p = u'.';
+        m /= potencia;
+    }
+    p = DigitosAte(m, p);
+    if (negativo)
+        *--p = u'-';
+    return p;
+}
+
+// A double with `casas` places (at most 10), half away from zero, ending at `fim` (32 characters of room); nullptr
+// when the value lies too near a half for the binary product to decide, or is too large: the general path
+// decides those on the value's 15 significant digits.
+TAVOREN_EM_LINHA char16_t* DecimalDeReal(double valor, int casas, char16_t* fim)
+{
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    const double t = std::fabs(valor) * kPotencias[casas];
+    if (!(t < 1e13))
+        return nullptr;
+    auto n = static_cast<std::uint64_t>(t);
+    const double fracao = t - double(n);
+    if (std::fabs(fracao - 0.5) <= 1e-14 * t + 1e-15)
+        return nullptr;
+    if (fracao > 0.5)
+        ++n;
+    return DecimalAte(n, casas, valor < 0 && n != 0, fim);
+}
+
+// An amount of four places written with `casas` (at most 10), half away from zero. Below 10^11 the four places
+// are the value's 15 significant digits, so this is the text the general path gives; above, nullptr.
+TAVOREN_EM_LINHA char16_t* DecimalDeFixo(std::int64_t bruto, int casas, char16_t* fim)
+{
+    if (bruto <= -1000000000000000 || bruto >= 1000000000000000)
+        return nullptr;
+    std::uint64_t q = std::uint64_t(bruto < 0 ? -bruto : bruto);
+    if (casas >= 4) {
+        char16_t* p = fim;
+        for (int i = 4; i < casas; ++i)
+            *--p = u'0';
+        return DecimalAte(q, 4, bruto < 0, p);
+    }
+    std::uint64_t divisor = 1;
+    for (int i = casas; i < 4; ++i)
+        divisor *= 10;
+    q = (q + divisor / 2) / divisor;
+    return DecimalAte(q, casas, bruto < 0 && q != 0, fim);
+}
+
+// Printable ASCII that XML preparation leaves as it is: nothing to escape, no blank at either end nor (when
+// blanks are collapsed) two together.
+bool TextoDireto(const char16_t* p, qsizetype n, bool retirarEspacos);
+
+TAVOREN_EM_LINHA bool SoDigitosDireto(const char16_t* p, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        if (char16_t(p[i] - u'0') > 9)
+            return false;
+    return true;
+}
+
+} // namespace detalhe
+
+TAVOREN_EM_LINHA bool TGerador::CampoDireto(TdfeFormatoCampo tipo, QAnyStringView tagDada, int min, int max, int ocorrencias,
+                                  const TValorCampo& valor)
+{
+    if (!EscritaDireta())
+        return false;
+    const QStringView tag = TagSimples(tagDada);
+    if (tag.isEmpty())
+        return false;
+    switch (tipo) {
+    case fcTexto: case fcDigitos: {
+        if (valor.tipo() != TValorCampo::vcTexto)
+            return false;
+        const QString& s = valor.texto();
+        const qsizetype n = s.size();
+        if (n == 0)
+            return ocorrencias == 0 && max >= 0; // an optional empty field is left out
+        if (n < min || n > max)
+            return false;
+        const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+        if (tipo == fcDigitos ? !detalhe::SoDigitosDireto(p, n) : !detalhe::TextoDireto(p, n, Opcoes.RetirarEspacos))
+            return false;
+        EscreverElemento(tag, p, n);
+        return true;
+    }
+    case fcInteiro: case fcInteiro64: {
+        if (valor.tipo() != TValorCampo::vcInteiro)
+            return false;
+        const qint64 n = valor.inteiro();
+        if (n == 0 && ocorrencias == 0)
+            return qMax(1, min) <= max;
+        if (n < 0 || (tipo == fcInteiro && n > 2147483647) || min > 20)
+            return false;
+        char16_t buf[24];
+        char16_t* fim = buf + 24;
+        const char16_t* inicio = detalhe::DigitosAte(std::uint64_t(n), fim, min);
+        if (fim - inicio > max)
+            return false;
+        EscreverElemento(tag, inicio, fim - inicio);
+        return true;
+    }
+    case fcDec1: case fcDec2: case fcDec3: case fcDec4: case fcDec5: case fcDec6: case fcDec7: case fcDec8:
+    case fcDec10: {
+        if (Opcoes.DecimalChar != '.' || Opcoes.SuprimirDecimais)
+            return false;
+        const int casas = CasasDecimais(tipo);
+        char16_t buf[48];
+        char16_t* fim = buf + 48;
+        const char16_t* inicio;
+        if (valor.tipo() == TValorCampo::vcFixo) {
+            if (valor.bruto() == 0 && ocorrencias == 0)
+                return qMax(casas + 2, min + 1) <= max + 1;
+            inicio = detalhe::DecimalDeFixo(valor.bruto(), casas, fim);
+        } else if (valor.tipo() == TValorCampo::vcReal) {
+            const double d = valor.real();
+            if (!std::isfinite(d))
+                return false;
+            if (d == 0 && ocorrencias == 0)
+                return qMax(casas + 2, min + 1) <= max + 1;
+            inicio = detalhe::DecimalDeReal(d, casas, fim);
+        } else {
+            return false;
+        }
+        // The general path pads to the minimum, and alerts past the maximum (both counting the point).
+        if (!inicio || fim - inicio < min + 1 || fim - inicio > max + 1)
+            return false;
+        EscreverElemento(tag, inicio, fim - inicio);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+TAVOREN_EM_LINHA bool TGerador::GrupoDireto(QStringView tag, bool identar)
+{
+    if (!EscritaDireta() || !GruposSemRecuo.isEmpty() || tag.size() < 2)
+        return false;
+    if (tag.front() == u'/')
+        return FechamentoDireto(tag.sliced(1), identar, tag);
+    if (!m_foraDoCaminho.Combina(GruposForaDoCaminho, tag)) {
+        const qsizetype k = tag.size();
+        char16_t* p = detalhe::Alongar(m_caminho, k + 2);
+        *p++ = u'<';
+        p = CopiarN(p, reinterpret_cast<const char16_t*>(tag.data()), k);
+        *p = u'>';
+    }
+    const qsizetype k = tag.size();
+    char16_t* p = Reservar(k + 2);
+    *p++ = u'<';
+    p = CopiarN(p, reinterpret_cast<const char16_t*>(tag.data()), k);
+    *p = u'>';
+    if (identar)
+        ++Opcoes.NivelDeRecuo;
+    return true;
+}
+
+TAVOREN_EM_LINHA bool TGerador::FechamentoDireto(QStringView nome, bool identar, QStringView tag)
+{
+    if (!EscritaDireta() || !GruposSemRecuo.isEmpty() || nome.isEmpty())
+        return false;
+    const qsizetype k = nome.size();
+    const char16_t* n = reinterpret_cast<const char16_t*>(nome.data());
+    // Groups left out of the path are matched with their "/" (the general rule), so only a list item that
+    // begins with "/" could: those take the general path, as does "det…", which cuts the path at the item.
+    if (m_foraDoCaminho.PodeComecarCom(GruposForaDoCaminho, u'/'))
+        return false;
+    if (k >= 3 && n[0] == u'd' && n[1] == u'e' && n[2] == u't')
+        return false;
+    const qsizetype t = m_caminho.size();
+    const char16_t* c = reinterpret_cast<const char16_t*>(m_caminho.constData());
+    if (!(t >= k + 2 && c[t - 1] == u'>' && c[t - k - 2] == u'<' && std::memcmp(c + t - k - 1, n, size_t(k) * 2) == 0))
+        return false;
+    detalhe::Encurtar(m_caminho, k + 2);
+    if (identar)
+        --Opcoes.NivelDeRecuo;
+    char16_t* p = Reservar(k + 3);
+    *p++ = u'<';
+    *p++ = u'/';
+    p = CopiarN(p, n, k);
+    *p = u'>';
+    (void)tag;
+    return true;
+}
 
 // Appends the decimal digits of `numero` (with "-" when negative).
 void AnexarInteiro(QString& destino, qint64 numero);

@@ -51,11 +51,11 @@ public:
 
     void Valor(const QString& ID, const QString& tag, Currency v, int occ, const QString& descricao)
     {
-        g.GerarCampo(fcDec2, ID, tag, 1, 15, occ, v.toDouble(), descricao);
+        g.GerarCampo(fcDec2, ID, tag, 1, 15, occ, v, descricao);
     }
     void Taxa(const QString& ID, const QString& tag, Currency v, int occ, const QString& descricao)
     {
-        g.GerarCampo(aliquota, ID, tag, 1, tamanho, occ, v.toDouble(), descricao);
+        g.GerarCampo(aliquota, ID, tag, 1, tamanho, occ, v, descricao);
     }
     void Codigo(const QString& ID, const QString& tag, int max, int occ, const QString& codigo,
                 const QString& descricao)
@@ -198,7 +198,7 @@ public:
             }
             Codigo(u"N18"_s, u"modBCST"_s, 1, 1, ModBCSTToStr(icms.modBCST),
                    u"Modalidade de determinação da BC do ICMS ST"_s);
-            g.GerarCampo(fcDec2, u"N19"_s, u"pMVAST"_s, 1, 5, 0, icms.pMVAST.toDouble(),
+            g.GerarCampo(fcDec2, u"N19"_s, u"pMVAST"_s, 1, 5, 0, icms.pMVAST,
                          u"Percentual da margem de valor Adicionado do ICMS ST"_s);
             Taxa(u"N20"_s, u"pRedBCST"_s, icms.pRedBCST, 0, u"Percentual da Redução de BC do ICMS ST"_s);
             Valor(u"N21"_s, u"vBCST"_s, icms.vBCST, 1, u"Valor da BC do ICMS ST"_s);
@@ -263,7 +263,7 @@ void EscritorICMS::GrupoCST()
         ModBC();
         VBC();
         if (part) // two places in every version
-            g.GerarCampo(fcDec2, u"N14"_s, u"pRedBC"_s, 1, 5, 0, icms.pRedBC.toDouble(),
+            g.GerarCampo(fcDec2, u"N14"_s, u"pRedBC"_s, 1, 5, 0, icms.pRedBC,
                          u"Percentual da Redução de BC"_s);
         PICMS();
         VICMS();
@@ -436,10 +436,10 @@ void EscritorICMS::GrupoMonofasico()
     Origem(1);
     CST();
     const auto quantidade = [this](const QString& tag, Currency v, int occ, const QString& descricao) {
-        g.GerarCampo(fcDec4, u"N15"_s, tag, 1, 15, occ, v.toDouble(), descricao);
+        g.GerarCampo(fcDec4, u"N15"_s, tag, 1, 15, occ, v, descricao);
     };
     const auto adRem = [this](const QString& tag, Currency v, int occ, const QString& descricao) {
-        g.GerarCampo(fcDec4, u"N15"_s, tag, 1, 5, occ, v.toDouble(), descricao);
+        g.GerarCampo(fcDec4, u"N15"_s, tag, 1, 5, occ, v, descricao);
     };
     const auto valor = [this](const QString& tag, Currency v, int occ, const QString& descricao) {
         Valor(u"N17"_s, tag, v, occ, descricao);
@@ -455,7 +455,7 @@ void EscritorICMS::GrupoMonofasico()
             adRem(u"adRemICMSReten"_s, icms.adRemICMSReten, 1, u"Alíquota ad rem do imposto com retenção "_s);
             valor(u"vICMSMonoReten"_s, icms.vICMSMonoReten, 1, u"Valor do ICMS com retenção"_s);
             if (!icms.pRedAdRem.IsZero()) {
-                g.GerarCampo(fcDec2, u"N17"_s, u"pRedAdRem"_s, 1, 5, 1, icms.pRedAdRem.toDouble(),
+                g.GerarCampo(fcDec2, u"N17"_s, u"pRedAdRem"_s, 1, 5, 1, icms.pRedAdRem,
                              u"Percentual de redução do valor da alíquota adrem do ICMS"_s);
                 Codigo(u"N33b"_s, u"motRedAdRem"_s, 1, 1, MotRedAdRemToStr(icms.motRedAdRem),
                        u"Motivo da redução do adrem"_s);
@@ -466,7 +466,7 @@ void EscritorICMS::GrupoMonofasico()
         quantidade(u"qBCMono"_s, icms.qBCMono, 1, u"Quantidade tributada"_s);
         adRem(u"adRemICMS"_s, icms.adRemICMS, 0, u"Alíquota ad rem do imposto"_s);
         valor(u"vICMSMonoOp"_s, icms.vICMSMonoOp, 0, u"Valor do ICMS da operação"_s);
-        g.GerarCampo(fcDec4, u"N17"_s, u"pDif"_s, 1, 15, 0, icms.pDif.toDouble(), u"Percentual do diferimento"_s);
+        g.GerarCampo(fcDec4, u"N17"_s, u"pDif"_s, 1, 15, 0, icms.pDif, u"Percentual do diferimento"_s);
         valor(u"vICMSMonoDif"_s, icms.vICMSMonoDif, 0, u"Valor do ICMS diferido"_s);
         valor(u"vICMSMono"_s, icms.vICMSMono, 0, u"Valor do ICMS próprio"_s);
         break;

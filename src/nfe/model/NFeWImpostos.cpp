@@ -28,15 +28,15 @@ struct Campos {
     TNFeW& w;
     void Valor(const QString& ID, const QString& tag, Currency v, const QString& descricao, int occ = 1)
     {
-        w.Gerador.GerarCampo(fcDec2, ID, tag, 1, 15, occ, v.toDouble(), descricao);
+        w.Gerador.GerarCampo(fcDec2, ID, tag, 1, 15, occ, v, descricao);
     }
     void Taxa(const QString& ID, const QString& tag, Currency v, const QString& descricao, int occ = 1)
     {
-        w.Gerador.GerarCampo(w.FormatoAliquota, ID, tag, 1, w.TamanhoAliquota, occ, v.toDouble(), descricao);
+        w.Gerador.GerarCampo(w.FormatoAliquota, ID, tag, 1, w.TamanhoAliquota, occ, v, descricao);
     }
     void Quatro(const QString& ID, const QString& tag, Currency v, int max, const QString& descricao)
     {
-        w.Gerador.GerarCampo(fcDec4, ID, tag, 1, max, 1, v.toDouble(), descricao);
+        w.Gerador.GerarCampo(fcDec4, ID, tag, 1, max, 1, v, descricao);
     }
     void Codigo(const QString& ID, const QString& tag, int min, int max, const QString& codigo,
                 const QString& descricao, int occ = 1)
@@ -349,7 +349,7 @@ void TNFeW::GerarICMSUFDest(int i)
     c.Taxa(u"NA05"_s, u"pFCPUFDest"_s, u.pFCPUFDest, u"Alíquota do ICMS realtivo ao Fundo de Combate à Pobreza"_s);
     c.Taxa(u"NA07"_s, u"pICMSUFDest"_s, u.pICMSUFDest, u"Alíquota interna da UF do destinatário"_s);
     // Two places in every version.
-    Gerador.GerarCampo(fcDec2, u"NA09"_s, u"pICMSInter"_s, 1, 5, 1, u.pICMSInter.toDouble(),
+    Gerador.GerarCampo(fcDec2, u"NA09"_s, u"pICMSInter"_s, 1, 5, 1, u.pICMSInter,
                        u"Alíquota interestadual das UF envolvidas"_s);
     c.Taxa(u"NA11"_s, u"pICMSInterPart"_s, u.pICMSInterPart, u"Percentual provisório de partilha entre os Estados"_s);
     c.Valor(u"NA13"_s, u"vFCPUFDest"_s, u.vFCPUFDest, u"Valor do ICMS realtivo ao Fundo de Combate à Pobreza"_s);
@@ -362,10 +362,10 @@ void TNFeW::GerarImpostoDevol(int i)
 {
     const TDetCollectionItem& det = NFe.Det[i];
     Gerador.GerarGrupo(u"impostoDevol"_s, u"U50"_s);
-    Gerador.GerarCampo(fcDec2, u"U51"_s, u"pDevol"_s, 1, 5, 1, det.pDevol.toDouble(),
+    Gerador.GerarCampo(fcDec2, u"U51"_s, u"pDevol"_s, 1, 5, 1, det.pDevol,
                        u"Percentual da Mercadoria Devolvida"_s);
     Gerador.GerarGrupo(u"IPI"_s, u"U60"_s);
-    Gerador.GerarCampo(fcDec2, u"U61"_s, u"vIPIDevol"_s, 1, 15, 1, det.vIPIDevol.toDouble(),
+    Gerador.GerarCampo(fcDec2, u"U61"_s, u"vIPIDevol"_s, 1, 15, 1, det.vIPIDevol,
                        u"Valor do IPI Devolvido"_s);
     Gerador.GerarGrupo(u"/IPI"_s);
     Gerador.GerarGrupo(u"/impostoDevol"_s);

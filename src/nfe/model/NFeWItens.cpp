@@ -106,22 +106,22 @@ void TNFeW::GerarDetProd(int i)
     Gerador.GerarCampo(fcTexto, u"I06"_s, u"EXTIPI"_s, 2, 3, 0, prod.EXTIPI, u"EX_TIPI"_s);
     Gerador.GerarCampo(fcDigitos, u"I08"_s, u"CFOP"_s, 4, 4, 1, SomenteDigitos(prod.CFOP), u"CFOP"_s);
     Gerador.GerarCampo(fcTexto, u"I09"_s, u"uCom"_s, 1, 6, 1, prod.uCom, u"Unidade Comercial"_s);
-    Gerador.GerarCampo(fcDec4, u"I10"_s, u"qCom"_s, 0, 15, 1, prod.qCom.toDouble(), u"Quantidade Comercial"_s);
+    Gerador.GerarCampo(fcDec4, u"I10"_s, u"qCom"_s, 0, 15, 1, prod.qCom, u"Quantidade Comercial"_s);
     Gerador.GerarCampo(FormatoValor4ou10, u"I10a"_s, u"vUnCom"_s, 0, 21, 1, prod.vUnCom,
                        u"Valor Unitário de Comercialização"_s);
-    Gerador.GerarCampo(fcDec2, u"I11"_s, u"vProd"_s, 0, 15, 1, prod.vProd.toDouble(),
+    Gerador.GerarCampo(fcDec2, u"I11"_s, u"vProd"_s, 0, 15, 1, prod.vProd,
                        u"Valor Total Bruto dos Produtos ou Serviços"_s);
     GerarCodigoBarras(*this, prod.cEANTrib, u"I12"_s, u"cEANTrib"_s, u"Código de Barra do Item Tributação"_s);
     Gerador.GerarCampo(fcTexto, u"I12a"_s, u"cBarraTrib"_s, 3, 30, 0, prod.cBarraTrib,
                        u"Código de Barras próprio ou de terceiros (Tributação)"_s);
     Gerador.GerarCampo(fcTexto, u"I13"_s, u"uTrib"_s, 1, 6, 1, prod.uTrib, u"Unidade Tributável"_s);
-    Gerador.GerarCampo(fcDec4, u"I14"_s, u"qTrib"_s, 0, 15, 1, prod.qTrib.toDouble(), u"Quantidade Tributável"_s);
+    Gerador.GerarCampo(fcDec4, u"I14"_s, u"qTrib"_s, 0, 15, 1, prod.qTrib, u"Quantidade Tributável"_s);
     Gerador.GerarCampo(FormatoValor4ou10, u"I14a"_s, u"vUnTrib"_s, 0, 21, 1, prod.vUnTrib,
                        u"Valor unitário de Tributação"_s);
-    Gerador.GerarCampo(fcDec2, u"I15"_s, u"vFrete"_s, 0, 15, 0, prod.vFrete.toDouble(), u"Valor Total do Frete"_s);
-    Gerador.GerarCampo(fcDec2, u"I16"_s, u"vSeg"_s, 0, 15, 0, prod.vSeg.toDouble(), u"Valor Total do Seguro"_s);
-    Gerador.GerarCampo(fcDec2, u"I17"_s, u"vDesc"_s, 0, 15, 0, prod.vDesc.toDouble(), u"Valor do desconto"_s);
-    Gerador.GerarCampo(fcDec2, u"I17a"_s, u"vOutro"_s, 0, 15, 0, prod.vOutro.toDouble(),
+    Gerador.GerarCampo(fcDec2, u"I15"_s, u"vFrete"_s, 0, 15, 0, prod.vFrete, u"Valor Total do Frete"_s);
+    Gerador.GerarCampo(fcDec2, u"I16"_s, u"vSeg"_s, 0, 15, 0, prod.vSeg, u"Valor Total do Seguro"_s);
+    Gerador.GerarCampo(fcDec2, u"I17"_s, u"vDesc"_s, 0, 15, 0, prod.vDesc, u"Valor do desconto"_s);
+    Gerador.GerarCampo(fcDec2, u"I17a"_s, u"vOutro"_s, 0, 15, 0, prod.vOutro,
                        u"Outras Despesas Acessórias"_s);
     if (versao >= 2.00)
         Gerador.GerarCampo(fcTexto, u"I17b"_s, u"indTot"_s, 1, 1, 1, IndTotToStr(prod.indTot),
@@ -200,7 +200,7 @@ void TNFeW::GerarDetProdDI(int i)
                                u"Via de Transporte Internacional"_s);
             // AFRMM is due on maritime transport only.
             Gerador.GerarCampo(fcDec2, u"I23b"_s, u"vAFRMM"_s, 0, 15, di.tpViaTransp == tvt1 ? 1 : 0,
-                               di.vAFRMM.toDouble(), u"Valor da AFRMM"_s);
+                               di.vAFRMM, u"Valor da AFRMM"_s);
             Gerador.GerarCampo(fcTexto, u"I23c"_s, u"tpIntermedio"_s, 1, 1, 1, TipoIntermedioToStr(di.tpIntermedio),
                                u"Forma de Importação"_s);
             Gerador.GerarCampoCNPJCPF(u"I23d"_s, u"I23d1"_s, di.CNPJ, false, true);
@@ -235,7 +235,7 @@ void TNFeW::GerarDetProdDIadi(int i, int j)
         Gerador.GerarCampo(fcInteiro, u"I27"_s, u"nSeqAdic"_s, 1, 5, 1, adi.nSeqAdic,
                            u"Numero seqüencial do item dentro da adição"_s);
         Gerador.GerarCampo(fcTexto, u"I28"_s, u"cFabricante"_s, 1, 60, 1, adi.cFabricante, u"Fabricante"_s);
-        Gerador.GerarCampo(fcDec2, u"I29"_s, u"vDescDI"_s, 0, 15, 0, adi.vDescDI.toDouble(),
+        Gerador.GerarCampo(fcDec2, u"I29"_s, u"vDescDI"_s, 0, 15, 0, adi.vDescDI,
                            u"Valor do desconto do item da DI – adição"_s);
         GerarNDraw(Gerador, u"I29a"_s, adi.nDraw);
         Gerador.GerarGrupo(u"/adi"_s);
@@ -261,7 +261,7 @@ void TNFeW::GerarDetProddetExport(int i)
             Gerador.GerarCampo(fcDigitos, u"I54"_s, u"chNFe"_s, 44, 44, 1, chave, descChave);
             if (!ValidarChaveAcessoDFe(chave))
                 Gerador.AdicionarAlerta(u"I54"_s, u"chNFe"_s, descChave, kConteudoInvalido);
-            Gerador.GerarCampo(fcDec4, u"I55"_s, u"qExport"_s, 0, 15, 1, e.qExport.toDouble(), u"Qtde Exportada"_s);
+            Gerador.GerarCampo(fcDec4, u"I55"_s, u"qExport"_s, 0, 15, 1, e.qExport, u"Qtde Exportada"_s);
             Gerador.GerarGrupo(u"/exportInd"_s);
         }
         Gerador.GerarGrupo(u"/detExport"_s);
@@ -276,7 +276,7 @@ void TNFeW::GerarDetProdRastro(int i)
     for (const TRastroCollectionItem& r : lista) {
         Gerador.GerarGrupo(u"rastro"_s, u"I80"_s);
         Gerador.GerarCampo(fcTexto, u"I81"_s, u"nLote"_s, 1, 20, 1, r.nLote, u"Número do Lote do medicamento"_s);
-        Gerador.GerarCampo(fcDec3, u"I82"_s, u"qLote"_s, 0, 11, 1, r.qLote.toDouble(),
+        Gerador.GerarCampo(fcDec3, u"I82"_s, u"qLote"_s, 0, 11, 1, r.qLote,
                            u"Quantidade de produto no Lote do medicamento"_s);
         Gerador.GerarCampo(fcData, u"I83"_s, u"dFab"_s, 10, 10, 1, r.dFab, u"Data de fabricação"_s);
         Gerador.GerarCampo(fcData, u"I84"_s, u"dVal"_s, 10, 10, 1, r.dVal, u"Data de validade"_s);
@@ -348,12 +348,12 @@ void TNFeW::GerarDetProdMed(int i)
                                u"Motivo da isenção do registro na ANVISA"_s);
         } else {
             Gerador.GerarCampo(fcTexto, u"K02"_s, u"nLote"_s, 1, 20, 1, m.nLote, u"Número do Lote do medicamento"_s);
-            Gerador.GerarCampo(fcDec3, u"K03"_s, u"qLote"_s, 0, 11, 1, m.qLote.toDouble(),
+            Gerador.GerarCampo(fcDec3, u"K03"_s, u"qLote"_s, 0, 11, 1, m.qLote,
                                u"Quantidade de produto no Lote do medicamento"_s);
             Gerador.GerarCampo(fcData, u"K04"_s, u"dFab"_s, 10, 10, 1, m.dFab, u"Data de fabricação"_s);
             Gerador.GerarCampo(fcData, u"K05"_s, u"dVal"_s, 10, 10, 1, m.dVal, u"Data de validade"_s);
         }
-        Gerador.GerarCampo(fcDec2, u"K06"_s, u"vPMC"_s, 0, 15, 1, m.vPMC.toDouble(),
+        Gerador.GerarCampo(fcDec2, u"K06"_s, u"vPMC"_s, 0, 15, 1, m.vPMC,
                            u"Preço Máximo ao Consumidor"_s);
         Gerador.GerarGrupo(u"/med"_s);
     }
@@ -401,26 +401,26 @@ void TNFeW::GerarDetProdComb(int i)
             const auto percentual = [this](const QString& ID, const QString& tag, Currency valor,
                                            const QString& descricao) {
                 if (valor.bruto() == 1000000)
-                    Gerador.GerarCampo(fcDec2, ID, tag, 1, 7, 0, valor.toDouble(), descricao);
+                    Gerador.GerarCampo(fcDec2, ID, tag, 1, 7, 0, valor, descricao);
                 else
-                    Gerador.GerarCampo(fcDec4, ID, tag, 1, 7, 1, valor.toDouble(), descricao);
+                    Gerador.GerarCampo(fcDec4, ID, tag, 1, 7, 1, valor, descricao);
             };
             percentual(u"LA03a"_s, u"pGLP"_s, comb.pGLP, u"Percentual do GLP derivado do petróleo no produto GLP"_s);
             percentual(u"LA03b"_s, u"pGNn"_s, comb.pGNn,
                        u"Percentual de Gás Natural Nacional – GLGNn para o produto GLP"_s);
             percentual(u"LA03c"_s, u"pGNi"_s, comb.pGNi,
                        u"Percentual de Gás Natural Importado – GLGNi para o produto GLP"_s);
-            Gerador.GerarCampo(fcDec2, u"LA03d"_s, u"vPart"_s, 1, 15, 1, comb.vPart.toDouble(), u"Valor de partida"_s);
+            Gerador.GerarCampo(fcDec2, u"LA03d"_s, u"vPart"_s, 1, 15, 1, comb.vPart, u"Valor de partida"_s);
         }
     } else {
-        Gerador.GerarCampo(fcDec4, u"L102a"_s, u"pMixGN"_s, 0, 6, 0, comb.pMixGN.toDouble(),
+        Gerador.GerarCampo(fcDec4, u"L102a"_s, u"pMixGN"_s, 0, 6, 0, comb.pMixGN,
                            u"Percentual de Gás Natural"_s);
     }
     if (!comb.CODIF.trimmed().isEmpty())
         Gerador.GerarCampo(fcDigitos, u"L103"_s, u"CODIF"_s, 0, 21, 1, comb.CODIF,
                            u"Código de autorização / registro do CODIF"_s);
     if (!comb.qTemp.IsZero())
-        Gerador.GerarCampo(fcDec4, u"L104"_s, u"qTemp"_s, 1, 16, 1, comb.qTemp.toDouble(),
+        Gerador.GerarCampo(fcDec4, u"L104"_s, u"qTemp"_s, 1, 16, 1, comb.qTemp,
                            u"Quantidade de combustível faturada à temperatura ambiente."_s);
 
     const bool semICMSAntigo = comb.ICMSComb.vBCICMS.bruto() <= 0 && comb.ICMSComb.vICMS.bruto() <= 0 &&
@@ -434,7 +434,7 @@ void TNFeW::GerarDetProdComb(int i)
         GerarDetProdCombCIDE(i);
         if (comb.encerrante.nBico > 0)
             GerarDetProdCombEncerrante(i);
-        Gerador.GerarCampo(fcDec4, u"LA17"_s, u"pBio"_s, 1, 7, 0, comb.pBio.toDouble(),
+        Gerador.GerarCampo(fcDec4, u"LA17"_s, u"pBio"_s, 1, 7, 0, comb.pBio,
                            u"Percentual do índice de mistura do Biodiesel"_s);
         if (comb.origComb.Count() > 0)
             GerarDetProdCombOrigComb(i);
@@ -453,10 +453,10 @@ void TNFeW::GerarDetProdCombCIDE(int i)
     if (cide.qBCProd.bruto() <= 0 && cide.vAliqProd.bruto() <= 0 && cide.vCIDE.bruto() <= 0)
         return;
     Gerador.GerarGrupo(u"CIDE"_s, u"L105"_s);
-    Gerador.GerarCampo(fcDec4, u"L106"_s, u"qBCProd"_s, 1, 16, 1, cide.qBCProd.toDouble(), u"BC da CIDE"_s);
-    Gerador.GerarCampo(fcDec4, u"L107"_s, u"vAliqProd"_s, 1, 15, 1, cide.vAliqProd.toDouble(),
+    Gerador.GerarCampo(fcDec4, u"L106"_s, u"qBCProd"_s, 1, 16, 1, cide.qBCProd, u"BC da CIDE"_s);
+    Gerador.GerarCampo(fcDec4, u"L107"_s, u"vAliqProd"_s, 1, 15, 1, cide.vAliqProd,
                        u"Valor da alíquota (em reais)"_s);
-    Gerador.GerarCampo(fcDec2, u"L108"_s, u"vCIDE"_s, 1, 15, 1, cide.vCIDE.toDouble(), u"Valor da CIDE"_s);
+    Gerador.GerarCampo(fcDec2, u"L108"_s, u"vCIDE"_s, 1, 15, 1, cide.vCIDE, u"Valor da CIDE"_s);
     Gerador.GerarGrupo(u"/CIDE"_s);
 }
 
@@ -467,9 +467,9 @@ void TNFeW::GerarDetProdCombEncerrante(int i)
     Gerador.GerarCampo(fcInteiro, u"LA12"_s, u"nBico"_s, 1, 3, 1, e.nBico, u"Número de identificação do bico"_s);
     Gerador.GerarCampo(fcInteiro, u"LA13"_s, u"nBomba"_s, 1, 3, 0, e.nBomba, u"Número de identificação da bomba"_s);
     Gerador.GerarCampo(fcInteiro, u"LA14"_s, u"nTanque"_s, 1, 3, 1, e.nTanque, u"Número de identificação do tanque"_s);
-    Gerador.GerarCampo(fcDec3, u"LA15"_s, u"vEncIni"_s, 1, 15, 1, e.vEncIni.toDouble(),
+    Gerador.GerarCampo(fcDec3, u"LA15"_s, u"vEncIni"_s, 1, 15, 1, e.vEncIni,
                        u"Valor do Encerrante no início do abastecimento"_s);
-    Gerador.GerarCampo(fcDec3, u"LA16"_s, u"vEncFin"_s, 1, 15, 1, e.vEncFin.toDouble(),
+    Gerador.GerarCampo(fcDec3, u"LA16"_s, u"vEncFin"_s, 1, 15, 1, e.vEncFin,
                        u"Valor do Encerrante no final do abastecimento"_s);
     Gerador.GerarGrupo(u"/encerrante"_s);
 }
@@ -482,7 +482,7 @@ void TNFeW::GerarDetProdCombOrigComb(int i)
         Gerador.GerarCampo(fcTexto, u"LA19"_s, u"indImport"_s, 1, 1, 1, IndImportToStr(o.indImport),
                            u"indicador de importação"_s);
         Gerador.GerarCampo(fcInteiro, u"LA20"_s, u"cUFOrig"_s, 2, 2, 1, o.cUFOrig, u"Código IBGE da UF"_s);
-        Gerador.GerarCampo(fcDec4, u"LA21"_s, u"pOrig"_s, 1, 7, 1, o.pOrig.toDouble(),
+        Gerador.GerarCampo(fcDec4, u"LA21"_s, u"pOrig"_s, 1, 7, 1, o.pOrig,
                            u"Percentual originário para a UF"_s);
         Gerador.GerarGrupo(u"/origComb"_s);
     }
@@ -494,10 +494,10 @@ void TNFeW::GerarDetProdCombICMS(int i)
 {
     const TICMSComb& c = NFe.Det[i].Prod.comb.ICMSComb;
     Gerador.GerarGrupo(u"ICMSComb"_s, u"L109"_s);
-    Gerador.GerarCampo(fcDec2, u"L110"_s, u"vBCICMS"_s, 1, 15, 1, c.vBCICMS.toDouble(), u"BC do ICMS"_s);
-    Gerador.GerarCampo(fcDec2, u"L111"_s, u"vICMS"_s, 1, 15, 1, c.vICMS.toDouble(), u"Valor do ICMS"_s);
-    Gerador.GerarCampo(fcDec2, u"L112"_s, u"vBCICMSST"_s, 1, 15, 1, c.vBCICMSST.toDouble(), u"BC do ICMS ST retido"_s);
-    Gerador.GerarCampo(fcDec2, u"L113"_s, u"vICMSST"_s, 1, 15, 1, c.vICMSST.toDouble(),
+    Gerador.GerarCampo(fcDec2, u"L110"_s, u"vBCICMS"_s, 1, 15, 1, c.vBCICMS, u"BC do ICMS"_s);
+    Gerador.GerarCampo(fcDec2, u"L111"_s, u"vICMS"_s, 1, 15, 1, c.vICMS, u"Valor do ICMS"_s);
+    Gerador.GerarCampo(fcDec2, u"L112"_s, u"vBCICMSST"_s, 1, 15, 1, c.vBCICMSST, u"BC do ICMS ST retido"_s);
+    Gerador.GerarCampo(fcDec2, u"L113"_s, u"vICMSST"_s, 1, 15, 1, c.vICMSST,
                        u"Valor do ICMS Substituição Tributaria"_s);
     Gerador.GerarGrupo(u"/ICMSComb"_s);
 }
@@ -508,9 +508,9 @@ void TNFeW::GerarDetProdCombICMSInter(int i)
     if (c.vBCICMSSTDest.bruto() <= 0 && c.vICMSSTDest.bruto() <= 0)
         return;
     Gerador.GerarGrupo(u"ICMSInter"_s, u"L114"_s);
-    Gerador.GerarCampo(fcDec2, u"L115"_s, u"vBCICMSSTDest"_s, 1, 15, 1, c.vBCICMSSTDest.toDouble(),
+    Gerador.GerarCampo(fcDec2, u"L115"_s, u"vBCICMSSTDest"_s, 1, 15, 1, c.vBCICMSSTDest,
                        u"BC do ICMS ST da UF de destino"_s);
-    Gerador.GerarCampo(fcDec2, u"L116"_s, u"vICMSSTDest"_s, 1, 15, 1, c.vICMSSTDest.toDouble(),
+    Gerador.GerarCampo(fcDec2, u"L116"_s, u"vICMSSTDest"_s, 1, 15, 1, c.vICMSSTDest,
                        u"Valor do ICMS Substituição Tributaria da UF de Destino"_s);
     Gerador.GerarGrupo(u"/ICMSInter"_s);
 }
@@ -521,9 +521,9 @@ void TNFeW::GerarDetProdCombICMSCons(int i)
     if (c.vBCICMSSTCons.bruto() <= 0 && c.vICMSSTCons.bruto() <= 0 && c.UFcons.isEmpty())
         return;
     Gerador.GerarGrupo(u"ICMSCons"_s, u"L117"_s);
-    Gerador.GerarCampo(fcDec2, u"L118"_s, u"vBCICMSSTCons"_s, 1, 15, 1, c.vBCICMSSTCons.toDouble(),
+    Gerador.GerarCampo(fcDec2, u"L118"_s, u"vBCICMSSTCons"_s, 1, 15, 1, c.vBCICMSSTCons,
                        u"Valor do ICMS ST da UF de consumo"_s);
-    Gerador.GerarCampo(fcDec2, u"L119"_s, u"vICMSSTCons"_s, 1, 15, 1, c.vICMSSTCons.toDouble(),
+    Gerador.GerarCampo(fcDec2, u"L119"_s, u"vICMSSTCons"_s, 1, 15, 1, c.vICMSSTCons,
                        u"Valor do ICMS Substituição Tributaria da UF de Consumo"_s);
     const QString descUF = u"Sigla da UF de consumo"_s;
     Gerador.GerarCampo(fcTexto, u"L120"_s, u"UFCons"_s, 2, 2, 1, c.UFcons, descUF);
@@ -535,7 +535,7 @@ void TNFeW::GerarDetImposto(int i)
 {
     const TImposto& imposto = NFe.Det[i].Imposto;
     Gerador.GerarGrupo(u"imposto"_s, u"M01"_s);
-    Gerador.GerarCampo(fcDec2, u"M02"_s, u"vTotTrib"_s, 1, 15, 0, imposto.vTotTrib.toDouble(),
+    Gerador.GerarCampo(fcDec2, u"M02"_s, u"vTotTrib"_s, 1, 15, 0, imposto.vTotTrib,
                        u"Valor Aproximado Total de Tributos"_s);
     const bool servico = imposto.ISSQN.cSitTrib != istVazio ||
                          (Versao() > 3.00 && !imposto.ISSQN.cListServ.isEmpty());
