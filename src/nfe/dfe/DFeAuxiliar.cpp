@@ -4,6 +4,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavoren::dfe {
 
 namespace {
@@ -100,11 +104,12 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
     const qsizetype n = texto.size();
     char16_t* const inicio = destino;
     qsizetype brancos = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t u = p[i];
+    qsizetype i = 0;
+    // One character; false for a text only TratarTextoXML prepares.
+    const auto tratar = [&](char16_t u) {
         if (u < 32 || u > 126) {
             if (u == '\n' || u == '\r' || !retirarAcentos)
-                return nullptr;
+                return false;
             if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
                 ++i;
                 u = ' ';
@@ -117,7 +122,7 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
         const quint8 classe = kClasseASCII[u];
         if (classe == 1) {
             ++brancos;
-            continue;
+            return true;
         }
         if (brancos > 0) {
             if (destino != inicio) {
@@ -128,9 +133,9 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
         }
         if (classe == 0) {
             *destino++ = u;
-            continue;
+            return true;
         }
-        const auto anexar = [&destino](const char* s) {
+        const auto anexar = [&](const char* s) {
             while (*s)
                 *destino++ = static_cast<char16_t>(*s++);
         };
@@ -141,7 +146,46 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
         case '"': anexar("&quot;"); break;
         default: anexar("&#39;"); break;
         }
+        return true;
+    };
+#if defined(__SSE2__)
+    // Blocks of eight plain characters (single blanks inside, none at the block's ends) are copied as they are;
+    // any other block goes character by character.
+    const __m128i abaixo = _mm_set1_epi16(0x20);
+    const __m128i acima = _mm_set1_epi16(0x7E);
+    const __m128i e = _mm_set1_epi16('&'), menor = _mm_set1_epi16('<'), maior = _mm_set1_epi16('>');
+    const __m128i aspas = _mm_set1_epi16('"'), apostrofo = _mm_set1_epi16('\'');
+    const __m128i espaco = _mm_set1_epi16(' ');
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 8 <= n) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i ruim = _mm_or_si128(_mm_subs_epu16(x, acima), _mm_subs_epu16(abaixo, x));
+        ruim = _mm_or_si128(ruim, _mm_or_si128(_mm_cmpeq_epi16(x, e), _mm_cmpeq_epi16(x, menor)));
+        ruim = _mm_or_si128(ruim, _mm_or_si128(_mm_cmpeq_epi16(x, maior), _mm_cmpeq_epi16(x, aspas)));
+        ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(x, apostrofo));
+        const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(x, espaco)));
+        if (unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(ruim, zero))) == 0xFFFF && !(m & 0xC003) &&
+            !(retirarEspacos && (m & (m >> 2)))) {
+            if (brancos > 0) {
+                if (destino != inicio) {
+                    for (qsizetype k = retirarEspacos ? 1 : brancos; k > 0; --k)
+                        *destino++ = ' ';
+                }
+                brancos = 0;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), x);
+            destino += 8;
+            i += 8;
+            continue;
+        }
+        for (const qsizetype fim = i + 8; i < fim; ++i)
+            if (!tratar(p[i]))
+                return nullptr;
     }
+#endif
+    for (; i < n; ++i)
+        if (!tratar(p[i]))
+            return nullptr;
     return destino;
 }
 

@@ -408,45 +408,38 @@ QString AtributoXML(const QString& nome, const QString& valor)
 }
 
 // '|' + item occurs in '|' + tag exactly when the tag begins with the item (items hold no '|').
-bool TGerador::ListaDePrefixos::CombinaLista(QStringView lista, QStringView tag)
+bool TGerador::ListaDePrefixos::CombinaItens(QStringView tag) const
 {
-    const QChar* l = lista.data();
-    const qsizetype n = lista.size();
-    const QChar* t = tag.data();
-    const qsizetype m = tag.size();
-    qsizetype i = 0;
-    while (i < n) {
-        if (l[i] == QLatin1Char('|')) {
-            ++i;
-            continue;
-        }
-        // Compare the item starting at i with the tag's beginning.
-        qsizetype k = 0;
-        while (i + k < n && l[i + k] != QLatin1Char('|') && k < m && l[i + k] == t[k])
-            ++k;
-        if (k > 0 && (i + k == n || l[i + k] == QLatin1Char('|')))
+    const char16_t* f = reinterpret_cast<const char16_t*>(fonte.constData());
+    const char16_t* t = reinterpret_cast<const char16_t*>(tag.data());
+    for (const auto& [inicio, tamanho] : itens)
+        if (tamanho <= tag.size() && f[inicio] == t[0] &&
+            std::memcmp(f + inicio, t, size_t(tamanho) * sizeof(char16_t)) == 0)
             return true;
-        while (i < n && l[i] != QLatin1Char('|'))
-            ++i;
-    }
     return false;
 }
 
 void TGerador::ListaDePrefixos::Ler(const QString& lista)
 {
-    {
-        fonte = lista;
-        iniciais[0] = iniciais[1] = 0;
-        outrasIniciais = false;
-        for (qsizetype i = 0; i < lista.size(); ++i) {
-            const char16_t c = lista.at(i).unicode();
-            if (c == '|' || (i > 0 && lista.at(i - 1) != QLatin1Char('|')))
-                continue;
-            if (c < 128)
-                iniciais[c >> 6] |= quint64(1) << (c & 63);
-            else
-                outrasIniciais = true;
+    fonte = lista;
+    iniciais[0] = iniciais[1] = 0;
+    outrasIniciais = false;
+    itens.clear();
+    qsizetype i = 0;
+    while (i < lista.size()) {
+        if (lista.at(i) == QLatin1Char('|')) {
+            ++i;
+            continue;
         }
+        const qsizetype fim = lista.indexOf(QLatin1Char('|'), i);
+        const qsizetype tamanho = (fim < 0 ? lista.size() : fim) - i;
+        itens.append({i, tamanho});
+        const char16_t c = lista.at(i).unicode();
+        if (c < 128)
+            iniciais[c >> 6] |= quint64(1) << (c & 63);
+        else
+            outrasIniciais = true;
+        i += tamanho;
     }
 }
 
@@ -688,6 +681,32 @@ void TGerador::CampoVariante(const Campo& c, const QVariant& valor)
         return Escrever(c, texto, texto, false, c.min, c.max);
     }
     }
+}
+
+bool TGerador::TextoPreparado(QStringView tag, const char16_t* p, qsizetype n)
+{
+    // The general path checks the sizes on the value as given (trimmed): only a value with nothing to trim is
+    // taken here, its size already checked by the caller.
+    if (QChar::isSpace(p[0]) || QChar::isSpace(p[n - 1]))
+        return false;
+    const qsizetype k = tag.size();
+    const qsizetype antes = ArquivoFormatoXML.size();
+    char16_t* inicio = Alongar(ArquivoFormatoXML, 5 + 2 * k + 6 * n); // an escape is at most six characters
+    char16_t* q = inicio;
+    *q++ = u'<';
+    q = CopiarN(q, reinterpret_cast<const char16_t*>(tag.data()), k);
+    *q++ = u'>';
+    q = TratarTextoXMLEm(q, QStringView(p, n), Opcoes.RetirarEspacos, Opcoes.RetirarAcentos);
+    if (!q) {
+        Encurtar(ArquivoFormatoXML, ArquivoFormatoXML.size() - antes);
+        return false;
+    }
+    *q++ = u'<';
+    *q++ = u'/';
+    q = CopiarN(q, reinterpret_cast<const char16_t*>(tag.data()), k);
+    *q++ = u'>';
+    Encurtar(ArquivoFormatoXML, (inicio + 5 + 2 * k + 6 * n) - q);
+    return true;
 }
 
 void TGerador::CampoTexto(const Campo& c, QStringView bruto)

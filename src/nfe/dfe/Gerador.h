@@ -195,7 +195,7 @@ public:
     {
         if (ocorrencias < 0)
             return;
-        if (!atributo.empty() || !CampoDireto(tipo, tag, min, max, ocorrencias, valor))
+        if (!atributo.empty() || !CampoDireto(tipo, tag, min, max, ocorrencias, valor, tratarTexto))
             GerarCampoGeral(tipo, ID, tag, min, max, ocorrencias, valor, descricao, tratarTexto, atributo);
     }
 
@@ -274,7 +274,10 @@ private:
         *p = u'>';
     }
     bool CampoDireto(TdfeFormatoCampo tipo, QAnyStringView tag, int min, int max, int ocorrencias,
-                     const TValorCampo& valor);
+                     const TValorCampo& valor, bool tratarTexto);
+    // A text field whose value fits its sizes but needs preparation (escapes, accents, blanks), written straight
+    // into the XML text; false, with nothing written, for a value only the general path prepares.
+    bool TextoPreparado(QStringView tag, const char16_t* p, qsizetype n);
     bool GrupoDireto(QStringView tag, bool identar);
     // Closes group `nome`; `tag` is the text written after "<" ("/nome"), or empty to build it.
     bool FechamentoDireto(QStringView nome, bool identar, QStringView tag = {});
@@ -299,7 +302,7 @@ private:
             const char16_t c = tag.front().unicode();
             if (c < 128 ? !(iniciais[c >> 6] & (quint64(1) << (c & 63))) : !outrasIniciais)
                 return false;
-            return CombinaLista(lista, tag);
+            return CombinaItens(tag);
         }
         // Whether an item of the list begins with `c`.
         bool PodeComecarCom(const QString& lista, char16_t c)
@@ -309,7 +312,10 @@ private:
             return c < 128 ? (iniciais[c >> 6] >> (c & 63)) & 1 : outrasIniciais;
         }
         void Ler(const QString& lista);
-        static bool CombinaLista(QStringView lista, QStringView tag);
+        // Whether the tag begins with an item of the list read.
+        bool CombinaItens(QStringView tag) const;
+        // The list's non-empty items, as start and length in `fonte`.
+        QList<std::pair<qsizetype, qsizetype>> itens;
     };
 
     void Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bool identar);
@@ -458,6 +464,35 @@ TAVOREN_EM_LINHA char16_t* DecimalDeFixo(std::int64_t bruto, int casas, char16_t
 // blanks are collapsed) two together.
 bool TextoDireto(const char16_t* p, qsizetype n, bool retirarEspacos);
 
+// Printable ASCII but the blank and the five characters XML escapes, as a bit set.
+inline constexpr std::uint64_t kSimples[2] = {
+    [] {
+        std::uint64_t m = 0;
+        for (int c = 33; c < 64; ++c)
+            if (c != '&' && c != '<' && c != '>' && c != '"' && c != '\'')
+                m |= std::uint64_t(1) << c;
+        return m;
+    }(),
+    [] {
+        std::uint64_t m = 0;
+        for (int c = 64; c < 127; ++c)
+            m |= std::uint64_t(1) << (c - 64);
+        return m;
+    }()};
+
+// TextoDireto for the short codes most fields hold: up to three characters cannot hold two blanks side by side
+// with none at either end.
+TAVOREN_EM_LINHA bool TextoCurtoDireto(const char16_t* p, qsizetype n, bool retirarEspacos)
+{
+    if (n > 3)
+        return TextoDireto(p, n, retirarEspacos);
+    const auto simples = [](char16_t c) { return c < 128 && ((kSimples[c >> 6] >> (c & 63)) & 1); };
+    // Both ends must be plain; a middle character may also be a blank.
+    if (!simples(p[0]) || !simples(p[n - 1]))
+        return false;
+    return n < 3 || p[1] == u' ' || simples(p[1]);
+}
+
 TAVOREN_EM_LINHA bool SoDigitosDireto(const char16_t* p, qsizetype n)
 {
     for (qsizetype i = 0; i < n; ++i)
@@ -468,8 +503,8 @@ TAVOREN_EM_LINHA bool SoDigitosDireto(const char16_t* p, qsizetype n)
 
 } // namespace detalhe
 
-TAVOREN_EM_LINHA bool TGerador::CampoDireto(TdfeFormatoCampo tipo, QAnyStringView tagDada, int min, int max, int ocorrencias,
-                                  const TValorCampo& valor)
+TAVOREN_EM_LINHA bool TGerador::CampoDireto(TdfeFormatoCampo tipo, QAnyStringView tagDada, int min, int max,
+                                            int ocorrencias, const TValorCampo& valor, bool tratarTexto)
 {
     if (!EscritaDireta())
         return false;
@@ -487,8 +522,12 @@ TAVOREN_EM_LINHA bool TGerador::CampoDireto(TdfeFormatoCampo tipo, QAnyStringVie
         if (n < min || n > max)
             return false;
         const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
-        if (tipo == fcDigitos ? !detalhe::SoDigitosDireto(p, n) : !detalhe::TextoDireto(p, n, Opcoes.RetirarEspacos))
-            return false;
+        if (tipo == fcDigitos) {
+            if (!detalhe::SoDigitosDireto(p, n))
+                return false;
+        } else if (!detalhe::TextoCurtoDireto(p, n, Opcoes.RetirarEspacos)) {
+            return tratarTexto && TextoPreparado(tag, p, n);
+        }
         EscreverElemento(tag, p, n);
         return true;
     }
@@ -571,16 +610,24 @@ TAVOREN_EM_LINHA bool TGerador::FechamentoDireto(QStringView nome, bool identar,
     const qsizetype k = nome.size();
     const char16_t* n = reinterpret_cast<const char16_t*>(nome.data());
     // Groups left out of the path are matched with their "/" (the general rule), so only a list item that
-    // begins with "/" could: those take the general path, as does "det…", which cuts the path at the item.
+    // begins with "/" could: those take the general path.
     if (m_foraDoCaminho.PodeComecarCom(GruposForaDoCaminho, u'/'))
-        return false;
-    if (k >= 3 && n[0] == u'd' && n[1] == u'e' && n[2] == u't')
         return false;
     const qsizetype t = m_caminho.size();
     const char16_t* c = reinterpret_cast<const char16_t*>(m_caminho.constData());
-    if (!(t >= k + 2 && c[t - 1] == u'>' && c[t - k - 2] == u'<' && std::memcmp(c + t - k - 1, n, size_t(k) * 2) == 0))
+    if (k >= 3 && n[0] == u'd' && n[1] == u'e' && n[2] == u't') {
+        // Closing an item (or any "det…" group) cuts the path where the first item group opened.
+        qsizetype i = 0;
+        while (i + 4 <= t && !(c[i] == u'<' && c[i + 1] == u'd' && c[i + 2] == u'e' && c[i + 3] == u't'))
+            ++i;
+        if (i + 4 <= t)
+            m_caminho.truncate(i);
+    } else if (t >= k + 2 && c[t - 1] == u'>' && c[t - k - 2] == u'<' &&
+               std::memcmp(c + t - k - 1, n, size_t(k) * 2) == 0) {
+        detalhe::Encurtar(m_caminho, k + 2);
+    } else {
         return false;
-    detalhe::Encurtar(m_caminho, k + 2);
+    }
     if (identar)
         --Opcoes.NivelDeRecuo;
     char16_t* p = Reservar(k + 3);
