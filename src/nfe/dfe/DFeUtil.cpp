@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace tavoren::dfe {
 
@@ -147,24 +148,45 @@ QString GerarChaveAcesso(int codigoUF, const QDateTime& dataEmissao, const QStri
         codigo = GerarCodigoDFe(numero, 8);
 
     const QDateTime naUF = DataHoraNaUF(dataEmissao, codigoUF);
-    QString documento = SomenteDigitos(cnpjCpf);
-    if (documento.size() > 14)
-        documento.truncate(14);
-    else
-        documento.prepend(QString(14 - documento.size(), QLatin1Char('0')));
 
+    // Written in place: the numbers as FormatarComZeros gives them, the emitter's digits cut or padded to 14.
     QString chave;
     chave.reserve(44);
-    chave += FormatarComZeros(codigoUF, 2);
-    chave += naUF.toString(QStringLiteral("yyMM"));
-    chave += documento;
-    chave += FormatarComZeros(modelo, 2);
-    chave += FormatarComZeros(serie, 3);
-    chave += FormatarComZeros(numero, 9);
-    chave += FormatarComZeros(tipoEmissao, 1);
-    chave += prefixoCodigo != -1 ? FormatarComZeros(prefixoCodigo, 1) + FormatarComZeros(codigo, 7)
-                                 : FormatarComZeros(codigo, 8);
-    chave += QString::number(DigitoModulo11(chave));
+    const auto comZeros = [&chave](qint64 numero, int largura) {
+        std::uint64_t n = std::uint64_t(numero < 0 ? -numero : numero);
+        char16_t buf[20];
+        for (int i = largura - 1; i >= 0; --i, n /= 10)
+            buf[i] = char16_t(u'0' + n % 10);
+        chave.append(reinterpret_cast<const QChar*>(buf), largura);
+    };
+    comZeros(codigoUF, 2);
+    const QDate data = naUF.date();
+    if (naUF.isValid() && data.year() >= 1 && data.year() <= 9999) {
+        comZeros(data.year() % 100, 2);
+        comZeros(data.month(), 2);
+    } else {
+        chave += naUF.toString(QStringLiteral("yyMM"));
+    }
+    qsizetype digitos = 0;
+    for (QChar c : cnpjCpf)
+        digitos += c.unicode() >= '0' && c.unicode() <= '9';
+    for (; digitos < 14; ++digitos)
+        chave += QLatin1Char('0');
+    digitos = 0;
+    for (QChar c : cnpjCpf)
+        if (c.unicode() >= '0' && c.unicode() <= '9' && digitos++ < 14)
+            chave += c;
+    comZeros(modelo, 2);
+    comZeros(serie, 3);
+    comZeros(numero, 9);
+    comZeros(tipoEmissao, 1);
+    if (prefixoCodigo != -1) {
+        comZeros(prefixoCodigo, 1);
+        comZeros(codigo, 7);
+    } else {
+        comZeros(codigo, 8);
+    }
+    chave += QChar(u'0' + DigitoModulo11(chave));
     return chave;
 }
 
@@ -201,6 +223,17 @@ int ExtrairNumeroChave(const QString& chave) { return SomenteDigitos(chave).mid(
 
 int ExtrairCodigoChave(const QString& chave)
 {
+    // A key of 44 digits is read in place.
+    if (chave.size() == 44 && std::all_of(chave.begin(), chave.end(), [](QChar c) {
+            return c.unicode() >= '0' && c.unicode() <= '9';
+        })) {
+        const int m = Dig(chave[20]) * 10 + Dig(chave[21]);
+        const int inicio = m == 59 ? 37 : (m == 62 || m == 66 || m == 99) ? 36 : 35;
+        int codigo = 0;
+        for (int i = inicio; i < 43; ++i)
+            codigo = codigo * 10 + Dig(chave[i]);
+        return codigo;
+    }
     const QString d = SomenteDigitos(chave);
     const QString modelo = ModeloDaChave(d);
     if (modelo == QLatin1String("59"))
@@ -228,14 +261,16 @@ bool ValidarCodigoUF(int codigo) { return CodigoUFValido(codigo); }
 
 bool ValidarUF(const QString& uf)
 {
-    static const QStringList kUFs = {
-        QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AP"), QStringLiteral("AM"), QStringLiteral("BA"),
-        QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("MA"),
-        QStringLiteral("MT"), QStringLiteral("MS"), QStringLiteral("MG"), QStringLiteral("PA"), QStringLiteral("PB"),
-        QStringLiteral("PR"), QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("RJ"), QStringLiteral("RN"),
-        QStringLiteral("RS"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("SC"), QStringLiteral("SP"),
-        QStringLiteral("SE"), QStringLiteral("TO"), QStringLiteral("EX")};
-    return kUFs.contains(uf);
+    if (uf.size() != 2)
+        return false;
+    static constexpr const char16_t* kUFs[] = {u"AC", u"AL", u"AP", u"AM", u"BA", u"CE", u"DF", u"ES", u"GO", u"MA",
+                                               u"MT", u"MS", u"MG", u"PA", u"PB", u"PR", u"PE", u"PI", u"RJ", u"RN",
+                                               u"RS", u"RO", u"RR", u"SC", u"SP", u"SE", u"TO", u"EX"};
+    const char16_t a = uf[0].unicode(), b = uf[1].unicode();
+    for (const char16_t* u : kUFs)
+        if (u[0] == a && u[1] == b)
+            return true;
+    return false;
 }
 
 bool ValidarCNPJouCPF(const QString& texto)
@@ -266,20 +301,28 @@ bool ValidarCodigoMunicipio(int codigo)
         return true;
     static constexpr int kExcecoes[] = {2201919, 2202251, 2201988, 2611533, 3117836,
                                         3152131, 4305871, 5203939, 5203962};
-    const QString c = QString::number(codigo);
-    for (int e : kExcecoes)
-        if (c.size() >= 6 && QString::number(e).startsWith(c.left(6)))
-            return std::find(std::begin(kExcecoes), std::end(kExcecoes), codigo) != std::end(kExcecoes);
-    if (c.size() != 7 || !CodigoUFValido(c.left(2).toInt()) || c.mid(2, 4) == QLatin1String("0000"))
+    // A code whose first six digits are those of an exception is valid only as that exception.
+    if (codigo >= 100000) {
+        int seis = codigo;
+        while (seis >= 1000000)
+            seis /= 10;
+        for (int e : kExcecoes)
+            if (e / 10 == seis)
+                return std::find(std::begin(kExcecoes), std::end(kExcecoes), codigo) != std::end(kExcecoes);
+    }
+    if (codigo < 1000000 || codigo > 9999999 || !CodigoUFValido(codigo / 100000) || (codigo / 10) % 10000 == 0)
         return false;
     static constexpr int kPesos[] = {1, 2, 1, 2, 1, 2, 0};
+    int d[7];
+    for (int i = 6, n = codigo; i >= 0; --i, n /= 10)
+        d[i] = n % 10;
     int soma = 0;
     for (int i = 0; i < 7; ++i) {
-        const int p = Dig(c.at(i)) * kPesos[i];
+        const int p = d[i] * kPesos[i];
         soma += p / 10 + p % 10;
     }
     const int r = soma % 10;
-    return (r == 0 ? 0 : 10 - r) == Dig(c.at(6));
+    return (r == 0 ? 0 : 10 - r) == d[6];
 }
 
 int ValidarCodigoPais(int codigo)
