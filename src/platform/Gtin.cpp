@@ -4,18 +4,6 @@ namespace tavoren::documento {
 
 namespace {
 
-// Check digit of the digits before the last one: weights 3 and 1 alternating from the right.
-int DigitoGtin(QStringView corpo)
-{
-    int soma = 0;
-    int peso = 3;
-    for (qsizetype i = corpo.size() - 1; i >= 0; --i) {
-        soma += (corpo[i].unicode() - '0') * peso;
-        peso = 4 - peso;
-    }
-    return (10 - soma % 10) % 10;
-}
-
 // Prefixes of numbers that never circulate as trade items: restricted circulation inside a company or country
 // (020-029, 040-049, 200-299) and the coupon and refund ranges (980-999).
 bool PrefixoRestrito(int prefixo)
@@ -28,19 +16,43 @@ bool PrefixoRestrito(int prefixo)
 
 QString validarGtin(QStringView codigo)
 {
-    for (QChar c : codigo)
-        if (c.unicode() < '0' || c.unicode() > '9')
-            return QStringLiteral("GTIN deve conter somente dígitos");
+    // One pass over the characters, two at a time: any non-digit is the first reason; meanwhile the digits in
+    // even and in odd places are summed apart for the check digit.
     const qsizetype n = codigo.size();
+    const char16_t* p = codigo.utf16();
+    unsigned somaPar = 0, somaImpar = 0;
+    bool outro = false;
+    qsizetype i = 0;
+    for (; i + 1 < n; i += 2) {
+        const unsigned a = unsigned(p[i]) - u'0';
+        const unsigned b = unsigned(p[i + 1]) - u'0';
+        outro |= (a > 9) | (b > 9);
+        somaPar += a;
+        somaImpar += b;
+    }
+    if (i < n) {
+        const unsigned a = unsigned(p[i]) - u'0';
+        outro |= a > 9;
+        somaPar += a;
+    }
+    if (outro)
+        return QStringLiteral("GTIN deve conter somente dígitos");
     if (n != 8 && n != 12 && n != 13 && n != 14)
         return QStringLiteral("GTIN deve ter 8, 12, 13 ou 14 dígitos");
-    if (DigitoGtin(codigo.first(n - 1)) != codigo[n - 1].unicode() - '0')
+    // Weights 3 and 1 alternate from the right, the check digit itself weighing 1: the places of its parity
+    // weigh 1, the others 3.
+    const unsigned ultimo = unsigned(p[n - 1]) - u'0';
+    const unsigned soma = (n - 1) % 2 == 0 ? somaPar + 3 * somaImpar : 3 * somaPar + somaImpar;
+    if ((10 - (soma - ultimo) % 10) % 10 != ultimo)
         return QStringLiteral("Dígito verificador do GTIN inválido");
     if (n == 8)
         return {}; // GTIN-8 numbers are assigned one by one, not by prefix
-    // The number as GTIN-13: a GTIN-12 gains a leading zero, a GTIN-14 loses its packaging indicator.
-    const QStringView treze = n == 12 ? codigo : codigo.last(13);
-    const int prefixo = n == 12 ? treze.first(2).toInt() : treze.first(3).toInt();
+    // The prefix of the number as GTIN-13: a GTIN-12 gains a leading zero, a GTIN-14 loses its packaging
+    // indicator.
+    const auto digito = [p](qsizetype k) { return int(p[k] - u'0'); };
+    const qsizetype inicio = n == 14 ? 1 : 0;
+    const int prefixo = n == 12 ? digito(0) * 10 + digito(1)
+                                : digito(inicio) * 100 + digito(inicio + 1) * 10 + digito(inicio + 2);
     if (PrefixoRestrito(prefixo))
         return QStringLiteral("Prefixo do GTIN inválido");
     return {};

@@ -18,6 +18,63 @@ const QString kConteudoInvalido = u"Conteúdo inválido"_s;
 const QString kNumeroItem = u"Numero do item"_s;
 const QString kSemGTIN = u"SEM GTIN"_s;
 
+// `texto` without blanks at either end; a text with plain characters at both ends is its own result (no call).
+TAVOREN_EM_LINHA QStringView Aparado(QStringView texto)
+{
+    if (texto.isEmpty())
+        return texto;
+    const char16_t primeiro = texto.front().unicode();
+    const char16_t ultimo = texto.back().unicode();
+    if (primeiro > u' ' && primeiro < 0x80 && ultimo > u' ' && ultimo < 0x80)
+        return texto;
+    return texto.trimmed();
+}
+
+// Whether `texto` holds digits only (or nothing): SomenteDigitos would give it back as it is.
+TAVOREN_EM_LINHA bool SoDigitos(QStringView texto)
+{
+    for (const QChar c : texto)
+        if (char16_t(c.unicode() - u'0') > 9)
+            return false;
+    return true;
+}
+
+// The digits of `texto`: the text itself when it has nothing else, else SomenteDigitos' copy in `outro`.
+TAVOREN_EM_LINHA const QString& Digitos(const QString& texto, QString& outro)
+{
+    if (SoDigitos(texto))
+        return texto;
+    outro = SomenteDigitos(texto);
+    return outro;
+}
+
+// How many digits `texto` has.
+qsizetype ContarDigitos(QStringView texto)
+{
+    qsizetype n = 0;
+    for (const QChar c : texto)
+        n += char16_t(c.unicode() - u'0') <= 9;
+    return n;
+}
+
+// cEAN and cEANTrib: from 4.00 an empty code becomes "SEM GTIN" in the document; any other code but that one is
+// checked as a GTIN.
+TAVOREN_EM_LINHA void GerarCodigoBarras(TNFeW& w, QString& codigo, QAnyStringView ID, QAnyStringView tag,
+                                        QAnyStringView descricao)
+{
+    QStringView valor = Aparado(codigo);
+    if (valor.isEmpty() && w.Versao() >= 4.00) {
+        codigo = kSemGTIN;
+        valor = kSemGTIN;
+    }
+    w.Gerador.GerarCampo(fcTexto, ID, tag, 0, 14, 1, codigo, descricao);
+    if (!valor.isEmpty() && valor != kSemGTIN) {
+        const QString erro = documento::validarGtin(valor);
+        if (!erro.isEmpty())
+            w.Gerador.AdicionarAlerta(ID, tag, descricao, erro);
+    }
+}
+
 } // namespace
 
 void TNFeW::GerarDet()
@@ -46,22 +103,6 @@ void TNFeW::GerarDet()
         AlertarLimite(u"H02"_s, u"nItem"_s, kNumeroItem, 990);
 }
 
-// cEAN and cEANTrib: from 4.00 an empty code becomes "SEM GTIN" in the document; any other code but that one is
-// checked as a GTIN.
-static void GerarCodigoBarras(TNFeW& w, QString& codigo, const QString& ID, const QString& tag,
-                              const QString& descricao)
-{
-    if (w.Versao() >= 4.00 && codigo.trimmed().isEmpty())
-        codigo = kSemGTIN;
-    w.Gerador.GerarCampo(fcTexto, ID, tag, 0, 14, 1, codigo, descricao);
-    const QStringView valor = QStringView(codigo).trimmed();
-    if (!valor.isEmpty() && valor != kSemGTIN) {
-        const QString erro = documento::validarGtin(valor);
-        if (!erro.isEmpty())
-            w.Gerador.AdicionarAlerta(ID, tag, descricao, erro);
-    }
-}
-
 void TNFeW::GerarDetProd(int i)
 {
     TProd& prod = NFe.Det[i].Prod;
@@ -80,13 +121,16 @@ void TNFeW::GerarDetProd(int i)
         Gerador.GerarCampo(fcTexto, u"I04"_s, u"xProd"_s, 1, 120, 1, prod.xProd, u"Descrição do Produto ou Serviço"_s);
 
     Gerador.GerarCampo(fcTexto, u"I05"_s, u"NCM"_s, 2, 8, versao >= 2.00 ? 1 : 0, prod.NCM, u"Código NCM"_s);
-    const qsizetype digitosNCM = SomenteDigitos(prod.NCM).size();
+    const qsizetype digitosNCM = ContarDigitos(prod.NCM);
     if (digitosNCM != 2 && digitosNCM != 8)
         Gerador.AdicionarAlerta(u"I05"_s, u"NCM"_s, u"Código NCM"_s, kConteudoInvalido);
-    GerarDetProdNVE(i);
+    // Sub-writers of empty lists and groups write nothing: the checks here spare the calls.
+    if (prod.NVE.Count() > 0)
+        GerarDetProdNVE(i);
 
+    QString digitos; // a value's digits when it has more than digits
     if (versao >= 4.00) {
-        const QString cest = SomenteDigitos(prod.CEST);
+        const QString& cest = Digitos(prod.CEST, digitos);
         if (!cest.isEmpty()) {
             Gerador.GerarCampo(fcTexto, u"I05c"_s, u"CEST"_s, 7, 7, 1, cest,
                                u"Código Identificador da Substitução Tributária"_s);
@@ -97,14 +141,15 @@ void TNFeW::GerarDetProd(int i)
         }
         Gerador.GerarCampo(fcTexto, u"I05f"_s, u"cBenef"_s, 8, 10, 0, prod.cBenef,
                            u"Código de Benefício Fiscal na UF aplicado ao item"_s);
-        GerarDetProdgCred(i);
+        if (prod.CredPresumido.Count() > 0)
+            GerarDetProdgCred(i);
     } else {
-        Gerador.GerarCampo(fcTexto, u"I05w"_s, u"CEST"_s, 7, 7, 0, SomenteDigitos(prod.CEST),
+        Gerador.GerarCampo(fcTexto, u"I05w"_s, u"CEST"_s, 7, 7, 0, Digitos(prod.CEST, digitos),
                            u"Código Identificador da Substitução Tributária"_s);
     }
 
     Gerador.GerarCampo(fcTexto, u"I06"_s, u"EXTIPI"_s, 2, 3, 0, prod.EXTIPI, u"EX_TIPI"_s);
-    Gerador.GerarCampo(fcDigitos, u"I08"_s, u"CFOP"_s, 4, 4, 1, SomenteDigitos(prod.CFOP), u"CFOP"_s);
+    Gerador.GerarCampo(fcDigitos, u"I08"_s, u"CFOP"_s, 4, 4, 1, Digitos(prod.CFOP, digitos), u"CFOP"_s);
     Gerador.GerarCampo(fcTexto, u"I09"_s, u"uCom"_s, 1, 6, 1, prod.uCom, u"Unidade Comercial"_s);
     Gerador.GerarCampo(fcDec4, u"I10"_s, u"qCom"_s, 0, 15, 1, prod.qCom, u"Quantidade Comercial"_s);
     Gerador.GerarCampo(FormatoValor4ou10, u"I10a"_s, u"vUnCom"_s, 0, 21, 1, prod.vUnCom,
@@ -127,23 +172,29 @@ void TNFeW::GerarDetProd(int i)
         Gerador.GerarCampo(fcTexto, u"I17b"_s, u"indTot"_s, 1, 1, 1, IndTotToStr(prod.indTot),
                            u"Indicador de soma no total da NFe"_s);
 
-    GerarDetProdDI(i);
-    GerarDetProddetExport(i);
+    if (prod.DI.Count() > 0)
+        GerarDetProdDI(i);
+    if (prod.detExport.Count() > 0)
+        GerarDetProddetExport(i);
 
     Gerador.GerarCampo(fcTexto, u"I30"_s, u"xPed"_s, 1, 15, 0, prod.xPed, u"Pedido"_s);
-    Gerador.GerarCampo(fcTexto, u"I31"_s, u"nItemPed"_s, 1, 6, 0, SomenteDigitos(prod.nItemPed),
+    Gerador.GerarCampo(fcTexto, u"I31"_s, u"nItemPed"_s, 1, 6, 0, Digitos(prod.nItemPed, digitos),
                        u"Item do Pedido de Compra da DI – adição"_s);
     Gerador.GerarCampo(fcTexto, u"I70"_s, u"nFCI"_s, 36, 36, 0, prod.nFCI, u"Número de Controle da FCI"_s);
-    if (versao >= 4.00)
+    if (versao >= 4.00 && prod.rastro.Count() > 0)
         GerarDetProdRastro(i);
-    GerarDetProdVeicProd(i);
-    GerarDetProdMed(i);
-    GerarDetProdArma(i);
-    GerarDetProdComb(i);
+    if (!Aparado(prod.veicProd.chassi).isEmpty())
+        GerarDetProdVeicProd(i);
+    if (prod.med.Count() > 0)
+        GerarDetProdMed(i);
+    if (prod.arma.Count() > 0)
+        GerarDetProdArma(i);
+    if (prod.comb.cProdANP > 0)
+        GerarDetProdComb(i);
 
     Gerador.GerarCampo(fcTexto, u"L109"_s, u"nRECOPI"_s, 20, 20, 0, prod.nRECOPI, u"Número do RECOPI"_s);
-    const QString recopi = prod.nRECOPI.trimmed();
-    if (!recopi.isEmpty() && !ValidarRECOPI(recopi))
+    const QStringView recopi = Aparado(prod.nRECOPI);
+    if (!recopi.isEmpty() && !ValidarRECOPI(recopi.size() == prod.nRECOPI.size() ? prod.nRECOPI : recopi.toString()))
         Gerador.AdicionarAlerta(u"L109"_s, u"nRECOPI"_s, u"Número do RECOPI"_s, kConteudoInvalido);
 
     Gerador.GerarGrupo(u"/prod"_s);
@@ -290,7 +341,7 @@ void TNFeW::GerarDetProdRastro(int i)
 void TNFeW::GerarDetProdVeicProd(int i)
 {
     const TveicProd& v = NFe.Det[i].Prod.veicProd;
-    if (v.chassi.trimmed().isEmpty())
+    if (Aparado(v.chassi).isEmpty())
         return;
     const bool desde200 = Versao() >= 2.00;
     Gerador.GerarGrupo(u"veicProd"_s, u"J01"_s);
