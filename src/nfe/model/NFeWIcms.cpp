@@ -7,6 +7,15 @@
 
 #include <QVarLengthArray>
 
+// Each field inlines the generator's direct path; past a certain size of function the compiler stops inlining
+// even its smallest helpers (the buffer's room checks), so the groups written for almost every item are
+// flattened.
+#if defined(__GNUC__)
+#define TAVOREN_ACHATAR __attribute__((flatten))
+#else
+#define TAVOREN_ACHATAR
+#endif
+
 namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
@@ -81,6 +90,15 @@ public:
     }
     TAVOREN_EM_LINHA void Taxa(QAnyStringView ID, QAnyStringView tag, Currency v, int occ, QAnyStringView descricao)
     {
+        // Rates of 3.10 on (four places, seven characters) with the kind and size as constants.
+        if (aliquota == fcDec4 && tamanho == 7)
+            g.GerarCampo(fcDec4, ID, tag, 1, 7, occ, v, descricao);
+        else
+            TaxaAntiga(ID, tag, v, occ, descricao);
+    }
+    Q_NEVER_INLINE void TaxaAntiga(QAnyStringView ID, QAnyStringView tag, Currency v, int occ,
+                                   QAnyStringView descricao)
+    {
         g.GerarCampo(aliquota, ID, tag, 1, tamanho, occ, v, descricao);
     }
     TAVOREN_EM_LINHA void Codigo(QAnyStringView ID, QAnyStringView tag, int max, int occ, const QString& codigo,
@@ -113,7 +131,7 @@ public:
         Valor(id3, u"vFCP"_v, icms.vFCP, occ, u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
     }
 
-    void ST()
+    TAVOREN_ACHATAR void ST()
     {
         Codigo(u"N18"_v, u"modBCST"_v, 1, 1, ModBCSTToStr(icms.modBCST),
                u"Modalidade de determinação da BC do ICMS ST"_v);

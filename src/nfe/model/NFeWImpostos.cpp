@@ -7,6 +7,15 @@
 #include "dfe/DFeConversao.h"
 #include "dfe/DFeUtil.h"
 
+// Each field inlines the generator's direct path; past a certain size of function the compiler stops inlining
+// even its smallest helpers (the buffer's room checks), so the groups written for almost every item are
+// flattened.
+#if defined(__GNUC__)
+#define TAVOREN_ACHATAR __attribute__((flatten))
+#else
+#define TAVOREN_ACHATAR
+#endif
+
 namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
@@ -25,6 +34,15 @@ const QString kConteudoInvalido = u"Conteúdo inválido"_s;
 bool Positivo(Currency v) { return v.bruto() > 0; }
 // Sum of two amounts above zero, as the layout's "a + b > 0" rules read.
 bool SomaPositiva(Currency a, Currency b) { return a.bruto() + b.bruto() > 0; }
+
+// Whether `s` is empty or only blanks (what trimming would leave empty).
+bool SoBrancos(QStringView s)
+{
+    for (const QChar c : s)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
 
 // An import: the CFOP's first digit, other characters skipped, is 3.
 bool ImportacaoPeloCFOP(const QString& cfop)
@@ -46,6 +64,15 @@ struct Campos {
     }
     TAVOREN_EM_LINHA void Taxa(QAnyStringView ID, QAnyStringView tag, Currency v, QAnyStringView descricao,
                                int occ = 1)
+    {
+        // Rates of 3.10 on (four places, seven characters) with the kind and size as constants.
+        if (w.FormatoAliquota == fcDec4 && w.TamanhoAliquota == 7)
+            w.Gerador.GerarCampo(fcDec4, ID, tag, 1, 7, occ, v, descricao);
+        else
+            TaxaAntiga(ID, tag, v, descricao, occ);
+    }
+    Q_NEVER_INLINE void TaxaAntiga(QAnyStringView ID, QAnyStringView tag, Currency v, QAnyStringView descricao,
+                                   int occ)
     {
         w.Gerador.GerarCampo(w.FormatoAliquota, ID, tag, 1, w.TamanhoAliquota, occ, v, descricao);
     }
@@ -98,7 +125,7 @@ struct ValoresPisCofins {
 
 // Ordinals of the PIS/COFINS CST enumerations: 01, 02 at 0-1, 03 at 2, 04-09 at 3-8, 49-99 from 9 on.
 template <typename R>
-void GerarPisCofins(TNFeW& w, const ValoresPisCofins& v)
+TAVOREN_ACHATAR void GerarPisCofins(TNFeW& w, const ValoresPisCofins& v)
 {
     Campos c{w};
     if (w.NFe.Ide.modelo != 55) {
@@ -183,13 +210,17 @@ struct ValoresST {
     Currency vBC, aliquota, qBCProd, vAliqProd, valor;
 };
 
-// `indSoma` gives the indicator's code ('' when unset); read only when the group is written.
+// The group is written only when one of its amounts is filled.
+bool Preenchido(const ValoresST& v)
+{
+    return Positivo(v.vBC) || Positivo(v.aliquota) || Positivo(v.qBCProd) || Positivo(v.vAliqProd) ||
+           Positivo(v.valor);
+}
+
+// `indSoma` gives the indicator's code ('' when unset).
 template <typename R, typename IndSoma>
 void GerarPisCofinsST(TNFeW& w, const ValoresST& v, IndSoma codigoIndSoma)
 {
-    if (!(Positivo(v.vBC) || Positivo(v.aliquota) || Positivo(v.qBCProd) || Positivo(v.vAliqProd) ||
-          Positivo(v.valor)))
-        return;
     Campos c{w};
     const bool porAliquota = SomaPositiva(v.aliquota, v.vBC);
     const bool porQuantidade = SomaPositiva(v.vAliqProd, v.qBCProd);
@@ -221,7 +252,7 @@ void GerarPisCofinsST(TNFeW& w, const ValoresST& v, IndSoma codigoIndSoma)
 
 } // namespace
 
-void TNFeW::GerarIPI(int i)
+TAVOREN_ACHATAR void TNFeW::GerarIPI(int i)
 {
     if (NFe.Ide.modelo != 55) // an NFC-e never carries IPI
         return;
@@ -230,7 +261,8 @@ void TNFeW::GerarIPI(int i)
     if (!tributado && !Opcoes.GerarTagIPIparaNaoTributado())
         return;
     // An IPI left at its defaults.
-    if (QStringView(ipi.cEnq).trimmed().isEmpty() && ipi.CST == ipi00 && ipi.vBC.IsZero() && ipi.qUnid.IsZero() &&
+    const bool semEnquadramento = SoBrancos(ipi.cEnq);
+    if (semEnquadramento && ipi.CST == ipi00 && ipi.vBC.IsZero() && ipi.qUnid.IsZero() &&
         ipi.vUnid.IsZero() && ipi.pIPI.IsZero() && ipi.vIPI.IsZero())
         return;
 
@@ -242,7 +274,7 @@ void TNFeW::GerarIPI(int i)
              u"CNPJ do produtor da mercadoria, quando diferente do emitente"_v, 0);
     c.Codigo(u"O04"_v, u"cSelo"_v, 1, 60, ipi.cSelo, u"Código do selo"_v, 0);
     Gerador.GerarCampo(fcInteiro, u"O05"_v, u"qSelo"_v, 1, 12, 0, ipi.qSelo, u"Quantidade de selo de controle"_v);
-    if (QStringView(ipi.cEnq).trimmed().isEmpty())
+    if (semEnquadramento)
         ipi.cEnq = u"999"_s;
     c.Codigo(u"O06"_v, u"cEnq"_v, 3, 3, ipi.cEnq, u"Código de Enquadramento Legal do IPI"_v);
 
@@ -304,15 +336,17 @@ void TNFeW::GerarCOFINS(int i)
 void TNFeW::GerarPISST(int i)
 {
     const TPISST& p = NFe.Det[i].Imposto.PISST;
-    GerarPisCofinsST<RotulosPISST>(*this, {p.vBC, p.pPIS, p.qBCProd, p.vAliqProd, p.vPIS},
-                                   [&p] { return IndSomaPISSTToStr(p.indSomaPISST); });
+    const ValoresST v{p.vBC, p.pPIS, p.qBCProd, p.vAliqProd, p.vPIS};
+    if (Preenchido(v))
+        GerarPisCofinsST<RotulosPISST>(*this, v, [&p] { return IndSomaPISSTToStr(p.indSomaPISST); });
 }
 
 void TNFeW::GerarCOFINSST(int i)
 {
     const TCOFINSST& p = NFe.Det[i].Imposto.COFINSST;
-    GerarPisCofinsST<RotulosCOFINSST>(*this, {p.vBC, p.pCOFINS, p.qBCProd, p.vAliqProd, p.vCOFINS},
-                                      [&p] { return IndSomaCOFINSSTToStr(p.indSomaCOFINSST); });
+    const ValoresST v{p.vBC, p.pCOFINS, p.qBCProd, p.vAliqProd, p.vCOFINS};
+    if (Preenchido(v))
+        GerarPisCofinsST<RotulosCOFINSST>(*this, v, [&p] { return IndSomaCOFINSSTToStr(p.indSomaCOFINSST); });
 }
 
 void TNFeW::GerarISSQN(int i)
