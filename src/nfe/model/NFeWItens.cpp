@@ -8,6 +8,10 @@
 #include "dfe/DFeConversao.h"
 #include "dfe/DFeUtil.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
@@ -57,6 +61,23 @@ qsizetype ContarDigitos(QStringView texto)
     return n;
 }
 
+// The text of a value of a small enumeration, converted once per value (a reference: no copy at each item).
+// `N` covers the usual values; any other is converted at the call, into `outro`.
+template <typename E, std::size_t N, QString (*Texto)(E)>
+const QString& TextoEnumerado(E valor, QString& outro)
+{
+    static const std::array<QString, N> textos = [] {
+        std::array<QString, N> t;
+        for (std::size_t k = 0; k < N; ++k)
+            t[k] = Texto(E(k));
+        return t;
+    }();
+    if (std::size_t(valor) < N)
+        return textos[std::size_t(valor)];
+    outro = Texto(valor);
+    return outro;
+}
+
 // cEAN and cEANTrib: from 4.00 an empty code becomes "SEM GTIN" in the document; any other code but that one is
 // checked as a GTIN.
 TAVOREN_EM_LINHA void GerarCodigoBarras(TNFeW& w, QString& codigo, QAnyStringView ID, QAnyStringView tag,
@@ -80,15 +101,27 @@ TAVOREN_EM_LINHA void GerarCodigoBarras(TNFeW& w, QString& codigo, QAnyStringVie
 void TNFeW::GerarDet()
 {
     const int n = NFe.Det.Count();
-    QString tag; // one buffer for every item's tag
+    // The item's tag is built in place: "det nItem="<n>"". The caller numbers the items; the writer only writes
+    // the number (digits need no escaping).
+    static constexpr char16_t kInicio[] = u"det nItem=\"";
+    constexpr qsizetype kTamanhoInicio = std::size(kInicio) - 1;
+    char16_t tag[kTamanhoInicio + 13];
+    std::copy_n(kInicio, kTamanhoInicio, tag);
     for (int i = 0; i < n; ++i) {
         const TDetCollectionItem& det = NFe.Det[i];
-        // The caller numbers the items; the writer only writes the number (digits need no escaping).
-        tag.resize(0);
-        tag += u"det nItem=\"";
-        AnexarInteiro(tag, det.Prod.nItem);
-        tag += u'"';
-        Gerador.GerarGrupo(tag, u"H01"_s);
+        char16_t digitos[12];
+        char16_t* d = std::end(digitos);
+        const int numero = det.Prod.nItem;
+        unsigned resto = numero < 0 ? 0u - unsigned(numero) : unsigned(numero);
+        do {
+            *--d = char16_t(u'0' + resto % 10);
+            resto /= 10;
+        } while (resto);
+        if (numero < 0)
+            *--d = u'-';
+        char16_t* fim = std::copy(d, std::end(digitos), tag + kTamanhoInicio);
+        *fim++ = u'"';
+        Gerador.GerarGrupo(QStringView(tag, fim), u"H01"_s);
         GerarDetProd(i);
         GerarDetImposto(i);
         if (det.pDevol.bruto() > 0)
@@ -129,12 +162,14 @@ void TNFeW::GerarDetProd(int i)
         GerarDetProdNVE(i);
 
     QString digitos; // a value's digits when it has more than digits
+    QString texto;   // an enumeration's text out of the usual values
     if (versao >= 4.00) {
         const QString& cest = Digitos(prod.CEST, digitos);
         if (!cest.isEmpty()) {
             Gerador.GerarCampo(fcTexto, u"I05c"_s, u"CEST"_s, 7, 7, 1, cest,
                                u"Código Identificador da Substitução Tributária"_s);
-            Gerador.GerarCampo(fcTexto, u"I05d"_s, u"indEscala"_s, 1, 1, 0, IndEscalaToStr(prod.indEscala),
+            Gerador.GerarCampo(fcTexto, u"I05d"_s, u"indEscala"_s, 1, 1, 0,
+                               TextoEnumerado<TdfeIndEscala, 3, IndEscalaToStr>(prod.indEscala, texto),
                                u"Indicador de Escala de Produção"_s);
             Gerador.GerarCampo(fcTexto, u"I05e"_s, u"CNPJFab"_s, 14, 14, 0, prod.CNPJFab,
                                u"CNPJ do Fabricante da Mercadoria"_s);
@@ -169,7 +204,8 @@ void TNFeW::GerarDetProd(int i)
     Gerador.GerarCampo(fcDec2, u"I17a"_s, u"vOutro"_s, 0, 15, 0, prod.vOutro,
                        u"Outras Despesas Acessórias"_s);
     if (versao >= 2.00)
-        Gerador.GerarCampo(fcTexto, u"I17b"_s, u"indTot"_s, 1, 1, 1, IndTotToStr(prod.indTot),
+        Gerador.GerarCampo(fcTexto, u"I17b"_s, u"indTot"_s, 1, 1, 1,
+                           TextoEnumerado<TdfeIndicadorTotal, 2, IndTotToStr>(prod.indTot, texto),
                            u"Indicador de soma no total da NFe"_s);
 
     if (prod.DI.Count() > 0)
