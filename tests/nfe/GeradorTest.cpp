@@ -97,6 +97,68 @@ TEST(Gerador, FieldKindsSizesAndOccurrence)
     }
 }
 
+// Plain fields are written on a direct path; the general path (taken, for one, when indenting) must give the
+// same text and alerts for every value, and an amount must read the same as its double.
+TEST(Gerador, DirectAndGeneralPathsWriteTheSame)
+{
+    struct Campo {
+        TdfeFormatoCampo tipo;
+        int min, max, occ;
+        TValorCampo valor;
+    };
+    const QString textos[] = {QStringLiteral("abc"), QStringLiteral(" ab"), QStringLiteral("a  b"),
+                              QStringLiteral("a b"), QStringLiteral("A & B <C> \"d\" 'e'"),
+                              QStringLiteral("FEIJÃO çé"), QStringLiteral("linha\nquebra"), QStringLiteral("x\ty"),
+                              QStringLiteral("12345678"), QStringLiteral("12A4"), QStringLiteral("   "),
+                              QString(), QStringLiteral("ab\u00A0"), QStringLiteral("\U0001F600 ok"),
+                              QStringLiteral("texto com mais de oito caracteres  e dois brancos")};
+    const Currency valores[] = {Currency(0), Currency(1.2350), Currency(-1.2350), Currency(-0.0049),
+                                Currency(2.675), Currency(99999999999.9999), Currency::DeBruto(1000000000000000),
+                                Currency::DeBruto(-123456789012345678), Currency(0.0001), Currency(123.45)};
+    const double reais[] = {0.0, 2.675, -0.125, 1e13, 123.0000000001, 0.005, -0.004};
+    QList<Campo> campos;
+    for (const QString& t : textos)
+        for (TdfeFormatoCampo tipo : {fcTexto, fcDigitos})
+            for (int occ : {0, 1})
+                for (auto [min, max] : {std::pair{1, 60}, std::pair{3, 4}})
+                    campos.append({tipo, min, max, occ, t});
+    for (const Currency& v : valores)
+        for (TdfeFormatoCampo tipo : {fcDec2, fcDec3, fcDec4, fcDec10})
+            for (int occ : {0, 1})
+                for (int max : {4, 15, 21})
+                    campos.append({tipo, 1, max, occ, v});
+    for (double d : reais)
+        for (TdfeFormatoCampo tipo : {fcDec2, fcDec4})
+            for (int occ : {0, 1})
+                campos.append({tipo, 1, 15, occ, d});
+    for (qint64 n : {qint64(0), qint64(7), qint64(-7), qint64(123456), qint64(9999999999)})
+        for (TdfeFormatoCampo tipo : {fcInteiro, fcInteiro64})
+            for (int occ : {0, 1})
+                for (auto [min, max] : {std::pair{1, 12}, std::pair{3, 4}})
+                    campos.append({tipo, min, max, occ, n});
+
+    for (const Campo& c : campos) {
+        TGerador direto, geral;
+        geral.Opcoes.IdentarXML = true;
+        direto.GerarCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("v"), c.min, c.max, c.occ, c.valor,
+                          QStringLiteral("Valor"));
+        geral.GerarCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("v"), c.min, c.max, c.occ, c.valor,
+                         QStringLiteral("Valor"));
+        const QString caso = QStringLiteral("kind %1 min %2 max %3 occ %4 value [%5]")
+                                 .arg(c.tipo).arg(c.min).arg(c.max).arg(c.occ).arg(c.valor.textoAlerta());
+        EXPECT_EQ(direto.ArquivoFormatoXML + (direto.ArquivoFormatoXML.isEmpty() ? "" : "\r\n"),
+                  geral.ArquivoFormatoXML)
+            << caso.toStdString();
+        EXPECT_EQ(direto.ListaDeAlertas, geral.ListaDeAlertas) << caso.toStdString();
+        if (c.valor.tipo() == TValorCampo::vcFixo) {
+            TGerador real;
+            real.GerarCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("v"), c.min, c.max, c.occ,
+                            double(c.valor.bruto()) / 10000, QStringLiteral("Valor"));
+            EXPECT_EQ(direto.ArquivoFormatoXML, real.ArquivoFormatoXML) << caso.toStdString();
+        }
+    }
+}
+
 TEST(Gerador, OptionsChangeHowFieldsAreWritten)
 {
     TGerador g;
