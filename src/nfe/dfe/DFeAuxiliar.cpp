@@ -86,16 +86,6 @@ QString EscaparTextoXML(const QString& texto)
     return out;
 }
 
-namespace {
-// Printable ASCII for TratarTextoXMLEm: 0 written as it is, 1 the blank, 2 escaped.
-constexpr std::array<quint8, 128> kClasseASCII = [] {
-    std::array<quint8, 128> c{};
-    c[' '] = 1;
-    c['&'] = c['<'] = c['>'] = c['"'] = c['\''] = 2;
-    return c;
-}();
-} // namespace
-
 char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos)
 {
     // Every character becomes printable ASCII or a blank; blank runs are held back so that they can be collapsed,
@@ -105,87 +95,79 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
     char16_t* const inicio = destino;
     qsizetype brancos = 0;
     qsizetype i = 0;
-    // One character; false for a text only TratarTextoXML prepares.
-    const auto tratar = [&](char16_t u) {
-        if (u < 32 || u > 126) {
-            if (u == '\n' || u == '\r' || !retirarAcentos)
-                return false;
-            if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
-                ++i;
-                u = ' ';
-            } else if (u >= 192 && u <= 255) {
-                u = static_cast<char16_t>(kLatin1Plano[u - 192]);
-            } else {
-                u = ' ';
-            }
+    const auto soltarBrancos = [&] {
+        if (destino != inicio) {
+            for (qsizetype k = retirarEspacos ? 1 : brancos; k > 0; --k)
+                *destino++ = ' ';
         }
-        const quint8 classe = kClasseASCII[u];
-        if (classe == 1) {
-            ++brancos;
-            return true;
-        }
-        if (brancos > 0) {
-            if (destino != inicio) {
-                for (qsizetype k = retirarEspacos ? 1 : brancos; k > 0; --k)
-                    *destino++ = ' ';
-            }
-            brancos = 0;
-        }
-        if (classe == 0) {
-            *destino++ = u;
-            return true;
-        }
-        const auto anexar = [&](const char* s) {
-            while (*s)
-                *destino++ = static_cast<char16_t>(*s++);
-        };
-        switch (u) {
-        case '&': anexar("&amp;"); break;
-        case '<': anexar("&lt;"); break;
-        case '>': anexar("&gt;"); break;
-        case '"': anexar("&quot;"); break;
-        default: anexar("&#39;"); break;
-        }
-        return true;
+        brancos = 0;
     };
 #if defined(__SSE2__)
-    // Blocks of eight plain characters (single blanks inside, none at the block's ends) are copied as they are;
-    // any other block goes character by character.
+    // Blocks of eight plain characters (single blanks inside, none at the block's ends) are copied as they are.
     const __m128i abaixo = _mm_set1_epi16(0x20);
     const __m128i acima = _mm_set1_epi16(0x7E);
-    const __m128i e = _mm_set1_epi16('&'), menor = _mm_set1_epi16('<'), maior = _mm_set1_epi16('>');
-    const __m128i aspas = _mm_set1_epi16('"'), apostrofo = _mm_set1_epi16('\'');
+    const __m128i um = _mm_set1_epi16(1), semBit1 = _mm_set1_epi16(~2);
+    const __m128i eApostrofo = _mm_set1_epi16(0x27), menorMaior = _mm_set1_epi16(0x3C);
+    const __m128i aspas = _mm_set1_epi16('"');
     const __m128i espaco = _mm_set1_epi16(' ');
-    const __m128i zero = _mm_setzero_si128();
-    while (i + 8 <= n) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        __m128i ruim = _mm_or_si128(_mm_subs_epu16(x, acima), _mm_subs_epu16(abaixo, x));
-        ruim = _mm_or_si128(ruim, _mm_or_si128(_mm_cmpeq_epi16(x, e), _mm_cmpeq_epi16(x, menor)));
-        ruim = _mm_or_si128(ruim, _mm_or_si128(_mm_cmpeq_epi16(x, maior), _mm_cmpeq_epi16(x, aspas)));
-        ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(x, apostrofo));
-        const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(x, espaco)));
-        if (unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(ruim, zero))) == 0xFFFF && !(m & 0xC003) &&
-            !(retirarEspacos && (m & (m >> 2)))) {
-            if (brancos > 0) {
-                if (destino != inicio) {
-                    for (qsizetype k = retirarEspacos ? 1 : brancos; k > 0; --k)
-                        *destino++ = ' ';
-                }
-                brancos = 0;
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), x);
-            destino += 8;
-            i += 8;
-            continue;
-        }
-        for (const qsizetype fim = i + 8; i < fim; ++i)
-            if (!tratar(p[i]))
-                return nullptr;
-    }
 #endif
-    for (; i < n; ++i)
-        if (!tratar(p[i]))
-            return nullptr;
+    while (i < n) {
+#if defined(__SSE2__)
+        if (i + 8 <= n) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            __m128i ruim = _mm_or_si128(_mm_cmplt_epi16(x, abaixo), _mm_cmpgt_epi16(x, acima));
+            ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(_mm_or_si128(x, um), eApostrofo));
+            ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(_mm_and_si128(x, semBit1), menorMaior));
+            ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(x, aspas));
+            const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(x, espaco)));
+            if (!_mm_movemask_epi8(ruim) && !(m & 0xC003) && !(retirarEspacos && (m & (m >> 2)))) {
+                if (brancos > 0)
+                    soltarBrancos();
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), x);
+                destino += 8;
+                i += 8;
+                continue;
+            }
+        }
+#endif
+        // Character by character up to the next block.
+        for (const qsizetype fim = qMin(n, i + 8); i < fim; ++i) {
+            char16_t u = p[i];
+            if (u == ' ') {
+                ++brancos;
+                continue;
+            }
+            if (u < 32 || u > 126) {
+                if (u == '\n' || u == '\r' || !retirarAcentos)
+                    return nullptr;
+                if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+                    ++i;
+                    u = ' ';
+                } else if (u >= 192 && u <= 255) {
+                    u = static_cast<char16_t>(kLatin1Plano[u - 192]);
+                } else {
+                    u = ' ';
+                }
+                if (u == ' ') {
+                    ++brancos;
+                    continue;
+                }
+            }
+            if (brancos > 0)
+                soltarBrancos();
+            switch (u) {
+            case '&': *destino++ = '&'; *destino++ = 'a'; *destino++ = 'm'; *destino++ = 'p'; *destino++ = ';'; break;
+            case '<': *destino++ = '&'; *destino++ = 'l'; *destino++ = 't'; *destino++ = ';'; break;
+            case '>': *destino++ = '&'; *destino++ = 'g'; *destino++ = 't'; *destino++ = ';'; break;
+            case '"':
+                *destino++ = '&'; *destino++ = 'q'; *destino++ = 'u'; *destino++ = 'o'; *destino++ = 't';
+                *destino++ = ';';
+                break;
+            case '\'': *destino++ = '&'; *destino++ = '#'; *destino++ = '3'; *destino++ = '9'; *destino++ = ';'; break;
+            default: *destino++ = u; break;
+            }
+        }
+    }
     return destino;
 }
 

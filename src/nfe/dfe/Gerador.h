@@ -60,8 +60,15 @@ namespace detalhe {
 TAVOREN_EM_LINHA char16_t* Alongar(QString& s, qsizetype n)
 {
     QString::DataPointer& d = s.data_ptr();
-    if (Q_UNLIKELY(d.needsDetach() || d.freeSpaceAtEnd() <= n)) // room for the terminating null as well
-        s.reserve(qMax(2 * s.capacity(), s.size() + n + 1));
+    // The room left is worked out here rather than through QArrayDataPointer's helpers: in the long writer
+    // functions the compiler stops inlining those, and this runs for every element.
+    using Dados = QTypedArrayData<char16_t>;
+    const Dados* a = d.d_ptr();
+    constexpr quintptr alinhamento = alignof(Dados::AlignmentDummy);
+    const auto inicio = reinterpret_cast<const char16_t*>((quintptr(a) + sizeof(QArrayData) + alinhamento - 1) &
+                                                          ~(alinhamento - 1));
+    if (Q_UNLIKELY(!a || a->ref_.loadRelaxed() > 1 || inicio + a->alloc - (d.data() + d.size) <= n))
+        s.reserve(qMax(2 * s.capacity(), s.size() + n + 1)); // room for the terminating null as well
     char16_t* p = d.data() + d.size;
     d.size += n;
     p[n] = u'\0';
