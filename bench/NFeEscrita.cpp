@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -165,6 +166,44 @@ void BM_AssinaturaRSA2048(benchmark::State& state, const EVP_MD* digest)
 }
 BENCHMARK_CAPTURE(BM_AssinaturaRSA2048, sha1, EVP_sha1())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AssinaturaRSA2048, sha256, EVP_sha256())->Unit(benchmark::kMicrosecond);
+
+// Both steps in turn, so that both see the same load on a shared machine: "escrita/assinatura" is the share of
+// a signature that writing the document costs (the aim is below 0.1).
+void BM_EscritaSobreAssinatura(benchmark::State& state)
+{
+    TNFe nfe;
+    PreencherNFe(nfe, 50);
+    TNFeW w(nfe);
+    std::unique_ptr<EVP_PKEY, LiberarChave> chave(EVP_RSA_gen(2048));
+    if (!chave) {
+        state.SkipWithError("RSA key generation failed");
+        return;
+    }
+    const QByteArray signedInfo = "<SignedInfo>" + QByteArray(200, 'x') + "</SignedInfo>";
+    unsigned char assinatura[512];
+    using Relogio = std::chrono::steady_clock;
+    Relogio::duration escrita{}, assinar{};
+    for (auto _ : state) {
+        const auto t0 = Relogio::now();
+        w.GerarXml();
+        benchmark::DoNotOptimize(w.Gerador.ArquivoFormatoXML.constData());
+        const auto t1 = Relogio::now();
+        std::unique_ptr<EVP_MD_CTX, LiberarContexto> ctx(EVP_MD_CTX_new());
+        size_t tamanho = sizeof assinatura;
+        if (EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, chave.get()) != 1 ||
+            EVP_DigestSign(ctx.get(), assinatura, &tamanho, reinterpret_cast<const unsigned char*>(signedInfo.data()),
+                           size_t(signedInfo.size())) != 1) {
+            state.SkipWithError("signature failed");
+            return;
+        }
+        benchmark::DoNotOptimize(assinatura);
+        const auto t2 = Relogio::now();
+        escrita += t1 - t0;
+        assinar += t2 - t1;
+    }
+    state.counters["escrita/assinatura"] = double(escrita.count()) / double(assinar.count());
+}
+BENCHMARK(BM_EscritaSobreAssinatura)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
