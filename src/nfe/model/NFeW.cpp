@@ -5,6 +5,8 @@
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeUtil.h"
 
+#include <cstdint>
+
 namespace tavoren::nfe {
 
 namespace {
@@ -60,6 +62,25 @@ QString TextoQrCode(const QString& qrCode)
     return QLatin1String("<![CDATA[") + t + QLatin1String("]]>");
 }
 
+// What `destino += AtributoXML(nome, valor)` appends, without the temporaries.
+void AnexarAtributo(QString& destino, QLatin1StringView nome, const QString& valor)
+{
+    destino += QLatin1Char(' ');
+    destino += nome;
+    destino += QLatin1String("=\"");
+    for (QChar c : valor) {
+        switch (c.unicode()) {
+        case '&': destino += QLatin1String("&amp;"); break;
+        case '<': destino += QLatin1String("&lt;"); break;
+        case '>': destino += QLatin1String("&gt;"); break;
+        case '"': destino += QLatin1String("&quot;"); break;
+        case '\'': destino += QLatin1String("&#39;"); break;
+        default: destino += c;
+        }
+    }
+    destino += QLatin1Char('"');
+}
+
 QString ElementoTexto(const QString& tag, const QString& valor)
 {
     return QLatin1Char('<') + tag + QLatin1Char('>') + EscaparTextoXML(valor) + QLatin1String("</") + tag +
@@ -101,7 +122,15 @@ bool TNFeW::GerarXml()
     Gerador.Opcoes.NivelDeRecuo = 0;
 
     const double versao = Versao();
-    VersaoDF = FormatarDecimalXML(versao, 2);
+    // The version as FormatarDecimalXML gives it; the text of the last run is kept when it is the same.
+    char16_t buf[32];
+    if (const char16_t* inicio = dfe::detalhe::DecimalDeReal(versao, 2, buf + 32)) {
+        const QStringView texto(inicio, buf + 32 - inicio);
+        if (texto != QStringView(VersaoDF))
+            VersaoDF = texto.toString();
+    } else {
+        VersaoDF = FormatarDecimalXML(versao, 2);
+    }
     Usar_tcDe4 = Desde(versao, 3.10);
     FormatoAliquota = Usar_tcDe4 ? fcDec4 : fcDec2;
     TamanhoAliquota = Usar_tcDe4 ? 7 : 5;
@@ -122,14 +151,15 @@ bool TNFeW::GerarXml()
     Gerador.ArquivoFormatoXML.reserve(4096 + 1280 * qsizetype(NFe.Det.Count()));
     Gerador.ArquivoFormatoTXT.clear();
 
-    const QString atributoVersao = AtributoXML(QStringLiteral("versao"), VersaoDF);
-    const QString atributoNS = AtributoXML(QStringLiteral("xmlns"), kNamespaceNFe);
-
     const bool processada = !NFe.procNFe.nProt.isEmpty();
-    if (processada)
-        Gerador.GerarGrupo(QStringLiteral("nfeProc") + atributoVersao + atributoNS);
+    if (processada) {
+        QString grupo = QStringLiteral("nfeProc");
+        AnexarAtributo(grupo, QLatin1StringView("versao"), VersaoDF);
+        AnexarAtributo(grupo, QLatin1StringView("xmlns"), kNamespaceNFe);
+        Gerador.GerarGrupo(grupo);
+    }
 
-    Gerador.GerarGrupo(QStringLiteral("NFe") + atributoNS);
+    Gerador.GerarGrupo(u"NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
     GerarInfNFe();
     if (!NFe.infNFeSupl.qrCode.isEmpty())
         GerarInfNFeSupl();
@@ -165,8 +195,12 @@ bool TNFeW::GerarXml()
 void TNFeW::GerarInfNFe()
 {
     const double versao = Versao();
-    Gerador.GerarGrupo(QStringLiteral("infNFe") + AtributoXML(QStringLiteral("versao"), VersaoDF) +
-                       AtributoXML(QStringLiteral("Id"), NFe.infNFe.Id));
+    QString grupo;
+    grupo.reserve(32 + VersaoDF.size() + NFe.infNFe.Id.size());
+    grupo += QLatin1String("infNFe");
+    AnexarAtributo(grupo, QLatin1StringView("versao"), VersaoDF);
+    AnexarAtributo(grupo, QLatin1StringView("Id"), NFe.infNFe.Id);
+    Gerador.GerarGrupo(grupo);
     GerarIde();
     GerarEmit();
     GerarAvulsa();
@@ -243,8 +277,16 @@ void TNFeW::GerarIde()
     Gerador.GerarCampo(fcInteiro, QStringLiteral("B02"), QStringLiteral("cUF"), 2, 2, 1, ide.cUF, dCodUF);
     if (!ValidarCodigoUF(ide.cUF))
         Gerador.AdicionarAlerta(QStringLiteral("B02"), QStringLiteral("cUF"), dCodUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("B03"), QStringLiteral("cNF"), 8, 8, 1,
-                       FormatarComZeros(ExtrairCodigoChave(ChaveNFe), 8), QStringLiteral("Código do Documento Fiscal"));
+    {
+        // FormatarComZeros(codigo, 8), on the stack.
+        char16_t digitos[8];
+        qint64 codigo = ExtrairCodigoChave(ChaveNFe);
+        std::uint64_t n = std::uint64_t(codigo < 0 ? -codigo : codigo);
+        for (int k = 7; k >= 0; --k, n /= 10)
+            digitos[k] = char16_t(u'0' + n % 10);
+        const QString cNF = QString::fromRawData(reinterpret_cast<const QChar*>(digitos), 8);
+        Gerador.GerarCampo(fcTexto, u"B03", u"cNF", 8, 8, 1, cNF, u"Código do Documento Fiscal");
+    }
     Gerador.GerarCampo(fcTexto, QStringLiteral("B04"), QStringLiteral("natOp"), 1, 60, 1, ide.natOp,
                        QStringLiteral("Descrição da Natureza da Operação"));
     if (!Desde(versao, 4.00))
@@ -728,51 +770,51 @@ void TNFeW::GerarICMSTot()
 {
     const double versao = Versao();
     const TICMSTot& t = NFe.Total.ICMSTot;
-    const auto campo = [this](const char* id, const char* tag, int occ, const Currency& v, const QString& desc) {
-        Gerador.GerarCampo(fcDec2, QLatin1String(id), QLatin1String(tag), 1, 15, occ, double(v), desc);
-    };
-    const QString dICMS = QStringLiteral("Valor do ICMS");
-    const QString dFCPST = QStringLiteral("Valor do FCP retido por Substituição Tributária");
+    // Literal tags and the amounts themselves: each field is written inline.
+    static constexpr QStringView dICMS = u"Valor do ICMS";
+    static constexpr QStringView dFCPST = u"Valor do FCP retido por Substituição Tributária";
     Gerador.GerarGrupo(QStringLiteral("ICMSTot"), QStringLiteral("W02"));
-    campo("W03", "vBC", 1, t.vBC, QStringLiteral("Valor da BC do ICMS"));
-    campo("W04", "vICMS", 1, t.vICMS, dICMS);
+    Gerador.GerarCampo(fcDec2, u"W03", u"vBC", 1, 15, 1, t.vBC, u"Valor da BC do ICMS");
+    Gerador.GerarCampo(fcDec2, u"W04", u"vICMS", 1, 15, 1, t.vICMS, dICMS);
     if (Desde(versao, 3.10)) {
-        campo("W04a", "vICMSDeson", 1, t.vICMSDeson, QStringLiteral("Valor do ICMS Desoneração"));
-        campo("W04c", "vFCPUFDest", 0, t.vFCPUFDest, dICMS);
-        campo("W04e", "vICMSUFDest", 0, t.vICMSUFDest, dICMS);
-        campo("W04g", "vICMSUFRemet", 0, t.vICMSUFRemet, dICMS);
+        Gerador.GerarCampo(fcDec2, u"W04a", u"vICMSDeson", 1, 15, 1, t.vICMSDeson, u"Valor do ICMS Desoneração");
+        Gerador.GerarCampo(fcDec2, u"W04c", u"vFCPUFDest", 1, 15, 0, t.vFCPUFDest, dICMS);
+        Gerador.GerarCampo(fcDec2, u"W04e", u"vICMSUFDest", 1, 15, 0, t.vICMSUFDest, dICMS);
+        Gerador.GerarCampo(fcDec2, u"W04g", u"vICMSUFRemet", 1, 15, 0, t.vICMSUFRemet, dICMS);
     }
     if (Desde(versao, 4.00))
-        campo("W04h", "vFCP", 1, t.vFCP, QStringLiteral("Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"));
-    campo("W05", "vBCST", 1, t.vBCST, QStringLiteral("Valor da BC do ICMS ST"));
-    campo("W06", "vST", 1, t.vST, QStringLiteral("Valor TOTAL Icms substituição Tributária"));
+        Gerador.GerarCampo(fcDec2, u"W04h", u"vFCP", 1, 15, 1, t.vFCP,
+                           u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
+    Gerador.GerarCampo(fcDec2, u"W05", u"vBCST", 1, 15, 1, t.vBCST, u"Valor da BC do ICMS ST");
+    Gerador.GerarCampo(fcDec2, u"W06", u"vST", 1, 15, 1, t.vST, u"Valor TOTAL Icms substituição Tributária");
     if (Desde(versao, 4.00)) {
-        campo("W06a", "vFCPST", 1, t.vFCPST, dFCPST);
-        campo("W06b", "vFCPSTRet", 1, t.vFCPSTRet, dFCPST);
-        campo("W06b1", "qBCMono", 0, t.qBCMono, QStringLiteral("Quantidade tributada do ICMS monofásico próprio"));
-        campo("W06c", "vICMSMono", 0, t.vICMSMono, QStringLiteral("Valor do ICMS monofásico próprio"));
-        campo("W06c1", "qBCMonoReten", 0, t.qBCMonoReten,
-              QStringLiteral("Quantidade tributada do ICMS monofásico sujeito a retenção"));
-        campo("W06d", "vICMSMonoReten", 0, t.vICMSMonoReten,
-              QStringLiteral("Valor do ICMS monofásico sujeito a retenção"));
-        campo("W06d1", "qBCMonoRet", 0, t.qBCMonoRet,
-              QStringLiteral("Quantidade tributada do ICMS monofásico retido anteriormente"));
-        campo("W06e", "vICMSMonoRet", 0, t.vICMSMonoRet,
-              QStringLiteral("Valor do ICMS monofásico retido anteriormente"));
+        Gerador.GerarCampo(fcDec2, u"W06a", u"vFCPST", 1, 15, 1, t.vFCPST, dFCPST);
+        Gerador.GerarCampo(fcDec2, u"W06b", u"vFCPSTRet", 1, 15, 1, t.vFCPSTRet, dFCPST);
+        Gerador.GerarCampo(fcDec2, u"W06b1", u"qBCMono", 1, 15, 0, t.qBCMono,
+                           u"Quantidade tributada do ICMS monofásico próprio");
+        Gerador.GerarCampo(fcDec2, u"W06c", u"vICMSMono", 1, 15, 0, t.vICMSMono, u"Valor do ICMS monofásico próprio");
+        Gerador.GerarCampo(fcDec2, u"W06c1", u"qBCMonoReten", 1, 15, 0, t.qBCMonoReten,
+                           u"Quantidade tributada do ICMS monofásico sujeito a retenção");
+        Gerador.GerarCampo(fcDec2, u"W06d", u"vICMSMonoReten", 1, 15, 0, t.vICMSMonoReten,
+                           u"Valor do ICMS monofásico sujeito a retenção");
+        Gerador.GerarCampo(fcDec2, u"W06d1", u"qBCMonoRet", 1, 15, 0, t.qBCMonoRet,
+                           u"Quantidade tributada do ICMS monofásico retido anteriormente");
+        Gerador.GerarCampo(fcDec2, u"W06e", u"vICMSMonoRet", 1, 15, 0, t.vICMSMonoRet,
+                           u"Valor do ICMS monofásico retido anteriormente");
     }
-    campo("W07", "vProd", 1, t.vProd, QStringLiteral("Valor Total Bruto dos Produtos ou Serviços"));
-    campo("W08", "vFrete", 1, t.vFrete, QStringLiteral("Valor Total do Frete"));
-    campo("W09", "vSeg", 1, t.vSeg, QStringLiteral("Valor Total do Seguro"));
-    campo("W10", "vDesc", 1, t.vDesc, QStringLiteral("Valor do desconto"));
-    campo("W11", "vII", 1, t.vII, QStringLiteral("Valor do Imposto de Importação"));
-    campo("W12", "vIPI", 1, t.vIPI, QStringLiteral("Valor do Imposto sobre Produtos Industrializados"));
+    Gerador.GerarCampo(fcDec2, u"W07", u"vProd", 1, 15, 1, t.vProd, u"Valor Total Bruto dos Produtos ou Serviços");
+    Gerador.GerarCampo(fcDec2, u"W08", u"vFrete", 1, 15, 1, t.vFrete, u"Valor Total do Frete");
+    Gerador.GerarCampo(fcDec2, u"W09", u"vSeg", 1, 15, 1, t.vSeg, u"Valor Total do Seguro");
+    Gerador.GerarCampo(fcDec2, u"W10", u"vDesc", 1, 15, 1, t.vDesc, u"Valor do desconto");
+    Gerador.GerarCampo(fcDec2, u"W11", u"vII", 1, 15, 1, t.vII, u"Valor do Imposto de Importação");
+    Gerador.GerarCampo(fcDec2, u"W12", u"vIPI", 1, 15, 1, t.vIPI, u"Valor do Imposto sobre Produtos Industrializados");
     if (Desde(versao, 4.00))
-        campo("W12a", "vIPIDevol", 1, t.vIPIDevol, QStringLiteral("Valor do IPI Devolvido"));
-    campo("W13", "vPIS", 1, t.vPIS, QStringLiteral("Valor do PIS"));
-    campo("W14", "vCOFINS", 1, t.vCOFINS, QStringLiteral("Valor do COFINS"));
-    campo("W15", "vOutro", 1, t.vOutro, QStringLiteral("Outras Despesas Acessórias"));
-    campo("W16", "vNF", 1, t.vNF, QStringLiteral("Valor Total do DF-e"));
-    campo("W16a", "vTotTrib", 0, t.vTotTrib, QStringLiteral("Valor Aproximado Total de Tributos"));
+        Gerador.GerarCampo(fcDec2, u"W12a", u"vIPIDevol", 1, 15, 1, t.vIPIDevol, u"Valor do IPI Devolvido");
+    Gerador.GerarCampo(fcDec2, u"W13", u"vPIS", 1, 15, 1, t.vPIS, u"Valor do PIS");
+    Gerador.GerarCampo(fcDec2, u"W14", u"vCOFINS", 1, 15, 1, t.vCOFINS, u"Valor do COFINS");
+    Gerador.GerarCampo(fcDec2, u"W15", u"vOutro", 1, 15, 1, t.vOutro, u"Outras Despesas Acessórias");
+    Gerador.GerarCampo(fcDec2, u"W16", u"vNF", 1, 15, 1, t.vNF, u"Valor Total do DF-e");
+    Gerador.GerarCampo(fcDec2, u"W16a", u"vTotTrib", 1, 15, 0, t.vTotTrib, u"Valor Aproximado Total de Tributos");
     Gerador.GerarGrupo(QStringLiteral("/ICMSTot"));
 }
 
@@ -1037,10 +1079,11 @@ void TNFeW::GerarPag()
                            QStringLiteral("Forma de Pagamento"));
         Gerador.GerarCampo(fcTexto, QStringLiteral("YA02a"), QStringLiteral("xPag"), 2, 60, 0, p.xPag,
                            QStringLiteral("Descrição da forma de Pagamento"));
-        Gerador.GerarCampo(fcDec2, QStringLiteral("YA03"), QStringLiteral("vPag"), 1, 15, 1, double(p.vPag),
-                           QStringLiteral("Valor do Pagamento"));
-        Gerador.GerarCampo(fcData, QStringLiteral("YA03a"), QStringLiteral("dPag"), 10, 10, 0, p.dPag,
-                           QStringLiteral("Data de pagamento do Documento de Arrecadação"));
+        Gerador.GerarCampo(fcDec2, u"YA03", u"vPag", 1, 15, 1, p.vPag, u"Valor do Pagamento");
+        // An optional date left empty writes nothing; only the text form records it.
+        if (p.dPag.isValid() || !Gerador.LayoutArquivoTXT.isEmpty())
+            Gerador.GerarCampo(fcData, QStringLiteral("YA03a"), QStringLiteral("dPag"), 10, 10, 0, p.dPag,
+                               QStringLiteral("Data de pagamento do Documento de Arrecadação"));
         if (!p.CNPJPag.isEmpty() || !p.UFPag.isEmpty()) {
             Gerador.GerarCampo(fcTexto, QStringLiteral("YA03c"), QStringLiteral("CNPJPag"), 14, 14, 1, p.CNPJPag,
                                QStringLiteral("CNPJ Transacional do Pagamento"));
@@ -1067,8 +1110,7 @@ void TNFeW::GerarPag()
         Gerador.GerarGrupo(v4 ? QStringLiteral("/detPag") : QStringLiteral("/pag"));
     }
     if (v4) {
-        Gerador.GerarCampo(fcDec2, QStringLiteral("YA09"), QStringLiteral("vTroco"), 1, 15, 0, double(lista.vTroco),
-                           QStringLiteral("Valor do troco"));
+        Gerador.GerarCampo(fcDec2, u"YA09", u"vTroco", 1, 15, 0, lista.vTroco, u"Valor do troco");
         Gerador.GerarGrupo(QStringLiteral("/pag"));
     }
     if (lista.Count() > 100)
