@@ -12,6 +12,17 @@
 #include <array>
 #include <iterator>
 
+// Each field inlines the generator's direct path; past a certain size of function the compiler stops inlining
+// even its smallest helpers (the buffer's room checks), so the product, written for every item, is flattened.
+// The writers of its optional groups stay calls: they are rare.
+#if defined(__GNUC__)
+#define TAVOREN_ACHATAR __attribute__((flatten))
+#define TAVOREN_FORA_DE_LINHA __attribute__((noinline))
+#else
+#define TAVOREN_ACHATAR
+#define TAVOREN_FORA_DE_LINHA
+#endif
+
 namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
@@ -136,7 +147,7 @@ void TNFeW::GerarDet()
         AlertarLimite(u"H02"_s, u"nItem"_s, kNumeroItem, 990);
 }
 
-void TNFeW::GerarDetProd(int i)
+TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
 {
     TProd& prod = NFe.Det[i].Prod;
     const double versao = Versao();
@@ -187,8 +198,14 @@ void TNFeW::GerarDetProd(int i)
     Gerador.GerarCampo(fcDigitos, u"I08"_s, u"CFOP"_s, 4, 4, 1, Digitos(prod.CFOP, digitos), u"CFOP"_s);
     Gerador.GerarCampo(fcTexto, u"I09"_s, u"uCom"_s, 1, 6, 1, prod.uCom, u"Unidade Comercial"_s);
     Gerador.GerarCampo(fcDec4, u"I10"_s, u"qCom"_s, 0, 15, 1, prod.qCom, u"Quantidade Comercial"_s);
-    Gerador.GerarCampo(FormatoValor4ou10, u"I10a"_s, u"vUnCom"_s, 0, 21, 1, prod.vUnCom,
-                       u"Valor Unitário de Comercialização"_s);
+    // Unit values have ten places from 2.00: a constant kind lets the direct path unroll for it.
+    const bool dezCasas = FormatoValor4ou10 == fcDec10;
+    if (dezCasas)
+        Gerador.GerarCampo(fcDec10, u"I10a"_s, u"vUnCom"_s, 0, 21, 1, prod.vUnCom,
+                           u"Valor Unitário de Comercialização"_s);
+    else
+        Gerador.GerarCampo(FormatoValor4ou10, u"I10a"_s, u"vUnCom"_s, 0, 21, 1, prod.vUnCom,
+                           u"Valor Unitário de Comercialização"_s);
     Gerador.GerarCampo(fcDec2, u"I11"_s, u"vProd"_s, 0, 15, 1, prod.vProd,
                        u"Valor Total Bruto dos Produtos ou Serviços"_s);
     GerarCodigoBarras(*this, prod.cEANTrib, u"I12"_s, u"cEANTrib"_s, u"Código de Barra do Item Tributação"_s);
@@ -196,8 +213,12 @@ void TNFeW::GerarDetProd(int i)
                        u"Código de Barras próprio ou de terceiros (Tributação)"_s);
     Gerador.GerarCampo(fcTexto, u"I13"_s, u"uTrib"_s, 1, 6, 1, prod.uTrib, u"Unidade Tributável"_s);
     Gerador.GerarCampo(fcDec4, u"I14"_s, u"qTrib"_s, 0, 15, 1, prod.qTrib, u"Quantidade Tributável"_s);
-    Gerador.GerarCampo(FormatoValor4ou10, u"I14a"_s, u"vUnTrib"_s, 0, 21, 1, prod.vUnTrib,
-                       u"Valor unitário de Tributação"_s);
+    if (dezCasas)
+        Gerador.GerarCampo(fcDec10, u"I14a"_s, u"vUnTrib"_s, 0, 21, 1, prod.vUnTrib,
+                           u"Valor unitário de Tributação"_s);
+    else
+        Gerador.GerarCampo(FormatoValor4ou10, u"I14a"_s, u"vUnTrib"_s, 0, 21, 1, prod.vUnTrib,
+                           u"Valor unitário de Tributação"_s);
     Gerador.GerarCampo(fcDec2, u"I15"_s, u"vFrete"_s, 0, 15, 0, prod.vFrete, u"Valor Total do Frete"_s);
     Gerador.GerarCampo(fcDec2, u"I16"_s, u"vSeg"_s, 0, 15, 0, prod.vSeg, u"Valor Total do Seguro"_s);
     Gerador.GerarCampo(fcDec2, u"I17"_s, u"vDesc"_s, 0, 15, 0, prod.vDesc, u"Valor do desconto"_s);
@@ -236,7 +257,7 @@ void TNFeW::GerarDetProd(int i)
     Gerador.GerarGrupo(u"/prod"_s);
 }
 
-void TNFeW::GerarDetProdNVE(int i)
+TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdNVE(int i)
 {
     const TNVECollection& lista = NFe.Det[i].Prod.NVE;
     const QString descricao = u"Nomenclatura de Valor Aduaneiro e Estatística"_s;
@@ -249,7 +270,7 @@ void TNFeW::GerarDetProdNVE(int i)
         AlertarLimite(u"I05a"_s, u"NVE"_s, kNumeroItem, 8);
 }
 
-void TNFeW::GerarDetProdgCred(int i)
+TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdgCred(int i)
 {
     const TCredPresumidoCollection& lista = NFe.Det[i].Prod.CredPresumido;
     for (const TCredPresumidoCollectionItem& c : lista) {
@@ -266,7 +287,7 @@ void TNFeW::GerarDetProdgCred(int i)
         AlertarLimite(u"I05g"_s, u"gCred"_s, kNumeroItem, 4);
 }
 
-void TNFeW::GerarDetProdDI(int i)
+TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdDI(int i)
 {
     const TDICollection& lista = NFe.Det[i].Prod.DI;
     const double versao = Versao();
@@ -331,7 +352,7 @@ void TNFeW::GerarDetProdDIadi(int i, int j)
         AlertarLimite(u"I25"_s, u"adi"_s, kNumeroItem, 999);
 }
 
-void TNFeW::GerarDetProddetExport(int i)
+TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProddetExport(int i)
 {
     const TdetExportCollection& lista = NFe.Det[i].Prod.detExport;
     for (const TdetExportCollectionItem& e : lista) {
@@ -357,7 +378,7 @@ void TNFeW::GerarDetProddetExport(int i)
         AlertarLimite(u"I50"_s, u"detExport"_s, kNumeroItem, 500);
 }
 
-void TNFeW::GerarDetProdRastro(int i)
+TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdRastro(int i)
 {
     const TRastroCollection& lista = NFe.Det[i].Prod.rastro;
     for (const TRastroCollectionItem& r : lista) {
@@ -374,7 +395,7 @@ void TNFeW::GerarDetProdRastro(int i)
         AlertarLimite(u"I80"_s, u"rastro"_s, kNumeroItem, 500);
 }
 
-void TNFeW::GerarDetProdVeicProd(int i)
+TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdVeicProd(int i)
 {
     const TveicProd& v = NFe.Det[i].Prod.veicProd;
     if (Aparado(v.chassi).isEmpty())
@@ -418,7 +439,7 @@ void TNFeW::GerarDetProdVeicProd(int i)
     Gerador.GerarGrupo(u"/veicProd"_s);
 }
 
-void TNFeW::GerarDetProdMed(int i)
+TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdMed(int i)
 {
     const TmedCollection& lista = NFe.Det[i].Prod.med;
     const bool desde400 = Versao() >= 4.00;
@@ -449,7 +470,7 @@ void TNFeW::GerarDetProdMed(int i)
         AlertarLimite(u"K01"_s, u"med"_s, kNumeroItem, limite);
 }
 
-void TNFeW::GerarDetProdArma(int i)
+TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdArma(int i)
 {
     const TarmaCollection& lista = NFe.Det[i].Prod.arma;
     for (const TarmaCollectionItem& a : lista) {
@@ -472,7 +493,7 @@ static void AlertarUF(TGerador& g, const QString& ID, const QString& tag, const 
         g.AdicionarAlerta(ID, tag, descricao, kConteudoInvalido);
 }
 
-void TNFeW::GerarDetProdComb(int i)
+TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdComb(int i)
 {
     const TComb& comb = NFe.Det[i].Prod.comb;
     if (comb.cProdANP <= 0)
