@@ -5,6 +5,7 @@
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeUtil.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tavoren::nfe {
@@ -68,6 +69,15 @@ void AnexarAtributo(QString& destino, QLatin1StringView nome, const QString& val
     destino += QLatin1Char(' ');
     destino += nome;
     destino += QLatin1String("=\"");
+    const auto escapar = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == '&' || u == '<' || u == '>' || u == '"' || u == '\'';
+    };
+    if (std::none_of(valor.begin(), valor.end(), escapar)) {
+        destino += valor;
+        destino += QLatin1Char('"');
+        return;
+    }
     for (QChar c : valor) {
         switch (c.unicode()) {
         case '&': destino += QLatin1String("&amp;"); break;
