@@ -89,6 +89,15 @@ TAVOREN_EM_LINHA void Encurtar(QString& s, qsizetype n)
 
 } // namespace detalhe
 
+inline namespace literais {
+// A literal as a view whose size is known where it is written: no QString is built for it, and unlike a bare
+// array its length is not measured at run time. For the tags, IDs and descriptions of the writers' calls.
+constexpr QStringView operator""_v(const char16_t* s, std::size_t n) noexcept
+{
+    return QStringView(s, qsizetype(n));
+}
+} // namespace literais
+
 class TGeradorOpcoes {
 public:
     char DecimalChar = '.';

@@ -191,11 +191,11 @@ bool TNFeW::GerarXml()
         Gerador.ArquivoFormatoXML += NFe.signature.Gerador.ArquivoFormatoXML;
     }
 
-    Gerador.GerarGrupo(QStringLiteral("/NFe"));
+    Gerador.GerarGrupo(u"/NFe"_v);
 
     if (processada) {
         GerarProtNFe();
-        Gerador.GerarGrupo(QStringLiteral("/nfeProc"));
+        Gerador.GerarGrupo(u"/nfeProc"_v);
     }
 
     Gerador.AjustarArquivoTXT(NFe.infNFe.Id);
@@ -235,20 +235,20 @@ void TNFeW::GerarInfNFe()
     if (Desde(versao, 4.00))
         GerarInfRespTec();
     GerarAgropecuario();
-    Gerador.GerarGrupo(QStringLiteral("/infNFe"));
+    Gerador.GerarGrupo(u"/infNFe"_v);
 }
 
 void TNFeW::GerarInfNFeSupl()
 {
-    Gerador.GerarGrupo(QStringLiteral("infNFeSupl"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("ZX02"), QStringLiteral("qrCode"), 100, 600, 1,
+    Gerador.GerarGrupo(u"infNFeSupl"_v);
+    Gerador.GerarCampo(fcTexto, u"ZX02"_v, u"qrCode"_v, 100, 600, 1,
                        TextoQrCode(NFe.infNFeSupl.qrCode),
-                       QStringLiteral("Texto com o QR-Code impresso no DANFE NFC-e."), false);
+                       u"Texto com o QR-Code impresso no DANFE NFC-e."_v, false);
     if (Desde(Versao(), 4.00))
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZX03"), QStringLiteral("urlChave"), 21, 85, 1,
+        Gerador.GerarCampo(fcTexto, u"ZX03"_v, u"urlChave"_v, 21, 85, 1,
                            EscaparTextoXML(NFe.infNFeSupl.urlChave),
-                           QStringLiteral("URL de consulta por chave de acesso a ser impressa no DANFE NFC-e"), false);
-    Gerador.GerarGrupo(QStringLiteral("/infNFeSupl"));
+                           u"URL de consulta por chave de acesso a ser impressa no DANFE NFC-e"_v, false);
+    Gerador.GerarGrupo(u"/infNFeSupl"_v);
 }
 
 void TNFeW::GerarProtNFe()
@@ -257,7 +257,7 @@ void TNFeW::GerarProtNFe()
     QString dhRecbto;
     if (p.dhRecbto.isValid()) {
         dhRecbto = Usar_tcDe4 ? DataHoraComFuso(p.dhRecbto, NFe.Ide.cUF)
-                              : DataHoraNaUF(p.dhRecbto, NFe.Ide.cUF).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+                              : DataHoraNaUF(p.dhRecbto, NFe.Ide.cUF).toString(u"yyyy-MM-ddTHH:mm:ss"_v);
     }
     QString xml = QStringLiteral("<protNFe") + AtributoXML(QStringLiteral("versao"), VersaoDF) +
                   QStringLiteral("><infProt>");
@@ -273,7 +273,7 @@ void TNFeW::GerarProtNFe()
         xml += ElementoTexto(QStringLiteral("cMsg"), QString::number(p.cMsg));
         xml += ElementoTexto(QStringLiteral("xMsg"), p.xMsg);
     }
-    xml += QStringLiteral("</infProt></protNFe>");
+    xml += u"</infProt></protNFe>"_v;
     Gerador.GerarTexto(xml);
 }
 
@@ -283,10 +283,10 @@ void TNFeW::GerarIde()
 {
     const double versao = Versao();
     const TIde& ide = NFe.Ide;
-    Gerador.GerarGrupo(QStringLiteral("ide"), QStringLiteral("B01"));
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B02"), QStringLiteral("cUF"), 2, 2, 1, ide.cUF, dCodUF);
+    Gerador.GerarGrupo(u"ide"_v, u"B01"_v);
+    Gerador.GerarCampo(fcInteiro, u"B02"_v, u"cUF"_v, 2, 2, 1, ide.cUF, dCodUF);
     if (!ValidarCodigoUF(ide.cUF))
-        Gerador.AdicionarAlerta(QStringLiteral("B02"), QStringLiteral("cUF"), dCodUF, kConteudoInvalido);
+        Gerador.AdicionarAlerta(u"B02"_v, u"cUF"_v, dCodUF, kConteudoInvalido);
     {
         // FormatarComZeros(codigo, 8), on the stack.
         char16_t digitos[8];
@@ -297,83 +297,83 @@ void TNFeW::GerarIde()
         const QString cNF = QString::fromRawData(reinterpret_cast<const QChar*>(digitos), 8);
         Gerador.GerarCampo(fcTexto, u"B03", u"cNF", 8, 8, 1, cNF, u"Código do Documento Fiscal");
     }
-    Gerador.GerarCampo(fcTexto, QStringLiteral("B04"), QStringLiteral("natOp"), 1, 60, 1, ide.natOp,
-                       QStringLiteral("Descrição da Natureza da Operação"));
+    Gerador.GerarCampo(fcTexto, u"B04"_v, u"natOp"_v, 1, 60, 1, ide.natOp,
+                       u"Descrição da Natureza da Operação"_v);
     if (!Desde(versao, 4.00))
-        Gerador.GerarCampo(fcTexto, QStringLiteral("B05"), QStringLiteral("indPag"), 1, 1, 1, IndPagToStr(ide.indPag),
-                           QStringLiteral("Indicador da forma de pagamento"));
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B06"), QStringLiteral("mod"), 2, 2, 1, ide.modelo, dModelo);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B07"), QStringLiteral("serie"), 1, 3, 1, ide.serie, dSerie);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B08"), QStringLiteral("nNF"), 1, 9, 1, ide.nNF, dNumeroDF);
+        Gerador.GerarCampo(fcTexto, u"B05"_v, u"indPag"_v, 1, 1, 1, IndPagToStr(ide.indPag),
+                           u"Indicador da forma de pagamento"_v);
+    Gerador.GerarCampo(fcInteiro, u"B06"_v, u"mod"_v, 2, 2, 1, ide.modelo, dModelo);
+    Gerador.GerarCampo(fcInteiro, u"B07"_v, u"serie"_v, 1, 3, 1, ide.serie, dSerie);
+    Gerador.GerarCampo(fcInteiro, u"B08"_v, u"nNF"_v, 1, 9, 1, ide.nNF, dNumeroDF);
     const QString dEmissao = QStringLiteral("Data de emissão");
     const QString dSaida = QStringLiteral("Data de saída ou entrada da mercadoria/produto");
     if (Desde(versao, 3.00)) {
-        Gerador.GerarCampo(fcTexto, QStringLiteral("B09"), QStringLiteral("dhEmi"), 25, 25, 1,
+        Gerador.GerarCampo(fcTexto, u"B09"_v, u"dhEmi"_v, 25, 25, 1,
                            DataHoraComFusoUF(ide.dEmi), dEmissao);
         if (ide.modelo == 55 && ide.dSaiEnt.isValid())
-            Gerador.GerarCampo(fcTexto, QStringLiteral("B10"), QStringLiteral("dhSaiEnt"), 25, 25, 0,
+            Gerador.GerarCampo(fcTexto, u"B10"_v, u"dhSaiEnt"_v, 25, 25, 0,
                                DataHoraComFusoUF(ide.dSaiEnt), dSaida);
     } else {
-        Gerador.GerarCampo(fcData, QStringLiteral("B09"), QStringLiteral("dEmi"), 10, 10, 1, ide.dEmi, dEmissao);
-        Gerador.GerarCampo(fcData, QStringLiteral("B10"), QStringLiteral("dSaiEnt"), 10, 10, 0, ide.dSaiEnt, dSaida);
+        Gerador.GerarCampo(fcData, u"B09"_v, u"dEmi"_v, 10, 10, 1, ide.dEmi, dEmissao);
+        Gerador.GerarCampo(fcData, u"B10"_v, u"dSaiEnt"_v, 10, 10, 0, ide.dSaiEnt, dSaida);
         if (ide.dSaiEnt.isValid())
-            Gerador.GerarCampo(fcHora, QStringLiteral("B10a"), QStringLiteral("hSaiEnt"), 8, 8, 0, ide.hSaiEnt,
-                               QStringLiteral("Hora de saída ou entrada da mercadoria/produto"));
+            Gerador.GerarCampo(fcHora, u"B10a"_v, u"hSaiEnt"_v, 8, 8, 0, ide.hSaiEnt,
+                               u"Hora de saída ou entrada da mercadoria/produto"_v);
     }
-    Gerador.GerarCampo(fcTexto, QStringLiteral("B11"), QStringLiteral("tpNF"), 1, 1, 1, TpNFToStr(ide.tpNF),
-                       QStringLiteral("Tipo do Documento Fiscal"));
+    Gerador.GerarCampo(fcTexto, u"B11"_v, u"tpNF"_v, 1, 1, 1, TpNFToStr(ide.tpNF),
+                       u"Tipo do Documento Fiscal"_v);
     if (Desde(versao, 3.00))
-        Gerador.GerarCampo(fcTexto, QStringLiteral("B11a"), QStringLiteral("idDest"), 1, 1, 1,
-                           DestinoOperacaoToStr(ide.idDest), QStringLiteral("Destino da Operação"));
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B12"), QStringLiteral("cMunFG"), 7, 7, 1, ide.cMunFG,
-                       QStringLiteral("Código do Município FG"));
+        Gerador.GerarCampo(fcTexto, u"B11a"_v, u"idDest"_v, 1, 1, 1,
+                           DestinoOperacaoToStr(ide.idDest), u"Destino da Operação"_v);
+    Gerador.GerarCampo(fcInteiro, u"B12"_v, u"cMunFG"_v, 7, 7, 1, ide.cMunFG,
+                       u"Código do Município FG"_v);
     if (!ValidarCodigoMunicipio(ide.cMunFG))
-        Gerador.AdicionarAlerta(QStringLiteral("B12"), QStringLiteral("cMunFG"), QStringLiteral("Código do Município FG"),
+        Gerador.AdicionarAlerta(u"B12"_v, u"cMunFG"_v, u"Código do Município FG"_v,
                                 kConteudoInvalido);
     if (!Desde(versao, 3.00))
         GerarIdeNFref();
     Gerador.IDNivel = QStringLiteral("B01");
-    Gerador.GerarCampo(fcTexto, QStringLiteral("B21"), QStringLiteral("tpImp"), 1, 1, 1, TpImpToStr(ide.tpImp),
-                       QStringLiteral("Formato de Impressão do Documento Auxiliar"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("B22"), QStringLiteral("tpEmis"), 1, 1, 1, TpEmisToStr(ide.tpEmis),
-                       QStringLiteral("Tipo de Emissão"));
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B23"), QStringLiteral("cDV"), 1, 1, 1, ide.cDV,
-                       QStringLiteral("Digito Verificador"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("B24"), QStringLiteral("tpAmb"), 1, 1, 1, TpAmbToStr(ide.tpAmb),
-                       QStringLiteral("Identificação do Ambiente"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("B25"), QStringLiteral("finNFe"), 1, 1, 1, FinNFeToStr(ide.finNFe),
-                       QStringLiteral("Finalidade de emissão da NFe"));
+    Gerador.GerarCampo(fcTexto, u"B21"_v, u"tpImp"_v, 1, 1, 1, TpImpToStr(ide.tpImp),
+                       u"Formato de Impressão do Documento Auxiliar"_v);
+    Gerador.GerarCampo(fcTexto, u"B22"_v, u"tpEmis"_v, 1, 1, 1, TpEmisToStr(ide.tpEmis),
+                       u"Tipo de Emissão"_v);
+    Gerador.GerarCampo(fcInteiro, u"B23"_v, u"cDV"_v, 1, 1, 1, ide.cDV,
+                       u"Digito Verificador"_v);
+    Gerador.GerarCampo(fcTexto, u"B24"_v, u"tpAmb"_v, 1, 1, 1, TpAmbToStr(ide.tpAmb),
+                       u"Identificação do Ambiente"_v);
+    Gerador.GerarCampo(fcTexto, u"B25"_v, u"finNFe"_v, 1, 1, 1, FinNFeToStr(ide.finNFe),
+                       u"Finalidade de emissão da NFe"_v);
     if (Desde(versao, 3.00)) {
-        Gerador.GerarCampo(fcTexto, QStringLiteral("B25a"), QStringLiteral("indFinal"), 1, 1, 1,
+        Gerador.GerarCampo(fcTexto, u"B25a"_v, u"indFinal"_v, 1, 1, 1,
                            ConsumidorFinalToStr(ide.indFinal),
-                           QStringLiteral("Indicador de Operação com Consumidor Final"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("B25b"), QStringLiteral("indPres"), 1, 1, 1,
+                           u"Indicador de Operação com Consumidor Final"_v);
+        Gerador.GerarCampo(fcTexto, u"B25b"_v, u"indPres"_v, 1, 1, 1,
                            PresencaCompradorToStr(ide.indPres),
-                           QStringLiteral("Indicador de Presença do Consumidor Final"));
+                           u"Indicador de Presença do Consumidor Final"_v);
     }
     if (Desde(versao, 4.00))
-        Gerador.GerarCampo(fcTexto, QStringLiteral("B25b"), QStringLiteral("indIntermed"), 1, 1, 0,
-                           IndIntermedToStr(ide.indIntermed), QStringLiteral("Indicador de Intermediador/marketplace"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("B26"), QStringLiteral("procEmi"), 1, 1, 1, ProcEmiToStr(ide.procEmi),
-                       QStringLiteral("Processo de emissão do DF-e"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("B27"), QStringLiteral("verProc"), 1, 20, 1, ide.verProc,
-                       QStringLiteral("Versão do processo de emissão"));
+        Gerador.GerarCampo(fcTexto, u"B25b"_v, u"indIntermed"_v, 1, 1, 0,
+                           IndIntermedToStr(ide.indIntermed), u"Indicador de Intermediador/marketplace"_v);
+    Gerador.GerarCampo(fcTexto, u"B26"_v, u"procEmi"_v, 1, 1, 1, ProcEmiToStr(ide.procEmi),
+                       u"Processo de emissão do DF-e"_v);
+    Gerador.GerarCampo(fcTexto, u"B27"_v, u"verProc"_v, 1, 20, 1, ide.verProc,
+                       u"Versão do processo de emissão"_v);
     if (ide.dhCont.isValid() || !ide.xJust.isEmpty()) {
         const QString dCont = QStringLiteral("Data e Hora da entrada em contingência");
         if (Desde(versao, 3.00))
-            Gerador.GerarCampo(fcTexto, QStringLiteral("B28"), QStringLiteral("dhCont"), 25, 25, 1,
+            Gerador.GerarCampo(fcTexto, u"B28"_v, u"dhCont"_v, 25, 25, 1,
                                DataHoraComFusoUF(ide.dhCont), dCont);
         else
-            Gerador.GerarCampo(fcTexto, QStringLiteral("B28"), QStringLiteral("dhCont"), 19, 19, 1,
-                               ide.dhCont.isValid() ? ide.dhCont.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+            Gerador.GerarCampo(fcTexto, u"B28"_v, u"dhCont"_v, 19, 19, 1,
+                               ide.dhCont.isValid() ? ide.dhCont.toString(u"yyyy-MM-ddTHH:mm:ss"_v)
                                                     : QString(),
                                dCont);
-        Gerador.GerarCampo(fcTexto, QStringLiteral("B29"), QStringLiteral("xJust"), 1, 256, 1, ide.xJust,
-                           QStringLiteral("Justificativa da entrada em contingência"));
+        Gerador.GerarCampo(fcTexto, u"B29"_v, u"xJust"_v, 1, 256, 1, ide.xJust,
+                           u"Justificativa da entrada em contingência"_v);
     }
     if (Desde(versao, 3.00))
         GerarIdeNFref();
-    Gerador.GerarGrupo(QStringLiteral("/ide"));
+    Gerador.GerarGrupo(u"/ide"_v);
 }
 
 void TNFeW::GerarIdeNFref()
@@ -381,7 +381,7 @@ void TNFeW::GerarIdeNFref()
     const auto& lista = NFe.Ide.NFref;
     for (int i = 0; i < lista.Count(); ++i) {
         const TNFrefCollectionItem& r = lista[i];
-        Gerador.GerarGrupo(QStringLiteral("NFref"), QStringLiteral("B12a"));
+        Gerador.GerarGrupo(u"NFref"_v, u"B12a"_v);
         if (!r.refNFe.isEmpty() || !r.refNFeSig.isEmpty())
             GerarRefNFe(i);
         if (r.RefNF.nNF > 0)
@@ -392,7 +392,7 @@ void TNFeW::GerarIdeNFref()
             GerarRefCTe(i);
         if (!r.RefECF.nCOO.isEmpty())
             GerarRefECF(i);
-        Gerador.GerarGrupo(QStringLiteral("/NFref"));
+        Gerador.GerarGrupo(u"/NFref"_v);
     }
     if (lista.Count() > 999)
         AlertarLimite(QStringLiteral("B12a"), QStringLiteral("NFref"), QStringLiteral("Quantidade de Documento Fiscal"),
@@ -404,12 +404,12 @@ void TNFeW::GerarRefNFe(int i)
     const TNFrefCollectionItem& r = NFe.Ide.NFref[i];
     const QString d = QStringLiteral("Chave de acesso das NF-e referenciadas");
     if (!r.refNFe.isEmpty()) {
-        Gerador.GerarCampo(fcDigitos, QStringLiteral("B13"), QStringLiteral("refNFe"), 44, 44, 1,
+        Gerador.GerarCampo(fcDigitos, u"B13"_v, u"refNFe"_v, 44, 44, 1,
                            SomenteDigitos(r.refNFe), d);
         if (!ValidarChaveAcessoDFe(r.refNFe))
-            Gerador.AdicionarAlerta(QStringLiteral("B13"), QStringLiteral("refNFe"), d, kConteudoInvalido);
+            Gerador.AdicionarAlerta(u"B13"_v, u"refNFe"_v, d, kConteudoInvalido);
     } else {
-        Gerador.GerarCampo(fcDigitos, QStringLiteral("B13"), QStringLiteral("refNFeSig"), 44, 44, 1,
+        Gerador.GerarCampo(fcDigitos, u"B13"_v, u"refNFeSig"_v, 44, 44, 1,
                            SomenteDigitos(r.refNFeSig), d);
     }
 }
@@ -417,62 +417,62 @@ void TNFeW::GerarRefNFe(int i)
 void TNFeW::GerarRefNF(int i)
 {
     const TRefNF& r = NFe.Ide.NFref[i].RefNF;
-    Gerador.GerarGrupo(QStringLiteral("refNF"), QStringLiteral("B14"));
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B15"), QStringLiteral("cUF"), 2, 2, 1, r.cUF, dCodUF);
+    Gerador.GerarGrupo(u"refNF"_v, u"B14"_v);
+    Gerador.GerarCampo(fcInteiro, u"B15"_v, u"cUF"_v, 2, 2, 1, r.cUF, dCodUF);
     if (!ValidarCodigoUF(r.cUF))
-        Gerador.AdicionarAlerta(QStringLiteral("B15"), QStringLiteral("cUF"), dCodUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcDigitos, QStringLiteral("B16"), QStringLiteral("AAMM"), 4, 4, 1, r.AAMM, dAnoMes);
+        Gerador.AdicionarAlerta(u"B15"_v, u"cUF"_v, dCodUF, kConteudoInvalido);
+    Gerador.GerarCampo(fcDigitos, u"B16"_v, u"AAMM"_v, 4, 4, 1, r.AAMM, dAnoMes);
     if (!ValidarAAMM(r.AAMM))
         Gerador.AdicionarAlerta(QStringLiteral("B16"), QStringLiteral("AAMM"), dAnoMes, QStringLiteral("Periodo inválido"));
     Gerador.GerarCampoCNPJ(QStringLiteral("B17"), r.CNPJ, 1058, true);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B18"), QStringLiteral("mod"), 2, 2, 1, r.modelo, dModelo);
+    Gerador.GerarCampo(fcInteiro, u"B18"_v, u"mod"_v, 2, 2, 1, r.modelo, dModelo);
     if (!ValidarMod(r.modelo, Versao()))
-        Gerador.AdicionarAlerta(QStringLiteral("B18"), QStringLiteral("mod"), dModelo,
+        Gerador.AdicionarAlerta(u"B18"_v, u"mod"_v, dModelo,
                                 QStringLiteral("Modelo de documento inválido"));
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B19"), QStringLiteral("serie"), 1, 3, 1, r.serie, dSerie);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B20"), QStringLiteral("nNF"), 1, 9, 1, r.nNF, dNumeroDF);
-    Gerador.GerarGrupo(QStringLiteral("/refNF"));
+    Gerador.GerarCampo(fcInteiro, u"B19"_v, u"serie"_v, 1, 3, 1, r.serie, dSerie);
+    Gerador.GerarCampo(fcInteiro, u"B20"_v, u"nNF"_v, 1, 9, 1, r.nNF, dNumeroDF);
+    Gerador.GerarGrupo(u"/refNF"_v);
 }
 
 void TNFeW::GerarRefNFP(int i)
 {
     const TRefNFP& r = NFe.Ide.NFref[i].RefNFP;
-    Gerador.GerarGrupo(QStringLiteral("refNFP"), QStringLiteral("B20a"));
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B20b"), QStringLiteral("cUF"), 2, 2, 1, r.cUF, dCodUF);
+    Gerador.GerarGrupo(u"refNFP"_v, u"B20a"_v);
+    Gerador.GerarCampo(fcInteiro, u"B20b"_v, u"cUF"_v, 2, 2, 1, r.cUF, dCodUF);
     if (!ValidarCodigoUF(r.cUF))
-        Gerador.AdicionarAlerta(QStringLiteral("B20b"), QStringLiteral("cUF"), dCodUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcDigitos, QStringLiteral("B20c"), QStringLiteral("AAMM"), 4, 4, 1, r.AAMM, dAnoMes);
+        Gerador.AdicionarAlerta(u"B20b"_v, u"cUF"_v, dCodUF, kConteudoInvalido);
+    Gerador.GerarCampo(fcDigitos, u"B20c"_v, u"AAMM"_v, 4, 4, 1, r.AAMM, dAnoMes);
     if (!ValidarAAMM(r.AAMM))
-        Gerador.AdicionarAlerta(QStringLiteral("B20c"), QStringLiteral("AAMM"), dAnoMes,
+        Gerador.AdicionarAlerta(u"B20c"_v, u"AAMM"_v, dAnoMes,
                                 QStringLiteral("Periodo inválido"));
     Gerador.GerarCampoCNPJCPF(QStringLiteral("B20d"), QStringLiteral("B20e"), r.CNPJCPF, true, true);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("B20f"), QStringLiteral("IE"), 1, 14, 1, r.IE, dIE);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B20f"), QStringLiteral("mod"), 2, 2, 1, r.modelo.trimmed().toInt(),
+    Gerador.GerarCampo(fcTexto, u"B20f"_v, u"IE"_v, 1, 14, 1, r.IE, dIE);
+    Gerador.GerarCampo(fcInteiro, u"B20f"_v, u"mod"_v, 2, 2, 1, r.modelo.trimmed().toInt(),
                        dModelo);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B20g"), QStringLiteral("serie"), 1, 3, 1, r.serie, dSerie);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B20h"), QStringLiteral("nNF"), 1, 9, 1, r.nNF, dNumeroDF);
-    Gerador.GerarGrupo(QStringLiteral("/refNFP"));
+    Gerador.GerarCampo(fcInteiro, u"B20g"_v, u"serie"_v, 1, 3, 1, r.serie, dSerie);
+    Gerador.GerarCampo(fcInteiro, u"B20h"_v, u"nNF"_v, 1, 9, 1, r.nNF, dNumeroDF);
+    Gerador.GerarGrupo(u"/refNFP"_v);
 }
 
 void TNFeW::GerarRefCTe(int i)
 {
     const QString& chave = NFe.Ide.NFref[i].refCTe;
     const QString d = QStringLiteral("Chave de acesso do CT-e referenciado");
-    Gerador.GerarCampo(fcDigitos, QStringLiteral("B20i"), QStringLiteral("refCTe"), 44, 44, 1, SomenteDigitos(chave), d);
+    Gerador.GerarCampo(fcDigitos, u"B20i"_v, u"refCTe"_v, 44, 44, 1, SomenteDigitos(chave), d);
     if (!ValidarChaveAcessoDFe(chave))
-        Gerador.AdicionarAlerta(QStringLiteral("B20i"), QStringLiteral("refCTe"), d, kConteudoInvalido);
+        Gerador.AdicionarAlerta(u"B20i"_v, u"refCTe"_v, d, kConteudoInvalido);
 }
 
 void TNFeW::GerarRefECF(int i)
 {
     const TRefECF& r = NFe.Ide.NFref[i].RefECF;
-    Gerador.GerarGrupo(QStringLiteral("refECF"), QStringLiteral("B20j"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("B20k"), QStringLiteral("mod"), 2, 2, 1, ModECFToStr(r.modelo), dModelo);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B20l"), QStringLiteral("nECF"), 3, 3, 1, r.nECF,
-                       QStringLiteral("Número de ordem seqüencial do ECF"));
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("B20m"), QStringLiteral("nCOO"), 6, 6, 1, r.nCOO,
-                       QStringLiteral("Número do Contador de Ordem de Operação - COO"));
-    Gerador.GerarGrupo(QStringLiteral("/refECF"));
+    Gerador.GerarGrupo(u"refECF"_v, u"B20j"_v);
+    Gerador.GerarCampo(fcTexto, u"B20k"_v, u"mod"_v, 2, 2, 1, ModECFToStr(r.modelo), dModelo);
+    Gerador.GerarCampo(fcInteiro, u"B20l"_v, u"nECF"_v, 3, 3, 1, r.nECF,
+                       u"Número de ordem seqüencial do ECF"_v);
+    Gerador.GerarCampo(fcInteiro, u"B20m"_v, u"nCOO"_v, 6, 6, 1, r.nCOO,
+                       u"Número do Contador de Ordem de Operação - COO"_v);
+    Gerador.GerarGrupo(u"/refECF"_v);
 }
 
 // ---- emit, avulsa -------------------------------------------------------------------------------------------
@@ -480,32 +480,32 @@ void TNFeW::GerarRefECF(int i)
 void TNFeW::GerarEmit()
 {
     const TEmit& e = NFe.Emit;
-    Gerador.GerarGrupo(QStringLiteral("emit"), QStringLiteral("C01"));
+    Gerador.GerarGrupo(u"emit"_v, u"C01"_v);
     Gerador.GerarCampoCNPJCPF(QStringLiteral("C02"), QStringLiteral("C02a"), e.CNPJCPF, true, true);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C03"), QStringLiteral("xNome"), 2, 60, 1, e.xNome, dNome);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C04"), QStringLiteral("xFant"), 1, 60, 0, e.xFant,
-                       QStringLiteral("Nome fantasia"));
+    Gerador.GerarCampo(fcTexto, u"C03"_v, u"xNome"_v, 2, 60, 1, e.xNome, dNome);
+    Gerador.GerarCampo(fcTexto, u"C04"_v, u"xFant"_v, 1, 60, 0, e.xFant,
+                       u"Nome fantasia"_v);
     GerarEnderEmit();
     Gerador.IDNivel = QStringLiteral("C01");
     const QString ie = e.IE.trimmed() == kIsento ? kIsento : SomenteDigitos(e.IE);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C17"), QStringLiteral("IE"), 0, 14, 1, ie, dIE);
+    Gerador.GerarCampo(fcTexto, u"C17"_v, u"IE"_v, 0, 14, 1, ie, dIE);
     if (Opcoes.ValidarInscricoes() && NFe.Ide.procEmi != peAvulsaFisco) {
         if (e.IE.trimmed().isEmpty())
-            Gerador.AdicionarAlerta(QStringLiteral("C17"), QStringLiteral("IE"), dIE, kNenhumValor);
+            Gerador.AdicionarAlerta(u"C17"_v, u"IE"_v, dIE, kNenhumValor);
         else if (!ValidarIE(e.IE, CUFToUF(NFe.Ide.cUF)))
-            Gerador.AdicionarAlerta(QStringLiteral("C17"), QStringLiteral("IE"), dIE, kConteudoInvalido);
+            Gerador.AdicionarAlerta(u"C17"_v, u"IE"_v, dIE, kConteudoInvalido);
     }
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C18"), QStringLiteral("IEST"), 2, 14, 0, e.IEST,
-                       QStringLiteral("Inscrição Estadual do Substituto tributário"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C19"), QStringLiteral("IM"), 1, 15, 0, e.IM,
-                       QStringLiteral("Inscrição Municipal"));
+    Gerador.GerarCampo(fcTexto, u"C18"_v, u"IEST"_v, 2, 14, 0, e.IEST,
+                       u"Inscrição Estadual do Substituto tributário"_v);
+    Gerador.GerarCampo(fcTexto, u"C19"_v, u"IM"_v, 1, 15, 0, e.IM,
+                       u"Inscrição Municipal"_v);
     if (!e.IM.isEmpty())
-        Gerador.GerarCampo(fcTexto, QStringLiteral("C20"), QStringLiteral("CNAE"), 7, 7, 0, e.CNAE,
-                           QStringLiteral("Classificação Nacional de Atividades Econômicas"));
+        Gerador.GerarCampo(fcTexto, u"C20"_v, u"CNAE"_v, 7, 7, 0, e.CNAE,
+                           u"Classificação Nacional de Atividades Econômicas"_v);
     if (Desde(Versao(), 2.00))
-        Gerador.GerarCampo(fcTexto, QStringLiteral("C21"), QStringLiteral("CRT"), 1, 1, 1, CRTToStr(e.CRT),
-                           QStringLiteral("Código de Regime Tributário"));
-    Gerador.GerarGrupo(QStringLiteral("/emit"));
+        Gerador.GerarCampo(fcTexto, u"C21"_v, u"CRT"_v, 1, 1, 1, CRTToStr(e.CRT),
+                           u"Código de Regime Tributário"_v);
+    Gerador.GerarGrupo(u"/emit"_v);
 }
 
 void TNFeW::GerarEnderEmit()
@@ -514,23 +514,23 @@ void TNFeW::GerarEnderEmit()
     int cMun = 0;
     QString xMun, UF;
     AjustarMunicipioUF(1058, a.cMun, a.xMun, a.UF, cMun, xMun, UF);
-    Gerador.GerarGrupo(QStringLiteral("enderEmit"), QStringLiteral("C05"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C06"), QStringLiteral("xLgr"), 2, 60, 1, a.xLgr, dLogradouro);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C07"), QStringLiteral("nro"), 1, 60, 1, a.nro, dNumero);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C08"), QStringLiteral("xCpl"), 1, 60, 0, a.xCpl, dComplemento);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C09"), QStringLiteral("xBairro"), 2, 60, 1, a.xBairro, dBairro);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("C10"), QStringLiteral("cMun"), 1, 7, 1, cMun, dCodMun);
+    Gerador.GerarGrupo(u"enderEmit"_v, u"C05"_v);
+    Gerador.GerarCampo(fcTexto, u"C06"_v, u"xLgr"_v, 2, 60, 1, a.xLgr, dLogradouro);
+    Gerador.GerarCampo(fcTexto, u"C07"_v, u"nro"_v, 1, 60, 1, a.nro, dNumero);
+    Gerador.GerarCampo(fcTexto, u"C08"_v, u"xCpl"_v, 1, 60, 0, a.xCpl, dComplemento);
+    Gerador.GerarCampo(fcTexto, u"C09"_v, u"xBairro"_v, 2, 60, 1, a.xBairro, dBairro);
+    Gerador.GerarCampo(fcInteiro, u"C10"_v, u"cMun"_v, 1, 7, 1, cMun, dCodMun);
     if (!ValidarCodigoMunicipio(cMun))
-        Gerador.AdicionarAlerta(QStringLiteral("C10"), QStringLiteral("cMun"), dCodMun, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C11"), QStringLiteral("xMun"), 2, 60, 1, xMun, dNomeMun);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C12"), QStringLiteral("UF"), 2, 2, 1, UF, dUF);
+        Gerador.AdicionarAlerta(u"C10"_v, u"cMun"_v, dCodMun, kConteudoInvalido);
+    Gerador.GerarCampo(fcTexto, u"C11"_v, u"xMun"_v, 2, 60, 1, xMun, dNomeMun);
+    Gerador.GerarCampo(fcTexto, u"C12"_v, u"UF"_v, 2, 2, 1, UF, dUF);
     if (!ValidarUF(UF))
-        Gerador.AdicionarAlerta(QStringLiteral("C12"), QStringLiteral("UF"), dUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("C13"), QStringLiteral("CEP"), 8, 8, 1, a.CEP, dCEP);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("C14"), QStringLiteral("cPais"), 4, 4, 0, 1058, dCodPais);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C15"), QStringLiteral("xPais"), 1, 60, 0, a.xPais, dNomePais);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("C16"), QStringLiteral("fone"), 6, 14, 0, SomenteDigitos(a.fone), dFone);
-    Gerador.GerarGrupo(QStringLiteral("/enderEmit"));
+        Gerador.AdicionarAlerta(u"C12"_v, u"UF"_v, dUF, kConteudoInvalido);
+    Gerador.GerarCampo(fcInteiro, u"C13"_v, u"CEP"_v, 8, 8, 1, a.CEP, dCEP);
+    Gerador.GerarCampo(fcInteiro, u"C14"_v, u"cPais"_v, 4, 4, 0, 1058, dCodPais);
+    Gerador.GerarCampo(fcTexto, u"C15"_v, u"xPais"_v, 1, 60, 0, a.xPais, dNomePais);
+    Gerador.GerarCampo(fcTexto, u"C16"_v, u"fone"_v, 6, 14, 0, SomenteDigitos(a.fone), dFone);
+    Gerador.GerarGrupo(u"/enderEmit"_v);
 }
 
 void TNFeW::GerarAvulsa()
@@ -538,30 +538,30 @@ void TNFeW::GerarAvulsa()
     const TAvulsa& a = NFe.Avulsa;
     if (a.CNPJ.trimmed().isEmpty())
         return;
-    Gerador.GerarGrupo(QStringLiteral("avulsa"), QStringLiteral("D01"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("D02"), QStringLiteral("CNPJ"), 14, 14, 1, a.CNPJ,
-                       QStringLiteral("CNPJ(MF)"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("D03"), QStringLiteral("xOrgao"), 1, 60, 1, a.xOrgao,
-                       QStringLiteral("Orgão emitente"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("D04"), QStringLiteral("matr"), 1, 60, 1, a.matr,
-                       QStringLiteral("Matrícula do agente"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("D05"), QStringLiteral("xAgente"), 1, 60, 1, a.xAgente,
-                       QStringLiteral("Nome do agente"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("D06"), QStringLiteral("fone"), 6, 14, 0, SomenteDigitos(a.fone), dFone);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("D07"), QStringLiteral("UF"), 2, 2, 1, a.UF, dUF);
+    Gerador.GerarGrupo(u"avulsa"_v, u"D01"_v);
+    Gerador.GerarCampo(fcTexto, u"D02"_v, u"CNPJ"_v, 14, 14, 1, a.CNPJ,
+                       u"CNPJ(MF)"_v);
+    Gerador.GerarCampo(fcTexto, u"D03"_v, u"xOrgao"_v, 1, 60, 1, a.xOrgao,
+                       u"Orgão emitente"_v);
+    Gerador.GerarCampo(fcTexto, u"D04"_v, u"matr"_v, 1, 60, 1, a.matr,
+                       u"Matrícula do agente"_v);
+    Gerador.GerarCampo(fcTexto, u"D05"_v, u"xAgente"_v, 1, 60, 1, a.xAgente,
+                       u"Nome do agente"_v);
+    Gerador.GerarCampo(fcTexto, u"D06"_v, u"fone"_v, 6, 14, 0, SomenteDigitos(a.fone), dFone);
+    Gerador.GerarCampo(fcTexto, u"D07"_v, u"UF"_v, 2, 2, 1, a.UF, dUF);
     if (!ValidarUF(a.UF))
-        Gerador.AdicionarAlerta(QStringLiteral("D07"), QStringLiteral("UF"), dUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("D08"), QStringLiteral("nDAR"), 1, 60, 0, a.nDAR,
-                       QStringLiteral("Número do Documento Arrecadação de Receita"));
-    Gerador.GerarCampo(fcData, QStringLiteral("D09"), QStringLiteral("dEmi"), 10, 10, 0, a.dEmi,
-                       QStringLiteral("Data de emissão"));
-    Gerador.GerarCampo(fcDec2, QStringLiteral("D10"), QStringLiteral("vDAR"), 1, 15, 0, double(a.vDAR),
-                       QStringLiteral("Valor total constante no Documento de arrecadação de Receita"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("D11"), QStringLiteral("repEmi"), 1, 60, 1, a.repEmi,
-                       QStringLiteral("Repartição Fiscal emitente"));
-    Gerador.GerarCampo(fcData, QStringLiteral("D12"), QStringLiteral("dPag"), 10, 10, 0, a.dPag,
-                       QStringLiteral("Data de pagamento do Documento de Arrecadação"));
-    Gerador.GerarGrupo(QStringLiteral("/avulsa"));
+        Gerador.AdicionarAlerta(u"D07"_v, u"UF"_v, dUF, kConteudoInvalido);
+    Gerador.GerarCampo(fcTexto, u"D08"_v, u"nDAR"_v, 1, 60, 0, a.nDAR,
+                       u"Número do Documento Arrecadação de Receita"_v);
+    Gerador.GerarCampo(fcData, u"D09"_v, u"dEmi"_v, 10, 10, 0, a.dEmi,
+                       u"Data de emissão"_v);
+    Gerador.GerarCampo(fcDec2, u"D10"_v, u"vDAR"_v, 1, 15, 0, double(a.vDAR),
+                       u"Valor total constante no Documento de arrecadação de Receita"_v);
+    Gerador.GerarCampo(fcTexto, u"D11"_v, u"repEmi"_v, 1, 60, 1, a.repEmi,
+                       u"Repartição Fiscal emitente"_v);
+    Gerador.GerarCampo(fcData, u"D12"_v, u"dPag"_v, 10, 10, 0, a.dPag,
+                       u"Data de pagamento do Documento de Arrecadação"_v);
+    Gerador.GerarGrupo(u"/avulsa"_v);
 }
 
 // ---- dest -----------------------------------------------------------------------------------------------------
@@ -571,14 +571,14 @@ void TNFeW::GerarDest()
     const double versao = Versao();
     TDest& d = NFe.Dest;
     const int obrigatorio = NFe.Ide.modelo == 55 ? 1 : 0;
-    Gerador.GerarGrupo(QStringLiteral("dest"), QStringLiteral("E01"));
+    Gerador.GerarGrupo(u"dest"_v, u"E01"_v);
     if (Desde(versao, 3.00) &&
         (!d.idEstrangeiro.isEmpty() || (d.EnderDest.cPais != 0 && d.EnderDest.cPais != 1058)))
-        Gerador.GerarCampo(fcTexto, QStringLiteral("E03a"), QStringLiteral("idEstrangeiro"), 0, 20, 1, d.idEstrangeiro,
-                           QStringLiteral("Documento de Identificação do Estrangeiro"));
+        Gerador.GerarCampo(fcTexto, u"E03a"_v, u"idEstrangeiro"_v, 0, 20, 1, d.idEstrangeiro,
+                           u"Documento de Identificação do Estrangeiro"_v);
     else
         Gerador.GerarCampoCNPJCPF(QStringLiteral("E02"), QStringLiteral("E03"), d.CNPJCPF, obrigatorio == 1, true);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("E04"), QStringLiteral("xNome"), 2, 60, obrigatorio,
+    Gerador.GerarCampo(fcTexto, u"E04"_v, u"xNome"_v, 2, 60, obrigatorio,
                        NFe.Ide.tpAmb == taHomologacao ? kHomologacao : d.xNome, dNome);
 
     QString ufDest;
@@ -589,31 +589,31 @@ void TNFeW::GerarDest()
     if (!Desde(versao, 3.10))
         d.indIEDest = inContribuinte;
     else
-        Gerador.GerarCampo(fcTexto, QStringLiteral("E16a"), QStringLiteral("indIEDest"), 1, 1, 1,
-                           IndIEDestToStr(d.indIEDest), QStringLiteral("Indicador da IE do Destinatário"));
+        Gerador.GerarCampo(fcTexto, u"E16a"_v, u"indIEDest"_v, 1, 1, 1,
+                           IndIEDestToStr(d.indIEDest), u"Indicador da IE do Destinatário"_v);
 
     if (d.indIEDest != inIsento) {
         if (d.IE.isEmpty()) {
             if (!Desde(versao, 3.00))
-                Gerador.GerarCampo(fcTexto, QStringLiteral("E17"), QStringLiteral("IE"), 0, 14, 1, QString(), dIE);
+                Gerador.GerarCampo(fcTexto, u"E17"_v, u"IE"_v, 0, 14, 1, QString(), dIE);
         } else if (d.IE.trimmed() == kIsento) {
-            Gerador.GerarCampo(fcTexto, QStringLiteral("E17"), QStringLiteral("IE"), 0, 14, 1, kIsento, dIE);
+            Gerador.GerarCampo(fcTexto, u"E17"_v, u"IE"_v, 0, 14, 1, kIsento, dIE);
         } else if (!(NFe.Ide.modelo == 65 && d.IE.trimmed().isEmpty())) {
-            Gerador.GerarCampo(fcTexto, QStringLiteral("E17"), QStringLiteral("IE"), 0, 14, 1, SomenteDigitos(d.IE),
+            Gerador.GerarCampo(fcTexto, u"E17"_v, u"IE"_v, 0, 14, 1, SomenteDigitos(d.IE),
                                dIE);
         }
         if (Opcoes.ValidarInscricoes() && !d.IE.isEmpty() && d.IE.trimmed() != kIsento && !ValidarIE(d.IE, ufDest))
-            Gerador.AdicionarAlerta(QStringLiteral("E17"), QStringLiteral("IE"), dIE, kConteudoInvalido);
+            Gerador.AdicionarAlerta(u"E17"_v, u"IE"_v, dIE, kConteudoInvalido);
     }
 
     const QString dISUF = QStringLiteral("Inscrição na SUFRAMA");
-    Gerador.GerarCampo(fcTexto, QStringLiteral("E18"), QStringLiteral("ISUF"), 8, 9, 0, d.ISUF, dISUF);
+    Gerador.GerarCampo(fcTexto, u"E18"_v, u"ISUF"_v, 8, 9, 0, d.ISUF, dISUF);
     if (Opcoes.ValidarInscricoes() && !d.ISUF.isEmpty() && !ValidarISUF(d.ISUF))
-        Gerador.AdicionarAlerta(QStringLiteral("E18"), QStringLiteral("ISUF"), dISUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("E18a"), QStringLiteral("IM"), 1, 15, 0, d.IM,
-                       QStringLiteral("Inscrição Municipal"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("E19"), QStringLiteral("email"), 1, 60, 0, d.email, dEmail);
-    Gerador.GerarGrupo(QStringLiteral("/dest"));
+        Gerador.AdicionarAlerta(u"E18"_v, u"ISUF"_v, dISUF, kConteudoInvalido);
+    Gerador.GerarCampo(fcTexto, u"E18a"_v, u"IM"_v, 1, 15, 0, d.IM,
+                       u"Inscrição Municipal"_v);
+    Gerador.GerarCampo(fcTexto, u"E19"_v, u"email"_v, 1, 60, 0, d.email, dEmail);
+    Gerador.GerarGrupo(u"/dest"_v);
 }
 
 void TNFeW::GerarEnderDest(QString& UF)
@@ -622,25 +622,25 @@ void TNFeW::GerarEnderDest(QString& UF)
     int cMun = 0;
     QString xMun;
     AjustarMunicipioUF(a.cPais, a.cMun, a.xMun, a.UF, cMun, xMun, UF);
-    Gerador.GerarGrupo(QStringLiteral("enderDest"), QStringLiteral("E05"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("E06"), QStringLiteral("xLgr"), 2, 60, 1, a.xLgr, dLogradouro);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("E07"), QStringLiteral("nro"), 1, 60, 1, a.nro, dNumero);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("E08"), QStringLiteral("xCpl"), 1, 60, 0, a.xCpl, dComplemento);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("E09"), QStringLiteral("xBairro"), 1, 60, 1, a.xBairro, dBairro);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("E10"), QStringLiteral("cMun"), 1, 7, 1, cMun, dCodMun);
+    Gerador.GerarGrupo(u"enderDest"_v, u"E05"_v);
+    Gerador.GerarCampo(fcTexto, u"E06"_v, u"xLgr"_v, 2, 60, 1, a.xLgr, dLogradouro);
+    Gerador.GerarCampo(fcTexto, u"E07"_v, u"nro"_v, 1, 60, 1, a.nro, dNumero);
+    Gerador.GerarCampo(fcTexto, u"E08"_v, u"xCpl"_v, 1, 60, 0, a.xCpl, dComplemento);
+    Gerador.GerarCampo(fcTexto, u"E09"_v, u"xBairro"_v, 1, 60, 1, a.xBairro, dBairro);
+    Gerador.GerarCampo(fcInteiro, u"E10"_v, u"cMun"_v, 1, 7, 1, cMun, dCodMun);
     if (!ValidarCodigoMunicipio(cMun))
-        Gerador.AdicionarAlerta(QStringLiteral("E10"), QStringLiteral("cMun"), dCodMun, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("E11"), QStringLiteral("xMun"), 2, 60, 1, xMun, dNomeMun);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("E12"), QStringLiteral("UF"), 2, 2, 1, UF, dUF);
+        Gerador.AdicionarAlerta(u"E10"_v, u"cMun"_v, dCodMun, kConteudoInvalido);
+    Gerador.GerarCampo(fcTexto, u"E11"_v, u"xMun"_v, 2, 60, 1, xMun, dNomeMun);
+    Gerador.GerarCampo(fcTexto, u"E12"_v, u"UF"_v, 2, 2, 1, UF, dUF);
     if (!ValidarUF(UF))
-        Gerador.AdicionarAlerta(QStringLiteral("E12"), QStringLiteral("UF"), dUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("E13"), QStringLiteral("CEP"), 8, 8, 0, a.CEP, dCEP);
-    Gerador.GerarCampo(fcInteiro, QStringLiteral("E14"), QStringLiteral("cPais"), 2, 4, 0, a.cPais, dCodPais);
+        Gerador.AdicionarAlerta(u"E12"_v, u"UF"_v, dUF, kConteudoInvalido);
+    Gerador.GerarCampo(fcInteiro, u"E13"_v, u"CEP"_v, 8, 8, 0, a.CEP, dCEP);
+    Gerador.GerarCampo(fcInteiro, u"E14"_v, u"cPais"_v, 2, 4, 0, a.cPais, dCodPais);
     if (a.cPais > 0 && ValidarCodigoPais(a.cPais) < 0)
-        Gerador.AdicionarAlerta(QStringLiteral("E14"), QStringLiteral("cPais"), dCodPais, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("E15"), QStringLiteral("xPais"), 2, 60, 0, a.xPais, dNomePais);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("E16"), QStringLiteral("fone"), 6, 14, 0, SomenteDigitos(a.fone), dFone);
-    Gerador.GerarGrupo(QStringLiteral("/enderDest"));
+        Gerador.AdicionarAlerta(u"E14"_v, u"cPais"_v, dCodPais, kConteudoInvalido);
+    Gerador.GerarCampo(fcTexto, u"E15"_v, u"xPais"_v, 2, 60, 0, a.xPais, dNomePais);
+    Gerador.GerarCampo(fcTexto, u"E16"_v, u"fone"_v, 6, 14, 0, SomenteDigitos(a.fone), dFone);
+    Gerador.GerarGrupo(u"/enderDest"_v);
 }
 
 // ---- retirada, entrega, autXML, agropecuario ------------------------------------------------------------------
@@ -654,29 +654,29 @@ void GerarLocal(TGerador& g, const QString& grupo, const QString& prefixo, const
     const auto id = [&prefixo](const char* sufixo) { return prefixo + QLatin1String(sufixo); };
     g.GerarGrupo(grupo, id("01"));
     g.GerarCampoCNPJCPF(id("02"), id("02a"), l.CNPJCPF, true, false);
-    g.GerarCampo(fcTexto, id("02b"), QStringLiteral("xNome"), 2, 60, 0, l.xNome, dNome);
-    g.GerarCampo(fcTexto, id("03"), QStringLiteral("xLgr"), 2, 60, 1, l.xLgr, dLogradouro);
-    g.GerarCampo(fcTexto, id("04"), QStringLiteral("nro"), 1, 60, 1, l.nro, dNumero);
-    g.GerarCampo(fcTexto, id("05"), QStringLiteral("xCpl"), 1, 60, 0, l.xCpl, dComplemento);
-    g.GerarCampo(fcTexto, id("06"), QStringLiteral("xBairro"), 1, 60, 1, l.xBairro, dBairro);
-    g.GerarCampo(fcInteiro, id("07"), QStringLiteral("cMun"), 1, 7, 1, cMun, dCodMun);
+    g.GerarCampo(fcTexto, id("02b"), u"xNome"_v, 2, 60, 0, l.xNome, dNome);
+    g.GerarCampo(fcTexto, id("03"), u"xLgr"_v, 2, 60, 1, l.xLgr, dLogradouro);
+    g.GerarCampo(fcTexto, id("04"), u"nro"_v, 1, 60, 1, l.nro, dNumero);
+    g.GerarCampo(fcTexto, id("05"), u"xCpl"_v, 1, 60, 0, l.xCpl, dComplemento);
+    g.GerarCampo(fcTexto, id("06"), u"xBairro"_v, 1, 60, 1, l.xBairro, dBairro);
+    g.GerarCampo(fcInteiro, id("07"), u"cMun"_v, 1, 7, 1, cMun, dCodMun);
     if (!ValidarCodigoMunicipio(cMun))
-        g.AdicionarAlerta(id("07"), QStringLiteral("cMun"), dCodMun, kConteudoInvalido);
-    g.GerarCampo(fcTexto, id("08"), QStringLiteral("xMun"), 2, 60, 1, xMun, dNomeMun);
-    g.GerarCampo(fcTexto, id("09"), QStringLiteral("UF"), 2, 2, 1, UF, dUF);
+        g.AdicionarAlerta(id("07"), u"cMun"_v, dCodMun, kConteudoInvalido);
+    g.GerarCampo(fcTexto, id("08"), u"xMun"_v, 2, 60, 1, xMun, dNomeMun);
+    g.GerarCampo(fcTexto, id("09"), u"UF"_v, 2, 2, 1, UF, dUF);
     if (!ValidarUF(UF))
-        g.AdicionarAlerta(id("09"), QStringLiteral("UF"), dUF, kConteudoInvalido);
-    g.GerarCampo(fcInteiro, id("10"), QStringLiteral("CEP"), 8, 8, 0, l.CEP, dCEP);
-    g.GerarCampo(fcInteiro, id("11"), QStringLiteral("cPais"), 2, 4, 0, l.cPais, dCodPais);
+        g.AdicionarAlerta(id("09"), u"UF"_v, dUF, kConteudoInvalido);
+    g.GerarCampo(fcInteiro, id("10"), u"CEP"_v, 8, 8, 0, l.CEP, dCEP);
+    g.GerarCampo(fcInteiro, id("11"), u"cPais"_v, 2, 4, 0, l.cPais, dCodPais);
     if (l.cPais > 0 && ValidarCodigoPais(l.cPais) < 0)
-        g.AdicionarAlerta(id("11"), QStringLiteral("cPais"), dCodPais, kConteudoInvalido);
-    g.GerarCampo(fcTexto, id("12"), QStringLiteral("xPais"), 2, 60, 0, l.xPais, dNomePais);
-    g.GerarCampo(fcTexto, id("13"), QStringLiteral("fone"), 6, 14, 0, SomenteDigitos(l.fone), dFone);
-    g.GerarCampo(fcTexto, id("14"), QStringLiteral("email"), 1, 60, 0, l.email, dEmail);
+        g.AdicionarAlerta(id("11"), u"cPais"_v, dCodPais, kConteudoInvalido);
+    g.GerarCampo(fcTexto, id("12"), u"xPais"_v, 2, 60, 0, l.xPais, dNomePais);
+    g.GerarCampo(fcTexto, id("13"), u"fone"_v, 6, 14, 0, SomenteDigitos(l.fone), dFone);
+    g.GerarCampo(fcTexto, id("14"), u"email"_v, 1, 60, 0, l.email, dEmail);
     if (l.IE.trimmed() == kIsento)
-        g.GerarCampo(fcTexto, id("15"), QStringLiteral("IE"), 0, 14, 1, kIsento, dIE);
+        g.GerarCampo(fcTexto, id("15"), u"IE"_v, 0, 14, 1, kIsento, dIE);
     else
-        g.GerarCampo(fcTexto, id("15"), QStringLiteral("IE"), 2, 14, 0, SomenteDigitos(l.IE), dIE);
+        g.GerarCampo(fcTexto, id("15"), u"IE"_v, 2, 14, 0, SomenteDigitos(l.IE), dIE);
     g.GerarGrupo(QLatin1Char('/') + grupo);
 }
 
@@ -704,9 +704,9 @@ void TNFeW::GerarEntrega()
 void TNFeW::GerarAutXML()
 {
     for (const TautXMLCollectionItem& a : NFe.autXML) {
-        Gerador.GerarGrupo(QStringLiteral("autXML"), QStringLiteral("G50"));
+        Gerador.GerarGrupo(u"autXML"_v, u"G50"_v);
         Gerador.GerarCampoCNPJCPF(QStringLiteral("G51"), QStringLiteral("G52"), a.CNPJCPF, true, true);
-        Gerador.GerarGrupo(QStringLiteral("/autXML"));
+        Gerador.GerarGrupo(u"/autXML"_v);
     }
     if (NFe.autXML.Count() > 10)
         AlertarLimite(QStringLiteral("G50"), QStringLiteral("autXML"), QString(), 10);
@@ -716,29 +716,29 @@ void TNFeW::GerarAgropecuario()
 {
     const Tagropecuario& a = NFe.agropecuario;
     if (!a.defensivo.nReceituario.trimmed().isEmpty()) {
-        Gerador.GerarGrupo(QStringLiteral("agropecuario"), QStringLiteral("ZF01"));
-        Gerador.GerarGrupo(QStringLiteral("defensivo"), QStringLiteral("ZF02"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZF03"), QStringLiteral("nReceituario"), 1, 20, 1,
+        Gerador.GerarGrupo(u"agropecuario"_v, u"ZF01"_v);
+        Gerador.GerarGrupo(u"defensivo"_v, u"ZF02"_v);
+        Gerador.GerarCampo(fcTexto, u"ZF03"_v, u"nReceituario"_v, 1, 20, 1,
                            a.defensivo.nReceituario,
-                           QStringLiteral("Número da Receita ou Receituário de Aplicação do defensivo"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZF03a"), QStringLiteral("CPFRespTec"), 1, 11, 1,
+                           u"Número da Receita ou Receituário de Aplicação do defensivo"_v);
+        Gerador.GerarCampo(fcTexto, u"ZF03a"_v, u"CPFRespTec"_v, 1, 11, 1,
                            a.defensivo.CPFRespTec,
-                           QStringLiteral("CPF do Responsável Técnico, emitente do receituário"));
-        Gerador.GerarGrupo(QStringLiteral("/defensivo"));
-        Gerador.GerarGrupo(QStringLiteral("/agropecuario"));
+                           u"CPF do Responsável Técnico, emitente do receituário"_v);
+        Gerador.GerarGrupo(u"/defensivo"_v);
+        Gerador.GerarGrupo(u"/agropecuario"_v);
     } else if (a.guiaTransito.tpGuia != tgVazio) {
-        Gerador.GerarGrupo(QStringLiteral("agropecuario"), QStringLiteral("ZF01"));
-        Gerador.GerarGrupo(QStringLiteral("guiaTransito"), QStringLiteral("ZF04"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZF06"), QStringLiteral("tpGuia"), 0, 1, 1,
-                           TtpGuiaToStr(a.guiaTransito.tpGuia), QStringLiteral("Tipo da Guia"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZF05"), QStringLiteral("UFGuia"), 0, 2, 0, a.guiaTransito.UFGuia,
-                           QStringLiteral("UF de emissão da guia"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZF07"), QStringLiteral("serieGuia"), 1, 9, 0,
-                           a.guiaTransito.serieGuia, QStringLiteral("Série da Guia"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZF08"), QStringLiteral("nGuia"), 1, 9, 1, a.guiaTransito.nGuia,
-                           QStringLiteral("Número da Guia"));
-        Gerador.GerarGrupo(QStringLiteral("/guiaTransito"));
-        Gerador.GerarGrupo(QStringLiteral("/agropecuario"));
+        Gerador.GerarGrupo(u"agropecuario"_v, u"ZF01"_v);
+        Gerador.GerarGrupo(u"guiaTransito"_v, u"ZF04"_v);
+        Gerador.GerarCampo(fcTexto, u"ZF06"_v, u"tpGuia"_v, 0, 1, 1,
+                           TtpGuiaToStr(a.guiaTransito.tpGuia), u"Tipo da Guia"_v);
+        Gerador.GerarCampo(fcTexto, u"ZF05"_v, u"UFGuia"_v, 0, 2, 0, a.guiaTransito.UFGuia,
+                           u"UF de emissão da guia"_v);
+        Gerador.GerarCampo(fcTexto, u"ZF07"_v, u"serieGuia"_v, 1, 9, 0,
+                           a.guiaTransito.serieGuia, u"Série da Guia"_v);
+        Gerador.GerarCampo(fcTexto, u"ZF08"_v, u"nGuia"_v, 1, 9, 1, a.guiaTransito.nGuia,
+                           u"Número da Guia"_v);
+        Gerador.GerarGrupo(u"/guiaTransito"_v);
+        Gerador.GerarGrupo(u"/agropecuario"_v);
     }
 }
 
@@ -769,11 +769,11 @@ void TNFeW::AjustarMunicipioUF(int cPais, int cMun, const QString& xMun, const Q
 
 void TNFeW::GerarTotal()
 {
-    Gerador.GerarGrupo(QStringLiteral("total"), QStringLiteral("W01"));
+    Gerador.GerarGrupo(u"total"_v, u"W01"_v);
     GerarICMSTot();
     GerarISSQNtot();
     GerarRetTrib();
-    Gerador.GerarGrupo(QStringLiteral("/total"));
+    Gerador.GerarGrupo(u"/total"_v);
 }
 
 void TNFeW::GerarICMSTot()
@@ -783,7 +783,7 @@ void TNFeW::GerarICMSTot()
     // Literal tags and the amounts themselves: each field is written inline.
     static constexpr QStringView dICMS = u"Valor do ICMS";
     static constexpr QStringView dFCPST = u"Valor do FCP retido por Substituição Tributária";
-    Gerador.GerarGrupo(QStringLiteral("ICMSTot"), QStringLiteral("W02"));
+    Gerador.GerarGrupo(u"ICMSTot"_v, u"W02"_v);
     Gerador.GerarCampo(fcDec2, u"W03", u"vBC", 1, 15, 1, t.vBC, u"Valor da BC do ICMS");
     Gerador.GerarCampo(fcDec2, u"W04", u"vICMS", 1, 15, 1, t.vICMS, dICMS);
     if (Desde(versao, 3.10)) {
@@ -825,7 +825,7 @@ void TNFeW::GerarICMSTot()
     Gerador.GerarCampo(fcDec2, u"W15", u"vOutro", 1, 15, 1, t.vOutro, u"Outras Despesas Acessórias");
     Gerador.GerarCampo(fcDec2, u"W16", u"vNF", 1, 15, 1, t.vNF, u"Valor Total do DF-e");
     Gerador.GerarCampo(fcDec2, u"W16a", u"vTotTrib", 1, 15, 0, t.vTotTrib, u"Valor Aproximado Total de Tributos");
-    Gerador.GerarGrupo(QStringLiteral("/ICMSTot"));
+    Gerador.GerarGrupo(u"/ICMSTot"_v);
 }
 
 void TNFeW::GerarISSQNtot()
@@ -836,7 +836,7 @@ void TNFeW::GerarISSQNtot()
     const auto campo = [this](const char* id, const char* tag, const Currency& v, const QString& desc) {
         Gerador.GerarCampo(fcDec2, QLatin1String(id), QLatin1String(tag), 1, 15, 0, double(v), desc);
     };
-    Gerador.GerarGrupo(QStringLiteral("ISSQNtot"), QStringLiteral("W17"));
+    Gerador.GerarGrupo(u"ISSQNtot"_v, u"W17"_v);
     campo("W18", "vServ", t.vServ,
           QStringLiteral("Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço"));
     campo("W19", "vBC", t.vBC, QStringLiteral("Valor da BC do ICMS"));
@@ -844,19 +844,19 @@ void TNFeW::GerarISSQNtot()
     campo("W21", "vPIS", t.vPIS, QStringLiteral("Valor do PIS"));
     campo("W22", "vCOFINS", t.vCOFINS, QStringLiteral("Valor do COFINS"));
     if (Desde(Versao(), 3.10)) {
-        Gerador.GerarCampo(fcData, QStringLiteral("W22a"), QStringLiteral("dCompet"), 10, 10, 1, t.dCompet,
-                           QStringLiteral("Data da Prestação do Serviço"));
+        Gerador.GerarCampo(fcData, u"W22a"_v, u"dCompet"_v, 10, 10, 1, t.dCompet,
+                           u"Data da Prestação do Serviço"_v);
         campo("W22b", "vDeducao", t.vDeducao, QStringLiteral("Valor da Dedução"));
         campo("W22c", "vOutro", t.vOutro, QStringLiteral("Valor Outras Deduções"));
         campo("W22d", "vDescIncond", t.vDescIncond, QStringLiteral("Valor Desconto Incondicionado"));
         campo("W22e", "vDescCond", t.vDescCond, QStringLiteral("Valor Desconto Condicionado"));
         campo("W22f", "vISSRet", t.vISSRet, QStringLiteral("Valor Retenção ISS"));
         if (t.cRegTrib != rtiNenhum)
-            Gerador.GerarCampo(fcTexto, QStringLiteral("W22g"), QStringLiteral("cRegTrib"), 1, 1, 0,
+            Gerador.GerarCampo(fcTexto, u"W22g"_v, u"cRegTrib"_v, 1, 1, 0,
                                RegTribISSQNToStr(t.cRegTrib),
-                               QStringLiteral("Código do Regime Especial de Tributação"));
+                               u"Código do Regime Especial de Tributação"_v);
     }
-    Gerador.GerarGrupo(QStringLiteral("/ISSQNtot"));
+    Gerador.GerarGrupo(u"/ISSQNtot"_v);
 }
 
 void TNFeW::GerarRetTrib()
@@ -868,7 +868,7 @@ void TNFeW::GerarRetTrib()
     const auto campo = [this](const char* id, const char* tag, const Currency& v, const QString& desc) {
         Gerador.GerarCampo(fcDec2, QLatin1String(id), QLatin1String(tag), 1, 15, 0, double(v), desc);
     };
-    Gerador.GerarGrupo(QStringLiteral("retTrib"), QStringLiteral("W23"));
+    Gerador.GerarGrupo(u"retTrib"_v, u"W23"_v);
     campo("W24", "vRetPIS", t.vRetPIS, QStringLiteral("Valor Retido do PIS"));
     campo("W25", "vRetCOFINS", t.vRetCOFINS, QStringLiteral("Valor Retido do COFINS"));
     campo("W26", "vRetCSLL", t.vRetCSLL, QStringLiteral("Valor Retido da CONTRIBUIÇÃO SOCIAL SOBRE O LUCRO LÍQUIDO"));
@@ -876,7 +876,7 @@ void TNFeW::GerarRetTrib()
     campo("W28", "vIRRF", t.vIRRF, QStringLiteral("Valor do Imposto de Renda Retido na Fonte"));
     campo("W29", "vBCRetPrev", t.vBCRetPrev, QStringLiteral("Base de Cálculo da Retenção da Previdência Social"));
     campo("W30", "vRetPrev", t.vRetPrev, QStringLiteral("Valor da Retenção da Previdência Social"));
-    Gerador.GerarGrupo(QStringLiteral("/retTrib"));
+    Gerador.GerarGrupo(u"/retTrib"_v);
 }
 
 // ---- transp ---------------------------------------------------------------------------------------------------
@@ -884,19 +884,19 @@ void TNFeW::GerarRetTrib()
 void TNFeW::GerarTransp()
 {
     const TTransp& t = NFe.Transp;
-    Gerador.GerarGrupo(QStringLiteral("transp"), QStringLiteral("X01"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("X02"), QStringLiteral("modFrete"), 1, 1, 1, ModFreteToStr(t.modFrete),
-                       QStringLiteral("Modalidade do Frete"));
+    Gerador.GerarGrupo(u"transp"_v, u"X01"_v);
+    Gerador.GerarCampo(fcTexto, u"X02"_v, u"modFrete"_v, 1, 1, 1, ModFreteToStr(t.modFrete),
+                       u"Modalidade do Frete"_v);
     GerarTransporta();
     GerarRetTransp();
     GerarVeicTransp();
     GerarReboque();
-    Gerador.GerarCampo(fcTexto, QStringLiteral("X25a"), QStringLiteral("vagao"), 1, 20, 0, t.vagao,
-                       QStringLiteral("Identificação do vagão"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("X25b"), QStringLiteral("balsa"), 1, 20, 0, t.balsa,
-                       QStringLiteral("Identificação da balsa"));
+    Gerador.GerarCampo(fcTexto, u"X25a"_v, u"vagao"_v, 1, 20, 0, t.vagao,
+                       u"Identificação do vagão"_v);
+    Gerador.GerarCampo(fcTexto, u"X25b"_v, u"balsa"_v, 1, 20, 0, t.balsa,
+                       u"Identificação da balsa"_v);
     GerarVol();
-    Gerador.GerarGrupo(QStringLiteral("/transp"));
+    Gerador.GerarGrupo(u"/transp"_v);
 }
 
 void TNFeW::GerarTransporta()
@@ -905,26 +905,26 @@ void TNFeW::GerarTransporta()
     if (t.CNPJCPF.trimmed().isEmpty() && t.xNome.trimmed().isEmpty() && t.IE.trimmed().isEmpty() &&
         t.xEnder.trimmed().isEmpty() && t.xMun.trimmed().isEmpty() && t.UF.trimmed().isEmpty())
         return;
-    Gerador.GerarGrupo(QStringLiteral("transporta"), QStringLiteral("X03"));
+    Gerador.GerarGrupo(u"transporta"_v, u"X03"_v);
     if (!t.CNPJCPF.trimmed().isEmpty())
         Gerador.GerarCampoCNPJCPF(QStringLiteral("X04"), QStringLiteral("X05"), t.CNPJCPF, true, true);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("X06"), QStringLiteral("xNome"), 1, 60, 0, t.xNome, dNome);
+    Gerador.GerarCampo(fcTexto, u"X06"_v, u"xNome"_v, 1, 60, 0, t.xNome, dNome);
     if (t.IE.trimmed() == kIsento) {
-        Gerador.GerarCampo(fcTexto, QStringLiteral("X07"), QStringLiteral("IE"), 2, 14, 0, kIsento, dIE);
+        Gerador.GerarCampo(fcTexto, u"X07"_v, u"IE"_v, 2, 14, 0, kIsento, dIE);
     } else {
-        Gerador.GerarCampo(fcTexto, QStringLiteral("X07"), QStringLiteral("IE"), 2, 14, 0, SomenteDigitos(t.IE), dIE);
+        Gerador.GerarCampo(fcTexto, u"X07"_v, u"IE"_v, 2, 14, 0, SomenteDigitos(t.IE), dIE);
         if (Opcoes.ValidarInscricoes() && !t.IE.isEmpty() && !ValidarIE(t.IE, t.UF))
-            Gerador.AdicionarAlerta(QStringLiteral("X07"), QStringLiteral("IE"), dIE, kConteudoInvalido);
+            Gerador.AdicionarAlerta(u"X07"_v, u"IE"_v, dIE, kConteudoInvalido);
     }
-    Gerador.GerarCampo(fcTexto, QStringLiteral("X08"), QStringLiteral("xEnder"), 1, 60, 0, t.xEnder,
-                       QStringLiteral("Endereço Completo"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("X09"), QStringLiteral("xMun"), 1, 60, 0, t.xMun, dNomeMun);
+    Gerador.GerarCampo(fcTexto, u"X08"_v, u"xEnder"_v, 1, 60, 0, t.xEnder,
+                       u"Endereço Completo"_v);
+    Gerador.GerarCampo(fcTexto, u"X09"_v, u"xMun"_v, 1, 60, 0, t.xMun, dNomeMun);
     if (!t.UF.trimmed().isEmpty()) {
-        Gerador.GerarCampo(fcTexto, QStringLiteral("X10"), QStringLiteral("UF"), 1, 2, 0, t.UF, dUF);
+        Gerador.GerarCampo(fcTexto, u"X10"_v, u"UF"_v, 1, 2, 0, t.UF, dUF);
         if (!ValidarUF(t.UF))
-            Gerador.AdicionarAlerta(QStringLiteral("X10"), QStringLiteral("UF"), dUF, kConteudoInvalido);
+            Gerador.AdicionarAlerta(u"X10"_v, u"UF"_v, dUF, kConteudoInvalido);
     }
-    Gerador.GerarGrupo(QStringLiteral("/transporta"));
+    Gerador.GerarGrupo(u"/transporta"_v);
 }
 
 void TNFeW::GerarRetTransp()
@@ -934,23 +934,23 @@ void TNFeW::GerarRetTransp()
           !r.CFOP.trimmed().isEmpty() || r.cMunFG > 0))
         return;
     const QString dMunFG = QStringLiteral("Código do Município FG");
-    Gerador.GerarGrupo(QStringLiteral("retTransp"), QStringLiteral("X11"));
-    Gerador.GerarCampo(fcDec2, QStringLiteral("X12"), QStringLiteral("vServ"), 1, 15, 1, double(r.vServ),
+    Gerador.GerarGrupo(u"retTransp"_v, u"X11"_v);
+    Gerador.GerarCampo(fcDec2, u"X12"_v, u"vServ"_v, 1, 15, 1, double(r.vServ),
                        QStringLiteral("Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / "
                                       "Valor do Serviço"));
-    Gerador.GerarCampo(fcDec2, QStringLiteral("X13"), QStringLiteral("vBCRet"), 1, 15, 1, double(r.vBCRet),
-                       QStringLiteral("BC da Retenção do ICMS"));
-    Gerador.GerarCampo(fcDec2, QStringLiteral("X14"), QStringLiteral("pICMSRet"), 1, 5, 1, double(r.pICMSRet),
-                       QStringLiteral("Alíquota da Retenção"));
-    Gerador.GerarCampo(fcDec2, QStringLiteral("X15"), QStringLiteral("vICMSRet"), 1, 15, 1, double(r.vICMSRet),
-                       QStringLiteral("Valor do ICMS Retido"));
-    Gerador.GerarCampo(fcDigitos, QStringLiteral("X16"), QStringLiteral("CFOP"), 4, 4, 1, SomenteDigitos(r.CFOP),
-                       QStringLiteral("CFOP"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("X17"), QStringLiteral("cMunFG"), 7, 7, 1, QString::number(r.cMunFG),
+    Gerador.GerarCampo(fcDec2, u"X13"_v, u"vBCRet"_v, 1, 15, 1, double(r.vBCRet),
+                       u"BC da Retenção do ICMS"_v);
+    Gerador.GerarCampo(fcDec2, u"X14"_v, u"pICMSRet"_v, 1, 5, 1, double(r.pICMSRet),
+                       u"Alíquota da Retenção"_v);
+    Gerador.GerarCampo(fcDec2, u"X15"_v, u"vICMSRet"_v, 1, 15, 1, double(r.vICMSRet),
+                       u"Valor do ICMS Retido"_v);
+    Gerador.GerarCampo(fcDigitos, u"X16"_v, u"CFOP"_v, 4, 4, 1, SomenteDigitos(r.CFOP),
+                       u"CFOP"_v);
+    Gerador.GerarCampo(fcTexto, u"X17"_v, u"cMunFG"_v, 7, 7, 1, QString::number(r.cMunFG),
                        dMunFG);
     if (!ValidarCodigoMunicipio(r.cMunFG))
-        Gerador.AdicionarAlerta(QStringLiteral("X17"), QStringLiteral("cMunFG"), dMunFG, kConteudoInvalido);
-    Gerador.GerarGrupo(QStringLiteral("/retTransp"));
+        Gerador.AdicionarAlerta(u"X17"_v, u"cMunFG"_v, dMunFG, kConteudoInvalido);
+    Gerador.GerarGrupo(u"/retTransp"_v);
 }
 
 void TNFeW::GerarVeicTransp()
@@ -958,15 +958,15 @@ void TNFeW::GerarVeicTransp()
     const TveicTransp& v = NFe.Transp.veicTransp;
     if (v.placa.trimmed().isEmpty() && v.UF.trimmed().isEmpty() && v.RNTC.trimmed().isEmpty())
         return;
-    Gerador.GerarGrupo(QStringLiteral("veicTransp"), QStringLiteral("X18"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("X19"), QStringLiteral("placa"), 6, 7, 1, v.placa,
-                       QStringLiteral("Placa do Veículo"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("X20"), QStringLiteral("UF"), 2, 2, 0, v.UF, dUF);
+    Gerador.GerarGrupo(u"veicTransp"_v, u"X18"_v);
+    Gerador.GerarCampo(fcTexto, u"X19"_v, u"placa"_v, 6, 7, 1, v.placa,
+                       u"Placa do Veículo"_v);
+    Gerador.GerarCampo(fcTexto, u"X20"_v, u"UF"_v, 2, 2, 0, v.UF, dUF);
     if (!v.UF.isEmpty() && !ValidarUF(v.UF))
-        Gerador.AdicionarAlerta(QStringLiteral("X20"), QStringLiteral("UF"), dUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("X21"), QStringLiteral("RNTC"), 1, 20, 0, v.RNTC,
-                       QStringLiteral("Registro Nacional de Transportador de Carga (ANTT)"));
-    Gerador.GerarGrupo(QStringLiteral("/veicTransp"));
+        Gerador.AdicionarAlerta(u"X20"_v, u"UF"_v, dUF, kConteudoInvalido);
+    Gerador.GerarCampo(fcTexto, u"X21"_v, u"RNTC"_v, 1, 20, 0, v.RNTC,
+                       u"Registro Nacional de Transportador de Carga (ANTT)"_v);
+    Gerador.GerarGrupo(u"/veicTransp"_v);
 }
 
 void TNFeW::GerarReboque()
@@ -975,15 +975,15 @@ void TNFeW::GerarReboque()
     if (lista.Count() > 5)
         AlertarLimite(QStringLiteral("X22"), QStringLiteral("reboque"), QStringLiteral("Reboque"), 5);
     for (const TreboqueCollectionItem& r : lista) {
-        Gerador.GerarGrupo(QStringLiteral("reboque"), QStringLiteral("X22"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("X23"), QStringLiteral("placa"), 6, 7, 1, r.placa,
-                           QStringLiteral("Placa do Veículo"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("X24"), QStringLiteral("UF"), 2, 2, 0, r.UF, dUF);
+        Gerador.GerarGrupo(u"reboque"_v, u"X22"_v);
+        Gerador.GerarCampo(fcTexto, u"X23"_v, u"placa"_v, 6, 7, 1, r.placa,
+                           u"Placa do Veículo"_v);
+        Gerador.GerarCampo(fcTexto, u"X24"_v, u"UF"_v, 2, 2, 0, r.UF, dUF);
         if (!r.UF.isEmpty() && !ValidarUF(r.UF))
-            Gerador.AdicionarAlerta(QStringLiteral("X24"), QStringLiteral("UF"), dUF, kConteudoInvalido);
-        Gerador.GerarCampo(fcTexto, QStringLiteral("X25"), QStringLiteral("RNTC"), 1, 20, 0, r.RNTC,
-                           QStringLiteral("Registro Nacional de Transportador de Carga (ANTT)"));
-        Gerador.GerarGrupo(QStringLiteral("/reboque"));
+            Gerador.AdicionarAlerta(u"X24"_v, u"UF"_v, dUF, kConteudoInvalido);
+        Gerador.GerarCampo(fcTexto, u"X25"_v, u"RNTC"_v, 1, 20, 0, r.RNTC,
+                           u"Registro Nacional de Transportador de Carga (ANTT)"_v);
+        Gerador.GerarGrupo(u"/reboque"_v);
     }
 }
 
@@ -992,31 +992,31 @@ void TNFeW::GerarVol()
     const auto& lista = NFe.Transp.Vol;
     for (int i = 0; i < lista.Count(); ++i) {
         const TVolCollectionItem& v = lista[i];
-        Gerador.GerarGrupo(QStringLiteral("vol"), QStringLiteral("X26"));
-        Gerador.GerarCampo(fcInteiro, QStringLiteral("X27"), QStringLiteral("qVol"), 1, 15, 1, v.qVol,
-                           QStringLiteral("Quantidade de volumes transportados"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("X28"), QStringLiteral("esp"), 1, 60, 0, v.esp,
-                           QStringLiteral("Espécie dos volumes transportados"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("X29"), QStringLiteral("marca"), 1, 60, 0, v.marca,
-                           QStringLiteral("Marca dos volumes transportados"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("X30"), QStringLiteral("nVol"), 1, 60, 0, v.nVol,
-                           QStringLiteral("Numeração dos volumes transportados"));
-        Gerador.GerarCampo(fcDec3, QStringLiteral("X31"), QStringLiteral("pesoL"), 1, 15, 0, double(v.pesoL),
-                           QStringLiteral("Peso Líquido (em kg)"));
-        Gerador.GerarCampo(fcDec3, QStringLiteral("X32"), QStringLiteral("pesoB"), 1, 15, 0, double(v.pesoB),
-                           QStringLiteral("Peso Bruto (em kg)"));
+        Gerador.GerarGrupo(u"vol"_v, u"X26"_v);
+        Gerador.GerarCampo(fcInteiro, u"X27"_v, u"qVol"_v, 1, 15, 1, v.qVol,
+                           u"Quantidade de volumes transportados"_v);
+        Gerador.GerarCampo(fcTexto, u"X28"_v, u"esp"_v, 1, 60, 0, v.esp,
+                           u"Espécie dos volumes transportados"_v);
+        Gerador.GerarCampo(fcTexto, u"X29"_v, u"marca"_v, 1, 60, 0, v.marca,
+                           u"Marca dos volumes transportados"_v);
+        Gerador.GerarCampo(fcTexto, u"X30"_v, u"nVol"_v, 1, 60, 0, v.nVol,
+                           u"Numeração dos volumes transportados"_v);
+        Gerador.GerarCampo(fcDec3, u"X31"_v, u"pesoL"_v, 1, 15, 0, double(v.pesoL),
+                           u"Peso Líquido (em kg)"_v);
+        Gerador.GerarCampo(fcDec3, u"X32"_v, u"pesoB"_v, 1, 15, 0, double(v.pesoB),
+                           u"Peso Bruto (em kg)"_v);
         GerarLacres(i);
-        Gerador.GerarGrupo(QStringLiteral("/vol"));
+        Gerador.GerarGrupo(u"/vol"_v);
     }
 }
 
 void TNFeW::GerarLacres(int i)
 {
     for (const TLacresCollectionItem& l : NFe.Transp.Vol[i].Lacres) {
-        Gerador.GerarGrupo(QStringLiteral("lacres"), QStringLiteral("X33"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("X34"), QStringLiteral("nLacre"), 1, 60, 1, l.nLacre,
-                           QStringLiteral("Número dos Lacres"));
-        Gerador.GerarGrupo(QStringLiteral("/lacres"));
+        Gerador.GerarGrupo(u"lacres"_v, u"X33"_v);
+        Gerador.GerarCampo(fcTexto, u"X34"_v, u"nLacre"_v, 1, 60, 1, l.nLacre,
+                           u"Número dos Lacres"_v);
+        Gerador.GerarGrupo(u"/lacres"_v);
     }
 }
 
@@ -1028,27 +1028,27 @@ void TNFeW::GerarCobr()
     const bool fat = !f.nFat.trimmed().isEmpty() || Positivo(f.vOrig) || Positivo(f.vDesc) || Positivo(f.vLiq);
     if (!fat && NFe.Cobr.Dup.Count() == 0)
         return;
-    Gerador.GerarGrupo(QStringLiteral("cobr"), QStringLiteral("Y01"));
+    Gerador.GerarGrupo(u"cobr"_v, u"Y01"_v);
     if (fat)
         GerarFat();
     GerarDup();
-    Gerador.GerarGrupo(QStringLiteral("/cobr"));
+    Gerador.GerarGrupo(u"/cobr"_v);
 }
 
 void TNFeW::GerarFat()
 {
     const TFat& f = NFe.Cobr.Fat;
     const int occ = Opcoes.CamposFatObrigatorios && Desde(Versao(), 4.00) ? 1 : 0;
-    Gerador.GerarGrupo(QStringLiteral("fat"), QStringLiteral("Y02"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("Y03"), QStringLiteral("nFat"), 1, 60, occ, f.nFat,
-                       QStringLiteral("Número da fatura"));
-    Gerador.GerarCampo(fcDec2, QStringLiteral("Y04"), QStringLiteral("vOrig"), 1, 15, occ, double(f.vOrig),
-                       QStringLiteral("Valor Original da Fatura"));
-    Gerador.GerarCampo(fcDec2, QStringLiteral("Y05"), QStringLiteral("vDesc"), 1, 15, occ, double(f.vDesc),
-                       QStringLiteral("Valor do desconto"));
-    Gerador.GerarCampo(fcDec2, QStringLiteral("Y06"), QStringLiteral("vLiq"), 1, 15, occ, double(f.vLiq),
-                       QStringLiteral("Valor Líquido da Fatura"));
-    Gerador.GerarGrupo(QStringLiteral("/fat"));
+    Gerador.GerarGrupo(u"fat"_v, u"Y02"_v);
+    Gerador.GerarCampo(fcTexto, u"Y03"_v, u"nFat"_v, 1, 60, occ, f.nFat,
+                       u"Número da fatura"_v);
+    Gerador.GerarCampo(fcDec2, u"Y04"_v, u"vOrig"_v, 1, 15, occ, double(f.vOrig),
+                       u"Valor Original da Fatura"_v);
+    Gerador.GerarCampo(fcDec2, u"Y05"_v, u"vDesc"_v, 1, 15, occ, double(f.vDesc),
+                       u"Valor do desconto"_v);
+    Gerador.GerarCampo(fcDec2, u"Y06"_v, u"vLiq"_v, 1, 15, occ, double(f.vLiq),
+                       u"Valor Líquido da Fatura"_v);
+    Gerador.GerarGrupo(u"/fat"_v);
 }
 
 void TNFeW::GerarDup()
@@ -1056,14 +1056,14 @@ void TNFeW::GerarDup()
     const int occ = Desde(Versao(), 4.00) ? 1 : 0;
     const auto& lista = NFe.Cobr.Dup;
     for (const TDupCollectionItem& d : lista) {
-        Gerador.GerarGrupo(QStringLiteral("dup"), QStringLiteral("Y07"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("Y08"), QStringLiteral("nDup"), 1, 60, occ, d.nDup,
-                           QStringLiteral("Número da duplicata"));
-        Gerador.GerarCampo(fcData, QStringLiteral("Y09"), QStringLiteral("dVenc"), 10, 10, occ, d.dVenc,
-                           QStringLiteral("Data de vencimento"));
-        Gerador.GerarCampo(fcDec2, QStringLiteral("Y10"), QStringLiteral("vDup"), 1, 15, 1, double(d.vDup),
-                           QStringLiteral("Valor da duplicata"));
-        Gerador.GerarGrupo(QStringLiteral("/dup"));
+        Gerador.GerarGrupo(u"dup"_v, u"Y07"_v);
+        Gerador.GerarCampo(fcTexto, u"Y08"_v, u"nDup"_v, 1, 60, occ, d.nDup,
+                           u"Número da duplicata"_v);
+        Gerador.GerarCampo(fcData, u"Y09"_v, u"dVenc"_v, 10, 10, occ, d.dVenc,
+                           u"Data de vencimento"_v);
+        Gerador.GerarCampo(fcDec2, u"Y10"_v, u"vDup"_v, 1, 15, 1, double(d.vDup),
+                           u"Valor da duplicata"_v);
+        Gerador.GerarGrupo(u"/dup"_v);
     }
     if (lista.Count() > 120)
         AlertarLimite(QStringLiteral("Y07"), QStringLiteral("dup"), QStringLiteral("Numero do item"), 120);
@@ -1076,52 +1076,52 @@ void TNFeW::GerarPag()
     const bool v4 = Desde(Versao(), 4.00);
     const auto& lista = NFe.pag;
     if (v4)
-        Gerador.GerarGrupo(QStringLiteral("pag"), QStringLiteral("YA01"));
+        Gerador.GerarGrupo(u"pag"_v, u"YA01"_v);
     for (const TpagCollectionItem& p : lista) {
         if (v4) {
-            Gerador.GerarGrupo(QStringLiteral("detPag"), QStringLiteral("YA01a"));
-            Gerador.GerarCampo(fcTexto, QStringLiteral("YA01b"), QStringLiteral("indPag"), 1, 1, 0,
-                               IndPagToStr(p.indPag), QStringLiteral("Indicador da forma de pagamento"));
+            Gerador.GerarGrupo(u"detPag"_v, u"YA01a"_v);
+            Gerador.GerarCampo(fcTexto, u"YA01b"_v, u"indPag"_v, 1, 1, 0,
+                               IndPagToStr(p.indPag), u"Indicador da forma de pagamento"_v);
         } else {
-            Gerador.GerarGrupo(QStringLiteral("pag"), QStringLiteral("YA01"));
+            Gerador.GerarGrupo(u"pag"_v, u"YA01"_v);
         }
-        Gerador.GerarCampo(fcTexto, QStringLiteral("YA02"), QStringLiteral("tPag"), 2, 2, 1, TPagToStr(p.tPag),
-                           QStringLiteral("Forma de Pagamento"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("YA02a"), QStringLiteral("xPag"), 2, 60, 0, p.xPag,
-                           QStringLiteral("Descrição da forma de Pagamento"));
+        Gerador.GerarCampo(fcTexto, u"YA02"_v, u"tPag"_v, 2, 2, 1, TPagToStr(p.tPag),
+                           u"Forma de Pagamento"_v);
+        Gerador.GerarCampo(fcTexto, u"YA02a"_v, u"xPag"_v, 2, 60, 0, p.xPag,
+                           u"Descrição da forma de Pagamento"_v);
         Gerador.GerarCampo(fcDec2, u"YA03", u"vPag", 1, 15, 1, p.vPag, u"Valor do Pagamento");
         // An optional date left empty writes nothing; only the text form records it.
         if (p.dPag.isValid() || !Gerador.LayoutArquivoTXT.isEmpty())
-            Gerador.GerarCampo(fcData, QStringLiteral("YA03a"), QStringLiteral("dPag"), 10, 10, 0, p.dPag,
-                               QStringLiteral("Data de pagamento do Documento de Arrecadação"));
+            Gerador.GerarCampo(fcData, u"YA03a"_v, u"dPag"_v, 10, 10, 0, p.dPag,
+                               u"Data de pagamento do Documento de Arrecadação"_v);
         if (!p.CNPJPag.isEmpty() || !p.UFPag.isEmpty()) {
-            Gerador.GerarCampo(fcTexto, QStringLiteral("YA03c"), QStringLiteral("CNPJPag"), 14, 14, 1, p.CNPJPag,
-                               QStringLiteral("CNPJ Transacional do Pagamento"));
+            Gerador.GerarCampo(fcTexto, u"YA03c"_v, u"CNPJPag"_v, 14, 14, 1, p.CNPJPag,
+                               u"CNPJ Transacional do Pagamento"_v);
             Gerador.GerarCampo(
-                fcTexto, QStringLiteral("YA03d"), QStringLiteral("UFPag"), 2, 2, 1, p.UFPag,
-                QStringLiteral("UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido"));
+                fcTexto, u"YA03d"_v, u"UFPag"_v, 2, 2, 1, p.UFPag,
+                u"UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido"_v);
         }
         if (p.tpIntegra != tipVazio) {
-            Gerador.GerarGrupo(QStringLiteral("card"), QStringLiteral("YA04"));
-            Gerador.GerarCampo(fcTexto, QStringLiteral("YA04a"), QStringLiteral("tpIntegra"), 1, 1, 1,
-                               TpIntegraToStr(p.tpIntegra), QStringLiteral("Tipo de Integração para pagamento"));
-            Gerador.GerarCampo(fcTexto, QStringLiteral("YA05"), QStringLiteral("CNPJ"), 14, 14, 0, p.CNPJ,
-                               QStringLiteral("CNPJ(MF)"));
-            Gerador.GerarCampo(fcTexto, QStringLiteral("YA06"), QStringLiteral("tBand"), 2, 2, 0, TBandToStr(p.tBand),
-                               QStringLiteral("Bandeira da Operadora de Cartão"));
-            Gerador.GerarCampo(fcTexto, QStringLiteral("YA07"), QStringLiteral("cAut"), 1, 128, 0, p.cAut,
-                               QStringLiteral("Número da Autorização"));
-            Gerador.GerarCampo(fcTexto, QStringLiteral("YA07a"), QStringLiteral("CNPJReceb"), 14, 14, 0, p.CNPJReceb,
-                               QStringLiteral("CNPJ do beneficiário do pagamento"));
-            Gerador.GerarCampo(fcTexto, QStringLiteral("YA07b"), QStringLiteral("idTermPag"), 0, 40, 0, p.idTermPag,
-                               QStringLiteral("Identificador do terminal de pagamento"));
-            Gerador.GerarGrupo(QStringLiteral("/card"));
+            Gerador.GerarGrupo(u"card"_v, u"YA04"_v);
+            Gerador.GerarCampo(fcTexto, u"YA04a"_v, u"tpIntegra"_v, 1, 1, 1,
+                               TpIntegraToStr(p.tpIntegra), u"Tipo de Integração para pagamento"_v);
+            Gerador.GerarCampo(fcTexto, u"YA05"_v, u"CNPJ"_v, 14, 14, 0, p.CNPJ,
+                               u"CNPJ(MF)"_v);
+            Gerador.GerarCampo(fcTexto, u"YA06"_v, u"tBand"_v, 2, 2, 0, TBandToStr(p.tBand),
+                               u"Bandeira da Operadora de Cartão"_v);
+            Gerador.GerarCampo(fcTexto, u"YA07"_v, u"cAut"_v, 1, 128, 0, p.cAut,
+                               u"Número da Autorização"_v);
+            Gerador.GerarCampo(fcTexto, u"YA07a"_v, u"CNPJReceb"_v, 14, 14, 0, p.CNPJReceb,
+                               u"CNPJ do beneficiário do pagamento"_v);
+            Gerador.GerarCampo(fcTexto, u"YA07b"_v, u"idTermPag"_v, 0, 40, 0, p.idTermPag,
+                               u"Identificador do terminal de pagamento"_v);
+            Gerador.GerarGrupo(u"/card"_v);
         }
-        Gerador.GerarGrupo(v4 ? QStringLiteral("/detPag") : QStringLiteral("/pag"));
+        Gerador.GerarGrupo(v4 ? u"/detPag"_v : u"/pag"_v);
     }
     if (v4) {
         Gerador.GerarCampo(fcDec2, u"YA09", u"vTroco", 1, 15, 0, lista.vTroco, u"Valor do troco");
-        Gerador.GerarGrupo(QStringLiteral("/pag"));
+        Gerador.GerarGrupo(u"/pag"_v);
     }
     if (lista.Count() > 100)
         AlertarLimite(QStringLiteral("YA01"), QStringLiteral("pag"), QString(), 100);
@@ -1132,12 +1132,12 @@ void TNFeW::GerarInfIntermed()
     const TinfIntermed& i = NFe.infIntermed;
     if ((i.CNPJ.trimmed() + i.idCadIntTran.trimmed()).isEmpty())
         return;
-    Gerador.GerarGrupo(QStringLiteral("infIntermed"), QStringLiteral("YB01"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("YB02"), QStringLiteral("CNPJ"), 14, 14, 1, i.CNPJ,
-                       QStringLiteral("CNPJ do Intermediador da Transação"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("YB03"), QStringLiteral("idCadIntTran"), 2, 60, 1, i.idCadIntTran,
-                       QStringLiteral("Nome do usuário ou identificação do perfil do vendedor no site do intermediador"));
-    Gerador.GerarGrupo(QStringLiteral("/infIntermed"));
+    Gerador.GerarGrupo(u"infIntermed"_v, u"YB01"_v);
+    Gerador.GerarCampo(fcTexto, u"YB02"_v, u"CNPJ"_v, 14, 14, 1, i.CNPJ,
+                       u"CNPJ do Intermediador da Transação"_v);
+    Gerador.GerarCampo(fcTexto, u"YB03"_v, u"idCadIntTran"_v, 2, 60, 1, i.idCadIntTran,
+                       u"Nome do usuário ou identificação do perfil do vendedor no site do intermediador"_v);
+    Gerador.GerarGrupo(u"/infIntermed"_v);
 }
 
 // ---- infAdic ----------------------------------------------------------------------------------------------------
@@ -1148,15 +1148,15 @@ void TNFeW::GerarInfAdic()
     if (a.infAdFisco.trimmed().isEmpty() && a.infCpl.trimmed().isEmpty() && a.obsCont.Count() == 0 &&
         a.obsFisco.Count() == 0 && a.procRef.Count() == 0)
         return;
-    Gerador.GerarGrupo(QStringLiteral("infAdic"), QStringLiteral("Z01"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("Z02"), QStringLiteral("infAdFisco"), 1, 2000, 0, a.infAdFisco,
-                       QStringLiteral("Informações adicionais de interesse do Fisco"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("Z03"), QStringLiteral("infCpl"), 1, 5000, 0, a.infCpl,
-                       QStringLiteral("Informações complementares de interesse do Contribuinte"));
+    Gerador.GerarGrupo(u"infAdic"_v, u"Z01"_v);
+    Gerador.GerarCampo(fcTexto, u"Z02"_v, u"infAdFisco"_v, 1, 2000, 0, a.infAdFisco,
+                       u"Informações adicionais de interesse do Fisco"_v);
+    Gerador.GerarCampo(fcTexto, u"Z03"_v, u"infCpl"_v, 1, 5000, 0, a.infCpl,
+                       u"Informações complementares de interesse do Contribuinte"_v);
     GerarObsCont();
     GerarObsFisco();
     GerarProcRef();
-    Gerador.GerarGrupo(QStringLiteral("/infAdic"));
+    Gerador.GerarGrupo(u"/infAdic"_v);
 }
 
 namespace {
@@ -1169,10 +1169,10 @@ void GerarObservacao(TGerador& g, const QString& grupo, const QString& idGrupo, 
     const QString campo = xCampo.trimmed();
     const QString d = QStringLiteral("Identificação do Campo");
     if (campo.size() > 20)
-        g.AdicionarAlerta(idAlerta, QStringLiteral("xCampo"), d, kMaiorMaximo);
+        g.AdicionarAlerta(idAlerta, u"xCampo"_v, d, kMaiorMaximo);
     if (campo.isEmpty())
-        g.AdicionarAlerta(idAlerta, QStringLiteral("xCampo"), d, kNenhumValor);
-    g.GerarCampo(fcTexto, idTexto, QStringLiteral("xTexto"), 1, 60, 1, xTexto, QStringLiteral("Conteúdo do Campo"));
+        g.AdicionarAlerta(idAlerta, u"xCampo"_v, d, kNenhumValor);
+    g.GerarCampo(fcTexto, idTexto, u"xTexto"_v, 1, 60, 1, xTexto, u"Conteúdo do Campo"_v);
     g.GerarGrupo(QLatin1Char('/') + grupo);
 }
 
@@ -1204,15 +1204,15 @@ void TNFeW::GerarProcRef()
 {
     const auto& lista = NFe.InfAdic.procRef;
     for (const TprocRefCollectionItem& p : lista) {
-        Gerador.GerarGrupo(QStringLiteral("procRef"), QStringLiteral("Z10"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("Z11"), QStringLiteral("nProc"), 1, 60, 1, p.nProc,
-                           QStringLiteral("Identificador do processo ou ato concessório"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("Z12"), QStringLiteral("indProc"), 1, 1, 1, IndProcToStr(p.indProc),
-                           QStringLiteral("Indicador da origem do processo"));
+        Gerador.GerarGrupo(u"procRef"_v, u"Z10"_v);
+        Gerador.GerarCampo(fcTexto, u"Z11"_v, u"nProc"_v, 1, 60, 1, p.nProc,
+                           u"Identificador do processo ou ato concessório"_v);
+        Gerador.GerarCampo(fcTexto, u"Z12"_v, u"indProc"_v, 1, 1, 1, IndProcToStr(p.indProc),
+                           u"Indicador da origem do processo"_v);
         if (p.tpAto != tacVazio)
-            Gerador.GerarCampo(fcTexto, QStringLiteral("Z13"), QStringLiteral("tpAto"), 2, 2, 0, TipoAtoToStr(p.tpAto),
-                               QStringLiteral("Tipo do Ato Concessório"));
-        Gerador.GerarGrupo(QStringLiteral("/procRef"));
+            Gerador.GerarCampo(fcTexto, u"Z13"_v, u"tpAto"_v, 2, 2, 0, TipoAtoToStr(p.tpAto),
+                               u"Tipo do Ato Concessório"_v);
+        Gerador.GerarGrupo(u"/procRef"_v);
     }
     if (lista.Count() > 100)
         AlertarLimite(QStringLiteral("Z10"), QStringLiteral("procRef"), QString(), 100);
@@ -1228,27 +1228,27 @@ void TNFeW::GerarExporta()
     if (!Desde(Versao(), 3.10)) {
         if ((e.UFEmbarq.trimmed() + e.xLocEmbarq).isEmpty())
             return;
-        Gerador.GerarGrupo(QStringLiteral("exporta"), QStringLiteral("ZA01"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZA02"), QStringLiteral("UFEmbarq"), 2, 2, 1, e.UFEmbarq, dUFEmbarque);
+        Gerador.GerarGrupo(u"exporta"_v, u"ZA01"_v);
+        Gerador.GerarCampo(fcTexto, u"ZA02"_v, u"UFEmbarq"_v, 2, 2, 1, e.UFEmbarq, dUFEmbarque);
         if (!ValidarUF(e.UFEmbarq))
-            Gerador.AdicionarAlerta(QStringLiteral("ZA02"), QStringLiteral("UFEmbarq"), dUFEmbarque, kConteudoInvalido);
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZA03"), QStringLiteral("xLocEmbarq"), 1, 60, 1, e.xLocEmbarq,
+            Gerador.AdicionarAlerta(u"ZA02"_v, u"UFEmbarq"_v, dUFEmbarque, kConteudoInvalido);
+        Gerador.GerarCampo(fcTexto, u"ZA03"_v, u"xLocEmbarq"_v, 1, 60, 1, e.xLocEmbarq,
                            dLocal);
     } else {
         if ((e.UFSaidaPais + e.xLocExporta).trimmed().isEmpty())
             return;
-        Gerador.GerarGrupo(QStringLiteral("exporta"), QStringLiteral("ZA01"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZA02"), QStringLiteral("UFSaidaPais"), 2, 2, 1, e.UFSaidaPais,
+        Gerador.GerarGrupo(u"exporta"_v, u"ZA01"_v);
+        Gerador.GerarCampo(fcTexto, u"ZA02"_v, u"UFSaidaPais"_v, 2, 2, 1, e.UFSaidaPais,
                            dUFEmbarque);
         if (!ValidarUF(e.UFSaidaPais))
-            Gerador.AdicionarAlerta(QStringLiteral("ZA02"), QStringLiteral("UFSaidaPais"), dUFEmbarque,
+            Gerador.AdicionarAlerta(u"ZA02"_v, u"UFSaidaPais"_v, dUFEmbarque,
                                     kConteudoInvalido);
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZA03"), QStringLiteral("xLocExporta"), 1, 60, 1, e.xLocExporta,
+        Gerador.GerarCampo(fcTexto, u"ZA03"_v, u"xLocExporta"_v, 1, 60, 1, e.xLocExporta,
                            dLocal);
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZA04"), QStringLiteral("xLocDespacho"), 1, 60, 0, e.xLocDespacho,
-                           QStringLiteral("Local de Despacho"));
+        Gerador.GerarCampo(fcTexto, u"ZA04"_v, u"xLocDespacho"_v, 1, 60, 0, e.xLocDespacho,
+                           u"Local de Despacho"_v);
     }
-    Gerador.GerarGrupo(QStringLiteral("/exporta"));
+    Gerador.GerarGrupo(u"/exporta"_v);
 }
 
 void TNFeW::GerarCompra()
@@ -1256,13 +1256,13 @@ void TNFeW::GerarCompra()
     const TCompra& c = NFe.compra;
     if ((c.xNEmp.trimmed() + c.xPed.trimmed() + c.xCont.trimmed()).isEmpty())
         return;
-    Gerador.GerarGrupo(QStringLiteral("compra"), QStringLiteral("ZB01"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("ZB02"), QStringLiteral("xNEmp"), 1, 22, 0, c.xNEmp,
-                       QStringLiteral("Nota de Empenho"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("ZB03"), QStringLiteral("xPed"), 1, 60, 0, c.xPed, QStringLiteral("Pedido"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("ZB04"), QStringLiteral("xCont"), 1, 60, 0, c.xCont,
-                       QStringLiteral("Contrato"));
-    Gerador.GerarGrupo(QStringLiteral("/compra"));
+    Gerador.GerarGrupo(u"compra"_v, u"ZB01"_v);
+    Gerador.GerarCampo(fcTexto, u"ZB02"_v, u"xNEmp"_v, 1, 22, 0, c.xNEmp,
+                       u"Nota de Empenho"_v);
+    Gerador.GerarCampo(fcTexto, u"ZB03"_v, u"xPed"_v, 1, 60, 0, c.xPed, u"Pedido"_v);
+    Gerador.GerarCampo(fcTexto, u"ZB04"_v, u"xCont"_v, 1, 60, 0, c.xCont,
+                       u"Contrato"_v);
+    Gerador.GerarGrupo(u"/compra"_v);
 }
 
 void TNFeW::GerarCana()
@@ -1270,26 +1270,26 @@ void TNFeW::GerarCana()
     const TCana& c = NFe.cana;
     if (c.safra.trimmed().isEmpty() && c.ref.trimmed().isEmpty() && c.forDia.Count() == 0 && c.deduc.Count() == 0)
         return;
-    Gerador.GerarGrupo(QStringLiteral("cana"), QStringLiteral("ZC01"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("ZC02"), QStringLiteral("safra"), 4, 9, 0, c.safra,
-                       QStringLiteral("Identificação da safra"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("ZC03"), QStringLiteral("ref"), 4, 9, 0, c.ref,
-                       QStringLiteral("Mês e ano de referência"));
+    Gerador.GerarGrupo(u"cana"_v, u"ZC01"_v);
+    Gerador.GerarCampo(fcTexto, u"ZC02"_v, u"safra"_v, 4, 9, 0, c.safra,
+                       u"Identificação da safra"_v);
+    Gerador.GerarCampo(fcTexto, u"ZC03"_v, u"ref"_v, 4, 9, 0, c.ref,
+                       u"Mês e ano de referência"_v);
     GerarForDia();
-    Gerador.GerarCampo(fcDec10, QStringLiteral("ZC07"), QStringLiteral("qTotMes"), 1, 21, 1, c.qTotMes,
-                       QStringLiteral("Quantidade Total do Mês"));
-    Gerador.GerarCampo(fcDec10, QStringLiteral("ZC08"), QStringLiteral("qTotAnt"), 1, 21, 1, c.qTotAnt,
-                       QStringLiteral("Quantidade Total Anterior"));
-    Gerador.GerarCampo(fcDec10, QStringLiteral("ZC09"), QStringLiteral("qTotGer"), 1, 21, 1, c.qTotGer,
-                       QStringLiteral("Quantidade Total Geral"));
+    Gerador.GerarCampo(fcDec10, u"ZC07"_v, u"qTotMes"_v, 1, 21, 1, c.qTotMes,
+                       u"Quantidade Total do Mês"_v);
+    Gerador.GerarCampo(fcDec10, u"ZC08"_v, u"qTotAnt"_v, 1, 21, 1, c.qTotAnt,
+                       u"Quantidade Total Anterior"_v);
+    Gerador.GerarCampo(fcDec10, u"ZC09"_v, u"qTotGer"_v, 1, 21, 1, c.qTotGer,
+                       u"Quantidade Total Geral"_v);
     GerarDeduc();
-    Gerador.GerarCampo(fcDec2, QStringLiteral("ZC13"), QStringLiteral("vFor"), 1, 15, 1, double(c.vFor),
-                       QStringLiteral("Valor dos Fornecimentos"));
-    Gerador.GerarCampo(fcDec2, QStringLiteral("ZC14"), QStringLiteral("vTotDed"), 1, 15, 1, double(c.vTotDed),
-                       QStringLiteral("Valor Total da Dedução"));
-    Gerador.GerarCampo(fcDec2, QStringLiteral("ZC15"), QStringLiteral("vLiqFor"), 1, 15, 1, double(c.vLiqFor),
-                       QStringLiteral("Valor Líquido dos Fornecimentos"));
-    Gerador.GerarGrupo(QStringLiteral("/cana"));
+    Gerador.GerarCampo(fcDec2, u"ZC13"_v, u"vFor"_v, 1, 15, 1, double(c.vFor),
+                       u"Valor dos Fornecimentos"_v);
+    Gerador.GerarCampo(fcDec2, u"ZC14"_v, u"vTotDed"_v, 1, 15, 1, double(c.vTotDed),
+                       u"Valor Total da Dedução"_v);
+    Gerador.GerarCampo(fcDec2, u"ZC15"_v, u"vLiqFor"_v, 1, 15, 1, double(c.vLiqFor),
+                       u"Valor Líquido dos Fornecimentos"_v);
+    Gerador.GerarGrupo(u"/cana"_v);
 }
 
 void TNFeW::GerarForDia()
@@ -1300,10 +1300,10 @@ void TNFeW::GerarForDia()
                       QStringLiteral("Grupo de Fornecimento diário de cana"), 31);
     for (const TForDiaCollectionItem& f : lista) {
         Gerador.GerarGrupo(QStringLiteral("forDia") + AtributoXML(QStringLiteral("dia"), QString::number(f.dia)),
-                           QStringLiteral("ZC04"));
-        Gerador.GerarCampo(fcDec10, QStringLiteral("ZC06"), QStringLiteral("qtde"), 11, 21, 1, double(f.qtde),
-                           QStringLiteral("Quantidade"));
-        Gerador.GerarGrupo(QStringLiteral("/forDia"));
+                           u"ZC04"_v);
+        Gerador.GerarCampo(fcDec10, u"ZC06"_v, u"qtde"_v, 11, 21, 1, double(f.qtde),
+                           u"Quantidade"_v);
+        Gerador.GerarGrupo(u"/forDia"_v);
     }
 }
 
@@ -1314,12 +1314,12 @@ void TNFeW::GerarDeduc()
         AlertarLimite(QStringLiteral("ZC10"), QStringLiteral("deduc"),
                       QStringLiteral("Grupo de Deduções – Taxas e Contribuições"), 10);
     for (const TDeducCollectionItem& d : lista) {
-        Gerador.GerarGrupo(QStringLiteral("deduc"), QStringLiteral("ZC10"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("ZC11"), QStringLiteral("xDed"), 1, 60, 1, d.xDed,
-                           QStringLiteral("Descrição da Dedução"));
-        Gerador.GerarCampo(fcDec2, QStringLiteral("ZC12"), QStringLiteral("vDed"), 1, 15, 1, double(d.vDed),
-                           QStringLiteral("Valor da Dedução"));
-        Gerador.GerarGrupo(QStringLiteral("/deduc"));
+        Gerador.GerarGrupo(u"deduc"_v, u"ZC10"_v);
+        Gerador.GerarCampo(fcTexto, u"ZC11"_v, u"xDed"_v, 1, 60, 1, d.xDed,
+                           u"Descrição da Dedução"_v);
+        Gerador.GerarCampo(fcDec2, u"ZC12"_v, u"vDed"_v, 1, 15, 1, double(d.vDed),
+                           u"Valor da Dedução"_v);
+        Gerador.GerarGrupo(u"/deduc"_v);
     }
 }
 
@@ -1328,20 +1328,20 @@ void TNFeW::GerarInfRespTec()
     const TinfRespTec& r = NFe.infRespTec;
     if (r.CNPJ.isEmpty())
         return;
-    Gerador.GerarGrupo(QStringLiteral("infRespTec"), QStringLiteral("#081"));
+    Gerador.GerarGrupo(u"infRespTec"_v, u"#081"_v);
     Gerador.GerarCampoCNPJ(QStringLiteral("#82"), r.CNPJ, 1058, true);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("#083"), QStringLiteral("xContato"), 2, 60, 1, r.xContato,
-                       QStringLiteral("Nome da pessoa a ser contatada"));
-    Gerador.GerarCampo(fcTexto, QStringLiteral("#084"), QStringLiteral("email"), 6, 60, 1, r.email, dEmail);
-    Gerador.GerarCampo(fcTexto, QStringLiteral("#085"), QStringLiteral("fone"), 7, 12, 1, r.fone, dFone);
+    Gerador.GerarCampo(fcTexto, u"#083"_v, u"xContato"_v, 2, 60, 1, r.xContato,
+                       u"Nome da pessoa a ser contatada"_v);
+    Gerador.GerarCampo(fcTexto, u"#084"_v, u"email"_v, 6, 60, 1, r.email, dEmail);
+    Gerador.GerarCampo(fcTexto, u"#085"_v, u"fone"_v, 7, 12, 1, r.fone, dFone);
     if (IdCSRT != 0 && !CSRT.isEmpty()) {
-        Gerador.GerarCampo(fcInteiro, QStringLiteral("#086"), QStringLiteral("idCSRT"), 2, 2, 1, IdCSRT,
-                           QStringLiteral("Identificador do código de segurança do responsável técnico"));
-        Gerador.GerarCampo(fcTexto, QStringLiteral("#087"), QStringLiteral("hashCSRT"), 28, 28, 1,
+        Gerador.GerarCampo(fcInteiro, u"#086"_v, u"idCSRT"_v, 2, 2, 1, IdCSRT,
+                           u"Identificador do código de segurança do responsável técnico"_v);
+        Gerador.GerarCampo(fcTexto, u"#087"_v, u"hashCSRT"_v, 28, 28, 1,
                            CalcularHashCSRT(CSRT, ChaveNFe),
-                           QStringLiteral("Hash do token do código de segurança do responsável técnico"));
+                           u"Hash do token do código de segurança do responsável técnico"_v);
     }
-    Gerador.GerarGrupo(QStringLiteral("/infRespTec"));
+    Gerador.GerarGrupo(u"/infRespTec"_v);
 }
 
 } // namespace tavoren::nfe

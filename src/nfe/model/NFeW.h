@@ -14,6 +14,8 @@
 
 namespace tavoren::nfe {
 
+using namespace dfe::literais;
+
 // Options of the NF-e writer (not the generator's own TGeradorOpcoes: qualify as nfe::TGeradorOpcoes where both
 // namespaces are in use).
 class TGeradorOpcoes {

@@ -22,8 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A literal as a view whose size is known where it is written (an array would be measured at run time).
-constexpr QStringView operator""_v(const char16_t* s, std::size_t n) { return QStringView(s, qsizetype(n)); }
 
 bool Positivo(Currency v) { return v.bruto() > 0; }
 
