@@ -111,7 +111,9 @@ TEST(Gerador, DirectAndGeneralPathsWriteTheSame)
                               QStringLiteral("FEIJÃO çé"), QStringLiteral("linha\nquebra"), QStringLiteral("x\ty"),
                               QStringLiteral("12345678"), QStringLiteral("12A4"), QStringLiteral("   "),
                               QString(), QStringLiteral("ab\u00A0"), QStringLiteral("\U0001F600 ok"),
-                              QStringLiteral("texto com mais de oito caracteres  e dois brancos")};
+                              QStringLiteral("texto com mais de oito caracteres  e dois brancos"),
+                              QStringLiteral("ARROZ TIPO 1 & FEIJÃO CARIOCA <PACOTE> 5KG ITEM 2"),
+                              QStringLiteral("abcdefgh  ijklmnop   qrstuvwx yz abcdefg hijklmn")};
     const Currency valores[] = {Currency(0), Currency(1.2350), Currency(-1.2350), Currency(-0.0049),
                                 Currency(2.675), Currency(99999999999.9999), Currency::DeBruto(1000000000000000),
                                 Currency::DeBruto(-123456789012345678), Currency(0.0001), Currency(123.45)};
@@ -203,6 +205,11 @@ TEST(Gerador, TextWrittenInPlaceMatchesTheTextTreatment)
         QStringLiteral("Ωmega and 中文"),
         QStringLiteral("line\r\nbreak\rand\nmore"),
         QStringLiteral("   "),
+        // Long enough for the eight-at-a-time steps: words, single and double blanks at every position.
+        QStringLiteral("ARROZ TIPO 1 & FEIJÃO CARIOCA <PACOTE> 5KG ITEM 2"),
+        QStringLiteral("abcdefgh  ijklmnop   qrstuvwx yz abcdefg hijklmn"),
+        QStringLiteral("12345678 1234567 123456789 &&&&&&&& '' \"\"\"\"\"\"\"\""),
+        QStringLiteral("        eight blanks first and last        "),
     };
     for (const bool espacos : {true, false}) {
         for (const bool acentos : {true, false}) {

@@ -103,7 +103,6 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
         brancos = 0;
     };
 #if defined(__SSE2__)
-    // Blocks of eight plain characters (single blanks inside, none at the block's ends) are copied as they are.
     const __m128i abaixo = _mm_set1_epi16(0x20);
     const __m128i acima = _mm_set1_epi16(0x7E);
     const __m128i um = _mm_set1_epi16(1), semBit1 = _mm_set1_epi16(~2);
@@ -111,63 +110,80 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
     const __m128i aspas = _mm_set1_epi16('"');
     const __m128i espaco = _mm_set1_epi16(' ');
 #endif
-    while (i < n) {
-#if defined(__SSE2__)
-        if (i + 8 <= n) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            __m128i ruim = _mm_or_si128(_mm_cmplt_epi16(x, abaixo), _mm_cmpgt_epi16(x, acima));
-            ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(_mm_or_si128(x, um), eApostrofo));
-            ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(_mm_and_si128(x, semBit1), menorMaior));
-            ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(x, aspas));
-            const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(x, espaco)));
-            if (!_mm_movemask_epi8(ruim) && !(m & 0xC003) && !(retirarEspacos && (m & (m >> 2)))) {
-                if (brancos > 0)
-                    soltarBrancos();
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), x);
-                destino += 8;
-                i += 8;
-                continue;
-            }
+    // One character that is not plain ASCII: a blank held back, an escape, or a character made ASCII first;
+    // false for a text only TratarTextoXML prepares.
+    const auto tratar = [&](char16_t u) {
+        if (u == ' ') {
+            ++brancos;
+            return true;
         }
-#endif
-        // Character by character up to the next block.
-        for (const qsizetype fim = qMin(n, i + 8); i < fim; ++i) {
-            char16_t u = p[i];
+        if (u < 32 || u > 126) {
+            if (u == '\n' || u == '\r' || !retirarAcentos)
+                return false;
+            if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+                ++i;
+                u = ' ';
+            } else if (u >= 192 && u <= 255) {
+                u = static_cast<char16_t>(kLatin1Plano[u - 192]);
+            } else {
+                u = ' ';
+            }
             if (u == ' ') {
                 ++brancos;
-                continue;
-            }
-            if (u < 32 || u > 126) {
-                if (u == '\n' || u == '\r' || !retirarAcentos)
-                    return nullptr;
-                if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
-                    ++i;
-                    u = ' ';
-                } else if (u >= 192 && u <= 255) {
-                    u = static_cast<char16_t>(kLatin1Plano[u - 192]);
-                } else {
-                    u = ' ';
-                }
-                if (u == ' ') {
-                    ++brancos;
-                    continue;
-                }
-            }
-            if (brancos > 0)
-                soltarBrancos();
-            switch (u) {
-            case '&': *destino++ = '&'; *destino++ = 'a'; *destino++ = 'm'; *destino++ = 'p'; *destino++ = ';'; break;
-            case '<': *destino++ = '&'; *destino++ = 'l'; *destino++ = 't'; *destino++ = ';'; break;
-            case '>': *destino++ = '&'; *destino++ = 'g'; *destino++ = 't'; *destino++ = ';'; break;
-            case '"':
-                *destino++ = '&'; *destino++ = 'q'; *destino++ = 'u'; *destino++ = 'o'; *destino++ = 't';
-                *destino++ = ';';
-                break;
-            case '\'': *destino++ = '&'; *destino++ = '#'; *destino++ = '3'; *destino++ = '9'; *destino++ = ';'; break;
-            default: *destino++ = u; break;
+                return true;
             }
         }
+        if (brancos > 0)
+            soltarBrancos();
+        switch (u) {
+        case '&': *destino++ = '&'; *destino++ = 'a'; *destino++ = 'm'; *destino++ = 'p'; *destino++ = ';'; break;
+        case '<': *destino++ = '&'; *destino++ = 'l'; *destino++ = 't'; *destino++ = ';'; break;
+        case '>': *destino++ = '&'; *destino++ = 'g'; *destino++ = 't'; *destino++ = ';'; break;
+        case '"':
+            *destino++ = '&'; *destino++ = 'q'; *destino++ = 'u'; *destino++ = 'o'; *destino++ = 't';
+            *destino++ = ';';
+            break;
+        case '\'': *destino++ = '&'; *destino++ = '#'; *destino++ = '3'; *destino++ = '9'; *destino++ = ';'; break;
+        default: *destino++ = u; break;
+        }
+        return true;
+    };
+#if defined(__SSE2__)
+    // Eight characters at a time: a block of plain characters (single blanks inside, none at its ends) is copied
+    // whole; otherwise the plain characters it begins with are, and the one after them goes through `tratar`.
+    // Copies may write past what they keep: the caller's room (six characters each) covers a whole block.
+    while (i + 8 <= n) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i ruim = _mm_or_si128(_mm_cmplt_epi16(x, abaixo), _mm_cmpgt_epi16(x, acima));
+        ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(_mm_or_si128(x, um), eApostrofo));
+        ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(_mm_and_si128(x, semBit1), menorMaior));
+        ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(x, aspas));
+        const unsigned r = unsigned(_mm_movemask_epi8(ruim));
+        const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(x, espaco)));
+        if (!r && !(m & 0xC003) && !(retirarEspacos && (m & (m >> 2)))) {
+            if (brancos > 0)
+                soltarBrancos();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), x);
+            destino += 8;
+            i += 8;
+            continue;
+        }
+        const int simples = __builtin_ctz(r | m) / 2; // plain characters before the first that is not
+        if (simples > 0) {
+            if (brancos > 0)
+                soltarBrancos();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), x);
+            destino += simples;
+            i += simples;
+        }
+        if (!tratar(p[i]))
+            return nullptr;
+        ++i;
     }
+#endif
+    for (; i < n; ++i)
+        if (!tratar(p[i]))
+            return nullptr;
     return destino;
 }
 
