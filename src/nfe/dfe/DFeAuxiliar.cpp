@@ -4,9 +4,6 @@
 
 #include <array>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace tavoren::dfe {
 
@@ -102,14 +99,6 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
         }
         brancos = 0;
     };
-#if defined(__SSE2__)
-    const __m128i abaixo = _mm_set1_epi16(0x20);
-    const __m128i acima = _mm_set1_epi16(0x7E);
-    const __m128i um = _mm_set1_epi16(1), semBit1 = _mm_set1_epi16(~2);
-    const __m128i eApostrofo = _mm_set1_epi16(0x27), menorMaior = _mm_set1_epi16(0x3C);
-    const __m128i aspas = _mm_set1_epi16('"');
-    const __m128i espaco = _mm_set1_epi16(' ');
-#endif
     // One character that is not plain ASCII: a blank held back, an escape, or a character made ASCII first;
     // false for a text only TratarTextoXML prepares.
     const auto tratar = [&](char16_t u) {
@@ -154,12 +143,8 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
     // Copies may write past what they keep: the caller's room (six characters each) covers a whole block.
     while (i + 8 <= n) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        __m128i ruim = _mm_or_si128(_mm_cmplt_epi16(x, abaixo), _mm_cmpgt_epi16(x, acima));
-        ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(_mm_or_si128(x, um), eApostrofo));
-        ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(_mm_and_si128(x, semBit1), menorMaior));
-        ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(x, aspas));
-        const unsigned r = unsigned(_mm_movemask_epi8(ruim));
-        const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(x, espaco)));
+        unsigned m;
+        const unsigned r = detalhe::CaracteresEspeciais(x, m);
         if (!r && !(m & 0xC003) && !(retirarEspacos && (m & (m >> 2)))) {
             if (brancos > 0)
                 soltarBrancos();

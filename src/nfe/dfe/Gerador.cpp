@@ -14,9 +14,6 @@
 #include <array>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace tavoren::dfe {
 
@@ -225,32 +222,14 @@ bool detalhe::TextoDireto(const char16_t* p, qsizetype n, bool retirarEspacos)
         return false;
 #if defined(__SSE2__)
     // Eight characters a step: any outside printable ASCII or one of the five to escape fails the text; blanks
-    // side by side (also across steps) fail it when blanks are collapsed. The last step reads a whole block
-    // when that stays inside the memory page, and ignores what lies past the text.
-    // Signed compares: a character from 0x8000 up reads as negative, so "below a blank" catches it too. '&'|1 and
-    // '\''|1 are both 0x27; '<' and '>' differ only in bit 1.
-    const __m128i abaixo = _mm_set1_epi16(0x20);
-    const __m128i acima = _mm_set1_epi16(0x7E);
-    const __m128i um = _mm_set1_epi16(1), semBit1 = _mm_set1_epi16(~2);
-    const __m128i eApostrofo = _mm_set1_epi16(0x27), menorMaior = _mm_set1_epi16(0x3C);
-    const __m128i aspas = _mm_set1_epi16('"');
-    const __m128i espaco = _mm_set1_epi16(' ');
+    // side by side (also across steps) fail it when blanks are collapsed.
     unsigned espacoAntes = 0;
-    // Bits, two a character, of the characters that fail the text, and of the blanks.
-    const auto bloco = [&](__m128i x, unsigned& brancos) {
-        __m128i ruim = _mm_or_si128(_mm_cmplt_epi16(x, abaixo), _mm_cmpgt_epi16(x, acima));
-        ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(_mm_or_si128(x, um), eApostrofo));
-        ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(_mm_and_si128(x, semBit1), menorMaior));
-        ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(x, aspas));
-        brancos = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(x, espaco)));
-        return unsigned(_mm_movemask_epi8(ruim));
-    };
     // Blanks side by side, inside the block or across from the one before.
     const auto juntos = [&](unsigned m) { return retirarEspacos && ((m & (m >> 2)) || (espacoAntes & m & 1)); };
     qsizetype i = 0;
     for (; i + 8 <= n; i += 8) {
         unsigned m;
-        if (bloco(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), m) || juntos(m))
+        if (detalhe::CaracteresEspeciais(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), m) || juntos(m))
             return false;
         espacoAntes = m >> 15;
     }
@@ -267,7 +246,7 @@ bool detalhe::TextoDireto(const char16_t* p, qsizetype n, bool retirarEspacos)
         }
         const unsigned validos = (1u << (2 * resto)) - 1;
         unsigned m;
-        if (bloco(x, m) & validos || juntos(m & validos))
+        if (detalhe::CaracteresEspeciais(x, m) & validos || juntos(m & validos))
             return false;
     }
     return true;

@@ -19,11 +19,18 @@
 #include <cstdint>
 #include <cstring>
 
-// The writers' hot path is inlined at every call, where tags and kinds are constants.
+// The writers' hot path is inlined at every call, where tags and kinds are constants. Past a certain size of
+// function the compiler stops inlining even the path's smallest helpers (the buffer's room checks), so writers
+// called for every item are flattened (TAVOREN_ACHATAR) and their rare groups kept as calls
+// (TAVOREN_FORA_DE_LINHA).
 #if defined(__GNUC__)
 #define TAVOREN_EM_LINHA inline __attribute__((always_inline))
+#define TAVOREN_ACHATAR __attribute__((flatten))
+#define TAVOREN_FORA_DE_LINHA __attribute__((noinline))
 #else
 #define TAVOREN_EM_LINHA inline
+#define TAVOREN_ACHATAR
+#define TAVOREN_FORA_DE_LINHA
 #endif
 
 namespace tavoren::dfe {

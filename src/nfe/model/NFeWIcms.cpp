@@ -7,14 +7,6 @@
 
 #include <QVarLengthArray>
 
-// Each field inlines the generator's direct path; past a certain size of function the compiler stops inlining
-// even its smallest helpers (the buffer's room checks), so the groups written for almost every item are
-// flattened.
-#if defined(__GNUC__)
-#define TAVOREN_ACHATAR __attribute__((flatten))
-#else
-#define TAVOREN_ACHATAR
-#endif
 
 namespace tavoren::nfe {
 

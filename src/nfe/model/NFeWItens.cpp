@@ -12,16 +12,6 @@
 #include <array>
 #include <iterator>
 
-// Each field inlines the generator's direct path; past a certain size of function the compiler stops inlining
-// even its smallest helpers (the buffer's room checks), so the product, written for every item, is flattened.
-// The writers of its optional groups stay calls: they are rare.
-#if defined(__GNUC__)
-#define TAVOREN_ACHATAR __attribute__((flatten))
-#define TAVOREN_FORA_DE_LINHA __attribute__((noinline))
-#else
-#define TAVOREN_ACHATAR
-#define TAVOREN_FORA_DE_LINHA
-#endif
 
 namespace tavoren::nfe {
 
