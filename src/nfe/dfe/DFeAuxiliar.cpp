@@ -2,6 +2,7 @@
 
 #include "DFeDocumentos.h"
 
+#include <algorithm>
 #include <array>
 
 
@@ -74,12 +75,25 @@ QString SomenteDigitos(const QString& texto)
     return out;
 }
 
+void AnexarTextoEscapado(QString& destino, QStringView texto)
+{
+    const auto escapar = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == '&' || u == '<' || u == '>' || u == '"' || u == '\'';
+    };
+    if (std::none_of(texto.begin(), texto.end(), escapar)) {
+        destino += texto;
+        return;
+    }
+    for (QChar c : texto)
+        AnexarEscapado(destino, c);
+}
+
 QString EscaparTextoXML(const QString& texto)
 {
     QString out;
     out.reserve(texto.size() + 16);
-    for (QChar c : texto)
-        AnexarEscapado(out, c);
+    AnexarTextoEscapado(out, texto);
     return out;
 }
 

@@ -43,6 +43,8 @@ inline unsigned CaracteresEspeciais(__m128i x, unsigned& brancos)
 
 // Escapes only the five XML special characters; for values written as they are (Base64, codes).
 QString EscaparTextoXML(const QString& texto);
+// EscaparTextoXML appended to `destino`.
+void AnexarTextoEscapado(QString& destino, QStringView texto);
 
 // Undoes the escapes of XML content in one pass (a CDATA section only loses its markers), trimmed.
 QString RestaurarTextoXML(const QString& texto);

@@ -151,24 +151,7 @@ inline QStringView Aparado(QStringView s)
 
 inline char16_t* Copiar(char16_t* destino, QStringView s)
 {
-    const qsizetype n = s.size();
-    const char16_t* o = s.utf16();
-    // Tags and numbers are short: two overlapping copies of a fixed size are plain moves, not a library call.
-    if (n >= 4 && n <= 8) {
-        std::memcpy(destino, o, 8);
-        std::memcpy(destino + n - 4, o + n - 4, 8);
-    } else if (n > 8 && n <= 16) {
-        std::memcpy(destino, o, 16);
-        std::memcpy(destino + n - 8, o + n - 8, 16);
-    } else if (n >= 2 && n < 4) {
-        std::memcpy(destino, o, 4);
-        std::memcpy(destino + n - 2, o + n - 2, 4);
-    } else if (n == 1) {
-        *destino = *o;
-    } else if (n > 16) {
-        std::memcpy(destino, o, size_t(n) * sizeof(char16_t));
-    }
-    return destino + n;
+    return detalhe::Copiar(destino, s.utf16(), s.size());
 }
 
 using detalhe::Alongar;

@@ -82,6 +82,27 @@ TAVOREN_EM_LINHA char16_t* Alongar(QString& s, qsizetype n)
     return p;
 }
 
+// Copies `n` characters and gives the end of the copy. Tags and values are short: two overlapping copies of a
+// fixed size are plain moves, not a library call.
+TAVOREN_EM_LINHA char16_t* Copiar(char16_t* destino, const char16_t* origem, qsizetype n)
+{
+    if (n >= 4 && n <= 8) {
+        std::memcpy(destino, origem, 8);
+        std::memcpy(destino + n - 4, origem + n - 4, 8);
+    } else if (n > 8 && n <= 16) {
+        std::memcpy(destino, origem, 16);
+        std::memcpy(destino + n - 8, origem + n - 8, 16);
+    } else if (n >= 2 && n < 4) {
+        std::memcpy(destino, origem, 4);
+        std::memcpy(destino + n - 2, origem + n - 2, 4);
+    } else if (n == 1) {
+        *destino = *origem;
+    } else if (n > 16) {
+        std::memcpy(destino, origem, size_t(n) * sizeof(char16_t));
+    }
+    return destino + n;
+}
+
 // Drops the last `n` characters of `s`.
 TAVOREN_EM_LINHA void Encurtar(QString& s, qsizetype n)
 {
@@ -265,22 +286,7 @@ private:
     }
     TAVOREN_EM_LINHA static char16_t* CopiarN(char16_t* destino, const char16_t* origem, qsizetype n)
     {
-        // Tags and values are short: two overlapping copies of a fixed size are plain moves, not a library call.
-        if (n >= 4 && n <= 8) {
-            std::memcpy(destino, origem, 8);
-            std::memcpy(destino + n - 4, origem + n - 4, 8);
-        } else if (n > 8 && n <= 16) {
-            std::memcpy(destino, origem, 16);
-            std::memcpy(destino + n - 8, origem + n - 8, 16);
-        } else if (n >= 2 && n < 4) {
-            std::memcpy(destino, origem, 4);
-            std::memcpy(destino + n - 2, origem + n - 2, 4);
-        } else if (n == 1) {
-            *destino = *origem;
-        } else if (n > 16) {
-            std::memcpy(destino, origem, size_t(n) * sizeof(char16_t));
-        }
-        return destino + n;
+        return detalhe::Copiar(destino, origem, n);
     }
     // <tag>conteudo</tag>
     TAVOREN_EM_LINHA void EscreverElemento(QStringView tag, const char16_t* conteudo, qsizetype n)

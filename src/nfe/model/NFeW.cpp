@@ -69,25 +69,7 @@ void AnexarAtributo(QString& destino, QLatin1StringView nome, const QString& val
     destino += QLatin1Char(' ');
     destino += nome;
     destino += QLatin1String("=\"");
-    const auto escapar = [](QChar c) {
-        const char16_t u = c.unicode();
-        return u == '&' || u == '<' || u == '>' || u == '"' || u == '\'';
-    };
-    if (std::none_of(valor.begin(), valor.end(), escapar)) {
-        destino += valor;
-        destino += QLatin1Char('"');
-        return;
-    }
-    for (QChar c : valor) {
-        switch (c.unicode()) {
-        case '&': destino += QLatin1String("&amp;"); break;
-        case '<': destino += QLatin1String("&lt;"); break;
-        case '>': destino += QLatin1String("&gt;"); break;
-        case '"': destino += QLatin1String("&quot;"); break;
-        case '\'': destino += QLatin1String("&#39;"); break;
-        default: destino += c;
-        }
-    }
+    AnexarTextoEscapado(destino, valor);
     destino += QLatin1Char('"');
 }
 
