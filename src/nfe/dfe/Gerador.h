@@ -249,6 +249,25 @@ public:
 
     void AdicionarAlerta(QAnyStringView ID, QAnyStringView tag, QAnyStringView descricao, const QString& mensagem);
 
+    // Held by a writer while it writes a whole document: the options that decide whether fields and groups can
+    // take the direct path are read once, at the start, instead of at every field. Options, Prefixo,
+    // GruposSemRecuo and the text layout must not change while it lives.
+    class TOpcoesFixas {
+    public:
+        explicit TOpcoesFixas(TGerador& g) : m_g(g), m_antes(g.m_opcoesDiretas)
+        {
+            g.m_opcoesDiretas = g.EscritaDireta() && g.GruposSemRecuo.isEmpty() && g.Opcoes.DecimalChar == '.' &&
+                                !g.Opcoes.SuprimirDecimais;
+        }
+        ~TOpcoesFixas() { m_g.m_opcoesDiretas = m_antes; }
+        TOpcoesFixas(const TOpcoesFixas&) = delete;
+        TOpcoesFixas& operator=(const TOpcoesFixas&) = delete;
+
+    private:
+        TGerador& m_g;
+        bool m_antes;
+    };
+
     // Ready XML appended as it is.
     void GerarTexto(const QString& texto) { ArquivoFormatoXML += texto; }
 
@@ -267,6 +286,8 @@ private:
     {
         return Prefixo.isEmpty() && !Opcoes.IdentarXML && !Opcoes.SomenteValidar && LayoutArquivoTXT.isEmpty();
     }
+    // Set while a TOpcoesFixas lives and the options allow the direct path for every kind.
+    bool m_opcoesDiretas = false;
     // The tag as a UTF-16 view when it is written as given (plain characters at both ends), else empty.
     TAVOREN_EM_LINHA static QStringView TagSimples(QAnyStringView tag)
     {
@@ -535,7 +556,7 @@ TAVOREN_EM_LINHA bool SoDigitosDireto(const char16_t* p, qsizetype n)
 TAVOREN_EM_LINHA bool TGerador::CampoDireto(TdfeFormatoCampo tipo, QAnyStringView tagDada, int min, int max,
                                             int ocorrencias, const TValorCampo& valor, bool tratarTexto)
 {
-    if (!EscritaDireta())
+    if (!m_opcoesDiretas && !EscritaDireta())
         return false;
     const QStringView tag = TagSimples(tagDada);
     if (tag.isEmpty())
@@ -578,7 +599,7 @@ TAVOREN_EM_LINHA bool TGerador::CampoDireto(TdfeFormatoCampo tipo, QAnyStringVie
     }
     case fcDec1: case fcDec2: case fcDec3: case fcDec4: case fcDec5: case fcDec6: case fcDec7: case fcDec8:
     case fcDec10: {
-        if (Opcoes.DecimalChar != '.' || Opcoes.SuprimirDecimais)
+        if (!m_opcoesDiretas && (Opcoes.DecimalChar != '.' || Opcoes.SuprimirDecimais))
             return false;
         const int casas = CasasDecimais(tipo);
         char16_t buf[48];
@@ -611,7 +632,7 @@ TAVOREN_EM_LINHA bool TGerador::CampoDireto(TdfeFormatoCampo tipo, QAnyStringVie
 
 TAVOREN_EM_LINHA bool TGerador::GrupoDireto(QStringView tag, bool identar)
 {
-    if (!EscritaDireta() || !GruposSemRecuo.isEmpty() || tag.size() < 2)
+    if ((!m_opcoesDiretas && (!EscritaDireta() || !GruposSemRecuo.isEmpty())) || tag.size() < 2)
         return false;
     if (tag.front() == u'/')
         return FechamentoDireto(tag.sliced(1), identar, tag);
@@ -634,7 +655,7 @@ TAVOREN_EM_LINHA bool TGerador::GrupoDireto(QStringView tag, bool identar)
 
 TAVOREN_EM_LINHA bool TGerador::FechamentoDireto(QStringView nome, bool identar, QStringView tag)
 {
-    if (!EscritaDireta() || !GruposSemRecuo.isEmpty() || nome.isEmpty())
+    if ((!m_opcoesDiretas && (!EscritaDireta() || !GruposSemRecuo.isEmpty())) || nome.isEmpty())
         return false;
     const qsizetype k = nome.size();
     const char16_t* n = reinterpret_cast<const char16_t*>(nome.data());

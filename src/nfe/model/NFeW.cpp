@@ -152,7 +152,11 @@ bool TNFeW::GerarXml()
     }
 
     Gerador.GerarGrupo(u"NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
-    GerarInfNFe();
+    {
+        // The options stay as set above for the whole document.
+        const TGerador::TOpcoesFixas opcoes(Gerador);
+        GerarInfNFe();
+    }
     if (!NFe.infNFeSupl.qrCode.isEmpty())
         GerarInfNFeSupl();
 
