@@ -152,6 +152,15 @@ TEST(Gerador, DirectAndGeneralPathsWriteTheSame)
                   geral.ArquivoFormatoXML)
             << caso.toStdString();
         EXPECT_EQ(direto.ListaDeAlertas, geral.ListaDeAlertas) << caso.toStdString();
+        // With the options fixed for a document, as the writers hold them.
+        TGerador fixo;
+        {
+            const TGerador::TOpcoesFixas opcoes(fixo);
+            fixo.GerarCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("v"), c.min, c.max, c.occ, c.valor,
+                            QStringLiteral("Valor"));
+        }
+        EXPECT_EQ(fixo.ArquivoFormatoXML, direto.ArquivoFormatoXML) << caso.toStdString();
+        EXPECT_EQ(fixo.ListaDeAlertas, direto.ListaDeAlertas) << caso.toStdString();
         if (c.valor.tipo() == TValorCampo::vcFixo) {
             TGerador real;
             real.GerarCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("v"), c.min, c.max, c.occ,
