@@ -110,6 +110,8 @@ TEST(Gerador, DirectAndGeneralPathsWriteTheSame)
                               QStringLiteral("a b"), QStringLiteral("A & B <C> \"d\" 'e'"),
                               QStringLiteral("FEIJÃO çé"), QStringLiteral("linha\nquebra"), QStringLiteral("x\ty"),
                               QStringLiteral("12345678"), QStringLiteral("12A4"), QStringLiteral("   "),
+                              QStringLiteral("ab cd ef"), QStringLiteral("ab  cdef"), QStringLiteral("abcdefg "),
+                              QStringLiteral("abcdefg&"), QStringLiteral("abcdé"), QStringLiteral("abc\x7F"),
                               QString(), QStringLiteral("ab\u00A0"), QStringLiteral("\U0001F600 ok"),
                               QStringLiteral("texto com mais de oito caracteres  e dois brancos"),
                               QStringLiteral("ARROZ TIPO 1 & FEIJÃO CARIOCA <PACOTE> 5KG ITEM 2"),

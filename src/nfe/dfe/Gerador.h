@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include "Currency.h"
+#include "DFeAuxiliar.h"
 
 #include <cmath>
 #include <cstdint>
@@ -534,6 +535,20 @@ inline constexpr std::uint64_t kSimples[2] = {
 // with none at either end.
 TAVOREN_EM_LINHA bool TextoCurtoDireto(const char16_t* p, qsizetype n, bool retirarEspacos)
 {
+#if defined(__SSE2__)
+    // Up to eight characters in one vector step, reading a whole block when that stays inside the memory page
+    // (what lies past the text is ignored).
+    if (n > 3 && n <= 8 && (reinterpret_cast<std::uintptr_t>(p) & 4095) <= 4096 - 16) {
+        const unsigned validos = (1u << (2 * n)) - 1;
+        unsigned brancos;
+        if (CaracteresEspeciais(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), brancos) & validos)
+            return false;
+        brancos &= validos;
+        if ((brancos & 1) || ((brancos >> (2 * n - 2)) & 1))
+            return false; // a blank at either end
+        return !(retirarEspacos && (brancos & (brancos >> 2)));
+    }
+#endif
     if (n > 3)
         return TextoDireto(p, n, retirarEspacos);
     const auto simples = [](char16_t c) { return c < 128 && ((kSimples[c >> 6] >> (c & 63)) & 1); };
