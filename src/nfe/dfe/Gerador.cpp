@@ -155,7 +155,17 @@ inline char16_t* Copiar(char16_t* destino, QStringView s)
 }
 
 using detalhe::Alongar;
-using detalhe::Encurtar;
+// Drops the last `n` characters of `s`.
+inline void Encurtar(QString& s, qsizetype n)
+{
+    QString::DataPointer& d = s.data_ptr();
+    if (d.needsDetach()) {
+        s.chop(n);
+        return;
+    }
+    d.size -= n;
+    d.data()[d.size] = u'\0';
+}
 
 // Decimal digits of `n`, '-' first when negative, into `buf` (room for 20 characters); gives how many.
 int DigitosInteiro(qint64 n, char16_t* buf)
@@ -482,28 +492,28 @@ void TGerador::Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bo
 
     if (!m_foraDoCaminho.Combina(GruposForaDoCaminho, tratada)) {
         if (!fechamento) {
-            char16_t* p = Alongar(m_caminho, tratada.size() + 2);
+            char16_t* p = m_caminho.Alongar(tratada.size() + 2);
             *p++ = u'<';
             p = Copiar(p, tratada);
             *p = u'>';
         } else {
             const QStringView nome = tratada.mid(1);
-            const qsizetype t = m_caminho.size();
+            const qsizetype t = m_caminho.tamanho;
             const qsizetype k = nome.size();
-            const char16_t* c = reinterpret_cast<const char16_t*>(m_caminho.constData());
+            const char16_t* c = m_caminho.dados.data();
             if (k >= 3 && nome[0] == u'd' && nome[1] == u'e' && nome[2] == u't') {
-                const qsizetype p = m_caminho.indexOf(QLatin1String("<det"));
+                const qsizetype p = m_caminho.Vista().indexOf(QLatin1String("<det"));
                 if (p >= 0)
-                    m_caminho.truncate(p);
+                    m_caminho.tamanho = p;
             } else if (t >= k + 2 && c[t - 1] == u'>' && c[t - k - 2] == u'<' &&
                        std::equal(c + t - k - 1, c + t - 1, nome.utf16())) {
                 // The group closed is the last one opened.
-                Encurtar(m_caminho, k + 2);
+                m_caminho.tamanho -= k + 2;
             } else {
                 const QString alvo = QLatin1Char('<') + nome.toString() + QLatin1Char('>');
-                const qsizetype p = m_caminho.indexOf(alvo);
+                const qsizetype p = m_caminho.Vista().indexOf(alvo);
                 if (p >= 0)
-                    m_caminho.remove(p, alvo.size());
+                    m_caminho.Remover(p, alvo.size());
             }
         }
     }
@@ -917,7 +927,7 @@ void TGerador::AdicionarAlerta(QAnyStringView ID, QAnyStringView tag, QAnyString
     if (mensagem.trimmed().isEmpty())
         return;
     QString linha = Opcoes.FormatoAlerta;
-    linha.replace(QLatin1String("%TAGNIVEL%"), m_caminho);
+    linha.replace(QLatin1String("%TAGNIVEL%"), m_caminho.Vista().toString());
     linha.replace(QLatin1String("%TAG%"), tag.toString());
     linha.replace(QLatin1String("%ID%"), ID.toString());
     linha.replace(QLatin1String("%MSG%"), mensagem);

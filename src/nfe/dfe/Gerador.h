@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 // The writers' hot path is inlined at every call, where tags and kinds are constants. Past a certain size of
 // function the compiler stops inlining even the path's smallest helpers (the buffer's room checks), so writers
@@ -104,17 +105,6 @@ TAVOREN_EM_LINHA char16_t* Copiar(char16_t* destino, const char16_t* origem, qsi
     return destino + n;
 }
 
-// Drops the last `n` characters of `s`.
-TAVOREN_EM_LINHA void Encurtar(QString& s, qsizetype n)
-{
-    QString::DataPointer& d = s.data_ptr();
-    if (d.needsDetach()) {
-        s.chop(n);
-        return;
-    }
-    d.size -= n;
-    d.data()[d.size] = u'\0';
-}
 
 } // namespace detalhe
 
@@ -209,7 +199,7 @@ public:
     QString GruposSemRecuo;
 
     // The open groups as "<tag attrs>" one after the other (%TAGNIVEL% of the alerts).
-    const QString& CaminhoDeGrupos() const { return m_caminho; }
+    QString CaminhoDeGrupos() const { return m_caminho.Vista().toString(); }
 
     // Opening group tag, or a closing one when `tag` begins with "/"; `tag` may carry attributes after the name.
     // Attribute values are written as given: build them with AtributoXML.
@@ -404,7 +394,27 @@ private:
         return p;
     }
 
-    QString m_caminho;
+    // The open groups in a buffer of the generator's own: opening and closing groups are its most frequent
+    // steps, and the text is read only when an alert is written.
+    struct Caminho {
+        std::vector<char16_t> dados = std::vector<char16_t>(256);
+        qsizetype tamanho = 0;
+        TAVOREN_EM_LINHA char16_t* Alongar(qsizetype n)
+        {
+            if (Q_UNLIKELY(tamanho + n > qsizetype(dados.size())))
+                dados.resize(size_t(2 * (tamanho + n)));
+            char16_t* p = dados.data() + tamanho;
+            tamanho += n;
+            return p;
+        }
+        QStringView Vista() const { return QStringView(dados.data(), tamanho); }
+        void Remover(qsizetype posicao, qsizetype n)
+        {
+            std::copy(dados.begin() + posicao + n, dados.begin() + tamanho, dados.begin() + posicao);
+            tamanho -= n;
+        }
+    };
+    Caminho m_caminho;
     QString m_tag;    // scratch: tag with Prefixo, or given in 8 bits
     QString m_grupo;  // scratch: group tag with Prefixo or "/"
     QString m_texto;  // scratch: text of a field that needs one
@@ -653,7 +663,7 @@ TAVOREN_EM_LINHA bool TGerador::GrupoDireto(QStringView tag, bool identar)
         return FechamentoDireto(tag.sliced(1), identar, tag);
     if (!m_foraDoCaminho.Combina(GruposForaDoCaminho, tag)) {
         const qsizetype k = tag.size();
-        char16_t* p = detalhe::Alongar(m_caminho, k + 2);
+        char16_t* p = m_caminho.Alongar(k + 2);
         *p++ = u'<';
         p = CopiarN(p, reinterpret_cast<const char16_t*>(tag.data()), k);
         *p = u'>';
@@ -678,18 +688,18 @@ TAVOREN_EM_LINHA bool TGerador::FechamentoDireto(QStringView nome, bool identar,
     // begins with "/" could: those take the general path.
     if (m_foraDoCaminho.PodeComecarCom(GruposForaDoCaminho, u'/'))
         return false;
-    const qsizetype t = m_caminho.size();
-    const char16_t* c = reinterpret_cast<const char16_t*>(m_caminho.constData());
+    const qsizetype t = m_caminho.tamanho;
+    const char16_t* c = m_caminho.dados.data();
     if (k >= 3 && n[0] == u'd' && n[1] == u'e' && n[2] == u't') {
         // Closing an item (or any "det…" group) cuts the path where the first item group opened.
         qsizetype i = 0;
         while (i + 4 <= t && !(c[i] == u'<' && c[i + 1] == u'd' && c[i + 2] == u'e' && c[i + 3] == u't'))
             ++i;
         if (i + 4 <= t)
-            m_caminho.truncate(i);
+            m_caminho.tamanho = i;
     } else if (t >= k + 2 && c[t - 1] == u'>' && c[t - k - 2] == u'<' &&
                std::memcmp(c + t - k - 1, n, size_t(k) * 2) == 0) {
-        detalhe::Encurtar(m_caminho, k + 2);
+        m_caminho.tamanho -= k + 2;
     } else {
         return false;
     }
