@@ -91,56 +91,6 @@ void Digitos15(double v, QByteArray& digitos, int& expoente)
     expoente = (*p == 'e') ? std::atoi(p + 1) : 0;
 }
 
-constexpr double kPotencias10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-
-// |valor| rounded to `casas` places (at most 10), the sign kept unless the result is zero: the same text as
-// FormatarDecimalXML without going through the decimal digits, written so that it ends at `fim` (with room for 32
-// characters before it). Gives where it starts, or nullptr when the value lies too near a half for the binary
-// product to decide, or is too large: the caller takes the exact path.
-char16_t* DecimalRapido(double valor, int casas, char16_t* fim)
-{
-    const double t = std::fabs(valor) * kPotencias10[casas];
-    if (!(t < 1e13))
-        return nullptr;
-    auto n = static_cast<std::uint64_t>(t); // t >= 0: the truncation is the floor, exact below 2^53
-    const double fracao = t - double(n);
-    // The exact path first cuts the value to 15 significant digits (5e-15 relative at most).
-    if (std::fabs(fracao - 0.5) <= 1e-14 * t + 1e-15)
-        return nullptr;
-    if (fracao > 0.5)
-        ++n;
-    const bool negativo = valor < 0 && n != 0;
-    // From the right, two digits a step: the places, the point, the whole part (one digit at least).
-    char16_t* p = fim;
-    int resto = casas;
-    for (; resto >= 2; resto -= 2) {
-        const unsigned par = unsigned(n % 100);
-        n /= 100;
-        *--p = char16_t(u'0' + par % 10);
-        *--p = char16_t(u'0' + par / 10);
-    }
-    if (resto) {
-        *--p = char16_t(u'0' + n % 10);
-        n /= 10;
-    }
-    if (casas > 0)
-        *--p = u'.';
-    while (n >= 100) {
-        const unsigned par = unsigned(n % 100);
-        n /= 100;
-        *--p = char16_t(u'0' + par % 10);
-        *--p = char16_t(u'0' + par / 10);
-    }
-    if (n >= 10) {
-        *--p = char16_t(u'0' + n % 10);
-        n /= 10;
-    }
-    *--p = char16_t(u'0' + n);
-    if (negativo)
-        *--p = u'-';
-    return p;
-}
-
 // trimmed() without the call when there is nothing to trim.
 inline QStringView Aparado(QStringView s)
 {
@@ -170,29 +120,14 @@ inline void Encurtar(QString& s, qsizetype n)
 // Decimal digits of `n`, '-' first when negative, into `buf` (room for 20 characters); gives how many.
 int DigitosInteiro(qint64 n, char16_t* buf)
 {
-    char16_t invertidos[20];
-    int k = 0;
-    quint64 u = n < 0 ? 0 - quint64(n) : quint64(n);
-    do {
-        invertidos[k++] = char16_t(u'0' + u % 10);
-        u /= 10;
-    } while (u);
-    int t = 0;
+    char16_t digitos[24];
+    char16_t* fim = digitos + 24;
+    char16_t* p = detalhe::DigitosAte(n < 0 ? 0 - quint64(n) : quint64(n), fim);
     if (n < 0)
-        buf[t++] = u'-';
-    while (k > 0)
-        buf[t++] = invertidos[--k];
-    return t;
+        *--p = u'-';
+    detalhe::Copiar(buf, p, fim - p);
+    return int(fim - p);
 }
-
-// Printable ASCII that XML preparation leaves as it is: no character to escape, no blank at either end nor
-// (when blanks are collapsed) two together.
-constexpr std::array<bool, 128> kASCIILimpo = [] {
-    std::array<bool, 128> limpo{};
-    for (int c = 32; c <= 126; ++c)
-        limpo[c] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
-    return limpo;
-}();
 
 bool TextoLimpo(QStringView texto, bool retirarEspacos)
 {
@@ -247,7 +182,7 @@ bool detalhe::TextoDireto(const char16_t* p, qsizetype n, bool retirarEspacos)
     bool espacoAntes = false;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = p[i];
-        if (u > 126 || !kASCIILimpo[u])
+        if (u != u' ' && !(u < 128 && ((detalhe::kSimples[u >> 6] >> (u & 63)) & 1)))
             return false;
         if (u == u' ') {
             if (retirarEspacos && espacoAntes)
@@ -770,7 +705,7 @@ void TGerador::CampoDecimal(const Campo& c, double d)
     // The text ends at `fim`, leaving room in front for zeros up to min.
     char16_t buf[64];
     char16_t* fim = buf + std::size(buf);
-    char16_t* inicio = DecimalRapido(d, casas, fim);
+    char16_t* inicio = detalhe::DecimalDeReal(d, casas, fim);
     bool emBuf = true;
     if (!inicio) {
         m_texto = FormatarDecimalXML(d, casas);
