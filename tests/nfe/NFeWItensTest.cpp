@@ -607,3 +607,58 @@ TEST(NFeWItens, DecimalFieldsMatchTheExactFormatting)
         }
     }
 }
+
+// Written compact, plain fields and groups take the direct paths (inline fields, whole groups in one run);
+// indented, every field goes through the general path. But for the line breaks and the indentation, both must
+// write and alert the same, whatever the values.
+TEST(NFeWItens, CompactWritingMatchesTheIndentedForm)
+{
+    QRandomGenerator aleatorio(20261217);
+    const auto valor = [&]() -> Currency {
+        switch (aleatorio.bounded(6)) {
+        case 0: return Currency(0);
+        case 1: return Currency::DeBruto(aleatorio.bounded(10000000));
+        case 2: return Currency::DeBruto(-qint64(aleatorio.bounded(100000)));
+        case 3: return Currency::DeBruto(qint64(aleatorio.bounded(1000000000)) * 10000000); // past the sizes
+        case 4: return Currency::DeBruto(aleatorio.bounded(1000) * 50);                     // halves
+        default: return Currency::DeBruto(aleatorio.bounded(100000000) + 1);
+        }
+    };
+    const TdfeCSTIcms icms[] = {cst00, cst10, cst20, cst40, cst51, cst60, cst70, cst90};
+    const auto normalizar = [](const QString& indentado) {
+        QString s;
+        for (const QString& linha : indentado.split(QStringLiteral("\r\n")))
+            s += QStringView(linha).trimmed();
+        return s;
+    };
+    for (int caso = 0; caso < 60; ++caso) {
+        SCOPED_TRACE(caso);
+        TNFe nfe = NFeCompleta(caso % 5 == 4 ? 65 : 55);
+        for (int i = 0; i < nfe.Det.Count(); ++i) {
+            TImposto& t = nfe.Det[i].Imposto;
+            t.ICMS.CST = icms[aleatorio.bounded(int(std::size(icms)))];
+            t.ICMS.vBC = valor();
+            t.ICMS.pICMS = valor();
+            t.ICMS.vICMS = valor();
+            t.IPI.CST = aleatorio.bounded(2) ? ipi50 : ipi99;
+            t.IPI.vBC = valor();
+            t.IPI.pIPI = valor();
+            t.IPI.vIPI = valor();
+            t.PIS.CST = TdfeCstPis(aleatorio.bounded(int(pis99) + 1));
+            t.PIS.vBC = valor();
+            t.PIS.pPIS = valor();
+            t.PIS.vPIS = valor();
+            t.COFINS.CST = TdfeCstCofins(aleatorio.bounded(int(cof99) + 1));
+            t.COFINS.vBC = valor();
+            t.COFINS.pCOFINS = valor();
+            t.COFINS.vCOFINS = valor();
+            if (aleatorio.bounded(4) == 0)
+                nfe.Det[i].Prod.vProd = valor();
+        }
+        TNFe copia = nfe;
+        const Escrita compacto = Escrever(nfe);
+        const Escrita indentado = Escrever(copia, [](TNFeW& w) { w.Gerador.Opcoes.IdentarXML = true; });
+        EXPECT_EQ(compacto.xml, normalizar(indentado.xml));
+        EXPECT_EQ(compacto.alertas, indentado.alertas);
+    }
+}

@@ -240,6 +240,69 @@ public:
 
     void AdicionarAlerta(QAnyStringView ID, QAnyStringView tag, QAnyStringView descricao, const QString& mensagem);
 
+    // Whether plain fields and groups take the direct path with the options as they are.
+    TAVOREN_EM_LINHA bool Direto() const
+    {
+        return m_opcoesDiretas || (EscritaDireta() && GruposSemRecuo.isEmpty() && Opcoes.DecimalChar == '.' &&
+                                   !Opcoes.SuprimirDecimais);
+    }
+
+    // A run of elements written as one stretch of text, for groups that are usually plain: the writer puts tags
+    // as literal text and values through Texto/Valor, which check what GerarCampo would check on its direct path
+    // (sizes, plain characters). Concluir() keeps the stretch when every value passed, so that nothing could have
+    // been alerted; otherwise it takes the stretch back and the writer writes the group through GerarCampo. A
+    // run opens and closes its own groups: the open-group path and the indentation level stay as they were. Only
+    // while Direto() holds.
+    class TTrecho {
+    public:
+        // `maximo`: room for the whole stretch: its literal text and the longest values Texto and Valor take.
+        TTrecho(TGerador& g, qsizetype maximo)
+            : m_g(g), m_antes(g.ArquivoFormatoXML.size())
+        {
+            m_p = m_inicio = g.Reservar(maximo);
+            m_fim = m_inicio + maximo;
+        }
+        ~TTrecho()
+        {
+            if (!m_concluido)
+                Devolver();
+        }
+        TTrecho(const TTrecho&) = delete;
+        TTrecho& operator=(const TTrecho&) = delete;
+
+        TAVOREN_EM_LINHA TTrecho& operator<<(QStringView literal)
+        {
+            m_p = detalhe::Copiar(m_p, reinterpret_cast<const char16_t*>(literal.data()), literal.size());
+            return *this;
+        }
+        // A text field's value, required and written as it is: `min`..`max` characters, nothing to prepare.
+        TTrecho& Texto(const QString& valor, int min, int max);
+        // A required amount with `casas` places whose text fits `min`..`max` characters (not counting the point).
+        TTrecho& Valor(Currency v, int casas, int min, int max);
+        // True: the stretch stays. False: it is taken back, nothing written.
+        bool Concluir()
+        {
+            m_concluido = true;
+            if (!m_ok) {
+                Devolver();
+                return false;
+            }
+            m_g.Encolher(m_fim - m_p);
+            return true;
+        }
+
+    private:
+        void Devolver() { m_g.Encolher(m_g.ArquivoFormatoXML.size() - m_antes); }
+
+        TGerador& m_g;
+        qsizetype m_antes;
+        char16_t* m_inicio;
+        char16_t* m_p;
+        char16_t* m_fim;
+        bool m_ok = true;
+        bool m_concluido = false;
+    };
+
     // Held by a writer while it writes a whole document: the options that decide whether fields and groups can
     // take the direct path are read once, at the start, instead of at every field. Options, Prefixo,
     // GruposSemRecuo and the text layout must not change while it lives.
@@ -279,6 +342,8 @@ private:
     }
     // Set while a TOpcoesFixas lives and the options allow the direct path for every kind.
     bool m_opcoesDiretas = false;
+    // Drops the last `n` characters of the XML text.
+    void Encolher(qsizetype n);
     // The tag as a UTF-16 view when it is written as given (plain characters at both ends), else empty.
     TAVOREN_EM_LINHA static QStringView TagSimples(QAnyStringView tag)
     {
@@ -463,6 +528,20 @@ TAVOREN_EM_LINHA char16_t* DigitosAte(std::uint64_t n, char16_t* fim, int minimo
     while (fim - p < minimo)
         *--p = u'0';
     return p;
+}
+
+// How many decimal digits `q` has (one for zero).
+TAVOREN_EM_LINHA int QuantosDigitos(std::uint64_t q)
+{
+    static constexpr std::uint64_t kPotencias[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
+                                                   10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
+                                                   100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+                                                   100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
+                                                   100000000000000000ULL, 1000000000000000000ULL,
+                                                   10000000000000000000ULL};
+    // log10 from the bit length (1233/4096 ~ log10 2), one less when q is below that power.
+    const int t = ((64 - __builtin_clzll(q | 1)) * 1233) >> 12;
+    return t - (q < kPotencias[t]) + 1;
 }
 
 // `m` as a number with `casas` places (m = value × 10^casas), ending at `fim`.
@@ -653,6 +732,58 @@ TAVOREN_EM_LINHA bool TGerador::CampoDireto(TdfeFormatoCampo tipo, QAnyStringVie
     default:
         return false;
     }
+}
+
+TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Texto(const QString& valor, int min, int max)
+{
+    const qsizetype n = valor.size();
+    const auto* p = reinterpret_cast<const char16_t*>(valor.constData());
+    if (n < qMax(1, min) || n > max || !detalhe::TextoCurtoDireto(p, n, m_g.Opcoes.RetirarEspacos))
+        m_ok = false;
+    else
+        m_p = detalhe::Copiar(m_p, p, n);
+    return *this;
+}
+
+TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Valor(Currency v, int casas, int min, int max)
+{
+    // DecimalDeFixo's text, written in place once its length is known.
+    const std::int64_t bruto = v.bruto();
+    if (bruto <= -1000000000000000 || bruto >= 1000000000000000) {
+        m_ok = false;
+        return *this;
+    }
+    std::uint64_t q = std::uint64_t(bruto < 0 ? -bruto : bruto);
+    if (casas < 4) {
+        const std::uint64_t divisor = casas == 3 ? 10 : casas == 2 ? 100 : casas == 1 ? 1000 : 10000;
+        q = (q + divisor / 2) / divisor;
+    }
+    const int casasDeQ = casas < 4 ? casas : 4;
+    const int zeros = casas - casasDeQ;
+    const bool negativo = bruto < 0 && q != 0;
+    const qsizetype tamanho = qMax(detalhe::QuantosDigitos(q), casasDeQ + 1) + (casas > 0 ? 1 : 0) + zeros +
+                              (negativo ? 1 : 0);
+    if (tamanho < min + 1 || tamanho > max + 1) {
+        m_ok = false;
+        return *this;
+    }
+    char16_t* fim = m_p + tamanho;
+    char16_t* w = fim;
+    for (int i = 0; i < zeros; ++i)
+        *--w = u'0';
+    if (casasDeQ > 0) {
+        std::uint64_t potencia = 10;
+        for (int i = 1; i < casasDeQ; ++i)
+            potencia *= 10;
+        w = detalhe::DigitosAte(q % potencia, w, casasDeQ);
+        *--w = u'.';
+        q /= potencia;
+    }
+    w = detalhe::DigitosAte(q, w);
+    if (negativo)
+        *--w = u'-';
+    m_p = fim;
+    return *this;
 }
 
 TAVOREN_EM_LINHA bool TGerador::GrupoDireto(QStringView tag, bool identar)

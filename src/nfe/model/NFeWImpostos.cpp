@@ -90,6 +90,9 @@ struct RotulosPIS {
     static constexpr QStringView mensagemOutr =
         u"As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"_v;
     static constexpr QStringView descOutr = u"Grupo PIS outras operações"_v;
+    // The taxed group's text around its values, for the one-run form.
+    static constexpr QStringView abreAliq = u"<PIS><PISAliq><CST>"_v, meioAliq = u"</vBC><pPIS>"_v,
+                                 antesValor = u"</pPIS><vPIS>"_v, fechaAliq = u"</vPIS></PISAliq></PIS>"_v;
 };
 
 struct RotulosCOFINS {
@@ -105,6 +108,9 @@ struct RotulosCOFINS {
     static constexpr QStringView mensagemOutr =
         u"As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"_v;
     static constexpr QStringView descOutr = u"Grupo COFINS outras operações"_v;
+    static constexpr QStringView abreAliq = u"<COFINS><COFINSAliq><CST>"_v, meioAliq = u"</vBC><pCOFINS>"_v,
+                                 antesValor = u"</pCOFINS><vCOFINS>"_v,
+                                 fechaAliq = u"</vCOFINS></COFINSAliq></COFINS>"_v;
 };
 
 struct ValoresPisCofins {
@@ -125,6 +131,18 @@ TAVOREN_ACHATAR void GerarPisCofins(TNFeW& w, const ValoresPisCofins& v)
         const bool cstSemValores = v.cst >= 3 && v.cst <= 9;   // 04..09 and 49
         const bool cst99 = v.cst == 32;
         if (semValores && !cstSemValores && !cst99)
+            return;
+    }
+
+    // The usual taxed group in one run when every value is plain; otherwise field by field below.
+    if (v.cst <= 1 && w.FormatoAliquota == fcDec4 && w.TamanhoAliquota == 7 && w.Gerador.Direto()) {
+        TGerador::TTrecho t(w.Gerador, 256);
+        t << R::abreAliq;
+        t.Texto(v.codigo, 2, 2) << u"</CST><vBC>"_v;
+        t.Valor(v.vBC, 2, 1, 15) << R::meioAliq;
+        t.Valor(v.aliquota, 4, 1, 7) << R::antesValor;
+        t.Valor(v.valor, 2, 1, 15) << R::fechaAliq;
+        if (t.Concluir())
             return;
     }
 
