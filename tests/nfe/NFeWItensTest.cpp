@@ -631,7 +631,7 @@ TEST(NFeWItens, CompactWritingMatchesTheIndentedForm)
             s += QStringView(linha).trimmed();
         return s;
     };
-    for (int caso = 0; caso < 60; ++caso) {
+    for (int caso = 0; caso < 300; ++caso) {
         SCOPED_TRACE(caso);
         TNFe nfe = NFeCompleta(caso % 5 == 4 ? 65 : 55);
         for (int i = 0; i < nfe.Det.Count(); ++i) {
@@ -654,6 +654,34 @@ TEST(NFeWItens, CompactWritingMatchesTheIndentedForm)
             t.COFINS.vCOFINS = valor();
             if (aleatorio.bounded(4) == 0)
                 nfe.Det[i].Prod.vProd = valor();
+            // The product: all plain, or one field at a time made odd (a prepared text, a code that alerts, a
+            // size just past its limit, an optional value filled), so that the one-run path and each of its
+            // refusals are exercised.
+            TProd& p = nfe.Det[i].Prod;
+            const int campo = aleatorio.bounded(18);
+            const auto escolher = [&](int este, std::initializer_list<const char*> opcoes) {
+                const int k = campo == este ? 1 + aleatorio.bounded(int(opcoes.size()) - 1) : 0;
+                return QString::fromUtf8(opcoes.begin()[k]);
+            };
+            p.cProd = escolher(0, {"PRD001", " X1 ", "", "CÓD&1", "A234567890123456789012345678901234567890123456789012345678901"});
+            p.cEAN = escolher(1, {"7891000315507", "", "SEM GTIN", "7891000315508", "ABC", " 7891000315507"});
+            p.cEANTrib = escolher(2, {"7891000315507", "", "96385074", "12345678901234567"});
+            p.xProd = escolher(3, {"ARROZ TIPO 1 & FEIJÃO <5KG>", "Café  com  leite", " borda ", "", "linha\nquebra",
+                                   "simples"});
+            p.NCM = escolher(4, {"10063021", "10", "1006302", "", "1006.30.21", "100630211"});
+            p.CEST = escolher(5, {"", "1700700", "17.007.00", "123"});
+            p.indEscala = campo == 6 ? TdfeIndEscala(aleatorio.bounded(3)) : ieVazio;
+            p.CFOP = escolher(7, {"5102", "5.102", "510", "", "51023"});
+            p.uCom = escolher(8, {"UN", "", "CAIXA12", "CAIXA1"});
+            p.uTrib = escolher(9, {"UN", "", "CAIXA12"});
+            p.xPed = escolher(10, {"", "PED-1", "PEDIDO-LONGO-123", "PEDIDO-LONGO-12"});
+            p.nItemPed = escolher(11, {"", "12", "1a", "1234567", "123456"});
+            p.EXTIPI = escolher(12, {"", "01"});
+            p.cBenef = escolher(13, {"", "SP123456"});
+            p.qCom = campo == 14 ? valor() : Currency(2);
+            p.vUnCom = campo == 15 ? (aleatorio.bounded(2) ? aleatorio.generateDouble() * 1e12 : 23.45675) : 10.5;
+            p.vFrete = campo == 16 ? valor() : Currency(0);
+            p.vDesc = campo == 17 ? valor() : Currency(0);
         }
         TNFe copia = nfe;
         const Escrita compacto = Escrever(nfe);

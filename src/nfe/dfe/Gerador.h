@@ -279,6 +279,11 @@ public:
         TTrecho& Texto(const QString& valor, int min, int max);
         // A required amount with `casas` places whose text fits `min`..`max` characters (not counting the point).
         TTrecho& Valor(Currency v, int casas, int min, int max);
+        // The same for a double (decided on the binary value, as the direct path does).
+        TTrecho& Real(double v, int casas, int min, int max);
+        // A required text that may need preparation (escapes, accents, blanks inside): room for six characters
+        // for each of its characters.
+        TTrecho& Preparado(const QString& valor, int min, int max);
         // True: the stretch stays. False: it is taken back, nothing written.
         bool Concluir()
         {
@@ -783,6 +788,38 @@ TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Valor(Currency v, int cas
     if (negativo)
         *--w = u'-';
     m_p = fim;
+    return *this;
+}
+
+TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Real(double v, int casas, int min, int max)
+{
+    char16_t buf[48];
+    char16_t* fim = buf + 48;
+    const char16_t* inicio = std::isfinite(v) ? detalhe::DecimalDeReal(v, casas, fim) : nullptr;
+    if (!inicio || fim - inicio < min + 1 || fim - inicio > max + 1)
+        m_ok = false;
+    else
+        m_p = detalhe::Copiar(m_p, inicio, fim - inicio);
+    return *this;
+}
+
+TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Preparado(const QString& valor, int min, int max)
+{
+    const qsizetype n = valor.size();
+    const auto* p = reinterpret_cast<const char16_t*>(valor.constData());
+    // The general path checks the sizes on the value as given, trimmed: only a value with nothing to trim.
+    if (n < qMax(1, min) || n > max || QChar::isSpace(p[0]) || QChar::isSpace(p[n - 1])) {
+        m_ok = false;
+        return *this;
+    }
+    if (detalhe::TextoCurtoDireto(p, n, m_g.Opcoes.RetirarEspacos)) {
+        m_p = detalhe::Copiar(m_p, p, n);
+        return *this;
+    }
+    if (char16_t* fim = TratarTextoXMLEm(m_p, QStringView(p, n), m_g.Opcoes.RetirarEspacos, m_g.Opcoes.RetirarAcentos))
+        m_p = fim;
+    else
+        m_ok = false;
     return *this;
 }
 

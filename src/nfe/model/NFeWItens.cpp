@@ -97,6 +97,89 @@ TAVOREN_EM_LINHA void GerarCodigoBarras(TNFeW& w, QString& codigo, QAnyStringVie
     }
 }
 
+// The usual product of the current layout (plain values, no detail group, no optional code filled) in one run:
+// the same text GerarDetProd writes field by field. False, with nothing written, for any other product.
+TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod)
+{
+    const TNFe& nfe = w.NFe;
+    if (!w.Gerador.Direto() || w.Versao() < 4.00 || w.FormatoValor4ou10 != fcDec10 ||
+        (nfe.Ide.modelo == 65 && nfe.Ide.tpAmb == taHomologacao && prod.nItem == 1) || prod.NVE.Count() > 0 ||
+        prod.CredPresumido.Count() > 0 || prod.DI.Count() > 0 || prod.detExport.Count() > 0 ||
+        prod.rastro.Count() > 0 || !prod.veicProd.chassi.isEmpty() || prod.med.Count() > 0 ||
+        prod.arma.Count() > 0 || prod.comb.cProdANP > 0 || !prod.cBarra.isEmpty() || !prod.cBarraTrib.isEmpty() ||
+        !prod.EXTIPI.isEmpty() || !prod.cBenef.isEmpty() || !prod.nFCI.isEmpty() || !prod.nRECOPI.isEmpty() ||
+        !prod.CNPJFab.isEmpty())
+        return false;
+    // The barcodes as GerarCodigoBarras leaves them (an empty one becomes "SEM GTIN" in the model); false when
+    // the check would alert.
+    const auto codigoBarras = [](QString& codigo) {
+        const QStringView valor = Aparado(codigo);
+        if (valor.isEmpty()) {
+            codigo = kSemGTIN;
+            return true;
+        }
+        return valor == kSemGTIN || documento::validarGtin(valor).isEmpty();
+    };
+    if (!codigoBarras(prod.cEAN) || !codigoBarras(prod.cEANTrib)) // NOLINT: both run, as they would field by field
+        return false;
+    const qsizetype digitosNCM = ContarDigitos(prod.NCM);
+    if (digitosNCM != 2 && digitosNCM != 8)
+        return false;
+    QString digitos, digitosCFOP, digitosPedido, texto;
+    const QString& cest = Digitos(prod.CEST, digitos);
+    const QString& cfop = Digitos(prod.CFOP, digitosCFOP);
+    const QString& itemPedido = Digitos(prod.nItemPed, digitosPedido);
+
+    TGerador::TTrecho t(w.Gerador, 1600 + 6 * prod.xProd.size());
+    t << u"<prod><cProd>"_v;
+    t.Texto(prod.cProd, 1, 60) << u"</cProd><cEAN>"_v;
+    t.Texto(prod.cEAN, 0, 14) << u"</cEAN><xProd>"_v;
+    t.Preparado(prod.xProd, 1, 120) << u"</xProd><NCM>"_v;
+    t.Texto(prod.NCM, 2, 8) << u"</NCM>"_v;
+    if (!cest.isEmpty()) {
+        t << u"<CEST>"_v;
+        t.Texto(cest, 7, 7) << u"</CEST>"_v;
+        const QString& escala = TextoEnumerado<TdfeIndEscala, 3, IndEscalaToStr>(prod.indEscala, texto);
+        if (!escala.isEmpty()) {
+            t << u"<indEscala>"_v;
+            t.Texto(escala, 1, 1) << u"</indEscala>"_v;
+        }
+    }
+    t << u"<CFOP>"_v;
+    t.Texto(cfop, 4, 4) << u"</CFOP><uCom>"_v;
+    t.Texto(prod.uCom, 1, 6) << u"</uCom><qCom>"_v;
+    t.Valor(prod.qCom, 4, 0, 15) << u"</qCom><vUnCom>"_v;
+    t.Real(prod.vUnCom, 10, 0, 21) << u"</vUnCom><vProd>"_v;
+    t.Valor(prod.vProd, 2, 0, 15) << u"</vProd><cEANTrib>"_v;
+    t.Texto(prod.cEANTrib, 0, 14) << u"</cEANTrib><uTrib>"_v;
+    t.Texto(prod.uTrib, 1, 6) << u"</uTrib><qTrib>"_v;
+    t.Valor(prod.qTrib, 4, 0, 15) << u"</qTrib><vUnTrib>"_v;
+    t.Real(prod.vUnTrib, 10, 0, 21) << u"</vUnTrib>"_v;
+    // Optional amounts: a zero is left out.
+    const auto opcional = [&t](Currency v, QStringView abre, QStringView fecha) {
+        if (!v.IsZero()) {
+            t << abre;
+            t.Valor(v, 2, 0, 15) << fecha;
+        }
+    };
+    opcional(prod.vFrete, u"<vFrete>"_v, u"</vFrete>"_v);
+    opcional(prod.vSeg, u"<vSeg>"_v, u"</vSeg>"_v);
+    opcional(prod.vDesc, u"<vDesc>"_v, u"</vDesc>"_v);
+    opcional(prod.vOutro, u"<vOutro>"_v, u"</vOutro>"_v);
+    t << u"<indTot>"_v;
+    t.Texto(TextoEnumerado<TdfeIndicadorTotal, 2, IndTotToStr>(prod.indTot, texto), 1, 1) << u"</indTot>"_v;
+    if (!prod.xPed.isEmpty()) {
+        t << u"<xPed>"_v;
+        t.Texto(prod.xPed, 1, 15) << u"</xPed>"_v;
+    }
+    if (!itemPedido.isEmpty()) {
+        t << u"<nItemPed>"_v;
+        t.Texto(itemPedido, 1, 6) << u"</nItemPed>"_v;
+    }
+    t << u"</prod>"_v;
+    return t.Concluir();
+}
+
 } // namespace
 
 void TNFeW::GerarDet()
@@ -140,6 +223,8 @@ void TNFeW::GerarDet()
 TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
 {
     TProd& prod = NFe.Det[i].Prod;
+    if (ProdutoEmUmaCorrida(*this, prod))
+        return;
     const double versao = Versao();
     Gerador.GerarGrupo(u"prod"_v, u"I01"_v);
     Gerador.GerarCampo(fcTexto, u"I02"_v, u"cProd"_v, 1, 60, 1, prod.cProd, u"Código do produto ou serviço"_v);
