@@ -99,7 +99,10 @@ TAVOREN_EM_LINHA char16_t* Copiar(char16_t* destino, const char16_t* origem, qsi
         std::memcpy(destino + n - 2, origem + n - 2, 4);
     } else if (n == 1) {
         *destino = *origem;
-    } else if (n > 16) {
+    } else if (n > 16 && n <= 32) {
+        std::memcpy(destino, origem, 32);
+        std::memcpy(destino + n - 16, origem + n - 16, 32);
+    } else if (n > 32) {
         std::memcpy(destino, origem, size_t(n) * sizeof(char16_t));
     }
     return destino + n;
@@ -549,18 +552,25 @@ TAVOREN_EM_LINHA int QuantosDigitos(std::uint64_t q)
     return t - (q < kPotencias[t]) + 1;
 }
 
-// `m` as a number with `casas` places (m = value × 10^casas), ending at `fim`.
+// `m` as a number with `casas` places (m = value × 10^casas), ending at `fim`: the places two at a time, the
+// point, the whole part.
 TAVOREN_EM_LINHA char16_t* DecimalAte(std::uint64_t m, int casas, bool negativo, char16_t* fim)
 {
     char16_t* p = fim;
-    if (casas > 0) {
-        std::uint64_t potencia = 1;
-        for (int i = 0; i < casas; ++i)
-            potencia *= 10;
-        p = DigitosAte(m % potencia, p, casas);
-        *--p = u'.';
-        m /= potencia;
+    int resto = casas;
+    for (; resto >= 2; resto -= 2) {
+        const unsigned par = unsigned(m % 100) * 2;
+        m /= 100;
+        p -= 2;
+        p[0] = kPares[par];
+        p[1] = kPares[par + 1];
     }
+    if (resto) {
+        *--p = char16_t(u'0' + m % 10);
+        m /= 10;
+    }
+    if (casas > 0)
+        *--p = u'.';
     p = DigitosAte(m, p);
     if (negativo)
         *--p = u'-';
@@ -776,17 +786,7 @@ TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Valor(Currency v, int cas
     char16_t* w = fim;
     for (int i = 0; i < zeros; ++i)
         *--w = u'0';
-    if (casasDeQ > 0) {
-        std::uint64_t potencia = 10;
-        for (int i = 1; i < casasDeQ; ++i)
-            potencia *= 10;
-        w = detalhe::DigitosAte(q % potencia, w, casasDeQ);
-        *--w = u'.';
-        q /= potencia;
-    }
-    w = detalhe::DigitosAte(q, w);
-    if (negativo)
-        *--w = u'-';
+    detalhe::DecimalAte(q, casasDeQ, negativo, w);
     m_p = fim;
     return *this;
 }
