@@ -634,6 +634,8 @@ TEST(NFeWItens, CompactWritingMatchesTheIndentedForm)
     for (int caso = 0; caso < 300; ++caso) {
         SCOPED_TRACE(caso);
         TNFe nfe = NFeCompleta(caso % 5 == 4 ? 65 : 55);
+        if (caso % 3 == 1)
+            nfe.infNFe.versao = 3.10; // where clEnq is still written
         for (int i = 0; i < nfe.Det.Count(); ++i) {
             TImposto& t = nfe.Det[i].Imposto;
             t.ICMS.CST = icms[aleatorio.bounded(int(std::size(icms)))];
@@ -652,6 +654,18 @@ TEST(NFeWItens, CompactWritingMatchesTheIndentedForm)
             t.COFINS.vBC = valor();
             t.COFINS.pCOFINS = valor();
             t.COFINS.vCOFINS = valor();
+            // IPI: taxed and non-taxed codes, cEnq empty, blank, given or of the wrong size, the optional fields
+            // before it and the unit form sometimes filled.
+            const TdfeCstIpi ipis[] = {ipi00, ipi49, ipi50, ipi99, ipi01, ipi04, ipi53, ipi55};
+            const char* const enquadramentos[] = {"", "", " ", "301", "12"};
+            t.IPI.CST = ipis[aleatorio.bounded(int(std::size(ipis)))];
+            t.IPI.cEnq = QString::fromLatin1(enquadramentos[aleatorio.bounded(int(std::size(enquadramentos)))]);
+            t.IPI.clEnq = aleatorio.bounded(3) == 0 ? QStringLiteral("A1") : QString();
+            t.IPI.CNPJProd = aleatorio.bounded(6) == 0 ? QStringLiteral("11222333000181") : QString();
+            t.IPI.cSelo = aleatorio.bounded(6) == 0 ? QStringLiteral("SELO7") : QString();
+            t.IPI.qSelo = aleatorio.bounded(6) == 0 ? 3 : 0;
+            t.IPI.qUnid = aleatorio.bounded(3) == 0 ? valor() : Currency(0);
+            t.IPI.vUnid = aleatorio.bounded(3) == 0 ? valor() : Currency(0);
             if (aleatorio.bounded(4) == 0)
                 nfe.Det[i].Prod.vProd = valor();
             // The product: all plain, or one field at a time made odd (a prepared text, a code that alerts, a

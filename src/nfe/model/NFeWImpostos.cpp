@@ -93,6 +93,7 @@ struct RotulosPIS {
     // The taxed group's text around its values, for the one-run form.
     static constexpr QStringView abreAliq = u"<PIS><PISAliq><CST>"_v, meioAliq = u"</vBC><pPIS>"_v,
                                  antesValor = u"</pPIS><vPIS>"_v, fechaAliq = u"</vPIS></PISAliq></PIS>"_v;
+    static constexpr QStringView abreNT = u"<PIS><PISNT><CST>"_v, fechaNT = u"</CST></PISNT></PIS>"_v;
 };
 
 struct RotulosCOFINS {
@@ -111,6 +112,7 @@ struct RotulosCOFINS {
     static constexpr QStringView abreAliq = u"<COFINS><COFINSAliq><CST>"_v, meioAliq = u"</vBC><pCOFINS>"_v,
                                  antesValor = u"</pCOFINS><vCOFINS>"_v,
                                  fechaAliq = u"</vCOFINS></COFINSAliq></COFINS>"_v;
+    static constexpr QStringView abreNT = u"<COFINS><COFINSNT><CST>"_v, fechaNT = u"</CST></COFINSNT></COFINS>"_v;
 };
 
 struct ValoresPisCofins {
@@ -142,6 +144,13 @@ TAVOREN_ACHATAR void GerarPisCofins(TNFeW& w, const ValoresPisCofins& v)
         t.Valor(v.vBC, 2, 1, 15) << R::meioAliq;
         t.Valor(v.aliquota, 4, 1, 7) << R::antesValor;
         t.Valor(v.valor, 2, 1, 15) << R::fechaAliq;
+        if (t.Concluir())
+            return;
+    } else if (v.cst >= 3 && v.cst <= 8 && w.Gerador.Direto()) {
+        // The non-taxed group: only its code.
+        TGerador::TTrecho t(w.Gerador, 64);
+        t << R::abreNT;
+        t.Texto(v.codigo, 2, 2) << R::fechaNT;
         if (t.Concluir())
             return;
     }
@@ -273,6 +282,33 @@ TAVOREN_ACHATAR void TNFeW::GerarIPI(int i)
     if (semEnquadramento && ipi.CST == ipi00 && ipi.vBC.IsZero() && ipi.qUnid.IsZero() &&
         ipi.vUnid.IsZero() && ipi.pIPI.IsZero() && ipi.vIPI.IsZero())
         return;
+    if (semEnquadramento)
+        ipi.cEnq = u"999"_s;
+    const QString cst = CSTIPIToStr(ipi.CST);
+
+    // The usual group in one run when no optional field precedes the code and every value is plain; the unit
+    // form (and both forms filled, which alerts) is left to the fields below.
+    if (Gerador.Direto() && ipi.CNPJProd.isEmpty() && ipi.cSelo.isEmpty() && ipi.qSelo == 0 &&
+        (ipi.clEnq.isEmpty() || Versao() >= 4.00)) {
+        if (!tributado) {
+            TGerador::TTrecho t(Gerador, 64);
+            t << u"<IPI><cEnq>"_v;
+            t.Texto(ipi.cEnq, 3, 3) << u"</cEnq><IPINT><CST>"_v;
+            t.Texto(cst, 2, 2) << u"</CST></IPINT></IPI>"_v;
+            if (t.Concluir())
+                return;
+        } else if (!SomaPositiva(ipi.vUnid, ipi.qUnid) && FormatoAliquota == fcDec4 && TamanhoAliquota == 7) {
+            TGerador::TTrecho t(Gerador, 160);
+            t << u"<IPI><cEnq>"_v;
+            t.Texto(ipi.cEnq, 3, 3) << u"</cEnq><IPITrib><CST>"_v;
+            t.Texto(cst, 2, 2) << u"</CST><vBC>"_v;
+            t.Valor(ipi.vBC, 2, 1, 15) << u"</vBC><pIPI>"_v;
+            t.Valor(ipi.pIPI, 4, 1, 7) << u"</pIPI><vIPI>"_v;
+            t.Valor(ipi.vIPI, 2, 1, 15) << u"</vIPI></IPITrib></IPI>"_v;
+            if (t.Concluir())
+                return;
+        }
+    }
 
     Campos c{*this};
     Gerador.GerarGrupo(u"IPI"_v, u"O01"_v);
@@ -282,11 +318,8 @@ TAVOREN_ACHATAR void TNFeW::GerarIPI(int i)
              u"CNPJ do produtor da mercadoria, quando diferente do emitente"_v, 0);
     c.Codigo(u"O04"_v, u"cSelo"_v, 1, 60, ipi.cSelo, u"Código do selo"_v, 0);
     Gerador.GerarCampo(fcInteiro, u"O05"_v, u"qSelo"_v, 1, 12, 0, ipi.qSelo, u"Quantidade de selo de controle"_v);
-    if (semEnquadramento)
-        ipi.cEnq = u"999"_s;
     c.Codigo(u"O06"_v, u"cEnq"_v, 3, 3, ipi.cEnq, u"Código de Enquadramento Legal do IPI"_v);
 
-    const QString cst = CSTIPIToStr(ipi.CST);
     if (!tributado) {
         Gerador.GerarGrupo(u"IPINT"_v, u"O08"_v);
         c.Codigo(u"O09"_v, u"CST"_v, 2, 2, cst, kDescCST);
