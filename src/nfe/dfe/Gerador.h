@@ -514,14 +514,45 @@ inline constexpr char16_t kPares[200] = {
     u'9', u'0', u'9', u'1', u'9', u'2', u'9', u'3', u'9', u'4', u'9', u'5', u'9', u'6', u'9', u'7', u'9', u'8', u'9', u'9',
 };
 
+// n / 100 and n / 10 by multiplication: in long writer functions the compiler may otherwise keep a division,
+// which costs many times more.
+TAVOREN_EM_LINHA std::uint64_t Dividir100(std::uint64_t n)
+{
+#if defined(__SIZEOF_INT128__)
+    return std::uint64_t((static_cast<unsigned __int128>(n >> 2) * 0x28F5C28F5C28F5C3ULL) >> 64) >> 2;
+#else
+    return n / 100;
+#endif
+}
+TAVOREN_EM_LINHA std::uint64_t Dividir10(std::uint64_t n)
+{
+#if defined(__SIZEOF_INT128__)
+    return std::uint64_t((static_cast<unsigned __int128>(n) * 0xCCCCCCCCCCCCCCCDULL) >> 64) >> 3;
+#else
+    return n / 10;
+#endif
+}
+
+// `q`, a value with four places, rounded half up to `casas` places (fewer than four).
+TAVOREN_EM_LINHA std::uint64_t Arredondar4Para(std::uint64_t q, int casas)
+{
+    switch (casas) {
+    case 3: return Dividir10(q + 5);
+    case 2: return Dividir100(q + 50);
+    case 1: return Dividir10(Dividir100(q + 500));
+    default: return Dividir100(Dividir100(q + 5000));
+    }
+}
+
 // The digits of `n` written so that they end at `fim`, at least `minimo` of them (zeros in front); gives where
 // they start.
 TAVOREN_EM_LINHA char16_t* DigitosAte(std::uint64_t n, char16_t* fim, int minimo = 1)
 {
     char16_t* p = fim;
     while (n >= 100) {
-        const unsigned par = unsigned(n % 100) * 2;
-        n /= 100;
+        const std::uint64_t q = Dividir100(n);
+        const unsigned par = unsigned(n - q * 100) * 2;
+        n = q;
         p -= 2;
         p[0] = kPares[par];
         p[1] = kPares[par + 1];
@@ -559,15 +590,17 @@ TAVOREN_EM_LINHA char16_t* DecimalAte(std::uint64_t m, int casas, bool negativo,
     char16_t* p = fim;
     int resto = casas;
     for (; resto >= 2; resto -= 2) {
-        const unsigned par = unsigned(m % 100) * 2;
-        m /= 100;
+        const std::uint64_t q = Dividir100(m);
+        const unsigned par = unsigned(m - q * 100) * 2;
+        m = q;
         p -= 2;
         p[0] = kPares[par];
         p[1] = kPares[par + 1];
     }
     if (resto) {
-        *--p = char16_t(u'0' + m % 10);
-        m /= 10;
+        const std::uint64_t q = Dividir10(m);
+        *--p = char16_t(u'0' + (m - q * 10));
+        m = q;
     }
     if (casas > 0)
         *--p = u'.';
@@ -608,10 +641,7 @@ TAVOREN_EM_LINHA char16_t* DecimalDeFixo(std::int64_t bruto, int casas, char16_t
             *--p = u'0';
         return DecimalAte(q, 4, bruto < 0, p);
     }
-    std::uint64_t divisor = 1;
-    for (int i = casas; i < 4; ++i)
-        divisor *= 10;
-    q = (q + divisor / 2) / divisor;
+    q = Arredondar4Para(q, casas);
     return DecimalAte(q, casas, bruto < 0 && q != 0, fim);
 }
 
@@ -769,10 +799,8 @@ TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Valor(Currency v, int cas
         return *this;
     }
     std::uint64_t q = std::uint64_t(bruto < 0 ? -bruto : bruto);
-    if (casas < 4) {
-        const std::uint64_t divisor = casas == 3 ? 10 : casas == 2 ? 100 : casas == 1 ? 1000 : 10000;
-        q = (q + divisor / 2) / divisor;
-    }
+    if (casas < 4)
+        q = detalhe::Arredondar4Para(q, casas);
     const int casasDeQ = casas < 4 ? casas : 4;
     const int zeros = casas - casasDeQ;
     const bool negativo = bruto < 0 && q != 0;
