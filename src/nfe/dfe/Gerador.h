@@ -682,6 +682,17 @@ TAVOREN_EM_LINHA bool TextoCurtoDireto(const char16_t* p, qsizetype n, bool reti
             return false; // a blank at either end
         return !(retirarEspacos && (brancos & (brancos >> 2)));
     }
+    // Nine to sixteen characters: the first and the last eight, which overlap or (at sixteen) meet in the middle.
+    if (n > 8 && n <= 16) {
+        unsigned brancosA, brancosB;
+        if (CaracteresEspeciais(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), brancosA) |
+            CaracteresEspeciais(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 8)), brancosB))
+            return false;
+        if (p[0] == u' ' || p[n - 1] == u' ')
+            return false;
+        return !(retirarEspacos && ((brancosA & (brancosA >> 2)) || (brancosB & (brancosB >> 2)) ||
+                                    (n == 16 && p[7] == u' ' && p[8] == u' ')));
+    }
 #endif
     if (n > 3)
         return TextoDireto(p, n, retirarEspacos);
