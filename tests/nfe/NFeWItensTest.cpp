@@ -636,6 +636,11 @@ TEST(NFeWItens, CompactWritingMatchesTheIndentedForm)
         TNFe nfe = NFeCompleta(caso % 5 == 4 ? 65 : 55);
         if (caso % 3 == 1)
             nfe.infNFe.versao = 3.10; // where clEnq is still written
+        else if (aleatorio.bounded(6) == 0)
+            nfe.infNFe.versao = 2.00; // rates of two places: ICMS field by field
+        for (int k = 0; k < 9; ++k) // more items: many ICMS groups and values per document
+            AdicionarItem(nfe, QStringLiteral("002"), 1, 3);
+        nfe.Emit.CRT = aleatorio.bounded(3) == 0 ? crtSimplesNacional : crtRegimeNormal;
         for (int i = 0; i < nfe.Det.Count(); ++i) {
             TImposto& t = nfe.Det[i].Imposto;
             t.ICMS.CST = icms[aleatorio.bounded(int(std::size(icms)))];
@@ -696,6 +701,36 @@ TEST(NFeWItens, CompactWritingMatchesTheIndentedForm)
             p.vUnCom = campo == 15 ? (aleatorio.bounded(2) ? aleatorio.generateDouble() * 1e12 : 23.45675) : 10.5;
             p.vFrete = campo == 16 ? valor() : Currency(0);
             p.vDesc = campo == 17 ? valor() : Currency(0);
+            // ICMS values mostly within their sizes, so that groups of many values are often written as a run.
+            const auto dentro = [&](int limite) {
+                switch (aleatorio.bounded(8)) {
+                case 0: return valor();
+                case 1: return Currency::DeBruto(-qint64(aleatorio.bounded(100000)));
+                default: return Currency::DeBruto(aleatorio.bounded(limite));
+                }
+            };
+            const auto taxa = [&] { return dentro(1000000); };
+            const auto quantia = [&] { return dentro(100000000); };
+            TICMS& c = t.ICMS;
+            if (aleatorio.bounded(5) == 0)
+                c.CST = aleatorio.bounded(2) ? cst41 : cst50;
+            c.CSOSN = TdfeCSOSNIcms(aleatorio.bounded(int(csosn900) + 1));
+            c.orig = TdfeOrigemMercadoria(aleatorio.bounded(int(oeVazio) + 1));
+            c.modBC = TdfeDeterminacaoBaseIcms(aleatorio.bounded(int(dbiVazio) + 1));
+            c.modBCST = aleatorio.bounded(8) == 0
+                            ? dbisVazio
+                            : TdfeDeterminacaoBaseIcmsST(aleatorio.bounded(int(dbisValorOperacao) + 1));
+            c.motDesICMS = aleatorio.bounded(8) == 0 ? mdiVazio : mdi9;
+            c.indDeduzDeson = TdfeIndicadorEx(aleatorio.bounded(3));
+            for (Currency* v : {&c.pICMS, &c.pRedBC, &c.pMVAST, &c.pRedBCST, &c.pICMSST, &c.pCredSN})
+                *v = taxa();
+            for (Currency* v : {&c.vBC, &c.vICMS, &c.vBCST, &c.vICMSST, &c.vCredICMSSN})
+                *v = quantia();
+            // Blocks written only when one of their values is positive: each value often left empty.
+            for (Currency* v : {&c.vBCFCP, &c.vFCP, &c.vBCFCPST, &c.vFCPST, &c.vICMSDeson, &c.vICMSSTDeson})
+                *v = aleatorio.bounded(2) ? quantia() : Currency(0);
+            for (Currency* v : {&c.pFCP, &c.pFCPST})
+                *v = aleatorio.bounded(2) ? taxa() : Currency(0);
         }
         TNFe copia = nfe;
         const Escrita compacto = Escrever(nfe);

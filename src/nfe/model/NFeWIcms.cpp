@@ -252,7 +252,143 @@ public:
     void GrupoCST();
     void GrupoCSOSN();
     void GrupoMonofasico();
+    bool EmUmTrecho(bool simples);
 };
+
+// Origin, modBC and modBCST codes are the single digit of their enumeration's value.
+TAVOREN_EM_LINHA void Digito(TGerador::TTrecho& t, unsigned v)
+{
+    const char16_t c = char16_t(u'0' + v);
+    t << QStringView(&c, 1);
+}
+
+// The usual sub-groups, from <ICMS> to </ICMS>, in one run when every value is plain; false (nothing written)
+// for any other group or value, which the field-by-field code then writes. Each piece mirrors that code: the
+// same optional elements left out, the same conditions for the FCP and ST blocks.
+bool EscritorICMS::EmUmTrecho(bool simples)
+{
+    if (icms.orig >= oeVazio)
+        return false;
+    const bool v4 = versao >= 4.00;
+    const auto valor = [](TGerador::TTrecho& t, Currency v) -> TGerador::TTrecho& { return t.Valor(v, 2, 1, 15); };
+    const auto taxa = [](TGerador::TTrecho& t, Currency v) -> TGerador::TTrecho& { return t.Valor(v, 4, 1, 7); };
+
+    if (simples) {
+        QStringView codigo;
+        switch (icms.CSOSN) {
+        case csosn101: {
+            TGerador::TTrecho t(g, 256);
+            t << u"<ICMS><ICMSSN101><orig>"_v;
+            Digito(t, icms.orig);
+            t << u"</orig><CSOSN>101</CSOSN><pCredSN>"_v;
+            taxa(t, icms.pCredSN) << u"</pCredSN><vCredICMSSN>"_v;
+            valor(t, icms.vCredICMSSN) << u"</vCredICMSSN></ICMSSN101></ICMS>"_v;
+            return t.Concluir();
+        }
+        case csosn102: codigo = u"102"_v; break;
+        case csosn103: codigo = u"103"_v; break;
+        case csosn300: codigo = u"300"_v; break;
+        case csosn400: codigo = u"400"_v; break;
+        default: return false;
+        }
+        TGerador::TTrecho t(g, 128);
+        t << u"<ICMS><ICMSSN102><orig>"_v;
+        Digito(t, icms.orig);
+        t << u"</orig><CSOSN>"_v << codigo << u"</CSOSN></ICMSSN102></ICMS>"_v;
+        return t.Concluir();
+    }
+
+    const TdfeCSTIcms cst = icms.CST;
+    QStringView abertura;
+    switch (cst) {
+    case cst00: abertura = u"<ICMS><ICMS00><orig>"_v; break;
+    case cst10: abertura = u"<ICMS><ICMS10><orig>"_v; break;
+    case cst20: abertura = u"<ICMS><ICMS20><orig>"_v; break;
+    case cst40: case cst41: case cst50: abertura = u"<ICMS><ICMS40><orig>"_v; break;
+    default: return false;
+    }
+    const bool isento = cst == cst40 || cst == cst41 || cst == cst50;
+    if (isento ? versao < 3.10 : icms.modBC >= dbiVazio)
+        return false;
+    // ICMS10's ST desoneration is rare: left to the field-by-field code.
+    if (cst == cst10 && (icms.modBCST > dbisValorOperacao || (v4 && Positivo(icms.vICMSSTDeson))))
+        return false;
+
+    TGerador::TTrecho t(g, 1024);
+    t << abertura;
+    Digito(t, icms.orig);
+    switch (cst) {
+    case cst00: t << u"</orig><CST>00</CST><modBC>"_v; break;
+    case cst10: t << u"</orig><CST>10</CST><modBC>"_v; break;
+    case cst20: t << u"</orig><CST>20</CST><modBC>"_v; break;
+    case cst40: t << u"</orig><CST>40</CST>"_v; break;
+    case cst41: t << u"</orig><CST>41</CST>"_v; break;
+    default: t << u"</orig><CST>50</CST>"_v; break;
+    }
+    if (!isento) {
+        Digito(t, icms.modBC);
+        if (cst == cst20) {
+            t << u"</modBC><pRedBC>"_v;
+            taxa(t, icms.pRedBC) << u"</pRedBC><vBC>"_v;
+        } else {
+            t << u"</modBC><vBC>"_v;
+        }
+        valor(t, icms.vBC) << u"</vBC><pICMS>"_v;
+        taxa(t, icms.pICMS) << u"</pICMS><vICMS>"_v;
+        valor(t, icms.vICMS) << u"</vICMS>"_v;
+        if (cst == cst00) {
+            if (v4 && (Positivo(icms.pFCP) || Positivo(icms.vFCP))) {
+                t << u"<pFCP>"_v;
+                taxa(t, icms.pFCP) << u"</pFCP><vFCP>"_v;
+                valor(t, icms.vFCP) << u"</vFCP>"_v;
+            }
+        } else if (v4 && (Positivo(icms.vBCFCP) || Positivo(icms.pFCP) || Positivo(icms.vFCP))) {
+            t << u"<vBCFCP>"_v;
+            valor(t, icms.vBCFCP) << u"</vBCFCP><pFCP>"_v;
+            taxa(t, icms.pFCP) << u"</pFCP><vFCP>"_v;
+            valor(t, icms.vFCP) << u"</vFCP>"_v;
+        }
+    }
+    if (cst == cst10) {
+        t << u"<modBCST>"_v;
+        Digito(t, icms.modBCST);
+        t << u"</modBCST>"_v;
+        if (!icms.pMVAST.IsZero()) {
+            t << u"<pMVAST>"_v;
+            taxa(t, icms.pMVAST) << u"</pMVAST>"_v;
+        }
+        if (!icms.pRedBCST.IsZero()) {
+            t << u"<pRedBCST>"_v;
+            taxa(t, icms.pRedBCST) << u"</pRedBCST>"_v;
+        }
+        t << u"<vBCST>"_v;
+        valor(t, icms.vBCST) << u"</vBCST><pICMSST>"_v;
+        taxa(t, icms.pICMSST) << u"</pICMSST><vICMSST>"_v;
+        valor(t, icms.vICMSST) << u"</vICMSST>"_v;
+        if (v4 && (Positivo(icms.vBCFCPST) || Positivo(icms.pFCPST) || Positivo(icms.vFCPST))) {
+            t << u"<vBCFCPST>"_v;
+            valor(t, icms.vBCFCPST) << u"</vBCFCPST><pFCPST>"_v;
+            taxa(t, icms.pFCPST) << u"</pFCPST><vFCPST>"_v;
+            valor(t, icms.vFCPST) << u"</vFCPST>"_v;
+        }
+        t << u"</ICMS10></ICMS>"_v;
+    } else {
+        if (cst != cst00 && versao >= 3.10 && Positivo(icms.vICMSDeson)) {
+            t << u"<vICMSDeson>"_v;
+            valor(t, icms.vICMSDeson) << u"</vICMSDeson><motDesICMS>"_v;
+            t.Texto(MotDesICMSToStr(icms.motDesICMS), 1, 2) << u"</motDesICMS>"_v;
+            if (v4) {
+                const QString deduz = IndicadorExToStr(icms.indDeduzDeson);
+                if (!deduz.isEmpty()) {
+                    t << u"<indDeduzDeson>"_v;
+                    t.Texto(deduz, 1, 1) << u"</indDeduzDeson>"_v;
+                }
+            }
+        }
+        t << (cst == cst00 ? u"</ICMS00></ICMS>"_v : cst == cst20 ? u"</ICMS20></ICMS>"_v : u"</ICMS40></ICMS>"_v);
+    }
+    return t.Concluir();
+}
 
 void EscritorICMS::GrupoCST()
 {
@@ -520,20 +656,18 @@ void EscritorICMS::GrupoMonofasico()
 void TNFeW::GerarICMS(int i)
 {
     EscritorICMS e(*this, NFe.Det[i].Imposto.ICMS);
+    const bool monofasico = e.icms.CST == cst02 || e.icms.CST == cst15 || e.icms.CST == cst53 || e.icms.CST == cst61;
+    // The issuer's regime decides, not which of the two codes is filled in.
+    const bool simples = NFe.Emit.CRT == crtSimplesNacional || NFe.Emit.CRT == crtMEI;
+    if (!monofasico && FormatoAliquota == fcDec4 && TamanhoAliquota == 7 && Gerador.Direto() && e.EmUmTrecho(simples))
+        return;
     Gerador.GerarGrupo(u"ICMS"_v, u"N01"_v);
-    switch (e.icms.CST) {
-    case cst02: case cst15: case cst53: case cst61:
-        // Single-phase fuel: the same groups whatever the regime.
+    if (monofasico) // single-phase fuel: the same groups whatever the regime
         e.GrupoMonofasico();
-        break;
-    default:
-        // The issuer's regime decides, not which of the two codes is filled in.
-        if (NFe.Emit.CRT == crtSimplesNacional || NFe.Emit.CRT == crtMEI)
-            e.GrupoCSOSN();
-        else
-            e.GrupoCST();
-        break;
-    }
+    else if (simples)
+        e.GrupoCSOSN();
+    else
+        e.GrupoCST();
     Gerador.GerarGrupo(u"/ICMS"_v);
 }
 
