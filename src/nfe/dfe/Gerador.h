@@ -546,23 +546,40 @@ TAVOREN_EM_LINHA std::uint64_t Arredondar4Para(std::uint64_t q, int casas)
 
 // The digits of `n` written so that they end at `fim`, at least `minimo` of them (zeros in front); gives where
 // they start.
+// n / 100 for 32 bits, by multiplication.
+TAVOREN_EM_LINHA std::uint32_t Dividir100(std::uint32_t n)
+{
+    return std::uint32_t((std::uint64_t(n) * 0x51EB851FULL) >> 37);
+}
+
+// Two digits "00".."99" of `par` (below 100) written at `p`.
+TAVOREN_EM_LINHA void EscreverPar(char16_t* p, unsigned par)
+{
+    std::memcpy(p, kPares + 2 * par, 2 * sizeof(char16_t));
+}
+
 TAVOREN_EM_LINHA char16_t* DigitosAte(std::uint64_t n, char16_t* fim, int minimo = 1)
 {
     char16_t* p = fim;
-    while (n >= 100) {
+    // Pairs of digits from the right, in 64 bits only while the number needs them.
+    while (n > 0xFFFFFFFFULL) {
         const std::uint64_t q = Dividir100(n);
-        const unsigned par = unsigned(n - q * 100) * 2;
+        p -= 2;
+        EscreverPar(p, unsigned(n - q * 100));
         n = q;
-        p -= 2;
-        p[0] = kPares[par];
-        p[1] = kPares[par + 1];
     }
-    if (n >= 10) {
+    std::uint32_t m = std::uint32_t(n);
+    while (m >= 100) {
+        const std::uint32_t q = Dividir100(m);
         p -= 2;
-        p[0] = kPares[n * 2];
-        p[1] = kPares[n * 2 + 1];
+        EscreverPar(p, m - q * 100);
+        m = q;
+    }
+    if (m >= 10) {
+        p -= 2;
+        EscreverPar(p, m);
     } else {
-        *--p = char16_t(u'0' + n);
+        *--p = char16_t(u'0' + m);
     }
     while (fim - p < minimo)
         *--p = u'0';
@@ -590,12 +607,10 @@ TAVOREN_EM_LINHA char16_t* DecimalAte(std::uint64_t m, int casas, bool negativo,
     char16_t* p = fim;
     int resto = casas;
     for (; resto >= 2; resto -= 2) {
-        const std::uint64_t q = Dividir100(m);
-        const unsigned par = unsigned(m - q * 100) * 2;
-        m = q;
+        const std::uint64_t q = m <= 0xFFFFFFFFULL ? Dividir100(std::uint32_t(m)) : Dividir100(m);
         p -= 2;
-        p[0] = kPares[par];
-        p[1] = kPares[par + 1];
+        EscreverPar(p, unsigned(m - q * 100));
+        m = q;
     }
     if (resto) {
         const std::uint64_t q = Dividir10(m);

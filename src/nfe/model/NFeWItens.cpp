@@ -120,7 +120,12 @@ TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod)
         }
         return valor == kSemGTIN || documento::validarGtin(valor).isEmpty();
     };
-    if (!codigoBarras(prod.cEAN) || !codigoBarras(prod.cEANTrib)) // NOLINT: both run, as they would field by field
+    if (!codigoBarras(prod.cEAN))
+        return false;
+    // The taxable unit's code is most often the same text (a copy of the same string): checked once.
+    const bool mesmoCodigo = prod.cEANTrib.constData() == prod.cEAN.constData() &&
+                             prod.cEANTrib.size() == prod.cEAN.size();
+    if (!mesmoCodigo && !codigoBarras(prod.cEANTrib))
         return false;
     const qsizetype digitosNCM = ContarDigitos(prod.NCM);
     if (digitosNCM != 2 && digitosNCM != 8)
