@@ -598,11 +598,6 @@ void TGerador::CampoVariante(const Campo& c, const QVariant& valor)
     }
 }
 
-void TGerador::Encolher(qsizetype n)
-{
-    Encurtar(ArquivoFormatoXML, n);
-}
-
 bool TGerador::TextoPreparado(QStringView tag, const char16_t* p, qsizetype n)
 {
     // The general path checks the sizes on the value as given (trimmed): only a value with nothing to trim is

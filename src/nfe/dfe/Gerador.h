@@ -350,8 +350,13 @@ private:
     }
     // Set while a TOpcoesFixas lives and the options allow the direct path for every kind.
     bool m_opcoesDiretas = false;
-    // Drops the last `n` characters of the XML text.
-    void Encolher(qsizetype n);
+    // Drops the last `n` characters of the XML text, reserved by this generator (so not shared).
+    TAVOREN_EM_LINHA void Encolher(qsizetype n)
+    {
+        QString::DataPointer& d = ArquivoFormatoXML.data_ptr();
+        d.size -= n;
+        d.data()[d.size] = u'\0';
+    }
     // The tag as a UTF-16 view when it is written as given (plain characters at both ends), else empty.
     TAVOREN_EM_LINHA static QStringView TagSimples(QAnyStringView tag)
     {
@@ -866,7 +871,8 @@ TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Preparado(const QString& 
         m_ok = false;
         return *this;
     }
-    if (detalhe::TextoCurtoDireto(p, n, m_g.Opcoes.RetirarEspacos)) {
+    // A short plain text is copied; a long one goes straight to the preparation, which copies what needs nothing.
+    if (n <= 16 && detalhe::TextoCurtoDireto(p, n, m_g.Opcoes.RetirarEspacos)) {
         m_p = detalhe::Copiar(m_p, p, n);
         return *this;
     }
