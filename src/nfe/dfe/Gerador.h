@@ -398,8 +398,8 @@ private:
     // into the XML text; false, with nothing written, for a value only the general path prepares.
     bool TextoPreparado(QStringView tag, const char16_t* p, qsizetype n);
     bool GrupoDireto(QStringView tag, bool identar);
-    // Closes group `nome`; `tag` is the text written after "<" ("/nome"), or empty to build it.
-    bool FechamentoDireto(QStringView nome, bool identar, QStringView tag = {});
+    // Closes group `nome` (the name without "/").
+    bool FechamentoDireto(QStringView nome, bool identar);
 
     void GerarCampoGeral(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStringView tag, int min, int max,
                          int ocorrencias, TValorCampo valor, QAnyStringView descricao, bool tratarTexto,
@@ -888,7 +888,7 @@ TAVOREN_EM_LINHA bool TGerador::GrupoDireto(QStringView tag, bool identar)
     if ((!m_opcoesDiretas && (!EscritaDireta() || !GruposSemRecuo.isEmpty())) || tag.size() < 2)
         return false;
     if (tag.front() == u'/')
-        return FechamentoDireto(tag.sliced(1), identar, tag);
+        return FechamentoDireto(tag.sliced(1), identar);
     if (!m_foraDoCaminho.Combina(GruposForaDoCaminho, tag)) {
         const qsizetype k = tag.size();
         char16_t* p = m_caminho.Alongar(k + 2);
@@ -906,7 +906,7 @@ TAVOREN_EM_LINHA bool TGerador::GrupoDireto(QStringView tag, bool identar)
     return true;
 }
 
-TAVOREN_EM_LINHA bool TGerador::FechamentoDireto(QStringView nome, bool identar, QStringView tag)
+TAVOREN_EM_LINHA bool TGerador::FechamentoDireto(QStringView nome, bool identar)
 {
     if ((!m_opcoesDiretas && (!EscritaDireta() || !GruposSemRecuo.isEmpty())) || nome.isEmpty())
         return false;
@@ -938,7 +938,6 @@ TAVOREN_EM_LINHA bool TGerador::FechamentoDireto(QStringView nome, bool identar,
     *p++ = u'/';
     p = CopiarN(p, n, k);
     *p = u'>';
-    (void)tag;
     return true;
 }
 
