@@ -187,6 +187,13 @@ TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod)
 
 } // namespace
 
+// GCC cannot bound the item tag's length through the inlined copy and warns of reads past the buffer that the
+// length (at most 24 characters) rules out.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
 void TNFeW::GerarDet()
 {
     const int n = NFe.Det.Count();
@@ -224,6 +231,9 @@ void TNFeW::GerarDet()
     if (n > 990)
         AlertarLimite(u"H02"_s, u"nItem"_s, kNumeroItem, 990);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
 {
