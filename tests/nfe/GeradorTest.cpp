@@ -112,6 +112,8 @@ TEST(Gerador, DirectAndGeneralPathsWriteTheSame)
                               QStringLiteral("12345678"), QStringLiteral("12A4"), QStringLiteral("   "),
                               QStringLiteral("ab cd ef"), QStringLiteral("ab  cdef"), QStringLiteral("abcdefg "),
                               QStringLiteral("abcdefg&"), QStringLiteral("abcdé"), QStringLiteral("abc\x7F"),
+                              QStringLiteral("a b c"), QStringLiteral("ab  c"), QStringLiteral("a bc d"),
+                              QStringLiteral("abc  de"), QStringLiteral("a<bcd"), QStringLiteral("abcd\u00E9"),
                               QStringLiteral("7891000315507"), QStringLiteral("abcdefg  hijklmn"),
                               QStringLiteral("abcdefgh ijklmno"), QStringLiteral("abcdefghijklmn<"),
                               QStringLiteral("abcdefghijklm "), QStringLiteral("abcd  efghijk"),

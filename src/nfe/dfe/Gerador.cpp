@@ -150,35 +150,25 @@ bool detalhe::TextoDireto(const char16_t* p, qsizetype n, bool retirarEspacos)
         return false;
 #if defined(__SSE2__)
     // Eight characters a step: any outside printable ASCII or one of the five to escape fails the text; blanks
-    // side by side (also across steps) fail it when blanks are collapsed.
-    unsigned espacoAntes = 0;
-    // Blanks side by side, inside the block or across from the one before.
-    const auto juntos = [&](unsigned m) { return retirarEspacos && ((m & (m >> 2)) || (espacoAntes & m & 1)); };
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        unsigned m;
-        if (detalhe::CaracteresEspeciais(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), m) || juntos(m))
-            return false;
-        espacoAntes = m >> 15;
-    }
-    if (const qsizetype resto = n - i) {
-        // The last characters: a whole block is read when that stays inside the memory page, and what lies past
-        // the text is ignored.
-        __m128i x;
-        if ((reinterpret_cast<std::uintptr_t>(p + i) & 4095) <= 4096 - 16) {
-            x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        } else {
-            alignas(16) char16_t copia[8] = {u'a', u'a', u'a', u'a', u'a', u'a', u'a', u'a'};
-            std::memcpy(copia, p + i, size_t(resto) * sizeof(char16_t));
-            x = _mm_load_si128(reinterpret_cast<const __m128i*>(copia));
+    // side by side (also across steps) fail it when blanks are collapsed. Decided once, after the last step.
+    if (n >= 8) {
+        unsigned ruins = 0, juntos = 0, antes = 0;
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8) {
+            unsigned m;
+            ruins |= detalhe::CaracteresEspeciais(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), m);
+            juntos |= (m & (m >> 2)) | (antes & m & 1);
+            antes = m >> 15;
         }
-        const unsigned validos = (1u << (2 * resto)) - 1;
-        unsigned m;
-        if (detalhe::CaracteresEspeciais(x, m) & validos || juntos(m & validos))
-            return false;
+        if (i < n) {
+            // The last eight characters, overlapping the step before (so the pair across the seam is seen too).
+            unsigned m;
+            ruins |= detalhe::CaracteresEspeciais(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 8)), m);
+            juntos |= m & (m >> 2);
+        }
+        return !ruins && !(retirarEspacos && juntos);
     }
-    return true;
-#else
+#endif
     bool espacoAntes = false;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = p[i];
@@ -193,7 +183,6 @@ bool detalhe::TextoDireto(const char16_t* p, qsizetype n, bool retirarEspacos)
         }
     }
     return true;
-#endif
 }
 
 struct TGerador::Campo {

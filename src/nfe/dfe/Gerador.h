@@ -690,17 +690,22 @@ inline constexpr std::uint64_t kSimples[2] = {
 TAVOREN_EM_LINHA bool TextoCurtoDireto(const char16_t* p, qsizetype n, bool retirarEspacos)
 {
 #if defined(__SSE2__)
-    // Up to eight characters in one vector step, reading a whole block when that stays inside the memory page
-    // (what lies past the text is ignored).
-    if (n > 3 && n <= 8 && (reinterpret_cast<std::uintptr_t>(p) & 4095) <= 4096 - 16) {
-        const unsigned validos = (1u << (2 * n)) - 1;
+    // Four to eight characters in one vector step, read exactly: eight at once, or the first four and the last
+    // four (which overlap below eight).
+    if (n > 3 && n <= 8) {
+        const __m128i x = n == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p))
+                                 : _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + n - 4)));
         unsigned brancos;
-        if (CaracteresEspeciais(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), brancos) & validos)
+        if (CaracteresEspeciais(x, brancos))
             return false;
-        brancos &= validos;
-        if ((brancos & 1) || ((brancos >> (2 * n - 2)) & 1))
-            return false; // a blank at either end
-        return !(retirarEspacos && (brancos & (brancos >> 2)));
+        if (p[0] == u' ' || p[n - 1] == u' ')
+            return false;
+        // Blanks side by side within each half; below eight the fourth and fifth lanes are not neighbours.
+        unsigned juntos = brancos & (brancos >> 2);
+        if (n < 8)
+            juntos &= ~0xC0u;
+        return !(retirarEspacos && juntos);
     }
     // Nine to sixteen characters: the first and the last eight, which overlap or (at sixteen) meet in the middle.
     if (n > 8 && n <= 16) {
