@@ -359,4 +359,16 @@ TNFe NFeCompleta(int modelo)
     return nfe;
 }
 
+Escrita Escrever(TNFe& nfe, const std::function<void(TNFeW&)>& ajustar)
+{
+    TNFeW w(nfe);
+    if (ajustar)
+        ajustar(w);
+    Escrita e;
+    e.ok = w.GerarXml();
+    e.xml = w.Gerador.ArquivoFormatoXML;
+    e.alertas = w.Gerador.ListaDeAlertas;
+    return e;
+}
+
 } // namespace tavoren::nfe::teste

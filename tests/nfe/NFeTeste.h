@@ -4,9 +4,13 @@
 // and a self-signed certificate made for the run) that the signature checker then verifies.
 
 #include "model/NFe.h"
+#include "model/NFeW.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace tavoren::nfe::teste {
 
@@ -48,6 +52,16 @@ TNFe NFeCompleta(int modelo = 55);
 
 // Appends a taxed item like the first one (number = position) and adds its values to the totals.
 TDetCollectionItem& AdicionarItem(TNFe& nfe, const QString& codigo, double quantidade, double valorUnitario);
+
+// What the writer gave for a document: its result, the XML text and the alerts.
+struct Escrita {
+    bool ok = false;
+    QString xml;
+    QStringList alertas;
+};
+
+// Writes `nfe` with a writer that `ajustar` may set up first.
+Escrita Escrever(TNFe& nfe, const std::function<void(TNFeW&)>& ajustar = {});
 
 // A valid access key of model `modelo` for the test issuer (`numero` varies it).
 QString ChaveTeste(int modelo, int numero);

@@ -17,24 +17,6 @@ using namespace tavoren::nfe::teste;
 
 namespace {
 
-struct Escrita {
-    bool ok = false;
-    QString xml;
-    QStringList alertas;
-};
-
-Escrita Escrever(TNFe& nfe, const std::function<void(TNFeW&)>& opcoes = {})
-{
-    TNFeW w(nfe);
-    if (opcoes)
-        opcoes(w);
-    Escrita e;
-    e.ok = w.GerarXml();
-    e.xml = w.Gerador.ArquivoFormatoXML;
-    e.alertas = w.Gerador.ListaDeAlertas;
-    return e;
-}
-
 // The text of the first item's det group.
 QString Det(const QString& xml)
 {

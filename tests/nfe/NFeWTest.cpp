@@ -17,24 +17,6 @@ using namespace tavoren::nfe::teste;
 
 namespace {
 
-struct Escrita {
-    bool ok = false;
-    QString xml;
-    QStringList alertas;
-};
-
-Escrita Escrever(TNFe& nfe, const std::function<void(TNFeW&)>& ajustar = {})
-{
-    TNFeW w(nfe);
-    if (ajustar)
-        ajustar(w);
-    Escrita e;
-    e.ok = w.GerarXml();
-    e.xml = w.Gerador.ArquivoFormatoXML;
-    e.alertas = w.Gerador.ListaDeAlertas;
-    return e;
-}
-
 // Text of the first element `tag` ('' when absent).
 QString Valor(const QString& xml, const QString& tag)
 {

@@ -41,6 +41,19 @@ inline unsigned CaracteresEspeciais(__m128i x, unsigned& brancos)
 } // namespace detalhe
 #endif
 
+// `texto` without blanks at either end (as trimmed()); a text with plain characters at both ends is its own
+// result, without the call.
+inline QStringView TextoAparado(QStringView texto)
+{
+    if (texto.isEmpty())
+        return texto;
+    const char16_t primeiro = texto.front().unicode();
+    const char16_t ultimo = texto.back().unicode();
+    if (primeiro > u' ' && primeiro < 0x80 && ultimo > u' ' && ultimo < 0x80)
+        return texto;
+    return texto.trimmed();
+}
+
 // Escapes only the five XML special characters; for values written as they are (Base64, codes).
 QString EscaparTextoXML(const QString& texto);
 // EscaparTextoXML appended to `destino`.

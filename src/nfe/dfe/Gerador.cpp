@@ -91,14 +91,6 @@ void Digitos15(double v, QByteArray& digitos, int& expoente)
     expoente = (*p == 'e') ? std::atoi(p + 1) : 0;
 }
 
-// trimmed() without the call when there is nothing to trim.
-inline QStringView Aparado(QStringView s)
-{
-    if (s.isEmpty() || (!s.front().isSpace() && !s.back().isSpace()))
-        return s;
-    return s.trimmed();
-}
-
 inline char16_t* Copiar(char16_t* destino, QStringView s)
 {
     return detalhe::Copiar(destino, s.utf16(), s.size());
@@ -132,14 +124,6 @@ int DigitosInteiro(qint64 n, char16_t* buf)
 bool TextoLimpo(QStringView texto, bool retirarEspacos)
 {
     return detalhe::TextoDireto(texto.utf16(), texto.size(), retirarEspacos);
-}
-
-bool SoDigitos(QStringView s)
-{
-    for (QChar c : s)
-        if (c.unicode() < '0' || c.unicode() > '9')
-            return false;
-    return !s.isEmpty();
 }
 
 } // namespace
@@ -351,7 +335,7 @@ QStringView TGerador::TagMontada(QAnyStringView tag)
 {
     return tag.visit([this](auto v) -> QStringView {
         if constexpr (std::is_same_v<decltype(v), QStringView>) {
-            const QStringView t = Aparado(v);
+            const QStringView t = TextoAparado(v);
             if (Prefixo.isEmpty())
                 return t;
             m_tag.resize(0);
@@ -615,7 +599,7 @@ bool TGerador::TextoPreparado(QStringView tag, const char16_t* p, qsizetype n)
 
 void TGerador::CampoTexto(const Campo& c, QStringView bruto)
 {
-    QStringView texto = c.tipo == fcTextoIntegral ? bruto : Aparado(bruto);
+    QStringView texto = c.tipo == fcTextoIntegral ? bruto : TextoAparado(bruto);
     const bool vazio = texto.isEmpty();
     // An optional field left empty is simply left out: nothing to check, nothing to write.
     if (vazio && c.ocorrencias == 0 && c.max >= 0 && LayoutArquivoTXT.isEmpty())
@@ -626,7 +610,8 @@ void TGerador::CampoTexto(const Campo& c, QStringView bruto)
         m_texto = std::move(preenchido);
         texto = m_texto;
     }
-    if (c.tipo == fcDigitos && (vazio ? c.ocorrencias == 1 : !SoDigitos(texto)))
+    if (c.tipo == fcDigitos &&
+        (vazio ? c.ocorrencias == 1 : !detalhe::SoDigitosDireto(texto.utf16(), texto.size())))
         AdicionarAlerta(c.ID.toString().trimmed(), TagCompleta(c.tag), c.descricao, kConteudoInvalido);
     Escrever(c, texto, EscaparTexto(c, texto), vazio, c.min, c.max);
 }

@@ -23,31 +23,10 @@ const QString kConteudoInvalido = u"Conteúdo inválido"_s;
 const QString kNumeroItem = u"Numero do item"_s;
 const QString kSemGTIN = u"SEM GTIN"_s;
 
-// `texto` without blanks at either end; a text with plain characters at both ends is its own result (no call).
-TAVOREN_EM_LINHA QStringView Aparado(QStringView texto)
-{
-    if (texto.isEmpty())
-        return texto;
-    const char16_t primeiro = texto.front().unicode();
-    const char16_t ultimo = texto.back().unicode();
-    if (primeiro > u' ' && primeiro < 0x80 && ultimo > u' ' && ultimo < 0x80)
-        return texto;
-    return texto.trimmed();
-}
-
-// Whether `texto` holds digits only (or nothing): SomenteDigitos would give it back as it is.
-TAVOREN_EM_LINHA bool SoDigitos(QStringView texto)
-{
-    for (const QChar c : texto)
-        if (char16_t(c.unicode() - u'0') > 9)
-            return false;
-    return true;
-}
-
 // The digits of `texto`: the text itself when it has nothing else, else SomenteDigitos' copy in `outro`.
 TAVOREN_EM_LINHA const QString& Digitos(const QString& texto, QString& outro)
 {
-    if (SoDigitos(texto))
+    if (dfe::detalhe::SoDigitosDireto(reinterpret_cast<const char16_t*>(texto.constData()), texto.size()))
         return texto;
     outro = SomenteDigitos(texto);
     return outro;
@@ -84,7 +63,7 @@ const QString& TextoEnumerado(E valor, QString& outro)
 TAVOREN_EM_LINHA void GerarCodigoBarras(TNFeW& w, QString& codigo, QAnyStringView ID, QAnyStringView tag,
                                         QAnyStringView descricao)
 {
-    QStringView valor = Aparado(codigo);
+    QStringView valor = TextoAparado(codigo);
     if (valor.isEmpty() && w.Versao() >= 4.00) {
         codigo = kSemGTIN;
         valor = kSemGTIN;
@@ -113,7 +92,7 @@ TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod)
     // The barcodes as GerarCodigoBarras leaves them (an empty one becomes "SEM GTIN" in the model); false when
     // the check would alert.
     const auto codigoBarras = [](QString& codigo) {
-        const QStringView valor = Aparado(codigo);
+        const QStringView valor = TextoAparado(codigo);
         if (valor.isEmpty()) {
             codigo = kSemGTIN;
             return true;
@@ -330,7 +309,7 @@ TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
     Gerador.GerarCampo(fcTexto, u"I70"_v, u"nFCI"_v, 36, 36, 0, prod.nFCI, u"Número de Controle da FCI"_v);
     if (versao >= 4.00 && prod.rastro.Count() > 0)
         GerarDetProdRastro(i);
-    if (!Aparado(prod.veicProd.chassi).isEmpty())
+    if (!TextoAparado(prod.veicProd.chassi).isEmpty())
         GerarDetProdVeicProd(i);
     if (prod.med.Count() > 0)
         GerarDetProdMed(i);
@@ -340,7 +319,7 @@ TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
         GerarDetProdComb(i);
 
     Gerador.GerarCampo(fcTexto, u"L109"_v, u"nRECOPI"_v, 20, 20, 0, prod.nRECOPI, u"Número do RECOPI"_v);
-    const QStringView recopi = Aparado(prod.nRECOPI);
+    const QStringView recopi = TextoAparado(prod.nRECOPI);
     if (!recopi.isEmpty() && !ValidarRECOPI(recopi.size() == prod.nRECOPI.size() ? prod.nRECOPI : recopi.toString()))
         Gerador.AdicionarAlerta(u"L109"_v, u"nRECOPI"_v, u"Número do RECOPI"_v, kConteudoInvalido);
 
@@ -488,7 +467,7 @@ TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdRastro(int i)
 TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdVeicProd(int i)
 {
     const TveicProd& v = NFe.Det[i].Prod.veicProd;
-    if (Aparado(v.chassi).isEmpty())
+    if (TextoAparado(v.chassi).isEmpty())
         return;
     const bool desde200 = Versao() >= 2.00;
     Gerador.GerarGrupo(u"veicProd"_v, u"J01"_v);
