@@ -713,6 +713,65 @@ TEST(NFeWItens, CompactWritingMatchesTheIndentedForm)
                 *v = aleatorio.bounded(2) ? quantia() : Currency(0);
             for (Currency* v : {&c.pFCP, &c.pFCPST})
                 *v = aleatorio.bounded(2) ? taxa() : Currency(0);
+            // A usual item (plain product, ICMS, IPI, PIS and COFINS), written whole as one run unless one of
+            // the item's other parts is filled.
+            TDetCollectionItem& det = nfe.Det[i];
+            if (aleatorio.bounded(2) == 0) {
+                if (aleatorio.bounded(2)) { // the product's odd field made plain again
+                    p.cProd = QStringLiteral("PRD001");
+                    p.cEAN = p.cEANTrib = QStringLiteral("7891000315507");
+                    p.xProd = QStringLiteral("ARROZ TIPO 1 & FEIJÃO <5KG>");
+                    p.NCM = QStringLiteral("10063021");
+                    p.CEST.clear();
+                    p.indEscala = ieVazio;
+                    p.CFOP = QStringLiteral("5102");
+                    p.uCom = p.uTrib = QStringLiteral("UN");
+                    p.xPed.clear();
+                    p.nItemPed.clear();
+                    p.EXTIPI.clear();
+                    p.cBenef.clear();
+                    p.qCom = Currency(2);
+                    p.vUnCom = 10.5;
+                    p.vFrete = p.vDesc = Currency(0);
+                }
+                c.CST = aleatorio.bounded(2) ? cst00 : cst10;
+                c.modBCST = dbisMargemValorAgregado;
+                c.orig = oe0;
+                t.IPI.CST = ipi50;
+                t.IPI.clEnq.clear();
+                t.IPI.CNPJProd.clear();
+                t.IPI.cSelo.clear();
+                t.IPI.qSelo = 0;
+                t.IPI.qUnid = t.IPI.vUnid = Currency(0);
+                t.PIS.CST = pis01;
+                t.COFINS.CST = cof01;
+                for (Currency* v : {&t.IPI.pIPI, &t.PIS.pPIS, &t.COFINS.pCOFINS})
+                    *v = taxa();
+            }
+            const int extra = aleatorio.bounded(24);
+            const char* const adicionais[] = {"Lote 2024/03 - validade 12 meses", " borda", "A & B", "linha\nquebra"};
+            det.infAdProd = extra < 4 ? QString::fromUtf8(adicionais[extra]) : extra < 8 ? QString() : det.infAdProd;
+            if (extra == 8)
+                det.infAdProd = QString(501, u'x');
+            if (extra == 9) // room past what the item's run reserved at first
+                det.infAdProd = QString(499, u'x') + u'&';
+            t.vTotTrib = extra < 12 ? valor() : Currency(0);
+            if (extra == 12) {
+                det.obsCont.xCampo = QStringLiteral("campo");
+                det.obsCont.xTexto = QStringLiteral("texto");
+            }
+            if (extra == 13)
+                t.II.vBC = valor();
+            if (extra == 14)
+                t.PISST.vBC = valor();
+            if (extra == 15)
+                t.COFINSST.vBC = valor();
+            if (extra == 16)
+                t.ICMSUFDest.pICMSInterPart = Currency(100);
+            if (extra == 17)
+                det.pDevol = Currency(10);
+            if (extra == 18)
+                p.CFOP = QStringLiteral("3102"); // an import: the II group is written
         }
         TNFe copia = nfe;
         const Escrita compacto = Escrever(nfe);

@@ -265,9 +265,25 @@ public:
             m_p = m_inicio = g.Reservar(maximo);
             m_fim = m_inicio + maximo;
         }
+        // A run inside `pai` (a group of a larger run, such as an item's): it writes where `pai` stands, with room
+        // for `maximo` more, and Concluir() moves `pai` past what it kept. `pai` is not written while this lives;
+        // without `pai` this is a run of its own.
+        TTrecho(TGerador& g, qsizetype maximo, TTrecho* pai) : m_g(g), m_pai(pai)
+        {
+            if (!pai) {
+                m_antes = g.ArquivoFormatoXML.size();
+                m_p = m_inicio = g.Reservar(maximo);
+                m_fim = m_inicio + maximo;
+                return;
+            }
+            pai->Garantir(maximo);
+            m_antes = 0;
+            m_p = m_inicio = pai->m_p;
+            m_fim = pai->m_fim;
+        }
         ~TTrecho()
         {
-            if (!m_concluido)
+            if (!m_concluido && !m_pai)
                 Devolver();
         }
         TTrecho(const TTrecho&) = delete;
@@ -287,10 +303,21 @@ public:
         // A required text that may need preparation (escapes, accents, blanks inside): room for six characters
         // for each of its characters.
         TTrecho& Preparado(const QString& valor, int min, int max);
+        // Room for `n` more characters (of a run of its own), the stretch growing when it has less.
+        void Garantir(qsizetype n)
+        {
+            if (m_fim - m_p < n)
+                Crescer(n);
+        }
         // True: the stretch stays. False: it is taken back, nothing written.
         bool Concluir()
         {
             m_concluido = true;
+            if (m_pai) {
+                if (m_ok)
+                    m_pai->m_p = m_p;
+                return m_ok;
+            }
             if (!m_ok) {
                 Devolver();
                 return false;
@@ -301,8 +328,22 @@ public:
 
     private:
         void Devolver() { m_g.Encolher(m_g.ArquivoFormatoXML.size() - m_antes); }
+        // The stretch is the end of the XML text: it grows there, and its pointers follow a move of the text.
+        Q_NEVER_INLINE void Crescer(qsizetype n)
+        {
+            Q_ASSERT(!m_pai);
+            const char16_t* base = m_g.ArquivoFormatoXML.data_ptr().data();
+            const qsizetype inicio = m_inicio - base, p = m_p - base, fim = m_fim - base;
+            const qsizetype mais = qMax(n - (m_fim - m_p), fim - inicio);
+            m_g.Reservar(mais);
+            char16_t* novo = m_g.ArquivoFormatoXML.data_ptr().data();
+            m_inicio = novo + inicio;
+            m_p = novo + p;
+            m_fim = novo + fim + mais;
+        }
 
         TGerador& m_g;
+        TTrecho* m_pai = nullptr;
         qsizetype m_antes;
         char16_t* m_inicio;
         char16_t* m_p;

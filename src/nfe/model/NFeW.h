@@ -133,6 +133,12 @@ public:
     void GerarICMSUFDest(int i);
     void GerarImpostoDevol(int i);
     void GerarObsItem(int i);
+    // The usual goods item, and its groups, as runs (TGerador::TTrecho): true when written or, for a group,
+    // when there is nothing to write; false with nothing written, for the group-by-group code to write.
+    bool ItemEmUmaCorrida(int i, QStringView tagDet);
+    bool ImpostoEmUmaCorrida(int i, TGerador::TTrecho& item);
+    bool ICMSEmUmaCorrida(int i, TGerador::TTrecho* pai);
+    bool IPIEmUmaCorrida(int i, TGerador::TTrecho* pai);
 
     // ---- totals, transport, billing, payment and closing groups (NFeW.cpp) ----------------------------------
     void GerarTotal();

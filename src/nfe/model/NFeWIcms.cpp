@@ -252,7 +252,7 @@ public:
     void GrupoCST();
     void GrupoCSOSN();
     void GrupoMonofasico();
-    bool EmUmTrecho(bool simples);
+    bool EmUmTrecho(bool simples, TGerador::TTrecho* pai);
 };
 
 // Origin, modBC and modBCST codes are the single digit of their enumeration's value.
@@ -265,7 +265,7 @@ TAVOREN_EM_LINHA void Digito(TGerador::TTrecho& t, unsigned v)
 // The usual sub-groups, from <ICMS> to </ICMS>, in one run when every value is plain; false (nothing written)
 // for any other group or value, which the field-by-field code then writes. Each piece mirrors that code: the
 // same optional elements left out, the same conditions for the FCP and ST blocks.
-bool EscritorICMS::EmUmTrecho(bool simples)
+bool EscritorICMS::EmUmTrecho(bool simples, TGerador::TTrecho* pai)
 {
     if (icms.orig >= oeVazio)
         return false;
@@ -277,7 +277,7 @@ bool EscritorICMS::EmUmTrecho(bool simples)
         QStringView codigo;
         switch (icms.CSOSN) {
         case csosn101: {
-            TGerador::TTrecho t(g, 256);
+            TGerador::TTrecho t(g, 256, pai);
             t << u"<ICMS><ICMSSN101><orig>"_v;
             Digito(t, icms.orig);
             t << u"</orig><CSOSN>101</CSOSN><pCredSN>"_v;
@@ -291,7 +291,7 @@ bool EscritorICMS::EmUmTrecho(bool simples)
         case csosn400: codigo = u"400"_v; break;
         default: return false;
         }
-        TGerador::TTrecho t(g, 128);
+        TGerador::TTrecho t(g, 128, pai);
         t << u"<ICMS><ICMSSN102><orig>"_v;
         Digito(t, icms.orig);
         t << u"</orig><CSOSN>"_v << codigo << u"</CSOSN></ICMSSN102></ICMS>"_v;
@@ -314,7 +314,7 @@ bool EscritorICMS::EmUmTrecho(bool simples)
     if (cst == cst10 && (icms.modBCST > dbisValorOperacao || (v4 && Positivo(icms.vICMSSTDeson))))
         return false;
 
-    TGerador::TTrecho t(g, 1024);
+    TGerador::TTrecho t(g, 1024, pai);
     t << abertura;
     Digito(t, icms.orig);
     switch (cst) {
@@ -653,14 +653,33 @@ void EscritorICMS::GrupoMonofasico()
 
 } // namespace
 
+namespace {
+bool Monofasico(const TICMS& icms)
+{
+    return icms.CST == cst02 || icms.CST == cst15 || icms.CST == cst53 || icms.CST == cst61;
+}
+// The issuer's regime decides, not which of the two codes is filled in.
+bool Simples(const TNFe& nfe)
+{
+    return nfe.Emit.CRT == crtSimplesNacional || nfe.Emit.CRT == crtMEI;
+}
+} // namespace
+
+bool TNFeW::ICMSEmUmaCorrida(int i, TGerador::TTrecho* pai)
+{
+    const TICMS& icms = NFe.Det[i].Imposto.ICMS;
+    if (Monofasico(icms) || FormatoAliquota != fcDec4 || TamanhoAliquota != 7 || !Gerador.Direto())
+        return false;
+    return EscritorICMS(*this, icms).EmUmTrecho(Simples(NFe), pai);
+}
+
 void TNFeW::GerarICMS(int i)
 {
-    EscritorICMS e(*this, NFe.Det[i].Imposto.ICMS);
-    const bool monofasico = e.icms.CST == cst02 || e.icms.CST == cst15 || e.icms.CST == cst53 || e.icms.CST == cst61;
-    // The issuer's regime decides, not which of the two codes is filled in.
-    const bool simples = NFe.Emit.CRT == crtSimplesNacional || NFe.Emit.CRT == crtMEI;
-    if (!monofasico && FormatoAliquota == fcDec4 && TamanhoAliquota == 7 && Gerador.Direto() && e.EmUmTrecho(simples))
+    if (ICMSEmUmaCorrida(i, nullptr))
         return;
+    EscritorICMS e(*this, NFe.Det[i].Imposto.ICMS);
+    const bool monofasico = Monofasico(e.icms);
+    const bool simples = Simples(NFe);
     Gerador.GerarGrupo(u"ICMS"_v, u"N01"_v);
     if (monofasico) // single-phase fuel: the same groups whatever the regime
         e.GrupoMonofasico();

@@ -122,39 +122,47 @@ struct ValoresPisCofins {
 };
 
 // Ordinals of the PIS/COFINS CST enumerations: 01, 02 at 0-1, 03 at 2, 04-09 at 3-8, 49-99 from 9 on.
+// The group as a run (inside `pai` when given): true when written, or when an NFC-e leaves out a taxed group
+// that holds nothing; false, nothing written, for the field-by-field code.
 template <typename R>
-TAVOREN_ACHATAR void GerarPisCofins(TNFeW& w, const ValoresPisCofins& v)
+TAVOREN_EM_LINHA bool PisCofinsEmUmaCorrida(TNFeW& w, const ValoresPisCofins& v, TGerador::TTrecho* pai)
 {
-    Campos c{w};
     if (w.NFe.Ide.modelo != 55) {
-        // An NFC-e leaves out a taxed group that holds nothing.
         const bool semValores = !Positivo(v.vBC) && !Positivo(v.aliquota) && !Positivo(v.valor) &&
                                 !Positivo(v.qBCProd) && !Positivo(v.vAliqProd);
         const bool cstSemValores = v.cst >= 3 && v.cst <= 9;   // 04..09 and 49
         const bool cst99 = v.cst == 32;
         if (semValores && !cstSemValores && !cst99)
-            return;
+            return true;
     }
-
-    // The usual taxed group in one run when every value is plain; otherwise field by field below.
-    if (v.cst <= 1 && w.FormatoAliquota == fcDec4 && w.TamanhoAliquota == 7 && w.Gerador.Direto()) {
-        TGerador::TTrecho t(w.Gerador, 256);
+    if (!w.Gerador.Direto())
+        return false;
+    // The usual taxed group when every value is plain.
+    if (v.cst <= 1 && w.FormatoAliquota == fcDec4 && w.TamanhoAliquota == 7) {
+        TGerador::TTrecho t(w.Gerador, 256, pai);
         t << R::abreAliq;
         t.Texto(v.codigo, 2, 2) << u"</CST><vBC>"_v;
         t.Valor(v.vBC, 2, 1, 15) << R::meioAliq;
         t.Valor(v.aliquota, 4, 1, 7) << R::antesValor;
         t.Valor(v.valor, 2, 1, 15) << R::fechaAliq;
-        if (t.Concluir())
-            return;
-    } else if (v.cst >= 3 && v.cst <= 8 && w.Gerador.Direto()) {
+        return t.Concluir();
+    }
+    if (v.cst >= 3 && v.cst <= 8) {
         // The non-taxed group: only its code.
-        TGerador::TTrecho t(w.Gerador, 64);
+        TGerador::TTrecho t(w.Gerador, 64, pai);
         t << R::abreNT;
         t.Texto(v.codigo, 2, 2) << R::fechaNT;
-        if (t.Concluir())
-            return;
+        return t.Concluir();
     }
+    return false;
+}
 
+template <typename R>
+TAVOREN_ACHATAR void GerarPisCofins(TNFeW& w, const ValoresPisCofins& v)
+{
+    if (PisCofinsEmUmaCorrida<R>(w, v, nullptr))
+        return;
+    Campos c{w};
     const auto aliquota = [&] {
         c.Codigo(R::idCST, u"CST"_v, 2, 2, v.codigo, kDescCST);
         c.Valor(R::idVBC, u"vBC"_v, v.vBC, kDescVBC);
@@ -269,47 +277,62 @@ void GerarPisCofinsST(TNFeW& w, const ValoresST& v, IndSoma codigoIndSoma)
 
 } // namespace
 
-TAVOREN_ACHATAR void TNFeW::GerarIPI(int i)
+namespace {
+bool IPITributado(const TIPI& ipi)
+{
+    return ipi.CST == ipi00 || ipi.CST == ipi49 || ipi.CST == ipi50 || ipi.CST == ipi99;
+}
+} // namespace
+
+// Also decides whether there is an IPI group at all, and fills the default cEnq of one written.
+TAVOREN_ACHATAR bool TNFeW::IPIEmUmaCorrida(int i, TGerador::TTrecho* pai)
 {
     if (NFe.Ide.modelo != 55) // an NFC-e never carries IPI
-        return;
+        return true;
     TIPI& ipi = NFe.Det[i].Imposto.IPI;
-    const bool tributado = ipi.CST == ipi00 || ipi.CST == ipi49 || ipi.CST == ipi50 || ipi.CST == ipi99;
+    const bool tributado = IPITributado(ipi);
     if (!tributado && !Opcoes.GerarTagIPIparaNaoTributado())
-        return;
+        return true;
     // An IPI left at its defaults.
     const bool semEnquadramento = SoBrancos(ipi.cEnq);
     if (semEnquadramento && ipi.CST == ipi00 && ipi.vBC.IsZero() && ipi.qUnid.IsZero() &&
         ipi.vUnid.IsZero() && ipi.pIPI.IsZero() && ipi.vIPI.IsZero())
-        return;
+        return true;
     if (semEnquadramento)
         ipi.cEnq = u"999"_s;
-    const QString cst = CSTIPIToStr(ipi.CST);
 
-    // The usual group in one run when no optional field precedes the code and every value is plain; the unit
-    // form (and both forms filled, which alerts) is left to the fields below.
-    if (Gerador.Direto() && ipi.CNPJProd.isEmpty() && ipi.cSelo.isEmpty() && ipi.qSelo == 0 &&
-        (ipi.clEnq.isEmpty() || Versao() >= 4.00)) {
-        if (!tributado) {
-            TGerador::TTrecho t(Gerador, 64);
-            t << u"<IPI><cEnq>"_v;
-            t.Texto(ipi.cEnq, 3, 3) << u"</cEnq><IPINT><CST>"_v;
-            t.Texto(cst, 2, 2) << u"</CST></IPINT></IPI>"_v;
-            if (t.Concluir())
-                return;
-        } else if (!SomaPositiva(ipi.vUnid, ipi.qUnid) && FormatoAliquota == fcDec4 && TamanhoAliquota == 7) {
-            TGerador::TTrecho t(Gerador, 160);
-            t << u"<IPI><cEnq>"_v;
-            t.Texto(ipi.cEnq, 3, 3) << u"</cEnq><IPITrib><CST>"_v;
-            t.Texto(cst, 2, 2) << u"</CST><vBC>"_v;
-            t.Valor(ipi.vBC, 2, 1, 15) << u"</vBC><pIPI>"_v;
-            t.Valor(ipi.pIPI, 4, 1, 7) << u"</pIPI><vIPI>"_v;
-            t.Valor(ipi.vIPI, 2, 1, 15) << u"</vIPI></IPITrib></IPI>"_v;
-            if (t.Concluir())
-                return;
-        }
+    // The usual group when no optional field precedes the code and every value is plain; the unit form (and
+    // both forms filled, which alerts) is left to the fields.
+    if (!Gerador.Direto() || !ipi.CNPJProd.isEmpty() || !ipi.cSelo.isEmpty() || ipi.qSelo != 0 ||
+        (!ipi.clEnq.isEmpty() && Versao() < 4.00))
+        return false;
+    if (!tributado) {
+        TGerador::TTrecho t(Gerador, 64, pai);
+        t << u"<IPI><cEnq>"_v;
+        t.Texto(ipi.cEnq, 3, 3) << u"</cEnq><IPINT><CST>"_v;
+        t.Texto(CSTIPIToStr(ipi.CST), 2, 2) << u"</CST></IPINT></IPI>"_v;
+        return t.Concluir();
     }
+    if (SomaPositiva(ipi.vUnid, ipi.qUnid) || FormatoAliquota != fcDec4 || TamanhoAliquota != 7)
+        return false;
+    TGerador::TTrecho t(Gerador, 160, pai);
+    t << u"<IPI><cEnq>"_v;
+    t.Texto(ipi.cEnq, 3, 3) << u"</cEnq><IPITrib><CST>"_v;
+    t.Texto(CSTIPIToStr(ipi.CST), 2, 2) << u"</CST><vBC>"_v;
+    t.Valor(ipi.vBC, 2, 1, 15) << u"</vBC><pIPI>"_v;
+    t.Valor(ipi.pIPI, 4, 1, 7) << u"</pIPI><vIPI>"_v;
+    t.Valor(ipi.vIPI, 2, 1, 15) << u"</vIPI></IPITrib></IPI>"_v;
+    return t.Concluir();
+}
 
+void TNFeW::GerarIPI(int i)
+{
+    // Past this, there is a group to write and its cEnq is filled.
+    if (IPIEmUmaCorrida(i, nullptr))
+        return;
+    TIPI& ipi = NFe.Det[i].Imposto.IPI;
+    const bool tributado = IPITributado(ipi);
+    const QString cst = CSTIPIToStr(ipi.CST);
     Campos c{*this};
     Gerador.GerarGrupo(u"IPI"_v, u"O01"_v);
     if (Versao() < 4.00)
@@ -361,17 +384,55 @@ void TNFeW::GerarII(int i)
     Gerador.GerarGrupo(u"/II"_v);
 }
 
+namespace {
+ValoresPisCofins Valores(const TPIS& p)
+{
+    return {int(p.CST), CSTPISToStr(p.CST), p.vBC, p.pPIS, p.vPIS, p.qBCProd, p.vAliqProd};
+}
+ValoresPisCofins Valores(const TCOFINS& p)
+{
+    return {int(p.CST), CSTCOFINSToStr(p.CST), p.vBC, p.pCOFINS, p.vCOFINS, p.qBCProd, p.vAliqProd};
+}
+} // namespace
+
 void TNFeW::GerarPIS(int i)
 {
-    const TPIS& p = NFe.Det[i].Imposto.PIS;
-    GerarPisCofins<RotulosPIS>(*this, {int(p.CST), CSTPISToStr(p.CST), p.vBC, p.pPIS, p.vPIS, p.qBCProd, p.vAliqProd});
+    GerarPisCofins<RotulosPIS>(*this, Valores(NFe.Det[i].Imposto.PIS));
 }
 
 void TNFeW::GerarCOFINS(int i)
 {
-    const TCOFINS& p = NFe.Det[i].Imposto.COFINS;
-    GerarPisCofins<RotulosCOFINS>(
-        *this, {int(p.CST), CSTCOFINSToStr(p.CST), p.vBC, p.pCOFINS, p.vCOFINS, p.qBCProd, p.vAliqProd});
+    GerarPisCofins<RotulosCOFINS>(*this, Valores(NFe.Det[i].Imposto.COFINS));
+}
+
+// The taxes of a goods item: no import tax, no PIS or COFINS substitution, no destination-state share; ICMS,
+// IPI, PIS and COFINS as runs.
+TAVOREN_ACHATAR bool TNFeW::ImpostoEmUmaCorrida(int i, TGerador::TTrecho& item)
+{
+    const TDetCollectionItem& det = NFe.Det[i];
+    const TImposto& imposto = det.Imposto;
+    const TII& ii = imposto.II;
+    if (imposto.ISSQN.cSitTrib != istVazio || !imposto.ISSQN.cListServ.isEmpty() || Positivo(ii.vBC) ||
+        Positivo(ii.vDespAdu) || Positivo(ii.vII) || Positivo(ii.vIOF) || ImportacaoPeloCFOP(det.Prod.CFOP) ||
+        Preenchido({imposto.PISST.vBC, imposto.PISST.pPIS, imposto.PISST.qBCProd, imposto.PISST.vAliqProd,
+                    imposto.PISST.vPIS}) ||
+        Preenchido({imposto.COFINSST.vBC, imposto.COFINSST.pCOFINS, imposto.COFINSST.qBCProd,
+                    imposto.COFINSST.vAliqProd, imposto.COFINSST.vCOFINS}) ||
+        imposto.ICMSUFDest.pICMSInterPart.bruto() > 0)
+        return false;
+    item.Garantir(64);
+    item << u"<imposto>"_v;
+    if (!imposto.vTotTrib.IsZero()) {
+        item << u"<vTotTrib>"_v;
+        item.Valor(imposto.vTotTrib, 2, 1, 15) << u"</vTotTrib>"_v;
+    }
+    if (!ICMSEmUmaCorrida(i, &item) || !IPIEmUmaCorrida(i, &item) ||
+        !PisCofinsEmUmaCorrida<RotulosPIS>(*this, Valores(imposto.PIS), &item) ||
+        !PisCofinsEmUmaCorrida<RotulosCOFINS>(*this, Valores(imposto.COFINS), &item))
+        return false;
+    item.Garantir(16);
+    item << u"</imposto>"_v;
+    return true;
 }
 
 void TNFeW::GerarPISST(int i)

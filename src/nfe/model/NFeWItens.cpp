@@ -76,9 +76,10 @@ TAVOREN_EM_LINHA void GerarCodigoBarras(TNFeW& w, QString& codigo, QAnyStringVie
     }
 }
 
-// The usual product of the current layout (plain values, no detail group, no optional code filled) in one run:
-// the same text GerarDetProd writes field by field. False, with nothing written, for any other product.
-TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod)
+// The usual product of the current layout (plain values, no detail group, no optional code filled) in one run
+// (inside `pai` when given): the same text GerarDetProd writes field by field. False, with nothing written, for any
+// other product.
+TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod, TGerador::TTrecho* pai = nullptr)
 {
     const TNFe& nfe = w.NFe;
     if (!w.Gerador.Direto() || w.Versao() < 4.00 || w.FormatoValor4ou10 != fcDec10 ||
@@ -114,7 +115,7 @@ TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod)
     const QString& cfop = Digitos(prod.CFOP, digitosCFOP);
     const QString& itemPedido = Digitos(prod.nItemPed, digitosPedido);
 
-    TGerador::TTrecho t(w.Gerador, 1600 + 6 * prod.xProd.size());
+    TGerador::TTrecho t(w.Gerador, 1600 + 6 * prod.xProd.size(), pai);
     t << u"<prod><cProd>"_v;
     t.Texto(prod.cProd, 1, 60) << u"</cProd><cEAN>"_v;
     t.Texto(prod.cEAN, 0, 14) << u"</cEAN><xProd>"_v;
@@ -196,7 +197,12 @@ void TNFeW::GerarDet()
             *--d = u'-';
         char16_t* fim = std::copy(d, std::end(digitos), tag + kTamanhoInicio);
         *fim++ = u'"';
-        Gerador.GerarGrupo(QStringView(tag, fim), u"H01"_v);
+        const QStringView tagDet(tag, fim);
+        if (ItemEmUmaCorrida(i, tagDet)) {
+            Gerador.IDNivel = u"H01"_s;
+            continue;
+        }
+        Gerador.GerarGrupo(tagDet, u"H01"_v);
         GerarDetProd(i);
         GerarDetImposto(i);
         if (det.pDevol.bruto() > 0)
@@ -213,6 +219,28 @@ void TNFeW::GerarDet()
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+
+// Most items are a plain product and its ICMS, IPI, PIS and COFINS: the whole item is one run, its groups runs
+// inside it. Anything else, or a value that is not plain, leaves the item to the group-by-group code.
+TAVOREN_ACHATAR bool TNFeW::ItemEmUmaCorrida(int i, QStringView tagDet)
+{
+    TDetCollectionItem& det = NFe.Det[i];
+    if (!Gerador.Direto() || det.pDevol.bruto() > 0 || !det.obsCont.xTexto.isEmpty() ||
+        !det.obsFisco.xTexto.isEmpty())
+        return false;
+    TGerador::TTrecho t(Gerador, 4096);
+    t << u"<"_v << tagDet << u">"_v;
+    if (!ProdutoEmUmaCorrida(*this, det.Prod, &t) || !ImpostoEmUmaCorrida(i, t))
+        return false;
+    if (!det.infAdProd.isEmpty()) {
+        t.Garantir(32 + 6 * det.infAdProd.size());
+        t << u"<infAdProd>"_v;
+        t.Preparado(det.infAdProd, 1, 500) << u"</infAdProd>"_v;
+    }
+    t.Garantir(8);
+    t << u"</det>"_v;
+    return t.Concluir();
+}
 
 TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
 {
