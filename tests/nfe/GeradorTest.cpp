@@ -3,6 +3,9 @@
 #include "dfe/Gerador.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <random>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace tavoren::dfe;
@@ -241,6 +244,88 @@ TEST(Gerador, TextWrittenInPlaceMatchesTheTextTreatment)
                 EXPECT_EQ(g.ArquivoFormatoXML, esperado) << t.toStdString() << espacos << acentos;
             }
         }
+    }
+}
+
+TEST(Gerador, TextPreparedInPlaceMatchesOverBlockEdgesAndRandomTexts)
+{
+    // The in-place preparation works on blocks of characters; compare it with TratarTextoXML on every position of
+    // the characters it treats apart, and on random texts from a small alphabet. The text is followed by line
+    // breaks, which would change the result if read, and the room (six characters each) by marks that must stay.
+    const auto comparar = [](const QString& t) {
+        const qsizetype n = t.size();
+        std::vector<char16_t> texto(n + 40, u'\n');
+        std::copy_n(reinterpret_cast<const char16_t*>(t.constData()), n, texto.begin());
+        std::vector<char16_t> destino(6 * n + 40, u'#');
+        for (const bool espacos : {true, false}) {
+            for (const bool acentos : {true, false}) {
+                std::fill(destino.begin(), destino.end(), u'#');
+                const char16_t* fim = TratarTextoXMLEm(destino.data(), QStringView(texto.data(), n), espacos, acentos);
+                const bool soGeral = std::any_of(t.begin(), t.end(), [&](QChar c) {
+                    const char16_t u = c.unicode();
+                    return (u < 32 || u > 126) && (u == '\n' || u == '\r' || !acentos);
+                });
+                const std::string nome = t.toStdString() + (espacos ? " [collapsed" : " [kept") +
+                                         (acentos ? ", folded]" : ", accents kept]");
+                if (soGeral) {
+                    EXPECT_EQ(fim, nullptr) << nome;
+                } else if (!fim) {
+                    ADD_FAILURE() << "not prepared: " << nome;
+                } else {
+                    EXPECT_EQ(QStringView(destino.data(), fim - destino.data()),
+                              TratarTextoXML(espacos, t, acentos, true, QStringLiteral("|")))
+                        << nome;
+                }
+                EXPECT_TRUE(std::all_of(destino.begin() + 6 * n, destino.end(), [](char16_t c) { return c == u'#'; }))
+                    << "written past the room: " << nome;
+                if (testing::Test::HasFailure())
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    // Each special piece at every position of plain texts of 1 to 40 characters, alone and next to a blank.
+    const QString pecas[] = {
+        QStringLiteral(" "),  QStringLiteral("  "),   QStringLiteral("   "),      QStringLiteral("&"),
+        QStringLiteral("\""), QStringLiteral("'"),    QStringLiteral("<>"),       QStringLiteral("Ã"),
+        QStringLiteral("é "), QStringLiteral(" \t "), QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600 "),
+        QStringLiteral("\xD800"), QStringLiteral("\n"), QStringLiteral("\r\n"),    QStringLiteral("\u00A0\u0100"),
+    };
+    const QString letras = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN");
+    for (int tamanho = 1; tamanho <= 40; ++tamanho)
+        for (int pos = 0; pos < tamanho; ++pos)
+            for (const QString& peca : pecas) {
+                QString t = letras.left(tamanho);
+                t.replace(pos, qMin<qsizetype>(peca.size(), tamanho - pos), peca);
+                ASSERT_TRUE(comparar(t));
+            }
+
+    // Escapes filling the room, then one or two plain characters.
+    for (int tamanho = 1; tamanho <= 40; ++tamanho) {
+        ASSERT_TRUE(comparar(QString(tamanho - 1, QLatin1Char('"')) + QLatin1Char('x')));
+        ASSERT_TRUE(comparar(QString(tamanho, QLatin1Char('"')) + QStringLiteral("xy")));
+    }
+
+    // Random texts: plain letters and blanks most often, then the escaped five, accents, a surrogate pair, a lone
+    // half, a tab and, rarely, a line break.
+    const QString alfabeto[] = {
+        QStringLiteral("a"), QStringLiteral("Z"), QStringLiteral("7"), QStringLiteral(" "),  QStringLiteral(" "),
+        QStringLiteral(" "), QStringLiteral("&"), QStringLiteral("<"), QStringLiteral(">"),  QStringLiteral("\""),
+        QStringLiteral("'"), QStringLiteral("Ã"), QStringLiteral("é"), QStringLiteral("\U0001F600"),
+        QStringLiteral("\xDC00"), QStringLiteral("\t"),
+    };
+    std::mt19937 gerador(20241217);
+    std::uniform_int_distribution<int> tamanhos(1, 40), pecasAleatorias(0, std::size(alfabeto) - 1), raro(0, 199);
+    for (int vez = 0; vez < 20000; ++vez) {
+        QString t;
+        for (int k = tamanhos(gerador); k > 0; --k) {
+            const int x = pecasAleatorias(gerador);
+            t += x < 3 ? QString(letras.at(raro(gerador) % letras.size())) : alfabeto[x];
+        }
+        if (raro(gerador) == 0)
+            t.insert(raro(gerador) % (t.size() + 1), QLatin1Char('\n'));
+        ASSERT_TRUE(comparar(t));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 
 namespace tavoren::dfe {
@@ -97,47 +98,186 @@ QString EscaparTextoXML(const QString& texto)
     return out;
 }
 
+#if defined(__SSE2__)
+namespace {
+// Of sixteen UTF-16 characters (`a` then `b`): a bit for each that is not printable ASCII or is one of the five
+// that XML escapes, and in `brancos` a bit for each blank. Packed to bytes with unsigned saturation, characters
+// from 0x100 up become 0xFF and those from 0x8000 up become 0, both outside printable ASCII like the character;
+// after adding one, a signed byte compare puts 0x7F-0xFF and 0-0x1F below 0x21.
+inline unsigned Especiais16(__m128i a, __m128i b, unsigned& brancos)
+{
+    const __m128i x = _mm_packus_epi16(a, b);
+    __m128i ruim = _mm_cmplt_epi8(_mm_add_epi8(x, _mm_set1_epi8(1)), _mm_set1_epi8(0x21));
+    ruim = _mm_or_si128(ruim, _mm_cmpeq_epi8(_mm_or_si128(x, _mm_set1_epi8(1)), _mm_set1_epi8(0x27)));
+    ruim = _mm_or_si128(ruim, _mm_cmpeq_epi8(_mm_and_si128(x, _mm_set1_epi8(~2)), _mm_set1_epi8(0x3C)));
+    ruim = _mm_or_si128(ruim, _mm_cmpeq_epi8(x, _mm_set1_epi8('"')));
+    brancos = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(' '))));
+    return unsigned(_mm_movemask_epi8(ruim));
+}
+
+// The escapes of the five characters, by the character's code less 0x20; always copied as six characters.
+struct Escape
+{
+    char16_t texto[6];
+    int tamanho;
+};
+constexpr std::array<Escape, 32> kEscapes = [] {
+    std::array<Escape, 32> t{};
+    t['"' - 0x20] = {{'&', 'q', 'u', 'o', 't', ';'}, 6};
+    t['&' - 0x20] = {{'&', 'a', 'm', 'p', ';'}, 5};
+    t['\'' - 0x20] = {{'&', '#', '3', '9', ';'}, 5};
+    t['<' - 0x20] = {{'&', 'l', 't', ';'}, 4};
+    t['>' - 0x20] = {{'&', 'g', 't', ';'}, 4};
+    return t;
+}();
+} // namespace
+#endif
+
 char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos)
 {
-    // Every character becomes printable ASCII or a blank; blank runs are held back so that they can be collapsed,
-    // and dropped at both ends (the trim).
+    // Every character becomes printable ASCII or a blank. A blank is written unless nothing is written yet (the
+    // leading trim) or, when blank runs are collapsed, the last character written is a blank; blanks written last
+    // are taken back at the end (the trailing trim). Only blanks end in a blank: escapes and letters do not.
     const char16_t* p = texto.utf16();
     const qsizetype n = texto.size();
     char16_t* const inicio = destino;
-    qsizetype brancos = 0;
-    qsizetype i = 0;
-    const auto soltarBrancos = [&] {
-        if (destino != inicio) {
-            for (qsizetype k = retirarEspacos ? 1 : brancos; k > 0; --k)
-                *destino++ = ' ';
-        }
-        brancos = 0;
+    const auto brancoSobra = [&] { return destino == inicio || (retirarEspacos && destino[-1] == ' '); };
+    // A character beyond printable ASCII, not a Latin-1 letter made plain: false for a text that only
+    // TratarTextoXML prepares, true when it made the character at `i` (with the next one for a surrogate pair, then
+    // `par` is set) a blank.
+    const auto outro = [&](char16_t u, qsizetype i, bool& par) {
+        if (u == '\n' || u == '\r' || !retirarAcentos)
+            return false;
+        par = QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1]);
+        if (!brancoSobra())
+            *destino++ = ' ';
+        return true;
     };
-    // One character that is not plain ASCII: a blank held back, an escape, or a character made ASCII first;
-    // false for a text only TratarTextoXML prepares.
-    const auto tratar = [&](char16_t u) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen characters at a time. A block with nothing to treat is copied whole (blanks as they come, unless one
+    // would not be written or two together are collapsed). In any other block, the stretch of plain characters
+    // and blanks before each character to treat is copied with stores of eight, and the character treated; the
+    // next block begins after the last one. Stores write more than they keep, which is safe while the room left
+    // (six characters for each character of the text not yet taken) holds them: a store of eight before a
+    // character still to treat, or of sixteen for a block. The last block (fewer than sixteen characters) is read
+    // from a copy padded with zeros, which count as characters to treat and so end the text.
+    alignas(16) char16_t cauda[48];
+    const auto carregar = [](const char16_t* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+    const auto guardar = [](char16_t* q, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(q), v); };
+    // Characters s..s+k-1 (k > 0), plain or blanks, `duplos` marking those of them that follow a blank; `ultimos`
+    // when they end the text.
+    const auto copiar = [&](const char16_t* s, int k, unsigned duplos, bool ultimos) {
+        if (duplos || (*s == ' ' && brancoSobra())) {
+            for (const char16_t* fim = s + k; s != fim; ++s)
+                if (*s != ' ' || !brancoSobra())
+                    *destino++ = *s;
+        } else if (ultimos && k == 1) {
+            *destino++ = *s;
+        } else {
+            guardar(destino, carregar(s));
+            if (k > 8)
+                guardar(destino + 8, carregar(s + 8));
+            destino += k;
+        }
+    };
+    for (;;) {
+        const char16_t* base = p + i;
+        int validos = 16;
+        if (n - i < 16) {
+            if (i >= n)
+                break;
+            validos = int(n - i);
+            const __m128i zero = _mm_setzero_si128();
+            _mm_store_si128(reinterpret_cast<__m128i*>(cauda + 16), zero);
+            _mm_store_si128(reinterpret_cast<__m128i*>(cauda + 24), zero);
+            _mm_store_si128(reinterpret_cast<__m128i*>(cauda + 32), zero);
+            _mm_store_si128(reinterpret_cast<__m128i*>(cauda + 40), zero);
+            if (n >= 16) {
+                _mm_store_si128(reinterpret_cast<__m128i*>(cauda), carregar(p + n - 16));
+                _mm_store_si128(reinterpret_cast<__m128i*>(cauda + 8), carregar(p + n - 8));
+            } else {
+                _mm_store_si128(reinterpret_cast<__m128i*>(cauda), zero);
+                _mm_store_si128(reinterpret_cast<__m128i*>(cauda + 8), zero);
+                if (n >= 8) {
+                    guardar(cauda + 16 - n, carregar(p));
+                    guardar(cauda + 8, carregar(p + n - 8));
+                } else {
+                    for (qsizetype j = 0; j < n; ++j)
+                        cauda[16 - n + j] = p[j];
+                }
+            }
+            base = cauda + 16 - validos;
+        }
+        const __m128i x0 = carregar(base);
+        const __m128i x1 = carregar(base + 8);
+        unsigned m;
+        unsigned especiais = Especiais16(x0, x1, m);
+        unsigned duplos = retirarEspacos ? m & (m << 1) : 0; // blanks right after a blank
+        if (!especiais) {
+            if (!duplos && (!(m & 1) || !brancoSobra())) {
+                guardar(destino, x0);
+                guardar(destino + 8, x1);
+                destino += 16;
+            } else {
+                copiar(base, 16, duplos, false);
+            }
+            i += 16;
+            continue;
+        }
+        int k = 0; // next character of the block
+        do {
+            const int e = __builtin_ctz(especiais);
+            const unsigned antes = (especiais - 1) & ~especiais; // the characters before it
+            if (e >= validos) {
+                if (e > k)
+                    copiar(base + k, e - k, duplos & antes, true);
+                goto fim;
+            }
+            if (e > k)
+                copiar(base + k, e - k, duplos & antes, false);
+            especiais &= especiais - 1;
+            duplos &= ~antes;
+            k = e + 1;
+            const char16_t u = base[e];
+            if (u - 0x20u < 0x20u) {
+                const Escape& t = kEscapes[u - 0x20u];
+                std::memcpy(destino, t.texto, sizeof t.texto);
+                destino += t.tamanho;
+            } else if (u - 192u < 64u && retirarAcentos) {
+                *destino++ = static_cast<char16_t>(kLatin1Plano[u - 192]);
+            } else {
+                bool par = false;
+                if (!outro(u, i + e, par))
+                    return nullptr;
+                if (par) {
+                    ++k;
+                    especiais &= especiais - 1; // the second half, unless it begins the next block
+                }
+            }
+        } while (especiais);
+        i += k;
+    }
+fim:
+#else
+    for (; i < n; ++i) {
+        char16_t u = p[i];
         if (u == ' ') {
-            ++brancos;
-            return true;
+            if (!brancoSobra())
+                *destino++ = ' ';
+            continue;
         }
         if (u < 32 || u > 126) {
-            if (u == '\n' || u == '\r' || !retirarAcentos)
-                return false;
-            if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
-                ++i;
-                u = ' ';
-            } else if (u >= 192 && u <= 255) {
+            bool par = false;
+            if (u >= 192 && u <= 255 && retirarAcentos) {
                 u = static_cast<char16_t>(kLatin1Plano[u - 192]);
             } else {
-                u = ' ';
-            }
-            if (u == ' ') {
-                ++brancos;
-                return true;
+                if (!outro(u, i, par))
+                    return nullptr;
+                i += par;
+                continue;
             }
         }
-        if (brancos > 0)
-            soltarBrancos();
         switch (u) {
         case '&': *destino++ = '&'; *destino++ = 'a'; *destino++ = 'm'; *destino++ = 'p'; *destino++ = ';'; break;
         case '<': *destino++ = '&'; *destino++ = 'l'; *destino++ = 't'; *destino++ = ';'; break;
@@ -149,40 +289,10 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
         case '\'': *destino++ = '&'; *destino++ = '#'; *destino++ = '3'; *destino++ = '9'; *destino++ = ';'; break;
         default: *destino++ = u; break;
         }
-        return true;
-    };
-#if defined(__SSE2__)
-    // Eight characters at a time: a block of plain characters (single blanks inside, none at its ends) is copied
-    // whole; otherwise the plain characters it begins with are, and the one after them goes through `tratar`.
-    // Copies may write past what they keep: the caller's room (six characters each) covers a whole block.
-    while (i + 8 <= n) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        unsigned m;
-        const unsigned r = detalhe::CaracteresEspeciais(x, m);
-        if (!r && !(m & 0xC003) && !(retirarEspacos && (m & (m >> 2)))) {
-            if (brancos > 0)
-                soltarBrancos();
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), x);
-            destino += 8;
-            i += 8;
-            continue;
-        }
-        const int simples = __builtin_ctz(r | m) / 2; // plain characters before the first that is not
-        if (simples > 0) {
-            if (brancos > 0)
-                soltarBrancos();
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), x);
-            destino += simples;
-            i += simples;
-        }
-        if (!tratar(p[i]))
-            return nullptr;
-        ++i;
     }
 #endif
-    for (; i < n; ++i)
-        if (!tratar(p[i]))
-            return nullptr;
+    while (destino != inicio && destino[-1] == ' ')
+        --destino;
     return destino;
 }
 
