@@ -300,6 +300,16 @@ public:
         TTrecho& Valor(Currency v, int casas, int min, int max);
         // The same for a double (decided on the binary value, as the direct path does).
         TTrecho& Real(double v, int casas, int min, int max);
+        // A code from one of the layout's tables, plain by construction: only its size is checked.
+        TAVOREN_EM_LINHA TTrecho& Codigo(const QString& codigo, int min, int max)
+        {
+            const qsizetype n = codigo.size();
+            if (n < qMax(1, min) || n > max)
+                m_ok = false;
+            else
+                m_p = detalhe::Copiar(m_p, reinterpret_cast<const char16_t*>(codigo.constData()), n);
+            return *this;
+        }
         // A required text that may need preparation (escapes, accents, blanks inside): room for six characters
         // for each of its characters.
         TTrecho& Preparado(const QString& valor, int min, int max);
@@ -771,6 +781,17 @@ TAVOREN_EM_LINHA bool TextoCurtoDireto(const char16_t* p, qsizetype n, bool reti
 
 TAVOREN_EM_LINHA bool SoDigitosDireto(const char16_t* p, qsizetype n)
 {
+#if defined(__SSE2__)
+    // Four to eight characters (NCM, CFOP, CEST) in one step, read exactly as TextoCurtoDireto reads them: a
+    // character is a digit when its distance above '0', taken without sign, is at most 9.
+    if (n >= 4 && n <= 8) {
+        const __m128i x = n == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p))
+                                 : _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + n - 4)));
+        const __m128i acima = _mm_subs_epu16(_mm_sub_epi16(x, _mm_set1_epi16(u'0')), _mm_set1_epi16(9));
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(acima, _mm_setzero_si128())) == 0xFFFF;
+    }
+#endif
     for (qsizetype i = 0; i < n; ++i)
         if (char16_t(p[i] - u'0') > 9)
             return false;

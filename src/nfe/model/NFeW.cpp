@@ -281,7 +281,7 @@ void TNFeW::GerarIde()
         for (int k = 7; k >= 0; --k, n /= 10)
             digitos[k] = char16_t(u'0' + n % 10);
         const QString cNF = QString::fromRawData(reinterpret_cast<const QChar*>(digitos), 8);
-        Gerador.GerarCampo(fcTexto, u"B03", u"cNF", 8, 8, 1, cNF, u"Código do Documento Fiscal");
+        Gerador.GerarCampo(fcTexto, u"B03"_v, u"cNF"_v, 8, 8, 1, cNF, u"Código do Documento Fiscal"_v);
     }
     Gerador.GerarCampo(fcTexto, u"B04"_v, u"natOp"_v, 1, 60, 1, ide.natOp,
                        u"Descrição da Natureza da Operação"_v);
@@ -767,50 +767,50 @@ void TNFeW::GerarICMSTot()
     const double versao = Versao();
     const TICMSTot& t = NFe.Total.ICMSTot;
     // Literal tags and the amounts themselves: each field is written inline.
-    static constexpr QStringView dICMS = u"Valor do ICMS";
-    static constexpr QStringView dFCPST = u"Valor do FCP retido por Substituição Tributária";
+    static constexpr QStringView dICMS = u"Valor do ICMS"_v;
+    static constexpr QStringView dFCPST = u"Valor do FCP retido por Substituição Tributária"_v;
     Gerador.GerarGrupo(u"ICMSTot"_v, u"W02"_v);
-    Gerador.GerarCampo(fcDec2, u"W03", u"vBC", 1, 15, 1, t.vBC, u"Valor da BC do ICMS");
-    Gerador.GerarCampo(fcDec2, u"W04", u"vICMS", 1, 15, 1, t.vICMS, dICMS);
+    Gerador.GerarCampo(fcDec2, u"W03"_v, u"vBC"_v, 1, 15, 1, t.vBC, u"Valor da BC do ICMS"_v);
+    Gerador.GerarCampo(fcDec2, u"W04"_v, u"vICMS"_v, 1, 15, 1, t.vICMS, dICMS);
     if (Desde(versao, 3.10)) {
-        Gerador.GerarCampo(fcDec2, u"W04a", u"vICMSDeson", 1, 15, 1, t.vICMSDeson, u"Valor do ICMS Desoneração");
-        Gerador.GerarCampo(fcDec2, u"W04c", u"vFCPUFDest", 1, 15, 0, t.vFCPUFDest, dICMS);
-        Gerador.GerarCampo(fcDec2, u"W04e", u"vICMSUFDest", 1, 15, 0, t.vICMSUFDest, dICMS);
-        Gerador.GerarCampo(fcDec2, u"W04g", u"vICMSUFRemet", 1, 15, 0, t.vICMSUFRemet, dICMS);
+        Gerador.GerarCampo(fcDec2, u"W04a"_v, u"vICMSDeson"_v, 1, 15, 1, t.vICMSDeson, u"Valor do ICMS Desoneração"_v);
+        Gerador.GerarCampo(fcDec2, u"W04c"_v, u"vFCPUFDest"_v, 1, 15, 0, t.vFCPUFDest, dICMS);
+        Gerador.GerarCampo(fcDec2, u"W04e"_v, u"vICMSUFDest"_v, 1, 15, 0, t.vICMSUFDest, dICMS);
+        Gerador.GerarCampo(fcDec2, u"W04g"_v, u"vICMSUFRemet"_v, 1, 15, 0, t.vICMSUFRemet, dICMS);
     }
     if (Desde(versao, 4.00))
-        Gerador.GerarCampo(fcDec2, u"W04h", u"vFCP", 1, 15, 1, t.vFCP,
-                           u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
-    Gerador.GerarCampo(fcDec2, u"W05", u"vBCST", 1, 15, 1, t.vBCST, u"Valor da BC do ICMS ST");
-    Gerador.GerarCampo(fcDec2, u"W06", u"vST", 1, 15, 1, t.vST, u"Valor TOTAL Icms substituição Tributária");
+        Gerador.GerarCampo(fcDec2, u"W04h"_v, u"vFCP"_v, 1, 15, 1, t.vFCP,
+                           u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
+    Gerador.GerarCampo(fcDec2, u"W05"_v, u"vBCST"_v, 1, 15, 1, t.vBCST, u"Valor da BC do ICMS ST"_v);
+    Gerador.GerarCampo(fcDec2, u"W06"_v, u"vST"_v, 1, 15, 1, t.vST, u"Valor TOTAL Icms substituição Tributária"_v);
     if (Desde(versao, 4.00)) {
-        Gerador.GerarCampo(fcDec2, u"W06a", u"vFCPST", 1, 15, 1, t.vFCPST, dFCPST);
-        Gerador.GerarCampo(fcDec2, u"W06b", u"vFCPSTRet", 1, 15, 1, t.vFCPSTRet, dFCPST);
-        Gerador.GerarCampo(fcDec2, u"W06b1", u"qBCMono", 1, 15, 0, t.qBCMono,
-                           u"Quantidade tributada do ICMS monofásico próprio");
-        Gerador.GerarCampo(fcDec2, u"W06c", u"vICMSMono", 1, 15, 0, t.vICMSMono, u"Valor do ICMS monofásico próprio");
-        Gerador.GerarCampo(fcDec2, u"W06c1", u"qBCMonoReten", 1, 15, 0, t.qBCMonoReten,
-                           u"Quantidade tributada do ICMS monofásico sujeito a retenção");
-        Gerador.GerarCampo(fcDec2, u"W06d", u"vICMSMonoReten", 1, 15, 0, t.vICMSMonoReten,
-                           u"Valor do ICMS monofásico sujeito a retenção");
-        Gerador.GerarCampo(fcDec2, u"W06d1", u"qBCMonoRet", 1, 15, 0, t.qBCMonoRet,
-                           u"Quantidade tributada do ICMS monofásico retido anteriormente");
-        Gerador.GerarCampo(fcDec2, u"W06e", u"vICMSMonoRet", 1, 15, 0, t.vICMSMonoRet,
-                           u"Valor do ICMS monofásico retido anteriormente");
+        Gerador.GerarCampo(fcDec2, u"W06a"_v, u"vFCPST"_v, 1, 15, 1, t.vFCPST, dFCPST);
+        Gerador.GerarCampo(fcDec2, u"W06b"_v, u"vFCPSTRet"_v, 1, 15, 1, t.vFCPSTRet, dFCPST);
+        Gerador.GerarCampo(fcDec2, u"W06b1"_v, u"qBCMono"_v, 1, 15, 0, t.qBCMono,
+                           u"Quantidade tributada do ICMS monofásico próprio"_v);
+        Gerador.GerarCampo(fcDec2, u"W06c"_v, u"vICMSMono"_v, 1, 15, 0, t.vICMSMono, u"Valor do ICMS monofásico próprio"_v);
+        Gerador.GerarCampo(fcDec2, u"W06c1"_v, u"qBCMonoReten"_v, 1, 15, 0, t.qBCMonoReten,
+                           u"Quantidade tributada do ICMS monofásico sujeito a retenção"_v);
+        Gerador.GerarCampo(fcDec2, u"W06d"_v, u"vICMSMonoReten"_v, 1, 15, 0, t.vICMSMonoReten,
+                           u"Valor do ICMS monofásico sujeito a retenção"_v);
+        Gerador.GerarCampo(fcDec2, u"W06d1"_v, u"qBCMonoRet"_v, 1, 15, 0, t.qBCMonoRet,
+                           u"Quantidade tributada do ICMS monofásico retido anteriormente"_v);
+        Gerador.GerarCampo(fcDec2, u"W06e"_v, u"vICMSMonoRet"_v, 1, 15, 0, t.vICMSMonoRet,
+                           u"Valor do ICMS monofásico retido anteriormente"_v);
     }
-    Gerador.GerarCampo(fcDec2, u"W07", u"vProd", 1, 15, 1, t.vProd, u"Valor Total Bruto dos Produtos ou Serviços");
-    Gerador.GerarCampo(fcDec2, u"W08", u"vFrete", 1, 15, 1, t.vFrete, u"Valor Total do Frete");
-    Gerador.GerarCampo(fcDec2, u"W09", u"vSeg", 1, 15, 1, t.vSeg, u"Valor Total do Seguro");
-    Gerador.GerarCampo(fcDec2, u"W10", u"vDesc", 1, 15, 1, t.vDesc, u"Valor do desconto");
-    Gerador.GerarCampo(fcDec2, u"W11", u"vII", 1, 15, 1, t.vII, u"Valor do Imposto de Importação");
-    Gerador.GerarCampo(fcDec2, u"W12", u"vIPI", 1, 15, 1, t.vIPI, u"Valor do Imposto sobre Produtos Industrializados");
+    Gerador.GerarCampo(fcDec2, u"W07"_v, u"vProd"_v, 1, 15, 1, t.vProd, u"Valor Total Bruto dos Produtos ou Serviços"_v);
+    Gerador.GerarCampo(fcDec2, u"W08"_v, u"vFrete"_v, 1, 15, 1, t.vFrete, u"Valor Total do Frete"_v);
+    Gerador.GerarCampo(fcDec2, u"W09"_v, u"vSeg"_v, 1, 15, 1, t.vSeg, u"Valor Total do Seguro"_v);
+    Gerador.GerarCampo(fcDec2, u"W10"_v, u"vDesc"_v, 1, 15, 1, t.vDesc, u"Valor do desconto"_v);
+    Gerador.GerarCampo(fcDec2, u"W11"_v, u"vII"_v, 1, 15, 1, t.vII, u"Valor do Imposto de Importação"_v);
+    Gerador.GerarCampo(fcDec2, u"W12"_v, u"vIPI"_v, 1, 15, 1, t.vIPI, u"Valor do Imposto sobre Produtos Industrializados"_v);
     if (Desde(versao, 4.00))
-        Gerador.GerarCampo(fcDec2, u"W12a", u"vIPIDevol", 1, 15, 1, t.vIPIDevol, u"Valor do IPI Devolvido");
-    Gerador.GerarCampo(fcDec2, u"W13", u"vPIS", 1, 15, 1, t.vPIS, u"Valor do PIS");
-    Gerador.GerarCampo(fcDec2, u"W14", u"vCOFINS", 1, 15, 1, t.vCOFINS, u"Valor do COFINS");
-    Gerador.GerarCampo(fcDec2, u"W15", u"vOutro", 1, 15, 1, t.vOutro, u"Outras Despesas Acessórias");
-    Gerador.GerarCampo(fcDec2, u"W16", u"vNF", 1, 15, 1, t.vNF, u"Valor Total do DF-e");
-    Gerador.GerarCampo(fcDec2, u"W16a", u"vTotTrib", 1, 15, 0, t.vTotTrib, u"Valor Aproximado Total de Tributos");
+        Gerador.GerarCampo(fcDec2, u"W12a"_v, u"vIPIDevol"_v, 1, 15, 1, t.vIPIDevol, u"Valor do IPI Devolvido"_v);
+    Gerador.GerarCampo(fcDec2, u"W13"_v, u"vPIS"_v, 1, 15, 1, t.vPIS, u"Valor do PIS"_v);
+    Gerador.GerarCampo(fcDec2, u"W14"_v, u"vCOFINS"_v, 1, 15, 1, t.vCOFINS, u"Valor do COFINS"_v);
+    Gerador.GerarCampo(fcDec2, u"W15"_v, u"vOutro"_v, 1, 15, 1, t.vOutro, u"Outras Despesas Acessórias"_v);
+    Gerador.GerarCampo(fcDec2, u"W16"_v, u"vNF"_v, 1, 15, 1, t.vNF, u"Valor Total do DF-e"_v);
+    Gerador.GerarCampo(fcDec2, u"W16a"_v, u"vTotTrib"_v, 1, 15, 0, t.vTotTrib, u"Valor Aproximado Total de Tributos"_v);
     Gerador.GerarGrupo(u"/ICMSTot"_v);
 }
 
@@ -1075,7 +1075,7 @@ void TNFeW::GerarPag()
                            u"Forma de Pagamento"_v);
         Gerador.GerarCampo(fcTexto, u"YA02a"_v, u"xPag"_v, 2, 60, 0, p.xPag,
                            u"Descrição da forma de Pagamento"_v);
-        Gerador.GerarCampo(fcDec2, u"YA03", u"vPag", 1, 15, 1, p.vPag, u"Valor do Pagamento");
+        Gerador.GerarCampo(fcDec2, u"YA03"_v, u"vPag"_v, 1, 15, 1, p.vPag, u"Valor do Pagamento"_v);
         // An optional date left empty writes nothing; only the text form records it.
         if (p.dPag.isValid() || !Gerador.LayoutArquivoTXT.isEmpty())
             Gerador.GerarCampo(fcData, u"YA03a"_v, u"dPag"_v, 10, 10, 0, p.dPag,
@@ -1106,7 +1106,7 @@ void TNFeW::GerarPag()
         Gerador.GerarGrupo(v4 ? u"/detPag"_v : u"/pag"_v);
     }
     if (v4) {
-        Gerador.GerarCampo(fcDec2, u"YA09", u"vTroco", 1, 15, 0, lista.vTroco, u"Valor do troco");
+        Gerador.GerarCampo(fcDec2, u"YA09"_v, u"vTroco"_v, 1, 15, 0, lista.vTroco, u"Valor do troco"_v);
         Gerador.GerarGrupo(u"/pag"_v);
     }
     if (lista.Count() > 100)

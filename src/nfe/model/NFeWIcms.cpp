@@ -376,12 +376,12 @@ bool EscritorICMS::EmUmTrecho(bool simples, TGerador::TTrecho* pai)
         if (cst != cst00 && versao >= 3.10 && Positivo(icms.vICMSDeson)) {
             t << u"<vICMSDeson>"_v;
             valor(t, icms.vICMSDeson) << u"</vICMSDeson><motDesICMS>"_v;
-            t.Texto(MotDesICMSToStr(icms.motDesICMS), 1, 2) << u"</motDesICMS>"_v;
+            t.Codigo(MotDesICMSToStr(icms.motDesICMS), 1, 2) << u"</motDesICMS>"_v;
             if (v4) {
                 const QString deduz = IndicadorExToStr(icms.indDeduzDeson);
                 if (!deduz.isEmpty()) {
                     t << u"<indDeduzDeson>"_v;
-                    t.Texto(deduz, 1, 1) << u"</indDeduzDeson>"_v;
+                    t.Codigo(deduz, 1, 1) << u"</indDeduzDeson>"_v;
                 }
             }
         }

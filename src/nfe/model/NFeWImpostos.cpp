@@ -141,7 +141,7 @@ TAVOREN_EM_LINHA bool PisCofinsEmUmaCorrida(TNFeW& w, const ValoresPisCofins& v,
     if (v.cst <= 1 && w.FormatoAliquota == fcDec4 && w.TamanhoAliquota == 7) {
         TGerador::TTrecho t(w.Gerador, 256, pai);
         t << R::abreAliq;
-        t.Texto(v.codigo, 2, 2) << u"</CST><vBC>"_v;
+        t.Codigo(v.codigo, 2, 2) << u"</CST><vBC>"_v;
         t.Valor(v.vBC, 2, 1, 15) << R::meioAliq;
         t.Valor(v.aliquota, 4, 1, 7) << R::antesValor;
         t.Valor(v.valor, 2, 1, 15) << R::fechaAliq;
@@ -151,7 +151,7 @@ TAVOREN_EM_LINHA bool PisCofinsEmUmaCorrida(TNFeW& w, const ValoresPisCofins& v,
         // The non-taxed group: only its code.
         TGerador::TTrecho t(w.Gerador, 64, pai);
         t << R::abreNT;
-        t.Texto(v.codigo, 2, 2) << R::fechaNT;
+        t.Codigo(v.codigo, 2, 2) << R::fechaNT;
         return t.Concluir();
     }
     return false;
@@ -310,7 +310,7 @@ TAVOREN_ACHATAR bool TNFeW::IPIEmUmaCorrida(int i, TGerador::TTrecho* pai)
         TGerador::TTrecho t(Gerador, 64, pai);
         t << u"<IPI><cEnq>"_v;
         t.Texto(ipi.cEnq, 3, 3) << u"</cEnq><IPINT><CST>"_v;
-        t.Texto(CSTIPIToStr(ipi.CST), 2, 2) << u"</CST></IPINT></IPI>"_v;
+        t.Codigo(CSTIPIToStr(ipi.CST), 2, 2) << u"</CST></IPINT></IPI>"_v;
         return t.Concluir();
     }
     if (SomaPositiva(ipi.vUnid, ipi.qUnid) || FormatoAliquota != fcDec4 || TamanhoAliquota != 7)
@@ -318,7 +318,7 @@ TAVOREN_ACHATAR bool TNFeW::IPIEmUmaCorrida(int i, TGerador::TTrecho* pai)
     TGerador::TTrecho t(Gerador, 160, pai);
     t << u"<IPI><cEnq>"_v;
     t.Texto(ipi.cEnq, 3, 3) << u"</cEnq><IPITrib><CST>"_v;
-    t.Texto(CSTIPIToStr(ipi.CST), 2, 2) << u"</CST><vBC>"_v;
+    t.Codigo(CSTIPIToStr(ipi.CST), 2, 2) << u"</CST><vBC>"_v;
     t.Valor(ipi.vBC, 2, 1, 15) << u"</vBC><pIPI>"_v;
     t.Valor(ipi.pIPI, 4, 1, 7) << u"</pIPI><vIPI>"_v;
     t.Valor(ipi.vIPI, 2, 1, 15) << u"</vIPI></IPITrib></IPI>"_v;

@@ -35,6 +35,8 @@ TAVOREN_EM_LINHA const QString& Digitos(const QString& texto, QString& outro)
 // How many digits `texto` has.
 qsizetype ContarDigitos(QStringView texto)
 {
+    if (dfe::detalhe::SoDigitosDireto(texto.utf16(), texto.size()))
+        return texto.size();
     qsizetype n = 0;
     for (const QChar c : texto)
         n += char16_t(c.unicode() - u'0') <= 9;
@@ -127,7 +129,7 @@ TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod, TGerador::TTrec
         const QString& escala = TextoEnumerado<TdfeIndEscala, 3, IndEscalaToStr>(prod.indEscala, texto);
         if (!escala.isEmpty()) {
             t << u"<indEscala>"_v;
-            t.Texto(escala, 1, 1) << u"</indEscala>"_v;
+            t.Codigo(escala, 1, 1) << u"</indEscala>"_v;
         }
     }
     t << u"<CFOP>"_v;
@@ -152,7 +154,7 @@ TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod, TGerador::TTrec
     opcional(prod.vDesc, u"<vDesc>"_v, u"</vDesc>"_v);
     opcional(prod.vOutro, u"<vOutro>"_v, u"</vOutro>"_v);
     t << u"<indTot>"_v;
-    t.Texto(TextoEnumerado<TdfeIndicadorTotal, 2, IndTotToStr>(prod.indTot, texto), 1, 1) << u"</indTot>"_v;
+    t.Codigo(TextoEnumerado<TdfeIndicadorTotal, 2, IndTotToStr>(prod.indTot, texto), 1, 1) << u"</indTot>"_v;
     if (!prod.xPed.isEmpty()) {
         t << u"<xPed>"_v;
         t.Texto(prod.xPed, 1, 15) << u"</xPed>"_v;
