@@ -291,6 +291,7 @@ TEST(Gerador, TextPreparedInPlaceMatchesOverBlockEdgesAndRandomTexts)
         QStringLiteral("\""), QStringLiteral("'"),    QStringLiteral("<>"),       QStringLiteral("Ã"),
         QStringLiteral("é "), QStringLiteral(" \t "), QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600 "),
         QStringLiteral("\xD800"), QStringLiteral("\n"), QStringLiteral("\r\n"),    QStringLiteral("\u00A0\u0100"),
+        QStringLiteral("# "), QStringLiteral("\x7F"),
     };
     const QString letras = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN");
     for (int tamanho = 1; tamanho <= 40; ++tamanho)
@@ -313,7 +314,7 @@ TEST(Gerador, TextPreparedInPlaceMatchesOverBlockEdgesAndRandomTexts)
         QStringLiteral("a"), QStringLiteral("Z"), QStringLiteral("7"), QStringLiteral(" "),  QStringLiteral(" "),
         QStringLiteral(" "), QStringLiteral("&"), QStringLiteral("<"), QStringLiteral(">"),  QStringLiteral("\""),
         QStringLiteral("'"), QStringLiteral("Ã"), QStringLiteral("é"), QStringLiteral("\U0001F600"),
-        QStringLiteral("\xDC00"), QStringLiteral("\t"),
+        QStringLiteral("\xDC00"), QStringLiteral("\t"), QStringLiteral("#"), QStringLiteral("~"),
     };
     std::mt19937 gerador(20241217);
     std::uniform_int_distribution<int> tamanhos(1, 40), pecasAleatorias(0, std::size(alfabeto) - 1), raro(0, 199);

@@ -100,22 +100,22 @@ QString EscaparTextoXML(const QString& texto)
 
 #if defined(__SSE2__)
 namespace {
-// Of sixteen UTF-16 characters (`a` then `b`): a bit for each that is not printable ASCII or is one of the five
-// that XML escapes, and in `brancos` a bit for each blank. Packed to bytes with unsigned saturation, characters
-// from 0x100 up become 0xFF and those from 0x8000 up become 0, both outside printable ASCII like the character;
-// after adding one, a signed byte compare puts 0x7F-0xFF and 0-0x1F below 0x21.
+// Of sixteen UTF-16 characters (`a` then `b`): a bit for each to treat apart, and in `brancos` a bit for each
+// blank. To treat are those beyond printable ASCII, the five that XML escapes and '#' (which shares a pattern with
+// three of them and is written as it is). Packed to bytes with unsigned saturation, characters from 0x100 up become
+// 0xFF and those from 0x8000 up become 0, both outside printable ASCII like the character; adding 0x60 takes
+// printable ASCII to -128..-34 as signed bytes and everything else above.
 inline unsigned Especiais16(__m128i a, __m128i b, unsigned& brancos)
 {
     const __m128i x = _mm_packus_epi16(a, b);
-    __m128i ruim = _mm_cmplt_epi8(_mm_add_epi8(x, _mm_set1_epi8(1)), _mm_set1_epi8(0x21));
-    ruim = _mm_or_si128(ruim, _mm_cmpeq_epi8(_mm_or_si128(x, _mm_set1_epi8(1)), _mm_set1_epi8(0x27)));
-    ruim = _mm_or_si128(ruim, _mm_cmpeq_epi8(_mm_and_si128(x, _mm_set1_epi8(~2)), _mm_set1_epi8(0x3C)));
-    ruim = _mm_or_si128(ruim, _mm_cmpeq_epi8(x, _mm_set1_epi8('"')));
+    __m128i ruim = _mm_cmpgt_epi8(_mm_add_epi8(x, _mm_set1_epi8(0x60)), _mm_set1_epi8(-34));
+    ruim = _mm_or_si128(ruim, _mm_cmpeq_epi8(_mm_and_si128(x, _mm_set1_epi8(char(0xFA))), _mm_set1_epi8(0x22)));
+    ruim = _mm_or_si128(ruim, _mm_cmpeq_epi8(_mm_and_si128(x, _mm_set1_epi8(char(0xFD))), _mm_set1_epi8(0x3C)));
     brancos = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(' '))));
     return unsigned(_mm_movemask_epi8(ruim));
 }
 
-// The escapes of the five characters, by the character's code less 0x20; always copied as six characters.
+// What the characters treated apart below 0x40 become, by the code less 0x20; always copied as six characters.
 struct Escape
 {
     char16_t texto[6];
@@ -128,10 +128,24 @@ constexpr std::array<Escape, 32> kEscapes = [] {
     t['\'' - 0x20] = {{'&', '#', '3', '9', ';'}, 5};
     t['<' - 0x20] = {{'&', 'l', 't', ';'}, 4};
     t['>' - 0x20] = {{'&', 'g', 't', ';'}, 4};
+    t['#' - 0x20] = {{'#'}, 1};
     return t;
 }();
 } // namespace
 #endif
+
+namespace {
+// Plain characters and blanks s..fim-1 appended one at a time: a blank only when something is written and, with
+// `retirarEspacos`, the last character written is not a blank.
+__attribute__((noinline)) char16_t* AnexarComBrancos(char16_t* destino, const char16_t* inicio, const char16_t* s,
+                                                     const char16_t* fim, bool retirarEspacos)
+{
+    for (; s != fim; ++s)
+        if (*s != ' ' || (destino != inicio && !(retirarEspacos && destino[-1] == ' ')))
+            *destino++ = *s;
+    return destino;
+}
+} // namespace
 
 char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos)
 {
@@ -155,89 +169,77 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
     };
     qsizetype i = 0;
 #if defined(__SSE2__)
-    // Sixteen characters at a time. A block with nothing to treat is copied whole (blanks as they come, unless one
-    // would not be written or two together are collapsed). In any other block, the stretch of plain characters
-    // and blanks before each character to treat is copied with stores of eight, and the character treated; the
-    // next block begins after the last one. Stores write more than they keep, which is safe while the room left
-    // (six characters for each character of the text not yet taken) holds them: a store of eight before a
-    // character still to treat, or of sixteen for a block. The last block (fewer than sixteen characters) is read
-    // from a copy padded with zeros, which count as characters to treat and so end the text.
-    alignas(16) char16_t cauda[48];
+    // Blocks of 32 characters (16 for a last one of fewer than 16). A block with nothing to treat is copied whole
+    // (blanks as they come, unless one would not be written or two together are collapsed). In any other block, the stretch
+    // of plain characters and blanks before each character to treat is copied with stores of eight, and the
+    // character treated; the next block begins after the last one. Stores write more than they keep, which is
+    // safe while the room left (six characters for each character of the text not yet taken) holds them: the
+    // stretch's stores before a character still to treat, or a block's. The last block (fewer than 32 characters)
+    // is read from a copy padded with code 1, which counts as a character to treat and so ends the text (a last
+    // block of sixteen is read as 32, for its padding to fall inside).
     const auto carregar = [](const char16_t* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
     const auto guardar = [](char16_t* q, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(q), v); };
-    // Characters s..s+k-1 (k > 0), plain or blanks, `duplos` marking those of them that follow a blank; `ultimos`
-    // when they end the text.
-    const auto copiar = [&](const char16_t* s, int k, unsigned duplos, bool ultimos) {
-        if (duplos || (*s == ' ' && brancoSobra())) {
-            for (const char16_t* fim = s + k; s != fim; ++s)
-                if (*s != ' ' || !brancoSobra())
-                    *destino++ = *s;
-        } else if (ultimos && k == 1) {
-            *destino++ = *s;
-        } else {
-            guardar(destino, carregar(s));
-            if (k > 8)
-                guardar(destino + 8, carregar(s + 8));
-            destino += k;
-        }
-    };
-    for (;;) {
-        const char16_t* base = p + i;
-        int validos = 16;
-        if (n - i < 16) {
-            if (i >= n)
-                break;
-            validos = int(n - i);
-            const __m128i zero = _mm_setzero_si128();
-            _mm_store_si128(reinterpret_cast<__m128i*>(cauda + 16), zero);
-            _mm_store_si128(reinterpret_cast<__m128i*>(cauda + 24), zero);
-            _mm_store_si128(reinterpret_cast<__m128i*>(cauda + 32), zero);
-            _mm_store_si128(reinterpret_cast<__m128i*>(cauda + 40), zero);
-            if (n >= 16) {
-                _mm_store_si128(reinterpret_cast<__m128i*>(cauda), carregar(p + n - 16));
-                _mm_store_si128(reinterpret_cast<__m128i*>(cauda + 8), carregar(p + n - 8));
-            } else {
-                _mm_store_si128(reinterpret_cast<__m128i*>(cauda), zero);
-                _mm_store_si128(reinterpret_cast<__m128i*>(cauda + 8), zero);
-                if (n >= 8) {
-                    guardar(cauda + 16 - n, carregar(p));
-                    guardar(cauda + 8, carregar(p + n - 8));
-                } else {
-                    for (qsizetype j = 0; j < n; ++j)
-                        cauda[16 - n + j] = p[j];
-                }
-            }
-            base = cauda + 16 - validos;
-        }
-        const __m128i x0 = carregar(base);
-        const __m128i x1 = carregar(base + 8);
+    // The block of `largura` characters at `base`, whose first is the text's at `i` and of which `validos` are the
+    // text's: the characters taken, or -1 for a text that only TratarTextoXML prepares.
+    const auto bloco = [&](auto largura, const char16_t* base, int validos, qsizetype i)
+                           __attribute__((always_inline)) {
+        constexpr bool longo = decltype(largura)::value == 32;
+        __m128i x[4];
+        x[0] = carregar(base);
+        x[1] = carregar(base + 8);
         unsigned m;
-        unsigned especiais = Especiais16(x0, x1, m);
-        unsigned duplos = retirarEspacos ? m & (m << 1) : 0; // blanks right after a blank
+        unsigned especiais = Especiais16(x[0], x[1], m);
+        if constexpr (longo) {
+            x[2] = carregar(base + 16);
+            x[3] = carregar(base + 24);
+            unsigned m1;
+            especiais |= Especiais16(x[2], x[3], m1) << 16;
+            m |= m1 << 16;
+        }
+        // Blanks that cannot simply be copied: after a blank when runs are collapsed, and those beginning a
+        // stretch (after a character to treat, or first in the block), which depend on what is written before.
+        unsigned cuidado = (m & ((especiais << 1) | 1)) | (retirarEspacos ? m & (m << 1) : 0);
         if (!especiais) {
-            if (!duplos && (!(m & 1) || !brancoSobra())) {
-                guardar(destino, x0);
-                guardar(destino + 8, x1);
-                destino += 16;
+            if (!cuidado || ((cuidado & ~1u) == 0 && !brancoSobra())) {
+                for (int j = 0; j < largura; j += 8)
+                    guardar(destino + j, x[j / 8]);
+                destino += largura;
             } else {
-                copiar(base, 16, duplos, false);
+                destino = AnexarComBrancos(destino, inicio, base, base + largura, retirarEspacos);
             }
-            i += 16;
-            continue;
+            return int(largura);
         }
         int k = 0; // next character of the block
         do {
             const int e = __builtin_ctz(especiais);
-            const unsigned antes = (especiais - 1) & ~especiais; // the characters before it
-            if (e >= validos) {
-                if (e > k)
-                    copiar(base + k, e - k, duplos & antes, true);
-                goto fim;
+            // Below it, the bits of the characters before it (blanks are never to treat, so `cuidado` keeps
+            // those only).
+            const unsigned abaixo = especiais - 1;
+            const unsigned antes = cuidado & abaixo;
+            if (e > k) {
+                // Characters k..e-1, plain or blanks.
+                const char16_t* s = base + k;
+                const int tamanho = e - k;
+                if (antes && ((antes & (antes - 1)) || *s != ' ' || brancoSobra())) {
+                    destino = AnexarComBrancos(destino, inicio, s, s + tamanho, retirarEspacos);
+                } else if (tamanho == 1 && e >= validos) {
+                    *destino++ = *s; // the text's last character: the room may not hold a store of eight
+                } else {
+                    guardar(destino, carregar(s));
+                    if (tamanho > 8) {
+                        guardar(destino + 8, carregar(s + 8));
+                        if (longo && tamanho > 16) {
+                            guardar(destino + 16, carregar(s + 16));
+                            guardar(destino + 24, carregar(s + 24));
+                        }
+                    }
+                    destino += tamanho;
+                }
             }
-            if (e > k)
-                copiar(base + k, e - k, duplos & antes, false);
-            especiais &= especiais - 1;
-            duplos &= ~antes;
+            if (e >= validos)
+                return validos;
+            especiais &= abaixo;
+            cuidado &= ~abaixo;
             k = e + 1;
             const char16_t u = base[e];
             if (u - 0x20u < 0x20u) {
@@ -249,16 +251,46 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
             } else {
                 bool par = false;
                 if (!outro(u, i + e, par))
-                    return nullptr;
+                    return -1;
                 if (par) {
                     ++k;
                     especiais &= especiais - 1; // the second half, unless it begins the next block
                 }
             }
         } while (especiais);
+        return k;
+    };
+    using Curto = std::integral_constant<int, 16>;
+    using Longo = std::integral_constant<int, 32>;
+    for (; n - i >= 32;) {
+        const int k = bloco(Longo(), p + i, 32, i);
+        if (k < 0)
+            return nullptr;
         i += k;
     }
-fim:
+    if (i < n) {
+        // Code 1 in each character, stored so that it is not turned into a byte fill.
+        alignas(16) char16_t cauda[96];
+        const int validos = int(n - i);
+        const __m128i um = _mm_set1_epi16(1);
+        for (int j = 32; j < 96; j += 8)
+            _mm_store_si128(reinterpret_cast<__m128i*>(cauda + j), um);
+        if (n >= 32) {
+            for (int j = 0; j < 32; j += 8)
+                _mm_store_si128(reinterpret_cast<__m128i*>(cauda + j), carregar(p + n - 32 + j));
+        } else if (n >= 8) {
+            for (qsizetype j = 0; j + 8 < n; j += 8)
+                guardar(cauda + 32 - n + j, carregar(p + j));
+            guardar(cauda + 24, carregar(p + n - 8));
+        } else {
+            for (qsizetype j = 0; j < n; ++j)
+                cauda[32 - n + j] = p[j];
+        }
+        const int k = validos >= 16 ? bloco(Longo(), cauda + 32 - validos, validos, i)
+                                   : bloco(Curto(), cauda + 32 - validos, validos, i);
+        if (k < 0)
+            return nullptr;
+    }
 #else
     for (; i < n; ++i) {
         char16_t u = p[i];
