@@ -8,6 +8,9 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
+
 using namespace tavoren::dfe;
 
 namespace {
@@ -176,6 +179,165 @@ TEST(Gerador, DirectAndGeneralPathsWriteTheSame)
             real.GerarCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("v"), c.min, c.max, c.occ,
                             double(c.valor.bruto()) / 10000, QStringLiteral("Valor"));
             EXPECT_EQ(direto.ArquivoFormatoXML, real.ArquivoFormatoXML) << caso.toStdString();
+        }
+    }
+}
+
+// Amounts and integers are formatted all digits at once; the text must be the plain decimal one: checked
+// against a reference built digit by digit on a table of edge values and many random ones, through the helpers,
+// the runs and the direct path.
+TEST(Gerador, NumbersAreFormattedAsThePlainDecimalText)
+{
+    using namespace tavoren::dfe::detalhe;
+#if defined(__SSE2__)
+    // The vector step on its own, for every four-digit half: each lane one digit, the most significant first.
+    for (std::uint32_t v = 0; v < 10000; ++v) {
+        const std::uint32_t n = v * 10000 + (9999 - v);
+        alignas(16) std::uint16_t lanes[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), OitoDigitos(n));
+        const QString esperado = QString::number(n).rightJustified(8, u'0');
+        for (int i = 0; i < 8; ++i)
+            ASSERT_EQ(lanes[i], esperado[i].unicode() - u'0') << n;
+    }
+#endif
+    // Digits of n right-aligned in sixteen, and how many are significant.
+    const auto digitos = [](std::uint64_t n) {
+        char16_t d[16];
+        const int k = Digitos16(n, d);
+        return std::pair{QString(reinterpret_cast<const QChar*>(d), 16), k};
+    };
+    // An amount with four places (its value times 10^4) as text with `casas` places, half away from zero.
+    const auto fixo = [](std::int64_t bruto, int casas) {
+        const std::uint64_t q = bruto < 0 ? 0 - std::uint64_t(bruto) : std::uint64_t(bruto);
+        std::uint64_t d = 1;
+        for (int i = casas; i < 4; ++i)
+            d *= 10;
+        const std::uint64_t r = (q + d / 2) / d;
+        QString t = (QString::number(r) + QString(qMax(0, casas - 4), u'0')).rightJustified(casas + 1, u'0');
+        if (casas > 0)
+            t.insert(t.size() - casas, u'.');
+        if (bruto < 0 && r != 0)
+            t.prepend(u'-');
+        return t;
+    };
+    const auto deFixo = [](std::int64_t bruto, int casas) {
+        char16_t buf[48];
+        const char16_t* inicio = DecimalDeFixo(bruto, casas, buf + 48);
+        return inicio ? QString(reinterpret_cast<const QChar*>(inicio), buf + 48 - inicio).toStdString()
+                      : std::string("null");
+    };
+    const auto deReal = [](double v, int casas) -> std::optional<QString> {
+        char16_t buf[48];
+        const char16_t* inicio = DecimalDeReal(v, casas, buf + 48);
+        if (!inicio)
+            return std::nullopt;
+        return QString(reinterpret_cast<const QChar*>(inicio), buf + 48 - inicio);
+    };
+    // Through a run and through the direct path, with the sizes just met and just missed.
+    const auto porCaminhos = [](const TValorCampo& valor, int casas, const QString& esperado) {
+        std::optional<TdfeFormatoCampo> tipo;
+        for (TdfeFormatoCampo t : {fcDec1, fcDec2, fcDec3, fcDec4, fcDec5, fcDec6, fcDec7, fcDec8, fcDec10})
+            if (CasasDecimais(t) == casas)
+                tipo = t;
+        const int max = int(esperado.size()) - 1; // the point does not count
+        for (int folga : {0, 1, 8}) {
+            TGerador g;
+            const TGerador::TOpcoesFixas opcoes(g);
+            {
+                TGerador::TTrecho t(g, 3 + max + folga + 1);
+                t << u"<v>"_v;
+                if (valor.tipo() == TValorCampo::vcFixo)
+                    t.Valor(Currency::DeBruto(valor.bruto()), casas, max, max + folga);
+                else
+                    t.Real(valor.real(), casas, max, max + folga);
+                EXPECT_TRUE(t.Concluir()) << esperado.toStdString();
+            }
+            EXPECT_EQ(g.ArquivoFormatoXML.toStdString(), "<v>" + esperado.toStdString()) << folga;
+            if (!tipo)
+                continue;
+            g.GerarCampo(*tipo, {}, QStringLiteral("v"), max, max + folga, 1, valor);
+            EXPECT_EQ(g.ArquivoFormatoXML, "<v>" + esperado + "<v>" + esperado + "</v>")
+                << g.ArquivoFormatoXML.toStdString() << " " << folga;
+            EXPECT_TRUE(g.ListaDeAlertas.isEmpty());
+        }
+        // One character too many or too few: the run is taken back.
+        for (auto [min, max2] : {std::pair{max, max - 1}, std::pair{max + 1, max + 9}}) {
+            TGerador g;
+            const TGerador::TOpcoesFixas opcoes(g);
+            TGerador::TTrecho t(g, 32);
+            t << u"<v>"_v;
+            if (valor.tipo() == TValorCampo::vcFixo)
+                t.Valor(Currency::DeBruto(valor.bruto()), casas, min, max2);
+            else
+                t.Real(valor.real(), casas, min, max2);
+            EXPECT_FALSE(t.Concluir()) << esperado.toStdString();
+            EXPECT_TRUE(g.ArquivoFormatoXML.isEmpty());
+        }
+    };
+
+    const std::int64_t brutos[] = {0, 1, 4, 5, 9, 10, 49, 50, 99, 100, 4999, 5000, 9999, 10000, 99994999, 99995000,
+                                   99999999, 100000000, 100004999, 100005000, 999999999999999, 999999999995000,
+                                   1000000000000000, 123456789012345, 9223372036854775807LL};
+    for (std::int64_t b : brutos) {
+        for (std::int64_t bruto : {b, -b}) {
+            for (int casas : {0, 1, 2, 3, 4, 5, 7, 10}) {
+                const bool cabe = bruto > -1000000000000000 && bruto < 1000000000000000;
+                const QString esperado = cabe ? fixo(bruto, casas) : QStringLiteral("null");
+                ASSERT_EQ(deFixo(bruto, casas), esperado.toStdString()) << bruto << " " << casas;
+                if (cabe && casas > 0)
+                    porCaminhos(Currency::DeBruto(bruto), casas, esperado);
+            }
+        }
+    }
+    for (std::uint64_t n : {0ULL, 7ULL, 10ULL, 99999999ULL, 100000000ULL, 100000001ULL, 1234567890123456ULL,
+                            9999999999999999ULL}) {
+        EXPECT_EQ(digitos(n), std::pair(QString::number(n).rightJustified(16, u'0'), int(QString::number(n).size())));
+    }
+    const double reais[] = {0.0, 0.5, 2.675, -0.125, 0.004, -0.004, 23.4567, 1e12 - 0.25, 9999999.99, 0.0000000001,
+                            1e-11, 123.0000000001};
+    for (double v : reais) {
+        for (int casas : {1, 2, 4, 7, 10}) {
+            const auto texto = deReal(v, casas);
+            if (!texto)
+                continue;
+            EXPECT_EQ(texto->toStdString(), FormatarDecimalXML(v, casas).toStdString()) << v << " " << casas;
+            porCaminhos(v, casas, *texto);
+        }
+    }
+
+    // Random values of every length, each through the helpers, and one in 64 through the runs and fields too.
+    std::mt19937_64 aleatorio(20261217);
+    for (int i = 0; i < 300000; ++i) {
+        const std::uint64_t r = aleatorio();
+        const std::uint64_t n = r >> (r % 64);
+        if (n < 10000000000000000ULL) {
+            const auto [d, k] = digitos(n);
+            ASSERT_EQ(d.toStdString(), QString::number(n).rightJustified(16, u'0').toStdString());
+            ASSERT_EQ(k, QString::number(n).size());
+        }
+        const std::int64_t bruto = std::int64_t(n % 1000000000000000ULL) * (r & 1 ? -1 : 1);
+        const int casas = int(r >> 60) % 11;
+        const QString esperado = fixo(bruto, casas);
+        ASSERT_EQ(deFixo(bruto, casas), esperado.toStdString()) << bruto << " " << casas;
+        const double v = double(std::int64_t(n % 10000000000000ULL) * (r & 2 ? -1 : 1)) / 1e6;
+        const auto texto = deReal(v, casas);
+        if (texto) {
+            ASSERT_EQ(texto->toStdString(), FormatarDecimalXML(v, casas).toStdString()) << v << " " << casas;
+        }
+        if (i % 64 == 0 && casas > 0) {
+            porCaminhos(Currency::DeBruto(bruto), casas, esperado);
+            if (texto)
+                porCaminhos(v, casas, *texto);
+        }
+        // Integers through the direct path, padded to the minimum.
+        if (i % 16 == 0) {
+            const qint64 inteiro = qint64(n >> 1);
+            const int min = int(r >> 59) % 17;
+            TGerador g;
+            g.GerarCampo(fcInteiro64, {}, QStringLiteral("v"), min, 20, 1, inteiro);
+            ASSERT_EQ(g.ArquivoFormatoXML.toStdString(),
+                      "<v>" + QString::number(inteiro).rightJustified(min, u'0').toStdString() + "</v>")
+                << inteiro << " " << min;
         }
     }
 }

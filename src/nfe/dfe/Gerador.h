@@ -108,6 +108,7 @@ TAVOREN_EM_LINHA char16_t* Copiar(char16_t* destino, const char16_t* origem, qsi
     return destino + n;
 }
 
+struct TDecimal;
 
 } // namespace detalhe
 
@@ -443,6 +444,8 @@ private:
         p = CopiarN(p, reinterpret_cast<const char16_t*>(tag.data()), k);
         *p = u'>';
     }
+    // <tag>number</tag>
+    void EscreverNumero(QStringView tag, const detalhe::TDecimal& numero);
     bool CampoDireto(TdfeFormatoCampo tipo, QAnyStringView tag, int min, int max, int ocorrencias,
                      const TValorCampo& valor, bool tratarTexto);
     // A text field whose value fits its sizes but needs preparation (escapes, accents, blanks), written straight
@@ -570,7 +573,7 @@ inline constexpr char16_t kPares[200] = {
     u'9', u'0', u'9', u'1', u'9', u'2', u'9', u'3', u'9', u'4', u'9', u'5', u'9', u'6', u'9', u'7', u'9', u'8', u'9', u'9',
 };
 
-// n / 100 and n / 10 by multiplication: in long writer functions the compiler may otherwise keep a division,
+// n / 100 by multiplication: in long writer functions the compiler may otherwise keep a division,
 // which costs many times more.
 TAVOREN_EM_LINHA std::uint64_t Dividir100(std::uint64_t n)
 {
@@ -580,28 +583,7 @@ TAVOREN_EM_LINHA std::uint64_t Dividir100(std::uint64_t n)
     return n / 100;
 #endif
 }
-TAVOREN_EM_LINHA std::uint64_t Dividir10(std::uint64_t n)
-{
-#if defined(__SIZEOF_INT128__)
-    return std::uint64_t((static_cast<unsigned __int128>(n) * 0xCCCCCCCCCCCCCCCDULL) >> 64) >> 3;
-#else
-    return n / 10;
-#endif
-}
 
-// `q`, a value with four places, rounded half up to `casas` places (fewer than four).
-TAVOREN_EM_LINHA std::uint64_t Arredondar4Para(std::uint64_t q, int casas)
-{
-    switch (casas) {
-    case 3: return Dividir10(q + 5);
-    case 2: return Dividir100(q + 50);
-    case 1: return Dividir10(Dividir100(q + 500));
-    default: return Dividir100(Dividir100(q + 5000));
-    }
-}
-
-// The digits of `n` written so that they end at `fim`, at least `minimo` of them (zeros in front); gives where
-// they start.
 // n / 100 for 32 bits, by multiplication.
 TAVOREN_EM_LINHA std::uint32_t Dividir100(std::uint32_t n)
 {
@@ -614,6 +596,8 @@ TAVOREN_EM_LINHA void EscreverPar(char16_t* p, unsigned par)
     std::memcpy(p, kPares + 2 * par, 2 * sizeof(char16_t));
 }
 
+// The digits of `n` written so that they end at `fim`, at least `minimo` of them (zeros in front); gives where
+// they start.
 TAVOREN_EM_LINHA char16_t* DigitosAte(std::uint64_t n, char16_t* fim, int minimo = 1)
 {
     char16_t* p = fim;
@@ -651,69 +635,222 @@ TAVOREN_EM_LINHA int QuantosDigitos(std::uint64_t q)
                                                    100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
                                                    100000000000000000ULL, 1000000000000000000ULL,
                                                    10000000000000000000ULL};
-    // log10 from the bit length (1233/4096 ~ log10 2), one less when q is below that power.
+    // log10 from the bit length (1233/4096 ~ log10 2), one less when q is below that power (q | 1 for zero: the
+    // powers from 10 on are even).
     const int t = ((64 - __builtin_clzll(q | 1)) * 1233) >> 12;
-    return t - (q < kPotencias[t]) + 1;
+    return t - ((q | 1) < kPotencias[t]) + 1;
 }
 
-// `m` as a number with `casas` places (m = value × 10^casas), ending at `fim`: the places two at a time, the
-// point, the whole part.
-TAVOREN_EM_LINHA char16_t* DecimalAte(std::uint64_t m, int casas, bool negativo, char16_t* fim)
+// n / 10^8 for n below 10^16.
+TAVOREN_EM_LINHA std::uint64_t Dividir1e8(std::uint64_t n)
 {
-    char16_t* p = fim;
-    int resto = casas;
-    for (; resto >= 2; resto -= 2) {
-        const std::uint64_t q = m <= 0xFFFFFFFFULL ? Dividir100(std::uint32_t(m)) : Dividir100(m);
-        p -= 2;
-        EscreverPar(p, unsigned(m - q * 100));
-        m = q;
-    }
-    if (resto) {
-        const std::uint64_t q = Dividir10(m);
-        *--p = char16_t(u'0' + (m - q * 10));
-        m = q;
-    }
-    if (casas > 0)
-        *--p = u'.';
-    p = DigitosAte(m, p);
-    if (negativo)
-        *--p = u'-';
-    return p;
+#if defined(__SIZEOF_INT128__)
+    // ⌈2^90 / 10^8⌉; its excess over 2^90 / 10^8, times 10^16, stays below 2^90.
+    return std::uint64_t((static_cast<unsigned __int128>(n) * 0xABCC77118461CEFDULL) >> 90);
+#else
+    return n / 100000000;
+#endif
 }
 
-// A double with `casas` places (at most 10), half away from zero, ending at `fim` (32 characters of room); nullptr
-// when the value lies too near a half for the binary product to decide, or is too large: the general path
-// decides those on the value's 15 significant digits.
-TAVOREN_EM_LINHA char16_t* DecimalDeReal(double valor, int casas, char16_t* fim)
+#if defined(__SSE2__)
+// The eight digits of `n` (below 10^8), the most significant first, as eight 16-bit lanes of 0..9. Each step
+// splits every value in two by a multiplication in 16-bit lanes: four digits into two pairs, each pair into two
+// digits; the quotient keeps its lane and the remainder moves into the lane after it.
+TAVOREN_EM_LINHA __m128i OitoDigitos(std::uint32_t n)
+{
+    // The multipliers 100 and 10 kept opaque: GCC otherwise turns each multiplication into three to five
+    // shifts and additions.
+    __m128i cem = _mm_set1_epi16(100);
+    __m128i dez = _mm_set1_epi16(10);
+#if defined(__GNUC__)
+    __asm__("" : "+x"(cem), "+x"(dez));
+#endif
+    // n / 10^4 as n × ⌈2^40 / 10^4⌉ >> 40, exact below 10^8.
+    const std::uint32_t alto = std::uint32_t((std::uint64_t(n) * 109951163ULL) >> 40);
+    const std::uint32_t baixo = n - alto * 10000;
+    // Each half of four digits in the first lane of its 64 bits.
+    const __m128i quatro = _mm_set_epi64x(std::int64_t(baixo), std::int64_t(alto));
+    // v / 100 = v × 5243 >> 19 for v below 10^4; the remainder two 32-bit lanes on.
+    const __m128i centenas = _mm_srli_epi16(_mm_mulhi_epu16(quatro, _mm_set1_epi16(5243)), 3);
+    const __m128i pares = _mm_or_si128(
+        centenas, _mm_slli_epi64(_mm_sub_epi16(quatro, _mm_mullo_epi16(centenas, cem)), 32));
+    // v / 10 = v × 6554 >> 16 for v below 100; the remainder one lane on.
+    const __m128i dezenas = _mm_mulhi_epu16(pares, _mm_set1_epi16(6554));
+    return _mm_or_si128(dezenas,
+                        _mm_slli_epi32(_mm_sub_epi16(pares, _mm_mullo_epi16(dezenas, dez)), 16));
+}
+
+// Zero digits in front among eight lanes of OitoDigitos, at most seven (the last digit is always significant).
+TAVOREN_EM_LINHA int ZerosNaFrente(__m128i digitos)
+{
+    const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(digitos, _mm_setzero_si128())));
+    return __builtin_ctz(~zeros | 0x4000u) >> 1;
+}
+#endif
+
+// The digits of `n` (below 10^16) at d[0..16), right-aligned with zeros in front; gives how many are significant
+// (one for zero). The numbers written are below that: amounts times 10^4 below 10^15, doubles times 10^casas
+// below 10^13; all their digits are worked out at once and then copied. `zerosNaFrente` false: below 10^8 only
+// the last eight are written (the caller reads no zeros in front of those).
+TAVOREN_EM_LINHA int Digitos16(std::uint64_t n, char16_t* d, bool zerosNaFrente = true)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_set1_epi16(u'0');
+    if (n < 100000000) {
+        const __m128i b = OitoDigitos(std::uint32_t(n));
+        if (zerosNaFrente)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_add_epi16(b, zero));
+        return 8 - ZerosNaFrente(b);
+    }
+    const std::uint64_t q = Dividir1e8(n);
+    const __m128i a = OitoDigitos(std::uint32_t(q));
+    const __m128i b = OitoDigitos(std::uint32_t(n - q * 100000000));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_add_epi16(a, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_add_epi16(b, zero));
+    return 16 - ZerosNaFrente(a);
+#else
+    DigitosAte(n, d + 16, 16);
+    return QuantosDigitos(n);
+#endif
+}
+
+// Copiar for at most sixteen characters (the parts of a number).
+TAVOREN_EM_LINHA char16_t* CopiarCurto(char16_t* destino, const char16_t* origem, int n)
+{
+    if (n >= 4 && n <= 8) {
+        std::memcpy(destino, origem, 8);
+        std::memcpy(destino + n - 4, origem + n - 4, 8);
+    } else if (n > 8) {
+        std::memcpy(destino, origem, 16);
+        std::memcpy(destino + n - 8, origem + n - 8, 16);
+    } else if (n >= 2) {
+        std::memcpy(destino, origem, 4);
+        std::memcpy(destino + n - 2, origem + n - 2, 4);
+    } else if (n == 1) {
+        *destino = *origem;
+    }
+    return destino + n;
+}
+
+// A number with places made ready to write, its length known before anything is written: the sign, the whole
+// part (at least one digit), the point, `casas` places from the digits and `zeros` zeros after them.
+// Its digits are in the caller's buffer (kept apart, so that the rest stays in registers).
+struct TDecimal {
+    // Sixteen digits, then room that lets eight characters be read from wherever the whole part starts.
+    using Digitos = char16_t[24];
+    explicit TDecimal(Digitos& d) : digitos(d) {}
+
+    char16_t* digitos;
+    int inteiros;
+    int casasDosDigitos; // places the digits hold (the last of them)
+    int casas;           // places written from them
+    int zeros;
+    bool negativo;
+
+    TAVOREN_EM_LINHA qsizetype Tamanho() const
+    {
+        return qsizetype(negativo) + inteiros + (casas + zeros > 0 ? 1 : 0) + casas + zeros;
+    }
+    // Writes Tamanho() characters at `p`; gives their end. `folga`: eight characters may be written from where
+    // the whole part starts (room that follows), so a whole part of up to eight digits is copied as eight
+    // characters and the rest written over.
+    TAVOREN_EM_LINHA char16_t* Escrever(char16_t* p, bool folga = false) const
+    {
+        *p = u'-';
+        p += negativo;
+        const char16_t* inteiro = digitos + 16 - casasDosDigitos - inteiros;
+        if (folga && inteiros <= 8) {
+            std::memcpy(p, inteiro, 8 * sizeof(char16_t));
+            p += inteiros;
+        } else {
+            p = CopiarCurto(p, inteiro, inteiros);
+        }
+        if (casas + zeros > 0) {
+            *p++ = u'.';
+            p = CopiarCurto(p, digitos + 16 - casasDosDigitos, casas);
+            for (int i = 0; i < zeros; ++i)
+                *p++ = u'0';
+        }
+        return p;
+    }
+};
+
+// `m` (below 10^16) as a number with `casasDosDigitos` places (m = value × 10^casasDosDigitos, at most 15 places)
+// of which the first `casas` are written.
+TAVOREN_EM_LINHA void PrepararDecimal(TDecimal& r, std::uint64_t m, int casasDosDigitos, int casas, bool negativo,
+                                      int zeros = 0)
+{
+    // Up to seven places a number below 10^8 needs no zeros in front of its eight digits.
+    const int k = Digitos16(m, r.digitos, casasDosDigitos >= 8);
+    r.inteiros = k > casasDosDigitos ? k - casasDosDigitos : 1;
+    r.casasDosDigitos = casasDosDigitos;
+    r.casas = casas;
+    r.zeros = zeros;
+    r.negativo = negativo;
+}
+
+// An amount of four places with `casas` places (at most 10), half away from zero. Below 10^11 the four places
+// are the value's 15 significant digits, so this is the text the general path gives; from 10^11 on, false.
+TAVOREN_EM_LINHA bool PrepararFixo(TDecimal& r, std::int64_t bruto, int casas)
+{
+    std::uint64_t q = bruto < 0 ? 0 - std::uint64_t(bruto) : std::uint64_t(bruto);
+    if (q >= 1000000000000000ULL)
+        return false;
+    if (casas >= 4) {
+        PrepararDecimal(r, q, 4, 4, bruto < 0, casas - 4);
+        return true;
+    }
+    // Rounded to fewer places by adding half of the last place kept and leaving out the places after it: the
+    // digits are those of the sum, with four places still. It is not zero once the sum reaches that place.
+    static constexpr std::uint64_t kMeio[] = {5000, 500, 50, 5};
+    q += kMeio[casas];
+    PrepararDecimal(r, q, 4, casas, bruto < 0 && q >= 2 * kMeio[casas]);
+    return true;
+}
+
+// A double with `casas` places (at most 10), half away from zero; false when the value lies too near a half for
+// the binary product to decide, or is too large: the general path decides those on the value's 15 significant
+// digits. The value must be finite.
+TAVOREN_EM_LINHA bool PrepararReal(TDecimal& r, double valor, int casas)
 {
     static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
     const double t = std::fabs(valor) * kPotencias[casas];
     if (!(t < 1e13))
-        return nullptr;
+        return false;
     auto n = static_cast<std::uint64_t>(t);
     const double fracao = t - double(n);
     if (std::fabs(fracao - 0.5) <= 1e-14 * t + 1e-15)
-        return nullptr;
+        return false;
     if (fracao > 0.5)
         ++n;
-    return DecimalAte(n, casas, valor < 0 && n != 0, fim);
+    PrepararDecimal(r, n, casas, casas, valor < 0 && n != 0);
+    return true;
 }
 
-// An amount of four places written with `casas` (at most 10), half away from zero. Below 10^11 the four places
-// are the value's 15 significant digits, so this is the text the general path gives; above, nullptr.
+// A double with `casas` places (at most 10) ending at `fim` (32 characters of room), as PrepararReal decides it;
+// nullptr for what it leaves to the general path.
+TAVOREN_EM_LINHA char16_t* DecimalDeReal(double valor, int casas, char16_t* fim)
+{
+    TDecimal::Digitos d;
+    TDecimal r(d);
+    if (!PrepararReal(r, valor, casas))
+        return nullptr;
+    char16_t* inicio = fim - r.Tamanho();
+    r.Escrever(inicio);
+    return inicio;
+}
+
+// An amount of four places with `casas` places ending at `fim`, as PrepararFixo decides it.
 TAVOREN_EM_LINHA char16_t* DecimalDeFixo(std::int64_t bruto, int casas, char16_t* fim)
 {
-    if (bruto <= -1000000000000000 || bruto >= 1000000000000000)
+    TDecimal::Digitos d;
+    TDecimal r(d);
+    if (!PrepararFixo(r, bruto, casas))
         return nullptr;
-    std::uint64_t q = std::uint64_t(bruto < 0 ? -bruto : bruto);
-    if (casas >= 4) {
-        char16_t* p = fim;
-        for (int i = 4; i < casas; ++i)
-            *--p = u'0';
-        return DecimalAte(q, 4, bruto < 0, p);
-    }
-    q = Arredondar4Para(q, casas);
-    return DecimalAte(q, casas, bruto < 0 && q != 0, fim);
+    char16_t* inicio = fim - r.Tamanho();
+    r.Escrever(inicio);
+    return inicio;
 }
 
 // Printable ASCII that XML preparation leaves as it is: nothing to escape, no blank at either end nor (when
@@ -800,6 +937,30 @@ TAVOREN_EM_LINHA bool SoDigitosDireto(const char16_t* p, qsizetype n)
 
 } // namespace detalhe
 
+// Where a tag's length is counted at run time GCC cannot bound it through the inlined copies, and warns of reads
+// past the tag that the length rules out.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
+TAVOREN_EM_LINHA void TGerador::EscreverNumero(QStringView tag, const detalhe::TDecimal& numero)
+{
+    const qsizetype k = tag.size();
+    char16_t* p = Reservar(5 + 2 * k + numero.Tamanho());
+    *p++ = u'<';
+    p = CopiarN(p, reinterpret_cast<const char16_t*>(tag.data()), k);
+    *p++ = u'>';
+    // The whole part is followed by at least its point, a place and the closing tag (3 + k characters).
+    p = numero.Escrever(p, numero.casas > 0 && k >= 2);
+    *p++ = u'<';
+    *p++ = u'/';
+    p = CopiarN(p, reinterpret_cast<const char16_t*>(tag.data()), k);
+    *p = u'>';
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 TAVOREN_EM_LINHA bool TGerador::CampoDireto(TdfeFormatoCampo tipo, QAnyStringView tagDada, int min, int max,
                                             int ocorrencias, const TValorCampo& valor, bool tratarTexto)
 {
@@ -838,7 +999,11 @@ TAVOREN_EM_LINHA bool TGerador::CampoDireto(TdfeFormatoCampo tipo, QAnyStringVie
             return false;
         char16_t buf[24];
         char16_t* fim = buf + 24;
-        const char16_t* inicio = detalhe::DigitosAte(std::uint64_t(n), fim, min);
+        const char16_t* inicio;
+        if (n < 10000000000000000 && min <= 16)
+            inicio = fim - qMax(detalhe::Digitos16(std::uint64_t(n), fim - 16), min);
+        else
+            inicio = detalhe::DigitosAte(std::uint64_t(n), fim, min);
         if (fim - inicio > max)
             return false;
         EscreverElemento(tag, inicio, fim - inicio);
@@ -849,27 +1014,29 @@ TAVOREN_EM_LINHA bool TGerador::CampoDireto(TdfeFormatoCampo tipo, QAnyStringVie
         if (!m_opcoesDiretas && (Opcoes.DecimalChar != '.' || Opcoes.SuprimirDecimais))
             return false;
         const int casas = CasasDecimais(tipo);
-        char16_t buf[48];
-        char16_t* fim = buf + 48;
-        const char16_t* inicio;
+        detalhe::TDecimal::Digitos digitos;
+        detalhe::TDecimal r(digitos);
         if (valor.tipo() == TValorCampo::vcFixo) {
             if (valor.bruto() == 0 && ocorrencias == 0)
                 return qMax(casas + 2, min + 1) <= max + 1;
-            inicio = detalhe::DecimalDeFixo(valor.bruto(), casas, fim);
+            if (!detalhe::PrepararFixo(r, valor.bruto(), casas))
+                return false;
         } else if (valor.tipo() == TValorCampo::vcReal) {
             const double d = valor.real();
             if (!std::isfinite(d))
                 return false;
             if (d == 0 && ocorrencias == 0)
                 return qMax(casas + 2, min + 1) <= max + 1;
-            inicio = detalhe::DecimalDeReal(d, casas, fim);
+            if (!detalhe::PrepararReal(r, d, casas))
+                return false;
         } else {
             return false;
         }
         // The general path pads to the minimum, and alerts past the maximum (both counting the point).
-        if (!inicio || fim - inicio < min + 1 || fim - inicio > max + 1)
+        const qsizetype tamanho = r.Tamanho();
+        if (tamanho < min + 1 || tamanho > max + 1)
             return false;
-        EscreverElemento(tag, inicio, fim - inicio);
+        EscreverNumero(tag, r);
         return true;
     }
     default:
@@ -890,42 +1057,27 @@ TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Texto(const QString& valo
 
 TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Valor(Currency v, int casas, int min, int max)
 {
-    // DecimalDeFixo's text, written in place once its length is known.
-    const std::int64_t bruto = v.bruto();
-    if (bruto <= -1000000000000000 || bruto >= 1000000000000000) {
+    detalhe::TDecimal::Digitos digitos;
+    detalhe::TDecimal r(digitos);
+    if (!detalhe::PrepararFixo(r, v.bruto(), casas))
         m_ok = false;
-        return *this;
-    }
-    std::uint64_t q = std::uint64_t(bruto < 0 ? -bruto : bruto);
-    if (casas < 4)
-        q = detalhe::Arredondar4Para(q, casas);
-    const int casasDeQ = casas < 4 ? casas : 4;
-    const int zeros = casas - casasDeQ;
-    const bool negativo = bruto < 0 && q != 0;
-    const qsizetype tamanho = qMax(detalhe::QuantosDigitos(q), casasDeQ + 1) + (casas > 0 ? 1 : 0) + zeros +
-                              (negativo ? 1 : 0);
-    if (tamanho < min + 1 || tamanho > max + 1) {
+    else if (const qsizetype tamanho = r.Tamanho(); tamanho < min + 1 || tamanho > max + 1)
         m_ok = false;
-        return *this;
-    }
-    char16_t* fim = m_p + tamanho;
-    char16_t* w = fim;
-    for (int i = 0; i < zeros; ++i)
-        *--w = u'0';
-    detalhe::DecimalAte(q, casasDeQ, negativo, w);
-    m_p = fim;
+    else
+        m_p = r.Escrever(m_p, max >= 8); // the stretch has room for max + 1 characters here
     return *this;
 }
 
 TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Real(double v, int casas, int min, int max)
 {
-    char16_t buf[48];
-    char16_t* fim = buf + 48;
-    const char16_t* inicio = std::isfinite(v) ? detalhe::DecimalDeReal(v, casas, fim) : nullptr;
-    if (!inicio || fim - inicio < min + 1 || fim - inicio > max + 1)
+    detalhe::TDecimal::Digitos digitos;
+    detalhe::TDecimal r(digitos);
+    if (!std::isfinite(v) || !detalhe::PrepararReal(r, v, casas))
+        m_ok = false;
+    else if (const qsizetype tamanho = r.Tamanho(); tamanho < min + 1 || tamanho > max + 1)
         m_ok = false;
     else
-        m_p = detalhe::Copiar(m_p, inicio, fim - inicio);
+        m_p = r.Escrever(m_p, max >= 8);
     return *this;
 }
 
