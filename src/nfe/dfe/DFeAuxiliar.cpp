@@ -98,6 +98,64 @@ QString EscaparTextoXML(const QString& texto)
     return out;
 }
 
+namespace {
+// What the characters treated apart below 0x40 become, by the code less 0x20; always copied as six characters.
+struct Escape
+{
+    char16_t texto[6];
+    int tamanho;
+};
+constexpr std::array<Escape, 32> kEscapes = [] {
+    std::array<Escape, 32> t{};
+    t['"' - 0x20] = {{'&', 'q', 'u', 'o', 't', ';'}, 6};
+    t['&' - 0x20] = {{'&', 'a', 'm', 'p', ';'}, 5};
+    t['\'' - 0x20] = {{'&', '#', '3', '9', ';'}, 5};
+    t['<' - 0x20] = {{'&', 'l', 't', ';'}, 4};
+    t['>' - 0x20] = {{'&', 'g', 't', ';'}, 4};
+    t['#' - 0x20] = {{'#'}, 1};
+    return t;
+}();
+
+// TratarTextoXMLEm one character at a time: short texts, and every text without SSE2. The parameters are those of
+// TratarTextoXMLEm in the same registers, so that it only jumps here.
+__attribute__((noinline)) char16_t* TratarUmAUm(char16_t* destino, qsizetype n, const char16_t* s, bool retirarEspacos,
+                                                bool retirarAcentos)
+{
+    char16_t* const inicio = destino;
+    for (const char16_t* const fim = s + n; s != fim; ++s) {
+        const char16_t u = *s;
+        if (u - 0x40u < 0x3Fu) { // '@' to '~': letters mostly
+            *destino++ = u;
+            continue;
+        }
+        if (u - 0x21u < 0x1Fu) { // '!' to '?': digits, signs, four of the five escaped
+            if (kEscapes[u - 0x20].tamanho) {
+                const Escape& t = kEscapes[u - 0x20];
+                std::memcpy(destino, t.texto, sizeof t.texto);
+                destino += t.tamanho;
+            } else {
+                *destino++ = u;
+            }
+            continue;
+        }
+        if (u == ' ') {
+        } else if (u - 192u < 64u && retirarAcentos) {
+            *destino++ = static_cast<char16_t>(kLatin1Plano[u - 192]);
+            continue;
+        } else if (u == '\n' || u == '\r' || !retirarAcentos) {
+            return nullptr;
+        } else if (QChar::isHighSurrogate(u) && s + 1 != fim && QChar::isLowSurrogate(s[1])) {
+            ++s; // the pair is one blank
+        }
+        if (destino != inicio && !(retirarEspacos && destino[-1] == ' '))
+            *destino++ = ' ';
+    }
+    while (destino != inicio && destino[-1] == ' ')
+        --destino;
+    return destino;
+}
+} // namespace
+
 #if defined(__SSE2__)
 namespace {
 // Of sixteen UTF-16 characters (`a` then `b`): a bit for each to treat apart, and in `brancos` a bit for each
@@ -115,26 +173,6 @@ inline unsigned Especiais16(__m128i a, __m128i b, unsigned& brancos)
     return unsigned(_mm_movemask_epi8(ruim));
 }
 
-// What the characters treated apart below 0x40 become, by the code less 0x20; always copied as six characters.
-struct Escape
-{
-    char16_t texto[6];
-    int tamanho;
-};
-constexpr std::array<Escape, 32> kEscapes = [] {
-    std::array<Escape, 32> t{};
-    t['"' - 0x20] = {{'&', 'q', 'u', 'o', 't', ';'}, 6};
-    t['&' - 0x20] = {{'&', 'a', 'm', 'p', ';'}, 5};
-    t['\'' - 0x20] = {{'&', '#', '3', '9', ';'}, 5};
-    t['<' - 0x20] = {{'&', 'l', 't', ';'}, 4};
-    t['>' - 0x20] = {{'&', 'g', 't', ';'}, 4};
-    t['#' - 0x20] = {{'#'}, 1};
-    return t;
-}();
-} // namespace
-#endif
-
-namespace {
 // Plain characters and blanks s..fim-1 appended one at a time: a blank only when something is written and, with
 // `retirarEspacos`, the last character written is not a blank.
 __attribute__((noinline)) char16_t* AnexarComBrancos(char16_t* destino, const char16_t* inicio, const char16_t* s,
@@ -145,15 +183,11 @@ __attribute__((noinline)) char16_t* AnexarComBrancos(char16_t* destino, const ch
             *destino++ = *s;
     return destino;
 }
-} // namespace
 
-char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos)
+// TratarTextoXMLEm for texts of sixteen characters or more, in blocks (parameters as TratarUmAUm's).
+__attribute__((noinline)) char16_t* TratarEmBlocos(char16_t* destino, const qsizetype n, const char16_t* const p,
+                                                   bool retirarEspacos, bool retirarAcentos)
 {
-    // Every character becomes printable ASCII or a blank. A blank is written unless nothing is written yet (the
-    // leading trim) or, when blank runs are collapsed, the last character written is a blank; blanks written last
-    // are taken back at the end (the trailing trim). Only blanks end in a blank: escapes and letters do not.
-    const char16_t* p = texto.utf16();
-    const qsizetype n = texto.size();
     char16_t* const inicio = destino;
     const auto brancoSobra = [&] { return destino == inicio || (retirarEspacos && destino[-1] == ' '); };
     // A character beyond printable ASCII, not a Latin-1 letter made plain: false for a text that only
@@ -168,11 +202,10 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
         return true;
     };
     qsizetype i = 0;
-#if defined(__SSE2__)
     // Blocks of 32 characters (16 for a last one of fewer than 16). A block with nothing to treat is copied whole
-    // (blanks as they come, unless one would not be written or two together are collapsed). In any other block, the stretch
-    // of plain characters and blanks before each character to treat is copied with stores of eight, and the
-    // character treated; the next block begins after the last one. Stores write more than they keep, which is
+    // (blanks as they come, unless one would not be written or two together are collapsed). In any other block,
+    // the stretch of plain characters and blanks before each character to treat is copied with stores of eight,
+    // and the character treated; the next block begins after the last one. Stores write more than they keep, which is
     // safe while the room left (six characters for each character of the text not yet taken) holds them: the
     // stretch's stores before a character still to treat, or a block's. The last block (fewer than 32 characters)
     // is read from a copy padded with code 1, which counts as a character to treat and so ends the text (a last
@@ -181,9 +214,9 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
     const auto guardar = [](char16_t* q, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(q), v); };
     // The block of `largura` characters at `base`, whose first is the text's at `i` and of which `validos` are the
     // text's: the characters taken, or -1 for a text that only TratarTextoXML prepares.
-    const auto bloco = [&](auto largura, const char16_t* base, int validos, qsizetype i)
+    const auto bloco = [&](auto largura, const char16_t* base, unsigned validos, qsizetype i)
                            __attribute__((always_inline)) {
-        constexpr bool longo = decltype(largura)::value == 32;
+        constexpr bool longo = decltype(largura)::value == 32u;
         __m128i x[4];
         x[0] = carregar(base);
         x[1] = carregar(base + 8);
@@ -201,7 +234,7 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
         unsigned cuidado = (m & ((especiais << 1) | 1)) | (retirarEspacos ? m & (m << 1) : 0);
         if (!especiais) {
             if (!cuidado || ((cuidado & ~1u) == 0 && !brancoSobra())) {
-                for (int j = 0; j < largura; j += 8)
+                for (unsigned j = 0; j < largura; j += 8)
                     guardar(destino + j, x[j / 8]);
                 destino += largura;
             } else {
@@ -209,9 +242,9 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
             }
             return int(largura);
         }
-        int k = 0; // next character of the block
+        unsigned k = 0; // next character of the block
         do {
-            const int e = __builtin_ctz(especiais);
+            const unsigned e = unsigned(__builtin_ctz(especiais));
             // Below it, the bits of the characters before it (blanks are never to treat, so `cuidado` keeps
             // those only).
             const unsigned abaixo = especiais - 1;
@@ -219,7 +252,7 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
             if (e > k) {
                 // Characters k..e-1, plain or blanks.
                 const char16_t* s = base + k;
-                const int tamanho = e - k;
+                const unsigned tamanho = e - k;
                 if (antes && ((antes & (antes - 1)) || *s != ' ' || brancoSobra())) {
                     destino = AnexarComBrancos(destino, inicio, s, s + tamanho, retirarEspacos);
                 } else if (tamanho == 1 && e >= validos) {
@@ -237,7 +270,7 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
                 }
             }
             if (e >= validos)
-                return validos;
+                return int(validos);
             especiais &= abaixo;
             cuidado &= ~abaixo;
             k = e + 1;
@@ -258,10 +291,10 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
                 }
             }
         } while (especiais);
-        return k;
+        return int(k);
     };
-    using Curto = std::integral_constant<int, 16>;
-    using Longo = std::integral_constant<int, 32>;
+    using Curto = std::integral_constant<unsigned, 16>;
+    using Longo = std::integral_constant<unsigned, 32>;
     for (; n - i >= 32;) {
         const int k = bloco(Longo(), p + i, 32, i);
         if (k < 0)
@@ -271,61 +304,40 @@ char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEsp
     if (i < n) {
         // Code 1 in each character, stored so that it is not turned into a byte fill.
         alignas(16) char16_t cauda[96];
-        const int validos = int(n - i);
+        const unsigned validos = unsigned(n - i);
         const __m128i um = _mm_set1_epi16(1);
         for (int j = 32; j < 96; j += 8)
             _mm_store_si128(reinterpret_cast<__m128i*>(cauda + j), um);
         if (n >= 32) {
             for (int j = 0; j < 32; j += 8)
                 _mm_store_si128(reinterpret_cast<__m128i*>(cauda + j), carregar(p + n - 32 + j));
-        } else if (n >= 8) {
+        } else {
             for (qsizetype j = 0; j + 8 < n; j += 8)
                 guardar(cauda + 32 - n + j, carregar(p + j));
             guardar(cauda + 24, carregar(p + n - 8));
-        } else {
-            for (qsizetype j = 0; j < n; ++j)
-                cauda[32 - n + j] = p[j];
         }
         const int k = validos >= 16 ? bloco(Longo(), cauda + 32 - validos, validos, i)
                                    : bloco(Curto(), cauda + 32 - validos, validos, i);
         if (k < 0)
             return nullptr;
     }
-#else
-    for (; i < n; ++i) {
-        char16_t u = p[i];
-        if (u == ' ') {
-            if (!brancoSobra())
-                *destino++ = ' ';
-            continue;
-        }
-        if (u < 32 || u > 126) {
-            bool par = false;
-            if (u >= 192 && u <= 255 && retirarAcentos) {
-                u = static_cast<char16_t>(kLatin1Plano[u - 192]);
-            } else {
-                if (!outro(u, i, par))
-                    return nullptr;
-                i += par;
-                continue;
-            }
-        }
-        switch (u) {
-        case '&': *destino++ = '&'; *destino++ = 'a'; *destino++ = 'm'; *destino++ = 'p'; *destino++ = ';'; break;
-        case '<': *destino++ = '&'; *destino++ = 'l'; *destino++ = 't'; *destino++ = ';'; break;
-        case '>': *destino++ = '&'; *destino++ = 'g'; *destino++ = 't'; *destino++ = ';'; break;
-        case '"':
-            *destino++ = '&'; *destino++ = 'q'; *destino++ = 'u'; *destino++ = 'o'; *destino++ = 't';
-            *destino++ = ';';
-            break;
-        case '\'': *destino++ = '&'; *destino++ = '#'; *destino++ = '3'; *destino++ = '9'; *destino++ = ';'; break;
-        default: *destino++ = u; break;
-        }
-    }
-#endif
     while (destino != inicio && destino[-1] == ' ')
         --destino;
     return destino;
+}
+} // namespace
+#endif
+
+char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos)
+{
+    // Every character becomes printable ASCII or a blank. A blank is written unless nothing is written yet (the
+    // leading trim) or, when blank runs are collapsed, the last character written is a blank; blanks written last
+    // are taken back at the end (the trailing trim). Only blanks end in a blank: escapes and letters do not.
+#if defined(__SSE2__)
+    if (texto.size() >= 16)
+        return TratarEmBlocos(destino, texto.size(), texto.utf16(), retirarEspacos, retirarAcentos);
+#endif
+    return TratarUmAUm(destino, texto.size(), texto.utf16(), retirarEspacos, retirarAcentos);
 }
 
 QString TratarTextoXML(bool retirarEspacos, const QString& texto, bool retirarAcentos, bool substituirQuebrasLinha,
