@@ -200,11 +200,11 @@ TEST(Gerador, NumbersAreFormattedAsThePlainDecimalText)
             ASSERT_EQ(lanes[i], esperado[i].unicode() - u'0') << n;
     }
 #endif
-    // Digits of n right-aligned in sixteen, and how many are significant.
-    const auto digitos = [](std::uint64_t n) {
+    // The digits of n as Digitos16 gives them: its last k of sixteen, at least `minimo`.
+    const auto digitos = [](std::uint64_t n, int minimo) {
         char16_t d[16];
-        const int k = Digitos16(n, d);
-        return std::pair{QString(reinterpret_cast<const QChar*>(d), 16), k};
+        const int k = Digitos16(n, d, minimo);
+        return QString(reinterpret_cast<const QChar*>(d + 16 - k), k).toStdString();
     };
     // An amount with four places (its value times 10^4) as text with `casas` places, half away from zero.
     const auto fixo = [](std::int64_t bruto, int casas) {
@@ -291,7 +291,8 @@ TEST(Gerador, NumbersAreFormattedAsThePlainDecimalText)
     }
     for (std::uint64_t n : {0ULL, 7ULL, 10ULL, 99999999ULL, 100000000ULL, 100000001ULL, 1234567890123456ULL,
                             9999999999999999ULL}) {
-        EXPECT_EQ(digitos(n), std::pair(QString::number(n).rightJustified(16, u'0'), int(QString::number(n).size())));
+        for (int minimo : {1, 5, 8, 9, 16})
+            EXPECT_EQ(digitos(n, minimo), QString::number(n).rightJustified(minimo, u'0').toStdString());
     }
     const double reais[] = {0.0, 0.5, 2.675, -0.125, 0.004, -0.004, 23.4567, 1e12 - 0.25, 9999999.99, 0.0000000001,
                             1e-11, 123.0000000001};
@@ -311,9 +312,8 @@ TEST(Gerador, NumbersAreFormattedAsThePlainDecimalText)
         const std::uint64_t r = aleatorio();
         const std::uint64_t n = r >> (r % 64);
         if (n < 10000000000000000ULL) {
-            const auto [d, k] = digitos(n);
-            ASSERT_EQ(d.toStdString(), QString::number(n).rightJustified(16, u'0').toStdString());
-            ASSERT_EQ(k, QString::number(n).size());
+            const int minimo = 1 + int(r >> 60);
+            ASSERT_EQ(digitos(n, minimo), QString::number(n).rightJustified(minimo, u'0').toStdString());
         }
         const std::int64_t bruto = std::int64_t(n % 1000000000000000ULL) * (r & 1 ? -1 : 1);
         const int casas = int(r >> 60) % 11;

@@ -680,38 +680,81 @@ TAVOREN_EM_LINHA __m128i OitoDigitos(std::uint32_t n)
                         _mm_slli_epi32(_mm_sub_epi16(pares, _mm_mullo_epi16(dezenas, dez)), 16));
 }
 
-// Zero digits in front among eight lanes of OitoDigitos, at most seven (the last digit is always significant).
-TAVOREN_EM_LINHA int ZerosNaFrente(__m128i digitos)
+// The sixteen digits of `n` (below 10^16) as two vectors like OitoDigitos's, the first eight and the last eight,
+// with the steps shared: the four halves of four digits split into pairs in one vector, which is then spread
+// over two for the split into digits.
+TAVOREN_EM_LINHA void DezesseisDigitos(std::uint64_t n, __m128i& primeiros, __m128i& ultimos)
+{
+    __m128i cem = _mm_set1_epi16(100);
+    __m128i dez = _mm_set1_epi16(10);
+#if defined(__GNUC__)
+    __asm__("" : "+x"(cem), "+x"(dez));
+#endif
+    const std::uint64_t alto = Dividir1e8(n);
+    const auto baixo = std::uint32_t(n - alto * 100000000);
+    const auto a1 = std::uint32_t((alto * 109951163ULL) >> 40);
+    const auto b1 = std::uint32_t((std::uint64_t(baixo) * 109951163ULL) >> 40);
+    const std::uint64_t a = a1 | (std::uint64_t(std::uint32_t(alto) - a1 * 10000) << 32);
+    const std::uint64_t b = b1 | (std::uint64_t(baixo - b1 * 10000) << 32);
+    // Each half of four digits in the first lane of its 32 bits.
+    const __m128i quatro = _mm_set_epi64x(std::int64_t(b), std::int64_t(a));
+    const __m128i centenas = _mm_srli_epi16(_mm_mulhi_epu16(quatro, _mm_set1_epi16(5243)), 3);
+    const __m128i pares = _mm_or_si128(
+        centenas, _mm_slli_epi32(_mm_sub_epi16(quatro, _mm_mullo_epi16(centenas, cem)), 16));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i p1 = _mm_unpacklo_epi16(pares, zero);
+    const __m128i p2 = _mm_unpackhi_epi16(pares, zero);
+    const __m128i d1 = _mm_mulhi_epu16(p1, _mm_set1_epi16(6554));
+    const __m128i d2 = _mm_mulhi_epu16(p2, _mm_set1_epi16(6554));
+    primeiros = _mm_or_si128(d1, _mm_slli_epi32(_mm_sub_epi16(p1, _mm_mullo_epi16(d1, dez)), 16));
+    ultimos = _mm_or_si128(d2, _mm_slli_epi32(_mm_sub_epi16(p2, _mm_mullo_epi16(d2, dez)), 16));
+}
+
+// Zero digits in front among eight lanes of digits, counted up to lane `ultima` at most (0 to 7).
+TAVOREN_EM_LINHA int ZerosNaFrente(__m128i digitos, int ultima)
 {
     const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(digitos, _mm_setzero_si128())));
-    return __builtin_ctz(~zeros | 0x4000u) >> 1;
+    return __builtin_ctz(~zeros | (1u << (2 * ultima))) >> 1;
 }
 #endif
 
-// The digits of `n` (below 10^16) at d[0..16), right-aligned with zeros in front; gives how many are significant
-// (one for zero). The numbers written are below that: amounts times 10^4 below 10^15, doubles times 10^casas
-// below 10^13; all their digits are worked out at once and then copied. `zerosNaFrente` false: below 10^8 only
-// the last eight are written (the caller reads no zeros in front of those).
-TAVOREN_EM_LINHA int Digitos16(std::uint64_t n, char16_t* d, bool zerosNaFrente = true)
+// The digits of `n` (below 10^16) right-aligned at d[0..16); gives how many of them to take: the significant
+// ones (one for zero), at least `minimo` (1 to 16). Those are written, with zeros in front where they take
+// them; the digits in front of those may be left unwritten. The numbers written are below 10^16: amounts times
+// 10^4 below 10^15, doubles times 10^casas below 10^13; all their digits are worked out at once and copied.
+TAVOREN_EM_LINHA int Digitos16(std::uint64_t n, char16_t* d, int minimo = 1)
 {
 #if defined(__SSE2__)
     const __m128i zero = _mm_set1_epi16(u'0');
     if (n < 100000000) {
         const __m128i b = OitoDigitos(std::uint32_t(n));
-        if (zerosNaFrente)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), zero);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_add_epi16(b, zero));
-        return 8 - ZerosNaFrente(b);
+        if (minimo > 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), zero);
+            return minimo;
+        }
+        const int k = 8 - ZerosNaFrente(b, 8 - minimo);
+#if defined(__GNUC__)
+        // What the count of zeros allows, told to the compiler: the sizes checked on it fold.
+        if (k < minimo || k > 8)
+            __builtin_unreachable();
+#endif
+        return k;
     }
-    const std::uint64_t q = Dividir1e8(n);
-    const __m128i a = OitoDigitos(std::uint32_t(q));
-    const __m128i b = OitoDigitos(std::uint32_t(n - q * 100000000));
+    __m128i a, b;
+    DezesseisDigitos(n, a, b);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_add_epi16(a, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_add_epi16(b, zero));
-    return 16 - ZerosNaFrente(a);
+    // The first eight are not all zero.
+    const int k = 16 - ZerosNaFrente(a, minimo > 8 ? 16 - minimo : 7);
+#if defined(__GNUC__)
+    if (k < minimo || k < 9 || k > 16)
+        __builtin_unreachable();
+#endif
+    return k;
 #else
     DigitosAte(n, d + 16, 16);
-    return QuantosDigitos(n);
+    return qMax(QuantosDigitos(n), minimo);
 #endif
 }
 
@@ -781,9 +824,7 @@ struct TDecimal {
 TAVOREN_EM_LINHA void PrepararDecimal(TDecimal& r, std::uint64_t m, int casasDosDigitos, int casas, bool negativo,
                                       int zeros = 0)
 {
-    // Up to seven places a number below 10^8 needs no zeros in front of its eight digits.
-    const int k = Digitos16(m, r.digitos, casasDosDigitos >= 8);
-    r.inteiros = k > casasDosDigitos ? k - casasDosDigitos : 1;
+    r.inteiros = Digitos16(m, r.digitos, casasDosDigitos + 1) - casasDosDigitos;
     r.casasDosDigitos = casasDosDigitos;
     r.casas = casas;
     r.zeros = zeros;
@@ -818,8 +859,9 @@ TAVOREN_EM_LINHA bool PrepararReal(TDecimal& r, double valor, int casas)
     const double t = std::fabs(valor) * kPotencias[casas];
     if (!(t < 1e13))
         return false;
-    auto n = static_cast<std::uint64_t>(t);
-    const double fracao = t - double(n);
+    // Below 10^13 the signed conversions are exact (and single instructions).
+    auto n = std::uint64_t(static_cast<std::int64_t>(t));
+    const double fracao = t - double(std::int64_t(n));
     if (std::fabs(fracao - 0.5) <= 1e-14 * t + 1e-15)
         return false;
     if (fracao > 0.5)
@@ -1001,7 +1043,7 @@ TAVOREN_EM_LINHA bool TGerador::CampoDireto(TdfeFormatoCampo tipo, QAnyStringVie
         char16_t* fim = buf + 24;
         const char16_t* inicio;
         if (n < 10000000000000000 && min <= 16)
-            inicio = fim - qMax(detalhe::Digitos16(std::uint64_t(n), fim - 16), min);
+            inicio = fim - detalhe::Digitos16(std::uint64_t(n), fim - 16, qMax(min, 1));
         else
             inicio = detalhe::DigitosAte(std::uint64_t(n), fim, min);
         if (fim - inicio > max)
