@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <optional>
 #include <random>
@@ -412,36 +414,46 @@ TEST(Gerador, TextWrittenInPlaceMatchesTheTextTreatment)
 TEST(Gerador, TextPreparedInPlaceMatchesOverBlockEdgesAndRandomTexts)
 {
     // The in-place preparation works on blocks of characters; compare it with TratarTextoXML on every position of
-    // the characters it treats apart, and on random texts from a small alphabet. The text is followed by line
-    // breaks, which would change the result if read, and the room (six characters each) by marks that must stay.
-    const auto comparar = [](const QString& t) {
+    // the characters it treats apart, and on random texts from a small alphabet. The text lies once against the end
+    // of a page and once against the beginning of one, its neighbours pages that cannot be read, so that a read
+    // outside it stops the test; the room (six characters each) is followed by marks that must stay.
+    const long pagina = sysconf(_SC_PAGESIZE);
+    auto* paginas =
+        static_cast<char*>(mmap(nullptr, 3 * pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(paginas, MAP_FAILED);
+    ASSERT_EQ(mprotect(paginas, pagina, PROT_NONE), 0);
+    ASSERT_EQ(mprotect(paginas + 2 * pagina, pagina, PROT_NONE), 0);
+    const auto comparar = [&](const QString& t) {
         const qsizetype n = t.size();
-        std::vector<char16_t> texto(n + 40, u'\n');
-        std::copy_n(reinterpret_cast<const char16_t*>(t.constData()), n, texto.begin());
         std::vector<char16_t> destino(6 * n + 40, u'#');
-        for (const bool espacos : {true, false}) {
-            for (const bool acentos : {true, false}) {
-                std::fill(destino.begin(), destino.end(), u'#');
-                const char16_t* fim = TratarTextoXMLEm(destino.data(), QStringView(texto.data(), n), espacos, acentos);
-                const bool soGeral = std::any_of(t.begin(), t.end(), [&](QChar c) {
-                    const char16_t u = c.unicode();
-                    return (u < 32 || u > 126) && (u == '\n' || u == '\r' || !acentos);
-                });
-                const std::string nome = t.toStdString() + (espacos ? " [collapsed" : " [kept") +
-                                         (acentos ? ", folded]" : ", accents kept]");
-                if (soGeral) {
-                    EXPECT_EQ(fim, nullptr) << nome;
-                } else if (!fim) {
-                    ADD_FAILURE() << "not prepared: " << nome;
-                } else {
-                    EXPECT_EQ(QStringView(destino.data(), fim - destino.data()),
-                              TratarTextoXML(espacos, t, acentos, true, QStringLiteral("|")))
-                        << nome;
+        for (char16_t* texto : {reinterpret_cast<char16_t*>(paginas + 2 * pagina) - n,
+                                reinterpret_cast<char16_t*>(paginas + pagina)}) {
+            std::copy_n(reinterpret_cast<const char16_t*>(t.constData()), n, texto);
+            for (const bool espacos : {true, false}) {
+                for (const bool acentos : {true, false}) {
+                    std::fill(destino.begin(), destino.end(), u'#');
+                    const char16_t* fim = TratarTextoXMLEm(destino.data(), QStringView(texto, n), espacos, acentos);
+                    const bool soGeral = std::any_of(t.begin(), t.end(), [&](QChar c) {
+                        const char16_t u = c.unicode();
+                        return (u < 32 || u > 126) && (u == '\n' || u == '\r' || !acentos);
+                    });
+                    const std::string nome = t.toStdString() + (espacos ? " [collapsed" : " [kept") +
+                                             (acentos ? ", folded]" : ", accents kept]");
+                    if (soGeral) {
+                        EXPECT_EQ(fim, nullptr) << nome;
+                    } else if (!fim) {
+                        ADD_FAILURE() << "not prepared: " << nome;
+                    } else {
+                        EXPECT_EQ(QStringView(destino.data(), fim - destino.data()),
+                                  TratarTextoXML(espacos, t, acentos, true, QStringLiteral("|")))
+                            << nome;
+                    }
+                    const auto marca = [](char16_t c) { return c == u'#'; };
+                    EXPECT_TRUE(std::all_of(destino.begin() + 6 * n, destino.end(), marca))
+                        << "written past the room: " << nome;
+                    if (testing::Test::HasFailure())
+                        return false;
                 }
-                EXPECT_TRUE(std::all_of(destino.begin() + 6 * n, destino.end(), [](char16_t c) { return c == u'#'; }))
-                    << "written past the room: " << nome;
-                if (testing::Test::HasFailure())
-                    return false;
             }
         }
         return true;
@@ -490,6 +502,7 @@ TEST(Gerador, TextPreparedInPlaceMatchesOverBlockEdgesAndRandomTexts)
             t.insert(raro(gerador) % (t.size() + 1), QLatin1Char('\n'));
         ASSERT_TRUE(comparar(t));
     }
+    munmap(paginas, 3 * pagina);
 }
 
 TEST(Gerador, AlertLineNamesTheOpenGroups)

@@ -190,87 +190,83 @@ __attribute__((noinline)) char16_t* TratarEmBlocos(char16_t* destino, const qsiz
 {
     char16_t* const inicio = destino;
     const auto brancoSobra = [&] { return destino == inicio || (retirarEspacos && destino[-1] == ' '); };
-    // A character beyond printable ASCII, not a Latin-1 letter made plain: false for a text that only
-    // TratarTextoXML prepares, true when it made the character at `i` (with the next one for a surrogate pair, then
-    // `par` is set) a blank.
-    const auto outro = [&](char16_t u, qsizetype i, bool& par) {
-        if (u == '\n' || u == '\r' || !retirarAcentos)
-            return false;
-        par = QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1]);
-        if (!brancoSobra())
-            *destino++ = ' ';
-        return true;
-    };
-    qsizetype i = 0;
-    // Blocks of 32 characters (16 for a last one of fewer than 16). A block with nothing to treat is copied whole
-    // (blanks as they come, unless one would not be written or two together are collapsed). In any other block,
-    // the stretch of plain characters and blanks before each character to treat is copied with stores of eight,
-    // and the character treated; the next block begins after the last one. Stores write more than they keep, which is
-    // safe while the room left (six characters for each character of the text not yet taken) holds them: the
-    // stretch's stores before a character still to treat, or a block's. The last block (fewer than 32 characters)
-    // is read from a copy padded with code 1, which counts as a character to treat and so ends the text (a last
-    // block of sixteen is read as 32, for its padding to fall inside).
+    // Blocks of 32 characters, or 16 when fewer remain; the last block ends with the text, overlapping what was
+    // taken before. A block with nothing to treat is copied whole (blanks as they come, unless one would not be
+    // written or two together are collapsed). In any other block, the stretch of plain characters and blanks before
+    // each character to treat is copied, and the character treated; the next block begins after the last one.
+    // A stretch is copied with stores of eight read inside the block: the first from its beginning, the last ending
+    // with it; a short one within the block's last eight characters one character at a time. A store writes more
+    // than it keeps only for a stretch of fewer than eight that a character to treat follows: two characters of
+    // the text at least, whose room (six characters each) holds it.
     const auto carregar = [](const char16_t* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
     const auto guardar = [](char16_t* q, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(q), v); };
-    // The block of `largura` characters at `base`, whose first is the text's at `i` and of which `validos` are the
-    // text's: the characters taken, or -1 for a text that only TratarTextoXML prepares.
-    const auto bloco = [&](auto largura, const char16_t* base, unsigned validos, qsizetype i)
+    // The block of `largura` characters at `base` (the text's from `posicao`), from its character `primeiro` on;
+    // `ultimo` for the one ending the text, which is taken whole. The characters taken, or -1 for a text that only
+    // TratarTextoXML prepares.
+    const auto bloco = [&](auto largura, auto ultimo, const char16_t* base, unsigned primeiro, qsizetype posicao)
                            __attribute__((always_inline)) {
-        constexpr bool longo = decltype(largura)::value == 32u;
+        constexpr unsigned W = decltype(largura)::value;
+        constexpr bool fim = decltype(ultimo)::value;
         __m128i x[4];
         x[0] = carregar(base);
         x[1] = carregar(base + 8);
         unsigned m;
         unsigned especiais = Especiais16(x[0], x[1], m);
-        if constexpr (longo) {
+        if constexpr (W == 32) {
             x[2] = carregar(base + 16);
             x[3] = carregar(base + 24);
             unsigned m1;
             especiais |= Especiais16(x[2], x[3], m1) << 16;
             m |= m1 << 16;
         }
-        // Blanks that cannot simply be copied: after a blank when runs are collapsed, and those beginning a
-        // stretch (after a character to treat, or first in the block), which depend on what is written before.
-        unsigned cuidado = (m & ((especiais << 1) | 1)) | (retirarEspacos ? m & (m << 1) : 0);
-        if (!especiais) {
-            if (!cuidado || ((cuidado & ~1u) == 0 && !brancoSobra())) {
-                for (unsigned j = 0; j < largura; j += 8)
-                    guardar(destino + j, x[j / 8]);
-                destino += largura;
-            } else {
-                destino = AnexarComBrancos(destino, inicio, base, base + largura, retirarEspacos);
-            }
-            return int(largura);
+        if constexpr (fim) {
+            especiais &= ~0u << primeiro;
+            m &= ~0u << primeiro;
         }
-        unsigned k = 0; // next character of the block
-        do {
+        // Blanks that cannot simply be copied: after a blank when runs are collapsed, and those beginning a
+        // stretch (after a character to treat, or first), which depend on what is written before.
+        unsigned cuidado = (m & ((especiais << 1) | (1u << primeiro))) | (retirarEspacos ? m & (m << 1) : 0);
+        if constexpr (!fim) {
+            if (!especiais) {
+                if (!cuidado || ((cuidado & ~1u) == 0 && !brancoSobra())) {
+                    for (unsigned j = 0; j < W; j += 8)
+                        guardar(destino + j, x[j / 8]);
+                    destino += W;
+                } else {
+                    destino = AnexarComBrancos(destino, inicio, base, base + W, retirarEspacos);
+                }
+                return int(W);
+            }
+        }
+        // Characters k..e-1, plain or blanks, `antes` the bits of `cuidado` among them.
+        const auto copiar = [&](unsigned k, unsigned e, unsigned antes) __attribute__((always_inline)) {
+            const char16_t* s = base + k;
+            const unsigned tamanho = e - k;
+            if (antes && ((antes & (antes - 1)) || *s != ' ' || brancoSobra())) {
+                destino = AnexarComBrancos(destino, inicio, s, s + tamanho, retirarEspacos);
+            } else if (tamanho > 8) {
+                guardar(destino, carregar(s));
+                if (W == 32 && tamanho > 16) {
+                    guardar(destino + 8, carregar(s + 8));
+                    guardar(destino + tamanho - 16, carregar(base + e - 16));
+                }
+                guardar(destino + tamanho - 8, carregar(base + e - 8));
+                destino += tamanho;
+            } else if (k + 8 <= W) {
+                guardar(destino, carregar(s));
+                destino += tamanho;
+            } else {
+                destino = AnexarComBrancos(destino, inicio, s, s + tamanho, false); // nothing in it to collapse
+            }
+        };
+        unsigned k = primeiro; // next character of the block
+        while (especiais) {
             const unsigned e = unsigned(__builtin_ctz(especiais));
             // Below it, the bits of the characters before it (blanks are never to treat, so `cuidado` keeps
             // those only).
             const unsigned abaixo = especiais - 1;
-            const unsigned antes = cuidado & abaixo;
-            if (e > k) {
-                // Characters k..e-1, plain or blanks.
-                const char16_t* s = base + k;
-                const unsigned tamanho = e - k;
-                if (antes && ((antes & (antes - 1)) || *s != ' ' || brancoSobra())) {
-                    destino = AnexarComBrancos(destino, inicio, s, s + tamanho, retirarEspacos);
-                } else if (tamanho == 1 && e >= validos) {
-                    *destino++ = *s; // the text's last character: the room may not hold a store of eight
-                } else {
-                    guardar(destino, carregar(s));
-                    if (tamanho > 8) {
-                        guardar(destino + 8, carregar(s + 8));
-                        if (longo && tamanho > 16) {
-                            guardar(destino + 16, carregar(s + 16));
-                            guardar(destino + 24, carregar(s + 24));
-                        }
-                    }
-                    destino += tamanho;
-                }
-            }
-            if (e >= validos)
-                return int(validos);
+            if (e > k)
+                copiar(k, e, cuidado & abaixo);
             especiais &= abaixo;
             cuidado &= ~abaixo;
             k = e + 1;
@@ -281,44 +277,46 @@ __attribute__((noinline)) char16_t* TratarEmBlocos(char16_t* destino, const qsiz
                 destino += t.tamanho;
             } else if (u - 192u < 64u && retirarAcentos) {
                 *destino++ = static_cast<char16_t>(kLatin1Plano[u - 192]);
+            } else if (u == '\n' || u == '\r' || !retirarAcentos) {
+                return -1;
             } else {
-                bool par = false;
-                if (!outro(u, i + e, par))
-                    return -1;
-                if (par) {
-                    ++k;
-                    especiais &= especiais - 1; // the second half, unless it begins the next block
+                const qsizetype j = posicao + e;
+                if (QChar::isHighSurrogate(u) && j + 1 < n && QChar::isLowSurrogate(p[j + 1])) {
+                    ++k; // the pair is one blank
+                    especiais &= especiais - 1; // its second half, unless it begins the next block
                 }
+                if (!brancoSobra())
+                    *destino++ = ' ';
             }
-        } while (especiais);
+        }
+        if constexpr (fim) {
+            if (k < W)
+                copiar(k, W, cuidado);
+        }
         return int(k);
     };
     using Curto = std::integral_constant<unsigned, 16>;
     using Longo = std::integral_constant<unsigned, 32>;
+    using Meio = std::false_type;
+    using Fim = std::true_type;
+    qsizetype i = 0;
     for (; n - i >= 32;) {
-        const int k = bloco(Longo(), p + i, 32, i);
+        const int k = bloco(Longo(), Meio(), p + i, 0, i);
         if (k < 0)
             return nullptr;
         i += k;
     }
-    if (i < n) {
-        // Code 1 in each character, stored so that it is not turned into a byte fill.
-        alignas(16) char16_t cauda[96];
-        const unsigned validos = unsigned(n - i);
-        const __m128i um = _mm_set1_epi16(1);
-        for (int j = 32; j < 96; j += 8)
-            _mm_store_si128(reinterpret_cast<__m128i*>(cauda + j), um);
-        if (n >= 32) {
-            for (int j = 0; j < 32; j += 8)
-                _mm_store_si128(reinterpret_cast<__m128i*>(cauda + j), carregar(p + n - 32 + j));
-        } else {
-            for (qsizetype j = 0; j + 8 < n; j += 8)
-                guardar(cauda + 32 - n + j, carregar(p + j));
-            guardar(cauda + 24, carregar(p + n - 8));
+    if (n - i > 16 && n >= 32) {
+        if (bloco(Longo(), Fim(), p + n - 32, unsigned(32 - (n - i)), n - 32) < 0)
+            return nullptr;
+    } else {
+        for (; n - i >= 16;) {
+            const int k = bloco(Curto(), Meio(), p + i, 0, i);
+            if (k < 0)
+                return nullptr;
+            i += k;
         }
-        const int k = validos >= 16 ? bloco(Longo(), cauda + 32 - validos, validos, i)
-                                   : bloco(Curto(), cauda + 32 - validos, validos, i);
-        if (k < 0)
+        if (i < n && bloco(Curto(), Fim(), p + n - 16, unsigned(16 - (n - i)), n - 16) < 0)
             return nullptr;
     }
     while (destino != inicio && destino[-1] == ' ')
