@@ -653,17 +653,26 @@ TAVOREN_EM_LINHA std::uint64_t Dividir1e8(std::uint64_t n)
 }
 
 #if defined(__SSE2__)
+// Pairs 0..99 in the even 16-bit lanes (the odd ones zero) split into their digits: the tens where the pair was,
+// the units in the lane after it. p × ⌈2^16/10⌉ gives the tens in its high half and, in its low half, the tenths
+// left over, which times ten give the units in their high half (exact below 100).
+TAVOREN_EM_LINHA __m128i ParesEmDigitos(__m128i pares)
+{
+    const __m128i decimo = _mm_set1_epi16(6554);
+    const __m128i dezenas = _mm_mulhi_epu16(pares, decimo);
+    const __m128i unidades = _mm_mulhi_epu16(_mm_mullo_epi16(pares, decimo), _mm_set1_epi16(10));
+    return _mm_or_si128(dezenas, _mm_slli_epi32(unidades, 16));
+}
+
 // The eight digits of `n` (below 10^8), the most significant first, as eight 16-bit lanes of 0..9. Each step
 // splits every value in two by a multiplication in 16-bit lanes: four digits into two pairs, each pair into two
 // digits; the quotient keeps its lane and the remainder moves into the lane after it.
 TAVOREN_EM_LINHA __m128i OitoDigitos(std::uint32_t n)
 {
-    // The multipliers 100 and 10 kept opaque: GCC otherwise turns each multiplication into three to five
-    // shifts and additions.
+    // The multiplier 100 kept opaque: GCC otherwise turns the multiplication into five shifts and additions.
     __m128i cem = _mm_set1_epi16(100);
-    __m128i dez = _mm_set1_epi16(10);
 #if defined(__GNUC__)
-    __asm__("" : "+x"(cem), "+x"(dez));
+    __asm__("" : "+x"(cem));
 #endif
     // n / 10^4 as n × ⌈2^40 / 10^4⌉ >> 40, exact below 10^8.
     const std::uint32_t alto = std::uint32_t((std::uint64_t(n) * 109951163ULL) >> 40);
@@ -674,10 +683,7 @@ TAVOREN_EM_LINHA __m128i OitoDigitos(std::uint32_t n)
     const __m128i centenas = _mm_srli_epi16(_mm_mulhi_epu16(quatro, _mm_set1_epi16(5243)), 3);
     const __m128i pares = _mm_or_si128(
         centenas, _mm_slli_epi64(_mm_sub_epi16(quatro, _mm_mullo_epi16(centenas, cem)), 32));
-    // v / 10 = v × 6554 >> 16 for v below 100; the remainder one lane on.
-    const __m128i dezenas = _mm_mulhi_epu16(pares, _mm_set1_epi16(6554));
-    return _mm_or_si128(dezenas,
-                        _mm_slli_epi32(_mm_sub_epi16(pares, _mm_mullo_epi16(dezenas, dez)), 16));
+    return ParesEmDigitos(pares);
 }
 
 // The sixteen digits of `n` (below 10^16) as two vectors like OitoDigitos's, the first eight and the last eight,
@@ -686,9 +692,8 @@ TAVOREN_EM_LINHA __m128i OitoDigitos(std::uint32_t n)
 TAVOREN_EM_LINHA void DezesseisDigitos(std::uint64_t n, __m128i& primeiros, __m128i& ultimos)
 {
     __m128i cem = _mm_set1_epi16(100);
-    __m128i dez = _mm_set1_epi16(10);
 #if defined(__GNUC__)
-    __asm__("" : "+x"(cem), "+x"(dez));
+    __asm__("" : "+x"(cem));
 #endif
     const std::uint64_t alto = Dividir1e8(n);
     const auto baixo = std::uint32_t(n - alto * 100000000);
@@ -702,19 +707,15 @@ TAVOREN_EM_LINHA void DezesseisDigitos(std::uint64_t n, __m128i& primeiros, __m1
     const __m128i pares = _mm_or_si128(
         centenas, _mm_slli_epi32(_mm_sub_epi16(quatro, _mm_mullo_epi16(centenas, cem)), 16));
     const __m128i zero = _mm_setzero_si128();
-    const __m128i p1 = _mm_unpacklo_epi16(pares, zero);
-    const __m128i p2 = _mm_unpackhi_epi16(pares, zero);
-    const __m128i d1 = _mm_mulhi_epu16(p1, _mm_set1_epi16(6554));
-    const __m128i d2 = _mm_mulhi_epu16(p2, _mm_set1_epi16(6554));
-    primeiros = _mm_or_si128(d1, _mm_slli_epi32(_mm_sub_epi16(p1, _mm_mullo_epi16(d1, dez)), 16));
-    ultimos = _mm_or_si128(d2, _mm_slli_epi32(_mm_sub_epi16(p2, _mm_mullo_epi16(d2, dez)), 16));
+    primeiros = ParesEmDigitos(_mm_unpacklo_epi16(pares, zero));
+    ultimos = ParesEmDigitos(_mm_unpackhi_epi16(pares, zero));
 }
 
 // Zero digits in front among eight lanes of digits, counted up to lane `ultima` at most (0 to 7).
 TAVOREN_EM_LINHA int ZerosNaFrente(__m128i digitos, int ultima)
 {
-    const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(digitos, _mm_setzero_si128())));
-    return __builtin_ctz(~zeros | (1u << (2 * ultima))) >> 1;
+    const unsigned outros = unsigned(_mm_movemask_epi8(_mm_cmpgt_epi16(digitos, _mm_setzero_si128())));
+    return __builtin_ctz(outros | (1u << (2 * ultima))) >> 1;
 }
 #endif
 
