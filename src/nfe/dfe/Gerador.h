@@ -257,6 +257,30 @@ public:
     // been alerted; otherwise it takes the stretch back and the writer writes the group through GerarCampo. A
     // run opens and closes its own groups: the open-group path and the indentation level stay as they were. Only
     // while Direto() holds.
+private:
+    // The text of amounts runs wrote lately, by value and places. Within a document the same rate comes on every
+    // item and a tax base is most often the product's value: most amounts are then a copy. A text depends on the
+    // value and places alone (runs write only with '.' and every place), so an entry never goes stale.
+    struct MemoriaDeValores {
+        struct Entrada {
+            std::int64_t chave;
+            int casas = -1; // -1: empty; a double's places are kept apart from an amount's by adding 16
+            int tamanho;
+            char16_t texto[24];
+        };
+        Entrada entradas[64];
+        void Limpar()
+        {
+            for (Entrada& e : entradas)
+                e.casas = -1;
+        }
+        TAVOREN_EM_LINHA Entrada& Para(std::int64_t chave, int casas)
+        {
+            return entradas[((std::uint64_t(chave) + unsigned(casas)) * 0x9E3779B97F4A7C15ULL) >> 58];
+        }
+    };
+
+public:
     class TTrecho {
     public:
         // `maximo`: room for the whole stretch: its literal text and the longest values Texto and Valor take.
@@ -339,6 +363,10 @@ public:
 
     private:
         void Devolver() { m_g.Encolher(m_g.ArquivoFormatoXML.size() - m_antes); }
+        // An amount's text from the generator's memory, checked against the field's sizes; and the text just
+        // written from `inicio` kept there.
+        TTrecho& Lembrado(MemoriaDeValores::Entrada& e, int min, int max);
+        void Lembrar(MemoriaDeValores::Entrada& e, std::int64_t chave, int casas, const char16_t* inicio);
         // The stretch is the end of the XML text: it grows there, and its pointers follow a move of the text.
         Q_NEVER_INLINE void Crescer(qsizetype n)
         {
@@ -372,6 +400,7 @@ public:
         {
             g.m_opcoesDiretas = g.EscritaDireta() && g.GruposSemRecuo.isEmpty() && g.Opcoes.DecimalChar == '.' &&
                                 !g.Opcoes.SuprimirDecimais;
+            g.m_valores.Limpar(); // each document starts with none
         }
         ~TOpcoesFixas() { m_g.m_opcoesDiretas = m_antes; }
         TOpcoesFixas(const TOpcoesFixas&) = delete;
@@ -402,6 +431,7 @@ private:
     }
     // Set while a TOpcoesFixas lives and the options allow the direct path for every kind.
     bool m_opcoesDiretas = false;
+    MemoriaDeValores m_valores;
     // Drops the last `n` characters of the XML text, reserved by this generator (so not shared).
     TAVOREN_EM_LINHA void Encolher(qsizetype n)
     {
@@ -1098,29 +1128,64 @@ TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Texto(const QString& valo
     return *this;
 }
 
-TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Valor(Currency v, int casas, int min, int max)
+TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Lembrado(MemoriaDeValores::Entrada& e, int min, int max)
 {
-    detalhe::TDecimal::Digitos digitos;
-    detalhe::TDecimal r(digitos);
-    if (!detalhe::PrepararFixo(r, v.bruto(), casas))
-        m_ok = false;
-    else if (const qsizetype tamanho = r.Tamanho(); tamanho < min + 1 || tamanho > max + 1)
+    if (e.tamanho < min + 1 || e.tamanho > max + 1)
         m_ok = false;
     else
+        m_p = detalhe::Copiar(m_p, e.texto, e.tamanho);
+    return *this;
+}
+
+TAVOREN_EM_LINHA void TGerador::TTrecho::Lembrar(MemoriaDeValores::Entrada& e, std::int64_t chave, int casas,
+                                                 const char16_t* inicio)
+{
+    const qsizetype n = m_p - inicio;
+    if (n > qsizetype(std::size(e.texto)))
+        return;
+    e.chave = chave;
+    e.casas = casas;
+    e.tamanho = int(n);
+    detalhe::Copiar(e.texto, inicio, n);
+}
+
+TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Valor(Currency v, int casas, int min, int max)
+{
+    MemoriaDeValores::Entrada& e = m_g.m_valores.Para(v.bruto(), casas);
+    if (e.casas == casas && e.chave == v.bruto())
+        return Lembrado(e, min, max);
+    detalhe::TDecimal::Digitos digitos;
+    detalhe::TDecimal r(digitos);
+    if (!detalhe::PrepararFixo(r, v.bruto(), casas)) {
+        m_ok = false;
+    } else if (const qsizetype tamanho = r.Tamanho(); tamanho < min + 1 || tamanho > max + 1) {
+        m_ok = false;
+    } else {
+        char16_t* inicio = m_p;
         m_p = r.Escrever(m_p, max >= 8); // the stretch has room for max + 1 characters here
+        Lembrar(e, v.bruto(), casas, inicio);
+    }
     return *this;
 }
 
 TAVOREN_EM_LINHA TGerador::TTrecho& TGerador::TTrecho::Real(double v, int casas, int min, int max)
 {
+    std::int64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    MemoriaDeValores::Entrada& e = m_g.m_valores.Para(bits, casas + 16);
+    if (e.casas == casas + 16 && e.chave == bits)
+        return Lembrado(e, min, max);
     detalhe::TDecimal::Digitos digitos;
     detalhe::TDecimal r(digitos);
-    if (!std::isfinite(v) || !detalhe::PrepararReal(r, v, casas))
+    if (!std::isfinite(v) || !detalhe::PrepararReal(r, v, casas)) {
         m_ok = false;
-    else if (const qsizetype tamanho = r.Tamanho(); tamanho < min + 1 || tamanho > max + 1)
+    } else if (const qsizetype tamanho = r.Tamanho(); tamanho < min + 1 || tamanho > max + 1) {
         m_ok = false;
-    else
+    } else {
+        char16_t* inicio = m_p;
         m_p = r.Escrever(m_p, max >= 8);
+        Lembrar(e, bits, casas + 16, inicio);
+    }
     return *this;
 }
 
