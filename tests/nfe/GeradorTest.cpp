@@ -185,6 +185,32 @@ TEST(Gerador, DirectAndGeneralPathsWriteTheSame)
     }
 }
 
+// Runs keep the text of amounts they wrote for the rest of the document: a repeat must still meet its own field's
+// sizes and places, and an amount and a double of the same bits are different values.
+TEST(Gerador, RunsRepeatAmountsByValueAndPlaces)
+{
+    TGerador g;
+    const TGerador::TOpcoesFixas opcoes(g);
+    const auto run = [&g](auto escrever) {
+        const qsizetype antes = g.ArquivoFormatoXML.size();
+        TGerador::TTrecho t(g, 64);
+        escrever(t);
+        return t.Concluir() ? g.ArquivoFormatoXML.mid(antes).toStdString() : std::string("refused");
+    };
+    const Currency valor = Currency::DeBruto(1234567); // 123.4567
+    EXPECT_EQ(run([&](auto& t) { t.Valor(valor, 2, 1, 15) << u"|"_v; }), "123.46|");
+    EXPECT_EQ(run([&](auto& t) { t.Valor(valor, 2, 1, 2) << u"|"_v; }), "refused");
+    EXPECT_EQ(run([&](auto& t) { t.Valor(valor, 2, 6, 15) << u"|"_v; }), "refused");
+    EXPECT_EQ(run([&](auto& t) { t.Valor(valor, 4, 1, 15) << u"|"_v; }), "123.4567|");
+    EXPECT_EQ(run([&](auto& t) { t.Valor(valor, 2, 1, 15).Valor(valor, 4, 1, 15) << u"|"_v; }), "123.46123.4567|");
+    double real = 0;
+    const std::int64_t bits = valor.bruto();
+    std::memcpy(&real, &bits, sizeof real); // a tiny double with the amount's bits
+    EXPECT_EQ(run([&](auto& t) { t.Real(real, 2, 1, 15) << u"|"_v; }), "0.00|");
+    EXPECT_EQ(run([&](auto& t) { t.Real(2.5, 2, 1, 15).Valor(Currency(2.5), 2, 1, 15) << u"|"_v; }), "2.502.50|");
+    EXPECT_EQ(run([&](auto& t) { t.Valor(valor, 2, 1, 15) << u"|"_v; }), "123.46|");
+}
+
 // Amounts and integers are formatted all digits at once; the text must be the plain decimal one: checked
 // against a reference built digit by digit on a table of edge values and many random ones, through the helpers,
 // the runs and the direct path.

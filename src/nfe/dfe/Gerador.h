@@ -269,6 +269,7 @@ private:
             char16_t texto[24];
         };
         Entrada entradas[64];
+        MemoriaDeValores() { Limpar(); }
         void Limpar()
         {
             for (Entrada& e : entradas)
