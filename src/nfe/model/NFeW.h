@@ -12,7 +12,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace tavoren::nfe {
+
+namespace detalhe {
+// The text of a value of a small enumeration, converted once per value (a reference: no copy at each item).
+// `N` covers the usual values; any other is converted at the call, into `outro`.
+template <typename E, std::size_t N, QString (*Texto)(E)>
+const QString& TextoEnumerado(E valor, QString& outro)
+{
+    static const std::array<QString, N> textos = [] {
+        std::array<QString, N> t;
+        for (std::size_t k = 0; k < N; ++k)
+            t[k] = Texto(E(k));
+        return t;
+    }();
+    if (std::size_t(valor) < N)
+        return textos[std::size_t(valor)];
+    outro = Texto(valor);
+    return outro;
+}
+} // namespace detalhe
 
 using namespace dfe::literais;
 

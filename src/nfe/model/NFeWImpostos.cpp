@@ -282,6 +282,11 @@ bool IPITributado(const TIPI& ipi)
 {
     return ipi.CST == ipi00 || ipi.CST == ipi49 || ipi.CST == ipi50 || ipi.CST == ipi99;
 }
+// The IPI code's text, made once per code.
+const QString& CodigoIPI(TdfeCstIpi cst, QString& outro)
+{
+    return detalhe::TextoEnumerado<TdfeCstIpi, ipi55 + 1, CSTIPIToStr>(cst, outro);
+}
 } // namespace
 
 // Also decides whether there is an IPI group at all, and fills the default cEnq of one written.
@@ -306,11 +311,12 @@ TAVOREN_ACHATAR bool TNFeW::IPIEmUmaCorrida(int i, TGerador::TTrecho* pai)
     if (!Gerador.Direto() || !ipi.CNPJProd.isEmpty() || !ipi.cSelo.isEmpty() || ipi.qSelo != 0 ||
         (!ipi.clEnq.isEmpty() && Versao() < 4.00))
         return false;
+    QString outro;
     if (!tributado) {
         TGerador::TTrecho t(Gerador, 64, pai);
         t << u"<IPI><cEnq>"_v;
         t.Texto(ipi.cEnq, 3, 3) << u"</cEnq><IPINT><CST>"_v;
-        t.Codigo(CSTIPIToStr(ipi.CST), 2, 2) << u"</CST></IPINT></IPI>"_v;
+        t.Codigo(CodigoIPI(ipi.CST, outro), 2, 2) << u"</CST></IPINT></IPI>"_v;
         return t.Concluir();
     }
     if (SomaPositiva(ipi.vUnid, ipi.qUnid) || FormatoAliquota != fcDec4 || TamanhoAliquota != 7)
@@ -318,7 +324,7 @@ TAVOREN_ACHATAR bool TNFeW::IPIEmUmaCorrida(int i, TGerador::TTrecho* pai)
     TGerador::TTrecho t(Gerador, 160, pai);
     t << u"<IPI><cEnq>"_v;
     t.Texto(ipi.cEnq, 3, 3) << u"</cEnq><IPITrib><CST>"_v;
-    t.Codigo(CSTIPIToStr(ipi.CST), 2, 2) << u"</CST><vBC>"_v;
+    t.Codigo(CodigoIPI(ipi.CST, outro), 2, 2) << u"</CST><vBC>"_v;
     t.Valor(ipi.vBC, 2, 1, 15) << u"</vBC><pIPI>"_v;
     t.Valor(ipi.pIPI, 4, 1, 7) << u"</pIPI><vIPI>"_v;
     t.Valor(ipi.vIPI, 2, 1, 15) << u"</vIPI></IPITrib></IPI>"_v;
@@ -387,11 +393,15 @@ void TNFeW::GerarII(int i)
 namespace {
 ValoresPisCofins Valores(const TPIS& p)
 {
-    return {int(p.CST), CSTPISToStr(p.CST), p.vBC, p.pPIS, p.vPIS, p.qBCProd, p.vAliqProd};
+    QString outro;
+    return {int(p.CST), detalhe::TextoEnumerado<TdfeCstPis, pis99 + 1, CSTPISToStr>(p.CST, outro), p.vBC, p.pPIS,
+            p.vPIS, p.qBCProd, p.vAliqProd};
 }
 ValoresPisCofins Valores(const TCOFINS& p)
 {
-    return {int(p.CST), CSTCOFINSToStr(p.CST), p.vBC, p.pCOFINS, p.vCOFINS, p.qBCProd, p.vAliqProd};
+    QString outro;
+    return {int(p.CST), detalhe::TextoEnumerado<TdfeCstCofins, cof99 + 1, CSTCOFINSToStr>(p.CST, outro), p.vBC,
+            p.pCOFINS, p.vCOFINS, p.qBCProd, p.vAliqProd};
 }
 } // namespace
 

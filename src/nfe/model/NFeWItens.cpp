@@ -43,23 +43,6 @@ qsizetype ContarDigitos(QStringView texto)
     return n;
 }
 
-// The text of a value of a small enumeration, converted once per value (a reference: no copy at each item).
-// `N` covers the usual values; any other is converted at the call, into `outro`.
-template <typename E, std::size_t N, QString (*Texto)(E)>
-const QString& TextoEnumerado(E valor, QString& outro)
-{
-    static const std::array<QString, N> textos = [] {
-        std::array<QString, N> t;
-        for (std::size_t k = 0; k < N; ++k)
-            t[k] = Texto(E(k));
-        return t;
-    }();
-    if (std::size_t(valor) < N)
-        return textos[std::size_t(valor)];
-    outro = Texto(valor);
-    return outro;
-}
-
 // cEAN and cEANTrib: from 4.00 an empty code becomes "SEM GTIN" in the document; any other code but that one is
 // checked as a GTIN.
 TAVOREN_EM_LINHA void GerarCodigoBarras(TNFeW& w, QString& codigo, QAnyStringView ID, QAnyStringView tag,
@@ -126,7 +109,7 @@ TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod, TGerador::TTrec
     if (!cest.isEmpty()) {
         t << u"<CEST>"_v;
         t.Texto(cest, 7, 7) << u"</CEST>"_v;
-        const QString& escala = TextoEnumerado<TdfeIndEscala, 3, IndEscalaToStr>(prod.indEscala, texto);
+        const QString& escala = detalhe::TextoEnumerado<TdfeIndEscala, 3, IndEscalaToStr>(prod.indEscala, texto);
         if (!escala.isEmpty()) {
             t << u"<indEscala>"_v;
             t.Codigo(escala, 1, 1) << u"</indEscala>"_v;
@@ -154,7 +137,7 @@ TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod, TGerador::TTrec
     opcional(prod.vDesc, u"<vDesc>"_v, u"</vDesc>"_v);
     opcional(prod.vOutro, u"<vOutro>"_v, u"</vOutro>"_v);
     t << u"<indTot>"_v;
-    t.Codigo(TextoEnumerado<TdfeIndicadorTotal, 2, IndTotToStr>(prod.indTot, texto), 1, 1) << u"</indTot>"_v;
+    t.Codigo(detalhe::TextoEnumerado<TdfeIndicadorTotal, 2, IndTotToStr>(prod.indTot, texto), 1, 1) << u"</indTot>"_v;
     if (!prod.xPed.isEmpty()) {
         t << u"<xPed>"_v;
         t.Texto(prod.xPed, 1, 15) << u"</xPed>"_v;
@@ -279,7 +262,7 @@ TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
             Gerador.GerarCampo(fcTexto, u"I05c"_v, u"CEST"_v, 7, 7, 1, cest,
                                u"Código Identificador da Substitução Tributária"_v);
             Gerador.GerarCampo(fcTexto, u"I05d"_v, u"indEscala"_v, 1, 1, 0,
-                               TextoEnumerado<TdfeIndEscala, 3, IndEscalaToStr>(prod.indEscala, texto),
+                               detalhe::TextoEnumerado<TdfeIndEscala, 3, IndEscalaToStr>(prod.indEscala, texto),
                                u"Indicador de Escala de Produção"_v);
             Gerador.GerarCampo(fcTexto, u"I05e"_v, u"CNPJFab"_v, 14, 14, 0, prod.CNPJFab,
                                u"CNPJ do Fabricante da Mercadoria"_v);
@@ -325,7 +308,7 @@ TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
                        u"Outras Despesas Acessórias"_v);
     if (versao >= 2.00)
         Gerador.GerarCampo(fcTexto, u"I17b"_v, u"indTot"_v, 1, 1, 1,
-                           TextoEnumerado<TdfeIndicadorTotal, 2, IndTotToStr>(prod.indTot, texto),
+                           detalhe::TextoEnumerado<TdfeIndicadorTotal, 2, IndTotToStr>(prod.indTot, texto),
                            u"Indicador de soma no total da NFe"_v);
 
     if (prod.DI.Count() > 0)
