@@ -133,8 +133,19 @@ TEST(Gerador, DirectAndGeneralPathsWriteTheSame)
                                 Currency(2.675), Currency(99999999999.9999), Currency::DeBruto(1000000000000000),
                                 Currency::DeBruto(-123456789012345678), Currency(0.0001), Currency(123.45)};
     const double reais[] = {0.0, 2.675, -0.125, 1e13, 123.0000000001, 0.005, -0.004};
+    // Every text of one to three characters over plain, blank, escaped, accented and edge-of-ASCII characters.
+    QList<QString> todos(std::begin(textos), std::end(textos));
+    const QString alfabeto = QStringLiteral("a &é~!");
+    for (const QChar a : alfabeto) {
+        todos.append(QString(a));
+        for (const QChar b : alfabeto) {
+            todos.append(QString(a) + b);
+            for (const QChar c : alfabeto)
+                todos.append(QString(a) + b + c);
+        }
+    }
     QList<Campo> campos;
-    for (const QString& t : textos)
+    for (const QString& t : todos)
         for (TdfeFormatoCampo tipo : {fcTexto, fcDigitos})
             for (int occ : {0, 1})
                 for (auto [min, max] : {std::pair{1, 60}, std::pair{3, 4}})

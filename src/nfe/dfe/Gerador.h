@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -947,6 +948,14 @@ inline constexpr std::uint64_t kSimples[2] = {
         return m;
     }()};
 
+// ASCII by class for the shortest texts: 1 plain, 2 the blank, 0 anything else.
+inline constexpr auto kClasseCurta = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (int c = 0; c < 128; ++c)
+        t[c] = c == ' ' ? 2 : ((kSimples[c >> 6] >> (c & 63)) & 1);
+    return t;
+}();
+
 // TextoDireto for the short codes most fields hold: up to three characters cannot hold two blanks side by side
 // with none at either end.
 TAVOREN_EM_LINHA bool TextoCurtoDireto(const char16_t* p, qsizetype n, bool retirarEspacos)
@@ -983,11 +992,12 @@ TAVOREN_EM_LINHA bool TextoCurtoDireto(const char16_t* p, qsizetype n, bool reti
 #endif
     if (n > 3)
         return TextoDireto(p, n, retirarEspacos);
-    const auto simples = [](char16_t c) { return c < 128 && ((kSimples[c >> 6] >> (c & 63)) & 1); };
-    // Both ends must be plain; a middle character may also be a blank.
-    if (!simples(p[0]) || !simples(p[n - 1]))
+    // Both ends must be plain; a middle character (of three) may also be a blank. Below three, the "middle" read
+    // is an end.
+    const unsigned a = p[0], b = p[n - 1], c = p[n >> 1];
+    if ((a | b | c) >= 128)
         return false;
-    return n < 3 || p[1] == u' ' || simples(p[1]);
+    return kClasseCurta[a] & kClasseCurta[b] & 1 && kClasseCurta[c];
 }
 
 TAVOREN_EM_LINHA bool SoDigitosDireto(const char16_t* p, qsizetype n)
