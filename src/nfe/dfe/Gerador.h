@@ -903,29 +903,30 @@ TAVOREN_EM_LINHA bool PrepararReal(TDecimal& r, double valor, int casas)
     return true;
 }
 
-// A double with `casas` places (at most 10) ending at `fim` (32 characters of room), as PrepararReal decides it;
-// nullptr for what it leaves to the general path.
-TAVOREN_EM_LINHA char16_t* DecimalDeReal(double valor, int casas, char16_t* fim)
+// The text `preparar` decides for a value, ending at `fim` (32 characters of room); nullptr for what it leaves to
+// the general path.
+template <typename Preparar>
+TAVOREN_EM_LINHA char16_t* DecimalAteFim(char16_t* fim, Preparar preparar)
 {
     TDecimal::Digitos d;
     TDecimal r(d);
-    if (!PrepararReal(r, valor, casas))
+    if (!preparar(r))
         return nullptr;
     char16_t* inicio = fim - r.Tamanho();
     r.Escrever(inicio);
     return inicio;
 }
 
-// An amount of four places with `casas` places ending at `fim`, as PrepararFixo decides it.
+// A double with `casas` places (at most 10), as PrepararReal decides it.
+TAVOREN_EM_LINHA char16_t* DecimalDeReal(double valor, int casas, char16_t* fim)
+{
+    return DecimalAteFim(fim, [&](TDecimal& r) { return PrepararReal(r, valor, casas); });
+}
+
+// An amount of four places with `casas` places, as PrepararFixo decides it.
 TAVOREN_EM_LINHA char16_t* DecimalDeFixo(std::int64_t bruto, int casas, char16_t* fim)
 {
-    TDecimal::Digitos d;
-    TDecimal r(d);
-    if (!PrepararFixo(r, bruto, casas))
-        return nullptr;
-    char16_t* inicio = fim - r.Tamanho();
-    r.Escrever(inicio);
-    return inicio;
+    return DecimalAteFim(fim, [&](TDecimal& r) { return PrepararFixo(r, bruto, casas); });
 }
 
 // Printable ASCII that XML preparation leaves as it is: nothing to escape, no blank at either end nor (when
