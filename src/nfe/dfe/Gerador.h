@@ -293,8 +293,8 @@ public:
             m_fim = m_inicio + maximo;
         }
         // A run inside `pai` (a group of a larger run, such as an item's): it writes where `pai` stands, with room
-        // for `maximo` more, and Concluir() moves `pai` past what it kept. `pai` is not written while this lives;
-        // without `pai` this is a run of its own.
+        // for `maximo` more, and Concluir() moves `pai` past what it kept. `pai` is a run of its own (runs nest one
+        // level) and is not written while this lives; without `pai` this is a run of its own.
         TTrecho(TGerador& g, qsizetype maximo, TTrecho* pai) : m_g(g), m_pai(pai)
         {
             if (!pai) {
