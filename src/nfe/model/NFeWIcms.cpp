@@ -252,7 +252,7 @@ public:
     void GrupoCST();
     void GrupoCSOSN();
     void GrupoMonofasico();
-    bool EmUmTrecho(bool simples, TGerador::TTrecho* pai);
+    static bool EmUmTrecho(TGerador& g, const TICMS& icms, double versao, bool simples, TGerador::TTrecho* pai);
 };
 
 // Origin, modBC and modBCST codes are the single digit of their enumeration's value.
@@ -265,7 +265,7 @@ TAVOREN_EM_LINHA void Digito(TGerador::TTrecho& t, unsigned v)
 // The usual sub-groups, from <ICMS> to </ICMS>, in one run when every value is plain; false (nothing written)
 // for any other group or value, which the field-by-field code then writes. Each piece mirrors that code: the
 // same optional elements left out, the same conditions for the FCP and ST blocks.
-bool EscritorICMS::EmUmTrecho(bool simples, TGerador::TTrecho* pai)
+TAVOREN_ACHATAR bool EscritorICMS::EmUmTrecho(TGerador& g, const TICMS& icms, double versao, bool simples, TGerador::TTrecho* pai)
 {
     if (icms.orig >= oeVazio)
         return false;
@@ -670,7 +670,7 @@ bool TNFeW::ICMSEmUmaCorrida(int i, TGerador::TTrecho* pai)
     const TICMS& icms = NFe.Det[i].Imposto.ICMS;
     if (Monofasico(icms) || FormatoAliquota != fcDec4 || TamanhoAliquota != 7 || !Gerador.Direto())
         return false;
-    return EscritorICMS(*this, icms).EmUmTrecho(Simples(NFe), pai);
+    return EscritorICMS::EmUmTrecho(Gerador, icms, Versao(), Simples(NFe), pai);
 }
 
 void TNFeW::GerarICMS(int i)
