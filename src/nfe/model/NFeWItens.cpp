@@ -103,12 +103,14 @@ TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod, TGerador::TTrec
     TGerador::TTrecho t(w.Gerador, 1600 + 6 * prod.xProd.size(), pai);
     t << u"<prod><cProd>"_v;
     t.Texto(prod.cProd, 1, 60) << u"</cProd><cEAN>"_v;
-    t.Texto(prod.cEAN, 0, 14) << u"</cEAN><xProd>"_v;
+    // A valid barcode with nothing to trim is digits or "SEM GTIN": only its size is left to check.
+    const bool eanInteiro = TextoAparado(prod.cEAN).size() == prod.cEAN.size();
+    (eanInteiro ? t.Codigo(prod.cEAN, 0, 14) : t.Texto(prod.cEAN, 0, 14)) << u"</cEAN><xProd>"_v;
     t.Preparado(prod.xProd, 1, 120) << u"</xProd><NCM>"_v;
-    t.Texto(prod.NCM, 2, 8) << u"</NCM>"_v;
+    (digitosNCM == prod.NCM.size() ? t.Codigo(prod.NCM, 2, 8) : t.Texto(prod.NCM, 2, 8)) << u"</NCM>"_v;
     if (!cest.isEmpty()) {
         t << u"<CEST>"_v;
-        t.Texto(cest, 7, 7) << u"</CEST>"_v;
+        t.Codigo(cest, 7, 7) << u"</CEST>"_v; // digits only, as the next ones
         const QString& escala = detalhe::TextoEnumerado<TdfeIndEscala, 3, IndEscalaToStr>(prod.indEscala, texto);
         if (!escala.isEmpty()) {
             t << u"<indEscala>"_v;
@@ -116,12 +118,14 @@ TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod, TGerador::TTrec
         }
     }
     t << u"<CFOP>"_v;
-    t.Texto(cfop, 4, 4) << u"</CFOP><uCom>"_v;
+    t.Codigo(cfop, 4, 4) << u"</CFOP><uCom>"_v;
     t.Texto(prod.uCom, 1, 6) << u"</uCom><qCom>"_v;
     t.Valor(prod.qCom, 4, 0, 15) << u"</qCom><vUnCom>"_v;
     t.Real(prod.vUnCom, 10, 0, 21) << u"</vUnCom><vProd>"_v;
     t.Valor(prod.vProd, 2, 0, 15) << u"</vProd><cEANTrib>"_v;
-    t.Texto(prod.cEANTrib, 0, 14) << u"</cEANTrib><uTrib>"_v;
+    // The same text as cEAN, already checked at the same sizes.
+    (mesmoCodigo && eanInteiro ? t.Codigo(prod.cEANTrib, 0, 14) : t.Texto(prod.cEANTrib, 0, 14))
+        << u"</cEANTrib><uTrib>"_v;
     t.Texto(prod.uTrib, 1, 6) << u"</uTrib><qTrib>"_v;
     t.Valor(prod.qTrib, 4, 0, 15) << u"</qTrib><vUnTrib>"_v;
     t.Real(prod.vUnTrib, 10, 0, 21) << u"</vUnTrib>"_v;
@@ -144,7 +148,7 @@ TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod, TGerador::TTrec
     }
     if (!itemPedido.isEmpty()) {
         t << u"<nItemPed>"_v;
-        t.Texto(itemPedido, 1, 6) << u"</nItemPed>"_v;
+        t.Codigo(itemPedido, 1, 6) << u"</nItemPed>"_v;
     }
     t << u"</prod>"_v;
     return t.Concluir();
