@@ -773,9 +773,128 @@ TEST(NFeWItens, CompactWritingMatchesTheIndentedForm)
             if (extra == 18)
                 p.CFOP = QStringLiteral("3102"); // an import: the II group is written
         }
+        // The header (ide, emit, dest and their addresses, ICMSTot): usual, or one field made odd (a prepared
+        // text, a value past its sizes, a code that alerts, an optional field filled or left empty), so that the
+        // header runs and each of their refusals are exercised.
+        const int cabecalho = aleatorio.bounded(48);
+        const auto trocar = [&](int este, QString& campo, std::initializer_list<const char*> opcoes) {
+            if (cabecalho == este)
+                campo = QString::fromUtf8(opcoes.begin()[aleatorio.bounded(int(opcoes.size()))]);
+        };
+        const auto trocarNumero = [&](int este, int& campo, std::initializer_list<int> opcoes) {
+            if (cabecalho == este)
+                campo = opcoes.begin()[aleatorio.bounded(int(opcoes.size()))];
+        };
+        TIde& ide = nfe.Ide;
+        TEmit& emitente = nfe.Emit;
+        TDest& dest = nfe.Dest;
+        if (aleatorio.bounded(3) == 0)
+            ide.tpAmb = taProducao; // the recipient's own name
+        if (nfe.Ide.modelo == 65 && aleatorio.bounded(2)) {
+            // An NFC-e to an identified consumer, with or without an address.
+            dest.CNPJCPF = QStringLiteral("52998224725");
+            dest.indIEDest = inNaoContribuinte;
+            if (aleatorio.bounded(2)) {
+                dest.EnderDest.xLgr = QStringLiteral("RUA B");
+                dest.EnderDest.nro = QStringLiteral("1");
+                dest.EnderDest.xBairro = QStringLiteral("C");
+                dest.EnderDest.cMun = 3550308;
+                dest.EnderDest.xMun = QStringLiteral("SAO PAULO");
+                dest.EnderDest.UF = QStringLiteral("SP");
+            }
+        }
+        if (aleatorio.bounded(4) == 0)
+            emitente.CNPJCPF = QStringLiteral("52998224725");
+        if (aleatorio.bounded(4) == 0)
+            dest.CNPJCPF = aleatorio.bounded(2) ? QStringLiteral("529.982.247-25") : QStringLiteral("11444777000161");
+        if (aleatorio.bounded(4) == 0)
+            emitente.IE = aleatorio.bounded(2) ? QStringLiteral("ISENTO") : QStringLiteral("110042490114");
+        if (aleatorio.bounded(4) == 0)
+            dest.IE = aleatorio.bounded(2) ? QStringLiteral("ISENTO") : QString();
+        if (aleatorio.bounded(4) == 0)
+            dest.indIEDest = TdfeIndicadorIEDest(aleatorio.bounded(3));
+        // Registrations of the right size whose check digits fail, alerted only when they are checked.
+        if (aleatorio.bounded(6) == 0)
+            emitente.IE = QStringLiteral("110042490115");
+        if (aleatorio.bounded(6) == 0)
+            dest.IE = QStringLiteral("244.123.457.117");
+        if (aleatorio.bounded(6) == 0)
+            dest.ISUF = QStringLiteral("12345678");
+        if (aleatorio.bounded(3) == 0) {
+            emitente.EnderEmit.xCpl = QStringLiteral("FUNDOS");
+            emitente.IEST = QStringLiteral("123456789");
+            emitente.IM = QStringLiteral("12345");
+            emitente.CNAE = QStringLiteral("4639701");
+            dest.ISUF = QStringLiteral("123456789");
+            dest.IM = QStringLiteral("998");
+            ide.indIntermed = TdfeIndIntermed(aleatorio.bounded(3));
+        }
+        trocar(0, ide.natOp, {"VENDA & TROCA", "OPERAÇÃO", " VENDA", "", "VENDA  DE  MERCADORIA",
+                              "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJK"});
+        trocarNumero(1, ide.serie, {0, 999, 1000});
+        trocarNumero(2, ide.nNF, {1, 999999999, 1000000000});
+        trocarNumero(3, ide.cMunFG, {1234567, 0, 9999999});
+        trocarNumero(4, ide.cUF, {99, 0, 53});
+        if (cabecalho == 5)
+            ide.dSaiEnt = aleatorio.bounded(2) ? QDateTime() : QDateTime(QDate(12000, 1, 1), QTime(1, 0));
+        if (cabecalho == 6)
+            ide.dhCont = QDateTime(QDate(2024, 3, 5), QTime(9, 0));
+        if (cabecalho == 7)
+            ide.xJust = QStringLiteral("Sem comunicação com a SEFAZ autorizadora");
+        if (cabecalho == 8)
+            ide.NFref.Add()->refNFe = ChaveTeste(55, 1);
+        trocar(9, ide.verProc, {"", "V & 1", "ABCDEFGHIJABCDEFGHIJK", "Tavoren\t1"});
+        trocar(10, emitente.CNPJCPF, {"11.222.333/0001-81", "529.982.247-25", "11222333000180", "52998224720", "123",
+                                  "", "112223330001811"});
+        trocar(11, emitente.xNome, {"A & B <LTDA>", "JOÃO DA SILVA", " BORDA", "X", "",
+                                "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJK"});
+        trocar(12, emitente.xFant, {"", "A&B", " ORVANE"});
+        trocar(13, emitente.IE, {"", " ISENTO ", "ABC", "123456789012345", "1", "isento"});
+        trocar(14, emitente.IEST, {"1", "12.345.678", "A&B"});
+        trocar(15, emitente.IM, {"1234567890123456", "IM 1"});
+        trocar(16, emitente.CNAE, {"123", "46.39-7/01"});
+        TEndereco& ee = emitente.EnderEmit;
+        trocar(17, ee.xLgr, {"RUA SÃO JOÃO & CIA", "", "R", " RUA", "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJK"});
+        trocar(18, ee.nro, {"S/N", "", "1 & 2"});
+        trocar(19, ee.xCpl, {"SALA <3>", "  ", "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJK"});
+        trocar(20, ee.xBairro, {"C", "", "JARDIM  AMÉRICA"});
+        trocarNumero(21, ee.cMun, {0, 1234567, 9999999, 35503080});
+        trocar(22, ee.xMun, {"SÃO PAULO", "", "S"});
+        trocar(23, ee.UF, {"sp", "XX", "", "EX", "SPX"});
+        trocarNumero(24, ee.CEP, {0, 123456789, 1});
+        trocar(25, ee.xPais, {"", "B", "BRASÍLIA"});
+        trocar(26, ee.fone, {"", "123", "123456789012345", "+55 (11) 3333-4444", "11333344445555"});
+        trocarNumero(27, ee.cPais, {0, 1600});
+        trocar(28, dest.CNPJCPF, {"11.444.777/0001-61", "11444777000160", "", "123", "529.982.247-25"});
+        trocar(29, dest.xNome, {"", "X", "JOSÉ & FILHOS", " BORDA"});
+        trocar(30, dest.idEstrangeiro, {"ABC123", ""});
+        trocar(31, dest.IE, {"ABC", " ISENTO", "123456789012345", "ISENTO", "244123457116"});
+        trocar(32, dest.ISUF, {"123", "12345678", "1234567890"});
+        trocar(33, dest.IM, {"1234567890123456", "IM & 1"});
+        trocar(34, dest.email, {"", "a&b@c.com", "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJK"});
+        TEndereco& ed = dest.EnderDest;
+        trocar(35, ed.xLgr, {"AV. SÃO JOÃO", "", "A"});
+        trocar(36, ed.xBairro, {"J", "", " BAIRRO"});
+        trocarNumero(37, ed.cMun, {0, 1234567, 9999999});
+        trocar(38, ed.UF, {"XX", "", "EX", "sp"});
+        trocarNumero(39, ed.CEP, {0, 123456789});
+        trocarNumero(40, ed.cPais, {0, 1600, 1234});
+        trocar(41, ed.xPais, {"", "B", "BRASIL & CIA"});
+        trocar(42, ed.fone, {"", "12345", "(19) 3232-3232"});
+        if (cabecalho == 43) // totals of any amounts
+            for (Currency* v : {&nfe.Total.ICMSTot.vBC, &nfe.Total.ICMSTot.vFCPUFDest, &nfe.Total.ICMSTot.vFCP,
+                                &nfe.Total.ICMSTot.qBCMono, &nfe.Total.ICMSTot.vICMSMonoRet, &nfe.Total.ICMSTot.vProd,
+                                &nfe.Total.ICMSTot.vNF, &nfe.Total.ICMSTot.vTotTrib, &nfe.Total.ICMSTot.vIPIDevol})
+                *v = valor();
+        const bool validarInscricoes = aleatorio.bounded(3) == 0;
+
         TNFe copia = nfe;
-        const Escrita compacto = Escrever(nfe);
-        const Escrita indentado = Escrever(copia, [](TNFeW& w) { w.Gerador.Opcoes.IdentarXML = true; });
+        const Escrita compacto =
+            Escrever(nfe, [&](TNFeW& w) { w.Opcoes.setValidarInscricoes(validarInscricoes); });
+        const Escrita indentado = Escrever(copia, [&](TNFeW& w) {
+            w.Gerador.Opcoes.IdentarXML = true;
+            w.Opcoes.setValidarInscricoes(validarInscricoes);
+        });
         EXPECT_EQ(compacto.xml, normalizar(indentado.xml));
         EXPECT_EQ(compacto.alertas, indentado.alertas);
     }
