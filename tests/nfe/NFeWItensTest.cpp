@@ -886,6 +886,23 @@ TEST(NFeWItens, CompactWritingMatchesTheIndentedForm)
                                 &nfe.Total.ICMSTot.qBCMono, &nfe.Total.ICMSTot.vICMSMonoRet, &nfe.Total.ICMSTot.vProd,
                                 &nfe.Total.ICMSTot.vNF, &nfe.Total.ICMSTot.vTotTrib, &nfe.Total.ICMSTot.vIPIDevol})
                 *v = valor();
+        if (cabecalho == 44 || cabecalho == 45) { // payments: a second one of any kind, change
+            TpagCollectionItem& outro = *nfe.pag.New();
+            outro.indPag = TdfeIndicadorPagamento(aleatorio.bounded(4));
+            outro.tPag = TdfeFormaPagamento(aleatorio.bounded(int(fpFalhaHardware) + 1));
+            const char* const descricoes[] = {"", "X", "PIX & CIA", "Cartão presente"};
+            outro.xPag = QString::fromUtf8(descricoes[aleatorio.bounded(4)]);
+            outro.vPag = valor();
+            nfe.pag.vTroco = aleatorio.bounded(2) ? valor() : Currency(0);
+        }
+        if (cabecalho == 46) { // payment groups left to the fields
+            TpagCollectionItem& p = nfe.pag[0];
+            switch (aleatorio.bounded(3)) {
+            case 0: p.dPag = QDateTime(QDate(2024, 3, 5), QTime(0, 0)); break;
+            case 1: p.CNPJPag = QStringLiteral("11444777000161"); break;
+            default: p.tpIntegra = TdfeTipoIntegracaoPagamento(1); break;
+            }
+        }
         const bool validarInscricoes = aleatorio.bounded(3) == 0;
 
         TNFe copia = nfe;

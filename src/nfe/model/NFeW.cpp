@@ -6,6 +6,8 @@
 #include "dfe/DFeUtil.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdint>
 
 namespace tavoren::nfe {
@@ -61,6 +63,21 @@ QString TextoQrCode(const QString& qrCode)
     QString t = qrCode;
     t.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
     return QLatin1String("<![CDATA[") + t + QLatin1String("]]>");
+}
+
+// ExtrairDigitoChave without the copy of the digits: the key's last digit, 0 without any.
+int DigitoDaChave(const QString& chave)
+{
+    for (qsizetype i = chave.size(); i > 0; --i)
+        if (const char16_t c = chave[i - 1].unicode(); char16_t(c - u'0') <= 9)
+            return c - u'0';
+    return 0;
+}
+
+// Nothing but blanks (as trimmed().isEmpty()), without a copy.
+TAVOREN_EM_LINHA bool Vazio(const QString& texto)
+{
+    return TextoAparado(texto).isEmpty();
 }
 
 // What `destino += AtributoXML(nome, valor)` appends, without the temporaries.
@@ -119,19 +136,26 @@ TAVOREN_EM_LINHA void ValorOpcional(TGerador::TTrecho& t, Currency v, QStringVie
     }
 }
 
-// The ASCII digits of `texto` (what SomenteDigitos keeps) copied to `d`: how many, or -1 past `maximo`.
-qsizetype ColherDigitos(const QString& texto, char16_t* d, qsizetype maximo)
+// The ASCII digits of `texto` (what SomenteDigitos keeps): the text itself when it has nothing else, else copied
+// to `d`; false past `maximo` of them.
+bool ColherDigitos(const QString& texto, char16_t* d, qsizetype maximo, QStringView& digitos)
 {
+    const auto* p = reinterpret_cast<const char16_t*>(texto.constData());
+    if (texto.size() <= maximo && dfe::detalhe::SoDigitosDireto(p, texto.size())) {
+        digitos = texto;
+        return true;
+    }
     qsizetype n = 0;
     for (const QChar c : texto) {
         const char16_t u = c.unicode();
         if (char16_t(u - u'0') <= 9) {
             if (n == maximo)
-                return -1;
+                return false;
             d[n++] = u;
         }
     }
-    return n;
+    digitos = QStringView(d, n);
+    return true;
 }
 
 // GCC cannot bound the digits' count through the inlined copies below, and warns of reads past the buffers that
@@ -146,12 +170,14 @@ qsizetype ColherDigitos(const QString& texto, char16_t* d, qsizetype maximo)
 bool Fone(TGerador::TTrecho& t, const QString& fone)
 {
     char16_t d[14];
-    const qsizetype n = ColherDigitos(fone, d, 14);
-    if (n == 0)
-        return true;
-    if (n < 6)
+    QStringView digitos;
+    if (!ColherDigitos(fone, d, 14, digitos))
         return false;
-    t << u"<fone>"_v << QStringView(d, n) << u"</fone>"_v;
+    if (digitos.isEmpty())
+        return true;
+    if (digitos.size() < 6)
+        return false;
+    t << u"<fone>"_v << digitos << u"</fone>"_v;
     return true;
 }
 
@@ -163,10 +189,10 @@ bool InscricaoEstadual(TGerador::TTrecho& t, const QString& ie)
         return true;
     }
     char16_t d[14];
-    const qsizetype n = ColherDigitos(ie, d, 14);
-    if (n <= 0)
+    QStringView digitos;
+    if (!ColherDigitos(ie, d, 14, digitos) || digitos.isEmpty())
         return false;
-    t << u"<IE>"_v << QStringView(d, n) << u"</IE>"_v;
+    t << u"<IE>"_v << digitos << u"</IE>"_v;
     return true;
 }
 
@@ -174,18 +200,20 @@ bool InscricaoEstadual(TGerador::TTrecho& t, const QString& ie)
 bool CNPJouCPF(TGerador::TTrecho& t, const QString& numero)
 {
     char16_t d[14];
-    const qsizetype n = ColherDigitos(numero, d, 14);
-    if (n != 11 && n != 14)
+    QStringView digitos;
+    if (!ColherDigitos(numero, d, 14, digitos) || (digitos.size() != 11 && digitos.size() != 14))
         return false;
-    const QString digitos = n == numero.size() ? numero : QString::fromRawData(reinterpret_cast<const QChar*>(d), n);
-    if (n == 11) {
-        if (!CPFValido(digitos))
+    const QString texto = digitos.data() == numero.constData()
+                              ? numero
+                              : QString::fromRawData(reinterpret_cast<const QChar*>(d), digitos.size());
+    if (digitos.size() == 11) {
+        if (!CPFValido(texto))
             return false;
-        t << u"<CPF>"_v << QStringView(d, n) << u"</CPF>"_v;
+        t << u"<CPF>"_v << digitos << u"</CPF>"_v;
     } else {
-        if (!CNPJValido(digitos))
+        if (!CNPJValido(texto))
             return false;
-        t << u"<CNPJ>"_v << QStringView(d, n) << u"</CNPJ>"_v;
+        t << u"<CNPJ>"_v << digitos << u"</CNPJ>"_v;
     }
     return true;
 }
@@ -193,6 +221,39 @@ bool CNPJouCPF(TGerador::TTrecho& t, const QString& numero)
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+
+// ValidarUF, its answer for two capitals kept as each pair is first asked.
+bool UFValida(const QString& uf)
+{
+    // 0: not asked yet, 1: valid, 2: not valid.
+    static std::array<std::atomic<quint8>, 26 * 26> respostas{};
+    if (uf.size() == 2) {
+        const char16_t a = uf[0].unicode() - u'A', b = uf[1].unicode() - u'A';
+        if (a < 26 && b < 26) {
+            std::atomic<quint8>& r = respostas[a * 26 + b];
+            quint8 v = r.load(std::memory_order_relaxed);
+            if (v == 0) {
+                v = ValidarUF(uf) ? 1 : 2;
+                r.store(v, std::memory_order_relaxed);
+            }
+            return v == 1;
+        }
+    }
+    return ValidarUF(uf);
+}
+
+// ValidarCodigoMunicipio. A document names the same municipality more than once (the place of the operation, the
+// issuer's, often the recipient's): the last valid code is kept.
+bool MunicipioValido(int codigo)
+{
+    thread_local int ultimo = -1; // never valid
+    if (codigo == ultimo)
+        return true;
+    if (!ValidarCodigoMunicipio(codigo))
+        return false;
+    ultimo = codigo;
+    return true;
+}
 
 // Room for the texts of a run that may be prepared (six characters each) besides its literal text.
 template <typename... T>
@@ -264,11 +325,11 @@ bool TNFeW::GerarXml()
     TamanhoAliquota = Usar_tcDe4 ? 7 : 5;
     FormatoValor4ou10 = Desde(versao, 2.00) ? fcDec10 : fcDec4;
 
-    const QString emitente = NFe.Avulsa.CNPJ.trimmed().isEmpty() ? NFe.Emit.CNPJCPF : NFe.Avulsa.CNPJ;
+    const QString emitente = Vazio(NFe.Avulsa.CNPJ) ? NFe.Emit.CNPJCPF : NFe.Avulsa.CNPJ;
     ChaveNFe = GerarChaveAcesso(NFe.Ide.cUF, NFe.Ide.dEmi, emitente, NFe.Ide.serie, NFe.Ide.nNF,
                                 TpEmisToStr(NFe.Ide.tpEmis).toInt(), NFe.Ide.cNF, NFe.Ide.modelo);
     NFe.infNFe.Id = QStringLiteral("NFe") + ChaveNFe;
-    NFe.Ide.cDV = ExtrairDigitoChave(ChaveNFe);
+    NFe.Ide.cDV = DigitoDaChave(ChaveNFe);
     NFe.Ide.cNF = ExtrairCodigoChave(ChaveNFe);
 
     Gerador.LayoutArquivoTXT.clear();
@@ -430,7 +491,7 @@ bool IdeEmUmaCorrida(TNFeW& w)
 {
     const TIde& ide = w.NFe.Ide;
     if (!w.Gerador.Direto() || !Desde(w.Versao(), 4.00) || ide.NFref.Count() > 0 || ide.dhCont.isValid() ||
-        !ide.xJust.isEmpty() || !ValidarCodigoUF(ide.cUF) || !ValidarCodigoMunicipio(ide.cMunFG))
+        !ide.xJust.isEmpty() || !ValidarCodigoUF(ide.cUF) || !MunicipioValido(ide.cMunFG))
         return false;
     const QString dhEmi = w.DataHoraComFusoUF(ide.dEmi);
     const bool saida = ide.modelo == 55 && ide.dSaiEnt.isValid();
@@ -727,7 +788,7 @@ bool EmitEmUmaCorrida(TNFeW& w)
     const TEmit& e = w.NFe.Emit;
     const TEndereco& a = e.EnderEmit;
     if (!w.Gerador.Direto() || !Desde(w.Versao(), 4.00) || w.Opcoes.NormatizarMunicipios ||
-        !ValidarCodigoMunicipio(a.cMun) || !ValidarUF(a.UF))
+        !MunicipioValido(a.cMun) || !UFValida(a.UF))
         return false;
     if (w.Opcoes.ValidarInscricoes() && w.NFe.Ide.procEmi != peAvulsaFisco &&
         !ValidarIE(e.IE, CUFToUF(w.NFe.Ide.cUF)))
@@ -820,7 +881,7 @@ void TNFeW::GerarEnderEmit()
 void TNFeW::GerarAvulsa()
 {
     const TAvulsa& a = NFe.Avulsa;
-    if (a.CNPJ.trimmed().isEmpty())
+    if (Vazio(a.CNPJ))
         return;
     Gerador.GerarGrupo(u"avulsa"_v, u"D01"_v);
     Gerador.GerarCampo(fcTexto, u"D02"_v, u"CNPJ"_v, 14, 14, 1, a.CNPJ,
@@ -865,7 +926,7 @@ bool DestEmUmaCorrida(TNFeW& w)
     if (!w.Gerador.Direto() || !Desde(w.Versao(), 4.00) || !d.idEstrangeiro.isEmpty() || a.cPais != 1058 ||
         !kBrasilValido || w.Opcoes.NormatizarMunicipios)
         return false;
-    if (endereco && (!ValidarCodigoMunicipio(a.cMun) || !ValidarUF(a.UF)))
+    if (endereco && (!MunicipioValido(a.cMun) || !UFValida(a.UF)))
         return false;
     // IE: left out when empty.
     const bool ie = d.indIEDest != inIsento && !d.IE.isEmpty();
@@ -1028,7 +1089,7 @@ void GerarLocal(TGerador& g, const QString& grupo, const QString& prefixo, const
 void TNFeW::GerarRetirada()
 {
     const TRetirada& r = NFe.Retirada;
-    if (r.xLgr.trimmed().isEmpty())
+    if (Vazio(r.xLgr))
         return;
     int cMun = 0;
     QString xMun, UF;
@@ -1039,7 +1100,7 @@ void TNFeW::GerarRetirada()
 void TNFeW::GerarEntrega()
 {
     const TEntrega& e = NFe.Entrega;
-    if (e.xLgr.trimmed().isEmpty())
+    if (Vazio(e.xLgr))
         return;
     GerarLocal(Gerador, QStringLiteral("entrega"), QStringLiteral("G"), e, e.cMun, e.xMun, e.UF);
 }
@@ -1058,7 +1119,7 @@ void TNFeW::GerarAutXML()
 void TNFeW::GerarAgropecuario()
 {
     const Tagropecuario& a = NFe.agropecuario;
-    if (!a.defensivo.nReceituario.trimmed().isEmpty()) {
+    if (!Vazio(a.defensivo.nReceituario)) {
         Gerador.GerarGrupo(u"agropecuario"_v, u"ZF01"_v);
         Gerador.GerarGrupo(u"defensivo"_v, u"ZF02"_v);
         Gerador.GerarCampo(fcTexto, u"ZF03"_v, u"nReceituario"_v, 1, 20, 1,
@@ -1277,7 +1338,9 @@ void TNFeW::GerarTransp()
 {
     const TTransp& t = NFe.Transp;
     Gerador.GerarGrupo(u"transp"_v, u"X01"_v);
-    Gerador.GerarCampo(fcTexto, u"X02"_v, u"modFrete"_v, 1, 1, 1, ModFreteToStr(t.modFrete),
+    QString outro;
+    Gerador.GerarCampo(fcTexto, u"X02"_v, u"modFrete"_v, 1, 1, 1,
+                       detalhe::TextoEnumerado<TdfeModalidadeFrete, 6, ModFreteToStr>(t.modFrete, outro),
                        u"Modalidade do Frete"_v);
     GerarTransporta();
     GerarRetTransp();
@@ -1294,11 +1357,11 @@ void TNFeW::GerarTransp()
 void TNFeW::GerarTransporta()
 {
     const TTransporta& t = NFe.Transp.Transporta;
-    if (t.CNPJCPF.trimmed().isEmpty() && t.xNome.trimmed().isEmpty() && t.IE.trimmed().isEmpty() &&
-        t.xEnder.trimmed().isEmpty() && t.xMun.trimmed().isEmpty() && t.UF.trimmed().isEmpty())
+    if (Vazio(t.CNPJCPF) && Vazio(t.xNome) && Vazio(t.IE) &&
+        Vazio(t.xEnder) && Vazio(t.xMun) && Vazio(t.UF))
         return;
     Gerador.GerarGrupo(u"transporta"_v, u"X03"_v);
-    if (!t.CNPJCPF.trimmed().isEmpty())
+    if (!Vazio(t.CNPJCPF))
         Gerador.GerarCampoCNPJCPF(QStringLiteral("X04"), QStringLiteral("X05"), t.CNPJCPF, true, true);
     Gerador.GerarCampo(fcTexto, u"X06"_v, u"xNome"_v, 1, 60, 0, t.xNome, dNome);
     if (t.IE.trimmed() == kIsento) {
@@ -1311,7 +1374,7 @@ void TNFeW::GerarTransporta()
     Gerador.GerarCampo(fcTexto, u"X08"_v, u"xEnder"_v, 1, 60, 0, t.xEnder,
                        u"Endereço Completo"_v);
     Gerador.GerarCampo(fcTexto, u"X09"_v, u"xMun"_v, 1, 60, 0, t.xMun, dNomeMun);
-    if (!t.UF.trimmed().isEmpty()) {
+    if (!Vazio(t.UF)) {
         Gerador.GerarCampo(fcTexto, u"X10"_v, u"UF"_v, 1, 2, 0, t.UF, dUF);
         if (!ValidarUF(t.UF))
             Gerador.AdicionarAlerta(u"X10"_v, u"UF"_v, dUF, kConteudoInvalido);
@@ -1323,7 +1386,7 @@ void TNFeW::GerarRetTransp()
 {
     const TretTransp& r = NFe.Transp.retTransp;
     if (!(Positivo(r.vServ) || Positivo(r.vBCRet) || Positivo(r.pICMSRet) || Positivo(r.vICMSRet) ||
-          !r.CFOP.trimmed().isEmpty() || r.cMunFG > 0))
+          !Vazio(r.CFOP) || r.cMunFG > 0))
         return;
     const QString dMunFG = QStringLiteral("Código do Município FG");
     Gerador.GerarGrupo(u"retTransp"_v, u"X11"_v);
@@ -1348,7 +1411,7 @@ void TNFeW::GerarRetTransp()
 void TNFeW::GerarVeicTransp()
 {
     const TveicTransp& v = NFe.Transp.veicTransp;
-    if (v.placa.trimmed().isEmpty() && v.UF.trimmed().isEmpty() && v.RNTC.trimmed().isEmpty())
+    if (Vazio(v.placa) && Vazio(v.UF) && Vazio(v.RNTC))
         return;
     Gerador.GerarGrupo(u"veicTransp"_v, u"X18"_v);
     Gerador.GerarCampo(fcTexto, u"X19"_v, u"placa"_v, 6, 7, 1, v.placa,
@@ -1417,7 +1480,7 @@ void TNFeW::GerarLacres(int i)
 void TNFeW::GerarCobr()
 {
     const TFat& f = NFe.Cobr.Fat;
-    const bool fat = !f.nFat.trimmed().isEmpty() || Positivo(f.vOrig) || Positivo(f.vDesc) || Positivo(f.vLiq);
+    const bool fat = !Vazio(f.nFat) || Positivo(f.vOrig) || Positivo(f.vDesc) || Positivo(f.vLiq);
     if (!fat && NFe.Cobr.Dup.Count() == 0)
         return;
     Gerador.GerarGrupo(u"cobr"_v, u"Y01"_v);
@@ -1463,8 +1526,49 @@ void TNFeW::GerarDup()
 
 // ---- pag ------------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The payments of the current layout in one run when each is the usual one (no date, no transaction CNPJ, no
+// card group).
+bool PagEmUmaCorrida(TNFeW& w)
+{
+    const auto& lista = w.NFe.pag;
+    if (!w.Gerador.Direto() || !Desde(w.Versao(), 4.00) || lista.Count() > 100)
+        return false;
+    qsizetype espaco = 64;
+    for (const TpagCollectionItem& p : lista) {
+        if (p.dPag.isValid() || !p.CNPJPag.isEmpty() || !p.UFPag.isEmpty() || p.tpIntegra != tipVazio)
+            return false;
+        espaco += 128 + 6 * p.xPag.size();
+    }
+    TGerador::TTrecho t(w.Gerador, espaco);
+    t << u"<pag>"_v;
+    QString outro;
+    for (const TpagCollectionItem& p : lista) {
+        t << u"<detPag>"_v;
+        // Optional: an empty text is left out.
+        const QString& indPag = detalhe::TextoEnumerado<TdfeIndicadorPagamento, 4, IndPagToStr>(p.indPag, outro);
+        if (!indPag.isEmpty()) {
+            t << u"<indPag>"_v;
+            t.Codigo(indPag, 1, 1) << u"</indPag>"_v;
+        }
+        t << u"<tPag>"_v;
+        t.Codigo(detalhe::TextoEnumerado<TdfeFormaPagamento, 21, TPagToStr>(p.tPag, outro), 2, 2) << u"</tPag>"_v;
+        Opcional(t, p.xPag, u"<xPag>"_v, u"</xPag>"_v, 2, 60);
+        t << u"<vPag>"_v;
+        t.Valor(p.vPag, 2, 1, 15) << u"</vPag></detPag>"_v;
+    }
+    ValorOpcional(t, lista.vTroco, u"<vTroco>"_v, u"</vTroco>"_v);
+    t << u"</pag>"_v;
+    return t.Concluir();
+}
+
+} // namespace
+
 void TNFeW::GerarPag()
 {
+    if (PagEmUmaCorrida(*this))
+        return;
     const bool v4 = Desde(Versao(), 4.00);
     const auto& lista = NFe.pag;
     if (v4)
@@ -1522,7 +1626,7 @@ void TNFeW::GerarPag()
 void TNFeW::GerarInfIntermed()
 {
     const TinfIntermed& i = NFe.infIntermed;
-    if ((i.CNPJ.trimmed() + i.idCadIntTran.trimmed()).isEmpty())
+    if (Vazio(i.CNPJ) && Vazio(i.idCadIntTran))
         return;
     Gerador.GerarGrupo(u"infIntermed"_v, u"YB01"_v);
     Gerador.GerarCampo(fcTexto, u"YB02"_v, u"CNPJ"_v, 14, 14, 1, i.CNPJ,
@@ -1537,7 +1641,7 @@ void TNFeW::GerarInfIntermed()
 void TNFeW::GerarInfAdic()
 {
     const TInfAdic& a = NFe.InfAdic;
-    if (a.infAdFisco.trimmed().isEmpty() && a.infCpl.trimmed().isEmpty() && a.obsCont.Count() == 0 &&
+    if (Vazio(a.infAdFisco) && Vazio(a.infCpl) && a.obsCont.Count() == 0 &&
         a.obsFisco.Count() == 0 && a.procRef.Count() == 0)
         return;
     Gerador.GerarGrupo(u"infAdic"_v, u"Z01"_v);
@@ -1618,7 +1722,7 @@ void TNFeW::GerarExporta()
     const QString dUFEmbarque = QStringLiteral("Sigla da UF onde ocorrerá o embarque dos produtos");
     const QString dLocal = QStringLiteral("Local onde ocorrerá o embarque dos produtos");
     if (!Desde(Versao(), 3.10)) {
-        if ((e.UFEmbarq.trimmed() + e.xLocEmbarq).isEmpty())
+        if (Vazio(e.UFEmbarq) && e.xLocEmbarq.isEmpty())
             return;
         Gerador.GerarGrupo(u"exporta"_v, u"ZA01"_v);
         Gerador.GerarCampo(fcTexto, u"ZA02"_v, u"UFEmbarq"_v, 2, 2, 1, e.UFEmbarq, dUFEmbarque);
@@ -1627,7 +1731,7 @@ void TNFeW::GerarExporta()
         Gerador.GerarCampo(fcTexto, u"ZA03"_v, u"xLocEmbarq"_v, 1, 60, 1, e.xLocEmbarq,
                            dLocal);
     } else {
-        if ((e.UFSaidaPais + e.xLocExporta).trimmed().isEmpty())
+        if (Vazio(e.UFSaidaPais) && Vazio(e.xLocExporta))
             return;
         Gerador.GerarGrupo(u"exporta"_v, u"ZA01"_v);
         Gerador.GerarCampo(fcTexto, u"ZA02"_v, u"UFSaidaPais"_v, 2, 2, 1, e.UFSaidaPais,
@@ -1646,7 +1750,7 @@ void TNFeW::GerarExporta()
 void TNFeW::GerarCompra()
 {
     const TCompra& c = NFe.compra;
-    if ((c.xNEmp.trimmed() + c.xPed.trimmed() + c.xCont.trimmed()).isEmpty())
+    if (Vazio(c.xNEmp) && Vazio(c.xPed) && Vazio(c.xCont))
         return;
     Gerador.GerarGrupo(u"compra"_v, u"ZB01"_v);
     Gerador.GerarCampo(fcTexto, u"ZB02"_v, u"xNEmp"_v, 1, 22, 0, c.xNEmp,
@@ -1660,7 +1764,7 @@ void TNFeW::GerarCompra()
 void TNFeW::GerarCana()
 {
     const TCana& c = NFe.cana;
-    if (c.safra.trimmed().isEmpty() && c.ref.trimmed().isEmpty() && c.forDia.Count() == 0 && c.deduc.Count() == 0)
+    if (Vazio(c.safra) && Vazio(c.ref) && c.forDia.Count() == 0 && c.deduc.Count() == 0)
         return;
     Gerador.GerarGrupo(u"cana"_v, u"ZC01"_v);
     Gerador.GerarCampo(fcTexto, u"ZC02"_v, u"safra"_v, 4, 9, 0, c.safra,
