@@ -837,6 +837,8 @@ TEST(NFeWItens, CompactWritingMatchesTheIndentedForm)
         trocarNumero(4, ide.cUF, {99, 0, 53});
         if (cabecalho == 5)
             ide.dSaiEnt = aleatorio.bounded(2) ? QDateTime() : QDateTime(QDate(12000, 1, 1), QTime(1, 0));
+        if (aleatorio.bounded(3) == 0) // the exit at the emission: the same reading, or the same instant elsewhere
+            ide.dSaiEnt = aleatorio.bounded(2) ? ide.dEmi : ide.dEmi.toOffsetFromUtc(3600);
         if (cabecalho == 6)
             ide.dhCont = QDateTime(QDate(2024, 3, 5), QTime(9, 0));
         if (cabecalho == 7)
@@ -901,6 +903,18 @@ TEST(NFeWItens, CompactWritingMatchesTheIndentedForm)
             case 0: p.dPag = QDateTime(QDate(2024, 3, 5), QTime(0, 0)); break;
             case 1: p.CNPJPag = QStringLiteral("11444777000161"); break;
             default: p.tpIntegra = TdfeTipoIntegracaoPagamento(1); break;
+            }
+        }
+        nfe.Transp.modFrete = TdfeModalidadeFrete(aleatorio.bounded(int(mfSemFrete) + 1));
+        if (cabecalho == 47) { // transport groups beside the freight's terms
+            TTransp& tr = nfe.Transp;
+            switch (aleatorio.bounded(6)) {
+            case 0: tr.vagao = QStringLiteral("VAGAO-1"); break;
+            case 1: tr.Transporta.xNome = QStringLiteral("TRANSPORTES & CIA"); break;
+            case 2: tr.veicTransp.placa = QStringLiteral("ABC1D23"); break;
+            case 3: tr.Vol.New()->qVol = 3; break;
+            case 4: tr.retTransp.cMunFG = 3550308; break;
+            default: tr.Transporta.UF = QStringLiteral(" "); break; // blank: nothing to write
             }
         }
         const bool validarInscricoes = aleatorio.bounded(3) == 0;

@@ -495,7 +495,12 @@ bool IdeEmUmaCorrida(TNFeW& w)
         return false;
     const QString dhEmi = w.DataHoraComFusoUF(ide.dEmi);
     const bool saida = ide.modelo == 55 && ide.dSaiEnt.isValid();
-    const QString dhSaiEnt = saida ? w.DataHoraComFusoUF(ide.dSaiEnt) : QString();
+    // The exit is most often the emission itself: the same local clock reading, the same text.
+    const QString dhSaiEnt = !saida ? QString()
+                             : ide.dSaiEnt.timeSpec() == Qt::LocalTime && ide.dEmi.timeSpec() == Qt::LocalTime &&
+                                       ide.dSaiEnt == ide.dEmi
+                                 ? dhEmi
+                                 : w.DataHoraComFusoUF(ide.dSaiEnt);
     // The code as GerarIde writes it: the last eight digits of the key's code.
     char16_t cNF[8];
     qint64 codigo = ExtrairCodigoChave(w.ChaveNFe);
@@ -1334,9 +1339,35 @@ void TNFeW::GerarRetTrib()
 
 // ---- transp ---------------------------------------------------------------------------------------------------
 
+namespace {
+
+// Nothing to write in transporta, retTransp, veicTransp, reboque and vol (the checks their writers start with).
+bool TransporteVazio(const TTransp& t)
+{
+    const TTransporta& a = t.Transporta;
+    const TretTransp& r = t.retTransp;
+    const TveicTransp& v = t.veicTransp;
+    return Vazio(a.CNPJCPF) && Vazio(a.xNome) && Vazio(a.IE) && Vazio(a.xEnder) && Vazio(a.xMun) && Vazio(a.UF) &&
+           !(Positivo(r.vServ) || Positivo(r.vBCRet) || Positivo(r.pICMSRet) || Positivo(r.vICMSRet) ||
+             !Vazio(r.CFOP) || r.cMunFG > 0) &&
+           Vazio(v.placa) && Vazio(v.UF) && Vazio(v.RNTC) && t.Reboque.Count() == 0 && t.Vol.Count() == 0;
+}
+
+} // namespace
+
 void TNFeW::GerarTransp()
 {
     const TTransp& t = NFe.Transp;
+    // The usual transport: the freight's terms alone, in one run.
+    if (Gerador.Direto() && t.vagao.isEmpty() && t.balsa.isEmpty() && TransporteVazio(t)) {
+        QString outro;
+        TGerador::TTrecho r(Gerador, 48);
+        r << u"<transp><modFrete>"_v;
+        r.Codigo(detalhe::TextoEnumerado<TdfeModalidadeFrete, 6, ModFreteToStr>(t.modFrete, outro), 1, 1)
+            << u"</modFrete></transp>"_v;
+        if (r.Concluir())
+            return;
+    }
     Gerador.GerarGrupo(u"transp"_v, u"X01"_v);
     QString outro;
     Gerador.GerarCampo(fcTexto, u"X02"_v, u"modFrete"_v, 1, 1, 1,
