@@ -260,10 +260,14 @@ TEST(Gerador, NumbersAreFormattedAsThePlainDecimalText)
         return t;
     };
     const auto deFixo = [](std::int64_t bruto, int casas) {
+        TDecimal::Digitos d;
+        TDecimal r(d);
+        if (!PrepararFixo(r, bruto, casas))
+            return std::string("null");
         char16_t buf[48];
-        const char16_t* inicio = DecimalDeFixo(bruto, casas, buf + 48);
-        return inicio ? QString(reinterpret_cast<const QChar*>(inicio), buf + 48 - inicio).toStdString()
-                      : std::string("null");
+        char16_t* inicio = buf + 48 - r.Tamanho();
+        r.Escrever(inicio);
+        return QString(reinterpret_cast<const QChar*>(inicio), buf + 48 - inicio).toStdString();
     };
     const auto deReal = [](double v, int casas) -> std::optional<QString> {
         char16_t buf[48];

@@ -286,12 +286,7 @@ public:
     class TTrecho {
     public:
         // `maximo`: room for the whole stretch: its literal text and the longest values Texto and Valor take.
-        TTrecho(TGerador& g, qsizetype maximo)
-            : m_g(g), m_antes(g.ArquivoFormatoXML.size())
-        {
-            m_p = m_inicio = g.Reservar(maximo);
-            m_fim = m_inicio + maximo;
-        }
+        TTrecho(TGerador& g, qsizetype maximo) : TTrecho(g, maximo, nullptr) {}
         // A run inside `pai` (a group of a larger run, such as an item's): it writes where `pai` stands, with room
         // for `maximo` more, and Concluir() moves `pai` past what it kept. `pai` is a run of its own (runs nest one
         // level) and is not written while this lives; without `pai` this is a run of its own.
@@ -903,30 +898,17 @@ TAVOREN_EM_LINHA bool PrepararReal(TDecimal& r, double valor, int casas)
     return true;
 }
 
-// The text `preparar` decides for a value, ending at `fim` (32 characters of room); nullptr for what it leaves to
-// the general path.
-template <typename Preparar>
-TAVOREN_EM_LINHA char16_t* DecimalAteFim(char16_t* fim, Preparar preparar)
+// A double with `casas` places (at most 10) ending at `fim` (32 characters of room), as PrepararReal decides it;
+// nullptr for what it leaves to the general path.
+TAVOREN_EM_LINHA char16_t* DecimalDeReal(double valor, int casas, char16_t* fim)
 {
     TDecimal::Digitos d;
     TDecimal r(d);
-    if (!preparar(r))
+    if (!PrepararReal(r, valor, casas))
         return nullptr;
     char16_t* inicio = fim - r.Tamanho();
     r.Escrever(inicio);
     return inicio;
-}
-
-// A double with `casas` places (at most 10), as PrepararReal decides it.
-TAVOREN_EM_LINHA char16_t* DecimalDeReal(double valor, int casas, char16_t* fim)
-{
-    return DecimalAteFim(fim, [&](TDecimal& r) { return PrepararReal(r, valor, casas); });
-}
-
-// An amount of four places with `casas` places, as PrepararFixo decides it.
-TAVOREN_EM_LINHA char16_t* DecimalDeFixo(std::int64_t bruto, int casas, char16_t* fim)
-{
-    return DecimalAteFim(fim, [&](TDecimal& r) { return PrepararFixo(r, bruto, casas); });
 }
 
 // Printable ASCII that XML preparation leaves as it is: nothing to escape, no blank at either end nor (when
