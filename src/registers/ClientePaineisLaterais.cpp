@@ -7,6 +7,7 @@
 #include "EventosControle.h"
 #include "EventosDataSet.h"
 #include "EventosDocumento.h"
+#include "EventosEdicao.h"
 #include "EventosFormulario.h"
 #include "EventosMensagem.h"
 #include "EventosPesquisa.h"

@@ -3,6 +3,7 @@
 #include "ComandoSQL.h"
 #include "DbkuoTest.h"
 #include "EventosConsulta.h"
+#include "EventosEdicao.h"
 #include "EventosSistema.h"
 #include "ScriptedAnswers.h"
 

@@ -2,6 +2,7 @@
 #include "DbkuoTest.h"
 #include "DBGrid.h"
 #include "EventosConsulta.h"
+#include "EventosPesquisa.h"
 #include "FormL.h"
 #include "ScriptedAnswers.h"
 #include "UnControleTransacao.h"

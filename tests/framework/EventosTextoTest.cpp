@@ -1,4 +1,5 @@
 #include "ConversionError.h"
+#include "EventosEdicao.h"
 #include "EventosTexto.h"
 #include "ProvedorRespostas.h"
 

@@ -4,7 +4,7 @@
 // The dataset's own AfterScroll and the data source's own OnStateChange (the data module's) are kept and run
 // first; they are given back when the screen goes away.
 
-#include "unBaseCRUD.h"
+#include "UnBaseCRUD.h"
 
 namespace tavoren {
 

@@ -5,7 +5,6 @@
 #include "EventosFormulario.h"
 #include "ControlesDados.h"
 #include "EventosMensagem.h"
-#include "EventosPesquisa.h"
 #include "FormatoNumero.h"
 #include "UnControleTransacao.h"
 
@@ -210,11 +209,6 @@ bool ValidarCodigoExistente(QWidget* ControleAtivo, const TSQLConsultaCodigo& SQ
         return true;
     const QString nome = edit->Field() ? edit->Field()->DisplayName() : edit->objectName();
     throw std::runtime_error(QStringLiteral("Código \"%1\" inexistente!").arg(nome).toStdString());
-}
-
-bool MostrarListagem(const QString& SQL, TDataSource& DataSource, TField* Focar, bool Limitar)
-{
-    return MostrarPesquisaDataSource(SQL, &DataSource, Focar, Limitar);
 }
 
 void PreencherControlesConsulta(const QString& SQL, const QVariant& Parametros, const QList<QWidget*>& Controles)

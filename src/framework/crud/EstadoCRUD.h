@@ -1,7 +1,7 @@
 #pragma once
 // What a CRUD screen tells its concrete screen: every state change and every scroll of the main dataset.
 
-#include "unBaseEstado.h"
+#include "UnBaseEstado.h"
 
 #include <QObject>
 

@@ -3,6 +3,8 @@
 // input controls, preparing and closing a screen, the older key handler, bringing an open dialog to the front and
 // the application's exception reporting. All run on the user-interface thread.
 
+#include "DadosTela.h"
+
 #include <QChar>
 #include <QString>
 
@@ -14,39 +16,6 @@ class QTabWidget;
 class QWidget;
 
 namespace tavoren {
-
-// ---- what the screen routines ask of a screen's dataset ------------------------------------------------------
-
-// The dataset layer adapts its datasets to this; the screen routines need nothing else of them.
-class IDadosTela {
-public:
-    virtual ~IDadosTela() = default;
-    virtual bool HaEdicaoPendente() const = 0;   // in edit or insert state
-    virtual bool EmInclusao() const = 0;         // in insert state
-    virtual void CancelarEdicao() = 0;
-    virtual void Fechar() = 0;
-    virtual void ReabrirComParametrosZerados() = 0; // close if open, every parameter := integer 0, open
-    virtual void ExecutarAposRolagem() = 0;      // run the after-scroll handler again (redraw the record)
-};
-
-// An adapter made of functions, for datasets that are not adapted otherwise (and for tests). A missing function
-// answers false / does nothing.
-class TDadosTelaFuncoes : public IDadosTela {
-public:
-    std::function<bool()> edicaoPendente;
-    std::function<bool()> emInclusao;
-    std::function<void()> cancelarEdicao;
-    std::function<void()> fechar;
-    std::function<void()> reabrirComParametrosZerados;
-    std::function<void()> executarAposRolagem;
-
-    bool HaEdicaoPendente() const override { return edicaoPendente && edicaoPendente(); }
-    bool EmInclusao() const override { return emInclusao && emInclusao(); }
-    void CancelarEdicao() override { if (cancelarEdicao) cancelarEdicao(); }
-    void Fechar() override { if (fechar) fechar(); }
-    void ReabrirComParametrosZerados() override { if (reabrirComParametrosZerados) reabrirComParametrosZerados(); }
-    void ExecutarAposRolagem() override { if (executarAposRolagem) executarAposRolagem(); }
-};
 
 // ---- keys ------------------------------------------------------------------------------------------------------
 

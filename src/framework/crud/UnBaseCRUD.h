@@ -11,7 +11,7 @@
 
 #include "EstadoCRUD.h"
 #include "UnControleCRUD.h"
-#include "unBaseEstado.h"
+#include "UnBaseEstado.h"
 
 #include <memory>
 

@@ -93,42 +93,6 @@ void PreencherAvancarControlesDataSet(TDataSource* Fonte, const QList<QWidget*>&
 // PreencherControlesConsulta (VerificacoesDataSet.h) under its other name.
 void PreencherCamposConsulta(const QString& SQL, const QVariant& Parametros, const QList<QWidget*>& Controles);
 
-// ---- search lists ---------------------------------------------------------------------------------------------
-
-// A search form: its listing query (the search forms of the program implement this).
-class IFormPesquisa {
-public:
-    virtual ~IFormPesquisa() = default;
-    virtual TQuery* QueryLoc() = 0;
-};
-
-// The search column remembered between clicks and lists. Its index is ColunaBuscaLembrada (FormL.h), shared with
-// the search windows; here the name last sorted by (upper case) and whether it holds text.
-struct TColunaPesquisa {
-    QString nome;
-    bool texto = true;
-};
-TColunaPesquisa& ColunaPesquisa();
-
-// OnTitleClick of a search grid (the search windows' own title click too): re-sorts the form's search query by
-// the column (when it has a field name), shows it in the status bar (MostrarColunaBusca) and remembers it.
-void SelecionarColunaBusca(TColumn& Column, QWidget* Form);
-// "Busca por <TITLE>:" in panel 0 of the form's "StatusBar1"; panel 1 cleared and sized to the field's display
-// width x 14 px (at least 20).
-void MostrarColunaBusca(const TColumn& Column, QWidget* Form);
-// Re-sorts the search query of the form by a column (ReordenarSQLPesquisa) and reopens it with :0 = '%'.
-void OrdenarPesquisaColuna(const QString& Coluna, QWidget* Form);
-// The rewrite of ReescreverSQLBusca (FormL.h) for a title click: descending when it is the remembered column and
-// the ORDER BY holds no " DESC ", otherwise ascending (so a third click is ascending again). Throws as it does.
-QString ReordenarSQLPesquisa(const QString& SQL, const QString& Coluna, bool MesmaColuna);
-// Runs the grid's OnTitleClick for the remembered column, sorting it ascending; a remembered column below
-// `PrimeiraColuna` or beyond the grid's columns gives `PrimeiraColuna`. With `Origem` holding a record whose first
-// field is not empty, positions the grid's dataset on the record whose first field equals it.
-void ReaplicarOrdemPesquisa(TDBGrid* Grade, TDataSource* Origem = nullptr, int PrimeiraColuna = 0);
-// Where the query of the search list comes from when it is not the form's "QueryLoc" (the search data module
-// and the price list screen install this).
-void DefinirLocalizadorQueryPesquisa(std::function<TQuery*(QWidget* form)> localizador);
-
 // ---- products -------------------------------------------------------------------------------------------------
 
 // A product reference typed in a control (or field) becomes the product code: among the references of the

@@ -13,8 +13,6 @@
 #include <functional>
 #include <optional>
 
-class QLineEdit;
-
 namespace tavoren {
 
 class TDataSet;
@@ -23,6 +21,11 @@ class TDataSet;
 inline QString NomeBancoConexao;
 inline QString ServidorConexao;
 inline QString PortaConexao;
+
+// The busy indicator shown while a routine waits on the server (the screens install the hourglass); none until
+// one is installed.
+using TIndicadorEspera = void (*)(bool Ativo);
+void DefinirIndicadorEspera(TIndicadorEspera Indicador);
 
 // ---- core -------------------------------------------------------------------------------------------------------
 
@@ -70,12 +73,6 @@ int ContarParcelasPlanoPagamento(int Plano);
 // Caixa." for a code <= 0 and "Data de Lançamento não permitida. Caixa fechado." when the last closing is on or
 // after the date; otherwise true.
 bool ConferirDataCaixa(int Caixa, const QDateTime& Data);
-// The same with the code typed in `Edit`, warning through the message box instead of throwing; false when
-// refused (the edit is focused when the code is missing and it can take focus).
-bool ValidarDataCaixa(QLineEdit* Edit, const QDateTime& Data);
-// Fills the two edits with the logged-in employee's cash desk code and description; nothing without one.
-void PreencherCaixaUsuario(QLineEdit* EditCodigo, QLineEdit* EditDescricao);
-
 // "<Database> em <Servername>", with " : <Port>" for the support login, from the odbc.ini data source of the
 // connection's alias; empty parts when there is none. Writes NomeBancoConexao, ServidorConexao, PortaConexao.
 QString ObterDescricaoConexao();

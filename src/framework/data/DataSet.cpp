@@ -58,6 +58,28 @@ bool VarianteNumerica(const QVariant& v)
     return VarianteInteira(v) || v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
 }
 
+bool VarianteVazia(const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return true;
+    if (VarianteNumerica(valor))
+        return valor.toDouble() == 0;
+    switch (valor.typeId()) {
+    case QMetaType::QString:
+        return valor.toString().isEmpty();
+    case QMetaType::QDate:
+        return valor.toDate() == QDate(1500, 1, 1) || valor.toDate() == QDate(1899, 12, 30);
+    case QMetaType::QDateTime: {
+        const QDateTime d = valor.toDateTime();
+        return d.time() == QTime(0, 0) && (d.date() == QDate(1500, 1, 1) || d.date() == QDate(1899, 12, 30));
+    }
+    case QMetaType::QTime:
+        return valor.toTime() == QTime(0, 0);
+    default:
+        return false;
+    }
+}
+
 struct TRegistro {
     quint64 id = 0;
     std::vector<QVariant> valores;   // by field index; an invalid QVariant is NULL
@@ -667,8 +689,8 @@ void TField::SetText(const QString& v)
 
 void TField::FocusControl()
 {
-    if (m_focusWidget && m_focusWidget->isEnabled())
-        m_focusWidget->setFocus(Qt::OtherFocusReason);
+    if (m_focusWidget && m_focusWidget->property("enabled").toBool())
+        QMetaObject::invokeMethod(m_focusWidget, "setFocus", Qt::DirectConnection);
 }
 
 // ==== filter expressions ==========================================================================================

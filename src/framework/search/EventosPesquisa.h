@@ -67,6 +67,12 @@ bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const QSt
                           bool doPrimeiro);
 // Listings of a screen's own records (TFormL2, 200 rows): the chosen row re-opens the data source's dataset.
 bool MostrarPesquisaDataSource(const QString& sql, TDataSource* fonte, TField* focar, bool limitar);
+// The listing dialog of a screen's own records (the search form "Pesquisar", TFormL2): a final ';' dropped and,
+// with `Limitar`, " limit 200;" appended unless " limit " is there; :0 = '%'; one left-aligned column per result
+// field, titled and sized after the same-named field of `DataSource` (else from the name and type), the last one
+// widened to fill the grid. The chosen row re-opens the data source's dataset. `Focar` (may be null) receives the
+// focus afterwards. True when the dialog closed with OK.
+bool MostrarListagem(const QString& SQL, TDataSource& DataSource, TField* Focar, bool Limitar);
 bool MostrarPesquisaCampos(const QString& sql, TDataSource* fonte, const QString& campoCor,
                            const QStringList& valores, const QList<QColor>& cores, TField* focar, bool limitar,
                            bool layoutFixo);
@@ -105,8 +111,6 @@ int ObterLarguraTipoCampo(TFieldType tipo);
 // A value as the lists show it: integers "#0", floats "#,##0.00", dates "dd/MM/yyyy[ hh:mm:ss]", booleans
 // "Verdadeiro"/"Falso", null ''.
 QString ConverterVarianteTexto(const QVariant& valor);
-// True for null, 0, '', and the empty dates 01/01/1500 and 30/12/1899 (midnight).
-bool VarianteVazia(const QVariant& valor);
 // ConverterVarianteTexto of a value, or of every element of a list.
 QVariant ConverterResultadoTexto(const QVariant& valor);
 // The code edit's text, or, when it reads "VÁRIOS", the list edit's text (prefixed with ',' when asked).

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStyleOptionViewItem>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -150,18 +149,6 @@ bool BaixarArquivoURL(const QString& endereco, const QString& arquivo)
     if (!saida.open(QIODevice::WriteOnly) || saida.write(dados) != dados.size())
         return false;
     return saida.commit();
-}
-
-QString LerValorRegistro(const QString& nome)
-{
-    const QSettings valores(QStringLiteral("Tavoren"), QStringLiteral("Tavoren"));
-    return valores.value(nome).toString();
-}
-
-void GravarValorRegistro(const QString& nome, const QString& valor)
-{
-    QSettings valores(QStringLiteral("Tavoren"), QStringLiteral("Tavoren"));
-    valores.setValue(nome, valor);
 }
 
 QString CompletarZerosEsquerda(const QString& texto, int tamanho)

@@ -2,15 +2,11 @@
 
 #include "ComandoSQL.h"
 #include "DataSet.h"
-#include "EventosMensagem.h"
-#include "EventosSistema.h"
 #include "FormatoNumero.h"
 #include "OdbcIni.h"
 #include "ValoresPg.h"
+#include "ValoresRegistro.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QLineEdit>
 
 #include <stdexcept>
 
@@ -18,37 +14,26 @@ namespace tavoren {
 
 namespace {
 
-bool programaComJanelas()
-{
-    // Asked once per application object: the routines run thousands of times.
-    static const QCoreApplication* visto = nullptr;
-    static bool janelas = false;
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (app != visto) {
-        visto = app;
-        janelas = qobject_cast<const QGuiApplication*>(app) != nullptr;
-    }
-    return janelas;
-}
+TIndicadorEspera indicadorEspera = nullptr;
 
-// The hourglass while a statement runs, in the program (not in a process without windows).
+// The busy indicator while a statement runs, when the program installed one.
 class CursorEspera {
 public:
-    CursorEspera() : m_ativo(programaComJanelas())
+    CursorEspera() : m_indicador(indicadorEspera)
     {
-        if (m_ativo)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (m_indicador)
+            m_indicador(true);
     }
     ~CursorEspera()
     {
-        if (m_ativo)
-            QGuiApplication::restoreOverrideCursor();
+        if (m_indicador)
+            m_indicador(false);
     }
     CursorEspera(const CursorEspera&) = delete;
     CursorEspera& operator=(const CursorEspera&) = delete;
 
 private:
-    bool m_ativo;
+    TIndicadorEspera m_indicador;
 };
 
 QString textoErroAbertura(const QString& mensagem, const QString& sql)
@@ -77,9 +62,6 @@ std::function<std::optional<QString>()>& leitorLoginTela()
     return leitor;
 }
 
-const QString kInformeCaixa = QStringLiteral("Informe o Caixa.");
-const QString kCaixaFechado = QStringLiteral("Data de Lançamento não permitida. Caixa fechado.");
-
 bool caixaFechadoEm(int caixa, const QDate& data)
 {
     const QDateTime ultimo =
@@ -90,6 +72,8 @@ bool caixaFechadoEm(int caixa, const QDate& data)
 }
 
 } // namespace
+
+void DefinirIndicadorEspera(TIndicadorEspera Indicador) { indicadorEspera = Indicador; }
 
 // ---- core ---------------------------------------------------------------------------------------------------------
 
@@ -207,42 +191,10 @@ int ContarParcelasPlanoPagamento(int Plano)
 bool ConferirDataCaixa(int Caixa, const QDateTime& Data)
 {
     if (Caixa <= 0)
-        throw std::runtime_error(kInformeCaixa.toStdString());
+        throw std::runtime_error("Informe o Caixa.");
     if (caixaFechadoEm(Caixa, Data.date()))
-        throw std::runtime_error(kCaixaFechado.toStdString());
+        throw std::runtime_error("Data de Lançamento não permitida. Caixa fechado.");
     return true;
-}
-
-bool ValidarDataCaixa(QLineEdit* Edit, const QDateTime& Data)
-{
-    bool ok = false;
-    const int caixa = Edit ? Edit->text().trimmed().toInt(&ok) : 0;
-    if (!ok || caixa <= 0) {
-        MostrarMensagem(kInformeCaixa, tmAdvertencia);
-        if (Edit && Edit->isEnabled() && !Edit->isReadOnly())
-            Edit->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (caixaFechadoEm(caixa, Data.date())) {
-        MostrarMensagem(kCaixaFechado, tmAdvertencia);
-        return false;
-    }
-    return true;
-}
-
-void PreencherCaixaUsuario(QLineEdit* EditCodigo, QLineEdit* EditDescricao)
-{
-    const QVariantList linha =
-        AbrirConsultaValor(
-            QStringLiteral("select cxcod, cxdes from fun left join cx on funcxcod=cxcod where funparcod=:0"),
-            UsuarioAtual)
-            .toList();
-    if (linha.size() < 2 || linha[0].toInt() <= 0)
-        return;
-    if (EditCodigo)
-        EditCodigo->setText(QString::number(linha[0].toInt()));
-    if (EditDescricao)
-        EditDescricao->setText(linha[1].toString());
 }
 
 QString ObterDescricaoConexao()

@@ -16,7 +16,7 @@
 // Everything runs on the user-interface thread.
 
 #include "Database.h"
-#include "EventosTela.h"
+#include "DadosTela.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,7 +26,6 @@
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
-#include <QWidget>
 
 #include <functional>
 #include <initializer_list>
@@ -64,6 +63,8 @@ bool TipoCampoNumerico(TFieldType t);
 // Variants holding a whole number (any integer width; chars count as numbers), and any number (floats too).
 bool VarianteInteira(const QVariant& v);
 bool VarianteNumerica(const QVariant& v);
+// True for null, 0, '', and the empty dates 01/01/1500 and 30/12/1899 (midnight).
+bool VarianteVazia(const QVariant& valor);
 
 enum class TFieldKind {
     fkData,         // a column of the result
@@ -204,9 +205,10 @@ public:
     QString Text() const;
     void SetText(const QString& v);
 
-    // The control bound to the field (set by the control binding); FocusControl focuses it when it can.
-    void SetFocusWidget(QWidget* w) { m_focusWidget = w; }
-    QWidget* FocusWidget() const { return m_focusWidget; }
+    // The control bound to the field (set by the control binding); FocusControl focuses it when it is enabled.
+    // Reached through its "enabled" property and "setFocus" slot only, so datasets need no widget library.
+    void SetFocusWidget(QObject* w) { m_focusWidget = w; }
+    QObject* FocusWidget() const { return m_focusWidget; }
     void FocusControl();
 
     std::function<void(TField& Sender)> OnValidate;
@@ -230,7 +232,7 @@ private:
     bool m_declaredType;
     TFieldType m_type;
     TFieldKind m_kind;
-    QPointer<QWidget> m_focusWidget;
+    QPointer<QObject> m_focusWidget;
 };
 
 // A position in a dataset that survives scrolling, inserting and deleting other records.

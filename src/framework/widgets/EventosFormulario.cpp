@@ -10,7 +10,6 @@
 #include "EventosString.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
-#include "FormL.h"
 #include "ProvedorRespostas.h"
 #include "UnBase.h"
 #include "UnValidacoesUtil.h"
@@ -39,8 +38,6 @@ struct Memoria {
     bool ativa = false;
     QString codigo;
     QStringList textos;
-    TColunaPesquisa coluna;
-    std::function<TQuery*(QWidget*)> localizadorQuery;
     QPointer<QListWidget> chkListUsu;
     std::vector<TEntradaPrivilegio>* privilegios = nullptr;
 };
@@ -322,96 +319,6 @@ void PreencherAvancarControlesDataSet(TDataSource* Fonte, const QList<QWidget*>&
 void PreencherCamposConsulta(const QString& SQL, const QVariant& Parametros, const QList<QWidget*>& Controles)
 {
     PreencherControlesConsulta(SQL, Parametros, Controles);
-}
-
-// ---- search lists ---------------------------------------------------------------------------------------------
-
-TColunaPesquisa& ColunaPesquisa() { return M().coluna; }
-
-void DefinirLocalizadorQueryPesquisa(std::function<TQuery*(QWidget*)> localizador)
-{
-    M().localizadorQuery = std::move(localizador);
-}
-
-QString ReordenarSQLPesquisa(const QString& SQL, const QString& Coluna, bool MesmaColuna)
-{
-    const qsizetype ordem = SQL.lastIndexOf(QLatin1String("ORDER BY"), -1, Qt::CaseInsensitive);
-    const bool descendente
-        = MesmaColuna && ordem >= 0 && !SQL.mid(ordem).contains(QLatin1String(" DESC "), Qt::CaseInsensitive);
-    return ReescreverSQLBusca(SQL, Coluna, descendente ? TOrdemBusca::obDescendente : TOrdemBusca::obAscendente);
-}
-
-namespace {
-
-TQuery* QueryPesquisa(QWidget* Form)
-{
-    if (M().localizadorQuery)
-        if (TQuery* q = M().localizadorQuery(Form))
-            return q;
-    if (auto* f = dynamic_cast<IFormPesquisa*>(Form))
-        return f->QueryLoc();
-    if (auto* f = dynamic_cast<TFormPesquisa*>(Form))
-        return &f->Consulta();
-    return nullptr;
-}
-
-} // namespace
-
-void OrdenarPesquisaColuna(const QString& Coluna, QWidget* Form)
-{
-    TQuery* q = QueryPesquisa(Form);
-    if (!q)
-        return;
-    const QString coluna = Coluna.toUpper();
-    q->Close();
-    q->SetSQL(ReordenarSQLPesquisa(q->SQL(), coluna, coluna == M().coluna.nome));
-    M().coluna.nome = coluna;
-    ReabrirPesquisa(*q, QStringLiteral("%"));
-}
-
-void MostrarColunaBusca(const TColumn& Column, QWidget* Form)
-{
-    auto* barra = Form ? Form->findChild<TBarraStatus*>(QStringLiteral("StatusBar1")) : nullptr;
-    if (!barra)
-        return;
-    barra->DefinirTextoPainel(0, QLatin1String("Busca por ") + Column.TitleCaption().toUpper() + QLatin1Char(':'));
-    if (barra->QuantidadePaineis() > 1) {
-        barra->DefinirTextoPainel(1, QString());
-        if (const TField* f = Column.Field())
-            barra->DefinirLarguraPainel(1, qMax(20, f->DisplayWidth() * 14));
-    }
-}
-
-void SelecionarColunaBusca(TColumn& Column, QWidget* Form)
-{
-    if (Column.FieldName.isEmpty())
-        return;
-    const TField* f = Column.Field();
-    const bool texto = !f || f->IsText() || f->DataType() == TFieldType::ftBlob;
-    OrdenarPesquisaColuna(Column.FieldName, Form);
-    MostrarColunaBusca(Column, Form);
-    ColunaBuscaLembrada = Column.Index();
-    M().coluna.texto = texto;
-}
-
-void ReaplicarOrdemPesquisa(TDBGrid* Grade, TDataSource* Origem, int PrimeiraColuna)
-{
-    if (!Grade || Grade->ColumnCount() <= PrimeiraColuna)
-        return;
-    int indice = ColunaBuscaLembrada;
-    if (indice < PrimeiraColuna || indice >= Grade->ColumnCount())
-        indice = PrimeiraColuna;
-    // Not taken as a second click on the same column, which would turn the order around: ascending.
-    const QString nome = M().coluna.nome;
-    M().coluna.nome.clear();
-    Grade->ClicarTitulo(indice);
-    if (M().coluna.nome.isEmpty())
-        M().coluna.nome = nome;
-    TDataSet* ds = Grade->DataSet();
-    TDataSet* origem = Origem ? Origem->DataSet() : nullptr;
-    if (ds && ds->Active() && ds->FieldCount() > 0 && origem && origem->Active() && !origem->IsEmpty()
-        && origem->FieldCount() > 0 && !origem->Fields(0).IsNull())
-        ds->Locate(ds->Fields(0).FieldName(), origem->Fields(0).Value());
 }
 
 // ---- products -------------------------------------------------------------------------------------------------

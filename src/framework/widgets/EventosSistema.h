@@ -3,6 +3,8 @@
 // browser control, file download, the user's stored values, a few text helpers, the Caps Lock state, the list of
 // the main window's dashboard panels and the document-history window.
 
+#include "ValoresRegistro.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QPointer>
@@ -57,9 +59,7 @@ void RolarNavegadorFim(QTextBrowser* navegador);
 // no data arrives for a minute.
 bool BaixarArquivoURL(const QString& endereco, const QString& arquivo);
 
-// The user's stored values (organisation and application "Tavoren"); '' when the value does not exist.
-QString LerValorRegistro(const QString& nome);
-void GravarValorRegistro(const QString& nome, const QString& valor);
+// The user's stored values: ValoresRegistro.h.
 
 // The text without blanks, ',' and '.', left-padded with '0' to `tamanho` (a longer text stays as it is).
 QString CompletarZerosEsquerda(const QString& texto, int tamanho);

@@ -3,10 +3,7 @@
 #include "Acentos.h"
 #include "ConversionError.h"
 #include "DigitosDecimais.h"
-#include "EventosMensagem.h"
 #include "FormatoNumero.h"
-
-#include <QComboBox>
 
 #include <algorithm>
 #include <climits>
@@ -238,16 +235,6 @@ QString ExtrairCodigoTexto(const QString& texto)
         if (t[i] == u'-' || t[i] == u' ')
             return t.left(i).trimmed();
     return t;
-}
-
-int LocalizarCodigoCombo(const QComboBox* combo, const QString& codigo)
-{
-    if (!combo)
-        return -1;
-    for (int i = 0; i < combo->count(); ++i)
-        if (ExtrairCodigoTexto(combo->itemText(i)) == codigo)
-            return i;
-    return -1;
 }
 
 bool ContemVirgula(const QString& texto)
@@ -558,14 +545,6 @@ bool DataTextoValida(const QString& texto)
     const int mes = v.sliced(3, 2).toInt();
     const int ano = v.sliced(6, 4).toInt();
     return dia != 0 && mes >= 1 && mes <= 12 && ano > 0 && dia <= DiasDoMes(mes, ano);
-}
-
-bool ValidarData(const QString& texto)
-{
-    if (DataTextoValida(texto))
-        return true;
-    MostrarMensagem(QStringLiteral("A data está incorreta."), tmAdvertencia);
-    return false;
 }
 
 } // namespace tavoren

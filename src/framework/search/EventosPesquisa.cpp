@@ -607,28 +607,6 @@ int ObterLarguraTipoCampo(TFieldType tipo)
     }
 }
 
-bool VarianteVazia(const QVariant& valor)
-{
-    if (!valor.isValid() || valor.isNull())
-        return true;
-    if (VarianteNumerica(valor))
-        return valor.toDouble() == 0;
-    switch (valor.typeId()) {
-    case QMetaType::QString:
-        return valor.toString().isEmpty();
-    case QMetaType::QDate:
-        return valor.toDate() == QDate(1500, 1, 1) || valor.toDate() == QDate(1899, 12, 30);
-    case QMetaType::QDateTime: {
-        const QDateTime d = valor.toDateTime();
-        return d.time() == QTime(0, 0) && (d.date() == QDate(1500, 1, 1) || d.date() == QDate(1899, 12, 30));
-    }
-    case QMetaType::QTime:
-        return valor.toTime() == QTime(0, 0);
-    default:
-        return false;
-    }
-}
-
 QString ConverterVarianteTexto(const QVariant& valor)
 {
     if (!valor.isValid() || valor.isNull())
@@ -697,6 +675,11 @@ void FocarProximoControle(QWidget* controle)
             return;
         }
     }
+}
+
+bool MostrarListagem(const QString& SQL, TDataSource& DataSource, TField* Focar, bool Limitar)
+{
+    return MostrarPesquisaDataSource(SQL, &DataSource, Focar, Limitar);
 }
 
 } // namespace tavoren

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QVariant>
 
-class QComboBox;
 
 namespace tavoren {
 
@@ -42,8 +41,6 @@ QString RemoverZerosEsquerda(const QString& texto);
 QString ExtrairDigitos(const QString& texto);
 // The code part of "code - description" (or "code description"): "12 - CAIXA" -> "12".
 QString ExtrairCodigoTexto(const QString& texto);
-// Index of the first item of the combo whose code part is `codigo`; -1 when none.
-int LocalizarCodigoCombo(const QComboBox* combo, const QString& codigo);
 bool ContemVirgula(const QString& texto);
 // Items of a ';'-separated list ("1;2;3" and "1;2;3;" both give 3); an empty text has none.
 int ContarItensLista(const QString& texto);
@@ -90,9 +87,7 @@ bool TextoSemLacunas(const QString& texto);
 // "1/2/24" -> "01/02/2024", "5/3/9" -> "05/03/2009".
 QString CompletarData(const QString& texto);
 // A date typed in a masked edit is acceptable: empty texts and empty masks count as valid; otherwise the
-// completed text must be an existing dd/mm/yyyy date. DataTextoValida only checks; ValidarData also reports an
-// invalid date with "A data está incorreta." as a warning.
+// completed text must be an existing dd/mm/yyyy date. ValidarData (EventosEdicao.h) also warns.
 bool DataTextoValida(const QString& texto);
-bool ValidarData(const QString& texto);
 
 } // namespace tavoren

@@ -64,13 +64,6 @@ using TSQLConsultaCodigo = std::function<QString(int Tipo)>;
 // "Código \"<field's display name>\" inexistente!". Otherwise true.
 bool ValidarCodigoExistente(QWidget* ControleAtivo, const TSQLConsultaCodigo& SQLConsulta);
 
-// The listing dialog of a screen's own records (the search form "Pesquisar", TFormL2): a final ';' dropped and,
-// with `Limitar`, " limit 200;" appended unless " limit " is there; :0 = '%'; one left-aligned column per result
-// field, titled and sized after the same-named field of `DataSource` (else from the name and type), the last one
-// widened to fill the grid. The chosen row re-opens the data source's dataset. `Focar` (may be null) receives the
-// focus afterwards. True when the dialog closed with OK.
-bool MostrarListagem(const QString& SQL, TDataSource& DataSource, TField* Focar, bool Limitar);
-
 // Fills `Controles` from the first row of `SQL`: column i goes to control i as text ('' for an empty value); a
 // one-column result fills the first control. When the parameter (or any element of a QVariantList of them) is
 // empty - unset, NULL, numeric 0, '', 01/01/1500 00:00 or 30/12/1899 00:00 - every control is cleared and no query

@@ -24,7 +24,7 @@ namespace tavoren {
 // ---- program-wide values of the search lists ---------------------------------------------------------------------
 
 // The last search column chosen on TFormL2, TFormL4, TFormLAvanc or by the shared title click of any search grid
-// (SelecionarColunaBusca, EventosFormulario.h); the next list starts on it.
+// (SelecionarColunaBusca, below); the next list starts on it.
 inline int ColunaBuscaLembrada = 0;
 inline bool PesquisaEscolhida = false; // a row was taken on TFormL
 inline bool BuscaEmAndamento = false;  // set by screens before a search or listing; cleared when one closes
@@ -97,7 +97,7 @@ public:
     virtual void DBGridBColEnter();
     virtual void DBGridBKeyPress(QChar& Key);
     virtual void DBGridBDblClick() = 0;
-    // The shared column selection (SelecionarColunaBusca, EventosFormulario.h); TFormL sorts by its own rule.
+    // The shared column selection (SelecionarColunaBusca, below); TFormL sorts by its own rule.
     virtual void DBGridBTitleClick(int coluna);
     virtual QColor DBGridBDrawColumnCell(int linha, int coluna);
     virtual void Timer1Timer();
@@ -226,5 +226,41 @@ public:
 protected:
     void Confirmar() override;
 };
+
+// ---- search lists ---------------------------------------------------------------------------------------------
+
+// A search form: its listing query (the search forms of the program implement this).
+class IFormPesquisa {
+public:
+    virtual ~IFormPesquisa() = default;
+    virtual TQuery* QueryLoc() = 0;
+};
+
+// The search column remembered between clicks and lists. Its index is ColunaBuscaLembrada (FormL.h), shared with
+// the search windows; here the name last sorted by (upper case) and whether it holds text.
+struct TColunaPesquisa {
+    QString nome;
+    bool texto = true;
+};
+TColunaPesquisa& ColunaPesquisa();
+
+// OnTitleClick of a search grid (the search windows' own title click too): re-sorts the form's search query by
+// the column (when it has a field name), shows it in the status bar (MostrarColunaBusca) and remembers it.
+void SelecionarColunaBusca(TColumn& Column, QWidget* Form);
+// "Busca por <TITLE>:" in panel 0 of the form's "StatusBar1"; panel 1 cleared and sized to the field's display
+// width x 14 px (at least 20).
+void MostrarColunaBusca(const TColumn& Column, QWidget* Form);
+// Re-sorts the search query of the form by a column (ReordenarSQLPesquisa) and reopens it with :0 = '%'.
+void OrdenarPesquisaColuna(const QString& Coluna, QWidget* Form);
+// The rewrite of ReescreverSQLBusca (FormL.h) for a title click: descending when it is the remembered column and
+// the ORDER BY holds no " DESC ", otherwise ascending (so a third click is ascending again). Throws as it does.
+QString ReordenarSQLPesquisa(const QString& SQL, const QString& Coluna, bool MesmaColuna);
+// Runs the grid's OnTitleClick for the remembered column, sorting it ascending; a remembered column below
+// `PrimeiraColuna` or beyond the grid's columns gives `PrimeiraColuna`. With `Origem` holding a record whose first
+// field is not empty, positions the grid's dataset on the record whose first field equals it.
+void ReaplicarOrdemPesquisa(TDBGrid* Grade, TDataSource* Origem = nullptr, int PrimeiraColuna = 0);
+// Where the query of the search list comes from when it is not the form's "QueryLoc" (the search data module
+// and the price list screen install this).
+void DefinirLocalizadorQueryPesquisa(std::function<TQuery*(QWidget* form)> localizador);
 
 } // namespace tavoren

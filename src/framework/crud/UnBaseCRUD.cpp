@@ -1,4 +1,4 @@
-#include "unBaseCRUD.h"
+#include "UnBaseCRUD.h"
 
 #include "ControlesDados.h"
 #include "EventosDataSet.h"
