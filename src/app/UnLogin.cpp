@@ -223,6 +223,7 @@ void TentarLogin(TFormLogin& tela)
         // The check and the insert of one user's login are one step between workstations (a lock of the user):
         // two machines logging the same user in at once cannot both find no row. The question is asked after.
         bool entrou = false;
+        qint64 sessao = 0;
         QString ipOutro;
         TControleTransacao::Executar(&tela, [&] {
             ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(:0, :1)"), QVariantList{kBloqueioLogin, codigo});
@@ -236,9 +237,12 @@ void TentarLogin(TFormLogin& tela)
                 ipOutro = online.value(2).toString();
                 return;
             }
-            ExecutarComando(QStringLiteral("insert into usuonline (usuonlineempparcod,usuonlineusuparcod,usuonlineip,"
-                                           "usuonlinedt) values (:0,:1,:2,:3) "),
-                            QVariantList{EmpresaAtual, codigo, ObterIPMaquina(), QDateTime::currentDateTime()});
+            // The row is this login's session: the record-edit marks taken in it hold while it is there.
+            sessao = AbrirConsultaValor(QStringLiteral("insert into usuonline (usuonlineempparcod,usuonlineusuparcod,"
+                                                       "usuonlineip,usuonlinedt) values (:0,:1,:2,:3) "
+                                                       "returning usuonlinesessao"),
+                                        QVariantList{EmpresaAtual, codigo, ObterIPMaquina(), QDateTime::currentDateTime()})
+                         .toLongLong();
             entrou = true;
         });
         if (!entrou) {
@@ -249,6 +253,9 @@ void TentarLogin(TFormLogin& tela)
             ExecutarComando(QStringLiteral("delete from usuonline where usuonlineusuparcod = :0 "), codigo);
             throw FalhaLogin(QStringLiteral("Por favor, realize novamente o login!"));
         }
+        SessaoAtual = sessao;
+    } else {
+        SessaoAtual = 0;
     }
     RegistrarLoginUsuario();
 }

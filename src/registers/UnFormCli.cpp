@@ -1439,7 +1439,7 @@ void TFormCli::liberarMarca()
     const int codigo = m_marcado;
     m_marcado = 0;
     if (dbkuo().Connected())
-        MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), codigo, 0);
+        LiberarRegistroMarcado(QStringLiteral("cliente"), codigo, m_marcaUsuario, m_marcaSessao);
 }
 
 bool TFormCli::dadosGerenciaisAlterados() const
@@ -1469,7 +1469,8 @@ void TFormCli::tbAlterarClick()
     if (codigo <= 0 || QueryCli.IsEditing())
         return;
     // Test and mark in one statement: two stations cannot both take the client.
-    const int dono = MarcarRegistroSeLivre(QStringLiteral("cliente"), codigo, ObterCodigoUsuario().toInt());
+    const int usuario = ObterCodigoUsuario().toInt();
+    const int dono = MarcarRegistroSeLivre(QStringLiteral("cliente"), codigo, usuario);
     if (dono > 0) {
         MostrarMensagem(QStringLiteral("Este cliente não pode ser alterado pois já está sendo pelo usuário :")
                             + AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), dono).toString()
@@ -1480,6 +1481,8 @@ void TFormCli::tbAlterarClick()
     if (dono < 0)
         return; // deleted meanwhile
     m_marcado = codigo;
+    m_marcaUsuario = usuario;
+    m_marcaSessao = SessaoAtual;
     Parceiro.Alterar();
 }
 
@@ -1542,7 +1545,7 @@ void TFormCli::tbGravarClick()
             if (PaginasCliente().GravarTabelasLaterais)
                 PaginasCliente().GravarTabelasLaterais(*this, codigo);
             gravarTextosLongos(codigo, inclusao);
-            MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), codigo, 0);
+            LiberarRegistroMarcado(QStringLiteral("cliente"), codigo, m_marcaUsuario, m_marcaSessao);
             TControleTransacao::Confirmar(this);
         } catch (...) {
             TControleTransacao::Cancelar(this);

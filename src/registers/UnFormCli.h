@@ -208,6 +208,8 @@ private:
     void definirSituacao(int indice);
 
     int m_marcado = 0;
+    int m_marcaUsuario = 0;   // who took the mark, and in which login session
+    qint64 m_marcaSessao = 0;
     bool m_completandoChave = false;
     // The four long texts as loaded: delivery and billing references, block note, observation.
     QString m_refEnt, m_refCob, m_bloqObs, m_obs;

@@ -2,6 +2,7 @@
 // take-over of a login recorded for another workstation, the support login, and the password change.
 
 #include "AppTest.h"
+#include "EventosPermissao.h"
 #include "EventosSistema.h"
 #include "IPMaquina.h"
 #include "ScriptedAnswers.h"
@@ -160,6 +161,34 @@ TEST_F(LoginTest, LoginEmOutraMaquinaTomadoOuNao)
     ASSERT_TRUE(EfetuarLogin());
     EXPECT_EQ(respostas.TextosMensagens().size(), 4);
     EXPECT_EQ(inteiro("select count(*) from usuonline where usuonlineusuparcod = 5"), 2);
+}
+
+// A workstation killed while altering a client leaves its login row and its mark behind. The mark keeps others
+// out while that login stands; when its user logs in again (the old login taken over) the mark is free.
+TEST_F(LoginTest, MarcaDeEstacaoMortaLiberadaNoProximoLogin)
+{
+    sql("insert into par (parcod, pardes) values (50, 'CLIENTE'); insert into cli (cliparcod) values (50)");
+    const QString cliente = QStringLiteral("cliente");
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    respostas.ResponderDialogo(entrar(1, QStringLiteral("maria"), QStringLiteral("Maria!1")));
+    ASSERT_TRUE(EfetuarLogin());
+    const qint64 primeira = SessaoAtual;
+    const QByteArray linha = "select count(*) from usuonline where usuonlinesessao = " + QByteArray::number(primeira);
+    EXPECT_EQ(inteiro(linha.constData()), 1);
+    ASSERT_EQ(MarcarRegistroSeLivre(cliente, 50, 5), 0);
+
+    // Killed: nothing was released. Another user is refused while the dead login stands.
+    SessaoAtual = 0;
+    EXPECT_EQ(MarcarRegistroSeLivre(cliente, 50, 4), 5);
+
+    respostas.ResponderDialogo(entrar(1, QStringLiteral("maria"), QStringLiteral("Maria!1")))
+        .Responder(mrYes)
+        .ResponderDialogo(entrar(1, QStringLiteral("maria"), QStringLiteral("Maria!1")));
+    ASSERT_TRUE(EfetuarLogin());
+    EXPECT_GT(SessaoAtual, primeira);
+    EXPECT_EQ(ObterUsuarioEmAlteracao(cliente, 50), 0);
+    EXPECT_EQ(MarcarRegistroSeLivre(cliente, 50, 4, 0), 0);
 }
 
 TEST_F(LoginTest, SuporteEntraEmQualquerEmpresaSemRegistro)

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <memory>
+#include <thread>
 
 using namespace tavoren;
 using tavoren::test::ScriptedAnswers;
@@ -304,6 +306,73 @@ TEST_F(DireitosTest, TheToolbarFollowsRightsAndStateAndTheEditMarkKeepsOthersOut
     tela.reset();
     EXPECT_EQ(ObterUsuarioEmAlteracao(QStringLiteral("pedido"), 500), 0);
     EXPECT_EQ(MarcarRegistroSeLivre(QStringLiteral("pedido"), 999, 30), -1) << "no such order";
+}
+
+// Two workstations asking for one client at the same moment, many times over: each time exactly one takes the
+// mark and the other is told who holds it.
+TEST_F(DireitosTest, TwoStationsAskingAtOnceExactlyOneTakesTheMark)
+{
+    sql("insert into par (parcod, pardes) values (40, 'CLIENTE'); insert into cli (cliparcod) values (40);"
+        "insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values (1, 30, 1001), "
+        "(1, 31, 1002)");
+    TDatabase estacoes[2];
+    for (TDatabase& e : estacoes)
+        e.Open(params());
+    const int usuarios[2] = {30, 31};
+    const qint64 sessoes[2] = {1001, 1002};
+    int vitorias[2] = {0, 0};
+    for (int rodada = 0; rodada < 200; ++rodada) {
+        sql("update cli set cliusuparcodalterando = 0, clisessaoalterando = 0 where cliparcod = 40");
+        std::latch largada(2);
+        int resposta[2] = {-2, -2};
+        QString erro[2];
+        auto estacao = [&](int i) {
+            largada.arrive_and_wait();
+            try {
+                resposta[i] =
+                    MarcarRegistroSeLivre(QStringLiteral("cliente"), 40, usuarios[i], sessoes[i], estacoes[i]);
+            } catch (const std::exception& e) {
+                erro[i] = QString::fromUtf8(e.what());
+            }
+        };
+        std::thread a(estacao, 0), b(estacao, 1);
+        a.join();
+        b.join();
+        ASSERT_TRUE(erro[0].isEmpty() && erro[1].isEmpty()) << qPrintable(erro[0] + erro[1]);
+        ASSERT_NE(resposta[0] == 0, resposta[1] == 0)
+            << "round " << rodada << ": " << resposta[0] << ", " << resposta[1];
+        const int vencedor = resposta[0] == 0 ? 0 : 1;
+        EXPECT_EQ(resposta[1 - vencedor], usuarios[vencedor]);
+        EXPECT_EQ(valor("select cliusuparcodalterando || '/' || clisessaoalterando from cli where cliparcod = 40"),
+                  QStringLiteral("%1/%2").arg(usuarios[vencedor]).arg(sessoes[vencedor]));
+        ++vitorias[vencedor];
+    }
+    EXPECT_EQ(vitorias[0] + vitorias[1], 200);
+}
+
+// A mark holds while the login session that took it is there; its user takes it back from any session, nobody
+// else clears it, and once the session's row is gone (its user logged in again) anyone may take it.
+TEST_F(DireitosTest, AMarkHoldsWhileItsSessionDoesAndItsOwnerTakesItBack)
+{
+    sql("insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values (1, 30, 1001), "
+        "(1, 31, 1002), (3, 30, 1003)");
+    const QString pedido = QStringLiteral("pedido");
+    EXPECT_EQ(MarcarRegistroSeLivre(pedido, 500, 30, 1001), 0);
+    EXPECT_EQ(MarcarRegistroSeLivre(pedido, 500, 31, 1002), 30);
+    EXPECT_EQ(ObterUsuarioEmAlteracao(pedido, 500), 30);
+
+    EXPECT_EQ(MarcarRegistroSeLivre(pedido, 500, 30, 1003), 0) << "the owner, in another session";
+    LiberarRegistroMarcado(pedido, 500, 31, 1002);
+    LiberarRegistroMarcado(pedido, 500, 30, 1001);
+    EXPECT_EQ(valor("select pvusuparcodalterando || '/' || pvsessaoalterando from pv where pvcod = 500"),
+              QStringLiteral("30/1003")) << "only the holding session releases it";
+
+    sql("delete from usuonline where usuonlinesessao = 1003");
+    EXPECT_EQ(ObterUsuarioEmAlteracao(pedido, 500), 0);
+    EXPECT_EQ(MarcarRegistroSeLivre(pedido, 500, 31, 1002), 0);
+    LiberarRegistroMarcado(pedido, 500, 31, 1002);
+    EXPECT_EQ(valor("select pvusuparcodalterando || '/' || pvsessaoalterando from pv where pvcod = 500"),
+              QStringLiteral("0/0"));
 }
 
 // ---- party saves ----------------------------------------------------------------------------------------------

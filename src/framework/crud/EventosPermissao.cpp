@@ -386,47 +386,67 @@ namespace {
 
 bool Cliente(const QString& tipo) { return tipo == QLatin1String("cliente"); }
 
+// The row's mark columns: the user who holds it and that user's login session.
+struct ColunasMarca {
+    const char* tabela;
+    const char* chave;
+    const char* usuario;
+    const char* sessao;
+};
+
+ColunasMarca Colunas(const QString& tipo)
+{
+    return Cliente(tipo) ? ColunasMarca{"cli", "cliparcod", "cliusuparcodalterando", "clisessaoalterando"}
+                         : ColunasMarca{"pv", "pvcod", "pvusuparcodalterando", "pvsessaoalterando"};
+}
+
 } // namespace
 
 void MarcarRegistroEmAlteracao(bool Marcar, const QString& Tipo, int Chave, int Usuario)
 {
-    const bool cli = Cliente(Tipo);
-    if (Marcar)
-        ExecutarComando(cli ? QStringLiteral("update cli set cliusuparcodalterando =:0 where cliparcod =:1")
-                            : QStringLiteral("update pv set pvusuparcodalterando =:0 where pvcod =:1"),
-                        QVariantList{Usuario, Chave});
-    else
-        ExecutarComando(cli ? QStringLiteral("update cli set cliusuparcodalterando =0 where cliparcod =:0")
-                            : QStringLiteral("update pv set pvusuparcodalterando =0 where pvcod =:0"),
-                        Chave);
+    const ColunasMarca c = Colunas(Tipo);
+    ExecutarComando(QStringLiteral("update %1 set %2 = :0, %3 = :1 where %4 = :2")
+                        .arg(QLatin1String(c.tabela), QLatin1String(c.usuario), QLatin1String(c.sessao),
+                             QLatin1String(c.chave)),
+                    QVariantList{Marcar ? Usuario : 0, Marcar ? SessaoAtual : qint64(0), Chave});
 }
 
 int ObterUsuarioEmAlteracao(const QString& Tipo, int Chave)
 {
-    return AbrirConsultaValor(
-               Cliente(Tipo) ? QStringLiteral("select cliusuparcodalterando from cli where cliparcod = :0 and "
-                                              "cliusuparcodalterando>0 ")
-                             : QStringLiteral("select pvusuparcodalterando from pv where pvcod = :0 and "
-                                              "pvusuparcodalterando>0 "),
-               Chave)
+    const ColunasMarca c = Colunas(Tipo);
+    return AbrirConsultaValor(QStringLiteral("select %1 from %2 where %3 = :0 and f_marca_ativa(%1, %4)")
+                                  .arg(QLatin1String(c.usuario), QLatin1String(c.tabela), QLatin1String(c.chave),
+                                       QLatin1String(c.sessao)),
+                              Chave)
         .toInt();
 }
 
-int MarcarRegistroSeLivre(const QString& Tipo, int Chave, int Usuario)
+int MarcarRegistroSeLivre(const QString& Tipo, int Chave, int Usuario, qint64 Sessao, TDatabase& Banco)
 {
-    // One statement tests and marks, so two workstations starting at once cannot both take the row.
-    const QVariant v = AbrirConsultaValor(
-        Cliente(Tipo)
-            ? QStringLiteral("with marcado as (update cli set cliusuparcodalterando = :0 where cliparcod = :1 and "
-                             "coalesce(cliusuparcodalterando, 0) <= 0 returning 0) "
-                             "select coalesce((select 0 from marcado), (select coalesce(cliusuparcodalterando, 0) "
-                             "from cli where cliparcod = :2), -1)")
-            : QStringLiteral("with marcado as (update pv set pvusuparcodalterando = :0 where pvcod = :1 and "
-                             "coalesce(pvusuparcodalterando, 0) <= 0 returning 0) "
-                             "select coalesce((select 0 from marcado), (select coalesce(pvusuparcodalterando, 0) "
-                             "from pv where pvcod = :2), -1)"),
-        QVariantList{Usuario, Chave, Chave});
-    return v.toInt();
+    // One update of the row, whatever its mark: under read committed a second station waiting on the row lock
+    // evaluates the new values against the first one's mark, so the returned mark is who holds it now.
+    const ColunasMarca c = Colunas(Tipo);
+    const QString livre = QStringLiteral("(not f_marca_ativa(%1, %2) or %1 = :usuario)")
+                              .arg(QLatin1String(c.usuario), QLatin1String(c.sessao));
+    TQuery q(QStringLiteral("update %1 set %2 = case when %4 then :usuario else %2 end, "
+                            "%3 = case when %4 then :sessao else %3 end where %5 = :chave returning %2, %3")
+                 .arg(QLatin1String(c.tabela), QLatin1String(c.usuario), QLatin1String(c.sessao), livre,
+                      QLatin1String(c.chave)));
+    q.SetDatabase(&Banco);
+    q.Open(QVariantList{Usuario, Sessao, Chave});
+    if (q.IsEmpty())
+        return -1;
+    const int dono = q.Fields(0).AsInteger();
+    return dono == Usuario && q.Fields(1).AsLargeInt() == Sessao ? 0 : dono;
+}
+
+void LiberarRegistroMarcado(const QString& Tipo, int Chave, int Usuario, qint64 Sessao)
+{
+    const ColunasMarca c = Colunas(Tipo);
+    ExecutarComando(QStringLiteral("update %1 set %2 = 0, %3 = 0 where %4 = :0 and %2 = :1 and %3 = :2")
+                        .arg(QLatin1String(c.tabela), QLatin1String(c.usuario), QLatin1String(c.sessao),
+                             QLatin1String(c.chave)),
+                    QVariantList{Chave, Usuario, Sessao});
 }
 
 TMarcaAlteracao::~TMarcaAlteracao()
@@ -441,9 +461,13 @@ TMarcaAlteracao::~TMarcaAlteracao()
 int TMarcaAlteracao::Marcar(int Chave)
 {
     Liberar();
-    const int dono = MarcarRegistroSeLivre(m_tipo, Chave, ObterCodigoUsuario().toInt());
-    if (dono == 0)
+    const int usuario = ObterCodigoUsuario().toInt();
+    const int dono = MarcarRegistroSeLivre(m_tipo, Chave, usuario);
+    if (dono == 0) {
         m_chave = Chave;
+        m_usuario = usuario;
+        m_sessao = SessaoAtual;
+    }
     return dono;
 }
 
@@ -453,7 +477,7 @@ void TMarcaAlteracao::Liberar()
         return;
     const int chave = m_chave;
     m_chave = 0;
-    MarcarRegistroEmAlteracao(false, m_tipo, chave);
+    LiberarRegistroMarcado(m_tipo, chave, m_usuario, m_sessao);
 }
 
 // ---- copy and listing -----------------------------------------------------------------------------------------
