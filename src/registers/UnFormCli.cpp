@@ -1545,6 +1545,9 @@ void TFormCli::tbGravarClick()
             if (PaginasCliente().GravarTabelasLaterais)
                 PaginasCliente().GravarTabelasLaterais(*this, codigo);
             gravarTextosLongos(codigo, inclusao);
+            // A new client's defaults belong to its save: it is never left without them.
+            if (inclusao)
+                AbrirConsultaValor(QStringLiteral("select fccpmens from f_inserir_cliente_padrao(:0)"), codigo);
             LiberarRegistroMarcado(QStringLiteral("cliente"), codigo, m_marcaUsuario, m_marcaSessao);
             TControleTransacao::Confirmar(this);
         } catch (...) {
@@ -1552,14 +1555,12 @@ void TFormCli::tbGravarClick()
             throw;
         }
         m_marcado = 0;
-        // 5. Marked applied, then the client is loaded again.
+        // 5. Marked applied, then the client is loaded again (with its defaults).
         QueryPar.CommitUpdates();
         QueryCli.CommitUpdates();
         if (PaginasCliente().TabelasLaterais)
             for (TDataSet* d : PaginasCliente().TabelasLaterais(*this))
                 d->CommitUpdates();
-        if (inclusao)
-            AbrirConsultaValor(QStringLiteral("select fccpmens from f_inserir_cliente_padrao(:0)"), codigo);
         QueryCli.Close();
         QueryCli.Open(codigo);
     } catch (const TExcecaoDataSet& e) {

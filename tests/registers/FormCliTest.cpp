@@ -3,6 +3,7 @@
 
 #include "CadastroTest.h"
 #include "ControlesDados.h"
+#include "EventosConsulta.h"
 #include "EventosPermissao.h"
 #include "EventosTela.h"
 #include "FormL.h"
@@ -266,6 +267,53 @@ TEST_F(FormCliTest, FailedSaveLeavesNoRowBehind)
     clicar(f, "tbGravar");
     EXPECT_EQ(valor("select (select count(*) from par where parcod > 100) || '|' || (select count(*) from cli)"), "1|1");
     EXPECT_EQ(f->QueryCli.State(), TDataSetState::dsBrowse);
+}
+
+// A workstation that dies while saving a new client leaves no client, or the client with its defaults: its
+// connection is cut inside the save's transaction, then right after the commit.
+TEST_F(FormCliTest, ASaveCutOffLeavesNoClientOrTheClientWithItsDefaults)
+{
+    sql("insert into confclipadrao (ccpvllim, ccpplpgcod) values (500, 3)");
+    TFormCli* f = abrir(); // the register's hooks are in place
+    TPaginasCliente& paginas = PaginasCliente();
+    const TPaginasCliente antes = paginas;
+    struct Restaurar {
+        TPaginasCliente& p;
+        TPaginasCliente a;
+        ~Restaurar() { p = a; }
+    } restaurar{paginas, antes};
+    auto cortar = [this] {
+        const QString pid = AbrirConsultaValor(QStringLiteral("select pg_backend_pid()")).toString();
+        return [this, pid] { sql(qPrintable(QStringLiteral("select pg_terminate_backend(%1, 5000)").arg(pid))); };
+    };
+    respostas.AceitarAvisos();
+
+    // Inside the transaction (the side tables are written there): nothing is left.
+    auto dentro = cortar();
+    paginas.GravarTabelasLaterais = [&](TFormCli& f, int c) {
+        antes.GravarTabelasLaterais(f, c);
+        dentro();
+    };
+    clicar(f, "tbNovo");
+    preencherNovo(f);
+    clicar(f, "tbGravar");
+    EXPECT_FALSE(respostas.TextosMensagens().isEmpty());
+    EXPECT_EQ(valor("select (select count(*) from par where parcod > 100) || '|' || (select count(*) from cli)"),
+              "0|0");
+    paginas = antes;
+
+    // Right after the commit (the side tables' cache is confirmed there): the client has its defaults.
+    dbkuo().Open(params());
+    auto depois = cortar();
+    paginas.TabelasLaterais = [&](TFormCli& f) {
+        depois();
+        return antes.TabelasLaterais(f);
+    };
+    f = abrir();
+    clicar(f, "tbNovo");
+    preencherNovo(f, QStringLiteral("04252011000110"));
+    clicar(f, "tbGravar");
+    EXPECT_EQ(valor("select count(*) || '|' || max(clilim) || '|' || max(cli_plano_pagamento) from cli"), "1|500.00|3");
 }
 
 TEST_F(FormCliTest, EditMarkRefusesASecondWorkstation)
