@@ -11,7 +11,6 @@
 #include "EventosTexto.h"
 #include "VerificacoesDataSet.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 namespace tavoren {
@@ -46,22 +45,6 @@ void definirTexto(QWidget* tela, const char* nome, const QString& texto)
         return;
     if (QWidget* w = tela->findChild<QWidget*>(QLatin1String(nome)))
         w->setProperty("text", texto);
-}
-
-// The item chosen in a radio-group-like control: its "ItemIndex" property, or a combo box's current index.
-int itemEscolhido(QWidget* tela, const char* nome)
-{
-    if (!tela)
-        return -1;
-    QWidget* w = tela->findChild<QWidget*>(QLatin1String(nome));
-    if (!w)
-        return -1;
-    const QVariant v = w->property("ItemIndex");
-    if (v.isValid())
-        return v.toInt();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentIndex();
-    return -1;
 }
 
 TDMComp* g_dmComp = nullptr;
@@ -132,14 +115,8 @@ TDMComp::TDMComp(TOpcoes opcoes, QObject* parent)
     QuerySecE.Name = QStringLiteral("QuerySecE");
     QueryPar.Name = QStringLiteral("QueryPar");
     DefinirQueryParceiro(&QueryPar);
-    DefinirDataSetPapel(QStringLiteral("TFormRep"), &DsRep);
     // The shared routines stand behind the handlers until a part installs its own.
     Ganchos.TelaAberta = [](const QString& classe) { return TelaGlobal(classe); };
-    Ganchos.TelaParceiroAberta = [] { return ObterTelaParceiroAberta(); };
-    Ganchos.DataSetParceiroAberto = []() -> TDataSet* {
-        TDataSource* fonte = ObterDataSetParceiroAberto();
-        return fonte ? fonte->DataSet() : nullptr;
-    };
     Ganchos.PrepararSQLGravacao = [](TDataSource& ds, const QString& tabela, const QStringList& chaves) {
         tavoren::PrepararSQLGravacao(ds, tabela, chaves);
     };
@@ -194,8 +171,6 @@ TDMComp::~TDMComp()
 {
     if (QueryParceiro() == &QueryPar)
         DefinirQueryParceiro(nullptr);
-    if (DataSetPapel(QStringLiteral("TFormRep")) == &DsRep)
-        DefinirDataSetPapel(QStringLiteral("TFormRep"), nullptr);
     DataModuleDestroy();
     if (g_dmComp == this)
         g_dmComp = nullptr;
@@ -238,20 +213,18 @@ QWidget* TDMComp::Tela(const char* classe) const
     return Ganchos.TelaAberta ? Ganchos.TelaAberta(QLatin1String(classe)) : nullptr;
 }
 
-QWidget* TDMComp::TelaParceiro() const
-{
-    return Ganchos.TelaParceiroAberta ? Ganchos.TelaParceiroAberta() : nullptr;
-}
+QWidget* TDMComp::TelaParceiro() const { return TelaParceiroAberta(); }
 
 TDataSet* TDMComp::DataSetParceiro() const
 {
-    return Ganchos.DataSetParceiroAberto ? Ganchos.DataSetParceiroAberto() : nullptr;
+    const TPapelParceiro* papel = PapelParceiroAberto();
+    return papel ? papel->DataSet : nullptr;
 }
 
 bool TDMComp::ClienteAtivo() const
 {
-    QWidget* cli = Tela("TFormCli");
-    return cli && cli == TelaParceiro();
+    const TPapelParceiro* papel = PapelParceiroAberto();
+    return papel && papel->Tabela == QLatin1String("cli");
 }
 
 void TDMComp::PrepararSQLGravacao(TDataSource& ds, const QString& tabela, const QStringList& chaves)
@@ -305,7 +278,7 @@ void TDMComp::QueryParparcnpjcpfValidate(TField& Sender)
     if (Sender.IsNull() || v.isEmpty() || v == QLatin1String("*"))
         return;
     if (Ganchos.ValidarCNPJCPFCadastro)
-        Ganchos.ValidarCNPJCPFCadastro(DsPar, DataSetParceiro());
+        Ganchos.ValidarCNPJCPFCadastro(DsPar, PapelParceiroAberto());
 }
 
 void TDMComp::DsParStateChange(TDataSource& Sender)
@@ -324,47 +297,29 @@ void TDMComp::DsParStateChange(TDataSource& Sender)
 
 void TDMComp::QueryParBeforePost(TDataSet& DataSet)
 {
-    // A new party whose save failed stays a pending insert: saved again (from edit), it is still an inclusion
-    // with the code it already took.
-    const bool inclusao = DataSet.State() == TDataSetState::dsInsert
-                          || DataSet.UpdateStatus() == TUpdateStatus::usInserted;
-    m_estadoParceiro = inclusao ? TDataSetState::dsInsert : TDataSetState::dsEdit;
-    TField& doc = DataSet["parcnpjcpf"];
-    if (inclusao && doc.AsString() != QLatin1String("*"))
-        doc.SetAsString(ExtrairDigitos(doc.AsString()));
-
-    const QDateTime agora = ObterDataHoraServidor();
-    DataSet["pardua"].SetAsDateTime(agora);
-    if (inclusao)
-        DataSet["pardcad"].SetAsDateTime(agora);
-
-    // These parties have no trade name.
-    if (Tela("TFormFun") || Tela("TFormMot") || Tela("TFormRep") || Tela("TFormProm"))
-        DataSet["parfan"].SetAsString(DataSet["pardes"].AsString());
-
-    if (ClienteAtivo()) {
-        const int item = itemEscolhido(TelaParceiro(), "CliRGSituacao");
-        if (item == 0)
-            DataSet["parsit"].SetAsString(QStringLiteral("A"));
-        else if (item == 1)
-            DataSet["parsit"].SetAsString(QStringLiteral("I"));
+    m_estadoParceiro = ParceiroNovo(DataSet) ? TDataSetState::dsInsert : TDataSetState::dsEdit;
+    TRegrasParceiro regras;
+    // A party saved through this dataset always gets the check digits.
+    regras.DigitosSempre = true;
+    if (const TPapelParceiro* papel = PapelParceiroAberto()) {
+        regras.SituacaoEscolhida = papel->SituacaoEscolhida;
+        regras.SemNomeFantasia = papel->SemNomeFantasia;
     }
-
-    PrepararSQLGravacao(DsPar, QStringLiteral("par"), {QStringLiteral("parcod")});
-
-    if (TDataSet* papel = DataSetParceiro(); papel && papel->IsEditing()) {
-        if (Ganchos.PrepararGravacaoPapelParceiro)
-            Ganchos.PrepararGravacaoPapelParceiro();
-        papel->Post();
-    }
-
-    if (inclusao) {
-        int codigo = DataSet["parcod"].AsInteger();
-        if (codigo <= 0) {
-            codigo = AcrescentarDigitosModulo11(AbrirConsultaValor(QStringLiteral("select nextval('seq_par')")).toInt());
-            DataSet["parcod"].SetAsInteger(codigo);
+    regras.RegrasPapel = [this](TDataSet&, bool) {
+        PrepararSQLGravacao(DsPar, QStringLiteral("par"), {QStringLiteral("parcod")});
+        if (TDataSet* papel = DataSetParceiro(); papel && papel->IsEditing()) {
+            if (Ganchos.PrepararGravacaoPapelParceiro)
+                Ganchos.PrepararGravacaoPapelParceiro();
+            papel->Post();
         }
-        m_novoCodigoParceiro = codigo;
+    };
+    try {
+        if (AntesGravarParceiro(DataSet, regras))
+            m_novoCodigoParceiro = DataSet["parcod"].AsInteger();
+    } catch (const TExcecaoDataSet& e) {
+        // The screens post this dataset themselves: a refused rule is shown here and stops the post quietly.
+        MostrarExcecaoDataSet(e);
+        Abort();
     }
 }
 

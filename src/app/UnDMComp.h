@@ -8,6 +8,7 @@
 // TFormSecE). They reach them only through TGanchosDMComp; with nothing installed they do the datasets' part.
 
 #include "DataSet.h"
+#include "PapelParceiro.h"
 #include "DatabaseLocation.h"
 #include "TraducaoExcecao.h"
 
@@ -42,9 +43,6 @@ struct TGanchosDMComp {
     // The open screen of a register class ("TFormRep", "TFormCli", "TFormFun", "TFormMot", "TFormProm",
     // "TFormDepE", "TFormSecE" ...), or nullptr.
     std::function<QWidget*(const QString& classe)> TelaAberta;
-    // The active party screen and its role dataset (the open registers in their order of precedence).
-    std::function<QWidget*()> TelaParceiroAberta;
-    std::function<TDataSet*()> DataSetParceiroAberto;
 
     // ---- shared routines of other parts
     // The save builder: required-field check (warning, focus, Abort) and the update statements. Default: the
@@ -59,7 +57,7 @@ struct TGanchosDMComp {
     std::function<void(int parcod)> GravarDependentesCliente;
     std::function<void()> ConfirmarDependentesCliente;
     // Document number checks of the party registers: check digits and duplicates (refuses by throwing).
-    std::function<void(TDataSource& dsParceiro, TDataSet* papel)> ValidarCNPJCPFCadastro;
+    std::function<void(TDataSource& dsParceiro, const TPapelParceiro* papel)> ValidarCNPJCPFCadastro;
     // Check digits of a CPF (11 digits) or CNPJ (14 digits). Default: the modulo-11 check of both.
     std::function<bool(const QString& documento)> ValidarCPFCNPJ;
     // The toolbar of a register screen by the dataset's state and the user's rights.

@@ -1,5 +1,6 @@
 #include "TelasCadastros.h"
 
+#include "FormL.h"
 #include "UnFormCli.h"
 #include "UnTelas.h"
 
@@ -8,6 +9,8 @@ namespace tavoren {
 void InstalarTelasCadastros()
 {
     RegistrarClasseTela(QStringLiteral("TFormCli"), [] { return new TFormCli; });
+    // Municipality names are searched from their start.
+    DefinirColunaBuscaInicio(QStringLiteral("mundes"));
 }
 
 } // namespace tavoren

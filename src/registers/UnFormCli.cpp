@@ -181,7 +181,7 @@ TFormCli::TFormCli(QWidget* parent)
            TFieldDef("cliqtdercas").DisplayLabel(QStringLiteral("Qtde. RCAs")).Tag(4)},
           &UsCli),
       DsCli(&QueryCli, /*autoEdit*/ false),
-      Parceiro(QStringLiteral("FormCli"), &QueryCli, this),
+      Parceiro({QStringLiteral("cli"), QStringLiteral("cliparcod"), u'A', &QueryCli}, this),
       QueryPar(Parceiro.QueryPar),
       DsPar(Parceiro.DsPar)
 {
@@ -236,7 +236,7 @@ TFormCli::TFormCli(QWidget* parent)
     criarLookups();
 
     RegistrarTelaGlobal(QStringLiteral("TFormCli"), this);
-    DefinirDataSetPapel(QStringLiteral("TFormCli"), &DsCli);
+    RegistrarPapelParceiro(this, &Parceiro.PapelParceiro);
     MontarTabelasLateraisCliente(*this);
 }
 
@@ -247,7 +247,7 @@ TFormCli::~TFormCli()
         liberarMarca();
     } catch (...) {
     }
-    DefinirDataSetPapel(QStringLiteral("TFormCli"), nullptr);
+    RegistrarPapelParceiro(this, nullptr);
 }
 
 // ---- components -----------------------------------------------------------------------------------------------

@@ -16,13 +16,22 @@ using namespace tavoren::test;
 
 namespace {
 
+// A register's role while the test runs.
+struct PapelRegistrado {
+    PapelRegistrado(QWidget* tela, TPapelParceiro* papel) : tela(tela) { RegistrarPapelParceiro(tela, papel); }
+    ~PapelRegistrado() { RegistrarPapelParceiro(tela, nullptr); }
+    QWidget* tela;
+};
+
 class DMCompTest : public AppTest {
 protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        if (!HasFatalFailure())
+        if (!HasFatalFailure()) {
             criarDMComp();
+            sql("insert into mun (muncod, mundes, munufsigla) values (1, 'CIDADE', 'RS')");
+        }
     }
     // A stand-in for an open register screen: a widget with named children.
     QWidget* tela(const char* classe)
@@ -134,7 +143,9 @@ TEST_F(DMCompTest, ParceirosSemNomeFantasiaEObrigatorios)
 {
     ScriptedAnswers respostas;
     respostas.AceitarAvisos();
-    abrirTelas({tela("TFormRep")});
+    TPapelParceiro representante{QStringLiteral("rep"), QStringLiteral("repparcod"), u'A', nullptr};
+    representante.SemNomeFantasia = true;
+    const PapelRegistrado registro(tela("TFormRep"), &representante);
     novoParceiro("REPRESENTANTE", "52998224725");
     dm().QueryPar["parfan"].SetAsString(QStringLiteral("OUTRO"));
     dm().QueryPar.Post();
@@ -155,7 +166,8 @@ TEST_F(DMCompTest, DocumentoValidoDeParceiroGravadoNaoMuda)
         "(500, 'VALIDO', 'V', '52998224725', '1', 1), (501, 'INVALIDO', 'I', '12345678900', '1', 1)");
     QWidget* fornecedor = tela("TFormForn");
     auto* edit = controle<QLineEdit>(fornecedor, "DBEditParCNPJCPF");
-    dm().Ganchos.TelaParceiroAberta = [fornecedor] { return fornecedor; };
+    TPapelParceiro papel{QStringLiteral("forn"), QStringLiteral("fornparcod"), u'A', nullptr};
+    const PapelRegistrado registro(fornecedor, &papel);
 
     TQuery& par = dm().QueryPar;
     par.Open(500);
@@ -183,8 +195,8 @@ TEST_F(DMCompTest, ParceiroEPapelNumaTransacao)
     // The supplier representative register: QueryRep is the role dataset of the active party screen.
     QWidget* rep = tela("TFormRep");
     abrirTelas({rep});
-    dm().Ganchos.TelaParceiroAberta = [rep] { return rep; };
-    dm().Ganchos.DataSetParceiroAberto = [this]() -> TDataSet* { return &dm().QueryRep; };
+    TPapelParceiro papel{QStringLiteral("rep"), QStringLiteral("repparcod"), u'A', &dm().QueryRep};
+    const PapelRegistrado registro(rep, &papel);
     bool falhar = false;
     dm().Ganchos.GravarPapelParceiro = [this, &falhar](bool inclusao, int codigo) {
         ASSERT_TRUE(inclusao);
@@ -230,15 +242,15 @@ TEST_F(DMCompTest, ClienteNovoBloqueadoAteAAnaliseMesmoDepoisDeUmaFalha)
     auto* situacao = controle<QComboBox>(cli, "CliRGSituacao");
     situacao->addItems({QStringLiteral("Ativo"), QStringLiteral("Inativo")});
     situacao->setCurrentIndex(1);
-    abrirTelas({cli});
     TUpdateSQL usCli = TUpdateSQL::Table(QStringLiteral("cli"), {QStringLiteral("cliparcod")});
     TQuery queryCli("select cliparcod from cli where cliparcod = :0", {}, &usCli);
     queryCli.SetCachedUpdates(true);
     queryCli.Open(0);
     int rolagens = 0;
     queryCli.AfterScroll = [&](TDataSet&) { ++rolagens; };
-    dm().Ganchos.TelaParceiroAberta = [cli] { return cli; };
-    dm().Ganchos.DataSetParceiroAberto = [&]() -> TDataSet* { return &queryCli; };
+    TPapelParceiro papel{QStringLiteral("cli"), QStringLiteral("cliparcod"), u'A', &queryCli};
+    papel.SituacaoEscolhida = [situacao] { return situacao->currentIndex(); };
+    const PapelRegistrado registro(cli, &papel);
     QList<std::pair<bool, int>> papeis;
     bool falhar = true;
     dm().Ganchos.GravarPapelParceiro = [&](bool inclusao, int codigo) {
@@ -258,9 +270,9 @@ TEST_F(DMCompTest, ClienteNovoBloqueadoAteAAnaliseMesmoDepoisDeUmaFalha)
     };
     dm().Ganchos.ConfirmarDependentesCliente = [&] { ++confirmados; };
     int validacoes = 0;
-    dm().Ganchos.ValidarCNPJCPFCadastro = [&](TDataSource&, TDataSet* papel) {
+    dm().Ganchos.ValidarCNPJCPFCadastro = [&](TDataSource&, const TPapelParceiro* aberto) {
         ++validacoes;
-        EXPECT_EQ(papel, &queryCli);
+        EXPECT_EQ(aberto, &papel);
     };
     sql("select setval('seq_par', 70, false)");
 

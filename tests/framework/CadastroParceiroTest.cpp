@@ -50,9 +50,16 @@ protected:
         q[u"pardddfone"].SetAsString(QStringLiteral("51"));
         q[u"parpaiscod"].SetAsInteger(1058);
     }
-    int novaParte(const char* tela, TQuery& papel, const char* documento, const char* ie = "ISENTO")
+    // The roles of the registers these tests stand in for.
+    TPapelParceiro rep() { return {QStringLiteral("rep"), QStringLiteral("repparcod"), u'A', &QueryRep}; }
+    TPapelParceiro emp() { return {QStringLiteral("emp"), QStringLiteral("empparcod"), u'J', &QueryEmp}; }
+    TPapelParceiro cli(QChar documento = u'A')
     {
-        TCadastroParceiro p(QString::fromLatin1(tela), &papel);
+        return {QStringLiteral("cli"), QStringLiteral("cliparcod"), documento, &QueryCli};
+    }
+    int novaParte(TPapelParceiro papel, const char* documento, const char* ie = "ISENTO")
+    {
+        TCadastroParceiro p(std::move(papel));
         p.Abrir(0);
         p.Novo();
         preencher(p, documento, ie);
@@ -71,7 +78,7 @@ protected:
 TEST_F(CadastroParceiroTest, NovaParteGanhaCodigoComDigitosEDocumentoSoDigitos)
 {
     sql("update conf set conf_usa_dv_kuo_par = 'S' where confempparcod = 1; select setval('seq_par', 122)");
-    TCadastroParceiro p(QStringLiteral("FormRep"), &QueryRep);
+    TCadastroParceiro p(rep());
     p.Abrir(0);
     p.Novo();
     EXPECT_EQ(p.QueryPar[u"parsit"].AsString(), "A");
@@ -86,15 +93,15 @@ TEST_F(CadastroParceiroTest, NovaParteGanhaCodigoComDigitosEDocumentoSoDigitos)
     EXPECT_EQ(valor("select count(*) from rep where repparcod = 12360"), "1");
 
     sql("update conf set conf_usa_dv_kuo_par = 'N' where confempparcod = 1");
-    EXPECT_EQ(novaParte("FormRep", QueryRep, "11222333000181"), 124);
+    EXPECT_EQ(novaParte(rep(), "11222333000181"), 124);
 }
 
 TEST_F(CadastroParceiroTest, MesmoDocumentoNoMesmoPapelERecusado)
 {
-    const int codigo = novaParte("FormRep", QueryRep, "52998224725");
+    const int codigo = novaParte(rep(), "52998224725");
     ScriptedAnswers respostas;
     respostas.Responder(mrOk);
-    TCadastroParceiro p(QStringLiteral("FormRep"), &QueryRep);
+    TCadastroParceiro p(rep());
     p.Abrir(0);
     p.Novo();
     p.QueryPar[u"parcnpjcpf"].SetAsString(QStringLiteral("52998224725"));
@@ -107,10 +114,10 @@ TEST_F(CadastroParceiroTest, MesmoDocumentoNoMesmoPapelERecusado)
 
 TEST_F(CadastroParceiroTest, DocumentoDeOutroPapelOfereceAParte)
 {
-    const int codigo = novaParte("FormRep", QueryRep, "11222333000181");
+    const int codigo = novaParte(rep(), "11222333000181");
     ScriptedAnswers respostas;
     respostas.Responder(mrNo).Responder(mrYes);
-    TCadastroParceiro p(QStringLiteral("FormEmp"), &QueryEmp);
+    TCadastroParceiro p(emp());
     p.Abrir(0);
     p.Novo();
     p.QueryPar[u"parcnpjcpf"].SetAsString(QStringLiteral("11222333000181"));
@@ -131,27 +138,27 @@ TEST_F(CadastroParceiroTest, DocumentoDeOutroPapelOfereceAParte)
     EXPECT_EQ(valor("select count(*) from par where parcnpjcpf = '11222333000181'"), "1");
 }
 
-TEST_F(CadastroParceiroTest, DocumentoRecusadoPelaTela)
+TEST_F(CadastroParceiroTest, DocumentoRecusadoPeloPapel)
 {
     ScriptedAnswers respostas;
     struct Caso {
-        const char* tela;
+        QChar documento; // the role's kind
         const char* numero;
         const char* aviso; // '' accepted
     };
     const Caso casos[] = {
-        {"FormCli", "11111111111", "Informe um CPF válido."}, // fits the rule, refused on the registers
-        {"FormCli", "00000000000000", "Informe um CNPJ válido."},
-        {"FormCli", "52998224724", "Informe um CPF válido."},
-        {"FormFun", "11222333000181", "Informe um CPF válido."}, // employees: CPF only
-        {"FormEmp", "52998224725", "Informe um CNPJ válido."},   // companies: CNPJ only
-        {"FormOutra", "52998224725", "Informe um CPF válido."},  // not a party register
-        {"FormCli", "52998224725", ""},
-        {"FormFun", "52998224725", ""},
-        {"FormEmp", "11222333000181", ""},
+        {u'A', "11111111111", "Informe um CPF válido."}, // fits the rule, refused on the registers
+        {u'A', "00000000000000", "Informe um CNPJ válido."},
+        {u'A', "52998224724", "Informe um CPF válido."},
+        {u'F', "11222333000181", "Informe um CPF válido."}, // employees: CPF only
+        {u'J', "52998224725", "Informe um CNPJ válido."},   // companies: CNPJ only
+        {QChar(), "52998224725", "Informe um CPF válido."}, // takes no document
+        {u'A', "52998224725", ""},
+        {u'F', "52998224725", ""},
+        {u'J', "11222333000181", ""},
     };
     for (const Caso& c : casos) {
-        TCadastroParceiro p(QString::fromLatin1(c.tela), &QueryCli);
+        TCadastroParceiro p(cli(c.documento));
         p.Abrir(0);
         p.Novo();
         p.QueryPar[u"parcnpjcpf"].SetAsString(QStringLiteral("*"));
@@ -159,11 +166,11 @@ TEST_F(CadastroParceiroTest, DocumentoRecusadoPelaTela)
         if (*c.aviso) {
             respostas.Responder(mrOk);
             EXPECT_THROW(p.QueryPar[u"parcnpjcpf"].SetAsString(QString::fromLatin1(c.numero)), EAbort) << c.numero;
-            EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.aviso)) << c.tela << ' ' << c.numero;
+            EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.aviso)) << c.numero;
             EXPECT_EQ(p.QueryPar[u"parcnpjcpf"].AsString(), "*"); // the old value stays
         } else {
             p.QueryPar[u"parcnpjcpf"].SetAsString(QString::fromLatin1(c.numero));
-            EXPECT_TRUE(respostas.Mensagens().isEmpty()) << c.tela << ' ' << c.numero;
+            EXPECT_TRUE(respostas.Mensagens().isEmpty()) << c.numero;
         }
     }
     EXPECT_TRUE(ValidarCPFCNPJ(QStringLiteral("11111111111"), u'A'));
@@ -172,20 +179,20 @@ TEST_F(CadastroParceiroTest, DocumentoRecusadoPelaTela)
 TEST_F(CadastroParceiroTest, SemDocumentoEClientesRepetidos)
 {
     // "*" skips every check, on any number of parties, and has no mask.
-    novaParte("FormCli", QueryCli, "*");
-    const int segundo = novaParte("FormCli", QueryCli, "*");
+    novaParte(cli(), "*");
+    const int segundo = novaParte(cli(), "*");
     EXPECT_EQ(valor("select count(*) from cli"), "2");
-    TCadastroParceiro p(QStringLiteral("FormCli"), &QueryCli);
+    TCadastroParceiro p(cli());
     p.Abrir(segundo);
     EXPECT_EQ(p.QueryPar[u"parcnpjcpf"].EditMask(), "");
 
     // With repeated documents allowed, a second client with the same CNPJ passes the duplicate test; the pair of
     // CNPJ and state registration must be unique.
     sql("update conf set conf_permite_cpf_repetido = 'S' where confempparcod = 1");
-    novaParte("FormCli", QueryCli, "11222333000181", "0963384529");
+    novaParte(cli(), "11222333000181", "0963384529");
     ScriptedAnswers respostas;
     respostas.AceitarAvisos();
-    TCadastroParceiro q(QStringLiteral("FormCli"), &QueryCli);
+    TCadastroParceiro q(cli());
     q.Abrir(0);
     q.Novo();
     preencher(q, "11222333000181", "0963384529");
@@ -206,7 +213,7 @@ TEST_F(CadastroParceiroTest, RegrasDeGravacaoRecusamSemGravar)
     ScriptedAnswers respostas;
     respostas.AceitarAvisos();
     QString digitado = QStringLiteral("4304606");
-    TCadastroParceiro p(QStringLiteral("FormCli"), &QueryCli);
+    TCadastroParceiro p(cli());
     p.TextoMunicipio = [&] { return digitado; };
     p.ExigirContribuinteICMS = true;
     p.SituacaoEscolhida = [] { return 1; };
@@ -239,9 +246,9 @@ TEST_F(CadastroParceiroTest, RegrasDeGravacaoRecusamSemGravar)
 
 TEST_F(CadastroParceiroTest, DocumentoValidoSoLeituraNaAlteracao)
 {
-    const int valido = novaParte("FormCli", QueryCli, "52998224725");
+    const int valido = novaParte(cli(), "52998224725");
     sql("insert into par (parcod, pardes, parfan, parcnpjcpf, parierg) values (900, 'ERRADO', 'E', '52998224799', '')");
-    TCadastroParceiro p(QStringLiteral("FormCli"), &QueryCli);
+    TCadastroParceiro p(cli());
     p.Abrir(valido);
     p.Alterar();
     EXPECT_TRUE(p.QueryPar[u"parcnpjcpf"].ReadOnly());
@@ -259,7 +266,7 @@ TEST_F(CadastroParceiroTest, FalhaAoAplicarDesfazTudo)
     ScriptedAnswers respostas;
     respostas.AceitarAvisos();
     sql("alter table rep add column repobs varchar(3) check (repobs <> 'X')");
-    TCadastroParceiro p(QStringLiteral("FormRep"), &QueryRep);
+    TCadastroParceiro p(rep());
     p.Abrir(0);
     p.Novo();
     preencher(p, "52998224725");
@@ -272,6 +279,30 @@ TEST_F(CadastroParceiroTest, FalhaAoAplicarDesfazTudo)
     QueryRep[u"repobs"].SetAsString(QStringLiteral("OK"));
     ASSERT_TRUE(p.Gravar()); // corrected and saved again: still a new party with its code
     EXPECT_EQ(valor("select count(*) from rep join par on parcod = repparcod"), "1");
+}
+
+// Every holder of a party dataset saves through AntesGravarParceiro: a new party is registered at its first save,
+// whatever its record held, and an alteration leaves the registration date alone.
+TEST_F(CadastroParceiroTest, DataDeCadastroNaInclusaoSomente)
+{
+    TCadastroParceiro p(rep());
+    p.Abrir(0);
+    p.Novo();
+    preencher(p, "52998224725");
+    p.QueryPar[u"pardcad"].SetAsDateTime(QDateTime(QDate(2001, 2, 3), QTime(10, 0)));
+    ASSERT_TRUE(p.Gravar());
+    const int codigo = p.QueryPar[u"parcod"].AsInteger();
+    const QByteArray onde = " from par where parcod = " + QByteArray::number(codigo);
+    EXPECT_EQ(valor("select (pardcad = pardua and pardcad > now() - interval '1 hour')::text" + onde), "true");
+
+    sql("update par set pardcad = '2001-02-03 10:00', pardua = '2001-02-03 10:00' where parcod = "
+        + QByteArray::number(codigo));
+    p.Abrir(codigo);
+    p.Alterar();
+    p.QueryPar[u"pardes"].SetAsString(QStringLiteral("COMERCIAL SUL S.A."));
+    ASSERT_TRUE(p.Gravar());
+    EXPECT_EQ(valor("select pardcad::text || '|' || (pardua > now() - interval '1 hour')::text" + onde),
+              "2001-02-03 10:00:00|true");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "EventosDataSet.h"
 #include "EventosFormulario.h"
+#include "PapelParceiro.h"
 #include "UnBase.h"
 
 #include <QLabel>
@@ -121,37 +122,33 @@ TEST(AjustarEspacosTest, CollapsesBlanksExceptInThePasswordAndTaggedFields)
     EXPECT_EQ(ds["parcod"].AsInteger(), 5);
 }
 
-TEST(TelaParceiroTest, TheLastOpenRegisterInTheOrderWins)
+TEST(PapeisAbertosTest, TheRegisterOpenedLastWinsAndClosedOnesAreForgotten)
 {
     TDataSet cli, sup;
-    TDataSource dsCli(&cli), dsSup(&sup);
-    DefinirDataSetPapel(QStringLiteral("TFormCli"), &dsCli);
-    DefinirDataSetPapel(QStringLiteral("TFormSup"), &dsSup);
-    EXPECT_EQ(ObterTelaParceiroAberta(), nullptr);
-    EXPECT_EQ(ObterDataSetParceiroAberto(), nullptr);
-
-    auto fornecedor = std::make_unique<QWidget>();
-    RegistrarTelaGlobal(QStringLiteral("TFormForn"), fornecedor.get());
-    EXPECT_EQ(ObterTelaParceiroAberta(), fornecedor.get());
-    EXPECT_EQ(ObterDataSetParceiroAberto(), nullptr) << "the supplier register has no role dataset here";
+    TPapelParceiro papelCli{QStringLiteral("cli"), QStringLiteral("cliparcod"), u'A', &cli};
+    TPapelParceiro papelSup{QStringLiteral("supervisor"), QStringLiteral("sup_parcod"), u'A', &sup};
+    EXPECT_EQ(PapelParceiroAberto(), nullptr);
+    EXPECT_EQ(TelaParceiroAberta(), nullptr);
 
     auto cliente = std::make_unique<QWidget>();
-    RegistrarTelaGlobal(QStringLiteral("TFormCli"), cliente.get());
-    EXPECT_EQ(ObterTelaParceiroAberta(), cliente.get());
-    EXPECT_EQ(ObterDataSetParceiroAberto(), &dsCli);
-
-    // The supervisor register comes before clients in the role order, after them in the screen order.
     auto supervisor = std::make_unique<QWidget>();
-    RegistrarTelaGlobal(QStringLiteral("TFormSup"), supervisor.get());
-    EXPECT_EQ(ObterTelaParceiroAberta(), supervisor.get());
-    EXPECT_EQ(ObterDataSetParceiroAberto(), &dsCli);
+    RegistrarPapelParceiro(cliente.get(), &papelCli);
+    RegistrarPapelParceiro(supervisor.get(), &papelSup);
+    EXPECT_EQ(PapelParceiroAberto(), &papelSup);
+    EXPECT_EQ(TelaParceiroAberta(), supervisor.get());
+    EXPECT_EQ(PapeisParceiroAbertos(), (QList<TPapelParceiro*>{&papelCli, &papelSup}));
 
+    // A dialog over a register belongs to it.
+    auto* dialogo = new QWidget(cliente.get(), Qt::Dialog);
+    EXPECT_EQ(PapelParceiroDaTela(dialogo), &papelCli);
+    EXPECT_EQ(PapelParceiroDaTela(nullptr), nullptr);
+
+    RegistrarPapelParceiro(cliente.get(), &papelCli); // registered again: now the last one
+    EXPECT_EQ(PapelParceiroAberto(), &papelCli);
     cliente.reset();
-    supervisor.reset();
-    EXPECT_EQ(ObterTelaParceiroAberta(), fornecedor.get()) << "a destroyed screen is forgotten";
-    RegistrarTelaGlobal(QStringLiteral("TFormForn"), nullptr);
-    DefinirDataSetPapel(QStringLiteral("TFormCli"), nullptr);
-    DefinirDataSetPapel(QStringLiteral("TFormSup"), nullptr);
+    EXPECT_EQ(PapelParceiroAberto(), &papelSup) << "a destroyed screen is forgotten";
+    RegistrarPapelParceiro(supervisor.get(), nullptr);
+    EXPECT_EQ(PapelParceiroAberto(), nullptr);
 }
 
 TEST(StatusTelaTest, StateTextAndCodePanel)

@@ -4,6 +4,7 @@
 #include "EventosFormulario.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
+#include "PapelParceiro.h"
 #include "ScriptedAnswers.h"
 #include "UnBase.h"
 #include "UnControleTransacao.h"
@@ -382,17 +383,15 @@ protected:
     void SetUp() override
     {
         DbkuoTest::SetUp();
-        sql("insert into par (parcod, pardes) values (40, 'MATRIZ'), (41, 'FILIAL'), (42, 'NOVA')");
+        sql("insert into par (parcod, pardes) values (40, 'MATRIZ'), (41, 'FILIAL')");
         queryCli.SetCachedUpdates(true);
         tela = std::make_unique<QWidget>();
-        filial = new QRadioButton(QStringLiteral("Filial"), tela.get());
-        RegistrarTelaGlobal(QStringLiteral("TFormCli"), tela.get());
-        DefinirDataSetPapel(QStringLiteral("TFormCli"), &dsCli);
+        RegistrarPapelParceiro(tela.get(), &papel);
         queryCli.Open(0);
     }
     void TearDown() override
     {
-        DefinirDataSetPapel(QStringLiteral("TFormCli"), nullptr);
+        RegistrarPapelParceiro(tela.get(), nullptr);
         tela.reset();
         DbkuoTest::TearDown();
     }
@@ -405,16 +404,25 @@ protected:
         queryCli.CommitUpdates();
     }
     TUpdateSQL usCli;
-    TQuery queryCli{"select cliparcod, clista, cliparcodm from cli where cliparcod = :0", {}, &usCli};
-    TDataSource dsCli{&queryCli};
+    // The key is not the first field: the role names it.
+    TQuery queryCli{"select clista, cliparcod, cliparcodm from cli where cliparcod = :0", {}, &usCli};
+    TPapelParceiro papel{QStringLiteral("cli"), QStringLiteral("cliparcod"), u'A', &queryCli};
     std::unique_ptr<QWidget> tela;
-    QRadioButton* filial;
 };
 
-TEST_F(PapelParceiroTest, HeadOfficesPointToThemselvesAndBranchesNeedOne)
+TEST_F(PapelParceiroTest, TheRoleRowTakesTheNewCodeAndTheRolesOwnStepsRun)
 {
     ScriptedAnswers respostas;
     respostas.AceitarAvisos();
+    papel.AntesGravar = [](TDataSet& cli) {
+        if (cli[u"clista"].AsString() == QLatin1String("F") && cli[u"cliparcodm"].AsInteger() <= 0)
+            throw std::runtime_error("sem matriz");
+    };
+    QList<std::pair<bool, int>> depois;
+    papel.AposGravar = [&](bool inclusao, int codigo) {
+        EXPECT_TRUE(dbkuo().InTransaction());
+        depois << std::pair{inclusao, codigo};
+    };
 
     queryCli.Append();
     queryCli["clista"].SetAsString(QStringLiteral("M"));
@@ -422,25 +430,21 @@ TEST_F(PapelParceiroTest, HeadOfficesPointToThemselvesAndBranchesNeedOne)
 
     queryCli.Append();
     queryCli["clista"].SetAsString(QStringLiteral("F"));
-    filial->setChecked(true);
-    EXPECT_THROW(PrepararGravacaoPapelParceiro(), EAbort);
-    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Informe a empresa matriz deste cliente."));
+    EXPECT_THROW(PrepararGravacaoPapelParceiro(), std::runtime_error);
     queryCli["cliparcodm"].SetAsInteger(40);
     salvarNovo(41);
 
+    EXPECT_EQ(depois, (QList<std::pair<bool, int>>{{true, 40}, {true, 41}}));
     const pg::Result r = db().exec("select cliparcod, clista, cliparcodm from cli order by cliparcod");
     ASSERT_EQ(r.rows(), 2);
-    EXPECT_EQ(r.text(0, 0) + r.text(0, 1) + r.text(0, 2), QStringLiteral("40M40"));
-    EXPECT_EQ(r.text(1, 0) + r.text(1, 1) + r.text(1, 2), QStringLiteral("41F40")) << "a branch keeps its head office";
+    EXPECT_EQ(r.text(0, 0) + r.text(0, 1) + r.text(0, 2), QStringLiteral("40M"));
+    EXPECT_EQ(r.text(1, 0) + r.text(1, 1) + r.text(1, 2), QStringLiteral("41F40"));
 }
 
 TEST_F(PapelParceiroTest, ANewCompanyGetsItsSequencesEvenWhenItsRegisterMadeThemFirst)
 {
-    RegistrarTelaGlobal(QStringLiteral("TFormCli"), nullptr);
-    auto empresa = std::make_unique<QWidget>();
-    RegistrarTelaGlobal(QStringLiteral("TFormEmp"), empresa.get());
     sql("create sequence seq_pv42 start 1");
-    TControleTransacao::Executar(this, [] { GravarPapelParceiro(true, 42); });
+    TControleTransacao::Executar(this, [] { CriarSequenciasEmpresa(42); });
     EXPECT_EQ(valor("select count(*) from pg_class where relname in ('seq_pc42', 'seq_cpr42', 'seq_pv42')"),
               QStringLiteral("3"));
 }

@@ -310,7 +310,7 @@ TEST_F(CNPJTest, DialogShowsTheDataAndImportsItIntoTheParty)
     TQuery QueryCli{"select * from cli where cliparcod = :0", {}, &USCli};
     QueryCli.Name = QStringLiteral("QueryCli");
     QueryCli.SetCachedUpdates(true);
-    TCadastroParceiro parceiro(QStringLiteral("FormCli"), &QueryCli);
+    TCadastroParceiro parceiro({QStringLiteral("cli"), QStringLiteral("cliparcod"), u'A', &QueryCli});
     parceiro.Abrir(0);
     parceiro.Novo();
     TQuery& par = parceiro.QueryPar;

@@ -59,7 +59,7 @@ bool DocumentoParceiroProtegido(const TDataSet& Par, const TField& Documento,
            && DocumentoValido(Documento.AsString());
 }
 
-TCadastroParceiro::TCadastroParceiro(QString nomeTela, TDataSet* papel, QObject* parent)
+TCadastroParceiro::TCadastroParceiro(TPapelParceiro papel, QObject* parent)
     : QObject(parent),
       USPar(TUpdateSQL::Table(QStringLiteral("par"), {QStringLiteral("parcod")})),
       QueryPar(
@@ -100,9 +100,11 @@ TCadastroParceiro::TCadastroParceiro(QString nomeTela, TDataSet* papel, QObject*
            TFieldDef("parnro").DisplayLabel(QStringLiteral("Número")).Size(10).FixedChar()},
           &USPar),
       DsPar(&QueryPar, /*autoEdit*/ false),
-      NomeTela(std::move(nomeTela)),
-      Papel(papel)
+      PapelParceiro(std::move(papel)),
+      Papel(PapelParceiro.DataSet)
 {
+    SituacaoEscolhida = PapelParceiro.SituacaoEscolhida;
+    SemNomeFantasia = PapelParceiro.SemNomeFantasia;
     QueryPar.Name = QStringLiteral("QueryPar");
     QueryPar.SetCachedUpdates(true);
     LigarEventosParceiro(*this);
@@ -197,7 +199,7 @@ void TCadastroParceiro::QueryParparcnpjcpfValidate(TField& Sender)
             Sender.SetEditMask(QString());
         return;
     }
-    ValidarCNPJCPFCadastro(DsPar, Papel, NomeTela);
+    ValidarCNPJCPFCadastro(DsPar, &PapelParceiro);
 }
 
 void TCadastroParceiro::DsParStateChange(TDataSource& Sender)
@@ -209,11 +211,18 @@ void TCadastroParceiro::DsParStateChange(TDataSource& Sender)
     doc.SetReadOnly(DocumentoParceiroProtegido(*ds, doc, [](const QString& d) { return ValidarCPFCNPJ(d, u'A'); }));
 }
 
-void TCadastroParceiro::QueryParBeforePost(TDataSet& DataSet)
+void TCadastroParceiro::QueryParBeforePost(TDataSet& DataSet) { AntesGravarParceiro(DataSet, *this); }
+
+// ---- the party's save rules -------------------------------------------------------------------------------
+
+bool ParceiroNovo(const TDataSet& Par)
 {
-    // A new party whose save failed stays a pending insert: saved again from edit, it is still new.
-    const bool inclusao = DataSet.State() == TDataSetState::dsInsert
-                          || DataSet.UpdateStatus() == TUpdateStatus::usInserted;
+    return Par.State() == TDataSetState::dsInsert || Par.UpdateStatus() == TUpdateStatus::usInserted;
+}
+
+bool AntesGravarParceiro(TDataSet& DataSet, const TRegrasParceiro& Regras)
+{
+    const bool inclusao = ParceiroNovo(DataSet);
     TField& doc = DataSet[u"parcnpjcpf"];
     TField& ie = DataSet[u"parierg"];
     // The column holds digits only: a number typed with its punctuation (also while correcting an invalid one
@@ -233,8 +242,8 @@ void TCadastroParceiro::QueryParBeforePost(TDataSet& DataSet)
         }
     }
 
-    if (RegrasDocumento)
-        RegrasDocumento(DataSet, inclusao);
+    if (Regras.RegrasDocumento)
+        Regras.RegrasDocumento(DataSet, inclusao);
 
     if (!semDocumento && simConf("conf_permite_cpf_repetido") == QLatin1String("S")) {
         if (ie.AsString().trimmed().isEmpty())
@@ -247,26 +256,30 @@ void TCadastroParceiro::QueryParBeforePost(TDataSet& DataSet)
 
     const QDateTime agora = ObterDataHoraServidor();
     DataSet[u"pardua"].SetAsDateTime(agora);
-    if (inclusao && DataSet[u"pardcad"].IsNull())
+    // A new party is registered at the instant of its first save, whatever the record held.
+    if (inclusao)
         DataSet[u"pardcad"].SetAsDateTime(agora);
 
-    if (SituacaoEscolhida) {
-        const int s = SituacaoEscolhida();
+    if (Regras.SituacaoEscolhida) {
+        const int s = Regras.SituacaoEscolhida();
         if (s == 0)
             DataSet[u"parsit"].SetAsString(QStringLiteral("A"));
         else if (s == 1)
             DataSet[u"parsit"].SetAsString(QStringLiteral("I"));
     }
 
-    if (ExigirContribuinteICMS && DataSet[u"parcontricms"].AsString().trimmed().isEmpty())
+    if (Regras.SemNomeFantasia)
+        DataSet[u"parfan"].SetAsString(DataSet[u"pardes"].AsString());
+
+    if (Regras.ExigirContribuinteICMS && DataSet[u"parcontricms"].AsString().trimmed().isEmpty())
         throw TExcecaoDataSet(QStringLiteral("Informe se o cliente é contribuinte de ICMS."), &DataSet[u"parcontricms"]);
 
     TField& mun = DataSet[u"parmuncod"];
     const QString sqlMun = QStringLiteral("select muncod from mun where muncod = :0");
     bool munOk = !mun.IsNull() && ExisteRegistro(sqlMun, mun.AsInteger());
-    if (munOk && TextoMunicipio) {
+    if (munOk && Regras.TextoMunicipio) {
         bool numero = false;
-        const int digitado = TextoMunicipio().trimmed().toInt(&numero);
+        const int digitado = Regras.TextoMunicipio().trimmed().toInt(&numero);
         munOk = numero && ExisteRegistro(sqlMun, digitado);
     }
     if (!munOk && !mun.IsNull())
@@ -274,16 +287,17 @@ void TCadastroParceiro::QueryParBeforePost(TDataSet& DataSet)
 
     ValidarCamposObrigatorios(DataSet);
 
-    if (RegrasPapel)
-        RegrasPapel(DataSet, inclusao);
+    if (Regras.RegrasPapel)
+        Regras.RegrasPapel(DataSet, inclusao);
 
     TField& codigo = DataSet[u"parcod"];
     if (inclusao && codigo.AsInteger() == 0) {
         int novo = AbrirConsultaValor(QStringLiteral("select nextval('seq_par')")).toInt();
-        if (simConf("conf_usa_dv_kuo_par") == QLatin1String("S"))
+        if (Regras.DigitosSempre || simConf("conf_usa_dv_kuo_par") == QLatin1String("S"))
             novo = AcrescentarDigitosModulo11(novo);
         codigo.SetAsInteger(novo);
     }
+    return inclusao;
 }
 
 } // namespace tavoren

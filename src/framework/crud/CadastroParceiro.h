@@ -2,14 +2,16 @@
 // The party record (`par`) as every party register edits it: the cached-update query on `par` with its fields,
 // the role dataset of the screen (`cli`, `forn`, `rca` ... keyed by the party code), and the rules of the party
 // row: document check and duplicates, display mask, protection of a valid document, save rules and the code from
-// `seq_par`. The screen owns the role dataset and hands it in; see docs/documents.md.
+// `seq_par`. The screen owns the role dataset and hands it in with its role (PapelParceiro.h); see
+// docs/documents.md.
 //
-//     TCadastroParceiro Parceiro{"FormRep", &QueryRep};   // QueryRep.Name == "QueryRep"
+//     TCadastroParceiro Parceiro{{QStringLiteral("rep"), QStringLiteral("repparcod"), u'A', &QueryRep}};
 //     Parceiro.Novo();  ... fill QueryPar / QueryRep ...  Parceiro.Gravar();
 //
 // Everything runs on the user-interface thread.
 
 #include "DataSet.h"
+#include "PapelParceiro.h"
 
 #include <QList>
 #include <QObject>
@@ -34,6 +36,37 @@ void PapelAcompanhaParceiro(TDataSet* Papel, TDataSetState Estado);
 bool DocumentoParceiroProtegido(const TDataSet& Par, const TField& Documento,
                                 const std::function<bool(const QString&)>& DocumentoValido);
 
+// A party row saved as new: in insert, or a new party whose save failed (still a pending insert, saved again
+// from edit with the code it already took).
+bool ParceiroNovo(const TDataSet& Par);
+
+// What a holder of a party dataset adds to the party's save rules. Each may stay empty.
+struct TRegrasParceiro {
+    // The number typed in the municipality edit: checked against `mun` as well as parmuncod.
+    std::function<QString()> TextoMunicipio;
+    // The situation chosen on the screen: 0 "A", 1 "I", anything else leaves parsit alone.
+    std::function<int()> SituacaoEscolhida;
+    // The party has no trade name of its own: parfan takes pardes.
+    bool SemNomeFantasia = false;
+    // The client register requires parcontricms.
+    bool ExigirContribuinteICMS = false;
+    // The new code's two modulo-11 check digits: always, or (false) when the company's conf_usa_dv_kuo_par is "S".
+    bool DigitosSempre = false;
+    // The role's own rules inside the party's: RegrasDocumento runs once the document is reduced to its digits
+    // (before the duplicate test of document and state registration), RegrasPapel after the party's required
+    // fields and before a new party draws its code (a register posts its role row there). Both throw to refuse.
+    std::function<void(TDataSet& Par, bool Inclusao)> RegrasDocumento;
+    std::function<void(TDataSet& Par, bool Inclusao)> RegrasPapel;
+};
+
+// The save rules of the party row, the one before-post of every holder of a party dataset, in order: the
+// document reduced to its digits (unless "*" or read-only), RegrasDocumento, the state registration when the
+// company lets a document repeat, pardua := the server's date and time and, for a new party, pardcad := the
+// same, the situation, the trade name, the ICMS contributor, the municipality, the required fields, RegrasPapel
+// and, for a new party without one, its code from `seq_par`. A refusal throws TExcecaoDataSet naming the field.
+// Returns ParceiroNovo.
+bool AntesGravarParceiro(TDataSet& Par, const TRegrasParceiro& Regras);
+
 // Wires the party handlers of a holder of a party dataset (its QueryPar... and DsParStateChange members, named
 // as the screens' handlers are) to its QueryPar and DsPar.
 template <class Dono>
@@ -50,34 +83,22 @@ void LigarEventosParceiro(Dono& dono)
     dono.DsPar.OnStateChange = [d](TDataSource& s) { d->DsParStateChange(s); };
 }
 
-class TCadastroParceiro : public QObject {
+class TCadastroParceiro : public QObject, public TRegrasParceiro {
     Q_OBJECT
 public:
-    // `nomeTela`: the screen's name as the document check knows it ("FormCli", "FormFun", "FormEmp" ...);
-    // `papel`: the screen's role dataset, named "Query" + role table, whose first field is the party code.
-    TCadastroParceiro(QString nomeTela, TDataSet* papel, QObject* parent = nullptr);
+    // `papel`: the screen's role, its dataset keyed by the party code; its situation and trade-name rule become
+    // this record's.
+    explicit TCadastroParceiro(TPapelParceiro papel, QObject* parent = nullptr);
 
     TUpdateSQL USPar;
     TQuery QueryPar; // "select * from par where parcod = :0", cached updates, Name "QueryPar"
     TDataSource DsPar; // not auto-editing
 
-    QString NomeTela;
-    TDataSet* Papel = nullptr;
+    TPapelParceiro PapelParceiro;
+    TDataSet* Papel = nullptr; // PapelParceiro.DataSet
 
-    // ---- what the screen adds to the rules (each may stay empty)
-    // The number typed in the municipality edit: checked against `mun` as well as parmuncod.
-    std::function<QString()> TextoMunicipio;
-    // The situation chosen on the screen: 0 "Ativo", 1 "Inativo", anything else leaves parsit alone.
-    std::function<int()> SituacaoEscolhida;
-    // The client register requires parcontricms.
-    bool ExigirContribuinteICMS = false;
     // Pages of the screen: a refused save turns to the page that holds the field (the field's Tag).
     QTabWidget* Paginas = nullptr;
-    // The role's own rules inside the party's: RegrasDocumento runs once the document is reduced to its digits
-    // (before the duplicate test of document and state registration), RegrasPapel after the party's required
-    // fields and before a new party draws its code (a register posts its role row there). Both throw to refuse.
-    std::function<void(TDataSet& Par, bool Inclusao)> RegrasDocumento;
-    std::function<void(TDataSet& Par, bool Inclusao)> RegrasPapel;
 
     // ---- the screen's operations
     // Closes both datasets and opens them on `codigo` (0: empty).
@@ -102,7 +123,7 @@ public:
     void QueryParAfterScroll(TDataSet& DataSet);
     void QueryParparcnpjcpfValidate(TField& Sender);
     void DsParStateChange(TDataSource& Sender);
-    // The save rules, in order; a refusal throws TExcecaoDataSet naming the field.
+    // AntesGravarParceiro with this record's rules.
     void QueryParBeforePost(TDataSet& DataSet);
 };
 

@@ -7,7 +7,7 @@
 #include "EventosMensagem.h"
 #include "EventosTexto.h"
 #include "InscricaoEstadual.h"
-#include "UnBase.h"
+#include "PapelParceiro.h"
 #include "ValoresLogin.h"
 
 #include <QApplication>
@@ -25,28 +25,12 @@ bool cpfCadastro(const QString& d)
 
 bool cnpjCadastro(const QString& d) { return documento::cnpjValido(d) && d != QLatin1String("00000000000000"); }
 
-// The kind of document a party register screen takes: 'F', 'J', or '\0' (none: the number is refused).
-QChar tipoDaTela(const QString& tela, qsizetype digitos)
+// The kind of document a role takes for a number of that many digits: 'F', 'J', or '\0' (none: refused).
+QChar tipoDoPapel(const TPapelParceiro* papel, qsizetype digitos)
 {
-    static const char* const ambos[] = {"FormCli", "FormRep", "FormForn", "FormRCA",
-                                        "FormMot", "FormProm", "FormSup", "FormConferente"};
-    for (const char* t : ambos)
-        if (tela == QLatin1String(t))
-            return digitos < 12 ? u'F' : u'J';
-    if (tela == QLatin1String("FormFun"))
-        return u'F';
-    if (tela == QLatin1String("FormEmp"))
-        return u'J';
-    return {};
-}
-
-QString telaAtiva()
-{
-    QWidget* w = QApplication::activeWindow();
-    // A dialog over a register screen belongs to that screen.
-    while (w && !qobject_cast<TFormBase*>(w) && w->parentWidget())
-        w = w->parentWidget()->window();
-    return w ? w->objectName() : QString();
+    if (!papel)
+        return {};
+    return papel->Documento == u'A' ? (digitos < 12 ? u'F' : u'J') : papel->Documento;
 }
 
 bool identificador(const QString& s)
@@ -132,18 +116,16 @@ bool ValidarCPFCNPJEdit(QLineEdit* Edit, QChar Tipo)
     return false;
 }
 
-void ValidarCNPJCPFCadastro(TDataSource& DsParceiro, TDataSet* Papel)
+void ValidarCNPJCPFCadastro(TDataSource& DsParceiro, const TPapelParceiro* PapelParceiro)
 {
-    ValidarCNPJCPFCadastro(DsParceiro, Papel, telaAtiva());
-}
-
-void ValidarCNPJCPFCadastro(TDataSource& DsParceiro, TDataSet* Papel, const QString& NomeTela)
-{
+    if (!PapelParceiro)
+        PapelParceiro = PapelParceiroDaTela(QApplication::activeWindow());
+    TDataSet* Papel = PapelParceiro ? PapelParceiro->DataSet : nullptr;
     TDataSet& par = *DsParceiro.DataSet();
     TField& campo = par[u"parcnpjcpf"];
     const QString digitos = ExtrairDigitos(campo.AsString());
 
-    const QChar tipo = tipoDaTela(NomeTela, digitos.size());
+    const QChar tipo = tipoDoPapel(PapelParceiro, digitos.size());
     const bool valido = tipo == u'F' ? cpfCadastro(digitos) : tipo == u'J' ? cnpjCadastro(digitos) : false;
     if (!valido) {
         AvisarInformeUm(tipo == u'J' || (tipo.isNull() && digitos.size() >= 12) ? QStringLiteral("CNPJ válido.")
@@ -159,10 +141,8 @@ void ValidarCNPJCPFCadastro(TDataSource& DsParceiro, TDataSet* Papel, const QStr
                 .toList();
         const int codigo = achado.value(1).toInt();
         if (codigo != 0) {
-            const QString tabela = Papel->Name.mid(5);
-            if (Papel->FieldCount() == 0)
-                throw std::logic_error("o conjunto de dados do papel não tem campos");
-            const QString chave = nomeSQL(Papel->Fields(0).FieldName());
+            const QString& tabela = PapelParceiro->Tabela;
+            const QString chave = nomeSQL(PapelParceiro->Chave);
             const bool temPapel = ExisteRegistro(QStringLiteral("Select %1 from %2 where %1 = :0")
                                                      .arg(chave, nomeSQL(tabela)),
                                                  codigo);

@@ -15,6 +15,7 @@ namespace tavoren {
 class TDataSet;
 class TDataSource;
 class TField;
+struct TPapelParceiro;
 
 inline constexpr const char* MascaraCPF = "000.000.000-00;0;_";
 inline constexpr const char* MascaraCNPJ = "00.000.000/0000-00;0;_";
@@ -35,22 +36,20 @@ bool ValidarCPFCNPJ(const QString& Texto, QChar Tipo);
 // "Informe CPF válido." / "Informe CNPJ válido." (warning), empties the edit and focuses it.
 bool ValidarCPFCNPJEdit(QLineEdit* Edit, QChar Tipo);
 
-// The document check of the party registers, for the OnValidate of `parcnpjcpf`. The kind of document comes from
-// the screen: "FormCli", "FormRep", "FormForn", "FormRCA", "FormMot", "FormProm", "FormSup", "FormConferente"
-// take either (by the number of digits), "FormFun" a CPF, "FormEmp" a CNPJ; any other screen refuses. Numbers of
-// one repeated digit are refused. A refusal warns "Informe um CPF válido." / "Informe um CNPJ válido." and aborts
-// (EAbort), so the field keeps its old value.
+// The document check of the party registers, for the OnValidate of `parcnpjcpf`. The kind of document is the
+// role's (PapelParceiro.h): 'A' takes either by the number of digits, 'F' a CPF, 'J' a CNPJ; without a role every
+// number is refused. Numbers of one repeated digit are refused. A refusal warns "Informe um CPF válido." /
+// "Informe um CNPJ válido." and aborts (EAbort), so the field keeps its old value.
 // While the party dataset inserts, a party already holding the number is looked up:
-// - with a row in the role table (the role dataset's Name without its first five characters, "QueryCli" -> cli,
-//   keyed by the role dataset's first field): "Registro já Cadastrado!", the insert is cancelled and the role
-//   dataset (a TQuery) is reopened on the found code. Clients pass when conf_permite_cpf_repetido is 'S'.
+// - with a row in the role table (keyed by the role's key): "Registro já Cadastrado!", the insert is cancelled
+//   and the role dataset (a TQuery) is reopened on the found code. Clients pass when conf_permite_cpf_repetido
+//   is 'S'.
 // - without one: the question "<name> (<number>) já está cadastrado como parceiro. ..."; Yes cancels the insert,
 //   reopens the role dataset on the found code and, when that party has no role row, reopens the party dataset
 //   (a TQuery) on the code, inserts a role row and puts the party into edit; No cancels the insert.
-// Finally the field's mask follows the kind. The screen is the window that holds the focus (the active window or
-// the screen that owns it); the overload with `NomeTela` names it.
-void ValidarCNPJCPFCadastro(TDataSource& DsParceiro, TDataSet* Papel);
-void ValidarCNPJCPFCadastro(TDataSource& DsParceiro, TDataSet* Papel, const QString& NomeTela);
+// Without a role dataset there is no duplicate test. Finally the field's mask follows the kind. Without a role
+// given, the role of the register that holds the active window.
+void ValidarCNPJCPFCadastro(TDataSource& DsParceiro, const TPapelParceiro* Papel = nullptr);
 
 // True when the state registration is invalid for the state. "ISENTO" (exactly) is valid; anything else goes to
 // the installed state-registration library as its digits (São Paulo's leading "P" kept). A missing vendor

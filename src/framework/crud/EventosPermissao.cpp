@@ -5,6 +5,7 @@
 #include "EventosDataSet.h"
 #include "EventosFormulario.h"
 #include "EventosMensagem.h"
+#include "PapelParceiro.h"
 #include "UnBase.h"
 #include "UnValidacoesUtil.h"
 #include "ValoresLogin.h"
@@ -240,9 +241,13 @@ void VerificarCamposObrigatorios(TDataSet& DataSet)
 
 void PrepararSQLGravacao(TDataSource& Fonte, const QString& Tabela, const QStringList& Chaves)
 {
-    TDataSet* ds = Fonte.DataSet();
-    if (!ds)
-        return;
+    if (TDataSet* ds = Fonte.DataSet())
+        PrepararSQLGravacao(*ds, Tabela, Chaves);
+}
+
+void PrepararSQLGravacao(TDataSet& DataSet, const QString& Tabela, const QStringList& Chaves)
+{
+    TDataSet* ds = &DataSet;
     VerificarCamposObrigatorios(*ds);
     Identificador(Tabela);
     for (const QString& k : Chaves)
@@ -279,105 +284,53 @@ void PrepararSQLGravacao(TDataSource& Fonte, const QString& Tabela, const QStrin
 
 // ---- party saves ------------------------------------------------------------------------------------------
 
-namespace {
-
-struct Papel {
-    const char* tela;
-    const char* tabela;
-    const char* chave;
-};
-// In the order of the before-post step.
-constexpr Papel Papeis[] = {
-    {"TFormRep", "rep", "repparcod"},   {"TFormCli", "cli", "cliparcod"}, {"TFormRCA", "rca", "rcaparcod"},
-    {"TFormMot", "mot", "motparcod"},   {"TFormProm", "prom", "promparcod"}, {"TFormSup", "supervisor", "sup_parcod"},
-};
-
-bool FilialMarcada(QWidget* tela)
-{
-    const auto botoes = tela->findChildren<QAbstractButton*>();
-    for (QAbstractButton* b : botoes)
-        if (b->isChecked() && b->text().remove(u'&') == QLatin1String("Filial"))
-            return true;
-    return false;
-}
-
-} // namespace
-
 void PrepararGravacaoPapelParceiro()
 {
-    for (const Papel& p : Papeis) {
-        QWidget* tela = TelaGlobal(QLatin1String(p.tela));
-        TDataSource* fonte = tela ? DataSetPapel(QLatin1String(p.tela)) : nullptr;
-        if (!fonte || !fonte->DataSet() || !fonte->DataSet()->Active())
+    for (TPapelParceiro* papel : PapeisParceiroAbertos()) {
+        TDataSet* ds = papel->DataSet;
+        if (!ds || !ds->Active())
             continue;
-        TDataSet& ds = *fonte->DataSet();
-        if (QLatin1String(p.tabela) == QLatin1String("cli") && ds.IsEditing()) {
-            TField& sta = ds[u"clista"];
-            TField& matriz = ds[u"cliparcodm"];
-            if (sta.AsString() != QLatin1String("M") && matriz.AsInteger() <= 0 && FilialMarcada(tela)) {
-                MostrarMensagem(QStringLiteral("Informe a empresa matriz deste cliente."), tmAdvertencia);
-                matriz.FocusControl();
-                Abort();
-            }
-            if (sta.AsString() == QLatin1String("M"))
-                matriz.SetValue(ds[u"cliparcod"].Value());
-        }
-        PrepararSQLGravacao(*fonte, QLatin1String(p.tabela), {QLatin1String(p.chave)});
+        if (ds->IsEditing() && papel->AntesGravar)
+            papel->AntesGravar(*ds);
+        PrepararSQLGravacao(*ds, papel->Tabela, {papel->Chave});
     }
 }
 
 void GravarPapelParceiro(bool Inclusao, int NovoCodigo)
 {
-    TDataSource* fonte = ObterDataSetParceiroAberto();
-    TDataSet* papel = fonte ? fonte->DataSet() : nullptr;
-    const bool cliente = TelaGlobal(QStringLiteral("TFormCli")) != nullptr;
-    if (Inclusao) {
-        if (papel && papel->Active() && papel->FieldCount() > 0) {
-            if (!papel->IsEditing())
-                papel->Edit();
-            papel->Fields(0).SetAsInteger(NovoCodigo);
-            papel->Post();
-        }
-        if (TelaGlobal(QStringLiteral("TFormEmp"))) {
-            // The company register's own save creates them too: whichever runs second must not fail the save.
-            const QString codigo = QString::number(NovoCodigo);
-            for (const char* prefixo : {"seq_pc", "seq_cpr", "seq_pv"})
-                ExecutarComando(QStringLiteral("create sequence if not exists ") + QLatin1String(prefixo) + codigo
-                                + QStringLiteral(" start 1"));
-        }
-        // A new head office points to itself; a branch keeps the head office it was given.
-        if (cliente && papel && papel->Active() && papel->FindField(u"cliparcodm")) {
-            TField& matriz = (*papel)[u"cliparcodm"];
-            const TField* sta = papel->FindField(u"clista");
-            if ((sta && sta->AsString() == QLatin1String("M")) || matriz.AsInteger() <= 0) {
-                papel->Edit();
-                matriz.SetAsInteger(NovoCodigo);
-                papel->Post();
-            }
-        }
+    TPapelParceiro* papel = PapelParceiroAberto();
+    TDataSet* ds = papel ? papel->DataSet : nullptr;
+    if (Inclusao && ds && ds->Active()) {
+        if (!ds->IsEditing())
+            ds->Edit();
+        (*ds)[papel->Chave].SetAsInteger(NovoCodigo);
+        ds->Post();
     }
-    if (papel && papel->Active() && papel->UpdatesPending())
-        papel->ApplyUpdates();
-    if (TelaGlobal(QStringLiteral("TFormForn")) && GravarNegociacaoFornecedor)
-        GravarNegociacaoFornecedor();
-    if (TelaGlobal(QStringLiteral("TFormRCA"))) {
-        TDataSource* rca = DataSetPapel(QStringLiteral("TFormRCA"));
-        if (TDataSet* r = rca ? rca->DataSet() : nullptr; r && r->Active() && !r->IsEmpty()) {
-            const QDate nascimento = (*r)[u"rcadnasc"].AsDate();
-            ExecutarComando(QStringLiteral("update rca set rcafili=:0,rcadnasc=:1,rcabancod=:2,rcaag=:3,rcacc=:4,"
-                                           "rcapis=:5 where rcaparcod=:6"),
-                            QVariantList{(*r)[u"rcafili"].AsString(),
-                                         nascimento.isValid() ? QVariant(nascimento) : QVariant(),
-                                         (*r)[u"rcabancod"].AsInteger(), (*r)[u"rcaag"].AsString(),
-                                         (*r)[u"rcacc"].AsString(), (*r)[u"rcapis"].AsString(),
-                                         (*r)[u"rcaparcod"].AsInteger()});
-        }
-    }
+    if (ds && ds->Active() && ds->UpdatesPending())
+        ds->ApplyUpdates();
+    if (papel && papel->AposGravar)
+        papel->AposGravar(Inclusao, NovoCodigo);
 }
 
-void GravarPapelParceiro()
+void CriarSequenciasEmpresa(int Empresa)
 {
-    GravarPapelParceiro(EstadoAntesGravar == TDataSetState::dsInsert, UltimaChaveNova);
+    // The company register's own save creates them too: whichever runs second must not fail the save.
+    const QString codigo = QString::number(Empresa);
+    for (const char* prefixo : {"seq_pc", "seq_cpr", "seq_pv"})
+        ExecutarComando(QStringLiteral("create sequence if not exists ") + QLatin1String(prefixo) + codigo
+                        + QStringLiteral(" start 1"));
+}
+
+void GravarComplementoRCA(TDataSet& Rca)
+{
+    if (!Rca.Active() || Rca.IsEmpty())
+        return;
+    const QDate nascimento = Rca[u"rcadnasc"].AsDate();
+    ExecutarComando(QStringLiteral("update rca set rcafili=:0,rcadnasc=:1,rcabancod=:2,rcaag=:3,rcacc=:4,"
+                                   "rcapis=:5 where rcaparcod=:6"),
+                    QVariantList{Rca[u"rcafili"].AsString(), nascimento.isValid() ? QVariant(nascimento) : QVariant(),
+                                 Rca[u"rcabancod"].AsInteger(), Rca[u"rcaag"].AsString(), Rca[u"rcacc"].AsString(),
+                                 Rca[u"rcapis"].AsString(), Rca[u"rcaparcod"].AsInteger()});
 }
 
 // ---- record-edit marks --------------------------------------------------------------------------------------
@@ -483,7 +436,7 @@ void TMarcaAlteracao::Liberar()
 // ---- copy and listing -----------------------------------------------------------------------------------------
 
 void CopiarRegistro(TDataSource& Fonte, const QList<QWidget*>& Controles, const QString& SQLOrigem,
-                    const QVariant& Parametros)
+                    const QVariant& Parametros, const TMarcaCopia& Marca)
 {
     TDataSet* ds = Fonte.DataSet();
     if (!ds || !ds->Active())
@@ -503,16 +456,10 @@ void CopiarRegistro(TDataSource& Fonte, const QList<QWidget*>& Controles, const 
                 continue;
             f.SetValue(o->Value());
         }
-        const bool produto = TelaGlobal(QStringLiteral("TFormPro")) != nullptr;
-        auto texto = [ds](int i) { return i < ds->FieldCount() ? ds->Fields(i).AsString() : QString(); };
-        if (produto)
-            DefinirCodigoMemorizado(texto(6));
-        else if (TelaGlobal(QStringLiteral("TFormMetaAtac")))
-            DefinirCodigoMemorizado(texto(3));
-        else if (TelaGlobal(QStringLiteral("TFormCompPro")))
-            DefinirCodigoMemorizado(texto(0));
-        else {
-            DefinirCodigoMemorizado(texto(2));
+        const int memorizado = Marca.CampoMemorizado;
+        DefinirCodigoMemorizado(memorizado >= 0 && memorizado < ds->FieldCount() ? ds->Fields(memorizado).AsString()
+                                                                                 : QString());
+        if (Marca.MarcarDescricao) {
             if (ds->FieldCount() > 1)
                 ds->Fields(1).SetAsString(origem->FieldCount() > 1 ? ds->Fields(1).AsString()
                                                                          + QStringLiteral(" - COPIA")
@@ -524,8 +471,8 @@ void CopiarRegistro(TDataSource& Fonte, const QList<QWidget*>& Controles, const 
     }
     for (qsizetype i = 0; i < Controles.size(); ++i)
         DefinirTextoControle(Controles[i], textos[i]);
-    const qsizetype primeiro = TelaGlobal(QStringLiteral("TFormPro")) ? 4 : 0;
-    if (primeiro < Controles.size())
+    const qsizetype primeiro = Marca.ControleGuardado;
+    if (primeiro >= 0 && primeiro < Controles.size())
         GuardarTextosCampos({Controles[primeiro]}, u'r');
 }
 

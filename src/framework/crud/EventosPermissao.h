@@ -54,11 +54,6 @@ void AtualizarBarraFerramentasPermissoes(TDataSource* Fonte, QWidget* Form);
 
 // ---- save builder ---------------------------------------------------------------------------------------------
 
-// The last key a before-post handler drew from a sequence (party registers: the new party code), and the state
-// (insert or edit) that the last before-post handler saw.
-inline int UltimaChaveNova = 0;
-inline TDataSetState EstadoAntesGravar = TDataSetState::dsInactive;
-
 // BeforePost of a dataset with an update object. The first missing Required field (empty text, or NULL) is
 // focused, "É obrigatório o preenchimento do campo \"<label>\"" shown as a warning and the post aborted (EAbort).
 // Otherwise the update object writes, for each record, an update of the writable fields (not read-only, data,
@@ -66,6 +61,7 @@ inline TDataSetState EstadoAntesGravar = TDataSetState::dsInactive;
 // of the writable fields that are not null. The written fields' texts are trimmed with runs of blanks collapsed
 // (not "ususenha", not fields whose Tag is not 0). Table and key names must be plain identifiers.
 void PrepararSQLGravacao(TDataSource& Fonte, const QString& Tabela, const QStringList& Chaves);
+void PrepararSQLGravacao(TDataSet& DataSet, const QString& Tabela, const QStringList& Chaves);
 // The first step of PrepararSQLGravacao on its own: the missing field focused, the warning, EAbort.
 void VerificarCamposObrigatorios(TDataSet& DataSet);
 // The statement PrepararSQLGravacao's update object writes for the dataset's active record ('' when none).
@@ -74,18 +70,19 @@ QString MontarSQLGravacao(const TDataSet& DataSet, TUpdateKind Tipo, const QStri
 
 // ---- party saves ------------------------------------------------------------------------------------------
 
-// Before post of the party row: the save builder for the role row of each open register (supplier
-// representatives, clients, sales representatives, drivers, promoters, supervisors). A client branch ("Filial")
-// without head office is refused with "Informe a empresa matriz deste cliente."; a head office ("M") gets its own
-// code as head office.
+// The role rows of the open party registers (PapelParceiro.h) around a save of the shared party dataset.
+// Before its post: for each open role with an open row, the role's AntesGravar (while the row is edited) and the
+// save builder for its table and key.
 void PrepararGravacaoPapelParceiro();
-// After post of the party row, inside the party save transaction: a new party's code goes into the role row;
-// a new company gets its order, entry and purchase sequences; pending role updates are applied; the supplier and
-// sales representative registers' own steps run. Throws on failure (the caller rolls back).
+// After its post, inside the party save transaction, for the role registered last: a new party's code into the
+// role row's key, the role's pending updates applied, then the role's AposGravar. Throws on failure (the caller
+// rolls back).
 void GravarPapelParceiro(bool Inclusao, int NovoCodigo);
-void GravarPapelParceiro(); // with EstadoAntesGravar and UltimaChaveNova
-// The supplier register's own step (its negotiation note), installed by it while open.
-inline std::function<void()> GravarNegociacaoFornecedor;
+// The company register's step after a new company: its order, entry and purchase sequences (seq_pc<code>,
+// seq_cpr<code>, seq_pv<code>), kept when they exist.
+void CriarSequenciasEmpresa(int Empresa);
+// The sales representative register's step after a save: the row's own columns written again by its code.
+void GravarComplementoRCA(TDataSet& Rca);
 
 // ---- record-edit marks --------------------------------------------------------------------------------------
 
@@ -131,10 +128,18 @@ private:
 
 // ---- copy and listing -----------------------------------------------------------------------------------------
 
+// How a register marks a copy: the field whose text the code memory takes, whether the second field (the
+// description) gets " - COPIA", and the control whose text is kept as the remembered one (-1: none).
+struct TMarcaCopia {
+    int CampoMemorizado = 2;
+    bool MarcarDescricao = true;
+    int ControleGuardado = 0;
+};
+
 // Puts the dataset in insert with the values of the source row (the SELECT's non-null columns into the
-// same-named fields) and marks the copy as its register needs (see docs/rights.md); the control texts are kept.
+// same-named fields) and marks the copy as `Marca` says (see docs/rights.md); the control texts are kept.
 void CopiarRegistro(TDataSource& Fonte, const QList<QWidget*>& Controles, const QString& SQLOrigem,
-                    const QVariant& Parametros = QVariant());
+                    const QVariant& Parametros = QVariant(), const TMarcaCopia& Marca = {});
 
 // The printable listing: the preview screen "Visualizar Impressão" with one column per column of the SELECT
 // (titles and widths from the data source's same-named fields), the heading "<company name>" /

@@ -127,6 +127,24 @@ QString EscaparLike(const QString& texto)
     return r;
 }
 
+namespace {
+
+QStringList& colunasBuscaInicio()
+{
+    static QStringList colunas;
+    return colunas;
+}
+
+} // namespace
+
+void DefinirColunaBuscaInicio(const QString& coluna)
+{
+    if (!ColunaBuscaInicio(coluna))
+        colunasBuscaInicio() << coluna;
+}
+
+bool ColunaBuscaInicio(const QString& coluna) { return colunasBuscaInicio().contains(coluna, Qt::CaseInsensitive); }
+
 QString MontarPadraoBusca(const QString& texto, bool qualquerPosicao)
 {
     QString padrao = EscaparLike(texto);
@@ -348,7 +366,7 @@ void TFormPesquisa::DBGridBKeyPress(QChar& Key)
     bool qualquerPosicao = false;
     if (TipoBusca == TTipoBusca::tbTexto) {
         const QString nome = coluna < DBGridB->ColumnCount() ? DBGridB->Columns(coluna)->FieldName : QString();
-        qualquerPosicao = nome.compare(QLatin1String("mundes"), Qt::CaseInsensitive) != 0;
+        qualquerPosicao = !ColunaBuscaInicio(nome);
     }
     const QString padrao = MontarPadraoBusca(texto, qualquerPosicao);
     try {

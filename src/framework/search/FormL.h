@@ -48,6 +48,11 @@ QString ReescreverSQLBusca(const QString& sql, const QString& coluna, TOrdemBusc
 // The pattern of a typed search: the text escaped for LIKE, each blank a '%', a final '%', and a leading '%' when
 // the column matches anywhere (`qualquerPosicao`).
 QString MontarPadraoBusca(const QString& texto, bool qualquerPosicao);
+// Columns whose typed search matches from their first character instead of anywhere (a municipality's name:
+// "SAO" must not find "PASSO"). Declared once at start-up by the libraries that own such columns; names compare
+// without regard to case.
+void DefinirColunaBuscaInicio(const QString& coluna);
+bool ColunaBuscaInicio(const QString& coluna);
 // '\', '%' and '_' preceded by '\' (LIKE's escape character), so that the text matches itself.
 QString EscaparLike(const QString& texto);
 

@@ -19,7 +19,6 @@ namespace {
 
 struct Referencias {
     QHash<QString, QPointer<QWidget>> telas;
-    QHash<QString, QPointer<TDataSource>> papeis;
     TQuery* queryParceiro = nullptr;
 };
 
@@ -207,41 +206,6 @@ QWidget* TelaGlobal(const QString& Classe)
 {
     const auto it = R().telas.constFind(Classe);
     return it == R().telas.cend() ? nullptr : it.value().data();
-}
-
-void DefinirDataSetPapel(const QString& Classe, TDataSource* Fonte)
-{
-    if (Fonte)
-        R().papeis.insert(Classe, Fonte);
-    else
-        R().papeis.remove(Classe);
-}
-
-TDataSource* DataSetPapel(const QString& Classe)
-{
-    const auto it = R().papeis.constFind(Classe);
-    return it == R().papeis.cend() ? nullptr : it.value().data();
-}
-
-QWidget* ObterTelaParceiroAberta()
-{
-    static const char* const ordem[] = {"TFormForn", "TFormEmp", "TFormFun", "TFormRep", "TFormRCA",
-                                        "TFormCli",  "TFormMot", "TFormSup", "TFormProm"};
-    QWidget* ultima = nullptr;
-    for (const char* classe : ordem)
-        if (QWidget* t = TelaGlobal(QLatin1String(classe)))
-            ultima = t;
-    return ultima;
-}
-
-TDataSource* ObterDataSetParceiroAberto()
-{
-    static const char* const ordem[] = {"TFormRep", "TFormSup", "TFormRCA", "TFormCli", "TFormMot", "TFormProm"};
-    TDataSource* ultimo = nullptr;
-    for (const char* classe : ordem)
-        if (TelaGlobal(QLatin1String(classe)))
-            ultimo = DataSetPapel(QLatin1String(classe));
-    return ultimo;
 }
 
 void DefinirQueryParceiro(TQuery* Query) { R().queryParceiro = Query; }

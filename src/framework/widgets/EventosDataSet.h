@@ -1,7 +1,7 @@
 #pragma once
 // Dataset and screen helpers of the shared routine library: renumbering item lines, emptying a dataset, cleaning
-// field text before a save, the status text and code panel of a screen, the open party register screen and its
-// role dataset, unmarking the rights tree and the Ctrl-held flag. User-interface thread only.
+// field text before a save, the status text and code panel of a screen, screens by class name and the shared
+// party dataset, unmarking the rights tree and the Ctrl-held flag. User-interface thread only.
 
 #include <QString>
 
@@ -50,15 +50,6 @@ void MostrarCodigoRegistro(QWidget* Tela, TDataSet& DataSet);
 // (forgotten automatically when destroyed); TelaGlobal answers nullptr when none exists.
 void RegistrarTelaGlobal(const QString& Classe, QWidget* Tela);
 QWidget* TelaGlobal(const QString& Classe);
-// The role data source of a party register ("TFormRep", "TFormSup", "TFormRCA", "TFormCli", "TFormMot",
-// "TFormProm"), installed by the data module that owns it.
-void DefinirDataSetPapel(const QString& Classe, TDataSource* Fonte);
-TDataSource* DataSetPapel(const QString& Classe);
-
-// The last open of TFormForn, TFormEmp, TFormFun, TFormRep, TFormRCA, TFormCli, TFormMot, TFormSup, TFormProm.
-QWidget* ObterTelaParceiroAberta();
-// The role data source of the last open of TFormRep, TFormSup, TFormRCA, TFormCli, TFormMot, TFormProm.
-TDataSource* ObterDataSetParceiroAberto();
 // The party dataset of the connection data module ("select * from par where parcod = :0"), while it exists.
 void DefinirQueryParceiro(TQuery* Query);
 TQuery* QueryParceiro();
