@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -53,16 +54,29 @@ QByteArray SemProxy()
     return lista + "localhost,127.0.0.1,::1";
 }
 
+// "host:port" as the messages name the server.
+QString Servidor(const QUrl& endereco)
+{
+    return endereco.port() > 0 ? endereco.host() + u':' + QString::number(endereco.port()) : endereco.host();
+}
+
+CURLcode PrepararContextoTLS(CURL*, void* contexto, void* usuario)
+{
+    const auto& preparar = *static_cast<const std::function<bool(void*)>*>(usuario);
+    return preparar(contexto) ? CURLE_OK : CURLE_SSL_CERTPROBLEM;
+}
+
 } // namespace
 
-QByteArray ObterURL(const QString& url, const TOpcoesHTTP& opcoes)
+TRespostaHTTP EnviarHTTP(const TPedidoHTTP& pedido)
 {
+    const TOpcoesHTTP& opcoes = pedido.Opcoes;
+    const QString& url = pedido.Url;
     const QUrl endereco(url, QUrl::StrictMode);
     const QString esquema = endereco.scheme().toLower();
     if (!endereco.isValid() || endereco.host().isEmpty() || (esquema != u"http" && esquema != u"https"))
         throw EErroHTTP(EErroHTTP::URLInvalida, QStringLiteral("Endereço de serviço inválido: ") + url);
-    const QString servidor = endereco.port() > 0 ? endereco.host() + u':' + QString::number(endereco.port())
-                                                 : endereco.host();
+    const QString servidor = Servidor(endereco);
 
     IniciarCurl();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
@@ -73,26 +87,56 @@ QByteArray ObterURL(const QString& url, const TOpcoesHTTP& opcoes)
     const QByteArray urlBytes = endereco.toEncoded();
     const QByteArray semProxy = SemProxy();
     const QByteArray ca = opcoes.ArquivoCA.toLocal8Bit();
+    const QByteArray proxy = pedido.Proxy.toUtf8();
+    const QByteArray proxyUsuario = pedido.ProxyUsuario.toUtf8();
+    const QByteArray proxySenha = pedido.ProxySenha.toUtf8();
     Recepcao recepcao;
     recepcao.limite = opcoes.TamanhoMaximo;
     char erro[CURL_ERROR_SIZE] = {};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> cabecalhos(nullptr, &curl_slist_free_all);
+    for (const QByteArray& h : pedido.Cabecalhos)
+        cabecalhos.reset(curl_slist_append(cabecalhos.release(), h.constData()));
 
     curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
-    // An https service may not be redirected to clear text.
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, esquema == u"https" ? "https" : "http,https");
+    if (pedido.SeguirRedirecionamentos) {
+        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
+        // An https service may not be redirected to clear text.
+        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, esquema == u"https" ? "https" : "http,https");
+    }
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (pedido.VersaoTLSMinima >= 13)
+        curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_3));
+    else if (pedido.VersaoTLSMinima == 12)
+        curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     if (!ca.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    if (pedido.PrepararTLS) {
+        curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &PrepararContextoTLS);
+        curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &pedido.PrepararTLS);
+    }
+    if (!proxy.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+        if (!proxyUsuario.isEmpty()) {
+            curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUsuario.constData());
+            curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, proxySenha.constData());
+        }
+    }
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(opcoes.TempoConexaoMs));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(opcoes.TempoLimiteMs));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_NOPROXY, semProxy.constData());
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Tavoren");
     curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    if (pedido.Metodo == "POST") {
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, pedido.Corpo.constData());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(pedido.Corpo.size()));
+    }
+    if (cabecalhos)
+        curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos.get());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Receber);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &recepcao);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
@@ -126,12 +170,23 @@ QByteArray ObterURL(const QString& url, const TOpcoesHTTP& opcoes)
     }
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200 || status > 299)
+    return {int(status), std::move(recepcao.corpo)};
+}
+
+QByteArray ObterURL(const QString& url, const TOpcoesHTTP& opcoes)
+{
+    TPedidoHTTP pedido;
+    pedido.Url = url;
+    pedido.Opcoes = opcoes;
+    TRespostaHTTP resposta = EnviarHTTP(pedido);
+    if (resposta.Status < 200 || resposta.Status > 299) {
+        const QString servidor = Servidor(QUrl(url));
         throw EErroHTTP(EErroHTTP::StatusHTTP,
                         QStringLiteral("O serviço em ") + servidor + QStringLiteral(" respondeu com o erro HTTP ")
-                            + QString::number(status) + u'.',
-                        int(status));
-    return std::move(recepcao.corpo);
+                            + QString::number(resposta.Status) + u'.',
+                        resposta.Status);
+    }
+    return std::move(resposta.Corpo);
 }
 
 } // namespace tavoren

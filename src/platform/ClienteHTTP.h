@@ -1,12 +1,14 @@
 #pragma once
-// HTTP GET through libcurl for the program's small web-service lookups. TLS peers are verified (the system's
-// certificate store, or the configured CA file), only http and https are spoken, redirects stay on the same
-// scheme family, and every request is bounded in time and size, so a dead or stalled server ends in a clear
-// message instead of a hang. Safe to call from any thread (one easy handle per call).
+// HTTP through libcurl for the program's web-service clients. TLS peers are verified (the system's certificate
+// store, or the configured CA file), only http and https are spoken, redirects stay on the same scheme family,
+// and every request is bounded in time and size, so a dead or stalled server ends in a clear message instead of a
+// hang. Safe to call from any thread (one easy handle per call).
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 namespace tavoren {
@@ -34,5 +36,30 @@ private:
 // GETs the address and returns the body of a 2xx answer. Anything else throws EErroHTTP with a message naming
 // the server ("Não foi possível conectar ao serviço em host:port." ...).
 QByteArray ObterURL(const QString& url, const TOpcoesHTTP& opcoes = {});
+
+struct TPedidoHTTP {
+    QString Url;
+    QByteArray Metodo = "GET"; // "GET" or "POST"
+    QByteArray Corpo;          // sent with POST
+    QList<QByteArray> Cabecalhos; // "Name: value"
+    TOpcoesHTTP Opcoes;
+    bool SeguirRedirecionamentos = true;
+    int VersaoTLSMinima = 0; // 12: TLS 1.2, 13: TLS 1.3; 0: the library's default
+    QString Proxy;           // "host:port"; loopback never goes through it
+    QString ProxyUsuario;
+    QString ProxySenha;
+    // Called with the TLS context (OpenSSL's SSL_CTX*) before the handshake, to present a client certificate;
+    // false stops the request.
+    std::function<bool(void* contextoTLS)> PrepararTLS;
+};
+
+struct TRespostaHTTP {
+    int Status = 0;
+    QByteArray Corpo;
+};
+
+// Sends the request and returns the answer whatever its HTTP status; faults of the transport (address,
+// connection, time, TLS, size) throw EErroHTTP.
+TRespostaHTTP EnviarHTTP(const TPedidoHTTP& pedido);
 
 } // namespace tavoren

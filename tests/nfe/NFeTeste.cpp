@@ -5,21 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
-#include <memory>
 
 #ifndef TAVOREN_SCHEMAS_DIR
 #error "TAVOREN_SCHEMAS_DIR must name the schema folder"
@@ -31,39 +21,9 @@ namespace {
 
 const QString kEmitente = QStringLiteral("11222333000181");
 
-// libxml2's messages gathered into one text.
-void JuntarErro(void* contexto, const char* formato, ...)
-{
-    char buf[1024];
-    va_list args;
-    va_start(args, formato);
-    std::vsnprintf(buf, sizeof buf, formato, args);
-    va_end(args);
-    *static_cast<QString*>(contexto) += QString::fromUtf8(buf);
-}
-
 double Arredondar2(double v)
 {
     return std::round(v * 100.0 + (v >= 0 ? 1e-9 : -1e-9)) / 100.0;
-}
-
-bool GravarArquivo(const QString& caminho, const QByteArray& conteudo)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return f.write(conteudo) == conteudo.size();
-}
-
-QByteArray PemDe(int (*escrever)(BIO*, void*), void* objeto)
-{
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
-    if (!bio || escrever(bio.get(), objeto) != 1)
-        return {};
-    char* dados = nullptr;
-    const long n = BIO_get_mem_data(bio.get(), &dados);
-    return QByteArray(dados, int(n));
 }
 
 } // namespace
@@ -78,34 +38,12 @@ QString ErrosSchema(const QString& xml, const QString& schema)
     const QString arquivo = PastaSchemasNFe() + QLatin1Char('/') + schema;
     if (!QFileInfo::exists(arquivo))
         return QStringLiteral("schema not found: ") + arquivo;
-
-    // Parsed schemas are kept for the run: the layout's schema takes a while to read.
-    static QHash<QString, xmlSchemaPtr> lidos;
-    QString erros;
-    xmlSchemaPtr xsd = lidos.value(arquivo);
-    if (!xsd) {
-        xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(QFile::encodeName(arquivo).constData());
-        xmlSchemaSetParserErrors(pctx, JuntarErro, JuntarErro, &erros);
-        xsd = xmlSchemaParse(pctx);
-        xmlSchemaFreeParserCtxt(pctx);
-        if (!xsd)
-            return QStringLiteral("schema not readable: ") + arquivo + QLatin1Char('\n') + erros;
-        lidos.insert(arquivo, xsd);
-    }
-
-    const QByteArray bytes = xml.toUtf8();
-    xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), "nfe.xml", "UTF-8",
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc)
-        return QStringLiteral("not well-formed XML");
-    xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(xsd);
-    xmlSchemaSetValidErrors(vctx, JuntarErro, JuntarErro, &erros);
-    const int rc = xmlSchemaValidateDoc(vctx, doc);
-    xmlSchemaFreeValidCtxt(vctx);
-    xmlFreeDoc(doc);
-    if (rc == 0)
+    // One validator for the run keeps the parsed schemas: the layout's schema takes a while to read.
+    static dfe::TDFeSSL validador;
+    QString erro;
+    if (validador.Validar(xml, arquivo, erro))
         return {};
-    return erros.isEmpty() ? QStringLiteral("invalid (code %1)").arg(rc) : erros;
+    return erro.isEmpty() ? QStringLiteral("invalid") : erro;
 }
 
 // ---- signing ----------------------------------------------------------------------------------------------------
@@ -122,38 +60,12 @@ AssinaturaTeste::AssinaturaTeste()
         m_erroInicial = QStringLiteral("no temporary folder");
         return;
     }
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> chave(EVP_RSA_gen(2048), &EVP_PKEY_free);
-    std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), &X509_free);
-    if (!chave || !cert) {
-        m_erroInicial = QStringLiteral("key generation failed");
-        return;
-    }
-    X509_set_version(cert.get(), 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
-    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600L * 24 * 30);
-    X509_NAME* nome = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(nome, "C", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("BR"), -1, -1, 0);
-    X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("TAVOREN TESTE:11222333000181"), -1, -1, 0);
-    X509_set_issuer_name(cert.get(), nome);
-    X509_set_pubkey(cert.get(), chave.get());
-    if (X509_sign(cert.get(), chave.get(), EVP_sha256()) <= 0) {
-        m_erroInicial = QStringLiteral("certificate signing failed");
-        return;
-    }
-    const QByteArray pemChave = PemDe(
-        [](BIO* b, void* k) {
-            return PEM_write_bio_PrivateKey(b, static_cast<EVP_PKEY*>(k), nullptr, nullptr, 0, nullptr, nullptr);
-        },
-        chave.get());
-    const QByteArray pemCert = PemDe([](BIO* b, void* c) { return PEM_write_bio_X509(b, static_cast<X509*>(c)); },
-                                     cert.get());
-    m_chave = m_pasta.filePath(QStringLiteral("chave.pem"));
-    m_certificado = m_pasta.filePath(QStringLiteral("certificado.pem"));
-    if (pemChave.isEmpty() || pemCert.isEmpty() || !GravarArquivo(m_chave, pemChave) ||
-        !GravarArquivo(m_certificado, pemCert))
-        m_erroInicial = QStringLiteral("key or certificate not written");
+    m_empresa = m_autoridade.CertificadoEmpresa(kEmitente, Senha(), {}, {}, QStringLiteral("ORVANE DISTRIBUIDORA LTDA"));
+    m_arquivoCA = m_pasta.filePath(QStringLiteral("ca.pem"));
+    if (m_empresa.pfx.isEmpty() || !test::GravarArquivoTeste(m_arquivoCA, m_autoridade.CertificadoPem()))
+        m_erroInicial = QStringLiteral("certificate not made");
+    m_ssl.setDadosPFX(m_empresa.pfx);
+    m_ssl.setSenha(Senha());
 }
 
 bool AssinaturaTeste::Executar(const QStringList& argumentos, QString& erro)
@@ -176,44 +88,34 @@ bool AssinaturaTeste::Executar(const QStringList& argumentos, QString& erro)
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-QString AssinaturaTeste::Assinar(const QString& xml, QString& erro)
+QString AssinaturaTeste::Assinar(const QString& xml, QString& erro, const QString& docElement,
+                                 const QString& infElement)
 {
     if (!m_erroInicial.isEmpty()) {
         erro = m_erroInicial;
         return {};
     }
-    const QString entrada = m_pasta.filePath(QStringLiteral("assinar.xml"));
-    const QString saida = m_pasta.filePath(QStringLiteral("assinado.xml"));
-    QFile::remove(saida);
-    if (!GravarArquivo(entrada, xml.toUtf8())) {
-        erro = QStringLiteral("input not written");
+    try {
+        return m_ssl.Assinar(xml, docElement, infElement);
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
         return {};
     }
-    if (!Executar({QStringLiteral("--sign"), QStringLiteral("--privkey-pem"), m_chave + QLatin1Char(',') + m_certificado,
-                   QStringLiteral("--id-attr:Id"), QStringLiteral("infNFe"), QStringLiteral("--output"), saida, entrada},
-                  erro))
-        return {};
-    QFile f(saida);
-    if (!f.open(QIODevice::ReadOnly)) {
-        erro = QStringLiteral("no signed output");
-        return {};
-    }
-    return QString::fromUtf8(f.readAll());
 }
 
-bool AssinaturaTeste::Verificar(const QString& xml, QString& erro)
+bool AssinaturaTeste::Verificar(const QString& xml, QString& erro, const QString& elemento)
 {
     if (!m_erroInicial.isEmpty()) {
         erro = m_erroInicial;
         return false;
     }
     const QString entrada = m_pasta.filePath(QStringLiteral("verificar.xml"));
-    if (!GravarArquivo(entrada, xml.toUtf8())) {
+    if (!test::GravarArquivoTeste(entrada, xml.toUtf8())) {
         erro = QStringLiteral("input not written");
         return false;
     }
-    return Executar({QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), m_certificado,
-                     QStringLiteral("--id-attr:Id"), QStringLiteral("infNFe"), entrada},
+    return Executar({QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), m_arquivoCA,
+                     QStringLiteral("--id-attr:Id"), elemento, entrada},
                     erro);
 }
 

@@ -16,11 +16,10 @@ namespace tavoren::test {
 
 class ServidorHTTPTeste::Linha : public QThread {
 public:
-    Linha(ServidorHTTPTeste& dono, std::promise<quint16> porta, QByteArray certificado, QByteArray chave)
+    Linha(ServidorHTTPTeste& dono, std::promise<quint16> porta, TLS tls)
         : m_dono(dono)
         , m_porta(std::move(porta))
-        , m_certificado(std::move(certificado))
-        , m_chave(std::move(chave))
+        , m_tls(std::move(tls))
     {
     }
 
@@ -28,13 +27,20 @@ protected:
     void run() override
     {
         std::unique_ptr<QTcpServer> tcp;
-        if (m_certificado.isEmpty()) {
+        if (m_tls.certificadoPem.isEmpty()) {
             tcp = std::make_unique<QTcpServer>();
         } else {
             auto ssl = std::make_unique<QSslServer>();
             QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-            config.setLocalCertificate(QSslCertificate(m_certificado, QSsl::Pem));
-            config.setPrivateKey(QSslKey(m_chave, QSsl::Ec, QSsl::Pem));
+            config.setLocalCertificate(QSslCertificate(m_tls.certificadoPem, QSsl::Pem));
+            QSslKey chave(m_tls.chavePem, QSsl::Ec, QSsl::Pem);
+            if (chave.isNull())
+                chave = QSslKey(m_tls.chavePem, QSsl::Rsa, QSsl::Pem);
+            config.setPrivateKey(chave);
+            if (!m_tls.caClientesPem.isEmpty()) {
+                config.setCaCertificates(QSslCertificate::fromData(m_tls.caClientesPem, QSsl::Pem));
+                config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+            }
             ssl->setSslConfiguration(config);
             tcp = std::move(ssl);
         }
@@ -66,12 +72,20 @@ private:
             s->disconnectFromHost();
             return;
         }
-        if (!pedido.contains("\r\n\r\n") || s->property("atendido").toBool())
+        const qsizetype fimCabecalhos = pedido.indexOf("\r\n\r\n");
+        if (fimCabecalhos < 0 || s->property("atendido").toBool())
             return;
-        s->setProperty("atendido", true);
+        Requisicao req;
+        req.cabecalhos = pedido.left(fimCabecalhos + 2);
         const QList<QByteArray> linha = pedido.left(pedido.indexOf("\r\n")).split(' ');
-        const QByteArray alvo = linha.size() >= 2 ? linha[1] : QByteArray();
-        const Resposta r = m_dono.RespostaPara(alvo);
+        req.metodo = linha.value(0);
+        req.alvo = linha.value(1);
+        const qsizetype tamanho = req.Cabecalho("Content-Length").toLongLong();
+        if (pedido.size() < fimCabecalhos + 4 + tamanho)
+            return; // the body is still coming
+        req.corpo = pedido.mid(fimCabecalhos + 4, tamanho);
+        s->setProperty("atendido", true);
+        const Resposta r = m_dono.RespostaPara(req);
         if (r.silencio)
             return;
         QByteArray saida = "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nContent-Type: " + r.tipo
@@ -83,9 +97,18 @@ private:
 
     ServidorHTTPTeste& m_dono;
     std::promise<quint16> m_porta;
-    QByteArray m_certificado;
-    QByteArray m_chave;
+    TLS m_tls;
 };
+
+QByteArray ServidorHTTPTeste::Requisicao::Cabecalho(const QByteArray& nome) const
+{
+    for (const QByteArray& l : cabecalhos.split('\n')) {
+        const qsizetype p = l.indexOf(':');
+        if (p > 0 && l.left(p).trimmed().compare(nome, Qt::CaseInsensitive) == 0)
+            return l.mid(p + 1).trimmed();
+    }
+    return {};
+}
 
 ServidorHTTPTeste::ServidorHTTPTeste()
     : ServidorHTTPTeste({}, {})
@@ -93,11 +116,16 @@ ServidorHTTPTeste::ServidorHTTPTeste()
 }
 
 ServidorHTTPTeste::ServidorHTTPTeste(const QByteArray& certificadoPem, const QByteArray& chavePem)
-    : m_tls(!certificadoPem.isEmpty())
+    : ServidorHTTPTeste(TLS{certificadoPem, chavePem, {}})
+{
+}
+
+ServidorHTTPTeste::ServidorHTTPTeste(const TLS& tls)
+    : m_tls(!tls.certificadoPem.isEmpty())
 {
     std::promise<quint16> porta;
     std::future<quint16> futuro = porta.get_future();
-    m_linha = std::make_unique<Linha>(*this, std::move(porta), certificadoPem, chavePem);
+    m_linha = std::make_unique<Linha>(*this, std::move(porta), tls);
     m_linha->start();
     m_porta = futuro.get();
 }
@@ -110,8 +138,13 @@ ServidorHTTPTeste::~ServidorHTTPTeste()
 
 void ServidorHTTPTeste::Responder(const QByteArray& alvo, Resposta resposta)
 {
+    Responder(alvo, QList<Resposta>{std::move(resposta)});
+}
+
+void ServidorHTTPTeste::Responder(const QByteArray& alvo, QList<Resposta> respostas)
+{
     QMutexLocker trava(&m_mutex);
-    m_respostas.insert(alvo, std::move(resposta));
+    m_respostas.insert(alvo, std::move(respostas));
 }
 
 void ServidorHTTPTeste::NaoResponder(const QByteArray& alvo)
@@ -133,13 +166,20 @@ QList<QByteArray> ServidorHTTPTeste::Pedidos() const
     return m_pedidos;
 }
 
-ServidorHTTPTeste::Resposta ServidorHTTPTeste::RespostaPara(const QByteArray& alvo)
+QList<ServidorHTTPTeste::Requisicao> ServidorHTTPTeste::Requisicoes() const
 {
     QMutexLocker trava(&m_mutex);
-    m_pedidos.append(alvo);
-    const auto it = m_respostas.constFind(alvo);
-    if (it != m_respostas.cend())
-        return *it;
+    return m_requisicoes;
+}
+
+ServidorHTTPTeste::Resposta ServidorHTTPTeste::RespostaPara(const Requisicao& requisicao)
+{
+    QMutexLocker trava(&m_mutex);
+    m_pedidos.append(requisicao.alvo);
+    m_requisicoes.append(requisicao);
+    const auto it = m_respostas.find(requisicao.alvo);
+    if (it != m_respostas.end() && !it->isEmpty())
+        return it->size() > 1 ? it->takeFirst() : it->first();
     Resposta nada;
     nada.status = 404;
     nada.corpo = "not found";

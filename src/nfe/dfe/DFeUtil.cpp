@@ -87,7 +87,7 @@ const QList<Municipio>& Municipios(const QString& cachePath)
 {
     static QString arquivoLido;
     static QList<Municipio> lista;
-    const QString pasta = cachePath.isEmpty() ? QCoreApplication::applicationDirPath() : cachePath;
+    const QString pasta = cachePath.isEmpty() ? PastaProgramaDFe() : cachePath;
     const QString arquivo = QDir(pasta).filePath(QStringLiteral("VUVuIBGE.txt"));
     if (arquivo == arquivoLido)
         return lista;
@@ -513,6 +513,12 @@ QString ExtraiURI(const QString& xml, const QString& docElement, const QString& 
         throw EVUVuDFeException(QStringLiteral("Não encontrei inicio do URI: aspas final"));
     // The attribute's value, not its escaped form: SignatureElement escapes it again.
     return RestaurarTextoXML(xml.mid(a1 + 1, a2 - a1 - 1));
+}
+
+QString PastaProgramaDFe()
+{
+    const QString home = qEnvironmentVariable("TAVOREN_HOME");
+    return home.isEmpty() ? QCoreApplication::applicationDirPath() : QDir::cleanPath(home);
 }
 
 // ---- municipalities ------------------------------------------------------------------------------------------

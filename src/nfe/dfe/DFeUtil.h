@@ -82,6 +82,9 @@ QString SignatureElement(const QString& uri, bool addX509Data, const QString& id
 // one), with its entities decoded. Raises EVUVuDFeException when its quotes are missing.
 QString ExtraiURI(const QString& xml, const QString& docElement = {}, const QString& idAttr = {});
 
+// The program's folder: TAVOREN_HOME when set, else the executable's folder.
+QString PastaProgramaDFe();
+
 // ---- municipalities -----------------------------------------------------------------------------------------
 
 // The localities list is read from the cache file "VUVuIBGE.txt" in `cachePath` (the program's folder when

@@ -1,0 +1,375 @@
+#include "dfe/Leitor.h"
+
+#include "dfe/DFeException.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <limits>
+
+namespace tavoren::dfe {
+
+namespace {
+
+struct Abertura {
+    QByteArray nome;
+    std::vector<std::pair<QByteArray, QString>> atributos;
+};
+
+// "det nItem=\"2\"" -> det with nItem = 2; values in double quotes, apostrophes or bare.
+Abertura LerAbertura(const QString& texto)
+{
+    Abertura a;
+    const QString t = texto.trimmed();
+    qsizetype i = 0;
+    while (i < t.size() && !t[i].isSpace())
+        ++i;
+    a.nome = t.left(i).toUtf8();
+    static const QRegularExpression re(QStringLiteral(R"re(([^\s=]+)\s*=\s*(?:"([^"]*)"|'([^']*)'|(\S+)))re"));
+    for (auto it = re.globalMatch(t, i); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString valor = m.captured(2);
+        if (m.capturedLength(3) > 0)
+            valor = m.captured(3);
+        else if (m.capturedLength(4) > 0)
+            valor = m.captured(4);
+        a.atributos.emplace_back(m.captured(1).toUtf8(), valor);
+    }
+    return a;
+}
+
+[[noreturn]] void ConteudoInvalido(const QString& tag, const QString& conteudo)
+{
+    throw EVUVuDFeException(QStringLiteral("Tag <") + tag.trimmed().toUpper() + QStringLiteral("> com conteúdo inválido. ")
+                            + conteudo);
+}
+
+// Digits at 1-based position `de`, `n` characters; the field is invalid when they are not all digits.
+int Parte(const QString& c, int de, int n, const QString& tag)
+{
+    const QString s = c.mid(de - 1, n);
+    bool ok = s.size() == n;
+    for (const QChar ch : s)
+        ok = ok && ch.isDigit() && ch.unicode() < 128;
+    if (!ok)
+        ConteudoInvalido(tag, c);
+    return s.toInt();
+}
+
+QVariant Data(int a, int m, int d, int h, int n, int s, const QString& tag, const QString& c)
+{
+    const QDate data(a, m, d);
+    const QTime hora(h, n, s);
+    if (!data.isValid() || !hora.isValid())
+        ConteudoInvalido(tag, c);
+    return QDateTime(data, hora);
+}
+
+QVariant Hora(int h, int n, int s, const QString& tag, const QString& c)
+{
+    return Data(1899, 12, 30, h, n, s, tag, c);
+}
+
+QVariant Inteiro(const QString& c, bool de64)
+{
+    // Points, blanks and other marks go; the sign stays.
+    QString digitos;
+    bool negativo = false;
+    for (const QChar ch : c) {
+        if (ch.isDigit() && ch.unicode() < 128)
+            digitos += ch;
+        else if (ch == u'-' && digitos.isEmpty())
+            negativo = true;
+    }
+    bool ok = false;
+    const qint64 v = digitos.toLongLong(&ok);
+    const qint64 r = ok ? (negativo ? -v : v) : 0;
+    if (de64)
+        return QVariant(qint64(r));
+    if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max())
+        return QVariant(0);
+    return QVariant(int(r));
+}
+
+QVariant Decimal(const QString& c, int casas, bool floatIsIntString, const QString& tag)
+{
+    if (c.isEmpty())
+        return QVariant(0.0);
+    if (floatIsIntString) {
+        QString d = c;
+        const bool negativo = d.startsWith(u'-');
+        if (negativo)
+            d.remove(0, 1);
+        for (const QChar ch : d) {
+            if (!(ch.isDigit() && ch.unicode() < 128))
+                ConteudoInvalido(tag, c);
+        }
+        d = d.rightJustified(casas, u'0');
+        d.insert(d.size() - casas, u'.');
+        const double v = d.toDouble();
+        return QVariant(negativo ? -v : v);
+    }
+    // '.' and ',' both separate the decimals; only the last separator counts (1.234,56 and 1,234.56 are
+    // 1234.56).
+    const qsizetype ultimo = std::max(c.lastIndexOf(u'.'), c.lastIndexOf(u','));
+    QString t;
+    for (qsizetype i = 0; i < c.size(); ++i) {
+        if (c[i] == u'.' || c[i] == u',') {
+            if (i == ultimo)
+                t += u'.';
+        } else {
+            t += c[i];
+        }
+    }
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return QVariant(ok ? v : 0.0);
+}
+
+} // namespace
+
+QVariant ConverterCampo(TdfeFormatoCampo tipo, const QString& tag, const QString& c, bool floatIsIntString)
+{
+    switch (tipo) {
+    case fcLogico:
+    case fcTextoIntegral:
+    case fcTextoNumerico:
+    case fcDec1:
+        ConteudoInvalido(tag, c);
+    case fcTexto:
+    case fcDigitos:
+        return c;
+    case fcInteiro:
+        return Inteiro(c, false);
+    case fcInteiro64:
+        return Inteiro(c, true);
+    case fcDec2:
+    case fcDec3:
+    case fcDec4:
+    case fcDec5:
+    case fcDec6:
+    case fcDec7:
+    case fcDec8:
+    case fcDec10:
+        return Decimal(c, CasasDecimais(tipo), floatIsIntString, tag);
+    default:
+        break;
+    }
+    if (c.isEmpty())
+        return QVariant(0);
+    switch (tipo) {
+    case fcData:
+        return Data(Parte(c, 1, 4, tag), Parte(c, 6, 2, tag), Parte(c, 9, 2, tag), 0, 0, 0, tag, c);
+    case fcDataHora: {
+        // Whatever follows the seconds (a fraction, the zone offset) is left out: the clock time as written.
+        const auto segundos = [&c](int de) {
+            bool ok = false;
+            const int s = c.mid(de - 1, 2).toInt(&ok);
+            return ok ? s : 0;
+        };
+        if (!c.contains(u'/')) {
+            if (c.size() <= 10)
+                return Data(Parte(c, 1, 4, tag), Parte(c, 6, 2, tag), Parte(c, 9, 2, tag), 0, 0, 0, tag, c);
+            return Data(Parte(c, 1, 4, tag), Parte(c, 6, 2, tag), Parte(c, 9, 2, tag), Parte(c, 12, 2, tag),
+                        Parte(c, 15, 2, tag), segundos(18), tag, c);
+        }
+        const int d = Parte(c, 1, 2, tag), m = Parte(c, 4, 2, tag), a = Parte(c, 7, 4, tag);
+        if (c.size() <= 10)
+            return Data(a, m, d, 0, 0, 0, tag, c);
+        const int h = (c[10] == u'T' || c[10] == u' ') ? 12 : 11;
+        return Data(a, m, d, Parte(c, h, 2, tag), Parte(c, h + 3, 2, tag), segundos(h + 6), tag, c);
+    }
+    case fcHora:
+        return Hora(Parte(c, 1, 2, tag), Parte(c, 4, 2, tag), Parte(c, 7, 2, tag), tag, c);
+    case fcDataCompacta:
+        return Data(Parte(c, 1, 4, tag), Parte(c, 5, 2, tag), Parte(c, 7, 2, tag), 0, 0, 0, tag, c);
+    case fcHoraCompacta:
+        return Hora(Parte(c, 1, 2, tag), Parte(c, 3, 2, tag), Parte(c, 5, 2, tag), tag, c);
+    case fcDataBarras:
+        return Data(Parte(c, 7, 4, tag), Parte(c, 4, 2, tag), Parte(c, 1, 2, tag), 0, 0, 0, tag, c);
+    case fcDataHoraCompacta:
+        return Data(Parte(c, 1, 4, tag), Parte(c, 5, 2, tag), Parte(c, 7, 2, tag), Parte(c, 9, 2, tag),
+                    Parte(c, 11, 2, tag), Parte(c, 13, 2, tag), tag, c);
+    case fcDataDMA:
+        return Data(Parte(c, 5, 4, tag), Parte(c, 3, 2, tag), Parte(c, 1, 2, tag), 0, 0, 0, tag, c);
+    default:
+        ConteudoInvalido(tag, c);
+    }
+}
+
+bool TLeitor::CarregarArquivo(const QString& nomeArquivo)
+{
+    QFile f(nomeArquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EVUVuDFeException(QStringLiteral("Não foi possível ler o arquivo ") + nomeArquivo + QStringLiteral(": ")
+                                + f.errorString());
+    const QByteArray bytes = f.readAll();
+    // The XML declaration names the encoding of a file saved by other programs (ISO-8859-1 is common).
+    static const QRegularExpression reCodificacao(QStringLiteral(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"));
+    const QString cabeca = QString::fromLatin1(bytes.left(200));
+    const QString codificacao = reCodificacao.match(cabeca).captured(1);
+    QString texto;
+    QStringDecoder decodificador(codificacao.isEmpty() ? "UTF-8" : codificacao.toLatin1().constData());
+    if (decodificador.isValid())
+        texto = decodificador.decode(bytes);
+    else
+        texto = QString::fromUtf8(bytes);
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList linhas = texto.split(u'\n');
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    Arquivo.clear();
+    for (const QString& linha : linhas)
+        Arquivo += linha + QStringLiteral("\r\n");
+    return true;
+}
+
+std::shared_ptr<const TDocumentoXML> TLeitor::Documento(const QString& texto,
+                                                        std::shared_ptr<const TDocumentoXML>& cache, QString& fonte)
+{
+    // Holding a copy of the text read keeps its buffer from being changed in place, so the same buffer means the
+    // same text.
+    if (cache && ((texto.constData() == fonte.constData() && texto.size() == fonte.size()) || texto == fonte))
+        return cache;
+    cache = std::make_shared<const TDocumentoXML>(texto);
+    fonte = texto;
+    return cache;
+}
+
+TLeitor::Visao TLeitor::VisaoDoArquivo()
+{
+    Visao v;
+    v.doc = Documento(Arquivo, m_docArquivo, m_fonteArquivo);
+    v.ultimo = int(v.doc->Elementos().size()) - 1;
+    v.texto = Arquivo;
+    return v;
+}
+
+TLeitor::Visao TLeitor::VisaoDoGrupo()
+{
+    if (Grupo.isEmpty())
+        return {};
+    if (m_grupo.doc && ((Grupo.constData() == m_grupo.texto.constData() && Grupo.size() == m_grupo.texto.size()) ||
+                        Grupo == m_grupo.texto))
+        return m_grupo;
+    if ((Grupo.constData() == Arquivo.constData() && Grupo.size() == Arquivo.size()) || Grupo == Arquivo) {
+        m_grupo = VisaoDoArquivo();
+        return m_grupo;
+    }
+    Visao v;
+    v.doc = Documento(Grupo, m_docGrupo, m_fonteGrupo);
+    v.ultimo = int(v.doc->Elementos().size()) - 1;
+    v.texto = Grupo;
+    m_grupo = v;
+    return v;
+}
+
+QString TLeitor::ExtrairGrupo(int nivel, const QString& abertura, const QString& fechamento, int ocorrencia)
+{
+    Q_UNUSED(fechamento);
+    if (nivel < 1 || nivel > 10)
+        throw EVUVuDFeException(QStringLiteral("Nível de grupo inválido: ") + QString::number(nivel));
+    m_niveis[0] = VisaoDoArquivo();
+    Grupo.clear();
+    m_grupo = {};
+    const Visao& pai = m_niveis[size_t(nivel - 1)];
+    const Abertura a = LerAbertura(abertura);
+    if (!pai.doc || a.nome.isEmpty() || ocorrencia < 1)
+        return {};
+    int restantes = ocorrencia;
+    for (const int i : pai.doc->Procurar(a.nome, pai.primeiro, pai.ultimo, false)) {
+        const xmlNodePtr no = pai.doc->Elementos()[size_t(i)].no;
+        bool confere = true;
+        for (const auto& [nome, valor] : a.atributos)
+            confere = confere && TDocumentoXML::AtributoSe(no, nome) == valor;
+        if (!confere || --restantes > 0)
+            continue;
+        Visao v;
+        v.doc = pai.doc;
+        v.primeiro = i;
+        v.ultimo = pai.doc->Elementos()[size_t(i)].ultimoDescendente;
+        v.texto = pai.doc->Texto(i);
+        m_niveis[size_t(nivel)] = v;
+        m_grupo = v;
+        Grupo = v.texto;
+        return Grupo;
+    }
+    return {};
+}
+
+QString TLeitor::ConteudoDe(const TDocumentoXML& doc, int indice)
+{
+    const TDocumentoXML::Elemento& e = doc.Elementos()[size_t(indice)];
+    for (xmlNodePtr c = e.no->children; c; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE)
+            return QString::fromUtf8(doc.Bytes().constData() + e.fimAbertura, e.inicioFechamento - e.fimAbertura)
+                .trimmed();
+    }
+    return TDocumentoXML::Conteudo(e.no);
+}
+
+QVariant TLeitor::LerCampo(TdfeFormatoCampo tipo, const QString& tag, const QString& parar)
+{
+    const Visao v = VisaoDoGrupo();
+    QString conteudo;
+    if (v.doc) {
+        int i = v.doc->PrimeiroNomeado(tag.trimmed().toUtf8(), v.primeiro, v.ultimo, true);
+        if (i >= 0 && !parar.trimmed().isEmpty()) {
+            const int p = v.doc->PrimeiroNomeado(parar.trimmed().toUtf8(), v.primeiro, v.ultimo, true);
+            if (p >= 0 && p < i)
+                i = -1;
+        }
+        if (i >= 0)
+            conteudo = ConteudoDe(*v.doc, i);
+    }
+    return ConverterCampo(tipo, tag, conteudo, FloatIsIntString);
+}
+
+QString TLeitor::LerAtributo(const QString& atributo, const QString& tag)
+{
+    QString nome = atributo.trimmed();
+    while (nome.endsWith(u'='))
+        nome.chop(1);
+    nome = nome.trimmed();
+    QString elemento = tag.trimmed();
+    // "Reference URI": the attribute URI of the element Reference.
+    const qsizetype branco = nome.indexOf(u' ');
+    if (branco > 0) {
+        if (elemento.isEmpty())
+            elemento = nome.left(branco);
+        nome = nome.mid(branco + 1).trimmed();
+    }
+    if (nome.isEmpty())
+        return {};
+    const Visao v = VisaoDoGrupo();
+    if (!v.doc)
+        return {};
+    int de = v.primeiro;
+    if (!elemento.isEmpty()) {
+        const int e = v.doc->PrimeiroNomeado(elemento.toUtf8(), v.primeiro, v.ultimo, false);
+        if (e >= 0)
+            de = e;
+    }
+    const QByteArray chave = nome.toUtf8();
+    for (int i = de; i <= v.ultimo; ++i) {
+        if (const auto valor = TDocumentoXML::AtributoSe(v.doc->Elementos()[size_t(i)].no, chave))
+            return valor->trimmed();
+    }
+    return {};
+}
+
+QString TLeitor::LerCNPJCPF(const QString& parar)
+{
+    const QString cnpj = LerCampo(fcTexto, QStringLiteral("CNPJ"), parar).toString();
+    if (!cnpj.trimmed().isEmpty())
+        return cnpj;
+    return LerCampo(fcTexto, QStringLiteral("CPF"), parar).toString();
+}
+
+QString TLeitor::Nivel(int nivel) const
+{
+    return nivel >= 0 && nivel <= 10 ? m_niveis[size_t(nivel)].texto : QString();
+}
+
+} // namespace tavoren::dfe

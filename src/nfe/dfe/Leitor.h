@@ -1,0 +1,79 @@
+#pragma once
+// TLeitor reads fields and groups out of an XML text by tag name, field kind and occurrence. The text is read by
+// libxml2 (entities not expanded, nothing outside loaded, a DOCTYPE refused: TDocumentoXML), so a group is the
+// element itself, nested groups of one name included, and every value is decoded once.
+//
+//   TLeitor l;
+//   l.Arquivo = xml;
+//   if (!l.ExtrairGrupo(1, "retConsReciNFe").isEmpty()) cStat = l.LerCampo(fcInteiro, "cStat").toInt();
+//   for (int n = 1; !l.ExtrairGrupo(1, "protNFe", {}, n).isEmpty(); ++n) ... ExtrairGrupo(2, "infProt") ...
+//
+// A text that is not well-formed XML raises EVUVuDFeException from the first cut or read.
+
+#include "dfe/DFeXml.h"
+#include "dfe/Gerador.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <memory>
+
+namespace tavoren::dfe {
+
+class TLeitor {
+public:
+    QString Arquivo; // the whole text being read
+    QString Grupo;   // the group cut last, or any text the caller puts here; fields and attributes are read in it
+    // Decimal kinds read as digit strings with an implied point ("12345" as fcDec2 is 123.45).
+    bool FloatIsIntString = false;
+
+    // Reads a file (UTF-8, or the encoding its XML declaration names) into Arquivo, lines ending in CR LF.
+    // Raises EVUVuDFeException when the file cannot be read.
+    bool CarregarArquivo(const QString& nomeArquivo);
+
+    // Cuts the `ocorrencia`-th element named `abertura` out of the group at level `nivel` - 1 (1: the whole
+    // text) and keeps it at that level and in Grupo; '' when there is none (the level keeps what it held).
+    // `abertura` may name attributes the element must carry: "det nItem=\"2\"". The closing name is the
+    // element's own; `fechamento` is accepted for callers that name it.
+    QString ExtrairGrupo(int nivel, const QString& abertura, const QString& fechamento = {}, int ocorrencia = 1);
+
+    // The value of the first element named `tag` (any letter case) in Grupo; with `parar`, an element that comes
+    // after the first `parar` element counts as absent. Kinds and empty values as docs/nfe.md lists them.
+    QVariant LerCampo(TdfeFormatoCampo tipo, const QString& tag, const QString& parar = {});
+    // An attribute of the first element named `tag` in Grupo that carries it (any element when `tag` is
+    // empty); "Id=", "Id" and "Reference URI=" (element and attribute) are all accepted. '' when absent.
+    QString LerAtributo(const QString& atributo, const QString& tag = {});
+    // CNPJ, or CPF when there is no CNPJ.
+    QString LerCNPJCPF(const QString& parar = {});
+
+    // The text kept at a level (0: Arquivo as of the last cut).
+    QString Nivel(int nivel) const;
+
+private:
+    struct Visao {
+        std::shared_ptr<const TDocumentoXML> doc;
+        int primeiro = 0;
+        int ultimo = -1;
+        QString texto;
+    };
+    std::shared_ptr<const TDocumentoXML> Documento(const QString& texto, std::shared_ptr<const TDocumentoXML>& cache,
+                                                   QString& fonte);
+    Visao VisaoDoArquivo();
+    Visao VisaoDoGrupo();
+    // The element's content: its decoded text, or its inner XML as written when it holds elements.
+    static QString ConteudoDe(const TDocumentoXML& doc, int indice);
+
+    std::array<Visao, 11> m_niveis;
+    Visao m_grupo; // the view of the text Grupo held when it was last cut or read
+    std::shared_ptr<const TDocumentoXML> m_docArquivo;
+    QString m_fonteArquivo;
+    std::shared_ptr<const TDocumentoXML> m_docGrupo;
+    QString m_fonteGrupo;
+};
+
+// Converts the content of a field by kind, as TLeitor::LerCampo does (for readers that find the element
+// themselves).
+QVariant ConverterCampo(TdfeFormatoCampo tipo, const QString& tag, const QString& conteudo, bool floatIsIntString);
+
+} // namespace tavoren::dfe
