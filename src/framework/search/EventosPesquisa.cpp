@@ -28,6 +28,12 @@ struct PesquisaEmCurso {
     ~PesquisaEmCurso() { PesquisaAberta = false; }
 };
 
+// The parameters of a keyed SELECT: the code, then the lookup's own values (none: the code alone).
+QVariant ComValores(const QString& codigo, const QVariantList& valores)
+{
+    return valores.isEmpty() ? QVariant(codigo) : QVariant(QVariantList{codigo} + valores);
+}
+
 bool Vazios(const TControles& c)
 {
     return c.isEmpty() || c.first() == nullptr;
@@ -133,14 +139,14 @@ void Preencher(TQuery& q, const TControles& alvos, const TControles& extras, boo
 enum class TResultadoLista { PorEscolha, PorMudanca };
 
 // The common road of the TFormL lists.
-bool ListaFormL(TDataSource* fonte, const TControles& alvos, const TControles& extras, const QString& sql,
+bool ListaFormL(TDataSource* fonte, const TControles& alvos, const TControles& extras, TConsultaBusca sql,
                 bool moverProximo, bool doPrimeiro, bool limitar, bool regraTamanho, TResultadoLista resultado,
                 const QString& campoDestaque = {}, const QString& valorDestaque = {}, const QColor& cor = {},
                 bool destaque = false)
 {
     PesquisaEmCurso emCurso;
     auto form = std::make_unique<TFormL>();
-    form->QueryLoc.SetSQL(AjustarLimiteSQL(sql, limitar, 50));
+    form->DefinirBusca(sql.Limitar(limitar, 50));
     if (destaque) {
         form->CampoDestaque = campoDestaque;
         form->ValorDestaque = valorDestaque;
@@ -204,14 +210,14 @@ QString AjustarLimiteSQL(QString sql, bool limitar, int limite)
 
 // ---- search routines ---------------------------------------------------------------------------------------------
 
-bool MostrarPesquisa(TDataSource* fonte, const TControles& alvos, const TControles& extras, const QString& sql,
+bool MostrarPesquisa(TDataSource* fonte, const TControles& alvos, const TControles& extras, const TConsultaBusca& sql,
                      bool moverProximo, bool doPrimeiro, bool limitar)
 {
     return ListaFormL(fonte, alvos, extras, sql, moverProximo, doPrimeiro, limitar, true,
                       TResultadoLista::PorEscolha);
 }
 
-bool MostrarPesquisaControles(const TControles& alvos, const TControles& extras, const QString& sql,
+bool MostrarPesquisaControles(const TControles& alvos, const TControles& extras, const TConsultaBusca& sql,
                               bool moverProximo, bool doPrimeiro, bool limitar)
 {
     return ListaFormL(nullptr, alvos, extras, sql, moverProximo, doPrimeiro, limitar, false,
@@ -219,7 +225,7 @@ bool MostrarPesquisaControles(const TControles& alvos, const TControles& extras,
 }
 
 bool MostrarPesquisaFiltro(TDataSource* fonte, const TControles& alvos, const TControles& extras,
-                           const QString& sql, bool moverProximo, bool doPrimeiro, const QString& campoDestaque,
+                           const TConsultaBusca& sql, bool moverProximo, bool doPrimeiro, const QString& campoDestaque,
                            const QString& valorDestaque, const QColor& corDestaque, bool limitar)
 {
     return ListaFormL(fonte, alvos, extras, sql, moverProximo, doPrimeiro, limitar, false,
@@ -273,16 +279,13 @@ bool MostrarPesquisaFiltroEdits(TDataSource* fonte, const TControles& alvos, con
 }
 
 bool MostrarPesquisaMultipla(TDataSource* fonte, const TControles& alvos, const TControles& extras,
-                             const QString& sql, bool moverProximo, bool /*doPrimeiro*/, bool limitar)
+                             const TConsultaBusca& sql, bool moverProximo, bool /*doPrimeiro*/, bool limitar)
 {
     PesquisaEmCurso emCurso;
     auto form = std::make_unique<TFormLAvanc>();
-    QString texto = sql;
-    const qsizetype p = texto.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);
-    if (p >= 0)
-        texto = QStringLiteral("select cast('' as varchar(1)) as check, ") + texto.mid(p + 7);
+    TConsultaBusca busca = sql;
+    form->DefinirBusca(busca.ComColunaInicial({"cast('' as varchar(1))", "check"}).Limitar(limitar, 50));
     TQuery& q = form->QueryLoc;
-    q.SetSQL(AjustarLimiteSQL(texto, limitar, 50));
     if (q.ParamCount() > 0)
         q.Params(0).Value = QStringLiteral("%");
     q.Open();
@@ -334,7 +337,7 @@ bool MostrarPesquisaMultipla(TDataSource* fonte, const TControles& alvos, const 
     return true;
 }
 
-bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const QString& sql, bool avancarColuna,
+bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const TConsultaBusca& sql, bool avancarColuna,
                           bool doPrimeiro)
 {
     PesquisaEmCurso emCurso;
@@ -342,7 +345,7 @@ bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const QSt
         return false;
     TDataSet& ds = *grade->DataSet();
     auto form = std::make_unique<TFormL>();
-    form->QueryLoc.SetSQL(sql);
+    form->DefinirBusca(sql);
     if (form->QueryLoc.ParamCount() > 0)
         form->QueryLoc.Params(0).Value = QStringLiteral("%");
     form->QueryLoc.Open();
@@ -398,12 +401,12 @@ bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const QSt
 
 namespace {
 
-bool ListagemFormL2(const QString& sql, TDataSource* fonte, TField* focar, bool limitar, const QString& campoCor,
+bool ListagemFormL2(TConsultaBusca sql, TDataSource* fonte, TField* focar, bool limitar, const QString& campoCor,
                     const QStringList& valores, const QList<QColor>& cores, bool colorir, bool layoutFixo)
 {
     auto form = std::make_unique<TFormL2>();
     form->FonteChamador = fonte;
-    form->QueryLoc.SetSQL(AjustarLimiteSQL(sql, limitar, 200));
+    form->DefinirBusca(sql.Limitar(limitar, 200));
     if (form->QueryLoc.ParamCount() > 0)
         form->QueryLoc.Params(0).Value = QStringLiteral("%");
     form->QueryLoc.Open();
@@ -424,12 +427,12 @@ bool ListagemFormL2(const QString& sql, TDataSource* fonte, TField* focar, bool 
 
 } // namespace
 
-bool MostrarPesquisaDataSource(const QString& sql, TDataSource* fonte, TField* focar, bool limitar)
+bool MostrarPesquisaDataSource(const TConsultaBusca& sql, TDataSource* fonte, TField* focar, bool limitar)
 {
     return ListagemFormL2(sql, fonte, focar, limitar, {}, {}, {}, false, false);
 }
 
-bool MostrarPesquisaCampos(const QString& sql, TDataSource* fonte, const QString& campoCor,
+bool MostrarPesquisaCampos(const TConsultaBusca& sql, TDataSource* fonte, const QString& campoCor,
                            const QStringList& valores, const QList<QColor>& cores, TField* focar, bool limitar,
                            bool layoutFixo)
 {
@@ -455,7 +458,7 @@ bool ResultadoVazio(const QVariant& textos)
 }
 
 std::optional<bool> PreencherDescricoesCodigo(const QString& codigo, const TControles& descricoes,
-                                              const QString& sqlChave)
+                                              const QString& sqlChave, const QVariantList& valores)
 {
     if (codigo.isEmpty()) {
         for (int i = 0; i < Quantos(descricoes); ++i)
@@ -463,7 +466,7 @@ std::optional<bool> PreencherDescricoesCodigo(const QString& codigo, const TCont
         ConcluirLookup();
         return false;
     }
-    const QVariant valor = ConverterResultadoTexto(AbrirConsultaValor(sqlChave, codigo));
+    const QVariant valor = ConverterResultadoTexto(AbrirConsultaValor(sqlChave, ComValores(codigo, valores)));
     if (ResultadoVazio(valor))
         return std::nullopt;
     if (valor.typeId() == QMetaType::QVariantList) {
@@ -480,8 +483,8 @@ std::optional<bool> PreencherDescricoesCodigo(const QString& codigo, const TCont
 namespace {
 
 bool ValidarCodigo(TDataSource* fonte, QWidget* codigo, const TControles& descricoes, const QString& sqlChave,
-                   const QString& sqlPesquisa, QAbstractButton* botao, bool doPrimeiro, bool limitar,
-                   bool multiplo)
+                   const TConsultaBusca& sqlPesquisa, QAbstractButton* botao, bool doPrimeiro, bool limitar,
+                   bool multiplo, const QVariantList& valores)
 {
     if (PesquisaAberta)
         return false;
@@ -497,7 +500,7 @@ bool ValidarCodigo(TDataSource* fonte, QWidget* codigo, const TControles& descri
             DefinirTextoControle(codigo, digitos);
         texto = digitos;
     }
-    if (const std::optional<bool> conhecido = PreencherDescricoesCodigo(texto, descricoes, sqlChave))
+    if (const std::optional<bool> conhecido = PreencherDescricoesCodigo(texto, descricoes, sqlChave, valores))
         return *conhecido;
     const bool mover = botao && codigo->window()->focusWidget() == botao;
     return MostrarPesquisa(fonte, {codigo}, descricoes, sqlPesquisa, mover, doPrimeiro, limitar);
@@ -506,20 +509,21 @@ bool ValidarCodigo(TDataSource* fonte, QWidget* codigo, const TControles& descri
 } // namespace
 
 bool ValidarCodigoCampo(TDataSource* fonte, QWidget* codigo, const TControles& descricoes, const QString& sqlChave,
-                        const QString& sqlPesquisa, QAbstractButton* botao, bool doPrimeiro, bool limitar)
+                        const TConsultaBusca& sqlPesquisa, QAbstractButton* botao, bool doPrimeiro, bool limitar,
+                        const QVariantList& valores)
 {
-    return ValidarCodigo(fonte, codigo, descricoes, sqlChave, sqlPesquisa, botao, doPrimeiro, limitar, false);
+    return ValidarCodigo(fonte, codigo, descricoes, sqlChave, sqlPesquisa, botao, doPrimeiro, limitar, false, valores);
 }
 
 bool ValidarCodigoCampoMultiplo(TDataSource* fonte, QWidget* codigo, const TControles& descricoes,
-                                const QString& sqlChave, const QString& sqlPesquisa, QAbstractButton* botao,
-                                bool doPrimeiro, bool limitar)
+                                const QString& sqlChave, const TConsultaBusca& sqlPesquisa, QAbstractButton* botao,
+                                bool doPrimeiro, bool limitar, const QVariantList& valores)
 {
-    return ValidarCodigo(fonte, codigo, descricoes, sqlChave, sqlPesquisa, botao, doPrimeiro, limitar, true);
+    return ValidarCodigo(fonte, codigo, descricoes, sqlChave, sqlPesquisa, botao, doPrimeiro, limitar, true, valores);
 }
 
 bool ValidarCodigoGrade(TDBGrid* grade, const QList<TField*>& alvos, const QString& sqlChave,
-                        const QString& sqlPesquisa, bool doPrimeiro)
+                        const TConsultaBusca& sqlPesquisa, bool doPrimeiro, const QVariantList& valores)
 {
     if (PesquisaAberta || !grade || !grade->DataSet())
         return false;
@@ -537,7 +541,7 @@ bool ValidarCodigoGrade(TDBGrid* grade, const QList<TField*>& alvos, const QStri
         ConcluirLookup();
         return false;
     }
-    const QVariant bruto = AbrirConsultaValor(sqlChave, campo->AsString());
+    const QVariant bruto = AbrirConsultaValor(sqlChave, ComValores(campo->AsString(), valores));
     const QVariant valor = ConverterResultadoTexto(bruto);
     if (!ResultadoVazio(valor)) {
         PorEmEdicao(ds);

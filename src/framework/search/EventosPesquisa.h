@@ -3,10 +3,13 @@
 // modally and copy the chosen row into the caller's edits or fields, and the validation of a code edit when it
 // is left (a keyed SELECT fills the descriptions; an unknown code opens the list).
 //
-// Every SELECT given here has one parameter :0, its LIKE pattern; the routines open it with '%' and the window
-// replaces it as the user types. Targets are edits (QLineEdit: the text is written) or data-aware edits
-// (TDBEdit: its field is written; DefinirTextoControle, EventosFormulario.h); an empty list, or one whose first element is null, stands for no controls.
+// Every list's statement (TConsultaBusca: written out, or in parts as a lookup of the catalogue gives it) has the
+// parameter :0, its LIKE pattern; the routines open it with '%' and the window replaces it as the user types. The
+// keyed SELECTs of the validations take the typed code as :0 and `valores` as :1, :2 ... Targets are edits
+// (QLineEdit: the text is written) or data-aware edits (TDBEdit: its field is written; DefinirTextoControle,
+// EventosFormulario.h); an empty list, or one whose first element is null, stands for no controls.
 
+#include "ConsultaBusca.h"
 #include "ControlesDados.h"
 #include "DBGrid.h"
 
@@ -43,14 +46,14 @@ QString AjustarLimiteSQL(QString sql, bool limitar, int limite);
 // The search list (TFormL, 50 rows): true when a row was taken. `fonte`: where column titles and widths come
 // from (may be null). `doPrimeiro`: targets take the first columns and extras the next; otherwise the extras take
 // the last columns and the targets those just before. `moverProximo`: after a choice the focus moves on.
-bool MostrarPesquisa(TDataSource* fonte, const TControles& alvos, const TControles& extras, const QString& sql,
+bool MostrarPesquisa(TDataSource* fonte, const TControles& alvos, const TControles& extras, const TConsultaBusca& sql,
                      bool moverProximo, bool doPrimeiro, bool limitar);
 // The same without a data source; true when a target's text changed.
-bool MostrarPesquisaControles(const TControles& alvos, const TControles& extras, const QString& sql,
+bool MostrarPesquisaControles(const TControles& alvos, const TControles& extras, const TConsultaBusca& sql,
                               bool moverProximo, bool doPrimeiro, bool limitar);
 // The same with rows whose field equals a value drawn in a colour; true when a target's text changed.
 bool MostrarPesquisaFiltro(TDataSource* fonte, const TControles& alvos, const TControles& extras,
-                           const QString& sql, bool moverProximo, bool doPrimeiro, const QString& campoDestaque,
+                           const TConsultaBusca& sql, bool moverProximo, bool doPrimeiro, const QString& campoDestaque,
                            const QString& valorDestaque, const QColor& corDestaque, bool limitar);
 // As MostrarPesquisaFiltro over the query of TDMLoc (TFormL4): the result set is reused while the SELECT does not
 // change, and the last typed text and column come back.
@@ -61,19 +64,19 @@ bool MostrarPesquisaFiltroEdits(TDataSource* fonte, const TControles& alvos, con
 // Multiple choice (TFormLAvanc): one marked row fills code and descriptions; several write "VÁRIOS" into the first
 // target and the codes joined by ',' into the first extra.
 bool MostrarPesquisaMultipla(TDataSource* fonte, const TControles& alvos, const TControles& extras,
-                             const QString& sql, bool moverProximo, bool doPrimeiro, bool limitar);
+                             const TConsultaBusca& sql, bool moverProximo, bool doPrimeiro, bool limitar);
 // A grid cell: the selected field and the target fields take the chosen row; true when the cell changed.
-bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const QString& sql, bool avancarColuna,
+bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const TConsultaBusca& sql, bool avancarColuna,
                           bool doPrimeiro);
 // Listings of a screen's own records (TFormL2, 200 rows): the chosen row re-opens the data source's dataset.
-bool MostrarPesquisaDataSource(const QString& sql, TDataSource* fonte, TField* focar, bool limitar);
+bool MostrarPesquisaDataSource(const TConsultaBusca& sql, TDataSource* fonte, TField* focar, bool limitar);
 // The listing dialog of a screen's own records (the search form "Pesquisar", TFormL2): a final ';' dropped and,
 // with `Limitar`, " limit 200;" appended unless " limit " is there; :0 = '%'; one left-aligned column per result
 // field, titled and sized after the same-named field of `DataSource` (else from the name and type), the last one
 // widened to fill the grid. The chosen row re-opens the data source's dataset. `Focar` (may be null) receives the
 // focus afterwards. True when the dialog closed with OK.
 bool MostrarListagem(const QString& SQL, TDataSource& DataSource, TField* Focar, bool Limitar);
-bool MostrarPesquisaCampos(const QString& sql, TDataSource* fonte, const QString& campoCor,
+bool MostrarPesquisaCampos(const TConsultaBusca& sql, TDataSource* fonte, const QString& campoCor,
                            const QStringList& valores, const QList<QColor>& cores, TField* focar, bool limitar,
                            bool layoutFixo);
 
@@ -84,20 +87,21 @@ bool MostrarPesquisaCampos(const QString& sql, TDataSource* fonte, const QString
 // description i (true); otherwise nothing is written and nothing is returned (the caller opens its list). A
 // result sets LookupConcluido.
 std::optional<bool> PreencherDescricoesCodigo(const QString& codigo, const TControles& descricoes,
-                                              const QString& sqlChave);
+                                              const QString& sqlChave, const QVariantList& valores = {});
 
 // On leaving a code edit: an empty code blanks the descriptions (false); a known code fills them (true); an
 // unknown one opens the search list (its result). Nothing while a list is open.
 bool ValidarCodigoCampo(TDataSource* fonte, QWidget* codigo, const TControles& descricoes, const QString& sqlChave,
-                        const QString& sqlPesquisa, QAbstractButton* botao, bool doPrimeiro, bool limitar);
+                        const TConsultaBusca& sqlPesquisa, QAbstractButton* botao, bool doPrimeiro, bool limitar,
+                        const QVariantList& valores = {});
 // The same for a code edit that may hold several codes ("VÁRIOS"): the text is reduced to its digits first; no
 // digit left opens the multiple-choice list.
 bool ValidarCodigoCampoMultiplo(TDataSource* fonte, QWidget* codigo, const TControles& descricoes,
-                                const QString& sqlChave, const QString& sqlPesquisa, QAbstractButton* botao,
-                                bool doPrimeiro, bool limitar);
+                                const QString& sqlChave, const TConsultaBusca& sqlPesquisa, QAbstractButton* botao,
+                                bool doPrimeiro, bool limitar, const QVariantList& valores = {});
 // The selected cell of a grid; an unknown code opens MostrarPesquisaGrade, and choosing nothing aborts (EAbort).
 bool ValidarCodigoGrade(TDBGrid* grade, const QList<TField*>& alvos, const QString& sqlChave,
-                        const QString& sqlPesquisa, bool doPrimeiro);
+                        const TConsultaBusca& sqlPesquisa, bool doPrimeiro, const QVariantList& valores = {});
 
 // ---- helpers -----------------------------------------------------------------------------------------------------
 

@@ -243,8 +243,32 @@ void TFormPesquisa::Rescrever(int coluna, TOrdemBusca ordem)
     if (const TField* campo = DBGridB->Columns(coluna)->Field())
         TipoBuscaCampo(campo->DataType(), TipoBusca);
     q.Close();
-    q.SetSQL(ReescreverSQLBusca(q.SQL(), nome, ordem));
+    if (m_busca.EmPartes()) {
+        m_busca.BuscarPor(coluna, ordem);
+        q.SetSQL(m_busca.SQL());
+    } else {
+        q.SetSQL(ReescreverSQLBusca(q.SQL(), nome, ordem));
+    }
     GuardarColunaBusca(coluna);
+}
+
+void TFormPesquisa::DefinirBusca(const TConsultaBusca& busca)
+{
+    m_busca = busca;
+    Consulta().Close();
+    m_busca.Preparar(Consulta());
+}
+
+bool TFormPesquisa::OrdenarBusca(const QString& coluna, bool mesmaColuna)
+{
+    const int indice = m_busca.IndiceColuna(coluna);
+    if (!m_busca.EmPartes() || indice < 0)
+        return false;
+    const bool descendente = mesmaColuna && !m_busca.Descendente();
+    m_busca.BuscarPor(indice, descendente ? TOrdemBusca::obDescendente : TOrdemBusca::obAscendente);
+    Consulta().Close();
+    Consulta().SetSQL(m_busca.SQL());
+    return true;
 }
 
 void ReabrirPesquisa(TQuery& q, const QString& padrao)
@@ -366,7 +390,7 @@ void TFormPesquisa::DBGridBKeyPress(QChar& Key)
     bool qualquerPosicao = false;
     if (TipoBusca == TTipoBusca::tbTexto) {
         const QString nome = coluna < DBGridB->ColumnCount() ? DBGridB->Columns(coluna)->FieldName : QString();
-        qualquerPosicao = !ColunaBuscaInicio(nome);
+        qualquerPosicao = m_busca.EmPartes() ? !m_busca.BuscaInicio(coluna) : !ColunaBuscaInicio(nome);
     }
     const QString padrao = MontarPadraoBusca(texto, qualquerPosicao);
     try {
@@ -418,7 +442,10 @@ TFormL::TFormL()
 void TFormL::BuscarPelaColunaChave(const QString& coluna)
 {
     QueryLoc.Close();
-    QueryLoc.SetSQL(ReescreverSQLBusca(QueryLoc.SQL(), coluna, TOrdemBusca::obAscendente));
+    if (Busca().EmPartes())
+        OrdenarBusca(coluna, false);
+    else
+        QueryLoc.SetSQL(ReescreverSQLBusca(QueryLoc.SQL(), coluna, TOrdemBusca::obAscendente));
     m_colunaBusca = 0;
 }
 
@@ -749,7 +776,9 @@ void OrdenarPesquisaColuna(const QString& Coluna, QWidget* Form)
         return;
     const QString coluna = Coluna.toUpper();
     q->Close();
-    q->SetSQL(ReordenarSQLPesquisa(q->SQL(), coluna, coluna == M().coluna.nome));
+    auto* lista = dynamic_cast<TFormPesquisa*>(Form);
+    if (!lista || &lista->Consulta() != q || !lista->OrdenarBusca(coluna, coluna == M().coluna.nome))
+        q->SetSQL(ReordenarSQLPesquisa(q->SQL(), coluna, coluna == M().coluna.nome));
     M().coluna.nome = coluna;
     ReabrirPesquisa(*q, QStringLiteral("%"));
 }

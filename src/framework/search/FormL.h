@@ -10,6 +10,7 @@
 // The typed text reaches the server only as the bound pattern :0, with '%', '_' and '\' escaped, so what the
 // user types is found literally; blanks between words match anything.
 
+#include "ConsultaBusca.h"
 #include "DBGrid.h"
 #include "UnBase.h"
 
@@ -98,6 +99,15 @@ public:
     // The typed search: switches to the column without changing the sort direction.
     void BuscarPorColuna(int coluna);
 
+    // The list's statement: Consulta() takes it with the condition's values. One in parts is searched and sorted
+    // by composing it again from its columns; a written one (or a query whose SQL was set directly) by rewriting
+    // its text.
+    void DefinirBusca(const TConsultaBusca& busca);
+    const TConsultaBusca& Busca() const { return m_busca; }
+    // A title click's sort of a statement in parts (OrdenarPesquisaColuna): the same column twice turns the order
+    // around. False, and nothing done, for a written statement.
+    bool OrdenarBusca(const QString& coluna, bool mesmaColuna);
+
     // Handlers wired to the grid (classic names).
     virtual void DBGridBColEnter();
     virtual void DBGridBKeyPress(QChar& Key);
@@ -127,6 +137,9 @@ protected:
     void DesenharCelula(TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha, int coluna, TColumn& column,
                         bool selecionada);
     bool AceitaTecla(QChar c) const;
+
+private:
+    TConsultaBusca m_busca;
 };
 
 class TFormL : public TFormPesquisa {

@@ -1,5 +1,6 @@
 #include "UnCriadorLookup.h"
 
+#include "CatalogoLookups.h"
 #include "ControlesDados.h"
 #include "EventosConsulta.h"
 #include "EventosControle.h"
@@ -144,6 +145,13 @@ TCriadorLookup::TCriadorLookup(QLineEdit* codigo, const QList<QLineEdit*>& descr
     }
 }
 
+TCriadorLookup::TCriadorLookup(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
+                               const TLookup& lookup)
+    : TCriadorLookup(codigo, descricoes, botao, TObterSQLEvento())
+{
+    m_lookup = &lookup;
+}
+
 void TCriadorLookup::DefinirCamposAdicionais(const QList<QLineEdit*>& edits)
 {
     m_adicionais.clear();
@@ -158,10 +166,22 @@ void TCriadorLookup::DefinirDestaque(const QString& campo, const QString& valor,
 
 QString TCriadorLookup::SQL(quint8 tipo) const
 {
+    if (m_lookup)
+        return tipo == 1 ? m_lookup->SQLCodigo() : m_lookup->Listagem().SQL();
     QString sql;
     if (m_callback)
         m_callback(m_codigo, tipo, sql);
     return sql;
+}
+
+TConsultaBusca TCriadorLookup::Listagem() const
+{
+    return m_lookup ? m_lookup->Listagem() : TConsultaBusca(SQL(2));
+}
+
+QVariantList TCriadorLookup::Valores() const
+{
+    return m_lookup ? m_lookup->Valores() : QVariantList();
 }
 
 TControles TCriadorLookup::Descricoes() const
@@ -269,7 +289,7 @@ bool TCriadorLookup::Pesquisar(QObject* Sender)
     if (!m_codigo)
         return false;
     if (Sender == m_botao && Sender) {
-        const QString sql = SQL(2);
+        const TConsultaBusca sql = Listagem();
         TDataSource* fonte = FonteDe(m_codigo);
         if (EscolhaMultipla)
             return MostrarPesquisaMultipla(fonte, {m_codigo}, Descricoes(), sql, true, true, false);
@@ -295,31 +315,32 @@ bool TCriadorLookup::Pesquisar(QObject* Sender)
 bool TCriadorLookup::Validar()
 {
     if (!ValidarPeloCodigo)
-        return ValidarPelaListagem(SQL(2));
+        return ValidarPelaListagem(Listagem());
     if (EscolhaMultipla)
-        return ValidarCodigoCampoMultiplo(FonteDe(m_codigo), m_codigo, Descricoes(), SQL(1), SQL(2), m_botao,
-                                          true, false);
-    return ValidarCodigo(SQL(1), SQL(2));
+        return ValidarCodigoCampoMultiplo(FonteDe(m_codigo), m_codigo, Descricoes(), SQL(1), Listagem(), m_botao,
+                                          true, false, Valores());
+    return ValidarCodigo(SQL(1), Listagem());
 }
 
-bool TCriadorLookup::MostrarPesquisaDestaque(const QString& sqlListagem, bool moverProximo)
+bool TCriadorLookup::MostrarPesquisaDestaque(const TConsultaBusca& listagem, bool moverProximo)
 {
-    return MostrarPesquisaFiltro(FonteDe(m_codigo), {m_codigo}, Descricoes(), sqlListagem, moverProximo, true,
+    return MostrarPesquisaFiltro(FonteDe(m_codigo), {m_codigo}, Descricoes(), listagem, moverProximo, true,
                                  m_destaque ? m_destaque->Campo : QString(), m_destaque ? m_destaque->Valor : QString(),
                                  m_destaque ? m_destaque->Cor : QColor(), true);
 }
 
-bool TCriadorLookup::ValidarCodigo(const QString& sqlCodigo, const QString& sqlListagem)
+bool TCriadorLookup::ValidarCodigo(const QString& sqlCodigo, const TConsultaBusca& listagem)
 {
     if (PesquisaAberta)
         return false;
-    if (const std::optional<bool> conhecido = PreencherDescricoesCodigo(m_codigo->text(), Descricoes(), sqlCodigo))
+    if (const std::optional<bool> conhecido
+        = PreencherDescricoesCodigo(m_codigo->text(), Descricoes(), sqlCodigo, Valores()))
         return *conhecido;
     const bool mover = m_botao && m_codigo->window()->focusWidget() == m_botao;
-    return MostrarPesquisaDestaque(sqlListagem, mover);
+    return MostrarPesquisaDestaque(listagem, mover);
 }
 
-bool TCriadorLookup::ValidarPelaListagem(const QString& sqlListagem)
+bool TCriadorLookup::ValidarPelaListagem(TConsultaBusca listagem)
 {
     const QString codigo = m_codigo->text();
     if (codigo.isEmpty() || PesquisaAberta)
@@ -329,14 +350,18 @@ bool TCriadorLookup::ValidarPelaListagem(const QString& sqlListagem)
         ~Guarda() { PesquisaAberta = false; }
     } guarda;
     auto form = std::make_unique<TFormL>();
-    const QString sql = AjustarLimiteSQL(sqlListagem, true, 50);
-    form->QueryLoc.SetSQL(sql);
-    // The key column: the listing's first column without its alias.
-    const QString S = Maiusculas(sql);
-    const qsizetype ps = S.indexOf(QLatin1String("SELECT"));
-    const qsizetype pv = ps >= 0 ? S.indexOf(u',', ps) : -1;
-    if (ps >= 0 && pv >= 0)
-        form->BuscarPelaColunaChave(SemAlias(sql.mid(ps + 6, pv - ps - 6).trimmed()));
+    form->DefinirBusca(listagem.Limitar(true, 50));
+    // The key column: the list's first column (of a written statement: its text without the alias).
+    if (listagem.EmPartes()) {
+        form->BuscarPelaColunaChave(listagem.Colunas().first().NomeResultado());
+    } else {
+        const QString sql = listagem.SQL();
+        const QString S = Maiusculas(sql);
+        const qsizetype ps = S.indexOf(QLatin1String("SELECT"));
+        const qsizetype pv = ps >= 0 ? S.indexOf(u',', ps) : -1;
+        if (ps >= 0 && pv >= 0)
+            form->BuscarPelaColunaChave(SemAlias(sql.mid(ps + 6, pv - ps - 6).trimmed()));
+    }
     TQuery& q = form->QueryLoc;
     // The typed code matches itself only: its wildcards are escaped.
     q.Params(0).Value = EscaparLike(codigo);

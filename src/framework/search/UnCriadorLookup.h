@@ -25,6 +25,8 @@
 
 namespace tavoren {
 
+class TLookup;
+
 // Kind 1: the by-code SELECT; kind 2: the listing SELECT. Any other kind, or an unknown Sender: SQL untouched.
 using TObterSQLEvento = std::function<void(QWidget* Sender, quint8 Kind, QString& SQL)>;
 
@@ -70,6 +72,10 @@ public:
     // `codigo` is a QLineEdit or a TDBEdit (its data source's dataset is used); `botao` is required.
     TCriadorLookup(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
                    TObterSQLEvento callback);
+    // The same over an entry of the lookup catalogue (CatalogoLookups.h): its keyed SELECT, and its list searched
+    // and sorted by its columns.
+    TCriadorLookup(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
+                   const TLookup& lookup);
     TCriadorLookup* ObterInstancia() { return this; }
 
     // Switches set right after creation.
@@ -98,12 +104,14 @@ public:
 
 private:
     QString SQL(quint8 tipo) const;
+    TConsultaBusca Listagem() const;
+    QVariantList Valores() const;
     TDataSet* DataSet() const;
     void LimparGrupo();
     bool Validar();
-    bool ValidarCodigo(const QString& sqlCodigo, const QString& sqlListagem);
-    bool ValidarPelaListagem(const QString& sqlListagem);
-    bool MostrarPesquisaDestaque(const QString& sqlListagem, bool moverProximo);
+    bool ValidarCodigo(const QString& sqlCodigo, const TConsultaBusca& listagem);
+    bool ValidarPelaListagem(TConsultaBusca listagem);
+    bool MostrarPesquisaDestaque(const TConsultaBusca& listagem, bool moverProximo);
     TControles Descricoes() const;
     QList<QWidget*> Widgets(const QList<QPointer<QLineEdit>>& edits) const;
 
@@ -112,6 +120,7 @@ private:
     QList<QPointer<QLineEdit>> m_adicionais;
     QPointer<QAbstractButton> m_botao;
     TObterSQLEvento m_callback;
+    const TLookup* m_lookup = nullptr;
     std::unique_ptr<TLookupDestaque> m_destaque;
     QString m_ultimoCodigo;
     bool m_botaoProprio = false; // the button had its own click handler

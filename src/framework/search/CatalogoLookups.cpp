@@ -1,0 +1,139 @@
+#include "CatalogoLookups.h"
+
+#include "EventosConsulta.h"
+#include "EventosPesquisa.h"
+#include "UnCriadorLookup.h"
+#include "ValoresLogin.h"
+
+namespace tavoren {
+
+TLookup::TLookup(TDefinicaoLookup definicao) : m_def(std::move(definicao)) {}
+
+QString TLookup::SQLCodigo() const
+{
+    QStringList colunas;
+    for (const TColunaBusca& c : m_def.Descricoes)
+        colunas << c.Selecao();
+    QString sql = QStringLiteral("select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" from ")
+        + QString::fromUtf8(m_def.Origem) + QStringLiteral(" where ") + m_def.Chave.Expressao
+        + QStringLiteral(" = :0");
+    if (*m_def.Condicao)
+        sql += QStringLiteral(" and (") + QString::fromUtf8(m_def.Condicao) + QLatin1Char(')');
+    return sql;
+}
+
+QVariantList TLookup::Valores(const QVariantList& daTela) const
+{
+    if (!daTela.isEmpty())
+        return daTela;
+    return m_def.Valores ? m_def.Valores() : QVariantList();
+}
+
+TConsultaBusca TLookup::Listagem(const QVariantList& valores) const
+{
+    QList<TColunaBusca> colunas{m_def.Chave};
+    for (const TColunaBusca& c : m_def.Descricoes)
+        colunas << c;
+    for (const TColunaBusca& c : m_def.Listagem)
+        colunas << c;
+    return TConsultaBusca(colunas, QString::fromUtf8(m_def.Origem), QString::fromUtf8(m_def.Condicao),
+                          Valores(valores), m_def.Busca);
+}
+
+QVariant TLookup::Parametros(const QVariant& codigo, const QVariantList& valores) const
+{
+    const QVariantList v = Valores(valores);
+    return v.isEmpty() ? codigo : QVariant(QVariantList{codigo} + v);
+}
+
+QStringList TLookup::Descricoes(const QVariant& codigo, const QVariantList& valores) const
+{
+    const QVariant r = AbrirConsultaValor(SQLCodigo(), Parametros(codigo, valores));
+    QStringList textos;
+    const QVariantList linha = r.typeId() == QMetaType::QVariantList ? r.toList() : QVariantList{r};
+    for (size_t i = 0; i < m_def.Descricoes.size(); ++i)
+        textos << ConverterVarianteTexto(linha.value(qsizetype(i)));
+    return textos;
+}
+
+QString TLookup::Descricao(const QVariant& codigo, const QVariantList& valores) const
+{
+    return Descricoes(codigo, valores).value(0);
+}
+
+bool TLookup::Existe(const QVariant& codigo, const QVariantList& valores) const
+{
+    return ExisteRegistro(SQLCodigo(), Parametros(codigo, valores));
+}
+
+void TLookup::Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao) const
+{
+    new TCriadorLookup(codigo, descricoes, botao, *this);
+}
+
+QVariantList ValoresEmpresa()
+{
+    return {EmpresaAtual};
+}
+
+// ---- the catalogue ------------------------------------------------------------------------------------------------
+
+namespace Lookups {
+
+const TLookup Municipio({.Origem = "mun", .Chave = "muncod", .Descricoes = {{"mundes", nullptr, true}, "munufsigla"}});
+const TLookup Pais({.Origem = "pais", .Chave = {"paiscod", "Codigo"}, .Descricoes = {{"paisdes", "Descricao"}}});
+const TLookup Localidade({.Origem = "loc", .Chave = "loccod", .Descricoes = {"locdes"}});
+const TLookup AreaVenda({.Origem = "area_venda", .Chave = "av_codigo", .Descricoes = {"av_descricao"}});
+const TLookup Parceiro({.Origem = "par", .Chave = "parcod", .Descricoes = {"pardes"}});
+const TLookup Usuario({.Origem = "par join usu on usufunparcod = parcod", .Chave = "usufunparcod",
+                       .Descricoes = {{"pardes", "Descrição"}}});
+const TLookup Cliente({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
+                       .Descricoes = {{"pardes", "Descrição"}}});
+const TLookup ClienteMatriz({.Origem = "cli join par on parcod = cliparcod", .Chave = "cliparcod",
+                             .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "clista = 'M'",
+                             .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}}});
+const TLookup Vendedor({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
+                        .Condicao = "parsit = 'A'", .Listagem = {{"parcnpjcpf", "CPF"}}});
+const TLookup VendedorAlternativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod",
+                                   .Descricoes = {"pardes"}, .Condicao = "parsit = 'A' and rcaparcod <> :1"});
+const TLookup Promotor({.Origem = "prom join par on promparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
+                        .Condicao = "parsit = 'A'"});
+const TLookup ResponsavelAbastecimento(
+    {.Origem = "par", .Chave = "parcod", .Descricoes = {"pardes"},
+     .Condicao = "parsit = 'A' and parcod <> 272 and (exists (select 1 from fun where funparcod = parcod) or exists "
+                 "(select 1 from prom where promparcod = parcod) or exists (select 1 from mot where motparcod = parcod))"});
+const TLookup GrupoCliente({.Origem = "cliente_grupo", .Chave = "cg_codigo", .Descricoes = {"cg_descricao"}});
+const TLookup RamoAtividade({.Origem = "ra", .Chave = "racod", .Descricoes = {"rades"}});
+const TLookup CarteiraCliente({.Origem = "clicart", .Chave = {"clicartcod", "Código"},
+                               .Descricoes = {{"clicartdes", "Descrição"}}});
+
+const TLookup LivroPreco({.Origem = "lp", .Chave = {"lpcod", "Codigo"},
+                          .Descricoes = {{"lpdes", "Descricao"}, {"lpuf", "UF"}}});
+const TLookup LivroPrecoEstado({.Origem = "lp join mun on munufsigla = lpuf", .Chave = {"lpcod", "Código"},
+                                .Descricoes = {{"lpdes", "Descrição"}}, .Condicao = "muncod = :1 and lpempparcod = :2",
+                                .Listagem = {{"lpuf", "UF"}}, .Busca = 0});
+const TLookup PlanoPagamento({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"}});
+const TLookup PlanoPagamentoDisponivel({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"},
+                                        .Condicao = "plpgdisp = 'S'"});
+const TLookup PlanoPagamentoEspecial({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"},
+                                      .Condicao = "plpgdisp = 'S' and plpgtipo = 'E'"});
+const TLookup TipoCobranca({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"}});
+const TLookup TipoCobrancaComercial({.Origem = "tc", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
+                                     .Condicao = "tccom = 'S'"});
+const TLookup Banco({.Origem = "ban", .Chave = "bancod", .Descricoes = {"bandes"}});
+const TLookup ProtecaoCredito({.Origem = "pcred", .Chave = "pcredcod", .Descricoes = {"pcreddes"}});
+const TLookup Beneficio({.Origem = "benef", .Chave = {"benefcod", "Codigo"}, .Descricoes = {{"benefdes", "Descricao"}}});
+const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}});
+const TLookup OperacaoSaidaEmpresa(
+    {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
+     .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},
+     .Condicao = "eolempparcod = :1 and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and "
+                 "opnfnat = 'S'",
+     .Valores = ValoresEmpresa});
+const TLookup OperacaoVenda({.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
+                             .Condicao = "opnfnat = 'S' and opnftopnfcod in ('VE', 'VV') and opnfsta <> 'C' and "
+                                         "opnfsit <> 'I'"});
+
+} // namespace Lookups
+
+} // namespace tavoren

@@ -1,0 +1,99 @@
+#pragma once
+// The lookup catalogue: every code lookup of the program (a code and its descriptions in one table or join) is
+// defined here once - its FROM, key, description columns, further columns of its list and fixed condition - and
+// named by each screen that uses it (TItem::Lookup, DeclaracaoTela.h). From the definition come the keyed SELECT
+// that fills the descriptions of a typed code and the search list, which is searched and sorted by the entry's
+// columns (TConsultaBusca in parts); the condition's values are bound.
+//
+//     const TLookup Municipio({.Origem = "mun", .Chave = "muncod", .Descricoes = {{"mundes", nullptr, true}, "munufsigla"}});
+//
+//     Lookups::Municipio.Descricoes(4314902)   -> {"PORTO ALEGRE", "RS"}
+//     Lookups::Municipio.Listagem()            -> select muncod, mundes, munufsigla from mun
+//                                                 where upper(cast(mundes as varchar(254))) like :0 order by mundes
+//
+// Conventions of the statements: the typed code or the search pattern is :0; the condition's own values are :1,
+// :2 ... (Valores, read at each use, or given by the caller for values of the screen).
+
+#include "ConsultaBusca.h"
+#include "DeclaracaoTela.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace tavoren {
+
+struct TDefinicaoLookup {
+    const char* Origem;                     // the FROM: a table or a join
+    TColunaBusca Chave;                     // the code
+    std::vector<TColunaBusca> Descricoes;   // what a code fills in, in the order of the description edits
+    const char* Condicao = "";              // rows that may be chosen
+    std::vector<TColunaBusca> Listagem = {}; // further columns of the list, after the descriptions
+    QVariantList (*Valores)() = nullptr;     // values of the condition's :1, :2 ... (the session's, say)
+    int Busca = 1;                           // column the list is searched and sorted by first (0 the key)
+};
+
+class TLookup final : public TLookupTela {
+public:
+    explicit TLookup(TDefinicaoLookup definicao);
+
+    const TDefinicaoLookup& Definicao() const { return m_def; }
+    // The keyed SELECT: the descriptions of the code :0.
+    QString SQLCodigo() const;
+    // The values of the condition: the caller's when given, else the entry's own.
+    QVariantList Valores(const QVariantList& daTela = {}) const;
+    // The search list: key, descriptions and further columns.
+    TConsultaBusca Listagem(const QVariantList& valores = {}) const;
+    // The descriptions of a code ('' each when it names nothing), as texts; the first alone.
+    QStringList Descricoes(const QVariant& codigo, const QVariantList& valores) const;
+    QStringList Descricoes(const QVariant& codigo) const override { return Descricoes(codigo, {}); }
+    QString Descricao(const QVariant& codigo, const QVariantList& valores = {}) const;
+    // True when the code names a row that may be chosen.
+    bool Existe(const QVariant& codigo, const QVariantList& valores = {}) const;
+
+    // A code lookup (TCriadorLookup) on the edits.
+    void Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao) const override;
+
+private:
+    QVariant Parametros(const QVariant& codigo, const QVariantList& valores) const;
+    TDefinicaoLookup m_def;
+};
+
+// The company of the session, for conditions on it.
+QVariantList ValoresEmpresa();
+
+namespace Lookups {
+// Places and parties
+extern const TLookup Municipio;
+extern const TLookup Pais;
+extern const TLookup Localidade;
+extern const TLookup AreaVenda;
+extern const TLookup Parceiro;              // any party by its code
+extern const TLookup Usuario;               // users, by their employee's party
+extern const TLookup Cliente;
+extern const TLookup ClienteMatriz;         // head offices
+extern const TLookup Vendedor;              // active reps
+extern const TLookup VendedorAlternativo;   // active reps but one (:1)
+extern const TLookup Promotor;              // active promoters
+extern const TLookup ResponsavelAbastecimento; // active employees, promoters and drivers
+extern const TLookup GrupoCliente;
+extern const TLookup RamoAtividade;
+extern const TLookup CarteiraCliente;
+// Sales and finance
+extern const TLookup LivroPreco;
+extern const TLookup LivroPrecoEstado;      // books of a company (:2) for a municipality's state (:1)
+extern const TLookup PlanoPagamento;
+extern const TLookup PlanoPagamentoDisponivel;
+extern const TLookup PlanoPagamentoEspecial;
+extern const TLookup TipoCobranca;
+extern const TLookup TipoCobrancaComercial;
+extern const TLookup Banco;
+extern const TLookup ProtecaoCredito;
+extern const TLookup Beneficio;
+extern const TLookup Caixa;
+extern const TLookup OperacaoSaidaEmpresa;  // outgoing operations of the session's company
+extern const TLookup OperacaoVenda;
+} // namespace Lookups
+
+} // namespace tavoren

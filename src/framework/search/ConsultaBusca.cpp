@@ -1,0 +1,104 @@
+#include "ConsultaBusca.h"
+
+#include "DataSet.h"
+#include "EventosPesquisa.h"
+#include "FormL.h"
+
+namespace tavoren {
+
+TColunaBusca::TColunaBusca(const char* expressao, const char* nome, bool inicio)
+    : Expressao(QString::fromUtf8(expressao)), Nome(QString::fromUtf8(nome ? nome : "")), Inicio(inicio)
+{
+}
+
+TColunaBusca::TColunaBusca(QString expressao, QString nome, bool inicio)
+    : Expressao(std::move(expressao)), Nome(std::move(nome)), Inicio(inicio)
+{
+}
+
+QString TColunaBusca::Selecao() const
+{
+    return Nome.isEmpty() ? Expressao : Expressao + QStringLiteral(" as ") + Nome;
+}
+
+TConsultaBusca::TConsultaBusca(QList<TColunaBusca> colunas, QString origem, QString condicao, QVariantList valores,
+                               int busca)
+    : m_colunas(std::move(colunas)),
+      m_origem(std::move(origem)),
+      m_condicao(std::move(condicao)),
+      m_valores(std::move(valores)),
+      m_busca(qBound(0, busca, int(m_colunas.size()) - 1)),
+      m_ordem(m_busca)
+{
+}
+
+int TConsultaBusca::IndiceColuna(const QString& nome) const
+{
+    for (int i = 0; i < m_colunas.size(); ++i)
+        if (m_colunas[i].NomeResultado().compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString TConsultaBusca::SQL() const
+{
+    if (!EmPartes())
+        return m_sql;
+    QStringList selecao;
+    for (const TColunaBusca& c : m_colunas)
+        selecao << c.Selecao();
+    // The pattern :0 comes first, so the condition's markers are the parameters after it.
+    QString sql = QStringLiteral("select ") + selecao.join(QStringLiteral(", ")) + QStringLiteral(" from ") + m_origem
+        + QStringLiteral(" where upper(cast(") + m_colunas[m_busca].Expressao
+        + QStringLiteral(" as varchar(254))) like :0");
+    if (!m_condicao.isEmpty())
+        sql += QStringLiteral(" and (") + m_condicao + QLatin1Char(')');
+    sql += QStringLiteral(" order by ") + m_colunas[m_ordem].Expressao;
+    if (m_descendente)
+        sql += QStringLiteral(" desc");
+    if (m_limite > 0)
+        sql += QStringLiteral(" limit ") + QString::number(m_limite);
+    return sql;
+}
+
+TConsultaBusca& TConsultaBusca::Limitar(bool limitar, int limite)
+{
+    if (EmPartes())
+        m_limite = limitar ? limite : 0;
+    else
+        m_sql = AjustarLimiteSQL(m_sql, limitar, limite);
+    return *this;
+}
+
+TConsultaBusca& TConsultaBusca::ComColunaInicial(const TColunaBusca& coluna)
+{
+    if (!EmPartes()) {
+        const qsizetype p = m_sql.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);
+        if (p >= 0)
+            m_sql = QStringLiteral("select ") + coluna.Selecao() + QStringLiteral(", ") + m_sql.mid(p + 7);
+        return *this;
+    }
+    m_colunas.prepend(coluna);
+    ++m_busca;
+    ++m_ordem;
+    return *this;
+}
+
+void TConsultaBusca::BuscarPor(int coluna, TOrdemBusca ordem)
+{
+    if (!EmPartes() || coluna < 0 || coluna >= m_colunas.size())
+        return;
+    m_busca = coluna;
+    m_ordem = coluna;
+    if (ordem != TOrdemBusca::obManter)
+        m_descendente = ordem == TOrdemBusca::obDescendente;
+}
+
+void TConsultaBusca::Preparar(TQuery& q) const
+{
+    q.SetSQL(SQL());
+    for (int i = 0; i < m_valores.size() && i + 1 < q.ParamCount(); ++i)
+        q.Params(i + 1).Value = m_valores[i];
+}
+
+} // namespace tavoren

@@ -1,0 +1,74 @@
+#pragma once
+// The statement of a search list, searched and sorted by the column the user picks. Either written out (a SELECT
+// with one filter "<term> LIKE :0" and an ORDER BY, as the routines that take SQL text receive it: a new column is
+// put in by rewriting the text, ReescreverSQLBusca) or in parts (the columns, the FROM and a fixed condition, as a
+// lookup of the catalogue gives it: the statement is composed from the parts, nothing is read back).
+//
+// In parts, the statement is
+//     select <columns> from <origem> where upper(cast(<searched> as varchar(254))) like :0 [and (<condicao>)]
+//     order by <sorted> [desc] [limit n]
+// The typed pattern is :0; the condition's own values are :1, :2 ... in `Valores`, always bound.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace tavoren {
+
+class TQuery;
+enum class TOrdemBusca;
+
+// A column of a statement in parts.
+struct TColunaBusca {
+    TColunaBusca(const char* expressao, const char* nome = nullptr, bool inicio = false);
+    TColunaBusca(QString expressao, QString nome = {}, bool inicio = false);
+    QString Expressao; // what is selected ("opnfdes || ' - ' || opnfsta")
+    QString Nome;      // its name in the result ('': the expression, a plain column)
+    bool Inicio;       // typed text is found from the column's start only (otherwise anywhere in it)
+    QString NomeResultado() const { return Nome.isEmpty() ? Expressao : Nome; }
+    QString Selecao() const; // "expressao as Nome" or "expressao"
+};
+
+class TConsultaBusca {
+public:
+    TConsultaBusca() = default;
+    // A written statement.
+    TConsultaBusca(const QString& sql) : m_sql(sql) {}
+    TConsultaBusca(const char* sql) : m_sql(QString::fromUtf8(sql)) {}
+    // A statement in parts, searched and sorted first by column `busca`.
+    TConsultaBusca(QList<TColunaBusca> colunas, QString origem, QString condicao = {}, QVariantList valores = {},
+                   int busca = 1);
+
+    bool EmPartes() const { return !m_colunas.isEmpty(); }
+    const QList<TColunaBusca>& Colunas() const { return m_colunas; }
+    const QVariantList& Valores() const { return m_valores; }
+    int ColunaBusca() const { return m_busca; }
+    int ColunaOrdem() const { return m_ordem; }
+    bool Descendente() const { return m_descendente; }
+    // The column's index in the result by its name (case-insensitive), -1 when none.
+    int IndiceColuna(const QString& nome) const;
+    // True when typed text of the column is found from its start only.
+    bool BuscaInicio(int coluna) const { return coluna >= 0 && coluna < m_colunas.size() && m_colunas[coluna].Inicio; }
+
+    // The statement's text; a written one as it stands.
+    QString SQL() const;
+    // At most `limite` rows (a written statement: AjustarLimiteSQL; nothing when not `limitar`).
+    TConsultaBusca& Limitar(bool limitar, int limite);
+    // A column put first (the check column of the multiple choice); the search and sort columns follow it.
+    TConsultaBusca& ComColunaInicial(const TColunaBusca& coluna);
+    // Search and sort by a column: kept (the typed search), ascending or descending. In parts only.
+    void BuscarPor(int coluna, TOrdemBusca ordem);
+
+    // The query takes the statement and the condition's values; :0 is left to the caller (the pattern).
+    void Preparar(TQuery& q) const;
+
+private:
+    QString m_sql;
+    QList<TColunaBusca> m_colunas;
+    QString m_origem, m_condicao;
+    QVariantList m_valores;
+    int m_busca = 1, m_ordem = 1, m_limite = 0;
+    bool m_descendente = false;
+};
+
+} // namespace tavoren

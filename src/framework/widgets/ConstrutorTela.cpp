@@ -1,0 +1,417 @@
+#include "ConstrutorTela.h"
+
+#include "ControlesDados.h"
+#include "DBGrid.h"
+#include "EventosControle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavoren {
+
+namespace {
+
+const char* const kCorInformacao = "QLineEdit { background: #FFFFE1; }";
+
+QLineEdit* NovaDescricao(const QString& nome)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(nome);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setStyleSheet(QLatin1String(kCorInformacao));
+    return e;
+}
+
+QToolButton* NovoBotaoAuxiliar(const QString& nome, const QString& texto)
+{
+    auto* b = new QToolButton;
+    b->setObjectName(nome);
+    b->setText(texto);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// A plain option group: a group box of exclusive buttons <name>_0, <name>_1 ... whose property "ItemIndex" is the
+// chosen one (-1: none).
+QGroupBox* NovasOpcoes(const QString& nome, const QString& titulo, const QStringList& itens)
+{
+    auto* g = new QGroupBox(titulo);
+    g->setObjectName(nome);
+    g->setProperty("ItemIndex", -1);
+    auto* l = new QVBoxLayout(g);
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* b = new QRadioButton(itens[i]);
+        b->setObjectName(nome + QLatin1Char('_') + QString::number(i));
+        QObject::connect(b, &QRadioButton::toggled, g, [g, i](bool marcado) {
+            if (marcado)
+                g->setProperty("ItemIndex", i);
+            else if (g->property("ItemIndex").toInt() == i)
+                g->setProperty("ItemIndex", -1);
+        });
+        l->addWidget(b);
+    }
+    return g;
+}
+
+void DefinirGrade(QGridLayout* g, int margens, int espacamento)
+{
+    if (margens >= 0)
+        g->setContentsMargins(margens, margens, margens, margens);
+    if (espacamento >= 0)
+        g->setSpacing(espacamento);
+}
+
+} // namespace
+
+// One open container while building: its grid and the cell the next component takes.
+struct TConstrutorTela::TNivel {
+    QWidget* widget;
+    QGridLayout* grade;
+    QTabWidget* abas; // the container is a tab control: its pages are its children
+    QString fonte;
+    int linha = 0, coluna = 0;
+};
+
+void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao, std::initializer_list<TFonte> fontes)
+{
+    for (const TFonte& f : fontes)
+        m_fontes << f;
+    QList<TNivel> pilha;
+    pilha.append({area, new QGridLayout(area), nullptr, QString()});
+    const int inicioLookups = int(m_lookups.size());
+
+    for (const TItem& item : declaracao.Itens()) {
+        TNivel& topo = pilha.last();
+        switch (item.Tipo()) {
+        case TTipoItem::Tela: {
+            if (auto* w = qobject_cast<QWidget*>(m_tela)) {
+                if (!item.Nome().isEmpty())
+                    w->setObjectName(item.Nome());
+                if (!item.Legenda().isEmpty())
+                    w->setWindowTitle(item.Legenda());
+                if (item.m_largura > 0)
+                    w->resize(item.m_largura, item.m_altura);
+            }
+            DefinirGrade(topo.grade, item.m_margens, item.m_espacamento);
+            topo.fonte = item.NomeFonte();
+            continue;
+        }
+        case TTipoItem::Fim:
+            if (pilha.size() > 1)
+                pilha.removeLast();
+            continue;
+        case TTipoItem::Linha:
+            ++topo.linha;
+            topo.coluna = 0;
+            continue;
+        case TTipoItem::Esticar:
+            topo.grade->setRowStretch(topo.linha + 1, 1);
+            continue;
+        case TTipoItem::Espaco:
+            topo.grade->setColumnStretch(topo.coluna++, 1);
+            continue;
+        case TTipoItem::Abas: {
+            auto* abas = new QTabWidget;
+            abas->setObjectName(item.Nome());
+            Registrar(item.Nome(), abas);
+            Colocar(topo, abas, item.ColunasOcupadas() > 0 ? item.ColunasOcupadas() : -1);
+            pilha.append({abas, nullptr, abas, item.NomeFonte().isEmpty() ? topo.fonte : item.NomeFonte()});
+            continue;
+        }
+        case TTipoItem::Pagina:
+        case TTipoItem::Grupo:
+        case TTipoItem::Painel: {
+            QWidget* w;
+            int espacamento = item.m_espacamento, margens = item.m_margens;
+            if (item.Tipo() == TTipoItem::Pagina) {
+                w = new QWidget;
+                auto* rolagem = new QScrollArea;
+                rolagem->setWidget(w);
+                rolagem->setWidgetResizable(true);
+                rolagem->setFrameShape(QFrame::NoFrame);
+                if (topo.abas)
+                    topo.abas->addTab(rolagem, item.Legenda());
+                if (espacamento == -2)
+                    espacamento = 4;
+            } else if (item.Tipo() == TTipoItem::Grupo) {
+                w = new QGroupBox(item.Legenda());
+            } else {
+                w = new QWidget;
+                if (margens == -2)
+                    margens = 0;
+            }
+            w->setObjectName(item.Nome());
+            Registrar(item.Nome(), w);
+            if (item.m_oculto)
+                w->hide();
+            if (item.Tipo() != TTipoItem::Pagina)
+                Colocar(topo, w, item.ColunasOcupadas() > 0 ? item.ColunasOcupadas() : -1);
+            auto* grade = new QGridLayout(w);
+            DefinirGrade(grade, margens, espacamento);
+            for (const QString& m : item.m_marcas)
+                m_marcados[m] << w;
+            if (item.m_em)
+                item.m_em(m_tela, w);
+            pilha.append({w, grade, nullptr, item.NomeFonte().isEmpty() ? topo.fonte : item.NomeFonte()});
+            continue;
+        }
+        case TTipoItem::Dado:
+            continue;
+        default:
+            break;
+        }
+
+        // A component: its label, itself, then what follows it on the line (lookup, register button).
+        QWidget* w = Criar(item, topo);
+        QLabel* rotulo = nullptr;
+        const bool comRotulo = !item.Legenda().isEmpty()
+            && (item.Tipo() == TTipoItem::Campo || item.Tipo() == TTipoItem::Edit || item.Tipo() == TTipoItem::Combo
+                || item.Tipo() == TTipoItem::Memo || item.Tipo() == TTipoItem::Controle);
+        if (comRotulo) {
+            rotulo = new QLabel(item.Legenda());
+            rotulo->setObjectName(QStringLiteral("Label_") + item.Nome());
+            Registrar(rotulo->objectName(), rotulo);
+            Colocar(topo, rotulo, 1);
+        }
+        Colocar(topo, w, item.ColunasOcupadas() > 0 ? item.ColunasOcupadas() : 1);
+        QList<QWidget*> linha{w};
+        if (item.m_lookup) {
+            TLookupConstruido l{qobject_cast<QLineEdit*>(w), {}, nullptr, item.m_lookup};
+            auto* botao = NovoBotaoAuxiliar(item.m_botaoLookup, QStringLiteral("..."));
+            Registrar(botao->objectName(), botao);
+            Colocar(topo, botao, 1);
+            l.botao = botao;
+            linha << botao;
+            for (const auto& [nome, colunas] : item.m_descricoes) {
+                QLineEdit* d = NovaDescricao(nome);
+                Registrar(nome, d);
+                Colocar(topo, d, colunas);
+                l.descricoes << d;
+                linha << d;
+            }
+            m_lookups << l;
+        }
+        if (!item.m_botaoCadastro.isEmpty()) {
+            auto* botao = NovoBotaoAuxiliar(item.m_botaoCadastro, QStringLiteral("+"));
+            Registrar(botao->objectName(), botao);
+            Colocar(topo, botao, 1);
+            if (item.m_abrirCadastro)
+                QObject::connect(botao, &QToolButton::clicked, botao, item.m_abrirCadastro);
+            linha << botao;
+        }
+        if (item.m_oculto) {
+            if (rotulo)
+                rotulo->hide();
+            for (QWidget* x : linha)
+                x->hide();
+        }
+        for (const QString& m : item.m_marcas)
+            m_marcados[m] << w;
+        if (item.m_em)
+            item.m_em(m_tela, w);
+    }
+
+    if (LigarLookups)
+        for (int i = inicioLookups; i < m_lookups.size(); ++i) {
+            const TLookupConstruido& l = m_lookups[i];
+            if (l.codigo)
+                l.lookup->Ligar(l.codigo, l.descricoes, l.botao);
+        }
+}
+
+QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
+{
+    const QString fonteNome = item.NomeFonte().isEmpty() ? nivel.fonte : item.NomeFonte();
+    TDataSource* fonte = FonteDe(fonteNome);
+    const bool ligado = !item.NomeCampo().isEmpty();
+    QWidget* w = nullptr;
+    switch (item.Tipo()) {
+    case TTipoItem::Campo: {
+        auto* e = new TDBEdit;
+        e->setObjectName(item.Nome());
+        e->SetDataSource(fonte);
+        e->SetDataField(item.NomeCampo());
+        w = e;
+        break;
+    }
+    case TTipoItem::Edit:
+        w = new QLineEdit;
+        break;
+    case TTipoItem::Descricao:
+        w = NovaDescricao(item.Nome());
+        break;
+    case TTipoItem::Check:
+        if (ligado) {
+            auto* c = new TDBCheckBox;
+            c->setText(item.Legenda());
+            c->SetDataSource(fonte);
+            c->SetDataField(item.NomeCampo());
+            w = c;
+        } else {
+            w = new QCheckBox(item.Legenda());
+        }
+        break;
+    case TTipoItem::Combo:
+        if (ligado) {
+            auto* c = new TDBComboBox;
+            c->SetItems(item.m_itens, item.m_valores);
+            c->SetDataSource(fonte);
+            c->SetDataField(item.NomeCampo());
+            w = c;
+        } else {
+            auto* c = new QComboBox;
+            c->addItems(item.m_itens);
+            w = c;
+        }
+        break;
+    case TTipoItem::Opcoes:
+        if (ligado) {
+            auto* r = new TDBRadioGroup(item.Legenda());
+            r->setObjectName(item.Nome()); // the buttons are named after it
+            r->SetItems(item.m_itens, item.m_valores);
+            r->SetDataSource(fonte);
+            r->SetDataField(item.NomeCampo());
+            w = r;
+        } else {
+            w = NovasOpcoes(item.Nome(), item.Legenda(), item.m_itens);
+        }
+        break;
+    case TTipoItem::Memo:
+        if (ligado) {
+            auto* m = new TDBMemo;
+            m->SetDataSource(fonte);
+            m->SetDataField(item.NomeCampo());
+            w = m;
+        } else {
+            w = new QPlainTextEdit;
+        }
+        break;
+    case TTipoItem::Botao: {
+        auto* b = new QToolButton;
+        b->setText(item.Legenda());
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        w = b;
+        break;
+    }
+    case TTipoItem::Rotulo:
+        w = new QLabel(item.Legenda());
+        break;
+    case TTipoItem::Grade: {
+        auto* g = new TDBGrid(fonte);
+        for (const TColunaGrade& c : item.m_colunasGrade)
+            g->AdicionarColuna(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
+        w = g;
+        break;
+    }
+    case TTipoItem::Controle:
+        w = item.m_fabrica ? item.m_fabrica() : new QWidget;
+        break;
+    default:
+        w = new QWidget;
+        break;
+    }
+    w->setObjectName(item.Nome());
+    Registrar(item.Nome(), w);
+
+    if (!item.m_dica.isEmpty())
+        w->setToolTip(item.m_dica);
+    if (!item.m_estilo.isEmpty())
+        w->setStyleSheet(item.m_estilo);
+    if (item.m_larguraMinima > 0)
+        w->setMinimumWidth(item.m_larguraMinima);
+    if (item.m_larguraMaxima > 0)
+        w->setMaximumWidth(item.m_larguraMaxima);
+    if (item.m_alturaMaxima > 0)
+        w->setMaximumHeight(item.m_alturaMaxima);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (item.m_somenteLeitura)
+            e->setReadOnly(true);
+        if (item.m_senha)
+            e->setEchoMode(QLineEdit::Password);
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && item.m_somenteLeitura) {
+        m->setReadOnly(true);
+    }
+    for (const auto& ajuste : item.m_ajustes)
+        ajuste(w);
+
+    // Handlers, each on the event the control has for it.
+    QObject* tela = m_tela;
+    auto ligar = [tela, w](const TAcaoItem& acao) { return [tela, w, acao] { acao(tela, w); }; };
+    if (item.m_aoClicar)
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            QObject::connect(b, &QAbstractButton::clicked, w, ligar(item.m_aoClicar));
+    if (item.m_aoSair) {
+        const TAcaoItem acao = item.m_aoSair;
+        TEventosControle::De(w)->OnExit = [tela, acao](QWidget* controle) { acao(tela, controle); };
+    }
+    if (item.m_aoMudar) {
+        const auto mudou = ligar(item.m_aoMudar);
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            QObject::connect(c, qOverload<int>(&QComboBox::activated), w, mudou);
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            QObject::connect(e, &QLineEdit::textEdited, w, mudou);
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            QObject::connect(c, &QCheckBox::toggled, w, mudou);
+        else
+            for (QRadioButton* b : w->findChildren<QRadioButton*>())
+                QObject::connect(b, &QRadioButton::toggled, w, [mudou](bool marcado) {
+                    if (marcado)
+                        mudou();
+                });
+    }
+    return w;
+}
+
+void TConstrutorTela::Colocar(TNivel& nivel, QWidget* w, int colunas)
+{
+    if (!nivel.grade)
+        return;
+    nivel.grade->addWidget(w, nivel.linha, nivel.coluna, 1, colunas);
+    nivel.coluna += colunas > 0 ? colunas : 1;
+}
+
+void TConstrutorTela::Registrar(const QString& nome, QWidget* w)
+{
+    if (!nome.isEmpty())
+        m_controles.insert(nome, w);
+}
+
+TDataSource* TConstrutorTela::FonteDe(const QString& nome) const
+{
+    for (const TFonte& f : m_fontes)
+        if (nome == QLatin1String(f.nome))
+            return f.fonte;
+    return m_fontes.isEmpty() ? nullptr : m_fontes.first().fonte;
+}
+
+QList<QWidget*> TConstrutorTela::Marcados(const QString& marca) const
+{
+    return m_marcados.value(marca);
+}
+
+void TConstrutorTela::PreencherDescricoes(const TDataSource* fonte) const
+{
+    for (const TLookupConstruido& l : m_lookups) {
+        auto* e = qobject_cast<TDBEdit*>(l.codigo);
+        if (!e || (fonte && e->DataSource() != fonte))
+            continue;
+        const TField* f = e->Field();
+        const bool vazio = !f || f->IsNull() || (f->IsNumeric() && f->AsInteger() == 0);
+        const QStringList textos = vazio ? QStringList() : l.lookup->Descricoes(f->Value());
+        for (int i = 0; i < l.descricoes.size(); ++i)
+            l.descricoes[i]->setText(textos.value(i));
+    }
+}
+
+} // namespace tavoren

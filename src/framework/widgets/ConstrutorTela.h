@@ -1,0 +1,77 @@
+#pragma once
+// The builder of declared screens (DeclaracaoTela.h): makes every component of a declaration, its label and its
+// place, binds data-aware controls to their data sources, sets the screen's members and handlers the lines name,
+// and ties code edits to their lookups. The screen keeps it as a member to find its controls afterwards.
+//
+//     TFormBanco::TFormBanco(QWidget* parent) : TFormBase(parent)
+//     {
+//         QueryBanco.SetFieldDefs(TelaBanco().Campos("ban"));
+//         Tela.Construir(AreaCliente(), TelaBanco(), {{"ban", &DsBanco}});
+//     }
+
+#include "DeclaracaoTela.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class QAbstractButton;
+class QGridLayout;
+class QLineEdit;
+class QWidget;
+
+namespace tavoren {
+
+class TDataSource;
+
+class TConstrutorTela {
+public:
+    // `tela`: the object the lines' members and handlers belong to (the screen, a panel ...).
+    explicit TConstrutorTela(QObject* tela) : m_tela(tela) {}
+    TConstrutorTela(const TConstrutorTela&) = delete;
+    TConstrutorTela& operator=(const TConstrutorTela&) = delete;
+
+    // A data source the declaration names; the first given is the default of lines that name none.
+    struct TFonte {
+        const char* nome;
+        TDataSource* fonte;
+    };
+    // Builds the declaration into `area` (which gets a grid layout). May be called again for another area; the
+    // controls of every call are found by name.
+    void Construir(QWidget* area, const TDeclaracaoTela& declaracao, std::initializer_list<TFonte> fontes = {});
+
+    // False before Construir: the code edits' lookups are left to the owner (Lookups()).
+    bool LigarLookups = true;
+
+    // The control of that name (labels too: "Label_<name>"), or nullptr.
+    template <class T = QWidget> T* Controle(const QString& nome) const { return qobject_cast<T*>(m_controles.value(nome)); }
+    // The controls tagged with Marca(), in declaration order.
+    QList<QWidget*> Marcados(const QString& marca) const;
+
+    struct TLookupConstruido {
+        QLineEdit* codigo;
+        QList<QLineEdit*> descricoes;
+        QAbstractButton* botao;
+        const TLookupTela* lookup;
+    };
+    const QList<TLookupConstruido>& Lookups() const { return m_lookups; }
+    // Fills the description edits of every code edit bound to a field (of `fonte`'s dataset, when given) from its
+    // lookup: what a screen does when a record is loaded.
+    void PreencherDescricoes(const TDataSource* fonte = nullptr) const;
+
+private:
+    struct TNivel;
+    QWidget* Criar(const TItem& item, TNivel& nivel);
+    void Colocar(TNivel& nivel, QWidget* w, int colunas);
+    void Registrar(const QString& nome, QWidget* w);
+    TDataSource* FonteDe(const QString& nome) const;
+
+    QObject* m_tela;
+    QList<TFonte> m_fontes;
+    QHash<QString, QWidget*> m_controles;
+    QHash<QString, QList<QWidget*>> m_marcados;
+    QList<TLookupConstruido> m_lookups;
+};
+
+} // namespace tavoren

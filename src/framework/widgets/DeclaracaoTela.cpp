@@ -1,0 +1,164 @@
+#include "DeclaracaoTela.h"
+
+#include <QSet>
+
+namespace tavoren {
+
+TItem::TItem(TTipoItem tipo, const char* nome, const char* campo, const char* legenda)
+    : m_tipo(tipo),
+      m_nome(QString::fromUtf8(nome ? nome : "")),
+      m_campo(QString::fromUtf8(campo ? campo : "")),
+      m_legenda(QString::fromUtf8(legenda ? legenda : "")),
+      m_def(QString::fromUtf8(campo ? campo : ""))
+{
+}
+
+TItem& TItem::Itens(const QStringList& itens, const QStringList& valores)
+{
+    m_itens = itens;
+    m_valores = valores;
+    return *this;
+}
+
+TItem& TItem::Ajuste(std::function<void(QWidget*)> ajuste)
+{
+    m_ajustes << std::move(ajuste);
+    return *this;
+}
+
+TItem& TItem::Lookup(const TLookupTela& lookup, const char* botao, std::initializer_list<TDescricaoLookup> descricoes)
+{
+    m_lookup = &lookup;
+    m_botaoLookup = QString::fromUtf8(botao);
+    for (const TDescricaoLookup& d : descricoes)
+        m_descricoes.append({QString::fromUtf8(d.nome), d.colunas});
+    return *this;
+}
+
+TItem& TItem::Cadastro(const char* botao, std::function<void()> abrir)
+{
+    m_botaoCadastro = QString::fromUtf8(botao);
+    m_abrirCadastro = std::move(abrir);
+    return *this;
+}
+
+bool TItem::DefineCampo() const
+{
+    switch (m_tipo) {
+    case TTipoItem::Campo:
+    case TTipoItem::Check:
+    case TTipoItem::Combo:
+    case TTipoItem::Opcoes:
+    case TTipoItem::Memo:
+    case TTipoItem::Dado:
+        return !m_campo.isEmpty();
+    default:
+        return false;
+    }
+}
+
+TFieldDef TItem::Definicao(int pagina) const
+{
+    TFieldDef d = m_def;
+    const QString titulo = m_tituloCampo.isEmpty() ? m_legenda : m_tituloCampo;
+    if (!titulo.isEmpty())
+        d.DisplayLabel(titulo);
+    if (pagina > 0)
+        d.Tag(pagina);
+    return d;
+}
+
+// ---- the lines --------------------------------------------------------------------------------------------------
+
+TItem Tela(const char* nome, const char* titulo) { return TItem(TTipoItem::Tela, nome, "", titulo); }
+TItem Abas(const char* nome) { return TItem(TTipoItem::Abas, nome); }
+TItem Pagina(const char* nome, const char* legenda) { return TItem(TTipoItem::Pagina, nome, "", legenda); }
+TItem Grupo(const char* nome, const char* titulo) { return TItem(TTipoItem::Grupo, nome, "", titulo); }
+TItem Painel(const char* nome) { return TItem(TTipoItem::Painel, nome); }
+TItem Fim() { return TItem(TTipoItem::Fim); }
+TItem Linha() { return TItem(TTipoItem::Linha); }
+TItem Esticar() { return TItem(TTipoItem::Esticar); }
+TItem Espaco() { return TItem(TTipoItem::Espaco); }
+TItem Campo(const char* nome, const char* campo, const char* legenda) { return TItem(TTipoItem::Campo, nome, campo, legenda); }
+TItem Edit(const char* nome, const char* legenda) { return TItem(TTipoItem::Edit, nome, "", legenda); }
+TItem Descricao(const char* nome) { return TItem(TTipoItem::Descricao, nome); }
+TItem Check(const char* nome, const char* campo, const char* texto) { return TItem(TTipoItem::Check, nome, campo, texto); }
+TItem Combo(const char* nome, const char* campo, const char* legenda) { return TItem(TTipoItem::Combo, nome, campo, legenda); }
+TItem Opcoes(const char* nome, const char* campo, const char* titulo) { return TItem(TTipoItem::Opcoes, nome, campo, titulo); }
+TItem Memo(const char* nome, const char* campo, const char* legenda) { return TItem(TTipoItem::Memo, nome, campo, legenda); }
+TItem Botao(const char* nome, const char* texto) { return TItem(TTipoItem::Botao, nome, "", texto); }
+TItem Rotulo(const char* nome, const char* texto) { return TItem(TTipoItem::Rotulo, nome, "", texto); }
+TItem Dado(const char* campo) { return TItem(TTipoItem::Dado, "", campo); }
+
+TItem Grade(const char* nome, const char* fonte, std::initializer_list<TColunaGrade> colunas)
+{
+    TItem i(TTipoItem::Grade, nome);
+    i.Fonte(fonte);
+    i.m_colunasGrade = colunas;
+    return i;
+}
+
+TItem Controle(const char* nome, std::function<QWidget*()> fabrica)
+{
+    TItem i(TTipoItem::Controle, nome);
+    i.m_fabrica = std::move(fabrica);
+    return i;
+}
+
+// ---- the declaration ------------------------------------------------------------------------------------------
+
+namespace {
+
+bool AbreContainer(TTipoItem t)
+{
+    return t == TTipoItem::Abas || t == TTipoItem::Pagina || t == TTipoItem::Grupo || t == TTipoItem::Painel;
+}
+
+} // namespace
+
+std::vector<TFieldDef> TDeclaracaoTela::Campos(const QString& fonte) const
+{
+    std::vector<TFieldDef> r;
+    QSet<QString> vistos;
+    // The open containers: their source and, for a page of the outermost tab control, its index.
+    struct Nivel {
+        QString fonte;
+        int pagina;
+        bool abas;
+        int paginas; // pages seen so far, for a tab control
+    };
+    QList<Nivel> pilha{{QString(), 0, false, 0}};
+    for (const TItem& i : m_itens) {
+        Nivel& topo = pilha.last();
+        const QString propria = i.NomeFonte().isEmpty() ? topo.fonte : i.NomeFonte();
+        if (i.Tipo() == TTipoItem::Tela) {
+            pilha.first().fonte = i.NomeFonte();
+            continue;
+        }
+        if (i.Tipo() == TTipoItem::Fim) {
+            if (pilha.size() > 1)
+                pilha.removeLast();
+            continue;
+        }
+        if (AbreContainer(i.Tipo())) {
+            int pagina = topo.pagina;
+            // Only the pages of the outermost tab control number the fields.
+            const bool externa = std::none_of(pilha.begin(), pilha.end() - 1, [](const Nivel& n) { return n.abas; })
+                && topo.abas;
+            if (i.Tipo() == TTipoItem::Pagina && topo.abas) {
+                if (externa)
+                    pagina = topo.paginas;
+                ++topo.paginas;
+            }
+            pilha.append({propria, pagina, i.Tipo() == TTipoItem::Abas, 0});
+            continue;
+        }
+        if (!i.DefineCampo() || propria != fonte || vistos.contains(i.NomeCampo()))
+            continue;
+        vistos.insert(i.NomeCampo());
+        r.push_back(i.Definicao(topo.pagina));
+    }
+    return r;
+}
+
+} // namespace tavoren

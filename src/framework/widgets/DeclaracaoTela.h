@@ -1,0 +1,256 @@
+#pragma once
+// A screen declared once: one line per component, in the order they stand on the screen. From the lines the
+// builder (ConstrutorTela.h) makes each data-aware control, its label and its place, and the declaration gives the
+// field definitions of the datasets it owns (Campos), so a field is written in one place only.
+//
+//     const TDeclaracaoTela& TelaBanco()
+//     {
+//         static const TDeclaracaoTela t{
+//             Tela("FormBanco", "Bancos").Dimensoes(600, 300),
+//             Campo("DBEditBanCod", "bancod", "Código").Exibicao("000"),
+//             Campo("DBEditBanDes", "bandes", "Descrição").Colunas(3).Tamanho(40).Obrigatorio(),
+//             Linha(),
+//             Campo("DBEditMunCod", "banmuncod", "Município").Lookup(Lookups::Municipio, "sbMun", {{"EditMunDes", 2}}),
+//             Esticar(),
+//         };
+//         return t;
+//     }
+//
+// Layout: every container (the screen, a page, a group box, a panel) is a grid. Components go left to right in
+// the current row of the innermost open container; Linha() starts the next row. A component with a caption takes
+// a label cell ("Label_<name>") and then its own cells (Colunas, default 1). A container opens where it stands
+// (spanning the rest of the row unless Colunas says otherwise) and runs until its Fim(); pages stand in the open
+// Abas. Esticar() gives the container's free height to the space below its rows; Espaco() a stretching empty cell.
+//
+// Data: a component bound to a field names the field and, when it is not the default one, the data source
+// (Fonte: a name the screen maps to a TDataSource when building). Modifiers of the field (Tamanho, Fixo,
+// Obrigatorio, Mascara, Exibicao, Edicao, TituloCampo) make the TFieldDef; its Tag is the index of the page the
+// control stands on, so a refused field opens its page. Dado() declares a field without a control.
+//
+// Behaviour stays in the screen class: Em() sets a member pointer of the screen to the control, Ao...() runs a
+// member function (or any callable) on the control's event, Marca() tags controls the screen treats alike.
+
+#include "DataSet.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+namespace tavoren {
+
+// What the builder asks of a code lookup; the lookup catalogue (CatalogoLookups.h) implements it.
+class TLookupTela {
+public:
+    virtual ~TLookupTela() = default;
+    // Ties a code edit (QLineEdit or TDBEdit), its description edits and its search button to the lookup.
+    virtual void Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao) const = 0;
+    // The descriptions of a code, in the order of the description edits ('' each when the code names nothing).
+    virtual QStringList Descricoes(const QVariant& codigo) const = 0;
+};
+
+enum class TTipoItem {
+    Tela, Abas, Pagina, Grupo, Painel, Fim, Linha, Esticar, Espaco,
+    Campo, Edit, Descricao, Check, Combo, Opcoes, Memo, Botao, Rotulo, Grade, Dado, Controle
+};
+
+// A description edit of a lookup: its name and the cells it takes.
+struct TDescricaoLookup {
+    const char* nome;
+    int colunas = 1;
+};
+
+// A column of a grid: field, title and width in pixels (0: the grid's own).
+struct TColunaGrade {
+    const char* campo;
+    const char* titulo;
+    int largura = 0;
+};
+
+// A handler of a line: receives the screen being built and the line's control.
+using TAcaoItem = std::function<void(QObject* tela, QWidget* controle)>;
+
+// One line of a declaration. Made by the functions below and shaped by the modifiers, each returning the line.
+class TItem {
+public:
+    TItem(TTipoItem tipo, const char* nome = "", const char* campo = "", const char* legenda = "");
+
+    // ---- place
+    TItem& Colunas(int n) { m_colunas = n; return *this; }
+    TItem& Fonte(const char* fonte) { m_fonte = QString::fromUtf8(fonte); return *this; }
+    // Containers: margins and spacing of their grid (-1: the style's).
+    TItem& Margens(int px) { m_margens = px; return *this; }
+    TItem& Espacamento(int px) { m_espacamento = px; return *this; }
+    // The screen line: its window size.
+    TItem& Dimensoes(int largura, int altura) { m_largura = largura; m_altura = altura; return *this; }
+
+    // ---- the field's definition
+    TItem& Tamanho(int n) { m_def.Size(n); return *this; }
+    TItem& Fixo() { m_def.FixedChar(); return *this; }
+    TItem& Obrigatorio() { m_def.Required(); return *this; }
+    TItem& Mascara(const char* m) { m_def.EditMask(QString::fromUtf8(m)); return *this; }
+    TItem& Exibicao(const char* f) { m_def.DisplayFormat(QString::fromUtf8(f)); return *this; }
+    TItem& Edicao(const char* f) { m_def.EditFormat(QString::fromUtf8(f)); return *this; }
+    // The field's display label when it differs from the caption (messages name the field by it).
+    TItem& TituloCampo(const char* t) { m_tituloCampo = QString::fromUtf8(t); return *this; }
+
+    // ---- the control
+    TItem& SomenteLeitura() { m_somenteLeitura = true; return *this; }
+    TItem& Oculto() { m_oculto = true; return *this; }
+    TItem& Dica(const char* dica) { m_dica = QString::fromUtf8(dica); return *this; }
+    TItem& Senha() { m_senha = true; return *this; }
+    TItem& LarguraMinima(int px) { m_larguraMinima = px; return *this; }
+    TItem& LarguraMaxima(int px) { m_larguraMaxima = px; return *this; }
+    TItem& AlturaMaxima(int px) { m_alturaMaxima = px; return *this; }
+    TItem& Estilo(const char* folha) { m_estilo = QString::fromUtf8(folha); return *this; }
+    // Items of a list or option group; with values, the field holds the value at the chosen item's position.
+    TItem& Itens(const QStringList& itens, const QStringList& valores = {});
+    // Tags the control: the screen gets every control of a tag (TConstrutorTela::Marcados).
+    TItem& Marca(const char* marca) { m_marcas << QString::fromUtf8(marca); return *this; }
+    // Any further setting of the control.
+    TItem& Ajuste(std::function<void(QWidget*)> ajuste);
+
+    // A code lookup: after the edit, its search button ("...") and its description edits; the catalogue's entry
+    // ties them together (TLookupTela::Ligar) unless the builder leaves that to its owner.
+    TItem& Lookup(const TLookupTela& lookup, const char* botao, std::initializer_list<TDescricaoLookup> descricoes);
+    // A button "+" after the line that opens another screen.
+    TItem& Cadastro(const char* botao, std::function<void()> abrir);
+
+    // ---- behaviour: a member of the screen class set to the control, handlers run on its events
+    template <class Tela, class W> TItem& Em(W* Tela::*membro)
+    {
+        m_em = [membro](QObject* tela, QWidget* w) {
+            if (auto* t = dynamic_cast<Tela*>(tela))
+                t->*membro = dynamic_cast<W*>(w);
+        };
+        return *this;
+    }
+    // Click of a button or check box.
+    template <class F> TItem& AoClicar(F f) { m_aoClicar = acao(f); return *this; }
+    // Leaving the control (OnExit).
+    template <class F> TItem& AoSair(F f) { m_aoSair = acao(f); return *this; }
+    // A choice of a list or option group, the text of a plain edit edited.
+    template <class F> TItem& AoMudar(F f) { m_aoMudar = acao(f); return *this; }
+
+    // ---- read by the builder
+    TTipoItem Tipo() const { return m_tipo; }
+    const QString& Nome() const { return m_nome; }
+    const QString& NomeCampo() const { return m_campo; }
+    const QString& Legenda() const { return m_legenda; }
+    const QString& NomeFonte() const { return m_fonte; }
+    int ColunasOcupadas() const { return m_colunas; }
+    // The field's definition (Tag: the page index given).
+    TFieldDef Definicao(int pagina) const;
+    bool DefineCampo() const;
+
+private:
+    friend class TConstrutorTela;
+    template <class F> static TAcaoItem acao(F f)
+    {
+        if constexpr (std::is_member_function_pointer_v<F>)
+            return [f](QObject* tela, QWidget*) { invocarMembro(tela, f); };
+        else
+            return [f](QObject*, QWidget*) { f(); };
+    }
+    template <class Tela> static void invocarMembro(QObject* tela, void (Tela::*f)())
+    {
+        if (auto* t = dynamic_cast<Tela*>(tela))
+            (t->*f)();
+    }
+
+    TTipoItem m_tipo;
+    QString m_nome, m_campo, m_legenda, m_fonte, m_tituloCampo, m_dica, m_estilo;
+    TFieldDef m_def;
+    int m_colunas = 0; // 0: the line's default
+    int m_margens = -2, m_espacamento = -2; // -2: the container's default
+    int m_largura = 0, m_altura = 0, m_larguraMinima = 0, m_larguraMaxima = 0, m_alturaMaxima = 0;
+    bool m_somenteLeitura = false, m_oculto = false, m_senha = false;
+    QStringList m_itens, m_valores, m_marcas;
+    QList<std::function<void(QWidget*)>> m_ajustes;
+    const TLookupTela* m_lookup = nullptr;
+    QString m_botaoLookup;
+    QList<QPair<QString, int>> m_descricoes;
+    QString m_botaoCadastro;
+    std::function<void()> m_abrirCadastro;
+    std::vector<TColunaGrade> m_colunasGrade;
+    std::function<QWidget*()> m_fabrica;
+    TAcaoItem m_em, m_aoClicar, m_aoSair, m_aoMudar;
+
+    friend TItem Grade(const char*, const char*, std::initializer_list<TColunaGrade>);
+    template <class W> friend TItem Controle(const char*);
+    friend TItem Controle(const char*, std::function<QWidget*()>);
+};
+
+// ---- the lines --------------------------------------------------------------------------------------------------
+
+// The screen itself: its objectName and window title (first line; optional).
+TItem Tela(const char* nome, const char* titulo);
+// A tab control; its pages follow, each up to its Fim().
+TItem Abas(const char* nome);
+// A page of the open Abas: its contents scroll. Default spacing 4.
+TItem Pagina(const char* nome, const char* legenda);
+// A group box with a title (''/nullptr: none).
+TItem Grupo(const char* nome, const char* titulo);
+// A plain panel (no margins).
+TItem Painel(const char* nome);
+// Closes the innermost open container.
+TItem Fim();
+TItem Linha();
+TItem Esticar();
+TItem Espaco();
+
+// A data-aware edit of a field (TDBEdit), with its label when the caption is not empty.
+TItem Campo(const char* nome, const char* campo, const char* legenda = "");
+// A plain edit (QLineEdit).
+TItem Edit(const char* nome, const char* legenda = "");
+// A read-only edit in the information colour that shows a description.
+TItem Descricao(const char* nome);
+// A check box (TDBCheckBox bound to the field, or a plain QCheckBox when the field is '').
+TItem Check(const char* nome, const char* campo, const char* texto);
+// A list (TDBComboBox bound to the field, or a plain QComboBox when the field is ''); items with Itens().
+TItem Combo(const char* nome, const char* campo, const char* legenda = "");
+// An option group (TDBRadioGroup bound to the field, or a plain group whose buttons are <name>_0, <name>_1 ... and
+// whose property "ItemIndex" follows the choice); items with Itens().
+TItem Opcoes(const char* nome, const char* campo, const char* titulo);
+// A multi-line text (TDBMemo bound to the field, or a plain QPlainTextEdit when the field is '').
+TItem Memo(const char* nome, const char* campo, const char* legenda = "");
+TItem Botao(const char* nome, const char* texto);
+TItem Rotulo(const char* nome, const char* texto);
+// A grid (TDBGrid) of a data source with its columns.
+TItem Grade(const char* nome, const char* fonte, std::initializer_list<TColunaGrade> colunas);
+// A field of the dataset without a control.
+TItem Dado(const char* campo);
+// Any other widget, made by its default constructor or by a function.
+template <class W> TItem Controle(const char* nome)
+{
+    TItem i(TTipoItem::Controle, nome);
+    i.m_fabrica = [] { return static_cast<QWidget*>(new W); };
+    return i;
+}
+TItem Controle(const char* nome, std::function<QWidget*()> fabrica);
+
+// ---- the declaration ------------------------------------------------------------------------------------------
+
+class TDeclaracaoTela {
+public:
+    TDeclaracaoTela(std::initializer_list<TItem> itens) : m_itens(itens) {}
+
+    const std::vector<TItem>& Itens() const { return m_itens; }
+    // The field definitions of a data source's dataset, in the order declared, each with the index of the page
+    // it stands on as its Tag. Fields of other sources, and lines without a field, are not in it.
+    std::vector<TFieldDef> Campos(const QString& fonte) const;
+
+private:
+    std::vector<TItem> m_itens;
+};
+
+} // namespace tavoren

@@ -1,0 +1,162 @@
+// The lookup catalogue against the server: every entry's statements run on the schema, descriptions come from the
+// keyed SELECT with the condition's values bound, and the search list is searched and sorted by the entry's columns.
+
+#include "CatalogoLookups.h"
+#include "DbkuoTest.h"
+#include "Digitacao.h"
+#include "FormL.h"
+#include "ScriptedAnswers.h"
+#include "UnCriadorLookup.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace tavoren;
+using tavoren::test::ScriptedAnswers;
+
+namespace {
+
+class CatalogoLookupsTest : public test::DbkuoTest {
+protected:
+    void SetUp() override
+    {
+        DbkuoTest::SetUp();
+        sql("insert into mun (muncod, mundes, munufsigla) values (4314902, 'PORTO ALEGRE', 'RS'),"
+            " (4305108, 'CAXIAS DO SUL', 'RS'), (3550308, 'SAO PAULO', 'SP'), (1100205, 'PORTO VELHO', 'RO');"
+            "insert into par (parcod, pardes, parsit) values (50, 'VENDEDOR A', 'A'), (51, 'VENDEDOR B', 'A'),"
+            " (52, 'VENDEDOR C', 'I');"
+            "insert into rca (rcaparcod) values (50), (51), (52);"
+            "insert into opnf (opnfcod, opnfdes, opnfsta, opnfnat, opnfsit, opnftopnfcod) values"
+            " (1, 'VENDA', 'SP', 'S', 'A', 'VE'), (2, 'VENDA FILIAL', 'RS', 'S', 'A', 'VE');"
+            "insert into eol (eolempparcod, eolopnfcod) values (1, 1), (3, 2)");
+        ColunaBuscaLembrada = 0;
+        PesquisaAberta = false;
+    }
+};
+
+TEST_F(CatalogoLookupsTest, EveryEntryRunsAgainstTheSchema)
+{
+    EmpresaAtual = 1;
+    using namespace Lookups;
+    const std::pair<const char*, const TLookup*> entradas[] = {
+        {"Municipio", &Municipio}, {"Pais", &Pais}, {"Localidade", &Localidade}, {"AreaVenda", &AreaVenda},
+        {"Parceiro", &Parceiro}, {"Usuario", &Usuario}, {"Cliente", &Cliente}, {"ClienteMatriz", &ClienteMatriz},
+        {"Vendedor", &Vendedor}, {"VendedorAlternativo", &VendedorAlternativo}, {"Promotor", &Promotor},
+        {"ResponsavelAbastecimento", &ResponsavelAbastecimento}, {"GrupoCliente", &GrupoCliente},
+        {"RamoAtividade", &RamoAtividade}, {"CarteiraCliente", &CarteiraCliente}, {"LivroPreco", &LivroPreco},
+        {"LivroPrecoEstado", &LivroPrecoEstado}, {"PlanoPagamento", &PlanoPagamento},
+        {"PlanoPagamentoDisponivel", &PlanoPagamentoDisponivel}, {"PlanoPagamentoEspecial", &PlanoPagamentoEspecial},
+        {"TipoCobranca", &TipoCobranca}, {"TipoCobrancaComercial", &TipoCobrancaComercial}, {"Banco", &Banco},
+        {"ProtecaoCredito", &ProtecaoCredito}, {"Beneficio", &Beneficio}, {"Caixa", &Caixa},
+        {"OperacaoSaidaEmpresa", &OperacaoSaidaEmpresa}, {"OperacaoVenda", &OperacaoVenda}};
+    for (const auto& [nome, l] : entradas) {
+        // Entries whose condition takes values of the screen get them here.
+        const int marcadores = QString(l->Definicao().Condicao).count(QLatin1Char(':'));
+        QVariantList valores;
+        if (!l->Definicao().Valores)
+            for (int i = 0; i < marcadores; ++i)
+                valores << 0;
+        try {
+            EXPECT_EQ(l->Descricoes(0, valores).size(), int(l->Definicao().Descricoes.size())) << nome;
+            TQuery q;
+            l->Listagem(valores).Preparar(q);
+            q.Params(0).Value = QStringLiteral("%");
+            q.Open();
+            EXPECT_EQ(q.FieldCount(), int(1 + l->Definicao().Descricoes.size() + l->Definicao().Listagem.size())) << nome;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << nome << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(CatalogoLookupsTest, DescriptionsComeFromTheKeyedSelectWithTheConditionBound)
+{
+    EXPECT_EQ(Lookups::Municipio.Descricoes(4314902), (QStringList{"PORTO ALEGRE", "RS"}));
+    EXPECT_EQ(Lookups::Municipio.Descricoes(1), (QStringList{"", ""}));
+    EXPECT_TRUE(Lookups::Vendedor.Existe(50));
+    EXPECT_FALSE(Lookups::Vendedor.Existe(52)) << "an inactive rep is no choice";
+    // A value of the screen: the main rep is no alternative to itself.
+    EXPECT_FALSE(Lookups::VendedorAlternativo.Existe(50, {50}));
+    EXPECT_EQ(Lookups::VendedorAlternativo.Descricao(51, {50}), "VENDEDOR B");
+    // A value of the session: the operations of the logged-in company only.
+    EmpresaAtual = 1;
+    EXPECT_EQ(Lookups::OperacaoSaidaEmpresa.Descricao(1), "VENDA - SP");
+    EXPECT_EQ(Lookups::OperacaoSaidaEmpresa.Descricao(2), "");
+    EmpresaAtual = 3;
+    EXPECT_EQ(Lookups::OperacaoSaidaEmpresa.Descricao(2), "VENDA FILIAL - RS");
+    // A value that tries to end the condition is only a value (which the server refuses as a code).
+    EXPECT_THROW(Lookups::VendedorAlternativo.Existe(51, {QStringLiteral("0) or (1=1")}), std::exception);
+}
+
+// A code edit, its two descriptions and its button tied to the municipality lookup.
+struct Tela : QWidget {
+    Tela()
+    {
+        auto* l = new QVBoxLayout(this);
+        for (QLineEdit** e : {&EditCodigo, &EditDes, &EditUf, &EditFim}) {
+            *e = new QLineEdit(this);
+            l->addWidget(*e);
+        }
+        Botao = new QPushButton(QStringLiteral("..."), this);
+        l->addWidget(Botao);
+        new TCriadorLookup(EditCodigo, {EditDes, EditUf}, Botao, Lookups::Municipio);
+    }
+    QLineEdit *EditCodigo, *EditDes, *EditUf, *EditFim;
+    QPushButton* Botao;
+};
+
+TEST_F(CatalogoLookupsTest, SearchListIsSearchedAndSortedByTheEntryColumns)
+{
+    Tela tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    ScriptedAnswers respostas;
+    auto nomes = [](TFormL& f) {
+        QStringList r;
+        for (f.QueryLoc.First(); !f.QueryLoc.Eof(); f.QueryLoc.Next())
+            r << f.QueryLoc[u"mundes"].AsString();
+        return r.join(u'|').toStdString();
+    };
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& f = static_cast<TFormL&>(w);
+        EXPECT_EQ(f.QueryLoc.SQL().toStdString(), "select muncod, mundes, munufsigla from mun where upper(cast(mundes as "
+                                    "varchar(254))) like :0 order by mundes limit 50");
+        EXPECT_EQ(nomes(f), "CAXIAS DO SUL|PORTO ALEGRE|PORTO VELHO|SAO PAULO");
+        f.show(); // starts on the remembered column, the code
+        EXPECT_EQ(nomes(f), "PORTO ALEGRE|CAXIAS DO SUL|SAO PAULO|PORTO VELHO");
+        // The name is searched from its start: "ALEGRE" finds nothing, "PORTO A" one.
+        f.DBGridB->SetSelectedIndex(1);
+        test::Digitar(f.DBGridB, QStringLiteral("ALEGRE"));
+        EXPECT_EQ(nomes(f), "");
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(f.DBGridB, Qt::Key_Backspace);
+        test::Digitar(f.DBGridB, QStringLiteral("PORTO A"));
+        EXPECT_EQ(nomes(f), "PORTO ALEGRE");
+        // Another column: the statement is composed on it; the state is found anywhere in it.
+        f.DBGridB->SetSelectedIndex(2);
+        test::Digitar(f.DBGridB, QStringLiteral("S"));
+        EXPECT_TRUE(f.QueryLoc.SQL().contains("upper(cast(munufsigla as varchar(254))) like :0 order by munufsigla"))
+            << f.QueryLoc.SQL().toStdString();
+        EXPECT_EQ(f.QueryLoc.RecordCount(), 3);
+        // A title click sorts by the column, the same column again descending.
+        f.DBGridBTitleClick(0);
+        f.DBGridBTitleClick(0);
+        EXPECT_TRUE(f.QueryLoc.SQL().endsWith("order by muncod desc limit 50")) << f.QueryLoc.SQL().toStdString();
+        EXPECT_EQ(nomes(f), "PORTO ALEGRE|CAXIAS DO SUL|SAO PAULO|PORTO VELHO");
+        f.QueryLoc.First();
+        f.DBGridBDblClick();
+        return f.ModalResult();
+    });
+    tela.Botao->click();
+    EXPECT_EQ(tela.EditCodigo->text(), "4314902");
+    EXPECT_EQ(tela.EditDes->text(), "PORTO ALEGRE");
+    EXPECT_EQ(tela.EditUf->text(), "RS");
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+// Declared screens: the field definitions a declaration gives, and what the builder makes of it (controls,
+// labels, places, bindings, members, handlers and lookups).
+
+#include "ConstrutorTela.h"
+#include "ControlesDados.h"
+#include "DBGrid.h"
+#include "EventosControle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace tavoren;
+
+namespace {
+
+// A lookup that records what it was tied to and describes a code as "D<code>" and "U<code>".
+struct LookupTeste : TLookupTela {
+    mutable QLineEdit* codigo = nullptr;
+    mutable QList<QLineEdit*> descricoes;
+    mutable QAbstractButton* botao = nullptr;
+    void Ligar(QLineEdit* c, const QList<QLineEdit*>& d, QAbstractButton* b) const override
+    {
+        codigo = c;
+        descricoes = d;
+        botao = b;
+    }
+    QStringList Descricoes(const QVariant& c) const override
+    {
+        return {QStringLiteral("D") + c.toString(), QStringLiteral("U") + c.toString()};
+    }
+};
+const LookupTeste kLookup;
+
+struct TelaTeste : QWidget {
+    TConstrutorTela Construtor{this};
+    TDBEdit* Nome = nullptr;
+    QGroupBox* Grupo1 = nullptr;
+    int cliques = 0, saidas = 0, escolhas = 0, cadastros = 0;
+    void Clicar() { ++cliques; }
+    void Sair() { ++saidas; }
+};
+
+const TDeclaracaoTela& Declaracao()
+{
+    static const TDeclaracaoTela t{
+        Tela("FormTeste", "Teste").Fonte("a").Margens(3),
+        Botao("tbNovo", "&Novo").AoClicar(&TelaTeste::Clicar),
+        Espaco(),
+        Rotulo("PanelCodigo", "Código"),
+        Linha(),
+        Abas("Paginas"),
+          Pagina("Tab0", "Geral"),
+            Campo("EditNome", "nome", "Nome").Colunas(3).Tamanho(20).Obrigatorio().Em(&TelaTeste::Nome).AoSair(&TelaTeste::Sair),
+            Campo("EditDoc", "doc", "Documento").Fonte("b"),
+            Linha(),
+            Campo("EditMun", "mun", "Município").TituloCampo("Município de Entrega").Edicao("000000")
+                .Lookup(kLookup, "sbMun", {{"EditMunDes", 2}, {"EditMunUf"}})
+                .Cadastro("bbCadMun", [] {}),
+            Linha(),
+            Opcoes("Situacao", "", "Situação").Itens({"Ativo", "Inativo"}),
+            Grupo("Grupo1", "Bloqueio").Colunas(2).Em(&TelaTeste::Grupo1),
+              Check("CheckBloq", "bloq", "Bloqueado").Tamanho(1).Fixo().Marca("gerencial"),
+              Combo("ComboTipo", "tipo", "Tipo").Itens({"Nota", "Produtos"}, {"N", "P"}).Marca("gerencial"),
+            Fim(),
+            Esticar(),
+          Fim(),
+          Pagina("Tab1", "Endereços"),
+            Painel("PanelOculto").Oculto(),
+              Campo("EditRua", "rua", "Rua").Oculto(),
+            Fim(),
+            Abas("Internas"),
+              Pagina("TabInterna0", "A"), Fim(),
+              Pagina("TabInterna1", "B"),
+                Memo("MemoObs", "obs", "Obs"),
+              Fim(),
+            Fim(),
+          Fim(),
+          Pagina("Tab2", "Outros"),
+            Dado("calc").Tamanho(5),
+            Campo("EditNome2", "nome", "Nome outra vez"),
+            Grade("GradeB", "b", {{"doc", "Documento", 90}}),
+          Fim(),
+        Fim(),
+    };
+    return t;
+}
+
+TEST(ConstrutorTela, DeclarationGivesEachFieldOnceWithThePageItStandsOn)
+{
+    const std::vector<TFieldDef> defs = Declaracao().Campos(QStringLiteral("a"));
+    TDataSet ds(defs);
+    QStringList nomes;
+    for (int i = 0; i < ds.FieldCount(); ++i)
+        nomes << ds.Fields(i).FieldName();
+    // Source "b" and plain controls are left out; "nome" (on two pages) is defined where it first stands.
+    EXPECT_EQ(nomes, (QStringList{"nome", "mun", "bloq", "tipo", "rua", "obs", "calc"}));
+    EXPECT_EQ(ds["nome"].DisplayLabel(), "Nome");
+    EXPECT_EQ(ds["nome"].Size(), 20);
+    EXPECT_TRUE(ds["nome"].Required());
+    EXPECT_EQ(ds["mun"].DisplayLabel(), "Município de Entrega");
+    EXPECT_EQ(ds["mun"].EditFormat(), "000000");
+    EXPECT_TRUE(ds["bloq"].FixedChar());
+    const std::pair<const char*, int> tags[] = {{"nome", 0}, {"mun", 0}, {"bloq", 0}, {"rua", 1}, {"obs", 1},
+                                                {"calc", 2}};
+    for (const auto& [campo, tag] : tags)
+        EXPECT_EQ(ds[QString::fromLatin1(campo)].Tag(), tag) << campo;
+    EXPECT_EQ(Declaracao().Campos(QStringLiteral("b")).size(), 1u);
+}
+
+TEST(ConstrutorTela, BuildsControlsLabelsPlacesAndBindings)
+{
+    auto texto = [](const char* n) { return TFieldDef(n).DataType(TFieldType::ftString); };
+    TDataSet a{texto("nome"), TFieldDef("mun").DataType(TFieldType::ftInteger), texto("bloq"), texto("tipo"),
+               texto("rua"), texto("obs")};
+    TDataSet b{texto("doc")};
+    for (TDataSet* ds : {&a, &b}) {
+        ds->Open();
+        ds->Append();
+    }
+    a["nome"].SetAsString(QStringLiteral("ANA"));
+    a["mun"].SetAsInteger(43);
+    a["bloq"].SetAsString(QStringLiteral("S"));
+    b["doc"].SetAsString(QStringLiteral("123"));
+    TDataSource da(&a), db(&b);
+
+    TelaTeste t;
+    t.Construtor.Construir(&t, Declaracao(), {{"a", &da}, {"b", &db}});
+    TConstrutorTela& c = t.Construtor;
+    EXPECT_EQ(t.objectName(), "FormTeste");
+    EXPECT_EQ(t.windowTitle(), "Teste");
+    EXPECT_EQ(t.layout()->contentsMargins().left(), 3);
+
+    // Members and places: a label cell, then the control's cells; a lookup's button and descriptions follow it.
+    ASSERT_NE(t.Nome, nullptr);
+    EXPECT_EQ(t.Nome, c.Controle<TDBEdit>("EditNome"));
+    EXPECT_EQ(t.Nome->text(), "ANA");
+    EXPECT_EQ(c.Controle<TDBEdit>("EditDoc")->text(), "123");
+    EXPECT_EQ(c.Controle<QLabel>("Label_EditNome")->text(), "Nome");
+    auto* pagina = c.Controle("Tab0");
+    auto* grade = qobject_cast<QGridLayout*>(pagina->layout());
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->spacing(), 4);
+    auto lugar = [&](const char* nome) {
+        int linha, coluna, linhas, colunas;
+        grade->getItemPosition(grade->indexOf(c.Controle(QLatin1String(nome))), &linha, &coluna, &linhas, &colunas);
+        return QStringLiteral("%1,%2,%3").arg(linha).arg(coluna).arg(colunas);
+    };
+    const std::pair<const char*, const char*> lugares[] = {
+        {"Label_EditNome", "0,0,1"}, {"EditNome", "0,1,3"},  {"Label_EditDoc", "0,4,1"}, {"EditDoc", "0,5,1"},
+        {"EditMun", "1,1,1"},        {"sbMun", "1,2,1"},     {"EditMunDes", "1,3,2"},    {"EditMunUf", "1,5,1"},
+        {"bbCadMun", "1,6,1"},       {"Situacao", "2,0,1"},  {"Grupo1", "2,1,2"}};
+    for (const auto& [nome, esperado] : lugares)
+        EXPECT_EQ(lugar(nome), QLatin1String(esperado)) << nome;
+    EXPECT_EQ(t.Grupo1, c.Controle<QGroupBox>("Grupo1"));
+    EXPECT_EQ(c.Controle<QTabWidget>("Paginas")->count(), 3);
+    EXPECT_EQ(c.Controle<QTabWidget>("Paginas")->tabText(1), "Endereços");
+    EXPECT_EQ(c.Controle<QTabWidget>("Internas")->count(), 2);
+    EXPECT_EQ(c.Controle<TDBGrid>("GradeB")->ColumnCount(), 1);
+
+    // A hidden line hides its label too; a hidden panel stays hidden.
+    EXPECT_TRUE(c.Controle("EditRua")->isHidden());
+    EXPECT_TRUE(c.Controle("Label_EditRua")->isHidden());
+    EXPECT_TRUE(c.Controle("PanelOculto")->isHidden());
+
+    // Bound controls of each kind; a plain option group keeps ItemIndex.
+    EXPECT_TRUE(c.Controle<QCheckBox>("CheckBloq")->isChecked());
+    EXPECT_EQ(c.Controle<TDBComboBox>("ComboTipo")->Values(), (QStringList{"N", "P"}));
+    EXPECT_EQ(c.Marcados(QStringLiteral("gerencial")),
+              (QList<QWidget*>{c.Controle("CheckBloq"), c.Controle("ComboTipo")}));
+    auto* situacao = c.Controle<QGroupBox>("Situacao");
+    EXPECT_EQ(situacao->property("ItemIndex").toInt(), -1);
+    situacao->findChild<QRadioButton*>(QStringLiteral("Situacao_1"))->setChecked(true);
+    EXPECT_EQ(situacao->property("ItemIndex").toInt(), 1);
+
+    // Handlers of the lines run the screen's members.
+    c.Controle<QToolButton>("tbNovo")->click();
+    EXPECT_EQ(t.cliques, 1);
+    TEventosControle::Existente(t.Nome)->OnExit(t.Nome);
+    EXPECT_EQ(t.saidas, 1);
+
+    // The lookup was tied to its edit, descriptions and button, and fills the descriptions from the field.
+    EXPECT_EQ(kLookup.codigo, c.Controle("EditMun"));
+    EXPECT_EQ(kLookup.botao, c.Controle("sbMun"));
+    EXPECT_EQ(kLookup.descricoes, (QList<QLineEdit*>{c.Controle<QLineEdit>("EditMunDes"), c.Controle<QLineEdit>("EditMunUf")}));
+    EXPECT_TRUE(c.Controle<QLineEdit>("EditMunDes")->isReadOnly());
+    c.PreencherDescricoes(&db); // another source: nothing
+    EXPECT_EQ(c.Controle<QLineEdit>("EditMunDes")->text(), "");
+    c.PreencherDescricoes();
+    EXPECT_EQ(c.Controle<QLineEdit>("EditMunDes")->text(), "D43");
+    EXPECT_EQ(c.Controle<QLineEdit>("EditMunUf")->text(), "U43");
+    a["mun"].Clear();
+    c.PreencherDescricoes(&da);
+    EXPECT_EQ(c.Controle<QLineEdit>("EditMunUf")->text(), "");
+}
+
+} // namespace
