@@ -173,6 +173,31 @@ TEST_F(ControleTransacaoTest, GravacaoDeVariasTabelasFalhaSemDeixarNada)
     EXPECT_FALSE(detalhe.UpdatesPending());
 }
 
+// Detail rows a filter hides take the master key too, and the filter is back afterwards.
+TEST_F(ControleTransacaoTest, DetalhesOcultosPeloFiltroRecebemAChave)
+{
+    sql("insert into mestre values (7, 'PEDIDO')");
+    TQuery mestre(QStringLiteral("select * from mestre where id = 7"));
+    mestre.Open();
+    TUpdateSQL usDetalhe = TUpdateSQL::Table(QStringLiteral("detalhe"), {QStringLiteral("id")});
+    TQuery detalhe(QStringLiteral("select id, mestre, qt from detalhe where mestre = :0"),
+                   {TFieldDef("id").NoUpdate(), TFieldDef("mestre"), TFieldDef("qt")}, &usDetalhe);
+    detalhe.SetCachedUpdates(true);
+    detalhe.Open(0);
+    for (int qt : {1, 2}) {
+        detalhe.Append();
+        detalhe["qt"].SetAsInteger(qt);
+        detalhe.Post();
+    }
+    detalhe.SetFilter(QStringLiteral("qt = 1"));
+    detalhe.SetFiltered(true);
+    int dono = 0;
+    TControleTransacao::Executar(&dono, [&] { AplicarDetalheChaveMestre(detalhe, mestre["id"], detalhe["mestre"]); });
+    EXPECT_EQ(valor("select string_agg(mestre || ':' || qt, ',' order by qt) from detalhe"), QStringLiteral("7:1,7:2"));
+    EXPECT_TRUE(detalhe.Filtered());
+    EXPECT_EQ(detalhe.RecordCount(), 1);
+}
+
 TEST_F(ControleTransacaoTest, AtualizacoesEmTransacaoPropria)
 {
     TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("mestre"), {QStringLiteral("id")});

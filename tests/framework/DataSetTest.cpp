@@ -1,6 +1,7 @@
 // Datasets against the real server: states and the order of their events, fields, navigation, filters, calculated
 // fields, cached updates through update objects, and data sources.
 
+#include "Arredondamento.h"
 #include "DbkuoTest.h"
 #include "EventosConsulta.h"
 
@@ -426,6 +427,41 @@ TEST_F(DataSetTest, FiltroComparaTextosPeloTipoDoCampo)
         q.SetFilter(QString::fromUtf8(filtro));
         EXPECT_EQ(q.RecordCount(), registros) << filtro;
     }
+}
+
+// A numeric column's scale is known to its field, and the record is rounded to it before it is written.
+TEST_F(DataSetTest, CasasDasColunasNumericasEArredondamento)
+{
+    TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("depe2"), {QStringLiteral("depecod")}, true);
+    TQuery q(QStringLiteral("select depe2.*, depevl * 2 as dobro from depe2 order by depecod"), {}, &us);
+    q.Open();
+    EXPECT_EQ(q["depevl"].Casas(), 4);
+    EXPECT_EQ(q["depecod"].Casas(), -1);
+    EXPECT_EQ(q["dobro"].Casas(), -1);
+    q.Edit();
+    q["depevl"].SetAsFloat(100.00025);
+    ArredondarCamposDecimais(q);
+    q.Post();
+    EXPECT_EQ(q["depevl"].AsFloat(), 100.0002);
+    EXPECT_EQ(valor("select depevl from depe2 where depecod = 1"), QStringLiteral("100.0002"));
+}
+
+// Every record kept is visited whatever the filter, the one being inserted too, without moving.
+TEST_F(DataSetTest, VisitarRegistrosIgnoraOFiltro)
+{
+    TQuery q(QStringLiteral("select * from depe2 order by depecod"));
+    q.SetCachedUpdates(true);
+    q.Open();
+    q.SetFilter(QStringLiteral("depecod = 1"));
+    q.SetFiltered(true);
+    q.Append();
+    q["depecod"].SetAsInteger(9);
+    q["depedes"].SetAsString(QStringLiteral("NOVO"));
+    QStringList vistos;
+    q.VisitarRegistros([&](bool atual) { vistos << q["depedes"].AsString() + (atual ? QStringLiteral("*") : QString()); });
+    EXPECT_EQ(vistos, (QStringList{"VENDAS", "COMPRAS", "FISCAL", "NOVO*"}));
+    EXPECT_EQ(q.State(), TDataSetState::dsInsert);
+    EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("NOVO"));
 }
 
 TEST_F(DataSetTest, ExclusaoRecusadaMantemAEdicao)

@@ -292,11 +292,12 @@ class ReferenciaProdutoTest : public tavoren::test::DbkuoTest {};
 
 TEST_F(ReferenciaProdutoTest, AReferenceBecomesTheProductCode)
 {
-    sql("create table pro (procod integer primary key, proref varchar(20));"
-        "create table fpe (fpeempparcod integer, fpeforparcod integer, fpeprocod integer);"
-        "create table fae (faeempparcod integer, faeforparcod integer, faeprocod integer);"
-        "insert into pro values (501, 'ABC-1'), (502, 'XYZ''9'), (503, 'ABC-1X');"
-        "insert into fpe values (1, 40, 503); insert into fae values (1, 41, 501)");
+    sql("insert into par (parcod, pardes) values (40, 'FORNECEDOR 40'), (41, 'FORNECEDOR 41');"
+        "insert into forn values (40); insert into marcas values (1, 'MARCA'); insert into depp values (1, 'DEP');"
+        "insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm) values "
+        "(501, 'P501', 'ABC-1', 1, 1, '1'), (502, 'P502', 'XYZ''9', 1, 1, '1'), (503, 'P503', 'ABC-1X', 1, 1, '1');"
+        "insert into fpe (fpeempparcod, fpeforparcod, fpeprocod) values (1, 40, 503);"
+        "insert into fae (faeempparcod, faeforparcod, faeprocod) values (1, 41, 501)");
     ScriptedAnswers respostas;
     respostas.AceitarAvisos();
     QLineEdit edit;

@@ -1,3 +1,4 @@
+#include "Arredondamento.h"
 #include "ConversionError.h"
 #include "EventosEdicao.h"
 #include "EventosTexto.h"
@@ -226,6 +227,25 @@ TEST(ArredondarDuasCasas, MetadeParaLongeDoZero)
     EXPECT_EQ(ArredondarDuasCasas(1.004), 1.0);
     EXPECT_EQ(ArredondarDuasCasas(0.125), 0.13);
     EXPECT_EQ(ArredondarDuasCasas(10), 10);
+}
+
+TEST(ArredondarValor, MetadeParaODigitoParNoValorDecimal)
+{
+    struct Caso {
+        double valor;
+        int casas;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {100.00035, 4, 100.0004}, // dividing by 0.0001 in binary would give 1000003.4999... and 100.0003
+        {100.00025, 4, 100.0002}, {100.00045, 4, 100.0004}, {-100.00035, 4, -100.0004},
+        {1.00005, 4, 1.0},        {0.99995, 4, 1.0},        {2.675, 2, 2.68},
+        {2.665, 2, 2.66},         {2.5, 0, 2.0},            {-2.5, 0, -2.0},
+        {0.123449999, 4, 0.1234}, {0.12345001, 4, 0.1235},  {7.1, 4, 7.1},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ArredondarValor(c.valor, c.casas), c.esperado) << c.valor << " " << c.casas;
+    EXPECT_TRUE(std::isnan(ArredondarValor(std::nan(""))));
 }
 
 TEST(RatearValor, PrimeiraParteFicaComOResto)

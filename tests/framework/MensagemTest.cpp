@@ -2,7 +2,7 @@
 #include "EventosTela.h"
 #include "FormMens.h"
 #include "ScriptedAnswers.h"
-#include "Sessao.h"
+#include "ValoresLogin.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -41,8 +41,8 @@ QList<QPushButton*> VisiveisOrdenados(TFormMens& f)
 
 class MensagemTest : public ::testing::Test {
 protected:
-    void SetUp() override { Sessao().Login = QStringLiteral("joão"); }
-    void TearDown() override { Sessao().Login.clear(); }
+    void SetUp() override { LoginAtual = QStringLiteral("joão"); }
+    void TearDown() override { LoginAtual.clear(); }
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "DatabaseTest.h"
 #include "Digitacao.h"
 #include "UnControleTransacao.h"
-#include "Sessao.h"
+#include "ValoresLogin.h"
 
 #include <QStringList>
 
@@ -21,7 +21,7 @@ protected:
         DatabaseTest::SetUp();
         dbkuo().Open(params());
         TControleTransacao::DefinirDatabase(&dbkuo());
-        Sessao().Empresa = 1;
+        EmpresaAtual = 1;
     }
     void TearDown() override
     {
@@ -32,24 +32,11 @@ protected:
     }
     void Entrar(int usuario, const QString& login)
     {
-        Sessao().Usuario = usuario;
-        Sessao().Login = login;
+        UsuarioAtual = usuario;
+        LoginAtual = login;
     }
     void sql(const char* texto) { db().exec(texto); }
     QString valor(const QString& texto) { return db().exec(texto.toUtf8().constData()).text(0, 0); }
-    // The rows of a query as "a,b;c,d" (columns joined by ',', rows by ';').
-    QString linhas(const QString& texto)
-    {
-        const auto r = db().exec(texto.toUtf8().constData());
-        QStringList l;
-        for (int i = 0; i < r.rows(); ++i) {
-            QStringList c;
-            for (int j = 0; j < r.columns(); ++j)
-                c << r.text(i, j);
-            l << c.join(u',');
-        }
-        return l.join(u';');
-    }
 };
 
 } // namespace tavoren::test

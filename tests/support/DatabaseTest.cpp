@@ -1,6 +1,7 @@
 #include "DatabaseTest.h"
 
 #include <QAtomicInteger>
+#include <QStringList>
 
 #include <unistd.h>
 
@@ -23,6 +24,19 @@ void dropDatabase(TestCluster& cluster, const QString& name)
     pg::Connection super;
     super.open(cluster.superuser());
     super.exec("drop database if exists " + pg::Connection::quoteIdentifier(name) + " with (force)");
+}
+
+QString DatabaseTest::linhas(const QString& sql)
+{
+    const auto r = m_db.exec(sql.toUtf8().constData());
+    QStringList l;
+    for (int i = 0; i < r.rows(); ++i) {
+        QStringList c;
+        for (int j = 0; j < r.columns(); ++j)
+            c << r.text(i, j);
+        l << c.join(u',');
+    }
+    return l.join(u';');
 }
 
 void DatabaseTest::SetUp()

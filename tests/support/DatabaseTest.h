@@ -23,6 +23,8 @@ protected:
     // How the program connects to this test's database (the program's role and password).
     pg::ConnectionParams params() const { return m_params; }
     pg::Connection& db() { return m_db; }
+    // The rows of a query on db() as "a,b;c,d" (columns joined by ',', rows by ';').
+    QString linhas(const QString& sql);
 
 private:
     QString m_name;

@@ -1175,6 +1175,7 @@ void TDataSet::CriarCampos(const std::vector<TColuna>& colunas, bool comResultad
             f.m_type = c.tipo;
         if (f.m_size < 0)
             f.m_size = c.tamanho;
+        f.m_casas = c.casas;
         if (c.tipo == TFieldType::ftFixedChar)
             f.m_fixedChar = true;
     };
@@ -1348,6 +1349,31 @@ bool TDataSet::Aceito(TRegistro* r)
         return aceitar;
     }
     return true;
+}
+
+TFiltroDesligado::~TFiltroDesligado()
+{
+    if (!m_filtrado)
+        return;
+    try {
+        if (m_ds.IsEditing())
+            m_ds.Cancel();
+        m_ds.SetFiltered(true);
+    } catch (...) {
+        // a destructor must not throw; the filter stays off, which hides nothing
+    }
+}
+
+void TDataSet::VisitarRegistros(const std::function<void(bool atual)>& visitar)
+{
+    ExigirAtivo();
+    TRegistro* atual = Atual();
+    for (auto& r : m_registros) {
+        if (r->status == TUpdateStatus::usDeleted)
+            continue;
+        ForcarRegistro forca(m_calculando, r.get());
+        visitar(r.get() == atual);
+    }
 }
 
 void TDataSet::RefazerVisiveis()
@@ -2086,7 +2112,8 @@ void TQuery::InternalOpen()
                            [&](const TColuna& x) { return x.nome.compare(nome, Qt::CaseInsensitive) == 0; }))
             nome = base + u'_' + QString::number(sufixo++);
         tiposColuna[size_t(c)] = TipoCampoPg(res.columnType(c));
-        colunas.push_back(TColuna{nome, tiposColuna[size_t(c)], TamanhoCampoPg(res.columnType(c), res.columnModifier(c))});
+        colunas.push_back(TColuna{nome, tiposColuna[size_t(c)], TamanhoCampoPg(res.columnType(c), res.columnModifier(c)),
+                                  CasasCampoPg(res.columnType(c), res.columnModifier(c))});
     }
     CriarCampos(colunas, true);
     const int nlin = res.rows();

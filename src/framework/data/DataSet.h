@@ -164,6 +164,8 @@ public:
     int Tag() const { return m_tag; }
     void SetTag(int v) { m_tag = v; }
     bool FixedChar() const { return m_fixedChar; }
+    // Decimal places of the numeric(p, s) column the field reads (s); -1 when the column has no fixed scale.
+    int Casas() const { return m_casas; }
     bool InUpdate() const { return m_inUpdate; }
     void SetInUpdate(bool v) { m_inUpdate = v; }
 
@@ -228,6 +230,7 @@ private:
     int m_index;
     int m_column = -1; // column of the result for data fields
     int m_size, m_displayWidth, m_tag;
+    int m_casas = -1;
     bool m_required, m_readOnly, m_visible, m_fixedChar, m_inUpdate;
     bool m_declaredType;
     TFieldType m_type;
@@ -323,6 +326,11 @@ public:
     void SetFilterOptions(TFilterOptions v);
     void Refilter(); // re-evaluates the filter over every record (after OnFilterRecord's conditions changed)
 
+    // Visits every record kept, whatever the filter (cached deletions excepted), the one being inserted or edited
+    // included: while `visitar` runs the fields read that record, and `atual` tells whether it is the current one.
+    // Nothing moves, nothing is posted and no event runs; `visitar` must only read.
+    void VisitarRegistros(const std::function<void(bool atual)>& visitar);
+
     // ---- calculated fields: computed per record when first needed and again after that record changes.
     void RecalcFields(); // all records again
 
@@ -386,6 +394,7 @@ protected:
         QString nome;
         TFieldType tipo;
         int tamanho;
+        int casas = -1;
     };
     void CriarCampos(const std::vector<TColuna>& colunas, bool comResultado);
     // Appends a record read from the database (values by field index; calculated ones left null).
@@ -454,6 +463,24 @@ public:
 
 private:
     TDataSet& m_ds;
+};
+
+// Switches a dataset's filter off for a scope (when it was on): every record is seen, and the filter comes back on
+// afterwards. When the scope ends by an exception with a record still in edit, that edit is cancelled first.
+class TFiltroDesligado {
+public:
+    explicit TFiltroDesligado(TDataSet& ds) : m_ds(ds), m_filtrado(ds.Filtered())
+    {
+        if (m_filtrado)
+            m_ds.SetFiltered(false);
+    }
+    ~TFiltroDesligado();
+    TFiltroDesligado(const TFiltroDesligado&) = delete;
+    TFiltroDesligado& operator=(const TFiltroDesligado&) = delete;
+
+private:
+    TDataSet& m_ds;
+    bool m_filtrado;
 };
 
 // ---- queries --------------------------------------------------------------------------------------------------

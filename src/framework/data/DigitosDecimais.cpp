@@ -54,7 +54,7 @@ DigitosDecimais Decompor(double v, int precisao)
     return x;
 }
 
-void Arredondar(DigitosDecimais& x, int casas)
+void Arredondar(DigitosDecimais& x, int casas, bool paraPar)
 {
     if (x.especial || x.n == 0)
         return;
@@ -66,7 +66,10 @@ void Arredondar(DigitosDecimais& x, int casas)
         RemoverZerosFinais(x);
         return;
     }
-    const bool subir = x.d[manter] >= '5';
+    // Trailing zeros are gone, so a '5' followed by nothing is an exact half.
+    const bool metade = x.d[manter] == '5' && manter + 1 == x.n;
+    const bool anteriorPar = manter == 0 || (x.d[manter - 1] - '0') % 2 == 0;
+    const bool subir = paraPar && metade ? !anteriorPar : x.d[manter] >= '5';
     x.n = manter;
     if (subir) {
         int i = x.n - 1;

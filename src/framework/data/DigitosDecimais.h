@@ -17,8 +17,9 @@ struct DigitosDecimais {
 
 // Decomposes |v| into at most `precisao` (1..17) significant digits, the last one rounded to nearest.
 DigitosDecimais Decompor(double v, int precisao = 15);
-// Rounds to `casas` decimals (negative: to tens, hundreds ...), halves away from zero.
-void Arredondar(DigitosDecimais& x, int casas);
+// Rounds to `casas` decimals (negative: to tens, hundreds ...), halves away from zero, or with `paraPar` to the
+// even digit (100.00035 -> 100.0004, 100.00025 -> 100.0002).
+void Arredondar(DigitosDecimais& x, int casas, bool paraPar = false);
 // Drops every digit after `casas` decimals.
 void Truncar(DigitosDecimais& x, int casas);
 // Back to the nearest double; a zero result is +0.

@@ -46,6 +46,14 @@ int TamanhoCampoPg(unsigned int oid, int modificador)
     return 0;
 }
 
+int CasasCampoPg(unsigned int oid, int modificador)
+{
+    // numeric's modifier is ((precision << 16) | scale) + 4.
+    if (oid == 1700 && modificador >= 4)
+        return (modificador - 4) & 0xffff;
+    return -1;
+}
+
 namespace {
 
 // Reads n digits at p; -1 when one is not a digit.

@@ -101,7 +101,9 @@ void AplicarDetalheChaveMestre(TDataSet& DataSet, const TField& ChaveMestre, TFi
         return;
     const QVariant mestre = ChaveMestre.Value();
     {
+        // Rows a filter hides are written too: they must not reach the table with no master.
         TControlesDesligados controles(DataSet);
+        TFiltroDesligado semFiltro(DataSet);
         for (DataSet.First(); !DataSet.Eof(); DataSet.Next())
             if (ChaveDetalhe.AsLargeInt() <= 0) {
                 DataSet.Edit();

@@ -32,8 +32,8 @@ void ValidarCamposObrigatorios(TDataSet& DataSet);
 // failure throws "Erro na abertura da tabela" with the message and the SQL). `Parametros` as the query routines.
 std::unique_ptr<TQuery> CriarQueryAberta(const QString& SQL, const QVariant& Parametros = QVariant());
 
-// When `DataSet` has pending cached updates: with its controls disabled, every record whose `ChaveDetalhe` is 0
-// or less (NULL included) takes `ChaveMestre`'s value, then the cached updates are applied (joining a running
+// When `DataSet` has pending cached updates: with its controls disabled and its filter off (both restored), every
+// record whose `ChaveDetalhe` is 0 or less (NULL included) takes `ChaveMestre`'s value, then the cached updates are applied (joining a running
 // transaction). The records stay pending until the caller's CommitUpdates. Nothing when nothing is pending.
 void AplicarDetalheChaveMestre(TDataSet& DataSet, const TField& ChaveMestre, TField& ChaveDetalhe);
 

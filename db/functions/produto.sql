@@ -1,0 +1,47 @@
+-- Routines of the product record.
+
+-- The barcode of a packaging made from a code: for 'EAN13' a restricted-circulation number (GS1 prefix 2, for use
+-- inside the company) of thirteen digits: '2', the code's digits left-padded with zeros to eleven, and the
+-- modulo-10 check digit. The packaging code alone is unique, so the product registers pass it and no two packagings
+-- share a generated barcode. A code of more than eleven significant digits is refused, never cut.
+create or replace function f_gerar_codbar(p_codigo text, p_tipo text)
+returns varchar
+language plpgsql immutable as $$
+declare
+    digitos text := ltrim(regexp_replace(coalesce(p_codigo, ''), '[^0-9]', '', 'g'), '0');
+    numero  text;
+    soma    integer := 0;
+begin
+    if upper(coalesce(p_tipo, '')) <> 'EAN13' then
+        raise exception 'Tipo de código de barras não suportado: %', p_tipo;
+    end if;
+    if length(digitos) > 11 then
+        raise exception 'Código % longo demais para um código de barras EAN-13.', p_codigo;
+    end if;
+    numero := '2' || lpad(digitos, 11, '0');
+    -- weights 1 and 3 from the left over the twelve digits
+    for i in 1 .. 12 loop
+        soma := soma + substr(numero, i, 1)::integer * (case when i % 2 = 0 then 3 else 1 end);
+    end loop;
+    return numero || ((10 - soma % 10) % 10)::text;
+end;
+$$;
+
+-- The available quantity of a product in a company: physical stock less reserved, blocked, pending and divergent.
+-- Kind 'VE' gives it in units of the product's packaging of that sub-segment (divided by its multiplier, when the
+-- packaging exists), any other kind in base units. 'GC' is the general stock, the one the stock row keeps; no stock
+-- row gives 0.
+create or replace function f_qtdedisp(p_procod integer, p_ssegcod integer, p_empparcod integer, p_esp text,
+                                      p_tipo text)
+returns numeric
+language sql stable as $$
+    select coalesce((
+        select case when p_tipo = 'VE'
+                    then disponivel / coalesce((select nullif(uvemult, 0) from uve
+                                                 where uveprocod = p_procod and uvessegcod = p_ssegcod
+                                                 order by uvecod limit 1), 1)
+                    else disponivel end
+          from (select estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg as disponivel
+                  from est
+                 where estempparcod = p_empparcod and estprocod = p_procod) e), 0)
+$$;

@@ -1,0 +1,217 @@
+#include "UnPoliticaCusto.h"
+
+#include "Arredondamento.h"
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "VerificacoesDataSet.h"
+
+namespace tavoren {
+
+namespace {
+
+bool Sim(const QVariant& v) { return v.toString() == QLatin1String("S"); }
+
+// A value of the list AbrirConsultaValor gives for several columns.
+QVariant Coluna(const QVariant& linha, int i) { return linha.toList().value(i); }
+
+} // namespace
+
+// ---- TItemCustoEntrada ------------------------------------------------------------------------------------------
+
+double TItemCustoEntrada::Unitario(double valorNotaUnitario, double valorItemUnitario) const
+{
+    if (UsaValorNota)
+        return valorNotaUnitario;
+    return TipoValor == QLatin1String("P") ? valorItemUnitario * Valor / 100 : Valor;
+}
+
+// ---- TFPECusto --------------------------------------------------------------------------------------------------
+
+TFPECusto::TFPECusto(int ProCod_, int ForParCod) : ProCod(ProCod_)
+{
+    Quantidade = 1;
+    Multiplicador = 1;
+    if (ProCod <= 0 || ForParCod <= 0)
+        return;
+    const QVariant chaves = AbrirConsultaValor(
+        QStringLiteral("select confusafretecustoentr ,confusaipicustoentr ,confusastcustoentr ,"
+                       "confusaoutrasdespcustoentr ,confusaoutrasdespforncustoentr from conf where confempparcod = :0"),
+        ObterCodigoEmpresa());
+    TItemCustoEntrada* itens[] = {&Frete, &IPI, &ST, &OutrasDesp, &OutrasDespForn};
+    for (int i = 0; i < 5; ++i)
+        itens[i]->UsaValorNota = Sim(Coluna(chaves, i));
+
+    const QVariant regra = AbrirConsultaValor(
+        QStringLiteral("select fpeforparcod, fpefrete, fpeipi, fpest, fpeoutrasdesp, fpeoutrasdespforn, "
+                       "fpefretetipovalor, fpeipitipovalor, fpesttipovalor, fpeoutrasdesptipovalor, "
+                       "fpeoutrasdespforntipovalor from fpe "
+                       "where fpeforparcod = :0 and fpeempparcod = :1 and fpeprocod = :2"),
+        QVariantList{ForParCod, ObterCodigoEmpresa(), ProCod});
+    if (Coluna(regra, 0).toInt() <= 0)
+        return;
+    for (int i = 0; i < 5; ++i) {
+        itens[i]->Valor = Coluna(regra, 1 + i).toDouble();
+        itens[i]->TipoValor = Coluna(regra, 6 + i).toString();
+    }
+}
+
+double TFPECusto::QuantidadeBase() const
+{
+    return (Quantidade > 0 ? Quantidade : 1) * (Multiplicador > 0 ? Multiplicador : 1);
+}
+
+double TFPECusto::Unitario(const TItemCustoEntrada& item, double valorNota) const
+{
+    const double u = QuantidadeBase();
+    return item.Unitario(valorNota / u, ValorItem / u);
+}
+
+double TFPECusto::CalcularFreteUnitario() const { return Unitario(Frete, ValorFrete); }
+double TFPECusto::CalcularIPIUnitario() const { return Unitario(IPI, ValorIPI); }
+double TFPECusto::CalcularSTUnitario() const { return Unitario(ST, ValorST); }
+double TFPECusto::CalcularOutrasDespesasUnitario() const
+{
+    return Unitario(OutrasDesp, ValorDespNaoRateada + ValorSeguro + ValorOutrasDesp);
+}
+double TFPECusto::CalcularOutrasDespesasFornecedorUnitario() const
+{
+    return Unitario(OutrasDespForn, ValorOutrasDespForn);
+}
+
+// ---- TPoliticaCustoContabil -------------------------------------------------------------------------------------
+
+double TPoliticaCustoContabil::ObterValorICMSCredito() const
+{
+    return ValorICMSEfetivo > 0 ? ValorICMSEfetivo : ValorICMS;
+}
+
+double TPoliticaCustoContabil::CalcularCreditoICMS() const { return ArredondarValor(ObterValorICMSCredito()); }
+double TPoliticaCustoContabil::CalcularCreditoPisCofins() const { return ArredondarValor(ValorPisCofins); }
+double TPoliticaCustoContabil::CalcularCreditoIPI() const { return ArredondarValor(ValorIPI); }
+
+double TPoliticaCustoContabil::CalcularCustoContabil() const
+{
+    double custo = CustoCompra;
+    if (CreditaICMS)
+        custo -= CalcularCreditoICMS();
+    if (CreditaPisCofins)
+        custo -= CalcularCreditoPisCofins();
+    if (CreditaIPI)
+        custo -= CalcularCreditoIPI();
+    return custo;
+}
+
+// ---- TPoliticaCusto ---------------------------------------------------------------------------------------------
+
+TPoliticaCusto::TPoliticaCusto(int ProCod_, int ForParCod) : ProCod(ProCod_), FPECusto(ProCod_, ForParCod) {}
+
+double TPoliticaCusto::CalcularQuantidadeBase()
+{
+    if (Quantidade <= 0)
+        Quantidade = 1;
+    if (Multiplicador <= 0)
+        Multiplicador = 1;
+    return Quantidade * Multiplicador;
+}
+
+double TPoliticaCusto::CalcularFrete() { return FPECusto.CalcularFreteUnitario() * CalcularQuantidadeBase(); }
+double TPoliticaCusto::CalcularIPI() { return FPECusto.CalcularIPIUnitario() * CalcularQuantidadeBase(); }
+double TPoliticaCusto::CalcularST() { return FPECusto.CalcularSTUnitario() * CalcularQuantidadeBase(); }
+double TPoliticaCusto::CalcularOutrasDespesas()
+{
+    return FPECusto.CalcularOutrasDespesasUnitario() * CalcularQuantidadeBase();
+}
+double TPoliticaCusto::CalcularOutrasDespesasFornecedor()
+{
+    return FPECusto.CalcularOutrasDespesasFornecedorUnitario() * CalcularQuantidadeBase();
+}
+
+double TPoliticaCusto::CalcularCustoCompra()
+{
+    // The rule takes the item's values; a quantity or multiplier not above 0 leaves the rule's own.
+    const double quantidade = Quantidade > 0 ? Quantidade : FPECusto.Quantidade;
+    const double multiplicador = Multiplicador > 0 ? Multiplicador : FPECusto.Multiplicador;
+    static_cast<TValoresItemEntrada&>(FPECusto) = *this;
+    FPECusto.Quantidade = quantidade;
+    FPECusto.Multiplicador = multiplicador;
+    const double soma = CalcularFrete() + ValorItem + CalcularIPI() + CalcularST() + CalcularOutrasDespesas()
+                        + CalcularOutrasDespesasFornecedor() + ValorFreteConhecimento - ValorDesconto;
+    return ArredondarValor(soma);
+}
+
+double TPoliticaCusto::CalcularCustoContabil()
+{
+    PoliticaContabil.CustoCompra = CalcularCustoCompra();
+    return PoliticaContabil.CalcularCustoContabil();
+}
+
+// ---- CalcularCustoItemNota --------------------------------------------------------------------------------------
+
+namespace {
+
+// The policy's values from an invoice item's columns (the current row of `item`).
+void PreencherPolitica(TPoliticaCusto& p, const TDataSet& item, bool comICMSEfetivo)
+{
+    auto v = [&](const char* nome) { return item[nome].AsFloat(); };
+    p.ValorItem = v("nfivl");
+    p.ValorFrete = v("nfivlfrete");
+    p.ValorSeguro = v("nfivlseguro");
+    p.ValorDesconto = v("nfivldesc");
+    p.Multiplicador = v("nfiuvemult");
+    p.Quantidade = v("nfiqtde");
+    p.ValorIPI = v("nfivlipi");
+    p.ValorOutrasDesp = v("nfivloutrasdesp");
+    p.ValorDespNaoRateada = v("nfivldespnrat");
+    p.ValorST = v("nfivlicmsst");
+    p.InformarValorICMS(v("nfivlicms"));
+    if (comICMSEfetivo)
+        p.InformarValorICMSEfetivo(v("nfivlicmsefet"));
+    p.InformarValorPisCofins(v("nfivlpis") + v("nfivlcofins"));
+    p.InformarValorIPI(v("nfivlipi"));
+    p.ValorFreteConhecimento = v("nfivlfreteconhecfrete");
+    p.ValorOutrasDespForn = v("nfivloutrasdespforn");
+    p.InformarCreditaICMS(item["nfiaprovcredicms"].AsString() == QLatin1String("S"));
+    p.InformarCreditaPisCofins(item["nfiaprovcredpiscofins"].AsString() == QLatin1String("S"));
+    p.InformarCreditaIPI(item["nfiaprovcredipi"].AsString() == QLatin1String("S"));
+}
+
+QVariant Resultado(TPoliticaCusto& p, QChar tipo)
+{
+    switch (tipo.unicode()) {
+    case u'C':
+        return p.CalcularCustoCompra();
+    case u'R':
+        return p.CalcularCustoContabil();
+    case u'T': {
+        const double contabil = p.CalcularCustoContabil();
+        return QVariantList{p.PoliticaContabil.CustoCompra, contabil};
+    }
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+QVariant CalcularCustoItemNota(TDataSource* Nota, TDataSource* Item, int NfCod, int ProCod, QChar Tipo)
+{
+    TDataSet* nota = Nota ? Nota->DataSet() : nullptr;
+    if (nota && nota->Active() && Item && Item->DataSet()) {
+        TPoliticaCusto politica(ProCod, (*nota)["nfparcod"].AsInteger());
+        PreencherPolitica(politica, *Item->DataSet(), true);
+        return Resultado(politica, Tipo);
+    }
+    const int fornecedor = AbrirConsultaValor(QStringLiteral("select nfparcod from nf where nfcod =:0 "), NfCod).toInt();
+    TPoliticaCusto politica(ProCod, fornecedor);
+    const auto item = CriarQueryAberta(
+        QStringLiteral("select nfiuvemult, nfiqtde, nfivl, nfivlipi, nfivldesc, nfivloutrasdesp, nfivldespnrat, "
+                       "nfivlfrete, nfivlseguro, nfivlicmsst, nfivlicms, nfivlfreteconhecfrete, nfiaprovcredicms, "
+                       "nfivlpis, nfivlcofins, nfivloutrasdespforn, nfiaprovcredpiscofins, nfiaprovcredipi "
+                       "from nfi join nf on nfinfcod = nfcod "
+                       "where nfcod = :0 and nfiprocod = :1 and nfempparcod = :2 limit 1"),
+        QVariantList{NfCod, ProCod, ObterCodigoEmpresa()});
+    PreencherPolitica(politica, *item, false);
+    return Resultado(politica, Tipo);
+}
+
+} // namespace tavoren

@@ -1,0 +1,203 @@
+#include "UnServicoProduto.h"
+
+#include "EventosConsulta.h"
+#include "EventosPesquisa.h"
+#include "UnControleTransacao.h"
+#include "UnDMProduto.h"
+#include "UnValidacoesUtil.h"
+#include "VerificacoesDataSet.h"
+
+#include <stdexcept>
+
+namespace tavoren {
+
+// ---- TServicoProdutoBase ------------------------------------------------------------------------------------------
+
+void TServicoProdutoBase::GerarCodigosEmbalagens()
+{
+    TQuery& uve = m_dm.QUVE;
+    if (!uve.UpdatesPending())
+        return;
+    const int produto = m_dm.CodigoProduto();
+    {
+        TControlesDesligados controles(uve);
+        TFiltroDesligado semFiltro(uve);
+        for (uve.First(); !uve.Eof(); uve.Next()) {
+            if (uve["uvecod"].AsInteger() >= 1)
+                continue;
+            uve.Edit();
+            uve["uvecod"].SetAsInteger(AbrirConsultaValor(QStringLiteral("select nextval('uve_uvecod_seq') ")).toInt());
+            uve["uveprocod"].SetAsInteger(produto);
+            uve.Post();
+        }
+    }
+    uve.ApplyUpdates();
+}
+
+void TServicoProdutoBase::GerarCodigosBarras()
+{
+    if (AbrirConsultaValor(QStringLiteral("select confgerarcodbarauto from conf where confempparcod = :0"),
+                           ObterCodigoEmpresa())
+            .toString()
+        != QLatin1String("S"))
+        return;
+    // Only the packagings still without a barcode are read (a partial index finds them); the packaging code alone
+    // is unique, so it is passed whole.
+    ExecutarComando(QStringLiteral("update uve set uvecodbar = f_gerar_codbar(cast(uvecod as text), 'EAN13') "
+                                   "where (uvecodbar is null or uvecodbar = '')"));
+}
+
+// ---- TServicoCRUDProduto ------------------------------------------------------------------------------------------
+
+bool TServicoCRUDProduto::Buscar()
+{
+    const QString sql =
+        QStringLiteral("select procod,prodes as descricao,uvedes as Embalagem,       marcasdes as Marca,proref as Ref,"
+                       "       proncm as NCM, fpecodproforn as Cod_Fornecedor, uvecodbar as Cod_Barras from pro      "
+                       "join est    on estprocod    = procod      join marcas on promarcascod = marcascod      "
+                       "left join uve on uveprocod = procod and                       uvetipo = 'P'             "
+                       "left join fpe on fpeprocod = procod                           and fpeempparcod = estempparcod"
+                       "                       and fpetipo = 'P'        where estempparcod = ")
+        + QString::number(ObterCodigoEmpresa().toInt()) + QStringLiteral(" and ") + QStringLiteral("      prodes like :0 ")
+        + QStringLiteral("order by prodes");
+    if (!MostrarPesquisaDataSource(sql, &m_dm.DsPro, &m_dm.QPro["prodes"], true))
+        return false;
+    m_dm.FiltrarEmbalagensPrincipais();
+    m_dm.FiltrarFornecedoresPrincipais();
+    return true;
+}
+
+void TServicoCRUDProduto::Novo()
+{
+    if (!m_dm.QPro.Active())
+        m_dm.QPro.Open(0);
+    m_dm.QPro.Insert(); // its stock row comes along, and is replaced below by a fresh one
+    m_dm.QEst.Insert();
+    m_dm.QUVE.Insert();
+    m_dm.QFPE.Insert();
+}
+
+void TServicoCRUDProduto::Alterar()
+{
+    m_dm.QPro.Edit();
+    m_dm.QUVE.Edit(); // an empty list inserts
+    m_dm.QFPE.Edit();
+}
+
+void TServicoCRUDProduto::Gravar()
+{
+    TQuery& uve = m_dm.QUVE;
+    const int tipo = uve["uvetipo"].Index();
+    bool principal = false;
+    for (int i = 0; uve.Active() && i < uve.RecordCount(); ++i)
+        principal = principal || uve.RecordValue(i, tipo).toString() == QLatin1String("P");
+    if (!principal)
+        throw std::runtime_error("É necessário pelo menos uma embalagem principal.");
+    Validar::DataSetNaoVazio(m_dm.QFPE, QStringLiteral("Informe pelo menos um fornecedor para este produto."));
+    m_dm.ValidarCodigoBarras();
+    ValidarCamposObrigatorios(uve);
+    ValidarCamposObrigatorios(m_dm.QFPE);
+
+    if (m_dm.QPro.IsEditing())
+        m_dm.QPro.Post(); // its rules, its code, and the stock row with it
+    TQuery* detalhes[] = {&m_dm.QUVE, &m_dm.QFPE, &m_dm.QCB, &m_dm.QProCorte, &m_dm.QProConversao, &m_dm.QEst};
+    for (TQuery* q : detalhes)
+        if (q->IsEditing())
+            q->Post();
+
+    TControleTransacao::Iniciar(this);
+    try {
+        m_dm.QPro.ApplyUpdates();
+        const TField& codigo = m_dm.QPro["procod"];
+        AplicarDetalheChaveMestre(m_dm.QCB, codigo, m_dm.QCB["cbprocod"]);
+        AplicarDetalheChaveMestre(m_dm.QEst, codigo, m_dm.QEst["estprocod"]);
+        AplicarDetalheChaveMestre(m_dm.QFPE, codigo, m_dm.QFPE["fpeprocod"]);
+        AplicarDetalheChaveMestre(m_dm.QProCorte, codigo, m_dm.QProCorte["procorteprincprocod"]);
+        AplicarDetalheChaveMestre(m_dm.QProConversao, codigo, m_dm.QProConversao["proconvertprocod"]);
+        GerarCodigosEmbalagens();
+        GerarCodigosBarras();
+        TServicoProdutoEmpresa(m_dm, ObterCodigoEmpresa().toInt()).Replicar();
+        TControleTransacao::Confirmar(this);
+    } catch (...) {
+        TControleTransacao::Cancelar(this);
+        throw;
+    }
+    for (TQuery* q : {&m_dm.QPro, &m_dm.QCB, &m_dm.QEst, &m_dm.QFPE, &m_dm.QProCorte, &m_dm.QProConversao, &m_dm.QUVE})
+        q->CommitUpdates();
+    // The product as saved (with the values the database filled in), and through its after-scroll every list.
+    m_dm.QPro.Open(m_dm.CodigoProduto());
+}
+
+// ---- TServicoProdutoEmpresa ---------------------------------------------------------------------------------------
+
+void TServicoProdutoEmpresa::Replicar()
+{
+    const int produto = m_dm.CodigoProduto();
+    ExecutarComando(
+        QStringLiteral("insert into est (estempparcod, estprocod, estappcod, estcecod, estdispven, estdispfv, "
+                       "estforalinha, estgenero, estrenasem, estclassiffiscal, estendresumido, estenddeposito, "
+                       "estendrua, estendpredio, estendnivel, estendapto) "
+                       "select empparcod, estprocod, estappcod, estcecod, estdispven, estdispfv, estforalinha, "
+                       "estgenero, estrenasem, estclassiffiscal, estendresumido, estenddeposito, estendrua, "
+                       "estendpredio, estendnivel, estendapto "
+                       "from emp join est on estempparcod = :0 and estprocod = :1 where empparcod <> :2 "
+                       "order by empparcod on conflict (estempparcod, estprocod) do nothing"),
+        QVariantList{m_empresa, produto, m_empresa});
+
+    // The companies are chosen before any row is copied: a company gets every row or none.
+    const auto empresas = CriarQueryAberta(
+        QStringLiteral("select empparcod from emp where empparcod <> :0 and not exists "
+                       "(select 1 from fpe where fpeempparcod = empparcod and fpeprocod = :1) order by empparcod"),
+        QVariantList{m_empresa, produto});
+    TQuery& fpe = m_dm.QFPE;
+    const int colunas[] = {fpe["fpeprocod"].Index(), fpe["fpeforparcod"].Index(), fpe["fpetipo"].Index(),
+                           fpe["fpemult"].Index(), fpe["fpecodproforn"].Index()};
+    for (empresas->First(); !empresas->Eof(); empresas->Next())
+        for (int i = 0; i < fpe.RecordCount(); ++i) {
+            QVariantList valores{empresas->Fields(0).Value()};
+            for (int c : colunas)
+                valores << fpe.RecordValue(i, c);
+            ExecutarComando(QStringLiteral("insert into fpe (fpeempparcod,fpeprocod,fpeforparcod,fpetipo,fpemult,"
+                                           "fpecodproforn) values (:0,:1,:2,:3,:4,:5) on conflict do nothing"),
+                            valores);
+        }
+}
+
+// ---- TServicoDuplicarProduto --------------------------------------------------------------------------------------
+
+TServicoDuplicarProduto::TServicoDuplicarProduto(TDMProduto& DM) : m_dm(DM), m_origem(DM.CodigoProduto()) {}
+
+void TServicoDuplicarProduto::Duplicar()
+{
+    const QVariantList chave{ObterCodigoEmpresa(), m_origem};
+    const auto fornecedores =
+        CriarQueryAberta(QStringLiteral("select * from fpe where fpeempparcod = :0 and fpeprocod = :1"), chave);
+    TQuery& fpe = m_dm.QFPE;
+    for (fornecedores->First(); !fornecedores->Eof(); fornecedores->Next()) {
+        fpe.Append();
+        for (const char* campo : {"fpeempparcod", "fpeforparcod", "fpecodproforn", "fpetipo", "fpemult", "fpeqtmaster"})
+            fpe[campo].SetValue((*fornecedores)[campo].Value());
+        // The copy takes the code the new product is saved with.
+        fpe["fpeprocod"].SetAsInteger(0);
+        fpe.Post();
+    }
+
+    const auto estoque = CriarQueryAberta(QStringLiteral("select * from est where estempparcod=:0 and estprocod=:1"), chave);
+    TQuery& est = m_dm.QEst;
+    if (!est.IsEditing())
+        est.Edit();
+    if (!estoque->IsEmpty())
+        for (const char* campo :
+             {"estempparcod", "estappcod", "estcecod", "estdispven", "estdispfv", "estforalinha", "estgenero",
+              "estrenasem", "estclassiffiscal", "estendrua", "estendpredio", "estendnivel", "estendapto",
+              "estenddeposito", "estendresumido", "estvlpautaicms", "estvlpautast", "estvlpautaicmsncontrib",
+              "estcstpiscofinscod", "estvlpautapis", "estvlpautacofins", "estnatreceita", "estcstipicod",
+              "estaliqipi", "estvlpautaipi", "estaprovcredicms", "estcalcdebcred"})
+            est[campo].SetValue((*estoque)[campo].Value());
+    est["estprocod"].SetAsInteger(0); // as the suppliers, it takes the code the copy is saved with
+    for (const char* quantidade : {"estqtde", "estqtdecont", "estqtdebloq", "estqtderes", "estqtdediverg", "estqtdepend",
+                                   "estqtdecompra", "estqtdemin", "estqtdepontoped"})
+        est[quantidade].SetAsFloat(0);
+}
+
+} // namespace tavoren

@@ -1,0 +1,224 @@
+// The product data module's rules: what a product, packaging, supplier, cut and conversion row must meet before it
+// is posted, and what refuses or carries out a product's deletion.
+#include "ProdutoTeste.h"
+#include "UnExcecaoDataSet.h"
+#include "UnServicoProduto.h"
+
+#include <functional>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class DMProdutoTest : public ProdutoTeste {
+protected:
+    void SetUp() override
+    {
+        ProdutoTeste::SetUp();
+        // product 100 with its packaging, barcode, main supplier 20 and stock row in company 1
+        sql("insert into pro (procod, prodes, prodesreduzida, proref, promarcascod, prodeppcod, proncm) "
+            "values (100, 'FEIJAO PRETO 1KG', 'FEIJAO', 'REF-1', 1, 1, '07133399');"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvecodbar) values (50, 100, 'P', 'PACOTE', '7891234567895');"
+            "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpecodproforn) values (1, 100, 20, 'F100');"
+            "insert into est (estempparcod, estprocod, estappcod, estcecod, estcstpiscofinscod) values (1, 100, 1, 1, '01')");
+    }
+};
+
+struct Caso {
+    const char* nome;
+    std::function<void(TDMProduto&)> preparar;
+    const char* recusa; // "" when the product is saved
+};
+
+TEST_F(DMProdutoTest, RowRulesRefuseBeforeAnythingIsWritten)
+{
+    const Caso casos[] = {
+        {"a description another product has, trimmed",
+         [](TDMProduto& dm) { dm.QPro["prodes"].SetAsString(QStringLiteral(" FEIJAO PRETO 1KG ")); },
+         "A Descrição: ' FEIJAO PRETO 1KG ' já está sendo utilizada no produto: 100"},
+        {"a reduced description another product has",
+         [](TDMProduto& dm) { dm.QPro["prodesreduzida"].SetAsString(QStringLiteral("FEIJAO")); },
+         "A Descrição Reduzida: 'FEIJAO' já está sendo utilizada no produto: 100"},
+        {"the reference as the NF-e code repeats",
+         [this](TDMProduto& dm) {
+             sql("update conf set conf_nfe_cof_ref_prod = '1' where confempparcod = 1");
+             dm.QPro["proref"].SetAsString(QStringLiteral("REF-1"));
+             dm.QFPE["fpeforparcod"].SetAsInteger(21);
+         },
+         "A Referência: REF-1 já está sendo utilizada no produto: 100 - FEIJAO PRETO 1KG"},
+        {"the NF-e code may repeat when the company allows it, but not for the same supplier",
+         [this](TDMProduto& dm) {
+             sql("update conf set conf_nfe_cof_ref_prod = '1', confpermitirrefduplicada = 'S' where confempparcod = 1");
+             dm.QPro["proref"].SetAsString(QStringLiteral("REF-1"));
+         },
+         "Referência já cadastrada."},
+        {"another supplier may share a reference",
+         [](TDMProduto& dm) {
+             dm.QPro["proref"].SetAsString(QStringLiteral("REF-1"));
+             dm.QFPE["fpeforparcod"].SetAsInteger(21);
+         },
+         ""},
+        {"no application", [](TDMProduto& dm) { dm.QEst["estappcod"].SetAsInteger(0); },
+         "Informe a aplicação do produto."},
+        {"a reorder point below the minimum",
+         [](TDMProduto& dm) {
+             dm.QEst["estqtdemin"].SetAsFloat(5);
+             dm.QEst["estqtdepontoped"].SetAsFloat(2);
+         },
+         "Qtde. de ponto de pedido deve ser maior ou igual a qtde. de estoque mínimo!"},
+        {"a required field", [](TDMProduto& dm) { dm.QPro["proncm"].Clear(); },
+         "É obrigatório o preenchimento do campo \"NCM\""},
+        {"a barcode another product's packaging of the same description has",
+         [](TDMProduto& dm) {
+             dm.QUVE["uvedes"].SetAsString(QStringLiteral("PACOTE"));
+             dm.QUVE["uvecodbar"].SetAsString(QStringLiteral("7891234567895"));
+         },
+         "Este Código de Barras esta sendo usado no produto: 100 FEIJAO PRETO 1KG na embalagem: PACOTE"},
+        {"a barcode with pattern characters is compared as it stands",
+         [](TDMProduto& dm) { dm.QUVE["uvecodbar"].SetAsString(QStringLiteral("789123456789%")); }, ""},
+        {"a repeated barcode the company allows",
+         [this](TDMProduto& dm) {
+             sql("update conf set conf_permite_dupli_codbarras = 'S' where confempparcod = 1");
+             dm.QUVE["uvecodbar"].SetAsString(QStringLiteral("7891234567895"));
+         },
+         ""},
+        {"two packagings of one description",
+         [](TDMProduto& dm) {
+             dm.QUVE.Append();
+             dm.QUVE["uvetipo"].SetAsString(QStringLiteral("A"));
+             dm.QUVE["uvedes"].SetAsString(QStringLiteral("PACOTE 1KG"));
+         },
+         "Esta Descrição de Embalagem já está sendo utilizada neste produto: "},
+        {"a second supplier that reads as main",
+         [](TDMProduto& dm) {
+             AcrescentarFornecedor(dm, 21, "X", "B1", 1);
+         },
+         "O fornecedor: 20 -  já é o fornecedor principal."},
+        {"an alternative supplier",
+         [](TDMProduto& dm) {
+             AcrescentarFornecedor(dm, 21, "A", "B1", 1);
+         },
+         ""},
+        {"a supplier's multiplier of zero", [](TDMProduto& dm) { dm.QFPE["fpemult"].SetAsFloat(0); },
+         "O Multiplicador de Entrada deve ser maior que zero."},
+        {"a cut without a percentage",
+         [](TDMProduto& dm) {
+             dm.QProCorte.Insert();
+             dm.QProCorte["procorteitemprocod"].SetAsInteger(100);
+         },
+         "O percentual de desagregação do Item deve ser maior que Zero."},
+        {"a conversion without a multiplier",
+         [](TDMProduto& dm) {
+             dm.QProConversao.Insert();
+             dm.QProConversao["proconvertmpprocod"].SetAsInteger(100);
+         },
+         "O multiplicador do Item deve ser maior que Zero."},
+        {"no main packaging", [](TDMProduto& dm) { dm.QUVE["uvetipo"].SetAsString(QStringLiteral("A")); },
+         "É necessário pelo menos uma embalagem principal."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("update conf set conf_nfe_cof_ref_prod = 'N', confpermitirrefduplicada = 'N', "
+            "conf_permite_dupli_codbarras = 'N' where confempparcod = 1");
+        TDMProduto dm;
+        TServicoCRUDProduto servico(dm);
+        servico.Novo();
+        Preencher(dm, QStringLiteral("FEIJAO CARIOCA 1KG"));
+        c.preparar(dm);
+        const QString recusa = Recusa([&] { servico.Gravar(); });
+        EXPECT_EQ(recusa, QString::fromUtf8(c.recusa));
+        // a refusal writes nothing; a saved product is removed for the next case
+        EXPECT_EQ(contar(QStringLiteral("pro")), recusa.isEmpty() ? 2 : 1);
+        sql("delete from fpe where fpeprocod <> 100; delete from est where estprocod <> 100; "
+            "delete from uve where uveprocod <> 100; delete from pro where procod <> 100");
+    }
+}
+
+TEST_F(DMProdutoTest, NewRowsStartWithTheirDefaults)
+{
+    TDMProduto dm;
+    EXPECT_TRUE(dm.CreditaPisCofins);
+    TServicoCRUDProduto(dm).Novo();
+    EXPECT_EQ(dm.QEst["estempparcod"].AsInteger(), 1);
+    EXPECT_EQ(dm.QEst["estaprovcredicms"].AsString(), QStringLiteral("S")); // the company's tax regime
+    EXPECT_EQ(dm.QEst["estusacontrolelote"].AsString(), QStringLiteral("N"));
+    EXPECT_EQ(dm.QUVE["uveun"].AsString(), QStringLiteral("UN"));
+    EXPECT_EQ(dm.QUVE["uvemult"].AsFloat(), 1);
+    EXPECT_EQ(dm.QUVE["uvepermitirvendafracionada"].AsString(), QStringLiteral("N"));
+    EXPECT_EQ(dm.QUVE["tipo"].AsString(), QStringLiteral("Alternativa"));
+    EXPECT_EQ(dm.QFPE["fpeempparcod"].AsInteger(), 1);
+    EXPECT_EQ(dm.QFPE["fpemult"].AsFloat(), 1);
+}
+
+TEST_F(DMProdutoTest, RealCostOfTheLastEntry)
+{
+    sql("update est set estvlnfultentr = 100, estvlfreteultentr = 5, estvlipiultentr = 10, estvldescultentr = 2, "
+        "estvlcredicmsultentr = 12, estvlcredpiscofinsultentr = 9.25, estaprovcredicms = 'S' where estprocod = 100");
+    TDMProduto dm;
+    dm.QPro.Open(100);
+    EXPECT_DOUBLE_EQ(dm.QEst["custorealCalculado"].AsFloat(), 113 - 12 - 9.25);
+    EXPECT_DOUBLE_EQ(dm.QEst["qtdedisp"].AsFloat(), 0);
+}
+
+TEST_F(DMProdutoTest, DeletionIsRefusedWhileTheProductIsUsed)
+{
+    const std::pair<const char*, const char*> usos[] = {
+        {"insert into pvi (pvipvcod, pviprocod, pviuvecod) values (1, 100, 50)",
+         "Exclusão Rejeitada. Produto está sendo utilizado em Pedidos!"},
+        {"insert into nfi (nfinfcod, nfiprocod, nfiuvecod) values (1, 100, 50)",
+         "Exclusão Rejeitada. Produto está sendo utilizado em Notas Fiscais!"},
+        {"insert into pci (pciprocod) values (100)", "Exclusão Rejeitada. Produto está sendo utilizado em Pedidos!"},
+        {"insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (101, 'FEIJAO 30KG', 1, 1, '1');"
+         "insert into procorte values (101, 100, 50)",
+         "Exclusão Rejeitada. Produto está sendo utilizado na Desagregação de outro Produto!"},
+    };
+    for (const auto& [uso, recusa] : usos) {
+        SCOPED_TRACE(recusa);
+        sql(uso);
+        TDMProduto dm;
+        dm.QPro.Open(100);
+        EXPECT_EQ(Recusa([&] { dm.QPro.Delete(); }), QString::fromUtf8(recusa));
+        EXPECT_EQ(dm.QPro.RecordCount(), 1);
+        EXPECT_EQ(contar(QStringLiteral("pro where procod = 100")), 1);
+        sql("delete from pvi; delete from nfi; delete from pci; delete from procorte; delete from pro where procod = 101");
+    }
+
+    // a packaging that an order item names cannot go, though no invoice names it
+    sql("insert into pvi (pvipvcod, pviprocod, pviuvecod) values (1, 100, 50)");
+    TDMProduto dm;
+    dm.QPro.Open(100);
+    EXPECT_EQ(Recusa([&] { dm.QUVE.Delete(); }),
+              QStringLiteral("Exclusão Rejeitada. Unidade de venda está sendo utilizada em \"Pedidos de Venda\"!"));
+}
+
+TEST_F(DMProdutoTest, DeletedProductTakesItsOwnRowsInEveryCompany)
+{
+    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (101, 'FEIJAO 30KG', 1, 1, '1');"
+        "insert into est (estempparcod, estprocod) values (10, 100), (11, 100);"
+        "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpecodproforn) values (10, 100, 20, 'F100');"
+        "insert into cb values ('17891234567892', 100, 'DUN14');"
+        "insert into procorte values (100, 101, 40);"
+        "insert into proconvert (proconvertprocod, proconvertmpprocod, proconvertmult) values (100, 101, 6)");
+    TDMProduto dm;
+    dm.QPro.Open(100);
+    dm.QPro.Delete();
+    EXPECT_EQ(linhas(QStringLiteral(
+                  "select (select count(*) from pro where procod = 100), (select count(*) from uve where uveprocod = 100), "
+                  "(select count(*) from fpe where fpeprocod = 100), (select count(*) from est where estprocod = 100), "
+                  "(select count(*) from cb), (select count(*) from procorte), (select count(*) from proconvert)")),
+              QStringLiteral("0,0,0,0,0,0,0"));
+    EXPECT_EQ(contar(QStringLiteral("pro where procod = 101")), 1); // the cut's item stays
+    EXPECT_FALSE(dm.QPro.UpdatesPending());
+}
+
+TEST_F(DMProdutoTest, AvailableQuantityFunction)
+{
+    sql("update est set estqtde = 100, estqtderes = 10, estqtdebloq = 5 where estprocod = 100;"
+        "update uve set uvessegcod = 3, uvemult = 12 where uvecod = 50");
+    EXPECT_EQ(linhas(QStringLiteral("select round(f_qtdedisp(100, 3, 1, 'GC', 'VE'), 4), f_qtdedisp(100, 3, 1, 'GC', 'UN'), "
+                                    "f_qtdedisp(100, 3, 10, 'GC', 'VE')")),
+              QStringLiteral("7.0833,85.0000,0"));
+}
+
+} // namespace
