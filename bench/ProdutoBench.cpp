@@ -7,7 +7,7 @@
 #include "UnControleTransacao.h"
 #include "UnDMProduto.h"
 #include "UnServicoProduto.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <chrono>
 #include <iostream>
@@ -27,8 +27,8 @@ struct Banco : bench::BancoClonado {
                  "update conf set confgerarcodbarauto = 'S' where confempparcod = 1;"
                  "select setval('seq_pro', 1000000); select setval('uve_uvecod_seq', 1000000)");
         TControleTransacao::DefinirDatabase(&dbkuo());
-        EmpresaAtual = 1;
-        UsuarioAtual = 1;
+        Sessao().Empresa = 1;
+        Sessao().Usuario = 1;
     }
 
     static void Executar(const char* sql)

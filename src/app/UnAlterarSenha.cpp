@@ -3,7 +3,7 @@
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
 #include "EventosTela.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -48,7 +48,7 @@ TFrmAlterarSenha::TFrmAlterarSenha(QWidget* parent) : TFormBase(parent)
 void TFrmAlterarSenha::bbSelAbClick()
 {
     const int usuid = AbrirConsultaValor(QStringLiteral("select usuid from usu where usulogin=:0 and ususenha=md5(:1)"),
-                                         QVariantList{LoginAtual, EditSenhaAnt->text()})
+                                         QVariantList{Sessao().Login, EditSenhaAnt->text()})
                           .toInt();
     if (usuid <= 0) {
         MostrarMensagem(QStringLiteral("Senha atual não confere"), tmAdvertencia);

@@ -10,7 +10,7 @@
 #include "UnControleTransacao.h"
 #include "UnDMComp.h"
 #include "UnLogin.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QApplication>
 #include <QDir>
@@ -170,7 +170,7 @@ QWidget* CriarJanelaPrincipalProvisoria()
 {
     auto* janela = new QMainWindow;
     janela->setObjectName(QStringLiteral("FormPrincipal"));
-    janela->setWindowTitle(QStringLiteral("Tavoren - Sistema Integrado de Gestão  -  [%1]").arg(LoginAtual.toUpper()));
+    janela->setWindowTitle(QStringLiteral("Tavoren - Sistema Integrado de Gestão  -  [%1]").arg(Sessao().Login.toUpper()));
     auto* release = new QLabel(QLatin1String(kLegendaRelease), janela);
     release->setObjectName(QStringLiteral("LabelRelease"));
     janela->statusBar()->addPermanentWidget(release);
@@ -271,7 +271,7 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
         legenda = QLatin1String(kLegendaRelease);
     r.releasePrograma = ObterReleasePrograma(legenda);
     r.releaseBanco = ObterReleaseBanco();
-    const bool continuar = VerificarRelease(r.releasePrograma, r.releaseBanco, LoginAtual);
+    const bool continuar = VerificarRelease(r.releasePrograma, r.releaseBanco, Sessao().Login);
 
     // 10-12.
     if (r.janelaPrincipal)
@@ -279,7 +279,7 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     GravarConfRelatorios(pasta, r.dmComp->Localizacao().params,
                          opcoes.senhaConsulta ? opcoes.senhaConsulta() : loadInstallSecrets().reportPassword);
     const QDateTime agora = opcoes.agora ? opcoes.agora() : QDateTime::currentDateTime();
-    r.fechamentoGerado = GerarFechamentoEstoqueDiario(EmpresaAtual, UsuarioAtual, agora);
+    r.fechamentoGerado = GerarFechamentoEstoqueDiario(Sessao().Empresa, Sessao().Usuario, agora);
 
     r.estado = continuar ? TResultadoInicio::Executar : TResultadoInicio::Encerrar;
     return r;

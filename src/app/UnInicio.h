@@ -70,7 +70,7 @@ bool GerarFechamentoEstoqueDiario(int empresa, int usuario, const QDateTime& ago
 // Hooks of the parts that start-up calls but does not own. Each part installs its hook; what is not installed
 // takes the default described with it.
 struct TEtapasInicio {
-    // The login (sets EmpresaAtual, UsuarioAtual, LoginAtual). False: the user left it; the program ends.
+    // The login (sets Sessao().Empresa, Sessao().Usuario, Sessao().Login). False: the user left it; the program ends.
     // Default: EfetuarLogin (UnLogin.h), the login screen.
     std::function<bool()> EfetuarLogin;
     // The long-lived data modules, created in their order as children of `dono`, which lives until the end.

@@ -6,7 +6,7 @@
 #include "EventosSistema.h"
 #include "IPMaquina.h"
 #include "UnControleTransacao.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -125,7 +125,7 @@ void TFormLogin::FormShow()
                                              "order by empparcod");
     TQuery q(sql);
     if (FixarEmpresa)
-        q.SetParams(EmpresaAtual);
+        q.SetParams(Sessao().Empresa);
     q.Open();
     bool ok = false;
     int lembrada = LerValorRegistro(QStringLiteral("empresa")).toInt(&ok);
@@ -155,7 +155,7 @@ void TFormLogin::FormClose()
     bool ok = false;
     const int empresa = texto.left(fim).trimmed().toInt(&ok);
     // No company listed: none can be chosen (the login then refuses to enter).
-    EmpresaAtual = ok ? empresa : 0;
+    Sessao().Empresa = ok ? empresa : 0;
     if (ok)
         GravarValorRegistro(QStringLiteral("empresa"), QString::number(empresa));
 }
@@ -203,13 +203,13 @@ namespace {
 void TentarLogin(TFormLogin& tela)
 {
     const QString login = tela.EditUsuario->text();
-    if (EmpresaAtual <= 0)
+    if (Sessao().Empresa <= 0)
         throw FalhaLogin(QStringLiteral("O usuário digitado não possui acesso à empresa selecionada!"));
     const QVariantList usuario =
         AbrirConsultaValor(QStringLiteral("select usuempempparcod,usufunparcod,usulogin from usu      left join usuemp "
                                           "on usufunparcod = usuempfunparcod                          and "
                                           "usuempempparcod = :0 where usulogin = :1       and ususenha = md5(:2)"),
-                           QVariantList{EmpresaAtual, login, tela.EditSenha->text()})
+                           QVariantList{Sessao().Empresa, login, tela.EditSenha->text()})
             .toList();
     const int empresaUsuario = usuario.value(0).toInt();
     const int codigo = usuario.value(1).toInt();
@@ -231,7 +231,7 @@ void TentarLogin(TFormLogin& tela)
                 AbrirConsultaValor(QStringLiteral("select usuonlineempparcod,usuonlineusuparcod,usuonlineip,usuonlinedt "
                                                   "from usuonline where usuonlineempparcod = :0 and "
                                                   "usuonlineusuparcod =:1 "),
-                                   QVariantList{EmpresaAtual, codigo})
+                                   QVariantList{Sessao().Empresa, codigo})
                     .toList();
             if (online.value(1).toInt() > 0) {
                 ipOutro = online.value(2).toString();
@@ -241,7 +241,7 @@ void TentarLogin(TFormLogin& tela)
             sessao = AbrirConsultaValor(QStringLiteral("insert into usuonline (usuonlineempparcod,usuonlineusuparcod,"
                                                        "usuonlineip,usuonlinedt) values (:0,:1,:2,:3) "
                                                        "returning usuonlinesessao"),
-                                        QVariantList{EmpresaAtual, codigo, ObterIPMaquina(), QDateTime::currentDateTime()})
+                                        QVariantList{Sessao().Empresa, codigo, Sessao().Estacao(), QDateTime::currentDateTime()})
                          .toLongLong();
             entrou = true;
         });
@@ -253,9 +253,9 @@ void TentarLogin(TFormLogin& tela)
             ExecutarComando(QStringLiteral("delete from usuonline where usuonlineusuparcod = :0 "), codigo);
             throw FalhaLogin(QStringLiteral("Por favor, realize novamente o login!"));
         }
-        SessaoAtual = sessao;
+        Sessao().Numero = sessao;
     } else {
-        SessaoAtual = 0;
+        Sessao().Numero = 0;
     }
     RegistrarLoginUsuario();
 }

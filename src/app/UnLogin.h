@@ -32,10 +32,10 @@ public:
     int ShowModal();
 
     // Fills ComboEmp from the companies and selects the one of registry "empresa" (else the first); refreshes
-    // the Caps Lock labels. With FixarEmpresa, only EmpresaAtual is listed (the supervisor's credentials).
+    // the Caps Lock labels. With FixarEmpresa, only Sessao().Empresa is listed (the supervisor's credentials).
     void FormShow();
-    // EmpresaAtual := the chosen item's code (text up to its first '-' or blank); registry "empresa" := it. An
-    // empty list leaves EmpresaAtual 0 and the registry alone.
+    // Sessao().Empresa := the chosen item's code (text up to its first '-' or blank); registry "empresa" := it. An
+    // empty list leaves Sessao().Empresa 0 and the registry alone.
     void FormClose();
     void AtualizarCapsLock();
 
@@ -50,12 +50,12 @@ private:
     void Image1Click();
 };
 
-// The login sequence of the start-up. True when a user logged in (EmpresaAtual, UsuarioAtual, LoginAtual set);
+// The login sequence of the start-up. True when a user logged in (Sessao().Empresa, Sessao().Usuario, Sessao().Login set);
 // false when the screen was left. Every failure shows its warning and the screen again.
 bool EfetuarLogin();
 
 // The supervisor's credentials through the login dialog: false when left. The company shown (and written again
-// on close) is EmpresaAtual. The password is only handed back, never stored.
+// on close) is Sessao().Empresa. The password is only handed back, never stored.
 bool PedirCredenciais(QString& Login, QString& Senha);
 
 } // namespace tavoren

@@ -5,7 +5,7 @@
 #include "EventosTexto.h"
 #include "UnDMConf.h"
 #include "UnDespacho.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QTreeWidget>
 
@@ -156,19 +156,19 @@ void RegistrarAcesso(const QString& chave)
     // One row per user and key (the table's key); two workstations of one user may record at once.
     ExecutarComando(QStringLiteral("insert into hist_acesso (ha_usuparcod, ha_menuform, ha_data) values (:0,:1,:2) "
                                    "on conflict (ha_usuparcod, ha_menuform) do update set ha_data = excluded.ha_data"),
-                    QVariantList{UsuarioAtual, chave, ObterDataHoraServidor()});
+                    QVariantList{Sessao().Usuario, chave, ObterDataHoraServidor()});
 }
 
 void PodarHistoricoAcesso()
 {
     TQuery q(QStringLiteral("select ha_data from hist_acesso join menu f on f.menuform = ha_menuform "
                             "where ha_usuparcod = :0 order by ha_data desc limit 10"));
-    q.Open(UsuarioAtual);
+    q.Open(Sessao().Usuario);
     if (q.IsEmpty())
         return;
     q.Last();
     ExecutarComando(QStringLiteral("delete from hist_acesso where ha_usuparcod = :0 and ha_data < :1 "),
-                    QVariantList{UsuarioAtual, q["ha_data"].AsVariant()});
+                    QVariantList{Sessao().Usuario, q["ha_data"].AsVariant()});
 }
 
 } // namespace tavoren

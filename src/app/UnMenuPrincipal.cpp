@@ -12,7 +12,7 @@
 #include "UnDMComp.h"
 #include "UnDespacho.h"
 #include "UnTelas.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -136,7 +136,7 @@ bool TMenuPrincipal::ContagemEstoqueAberta(TPortao portao)
                                              "  limit 1")
                             : QStringLiteral("select inv_id from inventario where inv_parcial ='N' and inv_sta='AB' "
                                              "and inv_empparcod =:0  limit 1");
-    if (!ExisteRegistro(sql, EmpresaAtual))
+    if (!ExisteRegistro(sql, Sessao().Empresa))
         return false;
     MostrarMensagem(QString::fromUtf8(kMensagemContagemAberta),
                     portao == TPortao::Aviso ? tmAdvertencia : tmInformacao);
@@ -188,7 +188,7 @@ void TMenuPrincipal::Sair1Click()
 void TMenuPrincipal::vencardivClick()
 {
     const QString mapeia =
-        AbrirConsultaValor(QStringLiteral("select confmappv from conf where confempparcod =:0"), EmpresaAtual).toString();
+        AbrirConsultaValor(QStringLiteral("select confmappv from conf where confempparcod =:0"), Sessao().Empresa).toString();
     AbrirTela(mapeia == QLatin1String("S") ? QStringLiteral("TFormDivCar") : QStringLiteral("TFormDivPV"));
 }
 
@@ -214,15 +214,15 @@ void TMenuPrincipal::venfatimprnfClick()
 void TMenuPrincipal::relwsyncClick()
 {
     const QString porta =
-        AbrirConsultaValor(QStringLiteral("select confwebporta from conf where confempparcod=:0"), EmpresaAtual)
+        AbrirConsultaValor(QStringLiteral("select confwebporta from conf where confempparcod=:0"), Sessao().Empresa)
             .toString()
             .trimmed();
-    if (ServidorConexao.isEmpty()) {
+    if (Sessao().ServidorConexao.isEmpty()) {
         // Without a server name the address would have no host.
         MostrarMensagem(QStringLiteral("Servidor da conexão não informado."), tmAdvertencia);
         return;
     }
-    QString endereco = ServidorConexao;
+    QString endereco = Sessao().ServidorConexao;
     if (!porta.isEmpty())
         endereco += u':' + porta;
     endereco += QStringLiteral("/tavoren/");
@@ -232,10 +232,10 @@ void TMenuPrincipal::relwsyncClick()
 void TMenuPrincipal::ProgramaClick(const QString& item)
 {
     if (item == QLatin1String("venfatimprbolLaser")) {
-        IniciarPrograma(ArquivoAplicativo(item), {QString::number(UsuarioAtual), QString::number(EmpresaAtual)});
+        IniciarPrograma(ArquivoAplicativo(item), {QString::number(Sessao().Usuario), QString::number(Sessao().Empresa)});
     } else if (item == QLatin1String("contexport")) {
         const QString arquivo =
-            AbrirConsultaValor(QStringLiteral("select confexeexport from conf where confempparcod=:0"), EmpresaAtual)
+            AbrirConsultaValor(QStringLiteral("select confexeexport from conf where confempparcod=:0"), Sessao().Empresa)
                 .toString()
                 .trimmed();
         if (!arquivo.isEmpty())
@@ -264,7 +264,7 @@ void GerarPlanilhaTributacao(const QString& arquivo)
     const QString traco133 = QString(133, u'-');
 
     TQuery emp(QStringLiteral("Select pardes,parierg,parcnpjcpf from par where parcod = :0"));
-    emp.Open(EmpresaAtual);
+    emp.Open(Sessao().Empresa);
     QString cnpj = ExtrairDigitos(emp[ "parcnpjcpf"].AsString());
     if (cnpj.size() == 14)
         cnpj = cnpj.mid(0, 2) + u'.' + cnpj.mid(2, 3) + u'.' + cnpj.mid(5, 3) + u'/' + cnpj.mid(8, 4) + u'-'
@@ -306,7 +306,7 @@ void GerarPlanilhaTributacao(const QString& arquivo)
     TQuery pro(QStringLiteral("select estprocod,prodes as  descricao from vw_produto where ssegcod=prossegcod and "
                               "estempparcod = :0 and ((estgtcode is null) or (estgtcode = 0) or (estgtcodi is null) "
                               "or (estgtcodi = 0)) order by estprocod"));
-    pro.Open(EmpresaAtual);
+    pro.Open(Sessao().Empresa);
     for (; !pro.Eof(); pro.Next()) {
         linha(QStringLiteral("| ") + L(pro["estprocod"].AsString() + u'-' + pro["descricao"].AsString(), 90) + u'|'
               + QString(20, u' ') + u'|' + QString(20, u' ') + u'|');

@@ -23,7 +23,7 @@
 #include "UnInicio.h"
 #include "UnMenuArvore.h"
 #include "UnMenuPrincipal.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -92,7 +92,7 @@ bool RelacoesInstaladas(std::initializer_list<const char*> nomes)
     return true;
 }
 
-int Contar(const QString& sql, const QVariant& parametros = EmpresaAtual)
+int Contar(const QString& sql, const QVariant& parametros = Sessao().Empresa)
 {
     return AbrirConsultaValor(sql, parametros).toInt();
 }
@@ -150,7 +150,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : TFormBase(parent)
     InstalarManipuladorExcecao(&TFormPrincipal::TratarExcecaoAplicacao);
     // 4. company and connection
     LabelEmp->setText(QStringLiteral("Empresa: ")
-                      + AbrirConsultaValor(QStringLiteral("select parfan from par where parcod =:0"), EmpresaAtual)
+                      + AbrirConsultaValor(QStringLiteral("select parfan from par where parcod =:0"), Sessao().Empresa)
                             .toString());
     LabelDB->setText(ObterDescricaoConexao());
     // 5. information area and recent screens
@@ -158,7 +158,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : TFormBase(parent)
     MontarHistoricoAcesso();
     // 6. logo
     const QString logo =
-        AbrirConsultaValor(QStringLiteral("select confdirlogoinicial from conf where confempparcod=:0"), EmpresaAtual)
+        AbrirConsultaValor(QStringLiteral("select confdirlogoinicial from conf where confempparcod=:0"), Sessao().Empresa)
             .toString();
     if (!logo.isEmpty() && QFile::exists(logo)) {
         Image18->setPixmap(QPixmap(logo));
@@ -571,11 +571,11 @@ void TFormPrincipal::Protegido(const std::function<void()>& acao)
 void TFormPrincipal::CarregarConfiguracao()
 {
     NivelMaximoCentroCusto =
-        AbrirConsultaValor(QStringLiteral("select conf_nivel_maximo_cc from conf where confempparcod =:0"), EmpresaAtual)
+        AbrirConsultaValor(QStringLiteral("select conf_nivel_maximo_cc from conf where confempparcod =:0"), Sessao().Empresa)
             .toInt();
     TQuery q(QStringLiteral("select conf_faturar_end_cad,conf_parcdiasemana,conf_parcferiado,confefetivarauto,"
                             "conffatdsaid from conf where confempparcod=:0"));
-    q.Open(EmpresaAtual);
+    q.Open(Sessao().Empresa);
     const auto sim = [&q](const char* c) { return q[c].AsString() == QLatin1String("S"); };
     FaturarEnderecoCadastro = sim("conf_faturar_end_cad");
     ParcelasDiaSemana = sim("conf_parcdiasemana");
@@ -591,9 +591,9 @@ void TFormPrincipal::FormShow()
 {
     TFormBase::FormShow();
     Protegido([this] { MontarMenu(); });
-    setWindowTitle(QStringLiteral("Tavoren - Sistema Integrado de Gestão  -  [") + LoginAtual.toUpper() + u']');
+    setWindowTitle(QStringLiteral("Tavoren - Sistema Integrado de Gestão  -  [") + Sessao().Login.toUpper() + u']');
     const int modo =
-        AbrirConsultaValor(QStringLiteral("select confmenu from conf where confempparcod =:0"), EmpresaAtual).toInt();
+        AbrirConsultaValor(QStringLiteral("select confmenu from conf where confempparcod =:0"), Sessao().Empresa).toInt();
     if (modo == 1) {
         if (BarraMenu) {
             BarraMenu->deleteLater();
@@ -619,7 +619,7 @@ void TFormPrincipal::FormClose(TCloseAction& Action)
     Protegido([] {
         PodarHistoricoAcesso();
         ExecutarComando(QStringLiteral("delete from usuonline where usuonlineusuparcod = :0 and usuonlineempparcod = :1 "),
-                        QVariantList{UsuarioAtual, EmpresaAtual});
+                        QVariantList{Sessao().Usuario, Sessao().Empresa});
     });
     TimerCorreio->stop();
     TimerLogin->stop();
@@ -687,7 +687,7 @@ bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 void TFormPrincipal::MontarMenu()
 {
     const QString busca = EditBusca->text();
-    const int linhas = MontarMenuArvore(LoginAtual, TreeMenu, busca);
+    const int linhas = MontarMenuArvore(Sessao().Login, TreeMenu, busca);
     if (!busca.isEmpty())
         MostrarResultadoPesquisa(busca, linhas == 0);
     else
@@ -770,7 +770,7 @@ void TFormPrincipal::MontarHistoricoAcesso()
         " from menurel f join hist_acesso h on h.ha_menuform = f.menuform and h.ha_usuparcod = :usuario"
         " where f.menuativo = 'S'"
         ") t order by ha_data desc limit :limite"));
-    q.Open(QVariantList{UsuarioAtual, EditLimRotinas->text().toInt()});
+    q.Open(QVariantList{Sessao().Usuario, EditLimRotinas->text().toInt()});
     auto* layout = static_cast<QVBoxLayout*>(m_conteudoHist->layout());
     int n = 0;
     for (q.First(); !q.Eof(); q.Next()) {
@@ -835,7 +835,7 @@ void TFormPrincipal::Image15Click()
         != mrYes)
         return;
     Protegido([this] {
-        ExecutarComando(QStringLiteral("delete from hist_acesso where ha_usuparcod =:0"), UsuarioAtual);
+        ExecutarComando(QStringLiteral("delete from hist_acesso where ha_usuparcod =:0"), Sessao().Usuario);
         LiberarPaineisHistorico();
         MontarHistoricoAcesso();
     });
@@ -845,12 +845,12 @@ void TFormPrincipal::Image15Click()
 
 bool TFormPrincipal::TemDireito(const QString& chave) const
 {
-    if (LoginAtual == QLatin1String(LoginSuporte))
+    if (Sessao().Suporte())
         return true;
     if (!RelacoesInstaladas({"priv"}))
         return false;
     return ExisteRegistro(QStringLiteral("select privmenuform from priv where privmenuform = :0 and privusulogin =:1 "),
-                          QVariantList{chave, LoginAtual});
+                          QVariantList{chave, Sessao().Login});
 }
 
 void TFormPrincipal::AtualizarPainel(const QString& nome, bool direito, int contagem, const QString& sufixo)
@@ -871,9 +871,9 @@ void TFormPrincipal::AtualizarInformacoes()
     TimerCorreioTimer();
     TimerLoginTimer();
     m_alturaCorrente = 60;
-    const bool suporte = LoginAtual == QLatin1String(LoginSuporte);
+    const bool suporte = Sessao().Suporte();
     const QString mappv =
-        AbrirConsultaValor(QStringLiteral("select confmappv from conf where confempparcod=:0"), EmpresaAtual).toString();
+        AbrirConsultaValor(QStringLiteral("select confmappv from conf where confempparcod=:0"), Sessao().Empresa).toString();
 
     // clients awaiting configuration
     {
@@ -882,7 +882,7 @@ void TFormPrincipal::AtualizarInformacoes()
             direito = AbrirConsultaValor(
                           QStringLiteral("select privespusucod from privesp join usu on privespusucod = usufunparcod "
                                          "where privespacao='ALTERAR_DADO_GERENCIAL_CLIENTE' and usufunparcod=:0"),
-                          UsuarioAtual)
+                          Sessao().Usuario)
                           .toInt()
                       > 0;
         direito = direito && RelacoesInstaladas({"cli"});
@@ -898,7 +898,7 @@ void TFormPrincipal::AtualizarInformacoes()
     // clients without sales
     {
         bool direito = RelacoesInstaladas({"rca", "cli", "sd.vw_fat"})
-                       && AbrirConsultaValor(QStringLiteral("select rcaparcod from rca where rcaparcod=:0"), UsuarioAtual)
+                       && AbrirConsultaValor(QStringLiteral("select rcaparcod from rca where rcaparcod=:0"), Sessao().Usuario)
                                   .toInt()
                               > 0;
         AtualizarPainel(
@@ -912,7 +912,7 @@ void TFormPrincipal::AtualizarInformacoes()
                                  "   on v.fat_par_cod = c.parcod "
                                  " where c.parsit = 'A' and cli.clircaparcod = :usuario "
                                  " and case when v_diasultcomp is null then 1=1 else v_diasultcomp>=30 end) t"),
-                             QVariantList{EmpresaAtual, UsuarioAtual})
+                             QVariantList{Sessao().Empresa, Sessao().Usuario})
                     : 0,
             QStringLiteral(" cliente(s) sem venda a 30 dias ou mais."));
     }
@@ -1086,7 +1086,7 @@ void TFormPrincipal::TimerCorreioTimer()
     const int n = AbrirConsultaValor(QStringLiteral("select count(distinct menspara_mens_cod) from mens_para where "
                                                     "menspara_dtreceb is null and menspara_dtexc is null and "
                                                     "menspara_para=:0"),
-                                     UsuarioAtual)
+                                     Sessao().Usuario)
                       .toInt();
     QFont f = LabelMensagens->font();
     if (n <= 0) {
@@ -1113,10 +1113,10 @@ void TFormPrincipal::TimerLoginTimer()
         const QString sql = QStringLiteral("select usuonlineip,usuonlineempparcod,usuonlineusuparcod,usuonlinedt "
                                            "from usuonline where usuonlineempparcod = :0 and usuonlineusuparcod =:1 "
                                            "and usuonlineip =:2");
-        const QVariantList parametros{EmpresaAtual, UsuarioAtual, LeitorIP() ? LeitorIP()() : ObterIPMaquina()};
+        const QVariantList parametros{Sessao().Empresa, Sessao().Usuario, LeitorIP() ? LeitorIP()() : Sessao().Estacao()};
         // the address column reads as the empty text when the row is missing
         const QString linha = AbrirConsultaValor(sql, parametros).toList().value(0).toString();
-        if (LoginAtual != QLatin1String(LoginSuporte) && linha.isEmpty()) {
+        if (!Sessao().Suporte() && linha.isEmpty()) {
             TimerLogin->stop();
             TimerCorreio->stop();
             MostrarMensagem(QString::fromUtf8(kMensagemDesconectado), tmInformacao);
@@ -1150,7 +1150,7 @@ void TFormPrincipal::bloqueiaCliSemVenda()
         && IniFile(arquivo).readString(QStringLiteral("Bloqueio"), QStringLiteral("UltimaExecucao")) == hoje)
         return;
     const int dias =
-        AbrirConsultaValor(QStringLiteral("select confbloqclisemvenda from conf where confempparcod = :0"), EmpresaAtual)
+        AbrirConsultaValor(QStringLiteral("select confbloqclisemvenda from conf where confempparcod = :0"), Sessao().Empresa)
             .toInt();
     if (dias > 0 && RelacoesInstaladas({"cli"}))
         ExecutarComando(QStringLiteral("update cli set clibloq = 'S' where ABS(COALESCE(cliducomp, CURRENT_DATE) - "

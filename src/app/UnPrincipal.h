@@ -56,7 +56,7 @@ public:
 
     // How the program ends (the login row gone, the window closed): default QCoreApplication::exit(0).
     static void DefinirTermino(std::function<void()> terminar);
-    // This machine's IPv4 address as the login records it in usuonline (default ObterIPMaquina).
+    // This machine's IPv4 address as the login records it in usuonline (default the session's workstation, Sessao().Estacao()).
     static void DefinirLeitorIP(std::function<QString()> leitor);
 
     // ---- components

@@ -4,7 +4,7 @@
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
 #include "UnControleTransacao.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 #include "VerificacoesDataSet.h"
 
 namespace tavoren {
@@ -180,16 +180,16 @@ void TDMConf::ReabrirLaterais()
     QImpressora.Open(QVariant());
     QEsi.Open(QVariant());
     QConfCliPadrao.Open(QVariant());
-    QConfCliPadraoLP.Open(EmpresaAtual);
+    QConfCliPadraoLP.Open(Sessao().Empresa);
     QConfCliPadraoTC.Open(QVariant());
-    QueryConfReguaCob.Open(EmpresaAtual);
-    QueryPDV.Open(EmpresaAtual);
-    QueryPDVi.Open(EmpresaAtual);
+    QueryConfReguaCob.Open(Sessao().Empresa);
+    QueryPDV.Open(Sessao().Empresa);
+    QueryPDVi.Open(Sessao().Empresa);
 }
 
 void TDMConf::QueryConfNewRecord(TDataSet& DataSet)
 {
-    DataSet["confempparcod"].SetAsInteger(EmpresaAtual);
+    DataSet["confempparcod"].SetAsInteger(Sessao().Empresa);
     if (TelaNovoRegistro)
         TelaNovoRegistro();
 }
@@ -270,7 +270,7 @@ void TDMConf::QConfCliPadraoBeforePost(TDataSet& DataSet)
 
 void TDMConf::QConfCliPadraoLPNewRecord(TDataSet& DataSet)
 {
-    DataSet["ccplpempparcod"].SetAsInteger(EmpresaAtual);
+    DataSet["ccplpempparcod"].SetAsInteger(Sessao().Empresa);
     DataSet["ccplplpcod"].SetAsInteger(
         AbrirConsultaValor(QStringLiteral("select lpcod from lp order by lpcod limit 1"), QVariant()).toInt());
 }
@@ -284,22 +284,22 @@ void TDMConf::QConfCliPadraoLPBeforePost(TDataSet& DataSet)
 
 void TDMConf::QueryConfReguaCobNewRecord(TDataSet& DataSet)
 {
-    DataSet["confreguacob_empparcod"].SetAsInteger(EmpresaAtual);
+    DataSet["confreguacob_empparcod"].SetAsInteger(Sessao().Empresa);
 }
 
 void TDMConf::QueryPDVNewRecord(TDataSet& DataSet)
 {
-    DataSet["conf_pdvempparcod"].SetAsInteger(EmpresaAtual);
+    DataSet["conf_pdvempparcod"].SetAsInteger(Sessao().Empresa);
 }
 
 void TDMConf::QueryPDVBeforePost(TDataSet& DataSet)
 {
-    DataSet["conf_pdvempparcod"].SetAsInteger(EmpresaAtual);
+    DataSet["conf_pdvempparcod"].SetAsInteger(Sessao().Empresa);
 }
 
 void TDMConf::QueryPDViBeforePost(TDataSet& DataSet)
 {
-    DataSet["pdvlojacod"].SetAsInteger(EmpresaAtual);
+    DataSet["pdvlojacod"].SetAsInteger(Sessao().Empresa);
 }
 
 void TDMConf::Gravar(const void* dono, const std::function<void()>& gravarMemos)

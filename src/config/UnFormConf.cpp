@@ -17,7 +17,7 @@
 #include "UnDMConf.h"
 #include "UnPainelGRID.h"
 #include "UnExcecaoDataSet.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 #include "VerificacoesDataSet.h"
 
 #include <QApplication>
@@ -884,7 +884,7 @@ void TFormConf::FormShow()
 {
     TFormBase::FormShow();
     try {
-        m_dm->QueryConf.Open(EmpresaAtual);
+        m_dm->QueryConf.Open(Sessao().Empresa);
         PrepararTela(this, nullptr);
     } catch (const std::exception& e) {
         TratarExcecaoAplicacao(this, e);
@@ -976,7 +976,7 @@ void TFormConf::tbGravarClick()
         m_obsRomaneioCarregada = MemoObsRomaneio->toPlainText();
 
         const QString logo = AbrirConsultaValor(QStringLiteral("select confdirlogoinicial from conf where confempparcod=:0"),
-                                                EmpresaAtual)
+                                                Sessao().Empresa)
                                  .toString();
         if (GanchosFormConf().MostrarLogoInicial)
             GanchosFormConf().MostrarLogoInicial(!logo.isEmpty() && QFileInfo(logo).isFile() ? logo : QString());
@@ -1087,7 +1087,7 @@ void TFormConf::bbTestarClick()
     try {
         const QString corpo = AbrirConsultaValor(
             QStringLiteral("select confreguacob_mensagem from confreguacob where confreguacob_empparcod = :0 limit 1"),
-            EmpresaAtual).toString();
+            Sessao().Empresa).toString();
         auto texto = [&q](const char* c) { return q[QString::fromLatin1(c)].AsString(); };
         const bool ssl = texto("conf_regua_ssl") == QLatin1String("S");
         const bool tls = texto("conf_regua_tsl") == QLatin1String("S");

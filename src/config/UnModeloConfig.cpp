@@ -2,7 +2,7 @@
 
 #include "Database.h"
 #include "EventosConsulta.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QSet>
 #include <QStringList>
@@ -51,7 +51,7 @@ void ModeloConfig::LerConf(const QString& coluna, QVariant& valor)
     // Known column names are plain lower-case identifiers, safe to write into the statement.
     valor = AbrirConsultaValor(QStringLiteral("select ") + coluna.trimmed().toLower()
                                    + QStringLiteral(" from conf where confempparcod =:0"),
-                               EmpresaAtual);
+                               Sessao().Empresa);
 }
 
 QVariant ModeloConfig::LerConf(const QString& coluna)

@@ -12,7 +12,7 @@ class ModeloConfig {
 public:
     ModeloConfig() = delete;
 
-    // "select <coluna> from conf where confempparcod =:0" with EmpresaAtual; the typed empty value when the
+    // "select <coluna> from conf where confempparcod =:0" with Sessao().Empresa; the typed empty value when the
     // company has no row. An empty name does nothing. A name that is no column of conf throws EDatabaseError
     // "Coluna desconhecida na configuração: <nome>" without running anything.
     static void LerConf(const QString& coluna, QVariant& valor);

@@ -17,7 +17,7 @@
 #include "FormatoNumero.h"
 #include "UnCriadorLookup.h"
 #include "UnExcecaoDataSet.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 #include "VerificacoesDataSet.h"
 
 #include <QApplication>
@@ -829,13 +829,13 @@ void TPainelPlanosEspeciais::Escrever()
     const QDateTime agora = ObterDataHoraServidor();
     if (Localizar(QString::number(plano))) {
         q.Edit();
-        q["cliplpgaltusuparcod"].SetAsInteger(UsuarioAtual);
+        q["cliplpgaltusuparcod"].SetAsInteger(Sessao().Usuario);
         q["cliplpgalthorario"].SetAsDateTime(agora);
         q["cliplpgacao"].SetAsString(QStringLiteral("Alteracao de plano"));
     } else {
         q.Append();
         q["cliplpgplpgcod"].SetAsInteger(plano);
-        q["cliplpgcadusuparcod"].SetAsInteger(UsuarioAtual);
+        q["cliplpgcadusuparcod"].SetAsInteger(Sessao().Usuario);
         q["cliplpgcadhorario"].SetAsDateTime(agora);
         q["cliplpgacao"].SetAsString(QStringLiteral("Insercao de plano"));
     }

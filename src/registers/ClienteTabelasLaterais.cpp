@@ -3,7 +3,7 @@
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "UnExcecaoDataSet.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <algorithm>
 
@@ -434,7 +434,7 @@ void TClienteTabelasLaterais::GravarLivros(int cliente)
             continue;
         ExecutarComando(QStringLiteral("insert into clilp (clilpcadusuparcod, clilpcadhorario, clilpacao, "
                                        "clilpcliparcod, clilpempparcod, clilplpcod) values (:0, :1, :2, :3, :4, :5)"),
-                        QVariantList{UsuarioAtual, agora, QStringLiteral("INSERÇÃO DE CLILP"), cliente,
+                        QVariantList{Sessao().Usuario, agora, QStringLiteral("INSERÇÃO DE CLILP"), cliente,
                                      q["empparcod"].AsInteger(), livro});
     }
 }

@@ -23,7 +23,7 @@
 #include "UnExcecaoDataSet.h"
 #include "UnModeloConfig.h"
 #include "UnValidacoesUtil.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 #include "VerificacoesDataSet.h"
 
 #include <QCheckBox>
@@ -66,13 +66,13 @@ TPaginasCliente& PaginasCliente()
 
 bool PossuiPrivilegioAcaoCliente(const QString& Acao)
 {
-    if (LoginAtual == QLatin1String("tavoren"))
+    if (Sessao().Login == QLatin1String("tavoren"))
         return true;
     if (!ExisteRegistro(QStringLiteral("select 1 from pg_class where relname = 'privesp' and relkind = 'r'")))
         return false;
     return ExisteRegistro(
         QStringLiteral("select privespusucod from privesp where trim(privespacao) = :0 and privespusucod = :1"),
-        QVariantList{Acao, UsuarioAtual});
+        QVariantList{Acao, Sessao().Usuario});
 }
 
 // ---- creation -------------------------------------------------------------------------------------------------
@@ -875,7 +875,7 @@ void TFormCli::MontarSQLPesquisa(QWidget* Sender, quint8 Kind, QString& SQL) con
         const QString base = QStringLiteral(
             "from opnf join eol on eolopnfcod = opnfcod and eolempparcod = %1 "
             "where opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and opnfnat='S' ")
-                                 .arg(EmpresaAtual);
+                                 .arg(Sessao().Empresa);
         SQL = codigo ? QStringLiteral("select opnfdes || ' - ' || opnfsta as Descricao ") + base + QStringLiteral("and opnfcod = :0")
                      : QStringLiteral("select opnfcod as Codigo, opnfdes || ' - ' || opnfsta as Descricao ") + base
                            + QStringLiteral("and opnfdes || ' - ' || opnfsta like :0 order by 2");
@@ -1054,12 +1054,12 @@ void TFormCli::QueryCliBeforePost(TDataSet& d)
         d[u"clicopiaendereco"].SetAsString(QLatin1String(copia[escolha]));
     const QDateTime agora = ObterDataHoraServidor();
     if (inclusao) {
-        d[u"cli_fun_cad"].SetAsInteger(UsuarioAtual);
+        d[u"cli_fun_cad"].SetAsInteger(Sessao().Usuario);
         d[u"cli_dt_cad"].SetAsDateTime(agora);
         if (MemoBloqObs->toPlainText().trimmed().isEmpty())
             MemoBloqObs->setPlainText(QString::fromLatin1(kNotaNovoCliente));
     } else {
-        d[u"cli_fun_alt"].SetAsInteger(UsuarioAtual);
+        d[u"cli_fun_alt"].SetAsInteger(Sessao().Usuario);
         d[u"cli_dt_alt"].SetAsDateTime(agora);
     }
     const QString contr = QueryPar[u"parcontricms"].AsString();
@@ -1100,7 +1100,7 @@ void TFormCli::QueryCliAfterScroll(TDataSet& d)
     definirSituacao(!QueryPar.Active() || QueryPar.IsEmpty() || QueryPar[u"parsit"].AsString() == QLatin1String("A") ? 0 : 1);
     EditLimiteDisp->setText(codigo > 0 ? FormatFloat(QStringLiteral("#,##0.00"),
                                                      AbrirConsultaValor(QStringLiteral("select f_calc_clilimdisp(:0,:1)"),
-                                                                        QVariantList{EmpresaAtual, codigo})
+                                                                        QVariantList{Sessao().Empresa, codigo})
                                                          .toDouble())
                                        : QString());
     CliDGLog.clilim = d.IsEmpty() ? 0 : d[u"clilim"].AsFloat();
@@ -1482,7 +1482,7 @@ void TFormCli::tbAlterarClick()
         return; // deleted meanwhile
     m_marcado = codigo;
     m_marcaUsuario = usuario;
-    m_marcaSessao = SessaoAtual;
+    m_marcaSessao = Sessao().Numero;
     Parceiro.Alterar();
 }
 
@@ -1536,7 +1536,7 @@ void TFormCli::tbGravarClick()
             QueryCli.ApplyUpdates();
             if (registrarLog)
                 ExecutarComando(QStringLiteral(" insert into clidglog values (:0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10)"),
-                                QVariantList{EmpresaAtual, codigo, ObterDataHoraServidor(), UsuarioAtual,
+                                QVariantList{Sessao().Empresa, codigo, ObterDataHoraServidor(), Sessao().Usuario,
                                              std::round(QueryCli[u"clilim"].AsFloat()), QueryCli[u"clibloq"].AsString(),
                                              QueryCli[u"clinegociacao"].AsString(),
                                              QueryCli[u"cli_plano_pagamento"].Value(),

@@ -6,7 +6,7 @@
 #include "DatabaseTest.h"
 #include "EventosTela.h"
 #include "UnDMComp.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QTemporaryDir>
 
@@ -17,9 +17,9 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        EmpresaAtual = 0;
-        UsuarioAtual = 0;
-        LoginAtual.clear();
+        Sessao().Empresa = 0;
+        Sessao().Usuario = 0;
+        Sessao().Login.clear();
         ASSERT_TRUE(m_pasta.isValid());
     }
     void TearDown() override

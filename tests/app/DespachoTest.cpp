@@ -51,7 +51,7 @@ TEST_F(DespachoTest, UnknownKeyIsNotHandledAndThePanelSaysSo)
 
     sql("insert into menu values (900, 'Grupo', 900, '', '', 'S', 'N'), "
         "(901, 'Rotina perdida', 900, '77', 'formquenaoexiste', 'S', 'N')");
-    MontarMenuArvore(LoginAtual, nullptr, QString());
+    MontarMenuArvore(Sessao().Login, nullptr, QString());
     respostas.Responder(mrOk);
     EXPECT_FALSE(AbrirRotinaMenu(QStringLiteral("Rotina perdida"), QStringLiteral("77")));
     EXPECT_EQ(respostas.Ultima().mensagem, "Tela não encontrada: formquenaoexiste");
@@ -128,7 +128,7 @@ protected:
         ini.close();
         qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
         dbkuo().AliasName = QStringLiteral("Tavoren");
-        LoginAtual = QStringLiteral("maria");
+        Sessao().Login = QStringLiteral("maria");
     }
     void TearDown() override
     {

@@ -114,9 +114,9 @@ protected:
     {
         EtapasInicio().EfetuarLogin = [this, login] {
             ++logins;
-            EmpresaAtual = 1;
-            UsuarioAtual = 2;
-            LoginAtual = login;
+            Sessao().Empresa = 1;
+            Sessao().Usuario = 2;
+            Sessao().Login = login;
             return true;
         };
     }
@@ -388,9 +388,9 @@ TEST_F(InicioTest, LoginPelaTelaSoComASenhaDoSuporte)
     respostas.ResponderDialogo(entrar(cluster().secrets().supportPassword));
     const TResultadoInicio r = IniciarPrograma(opcoes());
     EXPECT_EQ(r.estado, TResultadoInicio::Executar);
-    EXPECT_EQ(LoginAtual, QStringLiteral("tavoren"));
-    EXPECT_EQ(EmpresaAtual, 1);
-    EXPECT_EQ(UsuarioAtual, 2);
+    EXPECT_EQ(Sessao().Login, QStringLiteral("tavoren"));
+    EXPECT_EQ(Sessao().Empresa, 1);
+    EXPECT_EQ(Sessao().Usuario, 2);
     EXPECT_EQ(inteiro("select count(*) from usuonline"), 0) << "the support login is never recorded";
     EXPECT_EQ(inteiro("select count(*) from estfech where estfechempparcod = 1 and estfechcadusuparcod = 2"), 1);
 

@@ -7,7 +7,7 @@
 #include "ScriptedAnswers.h"
 #include "UnMenuPrincipal.h"
 #include "UnTelas.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,9 +22,9 @@ protected:
         m_home = qgetenv("TAVOREN_HOME");
         qputenv("TAVOREN_HOME", QFile::encodeName(pasta()));
         criarDMComp();
-        EmpresaAtual = 1;
-        UsuarioAtual = 2;
-        LoginAtual = QStringLiteral("tavoren");
+        Sessao().Empresa = 1;
+        Sessao().Usuario = 2;
+        Sessao().Login = QStringLiteral("tavoren");
         m_menu = std::make_unique<TMenuPrincipal>();
         // The rights table comes with the users' part; the tests need its columns only.
         sql("create table if not exists priv (privusulogin varchar(15), privmenuform varchar(60), "

@@ -66,9 +66,9 @@ TEST_F(LoginTest, EntraComASenhaCerta)
         return entrar(1, QStringLiteral("joao"), QStringLiteral("segredo"))(janela);
     });
     ASSERT_TRUE(EfetuarLogin());
-    EXPECT_EQ(EmpresaAtual, 1);
-    EXPECT_EQ(UsuarioAtual, 4);
-    EXPECT_EQ(LoginAtual, QStringLiteral("joao"));
+    EXPECT_EQ(Sessao().Empresa, 1);
+    EXPECT_EQ(Sessao().Usuario, 4);
+    EXPECT_EQ(Sessao().Login, QStringLiteral("joao"));
     EXPECT_EQ(online(), QStringLiteral("1/4@") + ObterIPMaquina());
     EXPECT_EQ(LerValorRegistro(QStringLiteral("usuario")), QStringLiteral("joao"));
     EXPECT_EQ(LerValorRegistro(QStringLiteral("empresa")), QStringLiteral("1"));
@@ -120,9 +120,9 @@ TEST_F(LoginTest, FalhasMostramATelaDeNovo)
     for (const TMensagemExibida& m : respostas.Mensagens())
         EXPECT_EQ(m.tipo, tmAdvertencia);
     EXPECT_TRUE(online().isEmpty());
-    EXPECT_TRUE(LoginAtual.isEmpty());
+    EXPECT_TRUE(Sessao().Login.isEmpty());
     // Left with "Sair": the company chosen last is still recorded.
-    EXPECT_EQ(EmpresaAtual, 3);
+    EXPECT_EQ(Sessao().Empresa, 3);
     EXPECT_EQ(LerValorRegistro(QStringLiteral("empresa")), QStringLiteral("3"));
 }
 
@@ -154,7 +154,7 @@ TEST_F(LoginTest, LoginEmOutraMaquinaTomadoOuNao)
                     "where usuonlineusuparcod = 5"),
               QStringLiteral("1@") + ObterIPMaquina());
     EXPECT_EQ(inteiro("select count(*) from usuonline where usuonlineusuparcod = 4"), 1) << "others untouched";
-    EXPECT_EQ(UsuarioAtual, 5);
+    EXPECT_EQ(Sessao().Usuario, 5);
 
     // Recorded for company 1, the same user enters company 3 without a question.
     respostas.ResponderDialogo(entrar(3, QStringLiteral("maria"), QStringLiteral("Maria!1")));
@@ -173,20 +173,20 @@ TEST_F(LoginTest, MarcaDeEstacaoMortaLiberadaNoProximoLogin)
     respostas.AceitarAvisos();
     respostas.ResponderDialogo(entrar(1, QStringLiteral("maria"), QStringLiteral("Maria!1")));
     ASSERT_TRUE(EfetuarLogin());
-    const qint64 primeira = SessaoAtual;
+    const qint64 primeira = Sessao().Numero;
     const QByteArray linha = "select count(*) from usuonline where usuonlinesessao = " + QByteArray::number(primeira);
     EXPECT_EQ(inteiro(linha.constData()), 1);
     ASSERT_EQ(MarcarRegistroSeLivre(cliente, 50, 5), 0);
 
     // Killed: nothing was released. Another user is refused while the dead login stands.
-    SessaoAtual = 0;
+    Sessao().Numero = 0;
     EXPECT_EQ(MarcarRegistroSeLivre(cliente, 50, 4), 5);
 
     respostas.ResponderDialogo(entrar(1, QStringLiteral("maria"), QStringLiteral("Maria!1")))
         .Responder(mrYes)
         .ResponderDialogo(entrar(1, QStringLiteral("maria"), QStringLiteral("Maria!1")));
     ASSERT_TRUE(EfetuarLogin());
-    EXPECT_GT(SessaoAtual, primeira);
+    EXPECT_GT(Sessao().Numero, primeira);
     EXPECT_EQ(ObterUsuarioEmAlteracao(cliente, 50), 0);
     EXPECT_EQ(MarcarRegistroSeLivre(cliente, 50, 4, 0), 0);
 }
@@ -200,9 +200,9 @@ TEST_F(LoginTest, SuporteEntraEmQualquerEmpresaSemRegistro)
         .ResponderDialogo(entrar(3, QStringLiteral("tavoren"), cluster().secrets().supportPassword));
     ASSERT_TRUE(EfetuarLogin());
     EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Login e/ou senha incorretos!")});
-    EXPECT_EQ(EmpresaAtual, 3);
-    EXPECT_EQ(UsuarioAtual, 2);
-    EXPECT_EQ(LoginAtual, QStringLiteral("tavoren"));
+    EXPECT_EQ(Sessao().Empresa, 3);
+    EXPECT_EQ(Sessao().Usuario, 2);
+    EXPECT_EQ(Sessao().Login, QStringLiteral("tavoren"));
     EXPECT_EQ(online(), QStringLiteral("3/2@10.0.0.9")) << "neither asked nor recorded";
 }
 
@@ -222,7 +222,7 @@ TEST_F(LoginTest, SemEmpresasNinguemEntra)
     EXPECT_FALSE(EfetuarLogin());
     EXPECT_EQ(respostas.TextosMensagens(),
               QStringList{QStringLiteral("O usuário digitado não possui acesso à empresa selecionada!")});
-    EXPECT_EQ(EmpresaAtual, 0);
+    EXPECT_EQ(Sessao().Empresa, 0);
 }
 
 TEST_F(LoginTest, TeclasDaTela)
@@ -249,7 +249,7 @@ TEST_F(LoginTest, TeclasDaTela)
 
 TEST_F(LoginTest, CredenciaisDoSupervisorNaoMudamAEmpresa)
 {
-    EmpresaAtual = 3;
+    Sessao().Empresa = 3;
     GravarValorRegistro(QStringLiteral("empresa"), QStringLiteral("1"));
     ScriptedAnswers respostas;
     respostas.ResponderDialogo([](QWidget& janela) {
@@ -265,16 +265,16 @@ TEST_F(LoginTest, CredenciaisDoSupervisorNaoMudamAEmpresa)
     ASSERT_TRUE(PedirCredenciais(login, senha));
     EXPECT_EQ(login, QStringLiteral("maria"));
     EXPECT_EQ(senha, QStringLiteral("Maria!1"));
-    EXPECT_EQ(EmpresaAtual, 3);
+    EXPECT_EQ(Sessao().Empresa, 3);
     EXPECT_TRUE(online().isEmpty());
     respostas.ResponderDialogo(mrCancel);
     EXPECT_FALSE(PedirCredenciais(login, senha));
-    EXPECT_EQ(EmpresaAtual, 3);
+    EXPECT_EQ(Sessao().Empresa, 3);
 }
 
 TEST_F(LoginTest, AlteracaoDaSenha)
 {
-    LoginAtual = QStringLiteral("joao");
+    Sessao().Login = QStringLiteral("joao");
     auto* tela = new TFrmAlterarSenha;
     ScriptedAnswers respostas;
     respostas.AceitarAvisos();

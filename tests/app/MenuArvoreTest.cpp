@@ -80,7 +80,7 @@ TEST_F(MenuArvoreTest, RoutineOutsideTheTreeCannotBeOpened)
     EXPECT_FALSE(AbrirRotinaMenu(QStringLiteral("Países"), QStringLiteral("2")));
     EXPECT_EQ(TelaAberta(QStringLiteral("TFormPais")), nullptr);
 
-    UsuarioAtual = 50;
+    Sessao().Usuario = 50;
     EXPECT_TRUE(AbrirRotinaMenu(QStringLiteral("Bancos"), QStringLiteral("1")));
     EXPECT_NE(TelaAberta(QStringLiteral("TFormBan")), nullptr);
     const QString primeira = valor("select ha_data from hist_acesso where ha_usuparcod = 50 and ha_menuform = 'formban'");

@@ -81,8 +81,8 @@ TEST_F(PrincipalTest, WindowRefusesToCloseWhileAScreenIsOpen)
 TEST_F(PrincipalTest, LoginCheckEndsTheProgramWhenTheLoginRowIsGone)
 {
     usuario("joao", 50, {});
-    UsuarioAtual = 50;
-    LoginAtual = QStringLiteral("joao");
+    Sessao().Usuario = 50;
+    Sessao().Login = QStringLiteral("joao");
     sql("insert into usuonline values (1, 50, '10.0.0.7', now())");
     TFormPrincipal::DefinirLeitorIP([] { return QStringLiteral("10.0.0.7"); });
     TFormPrincipal* j = janela();
@@ -98,7 +98,7 @@ TEST_F(PrincipalTest, LoginCheckEndsTheProgramWhenTheLoginRowIsGone)
     EXPECT_EQ(terminou, 1);
 
     // The support login is never disconnected.
-    LoginAtual = QStringLiteral("tavoren");
+    Sessao().Login = QStringLiteral("tavoren");
     j->TimerLoginTimer();
     EXPECT_EQ(terminou, 1);
     delete j;
@@ -135,8 +135,8 @@ TEST_F(PrincipalTest, PanelsFollowRightsAndCounts)
 
     // Without the rights the panels go and give their height back.
     usuario("joao", 50, {"formnf"});
-    UsuarioAtual = 50;
-    LoginAtual = QStringLiteral("joao");
+    Sessao().Usuario = 50;
+    Sessao().Login = QStringLiteral("joao");
     sql("insert into usuonline values (1, 50, '10.0.0.9', now())");
     sql("update est set estqtde = 10");
     j->AtualizarInformacoes();

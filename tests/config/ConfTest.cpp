@@ -9,7 +9,7 @@
 #include "UnFormConf.h"
 #include "UnModeloConfig.h"
 #include "UnPainelGRID.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,9 +32,9 @@ protected:
     {
         DatabaseTest::SetUp();
         dbkuo().Open(params());
-        EmpresaAtual = 1;
-        UsuarioAtual = 2;
-        LoginAtual = QStringLiteral("tavoren");
+        Sessao().Empresa = 1;
+        Sessao().Usuario = 2;
+        Sessao().Login = QStringLiteral("tavoren");
         GanchosFormConf() = {};
     }
     void TearDown() override
@@ -90,7 +90,7 @@ TEST_F(ConfTest, ModeloConfigReadsKnownColumnsOnly)
         EXPECT_THROW(ModeloConfig::LerConf(QString::fromLatin1(nome)), EDatabaseError) << nome;
     EXPECT_EQ(valor("select count(*) from conf"), "1");
 
-    EmpresaAtual = 42; // a company without a row reads the typed empty value
+    Sessao().Empresa = 42; // a company without a row reads the typed empty value
     EXPECT_EQ(ModeloConfig::LerBloqueioMotoristaPendente(), 0);
     EXPECT_EQ(ModeloConfig::LerStatusCarregamentoPedido(), "");
 }
@@ -182,7 +182,7 @@ TEST_F(ConfTest, SecretsAreNeverShownAndKeptUntilRetyped)
 
 TEST_F(ConfTest, WithoutTheAlterRightTheScreenOnlyShows)
 {
-    LoginAtual = QStringLiteral("joao"); // no rights row for the configuration entry
+    Sessao().Login = QStringLiteral("joao"); // no rights row for the configuration entry
     DefinirMenuAtual(QStringLiteral("formconf"));
     TFormConf& t = abrir();
     EXPECT_FALSE(t.tbAlterar->isEnabled());

@@ -18,7 +18,7 @@ protected:
     {
         DbkuoTest::SetUp();
         TControleTransacao::DefinirDatabase(&dbkuo());
-        EmpresaAtual = 1;
+        Sessao().Empresa = 1;
         sql("insert into mun (muncod, mundes, munufsigla) values (4314902, 'PORTO ALEGRE', 'RS'), "
             "(4304606, 'CANOAS', 'RS')");
         sql("create table if not exists cli (cliparcod integer primary key references par (parcod))");

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(CatalogoLookupsTest, EveryEntryRunsAgainstTheSchema)
 {
-    EmpresaAtual = 1;
+    Sessao().Empresa = 1;
     using namespace Lookups;
     const std::pair<const char*, const TLookup*> entradas[] = {
         {"Municipio", &Municipio}, {"Pais", &Pais}, {"Localidade", &Localidade}, {"AreaVenda", &AreaVenda},
@@ -84,10 +84,10 @@ TEST_F(CatalogoLookupsTest, DescriptionsComeFromTheKeyedSelectWithTheConditionBo
     EXPECT_FALSE(Lookups::VendedorAlternativo.Existe(50, {50}));
     EXPECT_EQ(Lookups::VendedorAlternativo.Descricao(51, {50}), "VENDEDOR B");
     // A value of the session: the operations of the logged-in company only.
-    EmpresaAtual = 1;
+    Sessao().Empresa = 1;
     EXPECT_EQ(Lookups::OperacaoSaidaEmpresa.Descricao(1), "VENDA - SP");
     EXPECT_EQ(Lookups::OperacaoSaidaEmpresa.Descricao(2), "");
-    EmpresaAtual = 3;
+    Sessao().Empresa = 3;
     EXPECT_EQ(Lookups::OperacaoSaidaEmpresa.Descricao(2), "VENDA FILIAL - RS");
     // A value that tries to end the condition is only a value (which the server refuses as a code).
     EXPECT_THROW(Lookups::VendedorAlternativo.Existe(51, {QStringLiteral("0) or (1=1")}), std::exception);

@@ -224,27 +224,27 @@ TEST_F(ConsultaTest, RotinasDeLoginECadastro)
 {
     sql("insert into par (parcod, pardes, parfan) values (50, 'FULANO', 'FUL')");
     sql("insert into usu (usulogin, usufunparcod) values ('FULANO', 50)");
-    EmpresaAtual = 1;
-    LoginAtual = QStringLiteral("FULANO");
+    Sessao().Empresa = 1;
+    Sessao().Login = QStringLiteral("FULANO");
     EXPECT_EQ(ObterCodigoEmpresa(), QVariant(1));
     EXPECT_EQ(ObterCodigoUsuario(), QVariant(50));
     EXPECT_EQ(ObterNomeEmpresa(), QStringLiteral("EMPRESA PADRÃO"));
     EXPECT_EQ(ObterNomeFantasiaEmpresa(), QStringLiteral("EMPRESA PADRÃO"));
     // The login screen's user edit wins when the screen is open.
     const QString guardado = LerValorRegistro(QStringLiteral("usuario"));
-    LoginAtual.clear();
+    Sessao().Login.clear();
     DefinirLeitorLoginTela([] { return std::optional<QString>(QStringLiteral("FULANO")); });
     RegistrarLoginUsuario();
     DefinirLeitorLoginTela(nullptr);
-    EXPECT_EQ(LoginAtual, QStringLiteral("FULANO"));
-    EXPECT_EQ(UsuarioAtual, 50);
+    EXPECT_EQ(Sessao().Login, QStringLiteral("FULANO"));
+    EXPECT_EQ(Sessao().Usuario, 50);
     EXPECT_EQ(LerValorRegistro(QStringLiteral("usuario")), QStringLiteral("FULANO"));
     GravarValorRegistro(QStringLiteral("usuario"), guardado);
 }
 
 TEST_F(ConsultaTest, CargaAbertaEParcelasDoPlano)
 {
-    EmpresaAtual = 1;
+    Sessao().Empresa = 1;
     sql("insert into car (carcod, carempparcod, carsta) values (1, 1, 'MP'), (2, 1, 'FT'), (3, 1, 'MT')");
     EXPECT_FALSE(VerificarCargaAberta(1, 1));
     EXPECT_FALSE(VerificarCargaAberta(2, 1));
@@ -263,7 +263,7 @@ TEST_F(ConsultaTest, CargaAbertaEParcelasDoPlano)
 
 TEST_F(ConsultaTest, DataDeLancamentoDoCaixa)
 {
-    EmpresaAtual = 1;
+    Sessao().Empresa = 1;
     sql("insert into cx (cxcod, cxdes) values (3, 'CAIXA 3'), (4, 'CAIXA 4')");
     sql("insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech) values (1, 3, '2024-05-09 08:00'),"
         " (1, 3, '2024-05-10 18:30')");
@@ -297,11 +297,11 @@ TEST_F(ConsultaTest, CaixaDoUsuario)
     sql("insert into cx (cxcod, cxdes) values (7, 'CAIXA BALCÃO')");
     sql("insert into fun (funparcod, funempparcod, funcxcod) values (60, 1, 7), (61, 1, null)");
     QLineEdit codigo, descricao;
-    UsuarioAtual = 61;
+    Sessao().Usuario = 61;
     codigo.setText(QStringLiteral("x"));
     PreencherCaixaUsuario(&codigo, &descricao);
     EXPECT_EQ(codigo.text(), QStringLiteral("x"));
-    UsuarioAtual = 60;
+    Sessao().Usuario = 60;
     PreencherCaixaUsuario(&codigo, &descricao);
     EXPECT_EQ(codigo.text(), QStringLiteral("7"));
     EXPECT_EQ(descricao.text(), QStringLiteral("CAIXA BALCÃO"));
@@ -346,15 +346,15 @@ TEST_F(ConsultaTest, DescricaoDaConexaoPelaFonteDeDados)
     qputenv("ODBCINI", arquivo.toLocal8Bit());
     const QString aliasAntes = dbkuo().AliasName;
     dbkuo().AliasName = QStringLiteral("Tavoren_Teste");
-    LoginAtual = QStringLiteral("FULANO");
+    Sessao().Login = QStringLiteral("FULANO");
     EXPECT_EQ(ObterDescricaoConexao(), QStringLiteral("kuo em srv01"));
-    LoginAtual = QStringLiteral("tavoren");
+    Sessao().Login = QStringLiteral("tavoren");
     EXPECT_EQ(ObterDescricaoConexao(), QStringLiteral("kuo em srv01 : 5433"));
-    EXPECT_EQ(PortaConexao, QStringLiteral("5433"));
+    EXPECT_EQ(Sessao().PortaConexao, QStringLiteral("5433"));
     dbkuo().AliasName = QStringLiteral("SemFonte");
-    LoginAtual = QStringLiteral("FULANO");
+    Sessao().Login = QStringLiteral("FULANO");
     EXPECT_EQ(ObterDescricaoConexao(), QStringLiteral(" em "));
-    EXPECT_TRUE(ServidorConexao.isEmpty());
+    EXPECT_TRUE(Sessao().ServidorConexao.isEmpty());
     dbkuo().AliasName = aliasAntes;
     if (antes.isNull())
         qunsetenv("ODBCINI");

@@ -179,7 +179,7 @@ TEST_F(CrudTest, RightsComeFromTheLoggedInUser)
 {
     TFormParTeste::direitosDoUsuario = true;
     for (const auto& [login, botoes] : {std::pair{"tavoren", "1000101"}, std::pair{"ninguem", "0000101"}}) {
-        LoginAtual = QString::fromLatin1(login);
+        Sessao().Login = QString::fromLatin1(login);
         QPointer<TFormParTeste> f = Abrir(false, false, false);
         EXPECT_EQ(Botoes(*f), QLatin1String(botoes)) << login;
         delete f.data();

@@ -3,7 +3,7 @@
 
 #include "DataSet.h"
 #include "DatabaseTest.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 namespace tavoren::test {
 
@@ -13,9 +13,9 @@ protected:
     {
         DatabaseTest::SetUp();
         dbkuo().Open(params());
-        EmpresaAtual = 0;
-        UsuarioAtual = 0;
-        LoginAtual.clear();
+        Sessao().Empresa = 0;
+        Sessao().Usuario = 0;
+        Sessao().Login.clear();
     }
     void TearDown() override
     {

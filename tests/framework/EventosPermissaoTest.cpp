@@ -222,7 +222,7 @@ protected:
             "insert into usu (usulogin, usufunparcod) values ('ANA', 30), ('BRUNO', 31);"
             "insert into priv values ('ANA', 'formpv', 'S', 'N', 'S'), ('ANA', 'formcli', 'N', 'S', 'N');"
             "insert into pv (pvcod, pvempparcod) values (500, 1)");
-        EmpresaAtual = 1;
+        Sessao().Empresa = 1;
         DefinirQueryMenu(nullptr);
     }
     void TearDown() override
@@ -247,7 +247,7 @@ TEST_F(DireitosTest, RightsComeFromThePrivRowAndTheScreensLetters)
         {"tavoren", "formpv", "ai", "NNS"}, {"TAVOREN", "formpv", "", "NNN"}, // only the support login itself
     };
     for (const Caso& c : casos) {
-        LoginAtual = QLatin1String(c.login);
+        Sessao().Login = QLatin1String(c.login);
         DefinirMenuAtual(QLatin1String(c.menu));
         const TPermissoesTela p = ObterPermissoesTela(QLatin1String(c.letras));
         const QString letras = QString(p.Inserir ? u'S' : u'N') + (p.Alterar ? u'S' : u'N') + (p.Excluir ? u'S' : u'N');
@@ -255,7 +255,7 @@ TEST_F(DireitosTest, RightsComeFromThePrivRowAndTheScreensLetters)
     }
 
     // The support login keeps whatever the screen gave everybody else, minus the letters.
-    LoginAtual = QStringLiteral("tavoren");
+    Sessao().Login = QStringLiteral("tavoren");
     PermissoesTela = {};
     AjustarPermissoesTela(QStringLiteral("i"));
     EXPECT_TRUE(PermissoesTela.Alterar && PermissoesTela.Excluir && !PermissoesTela.Inserir);
@@ -265,8 +265,8 @@ TEST_F(DireitosTest, TheToolbarFollowsRightsAndStateAndTheEditMarkKeepsOthersOut
 {
     ScriptedAnswers respostas;
     respostas.AceitarAvisos();
-    LoginAtual = QStringLiteral("ANA");
-    UsuarioAtual = 30;
+    Sessao().Login = QStringLiteral("ANA");
+    Sessao().Usuario = 30;
     DefinirMenuAtual(QStringLiteral("formpv"));
     auto tela = std::make_unique<TFormPedidoTeste>();
 

@@ -5,7 +5,7 @@
 #include "FormAguarde.h"
 #include "FormExportaArq.h"
 #include "ScriptedAnswers.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QDir>
 #include <QFile>
@@ -424,7 +424,7 @@ TEST_F(ExportacaoTest, SpreadsheetChoiceHandsATextFileToTheExportProgramBesideTh
 
     // The program gets the text file; its output shows for the support login only; no completion message.
     for (const char* login : {"maria", "tavoren"}) {
-        LoginAtual = QString::fromLatin1(login);
+        Sessao().Login = QString::fromLatin1(login);
         exportar();
         ASSERT_EQ(chamadas.size(), 1) << login;
         EXPECT_EQ(chamadas[0].programa, QStringLiteral("java"));
@@ -455,7 +455,7 @@ TEST_F(ExportacaoTest, SpreadsheetChoiceHandsATextFileToTheExportProgramBesideTh
     qputenv("PATH", pathAnterior);
     homeAnterior.isNull() ? qunsetenv("TAVOREN_HOME") : qputenv("TAVOREN_HOME", homeAnterior);
     DefinirIniciadorExportacaoPlanilha(anterior);
-    LoginAtual.clear();
+    Sessao().Login.clear();
 }
 
 TEST_F(ExportacaoTest, DialogShowsAnExportErrorAndReturns)

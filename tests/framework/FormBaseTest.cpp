@@ -4,7 +4,7 @@
 #include "EventosTela.h"
 #include "ProvedorRespostas.h"
 #include "ScriptedAnswers.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 #include "UnBase.h"
 
 #include <QApplication>
@@ -475,8 +475,8 @@ class PrepararTelaTest : public tavoren::test::DbkuoTest {};
 
 TEST_F(PrepararTelaTest, SuffixesTheCaptionOnceAndResetsTheScreen)
 {
-    EmpresaAtual = 1;
-    LoginAtual = QStringLiteral("maria");
+    Sessao().Empresa = 1;
+    Sessao().Login = QStringLiteral("maria");
     int memorias = 0;
     DefinirAtivadorMemoriaCodigo([&] { ++memorias; });
     auto* tela = new TFormTeste;

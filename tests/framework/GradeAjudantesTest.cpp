@@ -8,7 +8,7 @@
 #include "UnGridCustomizado.h"
 #include "UnGridPintor.h"
 #include "UnPainelGRID.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -310,7 +310,7 @@ TEST(GridPintor, PaintsTheCurrentGroupOnlyWhileFocused)
 
 TEST(ColunasGrade, LayoutStoredPerUserAndRestored)
 {
-    LoginAtual = QStringLiteral("ana");
+    Sessao().Login = QStringLiteral("ana");
     const QString arquivo = ArquivoColunasGrade("TFormTeste", "DBGrid1");
     const QString base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     EXPECT_TRUE(arquivo.startsWith(base));
@@ -338,7 +338,7 @@ TEST(ColunasGrade, LayoutStoredPerUserAndRestored)
     EXPECT_FALSE(t.grid.Columns(4)->Visible());
     EXPECT_EQ(t.grid.Columns(1)->TitleCaption(), "Cód.");
     EXPECT_FALSE(LerColunasGrade(&t.grid, ArquivoColunasGrade("TFormTeste", "DBGrid1", "bia")));
-    LoginAtual.clear();
+    Sessao().Login.clear();
 }
 
 class CriadorLookupGridTest : public tavoren::test::DbkuoTest {};

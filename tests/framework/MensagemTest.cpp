@@ -2,7 +2,7 @@
 #include "EventosTela.h"
 #include "FormMens.h"
 #include "ScriptedAnswers.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -41,8 +41,8 @@ QList<QPushButton*> VisiveisOrdenados(TFormMens& f)
 
 class MensagemTest : public ::testing::Test {
 protected:
-    void SetUp() override { LoginAtual = QStringLiteral("joão"); }
-    void TearDown() override { LoginAtual.clear(); }
+    void SetUp() override { Sessao().Login = QStringLiteral("joão"); }
+    void TearDown() override { Sessao().Login.clear(); }
 };
 
 } // namespace

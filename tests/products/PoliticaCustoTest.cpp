@@ -185,9 +185,9 @@ TEST_F(PoliticaCustoBancoTest, InvoiceItemCostStoredOrOpen)
     EXPECT_DOUBLE_EQ(CalcularCustoItemNota(nullptr, nullptr, 900, 7, u'R').toDouble(), 99);
     EXPECT_FALSE(CalcularCustoItemNota(nullptr, nullptr, 900, 7, u'X').isValid());
     // another company's invoice item is not read
-    EmpresaAtual = 10;
+    Sessao().Empresa = 10;
     EXPECT_DOUBLE_EQ(CalcularCustoItemNota(nullptr, nullptr, 900, 7, u'C').toDouble(), 0);
-    EmpresaAtual = 1;
+    Sessao().Empresa = 1;
 
     // open: the current item row, with its effective ICMS (8 instead of 12)
     TQuery nota(QStringLiteral("select * from nf where nfcod = :0"));

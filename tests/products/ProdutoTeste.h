@@ -7,7 +7,7 @@
 #include "DatabaseTest.h"
 #include "UnControleTransacao.h"
 #include "UnDMProduto.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QStringList>
 
@@ -65,16 +65,16 @@ protected:
             "update emp set empregtribcod = 1, empaprovcredpiscofins = 'S' where empparcod = 1");
         dbkuo().Open(params());
         TControleTransacao::DefinirDatabase(&dbkuo());
-        EmpresaAtual = 1;
-        UsuarioAtual = 30;
+        Sessao().Empresa = 1;
+        Sessao().Usuario = 30;
     }
     void TearDown() override
     {
         dbkuo().Rollback();
         TControleTransacao::DefinirDatabase(nullptr);
         dbkuo().Close();
-        EmpresaAtual = 0;
-        UsuarioAtual = 0;
+        Sessao().Empresa = 0;
+        Sessao().Usuario = 0;
         DatabaseTest::TearDown();
     }
 

@@ -6,7 +6,7 @@
 #include "DatabaseTest.h"
 #include "Digitacao.h"
 #include "UnControleTransacao.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QStringList>
 
@@ -21,7 +21,7 @@ protected:
         DatabaseTest::SetUp();
         dbkuo().Open(params());
         TControleTransacao::DefinirDatabase(&dbkuo());
-        EmpresaAtual = 1;
+        Sessao().Empresa = 1;
     }
     void TearDown() override
     {
@@ -32,8 +32,8 @@ protected:
     }
     void Entrar(int usuario, const QString& login)
     {
-        UsuarioAtual = usuario;
-        LoginAtual = login;
+        Sessao().Usuario = usuario;
+        Sessao().Login = login;
     }
     void sql(const char* texto) { db().exec(texto); }
     QString valor(const QString& texto) { return db().exec(texto.toUtf8().constData()).text(0, 0); }

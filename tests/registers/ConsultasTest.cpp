@@ -8,7 +8,7 @@
 #include "ScriptedAnswers.h"
 #include "ServidorHTTPTeste.h"
 #include "UnControleTransacao.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -304,7 +304,7 @@ TEST_F(CNPJTest, DialogShowsTheDataAndImportsItIntoTheParty)
     s.sync();
     // A new client on the party record, saved after the import.
     TControleTransacao::DefinirDatabase(&dbkuo());
-    EmpresaAtual = 1;
+    Sessao().Empresa = 1;
     db().exec("create table if not exists cli (cliparcod integer primary key references par (parcod))");
     TUpdateSQL USCli = TUpdateSQL::Table("cli", {"cliparcod"});
     TQuery QueryCli{"select * from cli where cliparcod = :0", {}, &USCli};

@@ -10,7 +10,7 @@
 #include "ScriptedAnswers.h"
 #include "UnControleTransacao.h"
 #include "UnFormCli.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,9 +31,9 @@ protected:
         DatabaseTest::SetUp();
         dbkuo().Open(params());
         TControleTransacao::DefinirDatabase(&dbkuo());
-        EmpresaAtual = 1;
-        UsuarioAtual = 2;
-        LoginAtual = QStringLiteral("tavoren"); // holds the management right
+        Sessao().Empresa = 1;
+        Sessao().Usuario = 2;
+        Sessao().Login = QStringLiteral("tavoren"); // holds the management right
         db().exec("insert into mun (muncod, mundes, munufsigla) values (4314902, 'PORTO ALEGRE', 'RS');"
                   "insert into pais values (1058, 'BRASIL'); insert into ra values (1, 'MERCADO');"
                   "insert into loc values (1, 'CENTRO'); insert into plpg (plpgcod, plpgdes, plpgnumparc) "

@@ -327,8 +327,8 @@ TEST_F(FormCliTest, EditMarkRefusesASecondWorkstation)
     EXPECT_EQ(valor("select cliusuparcodalterando from cli where cliparcod = 60"), "2");
 
     // Another workstation, another user.
-    LoginAtual = QStringLiteral("ana");
-    UsuarioAtual = 7;
+    Sessao().Login = QStringLiteral("ana");
+    Sessao().Usuario = 7;
     TFormCli* b = abrir();
     b->QueryCli.Open(60);
     respostas.Responder(mrOk);
@@ -355,8 +355,8 @@ TEST_F(FormCliTest, EditMarkRefusesASecondWorkstation)
 // Without the management right its controls stay read-only, and a new client gets the first cash plan.
 TEST_F(FormCliTest, WithoutManagementRightTheCashPlanIsTaken)
 {
-    LoginAtual = QStringLiteral("ana");
-    UsuarioAtual = 7;
+    Sessao().Login = QStringLiteral("ana");
+    Sessao().Usuario = 7;
     TFormCli* f = abrir();
     EXPECT_FALSE(f->DireitoGerencial);
     clicar(f, "tbNovo");

@@ -6,7 +6,7 @@
 #include "EventosTexto.h"
 #include "UnControleTransacao.h"
 #include "UnExcecaoDataSet.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 #include "VerificacoesDataSet.h"
 
 #include <utility>
@@ -18,7 +18,7 @@ namespace {
 QString simConf(const char* coluna)
 {
     return AbrirConsultaValor(QStringLiteral("select %1 from conf where confempparcod = :0").arg(QLatin1String(coluna)),
-                              EmpresaAtual)
+                              Sessao().Empresa)
         .toString();
 }
 

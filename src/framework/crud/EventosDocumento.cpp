@@ -8,7 +8,7 @@
 #include "EventosTexto.h"
 #include "InscricaoEstadual.h"
 #include "PapelParceiro.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -151,7 +151,7 @@ void ValidarCNPJCPFCadastro(TDataSource& DsParceiro, const TPapelParceiro* Papel
                     tabela.compare(QLatin1String("cli"), Qt::CaseInsensitive) == 0
                     && AbrirConsultaValor(
                            QStringLiteral("select conf_permite_cpf_repetido from conf where confempparcod =:0 "),
-                           EmpresaAtual)
+                           Sessao().Empresa)
                                .toString() == QLatin1String("S");
                 if (!repeteCliente) {
                     MostrarMensagem(QStringLiteral("Registro já Cadastrado!"), 8);

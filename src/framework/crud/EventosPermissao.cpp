@@ -8,7 +8,7 @@
 #include "PapelParceiro.h"
 #include "UnBase.h"
 #include "UnValidacoesUtil.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 #include "VerificacoesDataSet.h"
 
 #include <QAbstractButton>
@@ -27,7 +27,7 @@ namespace {
 QString g_menuAtual;
 TDataSet* g_queryMenu = nullptr;
 
-bool Suporte() { return LoginAtual == QLatin1String(LoginSuporte); }
+bool Suporte() { return Sessao().Suporte(); }
 
 void RetirarLetras(const QString& letras, bool& inserir, bool& alterar, bool& excluir)
 {
@@ -120,7 +120,7 @@ void ObterPermissoesTela(bool& Inserir, bool& Alterar, bool& Excluir, const QStr
         Inserir = sim(g_queryMenu->FindField(u"privi"));
         Excluir = sim(g_queryMenu->FindField(u"prive"));
     } else {
-        const TPermissoesTela p = LerPermissoesTela(LoginAtual, g_menuAtual);
+        const TPermissoesTela p = LerPermissoesTela(Sessao().Login, g_menuAtual);
         Inserir = p.Inserir;
         Alterar = p.Alterar;
         Excluir = p.Excluir;
@@ -361,7 +361,7 @@ void MarcarRegistroEmAlteracao(bool Marcar, const QString& Tipo, int Chave, int 
     ExecutarComando(QStringLiteral("update %1 set %2 = :0, %3 = :1 where %4 = :2")
                         .arg(QLatin1String(c.tabela), QLatin1String(c.usuario), QLatin1String(c.sessao),
                              QLatin1String(c.chave)),
-                    QVariantList{Marcar ? Usuario : 0, Marcar ? SessaoAtual : qint64(0), Chave});
+                    QVariantList{Marcar ? Usuario : 0, Marcar ? Sessao().Numero : qint64(0), Chave});
 }
 
 int ObterUsuarioEmAlteracao(const QString& Tipo, int Chave)
@@ -374,7 +374,7 @@ int ObterUsuarioEmAlteracao(const QString& Tipo, int Chave)
         .toInt();
 }
 
-int MarcarRegistroSeLivre(const QString& Tipo, int Chave, int Usuario, qint64 Sessao, TDatabase& Banco)
+int MarcarRegistroSeLivre(const QString& Tipo, int Chave, int Usuario, qint64 NumeroSessao, TDatabase& Banco)
 {
     // One update of the row, whatever its mark: under read committed a second station waiting on the row lock
     // evaluates the new values against the first one's mark, so the returned mark is who holds it now.
@@ -386,20 +386,20 @@ int MarcarRegistroSeLivre(const QString& Tipo, int Chave, int Usuario, qint64 Se
                  .arg(QLatin1String(c.tabela), QLatin1String(c.usuario), QLatin1String(c.sessao), livre,
                       QLatin1String(c.chave)));
     q.SetDatabase(&Banco);
-    q.Open(QVariantList{Usuario, Sessao, Chave});
+    q.Open(QVariantList{Usuario, NumeroSessao, Chave});
     if (q.IsEmpty())
         return -1;
     const int dono = q.Fields(0).AsInteger();
-    return dono == Usuario && q.Fields(1).AsLargeInt() == Sessao ? 0 : dono;
+    return dono == Usuario && q.Fields(1).AsLargeInt() == NumeroSessao ? 0 : dono;
 }
 
-void LiberarRegistroMarcado(const QString& Tipo, int Chave, int Usuario, qint64 Sessao)
+void LiberarRegistroMarcado(const QString& Tipo, int Chave, int Usuario, qint64 NumeroSessao)
 {
     const ColunasMarca c = Colunas(Tipo);
     ExecutarComando(QStringLiteral("update %1 set %2 = 0, %3 = 0 where %4 = :0 and %2 = :1 and %3 = :2")
                         .arg(QLatin1String(c.tabela), QLatin1String(c.usuario), QLatin1String(c.sessao),
                              QLatin1String(c.chave)),
-                    QVariantList{Chave, Usuario, Sessao});
+                    QVariantList{Chave, Usuario, NumeroSessao});
 }
 
 TMarcaAlteracao::~TMarcaAlteracao()
@@ -419,7 +419,7 @@ int TMarcaAlteracao::Marcar(int Chave)
     if (dono == 0) {
         m_chave = Chave;
         m_usuario = usuario;
-        m_sessao = SessaoAtual;
+        m_sessao = Sessao().Numero;
     }
     return dono;
 }

@@ -5,7 +5,7 @@
 // See docs/rights.md. User-interface thread only.
 
 #include "DataSet.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +33,7 @@ inline TPermissoesTela PermissoesTela;
 void DefinirMenuAtual(const QString& menuform);
 QString MenuAtual();
 // The menu query of the configuration data module, when it exists: its current row's priva / privi / prive are
-// the rights of the entry being opened. Without it the rights are read from priv for LoginAtual and MenuAtual().
+// the rights of the entry being opened. Without it the rights are read from priv for Sessao().Login and MenuAtual().
 void DefinirQueryMenu(TDataSet* QMenu);
 
 // The rights of the current menu entry: everything for the support login; otherwise alter = priva "S",
@@ -88,21 +88,21 @@ void GravarComplementoRCA(TDataSet& Rca);
 
 // Kind "cliente": clients (cli.cliusuparcodalterando, clisessaoalterando); any other text: sales orders
 // (pv.pvusuparcodalterando, pvsessaoalterando). A mark is the user who holds the row and that user's login session
-// (SessaoAtual); it holds while the session's usuonline row is there (f_marca_ativa), so the mark of a
+// (Sessao().Numero); it holds while the session's usuonline row is there (f_marca_ativa), so the mark of a
 // workstation that died is free once its user logs in again. A mark without a session (the support login) holds
 // until released.
 // Sets (Marcar, for this session) or clears the mark at once, whoever holds it.
 void MarcarRegistroEmAlteracao(bool Marcar, const QString& Tipo, int Chave, int Usuario = 0);
 // The user code holding the row; 0 when none (or the holder's session is gone).
 int ObterUsuarioEmAlteracao(const QString& Tipo, int Chave);
-// Test and mark in one statement: marks the row for `Usuario` and `Sessao` when nobody holds it, when the holder's
-// session is gone or when the holder is `Usuario` itself (a user takes back his own mark), and returns 0;
+// Test and mark in one statement: marks the row for `Usuario` and `NumeroSessao` when nobody holds it, when the
+// holder's session is gone or when the holder is `Usuario` itself (a user takes back his own mark), and returns 0;
 // otherwise returns the user who holds it and changes nothing. A missing row returns -1. Two stations asking at
 // once: exactly one gets 0.
-int MarcarRegistroSeLivre(const QString& Tipo, int Chave, int Usuario, qint64 Sessao = SessaoAtual,
+int MarcarRegistroSeLivre(const QString& Tipo, int Chave, int Usuario, qint64 NumeroSessao = Sessao().Numero,
                           TDatabase& Banco = dbkuo());
-// Clears the mark only when `Usuario` and `Sessao` hold it: a station never clears a mark another one took.
-void LiberarRegistroMarcado(const QString& Tipo, int Chave, int Usuario, qint64 Sessao = SessaoAtual);
+// Clears the mark only when `Usuario` and `NumeroSessao` hold it: a station never clears a mark another one took.
+void LiberarRegistroMarcado(const QString& Tipo, int Chave, int Usuario, qint64 NumeroSessao = Sessao().Numero);
 
 // The mark a screen holds on the row it alters: taken by Marcar, released by Liberar (on save and cancel) and
 // when the object goes (the screen closes).

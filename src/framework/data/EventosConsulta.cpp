@@ -66,7 +66,7 @@ bool caixaFechadoEm(int caixa, const QDate& data)
 {
     const QDateTime ultimo =
         AbrirConsultaValor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxempparcod=:0 and cxfcxcod=:1"),
-                           QVariantList{EmpresaAtual, caixa})
+                           QVariantList{Sessao().Empresa, caixa})
             .toDateTime();
     return ultimo.date() >= data;
 }
@@ -137,21 +137,21 @@ QString FormatarFloatSQL(double Valor)
 
 // ---- login and lookups --------------------------------------------------------------------------------------------
 
-QVariant ObterCodigoEmpresa() { return QVariant(EmpresaAtual); }
+QVariant ObterCodigoEmpresa() { return QVariant(Sessao().Empresa); }
 
 QVariant ObterCodigoUsuario()
 {
-    return AbrirConsultaValor(QStringLiteral("Select usufunparcod from usu where usulogin = :0"), LoginAtual);
+    return AbrirConsultaValor(QStringLiteral("Select usufunparcod from usu where usulogin = :0"), Sessao().Login);
 }
 
 QString ObterNomeEmpresa()
 {
-    return AbrirConsultaValor(QStringLiteral("Select pardes from par where parcod = :0"), EmpresaAtual).toString();
+    return AbrirConsultaValor(QStringLiteral("Select pardes from par where parcod = :0"), Sessao().Empresa).toString();
 }
 
 QString ObterNomeFantasiaEmpresa()
 {
-    return AbrirConsultaValor(QStringLiteral("Select parfan from par where parcod = :0"), EmpresaAtual).toString();
+    return AbrirConsultaValor(QStringLiteral("Select parfan from par where parcod = :0"), Sessao().Empresa).toString();
 }
 
 void DefinirLeitorLoginTela(std::function<std::optional<QString>()> leitor) { leitorLoginTela() = std::move(leitor); }
@@ -160,17 +160,17 @@ void RegistrarLoginUsuario()
 {
     if (const auto& leitor = leitorLoginTela()) {
         if (const std::optional<QString> login = leitor())
-            LoginAtual = *login;
+            Sessao().Login = *login;
     }
-    GravarValorRegistro(QStringLiteral("usuario"), LoginAtual);
+    GravarValorRegistro(QStringLiteral("usuario"), Sessao().Login);
     if (dbkuo().Connected())
-        UsuarioAtual = ObterCodigoUsuario().toInt();
+        Sessao().Usuario = ObterCodigoUsuario().toInt();
 }
 
 bool VerificarCargaAberta(int Carga, int Empresa)
 {
     const QString exclui =
-        AbrirConsultaValor(QStringLiteral("select confexccarmap from conf where confempparcod=:0"), EmpresaAtual)
+        AbrirConsultaValor(QStringLiteral("select confexccarmap from conf where confempparcod=:0"), Sessao().Empresa)
             .toString();
     const QString sql = exclui == u"S"
                             ? QStringLiteral("select carsta from car where carcod=:0 and carempparcod=:1 and carsta in ('FT')")
@@ -200,12 +200,12 @@ bool ConferirDataCaixa(int Caixa, const QDateTime& Data)
 QString ObterDescricaoConexao()
 {
     const std::optional<DataSource> fonte = findDataSource(dbkuo().AliasName);
-    NomeBancoConexao = fonte ? fonte->database : QString();
-    ServidorConexao = fonte ? fonte->servername : QString();
-    PortaConexao = fonte ? fonte->port : QString();
-    QString texto = NomeBancoConexao + QStringLiteral(" em ") + ServidorConexao;
-    if (LoginAtual == QLatin1String(LoginSuporte))
-        texto += QStringLiteral(" : ") + PortaConexao;
+    Sessao().BancoConexao = fonte ? fonte->database : QString();
+    Sessao().ServidorConexao = fonte ? fonte->servername : QString();
+    Sessao().PortaConexao = fonte ? fonte->port : QString();
+    QString texto = Sessao().BancoConexao + QStringLiteral(" em ") + Sessao().ServidorConexao;
+    if (Sessao().Suporte())
+        texto += QStringLiteral(" : ") + Sessao().PortaConexao;
     return texto;
 }
 

@@ -3,7 +3,7 @@
 // a statement without result, and the login, lookup, cash desk and holiday routines built on them. All of them
 // run on `dbkuo()`; ":0", ":1" ... are bound by position (ComandoSQL.h).
 
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -16,11 +16,6 @@
 namespace tavoren {
 
 class TDataSet;
-
-// The Database, Servername and Port of the connection's data source; written by ObterDescricaoConexao.
-inline QString NomeBancoConexao;
-inline QString ServidorConexao;
-inline QString PortaConexao;
 
 // The busy indicator shown while a routine waits on the server (the screens install the hourglass); none until
 // one is installed.
@@ -52,13 +47,13 @@ QString FormatarFloatSQL(double Valor);
 
 // ---- login and lookups ----------------------------------------------------------------------------------------
 
-QVariant ObterCodigoEmpresa();       // EmpresaAtual as an integer
-QVariant ObterCodigoUsuario();       // usufunparcod of LoginAtual (0 when unknown)
-QString ObterNomeEmpresa();          // pardes of EmpresaAtual
-QString ObterNomeFantasiaEmpresa();  // parfan of EmpresaAtual
+QVariant ObterCodigoEmpresa();       // Sessao().Empresa as an integer
+QVariant ObterCodigoUsuario();       // usufunparcod of Sessao().Login (0 when unknown)
+QString ObterNomeEmpresa();          // pardes of Sessao().Empresa
+QString ObterNomeFantasiaEmpresa();  // parfan of Sessao().Empresa
 
-// Remembers LoginAtual ("usuario" in the program's settings) and sets UsuarioAtual when dbkuo is connected.
-// When a login screen is open, LoginAtual first takes the text of its user edit (see DefinirLeitorLoginTela).
+// Remembers Sessao().Login ("usuario" in the program's settings) and sets Sessao().Usuario when dbkuo is connected.
+// When a login screen is open, Sessao().Login first takes the text of its user edit (see DefinirLeitorLoginTela).
 void RegistrarLoginUsuario();
 // The login screen registers how to read its user edit while it exists; nullptr when it closes.
 void DefinirLeitorLoginTela(std::function<std::optional<QString>()> leitor);
@@ -74,7 +69,7 @@ int ContarParcelasPlanoPagamento(int Plano);
 // after the date; otherwise true.
 bool ConferirDataCaixa(int Caixa, const QDateTime& Data);
 // "<Database> em <Servername>", with " : <Port>" for the support login, from the odbc.ini data source of the
-// connection's alias; empty parts when there is none. Writes NomeBancoConexao, ServidorConexao, PortaConexao.
+// connection's alias; empty parts when there is none. Writes them into the session (Sessao.h).
 QString ObterDescricaoConexao();
 
 // ---- holidays and working days --------------------------------------------------------------------------------

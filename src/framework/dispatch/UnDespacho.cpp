@@ -9,7 +9,7 @@
 #include "OdbcIni.h"
 #include "PastaPrograma.h"
 #include "UnTelas.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,7 +184,7 @@ bool AbrirMenuFormComplementar2(const QString& chaveInformada)
         return true;
     }
     if (chave == QLatin1String("formmetaemprca")) {
-        AbrirAdministracaoMetas(3, 1, false, QStringLiteral(" and empparcod  = ") + QString::number(EmpresaAtual));
+        AbrirAdministracaoMetas(3, 1, false, QStringLiteral(" and empparcod  = ") + QString::number(Sessao().Empresa));
         return true;
     }
     if (chave == QLatin1String("formmetarcacat")) {
@@ -275,7 +275,7 @@ QString ArquivoAplicativo(const QString& chave)
 QStringList ParametrosAplicativoExterno(const TDadosConexao& d, const QString& extra)
 {
     QStringList p{d.servidor, QString::number(d.porta), d.usuario, d.senha, d.banco,
-                  QString::number(EmpresaAtual), QString::number(UsuarioAtual), LoginAtual};
+                  QString::number(Sessao().Empresa), QString::number(Sessao().Usuario), Sessao().Login};
     if (!extra.isEmpty())
         p << extra;
     return p;

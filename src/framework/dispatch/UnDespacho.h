@@ -43,8 +43,8 @@ TDadosConexao ObterDadosConexao();
 // the program's folder, else the key itself.
 QString ArquivoAplicativo(const QString& chave);
 
-// The arguments a sibling program receives: server, port, database user, password, database name, EmpresaAtual,
-// UsuarioAtual, LoginAtual and, when not empty, the extra text.
+// The arguments a sibling program receives: server, port, database user, password, database name, Sessao().Empresa,
+// Sessao().Usuario, Sessao().Login and, when not empty, the extra text.
 QStringList ParametrosAplicativoExterno(const TDadosConexao& dados, const QString& extra);
 
 // Starts the program's-folder executable with those arguments (an argument vector, no shell) and does not wait.

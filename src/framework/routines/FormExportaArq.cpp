@@ -5,7 +5,7 @@
 #include "EventosMensagem.h"
 #include "EventosTela.h"
 #include "PastaPrograma.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -159,7 +159,7 @@ void TFormExportaArq::AbrirNaPlanilha(const QString& FileName)
 {
     const QString programa = QStringLiteral("java");
     const QStringList argumentos{QStringLiteral("-jar"), ArquivoPastaPrograma(kProgramaPlanilha), FileName};
-    const bool mostrarSaida = LoginAtual == QLatin1String(LoginSuporte);
+    const bool mostrarSaida = Sessao().Suporte();
     QString erro;
     const bool iniciado = IniciadorPlanilha() ? IniciadorPlanilha()(programa, argumentos, mostrarSaida, erro)
                                               : IniciarProgramaDestacado(programa, argumentos, mostrarSaida, erro);

@@ -3,7 +3,7 @@
 #include "EventosConsulta.h"
 #include "EventosPesquisa.h"
 #include "UnCriadorLookup.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 namespace tavoren {
 
@@ -73,7 +73,7 @@ void TLookup::Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbs
 
 QVariantList ValoresEmpresa()
 {
-    return {EmpresaAtual};
+    return {Sessao().Empresa};
 }
 
 // ---- the catalogue ------------------------------------------------------------------------------------------------

@@ -49,7 +49,7 @@ void PreencherCaixaUsuario(QLineEdit* EditCodigo, QLineEdit* EditDescricao)
     const QVariantList linha =
         AbrirConsultaValor(
             QStringLiteral("select cxcod, cxdes from fun left join cx on funcxcod=cxcod where funparcod=:0"),
-            UsuarioAtual)
+            Sessao().Usuario)
             .toList();
     if (linha.size() < 2 || linha[0].toInt() <= 0)
         return;

@@ -2,7 +2,7 @@
 
 #include "EventosTela.h"
 #include "FormMens.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +41,7 @@ int MostrarMensagem(const QString& Mensagem, quint8 Tipo)
 {
     try {
         TFormMens janela;
-        const QString texto = LoginAtual.toUpper() + QLatin1String("\r\n") + Mensagem;
+        const QString texto = Sessao().Login.toUpper() + QLatin1String("\r\n") + Mensagem;
         janela.PrepararMensagem(texto, Tipo);
 
         TMensagemExibida exibida;

@@ -9,7 +9,7 @@
 #include "EventosSistema.h"
 #include "ProvedorRespostas.h"
 #include "UnBase.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -271,8 +271,8 @@ void PrepararTela(QWidget* Form, IDadosTela* DataSource)
     const QString titulo = Form->windowTitle();
     if (!titulo.contains(QLatin1String(" - ["))) {
         const QString empresa =
-            AbrirConsultaValor(QStringLiteral("select parfan from par where parcod =:0"), EmpresaAtual).toString();
-        Form->setWindowTitle(titulo + QLatin1String(" - [") + LoginAtual.toUpper() + QLatin1String("] - [")
+            AbrirConsultaValor(QStringLiteral("select parfan from par where parcod =:0"), Sessao().Empresa).toString();
+        Form->setWindowTitle(titulo + QLatin1String(" - [") + Sessao().Login.toUpper() + QLatin1String("] - [")
                              + empresa + QLatin1Char(']'));
     }
     if (G().ativarMemoriaCodigo)
@@ -367,10 +367,6 @@ void DefinirAtivadorMemoriaCodigo(std::function<void()> ativar)
     G().ativarMemoriaCodigo = std::move(ativar);
 }
 
-void DefinirLoginTela(const QString& login)
-{
-    LoginAtual = login;
-}
 
 // ---- exceptions ------------------------------------------------------------------------------------------------
 

@@ -53,7 +53,7 @@ void AplicarCorFoco(QWidget* Controle, bool Destacado);
 // ---- screens ---------------------------------------------------------------------------------------------------
 
 // Called when a screen is shown: balloon hints; the dataset, when given, reopened with its parameters at 0; the
-// caption suffixed once with " - [LOGIN] - [company fantasy name]" (read from the database for EmpresaAtual); the
+// caption suffixed once with " - [LOGIN] - [company fantasy name]" (read from the database for Sessao().Empresa); the
 // code-memory flag set; panel 0 of "StatusBar1" cleared.
 void PrepararTela(QWidget* Form, IDadosTela* DataSource = nullptr);
 
@@ -97,10 +97,6 @@ void AbrirAjuda(int contexto);
 // The code-memory flag of the code edits (set when a screen is shown): AtivarMemoriaCodigo (EventosFormulario.h)
 // unless another setter is installed; an empty function goes back to it.
 void DefinirAtivadorMemoriaCodigo(std::function<void()> ativar);
-
-// The message box and the screen captions read LoginAtual (ValoresLogin.h). Kept for code that set the login
-// here before LoginAtual existed: it just writes LoginAtual.
-void DefinirLoginTela(const QString& login);
 
 // ---- exceptions ------------------------------------------------------------------------------------------------
 

@@ -2,7 +2,7 @@
 
 #include "DBGrid.h"
 #include "EInOutError.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ QString NomeSeguro(const QString& nome)
 QString ArquivoColunasGrade(const QString& Tela, const QString& Grade, const QString& Login)
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    const QString usuario = NomeSeguro((Login.isEmpty() ? LoginAtual : Login).toLower());
+    const QString usuario = NomeSeguro((Login.isEmpty() ? Sessao().Login : Login).toLower());
     return QDir(base).filePath(QStringLiteral("grades/") + usuario + u'/' + NomeSeguro(Tela) + u'.'
                                + NomeSeguro(Grade) + QStringLiteral(".xml"));
 }

@@ -7,7 +7,7 @@
 #include "UnExcecaoDataSet.h"
 #include "UnPoliticaCusto.h"
 #include "UnValidacoesUtil.h"
-#include "ValoresLogin.h"
+#include "Sessao.h"
 #include "VerificacoesDataSet.h"
 
 #include <vector>
@@ -373,10 +373,10 @@ void TDMProduto::QProBeforePost(TDataSet& DataSet)
 
     const QDateTime agora = ObterDataHoraServidor();
     DataSet["proalthorario"].SetAsDateTime(agora);
-    DataSet["proaltusuparcod"].SetValue(UsuarioAtual);
+    DataSet["proaltusuparcod"].SetValue(Sessao().Usuario);
     if (inclusao && DataSet["procadhorario"].IsNull()) {
         DataSet["procadhorario"].SetAsDateTime(agora);
-        DataSet["procadusuparcod"].SetValue(UsuarioAtual);
+        DataSet["procadusuparcod"].SetValue(Sessao().Usuario);
     }
     if (reduzida.AsString().trimmed().isEmpty())
         reduzida.SetAsString(descricao.AsString().left(17));
@@ -595,7 +595,7 @@ void TDMProduto::QProCorteBeforePost(TDataSet& DataSet)
 void TDMProduto::QProConversaoBeforePost(TDataSet& DataSet)
 {
     Validar::MaiorQueZero(DataSet["proconvertmult"], QStringLiteral("O multiplicador do Item deve ser maior que Zero."));
-    DataSet["proconvertcadusuparcod"].SetValue(UsuarioAtual);
+    DataSet["proconvertcadusuparcod"].SetValue(Sessao().Usuario);
     DataSet["proconvertcadhorario"].SetAsDateTime(ObterDataHoraServidor());
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// The session: who works, for which company, on which workstation, and where the connection points. The login
+// fills it once for the whole run; every part of the program reads it through Sessao().
+
+#include <QString>
+#include <QtGlobal>
+
+namespace tavoren {
+
+// The product's support login.
+inline constexpr const char* LoginSuporte = "tavoren";
+
+struct TSessao {
+    int Empresa = 0;  // party code of the company chosen at login; every query filters by it
+    int Usuario = 0;  // the user's employee party code (usu.usufunparcod)
+    QString Login;    // the login as typed
+    qint64 Numero = 0; // the login's usuonline row (usuonlinesessao); 0 without one (the support login)
+    // The connection's data source, as ObterDescricaoConexao (EventosConsulta.h) read it: Database, Servername,
+    // Port.
+    QString BancoConexao;
+    QString ServidorConexao;
+    QString PortaConexao;
+
+    bool Suporte() const { return Login == QLatin1String(LoginSuporte); }
+    // This workstation's IPv4 address (ObterIPMaquina), read once.
+    const QString& Estacao();
+
+private:
+    QString m_estacao;
+};
+
+// The program's one session.
+TSessao& Sessao();
+
+} // namespace tavoren
