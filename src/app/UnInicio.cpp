@@ -105,8 +105,7 @@ void GravarConfRelatorios(const QString& pasta, const pg::ConnectionParams& cone
         throw std::runtime_error(QStringLiteral("Não foi possível apagar %1.").arg(arquivo).toStdString());
     // The embedded database listens on a Unix socket, which a JDBC address cannot name: the viewer is pointed
     // at this machine.
-    const QString servidor = conexao.host.startsWith(u'/') || conexao.host.isEmpty() ? QStringLiteral("localhost")
-                                                                                      : conexao.host;
+    const QString servidor = conexao.networkHost();
     IniFile ini(arquivo);
     ini.setAutoSave(false);
     ini.setOwnerOnly(true); // it holds the report role's password

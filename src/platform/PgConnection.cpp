@@ -15,6 +15,11 @@ QString ConnectionParams::describe() const
     return QStringLiteral("%1@%2:%3/%4").arg(user, host).arg(port).arg(database);
 }
 
+QString ConnectionParams::networkHost() const
+{
+    return host.startsWith(u'/') || host.isEmpty() ? QStringLiteral("localhost") : host;
+}
+
 Result::Result(pg_result* r) : m_res(r) {}
 Result::Result(Result&& o) noexcept : m_res(o.m_res) { o.m_res = nullptr; }
 Result& Result::operator=(Result&& o) noexcept

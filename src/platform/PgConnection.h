@@ -42,6 +42,8 @@ struct ConnectionParams {
     int connectTimeoutSeconds = 10;
 
     QString describe() const; // for messages: no password
+    // The server as a network client names it: "localhost" for a Unix socket folder (or no host).
+    QString networkHost() const;
 };
 
 class Result {

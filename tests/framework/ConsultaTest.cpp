@@ -351,9 +351,15 @@ TEST_F(ConsultaTest, DescricaoDaConexaoPelaFonteDeDados)
     Sessao().Login = QStringLiteral("tavoren");
     EXPECT_EQ(ObterDescricaoConexao(), QStringLiteral("kuo em srv01 : 5433"));
     EXPECT_EQ(Sessao().PortaConexao, QStringLiteral("5433"));
+    // Without a data source (the embedded database, on a socket folder) the connection names the database.
     dbkuo().AliasName = QStringLiteral("SemFonte");
     Sessao().Login = QStringLiteral("FULANO");
-    EXPECT_EQ(ObterDescricaoConexao(), QStringLiteral(" em "));
+    EXPECT_EQ(ObterDescricaoConexao(), params().database + QStringLiteral(" em localhost"));
+    Sessao().Login = QStringLiteral("tavoren");
+    EXPECT_EQ(ObterDescricaoConexao(), params().database + QStringLiteral(" em localhost : ")
+                                           + QString::number(params().port));
+    dbkuo().Close();
+    EXPECT_EQ(ObterDescricaoConexao(), QStringLiteral(" em  : "));
     EXPECT_TRUE(Sessao().ServidorConexao.isEmpty());
     dbkuo().AliasName = aliasAntes;
     if (antes.isNull())

@@ -199,10 +199,21 @@ bool ConferirDataCaixa(int Caixa, const QDateTime& Data)
 
 QString ObterDescricaoConexao()
 {
-    const std::optional<DataSource> fonte = findDataSource(dbkuo().AliasName);
-    Sessao().BancoConexao = fonte ? fonte->database : QString();
-    Sessao().ServidorConexao = fonte ? fonte->servername : QString();
-    Sessao().PortaConexao = fonte ? fonte->port : QString();
+    if (const std::optional<DataSource> fonte = findDataSource(dbkuo().AliasName)) {
+        Sessao().BancoConexao = fonte->database;
+        Sessao().ServidorConexao = fonte->servername;
+        Sessao().PortaConexao = fonte->port;
+    } else if (dbkuo().Connected()) {
+        // The workstation's embedded database has no data source: the connection says which database it is.
+        const pg::ConnectionParams& p = dbkuo().Params();
+        Sessao().BancoConexao = p.database;
+        Sessao().ServidorConexao = p.networkHost();
+        Sessao().PortaConexao = QString::number(p.port);
+    } else {
+        Sessao().BancoConexao.clear();
+        Sessao().ServidorConexao.clear();
+        Sessao().PortaConexao.clear();
+    }
     QString texto = Sessao().BancoConexao + QStringLiteral(" em ") + Sessao().ServidorConexao;
     if (Sessao().Suporte())
         texto += QStringLiteral(" : ") + Sessao().PortaConexao;

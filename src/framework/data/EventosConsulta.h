@@ -69,7 +69,8 @@ int ContarParcelasPlanoPagamento(int Plano);
 // after the date; otherwise true.
 bool ConferirDataCaixa(int Caixa, const QDateTime& Data);
 // "<Database> em <Servername>", with " : <Port>" for the support login, from the odbc.ini data source of the
-// connection's alias; empty parts when there is none. Writes them into the session (Sessao.h).
+// connection's alias; without one (the embedded database) from dbkuo's connection, a socket folder named
+// "localhost"; empty parts when not connected. Writes them into the session (Sessao.h).
 QString ObterDescricaoConexao();
 
 // ---- holidays and working days --------------------------------------------------------------------------------

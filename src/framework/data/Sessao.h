@@ -15,8 +15,8 @@ struct TSessao {
     int Usuario = 0;  // the user's employee party code (usu.usufunparcod)
     QString Login;    // the login as typed
     qint64 Numero = 0; // the login's usuonline row (usuonlinesessao); 0 without one (the support login)
-    // The connection's data source, as ObterDescricaoConexao (EventosConsulta.h) read it: Database, Servername,
-    // Port.
+    // The connection's database, server and port as ObterDescricaoConexao (EventosConsulta.h) read them: its data
+    // source's, or the embedded database's own.
     QString BancoConexao;
     QString ServidorConexao;
     QString PortaConexao;
