@@ -3,10 +3,19 @@
 #include "Database.h"
 #include "EventosTela.h"
 #include "ScriptedAnswers.h"
+#include "UnBase.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +137,79 @@ TEST(ControlesDados, MemoWritesOnPost)
     EXPECT_EQ(ds.State(), TDataSetState::dsInsert); // Edit of an empty dataset inserts
     ds.Post();
     EXPECT_EQ(ds["obs"].AsString(), "linha");
+}
+
+// Text pasted or dropped from elsewhere reaches the field as typed text would: the screen's key filter cleans it
+// (upper case, accents folded) and control characters never get there; a line break is a blank on one line.
+TEST(ControlesDados, PastedTextIsCleanedAsTypedText)
+{
+    TDataSet ds{TFieldDef("nome").DataType(TFieldType::ftString).Size(60),
+                TFieldDef("obs").DataType(TFieldType::ftMemo)};
+    TDataSource dsrc{&ds, true};
+    ds.Open();
+    ds.Append();
+    auto* tela = new TFormBase;
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(tela->AreaCliente());
+    auto* edit = new TDBEdit(&dsrc, QStringLiteral("nome"), tela->AreaCliente());
+    auto* memo = new TDBMemo(tela->AreaCliente());
+    memo->SetDataSource(&dsrc);
+    memo->SetDataField(QStringLiteral("obs"));
+    auto* grade = new TDBGrid(tela->AreaCliente());
+    grade->SetDataSource(&dsrc);
+    for (QWidget* w : std::initializer_list<QWidget*>{edit, memo, grade})
+        layout->addWidget(w);
+    tela->show();
+    QApplication::setActiveWindow(tela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
+
+    const QString colado = QStringLiteral("rua\tdas\u0001 flores\r\n\u00e7entro\u0007");
+    QGuiApplication::clipboard()->setText(colado);
+    auto teclado = [](QWidget* w) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    };
+    auto menu = [](QWidget* w) {
+        QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(w, &pedido);
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(m, nullptr);
+        for (QAction* item : m->actions())
+            if (item->text().startsWith(QLatin1String("&Paste")))
+                item->trigger();
+        m->close();
+    };
+    auto soltar = [&colado](QWidget* w) {
+        QMimeData dados;
+        dados.setText(colado);
+        QDragEnterEvent entra(QPoint(2, 2), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &entra);
+        QDropEvent solta(QPointF(2, 2), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &solta);
+    };
+    const std::pair<const char*, std::function<void(QWidget*)>> modos[] = {
+        {"keyboard", teclado}, {"context menu", menu}, {"drop", soltar}};
+    for (const auto& [modo, colar] : modos) {
+        edit->clear();
+        ds["nome"].Clear();
+        colar(edit);
+        EXPECT_EQ(edit->text(), "RUA DAS FLORES CENTRO") << modo;
+        edit->GravarCampo();
+        EXPECT_EQ(ds["nome"].AsString(), "RUA DAS FLORES CENTRO") << modo;
+    }
+
+    teclado(memo);
+    memo->GravarCampo();
+    EXPECT_EQ(ds["obs"].AsString(), "RUA DAS FLORES\nCENTRO");
+
+    ds["nome"].Clear();
+    grade->setCurrentIndex(grade->model()->index(0, 0));
+    grade->edit(grade->currentIndex());
+    auto* celula = grade->findChild<QLineEdit*>();
+    ASSERT_NE(celula, nullptr);
+    teclado(celula);
+    EXPECT_EQ(celula->text(), "RUA DAS FLORES CENTRO");
+    tela->close();
 }
 
 TEST(DBGrid, RowsAndCurrentRecordFollowEachOther)

@@ -1,9 +1,16 @@
 #include "ControlesDados.h"
 
+#include "EventosControle.h"
 #include "EventosTela.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -42,7 +49,70 @@ bool TeclaAltera(const QKeyEvent* e)
     return !t.isEmpty() && t.at(0).isPrint();
 }
 
+// Catches what would put outside text into a single-line edit at once and types it instead.
+class TColagemDigitada : public QObject {
+public:
+    explicit TColagemDigitada(QLineEdit* edit) : QObject(edit), m_edit(edit) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (objeto != m_edit || m_edit->isReadOnly())
+            return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste))
+                return false;
+            Colar(QClipboard::Clipboard);
+            return true;
+        case QEvent::ContextMenu: {
+            // The standard menu's paste item is the one connected to the edit's paste().
+            QMenu* menu = m_edit->createStandardContextMenu();
+            for (QAction* item : menu->actions())
+                if (QObject::disconnect(item, SIGNAL(triggered()), m_edit, SLOT(paste())))
+                    connect(item, &QAction::triggered, this, [this] { Colar(QClipboard::Clipboard); });
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* d = static_cast<QDropEvent*>(e);
+            if (d->source() == m_edit || !d->mimeData()->hasText())
+                return false; // a move inside the edit holds text that is already there
+            const QString texto = d->mimeData()->text();
+            d->setDropAction(Qt::CopyAction);
+            d->accept();
+            QDragLeaveEvent fim;
+            QApplication::sendEvent(m_edit, &fim);
+            m_edit->setCursorPosition(m_edit->cursorPositionAt(d->position().toPoint()));
+            DigitarTextoColado(m_edit, texto, false);
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            m_edit->setCursorPosition(m_edit->cursorPositionAt(m->position().toPoint()));
+            Colar(QClipboard::Selection);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    void Colar(QClipboard::Mode modo) { DigitarTextoColado(m_edit, QGuiApplication::clipboard()->text(modo), false); }
+
+    QLineEdit* m_edit;
+};
+
 } // namespace
+
+void ColarComoDigitado(QLineEdit* Edit)
+{
+    new TColagemDigitada(Edit);
+}
 
 // ---- TLigacaoCampo ---------------------------------------------------------------------------------------------
 
@@ -128,6 +198,7 @@ void TLigacaoCampo::Religar()
 
 TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
 {
+    ColarComoDigitado(this);
     m_lig.Carregar = [this] {
         TField* f = m_lig.Field();
         setText(f ? f->Text() : QString());
@@ -348,6 +419,12 @@ void TDBMemo::keyPressEvent(QKeyEvent* e)
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+void TDBMemo::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText())
+        DigitarTextoColado(this, source->text(), true);
 }
 
 void TDBMemo::focusOutEvent(QFocusEvent* e)

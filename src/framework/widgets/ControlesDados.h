@@ -25,6 +25,7 @@
 
 #include <functional>
 
+class QMimeData;
 class QRadioButton;
 
 namespace tavoren {
@@ -162,7 +163,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // Pasted and dropped text goes in as typed text (DigitarTextoColado).
+    void insertFromMimeData(const QMimeData* source) override;
 };
+
+// Text pasted into `Edit` (keyboard, context menu, middle button) or dropped on it from elsewhere goes in as typed
+// text (DigitarTextoColado): the data-aware edits and the grids' cell editors, so no paste stores what typing
+// could not.
+void ColarComoDigitado(QLineEdit* Edit);
 
 // The class name without its namespace ("tavoren::TDBGrid" -> "TDBGrid"), and whether the object's class or one
 // of its bases has that plain name.

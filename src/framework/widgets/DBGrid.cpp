@@ -37,6 +37,14 @@ class TDelegadoGrade : public QStyledItemDelegate {
 public:
     explicit TDelegadoGrade(TDBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* linha = qobject_cast<QLineEdit*>(editor))
+            ColarComoDigitado(linha);
+        return editor;
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         TColumn* coluna = index.column() < m_grid->ColumnCount() ? m_grid->Columns(index.column()) : nullptr;

@@ -276,4 +276,39 @@ void InstalarDespachoTeclado()
     qApp->installEventFilter(despacho);
 }
 
+void DigitarTextoColado(QWidget* Controle, const QString& Texto, bool Multilinha)
+{
+    QString texto = Texto;
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const char16_t quebra : {u'\r', u'\u2028', u'\u2029'})
+        texto.replace(QChar(quebra), u'\n');
+    // The window's key preview treats the keys as the focused control's (Enter moves on outside a memo).
+    if (!Controle->hasFocus())
+        Controle->setFocus(Qt::OtherFocusReason);
+    QPointer<QWidget> vivo(Controle);
+    for (const char32_t c : texto.toUcs4()) {
+        if (!vivo)
+            return;
+        int tecla = Qt::Key_unknown;
+        QString caractere = QString::fromUcs4(&c, 1);
+        if (c == u'\n' && Multilinha) {
+            tecla = Qt::Key_Return;
+            caractere = QStringLiteral("\r");
+        } else if (c == u'\n' || c == u'\t') {
+            tecla = Qt::Key_Space;
+            caractere = QStringLiteral(" ");
+        } else if (QChar::category(c) == QChar::Other_Control) {
+            continue;
+        } else if (c < 0x80) {
+            tecla = QChar(char16_t(c)).toUpper().unicode();
+        }
+        QKeyEvent pressionada(QEvent::KeyPress, tecla, Qt::NoModifier, caractere);
+        QApplication::sendEvent(Controle, &pressionada);
+        if (!vivo)
+            return;
+        QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, caractere);
+        QApplication::sendEvent(Controle, &solta);
+    }
+}
+
 } // namespace tavoren

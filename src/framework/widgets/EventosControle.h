@@ -88,4 +88,10 @@ QChar CaractereDaTecla(const QKeyEvent& evento);
 // Installs the keyboard dispatcher on the application (once; idempotent and cheap to call).
 void InstalarDespachoTeclado();
 
+// Pasted or dropped text enters `Controle` as typed text does: each character is a key press of the control, so
+// the window's key preview and the control's OnKeyPress clean it (case, accents, refused characters). Control
+// characters never get there: line breaks become Enter in a multi-line control and a blank elsewhere, a tab a
+// blank, the others are left out.
+void DigitarTextoColado(QWidget* Controle, const QString& Texto, bool Multilinha);
+
 } // namespace tavoren
