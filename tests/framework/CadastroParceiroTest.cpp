@@ -19,8 +19,6 @@ protected:
         DbkuoTest::SetUp();
         TControleTransacao::DefinirDatabase(&dbkuo());
         Sessao().Empresa = 1;
-        sql("insert into mun (muncod, mundes, munufsigla) values (4314902, 'PORTO ALEGRE', 'RS'), "
-            "(4304606, 'CANOAS', 'RS')");
         sql("create table if not exists cli (cliparcod integer primary key references par (parcod))");
         QueryRep.Name = QStringLiteral("QueryRep");
         QueryEmp.Name = QStringLiteral("QueryEmp");

@@ -26,7 +26,8 @@ protected:
     void SetUp() override
     {
         DbkuoTest::SetUp();
-        sql("insert into mun (muncod, mundes, munufsigla) values (4314902, 'PORTO ALEGRE', 'RS'),"
+        // A few municipalities in place of the installation's whole list, so the search lists show them all.
+        sql("delete from mun; insert into mun (muncod, mundes, munufsigla) values (4314902, 'PORTO ALEGRE', 'RS'),"
             " (4305108, 'CAXIAS DO SUL', 'RS'), (3550308, 'SAO PAULO', 'SP'), (1100205, 'PORTO VELHO', 'RO');"
             "insert into par (parcod, pardes, parsit) values (50, 'VENDEDOR A', 'A'), (51, 'VENDEDOR B', 'A'),"
             " (52, 'VENDEDOR C', 'I');"

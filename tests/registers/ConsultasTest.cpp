@@ -52,9 +52,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        dbkuo().Open(params());
-        db().exec("insert into mun (muncod, mundes, munufsigla) values (3550308, 'SAO PAULO', 'SP'), "
-                  "(3304557, 'RIO DE JANEIRO', 'RJ')");
+        dbkuo().Open(params()); // the installation's municipalities are there
     }
     void TearDown() override
     {

@@ -34,8 +34,7 @@ protected:
         Sessao().Empresa = 1;
         Sessao().Usuario = 2;
         Sessao().Login = QStringLiteral("tavoren"); // holds the management right
-        db().exec("insert into mun (muncod, mundes, munufsigla) values (4314902, 'PORTO ALEGRE', 'RS');"
-                  "insert into pais values (1058, 'BRASIL'); insert into ra values (1, 'MERCADO');"
+        db().exec("insert into ra values (1, 'MERCADO');"
                   "insert into loc values (1, 'CENTRO'); insert into plpg (plpgcod, plpgdes, plpgnumparc) "
                   "values (1, 'A VISTA', '0'); insert into ban values (1, 'BANCO UM'); insert into tc (tccod, tcdes) "
                   "values (1, 'BOLETO'); insert into lp (lpcod, lpdes, lpuf, lpempparcod) values "

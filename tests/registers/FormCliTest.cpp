@@ -28,8 +28,7 @@ protected:
     {
         CadastroTest::SetUp();
         Entrar(2, QStringLiteral("tavoren"));
-        sql("insert into mun (muncod, mundes, munufsigla) values (4314902, 'PORTO ALEGRE', 'RS');"
-            "insert into pais values (1058, 'BRASIL'); insert into ra values (1, 'MERCADO');"
+        sql("insert into ra values (1, 'MERCADO');"
             "insert into loc values (1, 'CENTRO'); insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgpzmedio) "
             "values (3, '30/60', '30;60', 45), (1, 'A VISTA', '0', 0);"
             "insert into par (parcod, pardes) values (7, 'ANA VENDAS'); "

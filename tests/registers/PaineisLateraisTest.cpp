@@ -353,7 +353,6 @@ TEST_F(PaineisLateraisTest, FurtherAddressesAreCheckedBeforeTheirRowIsWritten)
 
 TEST_F(PaineisLateraisTest, LeavingTheCepWithoutAStreetLooksTheAddressUp)
 {
-    sql("insert into mun (muncod, mundes, munufsigla) values (3550308, 'SAO PAULO', 'SP')");
     test::ServidorHTTPTeste servidor;
     servidor.Responder("/web_cep.php?cep=1001000&formato=query_string",
                        {200, "resultado=1&uf=SP&cidade=Sao+Paulo&bairro=Se&tipo_logradouro=Praca&logradouro=da+Se"});
