@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace tavoren {
 
@@ -46,13 +45,13 @@ void InstalarGanchos()
     };
 }
 
-QVBoxLayout* Colocar(QWidget* onde, QWidget* painel)
+// A panel in the first free row of a declared page or group (a row left empty for it, or the next one).
+void Colocar(QWidget* onde, QWidget* painel, int linha = -1)
 {
-    auto* l = qobject_cast<QVBoxLayout*>(onde->layout());
-    if (!l)
-        l = new QVBoxLayout(onde);
-    l->addWidget(painel);
-    return l;
+    auto* g = qobject_cast<QGridLayout*>(onde->layout());
+    if (!g)
+        return;
+    g->addWidget(painel, linha >= 0 ? linha : g->isEmpty() ? 0 : g->rowCount(), 0, 1, qMax(1, g->columnCount()));
 }
 
 } // namespace
@@ -98,20 +97,11 @@ void MontarTabelasLateraisCliente(TFormCli& Form)
     auto* livros = new TPainelLivrosEmpresa(*t);
     if (auto* g = Form.findChild<QGroupBox*>(QStringLiteral("GroupBoxVendedoresAlternativos")))
         Colocar(g, rcas);
-    if (auto* g = Form.findChild<QGroupBox*>(QStringLiteral("GroupBoxTiposCobranca"))) {
-        Colocar(g, tipos);
-        if (Form.bbCadTC)
-            Colocar(g, Form.bbCadTC);
-    }
+    if (auto* g = Form.findChild<QGroupBox*>(QStringLiteral("GroupBoxTiposCobranca")))
+        Colocar(g, tipos, 0);
     if (QWidget* gerenciais = Form.findChild<QWidget*>(QStringLiteral("TabGerenciais"))) {
-        if (auto* grade = qobject_cast<QGridLayout*>(gerenciais->layout())) {
-            const int linha = grade->rowCount();
-            grade->addWidget(livros, linha, 0, 1, grade->columnCount());
-            grade->addWidget(planos, linha + 1, 0, 1, grade->columnCount());
-        } else {
-            Colocar(gerenciais, livros);
-            Colocar(gerenciais, planos);
-        }
+        Colocar(gerenciais, livros);
+        Colocar(gerenciais, planos);
     }
     paineis = {enderecos, socios, referencias, bancos, protecao, rcas, tipos, planos};
 

@@ -2,8 +2,9 @@
 
 #include "ClienteTabelasLateraisTela.h"
 
-#include "ControlesDados.h"
+#include "CatalogoLookups.h"
 #include "ConsultaCEP.h"
+#include "ControlesDados.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "EventosDocumento.h"
@@ -11,37 +12,28 @@
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
 #include "EventosPesquisa.h"
-#include "EventosSistema.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
 #include "FormAguarde.h"
 #include "FormConsultaCNPJReceita2.h"
 #include "FormatoNumero.h"
+#include "Sessao.h"
 #include "UnControleTransacao.h"
-#include "UnCriadorLookup.h"
-#include "UnDespacho.h"
 #include "UnExcecaoDataSet.h"
 #include "UnModeloConfig.h"
 #include "UnValidacoesUtil.h"
-#include "Sessao.h"
 #include "VerificacoesDataSet.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -75,119 +67,20 @@ bool PossuiPrivilegioAcaoCliente(const QString& Acao)
         QVariantList{Acao, Sessao().Usuario});
 }
 
+
 // ---- creation -------------------------------------------------------------------------------------------------
 
 TFormCli::TFormCli(QWidget* parent)
     : TFormBase(parent),
       UsCli(TUpdateSQL::Table(QStringLiteral("cli"), {QStringLiteral("cliparcod")}, true)),
-      QueryCli(
-          "select * from cli where cliparcod = :0",
-          {TFieldDef("cliparcod").DisplayLabel(QStringLiteral("Código")).DisplayFormat(QStringLiteral("00000000")),
-           TFieldDef("clista").DisplayLabel(QStringLiteral("Status")).Size(1).FixedChar().Required(),
-           TFieldDef("cliparcodm").DisplayLabel(QStringLiteral("Matriz")),
-           TFieldDef("clicontato").DisplayLabel(QStringLiteral("Contato")).Size(40),
-           TFieldDef("cliruaent").DisplayLabel(QStringLiteral("Endereço de Entrega - Rua")).Size(60).Required().Tag(1),
-           TFieldDef("clibaient").DisplayLabel(QStringLiteral("Bairro de Entrega")).Size(60).Required().Tag(1),
-           TFieldDef("climuncodent").DisplayLabel(QStringLiteral("Município de Entrega")).Required().Tag(1)
-               .EditFormat(QStringLiteral("000000")),
-           TFieldDef("clicepent").DisplayLabel(QStringLiteral("CEP de Entrega")).Size(10).FixedChar().Tag(1),
-           TFieldDef("clifoneent").DisplayLabel(QStringLiteral("Fone")).Size(15).Tag(1),
-           TFieldDef("clifaxent").DisplayLabel(QStringLiteral("Fone 2")).Size(15).Tag(1),
-           TFieldDef("clicontent").DisplayLabel(QStringLiteral("Contato Entrega")).Size(40).Tag(1),
-           TFieldDef("cliruacob").DisplayLabel(QStringLiteral("Endereço de Cobrança - Rua ")).Size(60).Required().Tag(1),
-           TFieldDef("clibaicob").DisplayLabel(QStringLiteral("Bairro de Cobrança")).Size(60).Required().Tag(1),
-           TFieldDef("climuncodcob").DisplayLabel(QStringLiteral("Município de Cobrança")).Required().Tag(1)
-               .EditFormat(QStringLiteral("000000")),
-           TFieldDef("clicepcob").DisplayLabel(QStringLiteral("CEP de Cobrança")).Size(10).FixedChar().Tag(1),
-           TFieldDef("clifonecob").DisplayLabel(QStringLiteral("Fone")).Size(15).Tag(1),
-           TFieldDef("clifaxcob").DisplayLabel(QStringLiteral("Fone 2")).Size(15).Tag(1),
-           TFieldDef("clicontcob").DisplayLabel(QStringLiteral("Contato Cobrança")).Size(40).Required().Tag(1),
-           TFieldDef("clidnasc").DisplayLabel(QStringLiteral("Data de Nascimento")),
-           TFieldDef("cliracod").DisplayLabel(QStringLiteral("Ramo de Atividade")).Required()
-               .DisplayFormat(QStringLiteral("00000")),
-           TFieldDef("clibloq").DisplayLabel(QStringLiteral("Bloqueado")).Size(1).FixedChar().Required().Tag(4),
-           TFieldDef("clibloqd").DisplayLabel(QStringLiteral("Data Bloqueio")).Tag(4),
-           TFieldDef("clilim").DisplayLabel(QStringLiteral("Valor")).DisplayFormat(QStringLiteral("#,##0.00")).Tag(4),
-           TFieldDef("clilimd").DisplayLabel(QStringLiteral("Dt.Registro")).Tag(4),
-           TFieldDef("clilimdvenc").DisplayLabel(QStringLiteral("Dt.Venc")).Tag(4),
-           TFieldDef("cliemidup").Size(1).FixedChar(),
-           TFieldDef("clipz").DisplayLabel(QStringLiteral("Prazo Máximo p/ Venda")).Tag(4),
-           TFieldDef("cliloccod").DisplayLabel(QStringLiteral("Localidade")).Required().Tag(3),
-           TFieldDef("clitccod").DisplayLabel(QStringLiteral("Tipo de Cobrança")),
-           TFieldDef("clicontricms").Size(1).FixedChar(),
-           TFieldDef("clibloqauto").DisplayLabel(QStringLiteral("Bloqueio Automático")).Size(1).FixedChar().Tag(4),
-           TFieldDef("cliodesp").DisplayLabel(QStringLiteral("Outras Desp")).DisplayFormat(QStringLiteral("#,##0.00")).Tag(4),
-           TFieldDef("clidespbol").DisplayLabel(QStringLiteral("Desp.Boleto")).DisplayFormat(QStringLiteral("#,##0.00")).Tag(4),
-           TFieldDef("clilpcod").DisplayLabel(QStringLiteral("Livro de Preços")).Tag(3),
-           TFieldDef("clipromparcod").DisplayLabel(QStringLiteral("Promotor")).Tag(3),
-           TFieldDef("clihoraent").DisplayLabel(QStringLiteral("Horário de Entrega")).Size(40).Tag(1),
-           TFieldDef("clientsab").DisplayLabel(QStringLiteral("Aceita Entrega no Sábado")).Size(1).FixedChar().Tag(1),
-           TFieldDef("cli_aceita_visita").Size(1).FixedChar(),
-           TFieldDef("cli_outra_atividade").DisplayLabel(QStringLiteral("Outra Atividade")).Size(254),
-           TFieldDef("clinegociacao").DisplayLabel(QStringLiteral("Em Negociação")).Size(1).FixedChar().Tag(4),
-           TFieldDef("cli_cabecas_gado").DisplayLabel(QStringLiteral("Número de Animais")),
-           TFieldDef("cli_perc_desc_pontual_bol").DisplayLabel(QStringLiteral("%Desc.Pontual.Boleto")).Tag(4),
-           TFieldDef("cli_valorminbol").DisplayLabel(QStringLiteral("Vl.Mín Boleto")).DisplayFormat(QStringLiteral("#,##0.00")).Tag(4),
-           TFieldDef("cli_plano_pagamento").DisplayLabel(QStringLiteral("Plano de Pagamento")).Tag(4),
-           TFieldDef("cli_av_codigo").DisplayLabel(QStringLiteral("Área de Venda")).Tag(3),
-           TFieldDef("cli_cg_codigo").DisplayLabel(QStringLiteral("Grupo de Cliente")).Tag(3),
-           TFieldDef("clircaparcod").DisplayLabel(QStringLiteral("Vendedor")).Tag(3),
-           TFieldDef("cli_ie_ent").DisplayLabel(QStringLiteral("Inscr. Estatudal - End. de Entrega")).Size(254)
-               .Required().Tag(1),
-           TFieldDef("clirespabasfunparcod").DisplayLabel(QStringLiteral("Responsável pelo Abastecimento")),
-           TFieldDef("clirespabas"),
-           TFieldDef("clicodcliimpor").DisplayLabel(QStringLiteral("Cod. Cliente (Importação)")),
-           TFieldDef("cli_valorminped").DisplayLabel(QStringLiteral("Vl.Mín Pedido")).DisplayFormat(QStringLiteral("#,##0.00")).Tag(4),
-           TFieldDef("cli_usa_juros_desc").DisplayLabel(QStringLiteral("Usa Desc/juros")).Size(1).FixedChar().Tag(4),
-           TFieldDef("cli_pv_juros").DisplayLabel(QStringLiteral("Juros(%)")).Tag(4),
-           TFieldDef("cli_pv_desc").DisplayLabel(QStringLiteral("Desconto (%)")).Tag(4),
-           TFieldDef("cli_fun_cad"),
-           TFieldDef("cli_dt_cad").DisplayLabel(QStringLiteral("Dt.Cadastro")),
-           TFieldDef("cli_fun_alt"),
-           TFieldDef("cli_dt_alt"),
-           TFieldDef("cli_ate_seg").Size(1).FixedChar().Tag(3),
-           TFieldDef("cli_ate_ter").Size(1).FixedChar().Tag(3),
-           TFieldDef("cli_ate_qua").Size(1).FixedChar().Tag(3),
-           TFieldDef("cli_ate_qui").Size(1).FixedChar().Tag(3),
-           TFieldDef("cli_ate_sex").Size(1).FixedChar().Tag(3),
-           TFieldDef("cli_ate_sab").Size(1).FixedChar().Tag(3),
-           TFieldDef("cli_ate_dom").Size(1).FixedChar().Tag(3),
-           TFieldDef("cli_perc_bon_troca_pv").DisplayLabel(QStringLiteral("% Bonif/Troca por Pedido")).Tag(4),
-           TFieldDef("cli_simplesnacional").DisplayLabel(QStringLiteral("Simples Nacional")).Size(1).FixedChar(),
-           TFieldDef("cli_tipo_visita"),
-           TFieldDef("clicopiaendereco").Size(1).FixedChar(),
-           TFieldDef("clilatitude").DisplayLabel(QStringLiteral("Latitude")).Size(20).Tag(1),
-           TFieldDef("clilongitude").DisplayLabel(QStringLiteral("Longitude")).Size(20).Tag(1),
-           TFieldDef("clibenefcod").DisplayLabel(QStringLiteral("Benefício")).Tag(4),
-           TFieldDef("cliimprimeparcelasdanfe").DisplayLabel(QStringLiteral("Imprime Parcelas no DANFE")).Size(1)
-               .FixedChar().Tag(4),
-           TFieldDef("cliimprimedatahorasaidadanfe").Size(1).FixedChar().Tag(4),
-           TFieldDef("clicalcdebcred").DisplayLabel(QStringLiteral("Calcula Débito/Crédito")).Size(1).FixedChar().Tag(4),
-           TFieldDef("cliclicartcod").DisplayLabel(QStringLiteral("Carteira")).Tag(4),
-           TFieldDef("clisuframa").DisplayLabel(QStringLiteral("Código SUFRAMA")).Size(10),
-           TFieldDef("cliemailcob").DisplayLabel(QStringLiteral("E-mail")).Size(254).Tag(1),
-           TFieldDef("cliobsnf").DisplayLabel(QStringLiteral("Observação da Nota Fiscal")).Size(254),
-           TFieldDef("cliopnfcod").DisplayLabel(QStringLiteral("Operação da Nota Fiscal")).Tag(4),
-           TFieldDef("cli_perc_fin").DisplayLabel(QStringLiteral("% Desc.Financeiro")).Tag(4),
-           TFieldDef("clicodcont").DisplayLabel(QStringLiteral("Cód.Contábil")).Size(20).FixedChar().Tag(4),
-           TFieldDef("clicodhistcont").DisplayLabel(QStringLiteral("Cód.Histórico Contábil")).Tag(4),
-           TFieldDef("cliseqcont").DisplayLabel(QStringLiteral("Seq.Contábil")).Tag(4),
-           TFieldDef("clidiavenc").DisplayLabel(QStringLiteral("Dia do vencimento")).Tag(4),
-           TFieldDef("clidtnegociacao").DisplayLabel(QStringLiteral("Data Negociação")).Tag(4),
-           TFieldDef("cli_tipo_perc_fin").Size(1).FixedChar().Tag(4),
-           TFieldDef("clinroent").DisplayLabel(QStringLiteral("Número")).Size(10).FixedChar().Tag(1),
-           TFieldDef("clinrocob").DisplayLabel(QStringLiteral("Número")).Size(10).FixedChar().Tag(1),
-           TFieldDef("cliqtdelicencas").DisplayLabel(QStringLiteral("Qtde. Licenças")).Tag(4),
-           TFieldDef("cliqtdercas").DisplayLabel(QStringLiteral("Qtde. RCAs")).Tag(4)},
-          &UsCli),
+      QueryCli("select * from cli where cliparcod = :0", {}, &UsCli),
       DsCli(&QueryCli, /*autoEdit*/ false),
       Parceiro({QStringLiteral("cli"), QStringLiteral("cliparcod"), u'A', &QueryCli}, this),
       QueryPar(Parceiro.QueryPar),
       DsPar(Parceiro.DsPar)
 {
-    setObjectName(QStringLiteral("FormCli"));
-    setWindowTitle(QStringLiteral("Clientes"));
     QueryCli.Name = QStringLiteral("QueryCli");
+    QueryCli.SetFieldDefs(DeclaracaoFormCli().Campos(QStringLiteral("cli")));
     QueryCli.SetCachedUpdates(true);
 
     // 1. From now on an error no handler catches is shown as a warning.
@@ -196,7 +89,9 @@ TFormCli::TFormCli(QWidget* parent)
             MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     });
 
-    criarComponentes();
+    Componentes.Construir(AreaCliente(), DeclaracaoFormCli(), {{"cli", &DsCli}, {"par", &DsPar}});
+    DBEdit9->installEventFilter(this);
+    DBEdit10->installEventFilter(this);
 
     QueryCli.OnNewRecord = [this](TDataSet& d) { QueryCliNewRecord(d); };
     QueryCli.BeforePost = [this](TDataSet& d) { QueryCliBeforePost(d); };
@@ -216,7 +111,7 @@ TFormCli::TFormCli(QWidget* parent)
         QueryParAfterCancel(d);
     };
     Parceiro.TextoMunicipio = [this] { return DBEditParMunCod->text(); };
-    Parceiro.SituacaoEscolhida = [this] { return situacao(); };
+    Parceiro.SituacaoEscolhida = [this] { return CliRGSituacao->property("ItemIndex").toInt(); };
     Parceiro.ExigirContribuinteICMS = true;
     Parceiro.Paginas = PageControl1;
     Parceiro.RegrasDocumento = [this](TDataSet& d, bool inclusao) { regrasDocumento(d, inclusao); };
@@ -233,8 +128,6 @@ TFormCli::TFormCli(QWidget* parent)
     PanelCabecasGado->setVisible(confSim("conf_usa_clicabecas_gado"));
     PanelOculto->setVisible(!PanelCabecasGado->isHidden() || !PanelMatriz->isHidden());
 
-    criarLookups();
-
     RegistrarTelaGlobal(QStringLiteral("TFormCli"), this);
     RegistrarPapelParceiro(this, &Parceiro.PapelParceiro);
     MontarTabelasLateraisCliente(*this);
@@ -250,554 +143,6 @@ TFormCli::~TFormCli()
     RegistrarPapelParceiro(this, nullptr);
 }
 
-// ---- components -----------------------------------------------------------------------------------------------
-
-namespace {
-
-// Builds rows of labelled controls in a grid.
-class TGrade {
-public:
-    TGrade(QWidget* pagina, TDataSource* ds) : m_grade(new QGridLayout(pagina)), m_ds(ds) { m_grade->setSpacing(4); }
-    explicit TGrade(QGridLayout* grade, TDataSource* ds) : m_grade(grade), m_ds(ds) {}
-
-    QGridLayout* grade() const { return m_grade; }
-    void linha() { ++m_linha, m_coluna = 0; }
-    template <class T> T* por(T* w, const QString& rotulo, int largura = 1)
-    {
-        if (!rotulo.isEmpty()) {
-            auto* l = new QLabel(rotulo);
-            l->setObjectName(QStringLiteral("Label_") + w->objectName());
-            m_grade->addWidget(l, m_linha, m_coluna++);
-        }
-        m_grade->addWidget(w, m_linha, m_coluna, 1, largura);
-        m_coluna += largura;
-        return w;
-    }
-    TDBEdit* edit(const char* nome, const char* campo, const QString& rotulo, int largura = 1, TDataSource* ds = nullptr)
-    {
-        auto* e = new TDBEdit;
-        e->setObjectName(QLatin1String(nome));
-        e->SetDataSource(ds ? ds : m_ds);
-        e->SetDataField(QLatin1String(campo));
-        return por(e, rotulo, largura);
-    }
-    QLineEdit* descricao(const char* nome, int largura = 1)
-    {
-        auto* e = new QLineEdit;
-        e->setObjectName(QLatin1String(nome));
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFFE1; }"));
-        return por(e, QString(), largura);
-    }
-    QToolButton* botao(const char* nome, const QString& texto)
-    {
-        auto* b = new QToolButton;
-        b->setObjectName(QLatin1String(nome));
-        b->setText(texto);
-        b->setFocusPolicy(Qt::NoFocus);
-        return por(b, QString());
-    }
-    TDBCheckBox* check(const char* nome, const char* campo, const QString& texto)
-    {
-        auto* c = new TDBCheckBox;
-        c->setObjectName(QLatin1String(nome));
-        c->setText(texto);
-        c->SetDataSource(m_ds);
-        c->SetDataField(QLatin1String(campo));
-        return por(c, QString());
-    }
-
-private:
-    QGridLayout* m_grade;
-    TDataSource* m_ds;
-    int m_linha = 0, m_coluna = 0;
-};
-
-QPlainTextEdit* memo(const char* nome)
-{
-    auto* m = new QPlainTextEdit;
-    m->setObjectName(QLatin1String(nome));
-    m->setMaximumHeight(60);
-    return m;
-}
-
-QWidget* pagina(QTabWidget* abas, const char* nome, const QString& legenda)
-{
-    auto* w = new QWidget;
-    w->setObjectName(QLatin1String(nome));
-    auto* rolagem = new QScrollArea;
-    rolagem->setWidget(w);
-    rolagem->setWidgetResizable(true);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    abas->addTab(rolagem, legenda);
-    return w;
-}
-
-} // namespace
-
-void TFormCli::criarComponentes()
-{
-    auto* raiz = new QVBoxLayout(AreaCliente());
-    raiz->setContentsMargins(4, 4, 4, 4);
-
-    auto* barra = new QHBoxLayout;
-    auto botaoBarra = [&](QToolButton*& b, const char* nome, const QString& texto, void (TFormCli::*acao)()) {
-        b = new QToolButton;
-        b->setObjectName(QLatin1String(nome));
-        b->setText(texto);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(70);
-        connect(b, &QToolButton::clicked, this, [this, acao] { (this->*acao)(); });
-        barra->addWidget(b);
-    };
-    botaoBarra(tbNovo, "tbNovo", QStringLiteral("&Novo"), &TFormCli::tbNovoClick);
-    botaoBarra(tbAlterar, "tbAlterar", QStringLiteral("&Alterar"), &TFormCli::tbAlterarClick);
-    botaoBarra(tbGravar, "tbGravar", QStringLiteral("&Gravar"), &TFormCli::tbGravarClick);
-    botaoBarra(tbExcluir, "tbExcluir", QStringLiteral("&Excluir"), &TFormCli::tbExcluirClick);
-    botaoBarra(tbBuscar, "tbBuscar", QStringLiteral("&Buscar"), &TFormCli::tbBuscarClick);
-    botaoBarra(tbFicha, "tbFicha", QStringLiteral("Ficha"), &TFormCli::tbFichaClick);
-    botaoBarra(tbSair, "tbSair", QStringLiteral("&Sair"), &TFormCli::tbSairClick);
-    barra->addStretch();
-    PanelCodigo = new QLabel;
-    PanelCodigo->setObjectName(QStringLiteral("PanelCodigo"));
-    PanelCodigo->setMinimumWidth(160);
-    barra->addWidget(PanelCodigo);
-    raiz->addLayout(barra);
-
-    PanelTitulo = new QLabel(QString::fromUtf8(kTitulo));
-    PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
-    PanelTitulo->setAlignment(Qt::AlignCenter);
-    PanelTitulo->setStyleSheet(QStringLiteral("QLabel { background: #004080; color: white; font-weight: bold; padding: 4px; }"));
-    raiz->addWidget(PanelTitulo);
-
-    PageControl1 = new QTabWidget;
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    raiz->addWidget(PageControl1, 1);
-
-    // ---- 0 "Cliente"
-    {
-        QWidget* p = pagina(PageControl1, "TabCliente", QStringLiteral("Cliente"));
-        TGrade g(p, &DsPar);
-        DBEditParCNPJCPF = g.edit("DBEditParCNPJCPF", "parcnpjcpf", QStringLiteral("C.N.P.J./C.P.F."), 2);
-        DBEdit5 = g.edit("DBEdit5", "parierg", QStringLiteral("I.E./R.G."), 2);
-        bbConsultarCNPJ = g.botao("bbConsultarCNPJ", QStringLiteral("Consultar"));
-        g.linha();
-        DBEditParDes = g.edit("DBEditParDes", "pardes", QStringLiteral("Razão / Nome"), 6);
-        g.linha();
-        DBEditParFan = g.edit("DBEditParFan", "parfan", QStringLiteral("Nome Fantasia"), 6);
-        g.linha();
-        DBEditParRua = g.edit("DBEditParRua", "parrua", QStringLiteral("Endereço"), 4);
-        DBEditParNro = g.edit("DBEditParNro", "parnro", QStringLiteral("Número"));
-        g.linha();
-        DBEditParBai = g.edit("DBEditParBai", "parbai", QStringLiteral("Bairro"), 2);
-        DBEdit13 = g.edit("DBEdit13", "parcep", QStringLiteral("CEP"), 2);
-        g.linha();
-        DBEditParMunCod = g.edit("DBEditParMunCod", "parmuncod", QStringLiteral("Município"));
-        sbParMun = g.botao("sbParMun", QStringLiteral("..."));
-        EditParMunDes = g.descricao("EditParMunDes", 3);
-        EditParMunUf = g.descricao("EditParMunUf");
-        g.linha();
-        DBEditPaisCod = g.edit("DBEditPaisCod", "parpaiscod", QStringLiteral("País"));
-        sbPais = g.botao("sbPais", QStringLiteral("..."));
-        EditPaisDes = g.descricao("EditPaisDes", 3);
-        g.linha();
-        DBEditParDDDFone = g.edit("DBEditParDDDFone", "pardddfone", QStringLiteral("DDD"));
-        DBEditParFone = g.edit("DBEditParFone", "parfone", QStringLiteral("Fone"));
-        DBEditParDDDFax = g.edit("DBEditParDDDFax", "pardddfax", QStringLiteral("DDD"));
-        DBEditParFax = g.edit("DBEditParFax", "parfax", QStringLiteral("Fax"));
-        g.linha();
-        DBEditParDDDCel = g.edit("DBEditParDDDCel", "pardddcel", QStringLiteral("DDD"));
-        DBEditParCel = g.edit("DBEditParCel", "parcel", QStringLiteral("Celular"));
-        DBEditParIM = g.edit("DBEditParIM", "parim", QStringLiteral("Inscr.Mun"), 3);
-        g.linha();
-        DBEdit10 = g.edit("DBEdit10", "paremail", QStringLiteral("E-mail"), 3);
-        DBEdit10->setToolTip(QStringLiteral("Duplo clique para enviar e-mail"));
-        DBEdit9 = g.edit("DBEdit9", "parwww", QStringLiteral("Site"), 2);
-        DBEdit9->setToolTip(QStringLiteral("Duplo clique para acessar a página na Internet"));
-        g.linha();
-        DBEditCliContato = g.edit("DBEditCliContato", "clicontato", QStringLiteral("Contato"), 3, &DsCli);
-        DBComboContrICMS = g.por(new TDBComboBox, QStringLiteral("Contribuinte ICMS"), 2);
-        DBComboContrICMS->setObjectName(QStringLiteral("DBComboContrICMS"));
-        DBComboContrICMS->SetItems({QStringLiteral("Contrib"), QStringLiteral("Não contrib"), QStringLiteral("Isento")},
-                                   {QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("I")});
-        DBComboContrICMS->SetDataSource(&DsPar);
-        DBComboContrICMS->SetDataField(QStringLiteral("parcontricms"));
-        g.linha();
-        TGrade c(g.grade(), &DsCli);
-        for (int i = 0; i <= 11; ++i)
-            c.linha();
-        DBRGStatus = c.por(new TDBRadioGroup(QStringLiteral("Status")), QString(), 2);
-        DBRGStatus->setObjectName(QStringLiteral("DBRGStatus"));
-        DBRGStatus->SetItems({QStringLiteral("Matriz"), QStringLiteral("Filial")}, {QStringLiteral("M"), QStringLiteral("F")});
-        DBRGStatus->SetDataSource(&DsCli);
-        DBRGStatus->SetDataField(QStringLiteral("clista"));
-        CliRGSituacao = c.por(new QGroupBox(QStringLiteral("Situação")), QString(), 2);
-        CliRGSituacao->setObjectName(QStringLiteral("CliRGSituacao"));
-        {
-            auto* l = new QVBoxLayout(CliRGSituacao);
-            int i = 0;
-            for (const QString& t : {QStringLiteral("Ativo"), QStringLiteral("Inativo")}) {
-                auto* b = new QRadioButton(t);
-                b->setObjectName(QStringLiteral("CliRGSituacao_%1").arg(i));
-                connect(b, &QRadioButton::toggled, this, [this] { CliRGSituacao->setProperty("ItemIndex", situacao()); });
-                l->addWidget(b);
-                ++i;
-            }
-        }
-        DBCheckSimples = c.check("DBCheckSimples", "cli_simplesnacional", QStringLiteral("Simples Nacional"));
-        DBCheckConsFinal = new TDBCheckBox;
-        DBCheckConsFinal->setObjectName(QStringLiteral("DBCheckConsFinal"));
-        DBCheckConsFinal->setText(QStringLiteral("Consumidor Final"));
-        DBCheckConsFinal->SetDataSource(&DsPar);
-        DBCheckConsFinal->SetDataField(QStringLiteral("parconsfinal"));
-        c.por(DBCheckConsFinal, QString());
-        c.linha();
-        DBEditRA = c.edit("DBEditRA", "cliracod", QStringLiteral("Ramo de Atividade"));
-        sbRA = c.botao("sbRA", QStringLiteral("..."));
-        EditRADes = c.descricao("EditRADes", 2);
-        bbCadRA = c.botao("bbCadRA", QStringLiteral("+"));
-        c.linha();
-        DBEditOutraAtividade = c.edit("DBEditOutraAtividade", "cli_outra_atividade", QStringLiteral("Outra Atividade"), 3);
-        c.linha();
-        LabelCodCliImpor = new QLabel(QStringLiteral("Cod. Cliente (Importação)"));
-        LabelCodCliImpor->setObjectName(QStringLiteral("LabelCodCliImpor"));
-        c.por(LabelCodCliImpor, QString());
-        DBEditCodCliImpor = c.edit("DBEditCodCliImpor", "clicodcliimpor", QString());
-        DBEditDtNasc = c.edit("DBEditDtNasc", "clidnasc", QStringLiteral("Dt.Nascimento"));
-        DBEditSuframa = c.edit("DBEditSuframa", "clisuframa", QStringLiteral("Código SUFRAMA"));
-        c.linha();
-        DBEditDtCad = c.edit("DBEditDtCad", "cli_dt_cad", QStringLiteral("Dt.Cadastro"));
-        DBEditDtCad->setReadOnly(true);
-        DBEditDtAbertura = c.edit("DBEditDtAbertura", "par_dt_abertura_sefaz", QStringLiteral("Dt. de Abertura"), 1, &DsPar);
-        c.linha();
-        // The hidden strip: head office of a branch and number of animals.
-        PanelOculto = new QWidget;
-        PanelOculto->setObjectName(QStringLiteral("PanelOculto"));
-        auto* oculto = new QHBoxLayout(PanelOculto);
-        oculto->setContentsMargins(0, 0, 0, 0);
-        PanelMatriz = new QWidget;
-        PanelMatriz->setObjectName(QStringLiteral("PanelMatriz"));
-        {
-            TGrade m(new QGridLayout(PanelMatriz), &DsCli);
-            m.grade()->setContentsMargins(0, 0, 0, 0);
-            DBEditCliMat = m.edit("DBEditCliMat", "cliparcodm", QStringLiteral("Matriz"));
-            sbCliMat = m.botao("sbCliMat", QStringLiteral("..."));
-            EditCliMatDes = m.descricao("EditCliMatDes");
-        }
-        PanelCabecasGado = new QWidget;
-        PanelCabecasGado->setObjectName(QStringLiteral("PanelCabecasGado"));
-        {
-            TGrade m(new QGridLayout(PanelCabecasGado), &DsCli);
-            m.grade()->setContentsMargins(0, 0, 0, 0);
-            DBEditCabecasGado = m.edit("DBEditCabecasGado", "cli_cabecas_gado", QStringLiteral("Número de Animais"));
-        }
-        oculto->addWidget(PanelMatriz);
-        oculto->addWidget(PanelCabecasGado);
-        c.por(PanelOculto, QString(), 6);
-        PanelMatriz->hide();
-        c.linha();
-        GroupBoxAbastecimento = c.por(new QGroupBox(QStringLiteral("Responsável pelo Abastecimento")), QString(), 6);
-        GroupBoxAbastecimento->setObjectName(QStringLiteral("GroupBoxAbastecimento"));
-        {
-            TGrade a(new QGridLayout(GroupBoxAbastecimento), &DsCli);
-            DBRadioGroup1 = a.por(new TDBRadioGroup, QString());
-            DBRadioGroup1->setObjectName(QStringLiteral("DBRadioGroup1"));
-            DBRadioGroup1->SetItems({QStringLiteral("Cliente"), QStringLiteral("Entregador"), QStringLiteral("Funcionário")},
-                                    {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
-            DBRadioGroup1->SetDataSource(&DsCli);
-            DBRadioGroup1->SetDataField(QStringLiteral("clirespabas"));
-            LabelRespAbas = a.por(new QLabel(QStringLiteral("Responsável")), QString());
-            LabelRespAbas->setObjectName(QStringLiteral("LabelRespAbas"));
-            DbEditRespAbasCod = a.edit("DbEditRespAbasCod", "clirespabasfunparcod", QString());
-            sbRespAbas = a.botao("sbRespAbas", QStringLiteral("..."));
-            EditRespAbasDes = a.descricao("EditRespAbasDes", 2);
-        }
-        c.linha();
-        MemoObs = c.por(memo("MemoObs"), QStringLiteral("Observação"), 5);
-        c.linha();
-        DBEditObsNF = c.edit("DBEditObsNF", "cliobsnf", QStringLiteral("Observação da Nota Fiscal"), 5);
-        g.grade()->setRowStretch(40, 1);
-    }
-
-    // ---- 1 "Endereços"
-    {
-        QWidget* p = pagina(PageControl1, "TabEnderecos", QStringLiteral("Endereços"));
-        auto* v = new QVBoxLayout(p);
-        auto endereco = [&](const QString& titulo, const char* nome) {
-            auto* gb = new QGroupBox(titulo);
-            gb->setObjectName(QLatin1String(nome));
-            v->addWidget(gb);
-            return new QGridLayout(gb);
-        };
-        {
-            TGrade g(endereco(QStringLiteral("Endereço de Cobrança"), "GroupBoxCobranca"), &DsCli);
-            DBEditRuaCob = g.edit("DBEditRuaCob", "cliruacob", QStringLiteral("Rua"), 3);
-            DBEditNroCob = g.edit("DBEditNroCob", "clinrocob", QStringLiteral("Número"));
-            g.linha();
-            DBEditBaiCob = g.edit("DBEditBaiCob", "clibaicob", QStringLiteral("Bairro"), 2);
-            DBEdit31 = g.edit("DBEdit31", "clicepcob", QStringLiteral("CEP"));
-            g.linha();
-            DBEditMunCodCob = g.edit("DBEditMunCodCob", "climuncodcob", QStringLiteral("Município"));
-            sbMunCob = g.botao("sbMunCob", QStringLiteral("..."));
-            EditMunDesCob = g.descricao("EditMunDesCob", 2);
-            EditMunUfCob = g.descricao("EditMunUfCob");
-            g.linha();
-            DBEditFoneCob = g.edit("DBEditFoneCob", "clifonecob", QStringLiteral("Fone"));
-            DBEditFaxCob = g.edit("DBEditFaxCob", "clifaxcob", QStringLiteral("Fone 2"));
-            DBEditContCob = g.edit("DBEditContCob", "clicontcob", QStringLiteral("Contato"));
-            g.linha();
-            DBEditEmailCob = g.edit("DBEditEmailCob", "cliemailcob", QStringLiteral("E-mail"), 5);
-            DBEditEmailCob->setToolTip(QStringLiteral(
-                "Para inserir mais de um email válido separar os mesmo com (; ponto e vírgula).|"
-                "Exemplo: cobranca@empresa.com.br;financeiro@empresa.com.br"));
-            g.linha();
-            MemoRefCob = g.por(memo("MemoRefCob"), QStringLiteral("Referência"), 5);
-        }
-        {
-            TGrade g(endereco(QStringLiteral("Endereço de Entrega"), "GroupBoxEntrega"), &DsCli);
-            DBEditRuaEnt = g.edit("DBEditRuaEnt", "cliruaent", QStringLiteral("Rua"), 3);
-            DBEditNroEnt = g.edit("DBEditNroEnt", "clinroent", QStringLiteral("Número"));
-            g.linha();
-            DBEditBaiEnt = g.edit("DBEditBaiEnt", "clibaient", QStringLiteral("Bairro"), 2);
-            DBEdit18 = g.edit("DBEdit18", "clicepent", QStringLiteral("CEP"));
-            g.linha();
-            DBEditMunCodEnt = g.edit("DBEditMunCodEnt", "climuncodent", QStringLiteral("Município"));
-            sbMunEnt = g.botao("sbMunEnt", QStringLiteral("..."));
-            EditMunDesEnt = g.descricao("EditMunDesEnt", 2);
-            EditMunUfEnt = g.descricao("EditMunUfEnt");
-            g.linha();
-            DBEditFoneEnt = g.edit("DBEditFoneEnt", "clifoneent", QStringLiteral("Fone"));
-            DBEditFaxEnt = g.edit("DBEditFaxEnt", "clifaxent", QStringLiteral("Fone 2"));
-            DBEditContEnt = g.edit("DBEditContEnt", "clicontent", QStringLiteral("Contato"));
-            g.linha();
-            DBEditIEEnt = g.edit("DBEditIEEnt", "cli_ie_ent", QStringLiteral("Insc. Est. P/Endereço de Entrega"), 2);
-            DBEditLatitude = g.edit("DBEditLatitude", "clilatitude", QStringLiteral("Latitude"));
-            DBEditLongitude = g.edit("DBEditLongitude", "clilongitude", QStringLiteral("Longitude"));
-            g.linha();
-            MemoRefEnt = g.por(memo("MemoRefEnt"), QStringLiteral("Referência"), 5);
-        }
-        {
-            auto* linha = new QGridLayout;
-            v->addLayout(linha);
-            TGrade g(linha, &DsCli);
-            DBEditHoraEnt = g.edit("DBEditHoraEnt", "clihoraent", QStringLiteral("Horário de Entrega"));
-            DBCheckEntSab = g.check("DBCheckEntSab", "clientsab", QStringLiteral("Aceita Entrega no Sábado"));
-            ComboRepetir = g.por(new QComboBox, QStringLiteral("Repetir Endereço Comercial"));
-            ComboRepetir->setObjectName(QStringLiteral("ComboRepetir"));
-            ComboRepetir->addItems({QStringLiteral("Não Repetir"), QStringLiteral("Entrega"), QStringLiteral("Cobrança"),
-                                    QStringLiteral("Entrega e Cobrança")});
-            connect(ComboRepetir, qOverload<int>(&QComboBox::activated), this, [this] { ComboRepetirChange(); });
-        }
-        v->addStretch();
-    }
-
-    // ---- 2 "Outros Endereços" (the side tables' unit fills it)
-    TabOutrosEnderecos = pagina(PageControl1, "TabOutrosEnderecos", QStringLiteral("Outros Endereços"));
-
-    // ---- 3 "Dados da Carteira"
-    {
-        QWidget* p = pagina(PageControl1, "TabCarteira", QStringLiteral("Dados da Carteira"));
-        TGrade g(p, &DsCli);
-        auto codigo = [&](TDBEdit*& e, const char* nome, const char* campo, const QString& rotulo, QToolButton*& sb,
-                          const char* nomeSb, QLineEdit*& des, const char* nomeDes, QToolButton** cad, const char* nomeCad) {
-            e = g.edit(nome, campo, rotulo);
-            sb = g.botao(nomeSb, QStringLiteral("..."));
-            des = g.descricao(nomeDes, 3);
-            if (cad)
-                *cad = g.botao(nomeCad, QStringLiteral("+"));
-            g.linha();
-        };
-        codigo(DBEditLocCod, "DBEditLocCod", "cliloccod", QStringLiteral("Localidade"), sbLoc, "sbLoc", EditLocDes,
-               "EditLocDes", &bbCadLoc, "bbCadLoc");
-        codigo(DBEditAVCod, "DBEditAVCod", "cli_av_codigo", QStringLiteral("Área de Venda"), sbAV, "sbAV", EditAVDes,
-               "EditAVDes", &bbCadAV, "bbCadAV");
-        codigo(DBEditRcaCod, "DBEditRcaCod", "clircaparcod", QStringLiteral("Vendedor"), sbRca, "sbRca", EditRcaDes,
-               "EditRcaDes", &bbCadRCA, "bbCadRCA");
-        codigo(DBEditPromCod, "DBEditPromCod", "clipromparcod", QStringLiteral("Promotor"), sbProm, "sbProm",
-               EditPromDes, "EditPromDes", &bbCadProm, "bbCadProm");
-        codigo(DBEditGrupoCliCod, "DBEditGrupoCliCod", "cli_cg_codigo", QStringLiteral("Grupo de Cliente"), sbGrupoCli,
-               "sbGrupoCli", EditGrupoCliDes, "EditGrupoCliDes", &bbCadGrupoCli, "bbCadGrupoCli");
-        DBEditLPCod = g.edit("DBEditLPCod", "clilpcod", QStringLiteral("Livro de Preços"));
-        sbLP = g.botao("sbLP", QStringLiteral("..."));
-        EditLPDes = g.descricao("EditLPDes", 2);
-        EditLPUf = g.descricao("EditLPUf");
-        for (QWidget* w : QList<QWidget*>{DBEditLPCod, sbLP, EditLPDes, EditLPUf,
-                                          p->findChild<QLabel*>(QStringLiteral("Label_DBEditLPCod"))})
-            w->hide(); // the books per company replace the single price book
-        g.linha();
-        auto* visita = g.por(new QGroupBox(QStringLiteral("Visita Clientes")), QString(), 6);
-        visita->setObjectName(QStringLiteral("GroupBoxVisita"));
-        auto* lv = new QHBoxLayout(visita);
-        ComboVisita = new QComboBox;
-        ComboVisita->setObjectName(QStringLiteral("ComboVisita"));
-        ComboVisita->addItems({QStringLiteral("Semanal"), QStringLiteral("Quinzenal Ímpar"), QStringLiteral("Quinzenal Par")});
-        lv->addWidget(ComboVisita);
-        CheckBox8 = new QCheckBox(QStringLiteral("Todos"));
-        CheckBox8->setObjectName(QStringLiteral("CheckBox8"));
-        connect(CheckBox8, &QCheckBox::clicked, this, [this] { CheckBox8Click(); });
-        lv->addWidget(CheckBox8);
-        const char* dias[][2] = {{"cli_ate_seg", "Seg"}, {"cli_ate_ter", "Ter"}, {"cli_ate_qua", "Qua"},
-                                 {"cli_ate_qui", "Qui"}, {"cli_ate_sex", "Sex"}, {"cli_ate_sab", "Sáb"},
-                                 {"cli_ate_dom", "Dom"}};
-        for (const auto& d : dias) {
-            auto* c = new TDBCheckBox;
-            c->setObjectName(QStringLiteral("DBCheck_") + QLatin1String(d[0]));
-            c->setText(QString::fromUtf8(d[1]));
-            c->SetDataSource(&DsCli);
-            c->SetDataField(QLatin1String(d[0]));
-            lv->addWidget(c);
-            DiasVisita << c;
-        }
-        g.linha();
-        auto* alternativos = g.por(new QGroupBox(QStringLiteral("Vendedores Alternativos")), QString(), 6);
-        alternativos->setObjectName(QStringLiteral("GroupBoxVendedoresAlternativos"));
-        g.grade()->setRowStretch(20, 1);
-    }
-
-    // ---- 4 "Dados Gerenciais"
-    {
-        QWidget* p = pagina(PageControl1, "TabGerenciais", QStringLiteral("Dados Gerenciais"));
-        TGrade g(p, &DsCli);
-        auto* bloqueio = g.por(new QGroupBox(QStringLiteral("Bloqueio")), QString(), 8);
-        bloqueio->setObjectName(QStringLiteral("GroupBoxBloqueio"));
-        {
-            TGrade b(new QGridLayout(bloqueio), &DsCli);
-            DBCheckBloq = b.check("DBCheckBloq", "clibloq", QStringLiteral("Bloqueado"));
-            DBCheckBloqAuto = b.check("DBCheckBloqAuto", "clibloqauto", QStringLiteral("Bloqueio Automático"));
-            DBCheckNegociacao = b.check("DBCheckNegociacao", "clinegociacao", QStringLiteral("Em Negociação"));
-            DBEditDtNegociacao = b.edit("DBEditDtNegociacao", "clidtnegociacao", QStringLiteral("Data Negociação"));
-            b.linha();
-            MemoBloqObs = b.por(memo("MemoBloqObs"), QStringLiteral("Obs"), 6);
-        }
-        g.linha();
-        auto* limite = g.por(new QGroupBox(QStringLiteral("Limite de Crédito")), QString(), 8);
-        limite->setObjectName(QStringLiteral("GroupBoxLimite"));
-        {
-            TGrade b(new QGridLayout(limite), &DsCli);
-            DBEditLimite = b.edit("DBEditLimite", "clilim", QStringLiteral("Valor"));
-            DBEditLimiteD = b.edit("DBEditLimiteD", "clilimd", QStringLiteral("Dt.Registro"));
-            DBEditLimiteVenc = b.edit("DBEditLimiteVenc", "clilimdvenc", QStringLiteral("Dt.Venc"));
-            EditLimiteDisp = b.descricao("EditLimiteDisp");
-        }
-        g.linha();
-        DBEditVlMinPed = g.edit("DBEditVlMinPed", "cli_valorminped", QStringLiteral("Vl.Mín Pedido"));
-        DBEditPrazo = g.edit("DBEditPrazo", "clipz", QStringLiteral("Prazo Máximo p/ Venda"));
-        DBEditDespBol = g.edit("DBEditDespBol", "clidespbol", QStringLiteral("Desp.Boleto"));
-        DBEditDescPontual = g.edit("DBEditDescPontual", "cli_perc_desc_pontual_bol", QStringLiteral("%Desc.Pontual.Boleto"));
-        g.linha();
-        DBEditOutrasDesp = g.edit("DBEditOutrasDesp", "cliodesp", QStringLiteral("Outras Desp"));
-        DBEditVlMinBol = g.edit("DBEditVlMinBol", "cli_valorminbol", QStringLiteral("Vl.Mín Boleto"));
-        DBCheckUsaJurosDesc = g.check("DBCheckUsaJurosDesc", "cli_usa_juros_desc", QStringLiteral("Usa Desc/juros"));
-        g.linha();
-        DBEditPvJuros = g.edit("DBEditPvJuros", "cli_pv_juros", QStringLiteral("Juros(%)"));
-        DBEditPvDesc = g.edit("DBEditPvDesc", "cli_pv_desc", QStringLiteral("Desconto (%)"));
-        DBEditPercBonTroca = g.edit("DBEditPercBonTroca", "cli_perc_bon_troca_pv", QStringLiteral("% Bonif/Troca por Pedido"));
-        g.linha();
-        DBEditPlPgCod = g.edit("DBEditPlPgCod", "cli_plano_pagamento", QStringLiteral("Plano de Pagamento"));
-        sbPlPg = g.botao("sbPlPg", QStringLiteral("..."));
-        EditPlPgDes = g.descricao("EditPlPgDes", 3);
-        bbCadPlPg = g.botao("bbCadPlPg", QStringLiteral("+"));
-        g.linha();
-        DBEditCliBenefCod = g.edit("DBEditCliBenefCod", "clibenefcod", QStringLiteral("Benefício"));
-        sbBenef = g.botao("sbBenef", QStringLiteral("..."));
-        EditBenefDes = g.descricao("EditBenefDes", 3);
-        g.linha();
-        DBEditOpnfCod = g.edit("DBEditOpnfCod", "cliopnfcod", QStringLiteral("Operação da Nota Fiscal"));
-        sbOpnf = g.botao("sbOpnf", QStringLiteral("..."));
-        EditOpnfDes = g.descricao("EditOpnfDes", 3);
-        g.linha();
-        DBEditClassifFin = g.edit("DBEditClassifFin", "cliclicartcod", QStringLiteral("Carteira"));
-        DBEditClassifFin->setToolTip(QStringLiteral("Classificação Financeira"));
-        sbClassifFin = g.botao("sbClassifFin", QStringLiteral("..."));
-        EditClassifFinDes = g.descricao("EditClassifFinDes", 3);
-        g.linha();
-        auto* nfe = g.por(new QGroupBox(QStringLiteral("NFE")), QString(), 8);
-        nfe->setObjectName(QStringLiteral("GroupBoxNFE"));
-        {
-            TGrade b(new QGridLayout(nfe), &DsCli);
-            DBCheckImpParcelas = b.check("DBCheckImpParcelas", "cliimprimeparcelasdanfe", QStringLiteral("Imprime Parcelas no DANFE"));
-            DBCheckImpDataHora = b.check("DBCheckImpDataHora", "cliimprimedatahorasaidadanfe",
-                                         QStringLiteral("Imprime Data/Hora de Saída no DANFE"));
-            DBCheckCalcDebCred = b.check("DBCheckCalcDebCred", "clicalcdebcred", QStringLiteral("Calcula Débito/Crédito"));
-        }
-        g.linha();
-        DBEditPercFin = g.edit("DBEditPercFin", "cli_perc_fin", QStringLiteral("% Desc.Financeiro"));
-        DBComboTipoPercFin = g.por(new TDBComboBox, QString());
-        DBComboTipoPercFin->setObjectName(QStringLiteral("DBComboTipoPercFin"));
-        DBComboTipoPercFin->SetItems({QStringLiteral("Nota"), QStringLiteral("Produtos")}, {QStringLiteral("N"), QStringLiteral("P")});
-        DBComboTipoPercFin->SetDataSource(&DsCli);
-        DBComboTipoPercFin->SetDataField(QStringLiteral("cli_tipo_perc_fin"));
-        g.linha();
-        auto* mensalidade = g.por(new QGroupBox(QStringLiteral("Mensalidade")), QString(), 8);
-        mensalidade->setObjectName(QStringLiteral("GroupBoxMensalidade"));
-        {
-            TGrade b(new QGridLayout(mensalidade), &DsCli);
-            DBEditDiaVenc = b.edit("DBEditDiaVenc", "clidiavenc", QStringLiteral("Dia do vencimento"));
-            DBEditQtdLicencas = b.edit("DBEditQtdLicencas", "cliqtdelicencas", QStringLiteral("Qtde. Licenças"));
-            DBEditQtdRcas = b.edit("DBEditQtdRcas", "cliqtdercas", QStringLiteral("Qtde. RCAs"));
-        }
-        g.linha();
-        DBEditCodCont = g.edit("DBEditCodCont", "clicodcont", QStringLiteral("Cód.Contábil"));
-        DBEditCodHistCont = g.edit("DBEditCodHistCont", "clicodhistcont", QStringLiteral("Cód.Histórico Contábil"));
-        DBEditSeqCont = g.edit("DBEditSeqCont", "cliseqcont", QStringLiteral("Seq.Contábil"));
-        g.linha();
-        auto* tipos = g.por(new QGroupBox(QStringLiteral("Tipos de Cobrança")), QString(), 8);
-        tipos->setObjectName(QStringLiteral("GroupBoxTiposCobranca"));
-        bbCadTC = new QToolButton(tipos);
-        bbCadTC->setObjectName(QStringLiteral("bbCadTC"));
-        bbCadTC->setText(QStringLiteral("+"));
-        g.grade()->setRowStretch(30, 1);
-    }
-
-    // ---- 5 to 7: the side tables and the consultations fill them
-    TabSocios = pagina(PageControl1, "TabSocios", QStringLiteral("Sócios"));
-    TabReferencias = pagina(PageControl1, "TabReferencias", QStringLiteral("Referências"));
-    TabConsulta = pagina(PageControl1, "TabConsulta", QStringLiteral("Consulta"));
-
-    // ---- behaviour of single controls
-    m_minusculas = {DBEdit9, DBEdit10, DBEditEmailCob};
-    TEventosControle::De(DBEditParCNPJCPF)->OnExit = [this](QWidget*) { DBEditParCNPJCPFExit(); };
-    TEventosControle::De(DBEdit5)->OnExit = [this](QWidget*) { DBEdit5Exit(); };
-    DBEdit9->installEventFilter(this);
-    DBEdit10->installEventFilter(this);
-    for (int i = 0; i < 2; ++i)
-        connect(DBRGStatus->Botao(i), &QRadioButton::toggled, this, [this](bool marcado) {
-            if (marcado)
-                DBRGStatusChange();
-        });
-    for (int i = 0; i < 3; ++i)
-        connect(DBRadioGroup1->Botao(i), &QRadioButton::toggled, this, [this](bool marcado) {
-            if (marcado)
-                DBRadioGroup1Change();
-        });
-    const auto abrir = [this](QToolButton* b, const char* chave) {
-        connect(b, &QToolButton::clicked, this, [chave] { AbrirMenuForm(QLatin1String(chave)); });
-    };
-    abrir(bbCadRA, "formra");
-    abrir(bbCadLoc, "formloc");
-    abrir(bbCadAV, "formarea_venda");
-    abrir(bbCadRCA, "formrca");
-    abrir(bbCadProm, "formprom");
-    abrir(bbCadGrupoCli, "formcliente_grupo");
-    abrir(bbCadTC, "formtc");
-    abrir(bbCadPlPg, "formpp");
-    connect(bbConsultarCNPJ, &QToolButton::clicked, this, [this] { bbConsultarCNPJClick(); });
-    for (TDBEdit* cep : {DBEdit13, DBEdit18, DBEdit31})
-        TEventosControle::De(cep)->OnExit = [this, cep](QWidget*) { ConsultarCEPEndereco(cep); };
-
-    m_gerenciais = {DBEditLimite, DBEditVlMinPed, DBEditLimiteVenc, DBCheckBloq, DBCheckImpParcelas,
-                    DBCheckImpDataHora, DBEditPrazo, DBEditDespBol, DBEditDescPontual, DBEditOutrasDesp,
-                    DBEditVlMinBol, DBEditPlPgCod, DBEditClassifFin, DBEditCliBenefCod, DBCheckBloqAuto,
-                    DBCheckNegociacao, DBEditPercFin};
-    m_botoesEdicao = {sbParMun, sbMunEnt, sbMunCob, sbPais, sbCliMat, sbRA, bbCadRA, sbRespAbas, sbLoc, bbCadLoc, sbAV,
-                      bbCadAV, sbRca, bbCadRCA, sbGrupoCli, bbCadGrupoCli, sbProm, bbCadProm, sbLP, bbConsultarCNPJ,
-                      CheckBox8, DBRGStatus, ComboRepetir, ComboVisita, MemoRefEnt, MemoRefCob, MemoObs, MemoBloqObs};
-    m_botoesGerenciais = {sbPlPg, sbBenef, sbClassifFin, sbOpnf, bbCadTC, bbCadPlPg, CliRGSituacao};
-
-    resize(1000, 720);
-}
-
 bool TFormCli::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
@@ -808,91 +153,6 @@ bool TFormCli::eventFilter(QObject* watched, QEvent* event)
             QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + email));
     }
     return TFormBase::eventFilter(watched, event);
-}
-
-void TFormCli::criarLookups()
-{
-    const TObterSQLEvento sql = [this](QWidget* s, quint8 k, QString& q) { MontarSQLPesquisa(s, k, q); };
-    new TCriadorLookup(DBEditPaisCod, {EditPaisDes}, sbPais, sql);
-    new TCriadorLookup(DBEditParMunCod, {EditParMunDes, EditParMunUf}, sbParMun, sql);
-    new TCriadorLookup(DBEditMunCodEnt, {EditMunDesEnt, EditMunUfEnt}, sbMunEnt, sql);
-    new TCriadorLookup(DBEditMunCodCob, {EditMunDesCob, EditMunUfCob}, sbMunCob, sql);
-    new TCriadorLookup(DBEditLocCod, {EditLocDes}, sbLoc, sql);
-    new TCriadorLookup(DBEditAVCod, {EditAVDes}, sbAV, sql);
-    new TCriadorLookup(DBEditRcaCod, {EditRcaDes}, sbRca, sql);
-    new TCriadorLookup(DBEditPromCod, {EditPromDes}, sbProm, sql);
-    new TCriadorLookup(DBEditGrupoCliCod, {EditGrupoCliDes}, sbGrupoCli, sql);
-    new TCriadorLookup(DBEditLPCod, {EditLPDes, EditLPUf}, sbLP, sql);
-    new TCriadorLookup(DBEditPlPgCod, {EditPlPgDes}, sbPlPg, sql);
-    new TCriadorLookup(DBEditCliBenefCod, {EditBenefDes}, sbBenef, sql);
-    new TCriadorLookup(DBEditClassifFin, {EditClassifFinDes}, sbClassifFin, sql);
-    new TCriadorLookup(DBEditOpnfCod, {EditOpnfDes}, sbOpnf, sql);
-    new TCriadorLookup(DBEditRA, {EditRADes}, sbRA, sql);
-    new TCriadorLookup(DBEditCliMat, {EditCliMatDes}, sbCliMat, sql);
-    new TCriadorLookup(DbEditRespAbasCod, {EditRespAbasDes}, sbRespAbas, sql);
-}
-
-void TFormCli::MontarSQLPesquisa(QWidget* Sender, quint8 Kind, QString& SQL) const
-{
-    if (Kind != 1 && Kind != 2)
-        return;
-    const bool codigo = Kind == 1;
-    auto par = [&](const char* porCodigo, const char* listagem) { SQL = QString::fromUtf8(codigo ? porCodigo : listagem); };
-    if (Sender == DBEditParMunCod || Sender == DBEditMunCodEnt || Sender == DBEditMunCodCob)
-        par("select mundes,munufsigla from mun where muncod=:0",
-            "select muncod,mundes,munufsigla from mun where mundes like :0 order by mundes");
-    else if (Sender == DBEditPaisCod)
-        par("select paisdes as Descricao from pais where paiscod=:0",
-            "select paiscod as Codigo,paisdes as Descricao from pais where paisdes like :0 order by paisdes");
-    else if (Sender == DBEditCliMat)
-        par("select pardes from cli join par on cliparcod =:0 and clista = 'M' and parcod=cliparcod",
-            "select cliparcod,pardes as Descrição,parcnpjcpf as CNPJCPF,parfan as Fantasia from cli join par on "
-            "pardes like :0 and cliparcod=parcod and clista = 'M' order by pardes");
-    else if (Sender == DBEditRA)
-        par("select rades from ra where racod =:0", "select racod,rades from ra where rades like :0 order by rades");
-    else if (Sender == DBEditLocCod)
-        par("select locdes from loc where loccod =:0",
-            "select loccod,locdes from loc where locdes like :0 order by locdes");
-    else if (Sender == DBEditLPCod)
-        par("select lpdes,lpuf from lp where lpcod =:0",
-            "select lpcod as Codigo,lpdes as Descricao,lpuf as UF from lp where lpdes like :0 order by lpdes");
-    else if (Sender == DBEditAVCod)
-        par("select av_descricao from area_venda where av_codigo=:0",
-            "select av_codigo,av_descricao from area_venda where av_descricao like :0 order by av_descricao");
-    else if (Sender == DBEditPromCod)
-        par("select pardes from prom join par on promparcod=parcod and parsit='A' where parcod=:0",
-            "select parcod,pardes from prom join par on promparcod=parcod and parsit='A' where pardes like :0 order by pardes");
-    else if (Sender == DBEditRcaCod)
-        par("select pardes from rca join par on rcaparcod=parcod and parsit='A' where parcod=:0",
-            "select parcod,pardes from rca join par on rcaparcod=parcod and parsit='A' where pardes like :0 order by pardes");
-    else if (Sender == DBEditGrupoCliCod)
-        par("select cg_descricao from cliente_grupo where cg_codigo=:0",
-            "select cg_codigo,cg_descricao from cliente_grupo where cg_descricao like :0 order by cg_descricao");
-    else if (Sender == DBEditPlPgCod)
-        par("select plpgdes from plpg where plpgcod = :0 and plpgdisp='S'",
-            "select plpgcod,plpgdes from plpg where plpgdes like :0 and plpgdisp='S' order by plpgdes");
-    else if (Sender == DBEditOpnfCod) {
-        const QString base = QStringLiteral(
-            "from opnf join eol on eolopnfcod = opnfcod and eolempparcod = %1 "
-            "where opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and opnfnat='S' ")
-                                 .arg(Sessao().Empresa);
-        SQL = codigo ? QStringLiteral("select opnfdes || ' - ' || opnfsta as Descricao ") + base + QStringLiteral("and opnfcod = :0")
-                     : QStringLiteral("select opnfcod as Codigo, opnfdes || ' - ' || opnfsta as Descricao ") + base
-                           + QStringLiteral("and opnfdes || ' - ' || opnfsta like :0 order by 2");
-    } else if (Sender == DBEditCliBenefCod)
-        par("select benefdes from benef where benefcod = :0",
-            "select benefcod as Codigo,benefdes  as Descricao from benef where benefdes like :0 order by benefdes");
-    else if (Sender == DbEditRespAbasCod) {
-        const QString uniao = QStringLiteral(
-            "select parcod, pardes from par where parsit = 'A' and parcod <> 272 and (exists (select 1 from fun where "
-            "funparcod = parcod) or exists (select 1 from prom where promparcod = parcod) or exists (select 1 from mot "
-            "where motparcod = parcod))");
-        SQL = codigo ? QStringLiteral("select pardes from (%1) r where parcod = :0").arg(uniao)
-                     : QStringLiteral("select parcod, pardes from (%1) r where pardes like :0 order by pardes").arg(uniao);
-    } else if (Sender == DBEditClassifFin)
-        par("select clicartdes as Descrição from clicart where clicartcod =:0",
-            "select clicartcod as Código, clicartdes as Descrição from clicart where cast(clicartdes as varchar(254)) "
-            "like :0 order by clicartdes");
 }
 
 // ---- showing and keys ----------------------------------------------------------------------------------------
@@ -919,7 +179,7 @@ void TFormCli::FormKeyPress(QChar& Key)
 {
     // E-mail and web addresses keep their letters as typed; Enter still moves on.
     QWidget* ativo = focusWidget();
-    if (ativo && m_minusculas.contains(ativo)) {
+    if (ativo && Componentes.Marcados(QStringLiteral("minusculas")).contains(ativo)) {
         if (Key == QChar(13)) {
             focusNextChild();
             Key = QChar();
@@ -940,20 +200,6 @@ void TFormCli::FormClose(TCloseAction& Action)
 int TFormCli::CodigoCliente() const
 {
     return QueryCli.Active() && !QueryCli.IsEmpty() ? QueryCli[u"cliparcod"].AsInteger() : 0;
-}
-
-int TFormCli::situacao() const
-{
-    for (int i = 0; i < 2; ++i)
-        if (CliRGSituacao->findChild<QRadioButton*>(QStringLiteral("CliRGSituacao_%1").arg(i))->isChecked())
-            return i;
-    return -1;
-}
-
-void TFormCli::definirSituacao(int indice)
-{
-    for (int i = 0; i < 2; ++i)
-        CliRGSituacao->findChild<QRadioButton*>(QStringLiteral("CliRGSituacao_%1").arg(i))->setChecked(i == indice);
 }
 
 void TFormCli::QueryCliNewRecord(TDataSet& d)
@@ -1097,7 +343,9 @@ void TFormCli::QueryCliAfterScroll(TDataSet& d)
                                   : copia == QLatin1String("C") ? 2
                                   : copia == QLatin1String("T") ? 3
                                                                 : 0);
-    definirSituacao(!QueryPar.Active() || QueryPar.IsEmpty() || QueryPar[u"parsit"].AsString() == QLatin1String("A") ? 0 : 1);
+    const bool ativo = !QueryPar.Active() || QueryPar.IsEmpty() || QueryPar[u"parsit"].AsString() == QLatin1String("A");
+    CliRGSituacao->findChild<QRadioButton*>(ativo ? QStringLiteral("CliRGSituacao_0") : QStringLiteral("CliRGSituacao_1"))
+        ->setChecked(true);
     EditLimiteDisp->setText(codigo > 0 ? FormatFloat(QStringLiteral("#,##0.00"),
                                                      AbrirConsultaValor(QStringLiteral("select f_calc_clilimdisp(:0,:1)"),
                                                                         QVariantList{Sessao().Empresa, codigo})
@@ -1113,34 +361,8 @@ void TFormCli::QueryCliAfterScroll(TDataSet& d)
 
 void TFormCli::QueryParAfterScroll(TDataSet& d)
 {
-    const int codigo = d.Active() && !d.IsEmpty() ? d[u"parcod"].AsInteger() : 0;
     MostrarCodigoRegistro(this, d);
-    PreencherCamposConsulta(
-        QStringLiteral(
-            "Select (select pardes from par where parcod=cliparcodm),(select rades from ra where racod=cliracod),"
-            "(select locdes from loc where loccod=cliloccod),(select pardes from par where parcod=clipromparcod),"
-            "(select lpdes from lp where lpcod=clilpcod),(select lpuf from lp where lpcod=clilpcod),"
-            "(select pardes from par where parcod=clircaparcod),"
-            "(select cg_descricao from cliente_grupo where cg_codigo=cli_cg_codigo),"
-            "(select plpgdes from plpg where plpgcod=cli_plano_pagamento),"
-            "(select benefdes from benef where benefcod=clibenefcod),"
-            "(select mundes from mun where muncod=parmuncod),(select munufsigla from mun where muncod=parmuncod),"
-            "(select mundes from mun where muncod=climuncodent),(select munufsigla from mun where muncod=climuncodent),"
-            "(select mundes from mun where muncod=climuncodcob),(select munufsigla from mun where muncod=climuncodcob),"
-            "(select paisdes from pais where paiscod=parpaiscod),"
-            "(select pardes from par r where r.parcod=clirespabasfunparcod),"
-            "(select opnfdes || ' - ' || opnfsta from opnf where opnfcod=cliopnfcod) "
-            "From cli join par on cliparcod = parcod and cliparcod = :0"),
-        codigo,
-        {EditCliMatDes, EditRADes, EditLocDes, EditPromDes, EditLPDes, EditLPUf, EditRcaDes, EditGrupoCliDes, EditPlPgDes,
-         EditBenefDes, EditParMunDes, EditParMunUf, EditMunDesEnt, EditMunUfEnt, EditMunDesCob, EditMunUfCob, EditPaisDes,
-         EditRespAbasDes, EditOpnfDes});
-    EditClassifFinDes->setText(
-        codigo > 0 ? AbrirConsultaValor(QStringLiteral("select clicartdes from clicart join cli on cliclicartcod = "
-                                                       "clicartcod where cliparcod = :0"),
-                                        codigo)
-                         .toString()
-                   : QString());
+    Componentes.PreencherDescricoes();
 }
 
 void TFormCli::QueryParAfterCancel(TDataSet&)
@@ -1163,7 +385,7 @@ void TFormCli::DsCliStateChange(TDataSource&)
 {
     AtualizarBarraFerramentasPermissoes(&DsCli, this);
     const bool editando = QueryCli.IsEditing();
-    for (QWidget* w : m_gerenciais) {
+    for (QWidget* w : Componentes.Marcados(QStringLiteral("gerencial"))) {
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setReadOnly(!DireitoGerencial);
         else
@@ -1174,13 +396,13 @@ void TFormCli::DsCliStateChange(TDataSource&)
 
 void TFormCli::habilitarEdicao(bool editando)
 {
-    for (QWidget* w : m_botoesEdicao) {
+    for (QWidget* w : Componentes.Marcados(QStringLiteral("edicao"))) {
         if (auto* m = qobject_cast<QPlainTextEdit*>(w))
             m->setReadOnly(!editando);
         else
             w->setEnabled(editando);
     }
-    for (QWidget* w : m_botoesGerenciais)
+    for (QWidget* w : Componentes.Marcados(QStringLiteral("edicaoGerencial")))
         w->setEnabled(editando && DireitoGerencial);
 }
 
@@ -1201,8 +423,8 @@ void TFormCli::copiarEndereco(bool entrega)
         por("clifaxent", t("pardddfax") + t("parfax"));
         por("cli_ie_ent", t("parierg"));
         por("clinroent", t("parnro"));
-        EditMunDesEnt->setText(EditParMunDes->text());
-        EditMunUfEnt->setText(EditParMunUf->text());
+        edit("EditMunDesEnt")->setText(edit("EditParMunDes")->text());
+        edit("EditMunUfEnt")->setText(edit("EditParMunUf")->text());
     } else {
         por("cliruacob", t("parrua"));
         por("clibaicob", t("parbai"));
@@ -1212,8 +434,8 @@ void TFormCli::copiarEndereco(bool entrega)
         por("clifaxcob", t("pardddfax") + t("parfax"));
         por("cliemailcob", t("paremail"));
         por("clinrocob", t("parnro"));
-        EditMunDesCob->setText(EditParMunDes->text());
-        EditMunUfCob->setText(EditParMunUf->text());
+        edit("EditMunDesCob")->setText(edit("EditParMunDes")->text());
+        edit("EditMunUfCob")->setText(edit("EditParMunUf")->text());
     }
 }
 
@@ -1227,12 +449,12 @@ void TFormCli::limparEndereco(bool entrega)
         QueryCli[c].Clear();
     if (entrega) {
         MemoRefEnt->clear();
-        EditMunDesEnt->clear();
-        EditMunUfEnt->clear();
+        edit("EditMunDesEnt")->clear();
+        edit("EditMunUfEnt")->clear();
     } else {
         MemoRefCob->clear();
-        EditMunDesCob->clear();
-        EditMunUfCob->clear();
+        edit("EditMunDesCob")->clear();
+        edit("EditMunUfCob")->clear();
     }
 }
 
@@ -1272,9 +494,9 @@ void TFormCli::CheckBox8Click()
 {
     if (!QueryCli.IsEditing())
         return;
-    const QString v = CheckBox8->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-    for (TDBCheckBox* c : DiasVisita)
-        c->Field()->SetAsString(v);
+    const bool todos = Componentes.Controle<QCheckBox>(QStringLiteral("CheckBox8"))->isChecked();
+    for (QWidget* c : Componentes.Marcados(QStringLiteral("dias")))
+        static_cast<TDBCheckBox*>(c)->Field()->SetAsString(todos ? QStringLiteral("S") : QStringLiteral("N"));
 }
 
 void TFormCli::DBRGStatusChange()
@@ -1298,12 +520,12 @@ void TFormCli::DBRadioGroup1Change()
 {
     const bool funcionario = DBRadioGroup1->ItemIndex() == 2;
     DbEditRespAbasCod->setEnabled(funcionario);
-    sbRespAbas->setEnabled(funcionario);
-    EditRespAbasDes->setEnabled(funcionario);
+    Componentes.Controle(QStringLiteral("sbRespAbas"))->setEnabled(funcionario);
+    edit("EditRespAbasDes")->setEnabled(funcionario);
     LabelRespAbas->setStyleSheet(funcionario ? QStringLiteral("color: black;") : QStringLiteral("color: gray;"));
     if (!funcionario && QueryCli.IsEditing()) {
         QueryCli[u"clirespabasfunparcod"].Clear();
-        EditRespAbasDes->clear();
+        edit("EditRespAbasDes")->clear();
     }
 }
 
@@ -1332,14 +554,8 @@ void TFormCli::avisarDuplicado()
 void TFormCli::DBEditParCNPJCPFExit()
 {
     avisarDuplicado();
-    if (QueryPar.Active() && !QueryPar.IsEmpty()) {
-        if (QueryPar[u"parmuncod"].AsInteger() > 0)
-            PreencherCamposConsulta(QStringLiteral("select mundes,munufsigla from mun where muncod=:0"),
-                                    QueryPar[u"parmuncod"].AsInteger(), {EditParMunDes, EditParMunUf});
-        if (QueryPar[u"parpaiscod"].AsInteger() > 0)
-            PreencherCamposConsulta(QStringLiteral("select paisdes from pais where paiscod=:0"),
-                                    QueryPar[u"parpaiscod"].AsInteger(), {EditPaisDes});
-    }
+    if (QueryPar.Active() && !QueryPar.IsEmpty())
+        Componentes.PreencherDescricoes(&DsPar);
 }
 
 void TFormCli::DBEdit5Exit() { avisarDuplicado(); }
@@ -1355,8 +571,8 @@ void TFormCli::ConsultarCEPEndereco(TDBEdit* Cep)
     const QString bai = comercial ? QStringLiteral("parbai") : entrega ? QStringLiteral("clibaient") : QStringLiteral("clibaicob");
     const QString mun = comercial ? QStringLiteral("parmuncod") : entrega ? QStringLiteral("climuncodent") : QStringLiteral("climuncodcob");
     TDBEdit* munEdit = comercial ? DBEditParMunCod : entrega ? DBEditMunCodEnt : DBEditMunCodCob;
-    QLineEdit* munDes = comercial ? EditParMunDes : entrega ? EditMunDesEnt : EditMunDesCob;
-    QLineEdit* munUf = comercial ? EditParMunUf : entrega ? EditMunUfEnt : EditMunUfCob;
+    QLineEdit* munDes = edit(comercial ? "EditParMunDes" : entrega ? "EditMunDesEnt" : "EditMunDesCob");
+    QLineEdit* munUf = edit(comercial ? "EditParMunUf" : entrega ? "EditMunUfEnt" : "EditMunUfCob");
     try {
         Cep->GravarCampo();
         TField& campoCep = ds[cep];
@@ -1387,7 +603,8 @@ void TFormCli::ConsultarCEPEndereco(TDBEdit* Cep)
 void TFormCli::bbConsultarCNPJClick()
 {
     try {
-        ConsultarCNPJReceita(QueryPar, QueryPar.State() == TDataSetState::dsInsert, EditParMunDes, EditParMunUf);
+        ConsultarCNPJReceita(QueryPar, QueryPar.State() == TDataSetState::dsInsert, edit("EditParMunDes"),
+                             edit("EditParMunUf"));
     } catch (const std::exception& e) {
         TratarExcecaoAplicacao(this, e);
     }
@@ -1473,7 +690,7 @@ void TFormCli::tbAlterarClick()
     const int dono = MarcarRegistroSeLivre(QStringLiteral("cliente"), codigo, usuario);
     if (dono > 0) {
         MostrarMensagem(QStringLiteral("Este cliente não pode ser alterado pois já está sendo pelo usuário :")
-                            + AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), dono).toString()
+                            + Lookups::Parceiro.Descricao(dono)
                             + QStringLiteral("!"),
                         tmInformacao);
         return;
@@ -1493,12 +710,7 @@ void TFormCli::tbGravarClick()
     bool postado = false;
     try {
         // 1. The code typed in the focused edit must exist.
-        QWidget* ativo = focusWidget();
-        ValidarCodigoExistente(ativo, [this, ativo](int tipo) {
-            QString sql;
-            MontarSQLPesquisa(ativo, quint8(tipo), sql);
-            return sql;
-        });
+        Componentes.ValidarCodigoExistente(focusWidget());
         // 2. Party rules (with the client's, and the client row's post inside them).
         const bool inclusao = QueryCli.State() == TDataSetState::dsInsert
                               || QueryCli.UpdateStatus() == TUpdateStatus::usInserted;
@@ -1598,7 +810,7 @@ void TFormCli::tbExcluirClick()
         }
     if (const int dono = ObterUsuarioEmAlteracao(QStringLiteral("cliente"), codigo); dono != 0) {
         MostrarMensagem(QStringLiteral("Exclusão Rejeitada. Cliente está sendo manipulado pelo usuário :")
-                            + AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), dono).toString()
+                            + Lookups::Parceiro.Descricao(dono)
                             + QStringLiteral("!"),
                         tmInformacao);
         return;
@@ -1638,3 +850,4 @@ void TFormCli::tbFichaClick()
 void TFormCli::tbSairClick() { close(); }
 
 } // namespace tavoren
+

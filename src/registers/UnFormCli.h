@@ -7,6 +7,7 @@
 // One instance at a time (TelaGlobal("TFormCli")); opened by the dispatcher key "formcli".
 
 #include "CadastroParceiro.h"
+#include "ConstrutorTela.h"
 #include "DataSet.h"
 #include "UnBase.h"
 
@@ -16,19 +17,16 @@
 #include <functional>
 
 class QComboBox;
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
 
 namespace tavoren {
 
-class TDBCheckBox;
 class TDBComboBox;
 class TDBEdit;
 class TDBRadioGroup;
@@ -57,6 +55,9 @@ TPaginasCliente& PaginasCliente();
 
 // Special rights of single actions (the support login holds all). Read from `privesp` once it exists.
 bool PossuiPrivilegioAcaoCliente(const QString& Acao);
+
+// The register's components, fields and lookups (UnFormCliTela.cpp).
+const TDeclaracaoTela& DeclaracaoFormCli();
 
 class TFormCli : public TFormBase {
     Q_OBJECT
@@ -87,63 +88,26 @@ public:
         double cli_perc_bon_troca_pv = 0;
     } CliDGLog;
 
-    // ---- components (objectName = member name)
-    QToolButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbBuscar, *tbFicha, *tbSair;
-    QLabel* PanelTitulo;
-    QLabel* PanelCodigo;
-    QTabWidget* PageControl1;
-    // "Cliente"
-    TDBEdit *DBEditParCNPJCPF, *DBEdit5, *DBEditParDes, *DBEditParFan, *DBEditParRua, *DBEditParNro, *DBEditParBai,
-        *DBEdit13, *DBEditParDDDFone, *DBEditParFone, *DBEditParDDDFax, *DBEditParFax, *DBEditParDDDCel,
-        *DBEditParCel, *DBEdit9, *DBEdit10, *DBEditParIM, *DBEditCliContato;
-    TDBEdit *DBEditParMunCod, *DBEditPaisCod, *DBEditRA, *DBEditCliMat, *DbEditRespAbasCod;
-    QLineEdit *EditParMunDes, *EditParMunUf, *EditPaisDes, *EditRADes, *EditCliMatDes, *EditRespAbasDes;
-    QToolButton *sbParMun, *sbPais, *sbRA, *sbCliMat, *sbRespAbas, *bbCadRA, *bbConsultarCNPJ;
-    TDBRadioGroup *DBRGStatus, *DBRadioGroup1;
-    QGroupBox* CliRGSituacao; // "Ativo" / "Inativo" (buttons CliRGSituacao_0 / _1; property ItemIndex)
-    TDBComboBox *DBComboContrICMS;
-    TDBCheckBox *DBCheckSimples, *DBCheckConsFinal;
-    TDBEdit *DBEditOutraAtividade, *DBEditCodCliImpor, *DBEditDtNasc, *DBEditSuframa, *DBEditCabecasGado,
-        *DBEditDtCad, *DBEditDtAbertura;
-    QLabel* LabelCodCliImpor;
-    QWidget *PanelOculto, *PanelMatriz, *PanelCabecasGado;
-    QGroupBox* GroupBoxAbastecimento;
-    QLabel* LabelRespAbas;
-    QPlainTextEdit* MemoObs;
-    TDBEdit* DBEditObsNF;
-    // "Endereços"
-    TDBEdit *DBEditRuaEnt, *DBEditNroEnt, *DBEditBaiEnt, *DBEditMunCodEnt, *DBEdit18, *DBEditFoneEnt,
-        *DBEditFaxEnt, *DBEditContEnt, *DBEditIEEnt, *DBEditLatitude, *DBEditLongitude;
-    TDBEdit *DBEditRuaCob, *DBEditNroCob, *DBEditBaiCob, *DBEditMunCodCob, *DBEdit31, *DBEditFoneCob,
-        *DBEditFaxCob, *DBEditContCob, *DBEditEmailCob;
-    QLineEdit *EditMunDesEnt, *EditMunUfEnt, *EditMunDesCob, *EditMunUfCob;
-    QToolButton *sbMunEnt, *sbMunCob;
-    QPlainTextEdit *MemoRefEnt, *MemoRefCob;
-    TDBEdit* DBEditHoraEnt;
-    TDBCheckBox* DBCheckEntSab;
-    QComboBox* ComboRepetir;
-    // "Dados da Carteira"
-    TDBEdit *DBEditLocCod, *DBEditAVCod, *DBEditRcaCod, *DBEditPromCod, *DBEditGrupoCliCod, *DBEditLPCod;
-    QLineEdit *EditLocDes, *EditAVDes, *EditRcaDes, *EditPromDes, *EditGrupoCliDes, *EditLPDes, *EditLPUf;
-    QToolButton *sbLoc, *sbAV, *sbRca, *sbProm, *sbGrupoCli, *sbLP, *bbCadLoc, *bbCadAV, *bbCadRCA, *bbCadProm,
-        *bbCadGrupoCli;
-    QComboBox* ComboVisita;
-    QCheckBox* CheckBox8;
-    QList<TDBCheckBox*> DiasVisita;
-    // "Dados Gerenciais"
-    TDBCheckBox *DBCheckBloq, *DBCheckBloqAuto, *DBCheckNegociacao, *DBCheckImpParcelas, *DBCheckImpDataHora,
-        *DBCheckCalcDebCred, *DBCheckUsaJurosDesc;
-    TDBEdit *DBEditLimite, *DBEditLimiteD, *DBEditLimiteVenc, *DBEditVlMinPed, *DBEditPrazo, *DBEditDespBol,
-        *DBEditDescPontual, *DBEditOutrasDesp, *DBEditVlMinBol, *DBEditPvJuros, *DBEditPvDesc, *DBEditPercBonTroca,
-        *DBEditPercFin, *DBEditDiaVenc, *DBEditQtdLicencas, *DBEditQtdRcas, *DBEditDtNegociacao, *DBEditCodCont,
-        *DBEditCodHistCont, *DBEditSeqCont;
-    TDBEdit *DBEditPlPgCod, *DBEditCliBenefCod, *DBEditClassifFin, *DBEditOpnfCod;
-    QLineEdit *EditPlPgDes, *EditBenefDes, *EditClassifFinDes, *EditOpnfDes, *EditLimiteDisp;
-    QToolButton *sbPlPg, *sbBenef, *sbClassifFin, *sbOpnf, *bbCadTC, *bbCadPlPg;
-    TDBComboBox* DBComboTipoPercFin;
-    QPlainTextEdit* MemoBloqObs;
+    // ---- the components (every one is found by name in Componentes; these are the ones the handlers use)
+    TConstrutorTela Componentes{this};
+    QLabel* PanelTitulo = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    TDBEdit *DBEditParCNPJCPF = nullptr, *DBEdit5 = nullptr, *DBEdit9 = nullptr, *DBEdit10 = nullptr;
+    TDBEdit *DBEdit13 = nullptr, *DBEdit18 = nullptr, *DBEdit31 = nullptr; // CEP: commercial, delivery, billing
+    TDBEdit *DBEditParMunCod = nullptr, *DBEditMunCodEnt = nullptr, *DBEditMunCodCob = nullptr;
+    TDBEdit *DBEditCodCliImpor = nullptr, *DbEditRespAbasCod = nullptr;
+    TDBComboBox* DBComboContrICMS = nullptr;
+    TDBRadioGroup *DBRGStatus = nullptr, *DBRadioGroup1 = nullptr;
+    QGroupBox* CliRGSituacao = nullptr; // "Ativo" / "Inativo": property ItemIndex
+    QGroupBox* GroupBoxAbastecimento = nullptr;
+    QLabel *LabelCodCliImpor = nullptr, *LabelRespAbas = nullptr;
+    QWidget *PanelOculto = nullptr, *PanelMatriz = nullptr, *PanelCabecasGado = nullptr;
+    QPlainTextEdit *MemoObs = nullptr, *MemoRefEnt = nullptr, *MemoRefCob = nullptr, *MemoBloqObs = nullptr;
+    QComboBox *ComboRepetir = nullptr, *ComboVisita = nullptr;
+    QLineEdit* EditLimiteDisp = nullptr;
+    QToolButton* bbCadTC = nullptr;
     // Pages filled by the side tables and the consultations.
-    QWidget *TabOutrosEnderecos, *TabSocios, *TabReferencias, *TabConsulta;
+    QWidget *TabOutrosEnderecos = nullptr, *TabSocios = nullptr, *TabReferencias = nullptr, *TabConsulta = nullptr;
 
     // ---- toolbar
     void tbNovoClick();
@@ -169,7 +133,10 @@ public:
     void DsCliStateChange(TDataSource& Sender);
     void DBEditParCNPJCPFExit();
     void DBEdit5Exit();
-    // Leaving a CEP edit (commercial DBEdit13, delivery DBEdit18, billing DBEdit31): the address of the CEP.
+    // Leaving a CEP edit: the address of the CEP.
+    void DBEdit13Exit() { ConsultarCEPEndereco(DBEdit13); }
+    void DBEdit18Exit() { ConsultarCEPEndereco(DBEdit18); }
+    void DBEdit31Exit() { ConsultarCEPEndereco(DBEdit31); }
     void ConsultarCEPEndereco(TDBEdit* Cep);
     // "Consultar": the company-registry data imported into the party.
     void bbConsultarCNPJClick();
@@ -177,8 +144,6 @@ public:
     void DBRadioGroup1Change();
     void ComboRepetirChange();
     void CheckBox8Click();
-    // The SQL of the code lookups: kind 1 by code (:0 the code), kind 2 the listing (:0 a LIKE pattern).
-    void MontarSQLPesquisa(QWidget* Sender, quint8 Kind, QString& SQL) const;
 
     // The client code shown (0 when none).
     int CodigoCliente() const;
@@ -189,8 +154,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void criarComponentes();
-    void criarLookups();
     // The party's rules that belong to the client (party before-post, Parceiro's hooks).
     void regrasDocumento(TDataSet& Par, bool Inclusao);
     void regrasCliente(TDataSet& Par, bool Inclusao);
@@ -204,8 +167,7 @@ private:
     void gravarTextosLongos(int codigo, bool inclusao);
     bool dadosGerenciaisAlterados() const;
     void habilitarEdicao(bool editando);
-    int situacao() const;
-    void definirSituacao(int indice);
+    QLineEdit* edit(const char* nome) const { return Componentes.Controle<QLineEdit>(QLatin1String(nome)); }
 
     int m_marcado = 0;
     int m_marcaUsuario = 0;   // who took the mark, and in which login session
@@ -213,10 +175,6 @@ private:
     bool m_completandoChave = false;
     // The four long texts as loaded: delivery and billing references, block note, observation.
     QString m_refEnt, m_refCob, m_bloqObs, m_obs;
-    QList<QWidget*> m_gerenciais;      // writable only with the management right
-    QList<QWidget*> m_botoesEdicao;    // enabled only while editing
-    QList<QWidget*> m_botoesGerenciais; // enabled while editing with the management right
-    QList<QWidget*> m_minusculas;      // keys reach them without the upper-case filter
 };
 
 } // namespace tavoren

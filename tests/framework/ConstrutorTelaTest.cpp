@@ -36,6 +36,7 @@ struct LookupTeste : TLookupTela {
     {
         return {QStringLiteral("D") + c.toString(), QStringLiteral("U") + c.toString()};
     }
+    bool Existe(const QVariant& c) const override { return c.toInt() > 0; }
 };
 const LookupTeste kLookup;
 
@@ -43,6 +44,7 @@ struct TelaTeste : QWidget {
     TConstrutorTela Construtor{this};
     TDBEdit* Nome = nullptr;
     QGroupBox* Grupo1 = nullptr;
+    QTabWidget* Paginas = nullptr;
     int cliques = 0, saidas = 0, escolhas = 0, cadastros = 0;
     void Clicar() { ++cliques; }
     void Sair() { ++saidas; }
@@ -56,7 +58,7 @@ const TDeclaracaoTela& Declaracao()
         Espaco(),
         Rotulo("PanelCodigo", "Código"),
         Linha(),
-        Abas("Paginas"),
+        Abas("Paginas").Em(&TelaTeste::Paginas),
           Pagina("Tab0", "Geral"),
             Campo("EditNome", "nome", "Nome").Colunas(3).Tamanho(20).Obrigatorio().Em(&TelaTeste::Nome).AoSair(&TelaTeste::Sair),
             Campo("EditDoc", "doc", "Documento").Fonte("b"),
@@ -160,7 +162,8 @@ TEST(ConstrutorTela, BuildsControlsLabelsPlacesAndBindings)
     for (const auto& [nome, esperado] : lugares)
         EXPECT_EQ(lugar(nome), QLatin1String(esperado)) << nome;
     EXPECT_EQ(t.Grupo1, c.Controle<QGroupBox>("Grupo1"));
-    EXPECT_EQ(c.Controle<QTabWidget>("Paginas")->count(), 3);
+    EXPECT_EQ(t.Paginas, c.Controle<QTabWidget>("Paginas"));
+    EXPECT_EQ(t.Paginas->count(), 3);
     EXPECT_EQ(c.Controle<QTabWidget>("Paginas")->tabText(1), "Endereços");
     EXPECT_EQ(c.Controle<QTabWidget>("Internas")->count(), 2);
     EXPECT_EQ(c.Controle<TDBGrid>("GradeB")->ColumnCount(), 1);
@@ -199,6 +202,13 @@ TEST(ConstrutorTela, BuildsControlsLabelsPlacesAndBindings)
     a["mun"].Clear();
     c.PreencherDescricoes(&da);
     EXPECT_EQ(c.Controle<QLineEdit>("EditMunUf")->text(), "");
+
+    // At a save, the code typed in the focused lookup edit must name a row; other controls pass.
+    a["mun"].SetAsInteger(-1);
+    EXPECT_THROW(c.ValidarCodigoExistente(c.Controle("EditMun")), std::runtime_error);
+    a["mun"].SetAsInteger(7);
+    EXPECT_NO_THROW(c.ValidarCodigoExistente(c.Controle("EditMun")));
+    EXPECT_NO_THROW(c.ValidarCodigoExistente(t.Nome));
 }
 
 } // namespace

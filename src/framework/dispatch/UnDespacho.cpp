@@ -132,6 +132,11 @@ bool ExecutarItemMenu(const QString& item)
     return ExecutorItemMenu()(item);
 }
 
+std::function<void()> AcaoAbrirMenuForm(const char* chave)
+{
+    return [chave = QString::fromLatin1(chave)] { AbrirMenuForm(chave); };
+}
+
 bool AbrirMenuForm(const QString& chaveInformada)
 {
     const QString chave = chaveInformada.toLower();

@@ -17,6 +17,8 @@ bool AbrirMenuForm(const QString& chave);
 bool AbrirMenuFormComplementar(const QString& chave);
 bool AbrirMenuFormComplementar2(const QString& chave);
 bool AbrirRelatorioPersonalizado(const QString& chave);
+// What a button that opens the screen of a key runs (the "+" beside a lookup that registers a new code).
+std::function<void()> AcaoAbrirMenuForm(const char* chave);
 
 // The goals screen TFormMeta in a mode: open, it is only brought to the front (its mode kept); otherwise created
 // with the properties "TipoGrupo", "TipoItem", "MostrarGrupo" and "Filtro" set and shown. Registered as open.

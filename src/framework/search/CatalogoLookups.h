@@ -50,7 +50,8 @@ public:
     QStringList Descricoes(const QVariant& codigo) const override { return Descricoes(codigo, {}); }
     QString Descricao(const QVariant& codigo, const QVariantList& valores = {}) const;
     // True when the code names a row that may be chosen.
-    bool Existe(const QVariant& codigo, const QVariantList& valores = {}) const;
+    bool Existe(const QVariant& codigo, const QVariantList& valores) const;
+    bool Existe(const QVariant& codigo) const override { return Existe(codigo, {}); }
 
     // A code lookup (TCriadorLookup) on the edits.
     void Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao) const override;

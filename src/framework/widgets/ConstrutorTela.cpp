@@ -126,6 +126,8 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             abas->setObjectName(item.Nome());
             Registrar(item.Nome(), abas);
             Colocar(topo, abas, item.ColunasOcupadas() > 0 ? item.ColunasOcupadas() : -1);
+            if (item.m_em)
+                item.m_em(m_tela, abas);
             pilha.append({abas, nullptr, abas, item.NomeFonte().isEmpty() ? topo.fonte : item.NomeFonte()});
             continue;
         }
@@ -190,6 +192,8 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             TLookupConstruido l{qobject_cast<QLineEdit*>(w), {}, nullptr, item.m_lookup};
             auto* botao = NovoBotaoAuxiliar(item.m_botaoLookup, QStringLiteral("..."));
             Registrar(botao->objectName(), botao);
+            for (const QString& m : item.m_marcasBotoes)
+                m_marcados[m] << botao;
             Colocar(topo, botao, 1);
             l.botao = botao;
             linha << botao;
@@ -205,6 +209,8 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
         if (!item.m_botaoCadastro.isEmpty()) {
             auto* botao = NovoBotaoAuxiliar(item.m_botaoCadastro, QStringLiteral("+"));
             Registrar(botao->objectName(), botao);
+            for (const QString& m : item.m_marcasBotoes)
+                m_marcados[m] << botao;
             Colocar(topo, botao, 1);
             if (item.m_abrirCadastro)
                 QObject::connect(botao, &QToolButton::clicked, botao, item.m_abrirCadastro);
@@ -328,6 +334,12 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
         w->setToolTip(item.m_dica);
     if (!item.m_estilo.isEmpty())
         w->setStyleSheet(item.m_estilo);
+    if (item.m_alinhamento) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setAlignment(item.m_alinhamento);
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setAlignment(item.m_alinhamento);
+    }
     if (item.m_larguraMinima > 0)
         w->setMinimumWidth(item.m_larguraMinima);
     if (item.m_larguraMaxima > 0)
@@ -412,6 +424,18 @@ void TConstrutorTela::PreencherDescricoes(const TDataSource* fonte) const
         for (int i = 0; i < l.descricoes.size(); ++i)
             l.descricoes[i]->setText(textos.value(i));
     }
+}
+
+void TConstrutorTela::ValidarCodigoExistente(QWidget* controle) const
+{
+    auto* edit = qobject_cast<TDBEdit*>(controle);
+    if (!edit || edit->text().isEmpty())
+        return;
+    for (const TLookupConstruido& l : m_lookups)
+        if (l.codigo == edit && !l.lookup->Existe(edit->text())) {
+            const QString nome = edit->Field() ? edit->Field()->DisplayName() : edit->objectName();
+            throw std::runtime_error(QStringLiteral("Código \"%1\" inexistente!").arg(nome).toStdString());
+        }
 }
 
 } // namespace tavoren

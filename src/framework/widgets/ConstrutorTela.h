@@ -9,17 +9,24 @@
 //         Tela.Construir(AreaCliente(), TelaBanco(), {{"ban", &DsBanco}});
 //     }
 
+#include "ControlesDados.h"
+#include "DBGrid.h"
 #include "DeclaracaoTela.h"
 
+// The controls a screen's members are declared as (complete types for TItem::Em).
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
-#include <QPointer>
+#include <QPlainTextEdit>
 #include <QString>
+#include <QTabWidget>
+#include <QToolButton>
 
 class QAbstractButton;
-class QGridLayout;
-class QLineEdit;
-class QWidget;
 
 namespace tavoren {
 
@@ -59,6 +66,9 @@ public:
     // Fills the description edits of every code edit bound to a field (of `fonte`'s dataset, when given) from its
     // lookup: what a screen does when a record is loaded.
     void PreencherDescricoes(const TDataSource* fonte = nullptr) const;
+    // The code typed in a data-aware lookup edit (the focused control at a save) must name a row: otherwise throws
+    // std::runtime_error 'Código "<field>" inexistente!'. Any other control passes.
+    void ValidarCodigoExistente(QWidget* controle) const;
 
 private:
     struct TNivel;

@@ -56,6 +56,8 @@ public:
     virtual void Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao) const = 0;
     // The descriptions of a code, in the order of the description edits ('' each when the code names nothing).
     virtual QStringList Descricoes(const QVariant& codigo) const = 0;
+    // True when the code names a row that may be chosen.
+    virtual bool Existe(const QVariant& codigo) const = 0;
 };
 
 enum class TTipoItem {
@@ -112,10 +114,13 @@ public:
     TItem& LarguraMaxima(int px) { m_larguraMaxima = px; return *this; }
     TItem& AlturaMaxima(int px) { m_alturaMaxima = px; return *this; }
     TItem& Estilo(const char* folha) { m_estilo = QString::fromUtf8(folha); return *this; }
+    TItem& Alinhamento(Qt::Alignment a) { m_alinhamento = a; return *this; }
     // Items of a list or option group; with values, the field holds the value at the chosen item's position.
     TItem& Itens(const QStringList& itens, const QStringList& valores = {});
     // Tags the control: the screen gets every control of a tag (TConstrutorTela::Marcados).
     TItem& Marca(const char* marca) { m_marcas << QString::fromUtf8(marca); return *this; }
+    // Tags the line's companion buttons (the lookup's search button and the "+").
+    TItem& MarcaBotoes(const char* marca) { m_marcasBotoes << QString::fromUtf8(marca); return *this; }
     // Any further setting of the control.
     TItem& Ajuste(std::function<void(QWidget*)> ajuste);
 
@@ -174,7 +179,8 @@ private:
     int m_margens = -2, m_espacamento = -2; // -2: the container's default
     int m_largura = 0, m_altura = 0, m_larguraMinima = 0, m_larguraMaxima = 0, m_alturaMaxima = 0;
     bool m_somenteLeitura = false, m_oculto = false, m_senha = false;
-    QStringList m_itens, m_valores, m_marcas;
+    QStringList m_itens, m_valores, m_marcas, m_marcasBotoes;
+    Qt::Alignment m_alinhamento;
     QList<std::function<void(QWidget*)>> m_ajustes;
     const TLookupTela* m_lookup = nullptr;
     QString m_botaoLookup;
