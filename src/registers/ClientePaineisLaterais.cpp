@@ -14,6 +14,7 @@
 #include "EventosTeclado.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
+#include "FormL.h"
 #include "FormatoNumero.h"
 #include "UnCriadorLookup.h"
 #include "UnExcecaoDataSet.h"
@@ -223,7 +224,7 @@ void TPainelLateral::DefinirChave(QLineEdit* e)
     };
     TEventosControle::De(e)->OnExit = [this](QWidget* w) {
         RestaurarCorCampo(w);
-        if (!PesquisaAberta)
+        if (!TFormPesquisa::Memoria().PesquisaAberta)
             SairChave(m_chave->text() != m_textoEntrada);
     };
 }
@@ -883,7 +884,7 @@ TPainelOutrosEnderecos::TPainelOutrosEnderecos(TClienteTabelasLaterais& t, QWidg
     for (QLineEdit* e : {EditCliEndLocCod, EditCliEndMunCod})
         TEventosControle::De(e)->OnExit = [this](QWidget* w) {
             RestaurarCorCampo(w);
-            if (!PesquisaAberta)
+            if (!TFormPesquisa::Memoria().PesquisaAberta)
                 ValidarCodigo(static_cast<QLineEdit*>(w));
         };
     TEventosControle::De(EditCliEndCep)->OnExit = [this](QWidget* w) {

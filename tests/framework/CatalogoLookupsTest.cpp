@@ -35,8 +35,8 @@ protected:
             "insert into opnf (opnfcod, opnfdes, opnfsta, opnfnat, opnfsit, opnftopnfcod) values"
             " (1, 'VENDA', 'SP', 'S', 'A', 'VE'), (2, 'VENDA FILIAL', 'RS', 'S', 'A', 'VE');"
             "insert into eol (eolempparcod, eolopnfcod) values (1, 1), (3, 2)");
-        ColunaBuscaLembrada = 0;
-        PesquisaAberta = false;
+        TFormPesquisa::Memoria().ColunaBuscaLembrada = 0;
+        TFormPesquisa::Memoria().PesquisaAberta = false;
     }
 };
 

@@ -249,15 +249,15 @@ TEST_F(OrdemPesquisaTest, ClickingATitleSortsTheListAndTwiceTurnsItAround)
             n << tela->QueryLoc_["nome"].AsString();
         return n.mid(0, 3).join(u',') + QLatin1Char('/') + QString::number(n.size());
     };
-    ColunaPesquisa() = {};
-    ColunaBuscaLembrada = 0;
+    TFormPesquisa::Memoria().ColunaPesquisa = {};
+    TFormPesquisa::Memoria().ColunaBuscaLembrada = 0;
 
     tela->DBGrid1->ClicarTitulo(1);
     EXPECT_TRUE(tela->QueryLoc_.Active());
     EXPECT_TRUE(nomes().startsWith(QStringLiteral("ALFA,BETA,EMPRESA PADRÃO"))) << nomes().toStdString();
     EXPECT_EQ(tela->StatusBar1->TextoPainel(0), QStringLiteral("Busca por NOME:"));
-    EXPECT_EQ(ColunaBuscaLembrada, 1);
-    EXPECT_TRUE(ColunaPesquisa().texto);
+    EXPECT_EQ(TFormPesquisa::Memoria().ColunaBuscaLembrada, 1);
+    EXPECT_TRUE(TFormPesquisa::Memoria().ColunaPesquisa.texto);
 
     tela->DBGrid1->ClicarTitulo(1);
     EXPECT_TRUE(nomes().startsWith(QStringLiteral("SUPORTE TAVOREN,GAMA,EMPRESA PADRÃO"))) << nomes().toStdString();
@@ -265,7 +265,7 @@ TEST_F(OrdemPesquisaTest, ClickingATitleSortsTheListAndTwiceTurnsItAround)
     tela->DBGrid1->ClicarTitulo(0);
     tela->QueryLoc_.First();
     EXPECT_EQ(tela->QueryLoc_["parcod"].AsInteger(), 1);
-    EXPECT_FALSE(ColunaPesquisa().texto);
+    EXPECT_FALSE(TFormPesquisa::Memoria().ColunaPesquisa.texto);
 
     tela->DBGrid1->ClicarTitulo(0);
     tela->QueryLoc_.First();

@@ -70,9 +70,9 @@ protected:
     {
         DbkuoTest::SetUp();
         sql("insert into par (parcod, pardes) values (15, 'BRUNO'), (16, 'BRUNA'), (160, 'BRUNELLA')");
-        PesquisaAberta = false;
-        LookupConcluido = false;
-        ColunaBuscaLembrada = 0;
+        TFormPesquisa::Memoria().PesquisaAberta = false;
+        TFormPesquisa::Memoria().LookupConcluido = false;
+        TFormPesquisa::Memoria().ColunaBuscaLembrada = 0;
         tela = new Tela;
         tela->show();
         QApplication::setActiveWindow(tela);

@@ -125,9 +125,9 @@ protected:
         sql("insert into par (parcod, pardes) values "
             "(10, 'ANA 50% \"CENTRO\"'), (11, 'ANA 50 CENTRO'), (12, 'ANA 5000 CENTRO'), "
             "(13, 'JOSE_SILVA'), (14, 'JOSEXSILVA'), (15, 'BRUNO'), (16, 'BRUNA')");
-        ColunaBuscaLembrada = 0;
-        PesquisaAberta = false;
-        LookupConcluido = false;
+        TFormPesquisa::Memoria().ColunaBuscaLembrada = 0;
+        TFormPesquisa::Memoria().PesquisaAberta = false;
+        TFormPesquisa::Memoria().LookupConcluido = false;
     }
 
     static QString Celula(TFormPesquisa& f, int linha, int coluna)
@@ -163,8 +163,8 @@ TEST_F(PesquisaTest, TypedSearchFindsQuotesAndPercentLiterallyAndChangesNothing)
     EXPECT_EQ(vistas, QStringList{QStringLiteral("ANA 50% \"CENTRO\"")});
     EXPECT_EQ(tela.EditCodigo->text(), QStringLiteral("10"));
     EXPECT_EQ(tela.EditDescricao->text(), QStringLiteral("ANA 50% \"CENTRO\""));
-    EXPECT_TRUE(LookupConcluido);
-    EXPECT_FALSE(PesquisaAberta);
+    EXPECT_TRUE(TFormPesquisa::Memoria().LookupConcluido);
+    EXPECT_FALSE(TFormPesquisa::Memoria().PesquisaAberta);
     EXPECT_EQ(Fotografia(), antes);
 
     // '_' is a character, not "any character"; a blank matches anything; a text column matches anywhere
@@ -301,7 +301,7 @@ TEST_F(PesquisaTest, CodeValidationFindsMissesAndPicks)
     EXPECT_FALSE(ValidarCodigoCampo(nullptr, tela.EditCodigo, {tela.EditDescricao}, chave, kListaPar, tela.Botao,
                                     true, true));
     EXPECT_EQ(tela.EditDescricao->text(), QString());
-    PesquisaAberta = true;
+    TFormPesquisa::Memoria().PesquisaAberta = true;
     tela.EditCodigo->setText(QStringLiteral("15"));
     EXPECT_FALSE(ValidarCodigoCampo(nullptr, tela.EditCodigo, {tela.EditDescricao}, chave, kListaPar, tela.Botao,
                                     true, true));

@@ -22,10 +22,10 @@ namespace {
 
 const QString kVarios = QStringLiteral("VÁRIOS");
 
-// Clears PesquisaAberta however the routine ends.
+// Clears TFormPesquisa::Memoria().PesquisaAberta however the routine ends.
 struct PesquisaEmCurso {
-    PesquisaEmCurso() { PesquisaAberta = true; }
-    ~PesquisaEmCurso() { PesquisaAberta = false; }
+    PesquisaEmCurso() { TFormPesquisa::Memoria().PesquisaAberta = true; }
+    ~PesquisaEmCurso() { TFormPesquisa::Memoria().PesquisaAberta = false; }
 };
 
 // The parameters of a keyed SELECT: the code, then the lookup's own values (none: the code alone).
@@ -193,7 +193,7 @@ void PorEmEdicao(TDataSet& ds)
 
 void ConcluirLookup()
 {
-    LookupConcluido = true;
+    TFormPesquisa::Memoria().LookupConcluido = true;
     AtivarMemoriaCodigo();
 }
 
@@ -245,16 +245,16 @@ bool MostrarPesquisaFiltroEdits(TDataSource* fonte, const TControles& alvos, con
     form->DestaqueAtivo = true;
     TQuery& q = DMLoc().QueryLoc;
     const QString texto = AjustarLimiteSQL(sql, limitar, 50);
-    const bool mudou = texto != UltimaBuscaSQL || !q.Active();
+    const bool mudou = texto != TFormPesquisa::Memoria().UltimaBuscaSQL || !q.Active();
     if (mudou) {
-        UltimaBuscaSQL = texto;
+        TFormPesquisa::Memoria().UltimaBuscaSQL = texto;
         q.Close();
         q.SetSQL(texto);
         if (q.ParamCount() > 0)
             q.Params(0).Value = QStringLiteral("%");
         AbrirDataSet(q);
-        UltimaBuscaTexto.clear();
-        UltimaBuscaColuna = 0;
+        TFormPesquisa::Memoria().UltimaBuscaTexto.clear();
+        TFormPesquisa::Memoria().UltimaBuscaColuna = 0;
         if (q.IsEmpty()) {
             MostrarMensagem(QStringLiteral("Listagem vazia!"), tmInformacao);
             LimparAlvos(alvos, extras);
@@ -262,8 +262,8 @@ bool MostrarPesquisaFiltroEdits(TDataSource* fonte, const TControles& alvos, con
         }
     }
     MontarColunas(*form, fonte, false, false);
-    form->DBGridB->SetSelectedIndex(qMin(UltimaBuscaColuna, form->DBGridB->ColumnCount() - 1));
-    form->StatusBar1->DefinirTextoPainel(1, UltimaBuscaTexto);
+    form->DBGridB->SetSelectedIndex(qMin(TFormPesquisa::Memoria().UltimaBuscaColuna, form->DBGridB->ColumnCount() - 1));
+    form->StatusBar1->DefinirTextoPainel(1, TFormPesquisa::Memoria().UltimaBuscaTexto);
     const QStringList antes = Textos(alvos);
     Exibir(*form);
     if (!form->Escolhido) {
@@ -486,7 +486,7 @@ bool ValidarCodigo(TDataSource* fonte, QWidget* codigo, const TControles& descri
                    const TConsultaBusca& sqlPesquisa, QAbstractButton* botao, bool doPrimeiro, bool limitar,
                    bool multiplo, const QVariantList& valores)
 {
-    if (PesquisaAberta)
+    if (TFormPesquisa::Memoria().PesquisaAberta)
         return false;
     QString texto = TextoControle(codigo);
     if (multiplo) {
@@ -525,7 +525,7 @@ bool ValidarCodigoCampoMultiplo(TDataSource* fonte, QWidget* codigo, const TCont
 bool ValidarCodigoGrade(TDBGrid* grade, const QList<TField*>& alvos, const QString& sqlChave,
                         const TConsultaBusca& sqlPesquisa, bool doPrimeiro, const QVariantList& valores)
 {
-    if (PesquisaAberta || !grade || !grade->DataSet())
+    if (TFormPesquisa::Memoria().PesquisaAberta || !grade || !grade->DataSet())
         return false;
     TDataSet& ds = *grade->DataSet();
     TField* campo = grade->SelectedField();

@@ -25,13 +25,9 @@ namespace tavoren {
 
 using TControles = QList<QWidget*>;
 
-// ---- program-wide state ------------------------------------------------------------------------------------------
+// ---- the search state (TFormPesquisa::Memoria(), FormL.h) ----------------------------------------------------
 
-inline bool PesquisaAberta = false;  // a search list is open: no code validation and no second list start
-inline bool LookupConcluido = false; // a routine just wrote (or cleared) the caller's controls
-inline QString UltimaBuscaSQL;       // the SELECT of the last MostrarPesquisaFiltroEdits
-
-// Sets LookupConcluido and the code-edit remember flag (EventosFormulario.h): the next code edit entered takes its
+// Sets TFormPesquisa::Memoria().LookupConcluido and the code-edit remember flag (EventosFormulario.h): the next code edit entered takes its
 // code and descriptions as remembered.
 void ConcluirLookup();
 
@@ -85,7 +81,7 @@ bool MostrarPesquisaCampos(const TConsultaBusca& sql, TDataSource* fonte, const 
 // The keyed lookup of a typed code, the common first step of the validations and the code lookups: an empty code
 // blanks the descriptions (false); a code whose keyed SELECT gives a non-empty result fills them, column i into
 // description i (true); otherwise nothing is written and nothing is returned (the caller opens its list). A
-// result sets LookupConcluido.
+// result sets TFormPesquisa::Memoria().LookupConcluido.
 std::optional<bool> PreencherDescricoesCodigo(const QString& codigo, const TControles& descricoes,
                                               const QString& sqlChave, const QVariantList& valores = {});
 

@@ -210,6 +210,12 @@ TFormPesquisa::TFormPesquisa(const QString& titulo, int largura)
     RegistrarDialogoAberto(TDialogoFrente::PesquisaLista1, this);
 }
 
+TMemoriaPesquisa& TFormPesquisa::Memoria()
+{
+    static TMemoriaPesquisa memoria;
+    return memoria;
+}
+
 TFormPesquisa::~TFormPesquisa() = default;
 
 void TFormPesquisa::Timer1Timer()
@@ -436,7 +442,6 @@ TFormL::TFormL()
     QueryLoc.Name = QStringLiteral("QueryLoc");
     DsLoc->SetDataSet(&QueryLoc);
     DBGridB->SetDataSource(DsLoc);
-    PesquisaEscolhida = false;
 }
 
 void TFormL::BuscarPelaColunaChave(const QString& coluna)
@@ -454,7 +459,7 @@ void TFormL::FormShow()
     TFormPesquisa::FormShow();
     Timer1->start();
     if (IniciarNaColunaLembrada && DBGridB->ColumnCount() > 0) {
-        const int coluna = ColunaBuscaLembrada < DBGridB->ColumnCount() ? ColunaBuscaLembrada : 0;
+        const int coluna = TFormPesquisa::Memoria().ColunaBuscaLembrada < DBGridB->ColumnCount() ? TFormPesquisa::Memoria().ColunaBuscaLembrada : 0;
         try {
             DBGridBTitleClick(coluna);
         } catch (const std::exception& e) {
@@ -482,13 +487,13 @@ void TFormL::DBGridBDblClick()
 {
     if (!QueryLoc.Active() || QueryLoc.IsEmpty())
         return;
-    PesquisaEscolhida = true;
+    m_escolhida = true;
     close();
 }
 
 void TFormL::FormClose(TCloseAction& Action)
 {
-    if (!PesquisaEscolhida)
+    if (!m_escolhida)
         QueryLoc.Close();
     TFormPesquisa::FormClose(Action);
 }
@@ -575,7 +580,7 @@ void TFormL2::DBGridBDblClick()
 
 void TFormL2::FormClose(TCloseAction& Action)
 {
-    BuscaEmAndamento = false;
+    TFormPesquisa::Memoria().BuscaEmAndamento = false;
     TFormPesquisa::FormClose(Action);
 }
 
@@ -621,9 +626,9 @@ QColor TFormL4::DBGridBDrawColumnCell(int linha, int coluna)
 
 void TFormL4::FormClose(TCloseAction& Action)
 {
-    UltimaBuscaTexto = TextoBusca();
-    UltimaBuscaColuna = DBGridB->SelectedIndex();
-    BuscaEmAndamento = false;
+    TFormPesquisa::Memoria().UltimaBuscaTexto = TextoBusca();
+    TFormPesquisa::Memoria().UltimaBuscaColuna = DBGridB->SelectedIndex();
+    TFormPesquisa::Memoria().BuscaEmAndamento = false;
     TFormPesquisa::FormClose(Action);
 }
 
@@ -717,7 +722,7 @@ void TFormLAvanc::FormClose(TCloseAction& Action)
 {
     if (!Escolhido)
         QueryLoc.Close();
-    BuscaEmAndamento = false;
+    TFormPesquisa::Memoria().BuscaEmAndamento = false;
     TFormPesquisa::FormClose(Action);
 }
 
@@ -726,7 +731,6 @@ void TFormLAvanc::FormClose(TCloseAction& Action)
 namespace {
 
 struct MemoriaPesquisa {
-    TColunaPesquisa coluna;
     std::function<TQuery*(QWidget*)> localizadorQuery;
 };
 
@@ -737,8 +741,6 @@ MemoriaPesquisa& M()
 }
 
 } // namespace
-
-TColunaPesquisa& ColunaPesquisa() { return M().coluna; }
 
 void DefinirLocalizadorQueryPesquisa(std::function<TQuery*(QWidget*)> localizador)
 {
@@ -777,9 +779,9 @@ void OrdenarPesquisaColuna(const QString& Coluna, QWidget* Form)
     const QString coluna = Coluna.toUpper();
     q->Close();
     auto* lista = dynamic_cast<TFormPesquisa*>(Form);
-    if (!lista || &lista->Consulta() != q || !lista->OrdenarBusca(coluna, coluna == M().coluna.nome))
-        q->SetSQL(ReordenarSQLPesquisa(q->SQL(), coluna, coluna == M().coluna.nome));
-    M().coluna.nome = coluna;
+    if (!lista || &lista->Consulta() != q || !lista->OrdenarBusca(coluna, coluna == TFormPesquisa::Memoria().ColunaPesquisa.nome))
+        q->SetSQL(ReordenarSQLPesquisa(q->SQL(), coluna, coluna == TFormPesquisa::Memoria().ColunaPesquisa.nome));
+    TFormPesquisa::Memoria().ColunaPesquisa.nome = coluna;
     ReabrirPesquisa(*q, QStringLiteral("%"));
 }
 
@@ -804,23 +806,23 @@ void SelecionarColunaBusca(TColumn& Column, QWidget* Form)
     const bool texto = !f || f->IsText() || f->DataType() == TFieldType::ftBlob;
     OrdenarPesquisaColuna(Column.FieldName, Form);
     MostrarColunaBusca(Column, Form);
-    ColunaBuscaLembrada = Column.Index();
-    M().coluna.texto = texto;
+    TFormPesquisa::Memoria().ColunaBuscaLembrada = Column.Index();
+    TFormPesquisa::Memoria().ColunaPesquisa.texto = texto;
 }
 
 void ReaplicarOrdemPesquisa(TDBGrid* Grade, TDataSource* Origem, int PrimeiraColuna)
 {
     if (!Grade || Grade->ColumnCount() <= PrimeiraColuna)
         return;
-    int indice = ColunaBuscaLembrada;
+    int indice = TFormPesquisa::Memoria().ColunaBuscaLembrada;
     if (indice < PrimeiraColuna || indice >= Grade->ColumnCount())
         indice = PrimeiraColuna;
     // Not taken as a second click on the same column, which would turn the order around: ascending.
-    const QString nome = M().coluna.nome;
-    M().coluna.nome.clear();
+    const QString nome = TFormPesquisa::Memoria().ColunaPesquisa.nome;
+    TFormPesquisa::Memoria().ColunaPesquisa.nome.clear();
     Grade->ClicarTitulo(indice);
-    if (M().coluna.nome.isEmpty())
-        M().coluna.nome = nome;
+    if (TFormPesquisa::Memoria().ColunaPesquisa.nome.isEmpty())
+        TFormPesquisa::Memoria().ColunaPesquisa.nome = nome;
     TDataSet* ds = Grade->DataSet();
     TDataSet* origem = Origem ? Origem->DataSet() : nullptr;
     if (ds && ds->Active() && ds->FieldCount() > 0 && origem && origem->Active() && !origem->IsEmpty()

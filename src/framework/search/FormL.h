@@ -22,15 +22,27 @@
 
 namespace tavoren {
 
-// ---- program-wide values of the search lists ---------------------------------------------------------------------
+// ---- what the search lists remember -------------------------------------------------------------------------
 
-// The last search column chosen on TFormL2, TFormL4, TFormLAvanc or by the shared title click of any search grid
-// (SelecionarColunaBusca, below); the next list starts on it.
-inline int ColunaBuscaLembrada = 0;
-inline bool PesquisaEscolhida = false; // a row was taken on TFormL
-inline bool BuscaEmAndamento = false;  // set by screens before a search or listing; cleared when one closes
-inline QString UltimaBuscaTexto;       // text and column of the last TFormL4, given back to the next one
-inline int UltimaBuscaColuna = 0;
+// The column the shared title click last sorted by: its name (upper case) and whether it holds text.
+struct TColunaPesquisa {
+    QString nome;
+    bool texto = true;
+};
+
+// The search state that passes from one list to the next; the search windows keep it (TFormPesquisa::Memoria()).
+struct TMemoriaPesquisa {
+    // The last search column chosen on TFormL2, TFormL4, TFormLAvanc or by the shared title click of any search
+    // grid (SelecionarColunaBusca, below); the next list starts on it.
+    int ColunaBuscaLembrada = 0;
+    TColunaPesquisa ColunaPesquisa;
+    bool BuscaEmAndamento = false; // set by screens before a search or listing; cleared when one closes
+    QString UltimaBuscaTexto;      // text and column of the last TFormL4, given back to the next one
+    int UltimaBuscaColuna = 0;
+    bool PesquisaAberta = false;   // a search list is open: no code validation and no second list start
+    bool LookupConcluido = false;  // a routine just wrote (or cleared) the caller's controls
+    QString UltimaBuscaSQL;        // the SELECT of the last MostrarPesquisaFiltroEdits
+};
 
 enum class TTipoBusca { tbTexto, tbNumero };
 
@@ -72,6 +84,9 @@ class TFormPesquisa : public TFormBase {
 public:
     ~TFormPesquisa() override;
 
+    // What the search lists remember from one to the next.
+    static TMemoriaPesquisa& Memoria();
+
     QWidget* Panel1;
     TDBGrid* DBGridB;
     QWidget* Panel2;
@@ -92,7 +107,7 @@ public:
 
     TTipoBusca TipoBusca = TTipoBusca::tbTexto;
     // The column the query filters and sorts on now.
-    virtual int ColunaBusca() const { return ColunaBuscaLembrada; }
+    virtual int ColunaBusca() const { return Memoria().ColunaBuscaLembrada; }
     // Text typed so far (status panel 1).
     QString TextoBusca() const { return StatusBar1->TextoPainel(1); }
 
@@ -123,7 +138,7 @@ public:
 protected:
     explicit TFormPesquisa(const QString& titulo, int largura);
     // Records the search column (TFormL keeps its own, the others ColunaBuscaLembrada).
-    virtual void GuardarColunaBusca(int coluna) { ColunaBuscaLembrada = coluna; }
+    virtual void GuardarColunaBusca(int coluna) { Memoria().ColunaBuscaLembrada = coluna; }
     // A number column also takes letters (TFormL only).
     virtual bool NumeroAceitaLetras() const { return false; }
     // Esc: leave without a choice.
@@ -167,6 +182,7 @@ protected:
     bool NumeroAceitaLetras() const override { return true; }
 
 private:
+    bool m_escolhida = false; // a row was taken
     int m_colunaBusca = 0;
 };
 
@@ -253,14 +269,6 @@ public:
     virtual ~IFormPesquisa() = default;
     virtual TQuery* QueryLoc() = 0;
 };
-
-// The search column remembered between clicks and lists. Its index is ColunaBuscaLembrada (FormL.h), shared with
-// the search windows; here the name last sorted by (upper case) and whether it holds text.
-struct TColunaPesquisa {
-    QString nome;
-    bool texto = true;
-};
-TColunaPesquisa& ColunaPesquisa();
 
 // OnTitleClick of a search grid (the search windows' own title click too): re-sorts the form's search query by
 // the column (when it has a field name), shows it in the status bar (MostrarColunaBusca) and remembers it.

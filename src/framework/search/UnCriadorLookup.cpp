@@ -232,7 +232,7 @@ QList<QWidget*> TCriadorLookup::Widgets(const QList<QPointer<QLineEdit>>& edits)
 void TCriadorLookup::EntrarCodigo()
 {
     SairCampoCodigo(m_codigo, Widgets(m_descricoes));
-    LookupConcluido = false;
+    TFormPesquisa::Memoria().LookupConcluido = false;
     DestacarCorCampo(m_codigo);
     m_ultimoCodigo = m_codigo->text();
 }
@@ -331,7 +331,7 @@ bool TCriadorLookup::MostrarPesquisaDestaque(const TConsultaBusca& listagem, boo
 
 bool TCriadorLookup::ValidarCodigo(const QString& sqlCodigo, const TConsultaBusca& listagem)
 {
-    if (PesquisaAberta)
+    if (TFormPesquisa::Memoria().PesquisaAberta)
         return false;
     if (const std::optional<bool> conhecido
         = PreencherDescricoesCodigo(m_codigo->text(), Descricoes(), sqlCodigo, Valores()))
@@ -343,11 +343,11 @@ bool TCriadorLookup::ValidarCodigo(const QString& sqlCodigo, const TConsultaBusc
 bool TCriadorLookup::ValidarPelaListagem(TConsultaBusca listagem)
 {
     const QString codigo = m_codigo->text();
-    if (codigo.isEmpty() || PesquisaAberta)
+    if (codigo.isEmpty() || TFormPesquisa::Memoria().PesquisaAberta)
         return false;
     struct Guarda {
-        Guarda() { PesquisaAberta = true; }
-        ~Guarda() { PesquisaAberta = false; }
+        Guarda() { TFormPesquisa::Memoria().PesquisaAberta = true; }
+        ~Guarda() { TFormPesquisa::Memoria().PesquisaAberta = false; }
     } guarda;
     auto form = std::make_unique<TFormL>();
     form->DefinirBusca(listagem.Limitar(true, 50));

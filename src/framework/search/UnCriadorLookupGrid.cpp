@@ -4,6 +4,7 @@
 #include "EventosControle.h"
 #include "EventosFormulario.h"
 #include "EventosPesquisa.h"
+#include "FormL.h"
 
 namespace tavoren {
 
@@ -96,7 +97,7 @@ void TCriadorLookupGrid::EntrarColuna()
     m_deixouInalterado = false;
     if (TField* f = m_grid->SelectedField())
         DefinirCodigoMemorizado(f->AsString());
-    LookupConcluido = false;
+    TFormPesquisa::Memoria().LookupConcluido = false;
 }
 
 void TCriadorLookupGrid::TeclarGrade(QChar& Key)
