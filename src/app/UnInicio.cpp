@@ -210,7 +210,7 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     TResultadoInicio r;
 
     // 1-2. The application and leftover files.
-    IdentificadorDadosRelatorio = QString::number(QCoreApplication::applicationPid());
+    Sessao().IdentificadorDadosRelatorio = QString::number(QCoreApplication::applicationPid());
     QCoreApplication::setApplicationName(QStringLiteral("Tavoren"));
     ApagarArquivosMB(pasta);
 

@@ -30,10 +30,6 @@ inline constexpr const char* kMarcadorInicio = "startTavoren.INI";
 inline constexpr const char* kMensagemMarcadorInicio =
     "O sistema será executado apenas pelo atalho criado na instalação!";
 
-// The report printing's data identifier: what two running copies of the program must not share (spool and
-// preview files, locks) is named with it. Set at start-up: this process's id in decimal.
-inline QString IdentificadorDadosRelatorio;
-
 // ---- the steps ---------------------------------------------------------------------------------------------------
 
 // Deletes every file matching "*.MB" (any letter case, hidden ones too) in `pasta`; a file that cannot be deleted

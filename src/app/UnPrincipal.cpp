@@ -570,19 +570,19 @@ void TFormPrincipal::Protegido(const std::function<void()>& acao)
 
 void TFormPrincipal::CarregarConfiguracao()
 {
-    NivelMaximoCentroCusto =
+    Sessao().Configuracao.NivelMaximoCentroCusto =
         AbrirConsultaValor(QStringLiteral("select conf_nivel_maximo_cc from conf where confempparcod =:0"), Sessao().Empresa)
             .toInt();
     TQuery q(QStringLiteral("select conf_faturar_end_cad,conf_parcdiasemana,conf_parcferiado,confefetivarauto,"
                             "conffatdsaid from conf where confempparcod=:0"));
     q.Open(Sessao().Empresa);
     const auto sim = [&q](const char* c) { return q[c].AsString() == QLatin1String("S"); };
-    FaturarEnderecoCadastro = sim("conf_faturar_end_cad");
-    ParcelasDiaSemana = sim("conf_parcdiasemana");
-    ParcelasFeriado = sim("conf_parcferiado");
-    EfetivarAutomatico = sim("confefetivarauto");
-    FaturamentoDataSaida = sim("conffatdsaid");
-    PermitirEfetivacaoAutomatica = true;
+    Sessao().Configuracao.FaturarEnderecoCadastro = sim("conf_faturar_end_cad");
+    Sessao().Configuracao.ParcelasDiaSemana = sim("conf_parcdiasemana");
+    Sessao().Configuracao.ParcelasFeriado = sim("conf_parcferiado");
+    Sessao().Configuracao.EfetivarAutomatico = sim("confefetivarauto");
+    Sessao().Configuracao.FaturamentoDataSaida = sim("conffatdsaid");
+    Sessao().Configuracao.PermitirEfetivacaoAutomatica = true;
 }
 
 // ---- show, close, keys -------------------------------------------------------------------------------------------------
@@ -633,8 +633,7 @@ void TFormPrincipal::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         Protegido([this] { AtualizarInformacoes(); });
         return;
     }
-    if (Key == Qt::Key_Control)
-        TeclaCtrlPressionada = true;
+    PressionarTeclaCtrl(Key);
     if (Key == Qt::Key_Escape)
         return; // Esc does not close the main window
     TFormBase::FormKeyDown(Key, Shift);

@@ -35,16 +35,6 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
-// The program-wide values the main window loads from the company's configuration at creation.
-inline int NivelMaximoCentroCusto = 0;
-inline bool FaturarEnderecoCadastro = false;
-inline bool ParcelasDiaSemana = false;
-inline bool ParcelasFeriado = false;
-inline bool EfetivarAutomatico = false;
-inline bool FaturamentoDataSaida = false;
-// Lets the order finalisation run on its own together with EfetivarAutomatico (other screens clear and set it).
-inline bool PermitirEfetivacaoAutomatica = false;
-
 inline constexpr const char* kMensagemDesconectado = "O usuário foi desconectado do banco de dados!";
 
 class TFormPrincipal : public TFormBase {

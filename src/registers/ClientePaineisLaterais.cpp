@@ -495,7 +495,7 @@ TPainelReferencias::TPainelReferencias(TClienteTabelasLaterais& t, QWidget* pare
                              {QStringLiteral("clircontato"), QStringLiteral("Informante/ Contato")},
                              {QStringLiteral("clirfone"), QStringLiteral("Fone")}});
     t.QueryCliR.AfterScroll = [this](TDataSet&) {
-        if (!m_adicionando && !T.Gravando() && !RenumerandoItens)
+        if (!m_adicionando && !T.Gravando() && !RenumerandoItens())
             CarregarReferencia();
     };
 }

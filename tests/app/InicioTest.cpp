@@ -307,7 +307,7 @@ TEST_F(InicioTest, SequenciaCompletaEVerificacaoDeRelease)
         EXPECT_EQ(r.dmComp->Alias(), QStringLiteral("Tavoren"));
         EXPECT_TRUE(dbkuo().Connected());
         EXPECT_FALSE(QFile::exists(QDir(pasta()).filePath(QStringLiteral("sobra.MB"))));
-        EXPECT_EQ(IdentificadorDadosRelatorio, QString::number(QCoreApplication::applicationPid()));
+        EXPECT_EQ(Sessao().IdentificadorDadosRelatorio, QString::number(QCoreApplication::applicationPid()));
     }
     // One snapshot for the day, made by the first start.
     EXPECT_EQ(inteiro("select count(*) from estfech"), 1);

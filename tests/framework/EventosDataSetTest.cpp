@@ -42,7 +42,7 @@ struct Itens {
         // A deletion guard of the screens: it must let the rebuild through.
         ds.BeforeDelete = [this](TDataSet&) {
             ++exclusoes;
-            if (RenumerandoItens)
+            if (RenumerandoItens())
                 ++exclusoesDuranteRenumeracao;
         };
     }
@@ -78,7 +78,7 @@ TEST(RenumerarItensTest, RebuildsOnlyWhatIsOutOfOrder)
         EXPECT_EQ(itens.linhas(), QLatin1String(c.esperado)) << c.nome;
         EXPECT_EQ(itens.exclusoes, c.exclusoes) << c.nome;
         EXPECT_EQ(itens.exclusoesDuranteRenumeracao, c.exclusoes) << c.nome;
-        EXPECT_FALSE(RenumerandoItens);
+        EXPECT_FALSE(RenumerandoItens());
         EXPECT_FALSE(itens.ds.ControlsDisabled());
         EXPECT_TRUE(itens.ds["prodes"].ReadOnly());
     }
@@ -254,13 +254,15 @@ TEST(ArvoreDireitosTest, TicksGoToTheEntriesOfTheNodeAndEverythingBelow)
     DefinirListaPrivilegios(nullptr, nullptr);
 }
 
-TEST(TeclaCtrlTest, OnlyTheCtrlKeyClearsTheFlag)
+TEST(TeclaCtrlTest, OnlyTheCtrlKeySetsAndClearsTheFlag)
 {
-    TeclaCtrlPressionada = true;
+    PressionarTeclaCtrl(Qt::Key_Shift);
+    EXPECT_FALSE(TeclaCtrlPressionada());
+    PressionarTeclaCtrl(Qt::Key_Control);
     SoltarTeclaCtrl(Qt::Key_Shift);
-    EXPECT_TRUE(TeclaCtrlPressionada);
+    EXPECT_TRUE(TeclaCtrlPressionada());
     SoltarTeclaCtrl(Qt::Key_Control);
-    EXPECT_FALSE(TeclaCtrlPressionada);
+    EXPECT_FALSE(TeclaCtrlPressionada());
 }
 
 } // namespace

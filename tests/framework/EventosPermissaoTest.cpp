@@ -228,7 +228,7 @@ protected:
     void TearDown() override
     {
         DefinirMenuAtual(QString());
-        PermissoesTela = {};
+        DefinirPermissoesTela({});
         DbkuoTest::TearDown();
     }
 };
@@ -256,9 +256,9 @@ TEST_F(DireitosTest, RightsComeFromThePrivRowAndTheScreensLetters)
 
     // The support login keeps whatever the screen gave everybody else, minus the letters.
     Sessao().Login = QStringLiteral("tavoren");
-    PermissoesTela = {};
+    DefinirPermissoesTela({});
     AjustarPermissoesTela(QStringLiteral("i"));
-    EXPECT_TRUE(PermissoesTela.Alterar && PermissoesTela.Excluir && !PermissoesTela.Inserir);
+    EXPECT_TRUE(PermissoesTela().Alterar && PermissoesTela().Excluir && !PermissoesTela().Inserir);
 }
 
 TEST_F(DireitosTest, TheToolbarFollowsRightsAndStateAndTheEditMarkKeepsOthersOut)

@@ -128,17 +128,31 @@ void ObterPermissoesTela(bool& Inserir, bool& Alterar, bool& Excluir, const QStr
     RetirarLetras(Letras, Inserir, Alterar, Excluir);
 }
 
+namespace {
+
+TPermissoesTela& permissoesTela()
+{
+    static TPermissoesTela p;
+    return p;
+}
+
+} // namespace
+
+const TPermissoesTela& PermissoesTela() { return permissoesTela(); }
+
+void DefinirPermissoesTela(const TPermissoesTela& Permissoes) { permissoesTela() = Permissoes; }
+
 TPermissoesTela ObterPermissoesTela(const QString& Letras)
 {
     TPermissoesTela p;
     ObterPermissoesTela(p.Inserir, p.Alterar, p.Excluir, Letras);
-    PermissoesTela = p;
+    permissoesTela() = p;
     return p;
 }
 
 void AjustarPermissoesTela(const QString& Letras)
 {
-    TPermissoesTela& p = PermissoesTela;
+    TPermissoesTela& p = permissoesTela();
     if (Suporte())
         p = {true, true, true};
     RetirarLetras(Letras, p.Inserir, p.Alterar, p.Excluir);
@@ -171,7 +185,7 @@ void AtualizarBarraFerramentasPermissoes(TDataSource* Fonte, QWidget* Form)
     const TDataSetState estado = Fonte->State();
     const bool editando = estado == TDataSetState::dsEdit || estado == TDataSetState::dsInsert;
     const bool comRegistro = ds && ds->Active() && !ds->IsEmpty();
-    const TPermissoesTela& p = PermissoesTela;
+    const TPermissoesTela& p = PermissoesTela();
     Habilitar(Form, "tbNovo", !editando && p.Inserir);
     Habilitar(Form, "tbAlterar", !editando && comRegistro && p.Alterar);
     Habilitar(Form, "tbGravar", editando);

@@ -26,7 +26,8 @@ struct TPermissoesTela {
     bool Alterar = false;
     bool Excluir = false;
 };
-inline TPermissoesTela PermissoesTela;
+const TPermissoesTela& PermissoesTela();
+void DefinirPermissoesTela(const TPermissoesTela& Permissoes);
 
 // The screen key of the menu entry being opened (column menuform): the screen opener sets it before it creates
 // the screen.

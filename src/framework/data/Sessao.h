@@ -21,6 +21,23 @@ struct TSessao {
     QString ServidorConexao;
     QString PortaConexao;
 
+    // What two running copies of the program must not share (report spool and preview files, locks) is named
+    // with this: the process's id in decimal, set at start-up.
+    QString IdentificadorDadosRelatorio;
+
+    // The company's configuration that the main window loads at login and the program's routines read.
+    struct TConfiguracao {
+        int NivelMaximoCentroCusto = 0;
+        bool FaturarEnderecoCadastro = false;
+        bool ParcelasDiaSemana = false;
+        bool ParcelasFeriado = false;
+        bool EfetivarAutomatico = false;
+        bool FaturamentoDataSaida = false;
+        // Lets the order finalisation run on its own together with EfetivarAutomatico (other screens clear and
+        // set it).
+        bool PermitirEfetivacaoAutomatica = false;
+    } Configuracao;
+
     bool Suporte() const { return Login == QLatin1String(LoginSuporte); }
     // This workstation's IPv4 address (ObterIPMaquina), read once.
     const QString& Estacao();

@@ -20,6 +20,8 @@ namespace {
 struct Referencias {
     QHash<QString, QPointer<QWidget>> telas;
     TQuery* queryParceiro = nullptr;
+    bool renumerando = false;
+    bool ctrl = false;
 };
 
 Referencias& R()
@@ -54,8 +56,8 @@ void RenumerarItensDataSet(TDataSource* Fonte, const QString& CampoSequencia, co
     if (!ds || !ds->Active())
         return;
     struct Sinal {
-        Sinal() { RenumerandoItens = true; }
-        ~Sinal() { RenumerandoItens = false; }
+        Sinal() { R().renumerando = true; }
+        ~Sinal() { R().renumerando = false; }
     } sinal;
     TControlesDesligados controles(*ds);
 
@@ -271,10 +273,20 @@ void GravarMarcasNoEFilhos(QTreeWidgetItem* No)
 
 // ---- keyboard ---------------------------------------------------------------------------------------------------
 
+bool RenumerandoItens() { return R().renumerando; }
+
+bool TeclaCtrlPressionada() { return R().ctrl; }
+
+void PressionarTeclaCtrl(int Key)
+{
+    if (Key == Qt::Key_Control || Key == 17)
+        R().ctrl = true;
+}
+
 void SoltarTeclaCtrl(int Key)
 {
     if (Key == Qt::Key_Control || Key == 17)
-        TeclaCtrlPressionada = false;
+        R().ctrl = false;
 }
 
 } // namespace tavoren

@@ -17,11 +17,11 @@ class TField;
 class TQuery;
 enum class TDataSetState;
 
-// Set while RenumerarItensDataSet rebuilds a dataset: the screens' dataset handlers (deletion guards and the like)
-// return at once while it is set. A flag, not a lock.
-inline bool RenumerandoItens = false;
-// Set by the screens' key-down handling while Ctrl is held; cleared by SoltarTeclaCtrl.
-inline bool TeclaCtrlPressionada = false;
+// True while RenumerarItensDataSet rebuilds a dataset: the screens' dataset handlers (deletion guards and the
+// like) return at once. A flag, not a lock.
+bool RenumerandoItens();
+// True while Ctrl is held: set by the screens' key-down handling (PressionarTeclaCtrl), cleared by SoltarTeclaCtrl.
+bool TeclaCtrlPressionada();
 
 // Renumbers the item lines of an order-like dataset: when some key is smaller than the one before or some
 // sequence number differs from the line's position, the records are rebuilt ordered by key (stable) with the
@@ -71,5 +71,7 @@ void GravarMarcasNoEFilhos(QTreeWidgetItem* No);
 
 // Key-up handler: the Ctrl key (Qt::Key_Control, or the classic code 17) clears TeclaCtrlPressionada.
 void SoltarTeclaCtrl(int Key);
+// Key-down handler: the Ctrl key sets TeclaCtrlPressionada.
+void PressionarTeclaCtrl(int Key);
 
 } // namespace tavoren
