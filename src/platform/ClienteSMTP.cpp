@@ -52,6 +52,41 @@ size_t LerDados(char* buffer, size_t tamanho, size_t n, void* usuario)
     return copiar;
 }
 
+
+QByteArray Lista(const QStringList& enderecos)
+{
+    QByteArrayList r;
+    for (const QString& e : enderecos)
+        r << Endereco(e);
+    return r.join(", ");
+}
+
+QByteArray Texto(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(u'\r', u'\n');
+    QByteArray r = t.toUtf8().replace("\n", "\r\n");
+    if (!r.endsWith("\r\n"))
+        r += "\r\n";
+    return r;
+}
+
+QByteArray Base64EmLinhas(const QByteArray& dados)
+{
+    const QByteArray b = dados.toBase64();
+    QByteArray r;
+    for (qsizetype i = 0; i < b.size(); i += 76)
+        r += b.mid(i, 76) + "\r\n";
+    return r;
+}
+
+QByteArray Parte(const QByteArray& tipo, const QByteArray& corpo)
+{
+    return "Content-Type: " + tipo + "; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+           + Base64EmLinhas(corpo);
+}
+
 } // namespace
 
 QByteArray MontarMensagemEmail(const TMensagemEmail& m)
@@ -60,22 +95,41 @@ QByteArray MontarMensagemEmail(const TMensagemEmail& m)
     const QByteArray de = Endereco(m.De);
     r += "Date: " + QLocale::c().toString(QDateTime::currentDateTime(), "ddd, dd MMM yyyy hh:mm:ss t").toLatin1()
          + "\r\n";
-    QByteArrayList para;
-    for (const QString& p : m.Para)
-        para << Endereco(p);
-    r += "To: " + para.join(", ") + "\r\n";
+    r += "To: " + Lista(m.Para) + "\r\n";
+    if (!m.Copia.isEmpty())
+        r += "Cc: " + Lista(m.Copia) + "\r\n";
+    if (!m.ResponderPara.isEmpty())
+        r += "Reply-To: " + Lista(m.ResponderPara) + "\r\n";
     r += "From: " + (m.NomeRemetente.trimmed().isEmpty() ? de : Cabecalho(m.NomeRemetente) + " " + de) + "\r\n";
     r += "Subject: " + Cabecalho(m.Assunto) + "\r\n";
     if (m.ConfirmacaoLeitura)
         r += "Disposition-Notification-To: " + de + "\r\n";
-    r += "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n";
-    QString corpo = m.Corpo;
-    corpo.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    corpo.replace(u'\r', u'\n');
-    r += corpo.toUtf8().replace("\n", "\r\n");
-    if (!r.endsWith("\r\n"))
-        r += "\r\n";
-    return r;
+    r += "MIME-Version: 1.0\r\n";
+    if (m.CorpoHtml.isEmpty() && m.Anexos.isEmpty()) {
+        r += "Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n";
+        return r + Texto(m.Corpo);
+    }
+    // Boundaries that the parts (Base64 lines) cannot contain.
+    const QByteArray marca = "=_tavoren_" + QByteArray::number(QDateTime::currentMSecsSinceEpoch(), 36);
+    QByteArray corpo;
+    if (m.CorpoHtml.isEmpty()) {
+        corpo = Parte("text/plain", Texto(m.Corpo));
+    } else {
+        const QByteArray alternativa = marca + "_alt";
+        corpo = "Content-Type: multipart/alternative; boundary=\"" + alternativa + "\"\r\n\r\n--" + alternativa
+                + "\r\n" + Parte("text/plain", Texto(m.Corpo)) + "--" + alternativa + "\r\n"
+                + Parte("text/html", Texto(m.CorpoHtml)) + "--" + alternativa + "--\r\n";
+    }
+    if (m.Anexos.isEmpty())
+        return r + corpo;
+    r += "Content-Type: multipart/mixed; boundary=\"" + marca + "\"\r\n\r\n--" + marca + "\r\n" + corpo;
+    for (const TMensagemEmail::Anexo& a : m.Anexos) {
+        const QByteArray nome = Cabecalho(a.Nome).replace('"', '\'');
+        r += "--" + marca + "\r\nContent-Type: application/octet-stream; name=\"" + nome
+             + "\"\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment; filename=\"" + nome
+             + "\"\r\n\r\n" + Base64EmLinhas(a.Dados);
+    }
+    return r + "--" + marca + "--\r\n";
 }
 
 void EnviarEmail(const TMensagemEmail& m)
@@ -98,8 +152,9 @@ void EnviarEmail(const TMensagemEmail& m)
     const QByteArray usuario = m.Usuario.toUtf8(), senha = m.Senha.toUtf8(), de = Endereco(m.De),
                      ca = m.ArquivoCA.toLocal8Bit();
     curl_slist* destinos = nullptr;
-    for (const QString& p : m.Para)
-        destinos = curl_slist_append(destinos, Endereco(p).constData());
+    for (const QStringList* lista : {&m.Para, &m.Copia, &m.CopiaOculta})
+        for (const QString& p : *lista)
+            destinos = curl_slist_append(destinos, Endereco(p).constData());
     Leitura leitura{MontarMensagemEmail(m)};
     char erro[CURL_ERROR_SIZE] = {};
 

@@ -1,5 +1,6 @@
 #pragma once
-// Sends one plain-text e-mail through an SMTP server with libcurl: implicit TLS ("SSL", smtps) or STARTTLS
+// Sends one e-mail (plain text, optionally with an HTML alternative and attachments) through an SMTP server with
+// libcurl: implicit TLS ("SSL", smtps) or STARTTLS
 // ("TLS", required when asked), the server's certificate verified, login when a user is given, bounded in time.
 // Header values are stripped of line breaks (no header injection) and the password never appears in a message.
 
@@ -18,8 +19,17 @@ struct TMensagemEmail {
     QString De;            // sender address
     QString NomeRemetente; // shown with the sender
     QStringList Para;
+    QStringList Copia;         // Cc
+    QStringList CopiaOculta;   // Bcc: recipients that no header names
+    QStringList ResponderPara; // Reply-To
     QString Assunto;
     QString Corpo;
+    QString CorpoHtml;         // sent beside Corpo as its alternative when set
+    struct Anexo {
+        QString Nome;
+        QByteArray Dados;
+    };
+    QList<Anexo> Anexos;
     bool SSL = false;      // implicit TLS from the first byte
     bool TLS = false;      // STARTTLS, refused when the server cannot
     bool ConfirmacaoLeitura = false; // asks the reader's program for a reading confirmation

@@ -32,7 +32,19 @@ IniFile::IniFile(const QString& path) : m_path(path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    QString text = decode(f.readAll());
+    parse(decode(f.readAll()));
+}
+
+IniFile IniFile::fromText(const QString& text)
+{
+    IniFile ini;
+    ini.m_autoSave = false;
+    ini.parse(text);
+    return ini;
+}
+
+void IniFile::parse(QString text)
+{
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     QString section;

@@ -14,6 +14,8 @@ namespace tavoren {
 class IniFile {
 public:
     explicit IniFile(const QString& path);
+    // An INI held in memory (a resource, a text already read); it has no file, so it is not saved.
+    static IniFile fromText(const QString& text);
 
     const QString& fileName() const { return m_path; }
 
@@ -46,6 +48,8 @@ private:
         QString value;
         bool header = false;
     };
+    IniFile() = default;
+    void parse(QString text);
     int findKey(const QString& section, const QString& key) const;
     int sectionHeader(const QString& section) const;
     void changed();

@@ -78,6 +78,12 @@ std::vector<Documento> Documentos()
          QStringLiteral("inutNFe_v4.00.xsd")},
         {"evento", CartaCorrecao(), QStringLiteral("evento"), QStringLiteral("infEvento"),
          QStringLiteral("envCCe_v1.00.xsd")},
+        // What canonical XML makes of inherited xml: attributes, prefixes used inside the signed element but
+        // declared above it, an undeclared default namespace and a CDATA section (no layout: no schema).
+        {"namespaces", QStringLiteral("<lote xmlns=\"urn:a\" xmlns:p=\"urn:p\" xml:lang=\"pt-BR\"><doc><inf Id=\"X1\" "
+                                      "b=\"2\" a=\"1\"><p:x>1</p:x><y xmlns=\"\"><z>&#233;</z></y>"
+                                      "<w><![CDATA[<&>]]></w><v/></inf></doc></lote>"),
+         QStringLiteral("doc"), QStringLiteral("inf"), QString()},
     };
 }
 
@@ -102,7 +108,8 @@ TEST(DFeSSL, SignedDocumentsVerifyWithXmlsecAndValidate)
         ASSERT_FALSE(assinado.isEmpty()) << qPrintable(erro);
         EXPECT_TRUE(a.Verificar(assinado, erro, d.infElement)) << qPrintable(erro);
         EXPECT_TRUE(a.SSL().VerificarAssinatura(assinado, erro, d.infElement)) << qPrintable(erro);
-        EXPECT_EQ(ErrosSchema(assinado, d.schema), QString());
+        if (!d.schema.isEmpty())
+            EXPECT_EQ(ErrosSchema(assinado, d.schema), QString());
         // Nothing but the signature was added: the rest of the text is the bytes given.
         EXPECT_EQ(SemAssinatura(assinado), SemAssinatura(d.xml));
         EXPECT_EQ(assinado.count(QStringLiteral("<Signature ")), 1);

@@ -134,6 +134,35 @@ TEST(ClienteSMTP, SendsTheMessageWithLoginToTheRecipient)
     EXPECT_TRUE(sessao.contains("Linha 1\r\n..linha com ponto\r\nFim\r\n")); // a leading dot is doubled on the wire
 }
 
+TEST(ClienteSMTP, HtmlAlternativeAttachmentsAndCopies)
+{
+    ServidorSMTP servidor(false);
+    TMensagemEmail m;
+    m.Host = QStringLiteral("127.0.0.1");
+    m.Porta = servidor.Porta();
+    m.De = QStringLiteral("nfe@empresa.com.br");
+    m.Para = {QStringLiteral("cliente@exemplo.com")};
+    m.Copia = {QStringLiteral("copia@exemplo.com")};
+    m.CopiaOculta = {QStringLiteral("oculta@exemplo.com")};
+    m.ResponderPara = {QStringLiteral("fiscal@empresa.com.br")};
+    m.Assunto = QStringLiteral("NF-e 4321");
+    m.Corpo = QStringLiteral("Segue a NF-e.");
+    m.CorpoHtml = QStringLiteral("<p>Segue a <b>NF-e</b>.</p>");
+    m.Anexos = {{QStringLiteral("nota.xml"), QByteArray(300, 'x')}};
+    EnviarEmail(m);
+    const QByteArray sessao = QByteArray::fromStdString(servidor.Sessao());
+    for (const char* destino : {"RCPT TO:<cliente@exemplo.com>", "RCPT TO:<copia@exemplo.com>", "RCPT TO:<oculta@exemplo.com>"})
+        EXPECT_TRUE(sessao.contains(destino)) << destino;
+    EXPECT_TRUE(sessao.contains("Cc: <copia@exemplo.com>\r\n"));
+    EXPECT_TRUE(sessao.contains("Reply-To: <fiscal@empresa.com.br>\r\n"));
+    EXPECT_FALSE(sessao.mid(sessao.indexOf("\r\nDATA\r\n")).contains("oculta")); // no header names the blind copy
+    EXPECT_TRUE(sessao.contains("Content-Type: multipart/mixed; boundary="));
+    EXPECT_TRUE(sessao.contains("Content-Type: multipart/alternative; boundary="));
+    EXPECT_TRUE(sessao.contains(QString("<p>Segue a <b>NF-e</b>.</p>\r\n").toUtf8().toBase64()));
+    EXPECT_TRUE(sessao.contains("Content-Disposition: attachment; filename=\"nota.xml\""));
+    EXPECT_TRUE(sessao.contains(QByteArray(300, 'x').toBase64().left(76) + "\r\n"));
+}
+
 TEST(ClienteSMTP, FailuresNameTheServerAndNeverThePassword)
 {
     TMensagemEmail m;

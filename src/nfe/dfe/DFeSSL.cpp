@@ -5,13 +5,12 @@
 #include "dfe/DFeUtil.h"
 #include "dfe/DFeXml.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QTimeZone>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <libxml/xmlschemas.h>
@@ -414,24 +413,42 @@ bool EhAssinatura(xmlNodePtr no)
            Texto(no->ns->href) == kDsig;
 }
 
-xmlNodePtr AssinaturaFilha(xmlNodePtr no)
-{
-    for (xmlNodePtr c = no ? no->children : nullptr; c; c = c->next) {
-        if (EhAssinatura(c))
-            return c;
+// Digest of what a pass canonicalises into it.
+class Resumo {
+public:
+    explicit Resumo(const EVP_MD* md)
+        : m_ctx(EVP_MD_CTX_new())
+    {
+        EVP_DigestInit_ex(m_ctx.get(), md, nullptr);
+        saida = [this](const char* dados, int tamanho) { EVP_DigestUpdate(m_ctx.get(), dados, size_t(tamanho)); };
     }
-    return nullptr;
-}
+    Resumo(const Resumo&) = delete;
+    Resumo& operator=(const Resumo&) = delete;
+    QByteArray Valor()
+    {
+        unsigned char r[EVP_MAX_MD_SIZE];
+        unsigned int n = 0;
+        EVP_DigestFinal_ex(m_ctx.get(), r, &n);
+        return QByteArray(reinterpret_cast<const char*>(r), int(n));
+    }
+    TSaidaCanonica saida;
 
-bool AssinaturaVazia(xmlNodePtr assinatura)
-{
-    return !assinatura ||
-           TDocumentoXML::Conteudo(TDocumentoXML::Filho(assinatura, "SignatureValue", kDsig)).isEmpty();
-}
+private:
+    MdCtxPtr m_ctx;
+};
 
-QByteArray ResumoSHA1(const QByteArray& dados)
+// The canonical form of SignedInfo (in `assinatura`, a Signature element) where the Signature stands.
+QByteArray SignedInfoCanonico(const QByteArray& assinatura, const TContextoCanonico& contexto)
 {
-    return QCryptographicHash::hash(dados, QCryptographicHash::Sha1);
+    QByteArray r;
+    const TSaidaCanonica saida = [&r](const char* dados, int tamanho) { r.append(dados, tamanho); };
+    TLeituraXML::Opcoes opcoes;
+    opcoes.contexto = contexto;
+    opcoes.canonicalizar = [&saida](const TInicioElemento& e) -> const TSaidaCanonica* {
+        return e.local == "SignedInfo" && e.uri == kDsig && e.pai == 0 ? &saida : nullptr;
+    };
+    const TLeituraXML leitura(assinatura, opcoes);
+    return r;
 }
 
 void Preencher(QByteArray& assinatura, QByteArrayView elemento, const QByteArray& valor)
@@ -457,60 +474,91 @@ QString TDFeSSL::Assinar(const QString& conteudoXML, const QString& docElement, 
     if (infElement.trimmed().isEmpty())
         throw EVUVuDFeException(QStringLiteral("Elemento a assinar não informado."));
     Certificado& cert = CertificadoCarregado();
-    const TDocumentoXML doc(conteudoXML);
-    const auto& elementos = doc.Elementos();
-    const int ultimo = int(elementos.size()) - 1;
+    const QByteArray original = conteudoXML.toUtf8();
     const QByteArray nomeInf = infElement.trimmed().toUtf8();
+    const QByteArray nomeDoc = docElement.trimmed().toUtf8();
+    const QByteArray atributoId = (idAttr.trimmed().isEmpty() ? QStringLiteral("Id") : idAttr.trimmed()).toUtf8();
 
-    // The element to sign and the element that will hold the Signature.
-    xmlNodePtr inf = nullptr;
-    xmlNodePtr dono = nullptr;
-    if (!docElement.trimmed().isEmpty()) {
-        xmlNodePtr primeiro = nullptr;
-        for (const int i : doc.Procurar(docElement.trimmed().toUtf8(), 0, ultimo, false)) {
-            xmlNodePtr d = elementos[size_t(i)].no;
-            xmlNodePtr filho = nullptr;
-            for (xmlNodePtr c = d->children; c && !filho; c = c->next)
-                filho = TDocumentoXML::NomeIgual(c, nomeInf) ? c : nullptr;
-            if (!filho)
-                continue;
-            if (!primeiro) {
-                primeiro = d;
-                inf = filho;
-            }
-            if (AssinaturaVazia(AssinaturaFilha(d))) {
-                dono = d;
-                inf = filho;
-                break;
+    // One pass over the text: where the elements stand, the digest of every element that may be the one to sign
+    // (its canonical form as it streams by), what it inherits, and the signatures the document elements hold.
+    struct Candidato {
+        int inf;
+        int dono; // the element the Signature goes into
+        QByteArray uri;
+        TContextoCanonico contextoDono;
+        std::unique_ptr<Resumo> resumo;
+    };
+    std::vector<Candidato> candidatos;
+    std::vector<int> donos;
+    struct Assinatura {
+        int indice;
+        int pai;
+        int valor = -1; // the SignatureValue element
+        bool preenchida = false;
+    };
+    std::vector<Assinatura> assinaturas;
+    const auto ehDono = [&donos](int i) { return std::find(donos.begin(), donos.end(), i) != donos.end(); };
+    TLeituraXML::Opcoes opcoes;
+    opcoes.semAssinaturaFilha = true;
+    opcoes.canonicalizar = [&](const TInicioElemento& e) -> const TSaidaCanonica* {
+        if (e.local == "Signature" && e.uri == kDsig)
+            assinaturas.push_back({e.indice, e.pai});
+        else if (e.local == "SignatureValue" && e.uri == kDsig && !assinaturas.empty() && e.pai == assinaturas.back().indice)
+            assinaturas.back().valor = e.indice;
+        if (!nomeDoc.isEmpty() && e.Nomeado(nomeDoc))
+            donos.push_back(e.indice);
+        const bool candidato = e.Nomeado(nomeInf) &&
+                               (nomeDoc.isEmpty() ? candidatos.empty() : (e.pai >= 0 && ehDono(e.pai)));
+        if (!candidato)
+            return nullptr;
+        Candidato c{e.indice, e.pai >= 0 ? e.pai : e.indice, e.Atributo(atributoId).value_or(QByteArray()),
+                    e.herdado(), std::make_unique<Resumo>(EVP_sha1())};
+        if (c.dono == c.inf) {
+            // Without a parent the Signature goes inside the element: it inherits the element's own declarations.
+            for (int i = 0; i < e.nNamespaces; ++i) {
+                const QByteArray p(reinterpret_cast<const char*>(e.namespaces[2 * i] ? e.namespaces[2 * i] : BAD_CAST ""));
+                const QByteArray u(reinterpret_cast<const char*>(e.namespaces[2 * i + 1] ? e.namespaces[2 * i + 1] : BAD_CAST ""));
+                std::erase_if(c.contextoDono.namespaces, [&p](const auto& n) { return n.first == p; });
+                c.contextoDono.namespaces.emplace_back(p, u);
             }
         }
-        if (!dono)
-            dono = primeiro;
-    } else {
-        const int i = doc.PrimeiroNomeado(nomeInf, 0, ultimo, false);
-        inf = i >= 0 ? elementos[size_t(i)].no : nullptr;
-        dono = inf && doc.Indice(inf->parent) >= 0 ? inf->parent : inf;
-    }
-    if (!inf)
+        candidatos.push_back(std::move(c));
+        return &candidatos.back().resumo->saida;
+    };
+    opcoes.aoTexto = [&assinaturas](int indice, QByteArrayView texto) {
+        if (!assinaturas.empty() && assinaturas.back().valor == indice && !texto.trimmed().isEmpty())
+            assinaturas.back().preenchida = true;
+    };
+    candidatos.reserve(8);
+    TLeituraXML leitura(original, opcoes);
+    const auto& elementos = leitura.Elementos();
+    if (!nomeDoc.isEmpty())
+        std::erase_if(candidatos, [&](const Candidato& c) { return !ehDono(c.dono); });
+    if (candidatos.empty())
         throw EVUVuDFeException(QStringLiteral("Elemento <") + infElement + QStringLiteral("> não encontrado no XML."));
 
-    const QString atributoId = idAttr.trimmed().isEmpty() ? QStringLiteral("Id") : idAttr.trimmed();
-    const QString uri = TDocumentoXML::Atributo(inf, atributoId.toUtf8());
-    xmlNodePtr anterior = AssinaturaFilha(dono);
+    // The first document element not signed yet; the first one when all are.
+    const auto assinaturaDe = [&assinaturas](int dono) -> const Assinatura* {
+        for (const Assinatura& a : assinaturas) {
+            if (a.pai == dono)
+                return &a;
+        }
+        return nullptr;
+    };
+    Candidato* escolhido = &candidatos.front();
+    for (Candidato& c : candidatos) {
+        const Assinatura* a = assinaturaDe(c.dono);
+        if (!a || !a->preenchida) {
+            escolhido = &c;
+            break;
+        }
+    }
+    const Assinatura* anterior = assinaturaDe(escolhido->dono);
 
-    const QByteArray canonico = CanonicalizarSubarvore(inf, Ancestrais(inf), anterior);
-    QByteArray assinatura = SignatureElement(uri, true, idSignature).toUtf8();
-    Preencher(assinatura, "DigestValue", ResumoSHA1(canonico).toBase64());
+    QByteArray assinatura = SignatureElement(QString::fromUtf8(escolhido->uri), true, idSignature).toUtf8();
+    Preencher(assinatura, "DigestValue", escolhido->resumo->Valor().toBase64());
     Preencher(assinatura, "X509Certificate", Der(cert.x509.get()).toBase64());
-
-    // SignedInfo inherits the namespaces in scope where the Signature goes.
-    const TDocumentoXML assinaturaDoc(assinatura);
-    xmlNodePtr raizAssinatura = assinaturaDoc.Elementos().front().no;
-    std::vector<xmlNodePtr> ancestrais{raizAssinatura, dono};
-    for (xmlNodePtr a : Ancestrais(dono))
-        ancestrais.push_back(a);
-    const QByteArray signedInfo =
-        CanonicalizarSubarvore(TDocumentoXML::Filho(raizAssinatura, "SignedInfo", kDsig), ancestrais);
+    const QByteArray signedInfo = SignedInfoCanonico(assinatura, escolhido->contextoDono);
 
     MdCtxPtr ctx(EVP_MD_CTX_new());
     size_t tamanho = 0;
@@ -526,15 +574,13 @@ QString TDFeSSL::Assinar(const QString& conteudoXML, const QString& docElement, 
     Preencher(assinatura, "SignatureValue", valor.toBase64());
 
     // Into the bytes given: in place of the template (or of an earlier signature), or before the closing tag.
-    const QByteArray& original = doc.Bytes();
     qsizetype de = 0;
     qsizetype ate = 0;
     if (anterior) {
-        const auto& e = elementos[size_t(doc.Indice(anterior))];
-        de = e.inicio;
-        ate = e.fim;
+        de = elementos[size_t(anterior->indice)].inicio;
+        ate = elementos[size_t(anterior->indice)].fim;
     } else {
-        const auto& e = elementos[size_t(doc.Indice(dono))];
+        const TElementoXML& e = elementos[size_t(escolhido->dono)];
         if (e.fim == e.fimAbertura)
             throw EVUVuDFeException(QStringLiteral("Elemento <") + docElement + QStringLiteral("> vazio."));
         de = ate = e.inicioFechamento;
@@ -596,9 +642,9 @@ bool TDFeSSL::VerificarAssinatura(const QString& conteudoXML, QString& msgErro, 
         const EVP_MD* mdAssinatura = metodo == "http://www.w3.org/2000/09/xmldsig#rsa-sha1" ? EVP_sha1()
                                      : metodo == "http://www.w3.org/2001/04/xmldsig-more#rsa-sha256" ? EVP_sha256()
                                                                                                       : nullptr;
-        const auto hashResumo = resumo == "http://www.w3.org/2000/09/xmldsig#sha1" ? QCryptographicHash::Sha1
-                                : resumo == "http://www.w3.org/2001/04/xmlenc#sha256" ? QCryptographicHash::Sha256
-                                                                                      : QCryptographicHash::Md5;
+        const EVP_MD* mdResumo = resumo == "http://www.w3.org/2000/09/xmldsig#sha1" ? EVP_sha1()
+                                 : resumo == "http://www.w3.org/2001/04/xmlenc#sha256" ? EVP_sha256()
+                                                                                       : nullptr;
         bool envelopada = false;
         bool transformacoesOk = true;
         for (xmlNodePtr t = TDocumentoXML::Filho(TDocumentoXML::Filho(referencia, "Transforms", kDsig), "Transform",
@@ -610,23 +656,23 @@ bool TDFeSSL::VerificarAssinatura(const QString& conteudoXML, QString& msgErro, 
             envelopada = envelopada || a == kEnveloped;
             transformacoesOk = transformacoesOk && (a == kEnveloped || a == kC14N);
         }
-        if (canon != kC14N || !mdAssinatura || hashResumo == QCryptographicHash::Md5 || !transformacoesOk) {
+        if (canon != kC14N || !mdAssinatura || !mdResumo || !transformacoesOk) {
             msgErro = QStringLiteral("Algoritmo de assinatura não suportado.");
             return false;
         }
 
         // The referenced element must be the only one with that Id.
         const QString uri = TDocumentoXML::Atributo(referencia, "URI");
-        xmlNodePtr referido = nullptr;
+        int referido = -1;
         int encontrados = 0;
         if (uri.isEmpty()) {
-            referido = elementos.front().no;
+            referido = 0;
             encontrados = 1;
         } else if (uri.startsWith(QLatin1Char('#'))) {
             const QString id = uri.mid(1);
-            for (const auto& e : elementos) {
-                if (TDocumentoXML::AtributoSe(e.no, atributoId) == id) {
-                    referido = e.no;
+            for (int i = 0; i <= ultimo; ++i) {
+                if (TDocumentoXML::AtributoSe(elementos[size_t(i)].no, atributoId) == id) {
+                    referido = i;
                     ++encontrados;
                 }
             }
@@ -636,10 +682,20 @@ bool TDFeSSL::VerificarAssinatura(const QString& conteudoXML, QString& msgErro, 
                                        : QStringLiteral("Mais de um elemento com o Id referenciado: ") + uri;
             return false;
         }
-        const QByteArray canonico = CanonicalizarSubarvore(referido, Ancestrais(referido), envelopada ? assinatura : nullptr);
+        // The referenced element and SignedInfo canonicalised where they stand, in one pass over the text.
+        Resumo calculado(mdResumo);
+        QByteArray si;
+        const TSaidaCanonica saidaSignedInfo = [&si](const char* d, int n) { si.append(d, n); };
+        const int indiceSignedInfo = doc.Indice(signedInfo);
+        TLeituraXML::Opcoes opcoes;
+        opcoes.semAssinaturaFilha = envelopada;
+        opcoes.canonicalizar = [&](const TInicioElemento& e) -> const TSaidaCanonica* {
+            return e.indice == referido ? &calculado.saida : e.indice == indiceSignedInfo ? &saidaSignedInfo : nullptr;
+        };
+        const TLeituraXML passagem(doc.Bytes(), opcoes);
         const QByteArray digest = QByteArray::fromBase64(
             TDocumentoXML::Conteudo(TDocumentoXML::Filho(referencia, "DigestValue", kDsig)).toLatin1());
-        if (QCryptographicHash::hash(canonico, hashResumo) != digest) {
+        if (calculado.Valor() != digest) {
             msgErro = QStringLiteral("O DigestValue não confere com o conteúdo assinado.");
             return false;
         }
@@ -662,7 +718,6 @@ bool TDFeSSL::VerificarAssinatura(const QString& conteudoXML, QString& msgErro, 
             TDocumentoXML::Conteudo(TDocumentoXML::Filho(assinatura, "SignatureValue", kDsig))
                 .remove(QRegularExpression(QStringLiteral("\\s")))
                 .toLatin1());
-        const QByteArray si = CanonicalizarSubarvore(signedInfo);
         MdCtxPtr ctx(EVP_MD_CTX_new());
         const bool ok =
             EVP_DigestVerifyInit(ctx.get(), nullptr, mdAssinatura, nullptr, X509_get0_pubkey(cert.get())) == 1 &&

@@ -5,9 +5,10 @@
 // posts over HTTPS with the client certificate.
 //
 // Signatures are the layouts' XML-DSig: inclusive canonical XML 1.0, SHA-1 digest, RSA-SHA1, the signed element
-// referenced by its Id. The signed element is canonicalised as its own document (linear in its size), SignedInfo
-// with the namespaces it inherits where the Signature goes, and the Signature element is put into the bytes it
-// was given (in place of an empty template when the text carries one), never into a text written again.
+// referenced by its Id. The signed element is canonicalised as it streams through one pass of the parser (linear
+// in its size, no tree), SignedInfo with the namespaces it inherits where the Signature goes, and the Signature
+// element is put into the bytes it was given (in place of an empty template when the text carries one), never
+// into a text written again.
 //
 // The library choices of the configuration (crypto, HTTP, XML signing) are kept for the settings file; OpenSSL,
 // libcurl and libxml2 do the work whatever they say. The certificate password is never logged or shown.

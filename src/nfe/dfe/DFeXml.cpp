@@ -3,23 +3,20 @@
 #include "dfe/DFeException.h"
 
 #include <libxml/SAX2.h>
-#include <libxml/c14n.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
-#include <set>
+#include <string>
 
 namespace tavoren::dfe {
 
 namespace {
 
-// The text is read inside an element of its own, so that several elements side by side are one document and a
-// DOCTYPE can only stand where the grammar refuses it.
-constexpr QByteArrayView kAbertura = "<_>";
-constexpr QByteArrayView kFechamento = "</_>";
+constexpr const char* kDsig = "http://www.w3.org/2000/09/xmldsig#";
 
 void IniciarLibxml()
 {
@@ -57,59 +54,454 @@ QByteArrayView Local(QByteArrayView nome)
     return p < 0 ? nome : nome.sliced(p + 1);
 }
 
+QByteArrayView Vista(const xmlChar* s)
+{
+    return s ? QByteArrayView(reinterpret_cast<const char*>(s)) : QByteArrayView();
+}
+
 qsizetype UltimoMenor(const char* texto, qsizetype antes)
 {
     const void* p = memrchr(texto, '<', size_t(antes));
     return p ? static_cast<const char*>(p) - texto : 0;
 }
 
+// An attribute value as libxml2's SAX2 gives it without entity substitution: a '&' it decoded comes as "&#38;".
+QByteArray ValorAtributo(const xmlChar* inicio, const xmlChar* fim)
+{
+    QByteArray v(reinterpret_cast<const char*>(inicio), fim - inicio);
+    if (v.contains('&'))
+        v.replace("&#38;", "&");
+    return v;
+}
+
+QByteArray Escapado(QByteArrayView valor)
+{
+    QByteArray r;
+    for (const char c : valor) {
+        switch (c) {
+        case '&': r += "&amp;"; break;
+        case '<': r += "&lt;"; break;
+        case '"': r += "&quot;"; break;
+        default: r += c;
+        }
+    }
+    return r;
+}
+
+// Inclusive canonical XML 1.0 (without comments) of one element, written from its events.
+class TCanonizador {
+public:
+    TCanonizador(const TSaidaCanonica& saida, TContextoCanonico herdado)
+        : m_saida(saida)
+        , m_herdado(std::move(herdado))
+    {
+        m_buffer.reserve(kBloco + 1024);
+        for (const auto& [p, uri] : m_herdado.namespaces)
+            m_escopo.push_back({p, uri, -1});
+    }
+
+    int Profundidade() const { return m_prof; }
+
+    void Abrir(const TInicioElemento& e)
+    {
+        const int d = m_prof++;
+        for (int i = 0; i < e.nNamespaces; ++i)
+            m_escopo.push_back({Vista(e.namespaces[2 * i]).toByteArray(), Vista(e.namespaces[2 * i + 1]).toByteArray(), d});
+
+        // The declarations to write: on the apex every namespace in scope; below it those whose value differs
+        // from what is in effect in the output (an undeclared default undoes an inherited one with xmlns="").
+        std::vector<std::pair<QByteArrayView, QByteArrayView>> declaracoes;
+        if (d == 0) {
+            for (auto it = m_escopo.rbegin(); it != m_escopo.rend(); ++it) {
+                bool visto = false;
+                for (const auto& [p, uri] : declaracoes)
+                    visto = visto || p == it->prefixo;
+                if (!visto)
+                    declaracoes.emplace_back(it->prefixo, it->uri);
+            }
+            std::erase_if(declaracoes, [](const auto& decl) { return decl.second.isEmpty(); });
+        } else {
+            for (int i = 0; i < e.nNamespaces; ++i) {
+                const QByteArrayView p = Vista(e.namespaces[2 * i]);
+                const QByteArrayView uri = Vista(e.namespaces[2 * i + 1]);
+                const QByteArrayView escrito = Procurar(m_escritos, p);
+                if (uri.isEmpty() ? (p.isEmpty() && !escrito.isEmpty()) : escrito != uri)
+                    declaracoes.emplace_back(p, uri);
+            }
+        }
+        std::sort(declaracoes.begin(), declaracoes.end());
+        for (const auto& [p, uri] : declaracoes)
+            m_escritos.push_back({p.toByteArray(), uri.toByteArray(), d});
+
+        struct Atributo {
+            QByteArrayView uri;
+            QByteArrayView local;
+            QByteArrayView prefixo;
+            QByteArray valor;
+        };
+        std::vector<Atributo> atributos;
+        for (int i = 0; i < e.nAtributos; ++i) {
+            const xmlChar** a = e.atributos + 5 * i;
+            atributos.push_back({Vista(a[2]), Vista(a[0]), Vista(a[1]), ValorAtributo(a[3], a[4])});
+        }
+        if (d == 0) {
+            // The xml: attributes the apex inherits, unless it has its own.
+            for (const auto& [nome, valor] : m_herdado.atributosXml) {
+                bool proprio = false;
+                for (const Atributo& a : atributos)
+                    proprio = proprio || (a.uri == reinterpret_cast<const char*>(XML_XML_NAMESPACE) && a.local == nome);
+                if (!proprio)
+                    atributos.push_back({reinterpret_cast<const char*>(XML_XML_NAMESPACE), nome, "xml", valor});
+            }
+        }
+        std::sort(atributos.begin(), atributos.end(), [](const Atributo& a, const Atributo& b) {
+            return a.uri != b.uri ? a.uri < b.uri : a.local < b.local;
+        });
+
+        Anexar('<');
+        Nome(e.prefixo, e.local);
+        for (const auto& [p, uri] : declaracoes) {
+            Anexar(" xmlns");
+            if (!p.isEmpty()) {
+                Anexar(':');
+                Anexar(p);
+            }
+            Anexar("=\"");
+            Valor(uri);
+            Anexar('"');
+        }
+        for (const Atributo& a : atributos) {
+            Anexar(' ');
+            Nome(a.prefixo, a.local);
+            Anexar("=\"");
+            Valor(a.valor);
+            Anexar('"');
+        }
+        Escrever(">");
+    }
+
+    void Fechar(QByteArrayView local, QByteArrayView prefixo)
+    {
+        const int d = --m_prof;
+        Anexar("</");
+        Nome(prefixo, local);
+        Escrever(">");
+        while (!m_escopo.empty() && m_escopo.back().prof == d)
+            m_escopo.pop_back();
+        while (!m_escritos.empty() && m_escritos.back().prof == d)
+            m_escritos.pop_back();
+        if (d == 0)
+            Descarregar();
+    }
+
+    void Texto(QByteArrayView t)
+    {
+        qsizetype de = 0;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const char* troca = nullptr;
+            switch (t[i]) {
+            case '&': troca = "&amp;"; break;
+            case '<': troca = "&lt;"; break;
+            case '>': troca = "&gt;"; break;
+            case '\r': troca = "&#xD;"; break;
+            default: continue;
+            }
+            Anexar(t.sliced(de, i - de));
+            Anexar(QByteArrayView(troca));
+            de = i + 1;
+        }
+        Escrever(t.sliced(de));
+    }
+
+    void Instrucao(QByteArrayView alvo, QByteArrayView dados)
+    {
+        Anexar("<?");
+        Anexar(alvo);
+        if (!dados.isEmpty()) {
+            Anexar(' ');
+            Anexar(dados);
+        }
+        Escrever("?>");
+    }
+
+private:
+    static constexpr size_t kBloco = 16384;
+    struct Ns {
+        QByteArray prefixo;
+        QByteArray uri;
+        int prof;
+    };
+
+    static QByteArrayView Procurar(const std::vector<Ns>& pilha, QByteArrayView prefixo)
+    {
+        for (auto it = pilha.rbegin(); it != pilha.rend(); ++it) {
+            if (it->prefixo == prefixo)
+                return it->uri;
+        }
+        return {};
+    }
+
+    void Anexar(QByteArrayView t) { m_buffer.append(t.data(), size_t(t.size())); }
+    void Anexar(char c) { m_buffer.push_back(c); }
+
+    void Escrever(QByteArrayView t)
+    {
+        Anexar(t);
+        if (m_buffer.size() >= kBloco)
+            Descarregar();
+    }
+
+    void Descarregar()
+    {
+        if (!m_buffer.empty())
+            m_saida(m_buffer.data(), int(m_buffer.size()));
+        m_buffer.clear();
+    }
+
+    void Nome(QByteArrayView prefixo, QByteArrayView local)
+    {
+        if (!prefixo.isEmpty()) {
+            Anexar(prefixo);
+            Anexar(':');
+        }
+        Anexar(local);
+    }
+
+    void Valor(QByteArrayView t)
+    {
+        qsizetype de = 0;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const char* troca = nullptr;
+            switch (t[i]) {
+            case '&': troca = "&amp;"; break;
+            case '<': troca = "&lt;"; break;
+            case '"': troca = "&quot;"; break;
+            case '\t': troca = "&#x9;"; break;
+            case '\n': troca = "&#xA;"; break;
+            case '\r': troca = "&#xD;"; break;
+            default: continue;
+            }
+            Anexar(t.sliced(de, i - de));
+            Anexar(QByteArrayView(troca));
+            de = i + 1;
+        }
+        Anexar(t.sliced(de));
+    }
+
+    const TSaidaCanonica& m_saida;
+    TContextoCanonico m_herdado;
+    std::vector<Ns> m_escopo;   // namespaces in scope
+    std::vector<Ns> m_escritos; // namespaces in effect in the output
+    int m_prof = 0;
+    std::string m_buffer;
+};
+
 } // namespace
 
-struct TDocumentoXML::Analise {
-    TDocumentoXML* documento;
-    const char* texto;
+std::optional<QByteArray> TInicioElemento::Atributo(QByteArrayView nome) const
+{
+    for (int i = 0; i < nAtributos; ++i) {
+        const xmlChar** a = atributos + 5 * i;
+        if (!a[1] && Vista(a[0]) == nome)
+            return ValorAtributo(a[3], a[4]);
+    }
+    return std::nullopt;
+}
+
+bool TInicioElemento::Nomeado(QByteArrayView nome) const
+{
+    const qsizetype doisPontos = nome.indexOf(':');
+    if (doisPontos < 0)
+        return local == nome;
+    return prefixo == nome.first(doisPontos) && local == nome.sliced(doisPontos + 1);
+}
+
+// ---- the pass -------------------------------------------------------------------------------------------------
+
+struct TLeituraXML::Analise {
+    TLeituraXML* leitura = nullptr;
+    const Opcoes* opcoes = nullptr;
+    const char* texto = nullptr;
+    qsizetype deslocamento = 0; // length of the wrapping element's opening tag
     int profundidade = 0;
     bool doctype = false;
     std::vector<int> abertos;
+    // What the elements below inherit: namespaces and xml: attributes in scope, by depth.
+    struct Herdado {
+        QByteArray nome;
+        QByteArray valor;
+        int prof;
+    };
+    std::vector<Herdado> namespaces;
+    std::vector<Herdado> atributosXml;
+    struct Ativo {
+        std::unique_ptr<TCanonizador> canonizador;
+        int pulando = -1; // depth of an enveloped signature being left out
+    };
+    std::vector<Ativo> ativos;
 
     static Analise& De(void* ctx) { return *static_cast<Analise*>(static_cast<xmlParserCtxtPtr>(ctx)->_private); }
+
+    TContextoCanonico Contexto() const
+    {
+        TContextoCanonico c;
+        for (auto it = namespaces.rbegin(); it != namespaces.rend(); ++it) {
+            bool visto = false;
+            for (const auto& [p, u] : c.namespaces)
+                visto = visto || p == it->nome;
+            if (!visto)
+                c.namespaces.emplace_back(it->nome, it->valor);
+        }
+        for (auto it = atributosXml.rbegin(); it != atributosXml.rend(); ++it) {
+            bool visto = false;
+            for (const auto& [n, v] : c.atributosXml)
+                visto = visto || n == it->nome;
+            if (!visto)
+                c.atributosXml.emplace_back(it->nome, it->valor);
+        }
+        return c;
+    }
 
     static void Abrir(void* ctx, const xmlChar* local, const xmlChar* prefixo, const xmlChar* uri, int nNs,
                       const xmlChar** ns, int nAtributos, int nPadrao, const xmlChar** atributos)
     {
-        xmlSAX2StartElementNs(ctx, local, prefixo, uri, nNs, ns, nAtributos, nPadrao, atributos);
         Analise& a = De(ctx);
         const auto c = static_cast<xmlParserCtxtPtr>(ctx);
-        if (a.profundidade++ == 0 || !c->node)
-            return;
-        // The parser stands on the '>' or "/>" that ends the opening tag; the tag began at the last '<' before
-        // it (an attribute value holds no '<').
+        if (a.opcoes->arvore)
+            xmlSAX2StartElementNs(ctx, local, prefixo, uri, nNs, ns, nAtributos, nPadrao, atributos);
+        const int prof = a.profundidade++;
+        if (prof == 0)
+            return; // the wrapping element
+        // The parser stands on the '>' or "/>" that ends the opening tag; the tag began at the last '<' before it
+        // (an attribute value holds no '<').
         const qsizetype p = xmlByteConsumed(c);
-        Elemento e;
-        e.no = c->node;
-        e.fimAbertura = (a.texto[p] == '/' ? p + 2 : p + 1) - kAbertura.size();
-        e.inicio = UltimoMenor(a.texto, p) - kAbertura.size();
-        auto& lista = a.documento->m_elementos;
-        e.ultimoDescendente = int(lista.size());
-        c->node->_private = reinterpret_cast<void*>(quintptr(lista.size() + 1));
-        a.abertos.push_back(int(lista.size()));
+        auto& lista = a.leitura->m_elementos;
+        TElementoXML e;
+        e.no = a.opcoes->arvore ? c->node : nullptr;
+        e.fimAbertura = (a.texto[p] == '/' ? p + 2 : p + 1) - a.deslocamento;
+        e.inicio = UltimoMenor(a.texto, p) - a.deslocamento;
+        e.pai = a.abertos.empty() ? -1 : a.abertos.back();
+        const int indice = int(lista.size());
+        e.ultimoDescendente = indice;
+        if (e.no)
+            e.no->_private = reinterpret_cast<void*>(quintptr(indice + 1));
+        a.abertos.push_back(indice);
         lista.push_back(e);
+
+        TInicioElemento inicio;
+        inicio.indice = indice;
+        inicio.pai = e.pai;
+        inicio.local = Vista(local);
+        inicio.prefixo = Vista(prefixo);
+        inicio.uri = Vista(uri);
+        inicio.nNamespaces = nNs;
+        inicio.namespaces = ns;
+        inicio.nAtributos = nAtributos;
+        inicio.atributos = atributos;
+        inicio.herdado = [&a] { return a.Contexto(); };
+
+        for (Ativo& ativo : a.ativos) {
+            if (ativo.pulando >= 0)
+                continue;
+            if (a.opcoes->semAssinaturaFilha && ativo.canonizador->Profundidade() == 1 && inicio.local == "Signature" &&
+                inicio.uri == kDsig)
+                ativo.pulando = prof;
+            else
+                ativo.canonizador->Abrir(inicio);
+        }
+        if (a.opcoes->canonicalizar) {
+            if (const TSaidaCanonica* saida = a.opcoes->canonicalizar(inicio)) {
+                Ativo novo{std::make_unique<TCanonizador>(*saida, inicio.herdado())};
+                novo.canonizador->Abrir(inicio);
+                a.ativos.push_back(std::move(novo));
+            }
+        }
+        for (int i = 0; i < nNs; ++i)
+            a.namespaces.push_back({Vista(ns[2 * i]).toByteArray(), Vista(ns[2 * i + 1]).toByteArray(), prof});
+        for (int i = 0; i < nAtributos; ++i) {
+            const xmlChar** at = atributos + 5 * i;
+            if (at[2] && xmlStrEqual(at[2], XML_XML_NAMESPACE))
+                a.atributosXml.push_back({Vista(at[0]).toByteArray(), ValorAtributo(at[3], at[4]), prof});
+        }
     }
 
     static void Fechar(void* ctx, const xmlChar* local, const xmlChar* prefixo, const xmlChar* uri)
     {
         Analise& a = De(ctx);
-        if (--a.profundidade > 0 && !a.abertos.empty()) {
+        const int prof = --a.profundidade;
+        if (prof > 0 && !a.abertos.empty()) {
             const auto c = static_cast<xmlParserCtxtPtr>(ctx);
-            auto& lista = a.documento->m_elementos;
-            Elemento& e = lista[size_t(a.abertos.back())];
+            auto& lista = a.leitura->m_elementos;
+            TElementoXML& e = lista[size_t(a.abertos.back())];
             a.abertos.pop_back();
             const qsizetype p = xmlByteConsumed(c); // just after the closing '>'
-            e.fim = p - kAbertura.size();
-            e.inicioFechamento = e.fim == e.fimAbertura ? e.fimAbertura : UltimoMenor(a.texto, p) - kAbertura.size();
+            e.fim = p - a.deslocamento;
+            e.inicioFechamento = e.fim == e.fimAbertura ? e.fimAbertura : UltimoMenor(a.texto, p) - a.deslocamento;
             e.ultimoDescendente = int(lista.size()) - 1;
+            for (auto it = a.ativos.begin(); it != a.ativos.end();) {
+                if (it->pulando == prof) {
+                    it->pulando = -1;
+                } else if (it->pulando < 0) {
+                    it->canonizador->Fechar(Vista(local), Vista(prefixo));
+                    if (it->canonizador->Profundidade() == 0) {
+                        it = a.ativos.erase(it);
+                        continue;
+                    }
+                }
+                ++it;
+            }
+            while (!a.namespaces.empty() && a.namespaces.back().prof == prof)
+                a.namespaces.pop_back();
+            while (!a.atributosXml.empty() && a.atributosXml.back().prof == prof)
+                a.atributosXml.pop_back();
         }
-        xmlSAX2EndElementNs(ctx, local, prefixo, uri);
+        if (a.opcoes->arvore)
+            xmlSAX2EndElementNs(ctx, local, prefixo, uri);
+    }
+
+    static void Caracteres(void* ctx, const xmlChar* texto, int n)
+    {
+        Analise& a = De(ctx);
+        if (a.opcoes->arvore)
+            xmlSAX2Characters(ctx, texto, n);
+        const QByteArrayView t(reinterpret_cast<const char*>(texto), n);
+        for (Ativo& ativo : a.ativos) {
+            if (ativo.pulando < 0)
+                ativo.canonizador->Texto(t);
+        }
+        if (a.opcoes->aoTexto && !a.abertos.empty())
+            a.opcoes->aoTexto(a.abertos.back(), t);
+    }
+
+    static void CData(void* ctx, const xmlChar* texto, int n)
+    {
+        Analise& a = De(ctx);
+        if (a.opcoes->arvore)
+            xmlSAX2CDataBlock(ctx, texto, n);
+        const QByteArrayView t(reinterpret_cast<const char*>(texto), n);
+        for (Ativo& ativo : a.ativos) {
+            if (ativo.pulando < 0)
+                ativo.canonizador->Texto(t);
+        }
+        if (a.opcoes->aoTexto && !a.abertos.empty())
+            a.opcoes->aoTexto(a.abertos.back(), t);
+    }
+
+    static void Instrucao(void* ctx, const xmlChar* alvo, const xmlChar* dados)
+    {
+        Analise& a = De(ctx);
+        if (a.opcoes->arvore)
+            xmlSAX2ProcessingInstruction(ctx, alvo, dados);
+        for (Ativo& ativo : a.ativos) {
+            if (ativo.pulando < 0)
+                ativo.canonizador->Instrucao(Vista(alvo), Vista(dados));
+        }
+    }
+
+    static void Comentario(void* ctx, const xmlChar* texto)
+    {
+        if (De(ctx).opcoes->arvore)
+            xmlSAX2Comment(ctx, texto);
     }
 
     static void Doctype(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
@@ -119,42 +511,31 @@ struct TDocumentoXML::Analise {
     }
 };
 
-TDocumentoXML::TDocumentoXML(const QString& texto)
-    : TDocumentoXML(texto.toUtf8())
-{
-}
-
-TDocumentoXML::TDocumentoXML(QByteArray utf8)
-    : m_bytes(std::move(utf8))
-{
-    Ler();
-}
-
-TDocumentoXML::~TDocumentoXML()
-{
-    if (m_doc)
-        xmlFreeDoc(m_doc);
-}
-
-void TDocumentoXML::Ler()
+TLeituraXML::TLeituraXML(const QByteArray& bytes, const Opcoes& opcoes)
 {
     IniciarLibxml();
+    // The text is read inside an element of its own, which carries the namespaces in force around it: several
+    // elements side by side are one document, and a DOCTYPE can only stand where the grammar refuses it.
+    QByteArray abertura = "<_";
+    for (const auto& [p, uri] : opcoes.contexto.namespaces)
+        abertura += (p.isEmpty() ? QByteArray(" xmlns") : " xmlns:" + p) + "=\"" + Escapado(uri) + '"';
+    abertura += '>';
     QByteArray texto;
-    texto.reserve(kAbertura.size() + m_bytes.size() + kFechamento.size());
-    texto.append(kAbertura).append(m_bytes).append(kFechamento);
+    texto.reserve(abertura.size() + bytes.size() + 4);
+    texto.append(abertura).append(bytes).append("</_>");
     // A byte-order mark and the XML declaration only stand at the start of a document: blanked (same length, so
     // every offset holds), they do not stop the text from being read inside the wrapping element.
-    char* d = texto.data() + kAbertura.size();
+    char* d = texto.data() + abertura.size();
     qsizetype i = 0;
-    if (m_bytes.startsWith("\xEF\xBB\xBF")) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
         std::memset(d, ' ', 3);
         i = 3;
     }
-    while (i < m_bytes.size() && (d[i] == ' ' || d[i] == '\t' || d[i] == '\r' || d[i] == '\n'))
+    while (i < bytes.size() && (d[i] == ' ' || d[i] == '\t' || d[i] == '\r' || d[i] == '\n'))
         ++i;
-    if (m_bytes.sliced(i).startsWith("<?xml") && i + 5 < m_bytes.size() &&
+    if (bytes.sliced(i).startsWith("<?xml") && i + 5 < bytes.size() &&
         (d[i + 5] == ' ' || d[i + 5] == '\t' || d[i + 5] == '\r' || d[i + 5] == '\n' || d[i + 5] == '?')) {
-        const qsizetype f = m_bytes.indexOf("?>", i);
+        const qsizetype f = bytes.indexOf("?>", i);
         if (f > 0)
             std::memset(d + i, ' ', size_t(f + 2 - i));
     }
@@ -167,18 +548,36 @@ void TDocumentoXML::Ler()
     xmlSAXVersion(sax, 2);
     sax->startElementNs = &Analise::Abrir;
     sax->endElementNs = &Analise::Fechar;
+    sax->characters = &Analise::Caracteres;
+    sax->ignorableWhitespace = &Analise::Caracteres;
+    sax->cdataBlock = &Analise::CData;
+    sax->processingInstruction = &Analise::Instrucao;
+    sax->comment = &Analise::Comentario;
     sax->internalSubset = &Analise::Doctype;
     sax->externalSubset = &Analise::Doctype;
     sax->entityDecl = nullptr;
+    if (!opcoes.arvore) {
+        sax->startDocument = nullptr;
+        sax->endDocument = nullptr;
+    }
     xmlFree(ctxt->sax);
     ctxt->sax = sax;
-    Analise analise{this, texto.constData(), 0, false, {}};
+    Analise analise;
+    analise.leitura = this;
+    analise.opcoes = &opcoes;
+    analise.texto = texto.constData();
+    analise.deslocamento = abertura.size();
+    for (const auto& [p, uri] : opcoes.contexto.namespaces)
+        analise.namespaces.push_back({p, uri, 0});
+    for (const auto& [nome, valor] : opcoes.contexto.atributosXml)
+        analise.atributosXml.push_back({nome, valor, 0});
     ctxt->_private = &analise;
-    // No XML_PARSE_NOENT, DTDLOAD or DTDATTR: entities are not expanded, nothing outside is loaded.
-    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    // No XML_PARSE_NOENT, DTDLOAD or DTDATTR: entities are not expanded, nothing outside is loaded. The tree is
+    // only read (COMPACT keeps short texts inside their nodes).
+    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT);
     xmlParseDocument(ctxt);
 
-    const bool ok = ctxt->wellFormed && !analise.doctype && ctxt->myDoc;
+    const bool ok = ctxt->wellFormed && !analise.doctype;
     QString erro;
     if (!ok) {
         const xmlError& e = ctxt->lastError;
@@ -196,9 +595,43 @@ void TDocumentoXML::Ler()
         m_doc = nullptr;
     }
     m_elementos.clear();
-    if (analise.doctype || m_bytes.contains("<!DOCTYPE"))
+    if (analise.doctype || bytes.contains("<!DOCTYPE"))
         throw EVUVuDFeException(QStringLiteral("XML com declaração DOCTYPE não é aceito."));
     throw EVUVuDFeException(QStringLiteral("XML inválido: ") + erro);
+}
+
+TLeituraXML::~TLeituraXML()
+{
+    if (m_doc)
+        xmlFreeDoc(m_doc);
+}
+
+xmlDocPtr TLeituraXML::TomarArvore()
+{
+    return std::exchange(m_doc, nullptr);
+}
+
+// ---- the tree ---------------------------------------------------------------------------------------------------
+
+TDocumentoXML::TDocumentoXML(const QString& texto)
+    : TDocumentoXML(texto.toUtf8())
+{
+}
+
+TDocumentoXML::TDocumentoXML(QByteArray utf8)
+    : m_bytes(std::move(utf8))
+{
+    TLeituraXML::Opcoes opcoes;
+    opcoes.arvore = true;
+    TLeituraXML leitura(m_bytes, opcoes);
+    m_elementos = std::move(leitura.Elementos());
+    m_doc = leitura.TomarArvore();
+}
+
+TDocumentoXML::~TDocumentoXML()
+{
+    if (m_doc)
+        xmlFreeDoc(m_doc);
 }
 
 int TDocumentoXML::Indice(xmlNodePtr no) const
@@ -329,85 +762,6 @@ xmlNodePtr TDocumentoXML::Filho(xmlNodePtr no, QByteArrayView nome, const char* 
         return c;
     }
     return nullptr;
-}
-
-std::vector<xmlNodePtr> Ancestrais(xmlNodePtr no)
-{
-    std::vector<xmlNodePtr> r;
-    for (xmlNodePtr p = no ? no->parent : nullptr; p && p->type == XML_ELEMENT_NODE; p = p->parent)
-        r.push_back(p);
-    return r;
-}
-
-QByteArray CanonicalizarSubarvore(xmlNodePtr no, const std::vector<xmlNodePtr>& ancestraisDados, xmlNodePtr excluir)
-{
-    IniciarLibxml();
-    const std::vector<xmlNodePtr> ancestrais = ancestraisDados.empty() ? Ancestrais(no) : ancestraisDados;
-
-    // The enveloped signature is taken out while the subtree is copied and put back in its place afterwards.
-    xmlNodePtr paiExcluido = nullptr;
-    xmlNodePtr seguinteExcluido = nullptr;
-    if (excluir) {
-        bool dentro = false;
-        for (xmlNodePtr p = excluir; p; p = p->parent)
-            dentro = dentro || p == no;
-        if (dentro && excluir != no) {
-            paiExcluido = excluir->parent;
-            seguinteExcluido = excluir->next;
-            xmlUnlinkNode(excluir);
-        }
-    }
-    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> copia(xmlNewDoc(BAD_CAST "1.0"), &xmlFreeDoc);
-    xmlNodePtr raiz = xmlDocCopyNode(no, copia.get(), 1);
-    if (paiExcluido) {
-        if (seguinteExcluido)
-            xmlAddPrevSibling(seguinteExcluido, excluir);
-        else
-            xmlAddChild(paiExcluido, excluir);
-    }
-    if (!raiz)
-        throw EVUVuDFeException(QStringLiteral("Falha ao copiar o elemento a canonicalizar."));
-    xmlDocSetRootElement(copia.get(), raiz);
-
-    // Namespaces in scope: the apex's own (and those the copy declared for the names it uses) win over the
-    // ancestors', the nearest ancestor over the farther ones; an undeclared default stays undeclared.
-    std::set<QByteArray> vistos;
-    for (xmlNsPtr ns = raiz->nsDef; ns; ns = ns->next)
-        vistos.insert(ns->prefix ? QByteArray(reinterpret_cast<const char*>(ns->prefix)) : QByteArray());
-    std::set<QByteArray> atributosXml;
-    for (xmlAttrPtr a = raiz->properties; a; a = a->next) {
-        if (a->ns && a->ns->href && xmlStrEqual(a->ns->href, XML_XML_NAMESPACE))
-            atributosXml.insert(QByteArray(reinterpret_cast<const char*>(a->name)));
-    }
-    xmlNsPtr nsXml = nullptr;
-    for (xmlNodePtr anc : ancestrais) {
-        for (xmlNsPtr ns = anc->nsDef; ns; ns = ns->next) {
-            const QByteArray prefixo = ns->prefix ? QByteArray(reinterpret_cast<const char*>(ns->prefix)) : QByteArray();
-            if (!vistos.insert(prefixo).second)
-                continue;
-            if (ns->href && *ns->href)
-                xmlNewNs(raiz, ns->href, ns->prefix);
-        }
-        for (xmlAttrPtr a = anc->properties; a; a = a->next) {
-            if (!(a->ns && a->ns->href && xmlStrEqual(a->ns->href, XML_XML_NAMESPACE)))
-                continue;
-            if (!atributosXml.insert(QByteArray(reinterpret_cast<const char*>(a->name))).second)
-                continue;
-            if (!nsXml)
-                nsXml = xmlSearchNsByHref(copia.get(), raiz, XML_XML_NAMESPACE);
-            xmlChar* v = xmlNodeListGetString(anc->doc, a->children, 1);
-            xmlSetNsProp(raiz, nsXml, a->name, v);
-            xmlFree(v);
-        }
-    }
-
-    xmlChar* saida = nullptr;
-    const int n = xmlC14NDocDumpMemory(copia.get(), nullptr, XML_C14N_1_0, nullptr, 0, &saida);
-    if (n < 0 || !saida)
-        throw EVUVuDFeException(QStringLiteral("Falha ao canonicalizar o XML."));
-    QByteArray r(reinterpret_cast<const char*>(saida), n);
-    xmlFree(saida);
-    return r;
 }
 
 } // namespace tavoren::dfe

@@ -1,8 +1,8 @@
 #pragma once
 // XML from outside (answers of the authorities, suppliers' documents, texts to sign) read by libxml2 with entity
-// expansion, DTD loading and network access off; a DOCTYPE is refused before anything it declares is read. The
-// document remembers where each element stands in the UTF-8 bytes it was read from, so that callers cut groups
-// out of the original text, or put a signature into it, instead of writing the tree out again.
+// expansion, DTD loading and network access off; a DOCTYPE is refused before anything it declares is read. Every
+// element's place in the UTF-8 bytes read is kept, so that callers cut groups out of the original text, or put a
+// signature into it, instead of writing a tree out again.
 //
 // The text may hold one document or several elements side by side (a file of documents, a group cut out of a
 // larger one); an XML declaration at its start is allowed.
@@ -13,25 +13,93 @@
 
 #include <libxml/tree.h>
 
-#include <memory>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tavoren::dfe {
 
-class TDocumentoXML {
+// Where an element stands in the bytes read.
+struct TElementoXML {
+    xmlNodePtr no = nullptr;        // its node, when a tree was built
+    qsizetype inicio = 0;           // '<' of the opening tag
+    qsizetype fimAbertura = 0;      // just after the opening tag
+    qsizetype inicioFechamento = 0; // '<' of the closing tag (= fimAbertura for an empty-element tag)
+    qsizetype fim = 0;              // just after the closing tag
+    int pai = -1;                   // index of the parent element, -1 at the top of the text
+    int ultimoDescendente = 0;      // index of the last element inside it (its own index when none)
+};
+
+// What an element inherits from around the text it is read in: the namespaces in scope (prefix, '' for the
+// default, and URI) and the xml: attributes (local name and value).
+struct TContextoCanonico {
+    std::vector<std::pair<QByteArray, QByteArray>> namespaces;
+    std::vector<std::pair<QByteArray, QByteArray>> atributosXml;
+};
+
+using TSaidaCanonica = std::function<void(const char* dados, int tamanho)>;
+
+// An opening tag as the pass meets it (libxml2's SAX2 arguments, valid during the call).
+struct TInicioElemento {
+    int indice = 0;
+    int pai = -1;
+    QByteArrayView local;
+    QByteArrayView prefixo;
+    QByteArrayView uri;
+    int nNamespaces = 0;
+    const xmlChar** namespaces = nullptr; // prefix, URI pairs declared on the element
+    int nAtributos = 0;
+    const xmlChar** atributos = nullptr; // local, prefix, URI, value, end of value per attribute
+    // What the element inherits: the namespaces in scope where it stands and the xml: attributes above it.
+    std::function<TContextoCanonico()> herdado;
+    // The value of an attribute without prefix, decoded; nothing when absent.
+    std::optional<QByteArray> Atributo(QByteArrayView nome) const;
+    // The name, qualified or its local part, compared exactly.
+    bool Nomeado(QByteArrayView nome) const;
+};
+
+// One pass of libxml2's parser over a text: it records where each element stands, may build the tree, and writes
+// the inclusive canonical XML 1.0 (without comments) of the elements a caller picks while they stream by. Each of
+// those is the apex of a document subset, with the namespaces in scope and the xml: attributes it inherits, so
+// the cost follows the text's size.
+class TLeituraXML {
 public:
-    struct Elemento {
-        xmlNodePtr no = nullptr;
-        qsizetype inicio = 0;           // '<' of the opening tag
-        qsizetype fimAbertura = 0;      // just after the opening tag
-        qsizetype inicioFechamento = 0; // '<' of the closing tag (= fimAbertura for an empty-element tag)
-        qsizetype fim = 0;              // just after the closing tag
-        int ultimoDescendente = 0;      // index of the last element inside it (its own index when none)
+    struct Opcoes {
+        bool arvore = false;
+        // Namespaces and xml: attributes in force around the text.
+        TContextoCanonico contexto;
+        // Asked at every opening tag: a sink makes the element canonicalised into it; none leaves it.
+        std::function<const TSaidaCanonica*(const TInicioElemento&)> canonicalizar;
+        // Leaves out the XML-DSig Signature children of the elements canonicalised (the enveloped signature).
+        bool semAssinaturaFilha = false;
+        // Told of the text inside an element (decoded, possibly in pieces).
+        std::function<void(int indice, QByteArrayView texto)> aoTexto;
     };
 
     // Throws EVUVuDFeException naming the fault (libxml2's message and line) when the text is not well-formed
     // XML or declares a DOCTYPE.
+    TLeituraXML(const QByteArray& utf8, const Opcoes& opcoes);
+    ~TLeituraXML();
+    TLeituraXML(const TLeituraXML&) = delete;
+    TLeituraXML& operator=(const TLeituraXML&) = delete;
+
+    std::vector<TElementoXML>& Elementos() { return m_elementos; }
+    // The tree (with Opcoes::arvore), handed over to the caller.
+    xmlDocPtr TomarArvore();
+
+private:
+    struct Analise;
+    std::vector<TElementoXML> m_elementos;
+    xmlDocPtr m_doc = nullptr;
+};
+
+// A text read into a tree, for reading values and cutting groups.
+class TDocumentoXML {
+public:
+    using Elemento = TElementoXML;
+
+    // Throws EVUVuDFeException when the text is not well-formed XML or declares a DOCTYPE.
     explicit TDocumentoXML(const QString& texto);
     explicit TDocumentoXML(QByteArray utf8);
     ~TDocumentoXML();
@@ -62,8 +130,6 @@ public:
     static xmlNodePtr Filho(xmlNodePtr no, QByteArrayView nome, const char* nameSpace = nullptr);
 
 private:
-    struct Analise;
-    void Ler();
     const std::vector<int>& PorNome(const QByteArray& chave) const;
 
     QByteArray m_bytes;
@@ -71,13 +137,5 @@ private:
     std::vector<Elemento> m_elementos;
     mutable QHash<QByteArray, std::vector<int>> m_porNome; // upper-cased local name -> elements, made on first use
 };
-
-// Inclusive canonical XML 1.0 without comments of the subtree of `no` as the apex of a document subset: the
-// namespaces in scope and the xml: attributes it inherits from `ancestrais` (nearest first; by default the
-// ancestors of `no`) are rendered on it. `excluir`, when inside the subtree, is left out (the enveloped
-// signature). The subtree is copied into a document of its own, so the cost follows its size.
-QByteArray CanonicalizarSubarvore(xmlNodePtr no, const std::vector<xmlNodePtr>& ancestrais = {},
-                                  xmlNodePtr excluir = nullptr);
-std::vector<xmlNodePtr> Ancestrais(xmlNodePtr no);
 
 } // namespace tavoren::dfe
