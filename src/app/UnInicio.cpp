@@ -212,6 +212,7 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     // 1-2. The application and leftover files.
     Sessao().IdentificadorDadosRelatorio = QString::number(QCoreApplication::applicationPid());
     QCoreApplication::setApplicationName(QStringLiteral("Tavoren"));
+    InstalarCursorEspera();
     ApagarArquivosMB(pasta);
 
     // 3. The connection data module: the connection and the formats.

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -361,6 +362,23 @@ void AbrirAjuda(int contexto)
     if (G().ajuda)
         G().ajuda(contexto);
 }
+
+namespace {
+
+void cursorEspera(bool ativo)
+{
+    // Nothing to show in a process without windows.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    if (ativo)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+void InstalarCursorEspera() { DefinirIndicadorEspera(&cursorEspera); }
 
 void DefinirAtivadorMemoriaCodigo(std::function<void()> ativar)
 {

@@ -84,6 +84,10 @@ enum class TDialogoFrente {
 void RegistrarDialogoAberto(TDialogoFrente tipo, QWidget* dialogo); // forgotten when the dialog is destroyed
 QWidget* DialogoAberto(TDialogoFrente tipo);
 
+// The hourglass while the query routines wait on the server (DefinirIndicadorEspera, EventosConsulta.h):
+// installed by the start-up and by every base screen.
+void InstalarCursorEspera();
+
 // ---- hooks the upper layers install -----------------------------------------------------------------------------
 
 // The open-screen registry: told of every screen that closes.

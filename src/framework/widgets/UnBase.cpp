@@ -1,12 +1,10 @@
 #include "UnBase.h"
 
-#include "EventosConsulta.h"
 #include "EventosSistema.h"
 #include "EventosTela.h"
 #include "ProvedorRespostas.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QShowEvent>
 #include <QTimer>
@@ -52,26 +50,13 @@ void TBarraStatus::DefinirLarguraPainel(int indice, int largura)
         painel->setFixedWidth(largura);
 }
 
-namespace {
-
-// The hourglass while a query routine waits on the server.
-void cursorEspera(bool ativo)
-{
-    if (ativo)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QGuiApplication::restoreOverrideCursor();
-}
-
-} // namespace
-
 // ---- TFormBase -------------------------------------------------------------------------------------------------
 
 TFormBase::TFormBase(QWidget* parent)
     : QWidget(parent, Qt::Window) // a window of its own, with its own taskbar entry
 {
     InstalarDespachoTeclado();
-    DefinirIndicadorEspera(&cursorEspera);
+    InstalarCursorEspera();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
