@@ -17,8 +17,8 @@ DatabaseLocation locateDatabase(const QString& alias, const std::function<void(c
         return loc;
     }
     loc.embedded = true;
-    loc.params = EmbeddedDatabase::ensure(EmbeddedDatabase::defaultRoot(), loadInstallSecrets(), &loc.migrations,
-                                          progress);
+    loc.params = EmbeddedDatabase::ensure(EmbeddedDatabase::defaultRoot(), [] { return loadInstallSecrets(); },
+                                          &loc.migrations, progress);
     return loc;
 }
 

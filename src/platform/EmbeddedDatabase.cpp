@@ -93,6 +93,15 @@ pg::ConnectionParams EmbeddedDatabase::ensure(const QString& root, const Install
                                               MigrationReport* report,
                                               const std::function<void(const QString&)>& progress)
 {
+    return ensure(root, [&secrets] { return secrets; }, report, progress);
+}
+
+pg::ConnectionParams EmbeddedDatabase::ensure(const QString& root, const std::function<InstallSecrets()>& loadSecrets,
+                                              MigrationReport* report,
+                                              const std::function<void(const QString&)>& progress)
+{
+    const ClusterStartLock turn(root, progress);
+    const InstallSecrets secrets = loadSecrets();
     PgCluster cluster({root});
     cluster.ensureRunning();
     {

@@ -24,6 +24,11 @@ struct EmbeddedDatabase {
 
     // Starts (first run: creates) the cluster, the roles and the database, migrates it, and returns how the
     // program's role connects to it. Throws ClusterError or pg::PgError with a message for the user.
+    // Two starts at once on one root take turns (ClusterStartLock): the second waits, then finds the first one's
+    // cluster running. `secrets` is read inside that turn, so two first starts draw one set of passwords.
+    static pg::ConnectionParams ensure(const QString& root, const std::function<InstallSecrets()>& secrets,
+                                       MigrationReport* report = nullptr,
+                                       const std::function<void(const QString&)>& progress = {});
     static pg::ConnectionParams ensure(const QString& root, const InstallSecrets& secrets,
                                        MigrationReport* report = nullptr,
                                        const std::function<void(const QString&)>& progress = {});

@@ -1,12 +1,16 @@
 #include "PgCluster.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,11 +45,23 @@ PgCluster::PgCluster(Options options) : m_opt(std::move(options))
 {
     m_asPostgres = ::geteuid() == 0;
     m_socketDir = m_opt.socketDir.isEmpty() ? QDir(m_opt.root).filePath(QStringLiteral("socket")) : m_opt.socketDir;
-    if (QFile::encodeName(m_socketDir).size() > kSocketPathMax) {
-        // Deep home folders do not fit a Unix socket path; a short folder named after the cluster does.
-        const QByteArray h = QCryptographicHash::hash(QFile::encodeName(m_opt.root), QCryptographicHash::Sha1).toHex();
-        m_socketDir = QStringLiteral("/tmp/tavoren-%1-%2").arg(::geteuid()).arg(QString::fromLatin1(h.left(12)));
+    if (m_opt.socketDir.isEmpty() && QFile::encodeName(m_socketDir).size() > kSocketPathMax) {
+        // Deep home folders do not fit a Unix socket path: a private folder under the temporary folder does.
+        m_socketInTemp = true;
+        m_socketDir = rememberedSocketDir();
     }
+    if (const QString servidor = serverSocketDir(); !servidor.isEmpty())
+        m_socketDir = servidor;
+}
+
+QString PgCluster::serverSocketDir() const
+{
+    // postmaster.pid: pid, data folder, start time, port, then the first socket folder.
+    QFile pid(dataDir() + QStringLiteral("/postmaster.pid"));
+    if (!pid.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> lines = pid.readAll().split('\n');
+    return lines.size() > 4 ? QFile::decodeName(lines.at(4).trimmed()) : QString();
 }
 
 QString PgCluster::binDir()
@@ -106,15 +122,10 @@ void PgCluster::prepareFolders()
     if (!root.mkpath(QStringLiteral(".")) || !QFileInfo(m_opt.root).isWritable())
         throw ClusterError(QStringLiteral("The database folder %1 cannot be created or is not writable.")
                                .arg(m_opt.root));
-    if (!QDir().mkpath(m_socketDir))
-        throw ClusterError(QStringLiteral("The socket folder %1 cannot be created.").arg(m_socketDir));
-    // Only the owner may reach the socket: the embedded cluster trusts local connections.
-    ::chmod(QFile::encodeName(m_socketDir).constData(), 0700);
     ::chmod(QFile::encodeName(m_opt.root).constData(), 0700);
     if (m_asPostgres) {
         const PostgresAccount pg = postgresAccount();
         giveToPostgres(m_opt.root, pg);
-        giveToPostgres(m_socketDir, pg);
         if (QFileInfo::exists(dataDir()))
             giveToPostgres(dataDir(), pg);
         // The postgres account must be able to walk down to the cluster: grant traversal (not listing) on
@@ -129,12 +140,72 @@ void PgCluster::prepareFolders()
     }
 }
 
+QString PgCluster::rememberedSocketDir() const
+{
+    QFile f(QDir(m_opt.root).filePath(QStringLiteral("socket.path")));
+    return f.open(QIODevice::ReadOnly) ? QFile::decodeName(f.readAll().trimmed()) : QString();
+}
+
+void PgCluster::prepareSocketDir()
+{
+    if (!m_socketInTemp) {
+        m_socketDir = m_opt.socketDir.isEmpty() ? QDir(m_opt.root).filePath(QStringLiteral("socket")) : m_opt.socketDir;
+        if (!QFileInfo::exists(m_socketDir)) {
+            QDir().mkpath(QFileInfo(m_socketDir).absolutePath());
+            const QByteArray d = QFile::encodeName(m_socketDir);
+            if (::mkdir(d.constData(), 0700) != 0)
+                throw ClusterError(QStringLiteral("The socket folder %1 cannot be created.").arg(m_socketDir));
+            ::chmod(d.constData(), 0700); // whatever the umask left
+            if (m_asPostgres)
+                giveToPostgres(m_socketDir, postgresAccount());
+        }
+        checkSocketDir();
+        return;
+    }
+    m_socketDir = rememberedSocketDir();
+    struct stat st {};
+    if (m_socketDir.isEmpty() || ::lstat(QFile::encodeName(m_socketDir).constData(), &st) != 0) {
+        // A name nobody can guess, made at once with mode 0700 (mkdtemp fails rather than take an existing one).
+        QString base = QDir::tempPath();
+        if (QFile::encodeName(base).size() > kSocketPathMax - 16)
+            base = QStringLiteral("/tmp");
+        QByteArray name = QFile::encodeName(base) + "/tavoren-XXXXXX";
+        if (!::mkdtemp(name.data()))
+            throw ClusterError(QStringLiteral("The socket folder cannot be created under %1.").arg(base));
+        m_socketDir = QFile::decodeName(name);
+        QFile f(QDir(m_opt.root).filePath(QStringLiteral("socket.path")));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(name + '\n') < 0)
+            throw ClusterError(QStringLiteral("Cannot write %1.").arg(f.fileName()));
+        f.close();
+        if (m_asPostgres)
+            giveToPostgres(m_socketDir, postgresAccount());
+    }
+    checkSocketDir();
+}
+
+void PgCluster::checkSocketDir() const
+{
+    // The cluster trusts local connections and the program trusts the server it finds there: the folder must be
+    // this user's own (the server account's when run as root), and nobody else may enter it.
+    struct stat st {};
+    const bool exists = ::lstat(QFile::encodeName(m_socketDir).constData(), &st) == 0;
+    bool owned = exists && st.st_uid == ::geteuid();
+    if (exists && !owned && m_asPostgres)
+        owned = st.st_uid == postgresAccount().uid;
+    if (!exists || !S_ISDIR(st.st_mode) || !owned || (st.st_mode & 077) != 0)
+        throw ClusterError(QStringLiteral("The database's socket folder %1 is not a private folder of this user: "
+                                          "someone else made it, or others may enter it. The database is not "
+                                          "started; remove the folder and start the program again.")
+                               .arg(m_socketDir));
+}
+
 void PgCluster::init()
 {
     if (initialized())
         return;
     const QString bin = binDir();
     prepareFolders();
+    prepareSocketDir(); // a folder that start would refuse is refused before the cluster is made
     if (QDir(dataDir()).exists() && !QDir(dataDir()).isEmpty())
         throw ClusterError(QStringLiteral("The database folder %1 is not empty and holds no database cluster.")
                                .arg(dataDir()));
@@ -145,14 +216,13 @@ void PgCluster::init()
                             180000);
     if (r.exitCode != 0)
         throw ClusterError(QStringLiteral("Creating the database cluster in %1 failed: %2").arg(dataDir(), r.output));
+    // The socket folder is given at each start (it may change from one start to the next).
     QString conf = QStringLiteral("\n# Tavoren: private cluster on a Unix socket only\n"
                                   "listen_addresses = ''\n"
-                                  "unix_socket_directories = '%1'\n"
                                   "unix_socket_permissions = 0700\n"
-                                  "port = %2\n"
+                                  "port = %1\n"
                                   "max_connections = 200\n"
                                   "timezone = 'America/Sao_Paulo'\n")
-                       .arg(m_socketDir)
                        .arg(m_opt.port);
     if (m_opt.fastAndLoose)
         conf += QStringLiteral("fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n"
@@ -189,10 +259,16 @@ void PgCluster::start()
 {
     const QString bin = binDir();
     prepareFolders();
+    prepareSocketDir();
+    // pg_ctl hands -o to the shell, and the server reads the folder as a list: quoted for both.
+    QString folder = m_socketDir;
+    folder.replace(u'"', QLatin1String("\"\""));
+    folder = u'"' + folder + u'"';
+    folder.replace(u'\'', QLatin1String("'\\''"));
     const RunResult r = run(bin + QStringLiteral("/pg_ctl"),
                             {QStringLiteral("start"), QStringLiteral("-D"), dataDir(), QStringLiteral("-l"),
-                             logFile(), QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
-                             QStringLiteral("-s")},
+                             logFile(), QStringLiteral("-o"), QStringLiteral("-k '%1'").arg(folder),
+                             QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("-s")},
                             90000);
     if (r.exitCode != 0)
         throw ClusterError(QStringLiteral("The database server did not start (%1). Log %2:\n%3")
@@ -212,8 +288,37 @@ void PgCluster::stop()
 void PgCluster::ensureRunning()
 {
     init();
-    if (!running())
+    if (running()) {
+        m_socketDir = serverSocketDir();
+        checkSocketDir();
+    } else {
         start();
+    }
+}
+
+ClusterStartLock::ClusterStartLock(const QString& root, const std::function<void(const QString&)>& waiting)
+{
+    if (!QDir().mkpath(root))
+        throw ClusterError(QStringLiteral("The database folder %1 cannot be created or is not writable.").arg(root));
+    const QByteArray path = QFile::encodeName(QDir(root).filePath(QStringLiteral("start.lock")));
+    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_fd < 0)
+        throw ClusterError(QStringLiteral("Cannot open %1.").arg(QFile::decodeName(path)));
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+        return;
+    if (waiting)
+        waiting(QStringLiteral("Waiting for another start of the program to prepare the database..."));
+    while (::flock(m_fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(m_fd);
+            throw ClusterError(QStringLiteral("Cannot lock %1.").arg(QFile::decodeName(path)));
+        }
+    }
+}
+
+ClusterStartLock::~ClusterStartLock()
+{
+    ::close(m_fd); // releases the lock
 }
 
 pg::ConnectionParams PgCluster::connectionParams(const QString& database, const QString& user) const

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 #include <stdexcept>
 
 namespace tavoren {
@@ -28,7 +30,9 @@ public:
         int port = 5432;    // names the socket file
         bool fastAndLoose = false; // fsync and synchronous commit off: for test clusters only
         QString superuser = QStringLiteral("postgres");
-        QString socketDir;  // empty: <root>/socket, or a short folder under /tmp when that path is too long
+        // Empty: <root>/socket, or, when that path is too long for a socket, a folder with a random name under
+        // the temporary folder (remembered in <root>/socket.path).
+        QString socketDir;
     };
 
     explicit PgCluster(Options options);
@@ -37,6 +41,7 @@ public:
     static QString binDir();
 
     QString dataDir() const;
+    // Where the server's socket is: the running server's own (postmaster.pid), else the one it will use.
     QString socketDir() const { return m_socketDir; }
     QString logFile() const;
     int port() const { return m_opt.port; }
@@ -44,9 +49,13 @@ public:
     bool initialized() const;
     bool running() const;
     void init();            // initdb, once; throws ClusterError
-    void start();           // waits until the server accepts connections; throws ClusterError with the log's tail
+    // Waits until the server accepts connections; throws ClusterError with the log's tail. The socket folder must
+    // be a private folder of this user (of the postgres account when run as root): a folder someone else made,
+    // or that others may enter, is refused and the server is not started.
+    void start();
     void stop();            // fast shutdown; no error when not running
-    void ensureRunning();   // init when needed, start when not running
+    // Init when needed, start when not running; a running server's socket folder is checked as start checks it.
+    void ensureRunning();
 
     pg::ConnectionParams connectionParams(const QString& database, const QString& user = {}) const;
 
@@ -57,11 +66,30 @@ private:
     };
     RunResult run(const QString& program, const QStringList& args, int timeoutMs) const;
     void prepareFolders();
+    void prepareSocketDir();
+    void checkSocketDir() const;
+    QString rememberedSocketDir() const;
+    QString serverSocketDir() const; // '' when no server left its pid file
     QString logTail() const;
 
     Options m_opt;
     QString m_socketDir;
+    bool m_socketInTemp = false; // the folder under the temporary folder, made on demand
     bool m_asPostgres = false;
+};
+
+// Two program starts at once on one cluster folder take turns: held while a start creates, starts and prepares
+// the cluster (lock file <root>/start.lock, released when the process ends however it ends). `waiting` is told
+// when another start holds it.
+class ClusterStartLock {
+public:
+    explicit ClusterStartLock(const QString& root, const std::function<void(const QString&)>& waiting = {});
+    ~ClusterStartLock();
+    ClusterStartLock(const ClusterStartLock&) = delete;
+    ClusterStartLock& operator=(const ClusterStartLock&) = delete;
+
+private:
+    int m_fd = -1;
 };
 
 } // namespace tavoren

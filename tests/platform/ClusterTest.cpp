@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace tavoren;
@@ -72,7 +74,7 @@ TEST(Cluster, SocketInUseFailsWithTheServerLogInsteadOfHanging)
 TEST(EmbeddedDatabase, FirstStartCreatesSecondStartReuses)
 {
     QTemporaryDir dir;
-    const QString root = dir.path() + "/data/Tavoren/pgsql";
+    const QString root = dir.path() + "/Dados d'Ana/Tavoren/pgsql"; // the socket folder reaches the server quoted
     const InstallSecrets secrets = randomInstallSecrets();
     PgCluster cluster({root});
     struct Stop {
@@ -105,6 +107,70 @@ TEST(EmbeddedDatabase, FirstStartCreatesSecondStartReuses)
               "1");
     // only the owner may reach the socket
     EXPECT_EQ(QFileInfo(cluster.socketDir()).permissions() & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup), 0);
+}
+
+// The embedded cluster trusts local connections, so its socket folder must be this user's own and closed to
+// others. A folder someone else made first is refused, left as it is, and no server starts. A cluster folder too
+// deep for a socket path gets a folder with a random name under the temporary folder, made again when it is gone.
+TEST(EmbeddedDatabase, ASocketFolderMadeBySomeoneElseIsRefused)
+{
+    QTemporaryDir dir;
+    const InstallSecrets secrets = randomInstallSecrets();
+    auto abrirATodos = [](const QString& pasta) {
+        QDir().mkpath(pasta);
+        QFile::setPermissions(pasta, QFile::Permissions(0x7777));
+    };
+    auto recusada = [&secrets](const QString& raiz, const QString& pasta) {
+        try {
+            EmbeddedDatabase::ensure(raiz, secrets);
+            ADD_FAILURE() << "started with " << pasta.toStdString();
+        } catch (const ClusterError& e) {
+            EXPECT_TRUE(e.message().contains(pasta)) << e.message().toStdString();
+        }
+        EXPECT_FALSE(PgCluster({raiz}).running());
+        EXPECT_TRUE(QFileInfo(pasta).isDir()) << "someone else's folder is left alone";
+    };
+
+    const QString curta = dir.path() + "/curta";
+    abrirATodos(curta + "/socket");
+    recusada(curta, curta + "/socket");
+    EXPECT_FALSE(QFile::exists(curta + "/data/PG_VERSION")) << "refused before the cluster is made";
+
+    const QString funda = dir.path() + "/" + QString(90, u'p') + "/Tavoren/pgsql";
+    struct Parar {
+        QString raiz;
+        ~Parar()
+        {
+            PgCluster c({raiz});
+            c.stop();
+            QDir(c.socketDir()).removeRecursively();
+        }
+    } parar{funda};
+    pg::Connection c;
+    c.open(EmbeddedDatabase::ensure(funda, secrets));
+    const QString primeira = PgCluster({funda}).socketDir();
+    EXPECT_TRUE(QFileInfo(primeira).fileName().startsWith("tavoren-")) << primeira.toStdString();
+    EXPECT_FALSE(primeira.startsWith(funda));
+    EXPECT_EQ(QFileInfo(primeira).permissions() & 0x0077, 0);
+    c.close();
+
+    // Stopped, its folder gone and made again by someone who saw the name: refused.
+    PgCluster({funda}).stop();
+    QDir(primeira).removeRecursively();
+    abrirATodos(primeira);
+    recusada(funda, primeira);
+    if (::geteuid() == 0) {
+        // Closed to others but another account's.
+        QFile::setPermissions(primeira, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_EQ(::chown(QFile::encodeName(primeira).constData(), 65534, 65534), 0);
+        recusada(funda, primeira);
+    }
+
+    // Once it is removed a new one is made.
+    QDir(primeira).removeRecursively();
+    c.open(EmbeddedDatabase::ensure(funda, secrets));
+    EXPECT_NE(PgCluster({funda}).socketDir(), primeira);
+    EXPECT_EQ(c.exec("select count(*) from mun where muncod = 4314902").text(0, 0), "1");
 }
 
 TEST(InstallSettings, MissingSecretsAreDrawnOnceAndKeptOwnerOnly)
