@@ -3,6 +3,7 @@
 
 #include "CadastroTest.h"
 #include "ControlesDados.h"
+#include "DatabaseLocation.h"
 #include "EventosConsulta.h"
 #include "EventosPermissao.h"
 #include "EventosTela.h"
@@ -12,10 +13,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QPointer>
+#include <QProcess>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -313,6 +320,79 @@ TEST_F(FormCliTest, ASaveCutOffLeavesNoClientOrTheClientWithItsDefaults)
     preencherNovo(f, QStringLiteral("04252011000110"));
     clicar(f, "tbGravar");
     EXPECT_EQ(valor("select count(*) || '|' || max(clilim) || '|' || max(cli_plano_pagamento) from cli"), "1|500.00|3");
+}
+
+// A new installation as a new user meets it: two workstations started at the same moment on an empty data folder
+// both reach the login (one creates the embedded database, the other waits for it and uses it), and the client
+// register saves a client whose country and municipality come from the installation's reference data.
+TEST_F(FormCliTest, ANewInstallationStartedTwiceAtOnceSavesAClientWithReferencePlaces)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString raiz = pasta.filePath(QStringLiteral("dados/Tavoren/pgsql"));
+    struct Parar {
+        QString raiz;
+        ~Parar() { PgCluster({raiz}).stop(); }
+    } parar{raiz};
+    const std::pair<const char*, QString> ambiente[] = {
+        {"XDG_DATA_HOME", pasta.filePath(QStringLiteral("dados"))},
+        {"XDG_CONFIG_HOME", pasta.filePath(QStringLiteral("config"))},
+        {"TAVOREN_HOME", pasta.filePath(QStringLiteral("programa"))},
+        {"ODBCINI", pasta.filePath(QStringLiteral("odbc.ini"))},
+        {"HOME", pasta.path()}};
+    QDir().mkpath(pasta.filePath(QStringLiteral("programa")));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [nome, valor] : ambiente)
+        env.insert(QLatin1String(nome), valor);
+    QProcess estacoes[2];
+    for (QProcess& e : estacoes) {
+        e.setProcessEnvironment(env);
+        e.start(QStringLiteral(TAVOREN_ESTACAO), {});
+    }
+    for (QProcess& e : estacoes) {
+        ASSERT_TRUE(e.waitForFinished(240000));
+        EXPECT_EQ(e.exitCode(), 0) << e.readAllStandardError().toStdString();
+        EXPECT_EQ(e.readAllStandardOutput().trimmed(), "LOGIN");
+    }
+
+    // This workstation starts too, and works on that database.
+    struct Ambiente {
+        std::vector<std::pair<QByteArray, std::optional<QByteArray>>> antes;
+        ~Ambiente()
+        {
+            for (const auto& [nome, valor] : antes)
+                valor ? qputenv(nome.constData(), *valor) : qunsetenv(nome.constData());
+        }
+    } restaurar;
+    for (const auto& [nome, valor] : ambiente) {
+        restaurar.antes.emplace_back(nome, qEnvironmentVariableIsSet(nome) ? std::optional(qgetenv(nome))
+                                                                          : std::nullopt);
+        qputenv(nome, QFile::encodeName(valor));
+    }
+    const DatabaseLocation local = locateDatabase(QStringLiteral("Tavoren"));
+    ASSERT_TRUE(local.embedded);
+    EXPECT_TRUE(local.migrations.applied.isEmpty()) << "the first start migrated it";
+    pg::Connection banco;
+    banco.open(local.params);
+    EXPECT_EQ(banco.exec("select (select count(*) from uf) || '|' || (select count(*) from mun) || '|' || "
+                         "(select count(*) from pais)")
+                  .text(0, 0),
+              "28|5571|249");
+    // The business branch and the locality have no register of their own yet.
+    banco.exec("insert into ra values (1, 'MERCADO'); insert into loc values (1, 'CENTRO')");
+    dbkuo().Open(local.params);
+
+    TFormCli* f = abrir();
+    clicar(f, "tbNovo");
+    preencherNovo(f);
+    EXPECT_EQ(achar(f, "EditParMunDes")->text(), "PORTO ALEGRE");
+    clicar(f, "tbGravar");
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join('|').toStdString();
+    EXPECT_EQ(banco.exec("select concat_ws('|', pardes, parmuncod, parpaiscod, climuncodent, mundes, munufsigla) "
+                         "from par join cli on cliparcod = parcod join mun on muncod = parmuncod")
+                  .text(0, 0),
+              "COMERCIAL SUL LTDA|4314902|1058|4314902|PORTO ALEGRE|RS");
 }
 
 TEST_F(FormCliTest, EditMarkRefusesASecondWorkstation)
