@@ -2,6 +2,7 @@
 
 #include "BuscadorEndereco.h"
 
+#include "CatalogoLookups.h"
 #include "DBGrid.h"
 #include "EventosConsulta.h"
 #include "EventosControle.h"
@@ -16,7 +17,6 @@
 #include "EventosTexto.h"
 #include "FormL.h"
 #include "FormatoNumero.h"
-#include "UnCriadorLookup.h"
 #include "UnExcecaoDataSet.h"
 #include "Sessao.h"
 #include "VerificacoesDataSet.h"
@@ -59,42 +59,6 @@ void TextoOuNulo(TField& f, const QString& t)
 
 } // namespace
 
-void MontarSQLPesquisaLaterais(const QString& edit, quint8 tipo, int repPrincipal, QString& sql)
-{
-    auto par = [&](const char* codigo, const char* listagem) {
-        if (tipo == 1)
-            sql = QString::fromUtf8(codigo);
-        else if (tipo == 2)
-            sql = QString::fromUtf8(listagem);
-    };
-    if (edit == QLatin1String("Edit28")) {
-        par("select bandes from ban where bancod =:0;", "select bancod,bandes from ban where bandes like :0 order by bandes");
-    } else if (edit == QLatin1String("Edit34")) {
-        par("select pcreddes from pcred where pcredcod =:0;",
-            "select pcredcod,pcreddes from pcred where pcreddes like :0 order by pcreddes");
-    } else if (edit == QLatin1String("EditDadosTcCod")) {
-        par("select tcdes from tc where tccod =:0;", "select tccod,tcdes from tc where tcdes like :0 order by tcdes");
-    } else if (edit == QLatin1String("EditCliPlpgCod")) {
-        par("select plpgdes from plpg where plpgdisp='S' and plpgtipo = 'E' and plpgcod = :0",
-            "select plpgcod,plpgdes from plpg where plpgdisp='S' and plpgtipo = 'E' and plpgdes like :0 order by plpgdes");
-    } else if (edit == QLatin1String("EditCliEndMunCod")) {
-        par("select mundes,munufsigla from mun where muncod=:0",
-            "select muncod,mundes,munufsigla from mun where mundes like :0 order by mundes");
-    } else if (edit == QLatin1String("EditCliEndLocCod")) {
-        TCriadorSQL(QStringLiteral("loc"), QStringLiteral("loccod"), QStringLiteral("locdes as Descricao"))
-            .ObterSQL(nullptr, tipo, sql);
-    } else if (edit == QLatin1String("EditRCARcaAltCod")) {
-        // The client's main rep is never offered as an alternative one (an integer of the client row).
-        const QString x = repPrincipal > 0 ? QStringLiteral(" and rcaparcod <> %1").arg(repPrincipal) : QString();
-        if (tipo == 1)
-            sql = QStringLiteral("select pardes from rca join par on rcaparcod=parcod ") + x
-                + QStringLiteral(" and parsit='A' where parcod=:0");
-        else if (tipo == 2)
-            sql = QStringLiteral("select parcod,pardes from rca join par on rcaparcod=parcod ") + x
-                + QStringLiteral(" and parsit='A' where pardes like :0 order by pardes");
-    }
-}
-
 // ---- the common panel -------------------------------------------------------------------------------------------
 
 TPainelLateral::TPainelLateral(const QString& titulo, const QString& nome, TClienteTabelasLaterais& tabelas,
@@ -102,7 +66,6 @@ TPainelLateral::TPainelLateral(const QString& titulo, const QString& nome, TClie
     : QGroupBox(titulo, parent), T(tabelas), m_fonte(fonte)
 {
     setObjectName(nome);
-    m_layout = new QGridLayout(this);
     connect(qApp, &QApplication::focusChanged, this, &TPainelLateral::FocoMudou);
 }
 
@@ -115,109 +78,76 @@ void TPainelLateral::FocoMudou(QWidget* antes, QWidget* agora)
     Limpar();
 }
 
-void TPainelLateral::NovaLinha()
+void TPainelLateral::Construir(const TDeclaracaoTela& declaracao)
 {
-    ++m_linha;
-    m_coluna = 0;
-}
-
-QLineEdit* TPainelLateral::Edit(const char* nome, const QString& rotulo, int colunas)
-{
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setToolTip(rotulo);
-    auto* l = new QLabel(rotulo, this);
-    l->setObjectName(QStringLiteral("Label_") + e->objectName());
-    l->setBuddy(e);
-    if (m_coluna + 1 + colunas > 8)
-        NovaLinha();
-    m_layout->addWidget(l, m_linha, m_coluna);
-    m_layout->addWidget(e, m_linha, m_coluna + 1, 1, colunas);
-    m_coluna += 1 + colunas;
-    m_controles << e;
-    TEventosControle::De(e)->OnEnter = [](QWidget* w) { DestacarCorCampo(w); };
-    TEventosControle::De(e)->OnExit = [](QWidget* w) { RestaurarCorCampo(w); };
-    return e;
-}
-
-QLineEdit* TPainelLateral::EditData(const char* nome, const QString& rotulo)
-{
-    QLineEdit* e = Edit(nome, rotulo);
-    e->setMaxLength(10);
-    return e;
-}
-
-QLineEdit* TPainelLateral::EditValor(const char* nome, const QString& rotulo)
-{
-    QLineEdit* e = Edit(nome, rotulo);
-    e->setAlignment(Qt::AlignRight);
-    TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
-    return e;
-}
-
-QLineEdit* TPainelLateral::EditCodigo(const char* nome, const QString& rotulo, const char* nomeDescricao,
-                                      const char* nomeBotao)
-{
-    QLineEdit* e = Edit(nome, rotulo);
-    auto* b = new QToolButton(this);
-    b->setObjectName(QString::fromLatin1(nomeBotao));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    m_layout->addWidget(b, m_linha, m_coluna++);
-    auto* d = new QLineEdit(this);
-    d->setObjectName(QString::fromLatin1(nomeDescricao));
-    d->setReadOnly(true);
-    d->setFocusPolicy(Qt::NoFocus);
-    m_layout->addWidget(d, m_linha, m_coluna, 1, 2);
-    m_coluna += 2;
-    m_controles << b;
-    m_descricoes << d;
-    e->setProperty("EditDescricao", QVariant::fromValue<QObject*>(d));
-    e->setProperty("BotaoPesquisa", QVariant::fromValue<QObject*>(b));
-    connect(e, &QLineEdit::textEdited, this, [e, d] { LimparDescricaoCodigoAlterado(e, {d}); });
-    TEventosControle::De(e)->OnKeyPress = [b](QWidget* w, QChar& k) {
-        if (k == QChar(u' ')) {
-            k = QChar();
-            if (w->isEnabled() && !static_cast<QLineEdit*>(w)->isReadOnly())
-                b->click();
-            return;
+    m_componentes.LigarLookups = false; // the panel's own code-edit protocol, below
+    m_componentes.DescricoesCorInformacao = false;
+    m_componentes.Construir(this, declaracao, {{"tabela", &m_fonte}});
+    QList<QWidget*> companheiros;
+    for (const TConstrutorTela::TLookupConstruido& l : m_componentes.Lookups()) {
+        m_lookups.insert(l.codigo, l);
+        companheiros << l.botao;
+        for (QLineEdit* d : l.descricoes) {
+            companheiros << d;
+            m_descricoes << d;
         }
-        FiltrarTeclaNumerica(k);
-    };
-    connect(b, &QToolButton::clicked, this, [this, e, d] {
-        QString sql;
-        MontarSQLPesquisaLaterais(e->objectName(), 2, T.RepPrincipal ? T.RepPrincipal() : 0, sql);
-        QList<QWidget*> descricoes{d};
-        for (QObject* x : e->property("DescricoesExtras").value<QList<QObject*>>())
-            descricoes << static_cast<QWidget*>(x);
-        e->setFocus();
-        MostrarPesquisaControles({e}, descricoes, sql, true, true, true);
-    });
-    return e;
-}
-
-QComboBox* TPainelLateral::Combo(const char* nome, const QString& rotulo, const QStringList& itens)
-{
-    auto* c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->addItems(itens);
-    c->setProperty(kIndicePadrao, 0);
-    auto* l = new QLabel(rotulo, this);
-    l->setObjectName(QStringLiteral("Label_") + c->objectName());
-    if (m_coluna + 2 > 8)
-        NovaLinha();
-    m_layout->addWidget(l, m_linha, m_coluna);
-    m_layout->addWidget(c, m_linha, m_coluna + 1);
-    m_coluna += 2;
-    m_controles << c;
-    return c;
+        m_controles << l.botao;
+        QLineEdit* e = l.codigo;
+        auto* b = l.botao;
+        connect(e, &QLineEdit::textEdited, this, [e, d = l.descricoes] {
+            LimparDescricaoCodigoAlterado(e, QList<QWidget*>(d.begin(), d.end()));
+        });
+        TEventosControle::De(e)->OnKeyPress = [b](QWidget* w, QChar& k) {
+            if (k == QChar(u' ')) {
+                k = QChar();
+                if (w->isEnabled() && !static_cast<QLineEdit*>(w)->isReadOnly())
+                    b->click();
+                return;
+            }
+            FiltrarTeclaNumerica(k);
+        };
+        connect(b, &QAbstractButton::clicked, this, [this, e] {
+            e->setFocus();
+            Pesquisar(e);
+        });
+    }
+    // Edits and lists: cleared with the panel, enabled with it, coloured while focused, their caption as hint.
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        if (companheiros.contains(e))
+            continue;
+        m_controles << e;
+        if (auto* rotulo = m_componentes.Controle<QLabel>(QStringLiteral("Label_") + e->objectName()))
+            e->setToolTip(rotulo->text());
+        TEventosControle::De(e)->OnEnter = [](QWidget* w) { DestacarCorCampo(w); };
+        TEventosControle::De(e)->OnExit = [](QWidget* w) { RestaurarCorCampo(w); };
+    }
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        c->setProperty(kIndicePadrao, 0);
+        m_controles << c;
+    }
+    for (QWidget* w : m_componentes.Marcados(QStringLiteral("valor"))) {
+        static_cast<QLineEdit*>(w)->setAlignment(Qt::AlignRight);
+        TEventosControle::De(w)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
+    }
+    for (QWidget* w : m_componentes.Marcados(QStringLiteral("maiusculas")))
+        Maiusculas(static_cast<QLineEdit*>(w));
+    if ((Grade = findChild<TDBGrid*>())) {
+        Grade->SetReadOnly(true);
+        Grade->OnDblClick = [this](TDBGrid&) { CarregarChaveDaGrade(); };
+        int linha, coluna, linhas, colunas;
+        auto* grade = static_cast<QGridLayout*>(layout());
+        grade->getItemPosition(grade->indexOf(Grade), &linha, &coluna, &linhas, &colunas);
+        grade->setRowStretch(linha, 1);
+    }
 }
 
 void TPainelLateral::DefinirChave(QLineEdit* e)
 {
     m_chave = e;
-    m_descricaoChave = qobject_cast<QLineEdit*>(e->property("EditDescricao").value<QObject*>());
-    m_botaoChave = qobject_cast<QToolButton*>(e->property("BotaoPesquisa").value<QObject*>());
+    if (m_lookups.contains(e)) {
+        m_descricaoChave = m_lookups[e].descricoes.value(0);
+        m_botaoChave = m_lookups[e].botao;
+    }
     TEventosControle::De(e)->OnEnter = [this](QWidget* w) {
         DestacarCorCampo(w);
         m_textoEntrada = m_chave->text();
@@ -246,19 +176,6 @@ void TPainelLateral::DefinirConfirmacao(QLineEdit* e)
     };
 }
 
-void TPainelLateral::CriarGrade(const char* nome, const QList<QPair<QString, QString>>& colunas)
-{
-    Grade = new TDBGrid(&m_fonte, this);
-    Grade->setObjectName(QString::fromLatin1(nome));
-    Grade->SetReadOnly(true);
-    for (const auto& c : colunas)
-        Grade->AdicionarColuna(c.first, c.second);
-    Grade->OnDblClick = [this](TDBGrid&) { CarregarChaveDaGrade(); };
-    NovaLinha();
-    m_layout->addWidget(Grade, m_linha, 0, 1, 9);
-    m_layout->setRowStretch(m_linha, 1);
-}
-
 void TPainelLateral::Habilitar(bool editando, bool gerencial)
 {
     const bool ativo = editando && (!m_gerencial || gerencial);
@@ -282,24 +199,34 @@ void TPainelLateral::Limpar()
     m_textoEntrada.clear();
 }
 
+const TLookup* TPainelLateral::LookupDe(QLineEdit* e) const
+{
+    return m_lookups.contains(e) ? dynamic_cast<const TLookup*>(m_lookups[e].lookup) : nullptr;
+}
+
+bool TPainelLateral::Pesquisar(QLineEdit* e)
+{
+    const TLookup* l = LookupDe(e);
+    if (!l)
+        return false;
+    const QList<QLineEdit*>& d = m_lookups[e].descricoes;
+    return MostrarPesquisaControles({e}, QList<QWidget*>(d.begin(), d.end()), l->Listagem(ValoresLookup()), true,
+                                    true, true);
+}
+
 bool TPainelLateral::ValidarCodigo(QLineEdit* e)
 {
-    auto* d = qobject_cast<QLineEdit*>(e->property("EditDescricao").value<QObject*>());
-    if (e->text().trimmed().isEmpty())
+    const TLookup* l = LookupDe(e);
+    if (!l || e->text().trimmed().isEmpty())
         return false;
-    QString chave, listagem;
-    const int rep = T.RepPrincipal ? T.RepPrincipal() : 0;
-    MontarSQLPesquisaLaterais(e->objectName(), 1, rep, chave);
-    MontarSQLPesquisaLaterais(e->objectName(), 2, rep, listagem);
-    TControles descricoes{d};
-    for (QObject* x : e->property("DescricoesExtras").value<QList<QObject*>>())
-        descricoes << static_cast<QWidget*>(x);
-    auto* botao = qobject_cast<QAbstractButton*>(e->property("BotaoPesquisa").value<QObject*>());
+    const TConstrutorTela::TLookupConstruido& c = m_lookups[e];
     // A list left without a choice would put back the code remembered from an earlier entry of the panel, and that
     // code would then be written as if chosen: nothing is remembered across the panel's rows.
     DefinirCodigoMemorizado(QString());
-    return ValidarCodigoCampo(nullptr, e, descricoes, chave, listagem, botao, true, false)
-        && !e->text().trimmed().isEmpty() && d && !d->text().isEmpty();
+    const QVariantList valores = l->Valores(ValoresLookup());
+    return ValidarCodigoCampo(nullptr, e, QList<QWidget*>(c.descricoes.begin(), c.descricoes.end()), l->SQLCodigo(),
+                              l->Listagem(valores), c.botao, true, false, valores)
+        && !e->text().trimmed().isEmpty() && !c.descricoes.first()->text().isEmpty();
 }
 
 QString TPainelLateral::ChaveDigitada()
@@ -404,14 +331,17 @@ QString TPainelLateral::TextoData(const TField& f)
 TPainelSocios::TPainelSocios(TClienteTabelasLaterais& t, QWidget* parent)
     : TPainelLateral(QStringLiteral("Sócios"), QStringLiteral("GroupBoxSocios"), t, t.DsCliSoc, parent)
 {
-    EditSocCPF = Edit("EditSocCPF", QStringLiteral("CPF"));
-    EditSocNome = Edit("EditSocNome", QStringLiteral("Sócio"), 3);
-    EditSocDtNasc = EditData("EditSocDtNasc", QStringLiteral("Dt.Nasc"));
+    using P = TPainelSocios;
+    static const TDeclaracaoTela d{
+        Edit("EditSocCPF", "CPF").Em(&P::EditSocCPF),
+        Edit("EditSocNome", "Sócio").Colunas(3).Em(&P::EditSocNome),
+        Edit("EditSocDtNasc", "Dt.Nasc").Tamanho(10).Em(&P::EditSocDtNasc),
+        Linha(),
+        tavoren::Grade("DBGridSoc", "tabela", {{"clisoccpf", "CPF"}, {"clisocdes", "Sócio"}, {"clisocdnasc", "Dt.Nasc"}}).Colunas(9),
+    };
+    Construir(d);
     DefinirChave(EditSocCPF);
     DefinirConfirmacao(EditSocDtNasc);
-    CriarGrade("DBGridSoc", {{QStringLiteral("clisoccpf"), QStringLiteral("CPF")},
-                             {QStringLiteral("clisocdes"), QStringLiteral("Sócio")},
-                             {QStringLiteral("clisocdnasc"), QStringLiteral("Dt.Nasc")}});
 }
 
 QString TPainelSocios::ChaveDigitada()
@@ -469,31 +399,32 @@ TPainelReferencias::TPainelReferencias(TClienteTabelasLaterais& t, QWidget* pare
     : TPainelLateral(QStringLiteral("Comerciais / Pessoais"), QStringLiteral("GroupBoxReferencias"), t, t.DsCliR,
                      parent)
 {
-    EditRefNumero = EditValor("EditRefNumero", QStringLiteral("Número"));
-    ComboRefTipo = Combo("ComboRefTipo", QStringLiteral("Tipos de Referência"),
-                         {QStringLiteral("Comercial"), QStringLiteral("Pessoal")});
-    EditRefLocal = Edit("EditRefLocal", QStringLiteral("Local"), 3);
-    NovaLinha();
-    EditRefFone = Edit("EditRefFone", QStringLiteral("Fone"));
-    EditRefContato = Edit("EditRefContato", QStringLiteral("Informante/ Contato"), 3);
-    EditRefCelular = Edit("EditRefCelular", QStringLiteral("Celular"));
-    NovaLinha();
-    EditRefDesde = EditData("EditRefDesde", QStringLiteral("Cliente Desde:"));
-    EditRefMaiorCompra = EditValor("EditRefMaiorCompra", QStringLiteral("Maior Compra"));
-    EditRefUltCompra = EditData("EditRefUltCompra", QStringLiteral("Ult. Compra"));
-    EditRefFormaPag = Edit("EditRefFormaPag", QStringLiteral("Forma de Pagamento"));
-    NovaLinha();
-    EditRefLimite = EditValor("EditRefLimite", QStringLiteral("Limite"));
-    EditRefMediaAtraso = EditValor("EditRefMediaAtraso", QStringLiteral("Média Atraso"));
-    EditRefEmail = Edit("EditRefEmail", QStringLiteral("e-mail"));
-    EditRefObs = Edit("EditRefObs", QStringLiteral("Obs."));
+    using P = TPainelReferencias;
+    static const TDeclaracaoTela d{
+        Edit("EditRefNumero", "Número").Marca("valor").Em(&P::EditRefNumero),
+        Combo("ComboRefTipo", "", "Tipos de Referência").Itens({"Comercial", "Pessoal"}).Em(&P::ComboRefTipo),
+        Edit("EditRefLocal", "Local").Colunas(3).Em(&P::EditRefLocal),
+        Linha(),
+        Edit("EditRefFone", "Fone").Em(&P::EditRefFone),
+        Edit("EditRefContato", "Informante/ Contato").Colunas(3).Em(&P::EditRefContato),
+        Edit("EditRefCelular", "Celular").Em(&P::EditRefCelular),
+        Linha(),
+        Edit("EditRefDesde", "Cliente Desde:").Tamanho(10).Em(&P::EditRefDesde),
+        Edit("EditRefMaiorCompra", "Maior Compra").Marca("valor").Em(&P::EditRefMaiorCompra),
+        Edit("EditRefUltCompra", "Ult. Compra").Tamanho(10).Em(&P::EditRefUltCompra),
+        Edit("EditRefFormaPag", "Forma de Pagamento").Em(&P::EditRefFormaPag),
+        Linha(),
+        Edit("EditRefLimite", "Limite").Marca("valor").Em(&P::EditRefLimite),
+        Edit("EditRefMediaAtraso", "Média Atraso").Marca("valor").Em(&P::EditRefMediaAtraso),
+        Edit("EditRefEmail", "e-mail").Em(&P::EditRefEmail),
+        Edit("EditRefObs", "Obs.").Em(&P::EditRefObs),
+        Linha(),
+        tavoren::Grade("DBGridRef", "tabela", {{"clircod", "Cod"}, {"clirtipo", "Tipo"}, {"clirlocal", "Local"},
+                                      {"clircontato", "Informante/ Contato"}, {"clirfone", "Fone"}}).Colunas(9),
+    };
+    Construir(d);
     DefinirChave(EditRefNumero);
     DefinirConfirmacao(EditRefObs);
-    CriarGrade("DBGridRef", {{QStringLiteral("clircod"), QStringLiteral("Cod")},
-                             {QStringLiteral("clirtipo"), QStringLiteral("Tipo")},
-                             {QStringLiteral("clirlocal"), QStringLiteral("Local")},
-                             {QStringLiteral("clircontato"), QStringLiteral("Informante/ Contato")},
-                             {QStringLiteral("clirfone"), QStringLiteral("Fone")}});
     t.QueryCliR.AfterScroll = [this](TDataSet&) {
         if (!m_adicionando && !T.Gravando() && !RenumerandoItens())
             CarregarReferencia();
@@ -577,25 +508,25 @@ QString TPainelReferencias::ChaveDaLinha() { return QString::number(T.QueryCliR[
 TPainelBancos::TPainelBancos(TClienteTabelasLaterais& t, QWidget* parent)
     : TPainelLateral(QStringLiteral("Bancárias"), QStringLiteral("GroupBoxBancos"), t, t.DsCliBan, parent)
 {
-    Edit28 = EditCodigo("Edit28", QStringLiteral("Banco"), "EditBanDes", "sbBanco");
+    using P = TPainelBancos;
+    static const TDeclaracaoTela d{
+        Edit("Edit28", "Banco").Lookup(Lookups::Banco, "sbBanco", {{"EditBanDes", 2}}).Em(&P::Edit28),
+        Edit("EditBanAg", "Agência").Marca("maiusculas").Em(&P::EditBanAg),
+        Linha(),
+        Edit("EditBanCC", "Conta Corrente").Marca("maiusculas").Em(&P::EditBanCC),
+        Edit("EditBanFone", "Fone").Marca("maiusculas").Em(&P::EditBanFone),
+        Edit("EditBanContato", "Contato").Colunas(3).Em(&P::EditBanContato),
+        Linha(),
+        Edit("EditBanObs", "Observação").Colunas(7).Em(&P::EditBanObs),
+        Linha(),
+        tavoren::Grade("DBGridBan", "tabela", {{"clibanbancod", "Banco"}, {"CliBanDes", "Nome"}, {"clibanag", "Agência"},
+                                      {"clibancc", "Conta Corrente"}, {"clibanfone", "Fone"},
+                                      {"clibancontato", "Contato"}}).Colunas(9),
+    };
+    Construir(d);
     EditBanDes = m_descricoes.last();
-    EditBanAg = Edit("EditBanAg", QStringLiteral("Agência"));
-    NovaLinha();
-    EditBanCC = Edit("EditBanCC", QStringLiteral("Conta Corrente"));
-    EditBanFone = Edit("EditBanFone", QStringLiteral("Fone"));
-    EditBanContato = Edit("EditBanContato", QStringLiteral("Contato"), 3);
-    NovaLinha();
-    EditBanObs = Edit("EditBanObs", QStringLiteral("Observação"), 7);
-    for (QLineEdit* e : {EditBanAg, EditBanCC, EditBanFone})
-        Maiusculas(e);
     DefinirChave(Edit28);
     DefinirConfirmacao(EditBanObs);
-    CriarGrade("DBGridBan", {{QStringLiteral("clibanbancod"), QStringLiteral("Banco")},
-                             {QStringLiteral("CliBanDes"), QStringLiteral("Nome")},
-                             {QStringLiteral("clibanag"), QStringLiteral("Agência")},
-                             {QStringLiteral("clibancc"), QStringLiteral("Conta Corrente")},
-                             {QStringLiteral("clibanfone"), QStringLiteral("Fone")},
-                             {QStringLiteral("clibancontato"), QStringLiteral("Contato")}});
 }
 
 void TPainelBancos::Validar()
@@ -648,16 +579,20 @@ TPainelProtecaoCredito::TPainelProtecaoCredito(TClienteTabelasLaterais& t, QWidg
     : TPainelLateral(QStringLiteral("Proteções ao Crédito"), QStringLiteral("GroupBoxProtecaoCredito"), t,
                      t.DsCliPCred, parent)
 {
+    using P = TPainelProtecaoCredito;
+    static const TDeclaracaoTela d{
+        Edit("Edit34", "Código").Lookup(Lookups::ProtecaoCredito, "sbPCred", {{"EditPCredDes", 2}}).Em(&P::Edit34),
+        Linha(),
+        Edit("EditPCredObs", "Obs.").Colunas(7).Em(&P::EditPCredObs),
+        Linha(),
+        tavoren::Grade("DBGridPCred", "tabela", {{"clipcredpcredcod", "Código"}, {"CliPCredDes", "Descrição"},
+                                        {"clipcredobs", "Observação"}}).Colunas(9),
+    };
     m_gerencial = true;
-    Edit34 = EditCodigo("Edit34", QStringLiteral("Código"), "EditPCredDes", "sbPCred");
+    Construir(d);
     EditPCredDes = m_descricoes.last();
-    NovaLinha();
-    EditPCredObs = Edit("EditPCredObs", QStringLiteral("Obs."), 7);
     DefinirChave(Edit34);
     DefinirConfirmacao(EditPCredObs);
-    CriarGrade("DBGridPCred", {{QStringLiteral("clipcredpcredcod"), QStringLiteral("Código")},
-                               {QStringLiteral("CliPCredDes"), QStringLiteral("Descrição")},
-                               {QStringLiteral("clipcredobs"), QStringLiteral("Observação")}});
 }
 
 void TPainelProtecaoCredito::Validar()
@@ -696,15 +631,20 @@ QString TPainelProtecaoCredito::ChaveDaLinha()
 TPainelTiposCobranca::TPainelTiposCobranca(TClienteTabelasLaterais& t, QWidget* parent)
     : TPainelLateral(QStringLiteral("Tipos de Cobrança"), QStringLiteral("PainelTiposCobranca"), t, t.DsCliTC, parent)
 {
+    using P = TPainelTiposCobranca;
+    static const TDeclaracaoTela d{
+        Edit("EditDadosTcCod", "Código").Lookup(Lookups::TipoCobranca, "sbTc", {{"EditDadosTcDes", 2}})
+            .Em(&P::EditDadosTcCod),
+        Edit("EditDadosTcSeq", "Sequência").Marca("valor").Em(&P::EditDadosTcSeq),
+        Linha(),
+        tavoren::Grade("DBGridTC", "tabela", {{"clitcseq", "seq."}, {"clitctccod", "Código"}, {"CliTCTCDes", "Descrição"}})
+            .Colunas(9),
+    };
     m_gerencial = true;
-    EditDadosTcCod = EditCodigo("EditDadosTcCod", QStringLiteral("Código"), "EditDadosTcDes", "sbTc");
+    Construir(d);
     EditDadosTcDes = m_descricoes.last();
-    EditDadosTcSeq = EditValor("EditDadosTcSeq", QStringLiteral("Sequência"));
     DefinirChave(EditDadosTcCod);
     DefinirConfirmacao(EditDadosTcSeq);
-    CriarGrade("DBGridTC", {{QStringLiteral("clitcseq"), QStringLiteral("seq.")},
-                            {QStringLiteral("clitctccod"), QStringLiteral("Código")},
-                            {QStringLiteral("CliTCTCDes"), QStringLiteral("Descrição")}});
 }
 
 void TPainelTiposCobranca::Validar()
@@ -740,7 +680,14 @@ TPainelRCAAlternativos::TPainelRCAAlternativos(TClienteTabelasLaterais& t, QWidg
     : TPainelLateral(QStringLiteral("Vendedores Alternativos"), QStringLiteral("PainelRCAAlternativos"), t, t.DsCliRCA,
                      parent)
 {
-    EditRCARcaAltCod = EditCodigo("EditRCARcaAltCod", QStringLiteral("Código"), "EditRCARcaAltDes", "sbRcaAlt");
+    using P = TPainelRCAAlternativos;
+    static const TDeclaracaoTela d{
+        Edit("EditRCARcaAltCod", "Código").Lookup(Lookups::VendedorAlternativo, "sbRcaAlt", {{"EditRCARcaAltDes", 2}})
+            .Em(&P::EditRCARcaAltCod),
+        Linha(),
+        tavoren::Grade("DBGridRCA", "tabela", {{"clircarcaparcod", "Código"}, {"CliRCAParDes", "Nome"}}).Colunas(9),
+    };
+    Construir(d);
     EditRCARcaAltDes = m_descricoes.last();
     DefinirChave(EditRCARcaAltCod);
     // Enter adds or removes the rep at once, without moving on first.
@@ -756,15 +703,12 @@ TPainelRCAAlternativos::TPainelRCAAlternativos(TClienteTabelasLaterais& t, QWidg
     };
     // A rep taken from the search list is added or removed at once.
     auto* botao = m_botaoChave;
-    disconnect(botao, &QToolButton::clicked, this, nullptr);
-    connect(botao, &QToolButton::clicked, this, [this] {
-        QString sql;
-        MontarSQLPesquisaLaterais(EditRCARcaAltCod->objectName(), 2, T.RepPrincipal ? T.RepPrincipal() : 0, sql);
-        if (MostrarPesquisaControles({EditRCARcaAltCod}, {EditRCARcaAltDes}, sql, false, true, true))
+    disconnect(botao, &QAbstractButton::clicked, this, nullptr);
+    connect(botao, &QAbstractButton::clicked, this, [this] {
+        if (MostrarPesquisaControles({EditRCARcaAltCod}, {EditRCARcaAltDes},
+                                     Lookups::VendedorAlternativo.Listagem(ValoresLookup()), false, true, true))
             AlternarRCA();
     });
-    CriarGrade("DBGridRCA", {{QStringLiteral("clircarcaparcod"), QStringLiteral("Código")},
-                             {QStringLiteral("CliRCAParDes"), QStringLiteral("Nome")}});
 }
 
 void TPainelRCAAlternativos::AlternarRCA()
@@ -802,14 +746,19 @@ TPainelPlanosEspeciais::TPainelPlanosEspeciais(TClienteTabelasLaterais& t, QWidg
     : TPainelLateral(QStringLiteral("Planos de Pagamento Especiais"), QStringLiteral("GroupBoxPlanosEspeciais"), t,
                      t.DsCliPlPg, parent)
 {
+    using P = TPainelPlanosEspeciais;
+    static const TDeclaracaoTela d{
+        Edit("EditCliPlpgCod", "Código").Lookup(Lookups::PlanoPagamentoEspecial, "sbCliPlpg", {{"EditCliPlpgDes", 2}})
+            .Em(&P::EditCliPlpgCod),
+        Edit("EditCliPlpgConfirma", "Confirmar (Enter)").Em(&P::EditCliPlpgConfirma),
+        Linha(),
+        tavoren::Grade("DBGridPlPg", "tabela", {{"cliplpgplpgcod", "Código"}, {"plpgdes", "Descrição"}}).Colunas(9),
+    };
     m_gerencial = true;
-    EditCliPlpgCod = EditCodigo("EditCliPlpgCod", QStringLiteral("Código"), "EditCliPlpgDes", "sbCliPlpg");
+    Construir(d);
     EditCliPlpgDes = m_descricoes.last();
-    EditCliPlpgConfirma = Edit("EditCliPlpgConfirma", QStringLiteral("Confirmar (Enter)"));
     DefinirChave(EditCliPlpgCod);
     DefinirConfirmacao(EditCliPlpgConfirma);
-    CriarGrade("DBGridPlPg", {{QStringLiteral("cliplpgplpgcod"), QStringLiteral("Código")},
-                              {QStringLiteral("plpgdes"), QStringLiteral("Descrição")}});
 }
 
 void TPainelPlanosEspeciais::Validar()
@@ -851,36 +800,41 @@ TPainelOutrosEnderecos::TPainelOutrosEnderecos(TClienteTabelasLaterais& t, QWidg
     : TPainelLateral(QStringLiteral("Outros Endereços"), QStringLiteral("GroupBoxOutrosEnderecos"), t, t.DsCliEnd,
                      parent)
 {
-    EditCliEndSeq = EditValor("EditCliEndSeq", QStringLiteral("Sequência"));
-    ComboCliEndTipo = Combo("ComboCliEndTipo", QStringLiteral("Tipo"), {QStringLiteral("Entrega"), QStringLiteral("Cobrança")});
+    using P = TPainelOutrosEnderecos;
+    static const TDeclaracaoTela d{
+        Edit("EditCliEndSeq", "Sequência").Marca("valor").Em(&P::EditCliEndSeq),
+        Combo("ComboCliEndTipo", "", "Tipo").Itens({"Entrega", "Cobrança"}).Em(&P::ComboCliEndTipo),
+        Edit("EditCliEndRua", "Rua").Colunas(3).Em(&P::EditCliEndRua),
+        Linha(),
+        Edit("EditCliEndNro", "Número").Em(&P::EditCliEndNro),
+        Edit("EditCliEndBai", "Bairro").Colunas(2).Em(&P::EditCliEndBai),
+        Linha(),
+        Edit("EditCliEndInstituicao", "Instituição").Colunas(3).Em(&P::EditCliEndInstituicao),
+        Linha(),
+        Edit("EditCliEndLocCod", "Localidade").Lookup(Lookups::Localidade, "sbCliEndLoc", {{"EditCliEndLocDes", 2}})
+            .Em(&P::EditCliEndLocCod),
+        Linha(),
+        Edit("EditCliEndMunCod", "Município")
+            .Lookup(Lookups::Municipio, "sbCliEndMun", {{"EditCliEndMunDes", 2}, {"EditCliEndMunUf"}})
+            .Em(&P::EditCliEndMunCod),
+        Linha(),
+        Edit("EditCliEndCep", "CEP").Em(&P::EditCliEndCep),
+        Edit("EditCliEndFone", "Fone").Em(&P::EditCliEndFone),
+        Edit("EditCliEndInvestidor", "Investidor").Colunas(3).Em(&P::EditCliEndInvestidor),
+        Linha(),
+        tavoren::Grade("DBGridCliEnd", "tabela",
+              {{"cliendseq", "Seq."}, {"cliendtipo", "Tipo"}, {"cliendrua", "Rua"}, {"cliendnro", "Número"},
+               {"cliendbai", "Bairro"}, {"mundes", "Município"}, {"munufsigla", "UF"}, {"locdes", "Localidade"},
+               {"cliendcep", "CEP"}, {"cliendinstituicao", "Instituição"}, {"cliendinvestidor", "Investidor"}})
+            .Colunas(9),
+    };
+    Construir(d);
     ComboCliEndTipo->setProperty("IndicePadrao", -1);
     ComboCliEndTipo->setCurrentIndex(-1);
-    EditCliEndRua = Edit("EditCliEndRua", QStringLiteral("Rua"), 3);
-    NovaLinha();
-    EditCliEndNro = Edit("EditCliEndNro", QStringLiteral("Número"));
-    EditCliEndBai = Edit("EditCliEndBai", QStringLiteral("Bairro"), 2);
-    EditCliEndInstituicao = Edit("EditCliEndInstituicao", QStringLiteral("Instituição"), 3);
-    NovaLinha();
-    EditCliEndLocCod = EditCodigo("EditCliEndLocCod", QStringLiteral("Localidade"), "EditCliEndLocDes", "sbCliEndLoc");
-    EditCliEndLocDes = m_descricoes.last();
-    NovaLinha();
-    EditCliEndMunCod = EditCodigo("EditCliEndMunCod", QStringLiteral("Município"), "EditCliEndMunDes", "sbCliEndMun");
-    EditCliEndMunDes = m_descricoes.last();
-    EditCliEndMunUf = new QLineEdit(this);
-    EditCliEndMunUf->setObjectName(QStringLiteral("EditCliEndMunUf"));
-    EditCliEndMunUf->setReadOnly(true);
-    EditCliEndMunUf->setFocusPolicy(Qt::NoFocus);
+    EditCliEndLocDes = m_componentes.Controle<QLineEdit>(QStringLiteral("EditCliEndLocDes"));
+    EditCliEndMunDes = m_componentes.Controle<QLineEdit>(QStringLiteral("EditCliEndMunDes"));
+    EditCliEndMunUf = m_componentes.Controle<QLineEdit>(QStringLiteral("EditCliEndMunUf"));
     EditCliEndMunUf->setMaximumWidth(40);
-    m_descricoes << EditCliEndMunUf;
-    EditCliEndMunCod->setProperty("DescricoesExtras", QVariant::fromValue(QList<QObject*>{EditCliEndMunUf}));
-    connect(EditCliEndMunCod, &QLineEdit::textEdited, EditCliEndMunUf, [this] {
-        if (EditCliEndMunDes->text().isEmpty())
-            EditCliEndMunUf->clear();
-    });
-    NovaLinha();
-    EditCliEndCep = Edit("EditCliEndCep", QStringLiteral("CEP"));
-    EditCliEndFone = Edit("EditCliEndFone", QStringLiteral("Fone"));
-    EditCliEndInvestidor = Edit("EditCliEndInvestidor", QStringLiteral("Investidor"), 3);
     for (QLineEdit* e : {EditCliEndLocCod, EditCliEndMunCod})
         TEventosControle::De(e)->OnExit = [this](QWidget* w) {
             RestaurarCorCampo(w);
@@ -899,17 +853,6 @@ TPainelOutrosEnderecos::TPainelOutrosEnderecos(TClienteTabelasLaterais& t, QWidg
         {"cliendbai", EditCliEndBai}, {"cliendmuncod", EditCliEndMunCod}, {"cliendloccod", EditCliEndLocCod}};
     for (const auto& [campo, w] : controles)
         setProperty((QByteArray("Controle_") + campo).constData(), QVariant::fromValue(w));
-    CriarGrade("DBGridCliEnd", {{QStringLiteral("cliendseq"), QStringLiteral("Seq.")},
-                                {QStringLiteral("cliendtipo"), QStringLiteral("Tipo")},
-                                {QStringLiteral("cliendrua"), QStringLiteral("Rua")},
-                                {QStringLiteral("cliendnro"), QStringLiteral("Número")},
-                                {QStringLiteral("cliendbai"), QStringLiteral("Bairro")},
-                                {QStringLiteral("mundes"), QStringLiteral("Município")},
-                                {QStringLiteral("munufsigla"), QStringLiteral("UF")},
-                                {QStringLiteral("locdes"), QStringLiteral("Localidade")},
-                                {QStringLiteral("cliendcep"), QStringLiteral("CEP")},
-                                {QStringLiteral("cliendinstituicao"), QStringLiteral("Instituição")},
-                                {QStringLiteral("cliendinvestidor"), QStringLiteral("Investidor")}});
 }
 
 void TPainelOutrosEnderecos::ConsultarCEP()
@@ -1077,10 +1020,12 @@ void TPainelLivrosEmpresa::ValidarLivro(bool pesquisar)
         TField& f;
         ~Restaurar() { f.SetReadOnly(true); }
     } restaurar{descricao};
+    const TLookup& livros = Lookups::LivroPrecoEstado;
+    const QVariantList valores = T.ValoresLivro();
     if (pesquisar) {
         if (!q.IsEditing())
             q.Edit();
-        if (!MostrarPesquisaGrade(DBGridLP, {&descricao}, T.SQLLivroListagem(), true, true)) {
+        if (!MostrarPesquisaGrade(DBGridLP, {&descricao}, livros.Listagem(valores), true, true)) {
             q.Cancel();
             return;
         }
@@ -1090,7 +1035,7 @@ void TPainelLivrosEmpresa::ValidarLivro(bool pesquisar)
         livro.Clear();
         descricao.Clear();
     } else {
-        ValidarCodigoGrade(DBGridLP, {&descricao}, T.SQLLivroCodigo(), T.SQLLivroListagem(), true);
+        ValidarCodigoGrade(DBGridLP, {&descricao}, livros.SQLCodigo(), livros.Listagem(valores), true, valores);
     }
     // The row stays in edit: posting here, while the grid is changing its column, would rebuild the grid under
     // it. Enter posts it (AvancarColunaGrade), as do moving to another row, leaving the group and the save.

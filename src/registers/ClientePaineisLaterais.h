@@ -10,27 +10,19 @@
 // clears the panel. Refusals are warnings that keep what was typed.
 
 #include "ClienteTabelasLaterais.h"
+#include "ConstrutorTela.h"
 #include "ServicosConsulta.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QPointer>
 
 #include <optional>
 
-class QComboBox;
-class QGridLayout;
-#include <QLineEdit>
-class QToolButton;
-
 namespace tavoren {
 
-class TDBGrid;
 class TDataSource;
-
-// The SQL of the panels' code edits by the edit's object name: kind 1 by code (:0 the code), kind 2 the listing
-// (:0 a LIKE pattern). `repPrincipal` keeps the client's main rep out of the alternative reps. SQL is left
-// unchanged for any other edit.
-void MontarSQLPesquisaLaterais(const QString& edit, quint8 tipo, int repPrincipal, QString& sql);
+class TLookup;
 
 // A refusal of the panel: the message and the control to correct.
 struct TRecusaPainel {
@@ -74,19 +66,20 @@ protected:
     // The text the grid's current row gives the key edit.
     virtual QString ChaveDaLinha() = 0;
 
-    QLineEdit* Edit(const char* nome, const QString& rotulo, int colunas = 1);
-    QLineEdit* EditData(const char* nome, const QString& rotulo);
-    QLineEdit* EditValor(const char* nome, const QString& rotulo);
-    // A code edit with its description and search button (space or the button open the list).
-    QLineEdit* EditCodigo(const char* nome, const QString& rotulo, const char* nomeDescricao, const char* nomeBotao);
-    QComboBox* Combo(const char* nome, const QString& rotulo, const QStringList& itens);
+    // The panel's controls from its declaration (the grid's data source is "tabela"): plain edits (tag "valor":
+    // numbers, right aligned; "maiusculas": upper case as typed; Tamanho: the most characters), lists, code edits
+    // with their lookup (space or the button open the list, digits only) and the grid.
+    void Construir(const TDeclaracaoTela& declaracao);
+    // Values of the code edits' lookups (the alternative reps': the client's main rep).
+    virtual QVariantList ValoresLookup() const { return {}; }
     void DefinirChave(QLineEdit* e);
     void DefinirConfirmacao(QLineEdit* e);
-    void CriarGrade(const char* nome, const QList<QPair<QString, QString>>& colunas);
-    void NovaLinha();
     void Recusar(const QString& mensagem, QWidget* controle) const { throw TRecusaPainel{mensagem, controle}; }
     // A code edit's validation on leaving: true when it names a known code (its description filled).
     bool ValidarCodigo(QLineEdit* e);
+    // A code edit's search list; true when a row was taken.
+    bool Pesquisar(QLineEdit* e);
+    const TLookup* LookupDe(QLineEdit* e) const;
     // Text of a date edit as a date (invalid when empty); a typed date that is not valid refuses silently after
     // the warning of the date check.
     QDate LerData(QLineEdit* e);
@@ -94,18 +87,18 @@ protected:
 
     TClienteTabelasLaterais& T;
     TDataSource& m_fonte;
+    TConstrutorTela m_componentes{this};
+    QHash<QLineEdit*, TConstrutorTela::TLookupConstruido> m_lookups;
     QPointer<QLineEdit> m_chave, m_confirmacao;
     QList<QWidget*> m_controles;  // cleared with the panel, enabled with it
     QList<QLineEdit*> m_descricoes;
     QLineEdit* m_descricaoChave = nullptr;
-    QToolButton* m_botaoChave = nullptr;
+    QAbstractButton* m_botaoChave = nullptr;
     bool m_gerencial = false;
     bool m_adicionando = false;
 
 private:
     void FocoMudou(QWidget* antes, QWidget* agora);
-    QGridLayout* m_layout = nullptr;
-    int m_linha = 0, m_coluna = 0;
     QString m_textoEntrada;
 };
 
@@ -202,6 +195,7 @@ public:
     void AlternarRCA();
 
 protected:
+    QVariantList ValoresLookup() const override { return {T.RepPrincipal ? T.RepPrincipal() : 0}; }
     void Validar() override;
     void Escrever() override;
     bool Localizar(const QString& chave) override;

@@ -1,5 +1,7 @@
 #include "ClienteTabelasLaterais.h"
 
+#include "CatalogoLookups.h"
+
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "UnExcecaoDataSet.h"
@@ -179,24 +181,22 @@ TClienteTabelasLaterais::TClienteTabelasLaterais(QObject* parent)
     QCliLP.SetCachedUpdates(true);
 
     QueryCliBan.OnCalcFields = [this](TDataSet& ds) {
-        ds["CliBanDes"].SetValue(Descricao(QStringLiteral("select bandes from ban where bancod=:0"), ds["clibanbancod"].Value()));
+        ds["CliBanDes"].SetValue(Descricao(Lookups::Banco, ds["clibanbancod"].Value()));
     };
     QueryCliPCred.OnCalcFields = [this](TDataSet& ds) {
-        ds["CliPCredDes"].SetValue(
-            Descricao(QStringLiteral("select pcreddes from pcred where pcredcod=:0"), ds["clipcredpcredcod"].Value()));
+        ds["CliPCredDes"].SetValue(Descricao(Lookups::ProtecaoCredito, ds["clipcredpcredcod"].Value()));
     };
     QueryCliTC.OnCalcFields = [this](TDataSet& ds) {
-        ds["CliTCTCDes"].SetValue(Descricao(QStringLiteral("select tcdes from tc where tccod=:0"), ds["clitctccod"].Value()));
+        ds["CliTCTCDes"].SetValue(Descricao(Lookups::TipoCobranca, ds["clitctccod"].Value()));
     };
     QueryCliRCA.OnCalcFields = [this](TDataSet& ds) {
-        ds["CliRCAParDes"].SetValue(
-            Descricao(QStringLiteral("select pardes from par where parcod=:0"), ds["clircarcaparcod"].Value()));
+        ds["CliRCAParDes"].SetValue(Descricao(Lookups::Parceiro, ds["clircarcaparcod"].Value()));
     };
     QCliPlPg.OnCalcFields = [this](TDataSet& ds) {
-        ds["plpgdes"].SetValue(Descricao(QStringLiteral("select plpgdes from plpg where plpgcod=:0"), ds["cliplpgplpgcod"].Value()));
+        ds["plpgdes"].SetValue(Descricao(Lookups::PlanoPagamento, ds["cliplpgplpgcod"].Value()));
     };
     QCliLP.OnCalcFields = [this](TDataSet& ds) {
-        ds["lpuf"].SetValue(Descricao(QStringLiteral("select lpuf from lp where lpcod =:0"), ds["lpcod"].Value()));
+        ds["lpuf"].SetValue(Descricao(Lookups::LivroPreco, ds["lpcod"].Value(), 1));
     };
     QCliLP["lpcod"].OnChange = [](TField& f) {
         f.DataSet()["presente"].SetAsString(f.AsInteger() > 0 ? QStringLiteral("S") : QStringLiteral("N"));
@@ -204,17 +204,15 @@ TClienteTabelasLaterais::TClienteTabelasLaterais(QObject* parent)
     QCliEnd.BeforePost = [this](TDataSet&) { ValidarEndereco(); };
 }
 
-QVariant TClienteTabelasLaterais::Descricao(const QString& sql, const QVariant& codigo)
+QVariant TClienteTabelasLaterais::Descricao(const TLookup& lookup, const QVariant& codigo, int coluna)
 {
     if (codigo.isNull() || codigo.toLongLong() <= 0)
         return QVariant();
-    const QString chave = sql + QChar(u'\x1f') + codigo.toString();
+    const QString chave = QString::number(quintptr(&lookup)) + QChar(u'\x1f') + codigo.toString();
     auto it = m_descricoes.constFind(chave);
-    if (it != m_descricoes.constEnd())
-        return *it;
-    const QVariant v = AbrirConsultaValor(sql, codigo.toInt());
-    m_descricoes.insert(chave, v);
-    return v;
+    if (it == m_descricoes.constEnd())
+        it = m_descricoes.insert(chave, lookup.Descricoes(codigo.toInt()));
+    return it->value(coluna);
 }
 
 void TClienteTabelasLaterais::Abrir(int cliente)
@@ -315,17 +313,14 @@ void TClienteTabelasLaterais::ValidarLivrosGravacao()
     q.CheckBrowseMode();
     if (q["lpcod"].AsInteger() <= 0 || q["lpuf"].AsString().trimmed().isEmpty())
         return;
-    const QString ufCadastro =
-        AbrirConsultaValor(QStringLiteral("select munufsigla from mun where muncod = :0"), Inteiro(MunicipioCadastro))
-            .toString()
-            .trimmed();
+    const QString ufCadastro = Lookups::Municipio.Descricoes(Inteiro(MunicipioCadastro)).value(1).trimmed();
     Percurso p(q);
     for (q.First(); !q.Eof(); q.Next()) {
         const QString uf = q["lpuf"].AsString().trimmed();
         if (q["lpcod"].AsInteger() > 0 && !uf.isEmpty() && uf != ufCadastro)
             throw TExcecaoDataSet(QStringLiteral("A UF do Livro é diferente da UF de cadastro.\r\n")
                                       + QStringLiteral("Livro      : ")
-                                      + Descricao(QStringLiteral("select lpdes from lp where lpcod=:0"), q["lpcod"].Value()).toString()
+                                      + Descricao(Lookups::LivroPreco, q["lpcod"].Value()).toString()
                                       + QStringLiteral("\r\n")
                                       + QStringLiteral("UF Livro   : ") + uf + QStringLiteral("\r\n")
                                       + QStringLiteral("UF Cadastro: ") + ufCadastro,
@@ -333,28 +328,12 @@ void TClienteTabelasLaterais::ValidarLivrosGravacao()
     }
 }
 
-QString TClienteTabelasLaterais::SQLLivroCodigo() const
+QVariantList TClienteTabelasLaterais::ValoresLivro() const
 {
     const int municipio = Inteiro(MunicipioEntrega);
     if (municipio <= 0 || !QCliLP.Active() || QCliLP.IsEmpty())
-        return QString();
-    // Both numbers are integers of the program's own rows; only the typed code is a parameter.
-    return QStringLiteral("select lpdes from lp join mun on muncod = %1 and munufsigla = lpuf "
-                          "where lpempparcod = %2 and lpcod = :0")
-        .arg(municipio)
-        .arg(QCliLP["empparcod"].AsInteger());
-}
-
-QString TClienteTabelasLaterais::SQLLivroListagem() const
-{
-    const int municipio = Inteiro(MunicipioEntrega);
-    if (municipio <= 0 || !QCliLP.Active() || QCliLP.IsEmpty())
-        return QString();
-    return QStringLiteral("select lpcod as \"Código\", lpdes as \"Descrição\", lpuf as \"UF\" from lp "
-                          "join mun on muncod = %1 and munufsigla = lpuf "
-                          "where lpempparcod = %2 and cast(lpcod as varchar(20)) like :0 order by lpcod")
-        .arg(municipio)
-        .arg(QCliLP["empparcod"].AsInteger());
+        return {};
+    return {municipio, QCliLP["empparcod"].AsInteger()};
 }
 
 // ---- the save -------------------------------------------------------------------------------------------------

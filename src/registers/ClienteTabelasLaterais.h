@@ -9,11 +9,14 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
 
 namespace tavoren {
+
+class TLookup;
 
 class TClienteTabelasLaterais : public QObject {
     Q_OBJECT
@@ -46,10 +49,9 @@ public:
     // The save's check of the books: availability, then, when the current row's book has a state, every book's
     // state against the state of the party's municipality.
     void ValidarLivrosGravacao();
-    // The by-code and listing statements of the book cell of the current price-book row ('' without a delivery
-    // municipality).
-    QString SQLLivroCodigo() const;
-    QString SQLLivroListagem() const;
+    // The values of the book cell's lookup (Lookups::LivroPrecoEstado) for the current price-book row: the delivery
+    // municipality and the row's company; none without a delivery municipality (nothing is offered).
+    QVariantList ValoresLivro() const;
 
     // ---- the save (inside the caller's transaction)
     bool HaAlteracoes() const;
@@ -90,8 +92,8 @@ public:
     TDataSource DsCliEnd;
 
 private:
-    // A calculated description: "select <col> from <table> where <key>=:0", remembered per code until Abrir.
-    QVariant Descricao(const QString& sql, const QVariant& codigo);
+    // A calculated description: column `coluna` of a lookup's descriptions, remembered per code until Abrir.
+    QVariant Descricao(const TLookup& lookup, const QVariant& codigo, int coluna = 0);
     void GravarReferencias(int cliente);
     void GravarLivros(int cliente);
     void GravarEnderecos(int cliente);
@@ -99,7 +101,7 @@ private:
 
     int m_cliente = 0;
     bool m_gravando = false;
-    QHash<QString, QVariant> m_descricoes;
+    QHash<QString, QStringList> m_descricoes;
 };
 
 } // namespace tavoren

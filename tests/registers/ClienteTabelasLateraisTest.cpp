@@ -1,5 +1,6 @@
 #include "TabelasLateraisTest.h"
 
+#include "CatalogoLookups.h"
 #include "EventosConsulta.h"
 #include "UnExcecaoDataSet.h"
 
@@ -163,10 +164,10 @@ TEST_F(ClienteTabelasLateraisTest, PriceBooksPerCompanyAreCheckedAndRewrittenOnl
     t.MunicipioEntrega = [&] { return municipio; };
     t.Abrir(100);
     ASSERT_EQ(t.QCliLP.RecordCount(), 2);
-    EXPECT_EQ(t.SQLLivroCodigo(), QString()); // no delivery municipality: nothing offered
+    EXPECT_TRUE(t.ValoresLivro().isEmpty()); // no delivery municipality: nothing offered
     municipio = 20;
-    EXPECT_EQ(AbrirConsultaValor(t.SQLLivroCodigo(), 12).toString(), QStringLiteral("LIVRO MT UM"));
-    EXPECT_EQ(AbrirConsultaValor(t.SQLLivroCodigo(), 11).toString(), QString()); // a GO book for an MT delivery
+    EXPECT_EQ(Lookups::LivroPrecoEstado.Descricao(12, t.ValoresLivro()), QStringLiteral("LIVRO MT UM"));
+    EXPECT_EQ(Lookups::LivroPrecoEstado.Descricao(11, t.ValoresLivro()), QString()); // a GO book for an MT delivery
 
     auto livro = [&](int empresa, int codigo) {
         ASSERT_TRUE(t.QCliLP.Locate(QStringLiteral("empparcod"), empresa));

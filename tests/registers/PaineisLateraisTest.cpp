@@ -1,5 +1,6 @@
 #include "TabelasLateraisTest.h"
 
+#include "CatalogoLookups.h"
 #include "ClientePaineisLaterais.h"
 #include "DBGrid.h"
 #include "EventosControle.h"
@@ -270,10 +271,8 @@ TEST_F(PaineisLateraisTest, CollectionTypesCreditAgenciesAndPlansNeedTheManageme
         Enter(pl->EditCliPlpgConfirma);
     }
     // A plan that is not special is not found by its code.
-    QString sqlPlano;
-    MontarSQLPesquisaLaterais(QStringLiteral("EditCliPlpgCod"), 1, 0, sqlPlano);
-    EXPECT_EQ(AbrirConsultaValor(sqlPlano, 1).toString(), QString());
-    EXPECT_EQ(AbrirConsultaValor(sqlPlano, 6).toString(), QStringLiteral("ESPECIAL 90"));
+    EXPECT_EQ(Lookups::PlanoPagamentoEspecial.Descricao(1), QString());
+    EXPECT_EQ(Lookups::PlanoPagamentoEspecial.Descricao(6), QStringLiteral("ESPECIAL 90"));
 
     TPainelProtecaoCredito* pc = tela->Protecao;
     Enter(pc->EditPCredObs);

@@ -23,13 +23,14 @@ namespace {
 
 const char* const kCorInformacao = "QLineEdit { background: #FFFFE1; }";
 
-QLineEdit* NovaDescricao(const QString& nome)
+QLineEdit* NovaDescricao(const QString& nome, bool corInformacao = true)
 {
     auto* e = new QLineEdit;
     e->setObjectName(nome);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
-    e->setStyleSheet(QLatin1String(kCorInformacao));
+    if (corInformacao)
+        e->setStyleSheet(QLatin1String(kCorInformacao));
     return e;
 }
 
@@ -198,7 +199,7 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             l.botao = botao;
             linha << botao;
             for (const auto& [nome, colunas] : item.m_descricoes) {
-                QLineEdit* d = NovaDescricao(nome);
+                QLineEdit* d = NovaDescricao(nome, DescricoesCorInformacao);
                 Registrar(nome, d);
                 Colocar(topo, d, colunas);
                 l.descricoes << d;

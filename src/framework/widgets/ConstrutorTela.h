@@ -50,6 +50,8 @@ public:
 
     // False before Construir: the code edits' lookups are left to the owner (Lookups()).
     bool LigarLookups = true;
+    // False before Construir: descriptions of lookups keep the plain colour of edits.
+    bool DescricoesCorInformacao = true;
 
     // The control of that name (labels too: "Label_<name>"), or nullptr.
     template <class T = QWidget> T* Controle(const QString& nome) const { return qobject_cast<T*>(m_controles.value(nome)); }
