@@ -108,8 +108,9 @@ TEST(DFeSSL, SignedDocumentsVerifyWithXmlsecAndValidate)
         ASSERT_FALSE(assinado.isEmpty()) << qPrintable(erro);
         EXPECT_TRUE(a.Verificar(assinado, erro, d.infElement)) << qPrintable(erro);
         EXPECT_TRUE(a.SSL().VerificarAssinatura(assinado, erro, d.infElement)) << qPrintable(erro);
-        if (!d.schema.isEmpty())
+        if (!d.schema.isEmpty()) {
             EXPECT_EQ(ErrosSchema(assinado, d.schema), QString());
+        }
         // Nothing but the signature was added: the rest of the text is the bytes given.
         EXPECT_EQ(SemAssinatura(assinado), SemAssinatura(d.xml));
         EXPECT_EQ(assinado.count(QStringLiteral("<Signature ")), 1);

@@ -1,5 +1,6 @@
 #include "NFeTeste.h"
 
+#include "dfe/DFeException.h"
 #include "dfe/DFeUtil.h"
 
 #include <QDir>
@@ -117,6 +118,26 @@ bool AssinaturaTeste::Verificar(const QString& xml, QString& erro, const QString
     return Executar({QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), m_arquivoCA,
                      QStringLiteral("--id-attr:Id"), elemento, entrada},
                     erro);
+}
+
+QString NFeAssinada(TNFe& nfe)
+{
+    TNFeW w(nfe);
+    w.Opcoes.GerarTagAssinatura = taSempre;
+    if (!w.GerarXml())
+        return {};
+    QString erro;
+    return AssinaturaTeste::Instancia().Assinar(w.Gerador.ArquivoFormatoXML, erro);
+}
+
+QString MensagemDeErro(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const dfe::EVUVuDFeException& e) {
+        return e.message();
+    }
+    return {};
 }
 
 void LerAssinatura(const QString& xmlAssinado, TSignature& assinatura)

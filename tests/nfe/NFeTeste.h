@@ -56,6 +56,13 @@ private:
     QString m_erroInicial;
 };
 
+// The document written with the empty signature block and signed by the run's certificate ('' when either step
+// fails).
+QString NFeAssinada(TNFe& nfe);
+
+// The message of the EVUVuDFeException that `f` raises, '' when it raises none.
+QString MensagemDeErro(const std::function<void()>& f);
+
 // Reads DigestValue, SignatureValue and X509Certificate of a signed document into `assinatura`.
 void LerAssinatura(const QString& xmlAssinado, TSignature& assinatura);
 

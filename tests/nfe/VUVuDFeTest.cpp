@@ -1,5 +1,7 @@
 // The component base: services file look-ups (redirections, versions), the program's own services file, schema
 // files, saving, mail and the error routine.
+#include "NFeTeste.h"
+
 #include "dfe/DFeException.h"
 #include "dfe/VUVuDFe.h"
 
@@ -11,6 +13,7 @@
 
 using namespace tavoren;
 using namespace tavoren::dfe;
+using tavoren::nfe::teste::MensagemDeErro;
 
 namespace {
 
@@ -66,16 +69,6 @@ public:
     QList<TMensagemEmail> enviadas;
 };
 
-QString Erro(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EVUVuDFeException& e) {
-        return e.message();
-    }
-    return {};
-}
-
 } // namespace
 
 TEST(VUVuDFe, ServiceLookupsFollowRedirectionsAndVersions)
@@ -108,16 +101,16 @@ TEST(VUVuDFe, ServiceLookupsFollowRedirectionsAndVersions)
     EXPECT_EQ(servico, QStringLiteral("http://ns/NFeAutorizacao4"));
     EXPECT_EQ(acao, QStringLiteral("http://ns/NFeAutorizacao4/nfeAutorizacaoLote"));
 
-    EXPECT_EQ(Erro([&] { url(QStringLiteral("AC"), QStringLiteral("NfeAutorizacao"), 4.0); }),
+    EXPECT_EQ(MensagemDeErro([&] { url(QStringLiteral("AC"), QStringLiteral("NfeAutorizacao"), 4.0); }),
               QStringLiteral("Redirecionamento circular detectado: Sessão \"NFe_AC_H\" no arquivo \"VUVuServicos\""));
-    EXPECT_EQ(Erro([&] { url(QStringLiteral("AL"), QStringLiteral("NfeAutorizacao"), 4.0); }),
+    EXPECT_EQ(MensagemDeErro([&] { url(QStringLiteral("AL"), QStringLiteral("NfeAutorizacao"), 4.0); }),
               QStringLiteral("Redirecionamento circular detectado: Sessão \"NFe_AL_H\" no arquivo \"VUVuServicos\""));
-    EXPECT_EQ(Erro([&] { url(QStringLiteral("PI"), QStringLiteral("NfeAutorizacao"), 4.0); }),
+    EXPECT_EQ(MensagemDeErro([&] { url(QStringLiteral("PI"), QStringLiteral("NfeAutorizacao"), 4.0); }),
               QStringLiteral("Sessão \"NFe_XX_H\", não encontrada no arquivo \"VUVuServicos\""));
-    EXPECT_EQ(Erro([&] { url(QStringLiteral("RR"), QStringLiteral("NfeAutorizacao"), 4.0); }),
+    EXPECT_EQ(MensagemDeErro([&] { url(QStringLiteral("RR"), QStringLiteral("NfeAutorizacao"), 4.0); }),
               QStringLiteral("URL para o serviço \"NfeAutorizacao\" não encontrada na sessão \"NFe_RR_H\" no arquivo "
                              "\"VUVuServicos\""));
-    EXPECT_EQ(Erro([&] { url(QString(), QStringLiteral("NfeAutorizacao"), 4.0); }), QStringLiteral("UF não pode ser vazia"));
+    EXPECT_EQ(MensagemDeErro([&] { url(QString(), QStringLiteral("NfeAutorizacao"), 4.0); }), QStringLiteral("UF não pode ser vazia"));
 }
 
 TEST(VUVuDFe, ProgramServicesFileServesEveryState)
@@ -153,7 +146,7 @@ TEST(VUVuDFe, SchemaFiles)
     Componente c(pasta.path());
     QString arquivo;
     double versao = 4.0;
-    EXPECT_EQ(Erro([&] { c.LocalizarSchema(QStringLiteral("nfe"), versao, arquivo); }),
+    EXPECT_EQ(MensagemDeErro([&] { c.LocalizarSchema(QStringLiteral("nfe"), versao, arquivo); }),
               QStringLiteral("Nenhum arquivo de Schema encontrado na pasta: \n") + pasta.path() + QStringLiteral("/schemas/"));
     QDir().mkpath(pasta.path() + QStringLiteral("/schemas"));
     for (const char* nome : {"nfe_v3.10.xsd", "nfe_v4.00.xsd", "consStatServ_v4.00.xsd"})
@@ -196,7 +189,7 @@ TEST(VUVuDFe, SavingFiles)
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_EQ(g.readAll(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>"));
 
-    EXPECT_EQ(Erro([&] { c.Gravar(QString(), QStringLiteral("<a/>")); }),
+    EXPECT_EQ(MensagemDeErro([&] { c.Gravar(QString(), QStringLiteral("<a/>")); }),
               QStringLiteral("Erro ao salvar.\nNome de arquivo não informado"));
     // A log handler that treats the error turns it into a false result.
     QStringList log;
@@ -212,7 +205,7 @@ TEST(VUVuDFe, MailLinkAndSending)
 {
     QTemporaryDir pasta;
     Componente c(pasta.path());
-    EXPECT_EQ(Erro([&] { c.EnviarEmail(QStringLiteral("a@b.com"), QStringLiteral("NF-e"), {}); }),
+    EXPECT_EQ(MensagemDeErro([&] { c.EnviarEmail(QStringLiteral("a@b.com"), QStringLiteral("NF-e"), {}); }),
               QStringLiteral("Componente VUVuMail não associado"));
     auto* mail = new MailGravado;
     c.setMAIL(mail);
@@ -232,6 +225,6 @@ TEST(VUVuDFe, MailLinkAndSending)
 
     delete mail;
     EXPECT_EQ(c.MAIL(), nullptr);
-    EXPECT_EQ(Erro([&] { c.EnviarEmail(QStringLiteral("a@b.com"), QStringLiteral("NF-e"), {}); }),
+    EXPECT_EQ(MensagemDeErro([&] { c.EnviarEmail(QStringLiteral("a@b.com"), QStringLiteral("NF-e"), {}); }),
               QStringLiteral("Componente VUVuMail não associado"));
 }

@@ -196,21 +196,9 @@ public:
 
     void Texto(QByteArrayView t)
     {
-        qsizetype de = 0;
-        for (qsizetype i = 0; i < t.size(); ++i) {
-            const char* troca = nullptr;
-            switch (t[i]) {
-            case '&': troca = "&amp;"; break;
-            case '<': troca = "&lt;"; break;
-            case '>': troca = "&gt;"; break;
-            case '\r': troca = "&#xD;"; break;
-            default: continue;
-            }
-            Anexar(t.sliced(de, i - de));
-            Anexar(QByteArrayView(troca));
-            de = i + 1;
-        }
-        Escrever(t.sliced(de));
+        Escapado(t, false);
+        if (m_buffer.size() >= kBloco)
+            Descarregar();
     }
 
     void Instrucao(QByteArrayView alvo, QByteArrayView dados)
@@ -267,7 +255,11 @@ private:
         Anexar(local);
     }
 
-    void Valor(QByteArrayView t)
+    void Valor(QByteArrayView t) { Escapado(t, true); }
+
+    // Text escaped as canonical XML writes it: in text '&', '<', '>' and CR; in attribute values '&', '<', '"',
+    // tab, LF and CR.
+    void Escapado(QByteArrayView t, bool atributo)
     {
         qsizetype de = 0;
         for (qsizetype i = 0; i < t.size(); ++i) {
@@ -275,12 +267,15 @@ private:
             switch (t[i]) {
             case '&': troca = "&amp;"; break;
             case '<': troca = "&lt;"; break;
-            case '"': troca = "&quot;"; break;
-            case '\t': troca = "&#x9;"; break;
-            case '\n': troca = "&#xA;"; break;
+            case '>': troca = atributo ? nullptr : "&gt;"; break;
+            case '"': troca = atributo ? "&quot;" : nullptr; break;
+            case '\t': troca = atributo ? "&#x9;" : nullptr; break;
+            case '\n': troca = atributo ? "&#xA;" : nullptr; break;
             case '\r': troca = "&#xD;"; break;
-            default: continue;
+            default: break;
             }
+            if (!troca)
+                continue;
             Anexar(t.sliced(de, i - de));
             Anexar(QByteArrayView(troca));
             de = i + 1;
@@ -459,18 +454,24 @@ struct TLeituraXML::Analise {
             xmlSAX2EndElementNs(ctx, local, prefixo, uri);
     }
 
+    // Text and CDATA alike: the canonical form writes both as text.
+    void Texto(const xmlChar* texto, int n)
+    {
+        const QByteArrayView t(reinterpret_cast<const char*>(texto), n);
+        for (Ativo& ativo : ativos) {
+            if (ativo.pulando < 0)
+                ativo.canonizador->Texto(t);
+        }
+        if (opcoes->aoTexto && !abertos.empty())
+            opcoes->aoTexto(abertos.back(), t);
+    }
+
     static void Caracteres(void* ctx, const xmlChar* texto, int n)
     {
         Analise& a = De(ctx);
         if (a.opcoes->arvore)
             xmlSAX2Characters(ctx, texto, n);
-        const QByteArrayView t(reinterpret_cast<const char*>(texto), n);
-        for (Ativo& ativo : a.ativos) {
-            if (ativo.pulando < 0)
-                ativo.canonizador->Texto(t);
-        }
-        if (a.opcoes->aoTexto && !a.abertos.empty())
-            a.opcoes->aoTexto(a.abertos.back(), t);
+        a.Texto(texto, n);
     }
 
     static void CData(void* ctx, const xmlChar* texto, int n)
@@ -478,13 +479,7 @@ struct TLeituraXML::Analise {
         Analise& a = De(ctx);
         if (a.opcoes->arvore)
             xmlSAX2CDataBlock(ctx, texto, n);
-        const QByteArrayView t(reinterpret_cast<const char*>(texto), n);
-        for (Ativo& ativo : a.ativos) {
-            if (ativo.pulando < 0)
-                ativo.canonizador->Texto(t);
-        }
-        if (a.opcoes->aoTexto && !a.abertos.empty())
-            a.opcoes->aoTexto(a.abertos.back(), t);
+        a.Texto(texto, n);
     }
 
     static void Instrucao(void* ctx, const xmlChar* alvo, const xmlChar* dados)

@@ -326,7 +326,7 @@ void TVUVuDFe::GerarErro(const QString& msg, const std::exception* e)
 {
     QString texto = msg;
     if (e)
-        texto += u'\n' + QString::fromUtf8(e->what());
+        texto += (texto.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromUtf8(e->what());
     bool tratado = false;
     FazerLog(QStringLiteral("ERRO: ") + texto, tratado);
     if (!tratado)

@@ -107,8 +107,8 @@ public:
                              const QByteArray* streamNFe = nullptr, const QString& nomeArq = {},
                              const QStringList& replyTo = {}, const QStringList& bcc = {});
     void FazerLog(const QString& msg, bool& tratado);
-    // Logs "ERRO: " + the text (and the exception's message on a line of its own) and raises EVUVuDFeException
-    // unless the log handler marks it treated.
+    // Logs "ERRO: " + the text (and the exception's message, on a line of its own after a text) and raises
+    // EVUVuDFeException unless the log handler marks it treated.
     void GerarErro(const QString& msg, const std::exception* e = nullptr);
 
 protected:

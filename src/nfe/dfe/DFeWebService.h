@@ -1,0 +1,89 @@
+#pragma once
+// TDFeWebService is the base of every request a fiscal-document component sends to an authority's web service.
+// Executar runs the steps in a fixed order: the descendant defines address, namespace, SOAP action and message;
+// the message goes into a SOAP 1.2 envelope, is saved, checked against the certificate's validity and sent
+// through the component's OnTransmit handler, the fiscal integrator or HTTPS (the component's SSL, client
+// certificate, TLS 1.2 or later); OnTransmitError may ask for a retry; the descendant reads the answer, which is
+// saved too. Failures go through the component's error routine (EVUVuDFeException unless its log handler treats
+// them). Descendants override the Definir... steps and TratarResposta, and name the saved files (ArqEnv,
+// ArqResp).
+
+#include "dfe/Gerador.h"
+
+#include <QString>
+
+#include <exception>
+
+namespace tavoren::dfe {
+
+class TConfiguracoes;
+class TVUVuDFe;
+
+class TDFeWebService {
+public:
+    explicit TDFeWebService(TVUVuDFe& componente);
+    virtual ~TDFeWebService() = default;
+    TDFeWebService(const TDFeWebService&) = delete;
+    TDFeWebService& operator=(const TDFeWebService&) = delete;
+
+    QString PrefixoSoap = QStringLiteral("soap12");
+    QString AtributosEnvelope;
+    QString ElementoCabecalho = QStringLiteral("nfeCabecMsg"); // '' writes no SOAP header
+    QString ElementoCorpo = QStringLiteral("nfeDadosMsg");
+    QString DadosMsg;
+    QString EnvelopeSoap;
+    QString RetornoWS; // the answer as received
+    QString RetWS;     // the answer taken out of the envelope by the descendant
+    QString Msg;
+    QString URL;
+    QString VersaoServico;
+    QString ArqEnv;  // name part of the request files; '' saves none
+    QString ArqResp; // of the answer files
+    QString Servico; // the namespace of the header and body elements
+    QString SoapAction; // "*" set by a descendant: none
+    QString MimeType;   // '' is "application/soap+xml; charset=utf-8"
+    QString AutorizacaoHTTP;
+    bool ValidarRetornoHTTP = true;
+
+    // The request's result: TratarResposta's, false on a failure the log handler treated.
+    virtual bool Executar();
+
+    bool UsaIntegrador() const;
+    // The writer's options from the configuration (and the configured time zone for the date-times).
+    void AjustarOpcoes(TGeradorOpcoes& opcoes) const;
+    // The class name used in the messages.
+    virtual QString NomeClasse() const;
+
+protected:
+    virtual void GerarLog(const QString& msg, bool exibir = false);
+    virtual void GerarErro(const QString& msg, const std::exception* e = nullptr);
+    virtual void InicializarServico();
+    virtual void DefinirServicoEAction();
+    virtual void DefinirURL();
+    virtual void DefinirDadosMsg();
+    virtual void DefinirDadosIntegrador();
+    virtual void DefinirEnvelopeSoap();
+    virtual void SalvarEnvio();
+    virtual void EnviarDados();
+    virtual bool TratarResposta();
+    virtual void SalvarResposta();
+    virtual void FinalizarServico() {}
+    virtual void VerificarRetornoVazio();
+    virtual QString GetUrlWsdl();
+    // Signs through the component's SSL into DadosMsg; a failure goes through GerarErro after `msgErro`.
+    virtual void AssinarXML(const QString& xml, const QString& docElement, const QString& infElement,
+                            const QString& msgErro, const QString& signatureNode = {},
+                            const QString& selectionNamespaces = {}, const QString& idSignature = {});
+    virtual QString GerarMsgLog() { return {}; }
+    virtual QString GerarMsgErro(const std::exception&) { return {}; }
+    virtual QString GerarCabecalhoSoap();
+    virtual QString GerarVersaoDadosSoap();
+    virtual QString GerarUFSoap();
+    virtual QString GerarPrefixoArquivo();
+    virtual void Limpar();
+
+    TVUVuDFe& Componente;
+    TConfiguracoes& Configuracoes;
+};
+
+} // namespace tavoren::dfe
