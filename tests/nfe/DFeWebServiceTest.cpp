@@ -216,6 +216,16 @@ TEST(DFeWebService, CertificatesOnBothSides)
         EXPECT_FALSE(MensagemDeErro([&] { ws.Executar(); }).isEmpty());
         EXPECT_TRUE(servidor.Pedidos().isEmpty());
     }
+    // Never over clear text.
+    {
+        Ambiente amb;
+        test::ServidorHTTPTeste http;
+        http.Responder("/ws/status", {200, kResposta});
+        TStatusTeste ws(amb.componente);
+        ws.Endereco = http.Base() + QStringLiteral("/ws/status");
+        EXPECT_TRUE(MensagemDeErro([&] { ws.Executar(); }).startsWith(QStringLiteral("O serviço só é acessado por HTTPS")));
+        EXPECT_TRUE(http.Pedidos().isEmpty());
+    }
     // A server whose certificate another authority signed is refused.
     {
         Ambiente amb;

@@ -794,6 +794,9 @@ QString TDFeSSL::Enviar(const QString& conteudo, const QString& url, const QStri
     QMutexLocker trava(&m_envio);
     m_httpResultCode = 0;
     m_internalErrorCode = 0;
+    // Fiscal documents and the client certificate only travel over TLS.
+    if (QUrl(url).scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) != 0)
+        throw EVUVuDFeException(QStringLiteral("O serviço só é acessado por HTTPS: ") + url);
     Certificado* cert = CertificadoConfigurado() ? &CertificadoCarregado() : nullptr;
 
     TPedidoHTTP pedido;

@@ -112,7 +112,7 @@ public:
     bool Validar(const QString& conteudoXML, const QString& arqSchema, QString& msgErro);
 
     // ---- posting --------------------------------------------------------------------------------------------
-    // POSTs `conteudo` (UTF-8) to `url` over TLS 1.2 or later with the client certificate (when one is
+    // POSTs `conteudo` (UTF-8) to an https `url` over TLS 1.2 or later with the client certificate (when one is
     // configured), the server verified against ArquivoCA, and returns the answer. `mimeType` defaults to
     // "application/soap+xml; charset=utf-8", whose action parameter carries `soapAction` (other types send a
     // SOAPAction header). With `validarRetornoHTTP`, an HTTP status outside 200 to 202 is an error. Faults raise
