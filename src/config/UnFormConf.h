@@ -6,24 +6,15 @@
 // (confdirlogoinicial), DBCheckBox6 (confmappv), DBCheckBox4 (conf_agrup_doc_baixa), DBCheckBox23
 // (conf_permite_agrup_cob_dist). See docs/config.md.
 
+#include "ConstrutorTela.h"
 #include "UnBase.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-
 namespace tavoren {
 
-class TDBGrid;
 class TDMConf;
 class TPainelGRID;
 
@@ -42,6 +33,9 @@ struct TGanchosFormConf {
         EnviarEmailTeste;
 };
 TGanchosFormConf& GanchosFormConf();
+
+// The screen's controls, their columns, pages and groups (UnFormConfTela.cpp).
+const TDeclaracaoTela& DeclaracaoFormConf();
 
 class TFormConf : public TFormBase {
     Q_OBJECT
@@ -77,39 +71,20 @@ public:
     void EstadoMudou();
 
 private:
-    struct TLookupPendente {
-        QPointer<QLineEdit> codigo;
-        QPointer<QLineEdit> descricao;
-        QPointer<QToolButton> botao;
-        QString coluna;
-    };
-    bool EhColunaLookup(const QString& coluna) const;
-    QWidget* LinhaLookup(QLineEdit* codigo, const QString& coluna);
-    void CriarLookups();
-    void CriarPaineis();
-    void PreencherDescricoes();
-    void CriarControles();
     void ValidarAntesGravar();
     void GravarMemos();
-    QWidget* Pagina(const QString& aba);
-    QGroupBox* Grupo(const QString& aba, const QString& grupo);
 
     TDMConf* m_dm;
     bool m_podeAlterar = true;
     QString m_mensNFCarregada, m_obsRomaneioCarregada;
-    QHash<QString, QWidget*> m_paginas;
-    QHash<QString, QGroupBox*> m_grupos;
-    QList<TLookupPendente> m_lookupsPendentes;
-    QList<QWidget*> m_botoesLookup;
-    QList<QWidget*> m_paineisCampos;
-    QList<QPair<QString, QLineEdit*>> m_camposPDV;
     std::function<void()> m_preparaPainelTC, m_preparaPainelPDV;
     bool m_painelTCPronto = false, m_painelPDVPronto = false;
 
 public:
+    // The components (every one is found by name in Componentes; these are the ones the handlers use).
+    TConstrutorTela Componentes{this};
     QTabWidget* PageControl1 = nullptr;
-    QPushButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
-                *tbSair = nullptr;
+    QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr, *tbSair = nullptr;
     QToolButton *SbDir = nullptr, *SbDir1 = nullptr;
     QComboBox* ComboOrdemMapa = nullptr;
     QComboBox *cbHoraIniFV = nullptr, *cbMinIniFV = nullptr, *cbSegIniFV = nullptr;

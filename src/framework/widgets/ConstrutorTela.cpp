@@ -6,11 +6,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -81,6 +84,7 @@ struct TConstrutorTela::TNivel {
     QGridLayout* grade;
     QTabWidget* abas; // the container is a tab control: its pages are its children
     QString fonte;
+    QFormLayout* formulario = nullptr; // a form instead of the grid
     int linha = 0, coluna = 0;
 };
 
@@ -117,10 +121,12 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             topo.coluna = 0;
             continue;
         case TTipoItem::Esticar:
-            topo.grade->setRowStretch(topo.linha + 1, 1);
+            if (topo.grade)
+                topo.grade->setRowStretch(topo.linha + 1, 1);
             continue;
         case TTipoItem::Espaco:
-            topo.grade->setColumnStretch(topo.coluna++, 1);
+            if (topo.grade)
+                topo.grade->setColumnStretch(topo.coluna++, 1);
             continue;
         case TTipoItem::Abas: {
             auto* abas = new QTabWidget;
@@ -160,13 +166,23 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
                 w->hide();
             if (item.Tipo() != TTipoItem::Pagina)
                 Colocar(topo, w, item.ColunasOcupadas() > 0 ? item.ColunasOcupadas() : -1);
-            auto* grade = new QGridLayout(w);
-            DefinirGrade(grade, margens, espacamento);
+            QGridLayout* grade = nullptr;
+            QFormLayout* formulario = nullptr;
+            if (item.m_formulario) {
+                formulario = new QFormLayout(w);
+                if (margens >= 0)
+                    formulario->setContentsMargins(margens, margens, margens, margens);
+                if (espacamento >= 0)
+                    formulario->setSpacing(espacamento);
+            } else {
+                grade = new QGridLayout(w);
+                DefinirGrade(grade, margens, espacamento);
+            }
             for (const QString& m : item.m_marcas)
                 m_marcados[m] << w;
             if (item.m_em)
                 item.m_em(m_tela, w);
-            pilha.append({w, grade, nullptr, item.NomeFonte().isEmpty() ? topo.fonte : item.NomeFonte()});
+            pilha.append({w, grade, nullptr, item.NomeFonte().isEmpty() ? topo.fonte : item.NomeFonte(), formulario});
             continue;
         }
         case TTipoItem::Dado:
@@ -185,9 +201,34 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             rotulo = new QLabel(item.Legenda());
             rotulo->setObjectName(QStringLiteral("Label_") + item.Nome());
             Registrar(rotulo->objectName(), rotulo);
-            Colocar(topo, rotulo, 1);
+            if (!topo.formulario)
+                Colocar(topo, rotulo, 1);
         }
-        Colocar(topo, w, item.ColunasOcupadas() > 0 ? item.ColunasOcupadas() : 1);
+        // In a form the control and its companions share one row widget.
+        QHBoxLayout* linhaFormulario = nullptr;
+        if (topo.formulario && (item.m_lookup || !item.m_botoes.isEmpty())) {
+            auto* campo = new QWidget;
+            linhaFormulario = new QHBoxLayout(campo);
+            linhaFormulario->setContentsMargins(0, 0, 0, 0);
+            linhaFormulario->addWidget(w);
+            if (rotulo)
+                topo.formulario->addRow(rotulo, campo);
+            else
+                topo.formulario->addRow(campo);
+        } else if (topo.formulario) {
+            if (rotulo)
+                topo.formulario->addRow(rotulo, w);
+            else
+                topo.formulario->addRow(w);
+        } else {
+            Colocar(topo, w, item.ColunasOcupadas() > 0 ? item.ColunasOcupadas() : 1);
+        }
+        auto acompanhar = [&](QWidget* c, int colunas) {
+            if (linhaFormulario)
+                linhaFormulario->addWidget(c, qobject_cast<QLineEdit*>(c) ? colunas : 0);
+            else
+                Colocar(topo, c, colunas);
+        };
         QList<QWidget*> linha{w};
         if (item.m_lookup) {
             TLookupConstruido l{qobject_cast<QLineEdit*>(w), {}, nullptr, item.m_lookup};
@@ -195,26 +236,28 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             Registrar(botao->objectName(), botao);
             for (const QString& m : item.m_marcasBotoes)
                 m_marcados[m] << botao;
-            Colocar(topo, botao, 1);
+            acompanhar(botao, 1);
             l.botao = botao;
             linha << botao;
             for (const auto& [nome, colunas] : item.m_descricoes) {
                 QLineEdit* d = NovaDescricao(nome, DescricoesCorInformacao);
                 Registrar(nome, d);
-                Colocar(topo, d, colunas);
+                acompanhar(d, colunas);
                 l.descricoes << d;
                 linha << d;
             }
             m_lookups << l;
         }
-        if (!item.m_botaoCadastro.isEmpty()) {
-            auto* botao = NovoBotaoAuxiliar(item.m_botaoCadastro, QStringLiteral("+"));
+        for (const TItem::TBotaoLinha& b : item.m_botoes) {
+            auto* botao = NovoBotaoAuxiliar(b.nome, b.texto);
             Registrar(botao->objectName(), botao);
             for (const QString& m : item.m_marcasBotoes)
                 m_marcados[m] << botao;
-            Colocar(topo, botao, 1);
-            if (item.m_abrirCadastro)
-                QObject::connect(botao, &QToolButton::clicked, botao, item.m_abrirCadastro);
+            acompanhar(botao, 1);
+            if (b.acao)
+                QObject::connect(botao, &QToolButton::clicked, botao, [tela = m_tela, botao, acao = b.acao] {
+                    acao(tela, botao);
+                });
             linha << botao;
         }
         if (item.m_oculto) {
@@ -308,9 +351,13 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
         auto* b = new QToolButton;
         b->setText(item.Legenda());
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setFocusPolicy(Qt::NoFocus);
         w = b;
         break;
     }
+    case TTipoItem::Comando:
+        w = new QPushButton(item.Legenda());
+        break;
     case TTipoItem::Rotulo:
         w = new QLabel(item.Legenda());
         break;
@@ -352,6 +399,9 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
             e->setReadOnly(true);
         if (item.m_senha)
             e->setEchoMode(QLineEdit::Password);
+        // A plain edit's size is the most it takes (a bound one takes its field's).
+        if (item.m_tamanho > 0 && !qobject_cast<TDBEdit*>(e))
+            e->setMaxLength(item.m_tamanho);
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && item.m_somenteLeitura) {
         m->setReadOnly(true);
     }
@@ -388,6 +438,10 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
 
 void TConstrutorTela::Colocar(TNivel& nivel, QWidget* w, int colunas)
 {
+    if (nivel.formulario) {
+        nivel.formulario->addRow(w);
+        return;
+    }
     if (!nivel.grade)
         return;
     nivel.grade->addWidget(w, nivel.linha, nivel.coluna, 1, colunas);

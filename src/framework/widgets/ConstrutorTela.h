@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 #include <QTabWidget>
 #include <QToolButton>

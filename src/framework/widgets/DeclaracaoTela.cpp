@@ -35,13 +35,6 @@ TItem& TItem::Lookup(const TLookupTela& lookup, const char* botao, std::initiali
     return *this;
 }
 
-TItem& TItem::Cadastro(const char* botao, std::function<void()> abrir)
-{
-    m_botaoCadastro = QString::fromUtf8(botao);
-    m_abrirCadastro = std::move(abrir);
-    return *this;
-}
-
 bool TItem::DefineCampo() const
 {
     switch (m_tipo) {
@@ -87,6 +80,7 @@ TItem Combo(const char* nome, const char* campo, const char* legenda) { return T
 TItem Opcoes(const char* nome, const char* campo, const char* titulo) { return TItem(TTipoItem::Opcoes, nome, campo, titulo); }
 TItem Memo(const char* nome, const char* campo, const char* legenda) { return TItem(TTipoItem::Memo, nome, campo, legenda); }
 TItem Botao(const char* nome, const char* texto) { return TItem(TTipoItem::Botao, nome, "", texto); }
+TItem Comando(const char* nome, const char* texto) { return TItem(TTipoItem::Comando, nome, "", texto); }
 TItem Rotulo(const char* nome, const char* texto) { return TItem(TTipoItem::Rotulo, nome, "", texto); }
 TItem Dado(const char* campo) { return TItem(TTipoItem::Dado, "", campo); }
 

@@ -62,7 +62,7 @@ public:
 
 enum class TTipoItem {
     Tela, Abas, Pagina, Grupo, Painel, Fim, Linha, Esticar, Espaco,
-    Campo, Edit, Descricao, Check, Combo, Opcoes, Memo, Botao, Rotulo, Grade, Dado, Controle
+    Campo, Edit, Descricao, Check, Combo, Opcoes, Memo, Botao, Comando, Rotulo, Grade, Dado, Controle
 };
 
 // A description edit of a lookup: its name and the cells it takes.
@@ -91,12 +91,16 @@ public:
     TItem& Fonte(const char* fonte) { m_fonte = QString::fromUtf8(fonte); return *this; }
     // Containers: margins and spacing of their grid (-1: the style's).
     TItem& Margens(int px) { m_margens = px; return *this; }
+    // Containers: a form instead of a grid - each component on a row of its own, its label to the left (components
+    // without a label take the whole row; a line's companions stand beside its control).
+    TItem& Formulario() { m_formulario = true; return *this; }
     TItem& Espacamento(int px) { m_espacamento = px; return *this; }
     // The screen line: its window size.
     TItem& Dimensoes(int largura, int altura) { m_largura = largura; m_altura = altura; return *this; }
 
     // ---- the field's definition
-    TItem& Tamanho(int n) { m_def.Size(n); return *this; }
+    // The field's size; a plain edit's most characters.
+    TItem& Tamanho(int n) { m_def.Size(n); m_tamanho = n; return *this; }
     TItem& Fixo() { m_def.FixedChar(); return *this; }
     TItem& Obrigatorio() { m_def.Required(); return *this; }
     TItem& Mascara(const char* m) { m_def.EditMask(QString::fromUtf8(m)); return *this; }
@@ -127,8 +131,13 @@ public:
     // A code lookup: after the edit, its search button ("...") and its description edits; the catalogue's entry
     // ties them together (TLookupTela::Ligar) unless the builder leaves that to its owner.
     TItem& Lookup(const TLookupTela& lookup, const char* botao, std::initializer_list<TDescricaoLookup> descricoes);
-    // A button "+" after the line that opens another screen.
-    TItem& Cadastro(const char* botao, std::function<void()> abrir);
+    // A button after the line's control (and its lookup): "+" opening another screen, or any other.
+    TItem& Cadastro(const char* botao, std::function<void()> abrir) { return ComBotao(botao, "+", std::move(abrir)); }
+    template <class F> TItem& ComBotao(const char* botao, const char* texto, F acao)
+    {
+        m_botoes.append({QString::fromUtf8(botao), QString::fromUtf8(texto), TItem::acao(acao)});
+        return *this;
+    }
 
     // ---- behaviour: a member of the screen class set to the control, handlers run on its events
     template <class Tela, class W> TItem& Em(W* Tela::*membro)
@@ -176,6 +185,7 @@ private:
     QString m_nome, m_campo, m_legenda, m_fonte, m_tituloCampo, m_dica, m_estilo;
     TFieldDef m_def;
     int m_colunas = 0; // 0: the line's default
+    int m_tamanho = 0;
     int m_margens = -2, m_espacamento = -2; // -2: the container's default
     int m_largura = 0, m_altura = 0, m_larguraMinima = 0, m_larguraMaxima = 0, m_alturaMaxima = 0;
     bool m_somenteLeitura = false, m_oculto = false, m_senha = false;
@@ -185,8 +195,12 @@ private:
     const TLookupTela* m_lookup = nullptr;
     QString m_botaoLookup;
     QList<QPair<QString, int>> m_descricoes;
-    QString m_botaoCadastro;
-    std::function<void()> m_abrirCadastro;
+    struct TBotaoLinha {
+        QString nome, texto;
+        TAcaoItem acao;
+    };
+    QList<TBotaoLinha> m_botoes;
+    bool m_formulario = false;
     std::vector<TColunaGrade> m_colunasGrade;
     std::function<QWidget*()> m_fabrica;
     TAcaoItem m_em, m_aoClicar, m_aoSair, m_aoMudar;
@@ -229,7 +243,10 @@ TItem Combo(const char* nome, const char* campo, const char* legenda = "");
 TItem Opcoes(const char* nome, const char* campo, const char* titulo);
 // A multi-line text (TDBMemo bound to the field, or a plain QPlainTextEdit when the field is '').
 TItem Memo(const char* nome, const char* campo, const char* legenda = "");
+// A tool button (toolbars, buttons beside edits: they never take the focus).
 TItem Botao(const char* nome, const char* texto);
+// A push button that takes the focus (a dialog's buttons).
+TItem Comando(const char* nome, const char* texto);
 TItem Rotulo(const char* nome, const char* texto);
 // A grid (TDBGrid) of a data source with its columns.
 TItem Grade(const char* nome, const char* fonte, std::initializer_list<TColunaGrade> colunas);
