@@ -1,45 +1,33 @@
 #include "UnAlterarSenha.h"
 
+#include "ConstrutorTela.h"
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
 #include "EventosTela.h"
 #include "Sessao.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tavoren {
 
 TFrmAlterarSenha::TFrmAlterarSenha(QWidget* parent) : TFormBase(parent)
 {
-    setObjectName(QStringLiteral("FrmAlterarSenha"));
-    setWindowTitle(QStringLiteral("Alterar Senha"));
-    auto* layout = new QVBoxLayout(AreaCliente());
-    auto* campos = new QFormLayout;
-    auto senha = [&](const char* nome, const QString& rotulo) {
-        auto* e = new QLineEdit;
-        e->setObjectName(QLatin1String(nome));
-        e->setEchoMode(QLineEdit::Password);
-        campos->addRow(rotulo, e);
-        return e;
+    using F = TFrmAlterarSenha;
+    static const TDeclaracaoTela tela{
+        Tela("FrmAlterarSenha", "Alterar Senha"),
+        Painel("").Formulario(),
+          Edit("EditSenhaAnt", "Senha Atual").Senha().Em(&F::EditSenhaAnt),
+          Edit("EditSenhaNova", "Nova Senha").Senha().Em(&F::EditSenhaNova),
+          Edit("EditSenhaConfNova", "Confirmar Nova Senha").Senha().Em(&F::EditSenhaConfNova),
+        Fim(),
+        Linha(),
+        Painel(""),
+          Comando("bbSelAb", "Alterar Senha").AoClicar(&F::bbSelAbClick).Em(&F::bbSelAb),
+          Comando("BitBtn1", "Sair").AoClicar(&F::BitBtn1Click).Em(&F::BitBtn1),
+        Fim(),
     };
-    EditSenhaAnt = senha("EditSenhaAnt", QStringLiteral("Senha Atual"));
-    EditSenhaNova = senha("EditSenhaNova", QStringLiteral("Nova Senha"));
-    EditSenhaConfNova = senha("EditSenhaConfNova", QStringLiteral("Confirmar Nova Senha"));
-    layout->addLayout(campos);
-    auto* botoes = new QHBoxLayout;
-    bbSelAb = new QPushButton(QStringLiteral("Alterar Senha"));
-    bbSelAb->setObjectName(QStringLiteral("bbSelAb"));
-    BitBtn1 = new QPushButton(QStringLiteral("Sair"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    botoes->addWidget(bbSelAb);
-    botoes->addWidget(BitBtn1);
-    layout->addLayout(botoes);
-    connect(bbSelAb, &QPushButton::clicked, this, &TFrmAlterarSenha::bbSelAbClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFrmAlterarSenha::BitBtn1Click);
+    TConstrutorTela(this).Construir(AreaCliente(), tela);
     // Centred on the main window.
     if (QWidget* principal = parentWidget() ? parentWidget()->window() : nullptr)
         move(principal->geometry().center() - rect().center());

@@ -1,5 +1,6 @@
 #include "UnLogin.h"
 
+#include "ConstrutorTela.h"
 #include "DataSet.h"
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,66 +43,39 @@ bool EhSuporte(const QString& login)
 
 TFormLogin::TFormLogin(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FormLogin"));
-    setWindowTitle(QStringLiteral("Tavoren - Sistema Integrado de Gestão"));
     setWindowFlag(Qt::FramelessWindowHint);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
-    auto* grade = new QGridLayout(this);
-    auto nomear = [](QWidget* w, const char* nome) {
-        w->setObjectName(QLatin1String(nome));
-        return w;
+    static const TDeclaracaoTela tela{
+        Tela("FormLogin", "Tavoren - Sistema Integrado de Gestão"),
+        Combo("ComboEmp", "").Colunas(2).Em(&TFormLogin::ComboEmp),
+        Linha(),
+        Edit("EditUsuario").Colunas(2).Dica("Usuário:").TextoIndicativo("Usuário:").Em(&TFormLogin::EditUsuario),
+        Linha(),
+        Edit("EditSenha").Colunas(2).Dica("Senha:").TextoIndicativo("Senha:").Senha().Em(&TFormLogin::EditSenha),
+        Linha(),
+        Comando("spEntrar", "Entrar").Em(&TFormLogin::spEntrar),
+        Comando("spSair", "Sair").Em(&TFormLogin::spSair),
+        Linha(),
+        Rotulo("LabelCapsLock", "A tecla CAPS LOCK está ativada. Isso pode fazer").Colunas(2).Estilo("color: red")
+            .Dica("A tecla CAPS LOCK está ativada!").Oculto().Em(&TFormLogin::LabelCapsLock),
+        Linha(),
+        Rotulo("LabelCapsLock2", "com que você digite a senha incorretamente").Colunas(2).Estilo("color: red")
+            .Dica("A tecla CAPS LOCK está ativada!").Oculto().Em(&TFormLogin::LabelCapsLock2),
+        Linha(),
+        Botao("Image1", "Suporte Online").Colunas(2).Dica("Suporte Online").Em(&TFormLogin::Image1)
+            .AoClicar(&TFormLogin::Image1Click),
     };
-    ComboEmp = static_cast<QComboBox*>(nomear(new QComboBox, "ComboEmp"));
-    EditUsuario = static_cast<QLineEdit*>(nomear(new QLineEdit, "EditUsuario"));
-    EditUsuario->setToolTip(QStringLiteral("Usuário:"));
-    EditUsuario->setPlaceholderText(QStringLiteral("Usuário:"));
-    EditSenha = static_cast<QLineEdit*>(nomear(new QLineEdit, "EditSenha"));
-    EditSenha->setToolTip(QStringLiteral("Senha:"));
-    EditSenha->setPlaceholderText(QStringLiteral("Senha:"));
-    EditSenha->setEchoMode(QLineEdit::Password);
-    spEntrar = static_cast<QPushButton*>(nomear(new QPushButton(QStringLiteral("Entrar")), "spEntrar"));
-    spSair = static_cast<QPushButton*>(nomear(new QPushButton(QStringLiteral("Sair")), "spSair"));
-    for (QPushButton* b : {spEntrar, spSair}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    LabelCapsLock = static_cast<QLabel*>(
-        nomear(new QLabel(QStringLiteral("A tecla CAPS LOCK está ativada. Isso pode fazer")), "LabelCapsLock"));
-    LabelCapsLock2 = static_cast<QLabel*>(
-        nomear(new QLabel(QStringLiteral("com que você digite a senha incorretamente")), "LabelCapsLock2"));
-    for (QLabel* l : {LabelCapsLock, LabelCapsLock2}) {
-        l->setStyleSheet(QStringLiteral("color: red"));
-        l->setToolTip(QStringLiteral("A tecla CAPS LOCK está ativada!"));
-        l->setVisible(false);
-    }
-    Image1 = static_cast<QToolButton*>(nomear(new QToolButton, "Image1"));
-    Image1->setText(QStringLiteral("Suporte Online"));
-    Image1->setToolTip(QStringLiteral("Suporte Online"));
+    TConstrutorTela(this).Construir(this, tela);
     Image1->setAutoRaise(true);
-    Image1->setFocusPolicy(Qt::NoFocus);
-
-    grade->addWidget(ComboEmp, 0, 0, 1, 2);
-    grade->addWidget(EditUsuario, 1, 0, 1, 2);
-    grade->addWidget(EditSenha, 2, 0, 1, 2);
-    grade->addWidget(spEntrar, 3, 0);
-    grade->addWidget(spSair, 3, 1);
-    grade->addWidget(LabelCapsLock, 4, 0, 1, 2);
-    grade->addWidget(LabelCapsLock2, 5, 0, 1, 2);
-    grade->addWidget(Image1, 6, 0, 1, 2);
-    setTabOrder(ComboEmp, EditUsuario);
-    setTabOrder(EditUsuario, EditSenha);
-    setTabOrder(EditSenha, spEntrar);
-    setTabOrder(spEntrar, spSair);
 
     connect(EditUsuario, &QLineEdit::returnPressed, this, [this] { EditSenha->setFocus(Qt::TabFocusReason); });
     connect(EditSenha, &QLineEdit::returnPressed, this, &QDialog::accept);
     connect(spEntrar, &QPushButton::clicked, this, &QDialog::accept);
     connect(spSair, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Image1, &QToolButton::clicked, this, &TFormLogin::Image1Click);
 
     EditUsuario->setText(LerValorRegistro(QStringLiteral("usuario")));
     // While the screen exists, the login routine reads the user as typed here.

@@ -1,5 +1,6 @@
 #include "FormL.h"
 
+#include "ConstrutorTela.h"
 #include "EventosConsulta.h"
 #include "EventosFormulario.h"
 #include "EventosString.h"
@@ -170,25 +171,24 @@ bool TipoBuscaCampo(TFieldType tipo, TTipoBusca& tipoBusca)
 
 TFormPesquisa::TFormPesquisa(const QString& titulo, int largura)
 {
+    static const TDeclaracaoTela tela{
+        Tela("", "").Margens(0),
+        Painel("Panel1").Margens(1).Em(&TFormPesquisa::Panel1),
+          // The listing of a screen's own records says what its red rows are.
+          Rotulo("Label2", "*Linha em vermelho INATIVOS*").Estilo("color: red; font-weight: bold;").Oculto(),
+          Linha(),
+          Controle<TDBGrid>("DBGridB").Estilo("QTableView { background: #FFFFE1; }"
+                                              "QHeaderView::section { background: #0080C0; color: white; }")
+              .Em(&TFormPesquisa::DBGridB),
+        Fim(),
+        Linha(),
+        Painel("Panel2").Em(&TFormPesquisa::Panel2),
+    };
+    TConstrutorTela(this).Construir(AreaCliente(), tela);
     setWindowTitle(titulo);
     resize(largura, 487);
-    auto* layout = new QVBoxLayout(AreaCliente());
-    layout->setContentsMargins(0, 0, 0, 0);
-    Panel1 = new QWidget(AreaCliente());
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* l1 = new QVBoxLayout(Panel1);
-    l1->setContentsMargins(1, 1, 1, 1);
-    DBGridB = new TDBGrid(Panel1);
-    DBGridB->setObjectName(QStringLiteral("DBGridB"));
     DBGridB->SetReadOnly(true);
-    DBGridB->setStyleSheet(QStringLiteral("QTableView { background: #FFFFE1; }"
-                                          "QHeaderView::section { background: #0080C0; color: white; }"));
-    l1->addWidget(DBGridB);
-    layout->addWidget(Panel1, 1);
-    Panel2 = new QWidget(AreaCliente());
-    Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFixedHeight(0);
-    layout->addWidget(Panel2);
     StatusBar1->DefinirLarguraPainel(0, 125);
     StatusBar1->DefinirLarguraPainel(1, 90);
     StatusBar1->DefinirLarguraPainel(2, 50);
@@ -504,13 +504,8 @@ TFormL2::TFormL2()
     : TFormPesquisa(QStringLiteral("Pesquisar"), 750)
 {
     setObjectName(QStringLiteral("FormL2"));
-    Label2 = new QLabel(QStringLiteral("*Linha em vermelho INATIVOS*"), Panel1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    QFont f = Label2->font();
-    f.setBold(true);
-    Label2->setFont(f);
-    Label2->setStyleSheet(QStringLiteral("color: red;"));
-    static_cast<QVBoxLayout*>(Panel1->layout())->insertWidget(0, Label2);
+    Label2 = Panel1->findChild<QLabel*>(QStringLiteral("Label2"));
+    Label2->show();
     QueryLoc.Name = QStringLiteral("QueryLoc");
     QueryLoc.SetSQL(QStringLiteral("select muncod from mun"));
     DsLoc->SetDataSet(&QueryLoc);

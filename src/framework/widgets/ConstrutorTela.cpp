@@ -355,9 +355,13 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
         w = b;
         break;
     }
-    case TTipoItem::Comando:
-        w = new QPushButton(item.Legenda());
+    case TTipoItem::Comando: {
+        // Enter moves between controls: no button is a dialog's default one.
+        auto* b = new QPushButton(item.Legenda());
+        b->setAutoDefault(false);
+        w = b;
         break;
+    }
     case TTipoItem::Rotulo:
         w = new QLabel(item.Legenda());
         break;
@@ -399,6 +403,8 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
             e->setReadOnly(true);
         if (item.m_senha)
             e->setEchoMode(QLineEdit::Password);
+        if (!item.m_indicativo.isEmpty())
+            e->setPlaceholderText(item.m_indicativo);
         // A plain edit's size is the most it takes (a bound one takes its field's).
         if (item.m_tamanho > 0 && !qobject_cast<TDBEdit*>(e))
             e->setMaxLength(item.m_tamanho);

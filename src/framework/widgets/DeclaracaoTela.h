@@ -114,6 +114,8 @@ public:
     TItem& Oculto() { m_oculto = true; return *this; }
     TItem& Dica(const char* dica) { m_dica = QString::fromUtf8(dica); return *this; }
     TItem& Senha() { m_senha = true; return *this; }
+    // The grey text an empty edit shows.
+    TItem& TextoIndicativo(const char* texto) { m_indicativo = QString::fromUtf8(texto); return *this; }
     TItem& LarguraMinima(int px) { m_larguraMinima = px; return *this; }
     TItem& LarguraMaxima(int px) { m_larguraMaxima = px; return *this; }
     TItem& AlturaMaxima(int px) { m_alturaMaxima = px; return *this; }
@@ -182,7 +184,7 @@ private:
     }
 
     TTipoItem m_tipo;
-    QString m_nome, m_campo, m_legenda, m_fonte, m_tituloCampo, m_dica, m_estilo;
+    QString m_nome, m_campo, m_legenda, m_fonte, m_tituloCampo, m_dica, m_estilo, m_indicativo;
     TFieldDef m_def;
     int m_colunas = 0; // 0: the line's default
     int m_tamanho = 0;
