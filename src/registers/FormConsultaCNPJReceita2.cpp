@@ -1,6 +1,7 @@
 #include "FormConsultaCNPJReceita2.h"
 
 #include "ConsultaCEP.h"
+#include "ConstrutorTela.h"
 #include "ConsultaCNPJ.h"
 #include "EventosConsulta.h"
 #include "EventosFormulario.h"
@@ -10,96 +11,69 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <memory>
 
 namespace tavoren {
 
+namespace {
+
+const char* const kTitulo = "CONSULTA CNPJ RECEITA FEDERAL [v23.09.29.01]";
+
+// A read-only edit of the consultation's result.
+TItem Resultado(const char* nome, const char* rotulo, const char* dica)
+{
+    return Edit(nome, rotulo).SomenteLeitura().Dica(dica).Marca("resultado");
+}
+
+} // namespace
+
 TFormConsultaCNPJReceita2::TFormConsultaCNPJReceita2(QWidget* parent)
     : TFormBase(parent)
     , Servicos(ServicosConsulta())
 {
-    setObjectName(QStringLiteral("FormConsultaCNPJReceita2"));
-    const QString titulo = QStringLiteral("CONSULTA CNPJ RECEITA FEDERAL [v23.09.29.01]");
-    setWindowTitle(titulo);
-
-    auto* principal = new QVBoxLayout(AreaCliente());
-    auto* painel = new QLabel(titulo, AreaCliente());
-    painel->setObjectName(QStringLiteral("PanelTitulo"));
-    painel->setAlignment(Qt::AlignCenter);
-    QFont fonte = painel->font();
-    fonte.setBold(true);
-    painel->setFont(fonte);
-    principal->addWidget(painel);
-
-    auto* linhaCnpj = new QHBoxLayout;
-    auto* rotuloCnpj = new QLabel(QStringLiteral("CNPJ (somente números)"), AreaCliente());
-    Edit_CNPJ = new QLineEdit(AreaCliente());
-    Edit_CNPJ->setObjectName(QStringLiteral("Edit_CNPJ"));
-    Edit_CNPJ->setMaxLength(18);
-    rotuloCnpj->setBuddy(Edit_CNPJ);
-    bbComsultar = new QPushButton(QStringLiteral("Consultar"), AreaCliente());
-    bbComsultar->setObjectName(QStringLiteral("bbComsultar"));
-    bbComsultar->setToolTip(QStringLiteral("Consultar CNPJ na Receita Federal"));
-    linhaCnpj->addWidget(rotuloCnpj);
-    linhaCnpj->addWidget(Edit_CNPJ, 1);
-    linhaCnpj->addWidget(bbComsultar);
-    principal->addLayout(linhaCnpj);
-
-    struct Resultado {
-        QLineEdit** edit;
-        const char* nome;
-        const char* rotulo;
-        const char* dica;
+    using F = TFormConsultaCNPJReceita2;
+    static const TDeclaracaoTela tela{
+        Tela("FormConsultaCNPJReceita2", kTitulo).Dimensoes(640, 560),
+        Rotulo("PanelTitulo", kTitulo).Alinhamento(Qt::AlignCenter).Estilo("font-weight: bold;"),
+        Linha(),
+        Painel(""),
+          Edit("Edit_CNPJ", "CNPJ (somente números)").Tamanho(18).Em(&F::Edit_CNPJ),
+          Comando("bbComsultar", "Consultar").Dica("Consultar CNPJ na Receita Federal").AoClicar(&F::bbComsultarClick)
+              .Em(&F::bbComsultar),
+        Fim(),
+        Linha(),
+        // The results, in the order of CamposConsultaCNPJ().
+        Painel("").Formulario(),
+          Resultado("Edit_Inscricao", "Inscrição", "NÚMERO DE INSCRIÇÃO").Em(&F::Edit_Inscricao),
+          Resultado("Edit_Situacao", "Situação", "SITUAÇÃO CADASTRAL").Em(&F::Edit_Situacao),
+          Resultado("Edit_DtSituacao", "Dt. Situação", "DATA DA SITUAÇÃO CADASTRAL").Em(&F::Edit_DtSituacao),
+          Resultado("Edit_DtAbertura", "Dt. Abertura",
+                    "COMPROVANTE DE INSCRIÇÃO E DE SITUAÇÃO CADASTRAL DATA DE ABERTURA").Em(&F::Edit_DtAbertura),
+          Resultado("Edit_Nome", "Nome", "NOME EMPRESARIAL").Em(&F::Edit_Nome),
+          Resultado("Edit_Fantasia", "Fantasia", "TÍTULO DO ESTABELECIMENTO (NOME DE FANTASIA)").Em(&F::Edit_Fantasia),
+          Resultado("Edit_Endereco", "Endereço", "LOGRADOURO").Em(&F::Edit_Endereco),
+          Resultado("Edit_Numero", "Número", "NÚMERO").Em(&F::Edit_Numero),
+          Resultado("Edit_Complemento", "Complemento", "COMPLEMENTO").Em(&F::Edit_Complemento),
+          Resultado("Edit_Cep", "CEP", "CEP").Em(&F::Edit_Cep),
+          Resultado("Edit_Fone", "Telefone", "TELEFONE").Em(&F::Edit_Fone),
+          Resultado("Edit_email", "E-mail", "ENDEREÇO ELETRÔNICO").Em(&F::Edit_email),
+          Resultado("Edit_Bairro", "Bairro", "BAIRRO/DISTRITO").Em(&F::Edit_Bairro),
+          Resultado("Edit_Minicipio", "Município", "MUNICÍPIO").Em(&F::Edit_Minicipio),
+          Resultado("Edit_UF", "UF", "UF").Em(&F::Edit_UF),
+        Fim(),
+        Linha(),
+        Painel(""),
+          Espaco(),
+          Comando("BitBtn1", "Importar dados da Receita").AoClicar(&F::BitBtn1Click).Em(&F::BitBtn1),
+        Fim(),
     };
-    const Resultado resultados[] = {
-        {&Edit_Inscricao, "Edit_Inscricao", "Inscrição", "NÚMERO DE INSCRIÇÃO"},
-        {&Edit_Situacao, "Edit_Situacao", "Situação", "SITUAÇÃO CADASTRAL"},
-        {&Edit_DtSituacao, "Edit_DtSituacao", "Dt. Situação", "DATA DA SITUAÇÃO CADASTRAL"},
-        {&Edit_DtAbertura, "Edit_DtAbertura", "Dt. Abertura",
-         "COMPROVANTE DE INSCRIÇÃO E DE SITUAÇÃO CADASTRAL DATA DE ABERTURA"},
-        {&Edit_Nome, "Edit_Nome", "Nome", "NOME EMPRESARIAL"},
-        {&Edit_Fantasia, "Edit_Fantasia", "Fantasia", "TÍTULO DO ESTABELECIMENTO (NOME DE FANTASIA)"},
-        {&Edit_Endereco, "Edit_Endereco", "Endereço", "LOGRADOURO"},
-        {&Edit_Numero, "Edit_Numero", "Número", "NÚMERO"},
-        {&Edit_Complemento, "Edit_Complemento", "Complemento", "COMPLEMENTO"},
-        {&Edit_Cep, "Edit_Cep", "CEP", "CEP"},
-        {&Edit_Fone, "Edit_Fone", "Telefone", "TELEFONE"},
-        {&Edit_email, "Edit_email", "E-mail", "ENDEREÇO ELETRÔNICO"},
-        {&Edit_Bairro, "Edit_Bairro", "Bairro", "BAIRRO/DISTRITO"},
-        {&Edit_Minicipio, "Edit_Minicipio", "Município", "MUNICÍPIO"},
-        {&Edit_UF, "Edit_UF", "UF", "UF"},
-    };
-    auto* grade = new QGridLayout;
-    int linha = 0;
-    for (const Resultado& r : resultados) {
-        auto* edit = new QLineEdit(AreaCliente());
-        edit->setObjectName(QString::fromLatin1(r.nome));
-        edit->setReadOnly(true);
-        edit->setToolTip(QString::fromUtf8(r.dica));
-        auto* rotulo = new QLabel(QString::fromUtf8(r.rotulo), AreaCliente());
-        rotulo->setBuddy(edit);
-        grade->addWidget(rotulo, linha, 0);
-        grade->addWidget(edit, linha, 1);
-        ++linha;
-        *r.edit = edit;
-        m_resultados.append(edit);
-    }
-    principal->addLayout(grade);
-
-    BitBtn1 = new QPushButton(QStringLiteral("Importar dados da Receita"), AreaCliente());
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    principal->addWidget(BitBtn1, 0, Qt::AlignRight);
-
-    connect(bbComsultar, &QPushButton::clicked, this, [this] { bbComsultarClick(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    resize(640, 560);
+    TConstrutorTela componentes(this);
+    componentes.Construir(AreaCliente(), tela);
+    for (QWidget* r : componentes.Marcados(QStringLiteral("resultado")))
+        m_resultados << static_cast<QLineEdit*>(r);
 }
 
 void TFormConsultaCNPJReceita2::bbComsultarClick()

@@ -1,5 +1,7 @@
 #include "UnFormCRUD.h"
 
+#include "ConstrutorTela.h"
+
 #include <QVBoxLayout>
 
 namespace tavoren {
@@ -7,34 +9,27 @@ namespace tavoren {
 TFormCRUD::TFormCRUD(QWidget* parent)
     : TFormCRUDDataSet(parent)
 {
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    auto botao = [this](const char* nome, const QString& texto, const QString& dica) {
-        auto* b = new QToolButton(ToolBar1);
-        b->setObjectName(QLatin1String(nome));
-        b->setText(texto);
-        b->setToolTip(dica);
-        b->setFocusPolicy(Qt::NoFocus);
-        ToolBar1->addWidget(b);
-        return b;
+    using F = TFormCRUD;
+    static const TDeclaracaoTela barra{
+        Tela("", "").Margens(0),
+        Botao("tbNovo", "&Novo").Dica("Insere novo registro").Em(&F::tbNovo),
+        Botao("tbAlterar", "&Alterar").Dica("Altera dados do registro").Em(&F::tbAlterar),
+        Botao("tbGravar", "&Gravar").Dica("Grava as alterações").Em(&F::tbGravar),
+        Botao("tbExcluir", "&Excluir").Dica("Exclui registro").Em(&F::tbExcluir),
+        Botao("tbBuscar", "&Buscar").Dica("Busca registro").Em(&F::tbBuscar),
+        Botao("tbImprimir", "&Imprimir").Em(&F::tbImprimir),
+        Botao("tbListagem", "&Listar").Em(&F::tbListagem),
+        Botao("tbCopiar", "&Copiar").Dica("Copia dados do registro").Em(&F::tbCopiar),
+        Botao("tbAjuda", "A&juda").Dica("Conteúdo de Ajudas").AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
+        Botao("tbSair", "&Sair").Dica("Retorna").AoClicar(&F::tbSairClick).Em(&F::tbSair),
+        Espaco(),
     };
-    tbNovo = botao("tbNovo", QStringLiteral("&Novo"), QStringLiteral("Insere novo registro"));
-    tbAlterar = botao("tbAlterar", QStringLiteral("&Alterar"), QStringLiteral("Altera dados do registro"));
-    tbGravar = botao("tbGravar", QStringLiteral("&Gravar"), QStringLiteral("Grava as alterações"));
-    tbExcluir = botao("tbExcluir", QStringLiteral("&Excluir"), QStringLiteral("Exclui registro"));
-    ToolBar1->addSeparator();
-    tbBuscar = botao("tbBuscar", QStringLiteral("&Buscar"), QStringLiteral("Busca registro"));
-    tbImprimir = botao("tbImprimir", QStringLiteral("&Imprimir"), QString());
-    tbListagem = botao("tbListagem", QStringLiteral("&Listar"), QString());
-    tbCopiar = botao("tbCopiar", QStringLiteral("&Copiar"), QStringLiteral("Copia dados do registro"));
-    ToolBar1->addSeparator();
-    tbAjuda = botao("tbAjuda", QStringLiteral("A&juda"), QStringLiteral("Conteúdo de Ajudas"));
-    tbSair = botao("tbSair", QStringLiteral("&Sair"), QStringLiteral("Retorna"));
+    // The toolbar stands above the screen's own area.
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    TConstrutorTela(this).Construir(ToolBar1, barra);
     if (auto* l = qobject_cast<QVBoxLayout*>(layout()))
         l->insertWidget(0, ToolBar1);
-    connect(tbAjuda, &QToolButton::clicked, this, &TFormCRUD::tbAjudaClick);
-    connect(tbSair, &QToolButton::clicked, this, &TFormCRUD::tbSairClick);
 }
 
 } // namespace tavoren

@@ -4,7 +4,6 @@
 
 #include "UnCRUDDataSet.h"
 
-#include <QToolBar>
 #include <QToolButton>
 
 namespace tavoren {
@@ -14,17 +13,9 @@ class TFormCRUD : public TFormCRUDDataSet {
 public:
     explicit TFormCRUD(QWidget* parent = nullptr);
 
-    QToolBar* ToolBar1;
-    QToolButton* tbNovo;
-    QToolButton* tbAlterar;
-    QToolButton* tbGravar;
-    QToolButton* tbExcluir;
-    QToolButton* tbBuscar;
-    QToolButton* tbImprimir;
-    QToolButton* tbListagem;
-    QToolButton* tbCopiar;
-    QToolButton* tbAjuda;
-    QToolButton* tbSair;
+    QWidget* ToolBar1 = nullptr;
+    QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr, *tbBuscar = nullptr,
+                *tbImprimir = nullptr, *tbListagem = nullptr, *tbCopiar = nullptr, *tbAjuda = nullptr, *tbSair = nullptr;
 };
 
 } // namespace tavoren
