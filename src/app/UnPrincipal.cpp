@@ -18,6 +18,7 @@
 #include "UnAlterarSenha.h"
 #include "PastaPrograma.h"
 #include "TelasCadastros.h"
+#include "TelasProdutos.h"
 #include "UnDMComp.h"
 #include "UnDespacho.h"
 #include "UnInicio.h"
@@ -1203,6 +1204,7 @@ void InstalarJanelaPrincipal()
     // The screens of this library that the menus open.
     RegistrarClasseTela(QStringLiteral("TFrmAlterarSenha"), [] { return new TFrmAlterarSenha; });
     InstalarTelasCadastros();
+    InstalarTelasProdutos();
     RegistrarClasseTela(QStringLiteral("TFormConf"), [] { return new TFormConf; });
     RegistrarModuloDados(QStringLiteral("TDMConf"), [](QObject* dono) -> QObject* { return new TDMConf(dono); });
     // A logo saved in the configuration screen shows at once in the main window (hidden when the file is missing).

@@ -4,8 +4,8 @@
 
 namespace tavoren::pg {
 
-PgError::PgError(const QString& message, const QString& sqlState, bool connectionLost)
-    : std::runtime_error(message.toStdString()), m_message(message), m_sqlState(sqlState),
+PgError::PgError(const QString& message, const QString& sqlState, bool connectionLost, const QString& table)
+    : std::runtime_error(message.toStdString()), m_message(message), m_sqlState(sqlState), m_table(table),
       m_connectionLost(connectionLost)
 {
 }
@@ -100,10 +100,11 @@ Result Connection::check(pg_result* r)
     if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY || st == PGRES_COPY_IN
         || st == PGRES_COPY_OUT)
         return Result(r);
-    QString msg, state;
+    QString msg, state, table;
     if (r) {
         msg = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
         state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        table = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_TABLE_NAME));
         PQclear(r);
     }
     const bool lost = PQstatus(m_conn) != CONNECTION_OK;
@@ -114,7 +115,7 @@ Result Connection::check(pg_result* r)
         if (!conn.isEmpty() && !msg.contains(conn))
             msg = msg.isEmpty() ? conn : conn + u'\n' + msg;
     }
-    throw PgError(msg, state, lost);
+    throw PgError(msg, state, lost, table);
 }
 
 Result Connection::exec(const QString& sql) { return exec(sql.toUtf8()); }

@@ -19,14 +19,18 @@ namespace tavoren::pg {
 // A failure reported by libpq or the server. `sqlState` is empty for client-side failures (no connection).
 class PgError : public std::runtime_error {
 public:
-    PgError(const QString& message, const QString& sqlState = {}, bool connectionLost = false);
+    PgError(const QString& message, const QString& sqlState = {}, bool connectionLost = false,
+            const QString& table = {});
     QString message() const { return m_message; }
     QString sqlState() const { return m_sqlState; }
     bool connectionLost() const { return m_connectionLost; }
+    // The table the error names (PG_DIAG_TABLE_NAME): for a foreign key refusing a deletion, the referring table.
+    QString table() const { return m_table; }
 
 private:
     QString m_message;
     QString m_sqlState;
+    QString m_table;
     bool m_connectionLost;
 };
 

@@ -105,8 +105,7 @@ TEST_F(MenuPrincipalTest, TaxGroupWorksheetPagesItsProducts)
     sql("insert into vw_produto select i, 'PRODUTO ' || i, 1, 1, 1, case when i % 2 = 0 then 5 end, null "
         "from generate_series(1, 200) i");
     sql("insert into vw_produto values (999, 'COM GRUPOS', 1, 1, 1, 5, 6)");
-    sql("create table gt (gtcod integer, gtdes varchar(150))");
-    sql("insert into gt values (5, 'SUBSTITUICAO'), (6, 'ISENTO')");
+    sql("insert into gt (gtcod, gtdes) values (5, 'SUBSTITUICAO'), (6, 'ISENTO')");
 
     const QString arquivo = pasta() + QStringLiteral("/TributacaoInv.txt");
     GerarPlanilhaTributacao(arquivo);

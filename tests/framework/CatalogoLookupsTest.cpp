@@ -45,11 +45,12 @@ TEST_F(CatalogoLookupsTest, EveryEntryRunsAgainstTheSchema)
     Sessao().Empresa = 1;
     using namespace Lookups;
     const std::pair<const char*, const TLookup*> entradas[] = {
-        {"Municipio", &Municipio}, {"Pais", &Pais}, {"Localidade", &Localidade}, {"AreaVenda", &AreaVenda},
-        {"Parceiro", &Parceiro}, {"Usuario", &Usuario}, {"Cliente", &Cliente}, {"ClienteMatriz", &ClienteMatriz},
+        {"Municipio", &Municipio}, {"Estado", &Estado}, {"Pais", &Pais}, {"Localidade", &Localidade}, {"AreaVenda", &AreaVenda},
+        {"Empresa", &Empresa}, {"Parceiro", &Parceiro}, {"Usuario", &Usuario}, {"Cliente", &Cliente}, {"ClienteMatriz", &ClienteMatriz},
         {"Vendedor", &Vendedor}, {"VendedorAlternativo", &VendedorAlternativo}, {"Promotor", &Promotor},
         {"ResponsavelAbastecimento", &ResponsavelAbastecimento}, {"GrupoCliente", &GrupoCliente},
         {"RamoAtividade", &RamoAtividade}, {"CarteiraCliente", &CarteiraCliente}, {"LivroPreco", &LivroPreco},
+        {"LivroPrecoBase", &LivroPrecoBase},
         {"LivroPrecoEstado", &LivroPrecoEstado}, {"PlanoPagamento", &PlanoPagamento},
         {"PlanoPagamentoDisponivel", &PlanoPagamentoDisponivel}, {"PlanoPagamentoEspecial", &PlanoPagamentoEspecial},
         {"TipoCobranca", &TipoCobranca}, {"TipoCobrancaComercial", &TipoCobrancaComercial}, {"Banco", &Banco},
@@ -63,7 +64,8 @@ TEST_F(CatalogoLookupsTest, EveryEntryRunsAgainstTheSchema)
             for (int i = 0; i < marcadores; ++i)
                 valores << 0;
         try {
-            EXPECT_EQ(l->Descricoes(0, valores).size(), int(l->Definicao().Descricoes.size())) << nome;
+            const QVariant codigo = l->Definicao().CodigoTexto ? QVariant(QStringLiteral("X")) : QVariant(0);
+            EXPECT_EQ(l->Descricoes(codigo, valores).size(), int(l->Definicao().Descricoes.size())) << nome;
             TQuery q;
             l->Listagem(valores).Preparar(q);
             q.Params(0).Value = QStringLiteral("%");

@@ -32,11 +32,11 @@ struct LookupTeste : TLookupTela {
         descricoes = d;
         botao = b;
     }
-    QStringList Descricoes(const QVariant& c) const override
+    QStringList Descricoes(const QVariant& c, const TDataSet*) const override
     {
         return {QStringLiteral("D") + c.toString(), QStringLiteral("U") + c.toString()};
     }
-    bool Existe(const QVariant& c) const override { return c.toInt() > 0; }
+    bool Existe(const QVariant& c, const TDataSet*) const override { return c.toInt() > 0; }
 };
 const LookupTeste kLookup;
 

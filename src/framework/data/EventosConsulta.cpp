@@ -87,7 +87,7 @@ QVariant AbrirConsultaValor(const QString& SQL, const QVariant& Parametros)
         try {
             res = dbkuo().ExecTranslated(t->texto, valores.data(), int(valores.size()));
         } catch (const pg::PgError& e) {
-            throw pg::PgError(textoErroAbertura(e.message(), SQL), e.sqlState(), e.connectionLost());
+            throw pg::PgError(textoErroAbertura(e.message(), SQL), e.sqlState(), e.connectionLost(), e.table());
         }
     }
     const int colunas = res.columns();
@@ -99,6 +99,12 @@ QVariant AbrirConsultaValor(const QString& SQL, const QVariant& Parametros)
     for (int c = 0; c < colunas; ++c)
         linha.append(valorColuna(res, c, temLinha));
     return linha;
+}
+
+QString TabelaQueUsaRegistro(const std::exception& e)
+{
+    const auto* erro = dynamic_cast<const pg::PgError*>(&e);
+    return erro && erro->sqlState() == QLatin1String("23503") ? erro->table() : QString();
 }
 
 bool ExisteRegistro(const QString& SQL, const QVariant& Parametros) { return executar(SQL, Parametros).rows() > 0; }
@@ -123,7 +129,7 @@ bool AbrirDataSet(TDataSet& DataSet)
     try {
         DataSet.Open();
     } catch (const pg::PgError& e) {
-        throw pg::PgError(textoErroAbertura(e.message(), sql), e.sqlState(), e.connectionLost());
+        throw pg::PgError(textoErroAbertura(e.message(), sql), e.sqlState(), e.connectionLost(), e.table());
     } catch (const EDatabaseError& e) {
         throw EDatabaseError(textoErroAbertura(e.message(), sql));
     }

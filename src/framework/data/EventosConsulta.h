@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,10 @@ QDateTime ObterDataHoraServidor();
 // Opens a dataset that is not open under the wait cursor; a failure throws pg::PgError (or EDatabaseError)
 // "Erro na abertura da tabela" + "\r\r" + message + "\r\r" + the SQL text. An open dataset is left alone.
 bool AbrirDataSet(TDataSet& DataSet);
+
+// When `e` is the server refusing a statement by a foreign key (a deletion of a row others still point at, say):
+// the referring table, from which a register names the use; '' for any other error.
+QString TabelaQueUsaRegistro(const std::exception& e);
 
 // Numbers written into SQL text: four decimals with '.', no thousands separator, no zero before the point for
 // values below one: 0.5 -> ".5000", -1234.56789 -> "-1234.5679".

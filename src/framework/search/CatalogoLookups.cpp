@@ -29,6 +29,18 @@ QVariantList TLookup::Valores(const QVariantList& daTela) const
     return m_def.Valores ? m_def.Valores() : QVariantList();
 }
 
+QVariantList TLookup::ValoresDe(const TDataSet* registro) const
+{
+    if (m_def.ValoresRegistro.empty())
+        return Valores();
+    QVariantList v;
+    for (const char* nome : m_def.ValoresRegistro) {
+        const TField* f = registro && registro->Active() ? registro->FindField(QString::fromLatin1(nome)) : nullptr;
+        v << (f && !f->IsNull() ? f->Value() : QVariant(0));
+    }
+    return v;
+}
+
 TConsultaBusca TLookup::Listagem(const QVariantList& valores) const
 {
     QList<TColunaBusca> colunas{m_def.Chave};
@@ -68,7 +80,8 @@ bool TLookup::Existe(const QVariant& codigo, const QVariantList& valores) const
 
 void TLookup::Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao) const
 {
-    new TCriadorLookup(codigo, descricoes, botao, *this);
+    auto* lookup = new TCriadorLookup(codigo, descricoes, botao, *this);
+    lookup->FiltroNumerico = !m_def.CodigoTexto;
 }
 
 QVariantList ValoresEmpresa()
@@ -81,9 +94,12 @@ QVariantList ValoresEmpresa()
 namespace Lookups {
 
 const TLookup Municipio({.Origem = "mun", .Chave = "muncod", .Descricoes = {{"mundes", nullptr, true}, "munufsigla"}});
+const TLookup Estado({.Origem = "uf", .Chave = "ufsigla", .Descricoes = {"ufdes"}, .CodigoTexto = true});
 const TLookup Pais({.Origem = "pais", .Chave = {"paiscod", "Codigo"}, .Descricoes = {{"paisdes", "Descricao"}}});
 const TLookup Localidade({.Origem = "loc", .Chave = "loccod", .Descricoes = {"locdes"}});
 const TLookup AreaVenda({.Origem = "area_venda", .Chave = "av_codigo", .Descricoes = {"av_descricao"}});
+const TLookup Empresa({.Origem = "par join emp on parcod = empparcod", .Chave = {"parcod", "Código"},
+                       .Descricoes = {{"pardes", "Empresa"}}});
 const TLookup Parceiro({.Origem = "par", .Chave = "parcod", .Descricoes = {"pardes"}});
 const TLookup Usuario({.Origem = "par join usu on usufunparcod = parcod", .Chave = "usufunparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
@@ -109,6 +125,8 @@ const TLookup CarteiraCliente({.Origem = "clicart", .Chave = {"clicartcod", "Có
 
 const TLookup LivroPreco({.Origem = "lp", .Chave = {"lpcod", "Codigo"},
                           .Descricoes = {{"lpdes", "Descricao"}, {"lpuf", "UF"}}});
+const TLookup LivroPrecoBase({.Origem = "lp", .Chave = {"lpcod", "Codigo"}, .Descricoes = {{"lpdes", "Descricao"}},
+                              .Condicao = "lpcod <> :1", .ValoresRegistro = {"lpcod"}});
 const TLookup LivroPrecoEstado({.Origem = "lp join mun on munufsigla = lpuf", .Chave = {"lpcod", "Código"},
                                 .Descricoes = {{"lpdes", "Descrição"}}, .Condicao = "muncod = :1 and lpempparcod = :2",
                                 .Listagem = {{"lpuf", "UF"}}, .Busca = 0});

@@ -32,6 +32,10 @@ struct TDefinicaoLookup {
     std::vector<TColunaBusca> Listagem = {}; // further columns of the list, after the descriptions
     QVariantList (*Valores)() = nullptr;     // values of the condition's :1, :2 ... (the session's, say)
     int Busca = 1;                           // column the list is searched and sorted by first (0 the key)
+    bool CodigoTexto = false;                // the code is text (letters): the edit takes any key
+    // Values of the condition's :1, :2 ... read from these fields of the record the code edit is bound to, such as
+    // the record's own key to leave it out of its own lookup (no record, or a NULL field: 0).
+    std::vector<const char*> ValoresRegistro = {};
 };
 
 class TLookup final : public TLookupTela {
@@ -43,15 +47,26 @@ public:
     QString SQLCodigo() const;
     // The values of the condition: the caller's when given, else the entry's own.
     QVariantList Valores(const QVariantList& daTela = {}) const;
+    // The values of the condition for a code edit bound to `registro`: its fields named in ValoresRegistro, or
+    // else the entry's own.
+    QVariantList ValoresDe(const TDataSet* registro) const;
     // The search list: key, descriptions and further columns.
     TConsultaBusca Listagem(const QVariantList& valores = {}) const;
     // The descriptions of a code ('' each when it names nothing), as texts; the first alone.
     QStringList Descricoes(const QVariant& codigo, const QVariantList& valores) const;
-    QStringList Descricoes(const QVariant& codigo) const override { return Descricoes(codigo, {}); }
+    QStringList Descricoes(const QVariant& codigo) const { return Descricoes(codigo, QVariantList()); }
+    QStringList Descricoes(const QVariant& codigo, const TDataSet* registro) const override
+    {
+        return Descricoes(codigo, ValoresDe(registro));
+    }
     QString Descricao(const QVariant& codigo, const QVariantList& valores = {}) const;
     // True when the code names a row that may be chosen.
     bool Existe(const QVariant& codigo, const QVariantList& valores) const;
-    bool Existe(const QVariant& codigo) const override { return Existe(codigo, {}); }
+    bool Existe(const QVariant& codigo) const { return Existe(codigo, QVariantList()); }
+    bool Existe(const QVariant& codigo, const TDataSet* registro) const override
+    {
+        return Existe(codigo, ValoresDe(registro));
+    }
 
     // A code lookup (TCriadorLookup) on the edits.
     void Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao) const override;
@@ -67,9 +82,11 @@ QVariantList ValoresEmpresa();
 namespace Lookups {
 // Places and parties
 extern const TLookup Municipio;
+extern const TLookup Estado;                // states (UF), by their letters
 extern const TLookup Pais;
 extern const TLookup Localidade;
 extern const TLookup AreaVenda;
+extern const TLookup Empresa;               // the companies of the group
 extern const TLookup Parceiro;              // any party by its code
 extern const TLookup Usuario;               // users, by their employee's party
 extern const TLookup Cliente;
@@ -83,6 +100,7 @@ extern const TLookup RamoAtividade;
 extern const TLookup CarteiraCliente;
 // Sales and finance
 extern const TLookup LivroPreco;
+extern const TLookup LivroPrecoBase;        // every book but the one of the record (lpcod)
 extern const TLookup LivroPrecoEstado;      // books of a company (:2) for a municipality's state (:1)
 extern const TLookup PlanoPagamento;
 extern const TLookup PlanoPagamentoDisponivel;

@@ -176,12 +176,12 @@ QString TCriadorLookup::SQL(quint8 tipo) const
 
 TConsultaBusca TCriadorLookup::Listagem() const
 {
-    return m_lookup ? m_lookup->Listagem() : TConsultaBusca(SQL(2));
+    return m_lookup ? m_lookup->Listagem(Valores()) : TConsultaBusca(SQL(2));
 }
 
 QVariantList TCriadorLookup::Valores() const
 {
-    return m_lookup ? m_lookup->Valores() : QVariantList();
+    return m_lookup ? m_lookup->ValoresDe(DataSet()) : QVariantList();
 }
 
 TControles TCriadorLookup::Descricoes() const

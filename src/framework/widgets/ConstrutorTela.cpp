@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace tavoren {
 
 namespace {
@@ -481,7 +483,7 @@ void TConstrutorTela::PreencherDescricoes(const TDataSource* fonte) const
             continue;
         const TField* f = e->Field();
         const bool vazio = !f || f->IsNull() || (f->IsNumeric() && f->AsInteger() == 0);
-        const QStringList textos = vazio ? QStringList() : l.lookup->Descricoes(f->Value());
+        const QStringList textos = vazio ? QStringList() : l.lookup->Descricoes(f->Value(), &f->DataSet());
         for (int i = 0; i < l.descricoes.size(); ++i)
             l.descricoes[i]->setText(textos.value(i));
     }
@@ -493,7 +495,7 @@ void TConstrutorTela::ValidarCodigoExistente(QWidget* controle) const
     if (!edit || edit->text().isEmpty())
         return;
     for (const TLookupConstruido& l : m_lookups)
-        if (l.codigo == edit && !l.lookup->Existe(edit->text())) {
+        if (l.codigo == edit && !l.lookup->Existe(edit->text(), edit->Field() ? &edit->Field()->DataSet() : nullptr)) {
             const QString nome = edit->Field() ? edit->Field()->DisplayName() : edit->objectName();
             throw std::runtime_error(QStringLiteral("Código \"%1\" inexistente!").arg(nome).toStdString());
         }

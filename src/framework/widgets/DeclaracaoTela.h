@@ -55,9 +55,10 @@ public:
     // Ties a code edit (QLineEdit or TDBEdit), its description edits and its search button to the lookup.
     virtual void Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao) const = 0;
     // The descriptions of a code, in the order of the description edits ('' each when the code names nothing).
-    virtual QStringList Descricoes(const QVariant& codigo) const = 0;
+    // `registro`: the dataset the code edit is bound to, whose record a condition may read (nullptr: none).
+    virtual QStringList Descricoes(const QVariant& codigo, const TDataSet* registro) const = 0;
     // True when the code names a row that may be chosen.
-    virtual bool Existe(const QVariant& codigo) const = 0;
+    virtual bool Existe(const QVariant& codigo, const TDataSet* registro) const = 0;
 };
 
 enum class TTipoItem {

@@ -1,0 +1,184 @@
+-- Prices: rounding, the price of a packaging, the sale price of a book's products, the base prices, the book of a
+-- client and the rebuilding of a derived book. The price functions are plain SQL, so the planner inlines them and
+-- a caller's condition on product and packaging restricts the rows before anything is priced.
+
+-- A value to `p_casas` decimals, a tie going to the even digit (as the program rounds prices and costs).
+create or replace function f_arredondar(p_valor numeric, p_casas integer default 4)
+returns numeric
+language sql immutable as $$
+    select case when abs(p_valor * 10::numeric ^ p_casas - trunc(p_valor * 10::numeric ^ p_casas)) = 0.5
+                 and mod(trunc(p_valor * 10::numeric ^ p_casas), 2) = 0
+                then round(trunc(p_valor * 10::numeric ^ p_casas) / 10::numeric ^ p_casas, p_casas)
+                else round(p_valor, p_casas) end
+$$;
+
+-- The price of a packaging from the stock unit's price: times the packaging's multiplier (0 or none counts 1) and
+-- its price difference in percent, to four decimals.
+create or replace function f_preco_embalagem(p_preco numeric, p_mult numeric, p_percdif numeric)
+returns numeric
+language sql immutable as $$
+    select f_arredondar(p_preco * coalesce(nullif(p_mult, 0), 1) * (1 + coalesce(p_percdif, 0) / 100), 4)
+$$;
+
+-- The sale price of each sales packaging of the products offered in a book, from the price in force
+-- (precovlvendaatual). With a search text only the products it names are priced: the product code, a reference or
+-- a barcode equal to it, or, when it holds '%' or '_', a description like it; at most `p_limite` products (none:
+-- every one). Representative, client, payment plan and collection type are taken for the columns and promotions
+-- that join the price later; today the sale price is the table price.
+--   fprvltab, fprvlven   the packaging's price
+--   fprpercdesctab       discount of the table (0)
+--   fprpercdesc          discount the seller may give (precodesc); fprpercaumtab the increase (precoaum)
+--   fprpromcod, fprmens  the promotion (0) and where the price comes from
+--   fprindicest          the tax-substitution index of the product's tax group in the book's state
+--   fprindiceipi         the IPI rate as a fraction of the price
+--   fprstp               the sale price policy's total percentage: commission, freight, commercial and other
+--                        selling expenses, effective ICMS, PIS, COFINS and fixed expense
+create or replace function f_preco(p_lpcod integer, p_rcaparcod integer, p_cliparcod integer, p_plpgcod integer,
+                                   p_tccod integer, p_texto text, p_limite integer)
+returns table (fprprocod integer, fprembcod integer, fprvltab numeric, fprpercdesctab numeric,
+               fprpercaumtab numeric, fprvlven numeric, fprpercdesc numeric, fprpromcod integer, fprmens text,
+               fprindicest numeric, fprindiceipi numeric, fprstp numeric)
+language sql stable as $$
+    select procod, uvecod,
+           f_preco_embalagem(precovlvendaatual, uvemult, uvepercdifpreco),
+           0::numeric,
+           precoaum,
+           f_preco_embalagem(precovlvendaatual, uvemult, uvepercdifpreco),
+           precodesc,
+           0,
+           'PREÇO DO LIVRO ' || lpcod,
+           case when coalesce(gtstaliqicms, 0) > 0
+                then (((100 - gtstpercredbc) + (100 - gtstpercredbc) * gtstiva / 100) / 100 * gtstaliqicms
+                      - gtaliqicms) / 100
+                else 0 end,
+           coalesce(estaliqipi, 0) / 100,
+           precoperccom + lppercfrete + precoperccomercial + precopercoutrasdespvenda + coalesce(gtaliqefet, 0)
+             + coalesce(cstpiscofins_aliq_pis, 0) + coalesce(cstpiscofins_aliq_cofins, 0)
+             + coalesce(precopercdespfixa, emppercdespfixa, 0)
+      from lp
+      join preco on precolpcod = lpcod and precodisp = 'S'
+      join pro on procod = precoprocod
+      join uve on uveprocod = procod and uvedispven = 'S'
+      left join emp on empparcod = lpempparcod
+      left join par empresa on empresa.parcod = lpempparcod
+      left join mun origem on origem.muncod = empresa.parmuncod
+      left join est on estempparcod = lpempparcod and estprocod = procod
+      left join tribpro on tribproprocod = procod and tribproregtribcod = coalesce(empregtribcod, 1)
+                       and tribprouforig = origem.munufsigla and tribproufdest = lpuf
+      left join trib on tribncm = proncm and tribregtribcod = coalesce(empregtribcod, 1)
+                    and tribuforig = origem.munufsigla and tribufdest = lpuf
+      left join gt on gtcod = coalesce(tribprogtcod, tribgtcod)
+      left join cstpiscofins on cstpiscofins_cod = estcstpiscofinscod
+                            and cstpiscofins_regtribcod = coalesce(empregtribcod, 1)
+     where lpcod = p_lpcod
+       and (p_texto is null
+            or procod in (select achado.procod
+                            from (select pro.procod from pro
+                                   where pro.procod = case when p_texto ~ '^[0-9]{1,9}$' then p_texto::integer end
+                                  union
+                                  select pro.procod from pro where pro.proref = p_texto
+                                  union
+                                  select uveprocod from uve where uvecodbar = p_texto
+                                  union
+                                  select pro.procod from pro where p_texto ~ '[%_]' and pro.prodes ilike p_texto) achado
+                           limit p_limite))
+$$;
+
+-- The same for every product offered in the book: callers join it on product and packaging.
+create or replace function f_preco(p_lpcod integer, p_rcaparcod integer, p_cliparcod integer, p_plpgcod integer,
+                                   p_tccod integer)
+returns table (fprprocod integer, fprembcod integer, fprvltab numeric, fprpercdesctab numeric,
+               fprpercaumtab numeric, fprvlven numeric, fprpercdesc numeric, fprpromcod integer, fprmens text,
+               fprindicest numeric, fprindiceipi numeric, fprstp numeric)
+language sql stable as $$
+    select * from f_preco(p_lpcod, p_rcaparcod, p_cliparcod, p_plpgcod, p_tccod, null, null)
+$$;
+
+-- The base price of each sales packaging of each product offered in each book: the price in force per packaging.
+create or replace function f_preco_base()
+returns table (fprbaseprocod integer, fprbaselpcod integer, fprbaseembcod integer, fprbasevl1 numeric)
+language sql stable as $$
+    select precoprocod, precolpcod, uvecod, f_preco_embalagem(precovlvendaatual, uvemult, uvepercdifpreco)
+      from preco
+      join uve on uveprocod = precoprocod and uvedispven = 'S'
+     where precodisp = 'S'
+$$;
+
+-- The book a client buys from, 0 when none. In a company: the client's book in that company (clilp), else the
+-- client's own book, else its locality's (each only when the book belongs to that company or to none), else the
+-- company's default book. Without a company: the client's own book, else its locality's.
+create or replace function f_livro_do_cliente(p_cliparcod integer, p_empparcod integer)
+returns integer
+language sql stable as $$
+    select coalesce(
+        (select clilplpcod from clilp where clilpcliparcod = p_cliparcod and clilpempparcod = p_empparcod),
+        (select lpcod from cli join lp on lpcod = clilpcod
+          where cliparcod = p_cliparcod and coalesce(lpempparcod, p_empparcod) = p_empparcod),
+        (select lpcod from cli join loc on loccod = cliloccod join lp on lpcod = loclpcod
+          where cliparcod = p_cliparcod and coalesce(lpempparcod, p_empparcod) = p_empparcod),
+        (select lpcod from conf join lp on lpcod = conflpcod where confempparcod = p_empparcod),
+        0)
+$$;
+
+create or replace function f_livro_do_cliente(p_cliparcod integer)
+returns integer
+language sql stable as $$
+    select coalesce(
+        (select lpcod from cli join lp on lpcod = clilpcod where cliparcod = p_cliparcod),
+        (select lpcod from cli join loc on loccod = cliloccod join lp on lpcod = loclpcod where cliparcod = p_cliparcod),
+        0)
+$$;
+
+-- Rebuilds a derived book from its base book: every price row of the base gets its future and current prices
+-- raised by the book's lplpperc percent (four decimals, a tie to the even digit); the ideal margin, discount and
+-- increase are the base's when the book's apply flags say so. A row the book lacks is inserted with the base's
+-- percentages; a row whose current price changes keeps the one it replaces as its previous price. Rows of the
+-- book that the base lacks stay. Returns the rows written; 0 for a book without a base.
+create or replace function f_copiar_livro(p_lpcod integer)
+returns integer
+language plpgsql as $$
+declare
+    livro lp%rowtype;
+    fator numeric;
+    n     integer;
+begin
+    select * into livro from lp where lpcod = p_lpcod;
+    if not found or coalesce(livro.lplpcod, 0) <= 0 then
+        return 0;
+    end if;
+    fator := 1 + coalesce(livro.lplpperc, 0) / 100;
+    insert into preco as p (precocadhorario, acao, precolpcod, precoprocod, precodisp, precoperccom,
+                            precomargideal, precovlvendafuturo, precovlvendaatual, precodesc, precoaum,
+                            precoperccomercial, precopercdespfixa, precopercoutrasdespvenda, precopercncontr,
+                            precomarkupideal)
+    select now(), 'PRECIFICAÇÃO - CÓPIA DE LIVRO', p_lpcod, b.precoprocod, b.precodisp, b.precoperccom,
+           case when livro.lpaplicmgideallpbase = 'S' then b.precomargideal else 0 end,
+           f_arredondar(b.precovlvendafuturo * fator, 4), f_arredondar(b.precovlvendaatual * fator, 4),
+           case when livro.lpaplicdesclpbase = 'S' then b.precodesc else 0 end,
+           case when livro.lpaplicaumlpbase = 'S' then b.precoaum else 0 end,
+           b.precoperccomercial, b.precopercdespfixa, b.precopercoutrasdespvenda, b.precopercncontr,
+           b.precomarkupideal
+      from preco b
+     where b.precolpcod = livro.lplpcod
+    on conflict (precolpcod, precoprocod) do update
+       set precovlvendafuturo = excluded.precovlvendafuturo,
+           precovlvendaatual  = excluded.precovlvendaatual,
+           precomargideal     = case when livro.lpaplicmgideallpbase = 'S' then excluded.precomargideal
+                                     else p.precomargideal end,
+           precodesc          = case when livro.lpaplicdesclpbase = 'S' then excluded.precodesc else p.precodesc end,
+           precoaum           = case when livro.lpaplicaumlpbase = 'S' then excluded.precoaum else p.precoaum end,
+           precoanthorario    = case when p.precovlvendaatual <> excluded.precovlvendaatual then now()
+                                     else p.precoanthorario end,
+           precoantvlvenda    = case when p.precovlvendaatual <> excluded.precovlvendaatual then p.precovlvendaatual
+                                     else p.precoantvlvenda end,
+           precoalthorario    = now(),
+           acao               = excluded.acao
+     where p.precovlvendafuturo <> excluded.precovlvendafuturo
+        or p.precovlvendaatual <> excluded.precovlvendaatual
+        or (livro.lpaplicmgideallpbase = 'S' and p.precomargideal <> excluded.precomargideal)
+        or (livro.lpaplicdesclpbase = 'S' and p.precodesc <> excluded.precodesc)
+        or (livro.lpaplicaumlpbase = 'S' and p.precoaum <> excluded.precoaum);
+    get diagnostics n = row_count;
+    return n;
+end;
+$$;

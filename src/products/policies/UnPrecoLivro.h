@@ -1,0 +1,39 @@
+#pragma once
+// The price record of a product in a price book (preco): the write the two pricing screens share. A grid row is
+// compared with the stored row at the stored scale (four decimals) and written only when something differs; a
+// row not yet stored is inserted, and when another workstation stores the same pair first, the insert becomes an
+// update of it (the last writer's values stay, as with any update).
+
+namespace tavoren {
+
+// Whose row: the pricing screen's, or the book pricing screen's, which also keeps the ideal markup and the
+// previous price.
+enum class TVariantePrecoLivro { Precificacao, Livro };
+
+// One grid row of a pricing screen.
+struct TLinhaPrecoLivro {
+    int Livro = 0;                   // lpcod
+    int Produto = 0;                 // procod
+    bool Disponivel = false;         // the row's mark chk = 'X': offered in the book
+    double PercComissao = 0;
+    double PercComercial = 0;
+    double MargemIdeal = 0;
+    double PrecoFuturo = 0;
+    double PrecoAtual = 0;
+    double PercDesconto = 0;
+    double PercAumento = 0;
+    double PercDespFixa = 0;         // as the grid shows it: the row's own or the company's
+    double PercDespFixaEmpresa = 0;  // emppercdespfixa
+    double PercOutrasDespVenda = 0;
+    double PercNaoContribuinte = 0;  // precopercncontr
+    double MarkupIdeal = 0;          // the book variant
+    double PrecoAtualCarregado = 0;  // the book variant: the current price as the grid loaded it
+};
+
+// Writes the row's price record (statements on the program's connection, joining a running transaction; none of
+// its own). A fixed expense equal to the company's is stored as NULL, so the company's later changes apply to the
+// row. The book variant keeps the previous price (the current price as loaded, and the server time) when the
+// current price changes. True when a statement wrote the row; false when it equals the stored one.
+bool GravarPrecoLivro(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variante);
+
+} // namespace tavoren

@@ -1,0 +1,142 @@
+// The price record's write shared by the pricing screens: a row is written only when it differs from the stored
+// one at the stored scale, the fixed expense stays the company's while it equals it, the book variant keeps the
+// previous price, and two workstations inserting one pair end with one row.
+#include "PrecoTeste.h"
+#include "UnPrecoLivro.h"
+
+
+#include <chrono>
+#include <thread>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class PrecoLivroTest : public PrecoTeste {
+protected:
+    // The grid row of product 100 in book 1 as stored by the fixture.
+    static TLinhaPrecoLivro Linha()
+    {
+        TLinhaPrecoLivro l;
+        l.Livro = 1;
+        l.Produto = 100;
+        l.Disponivel = true;
+        l.PercComissao = 3;
+        l.PercComercial = 1;
+        l.MargemIdeal = 10;
+        l.PrecoFuturo = 17.316;
+        l.PrecoAtual = 20;
+        l.PercDespFixa = 5; // the company's, as the grid shows it
+        l.PercDespFixaEmpresa = 5;
+        return l;
+    }
+    QString registro(int produto = 100)
+    {
+        return linhas(QStringLiteral("select precodisp, precoperccom, precoperccomercial, precovlvendaatual, precodesc, "
+                                     "coalesce(precopercdespfixa::text, 'null'), coalesce(acao, 'null'), "
+                                     "coalesce(precoaltusuparcod, 0) from preco where precolpcod = 1 and "
+                                     "precoprocod = %1")
+                          .arg(produto));
+    }
+};
+
+TEST_F(PrecoLivroTest, WritesOnlyWhatDiffersAtTheStoredScale)
+{
+    struct Caso {
+        const char* nome;
+        void (*mudar)(TLinhaPrecoLivro&);
+        bool grava;
+        const char* depois;
+    } casos[] = {
+        {"the stored row: nothing written", [](TLinhaPrecoLivro&) {}, false,
+         "S,3.0000,1.0000,20.0000,0.0000,null,null,0"},
+        {"10.1234 -> 10.1239 below the second decimal",
+         [](TLinhaPrecoLivro& l) { l.PrecoAtual = 10.1239; }, true,
+         "S,3.0000,1.0000,10.1239,0.0000,null,ALTERAÇÃO DE PRECO NA TELA DE PRECIFICAÇÃO,30"},
+        {"only the commercial expense", [](TLinhaPrecoLivro& l) { l.PrecoAtual = 10.1239; l.PercComercial = 1.5; }, true,
+         "S,3.0000,1.5000,10.1239,0.0000,null,ALTERAÇÃO DE PRECO NA TELA DE PRECIFICAÇÃO,30"},
+        {"a fixed expense of its own", [](TLinhaPrecoLivro& l) { l.PrecoAtual = 10.1239; l.PercComercial = 1.5; l.PercDespFixa = 4; },
+         true, "S,3.0000,1.5000,10.1239,0.0000,4.0000,ALTERAÇÃO DE PRECO NA TELA DE PRECIFICAÇÃO,30"},
+        {"back to the company's: null again",
+         [](TLinhaPrecoLivro& l) { l.PrecoAtual = 10.1239; l.PercComercial = 1.5; }, true,
+         "S,3.0000,1.5000,10.1239,0.0000,null,ALTERAÇÃO DE PRECO NA TELA DE PRECIFICAÇÃO,30"},
+        {"withdrawn from the book, discount 2.5",
+         [](TLinhaPrecoLivro& l) { l.PrecoAtual = 10.1239; l.PercComercial = 1.5; l.Disponivel = false; l.PercDesconto = 2.5; },
+         true, "N,3.0000,1.5000,10.1239,2.5000,null,ALTERAÇÃO DE PRECO NA TELA DE PRECIFICAÇÃO,30"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TLinhaPrecoLivro l = Linha();
+        c.mudar(l);
+        EXPECT_EQ(GravarPrecoLivro(l, TVariantePrecoLivro::Precificacao), c.grava);
+        EXPECT_EQ(registro(), QString::fromUtf8(c.depois));
+    }
+    // a row whose fixed expense is the company's follows the company's changes
+    sql("update emp set emppercdespfixa = 6 where empparcod = 1");
+    EXPECT_EQ(valor("select coalesce(precopercdespfixa, emppercdespfixa) from preco join lp on lpcod = precolpcod "
+                    "join emp on empparcod = lpempparcod where precoprocod = 100"),
+              QStringLiteral("6.0000"));
+}
+
+TEST_F(PrecoLivroTest, InsertsANewPairWithTheCompanysFixedExpenseAsNull)
+{
+    TLinhaPrecoLivro l = Linha();
+    l.Livro = 2;
+    l.PercDesconto = 2.5;
+    l.PercNaoContribuinte = 3;
+    EXPECT_TRUE(GravarPrecoLivro(l, TVariantePrecoLivro::Precificacao));
+    EXPECT_EQ(linhas("select precodesc, precopercncontr, coalesce(precopercdespfixa::text, 'null'), acao, "
+                     "precocadusuparcod, precocadhorario is not null, precoalthorario is null from preco "
+                     "where precolpcod = 2"),
+              QStringLiteral("2.5000,3.0000,null,INSERCAO DE PRECO NA TELA DE PRECIFICAÇÃO,30,t,t"));
+    EXPECT_FALSE(GravarPrecoLivro(l, TVariantePrecoLivro::Precificacao)) << "written again as it is";
+}
+
+TEST_F(PrecoLivroTest, TheBookVariantKeepsThePreviousPriceWhenTheCurrentOneChanges)
+{
+    TLinhaPrecoLivro l = Linha();
+    l.PrecoAtualCarregado = 20;
+    l.MarkupIdeal = 40;
+    EXPECT_TRUE(GravarPrecoLivro(l, TVariantePrecoLivro::Livro)) << "the markup differs";
+    EXPECT_EQ(linhas("select precomarkupideal, precoantvlvenda is null, precoanthorario is null from preco "
+                     "where precolpcod = 1 and precoprocod = 100"),
+              QStringLiteral("40.0000,t,t"));
+
+    l.PrecoAtual = 21.5;
+    EXPECT_TRUE(GravarPrecoLivro(l, TVariantePrecoLivro::Livro));
+    EXPECT_EQ(linhas("select precovlvendaatual, precoantvlvenda, precoanthorario is not null from preco "
+                     "where precolpcod = 1 and precoprocod = 100"),
+              QStringLiteral("21.5000,20.0000,t"));
+}
+
+TEST_F(PrecoLivroTest, TwoWorkstationsInsertingOnePairEndWithOneRow)
+{
+    // The other workstation inserts the pair and has not committed when this one reads the book: this one finds no
+    // row, inserts, and waits on the other's row. The other commits only once this one waits.
+    db().exec("begin; insert into preco (precolpcod, precoprocod, precovlvendaatual, acao) "
+              "values (1, 101, 7, 'OUTRA ESTACAO')");
+    pg::Connection observador;
+    observador.open(params());
+    std::thread outra([&] {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < limite
+               && observador.exec("select 1 from pg_stat_activity where datname = current_database() "
+                                  "and wait_event_type = 'Lock'")
+                          .rows()
+                      == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        db().exec("commit");
+    });
+    TLinhaPrecoLivro l = Linha();
+    l.Produto = 101;
+    l.PrecoAtual = 8.5;
+    bool gravou = false;
+    EXPECT_NO_THROW(gravou = GravarPrecoLivro(l, TVariantePrecoLivro::Precificacao));
+    outra.join();
+    EXPECT_TRUE(gravou);
+    EXPECT_EQ(registro(101), QStringLiteral("S,3.0000,1.0000,8.5000,0.0000,null,"
+                                            "ALTERAÇÃO DE PRECO NA TELA DE PRECIFICAÇÃO,30"));
+}
+
+} // namespace
