@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <iostream>
+
 namespace tavoren::bench {
 
 class BancoClonado {
@@ -26,6 +28,24 @@ public:
     }
     BancoClonado(const BancoClonado&) = delete;
     BancoClonado& operator=(const BancoClonado&) = delete;
+
+    // Runs statements without parameters (several separated by ';') on dbkuo.
+    static void Executar(const QString& sql)
+    {
+        TQuery q{sql};
+        q.ExecSQL();
+    }
+
+    // Prints the server's plan of a statement (its values bound) to stderr.
+    static void MostrarPlano(const QString& sql, const QVariant& parametros = QVariant())
+    {
+        TQuery plano{QStringLiteral("explain ") + sql};
+        plano.SetParams(parametros);
+        plano.Open();
+        std::cerr << sql.toStdString() << "\n";
+        for (plano.First(); !plano.Eof(); plano.Next())
+            std::cerr << "  " << plano.Fields(0).AsString().toStdString() << "\n";
+    }
 
     // The program's role on the cloned database, for further connections.
     pg::ConnectionParams Parametros() const { return test::TestCluster::instance().appRole(m_nome); }

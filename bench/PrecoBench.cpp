@@ -7,7 +7,6 @@
 #include "Sessao.h"
 
 #include <chrono>
-#include <iostream>
 #include <random>
 
 using namespace tavoren;
@@ -32,12 +31,6 @@ struct Banco : bench::BancoClonado {
         Sessao().Empresa = 1;
     }
 
-    static void Executar(const char* sql)
-    {
-        TQuery q{QString::fromUtf8(sql)};
-        q.ExecSQL();
-    }
-
     // Products de..ate as the registers keep them: a unit and a pack of 12 for sale, a stock row, the price in book 1.
     static void Carregar(int de, int ate)
     {
@@ -53,10 +46,8 @@ struct Banco : bench::BancoClonado {
                              "select 1, g, 1, 1, '01'") + faixa,
               QStringLiteral("insert into preco (precolpcod, precoprocod, precoperccom, precomargideal, "
                              "precovlvendafuturo, precovlvendaatual) select 1, g, 3, 10, 10 + g % 7, 10 + g % 5") + faixa,
-              QStringLiteral("analyze pro; analyze uve; analyze est; analyze preco")}) {
-            TQuery q(sql);
-            q.ExecSQL();
-        }
+              QStringLiteral("analyze pro; analyze uve; analyze est; analyze preco")})
+            Executar(sql);
     }
 };
 
@@ -90,16 +81,6 @@ double Medir(int produtos, int vezes)
     return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count() / vezes;
 }
 
-void MostrarPlano()
-{
-    TQuery plano{QStringLiteral("explain ") + QString::fromUtf8(kPreco)};
-    plano.SetParams(QVariantList{1, kNulo, kNulo, kNulo, kNulo, QStringLiteral("77"), 77, 155});
-    plano.Open();
-    std::cerr << kPreco << "\n";
-    for (plano.First(); !plano.Eof(); plano.Next())
-        std::cerr << "  " << plano.Fields(0).AsString().toStdString() << "\n";
-}
-
 void BM_PrecoEmbalagem(benchmark::State& state)
 {
     banco();
@@ -110,7 +91,8 @@ void BM_PrecoEmbalagem(benchmark::State& state)
         Medir(1000, 50); // warm-up
         pequeno = Medir(1000, kVezes);
         Banco::Carregar(1001, 100000);
-        MostrarPlano();
+        Banco::MostrarPlano(QString::fromUtf8(kPreco),
+                            QVariantList{1, kNulo, kNulo, kNulo, kNulo, QStringLiteral("77"), 77, 155});
         Medir(100000, 50);
         grande = Medir(100000, kVezes);
     }

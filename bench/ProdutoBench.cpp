@@ -10,7 +10,6 @@
 #include "Sessao.h"
 
 #include <chrono>
-#include <iostream>
 
 using namespace tavoren;
 
@@ -31,12 +30,6 @@ struct Banco : bench::BancoClonado {
         Sessao().Usuario = 1;
     }
 
-    static void Executar(const char* sql)
-    {
-        TQuery q{QString::fromUtf8(sql)};
-        q.ExecSQL();
-    }
-
     // Products de..ate as the register keeps them: one packaging with its barcode, a stock row and the supplier in
     // each company.
     static void Carregar(int de, int ate)
@@ -51,10 +44,8 @@ struct Banco : bench::BancoClonado {
                              "select e, g, 1, 1, '01'") + faixa + QStringLiteral(", unnest(array[1, 10, 11]) e"),
               QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpecodproforn) "
                              "select e, g, 20, 'F' || g") + faixa + QStringLiteral(", unnest(array[1, 10, 11]) e"),
-              QStringLiteral("analyze pro; analyze uve; analyze est; analyze fpe")}) {
-            TQuery q(sql);
-            q.ExecSQL();
-        }
+              QStringLiteral("analyze pro; analyze uve; analyze est; analyze fpe")})
+            Executar(sql);
     }
 };
 
@@ -86,22 +77,17 @@ double Medir(TDMProduto& dm, TServicoCRUDProduto& servico, int vezes)
 void MostrarPlanos()
 {
     const char* const planos[] = {
-        "explain select procod from pro where trim(prodes) = 'PRODUTO 77' and procod <> 0",
-        "explain select procod from pro where trim(prodesreduzida) = 'PROD 77' and procod <> 0",
-        "explain select procod,prodes,uvedes from pro join uve on procod = uveprocod "
+        "select procod from pro where trim(prodes) = 'PRODUTO 77' and procod <> 0",
+        "select procod from pro where trim(prodesreduzida) = 'PROD 77' and procod <> 0",
+        "select procod,prodes,uvedes from pro join uve on procod = uveprocod "
         "where uvecodbar = '2000000000770' and uvecod <> 0 limit 1",
-        "explain update uve set uvecodbar = f_gerar_codbar(cast(uvecod as text), 'EAN13') "
+        "update uve set uvecodbar = f_gerar_codbar(cast(uvecod as text), 'EAN13') "
         "where (uvecodbar is null or uvecodbar = '')",
-        "explain select empparcod from emp where empparcod <> 1 and not exists "
+        "select empparcod from emp where empparcod <> 1 and not exists "
         "(select 1 from fpe where fpeempparcod = empparcod and fpeprocod = 77)",
     };
-    for (const char* sql : planos) {
-        TQuery plano{QString::fromUtf8(sql)};
-        plano.Open();
-        std::cerr << sql << "\n";
-        for (plano.First(); !plano.Eof(); plano.Next())
-            std::cerr << "  " << plano.Fields(0).AsString().toStdString() << "\n";
-    }
+    for (const char* sql : planos)
+        Banco::MostrarPlano(QString::fromUtf8(sql));
 }
 
 void BM_GravarProduto(benchmark::State& state)

@@ -10,7 +10,6 @@ namespace tavoren {
 
 namespace {
 
-const char* const kFaixaTitulo = "QLabel { background: #004080; color: white; font-weight: bold; padding: 4px; }";
 const char* const kDicaEmails = "Para inserir mais de um email válido separar os mesmo com (; ponto e vírgula).|"
                                 "Exemplo: cobranca@empresa.com.br;financeiro@empresa.com.br";
 
@@ -43,8 +42,7 @@ const TDeclaracaoTela& DeclaracaoFormCli()
           Rotulo("PanelCodigo", "").LarguraMinima(160),
         Fim(),
         Linha(),
-        Rotulo("PanelTitulo", "CADASTRO DE CLIENTES [v24.12.04.01]").Estilo(kFaixaTitulo).Alinhamento(Qt::AlignCenter)
-            .Em(&F::PanelTitulo),
+        Faixa("PanelTitulo", "CADASTRO DE CLIENTES [v24.12.04.01]").Em(&F::PanelTitulo),
         Linha(),
         Abas("PageControl1").Em(&F::PageControl1),
 

@@ -82,6 +82,12 @@ TItem Memo(const char* nome, const char* campo, const char* legenda) { return TI
 TItem Botao(const char* nome, const char* texto) { return TItem(TTipoItem::Botao, nome, "", texto); }
 TItem Comando(const char* nome, const char* texto) { return TItem(TTipoItem::Comando, nome, "", texto); }
 TItem Rotulo(const char* nome, const char* texto) { return TItem(TTipoItem::Rotulo, nome, "", texto); }
+TItem Faixa(const char* nome, const char* texto)
+{
+    return Rotulo(nome, texto)
+        .Estilo("QLabel { background: #004080; color: white; font-weight: bold; padding: 4px; }")
+        .Alinhamento(Qt::AlignCenter);
+}
 TItem Dado(const char* campo) { return TItem(TTipoItem::Dado, "", campo); }
 
 TItem Grade(const char* nome, const char* fonte, std::initializer_list<TColunaGrade> colunas)

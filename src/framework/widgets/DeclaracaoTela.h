@@ -251,6 +251,8 @@ TItem Botao(const char* nome, const char* texto);
 // A push button that takes the focus (a dialog's buttons).
 TItem Comando(const char* nome, const char* texto);
 TItem Rotulo(const char* nome, const char* texto);
+// The screen's title band: its heading with the version tag, centred, white on blue.
+TItem Faixa(const char* nome, const char* texto);
 // A grid (TDBGrid) of a data source with its columns.
 TItem Grade(const char* nome, const char* fonte, std::initializer_list<TColunaGrade> colunas);
 // A field of the dataset without a control.

@@ -9,7 +9,6 @@ namespace tavoren {
 
 namespace {
 
-const char* const kFaixaTitulo = "QLabel { background: #004080; color: white; font-weight: bold; padding: 4px; }";
 const char* const kNota = "%MAJORAÇÃO: aplica o % de majoração em relação ao livro base para os campos preço futuro e "
                           "preço atual.";
 
@@ -23,7 +22,7 @@ const TDeclaracaoTela& DeclaracaoFormLP()
     static const TDeclaracaoTela t{
         Tela("FormLP", "Manutenção do Livro de Preço").Dimensoes(640, 360).Margens(6).Fonte("lp"),
         Dado("lpcod").TituloCampo("Código").Exibicao("0000"),
-        Rotulo("PanelTitulo", "LIVRO DE PREÇO [V25.02.03.4]").Estilo(kFaixaTitulo).Colunas(6),
+        Faixa("PanelTitulo", "LIVRO DE PREÇO [V25.02.03.4]").Colunas(6),
         Linha(),
         Rotulo("PanelCodigo", "").Colunas(6).Em(&F::PanelCodigo),
         Linha(),
