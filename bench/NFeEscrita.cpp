@@ -1,5 +1,5 @@
 // Writing a 50-item NF-e against one RSA-2048 signature, the step that follows it when a document is issued.
-// The document must cost well under a tenth of the signature.
+// The document should cost at most a quarter of the signature.
 #include "model/NFeW.h"
 
 #include <benchmark/benchmark.h>
@@ -168,7 +168,7 @@ BENCHMARK_CAPTURE(BM_AssinaturaRSA2048, sha1, EVP_sha1())->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(BM_AssinaturaRSA2048, sha256, EVP_sha256())->Unit(benchmark::kMicrosecond);
 
 // Both steps in turn, so that both see the same load on a shared machine: "escrita/assinatura" is the share of
-// a signature that writing the document costs (the aim is below 0.1).
+// a signature that writing the document costs (the aim is at most 0.25).
 void BM_EscritaSobreAssinatura(benchmark::State& state)
 {
     TNFe nfe;

@@ -30,6 +30,18 @@ TEST(TextoXML, PreparedForContent)
         // Characters XML cannot carry never reach the document, with or without accent folding.
         {QStringLiteral("a\x01\x08z"), true, false, true, {}, QStringLiteral("a z")},
         {QStringLiteral("a\x08z"), true, true, true, {}, QStringLiteral("a z")},
+        {QStringLiteral("a\xD800" "b"), true, false, true, {}, QStringLiteral("a b")},
+        // Surrogate pairs are one character: folded to one blank, or kept whole.
+        {QStringLiteral("x\U0001F600 y"), true, true, true, {}, QStringLiteral("x y")},
+        {QStringLiteral("x\U0001F600"), true, false, true, {}, QStringLiteral("x\U0001F600")},
+        // Trimming takes every blank at the ends, also those only kept without folding.
+        {QStringLiteral("\u00A0\ta\u0085"), true, false, true, {}, QStringLiteral("a")},
+        // Line breaks are replaced before trimming, blanks are collapsed before line breaks are replaced, and a
+        // text of blanks and line breaks alone leaves nothing.
+        {QStringLiteral("\nabc\n"), true, true, true, QStringLiteral("|"), QStringLiteral("|abc|")},
+        {QStringLiteral("a\r\r\nb"), true, true, true, QStringLiteral("|"), QStringLiteral("a||b")},
+        {QStringLiteral("a \n  b"), true, true, true, QStringLiteral(" "), QStringLiteral("a   b")},
+        {QStringLiteral(" \n \r\n "), true, true, true, QStringLiteral("|"), QString()},
     };
     for (const C& c : casos)
         EXPECT_EQ(TratarTextoXML(c.espacos, c.texto, c.acentos, c.quebras, c.quebraLinha), c.esperado)

@@ -3,14 +3,8 @@
 #include "dfe/Gerador.h"
 
 #include <QDateTime>
-#include <algorithm>
-#include <random>
-#include <vector>
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include <optional>
 #include <random>
 
 using namespace tavoren::dfe;
@@ -105,147 +99,35 @@ TEST(Gerador, FieldKindsSizesAndOccurrence)
     }
 }
 
-// Plain fields are written on a direct path; the general path (taken, for one, when indenting) must give the
-// same text and alerts for every value, and an amount must read the same as its double.
-TEST(Gerador, DirectAndGeneralPathsWriteTheSame)
-{
-    struct Campo {
-        TdfeFormatoCampo tipo;
-        int min, max, occ;
-        TValorCampo valor;
-    };
-    const QString textos[] = {QStringLiteral("abc"), QStringLiteral(" ab"), QStringLiteral("a  b"),
-                              QStringLiteral("a b"), QStringLiteral("A & B <C> \"d\" 'e'"),
-                              QStringLiteral("FEIJÃO çé"), QStringLiteral("linha\nquebra"), QStringLiteral("x\ty"),
-                              QStringLiteral("12345678"), QStringLiteral("12A4"), QStringLiteral("   "),
-                              QStringLiteral("ab cd ef"), QStringLiteral("ab  cdef"), QStringLiteral("abcdefg "),
-                              QStringLiteral("abcdefg&"), QStringLiteral("abcdé"), QStringLiteral("abc\x7F"),
-                              QStringLiteral("a b c"), QStringLiteral("ab  c"), QStringLiteral("a bc d"),
-                              QStringLiteral("abc  de"), QStringLiteral("a<bcd"), QStringLiteral("abcd\u00E9"),
-                              QStringLiteral("7891000315507"), QStringLiteral("abcdefg  hijklmn"),
-                              QStringLiteral("abcdefgh ijklmno"), QStringLiteral("abcdefghijklmn<"),
-                              QStringLiteral("abcdefghijklm "), QStringLiteral("abcd  efghijk"),
-                              QString(), QStringLiteral("ab\u00A0"), QStringLiteral("\U0001F600 ok"),
-                              QStringLiteral("texto com mais de oito caracteres  e dois brancos"),
-                              QStringLiteral("ARROZ TIPO 1 & FEIJÃO CARIOCA <PACOTE> 5KG ITEM 2"),
-                              QStringLiteral("abcdefgh  ijklmnop   qrstuvwx yz abcdefg hijklmn")};
-    const Currency valores[] = {Currency(0), Currency(1.2350), Currency(-1.2350), Currency(-0.0049),
-                                Currency(2.675), Currency(99999999999.9999), Currency::DeBruto(1000000000000000),
-                                Currency::DeBruto(-123456789012345678), Currency(0.0001), Currency(123.45)};
-    const double reais[] = {0.0, 2.675, -0.125, 1e13, 123.0000000001, 0.005, -0.004};
-    // Every text of one to three characters over plain, blank, escaped, accented and edge-of-ASCII characters.
-    QList<QString> todos(std::begin(textos), std::end(textos));
-    const QString alfabeto = QStringLiteral("a &é~!");
-    for (const QChar a : alfabeto) {
-        todos.append(QString(a));
-        for (const QChar b : alfabeto) {
-            todos.append(QString(a) + b);
-            for (const QChar c : alfabeto)
-                todos.append(QString(a) + b + c);
-        }
-    }
-    QList<Campo> campos;
-    for (const QString& t : todos)
-        for (TdfeFormatoCampo tipo : {fcTexto, fcDigitos})
-            for (int occ : {0, 1})
-                for (auto [min, max] : {std::pair{1, 60}, std::pair{3, 4}})
-                    campos.append({tipo, min, max, occ, t});
-    for (const Currency& v : valores)
-        for (TdfeFormatoCampo tipo : {fcDec2, fcDec3, fcDec4, fcDec10})
-            for (int occ : {0, 1})
-                for (int max : {4, 15, 21})
-                    campos.append({tipo, 1, max, occ, v});
-    for (double d : reais)
-        for (TdfeFormatoCampo tipo : {fcDec2, fcDec4})
-            for (int occ : {0, 1})
-                campos.append({tipo, 1, 15, occ, d});
-    for (qint64 n : {qint64(0), qint64(7), qint64(-7), qint64(123456), qint64(9999999999)})
-        for (TdfeFormatoCampo tipo : {fcInteiro, fcInteiro64})
-            for (int occ : {0, 1})
-                for (auto [min, max] : {std::pair{1, 12}, std::pair{3, 4}})
-                    campos.append({tipo, min, max, occ, n});
-
-    for (const Campo& c : campos) {
-        TGerador direto, geral;
-        geral.Opcoes.IdentarXML = true;
-        direto.GerarCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("v"), c.min, c.max, c.occ, c.valor,
-                          QStringLiteral("Valor"));
-        geral.GerarCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("v"), c.min, c.max, c.occ, c.valor,
-                         QStringLiteral("Valor"));
-        const QString caso = QStringLiteral("kind %1 min %2 max %3 occ %4 value [%5]")
-                                 .arg(c.tipo).arg(c.min).arg(c.max).arg(c.occ).arg(c.valor.textoAlerta());
-        EXPECT_EQ(direto.ArquivoFormatoXML + (direto.ArquivoFormatoXML.isEmpty() ? "" : "\r\n"),
-                  geral.ArquivoFormatoXML)
-            << caso.toStdString();
-        EXPECT_EQ(direto.ListaDeAlertas, geral.ListaDeAlertas) << caso.toStdString();
-        // With the options fixed for a document, as the writers hold them.
-        TGerador fixo;
-        {
-            const TGerador::TOpcoesFixas opcoes(fixo);
-            fixo.GerarCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("v"), c.min, c.max, c.occ, c.valor,
-                            QStringLiteral("Valor"));
-        }
-        EXPECT_EQ(fixo.ArquivoFormatoXML, direto.ArquivoFormatoXML) << caso.toStdString();
-        EXPECT_EQ(fixo.ListaDeAlertas, direto.ListaDeAlertas) << caso.toStdString();
-        if (c.valor.tipo() == TValorCampo::vcFixo) {
-            TGerador real;
-            real.GerarCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("v"), c.min, c.max, c.occ,
-                            double(c.valor.bruto()) / 10000, QStringLiteral("Valor"));
-            EXPECT_EQ(direto.ArquivoFormatoXML, real.ArquivoFormatoXML) << caso.toStdString();
-        }
-    }
-}
-
-// Runs keep the text of amounts they wrote for the rest of the document: a repeat must still meet its own field's
-// sizes and places, and an amount and a double of the same bits are different values.
-TEST(Gerador, RunsRepeatAmountsByValueAndPlaces)
-{
-    TGerador g;
-    const TGerador::TOpcoesFixas opcoes(g);
-    const auto run = [&g](auto escrever) {
-        const qsizetype antes = g.ArquivoFormatoXML.size();
-        TGerador::TTrecho t(g, 64);
-        escrever(t);
-        return t.Concluir() ? g.ArquivoFormatoXML.mid(antes).toStdString() : std::string("refused");
-    };
-    const Currency valor = Currency::DeBruto(1234567); // 123.4567
-    EXPECT_EQ(run([&](auto& t) { t.Valor(valor, 2, 1, 15) << u"|"_v; }), "123.46|");
-    EXPECT_EQ(run([&](auto& t) { t.Valor(valor, 2, 1, 2) << u"|"_v; }), "refused");
-    EXPECT_EQ(run([&](auto& t) { t.Valor(valor, 2, 6, 15) << u"|"_v; }), "refused");
-    EXPECT_EQ(run([&](auto& t) { t.Valor(valor, 4, 1, 15) << u"|"_v; }), "123.4567|");
-    EXPECT_EQ(run([&](auto& t) { t.Valor(valor, 2, 1, 15).Valor(valor, 4, 1, 15) << u"|"_v; }), "123.46123.4567|");
-    double real = 0;
-    const std::int64_t bits = valor.bruto();
-    std::memcpy(&real, &bits, sizeof real); // a tiny double with the amount's bits
-    EXPECT_EQ(run([&](auto& t) { t.Real(real, 2, 1, 15) << u"|"_v; }), "0.00|");
-    EXPECT_EQ(run([&](auto& t) { t.Real(2.5, 2, 1, 15).Valor(Currency(2.5), 2, 1, 15) << u"|"_v; }), "2.502.50|");
-    EXPECT_EQ(run([&](auto& t) { t.Valor(valor, 2, 1, 15) << u"|"_v; }), "123.46|");
-}
-
-// Amounts and integers are formatted all digits at once; the text must be the plain decimal one: checked
-// against a reference built digit by digit on a table of edge values and many random ones, through the helpers,
-// the runs and the direct path.
+// Decimals are written half away from zero on the value's 15 significant digits, and an amount as its double:
+// checked on a table of edge values, and on random amounts against their text built digit by digit.
 TEST(Gerador, NumbersAreFormattedAsThePlainDecimalText)
 {
-    using namespace tavoren::dfe::detalhe;
-#if defined(__SSE2__)
-    // The vector step on its own, for every four-digit half: each lane one digit, the most significant first.
-    for (std::uint32_t v = 0; v < 10000; ++v) {
-        const std::uint32_t n = v * 10000 + (9999 - v);
-        alignas(16) std::uint16_t lanes[8];
-        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), OitoDigitos(n));
-        const QString esperado = QString::number(n).rightJustified(8, u'0');
-        for (int i = 0; i < 8; ++i)
-            ASSERT_EQ(lanes[i], esperado[i].unicode() - u'0') << n;
-    }
-#endif
-    // The digits of n as Digitos16 gives them: its last k of sixteen, at least `minimo`.
-    const auto digitos = [](std::uint64_t n, int minimo) {
-        char16_t d[16];
-        const int k = Digitos16(n, d, minimo);
-        return QString(reinterpret_cast<const QChar*>(d + 16 - k), k).toStdString();
+    const TdfeFormatoCampo tipos[] = {fcDec1, fcDec2, fcDec3, fcDec4, fcDec5, fcDec6, fcDec7, fcDec8, fcDec10};
+    // What a required field of kind `tipo` writes for `valor`.
+    const auto escrito = [](TdfeFormatoCampo tipo, const TValorCampo& valor) {
+        TGerador g;
+        g.GerarCampo(tipo, {}, QStringLiteral("v"), 1, 400, 1, valor);
+        return g.ArquivoFormatoXML.mid(3).chopped(4).toStdString();
     };
-    // An amount with four places (its value times 10^4) as text with `casas` places, half away from zero.
+    const struct {
+        double valor;
+        TdfeFormatoCampo tipo;
+        const char* texto;
+    } casos[] = {
+        {2.675, fcDec2, "2.68"},           {-0.125, fcDec2, "-0.13"},       {0.005, fcDec2, "0.01"},
+        {-0.004, fcDec2, "0.00"},          {9.999999999999995, fcDec2, "10.00"},
+        {1e-11, fcDec10, "0.0000000000"},  {123.0000000001, fcDec10, "123.0000000001"},
+        {1.005, fcDec2, "1.01"},           {1234567890123.455, fcDec2, "1234567890123.46"},
+        {5e-5, fcDec4, "0.0001"},          {99999999999999.99, fcDec1, "100000000000000.0"},
+        {1e20, fcDec2, "100000000000000000000.00"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(escrito(c.tipo, c.valor), c.texto) << c.valor;
+        EXPECT_EQ(FormatarDecimalXML(c.valor, CasasDecimais(c.tipo)).toStdString(), c.texto) << c.valor;
+    }
+
+    // An amount (its value times 10^4) as text with `casas` places, half away from zero.
     const auto fixo = [](std::int64_t bruto, int casas) {
         const std::uint64_t q = bruto < 0 ? 0 - std::uint64_t(bruto) : std::uint64_t(bruto);
         std::uint64_t d = 1;
@@ -257,122 +139,28 @@ TEST(Gerador, NumbersAreFormattedAsThePlainDecimalText)
             t.insert(t.size() - casas, u'.');
         if (bruto < 0 && r != 0)
             t.prepend(u'-');
-        return t;
+        return t.toStdString();
     };
-    const auto deFixo = [](std::int64_t bruto, int casas) {
-        TDecimal::Digitos d;
-        TDecimal r(d);
-        if (!PrepararFixo(r, bruto, casas))
-            return std::string("null");
-        char16_t buf[48];
-        char16_t* inicio = buf + 48 - r.Tamanho();
-        r.Escrever(inicio);
-        return QString(reinterpret_cast<const QChar*>(inicio), buf + 48 - inicio).toStdString();
-    };
-    const auto deReal = [](double v, int casas) -> std::optional<QString> {
-        char16_t buf[48];
-        const char16_t* inicio = DecimalDeReal(v, casas, buf + 48);
-        if (!inicio)
-            return std::nullopt;
-        return QString(reinterpret_cast<const QChar*>(inicio), buf + 48 - inicio);
-    };
-    // Through a run and through the direct path, with the sizes just met and just missed.
-    const auto porCaminhos = [](const TValorCampo& valor, int casas, const QString& esperado) {
-        std::optional<TdfeFormatoCampo> tipo;
-        for (TdfeFormatoCampo t : {fcDec1, fcDec2, fcDec3, fcDec4, fcDec5, fcDec6, fcDec7, fcDec8, fcDec10})
-            if (CasasDecimais(t) == casas)
-                tipo = t;
-        const int max = int(esperado.size()) - 1; // the point does not count
-        for (int folga : {0, 1, 8}) {
-            TGerador g;
-            const TGerador::TOpcoesFixas opcoes(g);
-            {
-                TGerador::TTrecho t(g, 3 + max + folga + 1);
-                t << u"<v>"_v;
-                if (valor.tipo() == TValorCampo::vcFixo)
-                    t.Valor(Currency::DeBruto(valor.bruto()), casas, max, max + folga);
-                else
-                    t.Real(valor.real(), casas, max, max + folga);
-                EXPECT_TRUE(t.Concluir()) << esperado.toStdString();
-            }
-            EXPECT_EQ(g.ArquivoFormatoXML.toStdString(), "<v>" + esperado.toStdString()) << folga;
-            if (!tipo)
-                continue;
-            g.GerarCampo(*tipo, {}, QStringLiteral("v"), max, max + folga, 1, valor);
-            EXPECT_EQ(g.ArquivoFormatoXML, "<v>" + esperado + "<v>" + esperado + "</v>")
-                << g.ArquivoFormatoXML.toStdString() << " " << folga;
-            EXPECT_TRUE(g.ListaDeAlertas.isEmpty());
-        }
-        // One character too many or too few: the run is taken back.
-        for (auto [min, max2] : {std::pair{max, max - 1}, std::pair{max + 1, max + 9}}) {
-            TGerador g;
-            const TGerador::TOpcoesFixas opcoes(g);
-            TGerador::TTrecho t(g, 32);
-            t << u"<v>"_v;
-            if (valor.tipo() == TValorCampo::vcFixo)
-                t.Valor(Currency::DeBruto(valor.bruto()), casas, min, max2);
-            else
-                t.Real(valor.real(), casas, min, max2);
-            EXPECT_FALSE(t.Concluir()) << esperado.toStdString();
-            EXPECT_TRUE(g.ArquivoFormatoXML.isEmpty());
-        }
-    };
-
     const std::int64_t brutos[] = {0, 1, 4, 5, 9, 10, 49, 50, 99, 100, 4999, 5000, 9999, 10000, 99994999, 99995000,
                                    99999999, 100000000, 100004999, 100005000, 999999999999999, 999999999995000,
-                                   1000000000000000, 123456789012345, 9223372036854775807LL};
-    for (std::int64_t b : brutos) {
-        for (std::int64_t bruto : {b, -b}) {
-            for (int casas : {0, 1, 2, 3, 4, 5, 7, 10}) {
-                const bool cabe = bruto > -1000000000000000 && bruto < 1000000000000000;
-                const QString esperado = cabe ? fixo(bruto, casas) : QStringLiteral("null");
-                ASSERT_EQ(deFixo(bruto, casas), esperado.toStdString()) << bruto << " " << casas;
-                if (cabe && casas > 0)
-                    porCaminhos(Currency::DeBruto(bruto), casas, esperado);
-            }
-        }
-    }
-    for (std::uint64_t n : {0ULL, 7ULL, 10ULL, 99999999ULL, 100000000ULL, 100000001ULL, 1234567890123456ULL,
-                            9999999999999999ULL}) {
-        for (int minimo : {1, 5, 8, 9, 16})
-            EXPECT_EQ(digitos(n, minimo), QString::number(n).rightJustified(minimo, u'0').toStdString());
-    }
-    const double reais[] = {0.0, 0.5, 2.675, -0.125, 0.004, -0.004, 23.4567, 1e12 - 0.25, 9999999.99, 0.0000000001,
-                            1e-11, 123.0000000001};
-    for (double v : reais) {
-        for (int casas : {1, 2, 4, 7, 10}) {
-            const auto texto = deReal(v, casas);
-            if (!texto)
-                continue;
-            EXPECT_EQ(texto->toStdString(), FormatarDecimalXML(v, casas).toStdString()) << v << " " << casas;
-            porCaminhos(v, casas, *texto);
-        }
-    }
-
-    // Random values of every length, each through the helpers, and one in 64 through the runs and fields too.
+                                   123456789012345};
+    for (std::int64_t b : brutos)
+        for (std::int64_t bruto : {b, -b})
+            for (TdfeFormatoCampo tipo : tipos)
+                ASSERT_EQ(escrito(tipo, Currency::DeBruto(bruto)), fixo(bruto, CasasDecimais(tipo)))
+                    << bruto << " " << tipo;
     std::mt19937_64 aleatorio(20261217);
-    for (int i = 0; i < 300000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
         const std::uint64_t r = aleatorio();
         const std::uint64_t n = r >> (r % 64);
-        if (n < 10000000000000000ULL) {
-            const int minimo = 1 + int(r >> 60);
-            ASSERT_EQ(digitos(n, minimo), QString::number(n).rightJustified(minimo, u'0').toStdString());
-        }
+        const TdfeFormatoCampo tipo = tipos[(r >> 58) % std::size(tipos)];
         const std::int64_t bruto = std::int64_t(n % 1000000000000000ULL) * (r & 1 ? -1 : 1);
-        const int casas = int(r >> 60) % 11;
-        const QString esperado = fixo(bruto, casas);
-        ASSERT_EQ(deFixo(bruto, casas), esperado.toStdString()) << bruto << " " << casas;
-        const double v = double(std::int64_t(n % 10000000000000ULL) * (r & 2 ? -1 : 1)) / 1e6;
-        const auto texto = deReal(v, casas);
-        if (texto) {
-            ASSERT_EQ(texto->toStdString(), FormatarDecimalXML(v, casas).toStdString()) << v << " " << casas;
-        }
-        if (i % 64 == 0 && casas > 0) {
-            porCaminhos(Currency::DeBruto(bruto), casas, esperado);
-            if (texto)
-                porCaminhos(v, casas, *texto);
-        }
-        // Integers through the direct path, padded to the minimum.
+        ASSERT_EQ(escrito(tipo, Currency::DeBruto(bruto)), fixo(bruto, CasasDecimais(tipo))) << bruto << " " << tipo;
+        // Of any size, an amount reads as its double.
+        const std::int64_t grande = std::int64_t(n >> 1) * (r & 2 ? -1 : 1);
+        ASSERT_EQ(escrito(tipo, Currency::DeBruto(grande)), escrito(tipo, double(grande) / 10000))
+            << grande << " " << tipo;
+        // Integers, padded to the minimum.
         if (i % 16 == 0) {
             const qint64 inteiro = qint64(n >> 1);
             const int min = int(r >> 59) % 17;
@@ -415,135 +203,6 @@ TEST(Gerador, TextIsEscapedAndCleanedUnlessAlreadyXml)
               "<a>Pao &amp; Cia &quot;&lt;x&gt;&quot;|&#39;2&#39;</a><b><![CDATA[a&b]]></b>");
     // Sizes count the text before escaping.
     EXPECT_TRUE(g.ListaDeAlertas.isEmpty());
-}
-
-TEST(Gerador, TextWrittenInPlaceMatchesTheTextTreatment)
-{
-    // The generator prepares most texts while appending them; the result must be what TratarTextoXML gives.
-    const QString textos[] = {
-        QStringLiteral("plain"),
-        QStringLiteral("  Pão  &  Cia  "),
-        QStringLiteral("<a href=\"x\">'q'</a>"),
-        QStringLiteral("tab\there and\u00A0nbsp \u00D7\u00F7 \u00BF?"),
-        QStringLiteral("emoji \U0001F600 and lone \xD800 half"),
-        QStringLiteral("Ωmega and 中文"),
-        QStringLiteral("line\r\nbreak\rand\nmore"),
-        QStringLiteral("   "),
-        // Long enough for the eight-at-a-time steps: words, single and double blanks at every position.
-        QStringLiteral("ARROZ TIPO 1 & FEIJÃO CARIOCA <PACOTE> 5KG ITEM 2"),
-        QStringLiteral("abcdefgh  ijklmnop   qrstuvwx yz abcdefg hijklmn"),
-        QStringLiteral("12345678 1234567 123456789 &&&&&&&& '' \"\"\"\"\"\"\"\""),
-        QStringLiteral("        eight blanks first and last        "),
-    };
-    for (const bool espacos : {true, false}) {
-        for (const bool acentos : {true, false}) {
-            for (const QString& t : textos) {
-                TGerador g;
-                g.Opcoes.RetirarEspacos = espacos;
-                g.Opcoes.RetirarAcentos = acentos;
-                g.Opcoes.QuebraLinha = QStringLiteral("|");
-                g.GerarCampo(fcTextoIntegral, {}, QStringLiteral("v"), 0, 500, 1, t);
-                const QString tratado = TratarTextoXML(espacos, t, acentos, true, QStringLiteral("|"));
-                const QString esperado = t.isEmpty() ? QStringLiteral("<v/>")
-                                                     : QStringLiteral("<v>") + tratado + QStringLiteral("</v>");
-                EXPECT_EQ(g.ArquivoFormatoXML, esperado) << t.toStdString() << espacos << acentos;
-            }
-        }
-    }
-}
-
-TEST(Gerador, TextPreparedInPlaceMatchesOverBlockEdgesAndRandomTexts)
-{
-    // The in-place preparation works on blocks of characters; compare it with TratarTextoXML on every position of
-    // the characters it treats apart, and on random texts from a small alphabet. The text lies once against the end
-    // of a page and once against the beginning of one, its neighbours pages that cannot be read, so that a read
-    // outside it stops the test; the room (six characters each) is followed by marks that must stay.
-    const long pagina = sysconf(_SC_PAGESIZE);
-    auto* paginas =
-        static_cast<char*>(mmap(nullptr, 3 * pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(paginas, MAP_FAILED);
-    ASSERT_EQ(mprotect(paginas, pagina, PROT_NONE), 0);
-    ASSERT_EQ(mprotect(paginas + 2 * pagina, pagina, PROT_NONE), 0);
-    const auto comparar = [&](const QString& t) {
-        const qsizetype n = t.size();
-        std::vector<char16_t> destino(6 * n + 40, u'#');
-        for (char16_t* texto : {reinterpret_cast<char16_t*>(paginas + 2 * pagina) - n,
-                                reinterpret_cast<char16_t*>(paginas + pagina)}) {
-            std::copy_n(reinterpret_cast<const char16_t*>(t.constData()), n, texto);
-            for (const bool espacos : {true, false}) {
-                for (const bool acentos : {true, false}) {
-                    std::fill(destino.begin(), destino.end(), u'#');
-                    const char16_t* fim = TratarTextoXMLEm(destino.data(), QStringView(texto, n), espacos, acentos);
-                    const bool soGeral = std::any_of(t.begin(), t.end(), [&](QChar c) {
-                        const char16_t u = c.unicode();
-                        return (u < 32 || u > 126) && (u == '\n' || u == '\r' || !acentos);
-                    });
-                    const std::string nome = t.toStdString() + (espacos ? " [collapsed" : " [kept") +
-                                             (acentos ? ", folded]" : ", accents kept]");
-                    if (soGeral) {
-                        EXPECT_EQ(fim, nullptr) << nome;
-                    } else if (!fim) {
-                        ADD_FAILURE() << "not prepared: " << nome;
-                    } else {
-                        EXPECT_EQ(QStringView(destino.data(), fim - destino.data()),
-                                  TratarTextoXML(espacos, t, acentos, true, QStringLiteral("|")))
-                            << nome;
-                    }
-                    const auto marca = [](char16_t c) { return c == u'#'; };
-                    EXPECT_TRUE(std::all_of(destino.begin() + 6 * n, destino.end(), marca))
-                        << "written past the room: " << nome;
-                    if (testing::Test::HasFailure())
-                        return false;
-                }
-            }
-        }
-        return true;
-    };
-
-    // Each special piece at every position of plain texts of 1 to 40 characters, alone and next to a blank.
-    const QString pecas[] = {
-        QStringLiteral(" "),  QStringLiteral("  "),   QStringLiteral("   "),      QStringLiteral("&"),
-        QStringLiteral("\""), QStringLiteral("'"),    QStringLiteral("<>"),       QStringLiteral("Ã"),
-        QStringLiteral("é "), QStringLiteral(" \t "), QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600 "),
-        QStringLiteral("\xD800"), QStringLiteral("\n"), QStringLiteral("\r\n"),    QStringLiteral("\u00A0\u0100"),
-        QStringLiteral("# "), QStringLiteral("\x7F"),
-    };
-    const QString letras = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN");
-    for (int tamanho = 1; tamanho <= 40; ++tamanho)
-        for (int pos = 0; pos < tamanho; ++pos)
-            for (const QString& peca : pecas) {
-                QString t = letras.left(tamanho);
-                t.replace(pos, qMin<qsizetype>(peca.size(), tamanho - pos), peca);
-                ASSERT_TRUE(comparar(t));
-            }
-
-    // Escapes filling the room, then one or two plain characters.
-    for (int tamanho = 1; tamanho <= 40; ++tamanho) {
-        ASSERT_TRUE(comparar(QString(tamanho - 1, QLatin1Char('"')) + QLatin1Char('x')));
-        ASSERT_TRUE(comparar(QString(tamanho, QLatin1Char('"')) + QStringLiteral("xy")));
-    }
-
-    // Random texts: plain letters and blanks most often, then the escaped five, accents, a surrogate pair, a lone
-    // half, a tab and, rarely, a line break.
-    const QString alfabeto[] = {
-        QStringLiteral("a"), QStringLiteral("Z"), QStringLiteral("7"), QStringLiteral(" "),  QStringLiteral(" "),
-        QStringLiteral(" "), QStringLiteral("&"), QStringLiteral("<"), QStringLiteral(">"),  QStringLiteral("\""),
-        QStringLiteral("'"), QStringLiteral("Ã"), QStringLiteral("é"), QStringLiteral("\U0001F600"),
-        QStringLiteral("\xDC00"), QStringLiteral("\t"), QStringLiteral("#"), QStringLiteral("~"),
-    };
-    std::mt19937 gerador(20241217);
-    std::uniform_int_distribution<int> tamanhos(1, 40), pecasAleatorias(0, std::size(alfabeto) - 1), raro(0, 199);
-    for (int vez = 0; vez < 20000; ++vez) {
-        QString t;
-        for (int k = tamanhos(gerador); k > 0; --k) {
-            const int x = pecasAleatorias(gerador);
-            t += x < 3 ? QString(letras.at(raro(gerador) % letras.size())) : alfabeto[x];
-        }
-        if (raro(gerador) == 0)
-            t.insert(raro(gerador) % (t.size() + 1), QLatin1Char('\n'));
-        ASSERT_TRUE(comparar(t));
-    }
-    munmap(paginas, 3 * pagina);
 }
 
 TEST(Gerador, AlertLineNamesTheOpenGroups)

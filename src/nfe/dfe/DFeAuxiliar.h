@@ -7,10 +7,6 @@
 #include <QString>
 #include <QStringView>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace tavoren::dfe {
 
 // Prepares text for XML content: accent folding (Latin-1 letters to plain ones, other non-printable characters
@@ -18,41 +14,12 @@ namespace tavoren::dfe {
 // Characters that XML 1.0 cannot carry become blanks even without accent folding.
 QString TratarTextoXML(bool retirarEspacos, const QString& texto, bool retirarAcentos = true,
                        bool substituirQuebrasLinha = true, const QString& quebraLinha = QStringLiteral("|"));
-
-// TratarTextoXML (line breaks replaced) written at `destino`, which has room for six characters per character of
-// `texto`, for writers that append in place. Gives the end of what was written, or nullptr for a text that only
-// TratarTextoXML itself prepares (line breaks, or characters beyond printable ASCII with the accents kept).
-char16_t* TratarTextoXMLEm(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos);
-
-#if defined(__SSE2__)
-namespace detalhe {
-// Of eight UTF-16 characters: the bits (two a character) of those that are not printable ASCII or are one of the
-// five that XML escapes, and in `brancos` those of the blanks. Signed compares: from 0x8000 up a character reads
-// as negative, so "below a blank" catches it; '&'|1 and '\''|1 are both 0x27; '<' and '>' differ only in bit 1.
-inline unsigned CaracteresEspeciais(__m128i x, unsigned& brancos)
-{
-    __m128i ruim = _mm_or_si128(_mm_cmplt_epi16(x, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(x, _mm_set1_epi16(0x7E)));
-    ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(_mm_or_si128(x, _mm_set1_epi16(1)), _mm_set1_epi16(0x27)));
-    ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(_mm_and_si128(x, _mm_set1_epi16(~2)), _mm_set1_epi16(0x3C)));
-    ruim = _mm_or_si128(ruim, _mm_cmpeq_epi16(x, _mm_set1_epi16('"')));
-    brancos = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(x, _mm_set1_epi16(' '))));
-    return unsigned(_mm_movemask_epi8(ruim));
-}
-} // namespace detalhe
-#endif
-
-// `texto` without blanks at either end (as trimmed()); a text with plain characters at both ends is its own
-// result, without the call.
-inline QStringView TextoAparado(QStringView texto)
-{
-    if (texto.isEmpty())
-        return texto;
-    const char16_t primeiro = texto.front().unicode();
-    const char16_t ultimo = texto.back().unicode();
-    if (primeiro > u' ' && primeiro < 0x80 && ultimo > u' ' && ultimo < 0x80)
-        return texto;
-    return texto.trimmed();
-}
+// Whether TratarTextoXML leaves `texto` as it is: printable ASCII with nothing to escape, no blank at either end
+// nor, when blanks are collapsed, two together.
+bool TextoXMLPronto(QStringView texto, bool retirarEspacos);
+// TratarTextoXML appended to `destino`.
+void AnexarTextoXML(QString& destino, QStringView texto, bool retirarEspacos, bool retirarAcentos,
+                    bool substituirQuebrasLinha, QStringView quebraLinha);
 
 // Escapes only the five XML special characters; for values written as they are (Base64, codes).
 QString EscaparTextoXML(const QString& texto);

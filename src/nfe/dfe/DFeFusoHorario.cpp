@@ -6,8 +6,6 @@
 #include <QTimeZone>
 
 #include <cstdlib>
-#include <cstring>
-#include <string>
 
 namespace tavoren::dfe {
 
@@ -54,28 +52,8 @@ const EstadoFuso& EstadoDe(const QString& uf)
     return kEstados[6];
 }
 
-// "±hh:mm" written at `p` (hours below 100); gives the end.
-char16_t* EscreverOffset(char16_t* p, int segundos)
-{
-    const int s = std::abs(segundos);
-    const int h = s / 3600;
-    const int m = (s % 3600) / 60;
-    *p++ = segundos < 0 ? u'-' : u'+';
-    *p++ = char16_t(u'0' + h / 10);
-    *p++ = char16_t(u'0' + h % 10);
-    *p++ = u':';
-    *p++ = char16_t(u'0' + m / 10);
-    *p++ = char16_t(u'0' + m % 10);
-    return p;
-}
-
 QString TextoOffset(int segundos)
 {
-    if (std::abs(segundos) < 100 * 3600) {
-        char16_t buf[6];
-        EscreverOffset(buf, segundos);
-        return QString(reinterpret_cast<const QChar*>(buf), 6);
-    }
     const QChar sinal = segundos < 0 ? QLatin1Char('-') : QLatin1Char('+');
     const int s = std::abs(segundos);
     return sinal + QStringLiteral("%1:%2").arg(s / 3600, 2, 10, QLatin1Char('0')).arg((s % 3600) / 60, 2, 10,
@@ -113,86 +91,7 @@ int OffsetCalculado(const EstadoFuso& e, const QDateTime& dataHora)
     }
 }
 
-// The zone's answer for a wall-clock reading takes thousands of instructions (the machine's zone or a state's
-// zone file), and a document asks for the same reading more than once (emission, exit, the key): the last answer
-// is kept per thread, with everything it depends on, the machine's TZ setting included.
-struct UltimoOffset {
-    TTimeZoneModoDeteccao modo = tzSistema;
-    const EstadoFuso* estado = nullptr;
-    qint64 dia = 0;
-    int msDoDia = -1;
-    std::string tz;
-    bool temTz = false;
-    int segundos = 0;
-};
-
-int OffsetSegundos(const EstadoFuso& e, const QDateTime& dataHora)
-{
-    const TTimeZoneConf& conf = TimeZoneConfGlobal();
-    if (conf.ModoDeteccao == tzManual && !conf.TimeZoneStr().isEmpty())
-        return SegundosDoTexto(conf.TimeZoneStr());
-    const QDate data = dataHora.date();
-    const QTime hora = dataHora.time();
-    if (!data.isValid() || !hora.isValid())
-        return OffsetCalculado(e, dataHora);
-    thread_local UltimoOffset ultimo;
-    const qint64 dia = data.toJulianDay();
-    const int ms = hora.msecsSinceStartOfDay();
-    // Only the machine's zone reads TZ; a state's zone is named by the state.
-    const bool sistema = conf.ModoDeteccao != tzDFe && conf.ModoDeteccao != tzManual;
-    const char* tz = sistema ? std::getenv("TZ") : nullptr;
-    const EstadoFuso* estado = sistema ? nullptr : &e;
-    if (ultimo.msDoDia == ms && ultimo.dia == dia && ultimo.modo == conf.ModoDeteccao && ultimo.estado == estado &&
-        ultimo.temTz == (tz != nullptr) && (!tz || ultimo.tz == tz))
-        return ultimo.segundos;
-    const int segundos = OffsetCalculado(e, dataHora);
-    ultimo.modo = conf.ModoDeteccao;
-    ultimo.estado = estado;
-    ultimo.dia = dia;
-    ultimo.msDoDia = ms;
-    ultimo.temTz = tz != nullptr;
-    ultimo.tz = tz ? tz : "";
-    ultimo.segundos = segundos;
-    return segundos;
-}
-
 QString Formatado(const QDateTime& dt) { return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
-
-// yyyy-MM-ddTHH:mm:ss followed by the offset, written from the fields (what Formatado gives for years of four
-// digits); empty when the date-time takes the general form.
-QString ComFusoDireto(const QDateTime& dataHora, const EstadoFuso& e)
-{
-    if (!dataHora.isValid())
-        return {};
-    const QDate data = dataHora.date();
-    const QTime hora = dataHora.time();
-    int ano = 0, mes = 0, dia = 0;
-    data.getDate(&ano, &mes, &dia);
-    const int segundos = OffsetSegundos(e, dataHora);
-    if (ano < 1 || ano > 9999 || std::abs(segundos) >= 100 * 3600)
-        return {};
-    const int h = hora.hour(), mi = hora.minute(), se = hora.second();
-    QString texto(25, Qt::Uninitialized);
-    char16_t* p = reinterpret_cast<char16_t*>(texto.data());
-    const auto par = [&p](int v) {
-        *p++ = char16_t(u'0' + v / 10);
-        *p++ = char16_t(u'0' + v % 10);
-    };
-    par(ano / 100);
-    par(ano % 100);
-    *p++ = u'-';
-    par(mes);
-    *p++ = u'-';
-    par(dia);
-    *p++ = u'T';
-    par(h);
-    *p++ = u':';
-    par(mi);
-    *p++ = u':';
-    par(se);
-    EscreverOffset(p, segundos);
-    return texto;
-}
 
 } // namespace
 
@@ -213,28 +112,22 @@ TTimeZoneConf& TimeZoneConfGlobal()
 
 QString OffsetUTC(const QString& uf, const QDateTime& dataHora)
 {
-    return TextoOffset(OffsetSegundos(EstadoDe(uf), dataHora));
+    return TextoOffset(OffsetCalculado(EstadoDe(uf), dataHora));
 }
 
 QString OffsetUTC(int codigoUF, const QDateTime& dataHora)
 {
-    return TextoOffset(OffsetSegundos(EstadoDe(codigoUF), dataHora));
+    return TextoOffset(OffsetCalculado(EstadoDe(codigoUF), dataHora));
 }
 
 QString DataHoraComFuso(const QDateTime& dataHora, int codigoUF)
 {
-    QString texto = ComFusoDireto(dataHora, EstadoDe(codigoUF));
-    if (texto.isEmpty())
-        texto = Formatado(dataHora) + OffsetUTC(codigoUF, dataHora);
-    return texto;
+    return Formatado(dataHora) + OffsetUTC(codigoUF, dataHora);
 }
 
 QString DataHoraComFuso(const QDateTime& dataHora, const QString& uf)
 {
-    QString texto = ComFusoDireto(dataHora, EstadoDe(uf));
-    if (texto.isEmpty())
-        texto = Formatado(dataHora) + OffsetUTC(uf, dataHora);
-    return texto;
+    return Formatado(dataHora) + OffsetUTC(uf, dataHora);
 }
 
 QDateTime DataHoraNaUF(const QDateTime& dataHora, int codigoUF)

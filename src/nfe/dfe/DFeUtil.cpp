@@ -223,17 +223,6 @@ int ExtrairNumeroChave(const QString& chave) { return SomenteDigitos(chave).mid(
 
 int ExtrairCodigoChave(const QString& chave)
 {
-    // A key of 44 digits is read in place.
-    if (chave.size() == 44 && std::all_of(chave.begin(), chave.end(), [](QChar c) {
-            return c.unicode() >= '0' && c.unicode() <= '9';
-        })) {
-        const int m = Dig(chave[20]) * 10 + Dig(chave[21]);
-        const int inicio = m == 59 ? 37 : (m == 62 || m == 66 || m == 99) ? 36 : 35;
-        int codigo = 0;
-        for (int i = inicio; i < 43; ++i)
-            codigo = codigo * 10 + Dig(chave[i]);
-        return codigo;
-    }
     const QString d = SomenteDigitos(chave);
     const QString modelo = ModeloDaChave(d);
     if (modelo == QLatin1String("59"))

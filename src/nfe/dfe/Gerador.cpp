@@ -6,18 +6,26 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <algorithm>
-#include <array>
 #include <limits>
-
 
 namespace tavoren::dfe {
 
+// A decimal value as a whole number and the power of ten of its last digit: ±digitos × 10^expoente, `digitos`
+// below 10^16.
+struct detalhe::Decimal {
+    std::uint64_t digitos = 0;
+    int expoente = 0;
+    bool negativo = false;
+};
+
 namespace {
+
+using detalhe::Decimal;
 
 const QDate kDataZero(1899, 12, 30);
 
@@ -66,6 +74,14 @@ QString Pad(const QString& s, int largura, QChar c = QLatin1Char('0'))
     return s.size() >= largura ? s : QString(largura - s.size(), c) + s;
 }
 
+inline bool SoDigitos(QStringView texto)
+{
+    for (const QChar c : texto)
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return false;
+    return true;
+}
+
 QString ValorComoTexto(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -78,101 +94,134 @@ QString ValorComoTexto(const QVariant& v)
     }
 }
 
-// Digits of a number in 15 significant digits (mantissa) and the power of ten of the first one.
-void Digitos15(double v, QByteArray& digitos, int& expoente)
+// Room for `n` more characters at the end of `s`, which the caller writes; gives where they start. The text is
+// written one element at a time: its room doubles when it runs out, and the size moves otherwise.
+inline char16_t* Alongar(QString& s, qsizetype n)
 {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", v); // d.dddddddddddddde±XX
-    digitos.clear();
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digitos += *p;
-    expoente = (*p == 'e') ? std::atoi(p + 1) : 0;
+    QString::DataPointer& d = s.data_ptr();
+    if (d.needsDetach() || d.freeSpaceAtEnd() <= n) // room for the terminating null as well
+        s.reserve(qMax(2 * s.capacity(), s.size() + n + 1));
+    char16_t* p = d.data() + d.size;
+    d.size += n;
+    p[n] = u'\0';
+    return p;
+}
+
+// Copies `n` characters (tags and values: a few each) and gives the end of the copy.
+inline char16_t* Copiar(char16_t* destino, const char16_t* origem, qsizetype n)
+{
+    return std::copy_n(origem, n, destino);
 }
 
 inline char16_t* Copiar(char16_t* destino, QStringView s)
 {
-    return detalhe::Copiar(destino, s.utf16(), s.size());
+    return Copiar(destino, s.utf16(), s.size());
 }
 
-using detalhe::Alongar;
-// Drops the last `n` characters of `s`.
-inline void Encurtar(QString& s, qsizetype n)
+// ASCII text written as UTF-16 at `destino`; gives the end.
+inline char16_t* Copiar(char16_t* destino, const char* inicio, const char* fim)
 {
-    QString::DataPointer& d = s.data_ptr();
-    if (d.needsDetach()) {
-        s.chop(n);
-        return;
+    for (; inicio != fim; ++inicio)
+        *destino++ = char16_t(*inicio);
+    return destino;
+}
+
+// `texto` trimmed; a text with no blank at either end (most tags and values) is its own result at once.
+inline QStringView Aparado(QStringView texto)
+{
+    if (!texto.isEmpty() && !QChar::isSpace(texto.front().unicode()) && !QChar::isSpace(texto.back().unicode()))
+        return texto;
+    return texto.trimmed();
+}
+
+// ---- numbers ---------------------------------------------------------------------------------------------------
+
+// The value's 15 significant digits, rounded from its exact binary value (as printf's %.14e).
+Decimal DecimalDoReal(double v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    Decimal d;
+    d.negativo = v < 0;
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+    // d.dddddddddddddde±XX
+    const char* p = buf;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            d.digitos = 10 * d.digitos + std::uint64_t(*p - '0');
+    int expoente = 0;
+    std::from_chars(p + 2, r.ptr, expoente);
+    d.expoente = (p[1] == '-' ? -expoente : expoente) - 14;
+    return d;
+}
+
+// An amount's value (times 10^4). Below 10^11 its own four places are its double's 15 significant digits; beyond,
+// the double's are taken, so that an amount always reads as its double.
+Decimal DecimalDoFixo(qint64 bruto)
+{
+    const std::uint64_t q = bruto < 0 ? 0 - std::uint64_t(bruto) : std::uint64_t(bruto);
+    if (q >= 1000000000000000ULL)
+        return DecimalDoReal(double(bruto) / 10000);
+    return {q, -4, bruto < 0};
+}
+
+// The longest decimal text: a double's 309 whole digits, the point, ten places and the sign.
+constexpr int kTamanhoDecimal = 330;
+
+// `d` with exactly `casas` places (at most 10), half away from zero, '.' as separator, at `destino` (room for
+// kTamanhoDecimal characters); gives the end.
+char16_t* EscreverDecimal(const Decimal& d, int casas, char16_t* destino)
+{
+    static constexpr std::uint64_t kPotencias[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
+                                                   10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
+                                                   100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+                                                   100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL};
+    // The value times 10^casas as a whole number: its digits down to the last place kept (the first one left out
+    // rounding them), then zeros.
+    std::uint64_t m = d.digitos;
+    int zeros = d.expoente + casas;
+    if (zeros < 0) {
+        const int k = -zeros;
+        m = k < 17 ? (m + kPotencias[k] / 2) / kPotencias[k] : 0;
+        zeros = 0;
     }
-    d.size -= n;
-    d.data()[d.size] = u'\0';
+    char digitos[24];
+    const int k = int(std::to_chars(digitos, digitos + sizeof digitos, m).ptr - digitos);
+    // The i-th digit of that number, `zeros` zeros after m's own; and before them (i below 0) the zeros that fill
+    // the places of a number below 1.
+    const auto digito = [&](int i) { return i >= 0 && i < k ? char16_t(digitos[i]) : u'0'; };
+    const int n = k + zeros;
+    const int inteiros = n - casas;
+    char16_t* p = destino;
+    if (d.negativo && m != 0)
+        *p++ = u'-';
+    if (inteiros <= 0)
+        *p++ = u'0';
+    for (int i = 0; i < inteiros; ++i)
+        *p++ = digito(i);
+    if (casas > 0) {
+        *p++ = u'.';
+        for (int i = inteiros; i < n; ++i)
+            *p++ = digito(i);
+    }
+    return p;
 }
 
-// Decimal digits of `n`, '-' first when negative, into `buf` (room for 20 characters); gives how many.
-int DigitosInteiro(qint64 n, char16_t* buf)
+// The digits of `n`, '-' first when negative, at `destino` (room for 20 characters); gives the end.
+char16_t* EscreverInteiro(qint64 n, char16_t* destino)
 {
-    char16_t digitos[24];
-    char16_t* fim = digitos + 24;
-    char16_t* p = detalhe::DigitosAte(n < 0 ? 0 - quint64(n) : quint64(n), fim);
-    if (n < 0)
-        *--p = u'-';
-    detalhe::Copiar(buf, p, fim - p);
-    return int(fim - p);
-}
-
-bool TextoLimpo(QStringView texto, bool retirarEspacos)
-{
-    return detalhe::TextoDireto(texto.utf16(), texto.size(), retirarEspacos);
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    return Copiar(destino, buf, r.ptr);
 }
 
 } // namespace
 
-bool detalhe::TextoDireto(const char16_t* p, qsizetype n, bool retirarEspacos)
-{
-    if (p[0] == u' ' || p[n - 1] == u' ')
-        return false;
-#if defined(__SSE2__)
-    // Eight characters a step: any outside printable ASCII or one of the five to escape fails the text; blanks
-    // side by side (also across steps) fail it when blanks are collapsed. Decided once, after the last step.
-    if (n >= 8) {
-        unsigned ruins = 0, juntos = 0, antes = 0;
-        qsizetype i = 0;
-        for (; i + 8 <= n; i += 8) {
-            unsigned m;
-            ruins |= detalhe::CaracteresEspeciais(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), m);
-            juntos |= (m & (m >> 2)) | (antes & m & 1);
-            antes = m >> 15;
-        }
-        if (i < n) {
-            // The last eight characters, overlapping the step before (so the pair across the seam is seen too).
-            unsigned m;
-            ruins |= detalhe::CaracteresEspeciais(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 8)), m);
-            juntos |= m & (m >> 2);
-        }
-        return !ruins && !(retirarEspacos && juntos);
-    }
-#endif
-    bool espacoAntes = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = p[i];
-        if (u != u' ' && !(u < 128 && ((detalhe::kSimples[u >> 6] >> (u & 63)) & 1)))
-            return false;
-        if (u == u' ') {
-            if (retirarEspacos && espacoAntes)
-                return false;
-            espacoAntes = true;
-        } else {
-            espacoAntes = false;
-        }
-    }
-    return true;
-}
-
 struct TGerador::Campo {
     TdfeFormatoCampo tipo;
     QAnyStringView ID;
-    QAnyStringView tag; // as given: TagCompleta adds Prefixo and trims
+    QStringView tag; // as given: Escrever adds Prefixo and trims
     int min, max, ocorrencias;
     QAnyStringView descricao;
     bool tratarTexto;
@@ -234,60 +283,11 @@ QString TValorCampo::textoAlerta() const
     }
 }
 
-void AnexarInteiro(QString& destino, qint64 numero)
-{
-    char16_t buf[24];
-    const int n = DigitosInteiro(numero, buf);
-    Copiar(Alongar(destino, n), QStringView(buf, n));
-}
-
 QString FormatarDecimalXML(double valor, int casas)
 {
-    if (!std::isfinite(valor))
-        valor = 0;
-    const bool negativo = valor < 0;
-    QByteArray d;
-    int e = 0;
-    Digitos15(std::fabs(valor), d, e);
-    // value = 0.d1d2...d15 × 10^(e+1); keep the digits down to the last place, rounding half away from zero.
-    const int ponto = e + 1;        // digits before the decimal point (may be <= 0)
-    const int manter = ponto + casas; // digits of d kept
-    QByteArray r;
-    if (manter < 0) {
-        r = "0";
-    } else {
-        r = d.left(manter);
-        if (r.size() < manter)
-            r += QByteArray(manter - r.size(), '0');
-        if (manter < d.size() && d.at(manter) >= '5') {
-            int i = r.size() - 1;
-            for (; i >= 0; --i) {
-                if (r[i] == '9') {
-                    r[i] = '0';
-                } else {
-                    r[i] = r[i] + 1;
-                    break;
-                }
-            }
-            if (i < 0)
-                r.prepend('1');
-        }
-    }
-    // r holds the number × 10^casas; put the point back.
-    if (r.size() <= casas)
-        r.prepend(QByteArray(casas + 1 - r.size(), '0'));
-    QByteArray inteiro = r.left(r.size() - casas);
-    const QByteArray frac = r.right(casas);
-    while (inteiro.size() > 1 && inteiro.at(0) == '0')
-        inteiro.remove(0, 1);
-    QString s = QString::fromLatin1(inteiro);
-    if (casas > 0)
-        s += QLatin1Char('.') + QString::fromLatin1(frac);
-    bool zero = true;
-    for (QChar c : std::as_const(s))
-        if (c.unicode() >= '1' && c.unicode() <= '9')
-            zero = false;
-    return (negativo && !zero) ? QLatin1Char('-') + s : s;
+    char16_t buf[kTamanhoDecimal];
+    const char16_t* fim = EscreverDecimal(DecimalDoReal(valor), casas, buf);
+    return QString(reinterpret_cast<const QChar*>(buf), fim - buf);
 }
 
 QString AtributoXML(const QString& nome, const QString& valor)
@@ -295,134 +295,114 @@ QString AtributoXML(const QString& nome, const QString& valor)
     return QLatin1Char(' ') + nome + QLatin1String("=\"") + EscaparTextoXML(valor) + QLatin1Char('"');
 }
 
-// '|' + item occurs in '|' + tag exactly when the tag begins with the item (items hold no '|').
-bool TGerador::ListaDePrefixos::CombinaItens(QStringView tag) const
+// ---- groups ------------------------------------------------------------------------------------------------------
+
+bool TGerador::ListaDePrefixos::Combina(const QString& lista, QStringView tag)
 {
-    const char16_t* f = reinterpret_cast<const char16_t*>(fonte.constData());
-    const char16_t* t = reinterpret_cast<const char16_t*>(tag.data());
-    for (const auto& [inicio, tamanho] : itens)
-        if (tamanho <= tag.size() && f[inicio] == t[0] &&
-            std::memcmp(f + inicio, t, size_t(tamanho) * sizeof(char16_t)) == 0)
+    if (lista.constData() != fonte.constData() || lista.size() != fonte.size()) {
+        fonte = lista;
+        itens.clear();
+        for (const QStringView item : QStringView(fonte).tokenize(u'|', Qt::SkipEmptyParts))
+            itens.push_back(item);
+    }
+    // '|' + item occurs in '|' + tag exactly when the tag begins with the item (items hold no '|').
+    for (const QStringView item : itens)
+        if (!tag.isEmpty() && tag.front() == item.front() && tag.startsWith(item))
             return true;
     return false;
 }
 
-void TGerador::ListaDePrefixos::Ler(const QString& lista)
+void TGerador::GerarGrupo(QStringView tag, QAnyStringView ID, bool identar)
 {
-    fonte = lista;
-    iniciais[0] = iniciais[1] = 0;
-    outrasIniciais = false;
-    itens.clear();
-    qsizetype i = 0;
-    while (i < lista.size()) {
-        if (lista.at(i) == QLatin1Char('|')) {
-            ++i;
-            continue;
+    const bool fechamento = !tag.isEmpty() && tag.front() == u'/';
+    if (!Prefixo.isEmpty()) {
+        m_grupo.resize(0);
+        if (fechamento) {
+            m_grupo += u'/';
+            tag = tag.mid(1);
         }
-        const qsizetype fim = lista.indexOf(QLatin1Char('|'), i);
-        const qsizetype tamanho = (fim < 0 ? lista.size() : fim) - i;
-        itens.append({i, tamanho});
-        const char16_t c = lista.at(i).unicode();
-        if (c < 128)
-            iniciais[c >> 6] |= quint64(1) << (c & 63);
-        else
-            outrasIniciais = true;
-        i += tamanho;
-    }
-}
-
-QStringView TGerador::TagMontada(QAnyStringView tag)
-{
-    return tag.visit([this](auto v) -> QStringView {
-        if constexpr (std::is_same_v<decltype(v), QStringView>) {
-            const QStringView t = TextoAparado(v);
-            if (Prefixo.isEmpty())
-                return t;
-            m_tag.resize(0);
-            m_tag += Prefixo;
-            m_tag += t;
-        } else {
-            m_tag.resize(0);
-            m_tag += Prefixo;
-            if constexpr (std::is_same_v<decltype(v), QLatin1StringView>)
-                m_tag += v.trimmed();
-            else
-                m_tag += v.toString().trimmed();
-        }
-        return m_tag;
-    });
-}
-
-void TGerador::GerarGrupoGeral(QStringView tag, QAnyStringView ID, bool identar)
-{
-    const bool fechamento = tag.startsWith(QLatin1Char('/'));
-    if (Prefixo.isEmpty())
-        return Grupo(tag, fechamento, ID, identar);
-    m_grupo.resize(0);
-    if (fechamento) {
-        m_grupo += QLatin1Char('/');
-        m_grupo += Prefixo;
-        m_grupo += tag.mid(1);
-    } else {
         m_grupo += Prefixo;
         m_grupo += tag;
+        tag = m_grupo;
     }
-    Grupo(m_grupo, fechamento, ID, identar);
+    Grupo(tag, fechamento, ID, identar);
 }
 
-void TGerador::FecharGrupoGeral(QStringView tag)
+void TGerador::FecharGrupo(QStringView tag)
 {
     m_grupo.resize(0);
-    char16_t* p = Alongar(m_grupo, 1 + Prefixo.size() + tag.size());
-    *p++ = u'/';
-    p = Copiar(p, Prefixo);
-    Copiar(p, tag);
+    m_grupo += u'/';
+    m_grupo += Prefixo;
+    m_grupo += tag;
     Grupo(m_grupo, true, {}, true);
+}
+
+QStringView TGerador::ComZeros(QStringView texto, int tamanho)
+{
+    m_texto = QString(tamanho - texto.size(), u'0');
+    m_texto += texto;
+    return m_texto;
+}
+
+int TGerador::Recuo() const
+{
+    return Opcoes.IdentarXML ? qMax(0, Opcoes.TamanhoIdentacao * Opcoes.NivelDeRecuo) : 0;
+}
+
+void TGerador::GrupoTXT(QStringView tratada, QAnyStringView ID)
+{
+    IniciarRegistroTXT(ID.toString());
+    const QString t = tratada.toString();
+    const int igual = t.indexOf(QLatin1Char('='));
+    if (igual >= 0 && (t.mid(igual + 1, 1) == QLatin1String("\"") || t.mid(igual + 1, 2) == QLatin1String(" \""))) {
+        const int a1 = t.indexOf(QLatin1Char('"'));
+        const int a2 = t.indexOf(QLatin1Char('"'), a1 + 1);
+        const QString valor = a2 > a1 ? t.mid(a1 + 1, a2 - a1 - 1) : QString();
+        const int branco = t.indexOf(QLatin1Char(' '));
+        const int igualDepois = branco >= 0 ? t.indexOf(QLatin1Char('='), branco) : -1;
+        const QString nome = (branco >= 0 && igualDepois > branco) ? t.mid(branco + 1, igualDepois - branco - 1)
+                                                                   : QString();
+        PreencherCampoTXT(nome, valor);
+    }
+}
+
+void TGerador::FecharNoCaminho(QStringView nome)
+{
+    const QStringView caminho = m_caminho;
+    if (nome.startsWith(u"det"_v)) {
+        // Closing an item (or any "det…" group) cuts the path where the first item group opened.
+        const qsizetype p = caminho.indexOf(u"<det"_v);
+        if (p >= 0)
+            m_caminho.truncate(p);
+        return;
+    }
+    // Most often the group closed is the last one opened.
+    const qsizetype ultimo = caminho.size() - nome.size() - 2;
+    if (ultimo >= 0 && caminho[ultimo] == u'<' && caminho.back() == u'>' &&
+        caminho.sliced(ultimo + 1, nome.size()) == nome) {
+        m_caminho.truncate(ultimo);
+        return;
+    }
+    QString alvo = QStringLiteral("<");
+    alvo += nome;
+    alvo += u'>';
+    const qsizetype p = m_caminho.indexOf(alvo);
+    if (p >= 0)
+        m_caminho.remove(p, alvo.size());
 }
 
 void TGerador::Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bool identar)
 {
-    if (!LayoutArquivoTXT.isEmpty()) {
-        IniciarRegistroTXT(ID.toString());
-        const QString t = tratada.toString();
-        const int igual = t.indexOf(QLatin1Char('='));
-        if (igual >= 0 && (t.mid(igual + 1, 1) == QLatin1String("\"") || t.mid(igual + 1, 2) == QLatin1String(" \""))) {
-            const int a1 = t.indexOf(QLatin1Char('"'));
-            const int a2 = t.indexOf(QLatin1Char('"'), a1 + 1);
-            const QString valor = a2 > a1 ? t.mid(a1 + 1, a2 - a1 - 1) : QString();
-            const int branco = t.indexOf(QLatin1Char(' '));
-            const int igualDepois = branco >= 0 ? t.indexOf(QLatin1Char('='), branco) : -1;
-            const QString nome = (branco >= 0 && igualDepois > branco) ? t.mid(branco + 1, igualDepois - branco - 1)
-                                                                       : QString();
-            PreencherCampoTXT(nome, valor);
-        }
-    }
-
+    if (!LayoutArquivoTXT.isEmpty())
+        GrupoTXT(tratada, ID);
     if (!m_foraDoCaminho.Combina(GruposForaDoCaminho, tratada)) {
-        if (!fechamento) {
-            char16_t* p = m_caminho.Alongar(tratada.size() + 2);
+        if (fechamento) {
+            FecharNoCaminho(tratada.mid(1));
+        } else {
+            char16_t* p = Alongar(m_caminho, tratada.size() + 2);
             *p++ = u'<';
             p = Copiar(p, tratada);
             *p = u'>';
-        } else {
-            const QStringView nome = tratada.mid(1);
-            const qsizetype t = m_caminho.tamanho;
-            const qsizetype k = nome.size();
-            const char16_t* c = m_caminho.dados.data();
-            if (k >= 3 && nome[0] == u'd' && nome[1] == u'e' && nome[2] == u't') {
-                const qsizetype p = m_caminho.Vista().indexOf(QLatin1String("<det"));
-                if (p >= 0)
-                    m_caminho.tamanho = p;
-            } else if (t >= k + 2 && c[t - 1] == u'>' && c[t - k - 2] == u'<' &&
-                       std::equal(c + t - k - 1, c + t - 1, nome.utf16())) {
-                // The group closed is the last one opened.
-                m_caminho.tamanho -= k + 2;
-            } else {
-                const QString alvo = QLatin1Char('<') + nome.toString() + QLatin1Char('>');
-                const qsizetype p = m_caminho.Vista().indexOf(alvo);
-                if (p >= 0)
-                    m_caminho.Remover(p, alvo.size());
-            }
         }
     }
 
@@ -432,12 +412,15 @@ void TGerador::Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bo
         --Opcoes.NivelDeRecuo;
 
     if (!Opcoes.SomenteValidar) {
-        char16_t* p = Alongar(ArquivoFormatoXML, TamanhoRecuo() + tratada.size() + 2 + (Opcoes.IdentarXML ? 2 : 0));
-        p = Recuo(p);
+        const int recuo = Recuo();
+        const bool quebra = Opcoes.IdentarXML;
+        char16_t* p = Alongar(ArquivoFormatoXML, recuo + tratada.size() + 2 + (quebra ? 2 : 0));
+        for (int i = 0; i < recuo; ++i)
+            *p++ = u' ';
         *p++ = u'<';
         p = Copiar(p, tratada);
         *p++ = u'>';
-        if (Opcoes.IdentarXML) {
+        if (quebra) {
             *p++ = u'\r';
             *p = u'\n';
         }
@@ -447,9 +430,20 @@ void TGerador::Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bo
         ++Opcoes.NivelDeRecuo;
 }
 
-void TGerador::GerarCampoGeral(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStringView tag, int min, int max,
-                               int ocorrencias, TValorCampo valor, QAnyStringView descricao, bool tratarTexto,
-                               QAnyStringView atributo)
+// ---- fields ------------------------------------------------------------------------------------------------------
+
+QStringView TGerador::TagCompleta(QStringView tag)
+{
+    if (Prefixo.isEmpty())
+        return Aparado(tag);
+    m_tag = Prefixo;
+    m_tag += tag.trimmed();
+    return m_tag;
+}
+
+void TGerador::GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QStringView tag, int min, int max,
+                          int ocorrencias, TValorCampo valor, QAnyStringView descricao, bool tratarTexto,
+                          QAnyStringView atributo)
 {
     if (ocorrencias < 0)
         return;
@@ -472,10 +466,8 @@ void TGerador::GerarCampoGeral(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStr
         }
         case TValorCampo::vcLogico:
             return CampoInteiro(c, valor.logico() ? 1 : 0, true);
-        case TValorCampo::vcFixo: {
-            const double d = double(valor.bruto()) / 10000;
-            return CampoInteiro(c, std::llround(d), true);
-        }
+        case TValorCampo::vcFixo:
+            return CampoInteiro(c, std::llround(double(valor.bruto()) / 10000), true);
         default:
             break;
         }
@@ -484,13 +476,13 @@ void TGerador::GerarCampoGeral(TdfeFormatoCampo tipo, QAnyStringView ID, QAnyStr
     case fcDec10:
         switch (valor.tipo()) {
         case TValorCampo::vcReal:
-            return CampoDecimal(c, valor.real());
+            return CampoDecimal(c, DecimalDoReal(valor.real()));
         case TValorCampo::vcInteiro:
-            return CampoDecimal(c, double(valor.inteiro()));
+            return CampoDecimal(c, DecimalDoReal(double(valor.inteiro())));
         case TValorCampo::vcLogico:
-            return CampoDecimal(c, valor.logico() ? 1.0 : 0.0);
+            return CampoDecimal(c, DecimalDoReal(valor.logico() ? 1.0 : 0.0));
         case TValorCampo::vcFixo:
-            return CampoDecimal(c, double(valor.bruto()) / 10000);
+            return CampoDecimal(c, DecimalDoFixo(valor.bruto()));
         default:
             break;
         }
@@ -537,7 +529,7 @@ void TGerador::CampoVariante(const Campo& c, const QVariant& valor)
         bool ok = false;
         const double d = valor.typeId() == QMetaType::QString ? valor.toString().trimmed().toDouble(&ok)
                                                              : valor.toDouble(&ok);
-        return CampoDecimal(c, ok ? d : 0);
+        return CampoDecimal(c, DecimalDoReal(ok ? d : 0));
     }
     case fcData: case fcDataHora: case fcDataCompacta: case fcDataBarras: case fcDataHoraCompacta:
     case fcDataDMA: {
@@ -554,84 +546,34 @@ void TGerador::CampoVariante(const Campo& c, const QVariant& valor)
         default: break;
         }
         const QString texto = dt.toString(QLatin1String(kFormatos[f]));
-        return Escrever(c, texto, EscaparTexto(c, texto), dt.date() == kDataZero, c.min, c.max);
+        return Escrever(c, texto, dt.date() == kDataZero, c.min, c.max, c.tratarTexto);
     }
     case fcHora:
     case fcHoraCompacta: {
         const QTime t = ParaDataHora(valor).time();
         const QString texto = t.toString(c.tipo == fcHora ? QStringLiteral("HH:mm:ss") : QStringLiteral("HHmmss"));
-        return Escrever(c, texto, EscaparTexto(c, texto), t.hour() == 0 && t.minute() == 0 && t.second() == 0, c.min,
-                        c.max);
+        return Escrever(c, texto, t.hour() == 0 && t.minute() == 0 && t.second() == 0, c.min, c.max,
+                        c.tratarTexto);
     }
-    case fcLogico:
-        {
+    case fcLogico: {
         const QStringView texto = valor.toBool() ? u"true" : u"false";
-        return Escrever(c, texto, texto, false, c.min, c.max);
+        return Escrever(c, texto, false, c.min, c.max);
     }
     }
-}
-
-bool TGerador::TextoPreparado(QStringView tag, const char16_t* p, qsizetype n)
-{
-    // The general path checks the sizes on the value as given (trimmed): only a value with nothing to trim is
-    // taken here, its size already checked by the caller.
-    if (QChar::isSpace(p[0]) || QChar::isSpace(p[n - 1]))
-        return false;
-    const qsizetype k = tag.size();
-    const qsizetype antes = ArquivoFormatoXML.size();
-    char16_t* inicio = Alongar(ArquivoFormatoXML, 5 + 2 * k + 6 * n); // an escape is at most six characters
-    char16_t* q = inicio;
-    *q++ = u'<';
-    q = CopiarN(q, reinterpret_cast<const char16_t*>(tag.data()), k);
-    *q++ = u'>';
-    q = TratarTextoXMLEm(q, QStringView(p, n), Opcoes.RetirarEspacos, Opcoes.RetirarAcentos);
-    if (!q) {
-        Encurtar(ArquivoFormatoXML, ArquivoFormatoXML.size() - antes);
-        return false;
-    }
-    *q++ = u'<';
-    *q++ = u'/';
-    q = CopiarN(q, reinterpret_cast<const char16_t*>(tag.data()), k);
-    *q++ = u'>';
-    Encurtar(ArquivoFormatoXML, (inicio + 5 + 2 * k + 6 * n) - q);
-    return true;
 }
 
 void TGerador::CampoTexto(const Campo& c, QStringView bruto)
 {
-    QStringView texto = c.tipo == fcTextoIntegral ? bruto : TextoAparado(bruto);
+    QStringView texto = c.tipo == fcTextoIntegral ? bruto : Aparado(bruto);
     const bool vazio = texto.isEmpty();
     // An optional field left empty is simply left out: nothing to check, nothing to write.
     if (vazio && c.ocorrencias == 0 && c.max >= 0 && LayoutArquivoTXT.isEmpty())
         return;
-    if (c.tipo == fcTextoNumerico && !vazio && texto.size() < c.min) {
-        QString preenchido(c.min - texto.size(), QLatin1Char('0'));
-        preenchido += texto;
-        m_texto = std::move(preenchido);
-        texto = m_texto;
-    }
-    if (c.tipo == fcDigitos &&
-        (vazio ? c.ocorrencias == 1 : !detalhe::SoDigitosDireto(texto.utf16(), texto.size())))
+    if (c.tipo == fcTextoNumerico && !vazio && texto.size() < c.min)
+        texto = ComZeros(texto, c.min);
+    if (c.tipo == fcDigitos && (vazio ? c.ocorrencias == 1 : !SoDigitos(texto)))
         AdicionarAlerta(c.ID.toString().trimmed(), TagCompleta(c.tag), c.descricao, kConteudoInvalido);
-    Escrever(c, texto, EscaparTexto(c, texto), vazio, c.min, c.max);
-}
-
-QStringView TGerador::EscaparTexto(const Campo& c, QStringView texto)
-{
-    if (!c.tratarTexto || texto.isEmpty() || Opcoes.SomenteValidar)
-        return texto;
-    if (TextoLimpo(texto, Opcoes.RetirarEspacos))
-        return texto;
-    char16_t* destino = m_tratado;
-    if (texto.size() > kTamanhoTratado / 6) {
-        m_tratadoLongo.resize(6 * texto.size());
-        destino = reinterpret_cast<char16_t*>(m_tratadoLongo.data());
-    }
-    if (const char16_t* fim = TratarTextoXMLEm(destino, texto, Opcoes.RetirarEspacos, Opcoes.RetirarAcentos))
-        return QStringView(destino, fim - destino);
-    m_tratadoLongo = TratarTextoXML(Opcoes.RetirarEspacos, texto.toString(), Opcoes.RetirarAcentos, true,
-                                    Opcoes.QuebraLinha);
-    return m_tratadoLongo;
+    Escrever(c, texto, vazio, c.min, c.max, c.tratarTexto);
 }
 
 void TGerador::CampoInteiro(const Campo& c, qint64 n, bool ok)
@@ -643,28 +585,15 @@ void TGerador::CampoInteiro(const Campo& c, qint64 n, bool ok)
     if (n == 0 && c.ocorrencias == 0 && qMax(1, c.min) <= c.max && LayoutArquivoTXT.isEmpty())
         return;
     char16_t buf[64];
-    int tamanho = DigitosInteiro(n, buf);
-    QStringView texto(buf, tamanho);
-    if (tamanho < c.min) { // zeros in front, of the whole text as written
-        if (c.min <= int(std::size(buf))) {
-            const int zeros = c.min - tamanho;
-            std::memmove(buf + zeros, buf, size_t(tamanho) * sizeof(char16_t));
-            std::fill(buf, buf + zeros, u'0');
-            texto = QStringView(buf, c.min);
-        } else {
-            QString preenchido(c.min - tamanho, QLatin1Char('0'));
-            preenchido += texto;
-            m_texto = std::move(preenchido);
-            texto = m_texto;
-        }
-    }
-    Escrever(c, texto, texto, n == 0 && c.ocorrencias == 0, c.min, c.max);
+    char16_t* fim = EscreverInteiro(n, buf);
+    QStringView texto(buf, fim);
+    if (texto.size() < c.min) // zeros in front, of the whole text as written
+        texto = ComZeros(texto, c.min);
+    Escrever(c, texto, n == 0 && c.ocorrencias == 0, c.min, c.max);
 }
 
-void TGerador::CampoDecimal(const Campo& c, double d)
+void TGerador::CampoDecimal(const Campo& c, const detalhe::Decimal& d)
 {
-    if (!std::isfinite(d))
-        d = 0;
     const int casas = CasasDecimais(c.tipo);
     int min = c.min;
     int max = c.max;
@@ -672,56 +601,86 @@ void TGerador::CampoDecimal(const Campo& c, double d)
         ++max;
         ++min;
     }
+    const bool zero = d.digitos == 0;
     // An optional zero is left out: "0.00" (or "0") padded to min is the only text that could have been alerted.
-    if (d == 0 && c.ocorrencias == 0 && LayoutArquivoTXT.isEmpty() &&
+    if (zero && c.ocorrencias == 0 && LayoutArquivoTXT.isEmpty() &&
         qMax(Opcoes.SuprimirDecimais ? 1 : casas + 2, min) <= max)
         return;
-    // The text ends at `fim`, leaving room in front for zeros up to min.
-    char16_t buf[64];
-    char16_t* fim = buf + std::size(buf);
-    char16_t* inicio = detalhe::DecimalDeReal(d, casas, fim);
-    bool emBuf = true;
-    if (!inicio) {
-        m_texto = FormatarDecimalXML(d, casas);
-        if (m_texto.size() <= qsizetype(std::size(buf))) {
-            inicio = fim - m_texto.size();
-            Copiar(inicio, m_texto);
-        } else {
-            inicio = reinterpret_cast<char16_t*>(m_texto.data());
-            fim = inicio + m_texto.size();
-            emBuf = false;
-        }
-    }
+    char16_t buf[kTamanhoDecimal];
+    char16_t* fim = EscreverDecimal(d, casas, buf);
     if (Opcoes.SuprimirDecimais) {
-        char16_t* ponto = std::find(inicio, fim, u'.');
+        char16_t* ponto = std::find(buf, fim, u'.');
         if (ponto != fim && std::all_of(ponto + 1, fim, [](char16_t u) { return u == '0'; }))
             fim = ponto;
     }
     if (Opcoes.DecimalChar != '.')
-        std::replace(inicio, fim, u'.', char16_t(Opcoes.DecimalChar));
-    QStringView resultado(inicio, fim);
-    if (resultado.size() < min) {
-        const qsizetype zeros = min - resultado.size();
-        if (emBuf && inicio - buf >= zeros) {
-            inicio -= zeros;
-            std::fill(inicio, inicio + zeros, u'0');
-            resultado = QStringView(inicio, fim);
-        } else {
-            QString preenchido(zeros, QLatin1Char('0'));
-            preenchido += resultado;
-            m_texto = std::move(preenchido);
-            resultado = m_texto;
-        }
-    }
-    // Digits, sign and separator need no escaping, unless the separator is an odd one.
+        std::replace(buf, fim, u'.', char16_t(Opcoes.DecimalChar));
+    QStringView texto(buf, fim);
+    if (texto.size() < min)
+        texto = ComZeros(texto, min);
+    // Digits, sign and separator need no preparation, unless the separator is an odd one.
     const bool simples = Opcoes.DecimalChar == '.' || Opcoes.DecimalChar == ',';
-    Escrever(c, resultado, simples ? resultado : EscaparTexto(c, resultado), d == 0 && c.ocorrencias == 0, min, max);
+    Escrever(c, texto, zero && c.ocorrencias == 0, min, max, !simples && c.tratarTexto);
 }
 
-void TGerador::Escrever(const Campo& c, QStringView texto, QStringView conteudo, bool vazio, int min, int max)
+void TGerador::Escrever(const Campo& c, QStringView texto, bool vazio, int min, int max, bool preparar)
 {
-    const QStringView tag = TagCompleta(c.tag);
+    const QStringView tag = Prefixo.isEmpty() ? Aparado(c.tag) : TagCompleta(c.tag);
+    if ((c.ocorrencias == 1 && vazio && min > 0) || (!texto.isEmpty() && texto.size() < min) || texto.size() > max)
+        AlertarTamanho(c, tag, texto, vazio, min, max);
+    if (Opcoes.SomenteValidar)
+        return;
+    if (!LayoutArquivoTXT.isEmpty())
+        PreencherCampoTXT(tag.toString(), vazio ? QString() : texto.toString());
+    if (vazio && c.ocorrencias != 1)
+        return;
 
+    // The indented form leaves the attribute of an empty element out.
+    const QString atributo = c.atributo.empty() || (vazio && Opcoes.IdentarXML) ? QString()
+                                                                               : c.atributo.toString().trimmed();
+    const int recuo = Recuo();
+    const qsizetype k = tag.size();
+    const bool resumido = vazio && Opcoes.TagVaziaNoFormatoResumido;
+    const bool tratar = !vazio && preparar && !TextoXMLPronto(texto, Opcoes.RetirarEspacos);
+    const qsizetype conteudo = vazio || tratar ? 0 : texto.size();
+    const qsizetype quebra = Opcoes.IdentarXML ? 2 : 0;
+    // <tag atributo>texto</tag>, or <tag atributo/> when empty; a text to prepare is written between the tags.
+    const qsizetype abertura = recuo + 1 + k + (atributo.isEmpty() ? 0 : 1 + atributo.size());
+    const qsizetype fechamento = 3 + k + quebra;
+    char16_t* p = Alongar(ArquivoFormatoXML,
+                          abertura + (resumido ? 2 + quebra : tratar ? 1 : 1 + conteudo + fechamento));
+    for (int i = 0; i < recuo; ++i)
+        *p++ = u' ';
+    *p++ = u'<';
+    p = Copiar(p, tag);
+    if (!atributo.isEmpty()) {
+        *p++ = u' ';
+        p = Copiar(p, atributo);
+    }
+    if (resumido) {
+        *p++ = u'/';
+    } else {
+        *p++ = u'>';
+        if (tratar) {
+            AnexarTextoXML(ArquivoFormatoXML, texto, Opcoes.RetirarEspacos, Opcoes.RetirarAcentos, true,
+                           Opcoes.QuebraLinha);
+            p = Alongar(ArquivoFormatoXML, fechamento);
+        } else {
+            p = Copiar(p, texto.utf16(), conteudo);
+        }
+        *p++ = u'<';
+        *p++ = u'/';
+        p = Copiar(p, tag);
+    }
+    *p++ = u'>';
+    if (quebra) {
+        *p++ = u'\r';
+        *p = u'\n';
+    }
+}
+
+void TGerador::AlertarTamanho(const Campo& c, QStringView tag, QStringView texto, bool vazio, int min, int max)
+{
     const QString* msg = nullptr;
     if (c.ocorrencias == 1 && vazio && min > 0)
         msg = &kNenhumValor;
@@ -729,105 +688,10 @@ void TGerador::Escrever(const Campo& c, QStringView texto, QStringView conteudo,
         msg = &kMenorMinimo;
     if (texto.size() > max)
         msg = &kMaiorMaximo;
-    if (msg)
-        AlertarTamanho(c, tag, *msg, msg != &kNenhumValor && !vazio);
-
-    if (Opcoes.SomenteValidar)
-        return;
-    if (!LayoutArquivoTXT.isEmpty())
-        PreencherCampoTXT(tag.toString(), vazio ? QString() : texto.toString());
-
-    if (!c.atributo.empty() || Opcoes.IdentarXML)
-        return EscreverCompleto(c, tag, conteudo, vazio);
-    if (c.ocorrencias == 1 && vazio) {
-        if (Opcoes.TagVaziaNoFormatoResumido) {
-            char16_t* p = Alongar(ArquivoFormatoXML, tag.size() + 3);
-            *p++ = u'<';
-            p = Copiar(p, tag);
-            *p++ = u'/';
-            *p = u'>';
-            return;
-        }
-        conteudo = {};
-    } else if (c.ocorrencias != 1 && vazio) {
-        return;
-    }
-    char16_t* p = Alongar(ArquivoFormatoXML, 5 + 2 * tag.size() + conteudo.size());
-    *p++ = u'<';
-    p = Copiar(p, tag);
-    *p++ = u'>';
-    p = Copiar(p, conteudo);
-    *p++ = u'<';
-    *p++ = u'/';
-    p = Copiar(p, tag);
-    *p = u'>';
-}
-
-void TGerador::AlertarTamanho(const Campo& c, QStringView tag, const QString& mensagem, bool comValor)
-{
-    // Built only here: most fields raise nothing.
-    QString linha = mensagem;
-    if (comValor)
+    QString linha = *msg;
+    if (msg != &kNenhumValor && !vazio)
         linha += QLatin1String(" [") + c.valor.textoAlerta() + QLatin1Char(']');
     AdicionarAlerta(c.ID.toString().trimmed(), tag, c.descricao, linha);
-}
-
-void TGerador::EscreverCompleto(const Campo& c, QStringView tag, QStringView conteudo, bool vazio)
-{
-    const QString atributoTexto = c.atributo.empty() ? QString() : c.atributo.toString().trimmed();
-    const QStringView atributo = atributoTexto;
-    const bool identar = Opcoes.IdentarXML;
-    const qsizetype final = identar ? 2 : 0; // the line break
-    if (c.ocorrencias == 1 && vazio) {
-        const bool resumido = Opcoes.TagVaziaNoFormatoResumido;
-        // The indented form leaves the attribute out.
-        const QStringView attr = identar ? QStringView() : atributo;
-        char16_t* p = Alongar(ArquivoFormatoXML, TamanhoRecuo() + 1 + tag.size() +
-                                                     (attr.isEmpty() ? 0 : attr.size() + 1) +
-                                                     (resumido ? 2 : 4 + tag.size()) + final);
-        p = Recuo(p);
-        *p++ = u'<';
-        p = Copiar(p, tag);
-        if (!attr.isEmpty()) {
-            *p++ = u' ';
-            p = Copiar(p, attr);
-        }
-        if (resumido) {
-            *p++ = u'/';
-            *p++ = u'>';
-        } else {
-            *p++ = u'>';
-            *p++ = u'<';
-            *p++ = u'/';
-            p = Copiar(p, tag);
-            *p++ = u'>';
-        }
-        if (identar) {
-            *p++ = u'\r';
-            *p = u'\n';
-        }
-    } else if (c.ocorrencias == 1 || !vazio) {
-        char16_t* p = Alongar(ArquivoFormatoXML, TamanhoRecuo() + 5 + 2 * tag.size() +
-                                                     (atributo.isEmpty() ? 0 : atributo.size() + 1) + conteudo.size() +
-                                                     final);
-        p = Recuo(p);
-        *p++ = u'<';
-        p = Copiar(p, tag);
-        if (!atributo.isEmpty()) {
-            *p++ = u' ';
-            p = Copiar(p, atributo);
-        }
-        *p++ = u'>';
-        p = Copiar(p, conteudo);
-        *p++ = u'<';
-        *p++ = u'/';
-        p = Copiar(p, tag);
-        *p++ = u'>';
-        if (identar) {
-            *p++ = u'\r';
-            *p = u'\n';
-        }
-    }
 }
 
 void TGerador::AdicionarAlerta(QAnyStringView ID, QAnyStringView tag, QAnyStringView descricao,
@@ -836,7 +700,7 @@ void TGerador::AdicionarAlerta(QAnyStringView ID, QAnyStringView tag, QAnyString
     if (mensagem.trimmed().isEmpty())
         return;
     QString linha = Opcoes.FormatoAlerta;
-    linha.replace(QLatin1String("%TAGNIVEL%"), m_caminho.Vista().toString());
+    linha.replace(QLatin1String("%TAGNIVEL%"), m_caminho);
     linha.replace(QLatin1String("%TAG%"), tag.toString());
     linha.replace(QLatin1String("%ID%"), ID.toString());
     linha.replace(QLatin1String("%MSG%"), mensagem);
@@ -855,32 +719,31 @@ void TGerador::GerarCampoCNPJCPF(const QString& ID1, const QString& ID2, const Q
             n = Pad(n, 11);
             l = 11;
         }
-        GerarCampo(fcTexto, ID2, QStringLiteral("CPF"), 0, 11, occ, n);
+        GerarCampo(fcTexto, ID2, u"CPF", 0, 11, occ, n);
         if (!CPFValido(n))
-            AdicionarAlerta(ID2, QStringLiteral("CPF"), QStringLiteral("CPF"), kConteudoInvalido);
+            AdicionarAlerta(ID2, u"CPF", u"CPF", kConteudoInvalido);
     } else {
         if (preencherZeros && (obrigatorio || l > 0) && l != 14) {
             n = l > 14 ? n.left(14) : Pad(n, 14);
             l = 14;
         }
-        GerarCampo(fcTexto, ID1, QStringLiteral("CNPJ"), 0, 14, occ, n);
+        GerarCampo(fcTexto, ID1, u"CNPJ", 0, 14, occ, n);
         if (l > 0 && !CNPJValido(n))
-            AdicionarAlerta(ID1, QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), kConteudoInvalido);
+            AdicionarAlerta(ID1, u"CNPJ", u"CNPJ", kConteudoInvalido);
     }
     if (l != 0 && l != 11 && l != 14)
-        AdicionarAlerta(QString(ID1 + QLatin1Char('-') + ID2), QStringLiteral("CNPJ-CPF"), QStringLiteral("CNPJ/CPF"),
-                        kConteudoInvalido);
+        AdicionarAlerta(QString(ID1 + QLatin1Char('-') + ID2), u"CNPJ-CPF", u"CNPJ/CPF", kConteudoInvalido);
 }
 
 void TGerador::GerarCampoCNPJ(const QString& ID, const QString& numero, int codigoPais, bool obrigatorio)
 {
     if (codigoPais == 1058) {
         const QString n = SomenteDigitos(numero.trimmed());
-        GerarCampo(fcDigitos, ID, QStringLiteral("CNPJ"), 14, 14, obrigatorio ? 1 : 0, n, QStringLiteral("CNPJ(MF)"));
+        GerarCampo(fcDigitos, ID, u"CNPJ", 14, 14, obrigatorio ? 1 : 0, n, u"CNPJ(MF)");
         if (!CNPJValido(n))
-            AdicionarAlerta(ID, QStringLiteral("CNPJ"), QStringLiteral("CNPJ(MF)"), kConteudoInvalido);
+            AdicionarAlerta(ID, u"CNPJ", u"CNPJ(MF)", kConteudoInvalido);
     } else {
-        GerarCampo(fcTexto, ID, QStringLiteral("CNPJ"), 0, 0, 1, QString());
+        GerarCampo(fcTexto, ID, u"CNPJ", 0, 0, 1, QString());
     }
 }
 

@@ -5,12 +5,9 @@
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeUtil.h"
 
-#include <algorithm>
-#include <array>
-#include <atomic>
-#include <cstdint>
-
 namespace tavoren::nfe {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,19 +62,10 @@ QString TextoQrCode(const QString& qrCode)
     return QLatin1String("<![CDATA[") + t + QLatin1String("]]>");
 }
 
-// ExtrairDigitoChave without the copy of the digits: the key's last digit, 0 without any.
-int DigitoDaChave(const QString& chave)
+// Nothing but blanks.
+bool Vazio(const QString& texto)
 {
-    for (qsizetype i = chave.size(); i > 0; --i)
-        if (const char16_t c = chave[i - 1].unicode(); char16_t(c - u'0') <= 9)
-            return c - u'0';
-    return 0;
-}
-
-// Nothing but blanks (as trimmed().isEmpty()), without a copy.
-TAVOREN_EM_LINHA bool Vazio(const QString& texto)
-{
-    return TextoAparado(texto).isEmpty();
+    return QStringView(texto).trimmed().isEmpty();
 }
 
 // What `destino += AtributoXML(nome, valor)` appends, without the temporaries.
@@ -98,183 +86,6 @@ QString ElementoTexto(const QString& tag, const QString& valor)
 
 // The groups the writer keeps out of the open-group path (see the constructor).
 const QString kForaDoCaminho = QStringLiteral("|?xml version|NFe xmlns|infNFe versao|obsCont|obsFisco|");
-
-// ---- pieces of the header runs (TGerador::TTrecho) -----------------------------------------------------------
-// Each writes what the field's direct path writes, or gives false (the run is then dropped and the group written
-// field by field).
-
-// An integer field: its digits, zeros in front up to `min`.
-TAVOREN_EM_LINHA bool Inteiro(TGerador::TTrecho& t, qint64 n, int min, int max)
-{
-    if (n < 0 || n > 2147483647)
-        return false;
-    char16_t buf[24];
-    char16_t* const fim = buf + 24;
-    const char16_t* inicio = dfe::detalhe::DigitosAte(std::uint64_t(n), fim, qMax(min, 1));
-    if (fim - inicio > max)
-        return false;
-    t << QStringView(inicio, fim - inicio);
-    return true;
-}
-
-// An optional text: left out when empty.
-TAVOREN_EM_LINHA void Opcional(TGerador::TTrecho& t, const QString& valor, QStringView abre, QStringView fecha,
-                               int min, int max)
-{
-    if (!valor.isEmpty()) {
-        t << abre;
-        t.Preparado(valor, min, max) << fecha;
-    }
-}
-
-// An optional amount of two places: a zero is left out.
-TAVOREN_EM_LINHA void ValorOpcional(TGerador::TTrecho& t, Currency v, QStringView abre, QStringView fecha)
-{
-    if (!v.IsZero()) {
-        t << abre;
-        t.Valor(v, 2, 1, 15) << fecha;
-    }
-}
-
-// The ASCII digits of `texto` (what SomenteDigitos keeps): the text itself when it has nothing else, else copied
-// to `d`; false past `maximo` of them.
-bool ColherDigitos(const QString& texto, char16_t* d, qsizetype maximo, QStringView& digitos)
-{
-    const auto* p = reinterpret_cast<const char16_t*>(texto.constData());
-    if (texto.size() <= maximo && dfe::detalhe::SoDigitosDireto(p, texto.size())) {
-        digitos = texto;
-        return true;
-    }
-    qsizetype n = 0;
-    for (const QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (char16_t(u - u'0') <= 9) {
-            if (n == maximo)
-                return false;
-            d[n++] = u;
-        }
-    }
-    digitos = QStringView(d, n);
-    return true;
-}
-
-// GCC cannot bound the digits' count through the inlined copies below, and warns of reads past the buffers that
-// the count rules out.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wstringop-overread"
-#endif
-
-// A phone as SomenteDigitos leaves it: optional, 6 to 14 digits.
-bool Fone(TGerador::TTrecho& t, const QString& fone)
-{
-    char16_t d[14];
-    QStringView digitos;
-    if (!ColherDigitos(fone, d, 14, digitos))
-        return false;
-    if (digitos.isEmpty())
-        return true;
-    if (digitos.size() < 6)
-        return false;
-    t << u"<fone>"_v << digitos << u"</fone>"_v;
-    return true;
-}
-
-// An IE as the issuer and the recipient write it: "ISENTO", or its digits (1 to 14 of them: an empty one alerts).
-bool InscricaoEstadual(TGerador::TTrecho& t, const QString& ie)
-{
-    if (ie == kIsento) {
-        t << u"<IE>ISENTO</IE>"_v;
-        return true;
-    }
-    char16_t d[14];
-    QStringView digitos;
-    if (!ColherDigitos(ie, d, 14, digitos) || digitos.isEmpty())
-        return false;
-    t << u"<IE>"_v << digitos << u"</IE>"_v;
-    return true;
-}
-
-// GerarCampoCNPJCPF's usual number: 11 (CPF) or 14 (CNPJ) digits, whatever else it holds, and valid.
-bool CNPJouCPF(TGerador::TTrecho& t, const QString& numero)
-{
-    char16_t d[14];
-    QStringView digitos;
-    if (!ColherDigitos(numero, d, 14, digitos) || (digitos.size() != 11 && digitos.size() != 14))
-        return false;
-    const QString texto = digitos.data() == numero.constData()
-                              ? numero
-                              : QString::fromRawData(reinterpret_cast<const QChar*>(d), digitos.size());
-    if (digitos.size() == 11) {
-        if (!CPFValido(texto))
-            return false;
-        t << u"<CPF>"_v << digitos << u"</CPF>"_v;
-    } else {
-        if (!CNPJValido(texto))
-            return false;
-        t << u"<CNPJ>"_v << digitos << u"</CNPJ>"_v;
-    }
-    return true;
-}
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
-// ValidarUF, its answer for two capitals kept as each pair is first asked.
-bool UFValida(const QString& uf)
-{
-    // 0: not asked yet, 1: valid, 2: not valid.
-    static std::array<std::atomic<quint8>, 26 * 26> respostas{};
-    if (uf.size() == 2) {
-        const char16_t a = uf[0].unicode() - u'A', b = uf[1].unicode() - u'A';
-        if (a < 26 && b < 26) {
-            std::atomic<quint8>& r = respostas[a * 26 + b];
-            quint8 v = r.load(std::memory_order_relaxed);
-            if (v == 0) {
-                v = ValidarUF(uf) ? 1 : 2;
-                r.store(v, std::memory_order_relaxed);
-            }
-            return v == 1;
-        }
-    }
-    return ValidarUF(uf);
-}
-
-// ValidarCodigoMunicipio. A document names the same municipality more than once (the place of the operation, the
-// issuer's, often the recipient's): the last valid code is kept.
-bool MunicipioValido(int codigo)
-{
-    thread_local int ultimo = -1; // never valid
-    if (codigo == ultimo)
-        return true;
-    if (!ValidarCodigoMunicipio(codigo))
-        return false;
-    ultimo = codigo;
-    return true;
-}
-
-// Room for the texts of a run that may be prepared (six characters each) besides its literal text.
-template <typename... T>
-qsizetype Espaco(qsizetype literais, const T&... textos)
-{
-    return literais + 6 * (textos.size() + ...);
-}
-
-// A closing tag of a group kept out of the path: on the general path the path is searched for the group and,
-// with the writer's own list and nothing open, nothing is found; only the tag is written.
-void FecharForaDoCaminho(TGerador& g, QStringView tag, QStringView fechamento)
-{
-    if (g.Direto() && g.GruposForaDoCaminho == kForaDoCaminho && g.CaminhoDeGrupos().isEmpty()) {
-        TGerador::TTrecho t(g, fechamento.size());
-        t << fechamento;
-        t.Concluir();
-        --g.Opcoes.NivelDeRecuo;
-        return;
-    }
-    g.GerarGrupo(tag);
-}
 
 } // namespace
 
@@ -311,15 +122,7 @@ bool TNFeW::GerarXml()
     Gerador.Opcoes.NivelDeRecuo = 0;
 
     const double versao = Versao();
-    // The version as FormatarDecimalXML gives it; the text of the last run is kept when it is the same.
-    char16_t buf[32];
-    if (const char16_t* inicio = dfe::detalhe::DecimalDeReal(versao, 2, buf + 32)) {
-        const QStringView texto(inicio, buf + 32 - inicio);
-        if (texto != QStringView(VersaoDF))
-            VersaoDF = texto.toString();
-    } else {
-        VersaoDF = FormatarDecimalXML(versao, 2);
-    }
+    VersaoDF = FormatarDecimalXML(versao, 2);
     Usar_tcDe4 = Desde(versao, 3.10);
     FormatoAliquota = Usar_tcDe4 ? fcDec4 : fcDec2;
     TamanhoAliquota = Usar_tcDe4 ? 7 : 5;
@@ -329,7 +132,7 @@ bool TNFeW::GerarXml()
     ChaveNFe = GerarChaveAcesso(NFe.Ide.cUF, NFe.Ide.dEmi, emitente, NFe.Ide.serie, NFe.Ide.nNF,
                                 TpEmisToStr(NFe.Ide.tpEmis).toInt(), NFe.Ide.cNF, NFe.Ide.modelo);
     NFe.infNFe.Id = QStringLiteral("NFe") + ChaveNFe;
-    NFe.Ide.cDV = DigitoDaChave(ChaveNFe);
+    NFe.Ide.cDV = ExtrairDigitoChave(ChaveNFe);
     NFe.Ide.cNF = ExtrairCodigoChave(ChaveNFe);
 
     Gerador.LayoutArquivoTXT.clear();
@@ -349,11 +152,7 @@ bool TNFeW::GerarXml()
     }
 
     Gerador.GerarGrupo(u"NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
-    {
-        // The options stay as set above for the whole document.
-        const TGerador::TOpcoesFixas opcoes(Gerador);
-        GerarInfNFe();
-    }
+    GerarInfNFe();
     if (!NFe.infNFeSupl.qrCode.isEmpty())
         GerarInfNFeSupl();
 
@@ -374,7 +173,7 @@ bool TNFeW::GerarXml()
         Gerador.ArquivoFormatoXML += NFe.signature.Gerador.ArquivoFormatoXML;
     }
 
-    FecharForaDoCaminho(Gerador, u"/NFe"_v, u"</NFe>"_v);
+    Gerador.GerarGrupo(u"/NFe"_v);
 
     if (processada) {
         GerarProtNFe();
@@ -388,25 +187,10 @@ bool TNFeW::GerarXml()
 void TNFeW::GerarInfNFe()
 {
     const double versao = Versao();
-    // Plain attributes (nothing to escape) are written as they are, in a run; the group stays out of the path.
-    bool aberto = false;
-    if (Gerador.Direto() && Gerador.GruposForaDoCaminho == kForaDoCaminho) {
-        TGerador::TTrecho t(Gerador, 32 + VersaoDF.size() + NFe.infNFe.Id.size());
-        t << u"<infNFe versao=\""_v;
-        t.Texto(VersaoDF, 1, 64) << u"\" Id=\""_v;
-        t.Texto(NFe.infNFe.Id, 1, 256) << u"\">"_v;
-        aberto = t.Concluir();
-        if (aberto)
-            ++Gerador.Opcoes.NivelDeRecuo;
-    }
-    if (!aberto) {
-        QString grupo;
-        grupo.reserve(32 + VersaoDF.size() + NFe.infNFe.Id.size());
-        grupo += QLatin1String("infNFe");
-        AnexarAtributo(grupo, QLatin1StringView("versao"), VersaoDF);
-        AnexarAtributo(grupo, QLatin1StringView("Id"), NFe.infNFe.Id);
-        Gerador.GerarGrupo(grupo);
-    }
+    QString grupo = QStringLiteral("infNFe");
+    AnexarAtributo(grupo, QLatin1StringView("versao"), VersaoDF);
+    AnexarAtributo(grupo, QLatin1StringView("Id"), NFe.infNFe.Id);
+    Gerador.GerarGrupo(grupo);
     GerarIde();
     GerarEmit();
     GerarAvulsa();
@@ -431,7 +215,7 @@ void TNFeW::GerarInfNFe()
     if (Desde(versao, 4.00))
         GerarInfRespTec();
     GerarAgropecuario();
-    FecharForaDoCaminho(Gerador, u"/infNFe"_v, u"</infNFe>"_v);
+    Gerador.GerarGrupo(u"/infNFe"_v);
 }
 
 void TNFeW::GerarInfNFeSupl()
@@ -475,111 +259,16 @@ void TNFeW::GerarProtNFe()
 
 // ---- ide ----------------------------------------------------------------------------------------------------
 
-namespace {
-
-// The text of the small enumerations of the header, made once per value.
-template <typename E, std::size_t N, QString (*Texto)(E)>
-TAVOREN_EM_LINHA void CodigoEnumerado(TGerador::TTrecho& t, E valor, QStringView abre, QStringView fecha)
-{
-    QString outro;
-    t << abre;
-    t.Codigo(detalhe::TextoEnumerado<E, N, Texto>(valor, outro), 1, 1) << fecha;
-}
-
-// The usual ide of the current layout (no referenced documents, no contingency) in one run, its checks first.
-bool IdeEmUmaCorrida(TNFeW& w)
-{
-    const TIde& ide = w.NFe.Ide;
-    if (!w.Gerador.Direto() || !Desde(w.Versao(), 4.00) || ide.NFref.Count() > 0 || ide.dhCont.isValid() ||
-        !ide.xJust.isEmpty() || !ValidarCodigoUF(ide.cUF) || !MunicipioValido(ide.cMunFG))
-        return false;
-    const QString dhEmi = w.DataHoraComFusoUF(ide.dEmi);
-    const bool saida = ide.modelo == 55 && ide.dSaiEnt.isValid();
-    // The exit is most often the emission itself: the same local clock reading, the same text.
-    const QString dhSaiEnt = !saida ? QString()
-                             : ide.dSaiEnt.timeSpec() == Qt::LocalTime && ide.dEmi.timeSpec() == Qt::LocalTime &&
-                                       ide.dSaiEnt == ide.dEmi
-                                 ? dhEmi
-                                 : w.DataHoraComFusoUF(ide.dSaiEnt);
-    // The code as GerarIde writes it: the last eight digits of the key's code.
-    char16_t cNF[8];
-    qint64 codigo = ExtrairCodigoChave(w.ChaveNFe);
-    std::uint64_t n = std::uint64_t(codigo < 0 ? -codigo : codigo);
-    for (int k = 7; k >= 0; --k, n /= 10)
-        cNF[k] = char16_t(u'0' + n % 10);
-
-    TGerador::TTrecho t(w.Gerador, Espaco(640, ide.natOp, ide.verProc, dhEmi, dhSaiEnt));
-    t << u"<ide><cUF>"_v;
-    bool ok = Inteiro(t, ide.cUF, 2, 2);
-    t << u"</cUF><cNF>"_v << QStringView(cNF, 8) << u"</cNF><natOp>"_v;
-    t.Preparado(ide.natOp, 1, 60) << u"</natOp><mod>"_v;
-    ok = ok && Inteiro(t, ide.modelo, 2, 2);
-    t << u"</mod><serie>"_v;
-    ok = ok && Inteiro(t, ide.serie, 1, 3);
-    t << u"</serie><nNF>"_v;
-    ok = ok && Inteiro(t, ide.nNF, 1, 9);
-    t << u"</nNF><dhEmi>"_v;
-    t.Texto(dhEmi, 25, 25) << u"</dhEmi>"_v;
-    if (saida) {
-        t << u"<dhSaiEnt>"_v;
-        t.Texto(dhSaiEnt, 25, 25) << u"</dhSaiEnt>"_v;
-    }
-    CodigoEnumerado<TdfeTipoNFe, 2, TpNFToStr>(t, ide.tpNF, u"<tpNF>"_v, u"</tpNF>"_v);
-    CodigoEnumerado<TdfeDestinoOperacao, 3, DestinoOperacaoToStr>(t, ide.idDest, u"<idDest>"_v, u"</idDest>"_v);
-    t << u"<cMunFG>"_v;
-    ok = ok && Inteiro(t, ide.cMunFG, 7, 7);
-    t << u"</cMunFG>"_v;
-    CodigoEnumerado<TdfeTipoImpressao, 6, TpImpToStr>(t, ide.tpImp, u"<tpImp>"_v, u"</tpImp>"_v);
-    CodigoEnumerado<TdfeTipoEmissao, 9, TpEmisToStr>(t, ide.tpEmis, u"<tpEmis>"_v, u"</tpEmis>"_v);
-    t << u"<cDV>"_v;
-    ok = ok && Inteiro(t, ide.cDV, 1, 1);
-    t << u"</cDV>"_v;
-    CodigoEnumerado<TdfeTipoAmbiente, 2, TpAmbToStr>(t, ide.tpAmb, u"<tpAmb>"_v, u"</tpAmb>"_v);
-    CodigoEnumerado<TdfeFinalidadeNFe, 4, FinNFeToStr>(t, ide.finNFe, u"<finNFe>"_v, u"</finNFe>"_v);
-    CodigoEnumerado<TdfeConsumidorFinal, 2, ConsumidorFinalToStr>(t, ide.indFinal, u"<indFinal>"_v,
-                                                                   u"</indFinal>"_v);
-    CodigoEnumerado<TdfePresencaComprador, 7, PresencaCompradorToStr>(t, ide.indPres, u"<indPres>"_v,
-                                                                       u"</indPres>"_v);
-    {
-        // Optional: an empty text is left out.
-        QString outro;
-        const QString& intermed = detalhe::TextoEnumerado<TdfeIndIntermed, 3, IndIntermedToStr>(ide.indIntermed, outro);
-        if (!intermed.isEmpty()) {
-            t << u"<indIntermed>"_v;
-            t.Codigo(intermed, 1, 1) << u"</indIntermed>"_v;
-        }
-    }
-    CodigoEnumerado<TdfeProcessoEmissao, 4, ProcEmiToStr>(t, ide.procEmi, u"<procEmi>"_v, u"</procEmi>"_v);
-    t << u"<verProc>"_v;
-    t.Preparado(ide.verProc, 1, 20) << u"</verProc></ide>"_v;
-    if (!ok || !t.Concluir())
-        return false;
-    w.Gerador.IDNivel = QStringLiteral("B01");
-    return true;
-}
-
-} // namespace
-
 void TNFeW::GerarIde()
 {
-    if (IdeEmUmaCorrida(*this))
-        return;
     const double versao = Versao();
     const TIde& ide = NFe.Ide;
     Gerador.GerarGrupo(u"ide"_v, u"B01"_v);
     Gerador.GerarCampo(fcInteiro, u"B02"_v, u"cUF"_v, 2, 2, 1, ide.cUF, dCodUF);
     if (!ValidarCodigoUF(ide.cUF))
         Gerador.AdicionarAlerta(u"B02"_v, u"cUF"_v, dCodUF, kConteudoInvalido);
-    {
-        // FormatarComZeros(codigo, 8), on the stack.
-        char16_t digitos[8];
-        qint64 codigo = ExtrairCodigoChave(ChaveNFe);
-        std::uint64_t n = std::uint64_t(codigo < 0 ? -codigo : codigo);
-        for (int k = 7; k >= 0; --k, n /= 10)
-            digitos[k] = char16_t(u'0' + n % 10);
-        const QString cNF = QString::fromRawData(reinterpret_cast<const QChar*>(digitos), 8);
-        Gerador.GerarCampo(fcTexto, u"B03"_v, u"cNF"_v, 8, 8, 1, cNF, u"Código do Documento Fiscal"_v);
-    }
+    Gerador.GerarCampo(fcTexto, u"B03"_v, u"cNF"_v, 8, 8, 1, FormatarComZeros(ExtrairCodigoChave(ChaveNFe), 8),
+                       u"Código do Documento Fiscal"_v);
     Gerador.GerarCampo(fcTexto, u"B04"_v, u"natOp"_v, 1, 60, 1, ide.natOp,
                        u"Descrição da Natureza da Operação"_v);
     if (!Desde(versao, 4.00))
@@ -760,75 +449,8 @@ void TNFeW::GerarRefECF(int i)
 
 // ---- emit, avulsa -------------------------------------------------------------------------------------------
 
-namespace {
-
-// An address of Brazil as enderEmit and enderDest write it (their sizes differ): true with the fields written,
-// false for anything the direct path would not write as it is.
-bool EnderecoEmUmaCorrida(TGerador::TTrecho& t, const TEndereco& a, bool emitente)
-{
-    t << u"<xLgr>"_v;
-    t.Preparado(a.xLgr, 2, 60) << u"</xLgr><nro>"_v;
-    t.Preparado(a.nro, 1, 60) << u"</nro>"_v;
-    Opcional(t, a.xCpl, u"<xCpl>"_v, u"</xCpl>"_v, 1, 60);
-    t << u"<xBairro>"_v;
-    t.Preparado(a.xBairro, emitente ? 2 : 1, 60) << u"</xBairro><cMun>"_v;
-    bool ok = Inteiro(t, a.cMun, 1, 7);
-    t << u"</cMun><xMun>"_v;
-    t.Preparado(a.xMun, 2, 60) << u"</xMun><UF>"_v;
-    t.Texto(a.UF, 2, 2) << u"</UF>"_v;
-    // The issuer's CEP is required (a zero is written), the recipient's optional.
-    if (emitente || a.CEP != 0) {
-        t << u"<CEP>"_v;
-        ok = ok && Inteiro(t, a.CEP, 8, 8);
-        t << u"</CEP>"_v;
-    }
-    t << u"<cPais>1058</cPais>"_v;
-    Opcional(t, a.xPais, u"<xPais>"_v, u"</xPais>"_v, emitente ? 1 : 2, 60);
-    return ok && Fone(t, a.fone);
-}
-
-// The usual emit (plain IE or "ISENTO", an address of Brazil as given) in one run, its checks first.
-bool EmitEmUmaCorrida(TNFeW& w)
-{
-    const TEmit& e = w.NFe.Emit;
-    const TEndereco& a = e.EnderEmit;
-    if (!w.Gerador.Direto() || !Desde(w.Versao(), 4.00) || w.Opcoes.NormatizarMunicipios ||
-        !MunicipioValido(a.cMun) || !UFValida(a.UF))
-        return false;
-    if (w.Opcoes.ValidarInscricoes() && w.NFe.Ide.procEmi != peAvulsaFisco &&
-        !ValidarIE(e.IE, CUFToUF(w.NFe.Ide.cUF)))
-        return false;
-
-    TGerador::TTrecho t(w.Gerador, Espaco(480, e.CNPJCPF, e.xNome, e.xFant, a.xLgr, a.nro, a.xCpl, a.xBairro, a.xMun,
-                                          a.UF, a.xPais, e.IE, e.IEST, e.IM, e.CNAE));
-    t << u"<emit>"_v;
-    bool ok = CNPJouCPF(t, e.CNPJCPF);
-    t << u"<xNome>"_v;
-    t.Preparado(e.xNome, 2, 60) << u"</xNome>"_v;
-    Opcional(t, e.xFant, u"<xFant>"_v, u"</xFant>"_v, 1, 60);
-    t << u"<enderEmit>"_v;
-    ok = ok && EnderecoEmUmaCorrida(t, a, true);
-    t << u"</enderEmit>"_v;
-    ok = ok && InscricaoEstadual(t, e.IE);
-    Opcional(t, e.IEST, u"<IEST>"_v, u"</IEST>"_v, 2, 14);
-    if (!e.IM.isEmpty()) {
-        Opcional(t, e.IM, u"<IM>"_v, u"</IM>"_v, 1, 15);
-        Opcional(t, e.CNAE, u"<CNAE>"_v, u"</CNAE>"_v, 7, 7);
-    }
-    CodigoEnumerado<TdfeCRT, 4, CRTToStr>(t, e.CRT, u"<CRT>"_v, u"</CRT>"_v);
-    t << u"</emit>"_v;
-    if (!ok || !t.Concluir())
-        return false;
-    w.Gerador.IDNivel = QStringLiteral("C01");
-    return true;
-}
-
-} // namespace
-
 void TNFeW::GerarEmit()
 {
-    if (EmitEmUmaCorrida(*this))
-        return;
     const TEmit& e = NFe.Emit;
     Gerador.GerarGrupo(u"emit"_v, u"C01"_v);
     Gerador.GerarCampoCNPJCPF(QStringLiteral("C02"), QStringLiteral("C02a"), e.CNPJCPF, true, true);
@@ -916,67 +538,8 @@ void TNFeW::GerarAvulsa()
 
 // ---- dest -----------------------------------------------------------------------------------------------------
 
-namespace {
-
-// The usual dest of the current layout (a CNPJ or CPF, an address of Brazil as given, plain IE or "ISENTO") in
-// one run, its checks first.
-bool DestEmUmaCorrida(TNFeW& w)
-{
-    const TNFe& nfe = w.NFe;
-    const TDest& d = nfe.Dest;
-    const TEndereco& a = d.EnderDest;
-    const bool nfe55 = nfe.Ide.modelo == 55;
-    const bool endereco = nfe55 || !a.xLgr.isEmpty();
-    static const bool kBrasilValido = ValidarCodigoPais(1058) >= 0;
-    if (!w.Gerador.Direto() || !Desde(w.Versao(), 4.00) || !d.idEstrangeiro.isEmpty() || a.cPais != 1058 ||
-        !kBrasilValido || w.Opcoes.NormatizarMunicipios)
-        return false;
-    if (endereco && (!MunicipioValido(a.cMun) || !UFValida(a.UF)))
-        return false;
-    // IE: left out when empty.
-    const bool ie = d.indIEDest != inIsento && !d.IE.isEmpty();
-    if (ie && d.IE != kIsento && w.Opcoes.ValidarInscricoes() && !ValidarIE(d.IE, endereco ? a.UF : QString()))
-        return false;
-    if (!d.ISUF.isEmpty() && w.Opcoes.ValidarInscricoes() && !ValidarISUF(d.ISUF))
-        return false;
-
-    TGerador::TTrecho t(w.Gerador, Espaco(640, d.CNPJCPF, d.xNome, a.xLgr, a.nro, a.xCpl, a.xBairro, a.xMun, a.UF,
-                                          a.xPais, d.IE, d.ISUF, d.IM, d.email));
-    t << u"<dest>"_v;
-    bool ok = CNPJouCPF(t, d.CNPJCPF);
-    if (nfe.Ide.tpAmb == taHomologacao) {
-        t << u"<xNome>"_v;
-        t.Texto(kHomologacao, 2, 60) << u"</xNome>"_v;
-    } else if (nfe55) {
-        t << u"<xNome>"_v;
-        t.Preparado(d.xNome, 2, 60) << u"</xNome>"_v;
-    } else {
-        Opcional(t, d.xNome, u"<xNome>"_v, u"</xNome>"_v, 2, 60);
-    }
-    if (endereco) {
-        t << u"<enderDest>"_v;
-        ok = ok && EnderecoEmUmaCorrida(t, a, false);
-        t << u"</enderDest>"_v;
-    }
-    CodigoEnumerado<TdfeIndicadorIEDest, 3, IndIEDestToStr>(t, d.indIEDest, u"<indIEDest>"_v, u"</indIEDest>"_v);
-    if (ie)
-        ok = ok && InscricaoEstadual(t, d.IE);
-    Opcional(t, d.ISUF, u"<ISUF>"_v, u"</ISUF>"_v, 8, 9);
-    Opcional(t, d.IM, u"<IM>"_v, u"</IM>"_v, 1, 15);
-    Opcional(t, d.email, u"<email>"_v, u"</email>"_v, 1, 60);
-    t << u"</dest>"_v;
-    if (!ok || !t.Concluir())
-        return false;
-    w.Gerador.IDNivel = QStringLiteral("E01");
-    return true;
-}
-
-} // namespace
-
 void TNFeW::GerarDest()
 {
-    if (DestEmUmaCorrida(*this))
-        return;
     const double versao = Versao();
     TDest& d = NFe.Dest;
     const int obrigatorio = NFe.Ide.modelo == 55 ? 1 : 0;
@@ -1185,60 +748,10 @@ void TNFeW::GerarTotal()
     Gerador.GerarGrupo(u"/total"_v);
 }
 
-namespace {
-
-// ICMSTot of the current layout in one run: every amount checked as the direct path checks it.
-bool ICMSTotEmUmaCorrida(TNFeW& w)
-{
-    if (!w.Gerador.Direto() || !Desde(w.Versao(), 4.00))
-        return false;
-    const TICMSTot& v = w.NFe.Total.ICMSTot;
-    TGerador::TTrecho t(w.Gerador, 1024);
-    t << u"<ICMSTot><vBC>"_v;
-    t.Valor(v.vBC, 2, 1, 15) << u"</vBC><vICMS>"_v;
-    t.Valor(v.vICMS, 2, 1, 15) << u"</vICMS><vICMSDeson>"_v;
-    t.Valor(v.vICMSDeson, 2, 1, 15) << u"</vICMSDeson>"_v;
-    ValorOpcional(t, v.vFCPUFDest, u"<vFCPUFDest>"_v, u"</vFCPUFDest>"_v);
-    ValorOpcional(t, v.vICMSUFDest, u"<vICMSUFDest>"_v, u"</vICMSUFDest>"_v);
-    ValorOpcional(t, v.vICMSUFRemet, u"<vICMSUFRemet>"_v, u"</vICMSUFRemet>"_v);
-    t << u"<vFCP>"_v;
-    t.Valor(v.vFCP, 2, 1, 15) << u"</vFCP><vBCST>"_v;
-    t.Valor(v.vBCST, 2, 1, 15) << u"</vBCST><vST>"_v;
-    t.Valor(v.vST, 2, 1, 15) << u"</vST><vFCPST>"_v;
-    t.Valor(v.vFCPST, 2, 1, 15) << u"</vFCPST><vFCPSTRet>"_v;
-    t.Valor(v.vFCPSTRet, 2, 1, 15) << u"</vFCPSTRet>"_v;
-    ValorOpcional(t, v.qBCMono, u"<qBCMono>"_v, u"</qBCMono>"_v);
-    ValorOpcional(t, v.vICMSMono, u"<vICMSMono>"_v, u"</vICMSMono>"_v);
-    ValorOpcional(t, v.qBCMonoReten, u"<qBCMonoReten>"_v, u"</qBCMonoReten>"_v);
-    ValorOpcional(t, v.vICMSMonoReten, u"<vICMSMonoReten>"_v, u"</vICMSMonoReten>"_v);
-    ValorOpcional(t, v.qBCMonoRet, u"<qBCMonoRet>"_v, u"</qBCMonoRet>"_v);
-    ValorOpcional(t, v.vICMSMonoRet, u"<vICMSMonoRet>"_v, u"</vICMSMonoRet>"_v);
-    t << u"<vProd>"_v;
-    t.Valor(v.vProd, 2, 1, 15) << u"</vProd><vFrete>"_v;
-    t.Valor(v.vFrete, 2, 1, 15) << u"</vFrete><vSeg>"_v;
-    t.Valor(v.vSeg, 2, 1, 15) << u"</vSeg><vDesc>"_v;
-    t.Valor(v.vDesc, 2, 1, 15) << u"</vDesc><vII>"_v;
-    t.Valor(v.vII, 2, 1, 15) << u"</vII><vIPI>"_v;
-    t.Valor(v.vIPI, 2, 1, 15) << u"</vIPI><vIPIDevol>"_v;
-    t.Valor(v.vIPIDevol, 2, 1, 15) << u"</vIPIDevol><vPIS>"_v;
-    t.Valor(v.vPIS, 2, 1, 15) << u"</vPIS><vCOFINS>"_v;
-    t.Valor(v.vCOFINS, 2, 1, 15) << u"</vCOFINS><vOutro>"_v;
-    t.Valor(v.vOutro, 2, 1, 15) << u"</vOutro><vNF>"_v;
-    t.Valor(v.vNF, 2, 1, 15) << u"</vNF>"_v;
-    ValorOpcional(t, v.vTotTrib, u"<vTotTrib>"_v, u"</vTotTrib>"_v);
-    t << u"</ICMSTot>"_v;
-    return t.Concluir();
-}
-
-} // namespace
-
 void TNFeW::GerarICMSTot()
 {
-    if (ICMSTotEmUmaCorrida(*this))
-        return;
     const double versao = Versao();
     const TICMSTot& t = NFe.Total.ICMSTot;
-    // Literal tags and the amounts themselves: each field is written inline.
     static constexpr QStringView dICMS = u"Valor do ICMS"_v;
     static constexpr QStringView dFCPST = u"Valor do FCP retido por Substituição Tributária"_v;
     Gerador.GerarGrupo(u"ICMSTot"_v, u"W02"_v);
@@ -1292,7 +805,7 @@ void TNFeW::GerarISSQNtot()
     if (!(Positivo(t.vServ) || Positivo(t.vBC) || Positivo(t.vISS) || Positivo(t.vPIS) || Positivo(t.vCOFINS)))
         return;
     const auto campo = [this](const char* id, const char* tag, const Currency& v, const QString& desc) {
-        Gerador.GerarCampo(fcDec2, QLatin1String(id), QLatin1String(tag), 1, 15, 0, double(v), desc);
+        Gerador.GerarCampo(fcDec2, QLatin1String(id), QString::fromLatin1(tag), 1, 15, 0, double(v), desc);
     };
     Gerador.GerarGrupo(u"ISSQNtot"_v, u"W17"_v);
     campo("W18", "vServ", t.vServ,
@@ -1324,7 +837,7 @@ void TNFeW::GerarRetTrib()
           Positivo(t.vIRRF) || Positivo(t.vBCRetPrev) || Positivo(t.vRetPrev)))
         return;
     const auto campo = [this](const char* id, const char* tag, const Currency& v, const QString& desc) {
-        Gerador.GerarCampo(fcDec2, QLatin1String(id), QLatin1String(tag), 1, 15, 0, double(v), desc);
+        Gerador.GerarCampo(fcDec2, QLatin1String(id), QString::fromLatin1(tag), 1, 15, 0, double(v), desc);
     };
     Gerador.GerarGrupo(u"retTrib"_v, u"W23"_v);
     campo("W24", "vRetPIS", t.vRetPIS, QStringLiteral("Valor Retido do PIS"));
@@ -1339,40 +852,11 @@ void TNFeW::GerarRetTrib()
 
 // ---- transp ---------------------------------------------------------------------------------------------------
 
-namespace {
-
-// Nothing to write in transporta, retTransp, veicTransp, reboque and vol (the checks their writers start with).
-bool TransporteVazio(const TTransp& t)
-{
-    const TTransporta& a = t.Transporta;
-    const TretTransp& r = t.retTransp;
-    const TveicTransp& v = t.veicTransp;
-    return Vazio(a.CNPJCPF) && Vazio(a.xNome) && Vazio(a.IE) && Vazio(a.xEnder) && Vazio(a.xMun) && Vazio(a.UF) &&
-           !(Positivo(r.vServ) || Positivo(r.vBCRet) || Positivo(r.pICMSRet) || Positivo(r.vICMSRet) ||
-             !Vazio(r.CFOP) || r.cMunFG > 0) &&
-           Vazio(v.placa) && Vazio(v.UF) && Vazio(v.RNTC) && t.Reboque.Count() == 0 && t.Vol.Count() == 0;
-}
-
-} // namespace
-
 void TNFeW::GerarTransp()
 {
     const TTransp& t = NFe.Transp;
-    // The usual transport: the freight's terms alone, in one run.
-    if (Gerador.Direto() && t.vagao.isEmpty() && t.balsa.isEmpty() && TransporteVazio(t)) {
-        QString outro;
-        TGerador::TTrecho r(Gerador, 48);
-        r << u"<transp><modFrete>"_v;
-        r.Codigo(detalhe::TextoEnumerado<TdfeModalidadeFrete, 6, ModFreteToStr>(t.modFrete, outro), 1, 1)
-            << u"</modFrete></transp>"_v;
-        if (r.Concluir())
-            return;
-    }
     Gerador.GerarGrupo(u"transp"_v, u"X01"_v);
-    QString outro;
-    Gerador.GerarCampo(fcTexto, u"X02"_v, u"modFrete"_v, 1, 1, 1,
-                       detalhe::TextoEnumerado<TdfeModalidadeFrete, 6, ModFreteToStr>(t.modFrete, outro),
-                       u"Modalidade do Frete"_v);
+    Gerador.GerarCampo(fcTexto, u"X02"_v, u"modFrete"_v, 1, 1, 1, ModFreteToStr(t.modFrete), u"Modalidade do Frete"_v);
     GerarTransporta();
     GerarRetTransp();
     GerarVeicTransp();
@@ -1557,49 +1041,8 @@ void TNFeW::GerarDup()
 
 // ---- pag ------------------------------------------------------------------------------------------------------
 
-namespace {
-
-// The payments of the current layout in one run when each is the usual one (no date, no transaction CNPJ, no
-// card group).
-bool PagEmUmaCorrida(TNFeW& w)
-{
-    const auto& lista = w.NFe.pag;
-    if (!w.Gerador.Direto() || !Desde(w.Versao(), 4.00) || lista.Count() > 100)
-        return false;
-    qsizetype espaco = 64;
-    for (const TpagCollectionItem& p : lista) {
-        if (p.dPag.isValid() || !p.CNPJPag.isEmpty() || !p.UFPag.isEmpty() || p.tpIntegra != tipVazio)
-            return false;
-        espaco += 128 + 6 * p.xPag.size();
-    }
-    TGerador::TTrecho t(w.Gerador, espaco);
-    t << u"<pag>"_v;
-    QString outro;
-    for (const TpagCollectionItem& p : lista) {
-        t << u"<detPag>"_v;
-        // Optional: an empty text is left out.
-        const QString& indPag = detalhe::TextoEnumerado<TdfeIndicadorPagamento, 4, IndPagToStr>(p.indPag, outro);
-        if (!indPag.isEmpty()) {
-            t << u"<indPag>"_v;
-            t.Codigo(indPag, 1, 1) << u"</indPag>"_v;
-        }
-        t << u"<tPag>"_v;
-        t.Codigo(detalhe::TextoEnumerado<TdfeFormaPagamento, 21, TPagToStr>(p.tPag, outro), 2, 2) << u"</tPag>"_v;
-        Opcional(t, p.xPag, u"<xPag>"_v, u"</xPag>"_v, 2, 60);
-        t << u"<vPag>"_v;
-        t.Valor(p.vPag, 2, 1, 15) << u"</vPag></detPag>"_v;
-    }
-    ValorOpcional(t, lista.vTroco, u"<vTroco>"_v, u"</vTroco>"_v);
-    t << u"</pag>"_v;
-    return t.Concluir();
-}
-
-} // namespace
-
 void TNFeW::GerarPag()
 {
-    if (PagEmUmaCorrida(*this))
-        return;
     const bool v4 = Desde(Versao(), 4.00);
     const auto& lista = NFe.pag;
     if (v4)

@@ -12,30 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 namespace tavoren::nfe {
-
-namespace detalhe {
-// The text of a value of a small enumeration, converted once per value (a reference: no copy at each item).
-// `N` covers the usual values; any other is converted at the call, into `outro`.
-template <typename E, std::size_t N, QString (*Texto)(E)>
-const QString& TextoEnumerado(E valor, QString& outro)
-{
-    static const std::array<QString, N> textos = [] {
-        std::array<QString, N> t;
-        for (std::size_t k = 0; k < N; ++k)
-            t[k] = Texto(E(k));
-        return t;
-    }();
-    if (std::size_t(valor) < N)
-        return textos[std::size_t(valor)];
-    outro = Texto(valor);
-    return outro;
-}
-} // namespace detalhe
-
-using namespace dfe::literais;
 
 // Options of the NF-e writer (not the generator's own TGeradorOpcoes: qualify as nfe::TGeradorOpcoes where both
 // namespaces are in use).
@@ -154,12 +131,6 @@ public:
     void GerarICMSUFDest(int i);
     void GerarImpostoDevol(int i);
     void GerarObsItem(int i);
-    // The usual goods item, and its groups, as runs (TGerador::TTrecho): true when written or, for a group,
-    // when there is nothing to write; false with nothing written, for the group-by-group code to write.
-    bool ItemEmUmaCorrida(int i, QStringView tagDet);
-    bool ImpostoEmUmaCorrida(int i, TGerador::TTrecho& item);
-    bool ICMSEmUmaCorrida(int i, TGerador::TTrecho* pai);
-    bool IPIEmUmaCorrida(int i, TGerador::TTrecho* pai);
 
     // ---- totals, transport, billing, payment and closing groups (NFeW.cpp) ----------------------------------
     void GerarTotal();

@@ -5,8 +5,6 @@
 
 #include "dfe/DFeConversao.h"
 
-#include <QVarLengthArray>
-
 
 namespace tavoren::nfe {
 
@@ -28,31 +26,6 @@ bool Forcar(TForcarGeracaoTag opcao, TdfeTipoAmbiente ambiente)
     }
 }
 
-// Opens an ICMS sub-group. Its record ID ("N" + its number) is read only by the text form, so it is built only
-// for it.
-template <typename Numero>
-void AbrirGrupo(TGerador& g, QStringView grupo, Numero numero)
-{
-    if (g.LayoutArquivoTXT.isEmpty())
-        g.GerarGrupo(grupo);
-    else
-        g.GerarGrupo(grupo, u"N"_s + numero());
-}
-
-// A group name made of a fixed beginning and a code ("ICMSSN" + "101"), without building a QString.
-class NomeGrupo {
-public:
-    NomeGrupo(QStringView inicio, QStringView codigo)
-    {
-        m_texto.append(inicio.utf16(), inicio.size());
-        m_texto.append(codigo.utf16(), codigo.size());
-    }
-    QStringView Nome() const { return QStringView(m_texto.constData(), m_texto.size()); }
-
-private:
-    QVarLengthArray<char16_t, 16> m_texto;
-};
-
 // Writes the fields of one ICMS sub-group. Built per item; holds references only.
 class EscritorICMS {
 public:
@@ -72,27 +45,15 @@ public:
     bool forca938 = false;
     bool forca906 = false;
 
-    // Inlined at each call so that the generator sees the tag as a constant; IDs and descriptions are only read
-    // on its general path.
-    TAVOREN_EM_LINHA void Valor(QAnyStringView ID, QAnyStringView tag, Currency v, int occ, QAnyStringView descricao)
+    void Valor(QAnyStringView ID, QStringView tag, Currency v, int occ, QAnyStringView descricao)
     {
         g.GerarCampo(fcDec2, ID, tag, 1, 15, occ, v, descricao);
     }
-    TAVOREN_EM_LINHA void Taxa(QAnyStringView ID, QAnyStringView tag, Currency v, int occ, QAnyStringView descricao)
-    {
-        // Rates of 3.10 on (four places, seven characters) with the kind and size as constants.
-        if (aliquota == fcDec4 && tamanho == 7)
-            g.GerarCampo(fcDec4, ID, tag, 1, 7, occ, v, descricao);
-        else
-            TaxaAntiga(ID, tag, v, occ, descricao);
-    }
-    Q_NEVER_INLINE void TaxaAntiga(QAnyStringView ID, QAnyStringView tag, Currency v, int occ,
-                                   QAnyStringView descricao)
+    void Taxa(QAnyStringView ID, QStringView tag, Currency v, int occ, QAnyStringView descricao)
     {
         g.GerarCampo(aliquota, ID, tag, 1, tamanho, occ, v, descricao);
     }
-    TAVOREN_EM_LINHA void Codigo(QAnyStringView ID, QAnyStringView tag, int max, int occ, const QString& codigo,
-                                 QAnyStringView descricao)
+    void Codigo(QAnyStringView ID, QStringView tag, int max, int occ, const QString& codigo, QAnyStringView descricao)
     {
         g.GerarCampo(fcTexto, ID, tag, 1, max, occ, codigo, descricao);
     }
@@ -121,7 +82,7 @@ public:
         Valor(id3, u"vFCP"_v, icms.vFCP, occ, u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
     }
 
-    TAVOREN_ACHATAR void ST()
+    void ST()
     {
         Codigo(u"N18"_v, u"modBCST"_v, 1, 1, ModBCSTToStr(icms.modBCST),
                u"Modalidade de determinação da BC do ICMS ST"_v);
@@ -252,143 +213,7 @@ public:
     void GrupoCST();
     void GrupoCSOSN();
     void GrupoMonofasico();
-    static bool EmUmTrecho(TGerador& g, const TICMS& icms, double versao, bool simples, TGerador::TTrecho* pai);
 };
-
-// Origin, modBC and modBCST codes are the single digit of their enumeration's value.
-TAVOREN_EM_LINHA void Digito(TGerador::TTrecho& t, unsigned v)
-{
-    const char16_t c = char16_t(u'0' + v);
-    t << QStringView(&c, 1);
-}
-
-// The usual sub-groups, from <ICMS> to </ICMS>, in one run when every value is plain; false (nothing written)
-// for any other group or value, which the field-by-field code then writes. Each piece mirrors that code: the
-// same optional elements left out, the same conditions for the FCP and ST blocks.
-TAVOREN_ACHATAR bool EscritorICMS::EmUmTrecho(TGerador& g, const TICMS& icms, double versao, bool simples, TGerador::TTrecho* pai)
-{
-    if (icms.orig >= oeVazio)
-        return false;
-    const bool v4 = versao >= 4.00;
-    const auto valor = [](TGerador::TTrecho& t, Currency v) -> TGerador::TTrecho& { return t.Valor(v, 2, 1, 15); };
-    const auto taxa = [](TGerador::TTrecho& t, Currency v) -> TGerador::TTrecho& { return t.Valor(v, 4, 1, 7); };
-
-    if (simples) {
-        QStringView codigo;
-        switch (icms.CSOSN) {
-        case csosn101: {
-            TGerador::TTrecho t(g, 256, pai);
-            t << u"<ICMS><ICMSSN101><orig>"_v;
-            Digito(t, icms.orig);
-            t << u"</orig><CSOSN>101</CSOSN><pCredSN>"_v;
-            taxa(t, icms.pCredSN) << u"</pCredSN><vCredICMSSN>"_v;
-            valor(t, icms.vCredICMSSN) << u"</vCredICMSSN></ICMSSN101></ICMS>"_v;
-            return t.Concluir();
-        }
-        case csosn102: codigo = u"102"_v; break;
-        case csosn103: codigo = u"103"_v; break;
-        case csosn300: codigo = u"300"_v; break;
-        case csosn400: codigo = u"400"_v; break;
-        default: return false;
-        }
-        TGerador::TTrecho t(g, 128, pai);
-        t << u"<ICMS><ICMSSN102><orig>"_v;
-        Digito(t, icms.orig);
-        t << u"</orig><CSOSN>"_v << codigo << u"</CSOSN></ICMSSN102></ICMS>"_v;
-        return t.Concluir();
-    }
-
-    const TdfeCSTIcms cst = icms.CST;
-    QStringView abertura;
-    switch (cst) {
-    case cst00: abertura = u"<ICMS><ICMS00><orig>"_v; break;
-    case cst10: abertura = u"<ICMS><ICMS10><orig>"_v; break;
-    case cst20: abertura = u"<ICMS><ICMS20><orig>"_v; break;
-    case cst40: case cst41: case cst50: abertura = u"<ICMS><ICMS40><orig>"_v; break;
-    default: return false;
-    }
-    const bool isento = cst == cst40 || cst == cst41 || cst == cst50;
-    if (isento ? versao < 3.10 : icms.modBC >= dbiVazio)
-        return false;
-    // ICMS10's ST desoneration is rare: left to the field-by-field code.
-    if (cst == cst10 && (icms.modBCST > dbisValorOperacao || (v4 && Positivo(icms.vICMSSTDeson))))
-        return false;
-
-    TGerador::TTrecho t(g, 1024, pai);
-    t << abertura;
-    Digito(t, icms.orig);
-    switch (cst) {
-    case cst00: t << u"</orig><CST>00</CST><modBC>"_v; break;
-    case cst10: t << u"</orig><CST>10</CST><modBC>"_v; break;
-    case cst20: t << u"</orig><CST>20</CST><modBC>"_v; break;
-    case cst40: t << u"</orig><CST>40</CST>"_v; break;
-    case cst41: t << u"</orig><CST>41</CST>"_v; break;
-    default: t << u"</orig><CST>50</CST>"_v; break;
-    }
-    if (!isento) {
-        Digito(t, icms.modBC);
-        if (cst == cst20) {
-            t << u"</modBC><pRedBC>"_v;
-            taxa(t, icms.pRedBC) << u"</pRedBC><vBC>"_v;
-        } else {
-            t << u"</modBC><vBC>"_v;
-        }
-        valor(t, icms.vBC) << u"</vBC><pICMS>"_v;
-        taxa(t, icms.pICMS) << u"</pICMS><vICMS>"_v;
-        valor(t, icms.vICMS) << u"</vICMS>"_v;
-        if (cst == cst00) {
-            if (v4 && (Positivo(icms.pFCP) || Positivo(icms.vFCP))) {
-                t << u"<pFCP>"_v;
-                taxa(t, icms.pFCP) << u"</pFCP><vFCP>"_v;
-                valor(t, icms.vFCP) << u"</vFCP>"_v;
-            }
-        } else if (v4 && (Positivo(icms.vBCFCP) || Positivo(icms.pFCP) || Positivo(icms.vFCP))) {
-            t << u"<vBCFCP>"_v;
-            valor(t, icms.vBCFCP) << u"</vBCFCP><pFCP>"_v;
-            taxa(t, icms.pFCP) << u"</pFCP><vFCP>"_v;
-            valor(t, icms.vFCP) << u"</vFCP>"_v;
-        }
-    }
-    if (cst == cst10) {
-        t << u"<modBCST>"_v;
-        Digito(t, icms.modBCST);
-        t << u"</modBCST>"_v;
-        if (!icms.pMVAST.IsZero()) {
-            t << u"<pMVAST>"_v;
-            taxa(t, icms.pMVAST) << u"</pMVAST>"_v;
-        }
-        if (!icms.pRedBCST.IsZero()) {
-            t << u"<pRedBCST>"_v;
-            taxa(t, icms.pRedBCST) << u"</pRedBCST>"_v;
-        }
-        t << u"<vBCST>"_v;
-        valor(t, icms.vBCST) << u"</vBCST><pICMSST>"_v;
-        taxa(t, icms.pICMSST) << u"</pICMSST><vICMSST>"_v;
-        valor(t, icms.vICMSST) << u"</vICMSST>"_v;
-        if (v4 && (Positivo(icms.vBCFCPST) || Positivo(icms.pFCPST) || Positivo(icms.vFCPST))) {
-            t << u"<vBCFCPST>"_v;
-            valor(t, icms.vBCFCPST) << u"</vBCFCPST><pFCPST>"_v;
-            taxa(t, icms.pFCPST) << u"</pFCPST><vFCPST>"_v;
-            valor(t, icms.vFCPST) << u"</vFCPST>"_v;
-        }
-        t << u"</ICMS10></ICMS>"_v;
-    } else {
-        if (cst != cst00 && versao >= 3.10 && Positivo(icms.vICMSDeson)) {
-            t << u"<vICMSDeson>"_v;
-            valor(t, icms.vICMSDeson) << u"</vICMSDeson><motDesICMS>"_v;
-            t.Codigo(MotDesICMSToStr(icms.motDesICMS), 1, 2) << u"</motDesICMS>"_v;
-            if (v4) {
-                const QString deduz = IndicadorExToStr(icms.indDeduzDeson);
-                if (!deduz.isEmpty()) {
-                    t << u"<indDeduzDeson>"_v;
-                    t.Codigo(deduz, 1, 1) << u"</indDeduzDeson>"_v;
-                }
-            }
-        }
-        t << (cst == cst00 ? u"</ICMS00></ICMS>"_v : cst == cst20 ? u"</ICMS20></ICMS>"_v : u"</ICMS40></ICMS>"_v);
-    }
-    return t.Concluir();
-}
 
 void EscritorICMS::GrupoCST()
 {
@@ -411,7 +236,7 @@ void EscritorICMS::GrupoCST()
     case cstRep60: grupo = versao >= 4.00 ? u"ICMSST"_v : u"ICMS60"_v; break;
     default: grupo = u"ICMS"_v; break; // 45, empty and codes without a group of their own
     }
-    AbrirGrupo(g, grupo, [cst] { return CSTICMSToIdGrupo(cst); });
+    g.GerarGrupo(grupo, u"N"_s + CSTICMSToIdGrupo(cst));
     Origem(1);
     CST();
 
@@ -557,9 +382,8 @@ void EscritorICMS::GrupoCST()
 void EscritorICMS::GrupoCSOSN()
 {
     const TdfeCSOSNIcms csosn = icms.CSOSN;
-    const NomeGrupo nome(u"ICMSSN"_v, CSOSNToGrupo(csosn));
-    const QStringView grupo = nome.Nome();
-    AbrirGrupo(g, grupo, [csosn] { return CSOSNToIdGrupo(csosn); });
+    const QString grupo = u"ICMSSN"_s + CSOSNToGrupo(csosn);
+    g.GerarGrupo(grupo, u"N"_s + CSOSNToIdGrupo(csosn));
     const bool origemOpcional = csosn == csosn102 || csosn == csosn103 || csosn == csosn300 || csosn == csosn400 ||
                                 csosn == csosn900;
     Origem(origemOpcional ? 0 : 1);
@@ -602,18 +426,17 @@ void EscritorICMS::GrupoCSOSN()
 void EscritorICMS::GrupoMonofasico()
 {
     const TdfeCSTIcms cst = icms.CST;
-    const NomeGrupo nome(u"ICMS"_v, CSTICMSToStr(cst));
-    const QStringView grupo = nome.Nome();
-    AbrirGrupo(g, grupo, [cst] { return CSTICMSToIdGrupo(cst); });
+    const QString grupo = u"ICMS"_s + CSTICMSToStr(cst);
+    g.GerarGrupo(grupo, u"N"_s + CSTICMSToIdGrupo(cst));
     Origem(1);
     CST();
-    const auto quantidade = [this](QAnyStringView tag, Currency v, int occ, QAnyStringView descricao) {
+    const auto quantidade = [this](QStringView tag, Currency v, int occ, QAnyStringView descricao) {
         g.GerarCampo(fcDec4, u"N15"_v, tag, 1, 15, occ, v, descricao);
     };
-    const auto adRem = [this](QAnyStringView tag, Currency v, int occ, QAnyStringView descricao) {
+    const auto adRem = [this](QStringView tag, Currency v, int occ, QAnyStringView descricao) {
         g.GerarCampo(fcDec4, u"N15"_v, tag, 1, 5, occ, v, descricao);
     };
-    const auto valor = [this](QAnyStringView tag, Currency v, int occ, QAnyStringView descricao) {
+    const auto valor = [this](QStringView tag, Currency v, int occ, QAnyStringView descricao) {
         Valor(u"N17"_v, tag, v, occ, descricao);
     };
     switch (cst) {
@@ -665,18 +488,8 @@ bool Simples(const TNFe& nfe)
 }
 } // namespace
 
-bool TNFeW::ICMSEmUmaCorrida(int i, TGerador::TTrecho* pai)
-{
-    const TICMS& icms = NFe.Det[i].Imposto.ICMS;
-    if (Monofasico(icms) || FormatoAliquota != fcDec4 || TamanhoAliquota != 7 || !Gerador.Direto())
-        return false;
-    return EscritorICMS::EmUmTrecho(Gerador, icms, Versao(), Simples(NFe), pai);
-}
-
 void TNFeW::GerarICMS(int i)
 {
-    if (ICMSEmUmaCorrida(i, nullptr))
-        return;
     EscritorICMS e(*this, NFe.Det[i].Imposto.ICMS);
     const bool monofasico = Monofasico(e.icms);
     const bool simples = Simples(NFe);

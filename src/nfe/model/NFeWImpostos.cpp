@@ -43,36 +43,23 @@ bool ImportacaoPeloCFOP(const QString& cfop)
     return false;
 }
 
-// Field helpers over the writer's generator and rate kind. Inlined at each call so that the generator sees the
-// tag as a constant; IDs and descriptions are only read on its general path.
+// Field helpers over the writer's generator and rate kind.
 struct Campos {
     TNFeW& w;
-    TAVOREN_EM_LINHA void Valor(QAnyStringView ID, QAnyStringView tag, Currency v, QAnyStringView descricao,
-                                int occ = 1)
+    void Valor(QAnyStringView ID, QStringView tag, Currency v, QAnyStringView descricao, int occ = 1)
     {
         w.Gerador.GerarCampo(fcDec2, ID, tag, 1, 15, occ, v, descricao);
     }
-    TAVOREN_EM_LINHA void Taxa(QAnyStringView ID, QAnyStringView tag, Currency v, QAnyStringView descricao,
-                               int occ = 1)
-    {
-        // Rates of 3.10 on (four places, seven characters) with the kind and size as constants.
-        if (w.FormatoAliquota == fcDec4 && w.TamanhoAliquota == 7)
-            w.Gerador.GerarCampo(fcDec4, ID, tag, 1, 7, occ, v, descricao);
-        else
-            TaxaAntiga(ID, tag, v, descricao, occ);
-    }
-    Q_NEVER_INLINE void TaxaAntiga(QAnyStringView ID, QAnyStringView tag, Currency v, QAnyStringView descricao,
-                                   int occ)
+    void Taxa(QAnyStringView ID, QStringView tag, Currency v, QAnyStringView descricao, int occ = 1)
     {
         w.Gerador.GerarCampo(w.FormatoAliquota, ID, tag, 1, w.TamanhoAliquota, occ, v, descricao);
     }
-    TAVOREN_EM_LINHA void Quatro(QAnyStringView ID, QAnyStringView tag, Currency v, int max,
-                                 QAnyStringView descricao)
+    void Quatro(QAnyStringView ID, QStringView tag, Currency v, int max, QAnyStringView descricao)
     {
         w.Gerador.GerarCampo(fcDec4, ID, tag, 1, max, 1, v, descricao);
     }
-    TAVOREN_EM_LINHA void Codigo(QAnyStringView ID, QAnyStringView tag, int min, int max, const QString& codigo,
-                                 QAnyStringView descricao, int occ = 1)
+    void Codigo(QAnyStringView ID, QStringView tag, int min, int max, const QString& codigo,
+                QAnyStringView descricao, int occ = 1)
     {
         w.Gerador.GerarCampo(fcTexto, ID, tag, min, max, occ, codigo, descricao);
     }
@@ -90,10 +77,6 @@ struct RotulosPIS {
     static constexpr QStringView mensagemOutr =
         u"As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"_v;
     static constexpr QStringView descOutr = u"Grupo PIS outras operações"_v;
-    // The taxed group's text around its values, for the one-run form.
-    static constexpr QStringView abreAliq = u"<PIS><PISAliq><CST>"_v, meioAliq = u"</vBC><pPIS>"_v,
-                                 antesValor = u"</pPIS><vPIS>"_v, fechaAliq = u"</vPIS></PISAliq></PIS>"_v;
-    static constexpr QStringView abreNT = u"<PIS><PISNT><CST>"_v, fechaNT = u"</CST></PISNT></PIS>"_v;
 };
 
 struct RotulosCOFINS {
@@ -109,10 +92,6 @@ struct RotulosCOFINS {
     static constexpr QStringView mensagemOutr =
         u"As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"_v;
     static constexpr QStringView descOutr = u"Grupo COFINS outras operações"_v;
-    static constexpr QStringView abreAliq = u"<COFINS><COFINSAliq><CST>"_v, meioAliq = u"</vBC><pCOFINS>"_v,
-                                 antesValor = u"</pCOFINS><vCOFINS>"_v,
-                                 fechaAliq = u"</vCOFINS></COFINSAliq></COFINS>"_v;
-    static constexpr QStringView abreNT = u"<COFINS><COFINSNT><CST>"_v, fechaNT = u"</CST></COFINSNT></COFINS>"_v;
 };
 
 struct ValoresPisCofins {
@@ -122,46 +101,18 @@ struct ValoresPisCofins {
 };
 
 // Ordinals of the PIS/COFINS CST enumerations: 01, 02 at 0-1, 03 at 2, 04-09 at 3-8, 49-99 from 9 on.
-// The group as a run (inside `pai` when given): true when written, or when an NFC-e leaves out a taxed group
-// that holds nothing; false, nothing written, for the field-by-field code.
 template <typename R>
-TAVOREN_EM_LINHA bool PisCofinsEmUmaCorrida(TNFeW& w, const ValoresPisCofins& v, TGerador::TTrecho* pai)
+void GerarPisCofins(TNFeW& w, const ValoresPisCofins& v)
 {
     if (w.NFe.Ide.modelo != 55) {
+        // An NFC-e leaves out a taxed group that holds nothing.
         const bool semValores = !Positivo(v.vBC) && !Positivo(v.aliquota) && !Positivo(v.valor) &&
                                 !Positivo(v.qBCProd) && !Positivo(v.vAliqProd);
         const bool cstSemValores = v.cst >= 3 && v.cst <= 9;   // 04..09 and 49
         const bool cst99 = v.cst == 32;
         if (semValores && !cstSemValores && !cst99)
-            return true;
+            return;
     }
-    if (!w.Gerador.Direto())
-        return false;
-    // The usual taxed group when every value is plain.
-    if (v.cst <= 1 && w.FormatoAliquota == fcDec4 && w.TamanhoAliquota == 7) {
-        TGerador::TTrecho t(w.Gerador, 256, pai);
-        t << R::abreAliq;
-        t.Codigo(v.codigo, 2, 2) << u"</CST><vBC>"_v;
-        t.Valor(v.vBC, 2, 1, 15) << R::meioAliq;
-        t.Valor(v.aliquota, 4, 1, 7) << R::antesValor;
-        t.Valor(v.valor, 2, 1, 15) << R::fechaAliq;
-        return t.Concluir();
-    }
-    if (v.cst >= 3 && v.cst <= 8) {
-        // The non-taxed group: only its code.
-        TGerador::TTrecho t(w.Gerador, 64, pai);
-        t << R::abreNT;
-        t.Codigo(v.codigo, 2, 2) << R::fechaNT;
-        return t.Concluir();
-    }
-    return false;
-}
-
-template <typename R>
-TAVOREN_ACHATAR void GerarPisCofins(TNFeW& w, const ValoresPisCofins& v)
-{
-    if (PisCofinsEmUmaCorrida<R>(w, v, nullptr))
-        return;
     Campos c{w};
     const auto aliquota = [&] {
         c.Codigo(R::idCST, u"CST"_v, 2, 2, v.codigo, kDescCST);
@@ -282,62 +233,23 @@ bool IPITributado(const TIPI& ipi)
 {
     return ipi.CST == ipi00 || ipi.CST == ipi49 || ipi.CST == ipi50 || ipi.CST == ipi99;
 }
-// The IPI code's text, made once per code.
-const QString& CodigoIPI(TdfeCstIpi cst, QString& outro)
-{
-    return detalhe::TextoEnumerado<TdfeCstIpi, ipi55 + 1, CSTIPIToStr>(cst, outro);
-}
 } // namespace
-
-// Also decides whether there is an IPI group at all, and fills the default cEnq of one written.
-TAVOREN_ACHATAR bool TNFeW::IPIEmUmaCorrida(int i, TGerador::TTrecho* pai)
-{
-    if (NFe.Ide.modelo != 55) // an NFC-e never carries IPI
-        return true;
-    TIPI& ipi = NFe.Det[i].Imposto.IPI;
-    const bool tributado = IPITributado(ipi);
-    if (!tributado && !Opcoes.GerarTagIPIparaNaoTributado())
-        return true;
-    // An IPI left at its defaults.
-    const bool semEnquadramento = SoBrancos(ipi.cEnq);
-    if (semEnquadramento && ipi.CST == ipi00 && ipi.vBC.IsZero() && ipi.qUnid.IsZero() &&
-        ipi.vUnid.IsZero() && ipi.pIPI.IsZero() && ipi.vIPI.IsZero())
-        return true;
-    if (semEnquadramento)
-        ipi.cEnq = u"999"_s;
-
-    // The usual group when no optional field precedes the code and every value is plain; the unit form (and
-    // both forms filled, which alerts) is left to the fields.
-    if (!Gerador.Direto() || !ipi.CNPJProd.isEmpty() || !ipi.cSelo.isEmpty() || ipi.qSelo != 0 ||
-        (!ipi.clEnq.isEmpty() && Versao() < 4.00))
-        return false;
-    QString outro;
-    if (!tributado) {
-        TGerador::TTrecho t(Gerador, 64, pai);
-        t << u"<IPI><cEnq>"_v;
-        t.Texto(ipi.cEnq, 3, 3) << u"</cEnq><IPINT><CST>"_v;
-        t.Codigo(CodigoIPI(ipi.CST, outro), 2, 2) << u"</CST></IPINT></IPI>"_v;
-        return t.Concluir();
-    }
-    if (SomaPositiva(ipi.vUnid, ipi.qUnid) || FormatoAliquota != fcDec4 || TamanhoAliquota != 7)
-        return false;
-    TGerador::TTrecho t(Gerador, 160, pai);
-    t << u"<IPI><cEnq>"_v;
-    t.Texto(ipi.cEnq, 3, 3) << u"</cEnq><IPITrib><CST>"_v;
-    t.Codigo(CodigoIPI(ipi.CST, outro), 2, 2) << u"</CST><vBC>"_v;
-    t.Valor(ipi.vBC, 2, 1, 15) << u"</vBC><pIPI>"_v;
-    t.Valor(ipi.pIPI, 4, 1, 7) << u"</pIPI><vIPI>"_v;
-    t.Valor(ipi.vIPI, 2, 1, 15) << u"</vIPI></IPITrib></IPI>"_v;
-    return t.Concluir();
-}
 
 void TNFeW::GerarIPI(int i)
 {
-    // Past this, there is a group to write and its cEnq is filled.
-    if (IPIEmUmaCorrida(i, nullptr))
+    if (NFe.Ide.modelo != 55) // an NFC-e never carries IPI
         return;
     TIPI& ipi = NFe.Det[i].Imposto.IPI;
     const bool tributado = IPITributado(ipi);
+    if (!tributado && !Opcoes.GerarTagIPIparaNaoTributado())
+        return;
+    // An IPI left at its defaults.
+    const bool semEnquadramento = SoBrancos(ipi.cEnq);
+    if (semEnquadramento && ipi.CST == ipi00 && ipi.vBC.IsZero() && ipi.qUnid.IsZero() && ipi.vUnid.IsZero() &&
+        ipi.pIPI.IsZero() && ipi.vIPI.IsZero())
+        return;
+    if (semEnquadramento)
+        ipi.cEnq = u"999"_s;
     const QString cst = CSTIPIToStr(ipi.CST);
     Campos c{*this};
     Gerador.GerarGrupo(u"IPI"_v, u"O01"_v);
@@ -393,15 +305,11 @@ void TNFeW::GerarII(int i)
 namespace {
 ValoresPisCofins Valores(const TPIS& p)
 {
-    QString outro;
-    return {int(p.CST), detalhe::TextoEnumerado<TdfeCstPis, pis99 + 1, CSTPISToStr>(p.CST, outro), p.vBC, p.pPIS,
-            p.vPIS, p.qBCProd, p.vAliqProd};
+    return {int(p.CST), CSTPISToStr(p.CST), p.vBC, p.pPIS, p.vPIS, p.qBCProd, p.vAliqProd};
 }
 ValoresPisCofins Valores(const TCOFINS& p)
 {
-    QString outro;
-    return {int(p.CST), detalhe::TextoEnumerado<TdfeCstCofins, cof99 + 1, CSTCOFINSToStr>(p.CST, outro), p.vBC,
-            p.pCOFINS, p.vCOFINS, p.qBCProd, p.vAliqProd};
+    return {int(p.CST), CSTCOFINSToStr(p.CST), p.vBC, p.pCOFINS, p.vCOFINS, p.qBCProd, p.vAliqProd};
 }
 } // namespace
 
@@ -413,36 +321,6 @@ void TNFeW::GerarPIS(int i)
 void TNFeW::GerarCOFINS(int i)
 {
     GerarPisCofins<RotulosCOFINS>(*this, Valores(NFe.Det[i].Imposto.COFINS));
-}
-
-// The taxes of a goods item: no import tax, no PIS or COFINS substitution, no destination-state share; ICMS,
-// IPI, PIS and COFINS as runs.
-TAVOREN_ACHATAR bool TNFeW::ImpostoEmUmaCorrida(int i, TGerador::TTrecho& item)
-{
-    const TDetCollectionItem& det = NFe.Det[i];
-    const TImposto& imposto = det.Imposto;
-    const TII& ii = imposto.II;
-    if (imposto.ISSQN.cSitTrib != istVazio || !imposto.ISSQN.cListServ.isEmpty() || Positivo(ii.vBC) ||
-        Positivo(ii.vDespAdu) || Positivo(ii.vII) || Positivo(ii.vIOF) || ImportacaoPeloCFOP(det.Prod.CFOP) ||
-        Preenchido({imposto.PISST.vBC, imposto.PISST.pPIS, imposto.PISST.qBCProd, imposto.PISST.vAliqProd,
-                    imposto.PISST.vPIS}) ||
-        Preenchido({imposto.COFINSST.vBC, imposto.COFINSST.pCOFINS, imposto.COFINSST.qBCProd,
-                    imposto.COFINSST.vAliqProd, imposto.COFINSST.vCOFINS}) ||
-        imposto.ICMSUFDest.pICMSInterPart.bruto() > 0)
-        return false;
-    item.Garantir(64);
-    item << u"<imposto>"_v;
-    if (!imposto.vTotTrib.IsZero()) {
-        item << u"<vTotTrib>"_v;
-        item.Valor(imposto.vTotTrib, 2, 1, 15) << u"</vTotTrib>"_v;
-    }
-    if (!ICMSEmUmaCorrida(i, &item) || !IPIEmUmaCorrida(i, &item) ||
-        !PisCofinsEmUmaCorrida<RotulosPIS>(*this, Valores(imposto.PIS), &item) ||
-        !PisCofinsEmUmaCorrida<RotulosCOFINS>(*this, Valores(imposto.COFINS), &item))
-        return false;
-    item.Garantir(16);
-    item << u"</imposto>"_v;
-    return true;
 }
 
 void TNFeW::GerarPISST(int i)

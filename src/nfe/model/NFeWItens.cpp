@@ -8,11 +8,6 @@
 #include "dfe/DFeConversao.h"
 #include "dfe/DFeUtil.h"
 
-#include <algorithm>
-#include <array>
-#include <iterator>
-
-
 namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
@@ -23,32 +18,11 @@ const QString kConteudoInvalido = u"Conteúdo inválido"_s;
 const QString kNumeroItem = u"Numero do item"_s;
 const QString kSemGTIN = u"SEM GTIN"_s;
 
-// The digits of `texto`: the text itself when it has nothing else, else SomenteDigitos' copy in `outro`.
-TAVOREN_EM_LINHA const QString& Digitos(const QString& texto, QString& outro)
-{
-    if (dfe::detalhe::SoDigitosDireto(reinterpret_cast<const char16_t*>(texto.constData()), texto.size()))
-        return texto;
-    outro = SomenteDigitos(texto);
-    return outro;
-}
-
-// How many digits `texto` has.
-qsizetype ContarDigitos(QStringView texto)
-{
-    if (dfe::detalhe::SoDigitosDireto(texto.utf16(), texto.size()))
-        return texto.size();
-    qsizetype n = 0;
-    for (const QChar c : texto)
-        n += char16_t(c.unicode() - u'0') <= 9;
-    return n;
-}
-
 // cEAN and cEANTrib: from 4.00 an empty code becomes "SEM GTIN" in the document; any other code but that one is
 // checked as a GTIN.
-TAVOREN_EM_LINHA void GerarCodigoBarras(TNFeW& w, QString& codigo, QAnyStringView ID, QAnyStringView tag,
-                                        QAnyStringView descricao)
+void GerarCodigoBarras(TNFeW& w, QString& codigo, QAnyStringView ID, QStringView tag, QAnyStringView descricao)
 {
-    QStringView valor = TextoAparado(codigo);
+    QStringView valor = QStringView(codigo).trimmed();
     if (valor.isEmpty() && w.Versao() >= 4.00) {
         codigo = kSemGTIN;
         valor = kSemGTIN;
@@ -61,137 +35,16 @@ TAVOREN_EM_LINHA void GerarCodigoBarras(TNFeW& w, QString& codigo, QAnyStringVie
     }
 }
 
-// The usual product of the current layout (plain values, no detail group, no optional code filled) in one run
-// (inside `pai` when given): the same text GerarDetProd writes field by field. False, with nothing written, for any
-// other product.
-TAVOREN_EM_LINHA bool ProdutoEmUmaCorrida(TNFeW& w, TProd& prod, TGerador::TTrecho* pai = nullptr)
-{
-    const TNFe& nfe = w.NFe;
-    if (!w.Gerador.Direto() || w.Versao() < 4.00 || w.FormatoValor4ou10 != fcDec10 ||
-        (nfe.Ide.modelo == 65 && nfe.Ide.tpAmb == taHomologacao && prod.nItem == 1) || prod.NVE.Count() > 0 ||
-        prod.CredPresumido.Count() > 0 || prod.DI.Count() > 0 || prod.detExport.Count() > 0 ||
-        prod.rastro.Count() > 0 || !prod.veicProd.chassi.isEmpty() || prod.med.Count() > 0 ||
-        prod.arma.Count() > 0 || prod.comb.cProdANP > 0 || !prod.cBarra.isEmpty() || !prod.cBarraTrib.isEmpty() ||
-        !prod.EXTIPI.isEmpty() || !prod.cBenef.isEmpty() || !prod.nFCI.isEmpty() || !prod.nRECOPI.isEmpty() ||
-        !prod.CNPJFab.isEmpty())
-        return false;
-    // The barcodes as GerarCodigoBarras leaves them (an empty one becomes "SEM GTIN" in the model); false when
-    // the check would alert.
-    const auto codigoBarras = [](QString& codigo) {
-        const QStringView valor = TextoAparado(codigo);
-        if (valor.isEmpty()) {
-            codigo = kSemGTIN;
-            return true;
-        }
-        return valor == kSemGTIN || documento::validarGtin(valor).isEmpty();
-    };
-    if (!codigoBarras(prod.cEAN))
-        return false;
-    // The taxable unit's code is most often the same text (a copy of the same string): checked once.
-    const bool mesmoCodigo = prod.cEANTrib.constData() == prod.cEAN.constData() &&
-                             prod.cEANTrib.size() == prod.cEAN.size();
-    if (!mesmoCodigo && !codigoBarras(prod.cEANTrib))
-        return false;
-    const qsizetype digitosNCM = ContarDigitos(prod.NCM);
-    if (digitosNCM != 2 && digitosNCM != 8)
-        return false;
-    QString digitos, digitosCFOP, digitosPedido, texto;
-    const QString& cest = Digitos(prod.CEST, digitos);
-    const QString& cfop = Digitos(prod.CFOP, digitosCFOP);
-    const QString& itemPedido = Digitos(prod.nItemPed, digitosPedido);
-
-    TGerador::TTrecho t(w.Gerador, 1600 + 6 * prod.xProd.size(), pai);
-    t << u"<prod><cProd>"_v;
-    t.Texto(prod.cProd, 1, 60) << u"</cProd><cEAN>"_v;
-    // A valid barcode with nothing to trim is digits or "SEM GTIN": only its size is left to check.
-    const bool eanInteiro = TextoAparado(prod.cEAN).size() == prod.cEAN.size();
-    (eanInteiro ? t.Codigo(prod.cEAN, 0, 14) : t.Texto(prod.cEAN, 0, 14)) << u"</cEAN><xProd>"_v;
-    t.Preparado(prod.xProd, 1, 120) << u"</xProd><NCM>"_v;
-    (digitosNCM == prod.NCM.size() ? t.Codigo(prod.NCM, 2, 8) : t.Texto(prod.NCM, 2, 8)) << u"</NCM>"_v;
-    if (!cest.isEmpty()) {
-        t << u"<CEST>"_v;
-        t.Codigo(cest, 7, 7) << u"</CEST>"_v; // digits only, as the next ones
-        const QString& escala = detalhe::TextoEnumerado<TdfeIndEscala, 3, IndEscalaToStr>(prod.indEscala, texto);
-        if (!escala.isEmpty()) {
-            t << u"<indEscala>"_v;
-            t.Codigo(escala, 1, 1) << u"</indEscala>"_v;
-        }
-    }
-    t << u"<CFOP>"_v;
-    t.Codigo(cfop, 4, 4) << u"</CFOP><uCom>"_v;
-    t.Texto(prod.uCom, 1, 6) << u"</uCom><qCom>"_v;
-    t.Valor(prod.qCom, 4, 0, 15) << u"</qCom><vUnCom>"_v;
-    t.Real(prod.vUnCom, 10, 0, 21) << u"</vUnCom><vProd>"_v;
-    t.Valor(prod.vProd, 2, 0, 15) << u"</vProd><cEANTrib>"_v;
-    // The same text as cEAN, already checked at the same sizes.
-    (mesmoCodigo && eanInteiro ? t.Codigo(prod.cEANTrib, 0, 14) : t.Texto(prod.cEANTrib, 0, 14))
-        << u"</cEANTrib><uTrib>"_v;
-    t.Texto(prod.uTrib, 1, 6) << u"</uTrib><qTrib>"_v;
-    t.Valor(prod.qTrib, 4, 0, 15) << u"</qTrib><vUnTrib>"_v;
-    t.Real(prod.vUnTrib, 10, 0, 21) << u"</vUnTrib>"_v;
-    // Optional amounts: a zero is left out.
-    const auto opcional = [&t](Currency v, QStringView abre, QStringView fecha) {
-        if (!v.IsZero()) {
-            t << abre;
-            t.Valor(v, 2, 0, 15) << fecha;
-        }
-    };
-    opcional(prod.vFrete, u"<vFrete>"_v, u"</vFrete>"_v);
-    opcional(prod.vSeg, u"<vSeg>"_v, u"</vSeg>"_v);
-    opcional(prod.vDesc, u"<vDesc>"_v, u"</vDesc>"_v);
-    opcional(prod.vOutro, u"<vOutro>"_v, u"</vOutro>"_v);
-    t << u"<indTot>"_v;
-    t.Codigo(detalhe::TextoEnumerado<TdfeIndicadorTotal, 2, IndTotToStr>(prod.indTot, texto), 1, 1) << u"</indTot>"_v;
-    if (!prod.xPed.isEmpty()) {
-        t << u"<xPed>"_v;
-        t.Texto(prod.xPed, 1, 15) << u"</xPed>"_v;
-    }
-    if (!itemPedido.isEmpty()) {
-        t << u"<nItemPed>"_v;
-        t.Codigo(itemPedido, 1, 6) << u"</nItemPed>"_v;
-    }
-    t << u"</prod>"_v;
-    return t.Concluir();
-}
-
 } // namespace
 
-// GCC cannot bound the item tag's length through the inlined copy and warns of reads past the buffer that the
-// length (at most 24 characters) rules out.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wstringop-overread"
-#endif
 void TNFeW::GerarDet()
 {
     const int n = NFe.Det.Count();
-    // The item's tag is built in place: "det nItem="<n>"". The caller numbers the items; the writer only writes
-    // the number (digits need no escaping).
-    static constexpr char16_t kInicio[] = u"det nItem=\"";
-    constexpr qsizetype kTamanhoInicio = std::size(kInicio) - 1;
-    char16_t tag[kTamanhoInicio + 13];
-    std::copy_n(kInicio, kTamanhoInicio, tag);
     for (int i = 0; i < n; ++i) {
         const TDetCollectionItem& det = NFe.Det[i];
-        char16_t digitos[12];
-        char16_t* d = std::end(digitos);
-        const int numero = det.Prod.nItem;
-        unsigned resto = numero < 0 ? 0u - unsigned(numero) : unsigned(numero);
-        do {
-            *--d = char16_t(u'0' + resto % 10);
-            resto /= 10;
-        } while (resto);
-        if (numero < 0)
-            *--d = u'-';
-        char16_t* fim = std::copy(d, std::end(digitos), tag + kTamanhoInicio);
-        *fim++ = u'"';
-        const QStringView tagDet(tag, fim);
-        if (ItemEmUmaCorrida(i, tagDet)) {
-            Gerador.IDNivel = u"H01"_s;
-            continue;
-        }
-        Gerador.GerarGrupo(tagDet, u"H01"_v);
+        // The caller numbers the items; the writer only writes the number.
+        Gerador.GerarGrupo(QStringLiteral("det nItem=\"") + QString::number(det.Prod.nItem) + QLatin1Char('"'),
+                           u"H01"_v);
         GerarDetProd(i);
         GerarDetImposto(i);
         if (det.pDevol.bruto() > 0)
@@ -205,37 +58,10 @@ void TNFeW::GerarDet()
     if (n > 990)
         AlertarLimite(u"H02"_s, u"nItem"_s, kNumeroItem, 990);
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
-// Most items are a plain product and its ICMS, IPI, PIS and COFINS: the whole item is one run, its groups runs
-// inside it. Anything else, or a value that is not plain, leaves the item to the group-by-group code.
-TAVOREN_ACHATAR bool TNFeW::ItemEmUmaCorrida(int i, QStringView tagDet)
-{
-    TDetCollectionItem& det = NFe.Det[i];
-    if (!Gerador.Direto() || det.pDevol.bruto() > 0 || !det.obsCont.xTexto.isEmpty() ||
-        !det.obsFisco.xTexto.isEmpty())
-        return false;
-    TGerador::TTrecho t(Gerador, 4096);
-    t << u"<"_v << tagDet << u">"_v;
-    if (!ProdutoEmUmaCorrida(*this, det.Prod, &t) || !ImpostoEmUmaCorrida(i, t))
-        return false;
-    if (!det.infAdProd.isEmpty()) {
-        t.Garantir(32 + 6 * det.infAdProd.size());
-        t << u"<infAdProd>"_v;
-        t.Preparado(det.infAdProd, 1, 500) << u"</infAdProd>"_v;
-    }
-    t.Garantir(8);
-    t << u"</det>"_v;
-    return t.Concluir();
-}
-
-TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
+void TNFeW::GerarDetProd(int i)
 {
     TProd& prod = NFe.Det[i].Prod;
-    if (ProdutoEmUmaCorrida(*this, prod))
-        return;
     const double versao = Versao();
     Gerador.GerarGrupo(u"prod"_v, u"I01"_v);
     Gerador.GerarCampo(fcTexto, u"I02"_v, u"cProd"_v, 1, 60, 1, prod.cProd, u"Código do produto ou serviço"_v);
@@ -251,22 +77,20 @@ TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
         Gerador.GerarCampo(fcTexto, u"I04"_v, u"xProd"_v, 1, 120, 1, prod.xProd, u"Descrição do Produto ou Serviço"_v);
 
     Gerador.GerarCampo(fcTexto, u"I05"_v, u"NCM"_v, 2, 8, versao >= 2.00 ? 1 : 0, prod.NCM, u"Código NCM"_v);
-    const qsizetype digitosNCM = ContarDigitos(prod.NCM);
+    const qsizetype digitosNCM = SomenteDigitos(prod.NCM).size();
     if (digitosNCM != 2 && digitosNCM != 8)
         Gerador.AdicionarAlerta(u"I05"_v, u"NCM"_v, u"Código NCM"_v, kConteudoInvalido);
     // Sub-writers of empty lists and groups write nothing: the checks here spare the calls.
     if (prod.NVE.Count() > 0)
         GerarDetProdNVE(i);
 
-    QString digitos; // a value's digits when it has more than digits
-    QString texto;   // an enumeration's text out of the usual values
     if (versao >= 4.00) {
-        const QString& cest = Digitos(prod.CEST, digitos);
+        const QString cest = SomenteDigitos(prod.CEST);
         if (!cest.isEmpty()) {
             Gerador.GerarCampo(fcTexto, u"I05c"_v, u"CEST"_v, 7, 7, 1, cest,
                                u"Código Identificador da Substitução Tributária"_v);
             Gerador.GerarCampo(fcTexto, u"I05d"_v, u"indEscala"_v, 1, 1, 0,
-                               detalhe::TextoEnumerado<TdfeIndEscala, 3, IndEscalaToStr>(prod.indEscala, texto),
+                               IndEscalaToStr(prod.indEscala),
                                u"Indicador de Escala de Produção"_v);
             Gerador.GerarCampo(fcTexto, u"I05e"_v, u"CNPJFab"_v, 14, 14, 0, prod.CNPJFab,
                                u"CNPJ do Fabricante da Mercadoria"_v);
@@ -276,22 +100,16 @@ TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
         if (prod.CredPresumido.Count() > 0)
             GerarDetProdgCred(i);
     } else {
-        Gerador.GerarCampo(fcTexto, u"I05w"_v, u"CEST"_v, 7, 7, 0, Digitos(prod.CEST, digitos),
+        Gerador.GerarCampo(fcTexto, u"I05w"_v, u"CEST"_v, 7, 7, 0, SomenteDigitos(prod.CEST),
                            u"Código Identificador da Substitução Tributária"_v);
     }
 
     Gerador.GerarCampo(fcTexto, u"I06"_v, u"EXTIPI"_v, 2, 3, 0, prod.EXTIPI, u"EX_TIPI"_v);
-    Gerador.GerarCampo(fcDigitos, u"I08"_v, u"CFOP"_v, 4, 4, 1, Digitos(prod.CFOP, digitos), u"CFOP"_v);
+    Gerador.GerarCampo(fcDigitos, u"I08"_v, u"CFOP"_v, 4, 4, 1, SomenteDigitos(prod.CFOP), u"CFOP"_v);
     Gerador.GerarCampo(fcTexto, u"I09"_v, u"uCom"_v, 1, 6, 1, prod.uCom, u"Unidade Comercial"_v);
     Gerador.GerarCampo(fcDec4, u"I10"_v, u"qCom"_v, 0, 15, 1, prod.qCom, u"Quantidade Comercial"_v);
-    // Unit values have ten places from 2.00: a constant kind lets the direct path unroll for it.
-    const bool dezCasas = FormatoValor4ou10 == fcDec10;
-    if (dezCasas)
-        Gerador.GerarCampo(fcDec10, u"I10a"_v, u"vUnCom"_v, 0, 21, 1, prod.vUnCom,
-                           u"Valor Unitário de Comercialização"_v);
-    else
-        Gerador.GerarCampo(FormatoValor4ou10, u"I10a"_v, u"vUnCom"_v, 0, 21, 1, prod.vUnCom,
-                           u"Valor Unitário de Comercialização"_v);
+    Gerador.GerarCampo(FormatoValor4ou10, u"I10a"_v, u"vUnCom"_v, 0, 21, 1, prod.vUnCom,
+                       u"Valor Unitário de Comercialização"_v);
     Gerador.GerarCampo(fcDec2, u"I11"_v, u"vProd"_v, 0, 15, 1, prod.vProd,
                        u"Valor Total Bruto dos Produtos ou Serviços"_v);
     GerarCodigoBarras(*this, prod.cEANTrib, u"I12"_v, u"cEANTrib"_v, u"Código de Barra do Item Tributação"_v);
@@ -299,12 +117,8 @@ TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
                        u"Código de Barras próprio ou de terceiros (Tributação)"_v);
     Gerador.GerarCampo(fcTexto, u"I13"_v, u"uTrib"_v, 1, 6, 1, prod.uTrib, u"Unidade Tributável"_v);
     Gerador.GerarCampo(fcDec4, u"I14"_v, u"qTrib"_v, 0, 15, 1, prod.qTrib, u"Quantidade Tributável"_v);
-    if (dezCasas)
-        Gerador.GerarCampo(fcDec10, u"I14a"_v, u"vUnTrib"_v, 0, 21, 1, prod.vUnTrib,
-                           u"Valor unitário de Tributação"_v);
-    else
-        Gerador.GerarCampo(FormatoValor4ou10, u"I14a"_v, u"vUnTrib"_v, 0, 21, 1, prod.vUnTrib,
-                           u"Valor unitário de Tributação"_v);
+    Gerador.GerarCampo(FormatoValor4ou10, u"I14a"_v, u"vUnTrib"_v, 0, 21, 1, prod.vUnTrib,
+                       u"Valor unitário de Tributação"_v);
     Gerador.GerarCampo(fcDec2, u"I15"_v, u"vFrete"_v, 0, 15, 0, prod.vFrete, u"Valor Total do Frete"_v);
     Gerador.GerarCampo(fcDec2, u"I16"_v, u"vSeg"_v, 0, 15, 0, prod.vSeg, u"Valor Total do Seguro"_v);
     Gerador.GerarCampo(fcDec2, u"I17"_v, u"vDesc"_v, 0, 15, 0, prod.vDesc, u"Valor do desconto"_v);
@@ -312,7 +126,7 @@ TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
                        u"Outras Despesas Acessórias"_v);
     if (versao >= 2.00)
         Gerador.GerarCampo(fcTexto, u"I17b"_v, u"indTot"_v, 1, 1, 1,
-                           detalhe::TextoEnumerado<TdfeIndicadorTotal, 2, IndTotToStr>(prod.indTot, texto),
+                           IndTotToStr(prod.indTot),
                            u"Indicador de soma no total da NFe"_v);
 
     if (prod.DI.Count() > 0)
@@ -321,12 +135,12 @@ TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
         GerarDetProddetExport(i);
 
     Gerador.GerarCampo(fcTexto, u"I30"_v, u"xPed"_v, 1, 15, 0, prod.xPed, u"Pedido"_v);
-    Gerador.GerarCampo(fcTexto, u"I31"_v, u"nItemPed"_v, 1, 6, 0, Digitos(prod.nItemPed, digitos),
+    Gerador.GerarCampo(fcTexto, u"I31"_v, u"nItemPed"_v, 1, 6, 0, SomenteDigitos(prod.nItemPed),
                        u"Item do Pedido de Compra da DI – adição"_v);
     Gerador.GerarCampo(fcTexto, u"I70"_v, u"nFCI"_v, 36, 36, 0, prod.nFCI, u"Número de Controle da FCI"_v);
     if (versao >= 4.00 && prod.rastro.Count() > 0)
         GerarDetProdRastro(i);
-    if (!TextoAparado(prod.veicProd.chassi).isEmpty())
+    if (!QStringView(prod.veicProd.chassi).trimmed().isEmpty())
         GerarDetProdVeicProd(i);
     if (prod.med.Count() > 0)
         GerarDetProdMed(i);
@@ -336,14 +150,14 @@ TAVOREN_ACHATAR void TNFeW::GerarDetProd(int i)
         GerarDetProdComb(i);
 
     Gerador.GerarCampo(fcTexto, u"L109"_v, u"nRECOPI"_v, 20, 20, 0, prod.nRECOPI, u"Número do RECOPI"_v);
-    const QStringView recopi = TextoAparado(prod.nRECOPI);
-    if (!recopi.isEmpty() && !ValidarRECOPI(recopi.size() == prod.nRECOPI.size() ? prod.nRECOPI : recopi.toString()))
+    const QString recopi = prod.nRECOPI.trimmed();
+    if (!recopi.isEmpty() && !ValidarRECOPI(recopi))
         Gerador.AdicionarAlerta(u"L109"_v, u"nRECOPI"_v, u"Número do RECOPI"_v, kConteudoInvalido);
 
     Gerador.GerarGrupo(u"/prod"_v);
 }
 
-TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdNVE(int i)
+void TNFeW::GerarDetProdNVE(int i)
 {
     const TNVECollection& lista = NFe.Det[i].Prod.NVE;
     const QString descricao = u"Nomenclatura de Valor Aduaneiro e Estatística"_s;
@@ -356,7 +170,7 @@ TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdNVE(int i)
         AlertarLimite(u"I05a"_s, u"NVE"_s, kNumeroItem, 8);
 }
 
-TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdgCred(int i)
+void TNFeW::GerarDetProdgCred(int i)
 {
     const TCredPresumidoCollection& lista = NFe.Det[i].Prod.CredPresumido;
     for (const TCredPresumidoCollectionItem& c : lista) {
@@ -373,7 +187,7 @@ TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdgCred(int i)
         AlertarLimite(u"I05g"_s, u"gCred"_s, kNumeroItem, 4);
 }
 
-TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdDI(int i)
+void TNFeW::GerarDetProdDI(int i)
 {
     const TDICollection& lista = NFe.Det[i].Prod.DI;
     const double versao = Versao();
@@ -438,7 +252,7 @@ void TNFeW::GerarDetProdDIadi(int i, int j)
         AlertarLimite(u"I25"_s, u"adi"_s, kNumeroItem, 999);
 }
 
-TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProddetExport(int i)
+void TNFeW::GerarDetProddetExport(int i)
 {
     const TdetExportCollection& lista = NFe.Det[i].Prod.detExport;
     for (const TdetExportCollectionItem& e : lista) {
@@ -464,7 +278,7 @@ TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProddetExport(int i)
         AlertarLimite(u"I50"_s, u"detExport"_s, kNumeroItem, 500);
 }
 
-TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdRastro(int i)
+void TNFeW::GerarDetProdRastro(int i)
 {
     const TRastroCollection& lista = NFe.Det[i].Prod.rastro;
     for (const TRastroCollectionItem& r : lista) {
@@ -481,10 +295,10 @@ TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdRastro(int i)
         AlertarLimite(u"I80"_s, u"rastro"_s, kNumeroItem, 500);
 }
 
-TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdVeicProd(int i)
+void TNFeW::GerarDetProdVeicProd(int i)
 {
     const TveicProd& v = NFe.Det[i].Prod.veicProd;
-    if (TextoAparado(v.chassi).isEmpty())
+    if (QStringView(v.chassi).trimmed().isEmpty())
         return;
     const bool desde200 = Versao() >= 2.00;
     Gerador.GerarGrupo(u"veicProd"_v, u"J01"_v);
@@ -525,7 +339,7 @@ TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdVeicProd(int i)
     Gerador.GerarGrupo(u"/veicProd"_v);
 }
 
-TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdMed(int i)
+void TNFeW::GerarDetProdMed(int i)
 {
     const TmedCollection& lista = NFe.Det[i].Prod.med;
     const bool desde400 = Versao() >= 4.00;
@@ -556,7 +370,7 @@ TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdMed(int i)
         AlertarLimite(u"K01"_s, u"med"_s, kNumeroItem, limite);
 }
 
-TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdArma(int i)
+void TNFeW::GerarDetProdArma(int i)
 {
     const TarmaCollection& lista = NFe.Det[i].Prod.arma;
     for (const TarmaCollectionItem& a : lista) {
@@ -579,7 +393,7 @@ static void AlertarUF(TGerador& g, const QString& ID, const QString& tag, const 
         g.AdicionarAlerta(ID, tag, descricao, kConteudoInvalido);
 }
 
-TAVOREN_FORA_DE_LINHA void TNFeW::GerarDetProdComb(int i)
+void TNFeW::GerarDetProdComb(int i)
 {
     const TComb& comb = NFe.Det[i].Prod.comb;
     if (comb.cProdANP <= 0)
