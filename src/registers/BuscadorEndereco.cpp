@@ -1,9 +1,8 @@
 #include "BuscadorEndereco.h"
 
+#include "CatalogoLookups.h"
 #include "ConsultaCEP.h"
-#include "EventosConsulta.h"
 #include "EventosTela.h"
-#include "EventosTexto.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -40,14 +39,6 @@ QHash<QString, QString> LerPares(const QByteArray& corpo)
             pares.insert(nome, Decodificar(par.mid(igual + 1)).trimmed());
     }
     return pares;
-}
-
-QString EscaparLike(QString texto)
-{
-    texto.replace(u'\\', QStringLiteral("\\\\"));
-    texto.replace(u'%', QStringLiteral("\\%"));
-    texto.replace(u'_', QStringLiteral("\\_"));
-    return texto;
 }
 
 } // namespace
@@ -99,11 +90,8 @@ void TBuscadorEndereco::BuscarMunicipio()
     if (!Encontrado)
         return;
     try {
-        // The city is matched as it stands: characters that LIKE would read as wildcards are escaped.
-        CodigoMunicipio =
-            AbrirConsultaValor(QStringLiteral("select muncod from mun where upper(mundes) like :0 and munufsigla = :1 "),
-                               QVariantList{EscaparLike(RemoverAcentos(Cidade).toUpper()), Uf})
-                .toInt();
+        // The service writes the city without accents, the register as the reference does.
+        CodigoMunicipio = CodigoMunicipioPorNome(Cidade, Uf);
     } catch (const std::exception& e) {
         CodigoMunicipio = 0;
         Encontrado = false;

@@ -1,9 +1,9 @@
 #include "FormConsultaCNPJReceita2.h"
 
+#include "CatalogoLookups.h"
 #include "ConsultaCEP.h"
 #include "ConstrutorTela.h"
 #include "ConsultaCNPJ.h"
-#include "EventosConsulta.h"
 #include "EventosFormulario.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
@@ -119,12 +119,15 @@ void ImportarDadosReceita(const TFormConsultaCNPJReceita2& Form, TDataSet& Par, 
             throw EConsultaServico(QStringLiteral("A data de abertura \"") + textoAbertura
                                    + QStringLiteral("\" não é uma data válida."));
     }
-    const QString municipio = Form.Edit_Minicipio->text();
-    const QString uf = Form.Edit_UF->text();
-    const int codigoMunicipio =
-        AbrirConsultaValor(QStringLiteral("select muncod from mun where mundes =:0 and munufsigla = :1"),
-                           QVariantList{municipio, uf})
-            .toInt();
+    // The registry writes the city upper-cased without accents; the register's own name is shown when it is known.
+    QString municipio = Form.Edit_Minicipio->text();
+    QString uf = Form.Edit_UF->text();
+    const int codigoMunicipio = CodigoMunicipioPorNome(municipio, uf);
+    if (codigoMunicipio > 0) {
+        const QStringList registrado = Lookups::Municipio.Descricoes(codigoMunicipio);
+        municipio = registrado.value(0);
+        uf = registrado.value(1);
+    }
     // The registry may list several numbers ("(11) 3333-4444/ (11) 5555-6666"): the first one is the party's.
     const QString fone = ExtrairDigitos(Form.Edit_Fone->text().section(u'/', 0, 0));
     const QString rua = (Form.Edit_Endereco->text() + u' ' + Form.Edit_Numero->text() + u' '

@@ -9,8 +9,11 @@ namespace tavoren {
 void InstalarTelasCadastros()
 {
     RegistrarClasseTela(QStringLiteral("TFormCli"), [] { return new TFormCli; });
-    // Municipality names are searched from their start.
-    DefinirColunaBuscaInicio(QStringLiteral("mundes"));
+    // Place names are kept as the reference writes them and found without regard to case and accents; a
+    // municipality's name from its start.
+    DefinirBuscaColuna(QStringLiteral("mundes"), bcInicio | bcSemAcento);
+    DefinirBuscaColuna(QStringLiteral("ufdes"), bcSemAcento);
+    DefinirBuscaColuna(QStringLiteral("paisdes"), bcSemAcento);
 }
 
 } // namespace tavoren

@@ -27,8 +27,9 @@ protected:
     {
         DbkuoTest::SetUp();
         // A few municipalities in place of the installation's whole list, so the search lists show them all.
-        sql("delete from mun; insert into mun (muncod, mundes, munufsigla) values (4314902, 'PORTO ALEGRE', 'RS'),"
-            " (4305108, 'CAXIAS DO SUL', 'RS'), (3550308, 'SAO PAULO', 'SP'), (1100205, 'PORTO VELHO', 'RO');"
+        sql("delete from mun; insert into mun (muncod, mundes, munufsigla) values (4314902, 'Porto Alegre', 'RS'),"
+            " (4305108, 'Caxias do Sul', 'RS'), (3550308, 'São Paulo', 'SP'), (1100205, 'Porto Velho', 'RO'),"
+            " (1505106, 'Óbidos', 'PA');"
             "insert into par (parcod, pardes, parsit) values (50, 'VENDEDOR A', 'A'), (51, 'VENDEDOR B', 'A'),"
             " (52, 'VENDEDOR C', 'I');"
             "insert into rca (rcaparcod) values (50), (51), (52);"
@@ -79,7 +80,7 @@ TEST_F(CatalogoLookupsTest, EveryEntryRunsAgainstTheSchema)
 
 TEST_F(CatalogoLookupsTest, DescriptionsComeFromTheKeyedSelectWithTheConditionBound)
 {
-    EXPECT_EQ(Lookups::Municipio.Descricoes(4314902), (QStringList{"PORTO ALEGRE", "RS"}));
+    EXPECT_EQ(Lookups::Municipio.Descricoes(4314902), (QStringList{"Porto Alegre", "RS"}));
     EXPECT_EQ(Lookups::Municipio.Descricoes(1), (QStringList{"", ""}));
     EXPECT_TRUE(Lookups::Vendedor.Existe(50));
     EXPECT_FALSE(Lookups::Vendedor.Existe(52)) << "an inactive rep is no choice";
@@ -128,19 +129,25 @@ TEST_F(CatalogoLookupsTest, SearchListIsSearchedAndSortedByTheEntryColumns)
     };
     respostas.ResponderDialogo([&](QWidget& w) {
         auto& f = static_cast<TFormL&>(w);
-        EXPECT_EQ(f.QueryLoc.SQL().toStdString(), "select muncod, mundes, munufsigla from mun where upper(cast(mundes as "
-                                    "varchar(254))) like :0 order by mundes limit 50");
-        EXPECT_EQ(nomes(f), "CAXIAS DO SUL|PORTO ALEGRE|PORTO VELHO|SAO PAULO");
+        // The name is compared and sorted without regard to case and accents ("Óbidos" among the O's).
+        EXPECT_EQ(f.QueryLoc.SQL().toStdString(), "select muncod, mundes, munufsigla from mun where "
+                                                  "f_texto_comparavel(mundes) like f_texto_comparavel(:0) order by "
+                                                  "f_texto_comparavel(mundes) limit 50");
+        EXPECT_EQ(nomes(f), "Caxias do Sul|Óbidos|Porto Alegre|Porto Velho|São Paulo");
         f.show(); // starts on the remembered column, the code
-        EXPECT_EQ(nomes(f), "PORTO ALEGRE|CAXIAS DO SUL|SAO PAULO|PORTO VELHO");
-        // The name is searched from its start: "ALEGRE" finds nothing, "PORTO A" one.
+        EXPECT_EQ(nomes(f), "Porto Alegre|Caxias do Sul|São Paulo|Óbidos|Porto Velho");
+        // The name is searched from its start: "ALEGRE" finds nothing, "PORTO A" one, "SAO" the accented one.
         f.DBGridB->SetSelectedIndex(1);
         test::Digitar(f.DBGridB, QStringLiteral("ALEGRE"));
         EXPECT_EQ(nomes(f), "");
         for (int i = 0; i < 6; ++i)
             QTest::keyClick(f.DBGridB, Qt::Key_Backspace);
+        test::Digitar(f.DBGridB, QStringLiteral("sao"));
+        EXPECT_EQ(nomes(f), "São Paulo");
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(f.DBGridB, Qt::Key_Backspace);
         test::Digitar(f.DBGridB, QStringLiteral("PORTO A"));
-        EXPECT_EQ(nomes(f), "PORTO ALEGRE");
+        EXPECT_EQ(nomes(f), "Porto Alegre");
         // Another column: the statement is composed on it; the state is found anywhere in it.
         f.DBGridB->SetSelectedIndex(2);
         test::Digitar(f.DBGridB, QStringLiteral("S"));
@@ -151,14 +158,14 @@ TEST_F(CatalogoLookupsTest, SearchListIsSearchedAndSortedByTheEntryColumns)
         f.DBGridBTitleClick(0);
         f.DBGridBTitleClick(0);
         EXPECT_TRUE(f.QueryLoc.SQL().endsWith("order by muncod desc limit 50")) << f.QueryLoc.SQL().toStdString();
-        EXPECT_EQ(nomes(f), "PORTO ALEGRE|CAXIAS DO SUL|SAO PAULO|PORTO VELHO");
+        EXPECT_EQ(nomes(f), "Porto Alegre|Caxias do Sul|São Paulo|Óbidos|Porto Velho");
         f.QueryLoc.First();
         f.DBGridBDblClick();
         return f.ModalResult();
     });
     tela.Botao->click();
     EXPECT_EQ(tela.EditCodigo->text(), "4314902");
-    EXPECT_EQ(tela.EditDes->text(), "PORTO ALEGRE");
+    EXPECT_EQ(tela.EditDes->text(), "Porto Alegre");
     EXPECT_EQ(tela.EditUf->text(), "RS");
 }
 

@@ -53,6 +53,24 @@ TEST(ReescreverSQLBusca, FiltersAndSortsByTheColumn)
     for (const Caso& c : casos)
         EXPECT_EQ(ReescreverSQLBusca(c.sql, c.coluna, c.ordem), c.esperado) << c.sql.toStdString();
 
+    // A column declared without regard to accents: column, pattern and sort in the comparable form, and back.
+    DefinirBuscaColuna(QStringLiteral("lugardes"), bcSemAcento);
+    const Caso lugares[] = {
+        {"select cod, lugardes from t where cod like :0 order by cod limit 50", "LugarDes", TOrdemBusca::obManter,
+         "select cod, lugardes from t where f_texto_comparavel(LUGARDES) like f_texto_comparavel(:0) order by "
+         "f_texto_comparavel(LUGARDES) limit 50"},
+        {"select cod, lugardes from t where f_texto_comparavel(LUGARDES) LIKE f_texto_comparavel(:0) and cod > 0 "
+         "order by f_texto_comparavel(LUGARDES) DESC limit 50",
+         "cod", TOrdemBusca::obManter,
+         "select cod, lugardes from t where UPPER(cast(COD as varchar(254))) LIKE :0 and cod > 0 order by COD DESC "
+         "limit 50"},
+        {"select c, lugardes as Lugar from t where c like :0 order by c", "Lugar", TOrdemBusca::obDescendente,
+         "select c, lugardes as Lugar from t where f_texto_comparavel(lugardes) like f_texto_comparavel(:0) order by "
+         "f_texto_comparavel(lugardes) DESC "},
+    };
+    for (const Caso& c : lugares)
+        EXPECT_EQ(ReescreverSQLBusca(c.sql, c.coluna, c.ordem), c.esperado) << c.sql.toStdString();
+
     EXPECT_THROW(ReescreverSQLBusca(base, QStringLiteral("pracdes; drop table par"), TOrdemBusca::obManter),
                  EDatabaseError);
     EXPECT_THROW(ReescreverSQLBusca(QStringLiteral("select a from t order by a"), QStringLiteral("a"),

@@ -327,6 +327,32 @@ TEST(NFeW, MunicipalityNormalisation)
     EXPECT_EQ(uf, "SP");
 }
 
+// Place names reach the document as it is given them (the register keeps the reference's accents and letter case):
+// accents are valid in xMun and stay, unless the options strip them; the letter case is never changed.
+TEST(NFeW, AccentedPlaceNamesAsTheOptionsSay)
+{
+    struct Caso {
+        QString nome, comAcentos, semAcentos;
+    } casos[] = {
+        {"São Paulo", "São Paulo", "Sao Paulo"},
+        {"Itaú de Minas", "Itaú de Minas", "Itau de Minas"},
+        {"Olho d'Água das Flores", "Olho d&#39;Água das Flores", "Olho d&#39;Agua das Flores"},
+        {"Santa Bárbara d'Oeste", "Santa Bárbara d&#39;Oeste", "Santa Barbara d&#39;Oeste"},
+    };
+    for (const Caso& c : casos) {
+        for (const bool retirar : {false, true}) {
+            SCOPED_TRACE(c.nome.toStdString() + (retirar ? " without accents" : ""));
+            TNFe nfe = NFeCompleta(55);
+            nfe.Emit.EnderEmit.xMun = c.nome;
+            nfe.Dest.EnderDest.xMun = c.nome;
+            const Escrita e = Escrever(nfe, [&](TNFeW& w) { w.Gerador.Opcoes.RetirarAcentos = retirar; });
+            EXPECT_TRUE(e.ok) << qPrintable(Alertas(e));
+            EXPECT_EQ(Ocorrencias(e.xml, "<xMun>" + (retirar ? c.semAcentos : c.comAcentos) + "</xMun>"), 2)
+                << qPrintable(e.xml);
+        }
+    }
+}
+
 TEST(NFeW, InvalidHeaderValuesRaiseTheirAlerts)
 {
     struct Caso {

@@ -170,3 +170,61 @@ TEST_F(Migration, ReportRoleReadsEveryColumnButTheSecrets)
     EXPECT_NO_THROW(rep.exec("select conf_coluna_nova from conf"));
     EXPECT_THROW(rep.exec("select conf_regua_email_senha from conf"), pg::PgError);
 }
+
+// The places keep their names as the reference writes them (accents and letter case), the country codes the
+// reference leaves without a name by code only; the name comparison reads the municipality's index.
+TEST_F(Migration, ReferencePlacesKeepTheirNamesAsGiven)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"select string_agg(muncod || '=' || mundes, '|' order by muncod) from mun where muncod in (1100015, 2207108, "
+         "2705705, 3133758, 3545803, 3550308, 5300108, 9999999)",
+         "1100015=Alta Floresta D'Oeste|2207108=Olho D'Água do Piauí|2705705=Olho d'Água das Flores|"
+         "3133758=Itaú de Minas|3545803=Santa Bárbara d'Oeste|3550308=São Paulo|5300108=Brasília|9999999=EXTERIOR"},
+        {"select string_agg(ufsigla || '=' || ufdes, '|' order by ufsigla) from uf where ufsigla in ('EX', 'GO', 'PA', "
+         "'SP')",
+         "EX=EXTERIOR|GO=Goiás|PA=Pará|SP=São Paulo"},
+        {"select string_agg(paiscod || '=' || paisdes, '|' order by paiscod) from pais where paiscod in (1058, 6781, "
+         "7600, 8958, 9903, 9946, 9950, 9970)",
+         "1058=BRASIL|6781=|7600=SUDÃO DO SUL|8958=|9903=|9946=|9950=|9970="},
+        // every municipality of the reference, not a sample only, has its letter case back
+        {"select count(*) from mun where muncod <> 9999999 and mundes = upper(mundes)", "0"},
+        {"select count(*) || '|' || count(*) filter (where mundes ~ '[áãâéêíóôõúç]') from mun", "5571|2343"},
+    };
+    for (const auto& [sql, esperado] : casos)
+        EXPECT_EQ(db().exec(sql).text(0, 0), QString::fromUtf8(esperado)) << sql;
+
+    db().exec("set enable_seqscan = off");
+    for (const char* padrao : {"SAO PAULO", "itaú de%"}) {
+        const pg::Result plano = db().execParams(
+            "explain select muncod from mun where f_texto_comparavel(mundes) like f_texto_comparavel($1)", {padrao});
+        QString texto;
+        for (int i = 0; i < plano.rows(); ++i)
+            texto += plano.text(i, 0) + u'\n';
+        EXPECT_TRUE(texto.contains("mun_mundes_comparavel")) << texto.toStdString();
+    }
+}
+
+// The names migration on an installation that changed some names: only names still the reference's in another
+// form are written; a name of the installation's own stays.
+TEST_F(Migration, ReferenceNamesMigrationKeepsAnInstallationsOwnNames)
+{
+    QTemporaryDir dir;
+    const QString root = copyScripts(dir);
+    db().exec("delete from schema_migrations where name = '0013_reference_names_as_given.sql';"
+              "update mun set mundes = 'SAMPA' where muncod = 3550308;"
+              "update mun set mundes = 'ITAU DE MINAS' where muncod = 3133758;"
+              "update uf set ufdes = 'PARA' where ufsigla = 'PA';"
+              "update pais set paisdes = 'MEU PAIS' where paiscod = 9946;"
+              "update pais set paisdes = 'BANCOS CENTRAIS' where paiscod = 9950;");
+    MigrationOptions opt;
+    opt.scriptRoot = root;
+    EXPECT_EQ(migrateDatabase(db(), opt).applied, QStringList{"0013_reference_names_as_given.sql"});
+    EXPECT_EQ(db().exec("select string_agg(mundes, '|' order by muncod) from mun where muncod in (3133758, 3550308)")
+                  .text(0, 0),
+              "Itaú de Minas|SAMPA");
+    EXPECT_EQ(db().exec("select ufdes from uf where ufsigla = 'PA'").text(0, 0), "Pará");
+    EXPECT_EQ(db().exec("select string_agg(paiscod || '=' || paisdes, '|' order by paiscod) from pais where paiscod "
+                        "in (9946, 9950)")
+                  .text(0, 0),
+              "9946=MEU PAIS|9950=");
+}

@@ -94,7 +94,7 @@ TEST_F(FormLPTest, ADerivedBookIsSavedAndRebuiltOncePerSave)
     preencherDerivado();
     EXPECT_TRUE(achar<QToolButton>("bbLPLPCod")->isEnabled());
     EXPECT_EQ(achar("EditEmpDes")->text(), QStringLiteral("EMPRESA PADRÃO"));
-    EXPECT_EQ(achar("editUFDes")->text(), QStringLiteral("SAO PAULO"));
+    EXPECT_EQ(achar("editUFDes")->text(), QStringLiteral("São Paulo"));
     EXPECT_EQ(achar("EditLPLPDes")->text(), QStringLiteral("LIVRO SP"));
     clicar("tbGravar");
     const QString livro = valor("select lpcod from lp where lpdes = 'LIVRO ATACADO'");

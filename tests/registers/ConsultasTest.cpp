@@ -1,12 +1,15 @@
 // The postal-code and company-registry lookups against a stand-in server on loopback.
 #include "BuscadorEndereco.h"
 #include "CadastroParceiro.h"
+#include "CatalogoLookups.h"
 #include "ConsultaCEP.h"
 #include "DataSet.h"
 #include "DatabaseTest.h"
 #include "FormConsultaCNPJReceita2.h"
+#include "FormL.h"
 #include "ScriptedAnswers.h"
 #include "ServidorHTTPTeste.h"
+#include "TelasCadastros.h"
 #include "UnControleTransacao.h"
 #include "Sessao.h"
 
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -330,7 +334,7 @@ TEST_F(CNPJTest, DialogShowsTheDataAndImportsItIntoTheParty)
     const bool importado = ConsultarCNPJReceita(par, true, &munDes, &munUf);
     s.remove("ServicosConsulta");
     ASSERT_TRUE(importado);
-    EXPECT_EQ(munDes.text(), "SAO PAULO");
+    EXPECT_EQ(munDes.text(), "São Paulo"); // the register's name of the registry's "SAO PAULO"
     EXPECT_EQ(munUf.text(), "SP");
     EXPECT_EQ(servidor.Pedidos(), QList<QByteArray>{"/v1/cnpj/11222333000181"});
 
@@ -406,6 +410,70 @@ TEST_F(CNPJTest, FailedConsultationsWarnAndKeepWhatTheDialogShows)
     f.bbComsultar->click();
     EXPECT_TRUE(respostas.Ultima().mensagem.startsWith("Não foi possível conectar ao serviço em 127.0.0.1:"));
     EXPECT_EQ(Resultados(f), kMostrados);
+}
+
+// A place name finds one municipality however it is written: as the reference does, as the postal-code service
+// answers it (without accents, in any case), as the company registry does (upper case) or as a user types it in
+// the search lists (the catalogue's statement, and the same one written out and searched on its name column).
+TEST_F(CNPJTest, PlaceNamesFindTheSameMunicipalityWhateverTheirCaseAndAccents)
+{
+    InstalarTelasCadastros(); // the program's declarations of the place-name columns
+    struct Caso {
+        const char* cidade;
+        const char* uf;
+        int municipio;
+        const char* nome; // as the register keeps it
+    } casos[] = {
+        {"São Paulo", "SP", 3550308, "São Paulo"},
+        {"SAO PAULO", "SP", 3550308, "São Paulo"},
+        {"sao paulo", "sp", 3550308, "São Paulo"},
+        {"Itaú de Minas", "MG", 3133758, "Itaú de Minas"},
+        {"ITAU DE MINAS", "MG", 3133758, "Itaú de Minas"},
+        {"Olho d'Água das Flores", "AL", 2705705, "Olho d'Água das Flores"},
+        {"OLHO D'AGUA DAS FLORES", "AL", 2705705, "Olho d'Água das Flores"},
+        {"Santa Bárbara d'Oeste", "SP", 3545803, "Santa Bárbara d'Oeste"},
+        {"Santa Barbara D\u2019Oeste", "SP", 3545803, "Santa Bárbara d'Oeste"},
+        {"Itaú de Minas", "SP", 0, nullptr},  // the name of another state's municipality
+        {"SAO PAUL_", "SP", 0, nullptr},      // wildcards are no wildcards
+        {"", "SP", 0, nullptr},
+    };
+    const QString escrita = ReescreverSQLBusca(
+        ReescreverSQLBusca(Lookups::Municipio.Listagem().SQL(), QStringLiteral("muncod"), TOrdemBusca::obAscendente),
+        QStringLiteral("mundes"), TOrdemBusca::obAscendente);
+    Par.Append();
+    Par.Post();
+    int cep = 1000000;
+    for (const Caso& c : casos) {
+        const QString cidade = QString::fromUtf8(c.cidade), uf = QString::fromUtf8(c.uf);
+        SCOPED_TRACE(cidade.toStdString() + " " + c.uf);
+        // The postal-code service.
+        ++cep;
+        servidor.Responder(QByteArray("/web_cep.php?cep=") + QByteArray::number(cep) + "&formato=query_string",
+                           {200, "resultado=1&uf=" + uf.toUtf8() + "&cidade=" + QUrl::toPercentEncoding(cidade)
+                                     + "&bairro=Centro&tipo_logradouro=Rua&logradouro=A"});
+        TBuscadorEndereco b(cep, Servicos(servidor.Base()));
+        EXPECT_EQ(b.Buscar(), true) << b.Erro.toStdString();
+        EXPECT_EQ(b.CodigoMunicipio, c.municipio);
+        // The company registry's import: the code, and the register's name shown.
+        TFormConsultaCNPJReceita2 f;
+        f.Edit_Minicipio->setText(cidade);
+        f.Edit_UF->setText(uf);
+        QLineEdit munDes, munUf;
+        ImportarDadosReceita(f, Par, false, &munDes, &munUf);
+        EXPECT_EQ(Par["parmuncod"].AsInteger(), c.municipio);
+        EXPECT_EQ(munDes.text(), c.nome ? QString::fromUtf8(c.nome) : cidade);
+        Par.Cancel();
+        // The search lists, from the name's start: the municipality comes first (longer names after it).
+        if (c.municipio == 0)
+            continue;
+        for (const TConsultaBusca& busca : {Lookups::Municipio.Listagem(), TConsultaBusca(escrita)}) {
+            TQuery q;
+            busca.Preparar(q);
+            q.Params(0).Value = MontarPadraoBusca(cidade, false);
+            q.Open();
+            EXPECT_EQ(q["muncod"].AsInteger(), c.municipio) << q.SQL().toStdString();
+        }
+    }
 }
 
 TEST_F(CNPJTest, ImportOfAnExistingClientKeepsTheDocumentAndABadDateChangesNothing)

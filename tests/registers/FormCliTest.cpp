@@ -157,7 +157,7 @@ TEST_F(FormCliTest, InsertSaveSearchAlterAndRefusedDelete)
     clicar(f, "tbBuscar");
     EXPECT_EQ(f->CodigoCliente(), codigo);
     EXPECT_EQ(achar(f, "DBEditParDes")->text(), "COMERCIAL SUL LTDA");
-    EXPECT_EQ(achar(f, "EditParMunDes")->text(), "PORTO ALEGRE");
+    EXPECT_EQ(achar(f, "EditParMunDes")->text(), "Porto Alegre");
     EXPECT_EQ(achar(f, "EditRADes")->text(), "MERCADO");
     EXPECT_EQ(achar<QComboBox>(f, "ComboRepetir")->currentIndex(), 3);
 
@@ -386,13 +386,13 @@ TEST_F(FormCliTest, ANewInstallationStartedTwiceAtOnceSavesAClientWithReferenceP
     TFormCli* f = abrir();
     clicar(f, "tbNovo");
     preencherNovo(f);
-    EXPECT_EQ(achar(f, "EditParMunDes")->text(), "PORTO ALEGRE");
+    EXPECT_EQ(achar(f, "EditParMunDes")->text(), "Porto Alegre");
     clicar(f, "tbGravar");
     EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join('|').toStdString();
     EXPECT_EQ(banco.exec("select concat_ws('|', pardes, parmuncod, parpaiscod, climuncodent, mundes, munufsigla) "
                          "from par join cli on cliparcod = parcod join mun on muncod = parmuncod")
                   .text(0, 0),
-              "COMERCIAL SUL LTDA|4314902|1058|4314902|PORTO ALEGRE|RS");
+              "COMERCIAL SUL LTDA|4314902|1058|4314902|Porto Alegre|RS");
 }
 
 TEST_F(FormCliTest, EditMarkRefusesASecondWorkstation)

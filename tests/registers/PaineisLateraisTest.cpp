@@ -365,7 +365,7 @@ TEST_F(PaineisLateraisTest, LeavingTheCepWithoutAStreetLooksTheAddressUp)
     EXPECT_EQ(p->EditCliEndRua->text(), QStringLiteral("PRACA DA SE"));
     EXPECT_EQ(p->EditCliEndBai->text(), QStringLiteral("SE"));
     EXPECT_EQ(p->EditCliEndMunCod->text(), QStringLiteral("3550308"));
-    EXPECT_EQ(p->EditCliEndMunDes->text(), QStringLiteral("SAO PAULO"));
+    EXPECT_EQ(p->EditCliEndMunDes->text(), QStringLiteral("São Paulo"));
     EXPECT_EQ(p->EditCliEndMunUf->text(), QStringLiteral("SP"));
 
     // A street already typed is left alone: no lookup is started.

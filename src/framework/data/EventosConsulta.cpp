@@ -141,6 +141,11 @@ QString FormatarFloatSQL(double Valor)
     return FormatFloat(QStringLiteral("#.0000"), Valor, u'.', u',');
 }
 
+QString TextoComparavelSQL(const QString& Expressao)
+{
+    return QStringLiteral("f_texto_comparavel(") + Expressao + QLatin1Char(')');
+}
+
 // ---- login and lookups --------------------------------------------------------------------------------------------
 
 QVariant ObterCodigoEmpresa() { return QVariant(Sessao().Empresa); }

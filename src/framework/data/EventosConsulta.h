@@ -50,6 +50,11 @@ QString TabelaQueUsaRegistro(const std::exception& e);
 // values below one: 0.5 -> ".5000", -1234.56789 -> "-1234.5679".
 QString FormatarFloatSQL(double Valor);
 
+// An expression in the form names are compared in, the database's f_texto_comparavel (accents folded, upper case):
+// "f_texto_comparavel(<Expressao>)". Both sides of a comparison of place names go through it ("São Paulo",
+// "SAO PAULO" and "sao paulo" are one name), the typed or answered side always a bound value.
+QString TextoComparavelSQL(const QString& Expressao);
+
 // ---- login and lookups ----------------------------------------------------------------------------------------
 
 QVariant ObterCodigoEmpresa();       // Sessao().Empresa as an integer

@@ -89,13 +89,28 @@ QVariantList ValoresEmpresa()
     return {Sessao().Empresa};
 }
 
+int CodigoMunicipioPorNome(const QString& nome, const QString& uf)
+{
+    if (nome.trimmed().isEmpty())
+        return 0;
+    return AbrirConsultaValor(QStringLiteral("select muncod from mun where ")
+                                  + TextoComparavelSQL(QStringLiteral("mundes")) + QStringLiteral(" = ")
+                                  + TextoComparavelSQL(QStringLiteral(":0"))
+                                  + QStringLiteral(" and munufsigla = upper(:1) order by muncod"),
+                              QVariantList{nome.trimmed(), uf.trimmed()})
+        .toInt();
+}
+
 // ---- the catalogue ------------------------------------------------------------------------------------------------
 
 namespace Lookups {
 
-const TLookup Municipio({.Origem = "mun", .Chave = "muncod", .Descricoes = {{"mundes", nullptr, true}, "munufsigla"}});
-const TLookup Estado({.Origem = "uf", .Chave = "ufsigla", .Descricoes = {"ufdes"}, .CodigoTexto = true});
-const TLookup Pais({.Origem = "pais", .Chave = {"paiscod", "Codigo"}, .Descricoes = {{"paisdes", "Descricao"}}});
+const TLookup Municipio({.Origem = "mun", .Chave = "muncod",
+                         .Descricoes = {{"mundes", nullptr, bcInicio | bcSemAcento}, "munufsigla"}});
+const TLookup Estado({.Origem = "uf", .Chave = "ufsigla", .Descricoes = {{"ufdes", nullptr, bcSemAcento}},
+                      .CodigoTexto = true});
+const TLookup Pais({.Origem = "pais", .Chave = {"paiscod", "Codigo"},
+                    .Descricoes = {{"paisdes", "Descricao", bcSemAcento}}});
 const TLookup Localidade({.Origem = "loc", .Chave = "loccod", .Descricoes = {"locdes"}});
 const TLookup AreaVenda({.Origem = "area_venda", .Chave = "av_codigo", .Descricoes = {"av_descricao"}});
 const TLookup Empresa({.Origem = "par join emp on parcod = empparcod", .Chave = {"parcod", "Código"},

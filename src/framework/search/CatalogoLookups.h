@@ -5,11 +5,13 @@
 // that fills the descriptions of a typed code and the search list, which is searched and sorted by the entry's
 // columns (TConsultaBusca in parts); the condition's values are bound.
 //
-//     const TLookup Municipio({.Origem = "mun", .Chave = "muncod", .Descricoes = {{"mundes", nullptr, true}, "munufsigla"}});
+//     const TLookup Municipio({.Origem = "mun", .Chave = "muncod",
+//                              .Descricoes = {{"mundes", nullptr, bcInicio | bcSemAcento}, "munufsigla"}});
 //
-//     Lookups::Municipio.Descricoes(4314902)   -> {"PORTO ALEGRE", "RS"}
+//     Lookups::Municipio.Descricoes(4314902)   -> {"Porto Alegre", "RS"}
 //     Lookups::Municipio.Listagem()            -> select muncod, mundes, munufsigla from mun
-//                                                 where upper(cast(mundes as varchar(254))) like :0 order by mundes
+//                                                 where f_texto_comparavel(mundes) like f_texto_comparavel(:0)
+//                                                 order by f_texto_comparavel(mundes)
 //
 // Conventions of the statements: the typed code or the search pattern is :0; the condition's own values are :1,
 // :2 ... (Valores, read at each use, or given by the caller for values of the screen).
@@ -78,6 +80,10 @@ private:
 
 // The company of the session, for conditions on it.
 QVariantList ValoresEmpresa();
+
+// The municipality of a name and state as a service or a user writes them: "SAO PAULO", "São Paulo" and
+// "sao paulo" alike (both sides in the comparable form, TextoComparavelSQL). 0 when none.
+int CodigoMunicipioPorNome(const QString& nome, const QString& uf);
 
 namespace Lookups {
 // Places and parties

@@ -1,18 +1,19 @@
 #include "ConsultaBusca.h"
 
 #include "DataSet.h"
+#include "EventosConsulta.h"
 #include "EventosPesquisa.h"
 #include "FormL.h"
 
 namespace tavoren {
 
-TColunaBusca::TColunaBusca(const char* expressao, const char* nome, bool inicio)
-    : Expressao(QString::fromUtf8(expressao)), Nome(QString::fromUtf8(nome ? nome : "")), Inicio(inicio)
+TColunaBusca::TColunaBusca(const char* expressao, const char* nome, unsigned busca)
+    : Expressao(QString::fromUtf8(expressao)), Nome(QString::fromUtf8(nome ? nome : "")), Busca(busca)
 {
 }
 
-TColunaBusca::TColunaBusca(QString expressao, QString nome, bool inicio)
-    : Expressao(std::move(expressao)), Nome(std::move(nome)), Inicio(inicio)
+TColunaBusca::TColunaBusca(QString expressao, QString nome, unsigned busca)
+    : Expressao(std::move(expressao)), Nome(std::move(nome)), Busca(busca)
 {
 }
 
@@ -48,12 +49,17 @@ QString TConsultaBusca::SQL() const
     for (const TColunaBusca& c : m_colunas)
         selecao << c.Selecao();
     // The pattern :0 comes first, so the condition's markers are the parameters after it.
+    const TColunaBusca& busca = m_colunas[m_busca];
+    const QString filtro = busca.Busca & bcSemAcento
+        ? TextoComparavelSQL(busca.Expressao) + QStringLiteral(" like ") + TextoComparavelSQL(QStringLiteral(":0"))
+        : QStringLiteral("upper(cast(") + busca.Expressao + QStringLiteral(" as varchar(254))) like :0");
     QString sql = QStringLiteral("select ") + selecao.join(QStringLiteral(", ")) + QStringLiteral(" from ") + m_origem
-        + QStringLiteral(" where upper(cast(") + m_colunas[m_busca].Expressao
-        + QStringLiteral(" as varchar(254))) like :0");
+        + QStringLiteral(" where ") + filtro;
     if (!m_condicao.isEmpty())
         sql += QStringLiteral(" and (") + m_condicao + QLatin1Char(')');
-    sql += QStringLiteral(" order by ") + m_colunas[m_ordem].Expressao;
+    const TColunaBusca& ordem = m_colunas[m_ordem];
+    sql += QStringLiteral(" order by ")
+        + (ordem.Busca & bcSemAcento ? TextoComparavelSQL(ordem.Expressao) : ordem.Expressao);
     if (m_descendente)
         sql += QStringLiteral(" desc");
     if (m_limite > 0)

@@ -7,6 +7,8 @@
 // In parts, the statement is
 //     select <columns> from <origem> where upper(cast(<searched> as varchar(254))) like :0 [and (<condicao>)]
 //     order by <sorted> [desc] [limit n]
+// or, for a column searched without regard to accents (bcSemAcento), "<comparable searched> like <comparable :0>"
+// and sorted by its comparable form (TextoComparavelSQL, EventosConsulta.h).
 // The typed pattern is :0; the condition's own values are :1, :2 ... in `Valores`, always bound.
 
 #include <QList>
@@ -18,13 +20,18 @@ namespace tavoren {
 class TQuery;
 enum class TOrdemBusca;
 
+// How typed text finds a column's values, as flags: anywhere in them, upper-cased (bcQualquerParte); from their
+// first character only (bcInicio: a municipality's name, "SAO" must not find "PASSO"); without regard to case and
+// accents on both sides (bcSemAcento: names of places, kept as the reference writes them).
+enum TBuscaColuna : unsigned { bcQualquerParte = 0, bcInicio = 1, bcSemAcento = 2 };
+
 // A column of a statement in parts.
 struct TColunaBusca {
-    TColunaBusca(const char* expressao, const char* nome = nullptr, bool inicio = false);
-    TColunaBusca(QString expressao, QString nome = {}, bool inicio = false);
+    TColunaBusca(const char* expressao, const char* nome = nullptr, unsigned busca = bcQualquerParte);
+    TColunaBusca(QString expressao, QString nome = {}, unsigned busca = bcQualquerParte);
     QString Expressao; // what is selected ("opnfdes || ' - ' || opnfsta")
     QString Nome;      // its name in the result ('': the expression, a plain column)
-    bool Inicio;       // typed text is found from the column's start only (otherwise anywhere in it)
+    unsigned Busca;    // TBuscaColuna flags
     QString NomeResultado() const { return Nome.isEmpty() ? Expressao : Nome; }
     QString Selecao() const; // "expressao as Nome" or "expressao"
 };
@@ -48,7 +55,10 @@ public:
     // The column's index in the result by its name (case-insensitive), -1 when none.
     int IndiceColuna(const QString& nome) const;
     // True when typed text of the column is found from its start only.
-    bool BuscaInicio(int coluna) const { return coluna >= 0 && coluna < m_colunas.size() && m_colunas[coluna].Inicio; }
+    bool BuscaInicio(int coluna) const
+    {
+        return coluna >= 0 && coluna < m_colunas.size() && (m_colunas[coluna].Busca & bcInicio);
+    }
 
     // The statement's text; a written one as it stands.
     QString SQL() const;

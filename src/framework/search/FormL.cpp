@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QRegularExpression>
@@ -84,15 +85,19 @@ QString ReescreverSQLBusca(const QString& sql, const QString& coluna, TOrdemBusc
         throw EDatabaseError(QStringLiteral("Coluna de busca inválida: ") + coluna);
     const QString S = Maiusculas(sql);
     QString C = coluna.toUpper();
+    unsigned busca = BuscaColuna(coluna);
 
     // A column that is an alias is searched by the expression written before it.
     const QRegularExpression alias(QStringLiteral("\\sAS\\s+") + C + QStringLiteral("(?![A-Z0-9_])"));
     const QRegularExpressionMatch m = alias.match(S);
     if (m.hasMatch()) {
         const QString expressao = ExpressaoAntes(sql, m.capturedStart());
-        if (!expressao.isEmpty())
+        if (!expressao.isEmpty()) {
             C = expressao;
+            busca |= BuscaColuna(expressao);
+        }
     }
+    const bool semAcento = busca & bcSemAcento;
 
     const qsizetype like = UltimoLike(S);
     const qsizetype order = S.lastIndexOf(QLatin1String("ORDER BY"));
@@ -105,15 +110,24 @@ QString ReescreverSQLBusca(const QString& sql, const QString& coluna, TOrdemBusc
         cabeca = cabeca.trimmed();
         cabeca.chop(6);
     }
-    const QString meio = sql.mid(like, order + 8 - like);
+    // The pattern is compared in the column's form: bound as it stands, or in the comparable form.
+    static const QRegularExpression padrao(
+        QStringLiteral("^(\\s*)(?:") + QRegularExpression::escape(TextoComparavelSQL(QStringLiteral(":0")))
+            + QStringLiteral("|:0(?![0-9]))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString depoisLike = sql.mid(like + 4, order + 8 - like - 4);
+    depoisLike.replace(padrao, QStringLiteral("\\1") + (semAcento ? TextoComparavelSQL(QStringLiteral(":0"))
+                                                                  : QStringLiteral(":0")));
+    const QString meio = sql.mid(like, 4) + depoisLike;
     QString cauda = RemoverTermoSQL(sql.mid(order + 9), u'p');
     QString direcao;
     if (ordem != TOrdemBusca::obManter)
         cauda = SemDesc(cauda);
     if (ordem == TOrdemBusca::obDescendente)
         direcao = QStringLiteral(" DESC ");
-    return cabeca + QStringLiteral("UPPER(cast(") + C + QStringLiteral(" as varchar(254))) ") + meio
-        + QLatin1Char(' ') + C + direcao + cauda;
+    const QString termo = semAcento ? TextoComparavelSQL(C) + QLatin1Char(' ')
+                                    : QStringLiteral("UPPER(cast(") + C + QStringLiteral(" as varchar(254))) ");
+    return cabeca + termo + meio + QLatin1Char(' ') + (semAcento ? TextoComparavelSQL(C) : C) + direcao + cauda;
 }
 
 QString EscaparLike(const QString& texto)
@@ -130,21 +144,17 @@ QString EscaparLike(const QString& texto)
 
 namespace {
 
-QStringList& colunasBuscaInicio()
+QHash<QString, unsigned>& buscasColunas()
 {
-    static QStringList colunas;
-    return colunas;
+    static QHash<QString, unsigned> buscas;
+    return buscas;
 }
 
 } // namespace
 
-void DefinirColunaBuscaInicio(const QString& coluna)
-{
-    if (!ColunaBuscaInicio(coluna))
-        colunasBuscaInicio() << coluna;
-}
+void DefinirBuscaColuna(const QString& coluna, unsigned busca) { buscasColunas().insert(coluna.toLower(), busca); }
 
-bool ColunaBuscaInicio(const QString& coluna) { return colunasBuscaInicio().contains(coluna, Qt::CaseInsensitive); }
+unsigned BuscaColuna(const QString& coluna) { return buscasColunas().value(coluna.toLower(), bcQualquerParte); }
 
 QString MontarPadraoBusca(const QString& texto, bool qualquerPosicao)
 {
@@ -396,7 +406,7 @@ void TFormPesquisa::DBGridBKeyPress(QChar& Key)
     bool qualquerPosicao = false;
     if (TipoBusca == TTipoBusca::tbTexto) {
         const QString nome = coluna < DBGridB->ColumnCount() ? DBGridB->Columns(coluna)->FieldName : QString();
-        qualquerPosicao = m_busca.EmPartes() ? !m_busca.BuscaInicio(coluna) : !ColunaBuscaInicio(nome);
+        qualquerPosicao = m_busca.EmPartes() ? !m_busca.BuscaInicio(coluna) : !(BuscaColuna(nome) & bcInicio);
     }
     const QString padrao = MontarPadraoBusca(texto, qualquerPosicao);
     try {

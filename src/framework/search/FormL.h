@@ -52,20 +52,21 @@ enum class TTipoBusca { tbTexto, tbNumero };
 enum class TOrdemBusca { obManter, obAscendente, obDescendente };
 
 // Rewrites a search SELECT (a filter "<term> LIKE :0" followed by an ORDER BY, maybe a " limit ") so that it
-// filters on UPPER(cast(<column> as varchar(254))) and sorts by the column. A column that is an alias in the
-// select list ("cast(x as varchar(100)) as descricao") is searched by its expression. `coluna` must be a plain
-// name (letters, digits, '_'); the statement's own text (literals included) keeps its case. Throws
+// filters on UPPER(cast(<column> as varchar(254))) and sorts by the column; a column declared bcSemAcento (below)
+// is filtered and sorted in its comparable form, the pattern too ("f_texto_comparavel(:0)"). A column that is an
+// alias in the select list ("cast(x as varchar(100)) as descricao") is searched by its expression. `coluna` must
+// be a plain name (letters, digits, '_'); the statement's own text (literals included) keeps its case. Throws
 // EDatabaseError when the statement has no LIKE or ORDER BY, or the name is not a plain name.
 QString ReescreverSQLBusca(const QString& sql, const QString& coluna, TOrdemBusca ordem);
 
 // The pattern of a typed search: the text escaped for LIKE, each blank a '%', a final '%', and a leading '%' when
 // the column matches anywhere (`qualquerPosicao`).
 QString MontarPadraoBusca(const QString& texto, bool qualquerPosicao);
-// Columns whose typed search matches from their first character instead of anywhere (a municipality's name:
-// "SAO" must not find "PASSO"). Declared once at start-up by the libraries that own such columns; names compare
-// without regard to case.
-void DefinirColunaBuscaInicio(const QString& coluna);
-bool ColunaBuscaInicio(const QString& coluna);
+// How the written statements search a column (TBuscaColuna flags; a statement in parts says it of its own
+// columns). Declared once at start-up by the libraries that own such columns; names compare without regard to
+// case. An undeclared column: bcQualquerParte.
+void DefinirBuscaColuna(const QString& coluna, unsigned busca);
+unsigned BuscaColuna(const QString& coluna);
 // '\', '%' and '_' preceded by '\' (LIKE's escape character), so that the text matches itself.
 QString EscaparLike(const QString& texto);
 
