@@ -10,6 +10,7 @@
 #include "EventosTeclado.h"
 #include "UnDMConf.h"
 #include "UnFormConf.h"
+#include "UnFormUsr.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
 #include "FormatoNumero.h"
@@ -23,6 +24,7 @@
 #include "UnDespacho.h"
 #include "UnInicio.h"
 #include "UnMenuArvore.h"
+#include "UnModeloPrivAcaoUsuario.h"
 #include "UnMenuPrincipal.h"
 #include "Sessao.h"
 
@@ -178,6 +180,13 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : TFormBase(parent)
             if (self)
                 self->close();
         };
+    TServicosJanelaPrincipal& servicos = ServicosJanelaPrincipal();
+    servicos.RemontarMenu = [this] { Protegido([this] { MontarMenu(); }); };
+    servicos.RemontarHistorico = [this] {
+        LiberarPaineisHistorico();
+        MontarHistoricoAcesso();
+    };
+    servicos.MostrarHistorico = [this] { Panel_hist->show(); };
 }
 
 TFormPrincipal::~TFormPrincipal()
@@ -187,6 +196,7 @@ TFormPrincipal::~TFormPrincipal()
     LiberarPaineisHistorico();
     if (DMComp())
         DMComp()->Ganchos.FecharJanelaPrincipal = nullptr;
+    ServicosJanelaPrincipal() = {};
 }
 
 void TFormPrincipal::CriarComponentes()
@@ -871,21 +881,12 @@ void TFormPrincipal::AtualizarInformacoes()
     TimerCorreioTimer();
     TimerLoginTimer();
     m_alturaCorrente = 60;
-    const bool suporte = Sessao().Suporte();
     const QString mappv =
         AbrirConsultaValor(QStringLiteral("select confmappv from conf where confempparcod=:0"), Sessao().Empresa).toString();
 
     // clients awaiting configuration
     {
-        bool direito = suporte;
-        if (!direito && RelacoesInstaladas({"privesp"}))
-            direito = AbrirConsultaValor(
-                          QStringLiteral("select privespusucod from privesp join usu on privespusucod = usufunparcod "
-                                         "where privespacao='ALTERAR_DADO_GERENCIAL_CLIENTE' and usufunparcod=:0"),
-                          Sessao().Usuario)
-                          .toInt()
-                      > 0;
-        direito = direito && RelacoesInstaladas({"cli"});
+        const bool direito = ModeloPrivAcaoUsuario::AlterarDadoGerencialCliente() && RelacoesInstaladas({"cli"});
         AtualizarPainel(QStringLiteral("Panel_clientes_novos"), direito,
                         direito ? Contar(QStringLiteral(
                                              "select count(distinct cliparcod) from cli where clibloq = 'N' and "
@@ -1206,6 +1207,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasCadastros();
     InstalarTelasProdutos();
     RegistrarClasseTela(QStringLiteral("TFormConf"), [] { return new TFormConf; });
+    RegistrarClasseTela(QStringLiteral("TFormUsr"), [] { return new TFormUsr; });
     RegistrarModuloDados(QStringLiteral("TDMConf"), [](QObject* dono) -> QObject* { return new TDMConf(dono); });
     // A logo saved in the configuration screen shows at once in the main window (hidden when the file is missing).
     GanchosFormConf().MostrarLogoInicial = [](const QString& arquivo) {

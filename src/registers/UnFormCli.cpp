@@ -21,6 +21,7 @@
 #include "UnControleTransacao.h"
 #include "UnExcecaoDataSet.h"
 #include "UnModeloConfig.h"
+#include "UnModeloPrivAcaoUsuario.h"
 #include "UnValidacoesUtil.h"
 #include "VerificacoesDataSet.h"
 
@@ -54,17 +55,6 @@ TPaginasCliente& PaginasCliente()
 {
     static TPaginasCliente paginas;
     return paginas;
-}
-
-bool PossuiPrivilegioAcaoCliente(const QString& Acao)
-{
-    if (Sessao().Login == QLatin1String("tavoren"))
-        return true;
-    if (!ExisteRegistro(QStringLiteral("select 1 from pg_class where relname = 'privesp' and relkind = 'r'")))
-        return false;
-    return ExisteRegistro(
-        QStringLiteral("select privespusucod from privesp where trim(privespacao) = :0 and privespusucod = :1"),
-        QVariantList{Acao, Sessao().Usuario});
 }
 
 
@@ -122,7 +112,7 @@ TFormCli::TFormCli(QWidget* parent)
     PermiteAlterar = p.Alterar;
     PermiteIncluir = p.Inserir;
     PermiteExcluir = p.Excluir;
-    DireitoGerencial = PossuiPrivilegioAcaoCliente(QStringLiteral("ALTERAR_DADO_GERENCIAL_CLIENTE"));
+    DireitoGerencial = ModeloPrivAcaoUsuario::AlterarDadoGerencialCliente();
 
     // 3. The number of animals.
     PanelCabecasGado->setVisible(confSim("conf_usa_clicabecas_gado"));

@@ -53,9 +53,6 @@ struct TPaginasCliente {
 };
 TPaginasCliente& PaginasCliente();
 
-// Special rights of single actions (the support login holds all). Read from `privesp` once it exists.
-bool PossuiPrivilegioAcaoCliente(const QString& Acao);
-
 // The register's components, fields and lookups (UnFormCliTela.cpp).
 const TDeclaracaoTela& DeclaracaoFormCli();
 

@@ -47,7 +47,8 @@ TEST_F(CatalogoLookupsTest, EveryEntryRunsAgainstTheSchema)
     using namespace Lookups;
     const std::pair<const char*, const TLookup*> entradas[] = {
         {"Municipio", &Municipio}, {"Estado", &Estado}, {"Pais", &Pais}, {"Localidade", &Localidade}, {"AreaVenda", &AreaVenda},
-        {"Empresa", &Empresa}, {"Parceiro", &Parceiro}, {"Usuario", &Usuario}, {"Cliente", &Cliente}, {"ClienteMatriz", &ClienteMatriz},
+        {"Empresa", &Empresa}, {"Parceiro", &Parceiro}, {"Usuario", &Usuario}, {"OutroUsuario", &OutroUsuario},
+        {"FuncionarioLivre", &FuncionarioLivre}, {"Cliente", &Cliente}, {"ClienteMatriz", &ClienteMatriz},
         {"Vendedor", &Vendedor}, {"VendedorAlternativo", &VendedorAlternativo}, {"Promotor", &Promotor},
         {"ResponsavelAbastecimento", &ResponsavelAbastecimento}, {"GrupoCliente", &GrupoCliente},
         {"RamoAtividade", &RamoAtividade}, {"CarteiraCliente", &CarteiraCliente}, {"LivroPreco", &LivroPreco},

@@ -45,8 +45,9 @@ struct TelaTeste : QWidget {
     TDBEdit* Nome = nullptr;
     QGroupBox* Grupo1 = nullptr;
     QTabWidget* Paginas = nullptr;
-    int cliques = 0, saidas = 0, escolhas = 0, cadastros = 0;
+    int cliques = 0, entradas = 0, saidas = 0, escolhas = 0, cadastros = 0;
     void Clicar() { ++cliques; }
+    void Entrar() { ++entradas; }
     void Sair() { ++saidas; }
 };
 
@@ -60,7 +61,8 @@ const TDeclaracaoTela& Declaracao()
         Linha(),
         Abas("Paginas").Em(&TelaTeste::Paginas),
           Pagina("Tab0", "Geral"),
-            Campo("EditNome", "nome", "Nome").Colunas(3).Tamanho(20).Obrigatorio().Em(&TelaTeste::Nome).AoSair(&TelaTeste::Sair),
+            Campo("EditNome", "nome", "Nome").Colunas(3).Tamanho(20).Obrigatorio().Em(&TelaTeste::Nome)
+                .AoEntrar(&TelaTeste::Entrar).AoSair(&TelaTeste::Sair),
             Campo("EditDoc", "doc", "Documento").Fonte("b"),
             Linha(),
             Campo("EditMun", "mun", "Município").TituloCampo("Município de Entrega").Edicao("000000")
@@ -186,7 +188,9 @@ TEST(ConstrutorTela, BuildsControlsLabelsPlacesAndBindings)
     // Handlers of the lines run the screen's members.
     c.Controle<QToolButton>("tbNovo")->click();
     EXPECT_EQ(t.cliques, 1);
+    TEventosControle::Existente(t.Nome)->OnEnter(t.Nome);
     TEventosControle::Existente(t.Nome)->OnExit(t.Nome);
+    EXPECT_EQ(t.entradas, 1);
     EXPECT_EQ(t.saidas, 1);
 
     // The lookup was tied to its edit, descriptions and button, and fills the descriptions from the field.

@@ -55,20 +55,10 @@ protected:
     {
         auto* f = new TFormCli;
         m_telas << f;
-        f->show();
-        QApplication::setActiveWindow(f);
-        // Under a bare X server (the documentation's picture) no window manager activates it.
-        const bool ativa = QTest::qWaitForWindowActive(f);
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            EXPECT_TRUE(ativa);
+        MostrarAtiva(f);
         return f;
     }
-    template <class T = QLineEdit> static T* achar(QWidget* f, const char* nome)
-    {
-        T* w = f->findChild<T*>(QLatin1String(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
+    template <class T = QLineEdit> static T* achar(QWidget* f, const char* nome) { return Achar<T>(f, nome); }
     // Types into the named edit as the user does (the edit's old text replaced).
     static void digitar(QWidget* f, const char* nome, const QString& texto)
     {

@@ -2,6 +2,8 @@
 // What the screen tests share: typing as the user types, QString values printed readably when a check fails, and
 // the pictures of screens for the documentation.
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QString>
@@ -42,6 +44,25 @@ inline void Redigitar(QLineEdit* e, const QString& texto)
         QTest::keyClick(e, Qt::Key_Backspace);
     }
     Digitar(e, texto);
+}
+
+// Shows the screen and makes it the active window, as the user's click would (focus moves, and so OnEnter and
+// OnExit, need it). Under a bare X server (the documentation's pictures) no window manager activates it.
+inline void MostrarAtiva(QWidget* w)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    const bool ativa = QTest::qWaitForWindowActive(w);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        EXPECT_TRUE(ativa);
+}
+
+// The child of that name, which must exist.
+template <class T = QLineEdit> T* Achar(QWidget* tela, const char* nome)
+{
+    T* w = tela->findChild<T*>(QLatin1String(nome));
+    EXPECT_NE(w, nullptr) << nome;
+    return w;
 }
 
 // Paints the widget into a picture, which must not come out empty, and saves it as PNG where TAVOREN_CAPTURA names

@@ -223,6 +223,18 @@ void LimparTelasAbertas(TipoForm*& cabeca)
     }
 }
 
+TServicosJanelaPrincipal& ServicosJanelaPrincipal()
+{
+    static TServicosJanelaPrincipal servicos;
+    return servicos;
+}
+
+void AcionarServico(const std::function<void()>& servico)
+{
+    if (servico)
+        servico();
+}
+
 void InstalarListaTelas()
 {
     static bool instalada = false;

@@ -79,6 +79,19 @@ void LimparTelasAbertas(TipoForm*& cabeca);
 // the main window calls it at creation.
 void InstalarListaTelas();
 
+// ---- the main window ---------------------------------------------------------------------------------------------
+
+// What screens ask of the main window while it exists (it fills these at creation and empties them when it goes);
+// an empty one does nothing.
+struct TServicosJanelaPrincipal {
+    std::function<void()> RemontarMenu;       // the menu tree built again for the login (changed rights)
+    std::function<void()> RemontarHistorico;  // the recent screens read again
+    std::function<void()> MostrarHistorico;   // the recent-screens area shown
+};
+TServicosJanelaPrincipal& ServicosJanelaPrincipal();
+// The hook when set.
+void AcionarServico(const std::function<void()>& servico);
+
 // ---- processes ---------------------------------------------------------------------------------------------------
 
 // True when a process of this workstation runs the executable: its file name compared without regard to case, or

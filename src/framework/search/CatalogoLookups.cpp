@@ -118,6 +118,16 @@ const TLookup Empresa({.Origem = "par join emp on parcod = empparcod", .Chave = 
 const TLookup Parceiro({.Origem = "par", .Chave = "parcod", .Descricoes = {"pardes"}});
 const TLookup Usuario({.Origem = "par join usu on usufunparcod = parcod", .Chave = "usufunparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
+const TLookup OutroUsuario({.Origem = "usu join par on parcod = usufunparcod", .Chave = {"usuid", "Cod"},
+                            .Descricoes = {{"pardes", "Descrição"}, {"usulogin", "Login"}}, .Condicao = "usuid <> :1"});
+const TLookup FuncionarioLivre(
+    {.Origem = "fun join par on parcod = funparcod left join func on funccod = funfunccod left join sece on "
+               "secedepecod = funsecedepecod and sececod = funsececod",
+     .Chave = "funparcod",
+     .Descricoes = {{"pardes", "Descrição"}, {"funcdes", "Função"}, {"secedes", "Seção"}},
+     .Condicao = "not exists (select 1 from usu where usufunparcod = funparcod and usuid <> :1)",
+     .Listagem = {{"parcnpjcpf", "CPF"}},
+     .ValoresRegistro = {"usuid"}});
 const TLookup Cliente({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
 const TLookup ClienteMatriz({.Origem = "cli join par on parcod = cliparcod", .Chave = "cliparcod",

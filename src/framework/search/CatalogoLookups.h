@@ -95,6 +95,8 @@ extern const TLookup AreaVenda;
 extern const TLookup Empresa;               // the companies of the group
 extern const TLookup Parceiro;              // any party by its code
 extern const TLookup Usuario;               // users, by their employee's party
+extern const TLookup OutroUsuario;          // users but one (:1), by usuid: name and login
+extern const TLookup FuncionarioLivre;      // employees who are no other user's than the record's usuid
 extern const TLookup Cliente;
 extern const TLookup ClienteMatriz;         // head offices
 extern const TLookup Vendedor;              // active reps

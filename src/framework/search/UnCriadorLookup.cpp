@@ -181,7 +181,9 @@ TConsultaBusca TCriadorLookup::Listagem() const
 
 QVariantList TCriadorLookup::Valores() const
 {
-    return m_lookup ? m_lookup->ValoresDe(DataSet()) : QVariantList();
+    if (!m_lookup)
+        return {};
+    return ValoresTela ? m_lookup->Valores(ValoresTela()) : m_lookup->ValoresDe(DataSet());
 }
 
 TControles TCriadorLookup::Descricoes() const

@@ -82,6 +82,9 @@ public:
     bool FiltroNumerico = true;   // the edit takes digits, ',', Backspace and Enter only
     bool EscolhaMultipla = false; // the button opens the multiple-choice list
     bool ValidarPeloCodigo = true; // false: a typed code is looked up in the listing alone
+    // A catalogue entry's condition takes the screen's values from here when set, read at each use (for an edit
+    // bound to no record, such as a dialog's).
+    std::function<QVariantList()> ValoresTela;
 
     void DefinirCamposAdicionais(const QList<QLineEdit*>& edits);
     void DefinirDestaque(const QString& campo, const QString& valor, const QColor& cor);

@@ -422,6 +422,10 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
     if (item.m_aoClicar)
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             QObject::connect(b, &QAbstractButton::clicked, w, ligar(item.m_aoClicar));
+    if (item.m_aoEntrar) {
+        const TAcaoItem acao = item.m_aoEntrar;
+        TEventosControle::De(w)->OnEnter = [tela, acao](QWidget* controle) { acao(tela, controle); };
+    }
     if (item.m_aoSair) {
         const TAcaoItem acao = item.m_aoSair;
         TEventosControle::De(w)->OnExit = [tela, acao](QWidget* controle) { acao(tela, controle); };

@@ -155,6 +155,8 @@ public:
     template <class F> TItem& AoClicar(F f) { m_aoClicar = acao(f); return *this; }
     // Leaving the control (OnExit).
     template <class F> TItem& AoSair(F f) { m_aoSair = acao(f); return *this; }
+    // Entering the control (OnEnter).
+    template <class F> TItem& AoEntrar(F f) { m_aoEntrar = acao(f); return *this; }
     // A choice of a list or option group, the text of a plain edit edited.
     template <class F> TItem& AoMudar(F f) { m_aoMudar = acao(f); return *this; }
 
@@ -206,7 +208,7 @@ private:
     bool m_formulario = false;
     std::vector<TColunaGrade> m_colunasGrade;
     std::function<QWidget*()> m_fabrica;
-    TAcaoItem m_em, m_aoClicar, m_aoSair, m_aoMudar;
+    TAcaoItem m_em, m_aoClicar, m_aoEntrar, m_aoSair, m_aoMudar;
 
     friend TItem Grade(const char*, const char*, std::initializer_list<TColunaGrade>);
     template <class W> friend TItem Controle(const char*);

@@ -39,6 +39,7 @@ struct Memoria {
     QString codigo;
     QStringList textos;
     QPointer<QListWidget> chkListUsu;
+    QPointer<QWidget> painelPrivilegios;
     std::vector<TEntradaPrivilegio>* privilegios = nullptr;
 };
 
@@ -505,10 +506,25 @@ namespace {
 constexpr int PapelImagem = Qt::UserRole + 100;
 }
 
-void DefinirListaPrivilegios(QListWidget* ChkListUsu, std::vector<TEntradaPrivilegio>* Lista)
+void DefinirListaPrivilegios(QListWidget* ChkListUsu, std::vector<TEntradaPrivilegio>* Lista, QWidget* Painel)
 {
     M().chkListUsu = ChkListUsu;
     M().privilegios = Lista;
+    M().painelPrivilegios = Painel;
+}
+
+void LiberarNosMenuUsuario()
+{
+    if (M().privilegios)
+        M().privilegios->clear();
+    if (M().painelPrivilegios)
+        M().painelPrivilegios->hide();
+}
+
+void LiberarNosMenu()
+{
+    LiberarNosMenuUsuario();
+    DefinirListaPrivilegios(nullptr, nullptr, nullptr);
 }
 
 QListWidget* ChkListUsuAberta() { return M().privilegios ? M().chkListUsu.data() : nullptr; }
@@ -517,8 +533,11 @@ bool NoMarcado(const QTreeWidgetItem* No) { return No && No->data(0, PapelImagem
 
 void DefinirMarcaNo(QTreeWidgetItem* No, bool Marcado)
 {
-    if (No)
-        No->setData(0, PapelImagem, Marcado ? 1 : 0);
+    if (!No)
+        return;
+    No->setData(0, PapelImagem, Marcado ? 1 : 0);
+    // Shown as the check of the node (the node itself is not user-checkable: marking goes through the screen).
+    No->setData(0, Qt::CheckStateRole, Marcado ? Qt::Checked : Qt::Unchecked);
 }
 
 int IndiceAbsolutoNo(const QTreeWidgetItem* No)

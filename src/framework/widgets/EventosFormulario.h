@@ -128,11 +128,17 @@ struct TEntradaPrivilegio {
     QString login;
     QString priva = QStringLiteral("N"), privi = QStringLiteral("N"), prive = QStringLiteral("N");
 };
-// The users screen registers its check list ("Alterar", "Incluir", "Excluir") and rights list while open.
-void DefinirListaPrivilegios(QListWidget* ChkListUsu, std::vector<TEntradaPrivilegio>* Lista);
+// The users screen registers its check list ("Alterar", "Incluir", "Excluir"), rights list and the panel that
+// holds the check list while open.
+void DefinirListaPrivilegios(QListWidget* ChkListUsu, std::vector<TEntradaPrivilegio>* Lista, QWidget* Painel = nullptr);
 QListWidget* ChkListUsuAberta(); // nullptr while the users screen is closed
+// The rights list emptied and the check list's panel hidden (the tree is being emptied or rebuilt).
+void LiberarNosMenuUsuario();
+// The same, and the registration forgotten (the users screen closes).
+void LiberarNosMenu();
 
-// A node is marked when its image index and selected index are 1 (unmarked 0); kept in the item's data.
+// A node is marked when its image index and selected index are 1 (unmarked 0); kept in the item's data and shown
+// as its check.
 bool NoMarcado(const QTreeWidgetItem* No);
 void DefinirMarcaNo(QTreeWidgetItem* No, bool Marcado);
 // The node's position in a pre-order walk of its tree (0 for the first top node).

@@ -141,12 +141,11 @@ void TGridCustomizado::MarcarTodos(TColumn& Coluna)
 void TGridCustomizado::BuscarRegistroColuna(TField* Campo)
 {
     QString valor;
-    if (!PerguntarTexto(QStringLiteral("Busca"), QStringLiteral("Informe (o/a) ") + Campo->DisplayLabel()
-                                                     + QStringLiteral("."),
+    if (!PerguntarTexto(TituloBusca, QStringLiteral("Informe (o/a) ") + Campo->DisplayLabel() + QStringLiteral("."),
                         valor))
         return;
     if (!Campo->DataSet().Locate(Campo->FieldName(), valor, loCaseInsensitive | loPartialKey))
-        MostrarMensagem(QStringLiteral("Registro não encontrado."), tmInformacao);
+        MostrarMensagem(MensagemNaoEncontrado, tmInformacao);
 }
 
 void TGridCustomizado::AtribuirValorColuna()

@@ -34,6 +34,10 @@ public:
     TGerenciadorTotais& Totais() { return m_totais; }
 
     TTotalizarEvento AoTotalizar;
+    // The search by a column title: the input box's caption and the information shown when no row starts with
+    // the answer.
+    QString TituloBusca = QStringLiteral("Busca");
+    QString MensagemNaoEncontrado = QStringLiteral("Registro não encontrado.");
 
     // Handlers installed on the grid.
     void TeclarGrade(QChar& Key);

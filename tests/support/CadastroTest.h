@@ -1,5 +1,5 @@
 #pragma once
-// Base fixture of the register tests: dbkuo on the test's fresh database as the transaction controller's
+// Base fixture of the register screens' tests: dbkuo on the test's fresh database as the transaction controller's
 // database, company 1 logged in (each fixture names its user), and SQL run on the fixture's own connection.
 
 #include "DataSet.h"
