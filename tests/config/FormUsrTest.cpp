@@ -13,6 +13,7 @@
 #include "UnControleTransacao.h"
 #include "UnFormUsr.h"
 #include "UnFormUsrCopiarPermissoes.h"
+#include "UnTelas.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -190,6 +191,11 @@ TEST_F(FormUsrTest, NewUserWithCompaniesTreeAndSpecialRightsThenAnUntouchedPassw
 
 TEST_F(FormUsrTest, UnmarkedGroupLosesItsScreensAndAScreenWithoutTicksGetsNNN)
 {
+    // Bruno keeps his own users (the screen key is not in this menu, so no save touches it).
+    sql("insert into priv values ('BRUNO', 'formusr', 'S', 'S', 'S')");
+    Entrar(11, QStringLiteral("BRUNO"));
+    int remontagens = 0;
+    ServicosJanelaPrincipal().RemontarMenu = [&] { ++remontagens; };
     TFormUsr* f = abrir();
     buscar(f, "BRUNO");
     // Bruno's rights as the tree shows them: the secret screen unmarked.
@@ -214,10 +220,15 @@ TEST_F(FormUsrTest, UnmarkedGroupLosesItsScreensAndAScreenWithoutTicksGetsNNN)
     EXPECT_TRUE(marcado("Vendas")) << "a marked screen marks its group";
     clicar(f, "tbGravar");
     ASSERT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join('|').toStdString();
-    EXPECT_EQ(direitos("BRUNO"), "formpv,NNN");
+    EXPECT_EQ(direitos("BRUNO"), "formpv,NNN;formusr,SSS");
     EXPECT_EQ(valor("select ususenha = md5('b123') from usu where usulogin = 'BRUNO'"), "t");
     EXPECT_EQ(linhas("select privespacao from privesp where privespusucod = 11"), "PERMITIR_CANCELAR_NF");
     EXPECT_EQ(linhas("select usuempempparcod from usuemp where usuempfunparcod = 11"), "1");
+    // His own rights changed: the main window's menu tree is built again once the screen closes.
+    EXPECT_EQ(remontagens, 0);
+    f->close();
+    EXPECT_EQ(remontagens, 1);
+    ServicosJanelaPrincipal() = {};
 }
 
 TEST_F(FormUsrTest, DuplicateGivesTheTreeAndSpecialRightsToTheNewLogin)
