@@ -1,5 +1,6 @@
 #include "UnPrincipal.h"
 
+#include "ConstrutorTela.h"
 #include "Database.h"
 #include "DataSet.h"
 #include "EventosConsulta.h"
@@ -100,14 +101,10 @@ int Contar(const QString& sql, const QVariant& parametros = Sessao().Empresa)
     return AbrirConsultaValor(sql, parametros).toInt();
 }
 
-QFrame* CriarPainel(QWidget* pai, const QString& nome)
+// A label that acts as a link.
+TItem Link(const char* nome, const char* texto)
 {
-    auto* p = new QFrame(pai);
-    p->setObjectName(nome);
-    p->setFrameShape(QFrame::StyledPanel);
-    p->setStyleSheet(QStringLiteral("QFrame#%1 { background: #fffbe6; }").arg(nome));
-    p->hide();
-    return p;
+    return Controle(nome, [t = QString::fromUtf8(texto)] { return static_cast<QWidget*>(new TLabelLink(t)); });
 }
 
 } // namespace
@@ -201,257 +198,151 @@ TFormPrincipal::~TFormPrincipal()
 
 void TFormPrincipal::CriarComponentes()
 {
-    setWindowTitle(QStringLiteral("Tavoren - Sistema Integrado de Gestão"));
-    resize(1280, 800);
-    auto* raiz = new QVBoxLayout(AreaCliente());
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-
-    // top band
-    auto* topo = new QFrame(AreaCliente());
-    topo->setObjectName(QStringLiteral("PanelTopo"));
-    topo->setStyleSheet(QStringLiteral("QFrame#PanelTopo { background: #1f3b5c; } QLabel { color: white; }"));
-    auto* lt = new QHBoxLayout(topo);
-    LabelEmp = new QLabel(topo);
-    LabelEmp->setObjectName(QStringLiteral("LabelEmp"));
-    QFont f = LabelEmp->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    LabelEmp->setFont(f);
-    LabelDB = new QLabel(topo);
-    LabelDB->setObjectName(QStringLiteral("LabelDB"));
-    lt->addWidget(LabelEmp);
-    lt->addStretch();
-    lt->addWidget(LabelDB);
-    raiz->addWidget(topo);
-
-    auto* corpo = new QHBoxLayout;
-    raiz->addLayout(corpo, 1);
-
-    // ---- menu panel
-    PanelMenu = new QWidget(AreaCliente());
-    PanelMenu->setObjectName(QStringLiteral("PanelMenu"));
-    PanelMenu->setFixedWidth(400);
-    auto* lm = new QVBoxLayout(PanelMenu);
-    lm->setContentsMargins(4, 4, 4, 4);
-
-    PanelInfoRotinas = new QFrame(PanelMenu);
-    PanelInfoRotinas->setObjectName(QStringLiteral("PanelInfoRotinas"));
-    auto* li = new QHBoxLayout(PanelInfoRotinas);
-    auto* dica = new QLabel(QStringLiteral("Se você precisa acessar uma rotina que não está disponível no "
-                                           "menu,  consulte seu gerente para que ele a libere."),
-                            PanelInfoRotinas);
-    dica->setWordWrap(true);
-    li->addWidget(dica, 1);
-    auto* fecharInfo = new TLabelLink(QStringLiteral("  X"), PanelInfoRotinas);
-    fecharInfo->setObjectName(QStringLiteral("LabelFecharInfoRotinas"));
-    connect(fecharInfo, &TLabelLink::clicked, PanelInfoRotinas, &QWidget::hide);
-    li->addWidget(fecharInfo, 0, Qt::AlignTop);
-    lm->addWidget(PanelInfoRotinas);
-
-    PanelBuscaMenu = new QFrame(PanelMenu);
-    PanelBuscaMenu->setObjectName(QStringLiteral("PanelBuscaMenu"));
-    auto* lb = new QHBoxLayout(PanelBuscaMenu);
-    lb->addWidget(new QLabel(QStringLiteral("Atalho"), PanelBuscaMenu));
-    EditAtalho = new QLineEdit(PanelBuscaMenu);
-    EditAtalho->setObjectName(QStringLiteral("EditAtalho"));
-    EditAtalho->setToolTip(QStringLiteral("Atalho para a aplicação"));
-    EditAtalho->setFixedWidth(70);
-    lb->addWidget(EditAtalho);
-    lb->addWidget(new QLabel(QStringLiteral("Nome"), PanelBuscaMenu));
-    EditBusca = new QLineEdit(PanelBuscaMenu);
-    EditBusca->setObjectName(QStringLiteral("EditBusca"));
-    EditBusca->setToolTip(QStringLiteral("Nome da aplicação"));
-    lb->addWidget(EditBusca, 1);
-    Image9 = new TLabelLink(QString(), PanelBuscaMenu);
-    Image9->setObjectName(QStringLiteral("Image9"));
-    Image9->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(20, 20));
-    connect(Image9, &TLabelLink::clicked, this, &TFormPrincipal::Image9Click);
-    lb->addWidget(Image9);
-    lm->addWidget(PanelBuscaMenu);
-
-    PanelInfoPesquisa = new QFrame(PanelMenu);
-    PanelInfoPesquisa->setObjectName(QStringLiteral("PanelInfoPesquisa"));
-    auto* lp = new QVBoxLayout(PanelInfoPesquisa);
-    auto* linha1 = new QHBoxLayout;
-    linha1->addWidget(new QLabel(QStringLiteral("Resultado da Pesquisa por:"), PanelInfoPesquisa));
-    Label_texto_da_pesquisa = new QLabel(PanelInfoPesquisa);
-    Label_texto_da_pesquisa->setObjectName(QStringLiteral("Label_texto_da_pesquisa"));
-    linha1->addWidget(Label_texto_da_pesquisa, 1);
-    lp->addLayout(linha1);
-    auto* linha2 = new QHBoxLayout;
-    linha2->addWidget(new QLabel(QStringLiteral("A pesquisa por:"), PanelInfoPesquisa));
-    Label_texto_erro_pesquisa = new QLabel(PanelInfoPesquisa);
-    Label_texto_erro_pesquisa->setObjectName(QStringLiteral("Label_texto_erro_pesquisa"));
-    linha2->addWidget(Label_texto_erro_pesquisa);
-    linha2->addWidget(new QLabel(QStringLiteral("não obteve nenhum resultado."), PanelInfoPesquisa), 1);
-    lp->addLayout(linha2);
-    lp->addWidget(new QLabel(QStringLiteral("Sugestões:\n* Verifique a ortografia\n* Tente usar nomes mais genéricos"),
-                             PanelInfoPesquisa));
-    PanelInfoPesquisa->setFixedHeight(0);
-    lm->addWidget(PanelInfoPesquisa);
-
-    TreeMenu = new QTreeWidget(PanelMenu);
-    TreeMenu->setObjectName(QStringLiteral("TreeMenu"));
-    TreeMenu->setHeaderHidden(true);
-    TreeMenu->setIndentation(22);
-    TreeMenu->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TreeMenu->setExpandsOnDoubleClick(true);
-    connect(TreeMenu, &QTreeWidget::itemDoubleClicked, this, [this] { TreeMenuDblClick(); });
-    lm->addWidget(TreeMenu, 1);
-
-    Panel_hist = new QFrame(PanelMenu);
-    Panel_hist->setObjectName(QStringLiteral("Panel_hist"));
-    auto* lh = new QVBoxLayout(Panel_hist);
-    auto* cab = new QHBoxLayout;
-    cab->addWidget(new QLabel(QStringLiteral("Últimas"), Panel_hist));
-    EditLimRotinas = new QLineEdit(Panel_hist);
-    EditLimRotinas->setObjectName(QStringLiteral("EditLimRotinas"));
-    EditLimRotinas->setFixedWidth(36);
-    cab->addWidget(EditLimRotinas);
-    cab->addWidget(new QLabel(QStringLiteral("rotinas acessadas"), Panel_hist));
-    cab->addStretch();
-    lh->addLayout(cab);
-    auto* limpar = new QHBoxLayout;
-    limpar->addStretch();
-    auto* Image15 = new TLabelLink(QString(), Panel_hist);
-    Image15->setObjectName(QStringLiteral("Image15"));
-    Image15->setPixmap(style()->standardIcon(QStyle::SP_TrashIcon).pixmap(16, 16));
-    connect(Image15, &TLabelLink::clicked, this, &TFormPrincipal::Image15Click);
-    limpar->addWidget(Image15);
-    auto* Label20 = new TLabelLink(QStringLiteral("Limpar histórico de acesso"), Panel_hist);
-    Label20->setObjectName(QStringLiteral("Label20"));
-    connect(Label20, &TLabelLink::clicked, this, &TFormPrincipal::Image15Click);
-    limpar->addWidget(Label20);
-    auto* fecharHist = new TLabelLink(QStringLiteral("  X"), Panel_hist);
-    fecharHist->setObjectName(QStringLiteral("LabelFecharHist"));
-    connect(fecharHist, &TLabelLink::clicked, this, [this, fecharHist] {
-        if (fecharHist->text() == QLatin1String("  X"))
-            Panel_hist->hide();
-    });
-    cab->addWidget(fecharHist);
-    lh->addLayout(limpar);
-    Panel_hist_acesso = new QScrollArea(Panel_hist);
-    Panel_hist_acesso->setObjectName(QStringLiteral("Panel_hist_acesso"));
-    Panel_hist_acesso->setWidgetResizable(true);
-    m_conteudoHist = new QWidget;
-    m_conteudoHist->setObjectName(QStringLiteral("Panel_hist_acesso_conteudo"));
-    auto* lc = new QVBoxLayout(m_conteudoHist);
-    lc->setContentsMargins(0, 0, 0, 0);
-    lc->setSpacing(0);
-    lc->addStretch();
-    Panel_hist_acesso->setWidget(m_conteudoHist);
-    lh->addWidget(Panel_hist_acesso);
-    lm->addWidget(Panel_hist);
-    corpo->addWidget(PanelMenu);
-
-    // ---- centre: the logo
-    Image18 = new QLabel(AreaCliente());
-    Image18->setObjectName(QStringLiteral("Image18"));
-    Image18->setAlignment(Qt::AlignCenter);
-    Image18->hide();
-    auto* centro = new QVBoxLayout;
-    centro->addWidget(Image18, 1);
-    corpo->addLayout(centro, 1);
-
-    // ---- right: information area
-    Panel4 = new QWidget(AreaCliente());
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setFixedWidth(380);
-    auto* l4 = new QVBoxLayout(Panel4);
-
-    auto* Panel3 = new QFrame(Panel4);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    auto* l3 = new QHBoxLayout(Panel3);
-    ImageCartaHabilitada = new QLabel(Panel3);
-    ImageCartaHabilitada->setObjectName(QStringLiteral("ImageCartaHabilitada"));
-    ImageCartaHabilitada->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    ImageCartaDesabilitada = new QLabel(Panel3);
-    ImageCartaDesabilitada->setObjectName(QStringLiteral("ImageCartaDesabilitada"));
-    ImageCartaDesabilitada->setPixmap(
-        style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32, QIcon::Disabled));
-    ImageCartaHabilitada->hide();
-    l3->addWidget(ImageCartaHabilitada);
-    l3->addWidget(ImageCartaDesabilitada);
-    auto* lmsg = new QVBoxLayout;
-    LabelMensagens = new QLabel(QStringLiteral("Não há mensagens novas para você"), Panel3);
-    LabelMensagens->setObjectName(QStringLiteral("LabelMensagens"));
-    lmsg->addWidget(LabelMensagens);
-    auto* Label3 = new TLabelLink(QStringLiteral("Acessar Caixa de Entrada"), Panel3);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    connect(Label3, &TLabelLink::clicked, this, [this] { Protegido([] { ExecutarItemMenu(QStringLiteral("UtilMensagem")); }); });
-    lmsg->addWidget(Label3);
-    l3->addLayout(lmsg, 1);
-    l4->addWidget(Panel3);
-
-    auto* GroupBox1 = new QGroupBox(QStringLiteral("Informações de Suporte"), Panel4);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* lg1 = new QVBoxLayout(GroupBox1);
+    using F = TFormPrincipal;
     // The support addresses are installation data (section "Suporte" of "suporte.ini" in the program's folder).
     const auto endereco = [](const char* chave) {
         const QString ini = ArquivoPastaPrograma(QStringLiteral("suporte.ini"));
         return QFile::exists(ini) ? IniFile(ini).readString(QStringLiteral("Suporte"), QString::fromLatin1(chave))
                                   : QString();
     };
-    const struct {
-        const char* nome;
-        QString legenda;
-        const char* chave;
-    } links[] = {{"LabelAtendimento", QStringLiteral("Atendimento Online - Segunda a Sexta"), "Atendimento"},
-                 {"LabelSite", endereco("Site"), "Site"},
-                 {"LabelManuais", QStringLiteral("Manuais do Tavoren"), "Manuais"}};
-    for (const auto& l : links) {
-        auto* link = new TLabelLink(l.legenda, GroupBox1);
-        link->setObjectName(QString::fromLatin1(l.nome));
-        const QString url = endereco(l.chave);
-        connect(link, &TLabelLink::clicked, this, [url] {
+    const auto abrir = [](const QString& url) {
+        return [url] {
             if (!url.isEmpty())
                 QDesktopServices::openUrl(QUrl::fromUserInput(url));
-        });
-        lg1->addWidget(link);
+        };
+    };
+    const QByteArray site = endereco("Site").toUtf8();
+    const auto quebrar = [](QWidget* w) { static_cast<QLabel*>(w)->setWordWrap(true); };
+    std::vector<TItem> linhas{
+        Tela("", "Tavoren - Sistema Integrado de Gestão").Dimensoes(1280, 800).Margens(0).Espacamento(0),
+        Painel("PanelTopo").Margens(-1).Estilo("QFrame#PanelTopo { background: #1f3b5c; } QLabel { color: white; }"),
+          Rotulo("LabelEmp", "").Em(&F::LabelEmp),
+          Espaco(),
+          Rotulo("LabelDB", "").Em(&F::LabelDB),
+        Fim(),
+        Linha(),
+        Painel("").Margens(0).Esticada(),
+          // ---- menu panel
+          Painel("PanelMenu").Largura(400).Margens(4).Em(&F::PanelMenu),
+            Painel("PanelInfoRotinas").Margens(-1).Em(&F::PanelInfoRotinas),
+              Rotulo("", "Se você precisa acessar uma rotina que não está disponível no menu,  consulte seu gerente "
+                         "para que ele a libere.").Ajuste(quebrar).Esticada(Qt::Horizontal),
+              Link("LabelFecharInfoRotinas", "  X").Alinhamento(Qt::AlignTop).AoClicar(&F::FecharInfoRotinasClick),
+            Fim(),
+            Linha(),
+            Painel("PanelBuscaMenu").Margens(-1).Em(&F::PanelBuscaMenu),
+              Rotulo("", "Atalho"),
+              Edit("EditAtalho").Dica("Atalho para a aplicação").Largura(70).Em(&F::EditAtalho),
+              Rotulo("", "Nome"),
+              Edit("EditBusca").Dica("Nome da aplicação").Em(&F::EditBusca),
+              Link("Image9", "").AoClicar(&F::Image9Click).Em(&F::Image9),
+            Fim(),
+            Linha(),
+            Painel("PanelInfoPesquisa").Margens(-1).Em(&F::PanelInfoPesquisa),
+              Painel(""),
+                Rotulo("", "Resultado da Pesquisa por:"),
+                Rotulo("Label_texto_da_pesquisa", "").Em(&F::Label_texto_da_pesquisa),
+                Espaco(),
+              Fim(),
+              Linha(),
+              Painel(""),
+                Rotulo("", "A pesquisa por:"),
+                Rotulo("Label_texto_erro_pesquisa", "").Em(&F::Label_texto_erro_pesquisa),
+                Rotulo("", "não obteve nenhum resultado."),
+                Espaco(),
+              Fim(),
+              Linha(),
+              Rotulo("", "Sugestões:\n* Verifique a ortografia\n* Tente usar nomes mais genéricos"),
+            Fim(),
+            Linha(),
+            Controle<QTreeWidget>("TreeMenu").Esticada().Em(&F::TreeMenu),
+            Linha(),
+            Painel("Panel_hist").Margens(-1).Em(&F::Panel_hist),
+              Painel(""),
+                Rotulo("", "Últimas"),
+                Edit("EditLimRotinas").Largura(36).Em(&F::EditLimRotinas),
+                Rotulo("", "rotinas acessadas"),
+                Espaco(),
+                Link("LabelFecharHist", "  X").AoClicar(&F::FecharHistClick),
+              Fim(),
+              Linha(),
+              Painel(""),
+                Espaco(),
+                Link("Image15", "").AoClicar(&F::Image15Click),
+                Link("Label20", "Limpar histórico de acesso").AoClicar(&F::Image15Click),
+              Fim(),
+              Linha(),
+              // The recent screens, one row each (MontarHistoricoAcesso).
+              Painel("Panel_hist_acesso_conteudo").Rolagem("Panel_hist_acesso").Espacamento(0),
+              Fim(),
+            Fim(),
+          Fim(),
+          // ---- centre: the logo
+          Rotulo("Image18", "").Alinhamento(Qt::AlignCenter).Oculto().Em(&F::Image18),
+          // ---- right: information area
+          Painel("Panel4").Largura(380).Margens(-1).Em(&F::Panel4),
+            Painel("Panel3").Margens(-1),
+              Rotulo("ImageCartaHabilitada", "").Oculto().Em(&F::ImageCartaHabilitada),
+              Rotulo("ImageCartaDesabilitada", "").Em(&F::ImageCartaDesabilitada),
+              Painel("").Esticada(Qt::Horizontal),
+                Rotulo("LabelMensagens", "Não há mensagens novas para você").Em(&F::LabelMensagens),
+                Linha(),
+                Link("Label3", "Acessar Caixa de Entrada").AoClicar(&F::Label3Click),
+              Fim(),
+            Fim(),
+            Linha(),
+            Grupo("GroupBox1", "Informações de Suporte"),
+              Link("LabelAtendimento", "Atendimento Online - Segunda a Sexta").AoClicar(abrir(endereco("Atendimento"))),
+              Linha(),
+              Link("LabelSite", site.constData()).AoClicar(abrir(endereco("Site"))),
+              Linha(),
+              Link("LabelManuais", "Manuais do Tavoren").AoClicar(abrir(endereco("Manuais"))),
+            Fim(),
+            Linha(),
+            Grupo("GroupBoxNovidade", "Novidades").Em(&F::GroupBoxNovidade),
+              Painel("").Rolagem("ScrollBoxNovidades"), Fim(),
+            Fim(),
+            Linha(),
+            Grupo("GroupBoxInformacoes", "Informações Gerais").Esticada().Em(&F::GroupBoxInformacoes),
+              Painel("").Rolagem("ScrollBoxInformacoes").Margens(2).Esticada(),
+    };
+    for (TItem& i : LinhasPaineisInformacao())
+        linhas.push_back(std::move(i));
+    for (TItem i : {Esticar(), Fim(), Linha(),
+                    Link("Label11", "Clique aqui para atualizar as informações(F5)").AoClicar(&F::Label11Click),
+                    Linha(),
+                    Link("LabelCatalogo", "Catalogo de Produtos").AoClicar(&F::LabelCatalogoClick),
+                    Fim(), Linha(),
+                    Painel("pRelease").Margens(-1), Rotulo("", "Versão:"),
+                    Rotulo("LabelRelease", kLegendaRelease).Em(&F::LabelRelease), Espaco(), Fim(),
+                    Fim(), Fim()})
+        linhas.push_back(std::move(i));
+    Componentes.Construir(AreaCliente(), TDeclaracaoTela(std::move(linhas)));
+
+    Panel_hist_acesso = Componentes.Controle<QScrollArea>(QStringLiteral("Panel_hist_acesso"));
+    ScrollBoxNovidades = Componentes.Controle<QScrollArea>(QStringLiteral("ScrollBoxNovidades"));
+    ScrollBoxInformacoes = Componentes.Controle<QScrollArea>(QStringLiteral("ScrollBoxInformacoes"));
+    m_conteudoHist = Componentes.Controle(QStringLiteral("Panel_hist_acesso_conteudo"));
+    QFont f = LabelEmp->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    LabelEmp->setFont(f);
+    Image9->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(20, 20));
+    Componentes.Controle<QLabel>(QStringLiteral("Image15"))
+        ->setPixmap(style()->standardIcon(QStyle::SP_TrashIcon).pixmap(16, 16));
+    ImageCartaHabilitada->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    ImageCartaDesabilitada->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32, QIcon::Disabled));
+    PanelInfoPesquisa->setFixedHeight(0);
+    TreeMenu->setHeaderHidden(true);
+    TreeMenu->setIndentation(22);
+    TreeMenu->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeMenu->setExpandsOnDoubleClick(true);
+    connect(TreeMenu, &QTreeWidget::itemDoubleClicked, this, [this] { TreeMenuDblClick(); });
+    for (const auto& [nome, painel] : m_paineis) {
+        painel.painel->setStyleSheet(QStringLiteral("QFrame#%1 { background: #fffbe6; }").arg(nome));
+        painel.painel->hide();
     }
-    l4->addWidget(GroupBox1);
-
-    GroupBoxNovidade = new QGroupBox(QStringLiteral("Novidades"), Panel4);
-    GroupBoxNovidade->setObjectName(QStringLiteral("GroupBoxNovidade"));
-    auto* ln = new QVBoxLayout(GroupBoxNovidade);
-    ScrollBoxNovidades = new QScrollArea(GroupBoxNovidade);
-    ScrollBoxNovidades->setObjectName(QStringLiteral("ScrollBoxNovidades"));
-    ScrollBoxNovidades->setWidgetResizable(true);
-    ScrollBoxNovidades->setWidget(new QWidget);
-    ln->addWidget(ScrollBoxNovidades);
-    l4->addWidget(GroupBoxNovidade);
-
-    GroupBoxInformacoes = new QGroupBox(QStringLiteral("Informações Gerais"), Panel4);
-    GroupBoxInformacoes->setObjectName(QStringLiteral("GroupBoxInformacoes"));
-    auto* lgi = new QVBoxLayout(GroupBoxInformacoes);
-    ScrollBoxInformacoes = new QScrollArea(GroupBoxInformacoes);
-    ScrollBoxInformacoes->setObjectName(QStringLiteral("ScrollBoxInformacoes"));
-    ScrollBoxInformacoes->setWidgetResizable(true);
-    auto* area = new QWidget;
-    CriarPaineisInformacao(area);
-    ScrollBoxInformacoes->setWidget(area);
-    lgi->addWidget(ScrollBoxInformacoes, 1);
-    auto* Label11 = new TLabelLink(QStringLiteral("Clique aqui para atualizar as informações(F5)"), GroupBoxInformacoes);
-    Label11->setObjectName(QStringLiteral("Label11"));
-    connect(Label11, &TLabelLink::clicked, this, [this] { Protegido([this] { AtualizarInformacoes(); }); });
-    lgi->addWidget(Label11);
-    auto* catalogo = new TLabelLink(QStringLiteral("Catalogo de Produtos"), GroupBoxInformacoes);
-    catalogo->setObjectName(QStringLiteral("LabelCatalogo"));
-    connect(catalogo, &TLabelLink::clicked, this,
-            [this] { Protegido([] { AbrirTela(QStringLiteral("TFormListaPrecoProduto")); }); });
-    lgi->addWidget(catalogo);
-    l4->addWidget(GroupBoxInformacoes, 1);
-
-    auto* pRelease = new QFrame(Panel4);
-    pRelease->setObjectName(QStringLiteral("pRelease"));
-    auto* lr = new QHBoxLayout(pRelease);
-    lr->addWidget(new QLabel(QStringLiteral("Versão:"), pRelease));
-    LabelRelease = new QLabel(QString::fromLatin1(kLegendaRelease), pRelease);
-    LabelRelease->setObjectName(QStringLiteral("LabelRelease"));
-    lr->addWidget(LabelRelease, 1);
-    l4->addWidget(pRelease);
-    corpo->addWidget(Panel4);
 
     // ---- timers
     TimerCorreio = new QTimer(this);
@@ -489,10 +380,30 @@ void TFormPrincipal::CriarComponentes()
     });
 }
 
-void TFormPrincipal::CriarPaineisInformacao(QWidget* area)
+void TFormPrincipal::FecharHistClick()
 {
-    auto* l = new QVBoxLayout(area);
-    l->setContentsMargins(2, 2, 2, 2);
+    if (Componentes.Controle<QLabel>(QStringLiteral("LabelFecharHist"))->text() == QLatin1String("  X"))
+        Panel_hist->hide();
+}
+
+void TFormPrincipal::Label3Click()
+{
+    Protegido([] { ExecutarItemMenu(QStringLiteral("UtilMensagem")); });
+}
+
+void TFormPrincipal::Label11Click()
+{
+    Protegido([this] { AtualizarInformacoes(); });
+}
+
+void TFormPrincipal::LabelCatalogoClick()
+{
+    Protegido([] { AbrirTela(QStringLiteral("TFormListaPrecoProduto")); });
+}
+
+std::vector<TItem> TFormPrincipal::LinhasPaineisInformacao()
+{
+    using F = TFormPrincipal;
     struct TLink {
         const char* legenda;
         std::function<void()> acao;
@@ -523,44 +434,43 @@ void TFormPrincipal::CriarPaineisInformacao(QWidget* area)
          {{"Clique aqui para acessar o \"Faturamento por carregamento\"", tela("TFormFat")}}},
         {"Panel_pedidos_em_separacao", {{"Clique aqui para acessar Pedidos", tela("TFormPV")}}},
     };
+    // Each panel: its text (the cash and the day's invoicing: a memo) and its links; kept in m_paineis.
+    std::vector<TItem> linhas;
     for (const auto& d : paineis) {
         const QString nome = QString::fromLatin1(d.nome);
-        QFrame* p = CriarPainel(area, nome);
-        auto* lp = new QVBoxLayout(p);
-        lp->setContentsMargins(6, 2, 6, 2);
-        lp->setSpacing(0);
-        QLabel* texto = nullptr;
-        int altura = 60;
-        if (nome == QLatin1String("PanelCx") || nome == QLatin1String("PainelFatDia")) {
-            auto* memo = new QPlainTextEdit(p);
-            memo->setObjectName(nome == QLatin1String("PanelCx") ? QStringLiteral("MemoCx")
-                                                                  : QStringLiteral("MemoFatDia"));
-            memo->setReadOnly(true);
-            memo->setFrameShape(QFrame::NoFrame);
-            QFont mono(QStringLiteral("Monospace"));
-            mono.setStyleHint(QFont::TypeWriter);
-            mono.setPointSize(8);
-            memo->setFont(mono);
-            lp->addWidget(memo, 1);
-            (nome == QLatin1String("PanelCx") ? MemoCx : MemoFatDia) = memo;
-            altura = nome == QLatin1String("PainelFatDia") ? 100 : 0;
-        } else {
-            texto = new QLabel(p);
-            texto->setObjectName(nome + QStringLiteral("_texto"));
-            texto->setWordWrap(true);
-            lp->addWidget(texto);
-        }
+        const bool memo = nome == QLatin1String("PanelCx") || nome == QLatin1String("PainelFatDia");
+        const int altura = nome == QLatin1String("PainelFatDia") ? 100 : memo ? 0 : 60;
+        const QByteArray nomeTexto = memo ? QByteArray(nome == QLatin1String("PanelCx") ? "MemoCx" : "MemoFatDia")
+                                          : QByteArray(d.nome) + "_texto";
+        linhas.push_back(Painel(d.nome).Moldura().Espacamento(0).Ajuste([this, nome, altura](QWidget* p) {
+            static_cast<QGridLayout*>(p->layout())->setContentsMargins(6, 2, 6, 2);
+            m_paineis[nome] = {static_cast<QFrame*>(p), nullptr, altura};
+        }));
+        if (memo)
+            linhas.push_back(Memo(nomeTexto.constData(), "").SomenteLeitura().Esticada().Ajuste([this, nome](QWidget* w) {
+                auto* m = static_cast<QPlainTextEdit*>(w);
+                m->setFrameShape(QFrame::NoFrame);
+                QFont mono(QStringLiteral("Monospace"));
+                mono.setStyleHint(QFont::TypeWriter);
+                mono.setPointSize(8);
+                m->setFont(mono);
+                (nome == QLatin1String("PanelCx") ? MemoCx : MemoFatDia) = m;
+            }));
+        else
+            linhas.push_back(Rotulo(nomeTexto.constData(), "").Ajuste([this, nome](QWidget* w) {
+                static_cast<QLabel*>(w)->setWordWrap(true);
+                m_paineis[nome].texto = static_cast<QLabel*>(w);
+            }));
         int i = 0;
         for (const TLink& link : d.links) {
-            auto* rotulo = new TLabelLink(QString::fromUtf8(link.legenda), p);
-            rotulo->setObjectName(nome + QStringLiteral("_link") + (i++ ? QString::number(i) : QString()));
-            connect(rotulo, &TLabelLink::clicked, this, [this, acao = link.acao] { Protegido(acao); });
-            lp->addWidget(rotulo);
+            const QByteArray nomeLink = QByteArray(d.nome) + "_link" + (i++ ? QByteArray::number(i) : QByteArray());
+            linhas.push_back(Linha());
+            linhas.push_back(Link(nomeLink.constData(), link.legenda).AoClicar([this, acao = link.acao] { Protegido(acao); }));
         }
-        m_paineis[nome] = {p, texto, altura};
-        l->addWidget(p);
+        linhas.push_back(Fim());
+        linhas.push_back(Linha());
     }
-    l->addStretch();
+    return linhas;
 }
 
 QFrame* TFormPrincipal::PainelInformacao(const QString& nome) const
@@ -781,7 +691,7 @@ void TFormPrincipal::MontarHistoricoAcesso()
         " where f.menuativo = 'S'"
         ") t order by ha_data desc limit :limite"));
     q.Open(QVariantList{Sessao().Usuario, EditLimRotinas->text().toInt()});
-    auto* layout = static_cast<QVBoxLayout*>(m_conteudoHist->layout());
+    auto* grade = static_cast<QGridLayout*>(m_conteudoHist->layout());
     int n = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         ++n;
@@ -789,27 +699,29 @@ void TFormPrincipal::MontarHistoricoAcesso()
         const QString nome = QStringLiteral("panel_") + chave;
         if (m_conteudoHist->findChild<QWidget*>(nome, Qt::FindDirectChildrenOnly))
             continue;
-        const QString dica = q["menuatalho"].AsString() + u'-' + q["menudes"].AsString();
-        auto* painel = new QFrame(m_conteudoHist);
+        const QByteArray dica = (q["menuatalho"].AsString() + u'-' + q["menudes"].AsString()).toUtf8();
+        const QByteArray texto =
+            RemoverAcentos(q["menuatalho"].AsString() + u'-' + q["descricao"].AsString()).toUpper().toUtf8();
+        const QByteArray imagem = ("image_" + chave).toUtf8(), rotulo = ("label_" + chave).toUtf8();
+        const TDeclaracaoTela linha{
+            Rotulo(imagem.constData(), "").Largura(40).Dica(dica.constData()),
+            Link(rotulo.constData(), texto.constData()).Dica(dica.constData()).Ajuste([this](QWidget* w) {
+                connect(static_cast<TLabelLink*>(w), &TLabelLink::clicked, this, [this, w] { executaClick(w); });
+            }),
+        };
+        TConstrutorTela construtor(this);
+        QWidget* painel = construtor.ConstruirParte(linha);
         painel->setObjectName(nome);
         painel->setFixedHeight(25);
         painel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; }").arg(nome));
-        painel->setToolTip(dica);
-        auto* lp = new QHBoxLayout(painel);
-        lp->setContentsMargins(0, 0, 0, 0);
-        auto* imagem = new QLabel(painel);
-        imagem->setObjectName(QStringLiteral("image_") + chave);
-        imagem->setFixedWidth(40);
-        imagem->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
-        imagem->setToolTip(dica);
-        lp->addWidget(imagem);
-        auto* rotulo = new TLabelLink(
-            RemoverAcentos(q["menuatalho"].AsString() + u'-' + q["descricao"].AsString()).toUpper(), painel);
-        rotulo->setObjectName(QStringLiteral("label_") + chave);
-        rotulo->setToolTip(dica);
-        connect(rotulo, &TLabelLink::clicked, this, [this, rotulo] { executaClick(rotulo); });
-        lp->addWidget(rotulo, 1);
-        layout->insertWidget(layout->count() - 1, painel);
+        painel->setToolTip(QString::fromUtf8(dica));
+        static_cast<QGridLayout*>(painel->layout())->setColumnStretch(1, 1);
+        construtor.Controle<QLabel>(QString::fromUtf8(imagem))
+            ->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
+        // The rows stand one under the other, the free height below the last.
+        grade->setRowStretch(m_linhaHist, 0);
+        grade->addWidget(painel, m_linhaHist++, 0);
+        grade->setRowStretch(m_linhaHist, 1);
         RegistrarPainel(m_paineisHist, painel);
     }
     Panel_hist->setFixedHeight(n * 25 + 40 + 30);
@@ -820,6 +732,7 @@ void TFormPrincipal::LiberarPaineisHistorico()
     for (TipoPainel& p : m_paineisHist)
         delete p.Painel.data();
     m_paineisHist.clear();
+    m_linhaHist = 0;
 }
 
 void TFormPrincipal::executaClick(QWidget* Sender)

@@ -3,6 +3,7 @@
 // information area (messages, support links, news, "Informações Gerais" panels, release) and the two 30-second
 // checks (unread messages; the login row, whose loss ends the program). See docs/mainwindow.md.
 
+#include "ConstrutorTela.h"
 #include "EventosSistema.h"
 #include "UnBase.h"
 #include "UnTelas.h"
@@ -111,13 +112,20 @@ public:
     void LiberarPaineisHistorico();
     void executaClick(QWidget* Sender);
     void Image15Click();
+    void FecharHistClick();
+    // information area
+    void FecharInfoRotinasClick() { PanelInfoRotinas->hide(); }
+    void Label3Click();
+    void Label11Click();
+    void LabelCatalogoClick();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void CriarComponentes();
-    void CriarPaineisInformacao(QWidget* area);
+    // The lines of the information panels (Panel_pedidos_pendentes ... PainelFatDia), each hidden until it has news.
+    std::vector<TItem> LinhasPaineisInformacao();
     void CarregarConfiguracao();
     void AtualizarPainel(const QString& nome, bool direito, int contagem, const QString& sufixo);
     void AtualizarPainelCaixa(bool direito);
@@ -131,7 +139,9 @@ private:
         int altura;
     };
     std::map<QString, TPainel> m_paineis;
+    TConstrutorTela Componentes{this};
     QWidget* m_conteudoHist = nullptr;
+    int m_linhaHist = 0; // the history's next row
     TListaPaineis m_paineisHist;
     int m_alturaInformacoes = 0;
     int m_alturaCorrente = 0;

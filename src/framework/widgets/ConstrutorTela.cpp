@@ -4,6 +4,7 @@
 #include "DBGrid.h"
 #include "EventosControle.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +70,19 @@ QGroupBox* NovasOpcoes(const QString& nome, const QString& titulo, const QString
         l->addWidget(b);
     }
     return g;
+}
+
+// Runs `acao` on the click of a control that is no button but has a clicked() signal (a label acting as a link):
+// through an action, whose trigger() slot the signal can reach by its signature.
+void LigarClique(QWidget* w, std::function<void()> acao)
+{
+    const int sinal = w->metaObject()->indexOfSignal("clicked()");
+    if (sinal < 0)
+        return;
+    auto* gatilho = new QAction(w);
+    QObject::connect(w, w->metaObject()->method(sinal), gatilho,
+                     gatilho->metaObject()->method(gatilho->metaObject()->indexOfSlot("trigger()")));
+    QObject::connect(gatilho, &QAction::triggered, w, std::move(acao));
 }
 
 void DefinirGrade(QGridLayout* g, int margens, int espacamento)
@@ -158,7 +173,10 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             } else if (item.Tipo() == TTipoItem::Grupo) {
                 w = new QGroupBox(item.Legenda());
             } else {
-                w = new QWidget;
+                auto* f = new QFrame;
+                if (item.m_moldura)
+                    f->setFrameShape(QFrame::StyledPanel);
+                w = f;
                 if (margens == -2)
                     margens = 0;
             }
@@ -166,8 +184,22 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             Registrar(item.Nome(), w);
             if (item.m_oculto)
                 w->hide();
-            if (item.Tipo() != TTipoItem::Pagina)
-                Colocar(topo, w, item.ColunasOcupadas() > 0 ? item.ColunasOcupadas() : -1);
+            QWidget* colocado = w;
+            if (!item.m_rolagem.isEmpty()) {
+                auto* area = new QScrollArea;
+                area->setObjectName(item.m_rolagem);
+                area->setWidgetResizable(true);
+                area->setWidget(w);
+                Registrar(item.m_rolagem, area);
+                colocado = area;
+            }
+            Aparencia(item, colocado);
+            if (!item.m_estilo.isEmpty())
+                w->setStyleSheet(item.m_estilo);
+            if (item.Tipo() != TTipoItem::Pagina) {
+                Colocar(topo, colocado, item.ColunasOcupadas() > 0 ? item.ColunasOcupadas() : -1);
+                Esticar(topo, item);
+            }
             QGridLayout* grade = nullptr;
             QFormLayout* formulario = nullptr;
             if (item.m_formulario) {
@@ -182,6 +214,8 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             }
             for (const QString& m : item.m_marcas)
                 m_marcados[m] << w;
+            for (const auto& ajuste : item.m_ajustes)
+                ajuste(w);
             if (item.m_em)
                 item.m_em(m_tela, w);
             pilha.append({w, grade, nullptr, item.NomeFonte().isEmpty() ? topo.fonte : item.NomeFonte(), formulario});
@@ -224,6 +258,7 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
                 topo.formulario->addRow(w);
         } else {
             Colocar(topo, w, item.ColunasOcupadas() > 0 ? item.ColunasOcupadas() : 1);
+            Esticar(topo, item);
         }
         auto acompanhar = [&](QWidget* c, int colunas) {
             if (linhaFormulario)
@@ -280,6 +315,14 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             if (l.codigo)
                 l.lookup->Ligar(l.codigo, l.descricoes, l.botao);
         }
+}
+
+QWidget* TConstrutorTela::ConstruirParte(const TDeclaracaoTela& declaracao, std::initializer_list<TFonte> fontes)
+{
+    auto* parte = new QFrame;
+    Construir(parte, declaracao, fontes);
+    parte->layout()->setContentsMargins(0, 0, 0, 0);
+    return parte;
 }
 
 QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
@@ -384,8 +427,7 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
     w->setObjectName(item.Nome());
     Registrar(item.Nome(), w);
 
-    if (!item.m_dica.isEmpty())
-        w->setToolTip(item.m_dica);
+    Aparencia(item, w);
     if (!item.m_estilo.isEmpty())
         w->setStyleSheet(item.m_estilo);
     if (item.m_alinhamento) {
@@ -394,12 +436,6 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setAlignment(item.m_alinhamento);
     }
-    if (item.m_larguraMinima > 0)
-        w->setMinimumWidth(item.m_larguraMinima);
-    if (item.m_larguraMaxima > 0)
-        w->setMaximumWidth(item.m_larguraMaxima);
-    if (item.m_alturaMaxima > 0)
-        w->setMaximumHeight(item.m_alturaMaxima);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (item.m_somenteLeitura)
             e->setReadOnly(true);
@@ -419,9 +455,12 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
     // Handlers, each on the event the control has for it.
     QObject* tela = m_tela;
     auto ligar = [tela, w](const TAcaoItem& acao) { return [tela, w, acao] { acao(tela, w); }; };
-    if (item.m_aoClicar)
+    if (item.m_aoClicar) {
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             QObject::connect(b, &QAbstractButton::clicked, w, ligar(item.m_aoClicar));
+        else
+            LigarClique(w, ligar(item.m_aoClicar));
+    }
     if (item.m_aoEntrar) {
         const TAcaoItem acao = item.m_aoEntrar;
         TEventosControle::De(w)->OnEnter = [tela, acao](QWidget* controle) { acao(tela, controle); };
@@ -446,6 +485,28 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
                 });
     }
     return w;
+}
+
+void TConstrutorTela::Esticar(TNivel& nivel, const TItem& item)
+{
+    if (!nivel.grade)
+        return;
+    if (item.m_esticada & Qt::Vertical)
+        nivel.grade->setRowStretch(nivel.linha, 1);
+    if (item.m_esticada & Qt::Horizontal)
+        nivel.grade->setColumnStretch(nivel.coluna - 1, 1);
+}
+
+void TConstrutorTela::Aparencia(const TItem& item, QWidget* w)
+{
+    if (!item.m_dica.isEmpty())
+        w->setToolTip(item.m_dica);
+    if (item.m_larguraMinima > 0)
+        w->setMinimumWidth(item.m_larguraMinima);
+    if (item.m_larguraMaxima > 0)
+        w->setMaximumWidth(item.m_larguraMaxima);
+    if (item.m_alturaMaxima > 0)
+        w->setMaximumHeight(item.m_alturaMaxima);
 }
 
 void TConstrutorTela::Colocar(TNivel& nivel, QWidget* w, int colunas)

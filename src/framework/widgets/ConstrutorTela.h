@@ -49,6 +49,10 @@ public:
     // controls of every call are found by name.
     void Construir(QWidget* area, const TDeclaracaoTela& declaracao, std::initializer_list<TFonte> fontes = {});
 
+    // A part built apart (a row of a list the screen fills at run time): the declaration in a new frame without
+    // margins, which the caller names and places.
+    QWidget* ConstruirParte(const TDeclaracaoTela& declaracao, std::initializer_list<TFonte> fontes = {});
+
     // False before Construir: the code edits' lookups are left to the owner (Lookups()).
     bool LigarLookups = true;
     // False before Construir: descriptions of lookups keep the plain colour of edits.
@@ -77,6 +81,8 @@ private:
     struct TNivel;
     QWidget* Criar(const TItem& item, TNivel& nivel);
     void Colocar(TNivel& nivel, QWidget* w, int colunas);
+    static void Aparencia(const TItem& item, QWidget* w);
+    static void Esticar(TNivel& nivel, const TItem& item);
     void Registrar(const QString& nome, QWidget* w);
     TDataSource* FonteDe(const QString& nome) const;
 

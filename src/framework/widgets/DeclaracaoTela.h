@@ -95,6 +95,12 @@ public:
     // Containers: a form instead of a grid - each component on a row of its own, its label to the left (components
     // without a label take the whole row; a line's companions stand beside its control).
     TItem& Formulario() { m_formulario = true; return *this; }
+    // Containers: their contents scroll, in a scroll area of that name.
+    TItem& Rolagem(const char* nomeArea) { m_rolagem = QString::fromUtf8(nomeArea); return *this; }
+    // Panels: a sunken frame around them.
+    TItem& Moldura() { m_moldura = true; return *this; }
+    // The line's row takes the container's free height (Qt::Horizontal: its column the free width).
+    TItem& Esticada(Qt::Orientations sentido = Qt::Vertical) { m_esticada = sentido; return *this; }
     TItem& Espacamento(int px) { m_espacamento = px; return *this; }
     // The screen line: its window size.
     TItem& Dimensoes(int largura, int altura) { m_largura = largura; m_altura = altura; return *this; }
@@ -120,6 +126,7 @@ public:
     TItem& LarguraMinima(int px) { m_larguraMinima = px; return *this; }
     TItem& LarguraMaxima(int px) { m_larguraMaxima = px; return *this; }
     TItem& AlturaMaxima(int px) { m_alturaMaxima = px; return *this; }
+    TItem& Largura(int px) { return LarguraMinima(px).LarguraMaxima(px); }
     TItem& Estilo(const char* folha) { m_estilo = QString::fromUtf8(folha); return *this; }
     TItem& Alinhamento(Qt::Alignment a) { m_alinhamento = a; return *this; }
     // Items of a list or option group; with values, the field holds the value at the chosen item's position.
@@ -151,7 +158,7 @@ public:
         };
         return *this;
     }
-    // Click of a button or check box.
+    // Click of a button or check box (or of any control with a clicked() signal).
     template <class F> TItem& AoClicar(F f) { m_aoClicar = acao(f); return *this; }
     // Leaving the control (OnExit).
     template <class F> TItem& AoSair(F f) { m_aoSair = acao(f); return *this; }
@@ -205,7 +212,9 @@ private:
         TAcaoItem acao;
     };
     QList<TBotaoLinha> m_botoes;
-    bool m_formulario = false;
+    bool m_formulario = false, m_moldura = false;
+    Qt::Orientations m_esticada;
+    QString m_rolagem;
     std::vector<TColunaGrade> m_colunasGrade;
     std::function<QWidget*()> m_fabrica;
     TAcaoItem m_em, m_aoClicar, m_aoEntrar, m_aoSair, m_aoMudar;
@@ -273,6 +282,8 @@ TItem Controle(const char* nome, std::function<QWidget*()> fabrica);
 class TDeclaracaoTela {
 public:
     TDeclaracaoTela(std::initializer_list<TItem> itens) : m_itens(itens) {}
+    // Lines made from a table of the screen.
+    explicit TDeclaracaoTela(std::vector<TItem> itens) : m_itens(std::move(itens)) {}
 
     const std::vector<TItem>& Itens() const { return m_itens; }
     // The field definitions of a data source's dataset, in the order declared, each with the index of the page
