@@ -148,6 +148,11 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : TFormBase(parent)
     CarregarConfiguracao();
     // 3. from now on this window shows every uncaught error
     InstalarManipuladorExcecao(&TFormPrincipal::TratarExcecaoAplicacao);
+    // A device that cannot go on ends the program through this window: every open screen is asked to close first.
+    DefinirEncerramentoPrograma([janela = QPointer<TFormPrincipal>(this)] {
+        if (janela && FecharTodasTelasAbertas(ListaTelasAbertas()))
+            janela->close();
+    });
     // 4. company and connection
     LabelEmp->setText(QStringLiteral("Empresa: ")
                       + AbrirConsultaValor(QStringLiteral("select parfan from par where parcod =:0"), Sessao().Empresa)
@@ -191,6 +196,7 @@ TFormPrincipal::~TFormPrincipal()
     TimerCorreio->stop();
     TimerLogin->stop();
     LiberarPaineisHistorico();
+    DefinirEncerramentoPrograma({});
     if (DMComp())
         DMComp()->Ganchos.FecharJanelaPrincipal = nullptr;
     ServicosJanelaPrincipal() = {};

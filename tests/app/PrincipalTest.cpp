@@ -6,6 +6,7 @@
 #include "UnDespacho.h"
 #include "UnPrincipal.h"
 #include "EventosConsulta.h"
+#include "EventosTela.h"
 #include "IniFile.h"
 
 #include <QLineEdit>
@@ -73,6 +74,46 @@ TEST_F(PrincipalTest, WindowRefusesToCloseWhileAScreenIsOpen)
     EXPECT_EQ(inteiro("select count(*) from usuonline"), 1);
 
     EXPECT_TRUE(j->close());
+    EXPECT_EQ(terminou, 1);
+    EXPECT_EQ(inteiro("select count(*) from usuonline"), 0);
+    delete j;
+}
+
+// A screen that stays open while it has something to keep.
+class TFormRetida : public TFormBase {
+public:
+    inline static bool reter = true;
+    void FormClose(TCloseAction& Action) override
+    {
+        if (reter) {
+            Action = TCloseAction::caNone;
+            return;
+        }
+        TFormBase::FormClose(Action);
+    }
+};
+
+TEST_F(PrincipalTest, ADeviceThatCannotGoOnEndsTheProgramThroughTheWindowAfterItsScreens)
+{
+    TFormPrincipal* j = janela();
+    sql("insert into usuonline values (1, 2, '10.0.0.1', now())");
+    RegistrarClasseTela(QStringLiteral("TFormRetida"), [] { return new TFormRetida; });
+    AbrirTela(QStringLiteral("TFormBan"));
+    AbrirTela(QStringLiteral("TFormRetida"));
+    AbrirTela(QStringLiteral("TFormPais"));
+
+    // Every screen is asked in turn; one that stays open keeps the program running.
+    TFormRetida::reter = true;
+    SolicitarEncerramentoPrograma();
+    EXPECT_EQ(telasAbertas(), 3); // nothing before the caller's handler has returned
+    QCoreApplication::processEvents();
+    EXPECT_EQ(telasAbertas(), 2);
+    EXPECT_EQ(terminou, 0);
+
+    TFormRetida::reter = false;
+    SolicitarEncerramentoPrograma();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(telasAbertas(), 0);
     EXPECT_EQ(terminou, 1);
     EXPECT_EQ(inteiro("select count(*) from usuonline"), 0);
     delete j;

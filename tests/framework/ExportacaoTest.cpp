@@ -215,6 +215,22 @@ TEST_F(ExportacaoTest, FileErrorsAreRaisedBeforeAnythingIsShown)
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(ExportacaoTest, MasterAndDetailsGoToOneFileEachDetailFollowingItsMaster)
+{
+    TQuery pedidos("select * from (values (1, 'ANA'), (2, 'RUI')) as p(pvcod, cliente) order by pvcod",
+                   {TFieldDef("pvcod").DisplayLabel("Pedido"), TFieldDef("cliente").DisplayLabel("Cliente")});
+    TQuery itens("select * from (values (1, 'ARROZ'), (1, 'FEIJAO'), (2, 'SAL')) as i(item_pv, produto) "
+                 "where item_pv = :pvcod order by produto");
+    TQuery empresa("select 'MATRIZ' as nome");
+    pedidos.Open();
+    ScriptedAnswers respostas;
+    ExportarConsultasTexto(pedidos, {&itens, &empresa}, Caminho(QStringLiteral("pedidos.txt")));
+    EXPECT_EQ(LerArquivo(Caminho(QStringLiteral("pedidos.txt"))),
+              "Pedido;Cliente;\r\n1;ANA;\r\nitem_pv;produto;\r\n1;ARROZ;\r\n1;FEIJAO;\r\nnome;\r\nMATRIZ;\r\n"
+              "Pedido;Cliente;\r\n2;RUI;\r\nitem_pv;produto;\r\n2;SAL;\r\nnome;\r\nMATRIZ;\r\n");
+    EXPECT_TRUE(respostas.Mensagens().isEmpty());
+}
+
 TEST_F(ExportacaoTest, SpreadsheetHasLabelsTypedCellsAndTextsAsData)
 {
     TQuery q;

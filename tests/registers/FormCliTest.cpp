@@ -94,16 +94,7 @@ protected:
         emit repetir->activated(3);
     }
     // The search list: the row of the client is chosen.
-    static std::function<int(QWidget&)> escolher(int codigo)
-    {
-        return [codigo](QWidget& w) {
-            auto& l = static_cast<TFormL2&>(w);
-            l.show();
-            EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("cliparcod"), codigo));
-            l.DBGridBDblClick();
-            return l.ModalResult();
-        };
-    }
+    static std::function<int(QWidget&)> escolher(int codigo) { return escolherNaLista("cliparcod", codigo); }
 
     ScriptedAnswers respostas;
 

@@ -5,10 +5,13 @@
 #include "DataSet.h"
 #include "DatabaseTest.h"
 #include "Digitacao.h"
+#include "FormL.h"
 #include "UnControleTransacao.h"
 #include "Sessao.h"
 
 #include <QStringList>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,17 @@ protected:
     {
         Sessao().Usuario = usuario;
         Sessao().Login = login;
+    }
+    // The answer of a register's search list: the row whose `campo` holds `codigo` is taken.
+    static std::function<int(QWidget&)> escolherNaLista(const char* campo, int codigo)
+    {
+        return [campo, codigo](QWidget& w) {
+            auto& l = static_cast<TFormL2&>(w);
+            l.show();
+            EXPECT_TRUE(l.QueryLoc.Locate(QString::fromLatin1(campo), codigo));
+            l.DBGridBDblClick();
+            return l.ModalResult();
+        };
     }
     void sql(const char* texto) { db().exec(texto); }
     QString valor(const QString& texto) { return db().exec(texto.toUtf8().constData()).text(0, 0); }

@@ -1,6 +1,7 @@
 #include "EventosPermissao.h"
 
 #include "DBGrid.h"
+#include "ComandoSQL.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "EventosFormulario.h"
@@ -14,7 +15,6 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -52,16 +52,6 @@ void Habilitar(QWidget* form, const char* nome, bool ativo)
 {
     if (auto* w = form->findChild<QWidget*>(QLatin1String(nome)))
         w->setEnabled(ativo);
-}
-
-// Names written into the generated statements come from the program, never from data; anything but a plain
-// identifier is refused before it could reach the SQL text.
-const QString& Identificador(const QString& nome)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!re.match(nome).hasMatch())
-        throw std::invalid_argument("Nome inválido em instrução gerada: " + nome.toStdString());
-    return nome;
 }
 
 bool Gravavel(const TField& f)
@@ -208,16 +198,16 @@ QString MontarSQLGravacao(const TDataSet& DataSet, TUpdateKind Tipo, const QStri
         for (int i = 0; i < DataSet.FieldCount(); ++i) {
             const TField& f = DataSet.Fields(i);
             if (Gravavel(f) && Alterado(f)) {
-                const QString& n = Identificador(f.FieldName());
+                const QString& n = ExigirIdentificadorSQL(f.FieldName());
                 campos << (campos.isEmpty() ? QString() : QStringLiteral(" , ")) + n + QStringLiteral(" = :") + n;
             }
         }
         if (campos.isEmpty())
             return {};
-        linhas << QStringLiteral("update ") + Identificador(Tabela) << QStringLiteral(" set ") << campos
+        linhas << QStringLiteral("update ") + ExigirIdentificadorSQL(Tabela) << QStringLiteral(" set ") << campos
                << QStringLiteral(" where ");
         for (qsizetype i = 0; i < Chaves.size(); ++i) {
-            const QString& k = Identificador(Chaves[i]);
+            const QString& k = ExigirIdentificadorSQL(Chaves[i]);
             linhas << (i == 0 ? QString() : QStringLiteral(" and ")) + k + QStringLiteral(" = :OLD_") + k;
         }
         return linhas.join(u'\n');
@@ -228,13 +218,13 @@ QString MontarSQLGravacao(const TDataSet& DataSet, TUpdateKind Tipo, const QStri
             const TField& f = DataSet.Fields(i);
             if (!Gravavel(f) || Nulo(f))
                 continue;
-            const QString& n = Identificador(f.FieldName());
+            const QString& n = ExigirIdentificadorSQL(f.FieldName());
             colunas << (colunas.isEmpty() ? QStringLiteral("(") : QStringLiteral(" , ")) + n;
             valores << (valores.isEmpty() ? QStringLiteral("(:") : QStringLiteral(" , :")) + n;
         }
         if (colunas.isEmpty())
             return {};
-        linhas << QStringLiteral("insert into ") + Identificador(Tabela) << colunas << QStringLiteral(")")
+        linhas << QStringLiteral("insert into ") + ExigirIdentificadorSQL(Tabela) << colunas << QStringLiteral(")")
                << QStringLiteral("values") << valores << QStringLiteral(")");
         return linhas.join(u'\n');
     }
@@ -263,9 +253,9 @@ void PrepararSQLGravacao(TDataSet& DataSet, const QString& Tabela, const QString
 {
     TDataSet* ds = &DataSet;
     VerificarCamposObrigatorios(*ds);
-    Identificador(Tabela);
+    ExigirIdentificadorSQL(Tabela);
     for (const QString& k : Chaves)
-        Identificador(k);
+        ExigirIdentificadorSQL(k);
 
     const TDataSetState estado = ds->State();
     if (estado != TDataSetState::dsEdit && estado != TDataSetState::dsInsert)

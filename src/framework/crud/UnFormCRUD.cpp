@@ -1,5 +1,6 @@
 #include "UnFormCRUD.h"
 
+#include "BotoesCadastro.h"
 #include "ConstrutorTela.h"
 
 #include <QVBoxLayout>
@@ -12,16 +13,16 @@ TFormCRUD::TFormCRUD(QWidget* parent)
     using F = TFormCRUD;
     static const TDeclaracaoTela barra{
         Tela("", "").Margens(0),
-        Botao("tbNovo", "&Novo").Dica("Insere novo registro").Em(&F::tbNovo),
-        Botao("tbAlterar", "&Alterar").Dica("Altera dados do registro").Em(&F::tbAlterar),
-        Botao("tbGravar", "&Gravar").Dica("Grava as alterações").Em(&F::tbGravar),
-        Botao("tbExcluir", "&Excluir").Dica("Exclui registro").Em(&F::tbExcluir),
-        Botao("tbBuscar", "&Buscar").Dica("Busca registro").Em(&F::tbBuscar),
-        Botao("tbImprimir", "&Imprimir").Em(&F::tbImprimir),
-        Botao("tbListagem", "&Listar").Em(&F::tbListagem),
-        Botao("tbCopiar", "&Copiar").Dica("Copia dados do registro").Em(&F::tbCopiar),
-        Botao("tbAjuda", "A&juda").Dica("Conteúdo de Ajudas").AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
-        Botao("tbSair", "&Sair").Dica("Retorna").AoClicar(&F::tbSairClick).Em(&F::tbSair),
+        BotaoCadastro("tbNovo").Em(&F::tbNovo),
+        BotaoCadastro("tbAlterar").Em(&F::tbAlterar),
+        BotaoCadastro("tbGravar").Em(&F::tbGravar),
+        BotaoCadastro("tbExcluir").Em(&F::tbExcluir),
+        BotaoCadastro("tbBuscar").Em(&F::tbBuscar),
+        BotaoCadastro("tbImprimir").Em(&F::tbImprimir),
+        BotaoCadastro("tbListagem").Em(&F::tbListagem),
+        BotaoCadastro("tbCopiar").Em(&F::tbCopiar),
+        BotaoCadastro("tbAjuda").AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
+        BotaoCadastro("tbSair").AoClicar(&F::tbSairClick).Em(&F::tbSair),
         Espaco(),
     };
     // The toolbar stands above the screen's own area.

@@ -7,9 +7,12 @@
 #include <QHash>
 #include <QLocale>
 #include <QMutex>
+#include <QStringList>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <limits>
 
 namespace tavoren {
@@ -70,6 +73,62 @@ bool seguidoDeIsNull(const QChar* s, qsizetype j, qsizetype n)
     return palavra(QLatin1StringView("null"));
 }
 
+} // namespace
+
+qsizetype FimTrechoInerteSQL(const QString& sql, qsizetype i)
+{
+    const qsizetype n = sql.size();
+    const QChar* s = sql.constData();
+    if (i >= n)
+        return i;
+    const QChar c = s[i];
+    if (c == u'\'') {
+        // E'..' strings take backslash escapes; standard ones only ''.
+        const bool escape = i > 0 && (s[i - 1] == u'E' || s[i - 1] == u'e') && (i < 2 || !parteIdent(s[i - 2]));
+        return fimCitacao(s, n, i, u'\'', escape);
+    }
+    if (c == u'"')
+        return fimCitacao(s, n, i, u'"', false);
+    if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
+        qsizetype j = i + 2;
+        while (j < n && s[j] != u'\n')
+            ++j;
+        return j;
+    }
+    if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
+        int nivel = 1;
+        qsizetype j = i + 2;
+        while (j < n && nivel > 0) {
+            if (s[j] == u'/' && j + 1 < n && s[j + 1] == u'*') {
+                ++nivel;
+                j += 2;
+            } else if (s[j] == u'*' && j + 1 < n && s[j + 1] == u'/') {
+                --nivel;
+                j += 2;
+            } else {
+                ++j;
+            }
+        }
+        return j;
+    }
+    if (c == u'$' && !(i > 0 && parteIdent(s[i - 1]))) {
+        // $tag$ ... $tag$ (the tag may be empty; it does not start with a digit).
+        qsizetype j = i + 1;
+        if (j < n && !s[j].isDigit()) {
+            while (j < n && parteIdent(s[j]))
+                ++j;
+        }
+        if (j < n && s[j] == u'$' && (j == i + 1 || !s[i + 1].isDigit())) {
+            const QStringView delim(s + i, j - i + 1);
+            const qsizetype fim = sql.indexOf(delim, j + 1);
+            return fim < 0 ? n : fim + delim.size();
+        }
+    }
+    return i;
+}
+
+namespace {
+
 std::shared_ptr<TSQLTraduzido> traduzir(const QString& sql)
 {
     auto t = std::make_shared<TSQLTraduzido>();
@@ -93,46 +152,8 @@ std::shared_ptr<TSQLTraduzido> traduzir(const QString& sql)
     };
     while (i < n) {
         const QChar c = s[i];
-        if (c == u'\'') {
-            // E'..' strings take backslash escapes; standard ones only ''.
-            const bool escape = i > 0 && (s[i - 1] == u'E' || s[i - 1] == u'e') && (i < 2 || !parteIdent(s[i - 2]));
-            copiarAte(fimCitacao(s, n, i, u'\'', escape));
-        } else if (c == u'"') {
-            copiarAte(fimCitacao(s, n, i, u'"', false));
-        } else if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
-            qsizetype j = i + 2;
-            while (j < n && s[j] != u'\n')
-                ++j;
-            copiarAte(j);
-        } else if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
-            int nivel = 1;
-            qsizetype j = i + 2;
-            while (j < n && nivel > 0) {
-                if (s[j] == u'/' && j + 1 < n && s[j + 1] == u'*') {
-                    ++nivel;
-                    j += 2;
-                } else if (s[j] == u'*' && j + 1 < n && s[j + 1] == u'/') {
-                    --nivel;
-                    j += 2;
-                } else {
-                    ++j;
-                }
-            }
-            copiarAte(j);
-        } else if (c == u'$' && !(i > 0 && parteIdent(s[i - 1]))) {
-            // $tag$ ... $tag$ (the tag may be empty; it does not start with a digit).
-            qsizetype j = i + 1;
-            if (j < n && !s[j].isDigit()) {
-                while (j < n && parteIdent(s[j]))
-                    ++j;
-            }
-            if (j < n && s[j] == u'$' && (j == i + 1 || !s[i + 1].isDigit())) {
-                const QStringView delim(s + i, j - i + 1);
-                const qsizetype fim = sql.indexOf(delim, j + 1);
-                copiarAte(fim < 0 ? n : fim + delim.size());
-            } else {
-                copiarAte(i + 1);
-            }
+        if (const qsizetype fim = FimTrechoInerteSQL(sql, i); fim > i) {
+            copiarAte(fim);
         } else if (c == u':') {
             if (i + 1 < n && (s[i + 1] == u':' || s[i + 1] == u'=')) {
                 copiarAte(i + 2);
@@ -320,6 +341,72 @@ bool CodificarParametro(const QVariant& valor, QByteArray& texto, unsigned int& 
         texto = valor.toString().toUtf8();
         return true;
     }
+}
+
+bool IdentificadorSQL(const QString& nome)
+{
+    if (nome.isEmpty() || nome[0].isDigit())
+        return false;
+    return std::all_of(nome.begin(), nome.end(), parteNome);
+}
+
+const QString& ExigirIdentificadorSQL(const QString& nome)
+{
+    if (!IdentificadorSQL(nome))
+        throw std::invalid_argument("Nome inválido em instrução gerada: " + nome.toStdString());
+    return nome;
+}
+
+QString SubstituirCondicaoWhere(const QString& sql, const QString& condicao)
+{
+    static const QStringList kFimClausula{
+        QStringLiteral("group"),  QStringLiteral("order"),     QStringLiteral("limit"),  QStringLiteral("offset"),
+        QStringLiteral("having"), QStringLiteral("window"),    QStringLiteral("for"),    QStringLiteral("fetch"),
+        QStringLiteral("union"),  QStringLiteral("intersect"), QStringLiteral("except")};
+    const qsizetype n = sql.size();
+    qsizetype inicioWhere = -1, fimWhere = n;
+    int nivel = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        if (const qsizetype fim = FimTrechoInerteSQL(sql, i); fim > i) {
+            i = fim;
+            continue;
+        }
+        const QChar c = sql[i];
+        if (c == u'(') {
+            ++nivel;
+        } else if (c == u')') {
+            --nivel;
+        } else if (nivel == 0 && c == u';') {
+            fimWhere = i;
+            break;
+        } else if (c == u':' || parteIdent(c)) {
+            // a whole word (a marker's name is no keyword)
+            qsizetype j = i + 1;
+            while (j < n && parteIdent(sql[j]))
+                ++j;
+            if (nivel == 0 && c != u':') {
+                const QStringView palavra = QStringView(sql).mid(i, j - i);
+                if (inicioWhere < 0 && palavra.compare(QLatin1StringView("where"), Qt::CaseInsensitive) == 0) {
+                    inicioWhere = i;
+                } else if (std::any_of(kFimClausula.begin(), kFimClausula.end(), [&](const QString& k) {
+                               return palavra.compare(k, Qt::CaseInsensitive) == 0;
+                           })) {
+                    fimWhere = i;
+                    break;
+                }
+            }
+            i = j;
+            continue;
+        }
+        ++i;
+    }
+    const qsizetype inicio = inicioWhere >= 0 ? inicioWhere : fimWhere;
+    QString r = sql.left(inicio);
+    if (!r.isEmpty() && !r.back().isSpace())
+        r += u' ';
+    r += QStringLiteral("where ") + condicao + u' ';
+    return r + sql.mid(fimWhere);
 }
 
 } // namespace tavoren

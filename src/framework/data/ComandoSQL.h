@@ -45,4 +45,22 @@ std::vector<QVariant> ValoresPosicionais(const TSQLTraduzido& sql, const QVarian
 // Text form and type oid of one parameter value; false when the value is NULL.
 bool CodificarParametro(const QVariant& valor, QByteArray& texto, unsigned int& tipo);
 
+// ---- reading and writing SQL text ---------------------------------------------------------------------------------
+
+// Names written into SQL text (tables, columns, sequences) come from the program, never from data: a plain
+// identifier (a letter or '_', then letters, digits or '_') passes; anything else throws std::invalid_argument
+// "Nome inválido em instrução gerada: <name>" before it could reach the text.
+bool IdentificadorSQL(const QString& nome);
+const QString& ExigirIdentificadorSQL(const QString& nome);
+
+// Just past the string literal, quoted identifier, comment or dollar-quoted body that starts at `i`; `i` itself
+// when none starts there. Scanners of SQL text step over these, where nothing is a keyword or a marker.
+qsizetype FimTrechoInerteSQL(const QString& sql, qsizetype i);
+
+// `sql` with the WHERE clause of the outer statement replaced by "where <condicao>": the first "where" outside
+// parentheses, literals and comments, up to the next GROUP, ORDER, LIMIT, OFFSET, HAVING, WINDOW, FOR, FETCH,
+// UNION, INTERSECT, EXCEPT or ';' of that level, which stay. Without a WHERE the clause goes before that word (or at
+// the end). Conditions inside subqueries are kept.
+QString SubstituirCondicaoWhere(const QString& sql, const QString& condicao);
+
 } // namespace tavoren

@@ -1663,6 +1663,12 @@ QString TDataSet::RecordDisplayText(int row, int fieldIndex) const
 
 // ---- editing
 
+void TDataSet::UpdateRecord()
+{
+    if (IsEditing())
+        AvisarAtualizarDados();
+}
+
 void TDataSet::CheckBrowseMode()
 {
     ExigirAtivo();

@@ -96,6 +96,8 @@ public:
     TFieldDef(const char* name) : m_name(QString::fromUtf8(name)) {}
     TFieldDef(const QString& name) : m_name(name) {}
 
+    const QString& FieldName() const { return m_name; }
+
     TFieldDef& DisplayLabel(const QString& v) { m_label = v; return *this; }
     TFieldDef& DisplayFormat(const QString& v) { m_displayFormat = v; return *this; }
     TFieldDef& EditFormat(const QString& v) { m_editFormat = v; return *this; }
@@ -314,6 +316,9 @@ public:
     void Cancel();
     void Delete();  // in insert state: Cancel
     void CheckBrowseMode(); // posts a modified pending edit, cancels an unmodified one
+    // While editing: the controls write their pending text into the fields (what Post does first), so a check
+    // before a post sees what was typed.
+    void UpdateRecord();
 
     // ---- filter: an expression over the fields ("check = 'X'", "(fer_mes = '3') and (fer_ano_inteiro = 0 or
     // fer_ano_inteiro = 2020)"): = <> < > <= >=, and, or, not, parentheses, is null, is not null; texts in single

@@ -111,6 +111,12 @@ bool ExisteRegistro(const QString& SQL, const QVariant& Parametros) { return exe
 
 void ExecutarComando(const QString& SQL, const QVariant& Parametros) { executar(SQL, Parametros); }
 
+qint64 ObterProximoValorSequencia(const QString& Sequencia)
+{
+    return AbrirConsultaValor(QStringLiteral("select nextval ('") + ExigirIdentificadorSQL(Sequencia) + QStringLiteral("')"))
+        .toLongLong();
+}
+
 QDateTime ObterDataHoraServidor()
 {
     const pg::Result res = dbkuo().ExecTranslated(QByteArrayLiteral("select now() as data;"), nullptr, 0);

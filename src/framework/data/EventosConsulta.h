@@ -35,6 +35,9 @@ QVariant AbrirConsultaValor(const QString& SQL, const QVariant& Parametros = QVa
 bool ExisteRegistro(const QString& SQL, const QVariant& Parametros = QVariant());
 // Runs a statement that yields no rows; inside a transaction of TControleTransacao it joins it.
 void ExecutarComando(const QString& SQL, const QVariant& Parametros = QVariant());
+// The next value of a sequence ("select nextval ('<name>')"); the name must be a plain identifier
+// (ExigirIdentificadorSQL).
+qint64 ObterProximoValorSequencia(const QString& Sequencia);
 // The server's current date and time ("select now() as data;").
 QDateTime ObterDataHoraServidor();
 

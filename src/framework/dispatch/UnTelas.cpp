@@ -214,6 +214,23 @@ bool FecharTelasAbertas(TipoForm* cabeca)
     return true;
 }
 
+bool FecharTodasTelasAbertas(TipoForm* cabeca)
+{
+    auto abertas = [cabeca] {
+        int n = 0;
+        for (TipoForm* e = cabeca; e; e = e->proximo)
+            n += e->aberta && e->form ? 1 : 0;
+        return n;
+    };
+    for (int antes = abertas(); !FecharTelasAbertas(cabeca);) {
+        const int agora = abertas();
+        if (agora >= antes)
+            return false; // that screen stays open: the user chose to
+        antes = agora;
+    }
+    return true;
+}
+
 void LimparTelasAbertas(TipoForm*& cabeca)
 {
     while (cabeca) {

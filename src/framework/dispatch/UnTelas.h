@@ -72,6 +72,9 @@ TipoForm* MarcarTelaFechada(TipoForm* cabeca, QWidget* tela);
 TipoForm* LocalizarTelaAberta(TipoForm* cabeca, QWidget* tela);
 // True when no screen is open; otherwise brings the first open one to the front, asks it to close and returns false.
 bool FecharTelasAbertas(TipoForm* cabeca);
+// Asks every open screen to close in turn (each may ask to save its edit); stops at one that stays open. True when
+// no screen is open any more.
+bool FecharTodasTelasAbertas(TipoForm* cabeca);
 // Disposes every entry; the head ends empty.
 void LimparTelasAbertas(TipoForm*& cabeca);
 

@@ -1,6 +1,7 @@
 #include "EventosExportacao.h"
 
 #include "DataSet.h"
+#include "EventosConsulta.h"
 #include "EventosMensagem.h"
 #include "FormAguarde.h"
 #include "FormatoNumero.h"
@@ -152,6 +153,56 @@ void AcrescentarValorTexto(QString& linha, const QString& valor)
     }
     linha += QLatin1Char(';');
 }
+
+// A text export file: UTF-8, CR LF, every value followed by ';'; written whole in one step on Concluir.
+class TArquivoTexto {
+public:
+    explicit TArquivoTexto(const QString& nome)
+        : m_caminho(CaminhoArquivo(nome)), m_arquivo(m_caminho)
+    {
+        ExigirPasta(m_caminho);
+        if (!m_arquivo.open(QIODevice::WriteOnly))
+            FalhaArquivo(m_caminho, m_arquivo.errorString());
+    }
+
+    void Rotulos(const TDataSet& ds)
+    {
+        for (int i = 0; i < ds.FieldCount(); ++i)
+            AcrescentarValorTexto(m_linha, ds.Fields(i).DisplayLabel());
+        FimLinha();
+    }
+    void Valores(const TDataSet& ds)
+    {
+        for (int i = 0; i < ds.FieldCount(); ++i)
+            AcrescentarValorTexto(m_linha, ConverterCampoTextoExportacao(ds.Fields(i)));
+        FimLinha();
+    }
+    // Returns the path written.
+    QString Concluir()
+    {
+        if (m_arquivo.write(m_bloco) != m_bloco.size() || !m_arquivo.commit())
+            FalhaArquivo(m_caminho, m_arquivo.errorString());
+        return m_caminho;
+    }
+
+private:
+    void FimLinha()
+    {
+        m_linha += QLatin1String("\r\n");
+        m_bloco += m_linha.toUtf8();
+        m_linha.clear();
+        if (m_bloco.size() >= 1 << 16) {
+            if (m_arquivo.write(m_bloco) != m_bloco.size())
+                FalhaArquivo(m_caminho, m_arquivo.errorString());
+            m_bloco.clear();
+        }
+    }
+
+    QString m_caminho;
+    QSaveFile m_arquivo;
+    QString m_linha;
+    QByteArray m_bloco;
+};
 
 // ---- spreadsheet
 
@@ -334,39 +385,41 @@ void ExportarDataSetTexto(TDataSet& DataSet, const QString& NomeArquivo)
 
 QString GravarDataSetTexto(TDataSet& DataSet, const QString& NomeArquivo)
 {
-    const QString caminho = CaminhoArquivo(NomeArquivo);
-    ExigirPasta(caminho);
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        FalhaArquivo(caminho, arquivo.errorString());
-
-    const int campos = DataSet.FieldCount();
-    QString linha;
-    QByteArray bloco;
-    auto fimLinha = [&] {
-        linha += QLatin1String("\r\n");
-        bloco += linha.toUtf8();
-        linha.clear();
-        if (bloco.size() >= 1 << 16) {
-            if (arquivo.write(bloco) != bloco.size())
-                FalhaArquivo(caminho, arquivo.errorString());
-            bloco.clear();
-        }
-    };
-
+    TArquivoTexto arquivo(NomeArquivo);
     if (DataSet.IsEditing())
         DataSet.Post();
-    for (int i = 0; i < campos; ++i)
-        AcrescentarValorTexto(linha, DataSet.Fields(i).DisplayLabel());
-    fimLinha();
-    PercorrerRegistros(DataSet, [&] {
-        for (int i = 0; i < campos; ++i)
-            AcrescentarValorTexto(linha, ConverterCampoTextoExportacao(DataSet.Fields(i)));
-        fimLinha();
+    arquivo.Rotulos(DataSet);
+    PercorrerRegistros(DataSet, [&] { arquivo.Valores(DataSet); });
+    return arquivo.Concluir();
+}
+
+void ExportarConsultasTexto(TDataSet& Mestre, const QList<TQuery*>& Detalhes, const QString& NomeArquivo)
+{
+    TArquivoTexto arquivo(NomeArquivo);
+    if (Mestre.IsEditing())
+        Mestre.Post();
+    PercorrerRegistros(Mestre, [&] {
+        arquivo.Rotulos(Mestre);
+        arquivo.Valores(Mestre);
+        for (TQuery* detalhe : Detalhes) {
+            // Parameters named after a field of the master take the master record's value, as a detail query
+            // linked to its master does; the detail is opened again for each master record.
+            bool ligado = false;
+            for (int i = 0; i < detalhe->ParamCount(); ++i)
+                if (const TField* campo = Mestre.FindField(detalhe->Params(i).Name)) {
+                    detalhe->Params(i).Value = campo->Value();
+                    ligado = true;
+                }
+            if (ligado || !detalhe->Active()) {
+                detalhe->Close();
+                AbrirDataSet(*detalhe);
+            }
+            arquivo.Rotulos(*detalhe);
+            for (detalhe->First(); !detalhe->Eof(); detalhe->Next())
+                arquivo.Valores(*detalhe);
+        }
     });
-    if (arquivo.write(bloco) != bloco.size() || !arquivo.commit())
-        FalhaArquivo(caminho, arquivo.errorString());
-    return caminho;
+    arquivo.Concluir();
 }
 
 void ExportarDataSetPlanilha(TDataSet& DataSet, const QString& NomeArquivo)

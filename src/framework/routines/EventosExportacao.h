@@ -4,6 +4,7 @@
 
 #include "EInOutError.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -12,6 +13,7 @@ namespace tavoren {
 
 class TDataSet;
 class TField;
+class TQuery;
 
 // A dataset of at least this many records is exported under the wait window with a progress bar.
 inline constexpr int RegistrosProgressoExportacao = 1000;
@@ -35,6 +37,12 @@ QString ConverterCampoTextoExportacao(const TField& Campo);
 void ExportarDataSetTexto(TDataSet& DataSet, const QString& NomeArquivo);
 // The same file without the completion message; returns the path written ('\' turned into '/').
 QString GravarDataSetTexto(TDataSet& DataSet, const QString& NomeArquivo);
+
+// For each record of `Mestre`, from the first: its label line and its value line, then for each detail query in
+// order its label line and one value line per record. A detail's parameters named after fields of the master
+// (":pvcod") take the master record's values and the detail is opened again for each master record. Written as
+// ExportarDataSetTexto; no message is shown.
+void ExportarConsultasTexto(TDataSet& Mestre, const QList<TQuery*>& Detalhes, const QString& NomeArquivo);
 
 // Writes the dataset to an .xlsx workbook with one sheet "Teste": row 1 the display labels, then one row per record.
 // Numbers, dates and times go into typed cells (dates before 1900, which a spreadsheet cannot hold, and every

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGuiApplication>
@@ -23,9 +24,11 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <utility>
 
 namespace tavoren {
 
@@ -36,6 +39,7 @@ struct Ganchos {
     std::function<void(int)> ajuda;
     std::function<void()> ativarMemoriaCodigo;
     TManipuladorExcecao manipuladorExcecao;
+    std::function<void()> encerrar;
 };
 
 Ganchos& G()
@@ -350,6 +354,21 @@ void MarcarTelaFechada(QWidget* tela)
 {
     if (G().marcarTelaFechada && tela)
         G().marcarTelaFechada(tela);
+}
+
+std::function<void()> DefinirEncerramentoPrograma(std::function<void()> encerrar)
+{
+    return std::exchange(G().encerrar, std::move(encerrar));
+}
+
+void SolicitarEncerramentoPrograma()
+{
+    QTimer::singleShot(0, qApp, [] {
+        if (G().encerrar)
+            G().encerrar();
+        else
+            QApplication::closeAllWindows();
+    });
 }
 
 void DefinirAjudaAplicacao(std::function<void(int)> ajuda)

@@ -94,6 +94,12 @@ void InstalarCursorEspera();
 void DefinirMarcadorTelaFechada(std::function<void(QWidget* tela)> marcador);
 void MarcarTelaFechada(QWidget* tela);
 
+// How the program is asked to end (a device that cannot go on): the main window installs its own close, which asks
+// every open screen to close first (each asks to save its edit). Without one, every top-level window is asked to
+// close. Runs after the caller's handler returns; returns the one it replaces.
+std::function<void()> DefinirEncerramentoPrograma(std::function<void()> encerrar);
+void SolicitarEncerramentoPrograma();
+
 // The help: opened at a context (54 from the base screen's F1, 0 from the older handlers).
 void DefinirAjudaAplicacao(std::function<void(int contexto)> ajuda);
 void AbrirAjuda(int contexto);

@@ -1,5 +1,6 @@
 #include "VerificacoesDataSet.h"
 
+#include "CamposObrigatorios.h"
 #include "DataSet.h"
 #include "EventosConsulta.h"
 #include "EventosFormulario.h"
@@ -25,19 +26,6 @@ TDataSet& DataSetDe(TDataSource& ds)
     if (!ds.DataSet())
         throw EDatabaseError(QStringLiteral("Missing DataSet property"));
     return *ds.DataSet();
-}
-
-bool CampoFaltando(const TField& f)
-{
-    switch (f.DataType()) {
-    case TFieldType::ftString:
-    case TFieldType::ftFixedChar:
-    case TFieldType::ftMemo:
-    case TFieldType::ftBlob:
-        return f.AsString().isEmpty();
-    default:
-        return f.IsNull();
-    }
 }
 
 QString TextoValor(const QVariant& v)
@@ -78,12 +66,9 @@ void ValidarCamposObrigatorios(TDataSource& DataSource)
 
 void ValidarCamposObrigatorios(TDataSet& DataSet)
 {
-    for (int i = 0; i < DataSet.FieldCount(); ++i) {
-        TField& f = DataSet.Fields(i);
-        if (f.Required() && CampoFaltando(f))
-            throw TExcecaoDataSet(QStringLiteral("É obrigatório o preenchimento do campo \"%1\"").arg(f.DisplayLabel()),
-                                  &f, true);
-    }
+    const std::vector<TField*> faltando = CamposObrigatoriosFaltando(DataSet);
+    if (!faltando.empty())
+        throw TExcecaoDataSet(MensagemCampoObrigatorio(*faltando.front()), faltando.front(), true);
 }
 
 std::unique_ptr<TQuery> CriarQueryAberta(const QString& SQL, const QVariant& Parametros)

@@ -1,0 +1,321 @@
+#include "UnBaseCadastro.h"
+
+#include "BotoesCadastro.h"
+#include "ComandoSQL.h"
+#include "EventosConsulta.h"
+#include "EventosDataSet.h"
+#include "EventosFormulario.h"
+#include "EventosMensagem.h"
+#include "EventosPermissao.h"
+#include "EventosPesquisa.h"
+#include "EventosTela.h"
+#include "VerificacoesDataSet.h"
+
+#include <QVBoxLayout>
+
+namespace tavoren {
+
+TFormBaseCadastro::TFormBaseCadastro(const TDeclaracaoTela& Declaracao, const QString& Titulo, QWidget* parent)
+    : TFormBase(parent), QueryCadastro(QString(), {}, &USCadastro), DsCadastro(&QueryCadastro, /*autoEdit*/ false)
+{
+    QueryCadastro.Name = QStringLiteral("QueryCadastro");
+    QueryCadastro.SetCachedUpdates(true);
+    QueryCadastro.SetFieldDefs(Declaracao.Campos(QString()));
+
+    StatusBar1->DefinirLarguraPainel(0, 150);
+    StatusBar1->DefinirLarguraPainel(1, 150);
+    StatusBar1->DefinirLarguraPainel(2, 50);
+
+    using F = TFormBaseCadastro;
+    static const TDeclaracaoTela barra{
+        Tela("", "").Margens(0),
+        BotaoCadastro("tbNovo").Em(&F::tbNovo),
+        BotaoCadastro("tbAlterar").Em(&F::tbAlterar),
+        BotaoCadastro("tbGravar").Em(&F::tbGravar),
+        BotaoCadastro("tbExcluir").Em(&F::tbExcluir),
+        BotaoCadastro("tbBuscar").Em(&F::tbBuscar),
+        BotaoCadastro("tbAtualizar").Em(&F::tbAtualizar),
+        BotaoCadastro("tbListagem").Em(&F::tbListagem),
+        BotaoCadastro("tbCopiar").Oculto().Em(&F::tbCopiar), // a register that shows it wires it
+        BotaoCadastro("tbAjuda").Em(&F::tbAjuda),
+        BotaoCadastro("tbSair").Em(&F::tbSair),
+        Espaco(),
+    };
+    static const TDeclaracaoTela moldura{
+        Tela("", "").Margens(0),
+        Faixa("PanelTitulo", "FORM BASE CADASTRO").Em(&F::PanelTitulo),
+        Linha(),
+        Abas("PageControl2").Em(&F::PageControl2),
+          Pagina("TabSheet2", "Cadastro").Em(&F::TabSheet2),
+            Rotulo("PanelCodigo", "").Em(&F::PanelCodigo),
+            Linha(),
+            Controle<QGroupBox>("GroupBoxCadastro").Em(&F::GroupBoxCadastro), // the register's declaration goes here
+            Esticar(),
+          Fim(),
+        Fim(),
+    };
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    Componentes.Construir(ToolBar1, barra);
+    if (auto* l = qobject_cast<QVBoxLayout*>(layout()))
+        l->insertWidget(0, ToolBar1);
+    Componentes.Construir(AreaCliente(), moldura);
+    PanelTitulo->setText(Titulo);
+    Componentes.Construir(GroupBoxCadastro, Declaracao, {{"", &DsCadastro}});
+
+    const struct {
+        QToolButton* botao;
+        void (TFormBaseCadastro::*acao)();
+    } botoes[] = {
+        {tbNovo, &F::tbNovoClick},         {tbAlterar, &F::tbAlterarClick},   {tbGravar, &F::tbGravarClick},
+        {tbExcluir, &F::tbExcluirClick},   {tbBuscar, &F::tbBuscarClick},     {tbAtualizar, &F::tbAtualizarClick},
+        {tbListagem, &F::tbListagemClick}, {tbAjuda, &F::tbAjudaClick},       {tbSair, &F::tbSairClick},
+    };
+    for (const auto& b : botoes)
+        connect(b.botao, &QToolButton::clicked, this, [this, acao = b.acao] { Protegido([this, acao] { (this->*acao)(); }); });
+
+    DsCadastro.OnStateChange = [this](TDataSource& s) { DsCadastroStateChange(s); };
+    QueryCadastro.AfterCancel = [this](TDataSet& d) { QueryCadastroAfterCancel(d); };
+    QueryCadastro.OnNewRecord = [this](TDataSet& d) { QueryCadastroNewRecord(d); };
+    QueryCadastro.AfterEdit = [this](TDataSet& d) { QueryCadastroAfterEdit(d); };
+    QueryCadastro.BeforePost = [this](TDataSet& d) { QueryCadastroBeforePost(d); };
+    QueryCadastro.AfterPost = [this](TDataSet& d) { QueryCadastroAfterPost(d); };
+    QueryCadastro.BeforeDelete = [this](TDataSet& d) { QueryCadastroBeforeDelete(d); };
+    QueryCadastro.AfterDelete = [this](TDataSet& d) { QueryCadastroAfterDelete(d); };
+    QueryCadastro.AfterScroll = [this](TDataSet& d) { QueryCadastroAfterScroll(d); };
+
+    ObterPermissoesTela(m_inserir, m_alterar, m_excluir);
+    AtualizarBarra();
+}
+
+TFormBaseCadastro::~TFormBaseCadastro() = default;
+
+void TFormBaseCadastro::DefinirModelo(std::unique_ptr<ModeloBase> Modelo)
+{
+    m_modelo = std::move(Modelo);
+    const TConfiguracaoModelo& c = m_modelo->Configuracao();
+    const QString tabela = m_modelo->GetNomeTabela();
+    QueryCadastro.SetSQL(QStringLiteral("select * from ") + ExigirIdentificadorSQL(tabela) + QStringLiteral(" where ")
+                         + ExigirIdentificadorSQL(c.CampoChave) + QStringLiteral(" = :0"));
+    USCadastro = TUpdateSQL::Table(tabela, c.ChaveUnica);
+}
+
+void TFormBaseCadastro::ProtegerExclusao(const QString& SQL, const QString& Mensagem)
+{
+    m_guardas.push_back({SQL, Mensagem});
+}
+
+void TFormBaseCadastro::MostrarBotaoCopiar(bool Mostrar)
+{
+    tbCopiar->setVisible(Mostrar);
+    AtualizarBarra();
+}
+
+void TFormBaseCadastro::Protegido(const std::function<void()>& acao)
+{
+    try {
+        acao();
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+// ---- screen ----------------------------------------------------------------------------------------------------
+
+void TFormBaseCadastro::FormShow()
+{
+    TFormBase::FormShow();
+    // Without a model there is no statement to open yet.
+    Protegido([this] { PrepararTela(this, QueryCadastro.SQL().isEmpty() ? nullptr : &QueryCadastro); });
+    AtualizarBarra();
+}
+
+void TFormBaseCadastro::FormClose(TCloseAction& Action)
+{
+    if (!FecharTela(this, &QueryCadastro)) {
+        Action = TCloseAction::caNone;
+        return;
+    }
+    TFormBase::FormClose(Action);
+}
+
+void TFormBaseCadastro::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    // Esc abandons a pending edit after asking, or closes the screen; F1 the help.
+    if (Key == Qt::Key_Escape)
+        TratarTeclasFormulario(&QueryCadastro, Key, Shift, this);
+    else
+        TFormBase::FormKeyDown(Key, Shift);
+}
+
+// ---- toolbar -----------------------------------------------------------------------------------------------------
+
+void TFormBaseCadastro::tbNovoClick()
+{
+    if (!QueryCadastro.Active())
+        QueryCadastro.ReabrirComParametrosZerados();
+    QueryCadastro.Insert();
+}
+
+void TFormBaseCadastro::tbAlterarClick()
+{
+    QueryCadastro.Edit();
+}
+
+void TFormBaseCadastro::tbGravarClick()
+{
+    if (!QueryCadastro.IsEditing())
+        return;
+    try {
+        if (!m_modelo) {
+            QueryCadastro.Post();
+        } else if (!m_modelo->Gravar()) {
+            const QStringList mensagens = m_modelo->RetirarMensagens();
+            if (!mensagens.isEmpty())
+                MostrarMensagem(mensagens.first(), tmAdvertencia);
+        }
+    } catch (...) {
+        // The change did not reach the database: the record goes back to edit as typed, to be saved again.
+        if (QueryCadastro.Active() && !QueryCadastro.IsEditing() && QueryCadastro.UpdatesPending())
+            QueryCadastro.Edit();
+        throw;
+    }
+}
+
+void TFormBaseCadastro::tbExcluirClick()
+{
+    if (!QueryCadastro.Active() || QueryCadastro.IsEmpty() || QueryCadastro.IsEditing())
+        return;
+    const QVariant chave = QueryCadastro.Fields(0).Value();
+    for (const TGuardaExclusao& g : m_guardas)
+        if (ExisteRegistro(g.sql, chave)) {
+            MostrarMensagem(g.mensagem, tmInformacao);
+            return;
+        }
+    const QString descricao = m_modelo ? QueryCadastro.FieldByName(m_modelo->Configuracao().CampoDescricao).AsString()
+                                       : QueryCadastro.Fields(qMin(1, QueryCadastro.FieldCount() - 1)).AsString();
+    try {
+        ConfirmarExcluirRegistro(DsCadastro, descricao, m_modelo ? m_modelo->Configuracao().Substantivo : QString());
+    } catch (...) {
+        // Nothing was deleted: the record comes back.
+        if (QueryCadastro.UpdatesPending())
+            QueryCadastro.CancelUpdates();
+        AtualizarBarra();
+        throw;
+    }
+}
+
+void TFormBaseCadastro::tbBuscarClick()
+{
+    const QString sql = m_modelo ? m_modelo->Configuracao().SQLBusca : QString();
+    if (sql.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Não foi definido uma select para Busca!"), tmAdvertencia);
+        Abort();
+    }
+    TField* descricao = QueryCadastro.FindField(m_modelo->Configuracao().CampoDescricao);
+    MostrarPesquisaDataSource(sql, &DsCadastro, descricao, true);
+}
+
+void TFormBaseCadastro::tbListagemClick()
+{
+    const QString sql = m_modelo ? m_modelo->Configuracao().SQLListagem : QString();
+    if (sql.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Não foi definido uma select para listagem!"), tmAdvertencia);
+        Abort();
+    }
+    MostrarListagemImpressao(&DsCadastro, PanelTitulo->text(), sql);
+}
+
+void TFormBaseCadastro::tbAtualizarClick()
+{
+    if (!QueryCadastro.Active())
+        return;
+    QueryCadastro.Close();
+    QueryCadastro.Open();
+}
+
+void TFormBaseCadastro::tbAjudaClick()
+{
+    AbrirAjuda(38);
+}
+
+void TFormBaseCadastro::tbSairClick()
+{
+    close();
+}
+
+// ---- dataset -----------------------------------------------------------------------------------------------------
+
+void TFormBaseCadastro::AtualizarBarra()
+{
+    AtualizarBarraFerramentas(&DsCadastro, this, m_inserir, m_alterar, m_excluir);
+    const bool editando = QueryCadastro.IsEditing();
+    const bool vazio = !QueryCadastro.Active() || QueryCadastro.IsEmpty();
+    tbCopiar->setEnabled(!tbCopiar->isHidden() && !editando && !vazio);
+    // Re-reading or listing in the middle of an edit would lose it.
+    tbAtualizar->setEnabled(!editando);
+    tbListagem->setEnabled(!editando);
+}
+
+void TFormBaseCadastro::DsCadastroStateChange(TDataSource&)
+{
+    AtualizarBarra();
+}
+
+void TFormBaseCadastro::QueryCadastroAfterCancel(TDataSet&)
+{
+    AtualizarBarra();
+}
+
+void TFormBaseCadastro::QueryCadastroNewRecord(TDataSet& DataSet)
+{
+    if (m_modelo) {
+        if (TField* descricao = DataSet.FindField(m_modelo->Configuracao().CampoDescricao))
+            FocarCampo(*descricao);
+        DataSet.FieldByName(m_modelo->Configuracao().CampoChave).SetAsInteger(0);
+        m_modelo->AoNovoRegistro(DataSet);
+    }
+}
+
+void TFormBaseCadastro::QueryCadastroAfterEdit(TDataSet& DataSet)
+{
+    m_codigoInicioEdicao = DataSet.Fields(0).Value();
+}
+
+void TFormBaseCadastro::QueryCadastroBeforePost(TDataSet& DataSet)
+{
+    if (!m_modelo)
+        return;
+    m_modelo->AntesGravar(DataSet);
+    const QStringList mensagens = m_modelo->RetirarMensagens();
+    if (!mensagens.isEmpty())
+        MostrarMensagem(mensagens.first(), tmAdvertencia);
+    PrepararSQLGravacao(DsCadastro, m_modelo->GetNomeTabela(), m_modelo->Configuracao().ChaveUnica);
+    m_modelo->GerarCodigo();
+}
+
+void TFormBaseCadastro::QueryCadastroAfterPost(TDataSet&)
+{
+    AplicarAtualizacoesPendentes(DsCadastro, true);
+    if (m_modelo)
+        m_modelo->AposGravar(QueryCadastro);
+}
+
+void TFormBaseCadastro::QueryCadastroBeforeDelete(TDataSet& DataSet)
+{
+    if (m_modelo)
+        m_modelo->AntesExcluir(DataSet);
+}
+
+void TFormBaseCadastro::QueryCadastroAfterDelete(TDataSet&)
+{
+    AplicarAtualizacoesTransacao(DsCadastro);
+    AtualizarBarra();
+}
+
+void TFormBaseCadastro::QueryCadastroAfterScroll(TDataSet& DataSet)
+{
+    MostrarCodigoRegistro(this, DataSet);
+}
+
+} // namespace tavoren

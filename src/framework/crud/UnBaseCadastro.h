@@ -1,0 +1,127 @@
+#pragma once
+// The base of the simple registers (a code, a description and a few columns of one table): the screen owns the
+// data access - QueryCadastro with cached updates, USCadastro, DsCadastro - and the toolbar; the register's model
+// (ModeloBase, UnModeloBase.h) says what differs. A register is a model class, a declaration of its components and
+// a screen class that hands both over:
+//
+//     class TFormApp : public TFormBaseCadastro {
+//     public:
+//         explicit TFormApp(QWidget* parent = nullptr)
+//             : TFormBaseCadastro(DeclaracaoFormApp(), "APLICAÇÃO DO PRODUTO", parent)
+//         {
+//             CriarModelo<ModeloApp>();
+//             ProtegerExclusao("select estappcod from est where estappcod= :0 limit 1",
+//                              "Exclusão Rejeitada. Aplicação está sendo utilizada em Produto!");
+//         }
+//     };
+//
+// The declaration's components are built on GroupBoxCadastro and its fields (lines without a source) are the
+// query's. The model gives the query ("select * from <table> where <key> = :0"), the key's sequence, the search
+// and listing statements and its hooks. Each post and each delete is applied at once in a transaction of its own.
+// See docs/registers.md, "Registers over a model".
+
+#include "ConstrutorTela.h"
+#include "DataSet.h"
+#include "UnBase.h"
+#include "UnModeloBase.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tavoren {
+
+class TFormBaseCadastro : public TFormBase {
+    Q_OBJECT
+public:
+    // FormCreate: the components, the declared fields and the user's rights on the current menu entry.
+    TFormBaseCadastro(const TDeclaracaoTela& Declaracao, const QString& Titulo, QWidget* parent = nullptr);
+    ~TFormBaseCadastro() override;
+
+    // ---- components
+    QWidget* ToolBar1 = nullptr;
+    QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
+                *tbBuscar = nullptr, *tbAtualizar = nullptr, *tbListagem = nullptr, *tbCopiar = nullptr,
+                *tbAjuda = nullptr, *tbSair = nullptr;
+    QLabel* PanelTitulo = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QLabel* PanelCodigo = nullptr;
+    QGroupBox* GroupBoxCadastro = nullptr;
+    TUpdateSQL USCadastro;
+    TQuery QueryCadastro;
+    TDataSource DsCadastro;
+    TConstrutorTela Componentes{this};
+
+    // ---- state
+    bool PodeInserir() const { return m_inserir; }
+    bool PodeAlterar() const { return m_alterar; }
+    bool PodeExcluir() const { return m_excluir; }
+    // The key value when the current edit started.
+    QVariant CodigoInicioEdicao() const { return m_codigoInicioEdicao; }
+
+    // ---- the model
+    ModeloBase* Modelo() const { return m_modelo.get(); }
+    // Takes the model: the query reads "select * from <table> where <key> = :0" and is written through statements
+    // generated from the table and its unique key.
+    void DefinirModelo(std::unique_ptr<ModeloBase> Modelo);
+    template <class M> M* CriarModelo()
+    {
+        auto modelo = std::make_unique<M>(&DsCadastro);
+        M* m = modelo.get();
+        DefinirModelo(std::move(modelo));
+        return m;
+    }
+
+    // A deletion guard: when the statement ("select ... limit 1", :0 the record's key) finds a row, `Mensagem`
+    // ("Exclusão Rejeitada. ...") is shown as information and nothing is deleted. Guards run in the order given.
+    void ProtegerExclusao(const QString& SQL, const QString& Mensagem);
+    // tbCopiar is hidden unless a register shows it.
+    void MostrarBotaoCopiar(bool Mostrar);
+
+    // ---- handlers
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+
+    void tbNovoClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    virtual void tbExcluirClick();
+    void tbBuscarClick();
+    void tbListagemClick();
+    void tbAtualizarClick();
+    void tbAjudaClick();
+    void tbSairClick();
+
+    void DsCadastroStateChange(TDataSource& Sender);
+    void QueryCadastroAfterCancel(TDataSet& DataSet);
+    void QueryCadastroNewRecord(TDataSet& DataSet);
+    void QueryCadastroAfterEdit(TDataSet& DataSet);
+    void QueryCadastroBeforePost(TDataSet& DataSet);
+    void QueryCadastroAfterPost(TDataSet& DataSet);
+    void QueryCadastroBeforeDelete(TDataSet& DataSet);
+    void QueryCadastroAfterDelete(TDataSet& DataSet);
+    void QueryCadastroAfterScroll(TDataSet& DataSet);
+
+private:
+    // Runs a button's work; an error is shown (TratarExcecaoAplicacao), an Abort silently.
+    void Protegido(const std::function<void()>& acao);
+    void AtualizarBarra();
+
+    struct TGuardaExclusao {
+        QString sql;
+        QString mensagem;
+    };
+    std::vector<TGuardaExclusao> m_guardas;
+    std::unique_ptr<ModeloBase> m_modelo;
+    bool m_inserir = false, m_alterar = false, m_excluir = false;
+    QVariant m_codigoInicioEdicao;
+};
+
+} // namespace tavoren

@@ -1,0 +1,226 @@
+#include "EventosFiscais.h"
+
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+#include "UnTiposEmissao.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+// The columns in the record's order; the last four are left out of the current operation's load.
+const char* const kSQLOperacao =
+    "select opnfsta, opnftopnfcod, opnfcpr, opnf_conta_id, opnfgt, opnfgtcode, opnfgtcodi, opnfcfop, opnfcfopcode, "
+    "opnfcfopcodi, opnfcfopcodincontricms, opnfesp, opnfcv, opnftrat, opnfcped, opnfpiscofins, opnf_cc_id, "
+    "opnftipoemissaonf, opnfnat, opnfestpend, opnf_nao_mov_est, opnfbloqest from opnf where opnfcod = :0";
+
+void LerOperacao(int Operacao, RegistroOperacaoFiscal& r, bool completa)
+{
+    const QVariantList v = AbrirConsultaValor(QString::fromLatin1(kSQLOperacao), Operacao).toList();
+    auto texto = [&](int i, int tamanho) { return v.value(i).toString().left(tamanho); };
+    auto sim = [&](int i) { return v.value(i).toString() == QLatin1String("S"); };
+    auto inteiro = [&](int i) { return v.value(i).toInt(); };
+    r.Codigo = Operacao;
+    r.Status = v.value(0).toString().trimmed().left(2);
+    r.Tipo = texto(1, 2);
+    r.GeraCPR = sim(2);
+    r.Conta = inteiro(3);
+    r.UsaGrupoTributacao = sim(4);
+    r.GrupoTributacaoDentro = inteiro(5);
+    r.GrupoTributacaoFora = inteiro(6);
+    r.UsaCFOP = sim(7);
+    r.CFOPDentro = inteiro(8);
+    r.CFOPFora = inteiro(9);
+    r.CFOPNaoContribuinte = inteiro(10);
+    r.Especie = texto(11, 2);
+    r.CV = sim(12);
+    r.Tratamento = texto(13, 2);
+    r.CPed = sim(14);
+    r.PisCofins = sim(15);
+    r.CentroCusto = inteiro(16);
+    r.TipoEmissao = ConverterTextoTipoEmissao(v.value(17).toString());
+    if (!completa)
+        return;
+    r.Natureza = texto(18, 2);
+    r.EstoquePendente = texto(19, 1);
+    r.NaoMovimentaEstoque = texto(20, 1);
+    r.BloqueiaEstoque = texto(21, 1);
+}
+
+bool SoDigitos(const QString& texto)
+{
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Codes written into SQL text: integers only.
+QString CodigoInteiro(const QString& texto)
+{
+    const QString t = TextoOuPadrao(texto.trimmed(), QStringLiteral("0"));
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok)
+        throw std::invalid_argument("Código inválido na junção de promoções: " + texto.toStdString());
+    return QString::number(v);
+}
+
+} // namespace
+
+RegistroOperacaoFiscal& OperacaoFiscalAtual()
+{
+    static RegistroOperacaoFiscal atual;
+    return atual;
+}
+
+void CarregarOperacaoFiscal(int Operacao, RegistroOperacaoFiscal& Registro)
+{
+    LerOperacao(Operacao, Registro, true);
+}
+
+void CarregarOperacaoFiscalAtual(int Operacao)
+{
+    RegistroOperacaoFiscal r;
+    LerOperacao(Operacao, r, false);
+    OperacaoFiscalAtual() = r;
+}
+
+bool NCMValido(const QString& NCM)
+{
+    return NCM.size() == 8 && SoDigitos(NCM);
+}
+
+QString ValidarNCMProdutosPedido(const QString& Condicao, const QVariantList& Valores, QStringList* Log)
+{
+    if (AbrirConsultaValor(QStringLiteral("select conf_valida_pv_nfe from conf where confempparcod =:0 "),
+                           Sessao().Empresa)
+            .toString()
+        != QLatin1String("S"))
+        return QString();
+    QVariantList parametros{Sessao().Empresa};
+    parametros += Valores;
+    TQuery q(QStringLiteral("select procod, proncm, prodes from pv "
+                            "join opnf on opnfcod = pvopnfcod and opnfsta in ('GC','C') "
+                            "join pvi on pvcod = pvipvcod and pvipvempparcod = pvempparcod "
+                            "join pro on procod = pviprocod "
+                            "join uve on uveprocod = pviprocod and uvecod = pviuvecod "
+                            "where pvempparcod =:0 ")
+             + Condicao + QStringLiteral(" group by procod, proncm, prodes order by procod"));
+    q.Open(parametros);
+    QString resultado;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString ncm = q["proncm"].AsString();
+        if (NCMValido(ncm))
+            continue;
+        const QStringList linhas{QStringLiteral("Produto: ") + q["procod"].AsString() + QStringLiteral(" - ")
+                                     + q["prodes"].AsString(),
+                                 QStringLiteral("Erro código NCM: ") + ncm};
+        if (Log) {
+            *Log << linhas;
+            resultado = QStringLiteral("erro");
+        } else {
+            for (const QString& l : linhas)
+                resultado += QStringLiteral("\r\n") + l;
+        }
+    }
+    return resultado;
+}
+
+void RegistrarStatusNotaFiscal(int Numero, const QString& Serie, int Parceiro, const QDateTime& DataHora,
+                               const QString& Observacao, const QString& Status)
+{
+    static const char dono = 0;
+    const int empresa = Sessao().Empresa;
+    TControleTransacao::Executar(&dono, [&] {
+        // Stations recording the same invoice take turns, so each one ends the entry the other opened.
+        ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(hashtext('nfs'), hashtext(:0))"),
+                        QStringLiteral("%1/%2/%3/%4").arg(empresa).arg(Parceiro).arg(Numero).arg(Serie));
+        ExecutarComando(QStringLiteral("update nfs set nfsdhf =:0 where nfsnfempparcod =:1 and nfsnfparcod =:2 and "
+                                       "nfsnfnum = :3 and nfsnfserie =:4 and nfsdhf is null "),
+                        QVariantList{DataHora, empresa, Parceiro, Numero, Serie});
+        ExecutarComando(QStringLiteral("Insert into nfs (nfsnfempparcod,nfsnfparcod,nfsnfnum,nfsnfserie,nfsnfsta,nfsdhi,"
+                                       "nfsobs,nfsparcod) values (:0,:1,:2,:3,:4,:5,:6,:7)"),
+                        QVariantList{empresa, Parceiro, Numero, Serie, Status, DataHora, Observacao, Sessao().Usuario});
+    });
+}
+
+QString CalcularDigitoModulo11(const QString& Digitos)
+{
+    const QString t = Digitos.trimmed();
+    if (t.isEmpty() || !SoDigitos(t))
+        return QString();
+    int soma = 0, peso = 2;
+    for (qsizetype i = t.size() - 1; i >= 0; --i) {
+        soma += (t[i].unicode() - u'0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
+bool ConferirDigitoChaveAcesso(const QString& Chave)
+{
+    return Chave.size() == 44 && SoDigitos(Chave) && CalcularDigitoModulo11(Chave.left(43)) == Chave.right(1);
+}
+
+QString GarantirPasta(const QString& Caminho)
+{
+    if (Caminho.isEmpty())
+        return QString();
+    if (QFileInfo(Caminho).isDir() || QDir().mkpath(Caminho))
+        return Caminho;
+    return QString();
+}
+
+QString NomeMes(int Mes)
+{
+    static const char* const nomes[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                                        "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+    return Mes >= 1 && Mes <= 12 ? QString::fromUtf8(nomes[Mes - 1]) : QString();
+}
+
+QString ObterPastaXMLEntradas(const QDate& Data)
+{
+    QString pasta = AbrirConsultaValor(QStringLiteral("select confdirinst from conf where confempparcod = :0"),
+                                       Sessao().Empresa)
+                        .toString()
+                        .trimmed();
+    pasta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (pasta.size() > 1 && pasta.endsWith(QLatin1Char('/')))
+        pasta.chop(1);
+    if (pasta.isEmpty())
+        return QString();
+    for (const QString& nivel : {QStringLiteral("XML_AUTOMATICO"), QString::number(Sessao().Empresa),
+                                 QString::number(Data.year()).rightJustified(4, u'0'), NomeMes(Data.month()),
+                                 QStringLiteral("ENTRADAS")}) {
+        pasta = GarantirPasta(pasta + QLatin1Char('/') + nivel);
+        if (pasta.isEmpty())
+            return QString();
+    }
+    return pasta;
+}
+
+QString MontarJoinPromocao(const QString& Canal, const QString& PlanoPagamento, const QString& Cliente,
+                           const QString& Representante)
+{
+    if (!std::all_of(Canal.begin(), Canal.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
+        throw std::invalid_argument("Canal inválido na junção de promoções: " + Canal.toStdString());
+    return QStringLiteral(" left join f_retorna_left_join_promocao('") + Canal + QStringLiteral("',")
+        + CodigoInteiro(PlanoPagamento) + QLatin1Char(',') + CodigoInteiro(Cliente) + QLatin1Char(',')
+        + CodigoInteiro(Representante) + QLatin1Char(',') + QString::number(Sessao().Empresa)
+        + QStringLiteral(") as (popprocod integer ,popcod integer,popprioridade integer ,valor_promo numeric,"
+                         "popdescricao varchar(254),pop_tipo integer) on procod = popprocod ");
+}
+
+QString TextoOuPadrao(const QString& Texto, const QString& Padrao)
+{
+    return Texto.isEmpty() ? Padrao : Texto;
+}
+
+} // namespace tavoren

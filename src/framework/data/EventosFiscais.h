@@ -1,0 +1,90 @@
+#pragma once
+// Routines around fiscal documents that several subsystems share: the invoice operation loaded into a record, the
+// NCM check of orders before invoicing, an invoice's status history, the check digit of electronic-invoice access
+// keys, the folder of received XML files and the promotion join of the order screens' product queries.
+// Every statement binds its values; what must be written into SQL text is checked first.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace tavoren {
+
+// An invoice operation (table opnf).
+struct RegistroOperacaoFiscal {
+    QString Status;      // opnfsta, trimmed (2 characters)
+    QString Tipo;        // opnftopnfcod (2)
+    QString Especie;     // opnfesp (2)
+    QString Tratamento;  // opnftrat (2)
+    QString Natureza;    // opnfnat (2)
+    int TipoEmissao = 0; // opnftipoemissaonf: "P" 0 own issue, "T" 1 third party (UnTiposEmissao.h)
+    // True when the column is "S".
+    bool GeraCPR = false;             // opnfcpr
+    bool UsaGrupoTributacao = false;  // opnfgt
+    bool UsaCFOP = false;             // opnfcfop
+    bool CPed = false;                // opnfcped
+    bool CV = false;                  // opnfcv
+    bool PisCofins = false;           // opnfpiscofins
+    int Codigo = 0;                   // opnfcod
+    int Conta = 0;                    // opnf_conta_id
+    int CentroCusto = 0;              // opnf_cc_id
+    int GrupoTributacaoDentro = 0;    // opnfgtcode
+    int GrupoTributacaoFora = 0;      // opnfgtcodi
+    int CFOPDentro = 0;               // opnfcfopcode
+    int CFOPFora = 0;                 // opnfcfopcodi
+    int CFOPNaoContribuinte = 0;      // opnfcfopcodincontricms
+    QString EstoquePendente;          // opnfestpend (1)
+    QString NaoMovimentaEstoque;      // opnf_nao_mov_est (1)
+    QString BloqueiaEstoque;          // opnfbloqest (1)
+};
+
+// The operation of the invoice being worked on.
+RegistroOperacaoFiscal& OperacaoFiscalAtual();
+
+// Fills `Registro` from the opnf row of the code (every field empty when there is none).
+void CarregarOperacaoFiscal(int Operacao, RegistroOperacaoFiscal& Registro);
+// Fills OperacaoFiscalAtual() from the row, without the nature and the three stock flags, which stay empty: the
+// record is cleared first, so nothing of the previous operation is left in it.
+void CarregarOperacaoFiscalAtual(int Operacao);
+
+// The NCM check of the orders about to be invoiced, when conf_valida_pv_nfe of Sessao().Empresa is "S" (otherwise
+// '' without querying the orders). `Condicao` follows "where pvempparcod = :0 " (e.g. "and pvcod in (:1, :2)"), its
+// markers bound to `Valores` in order. Each product of those orders whose operation status is 'GC' or 'C' and
+// whose NCM is not exactly 8 digits gives the lines "Produto: <code> - <description>" and "Erro código NCM: <ncm>":
+// into `Log` when given (the result is then "erro"), otherwise into the result, each after a line break.
+QString ValidarNCMProdutosPedido(const QString& Condicao, const QVariantList& Valores, QStringList* Log = nullptr);
+// Exactly 8 digits.
+bool NCMValido(const QString& NCM);
+
+// The invoice's current status entry (nfs) ends at `DataHora` and a new one starts with `Status`, `Observacao` and
+// Sessao().Usuario, both in one transaction (joining the caller's). One entry per invoice is open at a time, also
+// when two stations record at once.
+void RegistrarStatusNotaFiscal(int Numero, const QString& Serie, int Parceiro, const QDateTime& DataHora,
+                               const QString& Observacao, const QString& Status);
+
+// The modulo-11 check digit of a digit string: weights 2 to 9 from the right, again from 2; remainders 0 and 1
+// give "0", others 11 minus the remainder. '' when the trimmed text holds anything but digits.
+QString CalcularDigitoModulo11(const QString& Digitos);
+// An electronic-invoice access key: 44 digits whose last is the check digit of the first 43.
+bool ConferirDigitoChaveAcesso(const QString& Chave);
+
+// <install folder (conf.confdirinst)>/XML_AUTOMATICO/<company>/<year>/<month name>/ENTRADAS, each level created
+// when missing; '' when a level cannot be created or no install folder is configured.
+QString ObterPastaXMLEntradas(const QDate& Data);
+// The path when it is a folder or could be created; '' otherwise, and for ''.
+QString GarantirPasta(const QString& Caminho);
+// "Janeiro" ... "Dezembro".
+QString NomeMes(int Mes);
+
+// The join of the best promotion of each product for a sale, for the order screens' product queries:
+// " left join f_retorna_left_join_promocao('<channel>',<plan>,<client>,<rep>,<company>) as (...) on procod = popprocod ".
+// An empty plan, client or representative is written as 0. Throws std::invalid_argument when the channel holds
+// anything but letters and digits or a code is no integer.
+QString MontarJoinPromocao(const QString& Canal, const QString& PlanoPagamento, const QString& Cliente,
+                           const QString& Representante);
+// `Texto`, or `Padrao` when it is empty.
+QString TextoOuPadrao(const QString& Texto, const QString& Padrao);
+
+} // namespace tavoren

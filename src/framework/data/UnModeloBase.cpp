@@ -1,0 +1,74 @@
+#include "UnModeloBase.h"
+
+#include "CamposObrigatorios.h"
+#include "EventosConsulta.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <utility>
+#include <typeinfo>
+
+namespace tavoren {
+
+ModeloBase::ModeloBase(TDataSource* Fonte, TConfiguracaoModelo Configuracao)
+    : m_configuracao(std::move(Configuracao)), m_fonte(Fonte), m_dataSet(Fonte ? Fonte->DataSet() : nullptr)
+{
+    if (!m_dataSet) {
+        m_queryPropria = std::make_unique<TQuery>();
+        m_dataSet = m_queryPropria.get();
+    }
+}
+
+ModeloBase::~ModeloBase() = default;
+
+void ModeloBase::AoNovoRegistro(TDataSet&) {}
+void ModeloBase::AposGravar(TDataSet&) {}
+void ModeloBase::AntesExcluir(TDataSet&) {}
+void ModeloBase::AntesGravar(TDataSet&) {}
+
+bool ModeloBase::Validar()
+{
+    m_dataSet->UpdateRecord();
+    m_mensagens = VerificarCamposObrigatoriosMensagens(*m_dataSet);
+    return m_mensagens.isEmpty();
+}
+
+QString ModeloBase::GetNomeTabela() const
+{
+    if (!m_configuracao.Tabela.isEmpty())
+        return m_configuracao.Tabela;
+    // The class name without its namespace, after the word "Modelo".
+    int estado = 0;
+    char* nome = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &estado);
+    QString classe = QString::fromLatin1(estado == 0 && nome ? nome : typeid(*this).name());
+    std::free(nome);
+    classe = classe.mid(classe.lastIndexOf(QLatin1String("::")) + 1).remove(QLatin1Char(':'));
+    const qsizetype p = classe.indexOf(QLatin1String("Modelo"));
+    return p < 0 ? classe : classe.mid(p + 6);
+}
+
+void ModeloBase::GerarCodigo()
+{
+    TField& chave = m_dataSet->FieldByName(m_configuracao.CampoChave);
+    if (m_dataSet->State() == TDataSetState::dsInsert && chave.AsLargeInt() == 0)
+        chave.SetAsLargeInt(ObterProximoValorSequencia(m_configuracao.Sequencia));
+}
+
+bool ModeloBase::Gravar()
+{
+    if (!m_fonte)
+        return false;
+    if (!Validar())
+        return false;
+    GerarCodigo();
+    m_dataSet->Post();
+    return true;
+}
+
+QStringList ModeloBase::RetirarMensagens()
+{
+    return std::exchange(m_mensagens, QStringList());
+}
+
+} // namespace tavoren

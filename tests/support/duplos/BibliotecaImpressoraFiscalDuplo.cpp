@@ -1,0 +1,49 @@
+// A stand-in for the fiscal printer vendor's library, loaded by the program's own loader (QLibrary) as the real one
+// would be. Tests set what it answers through Duplo_Definir and read how often it was called.
+
+#define EXPORTAR extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+int g_retorno = 1;  // what every call returns
+int g_gaveta = 1;   // the drawer's state
+int g_ack = 6, g_st1 = 0, g_st2 = 0, g_st3 = 0;
+int g_acionamentos = 0;
+
+} // namespace
+
+EXPORTAR void Duplo_Definir(int retorno, int gaveta, int ack, int st1, int st2)
+{
+    g_retorno = retorno;
+    g_gaveta = gaveta;
+    g_ack = ack;
+    g_st1 = st1;
+    g_st2 = st2;
+    g_acionamentos = 0;
+}
+
+EXPORTAR int Duplo_Acionamentos()
+{
+    return g_acionamentos;
+}
+
+EXPORTAR int Bematech_FI_VerificaEstadoGaveta(int* estado)
+{
+    *estado = g_gaveta;
+    return g_retorno;
+}
+
+EXPORTAR int Bematech_FI_AcionaGaveta()
+{
+    ++g_acionamentos;
+    return g_retorno;
+}
+
+EXPORTAR int Bematech_FI_RetornoImpressoraMFD(int* ack, int* st1, int* st2, int* st3)
+{
+    *ack = g_ack;
+    *st1 = g_st1;
+    *st2 = g_st2;
+    *st3 = g_st3;
+    return g_retorno;
+}
