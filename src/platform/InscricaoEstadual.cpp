@@ -111,10 +111,6 @@ bool al(const Digitos& d)
 {
     if (d.n != 9 || !d.prefixo(2, 4))
         return false;
-    // Third digit: kind of company (0 normal, 3 rural producer, 5 substitute, 7 itinerant, 8 micro-enterprise).
-    const int tipo = d[2];
-    if (tipo != 0 && tipo != 3 && tipo != 5 && tipo != 7 && tipo != 8)
-        return false;
     const int v = somaDecrescente(d, 8) * 10 % 11;
     return (v == 10 ? 0 : v) == d[8];
 }
@@ -287,8 +283,8 @@ bool sp(const Digitos& d)
 {
     // The digit is the last digit of the remainder (10 gives 0).
     const int primeiro = soma(d, {1, 3, 4, 5, 6, 7, 8, 10}) % 11 % 10;
-    if (d.rural) // P + 8 digits, the digit, 3 digits
-        return d.n == 12 && primeiro == d[8];
+    if (d.rural) // P, 0 and 7 digits, the digit, 3 digits
+        return d.n == 12 && d[0] == 0 && primeiro == d[8];
     return d.n == 12 && primeiro == d[8] && soma(d, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2}) % 11 % 10 == d[11];
 }
 

@@ -125,7 +125,7 @@ TEST(ChaveAcesso, RandomCodesAvoidTheNumberAndForbiddenCodes)
 
 TEST(ChaveAcesso, DateOfTheKeyIsTheStatesClock)
 {
-    // 00:30 on 1 April in São Paulo is still 31 March in Manaus.
+    // 00:30 on 1 April in São Paulo is still 31 March in Manaus: the key takes the state's reading it is given.
     TTimeZoneConf& conf = TimeZoneConfGlobal();
     const TTimeZoneConf antes = conf;
     conf.ModoDeteccao = tzManual;
@@ -133,10 +133,10 @@ TEST(ChaveAcesso, DateOfTheKeyIsTheStatesClock)
     const QDateTime local(QDate(2024, 4, 1), QTime(0, 30));
     const QDateTime utc = QDateTime(local.date(), local.time(), Qt::LocalTime).toUTC();
     const QDateTime esperado = utc.addSecs(-4 * 3600);
-    const QString k = GerarChaveAcesso(13, local, QStringLiteral("11222333000181"), 1, 1, 1, 42);
+    const QString k = GerarChaveAcesso(13, DataHoraNaUF(local, 13), QStringLiteral("11222333000181"), 1, 1, 1, 42);
     EXPECT_EQ(k.mid(2, 4), QDateTime(esperado.date(), esperado.time()).toString(QStringLiteral("yyMM")));
-    conf = antes;
     EXPECT_EQ(GerarChaveAcesso(13, local, QStringLiteral("11222333000181"), 1, 1, 1, 42).mid(2, 4), "2404");
+    conf = antes;
 }
 
 TEST(ChaveAcesso, Formatting)

@@ -184,6 +184,17 @@ std::vector<Caso> Casos()
              }
              UnicoPagamento(nfe, fpBoletoBancario).indPag = ipPrazo;
          }},
+        {"BillingWithoutInvoiceNumber", 55,
+         [](TNFe& nfe) {
+             TFat& f = nfe.Cobr.Fat;
+             f.vOrig = 21;
+             f.vLiq = 21;
+             TDupCollectionItem& d = *nfe.Cobr.Dup.Add();
+             d.nDup = QStringLiteral("001");
+             d.dVenc = QDateTime(QDate(2024, 4, 5), QTime(0, 0));
+             d.vDup = 21;
+             UnicoPagamento(nfe, fpBoletoBancario).indPag = ipPrazo;
+         }},
         {"CardPaymentWithChange", 65,
          [](TNFe& nfe) {
              TpagCollectionItem& p = UnicoPagamento(nfe, fpCartaoDebito);

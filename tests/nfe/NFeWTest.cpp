@@ -1,5 +1,6 @@
 #include "NFeTeste.h"
 
+#include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeUtil.h"
 #include "model/NFeW.h"
 
@@ -35,6 +36,15 @@ QString Alertas(const Escrita& e)
     return e.alertas.join(QLatin1Char('\n'));
 }
 
+// The layout's complaints about the document once signed ('' when it takes it).
+QString ErrosAssinado(TNFe nfe)
+{
+    const Escrita e = Escrever(nfe, [](TNFeW& w) { w.Opcoes.GerarTagAssinatura = taSempre; });
+    QString erro;
+    const QString assinado = AssinaturaTeste::Instancia().Assinar(e.xml, erro);
+    return assinado.isEmpty() ? QStringLiteral("signing failed: ") + erro : ErrosSchema(assinado);
+}
+
 } // namespace
 
 TEST(NFeW, KeyCodeAndCheckDigitAreDrawnAndWrittenBack)
@@ -52,6 +62,30 @@ TEST(NFeW, KeyCodeAndCheckDigitAreDrawnAndWrittenBack)
     EXPECT_EQ(nfe.Ide.cDV, chave.right(1).toInt());
     EXPECT_EQ(Valor(e.xml, "cDV"), chave.right(1));
     EXPECT_TRUE(e.xml.contains(QStringLiteral("<infNFe versao=\"4.00\" Id=\"NFe") + chave + "\">"));
+}
+
+// With the states' clocks, a workstation in Manaus issuing for São Paulo at 23:30 of 31 January issues at 00:30
+// of 1 February there: the document says so, with São Paulo's offset, and the key's month is February too.
+TEST(NFeW, EmissionAndKeyReadTheStatesClock)
+{
+    const TTimeZoneConf antes = TimeZoneConfGlobal();
+    const QByteArray tz = qgetenv("TZ");
+    const bool tinhaTz = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "America/Manaus");
+    TimeZoneConfGlobal().ModoDeteccao = tzDFe;
+    TNFe nfe = NFeCompleta(55);
+    nfe.Ide.dEmi = QDateTime(QDate(2024, 1, 31), QTime(23, 30));
+    nfe.Ide.dSaiEnt = QDateTime(QDate(2024, 1, 31), QTime(23, 45));
+    const Escrita e = Escrever(nfe);
+    TimeZoneConfGlobal() = antes;
+    if (tinhaTz)
+        qputenv("TZ", tz);
+    else
+        qunsetenv("TZ");
+    EXPECT_TRUE(e.ok) << qPrintable(Alertas(e));
+    EXPECT_EQ(Valor(e.xml, "dhEmi"), "2024-02-01T00:30:00-03:00");
+    EXPECT_EQ(Valor(e.xml, "dhSaiEnt"), "2024-02-01T00:45:00-03:00");
+    EXPECT_EQ(nfe.infNFe.Id.mid(5, 4), "2402");
 }
 
 TEST(NFeW, LayoutVersionsChooseTheirFields)
@@ -210,6 +244,8 @@ TEST(NFeW, RepetitionLimitsWriteEveryEntryAndOneAlert)
     for (int i = 0; i < 6; ++i)
         nfe.Transp.Reboque.New()->placa = QStringLiteral("ABC1D23");
     nfe.Transp.Reboque[0].UF = QStringLiteral("XX");
+    nfe.cana.safra = QStringLiteral("2023/2024");
+    nfe.cana.ref = QStringLiteral("03/2024");
     for (int i = 0; i < 32; ++i) {
         TForDiaCollectionItem& f = *nfe.cana.forDia.New();
         f.dia = i + 1;
@@ -243,6 +279,12 @@ TEST(NFeW, BillingFieldsByOptionAndVersion)
                                "</fat></cobr>"));
     e = Escrever(nfe, [](TNFeW& w) { w.Opcoes.CamposFatObrigatorios = false; });
     EXPECT_TRUE(e.xml.contains("<cobr><fat><nFat>4321</nFat></fat></cobr>"));
+    // The invoice number is optional: without one the amounts are written alone.
+    nfe.Cobr.Fat.nFat.clear();
+    nfe.Cobr.Fat.vOrig = 21;
+    e = Escrever(nfe);
+    EXPECT_TRUE(e.ok) << qPrintable(Alertas(e));
+    EXPECT_TRUE(e.xml.contains("<cobr><fat><vOrig>21.00</vOrig><vDesc>0.00</vDesc><vLiq>0.00</vLiq></fat></cobr>"));
 
     nfe.infNFe.versao = 3.10;
     nfe.Cobr.Fat = TFat();
@@ -353,11 +395,12 @@ TEST(NFeW, AccentedPlaceNamesAsTheOptionsSay)
     }
 }
 
-TEST(NFeW, InvalidHeaderValuesRaiseTheirAlerts)
+TEST(NFeW, InvalidValuesAndEmptyGroupsRaiseTheirAlerts)
 {
     struct Caso {
         const char* alerta;
         std::function<void(TNFe&)> estragar;
+        bool leiauteRecusa = false; // the layout refuses the document: checked once signed
     };
     const Caso casos[] = {
         {"ID:B02/cUF(Código IBGE da UF) - Conteúdo inválido", [](TNFe& n) { n.Ide.cUF = 99; }},
@@ -390,6 +433,33 @@ TEST(NFeW, InvalidHeaderValuesRaiseTheirAlerts)
          }},
         {"ID:ZO8/xCampo(Identificação do Campo) - Nenhum valor informado",
          [](TNFe& n) { n.InfAdic.obsFisco.New()->xTexto = QStringLiteral("x"); }},
+        // Groups the layout requires, left with nothing to hold.
+        {"ID:YA01a/detPag(Grupo Detalhamento do Pagamento) - Nenhum valor informado", [](TNFe& n) { n.pag.Clear(); },
+         true},
+        {"ID:H01/det(Detalhamento de Produtos e Serviços) - Nenhum valor informado", [](TNFe& n) { n.Det.Clear(); },
+         true},
+        {"ID:B12a/NFref(Documento Fiscal Referenciado) - Nenhum valor informado",
+         [](TNFe& n) {
+             n.Ide.finNFe = fnDevolucao;
+             n.Ide.NFref.Add();
+         },
+         true},
+        {"ID:ZC04/forDia(Grupo de Fornecimento diário de cana) - Nenhum valor informado",
+         [](TNFe& n) {
+             n.cana.safra = QStringLiteral("2023/2024");
+             n.cana.ref = QStringLiteral("03/2024");
+         },
+         true},
+        {"ID:U01/ISSQN(Grupo do ISSQN) - Nenhum valor informado",
+         [](TNFe& n) { n.Det[0].Imposto.ISSQN.cSitTrib = istNormal; }, true},
+        // The layout knows three interstate rates.
+        {"ID:NA09/pICMSInter(Alíquota interestadual das UF envolvidas) - Conteúdo inválido",
+         [](TNFe& n) {
+             TICMSUFDest& u = n.Det[0].Imposto.ICMSUFDest;
+             u.pICMSInterPart = 100;
+             u.pICMSInter = 5;
+         },
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.alerta);
@@ -398,5 +468,7 @@ TEST(NFeW, InvalidHeaderValuesRaiseTheirAlerts)
         const Escrita e = Escrever(nfe, [](TNFeW& w) { w.Opcoes.setValidarInscricoes(true); });
         EXPECT_FALSE(e.ok);
         EXPECT_TRUE(Alertas(e).contains(QString::fromUtf8(c.alerta))) << qPrintable(Alertas(e));
+        if (c.leiauteRecusa)
+            EXPECT_FALSE(ErrosAssinado(nfe).isEmpty());
     }
 }

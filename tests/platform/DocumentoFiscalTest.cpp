@@ -62,7 +62,8 @@ const CasoIE casosIE[] = {
     {"AC", "01.004.823/001-12", true}, {"AC", "0100482300113", false}, {"AC", "0100482300102", false},
     {"AC", "010048230011", false},     {"AC", "0200482300194", false},
     {"AL", "24000004-8", true},        {"AL", "240000049", false},     {"AL", "24000004", false},
-    {"AL", "250000040", false},        {"AL", "241000041", false}, // company kind 1 does not exist
+    {"AL", "250000040", false},        {"AL", "241065550", true},      {"AL", "246014342", true}, // any third digit
+    {"AL", "242258174", true},         {"AL", "242258175", false},
     {"AP", "03.012.345-9", true},      {"AP", "030190231", true},      {"AP", "030170101", true}, // middle range
     {"AP", "030170100", false},        {"AP", "030123458", false},     {"AP", "040123456", false},
     {"AM", "99.999.999-0", true},      {"AM", "999999991", false},     {"AM", "9999999990", false},
@@ -103,6 +104,7 @@ const CasoIE casosIE[] = {
     {"SP", "110.042.490.114", true},   {"SP", "P-01100424.3/002", true}, {"SP", "p011004243002", true},
     {"SP", "110042490115", false},     {"SP", "110042491114", false},  {"SP", "11004249011", false},
     {"SP", "P-01100424.4/002", false}, {"SP", "P0110042430021", false},
+    {"SP", "P645098352111", false}, // the rural producer's number begins with 0
     {"SE", "27123456-3", true},        {"SE", "271234564", false},     {"SE", "2712345630", false},
     {"TO", "29.01.022783-6", true},    {"TO", "29022783-6", true},     {"TO", "29010227837", false},
     {"TO", "290227837", false},        {"TO", "29050227836", false}, // kind 05 does not exist

@@ -29,7 +29,9 @@ TTimeZoneConf& TimeZoneConfGlobal();
 QString OffsetUTC(const QString& uf, const QDateTime& dataHora);
 QString OffsetUTC(int codigoUF, const QDateTime& dataHora);
 
-// dataHora as yyyy-mm-ddThh:nn:ss followed by the state's offset (25 characters).
+// A reading of the state's clock as yyyy-mm-ddThh:nn:ss followed by the state's offset at that reading (25
+// characters). A reading of this machine's clock is converted first with DataHoraNaUF, once, and that value used
+// wherever the document names the moment.
 QString DataHoraComFuso(const QDateTime& dataHora, int codigoUF);
 QString DataHoraComFuso(const QDateTime& dataHora, const QString& uf);
 

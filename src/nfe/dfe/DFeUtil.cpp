@@ -147,7 +147,7 @@ QString GerarChaveAcesso(int codigoUF, const QDateTime& dataEmissao, const QStri
     if (codigo == 0)
         codigo = GerarCodigoDFe(numero, 8);
 
-    const QDateTime naUF = DataHoraNaUF(dataEmissao, codigoUF);
+    const QDateTime& naUF = dataEmissao;
 
     // Written in place: the numbers as FormatarComZeros gives them, the emitter's digits cut or padded to 14.
     QString chave;

@@ -14,8 +14,9 @@ namespace tavoren::dfe {
 // ---- access key (44 digits) --------------------------------------------------------------------------------
 
 // Key of a document. `codigo` 0 or -1 draws a random numeric code (GerarCodigoDFe); below -1 it counts as 0.
-// `prefixoCodigo` other than -1 is written as the code's first digit, before 7 digits of the code. The
-// emission date is taken as the state's clock reads it (DataHoraNaUF).
+// `prefixoCodigo` other than -1 is written as the code's first digit, before 7 digits of the code.
+// `dataEmissao` is the emission as the state's clock reads it (DataHoraNaUF of the machine's reading): the writer
+// converts it once and writes the same reading in the document.
 QString GerarChaveAcesso(int codigoUF, const QDateTime& dataEmissao, const QString& cnpjCpf, int serie,
                          int numero, int tipoEmissao, int codigo, int modelo = 55, int prefixoCodigo = -1);
 // Random code of `digitos` digits (at most 9) that differs from `numero` and from the forbidden codes of that

@@ -104,7 +104,7 @@ QString TNFeW::DataHoraComFusoUF(const QDateTime& dataHora) const
 {
     if (!dataHora.isValid())
         return {};
-    return DataHoraComFuso(dataHora, NFe.Ide.cUF);
+    return DataHoraComFuso(DataHoraNaUF(dataHora, NFe.Ide.cUF), NFe.Ide.cUF);
 }
 
 void TNFeW::AlertarLimite(const QString& ID, const QString& tag, const QString& descricao, int limite)
@@ -112,6 +112,11 @@ void TNFeW::AlertarLimite(const QString& ID, const QString& tag, const QString& 
     Gerador.AdicionarAlerta(ID, tag, descricao,
                             QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
                                 QString::number(limite));
+}
+
+void TNFeW::AlertarGrupoVazio(const QString& ID, const QString& tag, const QString& descricao)
+{
+    Gerador.AdicionarAlerta(ID, tag, descricao, kNenhumValor);
 }
 
 // ---- the document -------------------------------------------------------------------------------------------
@@ -129,7 +134,9 @@ bool TNFeW::GerarXml()
     FormatoValor4ou10 = Desde(versao, 2.00) ? fcDec10 : fcDec4;
 
     const QString emitente = Vazio(NFe.Avulsa.CNPJ) ? NFe.Emit.CNPJCPF : NFe.Avulsa.CNPJ;
-    ChaveNFe = GerarChaveAcesso(NFe.Ide.cUF, NFe.Ide.dEmi, emitente, NFe.Ide.serie, NFe.Ide.nNF,
+    // The emission read once on the state's clock: the key and the document say the same instant.
+    EmissaoNaUF = DataHoraNaUF(NFe.Ide.dEmi, NFe.Ide.cUF);
+    ChaveNFe = GerarChaveAcesso(NFe.Ide.cUF, EmissaoNaUF, emitente, NFe.Ide.serie, NFe.Ide.nNF,
                                 TpEmisToStr(NFe.Ide.tpEmis).toInt(), NFe.Ide.cNF, NFe.Ide.modelo);
     NFe.infNFe.Id = QStringLiteral("NFe") + ChaveNFe;
     NFe.Ide.cDV = ExtrairDigitoChave(ChaveNFe);
@@ -281,12 +288,12 @@ void TNFeW::GerarIde()
     const QString dSaida = QStringLiteral("Data de saída ou entrada da mercadoria/produto");
     if (Desde(versao, 3.00)) {
         Gerador.GerarCampo(fcTexto, u"B09"_v, u"dhEmi"_v, 25, 25, 1,
-                           DataHoraComFusoUF(ide.dEmi), dEmissao);
+                           EmissaoNaUF.isValid() ? DataHoraComFuso(EmissaoNaUF, ide.cUF) : QString(), dEmissao);
         if (ide.modelo == 55 && ide.dSaiEnt.isValid())
             Gerador.GerarCampo(fcTexto, u"B10"_v, u"dhSaiEnt"_v, 25, 25, 0,
                                DataHoraComFusoUF(ide.dSaiEnt), dSaida);
     } else {
-        Gerador.GerarCampo(fcData, u"B09"_v, u"dEmi"_v, 10, 10, 1, ide.dEmi, dEmissao);
+        Gerador.GerarCampo(fcData, u"B09"_v, u"dEmi"_v, 10, 10, 1, EmissaoNaUF, dEmissao);
         Gerador.GerarCampo(fcData, u"B10"_v, u"dSaiEnt"_v, 10, 10, 0, ide.dSaiEnt, dSaida);
         if (ide.dSaiEnt.isValid())
             Gerador.GerarCampo(fcHora, u"B10a"_v, u"hSaiEnt"_v, 8, 8, 0, ide.hSaiEnt,
@@ -354,7 +361,8 @@ void TNFeW::GerarIdeNFref()
     for (int i = 0; i < lista.Count(); ++i) {
         const TNFrefCollectionItem& r = lista[i];
         Gerador.GerarGrupo(u"NFref"_v, u"B12a"_v);
-        if (!r.refNFe.isEmpty() || !r.refNFeSig.isEmpty())
+        const bool nfe = !r.refNFe.isEmpty() || !r.refNFeSig.isEmpty();
+        if (nfe)
             GerarRefNFe(i);
         if (r.RefNF.nNF > 0)
             GerarRefNF(i);
@@ -364,6 +372,9 @@ void TNFeW::GerarIdeNFref()
             GerarRefCTe(i);
         if (!r.RefECF.nCOO.isEmpty())
             GerarRefECF(i);
+        if (!nfe && r.RefNF.nNF <= 0 && r.RefNFP.nNF <= 0 && r.refCTe.isEmpty() && r.RefECF.nCOO.isEmpty())
+            AlertarGrupoVazio(QStringLiteral("B12a"), QStringLiteral("NFref"),
+                              QStringLiteral("Documento Fiscal Referenciado"));
         Gerador.GerarGrupo(u"/NFref"_v);
     }
     if (lista.Count() > 999)
@@ -1008,9 +1019,11 @@ void TNFeW::GerarCobr()
 void TNFeW::GerarFat()
 {
     const TFat& f = NFe.Cobr.Fat;
+    // Every field of the group is optional: the option writes the amounts even when zero, and an empty invoice
+    // number, which the layout cannot carry, is left out.
     const int occ = Opcoes.CamposFatObrigatorios && Desde(Versao(), 4.00) ? 1 : 0;
     Gerador.GerarGrupo(u"fat"_v, u"Y02"_v);
-    Gerador.GerarCampo(fcTexto, u"Y03"_v, u"nFat"_v, 1, 60, occ, f.nFat,
+    Gerador.GerarCampo(fcTexto, u"Y03"_v, u"nFat"_v, 1, 60, 0, f.nFat,
                        u"Número da fatura"_v);
     Gerador.GerarCampo(fcDec2, u"Y04"_v, u"vOrig"_v, 1, 15, occ, double(f.vOrig),
                        u"Valor Original da Fatura"_v);
@@ -1045,8 +1058,12 @@ void TNFeW::GerarPag()
 {
     const bool v4 = Desde(Versao(), 4.00);
     const auto& lista = NFe.pag;
-    if (v4)
+    if (v4) {
         Gerador.GerarGrupo(u"pag"_v, u"YA01"_v);
+        if (lista.Count() == 0)
+            AlertarGrupoVazio(QStringLiteral("YA01a"), QStringLiteral("detPag"),
+                              QStringLiteral("Grupo Detalhamento do Pagamento"));
+    }
     for (const TpagCollectionItem& p : lista) {
         if (v4) {
             Gerador.GerarGrupo(u"detPag"_v, u"YA01a"_v);
@@ -1241,9 +1258,9 @@ void TNFeW::GerarCana()
     if (Vazio(c.safra) && Vazio(c.ref) && c.forDia.Count() == 0 && c.deduc.Count() == 0)
         return;
     Gerador.GerarGrupo(u"cana"_v, u"ZC01"_v);
-    Gerador.GerarCampo(fcTexto, u"ZC02"_v, u"safra"_v, 4, 9, 0, c.safra,
+    Gerador.GerarCampo(fcTexto, u"ZC02"_v, u"safra"_v, 4, 9, 1, c.safra,
                        u"Identificação da safra"_v);
-    Gerador.GerarCampo(fcTexto, u"ZC03"_v, u"ref"_v, 4, 9, 0, c.ref,
+    Gerador.GerarCampo(fcTexto, u"ZC03"_v, u"ref"_v, 4, 9, 1, c.ref,
                        u"Mês e ano de referência"_v);
     GerarForDia();
     Gerador.GerarCampo(fcDec10, u"ZC07"_v, u"qTotMes"_v, 1, 21, 1, c.qTotMes,
@@ -1268,6 +1285,9 @@ void TNFeW::GerarForDia()
     if (lista.Count() > 31)
         AlertarLimite(QStringLiteral("ZC04"), QStringLiteral("forDia"),
                       QStringLiteral("Grupo de Fornecimento diário de cana"), 31);
+    if (lista.Count() == 0)
+        AlertarGrupoVazio(QStringLiteral("ZC04"), QStringLiteral("forDia"),
+                          QStringLiteral("Grupo de Fornecimento diário de cana"));
     for (const TForDiaCollectionItem& f : lista) {
         Gerador.GerarGrupo(QStringLiteral("forDia") + AtributoXML(QStringLiteral("dia"), QString::number(f.dia)),
                            u"ZC04"_v);

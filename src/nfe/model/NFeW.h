@@ -77,6 +77,7 @@ public:
     TdfeFormatoCampo FormatoValor4ou10 = fcDec10;   // unit values: fcDec10 from 2.00, fcDec4 before
     QString VersaoDF;                               // "4.00"
     QString ChaveNFe;                               // the 44 digits of the access key
+    QDateTime EmissaoNaUF;                          // the emission on the state's clock: the key's and dhEmi's
 
     // ---- document and header groups (NFeW.cpp) ----------------------------------------------------------------
     void GerarInfNFe();
@@ -162,10 +163,14 @@ public:
 
     // ---- helpers shared by both sources ------------------------------------------------------------------------
     double Versao() const { return NFe.infNFe.versao; }
-    // Date-time as yyyy-mm-ddThh:nn:ss with the offset of the document's state (25 characters).
+    // A date-time of this machine's clock on the state's clock, as yyyy-mm-ddThh:nn:ss with the state's offset (25
+    // characters).
     QString DataHoraComFusoUF(const QDateTime& dataHora) const;
     // The repetition-limit alert: "Número de ocorrências maior que o máximo permitido - Máximo <limite>".
     void AlertarLimite(const QString& ID, const QString& tag, const QString& descricao, int limite);
+    // A group the layout requires that has nothing to hold: "Nenhum valor informado", so that the document is
+    // never reported as written when the layout refuses it.
+    void AlertarGrupoVazio(const QString& ID, const QString& tag, const QString& descricao);
 };
 
 } // namespace tavoren::nfe

@@ -343,8 +343,11 @@ void TNFeW::GerarISSQN(int i)
 {
     const TISSQN& iss = NFe.Det[i].Imposto.ISSQN;
     if (!(Positivo(iss.vBC) || Positivo(iss.vAliq) || Positivo(iss.vISSQN) || iss.cMunFG >= 1 ||
-          !iss.cListServ.isEmpty()))
+          !iss.cListServ.isEmpty())) {
+        // A service item carries this group in place of ICMS.
+        AlertarGrupoVazio(u"U01"_s, u"ISSQN"_s, u"Grupo do ISSQN"_s);
         return;
+    }
     const double versao = Versao();
     Campos c{*this};
     Gerador.GerarGrupo(u"ISSQN"_v, u"U01"_v);
@@ -401,9 +404,12 @@ void TNFeW::GerarICMSUFDest(int i)
         c.Valor(u"NA04"_v, u"vBCFCPUFDest"_v, u.vBCFCPUFDest, u"Valor da BC FCP na UF de destino"_v);
     c.Taxa(u"NA05"_v, u"pFCPUFDest"_v, u.pFCPUFDest, u"Alíquota do ICMS realtivo ao Fundo de Combate à Pobreza"_v);
     c.Taxa(u"NA07"_v, u"pICMSUFDest"_v, u.pICMSUFDest, u"Alíquota interna da UF do destinatário"_v);
-    // Two places in every version.
-    Gerador.GerarCampo(fcDec2, u"NA09"_v, u"pICMSInter"_v, 1, 5, 1, u.pICMSInter,
-                       u"Alíquota interestadual das UF envolvidas"_v);
+    // Two places in every version; the layout knows three rates.
+    constexpr QStringView descInter = u"Alíquota interestadual das UF envolvidas"_v;
+    Gerador.GerarCampo(fcDec2, u"NA09"_v, u"pICMSInter"_v, 1, 5, 1, u.pICMSInter, descInter);
+    const qint64 inter = u.pICMSInter.bruto();
+    if (inter != Currency(4).bruto() && inter != Currency(7).bruto() && inter != Currency(12).bruto())
+        Gerador.AdicionarAlerta(u"NA09"_v, u"pICMSInter"_v, descInter, kConteudoInvalido);
     c.Taxa(u"NA11"_v, u"pICMSInterPart"_v, u.pICMSInterPart, u"Percentual provisório de partilha entre os Estados"_v);
     c.Valor(u"NA13"_v, u"vFCPUFDest"_v, u.vFCPUFDest, u"Valor do ICMS realtivo ao Fundo de Combate à Pobreza"_v);
     c.Valor(u"NA15"_v, u"vICMSUFDest"_v, u.vICMSUFDest, u"Valor do ICMS de partilha para a UF do destinatário"_v);

@@ -57,6 +57,8 @@ void TNFeW::GerarDet()
     }
     if (n > 990)
         AlertarLimite(u"H02"_s, u"nItem"_s, kNumeroItem, 990);
+    if (n == 0)
+        AlertarGrupoVazio(u"H01"_s, u"det"_s, u"Detalhamento de Produtos e Serviços"_s);
 }
 
 void TNFeW::GerarDetProd(int i)
@@ -237,6 +239,8 @@ static void GerarNDraw(TGerador& g, const QString& ID, const QString& nDraw)
 void TNFeW::GerarDetProdDIadi(int i, int j)
 {
     const TAdiCollection& lista = NFe.Det[i].Prod.DI[j].adi;
+    if (lista.Count() == 0)
+        AlertarGrupoVazio(u"I25"_s, u"adi"_s, u"Adições"_s);
     for (const TAdiCollectionItem& adi : lista) {
         Gerador.GerarGrupo(u"adi"_v, u"I25"_v);
         Gerador.GerarCampo(fcInteiro, u"I26"_v, u"nAdicao"_v, 1, 3, 0, adi.nAdicao, u"Numero da Adição"_v);
