@@ -937,19 +937,17 @@ QString TPainelOutrosEnderecos::ChaveDaLinha() { return QString::number(T.QCliEn
 TPainelLivrosEmpresa::TPainelLivrosEmpresa(TClienteTabelasLaterais& t, QWidget* parent)
     : QGroupBox(QStringLiteral("Livro por Empresa"), parent), T(t)
 {
+    static const TDeclaracaoTela d{
+        tavoren::Grade("DBGridLP", "livros", {{"empparcod", "Cód.Emp"}, {"parfan", "Empresa"}, {"lpcod", "Cód.Livro"},
+                                              {"lpdes", "Livro"}, {"lpuf", "UF"}})
+            .Em(&TPainelLivrosEmpresa::DBGridLP),
+    };
     setObjectName(QStringLiteral("GroupBoxLivroEmpresa"));
-    auto* l = new QGridLayout(this);
-    DBGridLP = new TDBGrid(&t.DsCliLP, this);
-    DBGridLP->setObjectName(QStringLiteral("DBGridLP"));
-    DBGridLP->AdicionarColuna(QStringLiteral("empparcod"), QStringLiteral("Cód.Emp"));
-    DBGridLP->AdicionarColuna(QStringLiteral("parfan"), QStringLiteral("Empresa"));
-    DBGridLP->AdicionarColuna(QStringLiteral("lpcod"), QStringLiteral("Cód.Livro"));
-    DBGridLP->AdicionarColuna(QStringLiteral("lpdes"), QStringLiteral("Livro"));
-    DBGridLP->AdicionarColuna(QStringLiteral("lpuf"), QStringLiteral("UF"));
+    TConstrutorTela(this).Construir(this, d, {{"livros", &t.DsCliLP}});
+    // Only the book is typed.
     for (int i = 0; i < DBGridLP->ColumnCount(); ++i)
         DBGridLP->Columns(i)->SetReadOnly(DBGridLP->Columns(i)->FieldName != QLatin1String("lpcod"));
     DBGridLP->SetReadOnly(true);
-    l->addWidget(DBGridLP, 0, 0);
 
     auto colunaLivro = [this] {
         return DBGridLP->SelectedField() && DBGridLP->SelectedField()->FieldName() == QLatin1String("lpcod");

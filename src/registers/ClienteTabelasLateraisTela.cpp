@@ -83,14 +83,12 @@ void MontarTabelasLateraisCliente(TFormCli& Form)
     Colocar(Form.TabOutrosEnderecos, enderecos);
     auto* socios = new TPainelSocios(*t);
     Colocar(Form.TabSocios, socios);
-    auto* abas = new QTabWidget;
-    abas->setObjectName(QStringLiteral("PageControlReferencias"));
     auto* referencias = new TPainelReferencias(*t);
     auto* bancos = new TPainelBancos(*t);
     auto* protecao = new TPainelProtecaoCredito(*t);
-    for (QGroupBox* g : std::initializer_list<QGroupBox*>{referencias, bancos, protecao})
-        abas->addTab(g, g->title());
-    Colocar(Form.TabReferencias, abas);
+    if (auto* abas = Form.findChild<QTabWidget*>(QStringLiteral("PageControlReferencias")))
+        for (QGroupBox* g : std::initializer_list<QGroupBox*>{referencias, bancos, protecao})
+            abas->addTab(g, g->title());
     auto* rcas = new TPainelRCAAlternativos(*t);
     auto* tipos = new TPainelTiposCobranca(*t);
     auto* planos = new TPainelPlanosEspeciais(*t);

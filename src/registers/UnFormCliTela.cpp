@@ -312,7 +312,9 @@ const TDeclaracaoTela& DeclaracaoFormCli()
         Fim(),
 
         Pagina("TabSocios", "Sócios").Em(&F::TabSocios), Fim(),
-        Pagina("TabReferencias", "Referências").Em(&F::TabReferencias), Fim(),
+        Pagina("TabReferencias", "Referências").Em(&F::TabReferencias),
+          Abas("PageControlReferencias"), Fim(), // the reference panels' tabs
+        Fim(),
         Pagina("TabConsulta", "Consulta").Em(&F::TabConsulta), Fim(),
         Fim(),
     };
