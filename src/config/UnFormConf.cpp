@@ -49,6 +49,9 @@ TFormConf::TFormConf(TDMConf* dm, QWidget* parent) : TFormBase(parent), m_dm(dm 
         TCompCtrl::Create(w)->FiltrarMaiuscula();
     Componentes.Controle<QLineEdit>(QStringLiteral("conf_regua_email_senha"))
         ->setPlaceholderText(QStringLiteral("(não alterada)"));
+    m_textos.emplace(QStringLiteral("conf"), QStringLiteral("confempparcod"),
+                     QList<QPair<QPlainTextEdit*, QString>>{{MemoMensNF, QStringLiteral("confmensnf")},
+                                                            {MemoObsRomaneio, QStringLiteral("conf_obs_romaneio")}});
     SbDir = Componentes.Controle<QToolButton>(QStringLiteral("SbDir"));
     SbDir1 = Componentes.Controle<QToolButton>(QStringLiteral("SbDir1"));
     for (QComboBox* c : {cbHoraIniFV, cbMinIniFV, cbSegIniFV, cbHoraFimFV, cbMinFimFV, cbSegFimFV})
@@ -183,17 +186,6 @@ void TFormConf::ValidarAntesGravar()
                               &perc);
 }
 
-void TFormConf::GravarMemos()
-{
-    const int empresa = m_dm->QueryConf[QStringLiteral("confempparcod")].AsInteger();
-    if (MemoMensNF->toPlainText() != m_mensNFCarregada)
-        ExecutarComando(QStringLiteral("update conf set confmensnf = :0 where confempparcod = :1"),
-                        QVariantList{MemoMensNF->toPlainText(), empresa});
-    if (MemoObsRomaneio->toPlainText() != m_obsRomaneioCarregada)
-        ExecutarComando(QStringLiteral("update conf set conf_obs_romaneio = :0 where confempparcod = :1"),
-                        QVariantList{MemoObsRomaneio->toPlainText(), empresa});
-}
-
 void TFormConf::tbGravarClick()
 {
     TDataSet& q = m_dm->QueryConf;
@@ -208,9 +200,8 @@ void TFormConf::tbGravarClick()
             q[QStringLiteral("confhorarioinireceberfv")].SetAsString(hora(cbHoraIniFV, cbMinIniFV, cbSegIniFV));
             q[QStringLiteral("confhorariofimreceberfv")].SetAsString(hora(cbHoraFimFV, cbMinFimFV, cbSegFimFV));
         }
-        m_dm->Gravar(this, [this] { GravarMemos(); });
-        m_mensNFCarregada = MemoMensNF->toPlainText();
-        m_obsRomaneioCarregada = MemoObsRomaneio->toPlainText();
+        m_dm->Gravar(this, [this, &q] { m_textos->Gravar(q[QStringLiteral("confempparcod")].AsInteger()); });
+        m_textos->Confirmar();
 
         const QString logo = AbrirConsultaValor(QStringLiteral("select confdirlogoinicial from conf where confempparcod=:0"),
                                                 Sessao().Empresa)
@@ -233,15 +224,7 @@ void TFormConf::AposRolar()
     TDataSet& q = m_dm->QueryConf;
     const bool temLinha = q.Active() && !q.IsEmpty();
     const int empresa = temLinha ? q[QStringLiteral("confempparcod")].AsInteger() : 0;
-    m_mensNFCarregada = temLinha ? AbrirConsultaValor(QStringLiteral("select confmensnf from conf where confempparcod = :0"),
-                                                      empresa).toString()
-                                 : QString();
-    m_obsRomaneioCarregada =
-        temLinha ? AbrirConsultaValor(QStringLiteral("select conf_obs_romaneio from conf where confempparcod = :0"),
-                                      empresa).toString()
-                 : QString();
-    MemoMensNF->setPlainText(m_mensNFCarregada);
-    MemoObsRomaneio->setPlainText(m_obsRomaneioCarregada);
+    m_textos->Carregar(empresa);
     ComboOrdemMapa->setCurrentIndex(temLinha ? q[QStringLiteral("conf_ordem_map")].AsInteger() - 1 : -1);
 
     // "HH:MM:SS" into three lists; another form leaves the lists empty.

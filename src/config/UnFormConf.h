@@ -7,11 +7,13 @@
 // (conf_permite_agrup_cob_dist). See docs/config.md.
 
 #include "ConstrutorTela.h"
+#include "TextosLongos.h"
 #include "UnBase.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace tavoren {
 
@@ -72,11 +74,10 @@ public:
 
 private:
     void ValidarAntesGravar();
-    void GravarMemos();
 
     TDMConf* m_dm;
     bool m_podeAlterar = true;
-    QString m_mensNFCarregada, m_obsRomaneioCarregada;
+    std::optional<TTextosLongos> m_textos; // the invoice note and the packing list note
     std::function<void()> m_preparaPainelTC, m_preparaPainelPDV;
     bool m_painelTCPronto = false, m_painelPDVPronto = false;
 

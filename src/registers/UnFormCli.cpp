@@ -3,7 +3,6 @@
 #include "ClienteTabelasLateraisTela.h"
 
 #include "CatalogoLookups.h"
-#include "ConsultaCEP.h"
 #include "ControlesDados.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
@@ -11,6 +10,7 @@
 #include "EventosFormulario.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
+#include "EnderecoCEP.h"
 #include "EventosPesquisa.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -48,6 +49,19 @@ const char* const kNotaNovoCliente = "CLIENTE NAO ANALISADO PELO CREDITO";
 bool confSim(const char* coluna) { return ModeloConfig::LerConf(QLatin1String(coluna)).toString() == QLatin1String("S"); }
 
 QString textoVazio(const TField& f) { return f.IsNull() ? QString() : f.AsString().trimmed(); }
+
+// Repeating the commercial address: the party's column (a phone joins two) into the delivery and the billing
+// address's; a row without a party column is only cleared.
+struct TRepeticao {
+    const char *de, *de2, *entrega, *cobranca;
+};
+const TRepeticao kRepeticao[] = {
+    {"parrua", nullptr, "cliruaent", "cliruacob"},          {"parbai", nullptr, "clibaient", "clibaicob"},
+    {"parcep", nullptr, "clicepent", "clicepcob"},          {"parmuncod", nullptr, "climuncodent", "climuncodcob"},
+    {"pardddfone", "parfone", "clifoneent", "clifonecob"}, {"pardddfax", "parfax", "clifaxent", "clifaxcob"},
+    {"parierg", nullptr, "cli_ie_ent", nullptr},           {"paremail", nullptr, nullptr, "cliemailcob"},
+    {"parnro", nullptr, "clinroent", "clinrocob"},          {nullptr, nullptr, "clicontent", "clicontcob"},
+    {nullptr, nullptr, "clilatitude", nullptr},            {nullptr, nullptr, "clilongitude", nullptr}};
 
 } // namespace
 
@@ -118,6 +132,13 @@ TFormCli::TFormCli(QWidget* parent)
     PanelCabecasGado->setVisible(confSim("conf_usa_clicabecas_gado"));
     PanelOculto->setVisible(!PanelCabecasGado->isHidden() || !PanelMatriz->isHidden());
 
+    // The long texts, written by statements of their own.
+    m_textos.emplace(QStringLiteral("cli"), QStringLiteral("cliparcod"),
+                     QList<QPair<QPlainTextEdit*, QString>>{{MemoRefEnt, QStringLiteral("clirefent")},
+                                                            {MemoRefCob, QStringLiteral("clirefcob")},
+                                                            {MemoObs, QStringLiteral("cliobs")},
+                                                            {MemoBloqObs, QStringLiteral("clibloqobs")}});
+
     RegistrarTelaGlobal(QStringLiteral("TFormCli"), this);
     RegistrarPapelParceiro(this, &Parceiro.PapelParceiro);
     MontarTabelasLateraisCliente(*this);
@@ -127,7 +148,7 @@ TFormCli::~TFormCli()
 {
     // A mark still held (the screen freed without closing) is not left behind.
     try {
-        liberarMarca();
+        m_marca.Liberar();
     } catch (...) {
     }
     RegistrarPapelParceiro(this, nullptr);
@@ -165,23 +186,9 @@ void TFormCli::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
     TratarTeclasFormulario(&QueryPar, Key, Shift, this, nullptr);
 }
 
-void TFormCli::FormKeyPress(QChar& Key)
-{
-    // E-mail and web addresses keep their letters as typed; Enter still moves on.
-    QWidget* ativo = focusWidget();
-    if (ativo && Componentes.Marcados(QStringLiteral("minusculas")).contains(ativo)) {
-        if (Key == QChar(13)) {
-            focusNextChild();
-            Key = QChar();
-        }
-        return;
-    }
-    TFormBase::FormKeyPress(Key);
-}
-
 void TFormCli::FormClose(TCloseAction& Action)
 {
-    liberarMarca();
+    m_marca.Liberar();
     TFormBase::FormClose(Action);
 }
 
@@ -310,7 +317,7 @@ void TFormCli::QueryCliBeforePost(TDataSet& d)
 void TFormCli::QueryCliAfterScroll(TDataSet& d)
 {
     const int codigo = d.IsEmpty() ? 0 : d[u"cliparcod"].AsInteger();
-    carregarTextosLongos(codigo);
+    m_textos->Carregar(codigo);
     if (!QueryPar.IsEditing()) {
         QueryPar.Close();
         QueryPar.Open(codigo);
@@ -341,12 +348,7 @@ void TFormCli::QueryCliAfterScroll(TDataSet& d)
                                                                         QVariantList{Sessao().Empresa, codigo})
                                                          .toDouble())
                                        : QString());
-    CliDGLog.clilim = d.IsEmpty() ? 0 : d[u"clilim"].AsFloat();
-    CliDGLog.clibloq = d.IsEmpty() ? QString() : d[u"clibloq"].AsString();
-    CliDGLog.clinegociacao = d.IsEmpty() ? QString() : d[u"clinegociacao"].AsString();
-    CliDGLog.cli_plano_pagamento = d.IsEmpty() ? 0 : d[u"cli_plano_pagamento"].AsInteger();
-    CliDGLog.cli_pv_desc = d.IsEmpty() ? 0 : d[u"cli_pv_desc"].AsFloat();
-    CliDGLog.cli_perc_bon_troca_pv = d.IsEmpty() ? 0 : d[u"cli_perc_bon_troca_pv"].AsFloat();
+    CliDGLog.Guardar(d);
 }
 
 void TFormCli::QueryParAfterScroll(TDataSet& d)
@@ -357,7 +359,7 @@ void TFormCli::QueryParAfterScroll(TDataSet& d)
 
 void TFormCli::QueryParAfterCancel(TDataSet&)
 {
-    liberarMarca();
+    m_marca.Liberar();
 }
 
 void TFormCli::QueryCliAfterCancel(TDataSet& d)
@@ -375,77 +377,32 @@ void TFormCli::DsCliStateChange(TDataSource&)
 {
     AtualizarBarraFerramentasPermissoes(&DsCli, this);
     const bool editando = QueryCli.IsEditing();
-    for (QWidget* w : Componentes.Marcados(QStringLiteral("gerencial"))) {
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setReadOnly(!DireitoGerencial);
-        else
-            w->setEnabled(DireitoGerencial);
-    }
-    habilitarEdicao(editando);
-}
-
-void TFormCli::habilitarEdicao(bool editando)
-{
-    for (QWidget* w : Componentes.Marcados(QStringLiteral("edicao"))) {
-        if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-            m->setReadOnly(!editando);
-        else
-            w->setEnabled(editando);
-    }
-    for (QWidget* w : Componentes.Marcados(QStringLiteral("edicaoGerencial")))
-        w->setEnabled(editando && DireitoGerencial);
+    Componentes.Habilitar(QStringLiteral("gerencial"), DireitoGerencial);
+    Componentes.Habilitar(QStringLiteral("edicao"), editando);
+    Componentes.Habilitar(QStringLiteral("edicaoGerencial"), editando && DireitoGerencial);
 }
 
 // ---- controls that change client columns ----------------------------------------------------------------------
 
-void TFormCli::copiarEndereco(bool entrega)
+void TFormCli::repetirEndereco(bool entrega, bool copiar)
 {
-    TQuery& p = QueryPar;
-    auto t = [&](const char* c) { return textoVazio(p[QString::fromLatin1(c)]); };
-    auto por = [&](const char* c, const QVariant& v) { QueryCli[QString::fromLatin1(c)].SetValue(v); };
-    const QVariant mun = p[u"parmuncod"].IsNull() ? QVariant() : QVariant(p[u"parmuncod"].AsInteger());
-    if (entrega) {
-        por("cliruaent", t("parrua"));
-        por("clibaient", t("parbai"));
-        por("clicepent", t("parcep"));
-        por("climuncodent", mun);
-        por("clifoneent", t("pardddfone") + t("parfone"));
-        por("clifaxent", t("pardddfax") + t("parfax"));
-        por("cli_ie_ent", t("parierg"));
-        por("clinroent", t("parnro"));
-        edit("EditMunDesEnt")->setText(edit("EditParMunDes")->text());
-        edit("EditMunUfEnt")->setText(edit("EditParMunUf")->text());
-    } else {
-        por("cliruacob", t("parrua"));
-        por("clibaicob", t("parbai"));
-        por("clicepcob", t("parcep"));
-        por("climuncodcob", mun);
-        por("clifonecob", t("pardddfone") + t("parfone"));
-        por("clifaxcob", t("pardddfax") + t("parfax"));
-        por("cliemailcob", t("paremail"));
-        por("clinrocob", t("parnro"));
-        edit("EditMunDesCob")->setText(edit("EditParMunDes")->text());
-        edit("EditMunUfCob")->setText(edit("EditParMunUf")->text());
+    const QString sufixo = entrega ? QStringLiteral("Ent") : QStringLiteral("Cob");
+    for (const TRepeticao& r : kRepeticao) {
+        const char* coluna = entrega ? r.entrega : r.cobranca;
+        if (!coluna || (copiar && !r.de))
+            continue;
+        TField& f = QueryCli[QString::fromLatin1(coluna)];
+        if (!copiar)
+            f.Clear();
+        else if (const TField& de = QueryPar[QString::fromLatin1(r.de)]; de.IsNumeric())
+            f.SetValue(de.IsNull() ? QVariant() : QVariant(de.AsInteger()));
+        else
+            f.SetValue(textoVazio(de) + (r.de2 ? textoVazio(QueryPar[QString::fromLatin1(r.de2)]) : QString()));
     }
-}
-
-void TFormCli::limparEndereco(bool entrega)
-{
-    const QStringList entregaCols = {"clicepent", "cliruaent", "clinroent", "clibaient", "clilatitude", "clilongitude",
-                                     "clifoneent", "clifaxent", "clicontent", "cli_ie_ent", "climuncodent"};
-    const QStringList cobrancaCols = {"clicepcob", "cliruacob", "clinrocob", "clibaicob", "clifonecob", "clifaxcob",
-                                      "clicontcob", "climuncodcob", "cliemailcob"};
-    for (const QString& c : entrega ? entregaCols : cobrancaCols)
-        QueryCli[c].Clear();
-    if (entrega) {
-        MemoRefEnt->clear();
-        edit("EditMunDesEnt")->clear();
-        edit("EditMunUfEnt")->clear();
-    } else {
-        MemoRefCob->clear();
-        edit("EditMunDesCob")->clear();
-        edit("EditMunUfCob")->clear();
-    }
+    edit(("EditMunDes" + sufixo).toLatin1())->setText(copiar ? edit("EditParMunDes")->text() : QString());
+    edit(("EditMunUf" + sufixo).toLatin1())->setText(copiar ? edit("EditParMunUf")->text() : QString());
+    if (!copiar)
+        (entrega ? MemoRefEnt : MemoRefCob)->clear();
 }
 
 void TFormCli::aplicarRepeticao(int escolha, bool limpar)
@@ -455,27 +412,11 @@ void TFormCli::aplicarRepeticao(int escolha, bool limpar)
     // Typed text still in the focused edit reaches its field first.
     if (auto* e = qobject_cast<TDBEdit*>(focusWidget()))
         e->GravarCampo();
-    switch (escolha) {
-    case 1:
-        copiarEndereco(true);
-        if (limpar)
-            limparEndereco(false);
-        break;
-    case 2:
-        copiarEndereco(false);
-        if (limpar)
-            limparEndereco(true);
-        break;
-    case 3:
-        copiarEndereco(true);
-        copiarEndereco(false);
-        break;
-    default:
-        if (limpar) {
-            limparEndereco(true);
-            limparEndereco(false);
-        }
-    }
+    const bool entrega = escolha == 1 || escolha == 3, cobranca = escolha == 2 || escolha == 3;
+    if (entrega || limpar)
+        repetirEndereco(true, entrega);
+    if (cobranca || limpar)
+        repetirEndereco(false, cobranca);
 }
 
 void TFormCli::ComboRepetirChange() { aplicarRepeticao(ComboRepetir->currentIndex(), true); }
@@ -552,42 +493,15 @@ void TFormCli::DBEdit5Exit() { avisarDuplicado(); }
 
 void TFormCli::ConsultarCEPEndereco(TDBEdit* Cep)
 {
-    const bool comercial = Cep == DBEdit13, entrega = Cep == DBEdit18;
-    TDataSet& ds = comercial ? static_cast<TDataSet&>(QueryPar) : QueryCli;
-    if (!ds.IsEditing())
-        return;
-    const QString cep = comercial ? QStringLiteral("parcep") : entrega ? QStringLiteral("clicepent") : QStringLiteral("clicepcob");
-    const QString rua = comercial ? QStringLiteral("parrua") : entrega ? QStringLiteral("cliruaent") : QStringLiteral("cliruacob");
-    const QString bai = comercial ? QStringLiteral("parbai") : entrega ? QStringLiteral("clibaient") : QStringLiteral("clibaicob");
-    const QString mun = comercial ? QStringLiteral("parmuncod") : entrega ? QStringLiteral("climuncodent") : QStringLiteral("climuncodcob");
-    TDBEdit* munEdit = comercial ? DBEditParMunCod : entrega ? DBEditMunCodEnt : DBEditMunCodCob;
-    QLineEdit* munDes = edit(comercial ? "EditParMunDes" : entrega ? "EditMunDesEnt" : "EditMunDesCob");
-    QLineEdit* munUf = edit(comercial ? "EditParMunUf" : entrega ? "EditMunUfEnt" : "EditMunUfCob");
-    try {
-        Cep->GravarCampo();
-        TField& campoCep = ds[cep];
-        if (ds.State() == TDataSetState::dsEdit && campoCep.AsString() == campoCep.OldValue().toString())
-            return;
-        if (!textoVazio(ds[rua]).isEmpty())
-            return;
-        MostrarAguarde(2);
-        struct Aguarde {
-            ~Aguarde() { FecharAguarde(); }
-        } fechar;
-        TConsultaCEP consulta(campoCep.AsString());
-        munDes->clear();
-        munUf->clear();
-        ds[rua].SetAsString(comercial ? consulta.Logradouro.toUpper() : consulta.Logradouro);
-        ds[bai].SetAsString(comercial ? consulta.Bairro.toUpper() : consulta.Bairro);
-        const int codigo = consulta.Ibge.trimmed().toInt();
-        ds[mun].SetAsInteger(codigo);
-        if (codigo > 0) {
-            if (auto* ev = TEventosControle::Existente(munEdit); ev && ev->OnExit)
-                ev->OnExit(munEdit);
-        }
-    } catch (const std::exception& e) {
-        TratarExcecaoAplicacao(this, e);
-    }
+    if (Cep == DBEdit13)
+        PreencherEnderecoCEP(Cep, {"parcep", "parrua", "parbai", "parmuncod"}, DBEditParMunCod,
+                             {edit("EditParMunDes"), edit("EditParMunUf")}, true);
+    else if (Cep == DBEdit18)
+        PreencherEnderecoCEP(Cep, {"clicepent", "cliruaent", "clibaient", "climuncodent"}, DBEditMunCodEnt,
+                             {edit("EditMunDesEnt"), edit("EditMunUfEnt")}, false);
+    else
+        PreencherEnderecoCEP(Cep, {"clicepcob", "cliruacob", "clibaicob", "climuncodcob"}, DBEditMunCodCob,
+                             {edit("EditMunDesCob"), edit("EditMunUfCob")}, false);
 }
 
 void TFormCli::bbConsultarCNPJClick()
@@ -602,63 +516,6 @@ void TFormCli::bbConsultarCNPJClick()
 
 // ---- long texts and the record-edit mark ----------------------------------------------------------------------
 
-void TFormCli::carregarTextosLongos(int codigo)
-{
-    QVariantList t;
-    if (codigo > 0)
-        t = AbrirConsultaValor(QStringLiteral("Select clirefent,clirefcob,clibloqobs,cliobs from cli where cliparcod = :0"),
-                               codigo)
-                .toList();
-    m_refEnt = t.value(0).toString();
-    m_refCob = t.value(1).toString();
-    m_bloqObs = t.value(2).toString();
-    m_obs = t.value(3).toString();
-    MemoRefEnt->setPlainText(m_refEnt);
-    MemoRefCob->setPlainText(m_refCob);
-    MemoBloqObs->setPlainText(m_bloqObs);
-    MemoObs->setPlainText(m_obs);
-}
-
-void TFormCli::gravarTextosLongos(int codigo, bool inclusao)
-{
-    struct Texto {
-        QPlainTextEdit* memo;
-        QString* lembrado;
-        const char* sql;
-    };
-    const Texto textos[] = {{MemoRefEnt, &m_refEnt, "update cli set clirefent = :0 where cliparcod = :1"},
-                            {MemoRefCob, &m_refCob, "update cli set clirefcob = :0 where cliparcod = :1"},
-                            {MemoObs, &m_obs, "update cli set cliobs = :0 where cliparcod = :1"},
-                            {MemoBloqObs, &m_bloqObs, "update cli set clibloqobs = :0 where cliparcod = :1"}};
-    for (const Texto& t : textos) {
-        QString texto = t.memo->toPlainText();
-        if (inclusao && t.memo == MemoBloqObs && texto.trimmed().isEmpty())
-            texto = QString::fromLatin1(kNotaNovoCliente);
-        if (texto != *t.lembrado || (inclusao && t.memo == MemoBloqObs))
-            ExecutarComando(QString::fromLatin1(t.sql), QVariantList{texto, codigo});
-    }
-}
-
-void TFormCli::liberarMarca()
-{
-    if (m_marcado == 0)
-        return;
-    const int codigo = m_marcado;
-    m_marcado = 0;
-    if (dbkuo().Connected())
-        LiberarRegistroMarcado(QStringLiteral("cliente"), codigo, m_marcaUsuario, m_marcaSessao);
-}
-
-bool TFormCli::dadosGerenciaisAlterados() const
-{
-    const TQuery& d = QueryCli;
-    return !qFuzzyCompare(1 + d[u"clilim"].AsFloat(), 1 + CliDGLog.clilim) || d[u"clibloq"].AsString() != CliDGLog.clibloq
-           || d[u"clinegociacao"].AsString() != CliDGLog.clinegociacao
-           || d[u"cli_plano_pagamento"].AsInteger() != CliDGLog.cli_plano_pagamento
-           || !qFuzzyCompare(1 + d[u"cli_pv_desc"].AsFloat(), 1 + CliDGLog.cli_pv_desc)
-           || !qFuzzyCompare(1 + d[u"cli_perc_bon_troca_pv"].AsFloat(), 1 + CliDGLog.cli_perc_bon_troca_pv);
-}
-
 // ---- toolbar --------------------------------------------------------------------------------------------------
 
 void TFormCli::tbNovoClick()
@@ -666,7 +523,7 @@ void TFormCli::tbNovoClick()
     ComboRepetir->setCurrentIndex(0);
     PageControl1->setCurrentIndex(0);
     Parceiro.Novo();
-    carregarTextosLongos(0);
+    m_textos->Carregar(0);
     DBEditParCNPJCPF->setFocus();
 }
 
@@ -676,8 +533,7 @@ void TFormCli::tbAlterarClick()
     if (codigo <= 0 || QueryCli.IsEditing())
         return;
     // Test and mark in one statement: two stations cannot both take the client.
-    const int usuario = ObterCodigoUsuario().toInt();
-    const int dono = MarcarRegistroSeLivre(QStringLiteral("cliente"), codigo, usuario);
+    const int dono = m_marca.Marcar(codigo);
     if (dono > 0) {
         MostrarMensagem(QStringLiteral("Este cliente não pode ser alterado pois já está sendo pelo usuário :")
                             + Lookups::Parceiro.Descricao(dono)
@@ -687,9 +543,6 @@ void TFormCli::tbAlterarClick()
     }
     if (dono < 0)
         return; // deleted meanwhile
-    m_marcado = codigo;
-    m_marcaUsuario = usuario;
-    m_marcaSessao = Sessao().Numero;
     Parceiro.Alterar();
 }
 
@@ -710,31 +563,14 @@ void TFormCli::tbGravarClick()
             QueryCli.Post();
         postado = true;
         const bool tiposCobranca = PaginasCliente().TiposCobrancaAlterados && PaginasCliente().TiposCobrancaAlterados(*this);
-        const bool registrarLog = dadosGerenciaisAlterados() || tiposCobranca;
+        const bool registrarLog = CliDGLog.Alterados(QueryCli) || tiposCobranca;
 
         // 3. and 4. One transaction for everything of the save.
-        MostrarAguarde(2);
-        struct Aguarde {
-            ~Aguarde() { FecharAguarde(); }
-        } fechar;
+        const TAguarde aguarde(2);
         const int codigo = QueryPar[u"parcod"].AsInteger();
-        TControleTransacao::Iniciar(this);
-        try {
+        TControleTransacao::Executar(this, [&] {
             QueryPar.ApplyUpdates();
-            if (QueryCli[u"cliparcod"].AsInteger() != codigo) {
-                m_completandoChave = true;
-                try {
-                    QueryCli.Edit();
-                    QueryCli[u"cliparcod"].SetAsInteger(codigo);
-                    if (QueryCli[u"clista"].AsString() == QLatin1String("M"))
-                        QueryCli[u"cliparcodm"].SetAsInteger(codigo);
-                    QueryCli.Post();
-                } catch (...) {
-                    m_completandoChave = false;
-                    throw;
-                }
-                m_completandoChave = false;
-            }
+            completarChave(codigo);
             QueryCli.ApplyUpdates();
             if (registrarLog)
                 ExecutarComando(QStringLiteral(" insert into clidglog values (:0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10)"),
@@ -746,17 +582,14 @@ void TFormCli::tbGravarClick()
                                              QueryCli[u"cli_pv_desc"].Value(), QueryCli[u"cli_perc_bon_troca_pv"].Value()});
             if (PaginasCliente().GravarTabelasLaterais)
                 PaginasCliente().GravarTabelasLaterais(*this, codigo);
-            gravarTextosLongos(codigo, inclusao);
+            // A new client's block note (the before-post's) is always written.
+            m_textos->Gravar(codigo, inclusao ? QList<QPlainTextEdit*>{MemoBloqObs} : QList<QPlainTextEdit*>{});
             // A new client's defaults belong to its save: it is never left without them.
             if (inclusao)
                 AbrirConsultaValor(QStringLiteral("select fccpmens from f_inserir_cliente_padrao(:0)"), codigo);
-            LiberarRegistroMarcado(QStringLiteral("cliente"), codigo, m_marcaUsuario, m_marcaSessao);
-            TControleTransacao::Confirmar(this);
-        } catch (...) {
-            TControleTransacao::Cancelar(this);
-            throw;
-        }
-        m_marcado = 0;
+            m_marca.LiberarNaGravacao();
+        });
+        m_marca.Confirmar();
         // 5. Marked applied, then the client is loaded again (with its defaults).
         QueryPar.CommitUpdates();
         QueryCli.CommitUpdates();
@@ -774,6 +607,20 @@ void TFormCli::tbGravarClick()
             QueryPar.Edit();
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
+}
+
+void TFormCli::completarChave(int codigo)
+{
+    // A new party's code reaches the client row, whose before-post ran when it was posted.
+    if (QueryCli[u"cliparcod"].AsInteger() == codigo)
+        return;
+    m_completandoChave = true;
+    const auto fim = qScopeGuard([this] { m_completandoChave = false; });
+    QueryCli.Edit();
+    QueryCli[u"cliparcod"].SetAsInteger(codigo);
+    if (QueryCli[u"clista"].AsString() == QLatin1String("M"))
+        QueryCli[u"cliparcodm"].SetAsInteger(codigo);
+    QueryCli.Post();
 }
 
 void TFormCli::tbExcluirClick()

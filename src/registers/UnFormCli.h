@@ -9,12 +9,16 @@
 #include "CadastroParceiro.h"
 #include "ConstrutorTela.h"
 #include "DataSet.h"
+#include "EventosPermissao.h"
+#include "TextosLongos.h"
 #include "UnBase.h"
+#include "ValoresGuardados.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -75,15 +79,10 @@ public:
     bool DireitoGerencial = false; // "ALTERAR_DADO_GERENCIAL_CLIENTE"
     int LivroPrecoCarregado = 0;   // clilpcod as last loaded
 
-    // The management snapshot taken whenever a client is loaded.
-    struct TCliDGLog {
-        double clilim = 0;
-        QString clibloq;
-        QString clinegociacao;
-        int cli_plano_pagamento = 0;
-        double cli_pv_desc = 0;
-        double cli_perc_bon_troca_pv = 0;
-    } CliDGLog;
+    // The management data as loaded: a save that changes it writes the management log.
+    TValoresGuardados CliDGLog{{QStringLiteral("clilim"), QStringLiteral("clibloq"), QStringLiteral("clinegociacao"),
+                                QStringLiteral("cli_plano_pagamento"), QStringLiteral("cli_pv_desc"),
+                                QStringLiteral("cli_perc_bon_troca_pv")}};
 
     // ---- the components (every one is found by name in Componentes; these are the ones the handlers use)
     TConstrutorTela Componentes{this};
@@ -118,7 +117,6 @@ public:
     // ---- handlers
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
-    void FormKeyPress(QChar& Key) override;
     void FormClose(TCloseAction& Action) override;
     void QueryCliNewRecord(TDataSet& DataSet);
     void QueryCliBeforePost(TDataSet& DataSet);
@@ -145,7 +143,7 @@ public:
     // The client code shown (0 when none).
     int CodigoCliente() const;
     // The client whose record-edit mark this screen holds (0 when none).
-    int ClienteMarcado() const { return m_marcado; }
+    int ClienteMarcado() const { return m_marca.Chave(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -156,22 +154,16 @@ private:
     void regrasCliente(TDataSet& Par, bool Inclusao);
     // The address repeat: copies the commercial address into the chosen addresses; `limpar` blanks the others.
     void aplicarRepeticao(int escolha, bool limpar);
-    void copiarEndereco(bool entrega);
-    void limparEndereco(bool entrega);
+    // One of the two addresses copied from the commercial one, or blanked.
+    void repetirEndereco(bool entrega, bool copiar);
     void avisarDuplicado();
-    void liberarMarca();
-    void carregarTextosLongos(int codigo);
-    void gravarTextosLongos(int codigo, bool inclusao);
-    bool dadosGerenciaisAlterados() const;
-    void habilitarEdicao(bool editando);
+    void completarChave(int codigo);
     QLineEdit* edit(const char* nome) const { return Componentes.Controle<QLineEdit>(QLatin1String(nome)); }
 
-    int m_marcado = 0;
-    int m_marcaUsuario = 0;   // who took the mark, and in which login session
-    qint64 m_marcaSessao = 0;
+    TMarcaAlteracao m_marca{QStringLiteral("cliente")};
     bool m_completandoChave = false;
-    // The four long texts as loaded: delivery and billing references, block note, observation.
-    QString m_refEnt, m_refCob, m_bloqObs, m_obs;
+    // The four long texts: delivery and billing references, observation, block note.
+    std::optional<TTextosLongos> m_textos;
 };
 
 } // namespace tavoren

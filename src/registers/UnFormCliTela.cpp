@@ -20,7 +20,7 @@ const TDeclaracaoTela& DeclaracaoFormCli()
     using F = TFormCli;
     using namespace Lookups;
     // Tags: "gerencial" management data (read-only without the right), "edicao" enabled while editing,
-    // "edicaoGerencial" enabled while editing with the right, "minusculas" letters kept as typed.
+    // "edicaoGerencial" enabled while editing with the right.
     static const TDeclaracaoTela t{
         Tela("FormCli", "Clientes").Dimensoes(1000, 720).Margens(4).Fonte("cli"),
         Dado("cliparcod").TituloCampo("Código").Exibicao("00000000"),
@@ -77,9 +77,9 @@ const TDeclaracaoTela& DeclaracaoFormCli()
           Campo("DBEditParIM", "parim", "Inscr.Mun").Colunas(3),
           Linha(),
           Campo("DBEdit10", "paremail", "E-mail").Colunas(3).Dica("Duplo clique para enviar e-mail").Em(&F::DBEdit10)
-              .Marca("minusculas"),
+              .Minusculas(),
           Campo("DBEdit9", "parwww", "Site").Colunas(2).Dica("Duplo clique para acessar a página na Internet")
-              .Em(&F::DBEdit9).Marca("minusculas"),
+              .Em(&F::DBEdit9).Minusculas(),
           Linha(),
           Campo("DBEditCliContato", "clicontato", "Contato").Fonte("cli").Colunas(3).Tamanho(40),
           Combo("DBComboContrICMS", "parcontricms", "Contribuinte ICMS").Colunas(2)
@@ -155,7 +155,7 @@ const TDeclaracaoTela& DeclaracaoFormCli()
             Campo("DBEditContCob", "clicontcob", "Contato").TituloCampo("Contato Cobrança").Tamanho(40).Obrigatorio(),
             Linha(),
             Campo("DBEditEmailCob", "cliemailcob", "E-mail").Colunas(5).Tamanho(254).Dica(kDicaEmails)
-                .Marca("minusculas"),
+                .Minusculas(),
             Linha(),
             Memo("MemoRefCob", "", "Referência").Colunas(5).AlturaMaxima(60).Em(&F::MemoRefCob).Marca("edicao"),
           Fim(),

@@ -437,6 +437,12 @@ void TMarcaAlteracao::Liberar()
     LiberarRegistroMarcado(m_tipo, chave, m_usuario, m_sessao);
 }
 
+void TMarcaAlteracao::LiberarNaGravacao()
+{
+    if (m_chave != 0)
+        LiberarRegistroMarcado(m_tipo, m_chave, m_usuario, m_sessao);
+}
+
 // ---- copy and listing -----------------------------------------------------------------------------------------
 
 void CopiarRegistro(TDataSource& Fonte, const QList<QWidget*>& Controles, const QString& SQLOrigem,

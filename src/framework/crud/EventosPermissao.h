@@ -118,7 +118,12 @@ public:
     // 0 when the row is now marked for the logged-in user (ObterCodigoUsuario), else the user who holds it.
     int Marcar(int Chave);
     void Liberar();
+    // Inside a save's transaction: the mark goes with the save, but stays held here until Confirmar() after the
+    // commit, so that a rolled-back save keeps it and the screen still releases it later.
+    void LiberarNaGravacao();
+    void Confirmar() { m_chave = 0; }
     bool Marcado() const { return m_chave != 0; }
+    int Chave() const { return m_chave; }
 
 private:
     QString m_tipo;

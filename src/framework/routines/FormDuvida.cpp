@@ -1,39 +1,32 @@
 #include "FormDuvida.h"
 
+#include "ConstrutorTela.h"
 #include "EventosTela.h"
 #include "ProvedorRespostas.h"
 
-#include <QGroupBox>
-#include <QVBoxLayout>
 
 namespace tavoren {
 
 TFormDuvida::TFormDuvida()
 {
-    setObjectName(QStringLiteral("FormDuvida"));
-    setWindowTitle(QStringLiteral("Informações sobre o Preço do Produto."));
-    auto* l = new QVBoxLayout(AreaCliente());
-    auto grupo = [&](const QString& titulo, const char* nome) {
-        auto* g = new QGroupBox(titulo, AreaCliente());
-        auto* lg = new QVBoxLayout(g);
-        auto* m = new QPlainTextEdit(g);
-        m->setObjectName(QLatin1String(nome));
-        m->setReadOnly(true);
-        lg->addWidget(m);
-        l->addWidget(g);
-        return m;
+    using F = TFormDuvida;
+    static const TDeclaracaoTela tela{
+        Tela("FormDuvida", "Informações sobre o Preço do Produto."),
+        Grupo("", "Livro de Preços"), Memo("MemoLivro", "").SomenteLeitura().Em(&F::MemoLivro), Fim(),
+        Linha(),
+        Grupo("", "Promoção"), Memo("MemoPromo", "").SomenteLeitura().Em(&F::MemoPromo), Fim(),
+        Linha(),
+        Grupo("", "Coluna"),
+          Memo("MemoCol", "").SomenteLeitura().Em(&F::MemoCol),
+          Linha(),
+          Memo("MemoINFO", "").SomenteLeitura().Em(&F::MemoINFO),
+        Fim(),
+        Linha(),
+        Grupo("", "Preço Final"), Memo("MemoPreco", "").SomenteLeitura().Em(&F::MemoPreco), Fim(),
+        Linha(),
+        Comando("bbOk", "&OK").Em(&F::bbOk),
     };
-    MemoLivro = grupo(QStringLiteral("Livro de Preços"), "MemoLivro");
-    MemoPromo = grupo(QStringLiteral("Promoção"), "MemoPromo");
-    MemoCol = grupo(QStringLiteral("Coluna"), "MemoCol");
-    MemoINFO = new QPlainTextEdit(MemoCol->parentWidget());
-    MemoINFO->setObjectName(QStringLiteral("MemoINFO"));
-    MemoINFO->setReadOnly(true);
-    MemoCol->parentWidget()->layout()->addWidget(MemoINFO);
-    MemoPreco = grupo(QStringLiteral("Preço Final"), "MemoPreco");
-    bbOk = new QPushButton(QStringLiteral("&OK"), AreaCliente());
-    bbOk->setObjectName(QStringLiteral("bbOk"));
-    l->addWidget(bbOk);
+    TConstrutorTela(this).Construir(AreaCliente(), tela);
     connect(bbOk, &QPushButton::clicked, this, [this] {
         SetModalResult(mrOk);
         if (isVisible())

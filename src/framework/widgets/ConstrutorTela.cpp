@@ -540,6 +540,18 @@ QList<QWidget*> TConstrutorTela::Marcados(const QString& marca) const
     return m_marcados.value(marca);
 }
 
+void TConstrutorTela::Habilitar(const QString& marca, bool ativo) const
+{
+    for (QWidget* w : m_marcados.value(marca)) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setReadOnly(!ativo);
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            m->setReadOnly(!ativo);
+        else
+            w->setEnabled(ativo);
+    }
+}
+
 void TConstrutorTela::PreencherDescricoes(const TDataSource* fonte) const
 {
     for (const TLookupConstruido& l : m_lookups) {

@@ -62,6 +62,9 @@ public:
     template <class T = QWidget> T* Controle(const QString& nome) const { return qobject_cast<T*>(m_controles.value(nome)); }
     // The controls tagged with Marca(), in declaration order.
     QList<QWidget*> Marcados(const QString& marca) const;
+    // Lets the user change the tagged controls or not: edits and memos become read-only (they still show, select
+    // and copy their text), the others disabled.
+    void Habilitar(const QString& marca, bool ativo) const;
 
     struct TLookupConstruido {
         QLineEdit* codigo;

@@ -1,6 +1,7 @@
 #include "DeclaracaoTela.h"
 
 #include <QSet>
+#include <QWidget>
 
 namespace tavoren {
 
@@ -18,6 +19,11 @@ TItem& TItem::Itens(const QStringList& itens, const QStringList& valores)
     m_itens = itens;
     m_valores = valores;
     return *this;
+}
+
+TItem& TItem::Minusculas()
+{
+    return Ajuste([](QWidget* w) { w->setProperty("Minusculas", true); });
 }
 
 TItem& TItem::Ajuste(std::function<void(QWidget*)> ajuste)

@@ -121,6 +121,8 @@ public:
     TItem& Oculto() { m_oculto = true; return *this; }
     TItem& Dica(const char* dica) { m_dica = QString::fromUtf8(dica); return *this; }
     TItem& Senha() { m_senha = true; return *this; }
+    // Letters kept as typed, not upper-cased (e-mail and web addresses).
+    TItem& Minusculas();
     // The grey text an empty edit shows.
     TItem& TextoIndicativo(const char* texto) { m_indicativo = QString::fromUtf8(texto); return *this; }
     TItem& LarguraMinima(int px) { m_larguraMinima = px; return *this; }

@@ -183,10 +183,12 @@ void ConverterTeclaMaiuscula(QChar& Key)
 
 void TeclaEnterComoTab(QWidget* Sender, QChar& Key)
 {
-    ConverterTeclaMaiuscula(Key);
+    QWidget* ativo = Sender ? ControleAtivo(Sender) : nullptr;
+    // A control that keeps its letters as typed (e-mail and web addresses) says so in its property "Minusculas".
+    if (!ativo || !ativo->property("Minusculas").toBool())
+        ConverterTeclaMaiuscula(Key);
     if (Key != QChar(13) || !Sender)
         return;
-    QWidget* ativo = ControleAtivo(Sender);
     if (!ativo || ClasseIsentaEnter(ativo))
         return;
     const QVariant enterComoTab = ativo->property("EnterComoTab");

@@ -29,7 +29,8 @@ void ConverterTeclaMaiuscula(QChar& Key);
 // grid (class names "QPlainTextEdit", "QTextEdit", "QTableView", "QTableWidget", "TMemo", "TDBMemo", "TDBGrid",
 // compared exactly; an editor inside a grid counts as the grid), the focus moves to the next control in tab
 // order and the key is swallowed. A control with the dynamic property "EnterComoTab" set to false keeps Enter
-// as well. `Sender` must be the form.
+// as well. `Sender` must be the form. The key is upper-cased first (ConverterTeclaMaiuscula) unless the active
+// control has the dynamic property "Minusculas" set (e-mail and web addresses).
 void TeclaEnterComoTab(QWidget* Sender, QChar& Key);
 
 // The older key handler, for screens that do not keep the base screen's: Esc abandons a pending edit after

@@ -35,4 +35,13 @@ void MostrarAguarde(int Flags);
 // Closes and releases the wait window when it exists; otherwise does nothing.
 void FecharAguarde();
 
+// The wait window over a scope: shown when made, closed however the scope ends.
+class TAguarde {
+public:
+    explicit TAguarde(int Flags) { MostrarAguarde(Flags); }
+    ~TAguarde() { FecharAguarde(); }
+    TAguarde(const TAguarde&) = delete;
+    TAguarde& operator=(const TAguarde&) = delete;
+};
+
 } // namespace tavoren

@@ -1,0 +1,37 @@
+#pragma once
+// The long texts of a row kept out of its dataset: memo columns that the row's update never writes (so that a
+// save never sends them back unchanged over another station's edit), loaded into their memos with the row and
+// written with statements of their own, each only when its text changed since it was loaded.
+//
+//     TTextosLongos Textos{"cli", "cliparcod", {{MemoObs, "cliobs"}, {MemoRefEnt, "clirefent"}}};
+//     Textos.Carregar(codigo);          // when the row is loaded (0: the memos emptied)
+//     Textos.Gravar(codigo);            // inside the save's transaction
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+class QPlainTextEdit;
+
+namespace tavoren {
+
+class TTextosLongos {
+public:
+    // Table, key column and memo/column pairs are the program's own names, never data.
+    TTextosLongos(QString tabela, QString chave, QList<QPair<QPlainTextEdit*, QString>> textos);
+
+    // The row's texts into the memos (one SELECT); a code of 0 empties them.
+    void Carregar(const QVariant& codigo);
+    // Writes the memos whose text differs from the one loaded, and those in `sempre`; values bound.
+    void Gravar(const QVariant& codigo, const QList<QPlainTextEdit*>& sempre = {});
+    // After the save's commit: the memos' texts become the loaded ones.
+    void Confirmar();
+
+private:
+    QString m_tabela, m_chave;
+    QList<QPair<QPlainTextEdit*, QString>> m_textos;
+    QStringList m_carregados;
+};
+
+} // namespace tavoren
