@@ -1,6 +1,7 @@
 #include "UnDMComp.h"
 
 #include "CadastroParceiro.h"
+#include "CatalogoLookups.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "EventosDocumento.h"
@@ -371,14 +372,10 @@ void TDMComp::QueryRepAfterScroll(TDataSet& DataSet)
     if (!tela)
         return;
     const int codigo = DataSet["repparcod"].AsInteger();
-    const QVariantList mun =
-        AbrirConsultaValor(QStringLiteral("Select (select mundes from mun where muncod = parmuncod) as mundes, "
-                                          "(select munufsigla from mun where muncod = parmuncod) as munufsigla "
-                                          "From rep join par on parcod = repparcod and repparcod = :0"),
-                           codigo)
-            .toList();
-    definirTexto(tela, "EditMunDes", mun.value(0).toString());
-    definirTexto(tela, "EditMunUf", mun.value(1).toString());
+    const QStringList mun = Lookups::Municipio.Descricoes(
+        AbrirConsultaValor(QStringLiteral("select parmuncod from par where parcod = :0"), codigo));
+    definirTexto(tela, "EditMunDes", mun.value(0));
+    definirTexto(tela, "EditMunUf", mun.value(1));
     AbrirCadastroParceiro(codigo);
 }
 

@@ -270,9 +270,7 @@ void TFormCli::QueryCliBeforePost(TDataSet& d)
     const QString doc = textoVazio(QueryPar[u"parcnpjcpf"]);
     if (doc.size() > 11) {
         // A company: the delivery state registration must be valid in the state of the delivery municipality.
-        const QString uf = AbrirConsultaValor(QStringLiteral("select munufsigla from mun where muncod = :0"),
-                                              d[u"climuncodent"].AsInteger())
-                               .toString();
+        const QString uf = Lookups::Municipio.Descricoes(d[u"climuncodent"].AsInteger()).value(1);
         const QString ie = d[u"cli_ie_ent"].AsString();
         if (InscricaoEstadualInvalida(ie, uf))
             throw TExcecaoDataSet(QStringLiteral("Inscrição Estadual para Entrega está Inválida para o estado %1.").arg(uf),

@@ -1,5 +1,6 @@
 #include "CadastroParceiro.h"
 
+#include "CatalogoLookups.h"
 #include "EventosConsulta.h"
 #include "EventosDocumento.h"
 #include "EventosMensagem.h"
@@ -275,12 +276,11 @@ bool AntesGravarParceiro(TDataSet& DataSet, const TRegrasParceiro& Regras)
         throw TExcecaoDataSet(QStringLiteral("Informe se o cliente é contribuinte de ICMS."), &DataSet[u"parcontricms"]);
 
     TField& mun = DataSet[u"parmuncod"];
-    const QString sqlMun = QStringLiteral("select muncod from mun where muncod = :0");
-    bool munOk = !mun.IsNull() && ExisteRegistro(sqlMun, mun.AsInteger());
+    bool munOk = !mun.IsNull() && Lookups::Municipio.Existe(mun.AsInteger());
     if (munOk && Regras.TextoMunicipio) {
         bool numero = false;
         const int digitado = Regras.TextoMunicipio().trimmed().toInt(&numero);
-        munOk = numero && ExisteRegistro(sqlMun, digitado);
+        munOk = numero && Lookups::Municipio.Existe(digitado);
     }
     if (!munOk && !mun.IsNull())
         throw TExcecaoDataSet(QStringLiteral("Não foi encontrado um município com o código informado."), &mun);
