@@ -10,6 +10,7 @@
 #include "EventosSistema.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
+#include "UnFormSecE.h"
 #include "VerificacoesDataSet.h"
 
 #include <QLineEdit>
@@ -114,6 +115,7 @@ TDMComp::TDMComp(TOpcoes opcoes, QObject* parent)
     QueryRep.Name = QStringLiteral("QueryRep");
     QueryDepE.Name = QStringLiteral("QueryDepE");
     QuerySecE.Name = QStringLiteral("QuerySecE");
+    m_modeloSecao = std::make_unique<ModeloSecE>(&DsSecE);
     QueryPar.Name = QStringLiteral("QueryPar");
     DefinirQueryParceiro(&QueryPar);
     // The shared routines stand behind the handlers until a part installs its own.
@@ -436,47 +438,20 @@ void TDMComp::QuerySecENewRecord(TDataSet& DataSet)
     DataSet["secedepecod"].FocusControl();
 }
 
-void TDMComp::QuerySecEBeforePost(TDataSet& DataSet)
+void TDMComp::QuerySecEBeforePost(TDataSet&)
 {
-    PrepararSQLGravacao(DsSecE, QStringLiteral("sece"), {QStringLiteral("secedepecod"), QStringLiteral("sececod")});
-    if (DataSet.State() == TDataSetState::dsInsert)
-        DataSet["sececod"].SetAsInteger(
-            AbrirConsultaValor(QStringLiteral("select max(sececod) from sece where secedepecod=:0"),
-                               DataSet["secedepecod"].AsInteger())
-                .toInt()
-            + 1);
+    if (!m_modeloSecao->Completando())
+        PrepararSQLGravacao(DsSecE, QStringLiteral("sece"), {QStringLiteral("secedepecod"), QStringLiteral("sececod")});
 }
 
 void TDMComp::QuerySecEAfterPost(TDataSet& DataSet)
 {
-    if (m_renumerandoSecao)
+    if (m_modeloSecao->Completando())
         return;
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            AplicarAtualizacoesPendentes(DataSet, true);
-            return;
-        } catch (const pg::PgError& e) {
-            // Another workstation saved a section of this department with the same number since it was taken:
-            // the new section takes the next free one.
-            if (e.sqlState() != QLatin1String("23505") || DataSet.UpdateStatus() != TUpdateStatus::usInserted
-                || tentativa >= 5)
-                throw;
-        }
-        m_renumerandoSecao = true;
-        try {
-            DataSet.Edit();
-            DataSet["sececod"].SetAsInteger(
-                AbrirConsultaValor(QStringLiteral("select max(sececod) from sece where secedepecod=:0"),
-                                   DataSet["secedepecod"].AsInteger())
-                    .toInt()
-                + 1);
-            DataSet.Post();
-        } catch (...) {
-            m_renumerandoSecao = false;
-            throw;
-        }
-        m_renumerandoSecao = false;
-    }
+    // A new section is numbered under its department's lock, in the transaction that writes it.
+    m_modeloSecao->Aplicar();
+    if (DataSet.AfterScroll)
+        DataSet.AfterScroll(DataSet);
 }
 
 void TDMComp::QuerySecEAfterScroll(TDataSet& DataSet)

@@ -18,9 +18,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tavoren {
+
+class ModeloSecE;
 
 // The program's formats, in the notation of Qt's date and time routines (the original "hh:nn:ss" is "hh:mm:ss").
 inline constexpr const char* FormatoDataCurta = "dd/MM/yyyy";
@@ -171,7 +174,8 @@ private:
     QString m_erroConexao;
     std::optional<TDataSetState> m_estadoParceiro;
     int m_novoCodigoParceiro = 0;
-    bool m_renumerandoSecao = false;
+    // The sections' numbering within their department.
+    std::unique_ptr<ModeloSecE> m_modeloSecao;
 };
 
 } // namespace tavoren

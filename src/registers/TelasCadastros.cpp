@@ -2,7 +2,13 @@
 
 #include "FormL.h"
 #include "UnFormApp.h"
+#include "UnFormCBO.h"
 #include "UnFormCli.h"
+#include "UnFormDepE.h"
+#include "UnFormDistr.h"
+#include "UnFormFunc.h"
+#include "UnFormSecE.h"
+#include "UnFormTipoForn.h"
 #include "UnTelas.h"
 
 namespace tavoren {
@@ -11,6 +17,12 @@ void InstalarTelasCadastros()
 {
     RegistrarClasseTela(QStringLiteral("TFormCli"), [] { return new TFormCli; });
     RegistrarClasseTela(QStringLiteral("TFormApp"), [] { return new TFormApp; });
+    RegistrarClasseTela(QStringLiteral("TFormTipoForn"), [] { return new TFormTipoForn; });
+    RegistrarClasseTela(QStringLiteral("TFormDistr"), [] { return new TFormDistr; });
+    RegistrarClasseTela(QStringLiteral("TFormDepE"), [] { return new TFormDepE; });
+    RegistrarClasseTela(QStringLiteral("TFormSecE"), [] { return new TFormSecE; });
+    RegistrarClasseTela(QStringLiteral("TFormFunc"), [] { return new TFormFunc; });
+    RegistrarClasseTela(QStringLiteral("TFormCBO"), [] { return new TFormCBO; });
     // Place names are kept as the reference writes them and found without regard to case and accents; a
     // municipality's name from its start.
     DefinirBuscaColuna(QStringLiteral("mundes"), bcInicio | bcSemAcento);

@@ -22,6 +22,7 @@
 #include "UnExcecaoDataSet.h"
 #include "UnModeloConfig.h"
 #include "UnModeloPrivAcaoUsuario.h"
+#include "UnRelatorioJasper.h"
 #include "UnValidacoesUtil.h"
 #include "VerificacoesDataSet.h"
 
@@ -678,8 +679,9 @@ void TFormCli::tbFichaClick()
         MostrarMensagem(QStringLiteral("Busque um Cliente."), tmInformacao);
         return;
     }
-    if (PaginasCliente().ImprimirFicha)
-        PaginasCliente().ImprimirFicha(codigo);
+    TRelatorioVisualizador ficha(QStringLiteral("tv_ficha_cliente"));
+    ficha.AdicionarParametroInteiro(QStringLiteral("P_PARCOD"), codigo);
+    ficha.Executar(0);
 }
 
 void TFormCli::tbSairClick() { close(); }

@@ -52,8 +52,6 @@ struct TPaginasCliente {
     std::function<void(TFormCli& Form)> ValidarTabelasLaterais;
     // Reopens the consultations on the client.
     std::function<void(int Cliente)> AbrirConsultas;
-    // The printed client card.
-    std::function<void(int Cliente)> ImprimirFicha;
 };
 TPaginasCliente& PaginasCliente();
 

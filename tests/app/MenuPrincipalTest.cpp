@@ -100,6 +100,8 @@ TEST_F(MenuPrincipalTest, TaxGroupWorksheetPagesItsProducts)
 {
     sql("update par set pardes = 'EMPRESA PADRAO', parierg = '0712345600', parcnpjcpf = '12345678000195' "
         "where parcod = 1");
+    // The worksheet's own stand-in of the product view, with the stock columns it reads.
+    sql("drop view if exists vw_produto");
     sql("create table vw_produto (estprocod integer, prodes varchar(60), ssegcod integer, prossegcod integer, "
         "estempparcod integer, estgtcode integer, estgtcodi integer)");
     sql("insert into vw_produto select i, 'PRODUTO ' || i, 1, 1, 1, case when i % 2 = 0 then 5 end, null "

@@ -8,6 +8,7 @@
 #include "EventosPermissao.h"
 #include "EventosTela.h"
 #include "FormL.h"
+#include "ProgramaExterno.h"
 #include "ScriptedAnswers.h"
 #include "UnFormCli.h"
 
@@ -430,6 +431,24 @@ TEST_F(FormCliTest, WithoutManagementRightTheCashPlanIsTaken)
 }
 
 // A picture of the register with a client loaded (saved where TAVOREN_CAPTURA names, for the documentation).
+// The client card is the report "tv_ficha_cliente" in the desktop report viewer, for a loaded client only.
+TEST_F(FormCliTest, TheCardShowsTheLoadedClientInTheReportViewer)
+{
+    TProgramaExternoDuplo viewer;
+    sql("insert into par (parcod, pardes) values (50, 'MERCADO BOM'); insert into cli (cliparcod) values (50)");
+    TFormCli* f = abrir();
+    respostas.Responder(mrOk);
+    clicar(f, "tbFicha");
+    EXPECT_EQ(respostas.Ultima().mensagem, "Busque um Cliente.");
+    f->QueryCli.Close();
+    f->QueryCli.Open(50);
+    clicar(f, "tbFicha");
+    const QStringList argumentos = viewer.Argumentos();
+    ASSERT_EQ(argumentos.size(), 8) << argumentos.join('|').toStdString();
+    EXPECT_TRUE(argumentos[3].endsWith("/relatorios/tv_ficha_cliente"));
+    EXPECT_EQ(argumentos.mid(4), QStringList({"VIS", "N", "P_USU=2", "P_PARCOD=50"}));
+}
+
 TEST_F(FormCliTest, RegisterRenders)
 {
     TFormCli* f = abrir();

@@ -98,7 +98,8 @@ TCadastroParceiro::TCadastroParceiro(TPapelParceiro papel, QObject* parent)
            TFieldDef("parconsfinal").DisplayLabel(QStringLiteral("Consumidor Final")).Size(1).FixedChar(),
            TFieldDef("par_dt_abertura_sefaz").DisplayLabel(QStringLiteral("Dt.Abertura SEFAZ")),
            TFieldDef("parusaexportdexion").DisplayLabel(QStringLiteral("Usa Export. Dexion")).Size(1).FixedChar(),
-           TFieldDef("parnro").DisplayLabel(QStringLiteral("Número")).Size(10).FixedChar()},
+           TFieldDef("parnro").DisplayLabel(QStringLiteral("Número")).Size(10).FixedChar(),
+           TFieldDef("par_inscr_produtor").DisplayLabel(QStringLiteral("Inscr. Produtor")).Size(30)},
           &USPar),
       DsPar(&QueryPar, /*autoEdit*/ false),
       PapelParceiro(std::move(papel)),
@@ -141,27 +142,49 @@ void TCadastroParceiro::Cancelar()
         Papel->Cancel();
 }
 
-bool TCadastroParceiro::Gravar(const QList<TDataSet*>& outros)
+void TCadastroParceiro::DefinirObrigatorios(const QList<QPair<QString, QString>>& Campos)
 {
+    for (int i = 0; i < QueryPar.FieldCount(); ++i)
+        QueryPar.Fields(i).SetRequired(false);
+    for (const auto& [campo, rotulo] : Campos) {
+        TField& f = QueryPar[campo];
+        f.SetRequired(true);
+        if (!rotulo.isEmpty())
+            f.SetDisplayLabel(rotulo);
+    }
+}
+
+bool TCadastroParceiro::Gravar(const QList<TDetalhe>& Detalhes)
+{
+    bool postado = false;
     try {
         if (QueryPar.IsEditing())
             QueryPar.Post();
-        if (Papel && Papel->IsEditing()) {
-            TField& chave = Papel->Fields(0);
-            const int codigo = QueryPar[u"parcod"].AsInteger();
-            if (chave.AsInteger() != codigo)
+        postado = true;
+        const bool inclusao = ParceiroNovo(QueryPar);
+        const int codigo = QueryPar[u"parcod"].AsInteger();
+        // The role row (posted with the party or now) names the party's code, drawn by the party's save rules.
+        if (Papel && Papel->Active() && !Papel->IsEmpty()) {
+            TField& chave = (*Papel)[PapelParceiro.Chave];
+            if (Papel->IsEditing() || chave.AsInteger() != codigo) {
+                if (!Papel->IsEditing())
+                    Papel->Edit();
                 chave.SetAsInteger(codigo);
-            Papel->Post();
+                Papel->Post();
+            }
         }
-        for (TDataSet* d : outros)
-            if (d->IsEditing())
-                d->Post();
+        for (const TDetalhe& d : Detalhes)
+            if (d.DataSet->IsEditing())
+                d.DataSet->Post();
         TControleTransacao::Executar(this, [&] {
             QueryPar.ApplyUpdates();
-            if (Papel)
+            if (Papel && Papel->Active())
                 Papel->ApplyUpdates();
-            for (TDataSet* d : outros)
-                d->ApplyUpdates();
+            if (PapelParceiro.AposGravar)
+                PapelParceiro.AposGravar(inclusao, codigo);
+            for (const TDetalhe& d : Detalhes)
+                if (d.DataSet->Active())
+                    AplicarDetalheChaveMestre(*d.DataSet, QueryPar[u"parcod"], (*d.DataSet)[d.Chave]);
         });
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e, Paginas);
@@ -169,14 +192,17 @@ bool TCadastroParceiro::Gravar(const QList<TDataSet*>& outros)
     } catch (const EAbort&) {
         return false;
     } catch (const std::exception& e) {
+        // Nothing reached the database: the party goes back to edit as typed, to be saved again.
+        if (postado && QueryPar.Active() && !QueryPar.IsEditing())
+            QueryPar.Edit();
         MostrarMensagem(QString::fromUtf8(e.what()), 4);
         return false;
     }
     QueryPar.CommitUpdates();
     if (Papel)
         Papel->CommitUpdates();
-    for (TDataSet* d : outros)
-        d->CommitUpdates();
+    for (const TDetalhe& d : Detalhes)
+        d.DataSet->CommitUpdates();
     return true;
 }
 

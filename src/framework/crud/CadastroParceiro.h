@@ -14,6 +14,7 @@
 #include "PapelParceiro.h"
 
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QString>
 
@@ -109,11 +110,23 @@ public:
     void Alterar();
     // Cancels the party (and the role with it).
     void Cancelar();
-    // Posts the party (its save rules) and the role (which takes the party code), then applies the cached
-    // updates of the party, the role and `outros` in one transaction of the transaction controller and marks
-    // them applied once it commits. A refused rule is shown (page, focus, warning) and leaves everything in edit
-    // as typed; a failure while applying rolls everything back and is shown as a warning. True when saved.
-    bool Gravar(const QList<TDataSet*>& outros = {});
+    // The party fields this register requires, each with the label its required-field message names it by (''
+    // keeps the field's own); every other party field is optional.
+    void DefinirObrigatorios(const QList<QPair<QString, QString>>& Campos);
+
+    // A side dataset saved with the party (cached updates): its rows whose `Chave` field is 0 or less take the
+    // party's code when it is written.
+    struct TDetalhe {
+        TDataSet* DataSet;
+        QString Chave;
+    };
+    // Posts the party (its save rules) and the role, whose key takes the party's code, then, in one transaction of
+    // the transaction controller: the party, the role, the role's AposGravar and the details, each completed with
+    // the party's code; all are marked applied once it commits. A refused rule is shown (page, focus, warning)
+    // and leaves everything in edit as typed. A failure while writing rolls everything back, is shown as a
+    // warning and puts the party back in edit with everything typed (a new party keeps its code and is still
+    // new), so that saving again writes it once. True when saved.
+    bool Gravar(const QList<TDetalhe>& Detalhes = {});
 
     // ---- handlers (installed by the constructor)
     void QueryParNewRecord(TDataSet& DataSet);

@@ -166,7 +166,7 @@ void TFormBaseCRUD::tbSairClick()
 
 void TFormBaseCRUD::tbAjudaClick()
 {
-    AbrirAjuda(63);
+    AbrirAjuda(ContextoAjuda);
 }
 
 } // namespace tavoren

@@ -35,6 +35,8 @@ public:
     bool PodeExcluir() const { return m_excluir; }
 
     TControleCRUD* Controle() const { return m_controle.get(); }
+    // The help context of tbAjuda.
+    int ContextoAjuda = 63;
 
     // Runs the creation steps once (see the top of this file).
     void Inicializar();

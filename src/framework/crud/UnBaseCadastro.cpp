@@ -95,14 +95,29 @@ void TFormBaseCadastro::DefinirModelo(std::unique_ptr<ModeloBase> Modelo)
     m_modelo = std::move(Modelo);
     const TConfiguracaoModelo& c = m_modelo->Configuracao();
     const QString tabela = m_modelo->GetNomeTabela();
-    QueryCadastro.SetSQL(QStringLiteral("select * from ") + ExigirIdentificadorSQL(tabela) + QStringLiteral(" where ")
-                         + ExigirIdentificadorSQL(c.CampoChave) + QStringLiteral(" = :0"));
-    USCadastro = TUpdateSQL::Table(tabela, c.ChaveUnica);
+    const QStringList chave = c.ChaveUnica.isEmpty() ? QStringList{c.CampoChave} : c.ChaveUnica;
+    QString onde;
+    for (qsizetype i = 0; i < chave.size(); ++i)
+        onde += (i ? QStringLiteral(" and ") : QStringLiteral(" where ")) + ExigirIdentificadorSQL(chave[i])
+                + (c.ChaveTexto ? QStringLiteral(" = cast(:%1 as varchar)") : QStringLiteral(" = :%1")).arg(i);
+    QueryCadastro.SetSQL(QStringLiteral("select * from ") + ExigirIdentificadorSQL(tabela) + onde);
+    USCadastro = TUpdateSQL::Table(tabela, chave);
 }
 
 void TFormBaseCadastro::ProtegerExclusao(const QString& SQL, const QString& Mensagem)
 {
-    m_guardas.push_back({SQL, Mensagem});
+    m_guardas.append({SQL, Mensagem, {}});
+}
+
+QVariant TFormBaseCadastro::ValoresChave() const
+{
+    if (!m_modelo)
+        return QueryCadastro.Fields(0).Value();
+    QVariantList valores;
+    const TConfiguracaoModelo& c = m_modelo->Configuracao();
+    for (const QString& campo : c.ChaveUnica.isEmpty() ? QStringList{c.CampoChave} : c.ChaveUnica)
+        valores << QueryCadastro.FieldByName(campo).Value();
+    return valores.size() == 1 ? valores.first() : QVariant(valores);
 }
 
 void TFormBaseCadastro::MostrarBotaoCopiar(bool Mostrar)
@@ -166,6 +181,8 @@ void TFormBaseCadastro::tbGravarClick()
 {
     if (!QueryCadastro.IsEditing())
         return;
+    // The code typed in the focused edit must name a row.
+    Componentes.ValidarCodigoExistente(focusWidget());
     try {
         if (!m_modelo) {
             QueryCadastro.Post();
@@ -186,12 +203,11 @@ void TFormBaseCadastro::tbExcluirClick()
 {
     if (!QueryCadastro.Active() || QueryCadastro.IsEmpty() || QueryCadastro.IsEditing())
         return;
-    const QVariant chave = QueryCadastro.Fields(0).Value();
-    for (const TGuardaExclusao& g : m_guardas)
-        if (ExisteRegistro(g.sql, chave)) {
-            MostrarMensagem(g.mensagem, tmInformacao);
-            return;
-        }
+    QList<TGuardaExclusao> guardas = m_guardas;
+    for (TGuardaExclusao& g : guardas)
+        g.Parametros = ValoresChave();
+    if (ExclusaoRecusada(guardas, tmInformacao))
+        return;
     const QString descricao = m_modelo ? QueryCadastro.FieldByName(m_modelo->Configuracao().CampoDescricao).AsString()
                                        : QueryCadastro.Fields(qMin(1, QueryCadastro.FieldCount() - 1)).AsString();
     try {
@@ -213,7 +229,7 @@ void TFormBaseCadastro::tbBuscarClick()
         Abort();
     }
     TField* descricao = QueryCadastro.FindField(m_modelo->Configuracao().CampoDescricao);
-    MostrarPesquisaDataSource(sql, &DsCadastro, descricao, true);
+    MostrarPesquisaDataSource(sql, &DsCadastro, descricao, m_modelo->Configuracao().BuscaLimitada);
 }
 
 void TFormBaseCadastro::tbListagemClick()
@@ -223,7 +239,8 @@ void TFormBaseCadastro::tbListagemClick()
         MostrarMensagem(QStringLiteral("Não foi definido uma select para listagem!"), tmAdvertencia);
         Abort();
     }
-    MostrarListagemImpressao(&DsCadastro, PanelTitulo->text(), sql);
+    const QString titulo = m_modelo->Configuracao().TituloListagem;
+    MostrarListagemImpressao(&DsCadastro, titulo.isEmpty() ? PanelTitulo->text() : titulo, sql);
 }
 
 void TFormBaseCadastro::tbAtualizarClick()
@@ -236,7 +253,7 @@ void TFormBaseCadastro::tbAtualizarClick()
 
 void TFormBaseCadastro::tbAjudaClick()
 {
-    AbrirAjuda(38);
+    AbrirAjuda(ContextoAjuda);
 }
 
 void TFormBaseCadastro::tbSairClick()
@@ -270,9 +287,12 @@ void TFormBaseCadastro::QueryCadastroAfterCancel(TDataSet&)
 void TFormBaseCadastro::QueryCadastroNewRecord(TDataSet& DataSet)
 {
     if (m_modelo) {
-        if (TField* descricao = DataSet.FindField(m_modelo->Configuracao().CampoDescricao))
-            FocarCampo(*descricao);
-        DataSet.FieldByName(m_modelo->Configuracao().CampoChave).SetAsInteger(0);
+        const TConfiguracaoModelo& c = m_modelo->Configuracao();
+        if (TField* foco = DataSet.FindField(c.CampoFoco.isEmpty() ? c.CampoDescricao : c.CampoFoco))
+            FocarCampo(*foco);
+        // A typed text key starts empty; a numeric one at 0 until it is given.
+        if (TField& chave = DataSet.FieldByName(c.CampoChave); !chave.IsText())
+            chave.SetAsInteger(0);
         m_modelo->AoNovoRegistro(DataSet);
     }
 }
@@ -284,7 +304,7 @@ void TFormBaseCadastro::QueryCadastroAfterEdit(TDataSet& DataSet)
 
 void TFormBaseCadastro::QueryCadastroBeforePost(TDataSet& DataSet)
 {
-    if (!m_modelo)
+    if (!m_modelo || m_modelo->Completando())
         return;
     m_modelo->AntesGravar(DataSet);
     const QStringList mensagens = m_modelo->RetirarMensagens();
@@ -296,7 +316,14 @@ void TFormBaseCadastro::QueryCadastroBeforePost(TDataSet& DataSet)
 
 void TFormBaseCadastro::QueryCadastroAfterPost(TDataSet&)
 {
-    AplicarAtualizacoesPendentes(DsCadastro, true);
+    if (m_modelo && m_modelo->Completando())
+        return;
+    if (m_modelo)
+        m_modelo->Aplicar();
+    else
+        AplicarAtualizacoesTransacao(QueryCadastro);
+    if (QueryCadastro.AfterScroll)
+        QueryCadastro.AfterScroll(QueryCadastro);
     if (m_modelo)
         m_modelo->AposGravar(QueryCadastro);
 }
@@ -316,6 +343,7 @@ void TFormBaseCadastro::QueryCadastroAfterDelete(TDataSet&)
 void TFormBaseCadastro::QueryCadastroAfterScroll(TDataSet& DataSet)
 {
     MostrarCodigoRegistro(this, DataSet);
+    Componentes.PreencherDescricoes(&DsCadastro);
 }
 
 } // namespace tavoren

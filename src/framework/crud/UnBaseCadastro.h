@@ -24,6 +24,7 @@
 #include "DataSet.h"
 #include "UnBase.h"
 #include "UnModeloBase.h"
+#include "VerificacoesDataSet.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -78,11 +79,14 @@ public:
         return m;
     }
 
-    // A deletion guard: when the statement ("select ... limit 1", :0 the record's key) finds a row, `Mensagem`
-    // ("Exclusão Rejeitada. ...") is shown as information and nothing is deleted. Guards run in the order given.
+    // A deletion guard: when the statement ("select ... limit 1", :0, :1 ... the record's key fields) finds a row,
+    // `Mensagem` ("Exclusão Rejeitada. ...") is shown as information and nothing is deleted. Guards run in the
+    // order given.
     void ProtegerExclusao(const QString& SQL, const QString& Mensagem);
     // tbCopiar is hidden unless a register shows it.
     void MostrarBotaoCopiar(bool Mostrar);
+    // The help context of tbAjuda.
+    int ContextoAjuda = 38;
 
     // ---- handlers
     void FormShow() override;
@@ -114,11 +118,10 @@ private:
     void Protegido(const std::function<void()>& acao);
     void AtualizarBarra();
 
-    struct TGuardaExclusao {
-        QString sql;
-        QString mensagem;
-    };
-    std::vector<TGuardaExclusao> m_guardas;
+    // The key fields' values of the current record, in the order of the model's key.
+    QVariant ValoresChave() const;
+
+    QList<TGuardaExclusao> m_guardas;
     std::unique_ptr<ModeloBase> m_modelo;
     bool m_inserir = false, m_alterar = false, m_excluir = false;
     QVariant m_codigoInicioEdicao;

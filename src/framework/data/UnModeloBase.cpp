@@ -2,6 +2,7 @@
 
 #include "CamposObrigatorios.h"
 #include "EventosConsulta.h"
+#include "UnControleTransacao.h"
 
 #include <cxxabi.h>
 
@@ -26,6 +27,32 @@ void ModeloBase::AoNovoRegistro(TDataSet&) {}
 void ModeloBase::AposGravar(TDataSet&) {}
 void ModeloBase::AntesExcluir(TDataSet&) {}
 void ModeloBase::AntesGravar(TDataSet&) {}
+void ModeloBase::AntesAplicar(TDataSet&) {}
+
+void ModeloBase::Aplicar()
+{
+    if (!m_dataSet->UpdatesPending())
+        return;
+    TControleTransacao::Executar(this, [this] {
+        AntesAplicar(*m_dataSet);
+        m_dataSet->ApplyUpdates();
+    });
+    m_dataSet->CommitUpdates();
+}
+
+void ModeloBase::Completar(const std::function<void(TDataSet&)>& Alteracao)
+{
+    m_completando = true;
+    try {
+        m_dataSet->Edit();
+        Alteracao(*m_dataSet);
+        m_dataSet->Post();
+    } catch (...) {
+        m_completando = false;
+        throw;
+    }
+    m_completando = false;
+}
 
 bool ModeloBase::Validar()
 {
@@ -50,6 +77,8 @@ QString ModeloBase::GetNomeTabela() const
 
 void ModeloBase::GerarCodigo()
 {
+    if (m_configuracao.Sequencia.isEmpty())
+        return;
     TField& chave = m_dataSet->FieldByName(m_configuracao.CampoChave);
     if (m_dataSet->State() == TDataSetState::dsInsert && chave.AsLargeInt() == 0)
         chave.SetAsLargeInt(ObterProximoValorSequencia(m_configuracao.Sequencia));

@@ -23,19 +23,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace tavoren {
 
 struct TConfiguracaoModelo {
     QString Tabela;          // '' : the model's class name after "Modelo" (ModeloApp -> App)
-    QStringList ChaveUnica;  // the WHERE columns of the generated update and delete
-    QString Sequencia;       // where new keys come from ("seq_app")
+    QStringList ChaveUnica;  // the record's key: the WHERE columns of its query (:0, :1 ... in this order) and of
+                             // the generated update and delete
+    QString Sequencia;       // where new keys come from ("seq_app"); '' : the key is typed or the model gives it
     QString CampoChave;      // the key field ("appcod")
     QString CampoDescricao;  // the description field ("appdes")
     QString Substantivo;     // the noun with its article, in the deletion question ("a Aplicação")
     QString SQLListagem;     // the printable listing ('' : the register has none)
     QString SQLBusca;        // the search list, :0 receiving the typed pattern ('' : none)
+    QString TituloListagem;  // the listing's title ('' : the screen's title band)
+    bool BuscaLimitada = true; // the search list shows at most 200 rows
+    QString CampoFoco;       // the field a new record focuses ('' : the description)
+    bool ChaveTexto = false; // the key is text: the query compares it with its parameter read as text
 };
 
 class ModeloBase {
@@ -57,6 +63,9 @@ public:
     // First step of the screen's before-post: add messages (the screen shows the first and goes on) or refuse the
     // save with a message and Abort().
     virtual void AntesGravar(TDataSet& DataSet);
+    // Inside the save's transaction, before the posted record is written: what must be read and decided under
+    // the transaction's locks (a number within its parent, say). Changes to the record go through Completar.
+    virtual void AntesAplicar(TDataSet& DataSet);
     // The required-field check: one message per missing Required field, in field order ("É obrigatório o
     // preenchimento do campo \"<label>\""), the first one's control focused. True when no message was collected.
     virtual bool Validar();
@@ -67,11 +76,19 @@ public:
     TDataSource* DataSource() const { return m_fonte; }
     TDataSet* DataSet() const { return m_dataSet; }
 
-    // While inserting with the key field at 0: the key from the sequence.
-    void GerarCodigo();
+    // While inserting with the key field at 0: the key from the sequence (none configured: nothing).
+    virtual void GerarCodigo();
     // Validar; when it passes, GerarCodigo and Post, and true. False (the messages kept) when the check fails, and
     // without a data source.
     bool Gravar();
+
+    // Writes the dataset's pending changes in a transaction of TControleTransacao (joining a running one), with
+    // AntesAplicar first, then marks them applied. The screen's after-post.
+    void Aplicar();
+    // Writes into the posted record (AntesAplicar): the record is edited and posted again without the screen's
+    // save steps; `Completando()` is true meanwhile.
+    void Completar(const std::function<void(TDataSet&)>& Alteracao);
+    bool Completando() const { return m_completando; }
 
     // The messages collected so far, handed to the caller; the model starts a new empty list.
     QStringList RetirarMensagens();
@@ -86,6 +103,7 @@ private:
     std::unique_ptr<TQuery> m_queryPropria;
     TDataSet* m_dataSet;
     QStringList m_mensagens;
+    bool m_completando = false;
 };
 
 } // namespace tavoren

@@ -89,6 +89,11 @@ QVariantList ValoresEmpresa()
     return {Sessao().Empresa};
 }
 
+QVariantList ValoresNivelCentroCusto()
+{
+    return {Sessao().Configuracao.NivelMaximoCentroCusto};
+}
+
 int CodigoMunicipioPorNome(const QString& nome, const QString& uf)
 {
     if (nome.trimmed().isEmpty())
@@ -147,6 +152,30 @@ const TLookup GrupoCliente({.Origem = "cliente_grupo", .Chave = "cg_codigo", .De
 const TLookup RamoAtividade({.Origem = "ra", .Chave = "racod", .Descricoes = {"rades"}});
 const TLookup CarteiraCliente({.Origem = "clicart", .Chave = {"clicartcod", "Código"},
                                .Descricoes = {{"clicartdes", "Descrição"}}});
+const TLookup Supervisor({.Origem = "supervisor join par on parcod = supparcod", .Chave = {"parcod", "Código"},
+                          .Descricoes = {{"pardes", "Descrição"}}});
+const TLookup Representante({.Origem = "rep join par on parcod = repparcod", .Chave = {"repparcod", "Codigo"},
+                              .Descricoes = {{"pardes", "Descricao"}, {"parfan", "Fantasia"}},
+                              .Listagem = {{"coalesce(pardddcel, '') || ' ' || coalesce(parcel, '')", "Celular"},
+                                           {"coalesce(pardddfone, '') || ' ' || coalesce(parfone, '')", "Fone"},
+                                           {"coalesce(pardddfax, '') || ' ' || coalesce(parfax, '')", "Fax"},
+                                           {"paremail", "Email"}}});
+const TLookup Funcionario({.Origem = "par", .Chave = {"parcod", "Código"}, .Descricoes = {{"pardes", "Descrição"}},
+                           .Condicao = "exists (select 1 from fun where funparcod = parcod)"});
+
+const TLookup TipoFornecedor({.Origem = "tforn", .Chave = "tforcod", .Descricoes = {"tfordes"}, .CodigoTexto = true});
+const TLookup Distribuicao({.Origem = "distri", .Chave = {"distri_cod", "codigo"},
+                            .Descricoes = {{"distri_des", "descricao"}}});
+const TLookup ProdutoFornecedor({.Origem = "pro join fpe on procod = fpeprocod", .Chave = {"procod", "Código"},
+                                 .Descricoes = {{"prodes", "Descrição"}},
+                                 .Condicao = "fpeempparcod = :1 and fpeforparcod = :2",
+                                 .Listagem = {{"proref", "Referência"}}});
+
+const TLookup Departamento({.Origem = "depe", .Chave = {"depecod", "codigo"}, .Descricoes = {{"depedes", "descricao"}}});
+const TLookup Secao({.Origem = "sece", .Chave = {"sececod", "codigo"}, .Descricoes = {{"secedes", "descricao"}},
+                     .Condicao = "secedepecod = :1", .ValoresRegistro = {"funsecedepecod"}});
+const TLookup Funcao({.Origem = "func", .Chave = "funccod", .Descricoes = {{"funcdes", "Descrição"}}});
+const TLookup CBO({.Origem = "cbo", .Chave = {"cbocod", "Código"}, .Descricoes = {{"cbodes", "Descrição"}}});
 
 const TLookup LivroPreco({.Origem = "lp", .Chave = {"lpcod", "Codigo"},
                           .Descricoes = {{"lpdes", "Descricao"}, {"lpuf", "UF"}}});
@@ -163,6 +192,17 @@ const TLookup PlanoPagamentoEspecial({.Origem = "plpg", .Chave = "plpgcod", .Des
 const TLookup TipoCobranca({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"}});
 const TLookup TipoCobrancaComercial({.Origem = "tc", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
                                      .Condicao = "tccom = 'S'"});
+const TLookup TipoCobrancaCompra({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
+                                  .Condicao = "tcdispcompra = 'S'"});
+const TLookup Conta({.Origem = "conta", .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}}});
+const TLookup CentroCustoAnalitico({.Origem = "centro_custo", .Chave = {"cc_id", "Código"},
+                                    .Descricoes = {{"cc_descricao", "Descrição"}}, .Condicao = "cc_nivel in (2,3)",
+                                    .Listagem = {{"cc_codigo", "CodInterno"}}});
+const TLookup CentroCustoNivelMaximo({.Origem = "centro_custo", .Chave = {"cc_id", "codigo"},
+                                      .Descricoes = {{"cc_descricao", "descricao"}}, .Condicao = "cc_nivel = :1",
+                                      .Valores = ValoresNivelCentroCusto});
+const TLookup Zona({.Origem = "zona", .Chave = {"zonacod", "Codigo"}, .Descricoes = {{"zonades", "Descricao"}}});
+const TLookup CategoriaComissao({.Origem = "cr", .Chave = "crcod", .Descricoes = {{"crdes", "descricao"}}});
 const TLookup Banco({.Origem = "ban", .Chave = "bancod", .Descricoes = {"bandes"}});
 const TLookup ProtecaoCredito({.Origem = "pcred", .Chave = "pcredcod", .Descricoes = {"pcreddes"}});
 const TLookup Beneficio({.Origem = "benef", .Chave = {"benefcod", "Codigo"}, .Descricoes = {{"benefdes", "Descricao"}}});
@@ -176,6 +216,24 @@ const TLookup OperacaoSaidaEmpresa(
 const TLookup OperacaoVenda({.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
                              .Condicao = "opnfnat = 'S' and opnftopnfcod in ('VE', 'VV') and opnfsta <> 'C' and "
                                          "opnfsit <> 'I'"});
+
+
+const TLookup GrupoTributacaoEntrada({.Origem = "gtentr", .Chave = "gtentrcod", .Descricoes = {"gtentr_des"}});
+const TLookup CFOPSaida({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'S'"});
+const TLookup CFOPEntrada({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'E'"});
+const TLookup CSTPisCofinsSaida(
+    {.Origem = "cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod",
+     .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "DESCRICAO"}},
+     .Condicao = "empparcod = :1 and cstpiscofins_nat in ('S','A')", .Valores = ValoresEmpresa, .CodigoTexto = true});
+const TLookup CSTPisCofinsEntrada(
+    {.Origem = "cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod",
+     .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "DESCRICAO"}},
+     .Condicao = "empparcod = :1 and cstpiscofins_nat in ('E','A')", .Valores = ValoresEmpresa, .CodigoTexto = true});
+const TLookup CSTIPISaida({.Origem = "cst_ipi", .Chave = {"cst_ipicod", "CST"}, .Descricoes = {{"cst_ipides", "DESCRICAO"}},
+                           .Condicao = "cast(cst_ipicod as integer) >= 50", .CodigoTexto = true});
+const TLookup CSTIPIEntrada({.Origem = "cst_ipi", .Chave = {"cst_ipicod", "CST"},
+                             .Descricoes = {{"cst_ipides", "DESCRICAO"}}, .Condicao = "cast(cst_ipicod as integer) < 50",
+                             .CodigoTexto = true});
 
 } // namespace Lookups
 

@@ -80,6 +80,8 @@ private:
 
 // The company of the session, for conditions on it.
 QVariantList ValoresEmpresa();
+// The company's deepest cost-centre level (read at login), for conditions on it.
+QVariantList ValoresNivelCentroCusto();
 
 // The municipality of a name and state as a service or a user writes them: "SAO PAULO", "São Paulo" and
 // "sao paulo" alike (both sides in the comparable form, TextoComparavelSQL). 0 when none.
@@ -106,6 +108,18 @@ extern const TLookup ResponsavelAbastecimento; // active employees, promoters an
 extern const TLookup GrupoCliente;
 extern const TLookup RamoAtividade;
 extern const TLookup CarteiraCliente;
+extern const TLookup Supervisor;
+extern const TLookup Representante;         // the suppliers' representatives
+extern const TLookup Funcionario;           // parties with an employment row
+// Suppliers
+extern const TLookup TipoFornecedor;        // by its letters
+extern const TLookup Distribuicao;
+extern const TLookup ProdutoFornecedor;     // products whose main supplier in a company (:1) is the supplier (:2)
+// Staff
+extern const TLookup Departamento;
+extern const TLookup Secao;                 // sections of the record's department (funsecedepecod)
+extern const TLookup Funcao;
+extern const TLookup CBO;
 // Sales and finance
 extern const TLookup LivroPreco;
 extern const TLookup LivroPrecoBase;        // every book but the one of the record (lpcod)
@@ -115,12 +129,26 @@ extern const TLookup PlanoPagamentoDisponivel;
 extern const TLookup PlanoPagamentoEspecial;
 extern const TLookup TipoCobranca;
 extern const TLookup TipoCobrancaComercial;
+extern const TLookup TipoCobrancaCompra;    // collection types offered for purchases
+extern const TLookup Conta;
+extern const TLookup CentroCustoAnalitico;  // cost centres of levels 2 and 3
+extern const TLookup CentroCustoNivelMaximo; // cost centres of the company's deepest level
+extern const TLookup Zona;
+extern const TLookup CategoriaComissao;
 extern const TLookup Banco;
 extern const TLookup ProtecaoCredito;
 extern const TLookup Beneficio;
 extern const TLookup Caixa;
 extern const TLookup OperacaoSaidaEmpresa;  // outgoing operations of the session's company
 extern const TLookup OperacaoVenda;
+// Taxes
+extern const TLookup GrupoTributacaoEntrada;
+extern const TLookup CFOPSaida;
+extern const TLookup CFOPEntrada;
+extern const TLookup CSTPisCofinsSaida;     // of the company's (:1) tax regime
+extern const TLookup CSTPisCofinsEntrada;
+extern const TLookup CSTIPISaida;           // 50 and above
+extern const TLookup CSTIPIEntrada;         // below 50
 } // namespace Lookups
 
 } // namespace tavoren

@@ -187,7 +187,9 @@ void MostrarCodigoRegistro(QWidget* Tela, TDataSet& DataSet)
     if (!painel || !DataSet.Active() || DataSet.FieldCount() == 0)
         return;
     const TField& f = DataSet.Fields(0);
-    const QString texto = QStringLiteral(" Código => ") + FormatFloat(f.DisplayFormat(), double(f.AsLargeInt()));
+    // A code of letters is shown as it is.
+    const QString texto = QStringLiteral(" Código => ")
+                          + (f.IsText() ? f.AsString() : FormatFloat(f.DisplayFormat(), double(f.AsLargeInt())));
     if (auto* rotulo = qobject_cast<QLabel*>(painel))
         rotulo->setText(texto);
     else

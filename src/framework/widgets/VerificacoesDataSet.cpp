@@ -184,6 +184,20 @@ bool ExcluirComConfirmacao(TDataSource& DataSource, const QString& NomeRegistro,
     }
 }
 
+bool ExclusaoRecusada(const QList<TGuardaExclusao>& Guardas, int Tipo, bool Todas)
+{
+    bool recusada = false;
+    for (const TGuardaExclusao& g : Guardas) {
+        if (!ExisteRegistro(g.SQL, g.Parametros))
+            continue;
+        MostrarMensagem(g.Mensagem, Tipo);
+        recusada = true;
+        if (!Todas)
+            break;
+    }
+    return recusada;
+}
+
 bool ValidarCodigoExistente(QWidget* ControleAtivo, const TSQLConsultaCodigo& SQLConsulta)
 {
     auto* edit = qobject_cast<TDBEdit*>(ControleAtivo);

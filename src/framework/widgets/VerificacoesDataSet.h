@@ -57,6 +57,17 @@ bool ConfirmarExcluirRegistro(TDataSource& DataSource, const QString& NomeRegist
 // The same question and deletion; an error of the deletion is shown as a warning with its message and gives false.
 bool ExcluirComConfirmacao(TDataSource& DataSource, const QString& NomeRegistro, const QString& OQue);
 
+// A deletion guard: when `SQL` (with `Parametros`) finds a row, the deletion is refused with `Mensagem`
+// ("Exclusão Rejeitada. ... está sendo utilizado em ...!").
+struct TGuardaExclusao {
+    QString SQL;
+    QString Mensagem;
+    QVariant Parametros;
+};
+// Runs the guards in their order: the first that finds a row shows its message (message box of kind `Tipo`) and
+// the deletion is refused (true). With `Todas`, every guard runs and each one that finds a row shows its message.
+bool ExclusaoRecusada(const QList<TGuardaExclusao>& Guardas, int Tipo, bool Todas = false);
+
 // The lookup builder's SQL callback: kind 1 gives the SELECT by code (":0" the typed code), kind 2 the listing.
 using TSQLConsultaCodigo = std::function<QString(int Tipo)>;
 // Before a save: when the active control is a data-aware edit (TDBEdit) with a non-empty text and the callback's
