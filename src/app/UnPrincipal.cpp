@@ -409,7 +409,6 @@ void TFormPrincipal::LabelCatalogoClick()
 
 std::vector<TItem> TFormPrincipal::LinhasPaineisInformacao()
 {
-    using F = TFormPrincipal;
     struct TLink {
         const char* legenda;
         std::function<void()> acao;

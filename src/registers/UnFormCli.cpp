@@ -627,23 +627,16 @@ void TFormCli::tbExcluirClick()
     const int codigo = CodigoCliente();
     if (codigo <= 0 || QueryCli.IsEditing())
         return;
-    struct Guarda {
-        const char* sql;
-        const char* mensagem;
-    };
-    static const Guarda guardas[] = {
+    const QList<TGuardaExclusao> guardas = {
         {"select cliparcodm from cli where clista = 'F' and cliparcodm=:0 limit 1",
-         "Exclusão Rejeitada. Cliente possui filial (is)!"},
+         "Exclusão Rejeitada. Cliente possui filial (is)!", codigo},
         {"select pvcod from pv where pvcliparcod=:0 limit 1",
-         "Exclusão Rejeitada. Cliente está sendo utilizado em Pedidos de Venda!"},
+         "Exclusão Rejeitada. Cliente está sendo utilizado em Pedidos de Venda!", codigo},
         {"select cprcod from cpr where cprparcod=:0 limit 1",
-         "Exclusão Rejeitada. Cliente está sendo utilizado em Contas a Pagar e a Receber!"},
+         "Exclusão Rejeitada. Cliente está sendo utilizado em Contas a Pagar e a Receber!", codigo},
     };
-    for (const Guarda& g : guardas)
-        if (ExisteRegistro(QString::fromUtf8(g.sql), codigo)) {
-            MostrarMensagem(QString::fromUtf8(g.mensagem), tmInformacao);
-            return;
-        }
+    if (ExclusaoRecusada(guardas, tmInformacao))
+        return;
     if (const int dono = ObterUsuarioEmAlteracao(QStringLiteral("cliente"), codigo); dono != 0) {
         MostrarMensagem(QStringLiteral("Exclusão Rejeitada. Cliente está sendo manipulado pelo usuário :")
                             + Lookups::Parceiro.Descricao(dono)
@@ -664,12 +657,15 @@ void TFormCli::tbBuscarClick()
 {
     if (QueryCli.IsEditing())
         return;
-    MostrarPesquisaCampos(
-        QStringLiteral("select cliparcod, cast(clibloq as varchar(1)) as Bloqueado, cast(parsit as varchar(1)) as Status, "
-                       "parcnpjcpf as CNPJCPF, pardes as Descrição,parfan as Fantasia,mundes as Municipio,cliruaent as "
-                       "Logradouro,clibaient as Bairro, munufsigla as UF from cli join par on cliparcod=parcod left join "
-                       "mun on climuncodent=muncod where pardes like :0 order by pardes"),
-        &DsCli, QStringLiteral("Status"), {QStringLiteral("I")}, {QColor(Qt::red)}, &QueryPar[u"parcnpjcpf"], true, false);
+    // Searched and sorted by the name first; any column the user picks.
+    static const TConsultaBusca busca({"cliparcod", {"cast(clibloq as varchar(1))", "Bloqueado"},
+                                       {"cast(parsit as varchar(1))", "Status"}, {"parcnpjcpf", "CNPJCPF"},
+                                       {"pardes", "Descrição"}, {"parfan", "Fantasia"}, {"mundes", "Municipio"},
+                                       {"cliruaent", "Logradouro"}, {"clibaient", "Bairro"}, {"munufsigla", "UF"}},
+                                      "cli join par on cliparcod = parcod left join mun on climuncodent = muncod", {}, {},
+                                      4);
+    MostrarPesquisaCampos(busca, &DsCli, QStringLiteral("Status"), {QStringLiteral("I")}, {QColor(Qt::red)},
+                          &QueryPar[u"parcnpjcpf"], true, false);
 }
 
 void TFormCli::tbFichaClick()
