@@ -27,7 +27,6 @@
 #include "VerificacoesDataSet.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +35,6 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QUrl>
 
 #include <cmath>
 
@@ -95,8 +93,6 @@ TFormCli::TFormCli(QWidget* parent)
     });
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormCli(), {{"cli", &DsCli}, {"par", &DsPar}});
-    DBEdit9->installEventFilter(this);
-    DBEdit10->installEventFilter(this);
 
     QueryCli.OnNewRecord = [this](TDataSet& d) { QueryCliNewRecord(d); };
     QueryCli.BeforePost = [this](TDataSet& d) { QueryCliBeforePost(d); };
@@ -153,18 +149,6 @@ TFormCli::~TFormCli()
     } catch (...) {
     }
     RegistrarPapelParceiro(this, nullptr);
-}
-
-bool TFormCli::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        const QString site = DBEdit9->text().trimmed(), email = DBEdit10->text().trimmed();
-        if (watched == DBEdit9 && !site.isEmpty())
-            QDesktopServices::openUrl(QUrl::fromUserInput(site));
-        else if (watched == DBEdit10 && !email.isEmpty())
-            QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + email));
-    }
-    return TFormBase::eventFilter(watched, event);
 }
 
 // ---- showing and keys ----------------------------------------------------------------------------------------
@@ -512,8 +496,6 @@ void TFormCli::bbConsultarCNPJClick()
         TratarExcecaoAplicacao(this, e);
     }
 }
-
-// ---- long texts and the record-edit mark ----------------------------------------------------------------------
 
 // ---- toolbar --------------------------------------------------------------------------------------------------
 

@@ -86,7 +86,7 @@ public:
     TConstrutorTela Componentes{this};
     QLabel* PanelTitulo = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    TDBEdit *DBEditParCNPJCPF = nullptr, *DBEdit5 = nullptr, *DBEdit9 = nullptr, *DBEdit10 = nullptr;
+    TDBEdit *DBEditParCNPJCPF = nullptr, *DBEdit5 = nullptr;
     TDBEdit *DBEdit13 = nullptr, *DBEdit18 = nullptr, *DBEdit31 = nullptr; // CEP: commercial, delivery, billing
     TDBEdit *DBEditParMunCod = nullptr, *DBEditMunCodEnt = nullptr, *DBEditMunCodCob = nullptr;
     TDBEdit *DBEditCodCliImpor = nullptr, *DbEditRespAbasCod = nullptr;
@@ -142,9 +142,6 @@ public:
     int CodigoCliente() const;
     // The client whose record-edit mark this screen holds (0 when none).
     int ClienteMarcado() const { return m_marca.Chave(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The party's rules that belong to the client (party before-post, Parceiro's hooks).

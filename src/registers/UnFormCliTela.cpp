@@ -76,10 +76,8 @@ const TDeclaracaoTela& DeclaracaoFormCli()
           Campo("DBEditParCel", "parcel", "Celular"),
           Campo("DBEditParIM", "parim", "Inscr.Mun").Colunas(3),
           Linha(),
-          Campo("DBEdit10", "paremail", "E-mail").Colunas(3).Dica("Duplo clique para enviar e-mail").Em(&F::DBEdit10)
-              .Minusculas(),
-          Campo("DBEdit9", "parwww", "Site").Colunas(2).Dica("Duplo clique para acessar a página na Internet")
-              .Em(&F::DBEdit9).Minusculas(),
+          Campo("DBEdit10", "paremail", "E-mail").Colunas(3).Dica("Duplo clique para enviar e-mail").Email(),
+          Campo("DBEdit9", "parwww", "Site").Colunas(2).Dica("Duplo clique para acessar a página na Internet").Site(),
           Linha(),
           Campo("DBEditCliContato", "clicontato", "Contato").Fonte("cli").Colunas(3).Tamanho(40),
           Combo("DBComboContrICMS", "parcontricms", "Contribuinte ICMS").Colunas(2)

@@ -8,12 +8,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,15 @@ struct LookupTeste : TLookupTela {
     bool Existe(const QVariant& c, const TDataSet*) const override { return c.toInt() > 0; }
 };
 const LookupTeste kLookup;
+
+// Receives the addresses the program asks the system to open.
+class ReceptorEnderecos : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> abertos;
+public slots:
+    void abrir(const QUrl& endereco) { abertos << endereco; }
+};
 
 struct TelaTeste : QWidget {
     TConstrutorTela Construtor{this};
@@ -90,6 +102,7 @@ const TDeclaracaoTela& Declaracao()
           Pagina("Tab2", "Outros"),
             Dado("calc").Tamanho(5),
             Campo("EditNome2", "nome", "Nome outra vez"),
+            Campo("EditEmail", "email", "E-mail").Fonte("b").Email(),
             Grade("GradeB", "b", {{"doc", "Documento", 90}}),
           Fim(),
         Fim(),
@@ -116,7 +129,7 @@ TEST(ConstrutorTela, DeclarationGivesEachFieldOnceWithThePageItStandsOn)
                                                 {"calc", 2}};
     for (const auto& [campo, tag] : tags)
         EXPECT_EQ(ds[QString::fromLatin1(campo)].Tag(), tag) << campo;
-    EXPECT_EQ(Declaracao().Campos(QStringLiteral("b")).size(), 1u);
+    EXPECT_EQ(Declaracao().Campos(QStringLiteral("b")).size(), 2u);
 }
 
 TEST(ConstrutorTela, BuildsControlsLabelsPlacesAndBindings)
@@ -124,7 +137,7 @@ TEST(ConstrutorTela, BuildsControlsLabelsPlacesAndBindings)
     auto texto = [](const char* n) { return TFieldDef(n).DataType(TFieldType::ftString); };
     TDataSet a{texto("nome"), TFieldDef("mun").DataType(TFieldType::ftInteger), texto("bloq"), texto("tipo"),
                texto("rua"), texto("obs")};
-    TDataSet b{texto("doc")};
+    TDataSet b{texto("doc"), texto("email")};
     for (TDataSet* ds : {&a, &b}) {
         ds->Open();
         ds->Append();
@@ -213,6 +226,18 @@ TEST(ConstrutorTela, BuildsControlsLabelsPlacesAndBindings)
     a["mun"].SetAsInteger(7);
     EXPECT_NO_THROW(c.ValidarCodigoExistente(c.Controle("EditMun")));
     EXPECT_NO_THROW(c.ValidarCodigoExistente(t.Nome));
+
+    // An address keeps its letters as typed and opens with a double click.
+    ReceptorEnderecos receptor;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &receptor, "abrir");
+    auto* email = c.Controle<QLineEdit>("EditEmail");
+    EXPECT_TRUE(email->property("Minusculas").toBool());
+    email->setText(QStringLiteral(" compras@sul.com.br "));
+    QTest::mouseDClick(email, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    EXPECT_EQ(receptor.abertos, QList<QUrl>{QUrl(QStringLiteral("mailto:compras@sul.com.br"))});
 }
 
 } // namespace
+
+#include "ConstrutorTelaTest.moc"

@@ -1,9 +1,38 @@
 #include "DeclaracaoTela.h"
 
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLineEdit>
 #include <QSet>
+#include <QUrl>
 #include <QWidget>
 
 namespace tavoren {
+
+namespace {
+
+// Opens the address an edit holds when it is double-clicked.
+class TAbrirEndereco : public QObject {
+public:
+    TAbrirEndereco(QWidget* controle, bool email) : QObject(controle), m_email(email)
+    {
+        controle->installEventFilter(this);
+    }
+    bool eventFilter(QObject* controle, QEvent* evento) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(controle);
+        const QString endereco = edit ? edit->text().trimmed() : QString();
+        if (evento->type() == QEvent::MouseButtonDblClick && !endereco.isEmpty())
+            QDesktopServices::openUrl(m_email ? QUrl(QStringLiteral("mailto:") + endereco)
+                                              : QUrl::fromUserInput(endereco));
+        return false;
+    }
+
+private:
+    bool m_email;
+};
+
+} // namespace
 
 TItem::TItem(TTipoItem tipo, const char* nome, const char* campo, const char* legenda)
     : m_tipo(tipo),
@@ -24,6 +53,11 @@ TItem& TItem::Itens(const QStringList& itens, const QStringList& valores)
 TItem& TItem::Minusculas()
 {
     return Ajuste([](QWidget* w) { w->setProperty("Minusculas", true); });
+}
+
+TItem& TItem::Endereco(bool email)
+{
+    return Minusculas().Ajuste([email](QWidget* w) { new TAbrirEndereco(w, email); });
 }
 
 TItem& TItem::Ajuste(std::function<void(QWidget*)> ajuste)

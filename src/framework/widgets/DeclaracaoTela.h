@@ -123,6 +123,10 @@ public:
     TItem& Senha() { m_senha = true; return *this; }
     // Letters kept as typed, not upper-cased (e-mail and web addresses).
     TItem& Minusculas();
+    // A web page's or an e-mail address: letters kept as typed, and a double click opens it (the browser, the mail
+    // program).
+    TItem& Site() { return Endereco(false); }
+    TItem& Email() { return Endereco(true); }
     // The grey text an empty edit shows.
     TItem& TextoIndicativo(const char* texto) { m_indicativo = QString::fromUtf8(texto); return *this; }
     TItem& LarguraMinima(int px) { m_larguraMinima = px; return *this; }
@@ -181,6 +185,7 @@ public:
     bool DefineCampo() const;
 
 private:
+    TItem& Endereco(bool email);
     friend class TConstrutorTela;
     template <class F> static TAcaoItem acao(F f)
     {
