@@ -143,11 +143,6 @@ TFormCli::TFormCli(QWidget* parent)
 
 TFormCli::~TFormCli()
 {
-    // A mark still held (the screen freed without closing) is not left behind.
-    try {
-        m_marca.Liberar();
-    } catch (...) {
-    }
     RegistrarPapelParceiro(this, nullptr);
 }
 
@@ -513,17 +508,10 @@ void TFormCli::tbAlterarClick()
     const int codigo = CodigoCliente();
     if (codigo <= 0 || QueryCli.IsEditing())
         return;
-    // Test and mark in one statement: two stations cannot both take the client.
-    const int dono = m_marca.Marcar(codigo);
-    if (dono > 0) {
-        MostrarMensagem(QStringLiteral("Este cliente não pode ser alterado pois já está sendo pelo usuário :")
-                            + Lookups::Parceiro.Descricao(dono)
-                            + QStringLiteral("!"),
-                        tmInformacao);
+    // Test and mark in one statement: two stations cannot both take the client; a deleted one is left alone.
+    if (!m_marca.MarcarOuAvisar(codigo,
+                                QStringLiteral("Este cliente não pode ser alterado pois já está sendo pelo usuário :")))
         return;
-    }
-    if (dono < 0)
-        return; // deleted meanwhile
     Parceiro.Alterar();
 }
 
@@ -619,13 +607,8 @@ void TFormCli::tbExcluirClick()
     };
     if (ExclusaoRecusada(guardas, tmInformacao))
         return;
-    if (const int dono = ObterUsuarioEmAlteracao(QStringLiteral("cliente"), codigo); dono != 0) {
-        MostrarMensagem(QStringLiteral("Exclusão Rejeitada. Cliente está sendo manipulado pelo usuário :")
-                            + Lookups::Parceiro.Descricao(dono)
-                            + QStringLiteral("!"),
-                        tmInformacao);
+    if (m_marca.EmAlteracao(codigo, QStringLiteral("Exclusão Rejeitada. Cliente está sendo manipulado pelo usuário :")))
         return;
-    }
     try {
         if (ConfirmarExcluirRegistro(DsCli, QueryPar[u"pardes"].AsString(), QStringLiteral("o Cliente")))
             Parceiro.Abrir(0);

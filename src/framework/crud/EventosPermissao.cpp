@@ -1,5 +1,6 @@
 #include "EventosPermissao.h"
 
+#include "CatalogoLookups.h"
 #include "DBGrid.h"
 #include "ComandoSQL.h"
 #include "EventosConsulta.h"
@@ -426,6 +427,31 @@ int TMarcaAlteracao::Marcar(int Chave)
         m_sessao = Sessao().Numero;
     }
     return dono;
+}
+
+namespace {
+
+void avisarDono(int dono, const QString& recusa)
+{
+    MostrarMensagem(recusa + Lookups::Parceiro.Descricao(dono) + QLatin1Char('!'), tmInformacao);
+}
+
+} // namespace
+
+bool TMarcaAlteracao::MarcarOuAvisar(int Chave, const QString& Recusa)
+{
+    const int dono = Marcar(Chave);
+    if (dono > 0)
+        avisarDono(dono, Recusa);
+    return dono == 0;
+}
+
+bool TMarcaAlteracao::EmAlteracao(int Chave, const QString& Recusa) const
+{
+    const int dono = ObterUsuarioEmAlteracao(m_tipo, Chave);
+    if (dono != 0)
+        avisarDono(dono, Recusa);
+    return dono != 0;
 }
 
 void TMarcaAlteracao::Liberar()

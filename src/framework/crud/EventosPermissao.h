@@ -117,6 +117,12 @@ public:
 
     // 0 when the row is now marked for the logged-in user (ObterCodigoUsuario), else the user who holds it.
     int Marcar(int Chave);
+    // Marcar, a refusal shown: when another user holds the row, `Recusa` + that user's name + "!" as information.
+    // True when the row is now marked here; false when it is held or gone.
+    bool MarcarOuAvisar(int Chave, const QString& Recusa);
+    // Before a deletion: when any user holds the row's mark, `Recusa` + that user's name + "!" as information, and
+    // true.
+    bool EmAlteracao(int Chave, const QString& Recusa) const;
     void Liberar();
     // Inside a save's transaction: the mark goes with the save, but stays held here until Confirmar() after the
     // commit, so that a rolled-back save keeps it and the screen still releases it later.
