@@ -1,67 +1,19 @@
 // Signing a 50-item and a 500-item NF-e with the project's signer, against one raw RSA-2048 signature made in the
 // same run with the same key. Aims: the 50-item document at most 3 raw signatures ("nfe50/rsa"), and the cost
 // linear in the items: the 500-item one at most 12 times the 50-item one ("nfe500/nfe50").
-#include "CertificadosTeste.h"
-#include "NFeTeste.h"
-#include "dfe/DFeSSL.h"
+#include "AssinaturaBench.h"
 
 #include <benchmark/benchmark.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 #include <chrono>
-#include <memory>
 
 using namespace tavoren;
-using namespace tavoren::nfe;
 
 namespace {
 
-struct Ambiente {
-    test::AutoridadeTeste autoridade{QStringLiteral("AC BENCH")};
-    test::AutoridadeTeste::Empresa empresa;
-    dfe::TDFeSSL ssl;
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> chave{nullptr, &EVP_PKEY_free};
-    QString nfe50;
-    QString nfe500;
-
-    Ambiente()
-    {
-        empresa = autoridade.CertificadoEmpresa(QStringLiteral("11222333000181"), QStringLiteral("senha"));
-        ssl.setDadosPFX(empresa.pfx);
-        ssl.setSenha(QStringLiteral("senha"));
-        ssl.CarregarCertificado();
-        std::unique_ptr<BIO, decltype(&BIO_free)> bio(
-            BIO_new_mem_buf(empresa.chavePem.constData(), int(empresa.chavePem.size())), &BIO_free);
-        chave.reset(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
-        nfe50 = Documento(50);
-        nfe500 = Documento(500);
-    }
-
-    static QString Documento(int itens)
-    {
-        TNFe nfe = teste::NFeCompleta(55);
-        while (nfe.Det.Count() < itens)
-            teste::AdicionarItem(nfe, QStringLiteral("P%1").arg(nfe.Det.Count() + 1), 3, 17.35);
-        nfe.pag[0].vPag = double(nfe.Total.ICMSTot.vNF);
-        TNFeW w(nfe);
-        w.Opcoes.GerarTagAssinatura = taSempre;
-        w.GerarXml();
-        return w.Gerador.ArquivoFormatoXML;
-    }
-
-    // One PKCS#1 v1.5 SHA-1 signature of a signed-info block of the usual size.
-    void AssinaturaRSA()
-    {
-        static const QByteArray signedInfo = QByteArray(560, 'x');
-        unsigned char assinatura[512];
-        size_t tamanho = sizeof assinatura;
-        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-        EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, chave.get());
-        EVP_DigestSign(ctx.get(), assinatura, &tamanho, reinterpret_cast<const unsigned char*>(signedInfo.data()),
-                       size_t(signedInfo.size()));
-        benchmark::DoNotOptimize(assinatura);
-    }
+struct Ambiente : bench::ChaveBench {
+    QString nfe50 = bench::DocumentoBench(50);
+    QString nfe500 = bench::DocumentoBench(500);
 };
 
 Ambiente& Amb()

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 using namespace tavoren::dfe;
 
 namespace {
@@ -54,6 +56,14 @@ TEST(FusoHorario, OffsetOfEachStatesClock)
         EXPECT_EQ(DataHoraComFuso(DataHoraNaUF(c.quando, c.uf), c.uf), c.daMaquina) << c.uf;
     }
     EXPECT_EQ(OffsetUTC(QStringLiteral("ms"), QDateTime(QDate(2024, 1, 1), QTime(0, 0))), "-04:00");
+
+    // A date-time read from a document carries its offset: the same instant on any machine, in any mode.
+    const QDateTime lido(QDate(2024, 3, 4), QTime(22, 20, 30), QTimeZone(-3 * 3600));
+    qputenv("TZ", "Asia/Tokyo");
+    EXPECT_EQ(DataHoraComFuso(DataHoraNaUF(lido, 35), 35), "2024-03-04T22:20:30-03:00");
+    EXPECT_EQ(DataHoraComFuso(DataHoraNaUF(lido, 13), 13), "2024-03-04T21:20:30-04:00");
+    TimeZoneConfGlobal().ModoDeteccao = tzSistema;
+    EXPECT_EQ(DataHoraComFuso(DataHoraNaUF(lido, 35), 35), "2024-03-05T10:20:30+09:00");
 }
 
 TEST(FusoHorario, FixedTextAndMachineZone)

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
 
 namespace tavoren::nfe::teste {
 
@@ -86,5 +87,25 @@ Escrita Escrever(TNFe& nfe, const std::function<void(TNFeW&)>& ajustar = {});
 
 // A valid access key of model `modelo` for the test issuer (`numero` varies it).
 QString ChaveTeste(int modelo, int numero);
+
+// The writer's table of documents: each case fills a complete document (NFeCompleta of its model) its own way,
+// covering the recipients, references, transports, billing, payments and closing groups.
+struct CasoDocumento {
+    const char* nome;
+    int modelo;
+    std::function<void(TNFe&)> preencher;
+};
+std::vector<CasoDocumento> CasosDocumento();
+
+// The writer's tables of items: each case fills the first item of a complete model-55 document; `esperado` is a
+// piece of the item as written. Every ICMS situation and CSOSN, the other item taxes, the product details.
+struct CasoItem {
+    const char* nome;
+    std::function<void(TNFe&, TDetCollectionItem&)> preencher;
+    const char* esperado;
+};
+std::vector<CasoItem> CasosIcms();
+std::vector<CasoItem> CasosOutrosImpostos();
+std::vector<CasoItem> CasosDetalhesProduto();
 
 } // namespace tavoren::nfe::teste

@@ -133,9 +133,16 @@ QString DataHoraComFuso(const QDateTime& dataHora, const QString& uf)
 QDateTime DataHoraNaUF(const QDateTime& dataHora, int codigoUF)
 {
     const TTimeZoneConf& conf = TimeZoneConfGlobal();
-    if (conf.ModoDeteccao == tzSistema)
-        return dataHora;
-    const QDateTime local(dataHora.date(), dataHora.time(), Qt::LocalTime);
+    // A date-time that carries its offset (read from a document) names an instant; any other is a reading of this
+    // machine's clock.
+    const bool instante = dataHora.isValid() && dataHora.timeSpec() != Qt::LocalTime;
+    if (conf.ModoDeteccao == tzSistema) {
+        if (!instante)
+            return dataHora;
+        const QDateTime local = dataHora.toLocalTime();
+        return QDateTime(local.date(), local.time());
+    }
+    const QDateTime local = instante ? dataHora : QDateTime(dataHora.date(), dataHora.time(), Qt::LocalTime);
     if (!local.isValid())
         return dataHora;
     const QDateTime utc = local.toUTC();

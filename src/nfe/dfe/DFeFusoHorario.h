@@ -36,7 +36,8 @@ QString DataHoraComFuso(const QDateTime& dataHora, int codigoUF);
 QString DataHoraComFuso(const QDateTime& dataHora, const QString& uf);
 
 // A date-time of this machine's clock as the state's clock reads it at that moment (the same value under
-// tzSistema).
+// tzSistema). A date-time that carries its own offset or zone (as the NF-e reader gives them) is that instant,
+// whatever the machine's zone.
 QDateTime DataHoraNaUF(const QDateTime& dataHora, int codigoUF);
 
 } // namespace tavoren::dfe

@@ -592,15 +592,37 @@ QString TDFeSSL::Assinar(const QString& conteudoXML, const QString& docElement, 
     return QString::fromUtf8(resultado);
 }
 
+namespace {
+
+QByteArray AtributoId(const QString& idAttr)
+{
+    return (idAttr.trimmed().isEmpty() ? QStringLiteral("Id") : idAttr.trimmed()).toUtf8();
+}
+
+} // namespace
+
 bool TDFeSSL::VerificarAssinatura(const QString& conteudoXML, QString& msgErro, const QString& infElement,
                                   const QString& idAttr)
 {
     msgErro.clear();
     try {
-        const TDocumentoXML doc(conteudoXML);
+        // One pass reads the text and canonicalises what the signature covers.
+        const TDocumentoXML doc(conteudoXML.toUtf8(), AtributoId(idAttr));
+        return VerificarAssinatura(doc, msgErro, infElement, idAttr);
+    } catch (const EVUVuDFeException& e) {
+        msgErro = e.message();
+        return false;
+    }
+}
+
+bool TDFeSSL::VerificarAssinatura(const TDocumentoXML& doc, QString& msgErro, const QString& infElement,
+                                  const QString& idAttr)
+{
+    msgErro.clear();
+    try {
         const auto& elementos = doc.Elementos();
         const int ultimo = int(elementos.size()) - 1;
-        const QByteArray atributoId = (idAttr.trimmed().isEmpty() ? QStringLiteral("Id") : idAttr.trimmed()).toUtf8();
+        const QByteArray atributoId = AtributoId(idAttr);
 
         QString idProcurado;
         bool porId = false;
@@ -682,17 +704,29 @@ bool TDFeSSL::VerificarAssinatura(const QString& conteudoXML, QString& msgErro, 
                                        : QStringLiteral("Mais de um elemento com o Id referenciado: ") + uri;
             return false;
         }
-        // The referenced element and SignedInfo canonicalised where they stand, in one pass over the text.
+        // The referenced element and SignedInfo canonicalised where they stand: kept from the reading of the text
+        // (with the enveloped signature left out, which is the same form when the element holds none), else in
+        // one more pass over it.
         Resumo calculado(mdResumo);
         QByteArray si;
-        const TSaidaCanonica saidaSignedInfo = [&si](const char* d, int n) { si.append(d, n); };
         const int indiceSignedInfo = doc.Indice(signedInfo);
-        TLeituraXML::Opcoes opcoes;
-        opcoes.semAssinaturaFilha = envelopada;
-        opcoes.canonicalizar = [&](const TInicioElemento& e) -> const TSaidaCanonica* {
-            return e.indice == referido ? &calculado.saida : e.indice == indiceSignedInfo ? &saidaSignedInfo : nullptr;
-        };
-        const TLeituraXML passagem(doc.Bytes(), opcoes);
+        const QByteArray* canonicoReferido = doc.Canonico(referido);
+        const QByteArray* canonicoSignedInfo = doc.Canonico(indiceSignedInfo);
+        bool assinaturaFilha = false;
+        for (xmlNodePtr c = elementos[size_t(referido)].no->children; c; c = c->next)
+            assinaturaFilha = assinaturaFilha || EhAssinatura(c);
+        if (canonicoReferido && canonicoSignedInfo && (envelopada || !assinaturaFilha)) {
+            calculado.saida(canonicoReferido->constData(), int(canonicoReferido->size()));
+            si = *canonicoSignedInfo;
+        } else {
+            const TSaidaCanonica saidaSignedInfo = [&si](const char* d, int n) { si.append(d, n); };
+            TLeituraXML::Opcoes opcoes;
+            opcoes.semAssinaturaFilha = envelopada;
+            opcoes.canonicalizar = [&](const TInicioElemento& e) -> const TSaidaCanonica* {
+                return e.indice == referido ? &calculado.saida : e.indice == indiceSignedInfo ? &saidaSignedInfo : nullptr;
+            };
+            const TLeituraXML passagem(doc.Bytes(), opcoes);
+        }
         const QByteArray digest = QByteArray::fromBase64(
             TDocumentoXML::Conteudo(TDocumentoXML::Filho(referencia, "DigestValue", kDsig)).toLatin1());
         if (calculado.Valor() != digest) {

@@ -24,6 +24,8 @@
 
 namespace tavoren::dfe {
 
+class TDocumentoXML;
+
 enum TSSLLib : quint8 { libNone, libOpenSSL, libCapicom, libCapicomIndy, libWinCrypt, libCustom };
 enum TSSLCryptLib : quint8 { cryNone, cryOpenSSL, cryCapicom, cryWinCrypt };
 enum TSSLHttpLib : quint8 { httpNone, httpWinINet, httpWinHttp, httpOpenSSL, httpIndy };
@@ -104,6 +106,9 @@ public:
     // referenced element (which must be the only one with that Id) and the signature value with the certificate
     // it carries. `msgErro` says what failed.
     bool VerificarAssinatura(const QString& conteudoXML, QString& msgErro, const QString& infElement = {},
+                             const QString& idAttr = {});
+    // The same on a text already read; what it canonicalised while reading (the Id attribute `idAttr`) is used.
+    bool VerificarAssinatura(const TDocumentoXML& documento, QString& msgErro, const QString& infElement = {},
                              const QString& idAttr = {});
 
     // ---- schema validation ----------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -38,14 +39,6 @@ bool IgualSemCaixa(QByteArrayView a, QByteArrayView b)
             return false;
     }
     return true;
-}
-
-QByteArray EmMaiusculas(QByteArrayView nome)
-{
-    QByteArray r(nome.data(), nome.size());
-    for (char& c : r)
-        c = Maiuscula(c);
-    return r;
 }
 
 QByteArrayView Local(QByteArrayView nome)
@@ -614,13 +607,38 @@ TDocumentoXML::TDocumentoXML(const QString& texto)
 }
 
 TDocumentoXML::TDocumentoXML(QByteArray utf8)
+    : TDocumentoXML(std::move(utf8), QByteArray())
+{
+}
+
+TDocumentoXML::TDocumentoXML(QByteArray utf8, const QByteArray& atributoId)
     : m_bytes(std::move(utf8))
 {
     TLeituraXML::Opcoes opcoes;
     opcoes.arvore = true;
+    // One buffer and sink per element kept; deques keep each where the pass was told it is.
+    std::deque<std::pair<int, QByteArray>> canonicos;
+    std::deque<TSaidaCanonica> saidas;
+    if (!atributoId.isEmpty()) {
+        opcoes.semAssinaturaFilha = true;
+        opcoes.canonicalizar = [&](const TInicioElemento& e) -> const TSaidaCanonica* {
+            if (!(e.local == "SignedInfo" && e.uri == kDsig) && !e.Atributo(atributoId))
+                return nullptr;
+            QByteArray* destino = &canonicos.emplace_back(e.indice, QByteArray()).second;
+            return &saidas.emplace_back([destino](const char* d, int n) { destino->append(d, n); });
+        };
+    }
     TLeituraXML leitura(m_bytes, opcoes);
     m_elementos = std::move(leitura.Elementos());
     m_doc = leitura.TomarArvore();
+    for (auto& [i, c] : canonicos)
+        m_canonicos.insert(i, std::move(c));
+}
+
+const QByteArray* TDocumentoXML::Canonico(int i) const
+{
+    const auto it = m_canonicos.constFind(i);
+    return it == m_canonicos.cend() ? nullptr : &*it;
 }
 
 TDocumentoXML::~TDocumentoXML()
@@ -648,40 +666,86 @@ QString TDocumentoXML::Texto(int i) const
     return QString::fromUtf8(m_bytes.constData() + e.inicio, e.fim - e.inicio);
 }
 
-const std::vector<int>& TDocumentoXML::PorNome(const QByteArray& chave) const
+std::size_t TDocumentoXML::THashNome::operator()(std::string_view nome) const noexcept
 {
-    if (m_porNome.isEmpty() && !m_elementos.empty()) {
+    std::size_t h = 14695981039346656037ull; // FNV-1a
+    for (const char c : nome)
+        h = (h ^ std::size_t(static_cast<unsigned char>(Maiuscula(c)))) * 1099511628211ull;
+    return h;
+}
+
+bool TDocumentoXML::TIgualNome::operator()(std::string_view a, std::string_view b) const noexcept
+{
+    return IgualSemCaixa(QByteArrayView(a.data(), qsizetype(a.size())), QByteArrayView(b.data(), qsizetype(b.size())));
+}
+
+const std::vector<int>& TDocumentoXML::PorNome(QByteArrayView nome) const
+{
+    if (m_porNome.empty() && !m_elementos.empty()) {
         for (int i = 0; i < int(m_elementos.size()); ++i) {
-            const auto* nome = reinterpret_cast<const char*>(m_elementos[size_t(i)].no->name);
-            m_porNome[EmMaiusculas(QByteArrayView(nome))].push_back(i);
+            const std::string_view local(reinterpret_cast<const char*>(m_elementos[size_t(i)].no->name));
+            auto it = m_porNome.find(local);
+            if (it == m_porNome.end())
+                it = m_porNome.emplace(std::string(local), std::vector<int>()).first;
+            it->second.push_back(i);
         }
     }
     static const std::vector<int> nenhum;
-    const auto it = m_porNome.constFind(chave);
-    return it == m_porNome.cend() ? nenhum : *it;
+    const QByteArrayView l = Local(nome);
+    const auto it = m_porNome.find(std::string_view(l.data(), size_t(l.size())));
+    return it == m_porNome.end() ? nenhum : it->second;
+}
+
+void TDocumentoXML::Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa,
+                             const std::function<bool(int)>& achou) const
+{
+    primeiro = std::max(primeiro, 0);
+    ultimo = std::min(ultimo, int(m_elementos.size()) - 1);
+    if (nome.isEmpty() || primeiro > ultimo)
+        return;
+    // A small group (the fields of one tax, one product) is quicker to look through than the index: most of its
+    // names differ from the one asked in their first letter.
+    if (ultimo - primeiro < 64 && !nome.contains(':')) {
+        const char inicial = Maiuscula(nome[0]);
+        const qsizetype n = nome.size();
+        for (int i = primeiro; i <= ultimo; ++i) {
+            const auto* local = reinterpret_cast<const char*>(m_elementos[size_t(i)].no->name);
+            if (Maiuscula(local[0]) != inicial)
+                continue;
+            qsizetype k = 1;
+            while (k < n && local[k] && (ignorarCaixa ? Maiuscula(local[k]) == Maiuscula(nome[k]) : local[k] == nome[k]))
+                ++k;
+            if (k == n && !local[n] && (ignorarCaixa || local[0] == nome[0]) && !achou(i))
+                return;
+        }
+        return;
+    }
+    const std::vector<int>& candidatos = PorNome(nome);
+    for (auto it = std::lower_bound(candidatos.begin(), candidatos.end(), primeiro);
+         it != candidatos.end() && *it <= ultimo; ++it) {
+        if (NomeIgual(m_elementos[size_t(*it)].no, nome, ignorarCaixa) && !achou(*it))
+            return;
+    }
 }
 
 std::vector<int> TDocumentoXML::Procurar(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa) const
 {
     std::vector<int> r;
-    const std::vector<int>& candidatos = PorNome(EmMaiusculas(Local(nome)));
-    for (auto it = std::lower_bound(candidatos.begin(), candidatos.end(), primeiro);
-         it != candidatos.end() && *it <= ultimo; ++it) {
-        if (NomeIgual(m_elementos[size_t(*it)].no, nome, ignorarCaixa))
-            r.push_back(*it);
-    }
+    Nomeados(nome, primeiro, ultimo, ignorarCaixa, [&r](int i) {
+        r.push_back(i);
+        return true;
+    });
     return r;
 }
 
 int TDocumentoXML::PrimeiroNomeado(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa) const
 {
-    const std::vector<int>& candidatos = PorNome(EmMaiusculas(Local(nome)));
-    for (auto it = std::lower_bound(candidatos.begin(), candidatos.end(), primeiro);
-         it != candidatos.end() && *it <= ultimo; ++it) {
-        if (NomeIgual(m_elementos[size_t(*it)].no, nome, ignorarCaixa))
-            return *it;
-    }
-    return -1;
+    int r = -1;
+    Nomeados(nome, primeiro, ultimo, ignorarCaixa, [&r](int i) {
+        r = i;
+        return false;
+    });
+    return r;
 }
 
 bool TDocumentoXML::NomeIgual(xmlNodePtr no, QByteArrayView nome, bool ignorarCaixa)

@@ -15,6 +15,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,6 +105,10 @@ public:
     // Throws EVUVuDFeException when the text is not well-formed XML or declares a DOCTYPE.
     explicit TDocumentoXML(const QString& texto);
     explicit TDocumentoXML(QByteArray utf8);
+    // Also keeps, taken in the same pass, the canonical form (as Opcoes::canonicalizar writes it, enveloped
+    // Signature children left out) of every element that carries the attribute `atributoId` and of every XML-DSig
+    // SignedInfo: what checking a signature needs, without reading the text again.
+    TDocumentoXML(QByteArray utf8, const QByteArray& atributoId);
     ~TDocumentoXML();
     TDocumentoXML(const TDocumentoXML&) = delete;
     TDocumentoXML& operator=(const TDocumentoXML&) = delete;
@@ -112,6 +119,8 @@ public:
     // Every element in document order (an element's descendants follow it up to ultimoDescendente).
     const std::vector<Elemento>& Elementos() const { return m_elementos; }
     int Indice(xmlNodePtr no) const; // -1 for a node that is no element of this document
+    // The canonical form of element i kept while parsing, or null.
+    const QByteArray* Canonico(int i) const;
     // The original text of element i, tags included.
     QString Texto(int i) const;
     QByteArray Trecho(int i) const;
@@ -120,6 +129,9 @@ public:
     // ASCII letters compared without regard to case), in document order.
     std::vector<int> Procurar(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa) const;
     int PrimeiroNomeado(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa) const;
+    // Calls `achou(i)` for the elements of [primeiro, ultimo] named `nome`, in order, while it answers true.
+    void Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa,
+                  const std::function<bool(int)>& achou) const;
 
     // Helpers on the tree.
     static bool NomeIgual(xmlNodePtr no, QByteArrayView nome, bool ignorarCaixa = false);
@@ -130,12 +142,23 @@ public:
     static xmlNodePtr Filho(xmlNodePtr no, QByteArrayView nome, const char* nameSpace = nullptr);
 
 private:
-    const std::vector<int>& PorNome(const QByteArray& chave) const;
+    // The elements whose local name is that of `nome`, without regard to ASCII case.
+    const std::vector<int>& PorNome(QByteArrayView nome) const;
 
     QByteArray m_bytes;
     xmlDocPtr m_doc = nullptr;
     std::vector<Elemento> m_elementos;
-    mutable QHash<QByteArray, std::vector<int>> m_porNome; // upper-cased local name -> elements, made on first use
+    // Local names hashed and compared without regard to ASCII case, looked up without copying the name asked.
+    struct THashNome {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view nome) const noexcept;
+    };
+    struct TIgualNome {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    mutable std::unordered_map<std::string, std::vector<int>, THashNome, TIgualNome> m_porNome; // made on first use
+    QHash<int, QByteArray> m_canonicos; // element -> its canonical form, when kept
 };
 
 } // namespace tavoren::dfe

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace tavoren::dfe {
@@ -26,6 +29,8 @@ Abertura LerAbertura(const QString& texto)
     while (i < t.size() && !t[i].isSpace())
         ++i;
     a.nome = t.left(i).toUtf8();
+    if (i == t.size())
+        return a;
     static const QRegularExpression re(QStringLiteral(R"re(([^\s=]+)\s*=\s*(?:"([^"]*)"|'([^']*)'|(\S+)))re"));
     for (auto it = re.globalMatch(t, i); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -38,6 +43,30 @@ Abertura LerAbertura(const QString& texto)
     }
     return a;
 }
+
+// A tag name in UTF-8, trimmed, in a buffer of its own: names are short, so reading a field allocates nothing
+// for its name.
+class TNomeUtf8 {
+public:
+    QByteArrayView De(QStringView texto)
+    {
+        texto = texto.trimmed();
+        m_buffer.resize(0);
+        for (const QChar c : texto) {
+            if (c.unicode() >= 0x80) {
+                const QByteArray utf8 = texto.toUtf8();
+                m_buffer.resize(0);
+                m_buffer.append(utf8.constData(), utf8.size());
+                break;
+            }
+            m_buffer.append(char(c.unicode()));
+        }
+        return QByteArrayView(m_buffer.constData(), m_buffer.size());
+    }
+
+private:
+    QVarLengthArray<char, 64> m_buffer;
+};
 
 [[noreturn]] void ConteudoInvalido(const QString& tag, const QString& conteudo)
 {
@@ -73,18 +102,22 @@ QVariant Hora(int h, int n, int s, const QString& tag, const QString& c)
 
 QVariant Inteiro(const QString& c, bool de64)
 {
-    // Points, blanks and other marks go; the sign stays.
-    QString digitos;
+    // Points, blanks and other marks go; the sign stays. A number past 64 bits reads 0.
+    quint64 v = 0;
+    bool digitos = false;
     bool negativo = false;
+    bool cabe = true;
     for (const QChar ch : c) {
-        if (ch.isDigit() && ch.unicode() < 128)
-            digitos += ch;
-        else if (ch == u'-' && digitos.isEmpty())
+        const char16_t u = ch.unicode();
+        if (u >= u'0' && u <= u'9') {
+            cabe = cabe && v <= (quint64(std::numeric_limits<qint64>::max()) - (u - u'0')) / 10;
+            v = v * 10 + (u - u'0');
+            digitos = true;
+        } else if (u == u'-' && !digitos) {
             negativo = true;
+        }
     }
-    bool ok = false;
-    const qint64 v = digitos.toLongLong(&ok);
-    const qint64 r = ok ? (negativo ? -v : v) : 0;
+    const qint64 r = digitos && cabe ? (negativo ? -qint64(v) : qint64(v)) : 0;
     if (de64)
         return QVariant(qint64(r));
     if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max())
@@ -110,21 +143,7 @@ QVariant Decimal(const QString& c, int casas, bool floatIsIntString, const QStri
         const double v = d.toDouble();
         return QVariant(negativo ? -v : v);
     }
-    // '.' and ',' both separate the decimals; only the last separator counts (1.234,56 and 1,234.56 are
-    // 1234.56).
-    const qsizetype ultimo = std::max(c.lastIndexOf(u'.'), c.lastIndexOf(u','));
-    QString t;
-    for (qsizetype i = 0; i < c.size(); ++i) {
-        if (c[i] == u'.' || c[i] == u',') {
-            if (i == ultimo)
-                t += u'.';
-        } else {
-            t += c[i];
-        }
-    }
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return QVariant(ok ? v : 0.0);
+    return QVariant(NumeroDecimal(c).value_or(0.0));
 }
 
 } // namespace
@@ -198,23 +217,54 @@ QVariant ConverterCampo(TdfeFormatoCampo tipo, const QString& tag, const QString
     }
 }
 
-bool TLeitor::CarregarArquivo(const QString& nomeArquivo)
+std::optional<double> NumeroDecimal(QStringView texto)
+{
+    // '.' and ',' both separate the decimals; only the last separator counts (1.234,56 and 1,234.56 are
+    // 1234.56).
+    const QStringView n = texto.trimmed();
+    const qsizetype ultimo = std::max(n.lastIndexOf(u'.'), n.lastIndexOf(u','));
+    QVarLengthArray<char, 64> t;
+    for (qsizetype i = 0; i < n.size(); ++i) {
+        const char16_t u = n[i].unicode();
+        if (u >= 0x80)
+            return std::nullopt;
+        if (u == u'.' || u == u',') {
+            if (i == ultimo)
+                t.append('.');
+        } else if (!(u == u'+' && t.isEmpty())) {
+            t.append(char(u));
+        }
+    }
+    double v = 0;
+    const auto [fim, erro] = std::from_chars(t.constData(), t.constData() + t.size(), v);
+    if (t.isEmpty() || erro != std::errc() || fim != t.constData() + t.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QByteArray LerArquivoXML(const QString& nomeArquivo)
 {
     QFile f(nomeArquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw EVUVuDFeException(QStringLiteral("Não foi possível ler o arquivo ") + nomeArquivo + QStringLiteral(": ")
                                 + f.errorString());
-    const QByteArray bytes = f.readAll();
+    return f.readAll();
+}
+
+QString TextoXML(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
     // The XML declaration names the encoding of a file saved by other programs (ISO-8859-1 is common).
     static const QRegularExpression reCodificacao(QStringLiteral(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"));
-    const QString cabeca = QString::fromLatin1(bytes.left(200));
-    const QString codificacao = reCodificacao.match(cabeca).captured(1);
-    QString texto;
+    const QString codificacao = reCodificacao.match(QString::fromLatin1(bytes.left(200))).captured(1);
     QStringDecoder decodificador(codificacao.isEmpty() ? "UTF-8" : codificacao.toLatin1().constData());
-    if (decodificador.isValid())
-        texto = decodificador.decode(bytes);
-    else
-        texto = QString::fromUtf8(bytes);
+    return decodificador.isValid() ? decodificador.decode(bytes) : QString::fromUtf8(bytes);
+}
+
+bool TLeitor::CarregarArquivo(const QString& nomeArquivo)
+{
+    QString texto = TextoXML(LerArquivoXML(nomeArquivo));
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList linhas = texto.split(u'\n');
     if (!linhas.isEmpty() && linhas.last().isEmpty())
@@ -223,6 +273,16 @@ bool TLeitor::CarregarArquivo(const QString& nomeArquivo)
     for (const QString& linha : linhas)
         Arquivo += linha + QStringLiteral("\r\n");
     return true;
+}
+
+void TLeitor::DefinirArquivo(const QString& texto, std::shared_ptr<const TDocumentoXML> documento)
+{
+    Arquivo = texto;
+    Grupo.clear();
+    m_fonteArquivo = texto;
+    m_docArquivo = std::move(documento);
+    m_niveis = {};
+    m_grupo = {};
 }
 
 std::shared_ptr<const TDocumentoXML> TLeitor::Documento(const QString& texto,
@@ -246,10 +306,11 @@ TLeitor::Visao TLeitor::VisaoDoArquivo()
     return v;
 }
 
-TLeitor::Visao TLeitor::VisaoDoGrupo()
+const TLeitor::Visao& TLeitor::VisaoDoGrupo()
 {
+    static const Visao nenhuma;
     if (Grupo.isEmpty())
-        return {};
+        return nenhuma;
     if (m_grupo.doc && ((Grupo.constData() == m_grupo.texto.constData() && Grupo.size() == m_grupo.texto.size()) ||
                         Grupo == m_grupo.texto))
         return m_grupo;
@@ -262,7 +323,7 @@ TLeitor::Visao TLeitor::VisaoDoGrupo()
     v.ultimo = int(v.doc->Elementos().size()) - 1;
     v.texto = Grupo;
     m_grupo = v;
-    return v;
+    return m_grupo;
 }
 
 QString TLeitor::ExtrairGrupo(int nivel, const QString& abertura, const QString& fechamento, int ocorrencia)
@@ -277,30 +338,38 @@ QString TLeitor::ExtrairGrupo(int nivel, const QString& abertura, const QString&
     const Abertura a = LerAbertura(abertura);
     if (!pai.doc || a.nome.isEmpty() || ocorrencia < 1)
         return {};
+    int achado = -1;
     int restantes = ocorrencia;
-    for (const int i : pai.doc->Procurar(a.nome, pai.primeiro, pai.ultimo, false)) {
+    pai.doc->Nomeados(a.nome, pai.primeiro, pai.ultimo, false, [&](int i) {
         const xmlNodePtr no = pai.doc->Elementos()[size_t(i)].no;
         bool confere = true;
         for (const auto& [nome, valor] : a.atributos)
             confere = confere && TDocumentoXML::AtributoSe(no, nome) == valor;
-        if (!confere || --restantes > 0)
-            continue;
-        Visao v;
-        v.doc = pai.doc;
-        v.primeiro = i;
-        v.ultimo = pai.doc->Elementos()[size_t(i)].ultimoDescendente;
-        v.texto = pai.doc->Texto(i);
-        m_niveis[size_t(nivel)] = v;
-        m_grupo = v;
-        Grupo = v.texto;
-        return Grupo;
-    }
-    return {};
+        if (confere && --restantes == 0)
+            achado = i;
+        return achado < 0;
+    });
+    if (achado < 0)
+        return {};
+    Visao v;
+    v.doc = pai.doc;
+    v.primeiro = achado;
+    v.ultimo = pai.doc->Elementos()[size_t(achado)].ultimoDescendente;
+    v.texto = pai.doc->Texto(achado);
+    m_niveis[size_t(nivel)] = v;
+    m_grupo = v;
+    Grupo = v.texto;
+    return Grupo;
 }
 
 QString TLeitor::ConteudoDe(const TDocumentoXML& doc, int indice)
 {
     const TDocumentoXML::Elemento& e = doc.Elementos()[size_t(indice)];
+    const xmlNodePtr unico = e.no->children;
+    if (!unico)
+        return {};
+    if (!unico->next && (unico->type == XML_TEXT_NODE || unico->type == XML_CDATA_SECTION_NODE))
+        return QString::fromUtf8(reinterpret_cast<const char*>(unico->content)).trimmed();
     for (xmlNodePtr c = e.no->children; c; c = c->next) {
         if (c->type == XML_ELEMENT_NODE)
             return QString::fromUtf8(doc.Bytes().constData() + e.fimAbertura, e.inicioFechamento - e.fimAbertura)
@@ -311,10 +380,11 @@ QString TLeitor::ConteudoDe(const TDocumentoXML& doc, int indice)
 
 QVariant TLeitor::LerCampo(TdfeFormatoCampo tipo, const QString& tag, const QString& parar)
 {
-    const Visao v = VisaoDoGrupo();
+    const Visao& v = VisaoDoGrupo();
     QString conteudo;
     if (v.doc) {
-        int i = v.doc->PrimeiroNomeado(tag.trimmed().toUtf8(), v.primeiro, v.ultimo, true);
+        TNomeUtf8 nome;
+        int i = v.doc->PrimeiroNomeado(nome.De(tag), v.primeiro, v.ultimo, true);
         if (i >= 0 && !parar.trimmed().isEmpty()) {
             const int p = v.doc->PrimeiroNomeado(parar.trimmed().toUtf8(), v.primeiro, v.ultimo, true);
             if (p >= 0 && p < i)

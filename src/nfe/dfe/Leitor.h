@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace tavoren::dfe {
 
@@ -31,6 +32,10 @@ public:
     // Reads a file (UTF-8, or the encoding its XML declaration names) into Arquivo, lines ending in CR LF.
     // Raises EVUVuDFeException when the file cannot be read.
     bool CarregarArquivo(const QString& nomeArquivo);
+
+    // Puts `texto` in Arquivo with the document already read from it (for a caller that uses that reading for
+    // more than cutting groups, such as checking the signature).
+    void DefinirArquivo(const QString& texto, std::shared_ptr<const TDocumentoXML> documento);
 
     // Cuts the `ocorrencia`-th element named `abertura` out of the group at level `nivel` - 1 (1: the whole
     // text) and keeps it at that level and in Grupo; '' when there is none (the level keeps what it held).
@@ -60,7 +65,7 @@ private:
     std::shared_ptr<const TDocumentoXML> Documento(const QString& texto, std::shared_ptr<const TDocumentoXML>& cache,
                                                    QString& fonte);
     Visao VisaoDoArquivo();
-    Visao VisaoDoGrupo();
+    const Visao& VisaoDoGrupo();
     // The element's content: its decoded text, or its inner XML as written when it holds elements.
     static QString ConteudoDe(const TDocumentoXML& doc, int indice);
 
@@ -71,6 +76,14 @@ private:
     std::shared_ptr<const TDocumentoXML> m_docGrupo;
     QString m_fonteGrupo;
 };
+
+// A decimal number written with '.' or ',' (the last one separates the decimals); nothing when it is no number.
+std::optional<double> NumeroDecimal(QStringView texto);
+// The bytes of an XML file; raises EVUVuDFeException when it cannot be read.
+QByteArray LerArquivoXML(const QString& nomeArquivo);
+// The text of an XML document's bytes: UTF-8 after a byte-order mark, else the encoding its declaration names, else
+// UTF-8. Nothing is narrowed: the result holds every character the bytes spell.
+QString TextoXML(const QByteArray& bytes);
 
 // Converts the content of a field by kind, as TLeitor::LerCampo does (for readers that find the element
 // themselves).

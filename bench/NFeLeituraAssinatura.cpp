@@ -1,0 +1,68 @@
+// A 50-item NF-e signed by the project's signer, then loaded as a supplier's document is (read into a fresh model
+// and its signature verified), against one raw RSA-2048 signature made in the same run with the same key. Aim: the
+// three together at most 5 raw signatures ("leitura+assinatura/rsa").
+#include "AssinaturaBench.h"
+#include "model/NFeR.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+
+using namespace tavoren;
+using namespace tavoren::nfe;
+
+namespace {
+
+struct Ambiente : bench::ChaveBench {
+    QString nfe50 = bench::DocumentoBench(50);
+
+    // Signs the document, then loads the signed bytes into a fresh model: read and verified.
+    void LerAssinarVerificar()
+    {
+        const QByteArray assinado = ssl.Assinar(nfe50, QStringLiteral("NFe"), QStringLiteral("infNFe")).toUtf8();
+        TNFe nfe;
+        TNFeR r(nfe);
+        r.CarregarXml(assinado);
+        if (r.Assinatura != saValida || nfe.Det.Count() != 50)
+            std::abort();
+        benchmark::DoNotOptimize(nfe.Det[49].Prod.vProd);
+    }
+};
+
+Ambiente& Amb()
+{
+    static Ambiente a;
+    return a;
+}
+
+void BM_LerAssinarVerificar(benchmark::State& state)
+{
+    for (auto _ : state)
+        Amb().LerAssinarVerificar();
+    state.counters["caracteres"] = double(Amb().nfe50.size());
+}
+BENCHMARK(BM_LerAssinarVerificar)->Unit(benchmark::kMicrosecond);
+
+// The two in turn, so that both see the same load on a shared machine.
+void BM_LeituraAssinaturaEmProporcao(benchmark::State& state)
+{
+    Ambiente& a = Amb();
+    using Relogio = std::chrono::steady_clock;
+    Relogio::duration rsa{}, documento{};
+    for (auto _ : state) {
+        const auto t0 = Relogio::now();
+        a.AssinaturaRSA();
+        const auto t1 = Relogio::now();
+        a.LerAssinarVerificar();
+        const auto t2 = Relogio::now();
+        rsa += t1 - t0;
+        documento += t2 - t1;
+    }
+    state.counters["leitura+assinatura/rsa"] = double(documento.count()) / double(rsa.count());
+}
+BENCHMARK(BM_LeituraAssinaturaEmProporcao)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

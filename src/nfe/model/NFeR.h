@@ -1,0 +1,109 @@
+#pragma once
+// TNFeR reads the XML of one NF-e or NFC-e (a bare NFe or a processed nfeProc, layouts 2.00 to 4.00) into a TNFe
+// through the tag reader: the text is parsed once by libxml2 (entities not expanded, nothing outside loaded) and
+// every group is cut out of it as the element it is, so each item is read from its own det.
+//
+// Reading never resets the model: an absent group leaves its fields as they were, repeated groups are cleared and
+// refilled. Codes outside their table take the conversion's default. Date-times keep the clock time as written and
+// the offset written with it.
+//
+// A document received from outside is loaded with CarregarXml or CarregarArquivo: its bytes stay in XMLOriginal as
+// they came (the signature is over them), the model is read from their text, and the signature is checked. A
+// signature that does not verify does not stop the loading; Assinatura says what was found.
+//
+//   TNFe nfe;
+//   TNFeR r(nfe);
+//   r.CarregarArquivo(arquivo);          // raises for a text that is not an NF-e
+//   if (r.Assinatura != saValida) ...    // r.MotivoAssinatura tells why
+
+#include "dfe/Leitor.h"
+#include "model/NFe.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tavoren::nfe {
+
+enum TSituacaoAssinatura : std::uint8_t {
+    saNaoVerificada, // nothing loaded through CarregarXml yet
+    saAusente,       // the document carries no signature
+    saValida,        // the signature verifies on the text as loaded
+    saInvalida       // it does not: the document was changed or the signature is broken
+};
+
+class TNFeR {
+public:
+    // The reader refers to the document; it never owns nor frees it.
+    explicit TNFeR(TNFe& nfe);
+    TNFeR(const TNFeR&) = delete;
+    TNFeR& operator=(const TNFeR&) = delete;
+
+    dfe::TLeitor Leitor;
+    TNFe& NFe;
+
+    // Reads Leitor.Arquivo into NFe; true when the whole document was read. Raises EVUVuDFeException for a text
+    // that is not XML, "Não encontrei o atributo: Id" when infNFe has no Id with digits and "Não encontrei o
+    // atributo: versao" when its version is not a number; a malformed item number or date stops the reading
+    // there (the model keeps what was read). Leitor.Arquivo is left as it was.
+    bool LerXml();
+
+    // Loads a document as it came: the bytes are kept in XMLOriginal, decoded (a byte-order mark, the encoding the
+    // XML declaration names, UTF-8 otherwise) into Leitor.Arquivo, read with LerXml and their signature checked.
+    bool CarregarXml(const QByteArray& bytes);
+    // The same from a file; raises EVUVuDFeException when it cannot be read.
+    bool CarregarArquivo(const QString& nomeArquivo);
+
+    QByteArray XMLOriginal;                     // the bytes of the last document loaded, untouched
+    TSituacaoAssinatura Assinatura = saNaoVerificada;
+    QString MotivoAssinatura;                   // why the signature did not verify
+
+private:
+    // Field readers over Leitor.Grupo (decimals rounded into Currency by the model).
+    QString Texto(const QString& tag);
+    int Inteiro(const QString& tag);
+    double Real(const QString& tag);
+    QDateTime Data(const QString& tag);
+    QDateTime Hora(const QString& tag);
+    // The date-time with its offset kept when one was written ("2024-03-05T10:20:30-03:00").
+    QDateTime DataHora(const QString& tag);
+    // A number the layout requires: raises EVUVuDFeException naming `campo` when the text is no integer.
+    static int InteiroExigido(const QString& texto, const QString& campo);
+    template <typename E>
+    E Codigo(E (*conversao)(bool&, const QString&), const QString& tag)
+    {
+        bool ok = false;
+        return conversao(ok, Texto(tag));
+    }
+
+    void LerIde();
+    void LerEmit();
+    void LerAvulsa();
+    void LerDest();
+    void LerLocal(const QString& grupo, TLocal& local);
+    void LerEndereco(TEndereco& endereco);
+    void LerAutXML();
+
+    // Items (NFeRItens.cpp).
+    void LerDet();
+    void LerProd(TProd& prod);
+    void LerComb(TComb& comb);
+    void LerImposto(TImposto& imposto);
+    void LerICMS(TICMS& icms);
+
+    void LerTotal();
+    void LerTransp();
+    void LerCobr();
+    void LerPag();
+    void LerInfAdic();
+    void LerCana();
+    void LerAssinatura();
+    void LerAgropecuario();
+    void LerProtNFe();
+
+    // The document's layout version is at least `versao` (versions read from text compared with a hair of room).
+    bool Desde(double versao) const { return m_versao >= versao - 1e-6; }
+
+    double m_versao = 0;
+};
+
+} // namespace tavoren::nfe
