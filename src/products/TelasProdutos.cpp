@@ -1,5 +1,7 @@
 #include "TelasProdutos.h"
 
+#include "UnCadastrosProduto.h"
+#include "UnFormDescQtde.h"
 #include "UnFormLP.h"
 #include "UnTelas.h"
 
@@ -8,6 +10,8 @@ namespace tavoren {
 void InstalarTelasProdutos()
 {
     RegistrarClasseTela(QStringLiteral("TFormLP"), [] { return new TFormLP; });
+    RegistrarClasseTela(QStringLiteral("TFormDescQtde"), [] { return new TFormDescQtde; });
+    InstalarCadastrosProduto();
 }
 
 } // namespace tavoren

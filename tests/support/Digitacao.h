@@ -69,6 +69,8 @@ template <class T = QLineEdit> T* Achar(QWidget* tela, const char* nome)
 // (nowhere when it is not set).
 inline void FotografarTela(QWidget* w)
 {
+    // Layouts changed by the last steps (a button's new caption) are laid out first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPixmap foto = w->grab();
     EXPECT_FALSE(foto.isNull());
     const QString destino = qEnvironmentVariable("TAVOREN_CAPTURA");

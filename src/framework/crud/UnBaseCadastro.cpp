@@ -69,7 +69,8 @@ TFormBaseCadastro::TFormBaseCadastro(const TDeclaracaoTela& Declaracao, const QS
     } botoes[] = {
         {tbNovo, &F::tbNovoClick},         {tbAlterar, &F::tbAlterarClick},   {tbGravar, &F::tbGravarClick},
         {tbExcluir, &F::tbExcluirClick},   {tbBuscar, &F::tbBuscarClick},     {tbAtualizar, &F::tbAtualizarClick},
-        {tbListagem, &F::tbListagemClick}, {tbAjuda, &F::tbAjudaClick},       {tbSair, &F::tbSairClick},
+        {tbListagem, &F::tbListagemClick}, {tbCopiar, &F::tbCopiarClick},     {tbAjuda, &F::tbAjudaClick},
+        {tbSair, &F::tbSairClick},
     };
     for (const auto& b : botoes)
         connect(b.botao, &QToolButton::clicked, this, [this, acao = b.acao] { Protegido([this, acao] { (this->*acao)(); }); });
@@ -104,9 +105,20 @@ void TFormBaseCadastro::DefinirModelo(std::unique_ptr<ModeloBase> Modelo)
     USCadastro = TUpdateSQL::Table(tabela, chave);
 }
 
-void TFormBaseCadastro::ProtegerExclusao(const QString& SQL, const QString& Mensagem)
+void TFormBaseCadastro::ProtegerExclusao(const QString& SQL, const QString& Mensagem, const QString& Tabela)
 {
-    m_guardas.append({SQL, Mensagem, {}});
+    if (!SQL.isEmpty())
+        m_guardas.append({SQL, Mensagem, {}});
+    if (!Tabela.isEmpty())
+        m_recusasTabela.insert(Tabela, Mensagem);
+}
+
+QList<TGuardaExclusao> TFormBaseCadastro::Guardas() const
+{
+    QList<TGuardaExclusao> guardas = m_guardas;
+    for (TGuardaExclusao& g : guardas)
+        g.Parametros = ValoresChave();
+    return guardas;
 }
 
 QVariant TFormBaseCadastro::ValoresChave() const
@@ -191,10 +203,15 @@ void TFormBaseCadastro::tbGravarClick()
             if (!mensagens.isEmpty())
                 MostrarMensagem(mensagens.first(), tmAdvertencia);
         }
-    } catch (...) {
+    } catch (const std::exception& e) {
         // The change did not reach the database: the record goes back to edit as typed, to be saved again.
         if (QueryCadastro.Active() && !QueryCadastro.IsEditing() && QueryCadastro.UpdatesPending())
             QueryCadastro.Edit();
+        // Another station saved the same description first: the register's own refusal.
+        if (m_modelo && ViolacaoUnicidade(e) && m_modelo->DescricaoRepetida()) {
+            MostrarMensagem(m_modelo->RecusaUnicidade(), tmAdvertencia);
+            return;
+        }
         throw;
     }
 }
@@ -203,22 +220,32 @@ void TFormBaseCadastro::tbExcluirClick()
 {
     if (!QueryCadastro.Active() || QueryCadastro.IsEmpty() || QueryCadastro.IsEditing())
         return;
-    QList<TGuardaExclusao> guardas = m_guardas;
-    for (TGuardaExclusao& g : guardas)
-        g.Parametros = ValoresChave();
-    if (ExclusaoRecusada(guardas, tmInformacao))
+    if (!RecusaAposPergunta && ExclusaoRecusada(Guardas(), tmInformacao))
         return;
+    const QVariant chave = ValoresChave();
     const QString descricao = m_modelo ? QueryCadastro.FieldByName(m_modelo->Configuracao().CampoDescricao).AsString()
                                        : QueryCadastro.Fields(qMin(1, QueryCadastro.FieldCount() - 1)).AsString();
     try {
         ConfirmarExcluirRegistro(DsCadastro, descricao, m_modelo ? m_modelo->Configuracao().Substantivo : QString());
-    } catch (...) {
-        // Nothing was deleted: the record comes back.
-        if (QueryCadastro.UpdatesPending())
-            QueryCadastro.CancelUpdates();
-        AtualizarBarra();
-        throw;
+    } catch (const std::exception& e) {
+        // Nothing was deleted: the record comes back as stored.
+        RestaurarRegistro(chave);
+        // A use no guard looks for is refused by the database's foreign key, named from the referring table.
+        const QString recusa = m_recusasTabela.value(TabelaQueUsaRegistro(e));
+        if (recusa.isEmpty())
+            throw;
+        MostrarMensagem(recusa, RecusaAposPergunta ? tmAdvertencia : tmInformacao);
     }
+}
+
+void TFormBaseCadastro::RestaurarRegistro(const QVariant& Chave)
+{
+    if (QueryCadastro.UpdatesPending()) {
+        QueryCadastro.CancelUpdates();
+        QueryCadastro.Close();
+        QueryCadastro.Open(Chave);
+    }
+    AtualizarBarra();
 }
 
 void TFormBaseCadastro::tbBuscarClick()
@@ -251,6 +278,21 @@ void TFormBaseCadastro::tbAtualizarClick()
     QueryCadastro.Open();
 }
 
+void TFormBaseCadastro::tbCopiarClick()
+{
+    if (!m_modelo || !QueryCadastro.Active() || QueryCadastro.IsEmpty() || QueryCadastro.IsEditing())
+        return;
+    const TConfiguracaoModelo& c = m_modelo->Configuracao();
+    CopiarRegistro(DsCadastro, {}, QueryCadastro.SQL(), ValoresChave(), {.MarcarDescricao = false});
+    TField& descricao = QueryCadastro.FieldByName(c.CampoDescricao);
+    descricao.SetAsString(descricao.AsString() + QStringLiteral(" - COPIA"));
+    TField& chave = QueryCadastro.FieldByName(c.CampoChave);
+    if (chave.IsText())
+        chave.Clear();
+    else
+        chave.SetAsInteger(0);
+}
+
 void TFormBaseCadastro::tbAjudaClick()
 {
     AbrirAjuda(ContextoAjuda);
@@ -277,6 +319,7 @@ void TFormBaseCadastro::AtualizarBarra()
 void TFormBaseCadastro::DsCadastroStateChange(TDataSource&)
 {
     AtualizarBarra();
+    Componentes.Habilitar(QStringLiteral("edicao"), QueryCadastro.IsEditing());
 }
 
 void TFormBaseCadastro::QueryCadastroAfterCancel(TDataSet&)
@@ -330,6 +373,9 @@ void TFormBaseCadastro::QueryCadastroAfterPost(TDataSet&)
 
 void TFormBaseCadastro::QueryCadastroBeforeDelete(TDataSet& DataSet)
 {
+    // Asked first, refused after: the guard's warning, nothing deleted.
+    if (RecusaAposPergunta && ExclusaoRecusada(Guardas(), tmAdvertencia))
+        Abort();
     if (m_modelo)
         m_modelo->AntesExcluir(DataSet);
 }

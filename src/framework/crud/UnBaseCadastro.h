@@ -27,6 +27,7 @@
 #include "VerificacoesDataSet.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -81,9 +82,13 @@ public:
 
     // A deletion guard: when the statement ("select ... limit 1", :0, :1 ... the record's key fields) finds a row,
     // `Mensagem` ("Exclusão Rejeitada. ...") is shown as information and nothing is deleted. Guards run in the
-    // order given.
-    void ProtegerExclusao(const QString& SQL, const QString& Mensagem);
-    // tbCopiar is hidden unless a register shows it.
+    // order given. `Tabela`: the referring table, whose foreign key refuses a deletion no statement looks for
+    // (`SQL` may be empty then), named by `Mensagem` too.
+    void ProtegerExclusao(const QString& SQL, const QString& Mensagem, const QString& Tabela = QString());
+    // The deletion question comes first and a guard refuses after it, as a warning.
+    bool RecusaAposPergunta = false;
+    // tbCopiar is hidden unless a register shows it; its click copies the record into a new one (" - COPIA" after
+    // its description) unless the register overrides tbCopiarClick.
     void MostrarBotaoCopiar(bool Mostrar);
     // The help context of tbAjuda.
     int ContextoAjuda = 38;
@@ -100,10 +105,12 @@ public:
     void tbBuscarClick();
     void tbListagemClick();
     void tbAtualizarClick();
+    virtual void tbCopiarClick();
     void tbAjudaClick();
     void tbSairClick();
 
-    void DsCadastroStateChange(TDataSource& Sender);
+    // Overridable for a register's own rules (call the base's).
+    virtual void DsCadastroStateChange(TDataSource& Sender);
     void QueryCadastroAfterCancel(TDataSet& DataSet);
     void QueryCadastroNewRecord(TDataSet& DataSet);
     void QueryCadastroAfterEdit(TDataSet& DataSet);
@@ -111,7 +118,11 @@ public:
     void QueryCadastroAfterPost(TDataSet& DataSet);
     void QueryCadastroBeforeDelete(TDataSet& DataSet);
     void QueryCadastroAfterDelete(TDataSet& DataSet);
-    void QueryCadastroAfterScroll(TDataSet& DataSet);
+    virtual void QueryCadastroAfterScroll(TDataSet& DataSet);
+
+protected:
+    // The record as stored again after a refused deletion.
+    void RestaurarRegistro(const QVariant& Chave);
 
 private:
     // Runs a button's work; an error is shown (TratarExcecaoAplicacao), an Abort silently.
@@ -121,7 +132,11 @@ private:
     // The key fields' values of the current record, in the order of the model's key.
     QVariant ValoresChave() const;
 
+    // The guards with the record's key as their parameters.
+    QList<TGuardaExclusao> Guardas() const;
+
     QList<TGuardaExclusao> m_guardas;
+    QHash<QString, QString> m_recusasTabela; // referring table -> refusal
     std::unique_ptr<ModeloBase> m_modelo;
     bool m_inserir = false, m_alterar = false, m_excluir = false;
     QVariant m_codigoInicioEdicao;

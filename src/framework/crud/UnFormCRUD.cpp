@@ -3,6 +3,7 @@
 #include "BotoesCadastro.h"
 #include "ConstrutorTela.h"
 
+#include <QGridLayout>
 #include <QVBoxLayout>
 
 namespace tavoren {
@@ -31,6 +32,32 @@ TFormCRUD::TFormCRUD(QWidget* parent)
     TConstrutorTela(this).Construir(ToolBar1, barra);
     if (auto* l = qobject_cast<QVBoxLayout*>(layout()))
         l->insertWidget(0, ToolBar1);
+}
+
+QToolButton* TFormCRUD::AdicionarBotao(const QString& Nome, const QStringList& Textos)
+{
+    auto* grade = qobject_cast<QGridLayout*>(ToolBar1->layout());
+    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+    grade->getItemPosition(grade->indexOf(tbSair), &linha, &coluna, &linhas, &colunas);
+    grade->removeWidget(tbSair);
+    auto* botao = new QToolButton(ToolBar1);
+    botao->setObjectName(Nome);
+    botao->setFocusPolicy(tbSair->focusPolicy());
+    botao->setToolButtonStyle(tbSair->toolButtonStyle());
+    botao->setSizePolicy(tbSair->sizePolicy());
+    int largura = 0;
+    for (const QString& texto : Textos) {
+        botao->setText(texto);
+        largura = qMax(largura, botao->sizeHint().width());
+    }
+    botao->setMinimumWidth(largura);
+    botao->setText(Textos.value(0));
+    grade->addWidget(botao, linha, coluna);
+    grade->addWidget(tbSair, linha, coluna + 1);
+    // The free space stays after the last button.
+    grade->setColumnStretch(coluna + 1, 0);
+    grade->setColumnStretch(coluna + 2, 1);
+    return botao;
 }
 
 } // namespace tavoren

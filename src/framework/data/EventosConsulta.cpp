@@ -107,6 +107,12 @@ QString TabelaQueUsaRegistro(const std::exception& e)
     return erro && erro->sqlState() == QLatin1String("23503") ? erro->table() : QString();
 }
 
+bool ViolacaoUnicidade(const std::exception& e)
+{
+    const auto* erro = dynamic_cast<const pg::PgError*>(&e);
+    return erro && erro->sqlState() == QLatin1String("23505");
+}
+
 bool ExisteRegistro(const QString& SQL, const QVariant& Parametros) { return executar(SQL, Parametros).rows() > 0; }
 
 void ExecutarComando(const QString& SQL, const QVariant& Parametros) { executar(SQL, Parametros); }

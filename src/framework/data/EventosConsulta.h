@@ -48,6 +48,8 @@ bool AbrirDataSet(TDataSet& DataSet);
 // When `e` is the server refusing a statement by a foreign key (a deletion of a row others still point at, say):
 // the referring table, from which a register names the use; '' for any other error.
 QString TabelaQueUsaRegistro(const std::exception& e);
+// True when `e` is the server refusing a row by a unique index (another row already has the value).
+bool ViolacaoUnicidade(const std::exception& e);
 
 // Numbers written into SQL text: four decimals with '.', no thousands separator, no zero before the point for
 // values below one: 0.5 -> ".5000", -1234.56789 -> "-1234.5679".

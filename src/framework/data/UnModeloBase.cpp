@@ -1,6 +1,7 @@
 #include "UnModeloBase.h"
 
 #include "CamposObrigatorios.h"
+#include "ComandoSQL.h"
 #include "EventosConsulta.h"
 #include "UnControleTransacao.h"
 
@@ -58,7 +59,29 @@ bool ModeloBase::Validar()
 {
     m_dataSet->UpdateRecord();
     m_mensagens = VerificarCamposObrigatoriosMensagens(*m_dataSet);
+    if (m_mensagens.isEmpty() && DescricaoRepetida())
+        m_mensagens << RecusaUnicidade();
     return m_mensagens.isEmpty();
+}
+
+bool ModeloBase::DescricaoRepetida() const
+{
+    if (m_configuracao.SQLUnicidade.isEmpty() || !m_dataSet->Active())
+        return false;
+    const TField& chave = m_dataSet->FieldByName(m_configuracao.CampoChave);
+    // A typed key may change while altering: the row is the one read.
+    const bool lida = m_dataSet->State() != TDataSetState::dsInsert && !chave.OldValue().isNull();
+    return ExisteRegistro(m_configuracao.SQLUnicidade,
+                          QVariantList{lida ? chave.OldValue() : chave.Value(),
+                                       m_dataSet->FieldByName(m_configuracao.CampoDescricao).Value()});
+}
+
+QString ModeloBase::RecusaUnicidade() const
+{
+    const QString& mensagem = m_configuracao.MensagemUnicidade;
+    return mensagem.contains(QLatin1String("%1"))
+               ? mensagem.arg(m_dataSet->FieldByName(m_configuracao.CampoDescricao).AsString())
+               : mensagem;
 }
 
 QString ModeloBase::GetNomeTabela() const
@@ -80,8 +103,17 @@ void ModeloBase::GerarCodigo()
     if (m_configuracao.Sequencia.isEmpty())
         return;
     TField& chave = m_dataSet->FieldByName(m_configuracao.CampoChave);
-    if (m_dataSet->State() == TDataSetState::dsInsert && chave.AsLargeInt() == 0)
-        chave.SetAsLargeInt(ObterProximoValorSequencia(m_configuracao.Sequencia));
+    if (m_dataSet->State() != TDataSetState::dsInsert || chave.AsLargeInt() != 0)
+        return;
+    // Keys typed elsewhere (imports, older screens) are skipped.
+    const QString usada = QStringLiteral("select 1 from ") + ExigirIdentificadorSQL(GetNomeTabela())
+                          + QStringLiteral(" where ") + ExigirIdentificadorSQL(m_configuracao.CampoChave)
+                          + QStringLiteral(" = :0");
+    qint64 codigo = 0;
+    do
+        codigo = ObterProximoValorSequencia(m_configuracao.Sequencia);
+    while (ExisteRegistro(usada, codigo));
+    chave.SetAsLargeInt(codigo);
 }
 
 bool ModeloBase::Gravar()

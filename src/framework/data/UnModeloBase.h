@@ -15,7 +15,8 @@
 //                                  .SQLBusca = "select appcod,appdes from app where appdes like :0 order by appdes"}) {}
 //     };
 //
-// Hooks are overridden where a register needs them (defaults in AoNovoRegistro, a refusal in AntesGravar). See
+// Hooks are overridden where a register needs them (defaults in AoNovoRegistro, a refusal in AntesGravar). A
+// register whose description must be unique names the statement that finds another row with it. See
 // docs/registers.md, "Registers over a model".
 
 #include "DataSet.h"
@@ -42,6 +43,10 @@ struct TConfiguracaoModelo {
     bool BuscaLimitada = true; // the search list shows at most 200 rows
     QString CampoFoco;       // the field a new record focuses ('' : the description)
     bool ChaveTexto = false; // the key is text: the query compares it with its parameter read as text
+    // Another row with the same description ('' : descriptions may repeat): :0 the key as read (0 on a new row), :1
+    // the description. Its refusal; "%1" takes the description.
+    QString SQLUnicidade;
+    QString MensagemUnicidade;
 };
 
 class ModeloBase {
@@ -67,8 +72,12 @@ public:
     // the transaction's locks (a number within its parent, say). Changes to the record go through Completar.
     virtual void AntesAplicar(TDataSet& DataSet);
     // The required-field check: one message per missing Required field, in field order ("É obrigatório o
-    // preenchimento do campo \"<label>\""), the first one's control focused. True when no message was collected.
+    // preenchimento do campo \"<label>\""), the first one's control focused; when they are filled, the uniqueness
+    // of the description. True when no message was collected. A refused save draws no key.
     virtual bool Validar();
+    // Another row has the current row's description (the configured uniqueness statement), and its refusal.
+    bool DescricaoRepetida() const;
+    QString RecusaUnicidade() const;
 
     // The configured table, or the class name after "Modelo".
     QString GetNomeTabela() const;
@@ -76,7 +85,8 @@ public:
     TDataSource* DataSource() const { return m_fonte; }
     TDataSet* DataSet() const { return m_dataSet; }
 
-    // While inserting with the key field at 0: the key from the sequence (none configured: nothing).
+    // While inserting with the key field at 0: the key from the sequence, past keys already used (none
+    // configured: nothing).
     virtual void GerarCodigo();
     // Validar; when it passes, GerarCodigo and Post, and true. False (the messages kept) when the check fails, and
     // without a data source.

@@ -234,6 +234,25 @@ const TLookup CSTIPISaida({.Origem = "cst_ipi", .Chave = {"cst_ipicod", "CST"}, 
 const TLookup CSTIPIEntrada({.Origem = "cst_ipi", .Chave = {"cst_ipicod", "CST"},
                              .Descricoes = {{"cst_ipides", "DESCRICAO"}}, .Condicao = "cast(cst_ipicod as integer) < 50",
                              .CodigoTexto = true});
+const TLookup Marca({.Origem = "marcas", .Chave = "marcascod", .Descricoes = {{"marcasdes", "Descricao"}}});
+const TLookup Familia({.Origem = "fam", .Chave = "famcod", .Descricoes = {"famdes"}});
+const TLookup Unidade({.Origem = "unidade", .Chave = "uncod", .Descricoes = {{"undes", "descricao"}}, .CodigoTexto = true});
+const TLookup DepartamentoProduto({.Origem = "depp", .Chave = {"deppcod", "Codigo"}, .Descricoes = {{"deppdes", "Descrição"}}});
+const TLookup SecaoDepartamento({.Origem = "secp join depp on deppcod = secpdeppcod", .Chave = {"secpcod", "Codigo"},
+                                 .Descricoes = {{"secpdes", "Descricao"}, {"deppdes", "Departamento"}}});
+const TLookup CategoriaHierarquia({.Origem = "cat join secp on catsecpcod = secpcod join depp on secpdeppcod = deppcod",
+                                   .Chave = {"catcod", "Codigo"},
+                                   .Descricoes = {{"catdes", "Descricao"}, {"deppdes", "Departamento"},
+                                                  {"secpdes", "Secao"}}});
+const TLookup Produto({.Origem = "pro", .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}}});
+const TLookup Aplicacao({.Origem = "app", .Chave = "appcod", .Descricoes = {"appdes"}});
+const TLookup ComissaoProduto({.Origem = "ce", .Chave = "cecod", .Descricoes = {"cedes"}});
+const TLookup Fornecedor({.Origem = "par join forn on forparcod = parcod", .Chave = "parcod",
+                          .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
+                          .Listagem = {{"parcnpjcpf", "CNPJ"}}});
+const TLookup SupervisorAtivo({.Origem = "par join supervisor on supparcod = parcod", .Chave = "parcod",
+                               .Descricoes = {"pardes"}, .Condicao = "parsit = 'A'"});
+const TLookup Praca({.Origem = "prac", .Chave = "praccod", .Descricoes = {"pracdes"}});
 
 } // namespace Lookups
 

@@ -149,6 +149,19 @@ extern const TLookup CSTPisCofinsSaida;     // of the company's (:1) tax regime
 extern const TLookup CSTPisCofinsEntrada;
 extern const TLookup CSTIPISaida;           // 50 and above
 extern const TLookup CSTIPIEntrada;         // below 50
+// Products and their registers
+extern const TLookup Marca;
+extern const TLookup Familia;
+extern const TLookup Unidade;               // by its letters
+extern const TLookup DepartamentoProduto;
+extern const TLookup SecaoDepartamento;     // a section, then its department
+extern const TLookup CategoriaHierarquia;   // a category, then its department and section
+extern const TLookup Produto;
+extern const TLookup Aplicacao;
+extern const TLookup ComissaoProduto;        // the stock row's commission category
+extern const TLookup Fornecedor;            // suppliers: name, then trade name
+extern const TLookup SupervisorAtivo;       // active supervisors
+extern const TLookup Praca;
 } // namespace Lookups
 
 } // namespace tavoren
