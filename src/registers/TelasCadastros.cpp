@@ -6,7 +6,9 @@
 #include "UnFormCli.h"
 #include "UnFormDepE.h"
 #include "UnFormDistr.h"
+#include "UnFormFun.h"
 #include "UnFormFunc.h"
+#include "UnFormRCA.h"
 #include "UnFormSecE.h"
 #include "UnFormTipoForn.h"
 #include "UnTelas.h"
@@ -23,6 +25,8 @@ void InstalarTelasCadastros()
     RegistrarClasseTela(QStringLiteral("TFormSecE"), [] { return new TFormSecE; });
     RegistrarClasseTela(QStringLiteral("TFormFunc"), [] { return new TFormFunc; });
     RegistrarClasseTela(QStringLiteral("TFormCBO"), [] { return new TFormCBO; });
+    RegistrarClasseTela(QStringLiteral("TFormRCA"), [] { return new TFormRCA; });
+    RegistrarClasseTela(QStringLiteral("TFormFun"), [] { return new TFormFun; });
     // Place names are kept as the reference writes them and found without regard to case and accents; a
     // municipality's name from its start.
     DefinirBuscaColuna(QStringLiteral("mundes"), bcInicio | bcSemAcento);

@@ -41,6 +41,16 @@ QVariantList TLookup::ValoresDe(const TDataSet* registro) const
     return v;
 }
 
+TField* TLookup::CampoFaltando(const TDataSet* registro) const
+{
+    if (!m_def.MensagemSemRegistro || !registro || !registro->Active())
+        return nullptr;
+    for (const char* nome : m_def.ValoresRegistro)
+        if (TField* f = registro->FindField(QString::fromLatin1(nome)); f && (f->IsNull() || f->AsLargeInt() == 0))
+            return f;
+    return nullptr;
+}
+
 TConsultaBusca TLookup::Listagem(const QVariantList& valores) const
 {
     QList<TColunaBusca> colunas{m_def.Chave};
@@ -173,7 +183,8 @@ const TLookup ProdutoFornecedor({.Origem = "pro join fpe on procod = fpeprocod",
 
 const TLookup Departamento({.Origem = "depe", .Chave = {"depecod", "codigo"}, .Descricoes = {{"depedes", "descricao"}}});
 const TLookup Secao({.Origem = "sece", .Chave = {"sececod", "codigo"}, .Descricoes = {{"secedes", "descricao"}},
-                     .Condicao = "secedepecod = :1", .ValoresRegistro = {"funsecedepecod"}});
+                     .Condicao = "secedepecod = :1", .ValoresRegistro = {"funsecedepecod"},
+                     .MensagemSemRegistro = "Informe o Departamento"});
 const TLookup Funcao({.Origem = "func", .Chave = "funccod", .Descricoes = {{"funcdes", "Descrição"}}});
 const TLookup CBO({.Origem = "cbo", .Chave = {"cbocod", "Código"}, .Descricoes = {{"cbodes", "Descrição"}}});
 

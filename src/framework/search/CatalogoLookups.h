@@ -38,6 +38,9 @@ struct TDefinicaoLookup {
     // Values of the condition's :1, :2 ... read from these fields of the record the code edit is bound to, such as
     // the record's own key to leave it out of its own lookup (no record, or a NULL field: 0).
     std::vector<const char*> ValoresRegistro = {};
+    // The lookup needs its record's values: while one of them is missing (NULL or 0) the list is not opened and no
+    // code is looked for; this message is shown (a warning), the code cleared and the missing field focused.
+    const char* MensagemSemRegistro = nullptr;
 };
 
 class TLookup final : public TLookupTela {
@@ -52,6 +55,8 @@ public:
     // The values of the condition for a code edit bound to `registro`: its fields named in ValoresRegistro, or
     // else the entry's own.
     QVariantList ValoresDe(const TDataSet* registro) const;
+    // The field of `registro` the lookup still lacks (MensagemSemRegistro), or nullptr.
+    TField* CampoFaltando(const TDataSet* registro) const;
     // The search list: key, descriptions and further columns.
     TConsultaBusca Listagem(const QVariantList& valores = {}) const;
     // The descriptions of a code ('' each when it names nothing), as texts; the first alone.
@@ -117,7 +122,7 @@ extern const TLookup Distribuicao;
 extern const TLookup ProdutoFornecedor;     // products whose main supplier in a company (:1) is the supplier (:2)
 // Staff
 extern const TLookup Departamento;
-extern const TLookup Secao;                 // sections of the record's department (funsecedepecod)
+extern const TLookup Secao;                 // sections of the record's department (funsecedepecod), which it needs
 extern const TLookup Funcao;
 extern const TLookup CBO;
 // Sales and finance

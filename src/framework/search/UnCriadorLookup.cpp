@@ -286,11 +286,28 @@ void TCriadorLookup::ClicarBotao(QObject* Sender)
     Pesquisar(Sender);
 }
 
+bool TCriadorLookup::RecusarSemRegistro()
+{
+    TField* faltando = m_lookup && !ValoresTela ? m_lookup->CampoFaltando(DataSet()) : nullptr;
+    if (!faltando)
+        return false;
+    DefinirTextoControle(m_codigo, QString());
+    m_codigo->clear();
+    for (const auto& d : m_descricoes)
+        if (d)
+            DefinirTextoControle(d, QString());
+    faltando->FocusControl();
+    MostrarMensagem(QString::fromUtf8(m_lookup->Definicao().MensagemSemRegistro), tmAdvertencia);
+    return true;
+}
+
 bool TCriadorLookup::Pesquisar(QObject* Sender)
 {
     if (!m_codigo)
         return false;
     if (Sender == m_botao && Sender) {
+        if (RecusarSemRegistro())
+            return false;
         const TConsultaBusca sql = Listagem();
         TDataSource* fonte = FonteDe(m_codigo);
         if (EscolhaMultipla)
@@ -316,6 +333,8 @@ bool TCriadorLookup::Pesquisar(QObject* Sender)
 
 bool TCriadorLookup::Validar()
 {
+    if (RecusarSemRegistro())
+        return false;
     if (!ValidarPeloCodigo)
         return ValidarPelaListagem(Listagem());
     if (EscolhaMultipla)

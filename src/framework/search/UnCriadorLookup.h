@@ -114,6 +114,8 @@ private:
     bool Validar();
     bool ValidarCodigo(const QString& sqlCodigo, const TConsultaBusca& listagem);
     bool ValidarPelaListagem(TConsultaBusca listagem);
+    // A lookup that needs a value its record lacks: the message, the code cleared, the field focused. True then.
+    bool RecusarSemRegistro();
     bool MostrarPesquisaDestaque(const TConsultaBusca& listagem, bool moverProximo);
     TControles Descricoes() const;
     QList<QWidget*> Widgets(const QList<QPointer<QLineEdit>>& edits) const;

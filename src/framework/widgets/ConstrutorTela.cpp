@@ -105,7 +105,7 @@ struct TConstrutorTela::TNivel {
     int linha = 0, coluna = 0;
 };
 
-void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao, std::initializer_list<TFonte> fontes)
+void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao, const QList<TFonte>& fontes)
 {
     for (const TFonte& f : fontes)
         m_fontes << f;

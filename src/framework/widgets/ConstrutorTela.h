@@ -47,7 +47,11 @@ public:
     };
     // Builds the declaration into `area` (which gets a grid layout). May be called again for another area; the
     // controls of every call are found by name.
-    void Construir(QWidget* area, const TDeclaracaoTela& declaracao, std::initializer_list<TFonte> fontes = {});
+    void Construir(QWidget* area, const TDeclaracaoTela& declaracao, std::initializer_list<TFonte> fontes = {})
+    {
+        Construir(area, declaracao, QList<TFonte>(fontes));
+    }
+    void Construir(QWidget* area, const TDeclaracaoTela& declaracao, const QList<TFonte>& fontes);
 
     // A part built apart (a row of a list the screen fills at run time): the declaration in a new frame without
     // margins, which the caller names and places.

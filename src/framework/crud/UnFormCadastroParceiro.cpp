@@ -1,0 +1,257 @@
+#include "UnFormCadastroParceiro.h"
+
+#include "ComandoSQL.h"
+#include "EventosDataSet.h"
+#include "EventosMensagem.h"
+#include "EventosPermissao.h"
+#include "EventosTela.h"
+#include "FormAguarde.h"
+#include "UnControleTransacao.h"
+#include "UnExcecaoDataSet.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QUrl>
+
+#include <utility>
+
+namespace tavoren {
+
+TFormCadastroParceiro::TFormCadastroParceiro(TConfiguracaoCadastroParceiro Configuracao, QWidget* parent)
+    : TFormBase(parent),
+      UsPapel(TUpdateSQL::Table(ExigirIdentificadorSQL(Configuracao.Tabela),
+                                Configuracao.ChaveUnica.isEmpty() ? QStringList{Configuracao.Chave}
+                                                                  : Configuracao.ChaveUnica)),
+      QueryPapel(QStringLiteral("select * from ") + Configuracao.Tabela + QStringLiteral(" where ") + Configuracao.Chave
+                     + QStringLiteral(" = :0"),
+                 {}, &UsPapel),
+      DsPapel(&QueryPapel, /*autoEdit*/ false),
+      Parceiro({Configuracao.Tabela, Configuracao.Chave, Configuracao.Documento, &QueryPapel}, this),
+      QueryPar(Parceiro.QueryPar),
+      DsPar(Parceiro.DsPar),
+      m_config(std::move(Configuracao))
+{
+    QueryPapel.Name = QStringLiteral("Query") + m_config.Tabela;
+    QueryPapel.SetFieldDefs(m_config.Declaracao->Campos(QStringLiteral("papel")));
+    QueryPapel.SetCachedUpdates(true);
+
+    QueryPapel.OnNewRecord = [this](TDataSet& d) { QueryPapelNewRecord(d); };
+    QueryPapel.BeforePost = [this](TDataSet& d) { QueryPapelBeforePost(d); };
+    QueryPapel.AfterScroll = [this](TDataSet& d) { QueryPapelAfterScroll(d); };
+    QueryPapel.AfterCancel = [this](TDataSet& d) { QueryPapelAfterCancel(d); };
+    DsPapel.OnStateChange = [this](TDataSource& s) { DsPapelStateChange(s); };
+    // The party's own handlers run first.
+    QueryPar.AfterScroll = [this, base = QueryPar.AfterScroll](TDataSet& d) {
+        if (base)
+            base(d);
+        QueryParAfterScroll(d);
+    };
+    Parceiro.RegrasPapel = [this](TDataSet& d, bool inclusao) { RegrasPapel(d, inclusao); };
+    Parceiro.PapelParceiro.AposGravar = [this](bool inclusao, int codigo) { GravarDependentes(inclusao, codigo); };
+
+    const TPermissoesTela p = ObterPermissoesTela();
+    PermiteIncluir = p.Inserir;
+    PermiteAlterar = p.Alterar;
+    PermiteExcluir = p.Excluir;
+}
+
+void TFormCadastroParceiro::Montar(const QList<TConstrutorTela::TFonte>& Outras)
+{
+    Componentes.Construir(AreaCliente(), *m_config.Declaracao,
+                          QList<TConstrutorTela::TFonte>{{"papel", &DsPapel}, {"par", &DsPar}} + Outras);
+    PageControl1 = Componentes.Controle<QTabWidget>(QStringLiteral("PageControl1"));
+    Parceiro.Paginas = PageControl1;
+    for (const char* marca : {"email", "site"})
+        for (QWidget* w : Componentes.Marcados(QString::fromLatin1(marca)))
+            w->installEventFilter(this);
+    RegistrarTelaGlobal(m_config.Classe, this);
+    RegistrarPapelParceiro(this, &Parceiro.PapelParceiro);
+}
+
+TFormCadastroParceiro::~TFormCadastroParceiro()
+{
+    RegistrarPapelParceiro(this, nullptr);
+}
+
+bool TFormCadastroParceiro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto* w = qobject_cast<QLineEdit*>(watched);
+        const QString texto = w ? w->text().trimmed() : QString();
+        if (!texto.isEmpty() && Componentes.Marcados(QStringLiteral("site")).contains(w))
+            QDesktopServices::openUrl(QUrl::fromUserInput(texto));
+        else if (!texto.isEmpty() && Componentes.Marcados(QStringLiteral("email")).contains(w))
+            QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + texto));
+    }
+    return TFormBase::eventFilter(watched, event);
+}
+
+int TFormCadastroParceiro::Codigo() const
+{
+    return QueryPapel.Active() && !QueryPapel.IsEmpty() ? QueryPapel[m_config.Chave].AsInteger() : 0;
+}
+
+void TFormCadastroParceiro::Abrir(int Codigo)
+{
+    QueryPapel.Close();
+    QueryPapel.Open(Codigo);
+}
+
+// ---- showing and keys ----------------------------------------------------------------------------------------
+
+void TFormCadastroParceiro::FormShow()
+{
+    TFormBase::FormShow();
+    if (PageControl1)
+        PageControl1->setCurrentIndex(0);
+    Parceiro.Abrir(0);
+    PrepararTela(this, &QueryPapel);
+    DsPapelStateChange(DsPapel);
+}
+
+void TFormCadastroParceiro::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    // Esc abandons an edit after asking, or closes; Ctrl+arrows move between the pages.
+    TratarTeclasFormulario(&QueryPar, Key, Shift, this, PageControl1);
+}
+
+void TFormCadastroParceiro::FormClose(TCloseAction& Action)
+{
+    if (!FecharTela(this, QueryPar.IsEditing() ? static_cast<IDadosTela*>(&QueryPar) : &QueryPapel)) {
+        Action = TCloseAction::caNone;
+        return;
+    }
+    TFormBase::FormClose(Action);
+}
+
+// ---- the datasets -----------------------------------------------------------------------------------------------
+
+void TFormCadastroParceiro::QueryPapelNewRecord(TDataSet& DataSet)
+{
+    DataSet[m_config.Chave].SetAsInteger(QueryPar.Active() ? QueryPar[u"parcod"].AsInteger() : 0);
+    AoNovoPapel(DataSet);
+}
+
+void TFormCadastroParceiro::RegrasPapel(TDataSet&, bool)
+{
+    if (QueryPapel.IsEditing())
+        QueryPapel.Post();
+}
+
+void TFormCadastroParceiro::QueryPapelBeforePost(TDataSet& DataSet)
+{
+    AntesGravarPapel(DataSet);
+    ValidarCamposObrigatorios(DataSet);
+    PrepararSQLGravacao(DataSet, m_config.Tabela,
+                        m_config.ChaveUnica.isEmpty() ? QStringList{m_config.Chave} : m_config.ChaveUnica);
+}
+
+void TFormCadastroParceiro::GravarDependentes(bool, int) {}
+
+void TFormCadastroParceiro::QueryPapelAfterScroll(TDataSet& DataSet)
+{
+    const int codigo = DataSet.IsEmpty() ? 0 : DataSet[m_config.Chave].AsInteger();
+    // The party follows the role row, unless it is being typed.
+    if (!QueryPar.IsEditing()) {
+        QueryPar.Close();
+        QueryPar.Open(codigo);
+        if (QueryPar.IsEmpty())
+            QueryParAfterScroll(QueryPar);
+    }
+    Componentes.PreencherDescricoes(&DsPapel);
+    AoCarregar(codigo);
+}
+
+void TFormCadastroParceiro::QueryPapelAfterCancel(TDataSet& DataSet)
+{
+    DsPapelStateChange(DsPapel);
+    QueryPapelAfterScroll(DataSet);
+}
+
+void TFormCadastroParceiro::QueryParAfterScroll(TDataSet& DataSet)
+{
+    MostrarCodigoRegistro(this, DataSet);
+    Componentes.PreencherDescricoes(&DsPar);
+}
+
+void TFormCadastroParceiro::DsPapelStateChange(TDataSource&)
+{
+    AtualizarBarraFerramentas(&DsPapel, this, PermiteIncluir, PermiteAlterar, PermiteExcluir);
+    const bool editando = QueryPapel.IsEditing();
+    Componentes.Habilitar(QStringLiteral("edicao"), editando);
+    AoMudarEstado(editando);
+}
+
+// ---- toolbar ----------------------------------------------------------------------------------------------------
+
+void TFormCadastroParceiro::tbNovoClick()
+{
+    if (PageControl1)
+        PageControl1->setCurrentIndex(0);
+    Parceiro.Novo();
+}
+
+void TFormCadastroParceiro::tbAlterarClick()
+{
+    if (Codigo() > 0 && !QueryPapel.IsEditing())
+        Parceiro.Alterar();
+}
+
+void TFormCadastroParceiro::tbGravarClick()
+{
+    if (!QueryPar.IsEditing() && !QueryPapel.IsEditing())
+        return;
+    try {
+        // The code typed in the focused edit must exist.
+        Componentes.ValidarCodigoExistente(focusWidget());
+        AntesGravar();
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+        return;
+    } catch (const EAbort&) {
+        return;
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    {
+        const TAguarde aguarde(2);
+        if (!Parceiro.Gravar(Detalhes()))
+            return;
+    }
+    AposGravar();
+    Abrir(QueryPar[u"parcod"].AsInteger());
+}
+
+void TFormCadastroParceiro::tbExcluirClick()
+{
+    const int codigo = Codigo();
+    if (codigo <= 0 || QueryPapel.IsEditing())
+        return;
+    if (ExclusaoRecusada(GuardasExclusao(codigo), m_config.TipoMensagemExclusao, m_config.TodasGuardas))
+        return;
+    try {
+        if (!ConfirmarExcluirRegistro(DsPapel, QueryPar[u"pardes"].AsString(), m_config.Substantivo))
+            return;
+        // The role row and what goes with it, in one transaction; the party stays.
+        TControleTransacao::Executar(this, [&] {
+            AntesExcluir(codigo);
+            QueryPapel.ApplyUpdates();
+        });
+        QueryPapel.CommitUpdates();
+        Parceiro.Abrir(0);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        QueryPapel.CancelUpdates();
+        Parceiro.Abrir(codigo);
+    }
+}
+
+void TFormCadastroParceiro::tbSairClick()
+{
+    close();
+}
+
+} // namespace tavoren

@@ -1,0 +1,125 @@
+#pragma once
+// The base of the party registers whose role is one table keyed by the party code (suppliers, representatives,
+// employees ...): the role's query beside the party record (TCadastroParceiro), the declared components, and what
+// every such register does alike - loading a record (the party follows the role row, the code panel, every
+// lookup's description), new / alter / cancel moving both rows together, the save (the focused code checked, the
+// party's and role's rules, one transaction, a failure kept for another attempt), the deletion (guards, the
+// question, the role row deleted in a transaction of its own with what goes with it), the toolbar by state and
+// rights, controls tagged "edicao" enabled while editing, e-mail and web addresses opened by a double click on
+// edits tagged "email" / "site", Esc and the close question. A register adds its declaration and its rules:
+//
+//     TFormRCA::TFormRCA(QWidget* parent)
+//         : TFormCadastroParceiro({.Tabela = "rca", .Chave = "rcaparcod", .Declaracao = &DeclaracaoFormRCA(),
+//                                  .Classe = "TFormRCA", .Substantivo = "o Representante Comercial de Venda"}, parent)
+//     {
+//         Parceiro.DefinirObrigatorios({{"pardes", ""}, {"parrg", "R.G."} ...});
+//     }
+//
+// The declaration names the party's source "par" and the role's "papel"; the register builds it, with the sources
+// of its own datasets, first thing in its constructor (Montar). See docs/registers.md.
+
+#include "CadastroParceiro.h"
+#include "ConstrutorTela.h"
+#include "DataSet.h"
+#include "UnBase.h"
+#include "VerificacoesDataSet.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTabWidget;
+
+namespace tavoren {
+
+struct TConfiguracaoCadastroParceiro {
+    QString Tabela;                     // the role table ("forn")
+    QString Chave;                      // its column with the party code ("forparcod")
+    QStringList ChaveUnica;             // the role row's key when the party code alone is not ('' : Chave)
+    QChar Documento = u'A';             // the document it takes (PapelParceiro.h)
+    const TDeclaracaoTela* Declaracao;  // sources "par" (the party) and "papel" (the role row)
+    QString Classe;                     // the screen's class, one instance at a time ("TFormForn")
+    QString Substantivo;                // in the deletion question ("o Fornecedor")
+    int TipoMensagemExclusao = 8;       // how deletion refusals are shown (8 information, 4 warning)
+    bool TodasGuardas = false;          // every refusal of a deletion is shown, not only the first
+};
+
+class TFormCadastroParceiro : public TFormBase {
+    Q_OBJECT
+public:
+    TFormCadastroParceiro(TConfiguracaoCadastroParceiro Configuracao, QWidget* parent = nullptr);
+    ~TFormCadastroParceiro() override;
+
+    // ---- datasets: the role row and the party record
+    TUpdateSQL UsPapel;
+    TQuery QueryPapel; // "select * from <table> where <key> = :0", the declared fields, cached updates
+    TDataSource DsPapel; // not auto-editing
+    TCadastroParceiro Parceiro;
+    TQuery& QueryPar;
+    TDataSource& DsPar;
+
+    TConstrutorTela Componentes{this};
+    // The outermost tab control of the declaration ("PageControl1"); a refused field turns to its page.
+    QTabWidget* PageControl1 = nullptr;
+
+    bool PermiteIncluir = false, PermiteAlterar = false, PermiteExcluir = false;
+
+    // The code of the party shown (0 when none).
+    int Codigo() const;
+    // Opens the register on a party (0: empty).
+    void Abrir(int Codigo);
+    // Builds the declaration with the sources "papel", "par" and the register's own; then the controls the base
+    // treats (the tab control, e-mail and web edits) and the role's registration.
+    void Montar(const QList<TConstrutorTela::TFonte>& Outras = {});
+
+    // ---- toolbar
+    void tbNovoClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbSairClick();
+
+    // ---- handlers
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
+    void QueryPapelNewRecord(TDataSet& DataSet);
+    void QueryPapelBeforePost(TDataSet& DataSet);
+    void QueryPapelAfterScroll(TDataSet& DataSet);
+    void QueryPapelAfterCancel(TDataSet& DataSet);
+    void QueryParAfterScroll(TDataSet& DataSet);
+    void DsPapelStateChange(TDataSource& Sender);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // ---- what a register adds (each may stay as it is)
+    // Defaults of a new role row (its key is the party's code already).
+    virtual void AoNovoPapel(TDataSet&) {}
+    // The role row's own rules before it is posted (throw TExcecaoDataSet to refuse); then its required fields
+    // and the save builder run.
+    virtual void AntesGravarPapel(TDataSet&) {}
+    // The party's rules that belong to the register: after the party's required fields, before its role row is
+    // posted and a new party draws its code.
+    virtual void RegrasPapel(TDataSet& Par, bool Inclusao);
+    // Before the save's posts: what the screen holds outside the datasets goes into them; throws to refuse.
+    virtual void AntesGravar() {}
+    // Inside the save's transaction, after the party and role rows: what else the register writes.
+    virtual void GravarDependentes(bool Inclusao, int Codigo);
+    // The side datasets written with the party, completed with its code.
+    virtual QList<TCadastroParceiro::TDetalhe> Detalhes() { return {}; }
+    // After a save's commit (the datasets are marked applied by then).
+    virtual void AposGravar() {}
+    // A record was loaded (code 0: none).
+    virtual void AoCarregar(int) {}
+    // The role row's state changed.
+    virtual void AoMudarEstado(bool) {}
+    // The deletion's guards for a code, in order.
+    virtual QList<TGuardaExclusao> GuardasExclusao(int) { return {}; }
+    // Inside the deletion's transaction, before the role row is deleted.
+    virtual void AntesExcluir(int) {}
+
+    TConfiguracaoCadastroParceiro m_config;
+};
+
+} // namespace tavoren

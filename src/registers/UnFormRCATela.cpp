@@ -1,0 +1,206 @@
+// The sales representative register's screen: every component, its field, caption, place and lookup, in screen
+// order. The behaviour is in UnFormRCA.cpp; how to read this: docs/screens.md.
+
+#include "UnFormRCA.h"
+
+#include "BotoesCadastro.h"
+#include "CatalogoLookups.h"
+#include "CompCtrl.h"
+#include "EventosControle.h"
+#include "EventosTeclado.h"
+
+#include <QDateEdit>
+
+#include <string>
+#include <vector>
+
+namespace tavoren {
+
+namespace {
+
+const char* const kDicaLimite = "Limite Especial|É valor inicial concedido ao RCA para que ele possa trabalhar seu "
+                                "débito e crédito.";
+
+void Digitos(QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }
+void Decimal(QWidget* w) { TCompCtrl::Create(w)->FiltrarDecimal(); }
+
+// The debit/credit figures: one row per group (table value, sold value, debit/credit, percent), the summary line
+// with each group's debit/credit again, and the balance with its parts.
+void FigurasDebitoCredito(std::vector<TItem>& t)
+{
+    static const char* const grupos[][2] = {
+        {"PV", "Pedido"}, {"Fat", "Faturado"}, {"Devol", "Devolvido"}, {"Bonif", "Bonificação"}, {"Troca", "Troca"}};
+    t.push_back(Rotulo("", ""));
+    for (const char* titulo : {"Vl. Tabela", "Vl. Vendido", "Déb/Créd", "%"})
+        t.push_back(Rotulo("", titulo));
+    for (const auto& g : grupos) {
+        t.push_back(Linha());
+        t.push_back(Rotulo("", g[1]));
+        for (const char* parte : {"VlTab", "Vl", "VlDebCred", "Perc"})
+            t.push_back(Descricao((std::string("EditDC") + g[0] + parte).c_str()).Marca("debcred"));
+    }
+    t.push_back(Espaco());
+    t.push_back(Linha());
+    t.push_back(Painel("PanelResumoDebCred").Colunas(6));
+    for (const auto& g : grupos)
+        t.push_back(Edit((std::string("EditDCRes") + g[0]).c_str(), g[1]).SomenteLeitura().Marca("debcred"));
+    t.push_back(Linha());
+    for (const auto& [nome, legenda] : {std::pair{"EditDCSaldo", "Saldo"}, std::pair{"EditDCVlExtra", "Déb/Créd C.Corrente"},
+                                        std::pair{"EditDCBonusPV", "Déb/Créd Bonus PV"},
+                                        std::pair{"EditDCBonusNF", "Déb/Créd Bonus NF"}})
+        t.push_back(Edit(nome, legenda).SomenteLeitura().Marca("debcred"));
+    t.push_back(Fim());
+}
+
+} // namespace
+
+const TDeclaracaoTela& DeclaracaoFormRCA()
+{
+    using F = TFormRCA;
+    using B = TFormCadastroParceiro;
+    using namespace Lookups;
+    static const TDeclaracaoTela t = [] {
+        std::vector<TItem> t{
+            Tela("FormRCA", "Manutenção de Vendedores / RCAs").Dimensoes(1000, 700).Margens(4).Fonte("papel"),
+            Dado("rcaparcod").TituloCampo("Código").Exibicao("00000000"),
+            Dado("rca_tipo_comissao").Tamanho(1).Fixo().Obrigatorio().TituloCampo("Tipo de Comissão"),
+            Dado("rca_d_debcred").TituloCampo("Data Definição"),
+            Painel("ToolBar1"),
+              BotaoCadastro("tbNovo").AoClicar(&B::tbNovoClick),
+              BotaoCadastro("tbAlterar").AoClicar(&B::tbAlterarClick),
+              BotaoCadastro("tbGravar").AoClicar(&B::tbGravarClick),
+              BotaoCadastro("tbExcluir").AoClicar(&B::tbExcluirClick),
+              BotaoCadastro("tbBuscar").AoClicar(&F::tbBuscarClick),
+              BotaoCadastro("tbListagem").AoClicar(&F::tbListagemClick),
+              BotaoCadastro("tbAjuda").AoClicar(&F::tbAjudaClick),
+              BotaoCadastro("tbSair").AoClicar(&B::tbSairClick),
+              Espaco(),
+              Rotulo("PanelCodigo", "").LarguraMinima(160),
+            Fim(),
+            Linha(),
+            Faixa("PanelTitulo", "VENDEDOR/RCA [v25.01.13.01]"),
+            Linha(),
+            Abas("PageControl1"),
+
+            Pagina("TabRCA", "RCA").Fonte("par"),
+              Campo("DBEditParCNPJCPF", "parcnpjcpf", "C.P.F./C.N.P.J.").Colunas(2),
+              Campo("DBEditParIERG", "parierg", "Inscr. Est.").Colunas(2),
+              Campo("DBEditInscrProdutor", "par_inscr_produtor", "Inscr. Produtor").LarguraMinima(110),
+              Linha(),
+              Campo("DBEditParDes", "pardes", "Descrição").Colunas(6),
+              Linha(),
+              Campo("DBEditParFan", "parfan", "Apelido").Colunas(6),
+              Linha(),
+              Campo("DBEditParRua", "parrua", "Endereço").Colunas(4),
+              Campo("DBEditParBai", "parbai", "Bairro").Colunas(2),
+              Linha(),
+              Campo("DBEditMunCod", "parmuncod", "Cidade").LarguraMaxima(90).Lookup(Municipio, "bbMun", {{"EditMunDes", 3}, {"EditMunUf"}})
+                  .MarcaBotoes("edicao"),
+              Campo("DBEditParCEP", "parcep", "CEP").LarguraMinima(100),
+              Linha(),
+              Campo("DBEditParDDDFone", "pardddfone", "DDD").Ajuste(Digitos).LarguraMaxima(50),
+              Campo("DBEditParFone", "parfone", "Fone"),
+              Campo("DBEditParDDDFax", "pardddfax", "DDD").Ajuste(Digitos).LarguraMaxima(50),
+              Campo("DBEditParFax", "parfax", "Fax").LarguraMinima(100),
+              Campo("DBEditParDDDCel", "pardddcel", "DDD").Ajuste(Digitos).LarguraMaxima(50),
+              Campo("DBEditParCel", "parcel", "Celular").LarguraMinima(100),
+              Linha(),
+              Campo("DBEdit10", "paremail", "E-mail").Colunas(3).Dica("Duplo clique para enviar e-mail").Minusculas()
+                  .Marca("email"),
+              Campo("DBEdit9", "parwww", "Site").Colunas(3).Dica("Duplo clique para acessar a página na Internet")
+                  .Minusculas().Marca("site"),
+              Linha(),
+              Campo("DBEditParIM", "parim", "Inscr.Mun").Colunas(2),
+              Campo("DBEditDtCad", "pardcad", "Data de Cadastro").SomenteLeitura(),
+              Opcoes("DBRGSituacao", "parsit", "Situação").Colunas(2).Itens({"Ativo", "Inativo"}, {"A", "I"}),
+              Linha(),
+              Grupo("GroupBoxRG", "Dados RG ").Colunas(6),
+                Campo("DBEditParRG", "parrg", "RG").Colunas(2).Ajuste(Digitos),
+                Campo("DBEditParRGOrg", "parrgorg", "Órgão Emissor"),
+                Campo("DBEditParRGUF", "parrguf", "UF").LarguraMaxima(50),
+                Campo("DBEditParRGDEmi", "parrgdemi", "Emissão"),
+              Fim(),
+              Linha(),
+              Campo("DBEditBanCod", "rcabancod", "Banco").Fonte("papel").LarguraMaxima(90).Lookup(Banco, "bbBan", {{"EditBanDes", 2}})
+                  .MarcaBotoes("edicao"),
+              Campo("DBEditAg", "rcaag", "Agência").Fonte("papel").Tamanho(10),
+              Campo("DBEditAgDV", "rca_agdv", "DV").Fonte("papel").Tamanho(1).Fixo().LarguraMaxima(40),
+              Campo("DBEditCC", "rcacc", "Conta Corrente").Fonte("papel").Tamanho(10).LarguraMinima(100),
+              Campo("DBEditCCDV", "rca_ccdv", "DV").Fonte("papel").Tamanho(1).Fixo().LarguraMaxima(40),
+              Linha(),
+              Campo("DBEditPix", "rcapix", "PIX").Fonte("papel").Colunas(3).Tamanho(60).Minusculas(),
+              Campo("DBEditPIS", "rcapis", "PIS").Fonte("papel").Tamanho(20),
+              Campo("DBEditDtNasc", "rcadnasc", "Dt.Nasc").Fonte("papel").LarguraMinima(100),
+              Linha(),
+              Campo("DBEditFili", "rcafili", "Filiação").Fonte("papel").Colunas(6).Tamanho(80),
+              Linha(),
+              Grupo("GroupBoxDexion", "Integração Dexion").Colunas(6).Fonte("papel"),
+                Campo("DBEditCodCont", "rcacodcont", "Cód.Contábil").Tamanho(20).LarguraMinima(100),
+                Campo("DBEditCodHistCont", "rcacodhistcont", "Cód.Histórico Contábil").Ajuste(Digitos).LarguraMinima(80),
+                Campo("DBEditSeqCont", "rcaseqcont", "Seq.Contábil").Ajuste(Digitos).LarguraMinima(80),
+                Check("DBCheckDexion", "parusaexportdexion", "Usa Export. Dexion").Fonte("par"),
+              Fim(),
+              Linha(),
+              Grupo("GroupBoxObs", "Observação").Colunas(6).Fonte("papel"),
+                Campo("DBEditObs1", "rcaobs1", "").Colunas(6).Tamanho(254),
+                Linha(),
+                Campo("DBEditObs2", "rcaobs2", "").Colunas(6).Tamanho(254),
+                Linha(),
+                Campo("DBEditObs3", "rcaobs3", "").Colunas(6).Tamanho(254),
+              Fim(),
+              Esticar(),
+            Fim(),
+
+            Pagina("TabDadosGerenciais", "Dados Gerenciais"),
+              Campo("DBEditSupCod", "rcasupparcod", "Supervisor").Obrigatorio().LarguraMaxima(90)
+                  .Lookup(Supervisor, "bbSup", {{"EditSupDes", 3}}).MarcaBotoes("edicao"),
+              Linha(),
+              Campo("DBEditMargem", "rcamargempedido", "Margem do Pedido (%)").Exibicao("#,##0.00").LarguraMaxima(90)
+                  .Ajuste([](QWidget* w) {
+                      // A sign may be typed: the range check names what is wrong.
+                      TEventosControle::De(w)->OnKeyPress = [](QWidget* e, QChar& k) {
+                          FiltrarTeclaDecimal(k, static_cast<QLineEdit*>(e)->text(), true);
+                      };
+                  }),
+              Linha(),
+              Campo("DBEditCRCod", "rcacrcod", "Categoria de comissão").Obrigatorio().TituloCampo("Categoria")
+                  .LarguraMaxima(90)
+                  .Lookup(CategoriaComissao, "bbCR", {{"EditCRDes", 3}}).MarcaBotoes("edicao"),
+              Linha(),
+              Campo("DBEditLPCod", "rcalpcod", "Livro").LarguraMaxima(90).Lookup(LivroPreco, "bbLP", {{"EditLpDes", 3}})
+                  .MarcaBotoes("edicao"),
+              Linha(),
+              Campo("DBEditEmpCod", "rca_fv_empparcod", "Empresa").Obrigatorio().LarguraMaxima(90)
+                  .Lookup(Empresa, "bbEmp", {{"EditEmpDes", 3}}).MarcaBotoes("edicao"),
+              Linha(),
+              Grupo("GroupBoxFV", "Força de Vendas").Colunas(6),
+                Check("DBCheckFV", "rcaav", "Usa Força de Vendas").Tamanho(1).Fixo(),
+                Check("DBCheckRoteirizacao", "rca_usa_roterizacao", "Usa Roterização").Tamanho(1),
+                Opcoes("DBRGPlataforma", "rcaplat", "Plataforma Utilizada").Colunas(3)
+                    .Itens({"Palm OS", "Win Mobile", "Android"}, {"1", "2", "3"}),
+              Fim(),
+              Linha(),
+              Grupo("GroupBoxDebCred", "Débito/Crédito").Colunas(6),
+                Check("DBCheckUsaDebCred", "rcausadebcred", "Usa Débito/Crédito").Tamanho(1).Fixo(),
+                Check("DBCheckBonifTroca", "rca_usa_bonif_troca_dc", "Usa Bonificação / Troca").Tamanho(1).Fixo(),
+                Espaco(),
+                Linha(),
+                Campo("DBEdit8", "rcadclimite", "Limite Especial").Exibicao("#,##0.00").Dica(kDicaLimite).Ajuste(Decimal)
+                    .LarguraMaxima(120),
+                Rotulo("LabelDtDefinicao", "Dt.Definição"),
+                Controle<QDateEdit>("DTPrca_d_debcred").Em(&F::DTPrca_d_debcred).Marca("edicao"),
+                Campo("DBEditPercBonus", "rca_debcred_perc_bonus", "Bonus para PV/NF positivados (%)")
+                    .Exibicao("#,##0.00").Ajuste(Decimal).LarguraMaxima(90),
+                Espaco(),
+                Linha(),
+                Painel("PanelDebCred").Colunas(7),
+        };
+        FigurasDebitoCredito(t);
+        for (TItem i : {Fim(), Fim(), Esticar(), Fim(), Fim()})
+            t.push_back(i);
+        return TDeclaracaoTela(std::move(t));
+    }();
+    return t;
+}
+
+} // namespace tavoren
