@@ -23,12 +23,16 @@ $$;
 -- The sale price of each sales packaging of the products offered in a book, from the price in force
 -- (precovlvendaatual). With a search text only the products it names are priced: the product code, a reference or
 -- a barcode equal to it, or, when it holds '%' or '_', a description like it; at most `p_limite` products (none:
--- every one). Representative, client, payment plan and collection type are taken for the columns and promotions
--- that join the price later; today the sale price is the table price.
+-- every one). The sale price is the table price, or the price of today's promotion (promocao) whose every condition
+-- the sale (book, its company, representative and its supervisor, client with its locality, activity branch and
+-- group, payment plan, collection type) and the product (department, section, category, sub-category; for a
+-- promotion "Por Produto" the product listed, for its packaging or for any) meet; of several, the lowest price.
+-- A percentage ('P', 'A') is taken off the table price; a fixed price ('F') is the price of the packaging listed, or
+-- of the stock unit scaled to the packaging as the book's price is.
 --   fprvltab, fprvlven   the packaging's price
 --   fprpercdesctab       discount of the table (0)
 --   fprpercdesc          discount the seller may give (precodesc); fprpercaumtab the increase (precoaum)
---   fprpromcod, fprmens  the promotion (0) and where the price comes from
+--   fprpromcod, fprmens  the promotion (0: none) and where the price comes from
 --   fprindicest          the tax-substitution index of the product's tax group in the book's state
 --   fprindiceipi         the IPI rate as a fraction of the price
 --   fprstp               the sale price policy's total percentage: commission, freight, commercial and other
@@ -40,13 +44,13 @@ returns table (fprprocod integer, fprembcod integer, fprvltab numeric, fprpercde
                fprindicest numeric, fprindiceipi numeric, fprstp numeric)
 language sql stable as $$
     select procod, uvecod,
-           f_preco_embalagem(precovlvendaatual, uvemult, uvepercdifpreco),
+           tabela.vltab,
            0::numeric,
            precoaum,
-           f_preco_embalagem(precovlvendaatual, uvemult, uvepercdifpreco),
+           coalesce(promo.preco, tabela.vltab),
            precodesc,
-           0,
-           'PREÇO DO LIVRO ' || lpcod,
+           coalesce(promo.promcod, 0),
+           coalesce('PROMOÇÃO ' || promo.promdes, 'PREÇO DO LIVRO ' || lpcod),
            case when coalesce(gtstaliqicms, 0) > 0
                 then (((100 - gtstpercredbc) + (100 - gtstpercredbc) * gtstiva / 100) / 100 * gtstaliqicms
                       - gtaliqicms) / 100
@@ -59,6 +63,7 @@ language sql stable as $$
       join preco on precolpcod = lpcod and precodisp = 'S'
       join pro on procod = precoprocod
       join uve on uveprocod = procod and uvedispven = 'S'
+      cross join lateral (select f_preco_embalagem(precovlvendaatual, uvemult, uvepercdifpreco) as vltab) tabela
       left join emp on empparcod = lpempparcod
       left join par empresa on empresa.parcod = lpempparcod
       left join mun origem on origem.muncod = empresa.parmuncod
@@ -70,6 +75,45 @@ language sql stable as $$
       left join gt on gtcod = coalesce(tribprogtcod, tribgtcod)
       left join cstpiscofins on cstpiscofins_cod = estcstpiscofinscod
                             and cstpiscofins_regtribcod = coalesce(empregtribcod, 1)
+      -- Today's promotion whose conditions the sale meets and that gives the lowest price.
+      left join lateral (
+          select p.promcod, p.promdes, p.preco
+            from (select promcod, promdes,
+                         f_arredondar(case when promtipovalor = 'F'
+                                           then case when coalesce(promiuvecod, 0) = uvecod
+                                                     then valor
+                                                     else f_preco_embalagem(valor, uvemult, uvepercdifpreco) end
+                                           else tabela.vltab * (1 - valor / 100) end) as preco
+                    from (select promocao.*, promiuvecod,
+                                 case when promtipo = 'G' then promvalor else promivalor end::numeric as valor
+                            from promocao
+                            left join promocaoi on promtipo = 'P' and promipromcod = promcod
+                                               and promiprocod = procod and promiuvecod in (0, uvecod)
+                           where promsta = 'A'
+                             and current_date between promdtini and promdtfim
+                             and (promtipo = 'G' or promiprocod is not null)
+                             and coalesce(promempparcod, 0) in (0, coalesce(lpempparcod, 0))
+                             and coalesce(promlivrocod, 0) in (0, p_lpcod)
+                             and coalesce(promrcaparcod, 0) in (0, coalesce(p_rcaparcod, 0))
+                             and coalesce(promcliparcod, 0) in (0, coalesce(p_cliparcod, 0))
+                             and coalesce(promplpgcod, 0) in (0, coalesce(p_plpgcod, 0))
+                             and coalesce(promtccod, 0) in (0, coalesce(p_tccod, 0))
+                             and coalesce(promdeppcod, 0) in (0, pro.prodeppcod)
+                             and coalesce(promsecpcod, 0) in (0, coalesce(pro.prosecpcod, 0))
+                             and coalesce(promcatcod, 0) in (0, coalesce(pro.procatcod, 0))
+                             and coalesce(promscatcod, 0) in (0, coalesce(pro.proscatcod, 0))
+                             and (coalesce(promloccod, 0) = 0
+                                  or promloccod = (select cliloccod from cli where cliparcod = p_cliparcod))
+                             and (coalesce(promracod, 0) = 0
+                                  or promracod = (select cliracod from cli where cliparcod = p_cliparcod))
+                             and (coalesce(promgrupoclicod, 0) = 0
+                                  or promgrupoclicod = (select cli_cg_codigo from cli where cliparcod = p_cliparcod))
+                             and (coalesce(promsupparcod, 0) = 0
+                                  or promsupparcod = (select rcasupparcod from rca where rcaparcod = p_rcaparcod))
+                         ) aplicavel
+                 ) p
+           order by p.preco, p.promcod desc
+           limit 1) promo on true
      where lpcod = p_lpcod
        and (p_texto is null
             or procod in (select achado.procod

@@ -3,6 +3,7 @@
 #include "UnCadastrosProduto.h"
 #include "UnFormDescQtde.h"
 #include "UnFormLP.h"
+#include "UnFormPromocao.h"
 #include "UnTelas.h"
 
 namespace tavoren {
@@ -11,6 +12,7 @@ void InstalarTelasProdutos()
 {
     RegistrarClasseTela(QStringLiteral("TFormLP"), [] { return new TFormLP; });
     RegistrarClasseTela(QStringLiteral("TFormDescQtde"), [] { return new TFormDescQtde; });
+    RegistrarClasseTela(QStringLiteral("TFormPromocao"), [] { return new TFormPromocao; });
     InstalarCadastrosProduto();
 }
 

@@ -255,6 +255,7 @@ const TLookup CategoriaHierarquia({.Origem = "cat join secp on catsecpcod = secp
                                    .Chave = {"catcod", "Codigo"},
                                    .Descricoes = {{"catdes", "Descricao"}, {"deppdes", "Departamento"},
                                                   {"secpdes", "Secao"}}});
+const TLookup SubCategoria({.Origem = "scat", .Chave = {"scatcod", "Codigo"}, .Descricoes = {{"scatdes", "Descricao"}}});
 const TLookup Produto({.Origem = "pro", .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}}});
 const TLookup Aplicacao({.Origem = "app", .Chave = "appcod", .Descricoes = {"appdes"}});
 const TLookup ComissaoProduto({.Origem = "ce", .Chave = "cecod", .Descricoes = {"cedes"}});

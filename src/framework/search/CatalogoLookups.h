@@ -161,6 +161,7 @@ extern const TLookup Unidade;               // by its letters
 extern const TLookup DepartamentoProduto;
 extern const TLookup SecaoDepartamento;     // a section, then its department
 extern const TLookup CategoriaHierarquia;   // a category, then its department and section
+extern const TLookup SubCategoria;
 extern const TLookup Produto;
 extern const TLookup Aplicacao;
 extern const TLookup ComissaoProduto;        // the stock row's commission category

@@ -350,6 +350,11 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
         if (ligado) {
             auto* c = new TDBCheckBox;
             c->setText(item.Legenda());
+            // .Itens({}, {checked, unchecked}): values other than "S" / "N".
+            if (item.m_valores.size() == 2) {
+                c->ValueChecked = item.m_valores[0];
+                c->ValueUnchecked = item.m_valores[1];
+            }
             c->SetDataSource(fonte);
             c->SetDataField(item.NomeCampo());
             w = c;
