@@ -27,21 +27,21 @@ begin
 end;
 $$;
 
--- The available quantity of a product in a company: physical stock less reserved, blocked, pending and divergent.
--- Kind 'VE' gives it in units of the product's packaging of that sub-segment (divided by its multiplier, when the
--- packaging exists), any other kind in base units. 'GC' is the general stock, the one the stock row keeps; no stock
--- row gives 0.
+-- The quantity of a product available to an order in a company: the physical stock less reserved, blocked, pending
+-- and divergent; for an operation of status 'C' (which reserves nothing and moves the accounting stock) the
+-- accounting stock. In units of the product's packaging of that sub-segment (divided by its multiplier, when the
+-- packaging exists), except for kind 'UN', in base units. No stock row gives 0; a negative result means none.
 create or replace function f_qtdedisp(p_procod integer, p_ssegcod integer, p_empparcod integer, p_esp text,
                                       p_tipo text)
 returns numeric
 language sql stable as $$
     select coalesce((
-        select case when p_tipo = 'VE'
-                    then disponivel / coalesce((select nullif(uvemult, 0) from uve
+        select case when p_tipo = 'UN' then disponivel
+                    else disponivel / coalesce((select nullif(uvemult, 0) from uve
                                                  where uveprocod = p_procod and uvessegcod = p_ssegcod
-                                                 order by uvecod limit 1), 1)
-                    else disponivel end
-          from (select estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg as disponivel
+                                                 order by uvecod limit 1), 1) end
+          from (select case when p_esp = 'C' then estqtdecont
+                            else estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg end as disponivel
                   from est
                  where estempparcod = p_empparcod and estprocod = p_procod) e), 0)
 $$;

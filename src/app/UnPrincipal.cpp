@@ -21,6 +21,8 @@
 #include "PastaPrograma.h"
 #include "TelasCadastros.h"
 #include "TelasProdutos.h"
+#include "TelasVendas.h"
+#include "UnDMVen.h"
 #include "UnDMComp.h"
 #include "UnDespacho.h"
 #include "UnInicio.h"
@@ -1124,6 +1126,8 @@ void InstalarJanelaPrincipal()
     RegistrarClasseTela(QStringLiteral("TFrmAlterarSenha"), [] { return new TFrmAlterarSenha; });
     InstalarTelasCadastros();
     InstalarTelasProdutos();
+    InstalarTelasVendas();
+    RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarClasseTela(QStringLiteral("TFormConf"), [] { return new TFormConf; });
     RegistrarClasseTela(QStringLiteral("TFormUsr"), [] { return new TFormUsr; });
     RegistrarModuloDados(QStringLiteral("TDMConf"), [](QObject* dono) -> QObject* { return new TDMConf(dono); });

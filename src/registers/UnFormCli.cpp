@@ -223,8 +223,8 @@ void TFormCli::regrasCliente(TDataSet& Par, bool Inclusao)
             throw TExcecaoDataSet(QStringLiteral("Informe o plano de pagamento padrão"), &plano, true);
     }
     if (!DireitoGerencial && QueryCli.IsEditing()) {
-        // A cash plan: its instalment text is "0" (or empty).
-        const QString aVista = QStringLiteral(" from plpg where coalesce(plpgnumparc, '') <= '0' order by plpgcod limit 1");
+        // A cash plan: one instalment due at once (average term 0).
+        const QString aVista = QStringLiteral(" from plpg where coalesce(plpgpzmedio, 0) <= 0 order by plpgcod limit 1");
         if (QueryCli[u"cli_plano_pagamento"].IsNull())
             QueryCli[u"cli_plano_pagamento"].SetValue(AbrirConsultaValor(QStringLiteral("select plpgcod") + aVista));
         if (QueryCli[u"clipz"].IsNull())

@@ -254,9 +254,9 @@ TEST_F(ConsultaTest, CargaAbertaEParcelasDoPlano)
     EXPECT_TRUE(VerificarCargaAberta(1, 1));
     EXPECT_FALSE(VerificarCargaAberta(2, 1));
 
-    sql("insert into plpg (plpgcod, plpgnumparc) values (1, '30'), (2, '30;60'), (3, '30;60;'), (4, ''),"
-        " (5, null), (6, '0;7'), (7, '30;60;90;')");
-    const std::pair<int, int> casos[] = {{1, 1}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {6, 2}, {7, 3}, {99, 1}};
+    sql("insert into plpg (plpgcod, plpgcondicao, plpgnumparc) values (1, '30', 1), (2, '30;60', 2), (3, '0', 0),"
+        " (5, null, null), (7, '30;60;90', 3)");
+    const std::pair<int, int> casos[] = {{1, 1}, {2, 2}, {3, 1}, {5, 1}, {7, 3}, {99, 1}};
     for (const auto& [plano, parcelas] : casos)
         EXPECT_EQ(ContarParcelasPlanoPagamento(plano), parcelas) << plano;
 }

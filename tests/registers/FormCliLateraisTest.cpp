@@ -35,8 +35,8 @@ protected:
         Sessao().Usuario = 2;
         Sessao().Login = QStringLiteral("tavoren"); // holds the management right
         db().exec("insert into ra values (1, 'MERCADO');"
-                  "insert into loc values (1, 'CENTRO'); insert into plpg (plpgcod, plpgdes, plpgnumparc) "
-                  "values (1, 'A VISTA', '0'); insert into ban values (1, 'BANCO UM'); insert into tc (tccod, tcdes) "
+                  "insert into loc values (1, 'CENTRO'); insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio) "
+                  "values (1, 'A VISTA', '0', 1, 0); insert into ban values (1, 'BANCO UM'); insert into tc (tccod, tcdes) "
                   "values (1, 'BOLETO'); insert into lp (lpcod, lpdes, lpuf, lpempparcod) values "
                   "(11, 'LIVRO RS', 'RS', 1), (12, 'LIVRO SP', 'SP', 1); select setval('seq_par', 100)");
         DefinirMenuAtual(QStringLiteral("formcli"));

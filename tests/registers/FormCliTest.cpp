@@ -37,8 +37,8 @@ protected:
         CadastroTest::SetUp();
         Entrar(2, QStringLiteral("tavoren"));
         sql("insert into ra values (1, 'MERCADO');"
-            "insert into loc values (1, 'CENTRO'); insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgpzmedio) "
-            "values (3, '30/60', '30;60', 45), (1, 'A VISTA', '0', 0);"
+            "insert into loc values (1, 'CENTRO'); insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio) "
+            "values (3, '30/60', '30;60', 2, 45), (1, 'A VISTA', '0', 1, 0);"
             "insert into par (parcod, pardes) values (7, 'ANA VENDAS'); "
             "insert into usu (usulogin, usufunparcod) values ('ana', 7);"
             "insert into priv values ('ana', 'formcli', 'S', 'S', 'S'); select setval('seq_par', 100)");

@@ -203,12 +203,10 @@ bool VerificarCargaAberta(int Carga, int Empresa)
 
 int ContarParcelasPlanoPagamento(int Plano)
 {
-    const QString plano =
-        AbrirConsultaValor(QStringLiteral("select plpgnumparc from plpg where plpgcod =:0"), Plano).toString();
-    if (plano.isEmpty())
-        return 1;
-    // A trailing ';' separates nothing.
-    return 1 + int(QStringView(plano).chopped(1).count(u';'));
+    // The count is kept with the plan, derived from its condition when the plan is saved.
+    const int parcelas =
+        AbrirConsultaValor(QStringLiteral("select plpgnumparc from plpg where plpgcod =:0"), Plano).toInt();
+    return parcelas > 0 ? parcelas : 1;
 }
 
 bool ConferirDataCaixa(int Caixa, const QDateTime& Data)

@@ -76,7 +76,7 @@ void DefinirLeitorLoginTela(std::function<std::optional<QString>()> leitor);
 // True when the load is not in a closed status ('FT', and 'MP' unless conf.confexccarmap = 'S'); a load that
 // does not exist counts as open.
 bool VerificarCargaAberta(int Carga, int Empresa);
-// Installments of a payment plan (plpgnumparc "30;60;90" -> 3; a trailing ';' is no separator; empty -> 1).
+// Installments of a payment plan (plpgnumparc, kept with the plan; 1 when the plan is missing or has none).
 int ContarParcelasPlanoPagamento(int Plano);
 
 // Posting date against the last closing of the cash desk (calendar days): throws std::runtime_error "Informe o

@@ -265,6 +265,28 @@ const TLookup Fornecedor({.Origem = "par join forn on forparcod = parcod", .Chav
 const TLookup SupervisorAtivo({.Origem = "par join supervisor on supparcod = parcod", .Chave = "parcod",
                                .Descricoes = {"pardes"}, .Condicao = "parsit = 'A'"});
 const TLookup Praca({.Origem = "prac", .Chave = "praccod", .Descricoes = {"pracdes"}});
+const TLookup SupervisorRegional(
+    {.Origem = "par", .Chave = "parcod",
+     .Descricoes = {{"cast(('REGIONAL'||' '||pardes) as varchar(254))", "Regional"}, {"pardes", "Descrição"}},
+     .Condicao = "exists (select 1 from fun join func on funccod = funfunccod where funparcod = parcod and "
+                 "funcsigla = 'SP') and not exists (select 1 from reg where regfunparcod = parcod and regcod <> :1)",
+     .Listagem = {{"parcnpjcpf", "CPF"}},
+     .Busca = 2,
+     .ValoresRegistro = {"regcod"}});
+const TLookup EnderecoEntregaCliente(
+    {.Origem = "cliend left join mun on muncod = cliendmuncod", .Chave = {"cliendcod", "Código"},
+     .Descricoes = {{"cliendrua", "Rua"}}, .Condicao = "cliendtipo = 'E' and cliendcliparcod = :1",
+     .Listagem = {{"cliendbai", "Bairro"}, {"mundes", "Município"}, {"munufsigla", "UF"}},
+     .ValoresRegistro = {"pvcliparcod"}});
+const TLookup NotaFiscalCliente(
+    {.Origem = "nf", .Chave = {"nfcod", "Código"},
+     .Descricoes = {{"cast(nfnum || ' - ' || coalesce(nfserie, '') as varchar(40))", "Nota"}},
+     .Condicao = "nfsta = 'FT' and nfparcod = :1", .ValoresRegistro = {"pvcliparcod"}});
+const TLookup ProdutoVendaEmpresa(
+    {.Origem = "pro join est on estprocod = procod join uve on uveprocod = procod and uvetipo = 'P' join marcas on "
+               "marcascod = promarcascod",
+     .Chave = "procod", .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}, {"proref", "Referência"}},
+     .Condicao = "estempparcod = :1 and estdispven = 'S'", .Valores = ValoresEmpresa});
 
 } // namespace Lookups
 

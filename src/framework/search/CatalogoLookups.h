@@ -168,6 +168,10 @@ extern const TLookup ComissaoProduto;        // the stock row's commission categ
 extern const TLookup Fornecedor;            // suppliers: name, then trade name
 extern const TLookup SupervisorAtivo;       // active supervisors
 extern const TLookup Praca;
+extern const TLookup SupervisorRegional;    // 'SP' employees heading no region but the record's (regcod)
+extern const TLookup EnderecoEntregaCliente; // delivery addresses of the record's client (pvcliparcod)
+extern const TLookup NotaFiscalCliente;     // invoiced notes of the record's client (pvcliparcod)
+extern const TLookup ProdutoVendaEmpresa;   // products for sale in the session's company, with their packaging
 } // namespace Lookups
 
 } // namespace tavoren

@@ -371,7 +371,8 @@ void TDBGrid::ClicarTitulo(int coluna)
     ExecutarEvento(this, [&] { OnTitleClick(*this, *Columns(coluna)); });
 }
 
-void TDBGrid::DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row, TColumn& Column, bool Selected)
+void TDBGrid::DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row, TColumn& Column, bool Selected,
+                                    const QColor& CorFonte)
 {
     TDataSet* ds = DataSet();
     TField* f = Column.Field();
@@ -379,7 +380,9 @@ void TDBGrid::DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row
         return;
     const QPalette& pal = palette();
     QColor fundo = Column.Color().isValid() ? Column.Color() : pal.color(QPalette::Base);
-    QColor fonte = Column.FontColor().isValid() ? Column.FontColor() : pal.color(QPalette::Text);
+    QColor fonte = CorFonte.isValid()           ? CorFonte
+                   : Column.FontColor().isValid() ? Column.FontColor()
+                                                  : pal.color(QPalette::Text);
     if (Selected && hasFocus()) {
         fundo = pal.color(QPalette::Highlight);
         fonte = pal.color(QPalette::HighlightedText);

@@ -125,7 +125,10 @@ public:
     void SetReadOnly(bool v);
 
     // The default drawing of a cell (what OnDrawColumnCell replaces).
-    void DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row, TColumn& Column, bool Selected);
+    // `CorFonte`, when valid, writes the text in that colour (a row coloured by its values), the selected cell of a
+    // focused grid excepted.
+    void DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row, TColumn& Column, bool Selected,
+                               const QColor& CorFonte = {});
 
     // ---- handlers
     std::function<void(TDBGrid& Sender)> OnColEnter;

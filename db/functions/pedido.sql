@@ -1,0 +1,244 @@
+-- Routines of the sales orders: stock reservations, freight of an order, taxes of a line, the representative's
+-- flexible balance, interest of a title, invoicing to individuals, copying an order, commissions and invoice numbers.
+
+-- The order statuses that hold stock; an order of an operation of status 'C' holds none.
+create or replace function f_status_reserva(p_pvsta char) returns boolean
+language sql immutable as $$
+    select p_pvsta in ('AA', 'FN', 'MT', 'MP', 'AB')
+$$;
+
+-- Brings est.estqtderes of a company's products back to what its reserving orders hold: per product, the attended
+-- quantity of each line in base units (pviqtdeate x pviuvemult). Saves change estqtderes only by adding to it or
+-- subtracting from it; this correction writes a value computed from the orders, so it takes the stock rows first:
+-- a save still running holds the rows it changed, and once it commits the orders read below include its lines; a
+-- save that starts later waits for these rows and adds its change to the corrected value. The number of rows
+-- corrected.
+create or replace function f_tratar_reserva(p_empparcod integer) returns integer
+language plpgsql volatile as $$
+declare
+    n integer;
+begin
+    perform 1 from est where estempparcod = p_empparcod order by estprocod for update;
+    with reservado as (
+        select pviprocod as procod, sum(pviqtdeate * pviuvemult) as qtde
+          from pv
+          join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod
+          left join opnf on opnfcod = pvopnfcod
+         where pvempparcod = p_empparcod
+           and f_status_reserva(pvsta)
+           and coalesce(trim(opnfsta), '') <> 'C'
+         group by pviprocod),
+    correto as (
+        select e.estprocod, coalesce(r.qtde, 0) as qtde
+          from est e
+          left join reservado r on r.procod = e.estprocod
+         where e.estempparcod = p_empparcod)
+    update est
+       set estqtderes = c.qtde
+      from correto c
+     where est.estempparcod = p_empparcod
+       and est.estprocod = c.estprocod
+       and est.estqtderes <> c.qtde;
+    get diagnostics n = row_count;
+    return n;
+end;
+$$;
+
+-- Spreads the order's freight over its lines in proportion to their values (quantity x sale value), to the cent;
+-- the first line takes what rounding leaves over. Lines of an order without value carry no freight. The number of
+-- lines.
+create or replace function f_ratear_frete_pedido(p_pvcod integer) returns integer
+language plpgsql volatile as $$
+declare
+    emp   integer;
+    frete numeric;
+    total numeric;
+    n     integer;
+begin
+    select pvempparcod, coalesce(pvvlfrete, 0) into emp, frete from pv where pvcod = p_pvcod;
+    if not found then
+        return 0;
+    end if;
+    select coalesce(sum(pviqtde * coalesce(pvivlven, 0)), 0) into total
+      from pvi where pvipvcod = p_pvcod and pvipvempparcod = emp;
+    if total = 0 then
+        update pvi set pvivlfrete = 0 where pvipvcod = p_pvcod and pvipvempparcod = emp;
+        get diagnostics n = row_count;
+        return n;
+    end if;
+    update pvi set pvivlfrete = round(frete * pviqtde * coalesce(pvivlven, 0) / total, 2)
+     where pvipvcod = p_pvcod and pvipvempparcod = emp;
+    get diagnostics n = row_count;
+    update pvi
+       set pvivlfrete = pvivlfrete + frete - (select sum(pvivlfrete) from pvi where pvipvcod = p_pvcod
+                                                                               and pvipvempparcod = emp)
+     where pvipvcod = p_pvcod and pvipvempparcod = emp
+       and pviseq = (select min(pviseq) from pvi where pvipvcod = p_pvcod and pvipvempparcod = emp);
+    return n;
+end;
+$$;
+
+-- The tax-substitution value of a line: the product's tax group for the company's tax regime from the company's
+-- state to the price book's (by product, else by NCM); with an added-value margin and an ST rate, the ICMS on the
+-- value raised by the margin less the ICMS of the sale itself, never below 0.
+create or replace function f_retornar_st(p_empparcod integer, p_lpcod integer, p_procod integer, p_valor numeric,
+                                         p_qtde numeric)
+returns table (frrstvlst numeric)
+language sql stable as $$
+    with origem as (
+        select e.empregtribcod as regtrib, m.munufsigla as uforig, (select lpuf from lp where lpcod = p_lpcod) as ufdest
+          from emp e join par on parcod = e.empparcod left join mun m on m.muncod = parmuncod
+         where e.empparcod = p_empparcod),
+    grupo as (
+        select coalesce(
+                   (select tribprogtcod from tribpro, origem
+                     where tribproprocod = p_procod and tribproregtribcod = regtrib
+                       and tribprouforig = uforig and tribproufdest = ufdest),
+                   (select tribgtcod from trib, origem, pro
+                     where procod = p_procod and tribncm = proncm and tribregtribcod = regtrib
+                       and tribuforig = uforig and tribufdest = ufdest)) as gtcod)
+    select coalesce((
+        select greatest(round(coalesce(p_valor, 0) * (1 + gtaliqiva / 100) * gtaliqicmsret / 100
+                              - coalesce(p_valor, 0) * gtaliqicms / 100, 2), 0)
+          from gt join grupo on gt.gtcod = grupo.gtcod
+         where coalesce(gtaliqiva, 0) > 0 and coalesce(gtaliqicmsret, 0) > 0), 0)::numeric
+$$;
+
+-- The flexible debit/credit balance of each representative (of one, when given): the balance set on the
+-- representative (rca_debcred) plus the flexible discounts of the lines of its orders since that balance was set
+-- (rca_d_debcred), orders excluded, refused or rejected left out. The other arguments are kept for the callers.
+create or replace function f_calc_debcred(p_empparcod integer, p_rcaparcod integer, p_inicio date, p_fim date,
+                                          p_pvcod integer)
+returns table (dc_rca_cod integer, dc_saldo numeric)
+language sql stable as $$
+    select r.rcaparcod,
+           coalesce(r.rca_debcred, 0)
+           + coalesce((select sum(coalesce(pvidescflex, 0))
+                         from pv join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod
+                        where pvrcaparcod = r.rcaparcod
+                          and pvsta not in ('EX', 'RJ', 'RE')
+                          and (r.rca_d_debcred is null or pvcadhorario >= r.rca_d_debcred)), 0)
+      from rca r
+     where p_rcaparcod is null or r.rcaparcod = p_rcaparcod
+$$;
+
+-- The share, in percent, of the company's invoicing of the current month that went to individuals (a CPF, eleven
+-- digits or fewer) once a sale of `p_valor` to an individual is added.
+create or replace function f_perc_fatcpf(p_empparcod integer, p_valor numeric) returns numeric
+language sql stable as $$
+    select case when total + coalesce(p_valor, 0) = 0 then 0
+                else round((cpf + coalesce(p_valor, 0)) * 100 / (total + coalesce(p_valor, 0)), 4) end
+      from (select coalesce(sum(nfvl) filter (where length(regexp_replace(parcnpjcpf, '[^0-9]', '', 'g')) <= 11), 0)
+                       as cpf,
+                   coalesce(sum(nfvl), 0) as total
+              from nf join par on parcod = nfparcod
+             where nfempparcod = p_empparcod and coalesce(nfsta, '') <> 'EX'
+               and nfdtemi >= date_trunc('month', current_date)
+               and nfdtemi < date_trunc('month', current_date) + interval '1 month') f
+$$;
+
+-- Interest of a title due on `p_venc` ('J'), or its amount with interest ('M'), at today's date: the company's
+-- monthly rate (conf_tx_juros) pro rata per day late plus its late fee in percent (conf_mora). Not late: no interest.
+create or replace function f_calc_juros(p_empparcod integer, p_venc date, p_valor numeric, p_tipo text)
+returns numeric
+language sql stable as $$
+    select case when upper(p_tipo) = 'M' then coalesce(p_valor, 0) + juros else juros end
+      from (select case when current_date - p_venc > 0
+                        then round(coalesce(p_valor, 0) * (coalesce(c.conf_tx_juros, 0) / 100 / 30
+                                                           * (current_date - p_venc)
+                                                           + coalesce(c.conf_mora, 0) / 100), 2)
+                        else 0 end as juros
+              from (select 1) um
+              left join conf c on c.confempparcod = p_empparcod) j
+$$;
+
+-- Copies an order into a new one: the header and its lines under a new code (pv_pvcod_seq, also the order number),
+-- created now by `p_usuario`, in the status a new order takes (conf_usa_pv_orc), referring to the original, on no
+-- load and with nothing attended yet. The new code and a text; 0 when there is no such order.
+create or replace function f_pedido_salvar_como(p_pvcod integer, p_usuario integer)
+returns table (codigo integer, mens text)
+language plpgsql volatile as $$
+declare
+    original pv%rowtype;
+    novo     integer;
+    status   char(2);
+begin
+    select * into original from pv where pvcod = p_pvcod;
+    if not found then
+        return query select 0, 'Pedido ' || p_pvcod || ' não encontrado.';
+        return;
+    end if;
+    novo := nextval('pv_pvcod_seq');
+    status := case when (select conf_usa_pv_orc from conf where confempparcod = original.pvempparcod) = 'S'
+                   then 'AP' else 'AA' end;
+    insert into pv
+    select (jsonb_populate_record(null::pv, to_jsonb(original) || jsonb_build_object(
+               'pvcod', novo, 'pvnumped', novo, 'pvsta', status, 'pvsit', 'APROVADO',
+               'pvcadusuparcod', p_usuario, 'pvcadhorario', now(), 'pvdlanc', now(),
+               'pvaltusuparcod', null, 'pvalthorario', null, 'pvusuparcodalterando', 0, 'pvsessaoalterando', 0,
+               'pvcarcod', null, 'pvcarcodorig', null, 'pvtmecod', null, 'pvacao', null, 'pvdescpvcod', 0,
+               'pvbloq', 'N', 'pvrefpvcod', p_pvcod,
+               'pvvltotalate', coalesce(original.pvvlfrete, 0), 'pvvltotalatecar', coalesce(original.pvvlfrete, 0),
+               'pvvtate', 0, 'pvvtatecar', 0, 'pvqtdetitensate', 0))).*;
+    insert into pvi
+    select (jsonb_populate_record(null::pvi, to_jsonb(i) || jsonb_build_object(
+               'pvipvcod', novo, 'pviqtdeate', 0, 'pviqtdeatecar', 0, 'pvivltotal', 0,
+               'pvicadusuparcod', p_usuario, 'pvicadhorario', now(), 'pvialtusuparcod', null,
+               'pvialthorario', null))).*
+      from pvi i
+     where i.pvipvcod = p_pvcod and i.pvipvempparcod = original.pvempparcod;
+    return query select novo, 'Pedido ' || p_pvcod || ' copiado.';
+end;
+$$;
+
+-- Stamps again the commission rates of the lines of a company's orders entered in a period: the representative's
+-- category (rca.rcacrcod) against the product's commission class (est.estcecod) in crce. Orders excluded, refused or
+-- rejected are left as they are. Code 1 and a text with the counts.
+create or replace function f_recalcular_comissao(p_empparcod integer, p_inicio date, p_fim date)
+returns table (codigo integer, mens text)
+language plpgsql volatile as $$
+declare
+    itens   integer;
+    pedidos integer;
+begin
+    update pvi
+       set pvicecod = c.crcececod, pvicrcecrcod = c.crcecrcod, pvicrceperccom = c.crceperccom,
+           pvicrcepercdesc = c.crcepercdesc, pvicrcepercded = c.crcepercded, pvicrcepercinter = c.crcepercinter,
+           pvicrcepercmin = c.crcepercmin, pvicrcecarencia = c.crcecarencia
+      from pv, rca, est, crce c
+     where pvcod = pvipvcod and pvempparcod = pvipvempparcod
+       and pvempparcod = p_empparcod
+       and pvcadhorario::date between p_inicio and p_fim
+       and pvsta not in ('EX', 'RJ', 'RE')
+       and rcaparcod = pvrcaparcod
+       and estprocod = pviprocod and estempparcod = pvempparcod
+       and c.crceempparcod = pvempparcod and c.crcecrcod = rcacrcod and c.crcececod = estcecod;
+    get diagnostics itens = row_count;
+    select count(distinct pvcod) into pedidos
+      from pv
+     where pvempparcod = p_empparcod and pvcadhorario::date between p_inicio and p_fim
+       and pvsta not in ('EX', 'RJ', 'RE');
+    return query select 1, 'Comissão recalculada: ' || itens || ' item(ns) de ' || pedidos || ' pedido(s).';
+end;
+$$;
+
+-- The next invoice number of an operation in a company and the series, as "number;series": the numbering of the
+-- print layout the operation uses (eol), advanced. The caller holds "LOCK TABLE el IN ACCESS EXCLUSIVE MODE".
+create or replace function f_elseqserie(p_empparcod integer, p_opnfcod integer) returns text
+language plpgsql volatile as $$
+declare
+    numero integer;
+    serie  text;
+begin
+    update el
+       set elnfnum = elnfnum + 1
+     where elempparcod = p_empparcod
+       and ellaycod = (select eollaycod from eol where eolempparcod = p_empparcod and eolopnfcod = p_opnfcod)
+    returning elnfnum, elnfserie into numero, serie;
+    if not found then
+        raise exception 'Sequência de notas fiscais não encontrada para a operação % da empresa %.', p_opnfcod,
+            p_empparcod;
+    end if;
+    return numero || ';' || coalesce(trim(serie), '');
+end;
+$$;

@@ -1,0 +1,444 @@
+-- Sales orders: the header pv, its lines pvi, the negotiated installments pvplpg, the status history pvs and the log
+-- of removed lines pvix. Money and quantities are numeric. Earlier migrations made pv and pvi with the few columns
+-- they read; the rest are added here.
+
+-- ---- the key ------------------------------------------------------------------------------------------------------
+
+-- One source for every order's code: the order screens take nextval('pv_pvcod_seq') and copy it into pvnumped. The
+-- per-company sequences seq_pv<company> draw codes from the same key space and would collide with these, so no order
+-- code is taken from them.
+create sequence if not exists pv_pvcod_seq;
+select setval('pv_pvcod_seq', greatest((select coalesce(max(pvcod), 0) from pv), 1),
+              (select coalesce(max(pvcod), 0) from pv) > 0);
+alter table pv alter column pvcod set default nextval('pv_pvcod_seq');
+
+-- ---- pv: the columns the order entry screen writes, in its order --------------------------------------------------
+
+alter table pv add column if not exists pvcadusuparcod       integer;
+alter table pv add column if not exists pvcadhorario         timestamp;
+alter table pv add column if not exists pvaltusuparcod       integer;
+alter table pv add column if not exists pvalthorario         timestamp;
+alter table pv add column if not exists pvnumped             integer;
+alter table pv add column if not exists pvcanal              char(2);
+alter table pv add column if not exists pvcliparcod          integer;
+alter table pv add column if not exists pvopnfcod            integer;
+alter table pv add column if not exists pvplpgcod            integer;
+alter table pv add column if not exists pvcol                integer not null default 0;
+alter table pv add column if not exists pvtccod              integer;
+alter table pv add column if not exists pvvltotal            numeric(15, 4) not null default 0;
+alter table pv add column if not exists pvvltotalate         numeric(15, 4) not null default 0;
+alter table pv add column if not exists pvvltotalatecar      numeric(15, 4) not null default 0;
+alter table pv add column if not exists pvvldesc             numeric(15, 4) not null default 0;
+alter table pv add column if not exists pvvlfrete            numeric(15, 4);
+alter table pv add column if not exists pvvlseguro           numeric(15, 4);
+alter table pv add column if not exists pvindice             numeric(15, 4);
+alter table pv add column if not exists pvrcaparcod          integer;
+alter table pv add column if not exists pvrcaauxparcod       integer;
+alter table pv add column if not exists pvsupparcod          integer;
+alter table pv add column if not exists pvpedcli             varchar(15);
+alter table pv add column if not exists pvcarcod             integer;
+alter table pv add column if not exists pvnomecliente        varchar(80);
+alter table pv add column if not exists pvecfnumserie        varchar(30);
+alter table pv add column if not exists pvecfcpf             varchar(14);
+alter table pv add column if not exists pvfvcodrem           varchar(20);
+alter table pv add column if not exists pvtmecod             integer;
+alter table pv add column if not exists pvdescpvcod          integer not null default 0;
+alter table pv add column if not exists pvtipofrete          char(1) not null default '0';
+alter table pv add column if not exists pvcliendcod          integer;
+alter table pv add column if not exists pvpropcod            integer;
+alter table pv add column if not exists pvmetrocubico        numeric(15, 4);
+alter table pv add column if not exists pvrefnfcod           integer;
+
+-- Written by statements of their own.
+alter table pv add column if not exists pvobsped             text;
+alter table pv add column if not exists pvobsmapa            text;
+alter table pv add column if not exists pvobsnf              text;
+alter table pv add column if not exists pvbloqobs            text;
+alter table pv add column if not exists pvrefpvcod           integer;
+alter table pv add column if not exists pvacao               text;
+alter table pv add column if not exists pvcbopcod            integer;
+alter table pv add column if not exists pvcarcodorig         integer;
+alter table pv add column if not exists pvfvenvio            text;
+alter table pv add column if not exists pvfvresposta         text;
+
+-- ---- pv: the second column set ----------------------------------------------------------------------------------
+
+alter table pv add column if not exists pvca                 char(2);
+alter table pv add column if not exists pvdlanc              timestamp;
+alter table pv add column if not exists pvdprog              date;
+alter table pv add column if not exists pvparcod             integer;
+alter table pv add column if not exists pvrcaaltparcod       integer;
+alter table pv add column if not exists pvppcod              integer;
+alter table pv add column if not exists pvclpcod             integer;
+alter table pv add column if not exists pvclpcodate          integer;
+alter table pv add column if not exists pvclippprorrog       integer;
+alter table pv add column if not exists pvvt                 numeric(15, 4) not null default 0;
+alter table pv add column if not exists pvvtate              numeric(15, 4) not null default 0;
+alter table pv add column if not exists pvvtatecar           numeric(15, 4) not null default 0;
+alter table pv add column if not exists pvqtdetitens         numeric(15, 4) not null default 0;
+alter table pv add column if not exists pvqtdetitensate      numeric(15, 4) not null default 0;
+alter table pv add column if not exists pvdesc               numeric(15, 4) not null default 0;
+alter table pv add column if not exists pvfrete              numeric(15, 4);
+alter table pv add column if not exists pv_seguro            numeric(15, 4);
+alter table pv add column if not exists pv_indice            numeric(15, 4);
+alter table pv add column if not exists pvobs                text;
+alter table pv add column if not exists pvcodrem             varchar(20);
+alter table pv add column if not exists pvufmf               char(2);
+alter table pv add column if not exists pvacompanhamento     char(1);
+alter table pv add column if not exists pv_qtde_cestas       integer;
+alter table pv add column if not exists pv_av_codigo         integer;
+alter table pv add column if not exists pv_cg_codigo         integer;
+alter table pv add column if not exists pvretornofv          text;
+alter table pv add column if not exists pv_apelido           varchar(80);
+alter table pv add column if not exists pv_sta_emb           char(1);
+alter table pv add column if not exists pv_cnpjcpf_ecf       varchar(14);
+alter table pv add column if not exists pv_numserieecf       varchar(30);
+
+create index if not exists pv_digitando on pv (pvempparcod, pvcadusuparcod, pvcod) where pvsit = 'DIGITANDO';
+create index if not exists pv_pvplpgcod on pv (pvplpgcod);
+create index if not exists pv_pvrcaparcod on pv (pvrcaparcod);
+create index if not exists pv_pvcarcod on pv (pvcarcod);
+create index if not exists pv_pvcadhorario on pv (pvcadhorario);
+
+-- ---- pvi --------------------------------------------------------------------------------------------------------
+
+alter table pvi add column if not exists pvicadusuparcod      integer;
+alter table pvi add column if not exists pvicadhorario        timestamp;
+alter table pvi add column if not exists pvialtusuparcod      integer;
+alter table pvi add column if not exists pvialthorario        timestamp;
+alter table pvi add column if not exists pvicanal             char(2);
+alter table pvi add column if not exists pviuvedes            varchar(60);
+alter table pvi add column if not exists pviuveun             varchar(10);
+alter table pvi add column if not exists pviuvemult           numeric(15, 4) not null default 1;
+alter table pvi add column if not exists pviqtde              numeric(15, 4) not null default 0;
+alter table pvi add column if not exists pviqtdeate           numeric(15, 4) not null default 0;
+alter table pvi add column if not exists pviqtdeatecar        numeric(15, 4) not null default 0;
+alter table pvi add column if not exists pvivltab             numeric(15, 4) not null default 0;
+alter table pvi add column if not exists pvivlven             numeric(15, 4);
+alter table pvi add column if not exists pvivltotal           numeric(15, 4) not null default 0;
+alter table pvi add column if not exists pvicustocompra       numeric(15, 4);
+alter table pvi add column if not exists pvicustoreal         numeric(15, 4);
+alter table pvi add column if not exists pvipromcod           integer;
+alter table pvi add column if not exists pvidescqtdecod       integer;
+alter table pvi add column if not exists pvivlst              numeric(15, 4) not null default 0;
+alter table pvi add column if not exists pvivlipi             numeric(15, 4) not null default 0;
+alter table pvi add column if not exists pviseq               integer;
+alter table pvi add column if not exists pvibasedebcred       numeric(15, 4);
+alter table pvi add column if not exists pvidescflex          numeric(15, 4);
+alter table pvi add column if not exists pviinfadprod         varchar(254);
+alter table pvi add column if not exists pvipedcli            integer;
+alter table pvi add column if not exists pvimetrocubico       numeric(15, 4);
+-- The order's freight spread over its lines (f_ratear_frete_pedido).
+alter table pvi add column if not exists pvivlfrete           numeric(15, 4) not null default 0;
+-- The second column set.
+alter table pvi add column if not exists pviuvessegcod        integer;
+alter table pvi add column if not exists pvivv                numeric(15, 4);
+alter table pvi add column if not exists pvivvate             numeric(15, 4);
+alter table pvi add column if not exists pvi_val_vendido      numeric(15, 4);
+alter table pvi add column if not exists pvi_cesta_id         integer;
+alter table pvi add column if not exists pvivcre              numeric(15, 4);
+alter table pvi add column if not exists pvivcfi              numeric(15, 4);
+alter table pvi add column if not exists pvivcme              numeric(15, 4);
+alter table pvi add column if not exists pvivcmf              numeric(15, 4);
+alter table pvi add column if not exists pvivccb              numeric(15, 4);
+alter table pvi add column if not exists pvicecod             integer;
+alter table pvi add column if not exists pvicrcecrcod         integer;
+alter table pvi add column if not exists pvicrceperccom       numeric(15, 4);
+alter table pvi add column if not exists pvicrcepercdesc      numeric(15, 4);
+alter table pvi add column if not exists pvicrcepercded       numeric(15, 4);
+alter table pvi add column if not exists pvicrcepercinter     numeric(15, 4);
+alter table pvi add column if not exists pvicrcepercmin       numeric(15, 4);
+alter table pvi add column if not exists pvicrcecarencia      integer;
+alter table pvi add column if not exists pvi_orig_uvessegcod  integer;
+alter table pvi add column if not exists pvi_orig_uveun       varchar(10);
+alter table pvi add column if not exists pvi_orig_uvemult     numeric(15, 4);
+alter table pvi add column if not exists pvi_orig_qtde        numeric(15, 4);
+alter table pvi add column if not exists pvi_orig_qtdeate     numeric(15, 4);
+alter table pvi add column if not exists pvi_orig_qtdeatecar  numeric(15, 4);
+alter table pvi add column if not exists pvi_orig_vv          numeric(15, 4);
+alter table pvi add column if not exists pvi_orig_vvate       numeric(15, 4);
+
+-- A line is one sequence of one order of one company.
+create unique index if not exists pvi_linha on pvi (pvipvempparcod, pvipvcod, pviseq);
+create index if not exists pvi_pedido on pvi (pvipvcod);
+
+-- ---- negotiated installments, status history, removed lines -----------------------------------------------------
+
+create table if not exists pvplpg (
+    pvplpgpvcod  integer not null,
+    pvplpgparc   integer not null,
+    pvplpgtccod  integer,
+    pvplpgv      numeric(15, 4) not null default 0,
+    pvplpgdtvenc date,
+    primary key (pvplpgpvcod, pvplpgparc)
+);
+
+create table if not exists pvs (
+    pvscod        bigserial primary key,
+    pvspvempparcod integer not null,
+    pvspvcod      integer not null,
+    pvsparcod     integer,
+    pvspvsta      char(2) not null,
+    pvsdhi        timestamp not null default now(),
+    pvsdhf        timestamp,
+    pvsobs        varchar(254),
+    pvspvtccod    integer,
+    pvspvppcod    integer
+);
+create index if not exists pvs_pedido on pvs (pvspvempparcod, pvspvcod);
+
+-- Written positionally ("insert into pvix values (:0 .. :7)"): the column order is part of the interface.
+create table if not exists pvix (
+    pvixempparcod  integer not null,
+    pvixpvcod      integer not null,
+    pvixprocod     integer not null,
+    pvixuvessegcod integer,
+    pvixqtde       numeric(15, 4),
+    pvixvv         numeric(15, 4),
+    pvixparcod     integer,
+    pvixdh         timestamp
+);
+create index if not exists pvix_pedido on pvix (pvixempparcod, pvixpvcod);
+
+-- ---- the twin columns -------------------------------------------------------------------------------------------
+
+-- Where the two column sets of pv and pvi name one fact in one unit, both columns are kept: each reader and writer
+-- uses the name its screen gives, and this trigger copies whichever twin a statement wrote into the other. On insert
+-- a twin left empty takes the other's value; on update the twin that changed is copied over the one that did not
+-- (a statement that writes both keeps what it wrote). The pairs, once:
+--   pv  pvcanal       <-> pvca            channel: TL <-> TA, OP <-> TP, BL <-> BL (other codes are not copied)
+--   pv  pvcadhorario  <-> pvdlanc         when the order was entered
+--   pv  pvdtprog      <-> pvdprog         programmed date (pvdtprog carries a time, pvdprog the date alone)
+--   pv  pvrcaparcod   <-> pvparcod        sales representative
+--   pv  pvrcaauxparcod<-> pvrcaaltparcod  auxiliary (alternative) representative
+--   pv  pvvlfrete     <-> pvfrete         freight
+--   pv  pvvlseguro    <-> pv_seguro       insurance
+--   pv  pvindice      <-> pv_indice       price index
+--   pv  pvobsnf       <-> pvobs           invoice observation
+--   pv  pvfvcodrem    <-> pvcodrem        the order's code in the sales-force program
+--   pv  pvfvresposta  <-> pvretornofv     the sales-force program's answer
+--   pv  pvecfcpf      <-> pv_cnpjcpf_ecf  final consumer's document on the coupon
+--   pv  pvecfnumserie <-> pv_numserieecf  serial number of the fiscal printer
+--   pvi pvivlven      <-> pvivv           sale value of one packaging
+-- Not twins: pvvltotal/pvvt and the attended totals (the first set's carry freight and insurance), pvvldesc/pvdesc
+-- (the table-price discount of the lines against an order discount), pvplpgcod/pvppcod (plans of two tables).
+
+create or replace function f_pv_canal_ca(p_canal char) returns char
+language sql immutable as $$
+    select case p_canal when 'TL' then 'TA' when 'OP' then 'TP' when 'BL' then 'BL' end::char(2)
+$$;
+
+create or replace function f_pv_ca_canal(p_ca char) returns char
+language sql immutable as $$
+    select case p_ca when 'TA' then 'TL' when 'TP' then 'OP' when 'BL' then 'BL' end::char(2)
+$$;
+
+create or replace function f_pv_gemeas() returns trigger
+language plpgsql as $$
+begin
+    if tg_op = 'INSERT' then
+        if new.pvca is null then new.pvca := f_pv_canal_ca(new.pvcanal);
+        elsif new.pvcanal is null then new.pvcanal := f_pv_ca_canal(new.pvca); end if;
+        new.pvdlanc := coalesce(new.pvdlanc, new.pvcadhorario);
+        new.pvcadhorario := coalesce(new.pvcadhorario, new.pvdlanc);
+        new.pvdprog := coalesce(new.pvdprog, new.pvdtprog::date);
+        new.pvdtprog := coalesce(new.pvdtprog, new.pvdprog::timestamp);
+        new.pvparcod := coalesce(new.pvparcod, new.pvrcaparcod);
+        new.pvrcaparcod := coalesce(new.pvrcaparcod, new.pvparcod);
+        new.pvrcaaltparcod := coalesce(new.pvrcaaltparcod, new.pvrcaauxparcod);
+        new.pvrcaauxparcod := coalesce(new.pvrcaauxparcod, new.pvrcaaltparcod);
+        new.pvfrete := coalesce(new.pvfrete, new.pvvlfrete);
+        new.pvvlfrete := coalesce(new.pvvlfrete, new.pvfrete);
+        new.pv_seguro := coalesce(new.pv_seguro, new.pvvlseguro);
+        new.pvvlseguro := coalesce(new.pvvlseguro, new.pv_seguro);
+        new.pv_indice := coalesce(new.pv_indice, new.pvindice);
+        new.pvindice := coalesce(new.pvindice, new.pv_indice);
+        new.pvobs := coalesce(new.pvobs, new.pvobsnf);
+        new.pvobsnf := coalesce(new.pvobsnf, new.pvobs);
+        new.pvcodrem := coalesce(new.pvcodrem, new.pvfvcodrem);
+        new.pvfvcodrem := coalesce(new.pvfvcodrem, new.pvcodrem);
+        new.pvretornofv := coalesce(new.pvretornofv, new.pvfvresposta);
+        new.pvfvresposta := coalesce(new.pvfvresposta, new.pvretornofv);
+        new.pv_cnpjcpf_ecf := coalesce(new.pv_cnpjcpf_ecf, new.pvecfcpf);
+        new.pvecfcpf := coalesce(new.pvecfcpf, new.pv_cnpjcpf_ecf);
+        new.pv_numserieecf := coalesce(new.pv_numserieecf, new.pvecfnumserie);
+        new.pvecfnumserie := coalesce(new.pvecfnumserie, new.pv_numserieecf);
+        return new;
+    end if;
+    if new.pvcanal is distinct from old.pvcanal and new.pvca is not distinct from old.pvca then
+        new.pvca := coalesce(f_pv_canal_ca(new.pvcanal), new.pvca);
+    elsif new.pvca is distinct from old.pvca and new.pvcanal is not distinct from old.pvcanal then
+        new.pvcanal := coalesce(f_pv_ca_canal(new.pvca), new.pvcanal);
+    end if;
+    if new.pvcadhorario is distinct from old.pvcadhorario and new.pvdlanc is not distinct from old.pvdlanc then
+        new.pvdlanc := new.pvcadhorario;
+    elsif new.pvdlanc is distinct from old.pvdlanc and new.pvcadhorario is not distinct from old.pvcadhorario then
+        new.pvcadhorario := new.pvdlanc;
+    end if;
+    if new.pvdtprog is distinct from old.pvdtprog and new.pvdprog is not distinct from old.pvdprog then
+        new.pvdprog := new.pvdtprog::date;
+    elsif new.pvdprog is distinct from old.pvdprog and new.pvdtprog is not distinct from old.pvdtprog then
+        new.pvdtprog := new.pvdprog::timestamp;
+    end if;
+    if new.pvrcaparcod is distinct from old.pvrcaparcod and new.pvparcod is not distinct from old.pvparcod then
+        new.pvparcod := new.pvrcaparcod;
+    elsif new.pvparcod is distinct from old.pvparcod and new.pvrcaparcod is not distinct from old.pvrcaparcod then
+        new.pvrcaparcod := new.pvparcod;
+    end if;
+    if new.pvrcaauxparcod is distinct from old.pvrcaauxparcod
+       and new.pvrcaaltparcod is not distinct from old.pvrcaaltparcod then
+        new.pvrcaaltparcod := new.pvrcaauxparcod;
+    elsif new.pvrcaaltparcod is distinct from old.pvrcaaltparcod
+          and new.pvrcaauxparcod is not distinct from old.pvrcaauxparcod then
+        new.pvrcaauxparcod := new.pvrcaaltparcod;
+    end if;
+    if new.pvvlfrete is distinct from old.pvvlfrete and new.pvfrete is not distinct from old.pvfrete then
+        new.pvfrete := new.pvvlfrete;
+    elsif new.pvfrete is distinct from old.pvfrete and new.pvvlfrete is not distinct from old.pvvlfrete then
+        new.pvvlfrete := new.pvfrete;
+    end if;
+    if new.pvvlseguro is distinct from old.pvvlseguro and new.pv_seguro is not distinct from old.pv_seguro then
+        new.pv_seguro := new.pvvlseguro;
+    elsif new.pv_seguro is distinct from old.pv_seguro and new.pvvlseguro is not distinct from old.pvvlseguro then
+        new.pvvlseguro := new.pv_seguro;
+    end if;
+    if new.pvindice is distinct from old.pvindice and new.pv_indice is not distinct from old.pv_indice then
+        new.pv_indice := new.pvindice;
+    elsif new.pv_indice is distinct from old.pv_indice and new.pvindice is not distinct from old.pvindice then
+        new.pvindice := new.pv_indice;
+    end if;
+    if new.pvobsnf is distinct from old.pvobsnf and new.pvobs is not distinct from old.pvobs then
+        new.pvobs := new.pvobsnf;
+    elsif new.pvobs is distinct from old.pvobs and new.pvobsnf is not distinct from old.pvobsnf then
+        new.pvobsnf := new.pvobs;
+    end if;
+    if new.pvfvcodrem is distinct from old.pvfvcodrem and new.pvcodrem is not distinct from old.pvcodrem then
+        new.pvcodrem := new.pvfvcodrem;
+    elsif new.pvcodrem is distinct from old.pvcodrem and new.pvfvcodrem is not distinct from old.pvfvcodrem then
+        new.pvfvcodrem := new.pvcodrem;
+    end if;
+    if new.pvfvresposta is distinct from old.pvfvresposta and new.pvretornofv is not distinct from old.pvretornofv then
+        new.pvretornofv := new.pvfvresposta;
+    elsif new.pvretornofv is distinct from old.pvretornofv
+          and new.pvfvresposta is not distinct from old.pvfvresposta then
+        new.pvfvresposta := new.pvretornofv;
+    end if;
+    if new.pvecfcpf is distinct from old.pvecfcpf and new.pv_cnpjcpf_ecf is not distinct from old.pv_cnpjcpf_ecf then
+        new.pv_cnpjcpf_ecf := new.pvecfcpf;
+    elsif new.pv_cnpjcpf_ecf is distinct from old.pv_cnpjcpf_ecf and new.pvecfcpf is not distinct from old.pvecfcpf then
+        new.pvecfcpf := new.pv_cnpjcpf_ecf;
+    end if;
+    if new.pvecfnumserie is distinct from old.pvecfnumserie
+       and new.pv_numserieecf is not distinct from old.pv_numserieecf then
+        new.pv_numserieecf := new.pvecfnumserie;
+    elsif new.pv_numserieecf is distinct from old.pv_numserieecf
+          and new.pvecfnumserie is not distinct from old.pvecfnumserie then
+        new.pvecfnumserie := new.pv_numserieecf;
+    end if;
+    return new;
+end;
+$$;
+
+drop trigger if exists pv_gemeas on pv;
+create trigger pv_gemeas before insert or update on pv for each row execute function f_pv_gemeas();
+
+create or replace function f_pvi_gemeas() returns trigger
+language plpgsql as $$
+begin
+    if tg_op = 'INSERT' then
+        new.pvivv := coalesce(new.pvivv, new.pvivlven);
+        new.pvivlven := coalesce(new.pvivlven, new.pvivv);
+    elsif new.pvivlven is distinct from old.pvivlven and new.pvivv is not distinct from old.pvivv then
+        new.pvivv := new.pvivlven;
+    elsif new.pvivv is distinct from old.pvivv and new.pvivlven is not distinct from old.pvivlven then
+        new.pvivlven := new.pvivv;
+    end if;
+    return new;
+end;
+$$;
+
+drop trigger if exists pvi_gemeas on pvi;
+create trigger pvi_gemeas before insert or update on pvi for each row execute function f_pvi_gemeas();
+
+-- ---- what the order screen reads of other subsystems --------------------------------------------------------------
+
+-- Discount authorisation requests: the order screen reads an order's pending request and deletes the requests of an
+-- order given up.
+create table if not exists descpv (
+    descpvcod               serial primary key
+);
+alter table descpv add column if not exists descpvtipo             char(1);
+alter table descpv add column if not exists descpvpvcod            integer;
+alter table descpv add column if not exists descpvpviprocod        integer;
+alter table descpv add column if not exists descpvpviseq           integer;
+alter table descpv add column if not exists descpvparecerusuparcod integer;
+alter table descpv add column if not exists descpvparecer          char(1);
+alter table descpv add column if not exists descpvdesctab          numeric(15, 4);
+alter table descpv add column if not exists descpvdescsolicitado   numeric(15, 4);
+create index if not exists descpv_pedido on descpv (descpvpvcod);
+
+-- Titles: the client statement of the order screen.
+create table if not exists doc (
+    docempparcod integer not null,
+    doccod       integer not null,
+    primary key (docempparcod, doccod)
+);
+alter table doc add column if not exists doctipo            varchar(3);
+alter table doc add column if not exists docsta             char(2);
+alter table doc add column if not exists docdevparcod       integer;
+alter table doc add column if not exists docdlan            timestamp;
+alter table doc add column if not exists docdvenc           date;
+alter table doc add column if not exists docdvenco          date;
+alter table doc add column if not exists docdpag            date;
+alter table doc add column if not exists docv               numeric(15, 4) not null default 0;
+alter table doc add column if not exists doctccod           integer;
+alter table doc add column if not exists docbancod          integer;
+alter table doc add column if not exists docag              varchar(10);
+alter table doc add column if not exists doccc              varchar(15);
+alter table doc add column if not exists docavalistaparcod   integer;
+create index if not exists doc_devedor on doc (docdevparcod, docsta);
+
+alter table tc add column if not exists tctdoc       char(2);
+alter table tc add column if not exists tcpzmediomin integer;
+alter table tc add column if not exists tcpzmediomax integer;
+
+-- Invoices: the client's purchase history and the loads' totals.
+alter table nf add column if not exists nfpvcod    integer;
+alter table nf add column if not exists nfserie    varchar(4);
+alter table nf add column if not exists nfdtemi    timestamp;
+alter table nf add column if not exists nfvl       numeric(15, 4);
+alter table nf add column if not exists nfvc       numeric(15, 4);
+alter table nf add column if not exists nfplpgcod  integer;
+alter table nf add column if not exists nftccod    integer;
+alter table nf add column if not exists nfcarcod   integer;
+alter table nf add column if not exists nfpvcarcod integer;
+alter table nf add column if not exists nfpesob    numeric(15, 4);
+alter table nf add column if not exists nfvol      numeric(15, 4);
+create index if not exists nf_nfpvcod on nf (nfpvcod);
+create index if not exists nf_nfparcod on nf (nfparcod);
+create index if not exists nf_carga on nf (nfpvcarcod, nfempparcod);
+
+alter table opnf add column if not exists opnfesp varchar(2);
+-- The table value of an invoiced unit, beside its sold value (nfivl / nfiqtde).
+alter table nfi add column if not exists nfivltab numeric(15, 4);
+
+-- The sales-force program's transmission area: the answer it gave to an order.
+create schema if not exists zarvel;
+create table if not exists zarvel.ped (
+    ped_codigo     integer primary key,
+    ped_rcacod     integer,
+    ped_obsretorno text
+);
+
+-- Invoice number sequences per company and print layout, and the layout of each operation.
+create table if not exists el (
+    elempparcod integer not null,
+    ellaycod    integer not null,
+    elnfnum     integer not null default 0,
+    elnfserie   varchar(4) not null default '',
+    elserie     varchar(4),
+    elimp       varchar(254),
+    elqinf      integer,
+    primary key (elempparcod, ellaycod)
+);
+alter table eol add column if not exists eollaycod integer;

@@ -1,0 +1,95 @@
+#include "UnFormPlpg.h"
+
+#include "EventosControle.h"
+#include "EventosPermissao.h"
+#include "EventosPesquisa.h"
+#include "EventosTela.h"
+#include "VerificacoesDataSet.h"
+
+namespace tavoren {
+
+TFormPlpg::TFormPlpg(QWidget* parent)
+    : TFormCRUD(parent), DM(new TDMPlpg(this))
+{
+    Componentes.Construir(AreaCliente(), DeclaracaoFormPlpg(), {{"plpg", &DM->DsPlpg}});
+    for (QToolButton* b : {tbImprimir, tbCopiar})
+        b->hide();
+    connect(tbNovo, &QToolButton::clicked, this, &TFormPlpg::tbNovoClick);
+    connect(tbAlterar, &QToolButton::clicked, this, &TFormPlpg::tbAlterarClick);
+    connect(tbGravar, &QToolButton::clicked, this, &TFormPlpg::tbGravarClick);
+    connect(tbExcluir, &QToolButton::clicked, this, &TFormPlpg::tbExcluirClick);
+    connect(tbBuscar, &QToolButton::clicked, this, &TFormPlpg::tbBuscarClick);
+    connect(tbListagem, &QToolButton::clicked, this, &TFormPlpg::tbListagemClick);
+    TEventosControle::De(DBEdit3)->OnKeyPress = [this](QWidget* w, QChar& k) { DBEdit3KeyPress(w, k); };
+    Inicializar();
+}
+
+void TFormPlpg::FormShow()
+{
+    TFormCRUD::FormShow();
+    PrepararTela(this, nullptr);
+}
+
+void TFormPlpg::DBEdit3KeyPress(QWidget*, QChar& Key)
+{
+    const char16_t c = Key.unicode();
+    if (!((c >= u'0' && c <= u'9') || c == u';' || c == 8 || c == 13))
+        Key = QChar();
+}
+
+void TFormPlpg::tbNovoClick()
+{
+    Controle()->Novo();
+}
+
+void TFormPlpg::tbAlterarClick()
+{
+    Controle()->Alterar();
+    DBEdit1->setFocus();
+}
+
+void TFormPlpg::tbGravarClick()
+{
+    if (!DM->QPlpg.IsEditing())
+        return;
+    try {
+        Controle()->Gravar();
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        // Nothing was written: the plan is back in edit as typed, to be saved again.
+        if (!DM->QPlpg.IsEditing() && DM->QPlpg.UpdatesPending())
+            DM->QPlpg.Edit();
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPlpg::tbExcluirClick()
+{
+    TQuery& q = DM->QPlpg;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    const int plano = q[u"plpgcod"].AsInteger();
+    if (!ExcluirComConfirmacao(DM->DsPlpg, q[u"plpgdes"].AsString(), QStringLiteral("o Plano de Pagamento"))) {
+        // A refused deletion keeps the plan shown as it is stored.
+        if (q.UpdatesPending()) {
+            q.CancelUpdates();
+            q.Open(plano);
+        }
+    }
+}
+
+void TFormPlpg::tbBuscarClick()
+{
+    MostrarPesquisaDataSource(TConsultaBusca("select plpgcod,plpgdes from plpg where plpgdes like :0 order by plpgdes"),
+                              &DM->DsPlpg, &DM->QPlpg[u"plpgdes"], true);
+}
+
+void TFormPlpg::tbListagemClick()
+{
+    MostrarListagemImpressao(&DM->DsPlpg, QStringLiteral("Condições de Pagamento"),
+                             QStringLiteral("select plpgcod,plpgdes from plpg order by plpgdes"));
+}
+
+} // namespace tavoren

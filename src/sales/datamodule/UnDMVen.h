@@ -1,0 +1,91 @@
+#pragma once
+// The sales data module: created once at start-up (the module list of the main window) and alive for the run. It
+// holds data sets of the registers and records that sales rely on, each a parameterised query with cached updates,
+// its update object and its data source:
+//   - the registers (regions, routes, squares, activity branches, sales areas, service channels, campaigns,
+//     commission categories), which their screens edit through the module: its handlers give a new row its key 0
+//     and defaults, check the required fields, draw the key from the register's sequence, write only the changed
+//     columns and apply each post and each deletion in a transaction of its own;
+//   - the rows edited in grids by their screens (client plans, rates by collection type, tax groups by state),
+//     whose handlers only compute descriptions and fill defaults;
+//   - the search data sets the lookups of many screens position on the chosen row (localities, client groups,
+//     clients, representatives, drivers, vehicles, plans, price columns and books, tax groups, exclusion reasons,
+//     loads).
+// A handler that acts on a screen finds it through its global reference (RegistrarTelaGlobal, EventosDataSet.h): a
+// screen that is not open is left alone and the data is still saved. See docs/sales.md.
+
+#include "DataSet.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace tavoren {
+
+// A data set of the module: update object, query and data source, named after the query.
+class TConjuntoVen {
+public:
+    TConjuntoVen(const char* nome, const char* sql, std::vector<TFieldDef> campos, TUpdateSQL atualizacao = {},
+                 bool autoEdit = false);
+    TConjuntoVen(const TConjuntoVen&) = delete;
+    TConjuntoVen& operator=(const TConjuntoVen&) = delete;
+
+    TUpdateSQL Us;
+    TQuery Query;
+    TDataSource Ds;
+};
+
+// A register of the common pattern: its table and key, the sequence its keys come from, the field a new row
+// focuses and the screen class whose toolbar, code panel and labels the handlers refresh.
+struct TRegraCadastroVen {
+    const char* Tabela;
+    const char* Chave;
+    const char* Sequencia;
+    const char* CampoFoco;
+    const char* Tela;
+};
+
+class TDMVen : public QObject {
+    Q_OBJECT
+public:
+    explicit TDMVen(QObject* parent = nullptr);
+    ~TDMVen() override;
+
+    // ---- registers of the common pattern
+    TConjuntoVen Reg, Rota, Prac, RA, Area_Venda, Canal_Atendimento, Camp, CR, CE;
+    // ---- edited in grids by their screens
+    TConjuntoVen CliPP, CRTC, EstGT;
+    // ---- search data sets
+    TConjuntoVen Loc, Cliente_Grupo, Cli, CliTC, RCA, Mot, Vei, PP, CLP, LP, GT, TME, Car;
+
+    // The names the screens know them by.
+    TQuery &QueryReg, &QueryRota, &QueryPrac, &QueryRA, &QueryArea_Venda, &QCanal_Atendimento, &QueryCamp,
+        &QueryCR, &QueryCE, &QueryCliPP, &QueryCRTC, &QueryEstGT, &QueryLoc, &QueryCliente_Grupo, &QueryCli,
+        &QueryCliTC, &QueryRCA, &QueryMot, &QueryVei, &QueryPP, &QueryCLP, &QueryLP, &QueryGT, &QueryTME, &QueryCar;
+    TDataSource &DsReg, &DsRota, &dsPrac, &DsRA, &DsArea_Venda, &DSCanal_Atendimento, &DsCamp, &DsCR, &DsCE,
+        &DsCliPP, &DsCRTC, &DsEstGT, &DsLoc, &DsCliente_Grupo, &DsCli, &DsCliTC, &DsRCA, &DsMot, &DsVei, &DsPP,
+        &DSCLP, &DSLP, &DsGT, &DsTME, &DsCar;
+
+    // The register rule of a data set of the common pattern (nullptr for the others).
+    const TRegraCadastroVen* Regra(const TDataSet& DataSet) const;
+
+private:
+    // The common pattern's handlers; `extra` runs the register's own steps where the pattern allows them.
+    void LigarCadastro(TConjuntoVen& c, const TRegraCadastroVen& regra);
+    void LigarRegiao();
+    void LigarCalculados();
+    void LigarCarga();
+
+    std::vector<std::pair<const TDataSet*, const TRegraCadastroVen*>> m_regras;
+};
+
+// The module of the run (nullptr before start-up creates it and after it is freed).
+TDMVen* DMVen();
+
+// The open screen registered under a class name (RegistrarTelaGlobal), or nullptr.
+QWidget* TelaVen(const char* Classe);
+
+} // namespace tavoren

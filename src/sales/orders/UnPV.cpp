@@ -1,0 +1,923 @@
+#include "UnPV.h"
+
+#include "CatalogoLookups.h"
+#include "EventosConsulta.h"
+#include "EventosDataSet.h"
+#include "EventosDocumento.h"
+#include "EventosFormulario.h"
+#include "EventosMensagem.h"
+#include "EventosTela.h"
+#include "EventosTexto.h"
+#include "FormatoNumero.h"
+#include "UnControleTransacao.h"
+#include "UnModeloPrivAcaoUsuario.h"
+#include "UnPVBusca.h"
+#include "UnPedido.h"
+#include "UnTelas.h"
+#include "UnTiposPedido.h"
+#include "ValoresRegistro.h"
+#include "VerificacoesDataSet.h"
+
+#include <QLineEdit>
+
+namespace tavoren {
+
+namespace {
+
+const char* const kModoBusca = "pv_bbpro_Caption";
+
+QString dinheiro(double v)
+{
+    return FormatFloat(QStringLiteral("#,##0.00"), v);
+}
+
+void definirTexto(QWidget* tela, const char* nome, const QString& texto)
+{
+    if (auto* e = tela->findChild<QLineEdit*>(QString::fromLatin1(nome)))
+        e->setText(texto);
+}
+
+} // namespace
+
+// ---- creation ------------------------------------------------------------------------------------------------------
+
+TFormPV::TFormPV(QWidget* parent)
+    : TFormBase(parent),
+      UsPV(TUpdateSQL::Table(QStringLiteral("pv"), {QStringLiteral("pvcod")}, /*onlyChangedFields*/ true)),
+      QueryPV("select pv.*, coalesce((select descpvcod from descpv where descpvtipo = 'P' and descpvpvcod = pvcod "
+              "and coalesce(descpvpviprocod,0) = 0 and coalesce(descpvpviseq,0) = 0 and "
+              "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order by descpvcod desc limit 1), 0) "
+              "as descpvcod from pv where pvcod = :0 and pvempparcod = :1",
+              {}, &UsPV),
+      DsPV(&QueryPV, /*autoEdit*/ false),
+      UsPVI(TUpdateSQL::Table(QStringLiteral("pvi"),
+                              {QStringLiteral("pvipvempparcod"), QStringLiteral("pvipvcod"), QStringLiteral("pviuvecod"),
+                               QStringLiteral("pviseq")},
+                              /*onlyChangedFields*/ true)),
+      QueryPVI("select pvi.*, prodes, marcasdes, proref, uvedivunit, case when pviqtde > pviqtdeate then 'S' else "
+               "'N' end as ultrapassaEstoqueDisponivel, d.descpvdesctab, d.descpvdescsolicitado, "
+               "coalesce(d.descpvcod, 0) as descpvcod, d.descpvparecer from pvi left join pro on procod = pviprocod "
+               "left join marcas on marcascod = promarcascod left join uve on uvecod = pviuvecod left join lateral "
+               "(select descpvdesctab, descpvdescsolicitado, descpvcod, descpvparecer from descpv where descpvtipo = "
+               "'I' and descpvpvcod = pvipvcod and descpvpviprocod = pviprocod and descpvpviseq = pviseq and "
+               "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order by descpvcod desc limit 1) d on "
+               "true where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq",
+               {}, &UsPVI),
+      DsPVI(&QueryPVI, false),
+      UsPvPlpg(TUpdateSQL::Table(QStringLiteral("pvplpg"), {QStringLiteral("pvplpgpvcod"), QStringLiteral("pvplpgparc")},
+                                 true)),
+      QPvPlpg("select pvplpg.*, tcdes from pvplpg left join tc on tccod = pvplpgtccod where pvplpgpvcod = :0 order by "
+              "pvplpgparc",
+              {}, &UsPvPlpg),
+      DsPvPlpg(&QPvPlpg, false),
+      QueryExt("select docdvenc, docdlan, docsta, tctdoc, docv, case when current_date - docdvenc > 0 then "
+               "current_date - docdvenc else 0 end as dias, f_calc_juros(docempparcod,docdvenc,docv,'J') as juros, "
+               "f_calc_juros(docempparcod,docdvenc,docv,'M') as valorcomjuros, docbancod, docag, doccc, av.pardes as "
+               "avalista, coalesce(docavalistaparcod, 0) as docavalistaparcod from doc left join tc on tccod = "
+               "doctccod left join par av on av.parcod = docavalistaparcod where docdevparcod = :0 and docsta in "
+               "('LA','DD','DR','RE','EP','PT') order by docdvenc"),
+      DsExt(&QueryExt, false),
+      DsNF(&QueryNF, false),
+      QueryNFI("select nfiprocod, prodes, nfiqtde, round(coalesce(nfivltab, nfivl / nullif(nfiqtde, 0)), 2) as "
+               "vltabela, round(nfivl / nullif(nfiqtde, 0), 2) as vlvendido, round(nfivl / nullif(nfiqtde, 0) - "
+               "coalesce(nfivltab, nfivl / nullif(nfiqtde, 0)), 2) as vldesconto, case when coalesce(nfivltab, 0) > 0 "
+               "then round((nfivl / nullif(nfiqtde, 0) - nfivltab) / nfivltab * 100, 2) else 0 end as percdesconto "
+               "from nfi left join pro on procod = nfiprocod where nfinfcod = :0 order by nfiprocod"),
+      DsNFI(&QueryNFI, false)
+{
+    QueryPV.Name = QStringLiteral("QueryPV");
+    std::vector<TFieldDef> campos = DeclaracaoFormPV().Campos(QStringLiteral("pv"));
+    campos.push_back(TFieldDef("descpvcod").NoUpdate());
+    QueryPV.SetFieldDefs(std::move(campos));
+    QueryPV.SetCachedUpdates(true);
+    QueryPVI.Name = QStringLiteral("QueryPVI");
+    QueryPVI.SetCachedUpdates(true);
+    UsPVI.DeleteSQL = QStringLiteral("delete from pvi where pvipvempparcod = :OLD_pvipvempparcod and pvipvcod = "
+                                     ":OLD_pvipvcod and pviuvecod = :OLD_pviuvecod and pviseq = :OLD_pviseq and "
+                                     "pviprocod = :OLD_pviprocod");
+    QPvPlpg.Name = QStringLiteral("QPvPlpg");
+    QPvPlpg.SetCachedUpdates(true);
+    // What the lines and installments read beside their own columns is never written.
+    QueryPVI.AfterOpen = [](TDataSet& d) {
+        for (const char* c : {"prodes", "marcasdes", "proref", "uvedivunit", "ultrapassaEstoqueDisponivel",
+                              "descpvdesctab", "descpvdescsolicitado", "descpvcod", "descpvparecer"})
+            d[c].SetInUpdate(false);
+    };
+    QPvPlpg.AfterOpen = [](TDataSet& d) { d[u"tcdes"].SetInUpdate(false); };
+    QueryExt.Name = QStringLiteral("QueryExt");
+    QueryNF.Name = QStringLiteral("QueryNF");
+    QueryNFI.Name = QStringLiteral("QueryNFI");
+
+    Componentes.Construir(AreaCliente(), DeclaracaoFormPV(),
+                          {{"pv", &DsPV}, {"pvi", &DsPVI}, {"pvplpg", &DsPvPlpg}, {"ext", &DsExt}, {"nf", &DsNF},
+                           {"nfi", &DsNFI}});
+    setWindowTitle(QStringLiteral("Pedido de Venda"));
+
+    QueryPV.OnNewRecord = [this](TDataSet& d) { QueryPVNewRecord(d); };
+    QueryPV.BeforePost = [this](TDataSet& d) { QueryPVBeforePost(d); };
+    QueryPV.AfterScroll = [this](TDataSet& d) { QueryPVAfterScroll(d); };
+    QueryPV.AfterCancel = [this](TDataSet& d) { QueryPVAfterCancel(d); };
+    DsPV.OnStateChange = [this](TDataSource& s) { DsPVStateChange(s); };
+    QueryNF.AfterScroll = [this](TDataSet& d) { QueryNFAfterScroll(d); };
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TFormPV::PageControl1Change);
+    // Overdue titles in red, titles with a guarantor in purple; the focused row in white.
+    DBGridExt->OnDrawColumnCell = [this](TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha, int,
+                                         TColumn& column, bool selecionada) {
+        QColor cor;
+        if (QueryExt.RecordValue(linha, QueryExt[u"docavalistaparcod"].Index()).toInt() > 0)
+            cor = QColor(0x80, 0x00, 0x80);
+        else if (QueryExt.RecordValue(linha, QueryExt[u"dias"].Index()).toInt() > 0)
+            cor = Qt::red;
+        grade.DefaultDrawColumnCell(canvas, rect, linha, column, selecionada, cor);
+    };
+
+    // 1. Rights and the product search mode.
+    m_permissoes = ObterPermissoesTela();
+    m_modoBusca = LerValorRegistro(QString::fromLatin1(kModoBusca));
+    if (m_modoBusca.isEmpty())
+        m_modoBusca = QStringLiteral("Pro.");
+    // 2. The first page of both page controls.
+    PageControl1->setCurrentIndex(0);
+    PageControlObs->setCurrentIndex(0);
+    // 3. Configuration and special rights.
+    lerConfiguracao();
+    RegistrarTelaGlobal(QStringLiteral("TFormPV"), this);
+    // 5. An order of this user left in typing.
+    procurarPedidoDigitacao();
+}
+
+TFormPV::~TFormPV()
+{
+    GravarValorRegistro(QString::fromLatin1(kModoBusca), m_modoBusca);
+}
+
+QString TFormPV::Canal() const
+{
+    return property("Tipo").toString();
+}
+
+bool TFormPV::ModoAdministrativo() const
+{
+    return property("Flag").toInt() == 1;
+}
+
+int TFormPV::CodigoPedido() const
+{
+    return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvcod"].AsInteger() : 0;
+}
+
+void TFormPV::lerConfiguracao()
+{
+    static const char* const colunas[] = {
+        "conf_altera_pp",       "confusasolicitautorizdesc", "conftravaprodutosemestoque",
+        "conftravaprodutosemestoquecont", "confbloqgrupocliente", "conf_usa_pv_orc", "conf_cli_pvvarejo",
+        "conf_rca_pvvarejo",    "conf_opnf_pvvarejo",        "conf_tc_pvvarejo", "conf_pp_pvvarejo",
+        "confdiasatraso",       "conf_usa_qtde_frac",        "conf_usa_bloq_pv"};
+    QStringList lista;
+    for (const char* c : colunas)
+        lista << QString::fromLatin1(c);
+    const QVariantList valores =
+        AbrirConsultaValor(QStringLiteral("select ") + lista.join(u',') + QStringLiteral(" from conf where confempparcod = :0"),
+                           Sessao().Empresa)
+            .toList();
+    for (qsizetype i = 0; i < lista.size(); ++i)
+        m_conf.insert(lista[i], valores.value(i));
+    m_alterarMapeado = ModeloPrivAcaoUsuario::AlterarPedidoMapeado();
+    m_alterarMontado = ModeloPrivAcaoUsuario::AlterarPedidoMontado();
+    m_naoRecalcularPreco = ModeloPrivAcaoUsuario::NaoRecalcularPrecoTrocaPlano();
+    m_descontoMaximo = ModeloPrivAcaoUsuario::PermiteDescontoPvMax();
+}
+
+bool TFormPV::confSim(const char* coluna) const
+{
+    return m_conf.value(QString::fromLatin1(coluna)).toString().trimmed() == QLatin1String("S");
+}
+
+int TFormPV::confInteiro(const char* coluna) const
+{
+    return m_conf.value(QString::fromLatin1(coluna)).toInt();
+}
+
+void TFormPV::procurarPedidoDigitacao()
+{
+    const QVariantList achado =
+        AbrirConsultaValor(QStringLiteral("select pvcod, pvempparcod from pv join par on parcod = pvcliparcod where "
+                                          "pvsit = 'DIGITANDO' and pvempparcod = :0 and pvcadusuparcod = :1 and pvsta "
+                                          "not in ('EX','FT') and pvcanal <> 'BL' and pvcliparcod > 0 order by pvcod "
+                                          "desc limit 1"),
+                           QVariantList{Sessao().Empresa, ObterCodigoUsuario()})
+            .toList();
+    const int pedido = achado.value(0).toInt(), empresa = achado.value(1).toInt();
+    if (pedido <= 0)
+        return;
+    const QVariantList dados =
+        AbrirConsultaValor(QStringLiteral("select pvvltotal, cli.pardes || ' (Cód: ' || pvcliparcod || ')', "
+                                          "emp.pardes || ' (Cód: ' || pvempparcod || ')' from pv join par cli on "
+                                          "cli.parcod = pvcliparcod left join par emp on emp.parcod = pvempparcod "
+                                          "where pvcod = :0"),
+                           pedido)
+            .toList();
+    const QString pergunta = QStringLiteral("Pedido ") + QString::number(pedido) + QStringLiteral("\r\nEmpresa ")
+        + dados.value(2).toString() + QStringLiteral("\r\nCliente ") + dados.value(1).toString()
+        + QStringLiteral("\r\nR$") + dinheiro(dados.value(0).toDouble())
+        + QStringLiteral("\r\nesta em digitação, deseja recuperar?");
+    if (MostrarMensagem(pergunta, tmConfirmacao) == mrYes) {
+        m_retomarPedido = pedido;
+        m_retomarEmpresa = empresa;
+    } else {
+        excluirPedidoDigitacao(pedido, empresa);
+    }
+}
+
+void TFormPV::excluirPedidoDigitacao(int pedido, int empresa)
+{
+    ExcluirSolicitacoesDescontoPedido(pedido);
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'EX' where pvcod = :0"), pedido);
+    TratarReserva(empresa);
+}
+
+// ---- showing ------------------------------------------------------------------------------------------------------
+
+void TFormPV::FormShow()
+{
+    TFormBase::FormShow();
+    // 1. The final consumer's panel is not this screen's.
+    PanelConsumidor->hide();
+    // 3. The common set-up: an empty order, the caption with login and company.
+    PrepararTela(this, &QueryPV);
+    DsPVStateChange(DsPV);
+    // 4. The order left in typing, taken up in alteration.
+    if (m_retomarPedido > 0) {
+        const int pedido = std::exchange(m_retomarPedido, 0);
+        QueryPV.Open(QVariantList{pedido, std::exchange(m_retomarEmpresa, 0)});
+        if (colocarEmAlteracao())
+            m_pedidoNovo = true;
+    }
+    // 5.
+    m_permiteUveRepetida = AbrirConsultaValor(QStringLiteral("select confpvpermiteuverepetida from conf where "
+                                                             "confempparcod = :0"),
+                                              Sessao().Empresa)
+                               .toString()
+                           == QLatin1String("S");
+}
+
+void TFormPV::QueryPVAfterScroll(TDataSet&)
+{
+    MostrarPedido();
+}
+
+void TFormPV::MostrarPedido()
+{
+    const int pedido = CodigoPedido();
+    const int empresa = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvempparcod"].AsInteger() : 0;
+    // 1. The operation.
+    const QVariantList op = AbrirConsultaValor(QStringLiteral("select trim(opnfsta), trim(opnftopnfcod) from opnf "
+                                                              "where opnfcod = :0"),
+                                               QueryPV.Active() ? QueryPV[u"pvopnfcod"].AsInteger() : 0)
+                                .toList();
+    m_opnfsta = op.value(0).toString();
+    m_opnftipo = op.value(1).toString();
+    // 2. The observations and their snapshot.
+    const QVariantList obs = AbrirConsultaValor(QStringLiteral("select pvobsped,pvobsmapa,pvobsNF from pv where pvcod "
+                                                               "= :0 and pvempparcod = :1"),
+                                                QVariantList{pedido, empresa})
+                                 .toList();
+    m_obsPed = obs.value(0).toString();
+    m_obsMapa = obs.value(1).toString();
+    m_obsNF = obs.value(2).toString();
+    MemoObsPed->setPlainText(m_obsPed);
+    MemoObsMapa->setPlainText(m_obsMapa);
+    MemoObsNF->setPlainText(m_obsNF);
+    const QString nova = QStringLiteral(" - NOVA OBSERVAÇÃO");
+    PageControlObs->setTabText(0, QStringLiteral("Observação da Nota Fiscal") + (m_obsNF.isEmpty() ? QString() : nova));
+    PageControlObs->setTabText(1, QStringLiteral("Observação do Pedido") + (m_obsPed.isEmpty() ? QString() : nova));
+    PageControlObs->setTabText(2, QStringLiteral("Obeservação do Mapeamento") + (m_obsMapa.isEmpty() ? QString() : nova));
+    const bool comObs = !(m_obsNF.isEmpty() && m_obsPed.isEmpty() && m_obsMapa.isEmpty());
+    PageControlObs->setStyleSheet(comObs ? QStringLiteral("QTabWidget::pane { background: #FFFFC0; }") : QString());
+    // 3. The code panel.
+    if (QueryPV.Active())
+        MostrarCodigoRegistro(this, QueryPV);
+    // 4-7. Descriptions, credit, price book, delivery address, the sales-force answer.
+    mostrarDescricoes();
+    // 8. Lines and installments.
+    QueryPVI.Open(QVariantList{pedido, empresa});
+    QPvPlpg.Open(pedido);
+    // 9. Totals; 10. the representative.
+    mostrarTotais();
+    lerContextoVendedor();
+}
+
+void TFormPV::mostrarDescricoes()
+{
+    const int pedido = CodigoPedido();
+    const int cliente = QueryPV.Active() ? QueryPV[u"pvcliparcod"].AsInteger() : 0;
+    const int empresa = QueryPV.Active() ? QueryPV[u"pvempparcod"].AsInteger() : 0;
+    if (pedido > 0) {
+        const QVariantList d =
+            AbrirConsultaValor(
+                QStringLiteral(
+                    "select emp.pardes, rca.pardes, cli.pardes, cli.parcnpjcpf, clilim, cli.parfan, tcdes, plpgdes, "
+                    "plpgpzmedio, cast(opnfdes||' - '||opnfsta as varchar(254)), cliendrua, cliendbai, "
+                    "cliendinstituicao, cliendloccod, eloc.locdes, cliendmuncod, emun.mundes, emun.munufsigla, "
+                    "cliendcep, cliendfone, clibaient, cloc.locdes from pv left join opnf on opnfcod = pvopnfcod left "
+                    "join plpg on plpgcod = pvplpgcod left join tc on tccod = pvtccod left join cli on cliparcod = "
+                    "pvcliparcod left join par cli on cli.parcod = pvcliparcod left join par rca on rca.parcod = "
+                    "pvrcaparcod left join par emp on emp.parcod = pvempparcod left join cliend on cliendcod = "
+                    "pvcliendcod left join mun emun on emun.muncod = cliendmuncod left join loc eloc on eloc.loccod = "
+                    "cliendloccod left join loc cloc on cloc.loccod = cliloccod where pvcod = :0"),
+                pedido)
+                .toList();
+        definirTexto(this, "EditEmpDes", d.value(0).toString());
+        definirTexto(this, "EditRcaDes", d.value(1).toString());
+        definirTexto(this, "EditCliDes", d.value(2).toString());
+        definirTexto(this, "EditCliCNPJ", FormatarCPFCNPJ(d.value(3).toString()));
+        definirTexto(this, "EditLimite", dinheiro(d.value(4).toDouble()));
+        definirTexto(this, "EditCliFan", d.value(5).toString());
+        definirTexto(this, "EditTcDes", d.value(6).toString());
+        definirTexto(this, "EditPlpgDes", d.value(7).toString());
+        definirTexto(this, "EditPzMedio", d.value(8).toString());
+        definirTexto(this, "EditOpnfDes", d.value(9).toString());
+        definirTexto(this, "EditEntRua", d.value(10).toString());
+        definirTexto(this, "EditEntBai", d.value(11).toString());
+        definirTexto(this, "EditEntInst", d.value(12).toString());
+        definirTexto(this, "EditEntLoc", d.value(14).toString());
+        definirTexto(this, "EditEntMun", d.value(16).toString());
+        definirTexto(this, "EditEntUF", d.value(17).toString());
+        definirTexto(this, "EditEntCEP", d.value(18).toString());
+        definirTexto(this, "EditEntFone", d.value(19).toString());
+        definirTexto(this, "EditBairro", d.value(20).toString());
+        definirTexto(this, "EditLocalidade", d.value(21).toString());
+    } else {
+        for (const char* nome : {"EditEmpDes", "EditRcaDes", "EditCliDes", "EditCliCNPJ", "EditLimite", "EditCliFan",
+                                 "EditTcDes", "EditPlpgDes", "EditPzMedio", "EditOpnfDes", "EditBairro",
+                                 "EditLocalidade"})
+            definirTexto(this, nome, QString());
+        Componentes.PreencherDescricoes(&DsPV);
+    }
+    definirTexto(this, "EditRefNfDes", QueryPV.Active() && QueryPV[u"pvrefnfcod"].AsInteger() > 0
+                                           ? Lookups::NotaFiscalCliente.Descricao(QueryPV[u"pvrefnfcod"].AsInteger(),
+                                                                                  {cliente})
+                                           : QString());
+    // 5. Available credit, the summary bar, the price book and whether the delivery address shows.
+    definirTexto(this, "EditLimiteDisp",
+                 cliente > 0 ? dinheiro(AbrirConsultaValor(QStringLiteral("select f_calc_clilimdisp(:0,:1)"),
+                                                           QVariantList{empresa, cliente})
+                                            .toDouble())
+                             : QString());
+    definirTexto(this, "EditResCliCod", cliente > 0 ? QString::number(cliente) : QString());
+    definirTexto(this, "EditResCliDes", findChild<QLineEdit*>(QStringLiteral("EditCliDes"))->text());
+    definirTexto(this, "EditResFan", findChild<QLineEdit*>(QStringLiteral("EditCliFan"))->text());
+    definirTexto(this, "EditResProposta",
+                 QueryPV.Active() && QueryPV[u"pvpropcod"].AsInteger() > 0 ? QueryPV[u"pvpropcod"].AsString()
+                                                                           : QString());
+    QString livro;
+    if (cliente > 0) {
+        const int lp = AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0,:1)"),
+                                          QVariantList{cliente, empresa})
+                           .toInt();
+        if (lp > 0)
+            livro = QString::number(lp) + QStringLiteral("-") + Lookups::LivroPreco.Descricao(lp);
+    }
+    definirTexto(this, "EditResLivro", livro);
+    mostrarEnderecoEntrega();
+    // 6. The sales-force program's answer to the order.
+    const QString remoto = QueryPV.Active() ? QueryPV[u"pvfvcodrem"].AsString().trimmed() : QString();
+    MemoMensagem->setPlainText(
+        remoto.isEmpty() ? QString()
+                         : AbrirConsultaValor(QStringLiteral("select ped_obsretorno from zarvel.ped where "
+                                                             "cast(ped_codigo as varchar) = :0"),
+                                              remoto)
+                               .toString());
+}
+
+void TFormPV::mostrarEnderecoEntrega()
+{
+    const int cliente = QueryPV.Active() ? QueryPV[u"pvcliparcod"].AsInteger() : 0;
+    const bool mostrar = (QueryPV.Active() && QueryPV[u"pvcliendcod"].AsInteger() > 0)
+                         || ExisteRegistro(QStringLiteral("select 1 from cliend where cliendcliparcod = :0 and "
+                                                          "cliendtipo = 'E'"),
+                                           cliente);
+    GroupBoxEntrega->setVisible(mostrar);
+}
+
+void TFormPV::DBEditCliEndCodExit()
+{
+    const QVariantList d =
+        AbrirConsultaValor(QStringLiteral("select cliendrua, cliendbai, cliendinstituicao, locdes, mundes, munufsigla, "
+                                          "cliendcep, cliendfone from cliend left join loc on loccod = cliendloccod "
+                                          "left join mun on muncod = cliendmuncod where cliendcod = :0"),
+                           QueryPV.Active() ? QueryPV[u"pvcliendcod"].AsInteger() : 0)
+            .toList();
+    const char* const nomes[] = {"EditEntRua", "EditEntBai", "EditEntInst", "EditEntLoc",
+                                 "EditEntMun", "EditEntUF",  "EditEntCEP",  "EditEntFone"};
+    for (int i = 0; i < 8; ++i)
+        definirTexto(this, nomes[i], d.value(i).toString());
+}
+
+void TFormPV::mostrarTotais()
+{
+    const int pedido = CodigoPedido();
+    const int empresa = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvempparcod"].AsInteger() : 0;
+    const QVariantList s =
+        AbrirConsultaValor(QStringLiteral("select sum(round(pvivltab * pviqtde,2)), sum(round(pvivlst,2)), "
+                                          "sum(round(pvivlipi,2)), count(pvipvcod) from pvi where pvipvempparcod = :0 "
+                                          "and pvipvcod = :1"),
+                           QVariantList{empresa, pedido})
+            .toList();
+    const double tabela = s.value(0).toDouble(), st = s.value(1).toDouble(), ipi = s.value(2).toDouble();
+    const double desconto = QueryPV.Active() ? QueryPV[u"pvvldesc"].AsFloat() : 0;
+    const double total = QueryPV.Active() ? QueryPV[u"pvvltotal"].AsFloat() + QueryPV[u"pvvlseguro"].AsFloat() + st + ipi
+                                          : 0;
+    definirTexto(this, "EditVlTabela", dinheiro(tabela));
+    definirTexto(this, "EditST", dinheiro(st));
+    definirTexto(this, "EditIPI", dinheiro(ipi));
+    definirTexto(this, "EditItens", FormatFloat(QStringLiteral("#0"), s.value(3).toDouble()));
+    definirTexto(this, "EditSubTotal", dinheiro(tabela - desconto));
+    definirTexto(this, "EditTotal", dinheiro(total));
+    definirTexto(this, "EditPercDesc", tabela > 0 ? dinheiro(desconto / tabela * 100) : QString());
+    const double lancadas =
+        AbrirConsultaValor(QStringLiteral("select sum(pvplpgv) from pvplpg where pvplpgpvcod =:0"), pedido).toDouble();
+    definirTexto(this, "EditParcLancadas", dinheiro(lancadas));
+    definirTexto(this, "EditParcDiferenca", dinheiro(total - lancadas));
+}
+
+void TFormPV::lerContextoVendedor()
+{
+    const int rca = QueryPV.Active() ? QueryPV[u"pvrcaparcod"].AsInteger() : 0;
+    m_saldoFlexivel = rca > 0 ? AbrirConsultaValor(QStringLiteral("select dc_saldo from f_calc_debcred(null,:0,null,"
+                                                                  "null,null) where dc_rca_cod = :1"),
+                                                   QVariantList{rca, rca})
+                                    .toDouble()
+                              : 0;
+    const double flex = QueryPV.Active() ? QueryPV[u"pvvldesc"].AsFloat() : 0;
+    definirTexto(this, "EditSaldo", dinheiro(m_saldoFlexivel));
+    definirTexto(this, "EditDisponivel", dinheiro(m_saldoFlexivel - flex));
+    definirTexto(this, "EditAcumulado", dinheiro(m_saldoFlexivel));
+    definirTexto(this, "EditPrevisto", dinheiro(m_saldoFlexivel - flex));
+}
+
+// ---- new order ----------------------------------------------------------------------------------------------------
+
+void TFormPV::tbNovoClick()
+{
+    if (!m_permissoes.Inserir || QueryPV.IsEditing())
+        return;
+    try {
+        PageControl1->setCurrentIndex(0);
+        if (!QueryPV.Active())
+            QueryPV.Open(QVariantList{0, 0});
+        QueryPV.Insert();
+        StatusBar1->DefinirTextoPainel(2, QString());
+        definirTexto(this, "EditVlTabela", QStringLiteral("0,00"));
+        definirTexto(this, "EditSubTotal", QStringLiteral("0,00"));
+        definirTexto(this, "EditPercDesc", QString());
+        // 3.
+        m_filtroCPF = QStringLiteral(" and eol_vende_cpf = 'S' ");
+        lerContextoVendedor();
+        // 4. The header written at once, so the order's key exists while its lines are typed.
+        GravarCabecalho();
+        // 5.
+        m_pedidoNovo = true;
+        m_statusLembrado = QueryPV[u"pvsta"].AsString();
+        MostrarPedido();
+        habilitarCabecalho(true);
+        tbImportarProposta->setEnabled(true);
+        DBEditRcaCod->setFocus();
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPV::QueryPVNewRecord(TDataSet& d)
+{
+    DBEditRcaCod->setFocus();
+    d[u"pvsta"].SetAsString(confSim("conf_usa_pv_orc") ? QStringLiteral("AP") : QStringLiteral("AA"));
+    d[u"pvsit"].SetAsString(ConverterTipoPedidoTexto(0));
+    if (!Canal().isEmpty())
+        d[u"pvcanal"].SetAsString(Canal());
+    // The company's defaults, each as if typed: its description follows.
+    if (const int rca = confInteiro("conf_rca_pvvarejo"); rca > 0)
+        d[u"pvrcaparcod"].SetAsInteger(rca);
+    if (const int op = confInteiro("conf_opnf_pvvarejo"); op > 0)
+        d[u"pvopnfcod"].SetAsInteger(op);
+    d[u"pvempparcod"].SetAsInteger(Sessao().Empresa);
+    if (const int cli = confInteiro("conf_cli_pvvarejo"); cli > 0) {
+        d[u"pvcliparcod"].SetAsInteger(cli);
+        if (const int tc = confInteiro("conf_tc_pvvarejo"); tc > 0)
+            d[u"pvtccod"].SetAsInteger(tc);
+        if (const int pp = confInteiro("conf_pp_pvvarejo"); pp > 0)
+            d[u"pvplpgcod"].SetAsInteger(pp);
+    }
+    Componentes.PreencherDescricoes(&DsPV);
+    d[u"pvcod"].SetAsInteger(0);
+    for (const char* c : {"pvvltotal", "pvvltotalate", "pvvltotalatecar", "pvvldesc", "pvvlfrete", "pvvlseguro"})
+        d[c].SetAsFloat(0);
+    d[u"pvcol"].SetAsInteger(0);
+    d[u"pvdtprog"].SetAsDateTime(ObterDataHoraServidor());
+    d[u"pvbloq"].SetAsString(QStringLiteral("N"));
+    d[u"pvtipofrete"].SetAsString(QStringLiteral("0"));
+    definirTexto(this, "EditST", QStringLiteral("0,00"));
+    definirTexto(this, "EditIPI", QStringLiteral("0,00"));
+    definirTexto(this, "EditItens", QStringLiteral("0"));
+}
+
+void TFormPV::QueryPVBeforePost(TDataSet& d)
+{
+    ValidarCamposObrigatorios(d);
+    if (d.State() == TDataSetState::dsInsert && d[u"pvcod"].AsInteger() <= 0) {
+        const int codigo = ProximoCodigoPedido();
+        d[u"pvcod"].SetAsInteger(codigo);
+        d[u"pvnumped"].SetAsInteger(codigo);
+        d[u"pvcadusuparcod"].SetValue(ObterCodigoUsuario());
+        d[u"pvcadhorario"].SetAsDateTime(ObterDataHoraServidor());
+    } else if (d.State() == TDataSetState::dsEdit && !m_pedidoNovo && d[u"pvaltusuparcod"].AsInteger() <= 0) {
+        // The first alteration of an existing order is the one kept.
+        d[u"pvaltusuparcod"].SetValue(ObterCodigoUsuario());
+        d[u"pvalthorario"].SetAsDateTime(ObterDataHoraServidor());
+    }
+}
+
+void TFormPV::GravarCabecalho()
+{
+    if (QueryPV.IsEditing())
+        QueryPV.Post();
+    if (QueryPVI.IsEditing())
+        QueryPVI.Post();
+    TControleTransacao::Iniciar(this);
+    try {
+        QueryPV.ApplyUpdates();
+        QueryPVI.ApplyUpdates();
+        TControleTransacao::Confirmar(this);
+    } catch (...) {
+        TControleTransacao::Cancelar(this);
+        QueryPV.Edit();
+        throw;
+    }
+    QueryPV.CommitUpdates();
+    QueryPVI.CommitUpdates();
+    QueryPV.Edit();
+}
+
+// ---- alteration, save and giving up --------------------------------------------------------------------------------
+
+void TFormPV::tbAlterarClick()
+{
+    if (!m_permissoes.Alterar || CodigoPedido() <= 0 || QueryPV.IsEditing())
+        return;
+    colocarEmAlteracao();
+}
+
+bool TFormPV::colocarEmAlteracao()
+{
+    const int pedido = CodigoPedido();
+    if (pedido <= 0)
+        return false;
+    try {
+        const QString status =
+            AbrirConsultaValor(QStringLiteral("select pvsta from pv where pvcod=:0"), pedido).toString().trimmed();
+        QString recusa;
+        if ((status == QLatin1String("MP") || status == QLatin1String("SP")) && !m_alterarMapeado)
+            recusa = QStringLiteral("Pedido já foi Separado. Solicite ao supervisor a alteração do pedido.");
+        else if (status == QLatin1String("MT") && !m_alterarMontado)
+            recusa = QStringLiteral("Pedido já foi Carregado. Solicite ao supervisor a exclusão do pedido.");
+        else if (status == QLatin1String("FT"))
+            recusa = QStringLiteral("Pedido já foi Faturado.");
+        if (!recusa.isEmpty()) {
+            MostrarMensagem(recusa, tmAdvertencia);
+            return false;
+        }
+        // Read and set in one statement: of two workstations asking at once, one takes the mark.
+        const int dono = m_marca.Marcar(pedido);
+        if (dono > 0) {
+            MostrarMensagem(QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :")
+                                + Lookups::Parceiro.Descricao(dono) + QStringLiteral("!"),
+                            tmAdvertencia);
+            return false;
+        }
+        if (dono < 0)
+            return false; // excluded meanwhile
+        ExecutarComando(QStringLiteral("update pv set pvsit = :0 where pvcod = :1"),
+                        QVariantList{ConverterTipoPedidoTexto(0), pedido});
+        QueryPV.Edit();
+        QueryPV[u"pvsit"].SetAsString(ConverterTipoPedidoTexto(0));
+        // What was just written is what the database holds.
+        m_statusLembrado = status;
+        habilitarCabecalho(true);
+        return true;
+    } catch (const std::exception& e) {
+        if (QueryPV.IsEditing())
+            QueryPV.Cancel();
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return false;
+    }
+}
+
+void TFormPV::tbGravarClick()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    try {
+        Componentes.ValidarCodigoExistente(focusWidget());
+        const QString status = QueryPV[u"pvsta"].AsString().trimmed();
+        QueryPV[u"pvsit"].SetAsString(ConverterTipoPedidoTexto(status == QLatin1String("AP") ? 2 : 1));
+        QueryPV.Post();
+        if (QueryPVI.IsEditing())
+            QueryPVI.Post();
+        if (QPvPlpg.IsEditing())
+            QPvPlpg.Post();
+        const int pedido = CodigoPedido();
+        TControleTransacao::Iniciar(this);
+        try {
+            QueryPV.ApplyUpdates();
+            QueryPVI.ApplyUpdates();
+            QPvPlpg.ApplyUpdates();
+            for (const auto& [memo, lembrado, coluna] :
+                 {std::tuple{MemoObsPed, &m_obsPed, "pvobsped"}, {MemoObsMapa, &m_obsMapa, "pvobsmapa"},
+                  {MemoObsNF, &m_obsNF, "pvobsnf"}})
+                if (memo->toPlainText() != *lembrado)
+                    ExecutarComando(QStringLiteral("update pv set %1 = :0 where pvcod = :1").arg(QLatin1String(coluna)),
+                                    QVariantList{memo->toPlainText(), pedido});
+            m_marca.Liberar();
+            ExecutarComando(QStringLiteral("update cli set clibloqauto='S' where cliparcod=:0"),
+                            QueryPV[u"pvcliparcod"].AsInteger());
+            ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0)"), pedido);
+            TControleTransacao::Confirmar(this);
+        } catch (...) {
+            TControleTransacao::Cancelar(this);
+            throw;
+        }
+        QueryPV.CommitUpdates();
+        QueryPVI.CommitUpdates();
+        QPvPlpg.CommitUpdates();
+        TratarReserva(empresa);
+        m_pedidoNovo = false;
+        m_statusLembrado = QueryPV[u"pvsta"].AsString();
+        QueryPV.Open(QVariantList{pedido, empresa});
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        // Nothing was written: the order stays in edit as typed, to be saved again.
+        if (!QueryPV.IsEditing() && QueryPV.UpdatesPending())
+            QueryPV.Edit();
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPV::Desistir()
+{
+    if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes)
+        return;
+    const int pedido = CodigoPedido();
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    try {
+        if (m_pedidoNovo && pedido > 0) {
+            excluirPedidoDigitacao(pedido, empresa);
+        } else if (pedido > 0) {
+            if (!CobrancaValidaPlano(QueryPV[u"pvtccod"].AsInteger(), QueryPV[u"pvplpgcod"].AsInteger())) {
+                MostrarMensagem(QStringLiteral("Cobrança inválida para esse plano de pagamento"), tmAdvertencia);
+                return;
+            }
+            ExecutarComando(QStringLiteral("update pv set pvsit = :0 where pvcod = :1"),
+                            QVariantList{ConverterTipoPedidoTexto(1), pedido});
+        }
+        QueryPV.Cancel();
+        QueryPVI.CancelUpdates();
+        QPvPlpg.CancelUpdates();
+        if (pedido > 0)
+            QueryPV.Open(QVariantList{pedido, empresa});
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPV::QueryPVAfterCancel(TDataSet&)
+{
+    // The header as it is stored: a cancelled edit leaves nothing pending.
+    QueryPV.CancelUpdates();
+    m_marca.Liberar();
+    AtualizarEstadoControles();
+}
+
+// ---- search, keys and closing --------------------------------------------------------------------------------------
+
+void TFormPV::tbBuscarClick()
+{
+    if (QueryPV.IsEditing())
+        return;
+    TFormPVBusca busca(QueryPV);
+    if (busca.ShowModal() == mrOk) {
+        m_statusLembrado = QueryPV[u"pvsta"].AsString();
+        m_pedidoNovo = false;
+    }
+}
+
+void TFormPV::tbSairClick()
+{
+    close();
+}
+
+void TFormPV::bbCadCliClick()
+{
+    if (QWidget* aberta = TelaAberta(QStringLiteral("TFormCli"))) {
+        TrazerTelaFrente(aberta);
+        if (QueryPV.State() == TDataSetState::dsInsert) {
+            QueryPV[u"pvcliparcod"].Clear();
+            definirTexto(this, "EditCliDes", QString());
+        }
+        return;
+    }
+    DefinirMenuAtual(QStringLiteral("venpvpvoa"));
+    AbrirTela(QStringLiteral("TFormCli"));
+}
+
+void TFormPV::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_Escape) {
+        Key = 0;
+        if (QueryPV.IsEditing())
+            Desistir();
+        else
+            close();
+        return;
+    }
+    TFormBase::FormKeyDown(Key, Shift);
+}
+
+void TFormPV::FormClose(TCloseAction& Action)
+{
+    if (!FecharTela(this, &QueryPV)) {
+        Action = TCloseAction::caNone;
+        return;
+    }
+    m_marca.Liberar();
+    QueryPVI.Close();
+    TFormBase::FormClose(Action);
+}
+
+// ---- controls by state, status and tabs ----------------------------------------------------------------------------
+
+void TFormPV::DsPVStateChange(TDataSource&)
+{
+    AtualizarEstadoControles();
+}
+
+void TFormPV::habilitarCabecalho(bool habilitar)
+{
+    for (QWidget* w : Componentes.Marcados(QStringLiteral("cabecalho")))
+        w->setEnabled(habilitar);
+}
+
+void TFormPV::AtualizarEstadoControles()
+{
+    const bool editando = QueryPV.IsEditing();
+    const bool inserindo = QueryPV.State() == TDataSetState::dsInsert;
+    const bool temPedido = CodigoPedido() > 0;
+    const QString status = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvsta"].AsString().trimmed() : QString();
+    tbNovo->setEnabled(!editando && m_permissoes.Inserir);
+    tbAlterar->setEnabled(!editando && temPedido && m_permissoes.Alterar);
+    tbGravar->setEnabled(editando);
+    tbExcluir->setEnabled(!editando && temPedido && m_permissoes.Excluir);
+    tbBuscar->setEnabled(!editando);
+    tbSair->setEnabled(!editando);
+    AtualizarStatusTela(&DsPV, this);
+    // The plan changes while editing only where the company allows it.
+    const bool alteraPlano = editando && confSim("conf_altera_pp");
+    DBEditPlpgCod->setReadOnly(!alteraPlano);
+    if (auto* b = findChild<QWidget*>(QStringLiteral("bbPlpg")))
+        b->setEnabled(alteraPlano);
+    tbAutorizacao->setEnabled(editando && !inserindo);
+    bbDetalhesBloq->setEnabled(temPedido);
+    for (QWidget* w : Componentes.Marcados(QStringLiteral("edicao")))
+        w->setEnabled(editando);
+    for (QPlainTextEdit* m : {MemoObsNF, MemoObsPed, MemoObsMapa})
+        m->setReadOnly(!editando);
+    tbMapear->setEnabled(!editando && temPedido && status != QLatin1String("MT") && status != QLatin1String("FT")
+                         && status != QLatin1String("EX"));
+    // The load and invoicing buttons, for who may open those screens, while no order is being edited.
+    const bool suporte = Sessao().Suporte();
+    for (const auto& [botao, chave] : {std::pair{tbCarRota, "formcar"}, {tbCarPed, "formcarpv"}, {tbFatPed, "formfatped"}})
+        botao->setVisible(!editando
+                          && (suporte
+                              || ExisteRegistro(QStringLiteral("select privmenuform from priv where privmenuform = :0 "
+                                                               "and privusulogin =:1 "),
+                                                QVariantList{QString::fromLatin1(chave), Sessao().Login})));
+    // The client search: in administrative mode while editing, otherwise only while inserting.
+    habilitarCabecalho(ModoAdministrativo() ? editando : inserindo);
+    RGSituacao->setEnabled(editando
+                           && (status == QLatin1String("AA") || status == QLatin1String("AB")
+                               || status == QLatin1String("AP") || status == QLatin1String("EX")));
+}
+
+void TFormPV::RGSituacaoClick()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    // Only pending, blocked and approved are the user's to choose.
+    if (RGSituacao->ItemIndex() > 2) {
+        MostrarMensagem(QStringLiteral("Só é possivel alterar a situação do pedido em Aprovado e/ou Pendente"),
+                        tmAdvertencia);
+        QueryPV[u"pvsta"].SetAsString(m_statusLembrado);
+    }
+}
+
+void TFormPV::PageControl1Change(int pagina)
+{
+    const QString nome = PageControl1->widget(pagina) ? PageControl1->widget(pagina)->objectName() : QString();
+    try {
+        if (nome == QLatin1String("TabItens") && QueryPV.IsEditing()) {
+            GravarCabecalho();
+            const bool comPedCli = !QueryPV[u"pvpedcli"].AsString().trimmed().isEmpty();
+            Q_UNUSED(comPedCli); // the line's client order number belongs to the item entry
+        } else if (nome == QLatin1String("TabDebCred")) {
+            lerContextoVendedor();
+        } else if (nome == QLatin1String("TabExtrato")) {
+            abrirExtrato();
+        } else if (nome == QLatin1String("TabHistorico")) {
+            abrirHistorico();
+        }
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPV::abrirExtrato()
+{
+    const int cliente = QueryPV.Active() ? QueryPV[u"pvcliparcod"].AsInteger() : 0;
+    QueryExt.Open(cliente);
+    const QVariantList r =
+        AbrirConsultaValor(
+            QStringLiteral("select parcod, pardes, clidpcomp, cliducomp, (select max(nfvl) from nf join opnf on opnfcod = "
+                           "nfopnfcod where nfparcod = parcod and opnftopnfcod = 'VE' and coalesce(nfsta,'') <> 'EX'), "
+                           "(select max(docdpag - docdvenco) from doc where docdevparcod = parcod and docsta <> 'EX'), "
+                           "(select sum(docv) from doc where docdevparcod = parcod and docsta in "
+                           "('LA','DD','DR','RE','EP','PT') and docdvenc <= current_date), clibloq, clibloqobs from par "
+                           "join cli on cliparcod = parcod where parcod = :0"),
+            cliente)
+            .toList();
+    const auto data = [](const QVariant& v) {
+        const QDate d = v.toDate();
+        return d.isValid() && d != DataVazia() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    };
+    definirTexto(this, "EditExtCod", cliente > 0 ? QString::number(cliente) : QString());
+    definirTexto(this, "EditExtCli", r.value(1).toString());
+    definirTexto(this, "EditExtPrimCompra", data(r.value(2)));
+    definirTexto(this, "EditExtUltCompra", data(r.value(3)));
+    definirTexto(this, "EditExtMaiorCompra", dinheiro(r.value(4).toDouble()));
+    definirTexto(this, "EditExtMaiorAtraso", QString::number(r.value(5).toInt()));
+    definirTexto(this, "EditExtVencido", dinheiro(r.value(6).toDouble()));
+    definirTexto(this, "EditExtBloq", r.value(7).toString());
+    definirTexto(this, "EditExtObsBloq", r.value(8).toString());
+}
+
+void TFormPV::bbSelecionarClick()
+{
+    try {
+        abrirHistorico();
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPV::abrirHistorico()
+{
+    const int cliente = QueryPV.Active() ? QueryPV[u"pvcliparcod"].AsInteger() : 0;
+    QString sql = QStringLiteral(
+        "select nfcod, nfnum, nfserie, nfdtemi, nfpvcod, pvpedcli, opnfdes, tcdes, plpgdes, nfvl from nf join par on "
+        "parcod = nfparcod left join opnf on opnfcod = nfopnfcod left join tc on tccod = nftccod left join plpg on "
+        "plpgcod = nfplpgcod left join pv on pvcod = nfpvcod where nfparcod = :0");
+    QVariantList valores{cliente};
+    // The filters are typed: their values are bound.
+    const auto filtro = [&](QLineEdit* edit, const char* condicao) {
+        const QString texto = ExtrairDigitos(edit->text());
+        if (texto.isEmpty())
+            return;
+        sql += QLatin1Char(' ') + QString::fromLatin1(condicao);
+        valores << texto;
+    };
+    filtro(EditHistNF, "and nfnum = :1");
+    filtro(EditHistPed, "and nfpvcod = :2");
+    filtro(EditHistPedCli, "and pvpedcli = :3");
+    filtro(EditHistPro, "and exists (select 1 from nfi where nfinfcod = nfcod and nfiprocod = :4)");
+    sql += QStringLiteral(" order by nfdtemi desc");
+    QueryNF.Close();
+    QueryNF.SetSQL(sql);
+    QueryNF.SetParams(valores);
+    AbrirDataSet(QueryNF);
+    if (QueryNF.IsEmpty())
+        QueryNFI.Close();
+}
+
+void TFormPV::QueryNFAfterScroll(TDataSet& d)
+{
+    QueryNFI.Open(d[u"nfcod"].AsInteger());
+}
+
+} // namespace tavoren

@@ -1,0 +1,149 @@
+#pragma once
+// The sales order screen "Pedido de Venda": telemarketing and administrative users type an order's header on it,
+// see its lines, installments, the representative's flexible balance, the client's open titles and purchase history.
+// One instance at a time. How it opens (an order of the user left in typing is offered again), how "Novo" writes a
+// new header at once, how an order is shown, put in alteration under the edit mark, saved, given up and found
+// ("Buscar", TFormPVBusca) is in docs/sales.md. The components are declared in UnPVTela.cpp.
+//
+// The opener stores the channel ("TL", "OP", or none) in the property "Tipo" and the administrative mode (1) in
+// "Flag" before the screen is shown.
+
+#include "ConstrutorTela.h"
+#include "DataSet.h"
+#include "EventosPermissao.h"
+#include "UnBase.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace tavoren {
+
+class TDBRadioGroup;
+
+class TFormPV : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormPV(QWidget* parent = nullptr);
+    ~TFormPV() override;
+
+    // ---- data sets
+    TUpdateSQL UsPV;
+    TQuery QueryPV;
+    TDataSource DsPV;
+    TUpdateSQL UsPVI;
+    TQuery QueryPVI;
+    TDataSource DsPVI;
+    TUpdateSQL UsPvPlpg;
+    TQuery QPvPlpg;
+    TDataSource DsPvPlpg;
+    TQuery QueryExt;
+    TDataSource DsExt;
+    TQuery QueryNF;
+    TDataSource DsNF;
+    TQuery QueryNFI;
+    TDataSource DsNFI;
+
+    TConstrutorTela Componentes{this};
+
+    // ---- components the handlers use
+    QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
+                *tbImportarProposta = nullptr, *tbBuscar = nullptr, *tbImprimir = nullptr, *tbMapear = nullptr,
+                *tbAutorizacao = nullptr, *tbCarRota = nullptr, *tbCarPed = nullptr, *tbFatPed = nullptr,
+                *tbSair = nullptr, *bbDetalhesBloq = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* PageControlObs = nullptr;
+    TDBEdit *DBEditRcaCod = nullptr, *DBEditCliCod = nullptr, *DBEditEmpCod = nullptr, *DBEditPlpgCod = nullptr,
+            *DBEditDtProg = nullptr, *DBEditPedCli = nullptr;
+    TDBRadioGroup* RGSituacao = nullptr;
+    QGroupBox* GroupBoxEntrega = nullptr;
+    QWidget* PanelConsumidor = nullptr;
+    QPlainTextEdit *MemoObsNF = nullptr, *MemoObsPed = nullptr, *MemoObsMapa = nullptr, *MemoMensagem = nullptr;
+    TDBGrid *DBGridItens = nullptr, *DBGridExt = nullptr;
+    QLineEdit *EditHistNF = nullptr, *EditHistPed = nullptr, *EditHistPedCli = nullptr, *EditHistPro = nullptr;
+
+    // ---- state
+    QString Canal() const;
+    bool ModoAdministrativo() const;
+    // The order's status when it was created, found or last loaded for alteration.
+    QString StatusLembrado() const { return m_statusLembrado; }
+    // An order created on this screen since it opened, or taken up from typing.
+    bool PedidoNovo() const { return m_pedidoNovo; }
+    const TPermissoesTela& Permissoes() const { return m_permissoes; }
+    // The fiscal operation of the order: its status ("G", "C", "GC") and type ("VE", "VV" ...).
+    QString StatusOperacao() const { return m_opnfsta; }
+    QString TipoOperacao() const { return m_opnftipo; }
+    // The product search mode: "Pro.", "Ref." or "C.B.", kept per user.
+    QString ModoBuscaProduto() const { return m_modoBusca; }
+    int CodigoPedido() const;
+
+    // ---- handlers
+    void tbNovoClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void tbBuscarClick();
+    void tbSairClick();
+    void bbCadCliClick();
+    void bbSelecionarClick();
+    void RGSituacaoClick();
+    void DBEditCliEndCodExit();
+    void PageControl1Change(int pagina);
+    // Esc while editing: the order given up (a new one excluded, an existing one back to "APROVADO").
+    void Desistir();
+
+    void QueryPVNewRecord(TDataSet& DataSet);
+    void QueryPVBeforePost(TDataSet& DataSet);
+    void QueryPVAfterScroll(TDataSet& DataSet);
+    void QueryPVAfterCancel(TDataSet& DataSet);
+    void DsPVStateChange(TDataSource& Fonte);
+    void QueryNFAfterScroll(TDataSet& DataSet);
+
+    // Operations for the Parts that build on this screen: the controls by the header's state; the header (and the
+    // lines) written at once and put back in edit; the order shown again.
+    void AtualizarEstadoControles();
+    void GravarCabecalho();
+    void MostrarPedido();
+
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
+
+private:
+    void lerConfiguracao();
+    void procurarPedidoDigitacao();
+    // Sets an order given up to "EX", drops its discount requests and refreshes the company's reservations.
+    void excluirPedidoDigitacao(int pedido, int empresa);
+    // "Alterar" on an existing order: false, with the refusal shown, when it may not be altered.
+    bool colocarEmAlteracao();
+    void mostrarTotais();
+    void mostrarDescricoes();
+    void mostrarEnderecoEntrega();
+    void lerContextoVendedor();
+    void abrirExtrato();
+    void abrirHistorico();
+    void habilitarCabecalho(bool habilitar);
+    bool confSim(const char* coluna) const;
+    int confInteiro(const char* coluna) const;
+
+    TPermissoesTela m_permissoes;
+    QVariantMap m_conf;
+    bool m_alterarMapeado = false, m_alterarMontado = false, m_naoRecalcularPreco = false,
+         m_descontoMaximo = false;
+    QString m_statusLembrado;
+    bool m_pedidoNovo = false;
+    QString m_opnfsta, m_opnftipo;
+    QString m_modoBusca;
+    QString m_filtroCPF;
+    double m_saldoFlexivel = 0;
+    QString m_obsNF, m_obsPed, m_obsMapa;
+    // The order of this user left in typing, taken up at the first show (0: none).
+    int m_retomarPedido = 0, m_retomarEmpresa = 0;
+    TMarcaAlteracao m_marca{QStringLiteral("pedido")};
+    bool m_permiteUveRepetida = false;
+};
+
+const TDeclaracaoTela& DeclaracaoFormPV();
+
+} // namespace tavoren
