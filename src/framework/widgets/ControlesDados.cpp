@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QGridLayout>
 #include <QVBoxLayout>
 
 namespace tavoren {
@@ -323,8 +324,21 @@ void TDBComboBox::Escolher(int indice)
 TDBRadioGroup::TDBRadioGroup(const QString& titulo, QWidget* parent)
     : QGroupBox(titulo, parent), TControleLigado(this)
 {
-    new QVBoxLayout(this);
+    new QGridLayout(this);
     m_lig.Carregar = [this] { Carregar(); };
+}
+
+void TDBRadioGroup::DefinirColunas(int colunas)
+{
+    m_colunas = colunas > 0 ? colunas : 1;
+    Dispor();
+}
+
+void TDBRadioGroup::Dispor()
+{
+    auto* grade = static_cast<QGridLayout*>(layout());
+    for (int i = 0; i < m_botoes.size(); ++i)
+        grade->addWidget(m_botoes[i], i / m_colunas, i % m_colunas);
 }
 
 void TDBRadioGroup::SetItems(const QStringList& itens, const QStringList& valores)
@@ -337,9 +351,9 @@ void TDBRadioGroup::SetItems(const QStringList& itens, const QStringList& valore
         b->setObjectName(objectName() + QLatin1String("_") + QString::number(i));
         b->setAutoExclusive(false);
         connect(b, &QRadioButton::clicked, this, [this, i] { Escolher(i); });
-        layout()->addWidget(b);
         m_botoes << b;
     }
+    Dispor();
     m_lig.CarregarAgora();
 }
 

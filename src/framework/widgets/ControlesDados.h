@@ -145,12 +145,16 @@ public:
     // Chooses an item as the user does (writes the field when it may change).
     void Escolher(int indice);
     QRadioButton* Botao(int indice) const { return m_botoes.value(indice); }
+    // The items stand in that many columns, row by row (1 at first: one under the other).
+    void DefinirColunas(int colunas);
 
 private:
     void Carregar();
     void Marcar(int indice);
+    void Dispor();
     QStringList m_valores;
     QList<QRadioButton*> m_botoes;
+    int m_colunas = 1;
 };
 
 // A multi-line edit of a text field.

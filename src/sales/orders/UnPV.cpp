@@ -316,13 +316,13 @@ void TFormPV::mostrarDescricoes()
         const QVariantList d =
             AbrirConsultaValor(
                 QStringLiteral(
-                    "select emp.pardes, rca.pardes, cli.pardes, cli.parcnpjcpf, clilim, cli.parfan, tcdes, plpgdes, "
+                    "select pemp.pardes, prca.pardes, pcli.pardes, pcli.parcnpjcpf, clilim, pcli.parfan, tcdes, plpgdes, "
                     "plpgpzmedio, cast(opnfdes||' - '||opnfsta as varchar(254)), cliendrua, cliendbai, "
                     "cliendinstituicao, cliendloccod, eloc.locdes, cliendmuncod, emun.mundes, emun.munufsigla, "
                     "cliendcep, cliendfone, clibaient, cloc.locdes from pv left join opnf on opnfcod = pvopnfcod left "
                     "join plpg on plpgcod = pvplpgcod left join tc on tccod = pvtccod left join cli on cliparcod = "
-                    "pvcliparcod left join par cli on cli.parcod = pvcliparcod left join par rca on rca.parcod = "
-                    "pvrcaparcod left join par emp on emp.parcod = pvempparcod left join cliend on cliendcod = "
+                    "pvcliparcod left join par pcli on pcli.parcod = pvcliparcod left join par prca on prca.parcod = "
+                    "pvrcaparcod left join par pemp on pemp.parcod = pvempparcod left join cliend on cliendcod = "
                     "pvcliendcod left join mun emun on emun.muncod = cliendmuncod left join loc eloc on eloc.loccod = "
                     "cliendloccod left join loc cloc on cloc.loccod = cliloccod where pvcod = :0"),
                 pedido)
@@ -827,17 +827,17 @@ void TFormPV::RGSituacaoClick()
 
 void TFormPV::PageControl1Change(int pagina)
 {
-    const QString nome = PageControl1->widget(pagina) ? PageControl1->widget(pagina)->objectName() : QString();
+    const QString nome = PageControl1->tabText(pagina);
     try {
-        if (nome == QLatin1String("TabItens") && QueryPV.IsEditing()) {
+        if (nome == QLatin1String("Itens do Pedido") && QueryPV.IsEditing()) {
             GravarCabecalho();
             const bool comPedCli = !QueryPV[u"pvpedcli"].AsString().trimmed().isEmpty();
             Q_UNUSED(comPedCli); // the line's client order number belongs to the item entry
-        } else if (nome == QLatin1String("TabDebCred")) {
+        } else if (nome == QStringLiteral("Débito/Crédito do Vendedor")) {
             lerContextoVendedor();
-        } else if (nome == QLatin1String("TabExtrato")) {
+        } else if (nome == QLatin1String("Extrato Financeiro do Cliente")) {
             abrirExtrato();
-        } else if (nome == QLatin1String("TabHistorico")) {
+        } else if (nome == QStringLiteral("Histórico de Compras do Cliente")) {
             abrirHistorico();
         }
     } catch (const TExcecaoDataSet& e) {

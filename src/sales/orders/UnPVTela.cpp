@@ -7,6 +7,16 @@
 
 namespace tavoren {
 
+namespace {
+
+// An option group with its items side by side.
+template <int N> void emColunas(QWidget* w)
+{
+    static_cast<TDBRadioGroup*>(w)->DefinirColunas(N);
+}
+
+} // namespace
+
 const TDeclaracaoTela& DeclaracaoFormPV()
 {
     using F = TFormPV;
@@ -69,8 +79,9 @@ const TDeclaracaoTela& DeclaracaoFormPV()
                 .Em(&F::DBEditEmpCod).Marca("cabecalho")
                 .Lookup(Empresa, "bbEmp", {{"EditEmpDes", 4}}).MarcaBotoes("cabecalho"),
             Linha(),
-            Opcoes("RGSituacao", "pvsta", "Situação").Itens(status, codigosStatus).Colunas(6).Em(&F::RGSituacao)
-                .AoClicar(&F::RGSituacaoClick),
+            Opcoes("RGSituacao", "pvsta", "Situação").Itens(status, codigosStatus).Colunas(6).Ajuste(emColunas<6>)
+                .Em(&F::RGSituacao)
+                .AoMudar(&F::RGSituacaoClick),
             Linha(),
             Check("DBCheckBoxBloq", "pvbloq", "Bloqueado Auto.").Tamanho(1).Fixo().SomenteLeitura(),
             Botao("bbDetalhesBloq", "Detalhes Bloq.").Em(&F::bbDetalhesBloq),
@@ -99,7 +110,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
                 .Itens({QStringLiteral("Emitente"), QStringLiteral("Destinatário"), QStringLiteral("Terceiros"),
                         QStringLiteral("Sem Frete")},
                        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9")})
-                .Colunas(4).Tamanho(1).Fixo(),
+                .Colunas(4).Tamanho(1).Fixo().Ajuste(emColunas<4>),
           Fim(),
           Linha(),
           Grupo("GroupBoxEntrega", "Endereço de Entrega").Em(&F::GroupBoxEntrega),

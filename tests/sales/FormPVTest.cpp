@@ -1,0 +1,366 @@
+// The sales order screen driven by its components' names: an order left in typing taken up or given up, "Novo"
+// writing the header at once, "Alterar" under the edit mark and the status gates, a save, the search by column.
+#include "CadastroTest.h"
+#include "ControlesDados.h"
+#include "EventosPermissao.h"
+#include "ScriptedAnswers.h"
+#include "UnPV.h"
+#include "UnPVBusca.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+#include <latch>
+#include <thread>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormPVTest : public CadastroTest {
+protected:
+    void SetUp() override
+    {
+        CadastroTest::SetUp();
+        // Ana (7) types orders; Bruno (31) works on another workstation. The company's client, representative,
+        // operation, plan and payment type.
+        sql("insert into par (parcod, pardes, parfan, parcnpjcpf) values (7, 'ANA VENDAS', 'ANA', ''), "
+            "  (31, 'BRUNO SILVA', 'BRUNO', ''), (30, 'CARLOS REPRESENTANTE', 'CARLOS', ''), "
+            "  (50, 'MERCADO BOA VISTA LTDA', 'BOA VISTA', '11222333000181'), (51, 'PADARIA CENTRAL', 'CENTRAL', '');"
+            "insert into usu (usulogin, usufunparcod) values ('ana', 7), ('bruno', 31);"
+            "insert into priv values ('ana', 'venpvpvoa', 'S', 'S', 'S'), ('bruno', 'venpvpvoa', 'S', 'S', 'S');"
+            "insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values (1, 7, 1001), "
+            "  (1, 31, 1002);"
+            "insert into rca (rcaparcod) values (30);"
+            "insert into cli (cliparcod, clilim, clircaparcod) values (50, 5000, 30), (51, 0, 30);"
+            "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod) values (1, 'VENDA', 'G', 'VE');"
+            "insert into eol (eolempparcod, eolopnfcod) values (1, 1);"
+            "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgdisp) values "
+            "  (1, '30 DIAS', '30', 1, 30, 'S');"
+            "insert into tc (tccod, tcdes) values (1, 'BOLETO')");
+        Entrar(7, QStringLiteral("ana"));
+        Sessao().Numero = 1001;
+        DefinirMenuAtual(QStringLiteral("venpvpvoa"));
+    }
+    void TearDown() override
+    {
+        delete f.data();
+        Sessao().Numero = 0;
+        CadastroTest::TearDown();
+    }
+    // An order of Ana's: company 1, client 50, status, situation, channel, total.
+    void pedido(int codigo, const char* status, const char* situacao = "APROVADO", const char* canal = "TL",
+                int cliente = 50, int usuario = 7)
+    {
+        sql(QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvsta, pvsit, pvcanal, pvcliparcod, "
+                           "pvcadusuparcod, pvcadhorario, pvrcaparcod, pvopnfcod, pvplpgcod, pvtccod, pvvltotal, "
+                           "pvdtprog) values (%1, %1, 1, '%2', '%3', '%4', %5, %6, now(), 30, 1, 1, 1, 1234.5, now())")
+                .arg(codigo)
+                .arg(QLatin1String(status), QLatin1String(situacao), QLatin1String(canal))
+                .arg(cliente)
+                .arg(usuario)
+                .toUtf8()
+                .constData());
+    }
+    void abrir(const char* canal = "TL")
+    {
+        f = new TFormPV;
+        f->setProperty("Tipo", QString::fromLatin1(canal));
+        MostrarAtiva(f);
+    }
+    void clicar(const char* nome) { Achar<QToolButton>(f, nome)->click(); }
+    QString marca(int codigo)
+    {
+        return valor(QStringLiteral("select pvusuparcodalterando || '/' || pvsit from pv where pvcod = %1").arg(codigo));
+    }
+
+    QPointer<TFormPV> f;
+    ScriptedAnswers respostas;
+};
+
+// Ana's newest order left in typing (of her company, not excluded or invoiced, not of the counter, with a client)
+// is offered when the screen opens: taken up, it is shown in alteration under her mark.
+TEST_F(FormPVTest, AnOrderLeftInTypingIsTakenUp)
+{
+    pedido(500, "AA", "DIGITANDO");
+    pedido(501, "AA", "DIGITANDO", "BL");                // counter
+    pedido(502, "EX", "DIGITANDO");                      // excluded
+    pedido(503, "AA", "DIGITANDO", "TL", 50, 31);        // Bruno's
+    sql("insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvcanal, pvcliparcod, pvcadusuparcod) values "
+        "(504, 1, 'AA', 'DIGITANDO', 'TL', 0, 7)");      // no client
+    respostas.Responder(mrYes);
+    abrir();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Pedido 500\r\nEmpresa EMPRESA PADRÃO (Cód: 1)\r\nCliente MERCADO BOA VISTA LTDA (Cód: 50)"
+                             "\r\nR$1.234,50\r\nesta em digitação, deseja recuperar?"));
+    EXPECT_EQ(f->CodigoPedido(), 500);
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+    EXPECT_TRUE(f->PedidoNovo());
+    EXPECT_EQ(marca(500), QStringLiteral("7/DIGITANDO"));
+    EXPECT_EQ(Achar(f, "EditCliDes")->text(), QStringLiteral("MERCADO BOA VISTA LTDA"));
+    EXPECT_EQ(Achar(f, "EditCliCNPJ")->text(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_FALSE(Achar<QToolButton>(f, "tbCarRota")->isVisible()) << "no load buttons while editing";
+
+    // Giving it up now excludes it: it was a new order.
+    respostas.Responder(mrYes);
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Deseja realmente desistir da operação?"));
+    EXPECT_EQ(valor("select pvsta || '/' || pvusuparcodalterando from pv where pvcod = 500"), QStringLiteral("EX/0"));
+}
+
+// Declined, the order left in typing is excluded with its discount requests, and the stock it held is free again.
+TEST_F(FormPVTest, AnOrderLeftInTypingAndDeclinedIsExcluded)
+{
+    pedido(500, "AA", "DIGITANDO");
+    sql("insert into est (estempparcod, estprocod, estqtde, estqtderes) values (1, 100, 50, 12);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviqtde, pviqtdeate, pviuvemult) values "
+        "  (500, 1, 100, 1, 2, 2, 6);"
+        "insert into descpv (descpvtipo, descpvpvcod) values ('P', 500)");
+    respostas.Responder(mrNo);
+    abrir();
+    EXPECT_EQ(valor("select pvsta from pv where pvcod = 500"), QStringLiteral("EX"));
+    EXPECT_EQ(valor("select count(*) from descpv"), QStringLiteral("0"));
+    EXPECT_EQ(valor("select estqtderes from est"), QStringLiteral("0.0000"));
+    EXPECT_EQ(f->CodigoPedido(), 0);
+    EXPECT_FALSE(f->QueryPV.IsEditing());
+}
+
+// "Novo" writes the header at once: its code from pv_pvcod_seq, also its number, the creator, the channel and the
+// defaults; the order is not marked. Given up, it is excluded.
+TEST_F(FormPVTest, NovoWritesTheHeaderAtOnce)
+{
+    sql("select setval('pv_pvcod_seq', 800);"
+        "update conf set conf_usa_pv_orc = 'S', conf_rca_pvvarejo = 30, conf_opnf_pvvarejo = 1 where confempparcod = 1");
+    abrir("OP");
+    clicar("tbNovo");
+    EXPECT_EQ(linhas("select pvcod, pvnumped, pvcadusuparcod, pvsta, pvsit, pvcanal, pvca, pvempparcod, pvrcaparcod, "
+                     "pvopnfcod, pvbloq, pvtipofrete, pvcol, pvusuparcodalterando, pvdtprog is not null, "
+                     "pvcadhorario is not null from pv"),
+              QStringLiteral("801,801,7,AP,DIGITANDO,OP,TP,1,30,1,N,0,0,0,t,t"));
+    EXPECT_EQ(f->QueryPV.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(f->StatusLembrado(), QStringLiteral("AP"));
+    EXPECT_EQ(Achar(f, "EditRcaDes")->text(), QStringLiteral("CARLOS REPRESENTANTE"));
+    EXPECT_EQ(Achar(f, "EditEmpDes")->text(), QStringLiteral("EMPRESA PADRÃO"));
+    EXPECT_TRUE(Achar(f, "DBEditCliCod")->isEnabled());
+
+    // The header is written again when the items page opens while editing.
+    Redigitar(Achar(f, "DBEditPedCli"), QStringLiteral("PC-77"));
+    f->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(valor("select pvpedcli from pv"), QStringLiteral("PC-77"));
+
+    respostas.Responder(mrYes);
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_EQ(valor("select pvsta from pv where pvcod = 801"), QStringLiteral("EX"));
+}
+
+// "Alterar" takes the edit mark in one statement: a mark another workstation holds refuses it, naming the holder;
+// the statuses after approval need their special rights; a save clears the mark and sets the situation.
+TEST_F(FormPVTest, AlterarTakesTheMarkOnlyWhenFreeAndOnlyForStatusesTheUserMayAlter)
+{
+    pedido(600, "AA");
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    // Bruno holds it.
+    ASSERT_EQ(MarcarRegistroSeLivre(QStringLiteral("pedido"), 600, 31, 1002), 0);
+    respostas.Responder(mrOk);
+    clicar("tbAlterar");
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :BRUNO SILVA!"));
+    EXPECT_FALSE(f->QueryPV.IsEditing());
+    EXPECT_EQ(marca(600), QStringLiteral("31/APROVADO"));
+    LiberarRegistroMarcado(QStringLiteral("pedido"), 600, 31, 1002);
+
+    const struct {
+        const char* status;
+        const char* direito; // special right Ana holds, '' none
+        const char* recusa;  // '' : altered
+    } casos[] = {
+        {"AP", "", ""},
+        {"AB", "", ""},
+        {"EX", "", ""},
+        {"MP", "", "Pedido já foi Separado. Solicite ao supervisor a alteração do pedido."},
+        {"SP", "", "Pedido já foi Separado. Solicite ao supervisor a alteração do pedido."},
+        {"MP", "ALTERAR_PEDIDO_MAPEADO", ""},
+        {"MT", "ALTERAR_PEDIDO_MAPEADO", "Pedido já foi Carregado. Solicite ao supervisor a exclusão do pedido."},
+        {"MT", "ALTERAR_PEDIDO_MONTADO", ""},
+        {"FT", "ALTERAR_PEDIDO_MONTADO", "Pedido já foi Faturado."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.status) + " " + c.direito);
+        sql(QStringLiteral("update pv set pvsta = '%1', pvsit = 'APROVADO' where pvcod = 600; delete from privesp;")
+                .arg(QLatin1String(c.status))
+                .toUtf8()
+                .constData());
+        if (*c.direito)
+            sql(QStringLiteral("insert into privesp values (7, '%1')").arg(QLatin1String(c.direito)).toUtf8().constData());
+        delete f.data();
+        abrir();
+        f->QueryPV.Open(QVariantList{600, 1});
+        if (*c.recusa)
+            respostas.Responder(mrOk);
+        clicar("tbAlterar");
+        if (*c.recusa) {
+            EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.recusa));
+            EXPECT_FALSE(f->QueryPV.IsEditing());
+            EXPECT_EQ(marca(600), QStringLiteral("0/APROVADO"));
+        } else {
+            EXPECT_TRUE(f->QueryPV.IsEditing());
+            EXPECT_EQ(marca(600), QStringLiteral("7/DIGITANDO"));
+            // Closing the screen gives the mark up.
+            respostas.Responder(mrNo);
+            f->close();
+            QApplication::processEvents();
+            EXPECT_EQ(valor("select pvusuparcodalterando from pv where pvcod = 600"), QStringLiteral("0"));
+        }
+    }
+}
+
+TEST_F(FormPVTest, ASavedOrderIsBlockedWhenPendingApprovedOtherwiseAndKeepsItsFirstAlteration)
+{
+    pedido(600, "AA");
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    clicar("tbAlterar");
+    f->RGSituacao->Escolher(0); // "Orçamento"
+    f->MemoObsPed->setPlainText(QStringLiteral("LIGAR ANTES"));
+    clicar("tbGravar");
+    EXPECT_EQ(linhas("select pvsta, pvsit, pvusuparcodalterando, pvaltusuparcod, pvobsped from pv"),
+              QStringLiteral("AP,BLOQUEADO,0,7,LIGAR ANTES"));
+    EXPECT_FALSE(f->QueryPV.IsEditing());
+    // Picking a status after approval snaps back to the one the order had.
+    clicar("tbAlterar");
+    respostas.Responder(mrOk);
+    f->RGSituacao->Escolher(5);
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Só é possivel alterar a situação do pedido em Aprovado e/ou Pendente"));
+    EXPECT_EQ(f->QueryPV[u"pvsta"].AsString(), QStringLiteral("AP"));
+    f->RGSituacao->Escolher(2);
+    clicar("tbGravar");
+    EXPECT_EQ(linhas("select pvsta, pvsit from pv"), QStringLiteral("AA,APROVADO"));
+
+    // Bruno alters it later: the first alteration is the one kept.
+    delete f.data();
+    Entrar(31, QStringLiteral("bruno"));
+    Sessao().Numero = 1002;
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    clicar("tbAlterar");
+    clicar("tbGravar");
+    EXPECT_EQ(valor("select pvaltusuparcod from pv"), QStringLiteral("7"));
+}
+
+// Two workstations press "Alterar" on one order at the same moment, many times over: one holds the mark.
+TEST_F(FormPVTest, TwoWorkstationsPressingAlterarTogetherLeaveOneHoldingTheMark)
+{
+    pedido(600, "AA");
+    abrir();
+    TDatabase outra;
+    outra.Open(params());
+    int telaVenceu = 0, outraVenceu = 0;
+    respostas.AceitarAvisos();
+    for (int rodada = 0; rodada < 40; ++rodada) {
+        sql("update pv set pvusuparcodalterando = 0, pvsessaoalterando = 0, pvsit = 'APROVADO' where pvcod = 600");
+        f->QueryPV.Open(QVariantList{600, 1});
+        std::latch largada(2);
+        int resposta = -2;
+        std::thread estacao([&] {
+            largada.arrive_and_wait();
+            resposta = MarcarRegistroSeLivre(QStringLiteral("pedido"), 600, 31, 1002, outra);
+        });
+        largada.arrive_and_wait();
+        clicar("tbAlterar");
+        estacao.join();
+        const bool tela = f->QueryPV.IsEditing();
+        ASSERT_NE(tela, resposta == 0) << "round " << rodada;
+        EXPECT_EQ(valor("select pvusuparcodalterando from pv where pvcod = 600"), tela ? "7" : "31");
+        if (tela) {
+            ++telaVenceu;
+            f->QueryPV.Cancel();
+        } else {
+            ++outraVenceu;
+        }
+    }
+    EXPECT_EQ(telaVenceu + outraVenceu, 40);
+}
+
+// "Buscar": the orders of the telemarketing and sales-force channels with a client, narrowed by typing under the
+// column; what is typed is found as it stands.
+TEST_F(FormPVTest, BuscarFindsByColumnWithTypedTextTakenLiterally)
+{
+    sql("insert into par (parcod, pardes) values (52, 'O\"BRIEN 50% ATACADO'), (53, 'O\"BRIEN 500 ATACADO'), "
+        "  (54, 'O\"BRIEN FILIAL');"
+        "insert into cli (cliparcod) values (52), (53), (54)");
+    pedido(120, "AA", "APROVADO", "TL", 52);
+    pedido(121, "AA", "APROVADO", "TL", 53);
+    pedido(122, "AA", "APROVADO", "FV", 54);
+    pedido(123, "AA", "APROVADO", "BL", 52);   // counter: never listed
+    pedido(124, "FT", "APROVADO", "TL", 52);   // invoiced: unchecked at first
+    pedido(212, "AP", "APROVADO", "TL", 50);
+    abrir();
+    QStringList listados, achados;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& b = static_cast<TFormPVBusca&>(w);
+        b.show();
+        for (b.QueryLoc.First(); !b.QueryLoc.Eof(); b.QueryLoc.Next())
+            listados << b.QueryLoc[u"pvcod"].AsString();
+        // the client column: a double quote and a '%' are found as typed (the screen refuses the single quote)
+        b.DBGridB->setFocus();
+        b.DBGridB->SetSelectedIndex(4);
+        b.DBGridBColEnter();
+        Digitar(b.DBGridB, QStringLiteral("O\"BRIEN 50%"));
+        for (b.QueryLoc.First(); !b.QueryLoc.Eof(); b.QueryLoc.Next())
+            achados << b.QueryLoc[u"pvcod"].AsString();
+        QTest::keyClick(b.DBGridB, Qt::Key_Return);
+        return b.ModalResult();
+    });
+    clicar("tbBuscar");
+    EXPECT_EQ(listados, (QStringList{QStringLiteral("212"), QStringLiteral("122"), QStringLiteral("121"),
+                                     QStringLiteral("120")}))
+        << "newest first; counter and invoiced orders left out";
+    EXPECT_EQ(achados, QStringList{QStringLiteral("120")});
+    EXPECT_EQ(f->CodigoPedido(), 120);
+    EXPECT_EQ(Achar(f, "EditCliDes")->text(), QStringLiteral("O\"BRIEN 50% ATACADO"));
+    EXPECT_FALSE(f->PedidoNovo());
+
+    // The next search starts on the client column; the number column finds from its first digits.
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& b = static_cast<TFormPVBusca&>(w);
+        b.show();
+        EXPECT_EQ(b.ColunaBusca(), 4);
+        EXPECT_EQ(b.StatusBar1->TextoPainel(0), QStringLiteral("Busca por CLIENTE:"));
+        b.DBGridB->setFocus();
+        b.DBGridB->SetSelectedIndex(0);
+        b.DBGridBColEnter();
+        Digitar(b.DBGridB, QStringLiteral("12"));
+        achados.clear();
+        for (b.QueryLoc.First(); !b.QueryLoc.Eof(); b.QueryLoc.Next())
+            achados << b.QueryLoc[u"pvcod"].AsString();
+        // every status unchecked: nothing matches
+        for (QCheckBox* c : {b.cbAP, b.cbAB, b.cbAA, b.cbMP, b.cbMT})
+            c->setChecked(false);
+        b.Selecionar();
+        EXPECT_TRUE(b.QueryLoc.IsEmpty());
+        b.close();
+        return int(mrCancel);
+    });
+    clicar("tbBuscar");
+    EXPECT_EQ(achados, (QStringList{QStringLiteral("122"), QStringLiteral("121"), QStringLiteral("120")}));
+    EXPECT_EQ(f->CodigoPedido(), 120) << "leaving the search changes nothing";
+}
+
+TEST_F(FormPVTest, OrderScreenRenders)
+{
+    pedido(600, "AA");
+    sql("update pv set pvobsnf = 'ENTREGAR PELA MANHA', pvpedcli = 'PC-10', pvvldesc = 12.5, pvvlfrete = 30 "
+        "where pvcod = 600");
+    abrir();
+    f->resize(1100, 760);
+    f->QueryPV.Open(QVariantList{600, 1});
+    EXPECT_EQ(f->PageControlObs->tabText(0), QStringLiteral("Observação da Nota Fiscal - NOVA OBSERVAÇÃO"));
+    FotografarTela(f);
+}
+
+} // namespace
