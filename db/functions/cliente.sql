@@ -71,10 +71,20 @@ begin
 end;
 $$;
 
--- The credit still available to a client in a company: its limit less what it owes. Until receivables carry
--- their amounts, what it owes is nothing.
+-- The credit still available to a party in a company: a client's limit less its open titles and the attended value of
+-- its orders not yet invoiced (approved, blocked for separation, separating, on a load, finalised); for a
+-- representative that is no client, its own limit less the orders it sold so.
 create or replace function f_calc_clilimdisp(p_empparcod integer, p_cliparcod integer)
 returns numeric
 language sql stable as $$
-    select coalesce((select clilim from cli where cliparcod = p_cliparcod), 0)::numeric
+    select case when exists (select 1 from cli where cliparcod = p_cliparcod)
+                then coalesce((select clilim from cli where cliparcod = p_cliparcod), 0)
+                     - coalesce((select sum(docv) from doc where docdevparcod = p_cliparcod
+                                    and docsta in ('LA', 'DD', 'DR', 'RE', 'EP', 'PT')), 0)
+                     - coalesce((select sum(pvvltotalate) from pv where pvcliparcod = p_cliparcod
+                                    and pvempparcod = p_empparcod and pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')), 0)
+                else coalesce((select rcalim from rca where rcaparcod = p_cliparcod), 0)
+                     - coalesce((select sum(pvvltotalate) from pv where pvrcaparcod = p_cliparcod
+                                    and pvempparcod = p_empparcod and pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')), 0)
+           end::numeric
 $$;

@@ -1,5 +1,6 @@
--- Routines of the sales orders: stock reservations, freight of an order, taxes of a line, the representative's
--- flexible balance, interest of a title, invoicing to individuals, copying an order, commissions and invoice numbers.
+-- Routines of the sales orders: stock reservations, freight of an order, taxes of a line, interest of a title,
+-- invoicing to individuals, copying an order, commissions and invoice numbers. The representatives' flexible
+-- balance (f_calc_debcred) is in debcred.sql.
 
 -- The order statuses that hold stock; an order of an operation of status 'C' holds none.
 create or replace function f_status_reserva(p_pvsta char) returns boolean
@@ -102,24 +103,6 @@ language sql stable as $$
                               - coalesce(p_valor, 0) * gtaliqicms / 100, 2), 0)
           from gt join grupo on gt.gtcod = grupo.gtcod
          where coalesce(gtaliqiva, 0) > 0 and coalesce(gtaliqicmsret, 0) > 0), 0)::numeric
-$$;
-
--- The flexible debit/credit balance of each representative (of one, when given): the balance set on the
--- representative (rca_debcred) plus the flexible discounts of the lines of its orders since that balance was set
--- (rca_d_debcred), orders excluded, refused or rejected left out. The other arguments are kept for the callers.
-create or replace function f_calc_debcred(p_empparcod integer, p_rcaparcod integer, p_inicio date, p_fim date,
-                                          p_pvcod integer)
-returns table (dc_rca_cod integer, dc_saldo numeric)
-language sql stable as $$
-    select r.rcaparcod,
-           coalesce(r.rca_debcred, 0)
-           + coalesce((select sum(coalesce(pvidescflex, 0))
-                         from pv join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod
-                        where pvrcaparcod = r.rcaparcod
-                          and pvsta not in ('EX', 'RJ', 'RE')
-                          and (r.rca_d_debcred is null or pvcadhorario >= r.rca_d_debcred)), 0)
-      from rca r
-     where p_rcaparcod is null or r.rcaparcod = p_rcaparcod
 $$;
 
 -- The share, in percent, of the company's invoicing of the current month that went to individuals (a CPF, eleven

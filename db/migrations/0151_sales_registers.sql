@@ -158,11 +158,11 @@ create table if not exists lpclp (
 
 create sequence if not exists seq_cr;
 create table if not exists cr (
-    crcod   integer primary key,
-    crdes   varchar(40) not null default '',
-    crdesc  numeric(15, 4),
-    crsigla varchar(2)
+    crcod integer primary key,
+    crdes varchar(40) not null default ''
 );
+alter table cr add column if not exists crdesc  numeric(15, 4);
+alter table cr add column if not exists crsigla varchar(2);
 
 create sequence if not exists seq_ce;
 create table if not exists ce (

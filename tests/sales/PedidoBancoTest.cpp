@@ -205,7 +205,7 @@ TEST_F(FuncoesPedidoTest, FreightIsSpreadToTheCentAndAnOrderIsCopiedUnderANewCod
     EXPECT_EQ(valor("select codigo from f_pedido_salvar_como(999, 7)"), QStringLiteral("0"));
 }
 
-TEST_F(FuncoesPedidoTest, InvoiceNumbersInterestCommissionsAndTheFlexibleBalance)
+TEST_F(FuncoesPedidoTest, InvoiceNumbersInterestAndCommissions)
 {
     // numbering of the operation's layout, advanced
     sql("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 1, 3);"
@@ -220,15 +220,20 @@ TEST_F(FuncoesPedidoTest, InvoiceNumbersInterestCommissionsAndTheFlexibleBalance
                      "f_calc_juros(1, current_date + 1, 100, 'M')"),
               QStringLiteral("3.00,103.00,100"));
 
-    sql("insert into par (parcod, pardes) values (7, 'VENDEDOR'); insert into rca (rcaparcod, rcacrcod, rca_debcred) "
-        "values (7, 2, 50); update pv set pvrcaparcod = 7, pvcadhorario = now() where pvcod in (1, 2);"
-        "update pvi set pvidescflex = -5 where pvipvcod = 1 and pviseq = 1;"
-        "update pvi set pvidescflex = 2 where pvipvcod = 2;"
+    sql("insert into par (parcod, pardes) values (7, 'VENDEDOR'); insert into rca (rcaparcod, rcacrcod) "
+        "values (7, 2); update pv set pvrcaparcod = 7, pvcadhorario = now() where pvcod in (1, 2);"
         "update est set estcecod = null; insert into ce (cecod, cedes) values (4, 'MERCEARIA');"
         "update est set estcecod = 4 where estprocod = 100;"
         "insert into crce (crceempparcod, crcecrcod, crcececod, crceperccom) values (1, 2, 4, 1.5)");
-    EXPECT_EQ(linhas("select dc_rca_cod, dc_saldo from f_calc_debcred(null, 7, null, null, null)"),
-              QStringLiteral("7,47.0000"));
+    // The credit a client has left: its limit less open titles and the attended value of orders not invoiced.
+    sql("insert into par (parcod, pardes) values (50, 'CLIENTE'); insert into cli (cliparcod, clilim) values (50, 5000);"
+        "insert into doc (docempparcod, doccod, docdevparcod, docsta, docv) values (1, 1, 50, 'LA', 300), "
+        "  (1, 2, 50, 'BA', 999);"
+        "update pv set pvcliparcod = 50, pvvltotalate = 1000 where pvcod in (1, 3);"
+        "update rca set rcalim = 800");
+    EXPECT_EQ(linhas("select f_calc_clilimdisp(1, 50), f_calc_clilimdisp(1, 7)"),
+              QStringLiteral("3700.0000,-200.0000"))
+        << "the budget (AP) holds no credit; the representative's approved order 1 takes it below its limit";
     EXPECT_EQ(linhas("select codigo from f_recalcular_comissao(1, current_date, current_date)"), QStringLiteral("1"));
     EXPECT_EQ(linhas("select pvipvcod, pviprocod, coalesce(pvicrceperccom, 0) from pvi where pvipvcod in (1, 2) "
                      "order by pvipvcod, pviseq"),

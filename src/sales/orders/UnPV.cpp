@@ -641,7 +641,7 @@ void TFormPV::tbGravarClick()
                 if (memo->toPlainText() != *lembrado)
                     ExecutarComando(QStringLiteral("update pv set %1 = :0 where pvcod = :1").arg(QLatin1String(coluna)),
                                     QVariantList{memo->toPlainText(), pedido});
-            m_marca.Liberar();
+            m_marca.LiberarNaGravacao();
             ExecutarComando(QStringLiteral("update cli set clibloqauto='S' where cliparcod=:0"),
                             QueryPV[u"pvcliparcod"].AsInteger());
             ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0)"), pedido);
@@ -650,6 +650,7 @@ void TFormPV::tbGravarClick()
             TControleTransacao::Cancelar(this);
             throw;
         }
+        m_marca.Confirmar();
         QueryPV.CommitUpdates();
         QueryPVI.CommitUpdates();
         QPvPlpg.CommitUpdates();

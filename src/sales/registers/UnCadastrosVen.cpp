@@ -102,10 +102,10 @@ void TFormCadastroVen::tbExcluirClick()
     if (!q.Active() || q.IsEmpty())
         return;
     const QVariant chave = q.Fields(0).Value();
-    if (*Definicao.Guarda && ExisteRegistro(QString::fromUtf8(Definicao.Guarda), chave)) {
-        MostrarMensagem(QString::fromUtf8(Definicao.Recusa), tmInformacao);
+    if (*Definicao.Guarda
+        && ExclusaoRecusada({{QString::fromUtf8(Definicao.Guarda), QString::fromUtf8(Definicao.Recusa), chave}},
+                            tmInformacao))
         return;
-    }
     const QString nome = QString::fromLatin1(Definicao.Descricao);
     const TField* campo = q.FindField(nome);
     auto* controle = findChild<QLineEdit*>(nome);
