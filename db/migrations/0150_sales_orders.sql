@@ -223,142 +223,68 @@ create index if not exists pvix_pedido on pvix (pvixempparcod, pvixpvcod);
 -- Not twins: pvvltotal/pvvt and the attended totals (the first set's carry freight and insurance), pvvldesc/pvdesc
 -- (the table-price discount of the lines against an order discount), pvplpgcod/pvppcod (plans of two tables).
 
-create or replace function f_pv_canal_ca(p_canal char) returns char
-language sql immutable as $$
-    select case p_canal when 'TL' then 'TA' when 'OP' then 'TP' when 'BL' then 'BL' end::char(2)
-$$;
-
-create or replace function f_pv_ca_canal(p_ca char) returns char
-language sql immutable as $$
-    select case p_ca when 'TA' then 'TL' when 'TP' then 'OP' when 'BL' then 'BL' end::char(2)
-$$;
-
-create or replace function f_pv_gemeas() returns trigger
+-- The channel: the codes of the two sets differ; a code the other set has none for is not copied.
+create or replace function f_pv_canal() returns trigger
 language plpgsql as $$
+declare
+    ca    char(2) := case new.pvcanal when 'TL' then 'TA' when 'OP' then 'TP' when 'BL' then 'BL' end;
+    canal char(2) := case new.pvca when 'TA' then 'TL' when 'TP' then 'OP' when 'BL' then 'BL' end;
 begin
     if tg_op = 'INSERT' then
-        if new.pvca is null then new.pvca := f_pv_canal_ca(new.pvcanal);
-        elsif new.pvcanal is null then new.pvcanal := f_pv_ca_canal(new.pvca); end if;
-        new.pvdlanc := coalesce(new.pvdlanc, new.pvcadhorario);
-        new.pvcadhorario := coalesce(new.pvcadhorario, new.pvdlanc);
-        new.pvdprog := coalesce(new.pvdprog, new.pvdtprog::date);
-        new.pvdtprog := coalesce(new.pvdtprog, new.pvdprog::timestamp);
-        new.pvparcod := coalesce(new.pvparcod, new.pvrcaparcod);
-        new.pvrcaparcod := coalesce(new.pvrcaparcod, new.pvparcod);
-        new.pvrcaaltparcod := coalesce(new.pvrcaaltparcod, new.pvrcaauxparcod);
-        new.pvrcaauxparcod := coalesce(new.pvrcaauxparcod, new.pvrcaaltparcod);
-        new.pvfrete := coalesce(new.pvfrete, new.pvvlfrete);
-        new.pvvlfrete := coalesce(new.pvvlfrete, new.pvfrete);
-        new.pv_seguro := coalesce(new.pv_seguro, new.pvvlseguro);
-        new.pvvlseguro := coalesce(new.pvvlseguro, new.pv_seguro);
-        new.pv_indice := coalesce(new.pv_indice, new.pvindice);
-        new.pvindice := coalesce(new.pvindice, new.pv_indice);
-        new.pvobs := coalesce(new.pvobs, new.pvobsnf);
-        new.pvobsnf := coalesce(new.pvobsnf, new.pvobs);
-        new.pvcodrem := coalesce(new.pvcodrem, new.pvfvcodrem);
-        new.pvfvcodrem := coalesce(new.pvfvcodrem, new.pvcodrem);
-        new.pvretornofv := coalesce(new.pvretornofv, new.pvfvresposta);
-        new.pvfvresposta := coalesce(new.pvfvresposta, new.pvretornofv);
-        new.pv_cnpjcpf_ecf := coalesce(new.pv_cnpjcpf_ecf, new.pvecfcpf);
-        new.pvecfcpf := coalesce(new.pvecfcpf, new.pv_cnpjcpf_ecf);
-        new.pv_numserieecf := coalesce(new.pv_numserieecf, new.pvecfnumserie);
-        new.pvecfnumserie := coalesce(new.pvecfnumserie, new.pv_numserieecf);
-        return new;
-    end if;
-    if new.pvcanal is distinct from old.pvcanal and new.pvca is not distinct from old.pvca then
-        new.pvca := coalesce(f_pv_canal_ca(new.pvcanal), new.pvca);
+        if new.pvca is null then new.pvca := ca;
+        elsif new.pvcanal is null then new.pvcanal := canal; end if;
+    elsif new.pvcanal is distinct from old.pvcanal and new.pvca is not distinct from old.pvca then
+        new.pvca := coalesce(ca, new.pvca);
     elsif new.pvca is distinct from old.pvca and new.pvcanal is not distinct from old.pvcanal then
-        new.pvcanal := coalesce(f_pv_ca_canal(new.pvca), new.pvcanal);
-    end if;
-    if new.pvcadhorario is distinct from old.pvcadhorario and new.pvdlanc is not distinct from old.pvdlanc then
-        new.pvdlanc := new.pvcadhorario;
-    elsif new.pvdlanc is distinct from old.pvdlanc and new.pvcadhorario is not distinct from old.pvcadhorario then
-        new.pvcadhorario := new.pvdlanc;
-    end if;
-    if new.pvdtprog is distinct from old.pvdtprog and new.pvdprog is not distinct from old.pvdprog then
-        new.pvdprog := new.pvdtprog::date;
-    elsif new.pvdprog is distinct from old.pvdprog and new.pvdtprog is not distinct from old.pvdtprog then
-        new.pvdtprog := new.pvdprog::timestamp;
-    end if;
-    if new.pvrcaparcod is distinct from old.pvrcaparcod and new.pvparcod is not distinct from old.pvparcod then
-        new.pvparcod := new.pvrcaparcod;
-    elsif new.pvparcod is distinct from old.pvparcod and new.pvrcaparcod is not distinct from old.pvrcaparcod then
-        new.pvrcaparcod := new.pvparcod;
-    end if;
-    if new.pvrcaauxparcod is distinct from old.pvrcaauxparcod
-       and new.pvrcaaltparcod is not distinct from old.pvrcaaltparcod then
-        new.pvrcaaltparcod := new.pvrcaauxparcod;
-    elsif new.pvrcaaltparcod is distinct from old.pvrcaaltparcod
-          and new.pvrcaauxparcod is not distinct from old.pvrcaauxparcod then
-        new.pvrcaauxparcod := new.pvrcaaltparcod;
-    end if;
-    if new.pvvlfrete is distinct from old.pvvlfrete and new.pvfrete is not distinct from old.pvfrete then
-        new.pvfrete := new.pvvlfrete;
-    elsif new.pvfrete is distinct from old.pvfrete and new.pvvlfrete is not distinct from old.pvvlfrete then
-        new.pvvlfrete := new.pvfrete;
-    end if;
-    if new.pvvlseguro is distinct from old.pvvlseguro and new.pv_seguro is not distinct from old.pv_seguro then
-        new.pv_seguro := new.pvvlseguro;
-    elsif new.pv_seguro is distinct from old.pv_seguro and new.pvvlseguro is not distinct from old.pvvlseguro then
-        new.pvvlseguro := new.pv_seguro;
-    end if;
-    if new.pvindice is distinct from old.pvindice and new.pv_indice is not distinct from old.pv_indice then
-        new.pv_indice := new.pvindice;
-    elsif new.pv_indice is distinct from old.pv_indice and new.pvindice is not distinct from old.pvindice then
-        new.pvindice := new.pv_indice;
-    end if;
-    if new.pvobsnf is distinct from old.pvobsnf and new.pvobs is not distinct from old.pvobs then
-        new.pvobs := new.pvobsnf;
-    elsif new.pvobs is distinct from old.pvobs and new.pvobsnf is not distinct from old.pvobsnf then
-        new.pvobsnf := new.pvobs;
-    end if;
-    if new.pvfvcodrem is distinct from old.pvfvcodrem and new.pvcodrem is not distinct from old.pvcodrem then
-        new.pvcodrem := new.pvfvcodrem;
-    elsif new.pvcodrem is distinct from old.pvcodrem and new.pvfvcodrem is not distinct from old.pvfvcodrem then
-        new.pvfvcodrem := new.pvcodrem;
-    end if;
-    if new.pvfvresposta is distinct from old.pvfvresposta and new.pvretornofv is not distinct from old.pvretornofv then
-        new.pvretornofv := new.pvfvresposta;
-    elsif new.pvretornofv is distinct from old.pvretornofv
-          and new.pvfvresposta is not distinct from old.pvfvresposta then
-        new.pvfvresposta := new.pvretornofv;
-    end if;
-    if new.pvecfcpf is distinct from old.pvecfcpf and new.pv_cnpjcpf_ecf is not distinct from old.pv_cnpjcpf_ecf then
-        new.pv_cnpjcpf_ecf := new.pvecfcpf;
-    elsif new.pv_cnpjcpf_ecf is distinct from old.pv_cnpjcpf_ecf and new.pvecfcpf is not distinct from old.pvecfcpf then
-        new.pvecfcpf := new.pv_cnpjcpf_ecf;
-    end if;
-    if new.pvecfnumserie is distinct from old.pvecfnumserie
-       and new.pv_numserieecf is not distinct from old.pv_numserieecf then
-        new.pv_numserieecf := new.pvecfnumserie;
-    elsif new.pv_numserieecf is distinct from old.pv_numserieecf
-          and new.pvecfnumserie is not distinct from old.pvecfnumserie then
-        new.pvecfnumserie := new.pv_numserieecf;
+        new.pvcanal := coalesce(canal, new.pvcanal);
     end if;
     return new;
 end;
 $$;
 
-drop trigger if exists pv_gemeas on pv;
-create trigger pv_gemeas before insert or update on pv for each row execute function f_pv_gemeas();
-
-create or replace function f_pvi_gemeas() returns trigger
+-- The other pairs, given to the trigger as its arguments (column, twin, column, twin ...), each value converted to
+-- its twin's type.
+create or replace function f_gemeas() returns trigger
 language plpgsql as $$
+declare
+    novo    jsonb := to_jsonb(new);
+    antigo  jsonb := case when tg_op = 'UPDATE' then to_jsonb(old) end;
+    copia   jsonb := '{}';
+    a       text;
+    b       text;
 begin
-    if tg_op = 'INSERT' then
-        new.pvivv := coalesce(new.pvivv, new.pvivlven);
-        new.pvivlven := coalesce(new.pvivlven, new.pvivv);
-    elsif new.pvivlven is distinct from old.pvivlven and new.pvivv is not distinct from old.pvivv then
-        new.pvivv := new.pvivlven;
-    elsif new.pvivv is distinct from old.pvivv and new.pvivlven is not distinct from old.pvivlven then
-        new.pvivlven := new.pvivv;
+    for i in 0 .. tg_nargs - 2 by 2 loop
+        a := tg_argv[i];
+        b := tg_argv[i + 1];
+        if tg_op = 'INSERT' then
+            if novo -> b = 'null' and novo -> a <> 'null' then
+                copia := copia || jsonb_build_object(b, novo -> a);
+            elsif novo -> a = 'null' and novo -> b <> 'null' then
+                copia := copia || jsonb_build_object(a, novo -> b);
+            end if;
+        elsif novo -> a is distinct from antigo -> a and novo -> b is not distinct from antigo -> b then
+            copia := copia || jsonb_build_object(b, novo -> a);
+        elsif novo -> b is distinct from antigo -> b and novo -> a is not distinct from antigo -> a then
+            copia := copia || jsonb_build_object(a, novo -> b);
+        end if;
+    end loop;
+    if copia <> '{}' then
+        new := jsonb_populate_record(new, copia);
     end if;
     return new;
 end;
 $$;
 
+drop trigger if exists pv_canal on pv;
+create trigger pv_canal before insert or update on pv for each row execute function f_pv_canal();
+drop trigger if exists pv_gemeas on pv;
+create trigger pv_gemeas before insert or update on pv for each row execute function f_gemeas(
+    'pvcadhorario', 'pvdlanc', 'pvdtprog', 'pvdprog', 'pvrcaparcod', 'pvparcod', 'pvrcaauxparcod', 'pvrcaaltparcod',
+    'pvvlfrete', 'pvfrete', 'pvvlseguro', 'pv_seguro', 'pvindice', 'pv_indice', 'pvobsnf', 'pvobs',
+    'pvfvcodrem', 'pvcodrem', 'pvfvresposta', 'pvretornofv', 'pvecfcpf', 'pv_cnpjcpf_ecf',
+    'pvecfnumserie', 'pv_numserieecf');
 drop trigger if exists pvi_gemeas on pvi;
-create trigger pvi_gemeas before insert or update on pvi for each row execute function f_pvi_gemeas();
+create trigger pvi_gemeas before insert or update on pvi for each row execute function f_gemeas('pvivlven', 'pvivv');
 
 -- ---- what the order screen reads of other subsystems --------------------------------------------------------------
 

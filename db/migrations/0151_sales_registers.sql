@@ -145,14 +145,7 @@ create table if not exists clipp (
     primary key (clippcliparcod, clippppcod)
 );
 
-create table if not exists lpclp (
-    lpclplpcod   integer not null,
-    lpclpclpcod  integer not null,
-    lpclppercfin numeric(15, 4) not null default 0,
-    lpclpdesc    numeric(15, 4) not null default 0,
-    lpclpprorrog integer not null default 0,
-    primary key (lpclplpcod, lpclpclpcod)
-);
+-- The columns of a price book (lpclp) are the price books' (0120).
 
 -- ---- commissions --------------------------------------------------------------------------------------------
 
@@ -196,24 +189,7 @@ create table if not exists crce (
 
 -- ---- what the search data sets read ------------------------------------------------------------------------
 
-alter table rca add column if not exists rcacrcod          integer;
-alter table rca add column if not exists rcafili           varchar(80);
-alter table rca add column if not exists rcadnasc          date;
-alter table rca add column if not exists rcabancod         integer;
-alter table rca add column if not exists rcaag             varchar(10);
-alter table rca add column if not exists rcacc             varchar(10);
-alter table rca add column if not exists rcapis            varchar(20);
-alter table rca add column if not exists rcalim            numeric(15, 4);
-alter table rca add column if not exists rcaav             char(1);
-alter table rca add column if not exists rca_cva_id        integer;
-alter table rca add column if not exists rca_d_debcred     date;
-alter table rca add column if not exists rca_cv_id         integer;
-alter table rca add column if not exists rca_tipo_comissao char(1);
-alter table rca add column if not exists rcasupparcod      integer;
-alter table rca add column if not exists rca_debcred       numeric(15, 4);
-alter table rca add column if not exists rcamargempedido   numeric(15, 4);
-alter table rca add column if not exists rcausadebcred     char(1);
-alter table rca add column if not exists rcalpcod          integer;
+-- The representatives' columns the search data set reads are the representative register's (0041).
 
 alter table mot add column if not exists motcrcod    integer;
 alter table mot add column if not exists motcnhcat   varchar(2);

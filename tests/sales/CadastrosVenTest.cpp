@@ -1,10 +1,9 @@
 // The register screens over the sales data module, driven by their components' names: a row typed and saved, found
 // again, altered, and deleted unless something uses it; the region named after its supervisor.
-#include "CadastroTest.h"
 #include "EventosPermissao.h"
 #include "FormL.h"
-#include "ScriptedAnswers.h"
 #include "UnCadastrosVen.h"
+#include "VendasTeste.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -15,19 +14,12 @@ using namespace tavoren::test;
 
 namespace {
 
-class CadastrosVenTest : public CadastroTest {
+class CadastrosVenTest : public VendasTeste {
 protected:
-    void SetUp() override
-    {
-        CadastroTest::SetUp();
-        Entrar(2, QStringLiteral("tavoren"));
-        dm = std::make_unique<TDMVen>();
-    }
     void TearDown() override
     {
         delete tela.data();
-        dm.reset();
-        CadastroTest::TearDown();
+        VendasTeste::TearDown();
     }
     void abrir(const TDefinicaoTelaVen& definicao, const TDeclaracaoTela& declaracao)
     {
@@ -48,9 +40,7 @@ protected:
         clicar("tbBuscar");
     }
 
-    std::unique_ptr<TDMVen> dm;
     QPointer<TFormCadastroVen> tela;
-    ScriptedAnswers respostas;
 };
 
 // Each register: a new row saved under its sequence's key, found again and altered; its deletion refused while a

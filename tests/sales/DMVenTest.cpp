@@ -1,31 +1,14 @@
 // The sales data module without its screens: the registers' common pattern (key 0 on a new row, the required
 // fields named by their labels, the key from the register's sequence, only the changed columns written, each post
 // and deletion applied at once), their own defaults, and the descriptions the grid and search data sets compute.
-#include "CadastroTest.h"
-#include "ScriptedAnswers.h"
-#include "UnDMVen.h"
+#include "VendasTeste.h"
 
 using namespace tavoren;
 using namespace tavoren::test;
 
 namespace {
 
-class DMVenTest : public CadastroTest {
-protected:
-    void SetUp() override
-    {
-        CadastroTest::SetUp();
-        Entrar(2, QStringLiteral("tavoren"));
-        dm = std::make_unique<TDMVen>();
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        CadastroTest::TearDown();
-    }
-    std::unique_ptr<TDMVen> dm;
-    ScriptedAnswers respostas;
-};
+using DMVenTest = VendasTeste;
 
 // Every register of the pattern, with no screen open: a new row shows key 0, refuses a missing required field by its
 // label, takes its key from its sequence whatever it showed, and a later alteration writes only what changed.

@@ -22,4 +22,18 @@ public:
                 *tbImprimir = nullptr, *tbListagem = nullptr, *tbCopiar = nullptr, *tbAjuda = nullptr, *tbSair = nullptr;
 };
 
+// A register's usual wiring: "&Novo", "&Alterar", "&Gravar", "&Excluir", "&Buscar" and "&Listar" run the screen's
+// handlers of the classic names (tbNovoClick ...); the print and copy buttons it does not use are hidden.
+template <class Tela> void LigarBarraCadastro(Tela* tela)
+{
+    for (QToolButton* b : {tela->tbImprimir, tela->tbCopiar})
+        b->hide();
+    QObject::connect(tela->tbNovo, &QToolButton::clicked, tela, &Tela::tbNovoClick);
+    QObject::connect(tela->tbAlterar, &QToolButton::clicked, tela, &Tela::tbAlterarClick);
+    QObject::connect(tela->tbGravar, &QToolButton::clicked, tela, &Tela::tbGravarClick);
+    QObject::connect(tela->tbExcluir, &QToolButton::clicked, tela, &Tela::tbExcluirClick);
+    QObject::connect(tela->tbBuscar, &QToolButton::clicked, tela, &Tela::tbBuscarClick);
+    QObject::connect(tela->tbListagem, &QToolButton::clicked, tela, &Tela::tbListagemClick);
+}
+
 } // namespace tavoren

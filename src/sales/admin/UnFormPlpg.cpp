@@ -12,14 +12,7 @@ TFormPlpg::TFormPlpg(QWidget* parent)
     : TFormCRUD(parent), DM(new TDMPlpg(this))
 {
     Componentes.Construir(AreaCliente(), DeclaracaoFormPlpg(), {{"plpg", &DM->DsPlpg}});
-    for (QToolButton* b : {tbImprimir, tbCopiar})
-        b->hide();
-    connect(tbNovo, &QToolButton::clicked, this, &TFormPlpg::tbNovoClick);
-    connect(tbAlterar, &QToolButton::clicked, this, &TFormPlpg::tbAlterarClick);
-    connect(tbGravar, &QToolButton::clicked, this, &TFormPlpg::tbGravarClick);
-    connect(tbExcluir, &QToolButton::clicked, this, &TFormPlpg::tbExcluirClick);
-    connect(tbBuscar, &QToolButton::clicked, this, &TFormPlpg::tbBuscarClick);
-    connect(tbListagem, &QToolButton::clicked, this, &TFormPlpg::tbListagemClick);
+    LigarBarraCadastro(this);
     TEventosControle::De(DBEdit3)->OnKeyPress = [this](QWidget* w, QChar& k) { DBEdit3KeyPress(w, k); };
     Inicializar();
 }

@@ -22,14 +22,7 @@ TFormCadastroVen::TFormCadastroVen(const TDefinicaoTelaVen& Definicao, const TDe
 {
     Componentes.Construir(AreaCliente(), Declaracao, {{"", GetDataSourcePrincipal()}});
     PanelCodigo = Componentes.Controle<QLabel>(QStringLiteral("PanelCodigo"));
-    for (QToolButton* b : {tbImprimir, tbCopiar})
-        b->hide();
-    connect(tbNovo, &QToolButton::clicked, this, &TFormCadastroVen::tbNovoClick);
-    connect(tbAlterar, &QToolButton::clicked, this, &TFormCadastroVen::tbAlterarClick);
-    connect(tbGravar, &QToolButton::clicked, this, &TFormCadastroVen::tbGravarClick);
-    connect(tbExcluir, &QToolButton::clicked, this, &TFormCadastroVen::tbExcluirClick);
-    connect(tbBuscar, &QToolButton::clicked, this, &TFormCadastroVen::tbBuscarClick);
-    connect(tbListagem, &QToolButton::clicked, this, &TFormCadastroVen::tbListagemClick);
+    LigarBarraCadastro(this);
     // The data module's handlers reach this screen through its global reference.
     RegistrarTelaGlobal(QString::fromLatin1(Definicao.Classe), this);
     Inicializar();
