@@ -252,6 +252,38 @@ TEST_F(FormPVTest, ASavedOrderIsBlockedWhenPendingApprovedOtherwiseAndKeepsItsFi
     EXPECT_EQ(valor("select pvaltusuparcod from pv"), QStringLiteral("7"));
 }
 
+// Giving up the alteration of an existing order puts it back to "APROVADO" and frees its mark, once its payment type
+// suits its plan; the plan is changed while editing only where the company allows it.
+TEST_F(FormPVTest, GivingUpAnAlterationKeepsTheOrderAndFreesItsMark)
+{
+    pedido(600, "AA");
+    sql("update conf set conf_altera_pp = 'N' where confempparcod = 1;"
+        "update tc set tcpzmediomin = 0, tcpzmediomax = 20 where tccod = 1");
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    clicar("tbAlterar");
+    EXPECT_TRUE(f->DBEditPlpgCod->isReadOnly());
+    EXPECT_FALSE(Achar<QToolButton>(f, "bbPlpg")->isEnabled());
+    // the plan's 30 days lie outside the payment type's range
+    respostas.Responder(mrYes).Responder(mrOk);
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Cobrança inválida para esse plano de pagamento"));
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+    sql("update tc set tcpzmediomax = 30 where tccod = 1");
+    respostas.Responder(mrYes);
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_FALSE(f->QueryPV.IsEditing());
+    EXPECT_EQ(linhas("select pvsta, pvsit, pvusuparcodalterando from pv"), QStringLiteral("AA,APROVADO,0"));
+
+    sql("update conf set conf_altera_pp = 'S' where confempparcod = 1");
+    delete f.data();
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    clicar("tbAlterar");
+    EXPECT_FALSE(f->DBEditPlpgCod->isReadOnly());
+    EXPECT_TRUE(Achar<QToolButton>(f, "bbPlpg")->isEnabled());
+}
+
 // Two workstations press "Alterar" on one order at the same moment, many times over: one holds the mark.
 TEST_F(FormPVTest, TwoWorkstationsPressingAlterarTogetherLeaveOneHoldingTheMark)
 {
