@@ -1,0 +1,122 @@
+#include "DANFeTeste.h"
+
+#include "dfe/DFeUtil.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tavoren::nfe::teste {
+
+void ComponenteNFeTeste::setDANFE(TVUVuDFeDANFeReport* danfe)
+{
+    if (danfe == m_danfe)
+        return;
+    TVUVuDFeDANFeReport* anterior = m_danfe;
+    m_danfe = danfe;
+    if (anterior && anterior->VUVuNFe() == this)
+        anterior->setVUVuNFe(nullptr);
+    if (danfe)
+        danfe->setVUVuNFe(this);
+}
+
+TNFe NotaAutorizada(int numero)
+{
+    TNFe nfe = NFeCompleta(55);
+    nfe.Ide.nNF = numero;
+    nfe.Ide.tpAmb = taProducao;
+    nfe.infNFe.Id = QStringLiteral("NFe") + ChaveTeste(55, numero);
+    nfe.procNFe.tpAmb = taProducao;
+    nfe.procNFe.chNFe = ChaveTeste(55, numero);
+    nfe.procNFe.cStat = 100;
+    nfe.procNFe.xMotivo = QStringLiteral("Autorizado o uso da NF-e");
+    nfe.procNFe.nProt = QStringLiteral("135240000012345");
+    nfe.procNFe.dhRecbto = QDateTime(QDate(2024, 3, 5), QTime(10, 25, 7));
+    return nfe;
+}
+
+void ComItens(TNFe& nfe, int quantidade)
+{
+    for (int i = int(nfe.Det.Count()) + 1; i <= quantidade; ++i)
+        AdicionarItem(nfe, QStringLiteral("ITEM %1").arg(i, 3, 10, QLatin1Char('0')), 1, 2.5);
+}
+
+QString Executar(const QString& programa, const QStringList& argumentos)
+{
+    const QString caminho = QStandardPaths::findExecutable(programa);
+    if (caminho.isEmpty()) {
+        ADD_FAILURE() << programa.toStdString() << " not found (scripts/install-deps installs it)";
+        return {};
+    }
+    QProcess p;
+    p.start(caminho, argumentos);
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << programa.toStdString() << " did not finish";
+        return {};
+    }
+    const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        ADD_FAILURE() << programa.toStdString() << " failed: " << p.readAllStandardError().toStdString();
+    return saida;
+}
+
+QString TextoPDF(const QString& arquivo, int pagina)
+{
+    QStringList argumentos;
+    if (pagina > 0)
+        argumentos << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l")
+                   << QString::number(pagina);
+    argumentos << QStringLiteral("-enc") << QStringLiteral("UTF-8") << arquivo << QStringLiteral("-");
+    return Executar(QStringLiteral("pdftotext"), argumentos);
+}
+
+QString InfoPDF(const QString& arquivo, const QString& campo)
+{
+    const QString info =
+        Executar(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), arquivo});
+    for (const QString& linha : info.split(QLatin1Char('\n')))
+        if (linha.startsWith(campo + QLatin1Char(':')))
+            return linha.mid(campo.size() + 1).trimmed();
+    return {};
+}
+
+int PaginasPDF(const QString& arquivo)
+{
+    return InfoPDF(arquivo, QStringLiteral("Pages")).toInt();
+}
+
+QStringList CodigosDeBarras(const QString& arquivo, int pagina, const QString& png)
+{
+    QTemporaryDir pasta;
+    const QString base = pasta.filePath(QStringLiteral("pagina"));
+    Executar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(pagina),
+                                          QStringLiteral("-l"), QString::number(pagina), arquivo, base});
+    const QString imagem = base + QStringLiteral(".png");
+    if (!png.isEmpty()) {
+        QFile::remove(png);
+        QFile::copy(imagem, png);
+    }
+    const QString saida =
+        Executar(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), imagem});
+    return saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void CapturarPagina(const QString& arquivo, const QString& nome)
+{
+    const QString pasta = qEnvironmentVariable("TAVOREN_CAPTURA");
+    if (pasta.isEmpty())
+        return;
+    const QString base = QDir(pasta).filePath(QFileInfo(nome).completeBaseName());
+    Executar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), arquivo, base});
+}
+
+} // namespace tavoren::nfe::teste

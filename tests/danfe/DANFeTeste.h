@@ -1,0 +1,50 @@
+#pragma once
+// Support for the print tests: a stand-in of the NF-e component that prints link to (a list of notes and the
+// configuration of TVUVuDFe), sample notes with their protocol, and the PDF read back by the outside programs a
+// user's reader would be: pdftotext, pdfinfo, pdftoppm and zbarimg (scripts/install-deps installs them).
+
+#include "NFeTeste.h"
+#include "danfe/DANFeReport.h"
+#include "dfe/VUVuDFe.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace tavoren::nfe::teste {
+
+class ComponenteNFeTeste : public dfe::TVUVuDFe, public TComponenteNFeDANFe {
+public:
+    std::vector<TNFe> notas;
+    bool emissaoPath = false;
+
+    TVUVuDFeDANFeReport* DANFE() const override { return m_danfe; }
+    void setDANFE(TVUVuDFeDANFeReport* danfe) override;
+    int NotasFiscaisCount() const override { return int(notas.size()); }
+    TNFe& NotaFiscalNFe(int indice) override { return notas.at(size_t(indice)); }
+    bool EmissaoPathNFe() const override { return emissaoPath; }
+
+private:
+    QPointer<TVUVuDFeDANFeReport> m_danfe;
+};
+
+// NFeCompleta(55) in production, with its key, an authorisation protocol (cStat 100) and the number `numero`.
+TNFe NotaAutorizada(int numero = 4321);
+// Adds items "ITEM 001" .. up to `quantidade` items in all.
+void ComItens(TNFe& nfe, int quantidade);
+
+// The standard output of a program run with its arguments; a missing program or a failure fails the test.
+QString Executar(const QString& programa, const QStringList& argumentos);
+// The text of a PDF (one page, or all with 0), as pdftotext reads it.
+QString TextoPDF(const QString& arquivo, int pagina = 0);
+int PaginasPDF(const QString& arquivo);
+// A field of pdfinfo ("Title", "Author", "Creator", "Keywords", "Page size").
+QString InfoPDF(const QString& arquivo, const QString& campo);
+// The barcodes zbarimg reads on a page rendered at 300 dpi; `png` keeps the rendered page.
+QStringList CodigosDeBarras(const QString& arquivo, int pagina = 1, const QString& png = {});
+// Renders page 1 for the project's docs when TAVOREN_CAPTURA names a folder: <folder>/<nome>.
+void CapturarPagina(const QString& arquivo, const QString& nome);
+
+} // namespace tavoren::nfe::teste
