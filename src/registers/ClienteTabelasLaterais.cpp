@@ -204,21 +204,10 @@ TClienteTabelasLaterais::TClienteTabelasLaterais(QObject* parent)
     QCliEnd.BeforePost = [this](TDataSet&) { ValidarEndereco(); };
 }
 
-QVariant TClienteTabelasLaterais::Descricao(const TLookup& lookup, const QVariant& codigo, int coluna)
-{
-    if (codigo.isNull() || codigo.toLongLong() <= 0)
-        return QVariant();
-    const QString chave = QString::number(quintptr(&lookup)) + QChar(u'\x1f') + codigo.toString();
-    auto it = m_descricoes.constFind(chave);
-    if (it == m_descricoes.constEnd())
-        it = m_descricoes.insert(chave, lookup.Descricoes(codigo.toInt()));
-    return it->value(coluna);
-}
-
 void TClienteTabelasLaterais::Abrir(int cliente)
 {
     m_cliente = cliente;
-    m_descricoes.clear();
+    m_descricoes.Esquecer();
     for (TQuery* q : {&QueryCliBan, &QueryCliPCred, &QueryCliR, &QueryCliSoc, &QueryCliTC, &QCliPlPg, &QueryCliRCA,
                       &QCliLP, &QCliEnd})
         q->Open(cliente);

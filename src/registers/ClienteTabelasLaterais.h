@@ -4,6 +4,7 @@
 // owns the nine cached datasets, opens them on a client, keeps each table's rules and writes them inside the
 // client's save transaction. The entry panels over them are in ClientePaineisLaterais.h.
 
+#include "CatalogoLookups.h"
 #include "DataSet.h"
 
 #include <QHash>
@@ -92,8 +93,12 @@ public:
     TDataSource DsCliEnd;
 
 private:
-    // A calculated description: column `coluna` of a lookup's descriptions, remembered per code until Abrir.
-    QVariant Descricao(const TLookup& lookup, const QVariant& codigo, int coluna = 0);
+    // The calculated descriptions, remembered per code until Abrir.
+    TDescricoesLembradas m_descricoes;
+    QVariant Descricao(const TLookup& lookup, const QVariant& codigo, int coluna = 0)
+    {
+        return m_descricoes.Descricao(lookup, codigo, coluna);
+    }
     void GravarReferencias(int cliente);
     void GravarLivros(int cliente);
     void GravarEnderecos(int cliente);
@@ -101,7 +106,6 @@ private:
 
     int m_cliente = 0;
     bool m_gravando = false;
-    QHash<QString, QStringList> m_descricoes;
 };
 
 } // namespace tavoren

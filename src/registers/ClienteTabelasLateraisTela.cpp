@@ -45,15 +45,6 @@ void InstalarGanchos()
     };
 }
 
-// A panel in the first free row of a declared page or group (a row left empty for it, or the next one).
-void Colocar(QWidget* onde, QWidget* painel, int linha = -1)
-{
-    auto* g = qobject_cast<QGridLayout*>(onde->layout());
-    if (!g)
-        return;
-    g->addWidget(painel, linha >= 0 ? linha : g->isEmpty() ? 0 : g->rowCount(), 0, 1, qMax(1, g->columnCount()));
-}
-
 } // namespace
 
 TClienteTabelasLaterais* TabelasLateraisCliente(const TFormCli& Form)
@@ -80,9 +71,9 @@ void MontarTabelasLateraisCliente(TFormCli& Form)
 
     QList<TPainelLateral*> paineis;
     auto* enderecos = new TPainelOutrosEnderecos(*t);
-    Colocar(Form.TabOutrosEnderecos, enderecos);
+    ColocarPainel(Form.TabOutrosEnderecos, enderecos);
     auto* socios = new TPainelSocios(*t);
-    Colocar(Form.TabSocios, socios);
+    ColocarPainel(Form.TabSocios, socios);
     auto* referencias = new TPainelReferencias(*t);
     auto* bancos = new TPainelBancos(*t);
     auto* protecao = new TPainelProtecaoCredito(*t);
@@ -94,12 +85,12 @@ void MontarTabelasLateraisCliente(TFormCli& Form)
     auto* planos = new TPainelPlanosEspeciais(*t);
     auto* livros = new TPainelLivrosEmpresa(*t);
     if (auto* g = Form.findChild<QGroupBox*>(QStringLiteral("GroupBoxVendedoresAlternativos")))
-        Colocar(g, rcas);
+        ColocarPainel(g, rcas);
     if (auto* g = Form.findChild<QGroupBox*>(QStringLiteral("GroupBoxTiposCobranca")))
-        Colocar(g, tipos, 0);
+        ColocarPainel(g, tipos, 0);
     if (QWidget* gerenciais = Form.findChild<QWidget*>(QStringLiteral("TabGerenciais"))) {
-        Colocar(gerenciais, livros);
-        Colocar(gerenciais, planos);
+        ColocarPainel(gerenciais, livros);
+        ColocarPainel(gerenciais, planos);
     }
     paineis = {enderecos, socios, referencias, bancos, protecao, rcas, tipos, planos};
 

@@ -6,6 +6,7 @@
 #include "UnFormCli.h"
 #include "UnFormDepE.h"
 #include "UnFormDistr.h"
+#include "UnFormForn.h"
 #include "UnFormFun.h"
 #include "UnFormFunc.h"
 #include "UnFormRCA.h"
@@ -27,6 +28,7 @@ void InstalarTelasCadastros()
     RegistrarClasseTela(QStringLiteral("TFormCBO"), [] { return new TFormCBO; });
     RegistrarClasseTela(QStringLiteral("TFormRCA"), [] { return new TFormRCA; });
     RegistrarClasseTela(QStringLiteral("TFormFun"), [] { return new TFormFun; });
+    RegistrarClasseTela(QStringLiteral("TFormForn"), [] { return new TFormForn; });
     // Place names are kept as the reference writes them and found without regard to case and accents; a
     // municipality's name from its start.
     DefinirBuscaColuna(QStringLiteral("mundes"), bcInicio | bcSemAcento);

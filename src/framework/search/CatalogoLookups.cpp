@@ -94,6 +94,19 @@ void TLookup::Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbs
     lookup->FiltroNumerico = !m_def.CodigoTexto;
 }
 
+QVariant TDescricoesLembradas::Descricao(const TLookup& lookup, const QVariant& codigo, int coluna)
+{
+    bool numero = false;
+    const qint64 n = codigo.toLongLong(&numero);
+    if (codigo.isNull() || codigo.toString().trimmed().isEmpty() || (numero && n <= 0))
+        return QVariant();
+    const QString chave = QString::number(quintptr(&lookup)) + QChar(u'\x1f') + codigo.toString();
+    auto it = m_descricoes.constFind(chave);
+    if (it == m_descricoes.constEnd())
+        it = m_descricoes.insert(chave, lookup.Descricoes(codigo));
+    return it->value(coluna);
+}
+
 QVariantList ValoresEmpresa()
 {
     return {Sessao().Empresa};
@@ -164,12 +177,13 @@ const TLookup CarteiraCliente({.Origem = "clicart", .Chave = {"clicartcod", "Có
                                .Descricoes = {{"clicartdes", "Descrição"}}});
 const TLookup Supervisor({.Origem = "supervisor join par on parcod = supparcod", .Chave = {"parcod", "Código"},
                           .Descricoes = {{"pardes", "Descrição"}}});
-const TLookup Representante({.Origem = "rep join par on parcod = repparcod", .Chave = {"repparcod", "Codigo"},
-                              .Descricoes = {{"pardes", "Descricao"}, {"parfan", "Fantasia"}},
-                              .Listagem = {{"coalesce(pardddcel, '') || ' ' || coalesce(parcel, '')", "Celular"},
-                                           {"coalesce(pardddfone, '') || ' ' || coalesce(parfone, '')", "Fone"},
-                                           {"coalesce(pardddfax, '') || ' ' || coalesce(parfax, '')", "Fax"},
-                                           {"paremail", "Email"}}});
+const TLookup Representante(
+    {.Origem = "rep join par on parcod = repparcod", .Chave = {"repparcod", "Codigo"},
+     .Descricoes = {{"pardes", "Descricao"}, {"parfan", "Fantasia"},
+                    {"cast(coalesce(pardddcel, '') || ' ' || coalesce(parcel, '') as varchar(40))", "Celular"},
+                    {"cast(coalesce(pardddfone, '') || ' ' || coalesce(parfone, '') as varchar(40))", "Fone"},
+                    {"cast(coalesce(pardddfax, '') || ' ' || coalesce(parfax, '') as varchar(40))", "Fax"},
+                    {"paremail", "Email"}}});
 const TLookup Funcionario({.Origem = "par", .Chave = {"parcod", "Código"}, .Descricoes = {{"pardes", "Descrição"}},
                            .Condicao = "exists (select 1 from fun where funparcod = parcod)"});
 
@@ -180,6 +194,8 @@ const TLookup ProdutoFornecedor({.Origem = "pro join fpe on procod = fpeprocod",
                                  .Descricoes = {{"prodes", "Descrição"}},
                                  .Condicao = "fpeempparcod = :1 and fpeforparcod = :2",
                                  .Listagem = {{"proref", "Referência"}}});
+const TLookup ProdutoDescricao({.Origem = "vw_produto", .Chave = "procod", .Descricoes = {"prodes"},
+                                .Condicao = "prossegcod = ssegcod"});
 
 const TLookup Departamento({.Origem = "depe", .Chave = {"depecod", "codigo"}, .Descricoes = {{"depedes", "descricao"}}});
 const TLookup Secao({.Origem = "sece", .Chave = {"sececod", "codigo"}, .Descricoes = {{"secedes", "descricao"}},
@@ -230,8 +246,11 @@ const TLookup OperacaoVenda({.Origem = "opnf", .Chave = "opnfcod", .Descricoes =
 
 
 const TLookup GrupoTributacaoEntrada({.Origem = "gtentr", .Chave = "gtentrcod", .Descricoes = {"gtentr_des"}});
+const TLookup CFOP({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}});
 const TLookup CFOPSaida({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'S'"});
 const TLookup CFOPEntrada({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'E'"});
+const TLookup CSTPisCofins({.Origem = "cstpiscofins", .Chave = "cstpiscofins_cod",
+                            .Descricoes = {"cstpiscofins_descricao"}, .CodigoTexto = true});
 const TLookup CSTPisCofinsSaida(
     {.Origem = "cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod",
      .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "DESCRICAO"}},
@@ -240,6 +259,7 @@ const TLookup CSTPisCofinsEntrada(
     {.Origem = "cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod",
      .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "DESCRICAO"}},
      .Condicao = "empparcod = :1 and cstpiscofins_nat in ('E','A')", .Valores = ValoresEmpresa, .CodigoTexto = true});
+const TLookup CSTIPI({.Origem = "cst_ipi", .Chave = "cst_ipicod", .Descricoes = {"cst_ipides"}, .CodigoTexto = true});
 const TLookup CSTIPISaida({.Origem = "cst_ipi", .Chave = {"cst_ipicod", "CST"}, .Descricoes = {{"cst_ipides", "DESCRICAO"}},
                            .Condicao = "cast(cst_ipicod as integer) >= 50", .CodigoTexto = true});
 const TLookup CSTIPIEntrada({.Origem = "cst_ipi", .Chave = {"cst_ipicod", "CST"},

@@ -19,6 +19,7 @@
 #include "ConsultaBusca.h"
 #include "DeclaracaoTela.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 
@@ -83,6 +84,17 @@ private:
     TDefinicaoLookup m_def;
 };
 
+// The descriptions of codes remembered per lookup and code, for the calculated columns of a list: the lookup is
+// read once per code until Esquecer. An empty, 0 or negative code has none.
+class TDescricoesLembradas {
+public:
+    QVariant Descricao(const TLookup& lookup, const QVariant& codigo, int coluna = 0);
+    void Esquecer() { m_descricoes.clear(); }
+
+private:
+    QHash<QString, QStringList> m_descricoes;
+};
+
 // The company of the session, for conditions on it.
 QVariantList ValoresEmpresa();
 // The company's deepest cost-centre level (read at login), for conditions on it.
@@ -114,12 +126,13 @@ extern const TLookup GrupoCliente;
 extern const TLookup RamoAtividade;
 extern const TLookup CarteiraCliente;
 extern const TLookup Supervisor;
-extern const TLookup Representante;         // the suppliers' representatives
+extern const TLookup Representante;         // the suppliers' representatives: name, trade name, phones, e-mail
 extern const TLookup Funcionario;           // parties with an employment row
 // Suppliers
 extern const TLookup TipoFornecedor;        // by its letters
 extern const TLookup Distribuicao;
 extern const TLookup ProdutoFornecedor;     // products whose main supplier in a company (:1) is the supplier (:2)
+extern const TLookup ProdutoDescricao;      // a product's description by its main packaging's sub-segment
 // Staff
 extern const TLookup Departamento;
 extern const TLookup Secao;                 // sections of the record's department (funsecedepecod), which it needs
@@ -148,10 +161,13 @@ extern const TLookup OperacaoSaidaEmpresa;  // outgoing operations of the sessio
 extern const TLookup OperacaoVenda;
 // Taxes
 extern const TLookup GrupoTributacaoEntrada;
+extern const TLookup CFOP;
 extern const TLookup CFOPSaida;
 extern const TLookup CFOPEntrada;
+extern const TLookup CSTPisCofins;
 extern const TLookup CSTPisCofinsSaida;     // of the company's (:1) tax regime
 extern const TLookup CSTPisCofinsEntrada;
+extern const TLookup CSTIPI;
 extern const TLookup CSTIPISaida;           // 50 and above
 extern const TLookup CSTIPIEntrada;         // below 50
 // Products and their registers

@@ -1,0 +1,228 @@
+// The supplier register's screen: every component, its field, caption, place and lookup, in screen order. The
+// side lists' panels are placed on their pages by the register (UnFormForn.cpp); the behaviour is there too. How
+// to read this: docs/screens.md.
+
+#include "UnFormForn.h"
+
+#include "BotoesCadastro.h"
+#include "CatalogoLookups.h"
+#include "CompCtrl.h"
+#include "EventosControle.h"
+
+#include <QLineEdit>
+
+namespace tavoren {
+
+namespace {
+
+const char* const kDicaPrazo = "Prazo de Entrega|Qtde. máxima de dias para se entregar um Pedido de Compra";
+
+void Digitos(QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }
+void Decimal(QWidget* w) { TCompCtrl::Create(w)->FiltrarDecimal(); }
+
+// The payment terms take day counts and ';' only.
+void DiasPagamento(QWidget* w)
+{
+    TEventosControle::De(w)->OnKeyPress = [](QWidget*, QChar& k) {
+        if (!k.isDigit() && k != QChar(u';') && k != QChar(8) && k != QChar(13))
+            k = QChar();
+    };
+}
+
+} // namespace
+
+const TDeclaracaoTela& DeclaracaoFormForn()
+{
+    using F = TFormForn;
+    using B = TFormCadastroParceiro;
+    using namespace Lookups;
+    static const TDeclaracaoTela t{
+        Tela("FormForn", "Manutenção de Fornecedores").Dimensoes(1000, 720).Margens(4).Fonte("papel"),
+        Dado("forparcod").TituloCampo("Código").Exibicao("00000000"),
+        Painel("ToolBar1"),
+          BotaoCadastro("tbNovo").AoClicar(&B::tbNovoClick),
+          BotaoCadastro("tbAlterar").AoClicar(&B::tbAlterarClick),
+          BotaoCadastro("tbGravar").AoClicar(&B::tbGravarClick),
+          BotaoCadastro("tbExcluir").AoClicar(&B::tbExcluirClick),
+          BotaoCadastro("tbBuscar").AoClicar(&F::tbBuscarClick),
+          BotaoCadastro("tbListagem").Dica("Listagem de Fornecedores").AoClicar(&F::tbListagemClick),
+          BotaoCadastro("tbAjuda").AoClicar(&F::tbAjudaClick),
+          BotaoCadastro("tbSair").AoClicar(&B::tbSairClick),
+          Espaco(),
+          Rotulo("PanelCodigo", "").LarguraMinima(160),
+        Fim(),
+        Linha(),
+        Faixa("PanelTitulo", "FORNECEDOR [v24.09.03.01]"),
+        Linha(),
+        Abas("PageControl1"),
+
+        Pagina("TabFornecedor", "Fornecedor").Fonte("par"),
+          Campo("DBEditParCNPJCPF", "parcnpjcpf", "C.N.P.J./C.P.F.").Colunas(2).LarguraMinima(140)
+              .AoEntrar(&F::DBEditParCNPJCPFEnter).AoSair(&F::DBEdit1Exit),
+          Botao("bbConsultarCNPJ", "Consultar").AoClicar(&F::bbCNPJClick).Marca("edicao"),
+          Campo("DBEdit2", "parierg", "Inscr. Est.").Colunas(2).LarguraMinima(140),
+          Linha(),
+          Campo("DBEditParDes", "pardes", "Razão Social").Colunas(6),
+          Linha(),
+          Campo("DBEditParFan", "parfan", "Fantasia").Colunas(6),
+          Linha(),
+          Campo("DBEditParRua", "parrua", "Rua").Colunas(4),
+          Campo("DBEditParNro", "parnro", "Número").LarguraMaxima(90),
+          Linha(),
+          Campo("DBEditParBai", "parbai", "Bairro").Colunas(3),
+          Campo("DBEdit13", "parcep", "CEP").LarguraMinima(100).AoSair(&F::DBEdit13Exit),
+          Linha(),
+          Campo("DBEditMunCod", "parmuncod", "Município").LarguraMaxima(90)
+              .Lookup(Municipio, "bbCidade", {{"EditMunDes", 3}, {"EditMunUf"}}).MarcaBotoes("edicao"),
+          Linha(),
+          Campo("DBEditPaisCod", "parpaiscod", "País").LarguraMaxima(90).Lookup(Pais, "bbPais", {{"EditPaisDes", 3}})
+              .MarcaBotoes("edicao"),
+          Linha(),
+          Campo("DBEditParDDDFone", "pardddfone", "DDD").Ajuste(Digitos).LarguraMaxima(50),
+          Campo("DBEditParFone", "parfone", "Fone").LarguraMinima(100),
+          Campo("DBEditParDDDFax", "pardddfax", "DDD").Ajuste(Digitos).LarguraMaxima(50),
+          Campo("DBEditParFax", "parfax", "Fax").LarguraMinima(100),
+          Linha(),
+          Campo("DBEditParDDDCel", "pardddcel", "DDD").Ajuste(Digitos).LarguraMaxima(50),
+          Campo("DBEditParCel", "parcel", "Celular").LarguraMinima(100),
+          Linha(),
+          Campo("DBEdit10", "paremail", "E-mail").Colunas(4).Dica("Duplo clique para enviar e-mail").Minusculas()
+              .Marca("email"),
+          Campo("DBEdit9", "parwww", "Site").Colunas(4).Dica("Duplo clique para acessar a página na Internet")
+              .Minusculas().Marca("site"),
+          Linha(),
+          Campo("DBEdit12", "fortforcod", "Tipo").Fonte("papel").Tamanho(2).Fixo().Obrigatorio()
+              .TituloCampo("Tipo de Fornecedor").LarguraMaxima(60)
+              .Lookup(TipoFornecedor, "bbTipoForn", {{"EditTForDes", 2}}).MarcaBotoes("edicao"),
+          Opcoes("DBRGTipoFrete", "fortf", "Tipo de Frete").Fonte("papel").Colunas(2)
+              .Itens({"CIF (Frete pago pelo fornecedor)", "FOB (Frete pago pela empresa)"}, {"C", "F"}).Tamanho(1)
+              .Fixo().Obrigatorio().TituloCampo("Tipo de Fornecedor"),
+          Opcoes("DBRGSituacao", "parsit", "Situação").Itens({"Ativo", "Inativo"}, {"A", "I"}),
+          Linha(),
+          Combo("DBComboModCob", "forn_mod_cob_armaz", "Mod. de Cobrança").Fonte("papel")
+              .Itens({"Palet", "Peso", "Volume", "% Nota Fiscal"}, {"0", "1", "2", "3"}),
+          Rotulo("LabelCodFornImpor", "Cód.Forn (Importação)"),
+          Campo("DBEditCodFornImpor", "forncodfornimpor").Fonte("papel").TituloCampo("Cód.Forn (Importação)")
+              .Ajuste(Digitos),
+          Linha(),
+          Campo("DBEdit25", "forn_distri_cod", "Distribuição").Fonte("papel").LarguraMaxima(90)
+              .Lookup(Distribuicao, "bbdistri", {{"EditDistriDes", 2}}).MarcaBotoes("edicao"),
+          Campo("DBEditZonaCod", "fornzonacod", "Zona de Frete").Fonte("papel").LarguraMaxima(90)
+              .Lookup(Zona, "bbZona", {{"EditZonaDes", 2}}).MarcaBotoes("edicao"),
+          Linha(),
+          Check("DBCheckConsFinal", "parconsfinal", "Consumidor Final"),
+          Check("DBCheckSimples", "forn_simplesnacional", "Simples Nacional").Fonte("papel").Tamanho(1).Fixo(),
+          Combo("DBComboContrICMS", "parcontricms", "Contribuinte ICMS").Colunas(2)
+              .Itens({"Contrib", "Não contrib", "Isento"}, {"S", "N", "I"}),
+          Linha(),
+          Grupo("GroupBoxRG", "Dados RG ").Colunas(8),
+            Campo("DBEditParRG", "parrg", "RG").Colunas(2).Ajuste(Digitos),
+            Campo("DBEditParRGOrg", "parrgorg", "Órgão Emissor"),
+            Campo("DBEditParRGUF", "parrguf", "UF").LarguraMaxima(50),
+            Campo("DBEditParRGDEmi", "parrgdemi", "Emissão"),
+          Fim(),
+          Linha(),
+          Grupo("GroupBoxDexion", "Integração Dexion").Colunas(8).Fonte("papel"),
+            Campo("DBEditCodCont", "forcodcont", "Cód.Contábil").Tamanho(20).LarguraMinima(100),
+            Campo("DBEditCodHistCont", "forcodhistcont", "Cód.Histórico Contábil").Ajuste(Digitos).LarguraMinima(80),
+            Campo("DBEditSeqCont", "forseqcont", "Seq.Contábil").Ajuste(Digitos).LarguraMinima(80),
+            Check("DBCheckDexion", "parusaexportdexion", "Usa Export. Dexion").Fonte("par"),
+          Fim(),
+          Linha(),
+          Grupo("GroupBoxContabeis", "Dados Contabeis").Colunas(8).Fonte("papel"),
+            Campo("DBEditForconta", "forconta_id", "Conta").LarguraMaxima(90)
+                .Lookup(Conta, "bbForConta", {{"EditForContaDes", 2}}).MarcaBotoes("edicao"),
+            Campo("DBEditForCC", "forcc_id", "Centro de Custo").LarguraMaxima(90)
+                .Lookup(CentroCustoAnalitico, "bbForCC", {{"EditForCCDes", 2}}).MarcaBotoes("edicao"),
+          Fim(),
+          Linha(),
+          Memo("MemoCondNeg", "", "Condições de Negociação").Colunas(7).AlturaMaxima(60).Em(&F::MemoCondNeg)
+              .Marca("edicao"),
+          Linha(),
+          Grupo("GroupBoxPedido", "Parâmetros de Pedido").Colunas(8).Fonte("papel"),
+            Campo("DBEdit4", "forpze", "Prazo de Entrega").Obrigatorio().Exibicao("0000").Dica(kDicaPrazo)
+                .Ajuste(Digitos).LarguraMaxima(90),
+            Campo("DBEditMargSeg", "formargsegest", "Margem Segurança").Ajuste(Digitos).LarguraMaxima(90),
+            Campo("DBEdit3", "forcpg", "Condições de Pagamento").Colunas(2).Tamanho(40).Obrigatorio()
+                .Ajuste(DiasPagamento).AoSair(&F::DBEdit3Exit),
+            Linha(),
+            Campo("DBEditVlMin", "fornvlminpedcompra", "Valor Mínimo Pedido").Exibicao("#,##0.00").Ajuste(Decimal)
+                .LarguraMaxima(120),
+            Campo("DBEdit28", "fortccod", "Cobrança").LarguraMaxima(90)
+                .Lookup(TipoCobrancaCompra, "bbTC", {{"EditTCDes", 2}}).MarcaBotoes("edicao"),
+          Fim(),
+          Esticar(),
+        Fim(),
+
+        Pagina("TabTributacao", "Tributação"), Fim(),
+
+        Pagina("TabRepresentantes", "Representantes"),
+          Grade("DBGrid3", "fornrep",
+                {{"fornrep_repparcod", "Código", 70}, {"rep_des", "Razao", 220}, {"rep_fan", "Fantasia", 140},
+                 {"rep_cel", "Celular", 110}, {"rep_fone", "Fone", 110}, {"rep_fax", "Fax", 110},
+                 {"rep_email", "Email", 180}})
+              .Esticada(),
+        Fim(),
+
+        Pagina("TabRelacao", "Relação"),
+          Edit("EditTipo", "Tipo").LarguraMaxima(60).Lookup(TipoFornecedor, "bbTipo", {{"EditTipoDes", 3}}),
+          Linha(),
+          Combo("ComboSituacaoRel", "", "Situação").Itens({"Ativo", "Inativo", "Todos"}),
+          Combo("ComboOrdenar", "", "Ordenar").Itens({"Código", "Descrição"}),
+          Combo("ComboModeloRel", "", "Relatório").Itens({"Sintético", "Analítico"}),
+          Comando("bbSelQui", "&Selecionar").AoClicar(&F::bbSelQuiClick),
+          Comando("bbImprTitCob", "Imprimir").AoClicar(&F::bbImprTitCobClick),
+          Comando("BitBtn2", "Exportar").AoClicar(&F::BitBtn2Click),
+          Linha(),
+          Grade("DBGridRel", "rel",
+                {{"parcod", "Código", 70}, {"pardes", "Razão", 200}, {"parfan", "Fantasia", 140},
+                 {"parcnpjcpf", "CNPJ/CPF", 120}, {"fortforcod", "Tipo", 40}, {"parierg", "Insc. Est.", 100},
+                 {"par_inscr_produtor", "Insc. Produtor", 100}, {"end", "Endereço", 200}, {"mundes", "Município", 120},
+                 {"munufsigla", "UF", 30}, {"parcep", "CEP", 80}, {"parfone", "Fone", 90}, {"parfax", "Fax", 90}})
+              .Colunas(11).Esticada(),
+          Linha(),
+          Rotulo("PanelQtdeForn", " Qtde de Fornecedores: 0").Colunas(11),
+        Fim(),
+
+        Pagina("TabParametrosTributacao", "Parâmetros de Tributação"),
+          Abas("PageControl2").Esticada(),
+            Pagina("TabCFOPReverso", "CFOP Reverso"), Fim(),
+            Pagina("TabCSTReverso", "CST PIS/COFINS Reverso"), Fim(),
+            Pagina("TabCSTIPIReverso", "CST IPI Reverso"), Fim(),
+          Fim(),
+        Fim(),
+
+        Pagina("TabBoleto", "Dados Boleto (Duplicata Mercantil)"),
+          Campo("DBEditBolLocal", "forbollocalpag", "Local de Pagamento").Colunas(5).Tamanho(80),
+          Linha(),
+          Campo("DBEditBolCedente", "forboldesced", "Descrição do Cedente").Colunas(5).Tamanho(80),
+          Linha(),
+          Campo("DBEditBolAgencia", "forbolagced", "Agência").Tamanho(10),
+          Campo("DBEditBolDVAg", "forboldvag", "DV da Agência").Ajuste(Digitos).LarguraMaxima(60),
+          Linha(),
+          Campo("DBEditBolAgDes", "fornbolagceddes", "Descrição da Agência").Colunas(5).Tamanho(254),
+          Linha(),
+          Campo("DBEditBolConta", "forbolccced", "Conta").Tamanho(10),
+          Campo("DBEditBolDVCC", "forboldvcc", "DV da Conta").Ajuste(Digitos).LarguraMaxima(60),
+          Esticar(),
+        Fim(),
+
+        Pagina("TabBancarios", "Dados Bancários"),
+          Campo("DBEditBanCod", "forbancod", "Banco").LarguraMaxima(90).Lookup(Banco, "bbBan", {{"EditBanDes", 3}})
+              .MarcaBotoes("edicao"),
+          Linha(),
+          Campo("DBEditAgencia", "foragencia", "Agência").Tamanho(10).Ajuste(Digitos),
+          Campo("DBEditConta", "forcontacorrente", "Conta Corrente").Tamanho(20).Ajuste(Digitos),
+          Campo("DBEditOperacao", "foroperacao", "Operação").Tamanho(10).Dica("Somente Números").Ajuste(Digitos),
+          Linha(),
+          Campo("DBEditTitular", "fortitularconta", "Titular da Conta").Colunas(5).Tamanho(120),
+          Linha(),
+          Campo("DBEditPix", "fornpix", "Pix").Colunas(5).Tamanho(50).Minusculas(),
+          Esticar(),
+        Fim(),
+      Fim(),
+    };
+    return t;
+}
+
+} // namespace tavoren
