@@ -8,6 +8,7 @@
 #include "model/NFeException.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,9 @@ TEST(DFeReportTest, DecimalPlacesAreClampedAndNumbersAreBrazilian)
     EXPECT_EQ(r.CasasDecimais.vUnCom(), 10);
     EXPECT_EQ(r.CasasDecimais.Aliquota(), 0);
 
+    // Whatever the machine's locale says.
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     dfe::TVUVuDFeReport q;
     const struct {
         double valor;
@@ -58,6 +62,8 @@ TEST(DFeReportTest, DecimalPlacesAreClampedAndNumbersAreBrazilian)
     q.CasasDecimais.Formato = dfe::tdetMascara;
     q.CasasDecimais.MaskvUnCom = QStringLiteral(",0.0000");
     EXPECT_EQ(q.FormatarValorUnitario(3), "3,0000");
+    EXPECT_EQ(FormatarDataHoraBR(QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9))), "05/03/2024 14:05:09");
+    QLocale::setDefault(anterior);
 }
 
 TEST(DFeReportTest, PdfFolderDocumentNameAndCopies)

@@ -108,6 +108,35 @@ TEST_F(DANFeImpressaoTest, PortraitOfASampleNote)
 
     EXPECT_EQ(CodigosDeBarras(pdf), QStringList{Chave(n)});
     CapturarPagina(pdf, QStringLiteral("danfe-retrato.png"));
+
+    danfe.FormatarNumeroDocumento = false;
+    danfe.setTipoDANFE(tiNFCe);
+    const QString outra = Pdf(n, QStringLiteral("nfce.pdf"));
+    EXPECT_TRUE(TextoPDF(outra).contains(QStringLiteral("Nº 4321")));
+    EXPECT_EQ(InfoPDF(outra, QStringLiteral("Title")), "DANFE - Nota fiscal nº 4321");
+    EXPECT_EQ(InfoPDF(outra, QStringLiteral("Page size")), "595 x 842 pts (A4)");
+}
+
+TEST_F(DANFeImpressaoTest, ReceiptStubPlaces)
+{
+    TNFe n = NotaAutorizada();
+    const double meio = 842.0 / 2;
+    EXPECT_LT(PosicaoPalavra(Pdf(n, QStringLiteral("topo.pdf")), QStringLiteral("RECEBEMOS")).y(), 60);
+    danfe.PosCanhoto = prRodape;
+    EXPECT_GT(PosicaoPalavra(Pdf(n, QStringLiteral("rodape.pdf")), QStringLiteral("RECEBEMOS")).y(), meio);
+
+    // The bar form carries the key's barcode too.
+    danfe.PosCanhoto = prCabecalho;
+    danfe.PosCanhotoLayout = prlBarra;
+    const QString barra = Pdf(n, QStringLiteral("barra.pdf"));
+    EXPECT_EQ(CodigosDeBarras(barra, 1, QRectF(0, 0, 595, 80)), QStringList{Chave(n)});
+    EXPECT_TRUE(TextoPDF(barra).contains(QStringLiteral("RECEBEMOS DE ORVANE DISTRIBUIDORA LTDA")));
+
+    // Landscape: a strip along the left edge, or the right one.
+    danfe.setTipoDANFE(tiPaisagem);
+    EXPECT_LT(PosicaoPalavra(Pdf(n, QStringLiteral("esquerda.pdf")), QStringLiteral("RECEBEMOS")).x(), 60);
+    danfe.PosCanhoto = prRodape;
+    EXPECT_GT(PosicaoPalavra(Pdf(n, QStringLiteral("direita.pdf")), QStringLiteral("RECEBEMOS")).x(), 780);
 }
 
 TEST_F(DANFeImpressaoTest, ManyItemsRunOverSeveralPages)
@@ -249,8 +278,16 @@ TEST_F(DANFeImpressaoTest, AdditionalInformationContinuesAfterTheItems)
     for (int i = 1; i <= 70; ++i)
         EXPECT_EQ(Ocorrencias(todas, QStringLiteral("FRASE %1 DAS").arg(i, 2, 10, QLatin1Char('0'))), 1) << i;
 
-    // A shorter continuation may stay on the first page when allowed.
+    // Growing instead of continuing.
     n.InfAdic.infCpl = frases.mid(0, 30).join(QLatin1Char(' '));
+    danfe.ExpandirDadosAdicionaisAuto = true;
+    const QString expandida = Pdf(n, QStringLiteral("expandida.pdf"));
+    EXPECT_EQ(PaginasPDF(expandida), 1);
+    EXPECT_FALSE(TextoPDF(expandida).contains(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES")));
+    EXPECT_TRUE(TextoPDF(expandida).contains(QStringLiteral("FRASE 30")));
+    danfe.ExpandirDadosAdicionaisAuto = false;
+
+    // A shorter continuation may stay on the first page when allowed.
     EXPECT_EQ(PaginasPDF(Pdf(n, QStringLiteral("continuacao2.pdf"))), 2);
     danfe.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina = true;
     const QString mesma = Pdf(n, QStringLiteral("continuacao1.pdf"));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -91,20 +92,32 @@ int PaginasPDF(const QString& arquivo)
     return InfoPDF(arquivo, QStringLiteral("Pages")).toInt();
 }
 
-QStringList CodigosDeBarras(const QString& arquivo, int pagina, const QString& png)
+QPointF PosicaoPalavra(const QString& arquivo, const QString& palavra, int pagina)
+{
+    const QString html = Executar(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina),
+                                   QStringLiteral("-l"), QString::number(pagina), arquivo, QStringLiteral("-")});
+    const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>") +
+                                QRegularExpression::escape(palavra) + QStringLiteral("</word>"));
+    const QRegularExpressionMatch m = re.match(html);
+    return m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QPointF(-1, -1);
+}
+
+QStringList CodigosDeBarras(const QString& arquivo, int pagina, const QRectF& recorte)
 {
     QTemporaryDir pasta;
     const QString base = pasta.filePath(QStringLiteral("pagina"));
-    Executar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                          QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(pagina),
-                                          QStringLiteral("-l"), QString::number(pagina), arquivo, base});
-    const QString imagem = base + QStringLiteral(".png");
-    if (!png.isEmpty()) {
-        QFile::remove(png);
-        QFile::copy(imagem, png);
+    QStringList argumentos{QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(pagina),
+                           QStringLiteral("-l"), QString::number(pagina)};
+    if (!recorte.isEmpty()) {
+        const auto px = [](double pontos) { return QString::number(qRound(pontos * 300 / 72)); };
+        argumentos << QStringLiteral("-x") << px(recorte.x()) << QStringLiteral("-y") << px(recorte.y())
+                   << QStringLiteral("-W") << px(recorte.width()) << QStringLiteral("-H") << px(recorte.height());
     }
-    const QString saida =
-        Executar(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), imagem});
+    Executar(QStringLiteral("pdftoppm"), argumentos << arquivo << base);
+    const QString saida = Executar(QStringLiteral("zbarimg"),
+                                   {QStringLiteral("--quiet"), QStringLiteral("--raw"), base + QStringLiteral(".png")});
     return saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 

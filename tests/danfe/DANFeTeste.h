@@ -7,6 +7,8 @@
 #include "danfe/DANFeReport.h"
 #include "dfe/VUVuDFe.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -42,8 +44,12 @@ QString TextoPDF(const QString& arquivo, int pagina = 0);
 int PaginasPDF(const QString& arquivo);
 // A field of pdfinfo ("Title", "Author", "Creator", "Keywords", "Page size").
 QString InfoPDF(const QString& arquivo, const QString& campo);
-// The barcodes zbarimg reads on a page rendered at 300 dpi; `png` keeps the rendered page.
-QStringList CodigosDeBarras(const QString& arquivo, int pagina = 1, const QString& png = {});
+// Where a word first stands on a page (pdftotext -bbox), in points from the page's top-left corner; (-1, -1)
+// when it is not there.
+QPointF PosicaoPalavra(const QString& arquivo, const QString& palavra, int pagina = 1);
+// The barcodes zbarimg reads on a page rendered at 300 dpi, or on the part `recorte` (in points) of it. zbar
+// reports a symbol whose data it already read once.
+QStringList CodigosDeBarras(const QString& arquivo, int pagina = 1, const QRectF& recorte = {});
 // Renders page 1 for the project's docs when TAVOREN_CAPTURA names a folder: <folder>/<nome>.
 void CapturarPagina(const QString& arquivo, const QString& nome);
 

@@ -236,7 +236,7 @@ void TfrlDANFeRLRetrato::ConstruirCanhoto()
         RLNFe.AdicionarBanda(TTipoBanda::CabecalhoPagina, QStringLiteral("rlbReciboHeaderBarra"), hb);
     Quadro(b, QStringLiteral("rlsReciboBarra"), {0, 0, W, hb});
     Linha(b, QStringLiteral("rliReciboBarra"), {445, 0, 0, hb});
-    Rotulo(b, QStringLiteral("rllRecebemosBarra"), {3, 3, 440, 10}, kRecebemos, 6, false, Esq, 1);
+    Rotulo(b, QStringLiteral("rllRecebemosBarra"), {3, 3, 440, 10}, kRecebemos, 5, false, Esq, 1);
     const double sigB = resumo ? 3 + 15 + 20 : 30;
     if (resumo)
         Rotulo(b, QStringLiteral("rllResumoBarra"), {3, 18, 440, 10}, {}, 6);
@@ -250,8 +250,9 @@ void TfrlDANFeRLRetrato::ConstruirCanhoto()
     Rotulo(b, QStringLiteral("rllNFeBarra"), {450, yNumero, 38, 14}, QStringLiteral("NF-e"), 10, true);
     Rotulo(b, QStringLiteral("rllNumNFBarra"), {490, yNumero, 108, 14}, {}, 10, true);
     Rotulo(b, QStringLiteral("rllSerieBarra"), {600, yNumero, W - 602, 14}, {}, 10, true);
+    // Room on both sides of the bars: a reader needs ten modules of quiet zone.
     auto* barras = b->Adicionar<rl::TCodigoBarras>(QStringLiteral("rlbCodigoBarrasRecibo"),
-                                                   {452, yNumero + 18, W - 458, hb - yNumero - 22});
+                                                   {460, yNumero + 18, W - 476, hb - yNumero - 22});
     Registrar(barras);
     rlbReciboHeader->visivel = d.PosCanhotoLayout == prlPadrao;
     rlbReciboHeaderBarra->visivel = d.PosCanhotoLayout == prlBarra;
