@@ -34,25 +34,14 @@ void DiasPagamento(QWidget* w)
 const TDeclaracaoTela& DeclaracaoFormForn()
 {
     using F = TFormForn;
-    using B = TFormCadastroParceiro;
     using namespace Lookups;
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormForn", "Manutenção de Fornecedores").Dimensoes(1000, 720).Margens(4).Fonte("papel"),
-        Dado("forparcod").TituloCampo("Código").Exibicao("00000000"),
-        Painel("ToolBar1"),
-          BotaoCadastro("tbNovo").AoClicar(&B::tbNovoClick),
-          BotaoCadastro("tbAlterar").AoClicar(&B::tbAlterarClick),
-          BotaoCadastro("tbGravar").AoClicar(&B::tbGravarClick),
-          BotaoCadastro("tbExcluir").AoClicar(&B::tbExcluirClick),
-          BotaoCadastro("tbBuscar").AoClicar(&F::tbBuscarClick),
-          BotaoCadastro("tbListagem").Dica("Listagem de Fornecedores").AoClicar(&F::tbListagemClick),
-          BotaoCadastro("tbAjuda").AoClicar(&F::tbAjudaClick),
-          BotaoCadastro("tbSair").AoClicar(&B::tbSairClick),
-          Espaco(),
-          Rotulo("PanelCodigo", "").LarguraMinima(160),
-        Fim(),
-        Linha(),
-        Faixa("PanelTitulo", "FORNECEDOR [v24.09.03.01]"),
+        Dado("forparcod").TituloCampo("Código").Exibicao("00000000")},
+        BarraCadastroParceiro(BotaoCadastro("tbBuscar").AoClicar(&F::tbBuscarClick),
+                              {BotaoCadastro("tbListagem").Dica("Listagem de Fornecedores").AoClicar(&F::tbListagemClick),
+                               BotaoCadastro("tbAjuda").AoClicar(&F::tbAjudaClick)}),
+        {Faixa("PanelTitulo", "FORNECEDOR [v24.09.03.01]"),
         Linha(),
         Abas("PageControl1"),
 
@@ -77,21 +66,10 @@ const TDeclaracaoTela& DeclaracaoFormForn()
           Linha(),
           Campo("DBEditPaisCod", "parpaiscod", "País").LarguraMaxima(90).Lookup(Pais, "bbPais", {{"EditPaisDes", 3}})
               .MarcaBotoes("edicao"),
-          Linha(),
-          Campo("DBEditParDDDFone", "pardddfone", "DDD").Ajuste(Digitos).LarguraMaxima(50),
-          Campo("DBEditParFone", "parfone", "Fone").LarguraMinima(100),
-          Campo("DBEditParDDDFax", "pardddfax", "DDD").Ajuste(Digitos).LarguraMaxima(50),
-          Campo("DBEditParFax", "parfax", "Fax").LarguraMinima(100),
-          Linha(),
-          Campo("DBEditParDDDCel", "pardddcel", "DDD").Ajuste(Digitos).LarguraMaxima(50),
-          Campo("DBEditParCel", "parcel", "Celular").LarguraMinima(100),
-          Linha(),
-          Campo("DBEdit10", "paremail", "E-mail").Colunas(4).Dica("Duplo clique para enviar e-mail").Minusculas()
-              .Marca("email"),
-          Campo("DBEdit9", "parwww", "Site").Colunas(4).Dica("Duplo clique para acessar a página na Internet")
-              .Minusculas().Marca("site"),
-          Linha(),
-          Campo("DBEdit12", "fortforcod", "Tipo").Fonte("papel").Tamanho(2).Fixo().Obrigatorio()
+          Linha()},
+        TelefonesParceiro(),
+        InternetParceiro(4),
+        {Campo("DBEdit12", "fortforcod", "Tipo").Fonte("papel").Tamanho(2).Fixo().Obrigatorio()
               .TituloCampo("Tipo de Fornecedor").LarguraMaxima(60)
               .Lookup(TipoFornecedor, "bbTipoForn", {{"EditTForDes", 2}}).MarcaBotoes("edicao"),
           Opcoes("DBRGTipoFrete", "fortf", "Tipo de Frete").Fonte("papel").Colunas(2)
@@ -114,22 +92,10 @@ const TDeclaracaoTela& DeclaracaoFormForn()
           Check("DBCheckSimples", "forn_simplesnacional", "Simples Nacional").Fonte("papel").Tamanho(1).Fixo(),
           Combo("DBComboContrICMS", "parcontricms", "Contribuinte ICMS").Colunas(2)
               .Itens({"Contrib", "Não contrib", "Isento"}, {"S", "N", "I"}),
-          Linha(),
-          Grupo("GroupBoxRG", "Dados RG ").Colunas(8),
-            Campo("DBEditParRG", "parrg", "RG").Colunas(2).Ajuste(Digitos),
-            Campo("DBEditParRGOrg", "parrgorg", "Órgão Emissor"),
-            Campo("DBEditParRGUF", "parrguf", "UF").LarguraMaxima(50),
-            Campo("DBEditParRGDEmi", "parrgdemi", "Emissão"),
-          Fim(),
-          Linha(),
-          Grupo("GroupBoxDexion", "Integração Dexion").Colunas(8).Fonte("papel"),
-            Campo("DBEditCodCont", "forcodcont", "Cód.Contábil").Tamanho(20).LarguraMinima(100),
-            Campo("DBEditCodHistCont", "forcodhistcont", "Cód.Histórico Contábil").Ajuste(Digitos).LarguraMinima(80),
-            Campo("DBEditSeqCont", "forseqcont", "Seq.Contábil").Ajuste(Digitos).LarguraMinima(80),
-            Check("DBCheckDexion", "parusaexportdexion", "Usa Export. Dexion").Fonte("par"),
-          Fim(),
-          Linha(),
-          Grupo("GroupBoxContabeis", "Dados Contabeis").Colunas(8).Fonte("papel"),
+          Linha()},
+        GrupoRGParceiro(8),
+        GrupoDexionParceiro("forcodcont", "forcodhistcont", "forseqcont", 8),
+        {Grupo("GroupBoxContabeis", "Dados Contabeis").Colunas(8).Fonte("papel"),
             Campo("DBEditForconta", "forconta_id", "Conta").LarguraMaxima(90)
                 .Lookup(Conta, "bbForConta", {{"EditForContaDes", 2}}).MarcaBotoes("edicao"),
             Campo("DBEditForCC", "forcc_id", "Centro de Custo").LarguraMaxima(90)
@@ -221,7 +187,7 @@ const TDeclaracaoTela& DeclaracaoFormForn()
           Esticar(),
         Fim(),
       Fim(),
-    };
+    }});
     return t;
 }
 

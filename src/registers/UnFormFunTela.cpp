@@ -66,27 +66,17 @@ void GruposFolha(std::vector<TItem>& t)
 const TDeclaracaoTela& DeclaracaoFormFun()
 {
     using F = TFormFun;
-    using B = TFormCadastroParceiro;
     using namespace Lookups;
     static const TDeclaracaoTela t = [] {
         static const QStringList simNao{"Sim", "Não"}, valoresSimNao{"S", "N"};
-        std::vector<TItem> t{
+        std::vector<TItem> t = TDeclaracaoTela::Juntar({{
             Tela("FormFun", "Manutenção de Funcionários").Dimensoes(960, 680).Margens(4).Fonte("papel"),
             Dado("funparcod").TituloCampo("Código").Exibicao("00000000").Obrigatorio(),
-            Dado("funusucad"), Dado("funusualt"),
-            Painel("ToolBar1"),
-              BotaoCadastro("tbNovo").AoClicar(&B::tbNovoClick),
-              BotaoCadastro("tbAlterar").AoClicar(&B::tbAlterarClick),
-              BotaoCadastro("tbGravar").AoClicar(&B::tbGravarClick),
-              BotaoCadastro("tbExcluir").AoClicar(&B::tbExcluirClick),
-              BotaoCadastro("tbBuscar").AoClicar(&F::tbBuscarClick),
-              Botao("tbCriarUsuario", "Criar Usuário").LarguraMinima(90).AoClicar(&F::tbCriarUsuarioClick),
-              BotaoCadastro("tbSair").AoClicar(&B::tbSairClick),
-              Espaco(),
-              Rotulo("PanelCodigo", "").LarguraMinima(160),
-            Fim(),
-            Linha(),
-            Faixa("PanelTitulo", "FUNCIONÁRIO"),
+            Dado("funusucad"), Dado("funusualt")},
+            BarraCadastroParceiro(BotaoCadastro("tbBuscar").AoClicar(&F::tbBuscarClick),
+                                  {Botao("tbCriarUsuario", "Criar Usuário").LarguraMinima(90)
+                                       .AoClicar(&F::tbCriarUsuarioClick)}),
+            {Faixa("PanelTitulo", "FUNCIONÁRIO"),
             Linha(),
             Abas("PageControl1"),
 
@@ -102,29 +92,11 @@ const TDeclaracaoTela& DeclaracaoFormFun()
               Campo("DBEditMunCod", "parmuncod", "Município").LarguraMaxima(90)
                   .Lookup(Municipio, "bbMun", {{"EditMunDes", 2}, {"EditMunUf"}}).MarcaBotoes("edicao"),
               Campo("DBEditParCEP", "parcep", "CEP").LarguraMinima(100),
-              Linha(),
-              Campo("DBEditParDDDFone", "pardddfone", "DDD").Ajuste(Digitos).LarguraMaxima(50),
-              Campo("DBEditParFone", "parfone", "Fone"),
-              Campo("DBEditParDDDFax", "pardddfax", "DDD").Ajuste(Digitos).LarguraMaxima(50),
-              Campo("DBEditParFax", "parfax", "Fax"),
-              Linha(),
-              Campo("DBEditParDDDCel", "pardddcel", "DDD").Ajuste(Digitos).LarguraMaxima(50),
-              Campo("DBEditParCel", "parcel", "Celular"),
-              Linha(),
-              Campo("DBEdit10", "paremail", "E-mail").Colunas(3).Dica("Duplo clique para enviar e-mail").Minusculas()
-                  .Marca("email"),
-              Linha(),
-              Campo("DBEdit9", "parwww", "Site").Colunas(3).Dica("Duplo clique para acessar a página na Internet")
-                  .Minusculas().Marca("site"),
-              Linha(),
-              Grupo("GroupBoxRG", "Dados RG ").Colunas(6),
-                Campo("DBEditParRG", "parrg", "RG").Colunas(2).Ajuste(Digitos),
-                Campo("DBEditParRGOrg", "parrgorg", "Órgão Emissor"),
-                Campo("DBEditParRGUF", "parrguf", "UF").LarguraMaxima(50),
-                Campo("DBEditParRGDEmi", "parrgdemi", "Emissão"),
-              Fim(),
-              Linha(),
-              Campo("DBEditBanCod", "funbancod", "Banco").Fonte("papel").LarguraMaxima(90)
+              Linha()},
+            TelefonesParceiro(),
+            InternetParceiro(3),
+            GrupoRGParceiro(6),
+            {Campo("DBEditBanCod", "funbancod", "Banco").Fonte("papel").LarguraMaxima(90)
                   .Lookup(Banco, "bbBan", {{"EditBanDes", 2}}).MarcaBotoes("edicao"),
               Linha(),
               Campo("DBEditAg", "funag", "Agência").Fonte("papel").Tamanho(10),
@@ -190,8 +162,7 @@ const TDeclaracaoTela& DeclaracaoFormFun()
               Combo("DBComboGerarFolha", "fungerarfolha", "Gerar Folha").Itens(simNao, valoresSimNao).Tamanho(1).Fixo(),
               Combo("DBComboGerarVale", "fungerarvale", "Gerar Vale").Itens(simNao, valoresSimNao).Tamanho(1).Fixo(),
               Espaco(),
-              Linha(),
-        };
+              Linha()}}).Itens();
         GruposFolha(t);
         const std::vector<TItem> relacao{
               Esticar(),

@@ -57,28 +57,17 @@ void FigurasDebitoCredito(std::vector<TItem>& t)
 const TDeclaracaoTela& DeclaracaoFormRCA()
 {
     using F = TFormRCA;
-    using B = TFormCadastroParceiro;
     using namespace Lookups;
     static const TDeclaracaoTela t = [] {
-        std::vector<TItem> t{
+        std::vector<TItem> t = TDeclaracaoTela::Juntar({{
             Tela("FormRCA", "Manutenção de Vendedores / RCAs").Dimensoes(1000, 700).Margens(4).Fonte("papel"),
             Dado("rcaparcod").TituloCampo("Código").Exibicao("00000000"),
             Dado("rca_tipo_comissao").Tamanho(1).Fixo().Obrigatorio().TituloCampo("Tipo de Comissão"),
-            Dado("rca_d_debcred").TituloCampo("Data Definição"),
-            Painel("ToolBar1"),
-              BotaoCadastro("tbNovo").AoClicar(&B::tbNovoClick),
-              BotaoCadastro("tbAlterar").AoClicar(&B::tbAlterarClick),
-              BotaoCadastro("tbGravar").AoClicar(&B::tbGravarClick),
-              BotaoCadastro("tbExcluir").AoClicar(&B::tbExcluirClick),
-              BotaoCadastro("tbBuscar").AoClicar(&F::tbBuscarClick),
-              BotaoCadastro("tbListagem").AoClicar(&F::tbListagemClick),
-              BotaoCadastro("tbAjuda").AoClicar(&F::tbAjudaClick),
-              BotaoCadastro("tbSair").AoClicar(&B::tbSairClick),
-              Espaco(),
-              Rotulo("PanelCodigo", "").LarguraMinima(160),
-            Fim(),
-            Linha(),
-            Faixa("PanelTitulo", "VENDEDOR/RCA [v25.01.13.01]"),
+            Dado("rca_d_debcred").TituloCampo("Data Definição")},
+            BarraCadastroParceiro(BotaoCadastro("tbBuscar").AoClicar(&F::tbBuscarClick),
+                                  {BotaoCadastro("tbListagem").AoClicar(&F::tbListagemClick),
+                                   BotaoCadastro("tbAjuda").AoClicar(&F::tbAjudaClick)}),
+            {Faixa("PanelTitulo", "VENDEDOR/RCA [v25.01.13.01]"),
             Linha(),
             Abas("PageControl1"),
 
@@ -97,31 +86,15 @@ const TDeclaracaoTela& DeclaracaoFormRCA()
               Campo("DBEditMunCod", "parmuncod", "Cidade").LarguraMaxima(90).Lookup(Municipio, "bbMun", {{"EditMunDes", 3}, {"EditMunUf"}})
                   .MarcaBotoes("edicao"),
               Campo("DBEditParCEP", "parcep", "CEP").LarguraMinima(100),
-              Linha(),
-              Campo("DBEditParDDDFone", "pardddfone", "DDD").Ajuste(Digitos).LarguraMaxima(50),
-              Campo("DBEditParFone", "parfone", "Fone"),
-              Campo("DBEditParDDDFax", "pardddfax", "DDD").Ajuste(Digitos).LarguraMaxima(50),
-              Campo("DBEditParFax", "parfax", "Fax").LarguraMinima(100),
-              Campo("DBEditParDDDCel", "pardddcel", "DDD").Ajuste(Digitos).LarguraMaxima(50),
-              Campo("DBEditParCel", "parcel", "Celular").LarguraMinima(100),
-              Linha(),
-              Campo("DBEdit10", "paremail", "E-mail").Colunas(3).Dica("Duplo clique para enviar e-mail").Minusculas()
-                  .Marca("email"),
-              Campo("DBEdit9", "parwww", "Site").Colunas(3).Dica("Duplo clique para acessar a página na Internet")
-                  .Minusculas().Marca("site"),
-              Linha(),
-              Campo("DBEditParIM", "parim", "Inscr.Mun").Colunas(2),
+              Linha()},
+            TelefonesParceiro(),
+            InternetParceiro(3),
+            {Campo("DBEditParIM", "parim", "Inscr.Mun").Colunas(2),
               Campo("DBEditDtCad", "pardcad", "Data de Cadastro").SomenteLeitura(),
               Opcoes("DBRGSituacao", "parsit", "Situação").Colunas(2).Itens({"Ativo", "Inativo"}, {"A", "I"}),
-              Linha(),
-              Grupo("GroupBoxRG", "Dados RG ").Colunas(6),
-                Campo("DBEditParRG", "parrg", "RG").Colunas(2).Ajuste(Digitos),
-                Campo("DBEditParRGOrg", "parrgorg", "Órgão Emissor"),
-                Campo("DBEditParRGUF", "parrguf", "UF").LarguraMaxima(50),
-                Campo("DBEditParRGDEmi", "parrgdemi", "Emissão"),
-              Fim(),
-              Linha(),
-              Campo("DBEditBanCod", "rcabancod", "Banco").Fonte("papel").LarguraMaxima(90).Lookup(Banco, "bbBan", {{"EditBanDes", 2}})
+              Linha()},
+            GrupoRGParceiro(6),
+            {Campo("DBEditBanCod", "rcabancod", "Banco").Fonte("papel").LarguraMaxima(90).Lookup(Banco, "bbBan", {{"EditBanDes", 2}})
                   .MarcaBotoes("edicao"),
               Campo("DBEditAg", "rcaag", "Agência").Fonte("papel").Tamanho(10),
               Campo("DBEditAgDV", "rca_agdv", "DV").Fonte("papel").Tamanho(1).Fixo().LarguraMaxima(40),
@@ -133,15 +106,9 @@ const TDeclaracaoTela& DeclaracaoFormRCA()
               Campo("DBEditDtNasc", "rcadnasc", "Dt.Nasc").Fonte("papel").LarguraMinima(100),
               Linha(),
               Campo("DBEditFili", "rcafili", "Filiação").Fonte("papel").Colunas(6).Tamanho(80),
-              Linha(),
-              Grupo("GroupBoxDexion", "Integração Dexion").Colunas(6).Fonte("papel"),
-                Campo("DBEditCodCont", "rcacodcont", "Cód.Contábil").Tamanho(20).LarguraMinima(100),
-                Campo("DBEditCodHistCont", "rcacodhistcont", "Cód.Histórico Contábil").Ajuste(Digitos).LarguraMinima(80),
-                Campo("DBEditSeqCont", "rcaseqcont", "Seq.Contábil").Ajuste(Digitos).LarguraMinima(80),
-                Check("DBCheckDexion", "parusaexportdexion", "Usa Export. Dexion").Fonte("par"),
-              Fim(),
-              Linha(),
-              Grupo("GroupBoxObs", "Observação").Colunas(6).Fonte("papel"),
+              Linha()},
+            GrupoDexionParceiro("rcacodcont", "rcacodhistcont", "rcaseqcont", 6),
+            {Grupo("GroupBoxObs", "Observação").Colunas(6).Fonte("papel"),
                 Campo("DBEditObs1", "rcaobs1", "").Colunas(6).Tamanho(254),
                 Linha(),
                 Campo("DBEditObs2", "rcaobs2", "").Colunas(6).Tamanho(254),
@@ -193,8 +160,7 @@ const TDeclaracaoTela& DeclaracaoFormRCA()
                     .Exibicao("#,##0.00").Ajuste(Decimal).LarguraMaxima(90),
                 Espaco(),
                 Linha(),
-                Painel("PanelDebCred").Colunas(7),
-        };
+                Painel("PanelDebCred").Colunas(7)}}).Itens();
         FigurasDebitoCredito(t);
         for (TItem i : {Fim(), Fim(), Esticar(), Fim(), Fim()})
             t.push_back(i);

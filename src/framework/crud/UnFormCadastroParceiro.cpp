@@ -1,6 +1,8 @@
 #include "UnFormCadastroParceiro.h"
 
+#include "BotoesCadastro.h"
 #include "ComandoSQL.h"
+#include "CompCtrl.h"
 #include "EventosDataSet.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
@@ -18,6 +20,75 @@
 #include <utility>
 
 namespace tavoren {
+
+// ---- declaration parts -------------------------------------------------------------------------------------------
+
+namespace {
+
+void Digitos(QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }
+
+} // namespace
+
+std::vector<TItem> BarraCadastroParceiro(TItem Buscar, std::initializer_list<TItem> Proprios)
+{
+    using B = TFormCadastroParceiro;
+    std::vector<TItem> t{Painel("ToolBar1"),
+                         BotaoCadastro("tbNovo").AoClicar(&B::tbNovoClick),
+                         BotaoCadastro("tbAlterar").AoClicar(&B::tbAlterarClick),
+                         BotaoCadastro("tbGravar").AoClicar(&B::tbGravarClick),
+                         BotaoCadastro("tbExcluir").AoClicar(&B::tbExcluirClick),
+                         std::move(Buscar)};
+    t.insert(t.end(), Proprios.begin(), Proprios.end());
+    for (TItem i : {BotaoCadastro("tbSair").AoClicar(&B::tbSairClick), Espaco(),
+                    Rotulo("PanelCodigo", "").LarguraMinima(160), Fim(), Linha()})
+        t.push_back(std::move(i));
+    return t;
+}
+
+std::vector<TItem> TelefonesParceiro()
+{
+    return {Campo("DBEditParDDDFone", "pardddfone", "DDD").Fonte("par").Ajuste(Digitos).LarguraMaxima(50),
+            Campo("DBEditParFone", "parfone", "Fone").Fonte("par").LarguraMinima(100),
+            Campo("DBEditParDDDFax", "pardddfax", "DDD").Fonte("par").Ajuste(Digitos).LarguraMaxima(50),
+            Campo("DBEditParFax", "parfax", "Fax").Fonte("par").LarguraMinima(100),
+            Linha(),
+            Campo("DBEditParDDDCel", "pardddcel", "DDD").Fonte("par").Ajuste(Digitos).LarguraMaxima(50),
+            Campo("DBEditParCel", "parcel", "Celular").Fonte("par").LarguraMinima(100),
+            Linha()};
+}
+
+std::vector<TItem> InternetParceiro(int Colunas)
+{
+    return {Campo("DBEdit10", "paremail", "E-mail").Fonte("par").Colunas(Colunas).Dica("Duplo clique para enviar e-mail")
+                .Minusculas().Marca("email"),
+            Campo("DBEdit9", "parwww", "Site").Fonte("par").Colunas(Colunas)
+                .Dica("Duplo clique para acessar a página na Internet").Minusculas().Marca("site"),
+            Linha()};
+}
+
+std::vector<TItem> GrupoRGParceiro(int Colunas)
+{
+    return {Grupo("GroupBoxRG", "Dados RG ").Colunas(Colunas).Fonte("par"),
+            Campo("DBEditParRG", "parrg", "RG").Colunas(2).Ajuste(Digitos),
+            Campo("DBEditParRGOrg", "parrgorg", "Órgão Emissor"),
+            Campo("DBEditParRGUF", "parrguf", "UF").LarguraMaxima(50),
+            Campo("DBEditParRGDEmi", "parrgdemi", "Emissão"),
+            Fim(),
+            Linha()};
+}
+
+std::vector<TItem> GrupoDexionParceiro(const char* Codigo, const char* Historico, const char* Sequencia, int Colunas)
+{
+    return {Grupo("GroupBoxDexion", "Integração Dexion").Colunas(Colunas).Fonte("papel"),
+            Campo("DBEditCodCont", Codigo, "Cód.Contábil").Tamanho(20).LarguraMinima(100),
+            Campo("DBEditCodHistCont", Historico, "Cód.Histórico Contábil").Ajuste(Digitos).LarguraMinima(80),
+            Campo("DBEditSeqCont", Sequencia, "Seq.Contábil").Ajuste(Digitos).LarguraMinima(80),
+            Check("DBCheckDexion", "parusaexportdexion", "Usa Export. Dexion").Fonte("par"),
+            Fim(),
+            Linha()};
+}
+
+// ---- the register ----------------------------------------------------------------------------------------------
 
 TFormCadastroParceiro::TFormCadastroParceiro(TConfiguracaoCadastroParceiro Configuracao, QWidget* parent)
     : TFormBase(parent),

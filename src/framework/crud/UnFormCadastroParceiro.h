@@ -28,6 +28,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QTabWidget;
 
 namespace tavoren {
@@ -43,6 +45,20 @@ struct TConfiguracaoCadastroParceiro {
     int TipoMensagemExclusao = 8;       // how deletion refusals are shown (8 information, 4 warning)
     bool TodasGuardas = false;          // every refusal of a deletion is shown, not only the first
 };
+
+// ---- declaration parts the party registers show alike (TDeclaracaoTela::Juntar) -------------------------------------
+
+// The toolbar ("ToolBar1"): new, alter, save, delete, the register's search, its own buttons, exit, and the code
+// panel.
+std::vector<TItem> BarraCadastroParceiro(TItem Buscar, std::initializer_list<TItem> Proprios);
+// The party's phones: area code and number of phone, fax and mobile (the area codes take digits).
+std::vector<TItem> TelefonesParceiro();
+// The party's e-mail and site (letters as typed; a double click opens them).
+std::vector<TItem> InternetParceiro(int Colunas);
+// The group "Dados RG " of the party's identity card.
+std::vector<TItem> GrupoRGParceiro(int Colunas);
+// The group "Integração Dexion": the role's accounting code, history and sequence, and the party's export flag.
+std::vector<TItem> GrupoDexionParceiro(const char* Codigo, const char* Historico, const char* Sequencia, int Colunas);
 
 class TFormCadastroParceiro : public TFormBase {
     Q_OBJECT

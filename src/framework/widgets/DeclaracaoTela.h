@@ -291,6 +291,15 @@ public:
     TDeclaracaoTela(std::initializer_list<TItem> itens) : m_itens(itens) {}
     // Lines made from a table of the screen.
     explicit TDeclaracaoTela(std::vector<TItem> itens) : m_itens(std::move(itens)) {}
+    // Lines made of parts, in order: the screen's own and the parts registers share (a group several registers
+    // show alike).
+    static TDeclaracaoTela Juntar(std::initializer_list<std::vector<TItem>> partes)
+    {
+        std::vector<TItem> itens;
+        for (const std::vector<TItem>& p : partes)
+            itens.insert(itens.end(), p.begin(), p.end());
+        return TDeclaracaoTela(std::move(itens));
+    }
 
     const std::vector<TItem>& Itens() const { return m_itens; }
     // The field definitions of a data source's dataset, in the order declared, each with the index of the page
