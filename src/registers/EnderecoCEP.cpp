@@ -1,6 +1,7 @@
 #include "EnderecoCEP.h"
 
 #include "ConsultaCEP.h"
+#include "ConstrutorTela.h"
 #include "ControlesDados.h"
 #include "EventosControle.h"
 #include "EventosTela.h"
@@ -38,6 +39,20 @@ void PreencherEnderecoCEP(TDBEdit* cep, const TCamposEndereco& campos, TDBEdit* 
     } catch (const std::exception& e) {
         TratarExcecaoAplicacao(cep->window(), e);
     }
+}
+
+TAcaoItem AcaoEnderecoCEP(TCamposEndereco campos, bool maiusculas)
+{
+    return [campos, maiusculas](QObject* tela, QWidget* controle) {
+        auto* cep = qobject_cast<TDBEdit*>(controle);
+        const TConstrutorTela* componentes = TConstrutorTela::Da(tela);
+        const auto* municipio = componentes && cep
+                                    ? componentes->LookupDoCampo(QString::fromLatin1(campos.municipio), cep->DataSource())
+                                    : nullptr;
+        if (municipio)
+            PreencherEnderecoCEP(cep, campos, qobject_cast<TDBEdit*>(municipio->codigo), municipio->descricoes,
+                                 maiusculas);
+    };
 }
 
 } // namespace tavoren

@@ -2,6 +2,8 @@
 // The address of a CEP typed on a register: what leaving a data-aware CEP edit does on every register with
 // addresses.
 
+#include "DeclaracaoTela.h"
+
 #include <QList>
 
 class QLineEdit;
@@ -24,5 +26,12 @@ struct TCamposEndereco {
 // the program shows errors.
 void PreencherEnderecoCEP(TDBEdit* cep, const TCamposEndereco& campos, TDBEdit* municipio,
                           const QList<QLineEdit*>& descricoes, bool maiusculas);
+
+// The same as the exit of a declared CEP edit (TItem::AoSair): the municipality's edit and descriptions are the
+// screen builder's lookup bound to `campos.municipio` of the CEP edit's data source.
+//
+//     Campo("DBEdit18", "clicepent", "CEP").AoSair(AcaoEnderecoCEP({"clicepent", "cliruaent", "clibaient",
+//                                                                   "climuncodent"}, false)),
+TAcaoItem AcaoEnderecoCEP(TCamposEndereco campos, bool maiusculas);
 
 } // namespace tavoren

@@ -177,4 +177,22 @@ bool ConsultarCNPJReceita(TDataSet& Par, bool NovoCliente, QWidget* MunicipioDes
     return true;
 }
 
+TAcaoItem AcaoConsultarCNPJReceita()
+{
+    return [](QObject* tela, QWidget*) {
+        const TConstrutorTela* componentes = TConstrutorTela::Da(tela);
+        const auto* municipio = componentes ? componentes->LookupDoCampo(QStringLiteral("parmuncod")) : nullptr;
+        auto* edit = municipio ? qobject_cast<TDBEdit*>(municipio->codigo) : nullptr;
+        TDataSet* par = edit && edit->DataSource() ? edit->DataSource()->DataSet() : nullptr;
+        if (!par)
+            return;
+        try {
+            ConsultarCNPJReceita(*par, par->State() == TDataSetState::dsInsert, municipio->descricoes.value(0),
+                                 municipio->descricoes.value(1));
+        } catch (const std::exception& e) {
+            TratarExcecaoAplicacao(tela, e);
+        }
+    };
+}
+
 } // namespace tavoren

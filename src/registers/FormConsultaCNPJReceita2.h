@@ -9,6 +9,7 @@
 // ConsultarCNPJReceita does all of that for a register screen.
 
 #include "DataSet.h"
+#include "DeclaracaoTela.h"
 #include "ServicosConsulta.h"
 #include "UnBase.h"
 
@@ -70,5 +71,10 @@ void ImportarDadosReceita(const TFormConsultaCNPJReceita2& Form, TDataSet& Par, 
 // above. The document field gets the focus afterwards, also when an error passes on. True when imported.
 bool ConsultarCNPJReceita(TDataSet& Par, bool NovoCliente, QWidget* MunicipioDescricao = nullptr,
                           QWidget* MunicipioUf = nullptr);
+
+// The same as the click of a declared "Consultar" (TItem::AoClicar) on a party register: the party record is the
+// dataset of the screen builder's code edit bound to "parmuncod", whose two descriptions get the municipality and
+// its state; a party being inserted is a new one. A failure is shown as the program shows errors.
+TAcaoItem AcaoConsultarCNPJReceita();
 
 } // namespace tavoren

@@ -7,34 +7,21 @@
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "EventosDocumento.h"
-#include "EventosFormulario.h"
+#include "EventosMembros.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
-#include "EnderecoCEP.h"
 #include "EventosPesquisa.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
-#include "FormAguarde.h"
-#include "FormConsultaCNPJReceita2.h"
 #include "FormatoNumero.h"
 #include "Sessao.h"
-#include "UnControleTransacao.h"
 #include "UnExcecaoDataSet.h"
 #include "UnModeloConfig.h"
 #include "UnModeloPrivAcaoUsuario.h"
 #include "UnRelatorioJasper.h"
 #include "UnValidacoesUtil.h"
-#include "VerificacoesDataSet.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScopeGuard>
-#include <QTabWidget>
-#include <QToolButton>
 
 #include <cmath>
 
@@ -42,7 +29,6 @@ namespace tavoren {
 
 namespace {
 
-const char* const kTitulo = "CADASTRO DE CLIENTES [v24.12.04.01]";
 const char* const kNotaNovoCliente = "CLIENTE NAO ANALISADO PELO CREDITO";
 
 bool confSim(const char* coluna) { return ModeloConfig::LerConf(QLatin1String(coluna)).toString() == QLatin1String("S"); }
@@ -87,54 +73,34 @@ TFormCli::TFormCli(QWidget* parent)
     QueryCli.SetCachedUpdates(true);
 
     // 1. From now on an error no handler catches is shown as a warning.
-    InstalarManipuladorExcecao([](QObject*, const std::exception& e) {
-        if (!dynamic_cast<const EAbort*>(&e))
-            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    });
+    InstalarManipuladorExcecao(MostrarExcecaoAplicacao);
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormCli(), {{"cli", &DsCli}, {"par", &DsPar}});
-
-    QueryCli.OnNewRecord = [this](TDataSet& d) { QueryCliNewRecord(d); };
-    QueryCli.BeforePost = [this](TDataSet& d) { QueryCliBeforePost(d); };
-    QueryCli.AfterScroll = [this](TDataSet& d) { QueryCliAfterScroll(d); };
-    QueryCli.AfterCancel = [this](TDataSet& d) { QueryCliAfterCancel(d); };
-    QueryCli.AfterDelete = [this](TDataSet& d) { QueryCliAfterDelete(d); };
-    DsCli.OnStateChange = [this](TDataSource& s) { DsCliStateChange(s); };
-    // The party's own handlers run first.
-    QueryPar.AfterScroll = [this, base = QueryPar.AfterScroll](TDataSet& d) {
-        if (base)
-            base(d);
-        QueryParAfterScroll(d);
-    };
-    QueryPar.AfterCancel = [this, base = QueryPar.AfterCancel](TDataSet& d) {
-        if (base)
-            base(d);
-        QueryParAfterCancel(d);
-    };
+    // The long texts, written by statements of their own, follow the client row before its own handlers.
+    m_textos.emplace(QStringLiteral("cli"), QStringLiteral("cliparcod"), Componentes.TextosLongos());
+    m_textos->Acompanhar(QueryCli);
+    using F = TFormCli;
+    LigarEventos(this, DsCli, {.OnNewRecord = &F::QueryCliNewRecord, .BeforePost = &F::QueryCliBeforePost,
+                               .AfterCancel = &F::QueryCliAfterCancel, .AfterScroll = &F::QueryCliAfterScroll,
+                               .OnStateChange = &F::DsCliStateChange});
+    LigarEventos(this, QueryPar, {.AfterScroll = &F::QueryParAfterScroll}); // after the party's own
     Parceiro.TextoMunicipio = [this] { return DBEditParMunCod->text(); };
     Parceiro.SituacaoEscolhida = [this] { return CliRGSituacao->property("ItemIndex").toInt(); };
     Parceiro.ExigirContribuinteICMS = true;
     Parceiro.Paginas = PageControl1;
     Parceiro.RegrasDocumento = [this](TDataSet& d, bool inclusao) { regrasDocumento(d, inclusao); };
     Parceiro.RegrasPapel = [this](TDataSet& d, bool inclusao) { regrasCliente(d, inclusao); };
+    Parceiro.UsarMarca(QStringLiteral("cliente"),
+                       QStringLiteral("Este cliente não pode ser alterado pois já está sendo pelo usuário :"),
+                       QStringLiteral("Exclusão Rejeitada. Cliente está sendo manipulado pelo usuário :"));
 
-    // 2. Rights of the screen and of the management data.
-    const TPermissoesTela p = ObterPermissoesTela();
-    PermiteAlterar = p.Alterar;
-    PermiteIncluir = p.Inserir;
-    PermiteExcluir = p.Excluir;
+    // 2. Rights of the screen (read by the toolbar) and of the management data.
+    ObterPermissoesTela();
     DireitoGerencial = ModeloPrivAcaoUsuario::AlterarDadoGerencialCliente();
 
     // 3. The number of animals.
     PanelCabecasGado->setVisible(confSim("conf_usa_clicabecas_gado"));
     PanelOculto->setVisible(!PanelCabecasGado->isHidden() || !PanelMatriz->isHidden());
-
-    // The long texts, written by statements of their own.
-    m_textos.emplace(QStringLiteral("cli"), QStringLiteral("cliparcod"),
-                     QList<QPair<QPlainTextEdit*, QString>>{{MemoRefEnt, QStringLiteral("clirefent")},
-                                                            {MemoRefCob, QStringLiteral("clirefcob")},
-                                                            {MemoObs, QStringLiteral("cliobs")},
-                                                            {MemoBloqObs, QStringLiteral("clibloqobs")}});
 
     RegistrarTelaGlobal(QStringLiteral("TFormCli"), this);
     RegistrarPapelParceiro(this, &Parceiro.PapelParceiro);
@@ -168,16 +134,11 @@ void TFormCli::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 
 void TFormCli::FormClose(TCloseAction& Action)
 {
-    m_marca.Liberar();
+    Parceiro.LiberarMarca();
     TFormBase::FormClose(Action);
 }
 
 // ---- the party and client datasets ----------------------------------------------------------------------------
-
-int TFormCli::CodigoCliente() const
-{
-    return QueryCli.Active() && !QueryCli.IsEmpty() ? QueryCli[u"cliparcod"].AsInteger() : 0;
-}
 
 void TFormCli::QueryCliNewRecord(TDataSet& d)
 {
@@ -232,9 +193,8 @@ void TFormCli::regrasCliente(TDataSet& Par, bool Inclusao)
     }
     if (!QueryCli.IsEditing())
         return;
-    if (QueryCli[u"clista"].AsString() == QLatin1String("M"))
-        QueryCli[u"cliparcodm"].SetAsInteger(QueryCli[u"cliparcod"].AsInteger());
-    else if (QueryCli[u"cliparcodm"].AsInteger() <= 0 && DBRGStatus->ItemIndex() == 1)
+    if (QueryCli[u"clista"].AsString() != QLatin1String("M") && QueryCli[u"cliparcodm"].AsInteger() <= 0
+        && DBRGStatus->ItemIndex() == 1)
         throw TExcecaoDataSet(QStringLiteral("Informe a empresa matriz deste cliente."), &QueryCli[u"cliparcodm"], true);
     Q_UNUSED(Par);
     QueryCli.Post();
@@ -242,9 +202,10 @@ void TFormCli::regrasCliente(TDataSet& Par, bool Inclusao)
 
 void TFormCli::QueryCliBeforePost(TDataSet& d)
 {
-    if (m_completandoChave)
-        return;
     const bool inclusao = d.State() == TDataSetState::dsInsert || d.UpdateStatus() == TUpdateStatus::usInserted;
+    // A head office is its own: also once a new party's code reaches the row.
+    if (d[u"clista"].AsString() == QLatin1String("M"))
+        d[u"cliparcodm"].SetAsInteger(d[u"cliparcod"].AsInteger());
     ValidarCamposObrigatorios(d);
 
     const QString doc = textoVazio(QueryPar[u"parcnpjcpf"]);
@@ -295,13 +256,7 @@ void TFormCli::QueryCliBeforePost(TDataSet& d)
 void TFormCli::QueryCliAfterScroll(TDataSet& d)
 {
     const int codigo = d.IsEmpty() ? 0 : d[u"cliparcod"].AsInteger();
-    m_textos->Carregar(codigo);
-    if (!QueryPar.IsEditing()) {
-        QueryPar.Close();
-        QueryPar.Open(codigo);
-        if (QueryPar.IsEmpty())
-            QueryParAfterScroll(QueryPar);
-    }
+    Parceiro.AcompanharPapel(codigo);
     const bool filial = !d.IsEmpty() && d[u"clista"].AsString() == QLatin1String("F");
     PanelMatriz->setVisible(filial);
     PanelOculto->setVisible(!PanelCabecasGado->isHidden() || filial);
@@ -335,20 +290,10 @@ void TFormCli::QueryParAfterScroll(TDataSet& d)
     Componentes.PreencherDescricoes();
 }
 
-void TFormCli::QueryParAfterCancel(TDataSet&)
-{
-    m_marca.Liberar();
-}
-
 void TFormCli::QueryCliAfterCancel(TDataSet& d)
 {
     DsCliStateChange(DsCli);
     QueryCliAfterScroll(d);
-}
-
-void TFormCli::QueryCliAfterDelete(TDataSet&)
-{
-    AplicarAtualizacoesTransacao(DsCli);
 }
 
 void TFormCli::DsCliStateChange(TDataSource&)
@@ -469,29 +414,6 @@ void TFormCli::DBEditParCNPJCPFExit()
 
 void TFormCli::DBEdit5Exit() { avisarDuplicado(); }
 
-void TFormCli::ConsultarCEPEndereco(TDBEdit* Cep)
-{
-    if (Cep == DBEdit13)
-        PreencherEnderecoCEP(Cep, {"parcep", "parrua", "parbai", "parmuncod"}, DBEditParMunCod,
-                             {edit("EditParMunDes"), edit("EditParMunUf")}, true);
-    else if (Cep == DBEdit18)
-        PreencherEnderecoCEP(Cep, {"clicepent", "cliruaent", "clibaient", "climuncodent"}, DBEditMunCodEnt,
-                             {edit("EditMunDesEnt"), edit("EditMunUfEnt")}, false);
-    else
-        PreencherEnderecoCEP(Cep, {"clicepcob", "cliruacob", "clibaicob", "climuncodcob"}, DBEditMunCodCob,
-                             {edit("EditMunDesCob"), edit("EditMunUfCob")}, false);
-}
-
-void TFormCli::bbConsultarCNPJClick()
-{
-    try {
-        ConsultarCNPJReceita(QueryPar, QueryPar.State() == TDataSetState::dsInsert, edit("EditParMunDes"),
-                             edit("EditParMunUf"));
-    } catch (const std::exception& e) {
-        TratarExcecaoAplicacao(this, e);
-    }
-}
-
 // ---- toolbar --------------------------------------------------------------------------------------------------
 
 void TFormCli::tbNovoClick()
@@ -499,123 +421,56 @@ void TFormCli::tbNovoClick()
     ComboRepetir->setCurrentIndex(0);
     PageControl1->setCurrentIndex(0);
     Parceiro.Novo();
-    m_textos->Carregar(0);
     DBEditParCNPJCPF->setFocus();
 }
 
-void TFormCli::tbAlterarClick()
-{
-    const int codigo = CodigoCliente();
-    if (codigo <= 0 || QueryCli.IsEditing())
-        return;
-    // Test and mark in one statement: two stations cannot both take the client; a deleted one is left alone.
-    if (!m_marca.MarcarOuAvisar(codigo,
-                                QStringLiteral("Este cliente não pode ser alterado pois já está sendo pelo usuário :")))
-        return;
-    Parceiro.Alterar();
-}
+void TFormCli::tbAlterarClick() { Parceiro.AlterarRegistro(); }
 
 void TFormCli::tbGravarClick()
 {
-    if (!QueryPar.IsEditing() && !QueryCli.IsEditing())
-        return;
-    bool postado = false;
-    try {
-        // 1. The code typed in the focused edit must exist.
-        Componentes.ValidarCodigoExistente(focusWidget());
-        // 2. Party rules (with the client's, and the client row's post inside them).
-        const bool inclusao = QueryCli.State() == TDataSetState::dsInsert
-                              || QueryCli.UpdateStatus() == TUpdateStatus::usInserted;
-        if (QueryPar.IsEditing())
-            QueryPar.Post();
-        else
-            QueryCli.Post();
-        postado = true;
-        const bool tiposCobranca = PaginasCliente().TiposCobrancaAlterados && PaginasCliente().TiposCobrancaAlterados(*this);
-        const bool registrarLog = CliDGLog.Alterados(QueryCli) || tiposCobranca;
-
-        // 3. and 4. One transaction for everything of the save.
-        const TAguarde aguarde(2);
-        const int codigo = QueryPar[u"parcod"].AsInteger();
-        TControleTransacao::Executar(this, [&] {
-            QueryPar.ApplyUpdates();
-            completarChave(codigo);
-            QueryCli.ApplyUpdates();
-            if (registrarLog)
-                ExecutarComando(QStringLiteral(" insert into clidglog values (:0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10)"),
-                                QVariantList{Sessao().Empresa, codigo, ObterDataHoraServidor(), Sessao().Usuario,
-                                             std::round(QueryCli[u"clilim"].AsFloat()), QueryCli[u"clibloq"].AsString(),
-                                             QueryCli[u"clinegociacao"].AsString(),
-                                             QueryCli[u"cli_plano_pagamento"].Value(),
-                                             tiposCobranca ? QStringLiteral("S") : QStringLiteral("N"),
-                                             QueryCli[u"cli_pv_desc"].Value(), QueryCli[u"cli_perc_bon_troca_pv"].Value()});
-            if (PaginasCliente().GravarTabelasLaterais)
-                PaginasCliente().GravarTabelasLaterais(*this, codigo);
-            // A new client's block note (the before-post's) is always written.
-            m_textos->Gravar(codigo, inclusao ? QList<QPlainTextEdit*>{MemoBloqObs} : QList<QPlainTextEdit*>{});
-            // A new client's defaults belong to its save: it is never left without them.
-            if (inclusao)
-                AbrirConsultaValor(QStringLiteral("select fccpmens from f_inserir_cliente_padrao(:0)"), codigo);
-            m_marca.LiberarNaGravacao();
-        });
-        m_marca.Confirmar();
-        // 5. Marked applied, then the client is loaded again (with its defaults).
-        QueryPar.CommitUpdates();
-        QueryCli.CommitUpdates();
+    TCadastroParceiro::TGravacao g;
+    // The code typed in the focused edit must exist.
+    g.Antes = [this] { Componentes.ValidarCodigoExistente(focusWidget()); };
+    g.Dentro = [this](bool inclusao, int codigo) { gravarCliente(inclusao, codigo); };
+    // Then the side tables' cache is marked applied, and the client is loaded again (with its defaults).
+    g.Depois = [this](int) {
         if (PaginasCliente().TabelasLaterais)
             for (TDataSet* d : PaginasCliente().TabelasLaterais(*this))
                 d->CommitUpdates();
-        QueryCli.Close();
-        QueryCli.Open(codigo);
-    } catch (const TExcecaoDataSet& e) {
-        MostrarExcecaoDataSet(e, PageControl1);
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        // Nothing of the save reached the database: the client is back in edit as typed, to be saved again.
-        if (postado && !QueryPar.IsEditing())
-            QueryPar.Edit();
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
+    };
+    g.Aguarde = true;
+    Parceiro.Gravar(g);
 }
 
-void TFormCli::completarChave(int codigo)
+void TFormCli::gravarCliente(bool inclusao, int codigo)
 {
-    // A new party's code reaches the client row, whose before-post ran when it was posted.
-    if (QueryCli[u"cliparcod"].AsInteger() == codigo)
-        return;
-    m_completandoChave = true;
-    const auto fim = qScopeGuard([this] { m_completandoChave = false; });
-    QueryCli.Edit();
-    QueryCli[u"cliparcod"].SetAsInteger(codigo);
-    if (QueryCli[u"clista"].AsString() == QLatin1String("M"))
-        QueryCli[u"cliparcodm"].SetAsInteger(codigo);
-    QueryCli.Post();
+    const bool tiposCobranca = PaginasCliente().TiposCobrancaAlterados && PaginasCliente().TiposCobrancaAlterados(*this);
+    if (CliDGLog.Alterados(QueryCli) || tiposCobranca)
+        ExecutarComando(QStringLiteral(" insert into clidglog values (:0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10)"),
+                        QVariantList{Sessao().Empresa, codigo, ObterDataHoraServidor(), Sessao().Usuario,
+                                     std::round(QueryCli[u"clilim"].AsFloat()), QueryCli[u"clibloq"].AsString(),
+                                     QueryCli[u"clinegociacao"].AsString(), QueryCli[u"cli_plano_pagamento"].Value(),
+                                     tiposCobranca ? QStringLiteral("S") : QStringLiteral("N"),
+                                     QueryCli[u"cli_pv_desc"].Value(), QueryCli[u"cli_perc_bon_troca_pv"].Value()});
+    if (PaginasCliente().GravarTabelasLaterais)
+        PaginasCliente().GravarTabelasLaterais(*this, codigo);
+    m_textos->Gravar(codigo);
+    // A new client's defaults belong to its save: it is never left without them.
+    if (inclusao)
+        AbrirConsultaValor(QStringLiteral("select fccpmens from f_inserir_cliente_padrao(:0)"), codigo);
 }
 
 void TFormCli::tbExcluirClick()
 {
     const int codigo = CodigoCliente();
-    if (codigo <= 0 || QueryCli.IsEditing())
-        return;
-    const QList<TGuardaExclusao> guardas = {
-        {"select cliparcodm from cli where clista = 'F' and cliparcodm=:0 limit 1",
-         "Exclusão Rejeitada. Cliente possui filial (is)!", codigo},
-        {"select pvcod from pv where pvcliparcod=:0 limit 1",
-         "Exclusão Rejeitada. Cliente está sendo utilizado em Pedidos de Venda!", codigo},
-        {"select cprcod from cpr where cprparcod=:0 limit 1",
-         "Exclusão Rejeitada. Cliente está sendo utilizado em Contas a Pagar e a Receber!", codigo},
-    };
-    if (ExclusaoRecusada(guardas, tmInformacao))
-        return;
-    if (m_marca.EmAlteracao(codigo, QStringLiteral("Exclusão Rejeitada. Cliente está sendo manipulado pelo usuário :")))
-        return;
-    try {
-        if (ConfirmarExcluirRegistro(DsCli, QueryPar[u"pardes"].AsString(), QStringLiteral("o Cliente")))
-            Parceiro.Abrir(0);
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-        Parceiro.Abrir(codigo);
-    }
+    Parceiro.ExcluirRegistro(
+        {{QStringLiteral("select cliparcodm from cli where clista = 'F' and cliparcodm=:0 limit 1"),
+          QStringLiteral("Exclusão Rejeitada. Cliente possui filial (is)!"), codigo},
+         {QStringLiteral("select pvcod from pv where pvcliparcod=:0 limit 1"),
+          QStringLiteral("Exclusão Rejeitada. Cliente está sendo utilizado em Pedidos de Venda!"), codigo},
+         {QStringLiteral("select cprcod from cpr where cprparcod=:0 limit 1"),
+          QStringLiteral("Exclusão Rejeitada. Cliente está sendo utilizado em Contas a Pagar e a Receber!"), codigo}},
+        QStringLiteral("o Cliente"));
 }
 
 void TFormCli::tbBuscarClick()

@@ -1,15 +1,14 @@
 #pragma once
 // The client register: one client at a time - its party row (TCadastroParceiro), its `cli` row and, on the pages
-// kept for them, its side tables and consultations. The save writes party, client, management log, side tables
-// and long texts and clears the record-edit mark in one transaction of TControleTransacao; a new client then gets
-// the installation's defaults (f_inserir_cliente_padrao). How a register is built: docs/registers.md.
+// kept for them, its side tables and consultations. The save (TCadastroParceiro::Gravar) writes party, client,
+// management log, side tables and long texts and clears the record-edit mark in one transaction; a new client
+// gets the installation's defaults (f_inserir_cliente_padrao) in it. How a register is built: docs/registers.md.
 //
 // One instance at a time (TelaGlobal("TFormCli")); opened by the dispatcher key "formcli".
 
 #include "CadastroParceiro.h"
 #include "ConstrutorTela.h"
 #include "DataSet.h"
-#include "EventosPermissao.h"
 #include "TextosLongos.h"
 #include "UnBase.h"
 #include "ValoresGuardados.h"
@@ -73,7 +72,6 @@ public:
     TDataSource& DsPar;
 
     // ---- state read at creation
-    bool PermiteAlterar = false, PermiteIncluir = false, PermiteExcluir = false;
     bool DireitoGerencial = false; // "ALTERAR_DADO_GERENCIAL_CLIENTE"
     int LivroPrecoCarregado = 0;   // clilpcod as last loaded
 
@@ -86,9 +84,7 @@ public:
     TConstrutorTela Componentes{this};
     QLabel* PanelTitulo = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    TDBEdit *DBEditParCNPJCPF = nullptr, *DBEdit5 = nullptr;
-    TDBEdit *DBEdit13 = nullptr, *DBEdit18 = nullptr, *DBEdit31 = nullptr; // CEP: commercial, delivery, billing
-    TDBEdit *DBEditParMunCod = nullptr, *DBEditMunCodEnt = nullptr, *DBEditMunCodCob = nullptr;
+    TDBEdit *DBEditParCNPJCPF = nullptr, *DBEdit5 = nullptr, *DBEditParMunCod = nullptr;
     TDBEdit *DBEditCodCliImpor = nullptr, *DbEditRespAbasCod = nullptr;
     TDBComboBox* DBComboContrICMS = nullptr;
     TDBRadioGroup *DBRGStatus = nullptr, *DBRadioGroup1 = nullptr;
@@ -96,7 +92,7 @@ public:
     QGroupBox* GroupBoxAbastecimento = nullptr;
     QLabel *LabelCodCliImpor = nullptr, *LabelRespAbas = nullptr;
     QWidget *PanelOculto = nullptr, *PanelMatriz = nullptr, *PanelCabecasGado = nullptr;
-    QPlainTextEdit *MemoObs = nullptr, *MemoRefEnt = nullptr, *MemoRefCob = nullptr, *MemoBloqObs = nullptr;
+    QPlainTextEdit *MemoRefEnt = nullptr, *MemoRefCob = nullptr, *MemoBloqObs = nullptr;
     QComboBox *ComboRepetir = nullptr, *ComboVisita = nullptr;
     QLineEdit* EditLimiteDisp = nullptr;
     QToolButton* bbCadTC = nullptr;
@@ -120,44 +116,34 @@ public:
     void QueryCliBeforePost(TDataSet& DataSet);
     void QueryCliAfterScroll(TDataSet& DataSet);
     void QueryCliAfterCancel(TDataSet& DataSet);
-    void QueryCliAfterDelete(TDataSet& DataSet);
     void QueryParAfterScroll(TDataSet& DataSet);
-    void QueryParAfterCancel(TDataSet& DataSet);
     void DsCliStateChange(TDataSource& Sender);
     void DBEditParCNPJCPFExit();
     void DBEdit5Exit();
-    // Leaving a CEP edit: the address of the CEP.
-    void DBEdit13Exit() { ConsultarCEPEndereco(DBEdit13); }
-    void DBEdit18Exit() { ConsultarCEPEndereco(DBEdit18); }
-    void DBEdit31Exit() { ConsultarCEPEndereco(DBEdit31); }
-    void ConsultarCEPEndereco(TDBEdit* Cep);
-    // "Consultar": the company-registry data imported into the party.
-    void bbConsultarCNPJClick();
     void DBRGStatusChange();
     void DBRadioGroup1Change();
     void ComboRepetirChange();
     void CheckBox8Click();
 
     // The client code shown (0 when none).
-    int CodigoCliente() const;
+    int CodigoCliente() const { return Parceiro.Codigo(); }
     // The client whose record-edit mark this screen holds (0 when none).
-    int ClienteMarcado() const { return m_marca.Chave(); }
+    int ClienteMarcado() const { return Parceiro.Marcado(); }
 
 private:
-    // The party's rules that belong to the client (party before-post, Parceiro's hooks).
+    // The party's rules that belong to the client (Parceiro's hooks).
     void regrasDocumento(TDataSet& Par, bool Inclusao);
     void regrasCliente(TDataSet& Par, bool Inclusao);
+    // What the client's save writes besides its rows, inside the save's transaction.
+    void gravarCliente(bool Inclusao, int Codigo);
     // The address repeat: copies the commercial address into the chosen addresses; `limpar` blanks the others.
     void aplicarRepeticao(int escolha, bool limpar);
     // One of the two addresses copied from the commercial one, or blanked.
     void repetirEndereco(bool entrega, bool copiar);
     void avisarDuplicado();
-    void completarChave(int codigo);
     QLineEdit* edit(const char* nome) const { return Componentes.Controle<QLineEdit>(QLatin1String(nome)); }
 
-    TMarcaAlteracao m_marca{QStringLiteral("cliente")};
-    bool m_completandoChave = false;
-    // The four long texts: delivery and billing references, observation, block note.
+    // The four long texts (delivery and billing references, observation, block note), following the client row.
     std::optional<TTextosLongos> m_textos;
 };
 

@@ -4,6 +4,8 @@
 #include "UnFormCli.h"
 
 #include "CatalogoLookups.h"
+#include "EnderecoCEP.h"
+#include "FormConsultaCNPJReceita2.h"
 #include "UnDespacho.h"
 
 namespace tavoren {
@@ -50,7 +52,7 @@ const TDeclaracaoTela& DeclaracaoFormCli()
           Campo("DBEditParCNPJCPF", "parcnpjcpf", "C.N.P.J./C.P.F.").Colunas(2).Em(&F::DBEditParCNPJCPF)
               .AoSair(&F::DBEditParCNPJCPFExit),
           Campo("DBEdit5", "parierg", "I.E./R.G.").Colunas(2).Em(&F::DBEdit5).AoSair(&F::DBEdit5Exit),
-          Botao("bbConsultarCNPJ", "Consultar").AoClicar(&F::bbConsultarCNPJClick).Marca("edicao"),
+          Botao("bbConsultarCNPJ", "Consultar").AoClicar(AcaoConsultarCNPJReceita()).Marca("edicao"),
           Linha(),
           Campo("DBEditParDes", "pardes", "Razão / Nome").Colunas(6),
           Linha(),
@@ -60,7 +62,8 @@ const TDeclaracaoTela& DeclaracaoFormCli()
           Campo("DBEditParNro", "parnro", "Número"),
           Linha(),
           Campo("DBEditParBai", "parbai", "Bairro").Colunas(2),
-          Campo("DBEdit13", "parcep", "CEP").Colunas(2).Em(&F::DBEdit13).AoSair(&F::DBEdit13Exit),
+          Campo("DBEdit13", "parcep", "CEP").Colunas(2)
+              .AoSair(AcaoEnderecoCEP({"parcep", "parrua", "parbai", "parmuncod"}, true)),
           Linha(),
           Campo("DBEditParMunCod", "parmuncod", "Município").Em(&F::DBEditParMunCod)
               .Lookup(Municipio, "sbParMun", {{"EditParMunDes", 3}, {"EditParMunUf"}}).MarcaBotoes("edicao"),
@@ -127,7 +130,7 @@ const TDeclaracaoTela& DeclaracaoFormCli()
                 .Em(&F::DbEditRespAbasCod),
           Fim(),
           Linha(),
-          Memo("MemoObs", "", "Observação").Colunas(5).AlturaMaxima(60).Em(&F::MemoObs).Marca("edicao"),
+          Memo("MemoObs", "cliobs", "Observação").TextoLongo().Colunas(5).AlturaMaxima(60).Marca("edicao"),
           Linha(),
           Campo("DBEditObsNF", "cliobsnf", "Observação da Nota Fiscal").Fonte("cli").Colunas(5).Tamanho(254),
           Esticar(),
@@ -141,12 +144,12 @@ const TDeclaracaoTela& DeclaracaoFormCli()
             Linha(),
             Campo("DBEditBaiCob", "clibaicob", "Bairro").Colunas(2).TituloCampo("Bairro de Cobrança").Tamanho(60)
                 .Obrigatorio(),
-            Campo("DBEdit31", "clicepcob", "CEP").TituloCampo("CEP de Cobrança").Tamanho(10).Fixo().Em(&F::DBEdit31)
-                .AoSair(&F::DBEdit31Exit),
+            Campo("DBEdit31", "clicepcob", "CEP").TituloCampo("CEP de Cobrança").Tamanho(10).Fixo()
+                .AoSair(AcaoEnderecoCEP({"clicepcob", "cliruacob", "clibaicob", "climuncodcob"}, false)),
             Linha(),
             Campo("DBEditMunCodCob", "climuncodcob", "Município").TituloCampo("Município de Cobrança").Obrigatorio()
                 .Edicao("000000").Lookup(Municipio, "sbMunCob", {{"EditMunDesCob", 2}, {"EditMunUfCob"}})
-                .MarcaBotoes("edicao").Em(&F::DBEditMunCodCob),
+                .MarcaBotoes("edicao"),
             Linha(),
             Campo("DBEditFoneCob", "clifonecob", "Fone").Tamanho(15),
             Campo("DBEditFaxCob", "clifaxcob", "Fone 2").Tamanho(15),
@@ -155,7 +158,8 @@ const TDeclaracaoTela& DeclaracaoFormCli()
             Campo("DBEditEmailCob", "cliemailcob", "E-mail").Colunas(5).Tamanho(254).Dica(kDicaEmails)
                 .Minusculas(),
             Linha(),
-            Memo("MemoRefCob", "", "Referência").Colunas(5).AlturaMaxima(60).Em(&F::MemoRefCob).Marca("edicao"),
+            Memo("MemoRefCob", "clirefcob", "Referência").TextoLongo().Colunas(5).AlturaMaxima(60).Em(&F::MemoRefCob)
+                .Marca("edicao"),
           Fim(),
           Linha(),
           Grupo("GroupBoxEntrega", "Endereço de Entrega"),
@@ -165,12 +169,12 @@ const TDeclaracaoTela& DeclaracaoFormCli()
             Linha(),
             Campo("DBEditBaiEnt", "clibaient", "Bairro").Colunas(2).TituloCampo("Bairro de Entrega").Tamanho(60)
                 .Obrigatorio(),
-            Campo("DBEdit18", "clicepent", "CEP").TituloCampo("CEP de Entrega").Tamanho(10).Fixo().Em(&F::DBEdit18)
-                .AoSair(&F::DBEdit18Exit),
+            Campo("DBEdit18", "clicepent", "CEP").TituloCampo("CEP de Entrega").Tamanho(10).Fixo()
+                .AoSair(AcaoEnderecoCEP({"clicepent", "cliruaent", "clibaient", "climuncodent"}, false)),
             Linha(),
             Campo("DBEditMunCodEnt", "climuncodent", "Município").TituloCampo("Município de Entrega").Obrigatorio()
                 .Edicao("000000").Lookup(Municipio, "sbMunEnt", {{"EditMunDesEnt", 2}, {"EditMunUfEnt"}})
-                .MarcaBotoes("edicao").Em(&F::DBEditMunCodEnt),
+                .MarcaBotoes("edicao"),
             Linha(),
             Campo("DBEditFoneEnt", "clifoneent", "Fone").Tamanho(15),
             Campo("DBEditFaxEnt", "clifaxent", "Fone 2").Tamanho(15),
@@ -181,7 +185,8 @@ const TDeclaracaoTela& DeclaracaoFormCli()
             Campo("DBEditLatitude", "clilatitude", "Latitude").Tamanho(20),
             Campo("DBEditLongitude", "clilongitude", "Longitude").Tamanho(20),
             Linha(),
-            Memo("MemoRefEnt", "", "Referência").Colunas(5).AlturaMaxima(60).Em(&F::MemoRefEnt).Marca("edicao"),
+            Memo("MemoRefEnt", "clirefent", "Referência").TextoLongo().Colunas(5).AlturaMaxima(60).Em(&F::MemoRefEnt)
+                .Marca("edicao"),
           Fim(),
           Linha(),
           Painel(""),
@@ -244,7 +249,8 @@ const TDeclaracaoTela& DeclaracaoFormCli()
             Check("DBCheckNegociacao", "clinegociacao", "Em Negociação").Tamanho(1).Fixo().Marca("gerencial"),
             Campo("DBEditDtNegociacao", "clidtnegociacao", "Data Negociação"),
             Linha(),
-            Memo("MemoBloqObs", "", "Obs").Colunas(6).AlturaMaxima(60).Em(&F::MemoBloqObs).Marca("edicao"),
+            Memo("MemoBloqObs", "clibloqobs", "Obs").TextoLongo().Colunas(6).AlturaMaxima(60).Em(&F::MemoBloqObs)
+                .Marca("edicao"),
           Fim(),
           Linha(),
           Grupo("GroupBoxLimite", "Limite de Crédito").Colunas(8),

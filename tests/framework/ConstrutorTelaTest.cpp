@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -130,6 +131,49 @@ TEST(ConstrutorTela, DeclarationGivesEachFieldOnceWithThePageItStandsOn)
     for (const auto& [campo, tag] : tags)
         EXPECT_EQ(ds[QString::fromLatin1(campo)].Tag(), tag) << campo;
     EXPECT_EQ(Declaracao().Campos(QStringLiteral("b")).size(), 2u);
+}
+
+// A long text's memo is a plain one outside the row's fields, listed for the long texts; an action of the
+// framework's on a line reaches the screen's other controls through the builder made for the screen.
+TEST(ConstrutorTela, LongTextsStayOutOfTheRowAndLineActionsFindTheScreensLookups)
+{
+    static const TDeclaracaoTela d{
+        Tela("FormTexto", "Texto").Fonte("a"),
+        Campo("EditMun", "mun", "Município").Lookup(kLookup, "sbMun", {{"EditMunDes"}}),
+        Memo("MemoObs", "obs", "Obs").TextoLongo(),
+        Botao("bbAcao", "Ação").AoClicar([](QObject* tela, QWidget* botao) {
+            const TConstrutorTela* c = TConstrutorTela::Da(tela);
+            const auto* l = c ? c->LookupDoCampo(QStringLiteral("mun")) : nullptr;
+            botao->setProperty("achado", l ? l->descricoes.value(0)->objectName() : QString());
+        }),
+    };
+    const TDataSet definidos(d.Campos(QStringLiteral("a")));
+    ASSERT_EQ(definidos.FieldCount(), 1);
+    EXPECT_EQ(definidos.Fields(0).FieldName(), "mun");
+    TDataSet a{TFieldDef("mun").DataType(TFieldType::ftInteger)};
+    a.Open();
+    a.Append();
+    TDataSource da(&a);
+
+    TelaTeste t;
+    t.Construtor.Construir(&t, d, {{"a", &da}});
+    auto* memo = t.Construtor.Controle<QPlainTextEdit>("MemoObs");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(qobject_cast<TDBMemo*>(memo), nullptr);
+    ASSERT_EQ(t.Construtor.TextosLongos().size(), 1);
+    EXPECT_EQ(t.Construtor.TextosLongos()[0], qMakePair(memo, QStringLiteral("obs")));
+    EXPECT_EQ(t.Construtor.Controle<QLabel>("Label_MemoObs")->text(), "Obs");
+
+    auto* botao = t.Construtor.Controle<QToolButton>("bbAcao");
+    botao->click();
+    EXPECT_EQ(botao->property("achado").toString(), "EditMunDes");
+
+    QObject outra;
+    {
+        TConstrutorTela c(&outra);
+        EXPECT_EQ(TConstrutorTela::Da(&outra), &c);
+    }
+    EXPECT_EQ(TConstrutorTela::Da(&outra), nullptr);
 }
 
 TEST(ConstrutorTela, BuildsControlsLabelsPlacesAndBindings)

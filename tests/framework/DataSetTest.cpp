@@ -4,6 +4,7 @@
 #include "Arredondamento.h"
 #include "DbkuoTest.h"
 #include "EventosConsulta.h"
+#include "EventosMembros.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -86,6 +87,31 @@ TEST_F(DataSetTest, EstadosEOrdemDosEventos)
     vazio.Open();
     vazio.Edit();
     EXPECT_EQ(vazio.State(), TDataSetState::dsInsert);
+}
+
+// Handlers named as members of their owner run on their own events, after the handlers the dataset already had.
+TEST(EventosMembros, MembrosDepoisDosTratadoresQueJaHavia)
+{
+    struct Dono {
+        QStringList log;
+        void Novo(TDataSet&) { log << QStringLiteral("novo"); }
+        void Rolou(TDataSet&) { log << QStringLiteral("rolou"); }
+        void Estado(TDataSource& s) { log << QStringLiteral("estado %1").arg(int(s.State())); }
+    } dono;
+    TDataSet ds{TFieldDef("a").DataType(TFieldType::ftInteger)};
+    TDataSource fonte(&ds);
+    ds.AfterScroll = [&dono](TDataSet&) { dono.log << QStringLiteral("proprio"); };
+    LigarEventos(&dono, fonte, {.OnNewRecord = &Dono::Novo, .AfterScroll = &Dono::Rolou, .OnStateChange = &Dono::Estado});
+    EXPECT_FALSE(ds.BeforePost);
+    ds.AfterScroll(ds);
+    EXPECT_EQ(dono.log, (QStringList{"proprio", "rolou"}));
+
+    dono.log.clear();
+    ds.Open();
+    ds.Append();
+    EXPECT_TRUE(dono.log.contains("novo")) << dono.log.join('|').toStdString();
+    EXPECT_TRUE(dono.log.contains(QStringLiteral("estado %1").arg(int(TDataSetState::dsInsert))))
+        << dono.log.join('|').toStdString();
 }
 
 TEST_F(DataSetTest, NavegacaoLocalizacaoEMarcadores)

@@ -7,16 +7,21 @@
 #include "EventosConsulta.h"
 #include "EventosPermissao.h"
 #include "EventosTela.h"
+#include "FormConsultaCNPJReceita2.h"
 #include "FormL.h"
 #include "ProgramaExterno.h"
 #include "ScriptedAnswers.h"
+#include "ServidorHTTPTeste.h"
 #include "UnFormCli.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -411,6 +416,102 @@ TEST_F(FormCliTest, EditMarkRefusesASecondWorkstation)
     clicar(b, "tbAlterar");
     EXPECT_TRUE(b->QueryPar.IsEditing());
     EXPECT_EQ(valor("select cliusuparcodalterando from cli where cliparcod = 60"), "7");
+}
+
+// The long texts load with the client and come back when an edit is abandoned; a save writes the text changed
+// and leaves alone the one another station changed meanwhile.
+TEST_F(FormCliTest, LongTextsFollowTheClientAndOnlyTheChangedOneIsWritten)
+{
+    sql("insert into confclipadrao (ccpvllim, ccpplpgcod) values (500, 3)");
+    TFormCli* f = abrir();
+    clicar(f, "tbNovo");
+    preencherNovo(f);
+    auto* obs = achar<QPlainTextEdit>(f, "MemoObs");
+    obs->setPlainText(QStringLiteral("CLIENTE ANTIGO"));
+    clicar(f, "tbGravar");
+    const int codigo = f->CodigoCliente();
+    ASSERT_EQ(codigo, 101);
+    sql("update cli set clirefent = 'PERTO DA PRACA' where cliparcod = 101");
+    f->QueryCli.Close();
+    f->QueryCli.Open(codigo);
+    EXPECT_EQ(obs->toPlainText(), "CLIENTE ANTIGO");
+    EXPECT_EQ(f->MemoRefEnt->toPlainText(), "PERTO DA PRACA");
+
+    // Abandoned: the texts as loaded, the mark released.
+    clicar(f, "tbAlterar");
+    obs->setPlainText(QStringLiteral("RASCUNHO"));
+    respostas.Responder(mrYes);
+    QTest::keyClick(obs, Qt::Key_Escape);
+    EXPECT_EQ(respostas.Ultima().mensagem, "Deseja realmente desistir da operação?");
+    EXPECT_FALSE(f->QueryCli.IsEditing());
+    EXPECT_EQ(obs->toPlainText(), "CLIENTE ANTIGO");
+    EXPECT_EQ(valor("select cliusuparcodalterando from cli where cliparcod = 101"), "0");
+
+    clicar(f, "tbAlterar");
+    obs->setPlainText(QStringLiteral("CLIENTE BOM"));
+    sql("update cli set clirefent = 'AO LADO DO BANCO' where cliparcod = 101"); // another station
+    clicar(f, "tbGravar");
+    EXPECT_EQ(valor("select cliobs || '|' || clirefent || '|' || clibloqobs from cli where cliparcod = 101"),
+              "CLIENTE BOM|AO LADO DO BANCO|CLIENTE NAO ANALISADO PELO CREDITO");
+    EXPECT_EQ(f->MemoRefEnt->toPlainText(), "AO LADO DO BANCO"); // the client loaded again
+
+    clicar(f, "tbNovo");
+    EXPECT_EQ(obs->toPlainText(), "");
+    EXPECT_EQ(f->MemoBloqObs->toPlainText(), "");
+}
+
+// "Consultar" brings the company registry's data into a new client's party, and leaving a CEP without a street
+// brings its address: the services of the workstation's settings, stood in for here.
+TEST_F(FormCliTest, TheRegistryAndTheCepFillTheClient)
+{
+    test::ServidorHTTPTeste servidor;
+    servidor.Responder("/v1/cnpj/11222333000181",
+                       {200, R"({"status":"OK","cnpj":"11.222.333/0001-81","abertura":"15/03/2001",
+                                 "nome":"ATACADO DO SUL LTDA","fantasia":"ATACADO SUL","logradouro":"RUA DOS ANDRADAS",
+                                 "numero":"1001","complemento":"","cep":"90.020-007","bairro":"CENTRO HISTORICO",
+                                 "municipio":"PORTO ALEGRE","uf":"RS","email":"compras@atacadosul.com.br",
+                                 "telefone":"(51) 3221-0000","situacao":"ATIVA"})",
+                        "application/json; charset=utf-8"});
+    servidor.Responder("/ws/01001000/xml/",
+                       {200, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><xmlcep><cep>01001-000</cep>"
+                             "<logradouro>Praça da Sé</logradouro><bairro>Sé</bairro><localidade>São Paulo</localidade>"
+                             "<uf>SP</uf><ibge>3550308</ibge></xmlcep>",
+                        "application/xml; charset=utf-8"});
+    struct Servicos {
+        explicit Servicos(const QString& base)
+        {
+            QSettings s(QStringLiteral("Tavoren"), QStringLiteral("Tavoren"));
+            s.setValue("ServicosConsulta/EnderecoCNPJ", base);
+            s.setValue("ServicosConsulta/EnderecoCEP", base);
+        }
+        ~Servicos() { QSettings(QStringLiteral("Tavoren"), QStringLiteral("Tavoren")).remove("ServicosConsulta"); }
+    } servicos(servidor.Base());
+
+    TFormCli* f = abrir();
+    clicar(f, "tbNovo");
+    digitar(f, "DBEditParCNPJCPF", QStringLiteral("11222333000181"));
+    digitar(f, "DBEdit5", QStringLiteral("ISENTO"));
+    respostas.ResponderDialogo([](QWidget& janela) {
+        auto& d = dynamic_cast<TFormConsultaCNPJReceita2&>(janela);
+        d.bbComsultar->click();
+        d.BitBtn1->click();
+        return d.ModalResult();
+    });
+    clicar(f, "bbConsultarCNPJ");
+    EXPECT_EQ(f->QueryPar[u"pardes"].AsString(), "ATACADO DO SUL LTDA");
+    EXPECT_EQ(f->QueryPar[u"parmuncod"].AsInteger(), 4314902);
+    EXPECT_EQ(achar(f, "EditParMunDes")->text(), "Porto Alegre");
+    EXPECT_EQ(achar(f, "EditParMunUf")->text(), "RS");
+
+    f->PageControl1->setCurrentIndex(1);
+    digitar(f, "DBEdit18", QStringLiteral("01001000"));
+    achar(f, "DBEditFoneEnt")->setFocus();
+    EXPECT_EQ(f->QueryCli[u"cliruaent"].AsString() + '|' + f->QueryCli[u"clibaient"].AsString() + '|'
+                  + f->QueryCli[u"climuncodent"].AsString(),
+              "Praça da Sé|Sé|3550308");
+    EXPECT_EQ(achar(f, "EditMunDesEnt")->text(), "São Paulo");
+    EXPECT_EQ(achar(f, "EditMunUfEnt")->text(), "SP");
+    EXPECT_EQ(servidor.Pedidos(), (QList<QByteArray>{"/v1/cnpj/11222333000181", "/ws/01001000/xml/"}));
 }
 
 // Without the management right its controls stay read-only, and a new client gets the first cash plan.

@@ -5,6 +5,7 @@
 #include "EventosDocumento.h"
 #include "EventosMensagem.h"
 #include "EventosTexto.h"
+#include "FormAguarde.h"
 #include "UnControleTransacao.h"
 #include "UnExcecaoDataSet.h"
 #include "Sessao.h"
@@ -156,8 +157,28 @@ void TCadastroParceiro::DefinirObrigatorios(const QList<QPair<QString, QString>>
 
 bool TCadastroParceiro::Gravar(const QList<TDetalhe>& Detalhes)
 {
+    TGravacao g;
+    g.Detalhes = Detalhes;
+    return gravar(g, false);
+}
+
+bool TCadastroParceiro::Gravar(const TGravacao& Gravacao)
+{
+    if (!QueryPar.IsEditing() && !(Papel && Papel->IsEditing()))
+        return false;
+    return gravar(Gravacao, true);
+}
+
+bool TCadastroParceiro::gravar(const TGravacao& g, bool recarregar)
+{
     bool postado = false;
     try {
+        if (g.Antes)
+            g.Antes();
+        const bool novoPapel = Papel && Papel->Active()
+                                   ? Papel->State() == TDataSetState::dsInsert
+                                         || Papel->UpdateStatus() == TUpdateStatus::usInserted
+                                   : ParceiroNovo(QueryPar);
         if (QueryPar.IsEditing())
             QueryPar.Post();
         postado = true;
@@ -173,19 +194,39 @@ bool TCadastroParceiro::Gravar(const QList<TDetalhe>& Detalhes)
                 Papel->Post();
             }
         }
-        for (const TDetalhe& d : Detalhes)
+        for (const TDetalhe& d : g.Detalhes)
             if (d.DataSet->IsEditing())
                 d.DataSet->Post();
+        std::optional<TAguarde> aguarde;
+        if (g.Aguarde)
+            aguarde.emplace(2);
         TControleTransacao::Executar(this, [&] {
             QueryPar.ApplyUpdates();
             if (Papel && Papel->Active())
                 Papel->ApplyUpdates();
             if (PapelParceiro.AposGravar)
                 PapelParceiro.AposGravar(inclusao, codigo);
-            for (const TDetalhe& d : Detalhes)
+            for (const TDetalhe& d : g.Detalhes)
                 if (d.DataSet->Active())
                     AplicarDetalheChaveMestre(*d.DataSet, QueryPar[u"parcod"], (*d.DataSet)[d.Chave]);
+            if (g.Dentro)
+                g.Dentro(novoPapel, codigo);
+            if (m_marca)
+                m_marca->LiberarNaGravacao();
         });
+        if (m_marca)
+            m_marca->Confirmar();
+        QueryPar.CommitUpdates();
+        if (Papel)
+            Papel->CommitUpdates();
+        for (const TDetalhe& d : g.Detalhes)
+            d.DataSet->CommitUpdates();
+        if (g.Depois)
+            g.Depois(codigo);
+        if (auto* q = dynamic_cast<TQuery*>(Papel); recarregar && q) {
+            q->Close();
+            q->Open(codigo);
+        }
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e, Paginas);
         return false;
@@ -195,15 +236,72 @@ bool TCadastroParceiro::Gravar(const QList<TDetalhe>& Detalhes)
         // Nothing reached the database: the party goes back to edit as typed, to be saved again.
         if (postado && QueryPar.Active() && !QueryPar.IsEditing())
             QueryPar.Edit();
-        MostrarMensagem(QString::fromUtf8(e.what()), 4);
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return false;
     }
-    QueryPar.CommitUpdates();
-    if (Papel)
-        Papel->CommitUpdates();
-    for (const TDetalhe& d : Detalhes)
-        d.DataSet->CommitUpdates();
     return true;
+}
+
+// ---- the register's toolbar -------------------------------------------------------------------------------
+
+int TCadastroParceiro::Codigo() const
+{
+    return Papel && Papel->Active() && !Papel->IsEmpty() ? (*Papel)[PapelParceiro.Chave].AsInteger() : 0;
+}
+
+void TCadastroParceiro::AcompanharPapel(int codigo)
+{
+    if (QueryPar.IsEditing())
+        return;
+    QueryPar.Close();
+    QueryPar.Open(codigo);
+    if (QueryPar.IsEmpty() && QueryPar.AfterScroll)
+        QueryPar.AfterScroll(QueryPar);
+}
+
+void TCadastroParceiro::UsarMarca(const QString& Tipo, const QString& RecusaAlteracao, const QString& RecusaExclusao)
+{
+    m_marca.emplace(Tipo);
+    m_recusaAlteracao = RecusaAlteracao;
+    m_recusaExclusao = RecusaExclusao;
+}
+
+void TCadastroParceiro::LiberarMarca()
+{
+    if (m_marca)
+        m_marca->Liberar();
+}
+
+bool TCadastroParceiro::AlterarRegistro()
+{
+    const int codigo = Codigo();
+    if (codigo <= 0 || Papel->IsEditing())
+        return false;
+    // Test and mark in one statement: two stations cannot both take the row; a deleted one is left alone.
+    if (m_marca && !m_marca->MarcarOuAvisar(codigo, m_recusaAlteracao))
+        return false;
+    Alterar();
+    return true;
+}
+
+bool TCadastroParceiro::ExcluirRegistro(const QList<TGuardaExclusao>& Guardas, const QString& OQue, int Tipo)
+{
+    const int codigo = Codigo();
+    if (codigo <= 0 || Papel->IsEditing())
+        return false;
+    if (ExclusaoRecusada(Guardas, Tipo) || (m_marca && m_marca->EmAlteracao(codigo, m_recusaExclusao)))
+        return false;
+    try {
+        if (!ConfirmarExcluirRegistro(*Papel, QueryPar[u"pardes"].AsString(), OQue))
+            return false;
+        AplicarAtualizacoesTransacao(*Papel);
+        Abrir(0);
+        return true;
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        Abrir(codigo);
+        return false;
+    }
 }
 
 // ---- handlers ---------------------------------------------------------------------------------------------
@@ -214,7 +312,11 @@ void TCadastroParceiro::QueryParAfterInsert(TDataSet&) { PapelAcompanhaParceiro(
 
 void TCadastroParceiro::QueryParAfterEdit(TDataSet&) { PapelAcompanhaParceiro(Papel, TDataSetState::dsEdit); }
 
-void TCadastroParceiro::QueryParAfterCancel(TDataSet&) { PapelAcompanhaParceiro(Papel, TDataSetState::dsBrowse); }
+void TCadastroParceiro::QueryParAfterCancel(TDataSet&)
+{
+    PapelAcompanhaParceiro(Papel, TDataSetState::dsBrowse);
+    LiberarMarca();
+}
 
 void TCadastroParceiro::QueryParAfterScroll(TDataSet& DataSet) { AjustarMascaraCPFCNPJ(DataSet[u"parcnpjcpf"]); }
 

@@ -8,10 +8,16 @@
 //     TCadastroParceiro Parceiro{{QStringLiteral("rep"), QStringLiteral("repparcod"), u'A', &QueryRep}};
 //     Parceiro.Novo();  ... fill QueryPar / QueryRep ...  Parceiro.Gravar();
 //
+// A register's toolbar calls the record's operations (AlterarRegistro, Gravar with its own steps, ExcluirRegistro),
+// and the record takes the register's record-edit mark when it has one (UsarMarca).
+//
 // Everything runs on the user-interface thread.
 
 #include "DataSet.h"
+#include "EventosPermissao.h"
 #include "PapelParceiro.h"
+#include "ProvedorRespostas.h"
+#include "VerificacoesDataSet.h"
 
 #include <QList>
 #include <QPair>
@@ -19,6 +25,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QTabWidget;
 
@@ -128,6 +135,51 @@ public:
     // new), so that saving again writes it once. True when saved.
     bool Gravar(const QList<TDetalhe>& Detalhes = {});
 
+    // What a register adds to the save (each may stay empty).
+    struct TGravacao {
+        // Checks before anything is posted (the focused code edit's, say); a throw refuses as a rule does.
+        std::function<void()> Antes;
+        // Inside the transaction, after the party, the role row and the details: what else the register writes.
+        // `NovoPapel`: the role row was new before the save (its party may be an existing one).
+        std::function<void(bool NovoPapel, int Codigo)> Dentro;
+        // After the commit, everything marked applied (other datasets' caches ...). A failure is shown as the
+        // save's are.
+        std::function<void(int Codigo)> Depois;
+        QList<TDetalhe> Detalhes;
+        // The wait window ("Processando Dados") from the posts to the end.
+        bool Aguarde = false;
+    };
+    // The save of a register: nothing unless the party or the role row is being edited; then Antes, and Gravar
+    // above with Dentro at the end of the transaction - where the record-edit mark is released too, kept when
+    // the transaction rolls back - and Depois after it. Then the role row is read again on the party's code (what
+    // the save's functions wrote comes with it; its after-scroll loads the rest).
+    bool Gravar(const TGravacao& Gravacao);
+
+    // ---- the register's toolbar
+    // The code of the role row shown (0 when none).
+    int Codigo() const;
+    // Loading a role row: the party follows it, unless the party is being typed - reopened on `codigo`; without
+    // such a party its after-scroll still runs once, so that the screen clears what it shows of it.
+    void AcompanharPapel(int codigo);
+    // A register whose row two stations must not alter at once holds a record-edit mark of this kind
+    // (EventosPermissao.h): AlterarRegistro takes it, refusing with `RecusaAlteracao` + the holder's name; the
+    // save releases it in its transaction, cancelling the party releases it; ExcluirRegistro refuses with
+    // `RecusaExclusao` + the holder's name while any user holds it. The screen releases it when it closes
+    // (LiberarMarca); so does the record when it goes.
+    void UsarMarca(const QString& Tipo, const QString& RecusaAlteracao, const QString& RecusaExclusao);
+    void LiberarMarca();
+    // The row whose mark this record holds (0 when none).
+    int Marcado() const { return m_marca ? m_marca->Chave() : 0; }
+    // "Alterar": a row shown and not in edit goes into edit with its party, once marked when the register takes
+    // marks. True when it did.
+    bool AlterarRegistro();
+    // "Excluir": a row shown and not in edit; refused by the first guard that finds a row (shown as a message of
+    // kind `Tipo`) and, with a mark, while any user holds it. Then the question (ConfirmarExcluirRegistro, naming
+    // the party's pardes and `OQue`), the role row deleted and applied at once in a transaction of its own, the
+    // record emptied; the party stays. A failure is shown as a warning and the row is shown again. True when
+    // deleted.
+    bool ExcluirRegistro(const QList<TGuardaExclusao>& Guardas, const QString& OQue, int Tipo = tmInformacao);
+
     // ---- handlers (installed by the constructor)
     void QueryParNewRecord(TDataSet& DataSet);
     void QueryParAfterInsert(TDataSet& DataSet);
@@ -138,6 +190,12 @@ public:
     void DsParStateChange(TDataSource& Sender);
     // AntesGravarParceiro with this record's rules.
     void QueryParBeforePost(TDataSet& DataSet);
+
+private:
+    bool gravar(const TGravacao& Gravacao, bool Recarregar);
+
+    std::optional<TMarcaAlteracao> m_marca;
+    QString m_recusaAlteracao, m_recusaExclusao;
 };
 
 } // namespace tavoren

@@ -105,6 +105,33 @@ struct TConstrutorTela::TNivel {
     int linha = 0, coluna = 0;
 };
 
+namespace {
+
+// The builder of each screen, for the actions of its lines (TConstrutorTela::Da).
+QHash<const QObject*, TConstrutorTela*>& Construtores()
+{
+    static QHash<const QObject*, TConstrutorTela*> construtores;
+    return construtores;
+}
+
+} // namespace
+
+TConstrutorTela::TConstrutorTela(QObject* tela) : m_tela(tela)
+{
+    Construtores().insert(tela, this);
+}
+
+TConstrutorTela::~TConstrutorTela()
+{
+    if (Construtores().value(m_tela) == this)
+        Construtores().remove(m_tela);
+}
+
+TConstrutorTela* TConstrutorTela::Da(const QObject* tela)
+{
+    return Construtores().value(tela);
+}
+
 void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao, const QList<TFonte>& fontes)
 {
     for (const TFonte& f : fontes)
@@ -329,7 +356,7 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
 {
     const QString fonteNome = item.NomeFonte().isEmpty() ? nivel.fonte : item.NomeFonte();
     TDataSource* fonte = FonteDe(fonteNome);
-    const bool ligado = !item.NomeCampo().isEmpty();
+    const bool ligado = !item.NomeCampo().isEmpty() && !item.m_textoLongo;
     QWidget* w = nullptr;
     switch (item.Tipo()) {
     case TTipoItem::Campo: {
@@ -394,7 +421,10 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
             m->SetDataField(item.NomeCampo());
             w = m;
         } else {
-            w = new QPlainTextEdit;
+            auto* m = new QPlainTextEdit;
+            if (item.m_textoLongo)
+                m_textosLongos.append({m, item.NomeCampo()});
+            w = m;
         }
         break;
     case TTipoItem::Botao: {
@@ -569,6 +599,16 @@ void TConstrutorTela::PreencherDescricoes(const TDataSource* fonte) const
         for (int i = 0; i < l.descricoes.size(); ++i)
             l.descricoes[i]->setText(textos.value(i));
     }
+}
+
+const TConstrutorTela::TLookupConstruido* TConstrutorTela::LookupDoCampo(const QString& campo,
+                                                                          const TDataSource* fonte) const
+{
+    for (const TLookupConstruido& l : m_lookups)
+        if (auto* e = qobject_cast<TDBEdit*>(l.codigo);
+            e && e->DataField() == campo && (!fonte || e->DataSource() == fonte))
+            return &l;
+    return nullptr;
 }
 
 void TConstrutorTela::ValidarCodigoExistente(QWidget* controle) const

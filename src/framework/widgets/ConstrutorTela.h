@@ -36,7 +36,8 @@ class TDataSource;
 class TConstrutorTela {
 public:
     // `tela`: the object the lines' members and handlers belong to (the screen, a panel ...).
-    explicit TConstrutorTela(QObject* tela) : m_tela(tela) {}
+    explicit TConstrutorTela(QObject* tela);
+    ~TConstrutorTela();
     TConstrutorTela(const TConstrutorTela&) = delete;
     TConstrutorTela& operator=(const TConstrutorTela&) = delete;
 
@@ -77,6 +78,14 @@ public:
         const TLookupTela* lookup;
     };
     const QList<TLookupConstruido>& Lookups() const { return m_lookups; }
+    // The lookup of the code edit bound to `campo` (of `fonte`, when given); nullptr when none.
+    const TLookupConstruido* LookupDoCampo(const QString& campo, const TDataSource* fonte = nullptr) const;
+    // The memos declared TextoLongo() with their columns, in declaration order: what TTextosLongos takes.
+    const QList<QPair<QPlainTextEdit*, QString>>& TextosLongos() const { return m_textosLongos; }
+    // The builder made for `tela` while it exists (the last one made, when several are); nullptr when none. The
+    // framework's actions of a line (TAcaoItem) find the screen's other controls through it.
+    static TConstrutorTela* Da(const QObject* tela);
+
     // Fills the description edits of every code edit bound to a field (of `fonte`'s dataset, when given) from its
     // lookup: what a screen does when a record is loaded.
     void PreencherDescricoes(const TDataSource* fonte = nullptr) const;
@@ -98,6 +107,7 @@ private:
     QHash<QString, QWidget*> m_controles;
     QHash<QString, QList<QWidget*>> m_marcados;
     QList<TLookupConstruido> m_lookups;
+    QList<QPair<QPlainTextEdit*, QString>> m_textosLongos;
 };
 
 } // namespace tavoren

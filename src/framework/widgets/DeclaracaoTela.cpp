@@ -84,7 +84,7 @@ bool TItem::DefineCampo() const
     case TTipoItem::Opcoes:
     case TTipoItem::Memo:
     case TTipoItem::Dado:
-        return !m_campo.isEmpty();
+        return !m_campo.isEmpty() && !m_textoLongo;
     default:
         return false;
     }

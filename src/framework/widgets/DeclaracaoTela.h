@@ -28,7 +28,8 @@
 // control stands on, so a refused field opens its page. Dado() declares a field without a control.
 //
 // Behaviour stays in the screen class: Em() sets a member pointer of the screen to the control, Ao...() runs a
-// member function (or any callable) on the control's event, Marca() tags controls the screen treats alike.
+// member function (or any callable, or a TAcaoItem that receives the screen and the control) on the control's
+// event, Marca() tags controls the screen treats alike.
 
 #include "DataSet.h"
 
@@ -143,6 +144,9 @@ public:
     TItem& MarcaBotoes(const char* marca) { m_marcasBotoes << QString::fromUtf8(marca); return *this; }
     // Any further setting of the control.
     TItem& Ajuste(std::function<void(QWidget*)> ajuste);
+    // A memo whose column the row's update never writes: a plain memo that the screen's long texts load and save
+    // by their own statements (TConstrutorTela::TextosLongos, TextosLongos.h); the field is not the dataset's.
+    TItem& TextoLongo() { m_textoLongo = true; return *this; }
 
     // A code lookup: after the edit, its search button ("...") and its description edits; the catalogue's entry
     // ties them together (TLookupTela::Ligar) unless the builder leaves that to its owner.
@@ -191,6 +195,8 @@ private:
     {
         if constexpr (std::is_member_function_pointer_v<F>)
             return [f](QObject* tela, QWidget*) { invocarMembro(tela, f); };
+        else if constexpr (std::is_invocable_v<F, QObject*, QWidget*>)
+            return f; // an action of the framework's on the screen and the control (TAcaoItem)
         else
             return [f](QObject*, QWidget*) { f(); };
     }
@@ -207,7 +213,7 @@ private:
     int m_tamanho = 0;
     int m_margens = -2, m_espacamento = -2; // -2: the container's default
     int m_largura = 0, m_altura = 0, m_larguraMinima = 0, m_larguraMaxima = 0, m_alturaMaxima = 0;
-    bool m_somenteLeitura = false, m_oculto = false, m_senha = false;
+    bool m_somenteLeitura = false, m_oculto = false, m_senha = false, m_textoLongo = false;
     QStringList m_itens, m_valores, m_marcas, m_marcasBotoes;
     Qt::Alignment m_alinhamento;
     QList<std::function<void(QWidget*)>> m_ajustes;

@@ -1,6 +1,7 @@
 #include "TextosLongos.h"
 
 #include "EventosConsulta.h"
+#include "EventosMembros.h"
 
 #include <QPlainTextEdit>
 
@@ -46,6 +47,13 @@ void TTextosLongos::Confirmar()
     m_carregados.clear();
     for (const auto& t : m_textos)
         m_carregados << t.first->toPlainText();
+}
+
+void TTextosLongos::Acompanhar(TDataSet& DataSet)
+{
+    const auto carregar = [this](TDataSet& d) { Carregar(d.IsEmpty() ? QVariant() : d[m_chave].Value()); };
+    EncadearEvento(DataSet.AfterScroll, carregar);
+    EncadearEvento(DataSet.AfterCancel, carregar);
 }
 
 } // namespace tavoren

@@ -6,6 +6,9 @@
 //     TTextosLongos Textos{"cli", "cliparcod", {{MemoObs, "cliobs"}, {MemoRefEnt, "clirefent"}}};
 //     Textos.Carregar(codigo);          // when the row is loaded (0: the memos emptied)
 //     Textos.Gravar(codigo);            // inside the save's transaction
+//
+// On a declared screen the memos are the lines marked TextoLongo() (TConstrutorTela::TextosLongos), and the
+// texts can follow the rows of the dataset themselves (Acompanhar).
 
 #include <QList>
 #include <QPair>
@@ -15,6 +18,8 @@
 class QPlainTextEdit;
 
 namespace tavoren {
+
+class TDataSet;
 
 class TTextosLongos {
 public:
@@ -27,6 +32,10 @@ public:
     void Gravar(const QVariant& codigo, const QList<QPlainTextEdit*>& sempre = {});
     // After the save's commit: the memos' texts become the loaded ones.
     void Confirmar();
+    // The texts follow the rows of `DataSet`, whose key field is the key column: loaded after each scroll (an
+    // inserted row's too: a new key names no row, the memos are emptied) and each cancel, before the handlers the
+    // dataset gets later. This object lives as long as the dataset is used.
+    void Acompanhar(TDataSet& DataSet);
 
 private:
     QString m_tabela, m_chave;

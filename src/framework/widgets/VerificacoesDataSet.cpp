@@ -161,10 +161,14 @@ bool ExcluirRegistroSQL(TDataSource& DataSource, const QString& SQLExclusao, con
 
 bool ConfirmarExcluirRegistro(TDataSource& DataSource, const QString& NomeRegistro, const QString& OQue)
 {
-    TDataSet& ds = DataSetDe(DataSource);
+    return ConfirmarExcluirRegistro(DataSetDe(DataSource), NomeRegistro, OQue);
+}
+
+bool ConfirmarExcluirRegistro(TDataSet& DataSet, const QString& NomeRegistro, const QString& OQue)
+{
     if (!PerguntarExclusao(NomeRegistro, OQue))
         return false;
-    ds.Delete();
+    DataSet.Delete();
     return true;
 }
 

@@ -54,6 +54,7 @@ bool ExcluirRegistroSQL(TDataSource& DataSource, const QString& SQLExclusao, con
 // Asks "tem certeza que deseja excluir <OQue>\r\n\"<NomeRegistro>\"?" (kind 1) and deletes the current record on
 // Yes; an error of the deletion passes on. True when deleted.
 bool ConfirmarExcluirRegistro(TDataSource& DataSource, const QString& NomeRegistro, const QString& OQue);
+bool ConfirmarExcluirRegistro(TDataSet& DataSet, const QString& NomeRegistro, const QString& OQue);
 // The same question and deletion; an error of the deletion is shown as a warning with its message and gives false.
 bool ExcluirComConfirmacao(TDataSource& DataSource, const QString& NomeRegistro, const QString& OQue);
 
