@@ -2,6 +2,7 @@
 
 #include "UnCadastrosProduto.h"
 #include "UnFormDescQtde.h"
+#include "UnFormLote.h"
 #include "UnFormLP.h"
 #include "UnFormPromocao.h"
 #include "UnTelas.h"
@@ -12,6 +13,7 @@ void InstalarTelasProdutos()
 {
     RegistrarClasseTela(QStringLiteral("TFormLP"), [] { return new TFormLP; });
     RegistrarClasseTela(QStringLiteral("TFormDescQtde"), [] { return new TFormDescQtde; });
+    RegistrarClasseTela(QStringLiteral("TFormLote"), [] { return new TFormLote; });
     RegistrarClasseTela(QStringLiteral("TFormPromocao"), [] { return new TFormPromocao; });
     InstalarCadastrosProduto();
 }

@@ -277,6 +277,9 @@ const TLookup CategoriaHierarquia({.Origem = "cat join secp on catsecpcod = secp
                                                   {"secpdes", "Secao"}}});
 const TLookup SubCategoria({.Origem = "scat", .Chave = {"scatcod", "Codigo"}, .Descricoes = {{"scatdes", "Descricao"}}});
 const TLookup Produto({.Origem = "pro", .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}}});
+const TLookup ProdutoEmbalagemPrincipal({.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P'",
+                                         .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}},
+                                         .Listagem = {{"uvedes", "embalagem"}}});
 const TLookup Aplicacao({.Origem = "app", .Chave = "appcod", .Descricoes = {"appdes"}});
 const TLookup ComissaoProduto({.Origem = "ce", .Chave = "cecod", .Descricoes = {"cedes"}});
 const TLookup Fornecedor({.Origem = "par join forn on forparcod = parcod", .Chave = "parcod",

@@ -179,6 +179,7 @@ extern const TLookup SecaoDepartamento;     // a section, then its department
 extern const TLookup CategoriaHierarquia;   // a category, then its department and section
 extern const TLookup SubCategoria;
 extern const TLookup Produto;
+extern const TLookup ProdutoEmbalagemPrincipal; // listed with its main packaging
 extern const TLookup Aplicacao;
 extern const TLookup ComissaoProduto;        // the stock row's commission category
 extern const TLookup Fornecedor;            // suppliers: name, then trade name

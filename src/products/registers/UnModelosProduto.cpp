@@ -94,4 +94,27 @@ ModeloSCat::ModeloSCat(TDataSource* Fonte)
 {
 }
 
+ModeloLote::ModeloLote(TDataSource* Fonte)
+    : ModeloBase(Fonte,
+                 {.Tabela = "lote", .ChaveUnica = {"lotecod"}, .Sequencia = "lote_lotecod_seq", .CampoChave = "lotecod",
+                  // The deletion question names the lot by its product's code.
+                  .CampoDescricao = "loteprocod", .Substantivo = "a Aplicação",
+                  .SQLBusca = "select lotecod, lotedes, lotedtfab ,lotedtvenc,lotelab  from lote where cast(lotedes as "
+                              "varchar(80)) like :0 order by lotedes"})
+{
+}
+
+QString ModeloLote::MontarDescricao(const QString& Partida, const QDate& Fabricacao, const QDate& Vencimento,
+                                    const QString& Laboratorio)
+{
+    QString texto;
+    if (!Partida.trimmed().isEmpty())
+        texto += QStringLiteral("LOTE: ") + Partida;
+    texto += QStringLiteral(" Dt. Fab.: ") + Fabricacao.toString(QStringLiteral("dd/MM/yyyy"));
+    texto += QStringLiteral(" Dt. Vencto.: ") + Vencimento.toString(QStringLiteral("dd/MM/yyyy"));
+    if (!Laboratorio.trimmed().isEmpty())
+        texto += QStringLiteral(" Laboratório: ") + Laboratorio;
+    return texto;
+}
+
 } // namespace tavoren
