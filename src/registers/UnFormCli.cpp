@@ -7,7 +7,6 @@
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "EventosDocumento.h"
-#include "EventosMembros.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
 #include "EventosPesquisa.h"
@@ -60,89 +59,45 @@ TPaginasCliente& PaginasCliente()
 // ---- creation -------------------------------------------------------------------------------------------------
 
 TFormCli::TFormCli(QWidget* parent)
-    : TFormBase(parent),
-      UsCli(TUpdateSQL::Table(QStringLiteral("cli"), {QStringLiteral("cliparcod")}, true)),
-      QueryCli("select * from cli where cliparcod = :0", {}, &UsCli),
-      DsCli(&QueryCli, /*autoEdit*/ false),
-      Parceiro({QStringLiteral("cli"), QStringLiteral("cliparcod"), u'A', &QueryCli}, this),
-      QueryPar(Parceiro.QueryPar),
-      DsPar(Parceiro.DsPar)
+    : TFormCadastroParceiro({.Tabela = QStringLiteral("cli"),
+                             .Chave = QStringLiteral("cliparcod"),
+                             .Declaracao = &DeclaracaoFormCli(),
+                             .Classe = QStringLiteral("TFormCli"),
+                             .Substantivo = QStringLiteral("o Cliente"),
+                             .FecharSemPerguntar = true,
+                             .TeclasSemPaginas = true},
+                            parent)
 {
     QueryCli.Name = QStringLiteral("QueryCli");
-    QueryCli.SetFieldDefs(DeclaracaoFormCli().Campos(QStringLiteral("cli")));
-    QueryCli.SetCachedUpdates(true);
-
-    // 1. From now on an error no handler catches is shown as a warning.
+    // From now on an error no handler catches is shown as a warning.
     InstalarManipuladorExcecao(MostrarExcecaoAplicacao);
-
-    Componentes.Construir(AreaCliente(), DeclaracaoFormCli(), {{"cli", &DsCli}, {"par", &DsPar}});
-    // The long texts, written by statements of their own, follow the client row before its own handlers.
-    m_textos.emplace(QStringLiteral("cli"), QStringLiteral("cliparcod"), Componentes.TextosLongos());
-    m_textos->Acompanhar(QueryCli);
-    using F = TFormCli;
-    LigarEventos(this, DsCli, {.OnNewRecord = &F::QueryCliNewRecord, .BeforePost = &F::QueryCliBeforePost,
-                               .AfterCancel = &F::QueryCliAfterCancel, .AfterScroll = &F::QueryCliAfterScroll,
-                               .OnStateChange = &F::DsCliStateChange});
-    LigarEventos(this, QueryPar, {.AfterScroll = &F::QueryParAfterScroll}); // after the party's own
+    Montar();
     Parceiro.TextoMunicipio = [this] { return DBEditParMunCod->text(); };
     Parceiro.SituacaoEscolhida = [this] { return CliRGSituacao->property("ItemIndex").toInt(); };
     Parceiro.ExigirContribuinteICMS = true;
-    Parceiro.Paginas = PageControl1;
-    Parceiro.RegrasDocumento = [this](TDataSet& d, bool inclusao) { regrasDocumento(d, inclusao); };
-    Parceiro.RegrasPapel = [this](TDataSet& d, bool inclusao) { regrasCliente(d, inclusao); };
+    Parceiro.RegrasDocumento = [this](TDataSet& d, bool) { regrasDocumento(d); };
     Parceiro.UsarMarca(QStringLiteral("cliente"),
                        QStringLiteral("Este cliente não pode ser alterado pois já está sendo pelo usuário :"),
                        QStringLiteral("Exclusão Rejeitada. Cliente está sendo manipulado pelo usuário :"));
-
-    // 2. Rights of the screen (read by the toolbar) and of the management data.
-    ObterPermissoesTela();
     DireitoGerencial = ModeloPrivAcaoUsuario::AlterarDadoGerencialCliente();
-
-    // 3. The number of animals.
     PanelCabecasGado->setVisible(confSim("conf_usa_clicabecas_gado"));
     PanelOculto->setVisible(!PanelCabecasGado->isHidden() || !PanelMatriz->isHidden());
-
-    RegistrarTelaGlobal(QStringLiteral("TFormCli"), this);
-    RegistrarPapelParceiro(this, &Parceiro.PapelParceiro);
     MontarTabelasLateraisCliente(*this);
 }
 
-TFormCli::~TFormCli()
-{
-    RegistrarPapelParceiro(this, nullptr);
-}
-
-// ---- showing and keys ----------------------------------------------------------------------------------------
-
 void TFormCli::FormShow()
 {
-    TFormBase::FormShow();
-    PageControl1->setCurrentIndex(0);
-    Parceiro.Abrir(0);
+    TFormCadastroParceiro::FormShow();
     GroupBoxAbastecimento->setVisible(confSim("conf_usa_abastecimento"));
     const bool importacao = confSim("conf_usa_clicodcliimpor");
-    LabelCodCliImpor->setVisible(importacao);
-    DBEditCodCliImpor->setVisible(importacao);
-    PrepararTela(this, &QueryCli);
-    DsCliStateChange(DsCli);
+    for (const char* nome : {"LabelCodCliImpor", "DBEditCodCliImpor"})
+        Componentes.Controle(QLatin1String(nome))->setVisible(importacao);
 }
 
-void TFormCli::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    TratarTeclasFormulario(&QueryPar, Key, Shift, this, nullptr);
-}
+// ---- the client row ------------------------------------------------------------------------------------------
 
-void TFormCli::FormClose(TCloseAction& Action)
+void TFormCli::AoNovoPapel(TDataSet& d)
 {
-    Parceiro.LiberarMarca();
-    TFormBase::FormClose(Action);
-}
-
-// ---- the party and client datasets ----------------------------------------------------------------------------
-
-void TFormCli::QueryCliNewRecord(TDataSet& d)
-{
-    d[u"cliparcod"].SetAsInteger(QueryPar.Active() ? QueryPar[u"parcod"].AsInteger() : 0);
     d[u"clista"].SetAsString(QStringLiteral("M"));
     d[u"clibloq"].SetAsString(QStringLiteral("S"));
     d[u"clibloqauto"].SetAsString(QStringLiteral("S"));
@@ -155,7 +110,7 @@ void TFormCli::QueryCliNewRecord(TDataSet& d)
     d[u"cliimprimedatahorasaidadanfe"].SetAsString(QStringLiteral("S"));
 }
 
-void TFormCli::regrasDocumento(TDataSet& Par, bool)
+void TFormCli::regrasDocumento(TDataSet& Par)
 {
     // The repeat choice is applied again so that a changed commercial address reaches the copied ones.
     if (QueryCli.IsEditing())
@@ -174,7 +129,7 @@ void TFormCli::regrasDocumento(TDataSet& Par, bool)
             &ieEnt, true);
 }
 
-void TFormCli::regrasCliente(TDataSet& Par, bool Inclusao)
+void TFormCli::RegrasPapel(TDataSet&, bool Inclusao)
 {
     if (!Inclusao) {
         if (PaginasCliente().ValidarTabelasLaterais)
@@ -183,7 +138,9 @@ void TFormCli::regrasCliente(TDataSet& Par, bool Inclusao)
         if (plano.AsInteger() <= 0)
             throw TExcecaoDataSet(QStringLiteral("Informe o plano de pagamento padrão"), &plano, true);
     }
-    if (!DireitoGerencial && QueryCli.IsEditing()) {
+    if (!QueryCli.IsEditing())
+        return;
+    if (!DireitoGerencial) {
         // A cash plan: one instalment due at once (average term 0).
         const QString aVista = QStringLiteral(" from plpg where coalesce(plpgpzmedio, 0) <= 0 order by plpgcod limit 1");
         if (QueryCli[u"cli_plano_pagamento"].IsNull())
@@ -191,16 +148,13 @@ void TFormCli::regrasCliente(TDataSet& Par, bool Inclusao)
         if (QueryCli[u"clipz"].IsNull())
             QueryCli[u"clipz"].SetValue(AbrirConsultaValor(QStringLiteral("select plpgpzmedio") + aVista));
     }
-    if (!QueryCli.IsEditing())
-        return;
     if (QueryCli[u"clista"].AsString() != QLatin1String("M") && QueryCli[u"cliparcodm"].AsInteger() <= 0
         && DBRGStatus->ItemIndex() == 1)
         throw TExcecaoDataSet(QStringLiteral("Informe a empresa matriz deste cliente."), &QueryCli[u"cliparcodm"], true);
-    Q_UNUSED(Par);
     QueryCli.Post();
 }
 
-void TFormCli::QueryCliBeforePost(TDataSet& d)
+void TFormCli::AntesGravarPapel(TDataSet& d)
 {
     const bool inclusao = d.State() == TDataSetState::dsInsert || d.UpdateStatus() == TUpdateStatus::usInserted;
     // A head office is its own: also once a new party's code reaches the row.
@@ -222,11 +176,10 @@ void TFormCli::QueryCliBeforePost(TDataSet& d)
     Validar::Intervalo(d[u"cli_perc_bon_troca_pv"],
                        QStringLiteral("O percentual de desconto para troca e bonificação não pode ultrapassar 100%."), 0,
                        100);
-    if (GroupBoxAbastecimento->isVisibleTo(this) || confSim("conf_usa_abastecimento")) {
-        if (d[u"clirespabas"].AsInteger() == 2 && d[u"clirespabasfunparcod"].AsInteger() <= 0)
-            throw TExcecaoDataSet(QStringLiteral("Informe o responsável pelo abastecimento."),
-                                  &d[u"clirespabasfunparcod"], true);
-    }
+    if ((GroupBoxAbastecimento->isVisibleTo(this) || confSim("conf_usa_abastecimento"))
+        && d[u"clirespabas"].AsInteger() == 2 && d[u"clirespabasfunparcod"].AsInteger() <= 0)
+        throw TExcecaoDataSet(QStringLiteral("Informe o responsável pelo abastecimento."), &d[u"clirespabasfunparcod"],
+                              true);
     d[u"cli_tipo_visita"].SetAsInteger(qMax(0, ComboVisita->currentIndex()));
     static const char* const copia[] = {"", "E", "C", "T"};
     const int escolha = qBound(0, ComboRepetir->currentIndex(), 3);
@@ -235,28 +188,45 @@ void TFormCli::QueryCliBeforePost(TDataSet& d)
     else
         d[u"clicopiaendereco"].SetAsString(QLatin1String(copia[escolha]));
     const QDateTime agora = ObterDataHoraServidor();
-    if (inclusao) {
-        d[u"cli_fun_cad"].SetAsInteger(Sessao().Usuario);
-        d[u"cli_dt_cad"].SetAsDateTime(agora);
-        if (MemoBloqObs->toPlainText().trimmed().isEmpty())
-            MemoBloqObs->setPlainText(QString::fromLatin1(kNotaNovoCliente));
-    } else {
-        d[u"cli_fun_alt"].SetAsInteger(Sessao().Usuario);
-        d[u"cli_dt_alt"].SetAsDateTime(agora);
-    }
+    d[inclusao ? u"cli_fun_cad" : u"cli_fun_alt"].SetAsInteger(Sessao().Usuario);
+    d[inclusao ? u"cli_dt_cad" : u"cli_dt_alt"].SetAsDateTime(agora);
+    if (inclusao && MemoBloqObs->toPlainText().trimmed().isEmpty())
+        MemoBloqObs->setPlainText(QString::fromLatin1(kNotaNovoCliente));
     const QString contr = QueryPar[u"parcontricms"].AsString();
     d[u"clicontricms"].SetAsString(contr == QLatin1String("I") ? QStringLiteral("N") : contr);
     const int dia = d[u"clidiavenc"].AsInteger();
     if (dia != 0 && (dia < 1 || dia > 31))
         throw TExcecaoDataSet(QStringLiteral("A data de vencimento deve estar entre 1 e 31."), &d[u"clidiavenc"], true);
-    // Only the columns that changed are written, with their values bound.
-    PrepararSQLGravacao(DsCli, QStringLiteral("cli"), {QStringLiteral("cliparcod")});
 }
 
-void TFormCli::QueryCliAfterScroll(TDataSet& d)
+void TFormCli::GravarDependentes(bool inclusao, int codigo)
 {
-    const int codigo = d.IsEmpty() ? 0 : d[u"cliparcod"].AsInteger();
-    Parceiro.AcompanharPapel(codigo);
+    const bool tiposCobranca = PaginasCliente().TiposCobrancaAlterados && PaginasCliente().TiposCobrancaAlterados(*this);
+    if (CliDGLog.Alterados(QueryCli) || tiposCobranca)
+        ExecutarComando(QStringLiteral(" insert into clidglog values (:0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10)"),
+                        QVariantList{Sessao().Empresa, codigo, ObterDataHoraServidor(), Sessao().Usuario,
+                                     std::round(QueryCli[u"clilim"].AsFloat()), QueryCli[u"clibloq"].AsString(),
+                                     QueryCli[u"clinegociacao"].AsString(), QueryCli[u"cli_plano_pagamento"].Value(),
+                                     tiposCobranca ? QStringLiteral("S") : QStringLiteral("N"),
+                                     QueryCli[u"cli_pv_desc"].Value(), QueryCli[u"cli_perc_bon_troca_pv"].Value()});
+    if (PaginasCliente().GravarTabelasLaterais)
+        PaginasCliente().GravarTabelasLaterais(*this, codigo);
+    // A new client's defaults belong to its save: it is never left without them.
+    if (inclusao)
+        AbrirConsultaValor(QStringLiteral("select fccpmens from f_inserir_cliente_padrao(:0)"), codigo);
+}
+
+void TFormCli::AposGravar()
+{
+    // The side tables' cache is marked applied; the client is loaded again (with its defaults) after this.
+    if (PaginasCliente().TabelasLaterais)
+        for (TDataSet* d : PaginasCliente().TabelasLaterais(*this))
+            d->CommitUpdates();
+}
+
+void TFormCli::AoCarregar(int codigo)
+{
+    TDataSet& d = QueryCli;
     const bool filial = !d.IsEmpty() && d[u"clista"].AsString() == QLatin1String("F");
     PanelMatriz->setVisible(filial);
     PanelOculto->setVisible(!PanelCabecasGado->isHidden() || filial);
@@ -269,10 +239,7 @@ void TFormCli::QueryCliAfterScroll(TDataSet& d)
         AbrirCadastroParceiro(codigo);
     ComboVisita->setCurrentIndex(d.IsEmpty() ? 0 : qBound(0, d[u"cli_tipo_visita"].AsInteger(), 2));
     const QString copia = d.IsEmpty() ? QString() : d[u"clicopiaendereco"].AsString();
-    ComboRepetir->setCurrentIndex(copia == QLatin1String("E")   ? 1
-                                  : copia == QLatin1String("C") ? 2
-                                  : copia == QLatin1String("T") ? 3
-                                                                : 0);
+    ComboRepetir->setCurrentIndex(copia.size() == 1 ? QStringLiteral("ECT").indexOf(copia) + 1 : 0);
     const bool ativo = !QueryPar.Active() || QueryPar.IsEmpty() || QueryPar[u"parsit"].AsString() == QLatin1String("A");
     CliRGSituacao->findChild<QRadioButton*>(ativo ? QStringLiteral("CliRGSituacao_0") : QStringLiteral("CliRGSituacao_1"))
         ->setChecked(true);
@@ -284,25 +251,20 @@ void TFormCli::QueryCliAfterScroll(TDataSet& d)
     CliDGLog.Guardar(d);
 }
 
-void TFormCli::QueryParAfterScroll(TDataSet& d)
+void TFormCli::AoMudarEstado(bool editando)
 {
-    MostrarCodigoRegistro(this, d);
-    Componentes.PreencherDescricoes();
-}
-
-void TFormCli::QueryCliAfterCancel(TDataSet& d)
-{
-    DsCliStateChange(DsCli);
-    QueryCliAfterScroll(d);
-}
-
-void TFormCli::DsCliStateChange(TDataSource&)
-{
-    AtualizarBarraFerramentasPermissoes(&DsCli, this);
-    const bool editando = QueryCli.IsEditing();
     Componentes.Habilitar(QStringLiteral("gerencial"), DireitoGerencial);
-    Componentes.Habilitar(QStringLiteral("edicao"), editando);
     Componentes.Habilitar(QStringLiteral("edicaoGerencial"), editando && DireitoGerencial);
+}
+
+QList<TGuardaExclusao> TFormCli::GuardasExclusao(int codigo)
+{
+    return {{QStringLiteral("select cliparcodm from cli where clista = 'F' and cliparcodm=:0 limit 1"),
+             QStringLiteral("Exclusão Rejeitada. Cliente possui filial (is)!"), codigo},
+            {QStringLiteral("select pvcod from pv where pvcliparcod=:0 limit 1"),
+             QStringLiteral("Exclusão Rejeitada. Cliente está sendo utilizado em Pedidos de Venda!"), codigo},
+            {QStringLiteral("select cprcod from cpr where cprparcod=:0 limit 1"),
+             QStringLiteral("Exclusão Rejeitada. Cliente está sendo utilizado em Contas a Pagar e a Receber!"), codigo}};
 }
 
 // ---- controls that change client columns ----------------------------------------------------------------------
@@ -419,58 +381,7 @@ void TFormCli::DBEdit5Exit() { avisarDuplicado(); }
 void TFormCli::tbNovoClick()
 {
     ComboRepetir->setCurrentIndex(0);
-    PageControl1->setCurrentIndex(0);
-    Parceiro.Novo();
-    DBEditParCNPJCPF->setFocus();
-}
-
-void TFormCli::tbAlterarClick() { Parceiro.AlterarRegistro(); }
-
-void TFormCli::tbGravarClick()
-{
-    TCadastroParceiro::TGravacao g;
-    // The code typed in the focused edit must exist.
-    g.Antes = [this] { Componentes.ValidarCodigoExistente(focusWidget()); };
-    g.Dentro = [this](bool inclusao, int codigo) { gravarCliente(inclusao, codigo); };
-    // Then the side tables' cache is marked applied, and the client is loaded again (with its defaults).
-    g.Depois = [this](int) {
-        if (PaginasCliente().TabelasLaterais)
-            for (TDataSet* d : PaginasCliente().TabelasLaterais(*this))
-                d->CommitUpdates();
-    };
-    g.Aguarde = true;
-    Parceiro.Gravar(g);
-}
-
-void TFormCli::gravarCliente(bool inclusao, int codigo)
-{
-    const bool tiposCobranca = PaginasCliente().TiposCobrancaAlterados && PaginasCliente().TiposCobrancaAlterados(*this);
-    if (CliDGLog.Alterados(QueryCli) || tiposCobranca)
-        ExecutarComando(QStringLiteral(" insert into clidglog values (:0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10)"),
-                        QVariantList{Sessao().Empresa, codigo, ObterDataHoraServidor(), Sessao().Usuario,
-                                     std::round(QueryCli[u"clilim"].AsFloat()), QueryCli[u"clibloq"].AsString(),
-                                     QueryCli[u"clinegociacao"].AsString(), QueryCli[u"cli_plano_pagamento"].Value(),
-                                     tiposCobranca ? QStringLiteral("S") : QStringLiteral("N"),
-                                     QueryCli[u"cli_pv_desc"].Value(), QueryCli[u"cli_perc_bon_troca_pv"].Value()});
-    if (PaginasCliente().GravarTabelasLaterais)
-        PaginasCliente().GravarTabelasLaterais(*this, codigo);
-    m_textos->Gravar(codigo);
-    // A new client's defaults belong to its save: it is never left without them.
-    if (inclusao)
-        AbrirConsultaValor(QStringLiteral("select fccpmens from f_inserir_cliente_padrao(:0)"), codigo);
-}
-
-void TFormCli::tbExcluirClick()
-{
-    const int codigo = CodigoCliente();
-    Parceiro.ExcluirRegistro(
-        {{QStringLiteral("select cliparcodm from cli where clista = 'F' and cliparcodm=:0 limit 1"),
-          QStringLiteral("Exclusão Rejeitada. Cliente possui filial (is)!"), codigo},
-         {QStringLiteral("select pvcod from pv where pvcliparcod=:0 limit 1"),
-          QStringLiteral("Exclusão Rejeitada. Cliente está sendo utilizado em Pedidos de Venda!"), codigo},
-         {QStringLiteral("select cprcod from cpr where cprparcod=:0 limit 1"),
-          QStringLiteral("Exclusão Rejeitada. Cliente está sendo utilizado em Contas a Pagar e a Receber!"), codigo}},
-        QStringLiteral("o Cliente"));
+    TFormCadastroParceiro::tbNovoClick();
 }
 
 void TFormCli::tbBuscarClick()
@@ -499,8 +410,6 @@ void TFormCli::tbFichaClick()
     ficha.AdicionarParametroInteiro(QStringLiteral("P_PARCOD"), codigo);
     ficha.Executar(0);
 }
-
-void TFormCli::tbSairClick() { close(); }
 
 } // namespace tavoren
 

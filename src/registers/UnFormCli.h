@@ -6,26 +6,19 @@
 //
 // One instance at a time (TelaGlobal("TFormCli")); opened by the dispatcher key "formcli".
 
-#include "CadastroParceiro.h"
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "TextosLongos.h"
-#include "UnBase.h"
+#include "UnFormCadastroParceiro.h"
 #include "ValoresGuardados.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTabWidget;
-class QToolButton;
 class QWidget;
 
 namespace tavoren {
@@ -57,21 +50,14 @@ TPaginasCliente& PaginasCliente();
 // The register's components, fields and lookups (UnFormCliTela.cpp).
 const TDeclaracaoTela& DeclaracaoFormCli();
 
-class TFormCli : public TFormBase {
+class TFormCli : public TFormCadastroParceiro {
     Q_OBJECT
 public:
     explicit TFormCli(QWidget* parent = nullptr);
-    ~TFormCli() override;
 
-    // ---- datasets: the party (QueryPar / DsPar, owned by Parceiro) and the client row
-    TUpdateSQL UsCli;
-    TQuery QueryCli;
-    TDataSource DsCli;
-    TCadastroParceiro Parceiro;
-    TQuery& QueryPar;
-    TDataSource& DsPar;
+    TQuery& QueryCli = QueryPapel;
+    TDataSource& DsCli = DsPapel;
 
-    // ---- state read at creation
     bool DireitoGerencial = false; // "ALTERAR_DADO_GERENCIAL_CLIENTE"
     int LivroPrecoCarregado = 0;   // clilpcod as last loaded
 
@@ -80,44 +66,25 @@ public:
                                 QStringLiteral("cli_plano_pagamento"), QStringLiteral("cli_pv_desc"),
                                 QStringLiteral("cli_perc_bon_troca_pv")}};
 
-    // ---- the components (every one is found by name in Componentes; these are the ones the handlers use)
-    TConstrutorTela Componentes{this};
+    // ---- the components the handlers use (every one is found by name in Componentes)
     QLabel* PanelTitulo = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    TDBEdit *DBEditParCNPJCPF = nullptr, *DBEdit5 = nullptr, *DBEditParMunCod = nullptr;
-    TDBEdit *DBEditCodCliImpor = nullptr, *DbEditRespAbasCod = nullptr;
+    TDBEdit *DBEdit5 = nullptr, *DBEditParMunCod = nullptr, *DbEditRespAbasCod = nullptr;
     TDBComboBox* DBComboContrICMS = nullptr;
     TDBRadioGroup *DBRGStatus = nullptr, *DBRadioGroup1 = nullptr;
     QGroupBox* CliRGSituacao = nullptr; // "Ativo" / "Inativo": property ItemIndex
     QGroupBox* GroupBoxAbastecimento = nullptr;
-    QLabel *LabelCodCliImpor = nullptr, *LabelRespAbas = nullptr;
+    QLabel* LabelRespAbas = nullptr;
     QWidget *PanelOculto = nullptr, *PanelMatriz = nullptr, *PanelCabecasGado = nullptr;
     QPlainTextEdit *MemoRefEnt = nullptr, *MemoRefCob = nullptr, *MemoBloqObs = nullptr;
     QComboBox *ComboRepetir = nullptr, *ComboVisita = nullptr;
     QLineEdit* EditLimiteDisp = nullptr;
-    QToolButton* bbCadTC = nullptr;
     // Pages filled by the side tables and the consultations.
     QWidget *TabOutrosEnderecos = nullptr, *TabSocios = nullptr, *TabReferencias = nullptr, *TabConsulta = nullptr;
 
-    // ---- toolbar
+    void FormShow() override;
     void tbNovoClick();
-    void tbAlterarClick();
-    void tbGravarClick();
-    void tbExcluirClick();
     void tbBuscarClick();
     void tbFichaClick();
-    void tbSairClick();
-
-    // ---- handlers
-    void FormShow() override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
-    void FormClose(TCloseAction& Action) override;
-    void QueryCliNewRecord(TDataSet& DataSet);
-    void QueryCliBeforePost(TDataSet& DataSet);
-    void QueryCliAfterScroll(TDataSet& DataSet);
-    void QueryCliAfterCancel(TDataSet& DataSet);
-    void QueryParAfterScroll(TDataSet& DataSet);
-    void DsCliStateChange(TDataSource& Sender);
     void DBEditParCNPJCPFExit();
     void DBEdit5Exit();
     void DBRGStatusChange();
@@ -126,25 +93,29 @@ public:
     void CheckBox8Click();
 
     // The client code shown (0 when none).
-    int CodigoCliente() const { return Parceiro.Codigo(); }
+    int CodigoCliente() const { return Codigo(); }
     // The client whose record-edit mark this screen holds (0 when none).
     int ClienteMarcado() const { return Parceiro.Marcado(); }
 
+protected:
+    void AoNovoPapel(TDataSet& Cli) override;
+    void AntesGravarPapel(TDataSet& Cli) override;
+    void RegrasPapel(TDataSet& Par, bool Inclusao) override;
+    void GravarDependentes(bool Inclusao, int Codigo) override;
+    void AposGravar() override;
+    void AoCarregar(int Codigo) override;
+    void AoMudarEstado(bool Editando) override;
+    QList<TGuardaExclusao> GuardasExclusao(int Codigo) override;
+
 private:
-    // The party's rules that belong to the client (Parceiro's hooks).
-    void regrasDocumento(TDataSet& Par, bool Inclusao);
-    void regrasCliente(TDataSet& Par, bool Inclusao);
-    // What the client's save writes besides its rows, inside the save's transaction.
-    void gravarCliente(bool Inclusao, int Codigo);
+    // The party's document rules that belong to the client (Parceiro's hook).
+    void regrasDocumento(TDataSet& Par);
     // The address repeat: copies the commercial address into the chosen addresses; `limpar` blanks the others.
     void aplicarRepeticao(int escolha, bool limpar);
     // One of the two addresses copied from the commercial one, or blanked.
     void repetirEndereco(bool entrega, bool copiar);
     void avisarDuplicado();
     QLineEdit* edit(const char* nome) const { return Componentes.Controle<QLineEdit>(QLatin1String(nome)); }
-
-    // The four long texts (delivery and billing references, observation, block note), following the client row.
-    std::optional<TTextosLongos> m_textos;
 };
 
 } // namespace tavoren

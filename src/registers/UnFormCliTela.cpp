@@ -24,7 +24,7 @@ const TDeclaracaoTela& DeclaracaoFormCli()
     // Tags: "gerencial" management data (read-only without the right), "edicao" enabled while editing,
     // "edicaoGerencial" enabled while editing with the right.
     static const TDeclaracaoTela t{
-        Tela("FormCli", "Clientes").Dimensoes(1000, 720).Margens(4).Fonte("cli"),
+        Tela("FormCli", "Clientes").Dimensoes(1000, 720).Margens(4).Fonte("papel"),
         Dado("cliparcod").TituloCampo("Código").Exibicao("00000000"),
         Dado("cliemidup").Tamanho(1).Fixo(),
         Dado("clitccod").TituloCampo("Tipo de Cobrança"),
@@ -46,10 +46,10 @@ const TDeclaracaoTela& DeclaracaoFormCli()
         Linha(),
         Faixa("PanelTitulo", "CADASTRO DE CLIENTES [v24.12.04.01]").Em(&F::PanelTitulo),
         Linha(),
-        Abas("PageControl1").Em(&F::PageControl1),
+        Abas("PageControl1"),
 
         Pagina("TabCliente", "Cliente").Fonte("par"),
-          Campo("DBEditParCNPJCPF", "parcnpjcpf", "C.N.P.J./C.P.F.").Colunas(2).Em(&F::DBEditParCNPJCPF)
+          Campo("DBEditParCNPJCPF", "parcnpjcpf", "C.N.P.J./C.P.F.").Colunas(2)
               .AoSair(&F::DBEditParCNPJCPFExit),
           Campo("DBEdit5", "parierg", "I.E./R.G.").Colunas(2).Em(&F::DBEdit5).AoSair(&F::DBEdit5Exit),
           Botao("bbConsultarCNPJ", "Consultar").AoClicar(AcaoConsultarCNPJReceita()).Marca("edicao"),
@@ -82,35 +82,34 @@ const TDeclaracaoTela& DeclaracaoFormCli()
           Campo("DBEdit10", "paremail", "E-mail").Colunas(3).Dica("Duplo clique para enviar e-mail").Email(),
           Campo("DBEdit9", "parwww", "Site").Colunas(2).Dica("Duplo clique para acessar a página na Internet").Site(),
           Linha(),
-          Campo("DBEditCliContato", "clicontato", "Contato").Fonte("cli").Colunas(3).Tamanho(40),
+          Campo("DBEditCliContato", "clicontato", "Contato").Fonte("papel").Colunas(3).Tamanho(40),
           Combo("DBComboContrICMS", "parcontricms", "Contribuinte ICMS").Colunas(2)
               .Itens({"Contrib", "Não contrib", "Isento"}, {"S", "N", "I"}).Em(&F::DBComboContrICMS),
           Linha(),
           Linha(),
-          Opcoes("DBRGStatus", "clista", "Status").Fonte("cli").Colunas(2).Itens({"Matriz", "Filial"}, {"M", "F"})
+          Opcoes("DBRGStatus", "clista", "Status").Fonte("papel").Colunas(2).Itens({"Matriz", "Filial"}, {"M", "F"})
               .Tamanho(1).Fixo().Obrigatorio().Em(&F::DBRGStatus).AoMudar(&F::DBRGStatusChange).Marca("edicao"),
           Opcoes("CliRGSituacao", "", "Situação").Colunas(2).Itens({"Ativo", "Inativo"}).Em(&F::CliRGSituacao)
               .Marca("edicaoGerencial"),
-          Check("DBCheckSimples", "cli_simplesnacional", "Simples Nacional").Fonte("cli").Tamanho(1).Fixo(),
+          Check("DBCheckSimples", "cli_simplesnacional", "Simples Nacional").Fonte("papel").Tamanho(1).Fixo(),
           Check("DBCheckConsFinal", "parconsfinal", "Consumidor Final"),
           Linha(),
-          Campo("DBEditRA", "cliracod", "Ramo de Atividade").Fonte("cli").Obrigatorio().Exibicao("00000")
+          Campo("DBEditRA", "cliracod", "Ramo de Atividade").Fonte("papel").Obrigatorio().Exibicao("00000")
               .Lookup(RamoAtividade, "sbRA", {{"EditRADes", 2}}).Cadastro("bbCadRA", AcaoAbrirMenuForm("formra"))
               .MarcaBotoes("edicao"),
           Linha(),
-          Campo("DBEditOutraAtividade", "cli_outra_atividade", "Outra Atividade").Fonte("cli").Colunas(3).Tamanho(254),
+          Campo("DBEditOutraAtividade", "cli_outra_atividade", "Outra Atividade").Fonte("papel").Colunas(3).Tamanho(254),
           Linha(),
-          Rotulo("LabelCodCliImpor", "Cod. Cliente (Importação)").Em(&F::LabelCodCliImpor),
-          Campo("DBEditCodCliImpor", "clicodcliimpor").Fonte("cli").TituloCampo("Cod. Cliente (Importação)")
-              .Em(&F::DBEditCodCliImpor),
-          Campo("DBEditDtNasc", "clidnasc", "Dt.Nascimento").Fonte("cli").TituloCampo("Data de Nascimento"),
-          Campo("DBEditSuframa", "clisuframa", "Código SUFRAMA").Fonte("cli").Tamanho(10),
+          Rotulo("LabelCodCliImpor", "Cod. Cliente (Importação)"),
+          Campo("DBEditCodCliImpor", "clicodcliimpor").Fonte("papel").TituloCampo("Cod. Cliente (Importação)"),
+          Campo("DBEditDtNasc", "clidnasc", "Dt.Nascimento").Fonte("papel").TituloCampo("Data de Nascimento"),
+          Campo("DBEditSuframa", "clisuframa", "Código SUFRAMA").Fonte("papel").Tamanho(10),
           Linha(),
-          Campo("DBEditDtCad", "cli_dt_cad", "Dt.Cadastro").Fonte("cli").SomenteLeitura(),
+          Campo("DBEditDtCad", "cli_dt_cad", "Dt.Cadastro").Fonte("papel").SomenteLeitura(),
           Campo("DBEditDtAbertura", "par_dt_abertura_sefaz", "Dt. de Abertura"),
           Linha(),
           // The hidden strip: head office of a branch and number of animals.
-          Painel("PanelOculto").Colunas(6).Fonte("cli").Em(&F::PanelOculto),
+          Painel("PanelOculto").Colunas(6).Fonte("papel").Em(&F::PanelOculto),
             Painel("PanelMatriz").Colunas(1).Oculto().Em(&F::PanelMatriz),
               Campo("DBEditCliMat", "cliparcodm", "Matriz").Lookup(ClienteMatriz, "sbCliMat", {{"EditCliMatDes"}})
                   .MarcaBotoes("edicao"),
@@ -120,7 +119,7 @@ const TDeclaracaoTela& DeclaracaoFormCli()
             Fim(),
           Fim(),
           Linha(),
-          Grupo("GroupBoxAbastecimento", "Responsável pelo Abastecimento").Colunas(6).Fonte("cli")
+          Grupo("GroupBoxAbastecimento", "Responsável pelo Abastecimento").Colunas(6).Fonte("papel")
               .Em(&F::GroupBoxAbastecimento),
             Opcoes("DBRadioGroup1", "clirespabas", "").Itens({"Cliente", "Entregador", "Funcionário"}, {"0", "1", "2"})
                 .Em(&F::DBRadioGroup1).AoMudar(&F::DBRadioGroup1Change),
@@ -132,7 +131,7 @@ const TDeclaracaoTela& DeclaracaoFormCli()
           Linha(),
           Memo("MemoObs", "cliobs", "Observação").TextoLongo().Colunas(5).AlturaMaxima(60).Marca("edicao"),
           Linha(),
-          Campo("DBEditObsNF", "cliobsnf", "Observação da Nota Fiscal").Fonte("cli").Colunas(5).Tamanho(254),
+          Campo("DBEditObsNF", "cliobsnf", "Observação da Nota Fiscal").Fonte("papel").Colunas(5).Tamanho(254),
           Esticar(),
         Fim(),
 
@@ -310,7 +309,7 @@ const TDeclaracaoTela& DeclaracaoFormCli()
           // The collection types' panel goes into the empty first row.
           Grupo("GroupBoxTiposCobranca", "Tipos de Cobrança").Colunas(8),
             Linha(),
-            Botao("bbCadTC", "+").AoClicar(AcaoAbrirMenuForm("formtc")).Em(&F::bbCadTC).Marca("edicaoGerencial"),
+            Botao("bbCadTC", "+").AoClicar(AcaoAbrirMenuForm("formtc")).Marca("edicaoGerencial"),
           Fim(),
           Esticar(),
         Fim(),

@@ -15,7 +15,6 @@
 #include "EventosTexto.h"
 #include "FormConsultaCNPJReceita2.h"
 #include "FormExportaArq.h"
-#include "TextosLongos.h"
 #include "UnCriadorLookupGrid.h"
 #include "UnExcecaoDataSet.h"
 
@@ -59,8 +58,6 @@ TFormForn::TFormForn(QWidget* parent)
                                   {QStringLiteral("pardddfone"), QStringLiteral("DDD")},
                                   {QStringLiteral("parfone"), QStringLiteral("Fone")},
                                   {QStringLiteral("parpaiscod"), QStringLiteral("País")}});
-    m_condicoes = std::make_unique<TTextosLongos>(QStringLiteral("forn"), QStringLiteral("forparcod"),
-                                                  QList<QPair<QPlainTextEdit*, QString>>{{MemoCondNeg, QStringLiteral("forcn")}});
 
     // The side lists: their supplier is the one shown, changed only while it is edited.
     Listas.Fornecedor = [this] { return QueryForn.Active() && !QueryForn.IsEmpty() ? QueryForn[u"forparcod"].AsInteger() : 0; };
@@ -172,19 +169,8 @@ void TFormForn::AntesGravarPapel(TDataSet& DataSet)
         pagamento.SetAsString(OrdenarListaNumeros(pagamento.AsString()));
 }
 
-void TFormForn::GravarDependentes(bool, int Codigo)
-{
-    m_condicoes->Gravar(Codigo);
-}
-
-void TFormForn::AposGravar()
-{
-    m_condicoes->Confirmar();
-}
-
 void TFormForn::AoCarregar(int Codigo)
 {
-    m_condicoes->Carregar(Codigo);
     Listas.Abrir(Codigo);
     m_documento = QueryPar.Active() && !QueryPar.IsEmpty() ? ExtrairDigitos(QueryPar[u"parcnpjcpf"].AsString()) : QString();
 }

@@ -18,7 +18,6 @@ class QPlainTextEdit;
 namespace tavoren {
 
 class TCriadorLookupGrid;
-class TTextosLongos;
 
 const TDeclaracaoTela& DeclaracaoFormForn();
 
@@ -59,16 +58,13 @@ protected:
     void AoNovoPapel(TDataSet& DataSet) override;
     void AntesGravarPapel(TDataSet& DataSet) override;
     void AntesGravar() override;
-    void GravarDependentes(bool Inclusao, int Codigo) override;
     QList<TCadastroParceiro::TDetalhe> Detalhes() override { return Listas.Detalhes(); }
-    void AposGravar() override;
     void AoCarregar(int Codigo) override;
     void AoMudarEstado(bool Editando) override;
     QList<TGuardaExclusao> GuardasExclusao(int Codigo) override;
     void AntesExcluir(int Codigo) override;
 
 private:
-    std::unique_ptr<TTextosLongos> m_condicoes;
     QList<TPainelEntrada*> m_paineis;
     TCriadorLookupGrid* m_lookupRepresentantes = nullptr;
     QString m_documento; // the document's digits when loaded or entered

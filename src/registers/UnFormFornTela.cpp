@@ -102,7 +102,7 @@ const TDeclaracaoTela& DeclaracaoFormForn()
                 .Lookup(CentroCustoAnalitico, "bbForCC", {{"EditForCCDes", 2}}).MarcaBotoes("edicao"),
           Fim(),
           Linha(),
-          Memo("MemoCondNeg", "", "Condições de Negociação").Colunas(7).AlturaMaxima(60).Em(&F::MemoCondNeg)
+          Memo("MemoCondNeg", "forcn", "Condições de Negociação").TextoLongo().Colunas(7).AlturaMaxima(60).Em(&F::MemoCondNeg)
               .Marca("edicao"),
           Linha(),
           Grupo("GroupBoxPedido", "Parâmetros de Pedido").Colunas(8).Fonte("papel"),

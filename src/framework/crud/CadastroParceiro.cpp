@@ -182,7 +182,6 @@ bool TCadastroParceiro::gravar(const TGravacao& g, bool recarregar)
         if (QueryPar.IsEditing())
             QueryPar.Post();
         postado = true;
-        const bool inclusao = ParceiroNovo(QueryPar);
         const int codigo = QueryPar[u"parcod"].AsInteger();
         // The role row (posted with the party or now) names the party's code, drawn by the party's save rules.
         if (Papel && Papel->Active() && !Papel->IsEmpty()) {
@@ -204,13 +203,12 @@ bool TCadastroParceiro::gravar(const TGravacao& g, bool recarregar)
             QueryPar.ApplyUpdates();
             if (Papel && Papel->Active())
                 Papel->ApplyUpdates();
+            // The role's steps see a new role row as an inclusion, of a new party or of an existing one.
             if (PapelParceiro.AposGravar)
-                PapelParceiro.AposGravar(inclusao, codigo);
+                PapelParceiro.AposGravar(novoPapel, codigo);
             for (const TDetalhe& d : g.Detalhes)
                 if (d.DataSet->Active())
                     AplicarDetalheChaveMestre(*d.DataSet, QueryPar[u"parcod"], (*d.DataSet)[d.Chave]);
-            if (g.Dentro)
-                g.Dentro(novoPapel, codigo);
             if (m_marca)
                 m_marca->LiberarNaGravacao();
         });
@@ -284,17 +282,24 @@ bool TCadastroParceiro::AlterarRegistro()
     return true;
 }
 
-bool TCadastroParceiro::ExcluirRegistro(const QList<TGuardaExclusao>& Guardas, const QString& OQue, int Tipo)
+bool TCadastroParceiro::ExcluirRegistro(const TExclusao& Exclusao)
 {
     const int codigo = Codigo();
     if (codigo <= 0 || Papel->IsEditing())
         return false;
-    if (ExclusaoRecusada(Guardas, Tipo) || (m_marca && m_marca->EmAlteracao(codigo, m_recusaExclusao)))
+    if (ExclusaoRecusada(Exclusao.Guardas, Exclusao.Tipo, Exclusao.TodasGuardas)
+        || (m_marca && m_marca->EmAlteracao(codigo, m_recusaExclusao)))
         return false;
     try {
-        if (!ConfirmarExcluirRegistro(*Papel, QueryPar[u"pardes"].AsString(), OQue))
+        if (!ConfirmarExcluirRegistro(*Papel, QueryPar[u"pardes"].AsString(), Exclusao.OQue))
             return false;
-        AplicarAtualizacoesTransacao(*Papel);
+        // The role row and what goes with it, in one transaction; the party stays.
+        TControleTransacao::Executar(this, [&] {
+            if (Exclusao.Antes)
+                Exclusao.Antes(codigo);
+            Papel->ApplyUpdates();
+        });
+        Papel->CommitUpdates();
         Abrir(0);
         return true;
     } catch (const std::exception& e) {

@@ -139,9 +139,6 @@ public:
     struct TGravacao {
         // Checks before anything is posted (the focused code edit's, say); a throw refuses as a rule does.
         std::function<void()> Antes;
-        // Inside the transaction, after the party, the role row and the details: what else the register writes.
-        // `NovoPapel`: the role row was new before the save (its party may be an existing one).
-        std::function<void(bool NovoPapel, int Codigo)> Dentro;
         // After the commit, everything marked applied (other datasets' caches ...). A failure is shown as the
         // save's are.
         std::function<void(int Codigo)> Depois;
@@ -150,8 +147,8 @@ public:
         bool Aguarde = false;
     };
     // The save of a register: nothing unless the party or the role row is being edited; then Antes, and Gravar
-    // above with Dentro at the end of the transaction - where the record-edit mark is released too, kept when
-    // the transaction rolls back - and Depois after it. Then the role row is read again on the party's code (what
+    // above - the record-edit mark released at the end of its transaction, kept when it rolls back - and Depois
+    // after it. Then the role row is read again on the party's code (what
     // the save's functions wrote comes with it; its after-scroll loads the rest).
     bool Gravar(const TGravacao& Gravacao);
 
@@ -173,12 +170,19 @@ public:
     // "Alterar": a row shown and not in edit goes into edit with its party, once marked when the register takes
     // marks. True when it did.
     bool AlterarRegistro();
-    // "Excluir": a row shown and not in edit; refused by the first guard that finds a row (shown as a message of
-    // kind `Tipo`) and, with a mark, while any user holds it. Then the question (ConfirmarExcluirRegistro, naming
-    // the party's pardes and `OQue`), the role row deleted and applied at once in a transaction of its own, the
-    // record emptied; the party stays. A failure is shown as a warning and the row is shown again. True when
-    // deleted.
-    bool ExcluirRegistro(const QList<TGuardaExclusao>& Guardas, const QString& OQue, int Tipo = tmInformacao);
+    // "Excluir": a row shown and not in edit; refused by the first guard that finds a row (every one that does,
+    // with TodasGuardas; shown as messages of kind `Tipo`) and, with a mark, while any user holds it. Then the
+    // question (ConfirmarExcluirRegistro, naming the party's pardes and `OQue`), and in one transaction `Antes`
+    // and the role row's deletion; the record is emptied, the party stays. A failure is shown as a warning and
+    // the row is shown again. True when deleted.
+    struct TExclusao {
+        QList<TGuardaExclusao> Guardas;
+        QString OQue;
+        int Tipo = tmInformacao;
+        bool TodasGuardas = false;
+        std::function<void(int Codigo)> Antes;
+    };
+    bool ExcluirRegistro(const TExclusao& Exclusao);
 
     // ---- handlers (installed by the constructor)
     void QueryParNewRecord(TDataSet& DataSet);

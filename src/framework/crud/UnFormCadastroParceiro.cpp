@@ -4,6 +4,7 @@
 #include "ComandoSQL.h"
 #include "CompCtrl.h"
 #include "EventosDataSet.h"
+#include "EventosMembros.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
 #include "EventosTela.h"
@@ -11,11 +12,8 @@
 #include "UnControleTransacao.h"
 #include "UnExcecaoDataSet.h"
 
-#include <QDesktopServices>
-#include <QEvent>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QUrl>
 
 #include <utility>
 
@@ -60,9 +58,9 @@ std::vector<TItem> TelefonesParceiro()
 std::vector<TItem> InternetParceiro(int Colunas)
 {
     return {Campo("DBEdit10", "paremail", "E-mail").Fonte("par").Colunas(Colunas).Dica("Duplo clique para enviar e-mail")
-                .Minusculas().Marca("email"),
+                .Email(),
             Campo("DBEdit9", "parwww", "Site").Fonte("par").Colunas(Colunas)
-                .Dica("Duplo clique para acessar a página na Internet").Minusculas().Marca("site"),
+                .Dica("Duplo clique para acessar a página na Internet").Site(),
             Linha()};
 }
 
@@ -94,7 +92,8 @@ TFormCadastroParceiro::TFormCadastroParceiro(TConfiguracaoCadastroParceiro Confi
     : TFormBase(parent),
       UsPapel(TUpdateSQL::Table(ExigirIdentificadorSQL(Configuracao.Tabela),
                                 Configuracao.ChaveUnica.isEmpty() ? QStringList{Configuracao.Chave}
-                                                                  : Configuracao.ChaveUnica)),
+                                                                  : Configuracao.ChaveUnica,
+                                /*onlyChangedFields*/ true)),
       QueryPapel(QStringLiteral("select * from ") + Configuracao.Tabela + QStringLiteral(" where ") + Configuracao.Chave
                      + QStringLiteral(" = :0"),
                  {}, &UsPapel),
@@ -108,19 +107,17 @@ TFormCadastroParceiro::TFormCadastroParceiro(TConfiguracaoCadastroParceiro Confi
     QueryPapel.SetFieldDefs(m_config.Declaracao->Campos(QStringLiteral("papel")));
     QueryPapel.SetCachedUpdates(true);
 
-    QueryPapel.OnNewRecord = [this](TDataSet& d) { QueryPapelNewRecord(d); };
-    QueryPapel.BeforePost = [this](TDataSet& d) { QueryPapelBeforePost(d); };
-    QueryPapel.AfterScroll = [this](TDataSet& d) { QueryPapelAfterScroll(d); };
-    QueryPapel.AfterCancel = [this](TDataSet& d) { QueryPapelAfterCancel(d); };
-    DsPapel.OnStateChange = [this](TDataSource& s) { DsPapelStateChange(s); };
-    // The party's own handlers run first.
-    QueryPar.AfterScroll = [this, base = QueryPar.AfterScroll](TDataSet& d) {
-        if (base)
-            base(d);
-        QueryParAfterScroll(d);
-    };
+    using B = TFormCadastroParceiro;
+    LigarEventos(this, DsPapel, {.OnNewRecord = &B::QueryPapelNewRecord, .BeforePost = &B::QueryPapelBeforePost,
+                                 .AfterCancel = &B::QueryPapelAfterCancel, .AfterScroll = &B::QueryPapelAfterScroll,
+                                 .OnStateChange = &B::DsPapelStateChange});
+    LigarEventos(this, QueryPar, {.AfterScroll = &B::QueryParAfterScroll}); // after the party's own
     Parceiro.RegrasPapel = [this](TDataSet& d, bool inclusao) { RegrasPapel(d, inclusao); };
-    Parceiro.PapelParceiro.AposGravar = [this](bool inclusao, int codigo) { GravarDependentes(inclusao, codigo); };
+    Parceiro.PapelParceiro.AposGravar = [this](bool inclusao, int codigo) {
+        if (m_textos)
+            m_textos->Gravar(codigo);
+        GravarDependentes(inclusao, codigo);
+    };
 
     const TPermissoesTela p = ObterPermissoesTela();
     PermiteIncluir = p.Inserir;
@@ -134,9 +131,11 @@ void TFormCadastroParceiro::Montar(const QList<TConstrutorTela::TFonte>& Outras)
                           QList<TConstrutorTela::TFonte>{{"papel", &DsPapel}, {"par", &DsPar}} + Outras);
     PageControl1 = Componentes.Controle<QTabWidget>(QStringLiteral("PageControl1"));
     Parceiro.Paginas = PageControl1;
-    for (const char* marca : {"email", "site"})
-        for (QWidget* w : Componentes.Marcados(QString::fromLatin1(marca)))
-            w->installEventFilter(this);
+    // Long texts declared on the screen follow the role row and are written with it.
+    if (!Componentes.TextosLongos().isEmpty()) {
+        m_textos.emplace(m_config.Tabela, m_config.Chave, Componentes.TextosLongos());
+        m_textos->Acompanhar(QueryPapel);
+    }
     RegistrarTelaGlobal(m_config.Classe, this);
     RegistrarPapelParceiro(this, &Parceiro.PapelParceiro);
 }
@@ -146,22 +145,9 @@ TFormCadastroParceiro::~TFormCadastroParceiro()
     RegistrarPapelParceiro(this, nullptr);
 }
 
-bool TFormCadastroParceiro::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        auto* w = qobject_cast<QLineEdit*>(watched);
-        const QString texto = w ? w->text().trimmed() : QString();
-        if (!texto.isEmpty() && Componentes.Marcados(QStringLiteral("site")).contains(w))
-            QDesktopServices::openUrl(QUrl::fromUserInput(texto));
-        else if (!texto.isEmpty() && Componentes.Marcados(QStringLiteral("email")).contains(w))
-            QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + texto));
-    }
-    return TFormBase::eventFilter(watched, event);
-}
-
 int TFormCadastroParceiro::Codigo() const
 {
-    return QueryPapel.Active() && !QueryPapel.IsEmpty() ? QueryPapel[m_config.Chave].AsInteger() : 0;
+    return Parceiro.Codigo();
 }
 
 void TFormCadastroParceiro::Abrir(int Codigo)
@@ -185,15 +171,17 @@ void TFormCadastroParceiro::FormShow()
 void TFormCadastroParceiro::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     // Esc abandons an edit after asking, or closes; Ctrl+arrows move between the pages.
-    TratarTeclasFormulario(&QueryPar, Key, Shift, this, PageControl1);
+    TratarTeclasFormulario(&QueryPar, Key, Shift, this, m_config.TeclasSemPaginas ? nullptr : PageControl1);
 }
 
 void TFormCadastroParceiro::FormClose(TCloseAction& Action)
 {
-    if (!FecharTela(this, QueryPar.IsEditing() ? static_cast<IDadosTela*>(&QueryPar) : &QueryPapel)) {
+    if (!m_config.FecharSemPerguntar
+        && !FecharTela(this, QueryPar.IsEditing() ? static_cast<IDadosTela*>(&QueryPar) : &QueryPapel)) {
         Action = TCloseAction::caNone;
         return;
     }
+    Parceiro.LiberarMarca();
     TFormBase::FormClose(Action);
 }
 
@@ -224,13 +212,7 @@ void TFormCadastroParceiro::GravarDependentes(bool, int) {}
 void TFormCadastroParceiro::QueryPapelAfterScroll(TDataSet& DataSet)
 {
     const int codigo = DataSet.IsEmpty() ? 0 : DataSet[m_config.Chave].AsInteger();
-    // The party follows the role row, unless it is being typed.
-    if (!QueryPar.IsEditing()) {
-        QueryPar.Close();
-        QueryPar.Open(codigo);
-        if (QueryPar.IsEmpty())
-            QueryParAfterScroll(QueryPar);
-    }
+    Parceiro.AcompanharPapel(codigo);
     Componentes.PreencherDescricoes(&DsPapel);
     AoCarregar(codigo);
 }
@@ -266,58 +248,27 @@ void TFormCadastroParceiro::tbNovoClick()
 
 void TFormCadastroParceiro::tbAlterarClick()
 {
-    if (Codigo() > 0 && !QueryPapel.IsEditing())
-        Parceiro.Alterar();
+    Parceiro.AlterarRegistro();
 }
 
 void TFormCadastroParceiro::tbGravarClick()
 {
-    if (!QueryPar.IsEditing() && !QueryPapel.IsEditing())
-        return;
-    try {
-        // The code typed in the focused edit must exist.
+    TCadastroParceiro::TGravacao g;
+    // The code typed in the focused edit must exist.
+    g.Antes = [this] {
         Componentes.ValidarCodigoExistente(focusWidget());
         AntesGravar();
-    } catch (const TExcecaoDataSet& e) {
-        MostrarExcecaoDataSet(e, PageControl1);
-        return;
-    } catch (const EAbort&) {
-        return;
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-        return;
-    }
-    {
-        const TAguarde aguarde(2);
-        if (!Parceiro.Gravar(Detalhes()))
-            return;
-    }
-    AposGravar();
-    Abrir(QueryPar[u"parcod"].AsInteger());
+    };
+    g.Depois = [this](int) { AposGravar(); };
+    g.Detalhes = Detalhes();
+    g.Aguarde = true;
+    Parceiro.Gravar(g);
 }
 
 void TFormCadastroParceiro::tbExcluirClick()
 {
-    const int codigo = Codigo();
-    if (codigo <= 0 || QueryPapel.IsEditing())
-        return;
-    if (ExclusaoRecusada(GuardasExclusao(codigo), m_config.TipoMensagemExclusao, m_config.TodasGuardas))
-        return;
-    try {
-        if (!ConfirmarExcluirRegistro(DsPapel, QueryPar[u"pardes"].AsString(), m_config.Substantivo))
-            return;
-        // The role row and what goes with it, in one transaction; the party stays.
-        TControleTransacao::Executar(this, [&] {
-            AntesExcluir(codigo);
-            QueryPapel.ApplyUpdates();
-        });
-        QueryPapel.CommitUpdates();
-        Parceiro.Abrir(0);
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-        QueryPapel.CancelUpdates();
-        Parceiro.Abrir(codigo);
-    }
+    Parceiro.ExcluirRegistro({GuardasExclusao(Codigo()), m_config.Substantivo, m_config.TipoMensagemExclusao,
+                              m_config.TodasGuardas, [this](int codigo) { AntesExcluir(codigo); }});
 }
 
 void TFormCadastroParceiro::tbSairClick()

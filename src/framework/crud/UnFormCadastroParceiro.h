@@ -5,8 +5,9 @@
 // lookup's description), new / alter / cancel moving both rows together, the save (the focused code checked, the
 // party's and role's rules, one transaction, a failure kept for another attempt), the deletion (guards, the
 // question, the role row deleted in a transaction of its own with what goes with it), the toolbar by state and
-// rights, controls tagged "edicao" enabled while editing, e-mail and web addresses opened by a double click on
-// edits tagged "email" / "site", Esc and the close question. A register adds its declaration and its rules:
+// rights, controls tagged "edicao" enabled while editing, the memos declared TextoLongo() loaded and written with
+// the role row, the record-edit mark when the register takes one (Parceiro.UsarMarca), Esc and the close
+// question. A register adds its declaration and its rules:
 //
 //     TFormRCA::TFormRCA(QWidget* parent)
 //         : TFormCadastroParceiro({.Tabela = "rca", .Chave = "rcaparcod", .Declaracao = &DeclaracaoFormRCA(),
@@ -21,6 +22,7 @@
 #include "CadastroParceiro.h"
 #include "ConstrutorTela.h"
 #include "DataSet.h"
+#include "TextosLongos.h"
 #include "UnBase.h"
 #include "VerificacoesDataSet.h"
 
@@ -28,6 +30,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QTabWidget;
@@ -44,6 +47,8 @@ struct TConfiguracaoCadastroParceiro {
     QString Substantivo;                // in the deletion question ("o Fornecedor")
     int TipoMensagemExclusao = 8;       // how deletion refusals are shown (8 information, 4 warning)
     bool TodasGuardas = false;          // every refusal of a deletion is shown, not only the first
+    bool FecharSemPerguntar = false;    // closing drops what is typed instead of asking
+    bool TeclasSemPaginas = false;      // Ctrl+arrows do not move between the pages
 };
 
 // ---- declaration parts the party registers show alike (TDeclaracaoTela::Juntar) -------------------------------------
@@ -85,7 +90,7 @@ public:
     // Opens the register on a party (0: empty).
     void Abrir(int Codigo);
     // Builds the declaration with the sources "papel", "par" and the register's own; then the controls the base
-    // treats (the tab control, e-mail and web edits) and the role's registration.
+    // treats (the tab control, the long texts) and the role's registration.
     void Montar(const QList<TConstrutorTela::TFonte>& Outras = {});
 
     // ---- toolbar
@@ -107,8 +112,6 @@ public:
     void DsPapelStateChange(TDataSource& Sender);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     // ---- what a register adds (each may stay as it is)
     // Defaults of a new role row (its key is the party's code already).
     virtual void AoNovoPapel(TDataSet&) {}
@@ -136,6 +139,8 @@ protected:
     virtual void AntesExcluir(int) {}
 
     TConfiguracaoCadastroParceiro m_config;
+    // The memos declared TextoLongo(), following the role row.
+    std::optional<TTextosLongos> m_textos;
 };
 
 } // namespace tavoren

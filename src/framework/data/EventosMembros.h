@@ -2,10 +2,10 @@
 // A dataset's handlers named as member functions of their owner (a screen, a data module), instead of one lambda
 // per event written out in its constructor:
 //
-//     LigarEventos(this, DsCli, {.OnNewRecord = &TFormCli::QueryCliNewRecord,
-//                                .BeforePost = &TFormCli::QueryCliBeforePost,
-//                                .AfterScroll = &TFormCli::QueryCliAfterScroll,
-//                                .OnStateChange = &TFormCli::DsCliStateChange});
+//     LigarEventos(this, DsPapel, {.OnNewRecord = &B::QueryPapelNewRecord,
+//                                  .BeforePost = &B::QueryPapelBeforePost,
+//                                  .AfterScroll = &B::QueryPapelAfterScroll,
+//                                  .OnStateChange = &B::DsPapelStateChange});
 //
 // The members are named in the order below (designated initializers). Each runs after the handler the dataset
 // already has, so that a record object's own handlers (the party record's, the long texts') run first.
