@@ -182,27 +182,16 @@ TEST_F(EventosFiscaisTest, ReceivedXMLFolderIsMadeLevelByLevel)
     EXPECT_EQ(ObterPastaXMLEntradas(QDate(2024, 3, 15)), "");
 }
 
-TEST_F(EventosFiscaisTest, PromotionJoinWritesCheckedIntegersAndRuns)
+TEST_F(EventosFiscaisTest, PromotionJoinBindsEveryValueAndRuns)
 {
-    const QString join = MontarJoinPromocao(QStringLiteral("TL"), QStringLiteral("3"), QString(), QStringLiteral(" 15 "));
-    EXPECT_EQ(join, " left join f_retorna_left_join_promocao('TL',3,0,15,1) as (popprocod integer ,popcod integer,"
-                    "popprioridade integer ,valor_promo numeric,popdescricao varchar(254),pop_tipo integer) "
-                    "on procod = popprocod ");
+    const TTrechoSQL join = MontarJoinPromocao(QStringLiteral("TL'); drop table pro; --"), 3, 0, 15);
+    EXPECT_FALSE(join.Texto.contains(QLatin1String("drop"))) << "the channel is a value, not text";
+    EXPECT_EQ(join.Valores, (QVariantList{QStringLiteral("TL'); drop table pro; --"), 3, 0, 15, 1}));
     sql("insert into marcas values (1, 'MARCA'); insert into depp values (1, 'DEPARTAMENTO');"
         "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (10, 'ARROZ', 1, 1, '10063021')");
-    EXPECT_EQ(AbrirConsultaValor(QStringLiteral("select procod || '/' || coalesce(popcod, 0) from pro") + join).toString(),
-              "10/0");
-
-    const QString recusados[][4] = {
-        {"TL'); drop table pro; --", "1", "1", "1"},
-        {"TL", "1 or 1=1", "1", "1"},
-        {"TL", "1", "1)", "1"},
-        {"TL", "1", "1", "2.5"},
-    };
-    for (const auto& r : recusados)
-        EXPECT_THROW(MontarJoinPromocao(r[0], r[1], r[2], r[3]), std::invalid_argument) << r[0].toStdString();
-    EXPECT_EQ(TextoOuPadrao(QString(), QStringLiteral("0")), "0");
-    EXPECT_EQ(TextoOuPadrao(QStringLiteral("7"), QStringLiteral("0")), "7");
+    const TTrechoSQL consulta = QStringLiteral("select procod || '/' || coalesce(popcod, 0) from pro") + join;
+    EXPECT_EQ(AbrirConsultaValor(consulta.Texto, consulta.Parametros()).toString(), "10/0");
+    EXPECT_EQ(valor("select count(*) from pro"), "1");
 }
 
 } // namespace

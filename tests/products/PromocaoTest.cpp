@@ -115,7 +115,7 @@ TEST_F(PromocaoTest, ACancelledCopyDeactivatesNothing)
     EXPECT_EQ(precoVenda(2), QStringLiteral("15.0000,7")) << "a fixed price";
     // the order screens' join: the promotion of the company's default book (2), without a client
     EXPECT_EQ(linhas(QStringLiteral("select procod, popcod, popprioridade, valor_promo, popdescricao, pop_tipo from pro")
-                     + MontarJoinPromocao(QStringLiteral("TL"), QString(), QString(), QString())
+                     + MontarJoinPromocao(QStringLiteral("TL"), 0, 0, 0)
                      + QStringLiteral("where procod in (100, 101) order by procod")),
               QStringLiteral("100,7,0,15,GERAL,1;101,,,,,")) << "101 has no price in the book";
     f->DM->QPro.Open(7);

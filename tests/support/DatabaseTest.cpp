@@ -1,5 +1,7 @@
 #include "DatabaseTest.h"
 
+#include "ComandoSQL.h"
+
 #include <QAtomicInteger>
 #include <QStringList>
 
@@ -28,7 +30,23 @@ void dropDatabase(TestCluster& cluster, const QString& name)
 
 QString DatabaseTest::linhas(const QString& sql)
 {
-    const auto r = m_db.exec(sql.toUtf8().constData());
+    return texto(m_db.exec(sql.toUtf8().constData()));
+}
+
+QString DatabaseTest::linhas(const TTrechoSQL& trecho)
+{
+    const auto t = TraduzirSQL(trecho.Texto);
+    const std::vector<QVariant> valores = ValoresPosicionais(*t, trecho.Parametros());
+    std::vector<QByteArray> textos(valores.size());
+    std::vector<unsigned int> tipos(valores.size());
+    std::vector<const char*> ponteiros(valores.size());
+    for (size_t i = 0; i < valores.size(); ++i)
+        ponteiros[i] = CodificarParametro(valores[i], textos[i], tipos[i]) ? textos[i].constData() : nullptr;
+    return texto(m_db.execRaw(t->texto, int(valores.size()), tipos.data(), ponteiros.data()));
+}
+
+QString DatabaseTest::texto(const pg::Result& r)
+{
     QStringList l;
     for (int i = 0; i < r.rows(); ++i) {
         QStringList c;

@@ -5,6 +5,8 @@
 
 #include "TestCluster.h"
 
+#include "ComandoSQL.h"
+
 #include <gtest/gtest.h>
 
 namespace tavoren::test {
@@ -25,8 +27,11 @@ protected:
     pg::Connection& db() { return m_db; }
     // The rows of a query on db() as "a,b;c,d" (columns joined by ',', rows by ';').
     QString linhas(const QString& sql);
+    // The same for a statement with its values (bound as the program binds them).
+    QString linhas(const TTrechoSQL& trecho);
 
 private:
+    static QString texto(const pg::Result& r);
     QString m_name;
     pg::ConnectionParams m_params;
     pg::Connection m_db;

@@ -63,4 +63,34 @@ qsizetype FimTrechoInerteSQL(const QString& sql, qsizetype i);
 // the end). Conditions inside subqueries are kept.
 QString SubstituirCondicaoWhere(const QString& sql, const QString& condicao);
 
+// ---- statements built from pieces ---------------------------------------------------------------------------------
+
+// A piece of SQL text and the values of its markers, in the order the markers appear. Since numeric markers are
+// numbered by appearance, pieces joined in order keep their values in order: "a = :0" {1} + " and b = :0" {2} is
+// "a = :0 and b = :0" {1, 2}. Values never enter the text.
+struct TTrechoSQL {
+    QString Texto;
+    QVariantList Valores;
+
+    TTrechoSQL() = default;
+    TTrechoSQL(QString texto, QVariantList valores = {}) : Texto(std::move(texto)), Valores(std::move(valores)) {}
+
+    TTrechoSQL& operator+=(const TTrechoSQL& outro)
+    {
+        Texto += outro.Texto;
+        Valores += outro.Valores;
+        return *this;
+    }
+    TTrechoSQL& operator+=(const QString& texto)
+    {
+        Texto += texto;
+        return *this;
+    }
+    friend TTrechoSQL operator+(TTrechoSQL a, const TTrechoSQL& b) { return a += b; }
+    friend TTrechoSQL operator+(TTrechoSQL a, const QString& b) { return a += b; }
+    friend TTrechoSQL operator+(const QString& a, const TTrechoSQL& b) { return TTrechoSQL(a) += b; }
+    // The values as the query routines take them (one QVariantList).
+    QVariant Parametros() const { return Valores; }
+};
+
 } // namespace tavoren

@@ -41,11 +41,11 @@ QString textoErroAbertura(const QString& mensagem, const QString& sql)
     return QStringLiteral("Erro na abertura da tabela\r\r") + mensagem + QStringLiteral("\r\r") + sql;
 }
 
-pg::Result executar(const QString& sql, const QVariant& parametros)
+pg::Result executar(TDatabase& banco, const QString& sql, const QVariant& parametros)
 {
     const auto t = TraduzirSQL(sql);
     const std::vector<QVariant> valores = ValoresPosicionais(*t, parametros);
-    return dbkuo().ExecTranslated(t->texto, valores.data(), int(valores.size()));
+    return banco.ExecTranslated(t->texto, valores.data(), int(valores.size()));
 }
 
 QVariant valorColuna(const pg::Result& res, int coluna, bool temLinha)
@@ -79,13 +79,18 @@ void DefinirIndicadorEspera(TIndicadorEspera Indicador) { indicadorEspera = Indi
 
 QVariant AbrirConsultaValor(const QString& SQL, const QVariant& Parametros)
 {
+    return AbrirConsultaValor(dbkuo(), SQL, Parametros);
+}
+
+QVariant AbrirConsultaValor(TDatabase& Banco, const QString& SQL, const QVariant& Parametros)
+{
     const auto t = TraduzirSQL(SQL);
     const std::vector<QVariant> valores = ValoresPosicionais(*t, Parametros);
     pg::Result res;
     {
         CursorEspera cursor;
         try {
-            res = dbkuo().ExecTranslated(t->texto, valores.data(), int(valores.size()));
+            res = Banco.ExecTranslated(t->texto, valores.data(), int(valores.size()));
         } catch (const pg::PgError& e) {
             throw pg::PgError(textoErroAbertura(e.message(), SQL), e.sqlState(), e.connectionLost(), e.table());
         }
@@ -113,9 +118,19 @@ bool ViolacaoUnicidade(const std::exception& e)
     return erro && erro->sqlState() == QLatin1String("23505");
 }
 
-bool ExisteRegistro(const QString& SQL, const QVariant& Parametros) { return executar(SQL, Parametros).rows() > 0; }
+bool ExisteRegistro(const QString& SQL, const QVariant& Parametros) { return ExisteRegistro(dbkuo(), SQL, Parametros); }
 
-void ExecutarComando(const QString& SQL, const QVariant& Parametros) { executar(SQL, Parametros); }
+bool ExisteRegistro(TDatabase& Banco, const QString& SQL, const QVariant& Parametros)
+{
+    return executar(Banco, SQL, Parametros).rows() > 0;
+}
+
+void ExecutarComando(const QString& SQL, const QVariant& Parametros) { executar(dbkuo(), SQL, Parametros); }
+
+void ExecutarComando(TDatabase& Banco, const QString& SQL, const QVariant& Parametros)
+{
+    executar(Banco, SQL, Parametros);
+}
 
 qint64 ObterProximoValorSequencia(const QString& Sequencia)
 {

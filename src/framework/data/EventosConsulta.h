@@ -17,6 +17,7 @@
 namespace tavoren {
 
 class TDataSet;
+class TDatabase;
 
 // The busy indicator shown while a routine waits on the server (the screens install the hourglass); none until
 // one is installed.
@@ -35,6 +36,11 @@ QVariant AbrirConsultaValor(const QString& SQL, const QVariant& Parametros = QVa
 bool ExisteRegistro(const QString& SQL, const QVariant& Parametros = QVariant());
 // Runs a statement that yields no rows; inside a transaction of TControleTransacao it joins it.
 void ExecutarComando(const QString& SQL, const QVariant& Parametros = QVariant());
+// The same three on a connection other than dbkuo (routines whose concurrency is tested with a second workstation's
+// connection take one, dbkuo by default).
+QVariant AbrirConsultaValor(TDatabase& Banco, const QString& SQL, const QVariant& Parametros = QVariant());
+bool ExisteRegistro(TDatabase& Banco, const QString& SQL, const QVariant& Parametros = QVariant());
+void ExecutarComando(TDatabase& Banco, const QString& SQL, const QVariant& Parametros = QVariant());
 // The next value of a sequence ("select nextval ('<name>')"); the name must be a plain identifier
 // (ExigirIdentificadorSQL).
 qint64 ObterProximoValorSequencia(const QString& Sequencia);

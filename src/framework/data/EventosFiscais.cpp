@@ -60,17 +60,6 @@ bool SoDigitos(const QString& texto)
     return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// Codes written into SQL text: integers only.
-QString CodigoInteiro(const QString& texto)
-{
-    const QString t = TextoOuPadrao(texto.trimmed(), QStringLiteral("0"));
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok);
-    if (!ok)
-        throw std::invalid_argument("Código inválido na junção de promoções: " + texto.toStdString());
-    return QString::number(v);
-}
-
 } // namespace
 
 RegistroOperacaoFiscal& OperacaoFiscalAtual()
@@ -206,21 +195,13 @@ QString ObterPastaXMLEntradas(const QDate& Data)
     return pasta;
 }
 
-QString MontarJoinPromocao(const QString& Canal, const QString& PlanoPagamento, const QString& Cliente,
-                           const QString& Representante)
+TTrechoSQL MontarJoinPromocao(const QString& Canal, int PlanoPagamento, int Cliente, int Representante)
 {
-    if (!std::all_of(Canal.begin(), Canal.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
-        throw std::invalid_argument("Canal inválido na junção de promoções: " + Canal.toStdString());
-    return QStringLiteral(" left join f_retorna_left_join_promocao('") + Canal + QStringLiteral("',")
-        + CodigoInteiro(PlanoPagamento) + QLatin1Char(',') + CodigoInteiro(Cliente) + QLatin1Char(',')
-        + CodigoInteiro(Representante) + QLatin1Char(',') + QString::number(Sessao().Empresa)
-        + QStringLiteral(") as (popprocod integer ,popcod integer,popprioridade integer ,valor_promo numeric,"
-                         "popdescricao varchar(254),pop_tipo integer) on procod = popprocod ");
-}
-
-QString TextoOuPadrao(const QString& Texto, const QString& Padrao)
-{
-    return Texto.isEmpty() ? Padrao : Texto;
+    return TTrechoSQL(QStringLiteral(" left join f_retorna_left_join_promocao(cast(:0 as text),cast(:0 as integer),"
+                                     "cast(:0 as integer),cast(:0 as integer),cast(:0 as integer)) as (popprocod "
+                                     "integer ,popcod integer,popprioridade integer ,valor_promo numeric,popdescricao "
+                                     "varchar(254),pop_tipo integer) on procod = popprocod "),
+                      QVariantList{Canal, PlanoPagamento, Cliente, Representante, Sessao().Empresa});
 }
 
 } // namespace tavoren

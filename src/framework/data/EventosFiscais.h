@@ -4,6 +4,8 @@
 // keys, the folder of received XML files and the promotion join of the order screens' product queries.
 // Every statement binds its values; what must be written into SQL text is checked first.
 
+#include "ComandoSQL.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -78,13 +80,10 @@ QString GarantirPasta(const QString& Caminho);
 // "Janeiro" ... "Dezembro".
 QString NomeMes(int Mes);
 
-// The join of the best promotion of each product for a sale, for the order screens' product queries:
-// " left join f_retorna_left_join_promocao('<channel>',<plan>,<client>,<rep>,<company>) as (...) on procod = popprocod ".
-// An empty plan, client or representative is written as 0. Throws std::invalid_argument when the channel holds
-// anything but letters and digits or a code is no integer.
-QString MontarJoinPromocao(const QString& Canal, const QString& PlanoPagamento, const QString& Cliente,
-                           const QString& Representante);
-// `Texto`, or `Padrao` when it is empty.
-QString TextoOuPadrao(const QString& Texto, const QString& Padrao);
+// The join of the best promotion of each product for a sale, for the order screens' product queries, every value
+// bound: " left join f_retorna_left_join_promocao(<channel>,<plan>,<client>,<rep>,<company>) as (...) on procod =
+// popprocod " with Sessao().Empresa as the company (0 for a plan, client or representative the sale has none of).
+// The statement that appends it must have procod in scope.
+TTrechoSQL MontarJoinPromocao(const QString& Canal, int PlanoPagamento, int Cliente, int Representante);
 
 } // namespace tavoren

@@ -73,4 +73,24 @@ void TControleTransacao::Executar(const void* dono, const std::function<void()>&
     }
 }
 
+void TControleTransacao::Executar(TDatabase& banco, const void* dono, const std::function<void()>& trabalho)
+{
+    if (&banco == &ObterDatabase()) {
+        Executar(dono, trabalho);
+        return;
+    }
+    if (banco.InTransaction()) {
+        trabalho();
+        return;
+    }
+    banco.StartTransaction();
+    try {
+        trabalho();
+        banco.Commit();
+    } catch (...) {
+        banco.Rollback();
+        throw;
+    }
+}
+
 } // namespace tavoren

@@ -49,6 +49,9 @@ public:
 
     // Iniciar(dono); trabalho(); Confirmar(dono); on any exception Cancelar(dono) and rethrow.
     static void Executar(const void* dono, const std::function<void()>& trabalho);
+    // The same on any connection: the controller's database as above; another one (a second workstation's, in the
+    // tests of concurrent saves) joins its running transaction or runs one of its own around the work.
+    static void Executar(TDatabase& banco, const void* dono, const std::function<void()>& trabalho);
 };
 
 } // namespace tavoren

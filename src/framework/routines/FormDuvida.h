@@ -14,6 +14,12 @@ class TFormDuvida : public TFormBase {
 public:
     TFormDuvida();
 
+    // Each group's frame; the explanation hides those it leaves empty, and the notice when it has none.
+    QWidget* PanelLivro;
+    QWidget* PanelPromocao;
+    QWidget* PanelColuna;
+    QWidget* PanelPrecoFinal;
+    QWidget* PanelInfo;
     QPlainTextEdit* MemoLivro;
     QPlainTextEdit* MemoPromo;
     QPlainTextEdit* MemoCol;

@@ -13,6 +13,7 @@
 #include "UnModeloPrivAcaoUsuario.h"
 #include "UnPVBusca.h"
 #include "UnPedido.h"
+#include "UnServicoAutorizacaoDesconto.h"
 #include "UnTelas.h"
 #include "UnTiposPedido.h"
 #include "ValoresRegistro.h"
@@ -231,7 +232,7 @@ void TFormPV::procurarPedidoDigitacao()
 
 void TFormPV::excluirPedidoDigitacao(int pedido, int empresa)
 {
-    ExcluirSolicitacoesDescontoPedido(pedido);
+    TServicoAutorizacaoDesconto().LimparSolicitacoesPedido(pedido);
     ExecutarComando(QStringLiteral("update pv set pvsta = 'EX' where pvcod = :0"), pedido);
     TratarReserva(empresa);
 }

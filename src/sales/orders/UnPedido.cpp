@@ -1,6 +1,9 @@
 #include "UnPedido.h"
 
 #include "EventosConsulta.h"
+#include "Sessao.h"
+
+#include <QStringList>
 
 namespace tavoren {
 
@@ -14,11 +17,6 @@ void TratarReserva(int Empresa)
     ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Empresa);
 }
 
-void ExcluirSolicitacoesDescontoPedido(int Pedido)
-{
-    ExecutarComando(QStringLiteral("delete from descpv where descpvpvcod = :0"), Pedido);
-}
-
 bool CobrancaValidaPlano(int TipoCobranca, int Plano)
 {
     if (TipoCobranca <= 0 || Plano <= 0)
@@ -27,6 +25,51 @@ bool CobrancaValidaPlano(int TipoCobranca, int Plano)
                                           "coalesce(plpgpzmedio, 0) not between coalesce(tcpzmediomin, 0) and "
                                           "coalesce(tcpzmediomax, 2147483647)"),
                            QVariantList{TipoCobranca, Plano});
+}
+
+TPedido::TPedido(int Pedido, int Empresa)
+    : m_pedido(Pedido), m_empresa(Empresa)
+{
+    CarregarOperacaoFiscal(AbrirConsultaValor(QStringLiteral("select pvopnfcod from pv where pvcod = :0 and "
+                                                             "pvempparcod = :1"),
+                                              QVariantList{Pedido, Empresa})
+                               .toInt(),
+                           m_operacao);
+}
+
+bool TPedido::TemPedidoReferencia() const
+{
+    return AbrirConsultaValor(QStringLiteral("select pvrefpvcod from pv where pvcod = :0 and pvempparcod = :1 "),
+                              QVariantList{m_pedido, m_empresa})
+               .toInt()
+        > 0;
+}
+
+bool TPedido::PodeSalvarComo() const
+{
+    static const QStringList vendas{QStringLiteral("VE"), QStringLiteral("VV"), QStringLiteral("VI"),
+                                    QStringLiteral("BO")};
+    if (vendas.contains(m_operacao.Tipo.trimmed()) && m_operacao.Status.trimmed() == QLatin1String("C"))
+        return !TemPedidoReferencia() && m_pedido > 0;
+    return m_pedido > 0;
+}
+
+QString TPedido::SalvarComo() const
+{
+    const QVariantList pedido =
+        AbrirConsultaValor(QStringLiteral("select pvcod, coalesce(pvrefpvcod, 0) from pv where pvcod = :0 and "
+                                          "pvempparcod = :1 "),
+                           QVariantList{m_pedido, m_empresa})
+            .toList();
+    if (pedido.value(0).toInt() <= 0)
+        return QStringLiteral("Pedido ") + QString::number(m_pedido) + QStringLiteral(" não encontrado ");
+    if (pedido.value(1).toInt() > 0)
+        return QString();
+    const QVariantList copia = AbrirConsultaValor(QStringLiteral("select * from f_pedido_salvar_como(:0,:1)"),
+                                                  QVariantList{m_pedido, Sessao().Usuario})
+                                   .toList();
+    const int novo = copia.value(0).toInt();
+    return novo > 0 ? copia.value(1).toString() + QStringLiteral(" - Novo pedido: ") + QString::number(novo) : QString();
 }
 
 } // namespace tavoren

@@ -1,0 +1,170 @@
+#include "UnAuxiliaresPedido.h"
+
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "EventosPermissao.h"
+#include "FormatoNumero.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+#include "UnReservaEstoque.h"
+#include "UnServicoAutorizacaoDesconto.h"
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+// The owner of the transactions these routines start when the caller runs none.
+const char kDono = 0;
+
+} // namespace
+
+bool PedidoLivreParaAlteracao(int Pedido)
+{
+    return ObterUsuarioEmAlteracao(QStringLiteral("pedido"), Pedido) == 0;
+}
+
+void ExcluirPedido(int Pedido, int Empresa, int Motivo, const QString& Texto)
+{
+    TControleTransacao::Executar(&kDono, [&] {
+        const QVariantList pedido =
+            AbrirConsultaValor(QStringLiteral("select pvcod, pvsta, pvcliparcod, coalesce(trim(opnfsta), '') from pv "
+                                              "left join opnf on opnfcod = pvopnfcod where pvcod = :0 and pvempparcod "
+                                              "= :1 for update of pv"),
+                               QVariantList{Pedido, Empresa})
+                .toList();
+        if (pedido.value(0).toInt() <= 0)
+            return;
+        if (PedidoReservaEstoque(pedido.value(3).toString(), pedido.value(1).toString())) {
+            QList<int> produtos;
+            TQuery linhas(QStringLiteral("select distinct pviprocod from pvi where pvipvcod = :0 and pvipvempparcod = :1 "
+                                         "order by pviprocod"));
+            linhas.Open(QVariantList{Pedido, Empresa});
+            for (; !linhas.Eof(); linhas.Next())
+                produtos << linhas[u"pviprocod"].AsInteger();
+            BloquearEstoqueProdutos(Empresa, produtos);
+            ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes - r.qtde from (select pviprocod, "
+                                           "sum(pviqtdeate * pviuvemult) as qtde from pvi where pvipvcod = :0 and "
+                                           "pvipvempparcod = :1 group by pviprocod) r where estprocod = r.pviprocod and "
+                                           "estempparcod = :2 and r.qtde <> 0"),
+                            QVariantList{Pedido, Empresa, Empresa});
+        }
+        ExecutarComando(QStringLiteral("update pv set pvtmecod = :0, pvsta = 'EX', pvcbopcod = null, pvacao = :1, "
+                                       "pvalthorario = current_date, pvaltusuparcod = :2 where pvcod = :3 and "
+                                       "pvempparcod = :4"),
+                        QVariantList{Motivo, QStringLiteral("UPDATE - EXCLUSAO DE PEDIDO - ") + Texto,
+                                     Sessao().Usuario, Pedido, Empresa});
+        const int cliente = pedido.value(2).toInt();
+        const int ultimo =
+            AbrirConsultaValor(QStringLiteral("select coalesce(max(pvcod), 0) from pv where pvcliparcod = :0 and "
+                                              "pvempparcod = :1 and pvcod <> :2 and coalesce(pvsta, '') not in "
+                                              "('NC','EX','AP','RJ','RE','EP')"),
+                               QVariantList{cliente, Empresa, Pedido})
+                .toInt();
+        ExecutarComando(QStringLiteral("update cli set cliultpvcod = :0 where cliparcod=:1 "),
+                        QVariantList{ultimo, cliente});
+        TServicoAutorizacaoDesconto().LimparSolicitacoesPedido(Pedido);
+    });
+}
+
+bool ValidarValorMinimoBoleto(bool Verificar, int TipoCobranca, int Cliente, double ValorAtendido, double ValorPedido,
+                              int Plano)
+{
+    if (!Verificar)
+        return true;
+    if (AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod = :0"), TipoCobranca).toString()
+        != QLatin1String("BO"))
+        return true;
+    const double minimo =
+        AbrirConsultaValor(QStringLiteral("select cli_valorminbol from cli where cliparcod = :0"), Cliente).toDouble();
+    const int parcelas = ContarParcelasPlanoPagamento(Plano);
+    const double parcela = ValorPedido / qMax(parcelas, 1);
+    if (parcela < minimo)
+        throw std::runtime_error(
+            (QStringLiteral("As parcelas deste pedido estão abaixo do valor mínimo para boleto!\r\nNúmero de Parcelas:")
+             + QString::number(parcelas) + QStringLiteral("\r\nValor das Parcelas: ")
+             + FormatFloat(QStringLiteral("#,##0.00"), parcela) + QStringLiteral("\r\nValor Mínimo para Boleto: ")
+             + FormatFloat(QStringLiteral("#,##0.00"), minimo))
+                .toStdString());
+    if (ValorAtendido <= 0)
+        return true;
+    const double custo =
+        AbrirConsultaValor(QStringLiteral("select clidespbol from cli where cliparcod=:0"), Cliente).toDouble();
+    if (parcelas > 0 && ValorAtendido < parcelas * custo)
+        throw std::runtime_error(
+            QStringLiteral("O valor atendido neste pedido é insuficiente para pagamento boleto.").toStdString());
+    return true;
+}
+
+QString ObterFiltroStatusOperacao(const QString& StatusOperacao, bool TemItens)
+{
+    if (TemItens && StatusOperacao.trimmed() == QLatin1String("C"))
+        return QStringLiteral(" ('C','GC') ");
+    return QStringLiteral(" ('G','GC','C') ");
+}
+
+int ObterTipoPedido(const QString& Status)
+{
+    if (Status.trimmed().isEmpty())
+        return 0;
+    return Status.trimmed() == QLatin1String("AP") ? 2 : 1;
+}
+
+int ObterPrazoMedioPlpg(int Plano)
+{
+    return AbrirConsultaValor(QStringLiteral("select plpgpzmedio from plpg where plpgcod=:0"), Plano).toInt();
+}
+
+int ObterNumeroParcelasPlpg(int Plano)
+{
+    return AbrirConsultaValor(QStringLiteral("select plpgnumparc from plpg where plpgcod =:0"), Plano).toInt();
+}
+
+int ConverterEmbalagemItensFaturamento(int Carga)
+{
+    const int empresa = Sessao().Empresa;
+    TQuery itens(QStringLiteral("Select distinct pvipvcod,pviprocod,pviuvessegcod from pv join pvi on pvcarcod = :0 and "
+                                "pvsta in ('AA','MP','FN') and pvempparcod = :1 and pvvtatecar > 0 and pvcod=pvipvcod "
+                                "and pvempparcod=pvipvempparcod and pviqtdeatecar > 0 and pviuvemult > 0 join uve on "
+                                "pviprocod = uveprocod and pviuvessegcod = uvessegcod and coalesce(uveestempparcod, "
+                                "pvipvempparcod) = pvipvempparcod join est on estprocod=pviprocod and "
+                                "estempparcod=pvipvempparcod Order by pvipvcod,pviprocod,pviuvessegcod"));
+    itens.Open(QVariantList{Carga, empresa});
+    int convertidas = 0;
+    for (; !itens.Eof(); itens.Next()) {
+        const int produto = itens[u"pviprocod"].AsInteger();
+        const int subSegmento = itens[u"pviuvessegcod"].AsInteger();
+        const QString embalagem = QStringLiteral(" from uve where uveprocod =:0 and uvessegcod =:1 and "
+                                                 "coalesce(uveestempparcod, cast(:2 as integer)) = cast(:3 as integer) "
+                                                 "order by uvecod limit 1");
+        const int conversao = AbrirConsultaValor(QStringLiteral("select uve_conv_ssegcod") + embalagem,
+                                                 QVariantList{produto, subSegmento, empresa, empresa})
+                                  .toInt();
+        if (conversao <= 0)
+            continue;
+        const QVariantList nova = AbrirConsultaValor(QStringLiteral("select uvessegcod,uveun,uvemult") + embalagem,
+                                                     QVariantList{produto, conversao, empresa, empresa})
+                                      .toList();
+        if (nova.value(0).toInt() <= 0 || nova.value(2).toDouble() <= 0)
+            continue;
+        // Every expression reads the line as it was: the line converts from its own quantities and values.
+        ExecutarComando(QStringLiteral("update pvi set pvi_orig_uvessegcod = pviuvessegcod, pvi_orig_uveun = pviuveun, "
+                                       "pvi_orig_uvemult = pviuvemult, pvi_orig_qtde = pviqtde, pvi_orig_qtdeate = "
+                                       "pviqtdeate, pvi_orig_qtdeatecar = pviqtdeatecar, pvi_orig_vv = pvivv, "
+                                       "pvi_orig_vvate = pvivvate, pviuvessegcod = :0, pviuveun = :1, pviuvemult = "
+                                       "cast(:2 as numeric), pviqtde = pviqtde * pviuvemult / cast(:3 as numeric), "
+                                       "pviqtdeate = pviqtdeate * pviuvemult / cast(:4 as numeric), pviqtdeatecar = "
+                                       "pviqtdeatecar * pviuvemult / cast(:5 as numeric), pvivv = pvivv * cast(:6 as "
+                                       "numeric) / pviuvemult, pvivvate = pvivvate * cast(:7 as numeric) / pviuvemult "
+                                       "where pvipvempparcod = :8 and pvipvcod = :9 and pviprocod = :10 and "
+                                       "pviuvessegcod = :11 and pviqtdeatecar > 0 and pviuvemult > 0"),
+                        QVariantList{conversao, nova.value(1), nova.value(2), nova.value(2), nova.value(2),
+                                     nova.value(2), nova.value(2), nova.value(2), empresa,
+                                     itens[u"pvipvcod"].AsInteger(), produto, subSegmento});
+        ++convertidas;
+    }
+    return convertidas;
+}
+
+} // namespace tavoren

@@ -1,0 +1,167 @@
+#include "UnRegrasCredito.h"
+
+#include "ConversionError.h"
+#include "EventosConsulta.h"
+#include "EventosMensagem.h"
+#include "EventosTexto.h"
+#include "FormatoNumero.h"
+#include "ProvedorRespostas.h"
+#include "Sessao.h"
+
+namespace tavoren {
+
+int ObterPrazoMedioPp(int Plano)
+{
+    return AbrirConsultaValor(QStringLiteral("select pp_pz_medio from pp where ppcod=:0"), Plano).toInt();
+}
+
+int CalcularMediaPrazos(const QString& Prazos)
+{
+    if (Prazos.isEmpty())
+        return 0;
+    const QStringList partes = Prazos.split(QLatin1Char(';'));
+    qint64 soma = 0;
+    for (const QString& parte : partes) {
+        bool ok = false;
+        const int dias = parte.trimmed().toInt(&ok);
+        if (!ok)
+            throw ConversionError(QLatin1Char('\'') + parte + QStringLiteral("' is not a valid integer value"));
+        soma += dias;
+    }
+    return int(soma / partes.size());
+}
+
+bool ValidarPrazoCredito(int Plano, int Cliente)
+{
+    const int medio = ObterPrazoMedioPp(Plano);
+    bool ok = false;
+    int limite = AbrirConsultaValor(QStringLiteral("select confchlimcredpzmaior from conf where confempparcod=:0"),
+                                    Sessao().Empresa)
+                     .toString()
+                     .trimmed()
+                     .toInt(&ok);
+    if (!ok)
+        limite = 0;
+    if (limite < medio)
+        return false;
+    return ValidarPrazoCliente(Plano, Cliente);
+}
+
+bool ValidarPrazoCliente(int Plano, int Cliente)
+{
+    const bool pelaCondicao =
+        AbrirConsultaValor(QStringLiteral("select confclipz from conf where confempparcod=:0"), Sessao().Empresa)
+            .toString()
+        == QLatin1String("X");
+    return pelaCondicao ? PrazoPlanoDentroDoMaximoCliente(Plano, Cliente)
+                        : PrazoMedioDentroDoMaximoCliente(Plano, Cliente);
+}
+
+int ObterPrazoMaximoCliente(int Cliente)
+{
+    return AbrirConsultaValor(QStringLiteral("select clipz from cli where cliparcod=:0"), Cliente).toInt();
+}
+
+bool PrazoPlanoDentroDoMaximoCliente(int Plano, int Cliente)
+{
+    int medio = 0;
+    if (ExisteRegistro(QStringLiteral("select clippppcod from clipp where clippcliparcod=:0 and clippppcod=:1"),
+                       QVariantList{Cliente, Plano}))
+        medio = AbrirConsultaValor(QStringLiteral("select clipp_pp_pz_medio from clipp join clp on clippppcod=:0 and "
+                                                  "clippclpcod=clpcod and clippcliparcod=:1"),
+                                   QVariantList{Plano, Cliente})
+                    .toInt();
+    else
+        medio = AbrirConsultaValor(QStringLiteral("select pp_pz_medio from pp join clp on ppclpcod=clpcod and ppcod=:0"),
+                                   Plano)
+                    .toInt();
+    return ObterPrazoMaximoCliente(Cliente) >= medio;
+}
+
+bool PrazoMedioDentroDoMaximoCliente(int Plano, int Cliente)
+{
+    return ObterPrazoMaximoCliente(Cliente) >= ObterPrazoMedioPp(Plano);
+}
+
+double ObterLimiteCreditoDisponivel(int Cliente, int Representante, TDatabase& Banco)
+{
+    if (Representante > 0)
+        return AbrirConsultaValor(Banco, QStringLiteral("Select f_calc_clilimdisp(:0,rcaparcod) from rca where rcaparcod=:1"),
+                                  QVariantList{Sessao().Empresa, Representante})
+            .toDouble();
+    return AbrirConsultaValor(Banco, QStringLiteral("Select f_calc_clilimdisp(:0,cliparcod) from cli where cliparcod=:1"),
+                              QVariantList{Sessao().Empresa, Cliente})
+        .toDouble();
+}
+
+bool ValidarLimiteCreditoDisponivel(int Plano, int Cliente, int Representante)
+{
+    const double disponivel = ObterLimiteCreditoDisponivel(Cliente, Representante);
+    return ObterPrazoMedioPp(Plano) <= 0 || disponivel > 0;
+}
+
+void BloquearCreditoCliente(int Cliente, TDatabase& Banco)
+{
+    ExecutarComando(Banco, QStringLiteral("select cliparcod from cli where cliparcod = :0 for update"), Cliente);
+}
+
+bool ValidarFaturamentoCPF(const QString& StatusOperacao, int Cliente, int Empresa, double ValorPedido)
+{
+    const QString status = StatusOperacao.trimmed();
+    if (status != QLatin1String("GC") && status != QLatin1String("C"))
+        return true;
+    if (AbrirConsultaValor(QStringLiteral("select length(parcnpjcpf) from par where parcod=:0"), Cliente).toInt() > 11)
+        return true;
+    const double limite =
+        AbrirConsultaValor(QStringLiteral("select conf_perc_fat_CPF from conf where confempparcod=:0"), Empresa)
+            .toDouble();
+    if (limite <= 0)
+        return true;
+    const double parcela =
+        AbrirConsultaValor(QStringLiteral("select f_perc_fatcpf(:0, cast(:1 as numeric))"),
+                           QVariantList{Empresa, FormatFloat(QStringLiteral("0.0000"), ValorPedido, u'.', u',')})
+            .toDouble();
+    if (limite >= parcela)
+        return true;
+    MostrarMensagem(QStringLiteral("Pedido não aceito! Este pedido totalizaria : ")
+                        + FormatFloat(QStringLiteral("#,##0.00"), parcela) + QStringLiteral("% de Faturamento para CPF\r\n")
+                        + QStringLiteral("O LIMITE ATUAL É DE : ") + FormatFloat(QStringLiteral("#,##0.00"), limite)
+                        + QLatin1Char('%'),
+                    tmAdvertencia);
+    Abort();
+}
+
+bool OperacaoAceitaDocumentoCliente(const QString& Documento, int Operacao)
+{
+    if (ExtrairDigitos(Documento).size() > 11)
+        return true;
+    return AbrirConsultaValor(QStringLiteral("select eol_vende_cpf from eol where eolempparcod = :0 and eolopnfcod=:1"),
+                              QVariantList{Sessao().Empresa, Operacao})
+               .toString()
+        == QLatin1String("S");
+}
+
+bool ValidarComissaoTipoCobranca(int Representante, int TipoCobranca)
+{
+    if (AbrirConsultaValor(QStringLiteral("select rca_tipo_comissao from rca where rcaparcod=:0"), Representante)
+            .toString()
+        != QLatin1String("C"))
+        return true;
+    return ExisteRegistro(QStringLiteral("Select crtcperccom from rca join crtc on rcaparcod=:0 and crtccrcod=rcacrcod "
+                                         "join tc on tccod=:1 and crtctccod=tccod and crtcempparcod=:2"),
+                          QVariantList{Representante, TipoCobranca, Sessao().Empresa});
+}
+
+QDateTime ObterUltimoFechamentoCaixa(int Caixa)
+{
+    return AbrirConsultaValor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxempparcod=:0 and cxfcxcod=:1"),
+                              QVariantList{Sessao().Empresa, Caixa})
+        .toDateTime();
+}
+
+bool CaixaAbertoNaData(int Caixa, const QDate& Data)
+{
+    return ObterUltimoFechamentoCaixa(Caixa).date() < Data;
+}
+
+} // namespace tavoren

@@ -1,0 +1,324 @@
+#include "UnReservaEstoque.h"
+
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "Sessao.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace tavoren {
+
+namespace {
+
+template <class Lista> double somarProduto(const Lista& lista, int produto)
+{
+    double soma = 0;
+    for (auto it = lista.Nos.lowerBound({produto, INT_MIN}); it != lista.Nos.end() && it.key().first == produto; ++it)
+        soma += it.value();
+    return soma;
+}
+
+template <class Lista> auto localizar(const Lista& lista, int produto, int subSegmento)
+{
+    const auto it = lista.Nos.constFind({produto, subSegmento});
+    return it == lista.Nos.constEnd() ? nullptr : &it.value();
+}
+
+TChaveEmbalagem chaveItem(const TDataSet& itens)
+{
+    return {itens[u"pviprocod"].AsInteger(), itens[u"pviuvessegcod"].AsInteger()};
+}
+
+// The keys of the lines of a dataset, its position kept.
+QSet<TChaveEmbalagem> chavesItens(TDataSet& itens)
+{
+    QSet<TChaveEmbalagem> chaves;
+    itens.VisitarRegistros([&](bool) { chaves.insert(chaveItem(itens)); });
+    return chaves;
+}
+
+// Base units moved in est.estqtderes, to the column's four decimals (a double's noise would otherwise be written).
+double quatroCasas(double v)
+{
+    return std::round(v * 10000.0) / 10000.0;
+}
+
+// Adds a quantity to the product's reserved stock (a negative one subtracts), in the statement itself.
+void somarReservado(TDatabase& banco, int produto, int empresa, double quantidade)
+{
+    ExecutarComando(banco,
+                    quantidade >= 0 ? QStringLiteral("update est set estqtderes = estqtderes + cast(:0 as numeric) where "
+                                                     "estprocod = :1 and estempparcod = :2")
+                                    : QStringLiteral("update est set estqtderes = estqtderes - cast(:0 as numeric) where "
+                                                     "estprocod = :1 and estempparcod = :2"),
+                    QVariantList{quatroCasas(std::abs(quantidade)), produto, empresa});
+}
+
+} // namespace
+
+// ---- statuses and expressions -------------------------------------------------------------------------------------
+
+bool StatusReservaEstoque(const QString& Status)
+{
+    static const QStringList reservam{QStringLiteral("AA"), QStringLiteral("AB"), QStringLiteral("MP"),
+                                      QStringLiteral("MT"), QStringLiteral("FN")};
+    return reservam.contains(Status.trimmed());
+}
+
+bool PedidoReservaEstoque(const QString& StatusOperacao, const QString& Status)
+{
+    return StatusOperacao.trimmed() != QLatin1String("C") && StatusReservaEstoque(Status);
+}
+
+QString SQLStatusReservaEstoque()
+{
+    return QStringLiteral(" ('AA','FN','MT','MP','AB') ");
+}
+
+QString SQLEstoqueDisponivelEmbalagem()
+{
+    return QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg)/uvemult) ");
+}
+
+QString SQLEstoqueDisponivel()
+{
+    return QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg)) ");
+}
+
+QString SQLEstoqueDisponivelComPendentes()
+{
+    return QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdediverg)) ");
+}
+
+double ObterQuantidadeDisponivel(const QString& StatusOperacao, const QString& TipoOperacao, int Produto,
+                                 int SubSegmento, TDatabase& Banco)
+{
+    return AbrirConsultaValor(Banco,
+                              QStringLiteral("select f_qtdedisp(estprocod,uvessegcod,estempparcod,:0,:1) from est join uve "
+                                             "on uveprocod = estprocod and coalesce(uveestempparcod, estempparcod) = "
+                                             "estempparcod and uvessegcod=:2 where estprocod=:3 and estempparcod=:4 "
+                                             "order by uvecod limit 1"),
+                              QVariantList{StatusOperacao, TipoOperacao, SubSegmento, Produto, Sessao().Empresa})
+        .toDouble();
+}
+
+void BloquearEstoqueProdutos(int Empresa, const QList<int>& Produtos, TDatabase& Banco)
+{
+    if (Produtos.isEmpty())
+        return;
+    QStringList codigos;
+    for (int p : Produtos)
+        codigos << QString::number(p);
+    ExecutarComando(Banco,
+                    QStringLiteral("select estprocod from est where estempparcod = :0 and estprocod = any(cast(:1 as "
+                                   "integer[])) order by estprocod for update"),
+                    QVariantList{Empresa, QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}')});
+}
+
+// ---- the lists ----------------------------------------------------------------------------------------------------
+
+void RegistrarReservaLista(TListaReserva& Lista, int Produto, int SubSegmento, double Quantidade, double Multiplicador)
+{
+    Lista.Nos.insert({Produto, SubSegmento}, Quantidade * Multiplicador);
+}
+
+double ObterQuantidadeReservada(const TListaReserva& Lista, int Produto, int SubSegmento)
+{
+    return Lista.Nos.value({Produto, SubSegmento}, 0.0);
+}
+
+double SomarReservaProduto(const TListaReserva& Lista, int Produto)
+{
+    return somarProduto(Lista, Produto);
+}
+
+const double* LocalizarReserva(const TListaReserva& Lista, int Produto, int SubSegmento)
+{
+    return localizar(Lista, Produto, SubSegmento);
+}
+
+void LiberarListaReserva(TListaReserva& Lista)
+{
+    Lista.Nos.clear();
+}
+
+void RegistrarItemLista(TListaItensPedido& Lista, int Produto, int SubSegmento, double Valor, double Quantidade)
+{
+    Lista.Nos.insert({Produto, SubSegmento}, TItemCapturado{Quantidade, Valor});
+}
+
+const TItemCapturado* LocalizarItemLista(const TListaItensPedido& Lista, int Produto, int SubSegmento)
+{
+    return localizar(Lista, Produto, SubSegmento);
+}
+
+void LiberarListaItensPedido(TListaItensPedido& Lista)
+{
+    Lista.Nos.clear();
+}
+
+void AcumularDisponibilidade(TListaDisponibilidade& Lista, int Produto, int SubSegmento, double Disponivel,
+                             double Pedida, double Multiplicador)
+{
+    Lista.Nos.insert({Produto, SubSegmento}, qMin(Disponivel, Pedida) * Multiplicador);
+}
+
+void ZerarDisponibilidade(TListaDisponibilidade& Lista, int Produto, int SubSegmento)
+{
+    const auto it = Lista.Nos.find({Produto, SubSegmento});
+    if (it != Lista.Nos.end())
+        it.value() = 0;
+}
+
+double ObterQuantidadeDisponibilidade(const TListaDisponibilidade& Lista, int Produto, int SubSegmento)
+{
+    return Lista.Nos.value({Produto, SubSegmento}, 0.0);
+}
+
+double SomarDisponibilidadeProduto(const TListaDisponibilidade& Lista, int Produto)
+{
+    return somarProduto(Lista, Produto);
+}
+
+const double* LocalizarDisponibilidade(const TListaDisponibilidade& Lista, int Produto, int SubSegmento)
+{
+    return localizar(Lista, Produto, SubSegmento);
+}
+
+void LiberarListaDisponibilidade(TListaDisponibilidade& Lista)
+{
+    Lista.Nos.clear();
+}
+
+// ---- capture and availability -------------------------------------------------------------------------------------
+
+void CapturarReservaPedido(TListaReserva& Lista, TDataSet& Pedido, TDataSet& Itens, const QString& StatusOperacao)
+{
+    LiberarListaReserva(Lista);
+    if (!PedidoReservaEstoque(StatusOperacao, Pedido[u"pvsta"].AsString()))
+        return;
+    Itens.VisitarRegistros([&](bool) {
+        RegistrarReservaLista(Lista, Itens[u"pviprocod"].AsInteger(), Itens[u"pviuvessegcod"].AsInteger(),
+                              Itens[u"pviqtdeate"].AsFloat(), Itens[u"pviuvemult"].AsFloat());
+    });
+}
+
+void CapturarItensPedido(TListaItensPedido& Lista, TDataSet& Itens)
+{
+    LiberarListaItensPedido(Lista);
+    Itens.VisitarRegistros([&](bool) {
+        RegistrarItemLista(Lista, Itens[u"pviprocod"].AsInteger(), Itens[u"pviuvessegcod"].AsInteger(),
+                           Itens[u"pvivv"].AsFloat(), Itens[u"pviqtde"].AsFloat());
+    });
+}
+
+void CalcularDisponibilidadeItens(const TListaReserva& Reserva, TListaDisponibilidade& Disponibilidade, int Pedido,
+                                  const QString& TipoOperacao, const QString& StatusOperacao)
+{
+    LiberarListaDisponibilidade(Disponibilidade);
+    TQuery q(QStringLiteral("Select pviprocod,pviuvessegcod,pviuvemult,pviqtde,f_qtdedisp(uveprocod,uvessegcod,"
+                            "estempparcod,:0,:1) as qtdedisp,pvsta from pv join pvi on pvcod = pvipvcod and pvempparcod "
+                            "= pvipvempparcod join est on estprocod = pviprocod and estempparcod = pvipvempparcod join "
+                            "uve on uveprocod = estprocod and coalesce(uveestempparcod, estempparcod) = estempparcod "
+                            "and uvessegcod = pviuvessegcod where pvipvcod =:2 and pvipvempparcod =:3 order by "
+                            "pviprocod,pviuvessegcod"));
+    q.Open(QVariantList{StatusOperacao, TipoOperacao, Pedido, Sessao().Empresa});
+    for (; !q.Eof(); q.Next()) {
+        const int produto = q[u"pviprocod"].AsInteger();
+        const int subSegmento = q[u"pviuvessegcod"].AsInteger();
+        const double multiplicador = q[u"pviuvemult"].AsFloat();
+        const double pedida = q[u"pviqtde"].AsFloat();
+        const double livre = qMax(q[u"qtdedisp"].AsFloat(), 0.0);
+        double disponivel = qMax(CalcularDisponivelItem(StatusOperacao, q[u"pvsta"].AsString(), Reserva,
+                                                        Disponibilidade, produto, subSegmento, multiplicador, livre),
+                                 0.0);
+        disponivel = qMin(disponivel, pedida);
+        AcumularDisponibilidade(Disponibilidade, produto, subSegmento, disponivel, pedida, multiplicador);
+    }
+}
+
+double CalcularDisponivelItem(const QString& StatusOperacao, const QString& Status, const TListaReserva& Reserva,
+                              const TListaDisponibilidade& Disponibilidade, int Produto, int SubSegmento,
+                              double Multiplicador, double Livre)
+{
+    if (Multiplicador == 0)
+        return Livre;
+    const double outrasEmbalagens = (SomarDisponibilidadeProduto(Disponibilidade, Produto)
+                                     - ObterQuantidadeDisponibilidade(Disponibilidade, Produto, SubSegmento))
+        / Multiplicador;
+    if (PedidoReservaEstoque(StatusOperacao, Status))
+        return Livre + SomarReservaProduto(Reserva, Produto) / Multiplicador - outrasEmbalagens;
+    return Livre - outrasEmbalagens;
+}
+
+// ---- after the save -----------------------------------------------------------------------------------------------
+
+void AtualizarReservaEstoquePedido(const TListaReserva& Reserva, TDataSet& Pedido, TDataSet& Itens,
+                                   const QString& StatusOperacaoAntes, const QString& StatusOperacao,
+                                   const QString& StatusAntes, TDatabase& Banco)
+{
+    const bool operacaoAntesC = StatusOperacaoAntes.trimmed() == QLatin1String("C");
+    const bool operacaoAgoraC = StatusOperacao.trimmed() == QLatin1String("C");
+    if (operacaoAntesC && operacaoAgoraC)
+        return;
+    const int empresa = Pedido[u"pvempparcod"].AsInteger();
+
+    // The rows this change touches, locked in product order first: two saves never wait on each other in a circle.
+    QList<int> produtos;
+    for (auto it = Reserva.Nos.begin(); it != Reserva.Nos.end(); ++it)
+        produtos << it.key().first;
+    Itens.VisitarRegistros([&](bool) { produtos << Itens[u"pviprocod"].AsInteger(); });
+    std::sort(produtos.begin(), produtos.end());
+    produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
+    BloquearEstoqueProdutos(empresa, produtos, Banco);
+
+    const auto liberarTudo = [&] {
+        for (auto it = Reserva.Nos.begin(); it != Reserva.Nos.end(); ++it)
+            if (it.value() > 0)
+                somarReservado(Banco, it.key().first, empresa, -it.value());
+    };
+    if (!operacaoAntesC && operacaoAgoraC) {
+        liberarTudo();
+        return;
+    }
+    const bool reservaAgora = StatusReservaEstoque(Pedido[u"pvsta"].AsString());
+    if (StatusReservaEstoque(StatusAntes) && !reservaAgora) {
+        liberarTudo();
+        return;
+    }
+    TControlesDesligados controles(Itens);
+    if (reservaAgora) {
+        Itens.VisitarRegistros([&](bool) {
+            const TChaveEmbalagem chave = chaveItem(Itens);
+            const double diferenca = Itens[u"pviqtdeate"].AsFloat() * Itens[u"pviuvemult"].AsFloat()
+                - ObterQuantidadeReservada(Reserva, chave.first, chave.second);
+            if (std::round(diferenca * 100.0) != 0)
+                somarReservado(Banco, chave.first, Itens[u"pvipvempparcod"].AsInteger(), diferenca);
+        });
+    }
+    if (!operacaoAntesC) {
+        const QSet<TChaveEmbalagem> atuais = chavesItens(Itens);
+        for (auto it = Reserva.Nos.begin(); it != Reserva.Nos.end(); ++it)
+            if (!atuais.contains(it.key()) && it.value() > 0)
+                somarReservado(Banco, it.key().first, empresa, -it.value());
+    }
+}
+
+void RegistrarItensExcluidos(const TListaItensPedido& Lista, TDataSet& Itens, int Pedido)
+{
+    const QDateTime agora = ObterDataHoraServidor();
+    TControlesDesligados controles(Itens);
+    const QSet<TChaveEmbalagem> atuais = chavesItens(Itens);
+    for (auto it = Lista.Nos.begin(); it != Lista.Nos.end(); ++it)
+        if (!atuais.contains(it.key()))
+            ExecutarComando(QStringLiteral("insert into pvix values (:0,:1,:2,:3,:4,:5,:6,:7)"),
+                            QVariantList{Sessao().Empresa, Pedido, it.key().first, it.key().second,
+                                         it.value().Quantidade, it.value().Valor, Sessao().Usuario, agora});
+}
+
+} // namespace tavoren

@@ -1,0 +1,117 @@
+#pragma once
+// Stock availability and the reservation of orders. An order holds stock while its operation's status is not "C"
+// and its status is "AA", "AB", "MP", "MT" or "FN": each line's attended quantity times its packaging's multiplier,
+// counted in est.estqtderes of the product in the order's company. estqtderes changes only by statements that add to
+// it or subtract from it, never by writing a value read before, so the saves of several workstations add up.
+//
+// Taking the last units is the race: a save locks the est rows of its products (BloquearEstoqueProdutos, in product
+// order, inside its transaction) before it reads free stock, so a second workstation reads free stock only after
+// the first one's reservation has committed or rolled back.
+//
+// While an order is edited its screen keeps three lists keyed by (product, packaging sub-segment): the reservation
+// and the lines as they were when editing began, and the quantity assigned to each line since. The lines are
+// those of the second column set (pviprocod, pviuvessegcod, pviuvemult, pviqtde, pviqtdeate, pvivv). See
+// docs/orderrules.md.
+
+#include "Database.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+namespace tavoren {
+
+class TDataSet;
+
+// ---- which orders hold stock, free-stock expressions ------------------------------------------------------------
+
+bool StatusReservaEstoque(const QString& Status);
+bool PedidoReservaEstoque(const QString& StatusOperacao, const QString& Status);
+// " ('AA','FN','MT','MP','AB') "
+QString SQLStatusReservaEstoque();
+// Free stock over est: in packagings (with uve), in base units, and counting pending quantities as free.
+QString SQLEstoqueDisponivelEmbalagem();
+QString SQLEstoqueDisponivel();
+QString SQLEstoqueDisponivelComPendentes();
+
+// The quantity of a packaging available to an operation (f_qtdedisp, in packagings of the sub-segment) in the
+// logged-in company; 0 without a stock row. May be negative: callers clip it.
+double ObterQuantidadeDisponivel(const QString& StatusOperacao, const QString& TipoOperacao, int Produto,
+                                 int SubSegmento, TDatabase& Banco = dbkuo());
+
+// Locks the est rows of the products in the company (for update, in product order) until the caller's transaction
+// ends; run inside the save's transaction before free stock is read. Products without a stock row lock nothing.
+void BloquearEstoqueProdutos(int Empresa, const QList<int>& Produtos, TDatabase& Banco = dbkuo());
+
+// ---- the lists of an order being edited ---------------------------------------------------------------------------
+
+using TChaveEmbalagem = QPair<int, int>; // product, packaging sub-segment
+
+// Reservation captured when editing began: base units per packaging.
+class TListaReserva {
+public:
+    QMap<TChaveEmbalagem, double> Nos;
+};
+struct TItemCapturado {
+    double Quantidade = 0;
+    double Valor = 0;
+};
+// The lines as they were when editing began: ordered quantity and sale value per packaging.
+class TListaItensPedido {
+public:
+    QMap<TChaveEmbalagem, TItemCapturado> Nos;
+};
+// Base units assigned to each line while the order is edited.
+class TListaDisponibilidade {
+public:
+    QMap<TChaveEmbalagem, double> Nos;
+};
+
+void RegistrarReservaLista(TListaReserva& Lista, int Produto, int SubSegmento, double Quantidade, double Multiplicador);
+double ObterQuantidadeReservada(const TListaReserva& Lista, int Produto, int SubSegmento);
+double SomarReservaProduto(const TListaReserva& Lista, int Produto);
+const double* LocalizarReserva(const TListaReserva& Lista, int Produto, int SubSegmento);
+void LiberarListaReserva(TListaReserva& Lista);
+
+void RegistrarItemLista(TListaItensPedido& Lista, int Produto, int SubSegmento, double Valor, double Quantidade);
+const TItemCapturado* LocalizarItemLista(const TListaItensPedido& Lista, int Produto, int SubSegmento);
+void LiberarListaItensPedido(TListaItensPedido& Lista);
+
+// The node := the smaller of available and ordered quantity, times the multiplier.
+void AcumularDisponibilidade(TListaDisponibilidade& Lista, int Produto, int SubSegmento, double Disponivel,
+                             double Pedida, double Multiplicador);
+// The node := 0; an absent key stays absent.
+void ZerarDisponibilidade(TListaDisponibilidade& Lista, int Produto, int SubSegmento);
+double ObterQuantidadeDisponibilidade(const TListaDisponibilidade& Lista, int Produto, int SubSegmento);
+double SomarDisponibilidadeProduto(const TListaDisponibilidade& Lista, int Produto);
+const double* LocalizarDisponibilidade(const TListaDisponibilidade& Lista, int Produto, int SubSegmento);
+void LiberarListaDisponibilidade(TListaDisponibilidade& Lista);
+
+// When editing begins. The reservation: empty unless the order (pvsta of `Pedido`) holds stock under the operation
+// status; then each line's pviqtdeate x pviuvemult. The lines: pviqtde and pvivv.
+void CapturarReservaPedido(TListaReserva& Lista, TDataSet& Pedido, TDataSet& Itens, const QString& StatusOperacao);
+void CapturarItensPedido(TListaItensPedido& Lista, TDataSet& Itens);
+// The availability of the order's lines as saved: per line the smaller of what CalcularDisponivelItem gives (the
+// free quantity of f_qtdedisp, negatives as 0) and the ordered quantity.
+void CalcularDisponibilidadeItens(const TListaReserva& Reserva, TListaDisponibilidade& Disponibilidade, int Pedido,
+                                  const QString& TipoOperacao, const QString& StatusOperacao);
+// The quantity available to one line, in packagings: the free quantity, plus the order's own reservation of the
+// product when the order holds stock (f_qtdedisp counts it as taken), less what the order's other packagings of the
+// product were assigned. May be negative.
+double CalcularDisponivelItem(const QString& StatusOperacao, const QString& Status, const TListaReserva& Reserva,
+                              const TListaDisponibilidade& Disponibilidade, int Produto, int SubSegmento,
+                              double Multiplicador, double Livre);
+
+// After an order is saved, inside the save's transaction: est.estqtderes follows the change of the order's
+// reservation (`Pedido` holds the status now; `Itens` the lines now), by relative statements. A new order passes an
+// empty reservation list and an empty previous status.
+void AtualizarReservaEstoquePedido(const TListaReserva& Reserva, TDataSet& Pedido, TDataSet& Itens,
+                                   const QString& StatusOperacaoAntes, const QString& StatusOperacao,
+                                   const QString& StatusAntes, TDatabase& Banco = dbkuo());
+// The lines captured and no longer among the order's lines, into pvix (the logged-in company, the order, product,
+// sub-segment, the captured quantity and value, the user) with one server date and time. The order is given, so
+// that an order whose every line was removed is logged too.
+void RegistrarItensExcluidos(const TListaItensPedido& Lista, TDataSet& Itens, int Pedido);
+
+} // namespace tavoren
