@@ -185,7 +185,7 @@ TEST(DANFeReportTest, EntryPointsTheBaseDoesNotPrint)
 
 TEST(DANFeReportTest, LinkToTheNFeComponent)
 {
-    ComponenteNFeTeste a;
+    TVUVuNFe a;
     a.Configuracoes().WebServices().QuebradeLinha = QStringLiteral(";");
     auto* r = new TVUVuDFeDANFeReport;
     EXPECT_EQ(r->QuebraLinhaConfigurada(), "|");
@@ -197,7 +197,7 @@ TEST(DANFeReportTest, LinkToTheNFeComponent)
     EXPECT_EQ(Erro([&] { r->setVUVuNFe(&outro); }), "VUVuDANFE.NFE deve ser do tipo TVUVuNFe");
     EXPECT_EQ(r->VUVuNFe(), &a);
 
-    auto* b = new ComponenteNFeTeste;
+    auto* b = new TVUVuNFe;
     r->setVUVuNFe(b);
     EXPECT_EQ(a.DANFE(), nullptr);
     EXPECT_EQ(b->DANFE(), r);
@@ -213,11 +213,12 @@ TEST(DANFeReportTest, LinkToTheNFeComponent)
 TEST(DANFeReportTest, PdfSubFolderOfTheCurrentDocument)
 {
     QTemporaryDir pasta;
-    ComponenteNFeTeste c;
-    c.notas = {NotaAutorizada(1), NotaAutorizada(2)};
-    c.notas[1].Emit.CNPJCPF = QStringLiteral("11444777000161");
-    c.notas[1].Emit.IE = QStringLiteral("244123457116");
-    c.notas[1].Ide.modelo = 65;
+    TVUVuNFe c;
+    Adicionar(c, {NotaAutorizada(1), NotaAutorizada(2)});
+    TNFe& segunda = c.NotaFiscalNFe(1);
+    segunda.Emit.CNPJCPF = QStringLiteral("11444777000161");
+    segunda.Emit.IE = QStringLiteral("244123457116");
+    segunda.Ide.modelo = 65;
     dfe::TArquivosConf& arquivos = c.Configuracoes().Arquivos();
     arquivos.SepararPorCNPJ = true;
     arquivos.AdicionarLiteral = true;

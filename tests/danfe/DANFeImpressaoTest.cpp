@@ -335,15 +335,16 @@ TEST_F(DANFeImpressaoTest, EveryInstalmentAndPaymentIsPrinted)
 
 TEST_F(DANFeImpressaoTest, SeveralNotesAsFilesStreamAndOnePrintJob)
 {
-    ComponenteNFeTeste c;
-    c.notas = {NotaAutorizada(11), NotaAutorizada(12), NotaAutorizada(13)};
+    TVUVuNFe c;
+    Adicionar(c, {NotaAutorizada(11), NotaAutorizada(12), NotaAutorizada(13)});
     danfe.setVUVuNFe(&c);
 
-    danfe.ImprimirDANFEPDF();
+    // Through the component's document list, as the program prints.
+    c.NotasFiscais().ImprimirPDF();
     QStringList arquivos = danfe.ArquivoPDF().split(QStringLiteral("\r\n"));
     ASSERT_EQ(arquivos.size(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(arquivos[i], pasta.filePath(Chave(c.notas[size_t(i)]) + QStringLiteral("-nfe.pdf")));
+        EXPECT_EQ(arquivos[i], pasta.filePath(Chave(c.NotaFiscalNFe(i)) + QStringLiteral("-nfe.pdf")));
         EXPECT_TRUE(TextoPDF(arquivos[i]).contains(QStringLiteral("Nº 000.000.0%1").arg(11 + i)));
     }
     EXPECT_EQ(danfe.IndiceDocumentoAtual, 0);
@@ -356,11 +357,11 @@ TEST_F(DANFeImpressaoTest, SeveralNotesAsFilesStreamAndOnePrintJob)
     EXPECT_EQ(QSet<QString>(arquivos.begin(), arquivos.end()).size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(arquivos[i],
-                  pasta.filePath(QStringLiteral("lote-") + Chave(c.notas[size_t(i)]) + QStringLiteral(".pdf")));
+                  pasta.filePath(QStringLiteral("lote-") + Chave(c.NotaFiscalNFe(i)) + QStringLiteral(".pdf")));
         EXPECT_TRUE(TextoPDF(arquivos[i]).contains(QStringLiteral("Nº 000.000.0%1").arg(11 + i)));
     }
     // A single note keeps the name as given.
-    danfe.ImprimirDANFEPDF(&c.notas[0]);
+    c.NotasFiscais()[0].ImprimirPDF();
     EXPECT_EQ(danfe.ArquivoPDF(), pasta.filePath(QStringLiteral("lote.pdf")));
 
     // Into a stream: every note, each numbering its own pages.
@@ -384,13 +385,13 @@ TEST_F(DANFeImpressaoTest, SeveralNotesAsFilesStreamAndOnePrintJob)
     impressora.setOutputFileName(job);
     impressora.setCopyCount(1);
     danfe.setNumCopias(2);
-    danfe.ImprimirDANFE();
+    c.NotasFiscais().Imprimir();
     EXPECT_EQ(impressora.copyCount(), 2);
     ASSERT_EQ(PaginasPDF(job), 3);
     for (int p = 1; p <= 3; ++p)
         EXPECT_TRUE(TextoPDF(job, p).contains(QStringLiteral("fl. 1/1"))) << p;
     danfe.setNumCopias(0);
-    danfe.ImprimirDANFE(&c.notas[0]);
+    danfe.ImprimirDANFE(&c.NotaFiscalNFe(0));
     EXPECT_EQ(impressora.copyCount(), 2);
 
     // The preview shows the same job as a PDF.

@@ -13,16 +13,10 @@
 
 namespace tavoren::nfe::teste {
 
-void ComponenteNFeTeste::setDANFE(TVUVuDFeDANFeReport* danfe)
+void Adicionar(TVUVuNFe& componente, std::initializer_list<TNFe> notas)
 {
-    if (danfe == m_danfe)
-        return;
-    TVUVuDFeDANFeReport* anterior = m_danfe;
-    m_danfe = danfe;
-    if (anterior && anterior->VUVuNFe() == this)
-        anterior->setVUVuNFe(nullptr);
-    if (danfe)
-        danfe->setVUVuNFe(this);
+    for (const TNFe& nota : notas)
+        componente.NotasFiscais().Add().NFe = nota;
 }
 
 TNFe NotaAutorizada(int numero)

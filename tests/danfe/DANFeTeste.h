@@ -1,36 +1,23 @@
 #pragma once
-// Support for the print tests: a stand-in of the NF-e component that prints link to (a list of notes and the
-// configuration of TVUVuDFe), sample notes with their protocol, and the PDF read back by the outside programs a
+// Support for the print tests: sample notes with their protocol for the NF-e component's list, and the PDF read back by the outside programs a
 // user's reader would be: pdftotext, pdfinfo, pdftoppm and zbarimg (scripts/install-deps installs them).
 
 #include "NFeTeste.h"
 #include "danfe/DANFeReport.h"
-#include "dfe/VUVuDFe.h"
+#include "model/NotasFiscais.h"
+#include "ws/VUVuNFe.h"
 
 #include <QPointF>
 #include <QRectF>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <initializer_list>
 
 namespace tavoren::nfe::teste {
 
-class ComponenteNFeTeste : public dfe::TVUVuDFe, public TComponenteNFeDANFe {
-public:
-    std::vector<TNFe> notas;
-    bool emissaoPath = false;
-
-    TVUVuDFeDANFeReport* DANFE() const override { return m_danfe; }
-    void setDANFE(TVUVuDFeDANFeReport* danfe) override;
-    int NotasFiscaisCount() const override { return int(notas.size()); }
-    TNFe& NotaFiscalNFe(int indice) override { return notas.at(size_t(indice)); }
-    bool EmissaoPathNFe() const override { return emissaoPath; }
-
-private:
-    QPointer<TVUVuDFeDANFeReport> m_danfe;
-};
+// Adds the notes to the NF-e component's document list.
+void Adicionar(TVUVuNFe& componente, std::initializer_list<TNFe> notas);
 
 // NFeCompleta(55) in production, with its key, an authorisation protocol (cStat 100) and the number `numero`.
 TNFe NotaAutorizada(int numero = 4321);

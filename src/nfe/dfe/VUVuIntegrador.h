@@ -14,6 +14,7 @@ public:
     using QObject::QObject;
 
     QMap<QString, QString> Parametros;
+    QString NomeDocumento; // the family's document, as the integrator names it: "NFE", "NFCE"
 
     void LimparParametros() { Parametros.clear(); }
     virtual void Limpar() { LimparParametros(); }

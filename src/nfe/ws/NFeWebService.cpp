@@ -1,0 +1,172 @@
+#include "ws/NFeWebService.h"
+
+#include "dfe/DFeUtil.h"
+#include "dfe/DFeXml.h"
+
+namespace tavoren::nfe {
+
+using namespace Qt::StringLiterals;
+
+// ---- the frame --------------------------------------------------------------------------------------------------
+
+TNFeWebService::TNFeWebService(TVUVuNFe& componente)
+    : dfe::TDFeWebService(componente)
+    , VUVuNFe(componente)
+    , ConfiguracoesNFe(componente.Configuracoes())
+{
+}
+
+TdfeModeloDF TNFeWebService::ExtrairModeloChaveAcesso(const QString& chave) const
+{
+    const QString digitos = SomenteDigitos(chave);
+    if (digitos.size() == 44) {
+        const QStringView modelo = QStringView(digitos).mid(20, 2);
+        if (modelo == u"55")
+            return moNFe;
+        if (modelo == u"65")
+            return moNFCe;
+    }
+    return ConfiguracoesNFe.Geral().ModeloDF();
+}
+
+void TNFeWebService::Limpar()
+{
+    dfe::TDFeWebService::Limpar();
+    Status = stIdle;
+}
+
+void TNFeWebService::InicializarServico()
+{
+    dfe::TDFeWebService::InicializarServico();
+    m_sslType = VUVuNFe.SSL.SSLType;
+    m_elementoCabecalho = ElementoCabecalho;
+    // Layout 4.00 sends no SOAP header: the message carries its version.
+    if (ConfiguracoesNFe.Geral().VersaoDF == ve400)
+        ElementoCabecalho.clear();
+    VUVuNFe.SetStatus(Status);
+}
+
+void TNFeWebService::FinalizarServico()
+{
+    VUVuNFe.SSL.SSLType = m_sslType;
+    ElementoCabecalho = m_elementoCabecalho;
+    VUVuNFe.SetStatus(stIdle);
+}
+
+void TNFeWebService::DefinirURL()
+{
+    VersaoServico.clear();
+    URL.clear();
+    Servico.clear();
+    SoapAction.clear();
+    double versao = 0;
+    VUVuNFe.LerServicoDeParams(TipoServico, versao, URL, Servico, SoapAction);
+    VersaoServico = VUVuNFe.FormatarVersao(versao);
+}
+
+void TNFeWebService::DefinirDadosIntegrador()
+{
+    dfe::TDFeWebService::DefinirDadosIntegrador();
+    if (dfe::TVUVuIntegrador* integrador = VUVuNFe.Integrador())
+        integrador->NomeDocumento = VUVuNFe.GetNomeModeloDFe().toUpper();
+}
+
+void TNFeWebService::EnviarDados()
+{
+    // The fiscal integrator carries NFC-e only: an NF-e goes over HTTPS, and the integrator is linked again
+    // whatever the sending gave.
+    dfe::TVUVuIntegrador* integrador = VUVuNFe.Integrador();
+    const bool desligar = integrador && ConfiguracoesNFe.Geral().ModeloDF() == moNFe;
+    if (desligar)
+        VUVuNFe.setIntegrador(nullptr);
+    try {
+        dfe::TDFeWebService::EnviarDados();
+    } catch (...) {
+        if (desligar)
+            VUVuNFe.setIntegrador(integrador);
+        throw;
+    }
+    if (desligar)
+        VUVuNFe.setIntegrador(integrador);
+}
+
+QString TNFeWebService::GerarVersaoDadosSoap()
+{
+    if (VersaoServico.isEmpty())
+        VersaoServico = VUVuNFe.LerVersaoDeParams(TipoServico);
+    return u"<versaoDados>"_s + VersaoServico + u"</versaoDados>"_s;
+}
+
+QString TNFeWebService::ConteudoDe(const QString& xml, std::initializer_list<const char*> nomes)
+{
+    if (xml.trimmed().isEmpty())
+        return {};
+    const dfe::TDocumentoXML doc(xml);
+    const int ultimo = int(doc.Elementos().size()) - 1;
+    for (const char* nome : nomes) {
+        QByteArrayView local(nome);
+        if (const qsizetype p = local.indexOf(':'); p >= 0)
+            local = local.sliced(p + 1);
+        const int i = doc.PrimeiroNomeado(local, 0, ultimo, true);
+        if (i < 0)
+            continue;
+        const dfe::TElementoXML& e = doc.Elementos()[size_t(i)];
+        const QString conteudo =
+            QString::fromUtf8(doc.Bytes().mid(e.fimAbertura, e.inicioFechamento - e.fimAbertura)).trimmed();
+        if (!conteudo.isEmpty())
+            return conteudo;
+    }
+    return {};
+}
+
+// ---- generic sending --------------------------------------------------------------------------------------------
+
+TNFeEnvioWebService::TNFeEnvioWebService(TVUVuNFe& componente)
+    : TNFeWebService(componente)
+{
+    Status = stEnvioWebService;
+}
+
+void TNFeEnvioWebService::Limpar()
+{
+    TNFeWebService::Limpar();
+    Versao.clear();
+    Status = stEnvioWebService;
+}
+
+void TNFeEnvioWebService::DefinirURL()
+{
+    URL = URLEnvio;
+}
+
+void TNFeEnvioWebService::DefinirServicoEAction()
+{
+    Servico = SoapAction;
+}
+
+void TNFeEnvioWebService::DefinirDadosMsg()
+{
+    const dfe::TDocumentoXML doc(XMLEnvio);
+    if (!doc.Elementos().empty())
+        Versao = dfe::TDocumentoXML::Atributo(doc.Elementos().front().no, "versao");
+    DadosMsg = XMLEnvio;
+}
+
+QString TNFeEnvioWebService::GerarVersaoDadosSoap()
+{
+    return u"<versaoDados>"_s + Versao + u"</versaoDados>"_s;
+}
+
+bool TNFeEnvioWebService::TratarResposta()
+{
+    RetWS = ConteudoDe(RetornoWS, {"Body"});
+    VerificarRetornoVazio();
+    return true;
+}
+
+QString TNFeEnvioWebService::GerarMsgErro(const std::exception&)
+{
+    return u"WebService: "_s + Servico + u"\n- Inativo ou Inoperante tente novamente."_s;
+}
+
+} // namespace tavoren::nfe

@@ -1,0 +1,10 @@
+#include "ws/NFeWebServices.h"
+
+namespace tavoren::nfe {
+
+TWebServices::TWebServices(TVUVuNFe& componente)
+    : EnvioWebService(componente)
+{
+}
+
+} // namespace tavoren::nfe

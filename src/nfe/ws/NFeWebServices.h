@@ -1,0 +1,17 @@
+#pragma once
+// The NF-e component's requests, one object each for the component's lifetime. A caller sets a request's inputs
+// and calls its Executar, true when the authority answered the service's success status; the answer stays
+// readable on the request until its next run.
+
+#include "ws/NFeWebService.h"
+
+namespace tavoren::nfe {
+
+class TWebServices {
+public:
+    explicit TWebServices(TVUVuNFe& componente);
+
+    TNFeEnvioWebService EnvioWebService;
+};
+
+} // namespace tavoren::nfe
