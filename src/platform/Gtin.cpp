@@ -41,7 +41,8 @@ QString validarGtin(QStringView codigo)
     // The prefix of the number as GTIN-13: a GTIN-12 gains a leading zero, a GTIN-14 loses its packaging
     // indicator.
     const QStringView treze = n == 14 ? codigo.last(13) : codigo;
-    const int prefixo = n == 12 ? treze.first(2).toInt() : treze.first(3).toInt();
+    const auto digito = [&treze](int i) { return treze[i].unicode() - '0'; };
+    const int prefixo = n == 12 ? 10 * digito(0) + digito(1) : 100 * digito(0) + 10 * digito(1) + digito(2);
     if (PrefixoRestrito(prefixo))
         return QStringLiteral("Prefixo do GTIN inválido");
     return {};

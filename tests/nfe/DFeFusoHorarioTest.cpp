@@ -75,6 +75,12 @@ TEST(FusoHorario, FixedTextAndMachineZone)
     conf.setTimeZoneStr(QStringLiteral("-02:00"));
     EXPECT_EQ(DataHoraComFuso(quando, 12), "2024-03-05T10:00:00-02:00");
     EXPECT_EQ(DataHoraComFuso(DataHoraNaUF(quando, 12), 12), "2024-03-05T11:00:00-02:00");
+    // Any year reads as QDateTime writes it; an invalid date-time has the offset alone.
+    for (int ano : {-44, 5, 999, 10000}) {
+        const QDateTime dt(QDate(ano, 12, 31), QTime(23, 59, 58));
+        EXPECT_EQ(DataHoraComFuso(dt, 12), dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + "-02:00") << ano;
+    }
+    EXPECT_EQ(DataHoraComFuso(QDateTime(), 12), "-02:00");
     for (const char* ruim : {"-3:00", "03:00", "-03:0x", "-25:00", "UTC"})
         EXPECT_THROW(conf.setTimeZoneStr(QString::fromLatin1(ruim)), EVUVuDFeException) << ruim;
     EXPECT_EQ(conf.TimeZoneStr(), "-02:00");

@@ -98,7 +98,7 @@ QString EscaparTextoXML(const QString& texto)
 }
 
 namespace {
-// Printable ASCII but the blank and the five characters XML escapes.
+// Printable ASCII but the blank and the five characters XML escapes: written as they are.
 constexpr std::array<bool, 128> kPronto = [] {
     std::array<bool, 128> t{};
     for (int c = 33; c < 127; ++c)
@@ -107,63 +107,72 @@ constexpr std::array<bool, 128> kPronto = [] {
 }();
 } // namespace
 
-bool TextoXMLPronto(QStringView texto, bool retirarEspacos)
+qsizetype TamanhoMaximoTextoXML(qsizetype tamanho, qsizetype quebraLinha)
 {
-    const qsizetype n = texto.size();
-    const char16_t* s = texto.utf16();
-    if (n == 0 || s[0] == u' ' || s[n - 1] == u' ')
-        return false;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (s[i] < 128 && kPronto[s[i]])
-            continue;
-        // A blank between the ends stays, unless blanks are collapsed and the next is one too.
-        if (s[i] != u' ' || (retirarEspacos && s[i + 1] == u' '))
-            return false;
-    }
-    return true;
+    // Each character becomes at most an escape of six characters, or the line-break text.
+    return qMax<qsizetype>(6, quebraLinha) * tamanho;
 }
 
-void AnexarTextoXML(QString& destino, QStringView texto, bool retirarEspacos, bool retirarAcentos,
-                    bool substituirQuebrasLinha, QStringView quebraLinha)
+namespace {
+
+// `c` written at `p` unless it is a blank at the start (`base`) of the text; gives the end.
+inline char16_t* Anexar(char16_t* base, char16_t* p, char16_t c)
 {
-    if (TextoXMLPronto(texto, retirarEspacos)) {
-        destino += texto;
-        return;
-    }
-    // Each character becomes at most an escape of six characters, or the line-break text.
-    const qsizetype inicio = destino.size();
-    destino.resize(inicio + qMax<qsizetype>(6, quebraLinha.size()) * texto.size());
-    char16_t* const base = reinterpret_cast<char16_t*>(destino.data()) + inicio;
-    char16_t* p = base;
+    if (p != base || !QChar::isSpace(c))
+        *p++ = c;
+    return p;
+}
+
+inline char16_t* Anexar(char16_t* base, char16_t* p, QStringView texto)
+{
+    for (const QChar c : texto)
+        p = Anexar(base, p, c.unicode());
+    return p;
+}
+
+} // namespace
+
+char16_t* PrepararTextoXML(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos,
+                           bool substituirQuebrasLinha, QStringView quebraLinha)
+{
+    char16_t* const base = destino;
+    char16_t* p = destino;
     // One pass does what the steps below describe, in their order: each character mapped (folded, made a blank or
     // escaped), blank runs collapsed, line breaks replaced ("\r\n" and "\r" count as one "\n"), and the result
     // trimmed; nothing at all remains when the mapped text is only blanks and line breaks.
     char16_t anterior = 0;  // the last mapped character, before line breaks are replaced: blanks collapse by it
     bool conteudo = false;  // a mapped character that trimming keeps
-    const auto escrever = [&](char16_t c) {
-        if (p != base || !QChar::isSpace(c)) // leading blanks trimmed
-            *p++ = c;
-    };
-    const auto escreverTexto = [&](QStringView t) {
-        for (const QChar c : t)
-            escrever(c.unicode());
-    };
-    const qsizetype n = texto.size();
     const char16_t* s = texto.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t u = s[i];
-        if (u < 128 && kPronto[u]) { // most characters: written as they are
-            *p++ = u;
-            anterior = u;
+    const char16_t* const fim = s + texto.size();
+    const auto pronto = [](char16_t c) { return c < 128 && kPronto[c]; };
+    while (s != fim) {
+        // Most characters are written as they are: a run of them, with the single blanks between them, is copied
+        // as it is scanned.
+        if (pronto(*s)) {
+            char16_t c = *s;
+            do {
+                *p++ = c;
+                anterior = c;
+                if (++s == fim)
+                    break;
+                c = *s;
+            } while (pronto(c) || (c == u' ' && anterior != u' '));
             conteudo = true;
             continue;
         }
-        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-            ++i;
+        char16_t u = *s++;
+        if (u == u' ') { // a blank: kept unless it follows one that stays, or nothing is written yet
+            if (!(retirarEspacos && anterior == u' ') && p != base)
+                *p++ = u;
+            anterior = u;
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && s != fim && QChar::isLowSurrogate(*s)) {
+            const char16_t baixo = *s++;
             if (!retirarAcentos) {
-                escrever(u);
-                escrever(s[i]);
-                anterior = s[i];
+                p = Anexar(base, p, u);
+                p = Anexar(base, p, baixo);
+                anterior = baixo;
                 conteudo = true;
                 continue;
             }
@@ -184,36 +193,37 @@ void AnexarTextoXML(QString& destino, QStringView texto, bool retirarEspacos, bo
         anterior = u;
         conteudo = conteudo || !QChar::isSpace(u);
         switch (u) {
-        case '&': escreverTexto(u"&amp;"); break;
-        case '<': escreverTexto(u"&lt;"); break;
-        case '>': escreverTexto(u"&gt;"); break;
-        case '"': escreverTexto(u"&quot;"); break;
-        case '\'': escreverTexto(u"&#39;"); break;
+        case '&': p = Anexar(base, p, u"&amp;"); break;
+        case '<': p = Anexar(base, p, u"&lt;"); break;
+        case '>': p = Anexar(base, p, u"&gt;"); break;
+        case '"': p = Anexar(base, p, u"&quot;"); break;
+        case '\'': p = Anexar(base, p, u"&#39;"); break;
         case '\r':
         case '\n':
             if (!substituirQuebrasLinha)
-                escrever(u);
-            else if (!(u == '\r' && i + 1 < n && s[i + 1] == '\n')) // "\r\n" is one line break, its "\n"
-                escreverTexto(quebraLinha);
+                p = Anexar(base, p, u);
+            else if (!(u == '\r' && s != fim && *s == '\n')) // "\r\n" is one line break, its "\n"
+                p = Anexar(base, p, quebraLinha);
             break;
         default:
-            escrever(u);
+            p = Anexar(base, p, u);
         }
     }
     if (!conteudo)
         p = base;
     while (p != base && QChar::isSpace(p[-1])) // trailing blanks trimmed
         --p;
-    destino.resize(inicio + (p - base));
+    return p;
 }
 
 QString TratarTextoXML(bool retirarEspacos, const QString& texto, bool retirarAcentos, bool substituirQuebrasLinha,
                        const QString& quebraLinha)
 {
-    if (TextoXMLPronto(texto, retirarEspacos))
-        return texto;
-    QString tratado;
-    AnexarTextoXML(tratado, texto, retirarEspacos, retirarAcentos, substituirQuebrasLinha, quebraLinha);
+    QString tratado(TamanhoMaximoTextoXML(texto.size(), quebraLinha.size()), Qt::Uninitialized);
+    char16_t* inicio = reinterpret_cast<char16_t*>(tratado.data());
+    const char16_t* fim = PrepararTextoXML(inicio, texto, retirarEspacos, retirarAcentos, substituirQuebrasLinha,
+                                           quebraLinha);
+    tratado.truncate(fim - inicio);
     return tratado;
 }
 

@@ -14,12 +14,13 @@ namespace tavoren::dfe {
 // Characters that XML 1.0 cannot carry become blanks even without accent folding.
 QString TratarTextoXML(bool retirarEspacos, const QString& texto, bool retirarAcentos = true,
                        bool substituirQuebrasLinha = true, const QString& quebraLinha = QStringLiteral("|"));
-// Whether TratarTextoXML leaves `texto` as it is: printable ASCII with nothing to escape, no blank at either end
-// nor, when blanks are collapsed, two together.
-bool TextoXMLPronto(QStringView texto, bool retirarEspacos);
-// TratarTextoXML appended to `destino`.
-void AnexarTextoXML(QString& destino, QStringView texto, bool retirarEspacos, bool retirarAcentos,
-                    bool substituirQuebrasLinha, QStringView quebraLinha);
+// The most characters TratarTextoXML makes of a text of `tamanho` characters (`quebraLinha`: the length of the
+// line-break text).
+qsizetype TamanhoMaximoTextoXML(qsizetype tamanho, qsizetype quebraLinha);
+// TratarTextoXML written at `destino`, which has room for TamanhoMaximoTextoXML characters; gives the end. The text
+// is scanned once, copied as it goes.
+char16_t* PrepararTextoXML(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos,
+                           bool substituirQuebrasLinha, QStringView quebraLinha);
 
 // Escapes only the five XML special characters; for values written as they are (Base64, codes).
 QString EscaparTextoXML(const QString& texto);

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 namespace tavoren::dfe {
@@ -52,12 +54,29 @@ const EstadoFuso& EstadoDe(const QString& uf)
     return kEstados[6];
 }
 
+// `n` (not negative) in at least `largura` digits, zeros in front, at `p`; gives the end.
+char* Digitos(char* p, int n, int largura)
+{
+    char buf[12];
+    const char* fim = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    p = std::fill_n(p, std::max<int>(0, largura - int(fim - buf)), '0');
+    return std::copy(static_cast<const char*>(buf), fim, p);
+}
+
+// "±hh:mm" at `p`; gives the end.
+char* EscreverOffset(char* p, int segundos)
+{
+    *p++ = segundos < 0 ? '-' : '+';
+    const int s = std::abs(segundos);
+    p = Digitos(p, s / 3600, 2);
+    *p++ = ':';
+    return Digitos(p, (s % 3600) / 60, 2);
+}
+
 QString TextoOffset(int segundos)
 {
-    const QChar sinal = segundos < 0 ? QLatin1Char('-') : QLatin1Char('+');
-    const int s = std::abs(segundos);
-    return sinal + QStringLiteral("%1:%2").arg(s / 3600, 2, 10, QLatin1Char('0')).arg((s % 3600) / 60, 2, 10,
-                                                                                         QLatin1Char('0'));
+    char buf[32];
+    return QString::fromLatin1(buf, EscreverOffset(buf, segundos) - buf);
 }
 
 int SegundosDoTexto(const QString& t)
@@ -91,7 +110,34 @@ int OffsetCalculado(const EstadoFuso& e, const QDateTime& dataHora)
     }
 }
 
-QString Formatado(const QDateTime& dt) { return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
+// "yyyy-MM-ddTHH:mm:ss" of a valid date-time at `p`, as QDateTime writes it (a year before 1 with its sign, zeros
+// up to four digits); gives the end.
+char* EscreverDataHora(char* p, const QDateTime& dt)
+{
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    if (d.year() < 0)
+        *p++ = '-';
+    p = Digitos(p, std::abs(d.year()), 4);
+    *p++ = '-';
+    p = Digitos(p, d.month(), 2);
+    *p++ = '-';
+    p = Digitos(p, d.day(), 2);
+    *p++ = 'T';
+    p = Digitos(p, t.hour(), 2);
+    *p++ = ':';
+    p = Digitos(p, t.minute(), 2);
+    *p++ = ':';
+    return Digitos(p, t.second(), 2);
+}
+
+// The date-time's text followed by the offset; an invalid date-time has only the offset.
+QString ComOffset(const QDateTime& dt, int segundos)
+{
+    char buf[64];
+    char* p = dt.isValid() ? EscreverDataHora(buf, dt) : buf;
+    return QString::fromLatin1(buf, EscreverOffset(p, segundos) - buf);
+}
 
 } // namespace
 
@@ -122,12 +168,12 @@ QString OffsetUTC(int codigoUF, const QDateTime& dataHora)
 
 QString DataHoraComFuso(const QDateTime& dataHora, int codigoUF)
 {
-    return Formatado(dataHora) + OffsetUTC(codigoUF, dataHora);
+    return ComOffset(dataHora, OffsetCalculado(EstadoDe(codigoUF), dataHora));
 }
 
 QString DataHoraComFuso(const QDateTime& dataHora, const QString& uf)
 {
-    return Formatado(dataHora) + OffsetUTC(uf, dataHora);
+    return ComOffset(dataHora, OffsetCalculado(EstadoDe(uf), dataHora));
 }
 
 QDateTime DataHoraNaUF(const QDateTime& dataHora, int codigoUF)

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -23,9 +24,19 @@ struct detalhe::Decimal {
     bool negativo = false;
 };
 
+// What a field writes, as its kind makes it: the text, whether it counts as no value (a required field writes
+// <tag/>, an optional one nothing), the sizes it is checked against and whether it is prepared for XML on the way.
+struct detalhe::Texto {
+    QStringView texto;
+    bool vazio;
+    int min, max;
+    bool preparar;
+};
+
 namespace {
 
 using detalhe::Decimal;
+using detalhe::Texto;
 
 const QDate kDataZero(1899, 12, 30);
 
@@ -94,42 +105,54 @@ QString ValorComoTexto(const QVariant& v)
     }
 }
 
-// Room for `n` more characters at the end of `s`, which the caller writes; gives where they start. The text is
-// written one element at a time: its room doubles when it runs out, and the size moves otherwise.
-inline char16_t* Alongar(QString& s, qsizetype n)
+// The document is written into one buffer: Reservar makes room for at most `n` more characters at its end and
+// gives where they start; the caller writes them and ends with Concluir at the end of what it wrote. The room
+// doubles when it runs out, so a document grows in a few steps.
+inline char16_t* Reservar(QString& s, qsizetype n)
 {
     QString::DataPointer& d = s.data_ptr();
     if (d.needsDetach() || d.freeSpaceAtEnd() <= n) // room for the terminating null as well
         s.reserve(qMax(2 * s.capacity(), s.size() + n + 1));
-    char16_t* p = d.data() + d.size;
-    d.size += n;
-    p[n] = u'\0';
-    return p;
+    return d.data() + d.size;
 }
 
-// Copies `n` characters (tags and values: a few each) and gives the end of the copy.
-inline char16_t* Copiar(char16_t* destino, const char16_t* origem, qsizetype n)
+inline void Concluir(QString& s, char16_t* fim)
 {
-    return std::copy_n(origem, n, destino);
+    QString::DataPointer& d = s.data_ptr();
+    d.size = fim - d.data();
+    *fim = u'\0';
 }
 
 inline char16_t* Copiar(char16_t* destino, QStringView s)
 {
-    return Copiar(destino, s.utf16(), s.size());
+    return std::copy_n(s.utf16(), s.size(), destino);
 }
 
-// ASCII text written as UTF-16 at `destino`; gives the end.
-inline char16_t* Copiar(char16_t* destino, const char* inicio, const char* fim)
+// `s` cut to its first `n` characters; a text shared with a copy is cut by Qt, which gives it its own.
+inline void Cortar(QString& s, qsizetype n)
 {
-    for (; inicio != fim; ++inicio)
-        *destino++ = char16_t(*inicio);
-    return destino;
+    if (s.data_ptr().needsDetach())
+        s.truncate(n);
+    else
+        Concluir(s, s.data_ptr().data() + n);
 }
 
-// `texto` trimmed; a text with no blank at either end (most tags and values) is its own result at once.
+inline bool ComecaCom(QStringView texto, QStringView inicio)
+{
+    if (texto.size() < inicio.size())
+        return false;
+    for (qsizetype i = 0; i < inicio.size(); ++i)
+        if (texto[i] != inicio[i])
+            return false;
+    return true;
+}
+
+// `texto` trimmed. Most tags and values begin and end with a printable ASCII character, no blank: they are their
+// own result at once.
 inline QStringView Aparado(QStringView texto)
 {
-    if (!texto.isEmpty() && !QChar::isSpace(texto.front().unicode()) && !QChar::isSpace(texto.back().unicode()))
+    const auto visivel = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 127; };
+    if (!texto.isEmpty() && visivel(texto.front()) && visivel(texto.back()))
         return texto;
     return texto.trimmed();
 }
@@ -166,68 +189,126 @@ Decimal DecimalDoFixo(qint64 bruto)
     return {q, -4, bruto < 0};
 }
 
-// The longest decimal text: a double's 309 whole digits, the point, ten places and the sign.
-constexpr int kTamanhoDecimal = 330;
+// The longest decimal text: a double's 309 whole digits, the point, ten places and the sign; with room for the
+// zeros in front of a value below 1.
+constexpr int kTamanhoDecimal = 340;
+
+// The digits of the numbers below 100, two by two: the pair of n at 2n.
+constexpr std::array<char16_t, 200> kPares = [] {
+    std::array<char16_t, 200> t{};
+    for (int n = 0; n < 100; ++n) {
+        t[2 * n] = char16_t(u'0' + n / 10);
+        t[2 * n + 1] = char16_t(u'0' + n % 10);
+    }
+    return t;
+}();
 
 // `d` with exactly `casas` places (at most 10), half away from zero, '.' as separator, at `destino` (room for
 // kTamanhoDecimal characters); gives the end.
 char16_t* EscreverDecimal(const Decimal& d, int casas, char16_t* destino)
 {
-    static constexpr std::uint64_t kPotencias[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
-                                                   10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
-                                                   100000000000ULL, 1000000000000ULL, 10000000000000ULL,
-                                                   100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL};
     // The value times 10^casas as a whole number: its digits down to the last place kept (the first one left out
-    // rounding them), then zeros.
+    // rounds them), then zeros.
     std::uint64_t m = d.digitos;
     int zeros = d.expoente + casas;
     if (zeros < 0) {
-        const int k = -zeros;
-        m = k < 17 ? (m + kPotencias[k] / 2) / kPotencias[k] : 0;
+        for (int k = -zeros; k > 1; --k)
+            m /= 10;
+        m = (m + 5) / 10;
         zeros = 0;
     }
-    char digitos[24];
-    const int k = int(std::to_chars(digitos, digitos + sizeof digitos, m).ptr - digitos);
-    // The i-th digit of that number, `zeros` zeros after m's own; and before them (i below 0) the zeros that fill
-    // the places of a number below 1.
-    const auto digito = [&](int i) { return i >= 0 && i < k ? char16_t(digitos[i]) : u'0'; };
-    const int n = k + zeros;
-    const int inteiros = n - casas;
-    char16_t* p = destino;
-    if (d.negativo && m != 0)
-        *p++ = u'-';
-    if (inteiros <= 0)
-        *p++ = u'0';
-    for (int i = 0; i < inteiros; ++i)
-        *p++ = digito(i);
-    if (casas > 0) {
-        *p++ = u'.';
-        for (int i = inteiros; i < n; ++i)
-            *p++ = digito(i);
+    const bool negativo = d.negativo && m != 0;
+    if (m == 0)
+        zeros = 0;
+    // Written from the last place back: the places (the number's zeros first), the point, the whole part (the rest
+    // of its zeros and its digits, two at a time, at least one), the sign.
+    char16_t texto[kTamanhoDecimal];
+    char16_t* const fim = texto + kTamanhoDecimal;
+    char16_t* p = fim;
+    for (int i = 0; i < casas; ++i) {
+        if (zeros > 0) {
+            --zeros;
+            *--p = u'0';
+        } else {
+            *--p = char16_t(u'0' + m % 10);
+            m /= 10;
+        }
     }
-    return p;
+    if (casas > 0)
+        *--p = u'.';
+    for (; zeros > 0; --zeros)
+        *--p = u'0';
+    for (; m >= 100; m /= 100) {
+        const char16_t* par = &kPares[2 * (m % 100)];
+        *--p = par[1];
+        *--p = par[0];
+    }
+    if (m >= 10) {
+        *--p = kPares[2 * m + 1];
+        *--p = kPares[2 * m];
+    } else {
+        *--p = char16_t(u'0' + m);
+    }
+    if (negativo)
+        *--p = u'-';
+    return std::copy(p, fim, destino);
 }
 
 // The digits of `n`, '-' first when negative, at `destino` (room for 20 characters); gives the end.
 char16_t* EscreverInteiro(qint64 n, char16_t* destino)
 {
     char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, n);
-    return Copiar(destino, buf, r.ptr);
+    const char* fim = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    return std::copy(static_cast<const char*>(buf), fim, destino);
+}
+
+// The blanks of the current level's indentation: none unless indenting.
+int Recuo(const TGeradorOpcoes& o)
+{
+    return o.IdentarXML ? qMax(0, o.TamanhoIdentacao * o.NivelDeRecuo) : 0;
+}
+
+// The line break that ends an element or a group's tag when indenting, at `p`; gives the end.
+char16_t* QuebrarLinha(const TGeradorOpcoes& o, char16_t* p)
+{
+    if (o.IdentarXML) {
+        *p++ = u'\r';
+        *p++ = u'\n';
+    }
+    return p;
+}
+
+// A field's element, <tag atributo>texto</tag> or <tag atributo/> when it has no value, at the end of `xml`.
+void EscreverElemento(QString& xml, const TGeradorOpcoes& o, QStringView tag, QStringView atributo, const Texto& t)
+{
+    const int recuo = Recuo(o);
+    const qsizetype conteudo = t.vazio      ? 0
+                               : t.preparar ? TamanhoMaximoTextoXML(t.texto.size(), o.QuebraLinha.size())
+                                            : t.texto.size();
+    char16_t* p = Reservar(xml, recuo + 2 * tag.size() + atributo.size() + conteudo + 8);
+    p = std::fill_n(p, recuo, u' ');
+    *p++ = u'<';
+    p = Copiar(p, tag);
+    if (!atributo.isEmpty()) {
+        *p++ = u' ';
+        p = Copiar(p, atributo);
+    }
+    if (t.vazio && o.TagVaziaNoFormatoResumido) {
+        *p++ = u'/';
+    } else {
+        *p++ = u'>';
+        if (!t.vazio)
+            p = t.preparar ? PrepararTextoXML(p, t.texto, o.RetirarEspacos, o.RetirarAcentos, true, o.QuebraLinha)
+                           : Copiar(p, t.texto);
+        *p++ = u'<';
+        *p++ = u'/';
+        p = Copiar(p, tag);
+    }
+    *p++ = u'>';
+    Concluir(xml, QuebrarLinha(o, p));
 }
 
 } // namespace
-
-struct TGerador::Campo {
-    TdfeFormatoCampo tipo;
-    QAnyStringView ID;
-    QStringView tag; // as given: Escrever adds Prefixo and trims
-    int min, max, ocorrencias;
-    QAnyStringView descricao;
-    bool tratarTexto;
-    QAnyStringView atributo;
-    const TValorCampo& valor;
-};
 
 TValorCampo::TValorCampo(const QVariant& v)
 {
@@ -297,44 +378,49 @@ QString AtributoXML(const QString& nome, const QString& valor)
 
 // ---- groups ------------------------------------------------------------------------------------------------------
 
-bool TGerador::ListaDePrefixos::Combina(const QString& lista, QStringView tag)
+void TGerador::ListaDePrefixos::Ler(const QString& lista)
 {
-    if (lista.constData() != fonte.constData() || lista.size() != fonte.size()) {
-        fonte = lista;
-        itens.clear();
-        for (const QStringView item : QStringView(fonte).tokenize(u'|', Qt::SkipEmptyParts))
-            itens.push_back(item);
+    fonte = lista;
+    itens.clear();
+    iniciais.fill(false);
+    outrasIniciais = false;
+    for (const QStringView item : QStringView(fonte).tokenize(u'|', Qt::SkipEmptyParts)) {
+        itens.push_back(item);
+        const char16_t c = item.front().unicode();
+        (c < iniciais.size() ? iniciais[c] : outrasIniciais) = true;
     }
-    // '|' + item occurs in '|' + tag exactly when the tag begins with the item (items hold no '|').
+}
+
+bool TGerador::ListaDePrefixos::Procurar(QStringView nome, bool fechamento) const
+{
+    // '|' + item occurs in '|' + tag exactly when the tag ('/' + nome when closing) begins with the item (items
+    // hold no '|').
     for (const QStringView item : itens)
-        if (!tag.isEmpty() && tag.front() == item.front() && tag.startsWith(item))
+        if (fechamento ? item.front() == u'/' && ComecaCom(nome, item.sliced(1)) : ComecaCom(nome, item))
             return true;
     return false;
 }
 
-void TGerador::GerarGrupo(QStringView tag, QAnyStringView ID, bool identar)
+inline bool TGerador::ListaDePrefixos::Combina(const QString& lista, QStringView nome, bool fechamento)
 {
-    const bool fechamento = !tag.isEmpty() && tag.front() == u'/';
-    if (!Prefixo.isEmpty()) {
-        m_grupo.resize(0);
-        if (fechamento) {
-            m_grupo += u'/';
-            tag = tag.mid(1);
-        }
-        m_grupo += Prefixo;
-        m_grupo += tag;
-        tag = m_grupo;
-    }
-    Grupo(tag, fechamento, ID, identar);
+    if (lista.isEmpty())
+        return false;
+    if (lista.constData() != fonte.constData() || lista.size() != fonte.size())
+        Ler(lista);
+    // Most tags begin with a character no item begins with.
+    const char16_t primeiro = fechamento ? u'/' : nome.isEmpty() ? u'\0' : nome.front().unicode();
+    if (!(primeiro < iniciais.size() ? iniciais[primeiro] : outrasIniciais))
+        return false;
+    return Procurar(nome, fechamento);
 }
 
-void TGerador::FecharGrupo(QStringView tag)
+inline QStringView TGerador::ComPrefixo(QStringView tag)
 {
-    m_grupo.resize(0);
-    m_grupo += u'/';
-    m_grupo += Prefixo;
+    if (Prefixo.isEmpty())
+        return tag;
+    m_grupo = Prefixo;
     m_grupo += tag;
-    Grupo(m_grupo, true, {}, true);
+    return m_grupo;
 }
 
 QStringView TGerador::ComZeros(QStringView texto, int tamanho)
@@ -344,15 +430,11 @@ QStringView TGerador::ComZeros(QStringView texto, int tamanho)
     return m_texto;
 }
 
-int TGerador::Recuo() const
-{
-    return Opcoes.IdentarXML ? qMax(0, Opcoes.TamanhoIdentacao * Opcoes.NivelDeRecuo) : 0;
-}
-
-void TGerador::GrupoTXT(QStringView tratada, QAnyStringView ID)
+void TGerador::GrupoTXT(QStringView nome, bool fechamento, QAnyStringView ID)
 {
     IniciarRegistroTXT(ID.toString());
-    const QString t = tratada.toString();
+    QString t = fechamento ? QStringLiteral("/") : QString();
+    t += nome;
     const int igual = t.indexOf(QLatin1Char('='));
     if (igual >= 0 && (t.mid(igual + 1, 1) == QLatin1String("\"") || t.mid(igual + 1, 2) == QLatin1String(" \""))) {
         const int a1 = t.indexOf(QLatin1Char('"'));
@@ -360,27 +442,36 @@ void TGerador::GrupoTXT(QStringView tratada, QAnyStringView ID)
         const QString valor = a2 > a1 ? t.mid(a1 + 1, a2 - a1 - 1) : QString();
         const int branco = t.indexOf(QLatin1Char(' '));
         const int igualDepois = branco >= 0 ? t.indexOf(QLatin1Char('='), branco) : -1;
-        const QString nome = (branco >= 0 && igualDepois > branco) ? t.mid(branco + 1, igualDepois - branco - 1)
-                                                                   : QString();
-        PreencherCampoTXT(nome, valor);
+        const QString nomeCampo = (branco >= 0 && igualDepois > branco)
+                                      ? t.mid(branco + 1, igualDepois - branco - 1)
+                                      : QString();
+        PreencherCampoTXT(nomeCampo, valor);
     }
 }
 
-void TGerador::FecharNoCaminho(QStringView nome)
+inline void TGerador::AbrirNoCaminho(QStringView nome)
 {
-    const QStringView caminho = m_caminho;
-    if (nome.startsWith(u"det"_v)) {
+    char16_t* p = Reservar(m_caminho, nome.size() + 2);
+    *p++ = u'<';
+    p = Copiar(p, nome);
+    *p++ = u'>';
+    Concluir(m_caminho, p);
+}
+
+inline void TGerador::FecharNoCaminho(QStringView nome)
+{
+    if (ComecaCom(nome, u"det"_v)) {
         // Closing an item (or any "det…" group) cuts the path where the first item group opened.
-        const qsizetype p = caminho.indexOf(u"<det"_v);
+        const qsizetype p = m_caminho.indexOf(u"<det"_v);
         if (p >= 0)
-            m_caminho.truncate(p);
+            Cortar(m_caminho, p);
         return;
     }
-    // Most often the group closed is the last one opened.
-    const qsizetype ultimo = caminho.size() - nome.size() - 2;
-    if (ultimo >= 0 && caminho[ultimo] == u'<' && caminho.back() == u'>' &&
-        caminho.sliced(ultimo + 1, nome.size()) == nome) {
-        m_caminho.truncate(ultimo);
+    // Most often the group closed is the last one opened; a group opened with attributes is not found.
+    const qsizetype ultimo = m_caminho.size() - nome.size() - 2;
+    if (ultimo >= 0 && m_caminho[ultimo] == u'<' && m_caminho.back() == u'>' &&
+        ComecaCom(QStringView(m_caminho).sliced(ultimo + 1), nome)) {
+        Cortar(m_caminho, ultimo);
         return;
     }
     QString alvo = QStringLiteral("<");
@@ -391,39 +482,33 @@ void TGerador::FecharNoCaminho(QStringView nome)
         m_caminho.remove(p, alvo.size());
 }
 
-void TGerador::Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bool identar)
+void TGerador::Grupo(QStringView tag, bool fechamento, QAnyStringView ID, bool identar)
 {
+    const QStringView nome = ComPrefixo(tag);
     if (!LayoutArquivoTXT.isEmpty())
-        GrupoTXT(tratada, ID);
-    if (!m_foraDoCaminho.Combina(GruposForaDoCaminho, tratada)) {
-        if (fechamento) {
-            FecharNoCaminho(tratada.mid(1));
-        } else {
-            char16_t* p = Alongar(m_caminho, tratada.size() + 2);
-            *p++ = u'<';
-            p = Copiar(p, tratada);
-            *p = u'>';
-        }
+        GrupoTXT(nome, fechamento, ID);
+    if (!m_foraDoCaminho.Combina(GruposForaDoCaminho, nome, fechamento)) {
+        if (fechamento)
+            FecharNoCaminho(nome);
+        else
+            AbrirNoCaminho(nome);
     }
 
     if (identar && fechamento)
         --Opcoes.NivelDeRecuo;
-    if (!GruposSemRecuo.isEmpty() && m_semRecuo.Combina(GruposSemRecuo, tratada))
+    if (m_semRecuo.Combina(GruposSemRecuo, nome, fechamento))
         --Opcoes.NivelDeRecuo;
 
     if (!Opcoes.SomenteValidar) {
-        const int recuo = Recuo();
-        const bool quebra = Opcoes.IdentarXML;
-        char16_t* p = Alongar(ArquivoFormatoXML, recuo + tratada.size() + 2 + (quebra ? 2 : 0));
-        for (int i = 0; i < recuo; ++i)
-            *p++ = u' ';
+        const int recuo = Recuo(Opcoes);
+        char16_t* p = Reservar(ArquivoFormatoXML, recuo + nome.size() + 5);
+        p = std::fill_n(p, recuo, u' ');
         *p++ = u'<';
-        p = Copiar(p, tratada);
+        if (fechamento)
+            *p++ = u'/';
+        p = Copiar(p, nome);
         *p++ = u'>';
-        if (quebra) {
-            *p++ = u'\r';
-            *p = u'\n';
-        }
+        Concluir(ArquivoFormatoXML, QuebrarLinha(Opcoes, p));
     }
 
     if (identar && !fechamento)
@@ -432,7 +517,7 @@ void TGerador::Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bo
 
 // ---- fields ------------------------------------------------------------------------------------------------------
 
-QStringView TGerador::TagCompleta(QStringView tag)
+inline QStringView TGerador::TagCompleta(QStringView tag)
 {
     if (Prefixo.isEmpty())
         return Aparado(tag);
@@ -441,33 +526,55 @@ QStringView TGerador::TagCompleta(QStringView tag)
     return m_tag;
 }
 
-void TGerador::GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QStringView tag, int min, int max,
-                          int ocorrencias, TValorCampo valor, QAnyStringView descricao, bool tratarTexto,
-                          QAnyStringView atributo)
+void TGerador::GerarCampo(const TCampo& c)
 {
-    if (ocorrencias < 0)
+    if (c.ocorrencias < 0)
         return;
-    const Campo c{tipo, ID, tag, min, max, ocorrencias, descricao, tratarTexto, atributo, valor};
+    char16_t buf[kTamanhoDecimal];
+    Texto t;
+    if (!Formatar(c, buf, t))
+        return;
+    const QStringView tag = TagCompleta(c.tag);
+    const qsizetype tamanho = t.texto.size();
+    if (tamanho > t.max || (tamanho != 0 && tamanho < t.min) || (t.vazio && c.ocorrencias == 1 && t.min > 0))
+        AlertarTamanho(c, tag, t);
+    if (Opcoes.SomenteValidar)
+        return;
+    if (!LayoutArquivoTXT.isEmpty())
+        PreencherCampoTXT(tag.toString(), t.vazio ? QString() : t.texto.toString());
+    if (t.vazio && c.ocorrencias != 1)
+        return;
+    // The indented form leaves the attribute of an empty element out.
+    QStringView atributo;
+    if (!c.atributo.empty() && !(t.vazio && Opcoes.IdentarXML)) {
+        m_atributo = c.atributo.toString().trimmed();
+        atributo = m_atributo;
+    }
+    EscreverElemento(ArquivoFormatoXML, Opcoes, tag, atributo, t);
+}
 
-    // The usual pairs of kind and value go straight to their writer; the rest through the value as a QVariant.
-    switch (tipo) {
+inline bool TGerador::Formatar(const TCampo& c, char16_t* buf, Texto& t)
+{
+    // The usual pairs of kind and value go straight to their formatting; the rest through the value as a QVariant.
+    const TValorCampo& valor = c.valor;
+    switch (c.tipo) {
     case fcTexto: case fcTextoIntegral: case fcTextoNumerico: case fcDigitos:
         if (valor.tipo() == TValorCampo::vcTexto)
-            return CampoTexto(c, valor.texto());
+            return TextoDoTexto(c, valor.texto(), t);
         break;
     case fcInteiro: case fcInteiro64:
         switch (valor.tipo()) {
         case TValorCampo::vcInteiro:
-            return CampoInteiro(c, valor.inteiro(), true);
+            return TextoDoInteiro(c, valor.inteiro(), true, buf, t);
         case TValorCampo::vcReal: {
             const double d = valor.real();
             const bool ok = std::isfinite(d) && std::fabs(d) < 9.2e18;
-            return CampoInteiro(c, ok ? std::llround(d) : 0, ok);
+            return TextoDoInteiro(c, ok ? std::llround(d) : 0, ok, buf, t);
         }
         case TValorCampo::vcLogico:
-            return CampoInteiro(c, valor.logico() ? 1 : 0, true);
+            return TextoDoInteiro(c, valor.logico() ? 1 : 0, true, buf, t);
         case TValorCampo::vcFixo:
-            return CampoInteiro(c, std::llround(double(valor.bruto()) / 10000), true);
+            return TextoDoInteiro(c, std::llround(double(valor.bruto()) / 10000), true, buf, t);
         default:
             break;
         }
@@ -476,13 +583,13 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QStringView 
     case fcDec10:
         switch (valor.tipo()) {
         case TValorCampo::vcReal:
-            return CampoDecimal(c, DecimalDoReal(valor.real()));
+            return TextoDoDecimal(c, DecimalDoReal(valor.real()), buf, t);
         case TValorCampo::vcInteiro:
-            return CampoDecimal(c, DecimalDoReal(double(valor.inteiro())));
+            return TextoDoDecimal(c, DecimalDoReal(double(valor.inteiro())), buf, t);
         case TValorCampo::vcLogico:
-            return CampoDecimal(c, DecimalDoReal(valor.logico() ? 1.0 : 0.0));
+            return TextoDoDecimal(c, DecimalDoReal(valor.logico() ? 1.0 : 0.0), buf, t);
         case TValorCampo::vcFixo:
-            return CampoDecimal(c, DecimalDoFixo(valor.bruto()));
+            return TextoDoDecimal(c, DecimalDoFixo(valor.bruto()), buf, t);
         default:
             break;
         }
@@ -490,16 +597,15 @@ void TGerador::GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QStringView 
     default:
         break;
     }
-    CampoVariante(c, valor.variante());
+    return TextoDaVariante(c, valor.variante(), buf, t);
 }
 
-void TGerador::CampoVariante(const Campo& c, const QVariant& valor)
+bool TGerador::TextoDaVariante(const TCampo& c, const QVariant& valor, char16_t* buf, Texto& t)
 {
     switch (c.tipo) {
-    case fcTexto: case fcTextoIntegral: case fcTextoNumerico: case fcDigitos: {
-        const QString texto = valor.toString();
-        return CampoTexto(c, texto);
-    }
+    case fcTexto: case fcTextoIntegral: case fcTextoNumerico: case fcDigitos:
+        m_valor = valor.toString();
+        return TextoDoTexto(c, m_valor, t);
     case fcInteiro:
     case fcInteiro64: {
         qint64 n = 0;
@@ -522,14 +628,14 @@ void TGerador::CampoVariante(const Campo& c, const QVariant& valor)
         default:
             n = valor.toString().trimmed().toLongLong(&ok);
         }
-        return CampoInteiro(c, n, ok);
+        return TextoDoInteiro(c, n, ok, buf, t);
     }
     case fcDec1: case fcDec2: case fcDec3: case fcDec4: case fcDec5: case fcDec6: case fcDec7: case fcDec8:
     case fcDec10: {
         bool ok = false;
         const double d = valor.typeId() == QMetaType::QString ? valor.toString().trimmed().toDouble(&ok)
                                                              : valor.toDouble(&ok);
-        return CampoDecimal(c, DecimalDoReal(ok ? d : 0));
+        return TextoDoDecimal(c, DecimalDoReal(ok ? d : 0), buf, t);
     }
     case fcData: case fcDataHora: case fcDataCompacta: case fcDataBarras: case fcDataHoraCompacta:
     case fcDataDMA: {
@@ -545,68 +651,66 @@ void TGerador::CampoVariante(const Campo& c, const QVariant& valor)
         case fcDataDMA: f = 5; break;
         default: break;
         }
-        const QString texto = dt.toString(QLatin1String(kFormatos[f]));
-        return Escrever(c, texto, dt.date() == kDataZero, c.min, c.max, c.tratarTexto);
+        m_valor = dt.toString(QLatin1String(kFormatos[f]));
+        t = {m_valor, dt.date() == kDataZero, c.min, c.max, c.tratarTexto};
+        return true;
     }
     case fcHora:
     case fcHoraCompacta: {
-        const QTime t = ParaDataHora(valor).time();
-        const QString texto = t.toString(c.tipo == fcHora ? QStringLiteral("HH:mm:ss") : QStringLiteral("HHmmss"));
-        return Escrever(c, texto, t.hour() == 0 && t.minute() == 0 && t.second() == 0, c.min, c.max,
-                        c.tratarTexto);
+        const QTime hora = ParaDataHora(valor).time();
+        m_valor = hora.toString(c.tipo == fcHora ? QStringLiteral("HH:mm:ss") : QStringLiteral("HHmmss"));
+        t = {m_valor, hora.hour() == 0 && hora.minute() == 0 && hora.second() == 0, c.min, c.max, c.tratarTexto};
+        return true;
     }
-    case fcLogico: {
-        const QStringView texto = valor.toBool() ? u"true" : u"false";
-        return Escrever(c, texto, false, c.min, c.max);
+    case fcLogico:
+        t = {valor.toBool() ? u"true"_v : u"false"_v, false, c.min, c.max, false};
+        return true;
     }
-    }
+    return false;
 }
 
-void TGerador::CampoTexto(const Campo& c, QStringView bruto)
+inline bool TGerador::TextoDoTexto(const TCampo& c, QStringView bruto, Texto& t)
 {
     QStringView texto = c.tipo == fcTextoIntegral ? bruto : Aparado(bruto);
     const bool vazio = texto.isEmpty();
     // An optional field left empty is simply left out: nothing to check, nothing to write.
     if (vazio && c.ocorrencias == 0 && c.max >= 0 && LayoutArquivoTXT.isEmpty())
-        return;
+        return false;
     if (c.tipo == fcTextoNumerico && !vazio && texto.size() < c.min)
         texto = ComZeros(texto, c.min);
     if (c.tipo == fcDigitos && (vazio ? c.ocorrencias == 1 : !SoDigitos(texto)))
         AdicionarAlerta(c.ID.toString().trimmed(), TagCompleta(c.tag), c.descricao, kConteudoInvalido);
-    Escrever(c, texto, vazio, c.min, c.max, c.tratarTexto);
+    t = {texto, vazio, c.min, c.max, c.tratarTexto};
+    return true;
 }
 
-void TGerador::CampoInteiro(const Campo& c, qint64 n, bool ok)
+inline bool TGerador::TextoDoInteiro(const TCampo& c, qint64 n, bool ok, char16_t* buf, Texto& t)
 {
     if (!ok || (c.tipo == fcInteiro && (n < std::numeric_limits<qint32>::min() ||
                                         n > std::numeric_limits<qint32>::max())))
         n = 0;
     // An optional zero is left out; "0" padded to min is the only text that could have been alerted.
     if (n == 0 && c.ocorrencias == 0 && qMax(1, c.min) <= c.max && LayoutArquivoTXT.isEmpty())
-        return;
-    char16_t buf[64];
-    char16_t* fim = EscreverInteiro(n, buf);
-    QStringView texto(buf, fim);
+        return false;
+    QStringView texto(buf, EscreverInteiro(n, buf));
     if (texto.size() < c.min) // zeros in front, of the whole text as written
         texto = ComZeros(texto, c.min);
-    Escrever(c, texto, n == 0 && c.ocorrencias == 0, c.min, c.max);
+    t = {texto, n == 0 && c.ocorrencias == 0, c.min, c.max, false};
+    return true;
 }
 
-void TGerador::CampoDecimal(const Campo& c, const detalhe::Decimal& d)
+inline bool TGerador::TextoDoDecimal(const TCampo& c, const detalhe::Decimal& d, char16_t* buf, Texto& t)
 {
     const int casas = CasasDecimais(c.tipo);
-    int min = c.min;
-    int max = c.max;
-    if (!Opcoes.SuprimirDecimais) {
-        ++max;
-        ++min;
-    }
+    // The separator counts in the sizes.
+    const int separador = Opcoes.SuprimirDecimais ? 0 : 1;
+    const int min = c.min + separador;
+    const int max = c.max + separador;
     const bool zero = d.digitos == 0;
     // An optional zero is left out: "0.00" (or "0") padded to min is the only text that could have been alerted.
     if (zero && c.ocorrencias == 0 && LayoutArquivoTXT.isEmpty() &&
         qMax(Opcoes.SuprimirDecimais ? 1 : casas + 2, min) <= max)
-        return;
-    char16_t buf[kTamanhoDecimal];
+        return false;
     char16_t* fim = EscreverDecimal(d, casas, buf);
     if (Opcoes.SuprimirDecimais) {
         char16_t* ponto = std::find(buf, fim, u'.');
@@ -620,76 +724,21 @@ void TGerador::CampoDecimal(const Campo& c, const detalhe::Decimal& d)
         texto = ComZeros(texto, min);
     // Digits, sign and separator need no preparation, unless the separator is an odd one.
     const bool simples = Opcoes.DecimalChar == '.' || Opcoes.DecimalChar == ',';
-    Escrever(c, texto, zero && c.ocorrencias == 0, min, max, !simples && c.tratarTexto);
+    t = {texto, zero && c.ocorrencias == 0, min, max, !simples && c.tratarTexto};
+    return true;
 }
 
-void TGerador::Escrever(const Campo& c, QStringView texto, bool vazio, int min, int max, bool preparar)
-{
-    const QStringView tag = Prefixo.isEmpty() ? Aparado(c.tag) : TagCompleta(c.tag);
-    if ((c.ocorrencias == 1 && vazio && min > 0) || (!texto.isEmpty() && texto.size() < min) || texto.size() > max)
-        AlertarTamanho(c, tag, texto, vazio, min, max);
-    if (Opcoes.SomenteValidar)
-        return;
-    if (!LayoutArquivoTXT.isEmpty())
-        PreencherCampoTXT(tag.toString(), vazio ? QString() : texto.toString());
-    if (vazio && c.ocorrencias != 1)
-        return;
-
-    // The indented form leaves the attribute of an empty element out.
-    const QString atributo = c.atributo.empty() || (vazio && Opcoes.IdentarXML) ? QString()
-                                                                               : c.atributo.toString().trimmed();
-    const int recuo = Recuo();
-    const qsizetype k = tag.size();
-    const bool resumido = vazio && Opcoes.TagVaziaNoFormatoResumido;
-    const bool tratar = !vazio && preparar && !TextoXMLPronto(texto, Opcoes.RetirarEspacos);
-    const qsizetype conteudo = vazio || tratar ? 0 : texto.size();
-    const qsizetype quebra = Opcoes.IdentarXML ? 2 : 0;
-    // <tag atributo>texto</tag>, or <tag atributo/> when empty; a text to prepare is written between the tags.
-    const qsizetype abertura = recuo + 1 + k + (atributo.isEmpty() ? 0 : 1 + atributo.size());
-    const qsizetype fechamento = 3 + k + quebra;
-    char16_t* p = Alongar(ArquivoFormatoXML,
-                          abertura + (resumido ? 2 + quebra : tratar ? 1 : 1 + conteudo + fechamento));
-    for (int i = 0; i < recuo; ++i)
-        *p++ = u' ';
-    *p++ = u'<';
-    p = Copiar(p, tag);
-    if (!atributo.isEmpty()) {
-        *p++ = u' ';
-        p = Copiar(p, atributo);
-    }
-    if (resumido) {
-        *p++ = u'/';
-    } else {
-        *p++ = u'>';
-        if (tratar) {
-            AnexarTextoXML(ArquivoFormatoXML, texto, Opcoes.RetirarEspacos, Opcoes.RetirarAcentos, true,
-                           Opcoes.QuebraLinha);
-            p = Alongar(ArquivoFormatoXML, fechamento);
-        } else {
-            p = Copiar(p, texto.utf16(), conteudo);
-        }
-        *p++ = u'<';
-        *p++ = u'/';
-        p = Copiar(p, tag);
-    }
-    *p++ = u'>';
-    if (quebra) {
-        *p++ = u'\r';
-        *p = u'\n';
-    }
-}
-
-void TGerador::AlertarTamanho(const Campo& c, QStringView tag, QStringView texto, bool vazio, int min, int max)
+void TGerador::AlertarTamanho(const TCampo& c, QStringView tag, const Texto& t)
 {
     const QString* msg = nullptr;
-    if (c.ocorrencias == 1 && vazio && min > 0)
+    if (c.ocorrencias == 1 && t.vazio && t.min > 0)
         msg = &kNenhumValor;
-    if (!texto.isEmpty() && texto.size() < min && !msg)
+    if (!t.texto.isEmpty() && t.texto.size() < t.min && !msg)
         msg = &kMenorMinimo;
-    if (texto.size() > max)
+    if (t.texto.size() > t.max)
         msg = &kMaiorMaximo;
     QString linha = *msg;
-    if (msg != &kNenhumValor && !vazio)
+    if (msg != &kNenhumValor && !t.vazio)
         linha += QLatin1String(" [") + c.valor.textoAlerta() + QLatin1Char(']');
     AdicionarAlerta(c.ID.toString().trimmed(), tag, c.descricao, linha);
 }
@@ -700,7 +749,7 @@ void TGerador::AdicionarAlerta(QAnyStringView ID, QAnyStringView tag, QAnyString
     if (mensagem.trimmed().isEmpty())
         return;
     QString linha = Opcoes.FormatoAlerta;
-    linha.replace(QLatin1String("%TAGNIVEL%"), m_caminho);
+    linha.replace(QLatin1String("%TAGNIVEL%"), CaminhoDeGrupos());
     linha.replace(QLatin1String("%TAG%"), tag.toString());
     linha.replace(QLatin1String("%ID%"), ID.toString());
     linha.replace(QLatin1String("%MSG%"), mensagem);

@@ -16,12 +16,14 @@
 #include "Currency.h"
 #include "DFeAuxiliar.h"
 
+#include <array>
 #include <vector>
 
 namespace tavoren::dfe {
 
 namespace detalhe {
 struct Decimal;
+struct Texto;
 }
 
 inline namespace literais {
@@ -122,6 +124,18 @@ private:
     };
 };
 
+// The values of one field call of TGerador, as the call gives them.
+struct TCampo {
+    TdfeFormatoCampo tipo;
+    QAnyStringView ID;
+    QStringView tag;
+    int min, max, ocorrencias;
+    TValorCampo valor;
+    QAnyStringView descricao;
+    bool tratarTexto;
+    QAnyStringView atributo;
+};
+
 class TGerador {
 public:
     TGerador() = default;
@@ -144,9 +158,13 @@ public:
 
     // Opening group tag, or a closing one when `tag` begins with "/"; `tag` may carry attributes after the name.
     // Attribute values are written as given: build them with AtributoXML.
-    void GerarGrupo(QStringView tag, QAnyStringView ID = {}, bool identar = true);
+    void GerarGrupo(QStringView tag, QAnyStringView ID = {}, bool identar = true)
+    {
+        const bool fechamento = !tag.isEmpty() && tag.front() == u'/';
+        Grupo(fechamento ? tag.sliced(1) : tag, fechamento, ID, identar);
+    }
     // The closing tag of group `tag` (the name without "/").
-    void FecharGrupo(QStringView tag);
+    void FecharGrupo(QStringView tag) { Grupo(tag, true, {}, true); }
 
     // One field. `ocorrencias`: 1 required (written even when empty), 0 optional (empty is left out), negative:
     // nothing at all. Values: text, integer, double, QDate/QDateTime/QTime (or days since 30/12/1899), bool, or
@@ -154,7 +172,12 @@ public:
     // as a CDATA section). Date kinds given a value that is not a date raise EVUVuDFeException.
     void GerarCampo(TdfeFormatoCampo tipo, QAnyStringView ID, QStringView tag, int min, int max, int ocorrencias,
                     TValorCampo valor, QAnyStringView descricao = {}, bool tratarTexto = true,
-                    QAnyStringView atributo = {});
+                    QAnyStringView atributo = {})
+    {
+        GerarCampo(TCampo{tipo, ID, tag, min, max, ocorrencias, valor, descricao, tratarTexto, atributo});
+    }
+    // The same, the call's values gathered (the call above passes them so, read where they stand).
+    void GerarCampo(const TCampo& campo);
 
     void GerarCampoCNPJCPF(const QString& ID1, const QString& ID2, const QString& numero, bool obrigatorio = true,
                            bool preencherZeros = true);
@@ -171,25 +194,26 @@ public:
     void PreencherCampoTXT(const QString& tag, const QString& valor);
 
 private:
-    struct Campo;
-
-    void Grupo(QStringView tratada, bool fechamento, QAnyStringView ID, bool identar);
+    // A group's opening or closing tag; `tag` is the tag without Prefixo and without the "/" of a closing one.
+    void Grupo(QStringView tag, bool fechamento, QAnyStringView ID, bool identar);
+    // The group's tag as written: Prefixo in front.
+    QStringView ComPrefixo(QStringView tag);
     // The text form's record of a group, and its attribute's value.
-    void GrupoTXT(QStringView tratada, QAnyStringView ID);
-    // Takes group `nome` off the open-group path.
+    void GrupoTXT(QStringView nome, bool fechamento, QAnyStringView ID);
+    // Groups on the open-group path: put on at the end, taken off by name.
+    void AbrirNoCaminho(QStringView nome);
     void FecharNoCaminho(QStringView nome);
-    void CampoTexto(const Campo& c, QStringView bruto);
-    void CampoInteiro(const Campo& c, qint64 n, bool ok);
-    void CampoDecimal(const Campo& c, const detalhe::Decimal& d);
-    void CampoVariante(const Campo& c, const QVariant& valor);
-    // The element of a field whose value reads `texto` (sizes are checked on it); `preparar` prepares it for XML
-    // on the way.
-    void Escrever(const Campo& c, QStringView texto, bool vazio, int min, int max, bool preparar = false);
-    void AlertarTamanho(const Campo& c, QStringView tag, QStringView texto, bool vazio, int min, int max);
+    using Texto = detalhe::Texto;
+    // The text of a field's value as its kind makes it (numbers formatted into `buf`, kTamanhoDecimal characters),
+    // and how it is checked; false for an optional empty value, which is left out.
+    bool Formatar(const TCampo& c, char16_t* buf, Texto& t);
+    bool TextoDaVariante(const TCampo& c, const QVariant& valor, char16_t* buf, Texto& t);
+    bool TextoDoTexto(const TCampo& c, QStringView bruto, Texto& t);
+    bool TextoDoInteiro(const TCampo& c, qint64 n, bool ok, char16_t* buf, Texto& t);
+    bool TextoDoDecimal(const TCampo& c, const detalhe::Decimal& d, char16_t* buf, Texto& t);
+    void AlertarTamanho(const TCampo& c, QStringView tag, const Texto& t);
     // The tag as written: Prefixo added, trimmed.
     QStringView TagCompleta(QStringView tag);
-    // The blanks of the current level's indentation (none when not indenting).
-    int Recuo() const;
     // `texto` with zeros in front up to `tamanho` characters (in m_texto).
     QStringView ComZeros(QStringView texto, int tamanho);
 
@@ -197,16 +221,22 @@ private:
     struct ListaDePrefixos {
         QString fonte; // the text read, shared with the list: a change to the list makes it another text
         std::vector<QStringView> itens;
-        // Whether `tag` begins with one of the items of `lista`.
-        bool Combina(const QString& lista, QStringView tag);
+        std::array<bool, 128> iniciais{}; // the first characters of the items, those below 128
+        bool outrasIniciais = false;      // an item begins with another
+        // Whether the tag `nome` ('/' + `nome` when closing) begins with one of the items of `lista`.
+        bool Combina(const QString& lista, QStringView nome, bool fechamento);
+        void Ler(const QString& lista);
+        bool Procurar(QStringView nome, bool fechamento) const;
     };
 
-    QString m_caminho; // the open groups, read only when an alert is written
+    QString m_caminho;  // the open groups, read only when an alert is written
     ListaDePrefixos m_foraDoCaminho;
     ListaDePrefixos m_semRecuo;
-    QString m_tag;     // scratch: tag with Prefixo
-    QString m_grupo;   // scratch: group tag with Prefixo or "/"
-    QString m_texto;   // scratch: the text of a value that needs one
+    QString m_tag;      // scratch: tag with Prefixo
+    QString m_grupo;    // scratch: group tag with Prefixo
+    QString m_texto;    // scratch: a value's text padded with zeros
+    QString m_valor;    // scratch: a value's text made from a QVariant
+    QString m_atributo; // scratch: a field's attribute
 };
 
 // ` nome="valor"` with the value escaped, for the attribute text of GerarGrupo and GerarCampo.

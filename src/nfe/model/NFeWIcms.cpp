@@ -5,6 +5,8 @@
 
 #include "dfe/DFeConversao.h"
 
+#include <algorithm>
+
 
 namespace tavoren::nfe {
 
@@ -14,6 +16,15 @@ namespace {
 
 
 bool Positivo(Currency v) { return v.bruto() > 0; }
+
+// The ICMS group's ID, "N" + its number, in `buf`.
+QStringView IdGrupo(char16_t (&buf)[8], const QString& numero)
+{
+    buf[0] = u'N';
+    const qsizetype n = std::min<qsizetype>(numero.size(), std::size(buf) - 1);
+    std::copy_n(numero.utf16(), n, buf + 1);
+    return QStringView(buf, n + 1);
+}
 
 // Whether a "force the tag" option holds in the document's environment.
 bool Forcar(TForcarGeracaoTag opcao, TdfeTipoAmbiente ambiente)
@@ -236,7 +247,8 @@ void EscritorICMS::GrupoCST()
     case cstRep60: grupo = versao >= 4.00 ? u"ICMSST"_v : u"ICMS60"_v; break;
     default: grupo = u"ICMS"_v; break; // 45, empty and codes without a group of their own
     }
-    g.GerarGrupo(grupo, u"N"_s + CSTICMSToIdGrupo(cst));
+    char16_t id[8];
+    g.GerarGrupo(grupo, IdGrupo(id, CSTICMSToIdGrupo(cst)));
     Origem(1);
     CST();
 
@@ -383,7 +395,8 @@ void EscritorICMS::GrupoCSOSN()
 {
     const TdfeCSOSNIcms csosn = icms.CSOSN;
     const QString grupo = u"ICMSSN"_s + CSOSNToGrupo(csosn);
-    g.GerarGrupo(grupo, u"N"_s + CSOSNToIdGrupo(csosn));
+    char16_t id[8];
+    g.GerarGrupo(grupo, IdGrupo(id, CSOSNToIdGrupo(csosn)));
     const bool origemOpcional = csosn == csosn102 || csosn == csosn103 || csosn == csosn300 || csosn == csosn400 ||
                                 csosn == csosn900;
     Origem(origemOpcional ? 0 : 1);
@@ -427,7 +440,8 @@ void EscritorICMS::GrupoMonofasico()
 {
     const TdfeCSTIcms cst = icms.CST;
     const QString grupo = u"ICMS"_s + CSTICMSToStr(cst);
-    g.GerarGrupo(grupo, u"N"_s + CSTICMSToIdGrupo(cst));
+    char16_t id[8];
+    g.GerarGrupo(grupo, IdGrupo(id, CSTICMSToIdGrupo(cst)));
     Origem(1);
     CST();
     const auto quantidade = [this](QStringView tag, Currency v, int occ, QAnyStringView descricao) {

@@ -8,6 +8,9 @@
 #include "dfe/DFeConversao.h"
 #include "dfe/DFeUtil.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
@@ -35,6 +38,18 @@ void GerarCodigoBarras(TNFeW& w, QString& codigo, QAnyStringView ID, QStringView
     }
 }
 
+// The item group's tag, det nItem="n", in `buf`.
+QStringView TagDet(char16_t (&buf)[32], int nItem)
+{
+    const QStringView inicio = u"det nItem=\""_v;
+    char16_t* p = std::copy_n(inicio.utf16(), inicio.size(), buf);
+    char numero[12];
+    const char* fim = std::to_chars(numero, numero + sizeof numero, nItem).ptr;
+    p = std::copy(static_cast<const char*>(numero), fim, p);
+    *p++ = u'"';
+    return QStringView(buf, p);
+}
+
 } // namespace
 
 void TNFeW::GerarDet()
@@ -43,8 +58,8 @@ void TNFeW::GerarDet()
     for (int i = 0; i < n; ++i) {
         const TDetCollectionItem& det = NFe.Det[i];
         // The caller numbers the items; the writer only writes the number.
-        Gerador.GerarGrupo(QStringLiteral("det nItem=\"") + QString::number(det.Prod.nItem) + QLatin1Char('"'),
-                           u"H01"_v);
+        char16_t tag[32];
+        Gerador.GerarGrupo(TagDet(tag, det.Prod.nItem), u"H01"_v);
         GerarDetProd(i);
         GerarDetImposto(i);
         if (det.pDevol.bruto() > 0)
