@@ -25,6 +25,7 @@
 #include "UnDMVen.h"
 #include "UnDMComp.h"
 #include "UnDespacho.h"
+#include "UnFormGerImpr.h"
 #include "UnInicio.h"
 #include "UnMenuArvore.h"
 #include "UnModeloPrivAcaoUsuario.h"
@@ -1127,6 +1128,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasCadastros();
     InstalarTelasProdutos();
     InstalarTelasVendas();
+    InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarClasseTela(QStringLiteral("TFormConf"), [] { return new TFormConf; });
     RegistrarClasseTela(QStringLiteral("TFormUsr"), [] { return new TFormUsr; });
