@@ -60,13 +60,20 @@ protected:
     }
 };
 
+// An integrator that answers every request with a running service, the answer in its seventh field.
 class IntegradorTeste : public TVUVuIntegrador {
 public:
     int envios = 0;
+    QString envelope; // what it was given to carry
     QString Enviar(int) override
     {
         ++envios;
-        return {};
+        envelope = QString::fromUtf8(QByteArray::fromBase64(Parametros.value(QStringLiteral("dados")).toLatin1()));
+        const QByteArray resposta =
+            "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+            "<nfeResultMsg><retConsStatServ versao=\"4.00\"><cStat>107</cStat></retConsStatServ></nfeResultMsg>"
+            "</soap:Body></soap:Envelope>";
+        return QStringLiteral("1|0|ok|||x|") + QString::fromLatin1(resposta.toBase64());
     }
 };
 
@@ -93,6 +100,15 @@ TEST(NFeWebService, GenericSendingThroughTheFrame)
     EXPECT_EQ(estados, (QList<int>{int(stEnvioWebService), int(stIdle)}));
     EXPECT_EQ(integrador.envios, 0);
     EXPECT_EQ(t.nfe.Integrador(), &integrador);
+    // An NFC-e component's request goes through it, named to it as such.
+    t.nfe.Configuracoes().Geral().setModeloDF(moNFCe);
+    ASSERT_TRUE(envio.Executar());
+    EXPECT_EQ(integrador.envios, 1);
+    EXPECT_EQ(integrador.NomeDocumento, QStringLiteral("NFCE"));
+    EXPECT_TRUE(integrador.envelope.contains(ConsStatServ()));
+    EXPECT_TRUE(envio.RetWS.contains(QStringLiteral("<cStat>107</cStat>")));
+    EXPECT_EQ(t.sefaz->Pedidos().size(), 1);
+    t.nfe.Configuracoes().Geral().setModeloDF(moNFe);
     t.nfe.setIntegrador(nullptr);
 
     // At 4.00 the envelope carries no header; at 3.10 it does, with the message's version, and the request keeps

@@ -251,6 +251,11 @@ TEST(NotasFiscais, SignedDocumentsVerifyValidateAndKeepTheirKey)
     EXPECT_EQ(n.NumID(), chave);
     EXPECT_FALSE(QFile::exists(salvo));
     EXPECT_TRUE(AssinaturaTeste::Instancia().Verificar(n.XMLAssinado(), erro)) << qPrintable(erro);
+    // Another number is another key: the file's name follows it within its folder.
+    n.NFe.Ide.nNF = 4400;
+    n.GerarXML();
+    EXPECT_NE(n.NumID(), chave);
+    EXPECT_EQ(n.NomeArq, t.pasta.filePath(QStringLiteral("docs/NFe/")) + n.NumID() + QStringLiteral("-nfe.xml"));
 
     // Another company's document is refused before anything is generated.
     NotaFiscal& outra = Nova(t.nfe);
