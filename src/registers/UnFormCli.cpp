@@ -15,7 +15,6 @@
 #include "FormatoNumero.h"
 #include "Sessao.h"
 #include "UnExcecaoDataSet.h"
-#include "UnModeloConfig.h"
 #include "UnModeloPrivAcaoUsuario.h"
 #include "UnRelatorioJasper.h"
 #include "UnValidacoesUtil.h"
@@ -29,8 +28,6 @@ namespace tavoren {
 namespace {
 
 const char* const kNotaNovoCliente = "CLIENTE NAO ANALISADO PELO CREDITO";
-
-bool confSim(const char* coluna) { return ModeloConfig::LerConf(QLatin1String(coluna)).toString() == QLatin1String("S"); }
 
 QString textoVazio(const TField& f) { return f.IsNull() ? QString() : f.AsString().trimmed(); }
 
@@ -80,34 +77,14 @@ TFormCli::TFormCli(QWidget* parent)
                        QStringLiteral("Este cliente não pode ser alterado pois já está sendo pelo usuário :"),
                        QStringLiteral("Exclusão Rejeitada. Cliente está sendo manipulado pelo usuário :"));
     DireitoGerencial = ModeloPrivAcaoUsuario::AlterarDadoGerencialCliente();
-    PanelCabecasGado->setVisible(confSim("conf_usa_clicabecas_gado"));
-    PanelOculto->setVisible(!PanelCabecasGado->isHidden() || !PanelMatriz->isHidden());
     MontarTabelasLateraisCliente(*this);
-}
-
-void TFormCli::FormShow()
-{
-    TFormCadastroParceiro::FormShow();
-    GroupBoxAbastecimento->setVisible(confSim("conf_usa_abastecimento"));
-    const bool importacao = confSim("conf_usa_clicodcliimpor");
-    for (const char* nome : {"LabelCodCliImpor", "DBEditCodCliImpor"})
-        Componentes.Controle(QLatin1String(nome))->setVisible(importacao);
 }
 
 // ---- the client row ------------------------------------------------------------------------------------------
 
 void TFormCli::AoNovoPapel(TDataSet& d)
 {
-    d[u"clista"].SetAsString(QStringLiteral("M"));
-    d[u"clibloq"].SetAsString(QStringLiteral("S"));
-    d[u"clibloqauto"].SetAsString(QStringLiteral("S"));
     d[u"clibloqd"].SetAsDateTime(ObterDataHoraServidor());
-    d[u"clilim"].SetAsFloat(0);
-    d[u"clientsab"].SetAsString(QStringLiteral("N"));
-    d[u"clipz"].SetAsInteger(15);
-    d[u"cli_simplesnacional"].SetAsString(QStringLiteral("N"));
-    d[u"cliimprimeparcelasdanfe"].SetAsString(QStringLiteral("S"));
-    d[u"cliimprimedatahorasaidadanfe"].SetAsString(QStringLiteral("S"));
 }
 
 void TFormCli::regrasDocumento(TDataSet& Par)
@@ -116,7 +93,7 @@ void TFormCli::regrasDocumento(TDataSet& Par)
     if (QueryCli.IsEditing())
         aplicarRepeticao(ComboRepetir->currentIndex(), false);
     const QString doc = textoVazio(Par[u"parcnpjcpf"]);
-    if (doc == QLatin1String("*") || !confSim("conf_permite_cpf_repetido"))
+    if (doc == QLatin1String("*") || !ConfSim(QStringLiteral("conf_permite_cpf_repetido")))
         return;
     TField& ieEnt = QueryCli[u"cli_ie_ent"];
     if (textoVazio(ieEnt).isEmpty())
@@ -170,13 +147,13 @@ void TFormCli::AntesGravarPapel(TDataSet& d)
         if (InscricaoEstadualInvalida(ie, uf))
             throw TExcecaoDataSet(QStringLiteral("Inscrição Estadual para Entrega está Inválida para o estado %1.").arg(uf),
                                   &d[u"cli_ie_ent"], true);
-    } else if (confSim("conf_clidtnasc_required") && d[u"clidnasc"].IsNull()) {
+    } else if (ConfSim(QStringLiteral("conf_clidtnasc_required")) && d[u"clidnasc"].IsNull()) {
         throw TExcecaoDataSet(QStringLiteral("Informe a data de nascimento."), &d[u"clidnasc"], true);
     }
     Validar::Intervalo(d[u"cli_perc_bon_troca_pv"],
                        QStringLiteral("O percentual de desconto para troca e bonificação não pode ultrapassar 100%."), 0,
                        100);
-    if ((GroupBoxAbastecimento->isVisibleTo(this) || confSim("conf_usa_abastecimento"))
+    if (ConfSim(QStringLiteral("conf_usa_abastecimento"))
         && d[u"clirespabas"].AsInteger() == 2 && d[u"clirespabasfunparcod"].AsInteger() <= 0)
         throw TExcecaoDataSet(QStringLiteral("Informe o responsável pelo abastecimento."), &d[u"clirespabasfunparcod"],
                               true);
@@ -351,7 +328,8 @@ void TFormCli::avisarDuplicado()
         return;
     const QString doc = textoVazio(QueryPar[u"parcnpjcpf"]);
     const QString ie = textoVazio(QueryPar[u"parierg"]);
-    if (doc.isEmpty() || ie.isEmpty() || doc == QLatin1String("*") || !confSim("conf_permite_cpf_repetido"))
+    if (doc.isEmpty() || ie.isEmpty() || doc == QLatin1String("*")
+        || !ConfSim(QStringLiteral("conf_permite_cpf_repetido")))
         return;
     const QVariantList r = AbrirConsultaValor(
                                QStringLiteral("select cliparcod,pardes,parfan from cli join par on parcod = cliparcod and "

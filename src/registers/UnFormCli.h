@@ -72,7 +72,6 @@ public:
     TDBComboBox* DBComboContrICMS = nullptr;
     TDBRadioGroup *DBRGStatus = nullptr, *DBRadioGroup1 = nullptr;
     QGroupBox* CliRGSituacao = nullptr; // "Ativo" / "Inativo": property ItemIndex
-    QGroupBox* GroupBoxAbastecimento = nullptr;
     QLabel* LabelRespAbas = nullptr;
     QWidget *PanelOculto = nullptr, *PanelMatriz = nullptr, *PanelCabecasGado = nullptr;
     QPlainTextEdit *MemoRefEnt = nullptr, *MemoRefCob = nullptr, *MemoBloqObs = nullptr;
@@ -81,7 +80,6 @@ public:
     // Pages filled by the side tables and the consultations.
     QWidget *TabOutrosEnderecos = nullptr, *TabSocios = nullptr, *TabReferencias = nullptr, *TabConsulta = nullptr;
 
-    void FormShow() override;
     void tbNovoClick();
     void tbBuscarClick();
     void tbFichaClick();

@@ -88,10 +88,10 @@ const TDeclaracaoTela& DeclaracaoFormCli()
           Linha(),
           Linha(),
           Opcoes("DBRGStatus", "clista", "Status").Fonte("papel").Colunas(2).Itens({"Matriz", "Filial"}, {"M", "F"})
-              .Tamanho(1).Fixo().Obrigatorio().Em(&F::DBRGStatus).AoMudar(&F::DBRGStatusChange).Marca("edicao"),
+              .Tamanho(1).Fixo().Obrigatorio().Padrao("M").Em(&F::DBRGStatus).AoMudar(&F::DBRGStatusChange).Marca("edicao"),
           Opcoes("CliRGSituacao", "", "Situação").Colunas(2).Itens({"Ativo", "Inativo"}).Em(&F::CliRGSituacao)
               .Marca("edicaoGerencial"),
-          Check("DBCheckSimples", "cli_simplesnacional", "Simples Nacional").Fonte("papel").Tamanho(1).Fixo(),
+          Check("DBCheckSimples", "cli_simplesnacional", "Simples Nacional").Fonte("papel").Tamanho(1).Fixo().Padrao("N"),
           Check("DBCheckConsFinal", "parconsfinal", "Consumidor Final"),
           Linha(),
           Campo("DBEditRA", "cliracod", "Ramo de Atividade").Fonte("papel").Obrigatorio().Exibicao("00000")
@@ -100,8 +100,9 @@ const TDeclaracaoTela& DeclaracaoFormCli()
           Linha(),
           Campo("DBEditOutraAtividade", "cli_outra_atividade", "Outra Atividade").Fonte("papel").Colunas(3).Tamanho(254),
           Linha(),
-          Rotulo("LabelCodCliImpor", "Cod. Cliente (Importação)"),
-          Campo("DBEditCodCliImpor", "clicodcliimpor").Fonte("papel").TituloCampo("Cod. Cliente (Importação)"),
+          Rotulo("LabelCodCliImpor", "Cod. Cliente (Importação)").SeConf("conf_usa_clicodcliimpor"),
+          Campo("DBEditCodCliImpor", "clicodcliimpor").Fonte("papel").TituloCampo("Cod. Cliente (Importação)")
+              .SeConf("conf_usa_clicodcliimpor"),
           Campo("DBEditDtNasc", "clidnasc", "Dt.Nascimento").Fonte("papel").TituloCampo("Data de Nascimento"),
           Campo("DBEditSuframa", "clisuframa", "Código SUFRAMA").Fonte("papel").Tamanho(10),
           Linha(),
@@ -114,13 +115,13 @@ const TDeclaracaoTela& DeclaracaoFormCli()
               Campo("DBEditCliMat", "cliparcodm", "Matriz").Lookup(ClienteMatriz, "sbCliMat", {{"EditCliMatDes"}})
                   .MarcaBotoes("edicao"),
             Fim(),
-            Painel("PanelCabecasGado").Colunas(1).Em(&F::PanelCabecasGado),
+            Painel("PanelCabecasGado").Colunas(1).SeConf("conf_usa_clicabecas_gado").Em(&F::PanelCabecasGado),
               Campo("DBEditCabecasGado", "cli_cabecas_gado", "Número de Animais"),
             Fim(),
           Fim(),
           Linha(),
           Grupo("GroupBoxAbastecimento", "Responsável pelo Abastecimento").Colunas(6).Fonte("papel")
-              .Em(&F::GroupBoxAbastecimento),
+              .SeConf("conf_usa_abastecimento"),
             Opcoes("DBRadioGroup1", "clirespabas", "").Itens({"Cliente", "Entregador", "Funcionário"}, {"0", "1", "2"})
                 .Em(&F::DBRadioGroup1).AoMudar(&F::DBRadioGroup1Change),
             Rotulo("LabelRespAbas", "Responsável").Em(&F::LabelRespAbas),
@@ -190,7 +191,7 @@ const TDeclaracaoTela& DeclaracaoFormCli()
           Linha(),
           Painel(""),
             Campo("DBEditHoraEnt", "clihoraent", "Horário de Entrega").Tamanho(40),
-            Check("DBCheckEntSab", "clientsab", "Aceita Entrega no Sábado").Tamanho(1).Fixo(),
+            Check("DBCheckEntSab", "clientsab", "Aceita Entrega no Sábado").Tamanho(1).Fixo().Padrao("N"),
             Combo("ComboRepetir", "", "Repetir Endereço Comercial")
                 .Itens({"Não Repetir", "Entrega", "Cobrança", "Entrega e Cobrança"}).Em(&F::ComboRepetir)
                 .AoMudar(&F::ComboRepetirChange).Marca("edicao"),
@@ -243,8 +244,8 @@ const TDeclaracaoTela& DeclaracaoFormCli()
         Pagina("TabGerenciais", "Dados Gerenciais"),
           Dado("clibloqd").TituloCampo("Data Bloqueio"),
           Grupo("GroupBoxBloqueio", "Bloqueio").Colunas(8),
-            Check("DBCheckBloq", "clibloq", "Bloqueado").Tamanho(1).Fixo().Obrigatorio().Marca("gerencial"),
-            Check("DBCheckBloqAuto", "clibloqauto", "Bloqueio Automático").Tamanho(1).Fixo().Marca("gerencial"),
+            Check("DBCheckBloq", "clibloq", "Bloqueado").Tamanho(1).Fixo().Obrigatorio().Padrao("S").Marca("gerencial"),
+            Check("DBCheckBloqAuto", "clibloqauto", "Bloqueio Automático").Tamanho(1).Fixo().Padrao("S").Marca("gerencial"),
             Check("DBCheckNegociacao", "clinegociacao", "Em Negociação").Tamanho(1).Fixo().Marca("gerencial"),
             Campo("DBEditDtNegociacao", "clidtnegociacao", "Data Negociação"),
             Linha(),
@@ -253,14 +254,14 @@ const TDeclaracaoTela& DeclaracaoFormCli()
           Fim(),
           Linha(),
           Grupo("GroupBoxLimite", "Limite de Crédito").Colunas(8),
-            Campo("DBEditLimite", "clilim", "Valor").Exibicao("#,##0.00").Marca("gerencial"),
+            Campo("DBEditLimite", "clilim", "Valor").Exibicao("#,##0.00").Padrao(0.0).Marca("gerencial"),
             Campo("DBEditLimiteD", "clilimd", "Dt.Registro"),
             Campo("DBEditLimiteVenc", "clilimdvenc", "Dt.Venc").Marca("gerencial"),
             Descricao("EditLimiteDisp").Em(&F::EditLimiteDisp),
           Fim(),
           Linha(),
           Campo("DBEditVlMinPed", "cli_valorminped", "Vl.Mín Pedido").Exibicao("#,##0.00").Marca("gerencial"),
-          Campo("DBEditPrazo", "clipz", "Prazo Máximo p/ Venda").Marca("gerencial"),
+          Campo("DBEditPrazo", "clipz", "Prazo Máximo p/ Venda").Padrao(15).Marca("gerencial"),
           Campo("DBEditDespBol", "clidespbol", "Desp.Boleto").Exibicao("#,##0.00").Marca("gerencial"),
           Campo("DBEditDescPontual", "cli_perc_desc_pontual_bol", "%Desc.Pontual.Boleto").Marca("gerencial"),
           Linha(),
@@ -286,9 +287,9 @@ const TDeclaracaoTela& DeclaracaoFormCli()
               .Lookup(CarteiraCliente, "sbClassifFin", {{"EditClassifFinDes", 3}}).MarcaBotoes("edicaoGerencial"),
           Linha(),
           Grupo("GroupBoxNFE", "NFE").Colunas(8),
-            Check("DBCheckImpParcelas", "cliimprimeparcelasdanfe", "Imprime Parcelas no DANFE").Tamanho(1).Fixo()
+            Check("DBCheckImpParcelas", "cliimprimeparcelasdanfe", "Imprime Parcelas no DANFE").Tamanho(1).Fixo().Padrao("S")
                 .Marca("gerencial"),
-            Check("DBCheckImpDataHora", "cliimprimedatahorasaidadanfe", "Imprime Data/Hora de Saída no DANFE")
+            Check("DBCheckImpDataHora", "cliimprimedatahorasaidadanfe", "Imprime Data/Hora de Saída no DANFE").Padrao("S")
                 .Tamanho(1).Fixo().Marca("gerencial"),
             Check("DBCheckCalcDebCred", "clicalcdebcred", "Calcula Débito/Crédito").Tamanho(1).Fixo(),
           Fim(),

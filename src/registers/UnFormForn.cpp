@@ -110,24 +110,7 @@ TFormForn::TFormForn(QWidget* parent)
 
 TFormForn::~TFormForn() = default;
 
-void TFormForn::FormShow()
-{
-    TFormCadastroParceiro::FormShow();
-    const bool importacao =
-        AbrirConsultaValor(QStringLiteral("select conf_usa_forncodfornimpor from conf where confempparcod = :0"),
-                           Sessao().Empresa)
-            .toString()
-        == QLatin1String("S");
-    Componentes.Controle(QStringLiteral("LabelCodFornImpor"))->setVisible(importacao);
-    Componentes.Controle(QStringLiteral("DBEditCodFornImpor"))->setVisible(importacao);
-}
-
 // ---- the supplier row -------------------------------------------------------------------------------------------
-
-void TFormForn::AoNovoPapel(TDataSet& DataSet)
-{
-    DataSet[u"fortf"].SetAsString(QStringLiteral("F"));
-}
 
 void TFormForn::AntesGravar()
 {

@@ -36,7 +36,6 @@ public:
 
     QPlainTextEdit* MemoCondNeg = nullptr; // "Condições de Negociação"
 
-    void FormShow() override;
     void tbBuscarClick();
     void tbListagemClick();
     void tbAjudaClick();
@@ -55,7 +54,6 @@ public:
     void BitBtn2Click();
 
 protected:
-    void AoNovoPapel(TDataSet& DataSet) override;
     void AntesGravarPapel(TDataSet& DataSet) override;
     void AntesGravar() override;
     QList<TCadastroParceiro::TDetalhe> Detalhes() override { return Listas.Detalhes(); }

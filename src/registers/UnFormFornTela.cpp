@@ -74,13 +74,14 @@ const TDeclaracaoTela& DeclaracaoFormForn()
               .Lookup(TipoFornecedor, "bbTipoForn", {{"EditTForDes", 2}}).MarcaBotoes("edicao"),
           Opcoes("DBRGTipoFrete", "fortf", "Tipo de Frete").Fonte("papel").Colunas(2)
               .Itens({"CIF (Frete pago pelo fornecedor)", "FOB (Frete pago pela empresa)"}, {"C", "F"}).Tamanho(1)
-              .Fixo().Obrigatorio().TituloCampo("Tipo de Fornecedor"),
+              .Fixo().Obrigatorio().TituloCampo("Tipo de Fornecedor").Padrao("F"),
           Opcoes("DBRGSituacao", "parsit", "Situação").Itens({"Ativo", "Inativo"}, {"A", "I"}),
           Linha(),
           Combo("DBComboModCob", "forn_mod_cob_armaz", "Mod. de Cobrança").Fonte("papel")
               .Itens({"Palet", "Peso", "Volume", "% Nota Fiscal"}, {"0", "1", "2", "3"}),
-          Rotulo("LabelCodFornImpor", "Cód.Forn (Importação)"),
+          Rotulo("LabelCodFornImpor", "Cód.Forn (Importação)").SeConf("conf_usa_forncodfornimpor"),
           Campo("DBEditCodFornImpor", "forncodfornimpor").Fonte("papel").TituloCampo("Cód.Forn (Importação)")
+              .SeConf("conf_usa_forncodfornimpor")
               .Ajuste(Digitos),
           Linha(),
           Campo("DBEdit25", "forn_distri_cod", "Distribuição").Fonte("papel").LarguraMaxima(90)

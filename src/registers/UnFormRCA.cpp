@@ -54,7 +54,6 @@ TFormRCA::TFormRCA(QWidget* parent)
 
 void TFormRCA::AoNovoPapel(TDataSet& DataSet)
 {
-    DataSet[u"rca_tipo_comissao"].SetAsString(QStringLiteral("P"));
     // The two flags as their check boxes show them at this moment.
     for (const auto& [campo, caixa] : {std::pair{"rcaav", "DBCheckFV"}, std::pair{"rca_usa_roterizacao", "DBCheckRoteirizacao"}}) {
         auto* c = Componentes.Controle<TDBCheckBox>(QString::fromLatin1(caixa));

@@ -62,7 +62,7 @@ const TDeclaracaoTela& DeclaracaoFormRCA()
         std::vector<TItem> t = TDeclaracaoTela::Juntar({{
             Tela("FormRCA", "Manutenção de Vendedores / RCAs").Dimensoes(1000, 700).Margens(4).Fonte("papel"),
             Dado("rcaparcod").TituloCampo("Código").Exibicao("00000000"),
-            Dado("rca_tipo_comissao").Tamanho(1).Fixo().Obrigatorio().TituloCampo("Tipo de Comissão"),
+            Dado("rca_tipo_comissao").Tamanho(1).Fixo().Obrigatorio().TituloCampo("Tipo de Comissão").Padrao("P"),
             Dado("rca_d_debcred").TituloCampo("Data Definição")},
             BarraCadastroParceiro(BotaoCadastro("tbBuscar").AoClicar(&F::tbBuscarClick),
                                   {BotaoCadastro("tbListagem").AoClicar(&F::tbListagemClick),

@@ -76,7 +76,7 @@ const TDeclaracaoTela& Declaracao()
           Pagina("Tab0", "Geral"),
             Campo("EditNome", "nome", "Nome").Colunas(3).Tamanho(20).Obrigatorio().Em(&TelaTeste::Nome)
                 .AoEntrar(&TelaTeste::Entrar).AoSair(&TelaTeste::Sair),
-            Campo("EditDoc", "doc", "Documento").Fonte("b"),
+            Campo("EditDoc", "doc", "Documento").Fonte("b").Padrao("*"),
             Linha(),
             Campo("EditMun", "mun", "Município").TituloCampo("Município de Entrega").Edicao("000000")
                 .Lookup(kLookup, "sbMun", {{"EditMunDes", 2}, {"EditMunUf"}})
@@ -84,7 +84,7 @@ const TDeclaracaoTela& Declaracao()
             Linha(),
             Opcoes("Situacao", "", "Situação").Itens({"Ativo", "Inativo"}),
             Grupo("Grupo1", "Bloqueio").Colunas(2).Em(&TelaTeste::Grupo1),
-              Check("CheckBloq", "bloq", "Bloqueado").Tamanho(1).Fixo().Marca("gerencial"),
+              Check("CheckBloq", "bloq", "Bloqueado").Tamanho(1).Fixo().Padrao("S").Marca("gerencial"),
               Combo("ComboTipo", "tipo", "Tipo").Itens({"Nota", "Produtos"}, {"N", "P"}).Marca("gerencial"),
             Fim(),
             Esticar(),
@@ -101,7 +101,7 @@ const TDeclaracaoTela& Declaracao()
             Fim(),
           Fim(),
           Pagina("Tab2", "Outros"),
-            Dado("calc").Tamanho(5),
+            Dado("calc").Tamanho(5).Padrao(15),
             Campo("EditNome2", "nome", "Nome outra vez"),
             Campo("EditEmail", "email", "E-mail").Fonte("b").Email(),
             Grade("GradeB", "b", {{"doc", "Documento", 90}}),
@@ -131,6 +131,10 @@ TEST(ConstrutorTela, DeclarationGivesEachFieldOnceWithThePageItStandsOn)
     for (const auto& [campo, tag] : tags)
         EXPECT_EQ(ds[QString::fromLatin1(campo)].Tag(), tag) << campo;
     EXPECT_EQ(Declaracao().Campos(QStringLiteral("b")).size(), 2u);
+    // A new record's values, each with its source.
+    using P = QList<QPair<QString, QVariant>>;
+    EXPECT_EQ(Declaracao().Padroes(QStringLiteral("a")), (P{{"bloq", QStringLiteral("S")}, {"calc", 15}}));
+    EXPECT_EQ(Declaracao().Padroes(QStringLiteral("b")), (P{{"doc", QStringLiteral("*")}}));
 }
 
 // A long text's memo is a plain one outside the row's fields, listed for the long texts; an action of the

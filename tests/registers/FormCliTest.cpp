@@ -531,6 +531,20 @@ TEST_F(FormCliTest, WithoutManagementRightTheCashPlanIsTaken)
     EXPECT_EQ(valor("select cli_plano_pagamento || '|' || clipz || '|' || cli_fun_cad from cli"), "1|0|7");
 }
 
+// The controls of optional features show, with their labels, only where the company uses them.
+TEST_F(FormCliTest, TheCompanysSettingsShowTheirControls)
+{
+    for (const bool usa : {false, true}) {
+        sql(qPrintable(QStringLiteral("update conf set conf_usa_clicabecas_gado = '%1', conf_usa_abastecimento = '%1', "
+                                      "conf_usa_clicodcliimpor = '%1' where confempparcod = 1")
+                           .arg(usa ? "S" : "N")));
+        TFormCli* f = abrir();
+        for (const char* nome : {"PanelCabecasGado", "GroupBoxAbastecimento", "LabelCodCliImpor", "DBEditCodCliImpor"})
+            EXPECT_EQ(achar<QWidget>(f, nome)->isVisibleTo(f), usa) << nome << " " << usa;
+        delete f;
+    }
+}
+
 // A picture of the register with a client loaded (saved where TAVOREN_CAPTURA names, for the documentation).
 // The client card is the report "tv_ficha_cliente" in the desktop report viewer, for a loaded client only.
 TEST_F(FormCliTest, TheCardShowsTheLoadedClientInTheReportViewer)

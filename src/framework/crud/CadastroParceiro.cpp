@@ -15,17 +15,6 @@
 
 namespace tavoren {
 
-namespace {
-
-QString simConf(const char* coluna)
-{
-    return AbrirConsultaValor(QStringLiteral("select %1 from conf where confempparcod = :0").arg(QLatin1String(coluna)),
-                              Sessao().Empresa)
-        .toString();
-}
-
-} // namespace
-
 void IniciarParceiroNovo(TDataSet& Par)
 {
     TField& doc = Par[u"parcnpjcpf"];
@@ -379,7 +368,7 @@ bool AntesGravarParceiro(TDataSet& DataSet, const TRegrasParceiro& Regras)
     if (Regras.RegrasDocumento)
         Regras.RegrasDocumento(DataSet, inclusao);
 
-    if (!semDocumento && simConf("conf_permite_cpf_repetido") == QLatin1String("S")) {
+    if (!semDocumento && ConfSim(QStringLiteral("conf_permite_cpf_repetido"))) {
         if (ie.AsString().trimmed().isEmpty())
             throw TExcecaoDataSet(QStringLiteral("Preencha a Inscrição Estadual."), &ie);
         if (ExisteRegistro(QStringLiteral("select parcod from par where parcnpjcpf =:0 and parierg = :1 and parcod <> :2"),
@@ -426,7 +415,7 @@ bool AntesGravarParceiro(TDataSet& DataSet, const TRegrasParceiro& Regras)
     TField& codigo = DataSet[u"parcod"];
     if (inclusao && codigo.AsInteger() == 0) {
         int novo = AbrirConsultaValor(QStringLiteral("select nextval('seq_par')")).toInt();
-        if (Regras.DigitosSempre || simConf("conf_usa_dv_kuo_par") == QLatin1String("S"))
+        if (Regras.DigitosSempre || ConfSim(QStringLiteral("conf_usa_dv_kuo_par")))
             novo = AcrescentarDigitosModulo11(novo);
         codigo.SetAsInteger(novo);
     }

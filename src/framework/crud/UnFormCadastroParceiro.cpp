@@ -163,6 +163,7 @@ void TFormCadastroParceiro::FormShow()
     TFormBase::FormShow();
     if (PageControl1)
         PageControl1->setCurrentIndex(0);
+    Componentes.AplicarConfiguracao();
     Parceiro.Abrir(0);
     PrepararTela(this, &QueryPapel);
     DsPapelStateChange(DsPapel);
@@ -190,6 +191,8 @@ void TFormCadastroParceiro::FormClose(TCloseAction& Action)
 void TFormCadastroParceiro::QueryPapelNewRecord(TDataSet& DataSet)
 {
     DataSet[m_config.Chave].SetAsInteger(QueryPar.Active() ? QueryPar[u"parcod"].AsInteger() : 0);
+    for (const auto& [campo, valor] : m_config.Declaracao->Padroes(QStringLiteral("papel")))
+        DataSet[campo].SetValue(valor);
     AoNovoPapel(DataSet);
 }
 

@@ -113,7 +113,7 @@ public:
 
 protected:
     // ---- what a register adds (each may stay as it is)
-    // Defaults of a new role row (its key is the party's code already).
+    // Defaults of a new role row that are not the declaration's (Padrao): its key is the party's code already.
     virtual void AoNovoPapel(TDataSet&) {}
     // The role row's own rules before it is posted (throw TExcecaoDataSet to refuse); then its required fields
     // and the save builder run.

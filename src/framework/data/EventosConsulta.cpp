@@ -177,6 +177,15 @@ QString TextoComparavelSQL(const QString& Expressao)
 
 QVariant ObterCodigoEmpresa() { return QVariant(Sessao().Empresa); }
 
+bool ConfSim(const QString& Coluna)
+{
+    return AbrirConsultaValor(QStringLiteral("select ") + ExigirIdentificadorSQL(Coluna)
+                                  + QStringLiteral(" from conf where confempparcod = :0"),
+                              Sessao().Empresa)
+               .toString()
+        == QLatin1String("S");
+}
+
 QVariant ObterCodigoUsuario()
 {
     return AbrirConsultaValor(QStringLiteral("Select usufunparcod from usu where usulogin = :0"), Sessao().Login);

@@ -44,6 +44,8 @@ void ExecutarComando(TDatabase& Banco, const QString& SQL, const QVariant& Param
 // The next value of a sequence ("select nextval ('<name>')"); the name must be a plain identifier
 // (ExigirIdentificadorSQL).
 qint64 ObterProximoValorSequencia(const QString& Sequencia);
+// True when the logged company's setting (a column of `conf`, a plain identifier) holds "S".
+bool ConfSim(const QString& Coluna);
 // The server's current date and time ("select now() as data;").
 QDateTime ObterDataHoraServidor();
 

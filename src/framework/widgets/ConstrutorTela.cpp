@@ -2,6 +2,7 @@
 
 #include "ControlesDados.h"
 #include "DBGrid.h"
+#include "EventosConsulta.h"
 #include "EventosControle.h"
 
 #include <QAction>
@@ -211,6 +212,8 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             Registrar(item.Nome(), w);
             if (item.m_oculto)
                 w->hide();
+            if (!item.m_conf.isEmpty())
+                m_porConf.append({{w}, item.m_conf});
             QWidget* colocado = w;
             if (!item.m_rolagem.isEmpty()) {
                 auto* area = new QScrollArea;
@@ -324,12 +327,13 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
                 });
             linha << botao;
         }
-        if (item.m_oculto) {
-            if (rotulo)
-                rotulo->hide();
+        if (rotulo)
+            linha << rotulo;
+        if (item.m_oculto)
             for (QWidget* x : linha)
                 x->hide();
-        }
+        if (!item.m_conf.isEmpty())
+            m_porConf.append({linha, item.m_conf});
         for (const QString& m : item.m_marcas)
             m_marcados[m] << w;
         if (item.m_em)
@@ -573,6 +577,15 @@ TDataSource* TConstrutorTela::FonteDe(const QString& nome) const
 QList<QWidget*> TConstrutorTela::Marcados(const QString& marca) const
 {
     return m_marcados.value(marca);
+}
+
+void TConstrutorTela::AplicarConfiguracao() const
+{
+    for (const auto& [widgets, coluna] : m_porConf) {
+        const bool sim = ConfSim(coluna);
+        for (QWidget* w : widgets)
+            w->setVisible(sim);
+    }
 }
 
 void TConstrutorTela::Habilitar(const QString& marca, bool ativo) const

@@ -67,6 +67,9 @@ public:
     template <class T = QWidget> T* Controle(const QString& nome) const { return qobject_cast<T*>(m_controles.value(nome)); }
     // The controls tagged with Marca(), in declaration order.
     QList<QWidget*> Marcados(const QString& marca) const;
+    // Shows the lines declared SeConf() when their setting holds "S" and hides them otherwise (read now: a screen
+    // calls it when it is shown).
+    void AplicarConfiguracao() const;
     // Lets the user change the tagged controls or not: edits and memos become read-only (they still show, select
     // and copy their text), the others disabled.
     void Habilitar(const QString& marca, bool ativo) const;
@@ -108,6 +111,7 @@ private:
     QHash<QString, QList<QWidget*>> m_marcados;
     QList<TLookupConstruido> m_lookups;
     QList<QPair<QPlainTextEdit*, QString>> m_textosLongos;
+    QList<QPair<QList<QWidget*>, QString>> m_porConf; // a line's widgets and its setting
 };
 
 } // namespace tavoren

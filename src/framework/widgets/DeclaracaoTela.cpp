@@ -159,6 +159,22 @@ bool AbreContainer(TTipoItem t)
 std::vector<TFieldDef> TDeclaracaoTela::Campos(const QString& fonte) const
 {
     std::vector<TFieldDef> r;
+    PercorrerCampos(fonte, [&](const TItem& i, int pagina) { r.push_back(i.Definicao(pagina)); });
+    return r;
+}
+
+QList<QPair<QString, QVariant>> TDeclaracaoTela::Padroes(const QString& fonte) const
+{
+    QList<QPair<QString, QVariant>> r;
+    PercorrerCampos(fonte, [&](const TItem& i, int) {
+        if (i.m_padrao.isValid())
+            r.append({i.NomeCampo(), i.m_padrao});
+    });
+    return r;
+}
+
+void TDeclaracaoTela::PercorrerCampos(const QString& fonte, const std::function<void(const TItem&, int)>& f) const
+{
     QSet<QString> vistos;
     // The open containers: their source and, for a page of the outermost tab control, its index.
     struct Nivel {
@@ -196,9 +212,8 @@ std::vector<TFieldDef> TDeclaracaoTela::Campos(const QString& fonte) const
         if (!i.DefineCampo() || propria != fonte || vistos.contains(i.NomeCampo()))
             continue;
         vistos.insert(i.NomeCampo());
-        r.push_back(i.Definicao(topo.pagina));
+        f(i, topo.pagina);
     }
-    return r;
 }
 
 } // namespace tavoren

@@ -116,6 +116,8 @@ public:
     TItem& Edicao(const char* f) { m_def.EditFormat(QString::fromUtf8(f)); return *this; }
     // The field's display label when it differs from the caption (messages name the field by it).
     TItem& TituloCampo(const char* t) { m_tituloCampo = QString::fromUtf8(t); return *this; }
+    // The field's value in a new record (TDeclaracaoTela::Padroes).
+    TItem& Padrao(const QVariant& valor) { m_padrao = valor; return *this; }
 
     // ---- the control
     TItem& SomenteLeitura() { m_somenteLeitura = true; return *this; }
@@ -147,6 +149,9 @@ public:
     // A memo whose column the row's update never writes: a plain memo that the screen's long texts load and save
     // by their own statements (TConstrutorTela::TextosLongos, TextosLongos.h); the field is not the dataset's.
     TItem& TextoLongo() { m_textoLongo = true; return *this; }
+    // Shown (with its label and companions) only when the company's setting column holds "S"
+    // (TConstrutorTela::AplicarConfiguracao).
+    TItem& SeConf(const char* coluna) { m_conf = QString::fromUtf8(coluna); return *this; }
 
     // A code lookup: after the edit, its search button ("...") and its description edits; the catalogue's entry
     // ties them together (TLookupTela::Ligar) unless the builder leaves that to its owner.
@@ -191,6 +196,7 @@ public:
 private:
     TItem& Endereco(bool email);
     friend class TConstrutorTela;
+    friend class TDeclaracaoTela;
     template <class F> static TAcaoItem acao(F f)
     {
         if constexpr (std::is_member_function_pointer_v<F>)
@@ -207,8 +213,9 @@ private:
     }
 
     TTipoItem m_tipo;
-    QString m_nome, m_campo, m_legenda, m_fonte, m_tituloCampo, m_dica, m_estilo, m_indicativo;
+    QString m_nome, m_campo, m_legenda, m_fonte, m_tituloCampo, m_dica, m_estilo, m_indicativo, m_conf;
     TFieldDef m_def;
+    QVariant m_padrao;
     int m_colunas = 0; // 0: the line's default
     int m_tamanho = 0;
     int m_margens = -2, m_espacamento = -2; // -2: the container's default
@@ -311,8 +318,12 @@ public:
     // The field definitions of a data source's dataset, in the order declared, each with the index of the page
     // it stands on as its Tag. Fields of other sources, and lines without a field, are not in it.
     std::vector<TFieldDef> Campos(const QString& fonte) const;
+    // The values of that source's fields in a new record (Padrao), field by field.
+    QList<QPair<QString, QVariant>> Padroes(const QString& fonte) const;
 
 private:
+    // Each line defining a field of `fonte`, once per field, with the index of its page.
+    void PercorrerCampos(const QString& fonte, const std::function<void(const TItem&, int pagina)>& f) const;
     std::vector<TItem> m_itens;
 };
 
