@@ -599,6 +599,50 @@ QByteArray AtributoId(const QString& idAttr)
     return (idAttr.trimmed().isEmpty() ? QStringLiteral("Id") : idAttr.trimmed()).toUtf8();
 }
 
+void LiberarSequencia(ASN1_SEQUENCE_ANY* s)
+{
+    sk_ASN1_TYPE_pop_free(s, ASN1_TYPE_free);
+}
+using SequenciaPtr = std::unique_ptr<ASN1_SEQUENCE_ANY, Liberador<ASN1_SEQUENCE_ANY, LiberarSequencia>>;
+
+// The items of a DER SEQUENCE; null when `t` is no SEQUENCE.
+SequenciaPtr Itens(const ASN1_TYPE* t)
+{
+    if (!t || t->type != V_ASN1_SEQUENCE)
+        return nullptr;
+    const unsigned char* p = t->value.sequence->data;
+    return SequenciaPtr(d2i_ASN1_SEQUENCE_ANY(nullptr, &p, t->value.sequence->length));
+}
+
+// The RSA key of a certificate (DER), or null. Only the key is decoded: decoding the whole certificate with
+// d2i_X509 also passes its key through OpenSSL's provider decoders, which costs more than checking the signature.
+// The certificate is not trusted for anything else: the key only tells whether the document is intact.
+ChavePtr ChavePublicaRSA(const QByteArray& der)
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(der.constData());
+    const SequenciaPtr certificado(der.isEmpty() ? nullptr : d2i_ASN1_SEQUENCE_ANY(nullptr, &p, long(der.size())));
+    if (!certificado || sk_ASN1_TYPE_num(certificado.get()) != 3)
+        return nullptr;
+    // tbsCertificate: [0] version (absent in version 1), serialNumber, signature, issuer, validity, subject,
+    // subjectPublicKeyInfo, ...
+    const SequenciaPtr tbs = Itens(sk_ASN1_TYPE_value(certificado.get(), 0));
+    if (!tbs || sk_ASN1_TYPE_num(tbs.get()) < 6)
+        return nullptr;
+    const int comVersao = sk_ASN1_TYPE_value(tbs.get(), 0)->type == V_ASN1_INTEGER ? 0 : 1;
+    const SequenciaPtr chave = Itens(sk_ASN1_TYPE_value(tbs.get(), 5 + comVersao));
+    if (!chave || sk_ASN1_TYPE_num(chave.get()) != 2)
+        return nullptr;
+    const SequenciaPtr algoritmo = Itens(sk_ASN1_TYPE_value(chave.get(), 0));
+    const ASN1_TYPE* bits = sk_ASN1_TYPE_value(chave.get(), 1);
+    if (!algoritmo || sk_ASN1_TYPE_num(algoritmo.get()) < 1 || bits->type != V_ASN1_BIT_STRING)
+        return nullptr;
+    const ASN1_TYPE* oid = sk_ASN1_TYPE_value(algoritmo.get(), 0);
+    if (oid->type != V_ASN1_OBJECT || OBJ_obj2nid(oid->value.object) != NID_rsaEncryption)
+        return nullptr;
+    const unsigned char* k = bits->value.bit_string->data;
+    return ChavePtr(d2i_PublicKey(EVP_PKEY_RSA, nullptr, &k, bits->value.bit_string->length));
+}
+
 } // namespace
 
 bool TDFeSSL::VerificarAssinatura(const QString& conteudoXML, QString& msgErro, const QString& infElement,
@@ -734,27 +778,26 @@ bool TDFeSSL::VerificarAssinatura(const TDocumentoXML& doc, QString& msgErro, co
             return false;
         }
 
+        // Base64 with line breaks and blanks where other programs put them.
+        static const QRegularExpression branco(QStringLiteral("\\s"));
         const QByteArray der = QByteArray::fromBase64(
             TDocumentoXML::Conteudo(TDocumentoXML::Filho(
                                         TDocumentoXML::Filho(TDocumentoXML::Filho(assinatura, "KeyInfo", kDsig),
                                                              "X509Data", kDsig),
                                         "X509Certificate", kDsig))
-                .remove(QRegularExpression(QStringLiteral("\\s")))
+                .remove(branco)
                 .toLatin1());
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(der.constData());
-        X509Ptr cert(der.isEmpty() ? nullptr : d2i_X509(nullptr, &p, long(der.size())));
-        if (!cert) {
+        const ChavePtr chave = ChavePublicaRSA(der);
+        if (!chave) {
             ERR_clear_error();
             msgErro = QStringLiteral("Certificado da assinatura ausente ou inválido.");
             return false;
         }
         const QByteArray valor = QByteArray::fromBase64(
-            TDocumentoXML::Conteudo(TDocumentoXML::Filho(assinatura, "SignatureValue", kDsig))
-                .remove(QRegularExpression(QStringLiteral("\\s")))
-                .toLatin1());
+            TDocumentoXML::Conteudo(TDocumentoXML::Filho(assinatura, "SignatureValue", kDsig)).remove(branco).toLatin1());
         MdCtxPtr ctx(EVP_MD_CTX_new());
         const bool ok =
-            EVP_DigestVerifyInit(ctx.get(), nullptr, mdAssinatura, nullptr, X509_get0_pubkey(cert.get())) == 1 &&
+            EVP_DigestVerifyInit(ctx.get(), nullptr, mdAssinatura, nullptr, chave.get()) == 1 &&
             EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(valor.constData()), size_t(valor.size()),
                              reinterpret_cast<const unsigned char*>(si.constData()), size_t(si.size())) == 1;
         ERR_clear_error();

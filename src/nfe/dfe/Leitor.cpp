@@ -297,10 +297,15 @@ std::shared_ptr<const TDocumentoXML> TLeitor::Documento(const QString& texto,
     return cache;
 }
 
+std::shared_ptr<const TDocumentoXML> TLeitor::DocumentoDoArquivo()
+{
+    return Documento(Arquivo, m_docArquivo, m_fonteArquivo);
+}
+
 TLeitor::Visao TLeitor::VisaoDoArquivo()
 {
     Visao v;
-    v.doc = Documento(Arquivo, m_docArquivo, m_fonteArquivo);
+    v.doc = DocumentoDoArquivo();
     v.ultimo = int(v.doc->Elementos().size()) - 1;
     v.texto = Arquivo;
     return v;

@@ -36,6 +36,12 @@ public:
     // Puts `texto` in Arquivo with the document already read from it (for a caller that uses that reading for
     // more than cutting groups, such as checking the signature).
     void DefinirArquivo(const QString& texto, std::shared_ptr<const TDocumentoXML> documento);
+    // The reading of Arquivo (the one DefinirArquivo gave, or made once per text), for a caller that walks the
+    // elements itself.
+    std::shared_ptr<const TDocumentoXML> DocumentoDoArquivo();
+    // The content of element `indice` as LerCampo reads it: its decoded text, or its inner XML as written when it
+    // holds elements.
+    static QString ConteudoDe(const TDocumentoXML& doc, int indice);
 
     // Cuts the `ocorrencia`-th element named `abertura` out of the group at level `nivel` - 1 (1: the whole
     // text) and keeps it at that level and in Grupo; '' when there is none (the level keeps what it held).
@@ -66,8 +72,6 @@ private:
                                                    QString& fonte);
     Visao VisaoDoArquivo();
     const Visao& VisaoDoGrupo();
-    // The element's content: its decoded text, or its inner XML as written when it holds elements.
-    static QString ConteudoDe(const TDocumentoXML& doc, int indice);
 
     std::array<Visao, 11> m_niveis;
     Visao m_grupo; // the view of the text Grupo held when it was last cut or read

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -19,37 +20,96 @@ using namespace Qt::StringLiterals;
 
 TNFeR::TNFeR(TNFe& nfe) : NFe(nfe) {}
 
-// ---- field readers ------------------------------------------------------------------------------------------
+// ---- groups and fields ------------------------------------------------------------------------------------------
 
-QString TNFeR::Texto(const QString& tag)
+namespace {
+
+char Maiuscula(char c)
 {
-    return Leitor.LerCampo(fcTexto, tag).toString();
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
-int TNFeR::Inteiro(const QString& tag)
+// The first eight letters of a name in upper case, as one number: names that differ there differ, so most
+// elements are passed over without reading their names.
+quint64 Chave(QByteArrayView nome)
 {
-    return Leitor.LerCampo(fcInteiro, tag).toInt();
+    quint64 k = 0;
+    for (qsizetype i = 0; i < std::min<qsizetype>(nome.size(), 8); ++i)
+        k |= quint64(uchar(Maiuscula(nome[i]))) << (8 * i);
+    return k;
 }
 
-double TNFeR::Real(const QString& tag)
+} // namespace
+
+int TNFeR::Procurar(QByteArrayView nome, TFaixa faixa, bool ignorarCaixa, int ocorrencia) const
 {
-    return Leitor.LerCampo(fcDec10, tag).toDouble();
+    const quint64 chave = Chave(nome);
+    for (int i = faixa.primeiro; i <= faixa.ultimo; ++i) {
+        if (m_chaves[size_t(i)] == chave && TDocumentoXML::NomeIgual(m_doc->Elementos()[size_t(i)].no, nome, ignorarCaixa) &&
+            --ocorrencia == 0)
+            return i;
+    }
+    return -1;
 }
 
-QDateTime TNFeR::Data(const QString& tag)
+bool TNFeR::Grupo(int nivel, QByteArrayView nome, int ocorrencia)
 {
-    return Leitor.LerCampo(fcData, tag).toDateTime();
+    // The group the previous cut left stays out of reach when this one is not found: its fields read as absent.
+    m_grupo = {};
+    const int achado = Procurar(nome, m_niveis[size_t(nivel - 1)], false, ocorrencia);
+    if (achado < 0)
+        return false;
+    m_grupo = {achado, m_doc->Elementos()[size_t(achado)].ultimoDescendente};
+    m_niveis[size_t(nivel)] = m_grupo;
+    return true;
 }
 
-QDateTime TNFeR::Hora(const QString& tag)
+int TNFeR::Campo(QByteArrayView tag) const
 {
-    return Leitor.LerCampo(fcHora, tag).toDateTime();
+    return Procurar(tag, m_grupo, true);
 }
 
-QDateTime TNFeR::DataHora(const QString& tag)
+QVariant TNFeR::Converter(TdfeFormatoCampo tipo, QByteArrayView tag) const
+{
+    // An absent field reads as nothing: '', 0 or no date.
+    const int i = Campo(tag);
+    return i < 0 ? QVariant()
+                 : ConverterCampo(tipo, QString::fromLatin1(tag), TLeitor::ConteudoDe(*m_doc, i), Leitor.FloatIsIntString);
+}
+
+QString TNFeR::Texto(QByteArrayView tag) const
+{
+    const int i = Campo(tag);
+    return i < 0 ? QString() : TLeitor::ConteudoDe(*m_doc, i);
+}
+
+int TNFeR::Inteiro(QByteArrayView tag) const
+{
+    return Converter(fcInteiro, tag).toInt();
+}
+
+double TNFeR::Real(QByteArrayView tag) const
+{
+    // Most fields are decimals: read without going through a variant unless digit strings are asked for.
+    return Leitor.FloatIsIntString ? Converter(fcDec10, tag).toDouble() : NumeroDecimal(Texto(tag)).value_or(0.0);
+}
+
+QDateTime TNFeR::Data(QByteArrayView tag) const
+{
+    return Converter(fcData, tag).toDateTime();
+}
+
+QDateTime TNFeR::Hora(QByteArrayView tag) const
+{
+    return Converter(fcHora, tag).toDateTime();
+}
+
+QDateTime TNFeR::DataHora(QByteArrayView tag) const
 {
     const QString texto = Texto(tag);
-    const QDateTime relogio = ConverterCampo(fcDataHora, tag, texto, false).toDateTime();
+    if (texto.isEmpty())
+        return {};
+    const QDateTime relogio = ConverterCampo(fcDataHora, QString::fromLatin1(tag), texto, false).toDateTime();
     // The clock time as written, and the instant when the offset was written with it.
     static const QRegularExpression offset(QStringLiteral(R"(([+-])(\d\d):(\d\d)$|Z$)"));
     const QRegularExpressionMatch m = offset.match(texto, 19);
@@ -60,6 +120,28 @@ QDateTime TNFeR::DataHora(const QString& tag)
                              : (m.captured(1) == u"-"_s ? -1 : 1) *
                                    (m.captured(2).toInt() * 3600 + m.captured(3).toInt() * 60);
     return QDateTime(relogio.date(), relogio.time(), QTimeZone(segundos));
+}
+
+QString TNFeR::CNPJCPF() const
+{
+    const QString cnpj = Texto("CNPJ");
+    return cnpj.trimmed().isEmpty() ? Texto("CPF") : cnpj;
+}
+
+QString TNFeR::Atributo(QByteArrayView atributo, QByteArrayView tag) const
+{
+    // From the first element named `tag` (the group itself when none), the first element that carries it.
+    int de = m_grupo.primeiro;
+    if (!tag.isEmpty()) {
+        const int e = Procurar(tag, m_grupo, false);
+        if (e >= 0)
+            de = e;
+    }
+    for (int i = de; i <= m_grupo.ultimo; ++i) {
+        if (const auto valor = TDocumentoXML::AtributoSe(m_doc->Elementos()[size_t(i)].no, atributo))
+            return valor->trimmed();
+    }
+    return {};
 }
 
 int TNFeR::InteiroExigido(const QString& texto, const QString& campo)
@@ -103,14 +185,22 @@ bool TNFeR::CarregarXml(const QByteArray& bytes)
 
 bool TNFeR::LerXml()
 {
+    m_doc = Leitor.DocumentoDoArquivo();
+    m_chaves.clear();
+    m_chaves.reserve(m_doc->Elementos().size());
+    for (const TDocumentoXML::Elemento& e : m_doc->Elementos())
+        m_chaves.push_back(Chave(reinterpret_cast<const char*>(e.no->name)));
+    m_niveis = {};
+    m_niveis[0] = {0, int(m_doc->Elementos().size()) - 1};
+    m_grupo = {};
     // Id and version belong to infNFe: an enclosing nfeProc or NFe with a version of its own does not count.
-    Leitor.ExtrairGrupo(1, u"infNFe"_s);
-    const QString id = Leitor.LerAtributo(u"Id"_s, u"infNFe"_s);
+    Grupo(1, "infNFe");
+    const QString id = Atributo("Id", "infNFe");
     static const QRegularExpression digito(QStringLiteral("\\d"));
     if (!id.contains(digito))
         throw EVUVuDFeException(u"Não encontrei o atributo: Id"_s);
     NFe.infNFe.Id = id;
-    const std::optional<double> versao = NumeroDecimal(Leitor.LerAtributo(u"versao"_s, u"infNFe"_s));
+    const std::optional<double> versao = NumeroDecimal(Atributo("versao", "infNFe"));
     if (!versao)
         throw EVUVuDFeException(u"Não encontrei o atributo: versao"_s);
     NFe.infNFe.versao = *versao;
@@ -120,8 +210,8 @@ bool TNFeR::LerXml()
     LerEmit();
     LerAvulsa();
     LerDest();
-    LerLocal(u"retirada"_s, NFe.Retirada);
-    LerLocal(u"entrega"_s, NFe.Entrega);
+    LerLocal("retirada", NFe.Retirada);
+    LerLocal("entrega", NFe.Entrega);
     LerAutXML();
     LerDet();
     LerTotal();
@@ -129,39 +219,39 @@ bool TNFeR::LerXml()
     LerCobr();
     LerPag();
 
-    if (!Leitor.ExtrairGrupo(1, u"infIntermed"_s).isEmpty()) {
-        NFe.infIntermed.CNPJ = Texto(u"CNPJ"_s);
-        NFe.infIntermed.idCadIntTran = Texto(u"idCadIntTran"_s);
+    if (Grupo(1, "infIntermed")) {
+        NFe.infIntermed.CNPJ = Texto("CNPJ");
+        NFe.infIntermed.idCadIntTran = Texto("idCadIntTran");
     }
     LerInfAdic();
-    if (!Leitor.ExtrairGrupo(1, u"exporta"_s).isEmpty()) {
+    if (Grupo(1, "exporta")) {
         TExporta& e = NFe.exporta;
-        e.UFEmbarq = Texto(u"UFEmbarq"_s);
-        e.xLocEmbarq = Texto(u"xLocEmbarq"_s);
-        e.UFSaidaPais = Texto(u"UFSaidaPais"_s);
-        e.xLocExporta = Texto(u"xLocExporta"_s);
-        e.xLocDespacho = Texto(u"xLocDespacho"_s);
+        e.UFEmbarq = Texto("UFEmbarq");
+        e.xLocEmbarq = Texto("xLocEmbarq");
+        e.UFSaidaPais = Texto("UFSaidaPais");
+        e.xLocExporta = Texto("xLocExporta");
+        e.xLocDespacho = Texto("xLocDespacho");
     }
-    if (!Leitor.ExtrairGrupo(1, u"compra"_s).isEmpty()) {
-        NFe.compra.xNEmp = Texto(u"xNEmp"_s);
-        NFe.compra.xPed = Texto(u"xPed"_s);
-        NFe.compra.xCont = Texto(u"xCont"_s);
+    if (Grupo(1, "compra")) {
+        NFe.compra.xNEmp = Texto("xNEmp");
+        NFe.compra.xPed = Texto("xPed");
+        NFe.compra.xCont = Texto("xCont");
     }
     LerCana();
-    if (!Leitor.ExtrairGrupo(1, u"infRespTec"_s).isEmpty()) {
+    if (Grupo(1, "infRespTec")) {
         TinfRespTec& r = NFe.infRespTec;
-        r.CNPJ = Texto(u"CNPJ"_s);
-        r.xContato = Texto(u"xContato"_s);
-        r.email = Texto(u"email"_s);
-        r.fone = Texto(u"fone"_s);
-        r.idCSRT = Inteiro(u"idCSRT"_s);
-        r.hashCSRT = Texto(u"hashCSRT"_s);
+        r.CNPJ = Texto("CNPJ");
+        r.xContato = Texto("xContato");
+        r.email = Texto("email");
+        r.fone = Texto("fone");
+        r.idCSRT = Inteiro("idCSRT");
+        r.hashCSRT = Texto("hashCSRT");
     }
     LerAssinatura();
-    if (!Leitor.ExtrairGrupo(1, u"infNFeSupl"_s).isEmpty()) {
+    if (Grupo(1, "infNFeSupl")) {
         // A CDATA section is read as its text: its markers are gone already.
-        NFe.infNFeSupl.qrCode = Texto(u"qrCode"_s);
-        NFe.infNFeSupl.urlChave = Texto(u"urlChave"_s);
+        NFe.infNFeSupl.qrCode = Texto("qrCode");
+        NFe.infNFeSupl.urlChave = Texto("urlChave");
     }
     LerAgropecuario();
     LerProtNFe();
@@ -172,74 +262,74 @@ bool TNFeR::LerXml()
 
 void TNFeR::LerIde()
 {
-    if (Leitor.ExtrairGrupo(1, u"ide"_s).isEmpty())
+    if (!Grupo(1, "ide"))
         return;
     TIde& ide = NFe.Ide;
-    ide.cUF = Inteiro(u"cUF"_s);
-    const int cNF = Inteiro(u"cNF"_s);
+    ide.cUF = Inteiro("cUF");
+    const int cNF = Inteiro("cNF");
     ide.cNF = cNF == 0 ? -2 : cNF; // the writer draws a code for a document without one
-    ide.natOp = Texto(u"natOp"_s);
-    ide.indPag = Codigo(StrToIndPag, u"indPag"_s);
-    ide.modelo = Inteiro(u"mod"_s);
-    ide.serie = Inteiro(u"serie"_s);
-    ide.nNF = Inteiro(u"nNF"_s);
+    ide.natOp = Texto("natOp");
+    ide.indPag = Codigo(StrToIndPag, "indPag");
+    ide.modelo = Inteiro("mod");
+    ide.serie = Inteiro("serie");
+    ide.nNF = Inteiro("nNF");
     if (Desde(3.00)) {
-        ide.dEmi = DataHora(u"dhEmi"_s);
-        ide.dSaiEnt = DataHora(u"dhSaiEnt"_s);
+        ide.dEmi = DataHora("dhEmi");
+        ide.dSaiEnt = DataHora("dhSaiEnt");
     } else {
-        ide.dEmi = Data(u"dEmi"_s);
-        ide.dSaiEnt = Data(u"dSaiEnt"_s);
-        ide.hSaiEnt = Hora(u"hSaiEnt"_s);
+        ide.dEmi = Data("dEmi");
+        ide.dSaiEnt = Data("dSaiEnt");
+        ide.hSaiEnt = Hora("hSaiEnt");
     }
-    ide.tpNF = Codigo(StrToTpNF, u"tpNF"_s);
+    ide.tpNF = Codigo(StrToTpNF, "tpNF");
     if (Desde(3.00))
-        ide.idDest = Codigo(StrToDestinoOperacao, u"idDest"_s);
-    ide.cMunFG = Inteiro(u"cMunFG"_s);
-    ide.tpImp = Codigo(StrToTpImp, u"tpImp"_s);
-    ide.tpEmis = Codigo(StrToTpEmis, u"tpEmis"_s);
-    ide.cDV = Inteiro(u"cDV"_s);
-    ide.tpAmb = Codigo(StrToTpAmb, u"tpAmb"_s);
-    ide.finNFe = Codigo(StrToFinNFe, u"finNFe"_s);
+        ide.idDest = Codigo(StrToDestinoOperacao, "idDest");
+    ide.cMunFG = Inteiro("cMunFG");
+    ide.tpImp = Codigo(StrToTpImp, "tpImp");
+    ide.tpEmis = Codigo(StrToTpEmis, "tpEmis");
+    ide.cDV = Inteiro("cDV");
+    ide.tpAmb = Codigo(StrToTpAmb, "tpAmb");
+    ide.finNFe = Codigo(StrToFinNFe, "finNFe");
     if (Desde(3.00)) {
-        ide.indFinal = Codigo(StrToConsumidorFinal, u"indFinal"_s);
-        ide.indPres = Codigo(StrToPresencaComprador, u"indPres"_s);
+        ide.indFinal = Codigo(StrToConsumidorFinal, "indFinal");
+        ide.indPres = Codigo(StrToPresencaComprador, "indPres");
     }
     if (Desde(4.00))
-        ide.indIntermed = Codigo(StrToIndIntermed, u"indIntermed"_s);
-    ide.procEmi = Codigo(StrToProcEmi, u"procEmi"_s);
-    ide.verProc = Texto(u"verProc"_s);
-    ide.dhCont = DataHora(u"dhCont"_s);
-    ide.xJust = Texto(u"xJust"_s);
+        ide.indIntermed = Codigo(StrToIndIntermed, "indIntermed");
+    ide.procEmi = Codigo(StrToProcEmi, "procEmi");
+    ide.verProc = Texto("verProc");
+    ide.dhCont = DataHora("dhCont");
+    ide.xJust = Texto("xJust");
 
     ide.NFref.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(2, u"NFref"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(2, "NFref", n); ++n) {
         TNFrefCollectionItem& r = *ide.NFref.New();
-        r.refNFe = Leitor.LerCampo(fcDigitos, u"refNFe"_s).toString();
-        r.refNFeSig = Leitor.LerCampo(fcDigitos, u"refNFeSig"_s).toString();
-        r.refCTe = Leitor.LerCampo(fcDigitos, u"refCTe"_s).toString();
-        if (!Leitor.LerCampo(fcDigitos, u"refNF"_s).toString().trimmed().isEmpty()) {
+        r.refNFe = Texto("refNFe");
+        r.refNFeSig = Texto("refNFeSig");
+        r.refCTe = Texto("refCTe");
+        if (!Texto("refNF").trimmed().isEmpty()) {
             TRefNF& nf = r.RefNF;
-            nf.cUF = Inteiro(u"cUF"_s);
-            nf.AAMM = Leitor.LerCampo(fcDigitos, u"AAMM"_s).toString();
-            nf.CNPJ = Leitor.LerCampo(fcDigitos, u"CNPJ"_s).toString();
-            nf.modelo = Inteiro(u"mod"_s);
-            nf.serie = Inteiro(u"serie"_s);
-            nf.nNF = Inteiro(u"nNF"_s);
+            nf.cUF = Inteiro("cUF");
+            nf.AAMM = Texto("AAMM");
+            nf.CNPJ = Texto("CNPJ");
+            nf.modelo = Inteiro("mod");
+            nf.serie = Inteiro("serie");
+            nf.nNF = Inteiro("nNF");
         }
-        if (!Leitor.LerCampo(fcDigitos, u"refNFP"_s).toString().trimmed().isEmpty()) {
+        if (!Texto("refNFP").trimmed().isEmpty()) {
             TRefNFP& nfp = r.RefNFP;
-            nfp.cUF = Inteiro(u"cUF"_s);
-            nfp.AAMM = Leitor.LerCampo(fcDigitos, u"AAMM"_s).toString();
-            nfp.CNPJCPF = Leitor.LerCNPJCPF();
-            nfp.IE = Leitor.LerCampo(fcDigitos, u"IE"_s).toString();
-            nfp.modelo = QString::number(Inteiro(u"mod"_s));
-            nfp.serie = Inteiro(u"serie"_s);
-            nfp.nNF = Inteiro(u"nNF"_s);
+            nfp.cUF = Inteiro("cUF");
+            nfp.AAMM = Texto("AAMM");
+            nfp.CNPJCPF = CNPJCPF();
+            nfp.IE = Texto("IE");
+            nfp.modelo = QString::number(Inteiro("mod"));
+            nfp.serie = Inteiro("serie");
+            nfp.nNF = Inteiro("nNF");
         }
         // A reference to another kind of document leaves the coupon's texts empty and its model at the default.
-        r.RefECF.modelo = Codigo(StrToModECF, u"mod"_s);
-        r.RefECF.nECF = Texto(u"nECF"_s);
-        r.RefECF.nCOO = Texto(u"nCOO"_s);
+        r.RefECF.modelo = Codigo(StrToModECF, "mod");
+        r.RefECF.nECF = Texto("nECF");
+        r.RefECF.nCOO = Texto("nCOO");
     }
 }
 
@@ -247,248 +337,248 @@ void TNFeR::LerIde()
 
 void TNFeR::LerEndereco(TEndereco& e)
 {
-    e.xLgr = Texto(u"xLgr"_s);
-    e.nro = Texto(u"nro"_s);
-    e.xCpl = Texto(u"xCpl"_s);
-    e.xBairro = Texto(u"xBairro"_s);
-    e.cMun = Inteiro(u"cMun"_s);
-    e.xMun = Texto(u"xMun"_s);
-    e.UF = Texto(u"UF"_s);
-    e.CEP = Inteiro(u"CEP"_s);
-    e.cPais = Inteiro(u"cPais"_s);
+    e.xLgr = Texto("xLgr");
+    e.nro = Texto("nro");
+    e.xCpl = Texto("xCpl");
+    e.xBairro = Texto("xBairro");
+    e.cMun = Inteiro("cMun");
+    e.xMun = Texto("xMun");
+    e.UF = Texto("UF");
+    e.CEP = Inteiro("CEP");
+    e.cPais = Inteiro("cPais");
     if (e.cPais == 0)
         e.cPais = 1058;
-    e.xPais = Texto(u"xPais"_s);
+    e.xPais = Texto("xPais");
     if (e.xPais.isEmpty())
         e.xPais = u"BRASIL"_s;
-    e.fone = Texto(u"fone"_s);
+    e.fone = Texto("fone");
 }
 
 void TNFeR::LerEmit()
 {
-    if (Leitor.ExtrairGrupo(1, u"emit"_s).isEmpty())
+    if (!Grupo(1, "emit"))
         return;
     TEmit& e = NFe.Emit;
-    e.CNPJCPF = Leitor.LerCNPJCPF();
-    e.xNome = Texto(u"xNome"_s);
-    e.xFant = Texto(u"xFant"_s);
-    e.IE = Texto(u"IE"_s);
-    e.IEST = Texto(u"IEST"_s);
-    e.IM = Texto(u"IM"_s);
-    e.CNAE = Texto(u"CNAE"_s);
-    e.CRT = Codigo(StrToCRT, u"CRT"_s);
-    if (!Leitor.ExtrairGrupo(2, u"enderEmit"_s).isEmpty())
+    e.CNPJCPF = CNPJCPF();
+    e.xNome = Texto("xNome");
+    e.xFant = Texto("xFant");
+    e.IE = Texto("IE");
+    e.IEST = Texto("IEST");
+    e.IM = Texto("IM");
+    e.CNAE = Texto("CNAE");
+    e.CRT = Codigo(StrToCRT, "CRT");
+    if (Grupo(2, "enderEmit"))
         LerEndereco(e.EnderEmit);
 }
 
 void TNFeR::LerAvulsa()
 {
-    if (Leitor.ExtrairGrupo(1, u"avulsa"_s).isEmpty())
+    if (!Grupo(1, "avulsa"))
         return;
     TAvulsa& a = NFe.Avulsa;
-    a.CNPJ = Texto(u"CNPJ"_s);
-    a.xOrgao = Texto(u"xOrgao"_s);
-    a.matr = Texto(u"matr"_s);
-    a.xAgente = Texto(u"xAgente"_s);
-    a.fone = Texto(u"fone"_s);
-    a.UF = Texto(u"UF"_s);
-    a.nDAR = Texto(u"nDAR"_s);
-    a.dEmi = Data(u"dEmi"_s);
-    a.vDAR = Real(u"vDAR"_s);
-    a.repEmi = Texto(u"repEmi"_s);
-    a.dPag = Data(u"dPag"_s);
+    a.CNPJ = Texto("CNPJ");
+    a.xOrgao = Texto("xOrgao");
+    a.matr = Texto("matr");
+    a.xAgente = Texto("xAgente");
+    a.fone = Texto("fone");
+    a.UF = Texto("UF");
+    a.nDAR = Texto("nDAR");
+    a.dEmi = Data("dEmi");
+    a.vDAR = Real("vDAR");
+    a.repEmi = Texto("repEmi");
+    a.dPag = Data("dPag");
 }
 
 void TNFeR::LerDest()
 {
     TDest& d = NFe.Dest;
-    if (Leitor.ExtrairGrupo(1, u"dest"_s).isEmpty()) {
+    if (!Grupo(1, "dest")) {
         // An NFC-e to a consumer not identified.
         bool ok = false;
         d.indIEDest = StrToIndIEDest(ok, u"9"_s);
         return;
     }
-    d.CNPJCPF = Leitor.LerCNPJCPF();
+    d.CNPJCPF = CNPJCPF();
     if (Desde(3.00))
-        d.idEstrangeiro = Texto(u"idEstrangeiro"_s);
-    d.xNome = Texto(u"xNome"_s);
+        d.idEstrangeiro = Texto("idEstrangeiro");
+    d.xNome = Texto("xNome");
     if (Desde(3.00))
-        d.indIEDest = Codigo(StrToIndIEDest, u"indIEDest"_s);
-    d.IE = Texto(u"IE"_s);
-    d.ISUF = Texto(u"ISUF"_s);
+        d.indIEDest = Codigo(StrToIndIEDest, "indIEDest");
+    d.IE = Texto("IE");
+    d.ISUF = Texto("ISUF");
     if (Desde(3.00))
-        d.IM = Texto(u"IM"_s);
-    d.email = Texto(u"email"_s);
-    if (!Leitor.ExtrairGrupo(2, u"enderDest"_s).isEmpty())
+        d.IM = Texto("IM");
+    d.email = Texto("email");
+    if (Grupo(2, "enderDest"))
         LerEndereco(d.EnderDest);
 }
 
-void TNFeR::LerLocal(const QString& grupo, TLocal& l)
+void TNFeR::LerLocal(QByteArrayView grupo, TLocal& l)
 {
-    if (Leitor.ExtrairGrupo(1, grupo).isEmpty())
+    if (!Grupo(1, grupo))
         return;
-    l.CNPJCPF = Leitor.LerCNPJCPF();
-    l.xNome = Texto(u"xNome"_s);
-    l.xLgr = Texto(u"xLgr"_s);
-    l.nro = Texto(u"nro"_s);
-    l.xCpl = Texto(u"xCpl"_s);
-    l.xBairro = Texto(u"xBairro"_s);
-    l.cMun = Inteiro(u"cMun"_s);
-    l.xMun = Texto(u"xMun"_s);
-    l.UF = Texto(u"UF"_s);
-    l.CEP = Inteiro(u"CEP"_s);
-    l.cPais = Inteiro(u"cPais"_s);
-    l.xPais = Texto(u"xPais"_s);
-    l.fone = Texto(u"fone"_s);
-    l.email = Texto(u"email"_s);
-    l.IE = Texto(u"IE"_s);
+    l.CNPJCPF = CNPJCPF();
+    l.xNome = Texto("xNome");
+    l.xLgr = Texto("xLgr");
+    l.nro = Texto("nro");
+    l.xCpl = Texto("xCpl");
+    l.xBairro = Texto("xBairro");
+    l.cMun = Inteiro("cMun");
+    l.xMun = Texto("xMun");
+    l.UF = Texto("UF");
+    l.CEP = Inteiro("CEP");
+    l.cPais = Inteiro("cPais");
+    l.xPais = Texto("xPais");
+    l.fone = Texto("fone");
+    l.email = Texto("email");
+    l.IE = Texto("IE");
 }
 
 void TNFeR::LerAutXML()
 {
     NFe.autXML.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(1, u"autXML"_s, {}, n).isEmpty(); ++n)
-        NFe.autXML.New()->CNPJCPF = Leitor.LerCNPJCPF();
+    for (int n = 1; Grupo(1, "autXML", n); ++n)
+        NFe.autXML.New()->CNPJCPF = CNPJCPF();
 }
 
 // ---- total, transp, cobr, pag -----------------------------------------------------------------------------------
 
 void TNFeR::LerTotal()
 {
-    if (Leitor.ExtrairGrupo(1, u"total"_s).isEmpty())
+    if (!Grupo(1, "total"))
         return;
-    if (!Leitor.ExtrairGrupo(2, u"ICMSTot"_s).isEmpty()) {
+    if (Grupo(2, "ICMSTot")) {
         TICMSTot& t = NFe.Total.ICMSTot;
-        t.vBC = Real(u"vBC"_s);
-        t.vICMS = Real(u"vICMS"_s);
-        t.vICMSDeson = Real(u"vICMSDeson"_s);
-        t.vFCPUFDest = Real(u"vFCPUFDest"_s);
-        t.vICMSUFDest = Real(u"vICMSUFDest"_s);
-        t.vICMSUFRemet = Real(u"vICMSUFRemet"_s);
-        t.vFCP = Real(u"vFCP"_s);
-        t.vBCST = Real(u"vBCST"_s);
-        t.vST = Real(u"vST"_s);
-        t.vFCPST = Real(u"vFCPST"_s);
-        t.vFCPSTRet = Real(u"vFCPSTRet"_s);
-        t.qBCMono = Real(u"qBCMono"_s);
-        t.vICMSMono = Real(u"vICMSMono"_s);
-        t.qBCMonoReten = Real(u"qBCMonoReten"_s);
-        t.vICMSMonoReten = Real(u"vICMSMonoReten"_s);
-        t.qBCMonoRet = Real(u"qBCMonoRet"_s);
-        t.vICMSMonoRet = Real(u"vICMSMonoRet"_s);
-        t.vProd = Real(u"vProd"_s);
-        t.vFrete = Real(u"vFrete"_s);
-        t.vSeg = Real(u"vSeg"_s);
-        t.vDesc = Real(u"vDesc"_s);
-        t.vII = Real(u"vII"_s);
-        t.vIPI = Real(u"vIPI"_s);
-        t.vIPIDevol = Real(u"vIPIDevol"_s);
-        t.vPIS = Real(u"vPIS"_s);
-        t.vCOFINS = Real(u"vCOFINS"_s);
-        t.vOutro = Real(u"vOutro"_s);
-        t.vNF = Real(u"vNF"_s);
-        t.vTotTrib = Real(u"vTotTrib"_s);
+        t.vBC = Real("vBC");
+        t.vICMS = Real("vICMS");
+        t.vICMSDeson = Real("vICMSDeson");
+        t.vFCPUFDest = Real("vFCPUFDest");
+        t.vICMSUFDest = Real("vICMSUFDest");
+        t.vICMSUFRemet = Real("vICMSUFRemet");
+        t.vFCP = Real("vFCP");
+        t.vBCST = Real("vBCST");
+        t.vST = Real("vST");
+        t.vFCPST = Real("vFCPST");
+        t.vFCPSTRet = Real("vFCPSTRet");
+        t.qBCMono = Real("qBCMono");
+        t.vICMSMono = Real("vICMSMono");
+        t.qBCMonoReten = Real("qBCMonoReten");
+        t.vICMSMonoReten = Real("vICMSMonoReten");
+        t.qBCMonoRet = Real("qBCMonoRet");
+        t.vICMSMonoRet = Real("vICMSMonoRet");
+        t.vProd = Real("vProd");
+        t.vFrete = Real("vFrete");
+        t.vSeg = Real("vSeg");
+        t.vDesc = Real("vDesc");
+        t.vII = Real("vII");
+        t.vIPI = Real("vIPI");
+        t.vIPIDevol = Real("vIPIDevol");
+        t.vPIS = Real("vPIS");
+        t.vCOFINS = Real("vCOFINS");
+        t.vOutro = Real("vOutro");
+        t.vNF = Real("vNF");
+        t.vTotTrib = Real("vTotTrib");
     }
-    if (!Leitor.ExtrairGrupo(2, u"ISSQNtot"_s).isEmpty()) {
+    if (Grupo(2, "ISSQNtot")) {
         TISSQNtot& t = NFe.Total.ISSQNtot;
-        t.vServ = Real(u"vServ"_s);
-        t.vBC = Real(u"vBC"_s);
-        t.vISS = Real(u"vISS"_s);
-        t.vPIS = Real(u"vPIS"_s);
-        t.vCOFINS = Real(u"vCOFINS"_s);
+        t.vServ = Real("vServ");
+        t.vBC = Real("vBC");
+        t.vISS = Real("vISS");
+        t.vPIS = Real("vPIS");
+        t.vCOFINS = Real("vCOFINS");
         if (Desde(3.00)) {
-            t.dCompet = Data(u"dCompet"_s);
-            t.vDeducao = Real(u"vDeducao"_s);
-            t.vOutro = Real(u"vOutro"_s);
-            t.vDescIncond = Real(u"vDescIncond"_s);
-            t.vDescCond = Real(u"vDescCond"_s);
-            t.vISSRet = Real(u"vISSRet"_s);
-            const QString regime = Texto(u"cRegTrib"_s);
+            t.dCompet = Data("dCompet");
+            t.vDeducao = Real("vDeducao");
+            t.vOutro = Real("vOutro");
+            t.vDescIncond = Real("vDescIncond");
+            t.vDescCond = Real("vDescCond");
+            t.vISSRet = Real("vISSRet");
+            const QString regime = Texto("cRegTrib");
             bool ok = false;
             t.cRegTrib = StrToRegTribISSQN(ok, regime.isEmpty() ? u"0"_s : regime);
         }
     }
-    if (!Leitor.ExtrairGrupo(2, u"retTrib"_s).isEmpty()) {
+    if (Grupo(2, "retTrib")) {
         TretTrib& t = NFe.Total.retTrib;
-        t.vRetPIS = Real(u"vRetPIS"_s);
-        t.vRetCOFINS = Real(u"vRetCOFINS"_s);
-        t.vRetCSLL = Real(u"vRetCSLL"_s);
-        t.vBCIRRF = Real(u"vBCIRRF"_s);
-        t.vIRRF = Real(u"vIRRF"_s);
-        t.vBCRetPrev = Real(u"vBCRetPrev"_s);
-        t.vRetPrev = Real(u"vRetPrev"_s);
+        t.vRetPIS = Real("vRetPIS");
+        t.vRetCOFINS = Real("vRetCOFINS");
+        t.vRetCSLL = Real("vRetCSLL");
+        t.vBCIRRF = Real("vBCIRRF");
+        t.vIRRF = Real("vIRRF");
+        t.vBCRetPrev = Real("vBCRetPrev");
+        t.vRetPrev = Real("vRetPrev");
     }
 }
 
 void TNFeR::LerTransp()
 {
-    if (Leitor.ExtrairGrupo(1, u"transp"_s).isEmpty())
+    if (!Grupo(1, "transp"))
         return;
     TTransp& t = NFe.Transp;
-    t.modFrete = Codigo(StrToModFrete, u"modFrete"_s);
-    t.vagao = Texto(u"vagao"_s);
-    t.balsa = Texto(u"balsa"_s);
-    if (!Leitor.ExtrairGrupo(2, u"transporta"_s).isEmpty()) {
+    t.modFrete = Codigo(StrToModFrete, "modFrete");
+    t.vagao = Texto("vagao");
+    t.balsa = Texto("balsa");
+    if (Grupo(2, "transporta")) {
         TTransporta& p = t.Transporta;
-        p.CNPJCPF = Leitor.LerCNPJCPF();
-        p.xNome = Texto(u"xNome"_s);
-        p.IE = Texto(u"IE"_s);
-        p.xEnder = Texto(u"xEnder"_s);
-        p.xMun = Texto(u"xMun"_s);
-        p.UF = Texto(u"UF"_s);
+        p.CNPJCPF = CNPJCPF();
+        p.xNome = Texto("xNome");
+        p.IE = Texto("IE");
+        p.xEnder = Texto("xEnder");
+        p.xMun = Texto("xMun");
+        p.UF = Texto("UF");
     }
-    if (!Leitor.ExtrairGrupo(2, u"retTransp"_s).isEmpty()) {
+    if (Grupo(2, "retTransp")) {
         TretTransp& r = t.retTransp;
-        r.vServ = Real(u"vServ"_s);
-        r.vBCRet = Real(u"vBCRet"_s);
-        r.pICMSRet = Real(u"pICMSRet"_s);
-        r.vICMSRet = Real(u"vICMSRet"_s);
-        r.CFOP = Leitor.LerCampo(fcDigitos, u"CFOP"_s).toString();
-        r.cMunFG = InteiroExigido(Texto(u"cMunFG"_s), u"retTransp/cMunFG"_s);
+        r.vServ = Real("vServ");
+        r.vBCRet = Real("vBCRet");
+        r.pICMSRet = Real("pICMSRet");
+        r.vICMSRet = Real("vICMSRet");
+        r.CFOP = Texto("CFOP");
+        r.cMunFG = InteiroExigido(Texto("cMunFG"), u"retTransp/cMunFG"_s);
     }
-    if (!Leitor.ExtrairGrupo(2, u"veicTransp"_s).isEmpty()) {
-        t.veicTransp.placa = Texto(u"placa"_s);
-        t.veicTransp.UF = Texto(u"UF"_s);
-        t.veicTransp.RNTC = Texto(u"RNTC"_s);
+    if (Grupo(2, "veicTransp")) {
+        t.veicTransp.placa = Texto("placa");
+        t.veicTransp.UF = Texto("UF");
+        t.veicTransp.RNTC = Texto("RNTC");
     }
     t.Reboque.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(2, u"reboque"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(2, "reboque", n); ++n) {
         TreboqueCollectionItem& r = *t.Reboque.New();
-        r.placa = Texto(u"placa"_s);
-        r.UF = Texto(u"UF"_s);
-        r.RNTC = Texto(u"RNTC"_s);
+        r.placa = Texto("placa");
+        r.UF = Texto("UF");
+        r.RNTC = Texto("RNTC");
     }
     t.Vol.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(2, u"vol"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(2, "vol", n); ++n) {
         TVolCollectionItem& v = *t.Vol.New();
-        v.qVol = Inteiro(u"qVol"_s);
-        v.esp = Texto(u"esp"_s);
-        v.marca = Texto(u"marca"_s);
-        v.nVol = Texto(u"nVol"_s);
-        v.pesoL = Real(u"pesoL"_s);
-        v.pesoB = Real(u"pesoB"_s);
-        for (int k = 1; !Leitor.ExtrairGrupo(3, u"lacres"_s, {}, k).isEmpty(); ++k)
-            v.Lacres.New()->nLacre = Texto(u"nLacre"_s);
+        v.qVol = Inteiro("qVol");
+        v.esp = Texto("esp");
+        v.marca = Texto("marca");
+        v.nVol = Texto("nVol");
+        v.pesoL = Real("pesoL");
+        v.pesoB = Real("pesoB");
+        for (int k = 1; Grupo(3, "lacres", k); ++k)
+            v.Lacres.New()->nLacre = Texto("nLacre");
     }
 }
 
 void TNFeR::LerCobr()
 {
-    if (Leitor.ExtrairGrupo(1, u"cobr"_s).isEmpty())
+    if (!Grupo(1, "cobr"))
         return;
-    if (!Leitor.ExtrairGrupo(2, u"fat"_s).isEmpty()) {
+    if (Grupo(2, "fat")) {
         TFat& f = NFe.Cobr.Fat;
-        f.nFat = Texto(u"nFat"_s);
-        f.vOrig = Real(u"vOrig"_s);
-        f.vDesc = Real(u"vDesc"_s);
-        f.vLiq = Real(u"vLiq"_s);
+        f.nFat = Texto("nFat");
+        f.vOrig = Real("vOrig");
+        f.vDesc = Real("vDesc");
+        f.vLiq = Real("vLiq");
     }
     NFe.Cobr.Dup.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(2, u"dup"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(2, "dup", n); ++n) {
         TDupCollectionItem& d = *NFe.Cobr.Dup.New();
-        d.nDup = Texto(u"nDup"_s);
-        d.dVenc = Data(u"dVenc"_s);
-        d.vDup = Real(u"vDup"_s);
+        d.nDup = Texto("nDup");
+        d.dVenc = Data("dVenc");
+        d.vDup = Real("vDup");
     }
 }
 
@@ -497,28 +587,28 @@ void TNFeR::LerPag()
     if (!Desde(3.00))
         return;
     NFe.pag.Clear();
-    QString lista = u"pag"_s;
+    QByteArrayView lista = "pag";
     if (Desde(4.00)) {
-        if (!Leitor.ExtrairGrupo(1, u"pag"_s).isEmpty())
-            NFe.pag.vTroco = Real(u"vTroco"_s);
-        lista = u"detPag"_s;
+        if (Grupo(1, "pag"))
+            NFe.pag.vTroco = Real("vTroco");
+        lista = "detPag";
     }
-    for (int n = 1; !Leitor.ExtrairGrupo(1, lista, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(1, lista, n); ++n) {
         TpagCollectionItem& p = *NFe.pag.New();
-        p.indPag = Codigo(StrToIndPag, u"indPag"_s);
-        p.tPag = Codigo(StrToTPag, u"tPag"_s);
-        p.xPag = Texto(u"xPag"_s);
-        p.vPag = Real(u"vPag"_s);
-        p.dPag = Data(u"dPag"_s);
-        p.CNPJPag = Texto(u"CNPJPag"_s);
-        p.UFPag = Texto(u"UFPag"_s);
-        if (!Leitor.ExtrairGrupo(2, u"card"_s).isEmpty()) {
-            p.tpIntegra = Codigo(StrToTpIntegra, u"tpIntegra"_s);
-            p.CNPJ = Texto(u"CNPJ"_s);
-            p.tBand = Codigo(StrToTBand, u"tBand"_s);
-            p.cAut = Texto(u"cAut"_s);
-            p.CNPJReceb = Texto(u"CNPJReceb"_s);
-            p.idTermPag = Texto(u"idTermPag"_s);
+        p.indPag = Codigo(StrToIndPag, "indPag");
+        p.tPag = Codigo(StrToTPag, "tPag");
+        p.xPag = Texto("xPag");
+        p.vPag = Real("vPag");
+        p.dPag = Data("dPag");
+        p.CNPJPag = Texto("CNPJPag");
+        p.UFPag = Texto("UFPag");
+        if (Grupo(2, "card")) {
+            p.tpIntegra = Codigo(StrToTpIntegra, "tpIntegra");
+            p.CNPJ = Texto("CNPJ");
+            p.tBand = Codigo(StrToTBand, "tBand");
+            p.cAut = Texto("cAut");
+            p.CNPJReceb = Texto("CNPJReceb");
+            p.idTermPag = Texto("idTermPag");
         }
     }
 }
@@ -527,107 +617,107 @@ void TNFeR::LerPag()
 
 void TNFeR::LerInfAdic()
 {
-    if (Leitor.ExtrairGrupo(1, u"infAdic"_s).isEmpty())
+    if (!Grupo(1, "infAdic"))
         return;
     TInfAdic& a = NFe.InfAdic;
-    a.infAdFisco = Texto(u"infAdFisco"_s);
-    a.infCpl = Texto(u"infCpl"_s);
+    a.infAdFisco = Texto("infAdFisco");
+    a.infCpl = Texto("infCpl");
     a.obsCont.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(2, u"obsCont"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(2, "obsCont", n); ++n) {
         TobsContCollectionItem& o = *a.obsCont.New();
-        o.xCampo = Leitor.LerAtributo(u"xCampo"_s);
-        o.xTexto = Texto(u"xTexto"_s);
+        o.xCampo = Atributo("xCampo");
+        o.xTexto = Texto("xTexto");
     }
     a.obsFisco.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(2, u"obsFisco"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(2, "obsFisco", n); ++n) {
         TobsFiscoCollectionItem& o = *a.obsFisco.New();
-        o.xCampo = Leitor.LerAtributo(u"xCampo"_s);
-        o.xTexto = Texto(u"xTexto"_s);
+        o.xCampo = Atributo("xCampo");
+        o.xTexto = Texto("xTexto");
     }
     a.procRef.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(2, u"procRef"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(2, "procRef", n); ++n) {
         TprocRefCollectionItem& p = *a.procRef.New();
-        p.nProc = Texto(u"nProc"_s);
-        p.indProc = Codigo(StrToIndProc, u"indProc"_s);
-        p.tpAto = Codigo(StrToTipoAto, u"tpAto"_s);
+        p.nProc = Texto("nProc");
+        p.indProc = Codigo(StrToIndProc, "indProc");
+        p.tpAto = Codigo(StrToTipoAto, "tpAto");
     }
 }
 
 void TNFeR::LerCana()
 {
-    if (Leitor.ExtrairGrupo(1, u"cana"_s).isEmpty())
+    if (!Grupo(1, "cana"))
         return;
     TCana& c = NFe.cana;
-    c.safra = Texto(u"safra"_s);
-    c.ref = Texto(u"ref"_s);
-    c.qTotMes = Real(u"qTotMes"_s);
-    c.qTotAnt = Real(u"qTotAnt"_s);
-    c.qTotGer = Real(u"qTotGer"_s);
-    c.vFor = Real(u"vFor"_s);
-    c.vTotDed = Real(u"vTotDed"_s);
-    c.vLiqFor = Real(u"vLiqFor"_s);
+    c.safra = Texto("safra");
+    c.ref = Texto("ref");
+    c.qTotMes = Real("qTotMes");
+    c.qTotAnt = Real("qTotAnt");
+    c.qTotGer = Real("qTotGer");
+    c.vFor = Real("vFor");
+    c.vTotDed = Real("vTotDed");
+    c.vLiqFor = Real("vLiqFor");
     c.forDia.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(2, u"forDia"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(2, "forDia", n); ++n) {
         TForDiaCollectionItem& f = *c.forDia.New();
-        f.dia = InteiroExigido(Leitor.LerAtributo(u"dia"_s), u"forDia/dia"_s);
-        f.qtde = Real(u"qtde"_s);
+        f.dia = InteiroExigido(Atributo("dia"), u"forDia/dia"_s);
+        f.qtde = Real("qtde");
     }
     c.deduc.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(2, u"deduc"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(2, "deduc", n); ++n) {
         TDeducCollectionItem& d = *c.deduc.New();
-        d.xDed = Texto(u"xDed"_s);
-        d.vDed = Real(u"vDed"_s);
+        d.xDed = Texto("xDed");
+        d.vDed = Real("vDed");
     }
 }
 
 void TNFeR::LerAssinatura()
 {
     // An unsigned document leaves the four values empty.
-    Leitor.ExtrairGrupo(1, u"Signature"_s);
+    Grupo(1, "Signature");
     TSignature& s = NFe.signature;
-    s.URI = Leitor.LerAtributo(u"URI"_s, u"Reference"_s);
-    s.DigestValue = Texto(u"DigestValue"_s);
-    s.SignatureValue = Texto(u"SignatureValue"_s);
-    s.X509Certificate = Texto(u"X509Certificate"_s);
+    s.URI = Atributo("URI", "Reference");
+    s.DigestValue = Texto("DigestValue");
+    s.SignatureValue = Texto("SignatureValue");
+    s.X509Certificate = Texto("X509Certificate");
 }
 
 void TNFeR::LerAgropecuario()
 {
-    if (Leitor.ExtrairGrupo(1, u"agropecuario"_s).isEmpty())
+    if (!Grupo(1, "agropecuario"))
         return;
     Tagropecuario& a = NFe.agropecuario;
-    if (!Leitor.ExtrairGrupo(2, u"defensivo"_s).isEmpty()) {
-        a.defensivo.nReceituario = Texto(u"nReceituario"_s);
-        a.defensivo.CPFRespTec = Texto(u"CPFRespTec"_s);
-    } else if (!Leitor.ExtrairGrupo(2, u"guiaTransito"_s).isEmpty()) {
+    if (Grupo(2, "defensivo")) {
+        a.defensivo.nReceituario = Texto("nReceituario");
+        a.defensivo.CPFRespTec = Texto("CPFRespTec");
+    } else if (Grupo(2, "guiaTransito")) {
         TguiaTransito& g = a.guiaTransito;
-        g.UFGuia = Texto(u"UFGuia"_s);
+        g.UFGuia = Texto("UFGuia");
         try {
-            g.tpGuia = StrToTtpGuia(Texto(u"tpGuia"_s));
+            g.tpGuia = StrToTtpGuia(Texto("tpGuia"));
         } catch (const EVUVuException& e) {
             throw EVUVuDFeException(e.message()); // the reader's failures are all of one kind
         }
-        g.serieGuia = Texto(u"serieGuia"_s);
-        g.nGuia = QString::number(Inteiro(u"nGuia"_s));
+        g.serieGuia = Texto("serieGuia");
+        g.nGuia = QString::number(Inteiro("nGuia"));
     }
 }
 
 void TNFeR::LerProtNFe()
 {
-    if (Leitor.ExtrairGrupo(1, u"protNFe"_s).isEmpty())
+    if (!Grupo(1, "protNFe"))
         return;
     TProcNFe& p = NFe.procNFe;
-    p.Versao = Leitor.LerAtributo(u"versao"_s, u"protNFe"_s);
-    p.tpAmb = Codigo(StrToTpAmb, u"tpAmb"_s);
-    p.verAplic = Texto(u"verAplic"_s);
-    p.chNFe = Texto(u"chNFe"_s);
-    p.dhRecbto = DataHora(u"dhRecbto"_s);
-    p.nProt = Texto(u"nProt"_s);
-    p.digVal = Texto(u"digVal"_s);
-    p.cStat = Inteiro(u"cStat"_s);
-    p.xMotivo = Texto(u"xMotivo"_s);
-    p.cMsg = Inteiro(u"cMsg"_s);
-    p.xMsg = Texto(u"xMsg"_s);
+    p.Versao = Atributo("versao", "protNFe");
+    p.tpAmb = Codigo(StrToTpAmb, "tpAmb");
+    p.verAplic = Texto("verAplic");
+    p.chNFe = Texto("chNFe");
+    p.dhRecbto = DataHora("dhRecbto");
+    p.nProt = Texto("nProt");
+    p.digVal = Texto("digVal");
+    p.cStat = Inteiro("cStat");
+    p.xMotivo = Texto("xMotivo");
+    p.cMsg = Inteiro("cMsg");
+    p.xMsg = Texto("xMsg");
 }
 
 } // namespace tavoren::nfe

@@ -20,7 +20,12 @@
 #include "model/NFe.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace tavoren::nfe {
 
@@ -58,18 +63,37 @@ public:
     QString MotivoAssinatura;                   // why the signature did not verify
 
 private:
-    // Field readers over Leitor.Grupo (decimals rounded into Currency by the model).
-    QString Texto(const QString& tag);
-    int Inteiro(const QString& tag);
-    double Real(const QString& tag);
-    QDateTime Data(const QString& tag);
-    QDateTime Hora(const QString& tag);
+    // The elements of a group: the element and its descendants, in document order.
+    struct TFaixa {
+        int primeiro = 0;
+        int ultimo = -1;
+    };
+    // The `ocorrencia`-th element named `nome` (local name; `ignorarCaixa`: ASCII letters in any case) in `faixa`,
+    // -1 when there is none.
+    int Procurar(QByteArrayView nome, TFaixa faixa, bool ignorarCaixa, int ocorrencia = 1) const;
+    // Cuts the `ocorrencia`-th element named `nome` out of the group at level `nivel` - 1 (0: the whole text) and
+    // reads the fields in it from then on; false when there is none (the fields then read as absent).
+    bool Grupo(int nivel, QByteArrayView nome, int ocorrencia = 1);
+    // The first element named `tag` (any letter case) in the group, -1 when absent.
+    int Campo(QByteArrayView tag) const;
+    QVariant Converter(dfe::TdfeFormatoCampo tipo, QByteArrayView tag) const;
+    // Field readers over the group (decimals rounded into Currency by the model).
+    QString Texto(QByteArrayView tag) const;
+    int Inteiro(QByteArrayView tag) const;
+    double Real(QByteArrayView tag) const;
+    QDateTime Data(QByteArrayView tag) const;
+    QDateTime Hora(QByteArrayView tag) const;
     // The date-time with its offset kept when one was written ("2024-03-05T10:20:30-03:00").
-    QDateTime DataHora(const QString& tag);
+    QDateTime DataHora(QByteArrayView tag) const;
+    // CNPJ, or CPF when there is no CNPJ.
+    QString CNPJCPF() const;
+    // An attribute of the first element from the one named `tag` on (the group itself when empty) that carries
+    // it; '' when absent.
+    QString Atributo(QByteArrayView atributo, QByteArrayView tag = {}) const;
     // A number the layout requires: raises EVUVuDFeException naming `campo` when the text is no integer.
     static int InteiroExigido(const QString& texto, const QString& campo);
     template <typename E>
-    E Codigo(E (*conversao)(bool&, const QString&), const QString& tag)
+    E Codigo(E (*conversao)(bool&, const QString&), QByteArrayView tag)
     {
         bool ok = false;
         return conversao(ok, Texto(tag));
@@ -79,7 +103,7 @@ private:
     void LerEmit();
     void LerAvulsa();
     void LerDest();
-    void LerLocal(const QString& grupo, TLocal& local);
+    void LerLocal(QByteArrayView grupo, TLocal& local);
     void LerEndereco(TEndereco& endereco);
     void LerAutXML();
 
@@ -104,6 +128,11 @@ private:
     bool Desde(double versao) const { return m_versao >= versao - 1e-6; }
 
     double m_versao = 0;
+    // The document being read and the groups cut at each level (0: the whole text).
+    std::shared_ptr<const dfe::TDocumentoXML> m_doc;
+    std::vector<quint64> m_chaves; // per element, the first letters of its name (Procurar)
+    std::array<TFaixa, 5> m_niveis;
+    TFaixa m_grupo;
 };
 
 } // namespace tavoren::nfe

@@ -9,29 +9,29 @@ using namespace Qt::StringLiterals;
 void TNFeR::LerDet()
 {
     NFe.Det.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(1, u"det"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(1, "det", n); ++n) {
         // Items keep the number written ("01" is 1), in the order they stand.
-        const int nItem = InteiroExigido(Leitor.LerAtributo(u"nItem"_s, u"det"_s), u"det/nItem"_s);
+        const int nItem = InteiroExigido(Atributo("nItem", "det"), u"det/nItem"_s);
         TDetCollectionItem& det = *NFe.Det.New();
         det.Prod.nItem = nItem;
-        det.infAdProd = Texto(u"infAdProd"_s);
-        if (!Leitor.ExtrairGrupo(2, u"prod"_s).isEmpty())
+        det.infAdProd = Texto("infAdProd");
+        if (Grupo(2, "prod"))
             LerProd(det.Prod);
-        if (!Leitor.ExtrairGrupo(2, u"imposto"_s).isEmpty())
+        if (Grupo(2, "imposto"))
             LerImposto(det.Imposto);
-        if (!Leitor.ExtrairGrupo(2, u"impostoDevol"_s).isEmpty()) {
-            det.pDevol = Real(u"pDevol"_s);
-            if (!Leitor.ExtrairGrupo(3, u"IPI"_s).isEmpty())
-                det.vIPIDevol = Real(u"vIPIDevol"_s);
+        if (Grupo(2, "impostoDevol")) {
+            det.pDevol = Real("pDevol");
+            if (Grupo(3, "IPI"))
+                det.vIPIDevol = Real("vIPIDevol");
         }
-        if (!Leitor.ExtrairGrupo(2, u"obsItem"_s).isEmpty()) {
-            if (!Leitor.ExtrairGrupo(3, u"obsCont"_s).isEmpty()) {
-                det.obsCont.xCampo = Leitor.LerAtributo(u"xCampo"_s);
-                det.obsCont.xTexto = Texto(u"xTexto"_s);
+        if (Grupo(2, "obsItem")) {
+            if (Grupo(3, "obsCont")) {
+                det.obsCont.xCampo = Atributo("xCampo");
+                det.obsCont.xTexto = Texto("xTexto");
             }
-            if (!Leitor.ExtrairGrupo(3, u"obsFisco"_s).isEmpty()) {
-                det.obsFisco.xCampo = Leitor.LerAtributo(u"xCampo"_s);
-                det.obsFisco.xTexto = Texto(u"xTexto"_s);
+            if (Grupo(3, "obsFisco")) {
+                det.obsFisco.xCampo = Atributo("xCampo");
+                det.obsFisco.xTexto = Texto("xTexto");
             }
         }
     }
@@ -40,194 +40,194 @@ void TNFeR::LerDet()
 // `Leitor` holds prod at level 2.
 void TNFeR::LerProd(TProd& p)
 {
-    p.cProd = Texto(u"cProd"_s);
-    p.cEAN = Texto(u"cEAN"_s);
-    p.cBarra = Texto(u"cBarra"_s);
-    p.xProd = Texto(u"xProd"_s);
-    p.NCM = Texto(u"NCM"_s);
-    p.CEST = Texto(u"CEST"_s);
+    p.cProd = Texto("cProd");
+    p.cEAN = Texto("cEAN");
+    p.cBarra = Texto("cBarra");
+    p.xProd = Texto("xProd");
+    p.NCM = Texto("NCM");
+    p.CEST = Texto("CEST");
     if (Desde(4.00)) {
-        p.indEscala = Codigo(StrToIndEscala, u"indEscala"_s);
-        p.CNPJFab = Texto(u"CNPJFab"_s);
-        p.cBenef = Texto(u"cBenef"_s);
+        p.indEscala = Codigo(StrToIndEscala, "indEscala");
+        p.CNPJFab = Texto("CNPJFab");
+        p.cBenef = Texto("cBenef");
     }
-    p.EXTIPI = Texto(u"EXTIPI"_s);
-    p.CFOP = Leitor.LerCampo(fcDigitos, u"CFOP"_s).toString();
-    p.uCom = Texto(u"uCom"_s);
-    p.qCom = Real(u"qCom"_s);
-    p.vUnCom = Real(u"vUnCom"_s);
-    p.vProd = Real(u"vProd"_s);
-    p.cEANTrib = Texto(u"cEANTrib"_s);
-    p.cBarraTrib = Texto(u"cBarraTrib"_s);
-    p.uTrib = Texto(u"uTrib"_s);
-    p.qTrib = Real(u"qTrib"_s);
-    p.vUnTrib = Real(u"vUnTrib"_s);
-    p.vFrete = Real(u"vFrete"_s);
-    p.vSeg = Real(u"vSeg"_s);
-    p.vDesc = Real(u"vDesc"_s);
-    p.vOutro = Real(u"vOutro"_s);
+    p.EXTIPI = Texto("EXTIPI");
+    p.CFOP = Texto("CFOP");
+    p.uCom = Texto("uCom");
+    p.qCom = Real("qCom");
+    p.vUnCom = Real("vUnCom");
+    p.vProd = Real("vProd");
+    p.cEANTrib = Texto("cEANTrib");
+    p.cBarraTrib = Texto("cBarraTrib");
+    p.uTrib = Texto("uTrib");
+    p.qTrib = Real("qTrib");
+    p.vUnTrib = Real("vUnTrib");
+    p.vFrete = Real("vFrete");
+    p.vSeg = Real("vSeg");
+    p.vDesc = Real("vDesc");
+    p.vOutro = Real("vOutro");
     bool ok = false;
-    p.indTot = StrToIndTot(ok, QString::number(Real(u"indTot"_s)));
-    p.xPed = Texto(u"xPed"_s);
-    p.nItemPed = Texto(u"nItemPed"_s);
-    p.nRECOPI = Texto(u"nRECOPI"_s);
-    p.nFCI = Texto(u"nFCI"_s);
+    p.indTot = StrToIndTot(ok, QString::number(Real("indTot")));
+    p.xPed = Texto("xPed");
+    p.nItemPed = Texto("nItemPed");
+    p.nRECOPI = Texto("nRECOPI");
+    p.nFCI = Texto("nFCI");
 
     // The groups inside prod, each cut at level 3.
     if (Desde(4.00)) {
         p.CredPresumido.Clear();
-        for (int n = 1; !Leitor.ExtrairGrupo(3, u"gCred"_s, {}, n).isEmpty(); ++n) {
+        for (int n = 1; Grupo(3, "gCred", n); ++n) {
             TCredPresumidoCollectionItem& c = *p.CredPresumido.New();
-            c.cCredPresumido = Texto(u"cCredPresumido"_s);
-            c.pCredPresumido = Real(u"pCredPresumido"_s);
-            c.vCredPresumido = Real(u"vCredPresumido"_s);
+            c.cCredPresumido = Texto("cCredPresumido");
+            c.pCredPresumido = Real("pCredPresumido");
+            c.vCredPresumido = Real("vCredPresumido");
         }
     }
     p.NVE.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(3, u"NVE"_s, {}, n).isEmpty(); ++n)
-        p.NVE.New()->NVE = Texto(u"NVE"_s);
+    for (int n = 1; Grupo(3, "NVE", n); ++n)
+        p.NVE.New()->NVE = Texto("NVE");
     p.DI.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(3, u"DI"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(3, "DI", n); ++n) {
         TDICollectionItem& di = *p.DI.New();
-        di.nDI = Texto(u"nDI"_s);
-        di.dDI = Data(u"dDI"_s);
-        di.xLocDesemb = Texto(u"xLocDesemb"_s);
-        di.UFDesemb = Texto(u"UFDesemb"_s);
-        di.dDesemb = Data(u"dDesemb"_s);
-        di.tpViaTransp = StrToTipoViaTransp(ok, QString::number(Inteiro(u"tpViaTransp"_s)));
-        di.vAFRMM = Real(u"vAFRMM"_s);
-        di.tpIntermedio = StrToTipoIntermedio(ok, QString::number(Inteiro(u"tpIntermedio"_s)));
-        di.CNPJ = Leitor.LerCNPJCPF();
-        di.UFTerceiro = Texto(u"UFTerceiro"_s);
-        di.cExportador = Texto(u"cExportador"_s);
-        for (int k = 1; !Leitor.ExtrairGrupo(4, u"adi"_s, {}, k).isEmpty(); ++k) {
+        di.nDI = Texto("nDI");
+        di.dDI = Data("dDI");
+        di.xLocDesemb = Texto("xLocDesemb");
+        di.UFDesemb = Texto("UFDesemb");
+        di.dDesemb = Data("dDesemb");
+        di.tpViaTransp = StrToTipoViaTransp(ok, QString::number(Inteiro("tpViaTransp")));
+        di.vAFRMM = Real("vAFRMM");
+        di.tpIntermedio = StrToTipoIntermedio(ok, QString::number(Inteiro("tpIntermedio")));
+        di.CNPJ = CNPJCPF();
+        di.UFTerceiro = Texto("UFTerceiro");
+        di.cExportador = Texto("cExportador");
+        for (int k = 1; Grupo(4, "adi", k); ++k) {
             TAdiCollectionItem& a = *di.adi.New();
-            a.nAdicao = Inteiro(u"nAdicao"_s);
-            a.nSeqAdic = Inteiro(u"nSeqAdic"_s);
-            a.cFabricante = Texto(u"cFabricante"_s);
-            a.vDescDI = Real(u"vDescDI"_s);
-            a.nDraw = Texto(u"nDraw"_s);
+            a.nAdicao = Inteiro("nAdicao");
+            a.nSeqAdic = Inteiro("nSeqAdic");
+            a.cFabricante = Texto("cFabricante");
+            a.vDescDI = Real("vDescDI");
+            a.nDraw = Texto("nDraw");
         }
     }
     p.detExport.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(3, u"detExport"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(3, "detExport", n); ++n) {
         TdetExportCollectionItem& e = *p.detExport.New();
-        e.nDraw = Texto(u"nDraw"_s);
-        if (!Leitor.ExtrairGrupo(4, u"exportInd"_s).isEmpty()) {
-            e.nRE = Texto(u"nRE"_s);
-            e.chNFe = Texto(u"chNFe"_s);
-            e.qExport = Real(u"qExport"_s);
+        e.nDraw = Texto("nDraw");
+        if (Grupo(4, "exportInd")) {
+            e.nRE = Texto("nRE");
+            e.chNFe = Texto("chNFe");
+            e.qExport = Real("qExport");
         }
     }
     p.rastro.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(3, u"rastro"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(3, "rastro", n); ++n) {
         TRastroCollectionItem& r = *p.rastro.New();
-        r.nLote = Texto(u"nLote"_s);
-        r.qLote = Real(u"qLote"_s);
-        r.dFab = Data(u"dFab"_s);
-        r.dVal = Data(u"dVal"_s);
-        r.cAgreg = Texto(u"cAgreg"_s);
+        r.nLote = Texto("nLote");
+        r.qLote = Real("qLote");
+        r.dFab = Data("dFab");
+        r.dVal = Data("dVal");
+        r.cAgreg = Texto("cAgreg");
     }
-    if (!Leitor.ExtrairGrupo(3, u"veicProd"_s).isEmpty()) {
+    if (Grupo(3, "veicProd")) {
         TveicProd& v = p.veicProd;
-        v.tpOp = Codigo(StrToTpOp, u"tpOp"_s);
-        v.chassi = Texto(u"chassi"_s);
-        v.cCor = Texto(u"cCor"_s);
-        v.xCor = Texto(u"xCor"_s);
-        v.pot = Texto(u"pot"_s);
-        v.cilin = Texto(u"cilin"_s);
-        v.pesoL = Texto(u"pesoL"_s);
-        v.pesoB = Texto(u"pesoB"_s);
-        v.nSerie = Texto(u"nSerie"_s);
-        v.tpComb = Texto(u"tpComb"_s);
-        v.nMotor = Texto(u"nMotor"_s);
-        v.CMT = Texto(u"CMT"_s);
-        v.dist = Texto(u"dist"_s);
-        v.anoMod = Inteiro(u"anoMod"_s);
-        v.anoFab = Inteiro(u"anoFab"_s);
-        v.tpPint = Texto(u"tpPint"_s);
-        v.tpVeic = Inteiro(u"tpVeic"_s);
-        v.espVeic = Inteiro(u"espVeic"_s);
-        v.VIN = Texto(u"VIN"_s);
-        v.condVeic = Codigo(StrToCondVeic, u"condVeic"_s);
-        v.cMod = Texto(u"cMod"_s);
-        v.cCorDENATRAN = Texto(u"cCorDENATRAN"_s);
-        v.lota = Inteiro(u"lota"_s);
-        v.tpRest = Inteiro(u"tpRest"_s);
+        v.tpOp = Codigo(StrToTpOp, "tpOp");
+        v.chassi = Texto("chassi");
+        v.cCor = Texto("cCor");
+        v.xCor = Texto("xCor");
+        v.pot = Texto("pot");
+        v.cilin = Texto("cilin");
+        v.pesoL = Texto("pesoL");
+        v.pesoB = Texto("pesoB");
+        v.nSerie = Texto("nSerie");
+        v.tpComb = Texto("tpComb");
+        v.nMotor = Texto("nMotor");
+        v.CMT = Texto("CMT");
+        v.dist = Texto("dist");
+        v.anoMod = Inteiro("anoMod");
+        v.anoFab = Inteiro("anoFab");
+        v.tpPint = Texto("tpPint");
+        v.tpVeic = Inteiro("tpVeic");
+        v.espVeic = Inteiro("espVeic");
+        v.VIN = Texto("VIN");
+        v.condVeic = Codigo(StrToCondVeic, "condVeic");
+        v.cMod = Texto("cMod");
+        v.cCorDENATRAN = Texto("cCorDENATRAN");
+        v.lota = Inteiro("lota");
+        v.tpRest = Inteiro("tpRest");
     }
     p.med.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(3, u"med"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(3, "med", n); ++n) {
         TmedCollectionItem& m = *p.med.New();
-        m.cProdANVISA = Texto(u"cProdANVISA"_s);
-        m.xMotivoIsencao = Texto(u"xMotivoIsencao"_s);
-        m.nLote = Texto(u"nLote"_s);
-        m.qLote = Real(u"qLote"_s);
-        m.dFab = Data(u"dFab"_s);
-        m.dVal = Data(u"dVal"_s);
-        m.vPMC = Real(u"vPMC"_s);
+        m.cProdANVISA = Texto("cProdANVISA");
+        m.xMotivoIsencao = Texto("xMotivoIsencao");
+        m.nLote = Texto("nLote");
+        m.qLote = Real("qLote");
+        m.dFab = Data("dFab");
+        m.dVal = Data("dVal");
+        m.vPMC = Real("vPMC");
     }
     p.arma.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(3, u"arma"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(3, "arma", n); ++n) {
         TarmaCollectionItem& a = *p.arma.New();
-        a.tpArma = Codigo(StrToTpArma, u"tpArma"_s);
-        a.nSerie = Texto(u"nSerie"_s);
-        a.nCano = Texto(u"nCano"_s);
-        a.descr = Texto(u"descr"_s);
+        a.tpArma = Codigo(StrToTpArma, "tpArma");
+        a.nSerie = Texto("nSerie");
+        a.nCano = Texto("nCano");
+        a.descr = Texto("descr");
     }
-    if (!Leitor.ExtrairGrupo(3, u"comb"_s).isEmpty())
+    if (Grupo(3, "comb"))
         LerComb(p.comb);
 }
 
 // `Leitor` holds comb at level 3.
 void TNFeR::LerComb(TComb& c)
 {
-    c.cProdANP = Inteiro(u"cProdANP"_s);
-    c.descANP = Texto(u"descANP"_s);
-    c.pMixGN = Real(u"pMixGN"_s);
-    c.pGLP = Real(u"pGLP"_s);
-    c.pGNn = Real(u"pGNn"_s);
-    c.pGNi = Real(u"pGNi"_s);
-    c.vPart = Real(u"vPart"_s);
-    c.CODIF = Leitor.LerCampo(fcDigitos, u"CODIF"_s).toString();
-    c.qTemp = Real(u"qTemp"_s);
-    c.UFcons = Texto(u"UFCons"_s);
-    c.pBio = Real(u"pBio"_s);
+    c.cProdANP = Inteiro("cProdANP");
+    c.descANP = Texto("descANP");
+    c.pMixGN = Real("pMixGN");
+    c.pGLP = Real("pGLP");
+    c.pGNn = Real("pGNn");
+    c.pGNi = Real("pGNi");
+    c.vPart = Real("vPart");
+    c.CODIF = Texto("CODIF");
+    c.qTemp = Real("qTemp");
+    c.UFcons = Texto("UFCons");
+    c.pBio = Real("pBio");
     // The fuel's state of consumption, unless ICMSCons names its own.
     c.ICMSCons.UFcons = c.UFcons;
     c.origComb.Clear();
-    for (int n = 1; !Leitor.ExtrairGrupo(4, u"origComb"_s, {}, n).isEmpty(); ++n) {
+    for (int n = 1; Grupo(4, "origComb", n); ++n) {
         TorigCombCollectionItem& o = *c.origComb.New();
-        o.indImport = Codigo(StrToIndImport, u"indImport"_s);
-        o.cUFOrig = Inteiro(u"cUFOrig"_s);
-        o.pOrig = Real(u"pOrig"_s);
+        o.indImport = Codigo(StrToIndImport, "indImport");
+        o.cUFOrig = Inteiro("cUFOrig");
+        o.pOrig = Real("pOrig");
     }
-    if (!Leitor.ExtrairGrupo(4, u"CIDE"_s).isEmpty()) {
-        c.CIDE.qBCProd = Real(u"qBCProd"_s);
-        c.CIDE.vAliqProd = Real(u"vAliqProd"_s);
-        c.CIDE.vCIDE = Real(u"vCIDE"_s);
+    if (Grupo(4, "CIDE")) {
+        c.CIDE.qBCProd = Real("qBCProd");
+        c.CIDE.vAliqProd = Real("vAliqProd");
+        c.CIDE.vCIDE = Real("vCIDE");
     }
-    if (!Leitor.ExtrairGrupo(4, u"encerrante"_s).isEmpty()) {
+    if (Grupo(4, "encerrante")) {
         Tencerrante& e = c.encerrante;
-        e.nBico = Inteiro(u"nBico"_s);
-        e.nBomba = Inteiro(u"nBomba"_s);
-        e.nTanque = Inteiro(u"nTanque"_s);
-        e.vEncIni = Real(u"vEncIni"_s);
-        e.vEncFin = Real(u"vEncFin"_s);
+        e.nBico = Inteiro("nBico");
+        e.nBomba = Inteiro("nBomba");
+        e.nTanque = Inteiro("nTanque");
+        e.vEncIni = Real("vEncIni");
+        e.vEncFin = Real("vEncFin");
     }
-    if (!Leitor.ExtrairGrupo(4, u"ICMSComb"_s).isEmpty()) {
-        c.ICMSComb.vBCICMS = Real(u"vBCICMS"_s);
-        c.ICMSComb.vICMS = Real(u"vICMS"_s);
-        c.ICMSComb.vBCICMSST = Real(u"vBCICMSST"_s);
-        c.ICMSComb.vICMSST = Real(u"vICMSST"_s);
+    if (Grupo(4, "ICMSComb")) {
+        c.ICMSComb.vBCICMS = Real("vBCICMS");
+        c.ICMSComb.vICMS = Real("vICMS");
+        c.ICMSComb.vBCICMSST = Real("vBCICMSST");
+        c.ICMSComb.vICMSST = Real("vICMSST");
     }
-    if (!Leitor.ExtrairGrupo(4, u"ICMSInter"_s).isEmpty()) {
-        c.ICMSInter.vBCICMSSTDest = Real(u"vBCICMSSTDest"_s);
-        c.ICMSInter.vICMSSTDest = Real(u"vICMSSTDest"_s);
+    if (Grupo(4, "ICMSInter")) {
+        c.ICMSInter.vBCICMSSTDest = Real("vBCICMSSTDest");
+        c.ICMSInter.vICMSSTDest = Real("vICMSSTDest");
     }
-    if (!Leitor.ExtrairGrupo(4, u"ICMSCons"_s).isEmpty()) {
-        c.ICMSCons.vBCICMSSTCons = Real(u"vBCICMSSTCons"_s);
-        c.ICMSCons.vICMSSTCons = Real(u"vICMSSTCons"_s);
-        c.ICMSCons.UFcons = Texto(u"UFCons"_s);
+    if (Grupo(4, "ICMSCons")) {
+        c.ICMSCons.vBCICMSSTCons = Real("vBCICMSSTCons");
+        c.ICMSCons.vICMSSTCons = Real("vICMSSTCons");
+        c.ICMSCons.UFcons = Texto("UFCons");
     }
 }
 
@@ -235,103 +235,103 @@ void TNFeR::LerComb(TComb& c)
 void TNFeR::LerImposto(TImposto& imposto)
 {
     bool ok = false;
-    imposto.vTotTrib = Real(u"vTotTrib"_s);
-    if (!Leitor.ExtrairGrupo(3, u"ICMS"_s).isEmpty())
+    imposto.vTotTrib = Real("vTotTrib");
+    if (Grupo(3, "ICMS"))
         LerICMS(imposto.ICMS);
-    if (!Leitor.ExtrairGrupo(3, u"ICMSUFDest"_s).isEmpty()) {
+    if (Grupo(3, "ICMSUFDest")) {
         TICMSUFDest& u = imposto.ICMSUFDest;
-        u.vBCUFDest = Real(u"vBCUFDest"_s);
-        u.vBCFCPUFDest = Real(u"vBCFCPUFDest"_s);
-        u.pFCPUFDest = Real(u"pFCPUFDest"_s);
-        u.pICMSUFDest = Real(u"pICMSUFDest"_s);
-        u.pICMSInter = Real(u"pICMSInter"_s);
-        u.pICMSInterPart = Real(u"pICMSInterPart"_s);
-        u.vFCPUFDest = Real(u"vFCPUFDest"_s);
-        u.vICMSUFDest = Real(u"vICMSUFDest"_s);
-        u.vICMSUFRemet = Real(u"vICMSUFRemet"_s);
+        u.vBCUFDest = Real("vBCUFDest");
+        u.vBCFCPUFDest = Real("vBCFCPUFDest");
+        u.pFCPUFDest = Real("pFCPUFDest");
+        u.pICMSUFDest = Real("pICMSUFDest");
+        u.pICMSInter = Real("pICMSInter");
+        u.pICMSInterPart = Real("pICMSInterPart");
+        u.vFCPUFDest = Real("vFCPUFDest");
+        u.vICMSUFDest = Real("vICMSUFDest");
+        u.vICMSUFRemet = Real("vICMSUFRemet");
     }
-    if (!Leitor.ExtrairGrupo(3, u"IPI"_s).isEmpty()) {
+    if (Grupo(3, "IPI")) {
         TIPI& ipi = imposto.IPI;
-        ipi.clEnq = Texto(u"clEnq"_s);
-        ipi.CNPJProd = Texto(u"CNPJProd"_s);
-        ipi.cSelo = Texto(u"cSelo"_s);
-        ipi.qSelo = Inteiro(u"qSelo"_s);
-        ipi.cEnq = Texto(u"cEnq"_s);
+        ipi.clEnq = Texto("clEnq");
+        ipi.CNPJProd = Texto("CNPJProd");
+        ipi.cSelo = Texto("cSelo");
+        ipi.qSelo = Inteiro("qSelo");
+        ipi.cEnq = Texto("cEnq");
         // Without IPITrib or IPINT the code is the untaxed one of the opposite direction.
         ipi.CST = StrToCSTIPI(ok, NFe.Ide.tpNF == tnEntrada ? u"53"_s : u"03"_s);
-        if (!Leitor.ExtrairGrupo(3, u"IPITrib"_s).isEmpty()) {
-            ipi.CST = Codigo(StrToCSTIPI, u"CST"_s);
-            ipi.vBC = Real(u"vBC"_s);
-            ipi.qUnid = Real(u"qUnid"_s);
-            ipi.vUnid = Real(u"vUnid"_s);
-            ipi.pIPI = Real(u"pIPI"_s);
-            ipi.vIPI = Real(u"vIPI"_s);
+        if (Grupo(3, "IPITrib")) {
+            ipi.CST = Codigo(StrToCSTIPI, "CST");
+            ipi.vBC = Real("vBC");
+            ipi.qUnid = Real("qUnid");
+            ipi.vUnid = Real("vUnid");
+            ipi.pIPI = Real("pIPI");
+            ipi.vIPI = Real("vIPI");
         }
-        if (!Leitor.ExtrairGrupo(3, u"IPINT"_s).isEmpty())
-            ipi.CST = Codigo(StrToCSTIPI, u"CST"_s);
+        if (Grupo(3, "IPINT"))
+            ipi.CST = Codigo(StrToCSTIPI, "CST");
     }
-    if (!Leitor.ExtrairGrupo(3, u"II"_s).isEmpty()) {
+    if (Grupo(3, "II")) {
         TII& ii = imposto.II;
-        ii.vBC = Real(u"vBC"_s);
-        ii.vDespAdu = Real(u"vDespAdu"_s);
-        ii.vII = Real(u"vII"_s);
-        ii.vIOF = Real(u"vIOF"_s);
+        ii.vBC = Real("vBC");
+        ii.vDespAdu = Real("vDespAdu");
+        ii.vII = Real("vII");
+        ii.vIOF = Real("vIOF");
     }
-    if (!Leitor.ExtrairGrupo(3, u"PIS"_s).isEmpty()) {
+    if (Grupo(3, "PIS")) {
         TPIS& p = imposto.PIS;
-        p.CST = Codigo(StrToCSTPIS, u"CST"_s);
-        p.vBC = Real(u"vBC"_s);
-        p.pPIS = Real(u"pPIS"_s);
-        p.vPIS = Real(u"vPIS"_s);
-        p.qBCProd = Real(u"qBCProd"_s);
-        p.vAliqProd = Real(u"vAliqProd"_s);
+        p.CST = Codigo(StrToCSTPIS, "CST");
+        p.vBC = Real("vBC");
+        p.pPIS = Real("pPIS");
+        p.vPIS = Real("vPIS");
+        p.qBCProd = Real("qBCProd");
+        p.vAliqProd = Real("vAliqProd");
     }
-    if (!Leitor.ExtrairGrupo(3, u"PISST"_s).isEmpty()) {
+    if (Grupo(3, "PISST")) {
         TPISST& p = imposto.PISST;
-        p.vBC = Real(u"vBC"_s);
-        p.pPIS = Real(u"pPIS"_s);
-        p.qBCProd = Real(u"qBCProd"_s);
-        p.vAliqProd = Real(u"vAliqProd"_s);
-        p.vPIS = Real(u"vPIS"_s);
-        p.indSomaPISST = Codigo(StrToIndSomaPISST, u"indSomaPISST"_s);
+        p.vBC = Real("vBC");
+        p.pPIS = Real("pPIS");
+        p.qBCProd = Real("qBCProd");
+        p.vAliqProd = Real("vAliqProd");
+        p.vPIS = Real("vPIS");
+        p.indSomaPISST = Codigo(StrToIndSomaPISST, "indSomaPISST");
     }
-    if (!Leitor.ExtrairGrupo(3, u"COFINS"_s).isEmpty()) {
+    if (Grupo(3, "COFINS")) {
         TCOFINS& c = imposto.COFINS;
-        c.CST = Codigo(StrToCSTCOFINS, u"CST"_s);
-        c.vBC = Real(u"vBC"_s);
-        c.pCOFINS = Real(u"pCOFINS"_s);
-        c.qBCProd = Real(u"qBCProd"_s);
-        c.vAliqProd = Real(u"vAliqProd"_s);
-        c.vCOFINS = Real(u"vCOFINS"_s);
+        c.CST = Codigo(StrToCSTCOFINS, "CST");
+        c.vBC = Real("vBC");
+        c.pCOFINS = Real("pCOFINS");
+        c.qBCProd = Real("qBCProd");
+        c.vAliqProd = Real("vAliqProd");
+        c.vCOFINS = Real("vCOFINS");
     }
-    if (!Leitor.ExtrairGrupo(3, u"COFINSST"_s).isEmpty()) {
+    if (Grupo(3, "COFINSST")) {
         TCOFINSST& c = imposto.COFINSST;
-        c.vBC = Real(u"vBC"_s);
-        c.pCOFINS = Real(u"pCOFINS"_s);
-        c.qBCProd = Real(u"qBCProd"_s);
-        c.vAliqProd = Real(u"vAliqProd"_s);
-        c.vCOFINS = Real(u"vCOFINS"_s);
-        c.indSomaCOFINSST = Codigo(StrToIndSomaCOFINSST, u"indSomaCOFINSST"_s);
+        c.vBC = Real("vBC");
+        c.pCOFINS = Real("pCOFINS");
+        c.qBCProd = Real("qBCProd");
+        c.vAliqProd = Real("vAliqProd");
+        c.vCOFINS = Real("vCOFINS");
+        c.indSomaCOFINSST = Codigo(StrToIndSomaCOFINSST, "indSomaCOFINSST");
     }
-    if (!Leitor.ExtrairGrupo(3, u"ISSQN"_s).isEmpty()) {
+    if (Grupo(3, "ISSQN")) {
         TISSQN& s = imposto.ISSQN;
-        s.vBC = Real(u"vBC"_s);
-        s.vAliq = Real(u"vAliq"_s);
-        s.vISSQN = Real(u"vISSQN"_s);
-        s.cMunFG = Inteiro(u"cMunFG"_s);
-        s.cListServ = Texto(u"cListServ"_s);
-        s.cSitTrib = Codigo(StrToCSitTrib, u"cSitTrib"_s);
-        s.vDeducao = Real(u"vDeducao"_s);
-        s.vOutro = Real(u"vOutro"_s);
-        s.vDescIncond = Real(u"vDescIncond"_s);
-        s.vDescCond = Real(u"vDescCond"_s);
-        s.vISSRet = Real(u"vISSRet"_s);
-        s.indISS = Codigo(StrToIndISS, u"indISS"_s);
-        s.cServico = Texto(u"cServico"_s);
-        s.cMun = Inteiro(u"cMun"_s);
-        s.cPais = Inteiro(u"cPais"_s);
-        s.nProcesso = Texto(u"nProcesso"_s);
-        s.indIncentivo = Codigo(StrToIndIncentivo, u"indIncentivo"_s);
+        s.vBC = Real("vBC");
+        s.vAliq = Real("vAliq");
+        s.vISSQN = Real("vISSQN");
+        s.cMunFG = Inteiro("cMunFG");
+        s.cListServ = Texto("cListServ");
+        s.cSitTrib = Codigo(StrToCSitTrib, "cSitTrib");
+        s.vDeducao = Real("vDeducao");
+        s.vOutro = Real("vOutro");
+        s.vDescIncond = Real("vDescIncond");
+        s.vDescCond = Real("vDescCond");
+        s.vISSRet = Real("vISSRet");
+        s.indISS = Codigo(StrToIndISS, "indISS");
+        s.cServico = Texto("cServico");
+        s.cMun = Inteiro("cMun");
+        s.cPais = Inteiro("cPais");
+        s.nProcesso = Texto("nProcesso");
+        s.indIncentivo = Codigo(StrToIndIncentivo, "indIncentivo");
     }
 }
 
@@ -339,80 +339,80 @@ void TNFeR::LerImposto(TImposto& imposto)
 void TNFeR::LerICMS(TICMS& i)
 {
     bool ok = false;
-    i.orig = Codigo(StrToOrig, u"orig"_s);
-    i.CST = Codigo(StrToCSTICMS, u"CST"_s);
-    i.modBC = Codigo(StrToModBC, u"modBC"_s);
-    i.modBCST = Codigo(StrToModBCST, u"modBCST"_s);
-    i.motDesICMS = Codigo(StrToMotDesICMS, u"motDesICMS"_s);
-    i.motDesICMSST = Codigo(StrToMotDesICMS, u"motDesICMSST"_s);
+    i.orig = Codigo(StrToOrig, "orig");
+    i.CST = Codigo(StrToCSTICMS, "CST");
+    i.modBC = Codigo(StrToModBC, "modBC");
+    i.modBCST = Codigo(StrToModBCST, "modBCST");
+    i.motDesICMS = Codigo(StrToMotDesICMS, "motDesICMS");
+    i.motDesICMSST = Codigo(StrToMotDesICMS, "motDesICMSST");
     // An absent CSOSN reads "0", outside the table.
-    i.CSOSN = StrToCSOSN(ok, QString::number(Inteiro(u"CSOSN"_s)));
-    i.UFST = Texto(u"UFST"_s);
-    i.cBenefRBC = Texto(u"cBenefRBC"_s);
+    i.CSOSN = StrToCSOSN(ok, QString::number(Inteiro("CSOSN")));
+    i.UFST = Texto("UFST");
+    i.cBenefRBC = Texto("cBenefRBC");
 
-    i.pRedBC = Real(u"pRedBC"_s);
-    i.vBC = Real(u"vBC"_s);
-    i.pICMS = Real(u"pICMS"_s);
-    i.vICMSOp = Real(u"vICMSOp"_s);
-    i.pDif = Real(u"pDif"_s);
-    i.vICMSDif = Real(u"vICMSDif"_s);
-    i.vICMS = Real(u"vICMS"_s);
-    i.vBCFCP = Real(u"vBCFCP"_s);
-    i.pFCP = Real(u"pFCP"_s);
-    i.vFCP = Real(u"vFCP"_s);
-    i.pMVAST = Real(u"pMVAST"_s);
-    i.pRedBCST = Real(u"pRedBCST"_s);
-    i.vBCST = Real(u"vBCST"_s);
-    i.pICMSST = Real(u"pICMSST"_s);
-    i.vICMSST = Real(u"vICMSST"_s);
-    i.vBCFCPST = Real(u"vBCFCPST"_s);
-    i.pFCPST = Real(u"pFCPST"_s);
-    i.vFCPST = Real(u"vFCPST"_s);
-    i.pBCOp = Real(u"pBCOp"_s);
-    i.vBCSTRet = Real(u"vBCSTRet"_s);
-    i.vICMSSTRet = Real(u"vICMSSTRet"_s);
-    i.vICMSDeson = Real(u"vICMSDeson"_s);
-    i.vBCFCPSTRet = Real(u"vBCFCPSTRet"_s);
-    i.pFCPSTRet = Real(u"pFCPSTRet"_s);
-    i.vFCPSTRet = Real(u"vFCPSTRet"_s);
-    i.pST = Real(u"pST"_s);
-    i.pCredSN = Real(u"pCredSN"_s);
-    i.vCredICMSSN = Real(u"vCredICMSSN"_s);
-    i.vBCSTDest = Real(u"vBCSTDest"_s);
-    i.vICMSSTDest = Real(u"vICMSSTDest"_s);
-    i.pRedBCEfet = Real(u"pRedBCEfet"_s);
-    i.vBCEfet = Real(u"vBCEfet"_s);
-    i.pICMSEfet = Real(u"pICMSEfet"_s);
-    i.vICMSEfet = Real(u"vICMSEfet"_s);
-    i.vICMSSTDeson = Real(u"vICMSSTDeson"_s);
-    i.pFCPDif = Real(u"pFCPDif"_s);
-    i.vFCPDif = Real(u"vFCPDif"_s);
-    i.vFCPEfet = Real(u"vFCPEfet"_s);
-    i.adRemICMS = Real(u"adRemICMS"_s);
-    i.vICMSMono = Real(u"vICMSMono"_s);
-    i.adRemICMSReten = Real(u"adRemICMSReten"_s);
-    i.vICMSMonoReten = Real(u"vICMSMonoReten"_s);
-    i.vICMSMonoDif = Real(u"vICMSMonoDif"_s);
-    i.adRemICMSRet = Real(u"adRemICMSRet"_s);
-    i.vICMSMonoRet = Real(u"vICMSMonoRet"_s);
-    i.qBCMono = Real(u"qBCMono"_s);
-    i.qBCMonoReten = Real(u"qBCMonoReten"_s);
-    i.pRedAdRem = Real(u"pRedAdRem"_s);
-    i.qBCMonoRet = Real(u"qBCMonoRet"_s);
-    i.vICMSMonoOp = Real(u"vICMSMonoOp"_s);
-    i.vICMSSubstituto = Real(u"vICMSSubstituto"_s);
+    i.pRedBC = Real("pRedBC");
+    i.vBC = Real("vBC");
+    i.pICMS = Real("pICMS");
+    i.vICMSOp = Real("vICMSOp");
+    i.pDif = Real("pDif");
+    i.vICMSDif = Real("vICMSDif");
+    i.vICMS = Real("vICMS");
+    i.vBCFCP = Real("vBCFCP");
+    i.pFCP = Real("pFCP");
+    i.vFCP = Real("vFCP");
+    i.pMVAST = Real("pMVAST");
+    i.pRedBCST = Real("pRedBCST");
+    i.vBCST = Real("vBCST");
+    i.pICMSST = Real("pICMSST");
+    i.vICMSST = Real("vICMSST");
+    i.vBCFCPST = Real("vBCFCPST");
+    i.pFCPST = Real("pFCPST");
+    i.vFCPST = Real("vFCPST");
+    i.pBCOp = Real("pBCOp");
+    i.vBCSTRet = Real("vBCSTRet");
+    i.vICMSSTRet = Real("vICMSSTRet");
+    i.vICMSDeson = Real("vICMSDeson");
+    i.vBCFCPSTRet = Real("vBCFCPSTRet");
+    i.pFCPSTRet = Real("pFCPSTRet");
+    i.vFCPSTRet = Real("vFCPSTRet");
+    i.pST = Real("pST");
+    i.pCredSN = Real("pCredSN");
+    i.vCredICMSSN = Real("vCredICMSSN");
+    i.vBCSTDest = Real("vBCSTDest");
+    i.vICMSSTDest = Real("vICMSSTDest");
+    i.pRedBCEfet = Real("pRedBCEfet");
+    i.vBCEfet = Real("vBCEfet");
+    i.pICMSEfet = Real("pICMSEfet");
+    i.vICMSEfet = Real("vICMSEfet");
+    i.vICMSSTDeson = Real("vICMSSTDeson");
+    i.pFCPDif = Real("pFCPDif");
+    i.vFCPDif = Real("vFCPDif");
+    i.vFCPEfet = Real("vFCPEfet");
+    i.adRemICMS = Real("adRemICMS");
+    i.vICMSMono = Real("vICMSMono");
+    i.adRemICMSReten = Real("adRemICMSReten");
+    i.vICMSMonoReten = Real("vICMSMonoReten");
+    i.vICMSMonoDif = Real("vICMSMonoDif");
+    i.adRemICMSRet = Real("adRemICMSRet");
+    i.vICMSMonoRet = Real("vICMSMonoRet");
+    i.qBCMono = Real("qBCMono");
+    i.qBCMonoReten = Real("qBCMonoReten");
+    i.pRedAdRem = Real("pRedAdRem");
+    i.qBCMonoRet = Real("qBCMonoRet");
+    i.vICMSMonoOp = Real("vICMSMonoOp");
+    i.vICMSSubstituto = Real("vICMSSubstituto");
     if (!i.pRedAdRem.IsZero())
-        i.motRedAdRem = Codigo(StrToMotRedAdRem, u"motRedAdRem"_s);
-    const QString deduz = Texto(u"indDeduzDeson"_s);
+        i.motRedAdRem = Codigo(StrToMotRedAdRem, "motRedAdRem");
+    const QString deduz = Texto("indDeduzDeson");
     i.indDeduzDeson = deduz == u"1"_s ? iexSim : deduz == u"0"_s ? iexNao : iexVazio;
 
     // The sub-group tells the variants that share a code: partition (10, 90) and ST passed on (41, 60).
-    if (!Leitor.ExtrairGrupo(4, u"ICMSPart"_s).isEmpty()) {
+    if (Grupo(4, "ICMSPart")) {
         if (i.CST == cst10)
             i.CST = cstPart10;
         else if (i.CST == cst90)
             i.CST = cstPart90;
-    } else if (!Leitor.ExtrairGrupo(4, u"ICMSST"_s).isEmpty()) {
+    } else if (Grupo(4, "ICMSST")) {
         if (i.CST == cst41)
             i.CST = cstRep41;
         else if (i.CST == cst60)
