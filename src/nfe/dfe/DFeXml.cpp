@@ -41,6 +41,16 @@ bool IgualSemCaixa(QByteArrayView a, QByteArrayView b)
     return true;
 }
 
+// The first eight letters of a name in upper case, as one number: names that differ there differ, so a search
+// passes most elements over without reading their names.
+quint64 Chave(QByteArrayView nome)
+{
+    quint64 k = 0;
+    for (qsizetype i = 0; i < std::min<qsizetype>(nome.size(), 8); ++i)
+        k |= quint64(uchar(Maiuscula(nome[i]))) << (8 * i);
+    return k;
+}
+
 QByteArrayView Local(QByteArrayView nome)
 {
     const qsizetype p = nome.lastIndexOf(':');
@@ -528,6 +538,7 @@ TLeituraXML::TLeituraXML(const QByteArray& bytes, const Opcoes& opcoes)
             std::memset(d + i, ' ', size_t(f + 2 - i));
     }
 
+    m_elementos.reserve(size_t(bytes.size() / 16)); // about one element in so many bytes of a fiscal document
     xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(texto.constData(), int(texto.size()));
     if (!ctxt)
         throw EVUVuDFeException(QStringLiteral("Falha ao preparar a leitura do XML."));
@@ -630,6 +641,9 @@ TDocumentoXML::TDocumentoXML(QByteArray utf8, const QByteArray& atributoId)
     }
     TLeituraXML leitura(m_bytes, opcoes);
     m_elementos = std::move(leitura.Elementos());
+    m_chaves.reserve(m_elementos.size());
+    for (const Elemento& e : m_elementos)
+        m_chaves.push_back(Chave(reinterpret_cast<const char*>(e.no->name)));
     m_doc = leitura.TomarArvore();
     for (auto& [i, c] : canonicos)
         m_canonicos.insert(i, std::move(c));
@@ -703,19 +717,12 @@ void TDocumentoXML::Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool
     ultimo = std::min(ultimo, int(m_elementos.size()) - 1);
     if (nome.isEmpty() || primeiro > ultimo)
         return;
-    // A small group (the fields of one tax, one product) is quicker to look through than the index: most of its
-    // names differ from the one asked in their first letter.
-    if (ultimo - primeiro < 64 && !nome.contains(':')) {
-        const char inicial = Maiuscula(nome[0]);
-        const qsizetype n = nome.size();
+    // Looking through the names' first letters costs about a cycle an element: cheaper than making the index
+    // unless the range is large (a document of many thousand elements).
+    if (ultimo - primeiro < 4096 && !nome.contains(':')) {
+        const quint64 chave = Chave(nome);
         for (int i = primeiro; i <= ultimo; ++i) {
-            const auto* local = reinterpret_cast<const char*>(m_elementos[size_t(i)].no->name);
-            if (Maiuscula(local[0]) != inicial)
-                continue;
-            qsizetype k = 1;
-            while (k < n && local[k] && (ignorarCaixa ? Maiuscula(local[k]) == Maiuscula(nome[k]) : local[k] == nome[k]))
-                ++k;
-            if (k == n && !local[n] && (ignorarCaixa || local[0] == nome[0]) && !achou(i))
+            if (m_chaves[size_t(i)] == chave && NomeIgual(m_elementos[size_t(i)].no, nome, ignorarCaixa) && !achou(i))
                 return;
         }
         return;

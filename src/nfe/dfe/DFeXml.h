@@ -148,6 +148,7 @@ private:
     QByteArray m_bytes;
     xmlDocPtr m_doc = nullptr;
     std::vector<Elemento> m_elementos;
+    std::vector<quint64> m_chaves; // per element, the first letters of its local name (Nomeados)
     // Local names hashed and compared without regard to ASCII case, looked up without copying the name asked.
     struct THashNome {
         using is_transparent = void;

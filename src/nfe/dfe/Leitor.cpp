@@ -222,7 +222,9 @@ std::optional<double> NumeroDecimal(QStringView texto)
     // '.' and ',' both separate the decimals; only the last separator counts (1.234,56 and 1,234.56 are
     // 1234.56).
     const QStringView n = texto.trimmed();
-    const qsizetype ultimo = std::max(n.lastIndexOf(u'.'), n.lastIndexOf(u','));
+    qsizetype ultimo = n.size() - 1;
+    while (ultimo >= 0 && n[ultimo] != u'.' && n[ultimo] != u',')
+        --ultimo;
     QVarLengthArray<char, 64> t;
     for (qsizetype i = 0; i < n.size(); ++i) {
         const char16_t u = n[i].unicode();

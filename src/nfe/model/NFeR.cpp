@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -22,44 +21,29 @@ TNFeR::TNFeR(TNFe& nfe) : NFe(nfe) {}
 
 // ---- groups and fields ------------------------------------------------------------------------------------------
 
-namespace {
-
-char Maiuscula(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
-// The first eight letters of a name in upper case, as one number: names that differ there differ, so most
-// elements are passed over without reading their names.
-quint64 Chave(QByteArrayView nome)
-{
-    quint64 k = 0;
-    for (qsizetype i = 0; i < std::min<qsizetype>(nome.size(), 8); ++i)
-        k |= quint64(uchar(Maiuscula(nome[i]))) << (8 * i);
-    return k;
-}
-
-} // namespace
-
 int TNFeR::Procurar(QByteArrayView nome, TFaixa faixa, bool ignorarCaixa, int ocorrencia) const
 {
-    const quint64 chave = Chave(nome);
-    for (int i = faixa.primeiro; i <= faixa.ultimo; ++i) {
-        if (m_chaves[size_t(i)] == chave && TDocumentoXML::NomeIgual(m_doc->Elementos()[size_t(i)].no, nome, ignorarCaixa) &&
-            --ocorrencia == 0)
-            return i;
-    }
-    return -1;
+    int achado = -1;
+    m_doc->Nomeados(nome, faixa.primeiro, faixa.ultimo, ignorarCaixa, [&](int i) {
+        if (--ocorrencia == 0)
+            achado = i;
+        return achado < 0;
+    });
+    return achado;
 }
 
 bool TNFeR::Grupo(int nivel, QByteArrayView nome, int ocorrencia)
 {
+    return Cortar(nivel, Procurar(nome, m_niveis[size_t(nivel - 1)], false, ocorrencia));
+}
+
+bool TNFeR::Cortar(int nivel, int indice)
+{
     // The group the previous cut left stays out of reach when this one is not found: its fields read as absent.
     m_grupo = {};
-    const int achado = Procurar(nome, m_niveis[size_t(nivel - 1)], false, ocorrencia);
-    if (achado < 0)
+    if (indice < 0)
         return false;
-    m_grupo = {achado, m_doc->Elementos()[size_t(achado)].ultimoDescendente};
+    m_grupo = {indice, m_doc->Elementos()[size_t(indice)].ultimoDescendente};
     m_niveis[size_t(nivel)] = m_grupo;
     return true;
 }
@@ -91,7 +75,10 @@ int TNFeR::Inteiro(QByteArrayView tag) const
 double TNFeR::Real(QByteArrayView tag) const
 {
     // Most fields are decimals: read without going through a variant unless digit strings are asked for.
-    return Leitor.FloatIsIntString ? Converter(fcDec10, tag).toDouble() : NumeroDecimal(Texto(tag)).value_or(0.0);
+    if (Leitor.FloatIsIntString)
+        return Converter(fcDec10, tag).toDouble();
+    const QString texto = Texto(tag);
+    return texto.isEmpty() ? 0.0 : NumeroDecimal(texto).value_or(0.0);
 }
 
 QDateTime TNFeR::Data(QByteArrayView tag) const
@@ -186,10 +173,6 @@ bool TNFeR::CarregarXml(const QByteArray& bytes)
 bool TNFeR::LerXml()
 {
     m_doc = Leitor.DocumentoDoArquivo();
-    m_chaves.clear();
-    m_chaves.reserve(m_doc->Elementos().size());
-    for (const TDocumentoXML::Elemento& e : m_doc->Elementos())
-        m_chaves.push_back(Chave(reinterpret_cast<const char*>(e.no->name)));
     m_niveis = {};
     m_niveis[0] = {0, int(m_doc->Elementos().size()) - 1};
     m_grupo = {};

@@ -25,7 +25,6 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 namespace tavoren::nfe {
 
@@ -74,6 +73,8 @@ private:
     // Cuts the `ocorrencia`-th element named `nome` out of the group at level `nivel` - 1 (0: the whole text) and
     // reads the fields in it from then on; false when there is none (the fields then read as absent).
     bool Grupo(int nivel, QByteArrayView nome, int ocorrencia = 1);
+    // Makes element `indice` (none when negative) the group at level `nivel`, as Grupo does.
+    bool Cortar(int nivel, int indice);
     // The first element named `tag` (any letter case) in the group, -1 when absent.
     int Campo(QByteArrayView tag) const;
     QVariant Converter(dfe::TdfeFormatoCampo tipo, QByteArrayView tag) const;
@@ -130,7 +131,6 @@ private:
     double m_versao = 0;
     // The document being read and the groups cut at each level (0: the whole text).
     std::shared_ptr<const dfe::TDocumentoXML> m_doc;
-    std::vector<quint64> m_chaves; // per element, the first letters of its name (Procurar)
     std::array<TFaixa, 5> m_niveis;
     TFaixa m_grupo;
 };

@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 void TNFeR::LerDet()
 {
     NFe.Det.Clear();
-    for (int n = 1; Grupo(1, "det", n); ++n) {
+    // Each det is looked for after the one before, not counted from the start again.
+    for (TFaixa resto = m_niveis[0]; Cortar(1, Procurar("det", resto, false)); resto.primeiro = m_niveis[1].ultimo + 1) {
         // Items keep the number written ("01" is 1), in the order they stand.
         const int nItem = InteiroExigido(Atributo("nItem", "det"), u"det/nItem"_s);
         TDetCollectionItem& det = *NFe.Det.New();
