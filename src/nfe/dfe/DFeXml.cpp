@@ -41,16 +41,6 @@ bool IgualSemCaixa(QByteArrayView a, QByteArrayView b)
     return true;
 }
 
-// The first eight letters of a name in upper case, as one number: names that differ there differ, so a search
-// passes most elements over without reading their names.
-quint64 Chave(QByteArrayView nome)
-{
-    quint64 k = 0;
-    for (qsizetype i = 0; i < std::min<qsizetype>(nome.size(), 8); ++i)
-        k |= quint64(uchar(Maiuscula(nome[i]))) << (8 * i);
-    return k;
-}
-
 QByteArrayView Local(QByteArrayView nome)
 {
     const qsizetype p = nome.lastIndexOf(':');
@@ -643,7 +633,7 @@ TDocumentoXML::TDocumentoXML(QByteArray utf8, const QByteArray& atributoId)
     m_elementos = std::move(leitura.Elementos());
     m_chaves.reserve(m_elementos.size());
     for (const Elemento& e : m_elementos)
-        m_chaves.push_back(Chave(reinterpret_cast<const char*>(e.no->name)));
+        m_chaves.push_back(ChaveDoNome(reinterpret_cast<const char*>(e.no->name)));
     m_doc = leitura.TomarArvore();
     for (auto& [i, c] : canonicos)
         m_canonicos.insert(i, std::move(c));
@@ -653,6 +643,14 @@ const QByteArray* TDocumentoXML::Canonico(int i) const
 {
     const auto it = m_canonicos.constFind(i);
     return it == m_canonicos.cend() ? nullptr : &*it;
+}
+
+quint64 TDocumentoXML::ChaveDoNome(QByteArrayView local)
+{
+    quint64 k = 0;
+    for (qsizetype i = 0; i < std::min<qsizetype>(local.size(), 8); ++i)
+        k |= quint64(uchar(Maiuscula(local[i]))) << (8 * i);
+    return k;
 }
 
 TDocumentoXML::~TDocumentoXML()
@@ -720,7 +718,8 @@ void TDocumentoXML::Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool
     // Looking through the names' first letters costs about a cycle an element: cheaper than making the index
     // unless the range is large (a document of many thousand elements).
     if (ultimo - primeiro < 4096 && !nome.contains(':')) {
-        const quint64 chave = Chave(nome);
+        // Most elements are passed over by the first letters of their names, without reading the names.
+        const quint64 chave = ChaveDoNome(nome);
         for (int i = primeiro; i <= ultimo; ++i) {
             if (m_chaves[size_t(i)] == chave && NomeIgual(m_elementos[size_t(i)].no, nome, ignorarCaixa) && !achou(i))
                 return;

@@ -133,6 +133,10 @@ public:
     void Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa,
                   const std::function<bool(int)>& achou) const;
 
+    // The first eight letters of a local name in upper case, as one number: names that differ there differ.
+    static quint64 ChaveDoNome(QByteArrayView local);
+    quint64 Chave(int i) const { return m_chaves[size_t(i)]; } // that of element i
+
     // Helpers on the tree.
     static bool NomeIgual(xmlNodePtr no, QByteArrayView nome, bool ignorarCaixa = false);
     static QString Conteudo(xmlNodePtr no); // text of the element, entities decoded, trimmed

@@ -21,6 +21,16 @@ TNFeR::TNFeR(TNFe& nfe) : NFe(nfe) {}
 
 // ---- groups and fields ------------------------------------------------------------------------------------------
 
+namespace {
+
+// The bit of a name's first letters among 256.
+size_t Bit(quint64 chave)
+{
+    return size_t((chave * 0x9E3779B97F4A7C15ull) >> 56);
+}
+
+} // namespace
+
 int TNFeR::Procurar(QByteArrayView nome, TFaixa faixa, bool ignorarCaixa, int ocorrencia) const
 {
     int achado = -1;
@@ -41,16 +51,19 @@ bool TNFeR::Cortar(int nivel, int indice)
 {
     // The group the previous cut left stays out of reach when this one is not found: its fields read as absent.
     m_grupo = {};
+    m_nomesDoGrupo.reset();
     if (indice < 0)
         return false;
     m_grupo = {indice, m_doc->Elementos()[size_t(indice)].ultimoDescendente};
     m_niveis[size_t(nivel)] = m_grupo;
+    for (int i = m_grupo.primeiro; i <= m_grupo.ultimo; ++i)
+        m_nomesDoGrupo.set(Bit(m_doc->Chave(i)));
     return true;
 }
 
 int TNFeR::Campo(QByteArrayView tag) const
 {
-    return Procurar(tag, m_grupo, true);
+    return m_nomesDoGrupo.test(Bit(TDocumentoXML::ChaveDoNome(tag))) ? Procurar(tag, m_grupo, true) : -1;
 }
 
 QVariant TNFeR::Converter(TdfeFormatoCampo tipo, QByteArrayView tag) const

@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <memory>
 
 namespace tavoren::nfe {
@@ -133,6 +134,9 @@ private:
     std::shared_ptr<const dfe::TDocumentoXML> m_doc;
     std::array<TFaixa, 5> m_niveis;
     TFaixa m_grupo;
+    // One bit per name of the group's elements (by the first letters of the name): most fields a group does not
+    // carry are known absent without looking through it.
+    std::bitset<256> m_nomesDoGrupo;
 };
 
 } // namespace tavoren::nfe
