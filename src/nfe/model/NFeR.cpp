@@ -31,8 +31,18 @@ size_t Bit(quint64 chave)
 
 } // namespace
 
-int TNFeR::Procurar(QByteArrayView nome, TFaixa faixa, bool ignorarCaixa, int ocorrencia) const
+TNFeR::TFaixa TNFeR::Faixa(int primeiro, int ultimo) const
 {
+    TFaixa f{primeiro, ultimo, {}};
+    for (int i = primeiro; i <= ultimo; ++i)
+        f.nomes.set(Bit(m_doc->Chave(i)));
+    return f;
+}
+
+int TNFeR::Procurar(QByteArrayView nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const
+{
+    if (!faixa.nomes.test(Bit(TDocumentoXML::ChaveDoNome(nome))))
+        return -1;
     int achado = -1;
     m_doc->Nomeados(nome, faixa.primeiro, faixa.ultimo, ignorarCaixa, [&](int i) {
         if (--ocorrencia == 0)
@@ -51,19 +61,16 @@ bool TNFeR::Cortar(int nivel, int indice)
 {
     // The group the previous cut left stays out of reach when this one is not found: its fields read as absent.
     m_grupo = {};
-    m_nomesDoGrupo.reset();
     if (indice < 0)
         return false;
-    m_grupo = {indice, m_doc->Elementos()[size_t(indice)].ultimoDescendente};
+    m_grupo = Faixa(indice, m_doc->Elementos()[size_t(indice)].ultimoDescendente);
     m_niveis[size_t(nivel)] = m_grupo;
-    for (int i = m_grupo.primeiro; i <= m_grupo.ultimo; ++i)
-        m_nomesDoGrupo.set(Bit(m_doc->Chave(i)));
     return true;
 }
 
 int TNFeR::Campo(QByteArrayView tag) const
 {
-    return m_nomesDoGrupo.test(Bit(TDocumentoXML::ChaveDoNome(tag))) ? Procurar(tag, m_grupo, true) : -1;
+    return Procurar(tag, m_grupo, true);
 }
 
 QVariant TNFeR::Converter(TdfeFormatoCampo tipo, QByteArrayView tag) const
@@ -187,7 +194,7 @@ bool TNFeR::LerXml()
 {
     m_doc = Leitor.DocumentoDoArquivo();
     m_niveis = {};
-    m_niveis[0] = {0, int(m_doc->Elementos().size()) - 1};
+    m_niveis[0] = Faixa(0, int(m_doc->Elementos().size()) - 1);
     m_grupo = {};
     // Id and version belong to infNFe: an enclosing nfeProc or NFe with a version of its own does not count.
     Grupo(1, "infNFe");

@@ -67,10 +67,14 @@ private:
     struct TFaixa {
         int primeiro = 0;
         int ultimo = -1;
+        // One bit per name of its elements (of 256, by the names' first letters): most names it does not hold are
+        // known absent without looking through it.
+        std::bitset<256> nomes;
     };
+    TFaixa Faixa(int primeiro, int ultimo) const;
     // The `ocorrencia`-th element named `nome` (local name; `ignorarCaixa`: ASCII letters in any case) in `faixa`,
     // -1 when there is none.
-    int Procurar(QByteArrayView nome, TFaixa faixa, bool ignorarCaixa, int ocorrencia = 1) const;
+    int Procurar(QByteArrayView nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia = 1) const;
     // Cuts the `ocorrencia`-th element named `nome` out of the group at level `nivel` - 1 (0: the whole text) and
     // reads the fields in it from then on; false when there is none (the fields then read as absent).
     bool Grupo(int nivel, QByteArrayView nome, int ocorrencia = 1);
@@ -134,9 +138,6 @@ private:
     std::shared_ptr<const dfe::TDocumentoXML> m_doc;
     std::array<TFaixa, 5> m_niveis;
     TFaixa m_grupo;
-    // One bit per name of the group's elements (by the first letters of the name): most fields a group does not
-    // carry are known absent without looking through it.
-    std::bitset<256> m_nomesDoGrupo;
 };
 
 } // namespace tavoren::nfe
