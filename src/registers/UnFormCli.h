@@ -1,8 +1,9 @@
 #pragma once
-// The client register: one client at a time - its party row (TCadastroParceiro), its `cli` row and, on the pages
-// kept for them, its side tables and consultations. The save (TCadastroParceiro::Gravar) writes party, client,
-// management log, side tables and long texts and clears the record-edit mark in one transaction; a new client
-// gets the installation's defaults (f_inserir_cliente_padrao) in it. How a register is built: docs/registers.md.
+// The client register, a party register (TFormCadastroParceiro) of role `cli`: one client at a time - its party
+// row, its client row and, on the pages kept for them, its side tables and consultations. The save writes party,
+// client, long texts, management log and side tables and clears the record-edit mark in one transaction; a new
+// client gets the installation's defaults (f_inserir_cliente_padrao) in it. How a register is built:
+// docs/registers.md.
 //
 // One instance at a time (TelaGlobal("TFormCli")); opened by the dispatcher key "formcli".
 
