@@ -138,9 +138,7 @@ void TFormForn::AntesGravarPapel(TDataSet& DataSet)
         throw TExcecaoDataSet(QStringLiteral("Preencha o campo Tipo."), &tipo);
     // A company's state registration must be valid in the state of its municipality.
     if (QueryPar[u"parcnpjcpf"].AsString().size() > 11) {
-        const QString uf = AbrirConsultaValor(QStringLiteral("select munufsigla from mun where muncod = :0"),
-                                              QueryPar[u"parmuncod"].AsInteger())
-                               .toString();
+        const QString uf = Lookups::Municipio.Descricoes(QueryPar[u"parmuncod"].AsInteger()).value(1);
         TField& ie = QueryPar[u"parierg"];
         if (InscricaoEstadualInvalida(ie.AsString(), uf))
             throw TExcecaoDataSet(QStringLiteral("Inscrição Estadual para Entrega está Inválida para o estado ") + uf
