@@ -22,6 +22,7 @@
 #include "TelasCadastros.h"
 #include "TelasProdutos.h"
 #include "TelasVendas.h"
+#include "UnDMPVBuscaPro.h"
 #include "UnDMVen.h"
 #include "UnDMComp.h"
 #include "UnDespacho.h"
@@ -1130,6 +1131,8 @@ void InstalarJanelaPrincipal()
     InstalarTelasVendas();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
+    RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),
+                         [](QObject* dono) -> QObject* { return new TDMPVBuscaPro(dono); });
     RegistrarClasseTela(QStringLiteral("TFormConf"), [] { return new TFormConf; });
     RegistrarClasseTela(QStringLiteral("TFormUsr"), [] { return new TFormUsr; });
     RegistrarModuloDados(QStringLiteral("TDMConf"), [](QObject* dono) -> QObject* { return new TDMConf(dono); });

@@ -146,8 +146,9 @@ protected:
     virtual void Desistir();
     // Enter on the list.
     virtual void Confirmar() { DBGridBDblClick(); }
-    // Reopens the query with the pattern, the grid's controls disabled meanwhile.
-    void Reabrir(const QString& padrao);
+    // Reopens the query with the pattern, the grid's controls disabled meanwhile (a list whose statement takes the
+    // pattern in more than one place binds them itself).
+    virtual void Reabrir(const QString& padrao);
     void Rescrever(int coluna, TOrdemBusca ordem);
     void MostrarColunaNoStatus(int coluna);
     void DesenharCelula(TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha, int coluna, TColumn& column,
