@@ -268,6 +268,60 @@ TEST_F(RegrasPedidoTest, ExcludingAnOrderFreesItsReservationAndRequests)
               QStringLiteral("0.0000,0"));
 }
 
+// A load's lines are counted in their conversion packaging, each line by its own sub-segment.
+TEST_F(RegrasPedidoTest, ALoadsLinesAreConvertedByTheirOwnPackaging)
+{
+    sql("insert into unidade (uncod, undes) values ('FD', 'FARDO'), ('CX', 'CAIXA') on conflict do nothing;"
+        "update uve set uve_conv_ssegcod = 3 where uvecod = 5001; update uve set uveun = 'CX' where uvecod = 5000;"
+        "insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod, pvcarcod, pvvtatecar) values (1, 1, 'AA', 1, 9, 100), "
+        "  (2, 1, 'AA', 1, 8, 100);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvessegcod, pviuveun, pviuvemult, pviqtde, "
+        "  pviqtdeate, pviqtdeatecar, pvivv, pvivvate) values (1, 1, 100, 1, 2, 'FD', 6, 4, 4, 4, 30, 30), "
+        "  (1, 1, 100, 2, 3, 'CX', 12, 1, 1, 1, 55, 55), (2, 1, 100, 1, 2, 'FD', 6, 4, 4, 4, 30, 30)");
+    EXPECT_EQ(ConverterEmbalagemItensFaturamento(9), 1);
+    EXPECT_EQ(linhas("select pvipvcod, pviseq, pviuvessegcod, pviuveun, pviuvemult, pviqtde, pviqtdeatecar, pvivv, "
+                     "pvi_orig_uvessegcod, pvi_orig_qtde, pvi_orig_vv from pvi order by pvipvcod, pviseq"),
+              QStringLiteral("1,1,3,CX,12.0000,2.0000,2.0000,60.0000,2,4.0000,30.0000;"
+                             "1,2,3,CX,12.0000,1.0000,1.0000,55.0000,,,;"
+                             "2,1,2,FD,6.0000,4.0000,4.0000,30.0000,,,"))
+        << "the box beside it and another load's line stay";
+}
+
+// A supervisor signs in at the order screen: the order's pending and denied requests are conceded by their keys.
+TEST_F(RegrasPedidoTest, AConcessionTakesAUserCheckedInTheDatabase)
+{
+    sql("insert into par (parcod, pardes) values (60, 'SUPERVISORA'), (61, 'VENDEDOR');"
+        "insert into usu (usulogin, ususenha, usufunparcod) values ('sup', md5('s3nha'), 60), "
+        "  ('ven', md5('v3nha'), 61);"
+        "insert into usuemp values (60, 1), (61, 1);"
+        "insert into priv (privusulogin, privmenuform) values ('sup', 'FormAutorizDescEspecial');"
+        "insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod) values (5, 1, 'AB', 1);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq) values (5, 1, 100, 1)");
+    TServicoAutorizacaoDesconto servico;
+    servico.SolicitarAutorizacaoPedido(5, 3, 9, 0, 0);
+    servico.SolicitarAutorizacaoItem(5, 100, 1, 3, 7);
+    servico.SolicitarAutorizacaoItem(6, 100, 1, 3, 7);
+    sql("update descpv set descpvparecerusuparcod = 61, descpvparecer = 'N' where descpvtipo = 'I'");
+    EXPECT_EQ(TAutenticacaoDesconto::Autenticar(1, QStringLiteral("sup"), QStringLiteral("errada")).Resultado,
+              TAutenticacaoDesconto::adSenhaIncorreta);
+    EXPECT_EQ(TAutenticacaoDesconto::Autenticar(1, QStringLiteral("ven"), QStringLiteral("v3nha")).Resultado,
+              TAutenticacaoDesconto::adSemAcessoTela);
+    EXPECT_EQ(TAutenticacaoDesconto::Autenticar(1, QStringLiteral("sup' or '1'='1"), QStringLiteral("x")).Resultado,
+              TAutenticacaoDesconto::adSenhaIncorreta);
+    const TAutenticacaoDesconto ok =
+        TAutenticacaoDesconto::Autenticar(1, QStringLiteral("sup"), QStringLiteral("s3nha"));
+    ASSERT_TRUE(ok.Autorizador.has_value());
+    EXPECT_EQ(servico.ObterSituacaoAutorizacao(5), 2) << "pending";
+    EXPECT_EQ(servico.ConcederAutorizacao(5, *ok.Autorizador), 2);
+    EXPECT_EQ(linhas("select descpvpvcod, descpvacao, descpvparecerusuparcod, descpvparecerhorario is not null from "
+                     "descpv order by descpvpvcod, descpvtipo"),
+              QStringLiteral("5,CONCESSAO,60,t;5,CONCESSAO,60,t;6,REQUISICAO DE AUTORIZACAO DE PEDIDO POR PRODUTO,61,f"))
+        << "order 6's request untouched";
+    EXPECT_EQ(servico.ObterSolicitacaoPedidoPendente(5), 0);
+    EXPECT_FALSE(servico.ExisteSolicitacaoItemPendente(5));
+    EXPECT_EQ(servico.ObterSituacaoAutorizacao(5), 0) << "released";
+}
+
 // Two workstations: each opens a transaction of its own connection; the second starts while the first holds it.
 class DuasEstacoesTest : public RegrasPedidoTest {
 protected:
