@@ -45,3 +45,35 @@ language sql stable as $$
                   from est
                  where estempparcod = p_empparcod and estprocod = p_procod) e), 0)
 $$;
+
+-- Product codes free for a typed code: from seq_pro's last value down to 1, those no product and no stock row of
+-- any company uses, the highest first, at most p_limite of them whose text is like p_padrao (null: any). The walk
+-- stops once it has them, probing both tables' indexes per code, so the register's size does not matter.
+create or replace function f_codigos_livres_produto(p_padrao text, p_limite integer)
+returns setof integer
+language plpgsql stable as $$
+declare
+    codigo  bigint;
+    achados integer := 0;
+begin
+    select coalesce(last_value, 0) into codigo from seq_pro;
+    while codigo >= 1 and achados < p_limite loop
+        if (p_padrao is null or cast(codigo as text) like p_padrao)
+           and not exists (select 1 from pro where procod = codigo)
+           and not exists (select 1 from est where estprocod = codigo) then
+            return next codigo;
+            achados := achados + 1;
+        end if;
+        codigo := codigo - 1;
+    end loop;
+end;
+$$;
+
+-- A typed product code is free: between 1 and seq_pro's last value, and used by no product and no stock row.
+create or replace function f_codigo_produto_livre(p_codigo integer)
+returns boolean
+language sql stable as $$
+    select p_codigo between 1 and (select coalesce(last_value, 0) from seq_pro)
+       and not exists (select 1 from pro where procod = p_codigo)
+       and not exists (select 1 from est where estprocod = p_codigo);
+$$;

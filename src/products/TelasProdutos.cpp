@@ -4,6 +4,7 @@
 #include "UnFormDescQtde.h"
 #include "UnFormLote.h"
 #include "UnFormLP.h"
+#include "UnFormProduto.h"
 #include "UnFormPromocao.h"
 #include "UnTelas.h"
 
@@ -14,6 +15,7 @@ void InstalarTelasProdutos()
     RegistrarClasseTela(QStringLiteral("TFormLP"), [] { return new TFormLP; });
     RegistrarClasseTela(QStringLiteral("TFormDescQtde"), [] { return new TFormDescQtde; });
     RegistrarClasseTela(QStringLiteral("TFormLote"), [] { return new TFormLote; });
+    RegistrarClasseTela(QStringLiteral("TFormProduto"), [] { return new TFormProduto; });
     RegistrarClasseTela(QStringLiteral("TFormPromocao"), [] { return new TFormPromocao; });
     InstalarCadastrosProduto();
 }

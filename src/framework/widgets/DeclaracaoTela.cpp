@@ -1,5 +1,6 @@
 #include "DeclaracaoTela.h"
 
+#include <QDateEdit>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QLineEdit>
@@ -143,6 +144,15 @@ TItem Controle(const char* nome, std::function<QWidget*()> fabrica)
     TItem i(TTipoItem::Controle, nome);
     i.m_fabrica = std::move(fabrica);
     return i;
+}
+
+TItem SeletorData(const char* nome)
+{
+    return Controle<QDateEdit>(nome).Ajuste([](QWidget* w) {
+        auto* d = static_cast<QDateEdit*>(w);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+    });
 }
 
 // ---- the declaration ------------------------------------------------------------------------------------------

@@ -296,6 +296,8 @@ template <class W> TItem Controle(const char* nome)
     return i;
 }
 TItem Controle(const char* nome, std::function<QWidget*()> fabrica);
+// A date picker (QDateEdit) showing "dd/MM/yyyy", with its calendar.
+TItem SeletorData(const char* nome);
 
 // ---- the declaration ------------------------------------------------------------------------------------------
 

@@ -7,17 +7,6 @@
 
 namespace tavoren {
 
-namespace {
-
-void Data(QWidget* w)
-{
-    auto* d = static_cast<QDateEdit*>(w);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-}
-
-} // namespace
-
 const TDeclaracaoTela& DeclaracaoFormDescQtde()
 {
     using F = TFormDescQtde;
@@ -36,8 +25,8 @@ const TDeclaracaoTela& DeclaracaoFormDescQtde()
           Descricao("EditUveDes").Colunas(2).Em(&F::EditUveDes),
           Campo("DBEditEmb", "dquvecod", "").Oculto().Em(&F::DBEditEmb), Linha(),
           Grupo("GroupBoxVigencia", "Vigência").Colunas(3),
-            Controle<QDateEdit>("DTPini").Ajuste(Data).Em(&F::DTPini), Rotulo("LabelA", "a"),
-            Controle<QDateEdit>("DTPfim").Ajuste(Data).Em(&F::DTPfim),
+            SeletorData("DTPini").Em(&F::DTPini), Rotulo("LabelA", "a"),
+            SeletorData("DTPfim").Em(&F::DTPfim),
           Fim(),
           Opcoes("DBRadioGroupStatus", "dqsta", "Status").Colunas(2).Itens({"Ativo", "Inativo"}, {"A", "I"}),
           Opcoes("DBRadioGroupTipo", "dqtipo", "Tipo").Colunas(2).Itens({"Automático"}, {"A"}), Linha(),

@@ -7,17 +7,6 @@
 
 namespace tavoren {
 
-namespace {
-
-void Data(QWidget* w)
-{
-    auto* d = static_cast<QDateEdit*>(w);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-}
-
-} // namespace
-
 const TDeclaracaoTela& DeclaracaoFormPromocao()
 {
     using F = TFormPromocao;
@@ -31,8 +20,8 @@ const TDeclaracaoTela& DeclaracaoFormPromocao()
           Rotulo("PanelCodigo", "").Colunas(4).Em(&F::PanelCodigo),
           Check("DBCheckBoxAtiva", "promsta", "Ativa").Itens({}, {"A", "I"}).Colunas(2).SomenteLeitura(), Linha(),
           Grupo("GroupBoxVigencia", "Vigência").Colunas(3),
-            Controle<QDateEdit>("DTPini").Ajuste(Data).Em(&F::DTPini), Rotulo("LabelA", "a"),
-            Controle<QDateEdit>("DTPfim").Ajuste(Data).Em(&F::DTPfim),
+            SeletorData("DTPini").Em(&F::DTPini), Rotulo("LabelA", "a"),
+            SeletorData("DTPfim").Em(&F::DTPfim),
           Fim(), Linha(),
           Campo("DBEdit1", "promdes", "Descrição").Colunas(7).Marca("maiusculas").Em(&F::DBEdit1), Linha(),
           Opcoes("DBRadioGroupTipo", "promtipo", "Tipo").Colunas(2).Itens({"Geral", "Por Produto"}, {"G", "P"})

@@ -601,4 +601,26 @@ void TDMProduto::QProConversaoBeforePost(TDataSet& DataSet)
 
 void TDMProduto::QCBNewRecord(TDataSet& DataSet) { DataSet["cbprocod"].SetAsInteger(CodigoProduto()); }
 
+TConsultaBusca TDMProduto::ListagemCodigosLivres()
+{
+    // The pattern is bound once and reaches both the walk and the list's filter.
+    return QStringLiteral("select codigo as Codigo, cast('' as varchar(1)) as Disponivel "
+                          "from (select cast(:0 as text) as padrao) as p, "
+                          "     f_codigos_livres_produto(p.padrao, 50) as codigo "
+                          "where cast(codigo as varchar(254)) like p.padrao order by codigo desc");
+}
+
+bool TDMProduto::CodigoLivre(int Codigo)
+{
+    return AbrirConsultaValor(QStringLiteral("select f_codigo_produto_livre(:0)"), Codigo).toBool();
+}
+
+int TDMProduto::ProdutoPorCodigoBarras(const QString& CodigoBarras)
+{
+    return AbrirConsultaValor(QStringLiteral("select procod from pro join uve on uveprocod = procod "
+                                             "where uvecodbar = :0 limit 1"),
+                              CodigoBarras)
+        .toInt();
+}
+
 } // namespace tavoren

@@ -6,6 +6,7 @@
 // Saving the record in one transaction, numbering packagings and copying rows to the other companies belong to
 // the product services (UnServicoProduto.h). Each screen creates its own instance. See docs/products.md.
 
+#include "ConsultaBusca.h"
 #include "DataSet.h"
 #include "UnTiposProduto.h"
 
@@ -42,6 +43,15 @@ public:
     TUpdateSQL UsCB;
     TQuery QCB; // further barcodes
     TDataSource DsCB;
+
+    // The list of free product codes for a typed code: between 1 and seq_pro's last value, used by no product and
+    // no stock row, the highest first, 50 at most, :0 the typed pattern. The database walks down from the sequence
+    // and stops at 50 (f_codigos_livres_produto), reading no more codes than it must.
+    static TConsultaBusca ListagemCodigosLivres();
+    // The typed code is free (as above).
+    static bool CodigoLivre(int Codigo);
+    // The product of a packaging's barcode (bound, taken as text); 0 when none.
+    static int ProdutoPorCodigoBarras(const QString& CodigoBarras);
 
     // Opens the packagings of the current product when closed and shows only those of the type.
     void FiltrarEmbalagens(TTipoEmbalagem Tipo);

@@ -17,12 +17,6 @@ void Maiusculas(QWidget* w)
     TCompCtrl::Create(w)->FiltrarMaiuscula();
 }
 
-void Data(QWidget* w)
-{
-    auto* d = static_cast<QDateEdit*>(w);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-}
 
 } // namespace
 
@@ -37,8 +31,8 @@ const TDeclaracaoTela& DeclaracaoFormLote()
             .Ajuste([](QWidget* w) { static_cast<QLineEdit*>(w)->setMaxLength(6); })
             .Lookup(Lookups::ProdutoEmbalagemPrincipal, "bbPro", {{"EditProDes", 3}}),
         Linha(),
-        Rotulo("LabelDtFab", "Dt.Fabricação"), Controle<QDateEdit>("DTPDtFab").Ajuste(Data),
-        Rotulo("LabelDtVenc", "Dt.Vencimento"), Controle<QDateEdit>("DTPDtVenc").Ajuste(Data),
+        Rotulo("LabelDtFab", "Dt.Fabricação"), SeletorData("DTPDtFab"),
+        Rotulo("LabelDtVenc", "Dt.Vencimento"), SeletorData("DTPDtVenc"),
         Linha(),
         Campo("DBEdit5", "lotepartida", "LOTE").Tamanho(40).Obrigatorio().Colunas(2).Ajuste(Maiusculas), Linha(),
         Campo("DBEdit2", "lotelab", "Laboratório").Tamanho(80).Colunas(4).Ajuste(Maiusculas), Linha(),

@@ -7,25 +7,14 @@
 
 namespace tavoren {
 
-namespace {
-
-void Data(QWidget* w)
-{
-    auto* d = static_cast<QDateEdit*>(w);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-}
-
-} // namespace
-
 const TDeclaracaoTela& DeclaracaoFrameExtratoMovimentacao()
 {
     using F = TFrameFormProConsultaExtratoMovimentacao;
     static const TDeclaracaoTela t{
         Tela("FrameFormProConsultaExtratoMovimentacao", "").Fonte("estmv"),
         Grupo("GroupBoxPeriodo", "Período"),
-          Controle<QDateEdit>("DTPEstIni").Ajuste(Data).Em(&F::DTPEstIni), Rotulo("LabelA", "a"),
-          Controle<QDateEdit>("DTPEstFim").Ajuste(Data).Em(&F::DTPEstFim),
+          SeletorData("DTPEstIni").Em(&F::DTPEstIni), Rotulo("LabelA", "a"),
+          SeletorData("DTPEstFim").Em(&F::DTPEstFim),
           Comando("bbSelAb", "&Selecionar").AoClicar(&F::bbSelAbClick),
           Comando("bbImprExtPro", "&Imprimir").AoClicar(&F::bbImprExtProClick),
           Espaco(),

@@ -1,0 +1,135 @@
+// The retail product register driven offscreen: a new product saved with its packaging, supplier and stock row; a
+// typed code that is used opening the free codes; the quick search (a barcode found, one holding a quote not found);
+// duplicate; and its picture for the documentation.
+#include "EventosPermissao.h"
+#include "ProdutoTeste.h"
+#include "TelaTeste.h"
+#include "UnFormProduto.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormProdutoTest : public ProdutoTeste, public TelaTeste {
+protected:
+    void SetUp() override
+    {
+        ProdutoTeste::SetUp();
+        Sessao().Login = QStringLiteral("tavoren");
+        DefinirMenuAtual(QStringLiteral("formproduto"));
+        // Codes 1 to 5 taken but 3 (4 only by a stock row of another company); the sequence stands at 5.
+        sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values "
+            " (1, 'FEIJAO', 1, 1, '1'), (2, 'ARROZ', 1, 1, '1'), (5, 'SAL', 1, 1, '1');"
+            "insert into est (estempparcod, estprocod, estappcod, estcecod) values (1, 1, 1, 1), (1, 2, 1, 1), "
+            " (1, 5, 1, 1), (10, 4, 1, 1);"
+            "insert into uve (uveprocod, uvetipo, uvedes, uvecodbar) values (1, 'P', 'PACOTE', '7891234');"
+            "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpecodproforn, fpefretetipovalor) "
+            " values (1, 1, 20, 'P', 'F-1', 'V');"
+            "select setval('seq_pro', 5)");
+        f = new TFormProduto;
+        Mostrar(f);
+    }
+    void TearDown() override
+    {
+        Fechar();
+        Sessao().Login.clear();
+        ProdutoTeste::TearDown();
+    }
+    void novo(const QString& descricao)
+    {
+        clicar("tbNovo");
+        Preencher(*f->DM, descricao);
+    }
+    // Saves; the message it showed, '' when none.
+    QString gravar()
+    {
+        respostas.AceitarAvisos();
+        const int antes = respostas.Mensagens().size();
+        clicar("tbGravar");
+        return respostas.Mensagens().size() > antes ? respostas.Ultima().mensagem : QString();
+    }
+    void buscaRapida(const QString& texto)
+    {
+        f->EditBuscaRapida->setFocus();
+        f->EditBuscaRapida->setText(texto);
+        QTest::keyClick(f->EditBuscaRapida, Qt::Key_Return);
+    }
+
+    QPointer<TFormProduto> f;
+};
+
+TEST_F(FormProdutoTest, ANewProductIsSavedWithItsRowsAndATypedCodeMustBeFree)
+{
+    // Without a code: the sequence's next one free.
+    novo(QStringLiteral("MACARRAO"));
+    EXPECT_TRUE(f->DBEditProcod->isVisible());
+    EXPECT_EQ(gravar(), QString());
+    EXPECT_EQ(linhas("select procod, uvetipo, fpetipo, fpefretetipovalor, estappcod from pro join uve on uveprocod = "
+                     "procod join fpe on fpeprocod = procod and fpeempparcod = 1 join est on estprocod = procod and "
+                     "estempparcod = 1 where prodes = 'MACARRAO'"),
+              QStringLiteral("6,P,P,P,1"));
+    EXPECT_FALSE(f->DBEditProcod->isVisible());
+
+    // A used code typed: the free codes open (3 only: 4 has a stock row), and the one chosen is saved.
+    novo(QStringLiteral("FARINHA"));
+    escolher(QStringLiteral("Codigo"), 3);
+    digitarCodigo("DBEditProcod", QStringLiteral("2"), "DBEditProdes");
+    EXPECT_EQ(f->DBEditProcod->text(), QStringLiteral("3"));
+    EXPECT_EQ(gravar(), QString());
+    EXPECT_EQ(valor("select prodes from pro where procod = 3"), QStringLiteral("FARINHA"));
+
+    // No free code left (4 has a stock row in another company): the list says so, and the save refuses the used
+    // code and keeps the product in insertion.
+    novo(QStringLiteral("FUBA"));
+    digitarCodigo("DBEditProcod", QStringLiteral("4"), "DBEditProdes");
+    EXPECT_TRUE(respostas.TextosMensagens().contains(QStringLiteral("Listagem vazia!")));
+    EXPECT_TRUE(gravar().startsWith(QStringLiteral("Este Código de produto já está sendo utilizado")));
+    EXPECT_EQ(f->estadoAtual(), TEstadoTela::tetInsercao);
+    EXPECT_EQ(contar("pro where prodes = 'FUBA'"), 0);
+}
+
+TEST_F(FormProdutoTest, QuickSearchFindsABarcodeAndTakesAQuoteAsText)
+{
+    respostas.Responder(mrOk);
+    buscaRapida(QStringLiteral("78'9"));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não foi possível encontrar o produto com o parâmetro '78'9'"));
+    EXPECT_EQ(respostas.Ultima().tipo, tmInformacao);
+    EXPECT_EQ(f->DM->CodigoProduto(), 0);
+
+    buscaRapida(QStringLiteral("7891234"));
+    EXPECT_EQ(f->DM->CodigoProduto(), 1);
+    EXPECT_EQ(f->cbFPEFreteTipo->currentText(), QStringLiteral("Valor"));
+    EXPECT_TRUE(f->tbCopiar->isEnabled());
+}
+
+TEST_F(FormProdutoTest, DuplicateCopiesTheProductUnderANewCode)
+{
+    EXPECT_FALSE(f->tbCopiar->isEnabled()); // no product loaded
+    buscaRapida(QStringLiteral("7891234"));
+    clicar("tbAlterar");
+    EXPECT_FALSE(f->tbCopiar->isEnabled());
+    f->Controle()->Cancelar();
+
+    clicar("tbCopiar");
+    EXPECT_EQ(f->DM->QPro["prodes"].AsString(), QStringLiteral("FEIJAO - COPIA"));
+    f->DM->QEst["estcstpiscofinscod"].SetAsString(QStringLiteral("01"));
+    EXPECT_EQ(gravar(), QString());
+    EXPECT_EQ(linhas("select procod, fpeforparcod, uvedes, coalesce(uvecodbar, '') from pro join fpe on fpeprocod = "
+                     "procod and fpeempparcod = 1 join uve on uveprocod = procod where prodes = 'FEIJAO - COPIA'"),
+              QStringLiteral("6,20,PACOTE,"));
+    // The source keeps its own.
+    EXPECT_EQ(linhas("select uvedes, uvecodbar from uve where uveprocod = 1"), QStringLiteral("PACOTE,7891234"));
+}
+
+TEST_F(FormProdutoTest, ScreenRenders)
+{
+    buscaRapida(QStringLiteral("7891234"));
+    FotografarTela(f);
+}
+
+} // namespace
