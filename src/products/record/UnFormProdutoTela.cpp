@@ -4,6 +4,7 @@
 #include "UnFormProduto.h"
 
 #include "CatalogoLookups.h"
+#include "UnDespacho.h"
 #include "UnFrameExtratoMovimentacao.h"
 
 #include <QComboBox>
@@ -45,27 +46,27 @@ const TDeclaracaoTela& DeclaracaoFormProduto()
         Fim(), Linha(),
         Abas("PageControl1").Colunas(6).Esticada().Em(&F::PageControl1),
         Pagina("TabProduto", "Produto"),
-          Campo("DBEditMarca", "promarcascod", "Marca").LarguraMaxima(90).Lookup(Marca, "sbMarca", {{"EditMarcaDes", 2}})
+          Campo("DBEditMarca", "promarcascod", "Marca").LarguraMaxima(90).Lookup(Marca, "sbMarca", {{"EditMarcaDes", 2}}).Cadastro("SBMarca", AcaoAbrirMenuForm("formmarca"))
               .MarcaBotoes("edicao"), Linha(),
-          Campo("DBEditFamilia", "profamcod", "Família").LarguraMaxima(90).Lookup(Familia, "sbFamilia", {{"EditFamiliaDes", 2}})
+          Campo("DBEditFamilia", "profamcod", "Família").LarguraMaxima(90).Lookup(Familia, "sbFamilia", {{"EditFamiliaDes", 2}}).Cadastro("sbFam", AcaoAbrirMenuForm("formfam"))
               .MarcaBotoes("edicao"), Linha(),
           Campo("DBEditAppCod", "estappcod", "Aplicação").LarguraMaxima(90).Fonte("est")
               .Lookup(Aplicacao, "sbApp", {{"EditAppDes", 2}}).MarcaBotoes("edicao"), Linha(),
           Campo("DBEditCECod", "estcecod", "Comissão").LarguraMaxima(90).Fonte("est")
               .Lookup(ComissaoProduto, "sbCE", {{"EditCEDes", 2}}).MarcaBotoes("edicao"), Linha(),
           Campo("DBEditDepp", "prodeppcod", "Departamento").LarguraMaxima(90).Marca("numerico"),
-          Botao("sbDepp", "...").Marca("edicao"), Descricao("EditDeppDes").Colunas(2), Linha(),
+          Botao("sbDepp", "...").Marca("edicao"), Descricao("EditDeppDes").Colunas(2), Botao("sbDeppCad", "+").Marca("edicao").AoClicar(AcaoAbrirMenuForm("formdepp")), Linha(),
           Campo("DBEditSecp", "prosecpcod", "Seção").LarguraMaxima(90).Marca("numerico"),
-          Botao("sbSecp", "...").Marca("edicao"), Descricao("EditSecpDes").Colunas(2), Linha(),
+          Botao("sbSecp", "...").Marca("edicao"), Descricao("EditSecpDes").Colunas(2), Botao("sbSecpCad", "+").Marca("edicao").AoClicar(AcaoAbrirMenuForm("formsecp")), Linha(),
           Campo("DBEditCat", "procatcod", "Categoria").LarguraMaxima(90).Marca("numerico"),
-          Botao("sbCat", "...").Marca("edicao"), Descricao("EditCatDes").Colunas(2), Linha(),
+          Botao("sbCat", "...").Marca("edicao"), Descricao("EditCatDes").Colunas(2), Botao("sbCatCad", "+").Marca("edicao").AoClicar(AcaoAbrirMenuForm("formcat")), Linha(),
           Campo("DBEditSCat", "proscatcod", "Sub-Categoria").LarguraMaxima(90).Marca("numerico"),
-          Botao("sbSCat", "...").Marca("edicao"), Descricao("EditSCatDes").Colunas(2), Linha(),
+          Botao("sbSCat", "...").Marca("edicao"), Descricao("EditSCatDes").Colunas(2), Botao("sbSCatCad", "+").Marca("edicao").AoClicar(AcaoAbrirMenuForm("formscat")), Linha(),
           Rotulo("LabelImagem", "Imagem (F4)"),
           Rotulo("DBTextProArqFoto", "").Colunas(7).Em(&F::DBTextProArqFoto), Linha(),
           Grupo("GroupBoxEmbalagem", "Embalagem").Colunas(8).Fonte("uve"),
             Campo("DBEditUVEDes", "uvedes", "Descrição").Colunas(3),
-            Campo("DBEditUVEUN", "uveun", "UN").LarguraMaxima(90).Lookup(Unidade, "sbUnidade", {}).MarcaBotoes("edicao"),
+            Campo("DBEditUVEUN", "uveun", "UN").LarguraMaxima(90).Lookup(Unidade, "sbUnidade", {}).Cadastro("sbUnidadeCad", AcaoAbrirMenuForm("formunidade")).MarcaBotoes("edicao"),
             Campo("DBEditUVEMult", "uvemult", "Mult").Marca("numerico"), Linha(),
             Campo("DBEditUVECodBar", "uvecodbar", "Cod.Barras"),
             Campo("DBEditUVEPesoLiq", "uvepesoliq", "Peso Líq.").Marca("numerico"),
@@ -79,7 +80,7 @@ const TDeclaracaoTela& DeclaracaoFormProduto()
           Fim(), Linha(),
           Grupo("GroupBoxFornecedor", "Fornecedor").Colunas(8).Fonte("fpe"),
             Campo("DBEditFPEForCod", "fpeforparcod", "Código").LarguraMaxima(90)
-                .Lookup(Fornecedor, "sbFPEFor", {{"EditFPEForDes", 3}}).MarcaBotoes("edicao"), Linha(),
+                .Lookup(Fornecedor, "sbFPEFor", {{"EditFPEForDes", 3}}).Cadastro("sbForn", AcaoAbrirMenuForm("formforn")).MarcaBotoes("edicao"), Linha(),
             Campo("DBEditFPECodProForn", "fpecodproforn", "Código do Produto"),
             Campo("DBEditFPEMult", "fpemult", "Multiplicador").Marca("numerico"),
             Campo("DBEditFPEQtMaster", "fpeqtmaster", "Qt. Master").Marca("numerico"), Linha(),
