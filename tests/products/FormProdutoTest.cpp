@@ -101,9 +101,17 @@ TEST_F(FormProdutoTest, QuickSearchFindsABarcodeAndTakesAQuoteAsText)
     EXPECT_EQ(respostas.Ultima().tipo, tmInformacao);
     EXPECT_EQ(f->DM->CodigoProduto(), 0);
 
+    // Product 1's own rule for SP > RJ stands over its NCM's; the NCM's SP > SP remains.
+    sql("insert into gt (gtcod, gtdes, gtaliqicms) values (1, 'NCM', 18), (2, 'PRODUTO', 12);"
+        "insert into trib values ('1', 1, 'SP', 'SP', 1), ('1', 1, 'SP', 'RJ', 1);"
+        "insert into tribpro values (1, 1, 'SP', 'RJ', 2)");
     buscaRapida(QStringLiteral("7891234"));
     EXPECT_EQ(f->DM->CodigoProduto(), 1);
     EXPECT_EQ(f->cbFPEFreteTipo->currentText(), QStringLiteral("Valor"));
+    QStringList regras;
+    for (f->QTribE.First(); !f->QTribE.Eof(); f->QTribE.Next())
+        regras << f->QTribE["tribufdest"].AsString() + " " + f->QTribE["gtdes"].AsString();
+    EXPECT_EQ(regras, QStringList({"RJ PRODUTO", "SP NCM"}));
     EXPECT_TRUE(f->tbCopiar->isEnabled());
 }
 

@@ -26,6 +26,19 @@ namespace {
 const char* const kTiposCusto[5] = {"fpefretetipovalor", "fpeipitipovalor", "fpesttipovalor",
                                     "fpeoutrasdesptipovalor", "fpeoutrasdespforntipovalor"};
 
+const char* const kTributacao =
+    "select regtribcod, regtribdes, r.uforig as tribuforig, r.ufdest as tribufdest, gtcfopcod, gtcod as tribgtcod, "
+    "       gtdes, gtaliqicms "
+    "from (select tribproregtribcod as regime, tribprouforig as uforig, tribproufdest as ufdest, tribprogtcod as grupo "
+    "      from tribpro where tribproprocod = :0 "
+    "      union all "
+    "      select tribregtribcod, tribuforig, tribufdest, tribgtcod from trib join pro on tribncm = proncm "
+    "      where procod = :1 and not exists (select 1 from tribpro where tribproprocod = procod "
+    "            and tribproregtribcod = tribregtribcod and tribprouforig = tribuforig "
+    "            and tribproufdest = tribufdest)) as r "
+    "     join regtrib on regtribcod = r.regime join gt on gtcod = r.grupo "
+    "order by regtribcod, tribuforig, tribufdest";
+
 const char* const kNiveis[4][3] = {{"DBEditDepp", "EditDeppDes", "sbDepp"},
                                    {"DBEditSecp", "EditSecpDes", "sbSecp"},
                                    {"DBEditCat", "EditCatDes", "sbCat"},
@@ -34,10 +47,13 @@ const char* const kNiveis[4][3] = {{"DBEditDepp", "EditDeppDes", "sbDepp"},
 } // namespace
 
 TFormProduto::TFormProduto(QWidget* parent)
-    : TFormCRUD(parent), DM(new TDMProduto(this)), Servico(std::make_unique<TServicoCRUDProduto>(*DM))
+    : TFormCRUD(parent), DM(new TDMProduto(this)), Servico(std::make_unique<TServicoCRUDProduto>(*DM)),
+      QTribE(kTributacao), DsTribE(&QTribE, false)
 {
+    QTribE.Name = QStringLiteral("QTribE");
     Componentes.Construir(AreaCliente(), DeclaracaoFormProduto(),
-                          {{"pro", &DM->DsPro}, {"est", &DM->DsEst}, {"uve", &DM->DsUVE}, {"fpe", &DM->DsFPE}});
+                          {{"pro", &DM->DsPro}, {"est", &DM->DsEst}, {"uve", &DM->DsUVE}, {"fpe", &DM->DsFPE},
+                           {"tribe", &DsTribE}});
     bbProcod = Componentes.Controle<QAbstractButton>(QStringLiteral("bbProcod"));
     for (QWidget* w : Componentes.Marcados(QStringLiteral("numerico")))
         TCompCtrl::Create(w)->FiltrarNumerico();
@@ -107,6 +123,7 @@ void TFormProduto::AoMudarDeRegistro(TDataSet& DataSet)
             comFornecedor && DM->QFPE[QString::fromLatin1(kTiposCusto[i])].AsString() != QLatin1String("P") ? 1 : 0);
     DBTextProArqFoto->setText(DataSet.IsEmpty() ? QString() : DataSet[u"proarqfoto"].AsString());
     FrameFormProConsultaExtratoMovimentacao1->CodigoProduto = codigo;
+    QTribE.Open(QVariantList{codigo, codigo});
 }
 
 void TFormProduto::AoMudarDeEstado(TEstadoTela Estado)

@@ -32,6 +32,9 @@ public:
 
     TDMProduto* DM;
     std::unique_ptr<TServicoCRUDProduto> Servico;
+    // The product's tax rules: its own, and its NCM's where it has none for the same regime and states.
+    TQuery QTribE;
+    TDataSource DsTribE;
     TConstrutorTela Componentes{this};
     QToolButton* tbAtualizar = nullptr;
     QTabWidget* PageControl1 = nullptr;

@@ -112,6 +112,11 @@ const TDeclaracaoTela& DeclaracaoFormProduto()
           Esticar(),
         Fim(),
         Pagina("TabTributacao", "Tributação"),
+          Grade("DBGridTrib", "tribe", {{"regtribdes", "Regime", 120}, {"tribuforig", "UF.Orig", 60},
+                                        {"tribufdest", "UF.Dest", 60}, {"gtcfopcod", "CFOP", 60},
+                                        {"tribgtcod", "Grupo Trib.", 70}, {"gtdes", "Descrição", 200},
+                                        {"gtaliqicms", "Alíq.ICMS", 70}})
+              .Colunas(6).SomenteLeitura().AlturaMaxima(160), Linha(),
           Campo("DBEditNCM", "proncm", "NCM/SH"), Campo("DBEditNCMEx", "proncmex", "Ex"),
           Campo("DBEditCestCod", "procest", "CEST"), Linha(),
           Campo("DBEditPisCofins_cst", "estcstpiscofinscod", "CST PIS/COFINS").Fonte("est")
