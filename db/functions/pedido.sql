@@ -120,21 +120,6 @@ language sql stable as $$
                and nfdtemi < date_trunc('month', current_date) + interval '1 month') f
 $$;
 
--- Interest of a title due on `p_venc` ('J'), or its amount with interest ('M'), at today's date: the company's
--- monthly rate (conf_tx_juros) pro rata per day late plus its late fee in percent (conf_mora). Not late: no interest.
-create or replace function f_calc_juros(p_empparcod integer, p_venc date, p_valor numeric, p_tipo text)
-returns numeric
-language sql stable as $$
-    select case when upper(p_tipo) = 'M' then coalesce(p_valor, 0) + juros else juros end
-      from (select case when current_date - p_venc > 0
-                        then round(coalesce(p_valor, 0) * (coalesce(c.conf_tx_juros, 0) / 100 / 30
-                                                           * (current_date - p_venc)
-                                                           + coalesce(c.conf_mora, 0) / 100), 2)
-                        else 0 end as juros
-              from (select 1) um
-              left join conf c on c.confempparcod = p_empparcod) j
-$$;
-
 -- Copies an order into a new one: the header and its lines under a new code (pv_pvcod_seq, also the order number),
 -- created now by `p_usuario`, in the status a new order takes (conf_usa_pv_orc), referring to the original, on no
 -- load and with nothing attended yet. The new code and a text; 0 when there is no such order.

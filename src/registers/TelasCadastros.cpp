@@ -1,11 +1,13 @@
 #include "TelasCadastros.h"
 
 #include "FormL.h"
+#include "UnFormAdmRCA.h"
 #include "UnFormApp.h"
 #include "UnFormCBO.h"
 #include "UnFormCli.h"
 #include "UnFormDepE.h"
 #include "UnFormDistr.h"
+#include "UnFormExt.h"
 #include "UnFormForn.h"
 #include "UnFormFun.h"
 #include "UnFormFunc.h"
@@ -29,6 +31,9 @@ void InstalarTelasCadastros()
     RegistrarClasseTela(QStringLiteral("TFormRCA"), [] { return new TFormRCA; });
     RegistrarClasseTela(QStringLiteral("TFormFun"), [] { return new TFormFun; });
     RegistrarClasseTela(QStringLiteral("TFormForn"), [] { return new TFormForn; });
+    RegistrarClasseTela(QStringLiteral("TFormAdmRCA"), [] { return new TFormAdmRCA; });
+    RegistrarClasseTela(QStringLiteral("TFormExt"), [] { return new TFormExt; });
+    RegistrarClasseTela(QStringLiteral("TFormVInscr"), [] { return new TFormVInscr; });
     // Place names are kept as the reference writes them and found without regard to case and accents; a
     // municipality's name from its start.
     DefinirBuscaColuna(QStringLiteral("mundes"), bcInicio | bcSemAcento);

@@ -1,5 +1,6 @@
 #include "UnFormCli.h"
 
+#include "ClienteConsultas.h"
 #include "ClienteTabelasLateraisTela.h"
 
 #include "CatalogoLookups.h"
@@ -78,6 +79,7 @@ TFormCli::TFormCli(QWidget* parent)
                        QStringLiteral("Exclusão Rejeitada. Cliente está sendo manipulado pelo usuário :"));
     DireitoGerencial = ModeloPrivAcaoUsuario::AlterarDadoGerencialCliente();
     MontarTabelasLateraisCliente(*this);
+    MontarConsultasCliente(*this);
 }
 
 // ---- the client row ------------------------------------------------------------------------------------------
@@ -188,6 +190,8 @@ void TFormCli::GravarDependentes(bool inclusao, int codigo)
                                      QueryCli[u"cli_pv_desc"].Value(), QueryCli[u"cli_perc_bon_troca_pv"].Value()});
     if (PaginasCliente().GravarTabelasLaterais)
         PaginasCliente().GravarTabelasLaterais(*this, codigo);
+    if (PaginasCliente().GravarConsultas)
+        PaginasCliente().GravarConsultas(*this, codigo, QueryCli[u"clilpcod"].AsInteger() != LivroPrecoCarregado);
     // A new client's defaults belong to its save: it is never left without them.
     if (inclusao)
         AbrirConsultaValor(QStringLiteral("select fccpmens from f_inserir_cliente_padrao(:0)"), codigo);
@@ -210,7 +214,7 @@ void TFormCli::AoCarregar(int codigo)
     if (PaginasCliente().AbrirTabelasLaterais)
         PaginasCliente().AbrirTabelasLaterais(*this, codigo);
     if (PaginasCliente().AbrirConsultas)
-        PaginasCliente().AbrirConsultas(codigo);
+        PaginasCliente().AbrirConsultas(*this, codigo);
     LivroPrecoCarregado = d.IsEmpty() ? 0 : d[u"clilpcod"].AsInteger();
     if (codigo > 0)
         AbrirCadastroParceiro(codigo);

@@ -44,7 +44,9 @@ struct TPaginasCliente {
     // The side tables' checks of an existing client's save, before its transaction (TExcecaoDataSet).
     std::function<void(TFormCli& Form)> ValidarTabelasLaterais;
     // Reopens the consultations on the client.
-    std::function<void(int Cliente)> AbrirConsultas;
+    std::function<void(TFormCli& Form, int Cliente)> AbrirConsultas;
+    // Inside the save's transaction: what the consultations let the user change (the client stock marks).
+    std::function<void(TFormCli& Form, int Cliente, bool LivroAlterado)> GravarConsultas;
 };
 TPaginasCliente& PaginasCliente();
 
