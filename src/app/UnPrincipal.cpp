@@ -1,5 +1,12 @@
 #include "UnPrincipal.h"
 
+#include "UnDMFeriado.h"
+#include "UnFormBckUp.h"
+#include "UnFormCalendarioFeriado.h"
+#include "UnFormImportPC.h"
+#include "UnFormValidaQuery.h"
+#include "UnMensagem.h"
+
 #include "ConstrutorTela.h"
 #include "Database.h"
 #include "DataSet.h"
@@ -193,6 +200,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : TFormBase(parent)
         MontarHistoricoAcesso();
     };
     servicos.MostrarHistorico = [this] { Panel_hist->show(); };
+    servicos.ContarMensagens = [this] { Protegido([this] { TimerCorreioTimer(); }); };
 }
 
 TFormPrincipal::~TFormPrincipal()
@@ -734,6 +742,7 @@ void TFormPrincipal::MontarHistoricoAcesso()
         RegistrarPainel(m_paineisHist, painel);
     }
     Panel_hist->setFixedHeight(n * 25 + 40 + 30);
+    MontarNovidades(GroupBoxNovidade, ScrollBoxNovidades, [this](int c) { AbrirNovidade(ScrollBoxNovidades, c); });
 }
 
 void TFormPrincipal::LiberarPaineisHistorico()
@@ -924,6 +933,7 @@ void TFormPrincipal::AtualizarInformacoes()
     }
     m_alturaInformacoes = m_alturaCorrente;
     ScrollBoxInformacoes->widget()->setMinimumHeight(m_alturaInformacoes);
+    MontarNovidades(GroupBoxNovidade, ScrollBoxNovidades, [this](int c) { AbrirNovidade(ScrollBoxNovidades, c); });
 }
 
 void TFormPrincipal::AtualizarPainelCaixa(bool direito)
@@ -1126,6 +1136,12 @@ void InstalarJanelaPrincipal()
 {
     // The screens of this library that the menus open.
     RegistrarClasseTela(QStringLiteral("TFrmAlterarSenha"), [] { return new TFrmAlterarSenha; });
+    RegistrarClasseTela(QStringLiteral("TFormMensagem"), [] { return new TFormMensagem; });
+    RegistrarClasseTela(QStringLiteral("TFormCalendarioFeriado"), [] { return new TFormCalendarioFeriado; });
+    RegistrarClasseTela(QStringLiteral("TFormBckUp"), [] { return new TFormBckUp; });
+    RegistrarClasseTela(QStringLiteral("TFormImportPC"), [] { return new TFormImportPC; });
+    RegistrarClasseTela(QStringLiteral("TFormValidaQuery"), [] { return new TFormValidaQuery; });
+    RegistrarModuloDados(QStringLiteral("TDMFeriado"), [](QObject* dono) -> QObject* { return new TDMFeriado(dono); });
     InstalarTelasCadastros();
     InstalarTelasProdutos();
     InstalarTelasVendas();

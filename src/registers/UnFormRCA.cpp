@@ -1,5 +1,7 @@
 #include "UnFormRCA.h"
 
+#include "RCAAtividades.h"
+
 #include "ControlesDados.h"
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
@@ -47,6 +49,7 @@ TFormRCA::TFormRCA(QWidget* parent)
     DTPrca_d_debcred->setCalendarPopup(true);
     DTPrca_d_debcred->setDate(ObterDataHoraServidor().date());
     setWindowState(windowState() | Qt::WindowMaximized);
+    MontarAtividadesRCA(*this);
     ExibirDebitoCredito();
 }
 

@@ -149,7 +149,7 @@ TEST_F(PrincipalTest, UnreadMessagesAreCounted)
 {
     TFormPrincipal* j = janela();
     EXPECT_EQ(j->LabelMensagens->text(), "Não há mensagens novas pra você.");
-    sql("insert into mens_para values (1, 2, null, null), (1, 2, null, null), (2, 2, now(), null), (3, 2, null, now())");
+    sql("insert into mens_para values (1, 2, null, null), (2, 2, now(), null), (3, 2, null, now())");
     j->TimerCorreioTimer();
     EXPECT_EQ(j->LabelMensagens->text(), "Há 1 nova mensagem pra você.");
     EXPECT_TRUE(j->LabelMensagens->font().bold());

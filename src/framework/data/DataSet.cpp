@@ -2052,6 +2052,7 @@ TQuery::TQuery(const QString& sql, std::initializer_list<TFieldDef> fields, TUpd
 void TQuery::SetSQL(const QString& sql)
 {
     Close();
+    m_textual = false;
     std::vector<TParam> antigos = std::move(m_params);
     m_sql = sql;
     m_params.clear();
@@ -2064,6 +2065,14 @@ void TQuery::SetSQL(const QString& sql)
             p.Value = antigos[i].Value;
         m_params.push_back(p);
     }
+}
+
+void TQuery::SetSQLTextual(const QString& sql)
+{
+    Close();
+    m_sql = sql;
+    m_params.clear();
+    m_textual = true;
 }
 
 TParam& TQuery::ParamByName(QStringView name)
@@ -2096,7 +2105,7 @@ void TQuery::InternalOpen()
         CriarCampos({}, false);
         return;
     }
-    const auto t = TraduzirSQL(m_sql);
+    const QByteArray texto = m_textual ? m_sql.toUtf8() : TraduzirSQL(m_sql)->texto;
     std::vector<QVariant> valores;
     valores.reserve(m_params.size());
     for (const TParam& p : m_params) {
@@ -2104,7 +2113,7 @@ void TQuery::InternalOpen()
             Erro(QStringLiteral("No value for parameter '%1'").arg(p.Name));
         valores.push_back(p.Value);
     }
-    pg::Result res = Database().ExecTranslated(t->texto, valores.data(), int(valores.size()));
+    pg::Result res = Database().ExecTranslated(texto, valores.data(), int(valores.size()));
     const int ncol = res.columns();
     std::vector<TColuna> colunas;
     colunas.reserve(size_t(ncol));

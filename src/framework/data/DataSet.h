@@ -506,6 +506,8 @@ public:
 
     QString SQL() const { return m_sql; }
     void SetSQL(const QString& sql); // closes the query; parameters keep the values of same-named markers
+    // A text sent as it stands: no markers, no parameters (a tool running what the user typed).
+    void SetSQLTextual(const QString& sql);
 
     int ParamCount() const { return int(m_params.size()); }
     TParam& Params(int i) { return m_params.at(size_t(i)); }
@@ -529,6 +531,7 @@ protected:
 
 private:
     QString m_sql;
+    bool m_textual = false;
     std::vector<TParam> m_params;
     int m_rowsAffected = -1;
 };

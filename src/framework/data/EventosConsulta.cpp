@@ -271,8 +271,8 @@ bool VerificarFeriado(const QDate& Data)
 {
     const QString dia = QString::number(Data.day()), mes = QString::number(Data.month()),
                   ano = QString::number(Data.year());
-    // A holiday entered for one year counts in that year only.
-    if (ExisteRegistro(QStringLiteral("select fer_id from feriados where (fer_fixo='S') and (fer_dia = :0) and "
+    // A holiday entered for one year, and a movable feast, count in their year only.
+    if (ExisteRegistro(QStringLiteral("select fer_id from feriados where (fer_dia = :0) and "
                                       "(fer_mes = :1) and (fer_ano is null or fer_ano = '' or fer_ano = :2) limit 1"),
                        QVariantList{dia, mes, ano}))
         return true;

@@ -90,6 +90,7 @@ struct TServicosJanelaPrincipal {
     std::function<void()> RemontarMenu;       // the menu tree built again for the login (changed rights)
     std::function<void()> RemontarHistorico;  // the recent screens read again
     std::function<void()> MostrarHistorico;   // the recent-screens area shown
+    std::function<void()> ContarMensagens;    // the unread messages counted again
 };
 TServicosJanelaPrincipal& ServicosJanelaPrincipal();
 // The hook when set.

@@ -1,0 +1,23 @@
+#pragma once
+// "Importadora PC": asks the import service of the local network (host and port from the settings
+// "ImportarPC/Host" and "ImportarPC/Porta") to import clients, products, prices or stock, and shows its log.
+
+#include "ConstrutorTela.h"
+#include "UnBase.h"
+
+class QPlainTextEdit;
+
+namespace tavoren {
+
+class TFormImportPC : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormImportPC(QWidget* parent = nullptr);
+    TConstrutorTela Componentes{this};
+    QPlainTextEdit* Memo1 = nullptr;
+
+    void tbExecutarClick();
+    void tbSairClick() { close(); }
+};
+
+} // namespace tavoren

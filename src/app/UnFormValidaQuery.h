@@ -1,0 +1,26 @@
+#pragma once
+// "Valida Query": runs the SQL text typed by the user, as typed, in a read-only transaction, and shows or exports
+// the result. Opened by the dispatcher key "formvalidaquery".
+
+#include "ConstrutorTela.h"
+#include "DataSet.h"
+#include "UnBase.h"
+
+class QPlainTextEdit;
+
+namespace tavoren {
+
+class TFormValidaQuery : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormValidaQuery(QWidget* parent = nullptr);
+    TQuery QExecutaQuery;
+    TDataSource DsExecutaQuery;
+    TConstrutorTela Componentes{this};
+    QPlainTextEdit* Memo1 = nullptr;
+
+    void bbSelecionarClick();
+    void BitBtn1Click();
+};
+
+} // namespace tavoren

@@ -1,0 +1,140 @@
+// Backup and import requests against services on loopback, the query tool and the registry helper.
+
+#include "CadastroTest.h"
+#include "EventosConsulta.h"
+#include "ScriptedAnswers.h"
+#include "UnFormBckUp.h"
+#include "UnFormImportPC.h"
+#include "UnFormValidaQuery.h"
+#include "UnRegistroWindows.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+namespace {
+
+// A service on loopback: answers each connection with `resposta` (nothing when empty) and keeps what it received.
+struct Servico {
+    QTcpServer servidor;
+    QByteArray resposta, recebido;
+    explicit Servico(QByteArray r) : resposta(std::move(r))
+    {
+        servidor.listen(QHostAddress::LocalHost);
+        QObject::connect(&servidor, &QTcpServer::newConnection, [this] {
+            QTcpSocket* s = servidor.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, [this, s] { recebido += s->readAll(); });
+            if (!resposta.isEmpty())
+                s->write(resposta);
+        });
+    }
+};
+
+class UtilitariosTest : public CadastroTest {
+protected:
+    void SetUp() override
+    {
+        CadastroTest::SetUp();
+        Entrar(2, QStringLiteral("tavoren"));
+        Sessao().ServidorConexao = QStringLiteral("127.0.0.1");
+        QSettings(QStringLiteral("Tavoren"), QStringLiteral("Tavoren")).setValue(QStringLiteral("Rede/EsperaLinhas"), 500);
+        QDir().mkpath(m_inst.path() + QStringLiteral("/tavoren"));
+        sql(QStringLiteral("update conf set confdirinst = '%1'").arg(m_inst.path()).toUtf8().constData());
+    }
+    void TearDown() override
+    {
+        QSettings(QStringLiteral("Tavoren"), QStringLiteral("Tavoren")).remove(QStringLiteral("Rede"));
+        CadastroTest::TearDown();
+    }
+    void arquivoInicio(const QByteArray& texto)
+    {
+        QFile f(m_inst.path() + QStringLiteral("/tavoren/startTavoren.INI"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
+    QString backup()
+    {
+        TFormBckUp f;
+        Achar<QAbstractButton>(&f, "tbExecutar")->click();
+        return f.Memo1->toPlainText();
+    }
+    QTemporaryDir m_inst;
+    ScriptedAnswers respostas;
+};
+
+TEST_F(UtilitariosTest, BackupShowsTheServiceLinesOnly)
+{
+    Servico s("linha um\r\n\r\nlinha dois\nz!!!\n");
+    arquivoInicio("[Backup]\r\nPorta=" + QByteArray::number(s.servidor.serverPort()) + "\r\n");
+    EXPECT_EQ(backup(), "linha um\nlinha dois");
+    EXPECT_TRUE(s.recebido.isEmpty());
+}
+
+TEST_F(UtilitariosTest, BackupWithoutItsSectionOrWithASilentService)
+{
+    respostas.AceitarAvisos();
+    arquivoInicio("[Outra]\r\nPorta=1\r\n");
+    backup();
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QString::fromUtf8("Não foi possível obter a porta do arquivo:")));
+
+    Servico mudo("");
+    arquivoInicio("[Backup]\r\nPorta=" + QByteArray::number(mudo.servidor.serverPort()) + "\r\n");
+    backup();
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(
+        QString::fromUtf8("Problema no backup! Contate o suporte técnico.\r\nTempo de espera esgotado")));
+}
+
+TEST_F(UtilitariosTest, ImportSendsTheChosenCommand)
+{
+    Servico s("importando\nok\nfim\n");
+    QSettings(QStringLiteral("Tavoren"), QStringLiteral("Tavoren")).setValue(QStringLiteral("ImportarPC/Porta"),
+                                                                            s.servidor.serverPort());
+    TFormImportPC f;
+    Achar<QRadioButton>(&f, "RadioGroup1_4")->setChecked(true);
+    Achar<QAbstractButton>(&f, "tbExecutar")->click();
+    EXPECT_EQ(s.recebido, "ImportarEstoque\r\n69\r\n");
+    EXPECT_EQ(f.Memo1->toPlainText(), "importando\nok");
+    QSettings(QStringLiteral("Tavoren"), QStringLiteral("Tavoren")).remove(QStringLiteral("ImportarPC"));
+}
+
+TEST_F(UtilitariosTest, QueryToolSendsTheTextAsTypedAndReadsOnly)
+{
+    TFormValidaQuery f;
+    f.Memo1->setPlainText(QStringLiteral("select '2024-03-05'::date as d, 'a:b' as t, lower('X') as l"));
+    Achar<QAbstractButton>(&f, "bbSelecionar")->click();
+    ASSERT_TRUE(f.QExecutaQuery.Active());
+    EXPECT_EQ(f.QExecutaQuery[u"d"].AsDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(f.QExecutaQuery[u"l"].AsString(), "x");
+
+    respostas.AceitarAvisos();
+    f.Memo1->setPlainText(QStringLiteral("insert into ra values (99, 'X')"));
+    Achar<QAbstractButton>(&f, "bbSelecionar")->click();
+    EXPECT_EQ(valor("select count(*) from ra where racod = 99"), "0");
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains(QLatin1String("read-only")));
+}
+
+TEST_F(UtilitariosTest, RegistryHelperDefaults)
+{
+    TRegistroWindows r;
+    EXPECT_EQ(r.LerInteiro(QStringLiteral("NuncaGravado")), 0);
+    EXPECT_EQ(r.LerTexto(QStringLiteral("NuncaGravado")), "");
+    EXPECT_EQ(r.LerData(QStringLiteral("NuncaGravado"), QStringLiteral("05/03/2024")).date(), QDate(2024, 3, 5));
+    EXPECT_EQ(r.LerData(QStringLiteral("NuncaGravado"), QString()).date(), ObterDataHoraServidor().date());
+    const QDateTime momento(QDate(2024, 3, 5), QTime(18, 0));
+    EXPECT_DOUBLE_EQ(TRegistroWindows::DataParaReal(momento), 45356.75);
+    r.GravarReal(QStringLiteral("UltimaExportacao"), TRegistroWindows::DataParaReal(momento));
+    EXPECT_EQ(r.LerData(QStringLiteral("UltimaExportacao"), QString()), momento);
+    r.Fechar();
+}
+
+} // namespace
+} // namespace tavoren::test
