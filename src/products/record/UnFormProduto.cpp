@@ -60,16 +60,11 @@ TFormProduto::TFormProduto(QWidget* parent)
     // Only digits and ',' in the quick search, whatever the screen's filter.
     TCompCtrl::Create(EditBuscaRapida)->FiltrarNumerico();
     ContextoAjuda = 44;
-    tbImprimir->hide();
+    LigarBarraCadastro(this);
     tbCopiar->setText(QStringLiteral("&Duplicar"));
-    tbAtualizar = AdicionarBotao(QStringLiteral("tbAtualizar"), {QStringLiteral("Atualizar")});
-    connect(tbNovo, &QToolButton::clicked, this, &TFormProduto::tbNovoClick);
-    connect(tbAlterar, &QToolButton::clicked, this, &TFormProduto::tbAlterarClick);
-    connect(tbGravar, &QToolButton::clicked, this, &TFormProduto::tbGravarClick);
-    connect(tbExcluir, &QToolButton::clicked, this, &TFormProduto::tbExcluirClick);
-    connect(tbBuscar, &QToolButton::clicked, this, &TFormProduto::tbBuscarClick);
-    connect(tbListagem, &QToolButton::clicked, this, &TFormProduto::tbListagemClick);
+    tbCopiar->show();
     connect(tbCopiar, &QToolButton::clicked, this, &TFormProduto::tbCopiarClick);
+    tbAtualizar = AdicionarBotao(QStringLiteral("tbAtualizar"), {QStringLiteral("Atualizar")});
     connect(tbAtualizar, &QToolButton::clicked, this, &TFormProduto::tbAtualizarClick);
 
     TCriadorLookUpDepartamentalizacao::TNivel niveis[4];
