@@ -1,9 +1,15 @@
 #include "ws/NFeWebServices.h"
 
+#include "model/NotasFiscais.h"
+
 namespace tavoren::nfe {
 
 TWebServices::TWebServices(TVUVuNFe& componente)
     : EnvioWebService(componente)
+    , StatusServico(componente)
+    , Enviar(componente, componente.NotasFiscais())
+    , Retorno(componente, componente.NotasFiscais())
+    , Consulta(componente, componente.NotasFiscais())
 {
 }
 

@@ -3,6 +3,7 @@
 // and calls its Executar, true when the authority answered the service's success status; the answer stays
 // readable on the request until its next run.
 
+#include "ws/NFeAutorizacao.h"
 #include "ws/NFeWebService.h"
 
 namespace tavoren::nfe {
@@ -12,6 +13,10 @@ public:
     explicit TWebServices(TVUVuNFe& componente);
 
     TNFeEnvioWebService EnvioWebService;
+    TNFeStatusServico StatusServico;
+    TNFeRecepcao Enviar;
+    TNFeRetRecepcao Retorno;
+    TNFeConsulta Consulta;
 };
 
 } // namespace tavoren::nfe

@@ -1,0 +1,771 @@
+#include "ws/NFeAutorizacao.h"
+
+#include "ClienteHTTP.h"
+#include "dfe/DFeAuxiliar.h"
+#include "dfe/DFeUtil.h"
+#include "dfe/DFeXml.h"
+#include "model/NFeException.h"
+#include "model/NotasFiscais.h"
+#include "model/ProcNFe.h"
+#include "ws/NFeWebServices.h"
+
+#include <QFile>
+#include <QThread>
+
+namespace tavoren::nfe {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Campo(xmlNodePtr pai, const char* nome)
+{
+    return dfe::TDocumentoXML::Conteudo(dfe::TDocumentoXML::Filho(pai, nome));
+}
+
+int Inteiro(xmlNodePtr pai, const char* nome)
+{
+    return Campo(pai, nome).toInt();
+}
+
+QDateTime DataHora(xmlNodePtr pai, const char* nome)
+{
+    return ConverterCampo(fcDataHora, QLatin1String(nome), Campo(pai, nome), false).toDateTime();
+}
+
+TdfeTipoAmbiente Ambiente(const QString& codigo)
+{
+    bool ok = false;
+    return StrToTpAmb(ok, codigo);
+}
+
+QString SemDeclaracao(QString xml)
+{
+    if (xml.startsWith(QChar(0xFEFF)))
+        xml.remove(0, 1);
+    if (xml.startsWith(u"<?xml"_s)) {
+        const qsizetype fim = xml.indexOf(u"?>"_s);
+        if (fim >= 0)
+            xml.remove(0, fim + 2);
+    }
+    return xml.trimmed();
+}
+
+QString DataBR(const QDateTime& d)
+{
+    return d.isValid() ? d.toString(u"dd/MM/yyyy HH:mm:ss"_s) : QString();
+}
+
+// The time ran out or the connection dropped once the request was on its way: the authority may have processed it.
+bool RespostaPerdida(TVUVuNFe& componente)
+{
+    const int codigo = componente.SSL.InternalErrorCode();
+    return codigo == int(tavoren::EErroHTTP::TempoEsgotado) + 1 || codigo == int(tavoren::EErroHTTP::Outro) + 1;
+}
+
+NotaFiscal* NotaDaChave(TNotasFiscais& notas, const QString& chave)
+{
+    const QString digitos = SomenteDigitos(chave);
+    for (int i = 0; i < notas.Count(); ++i)
+        if (notas[i].NumID() == digitos)
+            return &notas[i];
+    return nullptr;
+}
+
+void SalvarNota(TVUVuNFe& componente, NotaFiscal& nota, bool salvarSempre)
+{
+    TConfiguracoesNFe& c = componente.Configuracoes();
+    if (!c.Arquivos().Salvar || (!salvarSempre && c.Arquivos().SalvarApenasNFeProcessadas && !nota.Processada()))
+        return;
+    if (!nota.NomeArq.isEmpty() && QFile::exists(nota.NomeArq))
+        componente.Gravar(nota.NomeArq, nota.XMLOriginal(), {}, true);
+    if (nota.CalcularNomeArquivoCompleto() != nota.NomeArq)
+        nota.GravarXML();
+}
+
+} // namespace
+
+// ---- answer reader --------------------------------------------------------------------------------------------
+
+bool TRetConsSitNFe::LerXml()
+{
+    protNFe.Clear();
+    procEventoNFe.clear();
+    cStatCanc = 0;
+    tMed = 0;
+    if (XmlRetorno.trimmed().isEmpty())
+        return false;
+    try {
+        const dfe::TDocumentoXML doc(XmlRetorno);
+        if (doc.Elementos().empty())
+            return false;
+        const xmlNodePtr raiz = doc.Elementos().front().no;
+        versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
+        tpAmb = Ambiente(Campo(raiz, "tpAmb"));
+        verAplic = Campo(raiz, "verAplic");
+        cStat = Inteiro(raiz, "cStat");
+        xMotivo = Campo(raiz, "xMotivo");
+        cUF = Inteiro(raiz, "cUF");
+        dhRecbto = DataHora(raiz, "dhRecbto");
+        chNFe = Campo(raiz, "chNFe");
+        nRec = Campo(raiz, "nRec");
+        // An asynchronous sending's receipt comes in its own group.
+        if (const xmlNodePtr infRec = dfe::TDocumentoXML::Filho(raiz, "infRec")) {
+            nRec = Campo(infRec, "nRec");
+            dhRecbto = DataHora(infRec, "dhRecbto");
+            tMed = Inteiro(infRec, "tMed");
+        }
+        const int ultimo = int(doc.Elementos().size()) - 1;
+        for (const int i : doc.Procurar("protNFe", 0, ultimo, false)) {
+            const xmlNodePtr inf = dfe::TDocumentoXML::Filho(doc.Elementos()[size_t(i)].no, "infProt");
+            if (!inf)
+                continue;
+            TProtDFeCollectionItem& p = *protNFe.New();
+            p.XMLprotDFe = doc.Texto(i);
+            p.Id = dfe::TDocumentoXML::Atributo(inf, "Id");
+            p.tpAmb = Ambiente(Campo(inf, "tpAmb"));
+            p.verAplic = Campo(inf, "verAplic");
+            p.chDFe = Campo(inf, "chNFe");
+            p.dhRecbto = DataHora(inf, "dhRecbto");
+            p.nProt = Campo(inf, "nProt");
+            p.digVal = Campo(inf, "digVal");
+            p.cStat = Inteiro(inf, "cStat");
+            p.xMotivo = Campo(inf, "xMotivo");
+            p.cMsg = Inteiro(inf, "cMsg");
+            p.xMsg = Campo(inf, "xMsg");
+        }
+        if (const int i = doc.PrimeiroNomeado("infCanc", 0, ultimo, false); i >= 0) {
+            const xmlNodePtr inf = doc.Elementos()[size_t(i)].no;
+            cStatCanc = Inteiro(inf, "cStat");
+            nProtCanc = Campo(inf, "nProt");
+            dhRecbtoCanc = DataHora(inf, "dhRecbto");
+        }
+        for (const int i : doc.Procurar("procEventoNFe", 0, ultimo, false))
+            procEventoNFe << doc.Texto(i);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- protocol into its document -------------------------------------------------------------------------------
+
+void AplicarProtocolo(TVUVuNFe& componente, NotaFiscal& nota, const TProtDFeCollectionItem& p, const QString& versao,
+                      bool salvarSempre)
+{
+    TConfiguracoesNFe& c = componente.Configuracoes();
+    // The digest is a Base64 text: compared exactly, a different letter case is a different digest.
+    if (c.Geral().ValidarDigest && !p.digVal.isEmpty() && !nota.NFe.signature.DigestValue.isEmpty() &&
+        p.digVal != nota.NFe.signature.DigestValue)
+        throw EVUVuNFeException(u"DigestValue do documento "_s + nota.NumID() + u" não confere."_s);
+    TProcNFe& proc = nota.NFe.procNFe;
+    proc.tpAmb = p.tpAmb;
+    proc.verAplic = p.verAplic;
+    proc.chNFe = p.chDFe;
+    proc.dhRecbto = p.dhRecbto;
+    proc.nProt = p.nProt;
+    proc.digVal = p.digVal;
+    proc.cStat = p.cStat;
+    proc.xMotivo = p.xMotivo;
+    proc.cMsg = p.cMsg;
+    proc.xMsg = p.xMsg;
+    proc.XMLProt = p.XMLprotDFe;
+    if (!TVUVuNFe::CstatProcessado(p.cStat))
+        return;
+    TProcNFe processado;
+    componente.WebServices().EnvioWebService.AjustarOpcoes(processado.Gerador.Opcoes);
+    processado.XMLNFe = SemDeclaracao(nota.XMLAssinado().isEmpty() ? nota.XMLOriginal() : nota.XMLAssinado());
+    processado.XMLProt = p.XMLprotDFe;
+    processado.Versao = versao;
+    if (!processado.GerarXML())
+        throw EVUVuNFeException(u"Documento processado de "_s + nota.NumID() + u" não gerado: "_s +
+                                processado.Gerador.ListaDeAlertas.join(u"; "_s));
+    nota.SetXMLOriginal(processado.Gerador.ArquivoFormatoXML);
+    SalvarNota(componente, nota, salvarSempre);
+}
+
+// ---- status ---------------------------------------------------------------------------------------------------
+
+TNFeStatusServico::TNFeStatusServico(TVUVuNFe& componente)
+    : TNFeWebService(componente)
+{
+    Status = stNFeStatusServico;
+}
+
+void TNFeStatusServico::Limpar()
+{
+    TNFeWebService::Limpar();
+    Status = stNFeStatusServico;
+    TipoServico = snStatusServico;
+    ArqEnv = u"ped-sta"_s;
+    ArqResp = u"sta"_s;
+    versao.clear();
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
+    dhRecbto = {};
+    TMed = 0;
+    dhRetorno = {};
+    xObs.clear();
+    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+    cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+}
+
+void TNFeStatusServico::DefinirServicoEAction()
+{
+    if (Servico.isEmpty())
+        Servico = GetUrlWsdl() + u"NFeStatusServico4"_s;
+    if (SoapAction.isEmpty())
+        SoapAction = Servico + u"/nfeStatusServicoNF"_s;
+}
+
+void TNFeStatusServico::DefinirDadosMsg()
+{
+    dfe::TConsStatServ cons(VersaoServico, true, u""_s, kAtributoNameSpaceNFe);
+    cons.tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+    cons.cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+    DadosMsg = cons.GerarXML();
+}
+
+bool TNFeStatusServico::TratarResposta()
+{
+    RetWS = ConteudoDe(RetornoWS, {"nfeStatusServicoNF2Result", "NfeStatusServicoNFResult", "nfeResultMsg"});
+    VerificarRetornoVazio();
+    dfe::TRetConsStatServ r;
+    r.XmlRetorno = RetWS;
+    r.LerXml();
+    versao = r.versao;
+    TpAmb = r.tpAmb;
+    verAplic = r.verAplic;
+    cStat = r.cStat;
+    xMotivo = r.xMotivo;
+    cUF = r.cUF;
+    dhRecbto = r.dhRecbto;
+    TMed = r.tMed;
+    dhRetorno = r.dhRetorno;
+    xObs = r.xObs;
+    Msg = xMotivo + u'\n' + xObs;
+    if (ConfiguracoesNFe.WebServices().AjustaAguardaConsultaRet)
+        ConfiguracoesNFe.WebServices().AguardarConsultaRet = quint32(std::max(TMed, 0)) * 1000;
+    return cStat == 107;
+}
+
+QString TNFeStatusServico::GerarMsgLog()
+{
+    return u"Versão Layout: %1 \r\nAmbiente: %2\r\nVersão Aplicativo: %3 \r\nStatus Código: %4\r\nStatus Descrição: "
+           u"%5\r\nUF: %6\r\nRecebimento: %7\r\nTempo Médio: %8\r\nRetorno: %9\r\nObservação: %10\r\n"_s
+        .arg(versao, TpAmbToStr(TpAmb), verAplic, QString::number(cStat), xMotivo, CUFToUF(cUF), DataBR(dhRecbto),
+             QString::number(TMed), DataBR(dhRetorno))
+        .arg(xObs);
+}
+
+QString TNFeStatusServico::GerarMsgErro(const std::exception&)
+{
+    return u"WebService Consulta Status serviço:\n- Inativo ou Inoperante tente novamente."_s;
+}
+
+// ---- batch sending --------------------------------------------------------------------------------------------
+
+TNFeRecepcao::TNFeRecepcao(TVUVuNFe& componente, TNotasFiscais& notas)
+    : TNFeWebService(componente)
+    , NotasFiscais(notas)
+{
+    Status = stNFeRecepcao;
+}
+
+void TNFeRecepcao::Limpar()
+{
+    TNFeWebService::Limpar();
+    Status = stNFeRecepcao;
+    TipoServico = snRecepcao;
+    ArqEnv = u"env-lot"_s;
+    ArqResp = u"rec"_s;
+    versao.clear();
+    TMed = 0;
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
+    Recibo.clear();
+    dhRecbto = {};
+    Protocolo.clear();
+    RespostaDesconhecida = false;
+    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+    cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+}
+
+void TNFeRecepcao::InicializarServico()
+{
+    const int quantidade = NotasFiscais.Count();
+    if (ConfiguracoesNFe.Geral().ModeloDF() == moNFCe) {
+        Sincrono = true;
+        if (quantidade > 1)
+            GerarErro(u"ERRO: Conjunto de NFC-e transmitidas (máximo de 1 NFC-e) excedido. Quantidade atual: "_s +
+                      QString::number(quantidade));
+    } else if (quantidade > 50) {
+        GerarErro(u"ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: "_s +
+                  QString::number(quantidade));
+    }
+    VersaoDF = ConfiguracoesNFe.Geral().VersaoDF;
+    if (quantidade > 0) {
+        bool ok = false;
+        VersaoDF = DblToVersaoDF(ok, NotasFiscais[0].NFe.infNFe.versao);
+    }
+    TNFeWebService::InicializarServico();
+    if (VersaoDF < ve400)
+        ElementoCabecalho = u"nfeCabecMsg"_s;
+    else
+        ElementoCabecalho.clear();
+}
+
+void TNFeRecepcao::DefinirURL()
+{
+    TdfeModeloDF modelo = ConfiguracoesNFe.Geral().ModeloDF();
+    int uf = ConfiguracoesNFe.WebServices().UFCodigo();
+    if (NotasFiscais.Count() > 0) {
+        const TNFe& primeira = NotasFiscais[0].NFe;
+        modelo = primeira.Ide.modelo == 65 ? moNFCe : moNFe;
+        uf = primeira.Ide.cUF;
+        if (primeira.Ide.tpAmb != ConfiguracoesNFe.WebServices().Ambiente)
+            throw EVUVuNFeException(u"Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+                                    u"(Configuracoes.WebServices.Ambiente)"_s);
+    }
+    TipoServico = TVUVuNFe::EhAutorizacao(VersaoDF, modelo, uf) ? snAutorizacao : snRecepcao;
+    double versaoServico = VersaoDFToDbl(VersaoDF);
+    VUVuNFe.LerServicoDeParams(ModeloDFToPrefixo(modelo), VUVuNFe.SecaoServicos(CUFToUF(uf)), TipoServico,
+                               versaoServico, URL, Servico, SoapAction);
+    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+}
+
+void TNFeRecepcao::DefinirServicoEAction()
+{
+    if (TipoServico == snRecepcao) {
+        Servico = GetUrlWsdl() + u"NfeRecepcao2"_s;
+        SoapAction = Servico;
+    } else if (VersaoDF < ve400) {
+        Servico = GetUrlWsdl() + u"NfeAutorizacao"_s;
+        SoapAction = Servico;
+    } else {
+        if (Servico.isEmpty())
+            Servico = GetUrlWsdl() + u"NFeAutorizacao4"_s;
+        if (SoapAction.isEmpty())
+            SoapAction = Servico + u"/nfeAutorizacaoLote"_s;
+    }
+    ElementoCorpo = u"nfeDadosMsg"_s;
+}
+
+void TNFeRecepcao::DefinirDadosMsg()
+{
+    const bool modeloNFCe = ConfiguracoesNFe.Geral().ModeloDF() == moNFCe;
+    QString indSinc;
+    if (TipoServico == snAutorizacao || modeloNFCe || VersaoDF >= ve310)
+        indSinc = u"<indSinc>"_s + (Sincrono ? u"1"_s : u"0"_s) + u"</indSinc>"_s;
+    QString notas;
+    for (int i = 0; i < NotasFiscais.Count(); ++i) {
+        const QString assinado = NotasFiscais[i].GetXMLAssinado();
+        const qsizetype inicio = assinado.indexOf(u"<NFe"_s);
+        const qsizetype fim = assinado.indexOf(u"</NFe>"_s, inicio);
+        if (inicio >= 0 && fim > inicio)
+            notas += assinado.mid(inicio, fim + 6 - inicio);
+    }
+    DadosMsg = u"<enviNFe "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u"><idLote>"_s +
+               EscaparTextoXML(Lote) + u"</idLote>"_s + indSinc + notas + u"</enviNFe>"_s;
+    if (DadosMsg.size() > 500 * 1024)
+        GerarErro(u"Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: "_s +
+                  QString::number(DadosMsg.size() / 1024) + u" Kbytes"_s);
+    Recibo.clear();
+}
+
+bool TNFeRecepcao::TratarResposta()
+{
+    RetWS = ConteudoDe(RetornoWS, {"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult", "nfeAutorizacaoLoteZipResult",
+                                   "nfeResultMsg", "nfeResultMsgZip", "nfeRecepcaoLote2Result"});
+    VerificarRetornoVazio();
+    TRetConsSitNFe r;
+    r.XmlRetorno = RetWS;
+    r.LerXml();
+    versao = r.versao;
+    TpAmb = r.tpAmb;
+    verAplic = r.verAplic;
+    cUF = r.cUF;
+    dhRecbto = r.dhRecbto;
+    Recibo = r.nRec;
+    const bool sincrono = Sincrono && !(ConfiguracoesNFe.Geral().ModeloDF() == moNFe && VersaoDF < ve310);
+    if (!sincrono) {
+        TMed = r.tMed;
+        cStat = r.cStat;
+        xMotivo = r.xMotivo;
+        Msg = xMotivo;
+        return cStat == 103;
+    }
+    const TProtDFeCollectionItem* p = r.protNFe.Count() > 0 ? &r.protNFe[0] : nullptr;
+    cStat = p && p->cStat > 0 ? p->cStat : r.cStat;
+    xMotivo = p && !p->xMotivo.isEmpty() ? p->xMotivo : r.xMotivo;
+    Msg = xMotivo;
+    if (!p)
+        return false;
+    // A rejected document keeps its protocol's status and reason, so that the caller reads why.
+    NotaFiscal* nota = NotaDaChave(NotasFiscais, p->chDFe);
+    if (!(r.cStat == 104 && TVUVuNFe::CstatProcessado(p->cStat))) {
+        if (nota) {
+            nota->NFe.procNFe.cStat = p->cStat;
+            nota->NFe.procNFe.xMotivo = p->xMotivo;
+        }
+        return false;
+    }
+    Protocolo = p->nProt;
+    if (nota)
+        AplicarProtocolo(VUVuNFe, *nota, *p, VersaoServico);
+    return true;
+}
+
+QString TNFeRecepcao::GerarPrefixoArquivo()
+{
+    if (!Sincrono)
+        return Lote;
+    if (!Recibo.isEmpty()) {
+        ArqResp = u"pro-rec"_s;
+        return Recibo;
+    }
+    ArqResp = u"pro-lot"_s;
+    return Lote;
+}
+
+QString TNFeRecepcao::GerarMsgLog()
+{
+    return u"Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\nStatus Código: %4 \r\nStatus Descrição: "
+           u"%5 \r\nUF: %6 \r\nRecibo: %7 \r\nRecebimento: %8 \r\n"_s
+        .arg(versao, TpAmbToStr(TpAmb), verAplic, QString::number(cStat), xMotivo, CUFToUF(cUF), Recibo,
+             DataBR(dhRecbto));
+}
+
+QString TNFeRecepcao::GerarMsgErro(const std::exception&)
+{
+    if (RespostaPerdida(VUVuNFe)) {
+        RespostaDesconhecida = true;
+        return u"Resposta desconhecida: o lote pode ter sido processado pela autoridade. Consulte cada nota pela "
+               u"chave antes de enviá-la novamente."_s;
+    }
+    return u"WebService Enviar Lote:\n- Inativo ou Inoperante tente novamente."_s;
+}
+
+// ---- batch result -----------------------------------------------------------------------------------------------
+
+TNFeRetRecepcao::TNFeRetRecepcao(TVUVuNFe& componente, TNotasFiscais& notas)
+    : TNFeWebService(componente)
+    , NotasFiscais(notas)
+{
+    Status = stNFeRetRecepcao;
+}
+
+void TNFeRetRecepcao::Limpar()
+{
+    TNFeWebService::Limpar();
+    Status = stNFeRetRecepcao;
+    TipoServico = snRetAutorizacao;
+    ArqEnv = u"ped-rec"_s;
+    ArqResp = u"pro-rec"_s;
+    versao.clear();
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
+    cMsg = 0;
+    xMsg.clear();
+    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+    cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+    // A repeated query starts from documents without the protocols the last one wrote.
+    for (const TProtDFeCollectionItem& p : NFeRetorno.ProtDFe) {
+        if (NotaFiscal* nota = NotaDaChave(NotasFiscais, p.chDFe)) {
+            TProcNFe& proc = nota->NFe.procNFe;
+            proc.verAplic.clear();
+            proc.chNFe.clear();
+            proc.dhRecbto = {};
+            proc.nProt.clear();
+            proc.digVal.clear();
+            proc.cStat = 0;
+            proc.xMotivo.clear();
+            proc.cMsg = 0;
+            proc.xMsg.clear();
+        }
+    }
+    NFeRetorno.ProtDFe.Clear();
+}
+
+void TNFeRetRecepcao::DefinirURL()
+{
+    TdfeModeloDF modelo = ConfiguracoesNFe.Geral().ModeloDF();
+    int uf = ConfiguracoesNFe.WebServices().UFCodigo();
+    TdfeVersaoDF versaoDF = ConfiguracoesNFe.Geral().VersaoDF;
+    if (NotasFiscais.Count() > 0) {
+        const TNFe& primeira = NotasFiscais[0].NFe;
+        modelo = primeira.Ide.modelo == 65 ? moNFCe : moNFe;
+        uf = primeira.Ide.cUF;
+        bool ok = false;
+        versaoDF = DblToVersaoDF(ok, primeira.infNFe.versao);
+        if (primeira.Ide.tpAmb != ConfiguracoesNFe.WebServices().Ambiente)
+            throw EVUVuNFeException(u"Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+                                    u"(Configuracoes.WebServices.Ambiente)"_s);
+    }
+    TipoServico = TVUVuNFe::EhAutorizacao(versaoDF, modelo, uf) ? snRetAutorizacao : snRetRecepcao;
+    double versaoServico = VersaoDFToDbl(versaoDF);
+    VUVuNFe.LerServicoDeParams(ModeloDFToPrefixo(modelo), VUVuNFe.SecaoServicos(CUFToUF(uf)), TipoServico,
+                               versaoServico, URL, Servico, SoapAction);
+    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+}
+
+void TNFeRetRecepcao::DefinirServicoEAction()
+{
+    if (Servico.isEmpty())
+        Servico = GetUrlWsdl() + u"NFeRetAutorizacao4"_s;
+    if (SoapAction.isEmpty())
+        SoapAction = Servico + u"/nfeRetAutorizacaoLote"_s;
+}
+
+void TNFeRetRecepcao::DefinirDadosMsg()
+{
+    dfe::TConsReciDFe cons(VersaoServico, u"NFe"_s, kAtributoNameSpaceNFe);
+    AjustarOpcoes(cons.Gerador.Opcoes);
+    cons.tpAmb = TpAmb;
+    cons.nRec = Recibo.trimmed();
+    cons.GerarXML();
+    DadosMsg = cons.Gerador.ArquivoFormatoXML;
+}
+
+bool TNFeRetRecepcao::TratarResposta()
+{
+    RetWS = ConteudoDe(RetornoWS, {"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg",
+                                   "nfeRetRecepcao2Result"});
+    VerificarRetornoVazio();
+    NFeRetorno.Leitor.Arquivo = RetWS;
+    NFeRetorno.LerXml();
+    versao = NFeRetorno.versao;
+    TpAmb = NFeRetorno.tpAmb;
+    verAplic = NFeRetorno.verAplic;
+    cStat = NFeRetorno.cStat;
+    cUF = NFeRetorno.cUF;
+    xMotivo = NFeRetorno.xMotivo;
+    Msg = xMotivo;
+    cMsg = NFeRetorno.cMsg;
+    xMsg = NFeRetorno.xMsg;
+    return cStat == 105;
+}
+
+bool TNFeRetRecepcao::Executar()
+{
+    const TAguardar aguardar = Aguardar ? Aguardar : [](int ms) { QThread::msleep(ulong(ms)); };
+    const dfe::TWebServicesConf& ws = ConfiguracoesNFe.WebServices();
+    VUVuNFe.SetStatus(stNFeRetRecepcao);
+    Consultas = 0;
+    try {
+        if (ws.AguardarConsultaRet > 0)
+            aguardar(int(ws.AguardarConsultaRet));
+        const int intervalo = std::max(1000, int(ws.IntervaloTentativas()));
+        ++Consultas;
+        bool processando = TNFeWebService::Executar();
+        for (int esperas = 0; processando && esperas < ws.Tentativas(); ++esperas) {
+            aguardar(intervalo);
+            ++Consultas;
+            processando = TNFeWebService::Executar();
+        }
+    } catch (...) {
+        VUVuNFe.SetStatus(stIdle);
+        throw;
+    }
+    VUVuNFe.SetStatus(stIdle);
+    return cStat == 104 && TratarProcessado();
+}
+
+bool TNFeRetRecepcao::TratarProcessado()
+{
+    const TProtDFeCollection& protocolos = NFeRetorno.ProtDFe;
+    if (protocolos.Count() > 0)
+        Msg = xMotivo = protocolos[0].xMotivo;
+    for (const TProtDFeCollectionItem& p : protocolos)
+        if (NotaFiscal* nota = NotaDaChave(NotasFiscais, p.chDFe))
+            AplicarProtocolo(VUVuNFe, *nota, p, VersaoServico);
+    bool algumaConfirmada = false;
+    QString naoConfirmadas;
+    for (int i = 0; i < NotasFiscais.Count(); ++i) {
+        NotaFiscal& nota = NotasFiscais[i];
+        if (nota.Confirmada()) {
+            algumaConfirmada = true;
+            continue;
+        }
+        naoConfirmadas += QString::number(nota.NFe.Ide.nNF) + u"->"_s + QString::number(nota.CStat()) + u'-' +
+                          nota.Msg() + u'\n';
+    }
+    if (!naoConfirmadas.isEmpty())
+        Msg = u"Nota(s) não confirmadas:\n"_s + naoConfirmadas;
+    if (protocolos.Count() > 0) {
+        ChaveNFe = protocolos[0].chDFe;
+        Protocolo = protocolos[0].nProt;
+        cStat = protocolos[0].cStat;
+    }
+    return algumaConfirmada;
+}
+
+void TNFeRetRecepcao::FinalizarServico()
+{
+    // The status stays the polling's until Executar ends.
+    const TStatusVUVuNFe status = VUVuNFe.Status();
+    TNFeWebService::FinalizarServico();
+    VUVuNFe.SetStatus(status);
+}
+
+QString TNFeRetRecepcao::GerarPrefixoArquivo()
+{
+    return Recibo.trimmed();
+}
+
+QString TNFeRetRecepcao::GerarMsgLog()
+{
+    return u"Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\nRecibo: %4 \r\nStatus Código: %5 \r\n"
+           u"Status Descrição: %6 \r\nUF: %7 \r\ncMsg: %8 \r\nxMsg: %9 \r\n"_s
+        .arg(versao, TpAmbToStr(TpAmb), verAplic, Recibo, QString::number(cStat), xMotivo, CUFToUF(cUF),
+             QString::number(cMsg), xMsg);
+}
+
+// ---- consultation -----------------------------------------------------------------------------------------------
+
+TNFeConsulta::TNFeConsulta(TVUVuNFe& componente, TNotasFiscais& notas)
+    : TNFeWebService(componente)
+    , NotasFiscais(notas)
+{
+    Status = stNFeConsulta;
+}
+
+void TNFeConsulta::SetNFeChave(const QString& chave)
+{
+    if (chave == m_chave)
+        return;
+    const QString digitos = SomenteDigitos(chave);
+    if (!ValidarChaveAcessoDFe(digitos))
+        throw EVUVuNFeException(u"Chave \""_s + chave + u"\" inválida."_s);
+    m_chave = digitos;
+}
+
+void TNFeConsulta::Limpar()
+{
+    TNFeWebService::Limpar();
+    Status = stNFeConsulta;
+    TipoServico = snConsultaProtocolo;
+    ArqEnv = u"ped-sit"_s;
+    ArqResp = u"sit"_s;
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
+    Protocolo.clear();
+    DhRecbto = {};
+    versao.clear();
+    protNFe = {};
+    procEventoNFe.clear();
+    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+    cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+}
+
+void TNFeConsulta::DefinirURL()
+{
+    const TdfeModeloDF modelo = ExtrairModeloChaveAcesso(m_chave);
+    cUF = m_chave.left(2).toInt();
+    TpAmb = NotasFiscais.Count() > 0 ? NotasFiscais[0].NFe.Ide.tpAmb : ConfiguracoesNFe.WebServices().Ambiente;
+    double versaoServico = VersaoDFToDbl(ConfiguracoesNFe.Geral().VersaoDF);
+    VUVuNFe.LerServicoDeParams(ModeloDFToPrefixo(modelo), VUVuNFe.SecaoServicos(CUFToUF(cUF)), TipoServico,
+                               versaoServico, URL, Servico, SoapAction);
+    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+}
+
+void TNFeConsulta::DefinirServicoEAction()
+{
+    if (Servico.isEmpty())
+        Servico = GetUrlWsdl() + u"NFeConsultaProtocolo4"_s;
+    if (SoapAction.isEmpty())
+        SoapAction = Servico + u"/nfeConsultaNF"_s;
+}
+
+QString TNFeConsulta::GerarUFSoap()
+{
+    return u"<cUF>"_s + QString::number(cUF) + u"</cUF>"_s;
+}
+
+void TNFeConsulta::DefinirDadosMsg()
+{
+    DadosMsg = u"<consSitNFe "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u"><tpAmb>"_s +
+               TpAmbToStr(TpAmb) + u"</tpAmb><xServ>CONSULTAR</xServ><chNFe>"_s + m_chave +
+               u"</chNFe></consSitNFe>"_s;
+}
+
+bool TNFeConsulta::TratarResposta()
+{
+    RetWS = ConteudoDe(RetornoWS, {"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
+    VerificarRetornoVazio();
+    TRetConsSitNFe r;
+    r.XmlRetorno = RetWS;
+    r.LerXml();
+    versao = r.versao;
+    TpAmb = r.tpAmb;
+    verAplic = r.verAplic;
+    cStat = r.cStat;
+    xMotivo = r.xMotivo;
+    cUF = r.cUF;
+    Msg = xMotivo;
+    bool cancelada = false;
+    if (r.cStatCanc > 0) {
+        cancelada = true;
+        Protocolo = r.nProtCanc;
+        DhRecbto = r.dhRecbtoCanc;
+    }
+    if (r.protNFe.Count() > 0)
+        protNFe = r.protNFe[0];
+    procEventoNFe = r.procEventoNFe;
+    // A cancellation event names the cancellation's protocol; a later one overrides an earlier one.
+    for (const QString& evento : std::as_const(procEventoNFe)) {
+        const dfe::TDocumentoXML doc(evento);
+        const int ultimo = int(doc.Elementos().size()) - 1;
+        const int ret = doc.PrimeiroNomeado("infEvento", doc.PrimeiroNomeado("retEvento", 0, ultimo, false), ultimo,
+                                            false);
+        if (ret < 0)
+            continue;
+        const xmlNodePtr inf = doc.Elementos()[size_t(ret)].no;
+        const QString tipo = Campo(inf, "tpEvento");
+        if (tipo == u"110111"_s || tipo == u"110112"_s) {
+            cancelada = true;
+            Protocolo = Campo(inf, "nProt");
+            DhRecbto = DataHora(inf, "dhRegEvento");
+            Msg = Campo(inf, "xMotivo");
+        }
+    }
+    if (!cancelada && !protNFe.nProt.isEmpty()) {
+        Protocolo = protNFe.nProt;
+        DhRecbto = protNFe.dhRecbto;
+        Msg = protNFe.xMotivo;
+    }
+    const bool resultado = TVUVuNFe::CstatProcessado(cStat) || TVUVuNFe::CstatCancelada(cStat);
+    if (!resultado)
+        return false;
+    NotaFiscal* nota = NotaDaChave(NotasFiscais, m_chave);
+    if (!nota)
+        return true;
+    if (r.protNFe.Count() > 0)
+        AplicarProtocolo(VUVuNFe, *nota, protNFe, versao.isEmpty() ? VersaoServico : versao, true);
+    // A cancelled note never reads as confirmed, whatever its stored file holds.
+    if (TVUVuNFe::CstatCancelada(cStat)) {
+        nota->NFe.procNFe.cStat = cStat;
+        nota->NFe.procNFe.xMotivo = Msg;
+    }
+    return true;
+}
+
+QString TNFeConsulta::GerarPrefixoArquivo()
+{
+    return m_chave;
+}
+
+QString TNFeConsulta::GerarMsgLog()
+{
+    return u"Versão Layout: %1 \r\nIdentificador: %2 \r\nAmbiente: %3 \r\nVersão Aplicativo: %4 \r\nStatus Código: %5 "
+           u"\r\nStatus Descrição: %6 \r\nUF: %7 \r\nChave Acesso: %8 \r\nRecebimento: %9 \r\n"_s
+        .arg(versao, m_chave, TpAmbToStr(TpAmb), verAplic, QString::number(cStat), xMotivo, CUFToUF(cUF), m_chave,
+             DataBR(DhRecbto)) +
+        u"Protocolo: "_s + Protocolo + u" \r\nDigest Value: "_s + protNFe.digVal + u" \r\n"_s;
+}
+
+} // namespace tavoren::nfe

@@ -1,0 +1,188 @@
+#pragma once
+// The authorisation road of the NF-e family: the service status, the batch sending (asynchronous, answered by a
+// receipt, or synchronous, answered by the protocol), the batch result polled by receipt, the receipt asked once,
+// and the consultation of one document by its access key.
+//
+// A protocol the authority gives goes into its document (found by access key), whose processed document (nfeProc)
+// is built and saved. A sending whose answer never came back (the time ran out, or the connection dropped after the
+// post) is an unknown answer, not a refusal: the document keeps its key and signed XML, and the consultation by key
+// tells what became of it.
+
+#include "dfe/DFeMensagens.h"
+#include "ws/NFeWebService.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+namespace tavoren::nfe {
+
+class NotaFiscal;
+class TNotasFiscais;
+
+// The header and the protocols of an answer that carries protNFe elements (the synchronous sending's retEnviNFe,
+// the consultation's retConsSitNFe).
+class TRetConsSitNFe {
+public:
+    QString XmlRetorno;
+    QString versao;
+    TdfeTipoAmbiente tpAmb = taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+    QDateTime dhRecbto;
+    QString chNFe;
+    QString nRec;
+    int tMed = 0;
+    TProtDFeCollection protNFe;  // every protNFe of the answer, in order
+    int cStatCanc = 0;           // infCanc of an older layout's cancellation
+    QString nProtCanc;
+    QDateTime dhRecbtoCanc;
+    QStringList procEventoNFe;   // every procEventoNFe of the answer as it stood
+    // False for an empty answer or a text that is not XML.
+    bool LerXml();
+};
+
+// The polling's wait; tests put their own in its place.
+using TAguardar = std::function<void(int milissegundos)>;
+
+class TNFeStatusServico : public TNFeWebService {
+public:
+    explicit TNFeStatusServico(TVUVuNFe& componente);
+    QString versao;
+    TdfeTipoAmbiente TpAmb = taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+    QDateTime dhRecbto;
+    int TMed = 0;
+    QDateTime dhRetorno;
+    QString xObs;
+
+protected:
+    void Limpar() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarMsgErro(const std::exception& e) override;
+};
+
+class TNFeRecepcao : public TNFeWebService {
+public:
+    TNFeRecepcao(TVUVuNFe& componente, TNotasFiscais& notas);
+    QString Lote;
+    QString Recibo;
+    QString versao;
+    TdfeTipoAmbiente TpAmb = taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    int cUF = 0;
+    QString xMotivo;
+    QDateTime dhRecbto;
+    int TMed = 0;
+    QString Protocolo;
+    bool Sincrono = false;
+    TdfeVersaoDF VersaoDF = ve400;
+    // The answer never came: it may have been processed. Consult the documents by key before sending again.
+    bool RespostaDesconhecida = false;
+
+    QString GetLote() const { return Lote.trimmed(); }
+    QString GetRecibo() const { return Recibo.trimmed(); }
+
+protected:
+    void Limpar() override;
+    void InicializarServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarPrefixoArquivo() override;
+    QString GerarMsgLog() override;
+    QString GerarMsgErro(const std::exception& e) override;
+
+    TNotasFiscais& NotasFiscais;
+};
+
+class TNFeRetRecepcao : public TNFeWebService {
+public:
+    TNFeRetRecepcao(TVUVuNFe& componente, TNotasFiscais& notas);
+    QString Recibo;
+    QString Protocolo;
+    QString ChaveNFe;
+    QString versao;
+    TdfeTipoAmbiente TpAmb = taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    int cUF = 0;
+    QString xMotivo;
+    int cMsg = 0;
+    QString xMsg;
+    TRetConsReciDFe NFeRetorno{QStringLiteral("NFe")};
+    TAguardar Aguardar; // the wait between queries; the thread's sleep when empty
+    int Consultas = 0;  // queries of the last run
+
+    QString GetRecibo() const { return Recibo.trimmed(); }
+    // Waits, then queries while the batch is in processing (105), at most Tentativas + 1 times; true when the
+    // batch was processed and at least one document of the list is confirmed.
+    bool Executar() override;
+
+protected:
+    void Limpar() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    void FinalizarServico() override;
+    QString GerarPrefixoArquivo() override;
+    QString GerarMsgLog() override;
+
+    TNotasFiscais& NotasFiscais;
+
+private:
+    bool TratarProcessado();
+};
+
+class TNFeConsulta : public TNFeWebService {
+public:
+    TNFeConsulta(TVUVuNFe& componente, TNotasFiscais& notas);
+    QString Protocolo;
+    QDateTime DhRecbto;
+    QString xMotivo;
+    QString versao;
+    TdfeTipoAmbiente TpAmb = taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    int cUF = 0;
+    TProtDFeCollectionItem protNFe;
+    QStringList procEventoNFe; // the events the answer holds, each as it stood
+
+    const QString& NFeChave() const { return m_chave; }
+    // The digits of an access key; EVUVuNFeException "Chave \"...\" inválida." for one that is not.
+    void SetNFeChave(const QString& chave);
+
+protected:
+    void Limpar() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarUFSoap() override;
+    QString GerarPrefixoArquivo() override;
+    QString GerarMsgLog() override;
+
+    TNotasFiscais& NotasFiscais;
+
+private:
+    QString m_chave;
+};
+
+// Writes an authority's protocol into its document: the digest compared exactly with the signature's, the
+// protocol's fields into procNFe and, for an authorised document, the processed document built, stored and saved.
+// `salvarSempre` saves also when only processed documents are to be kept.
+void AplicarProtocolo(TVUVuNFe& componente, NotaFiscal& nota, const TProtDFeCollectionItem& protocolo,
+                      const QString& versao, bool salvarSempre = false);
+
+} // namespace tavoren::nfe

@@ -1,0 +1,202 @@
+// The authorisation road against the tax authority stand-in: status, synchronous NFC-e, an asynchronous batch
+// polled by receipt, the lost answer recovered by consultation, and the limits refused before anything is sent.
+#include "ComponenteNFeTeste.h"
+
+#include "model/NotasFiscais.h"
+#include "ws/NFeWebServices.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace tavoren;
+using namespace tavoren::dfe;
+using namespace tavoren::nfe;
+using namespace tavoren::nfe::teste;
+
+namespace {
+
+NotaFiscal& Nova(TVUVuNFe& nfe, int modelo = 55, int numero = 4321)
+{
+    NotaFiscal& n = nfe.NotasFiscais().Add();
+    const QString verProc = n.NFe.Ide.verProc;
+    n.NFe = NFeCompleta(modelo);
+    n.NFe.Ide.verProc = verProc;
+    n.NFe.Ide.nNF = numero;
+    n.NFe.Ide.cNF = 10000000 + numero;
+    n.NFe.Ide.dEmi = QDateTime::currentDateTime().addSecs(-60);
+    return n;
+}
+
+QString Ler(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The processed documents saved under the component's folder.
+QStringList Processados(const QString& pasta)
+{
+    QStringList r;
+    QDir d(pasta);
+    for (const QString& f : d.entryList({QStringLiteral("*-nfe.xml")}, QDir::Files, QDir::Name))
+        if (Ler(d.filePath(f)).contains(QStringLiteral("<nfeProc")))
+            r << d.filePath(f);
+    for (const QString& sub : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        r << Processados(d.filePath(sub));
+    return r;
+}
+
+} // namespace
+
+TEST(NFeAutorizacao, StatusAndSynchronousNFCe)
+{
+    ComponenteNFeTeste t(true);
+    ASSERT_EQ(t.sefaz->Erro(), QString());
+    TWebServices& ws = t.nfe.WebServices();
+    ASSERT_TRUE(ws.StatusServico.Executar()) << qPrintable(ws.StatusServico.Msg);
+    EXPECT_EQ(ws.StatusServico.cStat, 107);
+    EXPECT_EQ(t.nfe.Status(), stIdle);
+
+    t.nfe.Configuracoes().Geral().setModeloDF(moNFCe);
+    NotaFiscal& n = Nova(t.nfe, 65);
+    n.Assinar();
+    ws.Enviar.Lote = QStringLiteral("1");
+    ASSERT_TRUE(ws.Enviar.Executar()) << qPrintable(ws.Enviar.Msg + u'\n' + ws.Enviar.RetWS);
+    EXPECT_TRUE(ws.Enviar.Sincrono);
+    EXPECT_TRUE(ws.Enviar.DadosMsg.contains(QStringLiteral("<indSinc>1</indSinc>")));
+    EXPECT_EQ(ws.Enviar.cStat, 100);
+    EXPECT_FALSE(ws.Enviar.Protocolo.isEmpty());
+    EXPECT_TRUE(n.Confirmada());
+    EXPECT_EQ(n.NFe.procNFe.nProt, ws.Enviar.Protocolo);
+    const QStringList salvos = Processados(t.pasta.filePath(QStringLiteral("docs")));
+    ASSERT_EQ(salvos.size(), 1);
+    const QString proc = Ler(salvos[0]);
+    EXPECT_TRUE(proc.contains(QStringLiteral("<nfeProc"))) << qPrintable(proc.left(200));
+    EXPECT_EQ(ErrosSchema(proc, QStringLiteral("procNFe_v4.00.xsd")), QString());
+}
+
+TEST(NFeAutorizacao, BatchPolledByReceiptWithOneRejected)
+{
+    ComponenteNFeTeste t(true);
+    ASSERT_EQ(t.sefaz->Comando(QStringLiteral("processamento 2")), QString());
+    TWebServices& ws = t.nfe.WebServices();
+    Nova(t.nfe, 55, 101);
+    Nova(t.nfe, 55, 102);
+    NotaFiscal& terceira = Nova(t.nfe, 55, 101); // the first's number under another key: 539
+    terceira.NFe.Ide.cNF = 33333333;
+    t.nfe.NotasFiscais().Assinar();
+    ws.Enviar.Lote = QStringLiteral("7");
+    ASSERT_TRUE(ws.Enviar.Executar()) << qPrintable(ws.Enviar.Msg);
+    EXPECT_EQ(ws.Enviar.cStat, 103);
+    EXPECT_EQ(ws.Enviar.GetRecibo().size(), 15);
+    EXPECT_TRUE(ws.Enviar.DadosMsg.contains(QStringLiteral("<indSinc>0</indSinc>")));
+
+    QList<int> esperas;
+    ws.Retorno.Aguardar = [&](int ms) { esperas << ms; };
+    t.nfe.Configuracoes().WebServices().AguardarConsultaRet = 2500;
+    ws.Retorno.Recibo = ws.Enviar.GetRecibo();
+    ASSERT_TRUE(ws.Retorno.Executar()) << qPrintable(ws.Retorno.Msg);
+    EXPECT_EQ(ws.Retorno.Consultas, 3); // 105, 105, 104
+    EXPECT_EQ(esperas, (QList<int>{2500, 1000, 1000}));
+    EXPECT_EQ(t.nfe.Status(), stIdle);
+    TNotasFiscais& notas = t.nfe.NotasFiscais();
+    EXPECT_TRUE(notas[0].Confirmada());
+    EXPECT_TRUE(notas[1].Confirmada());
+    EXPECT_FALSE(notas[2].Confirmada());
+    EXPECT_EQ(notas[2].CStat(), 539);
+    EXPECT_TRUE(ws.Retorno.Msg.startsWith(QStringLiteral("Nota(s) não confirmadas:\n101->539-")))
+        << qPrintable(ws.Retorno.Msg);
+    EXPECT_EQ(Processados(t.pasta.filePath(QStringLiteral("docs"))).size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(ErrosSchema(notas[i].XMLOriginal(), QStringLiteral("procNFe_v4.00.xsd")), QString());
+
+    // Still in processing after every try: the last answer's status, and false.
+    ASSERT_EQ(t.sefaz->Comando(QStringLiteral("processamento 9")), QString());
+    notas.Clear();
+    Nova(t.nfe, 55, 200);
+    ASSERT_TRUE(ws.Enviar.Executar());
+    t.nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+    t.nfe.Configuracoes().WebServices().setTentativas(2);
+    esperas.clear();
+    ws.Retorno.Recibo = ws.Enviar.GetRecibo();
+    EXPECT_FALSE(ws.Retorno.Executar());
+    EXPECT_EQ(ws.Retorno.Consultas, 3);
+    EXPECT_EQ(ws.Retorno.cStat, 105);
+    EXPECT_EQ(esperas, (QList<int>{1000, 1000}));
+}
+
+TEST(NFeAutorizacao, LostAnswerRecoveredByKey)
+{
+    ComponenteNFeTeste t(true);
+    TWebServices& ws = t.nfe.WebServices();
+    NotaFiscal& n = Nova(t.nfe, 55, 555);
+    n.Assinar();
+    const QString chave = n.NumID();
+    const QString assinado = n.XMLAssinado();
+    t.sefaz->Falhar(QStringLiteral("NfeAutorizacao"), QStringLiteral("descartar"));
+    ws.Enviar.Lote = QStringLiteral("1");
+    ws.Enviar.Sincrono = true;
+    const QString erro = MensagemDeErro([&] { ws.Enviar.Executar(); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Resposta desconhecida"))) << qPrintable(erro);
+    EXPECT_TRUE(ws.Enviar.RespostaDesconhecida);
+    EXPECT_EQ(n.CStat(), 0); // not a refusal
+    EXPECT_EQ(n.NumID(), chave);
+    EXPECT_EQ(n.XMLAssinado(), assinado);
+
+    ws.Consulta.SetNFeChave(chave);
+    ASSERT_TRUE(ws.Consulta.Executar()) << qPrintable(ws.Consulta.Msg);
+    EXPECT_EQ(ws.Consulta.cStat, 100);
+    EXPECT_TRUE(n.Confirmada());
+    const QString protocolo = n.NFe.procNFe.nProt;
+    EXPECT_FALSE(protocolo.isEmpty());
+    EXPECT_EQ(ErrosSchema(n.XMLOriginal(), QStringLiteral("procNFe_v4.00.xsd")), QString());
+
+    // The same signed document again: 204 naming the one note the stand-in holds; a consultation recovers it the
+    // same way.
+    TNotasFiscais& notas = t.nfe.NotasFiscais();
+    notas.Clear();
+    ASSERT_TRUE(notas.LoadFromString(assinado));
+    EXPECT_FALSE(ws.Enviar.Executar());
+    EXPECT_EQ(ws.Enviar.cStat, 204);
+    EXPECT_TRUE(ws.Enviar.Msg.contains(protocolo)) << qPrintable(ws.Enviar.Msg);
+    EXPECT_FALSE(notas[0].Confirmada());
+    ws.Consulta.SetNFeChave(chave);
+    ASSERT_TRUE(ws.Consulta.Executar());
+    EXPECT_EQ(notas[0].NFe.procNFe.nProt, protocolo);
+
+    // A key that is none is refused before anything is sent.
+    EXPECT_EQ(MensagemDeErro([&] { ws.Consulta.SetNFeChave(QStringLiteral("123")); }),
+              QStringLiteral("Chave \"123\" inválida."));
+}
+
+TEST(NFeAutorizacao, LimitsRefusedBeforeSending)
+{
+    ComponenteNFeTeste t(true);
+    TWebServices& ws = t.nfe.WebServices();
+    TNotasFiscais& notas = t.nfe.NotasFiscais();
+    t.nfe.Configuracoes().Geral().setModeloDF(moNFCe);
+    Nova(t.nfe, 65, 1);
+    Nova(t.nfe, 65, 2);
+    EXPECT_EQ(MensagemDeErro([&] { ws.Enviar.Executar(); }),
+              QStringLiteral("ERRO: Conjunto de NFC-e transmitidas (máximo de 1 NFC-e) excedido. Quantidade atual: 2"));
+
+    t.nfe.Configuracoes().Geral().setModeloDF(moNFe);
+    notas.Clear();
+    for (int i = 1; i <= 51; ++i)
+        Nova(t.nfe, 55, i);
+    EXPECT_EQ(MensagemDeErro([&] { ws.Enviar.Executar(); }),
+              QStringLiteral("ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: 51"));
+
+    notas.Clear();
+    NotaFiscal& grande = Nova(t.nfe, 55, 60);
+    for (int i = 0; i < 760; ++i)
+        AdicionarItem(grande.NFe, QStringLiteral("P%1").arg(i), 1, 1);
+    const QString erro = MensagemDeErro([&] { ws.Enviar.Executar(); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: ")))
+        << qPrintable(erro);
+    EXPECT_GT(ws.Enviar.DadosMsg.size(), 512000);
+    EXPECT_EQ(t.sefaz->Pedidos().size(), 0);
+    EXPECT_EQ(t.nfe.Status(), stIdle);
+}
