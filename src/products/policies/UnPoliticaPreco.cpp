@@ -18,15 +18,19 @@ double TPoliticaPreco::CalcularPercentualVariavel() const
            + Impostos.PercICMS + Impostos.CalcularPercFederal();
 }
 
-double TPoliticaPreco::quociente() const
+double FormarSobreParcela(double custo, double parcela)
 {
-    const double parcela = CalcularPercentualTotal() + MargemIdeal;
     if (parcela >= 100)
         throw EPoliticaPreco(QStringLiteral("A soma das despesas, dos impostos e da margem (%1 %) deve ser menor que "
                                             "100 % para formar o preço.")
                                  .arg(FormatFloat(QStringLiteral("#,##0.00"), parcela))
                                  .toStdString());
-    return Custo / (1 - parcela / 100);
+    return custo / (1 - parcela / 100);
+}
+
+double TPoliticaPreco::quociente() const
+{
+    return FormarSobreParcela(Custo, CalcularPercentualTotal() + MargemIdeal);
 }
 
 double TPoliticaPreco::CalcularPrecoIdeal() const

@@ -22,6 +22,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// cost / (1 - parcela / 100): the price of which `parcela` percent goes to expenses, taxes and margin. A parcela of
+// 100 or more throws EPoliticaPreco (the price would be infinite or negative).
+double FormarSobreParcela(double custo, double parcela);
+
 struct TDespesasVenda {
     double PercComissao = 0;        // precoperccom
     double PercFrete = 0;           // the book's lppercfrete
