@@ -124,10 +124,7 @@ TFormMensagem::TFormMensagem(QWidget* parent)
     Componentes.Controle<TDBGrid>(QStringLiteral("DBGridRecebidas"))->OnDrawColumnCell =
         [this](TDBGrid& g, QPainter& c, const QRect& r, int linha, int, TColumn& coluna, bool sel) {
             const QVariant lida = QueryRecebida.RecordValue(linha, QueryRecebida[u"menspara_dtreceb"].Index());
-            QFont f = c.font();
-            f.setBold(!lida.isValid() || lida.isNull());
-            c.setFont(f);
-            g.DefaultDrawColumnCell(c, r, linha, coluna, sel, QColor(Qt::black));
+            g.DefaultDrawColumnCell(c, r, linha, coluna, sel, QColor(Qt::black), !lida.isValid() || lida.isNull());
         };
     RegistrarTelaGlobal(QStringLiteral("TFormMensagem"), this);
 }

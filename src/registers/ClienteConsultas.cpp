@@ -8,6 +8,7 @@
 #include "FormatoNumero.h"
 #include "Sessao.h"
 #include "UnDBGridAutoEdit.h"
+#include "UnModeloPrivAcaoUsuario.h"
 #include "UnFormCli.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace tavoren {
@@ -304,16 +307,24 @@ int TClienteConsultas::empresa(const char* edit) const
 
 void TClienteConsultas::Abrir(int Cliente)
 {
-    m_cliente = Cliente;
+    // A representative without the right to see other representatives' sales sees only his own clients' pages.
+    const bool permitido =
+        Cliente <= 0 || ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros()
+        || m_form.QueryCli[u"clircaparcod"].AsInteger() == Sessao().Usuario
+        || ExisteRegistro(QStringLiteral("select clircarcaparcod from clirca where clircacliparcod = :0 and "
+                                         "clircarcaparcod = :1"),
+                          QVariantList{Cliente, Sessao().Usuario});
+    Componentes.Controle<QTabWidget>(QStringLiteral("PageControlConsulta"))->setVisible(permitido);
+    m_cliente = permitido ? Cliente : 0;
     m_estoqueAlterado = false;
     AbrirExtrato();
     EditEmpHNChange();
     EditEmpHIChange();
     EditEmpHPChange();
     EditEmpPPChange();
-    abrirSe(QueryEstCli, Cliente, Sessao().Empresa);
+    abrirSe(QueryEstCli, m_cliente, Sessao().Empresa);
     QCliCred.Close();
-    if (Cliente > 0)
+    if (m_cliente > 0)
         bbCliCredClick();
 }
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,20 @@ TEST_F(ClienteConsultasTest, StatementColoursTotalsAndSituation)
     EXPECT_DOUBLE_EQ(c->QDados[u"vencido"].AsFloat(), 100);
     EXPECT_DOUBLE_EQ(c->QDados[u"maior_compra"].AsFloat(), 0);
     EXPECT_TRUE(c->QDados[u"total_compra"].IsNull());
+}
+
+TEST_F(ClienteConsultasTest, ARepresentativeSeesOnlyHisOwnClientsPages)
+{
+    sql("insert into par (parcod, pardes) values (30, 'JOAO RCA'); insert into rca (rcaparcod) values (30);"
+        "update cli set clircaparcod = 30 where cliparcod = 52");
+    Entrar(30, QStringLiteral("joao"));
+    TClienteConsultas* c = abrir(50);
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(achar<QTabWidget>("PageControlConsulta")->isHidden());
+    EXPECT_FALSE(c->QueryExt.Active());
+    m_tela->QueryCli.Close();
+    m_tela->QueryCli.Open(52);
+    EXPECT_FALSE(achar<QTabWidget>("PageControlConsulta")->isHidden());
 }
 
 TEST_F(ClienteConsultasTest, ClientListNewClientsAndBoundFilters)

@@ -372,7 +372,7 @@ void TDBGrid::ClicarTitulo(int coluna)
 }
 
 void TDBGrid::DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row, TColumn& Column, bool Selected,
-                                    const QColor& CorFonte)
+                                    const QColor& CorFonte, bool Negrito)
 {
     TDataSet* ds = DataSet();
     TField* f = Column.Field();
@@ -389,7 +389,7 @@ void TDBGrid::DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row
     }
     Canvas.fillRect(Rect, fundo);
     QFont fn = font();
-    fn.setBold(Column.FontBold());
+    fn.setBold(Column.FontBold() || Negrito);
     Canvas.setFont(fn);
     Canvas.setPen(fonte);
     const QString texto = ds->RecordDisplayText(Row, f->Index());

@@ -127,8 +127,9 @@ public:
     // The default drawing of a cell (what OnDrawColumnCell replaces).
     // `CorFonte`, when valid, writes the text in that colour (a row coloured by its values), the selected cell of a
     // focused grid excepted.
+    // `Negrito`: the row's text in bold (a row marked by its values, such as an unread message).
     void DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row, TColumn& Column, bool Selected,
-                               const QColor& CorFonte = {});
+                               const QColor& CorFonte = {}, bool Negrito = false);
 
     // ---- handlers
     std::function<void(TDBGrid& Sender)> OnColEnter;
