@@ -4,9 +4,10 @@
 
 namespace tavoren::pg {
 
-PgError::PgError(const QString& message, const QString& sqlState, bool connectionLost, const QString& table)
+PgError::PgError(const QString& message, const QString& sqlState, bool connectionLost, const QString& table,
+                 const QString& constraint)
     : std::runtime_error(message.toStdString()), m_message(message), m_sqlState(sqlState), m_table(table),
-      m_connectionLost(connectionLost)
+      m_constraint(constraint), m_connectionLost(connectionLost)
 {
 }
 
@@ -100,11 +101,12 @@ Result Connection::check(pg_result* r)
     if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY || st == PGRES_COPY_IN
         || st == PGRES_COPY_OUT)
         return Result(r);
-    QString msg, state, table;
+    QString msg, state, table, constraint;
     if (r) {
         msg = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
         state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
         table = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_TABLE_NAME));
+        constraint = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME));
         PQclear(r);
     }
     const bool lost = PQstatus(m_conn) != CONNECTION_OK;
@@ -115,7 +117,7 @@ Result Connection::check(pg_result* r)
         if (!conn.isEmpty() && !msg.contains(conn))
             msg = msg.isEmpty() ? conn : conn + u'\n' + msg;
     }
-    throw PgError(msg, state, lost, table);
+    throw PgError(msg, state, lost, table, constraint);
 }
 
 Result Connection::exec(const QString& sql) { return exec(sql.toUtf8()); }

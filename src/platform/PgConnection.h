@@ -20,17 +20,20 @@ namespace tavoren::pg {
 class PgError : public std::runtime_error {
 public:
     PgError(const QString& message, const QString& sqlState = {}, bool connectionLost = false,
-            const QString& table = {});
+            const QString& table = {}, const QString& constraint = {});
     QString message() const { return m_message; }
     QString sqlState() const { return m_sqlState; }
     bool connectionLost() const { return m_connectionLost; }
     // The table the error names (PG_DIAG_TABLE_NAME): for a foreign key refusing a deletion, the referring table.
     QString table() const { return m_table; }
+    // The constraint the error names (PG_DIAG_CONSTRAINT_NAME): for a unique key refusing a row, the key's name.
+    QString constraint() const { return m_constraint; }
 
 private:
     QString m_message;
     QString m_sqlState;
     QString m_table;
+    QString m_constraint;
     bool m_connectionLost;
 };
 

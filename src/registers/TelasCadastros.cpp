@@ -5,15 +5,26 @@
 #include "UnFormApp.h"
 #include "UnFormCBO.h"
 #include "UnFormCli.h"
+#include "UnFormCliente_Grupo.h"
+#include "UnFormConferente.h"
 #include "UnFormDepE.h"
 #include "UnFormDistr.h"
+#include "UnFormEmp.h"
 #include "UnFormExt.h"
 #include "UnFormForn.h"
 #include "UnFormFun.h"
 #include "UnFormFunc.h"
+#include "UnFormLoc.h"
+#include "UnFormMun.h"
+#include "UnFormPCred.h"
+#include "UnFormPais.h"
+#include "UnFormProm.h"
 #include "UnFormRCA.h"
+#include "UnFormRep.h"
 #include "UnFormSecE.h"
+#include "UnFormSup.h"
 #include "UnFormTipoForn.h"
+#include "UnFormUF.h"
 #include "UnTelas.h"
 
 namespace tavoren {
@@ -34,6 +45,17 @@ void InstalarTelasCadastros()
     RegistrarClasseTela(QStringLiteral("TFormAdmRCA"), [] { return new TFormAdmRCA; });
     RegistrarClasseTela(QStringLiteral("TFormExt"), [] { return new TFormExt; });
     RegistrarClasseTela(QStringLiteral("TFormVInscr"), [] { return new TFormVInscr; });
+    RegistrarClasseTela(QStringLiteral("TFormLoc"), [] { return new TFormLoc; });
+    RegistrarClasseTela(QStringLiteral("TFormMun"), [] { return new TFormMun; });
+    RegistrarClasseTela(QStringLiteral("TFormUF"), [] { return new TFormUF; });
+    RegistrarClasseTela(QStringLiteral("TFormPais"), [] { return new TFormPais; });
+    RegistrarClasseTela(QStringLiteral("TFormCliente_Grupo"), [] { return new TFormCliente_Grupo; });
+    RegistrarClasseTela(QStringLiteral("TFormPCred"), [] { return new TFormPCred; });
+    RegistrarClasseTela(QStringLiteral("TFormEmp"), [] { return new TFormEmp; });
+    RegistrarClasseTela(QStringLiteral("TFormRep"), [] { return new TFormRep; });
+    RegistrarClasseTela(QStringLiteral("TFormProm"), [] { return new TFormProm; });
+    RegistrarClasseTela(QStringLiteral("TFormSup"), [] { return new TFormSup; });
+    RegistrarClasseTela(QStringLiteral("TFormConferente"), [] { return new TFormConferente; });
     // Place names are kept as the reference writes them and found without regard to case and accents; a
     // municipality's name from its start.
     DefinirBuscaColuna(QStringLiteral("mundes"), bcInicio | bcSemAcento);

@@ -58,6 +58,7 @@ TCadastroParceiro::TCadastroParceiro(TPapelParceiro papel, QObject* parent)
           {TFieldDef("parcod").DisplayLabel(QStringLiteral("Código")).DisplayFormat(QStringLiteral("00000000")),
            TFieldDef("parcnpjcpf").DisplayLabel(QStringLiteral("C.N.P.J./C.P.F.")).Size(18).Required(),
            TFieldDef("parierg").DisplayLabel(QStringLiteral("I.E./R.G.")).Size(20).Required(),
+           TFieldDef("pariest").DisplayLabel(QStringLiteral("Inscrição Estadual ST")).Size(20),
            TFieldDef("pardes").DisplayLabel(QStringLiteral("Razão / Nome")).Size(80).Required(),
            TFieldDef("parfan").DisplayLabel(QStringLiteral("Nome Fantasia")).Size(80).Required(),
            TFieldDef("parrua").DisplayLabel(QStringLiteral("Endereço")).Size(60).Required(),
@@ -100,6 +101,7 @@ TCadastroParceiro::TCadastroParceiro(TPapelParceiro papel, QObject* parent)
     QueryPar.Name = QStringLiteral("QueryPar");
     QueryPar.SetCachedUpdates(true);
     LigarEventosParceiro(*this);
+    QueryPar.BeforeDelete = [this](TDataSet& ds) { QueryParBeforeDelete(ds); };
 }
 
 // ---- operations -------------------------------------------------------------------------------------------
@@ -335,6 +337,11 @@ void TCadastroParceiro::DsParStateChange(TDataSource& Sender)
 }
 
 void TCadastroParceiro::QueryParBeforePost(TDataSet& DataSet) { AntesGravarParceiro(DataSet, *this); }
+
+void TCadastroParceiro::QueryParBeforeDelete(TDataSet&)
+{
+    throw EDatabaseError(QStringLiteral("Exclusão Rejeitada. Não é possível excluir um parceiro!"));
+}
 
 // ---- the party's save rules -------------------------------------------------------------------------------
 

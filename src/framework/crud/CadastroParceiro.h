@@ -194,6 +194,8 @@ public:
     void DsParStateChange(TDataSource& Sender);
     // AntesGravarParceiro with this record's rules.
     void QueryParBeforePost(TDataSet& DataSet);
+    // A party is never deleted through a register: "Exclusão Rejeitada. Não é possível excluir um parceiro!".
+    void QueryParBeforeDelete(TDataSet& DataSet);
 
 private:
     bool gravar(const TGravacao& Gravacao, bool Recarregar);

@@ -319,6 +319,9 @@ void GravarPapelParceiro(bool Inclusao, int NovoCodigo)
 
 void CriarSequenciasEmpresa(int Empresa)
 {
+    // The names are DDL text: only a company code, a positive number, goes into them.
+    if (Empresa <= 0)
+        throw EDatabaseError(QStringLiteral("Código de empresa inválido: %1").arg(Empresa));
     // The company register's own save creates them too: whichever runs second must not fail the save.
     const QString codigo = QString::number(Empresa);
     for (const char* prefixo : {"seq_pc", "seq_cpr", "seq_pv"})

@@ -9,6 +9,7 @@
 #include "EventosPermissao.h"
 #include "EventosPesquisa.h"
 #include "EventosTela.h"
+#include "UnControleTransacao.h"
 #include "VerificacoesDataSet.h"
 
 #include <QVBoxLayout>
@@ -212,6 +213,11 @@ void TFormBaseCadastro::tbGravarClick()
             MostrarMensagem(m_modelo->RecusaUnicidade(), tmAdvertencia);
             return;
         }
+        // Another unique key of the table: its message.
+        if (const QString recusa = m_modelo ? m_modelo->MensagemChaveUnica(e) : QString(); !recusa.isEmpty()) {
+            MostrarMensagem(recusa, tmAdvertencia);
+            return;
+        }
         throw;
     }
 }
@@ -314,6 +320,8 @@ void TFormBaseCadastro::AtualizarBarra()
     // Re-reading or listing in the middle of an edit would lose it.
     tbAtualizar->setEnabled(!editando);
     tbListagem->setEnabled(!editando);
+    for (QPlainTextEdit* m : m_memos)
+        m->setReadOnly(!editando);
 }
 
 void TFormBaseCadastro::DsCadastroStateChange(TDataSource&)
@@ -325,6 +333,23 @@ void TFormBaseCadastro::DsCadastroStateChange(TDataSource&)
 void TFormBaseCadastro::QueryCadastroAfterCancel(TDataSet&)
 {
     AtualizarBarra();
+    CarregarTextosLongos();
+}
+
+void TFormBaseCadastro::GuardarTextosLongos(QList<QPair<QPlainTextEdit*, QString>> Textos)
+{
+    m_memos.clear();
+    for (const auto& t : Textos)
+        m_memos << t.first;
+    m_textos = std::make_unique<TTextosLongos>(m_modelo->GetNomeTabela(), m_modelo->Configuracao().CampoChave,
+                                               std::move(Textos));
+    AtualizarBarra();
+}
+
+void TFormBaseCadastro::CarregarTextosLongos()
+{
+    if (m_textos)
+        m_textos->Carregar(QueryCadastro.Active() && !QueryCadastro.IsEmpty() ? ValoresChave() : QVariant());
 }
 
 void TFormBaseCadastro::QueryCadastroNewRecord(TDataSet& DataSet)
@@ -361,10 +386,20 @@ void TFormBaseCadastro::QueryCadastroAfterPost(TDataSet&)
 {
     if (m_modelo && m_modelo->Completando())
         return;
-    if (m_modelo)
+    if (m_modelo && m_textos) {
+        // The row and its long texts, in one transaction.
+        const QVariant chave = ValoresChave();
+        TControleTransacao::Executar(this, [&] {
+            m_modelo->Aplicar();
+            m_textos->Gravar(chave);
+        });
+        QueryCadastro.CommitUpdates();
+        m_textos->Confirmar();
+    } else if (m_modelo) {
         m_modelo->Aplicar();
-    else
+    } else {
         AplicarAtualizacoesTransacao(QueryCadastro);
+    }
     if (QueryCadastro.AfterScroll)
         QueryCadastro.AfterScroll(QueryCadastro);
     if (m_modelo)
@@ -390,6 +425,7 @@ void TFormBaseCadastro::QueryCadastroAfterScroll(TDataSet& DataSet)
 {
     MostrarCodigoRegistro(this, DataSet);
     Componentes.PreencherDescricoes(&DsCadastro);
+    CarregarTextosLongos();
 }
 
 } // namespace tavoren

@@ -22,6 +22,7 @@
 
 #include "ConstrutorTela.h"
 #include "DataSet.h"
+#include "TextosLongos.h"
 #include "UnBase.h"
 #include "UnModeloBase.h"
 #include "VerificacoesDataSet.h"
@@ -29,6 +30,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -92,6 +94,9 @@ public:
     void MostrarBotaoCopiar(bool Mostrar);
     // The help context of tbAjuda.
     int ContextoAjuda = 38;
+    // Memo columns kept out of the row (TTextosLongos, on the model's table and key): loaded with each record,
+    // written in the save's transaction when changed, editable only while editing.
+    void GuardarTextosLongos(QList<QPair<QPlainTextEdit*, QString>> Textos);
 
     // ---- handlers
     void FormShow() override;
@@ -128,6 +133,7 @@ private:
     // Runs a button's work; an error is shown (TratarExcecaoAplicacao), an Abort silently.
     void Protegido(const std::function<void()>& acao);
     void AtualizarBarra();
+    void CarregarTextosLongos();
 
     // The key fields' values of the current record, in the order of the model's key.
     QVariant ValoresChave() const;
@@ -140,6 +146,8 @@ private:
     std::unique_ptr<ModeloBase> m_modelo;
     bool m_inserir = false, m_alterar = false, m_excluir = false;
     QVariant m_codigoInicioEdicao;
+    std::unique_ptr<TTextosLongos> m_textos;
+    QList<QPlainTextEdit*> m_memos;
 };
 
 } // namespace tavoren

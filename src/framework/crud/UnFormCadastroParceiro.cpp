@@ -7,6 +7,7 @@
 #include "EventosMembros.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
+#include "EventosPesquisa.h"
 #include "EventosTela.h"
 #include "FormAguarde.h"
 #include "UnControleTransacao.h"
@@ -41,6 +42,14 @@ std::vector<TItem> BarraCadastroParceiro(TItem Buscar, std::initializer_list<TIt
                     Rotulo("PanelCodigo", "").LarguraMinima(160), Fim(), Linha()})
         t.push_back(std::move(i));
     return t;
+}
+
+std::vector<TItem> BarraCadastroParceiro()
+{
+    using B = TFormCadastroParceiro;
+    return BarraCadastroParceiro(BotaoCadastro("tbBuscar").AoClicar(&B::tbBuscarClick),
+                                 {BotaoCadastro("tbListagem").AoClicar(&B::tbListagemClick),
+                                  BotaoCadastro("tbAjuda").AoClicar(&B::tbAjudaClick)});
 }
 
 std::vector<TItem> TelefonesParceiro()
@@ -136,6 +145,12 @@ void TFormCadastroParceiro::Montar(const QList<TConstrutorTela::TFonte>& Outras)
         m_textos.emplace(m_config.Tabela, m_config.Chave, Componentes.TextosLongos());
         m_textos->Acompanhar(QueryPapel);
     }
+    QList<QPair<QString, QString>> obrigatorios;
+    for (const TFieldDef& d : m_config.Declaracao->Campos(QStringLiteral("par")))
+        if (d.IsRequired())
+            obrigatorios.append({d.FieldName(), d.Label()});
+    if (!obrigatorios.isEmpty())
+        Parceiro.DefinirObrigatorios(obrigatorios);
     RegistrarTelaGlobal(m_config.Classe, this);
     RegistrarPapelParceiro(this, &Parceiro.PapelParceiro);
 }
@@ -154,6 +169,8 @@ void TFormCadastroParceiro::Abrir(int Codigo)
 {
     QueryPapel.Close();
     QueryPapel.Open(Codigo);
+    if (QueryPapel.IsEmpty())
+        QueryPapelAfterScroll(QueryPapel);
 }
 
 // ---- showing and keys ----------------------------------------------------------------------------------------
@@ -272,6 +289,23 @@ void TFormCadastroParceiro::tbExcluirClick()
 {
     Parceiro.ExcluirRegistro({GuardasExclusao(Codigo()), m_config.Substantivo, m_config.TipoMensagemExclusao,
                               m_config.TodasGuardas, [this](int codigo) { AntesExcluir(codigo); }});
+}
+
+void TFormCadastroParceiro::tbBuscarClick()
+{
+    if (QueryPar.IsEditing())
+        return;
+    MostrarPesquisaDataSource(m_config.SQLBusca, &DsPapel, &QueryPar[u"parcnpjcpf"], true);
+}
+
+void TFormCadastroParceiro::tbListagemClick()
+{
+    MostrarListagemImpressao(&DsPapel, m_config.TituloListagem, m_config.SQLListagem);
+}
+
+void TFormCadastroParceiro::tbAjudaClick()
+{
+    AbrirAjuda(m_config.Ajuda);
 }
 
 void TFormCadastroParceiro::tbSairClick()

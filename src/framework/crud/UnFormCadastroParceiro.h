@@ -49,6 +49,13 @@ struct TConfiguracaoCadastroParceiro {
     bool TodasGuardas = false;          // every refusal of a deletion is shown, not only the first
     bool FecharSemPerguntar = false;    // closing drops what is typed instead of asking
     bool TeclasSemPaginas = false;      // Ctrl+arrows do not move between the pages
+    // The base's own "&Buscar", "&Listar" and "A&juda" (for registers that name them in their toolbar): the search
+    // list (its first column the role's key, :0 the typed pattern; the document focused), the listing and its
+    // title, the help context.
+    QString SQLBusca;
+    QString SQLListagem;
+    QString TituloListagem;
+    int Ajuda = 0;
 };
 
 // ---- declaration parts the party registers show alike (TDeclaracaoTela::Juntar) -------------------------------------
@@ -64,6 +71,9 @@ std::vector<TItem> InternetParceiro(int Colunas);
 std::vector<TItem> GrupoRGParceiro(int Colunas);
 // The group "Integração Dexion": the role's accounting code, history and sequence, and the party's export flag.
 std::vector<TItem> GrupoDexionParceiro(const char* Codigo, const char* Historico, const char* Sequencia, int Colunas);
+// The toolbar whose search, listing and help are the base's own (the configuration's SQLBusca, SQLListagem and
+// Ajuda).
+std::vector<TItem> BarraCadastroParceiro();
 
 class TFormCadastroParceiro : public TFormBase {
     Q_OBJECT
@@ -87,10 +97,11 @@ public:
 
     // The code of the party shown (0 when none).
     int Codigo() const;
-    // Opens the register on a party (0: empty).
+    // Opens the register on a party (0: empty; the screen is cleared all the same).
     void Abrir(int Codigo);
     // Builds the declaration with the sources "papel", "par" and the register's own; then the controls the base
-    // treats (the tab control, the long texts) and the role's registration.
+    // treats (the tab control, the long texts), the party's required fields the declaration marks (with their
+    // captions; a register may name them again) and the role's registration.
     void Montar(const QList<TConstrutorTela::TFonte>& Outras = {});
 
     // ---- toolbar
@@ -98,6 +109,9 @@ public:
     void tbAlterarClick();
     void tbGravarClick();
     void tbExcluirClick();
+    void tbBuscarClick();
+    void tbListagemClick();
+    void tbAjudaClick();
     void tbSairClick();
 
     // ---- handlers

@@ -97,6 +97,8 @@ public:
     TFieldDef(const QString& name) : m_name(name) {}
 
     const QString& FieldName() const { return m_name; }
+    const QString& Label() const { return m_label; }
+    bool IsRequired() const { return m_required; }
 
     TFieldDef& DisplayLabel(const QString& v) { m_label = v; return *this; }
     TFieldDef& DisplayFormat(const QString& v) { m_displayFormat = v; return *this; }

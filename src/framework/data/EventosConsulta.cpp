@@ -92,7 +92,8 @@ QVariant AbrirConsultaValor(TDatabase& Banco, const QString& SQL, const QVariant
         try {
             res = Banco.ExecTranslated(t->texto, valores.data(), int(valores.size()));
         } catch (const pg::PgError& e) {
-            throw pg::PgError(textoErroAbertura(e.message(), SQL), e.sqlState(), e.connectionLost(), e.table());
+            throw pg::PgError(textoErroAbertura(e.message(), SQL), e.sqlState(), e.connectionLost(), e.table(),
+                              e.constraint());
         }
     }
     const int colunas = res.columns();
@@ -116,6 +117,12 @@ bool ViolacaoUnicidade(const std::exception& e)
 {
     const auto* erro = dynamic_cast<const pg::PgError*>(&e);
     return erro && erro->sqlState() == QLatin1String("23505");
+}
+
+QString ChaveUnicaViolada(const std::exception& e)
+{
+    const auto* erro = dynamic_cast<const pg::PgError*>(&e);
+    return erro && erro->sqlState() == QLatin1String("23505") ? erro->constraint() : QString();
 }
 
 bool ExisteRegistro(const QString& SQL, const QVariant& Parametros) { return ExisteRegistro(dbkuo(), SQL, Parametros); }
@@ -156,7 +163,8 @@ bool AbrirDataSet(TDataSet& DataSet)
     try {
         DataSet.Open();
     } catch (const pg::PgError& e) {
-        throw pg::PgError(textoErroAbertura(e.message(), sql), e.sqlState(), e.connectionLost(), e.table());
+        throw pg::PgError(textoErroAbertura(e.message(), sql), e.sqlState(), e.connectionLost(), e.table(),
+                          e.constraint());
     } catch (const EDatabaseError& e) {
         throw EDatabaseError(textoErroAbertura(e.message(), sql));
     }

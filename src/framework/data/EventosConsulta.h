@@ -58,6 +58,9 @@ bool AbrirDataSet(TDataSet& DataSet);
 QString TabelaQueUsaRegistro(const std::exception& e);
 // True when `e` is the server refusing a row by a unique index (another row already has the value).
 bool ViolacaoUnicidade(const std::exception& e);
+// When `e` is the server refusing a row by a unique key (two workstations saving the same number at once, say): the
+// key's name, from which a register gives its own message; '' for any other error.
+QString ChaveUnicaViolada(const std::exception& e);
 
 // Numbers written into SQL text: four decimals with '.', no thousands separator, no zero before the point for
 // values below one: 0.5 -> ".5000", -1234.56789 -> "-1234.5679".

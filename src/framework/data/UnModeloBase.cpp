@@ -34,11 +34,28 @@ void ModeloBase::Aplicar()
 {
     if (!m_dataSet->UpdatesPending())
         return;
-    TControleTransacao::Executar(this, [this] {
+    TControleTransacao::Iniciar(this);
+    const bool dono = TControleTransacao::EhDono(this);
+    try {
         AntesAplicar(*m_dataSet);
         m_dataSet->ApplyUpdates();
-    });
-    m_dataSet->CommitUpdates();
+        TControleTransacao::Confirmar(this);
+    } catch (...) {
+        TControleTransacao::Cancelar(this);
+        throw;
+    }
+    if (dono)
+        m_dataSet->CommitUpdates();
+}
+
+QString ModeloBase::MensagemChaveUnica(const std::exception& e) const
+{
+    const QString chave = ChaveUnicaViolada(e);
+    if (!chave.isEmpty())
+        for (const auto& [nome, mensagem] : m_configuracao.ChavesUnicas)
+            if (nome == chave)
+                return mensagem;
+    return QString();
 }
 
 void ModeloBase::Completar(const std::function<void(TDataSet&)>& Alteracao)

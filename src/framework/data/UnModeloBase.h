@@ -24,8 +24,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tavoren {
 
@@ -47,6 +50,9 @@ struct TConfiguracaoModelo {
     // the description. Its refusal; "%1" takes the description.
     QString SQLUnicidade;
     QString MensagemUnicidade;
+    // The table's unique keys by name, each with the message a save shows when the server refuses a row by it
+    // (another workstation saved the same value first, a row moved onto a taken one).
+    std::vector<std::pair<QString, QString>> ChavesUnicas = {};
 };
 
 class ModeloBase {
@@ -75,6 +81,8 @@ public:
     // preenchimento do campo \"<label>\""), the first one's control focused; when they are filled, the uniqueness
     // of the description. True when no message was collected. A refused save draws no key.
     virtual bool Validar();
+    // The message of the unique key `e` says the server refused a saved row by ('' for any other error).
+    QString MensagemChaveUnica(const std::exception& e) const;
     // Another row has the current row's description (the configured uniqueness statement), and its refusal.
     bool DescricaoRepetida() const;
     QString RecusaUnicidade() const;
@@ -93,7 +101,8 @@ public:
     bool Gravar();
 
     // Writes the dataset's pending changes in a transaction of TControleTransacao (joining a running one), with
-    // AntesAplicar first, then marks them applied. The screen's after-post.
+    // AntesAplicar first, then marks them applied - inside a caller's transaction the caller does, once it
+    // commits. The screen's after-post.
     void Aplicar();
     // Writes into the posted record (AntesAplicar): the record is edited and posted again without the screen's
     // save steps; `Completando()` is true meanwhile.

@@ -139,10 +139,26 @@ const TLookup Estado({.Origem = "uf", .Chave = "ufsigla", .Descricoes = {{"ufdes
                       .CodigoTexto = true});
 const TLookup Pais({.Origem = "pais", .Chave = {"paiscod", "Codigo"},
                     .Descricoes = {{"paisdes", "Descricao", bcSemAcento}}});
+// Brazil's states are all registered: a new state belongs to another country.
+const TLookup PaisExterior({.Origem = "pais", .Chave = {"paiscod", "Codigo"},
+                            .Descricoes = {{"paisdes", "Descricao", bcSemAcento}},
+                            .Condicao = "coalesce(paiscodibge, 0) <> 1058"});
+const TLookup RegiaoEstado({.Origem = "tufreg", .Chave = "tufregcod", .Descricoes = {{"tufregdes", "Descricao"}}});
+const TLookup Continente({.Origem = "cont", .Chave = "contcod", .Descricoes = {"contdes"}});
 const TLookup Localidade({.Origem = "loc", .Chave = "loccod", .Descricoes = {"locdes"}});
+const TLookup Rota({.Origem = "rota", .Chave = "rotacod", .Descricoes = {"rotades"}});
 const TLookup AreaVenda({.Origem = "area_venda", .Chave = "av_codigo", .Descricoes = {"av_descricao"}});
 const TLookup Empresa({.Origem = "par join emp on parcod = empparcod", .Chave = {"parcod", "Código"},
                        .Descricoes = {{"pardes", "Empresa"}}});
+// A company is never its own head office.
+const TLookup EmpresaMatriz({.Origem = "par join emp on parcod = empparcod left join mun on muncod = parmuncod",
+                             .Chave = {"parcod", "Codigo"},
+                             .Descricoes = {{"pardes", "Descrição"}},
+                             .Condicao = "parcod <> :1",
+                             .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJ"}, {"parierg", "Inscricao"},
+                                          {"mundes", "Municipio"}, {"munufsigla", "UF"}},
+                             .Busca = 0,
+                             .ValoresRegistro = {"empparcod"}});
 const TLookup Parceiro({.Origem = "par", .Chave = "parcod", .Descricoes = {"pardes"}});
 const TLookup Usuario({.Origem = "par join usu on usufunparcod = parcod", .Chave = "usufunparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
@@ -233,6 +249,7 @@ const TLookup CategoriaComissao({.Origem = "cr", .Chave = "crcod", .Descricoes =
 const TLookup Banco({.Origem = "ban", .Chave = "bancod", .Descricoes = {"bandes"}});
 const TLookup ProtecaoCredito({.Origem = "pcred", .Chave = "pcredcod", .Descricoes = {"pcreddes"}});
 const TLookup Beneficio({.Origem = "benef", .Chave = {"benefcod", "Codigo"}, .Descricoes = {{"benefdes", "Descricao"}}});
+const TLookup RegimeTributario({.Origem = "regtrib", .Chave = "regtribcod", .Descricoes = {"regtribdes"}});
 const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}});
 const TLookup OperacaoSaidaEmpresa(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},

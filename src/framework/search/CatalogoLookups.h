@@ -109,9 +109,14 @@ namespace Lookups {
 extern const TLookup Municipio;
 extern const TLookup Estado;                // states (UF), by their letters
 extern const TLookup Pais;
+extern const TLookup PaisExterior;          // every country but Brazil
+extern const TLookup RegiaoEstado;          // the regions of the states
+extern const TLookup Continente;
 extern const TLookup Localidade;
+extern const TLookup Rota;
 extern const TLookup AreaVenda;
 extern const TLookup Empresa;               // the companies of the group
+extern const TLookup EmpresaMatriz;         // the companies but the record's (empparcod), by code
 extern const TLookup Parceiro;              // any party by its code
 extern const TLookup Usuario;               // users, by their employee's party
 extern const TLookup OutroUsuario;          // users but one (:1), by usuid: name and login
@@ -156,6 +161,7 @@ extern const TLookup CategoriaComissao;
 extern const TLookup Banco;
 extern const TLookup ProtecaoCredito;
 extern const TLookup Beneficio;
+extern const TLookup RegimeTributario;
 extern const TLookup Caixa;
 extern const TLookup OperacaoSaidaEmpresa;  // outgoing operations of the session's company
 extern const TLookup OperacaoVenda;

@@ -41,7 +41,7 @@ void AtualizarStatusTela(TDataSource* Fonte, QWidget* Tela);
 // The same on a status bar, by a state (dsBrowse, dsEdit, dsInsert; any other leaves it alone).
 void MostrarEstadoStatus(TBarraStatus& Barra, TDataSetState Estado);
 // The screen's "PanelCodigo" (a QLabel, or a widget with a "text" property) shows " Código => " and the first
-// field as an integer in that field's display format.
+// field as an integer in that field's display format (a text key as it is).
 void MostrarCodigoRegistro(QWidget* Tela, TDataSet& DataSet);
 
 // ---- program-wide screen references -----------------------------------------------------------------------

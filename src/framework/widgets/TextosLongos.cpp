@@ -1,5 +1,6 @@
 #include "TextosLongos.h"
 
+#include "DataSet.h"
 #include "EventosConsulta.h"
 #include "EventosMembros.h"
 
@@ -15,7 +16,7 @@ TTextosLongos::TTextosLongos(QString tabela, QString chave, QList<QPair<QPlainTe
 void TTextosLongos::Carregar(const QVariant& codigo)
 {
     QVariantList linha;
-    if (codigo.isValid() && codigo.toLongLong() != 0) {
+    if (!VarianteVazia(codigo)) {
         QStringList colunas;
         for (const auto& t : m_textos)
             colunas << t.second;

@@ -26,7 +26,7 @@ public:
     // Table, key column and memo/column pairs are the program's own names, never data.
     TTextosLongos(QString tabela, QString chave, QList<QPair<QPlainTextEdit*, QString>> textos);
 
-    // The row's texts into the memos (one SELECT); a code of 0 empties them.
+    // The row's texts into the memos (one SELECT); a code of 0 (or '') empties them.
     void Carregar(const QVariant& codigo);
     // Writes the memos whose text differs from the one loaded, and those in `sempre`; values bound.
     void Gravar(const QVariant& codigo, const QList<QPlainTextEdit*>& sempre = {});

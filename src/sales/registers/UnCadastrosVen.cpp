@@ -22,6 +22,7 @@ TFormCadastroVen::TFormCadastroVen(const TDefinicaoTelaVen& Definicao, const TDe
 {
     Componentes.Construir(AreaCliente(), Declaracao, {{"", GetDataSourcePrincipal()}});
     PanelCodigo = Componentes.Controle<QLabel>(QStringLiteral("PanelCodigo"));
+    ContextoAjuda = Definicao.Ajuda;
     LigarBarraCadastro(this);
     // The data module's handlers reach this screen through its global reference.
     RegistrarTelaGlobal(QString::fromLatin1(Definicao.Classe), this);
@@ -132,14 +133,14 @@ const TDefinicaoTelaVen kTelaRota{
     .Busca = "select rotacod,rotades from rota where rotades like :0 order by rotades", .FocoBusca = "rotades",
     .TituloListagem = "Rotas", .Listagem = "select rotacod,rotades from rota order by rotades",
     .Guarda = "select locrotacod from loc where locrotacod=:0 limit 1",
-    .Recusa = "Exclusão Rejeitada. Rota está sendo usada em Localidades!"};
+    .Recusa = "Exclusão Rejeitada. Rota está sendo usada em Localidades!", .Ajuda = 62};
 
 const TDefinicaoTelaVen kTelaPrac{
     .Classe = "TFormPrac", .Conjunto = &TDMVen::Prac, .Descricao = "pracdes", .Substantivo = "a Praça",
     .Busca = "select praccod,pracdes from prac where pracdes like :0 order by pracdes", .FocoBusca = "pracdes",
     .TituloListagem = "Praças", .Listagem = "select praccod,pracdes from prac order by pracdes",
     .Guarda = "select locpraccod from loc where locpraccod = :0 limit 1",
-    .Recusa = "Exclusão Rejeitada. Praça está sendo usada em Localidades!"};
+    .Recusa = "Exclusão Rejeitada. Praça está sendo usada em Localidades!", .Ajuda = 60};
 
 const TDefinicaoTelaVen kTelaReg{
     .Classe = "TFormReg", .Conjunto = &TDMVen::Reg, .Descricao = "EditRegDes", .Substantivo = "a Regional",
@@ -147,7 +148,8 @@ const TDefinicaoTelaVen kTelaReg{
              "('REGIONAL'||' '||pardes) like :0 and parcod=regfunparcod order by Descrição",
     .FocoBusca = "regfunparcod", .TituloListagem = "Regionais",
     .Listagem = "select regcod,cast(('REGIONAL'||' '||pardes) as varchar(254)) as Descrição from reg,par where "
-                "parcod=regfunparcod order by Descrição"};
+                "parcod=regfunparcod order by Descrição",
+    .Ajuda = 59};
 
 const TDefinicaoTelaVen kTelaArea_Venda{
     .Classe = "TFormArea_Venda", .Conjunto = &TDMVen::Area_Venda, .Descricao = "av_descricao",
@@ -156,12 +158,12 @@ const TDefinicaoTelaVen kTelaArea_Venda{
     .FocoBusca = "av_descricao", .TituloListagem = "Áreas de Venda",
     .Listagem = "select av_codigo,av_descricao from area_venda order by av_descricao",
     .Guarda = "select cli_av_codigo from cli where cli_av_codigo=:0 limit 1",
-    .Recusa = "Exclusão Rejeitada. Área de Venda está sendo utilizada em Cliente!"};
+    .Recusa = "Exclusão Rejeitada. Área de Venda está sendo utilizada em Cliente!", .Ajuda = 38};
 
 const TDefinicaoTelaVen kTelaRA{
     .Classe = "TFormRA", .Conjunto = &TDMVen::RA, .Descricao = "rades", .Substantivo = "o Ramo de Atividade",
     .Busca = "select racod, rades from ra where rades like :0 order by rades", .FocoBusca = "rades",
-    .TituloListagem = "Ramos de Atividades", .Listagem = "select racod,rades from ra order by rades"};
+    .TituloListagem = "Ramos de Atividades", .Listagem = "select racod,rades from ra order by rades", .Ajuda = 57};
 
 namespace {
 

@@ -28,6 +28,7 @@ struct TDefinicaoTelaVen {
     // A use that refuses the deletion: "select ... limit 1" with :0 the key, and its refusal ('' : none).
     const char* Guarda = "";
     const char* Recusa = "";
+    int Ajuda = 63; // help context
 };
 
 class TFormCadastroVen : public TFormCRUD {

@@ -1,0 +1,201 @@
+#include "UnDMImpressao.h"
+
+#include "EventosConsulta.h"
+#include "EventosDocumento.h"
+#include "EventosMensagem.h"
+#include "EventosTexto.h"
+#include "PastaPrograma.h"
+#include "Sessao.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace tavoren {
+
+namespace {
+
+// A4 in points, with its margins.
+constexpr int kResolucao = 72;
+constexpr int kMargem = 28;
+
+} // namespace
+
+QString TDMImpressao::TExecucao::Parametro(const QString& Nome) const
+{
+    // The last setting of a name is the one the project sees.
+    for (qsizetype i = Parametros.size() - 1; i >= 0; --i)
+        if (Parametros[i].first == Nome)
+            return Parametros[i].second;
+    return QString();
+}
+
+TDMImpressao& DMImpressao()
+{
+    static TDMImpressao modulo;
+    return modulo;
+}
+
+TDMImpressao::TParametros TDMImpressao::ParametrosPadrao() const
+{
+    const int empresa = Sessao().Empresa;
+    const QString cidade =
+        AbrirConsultaValor(QStringLiteral("select mundes from par join mun on parcod=:0 and parmuncod=muncod"), empresa)
+            .toString();
+    const QDateTime agora = ObterDataHoraServidor();
+    const QVariantList e =
+        AbrirConsultaValor(QStringLiteral("select pardes,parbai,parrua,parfone,parcnpjcpf,parierg,mundes,munufsigla "
+                                          "from par join emp on empparcod = parcod and parcod = :0 "
+                                          "left join mun on muncod = parmuncod"),
+                           empresa)
+            .toList();
+    auto coluna = [&](int i) { return e.value(i).toString(); };
+    return {
+        {QStringLiteral("Data"),
+         cidade + QStringLiteral(", ")
+             + QLocale(QLocale::Portuguese, QLocale::Brazil)
+                   .toString(agora, QStringLiteral("dd 'de' MMMM 'de' yyyy 'às' hh:mm:ss"))},
+        {QStringLiteral("EmpDes"), coluna(0)},
+        {QStringLiteral("EmpEndereco"), coluna(2) + QStringLiteral(" - ") + coluna(1) + QStringLiteral(" - ") + coluna(6)
+                                            + QLatin1Char('/') + coluna(7)},
+        {QStringLiteral("EmpFone"), coluna(3)},
+        {QStringLiteral("EmpCNPJ"), FormatarCPFCNPJ(coluna(4))},
+        {QStringLiteral("EmpIE"), coluna(5)},
+    };
+}
+
+void TDMImpressao::ExecutarProjetoRave(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
+                                       TDataSet* Dados)
+{
+    TExecucao execucao;
+    execucao.Projeto = Arquivo;
+    execucao.ArquivoProjeto = QDir(PastaPrograma()).filePath(QStringLiteral("RAV/") + Arquivo);
+    execucao.Parametros = ParametrosPadrao();
+    execucao.QuantidadePadrao = int(execucao.Parametros.size());
+    for (qsizetype i = 0; i < Nomes.size(); ++i)
+        execucao.Parametros.append({Nomes[i], Valores.value(i)});
+
+    // A logo that is configured but missing is said once; the print goes on without it.
+    QString logo = AbrirConsultaValor(QStringLiteral(" select conf_arq_logo from conf where confempparcod =:0"),
+                                      Sessao().Empresa)
+                       .toString()
+                       .trimmed();
+    if (!logo.isEmpty() && !QFile::exists(logo)) {
+        MostrarMensagem(QStringLiteral("O arquivo: ") + logo + QStringLiteral(" não foi encontrado."), tmAdvertencia);
+        logo.clear();
+    }
+
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    execucao.Pdf = QDir(pasta).filePath(QStringLiteral("%1-%2.pdf")
+                                            .arg(QFileInfo(Arquivo).completeBaseName(),
+                                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz"))));
+    Desenhar(execucao, Dados, logo);
+    if (Dados && Dados->Active())
+        execucao.Linhas = Dados->RecordCount();
+    m_ultima = execucao;
+    if (Visualizador)
+        Visualizador(execucao.Pdf);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(execucao.Pdf));
+}
+
+void TDMImpressao::Desenhar(const TExecucao& Execucao, TDataSet* Dados, const QString& Logo)
+{
+    QPdfWriter pdf(Execucao.Pdf);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(kResolucao);
+    pdf.setTitle(QFileInfo(Execucao.Projeto).completeBaseName());
+    QPainter p(&pdf);
+    const int largura = pdf.width() - 2 * kMargem, altura = pdf.height() - 2 * kMargem;
+    QFont fonte(QStringLiteral("Monospace"), 8);
+    fonte.setStyleHint(QFont::TypeWriter);
+    int y = kMargem, pagina = 0;
+
+    auto linha = [&](const QString& texto, bool negrito = false) {
+        fonte.setBold(negrito);
+        p.setFont(fonte);
+        const int h = QFontMetrics(fonte).height();
+        p.drawText(QRect(kMargem, y, largura, h), Qt::AlignLeft | Qt::AlignVCenter, texto);
+        y += h;
+    };
+    auto regua = [&] {
+        p.drawLine(kMargem, y + 2, kMargem + largura, y + 2);
+        y += 6;
+    };
+    auto cabecalho = [&] {
+        ++pagina;
+        y = kMargem;
+        if (!Logo.isEmpty()) {
+            const QImage imagem(Logo);
+            if (!imagem.isNull())
+                p.drawImage(QRect(kMargem + largura - 90, y, 90, 45), imagem.scaled(90, 45, Qt::KeepAspectRatio));
+        }
+        linha(QFileInfo(Execucao.Projeto).completeBaseName().toUpper(), true);
+        for (const char* nome : {"EmpDes", "EmpEndereco", "EmpFone", "EmpCNPJ", "EmpIE", "Data"})
+            linha(Execucao.Parametro(QString::fromLatin1(nome)));
+        linha(QStringLiteral("Pagina: ") + QStringLiteral("%1").arg(pagina, 4, 10, QLatin1Char('0')));
+        regua();
+    };
+
+    cabecalho();
+    for (qsizetype i = Execucao.QuantidadePadrao; i < Execucao.Parametros.size(); ++i)
+        linha(Execucao.Parametros[i].first + QStringLiteral(": ") + Execucao.Parametros[i].second);
+    regua();
+    if (!Dados || !Dados->Active())
+        return;
+
+    // The columns that fit the page's width, each as wide as its field's display width (or its title).
+    struct TColuna {
+        const TField* campo;
+        int caracteres;
+    };
+    QList<TColuna> colunas;
+    int usados = 0;
+    const int porCaractere = QFontMetrics(fonte).horizontalAdvance(QLatin1Char('M'));
+    for (int i = 0; i < Dados->FieldCount(); ++i) {
+        const TField& f = Dados->Fields(i);
+        if (!f.Visible())
+            continue;
+        const int n = qMax(int(f.DisplayLabel().size()), qMin(f.DisplayWidth(), 40)) + 2;
+        if ((usados + n) * porCaractere > largura)
+            break;
+        colunas.append({&f, n});
+        usados += n;
+    }
+    auto texto = [](const QString& t, int n) { return t.left(n - 1).leftJustified(n, QLatin1Char(' ')); };
+    auto titulos = [&] {
+        QString t;
+        for (const TColuna& c : colunas)
+            t += texto(RemoverAcentos(c.campo->DisplayLabel()).toUpper(), c.caracteres);
+        linha(t, true);
+    };
+    titulos();
+    TControlesDesligados desligados(*Dados);
+    int registros = 0;
+    for (Dados->First(); !Dados->Eof(); Dados->Next()) {
+        if (y + QFontMetrics(fonte).height() > kMargem + altura) {
+            pdf.newPage();
+            cabecalho();
+            titulos();
+        }
+        QString t;
+        for (const TColuna& c : colunas)
+            t += texto(c.campo->DisplayText(), c.caracteres);
+        linha(t);
+        ++registros;
+    }
+    Dados->First();
+    regua();
+    linha(QStringLiteral("Total de registros: ") + QString::number(registros), true);
+    regua();
+}
+
+} // namespace tavoren

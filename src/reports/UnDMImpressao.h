@@ -1,0 +1,55 @@
+#pragma once
+// The print data module: report projects of the folder "RAV" beside the program, run with the company's standard
+// header parameters (Data, EmpDes, EmpEndereco, EmpFone, EmpCNPJ, EmpIE) and then the caller's, in order - a
+// caller's parameter of the same name takes the standard one's place. No project layouts come with the program, so
+// a project prints as an A4 listing PDF: its title, the company's logo, the parameters and, when the caller hands
+// them, the rows of a dataset; the PDF is shown by the desktop's viewer. One module lives for the run (DMImpressao).
+
+#include "DataSet.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace tavoren {
+
+class TDMImpressao : public QObject {
+    Q_OBJECT
+public:
+    using TParametros = QList<QPair<QString, QString>>;
+
+    // What a run did: the project, its file under RAV, every parameter it set (standard ones first) and the PDF.
+    struct TExecucao {
+        QString Projeto;
+        QString ArquivoProjeto;
+        TParametros Parametros;
+        int QuantidadePadrao = 0; // the standard ones at the start of Parametros
+        QString Pdf;
+        int Linhas = 0; // rows of the dataset printed
+        QString Parametro(const QString& Nome) const;
+    };
+
+    // Runs the project `Arquivo` ("RelMotSintetico.RAV") with the pairs Nomes[i] = Valores[i] (walked over the
+    // length of Nomes; a missing value is ''). `Dados`: the rows the project lists (none: the parameters only).
+    void ExecutarProjetoRave(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
+                             TDataSet* Dados = nullptr);
+
+    const TExecucao& UltimaExecucao() const { return m_ultima; }
+
+    // Shows the PDF of a run; by default the desktop's viewer. Tests put their own.
+    std::function<void(const QString& Pdf)> Visualizador;
+
+private:
+    TParametros ParametrosPadrao() const;
+    void Desenhar(const TExecucao& Execucao, TDataSet* Dados, const QString& Logo);
+
+    TExecucao m_ultima;
+};
+
+TDMImpressao& DMImpressao();
+
+} // namespace tavoren
