@@ -10,6 +10,7 @@
 #include "EventosTexto.h"
 #include "FormatoNumero.h"
 #include "UnControleTransacao.h"
+#include "UnGravacaoPedido.h"
 #include "UnModeloPrivAcaoUsuario.h"
 #include "UnPVBusca.h"
 #include "UnPedido.h"
@@ -624,6 +625,9 @@ void TFormPV::tbGravarClick()
     try {
         Componentes.ValidarCodigoExistente(focusWidget());
         const QString status = QueryPV[u"pvsta"].AsString().trimmed();
+        if (status == QLatin1String("FT") && (m_pedidoNovo || m_statusLembrado.trimmed() != QLatin1String("FT")))
+            throw EGravacaoPedido(m_pedidoNovo ? "O pedido não pode ter seu Status inicial como \"Faturado\"."
+                                               : "Este pedido não pode ter seu Status mudado para \"Faturado\".");
         QueryPV[u"pvsit"].SetAsString(ConverterTipoPedidoTexto(status == QLatin1String("AP") ? 2 : 1));
         QueryPV.Post();
         if (QueryPVI.IsEditing())
@@ -631,11 +635,18 @@ void TFormPV::tbGravarClick()
         if (QPvPlpg.IsEditing())
             QPvPlpg.Post();
         const int pedido = CodigoPedido();
+        TGravacaoPedido gravacao(pedido, empresa, {status, m_statusLembrado, m_pedidoNovo, m_alterarMapeado});
+        bool cortado = false;
         TControleTransacao::Iniciar(this);
         try {
+            // The order's and client's rows locked, and the stored lines' reservation kept, before anything is
+            // written: a second workstation's save of this order or client waits for this one.
+            gravacao.Bloquear();
             QueryPV.ApplyUpdates();
             QueryPVI.ApplyUpdates();
             QPvPlpg.ApplyUpdates();
+            cortado = gravacao.AtenderItens();
+            gravacao.VerificarCredito();
             for (const auto& [memo, lembrado, coluna] :
                  {std::tuple{MemoObsPed, &m_obsPed, "pvobsped"}, {MemoObsMapa, &m_obsMapa, "pvobsmapa"},
                   {MemoObsNF, &m_obsNF, "pvobsnf"}})
@@ -646,6 +657,7 @@ void TFormPV::tbGravarClick()
             ExecutarComando(QStringLiteral("update cli set clibloqauto='S' where cliparcod=:0"),
                             QueryPV[u"pvcliparcod"].AsInteger());
             ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0)"), pedido);
+            gravacao.AtualizarReserva();
             TControleTransacao::Confirmar(this);
         } catch (...) {
             TControleTransacao::Cancelar(this);
@@ -659,6 +671,10 @@ void TFormPV::tbGravarClick()
         m_pedidoNovo = false;
         m_statusLembrado = QueryPV[u"pvsta"].AsString();
         QueryPV.Open(QVariantList{pedido, empresa});
+        if (cortado)
+            MostrarMensagem(QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\nVerifique "
+                                           "a guia Itens para mais informações."),
+                            tmInformacao);
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e, PageControl1);
     } catch (const EAbort&) {

@@ -1,0 +1,276 @@
+#include "UnGravacaoPedido.h"
+
+#include "ConversionError.h"
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "UnRegrasCredito.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace tavoren {
+
+namespace {
+
+bool ehStatusC(const QString& s) { return s.trimmed() == QLatin1String("C"); }
+
+// The order's lines by their key, in the order typed.
+const char* const kSqlLinhas =
+    "select pviseq, pviprocod, pviuvessegcod, pviuvecod, pvipvempparcod, pviqtde, pviqtdeate, pviuvemult, pvivv "
+    "from pvi where pvipvempparcod = :0 and pvipvcod = :1 order by pviseq";
+
+} // namespace
+
+TGravacaoPedido::TGravacaoPedido(int Pedido, int Empresa, const TOpcoesGravacaoPedido& Opcoes, TDatabase& Banco)
+    : m_pedido(Pedido), m_empresa(Empresa), m_opcoes(Opcoes), m_banco(Banco)
+{
+}
+
+void TGravacaoPedido::Bloquear()
+{
+    // The row stays locked to the commit: a second workstation re-reads the status only after this save ends.
+    const QVariantList pv = AbrirConsultaValor(m_banco,
+                                               QStringLiteral("select pvsta, coalesce(pvcliparcod,0), "
+                                                              "coalesce((select opnfsta from opnf where opnfcod = "
+                                                              "pvopnfcod),''), 1 from pv where pvcod = :0 and "
+                                                              "pvempparcod = :1 for update"),
+                                               QVariantList{m_pedido, m_empresa})
+                                .toList();
+    if (pv.value(3).toInt() != 1)
+        throw EGravacaoPedido("Este pedido não está mais disponível para alteração.");
+    m_statusArmazenado = pv.value(0).toString().trimmed();
+    m_cliente = pv.value(1).toInt();
+    m_statusOperacao = pv.value(2).toString().trimmed();
+    const bool mapeado = m_statusArmazenado == QLatin1String("MP") && !m_opcoes.AlterarMapeado;
+    if (!m_opcoes.Novo && (mapeado || m_statusArmazenado == QLatin1String("EX")
+                           || (m_statusArmazenado == QLatin1String("FT") && m_opcoes.StatusLembrado.trimmed() != QLatin1String("FT"))))
+        throw EGravacaoPedido("Este pedido não está mais disponível para alteração.");
+    if (m_cliente > 0)
+        BloquearCreditoCliente(m_cliente, m_banco);
+
+    TQuery pedido(QStringLiteral("select pvsta, pvempparcod from pv where pvcod = :0 and pvempparcod = :1"));
+    TQuery itens(QString::fromLatin1(kSqlLinhas));
+    pedido.SetDatabase(&m_banco);
+    itens.SetDatabase(&m_banco);
+    pedido.Open(QVariantList{m_pedido, m_empresa});
+    itens.Open(QVariantList{m_empresa, m_pedido});
+    CapturarReservaPedido(m_reserva, pedido, itens, m_statusOperacao);
+    m_atendidoAntes.clear();
+    itens.VisitarRegistros([&](bool) {
+        m_atendidoAntes[{itens[u"pviprocod"].AsInteger(), itens[u"pviuvessegcod"].AsInteger()}] +=
+            itens[u"pviqtdeate"].AsFloat();
+    });
+}
+
+bool TGravacaoPedido::AtenderItens()
+{
+    const QString escolhido = m_opcoes.StatusEscolhido.trimmed();
+    const bool trava = AbrirConsultaValor(m_banco,
+                                          QStringLiteral("select %1 from conf where confempparcod = :0")
+                                              .arg(ehStatusC(m_statusOperacao)
+                                                       ? QLatin1String("conftravaprodutosemestoquecont")
+                                                       : QLatin1String("conftravaprodutosemestoque")),
+                                          m_empresa)
+                           .toString()
+                           .trimmed()
+                       == QLatin1String("S");
+    const bool ignorarAtendido =
+        m_opcoes.StatusLembrado.trimmed() == QLatin1String("AP") && escolhido != QLatin1String("AP");
+
+    TQuery itens(QString::fromLatin1(kSqlLinhas));
+    itens.SetDatabase(&m_banco);
+    itens.Open(QVariantList{m_empresa, m_pedido});
+    // The stock rows are locked in product order before any is read, so two saves read free stock one after the
+    // other and never wait on each other in a circle.
+    QList<int> produtos;
+    itens.VisitarRegistros([&](bool) { produtos << itens[u"pviprocod"].AsInteger(); });
+    std::sort(produtos.begin(), produtos.end());
+    produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
+    BloquearEstoqueProdutos(m_empresa, produtos, m_banco);
+
+    bool cortado = false;
+    itens.VisitarRegistros([&](bool) {
+        const int produto = itens[u"pviprocod"].AsInteger();
+        const int subSegmento = itens[u"pviuvessegcod"].AsInteger();
+        const double quantidade = itens[u"pviqtde"].AsFloat();
+        double multiplicador = itens[u"pviuvemult"].AsFloat();
+        if (multiplicador <= 0)
+            multiplicador = 1;
+        const QVariantList est =
+            AbrirConsultaValor(m_banco,
+                               QStringLiteral("select trunc((estqtde-estqtderes-estqtdebloq-estqtdepend-estqtdediverg)"
+                                              "/m), trunc(coalesce(estqtdecont,0)/m) from est, cast(:0 as numeric) m "
+                                              "where estempparcod = :1 and estprocod = :2"),
+                               QVariantList{multiplicador, m_empresa, produto})
+                .toList();
+        const double disponivel = (ehStatusC(m_statusOperacao) ? est.value(1) : est.value(0)).toDouble();
+        const double jaAtendido = ignorarAtendido ? 0 : m_atendidoAntes.value({produto, subSegmento}, 0.0);
+
+        double atendido = jaAtendido;
+        if (quantidade <= jaAtendido)
+            atendido = quantidade;
+        else if (quantidade - jaAtendido <= disponivel && !ehStatusC(m_statusOperacao))
+            atendido = quantidade;
+        else
+            atendido = trava ? jaAtendido : quantidade;
+
+        // Sales restriction: what the client bought of the packaging in the last days, this order as stored.
+        const QVariantList restr = AbrirConsultaValor(m_banco,
+                                                      QStringLiteral("select coalesce(restrvendaqtde,0), "
+                                                                     "coalesce(restrvendadias,0), 1 from restrvenda "
+                                                                     "where restrvendaempparcod = :0 and "
+                                                                     "restrvendaprocod = :1 and restrvendauvecod is "
+                                                                     "not distinct from :2 limit 1"),
+                                                      QVariantList{m_empresa, produto,
+                                                                   itens[u"pviuvecod"].AsVariant()})
+                                       .toList();
+        if (restr.value(2).toInt() == 1 && restr.value(0).toDouble() > 0) {
+            const double maximo = restr.value(0).toDouble();
+            const int dias = restr.value(1).toInt();
+            const QVariantList comprado =
+                AbrirConsultaValor(m_banco,
+                                   QStringLiteral("select coalesce(sum(coalesce(pviqtde,0)),0), "
+                                                  "coalesce((current_date - min(pvcadhorario)::date),0) from pvi join "
+                                                  "pv on pvcod = pvipvcod and pvempparcod = pvipvempparcod where pvsta "
+                                                  "not in ('EX','AP') and pvempparcod = :0 and pviprocod = :1 and "
+                                                  "pviuvecod is not distinct from :2 and pvcadhorario::date between "
+                                                  "current_date - :3 and current_date and pvcliparcod = :4"),
+                                   QVariantList{m_empresa, produto, itens[u"pviuvecod"].AsVariant(), dias, m_cliente})
+                    .toList();
+            const double quantidadeComprada = comprado.value(0).toDouble();
+            if (dias >= comprado.value(1).toInt() && maximo <= quantidadeComprada) {
+                atendido = qMax(atendido - (quantidadeComprada - maximo), 0.0);
+                cortado = true;
+            }
+        }
+        // By the line's own key: another line of the same product keeps its quantities.
+        ExecutarComando(m_banco,
+                        QStringLiteral("update pvi set pviqtdeate = a.q, pviqtdeatecar = a.q, pvivltotal = a.q * "
+                                       "coalesce(pvivv,0) from (select cast(:0 as numeric) q) a where "
+                                       "pvipvempparcod = :1 and pvipvcod = :2 and pviseq = :3"),
+                        QVariantList{atendido, m_empresa, m_pedido, itens[u"pviseq"].AsInteger()});
+    });
+
+    ExecutarComando(m_banco,
+                    QStringLiteral("update pv set "
+                                   "pvvltotal = t.pedido + coalesce(pvvlfrete,0), "
+                                   "pvvltotalate = t.atendido + coalesce(pvvlfrete,0), "
+                                   "pvvltotalatecar = t.carga + coalesce(pvvlfrete,0) + coalesce(pvvlseguro,0) "
+                                   "from (select coalesce(sum(pviqtde*coalesce(pvivv,0)),0) as pedido, "
+                                   "coalesce(sum(pviqtdeate*coalesce(pvivv,0)),0) as atendido, "
+                                   "coalesce(sum(pviqtdeatecar*coalesce(pvivv,0)),0) as carga from pvi "
+                                   "where pvipvempparcod = :0 and pvipvcod = :1) t "
+                                   "where pvcod = :2 and pvempparcod = :3"),
+                    QVariantList{m_empresa, m_pedido, m_pedido, m_empresa});
+    return cortado;
+}
+
+void TGravacaoPedido::VerificarCredito()
+{
+    const QString escolhido = m_opcoes.StatusEscolhido.trimmed();
+    if (escolhido == QLatin1String("AP") || !PedidoReservaEstoque(m_statusOperacao, escolhido))
+        return;
+    // Compared by the server in numeric, under the client's lock. The available credit counts this order as it now
+    // stands when it holds stock: that value is given back, or the order would be charged against itself.
+    const QVariantList r =
+        AbrirConsultaValor(m_banco,
+                           QStringLiteral("select t.valor > t.disponivel, t.valor, t.disponivel, t.aplica from ("
+                                          "select pvvltotalate - coalesce(pvvlfrete,0) as valor, "
+                                          "f_calc_clilimdisp(pvempparcod, pvcliparcod) + case when pvsta in %1 then "
+                                          "pvvltotalate else 0 end as disponivel, "
+                                          "coalesce((select plpgpzmedio from plpg where plpgcod = pvplpgcod),0) > 0 "
+                                          "and coalesce((select tctdoc from tc where tccod = pvtccod),'') <> 'DH' "
+                                          "as aplica from pv where pvcod = :0 and pvempparcod = :1) t")
+                               .arg(SQLStatusReservaEstoque()),
+                           QVariantList{m_pedido, m_empresa})
+            .toList();
+    if (!r.value(3).toBool() || !r.value(0).toBool())
+        return;
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    throw EGravacaoPedido(
+        (QStringLiteral("Valor ultrapassa o limite de crédito disponível do cliente ou o cliente não possui nenhum "
+                        "limite disponível.\r\nValor:  ")
+         + br.toString(r.value(1).toDouble(), 'f', 2) + QStringLiteral("\r\nLimite: ")
+         + br.toString(r.value(2).toDouble(), 'f', 2) + QStringLiteral("\r\n"))
+            .toStdString());
+}
+
+void TGravacaoPedido::AtualizarReserva()
+{
+    TQuery pedido(QStringLiteral("select pvsta, pvempparcod from pv where pvcod = :0 and pvempparcod = :1"));
+    TQuery itens(QString::fromLatin1(kSqlLinhas));
+    pedido.SetDatabase(&m_banco);
+    itens.SetDatabase(&m_banco);
+    pedido.Open(QVariantList{m_pedido, m_empresa});
+    itens.Open(QVariantList{m_empresa, m_pedido});
+    AtualizarReservaEstoquePedido(m_reserva, pedido, itens, m_statusOperacao, m_statusOperacao, m_statusArmazenado,
+                                  m_banco);
+}
+
+// ---- money in cents ------------------------------------------------------------------------------------------------
+
+qint64 ParaCentavos(const QString& Valor)
+{
+    QString t = Valor.trimmed();
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    static const QRegularExpression formato(QStringLiteral("^([-+]?)(\\d+)(?:\\.(\\d*))?$"));
+    const auto m = formato.match(t);
+    if (!m.hasMatch())
+        throw ConversionError(QStringLiteral("'%1' não é um valor válido").arg(Valor));
+    const QString frac = (m.captured(3) + QStringLiteral("000"));
+    qint64 c = m.captured(2).toLongLong() * 100 + frac.left(2).toInt();
+    if (frac.at(2).digitValue() >= 5)
+        ++c; // halves away from zero
+    return m.captured(1) == QLatin1String("-") ? -c : c;
+}
+
+QString DeCentavos(qint64 Centavos)
+{
+    const qint64 a = Centavos < 0 ? -Centavos : Centavos;
+    return QStringLiteral("%1%2.%3")
+        .arg(Centavos < 0 ? QStringLiteral("-") : QString())
+        .arg(a / 100)
+        .arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+QList<qint64> DividirParcelas(qint64 Total, int Parcelas)
+{
+    QList<qint64> r;
+    if (Parcelas <= 0)
+        return r;
+    const qint64 parte = Total / Parcelas;
+    for (int i = 0; i < Parcelas; ++i)
+        r << parte;
+    r[0] += Total - parte * Parcelas;
+    return r;
+}
+
+QList<qint64> RatearDesconto(const QList<qint64>& Valores, qint64 Desconto)
+{
+    qint64 soma = 0;
+    for (qint64 v : Valores)
+        soma += v;
+    QList<qint64> r = Valores;
+    if (soma <= 0 || Valores.isEmpty())
+        return r;
+    qint64 aplicado = 0;
+    int maior = 0;
+    for (int i = 0; i < Valores.size(); ++i) {
+        // Desconto * v / soma to the cent, halves away from zero, in integers.
+        const qint64 num = Desconto * Valores[i] * 2 + (Desconto < 0 ? -soma : soma);
+        const qint64 parte = num / (2 * soma);
+        r[i] -= parte;
+        aplicado += parte;
+        if (Valores[i] > Valores[maior])
+            maior = i;
+    }
+    r[maior] -= Desconto - aplicado;
+    return r;
+}
+
+} // namespace tavoren

@@ -1,0 +1,73 @@
+#pragma once
+// The part of an order's save that runs inside its transaction: the order and client rows locked and the status and
+// credit re-read there, the stock rows locked before attendance, each line attended by its own key under the stock
+// lock and the sales restriction, the totals summed by the server, and est.estqtderes moved by this order's
+// difference. Two workstations saving orders of one client or for the last units of one product are thereby served
+// one after the other. Money never passes through a double: lines and totals are computed in numeric by the server,
+// and the installment and discount splits work in cents. See docs/orderentry.md.
+
+#include "Database.h"
+#include "UnReservaEstoque.h"
+
+#include <QList>
+#include <QString>
+#include <stdexcept>
+
+namespace tavoren {
+
+// A save refused inside the transaction (the order moved on, credit exceeded): the caller rolls back and shows it.
+class EGravacaoPedido : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TOpcoesGravacaoPedido {
+    QString StatusEscolhido;       // the status chosen on the screen
+    QString StatusLembrado;        // the status the screen remembered when the order was shown
+    bool Novo = false;             // a new order
+    bool AlterarMapeado = false;   // ALTERAR_PEDIDO_MAPEADO
+};
+
+class TGravacaoPedido {
+public:
+    TGravacaoPedido(int Pedido, int Empresa, const TOpcoesGravacaoPedido& Opcoes, TDatabase& Banco = dbkuo());
+
+    // First, before the screen writes anything: locks the order's row, re-reads its status (refusing an order that
+    // was excluded, invoiced or, without the right, mapped meanwhile), locks the client's row and keeps the stored
+    // lines' reservation.
+    void Bloquear();
+    // After the lines and header are written: locks the products' stock rows, attends each line, sums the totals.
+    // True when a line was cut by a sales restriction.
+    bool AtenderItens();
+    // The client's credit, read under the client's lock, against the order's attended value; throws EGravacaoPedido.
+    void VerificarCredito();
+    // est.estqtderes moves by the difference between the reservation kept by Bloquear and the lines now.
+    void AtualizarReserva();
+
+    QString StatusOperacao() const { return m_statusOperacao; }
+
+private:
+    int m_pedido, m_empresa;
+    TOpcoesGravacaoPedido m_opcoes;
+    TDatabase& m_banco;
+    int m_cliente = 0;
+    QString m_statusArmazenado, m_statusOperacao;
+    TListaReserva m_reserva;
+    // The attended quantity of each product and packaging as stored before this save.
+    QMap<TChaveEmbalagem, double> m_atendidoAntes;
+};
+
+// ---- money in cents --------------------------------------------------------------------------------------------
+
+// "1.234,56", "1234.56" or "300" to cents, halves away from zero at the third place; throws ConversionError.
+qint64 ParaCentavos(const QString& Valor);
+// Cents as "1234.56" (for binding into numeric).
+QString DeCentavos(qint64 Centavos);
+// A total split into n installments of whole cents: the first takes what the division leaves (100,00 in 3 gives
+// 33,34 / 33,33 / 33,33).
+QList<qint64> DividirParcelas(qint64 Total, int Parcelas);
+// A discount spread over line values in proportion to each, rounded to the cent, the largest line taking what the
+// rounding leaves, so that the lines fall by exactly the discount. Gives the lines' new values.
+QList<qint64> RatearDesconto(const QList<qint64>& Valores, qint64 Desconto);
+
+} // namespace tavoren
