@@ -9,6 +9,7 @@
 #include "PastaPrograma.h"
 #include "UnControleTransacao.h"
 #include "UnDMComp.h"
+#include "EventosAutorizacao.h"
 #include "UnLogin.h"
 #include "Sessao.h"
 
@@ -234,6 +235,7 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
 
     // 4. Every controller transaction runs on the program's connection.
     TControleTransacao::DefinirDatabase(&dbkuo());
+    DefinirPedidoCredenciais(&PedirCredenciais);
 
     // 5. The start-up marker.
     if (ExisteMarcadorInicio(pasta)) {

@@ -2,6 +2,7 @@
 // writing the header at once, "Alterar" under the edit mark and the status gates, a save, the search by column.
 #include "CadastroTest.h"
 #include "ControlesDados.h"
+#include "EventosAutorizacao.h"
 #include "EventosPermissao.h"
 #include "ScriptedAnswers.h"
 #include "UnPV.h"
@@ -250,6 +251,42 @@ TEST_F(FormPVTest, ASavedOrderIsBlockedWhenPendingApprovedOtherwiseAndKeepsItsFi
     clicar("tbAlterar");
     clicar("tbGravar");
     EXPECT_EQ(valor("select pvaltusuparcod from pv"), QStringLiteral("7"));
+}
+
+// F12 while altering: each refused sign-in (a wrong password, a login written to break out of its quotes, a login
+// without the right) is shown and the dialog asked again, conceding nothing; a supervisor with the right concedes
+// the order's pending request.
+TEST_F(FormPVTest, F12ConcedesOnlyToASupervisorWithTheRight)
+{
+    pedido(600, "AA");
+    sql("update usu set ususenha = md5('s3nha') where usulogin = 'bruno';"
+        "insert into usuemp values (31, 1);"
+        "insert into descpv (descpvtipo, descpvpvcod) values ('P', 600)");
+    QList<QPair<QString, QString>> digitado{{QStringLiteral("bruno"), QStringLiteral("errada")},
+                                            {QStringLiteral("bruno' or '1'='1"), QStringLiteral("s3nha")},
+                                            {QStringLiteral("bruno"), QStringLiteral("s3nha")}};
+    DefinirPedidoCredenciais([&](QString& login, QString& senha) {
+        if (digitado.isEmpty())
+            return false; // left
+        std::tie(login, senha) = std::pair(digitado.front().first, digitado.front().second);
+        digitado.pop_front();
+        return true;
+    });
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    clicar("tbAlterar");
+    respostas.Responder(mrOk).Responder(mrOk).Responder(mrOk);
+    QTest::keyClick(f, Qt::Key_F12);
+    EXPECT_EQ(respostas.TextosMensagens(),
+              (QStringList{QStringLiteral("Login e/ou senha incorretos!"), QStringLiteral("Login e/ou senha incorretos!"),
+                           QStringLiteral("O usuário bruno não possui acesso à tela de autorização de desconto!")}));
+    EXPECT_EQ(valor("select count(*) from descpv where descpvacao = 'CONCESSAO'"), QStringLiteral("0"));
+
+    sql("insert into priv (privusulogin, privmenuform) values ('bruno', 'formautorizdescespecial')");
+    digitado = {{QStringLiteral("bruno"), QStringLiteral("s3nha")}};
+    QTest::keyClick(f, Qt::Key_F12);
+    EXPECT_EQ(linhas("select descpvacao, descpvparecerusuparcod from descpv"), QStringLiteral("CONCESSAO,31"));
+    DefinirPedidoCredenciais(nullptr);
 }
 
 // Giving up the alteration of an existing order puts it back to "APROVADO" and frees its mark, once its payment type

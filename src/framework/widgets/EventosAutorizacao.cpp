@@ -27,4 +27,22 @@ int ConfirmarAcaoSenha(const QString& Mensagem, const QString& SQL)
     return resultado;
 }
 
+namespace {
+TPedidoCredenciais& pedidoCredenciais()
+{
+    static TPedidoCredenciais pedido;
+    return pedido;
+}
+} // namespace
+
+void DefinirPedidoCredenciais(TPedidoCredenciais Pedido)
+{
+    pedidoCredenciais() = std::move(Pedido);
+}
+
+bool PedirCredenciaisSupervisor(QString& Login, QString& Senha)
+{
+    return pedidoCredenciais() && pedidoCredenciais()(Login, Senha);
+}
+
 } // namespace tavoren

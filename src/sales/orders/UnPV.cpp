@@ -11,6 +11,7 @@
 #include "FormatoNumero.h"
 #include "UnControleTransacao.h"
 #include "UnGravacaoPedido.h"
+#include "EventosAutorizacao.h"
 #include "UnModeloPrivAcaoUsuario.h"
 #include "UnPVBusca.h"
 #include "UnPedido.h"
@@ -763,7 +764,36 @@ void TFormPV::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             close();
         return;
     }
+    if (Key == Qt::Key_F12 && tbAutorizacao->isEnabled()) {
+        Key = 0;
+        tbAutorizacaoClick();
+        return;
+    }
     TFormBase::FormKeyDown(Key, Shift);
+}
+
+void TFormPV::tbAutorizacaoClick()
+{
+    const int pedido = CodigoPedido();
+    if (pedido <= 0 || !tbAutorizacao->isEnabled())
+        return;
+    QString login, senha;
+    while (PedirCredenciaisSupervisor(login, senha)) {
+        // Login and password bound, the right read by the typed login bound too (TAutenticacaoDesconto).
+        const TAutenticacaoDesconto autenticacao =
+            TAutenticacaoDesconto::Autenticar(QueryPV[u"pvempparcod"].AsInteger(), login, senha);
+        senha.fill(QLatin1Char(' '));
+        if (!autenticacao.Autorizador) {
+            MostrarMensagem(autenticacao.Mensagem, tmAdvertencia);
+            continue;
+        }
+        try {
+            TServicoAutorizacaoDesconto().ConcederAutorizacao(pedido, *autenticacao.Autorizador);
+        } catch (const std::exception& e) {
+            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        }
+        return;
+    }
 }
 
 void TFormPV::FormClose(TCloseAction& Action)

@@ -83,6 +83,8 @@ public:
     void tbNovoClick();
     void tbAlterarClick();
     void tbGravarClick();
+    // F12: a supervisor signs in (asked again after each refusal) and the order's pending requests are conceded.
+    void tbAutorizacaoClick();
     void tbBuscarClick();
     void tbSairClick();
     void bbCadCliClick();

@@ -46,7 +46,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
           Botao("tbBuscar", "&Buscar").LarguraMinima(60).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
           Botao("tbImprimir", "Impr.&Ped").Em(&F::tbImprimir),
           Botao("tbMapear", "Mapear").Em(&F::tbMapear),
-          Botao("tbAutorizacao", "Autorização [F12]").Em(&F::tbAutorizacao),
+          Botao("tbAutorizacao", "Autorização [F12]").AoClicar(&F::tbAutorizacaoClick).Em(&F::tbAutorizacao),
           Botao("tbCarRota", "Carreg. p/ Rota").Em(&F::tbCarRota),
           Botao("tbCarPed", "Carreg. p/ Ped").Em(&F::tbCarPed),
           Botao("tbFatPed", "Faturar Ped.").Em(&F::tbFatPed),
