@@ -41,7 +41,7 @@ protected:
             "insert into eol (eolempparcod, eolopnfcod) values (1, 1);"
             "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgdisp) values "
             "  (1, '30 DIAS', '30', 1, 30, 'S');"
-            "insert into tc (tccod, tcdes) values (1, 'BOLETO')");
+            "insert into tc (tccod, tcdes, tcpzmediomin, tcpzmediomax) values (1, 'BOLETO', 0, 90)");
         Entrar(7, QStringLiteral("ana"));
         Sessao().Numero = 1001;
         DefinirMenuAtual(QStringLiteral("venpvpvoa"));
@@ -222,11 +222,14 @@ TEST_F(FormPVTest, AlterarTakesTheMarkOnlyWhenFreeAndOnlyForStatusesTheUserMayAl
 TEST_F(FormPVTest, ASavedOrderIsBlockedWhenPendingApprovedOtherwiseAndKeepsItsFirstAlteration)
 {
     pedido(600, "AA");
+    sql("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviqtde, pviuvemult, pvivv) values "
+        "  (600, 1, 100, 1, 2, 1, 10)");
     abrir();
     f->QueryPV.Open(QVariantList{600, 1});
     clicar("tbAlterar");
     f->RGSituacao->Escolher(0); // "Orçamento"
     f->MemoObsPed->setPlainText(QStringLiteral("LIGAR ANTES"));
+    respostas.Responder(mrYes);
     clicar("tbGravar");
     EXPECT_EQ(linhas("select pvsta, pvsit, pvusuparcodalterando, pvaltusuparcod, pvobsped from pv"),
               QStringLiteral("AP,BLOQUEADO,0,7,LIGAR ANTES"));
@@ -239,6 +242,7 @@ TEST_F(FormPVTest, ASavedOrderIsBlockedWhenPendingApprovedOtherwiseAndKeepsItsFi
               QStringLiteral("Só é possivel alterar a situação do pedido em Aprovado e/ou Pendente"));
     EXPECT_EQ(f->QueryPV[u"pvsta"].AsString(), QStringLiteral("AP"));
     f->RGSituacao->Escolher(2);
+    respostas.Responder(mrYes);
     clicar("tbGravar");
     EXPECT_EQ(linhas("select pvsta, pvsit from pv"), QStringLiteral("AA,APROVADO"));
 
@@ -249,6 +253,7 @@ TEST_F(FormPVTest, ASavedOrderIsBlockedWhenPendingApprovedOtherwiseAndKeepsItsFi
     abrir();
     f->QueryPV.Open(QVariantList{600, 1});
     clicar("tbAlterar");
+    respostas.Responder(mrYes);
     clicar("tbGravar");
     EXPECT_EQ(valor("select pvaltusuparcod from pv"), QStringLiteral("7"));
 }

@@ -11,6 +11,9 @@
 #include "FormatoNumero.h"
 #include "UnControleTransacao.h"
 #include "UnGravacaoPedido.h"
+
+#include <QLocale>
+#include <cmath>
 #include "EventosAutorizacao.h"
 #include "UnModeloPrivAcaoUsuario.h"
 #include "UnPVBusca.h"
@@ -624,8 +627,11 @@ void TFormPV::tbGravarClick()
         return;
     const int empresa = QueryPV[u"pvempparcod"].AsInteger();
     try {
+        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar este pedido?"), tmConfirmacao) != mrYes)
+            return;
         Componentes.ValidarCodigoExistente(focusWidget());
         const QString status = QueryPV[u"pvsta"].AsString().trimmed();
+        validarGravacao();
         if (status == QLatin1String("FT") && (m_pedidoNovo || m_statusLembrado.trimmed() != QLatin1String("FT")))
             throw EGravacaoPedido(m_pedidoNovo ? "O pedido não pode ter seu Status inicial como \"Faturado\"."
                                                : "Este pedido não pode ter seu Status mudado para \"Faturado\".");
@@ -638,6 +644,7 @@ void TFormPV::tbGravarClick()
         const int pedido = CodigoPedido();
         TGravacaoPedido gravacao(pedido, empresa, {status, m_statusLembrado, m_pedidoNovo, m_alterarMapeado});
         bool cortado = false;
+        QString mensagemBloqueio;
         TControleTransacao::Iniciar(this);
         try {
             // The order's and client's rows locked, and the stored lines' reservation kept, before anything is
@@ -648,6 +655,7 @@ void TFormPV::tbGravarClick()
             QPvPlpg.ApplyUpdates();
             cortado = gravacao.AtenderItens();
             gravacao.VerificarCredito();
+            mensagemBloqueio = gravacao.AtualizarBloqueioESupervisor();
             for (const auto& [memo, lembrado, coluna] :
                  {std::tuple{MemoObsPed, &m_obsPed, "pvobsped"}, {MemoObsMapa, &m_obsMapa, "pvobsmapa"},
                   {MemoObsNF, &m_obsNF, "pvobsnf"}})
@@ -676,6 +684,8 @@ void TFormPV::tbGravarClick()
             MostrarMensagem(QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\nVerifique "
                                            "a guia Itens para mais informações."),
                             tmInformacao);
+        if (!mensagemBloqueio.isEmpty())
+            MostrarMensagem(mensagemBloqueio, tmInformacao);
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e, PageControl1);
     } catch (const EAbort&) {
@@ -685,6 +695,69 @@ void TFormPV::tbGravarClick()
             QueryPV.Edit();
         TratarExcecaoAplicacao(this, e);
     }
+}
+
+void TFormPV::validarGravacao()
+{
+    const auto centavos = [](double v) { return qint64(std::llround(v * 100)); };
+    const int plano = QueryPV[u"pvplpgcod"].AsInteger();
+    // The negotiated installments: required and summing to the order total exactly when the plan is negotiated,
+    // forbidden otherwise. Compared in cents.
+    if (QPvPlpg.IsEditing())
+        QPvPlpg.Post();
+    qint64 lancado = 0;
+    bool temParcelas = false;
+    if (QPvPlpg.Active())
+        QPvPlpg.VisitarRegistros([&](bool) {
+            temParcelas = true;
+            lancado += centavos(QPvPlpg[u"pvplpgv"].AsFloat());
+        });
+    const qint64 totalPedido = centavos(QueryPV[u"pvvltotal"].AsFloat());
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const bool negociado =
+        AbrirConsultaValor(QStringLiteral("select plpgnegociado from plpg where plpgcod=:0"), plano).toString() == QLatin1String("S");
+    if (!negociado && lancado > 0)
+        throw EGravacaoPedido("Este pedido não tem um plano negociado mas há valores lançados na aba de plano negociado.");
+    if (negociado && !temParcelas)
+        throw EGravacaoPedido("Este pedido possui um plano negociado mas nao há valores lançados nas parcelas do plano.");
+    if (negociado && lancado != totalPedido)
+        throw EGravacaoPedido((QStringLiteral("Este pedido tem um plano negociado mas o valor lançado difere do valor do "
+                                              "pedido.\r\nValor Lançado: ")
+                               + br.toString(lancado / 100.0, 'f', 2) + QStringLiteral("\r\nValor Pedido : ")
+                               + br.toString(totalPedido / 100.0, 'f', 2))
+                                  .toStdString());
+    if (temParcelas) {
+        const QDate hoje = ObterDataHoraServidor().date();
+        QPvPlpg.VisitarRegistros([&](bool) {
+            const QDate vencimento = QPvPlpg[u"pvplpgdtvenc"].AsDateTime().date();
+            const QString documento = AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod = :0"),
+                                                         QPvPlpg[u"pvplpgtccod"].AsInteger())
+                                          .toString()
+                                          .trimmed();
+            if (QPvPlpg[u"pvplpgtccod"].AsInteger() <= 0)
+                throw EGravacaoPedido("Informe a Cobrança.");
+            if (QPvPlpg[u"pvplpgdtvenc"].IsNull() || !vencimento.isValid() || vencimento.year() <= 1500)
+                throw EGravacaoPedido("Informe a Data de Vencimento.");
+            if (vencimento < hoje)
+                throw EGravacaoPedido("O vencimento não pode ser anterior à data de hoje.");
+            if (documento == QLatin1String("DH") && vencimento != hoje)
+                throw EGravacaoPedido("Pagamentos em Dinheiro(DH) têm que ser à vista.");
+            if (documento == QLatin1String("BO") && vencimento == hoje)
+                throw EGravacaoPedido("Pagamentos em Boleto(BO) têm que ser à prazo.");
+            if (centavos(QPvPlpg[u"pvplpgv"].AsFloat()) <= 0)
+                throw EGravacaoPedido("Informe o Valor da Parcela.");
+        });
+    }
+    if (!ExisteRegistro(QStringLiteral("select tccod from plpg join tc on tccod = :0 and plpgpzmedio between "
+                                       "tcpzmediomin and tcpzmediomax where plpgcod = :1"),
+                        QVariantList{QueryPV[u"pvtccod"].AsInteger(), plano}))
+        throw EGravacaoPedido("Cobrança inválida para esse plano de pagamento");
+    for (const auto& [coluna, mensagem] :
+         {std::pair{u"pvrcaparcod", "Informe o Vendedor (RCA)."}, {u"pvcliparcod", "Informe o Cliente."},
+          {u"pvtccod", "Informe o Tipo de Cobrança."}, {u"pvplpgcod", "Informe o Plano de Pagamento."},
+          {u"pvopnfcod", "Informe a Operação da Nota Fiscal."}})
+        if (QueryPV[coluna].AsInteger() <= 0)
+            throw EGravacaoPedido(mensagem);
 }
 
 void TFormPV::Desistir()

@@ -119,6 +119,8 @@ private:
     void excluirPedidoDigitacao(int pedido, int empresa);
     // "Alterar" on an existing order: false, with the refusal shown, when it may not be altered.
     bool colocarEmAlteracao();
+    // The checks of "Gravar" before its transaction: negotiated installments, payment type against plan, header.
+    void validarGravacao();
     void mostrarTotais();
     void mostrarDescricoes();
     void mostrarEnderecoEntrega();

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "EventosConsulta.h"
 #include "UnRegrasCredito.h"
+#include "UnServicoAutorizacaoDesconto.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -164,6 +165,12 @@ bool TGravacaoPedido::AtenderItens()
                                    "where pvipvempparcod = :0 and pvipvcod = :1) t "
                                    "where pvcod = :2 and pvempparcod = :3"),
                     QVariantList{m_empresa, m_pedido, m_pedido, m_empresa});
+    if (produtos.isEmpty())
+        throw EGravacaoPedido("Um Pedido deve ter ao menos um Item lançado.");
+    if (!ExisteRegistro(m_banco,
+                        QStringLiteral("select 1 from pv where pvcod = :0 and pvempparcod = :1 and pvvltotal > 0"),
+                        QVariantList{m_pedido, m_empresa}))
+        throw EGravacaoPedido("O valor do pedido deve ser maior que zero.");
     return cortado;
 }
 
@@ -207,6 +214,34 @@ void TGravacaoPedido::AtualizarReserva()
     itens.Open(QVariantList{m_empresa, m_pedido});
     AtualizarReservaEstoquePedido(m_reserva, pedido, itens, m_statusOperacao, m_statusOperacao, m_statusArmazenado,
                                   m_banco);
+}
+
+QString TGravacaoPedido::AtualizarBloqueioESupervisor()
+{
+    ExecutarComando(m_banco,
+                    QStringLiteral("update pv set pvsupparcod = (select rcasupparcod from rca where rcaparcod = "
+                                   "pvrcaparcod) where pvcod = :0 and pvempparcod = :1 and pvrcaparcod > 0"),
+                    QVariantList{m_pedido, m_empresa});
+    if (AbrirConsultaValor(m_banco, QStringLiteral("select confusasolicitautorizdesc from conf where confempparcod = :0"),
+                           m_empresa)
+            .toString()
+            .trimmed()
+        != QLatin1String("S"))
+        return QString();
+    const bool bloqueado = TServicoAutorizacaoDesconto(m_banco).ObterSituacaoAutorizacao(m_pedido) != 0;
+    ExecutarComando(m_banco, QStringLiteral("update pv set pvbloq = :0 where pvcod = :1 and pvempparcod = :2"),
+                    QVariantList{bloqueado ? QStringLiteral("S") : QStringLiteral("N"), m_pedido, m_empresa});
+    return bloqueado ? QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados.")
+                     : QString();
+}
+
+QList<TParcelaGerada> GerarParcelas(int Quantidade, int Intervalo, const QDate& PrimeiroVencimento, qint64 Total)
+{
+    QList<TParcelaGerada> r;
+    const QList<qint64> valores = DividirParcelas(Total, Quantidade);
+    for (int i = 0; i < valores.size(); ++i)
+        r << TParcelaGerada{i + 1, valores[i], PrimeiroVencimento.addDays(qint64(Intervalo) * i)};
+    return r;
 }
 
 // ---- money in cents ------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "Database.h"
 #include "UnReservaEstoque.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <stdexcept>
@@ -43,6 +44,10 @@ public:
     void VerificarCredito();
     // est.estqtderes moves by the difference between the reservation kept by Bloquear and the lines now.
     void AtualizarReserva();
+    // With discount requests in use (confusasolicitautorizdesc "S"): pvbloq "S" while a request of the order is
+    // pending or denied, else "N". Gives the message to show after the save ('' when not blocked). Also the
+    // representative's supervisor copied into the order.
+    QString AtualizarBloqueioESupervisor();
 
     QString StatusOperacao() const { return m_statusOperacao; }
 
@@ -56,6 +61,16 @@ private:
     // The attended quantity of each product and packaging as stored before this save.
     QMap<TChaveEmbalagem, double> m_atendidoAntes;
 };
+
+// ---- installments -----------------------------------------------------------------------------------------------
+
+struct TParcelaGerada {
+    int Numero = 0;
+    qint64 Centavos = 0;
+    QDate Vencimento;
+};
+// Count installments of a total, due the first date plus the interval times 0, 1, 2 ...; values by DividirParcelas.
+QList<TParcelaGerada> GerarParcelas(int Quantidade, int Intervalo, const QDate& PrimeiroVencimento, qint64 Total);
 
 // ---- money in cents --------------------------------------------------------------------------------------------
 
