@@ -294,6 +294,43 @@ TEST_F(FormPVTest, F12ConcedesOnlyToASupervisorWithTheRight)
     DefinirPedidoCredenciais(nullptr);
 }
 
+// Refusals of "Gravar": before the transaction (negotiated installments a cent short), and inside it (the client's
+// credit exceeded), after which every table is as before "Gravar".
+TEST_F(FormPVTest, ARefusedSaveLeavesEveryTableAsBefore)
+{
+    pedido(600, "AA", "APROVADO", "TL", 51);
+    sql("insert into est (estempparcod, estprocod, estqtde) values (1, 100, 50);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviqtde, pviuvemult, pvivv) values "
+        "  (600, 1, 100, 1, 2, 1, 10);"
+        "update plpg set plpgnegociado = 'S';"
+        "insert into pvplpg values (600, 1, 1, 1234.49, current_date + 30)");
+    const auto tabelas = [&] {
+        return valor("select md5(string_agg(t, ';')) from (select (select string_agg(p::text, ',') from pv p) t "
+                     "union all select (select string_agg(i::text, ',') from pvi i) union all select (select "
+                     "string_agg(e::text, ',') from est e) union all select (select string_agg(c::text, ',') from "
+                     "cli c) union all select (select string_agg(x::text, ',') from pvplpg x) union all select "
+                     "(select count(*)::text from descontopv)) s");
+    };
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    clicar("tbAlterar");
+    respostas.Responder(mrYes).Responder(mrOk);
+    clicar("tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Este pedido tem um plano negociado mas o valor lançado difere do valor do pedido.\r\n"
+                             "Valor Lançado: 1.234,49\r\nValor Pedido : 1.234,50"));
+    sql("update plpg set plpgnegociado = 'N'; delete from pvplpg");
+    f->QueryPV.Cancel();
+    f->QueryPV.Open(QVariantList{600, 1});
+    clicar("tbAlterar");
+    const QString semParcelas = tabelas();
+    respostas.Responder(mrYes).Responder(mrOk);
+    clicar("tbGravar");
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Valor ultrapassa o limite de crédito")))
+        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(tabelas(), semParcelas);
+}
+
 // Giving up the alteration of an existing order puts it back to "APROVADO" and frees its mark, once its payment type
 // suits its plan; the plan is changed while editing only where the company allows it.
 TEST_F(FormPVTest, GivingUpAnAlterationKeepsTheOrderAndFreesItsMark)
