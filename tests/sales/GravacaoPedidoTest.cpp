@@ -150,6 +150,22 @@ TEST_F(GravacaoPedidoTest, AnOrderMovedOnMeanwhileIsNotSaved)
     EXPECT_THROW(ausente.Bloquear(), EGravacaoPedido);
 }
 
+TEST_F(GravacaoPedidoTest, AnOrdersDiscountIsSpreadOverItsLines)
+{
+    // 10,00 off 300,00 in three lines of 100,00 (the last of 2 units at 50,00): the lines end at 290,00.
+    sql("delete from pvi where pvipvcod = 2;"
+        "update pvi set pviqtde = 1, pvivltab = 100, pvivv = 100;"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviuvessegcod, pviqtde, pviuvemult, "
+        "  pvivltab, pvivv) values (1, 1, 100, 5002, 2, 1, 1, 1, 100, 100), (1, 1, 100, 5002, 3, 1, 2, 1, 50, 50);"
+        "update pv set pvvlfrete = 5 where pvcod = 1");
+    AplicarDescontoCabecalho(1, 1, QStringLiteral("10.00"));
+    EXPECT_EQ(valor("select round(sum(pvivltotal), 2) || ' ' || pvvldesc || ' ' || pvvltotal from pvi join pv on "
+                    "pvcod = pvipvcod where pvcod = 1 group by pvvldesc, pvvltotal"),
+              QStringLiteral("290.00 10.0000 295.0000"));
+    EXPECT_THROW(AplicarDescontoCabecalho(1, 1, QStringLiteral("300")), EGravacaoPedido);
+    EXPECT_THROW(AplicarDescontoCabecalho(2, 1, QStringLiteral("1")), EGravacaoPedido) << "no lines";
+}
+
 TEST(DinheiroEmCentavos, SplitsAndRounding)
 {
     EXPECT_EQ(DividirParcelas(10000, 3), (QList<qint64>{3334, 3333, 3333}));
@@ -168,6 +184,11 @@ TEST(DinheiroEmCentavos, SplitsAndRounding)
         EXPECT_EQ(ParaCentavos(QString::fromLatin1(c.texto)), c.centavos) << c.texto;
     EXPECT_THROW(ParaCentavos(QStringLiteral("1,2,3")), std::exception);
     EXPECT_EQ(DeCentavos(-205), QStringLiteral("-2.05"));
+    const QList<TParcelaGerada> parcelas = GerarParcelas(3, 30, QDate(2026, 1, 31), 10000);
+    EXPECT_EQ(parcelas.size(), 3);
+    EXPECT_EQ(parcelas[0].Centavos, 3334);
+    EXPECT_EQ(parcelas[2].Numero, 3);
+    EXPECT_EQ(parcelas[2].Vencimento, QDate(2026, 4, 1));
 }
 
 } // namespace

@@ -235,6 +235,42 @@ QString TGravacaoPedido::AtualizarBloqueioESupervisor()
                      : QString();
 }
 
+void AplicarDescontoCabecalho(int Pedido, int Empresa, const QString& Desconto, TDatabase& Banco)
+{
+    const QVariantList t = AbrirConsultaValor(Banco,
+                                              QStringLiteral("select count(*), coalesce(sum(pviqtde*pvivltab),0) > "
+                                                             "cast(:0 as numeric) from pvi where pvipvempparcod = :1 "
+                                                             "and pvipvcod = :2"),
+                                              QVariantList{Desconto, Empresa, Pedido})
+                               .toList();
+    if (t.value(0).toInt() == 0)
+        throw EGravacaoPedido("Não há nenhum valor a ser descontado");
+    if (!t.value(1).toBool())
+        throw EGravacaoPedido("Só é possível conceder um desconto menor que o valor do pedido");
+    // Rate = discount / table value; every line at its table value less the rate.
+    ExecutarComando(Banco,
+                    QStringLiteral("update pvi set pvivlven = pvivltab - pvivltab * d.taxa, pvivltotal = pviqtde * "
+                                   "(pvivltab - pvivltab * d.taxa) from (select cast(:0 as numeric) / "
+                                   "sum(pviqtde*pvivltab) as taxa from pvi where pvipvempparcod = :1 and pvipvcod = :2) d "
+                                   "where pvipvempparcod = :3 and pvipvcod = :4"),
+                    QVariantList{Desconto, Empresa, Pedido, Empresa, Pedido});
+    // What the lines miss of the net value at the cent goes to the first line.
+    ExecutarComando(Banco,
+                    QStringLiteral("update pvi set pvivlven = pvivlven + (r.liquido - r.soma) / pviqtde, pvivltotal = "
+                                   "pvivltotal + (r.liquido - r.soma) from (select sum(pviqtde*pvivltab) - cast(:0 as "
+                                   "numeric) as liquido, sum(pvivltotal) as soma, min(pviseq) as primeira from pvi where "
+                                   "pvipvempparcod = :1 and pvipvcod = :2) r where pvipvempparcod = :3 and pvipvcod = :4 "
+                                   "and pviseq = r.primeira and round(r.liquido, 2) <> round(r.soma, 2) and pviqtde <> 0"),
+                    QVariantList{Desconto, Empresa, Pedido, Empresa, Pedido});
+    ExecutarComando(Banco,
+                    QStringLiteral("update pv set pvvldesc = cast(:0 as numeric), pvvltotal = coalesce(pvvlfrete,0) + "
+                                   "l.liquido, pvvltotalate = coalesce(pvvlfrete,0) + l.liquido, pvvltotalatecar = "
+                                   "coalesce(pvvlfrete,0) + l.liquido from (select sum(pviqtde*pvivltab) - cast(:1 as "
+                                   "numeric) as liquido from pvi where pvipvempparcod = :2 and pvipvcod = :3) l where "
+                                   "pvcod = :4 and pvempparcod = :5"),
+                    QVariantList{Desconto, Desconto, Empresa, Pedido, Pedido, Empresa});
+}
+
 QList<TParcelaGerada> GerarParcelas(int Quantidade, int Intervalo, const QDate& PrimeiroVencimento, qint64 Total)
 {
     QList<TParcelaGerada> r;

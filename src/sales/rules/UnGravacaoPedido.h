@@ -62,6 +62,15 @@ private:
     QMap<TChaveEmbalagem, double> m_atendidoAntes;
 };
 
+// ---- the order's discount ------------------------------------------------------------------------------------------
+
+// A discount on the whole order spread over its lines, in numeric by the server: each line's sale value falls by the
+// order's rate (the discount over the table value), the first line taking what the lines' total misses of the
+// table value less the discount at the cent; pvvldesc takes the discount and the totals the freight plus that net
+// value. "Não há nenhum valor a ser descontado" without lines; a discount not below the table value is refused with
+// "Só é possível conceder um desconto menor que o valor do pedido". The discount is text ("10.00"), never a double.
+void AplicarDescontoCabecalho(int Pedido, int Empresa, const QString& Desconto, TDatabase& Banco = dbkuo());
+
 // ---- installments -----------------------------------------------------------------------------------------------
 
 struct TParcelaGerada {
