@@ -319,7 +319,21 @@ TEST_F(FormPVTest, ARefusedSaveLeavesEveryTableAsBefore)
     EXPECT_EQ(respostas.Ultima().mensagem,
               QStringLiteral("Este pedido tem um plano negociado mas o valor lançado difere do valor do pedido.\r\n"
                              "Valor Lançado: 1.234,49\r\nValor Pedido : 1.234,50"));
-    sql("update plpg set plpgnegociado = 'N'; delete from pvplpg");
+    // A final consumer's document that is no CPF or CNPJ; an index on an operation that is not management-only.
+    for (const auto& [alteracao, mensagem] :
+         {std::pair{"update pv set pvecfcpf = '12345678900'", "CNPJ/CPF - Consumidor Final Inválido."},
+          {"update pv set pvecfcpf = null, pvindice = 2; update opnf set opnfsta = 'C'",
+           "Não é permitido aplicar índice para o tipo de operação informado."}}) {
+        sql("update plpg set plpgnegociado = 'N'; delete from pvplpg");
+        sql(alteracao);
+        f->QueryPV.Cancel();
+        f->QueryPV.Open(QVariantList{600, 1});
+        clicar("tbAlterar");
+        respostas.Responder(mrYes).Responder(mrOk);
+        clicar("tbGravar");
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(mensagem));
+    }
+    sql("update pv set pvindice = 0; update opnf set opnfsta = 'G'");
     f->QueryPV.Cancel();
     f->QueryPV.Open(QVariantList{600, 1});
     clicar("tbAlterar");

@@ -758,6 +758,17 @@ void TFormPV::validarGravacao()
           {u"pvopnfcod", "Informe a Operação da Nota Fiscal."}})
         if (QueryPV[coluna].AsInteger() <= 0)
             throw EGravacaoPedido(mensagem);
+    const QString consumidor = QueryPV[u"pvecfcpf"].AsString().trimmed();
+    if (!consumidor.isEmpty() && !ValidarCPFCNPJ(consumidor, QLatin1Char('A'))) {
+        if (auto* campo = findChild<QWidget*>(QStringLiteral("DBEditEcfCpf")))
+            campo->setFocus();
+        throw EGravacaoPedido("CNPJ/CPF - Consumidor Final Inválido.");
+    }
+    // An index only for management-only operations; any other has it cleared.
+    if (QueryPV[u"pvindice"].AsFloat() > 0 && m_opnfsta.trimmed() != QLatin1String("G")) {
+        QueryPV[u"pvindice"].SetAsFloat(0);
+        throw EGravacaoPedido("Não é permitido aplicar índice para o tipo de operação informado.");
+    }
 }
 
 void TFormPV::Desistir()
