@@ -51,18 +51,24 @@ void TGravacaoPedido::Bloquear()
     if (m_cliente > 0)
         BloquearCreditoCliente(m_cliente, m_banco);
 
-    TQuery pedido(QStringLiteral("select pvsta, pvempparcod from pv where pvcod = :0 and pvempparcod = :1"));
-    TQuery itens(QString::fromLatin1(kSqlLinhas));
-    pedido.SetDatabase(&m_banco);
-    itens.SetDatabase(&m_banco);
-    pedido.Open(QVariantList{m_pedido, m_empresa});
-    itens.Open(QVariantList{m_empresa, m_pedido});
+    TQuery pedido, itens;
+    abrirPedidoItens(pedido, itens);
     CapturarReservaPedido(m_reserva, pedido, itens, m_statusOperacao);
     m_atendidoAntes.clear();
     itens.VisitarRegistros([&](bool) {
         m_atendidoAntes[{itens[u"pviprocod"].AsInteger(), itens[u"pviuvessegcod"].AsInteger()}] +=
             itens[u"pviqtdeate"].AsFloat();
     });
+}
+
+void TGravacaoPedido::abrirPedidoItens(TQuery& Pedido, TQuery& Itens)
+{
+    Pedido.SetSQL(QStringLiteral("select pvsta, pvempparcod from pv where pvcod = :0 and pvempparcod = :1"));
+    Itens.SetSQL(QString::fromLatin1(kSqlLinhas));
+    Pedido.SetDatabase(&m_banco);
+    Itens.SetDatabase(&m_banco);
+    Pedido.Open(QVariantList{m_pedido, m_empresa});
+    Itens.Open(QVariantList{m_empresa, m_pedido});
 }
 
 bool TGravacaoPedido::AtenderItens()
@@ -206,12 +212,8 @@ void TGravacaoPedido::VerificarCredito()
 
 void TGravacaoPedido::AtualizarReserva()
 {
-    TQuery pedido(QStringLiteral("select pvsta, pvempparcod from pv where pvcod = :0 and pvempparcod = :1"));
-    TQuery itens(QString::fromLatin1(kSqlLinhas));
-    pedido.SetDatabase(&m_banco);
-    itens.SetDatabase(&m_banco);
-    pedido.Open(QVariantList{m_pedido, m_empresa});
-    itens.Open(QVariantList{m_empresa, m_pedido});
+    TQuery pedido, itens;
+    abrirPedidoItens(pedido, itens);
     AtualizarReservaEstoquePedido(m_reserva, pedido, itens, m_statusOperacao, m_statusOperacao, m_statusArmazenado,
                                   m_banco);
 }

@@ -16,6 +16,8 @@
 
 namespace tavoren {
 
+class TQuery;
+
 // A save refused inside the transaction (the order moved on, credit exceeded): the caller rolls back and shows it.
 class EGravacaoPedido : public std::runtime_error {
 public:
@@ -52,6 +54,9 @@ public:
     QString StatusOperacao() const { return m_statusOperacao; }
 
 private:
+    // The order's status and its lines, read on the save's connection.
+    void abrirPedidoItens(TQuery& Pedido, TQuery& Itens);
+
     int m_pedido, m_empresa;
     TOpcoesGravacaoPedido m_opcoes;
     TDatabase& m_banco;
