@@ -4,6 +4,7 @@
 
 #include "model/NotasFiscais.h"
 #include "ws/NFeWebServices.h"
+#include "ws/NFeEvento.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,4 +200,64 @@ TEST(NFeAutorizacao, LimitsRefusedBeforeSending)
     EXPECT_GT(ws.Enviar.DadosMsg.size(), 512000);
     EXPECT_EQ(t.sefaz->Pedidos().size(), 0);
     EXPECT_EQ(t.nfe.Status(), stIdle);
+}
+
+TEST(NFeEvento, CorrectionLetterAndCancellation)
+{
+    ComponenteNFeTeste t(true);
+    TWebServices& ws = t.nfe.WebServices();
+    NotaFiscal& n = Nova(t.nfe, 55, 700);
+    n.Assinar();
+    ws.Enviar.Lote = QStringLiteral("1");
+    ws.Enviar.Sincrono = true;
+    ASSERT_TRUE(ws.Enviar.Executar()) << qPrintable(ws.Enviar.Msg);
+    const QString chave = n.NumID();
+
+    // Caller texts are escaped: a correction with "&" and "<" travels as text, signed.
+    TEventoNFe& eventos = t.nfe.EventoNFe();
+    TInfEventoNFe& cce = *eventos.Evento.New();
+    cce.tpEvento = teCCe;
+    cce.chNFe = chave;
+    cce.detEvento.xCorrecao = QStringLiteral("Peso & volumes corrigidos: <12> caixas de papelão");
+    ASSERT_TRUE(t.nfe.EnviarEvento(1)) << qPrintable(ws.EnvEvento.Msg);
+    EXPECT_EQ(ws.EnvEvento.cStat, 128);
+    ASSERT_EQ(cce.RetInfEvento.cStat, 135) << qPrintable(cce.RetInfEvento.xMotivo);
+    EXPECT_EQ(cce.Id, QStringLiteral("ID110110") + chave + QStringLiteral("01"));
+    const QString procCCe = Ler(cce.RetInfEvento.NomeArquivo);
+    EXPECT_TRUE(cce.RetInfEvento.NomeArquivo.endsWith(cce.Id.mid(2) + QStringLiteral("-procEventoNFe.xml")));
+    EXPECT_TRUE(procCCe.contains(QStringLiteral("Peso &amp; volumes corrigidos: &lt;12&gt;")));
+    QString erro;
+    EXPECT_TRUE(AssinaturaTeste::Instancia().Verificar(procCCe, erro, QStringLiteral("infEvento"))) << qPrintable(erro);
+    EXPECT_EQ(ErrosSchema(procCCe, QStringLiteral("procCCeNFe_v1.00.xsd")), QString());
+
+    // The cancellation takes the document's protocol.
+    eventos.Evento.Clear();
+    TInfEventoNFe& canc = *eventos.Evento.New();
+    canc.tpEvento = teCancelamento;
+    canc.chNFe = chave;
+    canc.detEvento.xJust = QStringLiteral("Pedido desfeito pelo cliente & devolvido");
+    ASSERT_TRUE(t.nfe.EnviarEvento(2)) << qPrintable(ws.EnvEvento.Msg);
+    ASSERT_EQ(canc.RetInfEvento.cStat, 135) << qPrintable(canc.RetInfEvento.xMotivo);
+    EXPECT_EQ(canc.detEvento.nProt, n.NFe.procNFe.nProt);
+    const QString procCanc = Ler(canc.RetInfEvento.NomeArquivo);
+    EXPECT_TRUE(AssinaturaTeste::Instancia().Verificar(procCanc, erro, QStringLiteral("infEvento"))) << qPrintable(erro);
+    EXPECT_EQ(ErrosSchema(procCanc, QStringLiteral("procEventoCancNFe_v1.00.xsd")), QString());
+
+    // The consultation: cancelled with both events, and the note no longer reads as confirmed.
+    ws.Consulta.SetNFeChave(chave);
+    ASSERT_TRUE(ws.Consulta.Executar()) << qPrintable(ws.Consulta.Msg);
+    EXPECT_EQ(ws.Consulta.cStat, 101);
+    EXPECT_EQ(ws.Consulta.procEventoNFe.size(), 2);
+    EXPECT_EQ(ws.Consulta.Protocolo, canc.RetInfEvento.nProt);
+    EXPECT_EQ(n.CStat(), 101);
+    EXPECT_FALSE(n.Confirmada());
+
+    // 21 events are refused before anything is sent.
+    const qsizetype pedidos = t.sefaz->Pedidos().size();
+    eventos.Evento.Clear();
+    for (int i = 0; i < 21; ++i)
+        eventos.Evento.New()->chNFe = chave;
+    EXPECT_EQ(MensagemDeErro([&] { t.nfe.EnviarEvento(3); }),
+              QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: 21"));
+    EXPECT_EQ(t.sefaz->Pedidos().size(), pedidos);
 }

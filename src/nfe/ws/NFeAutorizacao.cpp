@@ -7,6 +7,7 @@
 #include "model/NFeException.h"
 #include "model/NotasFiscais.h"
 #include "model/ProcNFe.h"
+#include "ws/LeituraResposta.h"
 #include "ws/NFeWebServices.h"
 
 #include <QFile>
@@ -16,45 +17,9 @@ namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
 
+using namespace resposta;
+
 namespace {
-
-QString Campo(xmlNodePtr pai, const char* nome)
-{
-    return dfe::TDocumentoXML::Conteudo(dfe::TDocumentoXML::Filho(pai, nome));
-}
-
-int Inteiro(xmlNodePtr pai, const char* nome)
-{
-    return Campo(pai, nome).toInt();
-}
-
-QDateTime DataHora(xmlNodePtr pai, const char* nome)
-{
-    return ConverterCampo(fcDataHora, QLatin1String(nome), Campo(pai, nome), false).toDateTime();
-}
-
-TdfeTipoAmbiente Ambiente(const QString& codigo)
-{
-    bool ok = false;
-    return StrToTpAmb(ok, codigo);
-}
-
-QString SemDeclaracao(QString xml)
-{
-    if (xml.startsWith(QChar(0xFEFF)))
-        xml.remove(0, 1);
-    if (xml.startsWith(u"<?xml"_s)) {
-        const qsizetype fim = xml.indexOf(u"?>"_s);
-        if (fim >= 0)
-            xml.remove(0, fim + 2);
-    }
-    return xml.trimmed();
-}
-
-QString DataBR(const QDateTime& d)
-{
-    return d.isValid() ? d.toString(u"dd/MM/yyyy HH:mm:ss"_s) : QString();
-}
 
 // The time ran out or the connection dropped once the request was on its way: the authority may have processed it.
 bool RespostaPerdida(TVUVuNFe& componente)

@@ -10,6 +10,7 @@ TWebServices::TWebServices(TVUVuNFe& componente)
     , Enviar(componente, componente.NotasFiscais())
     , Retorno(componente, componente.NotasFiscais())
     , Consulta(componente, componente.NotasFiscais())
+    , EnvEvento(componente, EventoNFe)
 {
 }
 

@@ -4,6 +4,7 @@
 // readable on the request until its next run.
 
 #include "ws/NFeAutorizacao.h"
+#include "ws/NFeEvento.h"
 #include "ws/NFeWebService.h"
 
 namespace tavoren::nfe {
@@ -17,6 +18,8 @@ public:
     TNFeRecepcao Enviar;
     TNFeRetRecepcao Retorno;
     TNFeConsulta Consulta;
+    TEventoNFe EventoNFe; // the component's events
+    TNFeEnvEvento EnvEvento;
 };
 
 } // namespace tavoren::nfe

@@ -63,6 +63,59 @@ std::unique_ptr<dfe::TConfiguracoes> TVUVuNFe::CriarConfiguracoes()
     return std::make_unique<TConfiguracoesNFe>(this);
 }
 
+TEventoNFe& TVUVuNFe::EventoNFe()
+{
+    return m_webServices->EventoNFe;
+}
+
+bool TVUVuNFe::EnviarEvento(qint64 idLote)
+{
+    TEventoNFe& lista = EventoNFe();
+    const int quantidade = lista.Evento.Count();
+    if (quantidade == 0)
+        GerarErro(u"ERRO: Nenhum Evento adicionado ao Lote"_s);
+    if (quantidade > 20)
+        GerarErro(u"ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: "_s +
+                  QString::number(quantidade));
+    TWebServices& ws = WebServices();
+    ws.EnvEvento.idLote = idLote;
+    lista.idLote = idLote;
+    TNotasFiscais& notas = NotasFiscais();
+    for (TInfEventoNFe& e : lista.Evento) {
+        if (e.nSeqEvento <= 0)
+            e.nSeqEvento = 1;
+        e.tpAmb = Configuracoes().WebServices().Ambiente;
+        if (notas.Count() == 0)
+            continue;
+        const QString chave = SomenteDigitos(e.chNFe);
+        NotaFiscal* nota = nullptr;
+        for (int i = 0; i < notas.Count() && !nota; ++i)
+            if (chave.isEmpty() || notas[i].NumID() == chave)
+                nota = &notas[i];
+        if (!nota) {
+            GerarErro(u"Não existe NFe com a chave ["_s + chave + u"] carregada"_s);
+            continue;
+        }
+        if (e.CNPJ.trimmed().isEmpty())
+            e.CNPJ = nota->NFe.Emit.CNPJCPF;
+        if (chave.isEmpty())
+            e.chNFe = nota->NumID();
+        if (e.tpEvento == teCancelamento && e.detEvento.nProt.trimmed().isEmpty()) {
+            e.detEvento.nProt = nota->NFe.procNFe.nProt;
+            if (e.detEvento.nProt.isEmpty()) {
+                ws.Consulta.SetNFeChave(e.chNFe);
+                if (!ws.Consulta.Executar())
+                    GerarErro(ws.Consulta.Msg);
+                e.detEvento.nProt = ws.Consulta.Protocolo;
+            }
+        }
+    }
+    const bool resultado = ws.EnvEvento.Executar();
+    if (!resultado)
+        GerarErro(ws.EnvEvento.Msg);
+    return resultado;
+}
+
 void TVUVuNFe::SetStatus(TStatusVUVuNFe status)
 {
     if (status == m_status)

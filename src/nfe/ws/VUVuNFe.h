@@ -28,6 +28,7 @@ namespace tavoren::nfe {
 
 class TNotasFiscais;
 class TWebServices;
+class TEventoNFe;
 
 // What the component is doing: idle, a request running (its code), or mailing.
 enum TStatusVUVuNFe : std::uint8_t {
@@ -63,6 +64,12 @@ public:
     TConfiguracoesNFe& Configuracoes() { return static_cast<TConfiguracoesNFe&>(dfe::TVUVuDFe::Configuracoes()); }
     TNotasFiscais& NotasFiscais() { return *m_notasFiscais; }
     TWebServices& WebServices() { return *m_webServices; }
+    TEventoNFe& EventoNFe();
+    // Sends the event list as one batch: each event's sequence 1 at least, the configured environment, and from
+    // the document of its key (which must be in the list when the list has documents) its issuer and key, and a
+    // cancellation's protocol (consulted by key when the document has none). True when the batch was processed
+    // (128): each event's own result stands in its RetInfEvento.
+    bool EnviarEvento(qint64 idLote);
 
     TStatusVUVuNFe Status() const { return m_status; }
     // Calls OnStatusChange when the status changes.

@@ -1,0 +1,51 @@
+#pragma once
+// Small readers of the authorities' answers shared by the NF-e requests: a child's text, number and date-time,
+// the environment code, and a text without its XML declaration.
+
+#include "dfe/DFeConversao.h"
+#include "dfe/DFeXml.h"
+#include "dfe/Gerador.h"
+#include "dfe/Leitor.h"
+
+namespace tavoren::nfe::resposta {
+
+inline QString Campo(xmlNodePtr pai, const char* nome)
+{
+    return dfe::TDocumentoXML::Conteudo(dfe::TDocumentoXML::Filho(pai, nome));
+}
+
+inline int Inteiro(xmlNodePtr pai, const char* nome)
+{
+    return Campo(pai, nome).toInt();
+}
+
+inline QDateTime DataHora(xmlNodePtr pai, const char* nome)
+{
+    return dfe::ConverterCampo(dfe::fcDataHora, QLatin1String(nome), Campo(pai, nome), false).toDateTime();
+}
+
+inline dfe::TdfeTipoAmbiente Ambiente(const QString& codigo)
+{
+    bool ok = false;
+    return dfe::StrToTpAmb(ok, codigo);
+}
+
+inline QString SemDeclaracao(QString xml)
+{
+    if (xml.startsWith(QChar(0xFEFF)))
+        xml.remove(0, 1);
+    xml = xml.trimmed();
+    if (xml.startsWith(QStringLiteral("<?xml"))) {
+        const qsizetype fim = xml.indexOf(QStringLiteral("?>"));
+        if (fim >= 0)
+            xml.remove(0, fim + 2);
+    }
+    return xml.trimmed();
+}
+
+inline QString DataBR(const QDateTime& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+}
+
+} // namespace tavoren::nfe::resposta

@@ -1,0 +1,259 @@
+#include "ws/NFeEvento.h"
+
+#include "dfe/DFeAuxiliar.h"
+#include "dfe/DFeFusoHorario.h"
+#include "dfe/DFeUtil.h"
+#include "dfe/DFeXml.h"
+#include "model/NFeException.h"
+#include "dfe/DFeMensagens.h"
+#include "ws/LeituraResposta.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace tavoren::nfe {
+
+using namespace Qt::StringLiterals;
+using namespace resposta;
+
+namespace {
+
+QString DescricaoEvento(dfe::TdfeTipoEvento tipo)
+{
+    switch (tipo) {
+    case dfe::teCCe:
+        return u"Carta de Correcao"_s;
+    case dfe::teCancelamento:
+        return u"Cancelamento"_s;
+    case dfe::teManifDestConfirmacao:
+        return u"Confirmacao da Operacao"_s;
+    case dfe::teManifDestCiencia:
+        return u"Ciencia da Operacao"_s;
+    case dfe::teManifDestDesconhecimento:
+        return u"Desconhecimento da Operacao"_s;
+    case dfe::teManifDestOperNaoRealizada:
+        return u"Operacao nao Realizada"_s;
+    default:
+        return {};
+    }
+}
+
+const QString kCondicaoUsoCCe =
+    u"A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 de dezembro de 1970 e "
+    u"pode ser utilizada para regularizacao de erro ocorrido na emissao de documento fiscal, desde que o erro nao "
+    u"esteja relacionado com: I - as variaveis que determinam o valor do imposto tais como: base de calculo, "
+    u"aliquota, diferenca de preco, quantidade, valor da operacao ou da prestacao; II - a correcao de dados "
+    u"cadastrais que implique mudanca do remetente ou do destinatario; III - a data de emissao ou de saida."_s;
+
+QString Elemento(const QString& nome, const QString& valor)
+{
+    return dfe::ElementoXML(nome, valor);
+}
+
+} // namespace
+
+TNFeEnvEvento::TNFeEnvEvento(TVUVuNFe& componente, TEventoNFe& eventos)
+    : TNFeWebService(componente)
+    , Eventos(eventos)
+{
+    Status = stNFeEvento;
+}
+
+void TNFeEnvEvento::Limpar()
+{
+    TNFeWebService::Limpar();
+    Status = stNFeEvento;
+    TipoServico = snRecepcaoEventoUF;
+    ArqEnv = u"ped-eve"_s;
+    ArqResp = u"eve"_s;
+    cStat = 0;
+    xMotivo.clear();
+    versao.clear();
+    verAplic.clear();
+    RetEvento.clear();
+    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+}
+
+void TNFeEnvEvento::InicializarServico()
+{
+    const int quantidade = Eventos.Evento.Count();
+    if (quantidade == 0)
+        GerarErro(u"ERRO: Nenhum Evento adicionado ao Lote"_s);
+    if (quantidade > 20)
+        GerarErro(u"ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: "_s +
+                  QString::number(quantidade));
+    TNFeWebService::InicializarServico();
+}
+
+void TNFeEnvEvento::DefinirURL()
+{
+    const TInfEventoNFe& primeiro = Eventos.Evento[0];
+    TpAmb = primeiro.tpAmb;
+    const QString chave = SomenteDigitos(primeiro.chNFe);
+    QString secao = VUVuNFe.SecaoServicos(CUFToUF(chave.left(2).toInt()));
+    TipoServico = snRecepcaoEventoUF;
+    switch (primeiro.tpEvento) {
+    case dfe::teCCe:
+    case dfe::teCancelamento:
+    case dfe::teCancelamentoPorSubstituicao:
+    case dfe::tePedProrrog1:
+    case dfe::tePedProrrog2:
+    case dfe::teCanPedProrrog1:
+    case dfe::teCanPedProrrog2:
+        break;
+    case dfe::teInsucessoEntregaNFe:
+    case dfe::teCancInsucessoEntregaNFe:
+    case dfe::teConcFinanceira:
+    case dfe::teCancConcFinanceira:
+        secao = u"SVRS"_s;
+        break;
+    default:
+        TipoServico = snRecepcaoEventoAN;
+        secao = u"AN"_s;
+    }
+    double versaoServico = VersaoDFToDbl(ConfiguracoesNFe.Geral().VersaoDF);
+    VUVuNFe.LerServicoDeParams(ModeloDFToPrefixo(ExtrairModeloChaveAcesso(chave)), secao, TipoServico, versaoServico,
+                               URL, Servico, SoapAction);
+    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+}
+
+void TNFeEnvEvento::DefinirServicoEAction()
+{
+    if (Servico.isEmpty())
+        Servico = GetUrlWsdl() + u"NFeRecepcaoEvento4"_s;
+    if (SoapAction.isEmpty())
+        SoapAction = Servico + u"/nfeRecepcaoEvento"_s;
+}
+
+void TNFeEnvEvento::DefinirDadosMsg()
+{
+    idLote = Eventos.idLote;
+    m_eventosAssinados.clear();
+    QString eventos;
+    for (TInfEventoNFe& e : Eventos.Evento) {
+        const QString chave = SomenteDigitos(e.chNFe);
+        const int orgao = e.cOrgao > 0 ? e.cOrgao : chave.left(2).toInt();
+        const QString tipo = TpEventoToStr(e.tpEvento);
+        if (e.nSeqEvento <= 0)
+            e.nSeqEvento = 1;
+        e.Id = u"ID"_s + tipo + chave + QString::number(e.nSeqEvento).rightJustified(2, u'0');
+        const QDateTime quando = e.dhEvento.isValid() ? e.dhEvento : QDateTime::currentDateTime();
+        const int uf = orgao == 91 ? chave.left(2).toInt() : orgao;
+        const TDetEventoNFe& d = e.detEvento;
+        QString detalhe = Elemento(u"descEvento"_s, d.descEvento.isEmpty() ? DescricaoEvento(e.tpEvento) : d.descEvento);
+        if (e.tpEvento == dfe::teCancelamento) {
+            detalhe += Elemento(u"nProt"_s, d.nProt) + Elemento(u"xJust"_s, d.xJust);
+        } else if (e.tpEvento == dfe::teCCe) {
+            detalhe += Elemento(u"xCorrecao"_s, d.xCorrecao) + Elemento(u"xCondUso"_s, kCondicaoUsoCCe);
+        } else if (!d.xJust.isEmpty()) {
+            detalhe += Elemento(u"xJust"_s, d.xJust);
+        }
+        const QString documento = SomenteDigitos(e.CNPJ);
+        const QString evento =
+            u"<evento "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u"><infEvento"_s +
+            AtributoXML(u"Id"_s, e.Id) + u'>' + Elemento(u"cOrgao"_s, QString::number(orgao)) +
+            Elemento(u"tpAmb"_s, TpAmbToStr(e.tpAmb)) +
+            Elemento(documento.size() == 11 ? u"CPF"_s : u"CNPJ"_s, documento) + Elemento(u"chNFe"_s, chave) +
+            Elemento(u"dhEvento"_s, DataHoraComFuso(DataHoraNaUF(quando, uf), uf)) + Elemento(u"tpEvento"_s, tipo) +
+            Elemento(u"nSeqEvento"_s, QString::number(e.nSeqEvento)) + Elemento(u"verEvento"_s, e.versaoEvento) +
+            u"<detEvento"_s + AtributoXML(u"versao"_s, d.versao) + u'>' + detalhe +
+            u"</detEvento></infEvento></evento>"_s;
+        QString assinado;
+        try {
+            assinado = SemDeclaracao(VUVuNFe.SSL.Assinar(evento, u"evento"_s, u"infEvento"_s));
+        } catch (const std::exception& erro) {
+            GerarErro(u"Falha ao assinar o Envio de Evento \n"_s + QString::fromUtf8(erro.what()));
+        }
+        m_eventosAssinados << assinado;
+        eventos += assinado;
+    }
+    DadosMsg = u"<envEvento "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u"><idLote>"_s +
+               QString::number(idLote) + u"</idLote>"_s + eventos + u"</envEvento>"_s;
+}
+
+bool TNFeEnvEvento::TratarResposta()
+{
+    Eventos.idLote = idLote;
+    RetWS = ConteudoDe(RetornoWS, {"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"});
+    VerificarRetornoVazio();
+    const dfe::TDocumentoXML doc(RetWS);
+    if (doc.Elementos().empty())
+        return false;
+    const xmlNodePtr raiz = doc.Elementos().front().no;
+    versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
+    verAplic = Campo(raiz, "verAplic");
+    cStat = Inteiro(raiz, "cStat");
+    xMotivo = Campo(raiz, "xMotivo");
+    TpAmb = Ambiente(Campo(raiz, "tpAmb"));
+    Msg = xMotivo;
+    const int ultimo = int(doc.Elementos().size()) - 1;
+    for (const int i : doc.Procurar("retEvento", 0, ultimo, false)) {
+        const xmlNodePtr inf = dfe::TDocumentoXML::Filho(doc.Elementos()[size_t(i)].no, "infEvento");
+        if (!inf)
+            continue;
+        TRetInfEventoNFe r;
+        r.Id = dfe::TDocumentoXML::Atributo(inf, "Id");
+        r.tpAmb = Ambiente(Campo(inf, "tpAmb"));
+        r.verAplic = Campo(inf, "verAplic");
+        r.cOrgao = Inteiro(inf, "cOrgao");
+        r.cStat = Inteiro(inf, "cStat");
+        r.xMotivo = Campo(inf, "xMotivo");
+        r.chNFe = Campo(inf, "chNFe");
+        r.tpEvento = Campo(inf, "tpEvento");
+        r.nSeqEvento = Inteiro(inf, "nSeqEvento");
+        r.CNPJDest = Campo(inf, "CNPJDest");
+        r.dhRegEvento = DataHora(inf, "dhRegEvento");
+        r.nProt = Campo(inf, "nProt");
+        r.XMLretEvento = doc.Texto(i);
+        RetEvento << r;
+    }
+    if (cStat != 128)
+        return false;
+    // Each event takes the answer of its own key, type and sequence; a batch processed (128) may still hold events
+    // the authority refused, which keep their own status.
+    for (int i = 0; i < Eventos.Evento.Count(); ++i) {
+        TInfEventoNFe& e = Eventos.Evento[i];
+        const QString chave = SomenteDigitos(e.chNFe);
+        for (TRetInfEventoNFe& r : RetEvento) {
+            if (r.chNFe != chave || r.tpEvento != TpEventoToStr(e.tpEvento) || r.nSeqEvento != e.nSeqEvento)
+                continue;
+            e.RetInfEvento = r;
+            if (r.cStat == 135 || r.cStat == 136 || r.cStat == 155) {
+                const QString proc = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe "_s +
+                                     kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u'>' +
+                                     m_eventosAssinados.value(i) + r.XMLretEvento + u"</procEventoNFe>"_s;
+                // The file is named by the digits the Id stands for: an Id that is not exactly them names nothing.
+                static const QRegularExpression idValido(u"^ID\\d{52}$"_s);
+                if (!idValido.match(e.Id).hasMatch())
+                    throw EVUVuNFeException(u"Id de evento inválido: "_s + e.Id);
+                if (ConfiguracoesNFe.Arquivos().Salvar) {
+                    const QString pasta = ConfiguracoesNFe.Arquivos().GetPathEvento(
+                        e.tpEvento, SomenteDigitos(e.CNPJ), e.detEvento.IE, QDateTime::currentDateTime());
+                    const QString nome = e.Id.mid(2) + u"-procEventoNFe.xml"_s;
+                    VUVuNFe.Gravar(nome, proc, pasta, true);
+                    e.RetInfEvento.NomeArquivo = r.NomeArquivo = QDir(pasta).filePath(nome);
+                }
+                e.RetInfEvento.XML = r.XML = proc;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+QString TNFeEnvEvento::GerarPrefixoArquivo()
+{
+    return QString::number(idLote);
+}
+
+QString TNFeEnvEvento::GerarMsgLog()
+{
+    QString log = u"Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\nStatus Código: %4 \r\nStatus "
+                  u"Descrição: %5 \r\n"_s
+                      .arg(versao, TpAmbToStr(TpAmb), verAplic, QString::number(cStat), xMotivo);
+    if (!RetEvento.isEmpty())
+        log += u"Recebimento: "_s + DataBR(RetEvento.first().dhRegEvento) + u" \r\n"_s;
+    return log;
+}
+
+} // namespace tavoren::nfe
