@@ -4,7 +4,9 @@
 
 #include "model/NotasFiscais.h"
 #include "ws/NFeWebServices.h"
+#include "dfe/DFeUtil.h"
 #include "ws/NFeEvento.h"
+#include "ws/NFeInutilizacao.h"
 
 #include <QDir>
 #include <QFile>
@@ -260,4 +262,48 @@ TEST(NFeEvento, CorrectionLetterAndCancellation)
     EXPECT_EQ(MensagemDeErro([&] { t.nfe.EnviarEvento(3); }),
               QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: 21"));
     EXPECT_EQ(t.sefaz->Pedidos().size(), pedidos);
+}
+
+TEST(NFeInutilizacao, RangeDisabledAndItsNumbersRefused)
+{
+    QString id;
+    const QString texto = TNFeInutilizacao::GerarInutNFe(taHomologacao, 35, 2024, QStringLiteral("11.222.333/0001-44"),
+                                                         55, 1, 10, 12, QStringLiteral("a & b"), QStringLiteral("4.00"),
+                                                         id);
+    EXPECT_EQ(id, QStringLiteral("ID35241122233300014455001000000010000000012"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<ano>24</ano>")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<xJust>a &amp; b</xJust>")));
+    TNFeInutilizacao::GerarInutNFe(taHomologacao, 51, 24, QStringLiteral("52998224725"), 55, 1, 1, 1, {}, {}, id);
+    EXPECT_EQ(id.mid(6, 14), QStringLiteral("00052998224725"));
+
+    ComponenteNFeTeste t(true);
+    TNFeInutilizacao& inu = t.nfe.WebServices().Inutilizacao;
+    inu.CNPJ = QStringLiteral("11222333000181");
+    inu.Modelo = 57;
+    EXPECT_EQ(MensagemDeErro([&] { inu.Executar(); }), QStringLiteral("Modelo Inválido: 57"));
+    EXPECT_EQ(t.sefaz->Pedidos().size(), 0);
+    inu.Modelo = 55;
+    inu.Serie = 1;
+    inu.Ano = QDate::currentDate().year();
+    inu.NumeroInicial = 10;
+    inu.NumeroFinal = 12;
+    inu.Justificativa = QStringLiteral("Numeracao pulada por falha & reinicio do sistema");
+    ASSERT_TRUE(inu.Executar()) << qPrintable(inu.Msg);
+    EXPECT_EQ(inu.cStat, 102);
+    EXPECT_FALSE(inu.Protocolo.isEmpty());
+    const QString proc = Ler(inu.NomeArquivo);
+    EXPECT_TRUE(inu.NomeArquivo.endsWith(SomenteDigitos(inu.ID) + QStringLiteral("-procInutNFe.xml")));
+    EXPECT_EQ(ErrosSchema(proc, QStringLiteral("procInutNFe_v4.00.xsd")), QString());
+    QString erro;
+    EXPECT_TRUE(AssinaturaTeste::Instancia().Verificar(proc, erro, QStringLiteral("infInut"))) << qPrintable(erro);
+
+    // Number 11 is no longer the issuer's to use.
+    NotaFiscal& n = Nova(t.nfe, 55, 11);
+    n.NFe.Ide.serie = 1;
+    TNFeRecepcao& enviar = t.nfe.WebServices().Enviar;
+    enviar.Lote = QStringLiteral("3");
+    enviar.Sincrono = true;
+    EXPECT_FALSE(enviar.Executar());
+    EXPECT_EQ(enviar.cStat, 206) << qPrintable(enviar.Msg);
+    EXPECT_EQ(n.CStat(), 206);
 }

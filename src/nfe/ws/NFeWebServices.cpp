@@ -11,6 +11,7 @@ TWebServices::TWebServices(TVUVuNFe& componente)
     , Retorno(componente, componente.NotasFiscais())
     , Consulta(componente, componente.NotasFiscais())
     , EnvEvento(componente, EventoNFe)
+    , Inutilizacao(componente)
 {
 }
 

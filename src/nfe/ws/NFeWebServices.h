@@ -5,6 +5,7 @@
 
 #include "ws/NFeAutorizacao.h"
 #include "ws/NFeEvento.h"
+#include "ws/NFeInutilizacao.h"
 #include "ws/NFeWebService.h"
 
 namespace tavoren::nfe {
@@ -20,6 +21,7 @@ public:
     TNFeConsulta Consulta;
     TEventoNFe EventoNFe; // the component's events
     TNFeEnvEvento EnvEvento;
+    TNFeInutilizacao Inutilizacao;
 };
 
 } // namespace tavoren::nfe
