@@ -5,6 +5,7 @@
 #include "model/NotasFiscais.h"
 #include "ws/NFeWebServices.h"
 #include "dfe/DFeUtil.h"
+#include "ws/NFeDistribuicao.h"
 #include "ws/NFeEvento.h"
 #include "ws/NFeInutilizacao.h"
 
@@ -12,6 +13,10 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <algorithm>
 
 using namespace tavoren;
 using namespace tavoren::dfe;
@@ -306,4 +311,81 @@ TEST(NFeInutilizacao, RangeDisabledAndItsNumbersRefused)
     EXPECT_FALSE(enviar.Executar());
     EXPECT_EQ(enviar.cStat, 206) << qPrintable(enviar.Msg);
     EXPECT_EQ(n.CStat(), 206);
+}
+
+namespace {
+
+QString Gzip64(const QString& texto)
+{
+    const QByteArray entrada = texto.toUtf8();
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+    QByteArray saida(int(deflateBound(&z, uLong(entrada.size()))) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(entrada.constData()));
+    z.avail_in = uInt(entrada.size());
+    z.next_out = reinterpret_cast<Bytef*>(saida.data());
+    z.avail_out = uInt(saida.size());
+    deflate(&z, Z_FINISH);
+    saida.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return QString::fromLatin1(saida.toBase64());
+}
+
+} // namespace
+
+TEST(NFeDistribuicao, DocumentsUnpackedAndFiledByKey)
+{
+    ComponenteNFeTeste t(true);
+    TWebServices& ws = t.nfe.WebServices();
+    NotaFiscal& n = Nova(t.nfe, 55, 800);
+    n.NFe.Dest.CNPJCPF = QStringLiteral("11222333000181"); // the company receives its own note
+    n.Assinar();
+    ws.Enviar.Lote = QStringLiteral("1");
+    ws.Enviar.Sincrono = true;
+    ASSERT_TRUE(ws.Enviar.Executar()) << qPrintable(ws.Enviar.Msg);
+
+    TDistribuicaoDFe& dist = ws.DistribuicaoDFe;
+    dist.cUFAutor = 35;
+    dist.CNPJCPF = QStringLiteral("11222333000181");
+    dist.ultNSU = QStringLiteral("0");
+    ASSERT_TRUE(dist.Executar()) << qPrintable(dist.Msg);
+    EXPECT_EQ(dist.cStat, 138);
+    ASSERT_FALSE(dist.docZip.isEmpty());
+    const QString esperado = n.NumID() + QStringLiteral("-resNFe.xml");
+    ASSERT_TRUE(std::any_of(dist.ListaArqs.begin(), dist.ListaArqs.end(),
+                            [&](const QString& f) { return f.endsWith(esperado); }))
+        << qPrintable(dist.ListaArqs.join(u'\n'));
+    for (const QString& f : dist.ListaArqs)
+        if (f.endsWith(esperado))
+            EXPECT_TRUE(Ler(f).contains(n.NumID()));
+
+    // An answer whose key or event Id is no run of digits names no file: nothing is written outside the folder.
+    QTemporaryDir fora;
+    const QString alvo = QDir(fora.path()).filePath(QStringLiteral("x"));
+    const QString resNFe = QStringLiteral("<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>"
+                                          "../../../../../../..") + alvo + QStringLiteral("</chNFe></resNFe>");
+    const QString procEvento = QStringLiteral("<procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><evento><infEvento "
+                                              "Id=\"ID/../../../../../..") + alvo + QStringLiteral("\"><tpEvento>110111</tpEvento>"
+                                              "</infEvento></evento></procEventoNFe>");
+    t.nfe.Configuracoes().Arquivos().SalvarEvento = true;
+    t.nfe.OnTransmit = [&](const QString&, const QString&, const QString&, const QString&, QString& resposta, int& http,
+                           int& interno) {
+        http = 200;
+        interno = 0;
+        resposta = QStringLiteral("<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+                                  "<nfeDistDFeInteresseResponse><nfeDistDFeInteresseResult><retDistDFeInt versao=\"1.01\">"
+                                  "<tpAmb>2</tpAmb><verAplic>x</verAplic><cStat>138</cStat><xMotivo>ok</xMotivo>"
+                                  "<ultNSU>000000000000002</ultNSU><maxNSU>000000000000002</maxNSU><loteDistDFeInt>"
+                                  "<docZip NSU=\"000000000000001\" schema=\"resNFe_v1.01.xsd\">") +
+                   Gzip64(resNFe) +
+                   QStringLiteral("</docZip><docZip NSU=\"000000000000002\" schema=\"procEventoNFe_v1.00.xsd\">") +
+                   Gzip64(procEvento) +
+                   QStringLiteral("</docZip></loteDistDFeInt></retDistDFeInt></nfeDistDFeInteresseResult>"
+                                  "</nfeDistDFeInteresseResponse></soap:Body></soap:Envelope>");
+    };
+    ASSERT_TRUE(dist.Executar()) << qPrintable(dist.Msg);
+    EXPECT_EQ(dist.docZip.size(), 2);
+    EXPECT_EQ(dist.Recusados.size(), 2) << qPrintable(dist.Recusados.join(u'\n'));
+    EXPECT_TRUE(dist.ListaArqs.isEmpty());
+    EXPECT_TRUE(QDir(fora.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }

@@ -12,6 +12,7 @@ TWebServices::TWebServices(TVUVuNFe& componente)
     , Consulta(componente, componente.NotasFiscais())
     , EnvEvento(componente, EventoNFe)
     , Inutilizacao(componente)
+    , DistribuicaoDFe(componente)
 {
 }
 

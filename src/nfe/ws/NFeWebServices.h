@@ -4,6 +4,7 @@
 // readable on the request until its next run.
 
 #include "ws/NFeAutorizacao.h"
+#include "ws/NFeDistribuicao.h"
 #include "ws/NFeEvento.h"
 #include "ws/NFeInutilizacao.h"
 #include "ws/NFeWebService.h"
@@ -22,6 +23,7 @@ public:
     TEventoNFe EventoNFe; // the component's events
     TNFeEnvEvento EnvEvento;
     TNFeInutilizacao Inutilizacao;
+    TDistribuicaoDFe DistribuicaoDFe;
 };
 
 } // namespace tavoren::nfe

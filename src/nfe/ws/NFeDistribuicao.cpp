@@ -1,0 +1,221 @@
+#include "ws/NFeDistribuicao.h"
+
+#include "dfe/DFeAuxiliar.h"
+#include "dfe/DFeMensagens.h"
+#include "dfe/DFeTipoEvento.h"
+#include "dfe/DFeUtil.h"
+#include "ws/LeituraResposta.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <zlib.h>
+
+namespace tavoren::nfe {
+
+using namespace Qt::StringLiterals;
+using namespace resposta;
+
+namespace {
+
+bool SoDigitos(const QString& texto, int tamanho)
+{
+    if (texto.size() != tamanho)
+        return false;
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+TDistribuicaoDFe::TDistribuicaoDFe(TVUVuNFe& componente)
+    : TNFeWebService(componente)
+{
+    Status = stNFeDistDFe;
+}
+
+QString TDistribuicaoDFe::Descompactar(const QString& base64)
+{
+    const QByteArray dados = QByteArray::fromBase64(base64.trimmed().toLatin1());
+    if (dados.isEmpty())
+        return {};
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 32) != Z_OK) // gzip or zlib header
+        return {};
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
+    z.avail_in = uInt(dados.size());
+    QByteArray saida;
+    char bloco[16384];
+    int r = Z_OK;
+    // A distributed document is a few hundred kilobytes at most: anything beyond 64 MB is refused.
+    while (r == Z_OK && saida.size() < 64 * 1024 * 1024) {
+        z.next_out = reinterpret_cast<Bytef*>(bloco);
+        z.avail_out = sizeof bloco;
+        r = inflate(&z, Z_NO_FLUSH);
+        saida.append(bloco, qsizetype(sizeof bloco - z.avail_out));
+    }
+    inflateEnd(&z);
+    return r == Z_STREAM_END ? QString::fromUtf8(saida) : QString();
+}
+
+void TDistribuicaoDFe::Limpar()
+{
+    TNFeWebService::Limpar();
+    Status = stNFeDistDFe;
+    TipoServico = snDistribuicaoDFe;
+    ArqEnv = u"con-dist-dfe"_s;
+    ArqResp = u"dist-dfe"_s;
+    ElementoCorpo = u"nfeDistDFeInteresse"_s;
+    ElementoCabecalho.clear();
+    versao.clear();
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
+    dhResp = {};
+    ultNSURetorno.clear();
+    maxNSU.clear();
+    docZip.clear();
+    ListaArqs.clear();
+    Recusados.clear();
+}
+
+void TDistribuicaoDFe::DefinirURL()
+{
+    double versaoServico = VersaoDFToDbl(ConfiguracoesNFe.Geral().VersaoDF);
+    VUVuNFe.LerServicoDeParams(ModeloDFToPrefixo(ExtrairModeloChaveAcesso(chNFe.trimmed())), u"AN"_s, TipoServico,
+                               versaoServico, URL, Servico, SoapAction);
+    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+}
+
+void TDistribuicaoDFe::DefinirServicoEAction()
+{
+    Servico = GetUrlWsdl() + u"NFeDistribuicaoDFe"_s;
+    SoapAction = Servico + u"/nfeDistDFeInteresse"_s;
+}
+
+void TDistribuicaoDFe::DefinirDadosMsg()
+{
+    const QString documento = SomenteDigitos(CNPJCPF);
+    QString consulta;
+    if (!chNFe.trimmed().isEmpty())
+        consulta = u"<consChNFe>"_s + ElementoXML(u"chNFe"_s, chNFe.trimmed()) + u"</consChNFe>"_s;
+    else if (!NSU.trimmed().isEmpty())
+        consulta = u"<consNSU>"_s + ElementoXML(u"NSU"_s, NSU.trimmed().rightJustified(15, u'0')) + u"</consNSU>"_s;
+    else
+        consulta = u"<distNSU>"_s + ElementoXML(u"ultNSU"_s, ultNSU.trimmed().rightJustified(15, u'0')) +
+                   u"</distNSU>"_s;
+    DadosMsg = u"<nfeDadosMsg><distDFeInt "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) +
+               u'>' + ElementoXML(u"tpAmb"_s, TpAmbToStr(ConfiguracoesNFe.WebServices().Ambiente)) +
+               ElementoXML(u"cUFAutor"_s, QString::number(cUFAutor)) +
+               ElementoXML(documento.size() == 11 ? u"CPF"_s : u"CNPJ"_s, documento) + consulta +
+               u"</distDFeInt></nfeDadosMsg>"_s;
+}
+
+bool TDistribuicaoDFe::TratarResposta()
+{
+    RetWS = ConteudoDe(RetornoWS, {"nfeDistDFeInteresseResult", "nfeResultMsg"});
+    VerificarRetornoVazio();
+    const dfe::TDocumentoXML doc(RetWS);
+    if (doc.Elementos().empty())
+        return false;
+    int ultimo = int(doc.Elementos().size()) - 1;
+    int raizIndice = doc.PrimeiroNomeado("retDistDFeInt", 0, ultimo, false);
+    if (raizIndice < 0)
+        return false;
+    const xmlNodePtr raiz = doc.Elementos()[size_t(raizIndice)].no;
+    versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
+    TpAmb = Ambiente(Campo(raiz, "tpAmb"));
+    verAplic = Campo(raiz, "verAplic");
+    cStat = Inteiro(raiz, "cStat");
+    xMotivo = Campo(raiz, "xMotivo");
+    dhResp = DataHora(raiz, "dhResp");
+    ultNSURetorno = Campo(raiz, "ultNSU");
+    maxNSU = Campo(raiz, "maxNSU");
+    Msg = xMotivo;
+    for (const int i : doc.Procurar("docZip", raizIndice, ultimo, false)) {
+        const xmlNodePtr no = doc.Elementos()[size_t(i)].no;
+        TDocZipNFe d;
+        d.NSU = dfe::TDocumentoXML::Atributo(no, "NSU");
+        d.schema = dfe::TDocumentoXML::Atributo(no, "schema");
+        d.XML = Descompactar(dfe::TDocumentoXML::Conteudo(no));
+        docZip << d;
+    }
+    for (TDocZipNFe& d : docZip)
+        Arquivar(d);
+    return cStat == 137 || cStat == 138;
+}
+
+void TDistribuicaoDFe::Arquivar(TDocZipNFe& d)
+{
+    if (d.XML.isEmpty())
+        return;
+    const QString tipo = d.schema.section(u'_', 0, 0);
+    dfe::TDocumentoXML doc(d.XML);
+    if (doc.Elementos().empty())
+        return;
+    const int ultimo = int(doc.Elementos().size()) - 1;
+    auto texto = [&](const char* nome) {
+        const int i = doc.PrimeiroNomeado(nome, 0, ultimo, false);
+        return i < 0 ? QString() : dfe::TDocumentoXML::Conteudo(doc.Elementos()[size_t(i)].no);
+    };
+    auto recusar = [&](const QString& porque) { Recusados << d.NSU + u": "_s + porque; };
+    const QString chave = texto("chNFe");
+    QString nome;
+    bool evento = false;
+    QString cnpj = texto("CNPJ");
+    if (cnpj.isEmpty())
+        cnpj = texto("CPF");
+    dfe::TdfeTipoEvento tipoEvento = dfe::teNaoMapeado;
+    if (tipo == u"resNFe"_s || tipo == u"procNFe"_s) {
+        if (!SoDigitos(chave, 44))
+            return recusar(u"chave inválida"_s);
+        nome = chave + (tipo == u"resNFe"_s ? u"-resNFe.xml"_s : u"-nfe.xml"_s);
+    } else if (tipo == u"resEvento"_s) {
+        const QString codigo = texto("tpEvento");
+        const QString seq = texto("nSeqEvento").rightJustified(2, u'0');
+        if (!SoDigitos(codigo, 6) || !SoDigitos(chave, 44) || !SoDigitos(seq, 2))
+            return recusar(u"evento inválido"_s);
+        nome = codigo + chave + seq + u"-resEventoNFe.xml"_s;
+        evento = true;
+        bool ok = false;
+        tipoEvento = dfe::StrToTpEventoNFe(ok, codigo);
+    } else if (tipo == u"procEventoNFe"_s) {
+        const int inf = doc.PrimeiroNomeado("infEvento", 0, ultimo, false);
+        const QString id = inf < 0 ? QString() : dfe::TDocumentoXML::Atributo(doc.Elementos()[size_t(inf)].no, "Id");
+        if (!id.startsWith(u"ID"_s) || !SoDigitos(id.mid(2), 52))
+            return recusar(u"Id de evento inválido"_s);
+        nome = id.mid(2) + u"-procEventoNFe.xml"_s;
+        evento = true;
+        bool ok = false;
+        tipoEvento = dfe::StrToTpEventoNFe(ok, texto("tpEvento"));
+    } else {
+        return; // another family's document
+    }
+    TArquivosConfNFe& arquivos = ConfiguracoesNFe.Arquivos();
+    QDateTime data = QDateTime::currentDateTime();
+    if (arquivos.EmissaoPathNFe) {
+        const QDateTime emissao = DataHora(doc.Elementos().front().no, "dhEmi");
+        if (emissao.isValid())
+            data = emissao;
+    }
+    const QString xNome = texto("xNome");
+    const QString ie = texto("IE");
+    const QString pasta = evento ? arquivos.GetPathEvento(tipoEvento, xNome, cnpj, ie, data)
+                                 : arquivos.GetPathDownload(xNome, cnpj, ie, data);
+    d.NomeArq = QDir(pasta).filePath(nome);
+    ListaArqs << d.NomeArq;
+    if (arquivos.Salvar && (!evento || arquivos.SalvarEvento))
+        VUVuNFe.Gravar(nome, d.XML, pasta, true);
+}
+
+QString TDistribuicaoDFe::GerarMsgLog()
+{
+    return u"Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\nStatus Código: %4 \r\nStatus Descrição: "
+           u"%5 \r\nResposta: %6 \r\nÚltimo NSU: %7 \r\nMáximo NSU: %8 \r\n"_s
+        .arg(versao, TpAmbToStr(TpAmb), verAplic, QString::number(cStat), xMotivo, DataBR(dhResp), ultNSURetorno,
+             maxNSU);
+}
+
+} // namespace tavoren::nfe
