@@ -5,6 +5,7 @@
 #include "model/NotasFiscais.h"
 #include "ws/NFeWebServices.h"
 #include "dfe/DFeUtil.h"
+#include "ws/NFeCadastro.h"
 #include "ws/NFeDistribuicao.h"
 #include "ws/NFeEvento.h"
 #include "ws/NFeInutilizacao.h"
@@ -388,4 +389,58 @@ TEST(NFeDistribuicao, DocumentsUnpackedAndFiledByKey)
     EXPECT_EQ(dist.Recusados.size(), 2) << qPrintable(dist.Recusados.join(u'\n'));
     EXPECT_TRUE(dist.ListaArqs.isEmpty());
     EXPECT_TRUE(QDir(fora.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(NFeCadastro, RegistryAndSecurityCode)
+{
+    ComponenteNFeTeste t(true);
+    ASSERT_EQ(t.sefaz->Comando(QStringLiteral("cadastro SP 110042490114 11222333000181 1 EMPRESA TESTE")), QString());
+    TNFeConsultaCadastro& cad = t.nfe.WebServices().ConsultaCadastro;
+    cad.CNPJ = QStringLiteral("11222333000181");
+    ASSERT_TRUE(cad.Executar()) << qPrintable(cad.Msg);
+    EXPECT_EQ(cad.UF, QStringLiteral("SP")); // the configured state
+    EXPECT_EQ(cad.cStat, 111);
+    ASSERT_EQ(cad.RetConsCad.InfCad.Count(), 1);
+    EXPECT_EQ(cad.RetConsCad.InfCad[0].xNome, QStringLiteral("EMPRESA TESTE"));
+    cad.CNPJ = QStringLiteral("11444777000161");
+    EXPECT_FALSE(cad.Executar());
+
+    // The security code's request and answer carry the secret: their files are the owner's only.
+    TAdministrarCSCNFCe& csc = t.nfe.WebServices().AdministrarCSCNFCe;
+    t.nfe.Configuracoes().Geral().setModeloDF(moNFCe);
+    t.nfe.Configuracoes().WebServices().Salvar = true;
+    const QString servicos = t.pasta.filePath(QStringLiteral("csc.ini"));
+    test::GravarArquivoTeste(servicos, "[NFCe_SP_H]\nAdministrarCSCNFCe_1.00=https://127.0.0.1:1/csc\n");
+    t.nfe.Configuracoes().Arquivos().setIniServicos(servicos);
+    t.nfe.Configuracoes().WebServices().LerParams();
+    t.nfe.CarregarServicos(false);
+    t.nfe.OnTransmit = [](const QString&, const QString&, const QString&, const QString&, QString& resposta, int& http,
+                          int& interno) {
+        http = 200;
+        interno = 0;
+        resposta = QStringLiteral("<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+                                  "<admCscNFCeResult><retAdmCscNFCe versao=\"1.00\"><tpAmb>2</tpAmb><indOp>3</indOp>"
+                                  "<cStat>152</cStat><xMotivo>Revogado</xMotivo><dadosCsc><idCsc>000001</idCsc>"
+                                  "<codigoCsc>SEGREDO-0123</codigoCsc></dadosCsc></retAdmCscNFCe></admCscNFCeResult>"
+                                  "</soap:Body></soap:Envelope>");
+    };
+    csc.RaizCNPJ = QStringLiteral("11222333");
+    csc.indOp = ioRevogaCSC;
+    csc.idCsc = 1;
+    csc.codigoCsc = QStringLiteral("SEGREDO-0123");
+    ASSERT_TRUE(csc.Executar()) << qPrintable(csc.Msg);
+    EXPECT_TRUE(csc.DadosMsg.contains(QStringLiteral("<dadosCsc><idCsc>000001</idCsc><codigoCsc>SEGREDO-0123")));
+    ASSERT_EQ(csc.dadosCsc.size(), 1);
+    EXPECT_EQ(csc.dadosCsc[0].codigoCsc, QStringLiteral("SEGREDO-0123"));
+    const QDir pasta(t.nfe.Configuracoes().Arquivos().PathSalvar());
+    const QStringList arquivos = pasta.entryList({QStringLiteral("*-csc*.xml")}, QDir::Files);
+    EXPECT_EQ(arquivos.size(), 4) << qPrintable(arquivos.join(u' '));
+    for (const QString& f : arquivos)
+        EXPECT_EQ(QFile::permissions(pasta.filePath(f)) &
+                      (QFile::ReadOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                  QFile::ReadOwner)
+            << qPrintable(f);
+    csc.indOp = ioConsultaCSC;
+    ASSERT_TRUE(csc.Executar());
+    EXPECT_FALSE(csc.DadosMsg.contains(QStringLiteral("dadosCsc")));
 }

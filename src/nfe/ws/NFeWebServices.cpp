@@ -13,6 +13,8 @@ TWebServices::TWebServices(TVUVuNFe& componente)
     , EnvEvento(componente, EventoNFe)
     , Inutilizacao(componente)
     , DistribuicaoDFe(componente)
+    , ConsultaCadastro(componente)
+    , AdministrarCSCNFCe(componente)
 {
 }
 

@@ -4,6 +4,7 @@
 // readable on the request until its next run.
 
 #include "ws/NFeAutorizacao.h"
+#include "ws/NFeCadastro.h"
 #include "ws/NFeDistribuicao.h"
 #include "ws/NFeEvento.h"
 #include "ws/NFeInutilizacao.h"
@@ -24,6 +25,8 @@ public:
     TNFeEnvEvento EnvEvento;
     TNFeInutilizacao Inutilizacao;
     TDistribuicaoDFe DistribuicaoDFe;
+    TNFeConsultaCadastro ConsultaCadastro;
+    TAdministrarCSCNFCe AdministrarCSCNFCe;
 };
 
 } // namespace tavoren::nfe
