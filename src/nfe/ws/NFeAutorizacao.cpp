@@ -48,6 +48,29 @@ void SalvarNota(TVUVuNFe& componente, NotaFiscal& nota, bool salvarSempre)
         nota.GravarXML();
 }
 
+// The address of a batch's service: the first document's model and state (the configured ones for an empty list),
+// its environment the configured one, the authorisation service from 3.10 on.
+void DefinirURLDoLote(TVUVuNFe& componente, TNotasFiscais& notas, TdfeVersaoDF versaoDF, TdfeServicoNFe autorizacao,
+                      TdfeServicoNFe recepcao, TNFeWebService& pedido)
+{
+    TConfiguracoesNFe& c = componente.Configuracoes();
+    TdfeModeloDF modelo = c.Geral().ModeloDF();
+    int uf = c.WebServices().UFCodigo();
+    if (notas.Count() > 0) {
+        const TNFe& primeira = notas[0].NFe;
+        modelo = primeira.Ide.modelo == 65 ? moNFCe : moNFe;
+        uf = primeira.Ide.cUF;
+        if (primeira.Ide.tpAmb != c.WebServices().Ambiente)
+            throw EVUVuNFeException(u"Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+                                    u"(Configuracoes.WebServices.Ambiente)"_s);
+    }
+    pedido.TipoServico = TVUVuNFe::EhAutorizacao(versaoDF, modelo, uf) ? autorizacao : recepcao;
+    double versaoServico = VersaoDFToDbl(versaoDF);
+    componente.LerServicoDeParams(ModeloDFToPrefixo(modelo), componente.SecaoServicos(CUFToUF(uf)),
+                                  pedido.TipoServico, versaoServico, pedido.URL, pedido.Servico, pedido.SoapAction);
+    pedido.VersaoServico = componente.FormatarVersao(versaoServico);
+}
+
 } // namespace
 
 // ---- answer reader --------------------------------------------------------------------------------------------
@@ -284,21 +307,7 @@ void TNFeRecepcao::InicializarServico()
 
 void TNFeRecepcao::DefinirURL()
 {
-    TdfeModeloDF modelo = ConfiguracoesNFe.Geral().ModeloDF();
-    int uf = ConfiguracoesNFe.WebServices().UFCodigo();
-    if (NotasFiscais.Count() > 0) {
-        const TNFe& primeira = NotasFiscais[0].NFe;
-        modelo = primeira.Ide.modelo == 65 ? moNFCe : moNFe;
-        uf = primeira.Ide.cUF;
-        if (primeira.Ide.tpAmb != ConfiguracoesNFe.WebServices().Ambiente)
-            throw EVUVuNFeException(u"Ambiente do XML (tpAmb) é diferente do configurado no Componente "
-                                    u"(Configuracoes.WebServices.Ambiente)"_s);
-    }
-    TipoServico = TVUVuNFe::EhAutorizacao(VersaoDF, modelo, uf) ? snAutorizacao : snRecepcao;
-    double versaoServico = VersaoDFToDbl(VersaoDF);
-    VUVuNFe.LerServicoDeParams(ModeloDFToPrefixo(modelo), VUVuNFe.SecaoServicos(CUFToUF(uf)), TipoServico,
-                               versaoServico, URL, Servico, SoapAction);
-    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+    DefinirURLDoLote(VUVuNFe, NotasFiscais, VersaoDF, snAutorizacao, snRecepcao, *this);
 }
 
 void TNFeRecepcao::DefinirServicoEAction()
@@ -457,24 +466,12 @@ void TNFeRetRecepcao::Limpar()
 
 void TNFeRetRecepcao::DefinirURL()
 {
-    TdfeModeloDF modelo = ConfiguracoesNFe.Geral().ModeloDF();
-    int uf = ConfiguracoesNFe.WebServices().UFCodigo();
     TdfeVersaoDF versaoDF = ConfiguracoesNFe.Geral().VersaoDF;
     if (NotasFiscais.Count() > 0) {
-        const TNFe& primeira = NotasFiscais[0].NFe;
-        modelo = primeira.Ide.modelo == 65 ? moNFCe : moNFe;
-        uf = primeira.Ide.cUF;
         bool ok = false;
-        versaoDF = DblToVersaoDF(ok, primeira.infNFe.versao);
-        if (primeira.Ide.tpAmb != ConfiguracoesNFe.WebServices().Ambiente)
-            throw EVUVuNFeException(u"Ambiente do XML (tpAmb) é diferente do configurado no Componente "
-                                    u"(Configuracoes.WebServices.Ambiente)"_s);
+        versaoDF = DblToVersaoDF(ok, NotasFiscais[0].NFe.infNFe.versao);
     }
-    TipoServico = TVUVuNFe::EhAutorizacao(versaoDF, modelo, uf) ? snRetAutorizacao : snRetRecepcao;
-    double versaoServico = VersaoDFToDbl(versaoDF);
-    VUVuNFe.LerServicoDeParams(ModeloDFToPrefixo(modelo), VUVuNFe.SecaoServicos(CUFToUF(uf)), TipoServico,
-                               versaoServico, URL, Servico, SoapAction);
-    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+    DefinirURLDoLote(VUVuNFe, NotasFiscais, versaoDF, snRetAutorizacao, snRetRecepcao, *this);
 }
 
 void TNFeRetRecepcao::DefinirServicoEAction()
