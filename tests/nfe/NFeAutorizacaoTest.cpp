@@ -121,6 +121,14 @@ TEST(NFeAutorizacao, BatchPolledByReceiptWithOneRejected)
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(ErrosSchema(notas[i].XMLOriginal(), QStringLiteral("procNFe_v4.00.xsd")), QString());
 
+    // The receipt asked once reads the same result and leaves the documents alone.
+    notas[2].NFe.procNFe.cStat = 0;
+    ws.Recibo.Recibo = ws.Enviar.GetRecibo();
+    ASSERT_TRUE(ws.Recibo.Executar()) << qPrintable(ws.Recibo.Msg);
+    EXPECT_EQ(ws.Recibo.NFeRetorno.ProtDFe.Count(), 3);
+    EXPECT_EQ(notas[2].CStat(), 0);
+    EXPECT_TRUE(notas[0].Confirmada());
+
     // Still in processing after every try: the last answer's status, and false.
     ASSERT_EQ(t.sefaz->Comando(QStringLiteral("processamento 9")), QString());
     notas.Clear();

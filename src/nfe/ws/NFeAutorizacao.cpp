@@ -448,6 +448,8 @@ void TNFeRetRecepcao::Limpar()
     cUF = ConfiguracoesNFe.WebServices().UFCodigo();
     // A repeated query starts from documents without the protocols the last one wrote.
     for (const TProtDFeCollectionItem& p : NFeRetorno.ProtDFe) {
+        if (!m_alteraNotas)
+            break;
         if (NotaFiscal* nota = NotaDaChave(NotasFiscais, p.chDFe)) {
             TProcNFe& proc = nota->NFe.procNFe;
             proc.verAplic.clear();
@@ -584,6 +586,37 @@ QString TNFeRetRecepcao::GerarMsgLog()
            u"Status Descrição: %6 \r\nUF: %7 \r\ncMsg: %8 \r\nxMsg: %9 \r\n"_s
         .arg(versao, TpAmbToStr(TpAmb), verAplic, Recibo, QString::number(cStat), xMotivo, CUFToUF(cUF),
              QString::number(cMsg), xMsg);
+}
+
+// ---- receipt asked once ---------------------------------------------------------------------------------------
+
+TNFeRecibo::TNFeRecibo(TVUVuNFe& componente, TNotasFiscais& notas)
+    : TNFeRetRecepcao(componente, notas)
+{
+    Status = stNFeRecibo;
+    m_alteraNotas = false;
+}
+
+void TNFeRecibo::Limpar()
+{
+    TNFeRetRecepcao::Limpar();
+    Status = stNFeRecibo;
+}
+
+bool TNFeRecibo::Executar()
+{
+    TNFeWebService::Executar();
+    return cStat == 104;
+}
+
+void TNFeRecibo::FinalizarServico()
+{
+    TNFeWebService::FinalizarServico();
+}
+
+QString TNFeRecibo::GerarPrefixoArquivo()
+{
+    return QDateTime::currentDateTime().toString(u"yyyyMMddHHmmss"_s);
 }
 
 // ---- consultation -----------------------------------------------------------------------------------------------

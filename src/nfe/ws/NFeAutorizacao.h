@@ -140,9 +140,22 @@ protected:
     QString GerarMsgLog() override;
 
     TNotasFiscais& NotasFiscais;
+    bool m_alteraNotas = true; // the protocols go into the documents
 
 private:
     bool TratarProcessado();
+};
+
+// The result of a receipt asked once: no waiting, and the documents are left as they are. True for 104.
+class TNFeRecibo : public TNFeRetRecepcao {
+public:
+    TNFeRecibo(TVUVuNFe& componente, TNotasFiscais& notas);
+    bool Executar() override;
+
+protected:
+    void Limpar() override;
+    QString GerarPrefixoArquivo() override;
+    void FinalizarServico() override;
 };
 
 class TNFeConsulta : public TNFeWebService {

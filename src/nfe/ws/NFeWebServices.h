@@ -20,6 +20,7 @@ public:
     TNFeStatusServico StatusServico;
     TNFeRecepcao Enviar;
     TNFeRetRecepcao Retorno;
+    TNFeRecibo Recibo;
     TNFeConsulta Consulta;
     TEventoNFe EventoNFe; // the component's events
     TNFeEnvEvento EnvEvento;
