@@ -133,7 +133,11 @@ TEST(NFeAutorizacao, BatchPolledByReceiptWithOneRejected)
     ASSERT_EQ(t.sefaz->Comando(QStringLiteral("processamento 9")), QString());
     notas.Clear();
     Nova(t.nfe, 55, 200);
-    ASSERT_TRUE(ws.Enviar.Executar());
+    ws.Enviar.Zipado = true; // as gzip in Base64
+    ASSERT_TRUE(ws.Enviar.Executar()) << qPrintable(ws.Enviar.Msg);
+    EXPECT_TRUE(ws.Enviar.EnvelopeSoap.contains(QStringLiteral("<nfeDadosMsgZip xmlns=")));
+    EXPECT_TRUE(ws.Enviar.SoapAction.endsWith(QStringLiteral("ZIP")));
+    ws.Enviar.Zipado = false;
     t.nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
     t.nfe.Configuracoes().WebServices().setTentativas(2);
     esperas.clear();

@@ -7,6 +7,7 @@
 #include "model/NFeException.h"
 #include "model/NotasFiscais.h"
 #include "model/ProcNFe.h"
+#include "ws/Gzip.h"
 #include "ws/LeituraResposta.h"
 #include "ws/NFeWebServices.h"
 
@@ -325,6 +326,10 @@ void TNFeRecepcao::DefinirServicoEAction()
             SoapAction = Servico + u"/nfeAutorizacaoLote"_s;
     }
     ElementoCorpo = u"nfeDadosMsg"_s;
+    if (Zipado) {
+        SoapAction += VersaoDF < ve400 ? u"LoteZip"_s : u"ZIP"_s;
+        ElementoCorpo = u"nfeDadosMsgZip"_s;
+    }
 }
 
 void TNFeRecepcao::DefinirDadosMsg()
@@ -343,6 +348,8 @@ void TNFeRecepcao::DefinirDadosMsg()
     }
     DadosMsg = u"<enviNFe "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u"><idLote>"_s +
                EscaparTextoXML(Lote) + u"</idLote>"_s + indSinc + notas + u"</enviNFe>"_s;
+    if (Zipado)
+        DadosMsg = CompactarGzipBase64(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + DadosMsg);
     if (DadosMsg.size() > 500 * 1024)
         GerarErro(u"Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: "_s +
                   QString::number(DadosMsg.size() / 1024) + u" Kbytes"_s);

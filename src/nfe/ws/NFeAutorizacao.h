@@ -85,6 +85,7 @@ public:
     int TMed = 0;
     QString Protocolo;
     bool Sincrono = false;
+    bool Zipado = false; // the batch goes as gzip in Base64 (nfeDadosMsgZip)
     TdfeVersaoDF VersaoDF = ve400;
     // The answer never came: it may have been processed. Consult the documents by key before sending again.
     bool RespostaDesconhecida = false;

@@ -4,12 +4,11 @@
 #include "dfe/DFeMensagens.h"
 #include "dfe/DFeTipoEvento.h"
 #include "dfe/DFeUtil.h"
+#include "ws/Gzip.h"
 #include "ws/LeituraResposta.h"
 
 #include <QDir>
 #include <QRegularExpression>
-
-#include <zlib.h>
 
 namespace tavoren::nfe {
 
@@ -34,30 +33,6 @@ TDistribuicaoDFe::TDistribuicaoDFe(TVUVuNFe& componente)
     : TNFeWebService(componente)
 {
     Status = stNFeDistDFe;
-}
-
-QString TDistribuicaoDFe::Descompactar(const QString& base64)
-{
-    const QByteArray dados = QByteArray::fromBase64(base64.trimmed().toLatin1());
-    if (dados.isEmpty())
-        return {};
-    z_stream z{};
-    if (inflateInit2(&z, 15 + 32) != Z_OK) // gzip or zlib header
-        return {};
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
-    z.avail_in = uInt(dados.size());
-    QByteArray saida;
-    char bloco[16384];
-    int r = Z_OK;
-    // A distributed document is a few hundred kilobytes at most: anything beyond 64 MB is refused.
-    while (r == Z_OK && saida.size() < 64 * 1024 * 1024) {
-        z.next_out = reinterpret_cast<Bytef*>(bloco);
-        z.avail_out = sizeof bloco;
-        r = inflate(&z, Z_NO_FLUSH);
-        saida.append(bloco, qsizetype(sizeof bloco - z.avail_out));
-    }
-    inflateEnd(&z);
-    return r == Z_STREAM_END ? QString::fromUtf8(saida) : QString();
 }
 
 void TDistribuicaoDFe::Limpar()
@@ -139,7 +114,7 @@ bool TDistribuicaoDFe::TratarResposta()
         TDocZipNFe d;
         d.NSU = dfe::TDocumentoXML::Atributo(no, "NSU");
         d.schema = dfe::TDocumentoXML::Atributo(no, "schema");
-        d.XML = Descompactar(dfe::TDocumentoXML::Conteudo(no));
+        d.XML = DescompactarGzipBase64(dfe::TDocumentoXML::Conteudo(no));
         docZip << d;
     }
     for (TDocZipNFe& d : docZip)

@@ -39,9 +39,6 @@ public:
     QStringList ListaArqs; // the files formed for the documents
     QStringList Recusados; // documents whose key or Id names no file, each "NSU: why"
 
-    // The text of a docZip (Base64 of gzip); '' for one that does not unpack.
-    static QString Descompactar(const QString& base64);
-
 protected:
     void Limpar() override;
     void DefinirURL() override;
