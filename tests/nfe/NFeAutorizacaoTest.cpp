@@ -314,6 +314,13 @@ TEST(NFeInutilizacao, RangeDisabledAndItsNumbersRefused)
     EXPECT_EQ(ErrosSchema(proc, QStringLiteral("procInutNFe_v4.00.xsd")), QString());
     QString erro;
     EXPECT_TRUE(AssinaturaTeste::Instancia().Verificar(proc, erro, QStringLiteral("infInut"))) << qPrintable(erro);
+    // The answer read into the component's disablement message, as the prints read it.
+    TRetInutNFe& ret = t.nfe.InutNFe().RetInutNFe;
+    ret.XmlRetorno = inu.RetWS;
+    ASSERT_TRUE(ret.LerXml());
+    EXPECT_EQ(ret.nNFIni, 10);
+    EXPECT_EQ(ret.nNFFin, 12);
+    EXPECT_EQ(ret.nProt, inu.Protocolo);
 
     // Number 11 is no longer the issuer's to use.
     NotaFiscal& n = Nova(t.nfe, 55, 11);

@@ -59,6 +59,11 @@ public:
     TVUVuObjectList<TInfEventoNFe> Evento;
 };
 
+// The correction letters' own event list.
+struct TCartaCorrecao {
+    TEventoNFe CCe;
+};
+
 class TNFeEnvEvento : public TNFeWebService {
 public:
     TNFeEnvEvento(TVUVuNFe& componente, TEventoNFe& eventos);

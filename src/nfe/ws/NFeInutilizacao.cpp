@@ -22,6 +22,49 @@ QString Digitos(qint64 valor, int n)
 
 } // namespace
 
+bool TRetInutNFe::LerXml()
+{
+    if (XmlRetorno.trimmed().isEmpty())
+        return false;
+    try {
+        const dfe::TDocumentoXML doc(XmlRetorno);
+        if (doc.Elementos().empty())
+            return false;
+        const xmlNodePtr raiz = doc.Elementos().front().no;
+        versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
+        xmlNodePtr inf = dfe::TDocumentoXML::Filho(raiz, "infInut");
+        if (const xmlNodePtr ret = dfe::TDocumentoXML::Filho(raiz, "retInutNFe"))
+            inf = dfe::TDocumentoXML::Filho(ret, "infInut");
+        if (!inf)
+            return true;
+        Id = dfe::TDocumentoXML::Atributo(inf, "Id");
+        tpAmb = Ambiente(Campo(inf, "tpAmb"));
+        verAplic = Campo(inf, "verAplic");
+        cStat = Inteiro(inf, "cStat");
+        xMotivo = Campo(inf, "xMotivo");
+        xJust = Campo(inf, "xJust");
+        cUF = Inteiro(inf, "cUF");
+        ano = Inteiro(inf, "ano");
+        CNPJ = Campo(inf, "CNPJ");
+        if (CNPJ.isEmpty())
+            CNPJ = Campo(inf, "CPF");
+        modelo = Inteiro(inf, "mod");
+        serie = Inteiro(inf, "serie");
+        nNFIni = Inteiro(inf, "nNFIni");
+        nNFFin = Inteiro(inf, "nNFFin");
+        dhRecbto = DataHora(inf, "dhRecbto");
+        nProt = Campo(inf, "nProt");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString TinutNFe::GerarXML()
+{
+    return TNFeInutilizacao::GerarInutNFe(tpAmb, cUF, ano, CNPJ, modelo, serie, nNFIni, nNFFin, xJust, versao, ID);
+}
+
 TNFeInutilizacao::TNFeInutilizacao(TVUVuNFe& componente)
     : TNFeWebService(componente)
 {
@@ -103,23 +146,18 @@ bool TNFeInutilizacao::TratarResposta()
 {
     RetWS = ConteudoDe(RetornoWS, {"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"});
     VerificarRetornoVazio();
-    const dfe::TDocumentoXML doc(RetWS);
-    if (doc.Elementos().empty())
+    TRetInutNFe r;
+    r.XmlRetorno = RetWS;
+    if (!r.LerXml())
         return false;
-    const xmlNodePtr raiz = doc.Elementos().front().no;
-    versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
-    xmlNodePtr inf = dfe::TDocumentoXML::Filho(raiz, "infInut");
-    if (const xmlNodePtr ret = dfe::TDocumentoXML::Filho(raiz, "retInutNFe"))
-        inf = dfe::TDocumentoXML::Filho(ret, "infInut");
-    if (inf) {
-        TpAmb = Ambiente(Campo(inf, "tpAmb"));
-        verAplic = Campo(inf, "verAplic");
-        cStat = Inteiro(inf, "cStat");
-        xMotivo = Campo(inf, "xMotivo");
-        cUF = Inteiro(inf, "cUF");
-        dhRecbto = DataHora(inf, "dhRecbto");
-        Protocolo = Campo(inf, "nProt");
-    }
+    versao = r.versao;
+    TpAmb = r.tpAmb;
+    verAplic = r.verAplic;
+    cStat = r.cStat;
+    xMotivo = r.xMotivo;
+    cUF = r.cUF;
+    dhRecbto = r.dhRecbto;
+    Protocolo = r.nProt;
     Msg = xMotivo;
     if (cStat == 102 || cStat == 563) {
         XML_ProcInutNFe = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><ProcInutNFe "_s + kAtributoNameSpaceNFe +

@@ -8,6 +8,46 @@
 
 namespace tavoren::nfe {
 
+// The authority's answer to a disablement (retInutNFe).
+struct TRetInutNFe {
+    QString XmlRetorno;
+    QString versao;
+    QString Id;
+    TdfeTipoAmbiente tpAmb = taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    QString xJust;
+    int cUF = 0;
+    int ano = 0;
+    QString CNPJ; // or CPF
+    int modelo = 0;
+    int serie = 0;
+    int nNFIni = 0;
+    int nNFFin = 0;
+    QDateTime dhRecbto;
+    QString nProt;
+    // False for an empty text or one that is not XML; a missing infInut leaves the fields empty.
+    bool LerXml();
+};
+
+// The disablement message as the component keeps it (the prints read it with its answer).
+struct TinutNFe {
+    TdfeTipoAmbiente tpAmb = taHomologacao;
+    int cUF = 0;
+    int ano = 0;
+    QString CNPJ;
+    int modelo = 55;
+    int serie = 0;
+    int nNFIni = 0;
+    int nNFFin = 0;
+    QString xJust;
+    QString ID; // composed by GerarXML
+    QString versao = QStringLiteral("4.00");
+    TRetInutNFe RetInutNFe;
+    QString GerarXML();
+};
+
 class TNFeInutilizacao : public TNFeWebService {
 public:
     explicit TNFeInutilizacao(TVUVuNFe& componente);

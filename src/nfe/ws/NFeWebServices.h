@@ -23,6 +23,8 @@ public:
     TNFeRecibo Recibo;
     TNFeConsulta Consulta;
     TEventoNFe EventoNFe; // the component's events
+    TCartaCorrecao CartaCorrecao;
+    TinutNFe InutNFe; // the disablement message, for the prints
     TNFeEnvEvento EnvEvento;
     TNFeInutilizacao Inutilizacao;
     TDistribuicaoDFe DistribuicaoDFe;

@@ -68,6 +68,16 @@ TEventoNFe& TVUVuNFe::EventoNFe()
     return m_webServices->EventoNFe;
 }
 
+TCartaCorrecao& TVUVuNFe::CartaCorrecao()
+{
+    return m_webServices->CartaCorrecao;
+}
+
+TinutNFe& TVUVuNFe::InutNFe()
+{
+    return m_webServices->InutNFe;
+}
+
 bool TVUVuNFe::EnviarEvento(qint64 idLote)
 {
     TEventoNFe& lista = EventoNFe();

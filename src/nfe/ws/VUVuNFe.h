@@ -29,6 +29,8 @@ namespace tavoren::nfe {
 class TNotasFiscais;
 class TWebServices;
 class TEventoNFe;
+struct TCartaCorrecao;
+struct TinutNFe;
 
 // What the component is doing: idle, a request running (its code), or mailing.
 enum TStatusVUVuNFe : std::uint8_t {
@@ -65,6 +67,8 @@ public:
     TNotasFiscais& NotasFiscais() { return *m_notasFiscais; }
     TWebServices& WebServices() { return *m_webServices; }
     TEventoNFe& EventoNFe();
+    TCartaCorrecao& CartaCorrecao();
+    TinutNFe& InutNFe();
     // Sends the event list as one batch: each event's sequence 1 at least, the configured environment, and from
     // the document of its key (which must be in the list when the list has documents) its issuer and key, and a
     // cancellation's protocol (consulted by key when the document has none). True when the batch was processed
