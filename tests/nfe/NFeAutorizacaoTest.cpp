@@ -243,7 +243,8 @@ TEST(NFeEvento, CorrectionLetterAndCancellation)
     EXPECT_EQ(ws.EnvEvento.cStat, 128);
     ASSERT_EQ(cce.RetInfEvento.cStat, 135) << qPrintable(cce.RetInfEvento.xMotivo);
     EXPECT_EQ(cce.Id, QStringLiteral("ID110110") + chave + QStringLiteral("01"));
-    const QString procCCe = Ler(cce.RetInfEvento.NomeArquivo);
+    const QString arquivoCCe = cce.RetInfEvento.NomeArquivo;
+    const QString procCCe = Ler(arquivoCCe);
     EXPECT_TRUE(cce.RetInfEvento.NomeArquivo.endsWith(cce.Id.mid(2) + QStringLiteral("-procEventoNFe.xml")));
     EXPECT_TRUE(procCCe.contains(QStringLiteral("Peso &amp; volumes corrigidos: &lt;12&gt;")));
     QString erro;
@@ -271,6 +272,14 @@ TEST(NFeEvento, CorrectionLetterAndCancellation)
     EXPECT_EQ(ws.Consulta.Protocolo, canc.RetInfEvento.nProt);
     EXPECT_EQ(n.CStat(), 101);
     EXPECT_FALSE(n.Confirmada());
+    // Each event saved as a file of its own, named by its Id's digits, valid against its schema.
+    QFile::remove(arquivoCCe);
+    QFile::remove(canc.RetInfEvento.NomeArquivo);
+    ws.Consulta.ExtrairEventos = true;
+    ASSERT_TRUE(ws.Consulta.Executar());
+    EXPECT_TRUE(ws.Consulta.EventosRecusados.isEmpty());
+    EXPECT_EQ(ErrosSchema(Ler(arquivoCCe), QStringLiteral("procCCeNFe_v1.00.xsd")), QString());
+    EXPECT_EQ(ErrosSchema(Ler(canc.RetInfEvento.NomeArquivo), QStringLiteral("procEventoCancNFe_v1.00.xsd")), QString());
 
     // 21 events are refused before anything is sent.
     const qsizetype pedidos = t.sefaz->Pedidos().size();

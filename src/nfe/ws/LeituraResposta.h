@@ -43,6 +43,23 @@ inline QString SemDeclaracao(QString xml)
     return xml.trimmed();
 }
 
+// Whether a text taken from an answer is exactly `tamanho` ASCII digits: only such a text names a file.
+inline bool SoDigitos(const QString& texto, int tamanho)
+{
+    if (texto.size() != tamanho)
+        return false;
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The 52 digits of an event Id ("ID" + type + key + sequence), '' for anything else.
+inline QString DigitosDoIdEvento(const QString& id)
+{
+    return id.startsWith(QStringLiteral("ID")) && SoDigitos(id.mid(2), 52) ? id.mid(2) : QString();
+}
+
 inline QString DataBR(const QDateTime& d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();

@@ -3,6 +3,7 @@
 #include "ClienteHTTP.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeUtil.h"
+#include "dfe/DFeTipoEvento.h"
 #include "dfe/DFeXml.h"
 #include "model/NFeException.h"
 #include "model/NotasFiscais.h"
@@ -660,6 +661,7 @@ void TNFeConsulta::Limpar()
     versao.clear();
     protNFe = {};
     procEventoNFe.clear();
+    EventosRecusados.clear();
     TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
     cUF = ConfiguracoesNFe.WebServices().UFCodigo();
 }
@@ -743,6 +745,8 @@ bool TNFeConsulta::TratarResposta()
     const bool resultado = TVUVuNFe::CstatProcessado(cStat) || TVUVuNFe::CstatCancelada(cStat);
     if (!resultado)
         return false;
+    if (ExtrairEventos && ConfiguracoesNFe.Arquivos().Salvar)
+        SalvarEventos();
     NotaFiscal* nota = NotaDaChave(NotasFiscais, m_chave);
     if (!nota)
         return true;
@@ -754,6 +758,34 @@ bool TNFeConsulta::TratarResposta()
         nota->NFe.procNFe.xMotivo = Msg;
     }
     return true;
+}
+
+void TNFeConsulta::SalvarEventos()
+{
+    for (QString evento : std::as_const(procEventoNFe)) {
+        const dfe::TDocumentoXML doc(evento);
+        const int ultimo = int(doc.Elementos().size()) - 1;
+        const int inf = doc.PrimeiroNomeado("infEvento", 0, ultimo, false);
+        if (inf < 0)
+            continue;
+        const xmlNodePtr no = doc.Elementos()[size_t(inf)].no;
+        // The file is named by the digits the Id stands for; any other Id names nothing.
+        const QString digitos = DigitosDoIdEvento(dfe::TDocumentoXML::Atributo(no, "Id"));
+        if (digitos.isEmpty()) {
+            EventosRecusados << dfe::TDocumentoXML::Atributo(no, "Id");
+            continue;
+        }
+        const qsizetype fimTag = evento.indexOf(u'>');
+        if (fimTag > 0 && !evento.left(fimTag).contains(u"xmlns="_s))
+            evento.insert(fimTag, u' ' + kAtributoNameSpaceNFe);
+        bool ok = false;
+        const dfe::TdfeTipoEvento tipo = dfe::StrToTpEventoNFe(ok, Campo(no, "tpEvento"));
+        QString cnpj = Campo(no, "CNPJ");
+        if (cnpj.isEmpty())
+            cnpj = Campo(no, "CPF");
+        VUVuNFe.Gravar(digitos + u"-procEventoNFe.xml"_s, evento,
+                       ConfiguracoesNFe.Arquivos().GetPathEvento(tipo, cnpj, {}, QDateTime::currentDateTime()), true);
+    }
 }
 
 QString TNFeConsulta::GerarPrefixoArquivo()

@@ -172,6 +172,8 @@ public:
     int cUF = 0;
     TProtDFeCollectionItem protNFe;
     QStringList procEventoNFe; // the events the answer holds, each as it stood
+    bool ExtrairEventos = false; // save each event of the answer as a file of its own
+    QStringList EventosRecusados; // events whose Id is no run of 52 digits: not saved
 
     const QString& NFeChave() const { return m_chave; }
     // The digits of an access key; EVUVuNFeException "Chave \"...\" inválida." for one that is not.
@@ -190,6 +192,7 @@ protected:
     TNotasFiscais& NotasFiscais;
 
 private:
+    void SalvarEventos();
     QString m_chave;
 };
 

@@ -15,20 +15,6 @@ namespace tavoren::nfe {
 using namespace Qt::StringLiterals;
 using namespace resposta;
 
-namespace {
-
-bool SoDigitos(const QString& texto, int tamanho)
-{
-    if (texto.size() != tamanho)
-        return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
-} // namespace
-
 TDistribuicaoDFe::TDistribuicaoDFe(TVUVuNFe& componente)
     : TNFeWebService(componente)
 {
@@ -159,9 +145,9 @@ void TDistribuicaoDFe::Arquivar(TDocZipNFe& d)
     } else if (tipo == u"procEventoNFe"_s) {
         const int inf = doc.PrimeiroNomeado("infEvento", 0, ultimo, false);
         const QString id = inf < 0 ? QString() : dfe::TDocumentoXML::Atributo(doc.Elementos()[size_t(inf)].no, "Id");
-        if (!id.startsWith(u"ID"_s) || !SoDigitos(id.mid(2), 52))
+        if (DigitosDoIdEvento(id).isEmpty())
             return recusar(u"Id de evento inválido"_s);
-        nome = id.mid(2) + u"-procEventoNFe.xml"_s;
+        nome = DigitosDoIdEvento(id) + u"-procEventoNFe.xml"_s;
         evento = true;
         bool ok = false;
         tipoEvento = dfe::StrToTpEventoNFe(ok, texto("tpEvento"));

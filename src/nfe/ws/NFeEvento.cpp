@@ -9,7 +9,6 @@
 #include "ws/LeituraResposta.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace tavoren::nfe {
 
@@ -223,13 +222,12 @@ bool TNFeEnvEvento::TratarResposta()
                                      kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u'>' +
                                      m_eventosAssinados.value(i) + r.XMLretEvento + u"</procEventoNFe>"_s;
                 // The file is named by the digits the Id stands for: an Id that is not exactly them names nothing.
-                static const QRegularExpression idValido(u"^ID\\d{52}$"_s);
-                if (!idValido.match(e.Id).hasMatch())
+                if (DigitosDoIdEvento(e.Id).isEmpty())
                     throw EVUVuNFeException(u"Id de evento inválido: "_s + e.Id);
                 if (ConfiguracoesNFe.Arquivos().Salvar) {
                     const QString pasta = ConfiguracoesNFe.Arquivos().GetPathEvento(
                         e.tpEvento, SomenteDigitos(e.CNPJ), e.detEvento.IE, QDateTime::currentDateTime());
-                    const QString nome = e.Id.mid(2) + u"-procEventoNFe.xml"_s;
+                    const QString nome = DigitosDoIdEvento(e.Id) + u"-procEventoNFe.xml"_s;
                     VUVuNFe.Gravar(nome, proc, pasta, true);
                     e.RetInfEvento.NomeArquivo = r.NomeArquivo = QDir(pasta).filePath(nome);
                 }
