@@ -2,6 +2,8 @@
 
 #include "EventosControle.h"
 #include "EventosMensagem.h"
+#include "EventosTexto.h"
+#include "FormatoNumero.h"
 #include "ProvedorRespostas.h"
 #include "UnPercValorEdits.h"
 
@@ -56,6 +58,38 @@ void TFormPrecoItemBase::DispararSaidas(std::initializer_list<QLineEdit*> edits)
 {
     for (QLineEdit* e : edits)
         TEventosControle::DispararExit(e);
+}
+
+QLineEdit* TFormPrecoItemBase::E(const char* nome) const
+{
+    auto* e = findChild<QLineEdit*>(QLatin1String(nome));
+    Q_ASSERT_X(e, "TFormPrecoItemBase::E", nome);
+    return e;
+}
+
+double TFormPrecoItemBase::N(const char* nome) const { return ConverterTextoNumero(E(nome)->text()); }
+
+void TFormPrecoItemBase::V(const char* nome, double valor) const
+{
+    E(nome)->setText(FormatFloat(QStringLiteral("#,##0.0000"), valor));
+}
+
+void TFormPrecoItemBase::P(const char* nome, double percentual) const
+{
+    E(nome)->setText(FormatFloat(QStringLiteral("#,##0.00"), percentual));
+}
+
+void TFormPrecoItemBase::Sobre(const char* percentual, const char* valor, double base) const
+{
+    AplicarPercentual(true, E(percentual), E(valor), base);
+}
+
+void TFormPrecoItemBase::MarcarAbaixoReferencia(const char* nome, const char* referencia) const
+{
+    QLineEdit* e = E(nome);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Text, N(referencia) > N(nome) ? Qt::red : Qt::black);
+    e->setPalette(p);
 }
 
 void TFormPrecoItemBase::CriarPares(QLineEdit* base, std::initializer_list<std::pair<QLineEdit*, QLineEdit*>> pares)

@@ -37,6 +37,18 @@ public:
     // Fires the exit handlers of `edits` in order, as leaving each would (filled pairs convert and recalculate).
     static void DispararSaidas(std::initializer_list<QLineEdit*> edits);
 
+    // The edit of that name (every figure of the dialogs is a plain edit holding formatted text).
+    QLineEdit* E(const char* nome) const;
+    // The number an edit's text makes (ConverterTextoNumero).
+    double N(const char* nome) const;
+    // A value "#,##0.0000" / a percentage "#,##0.00" into the edit.
+    void V(const char* nome, double valor) const;
+    void P(const char* nome, double percentual) const;
+    // The value edit := base x the percentage edit / 100 (AplicarPercentual).
+    void Sobre(const char* percentual, const char* valor, double base) const;
+    // The font turns red when the reference's number is greater than the edit's, black otherwise.
+    void MarcarAbaixoReferencia(const char* nome, const char* referencia) const;
+
 protected:
     // One pair per (percentage edit, value edit) over `base`, recalculating through Calcular.
     void CriarPares(QLineEdit* base, std::initializer_list<std::pair<QLineEdit*, QLineEdit*>> pares);
