@@ -24,14 +24,6 @@ const TDeclaracaoTela& DeclaracaoFormPrecoItem();
 
 namespace {
 
-// The entry costs and credits kept as a percentage of the purchase value: their values follow it.
-constexpr std::pair<const char*, const char*> kParesEntrada[] = {
-    {"EditPercFreteNFEntrada", "EditVlFreteNFEntrada"}, {"EditPercIPIEntrada", "EditVlIPIEntrada"},
-    {"EditPercST", "EditVlST"}, {"EditPercOutrasDespEntrada", "EditVlOutrasDespEntrada"},
-    {"EditPercOutrasDespCompra", "EditVlOutrasDespCompra"}, {"EditPercNFDesc", "EditVlNFDesc"},
-    {"EditPercCredICMS", "EditVlCredICMS"}, {"EditPercBenefICMS", "EditVlBenefICMS"},
-    {"EditPercCredPisCofins", "EditVlCredPisCofins"}};
-
 constexpr std::pair<const char*, const char*> kParesVenda[] = {
     {"EditPercComissao", "EditVlComissao"}, {"EditPercFreteSaida", "EditVlFreteSaida"},
     {"EditPercComercial", "EditVlComercial"}, {"EditPercOutrasDespVenda", "EditVlOutrasDespVenda"},
@@ -50,45 +42,14 @@ constexpr const char* kDecimais[] = {
 
 } // namespace
 
-TFormPrecoItem::TFormPrecoItem(QWidget* parent) : TFormPrecoItemBase(parent), Tela(this)
+TFormPrecoItem::TFormPrecoItem(QWidget* parent) : TFormPrecoItemBase(parent)
 {
     setObjectName("FormPrecoItem");
-    auto* area = new QWidget(this);
-    Tela.Construir(area, DeclaracaoFormPrecoItem());
+    Montar(DeclaracaoFormPrecoItem());
     setWindowTitle(QStringLiteral("Preficificar Item [v24.08.20.01]"));
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(area);
-    l->addWidget(PainelBotoes());
-    for (QCheckBox* c : {cbAproveitaCred, cbAproveitaCredPisCofins, cbAproveitaCredIPI}) {
-        c->setChecked(true);
-        connect(c, &QCheckBox::clicked, this, [this] {
-            HabilitarCreditos();
-            Calcular();
-        });
-    }
-    SetApresentacao(0);
-
     for (const char* n : kDecimais)
         TCompCtrl::Create(E(n))->FiltrarDecimal();
-    // The purchase value keeps its entry text; the price edits recalculate on leaving.
-    auto* compra = TEventosControle::De(E("EditVlCompra"));
-    compra->OnEnter = [this](QWidget* w) {
-        DestacarCorCampo(w);
-        m_vlCompraEntrada = E("EditVlCompra")->text();
-    };
-    compra->OnExit = [this](QWidget* w) {
-        RestaurarCorCampo(w);
-        EditVlCompraExit();
-    };
-    for (const char* n : {"EditPIPercIPIVenda", "EditVlPrecoAtual"}) {
-        auto* ev = TEventosControle::De(E(n));
-        ev->OnExit = [this](QWidget* w) {
-            RestaurarCorCampo(w);
-            Calcular();
-        };
-    }
-    for (const auto& [perc, valor] : kParesEntrada)
-        CriarPares(E("EditVlCompra"), {{E(perc), E(valor)}});
+    RecalcularAoSair({"EditPIPercIPIVenda", "EditVlPrecoAtual"});
     for (const auto& [perc, valor] : kParesVenda)
         CriarPares(E("EditVlPrecoIdealMG"), {{E(perc), E(valor)}});
 
@@ -108,91 +69,17 @@ TFormPrecoItem::TFormPrecoItem(QWidget* parent) : TFormPrecoItemBase(parent), Te
                 [this, i] { Informar(i.texto, i.perc, i.valor); });
 }
 
-int TFormPrecoItem::Apresentacao() const
-{
-    return findChild<QWidget*>("rgAprValores")->property("ItemIndex").toInt();
-}
-
-void TFormPrecoItem::SetApresentacao(int item)
-{
-    findChild<QAbstractButton*>(item == 0 ? "rgAprValores_0" : "rgAprValores_1")->click();
-}
-
 void TFormPrecoItem::Informar(const char* texto, const char* percentual, const char* valor)
 {
     MostrarMensagem(QString::fromUtf8(texto) + E(percentual)->text() + "\r\n - Vl.: " + E(valor)->text(),
                     tmInformacao);
 }
 
-// A new purchase value carries the entry values kept as percentages along.
-void TFormPrecoItem::EditVlCompraExit()
-{
-    if (E("EditVlCompra")->text() != m_vlCompraEntrada)
-        for (const auto& [perc, valor] : kParesEntrada)
-            Sobre(perc, valor, N("EditVlCompra"));
-    Calcular();
-}
-
-void TFormPrecoItem::HabilitarCreditos()
-{
-    const QColor janela = palette().color(QPalette::Base);
-    HabilitarCamposCor({E("EditFinalPercCredICMS"), E("EditFinalVlCredICMS")}, cbAproveitaCred->isChecked(), janela);
-    HabilitarCamposCor({E("EditPercCredPisCofins"), E("EditVlCredPisCofins")}, cbAproveitaCredPisCofins->isChecked(),
-                       janela);
-    HabilitarCamposCor({E("EditPercCredIPI"), E("EditVlCredIPI")}, cbAproveitaCredIPI->isChecked(), janela);
-}
-
-void TFormPrecoItem::RecalcularPares()
-{
-    DispararSaidas({E("EditVlFreteNFEntrada"), E("EditVlIPIEntrada"), E("EditVlST"), E("EditVlOutrasDespEntrada"),
-                    E("EditVlOutrasDespCompra"), E("EditVlNFDesc"), E("EditPercComissao"), E("EditPercComercial"),
-                    E("EditPercMargemIdeal"), E("EditPercOutrasDespVenda")});
-}
-
-void TFormPrecoItem::CarregarUltimaEntrada()
-{
-    const QVariant r = AbrirConsultaValor(
-        QStringLiteral("select estdtultentr, estnfultentr, estserieultentr, estforparcodultentr, pardes "
-                       "from est left join par on parcod = estforparcodultentr "
-                       "where estempparcod = :0 and estprocod = :1"),
-        QVariantList{ObterCodigoEmpresa(), E("EditProcod")->text().trimmed().toLongLong()});
-    const QVariantList c = r.toList();
-    if (c.size() < 5) {
-        for (const char* n : {"EditUltEntrData", "EditUltEntrNFNum", "EditUltEntrNFSerie", "EditUltEntrNFParCod",
-                              "EditUltEntrPardes"})
-            E(n)->clear();
-        return;
-    }
-    E("EditUltEntrData")->setText(c[0].isNull() ? QString() : c[0].toDate().toString("dd/MM/yyyy"));
-    E("EditUltEntrNFNum")->setText(c[1].toString());
-    E("EditUltEntrNFSerie")->setText(c[2].toString());
-    E("EditUltEntrNFParCod")->setText(c[3].toString());
-    E("EditUltEntrPardes")->setText(c[4].toString());
-}
-
 void TFormPrecoItem::Calcular()
 {
-    // 1. Purchase and accounting cost: no product and no supplier, so no supplier rule applies.
-    TPoliticaCusto custo(0, 0);
-    custo.ValorItem = N("EditVlCompra");
-    custo.ValorFrete = N("EditVlFreteNFEntrada");
-    custo.ValorIPI = N("EditVlIPIEntrada");
-    custo.ValorST = N("EditVlST");
-    custo.ValorOutrasDesp = N("EditVlOutrasDespEntrada");
-    custo.ValorOutrasDespForn = N("EditVlOutrasDespCompra");
-    custo.ValorDesconto = N("EditVlNFDesc");
-    custo.InformarValorICMS(N("EditFinalVlCredICMS"));
-    custo.InformarValorICMSEfetivo(N("EditVlBenefICMS"));
-    custo.InformarValorPisCofins(N("EditVlCredPisCofins"));
-    custo.InformarValorIPI(N("EditVlCredIPI"));
-    custo.InformarCreditaICMS(cbAproveitaCred->isChecked());
-    custo.InformarCreditaPisCofins(cbAproveitaCredPisCofins->isChecked());
-    custo.InformarCreditaIPI(cbAproveitaCredIPI->isChecked());
-    const double custoCompra = custo.CalcularCustoCompra();
-    V("EditCustoCompra", custoCompra);
-    const double contabil = custo.CalcularCustoContabil();
-    V("EditCustoContabil", contabil);
-    V("EditPICustoContabil", contabil);
+    // 1. Purchase and accounting cost.
+    const double custoCompra = CalcularCustos("EditFinalVlCredICMS");
+    E("EditPICustoContabil")->setText(E("EditCustoContabil")->text());
 
     // 2. The sale price policy.
     TPoliticaPreco p;
@@ -302,8 +189,7 @@ void TFormPrecoItem::Calcular()
     MarcarAbaixoReferencia("EditPercMarkupAtual", "EditPercMarkupIdeal");
     MarcarAbaixoReferencia("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
     MarcarAbaixoReferencia("EditVlPrecoAtual", "EditVlPrecoIdealMG");
-    HabilitarCamposCor({E("EditPercCredICMS"), E("EditVlCredICMS")},
-                       cbAproveitaCred->isChecked() && N("EditPercBenefICMS") <= 0, palette().color(QPalette::Base));
+    HabilitarCreditoICMSOculto();
 }
 
 } // namespace tavoren

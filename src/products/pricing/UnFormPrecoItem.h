@@ -5,11 +5,7 @@
 // profit. It writes nothing: the pricing screen fills it, runs CarregarUltimaEntrada, RecalcularPares and Calcular,
 // and copies the figures back when Confirmado (only OK accepts, TFormPrecoItemBase).
 
-#include "ConstrutorTela.h"
 #include "UnFormPrecoItemBase.h"
-
-class QCheckBox;
-class QRadioButton;
 
 namespace tavoren {
 
@@ -18,26 +14,10 @@ class TFormPrecoItem : public TFormPrecoItemBase {
 public:
     explicit TFormPrecoItem(QWidget* parent = nullptr);
 
-    QCheckBox* cbAproveitaCred = nullptr;
-    QCheckBox* cbAproveitaCredPisCofins = nullptr;
-    QCheckBox* cbAproveitaCredIPI = nullptr;
-
     void Calcular() override;
-    void CarregarUltimaEntrada();
-    void RecalcularPares();
-
-    // "Apresentar valores para STP em relação:" 0 "Preço Ideal", 1 "Preço Atual".
-    int Apresentacao() const;
-    void SetApresentacao(int item);
-
-    TConstrutorTela Tela;
 
 private:
-    void EditVlCompraEnter();
-    void EditVlCompraExit();
-    void HabilitarCreditos();
     void Informar(const char* texto, const char* percentual, const char* valor);
-    QString m_vlCompraEntrada;
 };
 
 } // namespace tavoren

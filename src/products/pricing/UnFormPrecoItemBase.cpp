@@ -5,9 +5,17 @@
 #include "EventosTexto.h"
 #include "FormatoNumero.h"
 #include "ProvedorRespostas.h"
+#include "CompCtrl.h"
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "EventosTela.h"
 #include "UnPercValorEdits.h"
+#include "UnPoliticaCusto.h"
 
+#include <QCheckBox>
+#include <QDate>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +23,19 @@
 
 namespace tavoren {
 
-TFormPrecoItemBase::TFormPrecoItemBase(QWidget* parent) : QDialog(parent)
+namespace {
+
+// The entry costs and credits kept as a percentage of the purchase value.
+constexpr std::pair<const char*, const char*> kParesEntrada[] = {
+    {"EditPercFreteNFEntrada", "EditVlFreteNFEntrada"}, {"EditPercIPIEntrada", "EditVlIPIEntrada"},
+    {"EditPercST", "EditVlST"}, {"EditPercOutrasDespEntrada", "EditVlOutrasDespEntrada"},
+    {"EditPercOutrasDespCompra", "EditVlOutrasDespCompra"}, {"EditPercNFDesc", "EditVlNFDesc"},
+    {"EditPercCredICMS", "EditVlCredICMS"}, {"EditPercBenefICMS", "EditVlBenefICMS"},
+    {"EditPercCredPisCofins", "EditVlCredPisCofins"}};
+
+} // namespace
+
+TFormPrecoItemBase::TFormPrecoItemBase(QWidget* parent) : QDialog(parent), Tela(this)
 {
     m_painel = new QWidget(this);
     m_painel->setObjectName("PanelBotoes");
@@ -45,6 +65,135 @@ TFormPrecoItemBase::TFormPrecoItemBase(QWidget* parent) : QDialog(parent)
 }
 
 QWidget* TFormPrecoItemBase::PainelBotoes() { return m_painel; }
+
+void TFormPrecoItemBase::Montar(const TDeclaracaoTela& declaracao)
+{
+    auto* area = new QWidget(this);
+    Tela.Construir(area, declaracao);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(area);
+    l->addWidget(PainelBotoes());
+    for (QCheckBox* c : {cbAproveitaCred, cbAproveitaCredPisCofins, cbAproveitaCredIPI}) {
+        c->setChecked(true);
+        connect(c, &QCheckBox::clicked, this, [this] {
+            HabilitarCreditos();
+            Calcular();
+        });
+    }
+    auto* compra = TEventosControle::De(E("EditVlCompra"));
+    compra->OnEnter = [this](QWidget* w) {
+        DestacarCorCampo(w);
+        m_vlCompraEntrada = E("EditVlCompra")->text();
+    };
+    compra->OnExit = [this](QWidget* w) {
+        RestaurarCorCampo(w);
+        EditVlCompraExit();
+    };
+    for (const auto& [perc, valor] : kParesEntrada)
+        CriarPares(E("EditVlCompra"), {{E(perc), E(valor)}});
+    SetApresentacao(0);
+}
+
+// A new purchase value carries the entry values kept as percentages along, whatever the "%" buttons show.
+void TFormPrecoItemBase::EditVlCompraExit()
+{
+    if (E("EditVlCompra")->text() != m_vlCompraEntrada)
+        for (const auto& [perc, valor] : kParesEntrada)
+            Sobre(perc, valor, N("EditVlCompra"));
+    Calcular();
+}
+
+void TFormPrecoItemBase::AlternarRegistroPercentual(QAbstractButton* botao)
+{
+    botao->setText(botao->text() == QLatin1String("%") ? "$" : "%");
+    const QColor janela = palette().color(QPalette::Base);
+    HabilitarCamposCor({E("EditPercCredICMS"), E("EditVlCredICMS"), E("EditPercBenefICMS"), E("EditVlBenefICMS")},
+                       cbAproveitaCred->isChecked(), janela);
+    HabilitarCamposCor({E("EditPercCredPisCofins"), E("EditVlCredPisCofins")}, cbAproveitaCredPisCofins->isChecked(),
+                       janela);
+    HabilitarCamposCor({E("EditPercCredIPI"), E("EditVlCredIPI")}, cbAproveitaCredIPI->isChecked(), janela);
+    Calcular();
+}
+
+void TFormPrecoItemBase::HabilitarCreditos()
+{
+    const QColor janela = palette().color(QPalette::Base);
+    HabilitarCamposCor({E("EditFinalPercCredICMS"), E("EditFinalVlCredICMS")}, cbAproveitaCred->isChecked(), janela);
+    HabilitarCamposCor({E("EditPercCredPisCofins"), E("EditVlCredPisCofins")}, cbAproveitaCredPisCofins->isChecked(),
+                       janela);
+    HabilitarCamposCor({E("EditPercCredIPI"), E("EditVlCredIPI")}, cbAproveitaCredIPI->isChecked(), janela);
+}
+
+void TFormPrecoItemBase::HabilitarCreditoICMSOculto()
+{
+    HabilitarCamposCor({E("EditPercCredICMS"), E("EditVlCredICMS")},
+                       cbAproveitaCred->isChecked() && N("EditPercBenefICMS") <= 0, palette().color(QPalette::Base));
+}
+
+void TFormPrecoItemBase::RecalcularAoSair(std::initializer_list<const char*> nomes)
+{
+    for (const char* n : nomes)
+        TEventosControle::De(E(n))->OnExit = [this](QWidget* w) {
+            RestaurarCorCampo(w);
+            Calcular();
+        };
+}
+
+double TFormPrecoItemBase::CalcularCustos(const char* editICMS)
+{
+    TPoliticaCusto custo(0, 0);
+    custo.ValorItem = N("EditVlCompra");
+    custo.ValorFrete = N("EditVlFreteNFEntrada");
+    custo.ValorIPI = N("EditVlIPIEntrada");
+    custo.ValorST = N("EditVlST");
+    custo.ValorOutrasDesp = N("EditVlOutrasDespEntrada");
+    custo.ValorOutrasDespForn = N("EditVlOutrasDespCompra");
+    custo.ValorDesconto = N("EditVlNFDesc");
+    custo.InformarValorICMS(N(editICMS));
+    custo.InformarValorICMSEfetivo(N("EditVlBenefICMS"));
+    custo.InformarValorPisCofins(N("EditVlCredPisCofins"));
+    custo.InformarValorIPI(N("EditVlCredIPI"));
+    custo.InformarCreditaICMS(cbAproveitaCred->isChecked());
+    custo.InformarCreditaPisCofins(cbAproveitaCredPisCofins->isChecked());
+    custo.InformarCreditaIPI(cbAproveitaCredIPI->isChecked());
+    const double custoCompra = custo.CalcularCustoCompra();
+    V("EditCustoCompra", custoCompra);
+    V("EditCustoContabil", custo.CalcularCustoContabil());
+    return custoCompra;
+}
+
+void TFormPrecoItemBase::RecalcularPares()
+{
+    DispararSaidas({E("EditVlFreteNFEntrada"), E("EditVlIPIEntrada"), E("EditVlST"), E("EditVlOutrasDespEntrada"),
+                    E("EditVlOutrasDespCompra"), E("EditVlNFDesc"), E("EditPercComissao"), E("EditPercComercial"),
+                    E("EditPercMargemIdeal"), E("EditPercOutrasDespVenda")});
+}
+
+void TFormPrecoItemBase::CarregarUltimaEntrada()
+{
+    const QVariantList c =
+        AbrirConsultaValor(QStringLiteral("select estdtultentr, estnfultentr, estserieultentr, estforparcodultentr, "
+                                          "pardes from est left join par on parcod = estforparcodultentr "
+                                          "where estempparcod = :0 and estprocod = :1"),
+                           QVariantList{ObterCodigoEmpresa(), E("EditProcod")->text().trimmed().toLongLong()})
+            .toList();
+    const char* edits[] = {"EditUltEntrData", "EditUltEntrNFNum", "EditUltEntrNFSerie", "EditUltEntrNFParCod",
+                           "EditUltEntrPardes"};
+    for (int i = 0; i < 5; ++i)
+        E(edits[i])->setText(c.size() < 5 || c[i].isNull() ? QString()
+                             : i == 0                       ? c[0].toDate().toString("dd/MM/yyyy")
+                                                            : c[i].toString());
+}
+
+int TFormPrecoItemBase::Apresentacao() const
+{
+    return findChild<QWidget*>("rgAprValores")->property("ItemIndex").toInt();
+}
+
+void TFormPrecoItemBase::SetApresentacao(int item)
+{
+    findChild<QAbstractButton*>(QStringLiteral("rgAprValores_%1").arg(item))->click();
+}
 
 void TFormPrecoItemBase::SetSimulacao(bool simulacao)
 {

@@ -6,11 +6,15 @@
 // box leave it false and the opener applies nothing. In simulation (SetSimulacao(true)) OK is disabled, so such a
 // dialog can never be accepted; Esc after typing there asks "Deseja realmente desistir da operação?" first.
 
+#include "ConstrutorTela.h"
+
 #include <QDialog>
 
 #include <initializer_list>
 #include <utility>
 
+class QAbstractButton;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,9 +30,26 @@ public:
     QPushButton* bbOK;
     QPushButton* BitBtn1; // "&Cancelar"
     QLabel* lbSimulacao;
+    // The entry group's credit switches (LinhasEntradaPrecoItem), checked at start.
+    QCheckBox* cbAproveitaCred = nullptr;
+    QCheckBox* cbAproveitaCredPisCofins = nullptr;
+    QCheckBox* cbAproveitaCredIPI = nullptr;
+    TConstrutorTela Tela;
 
     // The full recalculation of the dialog's figures.
     virtual void Calcular() = 0;
+    // The product's last entry in the logged-in company into "Dados Última Entrada" (cleared when it has none).
+    void CarregarUltimaEntrada();
+    // The exits a dialog filled by program fires: the six entry values give their percentages, four sale
+    // percentages their values, each followed by a recalculation.
+    void RecalcularPares();
+
+    // "Apresentar valores para STP em relação:": the chosen item (0 the ideal price).
+    int Apresentacao() const;
+    void SetApresentacao(int item);
+
+    // A "%" button of an entry cost: "%" records it for the supplier as a percentage, "$" as a value.
+    void AlternarRegistroPercentual(QAbstractButton* botao);
 
     // Simulation: OK disabled and the label shown.
     void SetSimulacao(bool simulacao);
@@ -50,6 +71,20 @@ public:
     void MarcarAbaixoReferencia(const char* nome, const char* referencia) const;
 
 protected:
+    // Builds the declaration above the buttons panel, then ties the entry group: the switches, the purchase
+    // value carrying the entry costs kept as percentages, and the nine pairs over it.
+    void Montar(const TDeclaracaoTela& declaracao);
+    // Purchase and accounting cost of the entry group into their edits (no product and no supplier, so no supplier
+    // rule applies); `editICMS` is the edit of the ICMS credit value given to the cost policy. Returns the purchase
+    // cost.
+    double CalcularCustos(const char* editICMS);
+    // Enables the credit edits by their switches, in the window or button-face colour.
+    void HabilitarCreditos();
+    // The hidden ICMS credit edits: enabled while the ICMS switch is on and there is no benefit.
+    void HabilitarCreditoICMSOculto();
+    // Leaving an edit that recalculates: normal colours, Calcular.
+    void RecalcularAoSair(std::initializer_list<const char*> nomes);
+
     // One pair per (percentage edit, value edit) over `base`, recalculating through Calcular.
     void CriarPares(QLineEdit* base, std::initializer_list<std::pair<QLineEdit*, QLineEdit*>> pares);
     // The bottom panel (simulation label, OK, cancel) for the dialog's layout.
@@ -61,7 +96,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void EditVlCompraExit();
     QWidget* m_painel;
+    QString m_vlCompraEntrada;
     bool m_digitou = false; // a key reached the dialog since it opened
 };
 

@@ -1,0 +1,98 @@
+#include "UnPartesPrecoItem.h"
+
+#include "UnFormPrecoItemBase.h"
+
+#include <QAbstractButton>
+
+namespace tavoren {
+
+void LinhasFiguras(std::vector<TItem>& t, std::initializer_list<TFiguraPreco> figuras, bool percentualPrimeiro)
+{
+    for (const TFiguraPreco& f : figuras) {
+        t.push_back(Rotulo("", f.legenda));
+        auto edit = [&](const char* nome) {
+            TItem e = Edit(nome).LarguraMinima(90).Alinhamento(Qt::AlignRight);
+            if (!f.digitavel)
+                e.SomenteLeitura();
+            t.push_back(e);
+        };
+        if (percentualPrimeiro && *f.percentual)
+            edit(f.percentual);
+        edit(f.valor);
+        if (!percentualPrimeiro && *f.percentual)
+            edit(f.percentual);
+        t.push_back(Linha());
+    }
+}
+
+void EditsOcultos(std::vector<TItem>& t, std::initializer_list<const char*> nomes)
+{
+    for (const char* n : nomes)
+        t.push_back(Edit(n).Oculto());
+}
+
+std::vector<TItem> LinhasCabecalhoPrecoItem()
+{
+    return {
+        Grupo("GroupBoxProduto", "Produto"),
+        Edit("EditProcod", "Código").SomenteLeitura(), Edit("EditUveDes", "Embalagem").SomenteLeitura(),
+        Edit("EditProDes", "Descrição").SomenteLeitura().Colunas(3), Edit("EditEmb").Oculto(), Fim(), Linha(),
+        Grupo("GroupBoxLivro", "Livro").Dica("Preço Ideal: é o preço sugerido pelo sistema."),
+        Edit("EditLPCod", "Código").SomenteLeitura(), Edit("EditLPDes", "Descrição").SomenteLeitura().Colunas(3),
+        Edit("EditLPUF", "UF").SomenteLeitura(), Fim(), Linha(),
+        Grupo("GroupBoxUltEntr", "Dados Última Entrada"),
+        Edit("EditUltEntrData", "Dt. Nota").SomenteLeitura(), Edit("EditUltEntrNFNum", "Número").SomenteLeitura(),
+        Edit("EditUltEntrNFSerie", "Série").SomenteLeitura(),
+        Edit("EditUltEntrNFParCod", "Fornecedor").SomenteLeitura(), Edit("EditUltEntrPardes").SomenteLeitura().Colunas(2),
+        Fim(), Linha(),
+    };
+}
+
+std::vector<TItem> LinhasEntradaPrecoItem(bool antigo)
+{
+    using B = TFormPrecoItemBase;
+    std::vector<TItem> t{
+        Grupo("GroupBoxEntrada", "Custos/Créditos ( Entrada )").Colunas(1),
+        Rotulo("", ""), Rotulo("", "R$"), Rotulo("", "%"), Linha(),
+    };
+    LinhasFiguras(t, {{"Valor Compra", "EditVlCompra", "", true}}, false);
+    // A figure row ending in a companion control instead of the row's end.
+    auto comControle = [&t](const TFiguraPreco& f, TItem controle) {
+        LinhasFiguras(t, {f}, false);
+        t.pop_back();
+        t.push_back(std::move(controle));
+        t.push_back(Linha());
+    };
+    const TFiguraPreco custos[] = {
+        {"+Frete NF", "EditVlFreteNFEntrada", "EditPercFreteNFEntrada", true},
+        {"+IPI", "EditVlIPIEntrada", "EditPercIPIEntrada", true},
+        {"+Substituição", "EditVlST", "EditPercST", true},
+        {"+Outras Desp.", "EditVlOutrasDespEntrada", "EditPercOutrasDespEntrada", true},
+        {"+Outras Desp. Compra", "EditVlOutrasDespCompra", "EditPercOutrasDespCompra", true}};
+    const char* botoes[] = {"bbValorFPEFrete", "bbValorFPEIPI", "bbValorFPEST", "bbValorFPEOutrasDesp",
+                            "bbValorFPEOutrasDespCompra"};
+    for (int i = 0; i < 5; ++i)
+        comControle(custos[i], Botao(botoes[i], "%").AoClicar([](QObject* tela, QWidget* b) {
+            static_cast<B*>(tela)->AlternarRegistroPercentual(static_cast<QAbstractButton*>(b));
+        }));
+    LinhasFiguras(t, {{"- Desconto", "EditVlNFDesc", "EditPercNFDesc", true}}, false);
+    comControle({"- Créd ICMS", "EditFinalVlCredICMS", "EditFinalPercCredICMS", false},
+                Check("cbAproveitaCred", "", antigo ? "Aproveita Crédito ICMS" : "").Em(&B::cbAproveitaCred));
+    if (!antigo)
+        comControle({"Créd ICMS Efet.", "EditFinalVlCredICMSEfet", "EditFinalPercCredICMSEfet", false},
+                    Botao("SpeedButton3", "?"));
+    comControle({"- Créd Pis/Cofins", "EditVlCredPisCofins", "EditPercCredPisCofins", true},
+                Check("cbAproveitaCredPisCofins", "", antigo ? "Aproveita Crédito Pis/Cofins" : "")
+                    .Em(&B::cbAproveitaCredPisCofins));
+    comControle({"- Créd IPI", "EditVlCredIPI", "EditPercCredIPI", false},
+                Check("cbAproveitaCredIPI", "", antigo ? "Aproveita Crédito IPI" : "").Em(&B::cbAproveitaCredIPI));
+    LinhasFiguras(t,
+                  {{antigo ? "Custo Compra" : "Custo Compra (CMV)", "EditCustoCompra", "", false},
+                   {"Custo Contábil", "EditCustoContabil", "", false}},
+                  false);
+    EditsOcultos(t, {"EditVlCredICMS", "EditPercCredICMS", "EditVlBenefICMS", "EditPercBenefICMS"});
+    t.push_back(Fim());
+    return t;
+}
+
+} // namespace tavoren

@@ -1,0 +1,32 @@
+#pragma once
+// Declaration parts the item price formation dialogs share: a row of figures (caption and edits), hidden edits,
+// the product, book and last-entry groups, and the entry group (purchase value, entry costs, discount, credits,
+// purchase and accounting cost).
+
+#include "DeclaracaoTela.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace tavoren {
+
+// A figure's row: caption, then its value and percentage edits.
+struct TFiguraPreco {
+    const char* legenda;
+    const char* valor;
+    const char* percentual; // "" none
+    bool digitavel;         // typed by the user (else read-only, computed)
+};
+
+// One row per figure; the percentage first where the group's columns read "%", "R$".
+void LinhasFiguras(std::vector<TItem>& t, std::initializer_list<TFiguraPreco> figuras, bool percentualPrimeiro);
+void EditsOcultos(std::vector<TItem>& t, std::initializer_list<const char*> nomes);
+
+// The product, book and last-entry groups.
+std::vector<TItem> LinhasCabecalhoPrecoItem();
+
+// The entry group. `antigo`: the older dialog's captions of the switches, "Custo Compra", and no effective ICMS
+// credit row nor information button.
+std::vector<TItem> LinhasEntradaPrecoItem(bool antigo);
+
+} // namespace tavoren
