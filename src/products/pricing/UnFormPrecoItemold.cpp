@@ -1,0 +1,197 @@
+#include "UnFormPrecoItemold.h"
+
+#include "UnPartesPrecoItem.h"
+#include "UnPercValorEdits.h"
+#include "UnPoliticaPreco.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace tavoren {
+
+namespace {
+
+// The stacked bar of cost, STP and margin over the price.
+class TBarraDistribuicao : public QWidget {
+public:
+    explicit TBarraDistribuicao(const TDistribuicaoPreco* d) : m_d(d) { setMinimumHeight(60); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const struct {
+            double valor;
+            QColor cor;
+            const char* nome;
+        } partes[] = {{m_d->Custo, QColor(200, 60, 60), "Custo"},
+                      {m_d->STP, QColor(230, 170, 40), "STP"},
+                      {m_d->Margem, QColor(60, 160, 60), "Margem"}};
+        double x = 0;
+        const double escala = width() / 100.0;
+        for (const auto& parte : partes) {
+            const double w = qMax(0.0, parte.valor) * escala;
+            const QRectF r(x, 0, w, height());
+            p.fillRect(r, parte.cor);
+            p.drawText(r, Qt::AlignCenter,
+                       QStringLiteral("%1 %2%").arg(parte.nome).arg(QString::number(parte.valor, 'f', 2)));
+            x += w;
+        }
+    }
+
+private:
+    const TDistribuicaoPreco* m_d;
+};
+
+const TDeclaracaoTela& DeclaracaoFormPrecoItemold()
+{
+    static const TDeclaracaoTela d = [] {
+        std::vector<TItem> t{Tela("FormPrecoItemold", "Preficificar Item [v19.09.17.01]")};
+        for (auto parte : {LinhasCabecalhoPrecoItem(), LinhasEntradaPrecoItem(true)})
+            t.insert(t.end(), parte.begin(), parte.end());
+        t.push_back(Grupo("GroupBoxComercializacao", "Custo de Comercialização").Colunas(1));
+        t.insert(t.end(), {Rotulo("", ""), Rotulo("", "%"), Rotulo("", "R$"), Linha()});
+        LinhasFiguras(t,
+                      {{"STP", "EditVlSTP", "EditPercSTP", false},
+                       {"+ ICMS", "EditVlICMS", "EditPercICMS", true},
+                       {"+ PIS", "EditVlPis", "EditPercPis", true},
+                       {"+ COFINS", "EditVlCofins", "EditPercCofins", true},
+                       {"+ IPI", "EditVlIPISaida", "EditPercIPISaida", true},
+                       {"+ Comissão", "EditVlComissao", "EditPercComissao", true},
+                       {"+ Frete (Livro)", "EditVlFreteSaida", "EditPercFreteSaida", true},
+                       {"+ Comercial", "EditVlComercial", "EditPercComercial", true},
+                       {"+ Outras Desp. Venda", "EditVlOutrasDespVenda", "EditPercOutrasDespVenda", true},
+                       {"+ IRPJ", "EditVlIRPJ", "EditPercIRPJ", true},
+                       {"+ CSLL", "EditVlCSLL", "EditPercCSLL", true},
+                       {"+ Desp. Fixa", "EditVlDespFixa", "EditPercDespFixa", true}},
+                      true);
+        t.push_back(Fim());
+        t.push_back(Linha());
+        t.push_back(Grupo("GroupBoxPrecos", "Preços").Colunas(1));
+        LinhasFiguras(t,
+                      {{"Preço Atual", "EditVlPrecoAtual", "", true},
+                       {"Markup Atual", "EditVlMarkupAtual", "EditPercMarkupAtual", false},
+                       {"Margem Atual", "EditVlMargemAtual", "EditPercMargemAtual", false},
+                       {"Preço Futuro", "EditVlPrecoFuturo", "", true},
+                       {"Mark. Futuro", "EditVlMarkupFuturo", "EditPercMarkupFuturo", false},
+                       {"Marg. Futuro", "EditVlMargemFuturo", "EditPercMargemFuturo", false},
+                       {"PMZ", "EditVlPMZ", "", false},
+                       {"Preço Ideal", "EditVlPrecoIdealMG", "", false},
+                       {"+ Marg. Ideal", "EditVlMargemIdeal", "EditPercMargemIdeal", true},
+                       {"+ Mark. Ideal", "EditVlMarkupIdeal", "EditPercMarkupIdeal", false},
+                       {"Desconto", "EditVlDesc", "EditPercDesc", true},
+                       {"Aumento", "EditVlAum", "EditPercAum", true}},
+                      true);
+        t.push_back(Fim());
+        t.push_back(Grupo("GroupBoxDistribuicao", "Distribuição").Colunas(1));
+        t.push_back(Fim());
+        t.push_back(Linha());
+        t.push_back(Opcoes("rgAprValores", "", "Apresentar valores para STP em relação:")
+                        .Itens({"Preço Ideal", "Preço Futuro", "Preço Atual"})
+                        .AoMudar(&TFormPrecoItemold::Calcular));
+        return TDeclaracaoTela(std::move(t));
+    }();
+    return d;
+}
+
+} // namespace
+
+TFormPrecoItemold::TFormPrecoItemold(QWidget* parent) : TFormPrecoItemBase(parent)
+{
+    setObjectName("FormPrecoItemold");
+    Montar(DeclaracaoFormPrecoItemold());
+    setWindowTitle(QStringLiteral("Preficificar Item [v19.09.17.01]"));
+    lbSimulacao->setText(QStringLiteral("**** SIMULAÇÃO ****"));
+    auto* grupo = findChild<QWidget*>("GroupBoxDistribuicao");
+    auto* barra = new TBarraDistribuicao(&Distribuicao);
+    barra->setObjectName("BarraDistribuicao");
+    if (auto* grade = qobject_cast<QGridLayout*>(grupo->layout()))
+        grade->addWidget(barra, 0, 0);
+    else
+        (new QVBoxLayout(grupo))->addWidget(barra);
+    cbAproveitaCredPisCofins->setEnabled(false); // the pricing screen's state, not the user's
+    RecalcularAoSair({"EditPercICMS", "EditPercPis", "EditPercCofins", "EditPercIPISaida", "EditPercFreteSaida",
+                      "EditPercIRPJ", "EditPercCSLL", "EditPercDespFixa", "EditPercDesc", "EditPercAum",
+                      "EditVlPrecoAtual", "EditVlPrecoFuturo"});
+    CriarPares(E("EditVlPrecoIdealMG"), {{E("EditPercComissao"), E("EditVlComissao")},
+                                         {E("EditPercComercial"), E("EditVlComercial")},
+                                         {E("EditPercOutrasDespVenda"), E("EditVlOutrasDespVenda")},
+                                         {E("EditPercMargemIdeal"), E("EditVlMargemIdeal")}});
+}
+
+void TFormPrecoItemold::AtualizarGrafico(double stp, double margemIdeal)
+{
+    Distribuicao.Custo = 100 - stp - margemIdeal;
+    Distribuicao.Margem = margemIdeal;
+    Distribuicao.STP = stp;
+    if (QWidget* barra = findChild<QWidget*>("BarraDistribuicao"))
+        barra->update();
+}
+
+void TFormPrecoItemold::Calcular()
+{
+    const double custoCompra = CalcularCustos("EditVlCredICMS");
+    TPoliticaPreco p;
+    p.Custo = N("EditCustoContabil");
+    p.CustoCompra = custoCompra;
+    p.Despesas.PercComissao = N("EditPercComissao");
+    p.Despesas.PercFrete = N("EditPercFreteSaida");
+    p.Despesas.PercComercial = N("EditPercComercial");
+    p.Despesas.PercOutrasDespVenda = N("EditPercOutrasDespVenda");
+    p.Impostos.PercICMS = N("EditPercICMS");
+    p.Impostos.PercPIS = N("EditPercPis");
+    p.Impostos.PercCOFINS = N("EditPercCofins");
+    p.Impostos.PercIPI = N("EditPercIPISaida");
+    p.Previsao.PercIRPJ = N("EditPercIRPJ");
+    p.Previsao.PercCSLL = N("EditPercCSLL");
+    p.Previsao.PercDespFixa = N("EditPercDespFixa");
+    p.MargemIdeal = N("EditPercMargemIdeal");
+    p.PrecoFuturo = N("EditVlPrecoFuturo");
+    p.PrecoAtual = N("EditVlPrecoAtual");
+
+    const double stp = p.CalcularPercentualTotal();
+    P("EditPercSTP", stp);
+    // Expenses, taxes and margin of 100 % or more form no ideal price: its figures show 0 and the reason.
+    bool formado = true;
+    try {
+        p.CalcularPrecoIdeal();
+        E("EditVlPrecoIdealMG")->setToolTip(QString());
+    } catch (const EPoliticaPreco& e) {
+        formado = false;
+        E("EditVlPrecoIdealMG")->setToolTip(QString::fromStdString(e.what()));
+    }
+    V("EditVlPMZ", formado ? p.CalcularCustoTotal() : 0);
+    V("EditVlPrecoIdealMG", formado ? p.CalcularPrecoIdeal() : 0);
+    P("EditPercMarkupIdeal", formado ? p.CalcularMarkupIdeal() : 0);
+    V("EditVlMarkupIdeal", formado ? p.CalcularValorMarkupIdeal() : 0);
+    P("EditPercMargemFuturo", p.CalcularMargemFutura());
+    V("EditVlMargemFuturo", p.CalcularValorMargemFutura());
+    P("EditPercMarkupFuturo", p.CalcularMarkupFuturo());
+    V("EditVlMarkupFuturo", p.CalcularValorMarkupFuturo());
+    P("EditPercMargemAtual", p.CalcularMargemAtual());
+    V("EditVlMargemAtual", p.CalcularValorMargemAtual());
+    P("EditPercMarkupAtual", p.CalcularMarkupAtual());
+    V("EditVlMarkupAtual", p.CalcularValorMarkupAtual());
+
+    const char* precos[] = {"EditVlPrecoIdealMG", "EditVlPrecoFuturo", "EditVlPrecoAtual"};
+    const double b = N(precos[qBound(0, Apresentacao(), 2)]);
+    for (const char* x : {"Comissao", "FreteSaida", "Comercial", "OutrasDespVenda", "ICMS", "IPISaida", "Pis",
+                          "Cofins", "IRPJ", "CSLL", "DespFixa", "STP", "MargemIdeal"})
+        Sobre(("EditPerc" + QByteArray(x)).constData(), ("EditVl" + QByteArray(x)).constData(), b);
+    Sobre("EditPercDesc", "EditVlDesc", N("EditVlPrecoAtual"));
+    Sobre("EditPercAum", "EditVlAum", N("EditVlPrecoAtual"));
+
+    MarcarAbaixoReferencia("EditPercMargemFuturo", "EditPercMargemIdeal");
+    MarcarAbaixoReferencia("EditPercMargemAtual", "EditPercMargemIdeal");
+    MarcarAbaixoReferencia("EditPercMarkupFuturo", "EditPercMarkupIdeal");
+    MarcarAbaixoReferencia("EditPercMarkupAtual", "EditPercMarkupIdeal");
+    MarcarAbaixoReferencia("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
+    MarcarAbaixoReferencia("EditVlPrecoAtual", "EditVlPrecoIdealMG");
+    AtualizarGrafico(stp, p.MargemIdeal);
+    HabilitarCreditoICMSOculto();
+}
+
+} // namespace tavoren
