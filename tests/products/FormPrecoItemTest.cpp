@@ -4,6 +4,7 @@
 #include "UnFormPrecoItem.h"
 
 #include "PrecoTeste.h"
+#include "ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,6 +15,7 @@ namespace {
 class FormPrecoItemTest : public PrecoTeste {
 protected:
     TFormPrecoItem* f = nullptr;
+    ScriptedAnswers respostas;
     void SetUp() override
     {
         PrecoTeste::SetUp();
@@ -87,6 +89,36 @@ TEST_F(FormPrecoItemTest, ANewPurchaseValueCarriesTheEntryPercentagesAndTheLastE
     e("EditVlPrecoAtual")->setFocus();
     EXPECT_EQ(e("EditVlFreteNFEntrada")->text(), "10,0000");
     EXPECT_EQ(e("EditCustoCompra")->text(), "226,0000");
+}
+
+TEST_F(FormPrecoItemTest, TheImportDialogsCustomsValueBasesAndChargesInTheCost)
+{
+    TFormPrecoItemDRE d;
+    for (const auto& [nome, texto] :
+         {std::pair{"EditVlCompra", "1.000,0000"}, {"EditVlFreteNFEntrada", "100,0000"}, {"EditVlII", "110,0000"},
+          {"EditVlIPIEntrada", "121,0000"}, {"EditVlImpPis", "23,1000"}, {"EditVlImpCofins", "106,1500"},
+          {"EditAliqICMS", "18,00"}, {"EditVlAduaneiro", "5,0000"}, {"EditPercComissao", "30,00"},
+          {"EditPercMargemIdeal", "10,00"}, {"EditProcod", "100"}})
+        d.findChild<QLineEdit*>(nome)->setText(texto);
+    d.RecalcularPares();
+    d.Calcular();
+    auto texto = [&d](const char* nome) { return d.findChild<QLineEdit*>(nome)->text(); };
+    EXPECT_EQ(texto("EditVlAduaneiro"), "1.100,0000"); // a typed customs value does not last
+    EXPECT_EQ(texto("EditBCIPI"), "1.210,0000");
+    EXPECT_EQ(texto("EditBCICMS"), "1780,79");
+    EXPECT_EQ(texto("EditPercII"), "10,00"); // over the customs value
+    EXPECT_EQ(texto("EditCustoCompra"), "1.460,2500"); // 1000 + 100 + 121 + 110 + 23,10 + 106,15
+    EXPECT_EQ(texto("EditPIVl"), texto("EditVlPrecoIdealMG"));
+
+    sql("update est set estvlfreteportoultentr = 1234.5 where estprocod = 100");
+    respostas.AceitarAvisos();
+    d.MostrarOrigemDespesas();
+    const QString mens = respostas.Ultima().mensagem;
+    EXPECT_TRUE(mens.startsWith(".: ORIGEM DAS DESPESAS :.\n1) Frete Porto: 1.234,50") ||
+                mens.startsWith(".: ORIGEM DAS DESPESAS :.\n1) Frete Porto: 1,234.50"))
+        << mens.toStdString();
+    EXPECT_TRUE(mens.endsWith("10) Tx. Transação: 0.00") || mens.endsWith("10) Tx. Transação: 0,00"))
+        << mens.toStdString();
 }
 
 TEST_F(FormPrecoItemTest, DialogRenders)

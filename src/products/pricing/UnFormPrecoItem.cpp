@@ -6,6 +6,7 @@
 #include "EventosControle.h"
 #include "EventosMensagem.h"
 #include "EventosTela.h"
+#include "Arredondamento.h"
 #include "EventosTexto.h"
 #include "FormatoNumero.h"
 #include "UnPercValorEdits.h"
@@ -18,9 +19,12 @@
 #include <QDate>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace tavoren {
 
 const TDeclaracaoTela& DeclaracaoFormPrecoItem();
+const TDeclaracaoTela& DeclaracaoFormPrecoItemDRE();
 
 namespace {
 
@@ -42,11 +46,14 @@ constexpr const char* kDecimais[] = {
 
 } // namespace
 
-TFormPrecoItem::TFormPrecoItem(QWidget* parent) : TFormPrecoItemBase(parent)
+TFormPrecoItem::TFormPrecoItem(QWidget* parent) : TFormPrecoItem(parent, false) {}
+
+TFormPrecoItem::TFormPrecoItem(QWidget* parent, bool importacao) : TFormPrecoItemBase(parent), m_importacao(importacao)
 {
-    setObjectName("FormPrecoItem");
-    Montar(DeclaracaoFormPrecoItem());
-    setWindowTitle(QStringLiteral("Preficificar Item [v24.08.20.01]"));
+    setObjectName(importacao ? "FormPrecoItemDRE" : "FormPrecoItem");
+    Montar(importacao ? DeclaracaoFormPrecoItemDRE() : DeclaracaoFormPrecoItem(), !importacao);
+    setWindowTitle(importacao ? QStringLiteral("Preficificar Item DRE [v22.12.28.01]")
+                              : QStringLiteral("Preficificar Item [v24.08.20.01]"));
     for (const char* n : kDecimais)
         TCompCtrl::Create(E(n))->FiltrarDecimal();
     RecalcularAoSair({"EditPIPercIPIVenda", "EditVlPrecoAtual"});
@@ -77,8 +84,22 @@ void TFormPrecoItem::Informar(const char* texto, const char* percentual, const c
 
 void TFormPrecoItem::Calcular()
 {
+    // 0. Imports: the customs value, the IPI base and the import ICMS base.
+    double encargos = 0;
+    if (m_importacao) {
+        V("EditVlAduaneiro", N("EditVlCompra") + N("EditVlFreteNFEntrada"));
+        V("EditBCIPI", N("EditVlAduaneiro") + N("EditVlII"));
+        const double bc = (N("EditVlAduaneiro") + N("EditVlSiscomex") + N("EditVlII") + N("EditVlIPIEntrada") +
+                           N("EditVlImpPis") + N("EditVlImpCofins") + N("EditVlMarMerc")) /
+                          (1 - N("EditAliqICMS") / 100);
+        E("EditBCICMS")->setText(FormatFloat(QStringLiteral("#0.00"), ArredondarValor(bc, 2)));
+        for (const char* x : {"EditVlSiscomex", "EditVlMarMerc", "EditVlII", "EditVlImpPis", "EditVlImpCofins",
+                              "EditVlImpICMS"})
+            encargos += N(x);
+    }
     // 1. Purchase and accounting cost.
-    const double custoCompra = CalcularCustos("EditFinalVlCredICMS");
+    const double custoCompra =
+        CalcularCustos(m_importacao ? "EditVlCredICMS" : "EditFinalVlCredICMS", encargos);
     E("EditPICustoContabil")->setText(E("EditCustoContabil")->text());
 
     // 2. The sale price policy.
@@ -97,7 +118,7 @@ void TFormPrecoItem::Calcular()
     p.Previsao.PercCSLL = N("EditPercCSLL");
     p.Previsao.PercDespFixa = N("EditPercDespFixa");
     p.MargemIdeal = N("EditPercMargemIdeal");
-    p.PrecoFuturo = N("EditVlPrecoFuturo");
+    p.PrecoFuturo = m_importacao ? 0 : N("EditVlPrecoFuturo");
     p.PrecoAtual = N("EditVlPrecoAtual");
 
     const double cc = p.CalcularPercentualVariavel();
@@ -190,6 +211,69 @@ void TFormPrecoItem::Calcular()
     MarcarAbaixoReferencia("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
     MarcarAbaixoReferencia("EditVlPrecoAtual", "EditVlPrecoIdealMG");
     HabilitarCreditoICMSOculto();
+}
+
+TFormPrecoItemDRE::TFormPrecoItemDRE(QWidget* parent) : TFormPrecoItem(parent, true)
+{
+    CriarPares(E("EditVlCompra"), {{E("EditPercFreteNFEntrada"), E("EditVlFreteNFEntrada")}});
+    CriarPares(E("EditBCIPI"), {{E("EditPercIPIEntrada"), E("EditVlIPIEntrada")}});
+    CriarPares(E("EditVlAduaneiro"),
+               {{E("EditPercST"), E("EditVlST")},
+                {E("EditPercOutrasDespEntrada"), E("EditVlOutrasDespEntrada")},
+                {E("EditPercOutrasDespCompra"), E("EditVlOutrasDespCompra")},
+                {E("EditPercNFDesc"), E("EditVlNFDesc")},
+                {E("EditPercCredICMS"), E("EditVlCredICMS")},
+                {E("EditPercBenefICMS"), E("EditVlBenefICMS")},
+                {E("EditPercCredPisCofins"), E("EditVlCredPisCofins")},
+                {E("EditPercSiscomex"), E("EditVlSiscomex")},
+                {E("EditPercMarMerc"), E("EditVlMarMerc")},
+                {E("EditPercII"), E("EditVlII")},
+                {E("EditPercImpPis"), E("EditVlImpPis")},
+                {E("EditPercImpCofins"), E("EditVlImpCofins")}});
+    CriarPares(E("EditBCICMS"), {{E("EditPercImpICMS"), E("EditVlImpICMS")}});
+    // A changed customs value carries the entry values along over the purchase value, as the purchase value does;
+    // Calcular then sets it back to purchase value + freight.
+    auto aduaneiro = std::make_shared<QString>();
+    auto* ev = TEventosControle::De(E("EditVlAduaneiro"));
+    ev->OnEnter = [this, aduaneiro](QWidget*) { *aduaneiro = E("EditVlAduaneiro")->text(); };
+    ev->OnExit = [this, aduaneiro](QWidget*) {
+        if (E("EditVlAduaneiro")->text() != *aduaneiro)
+            AplicarPercentuaisEntrada();
+        Calcular();
+    };
+}
+
+void TFormPrecoItemDRE::RecalcularPares()
+{
+    TFormPrecoItemBase::RecalcularPares();
+    DispararSaidas({E("EditVlSiscomex"), E("EditVlMarMerc"), E("EditVlII"), E("EditVlImpPis"), E("EditVlImpCofins"),
+                    E("EditVlImpICMS")});
+}
+
+// Where the item's other import expenses came from, as the database writes them (the product's first stock row).
+void TFormPrecoItemDRE::MostrarOrigemDespesas()
+{
+    auto linha = [](const char* rotulo, const char* coluna) {
+        return QStringLiteral("'%1' || trim(to_char(coalesce(%2, 0), '999G999G990D99'))")
+            .arg(QString::fromUtf8(rotulo), QLatin1String(coluna));
+    };
+    const QStringList linhas = {linha("1) Frete Porto: ", "estvlfreteportoultentr"),
+                                linha("2) Frete Cliente: ", "estvlfreteclienteultentr"),
+                                linha("3) Seguro Internacional: ", "estvlseguroultentr"),
+                                linha("4) Armazenagem: ", "estvlarmazenagemultentr"),
+                                linha("5) Assessoria Técnica: ", "estvlassessoriaultentr"),
+                                linha("6) Taxas Dest. (BRL): ", "estvltaxadestbrultentr"),
+                                linha("7) Taxas Dest. (USD): ", "estvltaxadestusdultentr"),
+                                linha("8) Taxa Bancária: ", "estvltaxabancultentr"),
+                                linha("9) Tx. Subscrição: ", "estvltaxanimmbtriultentr"),
+                                linha("10) Tx. Transação: ", "estvltaxanimmbmenultentr")};
+    const QString mens =
+        AbrirConsultaValor(QStringLiteral("select '.: ORIGEM DAS DESPESAS :.' || chr(10) || %1 as mens from est "
+                                          "where estprocod = :0 order by estempparcod limit 1")
+                               .arg(linhas.join(QStringLiteral(" || chr(10) || "))),
+                           qRound64(N("EditProcod")))
+            .toString();
+    MostrarMensagem(mens, tmInformacao);
 }
 
 } // namespace tavoren

@@ -16,8 +16,24 @@ public:
 
     void Calcular() override;
 
+protected:
+    // The dialog with imports: another declaration, and the import side in Calcular.
+    TFormPrecoItem(QWidget* parent, bool importacao);
+
 private:
+    bool m_importacao = false;
     void Informar(const char* texto, const char* percentual, const char* valor);
+};
+
+// The item dialog for companies that import: the customs value (purchase value + freight), the import charges
+// over it (Siscomex, II, merchant-marine tax, import PIS and COFINS; import ICMS over its own base) entering the
+// purchase cost, the IPI base (customs value + II), and the origin of the item's other import expenses (Button7).
+class TFormPrecoItemDRE : public TFormPrecoItem {
+    Q_OBJECT
+public:
+    explicit TFormPrecoItemDRE(QWidget* parent = nullptr);
+    void RecalcularPares();
+    void MostrarOrigemDespesas();
 };
 
 } // namespace tavoren

@@ -66,7 +66,7 @@ TFormPrecoItemBase::TFormPrecoItemBase(QWidget* parent) : QDialog(parent), Tela(
 
 QWidget* TFormPrecoItemBase::PainelBotoes() { return m_painel; }
 
-void TFormPrecoItemBase::Montar(const TDeclaracaoTela& declaracao)
+void TFormPrecoItemBase::Montar(const TDeclaracaoTela& declaracao, bool paresEntrada)
 {
     auto* area = new QWidget(this);
     Tela.Construir(area, declaracao);
@@ -89,8 +89,9 @@ void TFormPrecoItemBase::Montar(const TDeclaracaoTela& declaracao)
         RestaurarCorCampo(w);
         EditVlCompraExit();
     };
-    for (const auto& [perc, valor] : kParesEntrada)
-        CriarPares(E("EditVlCompra"), {{E(perc), E(valor)}});
+    if (paresEntrada)
+        for (const auto& [perc, valor] : kParesEntrada)
+            CriarPares(E("EditVlCompra"), {{E(perc), E(valor)}});
     SetApresentacao(0);
 }
 
@@ -98,9 +99,14 @@ void TFormPrecoItemBase::Montar(const TDeclaracaoTela& declaracao)
 void TFormPrecoItemBase::EditVlCompraExit()
 {
     if (E("EditVlCompra")->text() != m_vlCompraEntrada)
-        for (const auto& [perc, valor] : kParesEntrada)
-            Sobre(perc, valor, N("EditVlCompra"));
+        AplicarPercentuaisEntrada();
     Calcular();
+}
+
+void TFormPrecoItemBase::AplicarPercentuaisEntrada()
+{
+    for (const auto& [perc, valor] : kParesEntrada)
+        Sobre(perc, valor, N("EditVlCompra"));
 }
 
 void TFormPrecoItemBase::AlternarRegistroPercentual(QAbstractButton* botao)
@@ -139,7 +145,7 @@ void TFormPrecoItemBase::RecalcularAoSair(std::initializer_list<const char*> nom
         };
 }
 
-double TFormPrecoItemBase::CalcularCustos(const char* editICMS)
+double TFormPrecoItemBase::CalcularCustos(const char* editICMS, double encargos)
 {
     TPoliticaCusto custo(0, 0);
     custo.ValorItem = N("EditVlCompra");
@@ -147,7 +153,7 @@ double TFormPrecoItemBase::CalcularCustos(const char* editICMS)
     custo.ValorIPI = N("EditVlIPIEntrada");
     custo.ValorST = N("EditVlST");
     custo.ValorOutrasDesp = N("EditVlOutrasDespEntrada");
-    custo.ValorOutrasDespForn = N("EditVlOutrasDespCompra");
+    custo.ValorOutrasDespForn = N("EditVlOutrasDespCompra") + encargos;
     custo.ValorDesconto = N("EditVlNFDesc");
     custo.InformarValorICMS(N(editICMS));
     custo.InformarValorICMSEfetivo(N("EditVlBenefICMS"));

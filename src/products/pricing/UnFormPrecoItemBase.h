@@ -73,11 +73,14 @@ public:
 protected:
     // Builds the declaration above the buttons panel, then ties the entry group: the switches, the purchase
     // value carrying the entry costs kept as percentages, and the nine pairs over it.
-    void Montar(const TDeclaracaoTela& declaracao);
+    // `paresEntrada` false: the dialog makes the entry pairs over bases of its own.
+    void Montar(const TDeclaracaoTela& declaracao, bool paresEntrada = true);
     // Purchase and accounting cost of the entry group into their edits (no product and no supplier, so no supplier
-    // rule applies); `editICMS` is the edit of the ICMS credit value given to the cost policy. Returns the purchase
-    // cost.
-    double CalcularCustos(const char* editICMS);
+    // rule applies); `editICMS` is the edit of the ICMS credit value given to the cost policy, `encargos` further
+    // charges of the item (imports). Returns the purchase cost.
+    double CalcularCustos(const char* editICMS, double encargos = 0);
+    // The entry costs and credits kept as a percentage of the purchase value, recomputed over it.
+    void AplicarPercentuaisEntrada();
     // Enables the credit edits by their switches, in the window or button-face colour.
     void HabilitarCreditos();
     // The hidden ICMS credit edits: enabled while the ICMS switch is on and there is no benefit.

@@ -3,16 +3,18 @@
 #include "UnFormPrecoItem.h"
 #include "UnPartesPrecoItem.h"
 
+#include <QAbstractButton>
+
 #include <vector>
 
 namespace tavoren {
 
-const TDeclaracaoTela& DeclaracaoFormPrecoItem()
+namespace {
+
+// The sale side: selling cost, ideal and current price, composition, flexible range, presentation price.
+std::vector<TItem> LinhasVenda()
 {
-    static const TDeclaracaoTela d = [] {
-        std::vector<TItem> t{Tela("FormPrecoItem", "Preficificar Item [v24.08.20.01]")};
-        for (auto parte : {LinhasCabecalhoPrecoItem(), LinhasEntradaPrecoItem(false)})
-            t.insert(t.end(), parte.begin(), parte.end());
+    std::vector<TItem> t;
 
         t.push_back(Grupo("GroupBoxComercializacao", "Custo de Comercialização").Colunas(1));
         t.insert(t.end(), {Rotulo("", ""), Rotulo("", "%"), Rotulo("", "R$"), Linha()});
@@ -84,8 +86,53 @@ const TDeclaracaoTela& DeclaracaoFormPrecoItem()
                     "EditPercMarkupFuturo", "EditVlMarkupFuturo", "EditPercMargemAtual", "EditVlMargemAtual",
                     "EditPercMarkupAtual", "EditVlMarkupAtual", "edit1"});
         t.push_back(Fim());
-        return TDeclaracaoTela(std::move(t));
-    }();
+    return t;
+}
+
+// The import side: customs value, the import charges over it and the bases of IPI and import ICMS.
+std::vector<TItem> LinhasImportacao()
+{
+    using F = TFormPrecoItemDRE;
+    const char* dica = "Outras Despesas de Fornecedor; ICMS de Importação";
+    std::vector<TItem> t{Grupo("PanelImp", "Importação").Colunas(1)};
+    LinhasFiguras(t, {{"Valor Aduaneiro", "EditVlAduaneiro", "", true}}, false);
+    const TFiguraPreco encargos[] = {{"+Siscomex ", "EditVlSiscomex", "EditPercSiscomex", true},
+                                     {"+II ", "EditVlII", "EditPercII", true},
+                                     {"+Marinha Mercante ", "EditVlMarMerc", "EditPercMarMerc", true},
+                                     {"+PIS", "EditVlImpPis", "EditPercImpPis", true},
+                                     {"+Cofins", "EditVlImpCofins", "EditPercImpCofins", true},
+                                     {"+ICMS", "EditVlImpICMS", "EditPercImpICMS", true}};
+    const char* botoes[] = {"Button1", "Button3", "Button2", "Button4", "Button5", "Button6"};
+    for (int i = 0; i < 6; ++i) {
+        LinhasFiguras(t, {encargos[i]}, false);
+        t.pop_back();
+        t.push_back(Botao(botoes[i], "%").Dica(dica).AoClicar([](QObject* tela, QWidget* b) {
+            static_cast<F*>(tela)->AlternarRegistroPercentual(static_cast<QAbstractButton*>(b));
+        }));
+        t.push_back(Linha());
+    }
+    t.push_back(Botao("Button7", "?").AoClicar(&F::MostrarOrigemDespesas));
+    EditsOcultos(t, {"EditBCIPI", "EditBCICMS", "EditAliqICMS"});
+    t.push_back(Fim());
+    t.push_back(Linha());
+    return t;
+}
+
+} // namespace
+
+const TDeclaracaoTela& DeclaracaoFormPrecoItem()
+{
+    static const TDeclaracaoTela d = TDeclaracaoTela::Juntar(
+        {{Tela("FormPrecoItem", "Preficificar Item [v24.08.20.01]")}, LinhasCabecalhoPrecoItem(),
+         LinhasEntradaPrecoItem(false), LinhasVenda()});
+    return d;
+}
+
+const TDeclaracaoTela& DeclaracaoFormPrecoItemDRE()
+{
+    static const TDeclaracaoTela d = TDeclaracaoTela::Juntar(
+        {{Tela("FormPrecoItemDRE", "Preficificar Item DRE [v22.12.28.01]")}, LinhasCabecalhoPrecoItem(),
+         LinhasEntradaPrecoItem(false), LinhasImportacao(), LinhasVenda()});
     return d;
 }
 
