@@ -103,23 +103,7 @@ void TFormPrecoItem::Calcular()
     E("EditPICustoContabil")->setText(E("EditCustoContabil")->text());
 
     // 2. The sale price policy.
-    TPoliticaPreco p;
-    p.Custo = N("EditCustoContabil");
-    p.CustoCompra = custoCompra;
-    p.Despesas.PercComissao = N("EditPercComissao");
-    p.Despesas.PercFrete = N("EditPercFreteSaida");
-    p.Despesas.PercComercial = N("EditPercComercial");
-    p.Despesas.PercOutrasDespVenda = N("EditPercOutrasDespVenda");
-    p.Impostos.PercICMS = N("EditPercICMS");
-    p.Impostos.PercPIS = N("EditPercPis");
-    p.Impostos.PercCOFINS = N("EditPercCofins");
-    p.Impostos.PercIPI = N("EditPIPercIPIVenda");
-    p.Previsao.PercIRPJ = N("EditPercIRPJ");
-    p.Previsao.PercCSLL = N("EditPercCSLL");
-    p.Previsao.PercDespFixa = N("EditPercDespFixa");
-    p.MargemIdeal = N("EditPercMargemIdeal");
-    p.PrecoFuturo = m_importacao ? 0 : N("EditVlPrecoFuturo");
-    p.PrecoAtual = N("EditVlPrecoAtual");
+    const TPoliticaPreco p = PoliticaVenda(custoCompra, "EditPIPercIPIVenda", !m_importacao);
 
     const double cc = p.CalcularPercentualVariavel();
     const double pr = p.ObterPercDespesaFixa();
@@ -204,12 +188,7 @@ void TFormPrecoItem::Calcular()
                        N("EditVlPrecoAtual") - N("EditVlIRPJAtual") - N("EditVlCSLLAtual"));
 
     // 5. Warning colours; 6. the hidden ICMS credit edits.
-    MarcarAbaixoReferencia("EditPercMargemFuturo", "EditPercMargemIdeal");
-    MarcarAbaixoReferencia("EditPercMargemAtual", "EditPercMargemIdeal");
-    MarcarAbaixoReferencia("EditPercMarkupFuturo", "EditPercMarkupIdeal");
-    MarcarAbaixoReferencia("EditPercMarkupAtual", "EditPercMarkupIdeal");
-    MarcarAbaixoReferencia("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
-    MarcarAbaixoReferencia("EditVlPrecoAtual", "EditVlPrecoIdealMG");
+    MarcarAvisos("EditVlPrecoIdealMG");
     HabilitarCreditoICMSOculto();
 }
 

@@ -168,6 +168,38 @@ double TFormPrecoItemBase::CalcularCustos(const char* editICMS, double encargos)
     return custoCompra;
 }
 
+TPoliticaPreco TFormPrecoItemBase::PoliticaVenda(double custoCompra, const char* editIPI, bool comFuturo) const
+{
+    TPoliticaPreco p;
+    p.Custo = N("EditCustoContabil");
+    p.CustoCompra = custoCompra;
+    p.Despesas.PercComissao = N("EditPercComissao");
+    p.Despesas.PercFrete = N("EditPercFreteSaida");
+    p.Despesas.PercComercial = N("EditPercComercial");
+    p.Despesas.PercOutrasDespVenda = N("EditPercOutrasDespVenda");
+    p.Impostos.PercICMS = N("EditPercICMS");
+    p.Impostos.PercPIS = N("EditPercPis");
+    p.Impostos.PercCOFINS = N("EditPercCofins");
+    p.Impostos.PercIPI = N(editIPI);
+    p.Previsao.PercIRPJ = N("EditPercIRPJ");
+    p.Previsao.PercCSLL = N("EditPercCSLL");
+    p.Previsao.PercDespFixa = N("EditPercDespFixa");
+    p.MargemIdeal = N("EditPercMargemIdeal");
+    p.PrecoFuturo = comFuturo ? N("EditVlPrecoFuturo") : 0;
+    p.PrecoAtual = N("EditVlPrecoAtual");
+    return p;
+}
+
+void TFormPrecoItemBase::MarcarAvisos(const char* precoIdeal) const
+{
+    MarcarAbaixoReferencia("EditPercMargemFuturo", "EditPercMargemIdeal");
+    MarcarAbaixoReferencia("EditPercMargemAtual", "EditPercMargemIdeal");
+    MarcarAbaixoReferencia("EditPercMarkupFuturo", "EditPercMarkupIdeal");
+    MarcarAbaixoReferencia("EditPercMarkupAtual", "EditPercMarkupIdeal");
+    MarcarAbaixoReferencia("EditVlPrecoFuturo", precoIdeal);
+    MarcarAbaixoReferencia("EditVlPrecoAtual", precoIdeal);
+}
+
 void TFormPrecoItemBase::RecalcularPares()
 {
     DispararSaidas({E("EditVlFreteNFEntrada"), E("EditVlIPIEntrada"), E("EditVlST"), E("EditVlOutrasDespEntrada"),

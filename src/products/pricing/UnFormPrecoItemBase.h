@@ -7,6 +7,7 @@
 // dialog can never be accepted; Esc after typing there asks "Deseja realmente desistir da operação?" first.
 
 #include "ConstrutorTela.h"
+#include "UnPoliticaPreco.h"
 
 #include <QDialog>
 
@@ -81,6 +82,11 @@ protected:
     double CalcularCustos(const char* editICMS, double encargos = 0);
     // The entry costs and credits kept as a percentage of the purchase value, recomputed over it.
     void AplicarPercentuaisEntrada();
+    // The sale price policy over the accounting cost and the sale percentages of the dialog; `editIPI`: the IPI on
+    // sale; `comFuturo` false: no future price.
+    TPoliticaPreco PoliticaVenda(double custoCompra, const char* editIPI, bool comFuturo = true) const;
+    // Future and current margin, markup and price in red when below the ideal ones.
+    void MarcarAvisos(const char* precoIdeal) const;
     // Enables the credit edits by their switches, in the window or button-face colour.
     void HabilitarCreditos();
     // The hidden ICMS credit edits: enabled while the ICMS switch is on and there is no benefit.

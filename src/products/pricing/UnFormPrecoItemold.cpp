@@ -54,17 +54,11 @@ const TDeclaracaoTela& DeclaracaoFormPrecoItemold()
             t.insert(t.end(), parte.begin(), parte.end());
         t.push_back(Grupo("GroupBoxComercializacao", "Custo de Comercialização").Colunas(1));
         t.insert(t.end(), {Rotulo("", ""), Rotulo("", "%"), Rotulo("", "R$"), Linha()});
+        LinhasFiguras(t, FigurasImpostosVenda(), true);
+        LinhasFiguras(t, {{"+ IPI", "EditVlIPISaida", "EditPercIPISaida", true}}, true);
+        LinhasFiguras(t, FigurasDespesasVenda(), true);
         LinhasFiguras(t,
-                      {{"STP", "EditVlSTP", "EditPercSTP", false},
-                       {"+ ICMS", "EditVlICMS", "EditPercICMS", true},
-                       {"+ PIS", "EditVlPis", "EditPercPis", true},
-                       {"+ COFINS", "EditVlCofins", "EditPercCofins", true},
-                       {"+ IPI", "EditVlIPISaida", "EditPercIPISaida", true},
-                       {"+ Comissão", "EditVlComissao", "EditPercComissao", true},
-                       {"+ Frete (Livro)", "EditVlFreteSaida", "EditPercFreteSaida", true},
-                       {"+ Comercial", "EditVlComercial", "EditPercComercial", true},
-                       {"+ Outras Desp. Venda", "EditVlOutrasDespVenda", "EditPercOutrasDespVenda", true},
-                       {"+ IRPJ", "EditVlIRPJ", "EditPercIRPJ", true},
+                      {{"+ IRPJ", "EditVlIRPJ", "EditPercIRPJ", true},
                        {"+ CSLL", "EditVlCSLL", "EditPercCSLL", true},
                        {"+ Desp. Fixa", "EditVlDespFixa", "EditPercDespFixa", true}},
                       true);
@@ -134,23 +128,7 @@ void TFormPrecoItemold::AtualizarGrafico(double stp, double margemIdeal)
 void TFormPrecoItemold::Calcular()
 {
     const double custoCompra = CalcularCustos("EditVlCredICMS");
-    TPoliticaPreco p;
-    p.Custo = N("EditCustoContabil");
-    p.CustoCompra = custoCompra;
-    p.Despesas.PercComissao = N("EditPercComissao");
-    p.Despesas.PercFrete = N("EditPercFreteSaida");
-    p.Despesas.PercComercial = N("EditPercComercial");
-    p.Despesas.PercOutrasDespVenda = N("EditPercOutrasDespVenda");
-    p.Impostos.PercICMS = N("EditPercICMS");
-    p.Impostos.PercPIS = N("EditPercPis");
-    p.Impostos.PercCOFINS = N("EditPercCofins");
-    p.Impostos.PercIPI = N("EditPercIPISaida");
-    p.Previsao.PercIRPJ = N("EditPercIRPJ");
-    p.Previsao.PercCSLL = N("EditPercCSLL");
-    p.Previsao.PercDespFixa = N("EditPercDespFixa");
-    p.MargemIdeal = N("EditPercMargemIdeal");
-    p.PrecoFuturo = N("EditVlPrecoFuturo");
-    p.PrecoAtual = N("EditVlPrecoAtual");
+    const TPoliticaPreco p = PoliticaVenda(custoCompra, "EditPercIPISaida");
 
     const double stp = p.CalcularPercentualTotal();
     P("EditPercSTP", stp);
@@ -184,12 +162,7 @@ void TFormPrecoItemold::Calcular()
     Sobre("EditPercDesc", "EditVlDesc", N("EditVlPrecoAtual"));
     Sobre("EditPercAum", "EditVlAum", N("EditVlPrecoAtual"));
 
-    MarcarAbaixoReferencia("EditPercMargemFuturo", "EditPercMargemIdeal");
-    MarcarAbaixoReferencia("EditPercMargemAtual", "EditPercMargemIdeal");
-    MarcarAbaixoReferencia("EditPercMarkupFuturo", "EditPercMarkupIdeal");
-    MarcarAbaixoReferencia("EditPercMarkupAtual", "EditPercMarkupIdeal");
-    MarcarAbaixoReferencia("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
-    MarcarAbaixoReferencia("EditVlPrecoAtual", "EditVlPrecoIdealMG");
+    MarcarAvisos("EditVlPrecoIdealMG");
     AtualizarGrafico(stp, p.MargemIdeal);
     HabilitarCreditoICMSOculto();
 }

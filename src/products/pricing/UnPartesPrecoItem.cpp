@@ -8,6 +8,30 @@ namespace tavoren {
 
 void LinhasFiguras(std::vector<TItem>& t, std::initializer_list<TFiguraPreco> figuras, bool percentualPrimeiro)
 {
+    LinhasFiguras(t, std::vector<TFiguraPreco>(figuras), percentualPrimeiro);
+}
+
+const std::vector<TFiguraPreco>& FigurasImpostosVenda()
+{
+    static const std::vector<TFiguraPreco> f{{"STP", "EditVlSTP", "EditPercSTP", false},
+                                             {"+ ICMS", "EditVlICMS", "EditPercICMS", true},
+                                             {"+ PIS", "EditVlPis", "EditPercPis", true},
+                                             {"+ COFINS", "EditVlCofins", "EditPercCofins", true}};
+    return f;
+}
+
+const std::vector<TFiguraPreco>& FigurasDespesasVenda()
+{
+    static const std::vector<TFiguraPreco> f{
+        {"+ Comissão", "EditVlComissao", "EditPercComissao", true},
+        {"+ Frete (Livro)", "EditVlFreteSaida", "EditPercFreteSaida", true},
+        {"+ Comercial", "EditVlComercial", "EditPercComercial", true},
+        {"+ Outras Desp. Venda", "EditVlOutrasDespVenda", "EditPercOutrasDespVenda", true}};
+    return f;
+}
+
+void LinhasFiguras(std::vector<TItem>& t, const std::vector<TFiguraPreco>& figuras, bool percentualPrimeiro)
+{
     for (const TFiguraPreco& f : figuras) {
         t.push_back(Rotulo("", f.legenda));
         auto edit = [&](const char* nome) {

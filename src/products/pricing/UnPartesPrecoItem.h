@@ -20,6 +20,12 @@ struct TFiguraPreco {
 
 // One row per figure; the percentage first where the group's columns read "%", "R$".
 void LinhasFiguras(std::vector<TItem>& t, std::initializer_list<TFiguraPreco> figuras, bool percentualPrimeiro);
+void LinhasFiguras(std::vector<TItem>& t, const std::vector<TFiguraPreco>& figuras, bool percentualPrimeiro);
+
+// The sale side's rows every dialog has: STP and the taxes ICMS, PIS and COFINS; the selling expenses
+// (commission, the book's freight, commercial, other selling expenses).
+const std::vector<TFiguraPreco>& FigurasImpostosVenda();
+const std::vector<TFiguraPreco>& FigurasDespesasVenda();
 void EditsOcultos(std::vector<TItem>& t, std::initializer_list<const char*> nomes);
 
 // The product, book and last-entry groups.
