@@ -1,6 +1,7 @@
 // The retail product register driven offscreen: a new product saved with its packaging, supplier and stock row; a
 // typed code that is used opening the free codes; the quick search (a barcode found, one holding a quote not found);
-// duplicate; and its picture for the documentation.
+// duplicate; the stock page's last entry, address and record data with the lots and basket items of each product;
+// and its picture for the documentation.
 #include "EventosPermissao.h"
 #include "ProdutoTeste.h"
 #include "TelaTeste.h"
@@ -58,6 +59,19 @@ protected:
         f->EditBuscaRapida->setFocus();
         f->EditBuscaRapida->setText(texto);
         QTest::keyClick(f->EditBuscaRapida, Qt::Key_Return);
+    }
+
+    // The rows of a query, the fields of each joined by a space.
+    static QStringList conteudo(TQuery& q, std::initializer_list<const char*> campos)
+    {
+        QStringList linhas;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList valores;
+            for (const char* c : campos)
+                valores << q[QString::fromLatin1(c)].AsString();
+            linhas << valores.join(u' ');
+        }
+        return linhas;
     }
 
     QPointer<TFormProduto> f;
@@ -132,6 +146,51 @@ TEST_F(FormProdutoTest, DuplicateCopiesTheProductUnderANewCode)
               QStringLiteral("6,20,PACOTE,"));
     // The source keeps its own.
     EXPECT_EQ(linhas("select uvedes, uvecodbar from uve where uveprocod = 1"), QStringLiteral("PACOTE,7891234"));
+}
+
+TEST_F(FormProdutoTest, StockPageShowsTheLastEntryAddressAndRecordDataAndTheLotsAndBasketItemsFollowTheProduct)
+{
+    sql("update est set estdtultentr = '2026-03-02 10:00', estqtdeultentr = 12, estnfultentr = 4512, "
+        " estvlnfultentr = 99.5, estforparcodultentr = 21, estcustoreal = 8.25, estendrua = 7, "
+        " estaprovcredicms = 'S', estperccredicmsultentr = 12, estdtultcompra = '2026-03-01', "
+        " estforparcodultcompra = 20, estcstpiscofinscod = '01' where estprocod = 1 and estempparcod = 1;"
+        "update pro set procadusuparcod = 30, procadhorario = '2026-01-05 08:30', protipo = 'CB' where procod = 1;"
+        "insert into lote (lotecod, loteprocod, lotepartida, lotedtfab, lotedes) values "
+        " (1, 1, 'A1', '2026-01-01', 'A1'), (2, 1, 'B2', '2026-02-01', 'B2'), (3, 2, 'C3', '2026-02-01', 'C3');"
+        "insert into estlote values (1, 1, 1, 40), (10, 1, 2, 5);"
+        "insert into cbi values (1, 2, 3), (1, 5, 1), (2, 5, 9)");
+    buscaRapida(QStringLiteral("7891234"));
+    // Lot 2's stock is another company's; lot 3 is another product's.
+    EXPECT_EQ(conteudo(f->QLote, {"lotecod", "estloteqtde"}), QStringList({"1 40", "2 "}));
+    EXPECT_EQ(conteudo(f->QueryItens, {"prodes", "cbiqtde"}), QStringList({"ARROZ 3", "SAL 1"}));
+
+    const QList<std::pair<const char*, QString>> esperados{
+        {"DBEditEstDtUltEntr", "02/03/2026"}, {"DBEditEstNFUltEntr", "4512"},
+        {"DBEditEstVlNFUltEntr", "99,5"},  {"EditForUltEntrDes", "FORNECEDOR B"},
+        {"DBEditEstCustoReal", "8,25"},     {"DBEditEstEndRua", "7"},
+        {"EditForUltCompraDes", "FORNECEDOR A"}, {"DBEditProCadHorario", "05/01/2026 08:30"},
+        {"EditCadUsuDes", "VENDEDOR"},        {"EditAltUsuDes", ""}};
+    for (const auto& [nome, texto] : esperados)
+        EXPECT_EQ(achar(nome)->text(), texto) << nome;
+    EXPECT_TRUE(achar("DBEditEstPercCredICMS")->isEnabled());
+    f->PageControl1->setCurrentIndex(1);
+    FotografarTela(f);
+
+    // While editing the last entry stays read-only and the address takes what is typed.
+    clicar("tbAlterar");
+    EXPECT_TRUE(achar("DBEditEstVlNFUltEntr")->isReadOnly());
+    f->DM->QEst["estendrua"].SetAsInteger(9);
+    EXPECT_EQ(gravar(), QString());
+    EXPECT_EQ(linhas("select estendrua, estvlnfultentr from est where estprocod = 1 and estempparcod = 1"),
+              QStringLiteral("9,99.5000"));
+
+    // Another product: its own (no) lots and items, the credit off.
+    sql("insert into uve (uveprocod, uvetipo, uvedes, uvecodbar) values (2, 'P', 'FARDO', '7895555')");
+    buscaRapida(QStringLiteral("7895555"));
+    EXPECT_EQ(conteudo(f->QLote, {"lotecod"}), QStringList({"3"}));
+    EXPECT_EQ(conteudo(f->QueryItens, {"prodes"}), QStringList({"SAL"}));
+    EXPECT_FALSE(achar("DBEditEstPercCredICMS")->isEnabled());
+    EXPECT_EQ(achar("EditForUltEntrDes")->text(), QString());
 }
 
 TEST_F(FormProdutoTest, ScreenRenders)

@@ -64,6 +64,10 @@ std::vector<TFieldDef> CamposEst()
     };
     for (const char* nome : outras)
         campos.emplace_back(nome);
+    // The dates of the last entry and the last purchase, as the stock page shows them.
+    for (TFieldDef& d : campos)
+        if (d.FieldName().startsWith(u"estdtult"))
+            d.DisplayFormat(QStringLiteral("dd/mm/yyyy"));
     return campos;
 }
 
@@ -104,8 +108,10 @@ TDMProduto::TDMProduto(QObject* parent)
             TFieldDef("proarqfoto").DisplayLabel(QStringLiteral("Foto")),
             TFieldDef("probalanca").DisplayLabel(QStringLiteral("Balança")),
             TFieldDef("proqtdiavenc").DisplayLabel(QStringLiteral("Prazo de validade")),
-            TFieldDef("procadusuparcod"), TFieldDef("procadhorario"), TFieldDef("proaltusuparcod"),
-            TFieldDef("proalthorario")},
+            TFieldDef("procadusuparcod"),
+            TFieldDef("procadhorario").DisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn")),
+            TFieldDef("proaltusuparcod"),
+            TFieldDef("proalthorario").DisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"))},
            &UsPro),
       DsPro(&QPro, false),
       UsFPE(TUpdateSQL::Table(QStringLiteral("fpe"),

@@ -1,5 +1,6 @@
 #include "UnFormProduto.h"
 
+#include "CatalogoLookups.h"
 #include "CompCtrl.h"
 #include "ControlesDados.h"
 #include "EventosConsulta.h"
@@ -39,6 +40,19 @@ const char* const kTributacao =
     "     join regtrib on regtribcod = r.regime join gt on gtcod = r.grupo "
     "order by regtribcod, tribuforig, tribufdest";
 
+const char* const kLotes =
+    "select lotecod,lotedes,lotepartida,lotedtfab,lotedtvenc,estloteqtde from lote left join estlote on "
+    "estlotelotecod = lotecod and estloteprocod = loteprocod and estloteempparcod = :0 where loteprocod = :1";
+
+const char* const kItensCesta = "select cbicbprocod, cbiitemprocod, prodes, cbiqtde from cbi join pro on "
+                                "cbiitemprocod=procod where cbicbprocod=:0";
+
+// The names beside the party codes the page shows without a lookup of their own: edit, source, code field.
+const char* const kNomes[4][3] = {{"EditForUltEntrDes", "est", "estforparcodultentr"},
+                                  {"EditForUltCompraDes", "est", "estforparcodultcompra"},
+                                  {"EditCadUsuDes", "pro", "procadusuparcod"},
+                                  {"EditAltUsuDes", "pro", "proaltusuparcod"}};
+
 const char* const kNiveis[4][3] = {{"DBEditDepp", "EditDeppDes", "sbDepp"},
                                    {"DBEditSecp", "EditSecpDes", "sbSecp"},
                                    {"DBEditCat", "EditCatDes", "sbCat"},
@@ -48,9 +62,11 @@ const char* const kNiveis[4][3] = {{"DBEditDepp", "EditDeppDes", "sbDepp"},
 
 TFormProduto::TFormProduto(QWidget* parent)
     : TFormCRUD(parent), DM(new TDMProduto(this)), Servico(std::make_unique<TServicoCRUDProduto>(*DM)),
-      QTribE(kTributacao), DsTribE(&QTribE, false)
+      QTribE(kTributacao), DsTribE(&QTribE, false), QLote(kLotes), QueryItens(kItensCesta)
 {
     QTribE.Name = QStringLiteral("QTribE");
+    QLote.Name = QStringLiteral("QLote");
+    QueryItens.Name = QStringLiteral("QueryItens");
     Componentes.Construir(AreaCliente(), DeclaracaoFormProduto(),
                           {{"pro", &DM->DsPro}, {"est", &DM->DsEst}, {"uve", &DM->DsUVE}, {"fpe", &DM->DsFPE},
                            {"tribe", &DsTribE}});
@@ -118,7 +134,19 @@ void TFormProduto::AoMudarDeRegistro(TDataSet& DataSet)
             comFornecedor && DM->QFPE[QString::fromLatin1(kTiposCusto[i])].AsString() != QLatin1String("P") ? 1 : 0);
     DBTextProArqFoto->setText(DataSet.IsEmpty() ? QString() : DataSet[u"proarqfoto"].AsString());
     FrameFormProConsultaExtratoMovimentacao1->CodigoProduto = codigo;
+    QLote.Open(QVariantList{ObterCodigoEmpresa(), codigo});
+    QueryItens.Open(codigo);
     QTribE.Open(QVariantList{codigo, codigo});
+    const bool comEstoque = DM->QEst.Active() && !DM->QEst.IsEmpty();
+    for (const auto& [nome, fonte, campo] : kNomes) {
+        TQuery& d = fonte[0] == 'e' ? DM->QEst : DM->QPro;
+        const QVariant parceiro = d.Active() && !d.IsEmpty() ? d[QString::fromLatin1(campo)].Value() : QVariant();
+        Componentes.Controle<QLineEdit>(QString::fromLatin1(nome))
+            ->setText(parceiro.isNull() ? QString() : Lookups::Parceiro.Descricao(parceiro));
+    }
+    const bool creditaICMS = comEstoque && DM->QEst[u"estaprovcredicms"].AsString() == QLatin1String("S");
+    DBEditEstPercCredICMS->setEnabled(creditaICMS);
+    DBEditEstVlCredICMS->setEnabled(creditaICMS);
 }
 
 void TFormProduto::AoMudarDeEstado(TEstadoTela Estado)

@@ -35,6 +35,9 @@ public:
     // The product's tax rules: its own, and its NCM's where it has none for the same regime and states.
     TQuery QTribE;
     TDataSource DsTribE;
+    // The product's lots with their stock in the company, and a basket's items: re-opened for each product.
+    TQuery QLote;
+    TQuery QueryItens;
     TConstrutorTela Componentes{this};
     QToolButton* tbAtualizar = nullptr;
     QTabWidget* PageControl1 = nullptr;
@@ -45,6 +48,8 @@ public:
     QLineEdit* EditBuscaRapida = nullptr;
     QComboBox* cbOpcaoBusca = nullptr;
     QLabel* DBTextProArqFoto = nullptr;
+    // The last entry's ICMS credit, enabled only when the product takes the credit.
+    TDBEdit *DBEditEstPercCredICMS = nullptr, *DBEditEstVlCredICMS = nullptr;
     // "Percentual" / "Valor" of the supplier's freight, IPI, ST, other expenses and supplier's other expenses.
     QComboBox *cbFPEFreteTipo = nullptr, *cbFPEIPITipo = nullptr, *cbFPESTTipo = nullptr,
               *cbFPEOutrasDespTipo = nullptr, *cbFPEOutrasDespFornTipo = nullptr;
