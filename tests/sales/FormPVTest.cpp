@@ -345,6 +345,49 @@ TEST_F(FormPVTest, ARefusedSaveLeavesEveryTableAsBefore)
     EXPECT_EQ(tabelas(), semParcelas);
 }
 
+// Item entry by code, reference and bar code: one packaging for sale is taken directly; several, or nothing found,
+// open the order's product search (left here without a choice, which clears the code).
+TEST_F(FormPVTest, ProductsAreTypedByCodeReferenceAndBarCode)
+{
+    sql("insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
+        "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
+        "insert into unidade (uncod, undes) values ('CX', 'CAIXA'), ('FD', 'FARDO'), ('SC', 'SACO') on conflict do nothing;"
+        "insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm, proembmaster) values "
+        "  (100, 'ARROZ', 'R-100', 1, 1, '10063021', 12), (101, 'FEIJAO', 'R-101', 1, 1, '07133319', 6);"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven, uvecodbar) values "
+        "  (5000, 100, 'P', 'CAIXA', 'CX', 12, 3, 'S', '7890000000017'), (5001, 100, 'A', 'FARDO', 'FD', 6, 2, 'N', null), "
+        "  (6000, 101, 'P', 'SACO', 'SC', 1, 1, 'S', '7890000000024'), (6001, 101, 'A', 'FARDO', 'FD', 10, 2, 'S', null);"
+        "insert into est (estempparcod, estprocod, estqtde) values (1, 100, 10), (1, 101, 10)");
+    pedido(600, "AA");
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    struct Caso {
+        const char* texto;
+        bool direto;
+        const char* embalagem;
+    };
+    const auto digitar = [&](const Caso& c) {
+        Achar(f, "EditProCod")->setText(QString::fromLatin1(c.texto));
+        if (!c.direto)
+            respostas.ResponderDialogo(mrCancel);
+        EXPECT_EQ(f->ValidarProduto(), c.direto) << c.texto;
+        EXPECT_EQ(Achar(f, "EditEmbDes")->text(), QString::fromLatin1(c.embalagem)) << c.texto;
+    };
+    digitar({"100", true, "CAIXA"});       // the fardo is not for sale
+    digitar({"101", false, ""});           // two packagings: the search
+    EXPECT_TRUE(Achar(f, "EditProCod")->text().isEmpty());
+    digitar({"1 or 1=1", false, ""});      // no product: the search with no value
+    clicar("bbseta");
+    EXPECT_EQ(Achar<QToolButton>(f, "bbPro")->text(), QStringLiteral("Ref."));
+    digitar({"R-100", true, "CAIXA"});
+    digitar({"R-101' or ''='", false, ""});
+    clicar("bbseta");
+    digitar({"7890000000024", true, "SACO"}); // one of the product's two packagings carries the code
+    EXPECT_EQ(Achar(f, "EditProCod")->text(), QStringLiteral("101"));
+}
+
 // Giving up the alteration of an existing order puts it back to "APROVADO" and frees its mark, once its payment type
 // suits its plan; the plan is changed while editing only where the company allows it.
 TEST_F(FormPVTest, GivingUpAnAlterationKeepsTheOrderAndFreesItsMark)

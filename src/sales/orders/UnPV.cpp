@@ -11,9 +11,14 @@
 #include "FormatoNumero.h"
 #include "UnControleTransacao.h"
 #include "UnGravacaoPedido.h"
+#include "UnDMPVBuscaPro.h"
+#include "UnPVBuscaPro.h"
+#include "UnItemPedido.h"
 
 #include <QLocale>
 #include <cmath>
+#include <memory>
+#include <QAbstractButton>
 #include "EventosAutorizacao.h"
 #include "UnModeloPrivAcaoUsuario.h"
 #include "UnPVBusca.h"
@@ -1007,6 +1012,84 @@ void TFormPV::abrirExtrato()
     definirTexto(this, "EditExtVencido", dinheiro(r.value(6).toDouble()));
     definirTexto(this, "EditExtBloq", r.value(7).toString());
     definirTexto(this, "EditExtObsBloq", r.value(8).toString());
+}
+
+// ---- item entry --------------------------------------------------------------------------------------------------
+
+namespace {
+QLineEdit* editItem(QWidget* tela, const char* nome)
+{
+    return tela->findChild<QLineEdit*>(QString::fromLatin1(nome));
+}
+} // namespace
+
+void TFormPV::bbsetaClick()
+{
+    m_modoBusca = ProximoModoBuscaProduto(m_modoBusca);
+    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("bbPro")))
+        b->setText(m_modoBusca);
+}
+
+void TFormPV::bbProClick()
+{
+    PesquisarProduto(ColunaBuscaProduto(m_modoBusca), editItem(this, "EditProCod")->text().trimmed());
+}
+
+void TFormPV::EditProCodExit()
+{
+    if (!editItem(this, "EditProCod")->text().trimmed().isEmpty())
+        ValidarProduto();
+}
+
+bool TFormPV::ValidarProduto()
+{
+    const QString texto = editItem(this, "EditProCod")->text().trimmed();
+    for (const char* nome : {"EditProDes", "EditEmbDes", "EditUn", "EditMaster", "EditUVECod"})
+        editItem(this, nome)->clear();
+    if (texto.isEmpty())
+        return false;
+    const TProdutoItem p = LocalizarProdutoItem(m_modoBusca, texto, QueryPV[u"pvempparcod"].AsInteger());
+    if (p.Produto <= 0) {
+        editItem(this, "EditProCod")->clear();
+        return PesquisarProduto(QStringLiteral("procod"), QString());
+    }
+    editItem(this, "EditProDes")->setText(p.Descricao);
+    if (p.Embalagens != 1)
+        return PesquisarProduto(ColunaBuscaProduto(m_modoBusca), texto);
+    editItem(this, "EditProCod")->setText(QString::number(p.Produto));
+    editItem(this, "EditUVECod")->setText(QString::number(p.Embalagem));
+    editItem(this, "EditEmbDes")->setText(p.EmbalagemDes);
+    editItem(this, "EditUn")->setText(p.Unidade);
+    editItem(this, "EditMaster")->setText(QString::number(p.Master));
+    return true;
+}
+
+bool TFormPV::PesquisarProduto(const QString& Coluna, const QString& Valor)
+{
+    TContextoBuscaPro contexto;
+    contexto.Cliente = QueryPV[u"pvcliparcod"].AsInteger();
+    contexto.Representante = QueryPV[u"pvrcaparcod"].AsInteger();
+    contexto.Plano = QueryPV[u"pvplpgcod"].AsInteger();
+    contexto.TipoCobranca = QueryPV[u"pvtccod"].AsInteger();
+    auto busca = std::make_unique<TFormPVBuscaPro>(contexto, Valor, Valor.isEmpty() ? QString() : Coluna,
+                                                   QueryPV[u"pvempparcod"].AsInteger());
+    busca->ShowModal();
+    if (!busca->Escolhido) {
+        for (const char* nome : {"EditProCod", "EditUVECod"})
+            editItem(this, nome)->clear();
+        editItem(this, "EditProCod")->setFocus();
+        return false;
+    }
+    TQuery& q = DMPVBuscaPro().QueryPro;
+    editItem(this, "EditProCod")->setText(q[u"procod"].AsString());
+    editItem(this, "EditProDes")->setText(q[u"prodes"].AsString());
+    editItem(this, "EditUVECod")->setText(q[u"uvecod"].AsString());
+    editItem(this, "EditEmbDes")->setText(q[u"uvedes"].AsString());
+    editItem(this, "EditUn")->setText(q[u"uveun"].AsString());
+    editItem(this, "EditMaster")->setText(q[u"proembmaster"].AsString());
+    if (!Valor.isEmpty())
+        q.Close();
+    return true;
 }
 
 void TFormPV::bbSelecionarClick()

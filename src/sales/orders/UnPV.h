@@ -85,6 +85,14 @@ public:
     void tbGravarClick();
     // F12: a supervisor signs in (asked again after each refusal) and the order's pending requests are conceded.
     void tbAutorizacaoClick();
+    // Item entry: the product typed by the search mode (bbPro's caption, cycled by bbseta); one packaging for sale
+    // fills the item area, several or none open the order's product search.
+    void EditProCodExit();
+    void bbProClick();
+    void bbsetaClick();
+    // True when a product is in the item area.
+    bool ValidarProduto();
+    bool PesquisarProduto(const QString& Coluna, const QString& Valor);
     void tbBuscarClick();
     void tbSairClick();
     void bbCadCliClick();
