@@ -388,6 +388,40 @@ TEST_F(FormPVTest, ProductsAreTypedByCodeReferenceAndBarCode)
     EXPECT_EQ(Achar(f, "EditProCod")->text(), QStringLiteral("101"));
 }
 
+// Choosing a client: a blocked one is refused; one blocked automatically by an overdue installment is refused
+// unless it negotiates and the user goes on; a client's own plan becomes the order's.
+TEST_F(FormPVTest, ABlockedClientIsRefused)
+{
+    pedido(600, "AA");
+    sql("update cli set clibloq = 'S', clibloqobs = 'SEM CADASTRO' where cliparcod = 51;"
+        "update cli set clibloqauto = 'S', clinegociacao = 'N', cli_plano_pagamento = 1 where cliparcod = 50;"
+        "update conf set confdiasatraso = 5 where confempparcod = 1;"
+        "insert into doc (docempparcod, doccod, docdevparcod, docsta, doctipo, docdvenc) values (1, 1, 50, 'LA', 'CRC', current_date - 6)");
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    clicar("tbAlterar");
+    const auto escolher = [&](int cliente) {
+        f->QueryPV[u"pvplpgcod"].Clear();
+        f->QueryPV[u"pvcliparcod"].SetAsInteger(cliente);
+        f->DBEditCliCodExit();
+        return f->QueryPV[u"pvcliparcod"].AsInteger();
+    };
+    respostas.Responder(mrOk);
+    EXPECT_EQ(escolher(51), 0);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Cliente Bloqueado.\r\nSEM CADASTRO"));
+    respostas.Responder(mrOk);
+    EXPECT_EQ(escolher(50), 0);
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Recepção de Pedido bloqueada automaticamente devido parcela em atraso. Verifique a "
+                             "movimentação do cliente."));
+    sql("update cli set clinegociacao = 'S' where cliparcod = 50");
+    respostas.Responder(mrYes);
+    EXPECT_EQ(escolher(50), 50);
+    EXPECT_EQ(f->QueryPV[u"pvplpgcod"].AsInteger(), 1);
+    sql("update doc set docavalistaparcod = 31; update cli set clinegociacao = 'N'");
+    EXPECT_EQ(escolher(50), 50) << "a title with a guarantor does not block";
+}
+
 // Giving up the alteration of an existing order puts it back to "APROVADO" and frees its mark, once its payment type
 // suits its plan; the plan is changed while editing only where the company allows it.
 TEST_F(FormPVTest, GivingUpAnAlterationKeepsTheOrderAndFreesItsMark)

@@ -14,6 +14,7 @@
 #include "UnDMPVBuscaPro.h"
 #include "UnPVBuscaPro.h"
 #include "UnItemPedido.h"
+#include "UnRegrasCredito.h"
 
 #include <QLocale>
 #include <cmath>
@@ -1012,6 +1013,41 @@ void TFormPV::abrirExtrato()
     definirTexto(this, "EditExtVencido", dinheiro(r.value(6).toDouble()));
     definirTexto(this, "EditExtBloq", r.value(7).toString());
     definirTexto(this, "EditExtObsBloq", r.value(8).toString());
+}
+
+// ---- client choice -------------------------------------------------------------------------------------------------
+
+void TFormPV::DBEditCliCodExit()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    const int cliente = QueryPV[u"pvcliparcod"].AsInteger();
+    if (cliente <= 0)
+        return;
+    const QVariantList c = AbrirConsultaValor(QStringLiteral("select clibloq, clibloqobs, clibloqauto, clinegociacao, "
+                                                             "coalesce(cli_plano_pagamento,0) from cli where cliparcod = :0"),
+                                              cliente)
+                               .toList();
+    QString recusa;
+    if (c.value(0).toString() == QLatin1String("S"))
+        recusa = QStringLiteral("Cliente Bloqueado.\r\n") + c.value(1).toString();
+    else if (c.value(2).toString() == QLatin1String("S") && QueryPV[u"pvsta"].AsString().trimmed() != QLatin1String("AP")) {
+        const QString motivo = MotivoBloqueioAutomaticoCliente(cliente, QueryPV[u"pvempparcod"].AsInteger());
+        if (!motivo.isEmpty()
+            && (c.value(3).toString() != QLatin1String("S")
+                || MostrarMensagem(QStringLiteral("Esse cliente possui pendencias financeiras mas está configurado para "
+                                                  "aceitar pedidos nessa situação. Deseja continuar?"),
+                                   tmConfirmacao)
+                       != mrYes))
+            recusa = motivo;
+    }
+    if (!recusa.isEmpty()) {
+        QueryPV[u"pvcliparcod"].Clear();
+        MostrarMensagem(recusa, tmAdvertencia);
+        return;
+    }
+    if (c.value(4).toInt() > 0)
+        QueryPV[u"pvplpgcod"].SetAsInteger(c.value(4).toInt());
 }
 
 // ---- item entry --------------------------------------------------------------------------------------------------

@@ -87,6 +87,9 @@ public:
     void tbAutorizacaoClick();
     // Item entry: the product typed by the search mode (bbPro's caption, cycled by bbseta); one packaging for sale
     // fills the item area, several or none open the order's product search.
+    // The client chosen: a blocked client, or one blocked automatically by its titles (unless it negotiates and the
+    // user goes on), is refused and the field cleared; the client's own plan becomes the order's.
+    void DBEditCliCodExit();
     void EditProCodExit();
     void bbProClick();
     void bbsetaClick();

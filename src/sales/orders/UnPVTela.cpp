@@ -63,7 +63,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
                 .Lookup(Vendedor, "bbRca", {{"EditRcaDes", 4}}).MarcaBotoes("cabecalho"),
             Linha(),
             Campo("DBEditCliCod", "pvcliparcod", "Cliente").TituloCampo("Cliente").LarguraMaxima(90)
-                .Em(&F::DBEditCliCod).Marca("cabecalho")
+                .Em(&F::DBEditCliCod).Marca("cabecalho").AoSair(&F::DBEditCliCodExit)
                 .Lookup(Cliente, "bbCli", {{"EditCliDes", 4}}).MarcaBotoes("cabecalho")
                 .ComBotao("bbCadCli", "+", &F::bbCadCliClick),
             Linha(),

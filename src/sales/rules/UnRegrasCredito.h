@@ -44,6 +44,11 @@ bool ValidarLimiteCreditoDisponivel(int Plano, int Cliente, int Representante = 
 // is read, so two saves of one client cannot both spend the same credit.
 void BloquearCreditoCliente(int Cliente, TDatabase& Banco = dbkuo());
 
+// The automatic block of a client (clibloqauto "S"): the reason, '' when none. A returned cheque wins over an
+// installment overdue for at least conf.confdiasatraso days (titles CRC/CRO still open, without guarantor, of
+// payment types other than cards, cash and "OUTRO").
+QString MotivoBloqueioAutomaticoCliente(int Cliente, int Empresa);
+
 // Sales to individuals within the company's share (conf_perc_fat_CPF; 0 switches the check off). Only operations
 // of status "GC" and "C" and clients whose stored document has 11 characters or fewer are checked. Beyond the
 // share: the warning "Pedido não aceito! ..." and a silent abort (EAbort).
