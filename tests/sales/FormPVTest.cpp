@@ -72,6 +72,22 @@ protected:
         f->setProperty("Tipo", QString::fromLatin1(canal));
         MostrarAtiva(f);
     }
+    // Rice (100) with one packaging for sale at 10,00 in the client's book, 5 % of discount allowed; beans (101)
+    // with two.
+    void produtos()
+    {
+        sql("insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
+            "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
+            "insert into unidade (uncod, undes) values ('CX', 'CAIXA'), ('FD', 'FARDO'), ('SC', 'SACO') on conflict do nothing;"
+            "insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm, proembmaster) values "
+            "  (100, 'ARROZ', 'R-100', 1, 1, '10063021', 12), (101, 'FEIJAO', 'R-101', 1, 1, '07133319', 6);"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven, uvecodbar) values "
+            "  (5000, 100, 'P', 'CAIXA', 'CX', 1, 3, 'S', '7890000000017'), (5001, 100, 'A', 'FARDO', 'FD', 6, 2, 'N', null), "
+            "  (6000, 101, 'P', 'SACO', 'SC', 1, 1, 'S', '7890000000024'), (6001, 101, 'A', 'FARDO', 'FD', 10, 2, 'S', null);"
+            "insert into est (estempparcod, estprocod, estqtde) values (1, 100, 10), (1, 101, 10)");
+        sql("insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO', 1); update cli set clilpcod = 1;"
+            "insert into preco (precolpcod, precoprocod, precovlvendaatual, precodesc) values (1, 100, 10, 5), (1, 101, 4, 0)");
+    }
     void clicar(const char* nome) { Achar<QToolButton>(f, nome)->click(); }
     QString marca(int codigo)
     {
@@ -349,15 +365,7 @@ TEST_F(FormPVTest, ARefusedSaveLeavesEveryTableAsBefore)
 // open the order's product search (left here without a choice, which clears the code).
 TEST_F(FormPVTest, ProductsAreTypedByCodeReferenceAndBarCode)
 {
-    sql("insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
-        "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
-        "insert into unidade (uncod, undes) values ('CX', 'CAIXA'), ('FD', 'FARDO'), ('SC', 'SACO') on conflict do nothing;"
-        "insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm, proembmaster) values "
-        "  (100, 'ARROZ', 'R-100', 1, 1, '10063021', 12), (101, 'FEIJAO', 'R-101', 1, 1, '07133319', 6);"
-        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven, uvecodbar) values "
-        "  (5000, 100, 'P', 'CAIXA', 'CX', 12, 3, 'S', '7890000000017'), (5001, 100, 'A', 'FARDO', 'FD', 6, 2, 'N', null), "
-        "  (6000, 101, 'P', 'SACO', 'SC', 1, 1, 'S', '7890000000024'), (6001, 101, 'A', 'FARDO', 'FD', 10, 2, 'S', null);"
-        "insert into est (estempparcod, estprocod, estqtde) values (1, 100, 10), (1, 101, 10)");
+    produtos();
     pedido(600, "AA");
     abrir();
     f->QueryPV.Open(QVariantList{600, 1});
@@ -420,6 +428,41 @@ TEST_F(FormPVTest, ABlockedClientIsRefused)
     EXPECT_EQ(f->QueryPV[u"pvplpgcod"].AsInteger(), 1);
     sql("update doc set docavalistaparcod = 31; update cli set clinegociacao = 'N'");
     EXPECT_EQ(escolher(50), 50) << "a title with a guarantor does not block";
+}
+
+// A line whose discount is over the allowed one is refused, or, with discount requests in use and the user's Yes,
+// taken with an item request; within the limit it is taken as it stands.
+TEST_F(FormPVTest, ALineOverItsDiscountLimitRaisesARequest)
+{
+    produtos();
+    pedido(600, "AA");
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    clicar("tbAlterar");
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    const auto linha = [&](const char* venda) {
+        Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+        ASSERT_TRUE(f->ValidarProduto());
+        EXPECT_EQ(Achar(f, "EditVlProduto")->text(), QStringLiteral("10.00"));
+        Achar(f, "EditQtde")->setText(QStringLiteral("2"));
+        Achar(f, "EditVlVenda")->setText(QString::fromLatin1(venda));
+        clicar("bbIncluir");
+    };
+    respostas.Responder(mrOk);
+    linha("9.00");
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Desconto não permitido.\r\n%Desc.Permitido: 5,00")))
+        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(valor("select count(*) from pvi"), QStringLiteral("0"));
+
+    sql("update conf set confusasolicitautorizdesc = 'S' where confempparcod = 1");
+    respostas.Responder(mrYes);
+    linha("9.00");
+    linha("9,60");
+    EXPECT_EQ(linhas("select pviseq, pviqtde, pvivlven, pvivltotal from pvi order by pviseq"),
+              QStringLiteral("1,2.0000,9.0000,18.0000;2,2.0000,9.6000,19.2000"));
+    EXPECT_EQ(linhas("select descpvtipo, descpvpviprocod from descpv"), QStringLiteral("I,100"));
+    EXPECT_EQ(f->QueryPVI.RecordCount(), 2);
 }
 
 // Giving up the alteration of an existing order puts it back to "APROVADO" and frees its mark, once its payment type

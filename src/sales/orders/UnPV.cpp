@@ -1097,6 +1097,7 @@ bool TFormPV::ValidarProduto()
     editItem(this, "EditEmbDes")->setText(p.EmbalagemDes);
     editItem(this, "EditUn")->setText(p.Unidade);
     editItem(this, "EditMaster")->setText(QString::number(p.Master));
+    CarregarPrecoProduto();
     return true;
 }
 
@@ -1125,7 +1126,74 @@ bool TFormPV::PesquisarProduto(const QString& Coluna, const QString& Valor)
     editItem(this, "EditMaster")->setText(q[u"proembmaster"].AsString());
     if (!Valor.isEmpty())
         q.Close();
+    CarregarPrecoProduto();
     return true;
+}
+
+void TFormPV::CarregarPrecoProduto()
+{
+    const TPrecoItem preco = LerPrecoItem(QueryPV[u"pvempparcod"].AsInteger(), QueryPV[u"pvcliparcod"].AsInteger(),
+                                          QueryPV[u"pvrcaparcod"].AsInteger(), QueryPV[u"pvplpgcod"].AsInteger(),
+                                          QueryPV[u"pvtccod"].AsInteger(), editItem(this, "EditProCod")->text().toInt(),
+                                          editItem(this, "EditUVECod")->text().toInt());
+    if (!preco.Encontrado || ParaCentavos(preco.VlVenda) == 0) {
+        MostrarMensagem(QStringLiteral("Produto sem valor de venda."), tmInformacao);
+        return;
+    }
+    editItem(this, "EditVlProduto")->setText(preco.VlTabela);
+    editItem(this, "EditVlVenda")->setText(preco.VlVenda);
+    editItem(this, "EditPercDesc")->setText(QString::number(preco.PercDesc, 'f', 2));
+}
+
+void TFormPV::bbIncluirClick()
+{
+    const int pedido = CodigoPedido();
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    const int produto = editItem(this, "EditProCod")->text().toInt();
+    const int embalagem = editItem(this, "EditUVECod")->text().toInt();
+    try {
+        if (pedido <= 0 || produto <= 0 || embalagem <= 0)
+            throw EGravacaoPedido("Informe o Produto.");
+        bool ok = false;
+        const QString quantidade = editItem(this, "EditQtde")->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+        if (quantidade.toDouble(&ok) <= 0 || !ok)
+            throw EGravacaoPedido("Informe a Quantidade.");
+        const qint64 tabela = ParaCentavos(editItem(this, "EditVlProduto")->text());
+        const qint64 venda = ParaCentavos(editItem(this, "EditVlVenda")->text());
+        const double permitido = editItem(this, "EditPercDesc")->text().toDouble();
+        const double aplicado = tabela > 0 ? double(tabela - venda) * 100.0 / double(tabela) : 0;
+        bool solicitar = false;
+        if (aplicado > permitido + 0.005 && !m_descontoMaximo) {
+            const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+            const bool pedidoSolicitado =
+                ExisteRegistro(QStringLiteral("select 1 from descpv where descpvpvcod = :0 and descpvtipo = 'P'"), pedido);
+            solicitar = !pedidoSolicitado && ConfSim(QStringLiteral("confusasolicitautorizdesc"))
+                && MostrarMensagem(QStringLiteral("Não é possível inserir este item com o desconto informado.\r\nGostaria "
+                                                  "de solicitar uma autorização de desconto para esse produto?"),
+                                   tmConfirmacao)
+                    == mrYes;
+            if (!solicitar)
+                throw EGravacaoPedido(
+                    (QStringLiteral("Desconto não permitido.\r\n%Desc.Permitido: ") + br.toString(permitido, 'f', 2)
+                     + QStringLiteral("\r\n%Desc.Aplicado : ") + br.toString(aplicado, 'f', 2)
+                     + QStringLiteral("\r\nVl.Produto : ") + br.toString(tabela / 100.0, 'f', 2)
+                     + QStringLiteral("\r\nVl.Venda : ") + br.toString(venda / 100.0, 'f', 2))
+                        .toStdString());
+        }
+        TControleTransacao::Executar(this, [&] {
+            const int sequencia = IncluirItemPedido(pedido, empresa, produto, embalagem, quantidade,
+                                                    DeCentavos(tabela), DeCentavos(venda));
+            if (solicitar)
+                TServicoAutorizacaoDesconto().SolicitarAutorizacaoItem(pedido, produto, sequencia, permitido, aplicado);
+        });
+        QueryPVI.Close();
+        QueryPVI.Open();
+        for (const char* nome : {"EditProCod", "EditProDes", "EditUVECod", "EditEmbDes", "EditUn", "EditMaster",
+                                 "EditQtde", "EditVlProduto", "EditVlVenda", "EditPercDesc"})
+            editItem(this, nome)->clear();
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
 }
 
 void TFormPV::bbSelecionarClick()

@@ -96,6 +96,11 @@ public:
     // True when a product is in the item area.
     bool ValidarProduto();
     bool PesquisarProduto(const QString& Coluna, const QString& Valor);
+    // The product's price row into the item area; "Produto sem valor de venda." leaves it as it was.
+    void CarregarPrecoProduto();
+    // The typed line accepted: a quantity, and a discount within the allowed one or, with discount requests in use
+    // and no order-level request, an item request raised on the user's Yes.
+    void bbIncluirClick();
     void tbBuscarClick();
     void tbSairClick();
     void bbCadCliClick();

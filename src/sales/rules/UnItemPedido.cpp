@@ -59,4 +59,36 @@ TProdutoItem LocalizarProdutoItem(const QString& Modo, const QString& Texto, int
     return r;
 }
 
+TPrecoItem LerPrecoItem(int Empresa, int Cliente, int Representante, int Plano, int TipoCobranca, int Produto,
+                        int Embalagem)
+{
+    TPrecoItem r;
+    const QVariantList l =
+        AbrirConsultaValor(QStringLiteral("select round(fprvltab,2)::text, round(fprvlven,2)::text, "
+                                          "coalesce(fprpercdesc,0), 1 from f_preco(f_livro_do_cliente(:0,:1),:2,:3,:4,"
+                                          ":5,:6,null) where fprprocod = :7 and fprembcod = :8"),
+                           QVariantList{Cliente, Empresa, Representante, Cliente, Plano, TipoCobranca,
+                                        QString::number(Produto), Produto, Embalagem})
+            .toList();
+    r.Encontrado = l.value(3).toInt() == 1;
+    r.VlTabela = l.value(0).toString();
+    r.VlVenda = l.value(1).toString();
+    r.PercDesc = l.value(2).toDouble();
+    return r;
+}
+
+int IncluirItemPedido(int Pedido, int Empresa, int Produto, int Embalagem, const QString& Quantidade,
+                      const QString& VlTabela, const QString& VlVenda)
+{
+    return AbrirConsultaValor(
+               QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviuvedes, "
+                              "pviuveun, pviuvemult, pviuvessegcod, pviqtde, pvivltab, pvivlven, pvivltotal) "
+                              "select :0, :1, coalesce((select max(pviseq) from pvi where pvipvempparcod = :2 and "
+                              "pvipvcod = :3),0) + 1, uveprocod, uvecod, uvedes, uveun, coalesce(uvemult,1), uvessegcod, "
+                              "v.q, v.t, v.v, v.q * v.v from uve, (select cast(:4 as numeric) q, cast(:5 as numeric) t, "
+                              "cast(:6 as numeric) v) v where uvecod = :7 and uveprocod = :8 returning pviseq"),
+               QVariantList{Pedido, Empresa, Empresa, Pedido, Quantidade, VlTabela, VlVenda, Embalagem, Produto})
+        .toInt();
+}
+
 } // namespace tavoren

@@ -24,4 +24,18 @@ QString ColunaBuscaProduto(const QString& Modo);
 QString ProximoModoBuscaProduto(const QString& Modo);
 TProdutoItem LocalizarProdutoItem(const QString& Modo, const QString& Texto, int Empresa);
 
+// The price row of a packaging in the client's book (f_preco): table and sale values as text with two places (never a
+// double), the discount the seller may give. Found false without a book or a price.
+struct TPrecoItem {
+    bool Encontrado = false;
+    QString VlTabela, VlVenda;
+    double PercDesc = 0;
+};
+TPrecoItem LerPrecoItem(int Empresa, int Cliente, int Representante, int Plano, int TipoCobranca, int Produto,
+                        int Embalagem);
+// A line appended to the order (the next sequence) with its packaging's description, unit, multiplier and
+// sub-segment; quantity and values as text, the total computed by the server. Gives the line's sequence.
+int IncluirItemPedido(int Pedido, int Empresa, int Produto, int Embalagem, const QString& Quantidade,
+                      const QString& VlTabela, const QString& VlVenda);
+
 } // namespace tavoren
