@@ -272,6 +272,11 @@ TEST(NFeEvento, CorrectionLetterAndCancellation)
     EXPECT_EQ(ws.Consulta.Protocolo, canc.RetInfEvento.nProt);
     EXPECT_EQ(n.CStat(), 101);
     EXPECT_FALSE(n.Confirmada());
+    // The processed note and both events in one document beside it.
+    const QString combinado = Ler(n.CalcularPathArquivo() + chave + QStringLiteral("-NFeDFe.xml"));
+    EXPECT_EQ(combinado, ws.Consulta.XMLNFeDFe);
+    EXPECT_TRUE(combinado.contains(QStringLiteral("<NFeDFe><procNFe versao=\"4.00\"><NFe")));
+    EXPECT_EQ(combinado.count(QStringLiteral("<procEventoNFe")), 3); // the outer one around both events
     // Each event saved as a file of its own, named by its Id's digits, valid against its schema.
     QFile::remove(arquivoCCe);
     QFile::remove(canc.RetInfEvento.NomeArquivo);

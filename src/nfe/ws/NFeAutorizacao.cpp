@@ -662,6 +662,7 @@ void TNFeConsulta::Limpar()
     protNFe = {};
     procEventoNFe.clear();
     EventosRecusados.clear();
+    XMLNFeDFe.clear();
     TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
     cUF = ConfiguracoesNFe.WebServices().UFCodigo();
 }
@@ -756,6 +757,20 @@ bool TNFeConsulta::TratarResposta()
     if (TVUVuNFe::CstatCancelada(cStat)) {
         nota->NFe.procNFe.cStat = cStat;
         nota->NFe.procNFe.xMotivo = Msg;
+    }
+    const qsizetype inicioEventos = RetWS.indexOf(u"<procEventoNFe"_s);
+    const qsizetype fimEventos = RetWS.indexOf(u"</retConsSitNFe"_s, inicioEventos);
+    const dfe::TDocumentoXML processado(nota->XMLOriginal());
+    const int proc = processado.PrimeiroNomeado("nfeProc", 0, int(processado.Elementos().size()) - 1, false);
+    if (inicioEventos >= 0 && fimEventos > inicioEventos && proc >= 0) {
+        const dfe::TElementoXML& e = processado.Elementos()[size_t(proc)];
+        const QString v = AtributoXML(u"versao"_s, versao.isEmpty() ? VersaoServico : versao);
+        XMLNFeDFe = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFeDFe><procNFe"_s + v + u'>' +
+                    QString::fromUtf8(processado.Bytes().mid(e.fimAbertura, e.inicioFechamento - e.fimAbertura)) +
+                    u"</procNFe><procEventoNFe"_s + v + u'>' + RetWS.mid(inicioEventos, fimEventos - inicioEventos) +
+                    u"</procEventoNFe></NFeDFe>"_s;
+        if (ConfiguracoesNFe.Arquivos().Salvar)
+            VUVuNFe.Gravar(m_chave + u"-NFeDFe.xml"_s, XMLNFeDFe, nota->CalcularPathArquivo(), true);
     }
     return true;
 }

@@ -172,6 +172,9 @@ public:
     int cUF = 0;
     TProtDFeCollectionItem protNFe;
     QStringList procEventoNFe; // the events the answer holds, each as it stood
+    // The processed document and its events in one (NFeDFe), when the answer holds events for a document of the
+    // list; saved as the key + "-NFeDFe.xml" beside the document.
+    QString XMLNFeDFe;
     bool ExtrairEventos = false; // save each event of the answer as a file of its own
     QStringList EventosRecusados; // events whose Id is no run of 52 digits: not saved
 
