@@ -233,8 +233,19 @@ TEST(NFeEvento, CorrectionLetterAndCancellation)
     ASSERT_TRUE(ws.Enviar.Executar()) << qPrintable(ws.Enviar.Msg);
     const QString chave = n.NumID();
 
-    // Caller texts are escaped: a correction with "&" and "<" travels as text, signed.
+    // A correction shorter than its schema's 15 characters is refused before anything is sent.
     TEventoNFe& eventos = t.nfe.EventoNFe();
+    TInfEventoNFe& curta = *eventos.Evento.New();
+    curta.tpEvento = teCCe;
+    curta.chNFe = chave;
+    curta.detEvento.xCorrecao = QStringLiteral("curta");
+    const qsizetype antes = t.sefaz->Pedidos().size();
+    EXPECT_TRUE(MensagemDeErro([&] { t.nfe.EnviarEvento(1); })
+                    .contains(QStringLiteral("Falha na validação dos dados do Evento: ")));
+    EXPECT_EQ(t.sefaz->Pedidos().size(), antes);
+    eventos.Evento.Clear();
+
+    // Caller texts are escaped: a correction with "&" and "<" travels as text, signed.
     TInfEventoNFe& cce = *eventos.Evento.New();
     cce.tpEvento = teCCe;
     cce.chNFe = chave;

@@ -44,6 +44,33 @@ const QString kCondicaoUsoCCe =
     u"aliquota, diferenca de preco, quantidade, valor da operacao ou da prestacao; II - a correcao de dados "
     u"cadastrais que implique mudanca do remetente ou do destinatario; III - a data de emissao ou de saida."_s;
 
+// The schema of an event type's detail; schErro for a type without one.
+TSchemaNFe SchemaDoEvento(dfe::TdfeTipoEvento tipo)
+{
+    switch (tipo) {
+    case dfe::teCCe: return schEnvCCe;
+    case dfe::teCancelamento: return schcancNFe;
+    case dfe::teCancelamentoPorSubstituicao: return schCancSubst;
+    case dfe::teEPECNFe: return schEnvEPEC;
+    case dfe::tePedProrrog1: return schPedProrrog1;
+    case dfe::tePedProrrog2: return schPedProrrog2;
+    case dfe::teCanPedProrrog1: return schCanPedProrrog1;
+    case dfe::teCanPedProrrog2: return schCanPedProrrog2;
+    case dfe::teManifDestConfirmacao: return schManifDestConfirmacao;
+    case dfe::teManifDestCiencia: return schManifDestCiencia;
+    case dfe::teManifDestDesconhecimento: return schManifDestDesconhecimento;
+    case dfe::teManifDestOperNaoRealizada: return schManifDestOperNaoRealizada;
+    case dfe::teComprEntregaNFe: return schCompEntrega;
+    case dfe::teCancComprEntregaNFe: return schCancCompEntrega;
+    case dfe::teAtorInteressadoNFe: return schAtorInteressadoNFe;
+    case dfe::teInsucessoEntregaNFe: return schInsucessoEntregaNFe;
+    case dfe::teCancInsucessoEntregaNFe: return schCancInsucessoEntregaNFe;
+    case dfe::teConcFinanceira: return schConcFinanceira;
+    case dfe::teCancConcFinanceira: return schCancConcFinanceira;
+    default: return schErro;
+    }
+}
+
 QString Elemento(const QString& nome, const QString& valor)
 {
     return dfe::ElementoXML(nome, valor);
@@ -168,6 +195,34 @@ void TNFeEnvEvento::DefinirDadosMsg()
     }
     DadosMsg = u"<envEvento "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u"><idLote>"_s +
                QString::number(idLote) + u"</idLote>"_s + eventos + u"</envEvento>"_s;
+    Validar();
+}
+
+void TNFeEnvEvento::Validar()
+{
+    // The schema of the last event whose type has one stands for the batch, as the layout's single-type batches.
+    TSchemaNFe schema = schErro;
+    for (const TInfEventoNFe& e : Eventos.Evento)
+        if (const TSchemaNFe s = SchemaDoEvento(e.tpEvento); s != schErro)
+            schema = s;
+    QString erro;
+    const QString arquivo = VUVuNFe.GerarNomeArqSchema(TipoServico, VersaoServico.toDouble());
+    if (!VUVuNFe.SSL.Validar(DadosMsg, arquivo, erro) || schema == schErro)
+        throw EVUVuNFeException(u"Falha na validação da Mensagem do Evento: "_s +
+                                (erro.isEmpty() ? u"Schema do Evento não foi definido"_s : erro));
+    for (const QString& evento : std::as_const(m_eventosAssinados)) {
+        const dfe::TDocumentoXML doc(evento);
+        const int det = doc.PrimeiroNomeado("detEvento", 0, int(doc.Elementos().size()) - 1, false);
+        if (det < 0)
+            continue;
+        const dfe::TElementoXML& d = doc.Elementos()[size_t(det)];
+        const QString detalhe = u"<detEvento "_s + kAtributoNameSpaceNFe +
+                                AtributoXML(u"versao"_s, dfe::TDocumentoXML::Atributo(d.no, "versao")) + u'>' +
+                                QString::fromUtf8(doc.Bytes().mid(d.fimAbertura, d.inicioFechamento - d.fimAbertura)) +
+                                u"</detEvento>"_s;
+        if (!VUVuNFe.SSL.Validar(detalhe, VUVuNFe.GerarNomeArqSchemaEvento(schema, 1.0), erro))
+            throw EVUVuNFeException(u"Falha na validação dos dados do Evento: "_s + erro);
+    }
 }
 
 bool TNFeEnvEvento::TratarResposta()

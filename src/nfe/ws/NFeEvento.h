@@ -88,6 +88,9 @@ protected:
     TEventoNFe& Eventos;
 
 private:
+    // The batch against its service's schema and each event's detail against its type's; EVUVuNFeException on a
+    // failure, before anything is sent.
+    void Validar();
     QStringList m_eventosAssinados; // each event element as signed and sent, in list order
 };
 
