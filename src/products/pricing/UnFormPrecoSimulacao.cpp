@@ -1,0 +1,117 @@
+#include "UnFormPrecoSimulacao.h"
+
+#include "CompCtrl.h"
+#include "EventosTexto.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace tavoren {
+
+namespace {
+
+// Column N's title and factor: the first payment plan of kind 'P' standing in that column.
+QString ColunasPagamento()
+{
+    QStringList colunas;
+    for (int n = 1; n <= 8; ++n) {
+        const QString plano = QStringLiteral("from plpg where plpgtipo = 'P' and plpgcol = %1 order by plpgcod limit 1").arg(n);
+        colunas << QStringLiteral("(select 'C%1 - ' || lpad(coalesce(plpgpzmedio, 0)::text, 2, '0') %2) as coldes%1, "
+                                  "(select case when plpgpercfin > 0 then plpgpercfin else 1 end %2) as percfincol%1")
+                       .arg(n)
+                       .arg(plano);
+    }
+    return colunas.join(QStringLiteral(", "));
+}
+
+QString Precos()
+{
+    QStringList precos;
+    for (int n = 1; n <= 8; ++n)
+        precos << QStringLiteral("coldes%1, preco * percfincol%1 as preco%1").arg(n);
+    return precos.join(QStringLiteral(", "));
+}
+
+const TDeclaracaoTela& DeclaracaoFormPrecoSimulacao()
+{
+    static const TDeclaracaoTela d = [] {
+        static const char* const campos[] = {"preco1", "preco2", "preco3", "preco4",
+                                             "preco5", "preco6", "preco7", "preco8"};
+        static const char* const titulos[] = {"Preço 1", "Preço 2", "Preço 3", "Preço 4",
+                                              "Preço 5", "Preço 6", "Preço 7", "Preço 8"};
+        std::vector<TItem> t{Tela("FormPrecoSimulacao", "Simulação de Preço [v15.03.10.01]").Dimensoes(900, 360),
+                             Grupo("GroupBoxProduto", "Dados do Produto"),
+                             Edit("EditLPCod", "Livro").SomenteLeitura(), Edit("EditLPDes").SomenteLeitura().Colunas(3),
+                             Linha(),
+                             Edit("EditProCod", "Produto").SomenteLeitura(),
+                             Edit("EditProDes", "Descrição").SomenteLeitura().Colunas(3), Linha(),
+                             Edit("EditPrecoBase", "Preço Base").Em(&TFormPrecoSimulacao::EditPrecoBase), Fim(),
+                             Linha(), Grupo("GroupBoxSimulacao", "Simulação").Esticada()};
+        t.push_back(Grade("DBGridSim", "sim",
+                          {{"uvedes", "Embalagem", 140}, {"uvemult", "Mult", 50}, {campos[0], titulos[0], 80},
+                           {campos[1], titulos[1], 80}, {campos[2], titulos[2], 80}, {campos[3], titulos[3], 80},
+                           {campos[4], titulos[4], 80}, {campos[5], titulos[5], 80}, {campos[6], titulos[6], 80},
+                           {campos[7], titulos[7], 80}})
+                        .Em(&TFormPrecoSimulacao::DBGridSim));
+        t.push_back(Fim());
+        return TDeclaracaoTela(std::move(t));
+    }();
+    return d;
+}
+
+} // namespace
+
+TFormPrecoSimulacao::TFormPrecoSimulacao(QWidget* parent)
+    : QDialog(parent),
+      QuerySim(QStringLiteral("select lpcod, lpdes, procod, prodes, uvecod, uvedes, uvemult, %1 from ("
+                              "select lpcod, lpdes, procod, prodes, uvecod, uvedes, uvemult, "
+                              "f_arredondar((:0 * uvemult) * (1 + uvepercdifpreco / 100), 4) as preco, %2 "
+                              "from pro join uve on uveprocod = procod and uvedispven = 'S' "
+                              "join lp on lpcod = :1 join est on procod = estprocod and lpempparcod = estempparcod "
+                              "where procod = :2) s order by procod, uvemult")
+                   .arg(Precos(), ColunasPagamento())),
+      DsSim(&QuerySim, false), Tela(this)
+{
+    setObjectName("FormPrecoSimulacao");
+    setWindowTitle(QStringLiteral("Simulação de Preço [v15.03.10.01]"));
+    auto* area = new QWidget(this);
+    Tela.Construir(area, DeclaracaoFormPrecoSimulacao(), {{"sim", &DsSim}});
+    (new QVBoxLayout(this))->addWidget(area);
+    resize(900, 360);
+    TCompCtrl::Create(EditPrecoBase)->FiltrarNumerico();
+}
+
+void TFormPrecoSimulacao::AtualizarSimulacao()
+{
+    QuerySim.Close();
+    QuerySim.SetParams(QVariantList{ConverterTextoNumero(EditPrecoBase->text()), Livro, Produto});
+    QuerySim.Open();
+    const auto texto = [this](const char* nome, const char* campo) {
+        if (auto* e = findChild<QLineEdit*>(QLatin1String(nome)))
+            e->setText(QuerySim.IsEmpty() ? QString() : QuerySim[QString::fromLatin1(campo)].AsString());
+    };
+    texto("EditLPCod", "lpcod");
+    texto("EditLPDes", "lpdes");
+    texto("EditProCod", "procod");
+    texto("EditProDes", "prodes");
+    if (QuerySim.IsEmpty())
+        return; // the columns keep their titles
+    for (int n = 1; n <= 8; ++n)
+        DBGridSim->Columns(n + 1)->SetTitleCaption(QuerySim[QStringLiteral("coldes%1").arg(n)].AsString());
+}
+
+void TFormPrecoSimulacao::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (EditPrecoBase->hasFocus()) {
+            AtualizarSimulacao();
+            EditPrecoBase->selectAll();
+        } else {
+            focusNextChild();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tavoren

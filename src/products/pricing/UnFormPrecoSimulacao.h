@@ -1,0 +1,35 @@
+#pragma once
+// The price simulation: for one product in one book and a base price typed by the user, the price of each sales
+// packaging (base x multiplier x (1 + its difference / 100)) in each of the eight payment columns (times the
+// column's factor, 1 when it is not above 0; no factor when the column has no plan).
+
+#include "ConstrutorTela.h"
+#include "DataSet.h"
+
+#include <QDialog>
+
+namespace tavoren {
+
+class TFormPrecoSimulacao : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormPrecoSimulacao(QWidget* parent = nullptr);
+
+    // Set by the opener before showing.
+    int Livro = 0;
+    int Produto = 0;
+    QLineEdit* EditPrecoBase = nullptr;
+    TDBGrid* DBGridSim = nullptr;
+
+    TQuery QuerySim;
+    TDataSource DsSim;
+    TConstrutorTela Tela;
+
+    // Reads the packagings' prices for the base price; the price columns take the plans' titles.
+    void AtualizarSimulacao();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace tavoren
