@@ -6,6 +6,7 @@
 #include "UnFormLP.h"
 #include "UnFormProduto.h"
 #include "UnFormPromocao.h"
+#include "UnFormRelLivroPreco.h"
 #include "UnTelas.h"
 
 namespace tavoren {
@@ -17,6 +18,7 @@ void InstalarTelasProdutos()
     RegistrarClasseTela(QStringLiteral("TFormLote"), [] { return new TFormLote; });
     RegistrarClasseTela(QStringLiteral("TFormProduto"), [] { return new TFormProduto; });
     RegistrarClasseTela(QStringLiteral("TFormPromocao"), [] { return new TFormPromocao; });
+    RegistrarClasseTela(QStringLiteral("TFormRelLivroPreco"), [] { return new TFormRelLivroPreco; });
     InstalarCadastrosProduto();
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// The printed price table's filters: one or several books, the product hierarchy, supplier, brand, application,
+// products without stock, code or reference, promotion and grouping, handed to the print manager as one parameter
+// text under the report key "LIVRO_PRECO".
+
+#include "ConstrutorTela.h"
+#include "UnBase.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace tavoren {
+
+class TCriadorLookup;
+
+class TFormRelLivroPreco : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormRelLivroPreco(QWidget* parent = nullptr);
+
+    TConstrutorTela Tela;
+    QLineEdit* EditLivro = nullptr;
+    QLineEdit* EditLivroDes = nullptr;
+
+    // "P_LP=... P_FORN=... ... P_PROPROM=...": every code filter a whole number, 0 when empty or not a number.
+    QString Parametros() const;
+    void bbImprimirClick();
+};
+
+} // namespace tavoren
