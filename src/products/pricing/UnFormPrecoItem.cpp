@@ -109,27 +109,8 @@ void TFormPrecoItem::Calcular()
     const double pr = p.ObterPercDespesaFixa();
     P("EditPercSTP", p.CalcularPercentualTotal());
     P("EditPercCMV", cc);
-    // Expenses, taxes and margin of 100 % or more form no ideal price: its figures show 0 and the reason.
-    double pi = 0;
-    QString recusa;
-    try {
-        pi = p.CalcularPrecoIdeal();
-    } catch (const EPoliticaPreco& e) {
-        recusa = QString::fromStdString(e.what());
-    }
-    E("EditPIVl")->setToolTip(recusa);
-    const bool formado = recusa.isEmpty();
-    V("EditVlPrecoIdealMG", pi);
-    P("EditPercMarkupIdeal", formado ? p.CalcularMarkupIdeal() : 0);
-    V("EditVlMarkupIdeal", formado ? p.CalcularValorMarkupIdeal() : 0);
-    P("EditPercMargemFuturo", p.CalcularMargemFutura());
-    V("EditVlMargemFuturo", p.CalcularValorMargemFutura());
-    P("EditPercMarkupFuturo", p.CalcularMarkupFuturo());
-    V("EditVlMarkupFuturo", p.CalcularValorMarkupFuturo());
-    P("EditPercMargemAtual", p.CalcularMargemAtual());
-    V("EditVlMargemAtual", p.CalcularValorMargemAtual());
-    P("EditPercMarkupAtual", p.CalcularMarkupAtual());
-    V("EditVlMarkupAtual", p.CalcularValorMarkupAtual());
+    const bool formado = EscreverPrecos(p, "EditPIVl");
+    const double pi = N("EditVlPrecoIdealMG");
     const double finalIdeal = formado ? p.CalcularPrecoIdealComIPI() : 0;
     V("EditPIVlPrecoFinal", finalIdeal);
     P("EditPercProv", pr);

@@ -190,6 +190,31 @@ TPoliticaPreco TFormPrecoItemBase::PoliticaVenda(double custoCompra, const char*
     return p;
 }
 
+bool TFormPrecoItemBase::EscreverPrecos(const TPoliticaPreco& p, const char* editDica) const
+{
+    double pi = 0;
+    QString recusa;
+    try {
+        pi = p.CalcularPrecoIdeal();
+    } catch (const EPoliticaPreco& e) {
+        recusa = QString::fromStdString(e.what());
+    }
+    E(editDica)->setToolTip(recusa);
+    const bool formado = recusa.isEmpty();
+    V("EditVlPrecoIdealMG", pi);
+    P("EditPercMarkupIdeal", formado ? p.CalcularMarkupIdeal() : 0);
+    V("EditVlMarkupIdeal", formado ? p.CalcularValorMarkupIdeal() : 0);
+    P("EditPercMargemFuturo", p.CalcularMargemFutura());
+    V("EditVlMargemFuturo", p.CalcularValorMargemFutura());
+    P("EditPercMarkupFuturo", p.CalcularMarkupFuturo());
+    V("EditVlMarkupFuturo", p.CalcularValorMarkupFuturo());
+    P("EditPercMargemAtual", p.CalcularMargemAtual());
+    V("EditVlMargemAtual", p.CalcularValorMargemAtual());
+    P("EditPercMarkupAtual", p.CalcularMarkupAtual());
+    V("EditVlMarkupAtual", p.CalcularValorMarkupAtual());
+    return formado;
+}
+
 void TFormPrecoItemBase::MarcarAvisos(const char* precoIdeal) const
 {
     MarcarAbaixoReferencia("EditPercMargemFuturo", "EditPercMargemIdeal");

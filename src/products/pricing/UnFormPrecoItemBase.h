@@ -85,6 +85,10 @@ protected:
     // The sale price policy over the accounting cost and the sale percentages of the dialog; `editIPI`: the IPI on
     // sale; `comFuturo` false: no future price.
     TPoliticaPreco PoliticaVenda(double custoCompra, const char* editIPI, bool comFuturo = true) const;
+    // The ideal price with its markup, and the future and current margins and markups, into the hidden price
+    // edits. Expenses, taxes and margin of 100 % or more form no ideal price: its figures show 0 and the reason
+    // goes to the hint of `editDica`. False then.
+    bool EscreverPrecos(const TPoliticaPreco& p, const char* editDica) const;
     // Future and current margin, markup and price in red when below the ideal ones.
     void MarcarAvisos(const char* precoIdeal) const;
     // Enables the credit edits by their switches, in the window or button-face colour.

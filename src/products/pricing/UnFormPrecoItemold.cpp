@@ -132,27 +132,8 @@ void TFormPrecoItemold::Calcular()
 
     const double stp = p.CalcularPercentualTotal();
     P("EditPercSTP", stp);
-    // Expenses, taxes and margin of 100 % or more form no ideal price: its figures show 0 and the reason.
-    bool formado = true;
-    try {
-        p.CalcularPrecoIdeal();
-        E("EditVlPrecoIdealMG")->setToolTip(QString());
-    } catch (const EPoliticaPreco& e) {
-        formado = false;
-        E("EditVlPrecoIdealMG")->setToolTip(QString::fromStdString(e.what()));
-    }
+    const bool formado = EscreverPrecos(p, "EditVlPrecoIdealMG");
     V("EditVlPMZ", formado ? p.CalcularCustoTotal() : 0);
-    V("EditVlPrecoIdealMG", formado ? p.CalcularPrecoIdeal() : 0);
-    P("EditPercMarkupIdeal", formado ? p.CalcularMarkupIdeal() : 0);
-    V("EditVlMarkupIdeal", formado ? p.CalcularValorMarkupIdeal() : 0);
-    P("EditPercMargemFuturo", p.CalcularMargemFutura());
-    V("EditVlMargemFuturo", p.CalcularValorMargemFutura());
-    P("EditPercMarkupFuturo", p.CalcularMarkupFuturo());
-    V("EditVlMarkupFuturo", p.CalcularValorMarkupFuturo());
-    P("EditPercMargemAtual", p.CalcularMargemAtual());
-    V("EditVlMargemAtual", p.CalcularValorMargemAtual());
-    P("EditPercMarkupAtual", p.CalcularMarkupAtual());
-    V("EditVlMarkupAtual", p.CalcularValorMarkupAtual());
 
     const char* precos[] = {"EditVlPrecoIdealMG", "EditVlPrecoFuturo", "EditVlPrecoAtual"};
     const double b = N(precos[qBound(0, Apresentacao(), 2)]);
