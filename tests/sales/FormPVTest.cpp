@@ -465,6 +465,35 @@ TEST_F(FormPVTest, ALineOverItsDiscountLimitRaisesARequest)
     EXPECT_EQ(f->QueryPVI.RecordCount(), 2);
 }
 
+// Before the transaction: an order below the client's minimum is refused, or raises an order-level request on Yes;
+// the block for separation makes it "AB" on Yes. "Detalhes Bloq." then tells the request is pending.
+TEST_F(FormPVTest, TheMinimumValueAndTheSeparationBlockAreAskedBeforeSaving)
+{
+    pedido(600, "AA");
+    sql("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviqtde, pviuvemult, pvivv) values "
+        "  (600, 1, 100, 1, 2, 1, 10);"
+        "update cli set cli_valorminped = 50 where cliparcod = 50;"
+        "update conf set conf_usavalminped_desk = 'S', conf_usa_bloq_pv = 'S' where confempparcod = 1");
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    clicar("tbAlterar");
+    respostas.Responder(mrYes).Responder(mrOk);
+    clicar("tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Esse pedido deve ter o valor total maior ou igual ao valor mínimo para pedido, definido nos "
+                             "Dados Gerenciais desse cliente .\r\nValor Mínimo para Pedido atual:50,00."));
+    sql("update conf set confusasolicitautorizdesc = 'S'");
+    respostas.Responder(mrYes).Responder(mrYes).Responder(mrYes).Responder(mrOk);
+    clicar("tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados."));
+    EXPECT_EQ(linhas("select pvsta, pvbloq, pvvltotal from pv"), QStringLiteral("AB,S,20.0000"));
+    EXPECT_EQ(linhas("select descpvtipo, descpvvlmin from descpv"), QStringLiteral("P,50.0000"));
+    respostas.Responder(mrOk);
+    clicar("bbDetalhesBloq");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Aguardando autorização"));
+}
+
 // Giving up the alteration of an existing order puts it back to "APROVADO" and frees its mark, once its payment type
 // suits its plan; the plan is changed while editing only where the company allows it.
 TEST_F(FormPVTest, GivingUpAnAlterationKeepsTheOrderAndFreesItsMark)

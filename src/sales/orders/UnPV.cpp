@@ -184,7 +184,7 @@ void TFormPV::lerConfiguracao()
         "conf_altera_pp",       "confusasolicitautorizdesc", "conftravaprodutosemestoque",
         "conftravaprodutosemestoquecont", "confbloqgrupocliente", "conf_usa_pv_orc", "conf_cli_pvvarejo",
         "conf_rca_pvvarejo",    "conf_opnf_pvvarejo",        "conf_tc_pvvarejo", "conf_pp_pvvarejo",
-        "confdiasatraso",       "conf_usa_qtde_frac",        "conf_usa_bloq_pv"};
+        "confdiasatraso",       "conf_usa_qtde_frac",        "conf_usa_bloq_pv",     "conf_usavalminped_desk"};
     QStringList lista;
     for (const char* c : colunas)
         lista << QString::fromLatin1(c);
@@ -638,6 +638,7 @@ void TFormPV::tbGravarClick()
         Componentes.ValidarCodigoExistente(focusWidget());
         const QString status = QueryPV[u"pvsta"].AsString().trimmed();
         validarGravacao();
+        perguntarAntesDeGravar();
         if (status == QLatin1String("FT") && (m_pedidoNovo || m_statusLembrado.trimmed() != QLatin1String("FT")))
             throw EGravacaoPedido(m_pedidoNovo ? "O pedido não pode ter seu Status inicial como \"Faturado\"."
                                                : "Este pedido não pode ter seu Status mudado para \"Faturado\".");
@@ -775,6 +776,45 @@ void TFormPV::validarGravacao()
         QueryPV[u"pvindice"].SetAsFloat(0);
         throw EGravacaoPedido("Não é permitido aplicar índice para o tipo de operação informado.");
     }
+}
+
+void TFormPV::perguntarAntesDeGravar()
+{
+    const int pedido = CodigoPedido();
+    const QString status = QueryPV[u"pvsta"].AsString().trimmed();
+    if (status != QLatin1String("AP") && confSim("conf_usavalminped_desk")
+        && QStringList{QStringLiteral("VE"), QStringLiteral("VV"), QStringLiteral("VI")}.contains(m_opnftipo.trimmed())) {
+        // The order's value as the lines now stand, in numeric, against the client's minimum.
+        const QVariantList v = AbrirConsultaValor(
+                                   QStringLiteral("select t.total < m.minimo, t.total, m.minimo from (select "
+                                                  "coalesce(sum(pviqtde*coalesce(pvivv,0)),0) + cast(:0 as numeric) as "
+                                                  "total from pvi where pvipvempparcod = :1 and pvipvcod = :2) t, (select "
+                                                  "coalesce(cli_valorminped,0) as minimo from cli where cliparcod = :3) m"),
+                                   QVariantList{DeCentavos(qint64(std::llround(QueryPV[u"pvvlfrete"].AsFloat() * 100))),
+                                                QueryPV[u"pvempparcod"].AsInteger(), pedido,
+                                                QueryPV[u"pvcliparcod"].AsInteger()})
+                                   .toList();
+        if (v.value(0).toBool()) {
+            const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+            const QString recusa =
+                QStringLiteral("Esse pedido deve ter o valor total maior ou igual ao valor mínimo para pedido, definido "
+                               "nos Dados Gerenciais desse cliente .\r\nValor Mínimo para Pedido atual:")
+                + br.toString(v.value(2).toDouble(), 'f', 2) + QStringLiteral(".");
+            if (!ConfSim(QStringLiteral("confusasolicitautorizdesc"))
+                || MostrarMensagem(QStringLiteral("Valor do pedido menor que o valor minimo.\r\nValor do pedido: ")
+                                       + br.toString(v.value(1).toDouble(), 'f', 2) + QStringLiteral("\r\nValor Minimo: ")
+                                       + br.toString(v.value(2).toDouble(), 'f', 2)
+                                       + QStringLiteral("\r\nDeseja requisitar autorização de desconto para esse pedido?"),
+                                   tmConfirmacao)
+                       != mrYes)
+                throw EGravacaoPedido(recusa.toStdString());
+            TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(pedido, 0, 0, v.value(2).toDouble(),
+                                                                     v.value(1).toDouble());
+        }
+    }
+    if (confSim("conf_usa_bloq_pv") && status != QLatin1String("AP")
+        && MostrarMensagem(QStringLiteral("Deseja gravar pedido de venda bloqueado para separação?"), tmConfirmacao) == mrYes)
+        QueryPV[u"pvsta"].SetAsString(QStringLiteral("AB"));
 }
 
 void TFormPV::Desistir()
@@ -1013,6 +1053,28 @@ void TFormPV::abrirExtrato()
     definirTexto(this, "EditExtVencido", dinheiro(r.value(6).toDouble()));
     definirTexto(this, "EditExtBloq", r.value(7).toString());
     definirTexto(this, "EditExtObsBloq", r.value(8).toString());
+}
+
+void TFormPV::bbDetalhesBloqClick()
+{
+    const int pedido = CodigoPedido();
+    if (pedido <= 0)
+        return;
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    switch (TServicoAutorizacaoDesconto().ObterSituacaoAutorizacao(pedido)) {
+    case 0:
+        MostrarMensagem(QStringLiteral("Pedido autorizado com sucesso"), tmInformacao);
+        ExecutarComando(QStringLiteral("update pv set pvbloq = 'N' where pvcod = :0"), pedido);
+        QueryPV.Open(QVariantList{pedido, empresa});
+        break;
+    case 1:
+        MostrarMensagem(AbrirConsultaValor(QStringLiteral("select pvbloqobs from pv where pvcod =:0 "), pedido).toString(),
+                        tmInformacao);
+        QueryPV.Open(QVariantList{pedido, empresa});
+        break;
+    default:
+        MostrarMensagem(QStringLiteral("Aguardando autorização"), tmInformacao);
+    }
 }
 
 // ---- client choice -------------------------------------------------------------------------------------------------

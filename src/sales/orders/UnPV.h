@@ -85,6 +85,8 @@ public:
     void tbGravarClick();
     // F12: a supervisor signs in (asked again after each refusal) and the order's pending requests are conceded.
     void tbAutorizacaoClick();
+    // The state of the order's discount requests: released clears pvbloq, denied shows why, pending says so.
+    void bbDetalhesBloqClick();
     // Item entry: the product typed by the search mode (bbPro's caption, cycled by bbseta); one packaging for sale
     // fills the item area, several or none open the order's product search.
     // The client chosen: a blocked client, or one blocked automatically by its titles (unless it negotiates and the
@@ -137,6 +139,9 @@ private:
     bool colocarEmAlteracao();
     // The checks of "Gravar" before its transaction: negotiated installments, payment type against plan, header.
     void validarGravacao();
+    // Before the transaction, so that no row stays locked while the user answers: the minimum order value (refused,
+    // or an order-level request on Yes) and the block for separation (Yes: "AB").
+    void perguntarAntesDeGravar();
     void mostrarTotais();
     void mostrarDescricoes();
     void mostrarEnderecoEntrega();

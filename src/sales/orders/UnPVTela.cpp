@@ -84,7 +84,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
                 .AoMudar(&F::RGSituacaoClick),
             Linha(),
             Check("DBCheckBoxBloq", "pvbloq", "Bloqueado Auto.").Tamanho(1).Fixo().SomenteLeitura(),
-            Botao("bbDetalhesBloq", "Detalhes Bloq.").Em(&F::bbDetalhesBloq),
+            Botao("bbDetalhesBloq", "Detalhes Bloq.").AoClicar(&F::bbDetalhesBloqClick).Em(&F::bbDetalhesBloq),
             Espaco(),
           Fim(),
           Linha(),
