@@ -494,6 +494,41 @@ TEST_F(FormPVTest, TheMinimumValueAndTheSeparationBlockAreAskedBeforeSaving)
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Aguardando autorização"));
 }
 
+// Installments generated over the order total: 3 of 100,00 are 33,34 / 33,33 / 33,33 every 30 days; generating 2
+// afterwards drops the third and rewrites the others; a negotiated plan then saves.
+TEST_F(FormPVTest, NegotiatedInstallmentsAreGenerated)
+{
+    pedido(600, "AA");
+    sql("update pv set pvvltotal = 100;"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviqtde, pviuvemult, pvivv) values "
+        "  (600, 1, 100, 1, 4, 1, 25);"
+        "update plpg set plpgnegociado = 'S'");
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    clicar("tbAlterar");
+    const QDate primeiro = QDate::currentDate().addDays(10);
+    const auto gerar = [&](const char* quantidade) {
+        Achar(f, "EditGerTc")->setText(QStringLiteral("1"));
+        Achar(f, "EditGerVenc")->setText(primeiro.toString(QStringLiteral("dd/MM/yyyy")));
+        Achar(f, "EditGerQtde")->setText(QString::fromLatin1(quantidade));
+        Achar(f, "EditGerIntervalo")->setText(QStringLiteral("30"));
+        Achar<QToolButton>(f, "bbGerarParcelas")->click();
+        QStringList r;
+        f->QPvPlpg.VisitarRegistros([&](bool) {
+            r << QStringLiteral("%1:%2:%3")
+                     .arg(f->QPvPlpg[u"pvplpgparc"].AsInteger())
+                     .arg(f->QPvPlpg[u"pvplpgv"].AsFloat(), 0, 'f', 2)
+                     .arg(primeiro.daysTo(f->QPvPlpg[u"pvplpgdtvenc"].AsDateTime().date()));
+        });
+        return r.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(gerar("3"), QStringLiteral("1:33.34:0 2:33.33:30 3:33.33:60"));
+    EXPECT_EQ(gerar("2"), QStringLiteral("1:50.00:0 2:50.00:30"));
+    respostas.Responder(mrYes);
+    clicar("tbGravar");
+    EXPECT_EQ(linhas("select pvplpgparc, pvplpgv from pvplpg order by 1"), QStringLiteral("1,50.0000;2,50.0000"));
+}
+
 // Giving up the alteration of an existing order puts it back to "APROVADO" and frees its mark, once its payment type
 // suits its plan; the plan is changed while editing only where the company allows it.
 TEST_F(FormPVTest, GivingUpAnAlterationKeepsTheOrderAndFreesItsMark)

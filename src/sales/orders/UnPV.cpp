@@ -10,6 +10,7 @@
 #include "EventosTexto.h"
 #include "FormatoNumero.h"
 #include "UnControleTransacao.h"
+#include "ConversionError.h"
 #include "UnGravacaoPedido.h"
 #include "UnDMPVBuscaPro.h"
 #include "UnPVBuscaPro.h"
@@ -1077,6 +1078,62 @@ void TFormPV::bbDetalhesBloqClick()
     }
 }
 
+namespace {
+QLineEdit* editItem(QWidget* tela, const char* nome)
+{
+    return tela->findChild<QLineEdit*>(QString::fromLatin1(nome));
+}
+} // namespace
+
+void TFormPV::GerarParcelasClick()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    try {
+        const QString textoTc = editItem(this, "EditGerTc")->text().trimmed();
+        bool ok = false;
+        const int tipoCobranca = textoTc.toInt(&ok);
+        if (!ok)
+            throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(textoTc));
+        const int quantidade = qMax(editItem(this, "EditGerQtde")->text().toInt(), 0);
+        int intervalo = editItem(this, "EditGerIntervalo")->text().toInt(&ok);
+        if (!ok)
+            intervalo = 30;
+        QDate primeiro = QDate::fromString(editItem(this, "EditGerVenc")->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (!primeiro.isValid())
+            primeiro = QDate::currentDate();
+        const QList<TParcelaGerada> parcelas = GerarParcelas(
+            quantidade, intervalo, primeiro, qint64(std::llround(QueryPV[u"pvvltotal"].AsFloat() * 100)));
+        if (QPvPlpg.IsEditing())
+            QPvPlpg.Post();
+        while (QPvPlpg.RecordCount() > quantidade) {
+            QPvPlpg.Last();
+            QPvPlpg.Delete();
+        }
+        const QString descricao =
+            AbrirConsultaValor(QStringLiteral("select tcdes from tc where tccod =:0 "), tipoCobranca).toString();
+        QPvPlpg.First();
+        for (const TParcelaGerada& p : parcelas) {
+            if (QPvPlpg.Eof())
+                QPvPlpg.Append();
+            else
+                QPvPlpg.Edit();
+            QPvPlpg[u"pvplpgpvcod"].SetAsInteger(CodigoPedido());
+            QPvPlpg[u"pvplpgtccod"].SetAsInteger(tipoCobranca);
+            QPvPlpg[u"tcdes"].SetAsString(descricao);
+            QPvPlpg[u"pvplpgparc"].SetAsInteger(p.Numero);
+            QPvPlpg[u"pvplpgv"].SetAsFloat(p.Centavos / 100.0);
+            QPvPlpg[u"pvplpgdtvenc"].SetAsDate(p.Vencimento);
+            QPvPlpg.Post();
+            QPvPlpg.Next();
+        }
+        for (const char* nome : {"EditGerTc", "EditGerVenc", "EditGerQtde", "EditGerIntervalo"})
+            editItem(this, nome)->clear();
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
 // ---- client choice -------------------------------------------------------------------------------------------------
 
 void TFormPV::DBEditCliCodExit()
@@ -1113,13 +1170,6 @@ void TFormPV::DBEditCliCodExit()
 }
 
 // ---- item entry --------------------------------------------------------------------------------------------------
-
-namespace {
-QLineEdit* editItem(QWidget* tela, const char* nome)
-{
-    return tela->findChild<QLineEdit*>(QString::fromLatin1(nome));
-}
-} // namespace
 
 void TFormPV::bbsetaClick()
 {

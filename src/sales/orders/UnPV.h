@@ -87,6 +87,9 @@ public:
     void tbAutorizacaoClick();
     // The state of the order's discount requests: released clears pvbloq, denied shows why, pending says so.
     void bbDetalhesBloqClick();
+    // The negotiated installments generated from a count, an interval and a first due date over the order total:
+    // rows beyond the count deleted from the end, the others rewritten in place or appended.
+    void GerarParcelasClick();
     // Item entry: the product typed by the search mode (bbPro's caption, cycled by bbseta); one packaging for sale
     // fills the item area, several or none open the order's product search.
     // The client chosen: a blocked client, or one blocked automatically by its titles (unless it negotiates and the
