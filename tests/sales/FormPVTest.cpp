@@ -88,6 +88,20 @@ protected:
         sql("insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO', 1); update cli set clilpcod = 1;"
             "insert into preco (precolpcod, precoprocod, precovlvendaatual, precodesc) values (1, 100, 10, 5), (1, 101, 4, 0)");
     }
+    // The order shown and put in alteration on a new screen.
+    void alterar(int codigo)
+    {
+        abrir();
+        f->QueryPV.Open(QVariantList{codigo, 1});
+        clicar("tbAlterar");
+    }
+    // "Gravar" confirmed and refused: the refusal.
+    QString gravarRecusado()
+    {
+        respostas.Responder(mrYes).Responder(mrOk);
+        clicar("tbGravar");
+        return respostas.Ultima().mensagem;
+    }
     void clicar(const char* nome) { Achar<QToolButton>(f, nome)->click(); }
     QString marca(int codigo)
     {
@@ -240,9 +254,7 @@ TEST_F(FormPVTest, ASavedOrderIsBlockedWhenPendingApprovedOtherwiseAndKeepsItsFi
     pedido(600, "AA");
     sql("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviqtde, pviuvemult, pvivv) values "
         "  (600, 1, 100, 1, 2, 1, 10)");
-    abrir();
-    f->QueryPV.Open(QVariantList{600, 1});
-    clicar("tbAlterar");
+    alterar(600);
     f->RGSituacao->Escolher(0); // "Orçamento"
     f->MemoObsPed->setPlainText(QStringLiteral("LIGAR ANTES"));
     respostas.Responder(mrYes);
@@ -266,9 +278,7 @@ TEST_F(FormPVTest, ASavedOrderIsBlockedWhenPendingApprovedOtherwiseAndKeepsItsFi
     delete f.data();
     Entrar(31, QStringLiteral("bruno"));
     Sessao().Numero = 1002;
-    abrir();
-    f->QueryPV.Open(QVariantList{600, 1});
-    clicar("tbAlterar");
+    alterar(600);
     respostas.Responder(mrYes);
     clicar("tbGravar");
     EXPECT_EQ(valor("select pvaltusuparcod from pv"), QStringLiteral("7"));
@@ -293,9 +303,7 @@ TEST_F(FormPVTest, F12ConcedesOnlyToASupervisorWithTheRight)
         digitado.pop_front();
         return true;
     });
-    abrir();
-    f->QueryPV.Open(QVariantList{600, 1});
-    clicar("tbAlterar");
+    alterar(600);
     respostas.Responder(mrOk).Responder(mrOk).Responder(mrOk);
     QTest::keyClick(f, Qt::Key_F12);
     EXPECT_EQ(respostas.TextosMensagens(),
@@ -327,12 +335,8 @@ TEST_F(FormPVTest, ARefusedSaveLeavesEveryTableAsBefore)
                      "cli c) union all select (select string_agg(x::text, ',') from pvplpg x) union all select "
                      "(select count(*)::text from descontopv)) s");
     };
-    abrir();
-    f->QueryPV.Open(QVariantList{600, 1});
-    clicar("tbAlterar");
-    respostas.Responder(mrYes).Responder(mrOk);
-    clicar("tbGravar");
-    EXPECT_EQ(respostas.Ultima().mensagem,
+    alterar(600);
+    EXPECT_EQ(gravarRecusado(),
               QStringLiteral("Este pedido tem um plano negociado mas o valor lançado difere do valor do pedido.\r\n"
                              "Valor Lançado: 1.234,49\r\nValor Pedido : 1.234,50"));
     // A final consumer's document that is no CPF or CNPJ; an index on an operation that is not management-only.
@@ -345,19 +349,15 @@ TEST_F(FormPVTest, ARefusedSaveLeavesEveryTableAsBefore)
         f->QueryPV.Cancel();
         f->QueryPV.Open(QVariantList{600, 1});
         clicar("tbAlterar");
-        respostas.Responder(mrYes).Responder(mrOk);
-        clicar("tbGravar");
-        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(mensagem));
+        EXPECT_EQ(gravarRecusado(), QString::fromUtf8(mensagem));
     }
     sql("update pv set pvindice = 0; update opnf set opnfsta = 'G'");
     f->QueryPV.Cancel();
     f->QueryPV.Open(QVariantList{600, 1});
     clicar("tbAlterar");
     const QString semParcelas = tabelas();
-    respostas.Responder(mrYes).Responder(mrOk);
-    clicar("tbGravar");
-    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Valor ultrapassa o limite de crédito")))
-        << respostas.Ultima().mensagem.toStdString();
+    const QString recusa = gravarRecusado();
+    EXPECT_TRUE(recusa.startsWith(QStringLiteral("Valor ultrapassa o limite de crédito"))) << recusa.toStdString();
     EXPECT_EQ(tabelas(), semParcelas);
 }
 
@@ -405,9 +405,7 @@ TEST_F(FormPVTest, ABlockedClientIsRefused)
         "update cli set clibloqauto = 'S', clinegociacao = 'N', cli_plano_pagamento = 1 where cliparcod = 50;"
         "update conf set confdiasatraso = 5 where confempparcod = 1;"
         "insert into doc (docempparcod, doccod, docdevparcod, docsta, doctipo, docdvenc) values (1, 1, 50, 'LA', 'CRC', current_date - 6)");
-    abrir();
-    f->QueryPV.Open(QVariantList{600, 1});
-    clicar("tbAlterar");
+    alterar(600);
     const auto escolher = [&](int cliente) {
         f->QueryPV[u"pvplpgcod"].Clear();
         f->QueryPV[u"pvcliparcod"].SetAsInteger(cliente);
@@ -436,9 +434,7 @@ TEST_F(FormPVTest, ALineOverItsDiscountLimitRaisesARequest)
 {
     produtos();
     pedido(600, "AA");
-    abrir();
-    f->QueryPV.Open(QVariantList{600, 1});
-    clicar("tbAlterar");
+    alterar(600);
     while (f->ModoBuscaProduto() != QLatin1String("Pro."))
         clicar("bbseta");
     const auto linha = [&](const char* venda) {
@@ -474,12 +470,8 @@ TEST_F(FormPVTest, TheMinimumValueAndTheSeparationBlockAreAskedBeforeSaving)
         "  (600, 1, 100, 1, 2, 1, 10);"
         "update cli set cli_valorminped = 50 where cliparcod = 50;"
         "update conf set conf_usavalminped_desk = 'S', conf_usa_bloq_pv = 'S' where confempparcod = 1");
-    abrir();
-    f->QueryPV.Open(QVariantList{600, 1});
-    clicar("tbAlterar");
-    respostas.Responder(mrYes).Responder(mrOk);
-    clicar("tbGravar");
-    EXPECT_EQ(respostas.Ultima().mensagem,
+    alterar(600);
+    EXPECT_EQ(gravarRecusado(),
               QStringLiteral("Esse pedido deve ter o valor total maior ou igual ao valor mínimo para pedido, definido nos "
                              "Dados Gerenciais desse cliente .\r\nValor Mínimo para Pedido atual:50,00."));
     sql("update conf set confusasolicitautorizdesc = 'S'");
@@ -503,9 +495,7 @@ TEST_F(FormPVTest, NegotiatedInstallmentsAreGenerated)
         "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviqtde, pviuvemult, pvivv) values "
         "  (600, 1, 100, 1, 4, 1, 25);"
         "update plpg set plpgnegociado = 'S'");
-    abrir();
-    f->QueryPV.Open(QVariantList{600, 1});
-    clicar("tbAlterar");
+    alterar(600);
     const QDate primeiro = QDate::currentDate().addDays(10);
     const auto gerar = [&](const char* quantidade) {
         Achar(f, "EditGerTc")->setText(QStringLiteral("1"));
@@ -536,9 +526,7 @@ TEST_F(FormPVTest, GivingUpAnAlterationKeepsTheOrderAndFreesItsMark)
     pedido(600, "AA");
     sql("update conf set conf_altera_pp = 'N' where confempparcod = 1;"
         "update tc set tcpzmediomin = 0, tcpzmediomax = 20 where tccod = 1");
-    abrir();
-    f->QueryPV.Open(QVariantList{600, 1});
-    clicar("tbAlterar");
+    alterar(600);
     EXPECT_TRUE(f->DBEditPlpgCod->isReadOnly());
     EXPECT_FALSE(Achar<QToolButton>(f, "bbPlpg")->isEnabled());
     // the plan's 30 days lie outside the payment type's range
@@ -554,9 +542,7 @@ TEST_F(FormPVTest, GivingUpAnAlterationKeepsTheOrderAndFreesItsMark)
 
     sql("update conf set conf_altera_pp = 'S' where confempparcod = 1");
     delete f.data();
-    abrir();
-    f->QueryPV.Open(QVariantList{600, 1});
-    clicar("tbAlterar");
+    alterar(600);
     EXPECT_FALSE(f->DBEditPlpgCod->isReadOnly());
     EXPECT_TRUE(Achar<QToolButton>(f, "bbPlpg")->isEnabled());
 }
