@@ -459,6 +459,15 @@ TEST_F(FormPVTest, ALineOverItsDiscountLimitRaisesARequest)
               QStringLiteral("1,2.0000,9.0000,18.0000;2,2.0000,9.6000,19.2000"));
     EXPECT_EQ(linhas("select descpvtipo, descpvpviprocod from descpv"), QStringLiteral("I,100"));
     EXPECT_EQ(f->QueryPVI.RecordCount(), 2);
+
+    // The sale value and the applied percent follow each other.
+    Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+    ASSERT_TRUE(f->ValidarProduto());
+    QTest::keyClicks(Achar(f, "EditPercDescAplicado"), QStringLiteral("3,5"));
+    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9.65"));
+    Achar(f, "EditVlVenda")->setText(QStringLiteral("9,33"));
+    f->EditVlVendaExit();
+    EXPECT_EQ(Achar(f, "EditPercDescAplicado")->text(), QStringLiteral("6.70"));
 }
 
 // Before the transaction: an order below the client's minimum is refused, or raises an order-level request on Yes;

@@ -1257,6 +1257,39 @@ void TFormPV::CarregarPrecoProduto()
     editItem(this, "EditPercDesc")->setText(QString::number(preco.PercDesc, 'f', 2));
 }
 
+namespace {
+// a * b / c to the nearest whole, halves away from zero (c > 0).
+qint64 multiplicarDividir(qint64 a, qint64 b, qint64 c)
+{
+    const qint64 n = a * b;
+    return (n >= 0 ? n + c / 2 : n - c / 2) / c;
+}
+} // namespace
+
+void TFormPV::EditVlVendaExit()
+{
+    try {
+        const qint64 produto = ParaCentavos(editItem(this, "EditVlProduto")->text());
+        const qint64 venda = ParaCentavos(editItem(this, "EditVlVenda")->text());
+        if (produto > 0)
+            editItem(this, "EditPercDescAplicado")->setText(DeCentavos(multiplicarDividir(produto - venda, 10000, produto)));
+    } catch (const ConversionError&) {
+        editItem(this, "EditPercDescAplicado")->setText(QStringLiteral("0"));
+    }
+}
+
+void TFormPV::EditPercDescAplicadoChange()
+{
+    try {
+        const qint64 produto = ParaCentavos(editItem(this, "EditVlProduto")->text());
+        const qint64 percentual = ParaCentavos(editItem(this, "EditPercDescAplicado")->text());
+        if (produto > 0)
+            editItem(this, "EditVlVenda")->setText(DeCentavos(multiplicarDividir(produto, 10000 - percentual, 10000)));
+    } catch (const ConversionError&) {
+        // a percent half typed ("-", ",") leaves the value
+    }
+}
+
 void TFormPV::bbIncluirClick()
 {
     const int pedido = CodigoPedido();
@@ -1301,7 +1334,7 @@ void TFormPV::bbIncluirClick()
         QueryPVI.Close();
         QueryPVI.Open();
         for (const char* nome : {"EditProCod", "EditProDes", "EditUVECod", "EditEmbDes", "EditUn", "EditMaster",
-                                 "EditQtde", "EditVlProduto", "EditVlVenda", "EditPercDesc"})
+                                 "EditQtde", "EditVlProduto", "EditVlVenda", "EditPercDesc", "EditPercDescAplicado"})
             editItem(this, nome)->clear();
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);

@@ -103,6 +103,10 @@ public:
     bool PesquisarProduto(const QString& Coluna, const QString& Valor);
     // The product's price row into the item area; "Produto sem valor de venda." leaves it as it was.
     void CarregarPrecoProduto();
+    // The line's sale value and applied discount follow each other over the product value, in cents and hundredths
+    // of a percent: leaving the value gives the percent, typing the percent gives the value.
+    void EditVlVendaExit();
+    void EditPercDescAplicadoChange();
     // The typed line accepted: a quantity, and a discount within the allowed one or, with discount requests in use
     // and no order-level request, an item request raised on the user's Yes.
     void bbIncluirClick();
