@@ -459,6 +459,7 @@ TEST_F(FormPVTest, ALineOverItsDiscountLimitRaisesARequest)
               QStringLiteral("1,2.0000,9.0000,18.0000;2,2.0000,9.6000,19.2000"));
     EXPECT_EQ(linhas("select descpvtipo, descpvpviprocod from descpv"), QStringLiteral("I,100"));
     EXPECT_EQ(f->QueryPVI.RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(f->QueryPV[u"pvvltotal"].AsFloat(), 37.2) << "the header follows its lines";
 
     // The sale value and the applied percent follow each other.
     Achar(f, "EditProCod")->setText(QStringLiteral("100"));

@@ -447,7 +447,7 @@ void TFormPV::mostrarTotais()
     definirTexto(this, "EditItens", FormatFloat(QStringLiteral("#0"), s.value(3).toDouble()));
     definirTexto(this, "EditSubTotal", dinheiro(tabela - desconto));
     definirTexto(this, "EditTotal", dinheiro(total));
-    definirTexto(this, "EditPercDesc", tabela > 0 ? dinheiro(desconto / tabela * 100) : QString());
+    definirTexto(this, "EditTotalPercDesc", tabela > 0 ? dinheiro(desconto / tabela * 100) : QString());
     const double lancadas =
         AbrirConsultaValor(QStringLiteral("select sum(pvplpgv) from pvplpg where pvplpgpvcod =:0"), pedido).toDouble();
     definirTexto(this, "EditParcLancadas", dinheiro(lancadas));
@@ -483,7 +483,7 @@ void TFormPV::tbNovoClick()
         StatusBar1->DefinirTextoPainel(2, QString());
         definirTexto(this, "EditVlTabela", QStringLiteral("0,00"));
         definirTexto(this, "EditSubTotal", QStringLiteral("0,00"));
-        definirTexto(this, "EditPercDesc", QString());
+        definirTexto(this, "EditTotalPercDesc", QString());
         // 3.
         m_filtroCPF = QStringLiteral(" and eol_vende_cpf = 'S' ");
         lerContextoVendedor();
@@ -1333,6 +1333,16 @@ void TFormPV::bbIncluirClick()
         });
         QueryPVI.Close();
         QueryPVI.Open();
+        // The header's totals follow the lines (the save sums them again in its transaction).
+        const double linhas = AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtde*coalesce(pvivv,0)),0) from "
+                                                                "pvi where pvipvempparcod = :0 and pvipvcod = :1"),
+                                                 QVariantList{empresa, pedido})
+                                  .toDouble();
+        const double frete = QueryPV[u"pvvlfrete"].AsFloat();
+        QueryPV[u"pvvltotal"].SetAsFloat(linhas + frete);
+        QueryPV[u"pvvltotalate"].SetAsFloat(linhas + frete);
+        QueryPV[u"pvvltotalatecar"].SetAsFloat(linhas + frete + QueryPV[u"pvvlseguro"].AsFloat());
+        mostrarTotais();
         for (const char* nome : {"EditProCod", "EditProDes", "EditUVECod", "EditEmbDes", "EditUn", "EditMaster",
                                  "EditQtde", "EditVlProduto", "EditVlVenda", "EditPercDesc", "EditPercDescAplicado"})
             editItem(this, nome)->clear();

@@ -260,7 +260,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
 
         // The amounts shown on every page.
         Grupo("PanelTotais", ""),
-          Edit("EditPercDesc", "%Desc").SomenteLeitura().Marca("total"),
+          Edit("EditTotalPercDesc", "%Desc").SomenteLeitura().Marca("total"),
           Campo("DBEditVlDesc", "pvvldesc", "(R$)Desc").Exibicao("#,##0.00"),
           Edit("EditVlTabela", "Vl Tabela").SomenteLeitura().Marca("total"),
           Campo("DBEditSeguro", "pvvlseguro", "(+)Seguro").Exibicao("#,##0.00"),
