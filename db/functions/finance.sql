@@ -1,18 +1,38 @@
 -- Finance functions and the receivable titles view read by the consultations and the settlement screens.
 
--- Interest of a title due on `p_venc` ('J'), or its amount with interest ('M'), at today's date: the company's
--- monthly rate (conf_tx_juros) pro rata per day late plus its late fee in percent (conf_mora). Not late: no interest.
+-- Interest and late fee of a title due on `p_venc` at the reference date `p_ref`: the company's monthly rate
+-- (conf_tx_juros) pro rata per whole day late, and its fee in percent (conf_mora) once late; each rounded to the cent,
+-- halves away from zero. Mode 'J' gives the interest in the first column, 'M' the value with interest and fee.
+-- Not late: nothing. The fee column is always the fee.
+create or replace function f_calc_juros(p_empparcod integer, p_venc date, p_valor numeric, p_tipo text, p_ref date)
+returns table (fcalcjurosvljuros numeric, fcalcjurosvlmora numeric)
+language sql stable as $$
+    select case when upper(p_tipo) = 'M' then v + juros + mora else juros end, mora
+      from (select v,
+                   case when atraso > 0 then round(v * taxa / 100 / 30 * atraso, 2) else 0 end as juros,
+                   case when atraso > 0 then round(v * fee / 100, 2) else 0 end as mora
+              from (select coalesce(p_ref, current_date) - p_venc as atraso, coalesce(p_valor, 0) as v,
+                           coalesce(c.conf_tx_juros, 0) as taxa, coalesce(c.conf_mora, 0) as fee
+                      from (select 1) um
+                      left join conf c on c.confempparcod = p_empparcod) a) b
+$$;
+
+-- The same with the reference date as text: a date, or 'now()' (also empty) for today.
+create or replace function f_calc_juros(p_empparcod integer, p_venc date, p_valor numeric, p_tipo text, p_ref text)
+returns table (fcalcjurosvljuros numeric, fcalcjurosvlmora numeric)
+language sql stable as $$
+    select * from f_calc_juros(p_empparcod, p_venc, p_valor, p_tipo,
+                               case when coalesce(lower(trim(p_ref)), '') in ('now()', 'now', '') then current_date
+                                    else p_ref::date end)
+$$;
+
+-- One number to this day, for arithmetic in a select list: 'J' what is due beyond the value (interest and fee),
+-- 'M' the value with both.
 create or replace function f_calc_juros(p_empparcod integer, p_venc date, p_valor numeric, p_tipo text)
 returns numeric
 language sql stable as $$
-    select case when upper(p_tipo) = 'M' then coalesce(p_valor, 0) + juros else juros end
-      from (select case when current_date - p_venc > 0
-                        then round(coalesce(p_valor, 0) * (coalesce(c.conf_tx_juros, 0) / 100 / 30
-                                                           * (current_date - p_venc)
-                                                           + coalesce(c.conf_mora, 0) / 100), 2)
-                        else 0 end as juros
-              from (select 1) um
-              left join conf c on c.confempparcod = p_empparcod) j
+    select case when upper(p_tipo) = 'M' then fcalcjurosvljuros else fcalcjurosvljuros + fcalcjurosvlmora end
+      from f_calc_juros(p_empparcod, p_venc, p_valor, p_tipo, current_date)
 $$;
 
 -- Whole days a title was or is late: to its payment date, else its settlement date, else today; never negative.
@@ -61,3 +81,34 @@ select d.doccod                                             as creceb_cod,
   cross join lateral (select case when d.docdpag is null and d.docdbai is null
                                   then f_calc_juros(d.docempparcod, d.docdvenc, d.docv, 'J') else 0 end as juros) j
  where d.doctipo in ('CRC', 'CRO');
+
+-- First and last day of the month of a date.
+create or replace function f_data(p_data date, out fdtprimeirodiames date, out fdtultimodiames date)
+language sql immutable as $$
+    select date_trunc('month', p_data)::date, (date_trunc('month', p_data) + interval '1 month - 1 day')::date
+$$;
+
+-- Fee of anticipating `p_valor` from `p_antecip` to its due date `p_venc` at `p_taxa` % a month, per day,
+-- compound ('C') or simple (otherwise); rounded to the cent.
+create or replace function f_calcular_juros(p_valor numeric, p_taxa numeric, p_antecip date, p_venc date, p_tipo text,
+                                            out fcalcjurosnumdias integer, out fcalcjurosvljuros numeric)
+language sql immutable as $$
+    select dias,
+           case when dias <= 0 then 0
+                when upper(p_tipo) = 'C'
+                    then round(p_valor * (power(1 + p_taxa / 100, dias / 30.0) - 1), 2)
+                else round(p_valor * p_taxa / 100 / 30 * dias, 2) end
+      from (select greatest(p_venc - p_antecip, 0) as dias) d
+$$;
+
+-- Balance of every cash desk before a day: its posted movements ('B') of earlier days, credits less debits.
+create or replace function f_retornar_saldo_anterior(p_data date)
+returns table (fretsaldocxcod integer, fretsaldovlsaldo numeric)
+language sql stable as $$
+    select x.cxcod,
+           coalesce(sum(case m.cxmvtipo when 'C' then m.cxmvv else -m.cxmvv end), 0)
+      from cx x
+      left join cxmv m on m.cxmvcxcod = x.cxcod and m.cxmvsta = 'B'
+                      and coalesce(m.cxmv_d_conc, m.cxmvdlanc::date) < p_data
+     group by x.cxcod
+$$;

@@ -1,0 +1,86 @@
+// The finance functions and the rule that fixes a cash desk's closed days, against the database.
+#include "DatabaseTest.h"
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FinanceiroBancoTest : public DatabaseTest {
+protected:
+    void sql(const char* texto) { db().exec(texto); }
+};
+
+// Interest 3 % a month per day late and a 2 % fee on the value; each rounded to the cent, halves away from zero.
+TEST_F(FinanceiroBancoTest, InterestAndFeeOfATitle)
+{
+    sql("update conf set conf_tx_juros = 3, conf_mora = 2 where confempparcod = 1");
+    struct Caso {
+        const char* chamada;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"f_calc_juros(1, date '2026-03-10', 100, 'J', date '2026-03-10')", "0,0"},       // due today: on time
+        {"f_calc_juros(1, date '2026-03-10', 100, 'J', date '2026-03-20')", "1.00,2.00"}, // 10 days late
+        {"f_calc_juros(1, date '2026-03-10', 100, 'M', date '2026-03-20')", "103.00,2.00"},
+        {"f_calc_juros(1, date '2026-03-10', 1, 'J', date '2026-03-15')", "0.01,0.02"},   // 0.005 goes up
+        {"f_calc_juros(1, current_date - 10, 100, 'J', 'now()')", "1.00,2.00"},
+        {"f_calc_juros(1, date '2026-03-10', 100, 'J', '2026-03-20')", "1.00,2.00"},
+        {"f_calc_juros(99, date '2026-03-10', 100, 'J', date '2026-03-20')", "0.00,0.00"},    // no configuration
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(linhas(QStringLiteral("select * from %1").arg(QLatin1String(c.chamada))),
+                  QLatin1String(c.esperado))
+            << c.chamada;
+    EXPECT_EQ(linhas("select f_calc_juros(1, current_date - 10, 100, 'J'), "
+                     "f_calc_juros(1, current_date - 10, 100, 'M')"),
+              QStringLiteral("3.00,103.00"))
+        << "the one-number form gives what is due beyond the value, interest and fee together";
+}
+
+class DiaFechadoTest : public FinanceiroBancoTest {
+protected:
+    void SetUp() override
+    {
+        FinanceiroBancoTest::SetUp();
+        sql("insert into cx (cxcod, cxdes) values (1, 'CAIXA'), (2, 'BANCO');"
+            "insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmvdlanc, cxmv_d_conc) "
+            "  values (1, 1, 1, 'C', 10, '2026-01-10 09:00', '2026-01-10'),"
+            "         (1, 2, 1, 'C', 10, '2026-01-11 09:00', '2026-01-11');"
+            "insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech) values (1, 1, '2026-01-10')");
+    }
+    void refusado(const char* texto) { EXPECT_THROW(sql(texto), std::exception) << texto; }
+};
+
+// Whoever writes it, a movement on or before the desk's last closed day is refused; the next day passes.
+TEST_F(DiaFechadoTest, AClosedDayTakesNoMovementAndKeepsItsOwn)
+{
+    refusado("insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmvdlanc, cxmv_d_conc) "
+             "values (1, 3, 1, 'C', 5, '2026-01-10 23:59', '2026-01-10')");
+    refusado("insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmvdlanc) "
+             "values (1, 3, 1, 'C', 5, '2026-01-09 08:00')");
+    refusado("update cxmv set cxmvv = 11 where cxmvcod = 1");
+    refusado("update cxmv set cxmvsta = 'X' where cxmvcod = 1");
+    refusado("update cxmv set cxmvcxcod = 2 where cxmvcod = 1");
+    refusado("update cxmv set cxmv_d_conc = '2026-01-10' where cxmvcod = 2");
+    sql("update cxmv set cxmvobs = 'conferido', cxmv_legado = 'S' where cxmvcod = 1");
+    sql("insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmvdlanc, cxmv_d_conc) "
+        "values (1, 3, 1, 'C', 5, '2026-01-11 00:00', '2026-01-11'), (1, 4, 2, 'D', 5, now(), '2026-01-10')");
+    sql("update cxmv set cxmvsta = 'X' where cxmvcod = 2");
+    EXPECT_EQ(linhas("select cxmvcod, cxmvsta, cxmvv from cxmv order by cxmvcod"),
+              QStringLiteral("1,B,10.0000;2,X,10.0000;3,B,5.0000;4,B,5.0000"));
+}
+
+// A movement waits for a closing that holds the desk, so it cannot slip into the day being closed.
+TEST_F(DiaFechadoTest, AMovementWaitsForTheDesksClosing)
+{
+    pg::Connection fechando;
+    fechando.open(params());
+    fechando.exec("begin; select 1 from cx where cxcod = 1 for update");
+    sql("set lock_timeout = '200ms'");
+    refusado("insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmvdlanc, cxmv_d_conc) "
+             "values (1, 3, 1, 'C', 5, now(), '2026-01-12')");
+    fechando.exec("rollback");
+}
+
+} // namespace
