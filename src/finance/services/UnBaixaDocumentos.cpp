@@ -1,0 +1,332 @@
+#include "UnBaixaDocumentos.h"
+
+#include "UnMovimentoCaixa.h"
+
+#include <QVariant>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+QVariant OuNulo(int Valor) { return Valor > 0 ? QVariant(Valor) : QVariant(); }
+
+[[noreturn]] void Recusar(const QString& Mensagem) { throw std::runtime_error(Mensagem.toStdString()); }
+
+bool Movimentado(const QString& Status)
+{
+    return Status == QLatin1String("BA") || Status == QLatin1String("AN") || Status == QLatin1String("CS");
+}
+
+// The titles' rows locked in code order whatever the list's order, so two lists sharing titles never deadlock.
+void TravarTitulos(TDatabase& Banco, QList<std::pair<int, int>> Chaves)
+{
+    std::sort(Chaves.begin(), Chaves.end());
+    for (const auto& [empresa, codigo] : Chaves)
+        ExecutarSQL(Banco, QStringLiteral("select 1 from doc where docempparcod = :0 and doccod = :1 for update"),
+                    {empresa, codigo});
+}
+
+struct TTituloAtual {
+    QString Status, Tipo, NotaFiscal, Numero;
+    int TipoCobranca = 0, CentroCusto = 0;
+};
+
+TTituloAtual LerTitulo(TDatabase& Banco, int Empresa, int Codigo)
+{
+    const pg::Result r = ExecutarSQL(Banco, QStringLiteral("select trim(docsta), trim(doctipo), "
+                                                           "coalesce(doc_notafiscal, ''), coalesce(docnum, ''), "
+                                                           "coalesce(doctccod, 0), coalesce(doc_cc_id, 0) "
+                                                           "from doc where docempparcod = :0 and doccod = :1"),
+                                     {Empresa, Codigo});
+    if (r.rows() == 0)
+        Recusar(QStringLiteral("O Documento: %1 não existe.").arg(Codigo));
+    return {r.text(0, 0), r.text(0, 1), r.text(0, 2), r.text(0, 3), r.text(0, 4).toInt(), r.text(0, 5).toInt()};
+}
+
+void GravarHistorico(TDatabase& Banco, int Empresa, int Codigo, int Usuario)
+{
+    ExecutarSQL(Banco, QStringLiteral("insert into docs select docempparcod, doccod, docsta, docdsta, :0 from doc "
+                                      "where docempparcod = :1 and doccod = :2"),
+                {Usuario, Empresa, Codigo});
+}
+
+// Every earlier movement of the title is superseded; each gets its history row.
+void MarcarMovimentosLegados(TDatabase& Banco, int Empresa, int Codigo, int Usuario)
+{
+    const pg::Result r = ExecutarSQL(Banco, QStringLiteral("select cxmvcod, cxmvsta from cxmv where cxmvdoccod = :0 "
+                                                           "and cxmvempparcod = :1 order by cxmvcod"),
+                                     {Codigo, Empresa});
+    for (int i = 0; i < r.rows(); ++i) {
+        ExecutarSQL(Banco, QStringLiteral("update cxmv set cxmv_legado = 'S' where cxmvempparcod = :0 "
+                                          "and cxmvcod = :1"),
+                    {Empresa, r.text(i, 0).toInt()});
+        AlterarStatusMovimento(Banco, Empresa, r.text(i, 0).toInt(), r.text(i, 1).at(0),
+                               QStringLiteral("Movimento marcado como legado na Baixa de Contas."), Usuario);
+    }
+}
+
+// Locks the title and settles it; returns the movement's code, 0 when none is posted.
+int BaixarDocumento(TDatabase& Banco, const TTituloBaixa& T, const TOpcoesBaixa& O)
+{
+    const TTituloAtual atual = LerTitulo(Banco, T.Empresa, T.Codigo);
+    if (atual.Status == QLatin1String("BA"))
+        Recusar(QStringLiteral("O Documento: %1 já foi baixado anteriormente").arg(T.Numero));
+    if (atual.Status == QLatin1String("EX") || atual.Status == QLatin1String("RN") ||
+        atual.Status == QLatin1String("DD"))
+        Recusar(QStringLiteral("O Documento: %1 não pode ser baixado na situação %2.").arg(T.Numero, atual.Status));
+    if (T.ValorPago <= TDecimal())
+        Recusar(QStringLiteral("Informe o valor pago do documento %1.").arg(T.Numero));
+    if (T.Conta <= 0)
+        Recusar(QStringLiteral("informe a conta para o documento %1.").arg(T.Numero));
+    if (!T.DataPagamento.isValid())
+        Recusar(QStringLiteral("Informe a data de pagamento do documento %1").arg(T.Numero));
+
+    ExecutarSQL(Banco, QStringLiteral("insert into doc_baixa_anterior (dbaempparcod, dbadoccod, dbadados) "
+                                      "select docempparcod, doccod, to_jsonb(doc) from doc "
+                                      "where docempparcod = :0 and doccod = :1"),
+                {T.Empresa, T.Codigo});
+    // An advanced title or one in custody has its money moved already and keeps its holder.
+    const bool jaMovimentado = atual.Status == QLatin1String("AN") || atual.Status == QLatin1String("CS");
+    ExecutarSQL(Banco,
+                QStringLiteral("update doc set docdbai = localtimestamp, docnum = :0, docdescb = :1, docjurosb = :2, "
+                               "docdpag = :3, docbancod = coalesce(:4, docbancod), docag = :5, doccc = :6, "
+                               "doc_conta_id = :7, doc_cc_id = :8, doctccod = :9, docdsta = localtimestamp, "
+                               "docfunparcod = :10, "
+                               "docdonocxcod = case when :11 then docdonocxcod else :12 end, "
+                               "docdonousuparcod = case when :13 then docdonousuparcod else :14 end, "
+                               "docdonodt = case when :15 then docdonodt else localtimestamp end, "
+                               "docsta = 'BA', docobs = :16, doc_cart_codigo = 1 "
+                               "where docempparcod = :17 and doccod = :18"),
+                {T.Numero, T.DescontoB.Texto(), T.JurosB.Texto(), T.DataPagamento, OuNulo(T.Banco), T.Agencia,
+                 T.ContaCorrente, T.Conta, OuNulo(T.CentroCusto), OuNulo(T.TipoCobranca), O.Usuario, jaMovimentado,
+                 O.Caixa, jaMovimentado, O.Usuario, jaMovimentado, T.Observacao, T.Empresa, T.Codigo});
+    GravarHistorico(Banco, T.Empresa, T.Codigo, O.Usuario);
+
+    if (O.SemMovimento || jaMovimentado)
+        return 0;
+    const pg::Result lanca =
+        ExecutarSQL(Banco, QStringLiteral("select tclancx from tc where tccod = :0"), {T.TipoCobranca});
+    if (lanca.rows() == 0 || lanca.text(0, 0).trimmed() != QLatin1String("S"))
+        return 0;
+    MarcarMovimentosLegados(Banco, T.Empresa, T.Codigo, O.Usuario);
+    const bool receber = DirecaoDocumento(atual.Tipo) == QLatin1String("RECEBER");
+    TMovimentoCaixa m;
+    m.Empresa = T.Empresa;
+    m.Caixa = O.Caixa;
+    m.Tipo = TipoMovimentoCaixa(Banco, receber ? QStringLiteral("BR") : QStringLiteral("BP"));
+    m.Usuario = O.Usuario;
+    m.NumeroDocumento = T.Numero;
+    m.Direcao = receber ? QLatin1Char('C') : QLatin1Char('D');
+    m.Valor = T.ValorPago;
+    m.Conta = T.Conta;
+    m.CentroCusto = T.CentroCusto;
+    m.Titulo = T.Codigo;
+    m.TipoCobranca = T.TipoCobranca;
+    m.Conciliacao = T.DataPagamento;
+    m.Observacao = QStringLiteral("Movimento lançado referente à baixa");
+    return LancarMovimentoCaixa(Banco, m);
+}
+
+enum class TEstorno { Baixa = 2, Antecipacao = 3, Custodia = 4 };
+
+// The counter-movement of what the title's live movement moved: its own value, on its desk, in the other
+// direction, dated `Data` (invalid: the movement's own reconciliation date). Nothing when the title has none.
+void LancarMovimentoEstorno(TDatabase& Banco, int Empresa, int Codigo, const TTituloAtual& Titulo, TEstorno Tipo,
+                            QDate Data, int Usuario)
+{
+    const pg::Result mv = ExecutarSQL(Banco, QStringLiteral("select cxmvcod, cxmv_d_conc, cxmvcxcod, cxmvv, "
+                                                            "coalesce(cxdes, '') from cxmv "
+                                                            "left join cx on cxcod = cxmvcxcod "
+                                                            "where cxmvdoccod = :0 and cxmvempparcod = :1 "
+                                                            "and cxmvsta = 'B' and cxmv_legado is null "
+                                                            "order by cxmvcod desc limit 1"),
+                                      {Codigo, Empresa});
+    if (mv.rows() == 0)
+        return;
+    const int caixa = mv.text(0, 2).toInt();
+    if (!Data.isValid())
+        Data = QDate::fromString(mv.text(0, 1), Qt::ISODate);
+    const QString fechado = ExecutarSQL(Banco, QStringLiteral("select max(cxfdfech)::date::text from cxf "
+                                                              "where cxfcxcod = :0"),
+                                        {caixa})
+                                .text(0, 0);
+    if (!fechado.isEmpty() && Data <= QDate::fromString(fechado, Qt::ISODate))
+        Recusar(QStringLiteral("Estorno para o documento: %1 não permitido. \r\nCaixa %2 - %3 está fechado \r\n"
+                               "Dt. p/ Estorno: %4")
+                    .arg(Titulo.NotaFiscal, QString::number(caixa), mv.text(0, 4),
+                         Data.toString(QStringLiteral("dd/MM/yyyy"))));
+
+    const bool receber = DirecaoDocumento(Titulo.Tipo) == QLatin1String("RECEBER");
+    QString sql, falta;
+    QVariantList valores;
+    switch (Tipo) {
+    case TEstorno::Antecipacao:
+        sql = QStringLiteral("select confcontaestornoantecip from conf where confempparcod = :0");
+        valores = {Empresa};
+        falta = QStringLiteral("É necessário configurar a conta de Estorno de Antecipação.");
+        break;
+    case TEstorno::Baixa:
+    case TEstorno::Custodia: {
+        const QString conta = Tipo == TEstorno::Baixa ? QStringLiteral("ESTORNO BAIXA")
+                                                      : QStringLiteral("ESTORNO DE CUSTODIA DE CHEQUE");
+        sql = QStringLiteral("select conta_id from conta where conta_descricao = :0 and conta_tipo = :1 limit 1");
+        valores = {conta, receber ? QStringLiteral("S") : QStringLiteral("E")};
+        falta = QStringLiteral("É necessário configurar uma conta de %1 '%2'.")
+                    .arg(receber ? (Tipo == TEstorno::Baixa ? QStringLiteral("saída") : QStringLiteral("Saída"))
+                                 : QStringLiteral("Entrada"),
+                         conta);
+        break;
+    }
+    }
+    const pg::Result conta = ExecutarSQL(Banco, sql, valores);
+    if (conta.rows() == 0 || conta.text(0, 0).toInt() <= 0)
+        Recusar(falta);
+    const TDecimal valor = TDecimal::DeTexto(mv.text(0, 3)).value_or(TDecimal());
+    if (valor <= TDecimal())
+        Recusar(QStringLiteral("O valor do Estorno deve ser maior que zero."));
+
+    TMovimentoCaixa m;
+    m.Empresa = Empresa;
+    m.Caixa = caixa;
+    m.Tipo = TipoMovimentoCaixa(Banco, QStringLiteral("EL"));
+    m.Usuario = Usuario;
+    m.NumeroDocumento = Titulo.Numero;
+    m.Direcao = Tipo == TEstorno::Antecipacao || receber ? QLatin1Char('D') : QLatin1Char('C');
+    m.Valor = valor;
+    m.Conta = conta.text(0, 0).toInt();
+    m.CentroCusto = Titulo.CentroCusto;
+    m.Titulo = Codigo;
+    m.TipoCobranca = Titulo.TipoCobranca;
+    m.Conciliacao = Data;
+    m.Observacao = QStringLiteral("Movimento lançado referente a estorno");
+    LancarMovimentoCaixa(Banco, m);
+}
+
+} // namespace
+
+QString DirecaoDocumento(const QString& Tipo)
+{
+    const QString t = Tipo.trimmed().toUpper();
+    return t == QLatin1String("CPO") || t == QLatin1String("CPF") || t == QLatin1String("CPC")
+               ? QStringLiteral("PAGAR")
+               : QStringLiteral("RECEBER");
+}
+
+QList<int> BaixarDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos, const TOpcoesBaixa& O)
+{
+    return EmTransacao(Banco, [&] {
+        QList<std::pair<int, int>> chaves;
+        for (const TTituloBaixa& t : Titulos)
+            chaves.append({t.Empresa, t.Codigo});
+        TravarTitulos(Banco, chaves);
+        QList<int> movimentos;
+        for (const TTituloBaixa& t : Titulos)
+            if (const int m = BaixarDocumento(Banco, t, O))
+                movimentos.append(m);
+        return movimentos;
+    });
+}
+
+void EstornarBaixaDocumentos(TDatabase& Banco, const QList<std::pair<int, int>>& Titulos, QDate Conciliacao,
+                             int Usuario)
+{
+    EmTransacao(Banco, [&] {
+        TravarTitulos(Banco, Titulos);
+        for (const auto& [empresa, codigo] : Titulos) {
+            const TTituloAtual atual = LerTitulo(Banco, empresa, codigo);
+            if (atual.Status != QLatin1String("BA"))
+                Recusar(QStringLiteral("O Documento: %1 não está baixado.").arg(atual.Numero));
+            LancarMovimentoEstorno(Banco, empresa, codigo, atual, TEstorno::Baixa, Conciliacao, Usuario);
+            // What the settlement overwrote comes back from what it kept; the status from the history.
+            ExecutarSQL(
+                Banco,
+                QStringLiteral(
+                    "update doc d set (docnum, docdpag, docbancod, docag, doccc, doc_conta_id, doc_cc_id, doctccod, "
+                    "docdonocxcod, docdonousuparcod, docdonodt, docobs, doc_cart_codigo, docsit, docdsit) = "
+                    "(select a.docnum, a.docdpag, a.docbancod, a.docag, a.doccc, a.doc_conta_id, a.doc_cc_id, "
+                    "a.doctccod, a.docdonocxcod, a.docdonousuparcod, a.docdonodt, a.docobs, a.doc_cart_codigo, "
+                    "a.docsit, a.docdsit from jsonb_populate_record(null::doc, b.dbadados) a) "
+                    "from (select dbadados from doc_baixa_anterior where dbaempparcod = :0 and dbadoccod = :1 "
+                    "order by dbad desc limit 1) b where d.docempparcod = :2 and d.doccod = :3"),
+                {empresa, codigo, empresa, codigo});
+            ExecutarSQL(Banco, QStringLiteral(
+                                   "update doc set docsta = coalesce((select docsdocsta from docs where docsdoccod = :0 "
+                                   "and docsdocempparcod = :1 and trim(docsdocsta) not in ('BA', 'AN', 'EX', '') "
+                                   "order by docsd desc limit 1), 'LA'), docdbai = null, docjurosb = 0, "
+                                   "docdescb = 0, docdsta = localtimestamp, docfunparcod = :2 "
+                                   "where docempparcod = :3 and doccod = :4"),
+                        {codigo, empresa, Usuario, empresa, codigo});
+            GravarHistorico(Banco, empresa, codigo, Usuario);
+        }
+        return 0;
+    });
+}
+
+void CancelarDocumento(TDatabase& Banco, int Empresa, int Codigo, int Usuario)
+{
+    EmTransacao(Banco, [&] {
+        TravarTitulos(Banco, {{Empresa, Codigo}});
+        const TTituloAtual atual = LerTitulo(Banco, Empresa, Codigo);
+        if (atual.Status == QLatin1String("AN"))
+            LancarMovimentoEstorno(Banco, Empresa, Codigo, atual, TEstorno::Antecipacao, {}, Usuario);
+        else if (atual.Status == QLatin1String("CS"))
+            LancarMovimentoEstorno(Banco, Empresa, Codigo, atual, TEstorno::Custodia, {}, Usuario);
+        else if (atual.Status == QLatin1String("BA"))
+            LancarMovimentoEstorno(Banco, Empresa, Codigo, atual, TEstorno::Baixa, {}, Usuario);
+        ExecutarSQL(Banco, QStringLiteral("update doc set docsta = 'EX', docdsta = localtimestamp, docfunparcod = :0 "
+                                          "where docempparcod = :1 and doccod = :2"),
+                    {Usuario, Empresa, Codigo});
+        GravarHistorico(Banco, Empresa, Codigo, Usuario);
+        return 0;
+    });
+}
+
+bool EstornarCancelamento(TDatabase& Banco, int Empresa, int Codigo, int Usuario)
+{
+    return EmTransacao(Banco, [&] {
+        TravarTitulos(Banco, {{Empresa, Codigo}});
+        if (LerTitulo(Banco, Empresa, Codigo).Status != QLatin1String("EX"))
+            return false;
+        const pg::Result anterior = ExecutarSQL(Banco, QStringLiteral("select trim(docsdocsta) from docs "
+                                                                      "where docsdoccod = :0 and docsdocempparcod = :1 "
+                                                                      "and docsdocsta <> 'EX' order by docsd desc "
+                                                                      "limit 1"),
+                                                {Codigo, Empresa});
+        const QString status = anterior.rows() ? anterior.text(0, 0) : QStringLiteral("LA");
+        ExecutarSQL(Banco, QStringLiteral("update doc set docsta = :0, docdsta = localtimestamp, docfunparcod = :1 "
+                                          "where docempparcod = :2 and doccod = :3"),
+                    {status, Usuario, Empresa, Codigo});
+        GravarHistorico(Banco, Empresa, Codigo, Usuario);
+        if (!Movimentado(status))
+            return true;
+        // The cancellation's counter-movements are voided, the title's own live movements stand again.
+        const pg::Result mv = ExecutarSQL(Banco, QStringLiteral("select m.cxmvcod, m.cxmvcxcod, "
+                                                                "to_char(m.cxmv_d_conc, 'DD/MM/YYYY'), "
+                                                                "coalesce(m.cxmv_d_conc <= (select max(cxfdfech)::date "
+                                                                "from cxf where cxfcxcod = m.cxmvcxcod), false), "
+                                                                "trim(t.tcxmvsigla) from cxmv m "
+                                                                "join tcxmv t on t.tcxmvcod = m.cxmvtcxmvcod "
+                                                                "where m.cxmvdoccod = :0 and m.cxmvempparcod = :1 "
+                                                                "and m.cxmv_legado is null and m.cxmvsta <> 'X' "
+                                                                "order by m.cxmvcod"),
+                                          {Codigo, Empresa});
+        for (int i = 0; i < mv.rows(); ++i) {
+            if (mv.text(i, 3) == QLatin1String("t"))
+                Recusar(QStringLiteral("O Movimento: %1, não pode ser estornado pois \r\n seu caixa: %2,  está fechado "
+                                       "para a data de conciliação: %3\r\nEstorno o fechamento (na data de "
+                                       "conciliação informada) e tente estornar o cancelamento novamente.")
+                            .arg(mv.text(i, 0), mv.text(i, 1), mv.text(i, 2)));
+            const QChar novo = mv.text(i, 4) == QLatin1String("EL") ? QLatin1Char('X') : QLatin1Char('B');
+            AlterarStatusMovimento(Banco, Empresa, mv.text(i, 0).toInt(), novo,
+                                   QStringLiteral("Movimento alterado para %1 no estorno de cancelamento do documento.")
+                                       .arg(novo),
+                                   Usuario);
+        }
+        return true;
+    });
+}
+
+} // namespace tavoren

@@ -1,0 +1,62 @@
+#include "UnMovimentoCaixa.h"
+
+#include "ComandoSQL.h"
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+QVariant OuNulo(int Valor) { return Valor > 0 ? QVariant(Valor) : QVariant(); }
+} // namespace
+
+pg::Result ExecutarSQL(TDatabase& Banco, const QString& SQL, const QVariantList& Valores)
+{
+    const auto t = TraduzirSQL(SQL);
+    const std::vector<QVariant> v = ValoresPosicionais(*t, Valores);
+    return Banco.ExecTranslated(t->texto, v.data(), int(v.size()));
+}
+
+int LancarMovimentoCaixa(TDatabase& Banco, const TMovimentoCaixa& M)
+{
+    const int codigo = ExecutarSQL(Banco, QStringLiteral("select nextval('seq_cxmv')")).text(0, 0).toInt();
+    ExecutarSQL(Banco,
+                QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, "
+                               "cxmvcxcod, cxmvdlanc, cxmvfunparcod, cxmvv, cxmvdsis, cxmvsta, cxmv_conta_id, "
+                               "cxmv_cc_id, cxmvdoccod, cxmv_d_conc, cxmvtccod, cxmvobs) "
+                               "values (:0, :1, :2, :3, :4, :5, localtimestamp, :6, :7, localtimestamp, 'B', :8, :9, "
+                               ":10, :11, :12, :13)"),
+                {M.Empresa, codigo, M.Tipo, M.NumeroDocumento, QString(M.Direcao), M.Caixa, M.Usuario,
+                 M.Valor.Texto(), OuNulo(M.Conta), OuNulo(M.CentroCusto), OuNulo(M.Titulo), M.Conciliacao,
+                 OuNulo(M.TipoCobranca), M.Observacao});
+    ExecutarSQL(Banco, QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, "
+                                      "cxmvsobs, cxmvsparcod) values (:0, :1, 'B', localtimestamp, :2, :3)"),
+                {M.Empresa, codigo, M.Observacao, M.Usuario});
+    return codigo;
+}
+
+int TipoMovimentoCaixa(TDatabase& Banco, const QString& Sigla)
+{
+    const pg::Result r = ExecutarSQL(
+        Banco, QStringLiteral("select tcxmvcod from tcxmv where tcxmvsigla = :0 order by tcxmvcod limit 1"), {Sigla});
+    if (r.rows() == 0)
+        throw std::runtime_error(
+            QStringLiteral("Tipo de movimento de caixa \"%1\" não cadastrado.").arg(Sigla).toStdString());
+    return r.text(0, 0).toInt();
+}
+
+void AlterarStatusMovimento(TDatabase& Banco, int Empresa, int Movimento, QChar Status, const QString& Observacao,
+                            int Usuario)
+{
+    ExecutarSQL(Banco, QStringLiteral("update cxmv set cxmvsta = :0, cxmvobs = :1, cxmvfunparcod = :2 "
+                                      "where cxmvempparcod = :3 and cxmvcod = :4"),
+                {QString(Status), Observacao, Usuario, Empresa, Movimento});
+    ExecutarSQL(Banco, QStringLiteral("update cxmvs set cxmvsdhf = localtimestamp where cxmvscxmvempparcod = :0 "
+                                      "and cxmvscxmvcod = :1 and cxmvsdhf is null"),
+                {Empresa, Movimento});
+    ExecutarSQL(Banco, QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, "
+                                      "cxmvsobs, cxmvsparcod) values (:0, :1, :2, localtimestamp, :3, :4)"),
+                {Empresa, Movimento, QString(Status), Observacao, Usuario});
+}
+
+} // namespace tavoren

@@ -1,0 +1,169 @@
+// Settling titles against the database: all of a list or none, one settlement of a title however many
+// workstations try, the paid amount exact in the movement.
+#include "DatabaseTest.h"
+#include "Database.h"
+#include "UnBaixaDocumentos.h"
+
+#include <thread>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class BaixaDocumentosTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        db().exec("insert into cx (cxcod, cxdes) values (1, 'CAIXA');"
+                  "insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech) values (1, 1, '2026-01-10');"
+                  "insert into tc (tccod, tcdes, tclancx) values (1, 'DINHEIRO', 'S'), (2, 'CARTEIRA', 'N');"
+                  "insert into doc (docempparcod, doccod, doctipo, docsta, docv, docnum, doctccod, docdvenc) values "
+                  "  (1, 11, 'CRC', 'LA', 100, '000011', 1, '2026-02-01'),"
+                  "  (1, 12, 'CRO', 'LA', 100, '000012', 1, '2026-02-01'),"
+                  "  (1, 13, 'CPO', 'LA', 100, '000013', 1, '2026-02-01')");
+        banco.Open(params());
+    }
+    void TearDown() override
+    {
+        banco.Close();
+        DatabaseTest::TearDown();
+    }
+    TTituloBaixa titulo(int codigo, const char* valor = "100", QDate pagamento = QDate(2026, 2, 5))
+    {
+        TTituloBaixa t;
+        t.Empresa = 1;
+        t.Codigo = codigo;
+        t.Numero = QStringLiteral("%1").arg(codigo, 6, 10, QLatin1Char('0'));
+        t.ValorPago = *TDecimal::DeTexto(QString::fromLatin1(valor));
+        t.DataPagamento = pagamento;
+        t.Conta = 1;
+        t.TipoCobranca = 1;
+        return t;
+    }
+    TOpcoesBaixa opcoes() const { return {.Caixa = 1, .Usuario = 5}; }
+    QString situacao()
+    {
+        return linhas("select string_agg(doccod || docsta, ' ' order by doccod) from doc") + QLatin1Char('|') +
+               linhas("select count(*) from cxmv") + QLatin1Char('|') + linhas("select count(*) from docs");
+    }
+    TDatabase banco;
+};
+
+TEST_F(BaixaDocumentosTest, AListIsSettledWholeWithItsMovementsOrNotAtAll)
+{
+    // The second title's payment falls on the desk's closed day: its movement is refused, and the first title's
+    // writes go with it.
+    EXPECT_THROW(BaixarDocumentos(banco, {titulo(11), titulo(12, "100", QDate(2026, 1, 10)), titulo(13)}, opcoes()),
+                 std::exception);
+    EXPECT_EQ(situacao(), QStringLiteral("11LA 12LA 13LA|0|0"));
+    EXPECT_FALSE(banco.InTransaction());
+
+    auto lista = QList{titulo(11, "110"), titulo(12, "90.00005"), titulo(13, "100.00015")};
+    lista[1].DescontoB = *TDecimal::DeTexto("10");
+    EXPECT_EQ(BaixarDocumentos(banco, lista, opcoes()).size(), 3);
+    EXPECT_EQ(situacao(), QStringLiteral("11BA 12BA 13BA|3|3"));
+    EXPECT_EQ(linhas("select cxmvdoccod, cxmvtipo, cxmvv, cxmv_d_conc, t.tcxmvsigla, cxmvsta, cxmvfunparcod "
+                     "from cxmv join tcxmv t on t.tcxmvcod = cxmvtcxmvcod order by cxmvdoccod"),
+              QStringLiteral("11,C,110.0000,2026-02-05,BR   ,B,5;12,C,90.0000,2026-02-05,BR   ,B,5;"
+                             "13,D,100.0002,2026-02-05,BP   ,B,5"));
+    EXPECT_EQ(linhas("select doccod, docv, docdescb, docdpag, docdonocxcod, doc_conta_id, docdbai is not null "
+                     "from doc where doccod = 12"),
+              QStringLiteral("12,100.0000,10.0000,2026-02-05,1,1,t"));
+    EXPECT_EQ(linhas("select count(*) from cxmvs where cxmvsdhf is null and cxmvscxmvsta = 'B'"), QStringLiteral("3"));
+}
+
+TEST_F(BaixaDocumentosTest, APaymentTypeOffTheDeskSettlesWithoutMovement)
+{
+    auto t = titulo(11);
+    t.TipoCobranca = 2;
+    EXPECT_TRUE(BaixarDocumentos(banco, {t}, opcoes()).isEmpty());
+    EXPECT_EQ(situacao(), QStringLiteral("11BA 12LA 13LA|0|1"));
+}
+
+// Settled at 110,00 on a title of 100,00 then reversed, or cancelled then restored: the title and the desk read
+// back as before, to the cent.
+TEST_F(BaixaDocumentosTest, ReversalsPutTheTitleAndTheDeskBack)
+{
+    db().exec("update doc set docbancod = 3, docag = '0001', docobs = 'ORIGINAL', doc_cart_codigo = 7 "
+              "where doccod in (11, 13)");
+    const auto retrato = [this](int codigo) {
+        return linhas(QStringLiteral("select docsta, docv, docdescb, docjurosb, docdpag, docdbai, docbancod, docag, "
+                                     "docobs, doc_cart_codigo, docdonocxcod, docnum, doc_conta_id, doctccod "
+                                     "from doc where doccod = %1").arg(codigo));
+    };
+    const auto saldo = [this] {
+        return linhas("select coalesce(sum(case cxmvtipo when 'C' then cxmvv else -cxmvv end), 0) from cxmv "
+                      "where cxmvsta = 'B' and cxmvcxcod = 1");
+    };
+    auto pago = titulo(11, "110");
+    pago.JurosB = *TDecimal::DeTexto("10");
+    pago.Banco = 9;
+    pago.Agencia = QStringLiteral("X");
+    pago.Observacao = QStringLiteral("PAGO");
+    auto pagar = titulo(13, "110");
+
+    for (const auto& t : {pago, pagar}) {
+        const QString antes = retrato(t.Codigo);
+        BaixarDocumentos(banco, {t}, opcoes());
+        EXPECT_NE(saldo(), QStringLiteral("0"));
+        EstornarBaixaDocumentos(banco, {{1, t.Codigo}}, {}, 5);
+        EXPECT_EQ(retrato(t.Codigo), antes);
+        EXPECT_EQ(saldo(), QStringLiteral("0.0000")) << "the counter-movement is what the settlement moved";
+    }
+
+    // Cancelling a settled title counters the 110,00 the settlement moved; restoring it voids the counter.
+    BaixarDocumentos(banco, {pago}, opcoes());
+    const QString baixado = retrato(11);
+    CancelarDocumento(banco, 1, 11, 5);
+    EXPECT_EQ(linhas("select docsta from doc where doccod = 11"), QStringLiteral("EX"));
+    EXPECT_EQ(saldo(), QStringLiteral("0.0000"));
+    EXPECT_TRUE(EstornarCancelamento(banco, 1, 11, 5));
+    EXPECT_EQ(retrato(11), baixado);
+    EXPECT_EQ(saldo(), QStringLiteral("110.0000"));
+
+    // An open title comes back open, with no settlement date.
+    const QString aberto = retrato(12);
+    CancelarDocumento(banco, 1, 12, 5);
+    EXPECT_TRUE(EstornarCancelamento(banco, 1, 12, 5));
+    EXPECT_FALSE(EstornarCancelamento(banco, 1, 12, 5)) << "not cancelled";
+    EXPECT_EQ(retrato(12), aberto);
+    EXPECT_EQ(linhas("select string_agg(trim(docsdocsta), ' ' order by docsd) from docs where docsdoccod = 12"),
+              QStringLiteral("EX LA"));
+}
+
+// Two workstations settle one title at once: the title's lock lets one through; the other, let in after it
+// committed, finds the title settled and is refused by its number.
+TEST_F(BaixaDocumentosTest, TwoWorkstationsSettleOneTitleOnce)
+{
+    pg::Connection porteiro;
+    porteiro.open(params());
+    porteiro.exec("begin; select 1 from doc where doccod = 11 for update");
+
+    TDatabase outro;
+    outro.Open(params());
+    std::string erros[2];
+    auto baixar = [&](TDatabase& b, std::string& erro) {
+        try {
+            BaixarDocumentos(b, {titulo(11)}, opcoes());
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+    };
+    std::thread a(baixar, std::ref(banco), std::ref(erros[0]));
+    std::thread b(baixar, std::ref(outro), std::ref(erros[1]));
+    // Both wait on the title before it is let go.
+    for (int i = 0; i < 500 && linhas("select count(*) from pg_stat_activity where datname = current_database() "
+                                          "and wait_event_type = 'Lock'").toInt() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    porteiro.exec("rollback");
+    a.join();
+    b.join();
+
+    EXPECT_EQ(situacao(), QStringLiteral("11BA 12LA 13LA|1|1"));
+    EXPECT_TRUE(erros[0].empty() != erros[1].empty()) << erros[0] << " / " << erros[1];
+    EXPECT_EQ(erros[0] + erros[1], "O Documento: 000011 já foi baixado anteriormente");
+}
+
+} // namespace

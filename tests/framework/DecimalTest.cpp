@@ -1,0 +1,25 @@
+// Amounts read from text exactly, rounded to four places with ties to the even neighbour.
+#include "Decimal.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavoren;
+
+TEST(DecimalTest, ReadsTextExactlyAndRoundsTiesToEven)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"110", "110.0000"},          {"110,00", "110.0000"},       {" -1234.5 ", "-1234.5000"},
+        {"0.1", "0.1000"},            {"10.00005", "10.0000"},      {"10.00015", "10.0002"},
+        {"10.000051", "10.0001"},     {"-10.00015", "-10.0002"},    {"99999999999.99995", "100000000000.0000"},
+        {".5", "0.5000"},
+    };
+    for (const auto& [texto, esperado] : casos) {
+        const auto v = TDecimal::DeTexto(QString::fromLatin1(texto));
+        ASSERT_TRUE(v) << texto;
+        EXPECT_EQ(v->Texto().toStdString(), esperado) << texto;
+    }
+    for (const char* invalido : {"", "-", "1.2.3", "1e3", "12a", "99999999999999999999"})
+        EXPECT_FALSE(TDecimal::DeTexto(QString::fromLatin1(invalido))) << invalido;
+    EXPECT_EQ((*TDecimal::DeTexto("0.1") + *TDecimal::DeTexto("0.2")).Texto().toStdString(), "0.3000")
+        << "no binary fraction in between";
+}
