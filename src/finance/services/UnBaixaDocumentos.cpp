@@ -252,12 +252,13 @@ void EstornarBaixaDocumentos(TDatabase& Banco, const QList<std::pair<int, int>>&
                     "from (select dbadados from doc_baixa_anterior where dbaempparcod = :0 and dbadoccod = :1 "
                     "order by dbad desc limit 1) b where d.docempparcod = :2 and d.doccod = :3"),
                 {empresa, codigo, empresa, codigo});
-            ExecutarSQL(Banco, QStringLiteral(
-                                   "update doc set docsta = coalesce((select docsdocsta from docs where docsdoccod = :0 "
-                                   "and docsdocempparcod = :1 and trim(docsdocsta) not in ('BA', 'AN', 'EX', '') "
-                                   "order by docsd desc limit 1), 'LA'), docdbai = null, docjurosb = 0, "
-                                   "docdescb = 0, docdsta = localtimestamp, docfunparcod = :2 "
-                                   "where docempparcod = :3 and doccod = :4"),
+            ExecutarSQL(Banco,
+                        QStringLiteral("update doc set docsta = coalesce((select docsdocsta from docs "
+                                       "where docsdoccod = :0 and docsdocempparcod = :1 "
+                                       "and trim(docsdocsta) not in ('BA', 'AN', 'EX', '') "
+                                       "order by docsd desc limit 1), 'LA'), docdbai = null, docjurosb = 0, "
+                                       "docdescb = 0, docdsta = localtimestamp, docfunparcod = :2 "
+                                       "where docempparcod = :3 and doccod = :4"),
                         {codigo, empresa, Usuario, empresa, codigo});
             GravarHistorico(Banco, empresa, codigo, Usuario);
         }
