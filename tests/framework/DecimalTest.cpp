@@ -23,3 +23,18 @@ TEST(DecimalTest, ReadsTextExactlyAndRoundsTiesToEven)
     EXPECT_EQ((*TDecimal::DeTexto("0.1") + *TDecimal::DeTexto("0.2")).Texto().toStdString(), "0.3000")
         << "no binary fraction in between";
 }
+
+TEST(DecimalTest, SharesAddUpToTheTotalExactly)
+{
+    const auto textos = [](const QList<TDecimal>& partes) {
+        QStringList t;
+        for (const TDecimal& p : partes)
+            t.append(p.Texto());
+        return t.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(textos(RatearValor(3, *TDecimal::DeTexto("100"))), "33.3400 33.3300 33.3300");
+    EXPECT_EQ(textos(RatearValor(3, *TDecimal::DeTexto("-100"))), "-33.3400 -33.3300 -33.3300");
+    EXPECT_EQ(textos(RatearValor(4, *TDecimal::DeTexto("0.01"))), "0.0100 0.0000 0.0000 0.0000");
+    EXPECT_EQ(textos(RatearValor(2, *TDecimal::DeTexto("0.0150"))), "0.0150 0.0000");
+    EXPECT_TRUE(RatearValor(0, TDecimal()).isEmpty());
+}

@@ -62,4 +62,15 @@ QString TDecimal::Texto() const
         .arg(a % 10000, 4, 10, QLatin1Char('0'));
 }
 
+QList<TDecimal> RatearValor(int partes, TDecimal total)
+{
+    QList<TDecimal> valores;
+    if (partes <= 0)
+        return valores;
+    const qint64 parte = total.Decimilesimos() / partes / 100 * 100; // toward zero, to the cent
+    valores.fill(TDecimal::DeDecimilesimos(parte), partes);
+    valores[0] = TDecimal::DeDecimilesimos(total.Decimilesimos() - parte * (partes - 1));
+    return valores;
+}
+
 } // namespace tavoren

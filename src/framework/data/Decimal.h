@@ -2,6 +2,7 @@
 // Money as an exact decimal: a whole number of ten-thousandths, the scale of the numeric(15,4) columns. Read from
 // and written as decimal text, so an amount goes to and from the database without passing through a double.
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -30,5 +31,9 @@ public:
 private:
     qint64 m_d = 0;
 };
+
+// Splits `total` into `partes` amounts cut to cents, the first taking the remainder, so they add up to the total
+// exactly: 100 / 3 -> 33.34, 33.33, 33.33. Nothing when partes <= 0.
+QList<TDecimal> RatearValor(int partes, TDecimal total);
 
 } // namespace tavoren
