@@ -179,10 +179,11 @@ void TDFeWebService::SalvarEnvio()
     const QString prefixo = GerarPrefixoArquivo();
     const QString pasta = Configuracoes.Arquivos().PathSalvar();
     if (Configuracoes.Geral().Salvar)
-        Componente.Gravar(prefixo + u'-' + ArqEnv + QStringLiteral(".xml"), DadosMsg, pasta, XmlEstaAssinado(DadosMsg));
+        Componente.Gravar(prefixo + u'-' + ArqEnv + QStringLiteral(".xml"), DadosMsg, pasta, XmlEstaAssinado(DadosMsg),
+                          ArquivosSomenteDono);
     if (Configuracoes.WebServices().Salvar)
         Componente.Gravar(prefixo + u'-' + ArqEnv + QStringLiteral("-soap.xml"), EnvelopeSoap, pasta,
-                          XmlEstaAssinado(EnvelopeSoap));
+                          XmlEstaAssinado(EnvelopeSoap), ArquivosSomenteDono);
 }
 
 void TDFeWebService::SalvarResposta()
@@ -192,9 +193,10 @@ void TDFeWebService::SalvarResposta()
     const QString prefixo = GerarPrefixoArquivo();
     const QString pasta = Configuracoes.Arquivos().PathSalvar();
     if (Configuracoes.Geral().Salvar)
-        Componente.Gravar(prefixo + u'-' + ArqResp + QStringLiteral(".xml"), RetWS, pasta, true);
+        Componente.Gravar(prefixo + u'-' + ArqResp + QStringLiteral(".xml"), RetWS, pasta, true, ArquivosSomenteDono);
     if (Configuracoes.WebServices().Salvar)
-        Componente.Gravar(prefixo + u'-' + ArqResp + QStringLiteral("-soap.xml"), RetornoWS, pasta, true);
+        Componente.Gravar(prefixo + u'-' + ArqResp + QStringLiteral("-soap.xml"), RetornoWS, pasta, true,
+                          ArquivosSomenteDono);
 }
 
 bool TDFeWebService::TratarResposta()

@@ -84,6 +84,7 @@ protected:
 
     TVUVuDFe& Componente;
     TConfiguracoes& Configuracoes;
+    bool ArquivosSomenteDono = false; // request and answer files carry secrets: created owner-only
 };
 
 } // namespace tavoren::dfe

@@ -246,7 +246,8 @@ void TVUVuDFe::LocalizarSchema(const QString& nomeSchema, double& versao, QStrin
 
 // ---- files, mail, log and errors ----------------------------------------------------------------------------------
 
-bool TVUVuDFe::Gravar(const QString& nomeArquivo, const QString& conteudoXML, const QString& path, bool conteudoEhUTF8)
+bool TVUVuDFe::Gravar(const QString& nomeArquivo, const QString& conteudoXML, const QString& path, bool conteudoEhUTF8,
+                      bool somenteDono)
 {
     Q_UNUSED(conteudoEhUTF8); // the text is Unicode here and always written as UTF-8
     try {
@@ -276,7 +277,7 @@ bool TVUVuDFe::Gravar(const QString& nomeArquivo, const QString& conteudoXML, co
         if (!QDir().mkpath(pasta))
             throw EVUVuDFeException(QStringLiteral("Não foi possível criar a pasta ") + pasta);
         QString erro;
-        if (!writeFileAtomically(pasta + info.fileName(), texto.toUtf8(), false, &erro))
+        if (!writeFileAtomically(pasta + info.fileName(), texto.toUtf8(), somenteDono, &erro))
             throw EVUVuDFeException(erro);
         return true;
     } catch (const std::exception& e) {

@@ -100,8 +100,9 @@ public:
     // ---- files, mail, log and errors --------------------------------------------------------------------------
     // Saves an XML text (UTF-8, with the UTF-8 declaration) to `nomeArquivo` in its own folder, or in `path`, or
     // in Arquivos.PathSalvar; an empty text leaves an existing file alone. Failures go through GerarErro.
+    // `somenteDono` creates the file readable by its owner alone from the first byte.
     bool Gravar(const QString& nomeArquivo, const QString& conteudoXML, const QString& path = {},
-                bool conteudoEhUTF8 = true);
+                bool conteudoEhUTF8 = true, bool somenteDono = false);
     virtual void EnviarEmail(const QString& para, const QString& assunto, const QStringList& mensagem,
                              const QStringList& cc = {}, const QStringList& anexos = {},
                              const QByteArray* streamNFe = nullptr, const QString& nomeArq = {},

@@ -127,6 +127,7 @@ void TAdministrarCSCNFCe::Limpar()
     TipoServico = snAdministrarCSCNFCe;
     ArqEnv = u"ped-csc"_s;
     ArqResp = u"csc"_s;
+    ArquivosSomenteDono = true;
     versao.clear();
     cStat = 0;
     xMotivo.clear();
@@ -180,28 +181,6 @@ bool TAdministrarCSCNFCe::TratarResposta()
 QString TAdministrarCSCNFCe::GerarPrefixoArquivo()
 {
     return m_prefixo;
-}
-
-void TAdministrarCSCNFCe::SoDoDono(const QString& sufixo)
-{
-    const QDir pasta(Configuracoes.Arquivos().PathSalvar());
-    for (const QString& fim : {u".xml"_s, u"-soap.xml"_s}) {
-        const QString arquivo = pasta.filePath(m_prefixo + u'-' + sufixo + fim);
-        if (QFile::exists(arquivo))
-            QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-    }
-}
-
-void TAdministrarCSCNFCe::SalvarEnvio()
-{
-    TNFeWebService::SalvarEnvio();
-    SoDoDono(ArqEnv);
-}
-
-void TAdministrarCSCNFCe::SalvarResposta()
-{
-    TNFeWebService::SalvarResposta();
-    SoDoDono(ArqResp);
 }
 
 QString TAdministrarCSCNFCe::GerarMsgLog()

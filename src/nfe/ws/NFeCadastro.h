@@ -66,12 +66,9 @@ protected:
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     QString GerarPrefixoArquivo() override;
-    void SalvarEnvio() override;
-    void SalvarResposta() override;
     QString GerarMsgLog() override;
 
 private:
-    void SoDoDono(const QString& sufixo);
     QString m_prefixo; // one stamp for the run's files
 };
 
