@@ -86,6 +86,31 @@ TEST(NFeAutorizacao, StatusAndSynchronousNFCe)
     EXPECT_EQ(ErrosSchema(proc, QStringLiteral("procNFe_v4.00.xsd")), QString());
 }
 
+TEST(NFeAutorizacao, SVRSReceiptTimeTakenBackOutsideDaylightSaving)
+{
+    const QString svrs = QStringLiteral("https://nfe.svrs.rs.gov.br/ws/NfeStatusServico/NfeStatusServico4.asmx");
+    const QString sp = QStringLiteral("https://nfe.fazenda.sp.gov.br/ws/nfestatusservico4.asmx");
+    const auto em = [](const char* iso) { return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate); };
+    const QDateTime agora = em("2026-06-10T12:00:00-03:00");
+    struct Caso {
+        QString url;
+        int cUF;
+        QDateTime recebido;
+        QDateTime esperado;
+    } casos[] = {
+        {svrs, 32, agora.addSecs(70), agora.addSecs(70 - 3600)},
+        {svrs, 32, agora.addSecs(-50), agora.addSecs(-50)},
+        {sp, 35, agora.addSecs(3600), agora.addSecs(3600)},
+        // RJ in summer 2018 kept daylight-saving time; BA never did.
+        {svrs, 33, em("2018-12-01T12:00:00-02:00"), em("2018-12-01T12:00:00-02:00")},
+        {svrs, 33, em("2018-06-01T12:00:00-03:00"), em("2018-06-01T11:00:00-03:00")},
+        {svrs, 29, em("2018-12-01T12:00:00-03:00"), em("2018-12-01T11:00:00-03:00")},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CorrigirRecebimentoSVRS(c.url, c.recebido, c.cUF, agora), c.esperado)
+            << c.cUF << ' ' << qPrintable(c.recebido.toString(Qt::ISODate));
+}
+
 TEST(NFeAutorizacao, BatchPolledByReceiptWithOneRejected)
 {
     ComponenteNFeTeste t(true);

@@ -13,7 +13,11 @@
 #include "ws/NFeWebServices.h"
 
 #include <QFile>
+#include <QHash>
+#include <QTimeZone>
 #include <QThread>
+
+#include <cstdlib>
 
 namespace tavoren::nfe {
 
@@ -73,7 +77,28 @@ void DefinirURLDoLote(TVUVuNFe& componente, TNotasFiscais& notas, TdfeVersaoDF v
     pedido.VersaoServico = componente.FormatarVersao(versaoServico);
 }
 
+// Brazil's daylight-saving time, by the zone that kept it for each state that had it.
+bool HorarioDeVerao(int cUF, const QDateTime& quando)
+{
+    static const QHash<QString, QByteArray> zonas{
+        {u"MT"_s, "America/Cuiaba"},    {u"MS"_s, "America/Campo_Grande"}, {u"GO"_s, "America/Sao_Paulo"},
+        {u"MG"_s, "America/Sao_Paulo"}, {u"ES"_s, "America/Sao_Paulo"},    {u"RJ"_s, "America/Sao_Paulo"},
+        {u"SP"_s, "America/Sao_Paulo"}, {u"PR"_s, "America/Sao_Paulo"},    {u"SC"_s, "America/Sao_Paulo"},
+        {u"RS"_s, "America/Sao_Paulo"}, {u"DF"_s, "America/Sao_Paulo"}};
+    const QByteArray zona = zonas.value(CUFToUF(cUF));
+    return !zona.isEmpty() && QTimeZone(zona).isDaylightTime(quando);
+}
+
 } // namespace
+
+QDateTime CorrigirRecebimentoSVRS(const QString& url, const QDateTime& recebido, int cUF, const QDateTime& agora)
+{
+    static const QString hostSVRS = u"svrs.rs.gov.br"_s;
+    if (!recebido.isValid() || !url.contains(hostSVRS, Qt::CaseInsensitive) || std::abs(recebido.secsTo(agora)) <= 50 ||
+        HorarioDeVerao(cUF, recebido))
+        return recebido;
+    return recebido.addSecs(-3600);
+}
 
 // ---- answer reader --------------------------------------------------------------------------------------------
 
@@ -230,7 +255,7 @@ bool TNFeStatusServico::TratarResposta()
     cStat = r.cStat;
     xMotivo = r.xMotivo;
     cUF = r.cUF;
-    dhRecbto = r.dhRecbto;
+    dhRecbto = CorrigirRecebimentoSVRS(URL, r.dhRecbto, r.cUF);
     TMed = r.tMed;
     dhRetorno = r.dhRetorno;
     xObs = r.xObs;

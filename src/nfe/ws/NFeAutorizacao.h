@@ -47,6 +47,12 @@ public:
 // The polling's wait; tests put their own in its place.
 using TAguardar = std::function<void(int milissegundos)>;
 
+// The shared authority of Rio Grande do Sul answers some states' status requests with its clock an hour ahead
+// outside daylight-saving time: a receipt time from that host more than 50 seconds off `agora`, in a state not then
+// in daylight-saving time, is taken back one hour; any other is returned unchanged.
+QDateTime CorrigirRecebimentoSVRS(const QString& url, const QDateTime& recebido, int cUF,
+                                  const QDateTime& agora = QDateTime::currentDateTime());
+
 class TNFeStatusServico : public TNFeWebService {
 public:
     explicit TNFeStatusServico(TVUVuNFe& componente);
