@@ -332,6 +332,33 @@ TEST(NFeEvento, CorrectionLetterAndCancellation)
     EXPECT_EQ(t.sefaz->Pedidos().size(), pedidos);
 }
 
+TEST(NFeEvento, EPECRoutedByModel)
+{
+    // São Paulo's NFC-e EPEC goes to its own service; an NF-e's to the national authority.
+    struct Caso {
+        TdfeModeloDF modelo;
+        const char* chave;
+        TdfeServicoNFe servico;
+        const char* url;
+    } casos[] = {
+        {moNFCe, "35261211222333000181650010000000011000000010", snEventoEPEC,
+         "https://homologacao.nfce.epec.fazenda.sp.gov.br/EPECws/RecepcaoEPEC.asmx"},
+        {moNFe, "35261211222333000181550010000000011000000010", snRecepcaoEventoAN,
+         "https://hom1.nfe.fazenda.gov.br/NFeRecepcaoEvento4/NFeRecepcaoEvento4.asmx"},
+    };
+    for (const Caso& c : casos) {
+        ComponenteNFeTeste t;
+        t.nfe.Configuracoes().Geral().setModeloDF(c.modelo);
+        TInfEventoNFe& epec = *t.nfe.EventoNFe().Evento.New();
+        epec.tpEvento = teEPECNFe;
+        epec.chNFe = QString::fromLatin1(c.chave);
+        TNFeEnvEvento& envio = t.nfe.WebServices().EnvEvento;
+        MensagemDeErro([&] { envio.Executar(); }); // the empty detail stops it before anything is sent
+        EXPECT_EQ(envio.TipoServico, c.servico) << c.chave;
+        EXPECT_EQ(envio.URL, QString::fromLatin1(c.url));
+    }
+}
+
 TEST(NFeInutilizacao, RangeDisabledAndItsNumbersRefused)
 {
     QString id;

@@ -116,7 +116,8 @@ void TNFeEnvEvento::DefinirURL()
     const TInfEventoNFe& primeiro = Eventos.Evento[0];
     TpAmb = primeiro.tpAmb;
     const QString chave = SomenteDigitos(primeiro.chNFe);
-    QString secao = VUVuNFe.SecaoServicos(CUFToUF(chave.left(2).toInt()));
+    const QString secaoUF = VUVuNFe.SecaoServicos(CUFToUF(chave.left(2).toInt()));
+    QString secao = secaoUF;
     TipoServico = snRecepcaoEventoUF;
     switch (primeiro.tpEvento) {
     case dfe::teCCe:
@@ -136,6 +137,12 @@ void TNFeEnvEvento::DefinirURL()
     default:
         TipoServico = snRecepcaoEventoAN;
         secao = u"AN"_s;
+    }
+    // São Paulo takes the EPEC of its NFC-e at a service of its own, in the state's section.
+    if (primeiro.tpEvento == dfe::teEPECNFe && ConfiguracoesNFe.WebServices().UFCodigo() == 35 &&
+        ConfiguracoesNFe.Geral().ModeloDF() == moNFCe) {
+        TipoServico = snEventoEPEC;
+        secao = secaoUF;
     }
     double versaoServico = VersaoDFToDbl(ConfiguracoesNFe.Geral().VersaoDF);
     VUVuNFe.LerServicoDeParams(ModeloDFToPrefixo(ExtrairModeloChaveAcesso(chave)), secao, TipoServico, versaoServico,
