@@ -471,6 +471,53 @@ TEST_F(FormPVTest, ALineOverItsDiscountLimitRaisesARequest)
     EXPECT_EQ(Achar(f, "EditPercDescAplicado")->text(), QStringLiteral("6.70"));
 }
 
+// Lines typed on the screen, a discount on the whole order spread over them at once (10,00 off 300,00 leaves
+// 290,00, the first line taking the cent the proportion misses), and "Gravar" keeping it all. A percent of 100 or a
+// value not below the table value is refused and the edit gets its value at entry back.
+TEST_F(FormPVTest, AHeaderDiscountIsSpreadOverTheTypedLinesAndSaved)
+{
+    produtos();
+    sql("update preco set precodesc = 5; update est set estqtde = 100; update uve set uvedispven = 'N' where uvecod = 6001");
+    pedido(600, "AA");
+    alterar(600);
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    for (const auto& [produto, quantidade] : {std::pair{"100", "10"}, {"101", "50"}}) {
+        Achar(f, "EditProCod")->setText(QString::fromLatin1(produto));
+        ASSERT_TRUE(f->ValidarProduto()) << produto;
+        Achar(f, "EditQtde")->setText(QString::fromLatin1(quantidade));
+        clicar("bbIncluir");
+    }
+    ASSERT_EQ(Achar(f, "EditVlTabela")->text(), QStringLiteral("300,00"));
+
+    const auto valorCabecalho = [&](double valor) {
+        f->DBEditVlDescEnter();
+        f->QueryPV[u"pvvldesc"].SetAsFloat(valor);
+        f->DBEditVlDescExit();
+    };
+    respostas.Responder(mrOk);
+    valorCabecalho(300);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Só é possível conceder um desconto menor que o valor do pedido"));
+    EXPECT_DOUBLE_EQ(f->QueryPV[u"pvvldesc"].AsFloat(), 0);
+    f->EditTotalPercDescEnter();
+    Achar(f, "EditTotalPercDesc")->setText(QStringLiteral("100"));
+    respostas.Responder(mrOk);
+    f->EditTotalPercDescExit();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Só é possível conceder um desconto menor que 100%"));
+    EXPECT_EQ(linhas("select sum(pvivltotal) from pvi"), QStringLiteral("300.0000"));
+
+    valorCabecalho(10); // 3,33 % is within the lines' average allowed discount of 5 %
+    EXPECT_EQ(linhas("select pviseq, pvivlven from pvi order by pviseq"), QStringLiteral("1,9.6665;2,3.8667"));
+    EXPECT_EQ(valor("select sum(pvivltotal) from pvi"), QStringLiteral("290.0000"));
+    EXPECT_EQ(Achar(f, "EditSubTotal")->text(), QStringLiteral("290,00"));
+    EXPECT_EQ(Achar(f, "EditTotalPercDesc")->text(), QStringLiteral("3,33"));
+
+    respostas.Responder(mrYes);
+    clicar("tbGravar");
+    EXPECT_EQ(linhas("select pvsta, pvvldesc, pvvltotal from pv"), QStringLiteral("AA,10.0000,290.0000"));
+    EXPECT_EQ(linhas("select sum(pvivltotal), count(*) from pvi"), QStringLiteral("290.0000,2"));
+}
+
 // Before the transaction: an order below the client's minimum is refused, or raises an order-level request on Yes;
 // the block for separation makes it "AB" on Yes. "Detalhes Bloq." then tells the request is pending.
 TEST_F(FormPVTest, TheMinimumValueAndTheSeparationBlockAreAskedBeforeSaving)

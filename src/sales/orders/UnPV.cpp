@@ -8,6 +8,7 @@
 #include "EventosMensagem.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
+#include "FormAguarde.h"
 #include "FormatoNumero.h"
 #include "UnControleTransacao.h"
 #include "ConversionError.h"
@@ -1328,6 +1329,10 @@ void TFormPV::bbIncluirClick()
         TControleTransacao::Executar(this, [&] {
             const int sequencia = IncluirItemPedido(pedido, empresa, produto, embalagem, quantidade,
                                                     DeCentavos(tabela), DeCentavos(venda));
+            // The allowed discount the line carries: the header discount is measured against their average.
+            ExecutarComando(QStringLiteral("update pvi set pvidescflex = cast(:0 as numeric) where pvipvempparcod = :1 "
+                                           "and pvipvcod = :2 and pviseq = :3"),
+                            QVariantList{QString::number(permitido, 'f', 2), empresa, pedido, sequencia});
             if (solicitar)
                 TServicoAutorizacaoDesconto().SolicitarAutorizacaoItem(pedido, produto, sequencia, permitido, aplicado);
         });
@@ -1349,6 +1354,126 @@ void TFormPV::bbIncluirClick()
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
+}
+
+// ---- the order's discount -----------------------------------------------------------------------------------------
+
+void TFormPV::EditTotalPercDescEnter()
+{
+    m_descontoEntrada = editItem(this, "EditTotalPercDesc")->text();
+}
+
+void TFormPV::DBEditVlDescEnter()
+{
+    m_descontoEntrada = QueryPV.Active() ? QueryPV[u"pvvldesc"].AsString() : QString();
+}
+
+void TFormPV::EditTotalPercDescExit()
+{
+    QLineEdit* edit = editItem(this, "EditTotalPercDesc");
+    if (!QueryPV.IsEditing() || edit->text() == m_descontoEntrada)
+        return;
+    try {
+        const qint64 percentual = ParaCentavos(edit->text().isEmpty() ? QStringLiteral("0") : edit->text());
+        if (percentual >= 10000)
+            throw EGravacaoPedido("Só é possível conceder um desconto menor que 100%");
+        const qint64 tabela = ParaCentavos(editItem(this, "EditVlTabela")->text());
+        if (aplicarDescontoCabecalho(DeCentavos(multiplicarDividir(tabela, percentual, 10000)), percentual / 100.0))
+            return;
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    edit->setText(m_descontoEntrada);
+    edit->setFocus();
+}
+
+void TFormPV::DBEditVlDescExit()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    const QString entrada = m_descontoEntrada;
+    auto* edit = findChild<TDBEdit*>(QStringLiteral("DBEditVlDesc"));
+    try {
+        if (edit)
+            edit->UpdateRecord(); // the typed value is in the field before it is judged
+        const qint64 valor = ParaCentavos(QueryPV[u"pvvldesc"].AsString().isEmpty() ? QStringLiteral("0")
+                                                                                   : QueryPV[u"pvvldesc"].AsString());
+        if (valor == ParaCentavos(entrada.isEmpty() ? QStringLiteral("0") : entrada))
+            return;
+        const qint64 tabela = ParaCentavos(editItem(this, "EditVlTabela")->text());
+        if (tabela > 0 && valor >= tabela)
+            throw EGravacaoPedido("Só é possível conceder um desconto menor que o valor do pedido");
+        const double percentual = tabela > 0 ? double(valor) * 100.0 / double(tabela) : 0;
+        if (aplicarDescontoCabecalho(DeCentavos(valor), percentual))
+            return;
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    QueryPV[u"pvvldesc"].SetAsString(entrada.isEmpty() ? QStringLiteral("0") : entrada);
+    if (edit)
+        edit->setFocus();
+}
+
+bool TFormPV::aplicarDescontoCabecalho(const QString& valor, double percentual)
+{
+    const int pedido = CodigoPedido();
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
+                        QVariantList{empresa, pedido}))
+        throw EGravacaoPedido("Não há nenhum valor a ser descontado");
+    // Lines waiting for (or denied) a discount request hold the header discount back.
+    QueryPVI.Close();
+    QueryPVI.Open();
+    QString pendentes;
+    for (QueryPVI.First(); !QueryPVI.Eof(); QueryPVI.Next())
+        if (QueryPVI[u"descpvcod"].AsInteger() > 0)
+            pendentes += QueryPVI[u"pviprocod"].AsString() + QStringLiteral(" - ") + QueryPVI[u"prodes"].AsString()
+                + QStringLiteral("\r\n");
+    if (!pendentes.isEmpty())
+        throw EGravacaoPedido((QStringLiteral("O desconto no cabeçalho não pode ser informado pois os seguintes produtos "
+                                              "possuem autorização de desconto pendente.\r\n")
+                               + pendentes)
+                                  .toStdString());
+    const double media = AbrirConsultaValor(QStringLiteral("select round(coalesce(avg(coalesce(pvidescflex,0)),0),2) "
+                                                           "from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
+                                            QVariantList{empresa, pedido})
+                             .toDouble();
+    const int solicitacao = QueryPV[u"descpvcod"].AsInteger();
+    if (percentual > media + 0.005) {
+        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+        if (MostrarMensagem(QStringLiteral("Desconto no cabeçalho maior que a média dos flexíveis nos itens.\r\n"
+                                           "Percentual Desconto Informado: ")
+                                + br.toString(percentual, 'f', 2) + QStringLiteral("\r\nMédia Itens: ")
+                                + br.toString(media, 'f', 2)
+                                + QStringLiteral("\r\nDeseja requisitar autorização de desconto para esse pedido?"),
+                            tmConfirmacao)
+            != mrYes)
+            return false;
+        TServicoAutorizacaoDesconto servico;
+        if (solicitacao > 0)
+            servico.ExcluirSolicitacoesPedido(solicitacao);
+        QueryPV[u"descpvcod"].SetAsInteger(servico.SolicitarAutorizacaoPedido(pedido, media, percentual, 0, 0));
+    } else if (solicitacao > 0) {
+        TServicoAutorizacaoDesconto().ExcluirSolicitacoesPedido(solicitacao);
+        QueryPV[u"descpvcod"].SetAsInteger(0);
+    }
+    TAguarde aguarde(2);
+    TControleTransacao::Executar(this, [&] { AplicarDescontoCabecalho(pedido, empresa, valor); });
+    // The header keeps the spread totals in edit until the order is saved.
+    const QVariantList t = AbrirConsultaValor(QStringLiteral("select pvvldesc, pvvltotal, pvvltotalate, "
+                                                             "pvvltotalatecar from pv where pvcod = :0 and "
+                                                             "pvempparcod = :1"),
+                                              QVariantList{pedido, empresa})
+                               .toList();
+    QueryPV[u"pvvldesc"].SetAsFloat(t.value(0).toDouble());
+    QueryPV[u"pvvltotal"].SetAsFloat(t.value(1).toDouble());
+    QueryPV[u"pvvltotalate"].SetAsFloat(t.value(2).toDouble());
+    QueryPV[u"pvvltotalatecar"].SetAsFloat(t.value(3).toDouble());
+    QueryPVI.Close();
+    QueryPVI.Open();
+    mostrarTotais();
+    m_descontoEntrada.clear();
+    return true;
 }
 
 void TFormPV::bbSelecionarClick()

@@ -110,6 +110,14 @@ public:
     // The typed line accepted: a quantity, and a discount within the allowed one or, with discount requests in use
     // and no order-level request, an item request raised on the user's Yes.
     void bbIncluirClick();
+    // A discount on the whole order, typed as a percent or a value in the totals panel, spread over the lines at
+    // once (their new values are in the database, the header's with the next save). Refused (the value at entry
+    // back) without lines, at 100 % or the table value, or while a line waits for a discount request; above the
+    // lines' average allowed discount an order-level request is raised on Yes.
+    void EditTotalPercDescEnter();
+    void EditTotalPercDescExit();
+    void DBEditVlDescEnter();
+    void DBEditVlDescExit();
     void tbBuscarClick();
     void tbSairClick();
     void bbCadCliClick();
@@ -149,6 +157,8 @@ private:
     // Before the transaction, so that no row stays locked while the user answers: the minimum order value (refused,
     // or an order-level request on Yes) and the block for separation (Yes: "AB").
     void perguntarAntesDeGravar();
+    // The header discount's checks and spreading, the value and percent as text; false when refused or declined.
+    bool aplicarDescontoCabecalho(const QString& valor, double percentual);
     void mostrarTotais();
     void mostrarDescricoes();
     void mostrarEnderecoEntrega();
@@ -170,6 +180,8 @@ private:
     QString m_filtroCPF;
     double m_saldoFlexivel = 0;
     QString m_obsNF, m_obsPed, m_obsMapa;
+    // The header discount edit's text when it was entered.
+    QString m_descontoEntrada;
     // The order of this user left in typing, taken up at the first show (0: none).
     int m_retomarPedido = 0, m_retomarEmpresa = 0;
     TMarcaAlteracao m_marca{QStringLiteral("pedido")};

@@ -260,8 +260,13 @@ const TDeclaracaoTela& DeclaracaoFormPV()
 
         // The amounts shown on every page.
         Grupo("PanelTotais", ""),
-          Edit("EditTotalPercDesc", "%Desc").SomenteLeitura().Marca("total"),
-          Campo("DBEditVlDesc", "pvvldesc", "(R$)Desc").Exibicao("#,##0.00"),
+          Edit("EditTotalPercDesc", "%Desc")
+              .AoEntrar(&F::EditTotalPercDescEnter)
+              .AoSair(&F::EditTotalPercDescExit),
+          Campo("DBEditVlDesc", "pvvldesc", "(R$)Desc")
+              .Exibicao("#,##0.00")
+              .AoEntrar(&F::DBEditVlDescEnter)
+              .AoSair(&F::DBEditVlDescExit),
           Edit("EditVlTabela", "Vl Tabela").SomenteLeitura().Marca("total"),
           Campo("DBEditSeguro", "pvvlseguro", "(+)Seguro").Exibicao("#,##0.00"),
           Edit("EditSubTotal", "Sub-Total.").SomenteLeitura().Marca("total"),

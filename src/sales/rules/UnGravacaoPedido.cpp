@@ -251,18 +251,19 @@ void AplicarDescontoCabecalho(int Pedido, int Empresa, const QString& Desconto, 
         throw EGravacaoPedido("Só é possível conceder um desconto menor que o valor do pedido");
     // Rate = discount / table value; every line at its table value less the rate.
     ExecutarComando(Banco,
-                    QStringLiteral("update pvi set pvivlven = pvivltab - pvivltab * d.taxa, pvivltotal = pviqtde * "
-                                   "(pvivltab - pvivltab * d.taxa) from (select cast(:0 as numeric) / "
+                    QStringLiteral("update pvi set pvivlven = round(pvivltab - pvivltab * d.taxa, 4), pvivltotal = pviqtde * "
+                                   "round(pvivltab - pvivltab * d.taxa, 4) from (select cast(:0 as numeric) / "
                                    "sum(pviqtde*pvivltab) as taxa from pvi where pvipvempparcod = :1 and pvipvcod = :2) d "
                                    "where pvipvempparcod = :3 and pvipvcod = :4"),
                     QVariantList{Desconto, Empresa, Pedido, Empresa, Pedido});
-    // What the lines miss of the net value at the cent goes to the first line.
+    // What the lines miss of the net value goes to the first line. The sale values keep the column's four places, so
+    // that a save recomputing each total as quantity times sale value finds the same sum.
     ExecutarComando(Banco,
-                    QStringLiteral("update pvi set pvivlven = pvivlven + (r.liquido - r.soma) / pviqtde, pvivltotal = "
-                                   "pvivltotal + (r.liquido - r.soma) from (select sum(pviqtde*pvivltab) - cast(:0 as "
+                    QStringLiteral("update pvi set pvivlven = round(pvivlven + (r.liquido - r.soma) / pviqtde, 4), pvivltotal = "
+                                   "pviqtde * round(pvivlven + (r.liquido - r.soma) / pviqtde, 4) from (select sum(pviqtde*pvivltab) - cast(:0 as "
                                    "numeric) as liquido, sum(pvivltotal) as soma, min(pviseq) as primeira from pvi where "
                                    "pvipvempparcod = :1 and pvipvcod = :2) r where pvipvempparcod = :3 and pvipvcod = :4 "
-                                   "and pviseq = r.primeira and round(r.liquido, 2) <> round(r.soma, 2) and pviqtde <> 0"),
+                                   "and pviseq = r.primeira and r.liquido <> r.soma and pviqtde <> 0"),
                     QVariantList{Desconto, Empresa, Pedido, Empresa, Pedido});
     ExecutarComando(Banco,
                     QStringLiteral("update pv set pvvldesc = cast(:0 as numeric), pvvltotal = coalesce(pvvlfrete,0) + "
