@@ -518,6 +518,57 @@ TEST_F(FormPVTest, AHeaderDiscountIsSpreadOverTheTypedLinesAndSaved)
     EXPECT_EQ(linhas("select sum(pvivltotal), count(*) from pvi"), QStringLiteral("290.0000,2"));
 }
 
+// A product the order already holds, typed again: Alterar takes the line again under its sequence (its earlier
+// request withdrawn when it is now within the limit), Excluir removes it with the product's requests, Cancelar
+// leaves it; the item area is cleared and the totals follow.
+TEST_F(FormPVTest, AnExistingLineIsTakenAgainOrExcluded)
+{
+    produtos();
+    sql("update uve set uvedispven = 'N' where uvecod = 6001;"
+        "update conf set confusasolicitautorizdesc = 'S' where confempparcod = 1");
+    pedido(600, "AA");
+    alterar(600);
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    const auto digitar = [&](const char* produto) {
+        Achar(f, "EditProCod")->setText(QString::fromLatin1(produto));
+        f->EditProCodExit();
+    };
+    const auto incluir = [&](const char* quantidade, const char* venda) {
+        Achar(f, "EditQtde")->setText(QString::fromLatin1(quantidade));
+        Achar(f, "EditVlVenda")->setText(QString::fromLatin1(venda));
+        clicar("bbIncluir");
+    };
+    digitar("100");
+    respostas.Responder(mrYes); // 10 % against 5 % allowed: a request
+    incluir("2", "9.00");
+    digitar("101");
+    incluir("3", "4.00");
+    ASSERT_EQ(valor("select count(*) from descpv"), QStringLiteral("1"));
+
+    respostas.Responder(mrYes); // Alterar
+    digitar("100");
+    EXPECT_EQ(Achar(f, "EditQtde")->text(), QStringLiteral("2"));
+    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9.00"));
+    EXPECT_EQ(Achar(f, "EditPercDescAplicado")->text(), QStringLiteral("10.00"));
+    incluir("4", "9.50");
+    EXPECT_EQ(linhas("select pviseq, pviprocod, pviqtde, pvivltotal from pvi order by pviseq"),
+              QStringLiteral("1,100,4.0000,38.0000;2,101,3.0000,12.0000"));
+    EXPECT_EQ(valor("select count(*) from descpv"), QStringLiteral("0"));
+    EXPECT_TRUE(Achar(f, "EditProCod")->text().isEmpty());
+
+    respostas.Responder(mrNo).Responder(mrYes); // Excluir, confirmed
+    digitar("101");
+    EXPECT_EQ(linhas("select pviseq, pviprocod from pvi"), QStringLiteral("1,100"));
+    EXPECT_EQ(Achar(f, "EditItens")->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->QueryPVI.RecordCount(), 1);
+
+    respostas.Responder(mrCancel);
+    digitar("100");
+    EXPECT_EQ(valor("select count(*) from pvi"), QStringLiteral("1"));
+    EXPECT_TRUE(Achar(f, "EditProCod")->text().isEmpty());
+}
+
 // Before the transaction: an order below the client's minimum is refused, or raises an order-level request on Yes;
 // the block for separation makes it "AB" on Yes. "Detalhes Bloq." then tells the request is pending.
 TEST_F(FormPVTest, TheMinimumValueAndTheSeparationBlockAreAskedBeforeSaving)

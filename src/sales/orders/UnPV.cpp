@@ -1186,8 +1186,49 @@ void TFormPV::bbProClick()
 
 void TFormPV::EditProCodExit()
 {
-    if (!editItem(this, "EditProCod")->text().trimmed().isEmpty())
-        ValidarProduto();
+    m_seqAlterando = 0;
+    if (!editItem(this, "EditProCod")->text().trimmed().isEmpty() && ValidarProduto())
+        VerificarItemExistente();
+}
+
+void TFormPV::VerificarItemExistente()
+{
+    const int pedido = CodigoPedido();
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    const int produto = editItem(this, "EditProCod")->text().toInt();
+    if (!QueryPV.IsEditing() || produto <= 0)
+        return;
+    const QVariantList l =
+        AbrirConsultaValor(QStringLiteral("select pviseq, trim_scale(pviqtde)::text, round(pvivltab, 2)::text, "
+                                          "round(pvivlven, 2)::text from pvi where pvipvempparcod = :0 and pvipvcod = "
+                                          ":1 and pviprocod = :2 and pviuvecod = :3 order by pviseq limit 1"),
+                           QVariantList{empresa, pedido, produto, editItem(this, "EditUVECod")->text().toInt()})
+            .toList();
+    if (l.value(0).toInt() <= 0)
+        return;
+    const QString escolha = PerguntarRegistroExistente();
+    if (escolha == QLatin1String("mrAlterar")) {
+        m_seqAlterando = l.value(0).toInt();
+        editItem(this, "EditQtde")->setText(l.value(1).toString());
+        editItem(this, "EditVlProduto")->setText(l.value(2).toString());
+        editItem(this, "EditVlVenda")->setText(l.value(3).toString());
+        EditVlVendaExit();
+        editItem(this, "EditVlVenda")->setFocus();
+        editItem(this, "EditVlVenda")->selectAll();
+        return;
+    }
+    if (escolha == QLatin1String("mrExcluir")) {
+        try {
+            TControleTransacao::Executar(this, [&] {
+                TServicoAutorizacaoDesconto().ExcluirSolicitacoesProduto(pedido, produto);
+                ExcluirItemPedido(pedido, empresa, l.value(0).toInt());
+            });
+        } catch (const std::exception& e) {
+            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+            return;
+        }
+    }
+    seguirLinhas();
 }
 
 bool TFormPV::ValidarProduto()
@@ -1327,8 +1368,21 @@ void TFormPV::bbIncluirClick()
                         .toStdString());
         }
         TControleTransacao::Executar(this, [&] {
-            const int sequencia = IncluirItemPedido(pedido, empresa, produto, embalagem, quantidade,
-                                                    DeCentavos(tabela), DeCentavos(venda));
+            int sequencia = m_seqAlterando;
+            if (sequencia > 0) {
+                AlterarItemPedido(pedido, empresa, sequencia, quantidade, DeCentavos(tabela), DeCentavos(venda));
+                // A line taken again within its limits no longer needs its earlier request.
+                const int anterior = AbrirConsultaValor(QStringLiteral("select coalesce(max(descpvcod),0) from descpv "
+                                                                       "where descpvtipo = 'I' and descpvpvcod = :0 "
+                                                                       "and descpvpviseq = :1"),
+                                                        QVariantList{pedido, sequencia})
+                                         .toInt();
+                if (anterior > 0 && !solicitar)
+                    TServicoAutorizacaoDesconto().ExcluirSolicitacoesPedido(anterior);
+            } else {
+                sequencia = IncluirItemPedido(pedido, empresa, produto, embalagem, quantidade, DeCentavos(tabela),
+                                              DeCentavos(venda));
+            }
             // The allowed discount the line carries: the header discount is measured against their average.
             ExecutarComando(QStringLiteral("update pvi set pvidescflex = cast(:0 as numeric) where pvipvempparcod = :1 "
                                            "and pvipvcod = :2 and pviseq = :3"),
@@ -1336,24 +1390,32 @@ void TFormPV::bbIncluirClick()
             if (solicitar)
                 TServicoAutorizacaoDesconto().SolicitarAutorizacaoItem(pedido, produto, sequencia, permitido, aplicado);
         });
-        QueryPVI.Close();
-        QueryPVI.Open();
-        // The header's totals follow the lines (the save sums them again in its transaction).
-        const double linhas = AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtde*coalesce(pvivv,0)),0) from "
-                                                                "pvi where pvipvempparcod = :0 and pvipvcod = :1"),
-                                                 QVariantList{empresa, pedido})
-                                  .toDouble();
-        const double frete = QueryPV[u"pvvlfrete"].AsFloat();
-        QueryPV[u"pvvltotal"].SetAsFloat(linhas + frete);
-        QueryPV[u"pvvltotalate"].SetAsFloat(linhas + frete);
-        QueryPV[u"pvvltotalatecar"].SetAsFloat(linhas + frete + QueryPV[u"pvvlseguro"].AsFloat());
-        mostrarTotais();
-        for (const char* nome : {"EditProCod", "EditProDes", "EditUVECod", "EditEmbDes", "EditUn", "EditMaster",
-                                 "EditQtde", "EditVlProduto", "EditVlVenda", "EditPercDesc", "EditPercDescAplicado"})
-            editItem(this, nome)->clear();
+        seguirLinhas();
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
+}
+
+void TFormPV::seguirLinhas()
+{
+    const int pedido = CodigoPedido();
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    m_seqAlterando = 0;
+    QueryPVI.Close();
+    QueryPVI.Open();
+    // The header's totals follow the lines (the save sums them again in its transaction).
+    const double linhas = AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtde*coalesce(pvivv,0)),0) from "
+                                                            "pvi where pvipvempparcod = :0 and pvipvcod = :1"),
+                                             QVariantList{empresa, pedido})
+                              .toDouble();
+    const double frete = QueryPV[u"pvvlfrete"].AsFloat();
+    QueryPV[u"pvvltotal"].SetAsFloat(linhas + frete);
+    QueryPV[u"pvvltotalate"].SetAsFloat(linhas + frete);
+    QueryPV[u"pvvltotalatecar"].SetAsFloat(linhas + frete + QueryPV[u"pvvlseguro"].AsFloat());
+    mostrarTotais();
+    for (const char* nome : {"EditProCod", "EditProDes", "EditUVECod", "EditEmbDes", "EditUn", "EditMaster",
+                             "EditQtde", "EditVlProduto", "EditVlVenda", "EditPercDesc", "EditPercDescAplicado"})
+        editItem(this, nome)->clear();
 }
 
 // ---- the order's discount -----------------------------------------------------------------------------------------

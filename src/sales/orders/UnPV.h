@@ -110,6 +110,9 @@ public:
     // The typed line accepted: a quantity, and a discount within the allowed one or, with discount requests in use
     // and no order-level request, an item request raised on the user's Yes.
     void bbIncluirClick();
+    // A product the order already holds, typed again: Alterar loads the line to be taken again under its sequence,
+    // Excluir removes it (and the product's discount requests in the order) at once, Cancelar clears the item area.
+    void VerificarItemExistente();
     // A discount on the whole order, typed as a percent or a value in the totals panel, spread over the lines at
     // once (their new values are in the database, the header's with the next save). Refused (the value at entry
     // back) without lines, at 100 % or the table value, or while a line waits for a discount request; above the
@@ -157,6 +160,8 @@ private:
     // Before the transaction, so that no row stays locked while the user answers: the minimum order value (refused,
     // or an order-level request on Yes) and the block for separation (Yes: "AB").
     void perguntarAntesDeGravar();
+    // The lines read again, the header's totals following them, the item area cleared.
+    void seguirLinhas();
     // The header discount's checks and spreading, the value and percent as text; false when refused or declined.
     bool aplicarDescontoCabecalho(const QString& valor, double percentual);
     void mostrarTotais();
@@ -182,6 +187,8 @@ private:
     QString m_obsNF, m_obsPed, m_obsMapa;
     // The header discount edit's text when it was entered.
     QString m_descontoEntrada;
+    // The sequence of the line loaded by Alterar in the item area (0: a new line).
+    int m_seqAlterando = 0;
     // The order of this user left in typing, taken up at the first show (0: none).
     int m_retomarPedido = 0, m_retomarEmpresa = 0;
     TMarcaAlteracao m_marca{QStringLiteral("pedido")};

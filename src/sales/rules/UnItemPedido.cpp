@@ -91,4 +91,19 @@ int IncluirItemPedido(int Pedido, int Empresa, int Produto, int Embalagem, const
         .toInt();
 }
 
+void AlterarItemPedido(int Pedido, int Empresa, int Sequencia, const QString& Quantidade, const QString& VlTabela,
+                       const QString& VlVenda)
+{
+    ExecutarComando(QStringLiteral("update pvi set pviqtde = v.q, pvivltab = v.t, pvivlven = v.v, pvivltotal = v.q * v.v "
+                                   "from (select cast(:0 as numeric) q, cast(:1 as numeric) t, cast(:2 as numeric) v) v "
+                                   "where pvipvempparcod = :3 and pvipvcod = :4 and pviseq = :5"),
+                    QVariantList{Quantidade, VlTabela, VlVenda, Empresa, Pedido, Sequencia});
+}
+
+void ExcluirItemPedido(int Pedido, int Empresa, int Sequencia)
+{
+    ExecutarComando(QStringLiteral("delete from pvi where pvipvempparcod = :0 and pvipvcod = :1 and pviseq = :2"),
+                    QVariantList{Empresa, Pedido, Sequencia});
+}
+
 } // namespace tavoren

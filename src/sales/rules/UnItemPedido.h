@@ -37,5 +37,10 @@ TPrecoItem LerPrecoItem(int Empresa, int Cliente, int Representante, int Plano, 
 // sub-segment; quantity and values as text, the total computed by the server. Gives the line's sequence.
 int IncluirItemPedido(int Pedido, int Empresa, int Produto, int Embalagem, const QString& Quantidade,
                       const QString& VlTabela, const QString& VlVenda);
+// A line of the order taken again: quantity and values as text, the total computed by the server, the sequence kept.
+void AlterarItemPedido(int Pedido, int Empresa, int Sequencia, const QString& Quantidade, const QString& VlTabela,
+                       const QString& VlVenda);
+// The line of that sequence removed from the order.
+void ExcluirItemPedido(int Pedido, int Empresa, int Sequencia);
 
 } // namespace tavoren
