@@ -1,0 +1,25 @@
+#pragma once
+// Product entry by code, reference or bar code with its packaging (the older layout: the packaging is the
+// sub-segment of the company's packaging rows). It opens search lists, so it lives with them rather than with the
+// other shared form routines (EventosFormulario.h), which sit a layer below.
+
+#include "ConsultaBusca.h"
+
+#include <QList>
+
+class QAbstractButton;
+class QWidget;
+
+namespace tavoren {
+
+// While a search list is open nothing happens (false). An empty code blanks the packaging and the descriptions
+// and sets the code-edit remember flag (false). A code with a packaging already given: the first description
+// takes the product's segment, brand and packaging name (true). Otherwise the product is found by the button's
+// caption ("Pro." code, "Ref." reference, anything else bar code) among those with a saleable packaging of the
+// logged-in company and a stock row open to sale: the code edit takes the product code and the first description
+// its segment and brand; with one saleable packaging it is filled in and its name appended (true), with several
+// the list of the product's packagings decides. Not found: the caller's list opens and the result is false.
+bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, QAbstractButton* Botao,
+                             const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes);
+
+} // namespace tavoren
