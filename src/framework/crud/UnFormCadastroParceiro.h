@@ -9,9 +9,10 @@
 // the role row, the record-edit mark when the register takes one (Parceiro.UsarMarca), Esc and the close
 // question. A register adds its declaration and its rules:
 //
-//     TFormRCA::TFormRCA(QWidget* parent)
-//         : TFormCadastroParceiro({.Tabela = "rca", .Chave = "rcaparcod", .Declaracao = &DeclaracaoFormRCA(),
-//                                  .Classe = "TFormRCA", .Substantivo = "o Representante Comercial de Venda"}, parent)
+//     TFormPapel::TFormPapel(QWidget* parent)
+//         : TFormCadastroParceiro({.Tabela = "<role table>", .Chave = "<party code column>",
+//                                  .Declaracao = &DeclaracaoFormPapel(), .Classe = "TFormPapel",
+//                                  .Substantivo = "o <Papel>"}, parent)
 //     {
 //         Parceiro.DefinirObrigatorios({{"pardes", ""}, {"parrg", "R.G."} ...});
 //     }
@@ -38,13 +39,13 @@ class QTabWidget;
 namespace tavoren {
 
 struct TConfiguracaoCadastroParceiro {
-    QString Tabela;                     // the role table ("forn")
-    QString Chave;                      // its column with the party code ("forparcod")
+    QString Tabela;                     // the role table
+    QString Chave;                      // its column with the party code
     QStringList ChaveUnica;             // the role row's key when the party code alone is not ('' : Chave)
     QChar Documento = u'A';             // the document it takes (PapelParceiro.h)
     const TDeclaracaoTela* Declaracao;  // sources "par" (the party) and "papel" (the role row)
-    QString Classe;                     // the screen's class, one instance at a time ("TFormForn")
-    QString Substantivo;                // in the deletion question ("o Fornecedor")
+    QString Classe;                     // the register's own class name: one instance of it open at a time
+    QString Substantivo;                // the role with its article, in the deletion question
     int TipoMensagemExclusao = 8;       // how deletion refusals are shown (8 information, 4 warning)
     bool TodasGuardas = false;          // every refusal of a deletion is shown, not only the first
     bool FecharSemPerguntar = false;    // closing drops what is typed instead of asking

@@ -2,9 +2,9 @@
 // The values some fields of a record had when it was loaded, to tell whether a save changed any of them (a
 // register's log of changes to its management data).
 //
-//     TValoresGuardados CliDGLog{{"clilim", "clibloq"}};
-//     CliDGLog.Guardar(QueryCli);            // after the record is loaded
-//     if (CliDGLog.Alterados(QueryCli)) ...  // at the save
+//     TValoresGuardados Gestao{{"<column>", "<column>"}};
+//     Gestao.Guardar(Query);            // after the record is loaded
+//     if (Gestao.Alterados(Query)) ...  // at the save
 
 #include <QStringList>
 #include <QVariantList>

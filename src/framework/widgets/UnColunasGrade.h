@@ -2,8 +2,8 @@
 // Column layouts of grids kept per user: which field each column shows, its title, width, visibility and place,
 // written to an XML file and read back when the screen opens again.
 //
-//     GravarColunasGrade(grid, ArquivoColunasGrade("TFormCli", "DBGrid1"));   // when the screen closes
-//     LerColunasGrade(grid, ArquivoColunasGrade("TFormCli", "DBGrid1"));      // after it builds the grid
+//     GravarColunasGrade(grid, ArquivoColunasGrade(NomeClasseTela, "DBGrid1"));   // when the screen closes
+//     LerColunasGrade(grid, ArquivoColunasGrade(NomeClasseTela, "DBGrid1"));      // after it builds the grid
 
 #include <QList>
 #include <QString>

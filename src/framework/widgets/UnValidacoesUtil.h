@@ -3,8 +3,8 @@
 // The screen's save handler catches the exception and shows it (MostrarExcecaoDataSet for TExcecaoDataSet, the
 // exception's Mostrar for TExcecaoEdit / TExcecaoMemo), or lets the application's handler show it.
 //
-//     Validar::Preenchido(QueryCli["clinome"]);
-//     Validar::Intervalo(QueryCli["clidesc"], {}, 0, 100);
+//     Validar::Preenchido(Query["<column>"]);
+//     Validar::Intervalo(Query["<column>"], {}, 0, 100);
 //     Validar::EditPreenchidoMaiorQueZero(EditQtde, {}, true);
 //
 // An empty message selects the default text; any other is used unchanged. Field checks name the field's display
