@@ -1,5 +1,6 @@
 #include "UnFormCalendarioFeriado.h"
 
+#include "AjustesCadastro.h"
 #include "CompCtrl.h"
 #include "ControlesDados.h"
 #include "EventosMensagem.h"
@@ -239,7 +240,7 @@ TFormFeriado::TFormFeriado(TDMFeriado& DM, QWidget* parent) : TFormBase(parent),
         Campo("DBEdit1", "fer_desc", "Descrição").Colunas(3),
         Linha(),
         Rotulo("LabelAno", "Ano"),
-        Edit("EditAno", "").Tamanho(4).Ajuste([](QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }),
+        Edit("EditAno", "").Tamanho(4).Ajuste(SoDigitos),
         Check("cbAno", "", "Todos os anos").AoClicar(&TFormFeriado::cbAnoClick),
         Linha(),
         Botao("bbSalvar", "&Salvar").AoClicar(&TFormFeriado::bbSalvarClick),

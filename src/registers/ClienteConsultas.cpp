@@ -29,8 +29,6 @@ namespace {
 
 const char* const kStatusFechados = "('FT','EX','RJ','RE')";
 
-QString textoCombo(const QWidget* w) { return static_cast<const QComboBox*>(w)->currentText(); }
-
 // The statement's window totals over the rows the filters keep.
 const char* const kExtrato =
     "select *,"

@@ -1,6 +1,7 @@
 // The client register's "Consulta" page: every component, its field, caption and place, in screen order. The
 // behaviour is in ClienteConsultas.cpp; how to read this: docs/screens.md.
 
+#include "AjustesCadastro.h"
 #include "ClienteConsultas.h"
 
 #include "CatalogoLookups.h"
@@ -11,7 +12,6 @@
 namespace tavoren {
 
 namespace {
-void Digitos(QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }
 } // namespace
 
 const TDeclaracaoTela& DeclaracaoConsultasCliente()
@@ -19,7 +19,7 @@ const TDeclaracaoTela& DeclaracaoConsultasCliente()
     using F = TClienteConsultas;
     using namespace Lookups;
     const auto empresa = [](const char* edit, const char* botao, const char* descricao, void (F::*mudou)()) {
-        return Edit(edit, "Empresa").Ajuste(Digitos).Lookup(Empresa, botao, {{descricao, 2}}).AoMudar(mudou);
+        return Edit(edit, "Empresa").Ajuste(SoDigitos).Lookup(Empresa, botao, {{descricao, 2}}).AoMudar(mudou);
     };
     static const TDeclaracaoTela t{
         Abas("PageControlConsulta").Esticada(),
@@ -139,7 +139,7 @@ const TDeclaracaoTela& DeclaracaoConsultasCliente()
           Check("CBQualquerDataCred", "", "Qualquer Data").Ajuste([](QWidget* w) { w->setProperty("checked", true); }),
           Controle<QDateEdit>("DateIniCred"), Controle<QDateEdit>("DateFimCred"),
           Combo("ComboTipoCred", "", "Tipo").Itens({"Todos", "Crédito", "Débito"}),
-          Edit("EditFunCred", "Funcionário").Ajuste(Digitos).Lookup(Funcionario, "bbFunCred", {{"EditFunCredDes", 2}}),
+          Edit("EditFunCred", "Funcionário").Ajuste(SoDigitos).Lookup(Funcionario, "bbFunCred", {{"EditFunCredDes", 2}}),
           Botao("bbCliCred", "&Selecionar").AoClicar(&F::bbCliCredClick),
           Botao("BitBtn2", "Exportar").AoClicar(&F::BitBtn2Click),
           Linha(),
@@ -154,22 +154,22 @@ const TDeclaracaoTela& DeclaracaoConsultasCliente()
         Pagina("TabRelacao", "Relação"),
           Abas("PageControlRelacao").Esticada(),
           Pagina("TabFiltroRel", "Filtro"),
-            Edit("EditRCARel", "Vendedor").Ajuste(Digitos).Lookup(Vendedor, "bbRCARel", {{"EditRCARelDes", 3}}),
+            Edit("EditRCARel", "Vendedor").Ajuste(SoDigitos).Lookup(Vendedor, "bbRCARel", {{"EditRCARelDes", 3}}),
             Linha(),
-            Edit("EditAVRel", "Área de Venda").Ajuste(Digitos).Lookup(AreaVenda, "bbAVRel", {{"EditAVRelDes", 3}}),
+            Edit("EditAVRel", "Área de Venda").Ajuste(SoDigitos).Lookup(AreaVenda, "bbAVRel", {{"EditAVRelDes", 3}}),
             Linha(),
-            Edit("EditLocRel", "Localidade").Ajuste(Digitos).Lookup(Localidade, "bbLocRel", {{"EditLocRelDes", 3}}),
+            Edit("EditLocRel", "Localidade").Ajuste(SoDigitos).Lookup(Localidade, "bbLocRel", {{"EditLocRelDes", 3}}),
             Linha(),
-            Edit("EditRotaRel", "Rota").Ajuste(Digitos),
+            Edit("EditRotaRel", "Rota").Ajuste(SoDigitos),
             Linha(),
-            Edit("EditRARel", "Ramo de Atividade").Ajuste(Digitos)
+            Edit("EditRARel", "Ramo de Atividade").Ajuste(SoDigitos)
                 .Lookup(RamoAtividade, "bbRARel", {{"EditRARelDes", 3}}),
             Linha(),
-            Edit("EditLPRel", "Livro de Preço").Ajuste(Digitos).Lookup(LivroPreco, "bbLPRel", {{"EditLPRelDes", 3}}),
+            Edit("EditLPRel", "Livro de Preço").Ajuste(SoDigitos).Lookup(LivroPreco, "bbLPRel", {{"EditLPRelDes", 3}}),
             Linha(),
-            Edit("EditTCRel", "Tipo de Cobrança").Ajuste(Digitos).Lookup(TipoCobranca, "bbTCRel", {{"EditTCRelDes", 3}}),
+            Edit("EditTCRel", "Tipo de Cobrança").Ajuste(SoDigitos).Lookup(TipoCobranca, "bbTCRel", {{"EditTCRelDes", 3}}),
             Linha(),
-            Edit("EditFornRel", "Fornecedor").Ajuste(Digitos).Lookup(Fornecedor, "bbFornRel", {{"EditFornRelDes", 3}}),
+            Edit("EditFornRel", "Fornecedor").Ajuste(SoDigitos).Lookup(Fornecedor, "bbFornRel", {{"EditFornRelDes", 3}}),
             Linha(),
             Check("CBQualquerDataRel", "", "Qualquer Data").Ajuste([](QWidget* w) { w->setProperty("checked", true); }),
             Controle<QDateEdit>("DateIniRel"), Controle<QDateEdit>("DateFimRel"),
@@ -179,7 +179,7 @@ const TDeclaracaoTela& DeclaracaoConsultasCliente()
             Combo("ComboBloqRel", "", "Bloqueio").Itens({"Desbloqueado", "Bloqueado", "Todos"}),
             Linha(),
             Combo("ComboCepRel", "", "CEP").Itens({"CEP de Cadastro", "CEP de Cobrança", "CEP de Entrega"}),
-            Edit("EditCepRel").Ajuste(Digitos),
+            Edit("EditCepRel").Ajuste(SoDigitos),
             Linha(),
             Combo("ComboContribRel", "", "Tipo de Contribuinte")
                 .Itens({"Contribuinte ICMS", "Simples Nacional", "Somente clientes sem contribuição", "Todos"})

@@ -1,5 +1,6 @@
 // The representative screen's activity tabs: every component, caption and place. Behaviour: RCAAtividades.cpp.
 
+#include "AjustesCadastro.h"
 #include "RCAAtividades.h"
 
 #include "CatalogoLookups.h"
@@ -13,7 +14,6 @@
 namespace tavoren {
 
 namespace {
-void Digitos(QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }
 
 // A tab's period: "Qualquer Data" (checked) and its two dates; its order and "Crescente".
 void Periodo(std::vector<TItem>& t, const std::string& s)
@@ -40,7 +40,7 @@ const TDeclaracaoTela& DeclaracaoAtividadesRCA()
                              Pagina("TabClientes", "Carteira de Clientes"),
                              Opcoes("RGSitCli", "", "Situação").Itens({"Ativo", "Inativo"}),
                              Check("CBBloqueados", "", "Somente os Clientes bloqueados"),
-                             Edit("EditLocCod", "Localidade").Ajuste(Digitos).Lookup(Localidade, "bbLoc", {{"EditLocDes", 2}})};
+                             Edit("EditLocCod", "Localidade").Ajuste(SoDigitos).Lookup(Localidade, "bbLoc", {{"EditLocDes", 2}})};
         Ordem(t, "Cli", {"Parceiro", "Localidade"});
         for (TItem i : {Botao("bbSelCli", "&Selecionar").AoClicar(&F::bbSelCliClick),
                         Botao("BitBtn7", "Exportar").AoClicar(&F::BitBtn7Click), Linha(),
@@ -60,8 +60,8 @@ const TDeclaracaoTela& DeclaracaoAtividadesRCA()
             t.push_back(i);
         Periodo(t, "Tit");
         for (TItem i : {Linha(),
-                        Edit("EditParCod", "Cliente").Ajuste(Digitos).Lookup(Parceiro, "bbPar", {{"EditParDes", 2}}),
-                        Edit("EditTCCod", "Cobrança").Ajuste(Digitos).Lookup(TipoCobranca, "bbTC", {{"EditTCDes", 2}})})
+                        Edit("EditParCod", "Cliente").Ajuste(SoDigitos).Lookup(Parceiro, "bbPar", {{"EditParDes", 2}}),
+                        Edit("EditTCCod", "Cobrança").Ajuste(SoDigitos).Lookup(TipoCobranca, "bbTC", {{"EditTCDes", 2}})})
             t.push_back(i);
         Ordem(t, "Tit", {"D.Venc", "Parceiro", "Valor"});
         for (TItem i :
@@ -104,7 +104,7 @@ const TDeclaracaoTela& DeclaracaoAtividadesRCA()
             t.push_back(Opcoes(("RGData" + s).c_str(), "", "Data").Itens({"Dt.Emissão", "Dt.Lançamento", "Dt.Saída"}));
             Periodo(t, s);
             t.push_back(Edit(("EditPercDesc" + s).c_str(), "% Desconto")
-                            .Ajuste([](QWidget* w) { TCompCtrl::Create(w)->FiltrarDecimal(); }));
+                            .Ajuste(SoDecimal));
             Ordem(t, s, {"Dt.Emissão", "Parceiro", "Valor"});
             t.push_back(s == "Troca" ? Botao(botao, "&Selecionar").AoClicar(&F::bbSelTrocaClick)
                                      : Botao(botao, "&Selecionar").AoClicar(&F::bbSelBonClick));
@@ -128,8 +128,8 @@ const TDeclaracaoTela& DeclaracaoAtividadesRCA()
             t.push_back(i);
         Periodo(t, "Cart");
         for (TItem i : {Linha(),
-                        Edit("EditPar2", "Cliente").Ajuste(Digitos).Lookup(Parceiro, "bbPar2", {{"EditPardes2", 2}}),
-                        Edit("EditTC2", "Cobrança").Ajuste(Digitos).Lookup(TipoCobranca, "bbTC2", {{"EditTCDes2", 2}})})
+                        Edit("EditPar2", "Cliente").Ajuste(SoDigitos).Lookup(Parceiro, "bbPar2", {{"EditPardes2", 2}}),
+                        Edit("EditTC2", "Cobrança").Ajuste(SoDigitos).Lookup(TipoCobranca, "bbTC2", {{"EditTCDes2", 2}})})
             t.push_back(i);
         Ordem(t, "Cart", {"D.Venc", "Parceiro", "Valor"});
         for (TItem i : {Botao("bbSelect", "&Selecionar").AoClicar(&F::bbSelectClick), Linha(),

@@ -1,5 +1,6 @@
 // "Administração de RCA": every component, its caption and place. Behaviour: UnFormAdmRCA.cpp.
 
+#include "AjustesCadastro.h"
 #include "UnFormAdmRCA.h"
 
 #include "CatalogoLookups.h"
@@ -11,8 +12,6 @@
 namespace tavoren {
 
 namespace {
-void Digitos(QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }
-void Decimal(QWidget* w) { TCompCtrl::Create(w)->FiltrarDecimal(); }
 } // namespace
 
 const TDeclaracaoTela& DeclaracaoFormAdmRCA()
@@ -34,17 +33,17 @@ const TDeclaracaoTela& DeclaracaoFormAdmRCA()
         Linha(),
         Abas("PageControl1").Em(&F::PageControl1).Esticada(),
         Pagina("TabFiltro", "Filtro"),
-          Edit("EditFSUPCod", "Supervisor").Ajuste(Digitos).Lookup(SupervisorAtivo, "bbFSup", {{"EditFSUPDes", 3}}),
+          Edit("EditFSUPCod", "Supervisor").Ajuste(SoDigitos).Lookup(SupervisorAtivo, "bbFSup", {{"EditFSUPDes", 3}}),
           Linha(),
-          Edit("EditFRCACod", "Vendedor").Ajuste(Digitos).Lookup(Vendedor, "bbFRCA", {{"EditFRCADes", 3}}),
+          Edit("EditFRCACod", "Vendedor").Ajuste(SoDigitos).Lookup(Vendedor, "bbFRCA", {{"EditFRCADes", 3}}),
           Linha(),
           Edit("EditFUF", "UF").Tamanho(2),
           Linha(),
-          Edit("EditFMunCod", "Município").Ajuste(Digitos).Lookup(Municipio, "bbFMun", {{"EditFMunDes", 3}}),
+          Edit("EditFMunCod", "Município").Ajuste(SoDigitos).Lookup(Municipio, "bbFMun", {{"EditFMunDes", 3}}),
           Linha(),
-          Edit("EditFEmp", "Empresa").Ajuste(Digitos).Lookup(Empresa, "bbFEmp", {{"EditFEmpDes", 3}}),
+          Edit("EditFEmp", "Empresa").Ajuste(SoDigitos).Lookup(Empresa, "bbFEmp", {{"EditFEmpDes", 3}}),
           Linha(),
-          Edit("EditNumRegistros", "Limitar Número de Registros").Ajuste(Digitos)
+          Edit("EditNumRegistros", "Limitar Número de Registros").Ajuste(SoDigitos)
               .Ajuste([](QWidget* w) { w->setProperty("text", QStringLiteral("1000")); }),
           Linha(),
           Opcoes("RGFDebCred", "", "Usa Deb/Cred").Itens(todosSimNao),
@@ -69,9 +68,9 @@ const TDeclaracaoTela& DeclaracaoFormAdmRCA()
               .Esticada(),
         Fim(),
         Pagina("TabAplicar", "Aplicar"),
-          Edit("EditASupCod", "Supervisor").Ajuste(Digitos).Lookup(SupervisorAtivo, "bbASup", {{"EditASupDes", 3}}),
+          Edit("EditASupCod", "Supervisor").Ajuste(SoDigitos).Lookup(SupervisorAtivo, "bbASup", {{"EditASupDes", 3}}),
           Linha(),
-          Edit("EditAEmpCod", "Empresa").Ajuste(Digitos).Lookup(Empresa, "bbAEmp", {{"EditAEmpDes", 3}}),
+          Edit("EditAEmpCod", "Empresa").Ajuste(SoDigitos).Lookup(Empresa, "bbAEmp", {{"EditAEmpDes", 3}}),
           Linha(),
           Opcoes("RGAForcaVendas", "", "Usa força de vendas").Itens(simNaoNA),
           Opcoes("RGARoteirizacao", "", "Usa roteirização").Itens(simNaoNA),
@@ -84,7 +83,7 @@ const TDeclaracaoTela& DeclaracaoFormAdmRCA()
             Controle<QDateTimeEdit>("dtADebCred").Em(&F::dtADebCred),
             Rotulo("", "Dt.Definição"),
             Linha(),
-            Edit("EditALimite", "Limite Especial").Ajuste(Decimal),
+            Edit("EditALimite", "Limite Especial").Ajuste(SoDecimal),
           Fim(),
           Linha(),
           Botao("bbAplicar", "&Aplicar").AoClicar(&F::bbAplicarClick),

@@ -1,5 +1,6 @@
 #include "UnFormCBO.h"
 
+#include "AjustesCadastro.h"
 #include "CompCtrl.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
@@ -19,7 +20,7 @@ const TDeclaracaoTela& DeclaracaoFormCBO()
         Rotulo("PanelCodigo", "").Colunas(4),
         Linha(),
         Campo("DBEdit1", "cbocod", "Código").LarguraMaxima(100)
-            .Ajuste([](QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }),
+            .Ajuste(SoDigitos),
         Espaco(),
         Linha(),
         Campo("DBEdit2", "cbodes", "Descrição").Colunas(3).Tamanho(200).Em(&F::DBEdit2)

@@ -2,6 +2,7 @@
 // side lists' panels are placed on their pages by the register (UnFormForn.cpp); the behaviour is there too. How
 // to read this: docs/screens.md.
 
+#include "AjustesCadastro.h"
 #include "UnFormForn.h"
 
 #include "BotoesCadastro.h"
@@ -17,8 +18,6 @@ namespace {
 
 const char* const kDicaPrazo = "Prazo de Entrega|Qtde. máxima de dias para se entregar um Pedido de Compra";
 
-void Digitos(QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }
-void Decimal(QWidget* w) { TCompCtrl::Create(w)->FiltrarDecimal(); }
 
 // The payment terms take day counts and ';' only.
 void DiasPagamento(QWidget* w)
@@ -82,7 +81,7 @@ const TDeclaracaoTela& DeclaracaoFormForn()
           Rotulo("LabelCodFornImpor", "Cód.Forn (Importação)").SeConf("conf_usa_forncodfornimpor"),
           Campo("DBEditCodFornImpor", "forncodfornimpor").Fonte("papel").TituloCampo("Cód.Forn (Importação)")
               .SeConf("conf_usa_forncodfornimpor")
-              .Ajuste(Digitos),
+              .Ajuste(SoDigitos),
           Linha(),
           Campo("DBEdit25", "forn_distri_cod", "Distribuição").Fonte("papel").LarguraMaxima(90)
               .Lookup(Distribuicao, "bbdistri", {{"EditDistriDes", 2}}).MarcaBotoes("edicao"),
@@ -108,12 +107,12 @@ const TDeclaracaoTela& DeclaracaoFormForn()
           Linha(),
           Grupo("GroupBoxPedido", "Parâmetros de Pedido").Colunas(8).Fonte("papel"),
             Campo("DBEdit4", "forpze", "Prazo de Entrega").Obrigatorio().Exibicao("0000").Dica(kDicaPrazo)
-                .Ajuste(Digitos).LarguraMaxima(90),
-            Campo("DBEditMargSeg", "formargsegest", "Margem Segurança").Ajuste(Digitos).LarguraMaxima(90),
+                .Ajuste(SoDigitos).LarguraMaxima(90),
+            Campo("DBEditMargSeg", "formargsegest", "Margem Segurança").Ajuste(SoDigitos).LarguraMaxima(90),
             Campo("DBEdit3", "forcpg", "Condições de Pagamento").Colunas(2).Tamanho(40).Obrigatorio()
                 .Ajuste(DiasPagamento).AoSair(&F::DBEdit3Exit),
             Linha(),
-            Campo("DBEditVlMin", "fornvlminpedcompra", "Valor Mínimo Pedido").Exibicao("#,##0.00").Ajuste(Decimal)
+            Campo("DBEditVlMin", "fornvlminpedcompra", "Valor Mínimo Pedido").Exibicao("#,##0.00").Ajuste(SoDecimal)
                 .LarguraMaxima(120),
             Campo("DBEdit28", "fortccod", "Cobrança").LarguraMaxima(90)
                 .Lookup(TipoCobrancaCompra, "bbTC", {{"EditTCDes", 2}}).MarcaBotoes("edicao"),
@@ -165,12 +164,12 @@ const TDeclaracaoTela& DeclaracaoFormForn()
           Campo("DBEditBolCedente", "forboldesced", "Descrição do Cedente").Colunas(5).Tamanho(80),
           Linha(),
           Campo("DBEditBolAgencia", "forbolagced", "Agência").Tamanho(10),
-          Campo("DBEditBolDVAg", "forboldvag", "DV da Agência").Ajuste(Digitos).LarguraMaxima(60),
+          Campo("DBEditBolDVAg", "forboldvag", "DV da Agência").Ajuste(SoDigitos).LarguraMaxima(60),
           Linha(),
           Campo("DBEditBolAgDes", "fornbolagceddes", "Descrição da Agência").Colunas(5).Tamanho(254),
           Linha(),
           Campo("DBEditBolConta", "forbolccced", "Conta").Tamanho(10),
-          Campo("DBEditBolDVCC", "forboldvcc", "DV da Conta").Ajuste(Digitos).LarguraMaxima(60),
+          Campo("DBEditBolDVCC", "forboldvcc", "DV da Conta").Ajuste(SoDigitos).LarguraMaxima(60),
           Esticar(),
         Fim(),
 
@@ -178,9 +177,9 @@ const TDeclaracaoTela& DeclaracaoFormForn()
           Campo("DBEditBanCod", "forbancod", "Banco").LarguraMaxima(90).Lookup(Banco, "bbBan", {{"EditBanDes", 3}})
               .MarcaBotoes("edicao"),
           Linha(),
-          Campo("DBEditAgencia", "foragencia", "Agência").Tamanho(10).Ajuste(Digitos),
-          Campo("DBEditConta", "forcontacorrente", "Conta Corrente").Tamanho(20).Ajuste(Digitos),
-          Campo("DBEditOperacao", "foroperacao", "Operação").Tamanho(10).Dica("Somente Números").Ajuste(Digitos),
+          Campo("DBEditAgencia", "foragencia", "Agência").Tamanho(10).Ajuste(SoDigitos),
+          Campo("DBEditConta", "forcontacorrente", "Conta Corrente").Tamanho(20).Ajuste(SoDigitos),
+          Campo("DBEditOperacao", "foroperacao", "Operação").Tamanho(10).Dica("Somente Números").Ajuste(SoDigitos),
           Linha(),
           Campo("DBEditTitular", "fortitularconta", "Titular da Conta").Colunas(5).Tamanho(120),
           Linha(),

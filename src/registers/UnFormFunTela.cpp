@@ -1,6 +1,7 @@
 // The employee register's screen: every component, its field, caption, place and lookup, in screen order. The
 // behaviour is in UnFormFun.cpp; how to read this: docs/screens.md.
 
+#include "AjustesCadastro.h"
 #include "UnFormFun.h"
 
 #include "BotoesCadastro.h"
@@ -13,13 +14,11 @@ namespace tavoren {
 
 namespace {
 
-void Digitos(QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }
-void Decimal(QWidget* w) { TCompCtrl::Create(w)->FiltrarDecimal(); }
 
 // An amount or a percentage of the contract or the payroll.
 TItem Valor(const char* nome, const char* campo, const char* legenda)
 {
-    return Campo(nome, campo, legenda).Exibicao("#,##0.00").Ajuste(Decimal).LarguraMaxima(110);
+    return Campo(nome, campo, legenda).Exibicao("#,##0.00").Ajuste(SoDecimal).LarguraMaxima(110);
 }
 
 // The payroll page's groups, two amounts a row.

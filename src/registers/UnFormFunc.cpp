@@ -1,5 +1,6 @@
 #include "UnFormFunc.h"
 
+#include "AjustesCadastro.h"
 #include "CatalogoLookups.h"
 #include "CompCtrl.h"
 
@@ -29,7 +30,7 @@ const TDeclaracaoTela& DeclaracaoFormFunc()
         Linha(),
         Campo("DBEdit3", "funcsigla", "Sigla").Tamanho(2).Fixo().Obrigatorio().LarguraMaxima(60).Ajuste(maiusculas),
         Campo("DBEdit4", "func_desconto", "Desconto").Exibicao("#,##0.00").LarguraMaxima(100)
-            .Ajuste([](QWidget* w) { TCompCtrl::Create(w)->FiltrarDecimal(); }),
+            .Ajuste(SoDecimal),
         Linha(),
         Campo("DBEdit5", "funccbocod", "C.B.O.").Obrigatorio().LarguraMaxima(100)
             .Lookup(Lookups::CBO, "bbCBO", {{"EditCBODes", 2}}),

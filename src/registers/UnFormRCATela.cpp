@@ -1,6 +1,7 @@
 // The sales representative register's screen: every component, its field, caption, place and lookup, in screen
 // order. The behaviour is in UnFormRCA.cpp; how to read this: docs/screens.md.
 
+#include "AjustesCadastro.h"
 #include "UnFormRCA.h"
 
 #include "BotoesCadastro.h"
@@ -21,8 +22,6 @@ namespace {
 const char* const kDicaLimite = "Limite Especial|É valor inicial concedido ao RCA para que ele possa trabalhar seu "
                                 "débito e crédito.";
 
-void Digitos(QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }
-void Decimal(QWidget* w) { TCompCtrl::Create(w)->FiltrarDecimal(); }
 
 // The debit/credit figures: one row per group (table value, sold value, debit/credit, percent), the summary line
 // with each group's debit/credit again, and the balance with its parts.
@@ -152,12 +151,12 @@ const TDeclaracaoTela& DeclaracaoFormRCA()
                 Check("DBCheckBonifTroca", "rca_usa_bonif_troca_dc", "Usa Bonificação / Troca").Tamanho(1).Fixo(),
                 Espaco(),
                 Linha(),
-                Campo("DBEdit8", "rcadclimite", "Limite Especial").Exibicao("#,##0.00").Dica(kDicaLimite).Ajuste(Decimal)
+                Campo("DBEdit8", "rcadclimite", "Limite Especial").Exibicao("#,##0.00").Dica(kDicaLimite).Ajuste(SoDecimal)
                     .LarguraMaxima(120),
                 Rotulo("LabelDtDefinicao", "Dt.Definição"),
                 Controle<QDateEdit>("DTPrca_d_debcred").Em(&F::DTPrca_d_debcred).Marca("edicao"),
                 Campo("DBEditPercBonus", "rca_debcred_perc_bonus", "Bonus para PV/NF positivados (%)")
-                    .Exibicao("#,##0.00").Ajuste(Decimal).LarguraMaxima(90),
+                    .Exibicao("#,##0.00").Ajuste(SoDecimal).LarguraMaxima(90),
                 Espaco(),
                 Linha(),
                 Painel("PanelDebCred").Colunas(7)}}).Itens();

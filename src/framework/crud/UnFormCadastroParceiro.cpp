@@ -1,5 +1,6 @@
 #include "UnFormCadastroParceiro.h"
 
+#include "AjustesCadastro.h"
 #include "BotoesCadastro.h"
 #include "ComandoSQL.h"
 #include "CompCtrl.h"
@@ -24,7 +25,6 @@ namespace tavoren {
 
 namespace {
 
-void Digitos(QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }
 
 } // namespace
 
@@ -54,12 +54,12 @@ std::vector<TItem> BarraCadastroParceiro()
 
 std::vector<TItem> TelefonesParceiro()
 {
-    return {Campo("DBEditParDDDFone", "pardddfone", "DDD").Fonte("par").Ajuste(Digitos).LarguraMaxima(50),
+    return {Campo("DBEditParDDDFone", "pardddfone", "DDD").Fonte("par").Ajuste(SoDigitos).LarguraMaxima(50),
             Campo("DBEditParFone", "parfone", "Fone").Fonte("par").LarguraMinima(100),
-            Campo("DBEditParDDDFax", "pardddfax", "DDD").Fonte("par").Ajuste(Digitos).LarguraMaxima(50),
+            Campo("DBEditParDDDFax", "pardddfax", "DDD").Fonte("par").Ajuste(SoDigitos).LarguraMaxima(50),
             Campo("DBEditParFax", "parfax", "Fax").Fonte("par").LarguraMinima(100),
             Linha(),
-            Campo("DBEditParDDDCel", "pardddcel", "DDD").Fonte("par").Ajuste(Digitos).LarguraMaxima(50),
+            Campo("DBEditParDDDCel", "pardddcel", "DDD").Fonte("par").Ajuste(SoDigitos).LarguraMaxima(50),
             Campo("DBEditParCel", "parcel", "Celular").Fonte("par").LarguraMinima(100),
             Linha()};
 }
@@ -76,7 +76,7 @@ std::vector<TItem> InternetParceiro(int Colunas)
 std::vector<TItem> GrupoRGParceiro(int Colunas)
 {
     return {Grupo("GroupBoxRG", "Dados RG ").Colunas(Colunas).Fonte("par"),
-            Campo("DBEditParRG", "parrg", "RG").Colunas(2).Ajuste(Digitos),
+            Campo("DBEditParRG", "parrg", "RG").Colunas(2).Ajuste(SoDigitos),
             Campo("DBEditParRGOrg", "parrgorg", "Órgão Emissor"),
             Campo("DBEditParRGUF", "parrguf", "UF").LarguraMaxima(50),
             Campo("DBEditParRGDEmi", "parrgdemi", "Emissão"),
@@ -88,8 +88,8 @@ std::vector<TItem> GrupoDexionParceiro(const char* Codigo, const char* Historico
 {
     return {Grupo("GroupBoxDexion", "Integração Dexion").Colunas(Colunas).Fonte("papel"),
             Campo("DBEditCodCont", Codigo, "Cód.Contábil").Tamanho(20).LarguraMinima(100),
-            Campo("DBEditCodHistCont", Historico, "Cód.Histórico Contábil").Ajuste(Digitos).LarguraMinima(80),
-            Campo("DBEditSeqCont", Sequencia, "Seq.Contábil").Ajuste(Digitos).LarguraMinima(80),
+            Campo("DBEditCodHistCont", Historico, "Cód.Histórico Contábil").Ajuste(SoDigitos).LarguraMinima(80),
+            Campo("DBEditSeqCont", Sequencia, "Seq.Contábil").Ajuste(SoDigitos).LarguraMinima(80),
             Check("DBCheckDexion", "parusaexportdexion", "Usa Export. Dexion").Fonte("par"),
             Fim(),
             Linha()};

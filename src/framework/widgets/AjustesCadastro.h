@@ -1,5 +1,5 @@
 #pragma once
-// Key filters of the registers' edits, for their declarations: Campo(...).Ajuste(SoDigitos).
+// Key filters of edits, for their declarations: Campo(...).Ajuste(SoDigitos).
 
 #include "CompCtrl.h"
 
