@@ -94,8 +94,8 @@ bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, QAbstractButto
     const QString embalagem = TextoControle(Embalagem).trimmed();
     if (!embalagem.isEmpty()) {
         const QVariant des = AbrirConsultaValor(
-            QStringLiteral("select cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254)) from pro join seg on "
-                           "segcod=prosegcod join marcas on marcascod=promarcascod join sseg on "
+            QStringLiteral("select cast(coalesce(segdes,'')||' '||marcasdes||' '||ssegdes as varchar(254)) from pro "
+                           "left join seg on segcod=prosegcod join marcas on marcascod=promarcascod join sseg on "
                            "ssegcod=cast(:0 as integer) where procod=cast(:1 as integer)"),
             QVariantList{embalagem.toInt(), codigo.toInt()});
         if (descricao)
