@@ -5,6 +5,7 @@
 #include "UnFormLote.h"
 #include "UnFormLP.h"
 #include "UnFormProduto.h"
+#include "UnFormProdutoAlternativo.h"
 #include "UnFormPromocao.h"
 #include "UnFormRelLivroPreco.h"
 #include "UnTelas.h"
@@ -17,6 +18,8 @@ void InstalarTelasProdutos()
     RegistrarClasseTela(QStringLiteral("TFormDescQtde"), [] { return new TFormDescQtde; });
     RegistrarClasseTela(QStringLiteral("TFormLote"), [] { return new TFormLote; });
     RegistrarClasseTela(QStringLiteral("TFormProduto"), [] { return new TFormProduto; });
+    RegistrarClasseTela(QStringLiteral("TFormProdutoUVE"), [] { return new TFormProdutoUVE; });
+    RegistrarClasseTela(QStringLiteral("TFormProdutoFPE"), [] { return new TFormProdutoFPE; });
     RegistrarClasseTela(QStringLiteral("TFormPromocao"), [] { return new TFormPromocao; });
     RegistrarClasseTela(QStringLiteral("TFormRelLivroPreco"), [] { return new TFormRelLivroPreco; });
     InstalarCadastrosProduto();

@@ -298,6 +298,39 @@ void TDMProduto::ValidarFornecedorPrincipal()
                               &QFPE["fpetipo"]);
 }
 
+void TDMProduto::ValidarUnidade(const QString& Unidade)
+{
+    if (Unidade.trimmed().size() <= 2)
+        return;
+    const QString mensagem = QStringLiteral("A Unidade \"") + Unidade.trimmed()
+                             + QStringLiteral("\" tem mais de 2 letras: informe uma unidade de até 2 letras.");
+    throw std::runtime_error(mensagem.toStdString());
+}
+
+void TDMProduto::ValidarFornecedorRepetido()
+{
+    if (QFPE.State() != TDataSetState::dsInsert)
+        return;
+    const int fornecedor = QFPE["fpeforparcod"].AsInteger();
+    bool achou = false, principal = false;
+    QString nome;
+    QFPE.VisitarRegistros([&](bool atual) {
+        if (atual || achou || QFPE["fpeforparcod"].AsInteger() != fornecedor)
+            return;
+        achou = true;
+        principal = TextoParaTipoFPE(QFPE["fpetipo"].AsString()) == TTipoFPE::tfPrincipal;
+        nome = QFPE["pardes"].AsString();
+    });
+    if (!achou)
+        return;
+    if (nome.isEmpty())
+        nome = AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), fornecedor).toString();
+    const QString quem = QStringLiteral("O fornecedor: ") + QString::number(fornecedor) + QStringLiteral(" - ") + nome;
+    throw TExcecaoDataSet(quem + (principal ? QStringLiteral(" já é o fornecedor principal deste produto.")
+                                            : QStringLiteral(" já é fornecedor deste produto.")),
+                          &QFPE["fpeforparcod"]);
+}
+
 // ---- product ----------------------------------------------------------------------------------------------------
 
 void TDMProduto::QProAfterInsert(TDataSet&)
@@ -492,6 +525,7 @@ void TDMProduto::QFPEBeforePost(TDataSet& DataSet)
     Validar::Preenchido(DataSet["fpecodproforn"], QStringLiteral("Preencha o Código do produto nesse Fornecedor."));
     Validar::NaoNulo(DataSet["fpemult"], QStringLiteral("Preencha o Multiplicador de Entrada para esse Fornecedor."));
     Validar::MaiorQueZero(DataSet["fpemult"], QStringLiteral("O Multiplicador de Entrada deve ser maior que zero."));
+    ValidarFornecedorRepetido();
     ValidarFornecedorPrincipal();
 }
 
@@ -507,6 +541,7 @@ void TDMProduto::QFPENewRecord(TDataSet& DataSet)
 void TDMProduto::QUVEBeforePost(TDataSet& DataSet)
 {
     ArredondarCamposDecimais(DataSet);
+    ValidarUnidade(DataSet["uveun"].AsString());
     TField& descricao = DataSet["uvedes"];
     const QString texto = descricao.AsString();
     const int embalagem = DataSet["uvecod"].AsInteger();

@@ -73,6 +73,11 @@ public:
     // A new supplier row that reads as main: refused when the list (whatever its filter) holds another supplier
     // that reads as main.
     void ValidarFornecedorPrincipal();
+    // A packaging's unit: at most two letters (the column's width), refused by name instead of cut.
+    static void ValidarUnidade(const QString& Unidade);
+    // A new supplier row whose supplier the list (whatever its filter) already holds: refused by name, so that the
+    // main supplier added again as an alternative one is told apart from a database error.
+    void ValidarFornecedorRepetido();
 
     // ---- handlers (installed by the constructor)
     void QProAfterInsert(TDataSet& DataSet);

@@ -49,7 +49,10 @@ void TServicoProdutoBase::GerarCodigosBarras()
 
 // ---- TServicoCRUDProduto ------------------------------------------------------------------------------------------
 
-bool TServicoCRUDProduto::Buscar()
+namespace {
+
+// The search list of the product registers: the company's products with their main packaging and supplier.
+bool BuscarProduto(TDMProduto& dm)
 {
     const QString sql =
         QStringLiteral("select procod,prodes as descricao,uvedes as Embalagem,       marcasdes as Marca,proref as Ref,"
@@ -60,7 +63,31 @@ bool TServicoCRUDProduto::Buscar()
                        "                       and fpetipo = 'P'        where estempparcod = ")
         + QString::number(ObterCodigoEmpresa().toInt()) + QStringLiteral(" and ") + QStringLiteral("      prodes like :0 ")
         + QStringLiteral("order by prodes");
-    if (!MostrarPesquisaDataSource(sql, &m_dm.DsPro, &m_dm.QPro["prodes"], true))
+    return MostrarPesquisaDataSource(sql, &dm.DsPro, &dm.QPro["prodes"], true);
+}
+
+// Runs `gravar` in one transaction and, once committed, re-opens the product as saved.
+template <class F> void GravarDetalhe(TDMProduto& dm, TQuery& detalhe, const void* dono, F gravar)
+{
+    TControleTransacao::Iniciar(dono);
+    try {
+        gravar();
+        TControleTransacao::Confirmar(dono);
+    } catch (...) {
+        TControleTransacao::Cancelar(dono);
+        throw;
+    }
+    detalhe.CommitUpdates();
+    dm.QPro.CancelUpdates(); // posted for its rules only: this screen does not write it
+    dm.QEst.CancelUpdates();
+    dm.QPro.Open(dm.CodigoProduto());
+}
+
+} // namespace
+
+bool TServicoCRUDProduto::Buscar()
+{
+    if (!BuscarProduto(m_dm))
         return false;
     m_dm.FiltrarEmbalagensPrincipais();
     m_dm.FiltrarFornecedoresPrincipais();
@@ -126,6 +153,64 @@ void TServicoCRUDProduto::Gravar()
         q->CommitUpdates();
     // The product as saved (with the values the database filled in), and through its after-scroll every list.
     m_dm.QPro.Open(m_dm.CodigoProduto());
+}
+
+// ---- TServicoCRUDProdutoUVE / TServicoCRUDProdutoFPE ----------------------------------------------------------------
+
+bool TServicoCRUDProdutoUVE::Buscar()
+{
+    if (!BuscarProduto(m_dm))
+        return false;
+    m_dm.FiltrarEmbalagensAlternativas();
+    return true;
+}
+
+void TServicoCRUDProdutoUVE::Alterar()
+{
+    m_dm.QPro.Edit();
+}
+
+void TServicoCRUDProdutoUVE::Gravar()
+{
+    TQuery& uve = m_dm.QUVE;
+    if (uve.IsEditing())
+        uve.Post();
+    Validar::DataSetNaoVazio(uve, QStringLiteral("Informe a(s) embalagem(s) Alternativas deste produto."));
+    m_dm.ValidarCodigoBarras();
+    ValidarCamposObrigatorios(uve);
+    if (m_dm.QPro.IsEditing())
+        m_dm.QPro.Post();
+    GravarDetalhe(m_dm, uve, this, [this] {
+        GerarCodigosEmbalagens();
+        GerarCodigosBarras();
+    });
+    m_dm.FiltrarEmbalagensAlternativas();
+}
+
+bool TServicoCRUDProdutoFPE::Buscar()
+{
+    if (!BuscarProduto(m_dm))
+        return false;
+    m_dm.FiltrarFornecedoresAlternativos();
+    return true;
+}
+
+void TServicoCRUDProdutoFPE::Alterar()
+{
+    m_dm.QPro.Edit();
+}
+
+void TServicoCRUDProdutoFPE::Gravar()
+{
+    TQuery& fpe = m_dm.QFPE;
+    if (fpe.IsEditing())
+        fpe.Post();
+    Validar::DataSetNaoVazio(fpe, QStringLiteral("Informe o(s) fornecedor(s) Alternativo(s) deste produto."));
+    ValidarCamposObrigatorios(fpe);
+    if (m_dm.QPro.IsEditing())
+        m_dm.QPro.Post();
+    GravarDetalhe(m_dm, fpe, this, [this, &fpe] { AplicarDetalheChaveMestre(fpe, m_dm.QPro["procod"], fpe["fpeprocod"]); });
+    m_dm.FiltrarFornecedoresAlternativos();
 }
 
 // ---- TServicoProdutoEmpresa ---------------------------------------------------------------------------------------

@@ -49,6 +49,28 @@ public:
     void Gravar();
 };
 
+// The alternative packagings of a product (TFormProdutoUVE): the list shows the packagings of type "A"; saving
+// numbers the new ones and gives them barcodes in one transaction. The product row is posted (its rules) but not
+// written.
+class TServicoCRUDProdutoUVE : public TServicoProdutoBase {
+public:
+    using TServicoProdutoBase::TServicoProdutoBase;
+
+    bool Buscar();
+    void Alterar();
+    void Gravar();
+};
+
+// The alternative suppliers of a product in the logged-in company (TFormProdutoFPE): as above for the supplier rows.
+class TServicoCRUDProdutoFPE : public TServicoProdutoBase {
+public:
+    using TServicoProdutoBase::TServicoProdutoBase;
+
+    bool Buscar();
+    void Alterar();
+    void Gravar();
+};
+
 // Copies a new product's stock row and suppliers into every other company of the group.
 class TServicoProdutoEmpresa {
 public:
