@@ -415,11 +415,16 @@ TEST_F(FormPVTest, ABlockedClientIsRefused)
     respostas.Responder(mrOk);
     EXPECT_EQ(escolher(51), 0);
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Cliente Bloqueado.\r\nSEM CADASTRO"));
-    respostas.Responder(mrOk);
+    QString analise;
+    respostas.Responder(mrOk).ResponderDialogo([&](QWidget& w) {
+        analise = w.objectName() + QStringLiteral(":") + w.windowTitle();
+        return int(mrCancel);
+    });
     EXPECT_EQ(escolher(50), 0);
-    EXPECT_EQ(respostas.Ultima().mensagem,
+    EXPECT_EQ(respostas.TextosMensagens().last(),
               QStringLiteral("Recepção de Pedido bloqueada automaticamente devido parcela em atraso. Verifique a "
                              "movimentação do cliente."));
+    EXPECT_EQ(analise, QStringLiteral("FormExt:Análise do Cliente")) << "the client's analysis follows the refusal";
     sql("update cli set clinegociacao = 'S' where cliparcod = 50");
     respostas.Responder(mrYes);
     EXPECT_EQ(escolher(50), 50);
@@ -447,12 +452,13 @@ TEST_F(FormPVTest, ALineOverItsDiscountLimitRaisesARequest)
     };
     respostas.Responder(mrOk);
     linha("9.00");
-    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Desconto não permitido.\r\n%Desc.Permitido: 5,00")))
-        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Desconto não permitido.\r\n\r\n%Desc.Permitido: 5,00\r\n%Desc.Aplicado : 10,00\r\n"
+                             "Vl.Produto : 10,00\r\nVl.Venda : 9,00\r\nVl.Mín : 9,50"));
     EXPECT_EQ(valor("select count(*) from pvi"), QStringLiteral("0"));
 
     sql("update conf set confusasolicitautorizdesc = 'S' where confempparcod = 1");
-    respostas.Responder(mrYes);
+    respostas.Responder(mrYes).Responder(mrOk);
     linha("9.00");
     linha("9,60");
     EXPECT_EQ(linhas("select pviseq, pviqtde, pvivlven, pvivltotal from pvi order by pviseq"),
@@ -540,7 +546,7 @@ TEST_F(FormPVTest, AnExistingLineIsTakenAgainOrExcluded)
         clicar("bbIncluir");
     };
     digitar("100");
-    respostas.Responder(mrYes); // 10 % against 5 % allowed: a request
+    respostas.Responder(mrYes).Responder(mrOk); // 10 % against 5 % allowed: a request, and its notice
     incluir("2", "9.00");
     digitar("101");
     incluir("3", "4.00");

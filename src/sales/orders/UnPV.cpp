@@ -17,6 +17,12 @@
 #include "UnPVBuscaPro.h"
 #include "UnItemPedido.h"
 #include "UnRegrasCredito.h"
+#include "DBGrid.h"
+#include "UnFormExt.h"
+#include "UnFormInfoGrupoCliente.h"
+#include "UnFormPVImgPro.h"
+#include "UnPoliticaPVI.h"
+#include "UnReservaEstoque.h"
 
 #include <QLocale>
 #include <cmath>
@@ -33,6 +39,8 @@
 #include "VerificacoesDataSet.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <QScopeGuard>
 
 namespace tavoren {
 
@@ -80,8 +88,8 @@ TFormPV::TFormPV(QWidget* parent)
       DsPVI(&QueryPVI, false),
       UsPvPlpg(TUpdateSQL::Table(QStringLiteral("pvplpg"), {QStringLiteral("pvplpgpvcod"), QStringLiteral("pvplpgparc")},
                                  true)),
-      QPvPlpg("select pvplpg.*, tcdes from pvplpg left join tc on tccod = pvplpgtccod where pvplpgpvcod = :0 order by "
-              "pvplpgparc",
+      QPvPlpg("select pvplpg.*, tcdes, cast('' as varchar(1)) as botaoDelete from pvplpg left join tc on tccod = "
+              "pvplpgtccod where pvplpgpvcod = :0 order by pvplpgparc",
               {}, &UsPvPlpg),
       DsPvPlpg(&QPvPlpg, false),
       QueryExt("select docdvenc, docdlan, docsta, tctdoc, docv, case when current_date - docdvenc > 0 then "
@@ -117,7 +125,10 @@ TFormPV::TFormPV(QWidget* parent)
                               "descpvdesctab", "descpvdescsolicitado", "descpvcod", "descpvparecer"})
             d[c].SetInUpdate(false);
     };
-    QPvPlpg.AfterOpen = [](TDataSet& d) { d[u"tcdes"].SetInUpdate(false); };
+    QPvPlpg.AfterOpen = [](TDataSet& d) {
+        d[u"tcdes"].SetInUpdate(false);
+        d[u"botaoDelete"].SetInUpdate(false);
+    };
     QueryExt.Name = QStringLiteral("QueryExt");
     QueryNF.Name = QStringLiteral("QueryNF");
     QueryNFI.Name = QStringLiteral("QueryNFI");
@@ -133,6 +144,37 @@ TFormPV::TFormPV(QWidget* parent)
     QueryPV.AfterCancel = [this](TDataSet& d) { QueryPVAfterCancel(d); };
     DsPV.OnStateChange = [this](TDataSource& s) { DsPVStateChange(s); };
     QueryNF.AfterScroll = [this](TDataSet& d) { QueryNFAfterScroll(d); };
+    DBGridItens->OnDblClick = [this](TDBGrid&) { DBGridItensDblClick(); };
+    // Installments typed by hand: a new one takes the order and the next number; the value at the start of an edit is
+    // kept to tell a changed value.
+    QPvPlpg.OnNewRecord = [this](TDataSet& d) {
+        d[u"pvplpgpvcod"].SetAsInteger(CodigoPedido());
+        d[u"pvplpgparc"].SetAsInteger(QPvPlpg.RecordCount() + 1);
+        m_valorParcelaEditada = 0;
+    };
+    QPvPlpg.BeforeEdit = [this](TDataSet& d) { m_valorParcelaEditada = d[u"pvplpgv"].AsFloat(); };
+    QPvPlpg.AfterPost = [this](TDataSet& d) { QPvPlpgAfterPost(d); };
+    if (auto* parcelas = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridParcelas"))) {
+        for (const char* c : {"pvplpgparc", "tcdes", "botaoDelete"})
+            if (TColumn* col = parcelas->ColumnByFieldName(QString::fromLatin1(c)))
+                col->SetReadOnly(true);
+        // The delete column: a red " X " in a button's face.
+        parcelas->OnDrawColumnCell = [](TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha, int,
+                                        TColumn& coluna, bool selecionada) {
+            if (coluna.FieldName != QLatin1String("botaoDelete")) {
+                grade.DefaultDrawColumnCell(canvas, rect, linha, coluna, selecionada, QColor());
+                return;
+            }
+            canvas.fillRect(rect.adjusted(1, 1, -1, -1), QColor(0xE0, 0xE0, 0xE0));
+            canvas.setPen(Qt::red);
+            canvas.drawText(rect, Qt::AlignCenter, QStringLiteral(" X "));
+        };
+        connect(parcelas, &QTableView::clicked, this, [this, parcelas](const QModelIndex& i) {
+            if (const TColumn* col = parcelas->ColumnByFieldName(QStringLiteral("botaoDelete"));
+                col && i.isValid() && i.column() == col->Index())
+                ExcluirParcela();
+        });
+    }
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormPV::PageControl1Change);
     // Overdue titles in red, titles with a guarantor in purple; the focused row in white.
     DBGridExt->OnDrawColumnCell = [this](TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha, int,
@@ -449,10 +491,16 @@ void TFormPV::mostrarTotais()
     definirTexto(this, "EditSubTotal", dinheiro(tabela - desconto));
     definirTexto(this, "EditTotal", dinheiro(total));
     definirTexto(this, "EditTotalPercDesc", tabela > 0 ? dinheiro(desconto / tabela * 100) : QString());
-    const double lancadas =
-        AbrirConsultaValor(QStringLiteral("select sum(pvplpgv) from pvplpg where pvplpgpvcod =:0"), pedido).toDouble();
-    definirTexto(this, "EditParcLancadas", dinheiro(lancadas));
-    definirTexto(this, "EditParcDiferenca", dinheiro(total - lancadas));
+    // The installments as typed (the cache), in cents.
+    qint64 lancadas = 0;
+    if (QPvPlpg.Active())
+        QPvPlpg.VisitarRegistros([&](bool) { lancadas += std::llround(QPvPlpg[u"pvplpgv"].AsFloat() * 100); });
+    else
+        lancadas = std::llround(
+            AbrirConsultaValor(QStringLiteral("select sum(pvplpgv) from pvplpg where pvplpgpvcod =:0"), pedido).toDouble()
+            * 100);
+    definirTexto(this, "EditParcLancadas", dinheiro(lancadas / 100.0));
+    definirTexto(this, "EditParcDiferenca", dinheiro((std::llround(total * 100) - lancadas) / 100.0));
 }
 
 void TFormPV::lerContextoVendedor()
@@ -685,6 +733,7 @@ void TFormPV::tbGravarClick()
         QueryPV.CommitUpdates();
         QueryPVI.CommitUpdates();
         QPvPlpg.CommitUpdates();
+        criarCarregamentoBalcao(status);
         TratarReserva(empresa);
         m_pedidoNovo = false;
         m_statusLembrado = QueryPV[u"pvsta"].AsString();
@@ -773,6 +822,8 @@ void TFormPV::validarGravacao()
             campo->setFocus();
         throw EGravacaoPedido("CNPJ/CPF - Consumidor Final Inválido.");
     }
+    validarSaldoFlexivelGravacao(QueryPV[u"pvsta"].AsString().trimmed());
+    validarEnderecoNFe();
     // An index only for management-only operations; any other has it cleared.
     if (QueryPV[u"pvindice"].AsFloat() > 0 && m_opnfsta.trimmed() != QLatin1String("G")) {
         QueryPV[u"pvindice"].SetAsFloat(0);
@@ -896,6 +947,11 @@ void TFormPV::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             close();
         return;
     }
+    if (Key == Qt::Key_F11) {
+        Key = 0;
+        MostrarImagemProduto();
+        return;
+    }
     if (Key == Qt::Key_F12 && tbAutorizacao->isEnabled()) {
         Key = 0;
         tbAutorizacaoClick();
@@ -974,6 +1030,7 @@ void TFormPV::AtualizarEstadoControles()
     bbDetalhesBloq->setEnabled(temPedido);
     for (QWidget* w : Componentes.Marcados(QStringLiteral("edicao")))
         w->setEnabled(editando);
+    DsPvPlpg.AutoEdit = editando;
     for (QPlainTextEdit* m : {MemoObsNF, MemoObsPed, MemoObsMapa})
         m->setReadOnly(!editando);
     tbMapear->setEnabled(!editando && temPedido && status != QLatin1String("MT") && status != QLatin1String("FT")
@@ -1107,6 +1164,11 @@ void TFormPV::GerarParcelasClick()
             quantidade, intervalo, primeiro, qint64(std::llround(QueryPV[u"pvvltotal"].AsFloat() * 100)));
         if (QPvPlpg.IsEditing())
             QPvPlpg.Post();
+        m_gerandoParcelas = true;
+        auto fim = qScopeGuard([this] {
+            m_gerandoParcelas = false;
+            mostrarTotais();
+        });
         while (QPvPlpg.RecordCount() > quantidade) {
             QPvPlpg.Last();
             QPvPlpg.Delete();
@@ -1164,10 +1226,31 @@ void TFormPV::DBEditCliCodExit()
     if (!recusa.isEmpty()) {
         QueryPV[u"pvcliparcod"].Clear();
         MostrarMensagem(recusa, tmAdvertencia);
+        // Blocked by its titles: the client's analysis is shown before anything else is typed.
+        if (c.value(0).toString() != QLatin1String("S")) {
+            auto analise = std::make_unique<TFormExt>();
+            analise->CarregarCliente(cliente);
+            analise->ShowModal();
+        }
+        return;
+    }
+    if (confSim("confbloqgrupocliente") && !aceitarGrupoCliente(cliente)) {
+        QueryPV[u"pvcliparcod"].Clear();
         return;
     }
     if (c.value(4).toInt() > 0)
         QueryPV[u"pvplpgcod"].SetAsInteger(c.value(4).toInt());
+}
+
+bool TFormPV::aceitarGrupoCliente(int Cliente)
+{
+    auto analise = std::make_unique<TFormInfoGrupoCliente>();
+    analise->Carregar(Cliente);
+    if (!analise->TemPendencia())
+        return true;
+    analise->ShowModal();
+    return !analise->GrupoBloqueado
+           && MostrarMensagem(QStringLiteral("Deseja continuar com a venda para esse cliente?"), tmConfirmacao) == mrYes;
 }
 
 // ---- item entry --------------------------------------------------------------------------------------------------
@@ -1198,11 +1281,14 @@ void TFormPV::VerificarItemExistente()
     const int produto = editItem(this, "EditProCod")->text().toInt();
     if (!QueryPV.IsEditing() || produto <= 0)
         return;
+    // A line picked in the grid is that line; a product typed, its first line.
     const QVariantList l =
         AbrirConsultaValor(QStringLiteral("select pviseq, trim_scale(pviqtde)::text, round(pvivltab, 2)::text, "
-                                          "round(pvivlven, 2)::text from pvi where pvipvempparcod = :0 and pvipvcod = "
-                                          ":1 and pviprocod = :2 and pviuvecod = :3 order by pviseq limit 1"),
-                           QVariantList{empresa, pedido, produto, editItem(this, "EditUVECod")->text().toInt()})
+                                          "round(pvivlven, 2)::text, coalesce(pvidescqtdecod,0), coalesce(pvipromcod,0) "
+                                          "from pvi where pvipvempparcod = :0 and pvipvcod = :1 and pviprocod = :2 and "
+                                          "pviuvecod = :3 and (:4 = 0 or pviseq = :5) order by pviseq limit 1"),
+                           QVariantList{empresa, pedido, produto, editItem(this, "EditUVECod")->text().toInt(),
+                                        m_seqEscolhida, m_seqEscolhida})
             .toList();
     if (l.value(0).toInt() <= 0)
         return;
@@ -1212,6 +1298,8 @@ void TFormPV::VerificarItemExistente()
         editItem(this, "EditQtde")->setText(l.value(1).toString());
         editItem(this, "EditVlProduto")->setText(l.value(2).toString());
         editItem(this, "EditVlVenda")->setText(l.value(3).toString());
+        editItem(this, "EditDescQtdeCod")->setText(l.value(4).toInt() > 0 ? l.value(4).toString() : QString());
+        editItem(this, "EditPromocao")->setText(l.value(5).toInt() > 0 ? l.value(5).toString() : QString());
         EditVlVendaExit();
         editItem(this, "EditVlVenda")->setFocus();
         editItem(this, "EditVlVenda")->selectAll();
@@ -1294,9 +1382,34 @@ void TFormPV::CarregarPrecoProduto()
         MostrarMensagem(QStringLiteral("Produto sem valor de venda."), tmInformacao);
         return;
     }
+    m_preco = preco;
+    m_descontoQtdeAplicado = false;
     editItem(this, "EditVlProduto")->setText(preco.VlTabela);
     editItem(this, "EditVlVenda")->setText(preco.VlVenda);
     editItem(this, "EditPercDesc")->setText(QString::number(preco.PercDesc, 'f', 2));
+    editItem(this, "EditPercAum")->setText(QString::number(preco.PercAum, 'f', 2));
+    editItem(this, "EditPercDescAplicado")->setText(QStringLiteral("0.00"));
+    editItem(this, "EditPromocao")->setText(preco.Promocao > 0 ? QString::number(preco.Promocao) : QString());
+    editItem(this, "EditDescQtdeCod")->clear();
+    editItem(this, "EditEstoqueGerencial")->setText(FormatFloat(QStringLiteral("#0.000"), preco.EstoqueGerencial));
+    if (editItem(this, "EditQtde")->text().trimmed().isEmpty())
+        editItem(this, "EditQtde")->setText(QStringLiteral("1"));
+    // The product's quantity-discount bands for the client's locality and praça, the plan and the book.
+    const QVariantList c = AbrirConsultaValor(QStringLiteral("select coalesce(cliloccod,0), coalesce(locpraccod,0), "
+                                                             "coalesce((select plpgpzmedio from plpg where plpgcod = "
+                                                             ":0),0) from cli left join loc on loccod = cliloccod where "
+                                                             "cliparcod = :1"),
+                                              QVariantList{QueryPV[u"pvplpgcod"].AsInteger(),
+                                                           QueryPV[u"pvcliparcod"].AsInteger()})
+                               .toList();
+    m_faixas = LerFaixasDescontoQuantidade({editItem(this, "EditProCod")->text().toInt(),
+                                            editItem(this, "EditUVECod")->text().toInt(),
+                                            QueryPV[u"pvempparcod"].AsInteger(), c.value(0).toInt(), QueryPV[u"pvplpgcod"].AsInteger(),
+                                            c.value(1).toInt(), preco.Livro, c.value(2).toInt()});
+    if (auto* b = findChild<QWidget*>(QStringLiteral("bbDescQtde")))
+        b->setEnabled(!m_faixas.isEmpty());
+    AplicarDescontoQuantidade();
+    CalcularImpostosItem();
 }
 
 namespace {
@@ -1318,6 +1431,7 @@ void TFormPV::EditVlVendaExit()
     } catch (const ConversionError&) {
         editItem(this, "EditPercDescAplicado")->setText(QStringLiteral("0"));
     }
+    CalcularImpostosItem();
 }
 
 void TFormPV::EditPercDescAplicadoChange()
@@ -1327,6 +1441,7 @@ void TFormPV::EditPercDescAplicadoChange()
         const qint64 percentual = ParaCentavos(editItem(this, "EditPercDescAplicado")->text());
         if (produto > 0)
             editItem(this, "EditVlVenda")->setText(DeCentavos(multiplicarDividir(produto, 10000 - percentual, 10000)));
+        CalcularImpostosItem();
     } catch (const ConversionError&) {
         // a percent half typed ("-", ",") leaves the value
     }
@@ -1343,34 +1458,72 @@ void TFormPV::bbIncluirClick()
             throw EGravacaoPedido("Informe o Produto.");
         bool ok = false;
         const QString quantidade = editItem(this, "EditQtde")->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-        if (quantidade.toDouble(&ok) <= 0 || !ok)
+        const double qtde = quantidade.toDouble(&ok);
+        if (qtde <= 0 || !ok)
             throw EGravacaoPedido("Informe a Quantidade.");
+        if (editItem(this, "EditPercDescAplicado")->text().trimmed().isEmpty())
+            editItem(this, "EditPercDescAplicado")->setText(QStringLiteral("0"));
         const qint64 tabela = ParaCentavos(editItem(this, "EditVlProduto")->text());
         const qint64 venda = ParaCentavos(editItem(this, "EditVlVenda")->text());
         const double permitido = editItem(this, "EditPercDesc")->text().toDouble();
+        // Negative for an increase.
         const double aplicado = tabela > 0 ? double(tabela - venda) * 100.0 / double(tabela) : 0;
-        bool solicitar = false;
-        if (aplicado > permitido + 0.005 && !m_descontoMaximo) {
-            const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-            const bool pedidoSolicitado =
-                ExisteRegistro(QStringLiteral("select 1 from descpv where descpvpvcod = :0 and descpvtipo = 'P'"), pedido);
-            solicitar = !pedidoSolicitado && ConfSim(QStringLiteral("confusasolicitautorizdesc"))
-                && MostrarMensagem(QStringLiteral("Não é possível inserir este item com o desconto informado.\r\nGostaria "
-                                                  "de solicitar uma autorização de desconto para esse produto?"),
-                                   tmConfirmacao)
-                    == mrYes;
-            if (!solicitar)
-                throw EGravacaoPedido(
-                    (QStringLiteral("Desconto não permitido.\r\n%Desc.Permitido: ") + br.toString(permitido, 'f', 2)
-                     + QStringLiteral("\r\n%Desc.Aplicado : ") + br.toString(aplicado, 'f', 2)
-                     + QStringLiteral("\r\nVl.Produto : ") + br.toString(tabela / 100.0, 'f', 2)
-                     + QStringLiteral("\r\nVl.Venda : ") + br.toString(venda / 100.0, 'f', 2))
-                        .toStdString());
+        const int descontoQtde = editItem(this, "EditDescQtdeCod")->text().toInt();
+        const int promocao = editItem(this, "EditPromocao")->text().toInt();
+        validarSaldoFlexivelItem(produto, tabela, venda, qtde, aplicado, descontoQtde, promocao);
+        if (!m_descontoMaximo && -aplicado > m_preco.PercAum + 0.005) {
+            editItem(this, "EditPercDescAplicado")->setFocus();
+            throw EGravacaoPedido((QStringLiteral("Aumento não permitido.\r\n")
+                                   + detalheDesconto(m_preco.PercAum, aplicado, tabela, venda, true))
+                                      .toStdString());
         }
+        bool solicitar = false;
+        if (descontoQtde > 0) {
+            solicitar = validarDescontoQuantidade(quantidade, aplicado);
+        } else if (aplicado > permitido + 0.005 && !m_descontoMaximo) {
+            // An order-level request pending or denied: no item request beside it, and no line below what it holds.
+            const bool pedidoSolicitado =
+                QueryPV[u"descpvcod"].AsInteger() > 0
+                || ExisteRegistro(QStringLiteral("select 1 from descpv where descpvpvcod = :0 and descpvtipo = 'P' and "
+                                                 "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N')"),
+                                  pedido);
+            if (!pedidoSolicitado) {
+                solicitar = ConfSim(QStringLiteral("confusasolicitautorizdesc"))
+                            && MostrarMensagem(QStringLiteral("Não é possível inserir este item com o desconto "
+                                                              "informado.\r\nGostaria de solicitar uma autorização de "
+                                                              "desconto para esse produto?"),
+                                               tmConfirmacao)
+                                   == mrYes;
+                if (!solicitar)
+                    throw EGravacaoPedido((QStringLiteral("Desconto não permitido.\r\n")
+                                           + detalheDesconto(permitido, aplicado, tabela, venda, false))
+                                              .toStdString());
+            } else {
+                const QVariantList armazenado =
+                    AbrirConsultaValor(QStringLiteral("select coalesce(max(pvivlven),0) > 0, coalesce(max(pvivlven),0) > "
+                                                      "cast(:0 as numeric) from pvi where pvipvcod = :1 and pviprocod = "
+                                                      ":2 and pviuvecod = :3"),
+                                       QVariantList{DeCentavos(venda), pedido, produto, embalagem})
+                        .toList();
+                if (!armazenado.value(0).toBool())
+                    throw EGravacaoPedido("Não é permitido dar um desconto no item maior que o permtido se o pedido já "
+                                          "possui requisição de desconto para o cabeçalho");
+                if (armazenado.value(1).toBool())
+                    throw EGravacaoPedido("Não é permitido dar um desconto maior que o existente para esse item se o "
+                                          "pedido já possui requisição de desconto para o cabeçalho");
+            }
+        }
+        TComplementoItem complemento;
+        complemento.Livro = m_preco.Livro;
+        complemento.IndiceIPI = m_preco.IndiceIPI;
+        complemento.Promocao = promocao;
+        complemento.DescontoQuantidade = descontoQtde;
+        complemento.PercDescFlex = QString::number(permitido, 'f', 2);
         TControleTransacao::Executar(this, [&] {
             int sequencia = m_seqAlterando;
             if (sequencia > 0) {
-                AlterarItemPedido(pedido, empresa, sequencia, quantidade, DeCentavos(tabela), DeCentavos(venda));
+                AlterarItemPedido(pedido, empresa, sequencia, quantidade, DeCentavos(tabela), DeCentavos(venda),
+                                  complemento);
                 // A line taken again within its limits no longer needs its earlier request.
                 const int anterior = AbrirConsultaValor(QStringLiteral("select coalesce(max(descpvcod),0) from descpv "
                                                                        "where descpvtipo = 'I' and descpvpvcod = :0 "
@@ -1381,19 +1534,187 @@ void TFormPV::bbIncluirClick()
                     TServicoAutorizacaoDesconto().ExcluirSolicitacoesPedido(anterior);
             } else {
                 sequencia = IncluirItemPedido(pedido, empresa, produto, embalagem, quantidade, DeCentavos(tabela),
-                                              DeCentavos(venda));
+                                              DeCentavos(venda), complemento);
             }
-            // The allowed discount the line carries: the header discount is measured against their average.
-            ExecutarComando(QStringLiteral("update pvi set pvidescflex = cast(:0 as numeric) where pvipvempparcod = :1 "
-                                           "and pvipvcod = :2 and pviseq = :3"),
-                            QVariantList{QString::number(permitido, 'f', 2), empresa, pedido, sequencia});
             if (solicitar)
                 TServicoAutorizacaoDesconto().SolicitarAutorizacaoItem(pedido, produto, sequencia, permitido, aplicado);
         });
+        if (solicitar)
+            MostrarMensagem(QStringLiteral("Foi envidada uma solicitação para autorização de desconto.\r\nAguarde "
+                                           "aprovação."),
+                            tmInformacao);
         seguirLinhas();
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
+}
+
+QString TFormPV::detalheDesconto(double Permitido, double Aplicado, qint64 Produto, qint64 Venda, bool Aumento) const
+{
+    const double produto = Produto / 100.0;
+    return (Aumento ? QStringLiteral("\r\n%Aum.Permitido: ") : QStringLiteral("\r\n%Desc.Permitido: "))
+           + dinheiro(Permitido) + (Aumento ? QStringLiteral("\r\n%Aum.Aplicado : ") : QStringLiteral("\r\n%Desc.Aplicado : "))
+           + dinheiro(std::abs(Aplicado)) + QStringLiteral("\r\nVl.Produto : ") + dinheiro(produto)
+           + QStringLiteral("\r\nVl.Venda : ") + dinheiro(Venda / 100.0)
+           + (Aumento ? QStringLiteral("\r\nVl.Máx : ") + dinheiro(produto * (1 + Permitido / 100))
+                      : QStringLiteral("\r\nVl.Mín : ") + dinheiro(produto * (1 - Permitido / 100)));
+}
+
+void TFormPV::validarSaldoFlexivelItem(int Produto, qint64 Tabela, qint64 Venda, double Quantidade, double Aplicado,
+                                       int DescontoQtde, int Promocao)
+{
+    if (DescontoQtde > 0 || Promocao > 0 || Aplicado <= 0)
+        return;
+    // The client, the product's stock row and the representative must all take part in the flexible balance.
+    const bool participa =
+        AbrirConsultaValor(QStringLiteral("select coalesce((select clicalcdebcred from cli where cliparcod = :0),'N') = "
+                                          "'S' and coalesce((select rcausadebcred from rca where rcaparcod = :1),'N') = "
+                                          "'S' and coalesce((select coalesce(estcalcdebcred,'S') from est where "
+                                          "estprocod= :2 and estempparcod = :3),'N') = 'S'"),
+                           QVariantList{QueryPV[u"pvcliparcod"].AsInteger(), QueryPV[u"pvrcaparcod"].AsInteger(),
+                                        Produto, QueryPV[u"pvempparcod"].AsInteger()})
+            .toBool();
+    if (!participa)
+        return;
+    const qint64 desconto = std::llround(double(Tabela - Venda) * Quantidade)
+                            + std::llround(QueryPV[u"pvvldesc"].AsFloat() * 100);
+    if (desconto > 0 && desconto > std::llround(m_saldoFlexivel * 100)) {
+        editItem(this, "EditPercDescAplicado")->setFocus();
+        throw EGravacaoPedido("Saldo flexível insuficiente para incluir o item.");
+    }
+}
+
+bool TFormPV::validarDescontoQuantidade(const QString& Quantidade, double Aplicado)
+{
+    const double qtde = Quantidade.toDouble();
+    const TFaixaDescontoQtde* faixa = FaixaDaQuantidade(m_faixas, qtde);
+    if (!faixa)
+        throw EGravacaoPedido("Promoção Desconto por Quantidade informado, mas dados não foram encontrados.");
+    if (faixa->ValorFixo() || faixa->Taxa >= Aplicado - 0.005)
+        return false;
+    if (ConfSim(QStringLiteral("confusasolicitautorizdesc")))
+        return true;
+    throw EGravacaoPedido(
+        (QStringLiteral("Promoção Desconto por Quantidade.\r\nDesconto informado maior que o desconto da promoção para "
+                        "essa quatidade.\r\nDesconto informado   : ")
+         + editItem(this, "EditPercDescAplicado")->text() + QStringLiteral("\r\nQuantidade informada : ")
+         + editItem(this, "EditQtde")->text() + QStringLiteral("\r\nDesc/Qtde : de ") + QString::number(faixa->De)
+         + QStringLiteral(" à ") + QString::number(faixa->Ate) + QStringLiteral(" ") + dinheiro(faixa->Taxa)
+         + QStringLiteral("% de desconto."))
+            .toStdString());
+}
+
+void TFormPV::EditQtdeChange()
+{
+    if (!editItem(this, "EditQtde")->text().endsWith(QLatin1Char(',')))
+        AplicarDescontoQuantidade();
+    CalcularImpostosItem();
+}
+
+void TFormPV::AplicarDescontoQuantidade()
+{
+    const qint64 produto = [&] {
+        try {
+            return ParaCentavos(editItem(this, "EditVlProduto")->text());
+        } catch (const ConversionError&) {
+            return qint64(0);
+        }
+    }();
+    const int q = int(editItem(this, "EditQtde")->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    const TFaixaDescontoQtde* faixa = FaixaDaQuantidade(m_faixas, q);
+    if (!faixa) {
+        if (m_descontoQtdeAplicado) {
+            editItem(this, "EditPercDescAplicado")->setText(QStringLiteral("0,00"));
+            editItem(this, "EditVlVenda")->setText(DeCentavos(produto));
+        }
+        m_descontoQtdeAplicado = false;
+        editItem(this, "EditDescQtdeCod")->clear();
+        return;
+    }
+    qint64 venda = 0;
+    if (faixa->ValorFixo()) {
+        venda = ParaCentavos(faixa->Valor);
+        editItem(this, "EditPercDescAplicado")
+            ->setText(produto > 0 ? DeCentavos(multiplicarDividir(produto - venda, 10000, produto)) : QStringLiteral("0"));
+    } else {
+        const qint64 taxa = std::llround(faixa->Taxa * 100);
+        venda = produto - multiplicarDividir(produto, taxa, 10000);
+        editItem(this, "EditPercDescAplicado")->setText(DeCentavos(taxa));
+    }
+    editItem(this, "EditVlVenda")->setText(DeCentavos(venda));
+    editItem(this, "EditDescQtdeCod")->setText(QString::number(faixa->Politica));
+    m_descontoQtdeAplicado = true;
+}
+
+void TFormPV::bbDescQtdeClick()
+{
+    QString texto;
+    for (const TFaixaDescontoQtde& f : m_faixas)
+        texto += QStringLiteral("\r\n de ") + QString::number(f.De) + QStringLiteral(" à ") + QString::number(f.Ate)
+                 + QStringLiteral(" quantidades => ") + dinheiro(f.Taxa) + QStringLiteral("% de desconto ");
+    MostrarMensagem(texto.isEmpty() ? QStringLiteral("Nenhum desconto por quantidade encontrado para esse produto.")
+                                    : texto,
+                    tmInformacao);
+}
+
+void TFormPV::CalcularImpostosItem()
+{
+    const int produto = editItem(this, "EditProCod")->text().toInt();
+    TPoliticaPVI politica;
+    QString st = QStringLiteral("0"), ipi = QStringLiteral("0");
+    try {
+        const QString quantidade = editItem(this, "EditQtde")->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+        const QString venda = DeCentavos(ParaCentavos(editItem(this, "EditVlVenda")->text()));
+        bool ok = false;
+        politica.Quantidade = quantidade.toDouble(&ok);
+        if (produto > 0 && ok) {
+            const QVariantList t = AbrirConsultaValor(QStringLiteral("select round(cast(:0 as numeric) * cast(:1 as "
+                                                                     "numeric) * cast(:2 as numeric), 2)::text"),
+                                                      QVariantList{quantidade, venda, m_preco.IndiceIPI})
+                                       .toList();
+            ipi = t.value(0).toString();
+            st = ValorSTItem(QueryPV[u"pvempparcod"].AsInteger(), m_preco.Livro, produto, quantidade, venda);
+        }
+        politica.ValorVenda = venda.toDouble();
+        politica.ValorTabela = DeCentavos(ParaCentavos(editItem(this, "EditVlProduto")->text())).toDouble();
+    } catch (const std::exception&) {
+        // a value half typed shows no taxes
+    }
+    politica.DivisorUnidade = m_preco.DivisorUnidade;
+    politica.ValorST = st.toDouble();
+    politica.ValorIPI = ipi.toDouble();
+    definirTexto(this, "EditPviVlST", dinheiro(politica.ObterValorST()));
+    definirTexto(this, "EditPviVlIPI", dinheiro(politica.ObterValorIPI()));
+    definirTexto(this, "EditPviVlFinal", FormatFloat(QStringLiteral("#,##0.0000"), politica.CalcularValorTotal()));
+    definirTexto(this, "EditPviVlFinalUnit",
+                 FormatFloat(QStringLiteral("#,##0.0000"), politica.CalcularValorFinalUnitario()));
+    definirTexto(this, "EditVlUnit", FormatFloat(QStringLiteral("#0.00"), politica.CalcularValorUnitario()));
+}
+
+void TFormPV::DBGridItensDblClick()
+{
+    if (!QueryPV.IsEditing() || !QueryPVI.Active() || QueryPVI.IsEmpty())
+        return;
+    editItem(this, "EditProCod")->setText(QueryPVI[u"pviprocod"].AsString());
+    editItem(this, "EditUVECod")->setText(QueryPVI[u"pviuvecod"].AsString());
+    editItem(this, "EditProDes")->setText(QueryPVI[u"prodes"].AsString());
+    editItem(this, "EditEmbDes")->setText(QueryPVI[u"pviuvedes"].AsString());
+    editItem(this, "EditUn")->setText(QueryPVI[u"pviuveun"].AsString());
+    m_seqEscolhida = QueryPVI[u"pviseq"].AsInteger();
+    CarregarPrecoProduto();
+    VerificarItemExistente();
+    m_seqEscolhida = 0;
+}
+
+void TFormPV::MostrarImagemProduto()
+{
+    int produto = editItem(this, "EditProCod")->text().toInt();
+    if (produto <= 0 && QueryPVI.Active() && !QueryPVI.IsEmpty())
+        produto = QueryPVI[u"pviprocod"].AsInteger();
+    if (produto <= 0)
+        return;
+    TFormPVImgPro imagem;
+    imagem.MostrarImagem(produto);
 }
 
 void TFormPV::seguirLinhas()
@@ -1409,13 +1730,25 @@ void TFormPV::seguirLinhas()
                                              QVariantList{empresa, pedido})
                               .toDouble();
     const double frete = QueryPV[u"pvvlfrete"].AsFloat();
+    // The header's discount is what the lines give off their table values.
+    QueryPV[u"pvvldesc"].SetAsFloat(
+        AbrirConsultaValor(QStringLiteral("select coalesce(round(sum(pviqtde*pvivltab) - sum(pviqtde*pvivlven), 2),0) "
+                                          "from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
+                           QVariantList{empresa, pedido})
+            .toDouble());
     QueryPV[u"pvvltotal"].SetAsFloat(linhas + frete);
     QueryPV[u"pvvltotalate"].SetAsFloat(linhas + frete);
     QueryPV[u"pvvltotalatecar"].SetAsFloat(linhas + frete + QueryPV[u"pvvlseguro"].AsFloat());
     mostrarTotais();
     for (const char* nome : {"EditProCod", "EditProDes", "EditUVECod", "EditEmbDes", "EditUn", "EditMaster",
-                             "EditQtde", "EditVlProduto", "EditVlVenda", "EditPercDesc", "EditPercDescAplicado"})
+                             "EditQtde", "EditVlProduto", "EditVlVenda", "EditPercDesc", "EditPercDescAplicado",
+                             "EditPercAum", "EditDescQtdeCod", "EditPromocao", "EditEstoqueGerencial", "EditVlUnit",
+                             "EditPviVlST", "EditPviVlIPI", "EditPviVlFinal", "EditPviVlFinalUnit"})
         editItem(this, nome)->clear();
+    m_preco = {};
+    m_faixas.clear();
+    m_descontoQtdeAplicado = false;
+    lerContextoVendedor();
 }
 
 // ---- the order's discount -----------------------------------------------------------------------------------------
@@ -1534,6 +1867,8 @@ bool TFormPV::aplicarDescontoCabecalho(const QString& valor, double percentual)
     QueryPVI.Close();
     QueryPVI.Open();
     mostrarTotais();
+    // The representative's balance left after this discount.
+    lerContextoVendedor();
     m_descontoEntrada.clear();
     return true;
 }
@@ -1579,6 +1914,177 @@ void TFormPV::abrirHistorico()
 void TFormPV::QueryNFAfterScroll(TDataSet& d)
 {
     QueryNFI.Open(d[u"nfcod"].AsInteger());
+}
+
+// ---- the checks of "Gravar" ---------------------------------------------------------------------------------------
+
+void TFormPV::validarSaldoFlexivelGravacao(const QString& Status)
+{
+    if (Status == QLatin1String("AP") || !PedidoReservaEstoque(m_opnfsta, Status))
+        return;
+    // Only for a product entry without a quantity-discount policy or promotion, and a current line whose product, the
+    // client and the representative take part in the flexible balance.
+    if (editItem(this, "EditDescQtdeCod")->text().toInt() > 0 || editItem(this, "EditPromocao")->text().toInt() > 0)
+        return;
+    const qint64 desconto = std::llround(QueryPV[u"pvvldesc"].AsFloat() * 100);
+    if (desconto <= 0)
+        return;
+    const int produto = QueryPVI.Active() && !QueryPVI.IsEmpty() ? QueryPVI[u"pviprocod"].AsInteger() : 0;
+    const int pedido = CodigoPedido();
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    const int rca = QueryPV[u"pvrcaparcod"].AsInteger();
+    const QVariantList r =
+        AbrirConsultaValor(QStringLiteral("select coalesce((select plpgpzmedio from plpg where plpgcod = :0),0) > 0 and "
+                                          "coalesce((select tctdoc from tc where tccod = :1),'') <> 'DH' and "
+                                          "coalesce((select clicalcdebcred from cli where cliparcod = :2),'N') = 'S' and "
+                                          "coalesce((select rcausadebcred from rca where rcaparcod = :3),'N') = 'S' and "
+                                          "coalesce((select coalesce(estcalcdebcred,'S') from est where estprocod = :4 "
+                                          "and estempparcod = :5),'N') = 'S', coalesce((select round(dc_saldo * 100) "
+                                          "from f_calc_debcred(null,:6,null,null,null) where dc_rca_cod = :7 limit "
+                                          "1),0), coalesce((Select round(pvvldesc * 100) from pv where pvcod = :8 and "
+                                          "pvempparcod = :9),0)"),
+                           QVariantList{QueryPV[u"pvplpgcod"].AsInteger(), QueryPV[u"pvtccod"].AsInteger(),
+                                        QueryPV[u"pvcliparcod"].AsInteger(), rca, produto, empresa, rca, rca, pedido,
+                                        empresa})
+            .toList();
+    if (!r.value(0).toBool())
+        return;
+    // The balance read again; this order's discount as stored is given back before the new one is charged.
+    if (r.value(1).toLongLong() + r.value(2).toLongLong() - desconto < 0) {
+        PageControl1->setCurrentIndex(1);
+        editItem(this, "EditPercDescAplicado")->setFocus();
+        throw EGravacaoPedido("Saldo flexível RCA insuficiente!");
+    }
+}
+
+namespace {
+// The operation issues NF-e: not management-only, of species "NF", in a company that uses NF-e.
+bool OperacaoEmiteNFePorCodigo(int Operacao, int Empresa)
+{
+    return ExisteRegistro(QStringLiteral("select 1 from opnf join conf on confempparcod = :0 where opnfcod = :1 and "
+                                         "trim(coalesce(opnfsta,'')) <> 'G' and trim(coalesce(opnfesp,'')) = 'NF' and "
+                                         "coalesce(conf_usa_nfe,'N') = 'S'"),
+                          QVariantList{Empresa, Operacao});
+}
+} // namespace
+
+void TFormPV::validarEnderecoNFe()
+{
+    if (!OperacaoEmiteNFePorCodigo(QueryPV[u"pvopnfcod"].AsInteger(), QueryPV[u"pvempparcod"].AsInteger()))
+        return;
+    const QVariantList c =
+        AbrirConsultaValor(QStringLiteral("select cliparcod,cliruaent,clibaient,parcnpjcpf from cli join par on parcod = "
+                                          "cliparcod where cliparcod = :0"),
+                           QueryPV[u"pvcliparcod"].AsInteger())
+            .toList();
+    const char* recusa = nullptr;
+    if (c.value(1).toString().trimmed().isEmpty())
+        recusa = "Cliente não possui Endereço de Entrega.";
+    else if (c.value(2).toString().trimmed().isEmpty())
+        recusa = "Cliente não possui Bairro de Entrega.";
+    else if (c.value(3).toString().trimmed().isEmpty() || c.value(3).toString().trimmed() == QLatin1String("*"))
+        recusa = "Cliente não possui um CNPJ/CPF válido para NF-e.";
+    if (recusa) {
+        PageControl1->setCurrentIndex(0);
+        DBEditCliCod->setFocus();
+        throw EGravacaoPedido(recusa);
+    }
+}
+
+void TFormPV::criarCarregamentoBalcao(const QString& Status)
+{
+    if (QueryPV[u"pvcanal"].AsString().trimmed() != QLatin1String("BL") || Status != QLatin1String("AA"))
+        return;
+    const int pedido = CodigoPedido();
+    try {
+        TControleTransacao::Executar(this, [&] {
+            // Only an order still without a load, read under its lock: two saves never make two loads.
+            if (!ExisteRegistro(QStringLiteral("select 1 from pv where pvcod = :0 and pvcarcod is null for update"), pedido))
+                return;
+            const int carga = AbrirConsultaValor(
+                                  QStringLiteral("insert into car (carempparcod,carcod,carsta,cartmecod,cartf,carparcod,"
+                                                 "carveicod,carmotparcod,car_conf_cega_liberado,carobs) values "
+                                                 "(:0,nextval('car_carcod_seq'),'MT',null,'F',null,null,null,'N',"
+                                                 "'Carregamento Balcão') returning carcod"),
+                                  QueryPV[u"pvempparcod"].AsInteger())
+                                  .toInt();
+            ExecutarComando(QStringLiteral("update pv set pvcarcod=:0 where pvcod=:1"), QVariantList{carga, pedido});
+        });
+    } catch (const std::exception& e) {
+        MostrarMensagem(QStringLiteral("Erro ao recuperar recuperar carregamento do pedido.\r\n") + QString::fromUtf8(e.what()),
+                        tmAdvertencia);
+    }
+}
+
+// ---- installments typed by hand ------------------------------------------------------------------------------------
+
+void TFormPV::QPvPlpgAfterPost(TDataSet& d)
+{
+    const bool alterado = std::llround(d[u"pvplpgv"].AsFloat() * 100) != std::llround(m_valorParcelaEditada * 100);
+    if (alterado && !m_gerandoParcelas && !m_redistribuindo)
+        redistribuirParcelas(false);
+    if (!m_gerandoParcelas)
+        mostrarTotais();
+}
+
+void TFormPV::redistribuirParcelas(bool Todas)
+{
+    // The rest of the order total after the rows up to the edited one, spread in cents over the rows after it (or the
+    // whole total over every row).
+    const qint64 total = std::llround(QueryPV[u"pvvltotal"].AsFloat() * 100);
+    const int atual = QPvPlpg.RecNo();
+    QList<qint64> valores;
+    qint64 ate = 0;
+    int linha = 0;
+    QPvPlpg.VisitarRegistros([&](bool) {
+        ++linha;
+        if (!Todas && linha <= atual)
+            ate += std::llround(QPvPlpg[u"pvplpgv"].AsFloat() * 100);
+    });
+    const int seguintes = Todas ? linha : linha - atual;
+    if (seguintes <= 0 || (!Todas && total <= ate))
+        return;
+    valores = DividirParcelas(total - ate, seguintes);
+    m_redistribuindo = true;
+    auto fim = qScopeGuard([&] {
+        m_redistribuindo = false;
+        if (atual >= 1 && atual <= QPvPlpg.RecordCount())
+            QPvPlpg.SetRecNo(atual);
+    });
+    int i = 0;
+    linha = 0;
+    for (QPvPlpg.First(); !QPvPlpg.Eof(); QPvPlpg.Next()) {
+        ++linha;
+        if (!Todas && linha <= atual)
+            continue;
+        QPvPlpg.Edit();
+        if (Todas)
+            QPvPlpg[u"pvplpgparc"].SetAsInteger(linha);
+        QPvPlpg[u"pvplpgv"].SetAsFloat(valores.value(i++) / 100.0);
+        QPvPlpg.Post();
+    }
+}
+
+void TFormPV::ExcluirParcela()
+{
+    if (!QueryPV.IsEditing() || !QPvPlpg.Active() || QPvPlpg.IsEmpty())
+        return;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir essa parcela?"), tmConfirmacao) != mrYes)
+        return;
+    try {
+        if (QPvPlpg.IsEditing())
+            QPvPlpg.Cancel();
+        QPvPlpg.Delete();
+        if (!QPvPlpg.IsEmpty()) {
+            QPvPlpg.First();
+            redistribuirParcelas(true);
+            if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridParcelas")))
+                grade->SetSelectedIndex(0);
+        }
+        mostrarTotais();
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
 }
 
 } // namespace tavoren

@@ -12,6 +12,7 @@
 #include "DataSet.h"
 #include "EventosPermissao.h"
 #include "UnBase.h"
+#include "UnItemPedido.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -109,7 +110,26 @@ public:
     void EditPercDescAplicadoChange();
     // The typed line accepted: a quantity, and a discount within the allowed one or, with discount requests in use
     // and no order-level request, an item request raised on the user's Yes.
+    // In order: the flexible balance (a discount beyond the representative's balance, for a client, product and
+    // representative that take part), the increase limit, the quantity-discount band or the allowed discount (beyond
+    // it an item request on Yes, or, under an order-level request, no line below its stored sale value).
     void bbIncluirClick();
+    // The quantity typed: its band's value or rate taken (leaving every band gives the product value back), the taxes
+    // of the line shown again.
+    void EditQtdeChange();
+    void AplicarDescontoQuantidade();
+    // The product's bands in one message.
+    void bbDescQtdeClick();
+    // The line's tax-substitution (f_retornar_st) and IPI values and its final values, as the line would be written.
+    void CalcularImpostosItem();
+    // A line picked in the grid while editing: loaded and offered as a product typed again.
+    void DBGridItensDblClick();
+    // F11: the picture of the product typed, or of the current line.
+    void MostrarImagemProduto();
+    // An installment typed by hand: its value changed spreads the rest of the order total over the following ones.
+    void QPvPlpgAfterPost(TDataSet& DataSet);
+    // The delete column: the installment removed on Yes, the others renumbered and given the order total again.
+    void ExcluirParcela();
     // A product the order already holds, typed again: Alterar loads the line to be taken again under its sequence,
     // Excluir removes it (and the product's discount requests in the order) at once, Cancelar clears the item area.
     void VerificarItemExistente();
@@ -165,6 +185,19 @@ private:
     // The header discount's checks and spreading, the value and percent as text; false when refused or declined.
     bool aplicarDescontoCabecalho(const QString& valor, double percentual);
     void mostrarTotais();
+    // The client group's overdue titles (confbloqgrupocliente): false when the user blocked the group or declined.
+    bool aceitarGrupoCliente(int Cliente);
+    void validarSaldoFlexivelItem(int Produto, qint64 Tabela, qint64 Venda, double Quantidade, double Aplicado,
+                                  int DescontoQtde, int Promocao);
+    void validarSaldoFlexivelGravacao(const QString& Status);
+    // True when the band asks for an item request; throws when the line is refused.
+    bool validarDescontoQuantidade(const QString& Quantidade, double Aplicado);
+    QString detalheDesconto(double Permitido, double Aplicado, qint64 Produto, qint64 Venda, bool Aumento) const;
+    // The client's delivery street, district and document when the operation issues NF-e.
+    void validarEnderecoNFe();
+    // A counter order approved without a load gets one of its own ("Carregamento Balcão").
+    void criarCarregamentoBalcao(const QString& Status);
+    void redistribuirParcelas(bool Todas);
     void mostrarDescricoes();
     void mostrarEnderecoEntrega();
     void lerContextoVendedor();
@@ -189,10 +222,18 @@ private:
     QString m_descontoEntrada;
     // The sequence of the line loaded by Alterar in the item area (0: a new line).
     int m_seqAlterando = 0;
+    // The line picked in the grid (0: a product typed).
+    int m_seqEscolhida = 0;
     // The order of this user left in typing, taken up at the first show (0: none).
     int m_retomarPedido = 0, m_retomarEmpresa = 0;
     TMarcaAlteracao m_marca{QStringLiteral("pedido")};
     bool m_permiteUveRepetida = false;
+    // The price row and quantity-discount bands of the product in the item area.
+    TPrecoItem m_preco;
+    QList<TFaixaDescontoQtde> m_faixas;
+    bool m_descontoQtdeAplicado = false;
+    bool m_gerandoParcelas = false, m_redistribuindo = false;
+    double m_valorParcelaEditada = 0;
 };
 
 const TDeclaracaoTela& DeclaracaoFormPV();

@@ -256,6 +256,17 @@ void AplicarDescontoCabecalho(int Pedido, int Empresa, const QString& Desconto, 
                                    "sum(pviqtde*pvivltab) as taxa from pvi where pvipvempparcod = :1 and pvipvcod = :2) d "
                                    "where pvipvempparcod = :3 and pvipvcod = :4"),
                     QVariantList{Desconto, Empresa, Pedido, Empresa, Pedido});
+    // Each line's tax-substitution and IPI values follow its new sale value (the book, the IPI index of the price
+    // row); the first line's rounding below leaves them as computed here.
+    ExecutarComando(Banco,
+                    QStringLiteral("update pvi set pvivlst = coalesce((select frrstvlst from f_retornar_st(pvipvempparcod, "
+                                   "c.lp, pviprocod, pviqtde * pvivlven, pviqtde)), 0), pvivlipi = round(pviqtde * pvivlven "
+                                   "* coalesce((select fprindiceipi from f_preco(c.lp, c.rca, c.cli, c.plpg, c.tc, "
+                                   "pviprocod::text, null) where fprprocod = pviprocod and fprembcod = pviuvecod limit 1), "
+                                   "0), 2) from (select f_livro_do_cliente(pvcliparcod, pvempparcod) as lp, pvrcaparcod as "
+                                   "rca, pvcliparcod as cli, pvplpgcod as plpg, pvtccod as tc from pv where pvcod = :0 and "
+                                   "pvempparcod = :1) c where pvipvempparcod = :2 and pvipvcod = :3"),
+                    QVariantList{Pedido, Empresa, Empresa, Pedido});
     // What the lines miss of the net value goes to the first line. The sale values keep the column's four places, so
     // that a save recomputing each total as quantity times sale value finds the same sum.
     ExecutarComando(Banco,

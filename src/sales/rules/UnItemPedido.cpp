@@ -1,5 +1,6 @@
 #include "UnItemPedido.h"
 
+#include "DataSet.h"
 #include "EventosConsulta.h"
 
 #include <QVariantList>
@@ -24,7 +25,7 @@ QString ProximoModoBuscaProduto(const QString& Modo)
     return QStringLiteral("Pro.");
 }
 
-TProdutoItem LocalizarProdutoItem(const QString& Modo, const QString& Texto, int Empresa)
+TProdutoItem LocalizarProdutoItem(const QString& Modo, const QString& Texto, int Empresa, int Representante)
 {
     TProdutoItem r;
     const QString coluna = ColunaBuscaProduto(Modo);
@@ -38,14 +39,18 @@ TProdutoItem LocalizarProdutoItem(const QString& Modo, const QString& Texto, int
                                                                 : QStringLiteral("%1 = cast(:2 as varchar(254))").arg(coluna);
     const QString contagem = coluna == QLatin1String("uvecodbar") ? QStringLiteral(" and u.uvecodbar = cast(:0 as varchar(254))")
                                                                    : QStringLiteral(" and cast(:0 as text) is not null");
+    // A representative with restrictions sees only its products; one without any, every product.
+    const QString restricao = QStringLiteral(" and (not exists (select 1 from rcapro where rcaprorcaparcod = :rca) or "
+                                             "exists (select 1 from rcapro where rcaprorcaparcod = :rca and rcaproprocod "
+                                             "= procod))");
     const QVariantList l =
         AbrirConsultaValor(QStringLiteral("select prodes, uvecod, uvedes, (select count(*) from uve u where u.uveprocod "
                                           "= procod and u.uvedispven = 'S'%1), procod, coalesce(proembmaster,0), uveun "
                                           "from pro join uve on uveprocod = procod and uvedispven = 'S' join est on "
-                                          "estprocod = uveprocod and estempparcod = :1 and estdispven = 'S' where %2 "
+                                          "estprocod = uveprocod and estempparcod = :1 and estdispven = 'S' where %2%3 "
                                           "order by uvecod limit 1")
-                               .arg(contagem, condicao),
-                           QVariantList{texto, Empresa, texto})
+                               .arg(contagem, condicao, restricao),
+                           QVariantList{texto, Empresa, texto, Representante})
             .toList();
     r.Produto = l.value(4).toInt();
     if (r.Produto <= 0)
@@ -65,45 +70,110 @@ TPrecoItem LerPrecoItem(int Empresa, int Cliente, int Representante, int Plano, 
     TPrecoItem r;
     const QVariantList l =
         AbrirConsultaValor(QStringLiteral("select round(fprvltab,2)::text, round(fprvlven,2)::text, "
-                                          "coalesce(fprpercdesc,0), 1 from f_preco(f_livro_do_cliente(:0,:1),:2,:3,:4,"
-                                          ":5,:6,null) where fprprocod = :7 and fprembcod = :8"),
+                                          "coalesce(fprpercdesc,0), 1, coalesce(fprpercaumtab,0), "
+                                          "coalesce(fprpromcod,0), lp, coalesce(fprindiceipi,0)::text, "
+                                          "coalesce(uvedivunit,0), round(coalesce((estqtde-coalesce(estqtdebloq,0)-"
+                                          "coalesce(estqtderes,0)-coalesce(estqtdediverg,0)-coalesce(estqtdepend,0)),0)"
+                                          "/coalesce(nullif(uvemult,0),1),3) from (select f_livro_do_cliente(:0,:1) as "
+                                          "lp) l, f_preco(l.lp,:2,:3,:4,:5,:6,null) join uve on uvecod = fprembcod left "
+                                          "join est on estprocod = fprprocod and estempparcod = :7 where fprprocod = :8 "
+                                          "and fprembcod = :9"),
                            QVariantList{Cliente, Empresa, Representante, Cliente, Plano, TipoCobranca,
-                                        QString::number(Produto), Produto, Embalagem})
+                                        QString::number(Produto), Empresa, Produto, Embalagem})
             .toList();
     r.Encontrado = l.value(3).toInt() == 1;
     r.VlTabela = l.value(0).toString();
     r.VlVenda = l.value(1).toString();
     r.PercDesc = l.value(2).toDouble();
+    r.PercAum = l.value(4).toDouble();
+    r.Promocao = l.value(5).toInt();
+    r.Livro = l.value(6).toInt();
+    r.IndiceIPI = l.value(7).toString().isEmpty() ? QStringLiteral("0") : l.value(7).toString();
+    r.DivisorUnidade = l.value(8).toInt();
+    r.EstoqueGerencial = l.value(9).toDouble();
     return r;
 }
 
 int IncluirItemPedido(int Pedido, int Empresa, int Produto, int Embalagem, const QString& Quantidade,
-                      const QString& VlTabela, const QString& VlVenda)
+                      const QString& VlTabela, const QString& VlVenda, const TComplementoItem& C)
 {
+    // Named markers, bound in the order they first appear.
     return AbrirConsultaValor(
                QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviuvedes, "
-                              "pviuveun, pviuvemult, pviuvessegcod, pviqtde, pvivltab, pvivlven, pvivltotal) "
-                              "select :0, :1, coalesce((select max(pviseq) from pvi where pvipvempparcod = :2 and "
-                              "pvipvcod = :3),0) + 1, uveprocod, uvecod, uvedes, uveun, coalesce(uvemult,1), uvessegcod, "
-                              "v.q, v.t, v.v, v.q * v.v from uve, (select cast(:4 as numeric) q, cast(:5 as numeric) t, "
-                              "cast(:6 as numeric) v) v where uvecod = :7 and uveprocod = :8 returning pviseq"),
-               QVariantList{Pedido, Empresa, Empresa, Pedido, Quantidade, VlTabela, VlVenda, Embalagem, Produto})
+                              "pviuveun, pviuvemult, pviuvessegcod, pviqtde, pvivltab, pvivlven, pvivltotal, pvivlst, "
+                              "pvivlipi, pvipromcod, pvidescqtdecod, pvidescflex) "
+                              "select :ped, :emp, coalesce((select max(pviseq) from pvi where pvipvempparcod = :emp and "
+                              "pvipvcod = :ped),0) + 1, uveprocod, uvecod, uvedes, uveun, coalesce(uvemult,1), "
+                              "uvessegcod, v.q, v.t, v.v, v.q * v.v, coalesce((select frrstvlst from "
+                              "f_retornar_st(:emp, :lp, uveprocod, v.q * v.v, v.q)), 0), round(v.q * v.v * v.ipi, 2), "
+                              ":prom, :dq, v.flex from uve, (select cast(:q as numeric) q, cast(:t as numeric) t, "
+                              "cast(:v as numeric) v, cast(:ipi as numeric) ipi, cast(:flex as numeric) flex) v where "
+                              "uvecod = :uve and uveprocod = :pro returning pviseq"),
+               QVariantList{Pedido, Empresa, C.Livro, C.Promocao, C.DescontoQuantidade, Quantidade, VlTabela, VlVenda,
+                            C.IndiceIPI, C.PercDescFlex, Embalagem, Produto})
         .toInt();
 }
 
 void AlterarItemPedido(int Pedido, int Empresa, int Sequencia, const QString& Quantidade, const QString& VlTabela,
-                       const QString& VlVenda)
+                       const QString& VlVenda, const TComplementoItem& C)
 {
-    ExecutarComando(QStringLiteral("update pvi set pviqtde = v.q, pvivltab = v.t, pvivlven = v.v, pvivltotal = v.q * v.v "
-                                   "from (select cast(:0 as numeric) q, cast(:1 as numeric) t, cast(:2 as numeric) v) v "
-                                   "where pvipvempparcod = :3 and pvipvcod = :4 and pviseq = :5"),
-                    QVariantList{Quantidade, VlTabela, VlVenda, Empresa, Pedido, Sequencia});
+    ExecutarComando(QStringLiteral("update pvi set pviqtde = v.q, pvivltab = v.t, pvivlven = v.v, pvivltotal = v.q * v.v, "
+                                   "pvivlst = coalesce((select frrstvlst from f_retornar_st(:emp, :lp, pviprocod, "
+                                   "v.q * v.v, v.q)), 0), pvivlipi = round(v.q * v.v * v.ipi, 2), pvipromcod = :prom, "
+                                   "pvidescqtdecod = :dq, pvidescflex = v.flex from (select cast(:q as numeric) q, "
+                                   "cast(:t as numeric) t, cast(:v as numeric) v, cast(:ipi as numeric) ipi, "
+                                   "cast(:flex as numeric) flex) v where pvipvempparcod = :emp and pvipvcod = :ped and "
+                                   "pviseq = :seq"),
+                    QVariantList{Empresa, C.Livro, C.Promocao, C.DescontoQuantidade, Quantidade, VlTabela, VlVenda,
+                                 C.IndiceIPI, C.PercDescFlex, Pedido, Sequencia});
+}
+
+QString ValorSTItem(int Empresa, int Livro, int Produto, const QString& Quantidade, const QString& VlVenda)
+{
+    if (Livro <= 0)
+        return QStringLiteral("0");
+    return AbrirConsultaValor(QStringLiteral("select coalesce((select round(frrstvlst, 4) from f_retornar_st(:emp, :lp, "
+                                             ":pro, cast(:q as numeric) * cast(:v as numeric), cast(:q as numeric))), "
+                                             "0)::text"),
+                              QVariantList{Empresa, Livro, Produto, Quantidade, VlVenda})
+        .toString();
 }
 
 void ExcluirItemPedido(int Pedido, int Empresa, int Sequencia)
 {
     ExecutarComando(QStringLiteral("delete from pvi where pvipvempparcod = :0 and pvipvcod = :1 and pviseq = :2"),
                     QVariantList{Empresa, Pedido, Sequencia});
+}
+
+bool TFaixaDescontoQtde::ValorFixo() const
+{
+    bool ok = false;
+    return Valor.toDouble(&ok) > 0 && ok;
+}
+
+QList<TFaixaDescontoQtde> LerFaixasDescontoQuantidade(const TContextoDescontoQtde& c)
+{
+    QList<TFaixaDescontoQtde> r;
+    TQuery q(QStringLiteral(
+        "select dqcod, dqiqtde, dqiqtate, dqitaxa, round(cast(dqivl as numeric), 2)::text as dqivl from descqtde join "
+        "descqtdei on dqcod = dqidqcod where dqprocod = :pro and dquvecod = :uve and dqsta = 'A' and current_date "
+        "between dqdtini and dqdtfim and (coalesce(dqempparcod, 0) <= 0 or dqempparcod = :emp) and "
+        "(coalesce(dqloccod, 0) <= 0 or dqloccod = :loc) and (coalesce(dqplpgcod, 0) <= 0 or dqplpgcod = :plpg) and "
+        "(coalesce(dqpraccod, 0) <= 0 or dqpraccod = :prac) and (coalesce(dqlpcod, 0) <= 0 or dqlpcod = :lp) and "
+        "(coalesce(dqatepzmedio, 0) <= 0 or dqatepzmedio >= :pz) order by dqiqtde, dqiqtate"));
+    q.Open(QVariantList{c.Produto, c.Embalagem, c.Empresa, c.Localidade, c.Plano, c.Praca, c.Livro, c.PrazoMedio});
+    for (q.First(); !q.Eof(); q.Next())
+        r.append({q[u"dqcod"].AsInteger(), q[u"dqiqtde"].AsInteger(), q[u"dqiqtate"].AsInteger(),
+                  q[u"dqitaxa"].AsFloat(), q[u"dqivl"].AsString()});
+    return r;
+}
+
+const TFaixaDescontoQtde* FaixaDaQuantidade(const QList<TFaixaDescontoQtde>& Faixas, double Quantidade)
+{
+    for (const TFaixaDescontoQtde& f : Faixas)
+        if (f.De <= Quantidade && Quantidade <= f.Ate)
+            return &f;
+    return nullptr;
 }
 
 } // namespace tavoren

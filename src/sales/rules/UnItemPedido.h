@@ -3,6 +3,7 @@
 // "C.B." a packaging's bar code. Only packagings for sale of products for sale in the company are found. The
 // typed text is bound, never pasted.
 
+#include <QList>
 #include <QString>
 
 namespace tavoren {
@@ -22,7 +23,8 @@ struct TProdutoItem {
 QString ColunaBuscaProduto(const QString& Modo);
 // The mode after `Modo`: "Pro." -> "Ref." -> "C.B." -> "Pro."; anything else gives "Pro.".
 QString ProximoModoBuscaProduto(const QString& Modo);
-TProdutoItem LocalizarProdutoItem(const QString& Modo, const QString& Texto, int Empresa);
+// A representative with a product restriction (rcapro) finds only its own products.
+TProdutoItem LocalizarProdutoItem(const QString& Modo, const QString& Texto, int Empresa, int Representante = 0);
 
 // The price row of a packaging in the client's book (f_preco): table and sale values as text with two places (never a
 // double), the discount the seller may give. Found false without a book or a price.
@@ -30,17 +32,56 @@ struct TPrecoItem {
     bool Encontrado = false;
     QString VlTabela, VlVenda;
     double PercDesc = 0;
+    double PercAum = 0;        // the increase the seller may give
+    int Promocao = 0;          // the promotion that priced it
+    int Livro = 0;             // the client's price book
+    QString IndiceIPI = QStringLiteral("0"); // the IPI as a fraction of the sale value, as text
+    int DivisorUnidade = 0;    // units in one packaging
+    double EstoqueGerencial = 0; // free managerial stock, in packagings
 };
 TPrecoItem LerPrecoItem(int Empresa, int Cliente, int Representante, int Plano, int TipoCobranca, int Produto,
                         int Embalagem);
+// What a line carries besides quantity and values: the book its tax-substitution value is computed in (f_retornar_st),
+// the IPI index, the promotion and quantity-discount policy that priced it and the allowed discount (pvidescflex).
+struct TComplementoItem {
+    int Livro = 0;
+    QString IndiceIPI = QStringLiteral("0");
+    int Promocao = 0;
+    int DescontoQuantidade = 0;
+    QString PercDescFlex = QStringLiteral("0");
+};
+
 // A line appended to the order (the next sequence) with its packaging's description, unit, multiplier and
 // sub-segment; quantity and values as text, the total computed by the server. Gives the line's sequence.
 int IncluirItemPedido(int Pedido, int Empresa, int Produto, int Embalagem, const QString& Quantidade,
-                      const QString& VlTabela, const QString& VlVenda);
+                      const QString& VlTabela, const QString& VlVenda, const TComplementoItem& Complemento = {});
 // A line of the order taken again: quantity and values as text, the total computed by the server, the sequence kept.
 void AlterarItemPedido(int Pedido, int Empresa, int Sequencia, const QString& Quantidade, const QString& VlTabela,
-                       const QString& VlVenda);
+                       const QString& VlVenda, const TComplementoItem& Complemento = {});
+// The line's tax-substitution value: f_retornar_st of the line total (quantity x sale value) and the quantity, as
+// text with four places; '0' without a book.
+QString ValorSTItem(int Empresa, int Livro, int Produto, const QString& Quantidade, const QString& VlVenda);
 // The line of that sequence removed from the order.
 void ExcluirItemPedido(int Pedido, int Empresa, int Sequencia);
+
+// ---- quantity discount ------------------------------------------------------------------------------------------
+
+// A band of a product's active quantity-discount policy: from De to Ate packagings, a fixed sale value (Valor, when
+// above 0, as text with two places) or a rate (Taxa, in percent).
+struct TFaixaDescontoQtde {
+    int Politica = 0;
+    int De = 0, Ate = 0;
+    double Taxa = 0;
+    QString Valor;
+    bool ValorFixo() const;
+};
+struct TContextoDescontoQtde {
+    int Produto = 0, Embalagem = 0, Empresa = 0, Localidade = 0, Plano = 0, Praca = 0, Livro = 0, PrazoMedio = 0;
+};
+// The bands valid today for the product and packaging, where each of the policy's company, locality, plan, praça
+// and book, when set, is the order's, and its average-term limit, when set, reaches the plan's; by quantity.
+QList<TFaixaDescontoQtde> LerFaixasDescontoQuantidade(const TContextoDescontoQtde& Contexto);
+// The first band holding `Quantidade`, or nullptr.
+const TFaixaDescontoQtde* FaixaDaQuantidade(const QList<TFaixaDescontoQtde>& Faixas, double Quantidade);
 
 } // namespace tavoren
