@@ -7,6 +7,7 @@
 #include "UnFormProduto.h"
 #include "UnFormProdutoAlternativo.h"
 #include "UnFormPromocao.h"
+#include "UnFormPreco.h"
 #include "UnFormRelLivroPreco.h"
 #include "UnTelas.h"
 
@@ -22,6 +23,7 @@ void InstalarTelasProdutos()
     RegistrarClasseTela(QStringLiteral("TFormProdutoFPE"), [] { return new TFormProdutoFPE; });
     RegistrarClasseTela(QStringLiteral("TFormPromocao"), [] { return new TFormPromocao; });
     RegistrarClasseTela(QStringLiteral("TFormRelLivroPreco"), [] { return new TFormRelLivroPreco; });
+    RegistrarClasseTela(QStringLiteral("TFormPreco"), [] { return new TFormPreco; });
     InstalarCadastrosProduto();
 }
 

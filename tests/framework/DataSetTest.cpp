@@ -435,6 +435,54 @@ TEST_F(DataSetTest, CamposCalculadosEFiltro)
     EXPECT_THROW(q.SetFilter(QStringLiteral("depecod = ")), EDatabaseError);
 }
 
+// A range shows one value's records through the index, with the filter inside it; a post that writes the indexed
+// field moves the record out, and cached changes and reopening keep it right.
+TEST_F(DataSetTest, FaixaPorIndiceComFiltroEEdicao)
+{
+    sql("insert into depe2 values (4, 'VENDAS', null, 1, null), (5, 'VENDAS', null, 2, null)");
+    TQuery q("select depecod, depedes, depevl from depe2 order by depecod");
+    q.SetCachedUpdates(true);
+    q.Open();
+    int rolagens = 0;
+    q.AfterScroll = [&rolagens](TDataSet&) { ++rolagens; };
+    auto codigos = [&q] {
+        QList<int> c;
+        for (q.First(); !q.Eof(); q.Next())
+            c << q["depecod"].AsInteger();
+        return c;
+    };
+    q.SetFaixa(QStringLiteral("depedes"), QStringLiteral("VENDAS"));
+    EXPECT_EQ(rolagens, 1);
+    EXPECT_EQ(q["depecod"].AsInteger(), 1);
+    EXPECT_EQ(codigos(), (QList<int>{1, 4, 5}));
+    q.SetFilter(QStringLiteral("depevl > 1"));
+    q.SetFiltered(true);
+    EXPECT_EQ(codigos(), (QList<int>{1, 5}));
+    q.SetFiltered(false);
+    q.SetFaixa(QStringLiteral("depedes"), QStringLiteral("FISCAL"));
+    EXPECT_EQ(codigos(), (QList<int>{3}));
+    q.SetFaixa(QStringLiteral("depedes"), QStringLiteral("NENHUM"));
+    EXPECT_TRUE(q.IsEmpty());
+
+    q.SetFaixa(QStringLiteral("depedes"), QStringLiteral("VENDAS"));
+    q.Locate(QStringLiteral("depecod"), 4);
+    q.Edit();
+    q["depedes"].SetAsString(QStringLiteral("FISCAL"));
+    q.Post();
+    EXPECT_EQ(codigos(), (QList<int>{1, 5}));
+    q.SetFaixa(QStringLiteral("depedes"), QStringLiteral("FISCAL"));
+    EXPECT_EQ(codigos(), (QList<int>{3, 4}));
+    q.CancelUpdates();
+    q.SetFaixa(QStringLiteral("depedes"), QStringLiteral("VENDAS"));
+    EXPECT_EQ(codigos(), (QList<int>{1, 4, 5}));
+
+    q.Close();
+    q.Open();
+    EXPECT_EQ(codigos(), (QList<int>{1, 4, 5})) << "the range stays over a reopen";
+    q.CancelarFaixa();
+    EXPECT_EQ(q.RecordCount(), 5);
+}
+
 TEST_F(DataSetTest, FiltroComparaTextosPeloTipoDoCampo)
 {
     TQuery q("select * from depe2 order by depecod");

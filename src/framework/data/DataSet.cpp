@@ -1098,6 +1098,8 @@ void TDataSet::GravarValor(TField& f, QVariant v)
 {
     ExigirAtivo();
     TRegistro* r = Ativo();
+    if (f.m_index == m_faixaIndice)
+        m_faixaIndice = -1; // the range's index no longer holds
     if (f.m_kind != TFieldKind::fkData) {
         if (!r)
             Erro(QStringLiteral("Cannot perform this operation on an empty dataset"));
@@ -1147,6 +1149,8 @@ void TDataSet::GravarValor(TField& f, QVariant v)
 
 void TDataSet::LimparDados()
 {
+    m_indiceFaixa.clear();
+    m_faixaIndice = -1;
     m_visiveis.clear();
     m_registros.clear();
     m_atual = -1;
@@ -1376,13 +1380,76 @@ void TDataSet::VisitarRegistros(const std::function<void(bool atual)>& visitar)
     }
 }
 
+namespace {
+QString chaveFaixa(const QVariant& v)
+{
+    return v.isValid() ? v.toString() : QString();
+}
+} // namespace
+
+void TDataSet::IndexarFaixa()
+{
+    m_indiceFaixa.clear();
+    const TField* f = FindField(m_faixaCampo);
+    if (!f)
+        Erro(QStringLiteral("Field '%1' not found").arg(m_faixaCampo));
+    const size_t i = size_t(f->m_index);
+    for (auto& r : m_registros)
+        if (r->status != TUpdateStatus::usDeleted)
+            m_indiceFaixa[chaveFaixa(r->valores[i])].push_back(r.get());
+    m_faixaIndice = f->m_index;
+}
+
 void TDataSet::RefazerVisiveis()
 {
     m_visiveis.clear();
+    if (Faixa() && !m_fields.empty()) {
+        if (m_faixaIndice < 0)
+            IndexarFaixa();
+        const auto it = m_indiceFaixa.constFind(m_faixaValor);
+        if (it != m_indiceFaixa.constEnd())
+            for (TRegistro* r : *it)
+                if (Aceito(r))
+                    m_visiveis.push_back(r);
+        return;
+    }
     m_visiveis.reserve(m_registros.size());
     for (auto& r : m_registros)
         if (Aceito(r.get()))
             m_visiveis.push_back(r.get());
+}
+
+void TDataSet::SetFaixa(const QString& campo, const QVariant& valor)
+{
+    if (campo.compare(m_faixaCampo, Qt::CaseInsensitive) != 0)
+        m_faixaIndice = -1;
+    m_faixaCampo = campo;
+    m_faixaValor = chaveFaixa(valor);
+    MostrarVisiveis();
+}
+
+void TDataSet::CancelarFaixa()
+{
+    if (!Faixa())
+        return;
+    m_faixaCampo.clear();
+    m_faixaIndice = -1;
+    m_indiceFaixa.clear();
+    MostrarVisiveis();
+}
+
+void TDataSet::MostrarVisiveis()
+{
+    if (!Active())
+        return;
+    CheckBrowseMode();
+    Disparar(BeforeScroll);
+    RefazerVisiveis();
+    m_atual = m_visiveis.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_visiveis.empty();
+    AvisarDados(nullptr);
+    Disparar(AfterScroll);
 }
 
 int TDataSet::IndiceVisivel(const TRegistro* r) const
@@ -1433,13 +1500,7 @@ void TDataSet::Refilter()
     CheckBrowseMode();
     if (m_filtered && !m_filter.trimmed().isEmpty() && !m_filtroCompilado)
         m_filtroCompilado = ParserFiltro(m_filter, *this).analisar();
-    Disparar(BeforeScroll);
-    RefazerVisiveis();
-    m_atual = m_visiveis.empty() ? -1 : 0;
-    m_bof = true;
-    m_eof = m_visiveis.empty();
-    AvisarDados(nullptr);
-    Disparar(AfterScroll);
+    MostrarVisiveis();
 }
 
 // ---- navigation
@@ -1708,6 +1769,7 @@ void TDataSet::Insert()
 // failing OnNewRecord takes it away again.
 void TDataSet::IncluirRegistro(TRegistro* antes)
 {
+    m_faixaIndice = -1;
     auto r = std::make_unique<TRegistro>();
     r->id = m_proximoId++;
     r->valores.resize(m_fields.size());
@@ -1807,8 +1869,8 @@ void TDataSet::Post()
     m_copiaEdicao.clear();
     r->calculado = false;
     MudarEstado(TDataSetState::dsBrowse);
-    // A record that no longer passes the filter leaves the view.
-    if (m_filtered) {
+    // A record that no longer passes the filter, or leaves the range, leaves the view.
+    if (m_filtered || (Faixa() && m_faixaIndice < 0)) {
         RefazerVisiveis();
         const int i = IndiceVisivel(r);
         m_atual = i >= 0 ? i : std::min(m_atual, int(m_visiveis.size()) - 1);
@@ -1819,6 +1881,7 @@ void TDataSet::Post()
 
 void TDataSet::ApagarRegistro(TRegistro* r)
 {
+    m_faixaIndice = -1;
     m_visiveis.erase(std::remove(m_visiveis.begin(), m_visiveis.end(), r), m_visiveis.end());
     m_registros.erase(std::remove_if(m_registros.begin(), m_registros.end(), [&](auto& p) { return p.get() == r; }),
                       m_registros.end());
@@ -1960,6 +2023,7 @@ void TDataSet::CommitUpdates()
 {
     if (!Active())
         return;
+    m_faixaIndice = -1; // records are dropped or take other values
     TRegistro* atual = Atual();
     m_registros.erase(std::remove_if(m_registros.begin(), m_registros.end(),
                                      [](auto& r) { return r->status == TUpdateStatus::usDeleted; }),
@@ -1976,6 +2040,7 @@ void TDataSet::CancelUpdates()
 {
     if (!Active())
         return;
+    m_faixaIndice = -1; // records are dropped or take other values
     if (IsEditing())
         Cancel();
     for (auto it = m_registros.begin(); it != m_registros.end();) {

@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -333,6 +334,14 @@ public:
     void SetFilterOptions(TFilterOptions v);
     void Refilter(); // re-evaluates the filter over every record (after OnFilterRecord's conditions changed)
 
+    // ---- a range: only the records whose field holds one value, found through an index of that field's values
+    // kept in memory (built at the first use after an open, and again after a record is added or removed or the
+    // field written), so showing one value's records costs their number, not the dataset's. The filter, when on,
+    // applies within the range; the range stays over a close and open, as the filter does. Moves to the first.
+    void SetFaixa(const QString& campo, const QVariant& valor);
+    void CancelarFaixa();
+    bool Faixa() const { return !m_faixaCampo.isEmpty(); }
+
     // Visits every record kept, whatever the filter (cached deletions excepted), the one being inserted or edited
     // included: while `visitar` runs the fields read that record, and `atual` tells whether it is the current one.
     // Nothing moves, nothing is posted and no event runs; `visitar` must only read.
@@ -425,6 +434,8 @@ private:
     bool Aceito(TRegistro* r);
     QVariant AvaliarFiltro(const TFiltro& n) const;
     void RefazerVisiveis();
+    void IndexarFaixa();
+    void MostrarVisiveis(); // after the visible records changed: the first current, controls and AfterScroll told
     int IndiceVisivel(const TRegistro* r) const;
     void AvisarDados(TField* campo);
     void AvisarEstado();
@@ -453,6 +464,10 @@ private:
     bool m_filtered = false;
     TFilterOptions m_filterOptions = 0;
     std::shared_ptr<TFiltro> m_filtroCompilado;
+    QString m_faixaCampo;                                   // empty: no range
+    QString m_faixaValor;
+    int m_faixaIndice = -1;                                 // the field's index while the index is valid
+    QHash<QString, std::vector<TRegistro*>> m_indiceFaixa;  // records by the field's value, in record order
     bool m_cachedUpdates = false;
     TUpdateSQL* m_updateObject = nullptr;
     TDatabase* m_database = nullptr;

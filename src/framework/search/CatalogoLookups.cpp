@@ -227,6 +227,18 @@ const TLookup LivroPrecoBase({.Origem = "lp", .Chave = {"lpcod", "Codigo"}, .Des
 const TLookup LivroPrecoEstado({.Origem = "lp join mun on munufsigla = lpuf", .Chave = {"lpcod", "Código"},
                                 .Descricoes = {{"lpdes", "Descrição"}}, .Condicao = "muncod = :1 and lpempparcod = :2",
                                 .Listagem = {{"lpuf", "UF"}}, .Busca = 0});
+// The clients are the rep's own (cli) and those the rep serves among others (clirca); their books per company.
+const TLookup LivroPrecoClientes(
+    {.Origem = "lp", .Chave = {"lpcod", "Código"}, .Descricoes = {{"lpdes", "Descrição"}},
+     .Condicao = "exists (select 1 from (select coalesce(cast(:1 as integer), 0) as r, "
+                 "coalesce(cast(:2 as integer), 0) as g) f "
+                 "where (f.r = 0 and f.g = 0) or lpcod in ("
+                 "select clilplpcod from clilp join cli on cliparcod = clilpcliparcod "
+                 "join par on parcod = cliparcod and parsit = 'A' "
+                 "where clilplpcod > 0 and (f.g = 0 or cli_cg_codigo = f.g) "
+                 "and (f.r = 0 or cliparcod in (select c.cliparcod from cli c where c.clircaparcod = f.r "
+                 "union select clircacliparcod from clirca where clircarcaparcod = f.r))))",
+     .Listagem = {{"lpuf", "UF"}}});
 const TLookup PlanoPagamento({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"}});
 const TLookup PlanoPagamentoDisponivel({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"},
                                         .Condicao = "plpgdisp = 'S'"});

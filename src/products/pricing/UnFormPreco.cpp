@@ -1,0 +1,1201 @@
+#include "UnFormPreco.h"
+
+#include "Arredondamento.h"
+#include "CatalogoLookups.h"
+#include "DBGrid.h"
+#include "EventosAutorizacao.h"
+#include "EventosConsulta.h"
+#include "EventosDataSet.h"
+#include "EventosExportacao.h"
+#include "EventosMensagem.h"
+#include "EventosPermissao.h"
+#include "EventosPesquisa.h"
+#include "EventosTela.h"
+#include "EventosTexto.h"
+#include "FormExportaArq.h"
+#include "FormatoNumero.h"
+#include "ProvedorRespostas.h"
+#include "Sessao.h"
+#include "UnContratoPrecoItem.h"
+#include "UnControleTransacao.h"
+#include "UnFormPrecoCopiaLivro.h"
+#include "UnFormPrecoItem.h"
+#include "UnFormPrecoItemold.h"
+#include "UnFormPrecoSimulacao.h"
+#include "UnFormRelLivroPreco.h"
+#include "UnFrameFormPrecoFiltros.h"
+#include "UnGridCustomizado.h"
+#include "UnPoliticaCusto.h"
+#include "UnPoliticaPreco.h"
+#include "UnPrecoLivro.h"
+#include "UnTelas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace tavoren {
+
+const TDeclaracaoTela& DeclaracaoFormPreco();
+
+namespace {
+
+// The six price expressions of the filters, in the order of their lists.
+const QStringList kExpressoesPreco{QStringLiteral("precovlvendaatual"), QStringLiteral("precovlvendafuturo"),
+                                   QStringLiteral("filtro_vlvendaideal"), QStringLiteral("filtro_margatual"),
+                                   QStringLiteral("filtro_margfuturo"), QStringLiteral("precomargideal")};
+
+// Fields whose change marks a book row changed.
+const char* const kCamposAlteracao[] = {
+    "chk", "precomargideal", "precovlvendafuturo", "precodesc", "precovlvendaatual", "precoaum", "precoperccom",
+    "precoperccomercial", "precopercoutrasdespvenda", "precopercncontr", "estvlnfultentr", "estvlfreteultentr",
+    "estaprovcredicms", "estvlipiultentr", "estvlstultentr", "estvloutrosultentr", "estvloutrosdespfornultentr",
+    "estvldescultentr", "estcustocompra", "estvlcredicmsultentr", "estperccredicmsultentr",
+    "estvlcredpiscofinsultentr", "estperccredpiscofinsultentr", "estvlcredipiultentr", "estperccredipiultentr",
+    "precopercdespfixa", "estcustoreal"};
+
+// The stock row's columns the screen writes.
+const char* const kColunasEst[] = {
+    "estvlnfultentr", "estaprovcredicms", "estvlfreteultentr", "estvlipiultentr", "estvlstultentr",
+    "estvloutrosultentr", "estvloutrosdespfornultentr", "estcustocompra", "estvlcredicmsultentr",
+    "estperccredicmsultentr", "estvlcredpiscofinsultentr", "estperccredpiscofinsultentr", "estvldescultentr",
+    "estcustoreal", "estvlcredipiultentr", "estperccredipiultentr"};
+
+// The supplier rule's five entry-cost items: the row's item, the kind mark, the rule's value and kind columns.
+struct TItemRegra {
+    const char* item;
+    const char* marca;
+    const char* valor;
+    const char* tipo;
+};
+constexpr TItemRegra kItensRegra[] = {
+    {"estvlfreteultentr", "chkgravapercfrete", "fpefrete", "fpefretetipovalor"},
+    {"estvlipiultentr", "chkgravapercipi", "fpeipi", "fpeipitipovalor"},
+    {"estvlstultentr", "chkgravapercst", "fpest", "fpesttipovalor"},
+    {"estvloutrosultentr", "chkgravapercoutrasdesp", "fpeoutrasdesp", "fpeoutrasdesptipovalor"},
+    {"estvloutrosdespfornultentr", "chkgravapercoutrasdespforn", "fpeoutrasdespforn", "fpeoutrasdespforntipovalor"}};
+
+bool mesmoValor(const QVariant& a, const QVariant& b)
+{
+    if (VarianteNumerica(a) || VarianteNumerica(b))
+        return ArredondarValor(a.toDouble(), 4) == ArredondarValor(b.toDouble(), 4);
+    return a.toString().trimmed() == b.toString().trimmed();
+}
+
+// The statement's part that every product row and book row share: the stock row of a company with its regime's
+// PIS/COFINS, and the tax group of the product (its own rule, else its NCM's) from the company's state to `uf`.
+QString tributacao(const QString& uf)
+{
+    return QStringLiteral(
+               " left join tribpro on tribproprocod = pro.procod and tribproregtribcod = coalesce(emp.empregtribcod, 1)"
+               " and tribprouforig = origem.munufsigla and tribproufdest = %1"
+               " left join trib on tribncm = pro.proncm and tribregtribcod = coalesce(emp.empregtribcod, 1)"
+               " and tribuforig = origem.munufsigla and tribufdest = %1"
+               " left join gt on gtcod = coalesce(tribprogtcod, tribgtcod) ")
+        .arg(uf);
+}
+
+// The sum of the selling percentages the filters' ideal price and margins use, with `despFixa` as fixed expense.
+QString somaPercentuais(const QString& despFixa)
+{
+    return QStringLiteral("(coalesce(p1.precoperccom, 0) + coalesce(lp.lppercfrete, 0) + coalesce(gt.gtaliqefet, 0)"
+                          " + coalesce(cstpiscofins_aliq_pis, 0) + coalesce(cstpiscofins_aliq_cofins, 0)"
+                          " + coalesce(est.estaliqipi, 0) + %1)")
+        .arg(despFixa);
+}
+
+// The three filter values over a price row p1, a book lp and a stock row est (an ideal price of 100 % or more of
+// expenses and margin is 0, never a division by zero).
+QString valoresFiltro(const QString& despFixa)
+{
+    const QString e = somaPercentuais(despFixa);
+    const QString c = QStringLiteral("coalesce(est.estcustoreal, 0)");
+    auto margem = [&](const char* preco) {
+        return QStringLiteral("case when coalesce(p1.%1, 0) > 0 then 100 - (%2 / p1.%1 * 100 + %3) else 0 end")
+            .arg(QLatin1String(preco), c, e);
+    };
+    return QStringLiteral("case when %1 + coalesce(p1.precomargideal, 0) < 100 then round(%2 / (1 - (%1 + "
+                          "coalesce(p1.precomargideal, 0)) / 100), 4) else 0 end as filtro_vlvendaideal, ")
+               .arg(e, c) +
+           margem("precovlvendafuturo") + QStringLiteral(" as filtro_margfuturo, ") + margem("precovlvendaatual") +
+           QStringLiteral(" as filtro_margatual");
+}
+
+} // namespace
+
+TFormPreco::TFormPreco(QWidget* parent)
+    : TFormBase(parent), DsPro(&QueryPro, false), DsPreco(&QueryPreco, false), Tela(this)
+{
+    setObjectName("FormPreco");
+    setWindowTitle(QStringLiteral("Precificação"));
+    QueryPro.Name = QStringLiteral("QueryPro");
+    QueryPreco.Name = QStringLiteral("QueryPreco");
+    QueryPreco.SetCachedUpdates(true);
+    QueryPreco.SetFieldDefs({TFieldDef("custocontabil").Calculated(TFieldType::ftFloat, 0),
+                             TFieldDef("percfederal").Calculated(TFieldType::ftFloat, 0),
+                             TFieldDef("pmz").Calculated(TFieldType::ftFloat, 0),
+                             TFieldDef("vlvendaideal").Calculated(TFieldType::ftFloat, 0),
+                             TFieldDef("margfuturo").Calculated(TFieldType::ftFloat, 0),
+                             TFieldDef("margatual").Calculated(TFieldType::ftFloat, 0)});
+    Tela.Construir(AreaCliente(), DeclaracaoFormPreco(), {{"pro", &DsPro}, {"preco", &DsPreco}});
+    PanelProgress->hide();
+    DBGrid6->SetReadOnly(true);
+    DBGrid1->SetReadOnly(true);
+    StatusBar1->DefinirTextoPainel(0, QStringLiteral(" [F8->Pr.Futuro = Pr.V.Atual] [F9->Mesmo Valor] "
+                                                     "[F11->Ajuste em Percentual]"));
+    StatusBar1->DefinirTextoPainel(1, QStringLiteral("[CTRL + Tecla -> p/ todos produtos selecionados]"));
+    new TGridCustomizado(DBGrid6);
+
+    // No rows are added or removed here: only prices change.
+    QueryPro.BeforeInsert = [](TDataSet&) { Abort(); };
+    QueryPro.BeforeDelete = [](TDataSet&) { Abort(); };
+    QueryPreco.BeforeInsert = [](TDataSet&) { Abort(); };
+    QueryPreco.BeforeDelete = [](TDataSet&) { Abort(); };
+    QueryPro.AfterScroll = [this](TDataSet&) { QueryProAfterScroll(); };
+    QueryPreco.AfterScroll = [this](TDataSet&) { QueryPrecoAfterScroll(); };
+    QueryPreco.BeforeEdit = [this](TDataSet&) { QueryPrecoBeforeEdit(); };
+    QueryPreco.BeforePost = [this](TDataSet&) { QueryPrecoBeforePost(); };
+    QueryPreco.OnCalcFields = [this](TDataSet&) { QueryPrecoCalcFields(); };
+    QueryPreco.AfterOpen = [this](TDataSet& q) {
+        // Prices with the company's number of decimals, percentages and costs with two.
+        const int casas = std::max(1, AbrirConsultaValor(QStringLiteral("select confnumcasadecpreco from conf "
+                                                                         "where confempparcod = :0"),
+                                                         Sessao().Empresa)
+                                          .toInt());
+        const QString preco = QStringLiteral("#,##0.") + QString(casas, u'0');
+        for (int i = 0; i < q.FieldCount(); ++i)
+            if (q.Fields(i).DataType() == TFieldType::ftFloat)
+                q.Fields(i).SetDisplayFormat(QStringLiteral("#,##0.00"));
+        for (const char* c : {"precovlvendafuturo", "precovlvendaatual", "vlvendaideal"})
+            q[c].SetDisplayFormat(preco);
+        for (const char* c : {"custocontabil", "percfederal", "pmz", "vlvendaideal", "margfuturo", "margatual",
+                              "lpcod", "lpdes", "lpuf", "emppercirpj", "empperccsll",
+                              "precopercoutrasdespvenda", "lppercfrete", "estdtultentr", "emppercdespfixa"})
+            q[c].SetReadOnly(true);
+    };
+    DBGrid1->OnDblClick = [this](TDBGrid&) {
+        if (!m_consulta && QueryPreco.Active() && !QueryPreco.IsEmpty()) {
+            QueryPreco.Edit();
+            QueryPreco["chk"].SetAsString(QueryPreco["chk"].AsString() == QLatin1String("X") ? " " : "X");
+            QueryPreco.Post();
+        }
+    };
+    DBGrid1->OnTitleClick = [this](TDBGrid& g, TColumn& c) {
+        if (&c != g.Columns(0) || m_consulta)
+            return;
+        const QString marca = c.TitleCaption() == QLatin1String("X") ? " " : "X";
+        c.SetTitleCaption(marca);
+        AplicarNasLinhas([this, marca] { QueryPreco["chk"].SetAsString(marca); });
+    };
+    DBGrid2->ColumnByFieldName(QStringLiteral("atualizado"))->SetReadOnly(true);
+    for (int i = 0; i < 10; ++i) // the last entry's columns, shown on request
+        DBGrid2->Columns(i)->SetVisible(false);
+    for (const char* c : {"gtaliqefet", "cstpiscofins_aliq_pis", "cstpiscofins_aliq_cofins"})
+        DBGrid2->ColumnByFieldName(QString::fromLatin1(c))->SetVisible(false);
+
+    // No action of the screen is left ungated: altering, saving, the book copy and the instant updates need the
+    // alter right.
+    m_podeAlterar = ObterPermissoesTela().Alterar;
+    DefinirEstadoConsulta(true);
+    Tela.Controle<QWidget>("tbAlterar")->setEnabled(false);
+    Tela.Controle<QWidget>("bbCopiarLivro")->setEnabled(false);
+}
+
+TFormPreco::~TFormPreco() = default;
+
+// ---- selection ----------------------------------------------------------------------------------------------
+
+namespace {
+
+// The product list: products with a brand, a stock packaging and a stock row not out of line whose PIS/COFINS
+// is known in its company's regime, with the filters; one row per product.
+TTrechoSQL listaProdutos(const TFrameFormPrecoFiltros& f, bool apenasMarcados, const TTrechoSQL& condicoesPreco)
+{
+    TTrechoSQL t(QStringLiteral(
+        "select procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar, "
+        "(select coalesce(sum(e.estqtde), 0) from est e where e.estprocod = x.procod and e.estempparcod = :0) as qtdetotal "
+        "from (select distinct pro.procod, pro.proref, pro.prodes, uve.uvedes, pro.proncm, marcasdes, uve.uvecodbar, "
+        "coalesce(p1.precovlvendafuturo, 0) as precovlvendafuturo, coalesce(p1.precovlvendaatual, 0) as precovlvendaatual, "
+        "coalesce(p1.precomargideal, 0) as precomargideal, p1.precoalthorario, p1.precocadhorario, "),
+        {Sessao().Empresa});
+    t += valoresFiltro(QStringLiteral("coalesce(p1.precopercdespfixa, emp.emppercdespfixa, 0)")) +
+         QStringLiteral(
+             " from pro join marcas on marcascod = pro.promarcascod"
+             " join uve on uve.uveprocod = pro.procod and uve.uvetipo = 'P'"
+             " join est on est.estprocod = pro.procod and coalesce(est.estforalinha, 'N') <> 'S'"
+             " join emp on emp.empparcod = est.estempparcod"
+             " join par pe on pe.parcod = emp.empparcod left join mun origem on origem.muncod = pe.parmuncod"
+             " join cstpiscofins on cstpiscofins_cod = est.estcstpiscofinscod"
+             " and cstpiscofins_regtribcod = coalesce(emp.empregtribcod, 1)"
+             " left join lp on lp.lpempparcod = est.estempparcod"
+             " left join preco p1 on p1.precoprocod = pro.procod and p1.precolpcod = lp.lpcod") +
+         tributacao(QStringLiteral("lp.lpuf")) +
+         QStringLiteral(" left join fpe on fpe.fpeempparcod = est.estempparcod and fpe.fpeprocod = pro.procod"
+                        " where true");
+    t += f.CondicoesProduto(QStringLiteral("fpeforparcod"));
+    if (apenasMarcados)
+        t += QStringLiteral(" and p1.precodisp = 'S'");
+    t += QStringLiteral(") x where true");
+    t += condicoesPreco;
+    t += QStringLiteral(" group by procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar order by prodes");
+    return t;
+}
+
+// The book rows: every book of a company that stocks a listed product, with the price formation's figures.
+TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const TTrechoSQL& produtos, const TTrechoSQL& condicoesPreco)
+{
+    const QString despFixa = QStringLiteral("coalesce(emp.emppercdespfixa, 0)");
+    TTrechoSQL t(QStringLiteral(
+        "select * from (select lp.lpcod, lp.lpdes, lp.lpuf, coalesce(lp.lplpcod, 0) as lplpcod, lp.lpempparcod, "
+        "pro.procod, pro.proref, pro.prodes, pro.proncm, p.uvedes, p.uvecodbar, p1.precoprocod, est.estempparcod, "
+        "cast(case when p1.precodisp = 'S' then 'X' else ' ' end as varchar(1)) as chk, "
+        "cast(case when coalesce(gt.gtcod, 0) > 0 then 'S' else 'N' end as varchar(1)) as tem_trib, "
+        "cast(case when coalesce(est.estcustoreal, 0) = 0 then 'N' else 'S' end as varchar(1)) as temcusto, "
+        "cast('S' as varchar(1)) as atualizado, "
+        "case when coalesce(lp.lplpcod, 0) > 0 then 1 else 0 end as ordem, "
+        "cast(case when fpe.fpefretetipovalor = 'P' then 'S' else 'N' end as varchar(1)) as chkgravapercfrete, "
+        "cast(case when fpe.fpeipitipovalor = 'P' then 'S' else 'N' end as varchar(1)) as chkgravapercipi, "
+        "cast(case when fpe.fpesttipovalor = 'P' then 'S' else 'N' end as varchar(1)) as chkgravapercst, "
+        "cast(case when fpe.fpeoutrasdesptipovalor = 'P' then 'S' else 'N' end as varchar(1)) as chkgravapercoutrasdesp, "
+        "cast(case when fpe.fpeoutrasdespforntipovalor = 'P' then 'S' else 'N' end as varchar(1)) "
+        "as chkgravapercoutrasdespforn, "
+        "fpe.fpeforparcod, fpe.fpefrete, fpe.fpeipi, fpe.fpest, fpe.fpeoutrasdesp, fpe.fpeoutrasdespforn, "
+        "fpe.fpefretetipovalor, fpe.fpeipitipovalor, fpe.fpesttipovalor, fpe.fpeoutrasdesptipovalor, "
+        "fpe.fpeoutrasdespforntipovalor, "
+        "coalesce(p1.precoperccom, 0) as precoperccom, coalesce(p1.precoperccomercial, 0) as precoperccomercial, "
+        "coalesce(p1.precopercoutrasdespvenda, 0) as precopercoutrasdespvenda, "
+        "coalesce(p1.precopercdespfixa, emp.emppercdespfixa, 0) as precopercdespfixa, "
+        "coalesce(p1.precomargideal, 0) as precomargideal, coalesce(p1.precovlvendafuturo, 0) as precovlvendafuturo, "
+        "coalesce(p1.precovlvendaatual, 0) as precovlvendaatual, coalesce(p1.precodesc, 0) as precodesc, "
+        "coalesce(p1.precoaum, 0) as precoaum, coalesce(p1.precopercncontr, 0) as precopercncontr, "
+        "p1.precoalthorario, p1.precocadhorario, "
+        "lp.lppercfrete, coalesce(emp.emppercdespfixa, 0) as emppercdespfixa, coalesce(emp.emppercirpj, 0) as emppercirpj, "
+        "coalesce(emp.empperccsll, 0) as empperccsll, emp.empaprovcredpiscofins, "
+        "case when coalesce(gt.gtbenefredaliqsaida, 0) > 0 then gt.gtaliqefet - gt.gtaliqefet * gt.gtbenefredaliqsaida / 100 "
+        "else coalesce(gt.gtaliqefet, 0) end as gtaliqefet, coalesce(gt.gtaliqefet, 0) as gtaliqefetorig, "
+        "coalesce(cstpiscofins_aliq_pis, 0) as cstpiscofins_aliq_pis, "
+        "coalesce(cstpiscofins_aliq_cofins, 0) as cstpiscofins_aliq_cofins, coalesce(est.estaliqipi, 0) as estaliqipi, "
+        "case when coalesce(gt.gtstaliqicms, 0) > 0 then (((100 - coalesce(gt.gtstpercredbc, 0)) + (100 - "
+        "coalesce(gt.gtstpercredbc, 0)) * gt.gtstiva / 100) / 100 * gt.gtstaliqicms - gt.gtaliqicms) / 100 else 0 end "
+        "as indicest, "
+        "coalesce(nullif(est.estperccredicmsefetultentr, 0), gt.gtperccredicmsbenef, 0) as gtperccredicmsbenef, "
+        "est.estdtultentr, est.estnfultentr, est.estserieultentr, est.estforparcodultentr, est.estvlnfultentr, "
+        "est.estvlfreteultentr, est.estvlipiultentr, est.estvlstultentr, est.estvloutrosultentr, "
+        "est.estvloutrosdespfornultentr, est.estvldescultentr, est.estcustocompra, est.estcustocompramedio, "
+        "est.estcustoreal, est.estaprovcredicms, est.estvlcredicmsultentr, est.estperccredicmsultentr, "
+        "case when coalesce(gt.gtbenefredaliqentrada, 0) > 0 then est.estvlcredicmsultentr - est.estvlcredicmsultentr "
+        "* gt.gtbenefredaliqentrada / 100 else est.estvlcredicmsultentr end as vlcredicmsefet, "
+        "case when coalesce(gt.gtbenefredaliqentrada, 0) > 0 then est.estperccredicmsultentr - "
+        "est.estperccredicmsultentr * gt.gtbenefredaliqentrada / 100 else est.estperccredicmsultentr end "
+        "as perccredicmsefet, "
+        "est.estvlcredpiscofinsultentr, est.estperccredpiscofinsultentr, est.estaprovcredipi, est.estvlcredipiultentr, "
+        "est.estperccredipiultentr, est.estvlsiscomexultentr, est.estvlmarmercultentr, est.estvliiultentr, "
+        "est.estvlcredpisultentr, est.estvlcredcofinsultentr, est.estvlicmsultentr, "));
+    t += valoresFiltro(despFixa);
+    t += QStringLiteral(" from lp join emp on emp.empparcod = lp.lpempparcod"
+                        " join par pe on pe.parcod = emp.empparcod left join mun origem on origem.muncod = pe.parmuncod"
+                        " join (");
+    t += produtos;
+    t += QStringLiteral(") p on true join pro on pro.procod = p.procod"
+                        " join est on est.estprocod = p.procod and est.estempparcod = lp.lpempparcod"
+                        " and est.estforalinha <> 'S'"
+                        " join cstpiscofins on cstpiscofins_cod = est.estcstpiscofinscod"
+                        " and cstpiscofins_regtribcod = coalesce(emp.empregtribcod, 1)"
+                        " left join fpe on fpe.fpeempparcod = est.estempparcod"
+                        " and fpe.fpeforparcod = est.estforparcodultentr and fpe.fpeprocod = p.procod"
+                        " left join preco p1 on p1.precolpcod = lp.lpcod and p1.precoprocod = p.procod") +
+         tributacao(QStringLiteral("lp.lpuf")) + QStringLiteral(" where p.procod > 0");
+    t += f.CondicoesLivro();
+    t += TFrameFormPrecoFiltros::CondicaoCodigos(QStringLiteral("estempparcod"),
+                                                 TFrameFormPrecoFiltros::Codigos(f.EditEmpCod, f.EditEmpDes));
+    t += QStringLiteral(") b where true");
+    t += condicoesPreco;
+    t += QStringLiteral(" order by procod, ordem, lpdes");
+    return t;
+}
+
+} // namespace
+
+void TFormPreco::bbSelClick()
+{
+    const bool marcados = Tela.Controle<QCheckBox>("cbPrecodisp")->isChecked();
+    const TTrechoSQL preco = Filtros->CondicoesPreco(kExpressoesPreco);
+    const TTrechoSQL produtos = listaProdutos(*Filtros, marcados, preco);
+    const TTrechoSQL livros = linhasLivros(*Filtros, produtos, preco);
+
+    Processando = true;
+    {
+        TControlesDesligados p(QueryPro), l(QueryPreco);
+        QueryPreco.Close();
+        QueryPro.Close();
+        QueryPro.SetSQL(produtos.Texto);
+        QueryPro.SetParams(produtos.Parametros());
+        QueryPreco.SetSQL(livros.Texto);
+        QueryPreco.SetParams(livros.Parametros());
+        try {
+            AbrirDataSet(QueryPreco);
+            AbrirDataSet(QueryPro);
+        } catch (...) {
+            Processando = false;
+            throw;
+        }
+        ClausulaSelecao.clear();
+        QueryPreco.VisitarRegistros([this](bool) {
+            ClausulaSelecao << qMakePair(QueryPreco["procod"].AsInteger(), QueryPreco["lpcod"].AsInteger());
+        });
+    }
+    Processando = false;
+    lbQtdeProd->setText(QString::number(QueryPro.RecordCount()) + QStringLiteral(" produto(s) seleionado(s)"));
+    DefinirEstadoConsulta(true);
+    if (UltimoProdutoGravado > 0)
+        QueryPro.Locate(QStringLiteral("procod"), UltimoProdutoGravado);
+    QueryProAfterScroll();
+    PageControl1->setCurrentIndex(1);
+}
+
+void TFormPreco::RecarregarSelecao()
+{
+    DefinirEstadoConsulta(true);
+    bbSelClick();
+}
+
+// ---- states and scrolling --------------------------------------------------------------------------------------
+
+void TFormPreco::DefinirEstadoConsulta(bool Consulta)
+{
+    m_consulta = Consulta;
+    const bool temLinhas = QueryPreco.Active() && !QueryPreco.IsEmpty();
+    auto habilitar = [this](const char* nome, bool v) { Tela.Controle<QWidget>(QString::fromLatin1(nome))->setEnabled(v); };
+    habilitar("tbAlterar", Consulta && temLinhas && m_podeAlterar);
+    habilitar("bbSel", Consulta);
+    habilitar("bbCopiarLivro", Consulta && m_podeAlterar && QueryPro.Active() && !QueryPro.IsEmpty());
+    habilitar("bbLimpar", Consulta);
+    habilitar("tbSair", Consulta);
+    habilitar("tbGravar", !Consulta && m_podeAlterar);
+    DsPreco.AutoEdit = !Consulta;
+    DBGrid2->SetReadOnly(Consulta);
+    Filtros->HabilitarFiltros(Consulta);
+    if (QueryPreco.Active())
+        QueryPrecoAfterScroll();
+}
+
+void TFormPreco::QueryProAfterScroll()
+{
+    if (!QueryPreco.Active())
+        return;
+    QueryPreco.SetFaixa(QStringLiteral("procod"), QueryPro.IsEmpty() ? 0 : QueryPro["procod"].AsInteger());
+    Tela.Controle<QWidget>("tbAlterar")->setEnabled(m_consulta && m_podeAlterar && !QueryPreco.IsEmpty());
+    if (m_consulta && !Processando)
+        AtualizarLivrosVinculados();
+}
+
+void TFormPreco::AtualizarLivrosVinculados()
+{
+    // A derived book's prices follow its base book: its rows show what is stored. Reading them back is no change.
+    const bool marcar = MarcarAlteracao;
+    MarcarAlteracao = false;
+    for (QueryPreco.First(); !QueryPreco.Eof(); QueryPreco.Next()) {
+        if (QueryPreco["lplpcod"].AsInteger() <= 0)
+            continue;
+        const QVariantList v = AbrirConsultaValor(
+                                   QStringLiteral("select precovlvendaatual, precovlvendafuturo, precomargideal, precodesc, "
+                                                  "precoaum, precoperccom from preco where precolpcod = :0 and precoprocod = :1"),
+                                   QVariantList{QueryPreco["lpcod"].AsInteger(), QueryPreco["procod"].AsInteger()})
+                                   .toList();
+        QueryPreco.Edit();
+        int i = 0;
+        for (const char* c : {"precovlvendaatual", "precovlvendafuturo", "precomargideal", "precodesc", "precoaum",
+                              "precoperccom"})
+            QueryPreco[c].SetAsFloat(v.value(i++).toDouble());
+        QueryPreco.Post();
+    }
+    MarcarAlteracao = marcar;
+    QueryPreco.First();
+}
+
+void TFormPreco::QueryPrecoAfterScroll()
+{
+    if (!QueryPreco.Active() || QueryPreco.IsEmpty())
+        return;
+    // Rows of linked books take no typed ideal margin or future price; rows without taxation nothing.
+    const bool vinculado = QueryPreco["lplpcod"].AsInteger() > 0;
+    const bool semTributacao = QueryPreco["tem_trib"].AsString() == QLatin1String("N");
+    DBGrid2->SetReadOnly(m_consulta || semTributacao);
+    for (const char* c : {"precomargideal", "precovlvendafuturo"})
+        DBGrid2->ColumnByFieldName(QString::fromLatin1(c))->SetReadOnly(m_consulta || vinculado);
+    DBGrid2->ColumnByFieldName(QStringLiteral("precovlvendaatual"))->SetReadOnly(true);
+}
+
+void TFormPreco::QueryPrecoBeforeEdit()
+{
+    m_antesEdicao.clear();
+    for (const char* c : kCamposAlteracao)
+        m_antesEdicao << QueryPreco[c].Value();
+}
+
+void TFormPreco::QueryPrecoBeforePost()
+{
+    if (!MarcarAlteracao || m_antesEdicao.isEmpty())
+        return;
+    int i = 0;
+    for (const char* c : kCamposAlteracao)
+        if (!mesmoValor(QueryPreco[c].Value(), m_antesEdicao.value(i++))) {
+            QueryPreco["atualizado"].SetAsString(QStringLiteral("N"));
+            break;
+        }
+}
+
+void TFormPreco::QueryPrecoCalcFields()
+{
+    TDataSet& q = QueryPreco;
+    auto n = [&q](const char* c) { return q[c].AsFloat(); };
+    auto sim = [&q](const char* c) { return q[c].AsString() == QLatin1String("S"); };
+    TPoliticaCusto custo(0, 0);
+    custo.ValorItem = n("estvlnfultentr");
+    custo.ValorIPI = n("estvlipiultentr");
+    custo.ValorFrete = n("estvlfreteultentr");
+    custo.ValorOutrasDesp = n("estvloutrosultentr");
+    custo.ValorOutrasDespForn = n("estvloutrosdespfornultentr");
+    custo.ValorDesconto = n("estvldescultentr");
+    custo.ValorST = n("estvlstultentr");
+    custo.InformarValorICMS(n("estvlcredicmsultentr"));
+    custo.InformarValorICMSEfetivo(n("gtperccredicmsbenef") / 100 * n("estvlnfultentr"));
+    custo.InformarValorPisCofins(n("estvlcredpiscofinsultentr"));
+    custo.InformarValorIPI(n("estvlcredipiultentr"));
+    custo.InformarCreditaICMS(sim("estaprovcredicms"));
+    custo.InformarCreditaPisCofins(sim("empaprovcredpiscofins"));
+    custo.InformarCreditaIPI(sim("estaprovcredipi"));
+    const double contabil = custo.CalcularCustoContabil();
+    q["custocontabil"].SetAsFloat(contabil);
+
+    TPoliticaPreco p;
+    p.Custo = contabil;
+    p.Despesas.PercComissao = n("precoperccom");
+    p.Despesas.PercFrete = n("lppercfrete");
+    p.Despesas.PercComercial = n("precoperccomercial");
+    p.Despesas.PercOutrasDespVenda = n("precopercoutrasdespvenda");
+    p.Impostos.PercICMS = n("gtaliqefet");
+    p.Impostos.PercPIS = n("cstpiscofins_aliq_pis");
+    p.Impostos.PercCOFINS = n("cstpiscofins_aliq_cofins");
+    p.Impostos.PercIPI = n("estaliqipi");
+    p.Impostos.IndiceST = n("indicest");
+    p.Previsao.PercIRPJ = n("emppercirpj");
+    p.Previsao.PercCSLL = n("empperccsll");
+    p.Previsao.PercDespFixa = n("precopercdespfixa");
+    p.MargemIdeal = n("precomargideal");
+    p.PrecoFuturo = n("precovlvendafuturo");
+    p.PrecoAtual = n("precovlvendaatual");
+    q["percfederal"].SetAsFloat(p.Impostos.CalcularPercFederal());
+    try {
+        q["pmz"].SetAsFloat(p.CalcularCustoTotal());
+        q["vlvendaideal"].SetAsFloat(p.CalcularPrecoIdeal());
+    } catch (const EPoliticaPreco&) {
+        // 100 % or more of expenses, taxes and margin: no ideal price (0), never an infinite one.
+        q["pmz"].SetAsFloat(0);
+        q["vlvendaideal"].SetAsFloat(0);
+    }
+    q["margfuturo"].SetAsFloat(p.CalcularMargemFutura());
+    q["margatual"].SetAsFloat(p.CalcularMargemAtual());
+}
+
+// ---- editing ----------------------------------------------------------------------------------------------------
+
+bool TFormPreco::CampoPrecoEditavel(const QString& Campo)
+{
+    static const QStringList campos{"precoperccom",      "precomargideal", "precovlvendafuturo", "precovlvendaatual",
+                                    "precodesc",         "precoaum",       "precopercncontr"};
+    return campos.contains(Campo.toLower());
+}
+
+QString TFormPreco::CampoSelecionado() const
+{
+    const TColumn* c = DBGrid2->SelectedColumn();
+    return c ? c->FieldName.toLower() : QString();
+}
+
+bool TFormPreco::CampoSomenteLeitura(const QString& campo) const
+{
+    const TColumn* c = DBGrid2->ColumnByFieldName(campo);
+    return !c || c->ReadOnly() || QueryPreco[campo].ReadOnly();
+}
+
+QString TFormPreco::TituloCampo(const QString& campo) const
+{
+    const TColumn* c = DBGrid2->ColumnByFieldName(campo);
+    return c ? c->TitleCaption() : campo;
+}
+
+void TFormPreco::AplicarNasLinhas(const std::function<void()>& acao)
+{
+    const bool processando = Processando;
+    Processando = true;
+    for (QueryPreco.First(); !QueryPreco.Eof(); QueryPreco.Next()) {
+        QueryPreco.Edit();
+        acao();
+        QueryPreco.Post();
+    }
+    QueryPreco.First();
+    Processando = processando;
+}
+
+void TFormPreco::ExecutarPorProduto(const std::function<void()>& acao, bool Todos)
+{
+    if (!Todos) {
+        AplicarNasLinhas(acao);
+        return;
+    }
+    // Every listed product in turn, its rows shown by the range; the grids are not repainted meanwhile.
+    Processando = true;
+    PanelProgress->show();
+    ProgressBar1->setRange(0, QueryPro.RecordCount());
+    ProgressBar1->setValue(0);
+    {
+        TControlesDesligados p(QueryPro), l(QueryPreco);
+        for (QueryPro.First(); !QueryPro.Eof(); QueryPro.Next()) {
+            lbPro->setText(QueryPro["prodes"].AsString());
+            ProgressBar1->setValue(ProgressBar1->value() + 1);
+            if (ProgressBar1->value() % 200 == 0)
+                QApplication::processEvents();
+            AplicarNasLinhas(acao);
+        }
+        QueryPro.First();
+    }
+    PanelProgress->hide();
+    Processando = false;
+}
+
+bool TFormPreco::ConfirmarTodos(bool todos, const QString& mensagem)
+{
+    return !todos || ConfirmarAcaoSenha(mensagem) == mrYes;
+}
+
+bool TFormPreco::PodeAlterar()
+{
+    if (!m_consulta && m_podeAlterar && QueryPreco.Active() && !QueryPreco.IsEmpty())
+        return true;
+    return false;
+}
+
+void TFormPreco::AbrirPrecificacaoItem(bool SempreItem)
+{
+    if (!QueryPreco.Active() || QueryPreco.IsEmpty())
+        return;
+    std::unique_ptr<TFormPrecoItemBase> dialogo;
+    const int tipo = SempreItem ? 1
+                                : AbrirConsultaValor(QStringLiteral("select confformpreco from conf where confempparcod = :0"),
+                                                     Sessao().Empresa)
+                                      .toInt();
+    switch (tipo) {
+    case 0: dialogo = std::make_unique<TFormPrecoItemold>(this); break;
+    case 1: dialogo = std::make_unique<TFormPrecoItem>(this); break;
+    case 2: dialogo = std::make_unique<TFormPrecoItemDRE>(this); break;
+    default: return;
+    }
+    PreencherPrecoItem(*dialogo, QueryPreco, m_consulta || !m_podeAlterar);
+    ProvedorRespostas().ExecutarModal(*dialogo);
+    if (!dialogo->Confirmado)
+        return;
+    if (QueryPreco["tem_trib"].AsString() == QLatin1String("N")) {
+        MostrarMensagem(QStringLiteral("Não é possível aplicar alterações à esse livro pois esse produto não possui "
+                                       "tributação"),
+                        tmAdvertencia);
+        return;
+    }
+    if (AplicarPrecoItem(*dialogo, QueryPreco))
+        QueryPreco.Post();
+}
+
+void TFormPreco::MarcarLivros(bool Marcar, bool Todos)
+{
+    if (!PodeAlterar())
+        return;
+    if (!ConfirmarTodos(Todos, QStringLiteral("Tem certeza que deseja ") + (Marcar ? "marcar" : "desmarcar") +
+                                   " todos os produtos selecionados em todos os livros?"))
+        return;
+    const QString marca = Marcar ? QStringLiteral("X") : QStringLiteral(" ");
+    ExecutarPorProduto([this, marca] { QueryPreco["chk"].SetAsString(marca); }, Todos);
+}
+
+void TFormPreco::AtribuirPrecoSugerido()
+{
+    if (!PodeAlterar())
+        return;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja atribuir o Preço Sugerido ao Preço Futuro?"),
+                        tmConfirmacao) != mrYes)
+        return;
+    const bool todos = TeclaCtrlPressionada();
+    if (!ConfirmarTodos(todos, QStringLiteral("Tem certeza que deseja atribuir o Preço Sugerido ao Preço Futuro para "
+                                              "todos os produtos e livros selecionados?")))
+        return;
+    ExecutarPorProduto(
+        [this] { QueryPreco["precovlvendafuturo"].SetAsFloat(QueryPreco["vlvendaideal"].AsFloat()); },
+        todos);
+}
+
+void TFormPreco::AtribuirPrecoFuturoAtual()
+{
+    if (!PodeAlterar())
+        return;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja atribuir o Preço futuro ao Preço Atual?"),
+                        tmConfirmacao) != mrYes)
+        return;
+    const bool todos = TeclaCtrlPressionada();
+    if (!ConfirmarTodos(todos, QStringLiteral("Tem certeza que deseja atribuir o Preço futuro ao Preço Atual para "
+                                              "todos os produtos e livros selecionados?")))
+        return;
+    // An empty future price never becomes the price in force: such rows keep theirs and are counted.
+    FuturosVaziosIgnorados = 0;
+    ExecutarPorProduto(
+        [this] {
+            const double futuro = QueryPreco["precovlvendafuturo"].AsFloat();
+            if (futuro > 0)
+                QueryPreco["precovlvendaatual"].SetAsFloat(futuro);
+            else
+                ++FuturosVaziosIgnorados;
+        },
+        todos);
+    if (FuturosVaziosIgnorados > 0)
+        MostrarMensagem(QString::number(FuturosVaziosIgnorados) +
+                            QStringLiteral(" livro(s) sem Preço Futuro mantiveram o Preço Atual."),
+                        tmInformacao);
+}
+
+namespace {
+
+// The pairs as two arrays for "unnest": products, books.
+QVariantList paresSelecao(const QList<QPair<int, int>>& pares)
+{
+    QStringList produtos, livros;
+    for (const auto& p : pares) {
+        produtos << QString::number(p.first);
+        livros << QString::number(p.second);
+    }
+    return {QStringLiteral("{") + produtos.join(u',') + u'}', QStringLiteral("{") + livros.join(u',') + u'}'};
+}
+
+const QString kSelecao = QStringLiteral(
+    " (precoprocod, precolpcod) in (select * from unnest(cast(:0 as integer[]), cast(:1 as integer[])))");
+
+} // namespace
+
+void TFormPreco::AtribuirPrecoFuturoAtualInstantaneo()
+{
+    if (!PodeAlterar())
+        return;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja atribuir o Preço futuro ao Preço Atual?"),
+                        tmConfirmacao) != mrYes)
+        return;
+    if (ConfirmarAcaoSenha(QStringLiteral("Tem certeza que deseja atribuir o Preço futuro ao Preço Atual para todos os "
+                                          "produtos e livros selecionados?")) != mrYes)
+        return;
+    const QVariantList pares = paresSelecao(ClausulaSelecao);
+    TControleTransacao::Executar(this, [&] {
+        FuturosVaziosIgnorados = AbrirConsultaValor(QStringLiteral("select count(*) from preco where") + kSelecao +
+                                                        QStringLiteral(" and coalesce(precovlvendafuturo, 0) <= 0"),
+                                                    pares)
+                                     .toInt();
+        ExecutarComando(QStringLiteral("update preco set precovlvendaatual = precovlvendafuturo where") + kSelecao +
+                            QStringLiteral(" and coalesce(precovlvendafuturo, 0) > 0"),
+                        pares);
+    });
+    if (FuturosVaziosIgnorados > 0)
+        MostrarMensagem(QString::number(FuturosVaziosIgnorados) +
+                            QStringLiteral(" livro(s) sem Preço Futuro mantiveram o Preço Atual."),
+                        tmInformacao);
+    RecarregarSelecao();
+}
+
+void TFormPreco::InformarMesmoValor()
+{
+    const QString campo = CampoSelecionado();
+    if (!PodeAlterar() || !CampoPrecoEditavel(campo))
+        return;
+    if (CampoSomenteLeitura(campo) && campo != QLatin1String("precovlvendaatual")) {
+        MostrarMensagem(QStringLiteral("O campo: ") + TituloCampo(campo) + QStringLiteral(" não pode ser alterado."),
+                        tmAdvertencia);
+        return;
+    }
+    QString texto;
+    if (!PerguntarTexto(QStringLiteral("Informar Valor"),
+                        QStringLiteral("Digite o valor a ser Informado para o campo ") + TituloCampo(campo) + ".", texto))
+        return;
+    const double valor = ConverterTextoNumero(texto);
+    const bool todos = TeclaCtrlPressionada();
+    if (!ConfirmarTodos(todos, QStringLiteral("Tem certeza que deseja aplicar mesmo valor para todos os produtos e "
+                                              "livros selecionados?")))
+        return;
+    ExecutarPorProduto([this, campo, valor] { QueryPreco[campo].SetAsFloat(valor); }, todos);
+}
+
+void TFormPreco::InformarMesmoValorInstantaneo()
+{
+    const QString campo = CampoSelecionado();
+    if (!PodeAlterar() || !CampoPrecoEditavel(campo))
+        return;
+    QString texto;
+    if (!PerguntarTexto(QStringLiteral("Informar Valor"),
+                        QStringLiteral("Digite o valor a ser Informado para o campo ") + TituloCampo(campo) + ".", texto))
+        return;
+    const double valor = ConverterTextoNumero(texto);
+    if (ConfirmarAcaoSenha(QStringLiteral("Tem certeza que deseja aplicar mesmo valor para todos os produtos e livros "
+                                          "selecionados?")) != mrYes)
+        return;
+    ExecutarComando(QStringLiteral("update preco set ") + ExigirIdentificadorSQL(campo) +
+                        QStringLiteral(" = round(cast(:0 as numeric), 4) where") + kSelecao,
+                    QVariantList{valor} + paresSelecao(ClausulaSelecao));
+    RecarregarSelecao();
+}
+
+void TFormPreco::AjustarPercentual()
+{
+    const QString campo = CampoSelecionado();
+    if (!PodeAlterar() || !CampoPrecoEditavel(campo) || CampoSomenteLeitura(campo))
+        return;
+    QString texto;
+    if (!PerguntarTexto(QStringLiteral("Ajuste em percentual"),
+                        QStringLiteral("Informe o valor do ajuste em percentual para o campo ") + TituloCampo(campo) + ".",
+                        texto))
+        return;
+    const double p = ConverterTextoNumero(texto);
+    const bool todos = TeclaCtrlPressionada();
+    if (!ConfirmarTodos(todos, QStringLiteral("Tem certeza que deseja aplicar ") + FormatFloat("#,##0.00", p) +
+                                   QStringLiteral(" à todos os produtos filtrados?")))
+        return;
+    // Rounded to the stored scale as the database rounds (a tie to the even digit): what is shown is what is saved.
+    ExecutarPorProduto(
+        [this, campo, p] {
+            const double v = QueryPreco[campo].AsFloat();
+            QueryPreco[campo].SetAsFloat(ArredondarValor(v * p / 100 + v, 4));
+        },
+        todos);
+}
+
+void TFormPreco::AjustarPercentualInstantaneo()
+{
+    const QString campo = CampoSelecionado();
+    if (!PodeAlterar() || !CampoPrecoEditavel(campo) || CampoSomenteLeitura(campo))
+        return;
+    QString texto;
+    if (!PerguntarTexto(QStringLiteral("Ajuste em percentual"),
+                        QStringLiteral("Informe o valor do ajuste em percentual para o campo ") + TituloCampo(campo) + ".",
+                        texto))
+        return;
+    const double p = ConverterTextoNumero(texto);
+    if (ConfirmarAcaoSenha(QStringLiteral("Tem certeza que deseja aplicar ") + FormatFloat("#,##0.00", p) +
+                           QStringLiteral(" à todos os produtos filtrados?")) != mrYes)
+        return;
+    const QString f = ExigirIdentificadorSQL(campo);
+    ExecutarComando(QStringLiteral("update preco set ") + f + QStringLiteral(" = f_arredondar(") + f +
+                        QStringLiteral(" + ") + f + QStringLiteral(" * cast(:0 as numeric) / 100, 4) where") + kSelecao,
+                    QVariantList{p} + paresSelecao(ClausulaSelecao));
+    RecarregarSelecao();
+}
+
+// ---- keys ---------------------------------------------------------------------------------------------------------
+
+void TFormPreco::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    PressionarTeclaCtrl(Key);
+    const bool ctrl = Shift & Qt::ControlModifier;
+    if (ctrl)
+        PressionarTeclaCtrl(Qt::Key_Control);
+    auto instantaneo = [](const char* pergunta) {
+        return MostrarMensagem(QString::fromUtf8(pergunta) +
+                                   QStringLiteral("(Qualquer alteração não salva será perdida)\r\nDesse modo o processo "
+                                                  "é mais rápido."),
+                               tmConfirmacao) == mrYes;
+    };
+    switch (Key) {
+    case Qt::Key_Escape:
+        if (!m_consulta) {
+            Key = 0;
+            if (QueryPreco.IsEditing())
+                return;
+            if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
+                DefinirEstadoConsulta(true);
+            return;
+        }
+        break;
+    case Qt::Key_F1:
+        Key = 0;
+        if (QueryPreco.Active() && !QueryPreco.IsEmpty() && QueryPreco["procod"].AsInteger() > 0) {
+            TFormPrecoSimulacao s(this);
+            s.EditPrecoBase->setText(FormatFloat("#,##0.00", QueryPreco["precovlvendaatual"].AsFloat()));
+            s.Livro = QueryPreco["lpcod"].AsInteger();
+            s.Produto = QueryPreco["procod"].AsInteger();
+            s.AtualizarSimulacao();
+            ProvedorRespostas().ExecutarModal(s);
+        }
+        return;
+    case Qt::Key_F2:
+        Key = 0;
+        AbrirPrecificacaoItem(false);
+        return;
+    case Qt::Key_P:
+        if (ctrl) {
+            Key = 0;
+            AbrirPrecificacaoItem(true);
+            return;
+        }
+        break;
+    case Qt::Key_F3:
+    case Qt::Key_F4:
+        MarcarLivros(Key == Qt::Key_F3, ctrl);
+        Key = 0;
+        return;
+    case Qt::Key_F5:
+        Key = 0;
+        (DBGrid6->hasFocus() ? static_cast<QWidget*>(DBGrid2) : DBGrid6)->setFocus();
+        return;
+    case Qt::Key_F7:
+        Key = 0;
+        AtribuirPrecoSugerido();
+        SoltarTeclaCtrl(Qt::Key_Control);
+        return;
+    case Qt::Key_F8:
+        Key = 0;
+        if (TeclaCtrlPressionada()) {
+            if (PodeAlterar() && instantaneo("Deseja fazer a atualização de forma instantânea?"))
+                AtribuirPrecoFuturoAtualInstantaneo();
+        } else {
+            AtribuirPrecoFuturoAtual();
+        }
+        SoltarTeclaCtrl(Qt::Key_Control);
+        return;
+    case Qt::Key_F9:
+        Key = 0;
+        if (TeclaCtrlPressionada()) {
+            if (PodeAlterar() && CampoPrecoEditavel(CampoSelecionado()) &&
+                instantaneo("Deseja fazer a atualização desse campo de forma instantânea?"))
+                InformarMesmoValorInstantaneo();
+        } else {
+            InformarMesmoValor();
+        }
+        SoltarTeclaCtrl(Qt::Key_Control);
+        return;
+    case Qt::Key_F11:
+        Key = 0;
+        if (TeclaCtrlPressionada()) {
+            if (PodeAlterar() && CampoPrecoEditavel(CampoSelecionado()) &&
+                instantaneo("Deseja fazer a atualização desse campo de forma instantânea?"))
+                AjustarPercentualInstantaneo();
+        } else {
+            AjustarPercentual();
+        }
+        SoltarTeclaCtrl(Qt::Key_Control);
+        return;
+    default:
+        break;
+    }
+    TFormBase::FormKeyDown(Key, Shift);
+}
+
+void TFormPreco::keyReleaseEvent(QKeyEvent* event)
+{
+    SoltarTeclaCtrl(event->key());
+    TFormBase::keyReleaseEvent(event);
+}
+
+// ---- tool bar -------------------------------------------------------------------------------------------------
+
+void TFormPreco::tbAlterarClick()
+{
+    if (!m_podeAlterar || !QueryPreco.Active() || QueryPreco.IsEmpty())
+        return;
+    DefinirEstadoConsulta(false);
+}
+
+void TFormPreco::bbLimparClick()
+{
+    Filtros->LimparFiltros();
+}
+
+void TFormPreco::tbSairClick()
+{
+    close();
+}
+
+void TFormPreco::tbGravarClick()
+{
+    if (m_consulta || !m_podeAlterar)
+        return;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar essa precificação?"), tmConfirmacao) != mrYes)
+        return;
+    Gravar();
+}
+
+namespace {
+
+// A changed book row as the save needs it: the price record, the stock row's columns changed on screen and the
+// supplier rule's columns that follow from them, each with its loaded value to check.
+struct TLinhaGravacao {
+    TLinhaPrecoLivro preco;
+    int produto = 0, empresa = 0, fornecedor = 0;
+    bool temRegra = false;
+    QList<std::tuple<QString, QVariant, QVariant>> est; // column, new, loaded
+    QList<std::tuple<QString, QVariant, QVariant>> fpe;
+};
+
+// The supplier rule's value and kind for one entry-cost item, from the row's values (`old`: as loaded).
+QPair<double, QString> valorRegra(const TDataSet& q, const TItemRegra& i, bool old)
+{
+    auto v = [&](const char* c) { return old ? q[c].OldValue() : q[c].Value(); };
+    const double entrada = v("estvlnfultentr").toDouble();
+    const double item = v(i.item).toDouble();
+    if (v(i.marca).toString() == QLatin1String("S"))
+        return {entrada > 0 ? ArredondarValor(item / entrada * 100, 4) : 0, QStringLiteral("P")};
+    return {ArredondarValor(item, 4), QStringLiteral("V")};
+}
+
+TLinhaGravacao linhaGravacao(const TDataSet& q)
+{
+    TLinhaGravacao l;
+    TLinhaPrecoLivro& p = l.preco;
+    p.Livro = q["lpcod"].AsInteger();
+    p.Produto = q["procod"].AsInteger();
+    p.Disponivel = q["chk"].AsString() == QLatin1String("X");
+    p.PercComissao = q["precoperccom"].AsFloat();
+    p.PercComercial = q["precoperccomercial"].AsFloat();
+    p.MargemIdeal = q["precomargideal"].AsFloat();
+    p.PrecoFuturo = q["precovlvendafuturo"].AsFloat();
+    p.PrecoAtual = q["precovlvendaatual"].AsFloat();
+    p.PercDesconto = q["precodesc"].AsFloat();
+    p.PercAumento = q["precoaum"].AsFloat();
+    p.PercDespFixa = q["precopercdespfixa"].AsFloat();
+    p.PercDespFixaEmpresa = q["emppercdespfixa"].AsFloat();
+    p.PercOutrasDespVenda = q["precopercoutrasdespvenda"].AsFloat();
+    p.PercNaoContribuinte = q["precopercncontr"].AsFloat();
+    l.produto = p.Produto;
+    l.empresa = q["lpempparcod"].AsInteger();
+    l.fornecedor = q["estforparcodultentr"].AsInteger();
+    // Only what changed on screen: a goods entry or another book's save meanwhile keeps the rest.
+    for (const char* c : kColunasEst)
+        if (!mesmoValor(q[c].Value(), q[c].OldValue()))
+            l.est << std::make_tuple(QString::fromLatin1(c), q[c].Value(), q[c].OldValue());
+    l.temRegra = !q["fpeforparcod"].IsNull() && q["estvlnfultentr"].AsFloat() > 0;
+    if (l.temRegra)
+        for (const TItemRegra& i : kItensRegra) {
+            const auto novo = valorRegra(q, i, false);
+            const auto antigo = valorRegra(q, i, true);
+            if (!mesmoValor(novo.first, antigo.first))
+                l.fpe << std::make_tuple(QString::fromLatin1(i.valor), QVariant(novo.first), q[i.valor].Value());
+            if (novo.second != antigo.second)
+                l.fpe << std::make_tuple(QString::fromLatin1(i.tipo), QVariant(novo.second), q[i.tipo].Value());
+        }
+    return l;
+}
+
+// Writes the changed columns of one row of `tabela` when each still holds what the screen loaded (or what this save
+// wrote before); otherwise the save stops with the conflict.
+void gravarColunas(const QString& tabela, const QString& chave, const QVariantList& valoresChave,
+                   const QList<std::tuple<QString, QVariant, QVariant>>& colunas,
+                   QHash<QString, QVariant>& gravadas, const QString& conflito)
+{
+    if (colunas.isEmpty())
+        return;
+    QStringList sets, checagens;
+    QVariantList valores;
+    for (const auto& [coluna, novo, carregado] : colunas) {
+        const QString nome = ExigirIdentificadorSQL(coluna);
+        sets << nome + QStringLiteral(" = :0");
+        valores << novo;
+    }
+    valores += valoresChave;
+    for (const auto& [coluna, novo, carregado] : colunas) {
+        const QString id = chave + u'/' + coluna;
+        const QVariant esperado = gravadas.contains(id) ? gravadas.value(id) : carregado;
+        if (VarianteNumerica(esperado) || VarianteNumerica(novo))
+            checagens << QStringLiteral("round(") + coluna + QStringLiteral(", 4) is not distinct from round(cast(:0 as numeric), 4)");
+        else
+            checagens << coluna + QStringLiteral(" is not distinct from cast(:0 as varchar)");
+        valores << (esperado.isNull() ? QVariant() : esperado);
+    }
+    TQuery q(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) +
+             QStringLiteral(" where ") + chave + QStringLiteral(" and ") + checagens.join(QStringLiteral(" and ")));
+    q.SetParams(valores);
+    q.ExecSQL();
+    if (q.RowsAffected() != 1)
+        throw std::runtime_error(conflito.toStdString());
+    for (const auto& [coluna, novo, carregado] : colunas)
+        gravadas.insert(chave + u'/' + coluna, novo);
+}
+
+} // namespace
+
+void TFormPreco::Gravar()
+{
+    if (QueryPreco.IsEditing())
+        QueryPreco.Post();
+    const int produtoAtual = QueryPro.Active() && !QueryPro.IsEmpty() ? QueryPro["procod"].AsInteger() : 0;
+    const int livroAtual = QueryPreco.Active() && !QueryPreco.IsEmpty() ? QueryPreco["lpcod"].AsInteger() : 0;
+    UltimoProdutoGravado = produtoAtual;
+
+    QList<TLinhaGravacao> linhas;
+    if (QueryPreco.Active())
+        QueryPreco.VisitarRegistros([&](bool) {
+            if (QueryPreco["atualizado"].AsString() == QLatin1String("N"))
+                linhas << linhaGravacao(QueryPreco);
+        });
+
+    // One transaction: every changed row is written or none, and the rows stay changed when it fails.
+    Processando = true;
+    PanelProgress->show();
+    ProgressBar1->setRange(0, int(linhas.size()));
+    ProgressBar1->setValue(0);
+    try {
+        QHash<QString, QVariant> gravadas;
+        TControleTransacao::Executar(this, [&] {
+            for (const TLinhaGravacao& l : linhas) {
+                ProgressBar1->setValue(ProgressBar1->value() + 1);
+                lbPro->setText(QString::number(ProgressBar1->value() * 100 / std::max<qsizetype>(1, linhas.size())) +
+                               QStringLiteral(" %  - Produto: ") + QString::number(l.produto) +
+                               QStringLiteral(" -  Livro: ") + QString::number(l.preco.Livro));
+                GravarPrecoLivro(l.preco, TVariantePrecoLivro::Precificacao);
+                const QString produto = QString::number(l.produto);
+                gravarColunas(QStringLiteral("est"),
+                              QStringLiteral("estprocod = ") + produto + QStringLiteral(" and estempparcod = ") +
+                                  QString::number(l.empresa),
+                              {}, l.est, gravadas,
+                              QStringLiteral("O custo do produto ") + produto + QStringLiteral(" na empresa ") +
+                                  QString::number(l.empresa) +
+                                  QStringLiteral(" foi alterado por outra estação depois da seleção. Selecione novamente."));
+                if (l.temRegra)
+                    gravarColunas(QStringLiteral("fpe"),
+                                  QStringLiteral("fpeforparcod = ") + QString::number(l.fornecedor) +
+                                      QStringLiteral(" and fpeprocod = ") + produto +
+                                      QStringLiteral(" and fpeempparcod = ") + QString::number(l.empresa),
+                                  {}, l.fpe, gravadas,
+                                  QStringLiteral("A regra do fornecedor do produto ") + produto +
+                                      QStringLiteral(" foi alterada por outra estação depois da seleção. Selecione "
+                                                     "novamente."));
+            }
+        });
+    } catch (const std::exception& e) {
+        PanelProgress->hide();
+        Processando = false;
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    PanelProgress->hide();
+
+    // Saved: the rows are as stored now, and what they hold is what the next save checks against.
+    {
+        TControlesDesligados p(QueryPro), l(QueryPreco);
+        const bool marcar = MarcarAlteracao;
+        MarcarAlteracao = false;
+        QueryPreco.CancelarFaixa();
+        for (QueryPreco.First(); !QueryPreco.Eof(); QueryPreco.Next())
+            if (QueryPreco["atualizado"].AsString() == QLatin1String("N")) {
+                QueryPreco.Edit();
+                QueryPreco["atualizado"].SetAsString(QStringLiteral("S"));
+                QueryPreco.Post();
+            }
+        QueryPreco.CommitUpdates();
+        MarcarAlteracao = marcar;
+        if (produtoAtual > 0)
+            QueryPro.Locate(QStringLiteral("procod"), produtoAtual);
+        QueryPreco.SetFaixa(QStringLiteral("procod"), produtoAtual);
+        if (livroAtual > 0)
+            QueryPreco.Locate(QStringLiteral("lpcod"), livroAtual);
+    }
+    Processando = false;
+    PageControl1->setCurrentIndex(1);
+    DefinirEstadoConsulta(true);
+    DBGrid6->setFocus();
+}
+
+void TFormPreco::bbCopiarLivroClick()
+{
+    if (!m_consulta || !m_podeAlterar || !QueryPro.Active())
+        return;
+    TFormPrecoCopiaLivro d(this);
+    d.lbQtdeProd->setText(QStringLiteral("Aplicar ao(s) ") + QString::number(QueryPro.RecordCount()) +
+                          QStringLiteral(" selecionado(s)"));
+    ProvedorRespostas().ExecutarModal(d);
+    if (!d.Confirmado)
+        return;
+    QStringList produtos, alvos;
+    QueryPro.VisitarRegistros([&](bool) { produtos << QString::number(QueryPro["procod"].AsInteger()); });
+    for (int l : d.LivrosAlvo)
+        alvos << QString::number(l);
+    const QString arrProdutos = u'{' + produtos.join(u',') + u'}';
+    const QString arrAlvos = u'{' + alvos.join(u',') + u'}';
+    try {
+        TControleTransacao::Executar(this, [&] {
+            ExecutarComando(QStringLiteral("delete from preco where precoprocod = any(cast(:0 as integer[])) "
+                                           "and precolpcod = any(cast(:1 as integer[]))"),
+                            QVariantList{arrProdutos, arrAlvos});
+            ExecutarComando(
+                QStringLiteral("insert into preco (precocadusuparcod, precocadhorario, acao, precolpcod, precoprocod, "
+                               "precodisp, precoperccom, precomargideal, precovlvendafuturo, precovlvendaatual, precodesc, "
+                               "precoaum) "
+                               "select :0, now(), :1, l.lpcod, b.precoprocod, b.precodisp, b.precoperccom, "
+                               "b.precomargideal, b.precovlvendafuturo, b.precovlvendaatual, b.precodesc, b.precoaum "
+                               "from lp l join preco b on b.precolpcod = :2 "
+                               "and b.precoprocod = any(cast(:3 as integer[])) "
+                               "where l.lpcod = any(cast(:4 as integer[])) order by l.lpcod, b.precoprocod"),
+                QVariantList{Sessao().Usuario, QStringLiteral("PRECIFICAÇÃO - CÓPIA DE LIVRO"), d.LivroBase, arrProdutos,
+                             arrAlvos});
+        });
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    MostrarMensagem(QStringLiteral("Livro Copiado com Sucesso."), tmInformacao);
+    RecarregarSelecao();
+}
+
+void TFormPreco::ToolButton1Click()
+{
+    if (!QueryPreco.Active() || QueryPreco.IsEmpty()) {
+        MostrarMensagem(QStringLiteral("Não há nada a ser exportado"), tmAdvertencia);
+        return;
+    }
+    const QVariant produto = QueryPro.IsEmpty() ? QVariant(0) : QVariant(QueryPro["procod"].AsInteger());
+    QueryPreco.CancelarFaixa();
+    MostrarExportacaoArquivo(QueryPreco, ObterPastaDesktop() + QStringLiteral("\\Listagem de Produtos ") +
+                                             ObterDataHoraServidor().toString(QStringLiteral("dd-MM-yyyy hhmmss")));
+    QueryPreco.SetFaixa(QStringLiteral("procod"), produto);
+}
+
+void TFormPreco::tbImprimirClick()
+{
+    auto* tela = qobject_cast<TFormRelLivroPreco*>(TelaGlobal(QStringLiteral("TFormRelLivroPreco")));
+    if (tela) {
+        TrazerDialogoFrente(tela);
+        return;
+    }
+    tela = qobject_cast<TFormRelLivroPreco*>(AbrirTela(QStringLiteral("TFormRelLivroPreco")));
+    if (!tela)
+        return;
+    if (Filtros->EditLPCod->text() != QStringLiteral("VÁRIOS")) {
+        tela->EditLivro->setText(Filtros->EditLPCod->text());
+    } else {
+        tela->EditLivro->setText(QStringLiteral("VÁRIOS"));
+        tela->EditLivroDes->setText(Filtros->EditLPDes->text());
+    }
+}
+
+void TFormPreco::FormClose(TCloseAction& Action)
+{
+    if (!m_consulta) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmConfirmaGravacao);
+        if (r == mrCancel) {
+            Action = TCloseAction::caNone;
+            return;
+        }
+        if (r == mrYes)
+            Gravar();
+    }
+    QueryPro.Close();
+    TFormBase::FormClose(Action);
+}
+
+} // namespace tavoren

@@ -1,0 +1,105 @@
+#pragma once
+// The pricing screen: products selected with the filter page, one row per price book for the product under the
+// cursor with its whole price formation, edited one product at a time or every listed product at once, and saved
+// to preco, est and fpe in one transaction. The book rows of every listed product are held at once and a product's
+// rows are found through an index of them (TDataSet::SetFaixa), so moving between products scans nothing.
+
+#include "ConstrutorTela.h"
+#include "DataSet.h"
+#include "UnBase.h"
+
+#include <QList>
+#include <QPair>
+
+class QLabel;
+class QProgressBar;
+class QTabWidget;
+
+namespace tavoren {
+
+class TFrameFormPrecoFiltros;
+class TFormPrecoItemBase;
+
+class TFormPreco : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormPreco(QWidget* parent = nullptr);
+    ~TFormPreco() override;
+
+    TQuery QueryPro;
+    TDataSource DsPro;
+    TQuery QueryPreco;
+    TDataSource DsPreco;
+    TConstrutorTela Tela;
+
+    TFrameFormPrecoFiltros* Filtros = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    TDBGrid *DBGrid6 = nullptr, *DBGrid1 = nullptr, *DBGrid2 = nullptr;
+    QLabel *lbQtdeProd = nullptr, *lbPro = nullptr;
+    QWidget* PanelProgress = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+    // The (product, book) pairs of the last selection: what the instant updates change.
+    QList<QPair<int, int>> ClausulaSelecao;
+    bool Processando = false;
+    bool MarcarAlteracao = true;
+    int UltimoProdutoGravado = 0;
+    bool Consultando() const { return m_consulta; }
+
+    // ---- tool bar
+    void bbSelClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void bbLimparClick();
+    void bbCopiarLivroClick();
+    void ToolButton1Click();
+    void tbImprimirClick();
+    void tbSairClick();
+    void DefinirEstadoConsulta(bool Consulta);
+
+    // ---- editing (the keys; `Todos` = every listed product, as with Ctrl)
+    void AbrirPrecificacaoItem(bool SempreItem);
+    void MarcarLivros(bool Marcar, bool Todos);
+    void AtribuirPrecoSugerido();
+    void AtribuirPrecoFuturoAtual();
+    void AtribuirPrecoFuturoAtualInstantaneo();
+    void InformarMesmoValor();
+    void InformarMesmoValorInstantaneo();
+    void AjustarPercentual();
+    void AjustarPercentualInstantaneo();
+    // The seven values F9 and F11 may change.
+    static bool CampoPrecoEditavel(const QString& Campo);
+    // The field of the price grid's selected column.
+    QString CampoSelecionado() const;
+
+    // Runs `acao` on every book row of the current product (posting each), or of every listed product.
+    void ExecutarPorProduto(const std::function<void()>& acao, bool Todos);
+    // Rows whose future price is empty and so kept their current price at the last F8.
+    int FuturosVaziosIgnorados = 0;
+
+protected:
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void QueryProAfterScroll();
+    void QueryPrecoAfterScroll();
+    void QueryPrecoBeforeEdit();
+    void QueryPrecoBeforePost();
+    void QueryPrecoCalcFields();
+    void AtualizarLivrosVinculados();
+    void AplicarNasLinhas(const std::function<void()>& acao);
+    bool PodeAlterar();
+    bool ConfirmarTodos(bool todos, const QString& mensagem);
+    bool CampoSomenteLeitura(const QString& campo) const;
+    QString TituloCampo(const QString& campo) const;
+    void RecarregarSelecao();
+    void Gravar();
+
+    bool m_consulta = true;
+    bool m_podeAlterar = false;
+    QVariantList m_antesEdicao;
+};
+
+} // namespace tavoren

@@ -1,0 +1,381 @@
+// The pricing screen offscreen: the selection with bound filters, the keys F7 to F11 for one product and for
+// every listed product (and their instant forms), the save in one transaction writing only what changed on screen,
+// the book copy, the rights and the item dialog in simulation.
+#include "UnFormPreco.h"
+
+#include "DBGrid.h"
+#include "EventosDataSet.h"
+#include "FrameValorMinMax.h"
+#include "PrecoTeste.h"
+#include "TelaTeste.h"
+#include "UnFormPrecoCopiaLivro.h"
+#include "UnFormPrecoItemBase.h"
+#include "UnFrameFormPrecoFiltros.h"
+
+#include <QComboBox>
+
+namespace tavoren::test {
+namespace {
+
+class FormPrecoTest : public PrecoTeste, public TelaTeste {
+protected:
+    void SetUp() override
+    {
+        PrecoTeste::SetUp();
+        Sessao().Login = QStringLiteral("tavoren"); // the support login holds every right
+        // Product 100's last entry: 100 from supplier 20 with freight 5 and its rule (freight as a value).
+        sql("update est set estvlnfultentr = 100, estvlfreteultentr = 5, estforparcodultentr = 20, estcustoreal = 10,"
+            " estcustocompra = 105 where estprocod = 100;"
+            "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpefrete, fpefretetipovalor) "
+            "values (1, 100, 20, 5, 'V')");
+    }
+    void TearDown() override
+    {
+        Fechar();
+        SoltarTeclaCtrl(Qt::Key_Control);
+        Sessao().Login.clear();
+        PrecoTeste::TearDown();
+    }
+
+    TFormPreco* abrir()
+    {
+        f = new TFormPreco;
+        Mostrar(f);
+        return f;
+    }
+    void selecionar()
+    {
+        f->bbSelClick();
+        ASSERT_TRUE(f->QueryPreco.Active());
+    }
+    void alterar()
+    {
+        f->tbAlterarClick();
+        ASSERT_FALSE(f->Consultando());
+    }
+    // The price grid's column of a field, selected.
+    void coluna(const char* campo)
+    {
+        for (int i = 0; i < f->DBGrid2->ColumnCount(); ++i)
+            if (f->DBGrid2->Columns(i)->FieldName == QLatin1String(campo))
+                f->DBGrid2->SetSelectedIndex(i);
+        ASSERT_EQ(f->CampoSelecionado(), QString::fromLatin1(campo));
+    }
+    void produto(int codigo) { ASSERT_TRUE(f->QueryPro.Locate("procod", codigo)); }
+    // The row of a book of the current product.
+    TDataSet& livro(int lp)
+    {
+        EXPECT_TRUE(f->QueryPreco.Locate("lpcod", lp));
+        return f->QueryPreco;
+    }
+    double em(int pro, int lp, const char* campo)
+    {
+        produto(pro);
+        return livro(lp)[campo].AsFloat();
+    }
+    void tecla(int key, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(f->DBGrid2, Qt::Key(key), m); }
+    void senha() { respostas.ResponderDialogo([](QWidget&) { return int(mrYes); }); }
+
+    TFormPreco* f = nullptr;
+};
+
+TEST_F(FormPrecoTest, SelectionBindsFiltersAndShowsEachProductsBooks)
+{
+    abrir();
+    selecionar();
+    EXPECT_EQ(f->QueryPro.RecordCount(), 2);
+    EXPECT_EQ(f->lbQtdeProd->text(), "2 produto(s) seleionado(s)");
+    EXPECT_EQ(f->ClausulaSelecao.size(), 4) << "two products in the two books of company 1";
+    produto(100);
+    ASSERT_EQ(f->QueryPreco.RecordCount(), 2);
+    f->QueryPreco.First();
+    EXPECT_EQ(f->QueryPreco["lpdes"].AsString(), "LIVRO RJ") << "books by name";
+    EXPECT_EQ(f->QueryPreco["tem_trib"].AsString(), "N") << "no tax rule from SP to RJ";
+    EXPECT_EQ(f->QueryPreco["chk"].AsString().trimmed(), "");
+    TDataSet& sp = livro(1);
+    EXPECT_EQ(sp["chk"].AsString(), "X");
+    EXPECT_EQ(sp["tem_trib"].AsString(), "S");
+    EXPECT_DOUBLE_EQ(sp["precovlvendaatual"].AsFloat(), 20);
+    EXPECT_GT(sp["vlvendaideal"].AsFloat(), 0);
+    produto(101);
+    EXPECT_EQ(f->QueryPreco.RecordCount(), 2);
+    EXPECT_TRUE(f->QueryPreco["precoprocod"].IsNull()) << "101 has no price";
+
+    // Filters are bound: quotes and statements typed into them are values, never SQL.
+    f->Filtros->EditUFSigla->setText("S' or '1'='1");
+    f->Filtros->EditProCod->setText("100); delete from preco; --");
+    selecionar();
+    EXPECT_EQ(f->QueryPreco.RecordCount(), 0);
+    EXPECT_EQ(contar("preco"), 1);
+
+    const struct {
+        int item, tipo;
+        const char* de;
+        const char* ate;
+        int produtos;
+    } casos[] = {
+        {0, 0, "19,5", "", 1},     // current price >= 19,50: only 100's book 1
+        {1, 1, "17,32", "", 2},    // future price <= 17,32: every pair (101's and book 2's count 0)
+        {1, 2, "17", "17,4", 1},   // between
+    };
+    f->bbLimparClick();
+    for (const auto& c : casos) {
+        f->Filtros->cbPrecoCampo->setCurrentIndex(c.item);
+        f->Filtros->FrameValorMinMax1->cbFlag->setCurrentIndex(c.tipo);
+        f->Filtros->FrameValorMinMax1->EditVlIni->setText(c.de);
+        f->Filtros->FrameValorMinMax1->EditVlFim->setText(c.ate);
+        selecionar();
+        EXPECT_EQ(f->QueryPro.RecordCount(), c.produtos) << c.de;
+    }
+    f->bbLimparClick();
+    f->Filtros->cbCPA->setCurrentIndex(2);        // future price
+    f->Filtros->cbCPOperador->setCurrentIndex(3); // less than
+    f->Filtros->cbCPB->setCurrentIndex(1);        // current price
+    selecionar();
+    EXPECT_EQ(f->QueryPro.RecordCount(), 1);
+    EXPECT_EQ(f->ClausulaSelecao, (QList<QPair<int, int>>{{100, 1}}));
+}
+
+TEST_F(FormPrecoTest, KeysForOneProductAndForEveryProduct)
+{
+    sql("insert into preco (precolpcod, precoprocod, precovlvendafuturo, precovlvendaatual, precoperccom) "
+        "values (1, 101, 0, 7, 2)");
+    abrir();
+    selecionar();
+    alterar();
+    produto(100);
+
+    // F11: future prices of the current product raised 10 %, rounded to the stored scale.
+    coluna("precovlvendafuturo");
+    respostas.ResponderTexto("10");
+    tecla(Qt::Key_F11);
+    EXPECT_DOUBLE_EQ(em(100, 1, "precovlvendafuturo"), 19.0476);
+    EXPECT_EQ(f->QueryPreco["atualizado"].AsString(), "N");
+    EXPECT_DOUBLE_EQ(em(101, 1, "precovlvendafuturo"), 0) << "another product is left alone";
+
+    // F9 into a column outside the seven values does nothing; into the discount it fills every book of 100.
+    produto(100);
+    coluna("custocontabil");
+    tecla(Qt::Key_F9);
+    coluna("precodesc");
+    respostas.ResponderTexto("2,5");
+    tecla(Qt::Key_F9);
+    EXPECT_DOUBLE_EQ(em(100, 1, "precodesc"), 2.5);
+    EXPECT_DOUBLE_EQ(em(100, 2, "precodesc"), 2.5);
+
+    // F7: the ideal price becomes the future price.
+    produto(100);
+    respostas.Responder(mrYes);
+    tecla(Qt::Key_F7);
+    const double futuro = em(100, 1, "precovlvendafuturo");
+    EXPECT_DOUBLE_EQ(futuro, f->QueryPreco["vlvendaideal"].AsFloat());
+    EXPECT_GT(futuro, 0);
+
+    // F8 for every listed product (Ctrl held after the first question): an empty future price is skipped, counted.
+    respostas.Responder(mrYes);
+    senha();
+    respostas.Responder(mrOk);
+    PressionarTeclaCtrl(Qt::Key_Control);
+    f->AtribuirPrecoFuturoAtual();
+    EXPECT_EQ(f->FuturosVaziosIgnorados, 2) << "101 in both books (F7 gave 100 a future price in both)";
+    EXPECT_EQ(respostas.Ultima().mensagem, "2 livro(s) sem Preço Futuro mantiveram o Preço Atual.");
+    EXPECT_DOUBLE_EQ(em(100, 1, "precovlvendaatual"), em(100, 1, "precovlvendafuturo"));
+    EXPECT_DOUBLE_EQ(em(101, 1, "precovlvendaatual"), 7);
+
+    // F3 with Ctrl marks every book of every product after the password.
+    senha();
+    tecla(Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(livro(2)["chk"].AsString(), "X");
+    produto(101);
+    EXPECT_EQ(livro(2)["chk"].AsString(), "X");
+    SoltarTeclaCtrl(Qt::Key_Control);
+
+    // F11 for every product: the password, then each listed product in turn.
+    coluna("precoperccom");
+    respostas.ResponderTexto("50");
+    senha();
+    PressionarTeclaCtrl(Qt::Key_Control);
+    f->AjustarPercentual();
+    SoltarTeclaCtrl(Qt::Key_Control);
+    EXPECT_DOUBLE_EQ(em(100, 1, "precoperccom"), 4.5);
+    EXPECT_DOUBLE_EQ(em(101, 1, "precoperccom"), 3);
+    EXPECT_EQ(contar("preco where precovlvendaatual <> 20 and precoprocod = 100"), 0) << "nothing saved yet";
+}
+
+TEST_F(FormPrecoTest, InstantFormsChangeTheSelectedPairsAtOnce)
+{
+    sql("insert into preco (precolpcod, precoprocod, precovlvendafuturo, precovlvendaatual) values (2, 100, 0, 8),"
+        " (1, 101, 30, 25)");
+    abrir();
+    selecionar();
+    alterar();
+    coluna("precovlvendafuturo");
+
+    // Ctrl+F8 answered No at the instant question does nothing.
+    respostas.Responder(mrNo);
+    tecla(Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_FALSE(f->Consultando());
+
+    respostas.Responder(mrYes).Responder(mrYes);
+    senha();
+    respostas.Responder(mrOk);
+    tecla(Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_EQ(respostas.Ultima().mensagem, "1 livro(s) sem Preço Futuro mantiveram o Preço Atual.");
+    EXPECT_EQ(valor("select string_agg(precovlvendaatual::text, ' ' order by precoprocod, precolpcod) from preco"),
+              "17.3160 8.0000 30.0000");
+    EXPECT_TRUE(f->Consultando()) << "selected again";
+
+    alterar();
+    coluna("precovlvendafuturo");
+    respostas.Responder(mrYes).ResponderTexto("5");
+    senha();
+    tecla(Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_EQ(valor("select string_agg(precovlvendafuturo::text, ' ' order by precoprocod, precolpcod) from preco"),
+              "18.1818 0.0000 31.5000");
+
+    alterar();
+    coluna("precodesc");
+    respostas.Responder(mrYes).ResponderTexto("3,25");
+    senha();
+    tecla(Qt::Key_F9, Qt::ControlModifier);
+    EXPECT_EQ(contar("preco where precodesc = 3.25"), 3);
+}
+
+TEST_F(FormPrecoTest, SaveWritesOnlyWhatChangedOnScreenInOneTransaction)
+{
+    abrir();
+    selecionar();
+    alterar();
+    produto(100);
+    TDataSet& q = livro(1);
+    q.Edit();
+    q["estvlfreteultentr"].SetAsFloat(8);
+    q["precovlvendafuturo"].SetAsFloat(18);
+    q.Post();
+    EXPECT_EQ(q["atualizado"].AsString(), "N");
+    produto(101);
+    TDataSet& novo = livro(1);
+    novo.Edit();
+    novo["precovlvendafuturo"].SetAsFloat(9);
+    novo.Post();
+
+    // Another workstation releases a goods entry meanwhile: the column the screen did not change keeps it.
+    sql("update est set estcustocompra = 99 where estprocod = 100");
+    respostas.Responder(mrYes);
+    f->tbGravarClick();
+    EXPECT_TRUE(f->Consultando());
+    EXPECT_EQ(valor("select precovlvendafuturo from preco where precolpcod = 1 and precoprocod = 100"), "18.0000");
+    EXPECT_EQ(valor("select precovlvendafuturo||' '||acao from preco where precolpcod = 1 and precoprocod = 101"),
+              "9.0000 INSERCAO DE PRECO NA TELA DE PRECIFICAÇÃO");
+    EXPECT_EQ(valor("select estvlfreteultentr||' '||estcustocompra from est where estprocod = 100"), "8.0000 99.0000");
+    EXPECT_EQ(valor("select fpefrete||' '||fpefretetipovalor from fpe where fpeprocod = 100"), "8.0000 V");
+    produto(100);
+    EXPECT_EQ(livro(1)["atualizado"].AsString(), "S");
+
+    // A column the screen changed that another workstation changed too: reported, nothing of the save written.
+    alterar();
+    produto(100);
+    TDataSet& r = livro(1);
+    r.Edit();
+    r["estvlfreteultentr"].SetAsFloat(9);
+    r["precovlvendafuturo"].SetAsFloat(19);
+    r.Post();
+    sql("update est set estvlfreteultentr = 7 where estprocod = 100");
+    respostas.Responder(mrYes).Responder(mrOk);
+    f->tbGravarClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, "O custo do produto 100 na empresa 1 foi alterado por outra estação depois "
+                                           "da seleção. Selecione novamente.");
+    EXPECT_EQ(valor("select precovlvendafuturo from preco where precolpcod = 1 and precoprocod = 100"), "18.0000");
+    EXPECT_EQ(valor("select estvlfreteultentr from est where estprocod = 100"), "7.0000");
+    EXPECT_FALSE(f->Consultando());
+    EXPECT_EQ(livro(1)["atualizado"].AsString(), "N") << "the row stays changed";
+}
+
+TEST_F(FormPrecoTest, FailureMidSaveLeavesNothing)
+{
+    sql("create function recusar_101() returns trigger language plpgsql as $$ begin "
+        "if new.precoprocod = 101 then raise exception 'recusado'; end if; return new; end $$;"
+        "create trigger preco_recusar before insert or update on preco for each row execute function recusar_101()");
+    abrir();
+    selecionar();
+    alterar();
+    for (int p : {100, 101}) {
+        produto(p);
+        TDataSet& q = livro(1);
+        q.Edit();
+        q["precovlvendaatual"].SetAsFloat(50);
+        q.Post();
+    }
+    respostas.Responder(mrYes).Responder(mrOk);
+    f->tbGravarClick();
+    EXPECT_NE(respostas.Ultima().mensagem.indexOf("recusado"), -1);
+    EXPECT_EQ(valor("select precovlvendaatual from preco where precoprocod = 100"), "20.0000");
+    EXPECT_EQ(em(100, 1, "precovlvendaatual"), 50);
+    EXPECT_EQ(f->QueryPreco["atualizado"].AsString(), "N");
+}
+
+TEST_F(FormPrecoTest, SimulationClosedChangesNothingAndRightsGateChanges)
+{
+    abrir();
+    selecionar();
+    produto(100);
+    livro(1);
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& d = static_cast<TFormPrecoItemBase&>(w);
+        EXPECT_FALSE(d.findChild<QWidget*>("bbOK")->isEnabled()) << "simulation in consultation";
+        d.findChild<QLineEdit*>("EditPercMargemIdeal")->setText("30,00");
+        return int(mrCancel);
+    });
+    tecla(Qt::Key_F2);
+    EXPECT_DOUBLE_EQ(f->QueryPreco["precomargideal"].AsFloat(), 10);
+    EXPECT_EQ(f->QueryPreco["atualizado"].AsString(), "S");
+    Fechar();
+
+    // Without the alter right nothing changes prices: no alteration, no save, no copy, no instant update.
+    Sessao().Login = QStringLiteral("ana");
+    abrir();
+    selecionar();
+    EXPECT_FALSE(Achar<QWidget>(f, "tbAlterar")->isEnabled());
+    EXPECT_FALSE(Achar<QWidget>(f, "bbCopiarLivro")->isEnabled());
+    f->tbAlterarClick();
+    EXPECT_TRUE(f->Consultando());
+    tecla(Qt::Key_F8, Qt::ControlModifier);
+    f->bbCopiarLivroClick();
+    EXPECT_EQ(valor("select precovlvendaatual from preco"), "20.0000");
+}
+
+TEST_F(FormPrecoTest, BookCopyReplacesTheTargetsPricesOfTheListedProducts)
+{
+    sql("insert into lp (lpcod, lpdes, lpuf, lpempparcod) values (3, 'LIVRO 3', 'SP', 1);"
+        "insert into preco (precolpcod, precoprocod, precovlvendaatual) values (2, 101, 4), (3, 100, 1)");
+    abrir();
+    selecionar();
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& d = static_cast<TFormPrecoCopiaLivro&>(w);
+        EXPECT_EQ(d.lbQtdeProd->text(), "Aplicar ao(s) 2 selecionado(s)");
+        d.Confirmado = true;
+        d.LivroBase = 1;
+        d.LivrosAlvo = {2, 3};
+        return int(mrOk);
+    });
+    respostas.Responder(mrOk);
+    f->bbCopiarLivroClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Livro Copiado com Sucesso.");
+    EXPECT_EQ(valor("select string_agg(precolpcod||':'||precoprocod||':'||precovlvendaatual, ' ' "
+                    "order by precolpcod, precoprocod) from preco where precolpcod > 1"),
+              "2:100:20.0000 3:100:20.0000")
+        << "101 has no price in the base book: it loses its prices in the targets";
+    EXPECT_EQ(contar("preco where precolpcod > 1 and acao = 'PRECIFICAÇÃO - CÓPIA DE LIVRO'"), 2);
+}
+
+TEST_F(FormPrecoTest, ScreenRenders)
+{
+    abrir();
+    f->resize(1280, 800);
+    selecionar();
+    produto(100);
+    FotografarTela(f);
+}
+
+} // namespace
+} // namespace tavoren::test
