@@ -6,6 +6,7 @@
 #include "UnFormLP.h"
 #include "UnFormProduto.h"
 #include "UnFormProdutoAlternativo.h"
+#include "UnFormProServ.h"
 #include "UnFormPromocao.h"
 #include "UnFormPreco.h"
 #include "UnFormRelLivroPreco.h"
@@ -21,6 +22,7 @@ void InstalarTelasProdutos()
     RegistrarClasseTela(QStringLiteral("TFormProduto"), [] { return new TFormProduto; });
     RegistrarClasseTela(QStringLiteral("TFormProdutoUVE"), [] { return new TFormProdutoUVE; });
     RegistrarClasseTela(QStringLiteral("TFormProdutoFPE"), [] { return new TFormProdutoFPE; });
+    RegistrarClasseTela(QStringLiteral("TFormProServ"), [] { return new TFormProServ; });
     RegistrarClasseTela(QStringLiteral("TFormPromocao"), [] { return new TFormPromocao; });
     RegistrarClasseTela(QStringLiteral("TFormRelLivroPreco"), [] { return new TFormRelLivroPreco; });
     RegistrarClasseTela(QStringLiteral("TFormPreco"), [] { return new TFormPreco; });

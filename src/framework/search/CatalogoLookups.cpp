@@ -311,6 +311,13 @@ const TLookup ProdutoEmbalagemPrincipal({.Origem = "pro join uve on uveprocod = 
                                          .Listagem = {{"uvedes", "embalagem"}}});
 const TLookup Aplicacao({.Origem = "app", .Chave = "appcod", .Descricoes = {"appdes"}});
 const TLookup ComissaoProduto({.Origem = "ce", .Chave = "cecod", .Descricoes = {"cedes"}});
+const TLookup NCM({.Origem = "ncm", .Chave = "ncmnum", .Descricoes = {{"ncmdes", "Descrição"}}, .CodigoTexto = true});
+const TLookup Cest({.Origem = "cest", .Chave = {"cestnum", "CEST"}, .Descricoes = {{"cestdes", "Descricao"}},
+                    .CodigoTexto = true});
+const TLookup Genero({.Origem = "genero", .Chave = "gencod", .Descricoes = {{"gendes", "Descricao"}}, .CodigoTexto = true});
+const TLookup FornecedorDeProduto({.Origem = "par", .Chave = "parcod",
+                                   .Descricoes = {{"pardes", "fornecedor"}, {"parfan", "Fantasia"}},
+                                   .Condicao = "exists (select 1 from fpe where fpeforparcod = parcod)"});
 const TLookup Fornecedor({.Origem = "par join forn on forparcod = parcod", .Chave = "parcod",
                           .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
                           .Listagem = {{"parcnpjcpf", "CNPJ"}}});

@@ -189,6 +189,10 @@ extern const TLookup Produto;
 extern const TLookup ProdutoEmbalagemPrincipal; // listed with its main packaging
 extern const TLookup Aplicacao;
 extern const TLookup ComissaoProduto;        // the stock row's commission category
+extern const TLookup NCM;                   // by its digits, as text
+extern const TLookup Cest;
+extern const TLookup Genero;                // genres of goods, by their two digits
+extern const TLookup FornecedorDeProduto;   // suppliers of some product (an fpe row)
 extern const TLookup Fornecedor;            // suppliers: name, then trade name
 extern const TLookup SupervisorAtivo;       // active supervisors
 extern const TLookup Praca;

@@ -11,7 +11,7 @@
 #include "Sessao.h"
 #include "UnCriadorLookUpDepartamentalizacao.h"
 #include "UnExcecaoDataSet.h"
-#include "UnFrameExtratoMovimentacao.h"
+#include "UnFrameConsultaProduto.h"
 #include "UnImagemProduto.h"
 #include "VerificacoesDataSet.h"
 
@@ -133,7 +133,7 @@ void TFormProduto::AoMudarDeRegistro(TDataSet& DataSet)
         SeletoresCusto()[i]->setCurrentIndex(
             comFornecedor && DM->QFPE[QString::fromLatin1(kTiposCusto[i])].AsString() != QLatin1String("P") ? 1 : 0);
     DBTextProArqFoto->setText(DataSet.IsEmpty() ? QString() : DataSet[u"proarqfoto"].AsString());
-    FrameFormProConsultaExtratoMovimentacao1->CodigoProduto = codigo;
+    FrameConsultaProduto1->DefinirProduto(codigo);
     QLote.Open(QVariantList{ObterCodigoEmpresa(), codigo});
     QueryItens.Open(codigo);
     QTribE.Open(QVariantList{codigo, codigo});

@@ -20,7 +20,7 @@ class QTabWidget;
 namespace tavoren {
 
 class TCriadorLookUpDepartamentalizacao;
-class TFrameFormProConsultaExtratoMovimentacao;
+class TFrameConsultaProduto;
 
 class TFormProduto : public TFormCRUD {
     Q_OBJECT
@@ -53,7 +53,8 @@ public:
     // "Percentual" / "Valor" of the supplier's freight, IPI, ST, other expenses and supplier's other expenses.
     QComboBox *cbFPEFreteTipo = nullptr, *cbFPEIPITipo = nullptr, *cbFPESTTipo = nullptr,
               *cbFPEOutrasDespTipo = nullptr, *cbFPEOutrasDespFornTipo = nullptr;
-    TFrameFormProConsultaExtratoMovimentacao* FrameFormProConsultaExtratoMovimentacao1 = nullptr;
+    // "Consulta": the listing, the stock movement statement and the lot statement.
+    TFrameConsultaProduto* FrameConsultaProduto1 = nullptr;
 
     void tbNovoClick();
     void tbAlterarClick();

@@ -5,7 +5,7 @@
 
 #include "CatalogoLookups.h"
 #include "UnDespacho.h"
-#include "UnFrameExtratoMovimentacao.h"
+#include "UnFrameConsultaProduto.h"
 
 #include <QComboBox>
 
@@ -187,12 +187,7 @@ const TDeclaracaoTela& DeclaracaoFormProduto()
           Esticar(),
         Fim(),
         Pagina("TabConsulta", "Consulta"),
-          Abas("PageControl2").Esticada(),
-          Pagina("TabExtrato", "Extrato movimentação"),
-            Controle<TFrameFormProConsultaExtratoMovimentacao>("FrameFormProConsultaExtratoMovimentacao1").Esticada()
-                .Em(&F::FrameFormProConsultaExtratoMovimentacao1),
-          Fim(),
-          Fim(),
+          Controle<TFrameConsultaProduto>("FrameConsultaProduto1").Esticada().Em(&F::FrameConsultaProduto1),
         Fim(),
         Fim(),
     };
