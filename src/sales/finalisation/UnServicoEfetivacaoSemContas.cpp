@@ -1,0 +1,34 @@
+#include "UnServicoEfetivacaoSemContas.h"
+
+#include "DataSet.h"
+#include "UnMovimentoCaixa.h"
+#include "UnServicoMarcarComoEfetivada.h"
+
+namespace tavoren {
+
+void TServicoEfetivacaoSemContas::Efetivar(TDataSource& DsFontes)
+{
+    TDataSet& ds = *DsFontes.DataSet();
+    ds.DisableControls();
+    ds.SetFilter(QStringLiteral(" chk = 'X' "));
+    ds.SetFiltered(true);
+    try {
+        if (!ds.IsEmpty()) {
+            const QDateTime data = LerDataServidor();
+            TServicoMarcarComoEfetivada marcar(Banco);
+            EmTransacao(Banco, [&] {
+                for (ds.First(); !ds.Eof(); ds.Next())
+                    marcar.Marcar(Tipo, ds[u"codigo"].AsInteger(), data);
+                return 0;
+            });
+        }
+    } catch (...) {
+        ds.SetFiltered(false);
+        ds.EnableControls();
+        throw;
+    }
+    ds.SetFiltered(false);
+    ds.EnableControls();
+}
+
+} // namespace tavoren
