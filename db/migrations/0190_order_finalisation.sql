@@ -1,6 +1,6 @@
 -- Finalisation of sales documents: the invoice's return credit and finalisation stamp, the service notes and
 -- transport documents whose installments are finalised too, the authorisation protocols the finalisation screen
--- checks, the customer-credit ledger's sequence and the load's columns the screen lists.
+-- checks, the customer-credit ledger's sequence and the collection types every user may choose.
 
 alter table nf add column if not exists nfvlcreddevol   numeric(15, 4) not null default 0;
 alter table nf add column if not exists nfefetusuparcod integer;
@@ -67,9 +67,5 @@ select setval('seq_clicred', greatest((select max(clicredcod) from clicred), 1),
               (select max(clicredcod) from clicred) is not null);
 alter table clicred alter column clicredcod set default nextval('seq_clicred');
 alter table clicred alter column clicredv type numeric(15, 4);
-
-alter table car add column if not exists carcadhorario timestamp;
-alter table car add column if not exists carobs        varchar(254);
-alter table car add column if not exists carnum        integer;
 
 alter table tc add column if not exists tcpublica char(1) not null default 'S';
