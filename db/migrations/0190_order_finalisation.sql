@@ -39,11 +39,15 @@ alter table cte add column if not exists ctetccod         integer;
 alter table cte add column if not exists cteefetusuparcod integer;
 alter table cte add column if not exists cteefetdt        timestamp;
 
--- Authorisation protocols of the electronic documents (an empty protocol: not yet sent).
+-- Authorisation protocols of the electronic documents (an empty protocol: not yet sent); the invoice's row is the
+-- one the main window's count of unsent NF-e reads (nfe_nfcod, the issue kind).
 create table if not exists nfe (
-    nfenfcod integer primary key
+    nfe_nfcod integer primary key
 );
-alter table nfe add column if not exists nfe_infprot_nprot varchar(20);
+alter table nfe add column if not exists nfe_infprot_nprot  varchar(20);
+alter table nfe add column if not exists nfe_infinut_nprot  varchar(20);
+alter table nfe add column if not exists nfe_infdeneg_nprot varchar(20);
+alter table nf add column if not exists nftipoemissao char(1) not null default 'P';
 create table if not exists nfeserv (
     nfeservservcod integer primary key
 );
