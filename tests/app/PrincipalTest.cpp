@@ -51,8 +51,9 @@ TEST_F(PrincipalTest, ConfigurationChoosesMenuBarOrMenuPanel)
         const bool arvore = QLatin1String(valor) == QLatin1String("1");
         EXPECT_EQ(j->PanelMenu->isVisible(), arvore) << valor;
         EXPECT_EQ(j->BarraMenu != nullptr, !arvore) << valor;
-        if (!arvore)
+        if (!arvore) {
             EXPECT_EQ(j->BarraMenu->actions().size(), 14);
+        }
         EXPECT_EQ(j->windowTitle(), "Tavoren - Sistema Integrado de Gestão  -  [TAVOREN]");
         delete j;
     }

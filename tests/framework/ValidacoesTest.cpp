@@ -137,8 +137,9 @@ TEST_F(ValidacoesTest, ChecagensDeControleEMemo)
         edit->setText(QString::fromUtf8(c.texto));
         memo->setFocus();
         EXPECT_EQ(Erro<TExcecaoEdit>(c.checagem), c.esperado) << c.texto;
-        if (!c.esperado.isEmpty())
+        if (!c.esperado.isEmpty()) {
             EXPECT_EQ(janela.focusWidget(), edit) << c.texto;
+        }
     }
     // Without the focus flag the control is focused only when the exception is shown.
     edit->clear();

@@ -234,8 +234,9 @@ TEST(Validadores, RegistrationsDatedByTheCurrentYear)
     for (int d = 0; d <= 9; ++d) {
         aceitos += ValidarDrawback(ano + QStringLiteral("123456") + QString::number(d));
         aceitosLonge += ValidarDrawback(longe + QStringLiteral("123456") + QString::number(d));
-        if (ValidarDrawback(ano + QStringLiteral("123456") + QString::number(d)))
+        if (ValidarDrawback(ano + QStringLiteral("123456") + QString::number(d))) {
             EXPECT_TRUE(ValidarDrawback(QStringLiteral("20") + ano + QStringLiteral("123456") + QString::number(d)));
+        }
     }
     EXPECT_EQ(aceitos, 1);
     EXPECT_EQ(aceitosLonge, 0);

@@ -453,8 +453,9 @@ TEST(NFeDistribuicao, DocumentsUnpackedAndFiledByKey)
                             [&](const QString& f) { return f.endsWith(esperado); }))
         << qPrintable(dist.ListaArqs.join(u'\n'));
     for (const QString& f : dist.ListaArqs)
-        if (f.endsWith(esperado))
+        if (f.endsWith(esperado)) {
             EXPECT_TRUE(Ler(f).contains(n.NumID()));
+        }
 
     // An answer whose key or event Id is no run of digits names no file: nothing is written outside the folder.
     QTemporaryDir fora;

@@ -225,8 +225,9 @@ TEST(NFeWItens, IcmsRules)
         w.GerarXml();
         const QString det = Det(w.Gerador.ArquivoFormatoXML);
         EXPECT_TRUE(det.contains(QString::fromLatin1(r.contem))) << qPrintable(det);
-        if (r.naoContem)
+        if (r.naoContem) {
             EXPECT_FALSE(det.contains(QString::fromLatin1(r.naoContem))) << qPrintable(det);
+        }
     }
 }
 
@@ -302,11 +303,13 @@ TEST(NFeWItens, OtherTaxRules)
         w.GerarXml();
         const QString det = Det(w.Gerador.ArquivoFormatoXML);
         EXPECT_TRUE(det.contains(QString::fromUtf8(r.contem))) << qPrintable(det);
-        if (r.naoContem)
+        if (r.naoContem) {
             EXPECT_FALSE(det.contains(QString::fromUtf8(r.naoContem))) << qPrintable(det);
-        if (r.alerta)
+        }
+        if (r.alerta) {
             EXPECT_EQ(w.Gerador.ListaDeAlertas.filter(QString::fromUtf8(r.alerta)).size(), 1)
                 << qPrintable(w.Gerador.ListaDeAlertas.join('\n'));
+        }
     }
     // The default legal code written once stays in the document.
     TNFe nfe = NFeCompleta(55);

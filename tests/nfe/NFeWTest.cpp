@@ -468,7 +468,8 @@ TEST(NFeW, InvalidValuesAndEmptyGroupsRaiseTheirAlerts)
         const Escrita e = Escrever(nfe, [](TNFeW& w) { w.Opcoes.setValidarInscricoes(true); });
         EXPECT_FALSE(e.ok);
         EXPECT_TRUE(Alertas(e).contains(QString::fromUtf8(c.alerta))) << qPrintable(Alertas(e));
-        if (c.leiauteRecusa)
+        if (c.leiauteRecusa) {
             EXPECT_FALSE(ErrosAssinado(nfe).isEmpty());
+        }
     }
 }

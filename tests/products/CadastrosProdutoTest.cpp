@@ -122,8 +122,9 @@ TEST_F(CadastrosProdutoTest, EachRegisterSavesRefusesADuplicateAndKeepsARowInUse
         EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join('|').toStdString();
         const QString chave = valor(QString::fromUtf8(c.consultaChave));
         ASSERT_FALSE(chave.isEmpty());
-        if (*c.sequencia)
+        if (*c.sequencia) {
             EXPECT_EQ(chave, valor(QStringLiteral("select last_value from ") + QString::fromLatin1(c.sequencia)));
+        }
         EXPECT_EQ(codigo(f), chave);
 
         if (*c.recusaDuplicado) {

@@ -81,8 +81,9 @@ TEST_F(ContratoPrecoItemTest, FilledFromTheRowAndWrittenBackOnlyWhenAccepted)
         EXPECT_EQ(AplicarPrecoItem(d, *q), c.aplicado);
         EXPECT_EQ((*q)["precomargideal"].AsFloat(), c.aplicado ? 12 : 10);
         EXPECT_EQ((*q)["estcustocompra"].AsFloat(), c.aplicado ? 113 : 0);
-        if (c.aplicado)
+        if (c.aplicado) {
             EXPECT_EQ((*q)["chkgravapercipi"].AsString(), "N");
+        }
     }
 }
 

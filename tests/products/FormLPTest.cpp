@@ -34,8 +34,9 @@ protected:
         f->show();
         QApplication::setActiveWindow(f);
         const bool ativa = QTest::qWaitForWindowActive(f);
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             EXPECT_TRUE(ativa);
+        }
     }
     void TearDown() override
     {

@@ -32,16 +32,6 @@ QByteArray Conteudo(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString Recusa(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
-}
-
 class ImagemProdutoTest : public ProdutoTeste {
 protected:
     void SetUp() override

@@ -21,8 +21,9 @@ public:
         tela->show();
         QApplication::setActiveWindow(tela);
         const bool ativa = QTest::qWaitForWindowActive(tela);
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             EXPECT_TRUE(ativa);
+        }
     }
     void Fechar() { delete m_tela.data(); }
 

@@ -46,8 +46,9 @@ protected:
         QApplication::setActiveWindow(f);
         // Under a bare X server (the documentation's picture) no window manager activates it.
         const bool ativa = QTest::qWaitForWindowActive(f);
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             EXPECT_TRUE(ativa);
+        }
         return f;
     }
     static void digitarDescricao(TFormBaseCadastro* f, const QString& texto)

@@ -74,8 +74,9 @@ TEST_F(DMVenTest, TheRegistersKeepTheirRowsThroughTheCommonPattern)
         EXPECT_EQ(valor(QStringLiteral("select %1 from %2 where %3 = 41")
                             .arg(QLatin1String(c.descricao), QLatin1String(c.tabela), QLatin1String(c.chave))),
                   QStringLiteral("SEGUNDA"));
-        if (!outra.isEmpty())
+        if (!outra.isEmpty()) {
             EXPECT_EQ(valor("select ca_ativo from canal_atendimento where ca_cod = 41"), QStringLiteral("N"));
+        }
         q.Delete();
         EXPECT_EQ(valor(QStringLiteral("select count(*) from %1").arg(QLatin1String(c.tabela))), QStringLiteral("0"));
     }

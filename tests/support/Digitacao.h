@@ -53,8 +53,9 @@ inline void MostrarAtiva(QWidget* w)
     w->show();
     QApplication::setActiveWindow(w);
     const bool ativa = QTest::qWaitForWindowActive(w);
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         EXPECT_TRUE(ativa);
+    }
 }
 
 // The child of that name, which must exist.
@@ -74,8 +75,9 @@ inline void FotografarTela(QWidget* w)
     const QPixmap foto = w->grab();
     EXPECT_FALSE(foto.isNull());
     const QString destino = qEnvironmentVariable("TAVOREN_CAPTURA");
-    if (!destino.isEmpty())
+    if (!destino.isEmpty()) {
         EXPECT_TRUE(foto.save(destino, "PNG"));
+    }
 }
 
 } // namespace tavoren::test
