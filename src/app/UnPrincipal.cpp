@@ -318,7 +318,7 @@ void TFormPrincipal::CriarComponentes()
             Fim(),
             Linha(),
             Grupo("GroupBoxNovidade", "Novidades").Em(&F::GroupBoxNovidade),
-              Painel("").Rolagem("ScrollBoxNovidades"), Fim(),
+              Painel("").Rolagem("ScrollBoxNovidades").AlturaMinima(90), Fim(),
             Fim(),
             Linha(),
             Grupo("GroupBoxInformacoes", "Informações Gerais").Esticada().Em(&F::GroupBoxInformacoes),

@@ -278,10 +278,16 @@ TEST_F(PrincipalTest, WindowRendersWithItsAreas)
     sql("insert into cx (cxcod, cxdes) values (1, 'CAIXA BALCAO')");
     sql("insert into hist_acesso select 2, menuform, now() - (menucod || ' seconds')::interval from menu "
         "where menuform in ('formforn', 'formcli', 'formcesta')");
+    sql("insert into novidades values (1, 'Nova tabela de preços por região a partir de janeiro'), "
+        "(2, 'Consulta de clientes mostra o limite de crédito disponível')");
+    sql("insert into novusu values (1, 2), (2, 2)");
     TFormPrincipal* j = janela();
     j->resize(1280, 800);
     j->TreeMenu->expandItem(j->TreeMenu->topLevelItem(0));
     QApplication::processEvents();
+    // The news list holds one entry per item the user still has to see.
+    EXPECT_NE(j->ScrollBoxNovidades->findChild<QWidget*>("panel_nov_1"), nullptr);
+    EXPECT_NE(j->ScrollBoxNovidades->findChild<QWidget*>("panel_nov_2"), nullptr);
     FotografarTela(j);
     delete j;
 }

@@ -546,6 +546,8 @@ void TConstrutorTela::Aparencia(const TItem& item, QWidget* w)
         w->setMaximumWidth(item.m_larguraMaxima);
     if (item.m_alturaMaxima > 0)
         w->setMaximumHeight(item.m_alturaMaxima);
+    if (item.m_alturaMinima > 0)
+        w->setMinimumHeight(item.m_alturaMinima);
 }
 
 void TConstrutorTela::Colocar(TNivel& nivel, QWidget* w, int colunas)

@@ -135,6 +135,7 @@ public:
     TItem& LarguraMinima(int px) { m_larguraMinima = px; return *this; }
     TItem& LarguraMaxima(int px) { m_larguraMaxima = px; return *this; }
     TItem& AlturaMaxima(int px) { m_alturaMaxima = px; return *this; }
+    TItem& AlturaMinima(int px) { m_alturaMinima = px; return *this; }
     TItem& Largura(int px) { return LarguraMinima(px).LarguraMaxima(px); }
     TItem& Estilo(const char* folha) { m_estilo = QString::fromUtf8(folha); return *this; }
     TItem& Alinhamento(Qt::Alignment a) { m_alinhamento = a; return *this; }
@@ -219,7 +220,7 @@ private:
     int m_colunas = 0; // 0: the line's default
     int m_tamanho = 0;
     int m_margens = -2, m_espacamento = -2; // -2: the container's default
-    int m_largura = 0, m_altura = 0, m_larguraMinima = 0, m_larguraMaxima = 0, m_alturaMaxima = 0;
+    int m_largura = 0, m_altura = 0, m_larguraMinima = 0, m_larguraMaxima = 0, m_alturaMaxima = 0, m_alturaMinima = 0;
     bool m_somenteLeitura = false, m_oculto = false, m_senha = false, m_textoLongo = false;
     QStringList m_itens, m_valores, m_marcas, m_marcasBotoes;
     Qt::Alignment m_alinhamento;
