@@ -97,21 +97,6 @@ QString EscaparTextoXML(const QString& texto)
     return out;
 }
 
-namespace {
-// Printable ASCII but the blank and the five characters XML escapes: written as they are.
-constexpr std::array<bool, 128> kPronto = [] {
-    std::array<bool, 128> t{};
-    for (int c = 33; c < 127; ++c)
-        t[c] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
-    return t;
-}();
-} // namespace
-
-qsizetype TamanhoMaximoTextoXML(qsizetype tamanho, qsizetype quebraLinha)
-{
-    // Each character becomes at most an escape of six characters, or the line-break text.
-    return qMax<qsizetype>(6, quebraLinha) * tamanho;
-}
 
 namespace {
 
@@ -132,19 +117,21 @@ inline char16_t* Anexar(char16_t* base, char16_t* p, QStringView texto)
 
 } // namespace
 
-char16_t* PrepararTextoXML(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos,
-                           bool substituirQuebrasLinha, QStringView quebraLinha)
+char16_t* PrepararTextoXMLDesde(char16_t* destino, char16_t* p, QStringView texto, qsizetype inicio,
+                                bool retirarEspacos, bool retirarAcentos, bool substituirQuebrasLinha,
+                                QStringView quebraLinha)
 {
     char16_t* const base = destino;
-    char16_t* p = destino;
     // One pass does what the steps below describe, in their order: each character mapped (folded, made a blank or
     // escaped), blank runs collapsed, line breaks replaced ("\r\n" and "\r" count as one "\n"), and the result
     // trimmed; nothing at all remains when the mapped text is only blanks and line breaks.
-    char16_t anterior = 0;  // the last mapped character, before line breaks are replaced: blanks collapse by it
-    bool conteudo = false;  // a mapped character that trimming keeps
-    const char16_t* s = texto.utf16();
-    const char16_t* const fim = s + texto.size();
-    const auto pronto = [](char16_t c) { return c < 128 && kPronto[c]; };
+    // The characters before `inicio` were written as they are: the last of them is no blank and is kept.
+    char16_t anterior = p != base ? p[-1] : 0; // the last mapped character, before line breaks are replaced:
+                                               // blanks collapse by it
+    bool conteudo = p != base;                 // a mapped character that trimming keeps
+    const char16_t* s = texto.utf16() + inicio;
+    const char16_t* const fim = texto.utf16() + texto.size();
+    const auto pronto = detalhe::Pronto;
     while (s != fim) {
         // Most characters are written as they are: a run of them, with the single blanks between them, is copied
         // as it is scanned.

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 namespace tavoren::dfe {
 
 // Prepares text for XML content: accent folding (Latin-1 letters to plain ones, other non-printable characters
@@ -16,11 +18,44 @@ QString TratarTextoXML(bool retirarEspacos, const QString& texto, bool retirarAc
                        bool substituirQuebrasLinha = true, const QString& quebraLinha = QStringLiteral("|"));
 // The most characters TratarTextoXML makes of a text of `tamanho` characters (`quebraLinha`: the length of the
 // line-break text).
-qsizetype TamanhoMaximoTextoXML(qsizetype tamanho, qsizetype quebraLinha);
+inline qsizetype TamanhoMaximoTextoXML(qsizetype tamanho, qsizetype quebraLinha)
+{
+    // Each character becomes at most an escape of six characters, or the line-break text.
+    return qMax<qsizetype>(6, quebraLinha) * tamanho;
+}
+namespace detalhe {
+// Printable ASCII but the blank and the five characters XML escapes: written as they are.
+inline constexpr std::array<bool, 128> kPronto = [] {
+    std::array<bool, 128> t{};
+    for (int c = 33; c < 127; ++c)
+        t[c] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+    return t;
+}();
+constexpr bool Pronto(char16_t c)
+{
+    return c < 128 && kPronto[c];
+}
+} // namespace detalhe
+// PrepararTextoXML from position `inicio` of `texto` on, the characters before it written as they are at `destino`
+// up to `p` (all of them printable, none a blank nor one that XML escapes).
+char16_t* PrepararTextoXMLDesde(char16_t* destino, char16_t* p, QStringView texto, qsizetype inicio,
+                                bool retirarEspacos, bool retirarAcentos, bool substituirQuebrasLinha,
+                                QStringView quebraLinha);
 // TratarTextoXML written at `destino`, which has room for TamanhoMaximoTextoXML characters; gives the end. The text
-// is scanned once, copied as it goes.
-char16_t* PrepararTextoXML(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos,
-                           bool substituirQuebrasLinha, QStringView quebraLinha);
+// is scanned once, copied as it goes: its first characters written as they are, most texts all of them.
+inline char16_t* PrepararTextoXML(char16_t* destino, QStringView texto, bool retirarEspacos, bool retirarAcentos,
+                                  bool substituirQuebrasLinha, QStringView quebraLinha)
+{
+    const char16_t* const s = texto.utf16();
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    for (; i < n && detalhe::Pronto(s[i]); ++i)
+        destino[i] = s[i];
+    if (i == n)
+        return destino + n;
+    return PrepararTextoXMLDesde(destino, destino + i, texto, i, retirarEspacos, retirarAcentos,
+                                 substituirQuebrasLinha, quebraLinha);
+}
 
 // Escapes only the five XML special characters; for values written as they are (Base64, codes).
 QString EscaparTextoXML(const QString& texto);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,23 +16,6 @@
 #include <limits>
 
 namespace tavoren::dfe {
-
-// A decimal value as a whole number and the power of ten of its last digit: ±digitos × 10^expoente, `digitos`
-// below 10^16.
-struct detalhe::Decimal {
-    std::uint64_t digitos = 0;
-    int expoente = 0;
-    bool negativo = false;
-};
-
-// What a field writes, as its kind makes it: the text, whether it counts as no value (a required field writes
-// <tag/>, an optional one nothing), the sizes it is checked against and whether it is prepared for XML on the way.
-struct detalhe::Texto {
-    QStringView texto;
-    bool vazio;
-    int min, max;
-    bool preparar;
-};
 
 namespace {
 
@@ -85,14 +69,6 @@ QString Pad(const QString& s, int largura, QChar c = QLatin1Char('0'))
     return s.size() >= largura ? s : QString(largura - s.size(), c) + s;
 }
 
-inline bool SoDigitos(QStringView texto)
-{
-    for (const QChar c : texto)
-        if (c.unicode() < u'0' || c.unicode() > u'9')
-            return false;
-    return true;
-}
-
 QString ValorComoTexto(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -105,93 +81,33 @@ QString ValorComoTexto(const QVariant& v)
     }
 }
 
-// The document is written into one buffer: Reservar makes room for at most `n` more characters at its end and
-// gives where they start; the caller writes them and ends with Concluir at the end of what it wrote. The room
-// doubles when it runs out, so a document grows in a few steps.
-inline char16_t* Reservar(QString& s, qsizetype n)
-{
-    QString::DataPointer& d = s.data_ptr();
-    if (d.needsDetach() || d.freeSpaceAtEnd() <= n) // room for the terminating null as well
-        s.reserve(qMax(2 * s.capacity(), s.size() + n + 1));
-    return d.data() + d.size;
-}
 
-inline void Concluir(QString& s, char16_t* fim)
-{
-    QString::DataPointer& d = s.data_ptr();
-    d.size = fim - d.data();
-    *fim = u'\0';
-}
-
-inline char16_t* Copiar(char16_t* destino, QStringView s)
-{
-    return std::copy_n(s.utf16(), s.size(), destino);
-}
-
-// `s` cut to its first `n` characters; a text shared with a copy is cut by Qt, which gives it its own.
-inline void Cortar(QString& s, qsizetype n)
-{
-    if (s.data_ptr().needsDetach())
-        s.truncate(n);
-    else
-        Concluir(s, s.data_ptr().data() + n);
-}
-
-inline bool ComecaCom(QStringView texto, QStringView inicio)
-{
-    if (texto.size() < inicio.size())
-        return false;
-    for (qsizetype i = 0; i < inicio.size(); ++i)
-        if (texto[i] != inicio[i])
-            return false;
-    return true;
-}
-
-// `texto` trimmed. Most tags and values begin and end with a printable ASCII character, no blank: they are their
-// own result at once.
-inline QStringView Aparado(QStringView texto)
-{
-    const auto visivel = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 127; };
-    if (!texto.isEmpty() && visivel(texto.front()) && visivel(texto.back()))
-        return texto;
-    return texto.trimmed();
-}
+} // namespace
 
 // ---- numbers ---------------------------------------------------------------------------------------------------
 
-// The value's 15 significant digits, rounded from its exact binary value (as printf's %.14e).
-Decimal DecimalDoReal(double v)
-{
-    if (!std::isfinite(v))
-        v = 0;
-    Decimal d;
-    d.negativo = v < 0;
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
-    // d.dddddddddddddde±XX
-    const char* p = buf;
-    for (; *p != 'e'; ++p)
-        if (*p != '.')
-            d.digitos = 10 * d.digitos + std::uint64_t(*p - '0');
-    int expoente = 0;
-    std::from_chars(p + 2, r.ptr, expoente);
-    d.expoente = (p[1] == '-' ? -expoente : expoente) - 14;
-    return d;
-}
+namespace {
 
-// An amount's value (times 10^4). Below 10^11 its own four places are its double's 15 significant digits; beyond,
-// the double's are taken, so that an amount always reads as its double.
-Decimal DecimalDoFixo(qint64 bruto)
-{
-    const std::uint64_t q = bruto < 0 ? 0 - std::uint64_t(bruto) : std::uint64_t(bruto);
-    if (q >= 1000000000000000ULL)
-        return DecimalDoReal(double(bruto) / 10000);
-    return {q, -4, bruto < 0};
-}
-
-// The longest decimal text: a double's 309 whole digits, the point, ten places and the sign; with room for the
-// zeros in front of a value below 1.
-constexpr int kTamanhoDecimal = 340;
+constexpr std::uint64_t kPot10[20] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
 
 // The digits of the numbers below 100, two by two: the pair of n at 2n.
 constexpr std::array<char16_t, 200> kPares = [] {
@@ -203,18 +119,71 @@ constexpr std::array<char16_t, 200> kPares = [] {
     return t;
 }();
 
-// `d` with exactly `casas` places (at most 10), half away from zero, '.' as separator, at `destino` (room for
-// kTamanhoDecimal characters); gives the end.
-char16_t* EscreverDecimal(const Decimal& d, int casas, char16_t* destino)
+// n / 10^k, the divisions by constants (k < 20).
+std::uint64_t DividirPorPotencia(std::uint64_t n, int k)
 {
-    // The value times 10^casas as a whole number: its digits down to the last place kept (the first one left out
-    // rounds them), then zeros.
+    switch (k) {
+    case 0: return n;
+    case 1: return n / 10;
+    case 2: return n / 100;
+    case 3: return n / 1000;
+    case 4: return n / 10000;
+    case 5: return n / 100000;
+    case 6: return n / 1000000;
+    case 7: return n / 10000000;
+    case 8: return n / 100000000;
+    default: return n / kPot10[k];
+    }
+}
+
+// The digits and the power of ten of a text "d.ddde±XX" of std::to_chars (scientific), `d` as its significant
+// digits, the last one at 10^expoente.
+void LerCientifico(const char* p, const char* fim, detalhe::Decimal& d)
+{
+    int casas = -1;
+    for (; *p != 'e'; ++p) {
+        if (*p == '.') {
+            casas = 0;
+            continue;
+        }
+        d.digitos = 10 * d.digitos + std::uint64_t(*p - '0');
+        if (casas >= 0)
+            ++casas;
+    }
+    int expoente = 0;
+    std::from_chars(p + 2, fim, expoente);
+    d.expoente = (p[1] == '-' ? -expoente : expoente) - qMax(casas, 0);
+}
+
+} // namespace
+
+// The value's 15 significant digits, rounded from its exact binary value (as printf's %.14e). The shortest text
+// that reads back as the double is those digits whenever it has 15 digits or fewer (15-digit decimals are more
+// than twice as far apart as doubles are), which is what amounts, quantities and rates have; std::to_chars gives
+// it much faster than the rounding to 15 digits, needed for the others.
+detalhe::Decimal detalhe::DecimalDoReal(double v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    Decimal d;
+    d.negativo = v < 0;
+    const double a = std::fabs(v);
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+    if (std::find(buf, r.ptr, 'e') - buf > 16) // "d." and more than 14 digits
+        r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+    LerCientifico(buf, r.ptr, d);
+    return d;
+}
+
+char16_t* detalhe::EscreverDecimal(const Decimal& d, int casas, char16_t* fim)
+{
+    // The value times 10^casas as a whole number m × 10^zeros: its digits down to the last place kept (the first
+    // one left out rounds them).
     std::uint64_t m = d.digitos;
     int zeros = d.expoente + casas;
     if (zeros < 0) {
-        for (int k = -zeros; k > 1; --k)
-            m /= 10;
-        m = (m + 5) / 10;
+        m = -zeros > 17 ? 0 : (DividirPorPotencia(m, -zeros - 1) + 5) / 10;
         zeros = 0;
     }
     const bool negativo = d.negativo && m != 0;
@@ -222,20 +191,23 @@ char16_t* EscreverDecimal(const Decimal& d, int casas, char16_t* destino)
         zeros = 0;
     // Written from the last place back: the places (the number's zeros first), the point, the whole part (the rest
     // of its zeros and its digits, two at a time, at least one), the sign.
-    char16_t texto[kTamanhoDecimal];
-    char16_t* const fim = texto + kTamanhoDecimal;
     char16_t* p = fim;
-    for (int i = 0; i < casas; ++i) {
-        if (zeros > 0) {
-            --zeros;
+    if (casas > 0) {
+        int c = casas;
+        for (; zeros > 0 && c > 0; --zeros, --c)
             *--p = u'0';
-        } else {
+        for (; c >= 2; c -= 2) {
+            const char16_t* par = &kPares[2 * (m % 100)];
+            m /= 100;
+            *--p = par[1];
+            *--p = par[0];
+        }
+        if (c > 0) {
             *--p = char16_t(u'0' + m % 10);
             m /= 10;
         }
-    }
-    if (casas > 0)
         *--p = u'.';
+    }
     for (; zeros > 0; --zeros)
         *--p = u'0';
     for (; m >= 100; m /= 100) {
@@ -251,64 +223,20 @@ char16_t* EscreverDecimal(const Decimal& d, int casas, char16_t* destino)
     }
     if (negativo)
         *--p = u'-';
-    return std::copy(p, fim, destino);
+    return p;
 }
 
-// The digits of `n`, '-' first when negative, at `destino` (room for 20 characters); gives the end.
-char16_t* EscreverInteiro(qint64 n, char16_t* destino)
+void detalhe::Crescer(QString& s, qsizetype n)
+{
+    s.reserve(qMax(2 * s.capacity(), s.size() + n + 1));
+}
+
+char16_t* detalhe::EscreverInteiro(qint64 n, char16_t* destino)
 {
     char buf[24];
     const char* fim = std::to_chars(buf, buf + sizeof buf, n).ptr;
     return std::copy(static_cast<const char*>(buf), fim, destino);
 }
-
-// The blanks of the current level's indentation: none unless indenting.
-int Recuo(const TGeradorOpcoes& o)
-{
-    return o.IdentarXML ? qMax(0, o.TamanhoIdentacao * o.NivelDeRecuo) : 0;
-}
-
-// The line break that ends an element or a group's tag when indenting, at `p`; gives the end.
-char16_t* QuebrarLinha(const TGeradorOpcoes& o, char16_t* p)
-{
-    if (o.IdentarXML) {
-        *p++ = u'\r';
-        *p++ = u'\n';
-    }
-    return p;
-}
-
-// A field's element, <tag atributo>texto</tag> or <tag atributo/> when it has no value, at the end of `xml`.
-void EscreverElemento(QString& xml, const TGeradorOpcoes& o, QStringView tag, QStringView atributo, const Texto& t)
-{
-    const int recuo = Recuo(o);
-    const qsizetype conteudo = t.vazio      ? 0
-                               : t.preparar ? TamanhoMaximoTextoXML(t.texto.size(), o.QuebraLinha.size())
-                                            : t.texto.size();
-    char16_t* p = Reservar(xml, recuo + 2 * tag.size() + atributo.size() + conteudo + 8);
-    p = std::fill_n(p, recuo, u' ');
-    *p++ = u'<';
-    p = Copiar(p, tag);
-    if (!atributo.isEmpty()) {
-        *p++ = u' ';
-        p = Copiar(p, atributo);
-    }
-    if (t.vazio && o.TagVaziaNoFormatoResumido) {
-        *p++ = u'/';
-    } else {
-        *p++ = u'>';
-        if (!t.vazio)
-            p = t.preparar ? PrepararTextoXML(p, t.texto, o.RetirarEspacos, o.RetirarAcentos, true, o.QuebraLinha)
-                           : Copiar(p, t.texto);
-        *p++ = u'<';
-        *p++ = u'/';
-        p = Copiar(p, tag);
-    }
-    *p++ = u'>';
-    Concluir(xml, QuebrarLinha(o, p));
-}
-
-} // namespace
 
 TValorCampo::TValorCampo(const QVariant& v)
 {
@@ -366,15 +294,17 @@ QString TValorCampo::textoAlerta() const
 
 QString FormatarDecimalXML(double valor, int casas)
 {
-    char16_t buf[kTamanhoDecimal];
-    const char16_t* fim = EscreverDecimal(DecimalDoReal(valor), casas, buf);
-    return QString(reinterpret_cast<const QChar*>(buf), fim - buf);
+    char16_t buf[detalhe::kTamanhoDecimal];
+    char16_t* const fim = buf + detalhe::kTamanhoDecimal;
+    const char16_t* inicio = detalhe::EscreverDecimal(detalhe::DecimalDoReal(valor), casas, fim);
+    return QString(reinterpret_cast<const QChar*>(inicio), fim - inicio);
 }
 
 QString AtributoXML(const QString& nome, const QString& valor)
 {
     return QLatin1Char(' ') + nome + QLatin1String("=\"") + EscaparTextoXML(valor) + QLatin1Char('"');
 }
+
 
 // ---- groups ------------------------------------------------------------------------------------------------------
 
@@ -396,25 +326,14 @@ bool TGerador::ListaDePrefixos::Procurar(QStringView nome, bool fechamento) cons
     // '|' + item occurs in '|' + tag exactly when the tag ('/' + nome when closing) begins with the item (items
     // hold no '|').
     for (const QStringView item : itens)
-        if (fechamento ? item.front() == u'/' && ComecaCom(nome, item.sliced(1)) : ComecaCom(nome, item))
+        if (fechamento ? item.front() == u'/' && detalhe::ComecaCom(nome, item.sliced(1))
+                       : detalhe::ComecaCom(nome, item))
             return true;
     return false;
 }
 
-inline bool TGerador::ListaDePrefixos::Combina(const QString& lista, QStringView nome, bool fechamento)
-{
-    if (lista.isEmpty())
-        return false;
-    if (lista.constData() != fonte.constData() || lista.size() != fonte.size())
-        Ler(lista);
-    // Most tags begin with a character no item begins with.
-    const char16_t primeiro = fechamento ? u'/' : nome.isEmpty() ? u'\0' : nome.front().unicode();
-    if (!(primeiro < iniciais.size() ? iniciais[primeiro] : outrasIniciais))
-        return false;
-    return Procurar(nome, fechamento);
-}
 
-inline QStringView TGerador::ComPrefixo(QStringView tag)
+QStringView TGerador::ComPrefixo(QStringView tag)
 {
     if (Prefixo.isEmpty())
         return tag;
@@ -449,31 +368,16 @@ void TGerador::GrupoTXT(QStringView nome, bool fechamento, QAnyStringView ID)
     }
 }
 
-inline void TGerador::AbrirNoCaminho(QStringView nome)
+void TGerador::FecharNoCaminhoFora(QStringView nome)
 {
-    char16_t* p = Reservar(m_caminho, nome.size() + 2);
-    *p++ = u'<';
-    p = Copiar(p, nome);
-    *p++ = u'>';
-    Concluir(m_caminho, p);
-}
-
-inline void TGerador::FecharNoCaminho(QStringView nome)
-{
-    if (ComecaCom(nome, u"det"_v)) {
+    if (detalhe::ComecaCom(nome, u"det"_v)) {
         // Closing an item (or any "det…" group) cuts the path where the first item group opened.
         const qsizetype p = m_caminho.indexOf(u"<det"_v);
         if (p >= 0)
-            Cortar(m_caminho, p);
+            detalhe::Cortar(m_caminho, p);
         return;
     }
-    // Most often the group closed is the last one opened; a group opened with attributes is not found.
-    const qsizetype ultimo = m_caminho.size() - nome.size() - 2;
-    if (ultimo >= 0 && m_caminho[ultimo] == u'<' && m_caminho.back() == u'>' &&
-        ComecaCom(QStringView(m_caminho).sliced(ultimo + 1), nome)) {
-        Cortar(m_caminho, ultimo);
-        return;
-    }
+    // A group opened with attributes is not found.
     QString alvo = QStringLiteral("<");
     alvo += nome;
     alvo += u'>';
@@ -482,122 +386,43 @@ inline void TGerador::FecharNoCaminho(QStringView nome)
         m_caminho.remove(p, alvo.size());
 }
 
-void TGerador::Grupo(QStringView tag, bool fechamento, QAnyStringView ID, bool identar)
+void TGerador::GrupoVariavel(QStringView tag, bool fechamento, QAnyStringView ID, bool identar)
 {
-    const QStringView nome = ComPrefixo(tag);
-    if (!LayoutArquivoTXT.isEmpty())
-        GrupoTXT(nome, fechamento, ID);
-    if (!m_foraDoCaminho.Combina(GruposForaDoCaminho, nome, fechamento)) {
-        if (fechamento)
-            FecharNoCaminho(nome);
-        else
-            AbrirNoCaminho(nome);
-    }
-
-    if (identar && fechamento)
-        --Opcoes.NivelDeRecuo;
-    if (m_semRecuo.Combina(GruposSemRecuo, nome, fechamento))
-        --Opcoes.NivelDeRecuo;
-
-    if (!Opcoes.SomenteValidar) {
-        const int recuo = Recuo(Opcoes);
-        char16_t* p = Reservar(ArquivoFormatoXML, recuo + nome.size() + 5);
-        p = std::fill_n(p, recuo, u' ');
-        *p++ = u'<';
-        if (fechamento)
-            *p++ = u'/';
-        p = Copiar(p, nome);
-        *p++ = u'>';
-        Concluir(ArquivoFormatoXML, QuebrarLinha(Opcoes, p));
-    }
-
-    if (identar && !fechamento)
-        ++Opcoes.NivelDeRecuo;
+    Grupo(TNomeVariavel{ComPrefixo(tag), fechamento}, ID, identar);
 }
 
 // ---- fields ------------------------------------------------------------------------------------------------------
 
-inline QStringView TGerador::TagCompleta(QStringView tag)
+QStringView TGerador::TagCompleta(QStringView tag)
 {
     if (Prefixo.isEmpty())
-        return Aparado(tag);
+        return detalhe::Aparado(tag);
     m_tag = Prefixo;
     m_tag += tag.trimmed();
     return m_tag;
 }
 
-void TGerador::GerarCampo(const TCampo& c)
+void TGerador::GerarCampo(const TCampo& campo, const TValorCampo& valor)
 {
-    if (c.ocorrencias < 0)
-        return;
-    char16_t buf[kTamanhoDecimal];
-    Texto t;
-    if (!Formatar(c, buf, t))
-        return;
-    const QStringView tag = TagCompleta(c.tag);
-    const qsizetype tamanho = t.texto.size();
-    if (tamanho > t.max || (tamanho != 0 && tamanho < t.min) || (t.vazio && c.ocorrencias == 1 && t.min > 0))
-        AlertarTamanho(c, tag, t);
-    if (Opcoes.SomenteValidar)
-        return;
-    if (!LayoutArquivoTXT.isEmpty())
-        PreencherCampoTXT(tag.toString(), t.vazio ? QString() : t.texto.toString());
-    if (t.vazio && c.ocorrencias != 1)
-        return;
-    // The indented form leaves the attribute of an empty element out.
-    QStringView atributo;
-    if (!c.atributo.empty() && !(t.vazio && Opcoes.IdentarXML)) {
-        m_atributo = c.atributo.toString().trimmed();
-        atributo = m_atributo;
-    }
-    EscreverElemento(ArquivoFormatoXML, Opcoes, tag, atributo, t);
+    TCampo c = campo;
+    c.tag = TagCompleta(campo.tag);
+    Campo(c, valor);
 }
 
-inline bool TGerador::Formatar(const TCampo& c, char16_t* buf, Texto& t)
+QStringView TGerador::AtributoAparado(QAnyStringView atributo)
 {
-    // The usual pairs of kind and value go straight to their formatting; the rest through the value as a QVariant.
-    const TValorCampo& valor = c.valor;
-    switch (c.tipo) {
-    case fcTexto: case fcTextoIntegral: case fcTextoNumerico: case fcDigitos:
-        if (valor.tipo() == TValorCampo::vcTexto)
-            return TextoDoTexto(c, valor.texto(), t);
-        break;
-    case fcInteiro: case fcInteiro64:
-        switch (valor.tipo()) {
-        case TValorCampo::vcInteiro:
-            return TextoDoInteiro(c, valor.inteiro(), true, buf, t);
-        case TValorCampo::vcReal: {
-            const double d = valor.real();
-            const bool ok = std::isfinite(d) && std::fabs(d) < 9.2e18;
-            return TextoDoInteiro(c, ok ? std::llround(d) : 0, ok, buf, t);
-        }
-        case TValorCampo::vcLogico:
-            return TextoDoInteiro(c, valor.logico() ? 1 : 0, true, buf, t);
-        case TValorCampo::vcFixo:
-            return TextoDoInteiro(c, std::llround(double(valor.bruto()) / 10000), true, buf, t);
-        default:
-            break;
-        }
-        break;
-    case fcDec1: case fcDec2: case fcDec3: case fcDec4: case fcDec5: case fcDec6: case fcDec7: case fcDec8:
-    case fcDec10:
-        switch (valor.tipo()) {
-        case TValorCampo::vcReal:
-            return TextoDoDecimal(c, DecimalDoReal(valor.real()), buf, t);
-        case TValorCampo::vcInteiro:
-            return TextoDoDecimal(c, DecimalDoReal(double(valor.inteiro())), buf, t);
-        case TValorCampo::vcLogico:
-            return TextoDoDecimal(c, DecimalDoReal(valor.logico() ? 1.0 : 0.0), buf, t);
-        case TValorCampo::vcFixo:
-            return TextoDoDecimal(c, DecimalDoFixo(valor.bruto()), buf, t);
-        default:
-            break;
-        }
-        break;
-    default:
-        break;
-    }
-    return TextoDaVariante(c, valor.variante(), buf, t);
+    m_atributo = atributo.toString().trimmed();
+    return m_atributo;
+}
+
+void TGerador::CampoTXT(QStringView tag, const Texto& t)
+{
+    PreencherCampoTXT(tag.toString(), t.vazio ? QString() : t.texto.toString());
+}
+
+void TGerador::AlertarConteudo(const TCampo& c)
+{
+    AdicionarAlerta(c.ID.toString().trimmed(), c.tag, c.descricao, kConteudoInvalido);
 }
 
 bool TGerador::TextoDaVariante(const TCampo& c, const QVariant& valor, char16_t* buf, Texto& t)
@@ -635,7 +460,7 @@ bool TGerador::TextoDaVariante(const TCampo& c, const QVariant& valor, char16_t*
         bool ok = false;
         const double d = valor.typeId() == QMetaType::QString ? valor.toString().trimmed().toDouble(&ok)
                                                              : valor.toDouble(&ok);
-        return TextoDoDecimal(c, DecimalDoReal(ok ? d : 0), buf, t);
+        return TextoDoDecimal(c, detalhe::DecimalDoReal(ok ? d : 0), buf, t);
     }
     case fcData: case fcDataHora: case fcDataCompacta: case fcDataBarras: case fcDataHoraCompacta:
     case fcDataDMA: {
@@ -669,66 +494,8 @@ bool TGerador::TextoDaVariante(const TCampo& c, const QVariant& valor, char16_t*
     return false;
 }
 
-inline bool TGerador::TextoDoTexto(const TCampo& c, QStringView bruto, Texto& t)
-{
-    QStringView texto = c.tipo == fcTextoIntegral ? bruto : Aparado(bruto);
-    const bool vazio = texto.isEmpty();
-    // An optional field left empty is simply left out: nothing to check, nothing to write.
-    if (vazio && c.ocorrencias == 0 && c.max >= 0 && LayoutArquivoTXT.isEmpty())
-        return false;
-    if (c.tipo == fcTextoNumerico && !vazio && texto.size() < c.min)
-        texto = ComZeros(texto, c.min);
-    if (c.tipo == fcDigitos && (vazio ? c.ocorrencias == 1 : !SoDigitos(texto)))
-        AdicionarAlerta(c.ID.toString().trimmed(), TagCompleta(c.tag), c.descricao, kConteudoInvalido);
-    t = {texto, vazio, c.min, c.max, c.tratarTexto};
-    return true;
-}
 
-inline bool TGerador::TextoDoInteiro(const TCampo& c, qint64 n, bool ok, char16_t* buf, Texto& t)
-{
-    if (!ok || (c.tipo == fcInteiro && (n < std::numeric_limits<qint32>::min() ||
-                                        n > std::numeric_limits<qint32>::max())))
-        n = 0;
-    // An optional zero is left out; "0" padded to min is the only text that could have been alerted.
-    if (n == 0 && c.ocorrencias == 0 && qMax(1, c.min) <= c.max && LayoutArquivoTXT.isEmpty())
-        return false;
-    QStringView texto(buf, EscreverInteiro(n, buf));
-    if (texto.size() < c.min) // zeros in front, of the whole text as written
-        texto = ComZeros(texto, c.min);
-    t = {texto, n == 0 && c.ocorrencias == 0, c.min, c.max, false};
-    return true;
-}
-
-inline bool TGerador::TextoDoDecimal(const TCampo& c, const detalhe::Decimal& d, char16_t* buf, Texto& t)
-{
-    const int casas = CasasDecimais(c.tipo);
-    // The separator counts in the sizes.
-    const int separador = Opcoes.SuprimirDecimais ? 0 : 1;
-    const int min = c.min + separador;
-    const int max = c.max + separador;
-    const bool zero = d.digitos == 0;
-    // An optional zero is left out: "0.00" (or "0") padded to min is the only text that could have been alerted.
-    if (zero && c.ocorrencias == 0 && LayoutArquivoTXT.isEmpty() &&
-        qMax(Opcoes.SuprimirDecimais ? 1 : casas + 2, min) <= max)
-        return false;
-    char16_t* fim = EscreverDecimal(d, casas, buf);
-    if (Opcoes.SuprimirDecimais) {
-        char16_t* ponto = std::find(buf, fim, u'.');
-        if (ponto != fim && std::all_of(ponto + 1, fim, [](char16_t u) { return u == '0'; }))
-            fim = ponto;
-    }
-    if (Opcoes.DecimalChar != '.')
-        std::replace(buf, fim, u'.', char16_t(Opcoes.DecimalChar));
-    QStringView texto(buf, fim);
-    if (texto.size() < min)
-        texto = ComZeros(texto, min);
-    // Digits, sign and separator need no preparation, unless the separator is an odd one.
-    const bool simples = Opcoes.DecimalChar == '.' || Opcoes.DecimalChar == ',';
-    t = {texto, zero && c.ocorrencias == 0, min, max, !simples && c.tratarTexto};
-    return true;
-}
-
-void TGerador::AlertarTamanho(const TCampo& c, QStringView tag, const Texto& t)
+void TGerador::AlertarTamanho(const TCampo& c, const TValorCampo& valor, const Texto& t)
 {
     const QString* msg = nullptr;
     if (c.ocorrencias == 1 && t.vazio && t.min > 0)
@@ -739,8 +506,8 @@ void TGerador::AlertarTamanho(const TCampo& c, QStringView tag, const Texto& t)
         msg = &kMaiorMaximo;
     QString linha = *msg;
     if (msg != &kNenhumValor && !t.vazio)
-        linha += QLatin1String(" [") + c.valor.textoAlerta() + QLatin1Char(']');
-    AdicionarAlerta(c.ID.toString().trimmed(), tag, c.descricao, linha);
+        linha += QLatin1String(" [") + valor.textoAlerta() + QLatin1Char(']');
+    AdicionarAlerta(c.ID.toString().trimmed(), c.tag, c.descricao, linha);
 }
 
 void TGerador::AdicionarAlerta(QAnyStringView ID, QAnyStringView tag, QAnyStringView descricao,

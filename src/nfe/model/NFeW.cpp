@@ -180,11 +180,11 @@ bool TNFeW::GerarXml()
         Gerador.ArquivoFormatoXML += NFe.signature.Gerador.ArquivoFormatoXML;
     }
 
-    Gerador.GerarGrupo(u"/NFe"_v);
+    Gerador.GerarGrupo<u"/NFe">();
 
     if (processada) {
         GerarProtNFe();
-        Gerador.GerarGrupo(u"/nfeProc"_v);
+        Gerador.GerarGrupo<u"/nfeProc">();
     }
 
     Gerador.AjustarArquivoTXT(NFe.infNFe.Id);
@@ -222,12 +222,12 @@ void TNFeW::GerarInfNFe()
     if (Desde(versao, 4.00))
         GerarInfRespTec();
     GerarAgropecuario();
-    Gerador.GerarGrupo(u"/infNFe"_v);
+    Gerador.GerarGrupo<u"/infNFe">();
 }
 
 void TNFeW::GerarInfNFeSupl()
 {
-    Gerador.GerarGrupo(u"infNFeSupl"_v);
+    Gerador.GerarGrupo<u"infNFeSupl">();
     Gerador.GerarCampo(fcTexto, u"ZX02"_v, u"qrCode"_v, 100, 600, 1,
                        TextoQrCode(NFe.infNFeSupl.qrCode),
                        u"Texto com o QR-Code impresso no DANFE NFC-e."_v, false);
@@ -235,7 +235,7 @@ void TNFeW::GerarInfNFeSupl()
         Gerador.GerarCampo(fcTexto, u"ZX03"_v, u"urlChave"_v, 21, 85, 1,
                            EscaparTextoXML(NFe.infNFeSupl.urlChave),
                            u"URL de consulta por chave de acesso a ser impressa no DANFE NFC-e"_v, false);
-    Gerador.GerarGrupo(u"/infNFeSupl"_v);
+    Gerador.GerarGrupo<u"/infNFeSupl">();
 }
 
 void TNFeW::GerarProtNFe()
@@ -270,89 +270,89 @@ void TNFeW::GerarIde()
 {
     const double versao = Versao();
     const TIde& ide = NFe.Ide;
-    Gerador.GerarGrupo(u"ide"_v, u"B01"_v);
-    Gerador.GerarCampo(fcInteiro, u"B02"_v, u"cUF"_v, 2, 2, 1, ide.cUF, dCodUF);
+    Gerador.GerarGrupo<u"ide">(u"B01"_v);
+    Gerador.GerarCampo<fcInteiro, u"cUF", 2, 2>(u"B02"_v, 1, ide.cUF, dCodUF);
     if (!ValidarCodigoUF(ide.cUF))
         Gerador.AdicionarAlerta(u"B02"_v, u"cUF"_v, dCodUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, u"B03"_v, u"cNF"_v, 8, 8, 1, FormatarComZeros(ExtrairCodigoChave(ChaveNFe), 8),
-                       u"Código do Documento Fiscal"_v);
-    Gerador.GerarCampo(fcTexto, u"B04"_v, u"natOp"_v, 1, 60, 1, ide.natOp,
-                       u"Descrição da Natureza da Operação"_v);
+    Gerador.GerarCampo<fcTexto, u"cNF", 8, 8>(u"B03"_v, 1, FormatarComZeros(ExtrairCodigoChave(ChaveNFe), 8),
+                                              u"Código do Documento Fiscal"_v);
+    Gerador.GerarCampo<fcTexto, u"natOp", 1, 60>(u"B04"_v, 1, ide.natOp,
+                                                 u"Descrição da Natureza da Operação"_v);
     if (!Desde(versao, 4.00))
-        Gerador.GerarCampo(fcTexto, u"B05"_v, u"indPag"_v, 1, 1, 1, IndPagToStr(ide.indPag),
-                           u"Indicador da forma de pagamento"_v);
-    Gerador.GerarCampo(fcInteiro, u"B06"_v, u"mod"_v, 2, 2, 1, ide.modelo, dModelo);
-    Gerador.GerarCampo(fcInteiro, u"B07"_v, u"serie"_v, 1, 3, 1, ide.serie, dSerie);
-    Gerador.GerarCampo(fcInteiro, u"B08"_v, u"nNF"_v, 1, 9, 1, ide.nNF, dNumeroDF);
+        Gerador.GerarCampo<fcTexto, u"indPag", 1, 1>(u"B05"_v, 1, IndPagToStr(ide.indPag),
+                                                     u"Indicador da forma de pagamento"_v);
+    Gerador.GerarCampo<fcInteiro, u"mod", 2, 2>(u"B06"_v, 1, ide.modelo, dModelo);
+    Gerador.GerarCampo<fcInteiro, u"serie", 1, 3>(u"B07"_v, 1, ide.serie, dSerie);
+    Gerador.GerarCampo<fcInteiro, u"nNF", 1, 9>(u"B08"_v, 1, ide.nNF, dNumeroDF);
     const QString dEmissao = QStringLiteral("Data de emissão");
     const QString dSaida = QStringLiteral("Data de saída ou entrada da mercadoria/produto");
     if (Desde(versao, 3.00)) {
-        Gerador.GerarCampo(fcTexto, u"B09"_v, u"dhEmi"_v, 25, 25, 1,
+        Gerador.GerarCampo<fcTexto, u"dhEmi", 25, 25>(u"B09"_v, 1,
                            EmissaoNaUF.isValid() ? DataHoraComFuso(EmissaoNaUF, ide.cUF) : QString(), dEmissao);
         if (ide.modelo == 55 && ide.dSaiEnt.isValid())
-            Gerador.GerarCampo(fcTexto, u"B10"_v, u"dhSaiEnt"_v, 25, 25, 0,
-                               DataHoraComFusoUF(ide.dSaiEnt), dSaida);
+            Gerador.GerarCampo<fcTexto, u"dhSaiEnt", 25, 25>(u"B10"_v, 0,
+                                                             DataHoraComFusoUF(ide.dSaiEnt), dSaida);
     } else {
-        Gerador.GerarCampo(fcData, u"B09"_v, u"dEmi"_v, 10, 10, 1, EmissaoNaUF, dEmissao);
-        Gerador.GerarCampo(fcData, u"B10"_v, u"dSaiEnt"_v, 10, 10, 0, ide.dSaiEnt, dSaida);
+        Gerador.GerarCampo<fcData, u"dEmi", 10, 10>(u"B09"_v, 1, EmissaoNaUF, dEmissao);
+        Gerador.GerarCampo<fcData, u"dSaiEnt", 10, 10>(u"B10"_v, 0, ide.dSaiEnt, dSaida);
         if (ide.dSaiEnt.isValid())
-            Gerador.GerarCampo(fcHora, u"B10a"_v, u"hSaiEnt"_v, 8, 8, 0, ide.hSaiEnt,
-                               u"Hora de saída ou entrada da mercadoria/produto"_v);
+            Gerador.GerarCampo<fcHora, u"hSaiEnt", 8, 8>(u"B10a"_v, 0, ide.hSaiEnt,
+                                                         u"Hora de saída ou entrada da mercadoria/produto"_v);
     }
-    Gerador.GerarCampo(fcTexto, u"B11"_v, u"tpNF"_v, 1, 1, 1, TpNFToStr(ide.tpNF),
-                       u"Tipo do Documento Fiscal"_v);
+    Gerador.GerarCampo<fcTexto, u"tpNF", 1, 1>(u"B11"_v, 1, TpNFToStr(ide.tpNF),
+                                               u"Tipo do Documento Fiscal"_v);
     if (Desde(versao, 3.00))
-        Gerador.GerarCampo(fcTexto, u"B11a"_v, u"idDest"_v, 1, 1, 1,
-                           DestinoOperacaoToStr(ide.idDest), u"Destino da Operação"_v);
-    Gerador.GerarCampo(fcInteiro, u"B12"_v, u"cMunFG"_v, 7, 7, 1, ide.cMunFG,
-                       u"Código do Município FG"_v);
+        Gerador.GerarCampo<fcTexto, u"idDest", 1, 1>(u"B11a"_v, 1,
+                                                     DestinoOperacaoToStr(ide.idDest), u"Destino da Operação"_v);
+    Gerador.GerarCampo<fcInteiro, u"cMunFG", 7, 7>(u"B12"_v, 1, ide.cMunFG,
+                                                   u"Código do Município FG"_v);
     if (!ValidarCodigoMunicipio(ide.cMunFG))
         Gerador.AdicionarAlerta(u"B12"_v, u"cMunFG"_v, u"Código do Município FG"_v,
                                 kConteudoInvalido);
     if (!Desde(versao, 3.00))
         GerarIdeNFref();
     Gerador.IDNivel = QStringLiteral("B01");
-    Gerador.GerarCampo(fcTexto, u"B21"_v, u"tpImp"_v, 1, 1, 1, TpImpToStr(ide.tpImp),
-                       u"Formato de Impressão do Documento Auxiliar"_v);
-    Gerador.GerarCampo(fcTexto, u"B22"_v, u"tpEmis"_v, 1, 1, 1, TpEmisToStr(ide.tpEmis),
-                       u"Tipo de Emissão"_v);
-    Gerador.GerarCampo(fcInteiro, u"B23"_v, u"cDV"_v, 1, 1, 1, ide.cDV,
-                       u"Digito Verificador"_v);
-    Gerador.GerarCampo(fcTexto, u"B24"_v, u"tpAmb"_v, 1, 1, 1, TpAmbToStr(ide.tpAmb),
-                       u"Identificação do Ambiente"_v);
-    Gerador.GerarCampo(fcTexto, u"B25"_v, u"finNFe"_v, 1, 1, 1, FinNFeToStr(ide.finNFe),
-                       u"Finalidade de emissão da NFe"_v);
+    Gerador.GerarCampo<fcTexto, u"tpImp", 1, 1>(u"B21"_v, 1, TpImpToStr(ide.tpImp),
+                                                u"Formato de Impressão do Documento Auxiliar"_v);
+    Gerador.GerarCampo<fcTexto, u"tpEmis", 1, 1>(u"B22"_v, 1, TpEmisToStr(ide.tpEmis),
+                                                 u"Tipo de Emissão"_v);
+    Gerador.GerarCampo<fcInteiro, u"cDV", 1, 1>(u"B23"_v, 1, ide.cDV,
+                                                u"Digito Verificador"_v);
+    Gerador.GerarCampo<fcTexto, u"tpAmb", 1, 1>(u"B24"_v, 1, TpAmbToStr(ide.tpAmb),
+                                                u"Identificação do Ambiente"_v);
+    Gerador.GerarCampo<fcTexto, u"finNFe", 1, 1>(u"B25"_v, 1, FinNFeToStr(ide.finNFe),
+                                                 u"Finalidade de emissão da NFe"_v);
     if (Desde(versao, 3.00)) {
-        Gerador.GerarCampo(fcTexto, u"B25a"_v, u"indFinal"_v, 1, 1, 1,
-                           ConsumidorFinalToStr(ide.indFinal),
-                           u"Indicador de Operação com Consumidor Final"_v);
-        Gerador.GerarCampo(fcTexto, u"B25b"_v, u"indPres"_v, 1, 1, 1,
-                           PresencaCompradorToStr(ide.indPres),
-                           u"Indicador de Presença do Consumidor Final"_v);
+        Gerador.GerarCampo<fcTexto, u"indFinal", 1, 1>(u"B25a"_v, 1,
+                                                       ConsumidorFinalToStr(ide.indFinal),
+                                                       u"Indicador de Operação com Consumidor Final"_v);
+        Gerador.GerarCampo<fcTexto, u"indPres", 1, 1>(u"B25b"_v, 1,
+                                                      PresencaCompradorToStr(ide.indPres),
+                                                      u"Indicador de Presença do Consumidor Final"_v);
     }
     if (Desde(versao, 4.00))
-        Gerador.GerarCampo(fcTexto, u"B25b"_v, u"indIntermed"_v, 1, 1, 0,
+        Gerador.GerarCampo<fcTexto, u"indIntermed", 1, 1>(u"B25b"_v, 0,
                            IndIntermedToStr(ide.indIntermed), u"Indicador de Intermediador/marketplace"_v);
-    Gerador.GerarCampo(fcTexto, u"B26"_v, u"procEmi"_v, 1, 1, 1, ProcEmiToStr(ide.procEmi),
-                       u"Processo de emissão do DF-e"_v);
-    Gerador.GerarCampo(fcTexto, u"B27"_v, u"verProc"_v, 1, 20, 1, ide.verProc,
-                       u"Versão do processo de emissão"_v);
+    Gerador.GerarCampo<fcTexto, u"procEmi", 1, 1>(u"B26"_v, 1, ProcEmiToStr(ide.procEmi),
+                                                  u"Processo de emissão do DF-e"_v);
+    Gerador.GerarCampo<fcTexto, u"verProc", 1, 20>(u"B27"_v, 1, ide.verProc,
+                                                   u"Versão do processo de emissão"_v);
     if (ide.dhCont.isValid() || !ide.xJust.isEmpty()) {
         const QString dCont = QStringLiteral("Data e Hora da entrada em contingência");
         if (Desde(versao, 3.00))
-            Gerador.GerarCampo(fcTexto, u"B28"_v, u"dhCont"_v, 25, 25, 1,
-                               DataHoraComFusoUF(ide.dhCont), dCont);
+            Gerador.GerarCampo<fcTexto, u"dhCont", 25, 25>(u"B28"_v, 1,
+                                                           DataHoraComFusoUF(ide.dhCont), dCont);
         else
-            Gerador.GerarCampo(fcTexto, u"B28"_v, u"dhCont"_v, 19, 19, 1,
+            Gerador.GerarCampo<fcTexto, u"dhCont", 19, 19>(u"B28"_v, 1,
                                ide.dhCont.isValid() ? ide.dhCont.toString(u"yyyy-MM-ddTHH:mm:ss"_v)
-                                                    : QString(),
-                               dCont);
-        Gerador.GerarCampo(fcTexto, u"B29"_v, u"xJust"_v, 1, 256, 1, ide.xJust,
-                           u"Justificativa da entrada em contingência"_v);
+                                                           : QString(),
+                                                           dCont);
+        Gerador.GerarCampo<fcTexto, u"xJust", 1, 256>(u"B29"_v, 1, ide.xJust,
+                                                      u"Justificativa da entrada em contingência"_v);
     }
     if (Desde(versao, 3.00))
         GerarIdeNFref();
-    Gerador.GerarGrupo(u"/ide"_v);
+    Gerador.GerarGrupo<u"/ide">();
 }
 
 void TNFeW::GerarIdeNFref()
@@ -360,7 +360,7 @@ void TNFeW::GerarIdeNFref()
     const auto& lista = NFe.Ide.NFref;
     for (int i = 0; i < lista.Count(); ++i) {
         const TNFrefCollectionItem& r = lista[i];
-        Gerador.GerarGrupo(u"NFref"_v, u"B12a"_v);
+        Gerador.GerarGrupo<u"NFref">(u"B12a"_v);
         const bool nfe = !r.refNFe.isEmpty() || !r.refNFeSig.isEmpty();
         if (nfe)
             GerarRefNFe(i);
@@ -375,7 +375,7 @@ void TNFeW::GerarIdeNFref()
         if (!nfe && r.RefNF.nNF <= 0 && r.RefNFP.nNF <= 0 && r.refCTe.isEmpty() && r.RefECF.nCOO.isEmpty())
             AlertarGrupoVazio(QStringLiteral("B12a"), QStringLiteral("NFref"),
                               QStringLiteral("Documento Fiscal Referenciado"));
-        Gerador.GerarGrupo(u"/NFref"_v);
+        Gerador.GerarGrupo<u"/NFref">();
     }
     if (lista.Count() > 999)
         AlertarLimite(QStringLiteral("B12a"), QStringLiteral("NFref"), QStringLiteral("Quantidade de Documento Fiscal"),
@@ -387,61 +387,61 @@ void TNFeW::GerarRefNFe(int i)
     const TNFrefCollectionItem& r = NFe.Ide.NFref[i];
     const QString d = QStringLiteral("Chave de acesso das NF-e referenciadas");
     if (!r.refNFe.isEmpty()) {
-        Gerador.GerarCampo(fcDigitos, u"B13"_v, u"refNFe"_v, 44, 44, 1,
-                           SomenteDigitos(r.refNFe), d);
+        Gerador.GerarCampo<fcDigitos, u"refNFe", 44, 44>(u"B13"_v, 1,
+                                                         SomenteDigitos(r.refNFe), d);
         if (!ValidarChaveAcessoDFe(r.refNFe))
             Gerador.AdicionarAlerta(u"B13"_v, u"refNFe"_v, d, kConteudoInvalido);
     } else {
-        Gerador.GerarCampo(fcDigitos, u"B13"_v, u"refNFeSig"_v, 44, 44, 1,
-                           SomenteDigitos(r.refNFeSig), d);
+        Gerador.GerarCampo<fcDigitos, u"refNFeSig", 44, 44>(u"B13"_v, 1,
+                                                            SomenteDigitos(r.refNFeSig), d);
     }
 }
 
 void TNFeW::GerarRefNF(int i)
 {
     const TRefNF& r = NFe.Ide.NFref[i].RefNF;
-    Gerador.GerarGrupo(u"refNF"_v, u"B14"_v);
-    Gerador.GerarCampo(fcInteiro, u"B15"_v, u"cUF"_v, 2, 2, 1, r.cUF, dCodUF);
+    Gerador.GerarGrupo<u"refNF">(u"B14"_v);
+    Gerador.GerarCampo<fcInteiro, u"cUF", 2, 2>(u"B15"_v, 1, r.cUF, dCodUF);
     if (!ValidarCodigoUF(r.cUF))
         Gerador.AdicionarAlerta(u"B15"_v, u"cUF"_v, dCodUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcDigitos, u"B16"_v, u"AAMM"_v, 4, 4, 1, r.AAMM, dAnoMes);
+    Gerador.GerarCampo<fcDigitos, u"AAMM", 4, 4>(u"B16"_v, 1, r.AAMM, dAnoMes);
     if (!ValidarAAMM(r.AAMM))
         Gerador.AdicionarAlerta(QStringLiteral("B16"), QStringLiteral("AAMM"), dAnoMes, QStringLiteral("Periodo inválido"));
     Gerador.GerarCampoCNPJ(QStringLiteral("B17"), r.CNPJ, 1058, true);
-    Gerador.GerarCampo(fcInteiro, u"B18"_v, u"mod"_v, 2, 2, 1, r.modelo, dModelo);
+    Gerador.GerarCampo<fcInteiro, u"mod", 2, 2>(u"B18"_v, 1, r.modelo, dModelo);
     if (!ValidarMod(r.modelo, Versao()))
         Gerador.AdicionarAlerta(u"B18"_v, u"mod"_v, dModelo,
                                 QStringLiteral("Modelo de documento inválido"));
-    Gerador.GerarCampo(fcInteiro, u"B19"_v, u"serie"_v, 1, 3, 1, r.serie, dSerie);
-    Gerador.GerarCampo(fcInteiro, u"B20"_v, u"nNF"_v, 1, 9, 1, r.nNF, dNumeroDF);
-    Gerador.GerarGrupo(u"/refNF"_v);
+    Gerador.GerarCampo<fcInteiro, u"serie", 1, 3>(u"B19"_v, 1, r.serie, dSerie);
+    Gerador.GerarCampo<fcInteiro, u"nNF", 1, 9>(u"B20"_v, 1, r.nNF, dNumeroDF);
+    Gerador.GerarGrupo<u"/refNF">();
 }
 
 void TNFeW::GerarRefNFP(int i)
 {
     const TRefNFP& r = NFe.Ide.NFref[i].RefNFP;
-    Gerador.GerarGrupo(u"refNFP"_v, u"B20a"_v);
-    Gerador.GerarCampo(fcInteiro, u"B20b"_v, u"cUF"_v, 2, 2, 1, r.cUF, dCodUF);
+    Gerador.GerarGrupo<u"refNFP">(u"B20a"_v);
+    Gerador.GerarCampo<fcInteiro, u"cUF", 2, 2>(u"B20b"_v, 1, r.cUF, dCodUF);
     if (!ValidarCodigoUF(r.cUF))
         Gerador.AdicionarAlerta(u"B20b"_v, u"cUF"_v, dCodUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcDigitos, u"B20c"_v, u"AAMM"_v, 4, 4, 1, r.AAMM, dAnoMes);
+    Gerador.GerarCampo<fcDigitos, u"AAMM", 4, 4>(u"B20c"_v, 1, r.AAMM, dAnoMes);
     if (!ValidarAAMM(r.AAMM))
         Gerador.AdicionarAlerta(u"B20c"_v, u"AAMM"_v, dAnoMes,
                                 QStringLiteral("Periodo inválido"));
     Gerador.GerarCampoCNPJCPF(QStringLiteral("B20d"), QStringLiteral("B20e"), r.CNPJCPF, true, true);
-    Gerador.GerarCampo(fcTexto, u"B20f"_v, u"IE"_v, 1, 14, 1, r.IE, dIE);
-    Gerador.GerarCampo(fcInteiro, u"B20f"_v, u"mod"_v, 2, 2, 1, r.modelo.trimmed().toInt(),
-                       dModelo);
-    Gerador.GerarCampo(fcInteiro, u"B20g"_v, u"serie"_v, 1, 3, 1, r.serie, dSerie);
-    Gerador.GerarCampo(fcInteiro, u"B20h"_v, u"nNF"_v, 1, 9, 1, r.nNF, dNumeroDF);
-    Gerador.GerarGrupo(u"/refNFP"_v);
+    Gerador.GerarCampo<fcTexto, u"IE", 1, 14>(u"B20f"_v, 1, r.IE, dIE);
+    Gerador.GerarCampo<fcInteiro, u"mod", 2, 2>(u"B20f"_v, 1, r.modelo.trimmed().toInt(),
+                                                dModelo);
+    Gerador.GerarCampo<fcInteiro, u"serie", 1, 3>(u"B20g"_v, 1, r.serie, dSerie);
+    Gerador.GerarCampo<fcInteiro, u"nNF", 1, 9>(u"B20h"_v, 1, r.nNF, dNumeroDF);
+    Gerador.GerarGrupo<u"/refNFP">();
 }
 
 void TNFeW::GerarRefCTe(int i)
 {
     const QString& chave = NFe.Ide.NFref[i].refCTe;
     const QString d = QStringLiteral("Chave de acesso do CT-e referenciado");
-    Gerador.GerarCampo(fcDigitos, u"B20i"_v, u"refCTe"_v, 44, 44, 1, SomenteDigitos(chave), d);
+    Gerador.GerarCampo<fcDigitos, u"refCTe", 44, 44>(u"B20i"_v, 1, SomenteDigitos(chave), d);
     if (!ValidarChaveAcessoDFe(chave))
         Gerador.AdicionarAlerta(u"B20i"_v, u"refCTe"_v, d, kConteudoInvalido);
 }
@@ -449,13 +449,13 @@ void TNFeW::GerarRefCTe(int i)
 void TNFeW::GerarRefECF(int i)
 {
     const TRefECF& r = NFe.Ide.NFref[i].RefECF;
-    Gerador.GerarGrupo(u"refECF"_v, u"B20j"_v);
-    Gerador.GerarCampo(fcTexto, u"B20k"_v, u"mod"_v, 2, 2, 1, ModECFToStr(r.modelo), dModelo);
-    Gerador.GerarCampo(fcInteiro, u"B20l"_v, u"nECF"_v, 3, 3, 1, r.nECF,
-                       u"Número de ordem seqüencial do ECF"_v);
-    Gerador.GerarCampo(fcInteiro, u"B20m"_v, u"nCOO"_v, 6, 6, 1, r.nCOO,
-                       u"Número do Contador de Ordem de Operação - COO"_v);
-    Gerador.GerarGrupo(u"/refECF"_v);
+    Gerador.GerarGrupo<u"refECF">(u"B20j"_v);
+    Gerador.GerarCampo<fcTexto, u"mod", 2, 2>(u"B20k"_v, 1, ModECFToStr(r.modelo), dModelo);
+    Gerador.GerarCampo<fcInteiro, u"nECF", 3, 3>(u"B20l"_v, 1, r.nECF,
+                                                 u"Número de ordem seqüencial do ECF"_v);
+    Gerador.GerarCampo<fcInteiro, u"nCOO", 6, 6>(u"B20m"_v, 1, r.nCOO,
+                                                 u"Número do Contador de Ordem de Operação - COO"_v);
+    Gerador.GerarGrupo<u"/refECF">();
 }
 
 // ---- emit, avulsa -------------------------------------------------------------------------------------------
@@ -463,32 +463,32 @@ void TNFeW::GerarRefECF(int i)
 void TNFeW::GerarEmit()
 {
     const TEmit& e = NFe.Emit;
-    Gerador.GerarGrupo(u"emit"_v, u"C01"_v);
+    Gerador.GerarGrupo<u"emit">(u"C01"_v);
     Gerador.GerarCampoCNPJCPF(QStringLiteral("C02"), QStringLiteral("C02a"), e.CNPJCPF, true, true);
-    Gerador.GerarCampo(fcTexto, u"C03"_v, u"xNome"_v, 2, 60, 1, e.xNome, dNome);
-    Gerador.GerarCampo(fcTexto, u"C04"_v, u"xFant"_v, 1, 60, 0, e.xFant,
-                       u"Nome fantasia"_v);
+    Gerador.GerarCampo<fcTexto, u"xNome", 2, 60>(u"C03"_v, 1, e.xNome, dNome);
+    Gerador.GerarCampo<fcTexto, u"xFant", 1, 60>(u"C04"_v, 0, e.xFant,
+                                                 u"Nome fantasia"_v);
     GerarEnderEmit();
     Gerador.IDNivel = QStringLiteral("C01");
     const QString ie = e.IE.trimmed() == kIsento ? kIsento : SomenteDigitos(e.IE);
-    Gerador.GerarCampo(fcTexto, u"C17"_v, u"IE"_v, 0, 14, 1, ie, dIE);
+    Gerador.GerarCampo<fcTexto, u"IE", 0, 14>(u"C17"_v, 1, ie, dIE);
     if (Opcoes.ValidarInscricoes() && NFe.Ide.procEmi != peAvulsaFisco) {
         if (e.IE.trimmed().isEmpty())
             Gerador.AdicionarAlerta(u"C17"_v, u"IE"_v, dIE, kNenhumValor);
         else if (!ValidarIE(e.IE, CUFToUF(NFe.Ide.cUF)))
             Gerador.AdicionarAlerta(u"C17"_v, u"IE"_v, dIE, kConteudoInvalido);
     }
-    Gerador.GerarCampo(fcTexto, u"C18"_v, u"IEST"_v, 2, 14, 0, e.IEST,
-                       u"Inscrição Estadual do Substituto tributário"_v);
-    Gerador.GerarCampo(fcTexto, u"C19"_v, u"IM"_v, 1, 15, 0, e.IM,
-                       u"Inscrição Municipal"_v);
+    Gerador.GerarCampo<fcTexto, u"IEST", 2, 14>(u"C18"_v, 0, e.IEST,
+                                                u"Inscrição Estadual do Substituto tributário"_v);
+    Gerador.GerarCampo<fcTexto, u"IM", 1, 15>(u"C19"_v, 0, e.IM,
+                                              u"Inscrição Municipal"_v);
     if (!e.IM.isEmpty())
-        Gerador.GerarCampo(fcTexto, u"C20"_v, u"CNAE"_v, 7, 7, 0, e.CNAE,
-                           u"Classificação Nacional de Atividades Econômicas"_v);
+        Gerador.GerarCampo<fcTexto, u"CNAE", 7, 7>(u"C20"_v, 0, e.CNAE,
+                                                   u"Classificação Nacional de Atividades Econômicas"_v);
     if (Desde(Versao(), 2.00))
-        Gerador.GerarCampo(fcTexto, u"C21"_v, u"CRT"_v, 1, 1, 1, CRTToStr(e.CRT),
-                           u"Código de Regime Tributário"_v);
-    Gerador.GerarGrupo(u"/emit"_v);
+        Gerador.GerarCampo<fcTexto, u"CRT", 1, 1>(u"C21"_v, 1, CRTToStr(e.CRT),
+                                                  u"Código de Regime Tributário"_v);
+    Gerador.GerarGrupo<u"/emit">();
 }
 
 void TNFeW::GerarEnderEmit()
@@ -497,23 +497,23 @@ void TNFeW::GerarEnderEmit()
     int cMun = 0;
     QString xMun, UF;
     AjustarMunicipioUF(1058, a.cMun, a.xMun, a.UF, cMun, xMun, UF);
-    Gerador.GerarGrupo(u"enderEmit"_v, u"C05"_v);
-    Gerador.GerarCampo(fcTexto, u"C06"_v, u"xLgr"_v, 2, 60, 1, a.xLgr, dLogradouro);
-    Gerador.GerarCampo(fcTexto, u"C07"_v, u"nro"_v, 1, 60, 1, a.nro, dNumero);
-    Gerador.GerarCampo(fcTexto, u"C08"_v, u"xCpl"_v, 1, 60, 0, a.xCpl, dComplemento);
-    Gerador.GerarCampo(fcTexto, u"C09"_v, u"xBairro"_v, 2, 60, 1, a.xBairro, dBairro);
-    Gerador.GerarCampo(fcInteiro, u"C10"_v, u"cMun"_v, 1, 7, 1, cMun, dCodMun);
+    Gerador.GerarGrupo<u"enderEmit">(u"C05"_v);
+    Gerador.GerarCampo<fcTexto, u"xLgr", 2, 60>(u"C06"_v, 1, a.xLgr, dLogradouro);
+    Gerador.GerarCampo<fcTexto, u"nro", 1, 60>(u"C07"_v, 1, a.nro, dNumero);
+    Gerador.GerarCampo<fcTexto, u"xCpl", 1, 60>(u"C08"_v, 0, a.xCpl, dComplemento);
+    Gerador.GerarCampo<fcTexto, u"xBairro", 2, 60>(u"C09"_v, 1, a.xBairro, dBairro);
+    Gerador.GerarCampo<fcInteiro, u"cMun", 1, 7>(u"C10"_v, 1, cMun, dCodMun);
     if (!ValidarCodigoMunicipio(cMun))
         Gerador.AdicionarAlerta(u"C10"_v, u"cMun"_v, dCodMun, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, u"C11"_v, u"xMun"_v, 2, 60, 1, xMun, dNomeMun);
-    Gerador.GerarCampo(fcTexto, u"C12"_v, u"UF"_v, 2, 2, 1, UF, dUF);
+    Gerador.GerarCampo<fcTexto, u"xMun", 2, 60>(u"C11"_v, 1, xMun, dNomeMun);
+    Gerador.GerarCampo<fcTexto, u"UF", 2, 2>(u"C12"_v, 1, UF, dUF);
     if (!ValidarUF(UF))
         Gerador.AdicionarAlerta(u"C12"_v, u"UF"_v, dUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcInteiro, u"C13"_v, u"CEP"_v, 8, 8, 1, a.CEP, dCEP);
-    Gerador.GerarCampo(fcInteiro, u"C14"_v, u"cPais"_v, 4, 4, 0, 1058, dCodPais);
-    Gerador.GerarCampo(fcTexto, u"C15"_v, u"xPais"_v, 1, 60, 0, a.xPais, dNomePais);
-    Gerador.GerarCampo(fcTexto, u"C16"_v, u"fone"_v, 6, 14, 0, SomenteDigitos(a.fone), dFone);
-    Gerador.GerarGrupo(u"/enderEmit"_v);
+    Gerador.GerarCampo<fcInteiro, u"CEP", 8, 8>(u"C13"_v, 1, a.CEP, dCEP);
+    Gerador.GerarCampo<fcInteiro, u"cPais", 4, 4>(u"C14"_v, 0, 1058, dCodPais);
+    Gerador.GerarCampo<fcTexto, u"xPais", 1, 60>(u"C15"_v, 0, a.xPais, dNomePais);
+    Gerador.GerarCampo<fcTexto, u"fone", 6, 14>(u"C16"_v, 0, SomenteDigitos(a.fone), dFone);
+    Gerador.GerarGrupo<u"/enderEmit">();
 }
 
 void TNFeW::GerarAvulsa()
@@ -521,30 +521,30 @@ void TNFeW::GerarAvulsa()
     const TAvulsa& a = NFe.Avulsa;
     if (Vazio(a.CNPJ))
         return;
-    Gerador.GerarGrupo(u"avulsa"_v, u"D01"_v);
-    Gerador.GerarCampo(fcTexto, u"D02"_v, u"CNPJ"_v, 14, 14, 1, a.CNPJ,
-                       u"CNPJ(MF)"_v);
-    Gerador.GerarCampo(fcTexto, u"D03"_v, u"xOrgao"_v, 1, 60, 1, a.xOrgao,
-                       u"Orgão emitente"_v);
-    Gerador.GerarCampo(fcTexto, u"D04"_v, u"matr"_v, 1, 60, 1, a.matr,
-                       u"Matrícula do agente"_v);
-    Gerador.GerarCampo(fcTexto, u"D05"_v, u"xAgente"_v, 1, 60, 1, a.xAgente,
-                       u"Nome do agente"_v);
-    Gerador.GerarCampo(fcTexto, u"D06"_v, u"fone"_v, 6, 14, 0, SomenteDigitos(a.fone), dFone);
-    Gerador.GerarCampo(fcTexto, u"D07"_v, u"UF"_v, 2, 2, 1, a.UF, dUF);
+    Gerador.GerarGrupo<u"avulsa">(u"D01"_v);
+    Gerador.GerarCampo<fcTexto, u"CNPJ", 14, 14>(u"D02"_v, 1, a.CNPJ,
+                                                 u"CNPJ(MF)"_v);
+    Gerador.GerarCampo<fcTexto, u"xOrgao", 1, 60>(u"D03"_v, 1, a.xOrgao,
+                                                  u"Orgão emitente"_v);
+    Gerador.GerarCampo<fcTexto, u"matr", 1, 60>(u"D04"_v, 1, a.matr,
+                                                u"Matrícula do agente"_v);
+    Gerador.GerarCampo<fcTexto, u"xAgente", 1, 60>(u"D05"_v, 1, a.xAgente,
+                                                   u"Nome do agente"_v);
+    Gerador.GerarCampo<fcTexto, u"fone", 6, 14>(u"D06"_v, 0, SomenteDigitos(a.fone), dFone);
+    Gerador.GerarCampo<fcTexto, u"UF", 2, 2>(u"D07"_v, 1, a.UF, dUF);
     if (!ValidarUF(a.UF))
         Gerador.AdicionarAlerta(u"D07"_v, u"UF"_v, dUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, u"D08"_v, u"nDAR"_v, 1, 60, 0, a.nDAR,
-                       u"Número do Documento Arrecadação de Receita"_v);
-    Gerador.GerarCampo(fcData, u"D09"_v, u"dEmi"_v, 10, 10, 0, a.dEmi,
-                       u"Data de emissão"_v);
-    Gerador.GerarCampo(fcDec2, u"D10"_v, u"vDAR"_v, 1, 15, 0, double(a.vDAR),
-                       u"Valor total constante no Documento de arrecadação de Receita"_v);
-    Gerador.GerarCampo(fcTexto, u"D11"_v, u"repEmi"_v, 1, 60, 1, a.repEmi,
-                       u"Repartição Fiscal emitente"_v);
-    Gerador.GerarCampo(fcData, u"D12"_v, u"dPag"_v, 10, 10, 0, a.dPag,
-                       u"Data de pagamento do Documento de Arrecadação"_v);
-    Gerador.GerarGrupo(u"/avulsa"_v);
+    Gerador.GerarCampo<fcTexto, u"nDAR", 1, 60>(u"D08"_v, 0, a.nDAR,
+                                                u"Número do Documento Arrecadação de Receita"_v);
+    Gerador.GerarCampo<fcData, u"dEmi", 10, 10>(u"D09"_v, 0, a.dEmi,
+                                                u"Data de emissão"_v);
+    Gerador.GerarCampo<fcDec2, u"vDAR", 1, 15>(u"D10"_v, 0, double(a.vDAR),
+                                               u"Valor total constante no Documento de arrecadação de Receita"_v);
+    Gerador.GerarCampo<fcTexto, u"repEmi", 1, 60>(u"D11"_v, 1, a.repEmi,
+                                                  u"Repartição Fiscal emitente"_v);
+    Gerador.GerarCampo<fcData, u"dPag", 10, 10>(u"D12"_v, 0, a.dPag,
+                                                u"Data de pagamento do Documento de Arrecadação"_v);
+    Gerador.GerarGrupo<u"/avulsa">();
 }
 
 // ---- dest -----------------------------------------------------------------------------------------------------
@@ -554,15 +554,15 @@ void TNFeW::GerarDest()
     const double versao = Versao();
     TDest& d = NFe.Dest;
     const int obrigatorio = NFe.Ide.modelo == 55 ? 1 : 0;
-    Gerador.GerarGrupo(u"dest"_v, u"E01"_v);
+    Gerador.GerarGrupo<u"dest">(u"E01"_v);
     if (Desde(versao, 3.00) &&
         (!d.idEstrangeiro.isEmpty() || (d.EnderDest.cPais != 0 && d.EnderDest.cPais != 1058)))
-        Gerador.GerarCampo(fcTexto, u"E03a"_v, u"idEstrangeiro"_v, 0, 20, 1, d.idEstrangeiro,
-                           u"Documento de Identificação do Estrangeiro"_v);
+        Gerador.GerarCampo<fcTexto, u"idEstrangeiro", 0, 20>(u"E03a"_v, 1, d.idEstrangeiro,
+                                                             u"Documento de Identificação do Estrangeiro"_v);
     else
         Gerador.GerarCampoCNPJCPF(QStringLiteral("E02"), QStringLiteral("E03"), d.CNPJCPF, obrigatorio == 1, true);
-    Gerador.GerarCampo(fcTexto, u"E04"_v, u"xNome"_v, 2, 60, obrigatorio,
-                       NFe.Ide.tpAmb == taHomologacao ? kHomologacao : d.xNome, dNome);
+    Gerador.GerarCampo<fcTexto, u"xNome", 2, 60>(u"E04"_v, obrigatorio,
+                                                 NFe.Ide.tpAmb == taHomologacao ? kHomologacao : d.xNome, dNome);
 
     QString ufDest;
     if (NFe.Ide.modelo == 55 || !d.EnderDest.xLgr.isEmpty())
@@ -572,31 +572,31 @@ void TNFeW::GerarDest()
     if (!Desde(versao, 3.10))
         d.indIEDest = inContribuinte;
     else
-        Gerador.GerarCampo(fcTexto, u"E16a"_v, u"indIEDest"_v, 1, 1, 1,
+        Gerador.GerarCampo<fcTexto, u"indIEDest", 1, 1>(u"E16a"_v, 1,
                            IndIEDestToStr(d.indIEDest), u"Indicador da IE do Destinatário"_v);
 
     if (d.indIEDest != inIsento) {
         if (d.IE.isEmpty()) {
             if (!Desde(versao, 3.00))
-                Gerador.GerarCampo(fcTexto, u"E17"_v, u"IE"_v, 0, 14, 1, QString(), dIE);
+                Gerador.GerarCampo<fcTexto, u"IE", 0, 14>(u"E17"_v, 1, QString(), dIE);
         } else if (d.IE.trimmed() == kIsento) {
-            Gerador.GerarCampo(fcTexto, u"E17"_v, u"IE"_v, 0, 14, 1, kIsento, dIE);
+            Gerador.GerarCampo<fcTexto, u"IE", 0, 14>(u"E17"_v, 1, kIsento, dIE);
         } else if (!(NFe.Ide.modelo == 65 && d.IE.trimmed().isEmpty())) {
-            Gerador.GerarCampo(fcTexto, u"E17"_v, u"IE"_v, 0, 14, 1, SomenteDigitos(d.IE),
-                               dIE);
+            Gerador.GerarCampo<fcTexto, u"IE", 0, 14>(u"E17"_v, 1, SomenteDigitos(d.IE),
+                                                      dIE);
         }
         if (Opcoes.ValidarInscricoes() && !d.IE.isEmpty() && d.IE.trimmed() != kIsento && !ValidarIE(d.IE, ufDest))
             Gerador.AdicionarAlerta(u"E17"_v, u"IE"_v, dIE, kConteudoInvalido);
     }
 
     const QString dISUF = QStringLiteral("Inscrição na SUFRAMA");
-    Gerador.GerarCampo(fcTexto, u"E18"_v, u"ISUF"_v, 8, 9, 0, d.ISUF, dISUF);
+    Gerador.GerarCampo<fcTexto, u"ISUF", 8, 9>(u"E18"_v, 0, d.ISUF, dISUF);
     if (Opcoes.ValidarInscricoes() && !d.ISUF.isEmpty() && !ValidarISUF(d.ISUF))
         Gerador.AdicionarAlerta(u"E18"_v, u"ISUF"_v, dISUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, u"E18a"_v, u"IM"_v, 1, 15, 0, d.IM,
-                       u"Inscrição Municipal"_v);
-    Gerador.GerarCampo(fcTexto, u"E19"_v, u"email"_v, 1, 60, 0, d.email, dEmail);
-    Gerador.GerarGrupo(u"/dest"_v);
+    Gerador.GerarCampo<fcTexto, u"IM", 1, 15>(u"E18a"_v, 0, d.IM,
+                                              u"Inscrição Municipal"_v);
+    Gerador.GerarCampo<fcTexto, u"email", 1, 60>(u"E19"_v, 0, d.email, dEmail);
+    Gerador.GerarGrupo<u"/dest">();
 }
 
 void TNFeW::GerarEnderDest(QString& UF)
@@ -605,25 +605,25 @@ void TNFeW::GerarEnderDest(QString& UF)
     int cMun = 0;
     QString xMun;
     AjustarMunicipioUF(a.cPais, a.cMun, a.xMun, a.UF, cMun, xMun, UF);
-    Gerador.GerarGrupo(u"enderDest"_v, u"E05"_v);
-    Gerador.GerarCampo(fcTexto, u"E06"_v, u"xLgr"_v, 2, 60, 1, a.xLgr, dLogradouro);
-    Gerador.GerarCampo(fcTexto, u"E07"_v, u"nro"_v, 1, 60, 1, a.nro, dNumero);
-    Gerador.GerarCampo(fcTexto, u"E08"_v, u"xCpl"_v, 1, 60, 0, a.xCpl, dComplemento);
-    Gerador.GerarCampo(fcTexto, u"E09"_v, u"xBairro"_v, 1, 60, 1, a.xBairro, dBairro);
-    Gerador.GerarCampo(fcInteiro, u"E10"_v, u"cMun"_v, 1, 7, 1, cMun, dCodMun);
+    Gerador.GerarGrupo<u"enderDest">(u"E05"_v);
+    Gerador.GerarCampo<fcTexto, u"xLgr", 2, 60>(u"E06"_v, 1, a.xLgr, dLogradouro);
+    Gerador.GerarCampo<fcTexto, u"nro", 1, 60>(u"E07"_v, 1, a.nro, dNumero);
+    Gerador.GerarCampo<fcTexto, u"xCpl", 1, 60>(u"E08"_v, 0, a.xCpl, dComplemento);
+    Gerador.GerarCampo<fcTexto, u"xBairro", 1, 60>(u"E09"_v, 1, a.xBairro, dBairro);
+    Gerador.GerarCampo<fcInteiro, u"cMun", 1, 7>(u"E10"_v, 1, cMun, dCodMun);
     if (!ValidarCodigoMunicipio(cMun))
         Gerador.AdicionarAlerta(u"E10"_v, u"cMun"_v, dCodMun, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, u"E11"_v, u"xMun"_v, 2, 60, 1, xMun, dNomeMun);
-    Gerador.GerarCampo(fcTexto, u"E12"_v, u"UF"_v, 2, 2, 1, UF, dUF);
+    Gerador.GerarCampo<fcTexto, u"xMun", 2, 60>(u"E11"_v, 1, xMun, dNomeMun);
+    Gerador.GerarCampo<fcTexto, u"UF", 2, 2>(u"E12"_v, 1, UF, dUF);
     if (!ValidarUF(UF))
         Gerador.AdicionarAlerta(u"E12"_v, u"UF"_v, dUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcInteiro, u"E13"_v, u"CEP"_v, 8, 8, 0, a.CEP, dCEP);
-    Gerador.GerarCampo(fcInteiro, u"E14"_v, u"cPais"_v, 2, 4, 0, a.cPais, dCodPais);
+    Gerador.GerarCampo<fcInteiro, u"CEP", 8, 8>(u"E13"_v, 0, a.CEP, dCEP);
+    Gerador.GerarCampo<fcInteiro, u"cPais", 2, 4>(u"E14"_v, 0, a.cPais, dCodPais);
     if (a.cPais > 0 && ValidarCodigoPais(a.cPais) < 0)
         Gerador.AdicionarAlerta(u"E14"_v, u"cPais"_v, dCodPais, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, u"E15"_v, u"xPais"_v, 2, 60, 0, a.xPais, dNomePais);
-    Gerador.GerarCampo(fcTexto, u"E16"_v, u"fone"_v, 6, 14, 0, SomenteDigitos(a.fone), dFone);
-    Gerador.GerarGrupo(u"/enderDest"_v);
+    Gerador.GerarCampo<fcTexto, u"xPais", 2, 60>(u"E15"_v, 0, a.xPais, dNomePais);
+    Gerador.GerarCampo<fcTexto, u"fone", 6, 14>(u"E16"_v, 0, SomenteDigitos(a.fone), dFone);
+    Gerador.GerarGrupo<u"/enderDest">();
 }
 
 // ---- retirada, entrega, autXML, agropecuario ------------------------------------------------------------------
@@ -637,29 +637,29 @@ void GerarLocal(TGerador& g, const QString& grupo, const QString& prefixo, const
     const auto id = [&prefixo](const char* sufixo) { return prefixo + QLatin1String(sufixo); };
     g.GerarGrupo(grupo, id("01"));
     g.GerarCampoCNPJCPF(id("02"), id("02a"), l.CNPJCPF, true, false);
-    g.GerarCampo(fcTexto, id("02b"), u"xNome"_v, 2, 60, 0, l.xNome, dNome);
-    g.GerarCampo(fcTexto, id("03"), u"xLgr"_v, 2, 60, 1, l.xLgr, dLogradouro);
-    g.GerarCampo(fcTexto, id("04"), u"nro"_v, 1, 60, 1, l.nro, dNumero);
-    g.GerarCampo(fcTexto, id("05"), u"xCpl"_v, 1, 60, 0, l.xCpl, dComplemento);
-    g.GerarCampo(fcTexto, id("06"), u"xBairro"_v, 1, 60, 1, l.xBairro, dBairro);
-    g.GerarCampo(fcInteiro, id("07"), u"cMun"_v, 1, 7, 1, cMun, dCodMun);
+    g.GerarCampo<fcTexto, u"xNome", 2, 60>(id("02b"), 0, l.xNome, dNome);
+    g.GerarCampo<fcTexto, u"xLgr", 2, 60>(id("03"), 1, l.xLgr, dLogradouro);
+    g.GerarCampo<fcTexto, u"nro", 1, 60>(id("04"), 1, l.nro, dNumero);
+    g.GerarCampo<fcTexto, u"xCpl", 1, 60>(id("05"), 0, l.xCpl, dComplemento);
+    g.GerarCampo<fcTexto, u"xBairro", 1, 60>(id("06"), 1, l.xBairro, dBairro);
+    g.GerarCampo<fcInteiro, u"cMun", 1, 7>(id("07"), 1, cMun, dCodMun);
     if (!ValidarCodigoMunicipio(cMun))
         g.AdicionarAlerta(id("07"), u"cMun"_v, dCodMun, kConteudoInvalido);
-    g.GerarCampo(fcTexto, id("08"), u"xMun"_v, 2, 60, 1, xMun, dNomeMun);
-    g.GerarCampo(fcTexto, id("09"), u"UF"_v, 2, 2, 1, UF, dUF);
+    g.GerarCampo<fcTexto, u"xMun", 2, 60>(id("08"), 1, xMun, dNomeMun);
+    g.GerarCampo<fcTexto, u"UF", 2, 2>(id("09"), 1, UF, dUF);
     if (!ValidarUF(UF))
         g.AdicionarAlerta(id("09"), u"UF"_v, dUF, kConteudoInvalido);
-    g.GerarCampo(fcInteiro, id("10"), u"CEP"_v, 8, 8, 0, l.CEP, dCEP);
-    g.GerarCampo(fcInteiro, id("11"), u"cPais"_v, 2, 4, 0, l.cPais, dCodPais);
+    g.GerarCampo<fcInteiro, u"CEP", 8, 8>(id("10"), 0, l.CEP, dCEP);
+    g.GerarCampo<fcInteiro, u"cPais", 2, 4>(id("11"), 0, l.cPais, dCodPais);
     if (l.cPais > 0 && ValidarCodigoPais(l.cPais) < 0)
         g.AdicionarAlerta(id("11"), u"cPais"_v, dCodPais, kConteudoInvalido);
-    g.GerarCampo(fcTexto, id("12"), u"xPais"_v, 2, 60, 0, l.xPais, dNomePais);
-    g.GerarCampo(fcTexto, id("13"), u"fone"_v, 6, 14, 0, SomenteDigitos(l.fone), dFone);
-    g.GerarCampo(fcTexto, id("14"), u"email"_v, 1, 60, 0, l.email, dEmail);
+    g.GerarCampo<fcTexto, u"xPais", 2, 60>(id("12"), 0, l.xPais, dNomePais);
+    g.GerarCampo<fcTexto, u"fone", 6, 14>(id("13"), 0, SomenteDigitos(l.fone), dFone);
+    g.GerarCampo<fcTexto, u"email", 1, 60>(id("14"), 0, l.email, dEmail);
     if (l.IE.trimmed() == kIsento)
-        g.GerarCampo(fcTexto, id("15"), u"IE"_v, 0, 14, 1, kIsento, dIE);
+        g.GerarCampo<fcTexto, u"IE", 0, 14>(id("15"), 1, kIsento, dIE);
     else
-        g.GerarCampo(fcTexto, id("15"), u"IE"_v, 2, 14, 0, SomenteDigitos(l.IE), dIE);
+        g.GerarCampo<fcTexto, u"IE", 2, 14>(id("15"), 0, SomenteDigitos(l.IE), dIE);
     g.GerarGrupo(QLatin1Char('/') + grupo);
 }
 
@@ -687,9 +687,9 @@ void TNFeW::GerarEntrega()
 void TNFeW::GerarAutXML()
 {
     for (const TautXMLCollectionItem& a : NFe.autXML) {
-        Gerador.GerarGrupo(u"autXML"_v, u"G50"_v);
+        Gerador.GerarGrupo<u"autXML">(u"G50"_v);
         Gerador.GerarCampoCNPJCPF(QStringLiteral("G51"), QStringLiteral("G52"), a.CNPJCPF, true, true);
-        Gerador.GerarGrupo(u"/autXML"_v);
+        Gerador.GerarGrupo<u"/autXML">();
     }
     if (NFe.autXML.Count() > 10)
         AlertarLimite(QStringLiteral("G50"), QStringLiteral("autXML"), QString(), 10);
@@ -699,29 +699,29 @@ void TNFeW::GerarAgropecuario()
 {
     const Tagropecuario& a = NFe.agropecuario;
     if (!Vazio(a.defensivo.nReceituario)) {
-        Gerador.GerarGrupo(u"agropecuario"_v, u"ZF01"_v);
-        Gerador.GerarGrupo(u"defensivo"_v, u"ZF02"_v);
-        Gerador.GerarCampo(fcTexto, u"ZF03"_v, u"nReceituario"_v, 1, 20, 1,
-                           a.defensivo.nReceituario,
+        Gerador.GerarGrupo<u"agropecuario">(u"ZF01"_v);
+        Gerador.GerarGrupo<u"defensivo">(u"ZF02"_v);
+        Gerador.GerarCampo<fcTexto, u"nReceituario", 1, 20>(u"ZF03"_v, 1,
+                                                            a.defensivo.nReceituario,
                            u"Número da Receita ou Receituário de Aplicação do defensivo"_v);
-        Gerador.GerarCampo(fcTexto, u"ZF03a"_v, u"CPFRespTec"_v, 1, 11, 1,
-                           a.defensivo.CPFRespTec,
-                           u"CPF do Responsável Técnico, emitente do receituário"_v);
-        Gerador.GerarGrupo(u"/defensivo"_v);
-        Gerador.GerarGrupo(u"/agropecuario"_v);
+        Gerador.GerarCampo<fcTexto, u"CPFRespTec", 1, 11>(u"ZF03a"_v, 1,
+                                                          a.defensivo.CPFRespTec,
+                                                          u"CPF do Responsável Técnico, emitente do receituário"_v);
+        Gerador.GerarGrupo<u"/defensivo">();
+        Gerador.GerarGrupo<u"/agropecuario">();
     } else if (a.guiaTransito.tpGuia != tgVazio) {
-        Gerador.GerarGrupo(u"agropecuario"_v, u"ZF01"_v);
-        Gerador.GerarGrupo(u"guiaTransito"_v, u"ZF04"_v);
-        Gerador.GerarCampo(fcTexto, u"ZF06"_v, u"tpGuia"_v, 0, 1, 1,
-                           TtpGuiaToStr(a.guiaTransito.tpGuia), u"Tipo da Guia"_v);
-        Gerador.GerarCampo(fcTexto, u"ZF05"_v, u"UFGuia"_v, 0, 2, 0, a.guiaTransito.UFGuia,
-                           u"UF de emissão da guia"_v);
-        Gerador.GerarCampo(fcTexto, u"ZF07"_v, u"serieGuia"_v, 1, 9, 0,
-                           a.guiaTransito.serieGuia, u"Série da Guia"_v);
-        Gerador.GerarCampo(fcTexto, u"ZF08"_v, u"nGuia"_v, 1, 9, 1, a.guiaTransito.nGuia,
-                           u"Número da Guia"_v);
-        Gerador.GerarGrupo(u"/guiaTransito"_v);
-        Gerador.GerarGrupo(u"/agropecuario"_v);
+        Gerador.GerarGrupo<u"agropecuario">(u"ZF01"_v);
+        Gerador.GerarGrupo<u"guiaTransito">(u"ZF04"_v);
+        Gerador.GerarCampo<fcTexto, u"tpGuia", 0, 1>(u"ZF06"_v, 1,
+                                                     TtpGuiaToStr(a.guiaTransito.tpGuia), u"Tipo da Guia"_v);
+        Gerador.GerarCampo<fcTexto, u"UFGuia", 0, 2>(u"ZF05"_v, 0, a.guiaTransito.UFGuia,
+                                                     u"UF de emissão da guia"_v);
+        Gerador.GerarCampo<fcTexto, u"serieGuia", 1, 9>(u"ZF07"_v, 0,
+                                                        a.guiaTransito.serieGuia, u"Série da Guia"_v);
+        Gerador.GerarCampo<fcTexto, u"nGuia", 1, 9>(u"ZF08"_v, 1, a.guiaTransito.nGuia,
+                                                    u"Número da Guia"_v);
+        Gerador.GerarGrupo<u"/guiaTransito">();
+        Gerador.GerarGrupo<u"/agropecuario">();
     }
 }
 
@@ -752,11 +752,11 @@ void TNFeW::AjustarMunicipioUF(int cPais, int cMun, const QString& xMun, const Q
 
 void TNFeW::GerarTotal()
 {
-    Gerador.GerarGrupo(u"total"_v, u"W01"_v);
+    Gerador.GerarGrupo<u"total">(u"W01"_v);
     GerarICMSTot();
     GerarISSQNtot();
     GerarRetTrib();
-    Gerador.GerarGrupo(u"/total"_v);
+    Gerador.GerarGrupo<u"/total">();
 }
 
 void TNFeW::GerarICMSTot()
@@ -765,49 +765,51 @@ void TNFeW::GerarICMSTot()
     const TICMSTot& t = NFe.Total.ICMSTot;
     static constexpr QStringView dICMS = u"Valor do ICMS"_v;
     static constexpr QStringView dFCPST = u"Valor do FCP retido por Substituição Tributária"_v;
-    Gerador.GerarGrupo(u"ICMSTot"_v, u"W02"_v);
-    Gerador.GerarCampo(fcDec2, u"W03"_v, u"vBC"_v, 1, 15, 1, t.vBC, u"Valor da BC do ICMS"_v);
-    Gerador.GerarCampo(fcDec2, u"W04"_v, u"vICMS"_v, 1, 15, 1, t.vICMS, dICMS);
+    Gerador.GerarGrupo<u"ICMSTot">(u"W02"_v);
+    Gerador.GerarCampo<fcDec2, u"vBC", 1, 15>(u"W03"_v, 1, t.vBC, u"Valor da BC do ICMS"_v);
+    Gerador.GerarCampo<fcDec2, u"vICMS", 1, 15>(u"W04"_v, 1, t.vICMS, dICMS);
     if (Desde(versao, 3.10)) {
-        Gerador.GerarCampo(fcDec2, u"W04a"_v, u"vICMSDeson"_v, 1, 15, 1, t.vICMSDeson, u"Valor do ICMS Desoneração"_v);
-        Gerador.GerarCampo(fcDec2, u"W04c"_v, u"vFCPUFDest"_v, 1, 15, 0, t.vFCPUFDest, dICMS);
-        Gerador.GerarCampo(fcDec2, u"W04e"_v, u"vICMSUFDest"_v, 1, 15, 0, t.vICMSUFDest, dICMS);
-        Gerador.GerarCampo(fcDec2, u"W04g"_v, u"vICMSUFRemet"_v, 1, 15, 0, t.vICMSUFRemet, dICMS);
+        Gerador.GerarCampo<fcDec2, u"vICMSDeson", 1, 15>(u"W04a"_v, 1, t.vICMSDeson, u"Valor do ICMS Desoneração"_v);
+        Gerador.GerarCampo<fcDec2, u"vFCPUFDest", 1, 15>(u"W04c"_v, 0, t.vFCPUFDest, dICMS);
+        Gerador.GerarCampo<fcDec2, u"vICMSUFDest", 1, 15>(u"W04e"_v, 0, t.vICMSUFDest, dICMS);
+        Gerador.GerarCampo<fcDec2, u"vICMSUFRemet", 1, 15>(u"W04g"_v, 0, t.vICMSUFRemet, dICMS);
     }
     if (Desde(versao, 4.00))
-        Gerador.GerarCampo(fcDec2, u"W04h"_v, u"vFCP"_v, 1, 15, 1, t.vFCP,
-                           u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
-    Gerador.GerarCampo(fcDec2, u"W05"_v, u"vBCST"_v, 1, 15, 1, t.vBCST, u"Valor da BC do ICMS ST"_v);
-    Gerador.GerarCampo(fcDec2, u"W06"_v, u"vST"_v, 1, 15, 1, t.vST, u"Valor TOTAL Icms substituição Tributária"_v);
+        Gerador.GerarCampo<fcDec2, u"vFCP", 1, 15>(u"W04h"_v, 1, t.vFCP,
+                                                   u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
+    Gerador.GerarCampo<fcDec2, u"vBCST", 1, 15>(u"W05"_v, 1, t.vBCST, u"Valor da BC do ICMS ST"_v);
+    Gerador.GerarCampo<fcDec2, u"vST", 1, 15>(u"W06"_v, 1, t.vST, u"Valor TOTAL Icms substituição Tributária"_v);
     if (Desde(versao, 4.00)) {
-        Gerador.GerarCampo(fcDec2, u"W06a"_v, u"vFCPST"_v, 1, 15, 1, t.vFCPST, dFCPST);
-        Gerador.GerarCampo(fcDec2, u"W06b"_v, u"vFCPSTRet"_v, 1, 15, 1, t.vFCPSTRet, dFCPST);
-        Gerador.GerarCampo(fcDec2, u"W06b1"_v, u"qBCMono"_v, 1, 15, 0, t.qBCMono,
-                           u"Quantidade tributada do ICMS monofásico próprio"_v);
-        Gerador.GerarCampo(fcDec2, u"W06c"_v, u"vICMSMono"_v, 1, 15, 0, t.vICMSMono, u"Valor do ICMS monofásico próprio"_v);
-        Gerador.GerarCampo(fcDec2, u"W06c1"_v, u"qBCMonoReten"_v, 1, 15, 0, t.qBCMonoReten,
+        Gerador.GerarCampo<fcDec2, u"vFCPST", 1, 15>(u"W06a"_v, 1, t.vFCPST, dFCPST);
+        Gerador.GerarCampo<fcDec2, u"vFCPSTRet", 1, 15>(u"W06b"_v, 1, t.vFCPSTRet, dFCPST);
+        Gerador.GerarCampo<fcDec2, u"qBCMono", 1, 15>(u"W06b1"_v, 0, t.qBCMono,
+                                                      u"Quantidade tributada do ICMS monofásico próprio"_v);
+        Gerador.GerarCampo<fcDec2, u"vICMSMono", 1, 15>(u"W06c"_v, 0, t.vICMSMono,
+                                                        u"Valor do ICMS monofásico próprio"_v);
+        Gerador.GerarCampo<fcDec2, u"qBCMonoReten", 1, 15>(u"W06c1"_v, 0, t.qBCMonoReten,
                            u"Quantidade tributada do ICMS monofásico sujeito a retenção"_v);
-        Gerador.GerarCampo(fcDec2, u"W06d"_v, u"vICMSMonoReten"_v, 1, 15, 0, t.vICMSMonoReten,
-                           u"Valor do ICMS monofásico sujeito a retenção"_v);
-        Gerador.GerarCampo(fcDec2, u"W06d1"_v, u"qBCMonoRet"_v, 1, 15, 0, t.qBCMonoRet,
+        Gerador.GerarCampo<fcDec2, u"vICMSMonoReten", 1, 15>(u"W06d"_v, 0, t.vICMSMonoReten,
+                                                             u"Valor do ICMS monofásico sujeito a retenção"_v);
+        Gerador.GerarCampo<fcDec2, u"qBCMonoRet", 1, 15>(u"W06d1"_v, 0, t.qBCMonoRet,
                            u"Quantidade tributada do ICMS monofásico retido anteriormente"_v);
-        Gerador.GerarCampo(fcDec2, u"W06e"_v, u"vICMSMonoRet"_v, 1, 15, 0, t.vICMSMonoRet,
-                           u"Valor do ICMS monofásico retido anteriormente"_v);
+        Gerador.GerarCampo<fcDec2, u"vICMSMonoRet", 1, 15>(u"W06e"_v, 0, t.vICMSMonoRet,
+                                                           u"Valor do ICMS monofásico retido anteriormente"_v);
     }
-    Gerador.GerarCampo(fcDec2, u"W07"_v, u"vProd"_v, 1, 15, 1, t.vProd, u"Valor Total Bruto dos Produtos ou Serviços"_v);
-    Gerador.GerarCampo(fcDec2, u"W08"_v, u"vFrete"_v, 1, 15, 1, t.vFrete, u"Valor Total do Frete"_v);
-    Gerador.GerarCampo(fcDec2, u"W09"_v, u"vSeg"_v, 1, 15, 1, t.vSeg, u"Valor Total do Seguro"_v);
-    Gerador.GerarCampo(fcDec2, u"W10"_v, u"vDesc"_v, 1, 15, 1, t.vDesc, u"Valor do desconto"_v);
-    Gerador.GerarCampo(fcDec2, u"W11"_v, u"vII"_v, 1, 15, 1, t.vII, u"Valor do Imposto de Importação"_v);
-    Gerador.GerarCampo(fcDec2, u"W12"_v, u"vIPI"_v, 1, 15, 1, t.vIPI, u"Valor do Imposto sobre Produtos Industrializados"_v);
+    Gerador.GerarCampo<fcDec2, u"vProd", 1, 15>(u"W07"_v, 1, t.vProd, u"Valor Total Bruto dos Produtos ou Serviços"_v);
+    Gerador.GerarCampo<fcDec2, u"vFrete", 1, 15>(u"W08"_v, 1, t.vFrete, u"Valor Total do Frete"_v);
+    Gerador.GerarCampo<fcDec2, u"vSeg", 1, 15>(u"W09"_v, 1, t.vSeg, u"Valor Total do Seguro"_v);
+    Gerador.GerarCampo<fcDec2, u"vDesc", 1, 15>(u"W10"_v, 1, t.vDesc, u"Valor do desconto"_v);
+    Gerador.GerarCampo<fcDec2, u"vII", 1, 15>(u"W11"_v, 1, t.vII, u"Valor do Imposto de Importação"_v);
+    Gerador.GerarCampo<fcDec2, u"vIPI", 1, 15>(u"W12"_v, 1, t.vIPI,
+                                               u"Valor do Imposto sobre Produtos Industrializados"_v);
     if (Desde(versao, 4.00))
-        Gerador.GerarCampo(fcDec2, u"W12a"_v, u"vIPIDevol"_v, 1, 15, 1, t.vIPIDevol, u"Valor do IPI Devolvido"_v);
-    Gerador.GerarCampo(fcDec2, u"W13"_v, u"vPIS"_v, 1, 15, 1, t.vPIS, u"Valor do PIS"_v);
-    Gerador.GerarCampo(fcDec2, u"W14"_v, u"vCOFINS"_v, 1, 15, 1, t.vCOFINS, u"Valor do COFINS"_v);
-    Gerador.GerarCampo(fcDec2, u"W15"_v, u"vOutro"_v, 1, 15, 1, t.vOutro, u"Outras Despesas Acessórias"_v);
-    Gerador.GerarCampo(fcDec2, u"W16"_v, u"vNF"_v, 1, 15, 1, t.vNF, u"Valor Total do DF-e"_v);
-    Gerador.GerarCampo(fcDec2, u"W16a"_v, u"vTotTrib"_v, 1, 15, 0, t.vTotTrib, u"Valor Aproximado Total de Tributos"_v);
-    Gerador.GerarGrupo(u"/ICMSTot"_v);
+        Gerador.GerarCampo<fcDec2, u"vIPIDevol", 1, 15>(u"W12a"_v, 1, t.vIPIDevol, u"Valor do IPI Devolvido"_v);
+    Gerador.GerarCampo<fcDec2, u"vPIS", 1, 15>(u"W13"_v, 1, t.vPIS, u"Valor do PIS"_v);
+    Gerador.GerarCampo<fcDec2, u"vCOFINS", 1, 15>(u"W14"_v, 1, t.vCOFINS, u"Valor do COFINS"_v);
+    Gerador.GerarCampo<fcDec2, u"vOutro", 1, 15>(u"W15"_v, 1, t.vOutro, u"Outras Despesas Acessórias"_v);
+    Gerador.GerarCampo<fcDec2, u"vNF", 1, 15>(u"W16"_v, 1, t.vNF, u"Valor Total do DF-e"_v);
+    Gerador.GerarCampo<fcDec2, u"vTotTrib", 1, 15>(u"W16a"_v, 0, t.vTotTrib, u"Valor Aproximado Total de Tributos"_v);
+    Gerador.GerarGrupo<u"/ICMSTot">();
 }
 
 void TNFeW::GerarISSQNtot()
@@ -818,7 +820,7 @@ void TNFeW::GerarISSQNtot()
     const auto campo = [this](const char* id, const char* tag, const Currency& v, const QString& desc) {
         Gerador.GerarCampo(fcDec2, QLatin1String(id), QString::fromLatin1(tag), 1, 15, 0, double(v), desc);
     };
-    Gerador.GerarGrupo(u"ISSQNtot"_v, u"W17"_v);
+    Gerador.GerarGrupo<u"ISSQNtot">(u"W17"_v);
     campo("W18", "vServ", t.vServ,
           QStringLiteral("Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço"));
     campo("W19", "vBC", t.vBC, QStringLiteral("Valor da BC do ICMS"));
@@ -826,19 +828,19 @@ void TNFeW::GerarISSQNtot()
     campo("W21", "vPIS", t.vPIS, QStringLiteral("Valor do PIS"));
     campo("W22", "vCOFINS", t.vCOFINS, QStringLiteral("Valor do COFINS"));
     if (Desde(Versao(), 3.10)) {
-        Gerador.GerarCampo(fcData, u"W22a"_v, u"dCompet"_v, 10, 10, 1, t.dCompet,
-                           u"Data da Prestação do Serviço"_v);
+        Gerador.GerarCampo<fcData, u"dCompet", 10, 10>(u"W22a"_v, 1, t.dCompet,
+                                                       u"Data da Prestação do Serviço"_v);
         campo("W22b", "vDeducao", t.vDeducao, QStringLiteral("Valor da Dedução"));
         campo("W22c", "vOutro", t.vOutro, QStringLiteral("Valor Outras Deduções"));
         campo("W22d", "vDescIncond", t.vDescIncond, QStringLiteral("Valor Desconto Incondicionado"));
         campo("W22e", "vDescCond", t.vDescCond, QStringLiteral("Valor Desconto Condicionado"));
         campo("W22f", "vISSRet", t.vISSRet, QStringLiteral("Valor Retenção ISS"));
         if (t.cRegTrib != rtiNenhum)
-            Gerador.GerarCampo(fcTexto, u"W22g"_v, u"cRegTrib"_v, 1, 1, 0,
-                               RegTribISSQNToStr(t.cRegTrib),
-                               u"Código do Regime Especial de Tributação"_v);
+            Gerador.GerarCampo<fcTexto, u"cRegTrib", 1, 1>(u"W22g"_v, 0,
+                                                           RegTribISSQNToStr(t.cRegTrib),
+                                                           u"Código do Regime Especial de Tributação"_v);
     }
-    Gerador.GerarGrupo(u"/ISSQNtot"_v);
+    Gerador.GerarGrupo<u"/ISSQNtot">();
 }
 
 void TNFeW::GerarRetTrib()
@@ -850,7 +852,7 @@ void TNFeW::GerarRetTrib()
     const auto campo = [this](const char* id, const char* tag, const Currency& v, const QString& desc) {
         Gerador.GerarCampo(fcDec2, QLatin1String(id), QString::fromLatin1(tag), 1, 15, 0, double(v), desc);
     };
-    Gerador.GerarGrupo(u"retTrib"_v, u"W23"_v);
+    Gerador.GerarGrupo<u"retTrib">(u"W23"_v);
     campo("W24", "vRetPIS", t.vRetPIS, QStringLiteral("Valor Retido do PIS"));
     campo("W25", "vRetCOFINS", t.vRetCOFINS, QStringLiteral("Valor Retido do COFINS"));
     campo("W26", "vRetCSLL", t.vRetCSLL, QStringLiteral("Valor Retido da CONTRIBUIÇÃO SOCIAL SOBRE O LUCRO LÍQUIDO"));
@@ -858,7 +860,7 @@ void TNFeW::GerarRetTrib()
     campo("W28", "vIRRF", t.vIRRF, QStringLiteral("Valor do Imposto de Renda Retido na Fonte"));
     campo("W29", "vBCRetPrev", t.vBCRetPrev, QStringLiteral("Base de Cálculo da Retenção da Previdência Social"));
     campo("W30", "vRetPrev", t.vRetPrev, QStringLiteral("Valor da Retenção da Previdência Social"));
-    Gerador.GerarGrupo(u"/retTrib"_v);
+    Gerador.GerarGrupo<u"/retTrib">();
 }
 
 // ---- transp ---------------------------------------------------------------------------------------------------
@@ -866,18 +868,18 @@ void TNFeW::GerarRetTrib()
 void TNFeW::GerarTransp()
 {
     const TTransp& t = NFe.Transp;
-    Gerador.GerarGrupo(u"transp"_v, u"X01"_v);
-    Gerador.GerarCampo(fcTexto, u"X02"_v, u"modFrete"_v, 1, 1, 1, ModFreteToStr(t.modFrete), u"Modalidade do Frete"_v);
+    Gerador.GerarGrupo<u"transp">(u"X01"_v);
+    Gerador.GerarCampo<fcTexto, u"modFrete", 1, 1>(u"X02"_v, 1, ModFreteToStr(t.modFrete), u"Modalidade do Frete"_v);
     GerarTransporta();
     GerarRetTransp();
     GerarVeicTransp();
     GerarReboque();
-    Gerador.GerarCampo(fcTexto, u"X25a"_v, u"vagao"_v, 1, 20, 0, t.vagao,
-                       u"Identificação do vagão"_v);
-    Gerador.GerarCampo(fcTexto, u"X25b"_v, u"balsa"_v, 1, 20, 0, t.balsa,
-                       u"Identificação da balsa"_v);
+    Gerador.GerarCampo<fcTexto, u"vagao", 1, 20>(u"X25a"_v, 0, t.vagao,
+                                                 u"Identificação do vagão"_v);
+    Gerador.GerarCampo<fcTexto, u"balsa", 1, 20>(u"X25b"_v, 0, t.balsa,
+                                                 u"Identificação da balsa"_v);
     GerarVol();
-    Gerador.GerarGrupo(u"/transp"_v);
+    Gerador.GerarGrupo<u"/transp">();
 }
 
 void TNFeW::GerarTransporta()
@@ -886,26 +888,26 @@ void TNFeW::GerarTransporta()
     if (Vazio(t.CNPJCPF) && Vazio(t.xNome) && Vazio(t.IE) &&
         Vazio(t.xEnder) && Vazio(t.xMun) && Vazio(t.UF))
         return;
-    Gerador.GerarGrupo(u"transporta"_v, u"X03"_v);
+    Gerador.GerarGrupo<u"transporta">(u"X03"_v);
     if (!Vazio(t.CNPJCPF))
         Gerador.GerarCampoCNPJCPF(QStringLiteral("X04"), QStringLiteral("X05"), t.CNPJCPF, true, true);
-    Gerador.GerarCampo(fcTexto, u"X06"_v, u"xNome"_v, 1, 60, 0, t.xNome, dNome);
+    Gerador.GerarCampo<fcTexto, u"xNome", 1, 60>(u"X06"_v, 0, t.xNome, dNome);
     if (t.IE.trimmed() == kIsento) {
-        Gerador.GerarCampo(fcTexto, u"X07"_v, u"IE"_v, 2, 14, 0, kIsento, dIE);
+        Gerador.GerarCampo<fcTexto, u"IE", 2, 14>(u"X07"_v, 0, kIsento, dIE);
     } else {
-        Gerador.GerarCampo(fcTexto, u"X07"_v, u"IE"_v, 2, 14, 0, SomenteDigitos(t.IE), dIE);
+        Gerador.GerarCampo<fcTexto, u"IE", 2, 14>(u"X07"_v, 0, SomenteDigitos(t.IE), dIE);
         if (Opcoes.ValidarInscricoes() && !t.IE.isEmpty() && !ValidarIE(t.IE, t.UF))
             Gerador.AdicionarAlerta(u"X07"_v, u"IE"_v, dIE, kConteudoInvalido);
     }
-    Gerador.GerarCampo(fcTexto, u"X08"_v, u"xEnder"_v, 1, 60, 0, t.xEnder,
-                       u"Endereço Completo"_v);
-    Gerador.GerarCampo(fcTexto, u"X09"_v, u"xMun"_v, 1, 60, 0, t.xMun, dNomeMun);
+    Gerador.GerarCampo<fcTexto, u"xEnder", 1, 60>(u"X08"_v, 0, t.xEnder,
+                                                  u"Endereço Completo"_v);
+    Gerador.GerarCampo<fcTexto, u"xMun", 1, 60>(u"X09"_v, 0, t.xMun, dNomeMun);
     if (!Vazio(t.UF)) {
-        Gerador.GerarCampo(fcTexto, u"X10"_v, u"UF"_v, 1, 2, 0, t.UF, dUF);
+        Gerador.GerarCampo<fcTexto, u"UF", 1, 2>(u"X10"_v, 0, t.UF, dUF);
         if (!ValidarUF(t.UF))
             Gerador.AdicionarAlerta(u"X10"_v, u"UF"_v, dUF, kConteudoInvalido);
     }
-    Gerador.GerarGrupo(u"/transporta"_v);
+    Gerador.GerarGrupo<u"/transporta">();
 }
 
 void TNFeW::GerarRetTransp()
@@ -915,23 +917,23 @@ void TNFeW::GerarRetTransp()
           !Vazio(r.CFOP) || r.cMunFG > 0))
         return;
     const QString dMunFG = QStringLiteral("Código do Município FG");
-    Gerador.GerarGrupo(u"retTransp"_v, u"X11"_v);
-    Gerador.GerarCampo(fcDec2, u"X12"_v, u"vServ"_v, 1, 15, 1, double(r.vServ),
+    Gerador.GerarGrupo<u"retTransp">(u"X11"_v);
+    Gerador.GerarCampo<fcDec2, u"vServ", 1, 15>(u"X12"_v, 1, double(r.vServ),
                        QStringLiteral("Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / "
-                                      "Valor do Serviço"));
-    Gerador.GerarCampo(fcDec2, u"X13"_v, u"vBCRet"_v, 1, 15, 1, double(r.vBCRet),
-                       u"BC da Retenção do ICMS"_v);
-    Gerador.GerarCampo(fcDec2, u"X14"_v, u"pICMSRet"_v, 1, 5, 1, double(r.pICMSRet),
-                       u"Alíquota da Retenção"_v);
-    Gerador.GerarCampo(fcDec2, u"X15"_v, u"vICMSRet"_v, 1, 15, 1, double(r.vICMSRet),
-                       u"Valor do ICMS Retido"_v);
-    Gerador.GerarCampo(fcDigitos, u"X16"_v, u"CFOP"_v, 4, 4, 1, SomenteDigitos(r.CFOP),
-                       u"CFOP"_v);
-    Gerador.GerarCampo(fcTexto, u"X17"_v, u"cMunFG"_v, 7, 7, 1, QString::number(r.cMunFG),
-                       dMunFG);
+                                                "Valor do Serviço"));
+    Gerador.GerarCampo<fcDec2, u"vBCRet", 1, 15>(u"X13"_v, 1, double(r.vBCRet),
+                                                 u"BC da Retenção do ICMS"_v);
+    Gerador.GerarCampo<fcDec2, u"pICMSRet", 1, 5>(u"X14"_v, 1, double(r.pICMSRet),
+                                                  u"Alíquota da Retenção"_v);
+    Gerador.GerarCampo<fcDec2, u"vICMSRet", 1, 15>(u"X15"_v, 1, double(r.vICMSRet),
+                                                   u"Valor do ICMS Retido"_v);
+    Gerador.GerarCampo<fcDigitos, u"CFOP", 4, 4>(u"X16"_v, 1, SomenteDigitos(r.CFOP),
+                                                 u"CFOP"_v);
+    Gerador.GerarCampo<fcTexto, u"cMunFG", 7, 7>(u"X17"_v, 1, QString::number(r.cMunFG),
+                                                 dMunFG);
     if (!ValidarCodigoMunicipio(r.cMunFG))
         Gerador.AdicionarAlerta(u"X17"_v, u"cMunFG"_v, dMunFG, kConteudoInvalido);
-    Gerador.GerarGrupo(u"/retTransp"_v);
+    Gerador.GerarGrupo<u"/retTransp">();
 }
 
 void TNFeW::GerarVeicTransp()
@@ -939,15 +941,15 @@ void TNFeW::GerarVeicTransp()
     const TveicTransp& v = NFe.Transp.veicTransp;
     if (Vazio(v.placa) && Vazio(v.UF) && Vazio(v.RNTC))
         return;
-    Gerador.GerarGrupo(u"veicTransp"_v, u"X18"_v);
-    Gerador.GerarCampo(fcTexto, u"X19"_v, u"placa"_v, 6, 7, 1, v.placa,
-                       u"Placa do Veículo"_v);
-    Gerador.GerarCampo(fcTexto, u"X20"_v, u"UF"_v, 2, 2, 0, v.UF, dUF);
+    Gerador.GerarGrupo<u"veicTransp">(u"X18"_v);
+    Gerador.GerarCampo<fcTexto, u"placa", 6, 7>(u"X19"_v, 1, v.placa,
+                                                u"Placa do Veículo"_v);
+    Gerador.GerarCampo<fcTexto, u"UF", 2, 2>(u"X20"_v, 0, v.UF, dUF);
     if (!v.UF.isEmpty() && !ValidarUF(v.UF))
         Gerador.AdicionarAlerta(u"X20"_v, u"UF"_v, dUF, kConteudoInvalido);
-    Gerador.GerarCampo(fcTexto, u"X21"_v, u"RNTC"_v, 1, 20, 0, v.RNTC,
-                       u"Registro Nacional de Transportador de Carga (ANTT)"_v);
-    Gerador.GerarGrupo(u"/veicTransp"_v);
+    Gerador.GerarCampo<fcTexto, u"RNTC", 1, 20>(u"X21"_v, 0, v.RNTC,
+                                                u"Registro Nacional de Transportador de Carga (ANTT)"_v);
+    Gerador.GerarGrupo<u"/veicTransp">();
 }
 
 void TNFeW::GerarReboque()
@@ -956,15 +958,15 @@ void TNFeW::GerarReboque()
     if (lista.Count() > 5)
         AlertarLimite(QStringLiteral("X22"), QStringLiteral("reboque"), QStringLiteral("Reboque"), 5);
     for (const TreboqueCollectionItem& r : lista) {
-        Gerador.GerarGrupo(u"reboque"_v, u"X22"_v);
-        Gerador.GerarCampo(fcTexto, u"X23"_v, u"placa"_v, 6, 7, 1, r.placa,
-                           u"Placa do Veículo"_v);
-        Gerador.GerarCampo(fcTexto, u"X24"_v, u"UF"_v, 2, 2, 0, r.UF, dUF);
+        Gerador.GerarGrupo<u"reboque">(u"X22"_v);
+        Gerador.GerarCampo<fcTexto, u"placa", 6, 7>(u"X23"_v, 1, r.placa,
+                                                    u"Placa do Veículo"_v);
+        Gerador.GerarCampo<fcTexto, u"UF", 2, 2>(u"X24"_v, 0, r.UF, dUF);
         if (!r.UF.isEmpty() && !ValidarUF(r.UF))
             Gerador.AdicionarAlerta(u"X24"_v, u"UF"_v, dUF, kConteudoInvalido);
-        Gerador.GerarCampo(fcTexto, u"X25"_v, u"RNTC"_v, 1, 20, 0, r.RNTC,
-                           u"Registro Nacional de Transportador de Carga (ANTT)"_v);
-        Gerador.GerarGrupo(u"/reboque"_v);
+        Gerador.GerarCampo<fcTexto, u"RNTC", 1, 20>(u"X25"_v, 0, r.RNTC,
+                                                    u"Registro Nacional de Transportador de Carga (ANTT)"_v);
+        Gerador.GerarGrupo<u"/reboque">();
     }
 }
 
@@ -973,31 +975,31 @@ void TNFeW::GerarVol()
     const auto& lista = NFe.Transp.Vol;
     for (int i = 0; i < lista.Count(); ++i) {
         const TVolCollectionItem& v = lista[i];
-        Gerador.GerarGrupo(u"vol"_v, u"X26"_v);
-        Gerador.GerarCampo(fcInteiro, u"X27"_v, u"qVol"_v, 1, 15, 1, v.qVol,
-                           u"Quantidade de volumes transportados"_v);
-        Gerador.GerarCampo(fcTexto, u"X28"_v, u"esp"_v, 1, 60, 0, v.esp,
-                           u"Espécie dos volumes transportados"_v);
-        Gerador.GerarCampo(fcTexto, u"X29"_v, u"marca"_v, 1, 60, 0, v.marca,
-                           u"Marca dos volumes transportados"_v);
-        Gerador.GerarCampo(fcTexto, u"X30"_v, u"nVol"_v, 1, 60, 0, v.nVol,
-                           u"Numeração dos volumes transportados"_v);
-        Gerador.GerarCampo(fcDec3, u"X31"_v, u"pesoL"_v, 1, 15, 0, double(v.pesoL),
-                           u"Peso Líquido (em kg)"_v);
-        Gerador.GerarCampo(fcDec3, u"X32"_v, u"pesoB"_v, 1, 15, 0, double(v.pesoB),
-                           u"Peso Bruto (em kg)"_v);
+        Gerador.GerarGrupo<u"vol">(u"X26"_v);
+        Gerador.GerarCampo<fcInteiro, u"qVol", 1, 15>(u"X27"_v, 1, v.qVol,
+                                                      u"Quantidade de volumes transportados"_v);
+        Gerador.GerarCampo<fcTexto, u"esp", 1, 60>(u"X28"_v, 0, v.esp,
+                                                   u"Espécie dos volumes transportados"_v);
+        Gerador.GerarCampo<fcTexto, u"marca", 1, 60>(u"X29"_v, 0, v.marca,
+                                                     u"Marca dos volumes transportados"_v);
+        Gerador.GerarCampo<fcTexto, u"nVol", 1, 60>(u"X30"_v, 0, v.nVol,
+                                                    u"Numeração dos volumes transportados"_v);
+        Gerador.GerarCampo<fcDec3, u"pesoL", 1, 15>(u"X31"_v, 0, double(v.pesoL),
+                                                    u"Peso Líquido (em kg)"_v);
+        Gerador.GerarCampo<fcDec3, u"pesoB", 1, 15>(u"X32"_v, 0, double(v.pesoB),
+                                                    u"Peso Bruto (em kg)"_v);
         GerarLacres(i);
-        Gerador.GerarGrupo(u"/vol"_v);
+        Gerador.GerarGrupo<u"/vol">();
     }
 }
 
 void TNFeW::GerarLacres(int i)
 {
     for (const TLacresCollectionItem& l : NFe.Transp.Vol[i].Lacres) {
-        Gerador.GerarGrupo(u"lacres"_v, u"X33"_v);
-        Gerador.GerarCampo(fcTexto, u"X34"_v, u"nLacre"_v, 1, 60, 1, l.nLacre,
-                           u"Número dos Lacres"_v);
-        Gerador.GerarGrupo(u"/lacres"_v);
+        Gerador.GerarGrupo<u"lacres">(u"X33"_v);
+        Gerador.GerarCampo<fcTexto, u"nLacre", 1, 60>(u"X34"_v, 1, l.nLacre,
+                                                      u"Número dos Lacres"_v);
+        Gerador.GerarGrupo<u"/lacres">();
     }
 }
 
@@ -1009,11 +1011,11 @@ void TNFeW::GerarCobr()
     const bool fat = !Vazio(f.nFat) || Positivo(f.vOrig) || Positivo(f.vDesc) || Positivo(f.vLiq);
     if (!fat && NFe.Cobr.Dup.Count() == 0)
         return;
-    Gerador.GerarGrupo(u"cobr"_v, u"Y01"_v);
+    Gerador.GerarGrupo<u"cobr">(u"Y01"_v);
     if (fat)
         GerarFat();
     GerarDup();
-    Gerador.GerarGrupo(u"/cobr"_v);
+    Gerador.GerarGrupo<u"/cobr">();
 }
 
 void TNFeW::GerarFat()
@@ -1022,16 +1024,16 @@ void TNFeW::GerarFat()
     // Every field of the group is optional: the option writes the amounts even when zero, and an empty invoice
     // number, which the layout cannot carry, is left out.
     const int occ = Opcoes.CamposFatObrigatorios && Desde(Versao(), 4.00) ? 1 : 0;
-    Gerador.GerarGrupo(u"fat"_v, u"Y02"_v);
-    Gerador.GerarCampo(fcTexto, u"Y03"_v, u"nFat"_v, 1, 60, 0, f.nFat,
-                       u"Número da fatura"_v);
-    Gerador.GerarCampo(fcDec2, u"Y04"_v, u"vOrig"_v, 1, 15, occ, double(f.vOrig),
-                       u"Valor Original da Fatura"_v);
-    Gerador.GerarCampo(fcDec2, u"Y05"_v, u"vDesc"_v, 1, 15, occ, double(f.vDesc),
-                       u"Valor do desconto"_v);
-    Gerador.GerarCampo(fcDec2, u"Y06"_v, u"vLiq"_v, 1, 15, occ, double(f.vLiq),
-                       u"Valor Líquido da Fatura"_v);
-    Gerador.GerarGrupo(u"/fat"_v);
+    Gerador.GerarGrupo<u"fat">(u"Y02"_v);
+    Gerador.GerarCampo<fcTexto, u"nFat", 1, 60>(u"Y03"_v, 0, f.nFat,
+                                                u"Número da fatura"_v);
+    Gerador.GerarCampo<fcDec2, u"vOrig", 1, 15>(u"Y04"_v, occ, double(f.vOrig),
+                                                u"Valor Original da Fatura"_v);
+    Gerador.GerarCampo<fcDec2, u"vDesc", 1, 15>(u"Y05"_v, occ, double(f.vDesc),
+                                                u"Valor do desconto"_v);
+    Gerador.GerarCampo<fcDec2, u"vLiq", 1, 15>(u"Y06"_v, occ, double(f.vLiq),
+                                               u"Valor Líquido da Fatura"_v);
+    Gerador.GerarGrupo<u"/fat">();
 }
 
 void TNFeW::GerarDup()
@@ -1039,14 +1041,14 @@ void TNFeW::GerarDup()
     const int occ = Desde(Versao(), 4.00) ? 1 : 0;
     const auto& lista = NFe.Cobr.Dup;
     for (const TDupCollectionItem& d : lista) {
-        Gerador.GerarGrupo(u"dup"_v, u"Y07"_v);
-        Gerador.GerarCampo(fcTexto, u"Y08"_v, u"nDup"_v, 1, 60, occ, d.nDup,
-                           u"Número da duplicata"_v);
-        Gerador.GerarCampo(fcData, u"Y09"_v, u"dVenc"_v, 10, 10, occ, d.dVenc,
-                           u"Data de vencimento"_v);
-        Gerador.GerarCampo(fcDec2, u"Y10"_v, u"vDup"_v, 1, 15, 1, double(d.vDup),
-                           u"Valor da duplicata"_v);
-        Gerador.GerarGrupo(u"/dup"_v);
+        Gerador.GerarGrupo<u"dup">(u"Y07"_v);
+        Gerador.GerarCampo<fcTexto, u"nDup", 1, 60>(u"Y08"_v, occ, d.nDup,
+                                                    u"Número da duplicata"_v);
+        Gerador.GerarCampo<fcData, u"dVenc", 10, 10>(u"Y09"_v, occ, d.dVenc,
+                                                     u"Data de vencimento"_v);
+        Gerador.GerarCampo<fcDec2, u"vDup", 1, 15>(u"Y10"_v, 1, double(d.vDup),
+                                                   u"Valor da duplicata"_v);
+        Gerador.GerarGrupo<u"/dup">();
     }
     if (lista.Count() > 120)
         AlertarLimite(QStringLiteral("Y07"), QStringLiteral("dup"), QStringLiteral("Numero do item"), 120);
@@ -1059,56 +1061,55 @@ void TNFeW::GerarPag()
     const bool v4 = Desde(Versao(), 4.00);
     const auto& lista = NFe.pag;
     if (v4) {
-        Gerador.GerarGrupo(u"pag"_v, u"YA01"_v);
+        Gerador.GerarGrupo<u"pag">(u"YA01"_v);
         if (lista.Count() == 0)
             AlertarGrupoVazio(QStringLiteral("YA01a"), QStringLiteral("detPag"),
                               QStringLiteral("Grupo Detalhamento do Pagamento"));
     }
     for (const TpagCollectionItem& p : lista) {
         if (v4) {
-            Gerador.GerarGrupo(u"detPag"_v, u"YA01a"_v);
-            Gerador.GerarCampo(fcTexto, u"YA01b"_v, u"indPag"_v, 1, 1, 0,
-                               IndPagToStr(p.indPag), u"Indicador da forma de pagamento"_v);
+            Gerador.GerarGrupo<u"detPag">(u"YA01a"_v);
+            Gerador.GerarCampo<fcTexto, u"indPag", 1, 1>(u"YA01b"_v, 0,
+                                                         IndPagToStr(p.indPag), u"Indicador da forma de pagamento"_v);
         } else {
-            Gerador.GerarGrupo(u"pag"_v, u"YA01"_v);
+            Gerador.GerarGrupo<u"pag">(u"YA01"_v);
         }
-        Gerador.GerarCampo(fcTexto, u"YA02"_v, u"tPag"_v, 2, 2, 1, TPagToStr(p.tPag),
-                           u"Forma de Pagamento"_v);
-        Gerador.GerarCampo(fcTexto, u"YA02a"_v, u"xPag"_v, 2, 60, 0, p.xPag,
-                           u"Descrição da forma de Pagamento"_v);
-        Gerador.GerarCampo(fcDec2, u"YA03"_v, u"vPag"_v, 1, 15, 1, p.vPag, u"Valor do Pagamento"_v);
+        Gerador.GerarCampo<fcTexto, u"tPag", 2, 2>(u"YA02"_v, 1, TPagToStr(p.tPag),
+                                                   u"Forma de Pagamento"_v);
+        Gerador.GerarCampo<fcTexto, u"xPag", 2, 60>(u"YA02a"_v, 0, p.xPag,
+                                                    u"Descrição da forma de Pagamento"_v);
+        Gerador.GerarCampo<fcDec2, u"vPag", 1, 15>(u"YA03"_v, 1, p.vPag, u"Valor do Pagamento"_v);
         // An optional date left empty writes nothing; only the text form records it.
         if (p.dPag.isValid() || !Gerador.LayoutArquivoTXT.isEmpty())
-            Gerador.GerarCampo(fcData, u"YA03a"_v, u"dPag"_v, 10, 10, 0, p.dPag,
-                               u"Data de pagamento do Documento de Arrecadação"_v);
+            Gerador.GerarCampo<fcData, u"dPag", 10, 10>(u"YA03a"_v, 0, p.dPag,
+                                                        u"Data de pagamento do Documento de Arrecadação"_v);
         if (!p.CNPJPag.isEmpty() || !p.UFPag.isEmpty()) {
-            Gerador.GerarCampo(fcTexto, u"YA03c"_v, u"CNPJPag"_v, 14, 14, 1, p.CNPJPag,
-                               u"CNPJ Transacional do Pagamento"_v);
-            Gerador.GerarCampo(
-                fcTexto, u"YA03d"_v, u"UFPag"_v, 2, 2, 1, p.UFPag,
+            Gerador.GerarCampo<fcTexto, u"CNPJPag", 14, 14>(u"YA03c"_v, 1, p.CNPJPag,
+                                                            u"CNPJ Transacional do Pagamento"_v);
+            Gerador.GerarCampo<fcTexto, u"UFPag", 2, 2>(u"YA03d"_v, 1, p.UFPag,
                 u"UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido"_v);
         }
         if (p.tpIntegra != tipVazio) {
-            Gerador.GerarGrupo(u"card"_v, u"YA04"_v);
-            Gerador.GerarCampo(fcTexto, u"YA04a"_v, u"tpIntegra"_v, 1, 1, 1,
+            Gerador.GerarGrupo<u"card">(u"YA04"_v);
+            Gerador.GerarCampo<fcTexto, u"tpIntegra", 1, 1>(u"YA04a"_v, 1,
                                TpIntegraToStr(p.tpIntegra), u"Tipo de Integração para pagamento"_v);
-            Gerador.GerarCampo(fcTexto, u"YA05"_v, u"CNPJ"_v, 14, 14, 0, p.CNPJ,
-                               u"CNPJ(MF)"_v);
-            Gerador.GerarCampo(fcTexto, u"YA06"_v, u"tBand"_v, 2, 2, 0, TBandToStr(p.tBand),
-                               u"Bandeira da Operadora de Cartão"_v);
-            Gerador.GerarCampo(fcTexto, u"YA07"_v, u"cAut"_v, 1, 128, 0, p.cAut,
-                               u"Número da Autorização"_v);
-            Gerador.GerarCampo(fcTexto, u"YA07a"_v, u"CNPJReceb"_v, 14, 14, 0, p.CNPJReceb,
-                               u"CNPJ do beneficiário do pagamento"_v);
-            Gerador.GerarCampo(fcTexto, u"YA07b"_v, u"idTermPag"_v, 0, 40, 0, p.idTermPag,
-                               u"Identificador do terminal de pagamento"_v);
-            Gerador.GerarGrupo(u"/card"_v);
+            Gerador.GerarCampo<fcTexto, u"CNPJ", 14, 14>(u"YA05"_v, 0, p.CNPJ,
+                                                         u"CNPJ(MF)"_v);
+            Gerador.GerarCampo<fcTexto, u"tBand", 2, 2>(u"YA06"_v, 0, TBandToStr(p.tBand),
+                                                        u"Bandeira da Operadora de Cartão"_v);
+            Gerador.GerarCampo<fcTexto, u"cAut", 1, 128>(u"YA07"_v, 0, p.cAut,
+                                                         u"Número da Autorização"_v);
+            Gerador.GerarCampo<fcTexto, u"CNPJReceb", 14, 14>(u"YA07a"_v, 0, p.CNPJReceb,
+                                                              u"CNPJ do beneficiário do pagamento"_v);
+            Gerador.GerarCampo<fcTexto, u"idTermPag", 0, 40>(u"YA07b"_v, 0, p.idTermPag,
+                                                             u"Identificador do terminal de pagamento"_v);
+            Gerador.GerarGrupo<u"/card">();
         }
         Gerador.GerarGrupo(v4 ? u"/detPag"_v : u"/pag"_v);
     }
     if (v4) {
-        Gerador.GerarCampo(fcDec2, u"YA09"_v, u"vTroco"_v, 1, 15, 0, lista.vTroco, u"Valor do troco"_v);
-        Gerador.GerarGrupo(u"/pag"_v);
+        Gerador.GerarCampo<fcDec2, u"vTroco", 1, 15>(u"YA09"_v, 0, lista.vTroco, u"Valor do troco"_v);
+        Gerador.GerarGrupo<u"/pag">();
     }
     if (lista.Count() > 100)
         AlertarLimite(QStringLiteral("YA01"), QStringLiteral("pag"), QString(), 100);
@@ -1119,12 +1120,12 @@ void TNFeW::GerarInfIntermed()
     const TinfIntermed& i = NFe.infIntermed;
     if (Vazio(i.CNPJ) && Vazio(i.idCadIntTran))
         return;
-    Gerador.GerarGrupo(u"infIntermed"_v, u"YB01"_v);
-    Gerador.GerarCampo(fcTexto, u"YB02"_v, u"CNPJ"_v, 14, 14, 1, i.CNPJ,
-                       u"CNPJ do Intermediador da Transação"_v);
-    Gerador.GerarCampo(fcTexto, u"YB03"_v, u"idCadIntTran"_v, 2, 60, 1, i.idCadIntTran,
+    Gerador.GerarGrupo<u"infIntermed">(u"YB01"_v);
+    Gerador.GerarCampo<fcTexto, u"CNPJ", 14, 14>(u"YB02"_v, 1, i.CNPJ,
+                                                 u"CNPJ do Intermediador da Transação"_v);
+    Gerador.GerarCampo<fcTexto, u"idCadIntTran", 2, 60>(u"YB03"_v, 1, i.idCadIntTran,
                        u"Nome do usuário ou identificação do perfil do vendedor no site do intermediador"_v);
-    Gerador.GerarGrupo(u"/infIntermed"_v);
+    Gerador.GerarGrupo<u"/infIntermed">();
 }
 
 // ---- infAdic ----------------------------------------------------------------------------------------------------
@@ -1135,15 +1136,15 @@ void TNFeW::GerarInfAdic()
     if (Vazio(a.infAdFisco) && Vazio(a.infCpl) && a.obsCont.Count() == 0 &&
         a.obsFisco.Count() == 0 && a.procRef.Count() == 0)
         return;
-    Gerador.GerarGrupo(u"infAdic"_v, u"Z01"_v);
-    Gerador.GerarCampo(fcTexto, u"Z02"_v, u"infAdFisco"_v, 1, 2000, 0, a.infAdFisco,
-                       u"Informações adicionais de interesse do Fisco"_v);
-    Gerador.GerarCampo(fcTexto, u"Z03"_v, u"infCpl"_v, 1, 5000, 0, a.infCpl,
-                       u"Informações complementares de interesse do Contribuinte"_v);
+    Gerador.GerarGrupo<u"infAdic">(u"Z01"_v);
+    Gerador.GerarCampo<fcTexto, u"infAdFisco", 1, 2000>(u"Z02"_v, 0, a.infAdFisco,
+                                                        u"Informações adicionais de interesse do Fisco"_v);
+    Gerador.GerarCampo<fcTexto, u"infCpl", 1, 5000>(u"Z03"_v, 0, a.infCpl,
+                                                    u"Informações complementares de interesse do Contribuinte"_v);
     GerarObsCont();
     GerarObsFisco();
     GerarProcRef();
-    Gerador.GerarGrupo(u"/infAdic"_v);
+    Gerador.GerarGrupo<u"/infAdic">();
 }
 
 namespace {
@@ -1159,7 +1160,7 @@ void GerarObservacao(TGerador& g, const QString& grupo, const QString& idGrupo, 
         g.AdicionarAlerta(idAlerta, u"xCampo"_v, d, kMaiorMaximo);
     if (campo.isEmpty())
         g.AdicionarAlerta(idAlerta, u"xCampo"_v, d, kNenhumValor);
-    g.GerarCampo(fcTexto, idTexto, u"xTexto"_v, 1, 60, 1, xTexto, u"Conteúdo do Campo"_v);
+    g.GerarCampo<fcTexto, u"xTexto", 1, 60>(idTexto, 1, xTexto, u"Conteúdo do Campo"_v);
     g.GerarGrupo(QLatin1Char('/') + grupo);
 }
 
@@ -1191,15 +1192,15 @@ void TNFeW::GerarProcRef()
 {
     const auto& lista = NFe.InfAdic.procRef;
     for (const TprocRefCollectionItem& p : lista) {
-        Gerador.GerarGrupo(u"procRef"_v, u"Z10"_v);
-        Gerador.GerarCampo(fcTexto, u"Z11"_v, u"nProc"_v, 1, 60, 1, p.nProc,
-                           u"Identificador do processo ou ato concessório"_v);
-        Gerador.GerarCampo(fcTexto, u"Z12"_v, u"indProc"_v, 1, 1, 1, IndProcToStr(p.indProc),
-                           u"Indicador da origem do processo"_v);
+        Gerador.GerarGrupo<u"procRef">(u"Z10"_v);
+        Gerador.GerarCampo<fcTexto, u"nProc", 1, 60>(u"Z11"_v, 1, p.nProc,
+                                                     u"Identificador do processo ou ato concessório"_v);
+        Gerador.GerarCampo<fcTexto, u"indProc", 1, 1>(u"Z12"_v, 1, IndProcToStr(p.indProc),
+                                                      u"Indicador da origem do processo"_v);
         if (p.tpAto != tacVazio)
-            Gerador.GerarCampo(fcTexto, u"Z13"_v, u"tpAto"_v, 2, 2, 0, TipoAtoToStr(p.tpAto),
-                               u"Tipo do Ato Concessório"_v);
-        Gerador.GerarGrupo(u"/procRef"_v);
+            Gerador.GerarCampo<fcTexto, u"tpAto", 2, 2>(u"Z13"_v, 0, TipoAtoToStr(p.tpAto),
+                                                        u"Tipo do Ato Concessório"_v);
+        Gerador.GerarGrupo<u"/procRef">();
     }
     if (lista.Count() > 100)
         AlertarLimite(QStringLiteral("Z10"), QStringLiteral("procRef"), QString(), 100);
@@ -1215,27 +1216,27 @@ void TNFeW::GerarExporta()
     if (!Desde(Versao(), 3.10)) {
         if (Vazio(e.UFEmbarq) && e.xLocEmbarq.isEmpty())
             return;
-        Gerador.GerarGrupo(u"exporta"_v, u"ZA01"_v);
-        Gerador.GerarCampo(fcTexto, u"ZA02"_v, u"UFEmbarq"_v, 2, 2, 1, e.UFEmbarq, dUFEmbarque);
+        Gerador.GerarGrupo<u"exporta">(u"ZA01"_v);
+        Gerador.GerarCampo<fcTexto, u"UFEmbarq", 2, 2>(u"ZA02"_v, 1, e.UFEmbarq, dUFEmbarque);
         if (!ValidarUF(e.UFEmbarq))
             Gerador.AdicionarAlerta(u"ZA02"_v, u"UFEmbarq"_v, dUFEmbarque, kConteudoInvalido);
-        Gerador.GerarCampo(fcTexto, u"ZA03"_v, u"xLocEmbarq"_v, 1, 60, 1, e.xLocEmbarq,
-                           dLocal);
+        Gerador.GerarCampo<fcTexto, u"xLocEmbarq", 1, 60>(u"ZA03"_v, 1, e.xLocEmbarq,
+                                                          dLocal);
     } else {
         if (Vazio(e.UFSaidaPais) && Vazio(e.xLocExporta))
             return;
-        Gerador.GerarGrupo(u"exporta"_v, u"ZA01"_v);
-        Gerador.GerarCampo(fcTexto, u"ZA02"_v, u"UFSaidaPais"_v, 2, 2, 1, e.UFSaidaPais,
-                           dUFEmbarque);
+        Gerador.GerarGrupo<u"exporta">(u"ZA01"_v);
+        Gerador.GerarCampo<fcTexto, u"UFSaidaPais", 2, 2>(u"ZA02"_v, 1, e.UFSaidaPais,
+                                                          dUFEmbarque);
         if (!ValidarUF(e.UFSaidaPais))
             Gerador.AdicionarAlerta(u"ZA02"_v, u"UFSaidaPais"_v, dUFEmbarque,
                                     kConteudoInvalido);
-        Gerador.GerarCampo(fcTexto, u"ZA03"_v, u"xLocExporta"_v, 1, 60, 1, e.xLocExporta,
-                           dLocal);
-        Gerador.GerarCampo(fcTexto, u"ZA04"_v, u"xLocDespacho"_v, 1, 60, 0, e.xLocDespacho,
-                           u"Local de Despacho"_v);
+        Gerador.GerarCampo<fcTexto, u"xLocExporta", 1, 60>(u"ZA03"_v, 1, e.xLocExporta,
+                                                           dLocal);
+        Gerador.GerarCampo<fcTexto, u"xLocDespacho", 1, 60>(u"ZA04"_v, 0, e.xLocDespacho,
+                                                            u"Local de Despacho"_v);
     }
-    Gerador.GerarGrupo(u"/exporta"_v);
+    Gerador.GerarGrupo<u"/exporta">();
 }
 
 void TNFeW::GerarCompra()
@@ -1243,13 +1244,13 @@ void TNFeW::GerarCompra()
     const TCompra& c = NFe.compra;
     if (Vazio(c.xNEmp) && Vazio(c.xPed) && Vazio(c.xCont))
         return;
-    Gerador.GerarGrupo(u"compra"_v, u"ZB01"_v);
-    Gerador.GerarCampo(fcTexto, u"ZB02"_v, u"xNEmp"_v, 1, 22, 0, c.xNEmp,
-                       u"Nota de Empenho"_v);
-    Gerador.GerarCampo(fcTexto, u"ZB03"_v, u"xPed"_v, 1, 60, 0, c.xPed, u"Pedido"_v);
-    Gerador.GerarCampo(fcTexto, u"ZB04"_v, u"xCont"_v, 1, 60, 0, c.xCont,
-                       u"Contrato"_v);
-    Gerador.GerarGrupo(u"/compra"_v);
+    Gerador.GerarGrupo<u"compra">(u"ZB01"_v);
+    Gerador.GerarCampo<fcTexto, u"xNEmp", 1, 22>(u"ZB02"_v, 0, c.xNEmp,
+                                                 u"Nota de Empenho"_v);
+    Gerador.GerarCampo<fcTexto, u"xPed", 1, 60>(u"ZB03"_v, 0, c.xPed, u"Pedido"_v);
+    Gerador.GerarCampo<fcTexto, u"xCont", 1, 60>(u"ZB04"_v, 0, c.xCont,
+                                                 u"Contrato"_v);
+    Gerador.GerarGrupo<u"/compra">();
 }
 
 void TNFeW::GerarCana()
@@ -1257,26 +1258,26 @@ void TNFeW::GerarCana()
     const TCana& c = NFe.cana;
     if (Vazio(c.safra) && Vazio(c.ref) && c.forDia.Count() == 0 && c.deduc.Count() == 0)
         return;
-    Gerador.GerarGrupo(u"cana"_v, u"ZC01"_v);
-    Gerador.GerarCampo(fcTexto, u"ZC02"_v, u"safra"_v, 4, 9, 1, c.safra,
-                       u"Identificação da safra"_v);
-    Gerador.GerarCampo(fcTexto, u"ZC03"_v, u"ref"_v, 4, 9, 1, c.ref,
-                       u"Mês e ano de referência"_v);
+    Gerador.GerarGrupo<u"cana">(u"ZC01"_v);
+    Gerador.GerarCampo<fcTexto, u"safra", 4, 9>(u"ZC02"_v, 1, c.safra,
+                                                u"Identificação da safra"_v);
+    Gerador.GerarCampo<fcTexto, u"ref", 4, 9>(u"ZC03"_v, 1, c.ref,
+                                              u"Mês e ano de referência"_v);
     GerarForDia();
-    Gerador.GerarCampo(fcDec10, u"ZC07"_v, u"qTotMes"_v, 1, 21, 1, c.qTotMes,
-                       u"Quantidade Total do Mês"_v);
-    Gerador.GerarCampo(fcDec10, u"ZC08"_v, u"qTotAnt"_v, 1, 21, 1, c.qTotAnt,
-                       u"Quantidade Total Anterior"_v);
-    Gerador.GerarCampo(fcDec10, u"ZC09"_v, u"qTotGer"_v, 1, 21, 1, c.qTotGer,
-                       u"Quantidade Total Geral"_v);
+    Gerador.GerarCampo<fcDec10, u"qTotMes", 1, 21>(u"ZC07"_v, 1, c.qTotMes,
+                                                   u"Quantidade Total do Mês"_v);
+    Gerador.GerarCampo<fcDec10, u"qTotAnt", 1, 21>(u"ZC08"_v, 1, c.qTotAnt,
+                                                   u"Quantidade Total Anterior"_v);
+    Gerador.GerarCampo<fcDec10, u"qTotGer", 1, 21>(u"ZC09"_v, 1, c.qTotGer,
+                                                   u"Quantidade Total Geral"_v);
     GerarDeduc();
-    Gerador.GerarCampo(fcDec2, u"ZC13"_v, u"vFor"_v, 1, 15, 1, double(c.vFor),
-                       u"Valor dos Fornecimentos"_v);
-    Gerador.GerarCampo(fcDec2, u"ZC14"_v, u"vTotDed"_v, 1, 15, 1, double(c.vTotDed),
-                       u"Valor Total da Dedução"_v);
-    Gerador.GerarCampo(fcDec2, u"ZC15"_v, u"vLiqFor"_v, 1, 15, 1, double(c.vLiqFor),
-                       u"Valor Líquido dos Fornecimentos"_v);
-    Gerador.GerarGrupo(u"/cana"_v);
+    Gerador.GerarCampo<fcDec2, u"vFor", 1, 15>(u"ZC13"_v, 1, double(c.vFor),
+                                               u"Valor dos Fornecimentos"_v);
+    Gerador.GerarCampo<fcDec2, u"vTotDed", 1, 15>(u"ZC14"_v, 1, double(c.vTotDed),
+                                                  u"Valor Total da Dedução"_v);
+    Gerador.GerarCampo<fcDec2, u"vLiqFor", 1, 15>(u"ZC15"_v, 1, double(c.vLiqFor),
+                                                  u"Valor Líquido dos Fornecimentos"_v);
+    Gerador.GerarGrupo<u"/cana">();
 }
 
 void TNFeW::GerarForDia()
@@ -1291,9 +1292,9 @@ void TNFeW::GerarForDia()
     for (const TForDiaCollectionItem& f : lista) {
         Gerador.GerarGrupo(QStringLiteral("forDia") + AtributoXML(QStringLiteral("dia"), QString::number(f.dia)),
                            u"ZC04"_v);
-        Gerador.GerarCampo(fcDec10, u"ZC06"_v, u"qtde"_v, 11, 21, 1, double(f.qtde),
-                           u"Quantidade"_v);
-        Gerador.GerarGrupo(u"/forDia"_v);
+        Gerador.GerarCampo<fcDec10, u"qtde", 11, 21>(u"ZC06"_v, 1, double(f.qtde),
+                                                     u"Quantidade"_v);
+        Gerador.GerarGrupo<u"/forDia">();
     }
 }
 
@@ -1304,12 +1305,12 @@ void TNFeW::GerarDeduc()
         AlertarLimite(QStringLiteral("ZC10"), QStringLiteral("deduc"),
                       QStringLiteral("Grupo de Deduções – Taxas e Contribuições"), 10);
     for (const TDeducCollectionItem& d : lista) {
-        Gerador.GerarGrupo(u"deduc"_v, u"ZC10"_v);
-        Gerador.GerarCampo(fcTexto, u"ZC11"_v, u"xDed"_v, 1, 60, 1, d.xDed,
-                           u"Descrição da Dedução"_v);
-        Gerador.GerarCampo(fcDec2, u"ZC12"_v, u"vDed"_v, 1, 15, 1, double(d.vDed),
-                           u"Valor da Dedução"_v);
-        Gerador.GerarGrupo(u"/deduc"_v);
+        Gerador.GerarGrupo<u"deduc">(u"ZC10"_v);
+        Gerador.GerarCampo<fcTexto, u"xDed", 1, 60>(u"ZC11"_v, 1, d.xDed,
+                                                    u"Descrição da Dedução"_v);
+        Gerador.GerarCampo<fcDec2, u"vDed", 1, 15>(u"ZC12"_v, 1, double(d.vDed),
+                                                   u"Valor da Dedução"_v);
+        Gerador.GerarGrupo<u"/deduc">();
     }
 }
 
@@ -1318,20 +1319,20 @@ void TNFeW::GerarInfRespTec()
     const TinfRespTec& r = NFe.infRespTec;
     if (r.CNPJ.isEmpty())
         return;
-    Gerador.GerarGrupo(u"infRespTec"_v, u"#081"_v);
+    Gerador.GerarGrupo<u"infRespTec">(u"#081"_v);
     Gerador.GerarCampoCNPJ(QStringLiteral("#82"), r.CNPJ, 1058, true);
-    Gerador.GerarCampo(fcTexto, u"#083"_v, u"xContato"_v, 2, 60, 1, r.xContato,
-                       u"Nome da pessoa a ser contatada"_v);
-    Gerador.GerarCampo(fcTexto, u"#084"_v, u"email"_v, 6, 60, 1, r.email, dEmail);
-    Gerador.GerarCampo(fcTexto, u"#085"_v, u"fone"_v, 7, 12, 1, r.fone, dFone);
+    Gerador.GerarCampo<fcTexto, u"xContato", 2, 60>(u"#083"_v, 1, r.xContato,
+                                                    u"Nome da pessoa a ser contatada"_v);
+    Gerador.GerarCampo<fcTexto, u"email", 6, 60>(u"#084"_v, 1, r.email, dEmail);
+    Gerador.GerarCampo<fcTexto, u"fone", 7, 12>(u"#085"_v, 1, r.fone, dFone);
     if (IdCSRT != 0 && !CSRT.isEmpty()) {
-        Gerador.GerarCampo(fcInteiro, u"#086"_v, u"idCSRT"_v, 2, 2, 1, IdCSRT,
+        Gerador.GerarCampo<fcInteiro, u"idCSRT", 2, 2>(u"#086"_v, 1, IdCSRT,
                            u"Identificador do código de segurança do responsável técnico"_v);
-        Gerador.GerarCampo(fcTexto, u"#087"_v, u"hashCSRT"_v, 28, 28, 1,
-                           CalcularHashCSRT(CSRT, ChaveNFe),
+        Gerador.GerarCampo<fcTexto, u"hashCSRT", 28, 28>(u"#087"_v, 1,
+                                                         CalcularHashCSRT(CSRT, ChaveNFe),
                            u"Hash do token do código de segurança do responsável técnico"_v);
     }
-    Gerador.GerarGrupo(u"/infRespTec"_v);
+    Gerador.GerarGrupo<u"/infRespTec">();
 }
 
 } // namespace tavoren::nfe

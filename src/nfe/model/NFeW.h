@@ -162,6 +162,29 @@ public:
     void GerarInfRespTec();
 
     // ---- helpers shared by both sources ------------------------------------------------------------------------
+    // A percentage in FormatoAliquota up to TamanhoAliquota characters (min 1), and a unit value in
+    // FormatoValor4ou10 up to 21 (min 0): the kinds of the layout version, each written as a field fixed where
+    // the call is made.
+    template <TTextoFixo Tag, typename V>
+    void GerarAliquota(QAnyStringView ID, int ocorrencias, const V& valor, QAnyStringView descricao)
+    {
+        if (FormatoAliquota == fcDec4 && TamanhoAliquota == 7)
+            Gerador.GerarCampo<fcDec4, Tag, 1, 7>(ID, ocorrencias, valor, descricao);
+        else if (FormatoAliquota == fcDec2 && TamanhoAliquota == 5)
+            Gerador.GerarCampo<fcDec2, Tag, 1, 5>(ID, ocorrencias, valor, descricao);
+        else
+            Gerador.GerarCampo(FormatoAliquota, ID, Tag.view(), 1, TamanhoAliquota, ocorrencias, valor, descricao);
+    }
+    template <TTextoFixo Tag, typename V>
+    void GerarValorUnitario(QAnyStringView ID, int ocorrencias, const V& valor, QAnyStringView descricao)
+    {
+        if (FormatoValor4ou10 == fcDec10)
+            Gerador.GerarCampo<fcDec10, Tag, 0, 21>(ID, ocorrencias, valor, descricao);
+        else if (FormatoValor4ou10 == fcDec4)
+            Gerador.GerarCampo<fcDec4, Tag, 0, 21>(ID, ocorrencias, valor, descricao);
+        else
+            Gerador.GerarCampo(FormatoValor4ou10, ID, Tag.view(), 0, 21, ocorrencias, valor, descricao);
+    }
     double Versao() const { return NFe.infNFe.versao; }
     // A date-time of this machine's clock on the state's clock, as yyyy-mm-ddThh:nn:ss with the state's offset (25
     // characters).

@@ -40,88 +40,90 @@ bool Forcar(TForcarGeracaoTag opcao, TdfeTipoAmbiente ambiente)
 // Writes the fields of one ICMS sub-group. Built per item; holds references only.
 class EscritorICMS {
 public:
-    EscritorICMS(TNFeW& w, const TICMS& icms)
-        : g(w.Gerador), icms(icms), versao(w.Versao()), aliquota(w.FormatoAliquota), tamanho(w.TamanhoAliquota)
+    EscritorICMS(TNFeW& w, const TICMS& icms) : w(w), g(w.Gerador), icms(icms), versao(w.Versao())
     {
         const TNFe& nfe = w.NFe;
         forca938 = Forcar(w.Opcoes.ForcarGerarTagRejeicao938, nfe.Ide.tpAmb);
         forca906 = nfe.Ide.indFinal == cfConsumidorFinal && Forcar(w.Opcoes.ForcarGerarTagRejeicao906, nfe.Ide.tpAmb);
     }
 
+    TNFeW& w;
     TGerador& g;
     const TICMS& icms;
     double versao;
-    TdfeFormatoCampo aliquota;
-    int tamanho;
     bool forca938 = false;
     bool forca906 = false;
 
-    void Valor(QAnyStringView ID, QStringView tag, Currency v, int occ, QAnyStringView descricao)
+    template <TTextoFixo Tag>
+    void Valor(QAnyStringView ID, Currency v, int occ, QAnyStringView descricao)
     {
-        g.GerarCampo(fcDec2, ID, tag, 1, 15, occ, v, descricao);
+        g.GerarCampo<fcDec2, Tag, 1, 15>(ID, occ, v, descricao);
     }
-    void Taxa(QAnyStringView ID, QStringView tag, Currency v, int occ, QAnyStringView descricao)
+    template <TTextoFixo Tag>
+    void Taxa(QAnyStringView ID, Currency v, int occ, QAnyStringView descricao)
     {
-        g.GerarCampo(aliquota, ID, tag, 1, tamanho, occ, v, descricao);
+        w.GerarAliquota<Tag>(ID, occ, v, descricao);
     }
-    void Codigo(QAnyStringView ID, QStringView tag, int max, int occ, const QString& codigo, QAnyStringView descricao)
+    template <TTextoFixo Tag, int Max>
+    void Codigo(QAnyStringView ID, int occ, const QString& codigo, QAnyStringView descricao)
     {
-        g.GerarCampo(fcTexto, ID, tag, 1, max, occ, codigo, descricao);
+        g.GerarCampo<fcTexto, Tag, 1, Max>(ID, occ, codigo, descricao);
     }
 
-    void Origem(int occ) { Codigo(u"N11"_v, u"orig"_v, 1, occ, OrigToStr(icms.orig), u"Origem da mercadoria"_v); }
+    void Origem(int occ) { Codigo<u"orig", 1>(u"N11"_v, occ, OrigToStr(icms.orig), u"Origem da mercadoria"_v); }
     void CST()
     {
-        g.GerarCampo(fcTexto, u"N12"_v, u"CST"_v, 2, 2, 1, CSTICMSToStr(icms.CST), u"Código da situação tributária "_v);
+        g.GerarCampo<fcTexto, u"CST", 2, 2>(u"N12"_v, 1, CSTICMSToStr(icms.CST),
+                                            u"Código da situação tributária "_v);
     }
     void ModBC()
     {
-        Codigo(u"N13"_v, u"modBC"_v, 1, 1, ModBCToStr(icms.modBC), u"Modalidade de determinação da BC do ICMS"_v);
+        Codigo<u"modBC", 1>(u"N13"_v, 1, ModBCToStr(icms.modBC), u"Modalidade de determinação da BC do ICMS"_v);
     }
-    void VBC() { Valor(u"N15"_v, u"vBC"_v, icms.vBC, 1, u"Valor da BC do ICMS"_v); }
-    void PRedBC(int occ) { Taxa(u"N14"_v, u"pRedBC"_v, icms.pRedBC, occ, u"Percentual da Redução de BC"_v); }
-    void PICMS() { Taxa(u"N16"_v, u"pICMS"_v, icms.pICMS, 1, u"Alíquota do imposto"_v); }
-    void VICMS(int occ = 1) { Valor(u"N17"_v, u"vICMS"_v, icms.vICMS, occ, u"Valor do ICMS"_v); }
+    void VBC() { Valor<u"vBC">(u"N15"_v, icms.vBC, 1, u"Valor da BC do ICMS"_v); }
+    void PRedBC(int occ) { Taxa<u"pRedBC">(u"N14"_v, icms.pRedBC, occ, u"Percentual da Redução de BC"_v); }
+    void PICMS() { Taxa<u"pICMS">(u"N16"_v, icms.pICMS, 1, u"Alíquota do imposto"_v); }
+    void VICMS(int occ = 1) { Valor<u"vICMS">(u"N17"_v, icms.vICMS, occ, u"Valor do ICMS"_v); }
 
     // vBCFCP, pFCP and vFCP of the own operation, from 4.00 and when any of them is filled.
     void FCP(QAnyStringView id1, QAnyStringView id2, QAnyStringView id3, int occ)
     {
         if (versao < 4.00 || !(Positivo(icms.vBCFCP) || Positivo(icms.pFCP) || Positivo(icms.vFCP)))
             return;
-        Valor(id1, u"vBCFCP"_v, icms.vBCFCP, occ, u"Valor da Base de Cálculo do FCP"_v);
-        Taxa(id2, u"pFCP"_v, icms.pFCP, occ, u"Percentual do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
-        Valor(id3, u"vFCP"_v, icms.vFCP, occ, u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
+        Valor<u"vBCFCP">(id1, icms.vBCFCP, occ, u"Valor da Base de Cálculo do FCP"_v);
+        Taxa<u"pFCP">(id2, icms.pFCP, occ, u"Percentual do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
+        Valor<u"vFCP">(id3, icms.vFCP, occ, u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
     }
 
     void ST()
     {
-        Codigo(u"N18"_v, u"modBCST"_v, 1, 1, ModBCSTToStr(icms.modBCST),
-               u"Modalidade de determinação da BC do ICMS ST"_v);
-        Taxa(u"N19"_v, u"pMVAST"_v, icms.pMVAST, 0, u"Percentual da margem de valor Adicionado do ICMS ST"_v);
-        Taxa(u"N20"_v, u"pRedBCST"_v, icms.pRedBCST, 0, u"Percentual da Redução de BC do ICMS ST"_v);
-        Valor(u"N21"_v, u"vBCST"_v, icms.vBCST, 1, u"Valor da BC do ICMS ST"_v);
-        Taxa(u"N22"_v, u"pICMSST"_v, icms.pICMSST, 1, u"Alíquota do imposto do ICMS ST"_v);
-        Valor(u"N23"_v, u"vICMSST"_v, icms.vICMSST, 1, u"Valor do ICMS Substituição Tributaria"_v);
+        Codigo<u"modBCST", 1>(u"N18"_v, 1, ModBCSTToStr(icms.modBCST),
+                              u"Modalidade de determinação da BC do ICMS ST"_v);
+        Taxa<u"pMVAST">(u"N19"_v, icms.pMVAST, 0, u"Percentual da margem de valor Adicionado do ICMS ST"_v);
+        Taxa<u"pRedBCST">(u"N20"_v, icms.pRedBCST, 0, u"Percentual da Redução de BC do ICMS ST"_v);
+        Valor<u"vBCST">(u"N21"_v, icms.vBCST, 1, u"Valor da BC do ICMS ST"_v);
+        Taxa<u"pICMSST">(u"N22"_v, icms.pICMSST, 1, u"Alíquota do imposto do ICMS ST"_v);
+        Valor<u"vICMSST">(u"N23"_v, icms.vICMSST, 1, u"Valor do ICMS Substituição Tributaria"_v);
     }
 
     void FCPST(int occ)
     {
         if (versao < 4.00 || !(Positivo(icms.vBCFCPST) || Positivo(icms.pFCPST) || Positivo(icms.vFCPST)))
             return;
-        Valor(u"N23a"_v, u"vBCFCPST"_v, icms.vBCFCPST, occ,
-              u"Valor da Base de Cálculo do FCP por Substituição Tributária"_v);
-        Taxa(u"N23b"_v, u"pFCPST"_v, icms.pFCPST, occ, u"Percentual do FCP retido por Substituição Tributária"_v);
-        Valor(u"N23d"_v, u"vFCPST"_v, icms.vFCPST, occ, u"Valor do FCP retido por Substituição Tributária"_v);
+        Valor<u"vBCFCPST">(u"N23a"_v, icms.vBCFCPST, occ,
+                           u"Valor da Base de Cálculo do FCP por Substituição Tributária"_v);
+        Taxa<u"pFCPST">(u"N23b"_v, icms.pFCPST, occ, u"Percentual do FCP retido por Substituição Tributária"_v);
+        Valor<u"vFCPST">(u"N23d"_v, icms.vFCPST, occ, u"Valor do FCP retido por Substituição Tributária"_v);
     }
 
     void Desoneracao(double desde, QAnyStringView id1, QAnyStringView id2, QAnyStringView id3)
     {
         if (versao < desde || !Positivo(icms.vICMSDeson))
             return;
-        Valor(id1, u"vICMSDeson"_v, icms.vICMSDeson, 1, u"Valor do ICMS Desoneração"_v);
-        Codigo(id2, u"motDesICMS"_v, 2, 1, MotDesICMSToStr(icms.motDesICMS), u"Motivo da desoneração do ICMS"_v);
+        Valor<u"vICMSDeson">(id1, icms.vICMSDeson, 1, u"Valor do ICMS Desoneração"_v);
+        Codigo<u"motDesICMS", 2>(id2, 1, MotDesICMSToStr(icms.motDesICMS), u"Motivo da desoneração do ICMS"_v);
         if (versao >= 4.00)
-            Codigo(id3, u"indDeduzDeson"_v, 1, 0, IndicadorExToStr(icms.indDeduzDeson), {});
+            Codigo<u"indDeduzDeson", 1>(id3, 0, IndicadorExToStr(icms.indDeduzDeson), {});
     }
     void Desoneracao(double desde = 3.10) { Desoneracao(desde, u"N27a"_v, u"N28"_v, u"N28b"_v); }
 
@@ -129,9 +131,9 @@ public:
     {
         if (versao < 4.00 || !Positivo(icms.vICMSSTDeson))
             return;
-        Valor(u"N33a"_v, u"vICMSSTDeson"_v, icms.vICMSSTDeson, 1, u"Valor do ICMS- ST desonerado"_v);
-        Codigo(u"N33b"_v, u"motDesICMSST"_v, 2, 1, MotDesICMSToStr(icms.motDesICMSST),
-               u"Motivo da desoneração do ICMS- ST"_v);
+        Valor<u"vICMSSTDeson">(u"N33a"_v, icms.vICMSSTDeson, 1, u"Valor do ICMS- ST desonerado"_v);
+        Codigo<u"motDesICMSST", 2>(u"N33b"_v, 1, MotDesICMSToStr(icms.motDesICMSST),
+                                   u"Motivo da desoneração do ICMS- ST"_v);
     }
 
     bool TemRetido() const
@@ -143,28 +145,28 @@ public:
     // ST withheld earlier; `idPST` differs in ICMSSN500.
     void Retido(QAnyStringView descBC, QAnyStringView idPST, int occPST)
     {
-        Valor(u"N26"_v, u"vBCSTRet"_v, icms.vBCSTRet, 1, descBC);
+        Valor<u"vBCSTRet">(u"N26"_v, icms.vBCSTRet, 1, descBC);
         if (versao >= 4.00) {
-            Taxa(idPST, u"pST"_v, icms.pST, occPST, u"Alíquota suportada pelo Consumidor Final"_v);
-            Valor(u"N26b"_v, u"vICMSSubstituto"_v, icms.vICMSSubstituto, forca938 ? 1 : 0,
-                  u"Valor do ICMS Substituto"_v);
+            Taxa<u"pST">(idPST, icms.pST, occPST, u"Alíquota suportada pelo Consumidor Final"_v);
+            Valor<u"vICMSSubstituto">(u"N26b"_v, icms.vICMSSubstituto, forca938 ? 1 : 0,
+                                      u"Valor do ICMS Substituto"_v);
         }
-        Valor(u"N27"_v, u"vICMSSTRet"_v, icms.vICMSSTRet, 1, u"Valor do ICMS Substituição Tributaria Retido"_v);
+        Valor<u"vICMSSTRet">(u"N27"_v, icms.vICMSSTRet, 1, u"Valor do ICMS Substituição Tributaria Retido"_v);
     }
 
     void FCPSTRetido(QAnyStringView id1, QAnyStringView id2, QAnyStringView id3, int occ, bool repasse)
     {
         if (!(Positivo(icms.vBCFCPSTRet) || Positivo(icms.pFCPSTRet) || Positivo(icms.vFCPSTRet)))
             return;
-        Valor(id1, u"vBCFCPSTRet"_v, icms.vBCFCPSTRet, occ,
-              repasse ? u"Valor da Base de Cálculo do FCP"_v
-                      : u"Valor da Base de Cálculo do FCP por Substituição Tributária"_v);
-        Taxa(id2, u"pFCPSTRet"_v, icms.pFCPSTRet, occ,
-             repasse ? u"Percentual do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v
-                     : u"Percentual do FCP retido anteriormente por Substituição Tributária"_v);
-        Valor(id3, u"vFCPSTRet"_v, icms.vFCPSTRet, occ,
-              repasse ? u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v
-                      : u"Valor do FCP retido por Substituição Tributária"_v);
+        Valor<u"vBCFCPSTRet">(id1, icms.vBCFCPSTRet, occ,
+                              repasse ? u"Valor da Base de Cálculo do FCP"_v
+                              : u"Valor da Base de Cálculo do FCP por Substituição Tributária"_v);
+        Taxa<u"pFCPSTRet">(id2, icms.pFCPSTRet, occ,
+                           repasse ? u"Percentual do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v
+                           : u"Percentual do FCP retido anteriormente por Substituição Tributária"_v);
+        Valor<u"vFCPSTRet">(id3, icms.vFCPSTRet, occ,
+                            repasse ? u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v
+                            : u"Valor do FCP retido por Substituição Tributária"_v);
     }
 
     void Efetivo()
@@ -172,16 +174,17 @@ public:
         if (!(Positivo(icms.pRedBCEfet) || Positivo(icms.vBCEfet) || Positivo(icms.pICMSEfet) ||
               Positivo(icms.vICMSEfet) || forca906))
             return;
-        Taxa(u"N34"_v, u"pRedBCEfet"_v, icms.pRedBCEfet, 1, u"Percentual de redução da base de cálculo efetiva"_v);
-        Valor(u"N35"_v, u"vBCEfet"_v, icms.vBCEfet, 1, u"Valor da base de cálculo efetiva"_v);
-        Taxa(u"N36"_v, u"pICMSEfet"_v, icms.pICMSEfet, 1, u"Alíquota do ICMS efetiva"_v);
-        Valor(u"N37"_v, u"vICMSEfet"_v, icms.vICMSEfet, 1, u"Valor do ICMS efetivo"_v);
+        Taxa<u"pRedBCEfet">(u"N34"_v, icms.pRedBCEfet, 1, u"Percentual de redução da base de cálculo efetiva"_v);
+        Valor<u"vBCEfet">(u"N35"_v, icms.vBCEfet, 1, u"Valor da base de cálculo efetiva"_v);
+        Taxa<u"pICMSEfet">(u"N36"_v, icms.pICMSEfet, 1, u"Alíquota do ICMS efetiva"_v);
+        Valor<u"vICMSEfet">(u"N37"_v, icms.vICMSEfet, 1, u"Valor do ICMS efetivo"_v);
     }
 
     void CreditoSN()
     {
-        Taxa(u"N29"_v, u"pCredSN"_v, icms.pCredSN, 1, u"Alíquota aplicável de cálculo do crédito (Simples Nacional)."_v);
-        Valor(u"N30"_v, u"vCredICMSSN"_v, icms.vCredICMSSN, 1,
+        Taxa<u"pCredSN">(u"N29"_v, icms.pCredSN, 1,
+                         u"Alíquota aplicável de cálculo do crédito (Simples Nacional)."_v);
+        Valor<u"vCredICMSSN">(u"N30"_v, icms.vCredICMSSN, 1,
               u"Valor crédito do ICMS que pode ser aproveitado nos termos do art. 23 da LC 123 (Simples Nacional)"_v);
     }
 
@@ -202,14 +205,14 @@ public:
                 ST();
                 return;
             }
-            Codigo(u"N18"_v, u"modBCST"_v, 1, 1, ModBCSTToStr(icms.modBCST),
-                   u"Modalidade de determinação da BC do ICMS ST"_v);
-            g.GerarCampo(fcDec2, u"N19"_v, u"pMVAST"_v, 1, 5, 0, icms.pMVAST,
-                         u"Percentual da margem de valor Adicionado do ICMS ST"_v);
-            Taxa(u"N20"_v, u"pRedBCST"_v, icms.pRedBCST, 0, u"Percentual da Redução de BC do ICMS ST"_v);
-            Valor(u"N21"_v, u"vBCST"_v, icms.vBCST, 1, u"Valor da BC do ICMS ST"_v);
-            Taxa(u"N22"_v, u"pICMSST"_v, icms.pICMSST, 1, u"Alíquota do imposto do ICMS ST"_v);
-            Valor(u"N23"_v, u"vICMSST"_v, icms.vICMSST, 1, u"Valor do ICMS Substituição Tributaria"_v);
+            Codigo<u"modBCST", 1>(u"N18"_v, 1, ModBCSTToStr(icms.modBCST),
+                                  u"Modalidade de determinação da BC do ICMS ST"_v);
+            g.GerarCampo<fcDec2, u"pMVAST", 1, 5>(u"N19"_v, 0, icms.pMVAST,
+                                                  u"Percentual da margem de valor Adicionado do ICMS ST"_v);
+            Taxa<u"pRedBCST">(u"N20"_v, icms.pRedBCST, 0, u"Percentual da Redução de BC do ICMS ST"_v);
+            Valor<u"vBCST">(u"N21"_v, icms.vBCST, 1, u"Valor da BC do ICMS ST"_v);
+            Taxa<u"pICMSST">(u"N22"_v, icms.pICMSST, 1, u"Alíquota do imposto do ICMS ST"_v);
+            Valor<u"vICMSST">(u"N23"_v, icms.vICMSST, 1, u"Valor do ICMS Substituição Tributaria"_v);
         }
     }
 
@@ -217,8 +220,8 @@ public:
     {
         if (icms.UFST.isEmpty() && icms.pBCOp.IsZero())
             return;
-        Taxa(u"N25"_v, u"pBCOp"_v, icms.pBCOp, 1, u"Percentual da BC operação própria"_v);
-        g.GerarCampo(fcTexto, u"N24"_v, u"UFST"_v, 2, 2, 1, icms.UFST, u"UF para qual é devido o ICMS ST"_v);
+        Taxa<u"pBCOp">(u"N25"_v, icms.pBCOp, 1, u"Percentual da BC operação própria"_v);
+        g.GerarCampo<fcTexto, u"UFST", 2, 2>(u"N24"_v, 1, icms.UFST, u"UF para qual é devido o ICMS ST"_v);
     }
 
     void GrupoCST();
@@ -259,9 +262,9 @@ void EscritorICMS::GrupoCST()
         PICMS();
         VICMS();
         if (versao >= 4.00 && (Positivo(icms.pFCP) || Positivo(icms.vFCP))) {
-            Taxa(u"N17b"_v, u"pFCP"_v, icms.pFCP, 1,
-                 u"Percentual do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
-            Valor(u"N17c"_v, u"vFCP"_v, icms.vFCP, 1, u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
+            Taxa<u"pFCP">(u"N17b"_v, icms.pFCP, 1,
+                          u"Percentual do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
+            Valor<u"vFCP">(u"N17c"_v, icms.vFCP, 1, u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
         }
         break;
     case cst10:
@@ -270,8 +273,8 @@ void EscritorICMS::GrupoCST()
         ModBC();
         VBC();
         if (part) // two places in every version
-            g.GerarCampo(fcDec2, u"N14"_v, u"pRedBC"_v, 1, 5, 0, icms.pRedBC,
-                         u"Percentual da Redução de BC"_v);
+            g.GerarCampo<fcDec2, u"pRedBC", 1, 5>(u"N14"_v, 0, icms.pRedBC,
+                                                  u"Percentual da Redução de BC"_v);
         PICMS();
         VICMS();
         if (!part)
@@ -304,8 +307,8 @@ void EscritorICMS::GrupoCST()
         if (versao < 3.10) {
             VICMS(0);
             if (Positivo(icms.vICMS))
-                Codigo(u"N28"_v, u"motDesICMS"_v, 1, 0, MotDesICMSToStr(icms.motDesICMS),
-                       u"Motivo da desoneração do ICMS"_v);
+                Codigo<u"motDesICMS", 1>(u"N28"_v, 0, MotDesICMSToStr(icms.motDesICMS),
+                                         u"Motivo da desoneração do ICMS"_v);
         } else {
             Desoneracao(3.10, u"N13a"_v, u"N13b"_v, u"N13c"_v);
         }
@@ -314,22 +317,22 @@ void EscritorICMS::GrupoCST()
         if (icms.modBC != dbiVazio)
             ModBC();
         PRedBC(1);
-        g.GerarCampo(fcTexto, u"N14a"_v, u"cBenefRBC"_v, 8, 10, 0, icms.cBenefRBC,
+        g.GerarCampo<fcTexto, u"cBenefRBC", 8, 10>(u"N14a"_v, 0, icms.cBenefRBC,
                      u"Código de Benefício Fiscal na UF aplicado ao item quando houver RBC."_v);
         VBC();
         PICMS();
-        Valor(u"N16a"_v, u"vICMSOp"_v, icms.vICMSOp, 1, u"Valor do ICMS"_v);
-        Taxa(u"N16b"_v, u"pDif"_v, icms.pDif, 1, u"Percentual do diferimento"_v);
-        Valor(u"N16c"_v, u"vICMSDif"_v, icms.vICMSDif, 1, u"Valor do ICMS"_v);
+        Valor<u"vICMSOp">(u"N16a"_v, icms.vICMSOp, 1, u"Valor do ICMS"_v);
+        Taxa<u"pDif">(u"N16b"_v, icms.pDif, 1, u"Percentual do diferimento"_v);
+        Valor<u"vICMSDif">(u"N16c"_v, icms.vICMSDif, 1, u"Valor do ICMS"_v);
         VICMS();
         FCP(u"N17a"_v, u"N17b"_v, u"N17c"_v, 1);
         if (versao >= 4.00 && (Positivo(icms.pFCPDif) || Positivo(icms.vFCPDif) || Positivo(icms.vFCPEfet))) {
-            Taxa(u"N17d"_v, u"pFCPDif"_v, icms.pFCPDif, 1,
-                 u"Percentual do diferimento do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
-            Valor(u"N17e"_v, u"vFCPDif"_v, icms.vFCPDif, 1,
-                  u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP) diferido"_v);
-            Valor(u"N17f"_v, u"vFCPEfet"_v, icms.vFCPEfet, 0,
-                  u"Valor efetivo do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
+            Taxa<u"pFCPDif">(u"N17d"_v, icms.pFCPDif, 1,
+                             u"Percentual do diferimento do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
+            Valor<u"vFCPDif">(u"N17e"_v, icms.vFCPDif, 1,
+                              u"Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP) diferido"_v);
+            Valor<u"vFCPEfet">(u"N17f"_v, icms.vFCPEfet, 0,
+                               u"Valor efetivo do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"_v);
         }
         break;
     case cst60:
@@ -341,8 +344,8 @@ void EscritorICMS::GrupoCST()
                 Efetivo();
             }
         } else {
-            Valor(u"N21"_v, u"vBCST"_v, icms.vBCST, 1, u"Valor da BC do ICMS ST"_v);
-            Valor(u"N23"_v, u"vICMSST"_v, icms.vICMSST, 1, u"Valor do ICMS Substituição Tributaria"_v);
+            Valor<u"vBCST">(u"N21"_v, icms.vBCST, 1, u"Valor da BC do ICMS ST"_v);
+            Valor<u"vICMSST">(u"N23"_v, icms.vICMSST, 1, u"Valor do ICMS Substituição Tributaria"_v);
         }
         break;
     case cst70:
@@ -372,17 +375,17 @@ void EscritorICMS::GrupoCST()
     }
     case cstRep41:
     case cstRep60:
-        Valor(u"N26"_v, u"vBCSTRet"_v, icms.vBCSTRet, 1, u"BC do ICMS ST retido"_v);
+        Valor<u"vBCSTRet">(u"N26"_v, icms.vBCSTRet, 1, u"BC do ICMS ST retido"_v);
         if (versao >= 4.00) {
             const int occ = forca938 ? 1 : 0;
-            Taxa(u"N26a"_v, u"pST"_v, icms.pST, occ, u"Alíquota suportada pelo Consumidor Final"_v);
-            Valor(u"N26b"_v, u"vICMSSubstituto"_v, icms.vICMSSubstituto, occ, u"Valor do ICMS Substituto"_v);
+            Taxa<u"pST">(u"N26a"_v, icms.pST, occ, u"Alíquota suportada pelo Consumidor Final"_v);
+            Valor<u"vICMSSubstituto">(u"N26b"_v, icms.vICMSSubstituto, occ, u"Valor do ICMS Substituto"_v);
         }
-        Valor(u"N27"_v, u"vICMSSTRet"_v, icms.vICMSSTRet, 1, u"Valor do ICMS Substituição Tributaria Retido"_v);
+        Valor<u"vICMSSTRet">(u"N27"_v, icms.vICMSSTRet, 1, u"Valor do ICMS Substituição Tributaria Retido"_v);
         FCPSTRetido(u"N27a"_v, u"N27b"_v, u"N27c"_v, 0, true);
-        Valor(u"N31"_v, u"vBCSTDest"_v, icms.vBCSTDest, 1, u"BC do ICMS ST da UF de destino"_v);
-        Valor(u"N32"_v, u"vICMSSTDest"_v, icms.vICMSSTDest, 1,
-              u"Valor do ICMS Substituição Tributaria da UF de Destino"_v);
+        Valor<u"vBCSTDest">(u"N31"_v, icms.vBCSTDest, 1, u"BC do ICMS ST da UF de destino"_v);
+        Valor<u"vICMSSTDest">(u"N32"_v, icms.vICMSSTDest, 1,
+                              u"Valor do ICMS Substituição Tributaria da UF de Destino"_v);
         Efetivo();
         break;
     default: // 80, 81, 45 and the rest: only origin and code
@@ -400,8 +403,8 @@ void EscritorICMS::GrupoCSOSN()
     const bool origemOpcional = csosn == csosn102 || csosn == csosn103 || csosn == csosn300 || csosn == csosn400 ||
                                 csosn == csosn900;
     Origem(origemOpcional ? 0 : 1);
-    g.GerarCampo(fcTexto, u"N12a"_v, u"CSOSN"_v, 3, 3, 1, CSOSNToStr(csosn),
-                 u"Código de Situação da Operação – Simples Nacional"_v);
+    g.GerarCampo<fcTexto, u"CSOSN", 3, 3>(u"N12a"_v, 1, CSOSNToStr(csosn),
+                                          u"Código de Situação da Operação – Simples Nacional"_v);
     switch (csosn) {
     case csosn101:
         CreditoSN();
@@ -451,7 +454,7 @@ void EscritorICMS::GrupoMonofasico()
         g.GerarCampo(fcDec4, u"N15"_v, tag, 1, 5, occ, v, descricao);
     };
     const auto valor = [this](QStringView tag, Currency v, int occ, QAnyStringView descricao) {
-        Valor(u"N17"_v, tag, v, occ, descricao);
+        g.GerarCampo(fcDec2, u"N17"_v, tag, 1, 15, occ, v, descricao);
     };
     switch (cst) {
     case cst02:
@@ -464,10 +467,10 @@ void EscritorICMS::GrupoMonofasico()
             adRem(u"adRemICMSReten"_v, icms.adRemICMSReten, 1, u"Alíquota ad rem do imposto com retenção "_v);
             valor(u"vICMSMonoReten"_v, icms.vICMSMonoReten, 1, u"Valor do ICMS com retenção"_v);
             if (!icms.pRedAdRem.IsZero()) {
-                g.GerarCampo(fcDec2, u"N17"_v, u"pRedAdRem"_v, 1, 5, 1, icms.pRedAdRem,
-                             u"Percentual de redução do valor da alíquota adrem do ICMS"_v);
-                Codigo(u"N33b"_v, u"motRedAdRem"_v, 1, 1, MotRedAdRemToStr(icms.motRedAdRem),
-                       u"Motivo da redução do adrem"_v);
+                g.GerarCampo<fcDec2, u"pRedAdRem", 1, 5>(u"N17"_v, 1, icms.pRedAdRem,
+                                                         u"Percentual de redução do valor da alíquota adrem do ICMS"_v);
+                Codigo<u"motRedAdRem", 1>(u"N33b"_v, 1, MotRedAdRemToStr(icms.motRedAdRem),
+                                          u"Motivo da redução do adrem"_v);
             }
         }
         break;
@@ -475,7 +478,7 @@ void EscritorICMS::GrupoMonofasico()
         quantidade(u"qBCMono"_v, icms.qBCMono, 1, u"Quantidade tributada"_v);
         adRem(u"adRemICMS"_v, icms.adRemICMS, 0, u"Alíquota ad rem do imposto"_v);
         valor(u"vICMSMonoOp"_v, icms.vICMSMonoOp, 0, u"Valor do ICMS da operação"_v);
-        g.GerarCampo(fcDec4, u"N17"_v, u"pDif"_v, 1, 15, 0, icms.pDif, u"Percentual do diferimento"_v);
+        g.GerarCampo<fcDec4, u"pDif", 1, 15>(u"N17"_v, 0, icms.pDif, u"Percentual do diferimento"_v);
         valor(u"vICMSMonoDif"_v, icms.vICMSMonoDif, 0, u"Valor do ICMS diferido"_v);
         valor(u"vICMSMono"_v, icms.vICMSMono, 0, u"Valor do ICMS próprio"_v);
         break;
@@ -507,14 +510,14 @@ void TNFeW::GerarICMS(int i)
     EscritorICMS e(*this, NFe.Det[i].Imposto.ICMS);
     const bool monofasico = Monofasico(e.icms);
     const bool simples = Simples(NFe);
-    Gerador.GerarGrupo(u"ICMS"_v, u"N01"_v);
+    Gerador.GerarGrupo<u"ICMS">(u"N01"_v);
     if (monofasico) // single-phase fuel: the same groups whatever the regime
         e.GrupoMonofasico();
     else if (simples)
         e.GrupoCSOSN();
     else
         e.GrupoCST();
-    Gerador.GerarGrupo(u"/ICMS"_v);
+    Gerador.GerarGrupo<u"/ICMS">();
 }
 
 } // namespace tavoren::nfe

@@ -46,33 +46,36 @@ bool ImportacaoPeloCFOP(const QString& cfop)
 // Field helpers over the writer's generator and rate kind.
 struct Campos {
     TNFeW& w;
-    void Valor(QAnyStringView ID, QStringView tag, Currency v, QAnyStringView descricao, int occ = 1)
+    template <TTextoFixo Tag>
+    void Valor(QAnyStringView ID, Currency v, QAnyStringView descricao, int occ = 1)
     {
-        w.Gerador.GerarCampo(fcDec2, ID, tag, 1, 15, occ, v, descricao);
+        w.Gerador.GerarCampo<fcDec2, Tag, 1, 15>(ID, occ, v, descricao);
     }
-    void Taxa(QAnyStringView ID, QStringView tag, Currency v, QAnyStringView descricao, int occ = 1)
+    template <TTextoFixo Tag>
+    void Taxa(QAnyStringView ID, Currency v, QAnyStringView descricao, int occ = 1)
     {
-        w.Gerador.GerarCampo(w.FormatoAliquota, ID, tag, 1, w.TamanhoAliquota, occ, v, descricao);
+        w.GerarAliquota<Tag>(ID, occ, v, descricao);
     }
-    void Quatro(QAnyStringView ID, QStringView tag, Currency v, int max, QAnyStringView descricao)
+    template <TTextoFixo Tag, int Max>
+    void Quatro(QAnyStringView ID, Currency v, QAnyStringView descricao)
     {
-        w.Gerador.GerarCampo(fcDec4, ID, tag, 1, max, 1, v, descricao);
+        w.Gerador.GerarCampo<fcDec4, Tag, 1, Max>(ID, 1, v, descricao);
     }
-    void Codigo(QAnyStringView ID, QStringView tag, int min, int max, const QString& codigo,
-                QAnyStringView descricao, int occ = 1)
+    template <TTextoFixo Tag, int Min, int Max>
+    void Codigo(QAnyStringView ID, const QString& codigo, QAnyStringView descricao, int occ = 1)
     {
-        w.Gerador.GerarCampo(fcTexto, ID, tag, min, max, occ, codigo, descricao);
+        w.Gerador.GerarCampo<fcTexto, Tag, Min, Max>(ID, occ, codigo, descricao);
     }
 };
 
 // PIS and COFINS share their procedure; only tags, IDs and texts differ, constants of each tax.
 struct RotulosPIS {
-    static constexpr QStringView grupo = u"PIS"_v, idGrupo = u"Q01"_v, fechar = u"/PIS"_v;
-    static constexpr QStringView aliq = u"PISAliq"_v, qtde = u"PISQtde"_v, nt = u"PISNT"_v, outr = u"PISOutr"_v;
+    static constexpr TTextoFixo grupo = u"PIS", aliq = u"PISAliq", qtde = u"PISQtde", nt = u"PISNT", outr = u"PISOutr";
+    static constexpr TTextoFixo tagAliquota = u"pPIS", tagValor = u"vPIS";
+    static constexpr QStringView idGrupo = u"Q01"_v;
     static constexpr QStringView idAliq = u"Q02"_v, idQtde = u"Q03"_v, idNT = u"Q04"_v, idOutr = u"Q05"_v;
     static constexpr QStringView idCST = u"Q06"_v, idVBC = u"Q07"_v, idAliquota = u"Q08"_v, idQBCProd = u"Q10"_v,
                                  idVAliqProd = u"Q11"_v, idValor = u"Q09"_v;
-    static constexpr QStringView tagAliquota = u"pPIS"_v, tagValor = u"vPIS"_v;
     static constexpr QStringView descAliquota = u"Alíquota do PIS (em percentual)"_v, descValor = u"Valor do PIS"_v;
     static constexpr QStringView mensagemOutr =
         u"As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>"_v;
@@ -80,13 +83,13 @@ struct RotulosPIS {
 };
 
 struct RotulosCOFINS {
-    static constexpr QStringView grupo = u"COFINS"_v, idGrupo = u"S01"_v, fechar = u"/COFINS"_v;
-    static constexpr QStringView aliq = u"COFINSAliq"_v, qtde = u"COFINSQtde"_v, nt = u"COFINSNT"_v,
-                                 outr = u"COFINSOutr"_v;
+    static constexpr TTextoFixo grupo = u"COFINS", aliq = u"COFINSAliq", qtde = u"COFINSQtde", nt = u"COFINSNT",
+                                outr = u"COFINSOutr";
+    static constexpr TTextoFixo tagAliquota = u"pCOFINS", tagValor = u"vCOFINS";
+    static constexpr QStringView idGrupo = u"S01"_v;
     static constexpr QStringView idAliq = u"S02"_v, idQtde = u"S03"_v, idNT = u"S04"_v, idOutr = u"S05"_v;
     static constexpr QStringView idCST = u"S06"_v, idVBC = u"S07"_v, idAliquota = u"S08"_v, idQBCProd = u"S09"_v,
                                  idVAliqProd = u"S10"_v, idValor = u"S11"_v;
-    static constexpr QStringView tagAliquota = u"pCOFINS"_v, tagValor = u"vCOFINS"_v;
     static constexpr QStringView descAliquota = u"Alíquota da COFINS (em percentual)"_v,
                                  descValor = u"Valor do COFINS"_v;
     static constexpr QStringView mensagemOutr =
@@ -115,52 +118,52 @@ void GerarPisCofins(TNFeW& w, const ValoresPisCofins& v)
     }
     Campos c{w};
     const auto aliquota = [&] {
-        c.Codigo(R::idCST, u"CST"_v, 2, 2, v.codigo, kDescCST);
-        c.Valor(R::idVBC, u"vBC"_v, v.vBC, kDescVBC);
-        c.Taxa(R::idAliquota, R::tagAliquota, v.aliquota, R::descAliquota);
-        c.Valor(R::idValor, R::tagValor, v.valor, R::descValor);
+        c.Codigo<u"CST", 2, 2>(R::idCST, v.codigo, kDescCST);
+        c.Valor<u"vBC">(R::idVBC, v.vBC, kDescVBC);
+        c.Taxa<R::tagAliquota>(R::idAliquota, v.aliquota, R::descAliquota);
+        c.Valor<R::tagValor>(R::idValor, v.valor, R::descValor);
     };
     const auto quantidade = [&] {
-        c.Codigo(R::idCST, u"CST"_v, 2, 2, v.codigo, kDescCST);
-        c.Quatro(R::idQBCProd, u"qBCProd"_v, v.qBCProd, 16, kDescQBCProd);
-        c.Quatro(R::idVAliqProd, u"vAliqProd"_v, v.vAliqProd, 15, kDescVAliqProd);
-        c.Valor(R::idValor, R::tagValor, v.valor, R::descValor);
+        c.Codigo<u"CST", 2, 2>(R::idCST, v.codigo, kDescCST);
+        c.Quatro<u"qBCProd", 16>(R::idQBCProd, v.qBCProd, kDescQBCProd);
+        c.Quatro<u"vAliqProd", 15>(R::idVAliqProd, v.vAliqProd, kDescVAliqProd);
+        c.Valor<R::tagValor>(R::idValor, v.valor, R::descValor);
     };
 
-    w.Gerador.GerarGrupo(R::grupo, R::idGrupo);
-    QStringView sub;
+    TGerador& g = w.Gerador;
+    g.GerarGrupo<R::grupo>(R::idGrupo);
     if (v.cst <= 1) {
-        sub = R::aliq;
-        w.Gerador.GerarGrupo(sub, R::idAliq);
+        g.GerarGrupo<R::aliq>(R::idAliq);
         aliquota();
+        g.FecharGrupo<R::aliq>();
     } else if (v.cst == 2) {
-        sub = R::qtde;
-        w.Gerador.GerarGrupo(sub, R::idQtde);
+        g.GerarGrupo<R::qtde>(R::idQtde);
         quantidade();
+        g.FecharGrupo<R::qtde>();
     } else if (v.cst <= 8) {
-        sub = R::nt;
-        w.Gerador.GerarGrupo(sub, R::idNT);
-        c.Codigo(R::idCST, u"CST"_v, 2, 2, v.codigo, kDescCST);
+        g.GerarGrupo<R::nt>(R::idNT);
+        c.Codigo<u"CST", 2, 2>(R::idCST, v.codigo, kDescCST);
+        g.FecharGrupo<R::nt>();
     } else {
-        sub = R::outr;
         const bool porQuantidade = SomaPositiva(v.vAliqProd, v.qBCProd);
         if (SomaPositiva(v.aliquota, v.vBC) && porQuantidade)
-            w.Gerador.AdicionarAlerta(R::idOutr, sub, R::descOutr, R::mensagemOutr.toString());
-        w.Gerador.GerarGrupo(sub, R::idOutr);
+            g.AdicionarAlerta(R::idOutr, R::outr.view(), R::descOutr, R::mensagemOutr.toString());
+        g.GerarGrupo<R::outr>(R::idOutr);
         if (porQuantidade)
             quantidade();
         else
             aliquota();
+        g.FecharGrupo<R::outr>();
     }
-    w.Gerador.FecharGrupo(sub);
-    w.Gerador.GerarGrupo(R::fechar);
+    g.FecharGrupo<R::grupo>();
 }
 
 struct RotulosPISST {
-    static constexpr QStringView grupo = u"PISST"_v, id = u"R01"_v;
+    static constexpr TTextoFixo grupo = u"PISST", tagAliquota = u"pPIS", tagValor = u"vPIS",
+                                tagIndSoma = u"indSomaPISST";
+    static constexpr QStringView id = u"R01"_v;
     static constexpr QStringView idVBC = u"R02"_v, idAliquota = u"R03"_v, idQBCProd = u"R04"_v,
                                  idVAliqProd = u"R05"_v, idValor = u"R06"_v, idIndSoma = u"R07"_v;
-    static constexpr QStringView tagAliquota = u"pPIS"_v, tagValor = u"vPIS"_v, tagIndSoma = u"indSomaPISST"_v;
     static constexpr QStringView descAliquota = u"Alíquota do PIS (em percentual)"_v, descValor = u"Valor do PIS"_v,
                                  descIndSoma = u"Indica se o valor do PIS ST compõe o valor total da NF-e"_v;
     static constexpr QStringView mensagem =
@@ -169,11 +172,11 @@ struct RotulosPISST {
 };
 
 struct RotulosCOFINSST {
-    static constexpr QStringView grupo = u"COFINSST"_v, id = u"T01"_v;
+    static constexpr TTextoFixo grupo = u"COFINSST", tagAliquota = u"pCOFINS", tagValor = u"vCOFINS",
+                                tagIndSoma = u"indSomaCOFINSST";
+    static constexpr QStringView id = u"T01"_v;
     static constexpr QStringView idVBC = u"T02"_v, idAliquota = u"T03"_v, idQBCProd = u"T04"_v,
                                  idVAliqProd = u"T05"_v, idValor = u"T06"_v, idIndSoma = u"T07"_v;
-    static constexpr QStringView tagAliquota = u"pCOFINS"_v, tagValor = u"vCOFINS"_v,
-                                 tagIndSoma = u"indSomaCOFINSST"_v;
     static constexpr QStringView descAliquota = u"Alíquota da COFINS (em percentual)"_v,
                                  descValor = u"Valor do COFINS"_v,
                                  descIndSoma = u"Indica se o valor da COFINS ST compõe o valor total da NF-e"_v;
@@ -201,28 +204,28 @@ void GerarPisCofinsST(TNFeW& w, const ValoresST& v, IndSoma codigoIndSoma)
     const bool porAliquota = SomaPositiva(v.aliquota, v.vBC);
     const bool porQuantidade = SomaPositiva(v.vAliqProd, v.qBCProd);
     if (porAliquota && porQuantidade)
-        w.Gerador.AdicionarAlerta(R::id, R::grupo, R::descGrupo, R::mensagem.toString());
+        w.Gerador.AdicionarAlerta(R::id, R::grupo.view(), R::descGrupo, R::mensagem.toString());
     const QString indSoma = codigoIndSoma();
     const auto gerarIndSoma = [&] {
         if (w.Versao() >= 4.00 && !indSoma.isEmpty())
-            c.Codigo(R::idIndSoma, R::tagIndSoma, 1, 1, indSoma, R::descIndSoma);
+            c.Codigo<R::tagIndSoma, 1, 1>(R::idIndSoma, indSoma, R::descIndSoma);
     };
     // Both forms filled: both groups are written, after the alert.
     if (porAliquota) {
-        w.Gerador.GerarGrupo(R::grupo, R::id);
-        c.Valor(R::idVBC, u"vBC"_v, v.vBC, kDescVBC);
-        c.Taxa(R::idAliquota, R::tagAliquota, v.aliquota, R::descAliquota);
-        c.Valor(R::idValor, R::tagValor, v.valor, R::descValor);
+        w.Gerador.GerarGrupo<R::grupo>(R::id);
+        c.Valor<u"vBC">(R::idVBC, v.vBC, kDescVBC);
+        c.Taxa<R::tagAliquota>(R::idAliquota, v.aliquota, R::descAliquota);
+        c.Valor<R::tagValor>(R::idValor, v.valor, R::descValor);
         gerarIndSoma();
-        w.Gerador.FecharGrupo(R::grupo);
+        w.Gerador.FecharGrupo<R::grupo>();
     }
     if (porQuantidade) {
-        w.Gerador.GerarGrupo(R::grupo, R::id);
-        c.Quatro(R::idQBCProd, u"qBCProd"_v, v.qBCProd, 16, kDescQBCProd);
-        c.Quatro(R::idVAliqProd, u"vAliqProd"_v, v.vAliqProd, 15, kDescVAliqProd);
-        c.Valor(R::idValor, R::tagValor, v.valor, R::descValor);
+        w.Gerador.GerarGrupo<R::grupo>(R::id);
+        c.Quatro<u"qBCProd", 16>(R::idQBCProd, v.qBCProd, kDescQBCProd);
+        c.Quatro<u"vAliqProd", 15>(R::idVAliqProd, v.vAliqProd, kDescVAliqProd);
+        c.Valor<R::tagValor>(R::idValor, v.valor, R::descValor);
         gerarIndSoma();
-        w.Gerador.FecharGrupo(R::grupo);
+        w.Gerador.FecharGrupo<R::grupo>();
     }
 }
 
@@ -252,38 +255,38 @@ void TNFeW::GerarIPI(int i)
         ipi.cEnq = u"999"_s;
     const QString cst = CSTIPIToStr(ipi.CST);
     Campos c{*this};
-    Gerador.GerarGrupo(u"IPI"_v, u"O01"_v);
+    Gerador.GerarGrupo<u"IPI">(u"O01"_v);
     if (Versao() < 4.00)
-        c.Codigo(u"O02"_v, u"clEnq"_v, 1, 5, ipi.clEnq, u"Classe de enquadramento do IPI para Cigarros e Bebidas"_v, 0);
-    c.Codigo(u"O03"_v, u"CNPJProd"_v, 14, 14, ipi.CNPJProd,
-             u"CNPJ do produtor da mercadoria, quando diferente do emitente"_v, 0);
-    c.Codigo(u"O04"_v, u"cSelo"_v, 1, 60, ipi.cSelo, u"Código do selo"_v, 0);
-    Gerador.GerarCampo(fcInteiro, u"O05"_v, u"qSelo"_v, 1, 12, 0, ipi.qSelo, u"Quantidade de selo de controle"_v);
-    c.Codigo(u"O06"_v, u"cEnq"_v, 3, 3, ipi.cEnq, u"Código de Enquadramento Legal do IPI"_v);
+        c.Codigo<u"clEnq", 1, 5>(u"O02"_v, ipi.clEnq, u"Classe de enquadramento do IPI para Cigarros e Bebidas"_v, 0);
+    c.Codigo<u"CNPJProd", 14, 14>(u"O03"_v, ipi.CNPJProd,
+                                  u"CNPJ do produtor da mercadoria, quando diferente do emitente"_v, 0);
+    c.Codigo<u"cSelo", 1, 60>(u"O04"_v, ipi.cSelo, u"Código do selo"_v, 0);
+    Gerador.GerarCampo<fcInteiro, u"qSelo", 1, 12>(u"O05"_v, 0, ipi.qSelo, u"Quantidade de selo de controle"_v);
+    c.Codigo<u"cEnq", 3, 3>(u"O06"_v, ipi.cEnq, u"Código de Enquadramento Legal do IPI"_v);
 
     if (!tributado) {
-        Gerador.GerarGrupo(u"IPINT"_v, u"O08"_v);
-        c.Codigo(u"O09"_v, u"CST"_v, 2, 2, cst, kDescCST);
-        Gerador.GerarGrupo(u"/IPINT"_v);
+        Gerador.GerarGrupo<u"IPINT">(u"O08"_v);
+        c.Codigo<u"CST", 2, 2>(u"O09"_v, cst, kDescCST);
+        Gerador.GerarGrupo<u"/IPINT">();
     } else {
         const bool porUnidade = SomaPositiva(ipi.vUnid, ipi.qUnid);
         if (SomaPositiva(ipi.pIPI, ipi.vBC) && porUnidade)
             Gerador.AdicionarAlerta(u"O07"_v, u"IPITrib"_v, u"IPI Tributável"_v,
                                     u"As TAG <vBC> e <pIPI> não podem ser informadas em conjunto com as TAG <qUnid> e <vUnid>"_s);
-        Gerador.GerarGrupo(u"IPITrib"_v, u"O07"_v);
-        c.Codigo(u"O09"_v, u"CST"_v, 2, 2, cst, kDescCST);
+        Gerador.GerarGrupo<u"IPITrib">(u"O07"_v);
+        c.Codigo<u"CST", 2, 2>(u"O09"_v, cst, kDescCST);
         if (porUnidade) { // the unit form wins when both are filled
-            c.Quatro(u"O11"_v, u"qUnid"_v, ipi.qUnid, 16,
+            c.Quatro<u"qUnid", 16>(u"O11"_v, ipi.qUnid,
                      u"Quantidade total na unidade padrão para tributação (somente para os produtos tributados por unidade)"_v);
-            c.Quatro(u"O12"_v, u"vUnid"_v, ipi.vUnid, 15, u"Valor por Unidade Tributável"_v);
+            c.Quatro<u"vUnid", 15>(u"O12"_v, ipi.vUnid, u"Valor por Unidade Tributável"_v);
         } else {
-            c.Valor(u"O10"_v, u"vBC"_v, ipi.vBC, kDescVBC);
-            c.Taxa(u"O13"_v, u"pIPI"_v, ipi.pIPI, u"Alíquota do IPI"_v);
+            c.Valor<u"vBC">(u"O10"_v, ipi.vBC, kDescVBC);
+            c.Taxa<u"pIPI">(u"O13"_v, ipi.pIPI, u"Alíquota do IPI"_v);
         }
-        c.Valor(u"O14"_v, u"vIPI"_v, ipi.vIPI, u"Valor do Imposto sobre Produtos Industrializados"_v);
-        Gerador.GerarGrupo(u"/IPITrib"_v);
+        c.Valor<u"vIPI">(u"O14"_v, ipi.vIPI, u"Valor do Imposto sobre Produtos Industrializados"_v);
+        Gerador.GerarGrupo<u"/IPITrib">();
     }
-    Gerador.GerarGrupo(u"/IPI"_v);
+    Gerador.GerarGrupo<u"/IPI">();
 }
 
 void TNFeW::GerarII(int i)
@@ -294,12 +297,12 @@ void TNFeW::GerarII(int i)
           ImportacaoPeloCFOP(det.Prod.CFOP)))
         return;
     Campos c{*this};
-    Gerador.GerarGrupo(u"II"_v, u"P01"_v);
-    c.Valor(u"P02"_v, u"vBC"_v, ii.vBC, kDescVBC);
-    c.Valor(u"P03"_v, u"vDespAdu"_v, ii.vDespAdu, u"Valor das despesas aduaneiras"_v);
-    c.Valor(u"P04"_v, u"vII"_v, ii.vII, u"Valor do Imposto de Importação"_v);
-    c.Valor(u"P04"_v, u"vIOF"_v, ii.vIOF, u"Valor do Imposto sobre operações Financeiras"_v);
-    Gerador.GerarGrupo(u"/II"_v);
+    Gerador.GerarGrupo<u"II">(u"P01"_v);
+    c.Valor<u"vBC">(u"P02"_v, ii.vBC, kDescVBC);
+    c.Valor<u"vDespAdu">(u"P03"_v, ii.vDespAdu, u"Valor das despesas aduaneiras"_v);
+    c.Valor<u"vII">(u"P04"_v, ii.vII, u"Valor do Imposto de Importação"_v);
+    c.Valor<u"vIOF">(u"P04"_v, ii.vIOF, u"Valor do Imposto sobre operações Financeiras"_v);
+    Gerador.GerarGrupo<u"/II">();
 }
 
 namespace {
@@ -350,20 +353,20 @@ void TNFeW::GerarISSQN(int i)
     }
     const double versao = Versao();
     Campos c{*this};
-    Gerador.GerarGrupo(u"ISSQN"_v, u"U01"_v);
-    c.Valor(u"U02"_v, u"vBC"_v, iss.vBC, u"Valor da Base de Cálculo do ISSQN"_v);
-    c.Taxa(u"U03"_v, u"vAliq"_v, iss.vAliq, u"Alíquota"_v);
-    c.Valor(u"U04"_v, u"vISSQN"_v, iss.vISSQN, u"Valor do Imposto sobre Serviço de Qualquer Natureza"_v);
+    Gerador.GerarGrupo<u"ISSQN">(u"U01"_v);
+    c.Valor<u"vBC">(u"U02"_v, iss.vBC, u"Valor da Base de Cálculo do ISSQN"_v);
+    c.Taxa<u"vAliq">(u"U03"_v, iss.vAliq, u"Alíquota"_v);
+    c.Valor<u"vISSQN">(u"U04"_v, iss.vISSQN, u"Valor do Imposto sobre Serviço de Qualquer Natureza"_v);
     constexpr QStringView descMun = u"Código do Município FG"_v;
-    Gerador.GerarCampo(fcInteiro, u"U05"_v, u"cMunFG"_v, 7, 7, 1, iss.cMunFG, descMun);
+    Gerador.GerarCampo<fcInteiro, u"cMunFG", 7, 7>(u"U05"_v, 1, iss.cMunFG, descMun);
     if (!ValidarCodigoMunicipio(iss.cMunFG))
         Gerador.AdicionarAlerta(u"U05"_v, u"cMunFG"_v, descMun, kConteudoInvalido);
 
     constexpr QStringView descLista = u"Lista Prestação de Serviços"_v;
     if (versao < 3.10)
-        c.Codigo(u"U06"_v, u"cListServ"_v, 3, 4, iss.cListServ, descLista);
+        c.Codigo<u"cListServ", 3, 4>(u"U06"_v, iss.cListServ, descLista);
     else
-        c.Codigo(u"U06"_v, u"cListServ"_v, 5, 5, iss.cListServ, descLista);
+        c.Codigo<u"cListServ", 5, 5>(u"U06"_v, iss.cListServ, descLista);
     if (Opcoes.ValidarListaServicos() && !iss.cListServ.isEmpty()) {
         // From 3.10 the item is written "01.01": its number is the digits around the point.
         const QString numero = versao < 3.10 ? iss.cListServ : iss.cListServ.mid(0, 2) + iss.cListServ.mid(3, 2);
@@ -376,58 +379,58 @@ void TNFeW::GerarISSQN(int i)
     }
 
     if (versao >= 2.00 && versao < 3.00)
-        c.Codigo(u"U07"_v, u"cSitTrib"_v, 1, 1, ISSQNcSitTribToStr(iss.cSitTrib), u"Código de Tributação do ISSQN"_v);
+        c.Codigo<u"cSitTrib", 1, 1>(u"U07"_v, ISSQNcSitTribToStr(iss.cSitTrib), u"Código de Tributação do ISSQN"_v);
     if (versao >= 3.10) {
-        c.Valor(u"U07"_v, u"vDeducao"_v, iss.vDeducao, u"Valor da Dedução"_v, 0);
-        c.Valor(u"U08"_v, u"vOutro"_v, iss.vOutro, u"Valor Outras Deduções"_v, 0);
-        c.Valor(u"U09"_v, u"vDescIncond"_v, iss.vDescIncond, u"Valor Desconto Incondicionado"_v, 0);
-        c.Valor(u"U10"_v, u"vDescCond"_v, iss.vDescCond, u"Valor Desconto Condicionado"_v, 0);
-        c.Valor(u"U12"_v, u"vISSRet"_v, iss.vISSRet, u"Valor Retenção ISS"_v, 0);
-        c.Codigo(u"U13"_v, u"indISS"_v, 1, 1, IndISSToStr(iss.indISS), u"Indicador da Exigibilidade do ISS"_v);
-        c.Codigo(u"U14"_v, u"cServico"_v, 1, 20, iss.cServico, u"Código do Serviço"_v, 0);
-        Gerador.GerarCampo(fcInteiro, u"U15"_v, u"cMun"_v, 1, 7, 0, iss.cMun, u"Código IBGE do município"_v);
-        Gerador.GerarCampo(fcInteiro, u"U16"_v, u"cPais"_v, 1, 4, 0, iss.cPais, u"Código do País"_v);
-        c.Codigo(u"U17"_v, u"nProcesso"_v, 1, 30, iss.nProcesso, u"Número do Processo"_v, 0);
-        c.Codigo(u"U18"_v, u"indIncentivo"_v, 1, 1, IndIncentivoToStr(iss.indIncentivo),
-                 u"Indicador de Incentivo Fiscal"_v);
+        c.Valor<u"vDeducao">(u"U07"_v, iss.vDeducao, u"Valor da Dedução"_v, 0);
+        c.Valor<u"vOutro">(u"U08"_v, iss.vOutro, u"Valor Outras Deduções"_v, 0);
+        c.Valor<u"vDescIncond">(u"U09"_v, iss.vDescIncond, u"Valor Desconto Incondicionado"_v, 0);
+        c.Valor<u"vDescCond">(u"U10"_v, iss.vDescCond, u"Valor Desconto Condicionado"_v, 0);
+        c.Valor<u"vISSRet">(u"U12"_v, iss.vISSRet, u"Valor Retenção ISS"_v, 0);
+        c.Codigo<u"indISS", 1, 1>(u"U13"_v, IndISSToStr(iss.indISS), u"Indicador da Exigibilidade do ISS"_v);
+        c.Codigo<u"cServico", 1, 20>(u"U14"_v, iss.cServico, u"Código do Serviço"_v, 0);
+        Gerador.GerarCampo<fcInteiro, u"cMun", 1, 7>(u"U15"_v, 0, iss.cMun, u"Código IBGE do município"_v);
+        Gerador.GerarCampo<fcInteiro, u"cPais", 1, 4>(u"U16"_v, 0, iss.cPais, u"Código do País"_v);
+        c.Codigo<u"nProcesso", 1, 30>(u"U17"_v, iss.nProcesso, u"Número do Processo"_v, 0);
+        c.Codigo<u"indIncentivo", 1, 1>(u"U18"_v, IndIncentivoToStr(iss.indIncentivo),
+                                        u"Indicador de Incentivo Fiscal"_v);
     }
-    Gerador.GerarGrupo(u"/ISSQN"_v);
+    Gerador.GerarGrupo<u"/ISSQN">();
 }
 
 void TNFeW::GerarICMSUFDest(int i)
 {
     const TICMSUFDest& u = NFe.Det[i].Imposto.ICMSUFDest;
     Campos c{*this};
-    Gerador.GerarGrupo(u"ICMSUFDest"_v, u"NA01"_v);
-    c.Valor(u"NA03"_v, u"vBCUFDest"_v, u.vBCUFDest, u"Valor da BC do ICMS na UF do destinatário"_v);
+    Gerador.GerarGrupo<u"ICMSUFDest">(u"NA01"_v);
+    c.Valor<u"vBCUFDest">(u"NA03"_v, u.vBCUFDest, u"Valor da BC do ICMS na UF do destinatário"_v);
     if (Versao() >= 4.00)
-        c.Valor(u"NA04"_v, u"vBCFCPUFDest"_v, u.vBCFCPUFDest, u"Valor da BC FCP na UF de destino"_v);
-    c.Taxa(u"NA05"_v, u"pFCPUFDest"_v, u.pFCPUFDest, u"Alíquota do ICMS realtivo ao Fundo de Combate à Pobreza"_v);
-    c.Taxa(u"NA07"_v, u"pICMSUFDest"_v, u.pICMSUFDest, u"Alíquota interna da UF do destinatário"_v);
+        c.Valor<u"vBCFCPUFDest">(u"NA04"_v, u.vBCFCPUFDest, u"Valor da BC FCP na UF de destino"_v);
+    c.Taxa<u"pFCPUFDest">(u"NA05"_v, u.pFCPUFDest, u"Alíquota do ICMS realtivo ao Fundo de Combate à Pobreza"_v);
+    c.Taxa<u"pICMSUFDest">(u"NA07"_v, u.pICMSUFDest, u"Alíquota interna da UF do destinatário"_v);
     // Two places in every version; the layout knows three rates.
     constexpr QStringView descInter = u"Alíquota interestadual das UF envolvidas"_v;
-    Gerador.GerarCampo(fcDec2, u"NA09"_v, u"pICMSInter"_v, 1, 5, 1, u.pICMSInter, descInter);
+    Gerador.GerarCampo<fcDec2, u"pICMSInter", 1, 5>(u"NA09"_v, 1, u.pICMSInter, descInter);
     const qint64 inter = u.pICMSInter.bruto();
     if (inter != Currency(4).bruto() && inter != Currency(7).bruto() && inter != Currency(12).bruto())
         Gerador.AdicionarAlerta(u"NA09"_v, u"pICMSInter"_v, descInter, kConteudoInvalido);
-    c.Taxa(u"NA11"_v, u"pICMSInterPart"_v, u.pICMSInterPart, u"Percentual provisório de partilha entre os Estados"_v);
-    c.Valor(u"NA13"_v, u"vFCPUFDest"_v, u.vFCPUFDest, u"Valor do ICMS realtivo ao Fundo de Combate à Pobreza"_v);
-    c.Valor(u"NA15"_v, u"vICMSUFDest"_v, u.vICMSUFDest, u"Valor do ICMS de partilha para a UF do destinatário"_v);
-    c.Valor(u"NA17"_v, u"vICMSUFRemet"_v, u.vICMSUFRemet, u"Valor do ICMS de partilha para a UF do remetente"_v);
-    Gerador.GerarGrupo(u"/ICMSUFDest"_v);
+    c.Taxa<u"pICMSInterPart">(u"NA11"_v, u.pICMSInterPart, u"Percentual provisório de partilha entre os Estados"_v);
+    c.Valor<u"vFCPUFDest">(u"NA13"_v, u.vFCPUFDest, u"Valor do ICMS realtivo ao Fundo de Combate à Pobreza"_v);
+    c.Valor<u"vICMSUFDest">(u"NA15"_v, u.vICMSUFDest, u"Valor do ICMS de partilha para a UF do destinatário"_v);
+    c.Valor<u"vICMSUFRemet">(u"NA17"_v, u.vICMSUFRemet, u"Valor do ICMS de partilha para a UF do remetente"_v);
+    Gerador.GerarGrupo<u"/ICMSUFDest">();
 }
 
 void TNFeW::GerarImpostoDevol(int i)
 {
     const TDetCollectionItem& det = NFe.Det[i];
-    Gerador.GerarGrupo(u"impostoDevol"_v, u"U50"_v);
-    Gerador.GerarCampo(fcDec2, u"U51"_v, u"pDevol"_v, 1, 5, 1, det.pDevol,
-                       u"Percentual da Mercadoria Devolvida"_v);
-    Gerador.GerarGrupo(u"IPI"_v, u"U60"_v);
-    Gerador.GerarCampo(fcDec2, u"U61"_v, u"vIPIDevol"_v, 1, 15, 1, det.vIPIDevol,
-                       u"Valor do IPI Devolvido"_v);
-    Gerador.GerarGrupo(u"/IPI"_v);
-    Gerador.GerarGrupo(u"/impostoDevol"_v);
+    Gerador.GerarGrupo<u"impostoDevol">(u"U50"_v);
+    Gerador.GerarCampo<fcDec2, u"pDevol", 1, 5>(u"U51"_v, 1, det.pDevol,
+                                                u"Percentual da Mercadoria Devolvida"_v);
+    Gerador.GerarGrupo<u"IPI">(u"U60"_v);
+    Gerador.GerarCampo<fcDec2, u"vIPIDevol", 1, 15>(u"U61"_v, 1, det.vIPIDevol,
+                                                    u"Valor do IPI Devolvido"_v);
+    Gerador.GerarGrupo<u"/IPI">();
+    Gerador.GerarGrupo<u"/impostoDevol">();
 }
 
 // One observation of the item; the field name is an attribute, escaped like every value from outside.
@@ -441,7 +444,7 @@ static void GerarObservacaoItem(TGerador& g, const QString& grupo, const TobsIte
         g.AdicionarAlerta(idAlerta, u"xCampo"_v, descricao, u"Tamanho maior que o máximo permitido"_s);
     else if (campo.isEmpty())
         g.AdicionarAlerta(idAlerta, u"xCampo"_v, descricao, u"Nenhum valor informado"_s);
-    g.GerarCampo(fcTexto, idTexto, u"xTexto"_v, 1, 60, 1, obs.xTexto, u"Conteúdo do Campo"_v);
+    g.GerarCampo<fcTexto, u"xTexto", 1, 60>(idTexto, 1, obs.xTexto, u"Conteúdo do Campo"_v);
     g.FecharGrupo(grupo);
 }
 
@@ -450,12 +453,12 @@ void TNFeW::GerarObsItem(int i)
     const TDetCollectionItem& det = NFe.Det[i];
     if (det.obsCont.xTexto.isEmpty() && det.obsFisco.xTexto.isEmpty())
         return;
-    Gerador.GerarGrupo(u"obsItem"_v, u"VA01"_v);
+    Gerador.GerarGrupo<u"obsItem">(u"VA01"_v);
     if (!det.obsCont.xTexto.isEmpty())
         GerarObservacaoItem(Gerador, u"obsCont"_s, det.obsCont, u"VA02"_v, u"VA03"_v, u"VA04"_v);
     if (!det.obsFisco.xTexto.isEmpty())
         GerarObservacaoItem(Gerador, u"obsFisco"_s, det.obsFisco, u"VA05"_v, u"VA06"_v, u"VA07"_v);
-    Gerador.GerarGrupo(u"/obsItem"_v);
+    Gerador.GerarGrupo<u"/obsItem">();
 }
 
 } // namespace tavoren::nfe
