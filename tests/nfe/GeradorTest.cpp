@@ -5,7 +5,11 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <random>
+#include <string>
 
 using namespace tavoren::dfe;
 
@@ -26,6 +30,45 @@ QString Mensagem(const QString& linha)
 {
     const int p = linha.indexOf(QLatin1String(") - "));
     return p < 0 ? linha : linha.mid(p + 4).chopped(1);
+}
+
+// A double with `casas` places as the layouts want it, built digit by digit from its 15 significant digits as
+// std::to_chars rounds them (printf's %.14e): rounded half away from zero at the last place.
+std::string DecimalDeReferencia(double v, int casas)
+{
+    char b[40];
+    const auto r = std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::scientific, 14);
+    const std::string s(b, r.ptr); // d.dddddddddddddde±XX
+    const std::string digitos = s.substr(0, 1) + s.substr(2, 14);
+    int ponto = std::stoi(s.substr(17)) + 1; // digits before the point
+    std::string todos = digitos;
+    if (ponto <= 0) {
+        todos.insert(0, std::string(-ponto, '0'));
+        ponto = 0;
+    }
+    if (int(todos.size()) < ponto + casas + 1)
+        todos += std::string(ponto + casas + 1 - todos.size(), '0');
+    std::string mantidos = todos.substr(0, ponto + casas);
+    if (todos[ponto + casas] >= '5') {
+        int i = int(mantidos.size()) - 1;
+        for (; i >= 0 && mantidos[i] == '9'; --i)
+            mantidos[i] = '0';
+        if (i < 0) {
+            mantidos.insert(0, "1");
+            ++ponto;
+        } else {
+            ++mantidos[i];
+        }
+    }
+    std::string inteira = mantidos.substr(0, ponto);
+    while (inteira.size() > 1 && inteira[0] == '0')
+        inteira.erase(0, 1);
+    if (inteira.empty())
+        inteira = "0";
+    std::string texto = inteira + (casas > 0 ? "." + mantidos.substr(ponto) : "");
+    if (v < 0 && texto.find_first_of("123456789") != std::string::npos)
+        texto.insert(0, "-");
+    return texto;
 }
 
 } // namespace
@@ -170,6 +213,25 @@ TEST(Gerador, NumbersAreFormattedAsThePlainDecimalText)
                       "<v>" + QString::number(inteiro).rightJustified(min, u'0').toStdString() + "</v>")
                 << inteiro << " " << min;
         }
+    }
+}
+
+// Doubles of every size and of few or many digits, against their text built from std::to_chars's 15 digits.
+TEST(Gerador, DoublesAreWrittenFromTheirFifteenSignificantDigits)
+{
+    std::mt19937_64 aleatorio(20261218);
+    const int casas[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t r = aleatorio();
+        double v;
+        if (i % 2 == 0) // a decimal of up to 17 digits: amounts, rates, quantities, and the digits a double adds
+            v = double(r >> (r % 40 + 7)) / std::pow(10.0, double(r % 13));
+        else // any double from 10^-12 to 10^20
+            v = std::bit_cast<double>((std::uint64_t(983 + r % 108) << 52) | (aleatorio() >> 12));
+        if (r & (1ULL << 63))
+            v = -v;
+        const int c = casas[(r >> 50) % std::size(casas)];
+        ASSERT_EQ(FormatarDecimalXML(v, c).toStdString(), DecimalDeReferencia(v, c)) << v << " " << c;
     }
 }
 
