@@ -1,0 +1,160 @@
+// A 5 % rise of every listed future price through the pricing screen (selection, F11 for every listed product,
+// "Gravar") against one UPDATE doing the same to a twin book, at 1,000 and at 10,000 products. The stored values of
+// the two books must come out equal. Counters: each side's milliseconds, "tela/update" at each count, and
+// "crescimento" = the 10,000 ratio over the 1,000 one, which stays near 1 when the screen's cost per product does
+// not grow with the count (no scan of every row per product or per saved row). Run by hand, it starts a private
+// cluster of its own.
+#include "BancoBench.h"
+#include "DBGrid.h"
+#include "EventosConsulta.h"
+#include "EventosDataSet.h"
+#include "ScriptedAnswers.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+#include "UnFormPreco.h"
+#include "UnFrameFormPrecoFiltros.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <chrono>
+
+using namespace tavoren;
+
+namespace {
+
+struct Banco : bench::BancoClonado {
+    Banco()
+    {
+        Executar("update par set parmuncod = 3550308 where parcod = 1;"
+                 "update emp set emppercdespfixa = 5 where empparcod = 1;"
+                 "insert into regtrib (regtribcod, regtribdes) values (1, 'NORMAL');"
+                 "update emp set empregtribcod = 1 where empparcod = 1;"
+                 "insert into marcas values (1, 'MARCA'); insert into depp values (1, 'MIL'), (2, 'DEZ MIL');"
+                 "insert into app (appcod, appdes) values (1, 'GERAL'); insert into ce values (1, 'COMISSAO');"
+                 "insert into gt (gtcod, gtdes, gtaliqicms, gtaliqefet) values (1, 'ICMS 12', 12, 12);"
+                 "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) "
+                 "values ('19053100', 1, 'SP', 'SP', 1);"
+                 "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_aliq_pis, "
+                 "cstpiscofins_aliq_cofins) values ('01', 1, 1.65, 7.6);"
+                 "insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercfrete) values (1, 'TELA', 'SP', 1, 2), "
+                 "(2, 'UPDATE', 'SP', 1, 2)");
+        TControleTransacao::DefinirDatabase(&dbkuo());
+        Sessao().Empresa = 1;
+        Sessao().Usuario = 1;
+        Sessao().Login = QStringLiteral("tavoren");
+    }
+
+    // Products de..ate in a department, priced alike in both books.
+    static void Carregar(int de, int ate, int departamento)
+    {
+        const QString faixa = QStringLiteral(" from generate_series(%1, %2) g").arg(de).arg(ate);
+        for (const QString& sql :
+             {QStringLiteral("insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm) "
+                             "select g, 'PRODUTO ' || g, 'R' || g, 1, %1, '19053100'")
+                      .arg(departamento) +
+                  faixa,
+              QStringLiteral("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult) "
+                             "select g, g, 'P', 'UNIDADE', 1") +
+                  faixa,
+              QStringLiteral("insert into est (estempparcod, estprocod, estappcod, estcecod, estcstpiscofinscod, "
+                             "estcustoreal) select 1, g, 1, 1, '01', 5 + g % 11") +
+                  faixa,
+              QStringLiteral("insert into preco (precolpcod, precoprocod, precoperccom, precomargideal, "
+                             "precovlvendafuturo, precovlvendaatual) select l, g, 3, 10, "
+                             "round(10 + (g % 997) / 7.0, 4), 10 + g % 5") +
+                  faixa + QStringLiteral(", generate_series(1, 2) l"),
+              QStringLiteral("analyze pro; analyze uve; analyze est; analyze preco")})
+            Executar(sql);
+    }
+};
+
+using Relogio = std::chrono::steady_clock;
+
+double ms(Relogio::time_point inicio)
+{
+    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+// Milliseconds of the rise through the screen for the department's products.
+double PelaTela(int departamento)
+{
+    test::ScriptedAnswers respostas;
+    auto* f = new TFormPreco;
+    f->Filtros->EditDepCod->setText(QString::number(departamento));
+    f->Filtros->EditLPCod->setText(QStringLiteral("1"));
+    const auto inicio = Relogio::now();
+    f->bbSelClick();
+    f->tbAlterarClick();
+    for (int i = 0; i < f->DBGrid2->ColumnCount(); ++i)
+        if (f->DBGrid2->Columns(i)->FieldName == QLatin1String("precovlvendafuturo"))
+            f->DBGrid2->SetSelectedIndex(i);
+    respostas.ResponderTexto(QStringLiteral("5"));
+    respostas.ResponderDialogo([](QWidget&) { return int(mrYes); }); // the password
+    PressionarTeclaCtrl(Qt::Key_Control);
+    f->AjustarPercentual();
+    SoltarTeclaCtrl(Qt::Key_Control);
+    respostas.Responder(mrYes);
+    f->tbGravarClick();
+    const double t = ms(inicio);
+    if (!f->Consultando())
+        throw std::runtime_error("the screen did not save");
+    delete f;
+    return t;
+}
+
+double PorUpdate(int departamento)
+{
+    const auto inicio = Relogio::now();
+    ExecutarComando(QStringLiteral("update preco set precovlvendafuturo = f_arredondar(precovlvendafuturo + "
+                                   "precovlvendafuturo * 5 / 100, 4) where precolpcod = 2 and precoprocod in "
+                                   "(select procod from pro where prodeppcod = :0)"),
+                    departamento);
+    return ms(inicio);
+}
+
+void ConferirIguais()
+{
+    const int diferentes = AbrirConsultaValor(QStringLiteral(
+                                                  "select count(*) from preco a join preco b on b.precoprocod = "
+                                                  "a.precoprocod and b.precolpcod = 2 where a.precolpcod = 1 and "
+                                                  "a.precovlvendafuturo <> b.precovlvendafuturo"))
+                               .toInt();
+    if (diferentes != 0)
+        throw std::runtime_error(std::to_string(diferentes) + " future prices differ between the screen and the UPDATE");
+}
+
+void BM_AumentoPrecoFuturo(benchmark::State& state)
+{
+    static Banco banco;
+    Banco::Carregar(1, 1000, 1);
+    Banco::Carregar(1001, 11000, 2);
+    double tela1 = 0, upd1 = 0, tela10 = 0, upd10 = 0;
+    for (auto _ : state) {
+        tela1 = PelaTela(1);
+        upd1 = PorUpdate(1);
+        tela10 = PelaTela(2);
+        upd10 = PorUpdate(2);
+        ConferirIguais();
+    }
+    state.counters["tela_ms_1000"] = tela1;
+    state.counters["update_ms_1000"] = upd1;
+    state.counters["tela_ms_10000"] = tela10;
+    state.counters["update_ms_10000"] = upd10;
+    state.counters["tela/update_1000"] = tela1 / upd1;
+    state.counters["tela/update_10000"] = tela10 / upd10;
+    state.counters["crescimento"] = (tela10 / upd10) / (tela1 / upd1);
+}
+BENCHMARK(BM_AumentoPrecoFuturo)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
