@@ -12,6 +12,7 @@
 #include "UnFormPrecoItemBase.h"
 #include "UnFrameFormPrecoFiltros.h"
 
+#include <QAction>
 #include <QComboBox>
 
 namespace tavoren::test {
@@ -344,6 +345,45 @@ TEST_F(FormPrecoTest, SimulationClosedChangesNothingAndRightsGateChanges)
     EXPECT_EQ(valor("select precovlvendaatual from preco"), "20.0000");
 }
 
+TEST_F(FormPrecoTest, SimulationPanelMenuExportAndClosing)
+{
+    abrir();
+    respostas.Responder(mrOk);
+    f->ToolButton1Click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Não há nada a ser exportado");
+
+    selecionar();
+    produto(100);
+    livro(1);
+    clicar("bbSim");
+    EXPECT_FALSE(f->gbSimulacao->isHidden());
+    EXPECT_EQ(achar<QAbstractButton>("bbSim")->text(), "Fechar Simulação (F1)");
+    auto precos = [this] {
+        QStringList p;
+        for (f->QuerySim.First(); !f->QuerySim.Eof(); f->QuerySim.Next())
+            p << f->QuerySim["uvedes"].AsString() + ' ' + QString::number(f->QuerySim["preco"].AsFloat());
+        return p.join(", ");
+    };
+    EXPECT_EQ(precos(), "UNIDADE 20, FARDO 6 114") << "the sales packagings over the current price";
+    clicar("rgPrecoBase_1");
+    EXPECT_EQ(precos(), "UNIDADE 17.316, FARDO 6 98.7012");
+
+    auto* detalhado = f->findChild<QAction*>("Detalhado1");
+    detalhado->trigger();
+    EXPECT_EQ(detalhado->text(), "Ocultar Imposto Detalhado");
+    EXPECT_TRUE(f->DBGrid2->ColumnByFieldName("gtaliqefet")->Visible());
+    EXPECT_FALSE(f->DBGrid2->ColumnByFieldName("percfederal")->Visible());
+
+    // Closing while altering asks to save: Cancel keeps the screen open.
+    alterar();
+    respostas.Responder(mrCancel);
+    f->close();
+    EXPECT_TRUE(f->isVisible());
+    respostas.Responder(mrNo);
+    f->close();
+    EXPECT_FALSE(f->isVisible()) << "closed without saving";
+}
+
 TEST_F(FormPrecoTest, BookCopyReplacesTheTargetsPricesOfTheListedProducts)
 {
     sql("insert into lp (lpcod, lpdes, lpuf, lpempparcod) values (3, 'LIVRO 3', 'SP', 1);"
@@ -370,6 +410,7 @@ TEST_F(FormPrecoTest, BookCopyReplacesTheTargetsPricesOfTheListedProducts)
 
 TEST_F(FormPrecoTest, ScreenRenders)
 {
+    sql("update conf set confnumcasadecpreco = 2 where confempparcod = 1");
     abrir();
     f->resize(1280, 800);
     selecionar();

@@ -5,6 +5,8 @@
 #include "DBGrid.h"
 #include "EventosAutorizacao.h"
 #include "EventosConsulta.h"
+#include "EventosControle.h"
+#include "EventosTeclado.h"
 #include "EventosDataSet.h"
 #include "EventosExportacao.h"
 #include "EventosMensagem.h"
@@ -30,7 +32,11 @@
 #include "UnPrecoLivro.h"
 #include "UnTelas.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPolygonF>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -131,7 +137,8 @@ QString valoresFiltro(const QString& despFixa)
 } // namespace
 
 TFormPreco::TFormPreco(QWidget* parent)
-    : TFormBase(parent), DsPro(&QueryPro, false), DsPreco(&QueryPreco, false), Tela(this)
+    : TFormBase(parent), DsPro(&QueryPro, false), DsPreco(&QueryPreco, false), QuerySim(SQLSimulacaoEmbalagens()),
+      DsSim(&QuerySim, false), Tela(this)
 {
     setObjectName("FormPreco");
     setWindowTitle(QStringLiteral("Precificação"));
@@ -144,8 +151,61 @@ TFormPreco::TFormPreco(QWidget* parent)
                              TFieldDef("vlvendaideal").Calculated(TFieldType::ftFloat, 0),
                              TFieldDef("margfuturo").Calculated(TFieldType::ftFloat, 0),
                              TFieldDef("margatual").Calculated(TFieldType::ftFloat, 0)});
-    Tela.Construir(AreaCliente(), DeclaracaoFormPreco(), {{"pro", &DsPro}, {"preco", &DsPreco}});
+    Tela.Construir(AreaCliente(), DeclaracaoFormPreco(), {{"pro", &DsPro}, {"preco", &DsPreco}, {"sim", &DsSim}});
     PanelProgress->hide();
+    gbSimulacao->hide();
+    DBGridSim->SetReadOnly(true);
+    findChild<QAbstractButton*>(QStringLiteral("rgPrecoBase_0"))->setChecked(true);
+    Tela.Controle<QLabel>(QStringLiteral("lbLegNaoTrib"))->setStyleSheet(QStringLiteral("color: red"));
+    DBGrid1->OnDrawColumnCell = DBGrid2->OnDrawColumnCell = [this](TDBGrid& g, QPainter& p, const QRect& r, int linha,
+                                                                   int, TColumn& c, bool s) {
+        DesenharCelula(g, p, r, linha, c, s);
+    };
+    // The pop-up menu of both book grids.
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    auto* detalhado = PopupMenu2->addAction(QStringLiteral("Exibir Imposto Detalhado"), this, [this] { Detalhado1Click(); });
+    detalhado->setObjectName(QStringLiteral("Detalhado1"));
+    auto* entrada = PopupMenu2->addAction(QStringLiteral("Exibir Dados da Ultima Entrada"), this,
+                                          [this] { ExibirDadosdaUltimaEntrada1Click(); });
+    entrada->setObjectName(QStringLiteral("ExibirDadosdaUltimaEntrada1"));
+    for (TDBGrid* g : {DBGrid1, DBGrid2}) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this,
+                [this, g](const QPoint& ponto) { PopupMenu2->popup(g->mapToGlobal(ponto)); });
+    }
+    // Typing in the price grid: numbers only. In the book grid the space bar marks, '.' is the decimal comma.
+    TEventosControle::De(DBGrid2)->OnKeyPress = [](QWidget*, QChar& Key) { FiltrarTeclaNumerica(Key); };
+    TEventosControle::De(DBGrid1)->OnKeyPress = [this](QWidget*, QChar& Key) {
+        if (Key == u' ') {
+            Key = QChar();
+            if (DBGrid1->OnDblClick)
+                DBGrid1->OnDblClick(*DBGrid1);
+        } else if (Key == u'.') {
+            Key = u',';
+        }
+    };
+    // Left on the price grid's first visible column goes to the book grid's last; right there comes back.
+    TEventosControle::De(DBGrid2)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {
+        if (Key != Qt::Key_Left)
+            return;
+        for (int i = 0; i < DBGrid2->ColumnCount(); ++i)
+            if (DBGrid2->Columns(i)->Visible()) {
+                if (DBGrid2->SelectedIndex() == i) {
+                    DBGrid1->setFocus();
+                    DBGrid1->SetSelectedIndex(DBGrid1->ColumnCount() - 1);
+                    Key = 0;
+                }
+                break;
+            }
+    };
+    TEventosControle::De(DBGrid1)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {
+        if (Key == Qt::Key_Right && DBGrid1->SelectedIndex() == DBGrid1->ColumnCount() - 1) {
+            DBGrid2->setFocus();
+            DBGrid2->SetSelectedIndex(DBGrid2->SelectedIndex() + 1);
+            Key = 0;
+        }
+    };
     DBGrid6->SetReadOnly(true);
     DBGrid1->SetReadOnly(true);
     StatusBar1->DefinirTextoPainel(0, QStringLiteral(" [F8->Pr.Futuro = Pr.V.Atual] [F9->Mesmo Valor] "
@@ -431,6 +491,98 @@ void TFormPreco::QueryPrecoAfterScroll()
     for (const char* c : {"precomargideal", "precovlvendafuturo"})
         DBGrid2->ColumnByFieldName(QString::fromLatin1(c))->SetReadOnly(m_consulta || vinculado);
     DBGrid2->ColumnByFieldName(QStringLiteral("precovlvendaatual"))->SetReadOnly(true);
+    if (!Processando)
+        AtualizarSimulacao();
+}
+
+void TFormPreco::bbSimClick()
+{
+    auto* botao = Tela.Controle<QAbstractButton>(QStringLiteral("bbSim"));
+    const bool abrir = gbSimulacao->isHidden();
+    gbSimulacao->setVisible(abrir);
+    botao->setText(QString::fromLatin1(abrir ? "Fechar" : "Abrir") + QStringLiteral(" Simulação (F1)"));
+    AtualizarSimulacao();
+}
+
+void TFormPreco::rgPrecoBaseClick()
+{
+    AtualizarSimulacao();
+}
+
+void TFormPreco::AtualizarSimulacao()
+{
+    if (!gbSimulacao || gbSimulacao->isHidden() || !QueryPreco.Active() || QueryPreco.IsEmpty())
+        return;
+    static const char* const kBases[] = {"precovlvendaatual", "precovlvendafuturo", "vlvendaideal"};
+    const int escolha = std::clamp(Tela.Controle<QWidget>(QStringLiteral("rgPrecoBase"))->property("ItemIndex").toInt(), 0, 2);
+    QuerySim.Close();
+    QuerySim.SetParams(QVariantList{QueryPreco[kBases[escolha]].AsFloat(), QueryPreco["lpcod"].AsInteger(),
+                                    QueryPreco["procod"].AsInteger()});
+    QuerySim.Open();
+    if (QuerySim.IsEmpty())
+        return;
+    for (int n = 1; n <= 8; ++n)
+        DBGridSim->Columns(n + 4)->SetTitleCaption(QuerySim[QStringLiteral("coldes%1").arg(n)].AsString());
+}
+
+void TFormPreco::Detalhado1Click()
+{
+    TColumn* federal = DBGrid2->ColumnByFieldName(QStringLiteral("percfederal"));
+    const bool detalhar = federal->Visible();
+    federal->SetVisible(!detalhar);
+    for (const char* c : {"gtaliqefet", "cstpiscofins_aliq_pis", "cstpiscofins_aliq_cofins"})
+        DBGrid2->ColumnByFieldName(QString::fromLatin1(c))->SetVisible(detalhar);
+    findChild<QAction*>(QStringLiteral("Detalhado1"))
+        ->setText(QString::fromLatin1(detalhar ? "Ocultar" : "Exibir") + QStringLiteral(" Imposto Detalhado"));
+}
+
+void TFormPreco::ExibirDadosdaUltimaEntrada1Click()
+{
+    const bool exibir = !DBGrid2->Columns(0)->Visible();
+    for (int i = 0; i < 10; ++i)
+        DBGrid2->Columns(i)->SetVisible(exibir);
+    findChild<QAction*>(QStringLiteral("ExibirDadosdaUltimaEntrada1"))
+        ->setText(QString::fromLatin1(exibir ? "Ocultar" : "Exibir") + QStringLiteral(" dados da Última Entrada"));
+}
+
+void TFormPreco::DesenharCelula(TDBGrid& grade, QPainter& p, const QRect& r, int linha, TColumn& coluna,
+                                bool selecionada)
+{
+    auto valor = [&](const char* campo) { return QueryPreco.RecordValue(linha, QueryPreco[campo].Index()); };
+    const bool vinculado = valor("lplpcod").toInt() > 0;
+    const QString campo = coluna.FieldName.toLower();
+    const bool preco = campo == QLatin1String("precovlvendafuturo") || campo == QLatin1String("precovlvendaatual");
+    QColor cor = valor("tem_trib").toString() == QLatin1String("S") ? QColor(Qt::black) : QColor(Qt::red);
+    if (preco && vinculado)
+        cor = palette().color(QPalette::Inactive, QPalette::PlaceholderText);
+    grade.DefaultDrawColumnCell(p, r, linha, coluna, selecionada, cor);
+    const int lado = std::max(6, r.height() - 8);
+    const QRect icone(r.left() + 3, r.top() + (r.height() - lado) / 2, lado, lado);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (&grade == DBGrid1 && campo == QLatin1String("lpcod") && vinculado) {
+        // The link of a derived book.
+        p.setPen(QPen(QColor(0, 90, 160), 1.5));
+        p.drawEllipse(icone.adjusted(0, lado / 4, -lado / 3, -lado / 4));
+        p.drawEllipse(icone.adjusted(lado / 3, lado / 4, 0, -lado / 4));
+    } else if (preco) {
+        const double v = valor(campo.toLatin1().constData()).toDouble();
+        const double ideal = valor("vlvendaideal").toDouble();
+        const bool futuro = campo == QLatin1String("precovlvendafuturo");
+        if (futuro || std::abs(v - ideal) > 0.00005) {
+            // Above the ideal price an up arrow, otherwise (equal included) a down one.
+            const bool acima = v > ideal;
+            QPolygonF seta;
+            if (acima)
+                seta << QPointF(icone.center().x(), icone.top()) << icone.bottomLeft() << icone.bottomRight();
+            else
+                seta << icone.topLeft() << icone.topRight() << QPointF(icone.center().x(), icone.bottom());
+            p.setPen(Qt::NoPen);
+            p.setBrush(acima ? QColor(0, 140, 0) : QColor(200, 0, 0));
+            p.drawPolygon(seta);
+        }
+    }
+    p.restore();
 }
 
 void TFormPreco::QueryPrecoBeforeEdit()
@@ -833,6 +985,15 @@ void TFormPreco::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             s.AtualizarSimulacao();
             ProvedorRespostas().ExecutarModal(s);
         }
+        return;
+    case Qt::Key_F6:
+        // The reference's search on the product list, then the fixed expense of the price grid.
+        Key = 0;
+        DBGrid6->ClicarTitulo(1);
+        DBGrid2->setFocus();
+        for (int i = 0; i < DBGrid2->ColumnCount(); ++i)
+            if (DBGrid2->Columns(i)->FieldName == QLatin1String("emppercdespfixa"))
+                DBGrid2->SetSelectedIndex(i);
         return;
     case Qt::Key_F2:
         Key = 0;

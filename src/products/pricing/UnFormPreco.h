@@ -12,11 +12,15 @@
 #include <QPair>
 
 class QLabel;
+class QMenu;
+class QPainter;
 class QProgressBar;
 class QTabWidget;
 
 namespace tavoren {
 
+class TColumn;
+class TDBGrid;
 class TFrameFormPrecoFiltros;
 class TFormPrecoItemBase;
 
@@ -30,11 +34,14 @@ public:
     TDataSource DsPro;
     TQuery QueryPreco;
     TDataSource DsPreco;
+    TQuery QuerySim;
+    TDataSource DsSim;
     TConstrutorTela Tela;
 
     TFrameFormPrecoFiltros* Filtros = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    TDBGrid *DBGrid6 = nullptr, *DBGrid1 = nullptr, *DBGrid2 = nullptr;
+    TDBGrid *DBGrid6 = nullptr, *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGridSim = nullptr;
+    QWidget* gbSimulacao = nullptr;
     QLabel *lbQtdeProd = nullptr, *lbPro = nullptr;
     QWidget* PanelProgress = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
@@ -55,6 +62,13 @@ public:
     void ToolButton1Click();
     void tbImprimirClick();
     void tbSairClick();
+    void bbSimClick();
+    void rgPrecoBaseClick();
+    // The packaging simulation of the current book row at the chosen base (current, future or ideal price).
+    void AtualizarSimulacao();
+    // The pop-up menu of the book grids: the detailed taxes and the last entry's columns shown or hidden.
+    void Detalhado1Click();
+    void ExibirDadosdaUltimaEntrada1Click();
     void DefinirEstadoConsulta(bool Consulta);
 
     // ---- editing (the keys; `Todos` = every listed product, as with Ctrl)
@@ -83,6 +97,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void DesenharCelula(TDBGrid& grade, QPainter& p, const QRect& r, int linha, TColumn& coluna, bool selecionada);
     void QueryProAfterScroll();
     void QueryPrecoAfterScroll();
     void QueryPrecoBeforeEdit();
@@ -100,6 +115,7 @@ private:
     bool m_consulta = true;
     bool m_podeAlterar = false;
     QVariantList m_antesEdicao;
+    QMenu* PopupMenu2 = nullptr;
 };
 
 } // namespace tavoren

@@ -61,15 +61,24 @@ const TDeclaracaoTela& DeclaracaoFormPrecoSimulacao()
 
 } // namespace
 
+QString SQLSimulacaoEmbalagens()
+{
+    return QStringLiteral("select lpcod, lpdes, procod, prodes, uvecod, uvedes, uvemult, preco, precounit, markup, %1 "
+                          "from (select lpcod, lpdes, procod, prodes, uvecod, uvedes, uvemult, preco, "
+                          "preco / coalesce(nullif(uvedivunit, 0), 1) as precounit, "
+                          "case when estcustocompra > 0 then round((preco - estcustocompra) / estcustocompra * 100, 2) "
+                          "else 0 end as markup, %2 "
+                          "from (select lpcod, lpdes, procod, prodes, uvecod, uvedes, uvemult, uvedivunit, estcustocompra, "
+                          "f_arredondar((:0 * uvemult) * (1 + uvepercdifpreco / 100), 4) as preco "
+                          "from pro join uve on uveprocod = procod and uvedispven = 'S' "
+                          "join lp on lpcod = :1 join est on procod = estprocod and lpempparcod = estempparcod "
+                          "where procod = :2) e) s order by procod, uvemult")
+        .arg(Precos(), ColunasPagamento());
+}
+
 TFormPrecoSimulacao::TFormPrecoSimulacao(QWidget* parent)
     : QDialog(parent),
-      QuerySim(QStringLiteral("select lpcod, lpdes, procod, prodes, uvecod, uvedes, uvemult, %1 from ("
-                              "select lpcod, lpdes, procod, prodes, uvecod, uvedes, uvemult, "
-                              "f_arredondar((:0 * uvemult) * (1 + uvepercdifpreco / 100), 4) as preco, %2 "
-                              "from pro join uve on uveprocod = procod and uvedispven = 'S' "
-                              "join lp on lpcod = :1 join est on procod = estprocod and lpempparcod = estempparcod "
-                              "where procod = :2) s order by procod, uvemult")
-                   .arg(Precos(), ColunasPagamento())),
+      QuerySim(SQLSimulacaoEmbalagens()),
       DsSim(&QuerySim, false), Tela(this)
 {
     setObjectName("FormPrecoSimulacao");

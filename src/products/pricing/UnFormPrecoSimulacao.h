@@ -10,6 +10,10 @@
 
 namespace tavoren {
 
+// Each sales packaging of a product (:2) in a book (:1) priced from a base price (:0): uvedes, uvemult, preco,
+// precounit, markup over the purchase cost, and coldes1..8 / preco1..8 for the eight payment columns.
+QString SQLSimulacaoEmbalagens();
+
 class TFormPrecoSimulacao : public QDialog {
     Q_OBJECT
 public:

@@ -63,6 +63,23 @@ const TDeclaracaoTela& DeclaracaoFormPreco()
                    {"atualizado", "Atualizado", 60}})
                 .Em(&F::DBGrid2).Esticada(Qt::Horizontal),
           Fim(), Linha(),
+          Painel("PanelLegenda"),
+            Rotulo("lbLegTrib", "Produtos com NCM tributado"), Rotulo("lbLegNaoTrib", "Produtos com NCM não tributado"),
+            Rotulo("lbLegVinc", "\u25CE Livro Vinculado"), Rotulo("lbLegMenor", "\u25BC Preço Menor que o Preço ideal"),
+            Rotulo("lbLegMaior", "\u25B2 Preço Maior que o Preço ideal"),
+            Botao("bbSim", "Abrir Simulação (F1)").AoClicar(&F::bbSimClick),
+            Espaco(),
+          Fim(), Linha(),
+          Grupo("gbSimulacao", "Simulação").Em(&F::gbSimulacao),
+            Opcoes("rgPrecoBase", "", "").Itens({"Preço Atual", "Preço Futuro", "Preço Ideal"}).AoMudar(&F::rgPrecoBaseClick),
+            Grade("DBGridSim", "sim",
+                  {{"uvedes", "Embalagem", 120}, {"uvemult", "Mult", 50}, {"preco", "Preço Base", 80},
+                   {"precounit", "Preço Unit", 80}, {"markup", "Markup", 70}, {"preco1", "Preço 1", 80},
+                   {"preco2", "Preço 2", 80}, {"preco3", "Preço 3", 80}, {"preco4", "Preço 4", 80},
+                   {"preco5", "Preço 5", 80}, {"preco6", "Preço 6", 80}, {"preco7", "Preço 7", 80},
+                   {"preco8", "Preço 8", 80}})
+                .Em(&F::DBGridSim).Esticada(Qt::Horizontal),
+          Fim(), Linha(),
           Rotulo("lbLegenda",
                  "[F1 -> Simulação][F2 -> Preficação][F3->Marcar][F4->Desmarcar][F5->Mudar de Grid]"
                  "[F7->Pr.Sugerido = Pr.Futuro]"),
