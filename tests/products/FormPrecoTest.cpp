@@ -272,6 +272,7 @@ TEST_F(FormPrecoTest, SaveWritesOnlyWhatChangedOnScreenInOneTransaction)
     EXPECT_EQ(valor("select fpefrete||' '||fpefretetipovalor from fpe where fpeprocod = 100"), "8.0000 V");
     produto(100);
     EXPECT_EQ(livro(1)["atualizado"].AsString(), "S");
+    EXPECT_DOUBLE_EQ(livro(2)["estvlfreteultentr"].AsFloat(), 8) << "the same stock row in the other book";
 
     // A column the screen changed that another workstation changed too: reported, nothing of the save written.
     alterar();
@@ -330,6 +331,31 @@ TEST_F(FormPrecoTest, SimulationClosedChangesNothingAndRightsGateChanges)
     tecla(Qt::Key_F2);
     EXPECT_DOUBLE_EQ(f->QueryPreco["precomargideal"].AsFloat(), 10);
     EXPECT_EQ(f->QueryPreco["atualizado"].AsString(), "S");
+
+    // Altering: an accepted dialog on a book without taxation changes nothing and says why.
+    alterar();
+    livro(2);
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& d = static_cast<TFormPrecoItemBase&>(w);
+        d.findChild<QLineEdit*>("EditPercMargemIdeal")->setText("30,00");
+        d.findChild<QAbstractButton*>("bbOK")->click();
+        return int(mrOk);
+    });
+    respostas.Responder(mrOk);
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              "Não é possível aplicar alterações à esse livro pois esse produto não possui tributação");
+    EXPECT_EQ(f->QueryPreco["atualizado"].AsString(), "S");
+    // The mark column's title twice: every book of the product marked, then none.
+    f->DBGrid1->ClicarTitulo(0);
+    EXPECT_EQ(livro(2)["chk"].AsString(), "X");
+    f->DBGrid1->ClicarTitulo(0);
+    EXPECT_EQ(livro(1)["chk"].AsString().trimmed(), "");
+    // Esc while altering asks before going back to consultation; the changed rows stay changed.
+    respostas.Responder(mrYes);
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(f->Consultando());
+    EXPECT_EQ(livro(1)["atualizado"].AsString(), "N");
     Fechar();
 
     // Without the alter right nothing changes prices: no alteration, no save, no copy, no instant update.

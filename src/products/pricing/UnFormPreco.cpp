@@ -237,7 +237,7 @@ TFormPreco::TFormPreco(QWidget* parent)
             q[c].SetDisplayFormat(preco);
         for (const char* c : {"custocontabil", "percfederal", "pmz", "vlvendaideal", "margfuturo", "margatual",
                               "lpcod", "lpdes", "lpuf", "emppercirpj", "empperccsll",
-                              "precopercoutrasdespvenda", "lppercfrete", "estdtultentr", "emppercdespfixa"})
+                              "precopercoutrasdespvenda", "estdtultentr"})
             q[c].SetReadOnly(true);
     };
     DBGrid1->OnDblClick = [this](TDBGrid&) {
@@ -1058,6 +1058,19 @@ void TFormPreco::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
     TFormBase::FormKeyDown(Key, Shift);
 }
 
+void TFormPreco::FormShow()
+{
+    TFormBase::FormShow();
+    PageControl1->setCurrentIndex(0);
+    if (!windowTitle().contains(QLatin1String(" - [")))
+        setWindowTitle(windowTitle() + QStringLiteral(" - [") + Sessao().Login.toUpper() + u']');
+}
+
+void TFormPreco::tbAjudaClick()
+{
+    AbrirAjuda(108);
+}
+
 void TFormPreco::keyReleaseEvent(QKeyEvent* event)
 {
     SoltarTeclaCtrl(event->key());
@@ -1210,8 +1223,8 @@ void TFormPreco::Gravar()
     PanelProgress->show();
     ProgressBar1->setRange(0, int(linhas.size()));
     ProgressBar1->setValue(0);
+    QHash<QString, QVariant> gravadas;
     try {
-        QHash<QString, QVariant> gravadas;
         TControleTransacao::Executar(this, [&] {
             for (const TLinhaGravacao& l : linhas) {
                 ProgressBar1->setValue(ProgressBar1->value() + 1);
@@ -1252,12 +1265,28 @@ void TFormPreco::Gravar()
         const bool marcar = MarcarAlteracao;
         MarcarAlteracao = false;
         QueryPreco.CancelarFaixa();
-        for (QueryPreco.First(); !QueryPreco.Eof(); QueryPreco.Next())
-            if (QueryPreco["atualizado"].AsString() == QLatin1String("N")) {
-                QueryPreco.Edit();
-                QueryPreco["atualizado"].SetAsString(QStringLiteral("S"));
+        for (QueryPreco.First(); !QueryPreco.Eof(); QueryPreco.Next()) {
+            // The other books of a company show the stock row's columns as this save left them.
+            const QString est = QStringLiteral("estprocod = ") + QString::number(QueryPreco["procod"].AsInteger()) +
+                                QStringLiteral(" and estempparcod = ") +
+                                QString::number(QueryPreco["lpempparcod"].AsInteger()) + u'/';
+            const bool salvo = QueryPreco["atualizado"].AsString() == QLatin1String("N");
+            bool editado = false;
+            for (const char* coluna : kColunasEst)
+                if (const auto v = gravadas.constFind(est + QLatin1String(coluna)); v != gravadas.constEnd()) {
+                    if (!editado)
+                        QueryPreco.Edit();
+                    editado = true;
+                    QueryPreco[coluna].SetValue(*v);
+                }
+            if (salvo || editado) {
+                if (!editado)
+                    QueryPreco.Edit();
+                if (salvo)
+                    QueryPreco["atualizado"].SetAsString(QStringLiteral("S"));
                 QueryPreco.Post();
             }
+        }
         QueryPreco.CommitUpdates();
         MarcarAlteracao = marcar;
         if (produtoAtual > 0)

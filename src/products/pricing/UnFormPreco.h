@@ -62,6 +62,7 @@ public:
     void ToolButton1Click();
     void tbImprimirClick();
     void tbSairClick();
+    void tbAjudaClick();
     void bbSimClick();
     void rgPrecoBaseClick();
     // The packaging simulation of the current book row at the chosen base (current, future or ideal price).
@@ -92,6 +93,7 @@ public:
     int FuturosVaziosIgnorados = 0;
 
 protected:
+    void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormClose(TCloseAction& Action) override;
     void keyReleaseEvent(QKeyEvent* event) override;
