@@ -311,6 +311,8 @@ const TLookup ProdutoEmbalagemPrincipal({.Origem = "pro join uve on uveprocod = 
                                          .Listagem = {{"uvedes", "embalagem"}}});
 const TLookup Aplicacao({.Origem = "app", .Chave = "appcod", .Descricoes = {"appdes"}});
 const TLookup ComissaoProduto({.Origem = "ce", .Chave = "cecod", .Descricoes = {"cedes"}});
+const TLookup OutroProduto({.Origem = "pro", .Chave = {"procod", "Codigo"}, .Descricoes = {{"prodes", "Descrição"}},
+                            .Condicao = "procod <> :1"});
 const TLookup NCM({.Origem = "ncm", .Chave = "ncmnum", .Descricoes = {{"ncmdes", "Descrição"}}, .CodigoTexto = true});
 const TLookup Cest({.Origem = "cest", .Chave = {"cestnum", "CEST"}, .Descricoes = {{"cestdes", "Descricao"}},
                     .CodigoTexto = true});

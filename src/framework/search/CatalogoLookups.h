@@ -189,6 +189,7 @@ extern const TLookup Produto;
 extern const TLookup ProdutoEmbalagemPrincipal; // listed with its main packaging
 extern const TLookup Aplicacao;
 extern const TLookup ComissaoProduto;        // the stock row's commission category
+extern const TLookup OutroProduto;          // every product but one (:1)
 extern const TLookup NCM;                   // by its digits, as text
 extern const TLookup Cest;
 extern const TLookup Genero;                // genres of goods, by their two digits

@@ -298,6 +298,29 @@ void TDMProduto::ValidarFornecedorPrincipal()
                               &QFPE["fpetipo"]);
 }
 
+void TDMProduto::ValidarEmbalagensFornecedores()
+{
+    bool embalagem = false, embalagemPrincipal = false, fornecedor = false, fornecedorPrincipal = false;
+    if (QUVE.Active())
+        QUVE.VisitarRegistros([&](bool) {
+            embalagem = true;
+            embalagemPrincipal = embalagemPrincipal || QUVE["uvetipo"].AsString() == QLatin1String("P");
+        });
+    if (QFPE.Active())
+        QFPE.VisitarRegistros([&](bool) {
+            fornecedor = true;
+            fornecedorPrincipal = fornecedorPrincipal || QFPE["fpetipo"].AsString() == QLatin1String("P");
+        });
+    if (!embalagem)
+        throw std::runtime_error("Informe a(s) embalagem(s) de Saída deste produto.");
+    if (!embalagemPrincipal)
+        throw std::runtime_error("É necessário pelo menos uma embalagem principal.");
+    if (!fornecedor)
+        throw std::runtime_error("Informe pelo menos um fornecedor para este produto.");
+    if (!fornecedorPrincipal)
+        throw std::runtime_error("Informe pelo menos um fornecedor principal para este produto.");
+}
+
 void TDMProduto::ValidarUnidade(const QString& Unidade)
 {
     if (Unidade.trimmed().size() <= 2)
@@ -357,6 +380,22 @@ void TDMProduto::QProBeforePost(TDataSet& DataSet)
     TField& descricao = DataSet["prodes"];
     TField& reduzida = DataSet["prodesreduzida"];
     TField& referencia = DataSet["proref"];
+
+    // A product with stock in the company stays for sale and in line until its stock is counted out.
+    if (QEst.Active() && !QEst.IsEmpty()
+        && ExisteRegistro(QStringLiteral("select estprocod from est where estqtde > 0 and estempparcod =:0 and estprocod = :1"),
+                          QVariantList{ObterCodigoEmpresa(), codigo.AsInteger()})) {
+        const auto recusar = [](const QString& marca, TField& campo) {
+            throw TExcecaoDataSet(QStringLiteral("Atenção:  Produto tem estoque e foi marcado como ") + marca
+                                      + QStringLiteral("\r\nRealizando essa ação o produto não ficará disponível pra "
+                                                       "área de venda e relatórios. Realize o inventário do produto."),
+                                  &campo);
+        };
+        if (QEst["estdispven"].AsString() != QLatin1String("S"))
+            recusar(QStringLiteral("NÃO DISPONIVEL PARA VENDA."), QEst["estdispven"]);
+        if (QEst["estforalinha"].AsString() == QLatin1String("S"))
+            recusar(QStringLiteral("FORA DE LINHA."), QEst["estforalinha"]);
+    }
 
     const int outro = AbrirConsultaValor(QStringLiteral("select procod from pro where trim(prodes) = :0 and procod <> :1"),
                                          QVariantList{descricao.AsString().trimmed(), codigo.AsInteger()})

@@ -73,6 +73,9 @@ public:
     // A new supplier row that reads as main: refused when the list (whatever its filter) holds another supplier
     // that reads as main.
     void ValidarFornecedorPrincipal();
+    // The record's packagings and suppliers, whatever the lists' filters: at least one of each, and a main one
+    // of each ("Informe a(s) embalagem(s) de Saída deste produto." ...).
+    void ValidarEmbalagensFornecedores();
     // A packaging's unit: at most two letters (the column's width), refused by name instead of cut.
     static void ValidarUnidade(const QString& Unidade);
     // A new supplier row whose supplier the list (whatever its filter) already holds: refused by name, so that the

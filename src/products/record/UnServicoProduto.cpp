@@ -114,13 +114,7 @@ void TServicoCRUDProduto::Alterar()
 void TServicoCRUDProduto::Gravar()
 {
     TQuery& uve = m_dm.QUVE;
-    const int tipo = uve["uvetipo"].Index();
-    bool principal = false;
-    for (int i = 0; uve.Active() && i < uve.RecordCount(); ++i)
-        principal = principal || uve.RecordValue(i, tipo).toString() == QLatin1String("P");
-    if (!principal)
-        throw std::runtime_error("É necessário pelo menos uma embalagem principal.");
-    Validar::DataSetNaoVazio(m_dm.QFPE, QStringLiteral("Informe pelo menos um fornecedor para este produto."));
+    m_dm.ValidarEmbalagensFornecedores();
     m_dm.ValidarCodigoBarras();
     ValidarCamposObrigatorios(uve);
     ValidarCamposObrigatorios(m_dm.QFPE);
@@ -131,6 +125,9 @@ void TServicoCRUDProduto::Gravar()
     for (TQuery* q : detalhes)
         if (q->IsEditing())
             q->Post();
+
+    if (AntesDaTransacao)
+        AntesDaTransacao();
 
     TControleTransacao::Iniciar(this);
     try {
@@ -143,7 +140,7 @@ void TServicoCRUDProduto::Gravar()
         AplicarDetalheChaveMestre(m_dm.QProConversao, codigo, m_dm.QProConversao["proconvertprocod"]);
         GerarCodigosEmbalagens();
         GerarCodigosBarras();
-        TServicoProdutoEmpresa(m_dm, ObterCodigoEmpresa().toInt()).Replicar();
+        TServicoProdutoEmpresa(m_dm, ObterCodigoEmpresa().toInt()).Replicar(ReplicarFornecedores);
         TControleTransacao::Confirmar(this);
     } catch (...) {
         TControleTransacao::Cancelar(this);
@@ -215,7 +212,7 @@ void TServicoCRUDProdutoFPE::Gravar()
 
 // ---- TServicoProdutoEmpresa ---------------------------------------------------------------------------------------
 
-void TServicoProdutoEmpresa::Replicar()
+void TServicoProdutoEmpresa::Replicar(bool Fornecedores)
 {
     const int produto = m_dm.CodigoProduto();
     ExecutarComando(
@@ -228,6 +225,8 @@ void TServicoProdutoEmpresa::Replicar()
                        "from emp join est on estempparcod = :0 and estprocod = :1 where empparcod <> :2 "
                        "order by empparcod on conflict (estempparcod, estprocod) do nothing"),
         QVariantList{m_empresa, produto, m_empresa});
+    if (!Fornecedores)
+        return;
 
     // The companies are chosen before any row is copied: a company gets every row or none.
     const auto empresas = CriarQueryAberta(

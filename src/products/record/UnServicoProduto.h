@@ -8,6 +8,8 @@
 //     TServicoCRUDProduto servico(dm);
 //     servico.Novo();  ... fill dm.QPro, dm.QEst, dm.QUVE, dm.QFPE ...  servico.Gravar();
 
+#include <functional>
+
 namespace tavoren {
 
 class TDMProduto;
@@ -33,6 +35,12 @@ protected:
 class TServicoCRUDProduto : public TServicoProdutoBase {
 public:
     using TServicoProdutoBase::TServicoProdutoBase;
+
+    // The suppliers shown are copied to the companies that have none of the product (the retail register); the
+    // wholesale register copies only the stock row.
+    bool ReplicarFornecedores = true;
+    // Runs after the record is posted (its code given) and before the transaction starts.
+    std::function<void()> AntesDaTransacao;
 
     // The search list over the company's products (those with a stock row in it); the chosen product becomes
     // current, with its packagings and suppliers filtered to the main ones. True when one was chosen.
@@ -81,7 +89,7 @@ public:
     // none; and, when it has no supplier row of the product at all, the rows the supplier list shows (supplier,
     // type, multiplier, supplier's code). Companies that have them are left as they are. Joins the running
     // transaction.
-    void Replicar();
+    void Replicar(bool Fornecedores = true);
 
 private:
     TDMProduto& m_dm;

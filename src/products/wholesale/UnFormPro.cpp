@@ -1,0 +1,839 @@
+#include "UnFormPro.h"
+
+#include "CatalogoLookups.h"
+#include "CompCtrl.h"
+#include "DBGrid.h"
+#include "EventosConsulta.h"
+#include "EventosControle.h"
+#include "EventosFormulario.h"
+#include "EventosMensagem.h"
+#include "EventosPermissao.h"
+#include "EventosPesquisa.h"
+#include "EventosTexto.h"
+#include "Sessao.h"
+#include "UnCriadorLookUpDepartamentalizacao.h"
+#include "UnCriadorLookup.h"
+#include "UnExcecaoDataSet.h"
+#include "UnExcecaoEdit.h"
+#include "UnFormLote.h"
+#include "UnFrameConsultaProduto.h"
+#include "UnImagemProduto.h"
+#include "UnModeloPrivAcaoUsuario.h"
+#include "UnPainelGRID.h"
+#include "ProvedorRespostas.h"
+#include "UnValidacoesUtil.h"
+#include "VerificacoesDataSet.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace tavoren {
+
+namespace {
+
+QPointer<TFormPro> g_formPro; // the one open screen
+
+const char* const kTributacao =
+    "select regtribcod, regtribdes, r.uforig as tribuforig, r.ufdest as tribufdest, gtcfopcod, gtcod as tribgtcod, "
+    "       gtdes, gtaliqicms "
+    "from (select tribproregtribcod as regime, tribprouforig as uforig, tribproufdest as ufdest, tribprogtcod as grupo "
+    "      from tribpro where tribproprocod = :0 "
+    "      union all "
+    "      select tribregtribcod, tribuforig, tribufdest, tribgtcod from trib join pro on tribncm = proncm "
+    "      where procod = :1 and not exists (select 1 from tribpro where tribproprocod = procod)) as r "
+    "     join regtrib on regtribcod = r.regime join gt on gtcod = r.grupo "
+    "order by regtribcod, tribuforig, tribufdest";
+
+const char* const kLotes =
+    "select lotecod,lotedes,lotepartida,lotedtfab,lotedtvenc,estloteqtde from lote left join estlote on "
+    "estlotelotecod = lotecod and estloteprocod = loteprocod and estloteempparcod = :0 where loteprocod = :1 "
+    "order by lotecod";
+
+const char* const kLoteMv =
+    "select estlotemvcod, estlotemvcadhorario, estlotemvnatcod, estlotemvesp, estlotemvuvemult, estlotemvqtde, "
+    "estlotemvqtdelote, cast(estlotemvrotina as varchar(254)) as estlotemvrotina, "
+    "cast(estlotemvhistorico as varchar(254)) as estlotemvhistorico, estlotemvdoccod, estlotemvcadusuparcod, pardes "
+    "from estlotemv left join par on parcod = estlotemvcadusuparcod "
+    "where estlotemvempparcod = :0 and estlotemvprocod = :1 and estlotemvlotecod = :2 "
+    "order by estlotemvcadhorario desc";
+
+const char* const kItensCesta = "select cbicbprocod, cbiitemprocod, prodes, cbiqtde from cbi join pro on "
+                                "cbiitemprocod=procod where cbicbprocod=:0";
+
+const char* const kNiveis[4][3] = {{"DBEditDeppCod", "EditDepPDes", "bbDepp"},
+                                   {"DBEditSecpCod", "EditSecPDes", "bbSecp"},
+                                   {"DBEditCatCod", "EditCatDes", "bbCat"},
+                                   {"DBEditScatCod", "EditSCatDes", "bbSCat"}};
+
+// The packaging panel: edit, field, default written into an empty edit (when entered, and when the row is added).
+struct TCampoUVE {
+    const char* Edit;
+    const char* Campo;
+    const char* Padrao;
+};
+const TCampoUVE kUVE[] = {
+    {"EditUVEVUn", "uveun", "UN"},           {"EditUVEVMult", "uvemult", "1"},
+    {"EditUVEVDiv", "uvedivunit", "1"},      {"EditUVEVCodBar", "uvecodbar", nullptr},
+    {"EditUVEVPesoLiq", "uvepesoliq", "0"},  {"EditUVEVPesoBruto", "uvepesobruto", "0"},
+    {"EditUVEVAltura", "uvealtura", "0"},    {"EditUVEVLargura", "uvelargura", "0"},
+    {"EditUVEVProfundidade", "uveprofundidade", "0"}, {"EditUVEVVolume", "uvevolume", "0"},
+    {"EditUVEVLitros", "uvelitro", "0"},     {"EditUVEVPercDifPreco", "uvepercdifpreco", "0"},
+    {"EditUVEUsaQtdeFrac", "uvepermitirvendafracionada", "N"}, {"EditUVEDispEtiq", "uvedispetiq", "N"},
+    {"EditUVEEntr", "uvedispentr", "S"},     {"EditUVEVDispVen", "uvedispven", "S"},
+    {"EditUVEVDispFV", "uvedispfv", "S"},
+};
+// The S/N edits and the label their check names.
+const char* const kSimNao[5][2] = {{"EditUVEUsaQtdeFrac", "Vende Quantidade Fracionada"},
+                                   {"EditUVEDispEtiq", "Etiqueta Disponível"},
+                                   {"EditUVEEntr", "Disponível para Entrada"},
+                                   {"EditUVEVDispVen", "Disponível para Venda"},
+                                   {"EditUVEVDispFV", "Disponível para Força de Vendas"}};
+
+// The supplier's five cost items: type combo, value edit, type field, value field.
+const char* const kCustos[5][4] = {
+    {"cbFPEFreteTipo", "EditFPEPercValorFrete", "fpefretetipovalor", "fpefrete"},
+    {"cbFPEIPITipo", "EditFPEPercValorIPI", "fpeipitipovalor", "fpeipi"},
+    {"cbFPESTTipo", "EditFPEPercValorST", "fpesttipovalor", "fpest"},
+    {"cbFPEOutrasDespTipo", "EditFPEPercValorOutrasDesp", "fpeoutrasdesptipovalor", "fpeoutrasdesp"},
+    {"cbFPEOutrasDespFornTipo", "EditFPEPercValorOutrasDespForn", "fpeoutrasdespforntipovalor", "fpeoutrasdespforn"}};
+
+bool Sim(const QVariant& v) { return v.toString() == QLatin1String("S"); }
+
+} // namespace
+
+TFormPro* TFormPro::Abrir()
+{
+    if (g_formPro) {
+        if (g_formPro->isMinimized())
+            g_formPro->showNormal();
+        g_formPro->raise();
+        g_formPro->activateWindow();
+        return g_formPro;
+    }
+    auto* f = new TFormPro;
+    f->show();
+    return f;
+}
+
+TFormPro::TFormPro(QWidget* parent)
+    : TFormCRUD(parent), DM(new TDMProduto(this)), Servico(std::make_unique<TServicoCRUDProduto>(*DM)),
+      QTribE(kTributacao), DsTribE(&QTribE, false), QueryItens(kItensCesta), DsItens(&QueryItens, false),
+      QLote(kLotes), DsLote(&QLote, false), QueryEstLoteMv(kLoteMv), DsEstLoteMv(&QueryEstLoteMv, false)
+{
+    g_formPro = this;
+    QTribE.Name = QStringLiteral("QTribE");
+    QueryItens.Name = QStringLiteral("QueryItens");
+    QLote.Name = QStringLiteral("QLote");
+    QueryEstLoteMv.Name = QStringLiteral("QueryEstLoteMv");
+    // The wholesale save copies the stock row to the other companies but no supplier row, and stores the picture.
+    Servico->ReplicarFornecedores = false;
+    Servico->AntesDaTransacao = [this] { ArmazenarImagem(); };
+    Componentes.Construir(AreaCliente(), DeclaracaoFormPro(),
+                          {{"pro", &DM->DsPro}, {"est", &DM->DsEst}, {"uve", &DM->DsUVE}, {"fpe", &DM->DsFPE},
+                           {"tribe", &DsTribE}, {"itens", &DsItens}, {"corte", &DM->DsProCorte},
+                           {"conv", &DM->DsProConversao}, {"lote", &DsLote}, {"lotemv", &DsEstLoteMv}});
+    for (QWidget* w : Componentes.Marcados(QStringLiteral("numerico")))
+        TCompCtrl::Create(w)->FiltrarNumerico();
+    TCompCtrl::Create(EditBuscaRapida)->FiltrarNumerico();
+    ContextoAjuda = 44;
+    LigarBarraCadastro(this);
+    tbAtualizar = AdicionarBotao(QStringLiteral("tbAtualizar"), {QStringLiteral("Atualizar")});
+    connect(tbAtualizar, &QToolButton::clicked, this, &TFormPro::tbAtualizarClick);
+
+    TCriadorLookUpDepartamentalizacao::TNivel niveis[4];
+    for (int i = 0; i < 4; ++i)
+        niveis[i] = {E(kNiveis[i][0]), E(kNiveis[i][1]),
+                     Componentes.Controle<QAbstractButton>(QString::fromLatin1(kNiveis[i][2]))};
+    m_hierarquia = new TCriadorLookUpDepartamentalizacao(niveis[0], niveis[1], niveis[2], niveis[3]);
+
+    // Costs only for whoever may see them.
+    m_verCusto = ModeloPrivAcaoUsuario::PermitirVerCustoProduto();
+    for (const char* grupo : {"GroupBoxCustos", "GroupBoxUltEntrada"})
+        Componentes.Controle<QWidget>(QString::fromLatin1(grupo))->setVisible(m_verCusto);
+
+    // Packagings.
+    for (const TCampoUVE& c : kUVE)
+        if (c.Padrao)
+            TEventosControle::De(E(c.Edit))->OnEnter = [this, c](QWidget* w) {
+                auto* e = static_cast<QLineEdit*>(w);
+                if (e->text().isEmpty())
+                    e->setText(QString::fromLatin1(c.Padrao));
+                e->selectAll();
+            };
+    TEventosControle::De(E("EditUVEVDes"))->OnExit = [this](QWidget*) { CarregarEmbalagem(); };
+    TEventosControle::De(cbTipoUVE)->OnEnter = [this](QWidget*) { cbTipoUVEEnter(); };
+    DBGridUVES->OnDblClick = [this](TDBGrid&) {
+        if (!Editando() || DM->QUVE.IsEmpty())
+            return;
+        E("EditUVEVDes")->setFocus();
+        E("EditUVEVDes")->setText(DM->QUVE["uvedes"].AsString());
+        cbTipoUVE->setFocus(); // leaving the description asks what to do
+    };
+
+    // Suppliers: once the code's lookup has run, an existing row may be taken.
+    QLineEdit* fornecedor = E("EditFpeCod");
+    TNotifyEvent anterior = TEventosControle::De(fornecedor)->OnExit;
+    TEventosControle::De(fornecedor)->OnExit = [this, anterior](QWidget* w) {
+        if (anterior)
+            anterior(w);
+        CarregarFornecedor();
+    };
+    TEventosControle::De(cbFPETipo)->OnEnter = [this](QWidget*) { cbFPETipoEnter(); };
+    TEventosControle::De(E("EditFPEMult"))->OnEnter = [this](QWidget* w) {
+        auto* e = static_cast<QLineEdit*>(w);
+        if (e->text().isEmpty())
+            e->setText(QStringLiteral("1"));
+    };
+    DBGridFPE->OnDblClick = [this](TDBGrid&) {
+        if (!Editando() || DM->QFPE.IsEmpty())
+            return;
+        E("EditFpeCod")->setFocus();
+        E("EditFpeCod")->setText(DM->QFPE["fpeforparcod"].AsString());
+        E("EditFPEcodproforn")->setFocus();
+    };
+
+    // A half typed row is dropped when the focus leaves its panel.
+    auto* painelUVE = Componentes.Controle<QWidget>(QStringLiteral("PanelSai"));
+    auto* painelFPE = Componentes.Controle<QWidget>(QStringLiteral("GBFPE"));
+    connect(qApp, &QApplication::focusChanged, this, [this, painelUVE, painelFPE](QWidget* antes, QWidget* depois) {
+        const auto saiu = [&](QWidget* painel) {
+            return antes && painel->isAncestorOf(antes) && !(depois && painel->isAncestorOf(depois))
+                   && depois && depois->window() == this;
+        };
+        if (saiu(painelUVE))
+            LimparEmbalagem();
+        if (saiu(painelFPE))
+            LimparFornecedor();
+    });
+
+    // Disaggregation and conversion: entry panels over their lists; the conversion never offers the product itself.
+    PainelCorte = new TPainelGRID(DBGridDesagregacao);
+    PainelCorte->DefinirLookup(E("EditProCorteItemCod")->findChild<TCriadorLookup*>());
+    PainelConversao = new TPainelGRID(DBGridProConversao);
+    auto* conversao = E("EditProConvertCod")->findChild<TCriadorLookup*>();
+    conversao->ValoresTela = [this] { return QVariantList{DM->CodigoProduto()}; };
+    PainelConversao->DefinirLookup(conversao);
+
+    // Lots.
+    QLote.AfterScroll = [this](TDataSet&) {
+        QueryEstLoteMv.Close();
+        if (!QLote.IsEmpty())
+            QueryEstLoteMv.Open(QVariantList{Sessao().Empresa, DM->CodigoProduto(), QLote["lotecod"].AsInteger()});
+    };
+    DBGridLote->OnDblClick = [this](TDBGrid&) { DBGridLoteDblClick(); };
+    DBGridLoteMv->OnDblClick = [this](TDBGrid&) { DBGridLoteDblClick(); };
+    DBGridLoteMv->OnDrawColumnCell = [this](TDBGrid& g, QPainter& canvas, const QRect& rect, int linha, int,
+                                            TColumn& coluna, bool selecionada) {
+        const bool entrada = QueryEstLoteMv.RecordValue(linha, QueryEstLoteMv[u"estlotemvnatcod"].Index()).toString()
+                             == QLatin1String("E");
+        g.DefaultDrawColumnCell(canvas, rect, linha, coluna, selecionada,
+                                entrada ? QColor(0, 0x80, 0) : QColor(Qt::red));
+    };
+
+    EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet& d) { AoMudarDeRegistro(d); };
+    EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela e) { AoMudarDeEstado(e); };
+    Inicializar();
+    AoMudarDeEstado(estadoAtual());
+}
+
+TFormPro::~TFormPro() = default;
+
+QLineEdit* TFormPro::E(const char* nome) const
+{
+    return Componentes.Controle<QLineEdit>(QString::fromLatin1(nome));
+}
+
+// ---- record and state ---------------------------------------------------------------------------------------------
+
+void TFormPro::AoMudarDeRegistro(TDataSet& DataSet)
+{
+    const int codigo = DataSet.IsEmpty() ? 0 : DataSet[u"procod"].AsInteger();
+    Componentes.PreencherDescricoes();
+    for (int i = 0; i < 4; ++i) {
+        QString sql;
+        m_hierarquia->ObterSQL(E(kNiveis[i][0]), 1, sql);
+        PreencherDescricoesCodigo(E(kNiveis[i][0])->text(), {E(kNiveis[i][1])}, sql);
+    }
+    const std::pair<const char*, const char*> usuarios[] = {{"EditCadUsuDes", "procadusuparcod"},
+                                                            {"EditAltUsuDes", "proaltusuparcod"}};
+    for (const auto& [edit, campo] : usuarios) {
+        const QVariant usuario = DataSet.IsEmpty() ? QVariant() : DataSet[QString::fromLatin1(campo)].Value();
+        E(edit)->setText(usuario.isNull() ? QString() : Lookups::Parceiro.Descricao(usuario));
+    }
+    QueryItens.Open(codigo);
+    QTribE.Open(QVariantList{codigo, codigo});
+    QLote.Open(QVariantList{Sessao().Empresa, codigo});
+    const bool creditaICMS = DM->QEst.Active() && !DM->QEst.IsEmpty()
+                             && Sim(DM->QEst[u"estaprovcredicms"].AsString());
+    DBEditEstPercCredICMS->setEnabled(creditaICMS);
+    DBEditEstVlCredICMS->setEnabled(creditaICMS);
+    MostrarImagem();
+    FrameConsultaProduto1->DefinirProduto(codigo);
+    if (!m_paineisMontados && DM->QProCorte.Active() && DM->QProConversao.Active()) {
+        PainelCorte->AdicionarCampo(&DM->QProCorte[u"procorteitemprocod"], E("EditProCorteItemCod"), 0);
+        PainelCorte->AdicionarCampo(&DM->QProCorte[u"prodes"], E("EditProCorteItemDes"), 1);
+        PainelCorte->AdicionarCampo(&DM->QProCorte[u"procortepercdesag"], E("EditProCortePerc"), 2);
+        PainelConversao->AdicionarCampo(&DM->QProConversao[u"proconvertmpprocod"], E("EditProConvertCod"), 0);
+        PainelConversao->AdicionarCampo(&DM->QProConversao[u"prodes"], E("EditProConvertDes"), 1);
+        PainelConversao->AdicionarCampo(&DM->QProConversao[u"proconvertmult"], E("EditProConvertMult"), 2);
+        m_paineisMontados = true;
+    }
+    LimparEmbalagem();
+    LimparFornecedor();
+}
+
+void TFormPro::AoMudarDeEstado(TEstadoTela Estado)
+{
+    const bool editando = Estado != TEstadoTela::tetConsulta;
+    const bool inserindo = Estado == TEstadoTela::tetInsercao;
+    DBEditProcod->setVisible(inserindo);
+    if (auto* rotulo = Componentes.Controle<QWidget>(QStringLiteral("Label_DBEditProcod")))
+        rotulo->setVisible(inserindo);
+    Componentes.Controle<QWidget>(QStringLiteral("bbProcod"))->setVisible(inserindo);
+    PanelCodigo->setVisible(!inserindo);
+    tbAtualizar->setEnabled(!editando);
+    Componentes.Habilitar(QStringLiteral("edicao"), editando);
+    if (inserindo)
+        m_codigoValidado.clear();
+}
+
+// ---- toolbar ------------------------------------------------------------------------------------------------------
+
+void TFormPro::tbNovoClick()
+{
+    if (!DM->QPro.Active())
+        DM->QPro.Open(0);
+    DM->QPro.Insert();
+    DM->QEst.Insert(); // a fresh stock row (inserting re-opened the details)
+    DM->QPro[u"prouvenf"].SetAsString(QStringLiteral("V"));
+    DM->QPro[u"protipo"].SetAsString(QStringLiteral("PR"));
+    DM->QPro[u"procod"].SetAsInteger(0);
+    PageControl1->setCurrentIndex(0);
+    DBEdit7->setFocus();
+}
+
+void TFormPro::tbAlterarClick()
+{
+    if (DM->CodigoProduto() <= 0)
+        return;
+    DM->QPro.Edit(); // its stock row with it
+    DBEdit7->setFocus();
+}
+
+void TFormPro::tbGravarClick()
+{
+    try {
+        Componentes.ValidarCodigoExistente(focusWidget());
+        Servico->Gravar();
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+void TFormPro::tbExcluirClick()
+{
+    if (DM->QPro.IsEmpty())
+        return;
+    ExcluirComConfirmacao(DM->DsPro, DM->QPro[u"prodes"].AsString(), QStringLiteral("o Produto"));
+}
+
+void TFormPro::tbBuscarClick()
+{
+    // Baskets and kits are not found here.
+    const QString sql =
+        QStringLiteral("select procod, uvedispven as Disponivel, prodes as descricao, uvedes as Embalagem, "
+                       "marcasdes as Marca, proref as Ref, proncm as NCM, fpecodproforn as Cod_Fornecedor, "
+                       "uvecodbar as Cod_Barras from pro join est on estprocod = procod and estempparcod = ")
+        + QString::number(Sessao().Empresa)
+        + QStringLiteral(" join marcas on promarcascod = marcascod "
+                         "left join uve on uveprocod = procod and uvetipo = 'P' "
+                         "left join fpe on fpeprocod = procod and fpeempparcod = estempparcod and fpetipo = 'P' "
+                         "where prodes like :0 and protipo = 'PR' order by prodes");
+    MostrarPesquisaDataSource(sql, &DM->DsPro, &DM->QPro[u"prodes"], true);
+}
+
+void TFormPro::tbAtualizarClick()
+{
+    DM->QPro.Open(DM->CodigoProduto());
+}
+
+void TFormPro::tbListagemClick()
+{
+    MostrarListagemImpressao(&DM->DsPro, QStringLiteral("Produtos"),
+                             QStringLiteral("select procod,cast(prodes as varchar(50)) as Descrição,marcasdes as "
+                                            "SubSegmento from pro join marcas on promarcascod=marcascod "
+                                            "order by Descrição"));
+}
+
+// ---- the product code ---------------------------------------------------------------------------------------------
+
+void TFormPro::bbProcodClick()
+{
+    MostrarPesquisa(&DM->DsPro, {DBEditProcod}, {}, DM->ListagemCodigosLivres(), true, true, false);
+    m_codigoValidado = DBEditProcod->text();
+}
+
+void TFormPro::DBEditProcodExit()
+{
+    if (!Editando())
+        return;
+    const QString texto = DBEditProcod->text().trimmed();
+    if (texto.isEmpty() || texto.toInt() == 0 || texto == m_codigoValidado)
+        return;
+    if (DM->CodigoLivre(texto.toInt()))
+        m_codigoValidado = texto;
+    else
+        bbProcodClick();
+}
+
+// ---- quick search -------------------------------------------------------------------------------------------------
+
+void TFormPro::EditBuscaRapidaEnter()
+{
+    EditBuscaRapida->clear();
+}
+
+void TFormPro::EditBuscaRapidaExit()
+{
+    if (!EditBuscaRapida->text().isEmpty())
+        EditBuscaRapida->setText(EditBuscaRapida->text() + QStringLiteral(" - 'F3 para busca rápida.'"));
+}
+
+void TFormPro::BuscaRapida()
+{
+    const QString texto = EditBuscaRapida->text();
+    if (texto.isEmpty()) {
+        DBEdit7->setFocus();
+        return;
+    }
+    const int codigo = DM->ProdutoPorCodigoBarras(texto);
+    if (codigo <= 0) {
+        MostrarMensagem(QStringLiteral("Não foi possível encontrar o produto com o parâmetro '") + texto + u'\'',
+                        tmInformacao);
+        EditBuscaRapida->setFocus();
+        return;
+    }
+    if (Editando())
+        Controle()->Cancelar();
+    DM->QPro.Open(codigo);
+    DBEdit7->setFocus();
+}
+
+// ---- picture ------------------------------------------------------------------------------------------------------
+
+void TFormPro::MostrarImagem()
+{
+    ImgFotoProduto->clear();
+    EditImagem->clear();
+    const QString caminho = DM->QPro.Active() && !DM->QPro.IsEmpty() ? DM->QPro[u"proarqfoto"].AsString() : QString();
+    if (caminho.isEmpty() || !QFileInfo::exists(caminho))
+        return; // a picture that is gone shows nothing
+    QImageReader leitor(caminho);
+    const QImage imagem = leitor.read();
+    if (imagem.isNull())
+        return;
+    ImgFotoProduto->setPixmap(QPixmap::fromImage(imagem).scaled(160, 120, Qt::KeepAspectRatio));
+    EditImagem->setText(caminho);
+}
+
+void TFormPro::sbSelecionarImagemClick()
+{
+    if (!Editando())
+        return;
+    QFileDialog dialogo(this, QString(), QString(),
+                        QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    if (ProvedorRespostas().ExecutarModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return;
+    DM->QPro[u"proarqfoto"].SetAsString(dialogo.selectedFiles().first());
+    MostrarImagem();
+    EditImagem->setText(dialogo.selectedFiles().first());
+}
+
+void TFormPro::sbLimparImagemClick()
+{
+    if (!Editando())
+        return;
+    DM->QPro[u"proarqfoto"].Clear();
+    MostrarImagem();
+}
+
+void TFormPro::ArmazenarImagem()
+{
+    TField& foto = DM->QPro[u"proarqfoto"];
+    if (foto.AsString().isEmpty())
+        return;
+    // The image is named after the product and its first packaging for the sales force (0 when none).
+    int embalagem = 0;
+    TQuery& uve = DM->QUVE;
+    for (int i = 0; i < uve.RecordCount() && embalagem == 0; ++i)
+        if (uve.RecordValue(i, uve[u"uvedispfv"].Index()).toString() == QLatin1String("S"))
+            embalagem = uve.RecordValue(i, uve[u"uvecod"].Index()).toInt();
+    const QString nome = QString::number(DM->CodigoProduto()) + QStringLiteral("%1").arg(embalagem, 5, 10, QLatin1Char('0'));
+    const QString base =
+        AbrirConsultaValor(QStringLiteral("select confdirinst from conf where confempparcod = :0"), Sessao().Empresa)
+            .toString();
+    const bool editando = DM->QPro.IsEditing();
+    if (!editando)
+        DM->QPro.Edit();
+    TServicoSalvarImagemProduto(base, foto.AsString(), nome).GravarEm(foto);
+    if (!editando)
+        DM->QPro.Post();
+}
+
+// ---- packagings ---------------------------------------------------------------------------------------------------
+
+void TFormPro::cbTipoUVEEnter()
+{
+    const QString anterior = E("EditUveDesAnterior")->text();
+    if (!anterior.isEmpty())
+        return;
+    cbTipoUVE->setCurrentIndex(0);
+    const QString descricao = E("EditUVEVDes")->text();
+    bool outraPrincipal = false;
+    DM->QUVE.VisitarRegistros([&](bool) {
+        outraPrincipal = outraPrincipal
+                         || (DM->QUVE[u"uvedes"].AsString() != descricao && DM->QUVE[u"uvetipo"].AsString() == u"P");
+    });
+    if (outraPrincipal)
+        cbTipoUVE->setCurrentIndex(1);
+}
+
+void TFormPro::CarregarEmbalagem()
+{
+    QLineEdit* descricao = E("EditUVEVDes");
+    const QString texto = descricao->text();
+    if (!Editando() || texto.isEmpty() || texto == E("EditUveDesAnterior")->text() || !DM->QUVE.Active()
+        || !DM->QUVE.Locate(QStringLiteral("uvedes"), texto))
+        return;
+    const QString resposta = PerguntarRegistroExistente();
+    if (resposta == QLatin1String("mrAlterar")) {
+        TQuery& uve = DM->QUVE;
+        cbTipoUVE->setCurrentIndex(uve[u"uvetipo"].AsString() == u"P" ? 0 : 1);
+        for (const TCampoUVE& c : kUVE)
+            E(c.Edit)->setText(uve[QString::fromLatin1(c.Campo)].AsString());
+        E("EditUveDesAnterior")->setText(texto);
+        return;
+    }
+    if (resposta == QLatin1String("mrExcluir")) {
+        try {
+            DM->QUVE.Delete();
+        } catch (const std::exception& e) {
+            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        }
+    }
+    LimparEmbalagem();
+    descricao->setFocus();
+}
+
+void TFormPro::LimparEmbalagem()
+{
+    E("EditUVEVDes")->clear();
+    for (const TCampoUVE& c : kUVE)
+        E(c.Edit)->clear();
+    E("EditUveDesAnterior")->clear();
+}
+
+void TFormPro::AdicionarEmbalagem()
+{
+    TQuery& uve = DM->QUVE;
+    QLineEdit* descricao = E("EditUVEVDes");
+    const QString anterior = E("EditUveDesAnterior")->text();
+    try {
+        // Edits never entered take their defaults too.
+        for (const TCampoUVE& c : kUVE)
+            if (c.Padrao && E(c.Edit)->text().isEmpty())
+                E(c.Edit)->setText(QString::fromLatin1(c.Padrao));
+        Validar::EditPreenchido(descricao, QStringLiteral("Informe a Embalagem."));
+        QLineEdit* unidade = E("EditUVEVUn");
+        Validar::EditPreenchido(unidade, QStringLiteral("Informe a Unidade."));
+        try {
+            TDMProduto::ValidarUnidade(unidade->text());
+        } catch (const std::runtime_error& e) {
+            throw TExcecaoEdit(QString::fromUtf8(e.what()), unidade);
+        }
+        Validar::EditPreenchidoMaiorQueZero(E("EditUVEVMult"), QStringLiteral("Informe um Multiplicador maior que zero."));
+        Validar::EditPreenchidoMaiorQueZero(E("EditUVEVDiv"), QStringLiteral("Informe o divisor (P/conversão em unitário)."));
+        QLineEdit* barras = E("EditUVEVCodBar");
+        const QString codigoBarras = barras->text().trimmed();
+        if (!codigoBarras.isEmpty()
+            && !Sim(AbrirConsultaValor(QStringLiteral("select conf_permite_dupli_codbarras from conf where confempparcod=:0"),
+                                       Sessao().Empresa))) {
+            const QVariantList outro =
+                AbrirConsultaValor(QStringLiteral("select procod,prodes as Descrição from pro join uve on procod = uveprocod "
+                                                  "where uvecodbar = :0 and uveprocod <> :1 limit 1"),
+                                   QVariantList{codigoBarras, DM->CodigoProduto()})
+                    .toList();
+            if (outro.value(0).toInt() > 0)
+                throw TExcecaoEdit(QStringLiteral("Este Código de Barras esta sendo usado no produto: ")
+                                       + outro.value(0).toString() + u' ' + outro.value(1).toString(),
+                                   barras);
+            bool repetido = false;
+            uve.VisitarRegistros([&](bool) {
+                const QString d = uve[u"uvedes"].AsString();
+                repetido = repetido || (d != descricao->text() && d != anterior && uve[u"uvecodbar"].AsString() == codigoBarras);
+            });
+            if (repetido)
+                throw TExcecaoEdit(QStringLiteral("Código de Barras já está sendo utilizado."), barras);
+        }
+        Validar::EditPreenchido(E("EditUVEVPesoLiq"), QStringLiteral("Informe o Peso Líquido."));
+        Validar::EditPreenchido(E("EditUVEVPesoBruto"), QStringLiteral("Informe o Peso Bruto."));
+        Validar::EditPreenchido(E("EditUVEVVolume"), QStringLiteral("Informe o Volume."));
+        for (const auto& [edit, rotulo] : kSimNao)
+            Validar::EditSimNao(E(edit), QString::fromUtf8(rotulo));
+        if (cbTipoUVE->currentIndex() == 0) {
+            QString principal;
+            uve.VisitarRegistros([&](bool) {
+                const QString d = uve[u"uvedes"].AsString();
+                if (principal.isEmpty() && d != descricao->text() && d != anterior && uve[u"uvetipo"].AsString() == u"P")
+                    principal = d;
+            });
+            if (!principal.isEmpty())
+                throw TExcecaoEdit(QStringLiteral("A embalagem: ") + principal + QStringLiteral(" já é a embalagem principal."),
+                                   cbTipoUVE);
+        }
+
+        if (uve.Locate(QStringLiteral("uvedes"), descricao->text())
+            || (!anterior.isEmpty() && uve.Locate(QStringLiteral("uvedes"), anterior)))
+            uve.Edit();
+        else
+            uve.Append();
+        uve[u"uvetipo"].SetAsString(cbTipoUVE->currentIndex() == 0 ? QStringLiteral("P") : QStringLiteral("A"));
+        uve[u"uveprocod"].SetAsInteger(DM->CodigoProduto());
+        uve[u"uvedes"].SetAsString(descricao->text());
+        for (const TCampoUVE& c : kUVE) {
+            TField& f = uve[QString::fromLatin1(c.Campo)];
+            const QString texto = E(c.Edit)->text();
+            if (f.DataType() == TFieldType::ftString || f.DataType() == TFieldType::ftFixedChar)
+                f.SetAsString(texto.trimmed().isEmpty() && QLatin1String(c.Campo) == QLatin1String("uvecodbar")
+                                  ? QString()
+                                  : texto);
+            else
+                f.SetAsFloat(ConverterTextoNumero(texto));
+        }
+        if (uve[u"uvecodbar"].AsString().isEmpty())
+            uve[u"uvecodbar"].Clear();
+        uve.Post();
+    } catch (const TExcecaoEdit& e) {
+        e.Mostrar();
+        return;
+    } catch (const TExcecaoDataSet& e) {
+        if (uve.IsEditing())
+            uve.Cancel();
+        MostrarMensagem(e.message(), tmAdvertencia);
+        return;
+    } catch (const std::exception& e) {
+        if (uve.IsEditing())
+            uve.Cancel();
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    LimparEmbalagem();
+    descricao->setFocus();
+}
+
+// ---- suppliers ----------------------------------------------------------------------------------------------------
+
+void TFormPro::cbFPETipoEnter()
+{
+    if (!E("EditFPECodAnterior")->text().isEmpty())
+        return;
+    cbFPETipo->setCurrentIndex(0);
+    const int fornecedor = E("EditFpeCod")->text().toInt();
+    bool outroPrincipal = false;
+    DM->QFPE.VisitarRegistros([&](bool) {
+        outroPrincipal = outroPrincipal
+                         || (DM->QFPE[u"fpeforparcod"].AsInteger() != fornecedor && DM->QFPE[u"fpetipo"].AsString() == u"P");
+    });
+    if (outroPrincipal)
+        cbFPETipo->setCurrentIndex(1);
+}
+
+void TFormPro::CarregarFornecedor()
+{
+    const QString texto = E("EditFpeCod")->text().trimmed();
+    const int codigo = texto.toInt();
+    if (!Editando() || codigo <= 0 || QString::number(codigo) == E("EditFPECodAnterior")->text() || !DM->QFPE.Active()
+        || !DM->QFPE.Locate(QStringLiteral("fpeforparcod"), codigo))
+        return;
+    const QString resposta = PerguntarRegistroExistente();
+    TQuery& fpe = DM->QFPE;
+    if (resposta == QLatin1String("mrAlterar")) {
+        E("EditFPEDes")->setText(fpe[u"pardes"].AsString());
+        E("EditFPEcodproforn")->setText(fpe[u"fpecodproforn"].AsString());
+        E("EditFPEqtMaster")->setText(fpe[u"fpeqtmaster"].AsString());
+        cbFPETipo->setCurrentIndex(fpe[u"fpetipo"].AsString() == u"P" ? 0 : 1);
+        for (const auto& c : kCustos) {
+            Componentes.Controle<QComboBox>(QString::fromLatin1(c[0]))
+                ->setCurrentIndex(fpe[QString::fromLatin1(c[2])].AsString() == u"P" ? 0 : 1);
+            E(c[1])->setText(fpe[QString::fromLatin1(c[3])].AsString());
+        }
+        E("EditFPEMult")->setText(fpe[u"fpemult"].AsString());
+        Componentes.Controle<QPlainTextEdit>(QStringLiteral("MemoFornProDes"))->setPlainText(fpe[u"fpeprodes"].AsString());
+        E("EditFPECodAnterior")->setText(QString::number(codigo));
+        return;
+    }
+    if (resposta == QLatin1String("mrExcluir"))
+        fpe.Delete();
+    LimparFornecedor();
+    E("EditFpeCod")->setFocus();
+}
+
+void TFormPro::LimparFornecedor()
+{
+    for (const char* nome : {"EditFpeCod", "EditFPEDes", "EditFPEcodproforn", "EditFPEMult", "EditFPECodAnterior"})
+        E(nome)->clear();
+    for (const auto& c : kCustos) {
+        E(c[1])->clear();
+        Componentes.Controle<QComboBox>(QString::fromLatin1(c[0]))->setCurrentIndex(0);
+    }
+    E("EditFPEqtMaster")->setText(QStringLiteral("1"));
+    cbFPETipo->setCurrentIndex(0);
+    Componentes.Controle<QPlainTextEdit>(QStringLiteral("MemoFornProDes"))->clear();
+}
+
+void TFormPro::AdicionarFornecedor()
+{
+    if (!Editando())
+        return;
+    TQuery& fpe = DM->QFPE;
+    QLineEdit* codigo = E("EditFpeCod");
+    const int anterior = E("EditFPECodAnterior")->text().toInt();
+    try {
+        Validar::EditPreenchidoMaiorQueZero(codigo, QStringLiteral("Preencha o Código do Fornecedor"));
+        Validar::EditPreenchido(E("EditFPEcodproforn"), QStringLiteral("Preencha o Código do produto nesse Fornecedor."));
+        Validar::EditPreenchidoMaiorQueZero(E("EditFPEqtMaster"), QStringLiteral("Preencha a Qt. Master do produto nesse Fornecedor."));
+        Validar::EditPreenchido(E("EditFPEMult"), QStringLiteral("Preencha o Multiplicador de Entrada para esse Fornecedor."));
+        Validar::EditMaiorQueZero(E("EditFPEMult"), QStringLiteral("O Multiplicador de Entrada deve ser maior que zero."));
+        const int fornecedor = codigo->text().toInt();
+        if (cbFPETipo->currentIndex() == 0) {
+            QString principal;
+            fpe.VisitarRegistros([&](bool) {
+                const int f = fpe[u"fpeforparcod"].AsInteger();
+                if (principal.isEmpty() && f != fornecedor && f != anterior && fpe[u"fpetipo"].AsString() == u"P")
+                    principal = QString::number(f) + QStringLiteral(" - ") + fpe[u"pardes"].AsString();
+            });
+            if (!principal.isEmpty())
+                throw std::runtime_error((QStringLiteral("O fornecedor: ") + principal
+                                          + QStringLiteral(" já é o fornecedor principal."))
+                                             .toStdString());
+        }
+
+        if (fpe.Locate(QStringLiteral("fpeforparcod"), fornecedor)
+            || (anterior > 0 && fpe.Locate(QStringLiteral("fpeforparcod"), anterior)))
+            fpe.Edit();
+        else
+            fpe.Append();
+        fpe[u"fpeempparcod"].SetValue(Sessao().Empresa);
+        fpe[u"fpeforparcod"].SetAsInteger(fornecedor);
+        fpe[u"pardes"].SetAsString(E("EditFPEDes")->text());
+        fpe[u"fpecodproforn"].SetAsString(E("EditFPEcodproforn")->text());
+        fpe[u"fpeqtmaster"].SetAsInteger(E("EditFPEqtMaster")->text().toInt());
+        fpe[u"fpetipo"].SetAsString(cbFPETipo->currentIndex() == 0 ? QStringLiteral("P") : QStringLiteral("A"));
+        for (const auto& c : kCustos) {
+            const auto* tipo = Componentes.Controle<QComboBox>(QString::fromLatin1(c[0]));
+            fpe[QString::fromLatin1(c[2])].SetAsString(tipo->currentText().left(1).toUpper());
+            const QString valor = E(c[1])->text().trimmed();
+            if (valor.isEmpty())
+                fpe[QString::fromLatin1(c[3])].Clear();
+            else
+                fpe[QString::fromLatin1(c[3])].SetAsFloat(ConverterTextoNumero(valor));
+        }
+        fpe[u"fpemult"].SetAsFloat(ConverterTextoNumero(E("EditFPEMult")->text()));
+        fpe[u"fpeprodes"].SetAsString(Componentes.Controle<QPlainTextEdit>(QStringLiteral("MemoFornProDes"))->toPlainText());
+        fpe.Post();
+    } catch (const TExcecaoEdit& e) {
+        e.Mostrar();
+        return;
+    } catch (const TExcecaoDataSet& e) {
+        if (fpe.IsEditing())
+            fpe.Cancel();
+        MostrarMensagem(e.message(), tmAdvertencia);
+        return;
+    } catch (const std::exception& e) {
+        if (fpe.IsEditing())
+            fpe.Cancel();
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    LimparFornecedor();
+    codigo->setFocus();
+}
+
+// ---- lots ---------------------------------------------------------------------------------------------------------
+
+void TFormPro::DBGridLoteDblClick()
+{
+    if (QLote.IsEmpty())
+        return;
+    if (ExisteRegistro(QStringLiteral("select inv_id from inventario where inv_sta='AB' and inv_empparcod = :0 limit 1"),
+                       Sessao().Empresa)) {
+        MostrarMensagem(QStringLiteral("Não é possível alterar o Lote enquanto estiver aberto o processo de contagem de estoque."),
+                        tmInformacao);
+        return;
+    }
+    auto* lote = new TFormLote;
+    lote->show();
+    lote->QueryCadastro.Open(QLote["lotecod"].AsInteger());
+}
+
+// ---- keys ---------------------------------------------------------------------------------------------------------
+
+void TFormPro::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_F3) {
+        EditBuscaRapida->setFocus();
+        Key = 0;
+        return;
+    }
+    TFormCRUD::FormKeyDown(Key, Shift);
+}
+
+void TFormPro::FormKeyPress(QChar& Key)
+{
+    QWidget* foco = focusWidget();
+    if (Key == QChar(13)) {
+        if (foco == EditBuscaRapida) {
+            Key = QChar();
+            BuscaRapida();
+            return;
+        }
+        if (foco == E("EditUVEVDispFV")) {
+            Key = QChar();
+            AdicionarEmbalagem();
+            return;
+        }
+        if (foco == E("EditFPEMult")) {
+            Key = QChar();
+            AdicionarFornecedor();
+            return;
+        }
+        if (foco == E("EditProCortePerc")) {
+            Key = QChar();
+            PainelCorte->GravarLinha();
+            return;
+        }
+        if (foco == E("EditProConvertMult")) {
+            Key = QChar();
+            PainelConversao->GravarLinha();
+            return;
+        }
+    }
+    if (foco == EditBuscaRapida)
+        return;
+    if (foco == DBEditProcod && Key == QChar(u' ')) {
+        Key = QChar();
+        bbProcodClick();
+        return;
+    }
+    TFormCRUD::FormKeyPress(Key);
+}
+
+} // namespace tavoren

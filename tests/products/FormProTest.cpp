@@ -1,0 +1,292 @@
+// The wholesale product register driven offscreen: a new product typed through its panels (packagings, suppliers,
+// disaggregation, conversion) and saved with its stock row in the other companies; a save that fails leaving
+// nothing; a stock row another connection makes during the save; the product rules, one table run against both
+// product registers; the costs shown only with their right; and its picture for the documentation.
+#include "EventosPermissao.h"
+#include "ProdutoTeste.h"
+#include "TelaTeste.h"
+#include "UnFormPro.h"
+#include "UnFormProduto.h"
+#include "UnFormProdutoAlternativo.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+
+#include <functional>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormProTest : public ProdutoTeste, public TelaTeste {
+protected:
+    void SetUp() override
+    {
+        ProdutoTeste::SetUp();
+        Sessao().Login = QStringLiteral("tavoren");
+        sql("insert into pro (procod, prodes, prodesreduzida, promarcascod, prodeppcod, proncm, proref) values "
+            " (1, 'FEIJAO', 'FEIJ', 1, 1, '1', 'REF-1'), (2, 'ARROZ', 'ARR', 1, 1, '1', '');"
+            "insert into est (estempparcod, estprocod, estappcod, estcecod, estcstpiscofinscod, estqtde) values "
+            " (1, 1, 1, 1, '01', 5), (1, 2, 1, 1, '01', 0);"
+            "insert into uve (uveprocod, uvetipo, uvedes, uvecodbar) values (1, 'P', 'PACOTE', '7891'), "
+            " (2, 'P', 'PACOTE', '7892');"
+            "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpecodproforn) values "
+            " (1, 1, 20, 'P', 'F-1'), (1, 2, 20, 'P', 'F-2');"
+            "insert into unidade values ('CX', 'CAIXA');"
+            "insert into ncm values ('19053100', 'BISCOITOS');"
+            "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_descricao, "
+            " cstpiscofins_nat) values ('01', 1, 'TRIBUTAVEL', 'S');"
+            "select setval('seq_pro', 2)");
+    }
+    void TearDown() override
+    {
+        Fechar();
+        Sessao().Login.clear();
+        ProdutoTeste::TearDown();
+    }
+    TFormPro* abrir()
+    {
+        DefinirMenuAtual(QStringLiteral("formpro"));
+        f = new TFormPro;
+        Mostrar(f);
+        return f;
+    }
+    // Types the edits in order, then Enter in the last one; the warning it gave, '' when none.
+    QString enter(const QList<std::pair<const char*, QString>>& edits, const char* ultimo)
+    {
+        respostas.AceitarAvisos();
+        const int antes = respostas.Mensagens().size();
+        for (const auto& [nome, texto] : edits)
+            digitar(nome, texto);
+        achar<QWidget>(ultimo)->setFocus();
+        QTest::keyClick(achar<QWidget>(ultimo), Qt::Key_Return);
+        return respostas.Mensagens().size() > antes ? respostas.Ultima().mensagem : QString();
+    }
+    QString gravar()
+    {
+        respostas.AceitarAvisos();
+        const int antes = respostas.Mensagens().size();
+        clicar("tbGravar");
+        return respostas.Mensagens().size() > antes ? respostas.Ultima().mensagem : QString();
+    }
+    // A new product with what it needs but its packagings and suppliers.
+    void novo(const QString& descricao)
+    {
+        clicar("tbNovo");
+        digitar("DBEdit7", descricao);
+        TDMProduto& dm = *f->DM;
+        dm.QPro["promarcascod"].SetAsInteger(1);
+        dm.QPro["prodeppcod"].SetAsInteger(1);
+        dm.QPro["proncm"].SetAsString(QStringLiteral("19053100"));
+        dm.QEst["estappcod"].SetAsInteger(1);
+        dm.QEst["estcecod"].SetAsInteger(1);
+        dm.QEst["estcstpiscofinscod"].SetAsString(QStringLiteral("01"));
+    }
+    // One packaging and the main supplier, through the panels.
+    void detalhesMinimos()
+    {
+        EXPECT_EQ(enter({{"EditUVEVDes", "PACOTE 200G"}}, "EditUVEVDispFV"), QString());
+        EXPECT_EQ(enter({{"EditFpeCod", "20"}, {"EditFPEcodproforn", "F-200"}, {"EditFPEMult", "1"}}, "EditFPEMult"),
+                  QString());
+    }
+
+    QPointer<TFormPro> f;
+};
+
+TEST_F(FormProTest, ANewProductIsTypedThroughItsPanelsAndSavedInEveryCompany)
+{
+    abrir();
+    novo(QStringLiteral("BISCOITO"));
+    // Packagings: the first is the main one; the next defaults to alternative; a second main one is refused.
+    EXPECT_EQ(enter({{"EditUVEVDes", "PACOTE 200G"}, {"EditUVEVCodBar", "789100"}}, "EditUVEVDispFV"), QString());
+    achar<QWidget>("cbTipoUVE")->setFocus();
+    EXPECT_EQ(enter({{"EditUVEVDes", "CAIXA 24"}, {"EditUVEVUn", "CX"}, {"EditUVEVMult", "24"}}, "EditUVEVDispFV"),
+              QString());
+    f->cbTipoUVE->setCurrentIndex(0);
+    EXPECT_EQ(enter({{"EditUVEVDes", "FARDO"}}, "EditUVEVDispFV"),
+              QStringLiteral("A embalagem: PACOTE 200G já é a embalagem principal."));
+    f->cbTipoUVE->setCurrentIndex(1);
+    EXPECT_EQ(enter({{"EditUVEVDes", "FARDO"}, {"EditUVEVCodBar", "789100"}}, "EditUVEVDispFV"),
+              QStringLiteral("Código de Barras já está sendo utilizado."));
+    EXPECT_EQ(f->DM->QUVE.RecordCount(), 2);
+
+    // Suppliers: the main one with a cost item as a value, an alternative one.
+    f->PageControl1->setCurrentIndex(1);
+    achar<QComboBox>("cbFPEIPITipo")->setCurrentIndex(1);
+    EXPECT_EQ(enter({{"EditFpeCod", "20"}, {"EditFPEcodproforn", "F-200"}, {"EditFPEqtMaster", "12"},
+                     {"EditFPEPercValorIPI", "1,5"}, {"EditFPEMult", "2"}},
+                    "EditFPEMult"),
+              QString());
+    achar<QWidget>("cbFPETipo")->setFocus();
+    EXPECT_EQ(enter({{"EditFpeCod", "21"}, {"EditFPEcodproforn", "B-9"}, {"EditFPEMult", "0"}}, "EditFPEMult"),
+              QStringLiteral("O Multiplicador de Entrada deve ser maior que zero."));
+    EXPECT_EQ(enter({{"EditFPEMult", "1"}}, "EditFPEMult"), QString());
+
+    // Disaggregation and conversion: the conversion's multiplier must be above zero.
+    f->PageControl1->setCurrentIndex(6);
+    EXPECT_EQ(enter({{"EditProCorteItemCod", "1"}, {"EditProCortePerc", "40"}}, "EditProCortePerc"), QString());
+    f->PageControl1->setCurrentIndex(7);
+    EXPECT_EQ(enter({{"EditProConvertCod", "2"}, {"EditProConvertMult", "0"}}, "EditProConvertMult"),
+              QStringLiteral("O multiplicador do Item deve ser maior que Zero."));
+    EXPECT_EQ(enter({{"EditProConvertCod", "2"}, {"EditProConvertMult", "6"}}, "EditProConvertMult"), QString());
+
+    EXPECT_EQ(gravar(), QString());
+    EXPECT_FALSE(f->Editando());
+    EXPECT_EQ(valor("select procod from pro where prodes = 'BISCOITO'"), QStringLiteral("3"));
+    EXPECT_EQ(linhas("select uvedes, uvetipo, uveun, uvemult, uvecodbar is not null, uvecod > 0 from uve "
+                     "where uveprocod = 3 order by uvedes"),
+              QStringLiteral("CAIXA 24,A,CX,24.0000,f,t;PACOTE 200G,P,UN,1.0000,t,t"));
+    EXPECT_EQ(linhas("select fpeempparcod, fpeforparcod, fpetipo, fpeqtmaster, fpemult, fpeipitipovalor, fpeipi "
+                     "from fpe where fpeprocod = 3 order by fpeforparcod"),
+              QStringLiteral("1,20,P,12,2.0000,V,1.5000;1,21,A,1,1.0000,P,0.0000"));
+    // The stock row in every company, copied from this one's; the suppliers only here.
+    EXPECT_EQ(linhas("select estempparcod, estappcod, estcecod from est where estprocod = 3 order by 1"),
+              QStringLiteral("1,1,1;10,1,1;11,1,1;12,1,1"));
+    EXPECT_EQ(linhas("select procorteitemprocod, procortepercdesag from procorte where procorteprincprocod = 3"),
+              QStringLiteral("1,40.0000"));
+    EXPECT_EQ(linhas("select proconvertmpprocod, proconvertmult, proconvertcadusuparcod from proconvert "
+                     "where proconvertprocod = 3"),
+              QStringLiteral("2,6,30"));
+    EXPECT_EQ(valor("select prodesreduzida from pro where procod = 3"), QStringLiteral("BISCOITO"));
+    EXPECT_EQ(valor("select prodesreduzida from pro where procod = 2"), QStringLiteral("ARR"));
+}
+
+TEST_F(FormProTest, AFailedSaveLeavesNothingAndAStockRowMadeMeanwhileIsKept)
+{
+    abrir();
+    // The database refuses the copy to company 11: nothing of the product is written anywhere.
+    sql("create function f_recusa() returns trigger language plpgsql as $$ begin raise exception 'copia recusada'; "
+        "end $$; create trigger t_recusa before insert on est for each row when (new.estempparcod = 11) "
+        "execute function f_recusa()");
+    novo(QStringLiteral("BOLACHA"));
+    detalhesMinimos();
+    EXPECT_TRUE(gravar().contains(QStringLiteral("copia recusada")));
+    EXPECT_EQ(contar("pro where prodes = 'BOLACHA'"), 0);
+    EXPECT_EQ(contar("uve where uvedes = 'PACOTE 200G'"), 0);
+    EXPECT_EQ(contar("fpe where fpecodproforn = 'F-200'"), 0);
+    EXPECT_EQ(contar("est where estprocod > 2"), 0);
+    sql("drop trigger t_recusa on est");
+
+    // Another workstation makes the product's stock row in company 10 while this one saves: the save goes on,
+    // and that row is left as the other made it.
+    f->tbAlterarClick();
+    const auto antes = f->Servico->AntesDaTransacao;
+    f->Servico->AntesDaTransacao = [this, antes] {
+        antes();
+        sql(QStringLiteral("insert into est (estempparcod, estprocod, estappcod, estcecod, estendresumido) "
+                           "values (10, %1, 1, 1, 'OUTRA ESTACAO')")
+                .arg(f->DM->CodigoProduto()));
+    };
+    EXPECT_EQ(gravar(), QString());
+    const QString codigo = valor("select procod from pro where prodes = 'BOLACHA'");
+    EXPECT_EQ(linhas("select estempparcod, coalesce(estendresumido, '') from est where estprocod = " + codigo
+                     + " order by 1"),
+              QStringLiteral("1,;10,OUTRA ESTACAO;11,;12,"));
+}
+
+// The rules a product must meet, the same on both registers: the retail one (main packaging and supplier on its
+// page) and the wholesale one (its panels).
+TEST_F(FormProTest, TheProductRulesAreTheSameOnBothRegisters)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TDMProduto&)> ajustar;
+        const char* mensagem; // its start
+    };
+    const Caso casos[] = {
+        {"descrição", [](TDMProduto& d) { d.QPro["prodes"].SetAsString(QStringLiteral("FEIJAO")); },
+         "A Descrição: 'FEIJAO' já está sendo utilizada no produto: 1"},
+        {"reduzida", [](TDMProduto& d) { d.QPro["prodesreduzida"].SetAsString(QStringLiteral("FEIJ")); },
+         "A Descrição Reduzida: 'FEIJ' já está sendo utilizada no produto: 1"},
+        {"aplicação", [](TDMProduto& d) { d.QEst["estappcod"].Clear(); }, "Informe a aplicação do produto."},
+        {"estoque mínimo", [](TDMProduto& d) { d.QEst["estqtdemin"].SetAsFloat(10); },
+         "Qtde. de ponto de pedido deve ser maior ou igual a qtde. de estoque mínimo!"},
+        {"código", [](TDMProduto& d) { d.QPro["procod"].SetAsInteger(2); },
+         "Este Código de produto já está sendo utilizado: 'ARROZ'"},
+        {"referência", [](TDMProduto& d) { d.QPro["proref"].SetAsString(QStringLiteral("REF-1")); },
+         "Referência já cadastrada."},
+        {"NCM", [](TDMProduto& d) { d.QPro["proncm"].Clear(); }, "É obrigatório o preenchimento do campo \"NCM\""},
+    };
+    // Product 1 has stock in the company.
+    const Caso alteracoes[] = {
+        {"venda", [](TDMProduto& d) { d.QEst["estdispven"].SetAsString(QStringLiteral("N")); },
+         "Atenção:  Produto tem estoque e foi marcado como NÃO DISPONIVEL PARA VENDA.\r\nRealizando essa ação"},
+        {"fora de linha", [](TDMProduto& d) { d.QEst["estforalinha"].SetAsString(QStringLiteral("S")); },
+         "Atenção:  Produto tem estoque e foi marcado como FORA DE LINHA.\r\nRealizando essa ação"},
+    };
+
+    const std::function<TDMProduto*()> registros[] = {
+        [this] {
+            DefinirMenuAtual(QStringLiteral("formproduto"));
+            auto* r = new TFormProduto;
+            Mostrar(r);
+            return r->DM;
+        },
+        [this] { return abrir()->DM; },
+    };
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r == 0 ? "TFormProduto" : "TFormPro");
+        TDMProduto* dm = registros[r]();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            if (r == 0) {
+                clicar("tbNovo");
+                Preencher(*dm, QStringLiteral("BISCOITO"));
+            } else {
+                novo(QStringLiteral("BISCOITO"));
+                detalhesMinimos();
+            }
+            c.ajustar(*dm);
+            EXPECT_TRUE(gravar().startsWith(QString::fromUtf8(c.mensagem))) << respostas.Ultima().mensagem.toStdString();
+            EXPECT_EQ(contar("pro where prodes = 'BISCOITO'"), 0);
+            respostas.Responder(mrYes);
+            clicar("tbSair"); // leaves the product unsaved: the next case starts afresh
+            dm = registros[r]();
+        }
+        for (const Caso& c : alteracoes) {
+            SCOPED_TRACE(c.nome);
+            dm->QPro.Open(1);
+            clicar("tbAlterar");
+            c.ajustar(*dm);
+            EXPECT_TRUE(gravar().startsWith(QString::fromUtf8(c.mensagem))) << respostas.Ultima().mensagem.toStdString();
+            EXPECT_EQ(valor("select estdispven || estforalinha from est where estprocod = 1 and estempparcod = 1"),
+                      QStringLiteral("SN"));
+            dm->QPro.CancelUpdates();
+            dm->QPro.Open(0);
+        }
+        Fechar();
+    }
+}
+
+TEST_F(FormProTest, CostsAreShownOnlyWithTheRightToSeeThem)
+{
+    Sessao().Login = QStringLiteral("maria"); // not the support login
+    abrir();
+    EXPECT_TRUE(achar<QWidget>("GroupBoxUltEntrada")->isHidden());
+    EXPECT_TRUE(achar<QWidget>("GroupBoxCustos")->isHidden());
+    Fechar();
+    sql("insert into privesp (privespusucod, privespacao) values (30, 'PERMITIR_VER_CUSTO_PRODUTO')");
+    abrir();
+    EXPECT_FALSE(achar<QWidget>("GroupBoxUltEntrada")->isHidden());
+}
+
+TEST_F(FormProTest, ScreenRenders)
+{
+    abrir();
+    f->DM->QPro.Open(1);
+    FotografarTela(f);
+}
+
+TEST_F(FormProTest, AlternativePackagingsScreenRenders)
+{
+    DefinirMenuAtual(QStringLiteral("formprodutouve"));
+    sql("insert into uve (uveprocod, uvetipo, uvedes, uveun, uvemult, uvecodbar) values "
+        " (1, 'A', 'CAIXA 12', 'CX', 12, '17891'), (1, 'A', 'FARDO 6', 'UN', 6, '27891')");
+    auto* u = new TFormProdutoUVE;
+    Mostrar(u);
+    u->DM->QPro.Open(1);
+    FotografarTela(u);
+}
+
+} // namespace
