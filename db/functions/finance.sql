@@ -26,13 +26,12 @@ language sql stable as $$
                                     else p_ref::date end)
 $$;
 
--- One number to this day, for arithmetic in a select list: 'J' what is due beyond the value (interest and fee),
--- 'M' the value with both.
+-- One number to this day, for arithmetic in a select list: 'J' the interest alone (the fee is the row form's second
+-- column), 'M' the value with interest and fee.
 create or replace function f_calc_juros(p_empparcod integer, p_venc date, p_valor numeric, p_tipo text)
 returns numeric
 language sql stable as $$
-    select case when upper(p_tipo) = 'M' then fcalcjurosvljuros else fcalcjurosvljuros + fcalcjurosvlmora end
-      from f_calc_juros(p_empparcod, p_venc, p_valor, p_tipo, current_date)
+    select fcalcjurosvljuros from f_calc_juros(p_empparcod, p_venc, p_valor, p_tipo, current_date)
 $$;
 
 -- Whole days a title was or is late: to its payment date, else its settlement date, else today; never negative.
@@ -72,14 +71,16 @@ select d.doccod                                             as creceb_cod,
        d.docv                                               as creceb_vlprinc,
        d.docv                                               as creceb_vl,
        d.docv - d.docdescb                                  as creceb_vlcomdesc,
-       j.juros                                              as creceb_vljuros,
-       d.docmultab                                          as creceb_vlmulta,
-       d.docv - d.docdescb + j.juros + d.docmultab          as creceb_vlatual,
+       coalesce(j.juros, 0)                                 as creceb_vljuros,
+       cast(coalesce(j.mora, d.docmultab) as numeric(15, 4)) as creceb_vlmulta,
+       d.docv - d.docdescb + coalesce(j.juros, 0) + coalesce(j.mora, d.docmultab) as creceb_vlatual,
        f_atraso(d.docdbai, d.docdvenc, d.docdpag)           as creceb_atraso
   from doc d
   left join tc on tc.tccod = d.doctccod
-  cross join lateral (select case when d.docdpag is null and d.docdbai is null
-                                  then f_calc_juros(d.docempparcod, d.docdvenc, d.docv, 'J') else 0 end as juros) j
+  -- An open title's interest and fee to this day; a settled one keeps the fine its settlement applied.
+  left join lateral (select f.fcalcjurosvljuros as juros, f.fcalcjurosvlmora as mora
+                       from f_calc_juros(d.docempparcod, d.docdvenc, d.docv, 'J', current_date) f
+                      where d.docdpag is null and d.docdbai is null) j on true
  where d.doctipo in ('CRC', 'CRO');
 
 -- First and last day of the month of a date.
@@ -112,3 +113,57 @@ language sql stable as $$
                       and coalesce(m.cxmv_d_conc, m.cxmvdlanc::date) < p_data
      group by x.cxcod
 $$;
+
+-- Called with each payable title just created, inside the saving transaction: the entries the title belongs to, with
+-- their total brought to the sum of their live installments. Callers read nothing back.
+create or replace function f_tratar_cpr(p_doccod integer)
+returns table (fcprempparcod integer, fcprcod integer)
+language sql as $$
+    with entradas as (
+        select distinct c.cdecprpgcprempparcod as emp, c.cdecprpgcprcod as cod
+          from cde c join doc d on d.doccod = c.cdedoccod and d.docempparcod = c.cdecprpgcprempparcod
+         where c.cdedoccod = p_doccod
+    ), ajuste as (
+        update cpr set cprvt = t.total
+          from (select e.emp, e.cod, sum(p.cprpgv) as total
+                  from entradas e join cprpg p on p.cprpgcprempparcod = e.emp and p.cprpgcprcod = e.cod
+                 where coalesce(p.cprpgsta, '') not in ('D', 'X')
+                 group by e.emp, e.cod) t
+         where cpr.cprempparcod = t.emp and cpr.cprcod = t.cod and cpr.cprvt is distinct from t.total
+    )
+    select emp, cod from entradas
+$$;
+
+-- The cash flow: what moved (posted movements by their day, by account) and what is due (open titles by due
+-- date, by payment type; advanced titles and cheques in custody have moved already); receivables already overdue
+-- apart, as ENTRADA_INADIMPLENTE.
+create or replace view sd.vw_fluxo_caixa as
+select coalesce(m.cxmv_d_conc, m.cxmvdlanc::date)                      as dt,
+       case m.cxmvtipo when 'C' then 'ENTRADA' else 'SAIDA' end         as tipo,
+       cast(coalesce(c.conta_descricao, 'SEM CONTA') as varchar(254))  as descricao,
+       m.cxmvv                                                          as vl
+  from cxmv m
+  left join conta c on c.conta_id = m.cxmv_conta_id
+ where m.cxmvsta = 'B'
+union all
+select d.docdvenc,
+       case when d.doctipo in ('CPF', 'CPO', 'CPC', 'CPV') then 'SAIDA'
+            when d.docdvenc < current_date then 'ENTRADA_INADIMPLENTE'
+            else 'ENTRADA' end,
+       cast(case when d.doctipo in ('CPF', 'CPO', 'CPC', 'CPV') then 'A PAGAR - ' else 'A RECEBER - ' end
+            || coalesce(tc.tcdes, 'SEM COBRANCA') as varchar(254)),
+       d.docv - d.docdescb
+  from doc d
+  left join tc on tc.tccod = d.doctccod
+ where d.docsta in ('AC', 'DD', 'DR', 'EP', 'LA', 'NE', 'PT', 'RE');
+
+-- The months a payroll may still be created for: last year to next year, 1 to 12 and the two 13th-salary
+-- payrolls, less those that have one.
+create or replace view vw_folhasdisponiveis as
+select a.ano, m.mescod, cast(m.mesdes as varchar(20)) as mesdes
+  from generate_series(extract(year from current_date)::integer - 1,
+                       extract(year from current_date)::integer + 1) as a (ano)
+ cross join (values (1, 'Janeiro'), (2, 'Fevereiro'), (3, 'Março'), (4, 'Abril'), (5, 'Maio'), (6, 'Junho'),
+                    (7, 'Julho'), (8, 'Agosto'), (9, 'Setembro'), (10, 'Outubro'), (11, 'Novembro'),
+                    (12, 'Dezembro'), (13, '13º Novembro'), (14, '13º Dezembro')) as m (mescod, mesdes)
+ where not exists (select 1 from folha f where f.folhaano = a.ano and f.folhames = m.mescod);

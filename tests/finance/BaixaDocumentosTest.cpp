@@ -133,6 +133,103 @@ TEST_F(BaixaDocumentosTest, ReversalsPutTheTitleAndTheDeskBack)
               QStringLiteral("EX LA"));
 }
 
+// A grouped call draws one number, written on the titles that post to the desk only; a cheque discount marks them.
+TEST_F(BaixaDocumentosTest, AGroupTakesOneNumberOnTheTitlesThatPost)
+{
+    const QString antes = linhas("select nextval('seq_agrupdoc')");
+    auto foraDoCaixa = titulo(12);
+    foraDoCaixa.TipoCobranca = 2;
+    TOpcoesBaixa o = opcoes();
+    o.Agrupar = true;
+    o.DescontoCheque = true;
+    EXPECT_EQ(BaixarDocumentos(banco, {titulo(11), foraDoCaixa, titulo(13)}, o).size(), 2);
+    EXPECT_EQ(linhas("select string_agg(doccod || ':' || coalesce((doc_agrup - " + antes +
+                     ")::text, '-') || docsit, ' ' order by doccod) from doc"),
+              QStringLiteral("11:1S 12:-S 13:1S"));
+    EXPECT_EQ(linhas("select nextval('seq_agrupdoc') - " + antes), QStringLiteral("2"));
+}
+
+// The check before settling, case by case: what it refuses (with the row and field), asks, and warns.
+TEST_F(BaixaDocumentosTest, TheCheckBeforeSettling)
+{
+    db().exec("update doc set docsta = 'BA' where doccod = 13; update doc set docsta = 'AN' where doccod = 12");
+    QStringList perguntas, avisos;
+    bool resposta = false;
+    const TDialogoBaixa dialogo{[&](const QString& p) { perguntas << p; return resposta; },
+                                [&](const QString& a) { avisos << a; }};
+    const auto comValor = [this](int codigo, const char* desconto, const char* juros) {
+        auto t = titulo(codigo);
+        t.Valor = *TDecimal::DeTexto("100");
+        t.DescontoB = *TDecimal::DeTexto(QString::fromLatin1(desconto));
+        t.JurosB = *TDecimal::DeTexto(QString::fromLatin1(juros));
+        t.Parceiro = QStringLiteral("MERCADO");
+        return t;
+    };
+    struct Caso {
+        QList<TTituloBaixa> lista;
+        bool agrupar;
+        const char* resultado; // "true", "false" or "field@row: message"
+        int perguntas;
+        int avisos;
+    };
+    auto semValor = titulo(11);
+    semValor.ValorPago = {};
+    auto outroTipo = titulo(11);
+    outroTipo.TipoCobranca = 2;
+    auto diaFechado = titulo(11, "100", QDate(2026, 1, 10));
+    const Caso casos[] = {
+        {{comValor(11, "10", "10")}, false, "true", 0, 0},    // exactly 10 %: no question
+        {{comValor(11, "10.01", "0")}, false, "false", 1, 0}, // over: asked, No
+        {{comValor(11, "0", "10.01")}, false, "false", 1, 0},
+        {{titulo(11), semValor}, false, "valor_pag@1: Informe o valor pago do documento 000011.", 0, 0},
+        {{titulo(13)}, false, "docsta@0: O Documento: 000013 já foi baixado anteriormente", 0, 0},
+        {{titulo(11), titulo(12)}, true, "docsta@1: O agrupamento não deve possuir título antecipado.", 0, 0},
+        {{titulo(11), outroTipo}, true,
+         "doctccod@1: Para se Agrupar o lançamento os documentos selecionados devem ser do mesmo Tipo de "
+         "Cobrança.\r\nDINHEIRO\r\nCARTEIRA", 0, 0},
+        {{titulo(11)}, true, "false", 1, 0},                  // the group's confirmation, No
+        {{diaFechado}, false, "false", 0, 1},                 // the desk closed on the payment day
+    };
+    for (const Caso& c : casos) {
+        perguntas.clear();
+        avisos.clear();
+        QString r;
+        try {
+            r = ValidarBaixaDocumentos(banco, c.lista, 1, c.agrupar, false, dialogo) ? "true" : "false";
+        } catch (const TRecusaBaixa& e) {
+            r = QStringLiteral("%1@%2: %3").arg(e.Campo).arg(e.Linha).arg(QString::fromUtf8(e.what()));
+        }
+        EXPECT_EQ(r, QString::fromUtf8(c.resultado));
+        EXPECT_EQ(perguntas.size(), c.perguntas) << c.resultado;
+        EXPECT_EQ(avisos.size(), c.avisos) << c.resultado;
+    }
+    EXPECT_EQ(avisos.value(0), QStringLiteral("Data de Lançamento não permitida. Caixa fechado para a Data : 10/01/2026"));
+    resposta = true;
+    EXPECT_TRUE(ValidarBaixaDocumentos(banco, {titulo(11), outroTipo}, 1, true, true, dialogo))
+        << "distinct payment types allowed";
+}
+
+// Reversing an advance posts a debit of the amount given on the advance-reversal account, in the advance's desk and
+// on its day (or the day chosen); the advance's own movements stay and the title is open again.
+TEST_F(BaixaDocumentosTest, AnAdvanceReversedWithTheAmountGiven)
+{
+    db().exec("insert into conta (conta_id, conta_descricao) values (77, 'ESTORNO ANTECIPACAO');"
+              "update conf set confcontaestornoantecip = 77 where confempparcod = 1;"
+              "insert into docs values (1, 11, 'LA', '2026-01-20 08:00', 5), (1, 11, 'AN', '2026-02-02 08:00', 5);"
+              "update doc set docsta = 'AN' where doccod = 11;"
+              "insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmvdlanc, cxmv_d_conc, "
+              "  cxmvsta, cxmvdoccod) values (1, 900, 1, 'C', 95, '2026-02-02 09:00', '2026-02-02', 'B', 11)");
+    EXPECT_THROW(EstornarAntecipacaoDocumentos(banco, {{1, 11, {}}}, true, {}, 5), std::exception);
+    EstornarAntecipacaoDocumentos(banco, {{1, 11, *TDecimal::DeTexto("100")}}, true, {}, 5);
+    EXPECT_EQ(linhas("select cxmvcod = 900, cxmvtipo, cxmvv, cxmv_d_conc, cxmv_conta_id, cxmvsta from cxmv "
+                     "order by cxmvtipo"),
+              QStringLiteral("t,C,95.0000,2026-02-02,,B;f,D,100.0000,2026-02-02,77,B"));
+    EXPECT_EQ(linhas("select docsta, docdbai is null from doc where doccod = 11"), QStringLiteral("LA,t"));
+    EXPECT_THROW(EstornarAntecipacaoDocumentos(banco, {{1, 11, *TDecimal::DeTexto("1")}}, true, {}, 5),
+                 std::exception)
+        << "no longer advanced";
+}
+
 // Two workstations settle one title at once: the title's lock lets one through; the other, let in after it
 // committed, finds the title settled and is refused by its number.
 TEST_F(BaixaDocumentosTest, TwoWorkstationsSettleOneTitleOnce)

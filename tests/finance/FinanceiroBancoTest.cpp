@@ -33,9 +33,53 @@ TEST_F(FinanceiroBancoTest, InterestAndFeeOfATitle)
                   QLatin1String(c.esperado))
             << c.chamada;
     EXPECT_EQ(linhas("select f_calc_juros(1, current_date - 10, 100, 'J'), "
-                     "f_calc_juros(1, current_date - 10, 100, 'M')"),
-              QStringLiteral("3.00,103.00"))
-        << "the one-number form gives what is due beyond the value, interest and fee together";
+                     "f_calc_juros(1, current_date - 10, 100, 'M'), f_calc_juros(1, current_date, 100, 'M')"),
+              QStringLiteral("1.00,103.00,100"))
+        << "the one-number form: 'J' the interest alone, 'M' the value with interest and fee";
+
+    // The receivables view: an open title's interest and fee to this day apart, and both in its current value; a
+    // settled one keeps the fine its settlement applied and accrues nothing.
+    sql("insert into doc (docempparcod, doccod, doctipo, docsta, docdvenc, docv, docmultab, docdbai, docdpag) values"
+        " (1, 1, 'CRC', 'LA', current_date - 10, 100, 0, null, null),"
+        " (1, 2, 'CRC', 'BA', current_date - 10, 100, 1.5, now(), current_date)");
+    EXPECT_EQ(linhas("select creceb_cod, creceb_vljuros, creceb_vlmulta, creceb_vlatual from sd.vw_creceb "
+                     "order by creceb_cod"),
+              QStringLiteral("1,1.00,2.0000,103.0000;2,0,1.5000,101.5000"));
+}
+
+// The cash flow counts what moved by its day and what is due by its due date, overdue receivables apart; the payroll
+// months exclude the ones taken; f_tratar_cpr brings the title's entry total to its live installments.
+TEST_F(FinanceiroBancoTest, CashFlowPayrollMonthsAndTheEntryOfANewTitle)
+{
+    sql("insert into tc (tccod, tcdes) values (1, 'BOLETO');"
+        "insert into conta (conta_id, conta_descricao) values (900, 'VENDAS');"
+        "insert into cx (cxcod, cxdes) values (1, 'CAIXA');"
+        "insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmvdlanc, cxmv_d_conc, cxmvsta, "
+        "  cxmv_conta_id) values (1, 1, 1, 'C', 10, '2026-01-10 09:00', '2026-01-10', 'B', 900),"
+        "  (1, 2, 1, 'D', 7, '2026-01-10 09:00', '2026-01-10', 'X', 900);"
+        "insert into doc (docempparcod, doccod, doctipo, docsta, docdvenc, docv, doctccod) values"
+        " (1, 1, 'CRC', 'LA', current_date - 1, 50, 1), (1, 2, 'CRO', 'LA', current_date + 1, 60, 1),"
+        " (1, 3, 'CPF', 'LA', current_date + 1, 70, 1), (1, 4, 'CRC', 'BA', current_date + 1, 80, 1),"
+        " (1, 5, 'CRC', 'AN', current_date + 1, 90, 1)");
+    EXPECT_EQ(linhas("select dt = current_date - 1, tipo, descricao, vl from sd.vw_fluxo_caixa "
+                     "where dt <> '2026-01-10' order by vl"),
+              QStringLiteral("t,ENTRADA_INADIMPLENTE,A RECEBER - BOLETO,50.0000;f,ENTRADA,A RECEBER - BOLETO,"
+                             "60.0000;f,SAIDA,A PAGAR - BOLETO,70.0000"));
+    EXPECT_EQ(linhas("select dt, tipo, descricao, vl from sd.vw_fluxo_caixa where dt = '2026-01-10'"),
+              QStringLiteral("2026-01-10,ENTRADA,VENDAS,10.0000"));
+
+    sql("insert into folha (folhades, folhames, folhaano, folhatccod, folhadtvenc) "
+        "values ('Março', 3, extract(year from current_date), 1, now())");
+    EXPECT_EQ(linhas("select count(*), count(*) filter (where ano = extract(year from current_date) and mescod = 3), "
+                     "max(mesdes) filter (where mescod = 14) from vw_folhasdisponiveis"),
+              QStringLiteral("41,0,13º Dezembro"));
+
+    sql("insert into cpr (cprempparcod, cprcod, cprtipo, cprvt) values (1, 7, 'CPO', 1);"
+        "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgv, cprpgsta, cprpgtccod) values"
+        " (1, 7, 1, 60, 'E', 1), (1, 7, 2, 40, 'E', 1), (1, 7, 3, 5, 'X', 1);"
+        "insert into cde values (1, 7, 1, 3)");
+    EXPECT_EQ(linhas("select * from f_tratar_cpr(3)"), QStringLiteral("1,7"));
+    EXPECT_EQ(linhas("select cprvt from cpr where cprcod = 7"), QStringLiteral("100.0000"));
 }
 
 class DiaFechadoTest : public FinanceiroBancoTest {

@@ -60,10 +60,10 @@ TEST_F(AnaliseClienteTest, OpenTitlesWithInterestAndTheInvoiceHistory)
         " (9, 1, 50, 123, 5102, 250, now())");
     QPointer<TFormExt> f = new TFormExt;
     f->CarregarCliente(50);
-    // One open title: 30 days late, 2% fee plus 3% a month pro rata.
+    // One open title: 30 days late, 3% a month pro rata (the interest) and a 2% fee (in the amount).
     ASSERT_EQ(f->QueryExt.RecordCount(), 1);
     EXPECT_EQ(f->QueryExt[u"atraso"].AsInteger(), 30);
-    EXPECT_DOUBLE_EQ(f->QueryExt[u"juros"].AsFloat(), 5);
+    EXPECT_DOUBLE_EQ(f->QueryExt[u"juros"].AsFloat(), 3);
     EXPECT_DOUBLE_EQ(f->QueryExt[u"montante"].AsFloat(), 105);
     EXPECT_EQ(f->QueryExt[u"cart_descricao"].AsString(), "SIMPLES");
     EXPECT_DOUBLE_EQ(f->QueryExt[u"maior_compra"].AsFloat(), 250);

@@ -214,11 +214,11 @@ TEST_F(FuncoesPedidoTest, InvoiceNumbersInterestAndCommissions)
     EXPECT_EQ(valor("select f_elseqserie(1, 1)"), QStringLiteral("1202;1"));
     EXPECT_THROW(sql("select f_elseqserie(1, 2)"), std::exception) << "an operation without a numbering";
 
-    // 3 % a month for 10 days late and a 2 % fee on 100: 1 + 2
+    // 3 % a month for 10 days late and a 2 % fee on 100: interest 1, the value with both 103
     sql("update conf set conf_tx_juros = 3, conf_mora = 2 where confempparcod = 1");
     EXPECT_EQ(linhas("select f_calc_juros(1, current_date - 10, 100, 'J'), f_calc_juros(1, current_date - 10, 100, 'M'), "
                      "f_calc_juros(1, current_date + 1, 100, 'M')"),
-              QStringLiteral("3.00,103.00,100"));
+              QStringLiteral("1.00,103.00,100"));
 
     sql("insert into par (parcod, pardes) values (7, 'VENDEDOR'); insert into rca (rcaparcod, rcacrcod) "
         "values (7, 2); update pv set pvrcaparcod = 7, pvcadhorario = now() where pvcod in (1, 2);"

@@ -68,8 +68,14 @@ void MarcarMovimentosLegados(TDatabase& Banco, int Empresa, int Codigo, int Usua
     }
 }
 
-// Locks the title and settles it; returns the movement's code, 0 when none is posted.
-int BaixarDocumento(TDatabase& Banco, const TTituloBaixa& T, const TOpcoesBaixa& O)
+bool LancaNoCaixa(TDatabase& Banco, int TipoCobranca)
+{
+    const pg::Result r = ExecutarSQL(Banco, QStringLiteral("select tclancx from tc where tccod = :0"), {TipoCobranca});
+    return r.rows() > 0 && r.text(0, 0).trimmed() == QLatin1String("S");
+}
+
+// Settles one title, locked already; returns the movement's code, 0 when none is posted.
+int BaixarDocumento(TDatabase& Banco, const TTituloBaixa& T, const TOpcoesBaixa& O, int Agrupamento)
 {
     const TTituloAtual atual = LerTitulo(Banco, T.Empresa, T.Codigo);
     if (atual.Status == QLatin1String("BA"))
@@ -90,6 +96,7 @@ int BaixarDocumento(TDatabase& Banco, const TTituloBaixa& T, const TOpcoesBaixa&
                 {T.Empresa, T.Codigo});
     // An advanced title or one in custody has its money moved already and keeps its holder.
     const bool jaMovimentado = atual.Status == QLatin1String("AN") || atual.Status == QLatin1String("CS");
+    const bool lancaCaixa = LancaNoCaixa(Banco, T.TipoCobranca);
     ExecutarSQL(Banco,
                 QStringLiteral("update doc set docdbai = localtimestamp, docnum = :0, docdescb = :1, docjurosb = :2, "
                                "docdpag = :3, docbancod = coalesce(:4, docbancod), docag = :5, doccc = :6, "
@@ -98,21 +105,23 @@ int BaixarDocumento(TDatabase& Banco, const TTituloBaixa& T, const TOpcoesBaixa&
                                "docdonocxcod = case when :11 then docdonocxcod else :12 end, "
                                "docdonousuparcod = case when :13 then docdonousuparcod else :14 end, "
                                "docdonodt = case when :15 then docdonodt else localtimestamp end, "
-                               "docsta = 'BA', docobs = :16, doc_cart_codigo = 1 "
-                               "where docempparcod = :17 and doccod = :18"),
+                               "docsta = 'BA', docobs = :16, doc_cart_codigo = 1, "
+                               "doc_agrup = coalesce(:17, doc_agrup), "
+                               "docsit = case when :18 then 'S' else docsit end, "
+                               "docdsit = case when :19 then localtimestamp else docdsit end "
+                               "where docempparcod = :20 and doccod = :21"),
                 {T.Numero, T.DescontoB.Texto(), T.JurosB.Texto(), T.DataPagamento, OuNulo(T.Banco), T.Agencia,
                  T.ContaCorrente, T.Conta, OuNulo(T.CentroCusto), OuNulo(T.TipoCobranca), O.Usuario, jaMovimentado,
-                 O.Caixa, jaMovimentado, O.Usuario, jaMovimentado, T.Observacao, T.Empresa, T.Codigo});
+                 O.Caixa, jaMovimentado, O.Usuario, jaMovimentado, T.Observacao,
+                 lancaCaixa ? OuNulo(Agrupamento) : QVariant(), O.DescontoCheque, O.DescontoCheque, T.Empresa,
+                 T.Codigo});
     GravarHistorico(Banco, T.Empresa, T.Codigo, O.Usuario);
 
-    if (O.SemMovimento || jaMovimentado)
-        return 0;
-    const pg::Result lanca =
-        ExecutarSQL(Banco, QStringLiteral("select tclancx from tc where tccod = :0"), {T.TipoCobranca});
-    if (lanca.rows() == 0 || lanca.text(0, 0).trimmed() != QLatin1String("S"))
+    if (O.SemMovimento || jaMovimentado || !lancaCaixa)
         return 0;
     MarcarMovimentosLegados(Banco, T.Empresa, T.Codigo, O.Usuario);
-    const bool receber = DirecaoDocumento(atual.Tipo) == QLatin1String("RECEBER");
+    const QString direcao = O.Direcao.isEmpty() ? DirecaoDocumento(atual.Tipo) : O.Direcao;
+    const bool receber = direcao != QLatin1String("PAGAR");
     TMovimentoCaixa m;
     m.Empresa = T.Empresa;
     m.Caixa = O.Caixa;
@@ -135,7 +144,7 @@ enum class TEstorno { Baixa = 2, Antecipacao = 3, Custodia = 4 };
 // The counter-movement of what the title's live movement moved: its own value, on its desk, in the other
 // direction, dated `Data` (invalid: the movement's own reconciliation date). Nothing when the title has none.
 void LancarMovimentoEstorno(TDatabase& Banco, int Empresa, int Codigo, const TTituloAtual& Titulo, TEstorno Tipo,
-                            QDate Data, int Usuario)
+                            QDate Data, int Usuario, std::optional<TDecimal> Valor = std::nullopt)
 {
     const pg::Result mv = ExecutarSQL(Banco, QStringLiteral("select cxmvcod, cxmv_d_conc, cxmvcxcod, cxmvv, "
                                                             "coalesce(cxdes, '') from cxmv "
@@ -149,11 +158,7 @@ void LancarMovimentoEstorno(TDatabase& Banco, int Empresa, int Codigo, const TTi
     const int caixa = mv.text(0, 2).toInt();
     if (!Data.isValid())
         Data = QDate::fromString(mv.text(0, 1), Qt::ISODate);
-    const QString fechado = ExecutarSQL(Banco, QStringLiteral("select max(cxfdfech)::date::text from cxf "
-                                                              "where cxfcxcod = :0"),
-                                        {caixa})
-                                .text(0, 0);
-    if (!fechado.isEmpty() && Data <= QDate::fromString(fechado, Qt::ISODate))
+    if (!DataAposFechamento(Banco, caixa, Data))
         Recusar(QStringLiteral("Estorno para o documento: %1 não permitido. \r\nCaixa %2 - %3 está fechado \r\n"
                                "Dt. p/ Estorno: %4")
                     .arg(Titulo.NotaFiscal, QString::number(caixa), mv.text(0, 4),
@@ -184,7 +189,8 @@ void LancarMovimentoEstorno(TDatabase& Banco, int Empresa, int Codigo, const TTi
     const pg::Result conta = ExecutarSQL(Banco, sql, valores);
     if (conta.rows() == 0 || conta.text(0, 0).toInt() <= 0)
         Recusar(falta);
-    const TDecimal valor = TDecimal::DeTexto(mv.text(0, 3)).value_or(TDecimal());
+    // What the movement moved, unless the caller names the amount (an advance's reversal).
+    const TDecimal valor = Valor ? *Valor : TDecimal::DeTexto(mv.text(0, 3)).value_or(TDecimal());
     if (valor <= TDecimal())
         Recusar(QStringLiteral("O valor do Estorno deve ser maior que zero."));
 
@@ -205,7 +211,116 @@ void LancarMovimentoEstorno(TDatabase& Banco, int Empresa, int Codigo, const TTi
     LancarMovimentoCaixa(Banco, m);
 }
 
+// The latest status before the settlement or advance ('LA' when none), without settlement date, discount or interest.
+void RestaurarStatusAnterior(TDatabase& Banco, int Empresa, int Codigo, int Usuario)
+{
+    ExecutarSQL(Banco,
+                QStringLiteral("update doc set docsta = coalesce((select docsdocsta from docs "
+                               "where docsdoccod = :0 and docsdocempparcod = :1 "
+                               "and trim(docsdocsta) not in ('BA', 'AN', 'EX', '') "
+                               "order by docsd desc limit 1), 'LA'), docdbai = null, docjurosb = 0, "
+                               "docdescb = 0, docdsta = localtimestamp, docfunparcod = :2 "
+                               "where docempparcod = :3 and doccod = :4"),
+                {Codigo, Empresa, Usuario, Empresa, Codigo});
+    GravarHistorico(Banco, Empresa, Codigo, Usuario);
+}
+
 } // namespace
+
+std::optional<QDate> UltimoFechamentoCaixa(TDatabase& Banco, int Caixa)
+{
+    const QString fechado =
+        ExecutarSQL(Banco, QStringLiteral("select max(cxfdfech)::date::text from cxf where cxfcxcod = :0"), {Caixa})
+            .text(0, 0);
+    if (fechado.isEmpty())
+        return std::nullopt;
+    return QDate::fromString(fechado, Qt::ISODate);
+}
+
+bool DataAposFechamento(TDatabase& Banco, int Caixa, QDate Data)
+{
+    if (Caixa == 0)
+        return false;
+    const std::optional<QDate> fechado = UltimoFechamentoCaixa(Banco, Caixa);
+    return !fechado || Data > *fechado;
+}
+
+QString MensagemCaixaFechado(QDate Data)
+{
+    return QStringLiteral("Data de Lançamento não permitida. Caixa fechado para a Data : ") +
+           Data.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+bool ValidarBaixaDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos, int Caixa, bool Agrupar,
+                            bool CobrancasDistintas, const TDialogoBaixa& Dialogo)
+{
+    const auto descricaoCobranca = [&](int tc) {
+        const pg::Result r = ExecutarSQL(Banco, QStringLiteral("select tcdes from tc where tccod = :0"), {tc});
+        return r.rows() ? r.text(0, 0) : QString();
+    };
+    // More than 10 % of the value; a title of no value has no percentage to pass.
+    const auto excede10 = [](TDecimal parte, TDecimal valor) {
+        return valor > TDecimal() && parte.Decimilesimos() * 10 > valor.Decimilesimos();
+    };
+    const auto caixaAberto = [&](QDate data) {
+        if (DataAposFechamento(Banco, Caixa, data))
+            return true;
+        if (Dialogo.Avisar)
+            Dialogo.Avisar(Caixa == 0 ? QStringLiteral("Informe o Caixa.") : MensagemCaixaFechado(data));
+        return false;
+    };
+    const auto confirmar = [&](const QString& pergunta) { return Dialogo.Confirmar && Dialogo.Confirmar(pergunta); };
+    const int referencia = Titulos.isEmpty() ? 0 : Titulos.first().TipoCobranca;
+    for (int i = 0; i < Titulos.size(); ++i) {
+        const TTituloBaixa& t = Titulos.at(i);
+        if (t.ValorPago <= TDecimal())
+            throw TRecusaBaixa(QStringLiteral("Informe o valor pago do documento %1.").arg(t.Numero), i,
+                               QStringLiteral("valor_pag"));
+        if (t.Conta <= 0)
+            throw TRecusaBaixa(QStringLiteral("informe a conta para o documento %1.").arg(t.Numero), i,
+                               QStringLiteral("doc_conta_id"));
+        if (!t.DataPagamento.isValid())
+            throw TRecusaBaixa(QStringLiteral("Informe a data de pagamento do documento %1").arg(t.Numero), i,
+                               QStringLiteral("docdpag"));
+        const QString status = LerTitulo(Banco, t.Empresa, t.Codigo).Status;
+        if (status == QLatin1String("BA"))
+            throw TRecusaBaixa(QStringLiteral("O Documento: %1 já foi baixado anteriormente").arg(t.Numero), i,
+                               QStringLiteral("docsta"));
+        if (excede10(t.DescontoB, t.Valor) &&
+            !confirmar(QStringLiteral("Valor de descontos informado no documento %1 - %2 excede a 10%. "
+                                      "Deseja continuar?")
+                           .arg(t.Codigo)
+                           .arg(t.Parceiro)))
+            return false;
+        if (Agrupar) {
+            if (status == QLatin1String("AN"))
+                throw TRecusaBaixa(QStringLiteral("O agrupamento não deve possuir título antecipado."), i,
+                                   QStringLiteral("docsta"));
+            if (status == QLatin1String("CS"))
+                throw TRecusaBaixa(QStringLiteral("O agrupamento não deve possuir título em custódia."), i,
+                                   QStringLiteral("docsta"));
+            if (!CobrancasDistintas && t.TipoCobranca != referencia)
+                throw TRecusaBaixa(QStringLiteral("Para se Agrupar o lançamento os documentos selecionados devem ser "
+                                                  "do mesmo Tipo de Cobrança.\r\n%1\r\n%2")
+                                       .arg(descricaoCobranca(referencia), descricaoCobranca(t.TipoCobranca)),
+                                   i, QStringLiteral("doctccod"));
+        }
+        if (excede10(t.JurosB, t.Valor) &&
+            !confirmar(QStringLiteral("Valor de juros informado no documento %1 - %2 excede a 10%. "
+                                      "Deseja continuar?")
+                           .arg(t.Codigo)
+                           .arg(t.Parceiro)))
+            return false;
+        if (!caixaAberto(t.DataPagamento))
+            return false;
+    }
+    const QDate hoje = QDate::fromString(
+        ExecutarSQL(Banco, QStringLiteral("select current_date::text")).text(0, 0), Qt::ISODate);
+    if (!caixaAberto(hoje))
+        return false;
+    return !Agrupar || confirmar(QStringLiteral("Tem certeza que deseja Agrupar os Lançamentos selecionados em um "
+                                                "mesmo Movimento de caixa?"));
+}
 
 QString DirecaoDocumento(const QString& Tipo)
 {
@@ -222,9 +337,12 @@ QList<int> BaixarDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos
         for (const TTituloBaixa& t : Titulos)
             chaves.append({t.Empresa, t.Codigo});
         TravarTitulos(Banco, chaves);
+        // One number per call, drawn even when no title of the list posts.
+        const int agrupamento =
+            O.Agrupar ? ExecutarSQL(Banco, QStringLiteral("select nextval('seq_agrupdoc')")).text(0, 0).toInt() : 0;
         QList<int> movimentos;
         for (const TTituloBaixa& t : Titulos)
-            if (const int m = BaixarDocumento(Banco, t, O))
+            if (const int m = BaixarDocumento(Banco, t, O, agrupamento))
                 movimentos.append(m);
         return movimentos;
     });
@@ -252,15 +370,29 @@ void EstornarBaixaDocumentos(TDatabase& Banco, const QList<std::pair<int, int>>&
                     "from (select dbadados from doc_baixa_anterior where dbaempparcod = :0 and dbadoccod = :1 "
                     "order by dbad desc limit 1) b where d.docempparcod = :2 and d.doccod = :3"),
                 {empresa, codigo, empresa, codigo});
-            ExecutarSQL(Banco,
-                        QStringLiteral("update doc set docsta = coalesce((select docsdocsta from docs "
-                                       "where docsdoccod = :0 and docsdocempparcod = :1 "
-                                       "and trim(docsdocsta) not in ('BA', 'AN', 'EX', '') "
-                                       "order by docsd desc limit 1), 'LA'), docdbai = null, docjurosb = 0, "
-                                       "docdescb = 0, docdsta = localtimestamp, docfunparcod = :2 "
-                                       "where docempparcod = :3 and doccod = :4"),
-                        {codigo, empresa, Usuario, empresa, codigo});
-            GravarHistorico(Banco, empresa, codigo, Usuario);
+            RestaurarStatusAnterior(Banco, empresa, codigo, Usuario);
+        }
+        return 0;
+    });
+}
+
+void EstornarAntecipacaoDocumentos(TDatabase& Banco, const QList<TEstornoAntecipacao>& Titulos, bool MesmaData,
+                                   QDate Data, int Usuario)
+{
+    EmTransacao(Banco, [&] {
+        QList<std::pair<int, int>> chaves;
+        for (const TEstornoAntecipacao& t : Titulos)
+            chaves.append({t.Empresa, t.Codigo});
+        TravarTitulos(Banco, chaves);
+        for (const TEstornoAntecipacao& t : Titulos) {
+            const TTituloAtual atual = LerTitulo(Banco, t.Empresa, t.Codigo);
+            if (atual.Status != QLatin1String("AN"))
+                Recusar(QStringLiteral("O Documento: %1 não está antecipado.").arg(atual.Numero));
+            if (t.Valor <= TDecimal())
+                Recusar(QStringLiteral("O valor do Estorno deve ser maior que zero."));
+            LancarMovimentoEstorno(Banco, t.Empresa, t.Codigo, atual, TEstorno::Antecipacao,
+                                   MesmaData ? QDate() : Data, Usuario, t.Valor);
+            RestaurarStatusAnterior(Banco, t.Empresa, t.Codigo, Usuario);
         }
         return 0;
     });

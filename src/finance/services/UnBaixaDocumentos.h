@@ -11,6 +11,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace tavoren {
@@ -31,13 +34,49 @@ struct TTituloBaixa {
     int TipoCobranca = 0;     // doctccod
     int Banco = 0;            // docbancod, written only when greater than zero
     QString Agencia, ContaCorrente, Observacao;
+    // Read by the check before settling only.
+    TDecimal Valor;           // docv
+    QString Parceiro;         // pardes, named by its questions
 };
 
 struct TOpcoesBaixa {
     int Caixa = 0;
     int Usuario = 0;          // employee party code of the user
     bool SemMovimento = false;
+    QString Direcao;          // "RECEBER" or "PAGAR"; empty: each title's own, from its kind
+    bool DescontoCheque = false; // docsit 'S' with its time
+    bool Agrupar = false;     // one number of seq_agrupdoc for the call, in doc_agrup of the titles that post
 };
+
+// A refusal of the check before settling: the row of the list (0-based) and the field to focus.
+class TRecusaBaixa : public std::runtime_error {
+public:
+    TRecusaBaixa(const QString& Mensagem, int Linha, QString Campo)
+        : std::runtime_error(Mensagem.toStdString()), Linha(Linha), Campo(std::move(Campo)) {}
+    int Linha;
+    QString Campo;
+};
+
+// How the check asks and tells: a confirmation (true: Yes) and a warning.
+struct TDialogoBaixa {
+    std::function<bool(const QString&)> Confirmar;
+    std::function<void(const QString&)> Avisar;
+};
+
+// The check before settling, row by row in list order, stopping at the first failure: paid value, account and
+// payment date given; not settled already (read from the database); a discount or interest over 10 % of the value
+// asked about (No: false); a group without advanced or custody titles and, unless `CobrancasDistintas`, of one
+// payment type; the desk open on the payment date and today (a warning and false otherwise); a group confirmed.
+// Field refusals throw TRecusaBaixa.
+bool ValidarBaixaDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos, int Caixa, bool Agrupar,
+                            bool CobrancasDistintas, const TDialogoBaixa& Dialogo);
+
+// The day of the desk's latest closing; nothing when it never closed.
+std::optional<QDate> UltimoFechamentoCaixa(TDatabase& Banco, int Caixa);
+// Desk 0 never; otherwise whether `Data` falls after the desk's latest closing.
+bool DataAposFechamento(TDatabase& Banco, int Caixa, QDate Data);
+// "Data de Lançamento não permitida. Caixa fechado para a Data : dd/mm/yyyy"
+QString MensagemCaixaFechado(QDate Data);
 
 // "PAGAR" for 'CPO', 'CPF' and 'CPC', "RECEBER" for every other kind.
 QString DirecaoDocumento(const QString& Tipo);
@@ -54,6 +93,18 @@ QList<int> BaixarDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos
 // holder and remark the settlement overwrote, and no settlement date, discount or interest.
 void EstornarBaixaDocumentos(TDatabase& Banco, const QList<std::pair<int, int>>& Titulos, QDate Conciliacao,
                              int Usuario);
+
+// Reverses the advance of each title (company, code, amount), all 'AN': an 'EL' debit of the amount on the account
+// conf.confcontaestornoantecip, in the desk of the title's advance movement, dated that movement's reconciliation
+// date (`MesmaData`) or `Data`; the title back to its latest status other than 'BA', 'AN', 'EX' ('LA' when none)
+// without settlement date, discount or interest. The advance's own movements stay.
+struct TEstornoAntecipacao {
+    int Empresa = 0;
+    int Codigo = 0;
+    TDecimal Valor;
+};
+void EstornarAntecipacaoDocumentos(TDatabase& Banco, const QList<TEstornoAntecipacao>& Titulos, bool MesmaData,
+                                   QDate Data, int Usuario);
 
 // Cancels the title ('EX'). One that moved money ('BA', 'AN', 'CS') gets a counter-movement of its live movement's
 // value, dated that movement's reconciliation date.

@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace tavoren {
@@ -560,6 +561,35 @@ double TField::AsFloat() const
 }
 
 void TField::SetAsFloat(double v) { SetValue(QVariant(v)); }
+
+TDecimal TField::AsDecimal() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        return {};
+    if (tipoTexto(m_type)) {
+        const QString s = v.toString().trimmed();
+        if (s.isEmpty())
+            return {};
+        if (const std::optional<TDecimal> d = TDecimal::DeTexto(s))
+            return *d;
+        throw EDatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+    }
+    if (VarianteInteira(v))
+        return TDecimal::DeDecimilesimos(v.toLongLong() * 10000);
+    // The shortest text that reads back as the same double: the digits the server sent.
+    char texto[400];
+    const auto r = std::to_chars(texto, texto + sizeof texto, AsFloat(), std::chars_format::fixed);
+    return TDecimal::DeTexto(QString::fromLatin1(texto, int(r.ptr - texto))).value_or(TDecimal());
+}
+
+void TField::SetAsDecimal(TDecimal v)
+{
+    if (tipoTexto(m_type))
+        SetAsString(v.Texto());
+    else
+        SetAsFloat(v.Texto().toDouble());
+}
 
 bool TField::AsBoolean() const
 {

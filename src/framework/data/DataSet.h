@@ -17,6 +17,7 @@
 
 #include "Database.h"
 #include "DadosTela.h"
+#include "Decimal.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -196,6 +197,11 @@ public:
     void SetAsFloat(double v);
     double AsCurrency() const { return AsFloat(); }
     void SetAsCurrency(double v) { SetAsFloat(v); }
+    // The value as an exact decimal of four places: a numeric column held as a double reads back as the decimal
+    // the server sent (its shortest text, exact up to 15 digits), so amounts pass through a field unchanged.
+    // NULL reads 0; a text that is no number throws as AsFloat.
+    TDecimal AsDecimal() const;
+    void SetAsDecimal(TDecimal v);
     bool AsBoolean() const;
     void SetAsBoolean(bool v);
     QDateTime AsDateTime() const; // invalid when NULL
