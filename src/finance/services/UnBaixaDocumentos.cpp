@@ -351,13 +351,25 @@ QList<int> BaixarDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos
 void EstornarBaixaDocumentos(TDatabase& Banco, const QList<std::pair<int, int>>& Titulos, QDate Conciliacao,
                              int Usuario)
 {
+    QList<TEstornoBaixa> lista;
+    for (const auto& [empresa, codigo] : Titulos)
+        lista.append({empresa, codigo, Conciliacao});
+    EstornarBaixaDocumentos(Banco, lista, Usuario);
+}
+
+void EstornarBaixaDocumentos(TDatabase& Banco, const QList<TEstornoBaixa>& Titulos, int Usuario)
+{
     EmTransacao(Banco, [&] {
-        TravarTitulos(Banco, Titulos);
-        for (const auto& [empresa, codigo] : Titulos) {
+        QList<std::pair<int, int>> chaves;
+        for (const TEstornoBaixa& t : Titulos)
+            chaves.append({t.Empresa, t.Codigo});
+        TravarTitulos(Banco, chaves);
+        for (const TEstornoBaixa& t : Titulos) {
+            const int empresa = t.Empresa, codigo = t.Codigo;
             const TTituloAtual atual = LerTitulo(Banco, empresa, codigo);
             if (atual.Status != QLatin1String("BA"))
                 Recusar(QStringLiteral("O Documento: %1 não está baixado.").arg(atual.Numero));
-            LancarMovimentoEstorno(Banco, empresa, codigo, atual, TEstorno::Baixa, Conciliacao, Usuario);
+            LancarMovimentoEstorno(Banco, empresa, codigo, atual, TEstorno::Baixa, t.Conciliacao, Usuario);
             // What the settlement overwrote comes back from what it kept; the status from the history.
             ExecutarSQL(
                 Banco,

@@ -93,6 +93,13 @@ QList<int> BaixarDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos
 // holder and remark the settlement overwrote, and no settlement date, discount or interest.
 void EstornarBaixaDocumentos(TDatabase& Banco, const QList<std::pair<int, int>>& Titulos, QDate Conciliacao,
                              int Usuario);
+// The same with each title's own date.
+struct TEstornoBaixa {
+    int Empresa = 0;
+    int Codigo = 0;
+    QDate Conciliacao;
+};
+void EstornarBaixaDocumentos(TDatabase& Banco, const QList<TEstornoBaixa>& Titulos, int Usuario);
 
 // Reverses the advance of each title (company, code, amount), all 'AN': an 'EL' debit of the amount on the account
 // conf.confcontaestornoantecip, in the desk of the title's advance movement, dated that movement's reconciliation

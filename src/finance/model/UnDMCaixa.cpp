@@ -1,0 +1,65 @@
+#include "UnDMCaixa.h"
+
+#include "EventosConsulta.h"
+#include "Sessao.h"
+#include "UnBaixaDocumentos.h"
+#include "UnControleTransacao.h"
+
+namespace tavoren {
+
+TDMCx::TDMCx(QObject* Dono)
+    : TDataModuleBase({QStringLiteral("select * from cx where cxcod = :0"),
+                       {TFieldDef("cxcod").DisplayLabel(QStringLiteral("Código")),
+                        TFieldDef("cxdes").DisplayLabel(QStringLiteral("Descrição")).Required()},
+                       TUpdateSQL::Table(QStringLiteral("cx"), {QStringLiteral("cxcod")})},
+                      Dono)
+{
+}
+
+bool TDMCx::DataAposFechamento(int Caixa, QDate Data)
+{
+    return tavoren::DataAposFechamento(TControleTransacao::ObterDatabase(), Caixa, Data);
+}
+
+bool TDMCx::ValidarDataLancamento(int Caixa, QDate Data)
+{
+    if (DataAposFechamento(Caixa, Data))
+        return true;
+    if (Aviso)
+        Aviso(MensagemCaixaFechado(Data));
+    return false;
+}
+
+TDMCxmv::TDMCxmv(QObject* Dono)
+    : TDataModuleBase(
+          {QStringLiteral("select * from cxmv where cxmvcod = :0 and cxmvempparcod = :1"),
+           {TFieldDef("cxmvcod"), TFieldDef("cxmvobs").Size(254), TFieldDef("cxmvempparcod"),
+            TFieldDef("cxmvtcxmvcod"), TFieldDef("cxmvnumdoc").Size(18), TFieldDef("cxmvtipo").Size(1),
+            TFieldDef("cxmvcxcod"), TFieldDef("cxmvdlanc"), TFieldDef("cxmvdsis"), TFieldDef("cxmvv"),
+            TFieldDef("cxmvfunparcod"), TFieldDef("cxmvsta").Size(1), TFieldDef("cxmvdoccod"),
+            TFieldDef("cxmv_conta_id"), TFieldDef("cxmv_cc_id"), TFieldDef("cxmv_d_conc"), TFieldDef("cxmvtccod"),
+            TFieldDef("cxmv_legado").Size(1)},
+           TUpdateSQL::Table(QStringLiteral("cxmv"), {QStringLiteral("cxmvempparcod"), QStringLiteral("cxmvcod")})},
+          Dono)
+{
+}
+
+void TDMCxmv::QBeforePost(TDataSet& DataSet)
+{
+    DataSet[u"cxmvfunparcod"].SetAsInteger(Sessao().Usuario);
+    TDataModuleBase::QBeforePost(DataSet);
+}
+
+void TDMCxmv::AposAplicarAtualizacoes()
+{
+    const QVariantList chave{Q[u"cxmvempparcod"].AsInteger(), Q[u"cxmvcod"].AsInteger()};
+    ExecutarComando(QStringLiteral("update cxmvs set cxmvsdhf = localtimestamp where cxmvscxmvempparcod = :0 "
+                                   "and cxmvscxmvcod = :1 and cxmvsdhf is null"),
+                    chave);
+    ExecutarComando(QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, "
+                                   "cxmvsobs, cxmvsparcod) values (:0, :1, :2, localtimestamp, :3, :4)"),
+                    QVariantList{chave[0], chave[1], Q[u"cxmvsta"].AsString(), Q[u"cxmvobs"].AsString(),
+                                 Sessao().Usuario});
+}
+
+} // namespace tavoren
