@@ -27,6 +27,7 @@
 #include "UnAlterarSenha.h"
 #include "PastaPrograma.h"
 #include "TelasCadastros.h"
+#include "TelasFinanceiro.h"
 #include "TelasProdutos.h"
 #include "TelasVendas.h"
 #include "UnDMPVBuscaPro.h"
@@ -1145,6 +1146,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasCadastros();
     InstalarTelasProdutos();
     InstalarTelasVendas();
+    InstalarTelasFinanceiro();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

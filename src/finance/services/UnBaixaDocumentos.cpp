@@ -211,6 +211,21 @@ void LancarMovimentoEstorno(TDatabase& Banco, int Empresa, int Codigo, const TTi
     LancarMovimentoCaixa(Banco, m);
 }
 
+// What the settlement overwrote comes back from what it kept (payment data, portfolio, holder, remark).
+void RestaurarDadosAnteriores(TDatabase& Banco, int Empresa, int Codigo)
+{
+    ExecutarSQL(Banco,
+                QStringLiteral(
+                    "update doc d set (docnum, docdpag, docbancod, docag, doccc, doc_conta_id, doc_cc_id, doctccod, "
+                    "docdonocxcod, docdonousuparcod, docdonodt, docobs, doc_cart_codigo, docsit, docdsit) = "
+                    "(select a.docnum, a.docdpag, a.docbancod, a.docag, a.doccc, a.doc_conta_id, a.doc_cc_id, "
+                    "a.doctccod, a.docdonocxcod, a.docdonousuparcod, a.docdonodt, a.docobs, a.doc_cart_codigo, "
+                    "a.docsit, a.docdsit from jsonb_populate_record(null::doc, b.dbadados) a) "
+                    "from (select dbadados from doc_baixa_anterior where dbaempparcod = :0 and dbadoccod = :1 "
+                    "order by dbad desc limit 1) b where d.docempparcod = :2 and d.doccod = :3"),
+                {Empresa, Codigo, Empresa, Codigo});
+}
+
 // The latest status before the settlement or advance ('LA' when none), without settlement date, discount or interest.
 void RestaurarStatusAnterior(TDatabase& Banco, int Empresa, int Codigo, int Usuario)
 {
@@ -370,20 +385,63 @@ void EstornarBaixaDocumentos(TDatabase& Banco, const QList<TEstornoBaixa>& Titul
             if (atual.Status != QLatin1String("BA"))
                 Recusar(QStringLiteral("O Documento: %1 não está baixado.").arg(atual.Numero));
             LancarMovimentoEstorno(Banco, empresa, codigo, atual, TEstorno::Baixa, t.Conciliacao, Usuario);
-            // What the settlement overwrote comes back from what it kept; the status from the history.
-            ExecutarSQL(
-                Banco,
-                QStringLiteral(
-                    "update doc d set (docnum, docdpag, docbancod, docag, doccc, doc_conta_id, doc_cc_id, doctccod, "
-                    "docdonocxcod, docdonousuparcod, docdonodt, docobs, doc_cart_codigo, docsit, docdsit) = "
-                    "(select a.docnum, a.docdpag, a.docbancod, a.docag, a.doccc, a.doc_conta_id, a.doc_cc_id, "
-                    "a.doctccod, a.docdonocxcod, a.docdonousuparcod, a.docdonodt, a.docobs, a.doc_cart_codigo, "
-                    "a.docsit, a.docdsit from jsonb_populate_record(null::doc, b.dbadados) a) "
-                    "from (select dbadados from doc_baixa_anterior where dbaempparcod = :0 and dbadoccod = :1 "
-                    "order by dbad desc limit 1) b where d.docempparcod = :2 and d.doccod = :3"),
-                {empresa, codigo, empresa, codigo});
+            RestaurarDadosAnteriores(Banco, empresa, codigo);
             RestaurarStatusAnterior(Banco, empresa, codigo, Usuario);
         }
+        return 0;
+    });
+}
+
+void EstornarBaixaRestaurando(TDatabase& Banco, int Empresa, int Codigo, QChar Tipo, bool AnularOutros, int Usuario)
+{
+    EmTransacao(Banco, [&] {
+        TravarTitulos(Banco, {{Empresa, Codigo}});
+        const TTituloAtual atual = LerTitulo(Banco, Empresa, Codigo);
+        if (atual.Status != QLatin1String("BA"))
+            Recusar(QStringLiteral("O Documento: %1 não está baixado.").arg(atual.Numero));
+        const pg::Result mv = ExecutarSQL(Banco, QStringLiteral("select cxmvcod, cxmvcxcod from cxmv "
+                                                                "where cxmvdoccod = :0 and cxmvempparcod = :1 "
+                                                                "and cxmvtipo = :2 order by cxmvcod desc limit 1"),
+                                          {Codigo, Empresa, QString(Tipo)});
+        const pg::Result anterior = ExecutarSQL(Banco, QStringLiteral("select trim(docsdocsta) from docs "
+                                                                      "where docsdoccod = :0 and docsdocempparcod = :1 "
+                                                                      "and trim(docsdocsta) not in ('BA', '') "
+                                                                      "order by docsd desc limit 1"),
+                                                {Codigo, Empresa});
+        const QString status = anterior.rows() ? anterior.text(0, 0) : QStringLiteral("LA");
+        if (mv.rows()) {
+            const int movimento = mv.text(0, 0).toInt();
+            const pg::Result fechado = ExecutarSQL(Banco,
+                                                   QStringLiteral("select coalesce(max(f.cxfdfech)::date >= "
+                                                                  "(select docdbai::date from doc where docempparcod = "
+                                                                  ":0 and doccod = :1), false) from cxf f "
+                                                                  "where f.cxfcxcod = :2 and f.cxfcxempparcod = :3"),
+                                                   {Empresa, Codigo, mv.text(0, 1).toInt(), Empresa});
+            if (fechado.text(0, 0) == QLatin1String("t"))
+                Recusar(QStringLiteral("A baixa do documento: %1  não pode ser estornada, o caixa deste movimento já "
+                                       "está fechado.")
+                            .arg(Codigo));
+            if (status != QLatin1String("AN")) {
+                AlterarStatusMovimento(Banco, Empresa, movimento, QLatin1Char('X'),
+                                       QStringLiteral("Movimento referente a Estorno no Caixa."), Usuario);
+                if (AnularOutros) {
+                    const pg::Result outros = ExecutarSQL(Banco, QStringLiteral("select cxmvcod from cxmv "
+                                                                                "where cxmvdoccod = :0 and "
+                                                                                "cxmvempparcod = :1 and cxmvsta <> 'X' "
+                                                                                "order by cxmvcod"),
+                                                          {Codigo, Empresa});
+                    for (int i = 0; i < outros.rows(); ++i)
+                        AlterarStatusMovimento(Banco, Empresa, outros.text(i, 0).toInt(), QLatin1Char('X'),
+                                               QStringLiteral("Movimento referente a Estorno no Caixa."), Usuario);
+                }
+            }
+        }
+        RestaurarDadosAnteriores(Banco, Empresa, Codigo);
+        ExecutarSQL(Banco, QStringLiteral("update doc set docsta = :0, docdbai = null, docdpag = null, docjurosb = 0, "
+                                          "docdescb = 0, docdsta = localtimestamp, docfunparcod = :1 "
+                                          "where docempparcod = :2 and doccod = :3"),
+                    {status, Usuario, Empresa, Codigo});
+        GravarHistorico(Banco, Empresa, Codigo, Usuario);
         return 0;
     });
 }

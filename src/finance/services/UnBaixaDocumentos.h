@@ -101,6 +101,15 @@ struct TEstornoBaixa {
 };
 void EstornarBaixaDocumentos(TDatabase& Banco, const QList<TEstornoBaixa>& Titulos, int Usuario);
 
+// Reverses one title's settlement by restoring what it was, in a transaction of its own (or the caller's), the title
+// locked and still 'BA': its latest settlement movement of kind `Tipo` ('D' on payables, 'C' on receivables) is
+// voided with its history row - with `AnularOutros`, every other live movement of the title too - unless the title
+// goes back to 'AN'; the title back to its latest status other than 'BA' ('LA' when none), with what the
+// settlement overwrote and no settlement or payment date, discount or interest. Refused when that movement's desk
+// closed on or after the settlement day: "A baixa do documento: <doccod>  não pode ser estornada, o caixa deste
+// movimento já está fechado."
+void EstornarBaixaRestaurando(TDatabase& Banco, int Empresa, int Codigo, QChar Tipo, bool AnularOutros, int Usuario);
+
 // Reverses the advance of each title (company, code, amount), all 'AN': an 'EL' debit of the amount on the account
 // conf.confcontaestornoantecip, in the desk of the title's advance movement, dated that movement's reconciliation
 // date (`MesmaData`) or `Data`; the title back to its latest status other than 'BA', 'AN', 'EX' ('LA' when none)

@@ -250,6 +250,12 @@ const TLookup TipoCobrancaComercial({.Origem = "tc", .Chave = "tccod", .Descrico
 const TLookup TipoCobrancaCompra({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
                                   .Condicao = "tcdispcompra = 'S'"});
 const TLookup Conta({.Origem = "conta", .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}}});
+const TLookup ContaTituloFinanceiro(
+    {.Origem = "conta left join grupo_conta on gc_id = conta_gc_id", .Chave = {"conta_id", "Código"},
+     .Descricoes = {{"conta_descricao || coalesce(' (' || gc_descricao || ')', '') || ' - ' || case when conta_tipo "
+                     "in ('R','E') then 'Credito' else 'Debito' end",
+                     "Descrição"}},
+     .Condicao = "conta_showtela_cpr = 'S' and coalesce(conta_status, 'A') <> 'I'"});
 const TLookup CentroCustoAnalitico({.Origem = "centro_custo", .Chave = {"cc_id", "Código"},
                                     .Descricoes = {{"cc_descricao", "Descrição"}}, .Condicao = "cc_nivel in (2,3)",
                                     .Listagem = {{"cc_codigo", "CodInterno"}}});

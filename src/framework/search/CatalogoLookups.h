@@ -155,6 +155,7 @@ extern const TLookup TipoCobranca;
 extern const TLookup TipoCobrancaComercial;
 extern const TLookup TipoCobrancaCompra;    // collection types offered for purchases
 extern const TLookup Conta;
+extern const TLookup ContaTituloFinanceiro; // accounts offered on titles: "description (group) - Credito|Debito"
 extern const TLookup CentroCustoAnalitico;  // cost centres of levels 2 and 3
 extern const TLookup CentroCustoNivelMaximo; // cost centres of the company's deepest level
 extern const TLookup Zona;

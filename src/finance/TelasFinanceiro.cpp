@@ -1,0 +1,17 @@
+#include "TelasFinanceiro.h"
+
+#include "UnFormBaiEst.h"
+#include "UnFormBaiRC.h"
+#include "UnTelas.h"
+
+namespace tavoren {
+
+void InstalarTelasFinanceiro()
+{
+    RegistrarClasseTela(QStringLiteral("TFormBaiRC"), [] { return new TFormBaiRC; });
+    RegistrarClasseTela(QStringLiteral("TFormBaiEst"), [] { return new TFormBaiEst; });
+    RegistrarClasseTela(QStringLiteral("TFormBaiEstCP"), [] { return new TFormBaiEstCP; });
+    RegistrarClasseTela(QStringLiteral("TFormBaiEstCR"), [] { return new TFormBaiEstCR; });
+}
+
+} // namespace tavoren
