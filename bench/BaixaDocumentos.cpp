@@ -46,8 +46,11 @@ double Servico(int primeiro, int n)
         t.TipoCobranca = 1;
         lista.append(t);
     }
+    TOpcoesBaixa opcoes;
+    opcoes.Caixa = 1;
+    opcoes.Usuario = 1;
     const auto inicio = Relogio::now();
-    BaixarDocumentos(dbkuo(), lista, {.Caixa = 1, .Usuario = 1});
+    BaixarDocumentos(dbkuo(), lista, opcoes);
     return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
 }
 

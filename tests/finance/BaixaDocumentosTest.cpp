@@ -42,7 +42,13 @@ protected:
         t.TipoCobranca = 1;
         return t;
     }
-    TOpcoesBaixa opcoes() const { return {.Caixa = 1, .Usuario = 5}; }
+    TOpcoesBaixa opcoes() const
+    {
+        TOpcoesBaixa o;
+        o.Caixa = 1;
+        o.Usuario = 5;
+        return o;
+    }
     QString situacao()
     {
         return linhas("select string_agg(doccod || docsta, ' ' order by doccod) from doc") + QLatin1Char('|') +

@@ -48,7 +48,10 @@ protected:
             t.TipoCobranca = 1;
             lista << t;
         }
-        BaixarDocumentos(dbkuo(), lista, {.Caixa = caixa, .Usuario = 2});
+        TOpcoesBaixa o;
+        o.Caixa = caixa;
+        o.Usuario = 2;
+        BaixarDocumentos(dbkuo(), lista, o);
     }
     // The server's day.
     QDate hoje() { return QDate::fromString(valor("select current_date"), Qt::ISODate); }

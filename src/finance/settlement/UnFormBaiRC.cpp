@@ -1,5 +1,6 @@
 #include "UnFormBaiRC.h"
 
+#include "CatalogoLookups.h"
 #include "DBGrid.h"
 #include "EventosAcesso.h"
 #include "EventosConsulta.h"
@@ -60,6 +61,27 @@ TFormBaiRC::TFormBaiRC(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, fa
             d[QString::fromLatin1(nome)].OnChange = [this](TField& f) { aoMudarValores(f); };
         d[u"valor_pag"].OnChange = [this](TField&) { aoMudarValorPago(); };
         d[u"docdpag"].OnChange = [this](TField&) { aoMudarDataPagamento(); };
+        for (const char* nome : {"docbancod", "doc_conta_id", "doctccod"})
+            d[QString::fromLatin1(nome)].OnChange = [this](TField& f) { aoMudarCodigos(f); };
+        // A typed account must be one the direction may use.
+        d[u"doc_conta_id"].OnValidate = [this](TField& f) {
+            if (f.IsNull())
+                return;
+            if (!ExisteRegistro(QStringLiteral("select 1 from conta where conta_id = :0 and coalesce(conta_status, 'A') "
+                                               "<> 'I' and conta_tipo in (%1)")
+                                    .arg(Direcao() == QLatin1String("RECEBER") ? QStringLiteral("'E','R'")
+                                                                               : QStringLiteral("'D','I','C','S'")),
+                                f.AsInteger()))
+                throw EDatabaseError(QStringLiteral("Código \"Cod.Conta\" inexistente!"));
+        };
+        d[u"docbancod"].OnValidate = [](TField& f) {
+            if (!f.IsNull() && f.AsInteger() > 0 && !Lookups::Banco.Existe(f.AsInteger()))
+                throw EDatabaseError(QStringLiteral("Código \"Cod.Banco\" inexistente!"));
+        };
+        d[u"doctccod"].OnValidate = [](TField& f) {
+            if (!f.IsNull() && !Lookups::TipoCobranca.Existe(f.AsInteger()))
+                throw EDatabaseError(QStringLiteral("Código \"Cod.Cob\" inexistente!"));
+        };
         for (const char* nome : {"docv", "docdescb", "docjurosb", "docmultab", "valor_pag", "docdesc", "docjuros"})
             d[QString::fromLatin1(nome)].SetDisplayFormat(QStringLiteral("#,#00.00"));
     };
@@ -85,6 +107,8 @@ TFormBaiRC::TFormBaiRC(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, fa
     DBGridDoc->OnTitleClick = [this](TDBGrid&, TColumn& c) {
         if (c.Index() == 0)
             MarcarTodos();
+        else
+            buscar(QueryDoc, c);
     };
     DBGridDoc->OnDrawColumnCell = [this](TDBGrid& g, QPainter& p, const QRect& r, int linha, int, TColumn& c,
                                          bool selecionada) {
@@ -98,6 +122,23 @@ TFormBaiRC::TFormBaiRC(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, fa
         QueryDocQui[u"check"].SetAsString(QueryDocQui[u"check"].AsString() == QLatin1String("X") ? QStringLiteral(" ")
                                                                                                 : QStringLiteral("X"));
         QueryDocQui.Post();
+    };
+    DBGridDocQui->OnTitleClick = [this](TDBGrid&, TColumn& c) {
+        if (!QueryDocQui.Active() || QueryDocQui.IsEmpty())
+            return;
+        if (c.Index() > 0) {
+            buscar(QueryDocQui, c);
+            return;
+        }
+        const QString marca = c.TitleCaption() == QLatin1String("X") ? QStringLiteral(" ") : QStringLiteral("X");
+        TControlesDesligados guarda(QueryDocQui);
+        for (QueryDocQui.First(); !QueryDocQui.Eof(); QueryDocQui.Next()) {
+            QueryDocQui.Edit();
+            QueryDocQui[u"check"].SetAsString(marca);
+            QueryDocQui.Post();
+        }
+        QueryDocQui.First();
+        c.SetTitleCaption(marca);
     };
     for (QLineEdit* e : {EditNF, EditNFQ})
         TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
@@ -436,6 +477,34 @@ void TFormBaiRC::aoMudarDataPagamento()
     }
     m_recalculando = false;
     totalizar();
+}
+
+// A bank, account or payment type typed in the grid: its names follow.
+void TFormBaiRC::aoMudarCodigos(TField& Campo)
+{
+    const QVariant codigo = Campo.AsInteger();
+    if (Campo.FieldName() == QLatin1String("docbancod"))
+        QueryDoc[u"banco"].SetAsString(Lookups::Banco.Descricao(codigo));
+    else if (Campo.FieldName() == QLatin1String("doc_conta_id"))
+        QueryDoc[u"conta"].SetAsString(Lookups::Conta.Descricao(codigo));
+    else {
+        QueryDoc[u"cobranca"].SetAsString(Lookups::TipoCobranca.Descricao(codigo));
+        QueryDoc[u"cob"].SetAsString(AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod = :0"), codigo)
+                                         .toString());
+    }
+}
+
+// A column title clicked: the first row whose value starts with what the clerk types.
+void TFormBaiRC::buscar(TDataSet& Lista, TColumn& Coluna)
+{
+    if (!Lista.Active() || Lista.IsEmpty() || !Coluna.Field())
+        return;
+    QString texto;
+    if (!PerguntarTexto(QStringLiteral("Busca de Documentos"),
+                        QStringLiteral("Informe (o/a) ") + Coluna.TitleCaption() + QLatin1Char('.'), texto))
+        return;
+    if (!Lista.Locate(Coluna.Field()->FieldName(), texto.toUpper(), loCaseInsensitive | loPartialKey))
+        MostrarMensagem(QStringLiteral("Documento não encontrado."), tmInformacao);
 }
 
 void TFormBaiRC::AtribuirMesmoValor()

@@ -18,6 +18,7 @@
 
 namespace tavoren {
 
+class TColumn;
 class TDBGrid;
 
 class TFormBaiRC : public TFormBase {
@@ -77,6 +78,8 @@ private:
     void aoMudarValores(TField& Campo);
     void aoMudarValorPago();
     void aoMudarDataPagamento();
+    void aoMudarCodigos(TField& Campo);
+    void buscar(TDataSet& Lista, TColumn& Coluna);
     QList<int> vales();
 
     bool m_sugValorJuros = false, m_sugVencPagar = false, m_sugVencReceber = false;
