@@ -15,22 +15,22 @@ QString ElementoXML(const QString& nome, const QString& valor)
 namespace {
 
 // The text of a child element, '' when absent.
-QString Campo(xmlNodePtr pai, const char* nome)
+QString Campo(TNoXML pai, const char* nome)
 {
     return TDocumentoXML::Conteudo(TDocumentoXML::Filho(pai, nome));
 }
 
-int Inteiro(xmlNodePtr pai, const char* nome)
+int Inteiro(TNoXML pai, const char* nome)
 {
     return ConverterCampo(fcInteiro, QLatin1String(nome), Campo(pai, nome), false).toInt();
 }
 
-QDateTime DataHora(xmlNodePtr pai, const char* nome)
+QDateTime DataHora(TNoXML pai, const char* nome)
 {
     return ConverterCampo(fcDataHora, QLatin1String(nome), Campo(pai, nome), false).toDateTime();
 }
 
-QDate Data(xmlNodePtr pai, const char* nome)
+QDate Data(TNoXML pai, const char* nome)
 {
     return ConverterCampo(fcData, QLatin1String(nome), Campo(pai, nome), false).toDateTime().date();
 }
@@ -51,7 +51,7 @@ bool LerRaiz(const QString& xml, Ler&& ler)
         const TDocumentoXML doc(xml);
         if (doc.Elementos().empty())
             return false;
-        ler(doc.Elementos().front().no);
+        ler(doc.No(0));
         return true;
     } catch (const std::exception&) {
         return false;
@@ -90,7 +90,7 @@ QString TConsStatServ::GerarXML() const
 
 bool TRetConsStatServ::LerXml()
 {
-    return LerRaiz(XmlRetorno, [this](xmlNodePtr raiz) {
+    return LerRaiz(XmlRetorno, [this](TNoXML raiz) {
         versao = TDocumentoXML::Atributo(raiz, "versao");
         tpAmb = Ambiente(Campo(raiz, "tpAmb"));
         verAplic = Campo(raiz, "verAplic");
@@ -186,9 +186,9 @@ QString TConsCad::GerarXML() const
 
 bool TRetConsCad::LerXml()
 {
-    return LerRaiz(XmlRetorno, [this](xmlNodePtr raiz) {
+    return LerRaiz(XmlRetorno, [this](TNoXML raiz) {
         versao = TDocumentoXML::Atributo(raiz, "versao");
-        const xmlNodePtr inf = TDocumentoXML::Filho(raiz, "infCons");
+        const TNoXML inf = TDocumentoXML::Filho(raiz, "infCons");
         InfCad.Clear();
         if (!inf)
             return;
@@ -201,7 +201,7 @@ bool TRetConsCad::LerXml()
         IE = Campo(inf, "IE");
         dhCons = DataHora(inf, "dhCons");
         cUF = Inteiro(inf, "cUF");
-        for (xmlNodePtr c = inf->children; c; c = c->next) {
+        for (TNoXML c = inf.PrimeiroFilho(); c; c = c.Proximo()) {
             if (!TDocumentoXML::NomeIgual(c, "infCad"))
                 continue;
             TInfCadCollectionItem& i = *InfCad.New();
@@ -221,7 +221,7 @@ bool TRetConsCad::LerXml()
             i.dBaixa = Data(c, "dBaixa");
             i.IEUnica = Campo(c, "IEUnica");
             i.IEAtual = Campo(c, "IEAtual");
-            if (const xmlNodePtr ender = TDocumentoXML::Filho(c, "ender")) {
+            if (const TNoXML ender = TDocumentoXML::Filho(c, "ender")) {
                 i.xLgr = Campo(ender, "xLgr");
                 i.nro = Campo(ender, "nro");
                 i.xCpl = Campo(ender, "xCpl");

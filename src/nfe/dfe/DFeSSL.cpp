@@ -124,12 +124,7 @@ void JuntarMensagem(void* contexto, const char* formato, ...)
     *static_cast<QString*>(contexto) += QString::fromUtf8(buf);
 }
 
-QByteArrayView Texto(const xmlChar* s)
-{
-    return s ? QByteArrayView(reinterpret_cast<const char*>(s)) : QByteArrayView();
-}
-
-QByteArray Algoritmo(xmlNodePtr no)
+QByteArray Algoritmo(TNoXML no)
 {
     return TDocumentoXML::Atributo(no, "Algorithm").toUtf8();
 }
@@ -407,10 +402,9 @@ QString TDFeSSL::CertificadoBase64()
 
 namespace {
 
-bool EhAssinatura(xmlNodePtr no)
+bool EhAssinatura(TNoXML no)
 {
-    return no && no->type == XML_ELEMENT_NODE && Texto(no->name) == "Signature" && no->ns &&
-           Texto(no->ns->href) == kDsig;
+    return no && no.Documento()->Local(no.Indice()) == "Signature" && no.Documento()->Uri(no.Indice()) == kDsig;
 }
 
 // Digest of what a pass canonicalises into it.
@@ -676,18 +670,18 @@ bool TDFeSSL::VerificarAssinatura(const TDocumentoXML& doc, QString& msgErro, co
                 msgErro = QStringLiteral("Elemento <") + infElement + QStringLiteral("> não encontrado.");
                 return false;
             }
-            idProcurado = TDocumentoXML::Atributo(elementos[size_t(i)].no, atributoId);
+            idProcurado = TDocumentoXML::Atributo(doc.No(i), atributoId);
             porId = true;
         }
-        xmlNodePtr assinatura = nullptr;
-        xmlNodePtr signedInfo = nullptr;
-        xmlNodePtr referencia = nullptr;
+        TNoXML assinatura;
+        TNoXML signedInfo;
+        TNoXML referencia;
         for (const int i : doc.Procurar("Signature", 0, ultimo, false)) {
-            xmlNodePtr s = elementos[size_t(i)].no;
+            const TNoXML s = doc.No(i);
             if (!EhAssinatura(s))
                 continue;
-            xmlNodePtr si = TDocumentoXML::Filho(s, "SignedInfo", kDsig);
-            xmlNodePtr ref = TDocumentoXML::Filho(si, "Reference", kDsig);
+            const TNoXML si = TDocumentoXML::Filho(s, "SignedInfo", kDsig);
+            const TNoXML ref = TDocumentoXML::Filho(si, "Reference", kDsig);
             const QString uri = TDocumentoXML::Atributo(ref, "URI");
             if (porId && uri != (idProcurado.isEmpty() ? QString() : QLatin1Char('#') + idProcurado))
                 continue;
@@ -713,11 +707,8 @@ bool TDFeSSL::VerificarAssinatura(const TDocumentoXML& doc, QString& msgErro, co
                                                                                        : nullptr;
         bool envelopada = false;
         bool transformacoesOk = true;
-        for (xmlNodePtr t = TDocumentoXML::Filho(TDocumentoXML::Filho(referencia, "Transforms", kDsig), "Transform",
-                                                  kDsig);
-             t; t = t->next) {
-            if (t->type != XML_ELEMENT_NODE)
-                continue;
+        for (TNoXML t = TDocumentoXML::Filho(TDocumentoXML::Filho(referencia, "Transforms", kDsig), "Transform", kDsig);
+             t; t = t.Proximo()) {
             const QByteArray a = Algoritmo(t);
             envelopada = envelopada || a == kEnveloped;
             transformacoesOk = transformacoesOk && (a == kEnveloped || a == kC14N);
@@ -737,7 +728,7 @@ bool TDFeSSL::VerificarAssinatura(const TDocumentoXML& doc, QString& msgErro, co
         } else if (uri.startsWith(QLatin1Char('#'))) {
             const QString id = uri.mid(1);
             for (int i = 0; i <= ultimo; ++i) {
-                if (TDocumentoXML::AtributoSe(elementos[size_t(i)].no, atributoId) == id) {
+                if (TDocumentoXML::AtributoSe(doc.No(i), atributoId) == id) {
                     referido = i;
                     ++encontrados;
                 }
@@ -753,11 +744,11 @@ bool TDFeSSL::VerificarAssinatura(const TDocumentoXML& doc, QString& msgErro, co
         // one more pass over it.
         Resumo calculado(mdResumo);
         QByteArray si;
-        const int indiceSignedInfo = doc.Indice(signedInfo);
+        const int indiceSignedInfo = signedInfo.Indice();
         const QByteArray* canonicoReferido = doc.Canonico(referido);
         const QByteArray* canonicoSignedInfo = doc.Canonico(indiceSignedInfo);
         bool assinaturaFilha = false;
-        for (xmlNodePtr c = elementos[size_t(referido)].no->children; c; c = c->next)
+        for (TNoXML c = doc.No(referido).PrimeiroFilho(); c; c = c.Proximo())
             assinaturaFilha = assinaturaFilha || EhAssinatura(c);
         if (canonicoReferido && canonicoSignedInfo && (envelopada || !assinaturaFilha)) {
             calculado.saida(canonicoReferido->constData(), int(canonicoReferido->size()));
@@ -843,15 +834,20 @@ bool TDFeSSL::Validar(const QString& conteudoXML, const QString& arqSchema, QStr
         m_schemas.insert(info.absoluteFilePath(), s);
     }
     try {
-        const TDocumentoXML doc(conteudoXML);
-        if (doc.Elementos().empty()) {
+        // libxml2's validator walks its own tree, read as every outside text is (inside the wrapping element).
+        TLeituraXML::Opcoes opcoes;
+        opcoes.arvore = true;
+        TLeituraXML leitura(conteudoXML.toUtf8(), opcoes);
+        const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> arvore(leitura.TomarArvore(), &xmlFreeDoc);
+        xmlNodePtr primeiro = arvore ? xmlFirstElementChild(xmlDocGetRootElement(arvore.get())) : nullptr;
+        if (!primeiro) {
             msgErro = QStringLiteral("XML vazio");
             return false;
         }
         QString erros;
         xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(s->schema);
         xmlSchemaSetValidErrors(vctx, JuntarMensagem, JuntarMensagem, &erros);
-        const int rc = xmlSchemaValidateOneElement(vctx, doc.Elementos().front().no);
+        const int rc = xmlSchemaValidateOneElement(vctx, primeiro);
         xmlSchemaFreeValidCtxt(vctx);
         if (rc == 0)
             return true;

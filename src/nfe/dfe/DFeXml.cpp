@@ -328,6 +328,27 @@ struct TLeituraXML::Analise {
     };
     std::vector<Ativo> ativos;
 
+    const xmlChar* ultimaUri = nullptr; // names come from the parser's dictionary: one pointer per text
+    int indiceUltimaUri = -1;
+
+    int IndiceUri(const xmlChar* uri)
+    {
+        if (!uri)
+            return -1;
+        if (uri == ultimaUri)
+            return indiceUltimaUri;
+        auto& uris = leitura->m_uris;
+        const QByteArrayView v = Vista(uri);
+        int i = 0;
+        while (i < int(uris.size()) && uris[size_t(i)] != v)
+            ++i;
+        if (i == int(uris.size()))
+            uris.push_back(v.toByteArray());
+        ultimaUri = uri;
+        indiceUltimaUri = i;
+        return i;
+    }
+
     static Analise& De(void* ctx) { return *static_cast<Analise*>(static_cast<xmlParserCtxtPtr>(ctx)->_private); }
 
     TContextoCanonico Contexto() const
@@ -365,22 +386,41 @@ struct TLeituraXML::Analise {
         const qsizetype p = xmlByteConsumed(c);
         auto& lista = a.leitura->m_elementos;
         TElementoXML e;
-        e.no = a.opcoes->arvore ? c->node : nullptr;
         e.fimAbertura = (a.texto[p] == '/' ? p + 2 : p + 1) - a.deslocamento;
         e.inicio = UltimoMenor(a.texto, p) - a.deslocamento;
         e.pai = a.abertos.empty() ? -1 : a.abertos.back();
         const int indice = int(lista.size());
         e.ultimoDescendente = indice;
-        if (e.no)
-            e.no->_private = reinterpret_cast<void*>(quintptr(indice + 1));
+        const QByteArrayView vLocal = Vista(local);
+        const QByteArrayView vPrefixo = Vista(prefixo);
+        e.tamanhoPrefixo = int(vPrefixo.size());
+        e.tamanhoNome = int(vLocal.size() + (vPrefixo.isEmpty() ? 0 : vPrefixo.size() + 1));
+        e.uri = a.IndiceUri(uri);
+        if (a.opcoes->valores) {
+            auto& lidos = a.leitura->m_atributos;
+            e.primeiroAtributo = int(lidos.size());
+            for (int i = 0; i < nNs; ++i) {
+                const QByteArrayView p = Vista(ns[2 * i]);
+                lidos.push_back({p.isEmpty() ? QByteArray("xmlns") : "xmlns:" + p.toByteArray(),
+                                 Vista(ns[2 * i + 1]).toByteArray()});
+            }
+            for (int i = 0; i < nAtributos; ++i) {
+                const xmlChar** at = atributos + 5 * i;
+                const QByteArrayView p = Vista(at[1]);
+                lidos.push_back({p.isEmpty() ? Vista(at[0]).toByteArray() : p.toByteArray() + ':' + Vista(at[0]).toByteArray(),
+                                 ValorAtributo(at[3], at[4])});
+            }
+            e.nAtributos = int(lidos.size()) - e.primeiroAtributo;
+            e.texto = e.fimTexto = a.leitura->m_textos.size();
+        }
         a.abertos.push_back(indice);
         lista.push_back(e);
 
         TInicioElemento inicio;
         inicio.indice = indice;
         inicio.pai = e.pai;
-        inicio.local = Vista(local);
-        inicio.prefixo = Vista(prefixo);
+        inicio.local = vLocal;
+        inicio.prefixo = vPrefixo;
         inicio.uri = Vista(uri);
         inicio.nNamespaces = nNs;
         inicio.namespaces = ns;
@@ -426,6 +466,7 @@ struct TLeituraXML::Analise {
             e.fim = p - a.deslocamento;
             e.inicioFechamento = e.fim == e.fimAbertura ? e.fimAbertura : UltimoMenor(a.texto, p) - a.deslocamento;
             e.ultimoDescendente = int(lista.size()) - 1;
+            e.fimTexto = a.leitura->m_textos.size();
             for (auto it = a.ativos.begin(); it != a.ativos.end();) {
                 if (it->pulando == prof) {
                     it->pulando = -1;
@@ -457,6 +498,8 @@ struct TLeituraXML::Analise {
         }
         if (opcoes->aoTexto && !abertos.empty())
             opcoes->aoTexto(abertos.back(), t);
+        if (opcoes->valores && !abertos.empty())
+            leitura->m_textos.append(t);
     }
 
     static void Caracteres(void* ctx, const xmlChar* texto, int n)
@@ -484,12 +527,6 @@ struct TLeituraXML::Analise {
             if (ativo.pulando < 0)
                 ativo.canonizador->Instrucao(Vista(alvo), Vista(dados));
         }
-    }
-
-    static void Comentario(void* ctx, const xmlChar* texto)
-    {
-        if (De(ctx).opcoes->arvore)
-            xmlSAX2Comment(ctx, texto);
     }
 
     static void Doctype(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
@@ -541,7 +578,7 @@ TLeituraXML::TLeituraXML(const QByteArray& bytes, const Opcoes& opcoes)
     sax->ignorableWhitespace = &Analise::Caracteres;
     sax->cdataBlock = &Analise::CData;
     sax->processingInstruction = &Analise::Instrucao;
-    sax->comment = &Analise::Comentario;
+    sax->comment = opcoes.arvore ? &xmlSAX2Comment : nullptr;
     sax->internalSubset = &Analise::Doctype;
     sax->externalSubset = &Analise::Doctype;
     sax->entityDecl = nullptr;
@@ -561,9 +598,8 @@ TLeituraXML::TLeituraXML(const QByteArray& bytes, const Opcoes& opcoes)
     for (const auto& [nome, valor] : opcoes.contexto.atributosXml)
         analise.atributosXml.push_back({nome, valor, 0});
     ctxt->_private = &analise;
-    // No XML_PARSE_NOENT, DTDLOAD or DTDATTR: entities are not expanded, nothing outside is loaded. The tree is
-    // only read (COMPACT keeps short texts inside their nodes).
-    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT);
+    // No XML_PARSE_NOENT, DTDLOAD or DTDATTR: entities are not expanded, nothing outside is loaded; no tree.
+    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     xmlParseDocument(ctxt);
 
     const bool ok = ctxt->wellFormed && !analise.doctype;
@@ -600,7 +636,7 @@ xmlDocPtr TLeituraXML::TomarArvore()
     return std::exchange(m_doc, nullptr);
 }
 
-// ---- the tree ---------------------------------------------------------------------------------------------------
+// ---- the document ---------------------------------------------------------------------------------------------
 
 TDocumentoXML::TDocumentoXML(const QString& texto)
     : TDocumentoXML(texto.toUtf8())
@@ -616,7 +652,7 @@ TDocumentoXML::TDocumentoXML(QByteArray utf8, const QByteArray& atributoId)
     : m_bytes(std::move(utf8))
 {
     TLeituraXML::Opcoes opcoes;
-    opcoes.arvore = true;
+    opcoes.valores = true;
     // One buffer and sink per element kept; deques keep each where the pass was told it is.
     std::deque<std::pair<int, QByteArray>> canonicos;
     std::deque<TSaidaCanonica> saidas;
@@ -631,10 +667,12 @@ TDocumentoXML::TDocumentoXML(QByteArray utf8, const QByteArray& atributoId)
     }
     TLeituraXML leitura(m_bytes, opcoes);
     m_elementos = std::move(leitura.Elementos());
+    m_uris = std::move(leitura.Uris());
+    m_atributos = std::move(leitura.Atributos());
+    m_textos = std::move(leitura.Textos());
     m_chaves.reserve(m_elementos.size());
-    for (const Elemento& e : m_elementos)
-        m_chaves.push_back(ChaveDoNome(reinterpret_cast<const char*>(e.no->name)));
-    m_doc = leitura.TomarArvore();
+    for (int i = 0; i < int(m_elementos.size()); ++i)
+        m_chaves.push_back(ChaveDoNome(Local(i)));
     for (auto& [i, c] : canonicos)
         m_canonicos.insert(i, std::move(c));
 }
@@ -653,17 +691,71 @@ quint64 TDocumentoXML::ChaveDoNome(QByteArrayView local)
     return k;
 }
 
-TDocumentoXML::~TDocumentoXML()
+TDocumentoXML::~TDocumentoXML() = default;
+
+QByteArrayView TDocumentoXML::Nome(int i) const
 {
-    if (m_doc)
-        xmlFreeDoc(m_doc);
+    const Elemento& e = m_elementos[size_t(i)];
+    return QByteArrayView(m_bytes.constData() + e.inicio + 1, e.tamanhoNome);
 }
 
-int TDocumentoXML::Indice(xmlNodePtr no) const
+QByteArrayView TDocumentoXML::Local(int i) const
 {
-    if (!no || no->doc != m_doc || no->type != XML_ELEMENT_NODE || !no->_private)
-        return -1;
-    return int(reinterpret_cast<quintptr>(no->_private)) - 1;
+    const Elemento& e = m_elementos[size_t(i)];
+    const int de = e.tamanhoPrefixo > 0 ? e.tamanhoPrefixo + 1 : 0;
+    return QByteArrayView(m_bytes.constData() + e.inicio + 1 + de, e.tamanhoNome - de);
+}
+
+QByteArrayView TDocumentoXML::Prefixo(int i) const
+{
+    const Elemento& e = m_elementos[size_t(i)];
+    return QByteArrayView(m_bytes.constData() + e.inicio + 1, e.tamanhoPrefixo);
+}
+
+QByteArrayView TDocumentoXML::Uri(int i) const
+{
+    const int u = m_elementos[size_t(i)].uri;
+    return u < 0 ? QByteArrayView() : QByteArrayView(m_uris[size_t(u)]);
+}
+
+QByteArrayView TDocumentoXML::TextoDecodificado(int i) const
+{
+    const Elemento& e = m_elementos[size_t(i)];
+    return QByteArrayView(m_textos.constData() + e.texto, e.fimTexto - e.texto);
+}
+
+QString TDocumentoXML::Conteudo(int i) const
+{
+    const QByteArrayView t = TextoDecodificado(i);
+    return t.isEmpty() ? QString() : QString::fromUtf8(t).trimmed();
+}
+
+const QByteArray* TDocumentoXML::AtributoBruto(int i, QByteArrayView nome) const
+{
+    const Elemento& e = m_elementos[size_t(i)];
+    for (int a = e.primeiroAtributo; a < e.primeiroAtributo + e.nAtributos; ++a) {
+        if (m_atributos[size_t(a)].nome == nome)
+            return &m_atributos[size_t(a)].valor;
+    }
+    return nullptr;
+}
+
+TNoXML TNoXML::PrimeiroFilho() const
+{
+    if (m_indice < 0 || m_doc->Elementos()[size_t(m_indice)].ultimoDescendente == m_indice)
+        return {};
+    return TNoXML(m_doc, m_indice + 1);
+}
+
+TNoXML TNoXML::Proximo() const
+{
+    if (m_indice < 0)
+        return {};
+    const auto& elementos = m_doc->Elementos();
+    const int seguinte = elementos[size_t(m_indice)].ultimoDescendente + 1;
+    if (seguinte >= int(elementos.size()) || elementos[size_t(seguinte)].pai != elementos[size_t(m_indice)].pai)
+        return {};
+    return TNoXML(m_doc, seguinte);
 }
 
 QByteArray TDocumentoXML::Trecho(int i) const
@@ -695,7 +787,8 @@ const std::vector<int>& TDocumentoXML::PorNome(QByteArrayView nome) const
 {
     if (m_porNome.empty() && !m_elementos.empty()) {
         for (int i = 0; i < int(m_elementos.size()); ++i) {
-            const std::string_view local(reinterpret_cast<const char*>(m_elementos[size_t(i)].no->name));
+            const QByteArrayView l = Local(i);
+            const std::string_view local(l.data(), size_t(l.size()));
             auto it = m_porNome.find(local);
             if (it == m_porNome.end())
                 it = m_porNome.emplace(std::string(local), std::vector<int>()).first;
@@ -703,7 +796,7 @@ const std::vector<int>& TDocumentoXML::PorNome(QByteArrayView nome) const
         }
     }
     static const std::vector<int> nenhum;
-    const QByteArrayView l = Local(nome);
+    const QByteArrayView l = dfe::Local(nome);
     const auto it = m_porNome.find(std::string_view(l.data(), size_t(l.size())));
     return it == m_porNome.end() ? nenhum : it->second;
 }
@@ -721,7 +814,7 @@ void TDocumentoXML::Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool
         // Most elements are passed over by the first letters of their names, without reading the names.
         const quint64 chave = ChaveDoNome(nome);
         for (int i = primeiro; i <= ultimo; ++i) {
-            if (m_chaves[size_t(i)] == chave && NomeIgual(m_elementos[size_t(i)].no, nome, ignorarCaixa) && !achou(i))
+            if (m_chaves[size_t(i)] == chave && NomeIgual(No(i), nome, ignorarCaixa) && !achou(i))
                 return;
         }
         return;
@@ -729,7 +822,7 @@ void TDocumentoXML::Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool
     const std::vector<int>& candidatos = PorNome(nome);
     for (auto it = std::lower_bound(candidatos.begin(), candidatos.end(), primeiro);
          it != candidatos.end() && *it <= ultimo; ++it) {
-        if (NomeIgual(m_elementos[size_t(*it)].no, nome, ignorarCaixa) && !achou(*it))
+        if (NomeIgual(No(*it), nome, ignorarCaixa) && !achou(*it))
             return;
     }
 }
@@ -754,79 +847,44 @@ int TDocumentoXML::PrimeiroNomeado(QByteArrayView nome, int primeiro, int ultimo
     return r;
 }
 
-bool TDocumentoXML::NomeIgual(xmlNodePtr no, QByteArrayView nome, bool ignorarCaixa)
+bool TDocumentoXML::NomeIgual(TNoXML no, QByteArrayView nome, bool ignorarCaixa)
 {
-    if (!no || no->type != XML_ELEMENT_NODE)
+    if (!no)
         return false;
     const auto igual = [ignorarCaixa](QByteArrayView a, QByteArrayView b) {
         return ignorarCaixa ? IgualSemCaixa(a, b) : a == b;
     };
-    const QByteArrayView local(reinterpret_cast<const char*>(no->name));
+    const TDocumentoXML& doc = *no.Documento();
     const qsizetype doisPontos = nome.indexOf(':');
     if (doisPontos < 0)
-        return igual(local, nome);
-    const QByteArrayView prefixo = no->ns && no->ns->prefix ? QByteArrayView(reinterpret_cast<const char*>(no->ns->prefix))
-                                                            : QByteArrayView();
-    return igual(prefixo, nome.first(doisPontos)) && igual(local, nome.sliced(doisPontos + 1));
+        return igual(doc.Local(no.Indice()), nome);
+    return igual(doc.Prefixo(no.Indice()), nome.first(doisPontos)) && igual(doc.Local(no.Indice()), nome.sliced(doisPontos + 1));
 }
 
-QString TDocumentoXML::Conteudo(xmlNodePtr no)
+QString TDocumentoXML::Conteudo(TNoXML no)
 {
-    if (!no)
-        return {};
-    xmlChar* c = xmlNodeGetContent(no);
-    const QString r = QString::fromUtf8(reinterpret_cast<const char*>(c)).trimmed();
-    xmlFree(c);
-    return r;
+    return no ? no.Documento()->Conteudo(no.Indice()) : QString();
 }
 
-QString TDocumentoXML::Atributo(xmlNodePtr no, QByteArrayView nome)
+QString TDocumentoXML::Atributo(TNoXML no, QByteArrayView nome)
 {
     return AtributoSe(no, nome).value_or(QString());
 }
 
-std::optional<QString> TDocumentoXML::AtributoSe(xmlNodePtr no, QByteArrayView nome)
+std::optional<QString> TDocumentoXML::AtributoSe(TNoXML no, QByteArrayView nome)
 {
-    if (!no || no->type != XML_ELEMENT_NODE)
-        return std::nullopt;
-    if (nome == "xmlns" || nome.startsWith("xmlns:")) {
-        const QByteArrayView prefixo = nome == "xmlns" ? QByteArrayView() : nome.sliced(6);
-        for (xmlNsPtr ns = no->nsDef; ns; ns = ns->next) {
-            const QByteArrayView p = ns->prefix ? QByteArrayView(reinterpret_cast<const char*>(ns->prefix))
-                                                : QByteArrayView();
-            if (p == prefixo)
-                return QString::fromUtf8(reinterpret_cast<const char*>(ns->href));
-        }
-        return std::nullopt;
-    }
-    for (xmlAttrPtr a = no->properties; a; a = a->next) {
-        const QByteArrayView local(reinterpret_cast<const char*>(a->name));
-        const QByteArrayView prefixo = a->ns && a->ns->prefix ? QByteArrayView(reinterpret_cast<const char*>(a->ns->prefix))
-                                                              : QByteArrayView();
-        const bool igual = prefixo.isEmpty()
-                               ? local == nome
-                               : nome.size() == prefixo.size() + 1 + local.size() && nome.startsWith(prefixo) &&
-                                     nome[prefixo.size()] == ':' && nome.endsWith(local);
-        if (!igual)
-            continue;
-        xmlChar* v = xmlNodeListGetString(no->doc, a->children, 1);
-        const QString r = QString::fromUtf8(reinterpret_cast<const char*>(v));
-        xmlFree(v);
-        return r;
-    }
-    return std::nullopt;
+    const QByteArray* v = no ? no.Documento()->AtributoBruto(no.Indice(), nome) : nullptr;
+    return v ? std::optional<QString>(QString::fromUtf8(*v)) : std::nullopt;
 }
 
-xmlNodePtr TDocumentoXML::Filho(xmlNodePtr no, QByteArrayView nome, const char* nameSpace)
+TNoXML TDocumentoXML::Filho(TNoXML no, QByteArrayView nome, const char* nameSpace)
 {
-    for (xmlNodePtr c = no ? no->children : nullptr; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE || QByteArrayView(reinterpret_cast<const char*>(c->name)) != nome)
-            continue;
-        if (nameSpace && !(c->ns && c->ns->href && std::strcmp(reinterpret_cast<const char*>(c->ns->href), nameSpace) == 0))
-            continue;
-        return c;
+    for (TNoXML c = no.PrimeiroFilho(); c; c = c.Proximo()) {
+        const TDocumentoXML& doc = *c.Documento();
+        if (doc.Local(c.Indice()) == nome && (!nameSpace || doc.Uri(c.Indice()) == QByteArrayView(nameSpace)))
+            return c;
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace tavoren::dfe

@@ -23,15 +23,30 @@
 
 namespace tavoren::dfe {
 
-// Where an element stands in the bytes read.
+// Where an element stands in the bytes read, and what the pass kept of it.
 struct TElementoXML {
-    xmlNodePtr no = nullptr;        // its node, when a tree was built
-    qsizetype inicio = 0;           // '<' of the opening tag
+    qsizetype inicio = 0;           // '<' of the opening tag (its qualified name follows)
     qsizetype fimAbertura = 0;      // just after the opening tag
     qsizetype inicioFechamento = 0; // '<' of the closing tag (= fimAbertura for an empty-element tag)
     qsizetype fim = 0;              // just after the closing tag
     int pai = -1;                   // index of the parent element, -1 at the top of the text
     int ultimoDescendente = 0;      // index of the last element inside it (its own index when none)
+    int tamanhoNome = 0;            // of the qualified name
+    int tamanhoPrefixo = 0;         // of the prefix, 0 when none
+    int uri = -1;                   // its namespace in TLeituraXML::Uris(), -1 when none
+    // With Opcoes::valores: its attributes and namespace declarations in TLeituraXML::Atributos(), and its text
+    // (that of its descendants included, in document order) in TLeituraXML::Textos().
+    int primeiroAtributo = 0;
+    int nAtributos = 0;
+    qsizetype texto = 0;
+    qsizetype fimTexto = 0;
+};
+
+// An attribute as the pass kept it: the qualified name as written ("xmlns" / "xmlns:p" for a namespace
+// declaration) and the value decoded.
+struct TAtributoXML {
+    QByteArray nome;
+    QByteArray valor;
 };
 
 // What an element inherits from around the text it is read in: the namespaces in scope (prefix, '' for the
@@ -69,6 +84,9 @@ struct TInicioElemento {
 class TLeituraXML {
 public:
     struct Opcoes {
+        // Keeps the elements' attributes and texts (TElementoXML::primeiroAtributo, texto).
+        bool valores = false;
+        // Builds libxml2's tree as well (for its schema validator), under the wrapping element.
         bool arvore = false;
         // Namespaces and xml: attributes in force around the text.
         TContextoCanonico contexto;
@@ -88,16 +106,46 @@ public:
     TLeituraXML& operator=(const TLeituraXML&) = delete;
 
     std::vector<TElementoXML>& Elementos() { return m_elementos; }
+    std::vector<QByteArray>& Uris() { return m_uris; }
+    std::vector<TAtributoXML>& Atributos() { return m_atributos; }
+    QByteArray& Textos() { return m_textos; }
     // The tree (with Opcoes::arvore), handed over to the caller.
     xmlDocPtr TomarArvore();
 
 private:
     struct Analise;
     std::vector<TElementoXML> m_elementos;
+    std::vector<QByteArray> m_uris;
+    std::vector<TAtributoXML> m_atributos;
+    QByteArray m_textos;
     xmlDocPtr m_doc = nullptr;
 };
 
-// A text read into a tree, for reading values and cutting groups.
+class TDocumentoXML;
+
+// An element of a TDocumentoXML (which must outlive it); false when there is none.
+class TNoXML {
+public:
+    TNoXML() = default;
+    TNoXML(const TDocumentoXML* doc, int indice)
+        : m_doc(doc)
+        , m_indice(doc ? indice : -1)
+    {
+    }
+    explicit operator bool() const { return m_indice >= 0; }
+    int Indice() const { return m_indice; }
+    const TDocumentoXML* Documento() const { return m_doc; }
+    // Its first child element, the next element beside it: none at the end.
+    TNoXML PrimeiroFilho() const;
+    TNoXML Proximo() const;
+
+private:
+    const TDocumentoXML* m_doc = nullptr;
+    int m_indice = -1;
+};
+
+// A text read once, for reading values and cutting groups: the elements with their names, attributes and texts
+// as the pass gave them (no tree is built).
 class TDocumentoXML {
 public:
     using Elemento = TElementoXML;
@@ -115,10 +163,14 @@ public:
 
     // The UTF-8 text every offset refers to.
     const QByteArray& Bytes() const { return m_bytes; }
-    xmlDocPtr Doc() const { return m_doc; }
     // Every element in document order (an element's descendants follow it up to ultimoDescendente).
     const std::vector<Elemento>& Elementos() const { return m_elementos; }
-    int Indice(xmlNodePtr no) const; // -1 for a node that is no element of this document
+    TNoXML No(int i) const { return TNoXML(this, i >= 0 && i < int(m_elementos.size()) ? i : -1); }
+    // Element i's names as written and its namespace ('' when none).
+    QByteArrayView Nome(int i) const;
+    QByteArrayView Local(int i) const;
+    QByteArrayView Prefixo(int i) const;
+    QByteArrayView Uri(int i) const;
     // The canonical form of element i kept while parsing, or null.
     const QByteArray* Canonico(int i) const;
     // The original text of element i, tags included.
@@ -137,21 +189,30 @@ public:
     static quint64 ChaveDoNome(QByteArrayView local);
     quint64 Chave(int i) const { return m_chaves[size_t(i)]; } // that of element i
 
-    // Helpers on the tree.
-    static bool NomeIgual(xmlNodePtr no, QByteArrayView nome, bool ignorarCaixa = false);
-    static QString Conteudo(xmlNodePtr no); // text of the element, entities decoded, trimmed
-    static QString Atributo(xmlNodePtr no, QByteArrayView nome); // '' when absent
+    // The element's text (its descendants' included), decoded and trimmed.
+    QString Conteudo(int i) const;
+    // Its text decoded, untrimmed, as the pass kept it.
+    QByteArrayView TextoDecodificado(int i) const;
     // The attribute (qualified name as written; "xmlns" / "xmlns:p" read the namespace declarations), or nothing.
-    static std::optional<QString> AtributoSe(xmlNodePtr no, QByteArrayView nome);
-    static xmlNodePtr Filho(xmlNodePtr no, QByteArrayView nome, const char* nameSpace = nullptr);
+    const QByteArray* AtributoBruto(int i, QByteArrayView nome) const;
+
+    // Helpers on an element; a missing element gives nothing.
+    static bool NomeIgual(TNoXML no, QByteArrayView nome, bool ignorarCaixa = false);
+    static QString Conteudo(TNoXML no);
+    static QString Atributo(TNoXML no, QByteArrayView nome); // '' when absent
+    static std::optional<QString> AtributoSe(TNoXML no, QByteArrayView nome);
+    // Its first child element named `nome` (local name; in namespace `nameSpace` when given).
+    static TNoXML Filho(TNoXML no, QByteArrayView nome, const char* nameSpace = nullptr);
 
 private:
     // The elements whose local name is that of `nome`, without regard to ASCII case.
     const std::vector<int>& PorNome(QByteArrayView nome) const;
 
     QByteArray m_bytes;
-    xmlDocPtr m_doc = nullptr;
     std::vector<Elemento> m_elementos;
+    std::vector<QByteArray> m_uris;
+    std::vector<TAtributoXML> m_atributos;
+    QByteArray m_textos;
     std::vector<quint64> m_chaves; // per element, the first letters of its local name (Nomeados)
     // Local names hashed and compared without regard to ASCII case, looked up without copying the name asked.
     struct THashNome {

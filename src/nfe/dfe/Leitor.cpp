@@ -348,10 +348,9 @@ QString TLeitor::ExtrairGrupo(int nivel, const QString& abertura, const QString&
     int achado = -1;
     int restantes = ocorrencia;
     pai.doc->Nomeados(a.nome, pai.primeiro, pai.ultimo, false, [&](int i) {
-        const xmlNodePtr no = pai.doc->Elementos()[size_t(i)].no;
         bool confere = true;
         for (const auto& [nome, valor] : a.atributos)
-            confere = confere && TDocumentoXML::AtributoSe(no, nome) == valor;
+            confere = confere && TDocumentoXML::AtributoSe(pai.doc->No(i), nome) == valor;
         if (confere && --restantes == 0)
             achado = i;
         return achado < 0;
@@ -372,17 +371,9 @@ QString TLeitor::ExtrairGrupo(int nivel, const QString& abertura, const QString&
 QString TLeitor::ConteudoDe(const TDocumentoXML& doc, int indice)
 {
     const TDocumentoXML::Elemento& e = doc.Elementos()[size_t(indice)];
-    const xmlNodePtr unico = e.no->children;
-    if (!unico)
-        return {};
-    if (!unico->next && (unico->type == XML_TEXT_NODE || unico->type == XML_CDATA_SECTION_NODE))
-        return QString::fromUtf8(reinterpret_cast<const char*>(unico->content)).trimmed();
-    for (xmlNodePtr c = e.no->children; c; c = c->next) {
-        if (c->type == XML_ELEMENT_NODE)
-            return QString::fromUtf8(doc.Bytes().constData() + e.fimAbertura, e.inicioFechamento - e.fimAbertura)
-                .trimmed();
-    }
-    return TDocumentoXML::Conteudo(e.no);
+    if (e.ultimoDescendente > indice)
+        return QString::fromUtf8(doc.Bytes().constData() + e.fimAbertura, e.inicioFechamento - e.fimAbertura).trimmed();
+    return doc.Conteudo(indice);
 }
 
 QVariant TLeitor::LerCampo(TdfeFormatoCampo tipo, const QString& tag, const QString& parar)
@@ -430,7 +421,7 @@ QString TLeitor::LerAtributo(const QString& atributo, const QString& tag)
     }
     const QByteArray chave = nome.toUtf8();
     for (int i = de; i <= v.ultimo; ++i) {
-        if (const auto valor = TDocumentoXML::AtributoSe(v.doc->Elementos()[size_t(i)].no, chave))
+        if (const auto valor = TDocumentoXML::AtributoSe(v.doc->No(i), chave))
             return valor->trimmed();
     }
     return {};

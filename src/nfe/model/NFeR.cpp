@@ -145,7 +145,7 @@ QString TNFeR::Atributo(QByteArrayView atributo, QByteArrayView tag) const
             de = e;
     }
     for (int i = de; i <= m_grupo.ultimo; ++i) {
-        if (const auto valor = TDocumentoXML::AtributoSe(m_doc->Elementos()[size_t(i)].no, atributo))
+        if (const auto valor = TDocumentoXML::AtributoSe(m_doc->No(i), atributo))
             return valor->trimmed();
     }
     return {};

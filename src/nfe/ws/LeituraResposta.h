@@ -9,17 +9,17 @@
 
 namespace tavoren::nfe::resposta {
 
-inline QString Campo(xmlNodePtr pai, const char* nome)
+inline QString Campo(dfe::TNoXML pai, const char* nome)
 {
     return dfe::TDocumentoXML::Conteudo(dfe::TDocumentoXML::Filho(pai, nome));
 }
 
-inline int Inteiro(xmlNodePtr pai, const char* nome)
+inline int Inteiro(dfe::TNoXML pai, const char* nome)
 {
     return Campo(pai, nome).toInt();
 }
 
-inline QDateTime DataHora(xmlNodePtr pai, const char* nome)
+inline QDateTime DataHora(dfe::TNoXML pai, const char* nome)
 {
     return dfe::ConverterCampo(dfe::fcDataHora, QLatin1String(nome), Campo(pai, nome), false).toDateTime();
 }

@@ -114,7 +114,7 @@ bool TRetConsSitNFe::LerXml()
         const dfe::TDocumentoXML doc(XmlRetorno);
         if (doc.Elementos().empty())
             return false;
-        const xmlNodePtr raiz = doc.Elementos().front().no;
+        const dfe::TNoXML raiz = doc.No(0);
         versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
         tpAmb = Ambiente(Campo(raiz, "tpAmb"));
         verAplic = Campo(raiz, "verAplic");
@@ -125,14 +125,14 @@ bool TRetConsSitNFe::LerXml()
         chNFe = Campo(raiz, "chNFe");
         nRec = Campo(raiz, "nRec");
         // An asynchronous sending's receipt comes in its own group.
-        if (const xmlNodePtr infRec = dfe::TDocumentoXML::Filho(raiz, "infRec")) {
+        if (const dfe::TNoXML infRec = dfe::TDocumentoXML::Filho(raiz, "infRec")) {
             nRec = Campo(infRec, "nRec");
             dhRecbto = DataHora(infRec, "dhRecbto");
             tMed = Inteiro(infRec, "tMed");
         }
         const int ultimo = int(doc.Elementos().size()) - 1;
         for (const int i : doc.Procurar("protNFe", 0, ultimo, false)) {
-            const xmlNodePtr inf = dfe::TDocumentoXML::Filho(doc.Elementos()[size_t(i)].no, "infProt");
+            const dfe::TNoXML inf = dfe::TDocumentoXML::Filho(doc.No(i), "infProt");
             if (!inf)
                 continue;
             TProtDFeCollectionItem& p = *protNFe.New();
@@ -150,7 +150,7 @@ bool TRetConsSitNFe::LerXml()
             p.xMsg = Campo(inf, "xMsg");
         }
         if (const int i = doc.PrimeiroNomeado("infCanc", 0, ultimo, false); i >= 0) {
-            const xmlNodePtr inf = doc.Elementos()[size_t(i)].no;
+            const dfe::TNoXML inf = doc.No(i);
             cStatCanc = Inteiro(inf, "cStat");
             nProtCanc = Campo(inf, "nProt");
             dhRecbtoCanc = DataHora(inf, "dhRecbto");
@@ -754,7 +754,7 @@ bool TNFeConsulta::TratarResposta()
                                             false);
         if (ret < 0)
             continue;
-        const xmlNodePtr inf = doc.Elementos()[size_t(ret)].no;
+        const dfe::TNoXML inf = doc.No(ret);
         const QString tipo = Campo(inf, "tpEvento");
         if (tipo == u"110111"_s || tipo == u"110112"_s) {
             cancelada = true;
@@ -808,7 +808,7 @@ void TNFeConsulta::SalvarEventos()
         const int inf = doc.PrimeiroNomeado("infEvento", 0, ultimo, false);
         if (inf < 0)
             continue;
-        const xmlNodePtr no = doc.Elementos()[size_t(inf)].no;
+        const dfe::TNoXML no = doc.No(inf);
         // The file is named by the digits the Id stands for; any other Id names nothing.
         const QString digitos = DigitosDoIdEvento(dfe::TDocumentoXML::Atributo(no, "Id"));
         if (digitos.isEmpty()) {

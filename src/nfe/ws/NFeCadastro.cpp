@@ -166,14 +166,14 @@ bool TAdministrarCSCNFCe::TratarResposta()
     const dfe::TDocumentoXML doc(RetWS);
     if (doc.Elementos().empty())
         return false;
-    const xmlNodePtr raiz = doc.Elementos().front().no;
+    const dfe::TNoXML raiz = doc.No(0);
     versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
     TpAmb = Ambiente(Campo(raiz, "tpAmb"));
     cStat = Inteiro(raiz, "cStat");
     xMotivo = Campo(raiz, "xMotivo");
     Msg = xMotivo;
-    for (xmlNodePtr filho = raiz->children; filho; filho = filho->next)
-        if (filho->type == XML_ELEMENT_NODE && dfe::TDocumentoXML::NomeIgual(filho, "dadosCsc"))
+    for (dfe::TNoXML filho = raiz.PrimeiroFilho(); filho; filho = filho.Proximo())
+        if (dfe::TDocumentoXML::NomeIgual(filho, "dadosCsc"))
             dadosCsc << TRetDadosCsc{Inteiro(filho, "idCsc"), Campo(filho, "codigoCsc")};
     return cStat >= 150 && cStat <= 153;
 }

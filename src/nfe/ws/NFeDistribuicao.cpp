@@ -85,7 +85,7 @@ bool TDistribuicaoDFe::TratarResposta()
     int raizIndice = doc.PrimeiroNomeado("retDistDFeInt", 0, ultimo, false);
     if (raizIndice < 0)
         return false;
-    const xmlNodePtr raiz = doc.Elementos()[size_t(raizIndice)].no;
+    const dfe::TNoXML raiz = doc.No(raizIndice);
     versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
     TpAmb = Ambiente(Campo(raiz, "tpAmb"));
     verAplic = Campo(raiz, "verAplic");
@@ -96,7 +96,7 @@ bool TDistribuicaoDFe::TratarResposta()
     maxNSU = Campo(raiz, "maxNSU");
     Msg = xMotivo;
     for (const int i : doc.Procurar("docZip", raizIndice, ultimo, false)) {
-        const xmlNodePtr no = doc.Elementos()[size_t(i)].no;
+        const dfe::TNoXML no = doc.No(i);
         TDocZipNFe d;
         d.NSU = dfe::TDocumentoXML::Atributo(no, "NSU");
         d.schema = dfe::TDocumentoXML::Atributo(no, "schema");
@@ -119,7 +119,7 @@ void TDistribuicaoDFe::Arquivar(TDocZipNFe& d)
     const int ultimo = int(doc.Elementos().size()) - 1;
     auto texto = [&](const char* nome) {
         const int i = doc.PrimeiroNomeado(nome, 0, ultimo, false);
-        return i < 0 ? QString() : dfe::TDocumentoXML::Conteudo(doc.Elementos()[size_t(i)].no);
+        return i < 0 ? QString() : dfe::TDocumentoXML::Conteudo(doc.No(i));
     };
     auto recusar = [&](const QString& porque) { Recusados << d.NSU + u": "_s + porque; };
     const QString chave = texto("chNFe");
@@ -144,7 +144,7 @@ void TDistribuicaoDFe::Arquivar(TDocZipNFe& d)
         tipoEvento = dfe::StrToTpEventoNFe(ok, codigo);
     } else if (tipo == u"procEventoNFe"_s) {
         const int inf = doc.PrimeiroNomeado("infEvento", 0, ultimo, false);
-        const QString id = inf < 0 ? QString() : dfe::TDocumentoXML::Atributo(doc.Elementos()[size_t(inf)].no, "Id");
+        const QString id = inf < 0 ? QString() : dfe::TDocumentoXML::Atributo(doc.No(inf), "Id");
         if (DigitosDoIdEvento(id).isEmpty())
             return recusar(u"Id de evento inválido"_s);
         nome = DigitosDoIdEvento(id) + u"-procEventoNFe.xml"_s;
@@ -157,7 +157,7 @@ void TDistribuicaoDFe::Arquivar(TDocZipNFe& d)
     TArquivosConfNFe& arquivos = ConfiguracoesNFe.Arquivos();
     QDateTime data = QDateTime::currentDateTime();
     if (arquivos.EmissaoPathNFe) {
-        const QDateTime emissao = DataHora(doc.Elementos().front().no, "dhEmi");
+        const QDateTime emissao = DataHora(doc.No(0), "dhEmi");
         if (emissao.isValid())
             data = emissao;
     }

@@ -224,7 +224,7 @@ void TNFeEnvEvento::Validar()
             continue;
         const dfe::TElementoXML& d = doc.Elementos()[size_t(det)];
         const QString detalhe = u"<detEvento "_s + kAtributoNameSpaceNFe +
-                                AtributoXML(u"versao"_s, dfe::TDocumentoXML::Atributo(d.no, "versao")) + u'>' +
+                                AtributoXML(u"versao"_s, dfe::TDocumentoXML::Atributo(doc.No(det), "versao")) + u'>' +
                                 QString::fromUtf8(doc.Bytes().mid(d.fimAbertura, d.inicioFechamento - d.fimAbertura)) +
                                 u"</detEvento>"_s;
         if (!VUVuNFe.SSL.Validar(detalhe, VUVuNFe.GerarNomeArqSchemaEvento(schema, 1.0), erro))
@@ -240,7 +240,7 @@ bool TNFeEnvEvento::TratarResposta()
     const dfe::TDocumentoXML doc(RetWS);
     if (doc.Elementos().empty())
         return false;
-    const xmlNodePtr raiz = doc.Elementos().front().no;
+    const dfe::TNoXML raiz = doc.No(0);
     versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
     verAplic = Campo(raiz, "verAplic");
     cStat = Inteiro(raiz, "cStat");
@@ -249,7 +249,7 @@ bool TNFeEnvEvento::TratarResposta()
     Msg = xMotivo;
     const int ultimo = int(doc.Elementos().size()) - 1;
     for (const int i : doc.Procurar("retEvento", 0, ultimo, false)) {
-        const xmlNodePtr inf = dfe::TDocumentoXML::Filho(doc.Elementos()[size_t(i)].no, "infEvento");
+        const dfe::TNoXML inf = dfe::TDocumentoXML::Filho(doc.No(i), "infEvento");
         if (!inf)
             continue;
         TRetInfEventoNFe r;

@@ -30,10 +30,10 @@ bool TRetInutNFe::LerXml()
         const dfe::TDocumentoXML doc(XmlRetorno);
         if (doc.Elementos().empty())
             return false;
-        const xmlNodePtr raiz = doc.Elementos().front().no;
+        const dfe::TNoXML raiz = doc.No(0);
         versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
-        xmlNodePtr inf = dfe::TDocumentoXML::Filho(raiz, "infInut");
-        if (const xmlNodePtr ret = dfe::TDocumentoXML::Filho(raiz, "retInutNFe"))
+        dfe::TNoXML inf = dfe::TDocumentoXML::Filho(raiz, "infInut");
+        if (const dfe::TNoXML ret = dfe::TDocumentoXML::Filho(raiz, "retInutNFe"))
             inf = dfe::TDocumentoXML::Filho(ret, "infInut");
         if (!inf)
             return true;

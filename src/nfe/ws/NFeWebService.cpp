@@ -148,7 +148,7 @@ void TNFeEnvioWebService::DefinirDadosMsg()
 {
     const dfe::TDocumentoXML doc(XMLEnvio);
     if (!doc.Elementos().empty())
-        Versao = dfe::TDocumentoXML::Atributo(doc.Elementos().front().no, "versao");
+        Versao = dfe::TDocumentoXML::Atributo(doc.No(0), "versao");
     DadosMsg = XMLEnvio;
 }
 
