@@ -35,7 +35,23 @@ using TdfeTabela = std::span<const TdfeCodigoEnum<E>>;
 namespace detalhe {
 inline bool CodigoIgual(const QString& texto, const char* codigo)
 {
-    return texto.compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0;
+    // Every entry of a table is compared: ASCII letters are matched here, and only a character beyond ASCII goes
+    // to Qt's comparison (which folds the case of every script).
+    const QLatin1String c(codigo);
+    if (texto.size() != c.size())
+        return false;
+    for (qsizetype i = 0; i < c.size(); ++i) {
+        const char16_t t = texto[i].unicode();
+        const char16_t k = c[i].unicode();
+        if (t == k)
+            continue;
+        if (t >= 0x80 || k >= 0x80)
+            return texto.compare(c, Qt::CaseInsensitive) == 0;
+        const auto minuscula = [](char16_t x) { return x >= u'A' && x <= u'Z' ? char16_t(x + 32) : x; };
+        if (minuscula(t) != minuscula(k))
+            return false;
+    }
+    return true;
 }
 } // namespace detalhe
 

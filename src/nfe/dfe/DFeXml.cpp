@@ -52,6 +52,13 @@ QByteArrayView Vista(const xmlChar* s)
     return s ? QByteArrayView(reinterpret_cast<const char*>(s)) : QByteArrayView();
 }
 
+// Bytes of the text the parser has gone through (what xmlByteConsumed gives for a text read without conversion).
+qsizetype Consumidos(xmlParserCtxtPtr c)
+{
+    const xmlParserInputPtr in = c->input;
+    return qsizetype(in->consumed) + (in->cur - in->base);
+}
+
 qsizetype UltimoMenor(const char* texto, qsizetype antes)
 {
     const void* p = memrchr(texto, '<', size_t(antes));
@@ -88,7 +95,6 @@ public:
         : m_saida(saida)
         , m_herdado(std::move(herdado))
     {
-        m_buffer.reserve(kBloco + 1024);
         for (const auto& [p, uri] : m_herdado.namespaces)
             m_escopo.push_back({p, uri, -1});
     }
@@ -98,6 +104,13 @@ public:
     void Abrir(const TInicioElemento& e)
     {
         const int d = m_prof++;
+        if (d > 0 && e.nNamespaces == 0 && e.nAtributos == 0) {
+            // Most elements: nothing to declare, sort or escape.
+            Anexar('<');
+            Nome(e.prefixo, e.local);
+            Anexar('>');
+            return;
+        }
         for (int i = 0; i < e.nNamespaces; ++i)
             m_escopo.push_back({Vista(e.namespaces[2 * i]).toByteArray(), Vista(e.namespaces[2 * i + 1]).toByteArray(), d});
 
@@ -170,7 +183,7 @@ public:
             Valor(a.valor);
             Anexar('"');
         }
-        Escrever(">");
+        Anexar(">");
     }
 
     void Fechar(QByteArrayView local, QByteArrayView prefixo)
@@ -178,7 +191,7 @@ public:
         const int d = --m_prof;
         Anexar("</");
         Nome(prefixo, local);
-        Escrever(">");
+        Anexar(">");
         while (!m_escopo.empty() && m_escopo.back().prof == d)
             m_escopo.pop_back();
         while (!m_escritos.empty() && m_escritos.back().prof == d)
@@ -187,12 +200,7 @@ public:
             Descarregar();
     }
 
-    void Texto(QByteArrayView t)
-    {
-        Escapado(t, false);
-        if (m_buffer.size() >= kBloco)
-            Descarregar();
-    }
+    void Texto(QByteArrayView t) { Escapado(t, false); }
 
     void Instrucao(QByteArrayView alvo, QByteArrayView dados)
     {
@@ -202,11 +210,11 @@ public:
             Anexar(' ');
             Anexar(dados);
         }
-        Escrever("?>");
+        Anexar("?>");
     }
 
 private:
-    static constexpr size_t kBloco = 16384;
+    static constexpr qsizetype kBloco = 16384;
     struct Ns {
         QByteArray prefixo;
         QByteArray uri;
@@ -222,21 +230,32 @@ private:
         return {};
     }
 
-    void Anexar(QByteArrayView t) { m_buffer.append(t.data(), size_t(t.size())); }
-    void Anexar(char c) { m_buffer.push_back(c); }
-
-    void Escrever(QByteArrayView t)
+    // The output gathers in a block handed to the sink when full (and at the apex's end).
+    void Anexar(QByteArrayView t)
     {
-        Anexar(t);
-        if (m_buffer.size() >= kBloco)
+        if (m_usado + t.size() > kBloco) {
             Descarregar();
+            if (t.size() > kBloco) {
+                m_saida(t.data(), int(t.size()));
+                return;
+            }
+        }
+        std::memcpy(m_buffer + m_usado, t.data(), size_t(t.size()));
+        m_usado += t.size();
+    }
+
+    void Anexar(char c)
+    {
+        if (m_usado == kBloco)
+            Descarregar();
+        m_buffer[m_usado++] = c;
     }
 
     void Descarregar()
     {
-        if (!m_buffer.empty())
-            m_saida(m_buffer.data(), int(m_buffer.size()));
-        m_buffer.clear();
+        if (m_usado > 0)
+            m_saida(m_buffer, int(m_usado));
+        m_usado = 0;
     }
 
     void Nome(QByteArrayView prefixo, QByteArrayView local)
@@ -281,7 +300,8 @@ private:
     std::vector<Ns> m_escopo;   // namespaces in scope
     std::vector<Ns> m_escritos; // namespaces in effect in the output
     int m_prof = 0;
-    std::string m_buffer;
+    char m_buffer[kBloco];
+    qsizetype m_usado = 0;
 };
 
 } // namespace
@@ -298,10 +318,11 @@ std::optional<QByteArray> TInicioElemento::Atributo(QByteArrayView nome) const
 
 bool TInicioElemento::Nomeado(QByteArrayView nome) const
 {
-    const qsizetype doisPontos = nome.indexOf(':');
-    if (doisPontos < 0)
-        return local == nome;
-    return prefixo == nome.first(doisPontos) && local == nome.sliced(doisPontos + 1);
+    // Asked of every element: names that do not end in the local name leave at once.
+    if (!nome.endsWith(local))
+        return false;
+    const qsizetype resto = nome.size() - local.size();
+    return resto == 0 || (nome[resto - 1] == ':' && prefixo == nome.first(resto - 1));
 }
 
 // ---- the pass -------------------------------------------------------------------------------------------------
@@ -383,7 +404,7 @@ struct TLeituraXML::Analise {
             return; // the wrapping element
         // The parser stands on the '>' or "/>" that ends the opening tag; the tag began at the last '<' before it
         // (an attribute value holds no '<').
-        const qsizetype p = xmlByteConsumed(c);
+        const qsizetype p = Consumidos(c);
         auto& lista = a.leitura->m_elementos;
         TElementoXML e;
         e.fimAbertura = (a.texto[p] == '/' ? p + 2 : p + 1) - a.deslocamento;
@@ -462,7 +483,7 @@ struct TLeituraXML::Analise {
             auto& lista = a.leitura->m_elementos;
             TElementoXML& e = lista[size_t(a.abertos.back())];
             a.abertos.pop_back();
-            const qsizetype p = xmlByteConsumed(c); // just after the closing '>'
+            const qsizetype p = Consumidos(c); // just after the closing '>'
             e.fim = p - a.deslocamento;
             e.inicioFechamento = e.fim == e.fimAbertura ? e.fimAbertura : UltimoMenor(a.texto, p) - a.deslocamento;
             e.ultimoDescendente = int(lista.size()) - 1;
@@ -566,6 +587,8 @@ TLeituraXML::TLeituraXML(const QByteArray& bytes, const Opcoes& opcoes)
     }
 
     m_elementos.reserve(size_t(bytes.size() / 16)); // about one element in so many bytes of a fiscal document
+    if (opcoes.valores)
+        m_textos.reserve(bytes.size());
     xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(texto.constData(), int(texto.size()));
     if (!ctxt)
         throw EVUVuDFeException(QStringLiteral("Falha ao preparar a leitura do XML."));
@@ -683,14 +706,6 @@ const QByteArray* TDocumentoXML::Canonico(int i) const
     return it == m_canonicos.cend() ? nullptr : &*it;
 }
 
-quint64 TDocumentoXML::ChaveDoNome(QByteArrayView local)
-{
-    quint64 k = 0;
-    for (qsizetype i = 0; i < std::min<qsizetype>(local.size(), 8); ++i)
-        k |= quint64(uchar(Maiuscula(local[i]))) << (8 * i);
-    return k;
-}
-
 TDocumentoXML::~TDocumentoXML() = default;
 
 QByteArrayView TDocumentoXML::Nome(int i) const
@@ -801,8 +816,21 @@ const std::vector<int>& TDocumentoXML::PorNome(QByteArrayView nome) const
     return it == m_porNome.end() ? nenhum : it->second;
 }
 
+int TDocumentoXML::ProximoNomeado(QByteArrayView local, quint64 chave, int de, int ultimo, bool ignorarCaixa) const
+{
+    const quint64* chaves = m_chaves.data();
+    for (int i = de; i <= ultimo; ++i) {
+        if (chaves[i] != chave)
+            continue;
+        const QByteArrayView l = Local(i);
+        if (ignorarCaixa ? IgualSemCaixa(l, local) : l == local)
+            return i;
+    }
+    return -1;
+}
+
 void TDocumentoXML::Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa,
-                             const std::function<bool(int)>& achou) const
+                             const std::function<bool(int)>& achou, std::optional<quint64> chave) const
 {
     primeiro = std::max(primeiro, 0);
     ultimo = std::min(ultimo, int(m_elementos.size()) - 1);
@@ -812,10 +840,9 @@ void TDocumentoXML::Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool
     // unless the range is large (a document of many thousand elements).
     if (ultimo - primeiro < 4096 && !nome.contains(':')) {
         // Most elements are passed over by the first letters of their names, without reading the names.
-        const quint64 chave = ChaveDoNome(nome);
-        for (int i = primeiro; i <= ultimo; ++i) {
-            if (m_chaves[size_t(i)] == chave && NomeIgual(No(i), nome, ignorarCaixa) && !achou(i))
-                return;
+        const quint64 k = chave ? *chave : ChaveDoNome(nome);
+        for (int i = ProximoNomeado(nome, k, primeiro, ultimo, ignorarCaixa); i >= 0 && achou(i);
+             i = ProximoNomeado(nome, k, i + 1, ultimo, ignorarCaixa)) {
         }
         return;
     }

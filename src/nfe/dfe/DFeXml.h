@@ -182,11 +182,21 @@ public:
     std::vector<int> Procurar(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa) const;
     int PrimeiroNomeado(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa) const;
     // Calls `achou(i)` for the elements of [primeiro, ultimo] named `nome`, in order, while it answers true.
+    // `chave`, when given, is ChaveDoNome(nome).
     void Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa,
-                  const std::function<bool(int)>& achou) const;
+                  const std::function<bool(int)>& achou, std::optional<quint64> chave = std::nullopt) const;
 
     // The first eight letters of a local name in upper case, as one number: names that differ there differ.
-    static quint64 ChaveDoNome(QByteArrayView local);
+    static quint64 ChaveDoNome(QByteArrayView local)
+    {
+        quint64 k = 0;
+        const qsizetype n = local.size() < 8 ? local.size() : 8;
+        for (qsizetype i = 0; i < n; ++i) {
+            const uchar c = uchar(local.data()[i]);
+            k |= quint64(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) << (8 * i);
+        }
+        return k;
+    }
     quint64 Chave(int i) const { return m_chaves[size_t(i)]; } // that of element i
 
     // The element's text (its descendants' included), decoded and trimmed.
@@ -205,6 +215,8 @@ public:
     static TNoXML Filho(TNoXML no, QByteArrayView nome, const char* nameSpace = nullptr);
 
 private:
+    // The first element of [de, ultimo] whose local name is `local` and whose key is `chave`, or -1.
+    int ProximoNomeado(QByteArrayView local, quint64 chave, int de, int ultimo, bool ignorarCaixa) const;
     // The elements whose local name is that of `nome`, without regard to ASCII case.
     const std::vector<int>& PorNome(QByteArrayView nome) const;
 

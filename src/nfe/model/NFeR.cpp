@@ -41,14 +41,18 @@ TNFeR::TFaixa TNFeR::Faixa(int primeiro, int ultimo) const
 
 int TNFeR::Procurar(QByteArrayView nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const
 {
-    if (!faixa.nomes.test(Bit(TDocumentoXML::ChaveDoNome(nome))))
+    const quint64 chave = TDocumentoXML::ChaveDoNome(nome);
+    if (!faixa.nomes.test(Bit(chave)))
         return -1;
     int achado = -1;
-    m_doc->Nomeados(nome, faixa.primeiro, faixa.ultimo, ignorarCaixa, [&](int i) {
-        if (--ocorrencia == 0)
-            achado = i;
-        return achado < 0;
-    });
+    m_doc->Nomeados(
+        nome, faixa.primeiro, faixa.ultimo, ignorarCaixa,
+        [&](int i) {
+            if (--ocorrencia == 0)
+                achado = i;
+            return achado < 0;
+        },
+        chave);
     return achado;
 }
 
