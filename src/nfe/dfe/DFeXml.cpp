@@ -7,6 +7,7 @@
 #include <libxml/parserInternals.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -273,8 +274,17 @@ private:
     // tab, LF and CR.
     void Escapado(QByteArrayView t, bool atributo)
     {
+        // The characters that may be replaced; the others (nearly all) are copied in runs.
+        static constexpr std::array<bool, 256> kEspecial = [] {
+            std::array<bool, 256> e{};
+            for (const char c : {'&', '<', '>', '"', '\t', '\n', '\r'})
+                e[uchar(c)] = true;
+            return e;
+        }();
         qsizetype de = 0;
         for (qsizetype i = 0; i < t.size(); ++i) {
+            if (!kEspecial[uchar(t[i])])
+                continue;
             const char* troca = nullptr;
             switch (t[i]) {
             case '&': troca = "&amp;"; break;
@@ -352,6 +362,14 @@ struct TLeituraXML::Analise {
     const xmlChar* ultimaUri = nullptr; // names come from the parser's dictionary: one pointer per text
     int indiceUltimaUri = -1;
 
+    // The namespace of an element, measured once per namespace.
+    QByteArrayView VistaUri(const xmlChar* uri)
+    {
+        if (uri && uri == ultimaUri)
+            return leitura->m_uris[size_t(indiceUltimaUri)];
+        return Vista(uri);
+    }
+
     int IndiceUri(const xmlChar* uri)
     {
         if (!uri)
@@ -406,16 +424,29 @@ struct TLeituraXML::Analise {
         // (an attribute value holds no '<').
         const qsizetype p = Consumidos(c);
         auto& lista = a.leitura->m_elementos;
-        TElementoXML e;
+        const int indice = int(lista.size());
+        // Filled where it stands: a copy of a struct being written stalls the processor on every element.
+        TElementoXML& e = lista.emplace_back();
         e.fimAbertura = (a.texto[p] == '/' ? p + 2 : p + 1) - a.deslocamento;
         e.inicio = UltimoMenor(a.texto, p) - a.deslocamento;
         e.pai = a.abertos.empty() ? -1 : a.abertos.back();
-        const int indice = int(lista.size());
         e.ultimoDescendente = indice;
-        const QByteArrayView vLocal = Vista(local);
-        const QByteArrayView vPrefixo = Vista(prefixo);
-        e.tamanhoPrefixo = int(vPrefixo.size());
-        e.tamanhoNome = int(vLocal.size() + (vPrefixo.isEmpty() ? 0 : vPrefixo.size() + 1));
+
+        TInicioElemento inicio;
+        inicio.indice = indice;
+        inicio.pai = e.pai;
+        inicio.local = Vista(local);
+        inicio.prefixo = Vista(prefixo);
+        inicio.uri = a.VistaUri(uri);
+        inicio.nNamespaces = nNs;
+        inicio.namespaces = ns;
+        inicio.nAtributos = nAtributos;
+        inicio.atributos = atributos;
+        inicio.contextoDe = [](const void* analise) { return static_cast<const Analise*>(analise)->Contexto(); };
+        inicio.passagem = &a;
+
+        e.tamanhoPrefixo = int(inicio.prefixo.size());
+        e.tamanhoNome = int(inicio.local.size() + (inicio.prefixo.isEmpty() ? 0 : inicio.prefixo.size() + 1));
         e.uri = a.IndiceUri(uri);
         if (a.opcoes->valores) {
             auto& lidos = a.leitura->m_atributos;
@@ -435,19 +466,6 @@ struct TLeituraXML::Analise {
             e.texto = e.fimTexto = a.leitura->m_textos.size();
         }
         a.abertos.push_back(indice);
-        lista.push_back(e);
-
-        TInicioElemento inicio;
-        inicio.indice = indice;
-        inicio.pai = e.pai;
-        inicio.local = vLocal;
-        inicio.prefixo = vPrefixo;
-        inicio.uri = Vista(uri);
-        inicio.nNamespaces = nNs;
-        inicio.namespaces = ns;
-        inicio.nAtributos = nAtributos;
-        inicio.atributos = atributos;
-        inicio.herdado = [&a] { return a.Contexto(); };
 
         for (Ativo& ativo : a.ativos) {
             if (ativo.pulando >= 0)
@@ -492,7 +510,10 @@ struct TLeituraXML::Analise {
                 if (it->pulando == prof) {
                     it->pulando = -1;
                 } else if (it->pulando < 0) {
-                    it->canonizador->Fechar(Vista(local), Vista(prefixo));
+                    // The names' lengths were kept at the opening tag.
+                    const int tamanhoLocal = e.tamanhoNome - (e.tamanhoPrefixo > 0 ? e.tamanhoPrefixo + 1 : 0);
+                    it->canonizador->Fechar(QByteArrayView(local, tamanhoLocal),
+                                            QByteArrayView(prefixo, prefixo ? e.tamanhoPrefixo : 0));
                     if (it->canonizador->Profundidade() == 0) {
                         it = a.ativos.erase(it);
                         continue;
@@ -829,8 +850,8 @@ int TDocumentoXML::ProximoNomeado(QByteArrayView local, quint64 chave, int de, i
     return -1;
 }
 
-void TDocumentoXML::Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa,
-                             const std::function<bool(int)>& achou, std::optional<quint64> chave) const
+void TDocumentoXML::Nomeados(QByteArrayView nome, quint64 chave, int primeiro, int ultimo, bool ignorarCaixa,
+                             const std::function<bool(int)>& achou) const
 {
     primeiro = std::max(primeiro, 0);
     ultimo = std::min(ultimo, int(m_elementos.size()) - 1);
@@ -840,9 +861,8 @@ void TDocumentoXML::Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool
     // unless the range is large (a document of many thousand elements).
     if (ultimo - primeiro < 4096 && !nome.contains(':')) {
         // Most elements are passed over by the first letters of their names, without reading the names.
-        const quint64 k = chave ? *chave : ChaveDoNome(nome);
-        for (int i = ProximoNomeado(nome, k, primeiro, ultimo, ignorarCaixa); i >= 0 && achou(i);
-             i = ProximoNomeado(nome, k, i + 1, ultimo, ignorarCaixa)) {
+        for (int i = ProximoNomeado(nome, chave, primeiro, ultimo, ignorarCaixa); i >= 0 && achou(i);
+             i = ProximoNomeado(nome, chave, i + 1, ultimo, ignorarCaixa)) {
         }
         return;
     }

@@ -70,7 +70,9 @@ struct TInicioElemento {
     int nAtributos = 0;
     const xmlChar** atributos = nullptr; // local, prefix, URI, value, end of value per attribute
     // What the element inherits: the namespaces in scope where it stands and the xml: attributes above it.
-    std::function<TContextoCanonico()> herdado;
+    TContextoCanonico herdado() const { return contextoDe(passagem); }
+    TContextoCanonico (*contextoDe)(const void* passagem) = nullptr;
+    const void* passagem = nullptr;
     // The value of an attribute without prefix, decoded; nothing when absent.
     std::optional<QByteArray> Atributo(QByteArrayView nome) const;
     // The name, qualified or its local part, compared exactly.
@@ -182,9 +184,14 @@ public:
     std::vector<int> Procurar(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa) const;
     int PrimeiroNomeado(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa) const;
     // Calls `achou(i)` for the elements of [primeiro, ultimo] named `nome`, in order, while it answers true.
-    // `chave`, when given, is ChaveDoNome(nome).
     void Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa,
-                  const std::function<bool(int)>& achou, std::optional<quint64> chave = std::nullopt) const;
+                  const std::function<bool(int)>& achou) const
+    {
+        Nomeados(nome, ChaveDoNome(nome), primeiro, ultimo, ignorarCaixa, achou);
+    }
+    // The same for a caller that has the name's key (ChaveDoNome(nome)) already.
+    void Nomeados(QByteArrayView nome, quint64 chave, int primeiro, int ultimo, bool ignorarCaixa,
+                  const std::function<bool(int)>& achou) const;
 
     // The first eight letters of a local name in upper case, as one number: names that differ there differ.
     static quint64 ChaveDoNome(QByteArrayView local)

@@ -45,14 +45,11 @@ int TNFeR::Procurar(QByteArrayView nome, const TFaixa& faixa, bool ignorarCaixa,
     if (!faixa.nomes.test(Bit(chave)))
         return -1;
     int achado = -1;
-    m_doc->Nomeados(
-        nome, faixa.primeiro, faixa.ultimo, ignorarCaixa,
-        [&](int i) {
-            if (--ocorrencia == 0)
-                achado = i;
-            return achado < 0;
-        },
-        chave);
+    m_doc->Nomeados(nome, chave, faixa.primeiro, faixa.ultimo, ignorarCaixa, [&](int i) {
+        if (--ocorrencia == 0)
+            achado = i;
+        return achado < 0;
+    });
     return achado;
 }
 
