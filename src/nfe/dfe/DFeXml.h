@@ -194,7 +194,7 @@ public:
                   const std::function<bool(int)>& achou) const;
 
     // The first eight letters of a local name in upper case, as one number: names that differ there differ.
-    static quint64 ChaveDoNome(QByteArrayView local)
+    static constexpr quint64 ChaveDoNome(QByteArrayView local)
     {
         quint64 k = 0;
         const qsizetype n = local.size() < 8 ? local.size() : 8;

@@ -39,9 +39,8 @@ TNFeR::TFaixa TNFeR::Faixa(int primeiro, int ultimo) const
     return f;
 }
 
-int TNFeR::Procurar(QByteArrayView nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const
+int TNFeR::Procurar(QByteArrayView nome, quint64 chave, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const
 {
-    const quint64 chave = TDocumentoXML::ChaveDoNome(nome);
     if (!faixa.nomes.test(Bit(chave)))
         return -1;
     int achado = -1;
@@ -51,11 +50,6 @@ int TNFeR::Procurar(QByteArrayView nome, const TFaixa& faixa, bool ignorarCaixa,
         return achado < 0;
     });
     return achado;
-}
-
-bool TNFeR::Grupo(int nivel, QByteArrayView nome, int ocorrencia)
-{
-    return Cortar(nivel, Procurar(nome, m_niveis[size_t(nivel - 1)], false, ocorrencia));
 }
 
 bool TNFeR::Cortar(int nivel, int indice)
@@ -69,47 +63,25 @@ bool TNFeR::Cortar(int nivel, int indice)
     return true;
 }
 
-int TNFeR::Campo(QByteArrayView tag) const
-{
-    return Procurar(tag, m_grupo, true);
-}
-
-QVariant TNFeR::Converter(TdfeFormatoCampo tipo, QByteArrayView tag) const
+QVariant TNFeR::ConverterElemento(TdfeFormatoCampo tipo, int i, QByteArrayView tag) const
 {
     // An absent field reads as nothing: '', 0 or no date.
-    const int i = Campo(tag);
     return i < 0 ? QVariant()
                  : ConverterCampo(tipo, QString::fromLatin1(tag), TLeitor::ConteudoDe(*m_doc, i), Leitor.FloatIsIntString);
 }
 
-QString TNFeR::Texto(QByteArrayView tag) const
+QString TNFeR::TextoElemento(int i) const
 {
-    const int i = Campo(tag);
     return i < 0 ? QString() : TLeitor::ConteudoDe(*m_doc, i);
 }
 
-int TNFeR::Inteiro(QByteArrayView tag) const
-{
-    return Converter(fcInteiro, tag).toInt();
-}
-
-double TNFeR::Real(QByteArrayView tag) const
+double TNFeR::RealElemento(int i, QByteArrayView tag) const
 {
     // Most fields are decimals: read without going through a variant unless digit strings are asked for.
     if (Leitor.FloatIsIntString)
-        return Converter(fcDec10, tag).toDouble();
-    const QString texto = Texto(tag);
+        return ConverterElemento(fcDec10, i, tag).toDouble();
+    const QString texto = TextoElemento(i);
     return texto.isEmpty() ? 0.0 : NumeroDecimal(texto).value_or(0.0);
-}
-
-QDateTime TNFeR::Data(QByteArrayView tag) const
-{
-    return Converter(fcData, tag).toDateTime();
-}
-
-QDateTime TNFeR::Hora(QByteArrayView tag) const
-{
-    return Converter(fcHora, tag).toDateTime();
 }
 
 QDateTime TNFeR::DataHora(QByteArrayView tag) const

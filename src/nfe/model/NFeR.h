@@ -73,22 +73,36 @@ private:
     };
     TFaixa Faixa(int primeiro, int ultimo) const;
     // The `ocorrencia`-th element named `nome` (local name; `ignorarCaixa`: ASCII letters in any case) in `faixa`,
-    // -1 when there is none.
-    int Procurar(QByteArrayView nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia = 1) const;
+    // -1 when there is none. The readers below are inline so that a name written in the code has its key
+    // (ChaveDoNome) worked out by the compiler: most fields asked for are absent, known so from the key alone.
+    int Procurar(QByteArrayView nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia = 1) const
+    {
+        return Procurar(nome, dfe::TDocumentoXML::ChaveDoNome(nome), faixa, ignorarCaixa, ocorrencia);
+    }
+    int Procurar(QByteArrayView nome, quint64 chave, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const;
     // Cuts the `ocorrencia`-th element named `nome` out of the group at level `nivel` - 1 (0: the whole text) and
     // reads the fields in it from then on; false when there is none (the fields then read as absent).
-    bool Grupo(int nivel, QByteArrayView nome, int ocorrencia = 1);
+    bool Grupo(int nivel, QByteArrayView nome, int ocorrencia = 1)
+    {
+        return Cortar(nivel, Procurar(nome, m_niveis[size_t(nivel - 1)], false, ocorrencia));
+    }
     // Makes element `indice` (none when negative) the group at level `nivel`, as Grupo does.
     bool Cortar(int nivel, int indice);
     // The first element named `tag` (any letter case) in the group, -1 when absent.
-    int Campo(QByteArrayView tag) const;
-    QVariant Converter(dfe::TdfeFormatoCampo tipo, QByteArrayView tag) const;
+    int Campo(QByteArrayView tag) const { return Procurar(tag, m_grupo, true); }
+    QVariant Converter(dfe::TdfeFormatoCampo tipo, QByteArrayView tag) const
+    {
+        return ConverterElemento(tipo, Campo(tag), tag);
+    }
+    QVariant ConverterElemento(dfe::TdfeFormatoCampo tipo, int elemento, QByteArrayView tag) const;
     // Field readers over the group (decimals rounded into Currency by the model).
-    QString Texto(QByteArrayView tag) const;
-    int Inteiro(QByteArrayView tag) const;
-    double Real(QByteArrayView tag) const;
-    QDateTime Data(QByteArrayView tag) const;
-    QDateTime Hora(QByteArrayView tag) const;
+    QString Texto(QByteArrayView tag) const { return TextoElemento(Campo(tag)); }
+    QString TextoElemento(int elemento) const;
+    int Inteiro(QByteArrayView tag) const { return Converter(dfe::fcInteiro, tag).toInt(); }
+    double Real(QByteArrayView tag) const { return RealElemento(Campo(tag), tag); }
+    double RealElemento(int elemento, QByteArrayView tag) const;
+    QDateTime Data(QByteArrayView tag) const { return Converter(dfe::fcData, tag).toDateTime(); }
+    QDateTime Hora(QByteArrayView tag) const { return Converter(dfe::fcHora, tag).toDateTime(); }
     // The date-time with its offset kept when one was written ("2024-03-05T10:20:30-03:00").
     QDateTime DataHora(QByteArrayView tag) const;
     // CNPJ, or CPF when there is no CNPJ.
