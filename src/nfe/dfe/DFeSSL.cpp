@@ -551,8 +551,9 @@ QString TDFeSSL::Assinar(const QString& conteudoXML, const QString& docElement, 
 
     QByteArray assinatura = SignatureElement(QString::fromUtf8(escolhido->uri), true, idSignature).toUtf8();
     Preencher(assinatura, "DigestValue", escolhido->resumo->Valor().toBase64());
-    Preencher(assinatura, "X509Certificate", Der(cert.x509.get()).toBase64());
+    // SignedInfo read before the certificate goes in: the pass has less to go through.
     const QByteArray signedInfo = SignedInfoCanonico(assinatura, escolhido->contextoDono);
+    Preencher(assinatura, "X509Certificate", Der(cert.x509.get()).toBase64());
 
     MdCtxPtr ctx(EVP_MD_CTX_new());
     size_t tamanho = 0;

@@ -104,14 +104,21 @@ public:
 
     void Abrir(const TInicioElemento& e)
     {
-        const int d = m_prof++;
-        if (d > 0 && e.nNamespaces == 0 && e.nAtributos == 0) {
+        if (m_prof > 0 && e.nNamespaces == 0 && e.nAtributos == 0) {
             // Most elements: nothing to declare, sort or escape.
+            ++m_prof;
             Anexar('<');
             Nome(e.prefixo, e.local);
             Anexar('>');
             return;
         }
+        AbrirComAtributos(e);
+    }
+
+    // The apex, and elements with namespace declarations or attributes.
+    void AbrirComAtributos(const TInicioElemento& e)
+    {
+        const int d = m_prof++;
         for (int i = 0; i < e.nNamespaces; ++i)
             m_escopo.push_back({Vista(e.namespaces[2 * i]).toByteArray(), Vista(e.namespaces[2 * i + 1]).toByteArray(), d});
 
@@ -234,15 +241,19 @@ private:
     // The output gathers in a block handed to the sink when full (and at the apex's end).
     void Anexar(QByteArrayView t)
     {
-        if (m_usado + t.size() > kBloco) {
-            Descarregar();
-            if (t.size() > kBloco) {
-                m_saida(t.data(), int(t.size()));
-                return;
-            }
-        }
+        if (m_usado + t.size() > kBloco)
+            return AnexarAposDescarregar(t);
         std::memcpy(m_buffer + m_usado, t.data(), size_t(t.size()));
         m_usado += t.size();
+    }
+
+    void AnexarAposDescarregar(QByteArrayView t)
+    {
+        Descarregar();
+        if (t.size() > kBloco)
+            m_saida(t.data(), int(t.size()));
+        else
+            Anexar(t);
     }
 
     void Anexar(char c)
@@ -328,11 +339,11 @@ std::optional<QByteArray> TInicioElemento::Atributo(QByteArrayView nome) const
 
 bool TInicioElemento::Nomeado(QByteArrayView nome) const
 {
-    // Asked of every element: names that do not end in the local name leave at once.
-    if (!nome.endsWith(local))
-        return false;
+    // Asked of every element: names of another length leave at once.
     const qsizetype resto = nome.size() - local.size();
-    return resto == 0 || (nome[resto - 1] == ':' && prefixo == nome.first(resto - 1));
+    if (resto < 0 || (resto > 0 && nome[resto - 1] != ':') || nome.sliced(resto) != local)
+        return false;
+    return resto == 0 || prefixo == nome.first(resto - 1);
 }
 
 // ---- the pass -------------------------------------------------------------------------------------------------
@@ -359,6 +370,7 @@ struct TLeituraXML::Analise {
     };
     std::vector<Ativo> ativos;
 
+    qsizetype usadoTextos = 0; // of leitura->m_textos
     const xmlChar* ultimaUri = nullptr; // names come from the parser's dictionary: one pointer per text
     int indiceUltimaUri = -1;
 
@@ -463,7 +475,7 @@ struct TLeituraXML::Analise {
                                  ValorAtributo(at[3], at[4])});
             }
             e.nAtributos = int(lidos.size()) - e.primeiroAtributo;
-            e.texto = e.fimTexto = a.leitura->m_textos.size();
+            e.texto = e.fimTexto = a.usadoTextos;
         }
         a.abertos.push_back(indice);
 
@@ -505,7 +517,7 @@ struct TLeituraXML::Analise {
             e.fim = p - a.deslocamento;
             e.inicioFechamento = e.fim == e.fimAbertura ? e.fimAbertura : UltimoMenor(a.texto, p) - a.deslocamento;
             e.ultimoDescendente = int(lista.size()) - 1;
-            e.fimTexto = a.leitura->m_textos.size();
+            e.fimTexto = a.usadoTextos;
             for (auto it = a.ativos.begin(); it != a.ativos.end();) {
                 if (it->pulando == prof) {
                     it->pulando = -1;
@@ -540,8 +552,14 @@ struct TLeituraXML::Analise {
         }
         if (opcoes->aoTexto && !abertos.empty())
             opcoes->aoTexto(abertos.back(), t);
-        if (opcoes->valores && !abertos.empty())
-            leitura->m_textos.append(t);
+        if (opcoes->valores && !abertos.empty()) {
+            // Decoded text is never longer than the bytes it came from, which the buffer was sized to.
+            QByteArray& textos = leitura->m_textos;
+            if (usadoTextos + t.size() > textos.size())
+                textos.resize(std::max(2 * textos.size(), usadoTextos + t.size()));
+            std::memcpy(textos.data() + usadoTextos, t.data(), size_t(t.size()));
+            usadoTextos += t.size();
+        }
     }
 
     static void Caracteres(void* ctx, const xmlChar* texto, int n)
@@ -609,7 +627,7 @@ TLeituraXML::TLeituraXML(const QByteArray& bytes, const Opcoes& opcoes)
 
     m_elementos.reserve(size_t(bytes.size() / 16)); // about one element in so many bytes of a fiscal document
     if (opcoes.valores)
-        m_textos.reserve(bytes.size());
+        m_textos.resize(bytes.size());
     xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(texto.constData(), int(texto.size()));
     if (!ctxt)
         throw EVUVuDFeException(QStringLiteral("Falha ao preparar a leitura do XML."));
@@ -645,6 +663,8 @@ TLeituraXML::TLeituraXML(const QByteArray& bytes, const Opcoes& opcoes)
     // No XML_PARSE_NOENT, DTDLOAD or DTDATTR: entities are not expanded, nothing outside is loaded; no tree.
     xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     xmlParseDocument(ctxt);
+    if (opcoes.valores)
+        m_textos.truncate(analise.usadoTextos);
 
     const bool ok = ctxt->wellFormed && !analise.doctype;
     QString erro;
