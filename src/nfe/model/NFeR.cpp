@@ -39,17 +39,22 @@ TNFeR::TFaixa TNFeR::Faixa(int primeiro, int ultimo) const
     return f;
 }
 
-int TNFeR::Procurar(QByteArrayView nome, quint64 chave, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const
+int TNFeR::Procurar(TNome nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const
 {
-    if (!faixa.nomes.test(Bit(chave)))
+    if (!faixa.nomes.test(Bit(nome.chave)))
         return -1;
     int achado = -1;
-    m_doc->Nomeados(nome, chave, faixa.primeiro, faixa.ultimo, ignorarCaixa, [&](int i) {
+    m_doc->Nomeados(nome.texto, nome.chave, faixa.primeiro, faixa.ultimo, ignorarCaixa, [&](int i) {
         if (--ocorrencia == 0)
             achado = i;
         return achado < 0;
     });
     return achado;
+}
+
+bool TNFeR::Grupo(int nivel, TNome nome, int ocorrencia)
+{
+    return Cortar(nivel, Procurar(nome, m_niveis[size_t(nivel - 1)], false, ocorrencia));
 }
 
 bool TNFeR::Cortar(int nivel, int indice)
@@ -63,33 +68,54 @@ bool TNFeR::Cortar(int nivel, int indice)
     return true;
 }
 
-QVariant TNFeR::ConverterElemento(TdfeFormatoCampo tipo, int i, QByteArrayView tag) const
+QVariant TNFeR::Converter(TdfeFormatoCampo tipo, TNome tag) const
 {
     // An absent field reads as nothing: '', 0 or no date.
+    const int i = Campo(tag);
     return i < 0 ? QVariant()
-                 : ConverterCampo(tipo, QString::fromLatin1(tag), TLeitor::ConteudoDe(*m_doc, i), Leitor.FloatIsIntString);
+                 : ConverterCampo(tipo, QString::fromLatin1(tag.texto), TLeitor::ConteudoDe(*m_doc, i),
+                                  Leitor.FloatIsIntString);
 }
 
-QString TNFeR::TextoElemento(int i) const
+QString TNFeR::Texto(TNome tag) const
 {
+    const int i = Campo(tag);
     return i < 0 ? QString() : TLeitor::ConteudoDe(*m_doc, i);
 }
 
-double TNFeR::RealElemento(int i, QByteArrayView tag) const
+int TNFeR::Inteiro(TNome tag) const
+{
+    return Converter(fcInteiro, tag).toInt();
+}
+
+double TNFeR::Real(TNome tag) const
 {
     // Most fields are decimals: read without going through a variant unless digit strings are asked for.
     if (Leitor.FloatIsIntString)
-        return ConverterElemento(fcDec10, i, tag).toDouble();
-    const QString texto = TextoElemento(i);
+        return Converter(fcDec10, tag).toDouble();
+    const int i = Campo(tag);
+    if (i < 0)
+        return 0.0;
+    const QString texto = TLeitor::ConteudoDe(*m_doc, i);
     return texto.isEmpty() ? 0.0 : NumeroDecimal(texto).value_or(0.0);
 }
 
-QDateTime TNFeR::DataHora(QByteArrayView tag) const
+QDateTime TNFeR::Data(TNome tag) const
+{
+    return Converter(fcData, tag).toDateTime();
+}
+
+QDateTime TNFeR::Hora(TNome tag) const
+{
+    return Converter(fcHora, tag).toDateTime();
+}
+
+QDateTime TNFeR::DataHora(TNome tag) const
 {
     const QString texto = Texto(tag);
     if (texto.isEmpty())
         return {};
-    const QDateTime relogio = ConverterCampo(fcDataHora, QString::fromLatin1(tag), texto, false).toDateTime();
+    const QDateTime relogio = ConverterCampo(fcDataHora, QString::fromLatin1(tag.texto), texto, false).toDateTime();
     // The clock time as written, and the instant when the offset was written with it.
     static const QRegularExpression offset(QStringLiteral(R"(([+-])(\d\d):(\d\d)$|Z$)"));
     const QRegularExpressionMatch m = offset.match(texto, 19);
@@ -108,11 +134,11 @@ QString TNFeR::CNPJCPF() const
     return cnpj.trimmed().isEmpty() ? Texto("CPF") : cnpj;
 }
 
-QString TNFeR::Atributo(QByteArrayView atributo, QByteArrayView tag) const
+QString TNFeR::Atributo(QByteArrayView atributo, TNome tag) const
 {
     // From the first element named `tag` (the group itself when none), the first element that carries it.
     int de = m_grupo.primeiro;
-    if (!tag.isEmpty()) {
+    if (!tag.texto.isEmpty()) {
         const int e = Procurar(tag, m_grupo, false);
         if (e >= 0)
             de = e;
@@ -389,7 +415,7 @@ void TNFeR::LerDest()
         LerEndereco(d.EnderDest);
 }
 
-void TNFeR::LerLocal(QByteArrayView grupo, TLocal& l)
+void TNFeR::LerLocal(TNome grupo, TLocal& l)
 {
     if (!Grupo(1, grupo))
         return;
@@ -563,7 +589,7 @@ void TNFeR::LerPag()
     if (!Desde(3.00))
         return;
     NFe.pag.Clear();
-    QByteArrayView lista = "pag";
+    TNome lista = "pag";
     if (Desde(4.00)) {
         if (Grupo(1, "pag"))
             NFe.pag.vTroco = Real("vTroco");

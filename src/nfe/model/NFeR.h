@@ -72,48 +72,55 @@ private:
         std::bitset<256> nomes;
     };
     TFaixa Faixa(int primeiro, int ultimo) const;
+    // A name looked for, with its key (TDocumentoXML::ChaveDoNome): a name written in the code has it worked out
+    // when compiling. Most fields asked for are absent, known so from the key alone.
+    struct TNome {
+        constexpr TNome()
+            : chave(0)
+        {
+        }
+        template <std::size_t N>
+        consteval TNome(const char (&s)[N])
+            : texto(s, qsizetype(N - 1))
+            , chave(dfe::TDocumentoXML::ChaveDoNome(QByteArrayView(s, qsizetype(N - 1))))
+        {
+        }
+        explicit TNome(QByteArrayView s)
+            : texto(s)
+            , chave(dfe::TDocumentoXML::ChaveDoNome(s))
+        {
+        }
+        QByteArrayView texto;
+        quint64 chave;
+    };
     // The `ocorrencia`-th element named `nome` (local name; `ignorarCaixa`: ASCII letters in any case) in `faixa`,
-    // -1 when there is none. The readers below are inline so that a name written in the code has its key
-    // (ChaveDoNome) worked out by the compiler: most fields asked for are absent, known so from the key alone.
-    int Procurar(QByteArrayView nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia = 1) const
-    {
-        return Procurar(nome, dfe::TDocumentoXML::ChaveDoNome(nome), faixa, ignorarCaixa, ocorrencia);
-    }
-    int Procurar(QByteArrayView nome, quint64 chave, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const;
+    // -1 when there is none.
+    int Procurar(TNome nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia = 1) const;
     // Cuts the `ocorrencia`-th element named `nome` out of the group at level `nivel` - 1 (0: the whole text) and
     // reads the fields in it from then on; false when there is none (the fields then read as absent).
-    bool Grupo(int nivel, QByteArrayView nome, int ocorrencia = 1)
-    {
-        return Cortar(nivel, Procurar(nome, m_niveis[size_t(nivel - 1)], false, ocorrencia));
-    }
+    bool Grupo(int nivel, TNome nome, int ocorrencia = 1);
     // Makes element `indice` (none when negative) the group at level `nivel`, as Grupo does.
     bool Cortar(int nivel, int indice);
     // The first element named `tag` (any letter case) in the group, -1 when absent.
-    int Campo(QByteArrayView tag) const { return Procurar(tag, m_grupo, true); }
-    QVariant Converter(dfe::TdfeFormatoCampo tipo, QByteArrayView tag) const
-    {
-        return ConverterElemento(tipo, Campo(tag), tag);
-    }
-    QVariant ConverterElemento(dfe::TdfeFormatoCampo tipo, int elemento, QByteArrayView tag) const;
+    int Campo(TNome tag) const { return Procurar(tag, m_grupo, true); }
+    QVariant Converter(dfe::TdfeFormatoCampo tipo, TNome tag) const;
     // Field readers over the group (decimals rounded into Currency by the model).
-    QString Texto(QByteArrayView tag) const { return TextoElemento(Campo(tag)); }
-    QString TextoElemento(int elemento) const;
-    int Inteiro(QByteArrayView tag) const { return Converter(dfe::fcInteiro, tag).toInt(); }
-    double Real(QByteArrayView tag) const { return RealElemento(Campo(tag), tag); }
-    double RealElemento(int elemento, QByteArrayView tag) const;
-    QDateTime Data(QByteArrayView tag) const { return Converter(dfe::fcData, tag).toDateTime(); }
-    QDateTime Hora(QByteArrayView tag) const { return Converter(dfe::fcHora, tag).toDateTime(); }
+    QString Texto(TNome tag) const;
+    int Inteiro(TNome tag) const;
+    double Real(TNome tag) const;
+    QDateTime Data(TNome tag) const;
+    QDateTime Hora(TNome tag) const;
     // The date-time with its offset kept when one was written ("2024-03-05T10:20:30-03:00").
-    QDateTime DataHora(QByteArrayView tag) const;
+    QDateTime DataHora(TNome tag) const;
     // CNPJ, or CPF when there is no CNPJ.
     QString CNPJCPF() const;
     // An attribute of the first element from the one named `tag` on (the group itself when empty) that carries
     // it; '' when absent.
-    QString Atributo(QByteArrayView atributo, QByteArrayView tag = {}) const;
+    QString Atributo(QByteArrayView atributo, TNome tag = {}) const;
     // A number the layout requires: raises EVUVuDFeException naming `campo` when the text is no integer.
     static int InteiroExigido(const QString& texto, const QString& campo);
     template <typename E>
-    E Codigo(E (*conversao)(bool&, const QString&), QByteArrayView tag)
+    E Codigo(E (*conversao)(bool&, const QString&), TNome tag)
     {
         bool ok = false;
         return conversao(ok, Texto(tag));
@@ -123,7 +130,7 @@ private:
     void LerEmit();
     void LerAvulsa();
     void LerDest();
-    void LerLocal(QByteArrayView grupo, TLocal& local);
+    void LerLocal(TNome grupo, TLocal& local);
     void LerEndereco(TEndereco& endereco);
     void LerAutXML();
 
