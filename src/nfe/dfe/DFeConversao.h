@@ -35,23 +35,24 @@ using TdfeTabela = std::span<const TdfeCodigoEnum<E>>;
 namespace detalhe {
 inline bool CodigoIgual(const QString& texto, const char* codigo)
 {
-    // Every entry of a table is compared: ASCII letters are matched here, and only a character beyond ASCII goes
-    // to Qt's comparison (which folds the case of every script).
-    const QLatin1String c(codigo);
-    if (texto.size() != c.size())
-        return false;
-    for (qsizetype i = 0; i < c.size(); ++i) {
+    // Every entry of a table is compared: ASCII letters are matched here, as the code is read (it is not measured
+    // first), and only a character beyond ASCII goes to Qt's comparison (which folds the case of every script).
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    for (; codigo[i] != '\0'; ++i) {
+        if (i == n)
+            return false;
         const char16_t t = texto[i].unicode();
-        const char16_t k = c[i].unicode();
+        const char16_t k = uchar(codigo[i]);
         if (t == k)
             continue;
         if (t >= 0x80 || k >= 0x80)
-            return texto.compare(c, Qt::CaseInsensitive) == 0;
+            return texto.compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0;
         const auto minuscula = [](char16_t x) { return x >= u'A' && x <= u'Z' ? char16_t(x + 32) : x; };
         if (minuscula(t) != minuscula(k))
             return false;
     }
-    return true;
+    return i == n;
 }
 } // namespace detalhe
 

@@ -197,9 +197,10 @@ public:
     void Fechar(QByteArrayView local, QByteArrayView prefixo)
     {
         const int d = --m_prof;
-        Anexar("</");
+        Anexar('<');
+        Anexar('/');
         Nome(prefixo, local);
-        Anexar(">");
+        Anexar('>');
         while (!m_escopo.empty() && m_escopo.back().prof == d)
             m_escopo.pop_back();
         while (!m_escritos.empty() && m_escritos.back().prof == d)

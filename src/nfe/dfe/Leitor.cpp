@@ -217,11 +217,14 @@ QVariant ConverterCampo(TdfeFormatoCampo tipo, const QString& tag, const QString
     }
 }
 
-std::optional<double> NumeroDecimal(QStringView texto)
+namespace {
+
+template <typename Vista>
+std::optional<double> NumeroDecimalDe(Vista texto)
 {
     // '.' and ',' both separate the decimals; only the last separator counts (1.234,56 and 1,234.56 are
     // 1234.56).
-    const QStringView n = texto.trimmed();
+    const Vista n = texto.trimmed();
     qsizetype ultimo = n.size() - 1;
     while (ultimo >= 0 && n[ultimo] != u'.' && n[ultimo] != u',')
         --ultimo;
@@ -242,6 +245,23 @@ std::optional<double> NumeroDecimal(QStringView texto)
     if (t.isEmpty() || erro != std::errc() || fim != t.constData() + t.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+} // namespace
+
+std::optional<double> NumeroDecimal(QStringView texto)
+{
+    return NumeroDecimalDe(texto);
+}
+
+std::optional<double> NumeroDecimalUtf8(QByteArrayView texto)
+{
+    // A number is ASCII: read as it stands; any other text as the characters it spells.
+    for (const char c : texto) {
+        if (uchar(c) >= 0x80)
+            return NumeroDecimalDe(QStringView(QString::fromUtf8(texto)));
+    }
+    return NumeroDecimalDe(QLatin1StringView(texto));
 }
 
 QByteArray LerArquivoXML(const QString& nomeArquivo)

@@ -83,6 +83,8 @@ private:
 
 // A decimal number written with '.' or ',' (the last one separates the decimals); nothing when it is no number.
 std::optional<double> NumeroDecimal(QStringView texto);
+// The same for UTF-8 text.
+std::optional<double> NumeroDecimalUtf8(QByteArrayView texto);
 // The bytes of an XML file; raises EVUVuDFeException when it cannot be read.
 QByteArray LerArquivoXML(const QString& nomeArquivo);
 // The text of an XML document's bytes: UTF-8 after a byte-order mark, else the encoding its declaration names, else

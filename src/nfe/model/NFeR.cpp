@@ -31,12 +31,19 @@ size_t Bit(quint64 chave)
 
 } // namespace
 
-TNFeR::TFaixa TNFeR::Faixa(int primeiro, int ultimo) const
+void TNFeR::MarcarNomes()
 {
-    TFaixa f{primeiro, ultimo, {}};
-    for (int i = primeiro; i <= ultimo; ++i)
-        f.nomes.set(Bit(m_doc->Chave(i)));
-    return f;
+    // From the last element back: every element has its descendants' bits when its parent takes them.
+    const auto& elementos = m_doc->Elementos();
+    m_nomesAbaixo.assign(elementos.size(), {});
+    TFaixa& todos = m_niveis[0];
+    todos = {0, int(elementos.size()) - 1, {}};
+    for (int i = int(elementos.size()) - 1; i >= 0; --i) {
+        std::bitset<256>& b = m_nomesAbaixo[size_t(i)];
+        b[Bit(m_doc->Chave(i))] = true;
+        const int pai = elementos[size_t(i)].pai;
+        (pai >= 0 ? m_nomesAbaixo[size_t(pai)] : todos.nomes) |= b;
+    }
 }
 
 int TNFeR::Procurar(TNome nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const
@@ -63,7 +70,7 @@ bool TNFeR::Cortar(int nivel, int indice)
     m_grupo = {};
     if (indice < 0)
         return false;
-    m_grupo = Faixa(indice, m_doc->Elementos()[size_t(indice)].ultimoDescendente);
+    m_grupo = {indice, m_doc->Elementos()[size_t(indice)].ultimoDescendente, m_nomesAbaixo[size_t(indice)]};
     m_niveis[size_t(nivel)] = m_grupo;
     return true;
 }
@@ -93,11 +100,11 @@ double TNFeR::Real(TNome tag) const
     // Most fields are decimals: read without going through a variant unless digit strings are asked for.
     if (Leitor.FloatIsIntString)
         return Converter(fcDec10, tag).toDouble();
+    // An element holding elements reads as its inner XML, which is no number.
     const int i = Campo(tag);
-    if (i < 0)
+    if (i < 0 || m_doc->Elementos()[size_t(i)].ultimoDescendente > i)
         return 0.0;
-    const QString texto = TLeitor::ConteudoDe(*m_doc, i);
-    return texto.isEmpty() ? 0.0 : NumeroDecimal(texto).value_or(0.0);
+    return NumeroDecimalUtf8(m_doc->TextoDecodificado(i)).value_or(0.0);
 }
 
 QDateTime TNFeR::Data(TNome tag) const
@@ -193,7 +200,7 @@ bool TNFeR::LerXml()
 {
     m_doc = Leitor.DocumentoDoArquivo();
     m_niveis = {};
-    m_niveis[0] = Faixa(0, int(m_doc->Elementos().size()) - 1);
+    MarcarNomes();
     m_grupo = {};
     // Id and version belong to infNFe: an enclosing nfeProc or NFe with a version of its own does not count.
     Grupo(1, "infNFe");

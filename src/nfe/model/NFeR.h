@@ -26,6 +26,7 @@
 #include <array>
 #include <bitset>
 #include <memory>
+#include <vector>
 
 namespace tavoren::nfe {
 
@@ -71,7 +72,8 @@ private:
         // known absent without looking through it.
         std::bitset<256> nomes;
     };
-    TFaixa Faixa(int primeiro, int ultimo) const;
+    // Works out, once per document, the names under each element (NomesAbaixo).
+    void MarcarNomes();
     // A name looked for, with its key (TDocumentoXML::ChaveDoNome): a name written in the code has it worked out
     // when compiling. Most fields asked for are absent, known so from the key alone.
     struct TNome {
@@ -158,6 +160,8 @@ private:
     // The document being read and the groups cut at each level (0: the whole text).
     std::shared_ptr<const dfe::TDocumentoXML> m_doc;
     std::array<TFaixa, 5> m_niveis;
+    // Per element, the bits of its own name and of its descendants' names, as TFaixa::nomes holds them.
+    std::vector<std::bitset<256>> m_nomesAbaixo;
     TFaixa m_grupo;
 };
 
