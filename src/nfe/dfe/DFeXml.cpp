@@ -750,37 +750,6 @@ const QByteArray* TDocumentoXML::Canonico(int i) const
 
 TDocumentoXML::~TDocumentoXML() = default;
 
-QByteArrayView TDocumentoXML::Nome(int i) const
-{
-    const Elemento& e = m_elementos[size_t(i)];
-    return QByteArrayView(m_bytes.constData() + e.inicio + 1, e.tamanhoNome);
-}
-
-QByteArrayView TDocumentoXML::Local(int i) const
-{
-    const Elemento& e = m_elementos[size_t(i)];
-    const int de = e.tamanhoPrefixo > 0 ? e.tamanhoPrefixo + 1 : 0;
-    return QByteArrayView(m_bytes.constData() + e.inicio + 1 + de, e.tamanhoNome - de);
-}
-
-QByteArrayView TDocumentoXML::Prefixo(int i) const
-{
-    const Elemento& e = m_elementos[size_t(i)];
-    return QByteArrayView(m_bytes.constData() + e.inicio + 1, e.tamanhoPrefixo);
-}
-
-QByteArrayView TDocumentoXML::Uri(int i) const
-{
-    const int u = m_elementos[size_t(i)].uri;
-    return u < 0 ? QByteArrayView() : QByteArrayView(m_uris[size_t(u)]);
-}
-
-QByteArrayView TDocumentoXML::TextoDecodificado(int i) const
-{
-    const Elemento& e = m_elementos[size_t(i)];
-    return QByteArrayView(m_textos.constData() + e.texto, e.fimTexto - e.texto);
-}
-
 QString TDocumentoXML::Conteudo(int i) const
 {
     const QByteArrayView t = TextoDecodificado(i);

@@ -169,10 +169,27 @@ public:
     const std::vector<Elemento>& Elementos() const { return m_elementos; }
     TNoXML No(int i) const { return TNoXML(this, i >= 0 && i < int(m_elementos.size()) ? i : -1); }
     // Element i's names as written and its namespace ('' when none).
-    QByteArrayView Nome(int i) const;
-    QByteArrayView Local(int i) const;
-    QByteArrayView Prefixo(int i) const;
-    QByteArrayView Uri(int i) const;
+    QByteArrayView Nome(int i) const
+    {
+        const Elemento& e = m_elementos[size_t(i)];
+        return QByteArrayView(m_bytes.constData() + e.inicio + 1, e.tamanhoNome);
+    }
+    QByteArrayView Local(int i) const
+    {
+        const Elemento& e = m_elementos[size_t(i)];
+        const int de = e.tamanhoPrefixo > 0 ? e.tamanhoPrefixo + 1 : 0;
+        return QByteArrayView(m_bytes.constData() + e.inicio + 1 + de, e.tamanhoNome - de);
+    }
+    QByteArrayView Prefixo(int i) const
+    {
+        const Elemento& e = m_elementos[size_t(i)];
+        return QByteArrayView(m_bytes.constData() + e.inicio + 1, e.tamanhoPrefixo);
+    }
+    QByteArrayView Uri(int i) const
+    {
+        const int u = m_elementos[size_t(i)].uri;
+        return u < 0 ? QByteArrayView() : QByteArrayView(m_uris[size_t(u)]);
+    }
     // The canonical form of element i kept while parsing, or null.
     const QByteArray* Canonico(int i) const;
     // The original text of element i, tags included.
@@ -209,7 +226,11 @@ public:
     // The element's text (its descendants' included), decoded and trimmed.
     QString Conteudo(int i) const;
     // Its text decoded, untrimmed, as the pass kept it.
-    QByteArrayView TextoDecodificado(int i) const;
+    QByteArrayView TextoDecodificado(int i) const
+    {
+        const Elemento& e = m_elementos[size_t(i)];
+        return QByteArrayView(m_textos.constData() + e.texto, e.fimTexto - e.texto);
+    }
     // The attribute (qualified name as written; "xmlns" / "xmlns:p" read the namespace declarations), or nothing.
     const QByteArray* AtributoBruto(int i, QByteArrayView nome) const;
 
