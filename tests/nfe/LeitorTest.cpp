@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -89,6 +90,24 @@ TEST(Leitor, FieldKinds)
         } catch (const EVUVuDFeException& e) {
             EXPECT_TRUE(e.message().startsWith(QStringLiteral("Tag <CAMPO> com conteúdo inválido."))) << qPrintable(e.message());
         }
+    }
+}
+
+// A decimal reads the same from a string and from the UTF-8 bytes the reader keeps (a text beyond ASCII, such as
+// one with no-break spaces around it, as the characters it spells).
+TEST(Leitor, DecimalFromTextOrBytes)
+{
+    const struct {
+        const char* texto;
+        std::optional<double> esperado;
+    } casos[] = {
+        {"1.234,56", 1234.56}, {" +12.5 ", 12.5}, {"-0,015", -0.015}, {"\u00A012,5\u00A0", 12.5},
+        {"1é", std::nullopt},  {"abc", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(NumeroDecimal(QString::fromUtf8(c.texto)), c.esperado);
+        EXPECT_EQ(NumeroDecimalUtf8(QByteArrayView(c.texto)), c.esperado);
     }
 }
 

@@ -253,7 +253,7 @@ TEST(NFeR, ReadingRules)
         const char* nome;
         QString xml;
         std::function<void(const TNFe&)> verificar;
-        QString erro; // the start of the message when the reading stops
+        QString erro = {}; // the start of the message when the reading stops
     } casos[] = {
         {"IPI without its sub-group in an entry", Documento(u"4.00"_s, u"<ide><tpNF>0</tpNF></ide>"_s + Item(u"<IPI><cEnq>999</cEnq></IPI>"_s)),
          [](const TNFe& n) { EXPECT_EQ(n.Det[0].Imposto.IPI.CST, ipi53); }},
