@@ -20,7 +20,7 @@ public:
     TDataSource DsExt, DsNF, DsNFI;
     TConstrutorTela Componentes{this};
 
-    void CarregarCliente(int Cliente);
+    Q_INVOKABLE void CarregarCliente(int Cliente);
     void tbSairClick() { close(); }
     void FormClose(TCloseAction& Action) override;
 };

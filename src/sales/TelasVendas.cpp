@@ -2,8 +2,11 @@
 
 #include "UnCadastrosVen.h"
 #include "UnDMVen.h"
+#include "UnFormCarPV.h"
+#include "UnFormEstPed.h"
 #include "UnFormPlpg.h"
 #include "UnPV.h"
+#include "UnPVAprov.h"
 #include "UnTelas.h"
 
 namespace tavoren {
@@ -12,6 +15,9 @@ void InstalarTelasVendas()
 {
     RegistrarClasseTela(QStringLiteral("TFormPV"), [] { return new TFormPV; });
     RegistrarClasseTela(QStringLiteral("TFormPlpg"), [] { return new TFormPlpg; });
+    RegistrarClasseTela(QStringLiteral("TFormPVAprov"), [] { return new TFormPVAprov; });
+    RegistrarClasseTela(QStringLiteral("TFormCarPV"), [] { return new TFormCarPV; });
+    RegistrarClasseTela(QStringLiteral("TFormEstPed"), [] { return new TFormEstPed; });
     InstalarCadastrosVen();
 }
 

@@ -275,6 +275,29 @@ const TLookup OperacaoSaidaEmpresa(
      .Condicao = "eolempparcod = :1 and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and "
                  "opnfnat = 'S'",
      .Valores = ValoresEmpresa});
+// The plans of the approval screen: for sale, priced in a column of the client's book, within the client's term.
+const TLookup PlanoPagamentoCliente(
+    {.Origem = "pp", .Chave = "ppcod", .Descricoes = {{"ppdes", "Descrição"}},
+     .Condicao = "ppcom = 'S' and ppclpcod in (select lpclpclpcod from lpclp where lpclplpcod = "
+                 "f_livro_do_cliente(:1)) and coalesce(pp_pz_medio, 0) <= coalesce((select clipz from cli where "
+                 "cliparcod = :2), 0)",
+     .ValoresRegistro = {"pvcliparcod", "pvcliparcod"},
+     .MensagemSemRegistro = "Informe o cliente."});
+const TLookup RepresentanteAvalista({.Origem = "par join rca on rcaparcod = parcod", .Chave = "rcaparcod",
+                                     .Descricoes = {{"pardes", "Descrição"}},
+                                     .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}}});
+const TLookup MotivoExclusaoPedido({.Origem = "tme", .Chave = "tmecod", .Descricoes = {"tmedes"},
+                                    .Condicao = "tmettme = 'P'"});
+const TLookup MotivoExclusaoCarga({.Origem = "tme", .Chave = "tmecod", .Descricoes = {"tmedes"},
+                                   .Condicao = "tmettme = 'C'"});
+const TLookup MotivoExclusaoCaixa({.Origem = "tme", .Chave = "tmecod", .Descricoes = {"tmedes"},
+                                   .Condicao = "tmettme = 'L'"});
+const TLookup Motorista({.Origem = "mot join par on motparcod = parcod", .Chave = "parcod", .Descricoes = {"parfan"},
+                         .Condicao = "parsit = 'A'"});
+const TLookup Veiculo({.Origem = "vei", .Chave = "veicod", .Descricoes = {{"veides", "Descricao"}},
+                       .Listagem = {{"veiplaca", "Placa"}, {"vei_capacidade", "Capacidade"}}});
+const TLookup Conferente({.Origem = "conferente join par on conferenteparcod = parcod", .Chave = {"parcod", "Codigo"},
+                          .Descricoes = {{"parfan", "Fantasia"}}, .Condicao = "parsit = 'A'"});
 const TLookup OperacaoVenda({.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
                              .Condicao = "opnfnat = 'S' and opnftopnfcod in ('VE', 'VV') and opnfsta <> 'C' and "
                                          "opnfsit <> 'I'"});

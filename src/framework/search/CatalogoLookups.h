@@ -202,6 +202,14 @@ extern const TLookup SupervisorRegional;    // 'SP' employees heading no region 
 extern const TLookup EnderecoEntregaCliente; // delivery addresses of the record's client (pvcliparcod)
 extern const TLookup NotaFiscalCliente;     // invoiced notes of the record's client (pvcliparcod)
 extern const TLookup ProdutoVendaEmpresa;   // products for sale in the session's company, with their packaging
+extern const TLookup PlanoPagamentoCliente; // pp plans for sale in the record's client's book, within its term
+extern const TLookup RepresentanteAvalista; // every representative, as a guarantor
+extern const TLookup MotivoExclusaoPedido;  // exclusion reasons of orders ('P')
+extern const TLookup MotivoExclusaoCarga;   // of loads ('C')
+extern const TLookup MotivoExclusaoCaixa;   // of cash movements ('L')
+extern const TLookup Motorista;             // active drivers, by trade name
+extern const TLookup Veiculo;
+extern const TLookup Conferente;            // active checkers, by trade name
 } // namespace Lookups
 
 } // namespace tavoren

@@ -1,0 +1,148 @@
+#include "UnServicoCarregamento.h"
+
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+
+#include <QStringList>
+
+namespace tavoren {
+
+namespace {
+
+// The class of the advisory locks that serialise a company's load numbering.
+const int kBloqueioNumeroCarga = 4142;
+
+} // namespace
+
+void BloquearNumeracaoCarga(int Empresa, TDatabase& Banco)
+{
+    ExecutarComando(Banco, QStringLiteral("select pg_advisory_xact_lock(:0, :1)"),
+                    QVariantList{kBloqueioNumeroCarga, Empresa});
+}
+
+int ProximoNumeroCarga(int Empresa, TDatabase& Banco)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select coalesce(max(carnum), 0) + 1 from car where carempparcod = :0"),
+                              Empresa)
+        .toInt();
+}
+
+TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TDatabase& Banco)
+{
+    if (Pedidos.isEmpty())
+        throw ECarregamento("Selecione pelo menos um pedido.");
+    TCargaMontada r;
+    static const char dono = 0;
+    TControleTransacao::Executar(Banco, &dono, [&] {
+        BloquearNumeracaoCarga(Carga.Empresa, Banco);
+        r.Numero = ProximoNumeroCarga(Carga.Empresa, Banco);
+        r.Carga = AbrirConsultaValor(Banco, QStringLiteral("select nextval ('car_carcod_seq')")).toInt();
+        const QDateTime agora = ObterDataHoraServidor();
+        ExecutarComando(Banco,
+                        QStringLiteral("insert into car (carcod, carempparcod, carnum, carsta, caracao, cartf, carveicod, "
+                                       "carmotparcod, carconferenteparcod, carobs, car_conf_cega_liberado, "
+                                       "carcadusuparcod, carcadhorario) values (:0, :1, :2, 'MT', 'CARREGAMENTO VIA "
+                                       "PEDIDO BALCAO', 'F', :3, :4, :5, :6, 'N', :7, :8)"),
+                        QVariantList{r.Carga, Carga.Empresa, r.Numero, Carga.Veiculo, Carga.Motorista,
+                                     Carga.Conferente > 0 ? QVariant(Carga.Conferente) : QVariant(),
+                                     Carga.Observacao, Sessao().Usuario, agora});
+        ExecutarComando(Banco,
+                        QStringLiteral("insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs, "
+                                       "carsparcod) values (:0, :1, 'MT', :2, :3, :4)"),
+                        QVariantList{Carga.Empresa, r.Carga, agora, QStringLiteral("CARREGAMENTO VIA PEDIDO"),
+                                     Sessao().Usuario});
+        // Each order moves only while it is still approved and on no load: an order another workstation loaded or
+        // altered meanwhile moves nothing, and the whole assembly is refused naming it.
+        QStringList recusados;
+        for (int pedido : Pedidos) {
+            const int movidos =
+                AbrirConsultaValor(Banco,
+                                   QStringLiteral("with m as (update pv set pvsta = 'MT', pvaltusuparcod = :0, "
+                                                  "pvalthorario = :1, pvcarcod = :2 where pvcod = :3 and pvempparcod = "
+                                                  ":4 and pvsta = 'AA' and pvcarcod is null and coalesce(pvbloq,'N') <> "
+                                                  "'S' returning 1) select count(*) from m"),
+                                   QVariantList{Sessao().Usuario, agora, r.Carga, pedido, Carga.Empresa})
+                    .toInt();
+            if (movidos == 1)
+                ++r.Pedidos;
+            else
+                recusados << QString::number(pedido);
+        }
+        if (!recusados.isEmpty())
+            throw ECarregamento((QStringLiteral("Os pedidos ") + recusados.join(QStringLiteral(", "))
+                                 + QStringLiteral(" não estão mais disponíveis para carregamento."))
+                                    .toStdString());
+    });
+    return r;
+}
+
+TServicoCarregamento::TServicoCarregamento(int Carga, int Empresa, TDatabase& Banco)
+    : m_carga(Carga), m_empresa(Empresa), m_banco(Banco)
+{
+}
+
+void TServicoCarregamento::ValidarExclusao()
+{
+    const bool mapaExclui =
+        AbrirConsultaValor(m_banco, QStringLiteral("select confexccarmap from conf where confempparcod = :0"), m_empresa)
+            .toString()
+            .trimmed()
+        == QLatin1String("S");
+    const QString status =
+        AbrirConsultaValor(m_banco, QStringLiteral("select trim(carsta) from car where carcod = :0 and carempparcod = :1"),
+                           QVariantList{m_carga, m_empresa})
+            .toString();
+    if (status == QLatin1String("FT") || (!mapaExclui && status == QLatin1String("MP")) || status == QLatin1String("EX"))
+        throw ECarregamento("Exclusão Cancelada! Este carregamento não mais está disponível para exclusão.");
+}
+
+void TServicoCarregamento::Excluir(int Motivo)
+{
+    TControleTransacao::Executar(m_banco, this, [&] {
+        // The load's row locked before its status is judged: two deletions, or a deletion and the invoicing, follow
+        // one another.
+        if (!ExisteRegistro(m_banco,
+                            QStringLiteral("select carcod from car where carcod = :0 and carempparcod = :1 for update"),
+                            QVariantList{m_carga, m_empresa}))
+            throw ECarregamento("Exclusão Cancelada! Este carregamento não mais está disponível para exclusão.");
+        ValidarExclusao();
+        ExecutarComando(m_banco,
+                        QStringLiteral("update car set carsta='EX',cartmecod=:0,caraltusuparcod=:1,caralthorario=now(),"
+                                       "caracao='EXCLUSÃO' where carcod=:2 and carempparcod=:3"),
+                        QVariantList{Motivo, Sessao().Usuario, m_carga, m_empresa});
+        ExecutarComando(m_banco,
+                        QStringLiteral("insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs, "
+                                       "carsparcod) values (:0, :1, 'EX', now(), 'EXCLUSÃO', :2)"),
+                        QVariantList{m_empresa, m_carga, Sessao().Usuario});
+        TQuery pedidos(QStringLiteral("select pvcod from pv where pvcarcod = :0 and pvempparcod = :1 order by pvcod for "
+                                      "update"));
+        pedidos.SetDatabase(&m_banco);
+        pedidos.Open(QVariantList{m_carga, m_empresa});
+        for (; !pedidos.Eof(); pedidos.Next())
+            EstornarPedido(pedidos[u"pvcod"].AsInteger());
+    });
+}
+
+void TServicoCarregamento::EstornarPedido(int Pedido)
+{
+    const bool bloqueia =
+        AbrirConsultaValor(m_banco, QStringLiteral("select conf_usa_bloq_pv from conf where confempparcod = :0"),
+                           Sessao().Empresa)
+            .toString()
+            .trimmed()
+        == QLatin1String("S");
+    ExecutarComando(m_banco,
+                    QStringLiteral("update pv set pvsta = case (select trim(confcarregpvsta) from conf where "
+                                   "confempparcod = pvempparcod) when 'A' then 'AA' when 'M' then 'MP' when 'F' then "
+                                   "'FT' else :0 end, pvcarcodorig = pvcarcod, pvcarcod = null where pvcod = :1 and "
+                                   "pvempparcod = :2"),
+                    QVariantList{bloqueia ? QStringLiteral("AB") : QStringLiteral("AA"), Pedido, m_empresa});
+    ExecutarComando(m_banco,
+                    QStringLiteral("update nf set nfcarcod=null where nfpvcod = (select pvcod from pv where pvsta='FT' "
+                                   "and pvcod=:0 and pvempparcod = :1) "),
+                    QVariantList{Pedido, m_empresa});
+}
+
+} // namespace tavoren

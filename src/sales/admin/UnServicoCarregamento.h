@@ -1,0 +1,69 @@
+#pragma once
+// Loads by order: assembling a load from approved orders and deleting a load with a reason, its orders going back
+// to the status the company configures (conf.confcarregpvsta). Both in one transaction each, on the program's
+// connection or a second workstation's. See docs/approval.md.
+//
+// Assembly under two workstations: the load's number is taken inside the transaction under a lock of the company
+// (a transaction-scoped advisory lock) and the key car_numero (company, carnum) refuses a duplicate; each marked
+// order is moved only while it is still "AA" on no load, else everything rolls back and the orders are named.
+
+#include "Database.h"
+
+#include <QList>
+#include <QString>
+#include <stdexcept>
+
+namespace tavoren {
+
+// An assembly or deletion refused (the message is for the user).
+class ECarregamento : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TNovaCarga {
+    int Empresa = 0;
+    int Veiculo = 0;
+    int Motorista = 0;
+    int Conferente = 0;
+    QString Observacao;
+};
+
+struct TCargaMontada {
+    int Carga = 0;   // carcod
+    int Numero = 0;  // carnum
+    int Pedidos = 0;
+};
+
+// The next load number of a company: its highest + 1. Run inside the assembly's transaction after the company's
+// lock (BloquearNumeracaoCarga).
+int ProximoNumeroCarga(int Empresa, TDatabase& Banco = dbkuo());
+// The company's load numbering held by this transaction until it ends.
+void BloquearNumeracaoCarga(int Empresa, TDatabase& Banco = dbkuo());
+
+// A load in "MT" with the orders on it ("MT", the load, the user, the load's creation time), and its status row,
+// in one transaction (the caller's when one runs on `Banco`). An order that is no longer "AA" on no load of the
+// company refuses the whole assembly: "Os pedidos ... não estão mais disponíveis para carregamento." with the codes.
+TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TDatabase& Banco = dbkuo());
+
+class TServicoCarregamento {
+public:
+    TServicoCarregamento(int Carga, int Empresa, TDatabase& Banco = dbkuo());
+
+    // Refuses ("Exclusão Cancelada! Este carregamento não mais está disponível para exclusão.") a load in "FT", or
+    // in "MP" unless the load company's confexccarmap is "S".
+    void ValidarExclusao();
+    // The load "EX" with the reason, its orders back (EstornarPedido), in one transaction; the load's row locked
+    // and validated inside it. Throws after rolling back.
+    void Excluir(int Motivo);
+    // One order off the load: its status by conf.confcarregpvsta of its company ('A' "AA", 'M' "MP", 'F' "FT",
+    // otherwise "AB" when the logged-in company's conf_usa_bloq_pv is "S", else "AA"), pvcarcodorig := the load,
+    // pvcarcod := null; an order now "FT" has its invoices unlinked from the load.
+    void EstornarPedido(int Pedido);
+
+private:
+    int m_carga, m_empresa;
+    TDatabase& m_banco;
+};
+
+} // namespace tavoren

@@ -1,0 +1,146 @@
+#pragma once
+// The order approval screen "Aprovação de Pedidos de Venda - Telemarketing": a supervisor finds the orders waiting
+// for a decision, alters them where needed (header and lines) and approves, keeps pending or rejects them; it can
+// also create an order, saved through the same decision. Telemarketing mode, channel "TL". The save's transaction
+// is TAprovacaoPedido (UnAprovacaoPedido.h); the components are declared in UnPVAprovTela.cpp. See docs/approval.md.
+
+#include "ConstrutorTela.h"
+#include "DataSet.h"
+#include "EventosPermissao.h"
+#include "UnAprovacaoPedido.h"
+#include "UnBase.h"
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+class QGroupBox;
+class QRadioButton;
+
+namespace tavoren {
+
+class TFormPVAprov : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormPVAprov(QWidget* parent = nullptr);
+    ~TFormPVAprov() override;
+
+    // ---- data sets
+    TUpdateSQL UsPV;
+    TQuery QueryPV;
+    TDataSource DsPV;
+    TUpdateSQL UsPVI;
+    TQuery QueryPVI;
+    TDataSource DsPVI;
+
+    TConstrutorTela Componentes{this};
+
+    // ---- components the handlers use
+    QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
+                *tbBuscar = nullptr, *tbImprimir = nullptr, *tbSair = nullptr, *bbPro = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QGroupBox* RGSituacao = nullptr;
+    QPlainTextEdit *MemoObs = nullptr, *MemoCortes = nullptr;
+    TDBGrid* DBGridItens = nullptr;
+
+    // ---- state
+    QString Canal() const { return QStringLiteral("TL"); }
+    QString Modo() const { return m_modo; }
+    int CodigoPedido() const;
+    // The decision shown on the radio: "Aprovado", "Pendente" or "Rejeitado".
+    TDecisaoAprovacao Decisao() const;
+    void DefinirDecisao(TDecisaoAprovacao Decisao);
+    // Captured when editing began.
+    QString StatusAnterior() const { return m_statusAnterior; }
+    double ValorAtendidoAnterior() const { return m_valorAtendidoAnterior; }
+    double PesoTotal() const { return m_peso; }
+    // The product-entry mode: "Pro.", "Ref." or "C.B.", kept per user.
+    QString ModoBuscaProduto() const { return m_modoBusca; }
+
+    // ---- handlers
+    void tbNovoClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbBuscarClick();
+    void tbImprimirClick();
+    void tbExtratoClick();
+    void tbAjudaClick();
+    void tbSairClick();
+    void sbCliClick();
+    void bbProClick();
+
+    void QueryPVNewRecord(TDataSet& DataSet);
+    void QueryPVBeforeEdit(TDataSet& DataSet);
+    void QueryPVAfterScroll(TDataSet& DataSet);
+    void QueryPVAfterCancel(TDataSet& DataSet);
+    void QueryPVINewRecord(TDataSet& DataSet);
+    void QueryPVICalcFields(TDataSet& DataSet);
+    void DsPVStateChange(TDataSource& Fonte);
+
+    // The order shown again: operation, observation, descriptions, limits, lines, weight and decision.
+    void MostrarPedido();
+
+    // ---- header edits
+    void CarregarCliente();
+    void DBEditPlanoExit();
+    void DBEditCobrancaExit();
+    void DBEditOperacaoExit();
+    void DBEditAvalistaExit();
+    bool ValidarCabecalho();
+    bool ValidarCodigoRemoto();
+
+    // ---- item entry
+    void EditCodProExit();
+    void CarregarPrecoProduto();
+    void EditVunvendExit();
+    void EditDescontoExit();
+    void EditQtdeKeyPress(QChar& Key);
+    void IncluirItem();
+    bool ValidarItem();
+    void LancarItem();
+    void DBGridItensDblClick();
+    // The discount on the whole order over "Sub.Total", the lines' list total.
+    void DBEditDescExit();
+    void EditPercDescontoExit();
+    void RatearDescontoItens(double Percentual);
+
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
+
+private:
+    // Refusals before the transaction; false when one was shown (the order stays in edit).
+    bool validarAntesDeGravar();
+    void mostrarCortes(const TResultadoAprovacao& r);
+    void mostrarTotais();
+    void limparItem();
+    void carregarOperacao(int Operacao);
+    void configurarUFManifesto();
+    bool descontoItemExcedido(double Desconto);
+    double valorEdit(const char* nome) const;
+    void definirEdit(const char* nome, const QString& texto);
+    QString textoEdit(const char* nome) const;
+    bool confSim(const char* coluna) const;
+
+    TPermissoesTela m_permissoes;
+    QVariantMap m_conf;
+    QString m_modo, m_modoBusca;
+    QString m_statusAnterior, m_statusOperacaoAnterior;
+    double m_valorAtendidoAnterior = 0;
+    QString m_opnfsta, m_opnftipo;
+    QString m_obsCarregada;
+    double m_peso = 0;
+    double m_descontoCategoriaUsuario = 0, m_descontoCategoriaRca = 0, m_descontoPlanoEspecial = 0;
+    int m_livro = 0;
+    bool m_ufObrigatoria = false;
+    bool m_novo = false;
+    // The product entered in the item area.
+    int m_produto = 0, m_subSegmento = 0;
+    double m_multiplicador = 1, m_divisor = 0, m_pesoUnitario = 0, m_disponivel = 0;
+    TMarcaAlteracao m_marca{QStringLiteral("pedido")};
+};
+
+const TDeclaracaoTela& DeclaracaoFormPVAprov();
+
+} // namespace tavoren

@@ -1,0 +1,201 @@
+// The approval screen driven by its components' names: an order approved with and without stock and under an
+// operation of status "C", kept pending twice, refused when blocked, and its picture for the documentation.
+#include "CadastroTest.h"
+#include "EventosPermissao.h"
+#include "ScriptedAnswers.h"
+#include "UnPVAprov.h"
+
+#include <QPointer>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormPVAprovTest : public CadastroTest {
+protected:
+    void SetUp() override
+    {
+        CadastroTest::SetUp();
+        // Ana (7) approves; Carlos (30) represents client 50. Rice (100) by the unit, 10 in stock, commission class 7
+        // of category 1 (3,5 %); cash payment type 3 (1,25 % for the category); operations 1 ("G") and 2 ("C").
+        // Order 10, pending with its open "AP" row, one line of 4 units at 20,00.
+        sql("insert into par (parcod, pardes, parfan, parcnpjcpf) values (7, 'ANA APROVADORA', 'ANA', ''), "
+            "  (30, 'CARLOS REPRESENTANTE', 'CARLOS', ''), (50, 'MERCADO BOA VISTA LTDA', 'BOA VISTA', '11222333000181');"
+            "insert into usu (usulogin, usufunparcod) values ('ana', 7);"
+            "insert into priv values ('ana', 'venaprov', 'S', 'S', 'S');"
+            "insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values (1, 7, 1001);"
+            "insert into cr (crcod, crdes, crdesc) values (1, 'CATEGORIA', 10);"
+            "insert into rca (rcaparcod, rcacrcod, rcamargempedido) values (30, 1, 100);"
+            "insert into cli (cliparcod, clilim, clircaparcod) values (50, 5000, 30);"
+            "insert into pp (ppcod, ppdes, pp_pz_medio, ppclpcod) values (1, 'A VISTA', 0, 1);"
+            "insert into tc (tccod, tcdes, tctdoc) values (3, 'DINHEIRO', 'DH');"
+            "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfnat, opnfsit) values "
+            "  (1, 'VENDA', 'G', 'VE', 'S', 'A'), (2, 'VENDA CONTABIL', 'C', 'VE', 'S', 'A');"
+            "insert into eol (eolempparcod, eolopnfcod) values (1, 1), (1, 2);"
+            "insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
+            "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
+            "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (100, 'ARROZ', 1, 1, '10063021');"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod) values "
+            "  (5002, 100, 'P', 'UNIDADE', 'UN', 1, 1);"
+            "insert into ce (cecod, cedes) values (7, 'CLASSE');"
+            "insert into est (estempparcod, estprocod, estqtde, estqtderes, estcecod) values (1, 100, 10, 0, 7);"
+            "insert into crce (crceempparcod, crcecrcod, crcececod, crceperccom) values (1, 1, 7, 3.5);"
+            "insert into crtc (crtcempparcod, crtccrcod, crtctccod, crtcperccom) values (1, 1, 3, 1.25);"
+            "insert into pv (pvcod, pvempparcod, pvsta, pvca, pvparcod, pvcliparcod, pvppcod, pvtccod, pvopnfcod, "
+            "  pvdprog, pvdlanc, pvfrete, pv_seguro, pvqtdetitens, pvvt) values "
+            "  (10, 1, 'AP', 'TA', 30, 50, 1, 3, 1, now(), now(), 0, 0, 1, 80);"
+            "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvessegcod, pviqtde, pviuvemult, pvivv, "
+            "  pvivvate) values (10, 1, 100, 1, 1, 4, 1, 20, 20);"
+            "insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsobs) values "
+            "  (1, 10, 7, 'AP', 'Pedido Aceito Pendente')");
+        Entrar(7, QStringLiteral("ana"));
+        Sessao().Numero = 1001;
+        DefinirMenuAtual(QStringLiteral("venaprov"));
+    }
+    void TearDown() override
+    {
+        delete f.data();
+        Sessao().Numero = 0;
+        CadastroTest::TearDown();
+    }
+    void abrir()
+    {
+        f = new TFormPVAprov;
+        MostrarAtiva(f);
+    }
+    // Order 10 shown, altered, decided and saved; the messages shown.
+    QStringList gravar(TDecisaoAprovacao decisao, int pedido = 10)
+    {
+        abrir();
+        f->QueryPV.Open(QVariantList{pedido, 1});
+        clicar("tbAlterar");
+        f->DefinirDecisao(decisao);
+        respostas.AceitarAvisos();
+        clicar("tbGravar");
+        return respostas.TextosMensagens();
+    }
+    void clicar(const char* nome) { Achar<QToolButton>(f, nome)->click(); }
+    QString historico()
+    {
+        return valor("select string_agg(pvspvsta || ':' || (pvsdhf is not null), ',' order by pvscod) from pvs "
+                     "where pvspvcod = 10");
+    }
+
+    QPointer<TFormPVAprov> f;
+    ScriptedAnswers respostas;
+};
+
+// Approval serves the lines from stock: "AA" with its history row (the pending one closed), the reservation, the
+// commission rates and the client's latest order; without stock "RE", the message and the cut report; under an
+// operation of status "C" every line is served and nothing is reserved.
+TEST_F(FormPVAprovTest, ApprovalServesFromStockOrRefuses)
+{
+    struct Caso {
+        const char* preparo;
+        const char* status;
+        const char* atendido;     // pviqtdeate / pvvtate
+        const char* reservado;    // est.estqtderes
+        const char* historico;
+        const char* mensagem;     // the last message shown
+    };
+    for (const Caso& c :
+         {Caso{"", "AA", "4.0000/80.0000", "4.0000", "AP:true,AA:false", "Pedido gravado com sucesso."},
+          Caso{"update est set estqtde = 0", "RE", "0.0000/0.0000", "0.0000", "AP:true,RE:false",
+               "Nenhum item foi atendido. Pedido recusado."},
+          Caso{"update pv set pvopnfcod = 2; update est set estqtde = 0", "AA", "4.0000/80.0000", "0.0000",
+               "AP:true,AA:false", "Pedido gravado com sucesso."}}) {
+        SCOPED_TRACE(c.status);
+        db().exec("delete from pvs where pvsparcod = 7 and pvspvsta <> 'AP'; update pvs set pvsdhf = null;"
+                  "update pv set pvsta = 'AP', pvopnfcod = 1, pvvtate = 0; update pvi set pviqtdeate = 0, "
+                  "pvicrceperccom = null, pvicrtcperccom = null; update est set estqtde = 10, estqtderes = 0;"
+                  "update cli set cliultpvcod = 0");
+        if (*c.preparo)
+            db().exec(c.preparo);
+        const QStringList mensagens = gravar(TDecisaoAprovacao::Aprovado);
+        ASSERT_FALSE(mensagens.isEmpty());
+        EXPECT_EQ(mensagens.last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(valor("select pvsta || ' ' || (select pviqtdeate from pvi) || '/' || pvvtate from pv"),
+                  QString::fromLatin1(c.status) + QLatin1Char(' ') + QString::fromLatin1(c.atendido));
+        EXPECT_EQ(valor("select estqtderes from est"), QString::fromLatin1(c.reservado));
+        EXPECT_EQ(historico(), QString::fromLatin1(c.historico));
+        EXPECT_EQ(valor("select pvicrceperccom || '/' || pvicrtcperccom || '/' || pvicecod from pvi"),
+                  QStringLiteral("3.5000/1.2500/7"));
+        EXPECT_EQ(valor("select pvusuparcodalterando from pv"), QStringLiteral("0"));
+        if (QLatin1String(c.status) == QLatin1String("RE")) {
+            EXPECT_EQ(valor("select cliultpvcod from cli"), QStringLiteral("0"));
+            EXPECT_TRUE(f->MemoCortes->isVisibleTo(f));
+            const QStringList linhas = f->MemoCortes->toPlainText().split(u'\n');
+            EXPECT_EQ(linhas.value(1), QStringLiteral("Pedido Recusado."));
+            EXPECT_TRUE(linhas.contains(QStringLiteral("Este pedido apresentou o(s) seguinte(s) corte(s) :")));
+            EXPECT_TRUE(linhas.contains(QStringLiteral("100       ARROZ                                     4           0           ")));
+            EXPECT_EQ(linhas.last(), QStringLiteral("Valor Atendido :              0,00                     "));
+        } else {
+            EXPECT_EQ(valor("select cliultpvcod from cli"), QStringLiteral("10"));
+            EXPECT_FALSE(f->MemoCortes->isVisibleTo(f));
+        }
+        delete f.data();
+    }
+}
+
+// "Pendente" saved twice writes one "AP" row (the fixture's); "Rejeitado" adds its row once.
+TEST_F(FormPVAprovTest, PendingTwiceWritesOneRow)
+{
+    EXPECT_EQ(gravar(TDecisaoAprovacao::Pendente).last(), QStringLiteral("Pedido gravado com sucesso."));
+    delete f.data();
+    gravar(TDecisaoAprovacao::Pendente);
+    EXPECT_EQ(historico(), QStringLiteral("AP:false"));
+    EXPECT_EQ(valor("select pvsta || ' ' || pvvtate || ' ' || (select estqtderes from est) from pv"),
+              QStringLiteral("AP 0.0000 0.0000"));
+}
+
+// An order blocked meanwhile ("AB") is refused; the approver's edits stay in the screen and nothing is written.
+TEST_F(FormPVAprovTest, ABlockedOrderIsRefusedAndStaysInEdit)
+{
+    abrir();
+    f->QueryPV.Open(QVariantList{10, 1});
+    clicar("tbAlterar");
+    f->QueryPV[u"pvpedcli"].SetAsString(QStringLiteral("PC-1"));
+    sql("update pv set pvsta = 'AB' where pvcod = 10");
+    respostas.AceitarAvisos();
+    clicar("tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Este pedido não mais está disponível para alteração."));
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+    EXPECT_EQ(f->QueryPV[u"pvpedcli"].AsString(), QStringLiteral("PC-1"));
+    EXPECT_EQ(valor("select pvsta || '/' || coalesce(pvpedcli, '-') || '/' || (select estqtderes from est) from pv"),
+              QStringLiteral("AB/-/0.0000"));
+}
+
+// A failure inside the transaction (credit exceeded by the served value) rolls everything back and keeps the
+// order in edit, with the message shown.
+TEST_F(FormPVAprovTest, AFailedSaveKeepsTheOrderInEdit)
+{
+    sql("update pp set pp_pz_medio = 30; update cli set clilim = 50");
+    abrir();
+    f->QueryPV.Open(QVariantList{10, 1});
+    clicar("tbAlterar");
+    f->DefinirDecisao(TDecisaoAprovacao::Aprovado);
+    respostas.AceitarAvisos();
+    clicar("tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Valor ultrapassa o limite de crédito disponível."));
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+    EXPECT_EQ(valor("select pvsta || ' ' || (select pviqtdeate from pvi) || ' ' || (select estqtderes from est) from pv"),
+              QStringLiteral("AP 0.0000 0.0000"));
+    EXPECT_EQ(historico(), QStringLiteral("AP:false"));
+}
+
+TEST_F(FormPVAprovTest, ApprovalScreenRenders)
+{
+    abrir();
+    f->resize(1100, 760);
+    f->QueryPV.Open(QVariantList{10, 1});
+    EXPECT_EQ(Achar(f, "EditClienteDes")->text(), QStringLiteral("MERCADO BOA VISTA LTDA"));
+    EXPECT_EQ(Achar(f, "EditCNPJ")->text(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(Achar(f, "EditSubTotal")->text(), QStringLiteral("80,00"));
+    EXPECT_TRUE(Achar<QRadioButton>(f, "RGSituacao_1")->isChecked()) << "a pending order shows \"Pendente\"";
+    FotografarTela(f);
+}
+
+} // namespace
