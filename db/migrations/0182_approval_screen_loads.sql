@@ -12,3 +12,16 @@ alter table nf add column if not exists nfefetusuparcod integer;
 alter table nf add column if not exists nfefetdt        timestamp;
 
 create index if not exists car_motorista on car (carmotparcod);
+
+-- The tax groups of a product's stock row (inside and outside the state), which an order line needs.
+alter table est add column if not exists estgtcode integer;
+alter table est add column if not exists estgtcodi integer;
+
+-- The promotion a line was sold under (the approval screen's item entry).
+alter table pvi add column if not exists pvipopcod integer;
+
+-- The stock row's cost figures an order line copies (pvivcfi ... pvivccb).
+alter table est add column if not exists estcfi numeric(15, 4);
+alter table est add column if not exists estcme numeric(15, 4);
+alter table est add column if not exists estcmf numeric(15, 4);
+alter table est add column if not exists estccb numeric(15, 4);

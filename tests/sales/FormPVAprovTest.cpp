@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 using namespace tavoren;
@@ -184,6 +185,45 @@ TEST_F(FormPVAprovTest, AFailedSaveKeepsTheOrderInEdit)
     EXPECT_EQ(valor("select pvsta || ' ' || (select pviqtdeate from pvi) || ' ' || (select estqtderes from est) from pv"),
               QStringLiteral("AP 0.0000 0.0000"));
     EXPECT_EQ(historico(), QStringLiteral("AP:false"));
+}
+
+// A product typed by its code on an order in alteration: priced in the client's plan column, taken with Enter in
+// the quantity; the save gives the new line the order's key, the next sequence and the entry screen's values, and
+// serves it from its stock.
+TEST_F(FormPVAprovTest, AnItemTypedByCodeIsAddedAndSaved)
+{
+    sql("insert into clp (clpcod, clpdes) values (1, 'COLUNA 1');"
+        "alter table tp_tl add column if not exists tp_cl_1 numeric(15, 4);"
+        "insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO', 1); update cli set clilpcod = 1;"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (101, 'FEIJAO', 1, 1, '07133319');"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven) values "
+        "  (6000, 101, 'P', 'SACO', 'UN', 1, 1, 'S');"
+        "insert into est (estempparcod, estprocod, estqtde, estcecod, estgtcode, estgtcodi) values (1, 101, 3, 7, 1, 1);"
+        "insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_disp, tp_desconto_produto) values (1, 101, 'S', 5);"
+        "insert into tp_tl values (1, 101, 1, 12.5)");
+    abrir();
+    f->QueryPV.Open(QVariantList{10, 1});
+    clicar("tbAlterar");
+    f->DefinirDecisao(TDecisaoAprovacao::Aprovado);
+    respostas.AceitarAvisos();
+    f->PageControl1->setCurrentIndex(1);
+    Redigitar(Achar(f, "EditCodPro"), QStringLiteral("101"));
+    Achar(f, "EditQtde")->setFocus();
+    EXPECT_EQ(Achar(f, "EditValor")->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Existe no estoque! 3 unidades deste produto."));
+    Redigitar(Achar(f, "EditQtde"), QStringLiteral("5"));
+    QTest::keyClick(Achar(f, "EditQtde"), Qt::Key_Return);
+    EXPECT_EQ(f->QueryPVI.RecordCount(), 2);
+    EXPECT_EQ(Achar(f, "EditSubTotal")->text(), QStringLiteral("142,50"));
+    clicar("tbGravar");
+    EXPECT_EQ(linhas("select pviprocod, pviseq, pviqtde, pviqtdeate, pvivv, pvivvate, pvivlven, pvicrceperccom from pvi "
+                     "order by pviseq"),
+              QStringLiteral("100,1,4.0000,4.0000,20.0000,20.0000,20.0000,3.5000;"
+                             "101,2,5.0000,3.0000,12.5000,12.5000,12.5000,3.5000"));
+    EXPECT_EQ(valor("select pvsta || ' ' || pvvt || ' ' || pvvtate || ' ' || pvqtdetitens from pv"),
+              QStringLiteral("AA 142.5000 117.5000 2.0000"));
+    EXPECT_EQ(valor("select string_agg(estprocod || ':' || estqtderes, ',' order by estprocod) from est"),
+              QStringLiteral("100:4.0000,101:3.0000"));
 }
 
 TEST_F(FormPVAprovTest, ApprovalScreenRenders)

@@ -50,7 +50,7 @@ const TDeclaracaoTela& DeclaracaoFormCarPV()
         Linha(),
         Grupo("GroupBoxPedidos", "Pedidos").Colunas(10),
           Grade("DBGridNF", "pv",
-                {{"check", "", 24}, {"pvopnfcod", "Operação", 80}, {"pvcod", "Pedido", 70}, {"pvsta", "Sta", 40},
+                {{"check", " ", 24}, {"pvopnfcod", "Operação", 80}, {"pvcod", "Pedido", 70}, {"pvsta", "Sta", 40},
                  {"clicod", "Cliente", 60}, {"clides", "Fantasia", 180}, {"vencod", "RCA", 50},
                  {"vendes", "Vendedor", 140}, {"pvvltotal", "Valor", 85}, {"plpgdes", "Plano", 100},
                  {"peso", "Peso", 70}, {"volume", "Volume", 70}, {"pvcadhorario", "Data", 110}})

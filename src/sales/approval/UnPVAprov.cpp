@@ -15,7 +15,9 @@
 #include "UnControleTransacao.h"
 #include "UnExcecaoDataSet.h"
 #include "UnFormExc.h"
+#include "UnDMPVBuscaPro.h"
 #include "UnItemPedido.h"
+#include "UnPVBuscaPro.h"
 #include "UnPedido.h"
 #include "UnRegrasCredito.h"
 #include "UnRegrasPreco.h"
@@ -30,6 +32,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <memory>
 
 namespace tavoren {
 
@@ -92,8 +95,24 @@ TFormPVAprov::TFormPVAprov(QWidget* parent)
     QueryPVI.OnCalcFields = [this](TDataSet& d) { QueryPVICalcFields(d); };
     DsPV.OnStateChange = [this](TDataSource& s) { DsPVStateChange(s); };
     DBGridItens->OnDblClick = [this](TDBGrid&) { DBGridItensDblClick(); };
-    if (auto* q = findChild<QLineEdit*>(QStringLiteral("EditQtde")))
+    if (auto* q = findChild<QLineEdit*>(QStringLiteral("EditQtde"))) {
+        q->setProperty("EnterComoTab", false);
         TEventosControle::De(q)->OnKeyPress = [this](QWidget*, QChar& k) { EditQtdeKeyPress(k); };
+    }
+    // Enter in "Ped Cli" checks the header and goes to the product.
+    if (auto* e = findChild<QLineEdit*>(QStringLiteral("DBEditPedCli"))) {
+        e->setProperty("EnterComoTab", false);
+        TEventosControle::De(e)->OnKeyPress = [this](QWidget*, QChar& k) {
+            if (k != QChar(13))
+                return;
+            k = QChar();
+            if (QueryPV.IsEditing() && ValidarCabecalho()) {
+                PageControl1->setCurrentIndex(1);
+                if (auto* w = findChild<QWidget*>(QStringLiteral("EditCodPro")))
+                    w->setFocus();
+            }
+        };
+    }
 
     // Rights, product-entry mode, the user's category discount, the configuration read once.
     m_permissoes = ObterPermissoesTela();
@@ -767,7 +786,7 @@ void TFormPVAprov::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     if (Key == Qt::Key_Down && !qobject_cast<TDBGrid*>(focusWidget())) {
         Key = 0;
-        bbProClick();
+        bbsetaClick();
         return;
     }
     TratarTeclasFormulario(&QueryPV, Key, Shift, this, PageControl1);
@@ -1019,6 +1038,12 @@ bool TFormPVAprov::ValidarCabecalho()
 
 void TFormPVAprov::bbProClick()
 {
+    if (QueryPV.IsEditing())
+        PesquisarProduto(QStringLiteral("procod"), QString());
+}
+
+void TFormPVAprov::bbsetaClick()
+{
     m_modoBusca = ProximoModoBuscaProduto(m_modoBusca);
     bbPro->setText(m_modoBusca);
 }
@@ -1042,26 +1067,61 @@ void TFormPVAprov::EditCodProExit()
         return;
     const TProdutoItem p = LocalizarProdutoItem(m_modoBusca, texto, QueryPV[u"pvempparcod"].AsInteger());
     if (p.Produto <= 0) {
-        MostrarMensagem(QStringLiteral("Produto não encontrado."), tmAdvertencia);
-        limparItem();
+        PesquisarProduto(QStringLiteral("procod"), QString());
         return;
     }
+    if (p.Embalagens != 1) {
+        PesquisarProduto(ColunaBuscaProduto(m_modoBusca), texto);
+        return;
+    }
+    ProdutoEntrado(p.Produto, p.Embalagem, p.Descricao);
+}
+
+bool TFormPVAprov::PesquisarProduto(const QString& Coluna, const QString& Valor)
+{
+    TContextoBuscaPro contexto;
+    contexto.Cliente = QueryPV[u"pvcliparcod"].AsInteger();
+    contexto.Representante = QueryPV[u"pvparcod"].AsInteger();
+    contexto.TipoCobranca = QueryPV[u"pvtccod"].AsInteger();
+    auto busca = std::make_unique<TFormPVBuscaPro>(contexto, Valor, Valor.isEmpty() ? QString() : Coluna,
+                                                   QueryPV[u"pvempparcod"].AsInteger());
+    busca->ShowModal();
+    if (!busca->Escolhido) {
+        limparItem();
+        if (auto* w = findChild<QWidget*>(QStringLiteral("EditCodPro")))
+            w->setFocus();
+        return false;
+    }
+    TQuery& q = DMPVBuscaPro().QueryPro;
+    const int produto = q[u"procod"].AsInteger(), embalagem = q[u"uvecod"].AsInteger();
+    const QString descricao = q[u"prodes"].AsString();
+    if (!Valor.isEmpty())
+        q.Close();
+    ProdutoEntrado(produto, embalagem, descricao);
+    return true;
+}
+
+void TFormPVAprov::ProdutoEntrado(int Produto, int Embalagem, const QString& Descricao)
+{
     const QVariantList uve = AbrirConsultaValor(QStringLiteral("select uvessegcod, uvemult, uvediv, uvepesob from uve "
                                                                "where uvecod = :0"),
-                                                p.Embalagem)
+                                                Embalagem)
                                  .toList();
-    m_produto = p.Produto;
+    m_produto = Produto;
     m_subSegmento = uve.value(0).toInt();
-    definirEdit("EditCodPro", QString::number(p.Produto));
+    m_multiplicador = uve.value(1).toDouble() > 0 ? uve.value(1).toDouble() : 1;
+    m_divisor = uve.value(2).toDouble();
+    m_pesoUnitario = uve.value(3).toDouble();
+    definirEdit("EditCodPro", QString::number(Produto));
     definirEdit("EditEmb", QString::number(m_subSegmento));
-    definirEdit("EditProDes", p.Descricao);
-    // The product already in the order: Alterar, Excluir or Cancelar.
+    definirEdit("EditProDes", Descricao);
+    // The product already in the order: Alterar loads the line, Excluir removes it, Cancelar clears the entry.
     if (QueryPVI.Active() && QueryPVI.Locate(QStringLiteral("pviprocod;pviuvessegcod"), QVariantList{m_produto, m_subSegmento})) {
         const QString escolha = PerguntarRegistroExistente();
         if (escolha == QLatin1String("mrExcluir")) {
             QueryPV[u"pvvt"].SetAsFloat(QueryPV[u"pvvt"].AsFloat()
                                         - QueryPVI[u"pviqtde"].AsFloat() * QueryPVI[u"pvivvate"].AsFloat());
-            m_peso -= std::round(QueryPVI[u"pviqtde"].AsFloat() * uve.value(3).toDouble() * 10000) / 10000;
+            m_peso -= std::round(QueryPVI[u"pviqtde"].AsFloat() * m_pesoUnitario * 10000) / 10000;
             QueryPVI.Delete();
             QueryPV[u"pvqtdetitens"].SetAsInteger(QueryPV[u"pvqtdetitens"].AsInteger() - 1);
             limparItem();
@@ -1072,10 +1132,14 @@ void TFormPVAprov::EditCodProExit()
             limparItem();
             return;
         }
+        definirEdit("EditVUn", duasCasas(QueryPVI[u"ValorUnit"].AsFloat()));
+        definirEdit("EditValor", duasCasas(QueryPVI[u"pvivv"].AsFloat()));
+        definirEdit("EditVunvend", duasCasas(QueryPVI[u"pvivvate"].AsFloat()));
+        definirEdit("EditDesconto", duasCasas(QueryPVI[u"DescontoPerc"].AsFloat()));
+        definirEdit("EditQtde", QString::number(QueryPVI[u"pviqtde"].AsFloat()));
+        definirEdit("EditPromocao", QString::number(QueryPVI[u"pvipopcod"].AsInteger()));
+        return;
     }
-    m_multiplicador = uve.value(1).toDouble() > 0 ? uve.value(1).toDouble() : 1;
-    m_divisor = uve.value(2).toDouble();
-    m_pesoUnitario = uve.value(3).toDouble();
     CarregarPrecoProduto();
 }
 

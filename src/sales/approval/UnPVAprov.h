@@ -68,7 +68,9 @@ public:
     void tbAjudaClick();
     void tbSairClick();
     void sbCliClick();
+    // The order's product search; the mode cycled by bbseta and the Down arrow.
     void bbProClick();
+    void bbsetaClick();
 
     void QueryPVNewRecord(TDataSet& DataSet);
     void QueryPVBeforeEdit(TDataSet& DataSet);
@@ -92,6 +94,9 @@ public:
 
     // ---- item entry
     void EditCodProExit();
+    bool PesquisarProduto(const QString& Coluna, const QString& Valor);
+    // A product and packaging entered: an existing line offers Alterar, Excluir, Cancelar; otherwise its price.
+    void ProdutoEntrado(int Produto, int Embalagem, const QString& Descricao);
     void CarregarPrecoProduto();
     void EditVunvendExit();
     void EditDescontoExit();

@@ -100,6 +100,7 @@ const TDeclaracaoTela& DeclaracaoFormPVAprov()
           Grupo("GroupBoxItem", "").Colunas(8).Marca("item"),
             Edit("EditCodPro", "Produto").AoSair(&F::EditCodProExit),
             Botao("bbPro", "Pro.").AoClicar(&F::bbProClick).Em(&F::bbPro),
+            Botao("bbseta", ">").AoClicar(&F::bbsetaClick),
             Edit("EditEmb").Oculto(),
             Edit("EditProDes").Colunas(3).SomenteLeitura(),
             Edit("EditEstoque", "Estoque").SomenteLeitura(),
