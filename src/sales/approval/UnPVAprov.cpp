@@ -27,6 +27,7 @@
 #include "VerificacoesDataSet.h"
 
 #include <QGroupBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -749,13 +750,14 @@ void TFormPVAprov::tbImprimirClick()
 void TFormPVAprov::tbExtratoClick()
 {
     const int cliente = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvcliparcod"].AsInteger() : 0;
-    QWidget* tela = CriarTelaClasse(QStringLiteral("TFormExt"));
+    // The client analysis belongs to the party registers: created by its class name, prepared and shown modally.
+    QPointer<QWidget> tela = CriarTelaClasse(QStringLiteral("TFormExt"));
     if (!tela)
         return;
     QMetaObject::invokeMethod(tela, "CarregarCliente", Q_ARG(int, cliente));
-    if (auto* base = qobject_cast<TFormBase*>(tela))
+    if (auto* base = qobject_cast<TFormBase*>(tela.data()))
         base->ShowModal();
-    delete tela;
+    delete tela.data();
 }
 
 void TFormPVAprov::sbCliClick()
@@ -784,7 +786,8 @@ void TFormPVAprov::tbSairClick()
 
 void TFormPVAprov::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_Down && !qobject_cast<TDBGrid*>(focusWidget())) {
+    // The Down arrow cycles the product-entry mode, except where it moves within a grid or a memo.
+    if (Key == Qt::Key_Down && !qobject_cast<TDBGrid*>(focusWidget()) && !qobject_cast<QPlainTextEdit*>(focusWidget())) {
         Key = 0;
         bbsetaClick();
         return;
