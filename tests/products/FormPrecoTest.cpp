@@ -394,6 +394,17 @@ TEST_F(FormPrecoTest, SimulationPanelMenuExportAndClosing)
     clicar("rgPrecoBase_1");
     EXPECT_EQ(precos(), "UNIDADE 17.316, FARDO 6 98.7012");
 
+    // A book title searches the product's books; the export lists every product's rows and comes back to this one's.
+    respostas.ResponderTexto("livro sp");
+    f->DBGrid1->ClicarTitulo(2);
+    EXPECT_EQ(f->QueryPreco["lpcod"].AsInteger(), 1);
+    respostas.ResponderDialogo([this](QWidget&) {
+        EXPECT_EQ(f->QueryPreco.RecordCount(), 4);
+        return int(mrCancel);
+    });
+    f->ToolButton1Click();
+    EXPECT_EQ(f->QueryPreco.RecordCount(), 2);
+
     auto* detalhado = f->findChild<QAction*>("Detalhado1");
     detalhado->trigger();
     EXPECT_EQ(detalhado->text(), "Ocultar Imposto Detalhado");

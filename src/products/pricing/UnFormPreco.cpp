@@ -185,6 +185,8 @@ TFormPreco::TFormPreco(QWidget* parent)
             Key = u',';
         }
     };
+    m_buscaLivros = new TGridCustomizado(DBGrid1);
+    m_buscaPrecos = new TGridCustomizado(DBGrid2);
     // Left on the price grid's first visible column goes to the book grid's last; right there comes back.
     TEventosControle::De(DBGrid2)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {
         if (Key != Qt::Key_Left)
@@ -248,13 +250,20 @@ TFormPreco::TFormPreco(QWidget* parent)
         }
     };
     DBGrid1->OnTitleClick = [this](TDBGrid& g, TColumn& c) {
-        if (&c != g.Columns(0) || m_consulta)
+        if (&c != g.Columns(0)) {
+            m_buscaLivros->BuscarRegistroColuna(c.Field());
+            return;
+        }
+        if (m_consulta)
             return;
         const QString marca = c.TitleCaption() == QLatin1String("X") ? " " : "X";
         c.SetTitleCaption(marca);
         AplicarNasLinhas([this, marca] { QueryPreco["chk"].SetAsString(marca); });
     };
     DBGrid2->ColumnByFieldName(QStringLiteral("atualizado"))->SetReadOnly(true);
+    // A click on any other title of the book grids searches that column among the product's books.
+    DBGrid2->OnDblClick = [](TDBGrid&) {};
+    DBGrid2->OnTitleClick = [this](TDBGrid&, TColumn& c) { m_buscaPrecos->BuscarRegistroColuna(c.Field()); };
     for (int i = 0; i < 10; ++i) // the last entry's columns, shown on request
         DBGrid2->Columns(i)->SetVisible(false);
     for (const char* c : {"gtaliqefet", "cstpiscofins_aliq_pis", "cstpiscofins_aliq_cofins"})

@@ -22,6 +22,7 @@ namespace tavoren {
 class TColumn;
 class TDBGrid;
 class TFrameFormPrecoFiltros;
+class TGridCustomizado;
 class TFormPrecoItemBase;
 
 class TFormPreco : public TFormBase {
@@ -118,6 +119,8 @@ private:
     bool m_podeAlterar = false;
     QVariantList m_antesEdicao;
     QMenu* PopupMenu2 = nullptr;
+    TGridCustomizado* m_buscaLivros = nullptr;
+    TGridCustomizado* m_buscaPrecos = nullptr;
 };
 
 } // namespace tavoren
