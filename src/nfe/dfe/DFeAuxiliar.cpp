@@ -136,14 +136,12 @@ char16_t* PrepararTextoXMLDesde(char16_t* destino, char16_t* p, QStringView text
         // Most characters are written as they are: a run of them, with the single blanks between them, is copied
         // as it is scanned.
         if (pronto(*s)) {
-            char16_t c = *s;
-            do {
-                *p++ = c;
-                anterior = c;
-                if (++s == fim)
+            for (;;) {
+                *p++ = *s++;
+                if (s == fim || (!pronto(*s) && (*s != u' ' || s[-1] == u' ')))
                     break;
-                c = *s;
-            } while (pronto(c) || (c == u' ' && anterior != u' '));
+            }
+            anterior = s[-1];
             conteudo = true;
             continue;
         }

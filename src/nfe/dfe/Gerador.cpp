@@ -109,15 +109,21 @@ constexpr std::uint64_t kPot10[20] = {1ULL,
                                       1000000000000000000ULL,
                                       10000000000000000000ULL};
 
-// The digits of the numbers below 100, two by two: the pair of n at 2n.
-constexpr std::array<char16_t, 200> kPares = [] {
-    std::array<char16_t, 200> t{};
-    for (int n = 0; n < 100; ++n) {
-        t[2 * n] = char16_t(u'0' + n / 10);
-        t[2 * n + 1] = char16_t(u'0' + n % 10);
-    }
+// The two digits of each number below 100 as the two characters they are written as, in one word each.
+constexpr std::array<std::uint32_t, 100> kPares = [] {
+    std::array<std::uint32_t, 100> t{};
+    for (int n = 0; n < 100; ++n)
+        t[n] = std::bit_cast<std::uint32_t>(std::array<char16_t, 2>{char16_t(u'0' + n / 10), char16_t(u'0' + n % 10)});
     return t;
 }();
+
+// The two digits of `n` (below 100) just before `p`; gives where they begin.
+inline char16_t* Par(char16_t* p, std::uint64_t n)
+{
+    p -= 2;
+    std::memcpy(p, &kPares[n], sizeof(std::uint32_t));
+    return p;
+}
 
 // n / 10^k, the divisions by constants (k < 20).
 std::uint64_t DividirPorPotencia(std::uint64_t n, int k)
@@ -197,10 +203,8 @@ char16_t* detalhe::EscreverDecimal(const Decimal& d, int casas, char16_t* fim)
         for (; zeros > 0 && c > 0; --zeros, --c)
             *--p = u'0';
         for (; c >= 2; c -= 2) {
-            const char16_t* par = &kPares[2 * (m % 100)];
+            p = Par(p, m % 100);
             m /= 100;
-            *--p = par[1];
-            *--p = par[0];
         }
         if (c > 0) {
             *--p = char16_t(u'0' + m % 10);
@@ -210,17 +214,12 @@ char16_t* detalhe::EscreverDecimal(const Decimal& d, int casas, char16_t* fim)
     }
     for (; zeros > 0; --zeros)
         *--p = u'0';
-    for (; m >= 100; m /= 100) {
-        const char16_t* par = &kPares[2 * (m % 100)];
-        *--p = par[1];
-        *--p = par[0];
-    }
-    if (m >= 10) {
-        *--p = kPares[2 * m + 1];
-        *--p = kPares[2 * m];
-    } else {
+    for (; m >= 100; m /= 100)
+        p = Par(p, m % 100);
+    if (m >= 10)
+        p = Par(p, m);
+    else
         *--p = char16_t(u'0' + m);
-    }
     if (negativo)
         *--p = u'-';
     return p;
@@ -368,22 +367,44 @@ void TGerador::GrupoTXT(QStringView nome, bool fechamento, QAnyStringView ID)
     }
 }
 
+QString TGerador::CaminhoDeGrupos() const
+{
+    QString caminho;
+    for (const GrupoNoCaminho& g : m_caminho) {
+        caminho += u'<';
+        caminho += NomeNoCaminho(g);
+        caminho += u'>';
+    }
+    return caminho;
+}
+
+void TGerador::CortarCaminho(std::size_t i)
+{
+    for (std::size_t j = i; j < m_caminho.size(); ++j)
+        if (!m_caminho[j].fixo) { // the names kept here from this one on go with it
+            m_nomesDoCaminho.truncate(m_caminho[j].inicio);
+            break;
+        }
+    m_caminho.resize(i);
+}
+
 void TGerador::FecharNoCaminhoFora(QStringView nome)
 {
     if (detalhe::ComecaCom(nome, u"det"_v)) {
         // Closing an item (or any "det…" group) cuts the path where the first item group opened.
-        const qsizetype p = m_caminho.indexOf(u"<det"_v);
-        if (p >= 0)
-            detalhe::Cortar(m_caminho, p);
+        for (std::size_t i = 0; i < m_caminho.size(); ++i)
+            if (detalhe::ComecaCom(NomeNoCaminho(m_caminho[i]), u"det"_v)) {
+                CortarCaminho(i);
+                return;
+            }
         return;
     }
-    // A group opened with attributes is not found.
-    QString alvo = QStringLiteral("<");
-    alvo += nome;
-    alvo += u'>';
-    const qsizetype p = m_caminho.indexOf(alvo);
-    if (p >= 0)
-        m_caminho.remove(p, alvo.size());
+    // The first group of that name leaves the path; a group opened with attributes is not found.
+    for (std::size_t i = 0; i < m_caminho.size(); ++i)
+        if (NomeNoCaminho(m_caminho[i]) == nome) {
+            m_caminho.erase(m_caminho.begin() + qsizetype(i));
+            return;
+        }
 }
 
 void TGerador::GrupoVariavel(QStringView tag, bool fechamento, QAnyStringView ID, bool identar)
@@ -409,13 +430,25 @@ void TGerador::GerarCampo(const TCampo& campo, const TValorCampo& valor)
     Campo(c, valor);
 }
 
+char16_t* TGerador::AjustarDecimal(char16_t* inicio, char16_t* fim) const
+{
+    if (Opcoes.SuprimirDecimais) {
+        char16_t* ponto = std::find(inicio, fim, u'.');
+        if (ponto != fim && std::all_of(ponto + 1, fim, [](char16_t u) { return u == '0'; }))
+            fim = ponto;
+    }
+    if (Opcoes.DecimalChar != '.')
+        std::replace(inicio, fim, u'.', char16_t(Opcoes.DecimalChar));
+    return fim;
+}
+
 QStringView TGerador::AtributoAparado(QAnyStringView atributo)
 {
     m_atributo = atributo.toString().trimmed();
     return m_atributo;
 }
 
-void TGerador::CampoTXT(QStringView tag, const Texto& t)
+void TGerador::CampoTXT(QStringView tag, Texto t)
 {
     PreencherCampoTXT(tag.toString(), t.vazio ? QString() : t.texto.toString());
 }
@@ -430,7 +463,8 @@ bool TGerador::TextoDaVariante(const TCampo& c, const QVariant& valor, char16_t*
     switch (c.tipo) {
     case fcTexto: case fcTextoIntegral: case fcTextoNumerico: case fcDigitos:
         m_valor = valor.toString();
-        return TextoDoTexto(c, m_valor, t);
+        t = TextoDoTexto(c, m_valor);
+        return t.escrever;
     case fcInteiro:
     case fcInteiro64: {
         qint64 n = 0;
@@ -453,14 +487,16 @@ bool TGerador::TextoDaVariante(const TCampo& c, const QVariant& valor, char16_t*
         default:
             n = valor.toString().trimmed().toLongLong(&ok);
         }
-        return TextoDoInteiro(c, n, ok, buf, t);
+        t = TextoDoInteiro(c, n, ok, buf);
+        return t.escrever;
     }
     case fcDec1: case fcDec2: case fcDec3: case fcDec4: case fcDec5: case fcDec6: case fcDec7: case fcDec8:
     case fcDec10: {
         bool ok = false;
         const double d = valor.typeId() == QMetaType::QString ? valor.toString().trimmed().toDouble(&ok)
                                                              : valor.toDouble(&ok);
-        return TextoDoDecimal(c, detalhe::DecimalDoReal(ok ? d : 0), buf, t);
+        t = TextoDoDecimal(c, detalhe::DecimalDoReal(ok ? d : 0), buf);
+        return t.escrever;
     }
     case fcData: case fcDataHora: case fcDataCompacta: case fcDataBarras: case fcDataHoraCompacta:
     case fcDataDMA: {
@@ -495,7 +531,7 @@ bool TGerador::TextoDaVariante(const TCampo& c, const QVariant& valor, char16_t*
 }
 
 
-void TGerador::AlertarTamanho(const TCampo& c, const TValorCampo& valor, const Texto& t)
+void TGerador::AlertarTamanho(const TCampo& c, const TValorCampo& valor, Texto t)
 {
     const QString* msg = nullptr;
     if (c.ocorrencias == 1 && t.vazio && t.min > 0)

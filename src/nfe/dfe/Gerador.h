@@ -158,6 +158,7 @@ struct Texto {
     int min, max;
     bool preparar;
     bool noBuffer = false;
+    bool escrever = true; // false: an optional empty value, left out
 };
 
 // The longest decimal text: a double's 309 whole digits, the point, ten places and the sign; with room for the
@@ -200,15 +201,6 @@ inline void Concluir(QString& s, char16_t* fim)
     QString::DataPointer& d = s.data_ptr();
     d.size = fim - d.data();
     *fim = u'\0';
-}
-
-// `s` cut to its first `n` characters; a text shared with a copy is cut by Qt, which gives it its own.
-inline void Cortar(QString& s, qsizetype n)
-{
-    if (s.data_ptr().needsDetach())
-        s.truncate(n);
-    else
-        Concluir(s, s.data_ptr().data() + n);
 }
 
 // A copy whose size is known where it is written (a fixed tag) is a few moves.
@@ -310,7 +302,7 @@ public:
     QString GruposSemRecuo;
 
     // The open groups as "<tag attrs>" one after the other (%TAGNIVEL% of the alerts).
-    QString CaminhoDeGrupos() const { return m_caminho; }
+    QString CaminhoDeGrupos() const;
 
     // Opening group tag, or a closing one when `tag` begins with "/"; `tag` may carry attributes after the name.
     // Attribute values are written as given: build them with AtributoXML.
@@ -404,12 +396,21 @@ private:
     void Campo(const D& c, const V& valor);
     template <typename D, typename V>
     void CampoDoValor(const D& c, const V& valor);
+    // The text a value makes (Texto::escrever false for an optional empty value, left out). The text stays out of
+    // memory the call's other routines reach, so that it lives in registers.
     template <typename D>
-    bool TextoDoTexto(const D& c, QStringView bruto, Texto& t);
+    Texto TextoDoTexto(const D& c, QStringView bruto);
     template <typename D>
-    bool TextoDoInteiro(const D& c, qint64 n, bool ok, char16_t* buf, Texto& t);
+    Texto TextoDoInteiro(const D& c, qint64 n, bool ok, char16_t* buf);
     template <typename D>
-    bool TextoDoDecimal(const D& c, const detalhe::Decimal& d, char16_t* buf, Texto& t);
+    Texto TextoDoDecimal(const D& c, const detalhe::Decimal& d, char16_t* buf);
+    template <typename D>
+    Texto TextoDaVarianteDe(const D& c, const QVariant& valor, char16_t* buf)
+    {
+        Texto t;
+        t.escrever = TextoDaVariante(Variavel(c), valor, buf, t);
+        return t;
+    }
     template <typename D>
     void Elemento(const D& c, const Texto& t);
     // Whether a zero decimal of this optional field is left out.
@@ -417,10 +418,13 @@ private:
     bool ZeroOmitido(const D& c) const;
     // The less usual pairs of kind and value, through the value as a QVariant.
     bool TextoDaVariante(const TCampo& c, const QVariant& valor, char16_t* buf, Texto& t);
-    void AlertarTamanho(const TCampo& c, const TValorCampo& valor, const Texto& t);
+    void AlertarTamanho(const TCampo& c, const TValorCampo& valor, Texto t);
     void AlertarConteudo(const TCampo& c);
-    void CampoTXT(QStringView tag, const Texto& t);
+    void CampoTXT(QStringView tag, Texto t);
     QStringView AtributoAparado(QAnyStringView atributo);
+    // A decimal's text at [inicio, fim) as the options want it: whole values bare (SuprimirDecimais), another
+    // separator (DecimalChar); gives the new end.
+    char16_t* AjustarDecimal(char16_t* inicio, char16_t* fim) const;
     template <typename D>
     static TCampo Variavel(const D& c)
     {
@@ -452,7 +456,21 @@ private:
         bool Procurar(QStringView nome, bool fechamento) const;
     };
 
-    QString m_caminho;  // the open groups, read only when an alert is written
+    // The open groups, made text only when an alert is written: each a name fixed where the call is written (its
+    // text is the program's), or a name at `inicio` in m_nomesDoCaminho.
+    struct GrupoNoCaminho {
+        const char16_t* fixo;
+        qsizetype tamanho;
+        qsizetype inicio;
+    };
+    std::vector<GrupoNoCaminho> m_caminho;
+    QString m_nomesDoCaminho;
+    QStringView NomeNoCaminho(const GrupoNoCaminho& g) const
+    {
+        return g.fixo ? QStringView(g.fixo, g.tamanho) : QStringView(m_nomesDoCaminho).sliced(g.inicio, g.tamanho);
+    }
+    // Takes the groups from `i` on off the path.
+    void CortarCaminho(std::size_t i);
     ListaDePrefixos m_foraDoCaminho;
     ListaDePrefixos m_semRecuo;
     QString m_tag;      // scratch: tag with Prefixo
@@ -487,26 +505,31 @@ inline char16_t* QuebrarLinha(const TGeradorOpcoes& o, char16_t* p)
 template <typename N>
 void TGerador::AbrirNoCaminho(const N& nome)
 {
-    const QStringView n = nome.view();
-    char16_t* p = detalhe::Reservar(m_caminho, n.size() + 2);
-    *p++ = u'<';
-    p = detalhe::Copiar(p, n);
-    *p++ = u'>';
-    detalhe::Concluir(m_caminho, p);
+    if constexpr (std::is_same_v<N, TNomeVariavel>) {
+        m_caminho.push_back({nullptr, nome.nome.size(), m_nomesDoCaminho.size()});
+        m_nomesDoCaminho += nome.nome;
+    } else {
+        m_caminho.push_back({nome.view().utf16(), nome.view().size(), 0});
+    }
 }
 
 template <typename N>
 void TGerador::FecharNoCaminho(const N& nome)
 {
-    // Most often the group closed is the last one opened, "<nome>" at the path's end. Closing an item (or any
-    // "det…" group) and the other cases are handled apart.
+    // Most often the group closed is the last one opened. Closing an item (or any "det…" group) and the other
+    // cases are handled apart.
     const QStringView n = nome.view();
-    const qsizetype ultimo = m_caminho.size() - n.size() - 2;
-    if (!nome.item() && ultimo >= 0) {
-        const QStringView fim = QStringView(m_caminho).sliced(ultimo);
-        if (fim.front() == u'<' && fim.back() == u'>' && detalhe::ComecaCom(fim.sliced(1), n)) {
-            detalhe::Cortar(m_caminho, ultimo);
-            return;
+    if (!nome.item() && !m_caminho.empty()) {
+        const GrupoNoCaminho& ultimo = m_caminho.back();
+        if (ultimo.tamanho == n.size()) {
+            const char16_t* texto =
+                ultimo.fixo ? ultimo.fixo : reinterpret_cast<const char16_t*>(m_nomesDoCaminho.utf16()) + ultimo.inicio;
+            if (std::equal(n.utf16(), n.utf16() + n.size(), texto)) {
+                if (!ultimo.fixo)
+                    m_nomesDoCaminho.truncate(ultimo.inicio);
+                m_caminho.pop_back();
+                return;
+            }
         }
     }
     FecharNoCaminhoFora(n);
@@ -577,37 +600,35 @@ void TGerador::CampoDoValor(const D& c, const V& valor)
     if (c.ocorrencias < 0)
         return;
     char16_t buf[kTamanhoDecimal + kTrechoFixo];
-    Texto t;
     // The usual pairs of kind and value go straight to their formatting; the rest through the value as a QVariant.
-    bool escrever;
+    Texto t;
     if constexpr (std::is_same_v<V, QString>) {
-        escrever = EhTexto(c.tipo) ? TextoDoTexto(c, valor, t)
-                                   : TextoDaVariante(Variavel(c), TValorCampo(valor).variante(), buf, t);
+        t = EhTexto(c.tipo) ? TextoDoTexto(c, valor) : TextoDaVarianteDe(c, TValorCampo(valor).variante(), buf);
     } else if constexpr (std::is_same_v<V, TValorCampo>) {
-        escrever = TextoDaVariante(Variavel(c), valor.variante(), buf, t);
+        t = TextoDaVarianteDe(c, valor.variante(), buf);
     } else {
         if (EhDecimal(c.tipo)) {
             if constexpr (std::is_same_v<V, Currency>) {
                 if (valor.bruto() == 0 && ZeroOmitido(c))
                     return;
-                escrever = TextoDoDecimal(c, DecimalDoFixo(valor.bruto()), buf, t);
+                t = TextoDoDecimal(c, DecimalDoFixo(valor.bruto()), buf);
             } else {
-                escrever = TextoDoDecimal(c, DecimalDoReal(double(valor)), buf, t);
+                t = TextoDoDecimal(c, DecimalDoReal(double(valor)), buf);
             }
         } else if (EhInteiro(c.tipo)) {
             if constexpr (std::is_same_v<V, double>) {
                 const bool ok = std::isfinite(valor) && std::fabs(valor) < 9.2e18;
-                escrever = TextoDoInteiro(c, ok ? std::llround(valor) : 0, ok, buf, t);
+                t = TextoDoInteiro(c, ok ? std::llround(valor) : 0, ok, buf);
             } else if constexpr (std::is_same_v<V, Currency>) {
-                escrever = TextoDoInteiro(c, std::llround(double(valor.bruto()) / 10000), true, buf, t);
+                t = TextoDoInteiro(c, std::llround(double(valor.bruto()) / 10000), true, buf);
             } else {
-                escrever = TextoDoInteiro(c, qint64(valor), true, buf, t);
+                t = TextoDoInteiro(c, qint64(valor), true, buf);
             }
         } else {
-            escrever = TextoDaVariante(Variavel(c), TValorCampo(valor).variante(), buf, t);
+            t = TextoDaVarianteDe(c, TValorCampo(valor).variante(), buf);
         }
     }
-    if (!escrever)
+    if (!t.escrever)
         return;
     const qsizetype tamanho = t.texto.size();
     if (tamanho > t.max || (tamanho != 0 && tamanho < t.min) || (t.vazio && c.ocorrencias == 1 && t.min > 0))
@@ -622,13 +643,13 @@ void TGerador::CampoDoValor(const D& c, const V& valor)
 }
 
 template <typename D>
-bool TGerador::TextoDoTexto(const D& c, QStringView bruto, Texto& t)
+detalhe::Texto TGerador::TextoDoTexto(const D& c, QStringView bruto)
 {
     QStringView texto = c.tipo == fcTextoIntegral ? bruto : detalhe::Aparado(bruto);
     const bool vazio = texto.isEmpty();
     // An optional field left empty is simply left out: nothing to check, nothing to write.
     if (vazio && c.ocorrencias == 0 && c.max >= 0 && LayoutArquivoTXT.isEmpty())
-        return false;
+        return Texto{{}, true, 0, 0, false, false, false};
     if (c.tipo == fcTextoNumerico && !vazio && texto.size() < c.min)
         texto = ComZeros(texto, c.min);
     if (c.tipo == fcDigitos &&
@@ -636,29 +657,27 @@ bool TGerador::TextoDoTexto(const D& c, QStringView bruto, Texto& t)
             return ch.unicode() >= u'0' && ch.unicode() <= u'9';
         })))
         AlertarConteudo(Variavel(c));
-    t = {texto, vazio, c.min, c.max, c.tratarTexto};
-    return true;
+    return Texto{texto, vazio, c.min, c.max, c.tratarTexto};
 }
 
 template <typename D>
-bool TGerador::TextoDoInteiro(const D& c, qint64 n, bool ok, char16_t* buf, Texto& t)
+detalhe::Texto TGerador::TextoDoInteiro(const D& c, qint64 n, bool ok, char16_t* buf)
 {
     if (!ok || (c.tipo == fcInteiro && (n < std::numeric_limits<qint32>::min() ||
                                         n > std::numeric_limits<qint32>::max())))
         n = 0;
     // An optional zero is left out; "0" padded to min is the only text that could have been alerted.
     if (n == 0 && c.ocorrencias == 0 && qMax(1, c.min) <= c.max && LayoutArquivoTXT.isEmpty())
-        return false;
+        return Texto{{}, true, 0, 0, false, false, false};
     QStringView texto(buf, detalhe::EscreverInteiro(n, buf));
     const bool noBuffer = texto.size() >= c.min;
     if (!noBuffer) // zeros in front, of the whole text as written
         texto = ComZeros(texto, c.min);
-    t = {texto, n == 0 && c.ocorrencias == 0, c.min, c.max, false, noBuffer};
-    return true;
+    return Texto{texto, n == 0 && c.ocorrencias == 0, c.min, c.max, false, noBuffer};
 }
 
 template <typename D>
-bool TGerador::TextoDoDecimal(const D& c, const detalhe::Decimal& d, char16_t* buf, Texto& t)
+detalhe::Texto TGerador::TextoDoDecimal(const D& c, const detalhe::Decimal& d, char16_t* buf)
 {
     const int casas = CasasDecimais(c.tipo);
     // The separator counts in the sizes.
@@ -667,24 +686,18 @@ bool TGerador::TextoDoDecimal(const D& c, const detalhe::Decimal& d, char16_t* b
     const int max = c.max + separador;
     const bool zero = d.digitos == 0;
     if (zero && ZeroOmitido(c))
-        return false;
+        return Texto{{}, true, 0, 0, false, false, false};
     char16_t* fim = buf + detalhe::kTamanhoDecimal;
     char16_t* const inicio = detalhe::EscreverDecimal(d, casas, fim);
-    if (Opcoes.SuprimirDecimais) {
-        char16_t* ponto = std::find(inicio, fim, u'.');
-        if (ponto != fim && std::all_of(ponto + 1, fim, [](char16_t u) { return u == '0'; }))
-            fim = ponto;
-    }
-    if (Opcoes.DecimalChar != '.')
-        std::replace(inicio, fim, u'.', char16_t(Opcoes.DecimalChar));
+    if (Opcoes.SuprimirDecimais || Opcoes.DecimalChar != '.')
+        fim = AjustarDecimal(inicio, fim);
     QStringView texto(inicio, fim);
     const bool noBuffer = texto.size() >= min;
     if (!noBuffer)
         texto = ComZeros(texto, min);
     // Digits, sign and separator need no preparation, unless the separator is an odd one.
     const bool simples = Opcoes.DecimalChar == '.' || Opcoes.DecimalChar == ',';
-    t = {texto, zero && c.ocorrencias == 0, min, max, !simples && c.tratarTexto, noBuffer};
-    return true;
+    return Texto{texto, zero && c.ocorrencias == 0, min, max, !simples && c.tratarTexto, noBuffer};
 }
 
 template <typename D>
