@@ -261,6 +261,30 @@ TEST_F(ConsultaTest, CargaAbertaEParcelasDoPlano)
         EXPECT_EQ(ContarParcelasPlanoPagamento(plano), parcelas) << plano;
 }
 
+TEST_F(ConsultaTest, InscricaoEstadualDoParceiroNoDocumento)
+{
+    sql("insert into par (parcod, pardes, parierg) values (60, 'CLIENTE', '111'), (61, 'TRANSPORTADORA', '222'),"
+        " (62, 'CLIENTE SEM IE', '333')");
+    sql("insert into cli (cliparcod, cli_ie_ent) values (60, '999'), (62, '')");
+    struct Caso {
+        bool cadastro;
+        const char* tipo;
+        int parceiro;
+        const char* ie;
+    };
+    const Caso casos[] = {
+        {false, "VE", 60, "999"}, {false, "VE", 61, "222"}, {false, "VE", 62, ""},
+        {true, "VE", 60, "111"},  {true, "AC", 60, "999"},  {true, "VE", 61, "222"},
+        {false, "VE", 99, ""},
+    };
+    for (const Caso& c : casos) {
+        Sessao().Configuracao.FaturarEnderecoCadastro = c.cadastro;
+        EXPECT_EQ(ObterInscricaoEstadualParceiro(QString::fromLatin1(c.tipo), c.parceiro), QLatin1String(c.ie))
+            << c.cadastro << c.tipo << c.parceiro;
+    }
+    Sessao().Configuracao.FaturarEnderecoCadastro = false;
+}
+
 TEST_F(ConsultaTest, DataDeLancamentoDoCaixa)
 {
     Sessao().Empresa = 1;

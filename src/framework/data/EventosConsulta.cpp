@@ -233,6 +233,18 @@ bool VerificarCargaAberta(int Carga, int Empresa)
     return !ExisteRegistro(sql, QVariantList{Carga, Empresa});
 }
 
+QString ObterInscricaoEstadualParceiro(const QString& TipoOperacao, int Parceiro)
+{
+    if (!Sessao().Configuracao.FaturarEnderecoCadastro || TipoOperacao == u"AC") {
+        const QVariant cliente = AbrirConsultaValor(
+            QStringLiteral("select cliparcod, cli_ie_ent from cli where cliparcod =:0"), Parceiro);
+        const QVariantList linha = cliente.toList();
+        if (linha.value(0).toInt() == Parceiro && Parceiro != 0)
+            return linha.value(1).toString();
+    }
+    return AbrirConsultaValor(QStringLiteral("select parierg from par where parcod =:0"), Parceiro).toString();
+}
+
 int ContarParcelasPlanoPagamento(int Plano)
 {
     // The count is kept with the plan, derived from its condition when the plan is saved.

@@ -89,6 +89,10 @@ void DefinirLeitorLoginTela(std::function<std::optional<QString>()> leitor);
 bool VerificarCargaAberta(int Carga, int Empresa);
 // Installments of a payment plan (plpgnumparc, kept with the plan; 1 when the plan is missing or has none).
 int ContarParcelasPlanoPagamento(int Plano);
+// The state registration printed for a party on a document: a client's delivery registration (`cli_ie_ent`), any
+// other party's own (`parierg`); the party's own always when the company invoices at the registered address,
+// except for the operation type "AC".
+QString ObterInscricaoEstadualParceiro(const QString& TipoOperacao, int Parceiro);
 
 // Posting date against the last closing of the cash desk (calendar days): throws std::runtime_error "Informe o
 // Caixa." for a code <= 0 and "Data de Lançamento não permitida. Caixa fechado." when the last closing is on or
