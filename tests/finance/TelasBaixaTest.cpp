@@ -105,6 +105,33 @@ TEST_F(TelasBaixaTest, TheSettlementScreenRecordsTheDifferenceAndSettles)
     delete f;
 }
 
+// Settling a payroll's payable also settles that payroll's open advance vouchers, without a cash movement of theirs.
+TEST_F(TelasBaixaTest, APayrollsVouchersAreSettledWithIt)
+{
+    sql("insert into cpr (cprempparcod, cprcod, cprtipo, cprfolhacod) values (1, 1, 'CPO', 5), (1, 2, 'CRV', 5),"
+        "  (1, 3, 'CRV', 6);"
+        "insert into doc (docempparcod, doccod, doctipo, docsta, docv, docnum, doctccod, docdvenc, docdlan, "
+        "  doc_conta_id, docdevparcod) values"
+        " (1, 31, 'CRV', 'LA', 40, '000031', 1, current_date, now(), 900, 60),"
+        " (1, 32, 'CRV', 'LA', 50, '000032', 1, current_date, now(), 900, 60);"
+        "insert into cde values (1, 1, 1, 21), (1, 2, 1, 31), (1, 3, 1, 32)");
+    QPointer<TFormBaiRC> f = new TFormBaiRC;
+    f->setProperty("Tipo", QStringLiteral("PAGAR"));
+    MostrarAtiva(f);
+    f->CheckQData->setChecked(true);
+    f->tbSelecionarClick();
+    ASSERT_TRUE(f->QueryDoc.Locate(QStringLiteral("doccod"), 21));
+    f->AlternarMarcacao();
+    f->EditCxCod->setText(QStringLiteral("1"));
+    respostas.Responder(mrYes);
+    Achar<QAbstractButton>(f, "tbGravar")->click();
+    EXPECT_EQ(valor("select string_agg(doccod || docsta, ' ' order by doccod) from doc where doccod in (21, 31, 32)"),
+              QStringLiteral("21BA 31BA 32LA"))
+        << "the voucher of another payroll stays open";
+    EXPECT_EQ(valor("select string_agg(cxmvdoccod || cxmvtipo || cxmvv, ' ') from cxmv"), QStringLiteral("21D100.0000"));
+    delete f;
+}
+
 // The payables screen restores each title alone: the first is reversed and reported, the second, whose desk closed
 // on its settlement day, is refused and stays settled.
 TEST_F(TelasBaixaTest, PayablesAreRestoredOneByOne)
@@ -166,6 +193,8 @@ TEST_F(TelasBaixaTest, ReceivablesRestoredOrCounteredOnTheReversalDay)
     geral->QueryDoc.Edit();
     geral->QueryDoc[u"dtconciliacao"].SetAsDate(hoje().addDays(1));
     geral->QueryDoc.Post();
+    EXPECT_EQ(geral->StatusBar1->TextoPainel(1), QStringLiteral("100,00")) << "the marked rows' total";
+    FotografarTela(geral);
     respostas.Responder(mrYes);
     Achar<QAbstractButton>(geral, "tbGravar")->click();
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Contas estornadas com sucesso."));

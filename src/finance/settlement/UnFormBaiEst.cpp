@@ -153,6 +153,8 @@ void TFormEstornoBaixa::Selecionar()
     QueryDoc.SetSQL(sql);
     QueryDoc.SetParams(valores);
     AbrirDataSet(QueryDoc);
+    m_marcas->AdicionarTotal(&QueryDoc[u"docv"], 0);
+    m_marcas->AdicionarTotal(&QueryDoc[u"valor_pag"], 0);
     m_marcas->ZerarTotais();
     mostrarTotal(0);
     const bool vazio = QueryDoc.IsEmpty();
