@@ -273,14 +273,24 @@ QByteArray LerArquivoXML(const QString& nomeArquivo)
     return f.readAll();
 }
 
-QString TextoXML(const QByteArray& bytes)
+QString TextoXML(const QByteArray& bytes, QByteArray* utf8)
 {
+    if (utf8)
+        utf8->clear();
+    // Bytes read as UTF-8 are the text's UTF-8 as they stand when they are valid UTF-8.
+    const auto comoUtf8 = [utf8](const QByteArray& b) {
+        if (utf8 && b.isValidUtf8())
+            *utf8 = b;
+        return QString::fromUtf8(b);
+    };
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.sliced(3));
+        return comoUtf8(bytes.sliced(3));
     // The XML declaration names the encoding of a file saved by other programs (ISO-8859-1 is common).
     static const QRegularExpression reCodificacao(QStringLiteral(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"));
     const QString codificacao = reCodificacao.match(QString::fromLatin1(bytes.left(200))).captured(1);
-    QStringDecoder decodificador(codificacao.isEmpty() ? "UTF-8" : codificacao.toLatin1().constData());
+    if (codificacao.isEmpty() || codificacao.compare(u"UTF-8", Qt::CaseInsensitive) == 0)
+        return comoUtf8(bytes);
+    QStringDecoder decodificador(codificacao.toLatin1().constData());
     return decodificador.isValid() ? decodificador.decode(bytes) : QString::fromUtf8(bytes);
 }
 

@@ -89,7 +89,9 @@ std::optional<double> NumeroDecimalUtf8(QByteArrayView texto);
 QByteArray LerArquivoXML(const QString& nomeArquivo);
 // The text of an XML document's bytes: UTF-8 after a byte-order mark, else the encoding its declaration names, else
 // UTF-8. Nothing is narrowed: the result holds every character the bytes spell.
-QString TextoXML(const QByteArray& bytes);
+// `utf8`, when given, receives the text's UTF-8 when that is the bytes themselves (after a byte-order mark), and
+// is left empty otherwise.
+QString TextoXML(const QByteArray& bytes, QByteArray* utf8 = nullptr);
 
 // Converts the content of a field by kind, as TLeitor::LerCampo does (for readers that find the element
 // themselves).

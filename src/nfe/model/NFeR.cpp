@@ -178,9 +178,10 @@ bool TNFeR::CarregarXml(const QByteArray& bytes)
     XMLOriginal = bytes;
     Assinatura = saNaoVerificada;
     MotivoAssinatura.clear();
-    const QString texto = TextoXML(bytes);
+    QByteArray utf8;
+    const QString texto = TextoXML(bytes, &utf8);
     // One reading of the text serves the model and the signature check.
-    const auto documento = std::make_shared<const TDocumentoXML>(texto.toUtf8(), "Id");
+    const auto documento = std::make_shared<const TDocumentoXML>(utf8.isEmpty() ? texto.toUtf8() : utf8, "Id");
     Leitor.DefinirArquivo(texto, documento);
     LerXml();
 
