@@ -849,7 +849,8 @@ void TDocumentoXML::Nomeados(QByteArrayView nome, quint64 chave, int primeiro, i
         return;
     // Looking through the names' first letters costs about a cycle an element: cheaper than making the index
     // unless the range is large (a document of many thousand elements).
-    if (ultimo - primeiro < 4096 && !nome.contains(':')) {
+    // (A name is a few letters: looked through here rather than by a library call.)
+    if (ultimo - primeiro < 4096 && std::find(nome.begin(), nome.end(), ':') == nome.end()) {
         // Most elements are passed over by the first letters of their names, without reading the names.
         for (int i = ProximoNomeado(nome, chave, primeiro, ultimo, ignorarCaixa); i >= 0 && achou(i);
              i = ProximoNomeado(nome, chave, i + 1, ultimo, ignorarCaixa)) {
