@@ -5,11 +5,18 @@
 #include "EventosAutorizacao.h"
 #include "EventosPermissao.h"
 #include "ScriptedAnswers.h"
+#include "UnFormInfoGrupoCliente.h"
+#include "UnImagemProduto.h"
+#include "UnItemPedido.h"
 #include "UnPV.h"
 #include "UnPVBusca.h"
+#include "UnPoliticaPVI.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -769,7 +776,380 @@ TEST_F(FormPVTest, OrderScreenRenders)
     f->resize(1100, 760);
     f->QueryPV.Open(QVariantList{600, 1});
     EXPECT_EQ(f->PageControlObs->tabText(0), QStringLiteral("Observação da Nota Fiscal - NOVA OBSERVAÇÃO"));
+    // The items page of an order in alteration: two lines taken and a third being typed.
+    produtos();
+    sql("update est set estqtde = 100; update uve set uvedispven = 'N' where uvecod = 6001");
+    clicar("tbAlterar");
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    for (const auto& [produto, quantidade, venda] :
+         {std::tuple{"100", "12", "9.80"}, {"101", "30", "4.00"}, {"100", "6", "9.70"}}) {
+        Achar(f, "EditProCod")->setText(QString::fromLatin1(produto));
+        ASSERT_TRUE(f->ValidarProduto());
+        Achar(f, "EditQtde")->setText(QString::fromLatin1(quantidade));
+        Achar(f, "EditVlVenda")->setText(QString::fromLatin1(venda));
+        f->EditVlVendaExit();
+        if (QLatin1String(quantidade) != QLatin1String("6"))
+            clicar("bbIncluir");
+    }
+    f->PageControl1->setCurrentIndex(1);
     FotografarTela(f);
+}
+
+// A line's tax-substitution value (f_retornar_st over its total and quantity) and its IPI are shown while it is typed
+// and written with it, and follow the sale values a header discount gives the lines.
+TEST_F(FormPVTest, TaxesFollowTheLineAndTheHeaderDiscount)
+{
+    produtos();
+    // São Paulo to São Paulo: a margin of 40 %, ST rate 18 %, ICMS 12 % (ST is 13,2 % of the value); IPI 10 %.
+    sql("insert into mun (muncod, mundes, munufsigla) values (1, 'CIDADE', 'SP'); update par set parmuncod = 1 where "
+        "parcod = 1; insert into regtrib (regtribcod) values (1); update emp set empregtribcod = 1 where empparcod = 1;"
+        "update lp set lpuf = 'SP'; insert into gt (gtcod, gtaliqicms, gtaliqiva, gtaliqicmsret) values (1, 12, 40, 18);"
+        "insert into tribpro values (100, 1, 'SP', 'SP', 1); update est set estaliqipi = 10 where estprocod = 100;"
+        "update est set estqtde = 100");
+    pedido(600, "AA");
+    alterar(600);
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+    ASSERT_TRUE(f->ValidarProduto());
+    EXPECT_EQ(Achar(f, "EditQtde")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Achar(f, "EditPviVlST")->text(), QStringLiteral("1,32"));
+    Achar(f, "EditQtde")->clear();
+    QTest::keyClicks(Achar(f, "EditQtde"), QStringLiteral("10"));
+    EXPECT_EQ(Achar(f, "EditPviVlST")->text(), QStringLiteral("13,20"));
+    EXPECT_EQ(Achar(f, "EditPviVlIPI")->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(Achar(f, "EditPviVlFinal")->text(), QStringLiteral("123,2000"));
+    EXPECT_EQ(Achar(f, "EditPviVlFinalUnit")->text(), QStringLiteral("33,2000")) << "the whole line's taxes on one unit";
+    clicar("bbIncluir");
+    EXPECT_EQ(linhas("select pvivltotal, pvivlst, pvivlipi from pvi"), QStringLiteral("100.0000,13.2000,10.0000"));
+    EXPECT_EQ(Achar(f, "EditST")->text(), QStringLiteral("13,20"));
+    EXPECT_EQ(Achar(f, "EditTotal")->text(), QStringLiteral("123,20"));
+
+    f->EditTotalPercDescEnter();
+    Achar(f, "EditTotalPercDesc")->setText(QStringLiteral("5"));
+    f->EditTotalPercDescExit();
+    EXPECT_EQ(linhas("select pvivltotal, pvivlst, pvivlipi from pvi"), QStringLiteral("95.0000,12.5400,9.5000"));
+    EXPECT_EQ(Achar(f, "EditST")->text(), QStringLiteral("12,54"));
+}
+
+// Taking a line: a discount beyond the representative's flexible balance is refused (the client, the product and the
+// representative all taking part); an increase beyond the allowed one is refused with its detail, within it taken.
+TEST_F(FormPVTest, ALineIsHeldToTheFlexibleBalanceAndTheIncreaseLimit)
+{
+    produtos();
+    sql("update est set estqtde = 100, estcalcdebcred = 'S'; update preco set precodesc = 20, precoaum = 10;"
+        "update uve set uvedispven = 'N' where uvecod = 6001;"
+        "update cli set clicalcdebcred = 'S' where cliparcod = 50;"
+        "update rca set rcausadebcred = 'S', rcadclimite = 3 where rcaparcod = 30");
+    pedido(600, "AA");
+    alterar(600);
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    const auto linha = [&](const char* produto, const char* quantidade, const char* venda) {
+        Achar(f, "EditProCod")->setText(QString::fromLatin1(produto));
+        ASSERT_TRUE(f->ValidarProduto());
+        Achar(f, "EditQtde")->setText(QString::fromLatin1(quantidade));
+        Achar(f, "EditVlVenda")->setText(QString::fromLatin1(venda));
+        clicar("bbIncluir");
+    };
+    EXPECT_EQ(Achar(f, "EditSaldo")->text(), QStringLiteral("3,00"));
+    respostas.Responder(mrOk);
+    linha("100", "4", "9.00"); // 4,00 of discount against a balance of 3,00
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Saldo flexível insuficiente para incluir o item."));
+    linha("100", "3", "9.00");
+    EXPECT_EQ(valor("select count(*) from pvi"), QStringLiteral("1"));
+    EXPECT_EQ(Achar(f, "EditDisponivel")->text(), QStringLiteral("0,00"));
+
+    respostas.Responder(mrOk);
+    linha("101", "1", "4.50");
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Aumento não permitido.\r\n\r\n%Aum.Permitido: 10,00\r\n%Aum.Aplicado : 12,50\r\n"
+                             "Vl.Produto : 4,00\r\nVl.Venda : 4,50\r\nVl.Máx : 4,40"));
+    linha("101", "1", "4.40");
+    EXPECT_EQ(linhas("select pviprocod, pvivlven from pvi order by pviseq"), QStringLiteral("100,9.0000;101,4.4000"));
+
+    // The save reads the balance again: a discount above it (the stored one given back) is refused.
+    sql("update rca set rcadclimite = 1");
+    EXPECT_EQ(gravarRecusado(), QStringLiteral("Saldo flexível RCA insuficiente!"));
+}
+
+// Quantity-discount bands follow the quantity typed (a fixed value or a rate; leaving every band gives the product
+// value back); accepting a line finds the band of the quantity as typed, and a discount beyond a band's rate is
+// refused, or raises an item request at once where requests are in use.
+TEST_F(FormPVTest, QuantityBandsFollowTheQuantityAndBoundTheDiscount)
+{
+    produtos();
+    sql("update est set estqtde = 100;"
+        "insert into descqtde (dqcod, dqprocod, dquvecod, dqsta, dqdtini, dqdtfim) values "
+        "  (1, 100, 5000, 'A', current_date - 1, current_date + 1);"
+        "insert into descqtdei (dqidqcod, dqiqtde, dqiqtate, dqitaxa, dqivl) values (1, 1, 2, 0, 9.2), (1, 3, 5, 15, 0)");
+    pedido(600, "AA");
+    alterar(600);
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    const auto quantidade = [&](const char* q) {
+        Achar(f, "EditQtde")->clear();
+        QTest::keyClicks(Achar(f, "EditQtde"), QString::fromLatin1(q));
+        return Achar(f, "EditVlVenda")->text() + QLatin1Char('/') + Achar(f, "EditPercDescAplicado")->text()
+            + QLatin1Char('/') + Achar(f, "EditDescQtdeCod")->text();
+    };
+    Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+    ASSERT_TRUE(f->ValidarProduto());
+    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9.20")) << "a quantity of 1 is in the first band";
+    EXPECT_EQ(quantidade("4"), QStringLiteral("8.50/15.00/1"));
+    EXPECT_EQ(quantidade("7"), QStringLiteral("10.00/0,00/"));
+    respostas.Responder(mrOk);
+    clicar("bbDescQtde");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("\r\n de 1 à 2 quantidades => 0,00% de desconto \r\n de 3 à "
+                                                          "5 quantidades => 15,00% de desconto "));
+
+    EXPECT_EQ(quantidade("2,5"), QStringLiteral("9.20/8.00/1")) << "the whole part is in the first band";
+    respostas.Responder(mrOk);
+    clicar("bbIncluir");
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Promoção Desconto por Quantidade informado, mas dados não foram encontrados."));
+    quantidade("4");
+    Achar(f, "EditVlVenda")->setText(QStringLiteral("8.00"));
+    f->EditVlVendaExit();
+    respostas.Responder(mrOk);
+    clicar("bbIncluir");
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Promoção Desconto por Quantidade.\r\nDesconto informado maior que o desconto da promoção "
+                             "para essa quatidade.\r\nDesconto informado   : 20.00\r\nQuantidade informada : 4\r\n"
+                             "Desc/Qtde : de 3 à 5 15,00% de desconto."));
+    EXPECT_EQ(valor("select count(*) from pvi"), QStringLiteral("0"));
+
+    sql("update conf set confusasolicitautorizdesc = 'S' where confempparcod = 1");
+    respostas.Responder(mrOk); // the request's notice
+    clicar("bbIncluir");
+    EXPECT_EQ(linhas("select pviqtde, pvivlven, pvidescqtdecod from pvi"), QStringLiteral("4.0000,8.0000,1"));
+    EXPECT_EQ(linhas("select descpvtipo, descpvpviprocod from descpv"), QStringLiteral("I,100"));
+}
+
+// Under an order-level request no line may take a discount beyond the allowed one: a new line is refused, and a line
+// picked again in the grid (double click) may not go below its stored sale value.
+TEST_F(FormPVTest, AnOrderLevelRequestHoldsEachLineAtItsStoredPrice)
+{
+    produtos();
+    sql("update est set estqtde = 100; update uve set uvedispven = 'N' where uvecod = 6001;"
+        "update conf set confusasolicitautorizdesc = 'S' where confempparcod = 1");
+    pedido(600, "AA");
+    alterar(600);
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+    ASSERT_TRUE(f->ValidarProduto());
+    Achar(f, "EditQtde")->setText(QStringLiteral("2"));
+    clicar("bbIncluir");
+    f->EditTotalPercDescEnter();
+    Achar(f, "EditTotalPercDesc")->setText(QStringLiteral("10"));
+    respostas.Responder(mrYes); // above the lines' average allowed discount of 5 %: an order-level request
+    f->EditTotalPercDescExit();
+    ASSERT_EQ(linhas("select descpvtipo from descpv"), QStringLiteral("P"));
+
+    Achar(f, "EditProCod")->setText(QStringLiteral("101"));
+    ASSERT_TRUE(f->ValidarProduto());
+    Achar(f, "EditVlVenda")->setText(QStringLiteral("3.00"));
+    respostas.Responder(mrOk);
+    clicar("bbIncluir");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não é permitido dar um desconto no item maior que o permtido se "
+                                                          "o pedido já possui requisição de desconto para o cabeçalho"));
+
+    f->QueryPVI.First();
+    respostas.Responder(mrYes); // Alterar
+    f->DBGridItensDblClick();
+    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9.00"));
+    Achar(f, "EditVlVenda")->setText(QStringLiteral("8.90"));
+    respostas.Responder(mrOk);
+    clicar("bbIncluir");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não é permitido dar um desconto maior que o existente para esse "
+                                                          "item se o pedido já possui requisição de desconto para o "
+                                                          "cabeçalho"));
+    Achar(f, "EditVlVenda")->setText(QStringLiteral("9.00"));
+    Achar(f, "EditQtde")->setText(QStringLiteral("3"));
+    clicar("bbIncluir");
+    EXPECT_EQ(linhas("select pviseq, pviqtde, pvivlven from pvi"), QStringLiteral("1,3.0000,9.0000"));
+}
+
+// Installments typed by hand: a changed value spreads the rest of the order total over the following ones; deleting
+// one renumbers the others and splits the total between them again; the save keeps them.
+TEST_F(FormPVTest, InstallmentsTypedByHandAreRedistributed)
+{
+    pedido(600, "AA");
+    sql("update pv set pvvltotal = 100;"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviqtde, pviuvemult, pvivv) values "
+        "  (600, 1, 100, 1, 4, 1, 25);"
+        "update plpg set plpgnegociado = 'S'");
+    alterar(600);
+    Achar(f, "EditGerTc")->setText(QStringLiteral("1"));
+    Achar(f, "EditGerVenc")->setText(QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
+    Achar(f, "EditGerQtde")->setText(QStringLiteral("3"));
+    Achar<QToolButton>(f, "bbGerarParcelas")->click();
+    const auto parcelas = [&] {
+        QStringList r;
+        f->QPvPlpg.VisitarRegistros([&](bool) {
+            r << QStringLiteral("%1:%2").arg(f->QPvPlpg[u"pvplpgparc"].AsInteger()).arg(f->QPvPlpg[u"pvplpgv"].AsFloat(), 0, 'f', 2);
+        });
+        return r.join(QLatin1Char(' '));
+    };
+    f->QPvPlpg.First();
+    f->QPvPlpg.Edit();
+    f->QPvPlpg[u"pvplpgv"].SetAsFloat(50);
+    f->QPvPlpg.Post();
+    EXPECT_EQ(parcelas(), QStringLiteral("1:50.00 2:25.00 3:25.00"));
+    EXPECT_EQ(Achar(f, "EditParcLancadas")->text(), QStringLiteral("100,00"));
+
+    f->QPvPlpg.SetRecNo(2);
+    respostas.Responder(mrYes);
+    f->ExcluirParcela();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Tem certeza que deseja excluir essa parcela?"));
+    EXPECT_EQ(parcelas(), QStringLiteral("1:50.00 2:50.00"));
+    respostas.Responder(mrYes);
+    clicar("tbGravar");
+    EXPECT_EQ(linhas("select pvplpgparc, pvplpgv from pvplpg order by 1"), QStringLiteral("1,50.0000;2,50.0000"));
+}
+
+// An operation that issues NF-e needs the client's delivery street, district and document; a counter order saved
+// approved gets a load of its own.
+TEST_F(FormPVTest, TheNFeAddressIsCheckedAndACounterOrderGetsItsLoad)
+{
+    pedido(600, "AA", "APROVADO", "BL");
+    sql("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviqtde, pviuvemult, pvivv) values "
+        "  (600, 1, 100, 1, 2, 1, 10);"
+        "update opnf set opnfesp = 'NF', opnfsta = 'GC'; update conf set conf_usa_nfe = 'S' where confempparcod = 1");
+    alterar(600);
+    EXPECT_EQ(gravarRecusado(), QStringLiteral("Cliente não possui Endereço de Entrega."));
+    sql("update cli set cliruaent = 'RUA A, 10' where cliparcod = 50");
+    EXPECT_EQ(gravarRecusado(), QStringLiteral("Cliente não possui Bairro de Entrega."));
+    sql("update cli set clibaient = 'CENTRO' where cliparcod = 50");
+    respostas.Responder(mrYes);
+    clicar("tbGravar");
+    EXPECT_EQ(linhas("select carsta, cartf, carobs from car join pv on pvcarcod = carcod"),
+              QStringLiteral("MT,F,Carregamento Balcão"));
+    clicar("tbAlterar");
+    respostas.Responder(mrYes);
+    clicar("tbGravar");
+    EXPECT_EQ(valor("select count(*) from car"), QStringLiteral("1")) << "an order with its load gets no other";
+}
+
+// With the group check on, a client whose group has overdue titles opens the group's analysis: blocking there blocks
+// every client of the group and refuses the choice; leaving it asks whether to go on.
+TEST_F(FormPVTest, AClientsGroupWithOverdueTitlesIsAnalysed)
+{
+    pedido(600, "AA");
+    sql("insert into cliente_grupo (cg_codigo, cg_descricao) values (9, 'REDE SUL');"
+        "update cli set cli_cg_codigo = 9;"
+        "update conf set confbloqgrupocliente = 'S', confdiasatraso = 5 where confempparcod = 1;"
+        "insert into doc (docempparcod, doccod, docdevparcod, docsta, doctipo, docdvenc, docv, doctccod) values "
+        "  (1, 1, 51, 'LA', 'CRC', current_date - 10, 80, 1), (1, 2, 51, 'LA', 'CRC', current_date - 2, 70, 1)");
+    alterar(600);
+    const auto escolher = [&] {
+        f->QueryPV[u"pvcliparcod"].SetAsInteger(50);
+        f->DBEditCliCodExit();
+        return f->QueryPV[u"pvcliparcod"].AsInteger();
+    };
+    QString memo;
+    int titulos = 0;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto* d = static_cast<TFormInfoGrupoCliente*>(&w);
+        memo = d->memoObsBloq->toPlainText();
+        titulos = d->QueryExt.RecordCount();
+        d->memoObsBloq->setPlainText(QStringLiteral("COBRANCA"));
+        respostas.Responder(mrYes).Responder(mrOk);
+        Achar<QPushButton>(&w, "bbBloquear")->click();
+        return int(mrCancel);
+    });
+    EXPECT_EQ(escolher(), 0);
+    EXPECT_EQ(memo, QStringLiteral("Cliente bloqueado devido à pendência financeira no grupo: \"9 - REDE SUL\""));
+    EXPECT_EQ(titulos, 1) << "a title two days late is within the company's tolerance";
+    EXPECT_EQ(linhas("select cliparcod, clibloq, clibloqobs from cli order by 1"),
+              QStringLiteral("50,S,COBRANCA;51,S,COBRANCA"));
+
+    sql("update cli set clibloq = 'N'");
+    respostas.ResponderDialogo(mrCancel).Responder(mrYes);
+    EXPECT_EQ(escolher(), 50);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Deseja continuar com a venda para esse cliente?"));
+    sql("update cli set cli_cg_codigo = null");
+    EXPECT_EQ(escolher(), 50) << "a client without a group is not questioned";
+}
+
+// F11 shows the picture of the product typed (a product without one is told and nothing opens); a representative
+// with a product restriction finds only its own products.
+TEST_F(FormPVTest, AProductsPictureAndTheRepresentativesProducts)
+{
+    produtos();
+    pedido(600, "AA");
+    alterar(600);
+    Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+    respostas.Responder(mrOk);
+    int tecla = Qt::Key_F11;
+    f->FormKeyDown(tecla, Qt::NoModifier);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("O produto 100 não arquivo de imagem cadastrado"));
+    EXPECT_TRUE(respostas.Dialogos().isEmpty());
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("100.png"));
+    QImage imagem(8, 8, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    ASSERT_TRUE(imagem.save(arquivo));
+    sql(QStringLiteral("update pro set proarqfoto = '%1' where procod = 100").arg(arquivo).toUtf8().constData());
+    bool mostrada = false;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        mostrada = w.windowTitle() == QLatin1String("Produto") && w.findChild<TFrameImgPro*>()->TemImagem();
+        return int(mrCancel);
+    });
+    tecla = Qt::Key_F11;
+    f->FormKeyDown(tecla, Qt::NoModifier);
+    EXPECT_TRUE(mostrada);
+
+    sql("insert into rcapro (rcaprorcaparcod, rcaproprocod) values (30, 101)");
+    EXPECT_EQ(LocalizarProdutoItem(QStringLiteral("Pro."), QStringLiteral("100"), 1, 30).Produto, 0);
+    EXPECT_EQ(LocalizarProdutoItem(QStringLiteral("Pro."), QStringLiteral("101"), 1, 30).Produto, 101);
+    EXPECT_EQ(LocalizarProdutoItem(QStringLiteral("Pro."), QStringLiteral("100"), 1, 31).Produto, 100)
+        << "a representative without restrictions finds every product";
+}
+
+// The line arithmetic of the order screens and the counter screen's lines in memory.
+TEST_F(FormPVTest, TheLineArithmeticAndTheCounterLines)
+{
+    struct Caso {
+        double venda, tabela, divisor, quantidade, st, ipi;
+        double unitario, percentual, stObtido, total, finalUnitario;
+    };
+    for (const Caso& c : {Caso{24, 24, 12, 1, 0, 0, 2, 0, 0, 24, 24}, Caso{24, 24, 0, 1, 0, 0, 24, 0, 0, 24, 24},
+                          Caso{9, 10, 1, 2, 1.5, 0.9, 9, 10, 1.5, 20.4, 11.4}, Caso{9, 0, 1, 1, 0, 0, 9, 0, 0, 9, 9},
+                          Caso{9, 10, 1, 0, 1.5, 0.9, 9, 10, 0, 2.4, 9}}) {
+        TPoliticaPVI p;
+        p.ValorVenda = c.venda;
+        p.ValorTabela = c.tabela;
+        p.DivisorUnidade = c.divisor;
+        p.Quantidade = c.quantidade;
+        p.ValorST = c.st;
+        p.ValorIPI = c.ipi;
+        EXPECT_DOUBLE_EQ(p.CalcularValorUnitario(), c.unitario);
+        EXPECT_DOUBLE_EQ(p.CalcularPercentualDesconto(), c.percentual);
+        EXPECT_DOUBLE_EQ(p.ObterValorST(), c.stObtido);
+        EXPECT_DOUBLE_EQ(p.CalcularValorTotal(), c.total);
+        EXPECT_DOUBLE_EQ(p.CalcularValorFinalUnitario(), c.finalUnitario);
+    }
+
+    struct Pedido : IPedido {
+        double desconto = -1;
+        void AtualizarValorDesconto(double d) override { desconto = d; }
+    };
+    auto pedido = std::make_shared<Pedido>();
+    TPVControle controle(pedido);
+    controle.CarregarItens(0);
+    EXPECT_TRUE(controle.Itens().isEmpty());
+    controle.GravarItem(100, 5000, 10, 95, 100);
+    EXPECT_DOUBLE_EQ(pedido->desconto, 50);
+    controle.GravarItem(100, 5000, 10, 90, 100); // the same product and packaging: replaced
+    EXPECT_EQ(controle.Itens().size(), 1);
+    EXPECT_DOUBLE_EQ(pedido->desconto, 100);
+    EXPECT_TRUE(controle.ValidarSaldoFlexivel(10, 100)) << "10 % of 1.000,00 against a balance of 100,00";
+    EXPECT_FALSE(controle.ValidarSaldoFlexivel(10, 99.99));
+    controle.ExcluirItem(100, 5000);
+    EXPECT_DOUBLE_EQ(pedido->desconto, 0);
 }
 
 } // namespace

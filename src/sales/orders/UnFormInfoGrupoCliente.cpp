@@ -80,7 +80,6 @@ void TFormInfoGrupoCliente::bbBloquearClick()
         GrupoBloqueado = true;
         MostrarMensagem(QStringLiteral("Clientes do Grupo bloqueados com sucesso"), tmInformacao);
     }
-    SetModalResult(mrCancel);
     close();
 }
 

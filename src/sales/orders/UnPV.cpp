@@ -124,6 +124,10 @@ TFormPV::TFormPV(QWidget* parent)
         for (const char* c : {"prodes", "marcasdes", "proref", "uvedivunit", "ultrapassaEstoqueDisponivel",
                               "descpvdesctab", "descpvdescsolicitado", "descpvcod", "descpvparecer"})
             d[c].SetInUpdate(false);
+        for (const char* c : {"pvivltab", "pvivlven", "pvivltotal", "pvivlst", "pvivlipi"})
+            d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
+        for (const char* c : {"pviqtde", "pviqtdeate"})
+            d[c].SetDisplayFormat(QStringLiteral("#,##0.###"));
     };
     QPvPlpg.AfterOpen = [](TDataSet& d) {
         d[u"tcdes"].SetInUpdate(false);
@@ -1668,11 +1672,10 @@ void TFormPV::CalcularImpostosItem()
         bool ok = false;
         politica.Quantidade = quantidade.toDouble(&ok);
         if (produto > 0 && ok) {
-            const QVariantList t = AbrirConsultaValor(QStringLiteral("select round(cast(:0 as numeric) * cast(:1 as "
-                                                                     "numeric) * cast(:2 as numeric), 2)::text"),
-                                                      QVariantList{quantidade, venda, m_preco.IndiceIPI})
-                                       .toList();
-            ipi = t.value(0).toString();
+            ipi = AbrirConsultaValor(QStringLiteral("select round(cast(:0 as numeric) * cast(:1 as numeric) * cast(:2 "
+                                                    "as numeric), 2)::text"),
+                                     QVariantList{quantidade, venda, m_preco.IndiceIPI})
+                      .toString();
             st = ValorSTItem(QueryPV[u"pvempparcod"].AsInteger(), m_preco.Livro, produto, quantidade, venda);
         }
         politica.ValorVenda = venda.toDouble();

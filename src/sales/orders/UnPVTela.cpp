@@ -152,7 +152,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
             Edit("EditProCod", "Produto").AoSair(&F::EditProCodExit),
             Botao("bbPro", "Pro.").AoClicar(&F::bbProClick),
             Botao("bbseta", ">").AoClicar(&F::bbsetaClick),
-            Edit("EditProDes").SomenteLeitura(),
+            Edit("EditProDes").Colunas(3).SomenteLeitura(),
             Edit("EditEmbDes", "Embalagem").SomenteLeitura(),
             Edit("EditUn", "Un").SomenteLeitura(),
             Edit("EditMaster", "Master").SomenteLeitura(),
@@ -176,11 +176,13 @@ const TDeclaracaoTela& DeclaracaoFormPV()
             Edit("EditDescQtdeCod").Oculto(),
             Edit("EditPromocao").Oculto(),
           Fim(),
+          Linha(),
           Grade("DBGridItens", "pvi",
                 {{"pviseq", "Seq", 40}, {"pviprocod", "Código", 70}, {"prodes", "Produto", 260},
                  {"pviuvedes", "Embalagem", 120}, {"pviqtde", "Qtde", 70}, {"pviqtdeate", "Qtde.Atend.", 80},
                  {"pvivltab", "Vl.Tabela", 80}, {"pvivlven", "Vl.Venda", 80}, {"pvivltotal", "Total", 90},
                  {"pvivlst", "ST", 70}, {"pvivlipi", "IPI", 70}})
+              .Esticada()
               .Em(&F::DBGridItens),
         Fim(),
 
