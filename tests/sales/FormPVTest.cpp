@@ -1109,6 +1109,33 @@ TEST_F(FormPVTest, AProductsPictureAndTheRepresentativesProducts)
         << "a representative without restrictions finds every product";
 }
 
+// Another plan on an order with lines: each line priced again in the client's book keeping its discount ratio, a
+// payment type the client may not use with the new plan's term cleared, the header written at once.
+TEST_F(FormPVTest, AnotherPlanPricesTheLinesAgain)
+{
+    produtos();
+    sql("update est set estqtde = 100; update preco set precodesc = 20;"
+        "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgdisp) values "
+        "  (2, '60 DIAS', '60', 1, 60, 'S');"
+        "update tc set tcpzmediomax = 45; insert into clitc (clitccliparcod, clitctccod, clitcseq) values (50, 1, 1)");
+    pedido(600, "AA");
+    alterar(600);
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+    ASSERT_TRUE(f->ValidarProduto());
+    Achar(f, "EditQtde")->setText(QStringLiteral("2"));
+    Achar(f, "EditVlVenda")->setText(QStringLiteral("9.00"));
+    clicar("bbIncluir");
+    sql("update preco set precovlvendaatual = 12 where precoprocod = 100");
+    f->QueryPV[u"pvplpgcod"].SetAsInteger(2);
+    f->DBEditPlpgCodExit();
+    EXPECT_EQ(linhas("select pvivltab, pvivlven, pvivltotal from pvi"), QStringLiteral("12.0000,10.8000,21.6000"));
+    EXPECT_EQ(f->QueryPV[u"pvtccod"].AsInteger(), 0) << "the payment type's term ends at 45 days";
+    EXPECT_EQ(linhas("select pvplpgcod, pvvldesc from pv"), QStringLiteral("2,2.4000"));
+    EXPECT_EQ(Achar(f, "EditVlTabela")->text(), QStringLiteral("24,00"));
+}
+
 // The line arithmetic of the order screens and the counter screen's lines in memory.
 TEST_F(FormPVTest, TheLineArithmeticAndTheCounterLines)
 {

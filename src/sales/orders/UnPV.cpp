@@ -363,6 +363,7 @@ void TFormPV::MostrarPedido()
     QueryPVI.Open(QVariantList{pedido, empresa});
     QPvPlpg.Open(pedido);
     // 9. Totals; 10. the representative.
+    m_planoLinhas = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvplpgcod"].AsInteger() : 0;
     mostrarTotais();
     lerContextoVendedor();
 }
@@ -1242,8 +1243,67 @@ void TFormPV::DBEditCliCodExit()
         QueryPV[u"pvcliparcod"].Clear();
         return;
     }
-    if (c.value(4).toInt() > 0)
+    if (c.value(4).toInt() > 0) {
         QueryPV[u"pvplpgcod"].SetAsInteger(c.value(4).toInt());
+        if (!QueryPVI.Active() || QueryPVI.IsEmpty())
+            m_planoLinhas = c.value(4).toInt();
+    }
+}
+
+void TFormPV::DBEditPlpgCodExit()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    const int plano = QueryPV[u"pvplpgcod"].AsInteger();
+    if (plano <= 0 || plano == m_planoLinhas)
+        return;
+    const int pedido = CodigoPedido();
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    const int cliente = QueryPV[u"pvcliparcod"].AsInteger();
+    try {
+        if (cliente <= 0) {
+            QueryPV[u"pvplpgcod"].Clear();
+            throw EGravacaoPedido("Informe o Cliente");
+        }
+        // 1. The payment type, when the client may no longer use it with this plan's average term.
+        if (QueryPV[u"pvtccod"].AsInteger() > 0
+            && !ExisteRegistro(QStringLiteral("select 1 from clitc join tc on tccod = clitctccod join plpg on plpgcod = "
+                                              ":0 where clitccliparcod = :1 and clitctccod = :2 and tccom = 'S' and "
+                                              "plpgpzmedio between tcpzmediomin and tcpzmediomax"),
+                               QVariantList{plano, cliente, QueryPV[u"pvtccod"].AsInteger()})) {
+            QueryPV[u"pvtccod"].Clear();
+            definirTexto(this, "EditTcDes", QString());
+        }
+        // 2. The lines priced again; 3. the special discounts follow the plan.
+        const bool temLinhas =
+            ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
+                           QVariantList{empresa, pedido});
+        if (temLinhas
+            && (!m_naoRecalcularPreco
+                || MostrarMensagem(QStringLiteral("Deseja recalcular os preços dos itens de acordo com o plano de "
+                                                  "pagamento selecionado?"),
+                                   tmConfirmacao)
+                       == mrYes)) {
+            TControleTransacao::Executar(this, [&] {
+                RecalcularPrecosItens(pedido, empresa, cliente, QueryPV[u"pvrcaparcod"].AsInteger(), plano,
+                                      QueryPV[u"pvtccod"].AsInteger());
+            });
+            seguirLinhas();
+            GravarCabecalho();
+        }
+        if (temLinhas)
+            TControleTransacao::Executar(this, [&] {
+                MoverPromocoesDescontoEspecial(pedido, empresa, plano, QueryPV[u"pvtccod"].AsInteger());
+            });
+        m_planoLinhas = plano;
+        definirTexto(this, "EditPzMedio",
+                     AbrirConsultaValor(QStringLiteral("select plpgpzmedio from plpg where plpgcod = :0"), plano)
+                         .toString());
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmInformacao);
+    }
 }
 
 bool TFormPV::aceitarGrupoCliente(int Cliente)
@@ -1330,7 +1390,8 @@ bool TFormPV::ValidarProduto()
         editItem(this, nome)->clear();
     if (texto.isEmpty())
         return false;
-    const TProdutoItem p = LocalizarProdutoItem(m_modoBusca, texto, QueryPV[u"pvempparcod"].AsInteger());
+    const TProdutoItem p = LocalizarProdutoItem(m_modoBusca, texto, QueryPV[u"pvempparcod"].AsInteger(),
+                                                QueryPV[u"pvrcaparcod"].AsInteger());
     if (p.Produto <= 0) {
         editItem(this, "EditProCod")->clear();
         return PesquisarProduto(QStringLiteral("procod"), QString());

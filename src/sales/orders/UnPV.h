@@ -96,6 +96,10 @@ public:
     // The client chosen: a blocked client, or one blocked automatically by its titles (unless it negotiates and the
     // user goes on), is refused and the field cleared; the client's own plan becomes the order's.
     void DBEditCliCodExit();
+    // Another plan chosen (a client required): a payment type the client may not use with it is cleared, the lines
+    // priced again (asked first for holders of NAO_RECALCULAR_PRECO_TROCA_PLANO) keeping their discount ratios, and
+    // the order's special-discount promotions moved to it.
+    void DBEditPlpgCodExit();
     void EditProCodExit();
     void bbProClick();
     void bbsetaClick();
@@ -228,6 +232,8 @@ private:
     int m_retomarPedido = 0, m_retomarEmpresa = 0;
     TMarcaAlteracao m_marca{QStringLiteral("pedido")};
     bool m_permiteUveRepetida = false;
+    // The plan the lines are priced at.
+    int m_planoLinhas = 0;
     // The price row and quantity-discount bands of the product in the item area.
     TPrecoItem m_preco;
     QList<TFaixaDescontoQtde> m_faixas;

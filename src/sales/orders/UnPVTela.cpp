@@ -93,6 +93,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
                 .Lookup(TipoCobrancaComercial, "bbTc", {{"EditTcDes", 3}}).MarcaBotoes("edicao"),
             Linha(),
             Campo("DBEditPlpgCod", "pvplpgcod", "Plano").TituloCampo("Plano").LarguraMaxima(90).Em(&F::DBEditPlpgCod)
+                .AoSair(&F::DBEditPlpgCodExit)
                 .Lookup(PlanoPagamentoDisponivel, "bbPlpg", {{"EditPlpgDes", 2}}),
             Edit("EditPzMedio", "Prazo Médio").SomenteLeitura(),
             Linha(),

@@ -145,6 +145,31 @@ void ExcluirItemPedido(int Pedido, int Empresa, int Sequencia)
                     QVariantList{Empresa, Pedido, Sequencia});
 }
 
+void RecalcularPrecosItens(int Pedido, int Empresa, int Cliente, int Representante, int Plano, int TipoCobranca)
+{
+    ExecutarComando(
+        QStringLiteral(
+            "with c as (select f_livro_do_cliente(:cli, :emp) as lp), "
+            "n as (select i.pviseq as seq, i.pviqtde as q, i.pviprocod as pro, c.lp, round(f.fprvltab, 2) as tab, "
+            "case when i.pvivltab > 0 then round(round(f.fprvltab, 2) * (1 - (i.pvivltab - i.pvivlven) / i.pvivltab), 4) "
+            "else round(f.fprvlven, 2) end as ven, coalesce(f.fprindiceipi, 0) as ipi from pvi i cross join c cross "
+            "join lateral (select * from f_preco(c.lp, :rca, :cli, :plpg, :tc, i.pviprocod::text, null) x where "
+            "x.fprprocod = i.pviprocod and x.fprembcod = i.pviuvecod limit 1) f where i.pvipvempparcod = :emp and "
+            "i.pvipvcod = :ped) "
+            "update pvi set pvivltab = n.tab, pvivlven = n.ven, pvivltotal = n.q * n.ven, pvivlst = coalesce((select "
+            "frrstvlst from f_retornar_st(:emp, n.lp, n.pro, n.q * n.ven, n.q)), 0), pvivlipi = round(n.q * n.ven * "
+            "n.ipi, 2) from n where pvipvempparcod = :emp and pvipvcod = :ped and pviseq = n.seq"),
+        QVariantList{Cliente, Empresa, Representante, Plano, TipoCobranca, Pedido});
+}
+
+void MoverPromocoesDescontoEspecial(int Pedido, int Empresa, int Plano, int TipoCobranca)
+{
+    ExecutarComando(QStringLiteral("update promocao set promplpgcod = :0, promtccod = :1 where trim(promdes)='(DESCONTO "
+                                   "ESPECIAL)' and DATE(promdtini)=DATE(promdtfim) and promcod in (select pvipromcod "
+                                   "from pvi where pvipvempparcod = :2 and pvipvcod = :3 and pvipromcod > 0)"),
+                    QVariantList{Plano, TipoCobranca, Empresa, Pedido});
+}
+
 bool TFaixaDescontoQtde::ValorFixo() const
 {
     bool ok = false;

@@ -64,6 +64,14 @@ QString ValorSTItem(int Empresa, int Livro, int Produto, const QString& Quantida
 // The line of that sequence removed from the order.
 void ExcluirItemPedido(int Pedido, int Empresa, int Sequencia);
 
+// The order's lines priced again for another plan (or payment type), in numeric by the server: each line's table value
+// from f_preco in the client's book, its sale value keeping the line's discount ratio against it, its total, ST
+// (f_retornar_st) and IPI following. A line the price function no longer prices is left as it was.
+void RecalcularPrecosItens(int Pedido, int Empresa, int Cliente, int Representante, int Plano, int TipoCobranca);
+// The order's special-discount promotions ("(DESCONTO ESPECIAL)", of one day) moved to the order's plan and payment
+// type.
+void MoverPromocoesDescontoEspecial(int Pedido, int Empresa, int Plano, int TipoCobranca);
+
 // ---- quantity discount ------------------------------------------------------------------------------------------
 
 // A band of a product's active quantity-discount policy: from De to Ate packagings, a fixed sale value (Valor, when
