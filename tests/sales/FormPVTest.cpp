@@ -48,7 +48,9 @@ protected:
             "insert into eol (eolempparcod, eolopnfcod) values (1, 1);"
             "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgdisp) values "
             "  (1, '30 DIAS', '30', 1, 30, 'S');"
-            "insert into tc (tccod, tcdes, tcpzmediomin, tcpzmediomax) values (1, 'BOLETO', 0, 90)");
+            "insert into tc (tccod, tcdes, tcpzmediomin, tcpzmediomax) values (1, 'BOLETO', 0, 90);"
+            "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (50, 1, 1), (51, 1, 1);"
+            "insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO', 1); update cli set clilpcod = 1");
         Entrar(7, QStringLiteral("ana"));
         Sessao().Numero = 1001;
         DefinirMenuAtual(QStringLiteral("venpvpvoa"));
@@ -92,8 +94,7 @@ protected:
             "  (5000, 100, 'P', 'CAIXA', 'CX', 1, 3, 'S', '7890000000017'), (5001, 100, 'A', 'FARDO', 'FD', 6, 2, 'N', null), "
             "  (6000, 101, 'P', 'SACO', 'SC', 1, 1, 'S', '7890000000024'), (6001, 101, 'A', 'FARDO', 'FD', 10, 2, 'S', null);"
             "insert into est (estempparcod, estprocod, estqtde) values (1, 100, 10), (1, 101, 10)");
-        sql("insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO', 1); update cli set clilpcod = 1;"
-            "insert into preco (precolpcod, precoprocod, precovlvendaatual, precodesc) values (1, 100, 10, 5), (1, 101, 4, 0)");
+        sql("insert into preco (precolpcod, precoprocod, precovlvendaatual, precodesc) values (1, 100, 10, 5), (1, 101, 4, 0)");
     }
     // The order shown and put in alteration on a new screen.
     void alterar(int codigo)
@@ -907,6 +908,11 @@ TEST_F(FormPVTest, QuantityBandsFollowTheQuantityAndBoundTheDiscount)
     EXPECT_EQ(quantidade("2,5"), QStringLiteral("9.20/8.00/1")) << "the whole part is in the first band";
     respostas.Responder(mrOk);
     clicar("bbIncluir");
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(
+        QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras nas vendas.")));
+    sql("update uve set uvepermitirvendafracionada = 'S' where uvecod = 5000");
+    respostas.Responder(mrOk);
+    clicar("bbIncluir");
     EXPECT_EQ(respostas.Ultima().mensagem,
               QStringLiteral("Promoção Desconto por Quantidade informado, mas dados não foram encontrados."));
     quantidade("4");
@@ -1117,7 +1123,7 @@ TEST_F(FormPVTest, AnotherPlanPricesTheLinesAgain)
     sql("update est set estqtde = 100; update preco set precodesc = 20;"
         "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgdisp) values "
         "  (2, '60 DIAS', '60', 1, 60, 'S');"
-        "update tc set tcpzmediomax = 45; insert into clitc (clitccliparcod, clitctccod, clitcseq) values (50, 1, 1)");
+        "update tc set tcpzmediomax = 45");
     pedido(600, "AA");
     alterar(600);
     while (f->ModoBuscaProduto() != QLatin1String("Pro."))
@@ -1134,6 +1140,71 @@ TEST_F(FormPVTest, AnotherPlanPricesTheLinesAgain)
     EXPECT_EQ(f->QueryPV[u"pvtccod"].AsInteger(), 0) << "the payment type's term ends at 45 days";
     EXPECT_EQ(linhas("select pvplpgcod, pvvldesc from pv"), QStringLiteral("2,2.4000"));
     EXPECT_EQ(Achar(f, "EditVlTabela")->text(), QStringLiteral("24,00"));
+}
+
+// Taking a line: the quantity above zero and whole unless the packaging sells fractions, the operation's stock rule
+// over the quantity, and the managerial stock where the company does not work with cuts.
+TEST_F(FormPVTest, ALinesQuantityIsHeldToItsPackagingAndStock)
+{
+    produtos();
+    sql("update conf set conftravaprodutosemestoque = 'S' where confempparcod = 1");
+    pedido(600, "AA");
+    alterar(600);
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+    ASSERT_TRUE(f->ValidarProduto());
+    for (const auto& [quantidade, recusa] :
+         {std::pair{"0", "A quantidade deve ser maior que zero!"},
+          {"1,5", "O sistema está configurado para utilizar somente quantidades inteiras nas vendas.\r\nNão é permitido "
+                  "inserir valores fracionados!\r\nSe você deseja trabalhar com quantidades fracionadas vá no cadastro de "
+                  "produtos e altere a opção: \r\n\"Vende quantidade fracionada.\" "},
+          {"11", "Estoque Loja I insuficiente \r\n(REGRA VERIFICAR ESTOQUE ATIVADA)."}}) {
+        Achar(f, "EditQtde")->setText(QString::fromUtf8(quantidade));
+        respostas.Responder(mrOk);
+        clicar("bbIncluir");
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(recusa)) << quantidade;
+    }
+    EXPECT_EQ(valor("select count(*) from pvi"), QStringLiteral("0"));
+    Achar(f, "EditQtde")->setText(QStringLiteral("10"));
+    clicar("bbIncluir");
+    EXPECT_EQ(valor("select pviqtde from pvi"), QStringLiteral("10.0000"));
+}
+
+// Choosing a client fills its payment type, operation and, on telemarketing, its representative; a client without a
+// payment type for the plan, or whose price book is of another state than its delivery address, is refused.
+TEST_F(FormPVTest, AClientBringsItsPaymentTypeOperationAndRepresentative)
+{
+    pedido(600, "AA");
+    sql("delete from clitc where clitccliparcod = 51;"
+        "insert into mun (muncod, mundes, munufsigla) values (1, 'CAMPINAS', 'SP'), (2, 'CANOAS', 'RS');"
+        "update lp set lpuf = 'SP'; update cli set climuncodent = 2, cliobsnf = 'DESCARGA NA DOCA 2';"
+        "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod) values (2, 'VENDA CONSUMIDOR', 'G', 'VE');"
+        "update cli set cliopnfcod = 2 where cliparcod = 50");
+    alterar(600);
+    const auto escolher = [&](int cliente) {
+        f->QueryPV[u"pvrcaparcod"].Clear();
+        f->QueryPV[u"pvplpgcod"].SetAsInteger(1); // a refused client takes its plan with it
+        f->QueryPV[u"pvcliparcod"].SetAsInteger(cliente);
+        f->DBEditCliCodExit();
+        return f->QueryPV[u"pvcliparcod"].AsInteger();
+    };
+    respostas.Responder(mrOk);
+    EXPECT_EQ(escolher(51), 0);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Esse cliente não possui Cobrança configurada"));
+    respostas.Responder(mrOk);
+    EXPECT_EQ(escolher(50), 0);
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("UF Venda difere da UF Livro de Preço.\r\nUF Venda: RS\r\nUF Livro: SP\r\nInformar Livro "
+                             "de Preço correto no cadastro de cliente em dados gerenciais."));
+    sql("update cli set climuncodent = 1");
+    EXPECT_EQ(escolher(50), 50);
+    EXPECT_EQ(QStringLiteral("%1/%2/%3")
+                  .arg(f->QueryPV[u"pvtccod"].AsInteger())
+                  .arg(f->QueryPV[u"pvopnfcod"].AsInteger())
+                  .arg(f->QueryPV[u"pvrcaparcod"].AsInteger()),
+              QStringLiteral("1/2/30"));
+    EXPECT_EQ(f->MemoObsNF->toPlainText(), QStringLiteral("DESCARGA NA DOCA 2"));
 }
 
 // The line arithmetic of the order screens and the counter screen's lines in memory.

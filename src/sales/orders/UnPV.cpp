@@ -232,7 +232,8 @@ void TFormPV::lerConfiguracao()
         "conf_altera_pp",       "confusasolicitautorizdesc", "conftravaprodutosemestoque",
         "conftravaprodutosemestoquecont", "confbloqgrupocliente", "conf_usa_pv_orc", "conf_cli_pvvarejo",
         "conf_rca_pvvarejo",    "conf_opnf_pvvarejo",        "conf_tc_pvvarejo", "conf_pp_pvvarejo",
-        "confdiasatraso",       "conf_usa_qtde_frac",        "conf_usa_bloq_pv",     "conf_usavalminped_desk"};
+        "confdiasatraso",       "conf_usa_qtde_frac",        "conf_usa_bloq_pv",     "conf_usavalminped_desk",
+        "conf_usa_cortes"};
     QStringList lista;
     for (const char* c : colunas)
         lista << QString::fromLatin1(c);
@@ -1248,6 +1249,73 @@ void TFormPV::DBEditCliCodExit()
         if (!QueryPVI.Active() || QueryPVI.IsEmpty())
             m_planoLinhas = c.value(4).toInt();
     }
+    try {
+        preencherDadosCliente(cliente);
+    } catch (const std::exception& e) {
+        // The client and what it brought are cleared.
+        for (const char* coluna : {"pvcliparcod", "pvtccod", "pvplpgcod"})
+            QueryPV[coluna].Clear();
+        Componentes.PreencherDescricoes(&DsPV);
+        MostrarMensagem(QString::fromUtf8(e.what()), tmInformacao);
+    }
+}
+
+void TFormPV::preencherDadosCliente(int Cliente)
+{
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    // The client's first payment type whose term range holds its plan's (or the order's plan's) average term.
+    const int tc =
+        AbrirConsultaValor(QStringLiteral("select tccod from clitc join tc on tccod = clitctccod join plpg on plpgcod = "
+                                          ":0 where clitccliparcod = :1 and plpgpzmedio between tcpzmediomin and "
+                                          "tcpzmediomax order by clitcseq limit 1"),
+                           QVariantList{QueryPV[u"pvplpgcod"].AsInteger(), Cliente})
+            .toInt();
+    if (tc <= 0)
+        throw EGravacaoPedido("Esse cliente não possui Cobrança configurada");
+    QueryPV[u"pvtccod"].SetAsInteger(tc);
+    // The price book, of the client's delivery state.
+    const QVariantList lp =
+        AbrirConsultaValor(QStringLiteral("select l.lp, coalesce((select lpuf from lp where lpcod = l.lp),''), "
+                                          "coalesce((select munufsigla from cli join mun on muncod = climuncodent where "
+                                          "cliparcod = :0),'') from (select f_livro_do_cliente(:1,:2) as lp) l"),
+                           QVariantList{Cliente, Cliente, empresa})
+            .toList();
+    if (lp.value(0).toInt() <= 0)
+        throw EGravacaoPedido("Nenhum livro de preço definido para esse cliente e para essa empresa.");
+    if (lp.value(1).toString().trimmed() != lp.value(2).toString().trimmed())
+        throw EGravacaoPedido((QStringLiteral("UF Venda difere da UF Livro de Preço.\r\nUF Venda: ") + lp.value(2).toString()
+                               + QStringLiteral("\r\nUF Livro: ") + lp.value(1).toString()
+                               + QStringLiteral("\r\nInformar Livro de Preço correto no cadastro de cliente em dados "
+                                                "gerenciais."))
+                                  .toStdString());
+    const QVariantList d =
+        AbrirConsultaValor(QStringLiteral("select coalesce(cliopnfcod,0), coalesce(cliobsnf,''), coalesce(parcnpjcpf,''), "
+                                          "coalesce((select rcaparcod from rca join par r on r.parcod = rcaparcod and "
+                                          "r.parsit = 'A' where rcaparcod = clircaparcod),0) from cli join par on parcod "
+                                          "= cliparcod where cliparcod = :0"),
+                           Cliente)
+            .toList();
+    if (d.value(0).toInt() > 0)
+        QueryPV[u"pvopnfcod"].SetAsInteger(d.value(0).toInt());
+    // On telemarketing the client's main representative, when the field is still empty.
+    if (Canal() == QLatin1String("TL")) {
+        if (d.value(3).toInt() > 0) {
+            if (QueryPV[u"pvrcaparcod"].AsInteger() <= 0)
+                QueryPV[u"pvrcaparcod"].SetAsInteger(d.value(3).toInt());
+            lerContextoVendedor();
+        } else {
+            QueryPV[u"pvrcaparcod"].Clear();
+        }
+    }
+    m_filtroCPF = ExtrairDigitos(d.value(2).toString()).size() < 12 ? QStringLiteral(" and eol_vende_cpf = 'S' ")
+                                                                    : QString();
+    if (!d.value(1).toString().isEmpty())
+        MemoObsNF->setPlainText(d.value(1).toString());
+    Componentes.PreencherDescricoes(&DsPV);
+    definirTexto(this, "EditResCliCod", QString::number(Cliente));
+    definirTexto(this, "EditResCliDes", findChild<QLineEdit*>(QStringLiteral("EditCliDes"))->text());
+    definirTexto(this, "EditResLivro",
+                 QString::number(lp.value(0).toInt()) + QStringLiteral("-") + Lookups::LivroPreco.Descricao(lp.value(0).toInt()));
 }
 
 void TFormPV::DBEditPlpgCodExit()
@@ -1519,23 +1587,33 @@ void TFormPV::bbIncluirClick()
     const int produto = editItem(this, "EditProCod")->text().toInt();
     const int embalagem = editItem(this, "EditUVECod")->text().toInt();
     try {
-        if (pedido <= 0 || produto <= 0 || embalagem <= 0)
-            throw EGravacaoPedido("Informe o Produto.");
-        bool ok = false;
-        const QString quantidade = editItem(this, "EditQtde")->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-        const double qtde = quantidade.toDouble(&ok);
-        if (qtde <= 0 || !ok)
-            throw EGravacaoPedido("Informe a Quantidade.");
+        if (pedido <= 0)
+            return;
+        const auto recusar = [&](const char* edit, const char* mensagem) {
+            editItem(this, edit)->setFocus();
+            throw EGravacaoPedido(mensagem);
+        };
+        if (produto <= 0)
+            recusar("EditProCod", "Informe o produto.");
+        if (embalagem <= 0)
+            recusar("EditProCod", "Informe a embalagem de venda.");
+        const QString textoVenda = editItem(this, "EditVlVenda")->text().trimmed();
+        if (textoVenda.isEmpty() || ParaCentavos(textoVenda) <= 0)
+            recusar("EditVlVenda", "Este produto está sem valor.");
         if (editItem(this, "EditPercDescAplicado")->text().trimmed().isEmpty())
             editItem(this, "EditPercDescAplicado")->setText(QStringLiteral("0"));
+        const QString quantidade = editItem(this, "EditQtde")->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+        const double qtde = quantidade.toDouble();
         const qint64 tabela = ParaCentavos(editItem(this, "EditVlProduto")->text());
-        const qint64 venda = ParaCentavos(editItem(this, "EditVlVenda")->text());
+        const qint64 venda = ParaCentavos(textoVenda);
         const double permitido = editItem(this, "EditPercDesc")->text().toDouble();
         // Negative for an increase.
         const double aplicado = tabela > 0 ? double(tabela - venda) * 100.0 / double(tabela) : 0;
         const int descontoQtde = editItem(this, "EditDescQtdeCod")->text().toInt();
         const int promocao = editItem(this, "EditPromocao")->text().toInt();
         validarSaldoFlexivelItem(produto, tabela, venda, qtde, aplicado, descontoQtde, promocao);
+        validarEstoqueOperacao(produto, qtde);
+        validarQuantidade(produto, embalagem);
         if (!m_descontoMaximo && -aplicado > m_preco.PercAum + 0.005) {
             editItem(this, "EditPercDescAplicado")->setFocus();
             throw EGravacaoPedido((QStringLiteral("Aumento não permitido.\r\n")
@@ -1612,6 +1690,65 @@ void TFormPV::bbIncluirClick()
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
+}
+
+void TFormPV::validarEstoqueOperacao(int Produto, double Quantidade)
+{
+    if (QueryPV[u"pvsta"].AsString().trimmed() == QLatin1String("AP"))
+        return;
+    // Only what goes beyond the quantity the order already attends of the product.
+    const double atendido = AbrirConsultaValor(QStringLiteral("select pviqtdeate from pvi where pvipvcod=:0 and "
+                                                              "pviprocod=:1"),
+                                               QVariantList{CodigoPedido(), Produto})
+                                .toDouble();
+    const double quantidade = Quantidade - atendido;
+    const QString status = m_opnfsta.trimmed();
+    const bool gerencial = (status == QLatin1String("G") || status == QLatin1String("GC")) && confSim("conftravaprodutosemestoque");
+    const bool contabil =
+        (status == QLatin1String("C") || status == QLatin1String("GC")) && confSim("conftravaprodutosemestoquecont");
+    if (gerencial && quantidade > m_preco.EstoqueGerencial + 1e-9) {
+        editItem(this, "EditQtde")->setFocus();
+        throw EGravacaoPedido("Estoque Loja I insuficiente \r\n(REGRA VERIFICAR ESTOQUE ATIVADA).");
+    }
+    if (contabil && m_preco.EstoqueContabil + 1e-9 < quantidade) {
+        editItem(this, "EditQtde")->setFocus();
+        throw EGravacaoPedido("Estoque Loja II insuficiente \r\n(REGRA VERIFICAR ESTOQUE ATIVADA).");
+    }
+}
+
+double TFormPV::validarQuantidade(int Produto, int Embalagem)
+{
+    QLineEdit* edit = editItem(this, "EditQtde");
+    if (edit->text().trimmed().isEmpty()) {
+        edit->setText(QStringLiteral("0"));
+        edit->selectAll();
+    }
+    const QString texto = edit->text().trimmed();
+    const auto recusar = [&](const QString& mensagem) {
+        edit->setFocus();
+        throw EGravacaoPedido(mensagem.toStdString());
+    };
+    if (AbrirConsultaValor(QStringLiteral("select uvepermitirvendafracionada from uve where uveprocod = :0 and uvecod "
+                                          "=:1"),
+                           QVariantList{Produto, Embalagem})
+                .toString()
+            != QLatin1String("S")
+        && (texto.contains(QLatin1Char(',')) || texto.contains(QLatin1Char('.'))))
+        recusar(QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras nas vendas.\r\nNão é "
+                               "permitido inserir valores fracionados!\r\nSe você deseja trabalhar com quantidades "
+                               "fracionadas vá no cadastro de produtos e altere a opção: \r\n\"Vende quantidade "
+                               "fracionada.\" "));
+    bool ok = false;
+    const double quantidade = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || quantidade <= 0)
+        recusar(QStringLiteral("A quantidade deve ser maior que zero!"));
+    if (!confSim("conf_usa_cortes") && QueryPV[u"pvsta"].AsString().trimmed() != QLatin1String("AP")) {
+        if (m_preco.EstoqueGerencial <= 0)
+            recusar(QStringLiteral("Este produto precisa ter estoque!"));
+        if (m_preco.EstoqueGerencial + 1e-9 < quantidade)
+            recusar(QStringLiteral("Estoque insuficiente!"));
+    }
+    return quantidade;
 }
 
 QString TFormPV::detalheDesconto(double Permitido, double Aplicado, qint64 Produto, qint64 Venda, bool Aumento) const

@@ -191,9 +191,17 @@ private:
     void mostrarTotais();
     // The client group's overdue titles (confbloqgrupocliente): false when the user blocked the group or declined.
     bool aceitarGrupoCliente(int Cliente);
+    // The client's payment type, price book (and its state), operation, representative, document filter and invoice
+    // observation; throws the refusal.
+    void preencherDadosCliente(int Cliente);
     void validarSaldoFlexivelItem(int Produto, qint64 Tabela, qint64 Venda, double Quantidade, double Aplicado,
                                   int DescontoQtde, int Promocao);
     void validarSaldoFlexivelGravacao(const QString& Status);
+    // The operation's stock rule over the quantity beyond what the order already attends of the product.
+    void validarEstoqueOperacao(int Produto, double Quantidade);
+    // A fractional quantity only where the packaging sells fractions; above zero; within the managerial stock
+    // unless the company works with cuts. Gives the quantity.
+    double validarQuantidade(int Produto, int Embalagem);
     // True when the band asks for an item request; throws when the line is refused.
     bool validarDescontoQuantidade(const QString& Quantidade, double Aplicado);
     QString detalheDesconto(double Permitido, double Aplicado, qint64 Produto, qint64 Venda, bool Aumento) const;

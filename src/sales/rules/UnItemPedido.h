@@ -38,6 +38,7 @@ struct TPrecoItem {
     QString IndiceIPI = QStringLiteral("0"); // the IPI as a fraction of the sale value, as text
     int DivisorUnidade = 0;    // units in one packaging
     double EstoqueGerencial = 0; // free managerial stock, in packagings
+    double EstoqueContabil = 0;  // accounting stock, in packagings
 };
 TPrecoItem LerPrecoItem(int Empresa, int Cliente, int Representante, int Plano, int TipoCobranca, int Produto,
                         int Embalagem);
