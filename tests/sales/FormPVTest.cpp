@@ -94,6 +94,13 @@ protected:
             "  (5000, 100, 'P', 'CAIXA', 'CX', 1, 3, 'S', '7890000000017'), (5001, 100, 'A', 'FARDO', 'FD', 6, 2, 'N', null), "
             "  (6000, 101, 'P', 'SACO', 'SC', 1, 1, 'S', '7890000000024'), (6001, 101, 'A', 'FARDO', 'FD', 10, 2, 'S', null);"
             "insert into est (estempparcod, estprocod, estqtde) values (1, 100, 10), (1, 101, 10)");
+        // Their taxes: a group by NCM from the company's state (SP) to the book's, a PIS/COFINS situation.
+        sql("insert into mun (muncod, mundes, munufsigla) values (900, 'SEDE', 'SP'); update par set parmuncod = 900 "
+            "where parcod = 1; insert into regtrib (regtribcod) values (1); update emp set empregtribcod = 1 where "
+            "empparcod = 1; update lp set lpuf = 'SP'; insert into gt (gtcod) values (90);"
+            "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) values "
+            "  ('10063021', 1, 'SP', 'SP', 90), ('07133319', 1, 'SP', 'SP', 90);"
+            "update est set estcstpiscofinscod = '01'");
         sql("insert into preco (precolpcod, precoprocod, precovlvendaatual, precodesc) values (1, 100, 10, 5), (1, 101, 4, 0)");
     }
     // The order shown and put in alteration on a new screen.
@@ -803,9 +810,7 @@ TEST_F(FormPVTest, TaxesFollowTheLineAndTheHeaderDiscount)
 {
     produtos();
     // São Paulo to São Paulo: a margin of 40 %, ST rate 18 %, ICMS 12 % (ST is 13,2 % of the value); IPI 10 %.
-    sql("insert into mun (muncod, mundes, munufsigla) values (1, 'CIDADE', 'SP'); update par set parmuncod = 1 where "
-        "parcod = 1; insert into regtrib (regtribcod) values (1); update emp set empregtribcod = 1 where empparcod = 1;"
-        "update lp set lpuf = 'SP'; insert into gt (gtcod, gtaliqicms, gtaliqiva, gtaliqicmsret) values (1, 12, 40, 18);"
+    sql("insert into gt (gtcod, gtaliqicms, gtaliqiva, gtaliqicmsret) values (1, 12, 40, 18);"
         "insert into tribpro values (100, 1, 'SP', 'SP', 1); update est set estaliqipi = 10 where estprocod = 100;"
         "update est set estqtde = 100");
     pedido(600, "AA");
@@ -832,6 +837,25 @@ TEST_F(FormPVTest, TaxesFollowTheLineAndTheHeaderDiscount)
     f->EditTotalPercDescExit();
     EXPECT_EQ(linhas("select pvivltotal, pvivlst, pvivlipi from pvi"), QStringLiteral("95.0000,12.5400,9.5000"));
     EXPECT_EQ(Achar(f, "EditST")->text(), QStringLiteral("12,54"));
+
+    // A product without its tax data is refused at once and the item area cleared.
+    sql("update uve set uvedispven = 'N' where uvecod = 6001; update par set parmuncod = 900 where parcod = 50;"
+        "delete from trib where tribncm = '07133319'");
+    for (const auto& [ajuste, recusa] :
+         {std::pair{"", "Produto sem Tributação ICMS.\r\nEstado :SP\r\nNCM:    07133319"},
+          {"insert into tribpro values (101, 1, 'SP', 'SP', 90); update est set estcstpiscofinscod = null where "
+           "estprocod = 101",
+           "Produto sem Tributação Federal."},
+          {"update est set estcstpiscofinscod = '01'; update pro set proncm = '' where procod = 101",
+           "Produto sem NCM."}}) {
+        if (*ajuste)
+            sql(ajuste);
+        Achar(f, "EditProCod")->setText(QStringLiteral("101"));
+        respostas.Responder(mrOk);
+        f->ValidarProduto();
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(recusa));
+        EXPECT_TRUE(Achar(f, "EditProCod")->text().isEmpty() && Achar(f, "EditVlVenda")->text().isEmpty());
+    }
 }
 
 // Taking a line: a discount beyond the representative's flexible balance is refused (the client, the product and the

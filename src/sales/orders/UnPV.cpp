@@ -1,5 +1,6 @@
 #include "UnPV.h"
 
+#include "Arredondamento.h"
 #include "CatalogoLookups.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
@@ -76,7 +77,9 @@ TFormPV::TFormPV(QWidget* parent)
                               {QStringLiteral("pvipvempparcod"), QStringLiteral("pvipvcod"), QStringLiteral("pviuvecod"),
                                QStringLiteral("pviseq")},
                               /*onlyChangedFields*/ true)),
-      QueryPVI("select pvi.*, prodes, marcasdes, proref, uvedivunit, case when pviqtde > pviqtdeate then 'S' else "
+      QueryPVI("select pvi.*, prodes, marcasdes, proref, uvedivunit, case when pviqtde > coalesce(pviqtdeate,0) + "
+               "coalesce((select trunc((estqtde-estqtderes-estqtdebloq-estqtdepend-estqtdediverg)/coalesce(nullif("
+               "uvemult,0),1)) from est where estprocod = pviprocod and estempparcod = pvipvempparcod),0) then 'S' else "
                "'N' end as ultrapassaEstoqueDisponivel, d.descpvdesctab, d.descpvdescsolicitado, "
                "coalesce(d.descpvcod, 0) as descpvcod, d.descpvparecer from pvi left join pro on procod = pviprocod "
                "left join marcas on marcascod = promarcascod left join uve on uvecod = pviuvecod left join lateral "
@@ -149,6 +152,19 @@ TFormPV::TFormPV(QWidget* parent)
     DsPV.OnStateChange = [this](TDataSource& s) { DsPVStateChange(s); };
     QueryNF.AfterScroll = [this](TDataSet& d) { QueryNFAfterScroll(d); };
     DBGridItens->OnDblClick = [this](TDBGrid&) { DBGridItensDblClick(); };
+    // A line beyond the free stock in red; one whose discount request was denied in maroon.
+    DBGridItens->OnDrawColumnCell = [this](TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha, int,
+                                           TColumn& coluna, bool selecionada) {
+        const auto valor = [&](const char16_t* campo) {
+            return QueryPVI.RecordValue(linha, QueryPVI[campo].Index()).toString().trimmed();
+        };
+        QColor cor;
+        if (valor(u"descpvcod").toInt() > 0 && valor(u"descpvparecer") == QLatin1String("N"))
+            cor = QColor(0x80, 0x00, 0x00);
+        else if (valor(u"ultrapassaEstoqueDisponivel") == QLatin1String("S"))
+            cor = QColor(Qt::red);
+        grade.DefaultDrawColumnCell(canvas, rect, linha, coluna, selecionada, cor);
+    };
     // Installments typed by hand: a new one takes the order and the next number; the value at the start of an edit is
     // kept to tell a changed value.
     QPvPlpg.OnNewRecord = [this](TDataSet& d) {
@@ -1443,6 +1459,7 @@ void TFormPV::VerificarItemExistente()
                 TServicoAutorizacaoDesconto().ExcluirSolicitacoesProduto(pedido, produto);
                 ExcluirItemPedido(pedido, empresa, l.value(0).toInt());
             });
+            somarPesoBruto(produto, editItem(this, "EditUVECod")->text().toInt(), -l.value(1).toDouble());
         } catch (const std::exception& e) {
             MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
             return;
@@ -1527,6 +1544,27 @@ void TFormPV::CarregarPrecoProduto()
     editItem(this, "EditEstoqueGerencial")->setText(FormatFloat(QStringLiteral("#0.000"), preco.EstoqueGerencial));
     if (editItem(this, "EditQtde")->text().trimmed().isEmpty())
         editItem(this, "EditQtde")->setText(QStringLiteral("1"));
+    // A product without its tax data is refused at once, the item area keeping nothing of it.
+    const int produto = editItem(this, "EditProCod")->text().toInt();
+    const TTributacaoItem tributacao = VerificarTributacaoItem(QueryPV[u"pvempparcod"].AsInteger(), preco.Livro, produto);
+    QString recusa;
+    if (!tributacao.Estadual)
+        recusa = QStringLiteral("Produto sem Tributação ICMS.\r\nEstado :")
+                 + AbrirConsultaValor(QStringLiteral("select munufsigla from par join mun on parmuncod=muncod where "
+                                                     "parcod = :0"),
+                                      QueryPV[u"pvcliparcod"].AsInteger())
+                       .toString()
+                 + QStringLiteral("\r\nNCM:    ")
+                 + AbrirConsultaValor(QStringLiteral("select proncm from pro where procod = :0"), produto).toString();
+    else if (!tributacao.Federal)
+        recusa = QStringLiteral("Produto sem Tributação Federal.");
+    else if (!tributacao.Ncm)
+        recusa = QStringLiteral("Produto sem NCM.");
+    if (!recusa.isEmpty()) {
+        MostrarMensagem(recusa, tmAdvertencia);
+        limparAreaItem();
+        return;
+    }
     // The product's quantity-discount bands for the client's locality and praça, the plan and the book.
     const QVariantList c = AbrirConsultaValor(QStringLiteral("select coalesce(cliloccod,0), coalesce(locpraccod,0), "
                                                              "coalesce((select plpgpzmedio from plpg where plpgcod = "
@@ -1662,9 +1700,14 @@ void TFormPV::bbIncluirClick()
         complemento.Promocao = promocao;
         complemento.DescontoQuantidade = descontoQtde;
         complemento.PercDescFlex = QString::number(permitido, 'f', 2);
+        double quantidadeAnterior = 0;
         TControleTransacao::Executar(this, [&] {
             int sequencia = m_seqAlterando;
             if (sequencia > 0) {
+                quantidadeAnterior = AbrirConsultaValor(QStringLiteral("select pviqtde from pvi where pvipvempparcod = "
+                                                                       ":0 and pvipvcod = :1 and pviseq = :2"),
+                                                        QVariantList{empresa, pedido, sequencia})
+                                         .toDouble();
                 AlterarItemPedido(pedido, empresa, sequencia, quantidade, DeCentavos(tabela), DeCentavos(venda),
                                   complemento);
                 // A line taken again within its limits no longer needs its earlier request.
@@ -1682,6 +1725,7 @@ void TFormPV::bbIncluirClick()
             if (solicitar)
                 TServicoAutorizacaoDesconto().SolicitarAutorizacaoItem(pedido, produto, sequencia, permitido, aplicado);
         });
+        somarPesoBruto(produto, embalagem, qtde - quantidadeAnterior);
         if (solicitar)
             MostrarMensagem(QStringLiteral("Foi envidada uma solicitação para autorização de desconto.\r\nAguarde "
                                            "aprovação."),
@@ -1749,6 +1793,38 @@ double TFormPV::validarQuantidade(int Produto, int Embalagem)
             recusar(QStringLiteral("Estoque insuficiente!"));
     }
     return quantidade;
+}
+
+void TFormPV::somarPesoBruto(int Produto, int Embalagem, double Quantidade)
+{
+    const double peso = AbrirConsultaValor(QStringLiteral("select uvepesobruto from uve where uveprocod=:0 and uvecod=:1"),
+                                           QVariantList{Produto, Embalagem})
+                            .toDouble();
+    m_pesoBruto = ArredondarValor(m_pesoBruto, 4) + ArredondarValor(Quantidade * peso, 4);
+    StatusBar1->DefinirTextoPainel(0, QStringLiteral("Peso Bruto: ") + FormatFloat(QStringLiteral("#,##0.0000"), m_pesoBruto));
+}
+
+void TFormPV::DBEditFreteChange()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    try {
+        for (const char* nome : {"DBEditFrete", "DBEditSeguro"})
+            if (auto* e = findChild<TDBEdit*>(QString::fromLatin1(nome)))
+                e->UpdateRecord();
+    } catch (const std::exception&) {
+        return; // a value half typed
+    }
+    // The freight goes into the order's totals, the insurance into the total shown only.
+    const double linhas = AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtde*coalesce(pvivv,0)),0) from pvi "
+                                                            "where pvipvempparcod = :0 and pvipvcod = :1"),
+                                             QVariantList{QueryPV[u"pvempparcod"].AsInteger(), CodigoPedido()})
+                              .toDouble();
+    const double frete = QueryPV[u"pvvlfrete"].AsFloat();
+    QueryPV[u"pvvltotal"].SetAsFloat(linhas + frete);
+    QueryPV[u"pvvltotalate"].SetAsFloat(linhas + frete);
+    QueryPV[u"pvvltotalatecar"].SetAsFloat(linhas + frete);
+    mostrarTotais();
 }
 
 QString TFormPV::detalheDesconto(double Permitido, double Aplicado, qint64 Produto, qint64 Venda, bool Aumento) const
@@ -1937,10 +2013,21 @@ void TFormPV::seguirLinhas()
                                           "from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
                            QVariantList{empresa, pedido})
             .toDouble());
+    QueryPV[u"pvmetrocubico"].SetAsFloat(
+        AbrirConsultaValor(QStringLiteral("select coalesce(sum(pvimetrocubico),0) from pvi where pvipvempparcod = :0 and "
+                                          "pvipvcod = :1"),
+                           QVariantList{empresa, pedido})
+            .toDouble());
     QueryPV[u"pvvltotal"].SetAsFloat(linhas + frete);
     QueryPV[u"pvvltotalate"].SetAsFloat(linhas + frete);
     QueryPV[u"pvvltotalatecar"].SetAsFloat(linhas + frete + QueryPV[u"pvvlseguro"].AsFloat());
     mostrarTotais();
+    limparAreaItem();
+    lerContextoVendedor();
+}
+
+void TFormPV::limparAreaItem()
+{
     for (const char* nome : {"EditProCod", "EditProDes", "EditUVECod", "EditEmbDes", "EditUn", "EditMaster",
                              "EditQtde", "EditVlProduto", "EditVlVenda", "EditPercDesc", "EditPercDescAplicado",
                              "EditPercAum", "EditDescQtdeCod", "EditPromocao", "EditEstoqueGerencial", "EditVlUnit",
@@ -1949,7 +2036,6 @@ void TFormPV::seguirLinhas()
     m_preco = {};
     m_faixas.clear();
     m_descontoQtdeAplicado = false;
-    lerContextoVendedor();
 }
 
 // ---- the order's discount -----------------------------------------------------------------------------------------

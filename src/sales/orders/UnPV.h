@@ -121,6 +121,8 @@ public:
     // The quantity typed: its band's value or rate taken (leaving every band gives the product value back), the taxes
     // of the line shown again.
     void EditQtdeChange();
+    // Freight or insurance typed: the header's totals follow at each key.
+    void DBEditFreteChange();
     void AplicarDescontoQuantidade();
     // The product's bands in one message.
     void bbDescQtdeClick();
@@ -186,6 +188,7 @@ private:
     void perguntarAntesDeGravar();
     // The lines read again, the header's totals following them, the item area cleared.
     void seguirLinhas();
+    void limparAreaItem();
     // The header discount's checks and spreading, the value and percent as text; false when refused or declined.
     bool aplicarDescontoCabecalho(const QString& valor, double percentual);
     void mostrarTotais();
@@ -248,6 +251,9 @@ private:
     bool m_descontoQtdeAplicado = false;
     bool m_gerandoParcelas = false, m_redistribuindo = false;
     double m_valorParcelaEditada = 0;
+    // The gross weight of the lines taken since the screen was created, in the status bar.
+    double m_pesoBruto = 0;
+    void somarPesoBruto(int Produto, int Embalagem, double Quantidade);
 };
 
 const TDeclaracaoTela& DeclaracaoFormPV();

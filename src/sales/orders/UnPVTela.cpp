@@ -282,7 +282,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
               .AoEntrar(&F::DBEditVlDescEnter)
               .AoSair(&F::DBEditVlDescExit),
           Edit("EditVlTabela", "Vl Tabela").SomenteLeitura().Marca("total"),
-          Campo("DBEditSeguro", "pvvlseguro", "(+)Seguro").Exibicao("#,##0.00"),
+          Campo("DBEditSeguro", "pvvlseguro", "(+)Seguro").Exibicao("#,##0.00").AoMudar(&F::DBEditFreteChange),
           Edit("EditSubTotal", "Sub-Total.").SomenteLeitura().Marca("total"),
           Campo("DBEditIndice", "pvindice", "Índice").Exibicao("#,##0.00"),
           Linha(),
@@ -290,7 +290,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
           Edit("EditST", "(+)ST").SomenteLeitura().Marca("total"),
           Edit("EditIPI", "(+)IPI").SomenteLeitura().Marca("total"),
           Edit("EditTotal", "Vl. Total ").SomenteLeitura().Marca("total"),
-          Campo("DBEditFrete", "pvvlfrete", "(+)Frete").Exibicao("#,##0.00"),
+          Campo("DBEditFrete", "pvvlfrete", "(+)Frete").Exibicao("#,##0.00").AoMudar(&F::DBEditFreteChange),
           Espaco(),
         Fim(),
         Linha(),

@@ -103,14 +103,19 @@ int IncluirItemPedido(int Pedido, int Empresa, int Produto, int Embalagem, const
     return AbrirConsultaValor(
                QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviuvedes, "
                               "pviuveun, pviuvemult, pviuvessegcod, pviqtde, pvivltab, pvivlven, pvivltotal, pvivlst, "
-                              "pvivlipi, pvipromcod, pvidescqtdecod, pvidescflex) "
+                              "pvivlipi, pvipromcod, pvidescqtdecod, pvidescflex, pvimetrocubico, pvicustocompra, "
+                              "pvicustoreal, pvibasedebcred) "
                               "select :ped, :emp, coalesce((select max(pviseq) from pvi where pvipvempparcod = :emp and "
                               "pvipvcod = :ped),0) + 1, uveprocod, uvecod, uvedes, uveun, coalesce(uvemult,1), "
                               "uvessegcod, v.q, v.t, v.v, v.q * v.v, coalesce((select frrstvlst from "
                               "f_retornar_st(:emp, :lp, uveprocod, v.q * v.v, v.q)), 0), round(v.q * v.v * v.ipi, 2), "
-                              ":prom, :dq, v.flex from uve, (select cast(:q as numeric) q, cast(:t as numeric) t, "
-                              "cast(:v as numeric) v, cast(:ipi as numeric) ipi, cast(:flex as numeric) flex) v where "
-                              "uvecod = :uve and uveprocod = :pro returning pviseq"),
+                              ":prom, :dq, v.flex, coalesce(uvealtura,0) * coalesce(uvelargura,0) * "
+                              "coalesce(uveprofundidade,0) * v.q, e.estcustocompra, e.estcustoreal, case when not "
+                              "(coalesce(:dq,0) <> 0 and coalesce(:prom,0) <> 0) and e.estcalcdebcred = 'S' then v.t "
+                              "else v.v end from uve left join est e on e.estprocod = uveprocod and e.estempparcod = :emp, "
+                              "(select cast(:q as numeric) q, cast(:t as numeric) t, cast(:v as numeric) v, cast(:ipi as "
+                              "numeric) ipi, cast(:flex as numeric) flex) v where uvecod = :uve and uveprocod = :pro "
+                              "returning pviseq"),
                QVariantList{Pedido, Empresa, C.Livro, C.Promocao, C.DescontoQuantidade, Quantidade, VlTabela, VlVenda,
                             C.IndiceIPI, C.PercDescFlex, Embalagem, Produto})
         .toInt();
@@ -122,12 +127,36 @@ void AlterarItemPedido(int Pedido, int Empresa, int Sequencia, const QString& Qu
     ExecutarComando(QStringLiteral("update pvi set pviqtde = v.q, pvivltab = v.t, pvivlven = v.v, pvivltotal = v.q * v.v, "
                                    "pvivlst = coalesce((select frrstvlst from f_retornar_st(:emp, :lp, pviprocod, "
                                    "v.q * v.v, v.q)), 0), pvivlipi = round(v.q * v.v * v.ipi, 2), pvipromcod = :prom, "
-                                   "pvidescqtdecod = :dq, pvidescflex = v.flex from (select cast(:q as numeric) q, "
+                                   "pvidescqtdecod = :dq, pvidescflex = v.flex, pvimetrocubico = coalesce((select "
+                                   "coalesce(uvealtura,0) * coalesce(uvelargura,0) * coalesce(uveprofundidade,0) from uve "
+                                   "where uvecod = pviuvecod and uveprocod = pviprocod),0) * v.q, pvibasedebcred = case "
+                                   "when not (coalesce(:dq,0) <> 0 and coalesce(:prom,0) <> 0) and (select estcalcdebcred "
+                                   "from est where estprocod = pviprocod and estempparcod = pvipvempparcod) = 'S' then "
+                                   "v.t else v.v end from (select cast(:q as numeric) q, "
                                    "cast(:t as numeric) t, cast(:v as numeric) v, cast(:ipi as numeric) ipi, "
                                    "cast(:flex as numeric) flex) v where pvipvempparcod = :emp and pvipvcod = :ped and "
                                    "pviseq = :seq"),
                     QVariantList{Empresa, C.Livro, C.Promocao, C.DescontoQuantidade, Quantidade, VlTabela, VlVenda,
                                  C.IndiceIPI, C.PercDescFlex, Pedido, Sequencia});
+}
+
+TTributacaoItem VerificarTributacaoItem(int Empresa, int Livro, int Produto)
+{
+    const QVariantList l =
+        AbrirConsultaValor(
+            QStringLiteral(
+                "with o as (select e.empregtribcod as reg, m.munufsigla as uf, (select lpuf from lp where lpcod = :lp) "
+                "as dest from emp e join par on parcod = e.empparcod left join mun m on m.muncod = parmuncod where "
+                "e.empparcod = :emp) "
+                "select exists (select 1 from gt where gtcod = coalesce((select tribprogtcod from tribpro, o where "
+                "tribproprocod = :pro and tribproregtribcod = o.reg and tribprouforig = o.uf and tribproufdest = o.dest), "
+                "(select tribgtcod from trib, o, pro where procod = :pro and tribncm = proncm and tribregtribcod = o.reg "
+                "and tribuforig = o.uf and tribufdest = o.dest))), exists (select 1 from est where estprocod = :pro and "
+                "estempparcod = :emp and estcstpiscofinscod is not null), exists (select 1 from pro where procod = :pro "
+                "and nullif(trim(proncm), '') is not null)"),
+            QVariantList{Livro, Empresa, Produto})
+            .toList();
+    return {l.value(0).toBool(), l.value(1).toBool(), l.value(2).toBool()};
 }
 
 QString ValorSTItem(int Empresa, int Livro, int Produto, const QString& Quantidade, const QString& VlVenda)
