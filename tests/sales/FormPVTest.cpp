@@ -1231,6 +1231,41 @@ TEST_F(FormPVTest, AClientBringsItsPaymentTypeOperationAndRepresentative)
     EXPECT_EQ(f->MemoObsNF->toPlainText(), QStringLiteral("DESCARGA NA DOCA 2"));
 }
 
+// The gross weight of the lines taken since the screen opened follows new, changed and removed lines in the status
+// bar; the freight typed moves the order's totals at each key.
+TEST_F(FormPVTest, TheGrossWeightAndTheFreightFollowWhatIsTyped)
+{
+    produtos();
+    sql("update uve set uvepesobruto = 2.5 where uvecod = 5000; update est set estqtde = 100");
+    pedido(600, "AA");
+    alterar(600);
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    const auto digitar = [&](const char* quantidade) {
+        Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+        f->EditProCodExit();
+        Achar(f, "EditQtde")->setText(QString::fromLatin1(quantidade));
+        clicar("bbIncluir");
+        return f->StatusBar1->TextoPainel(0);
+    };
+    EXPECT_EQ(digitar("4"), QStringLiteral("Peso Bruto: 10,0000"));
+    respostas.Responder(mrYes); // Alterar
+    EXPECT_EQ(digitar("2"), QStringLiteral("Peso Bruto: 5,0000"));
+    respostas.Responder(mrNo).Responder(mrYes); // Excluir, confirmed
+    Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+    f->EditProCodExit();
+    EXPECT_EQ(f->StatusBar1->TextoPainel(0), QStringLiteral("Peso Bruto: 0,0000"));
+
+    Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+    ASSERT_TRUE(f->ValidarProduto());
+    Achar(f, "EditQtde")->setText(QStringLiteral("4"));
+    clicar("bbIncluir");
+    Achar(f, "DBEditFrete")->clear();
+    QTest::keyClicks(Achar(f, "DBEditFrete"), QStringLiteral("30"));
+    EXPECT_EQ(Achar(f, "EditTotal")->text(), QStringLiteral("70,00"));
+    EXPECT_DOUBLE_EQ(f->QueryPV[u"pvvltotal"].AsFloat(), 70);
+}
+
 // The line arithmetic of the order screens and the counter screen's lines in memory.
 TEST_F(FormPVTest, TheLineArithmeticAndTheCounterLines)
 {
