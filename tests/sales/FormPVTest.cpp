@@ -446,6 +446,15 @@ TEST_F(FormPVTest, ABlockedClientIsRefused)
     EXPECT_EQ(f->QueryPV[u"pvplpgcod"].AsInteger(), 1);
     sql("update doc set docavalistaparcod = 31; update cli set clinegociacao = 'N'");
     EXPECT_EQ(escolher(50), 50) << "a title with a guarantor does not block";
+    // Approving the order counts it: the reason and the client's analysis, the status chosen kept.
+    f->RGSituacao->Escolher(0);
+    respostas.Responder(mrOk).ResponderDialogo(mrCancel);
+    f->RGSituacao->Escolher(2);
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Recepção de Pedido bloqueada automaticamente devido parcela em atraso. Verifique a "
+                             "movimentação do cliente."));
+    EXPECT_EQ(respostas.Dialogos().size(), 2);
+    EXPECT_EQ(f->QueryPV[u"pvsta"].AsString(), QStringLiteral("AA"));
 }
 
 // A line whose discount is over the allowed one is refused, or, with discount requests in use and the user's Yes,

@@ -844,6 +844,16 @@ void TFormPV::validarGravacao()
             campo->setFocus();
         throw EGravacaoPedido("CNPJ/CPF - Consumidor Final Inválido.");
     }
+    // Lines, and a value, as the lines stand in the database (each line taken is written at once).
+    const QVariantList linhas =
+        AbrirConsultaValor(QStringLiteral("select count(*), coalesce(sum(pviqtde*coalesce(pvivv,0)),0) > 0 from pvi where "
+                                          "pvipvempparcod = :0 and pvipvcod = :1"),
+                           QVariantList{QueryPV[u"pvempparcod"].AsInteger(), CodigoPedido()})
+            .toList();
+    if (linhas.value(0).toInt() == 0)
+        throw EGravacaoPedido("Um Pedido deve ter ao menos um Item lançado.");
+    if (!linhas.value(1).toBool())
+        throw EGravacaoPedido("O valor do pedido deve ser maior que zero.");
     validarSaldoFlexivelGravacao(QueryPV[u"pvsta"].AsString().trimmed());
     validarEnderecoNFe();
     // An index only for management-only operations; any other has it cleared.
@@ -1081,6 +1091,41 @@ void TFormPV::RGSituacaoClick()
         MostrarMensagem(QStringLiteral("Só é possivel alterar a situação do pedido em Aprovado e/ou Pendente"),
                         tmAdvertencia);
         QueryPV[u"pvsta"].SetAsString(m_statusLembrado);
+        return;
+    }
+    // The client checked again for the status chosen: blocked, or, approving, blocked by its titles (those with a
+    // guarantor counting here). The status chosen stays; the client field is focused.
+    const int cliente = QueryPV[u"pvcliparcod"].AsInteger();
+    if (cliente <= 0)
+        return;
+    const QVariantList c = AbrirConsultaValor(QStringLiteral("select clibloq, clibloqobs, clibloqauto, clinegociacao from "
+                                                             "cli where cliparcod = :0"),
+                                              cliente)
+                               .toList();
+    QString recusa;
+    bool analise = false;
+    if (c.value(0).toString() == QLatin1String("S")) {
+        recusa = QStringLiteral("Cliente Bloqueado.\r\n") + c.value(1).toString();
+    } else if (c.value(2).toString() == QLatin1String("S") && RGSituacao->ItemIndex() == 2) {
+        const QString motivo = MotivoBloqueioAutomaticoCliente(cliente, QueryPV[u"pvempparcod"].AsInteger(), true);
+        if (!motivo.isEmpty()
+            && (c.value(3).toString() != QLatin1String("S")
+                || MostrarMensagem(QStringLiteral("Esse cliente possui pendencias financeiras mas está configurado para "
+                                                  "aceitar pedidos nessa situação. Deseja continuar?"),
+                                   tmConfirmacao)
+                       != mrYes)) {
+            recusa = motivo;
+            analise = true;
+        }
+    }
+    if (recusa.isEmpty())
+        return;
+    DBEditCliCod->setFocus();
+    MostrarMensagem(recusa, analise ? tmAdvertencia : tmInformacao);
+    if (analise) {
+        auto tela = std::make_unique<TFormExt>();
+        tela->CarregarCliente(cliente);
+        tela->ShowModal();
     }
 }
 

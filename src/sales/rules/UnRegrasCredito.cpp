@@ -100,7 +100,7 @@ bool ValidarLimiteCreditoDisponivel(int Plano, int Cliente, int Representante)
     return ObterPrazoMedioPp(Plano) <= 0 || disponivel > 0;
 }
 
-QString MotivoBloqueioAutomaticoCliente(int Cliente, int Empresa)
+QString MotivoBloqueioAutomaticoCliente(int Cliente, int Empresa, bool ComAvalista)
 {
     if (ExisteRegistro(QStringLiteral("select 'DEVOLVEU' from doc where docsta='DD' and docdevparcod=:0 and doctipo='CRC'"),
                        Cliente))
@@ -109,10 +109,10 @@ QString MotivoBloqueioAutomaticoCliente(int Cliente, int Empresa)
     if (ExisteRegistro(QStringLiteral("select docdvenc from doc left join tc on tccod = doctccod where docdevparcod = :0 "
                                       "and docsta not in ('BA','EX','RN') and doctipo in ('CRC','CRO') and "
                                       "coalesce(tctipo,'') not in ('CARTAO_CREDITO','CARTAO_DEBITO','DINHEIRO','OUTRO') "
-                                      "and coalesce(docavalistaparcod,0) = 0 group by docdvenc having current_date - "
-                                      "docdvenc >= coalesce((select confdiasatraso from conf where confempparcod = :1),0) "
-                                      "limit 1"),
-                       QVariantList{Cliente, Empresa}))
+                                      "and (cast(:1 as boolean) or coalesce(docavalistaparcod,0) = 0) group by docdvenc "
+                                      "having current_date - docdvenc >= coalesce((select confdiasatraso from conf where "
+                                      "confempparcod = :2),0) limit 1"),
+                       QVariantList{Cliente, ComAvalista, Empresa}))
         return QStringLiteral("Recepção de Pedido bloqueada automaticamente devido parcela em atraso. Verifique a "
                               "movimentação do cliente.");
     return QString();

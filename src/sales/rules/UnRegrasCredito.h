@@ -46,8 +46,8 @@ void BloquearCreditoCliente(int Cliente, TDatabase& Banco = dbkuo());
 
 // The automatic block of a client (clibloqauto "S"): the reason, '' when none. A returned cheque wins over an
 // installment overdue for at least conf.confdiasatraso days (titles CRC/CRO still open, without guarantor, of
-// payment types other than cards, cash and "OUTRO").
-QString MotivoBloqueioAutomaticoCliente(int Cliente, int Empresa);
+// payment types other than cards, cash and "OUTRO"); `ComAvalista` counts titles with a guarantor too.
+QString MotivoBloqueioAutomaticoCliente(int Cliente, int Empresa, bool ComAvalista = false);
 
 // Sales to individuals within the company's share (conf_perc_fat_CPF; 0 switches the check off). Only operations
 // of status "GC" and "C" and clients whose stored document has 11 characters or fewer are checked. Beyond the
