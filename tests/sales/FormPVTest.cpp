@@ -1275,6 +1275,33 @@ TEST_F(FormPVTest, TheGrossWeightAndTheFreightFollowWhatIsTyped)
     EXPECT_DOUBLE_EQ(f->QueryPV[u"pvvltotal"].AsFloat(), 70);
 }
 
+// The payment type tells the bank-slip minimum of the client's plan; the operation needs a client; "Origem" tells
+// where the product's price comes from.
+TEST_F(FormPVTest, PaymentTypeOperationAndThePricesOrigin)
+{
+    produtos();
+    sql("update tc set tctdoc = 'BO'; update cli set clidespbol = 2.5 where cliparcod = 50; update plpg set plpgnumparc = 2");
+    pedido(600, "AA");
+    alterar(600);
+    respostas.Responder(mrOk);
+    f->DBEditTcCodExit();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Valor mínimo para boleto: 05,00"));
+
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+    ASSERT_TRUE(f->ValidarProduto());
+    respostas.Responder(mrOk);
+    clicar("bbOrigemPreco");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("PREÇO DO LIVRO 1"));
+
+    f->QueryPV[u"pvcliparcod"].Clear();
+    respostas.Responder(mrOk);
+    f->DBEditOpnfCodExit();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Informe o Cliente"));
+    EXPECT_EQ(f->QueryPV[u"pvopnfcod"].AsInteger(), 0);
+}
+
 // The line arithmetic of the order screens and the counter screen's lines in memory.
 TEST_F(FormPVTest, TheLineArithmeticAndTheCounterLines)
 {

@@ -480,6 +480,10 @@ void TFormPV::mostrarEnderecoEntrega()
 
 void TFormPV::DBEditCliEndCodExit()
 {
+    if (QueryPV.IsEditing() && QueryPV[u"pvcliendcod"].AsInteger() > 0 && QueryPV[u"pvcliparcod"].AsInteger() <= 0) {
+        QueryPV[u"pvcliendcod"].Clear();
+        MostrarMensagem(QStringLiteral("Selecione o Cliente"), tmAdvertencia);
+    }
     const QVariantList d =
         AbrirConsultaValor(QStringLiteral("select cliendrua, cliendbai, cliendinstituicao, locdes, mundes, munufsigla, "
                                           "cliendcep, cliendfone from cliend left join loc on loccod = cliendloccod "
@@ -1377,6 +1381,91 @@ void TFormPV::preencherDadosCliente(int Cliente)
     definirTexto(this, "EditResCliDes", findChild<QLineEdit*>(QStringLiteral("EditCliDes"))->text());
     definirTexto(this, "EditResLivro",
                  QString::number(lp.value(0).toInt()) + QStringLiteral("-") + Lookups::LivroPreco.Descricao(lp.value(0).toInt()));
+}
+
+void TFormPV::DBEditTcCodExit()
+{
+    if (!QueryPV.IsEditing() || QueryPV[u"pvtccod"].AsInteger() <= 0)
+        return;
+    const int tc = QueryPV[u"pvtccod"].AsInteger();
+    const int cliente = QueryPV[u"pvcliparcod"].AsInteger();
+    const int plano = QueryPV[u"pvplpgcod"].AsInteger();
+    try {
+        if (cliente <= 0 || plano <= 0) {
+            QueryPV[u"pvtccod"].Clear();
+            definirTexto(this, "EditTcDes", QString());
+            throw EGravacaoPedido(cliente <= 0 ? "Informe o Cliente" : "Informe o Plano de Pagamento");
+        }
+        const QVariantList b =
+            AbrirConsultaValor(QStringLiteral("select coalesce((select trim(tctdoc) from tc where tccod = :0),''), "
+                               "coalesce((select clidespbol from cli where cliparcod = :1),0) * coalesce((select "
+                               "plpgnumparc from plpg where plpgcod = :2),0)"),
+                               QVariantList{tc, cliente, plano})
+                .toList();
+        if (b.value(0).toString() == QLatin1String("BO") && b.value(1).toDouble() > 0)
+            MostrarMensagem(QStringLiteral("Valor mínimo para boleto: ") + FormatFloat(QStringLiteral("#,#00.00"), b.value(1).toDouble()),
+                            tmInformacao);
+        if (!ValidarComissaoTipoCobranca(QueryPV[u"pvrcaparcod"].AsInteger(), tc)) {
+            QueryPV[u"pvtccod"].Clear();
+            definirTexto(this, "EditTcDes", QString());
+            if (auto* e = findChild<QWidget*>(QStringLiteral("DBEditTcCod")))
+                e->setFocus();
+            throw EGravacaoPedido("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão para a "
+                                  "categoria deste R.C.A. e deste tipo de cobrança!");
+        }
+        TControleTransacao::Executar(this, [&] {
+            MoverPromocoesDescontoEspecial(CodigoPedido(), QueryPV[u"pvempparcod"].AsInteger(), plano, tc);
+        });
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+void TFormPV::DBEditOpnfCodExit()
+{
+    if (!QueryPV.IsEditing() || QueryPV[u"pvopnfcod"].AsInteger() <= 0)
+        return;
+    if (QueryPV[u"pvcliparcod"].AsInteger() <= 0) {
+        QueryPV[u"pvopnfcod"].Clear();
+        definirTexto(this, "EditOpnfDes", QString());
+        MostrarMensagem(QStringLiteral("Informe o Cliente"), tmAdvertencia);
+        return;
+    }
+    const QVariantList op = AbrirConsultaValor(QStringLiteral("select trim(opnfsta), trim(opnftopnfcod) from opnf where "
+                                                              "opnfcod = :0"),
+                                               QueryPV[u"pvopnfcod"].AsInteger())
+                                .toList();
+    m_opnfsta = op.value(0).toString();
+    m_opnftipo = op.value(1).toString();
+}
+
+void TFormPV::bbOrigemPrecoClick()
+{
+    const char* recusa = nullptr;
+    if (QueryPV[u"pvrcaparcod"].AsInteger() <= 0)
+        recusa = "Selecione o RCA.";
+    else if (QueryPV[u"pvcliparcod"].AsInteger() <= 0)
+        recusa = "Selecione o Cliente.";
+    else if (QueryPV[u"pvplpgcod"].AsInteger() <= 0)
+        recusa = "Selecione o plano de pagamento.";
+    else if (editItem(this, "EditProCod")->text().toInt() <= 0)
+        recusa = "Selecione o Produto.";
+    else if (editItem(this, "EditUVECod")->text().toInt() <= 0)
+        recusa = "Selecione a Embalagem.";
+    if (recusa) {
+        MostrarMensagem(QString::fromUtf8(recusa), tmAdvertencia);
+        return;
+    }
+    MostrarMensagem(AbrirConsultaValor(QStringLiteral("select fprmens from f_preco(f_livro_do_cliente(:0,:1),:2,:3,:4,:5,"
+                                                      ":6,null) where fprprocod = :7 and fprembcod = :8"),
+                                       QVariantList{QueryPV[u"pvcliparcod"].AsInteger(), QueryPV[u"pvempparcod"].AsInteger(),
+                                                    QueryPV[u"pvrcaparcod"].AsInteger(), QueryPV[u"pvcliparcod"].AsInteger(),
+                                                    QueryPV[u"pvplpgcod"].AsInteger(), QueryPV[u"pvtccod"].AsInteger(),
+                                                    editItem(this, "EditProCod")->text(),
+                                                    editItem(this, "EditProCod")->text().toInt(),
+                                                    editItem(this, "EditUVECod")->text().toInt()})
+                        .toString(),
+                    tmInformacao);
 }
 
 void TFormPV::DBEditPlpgCodExit()

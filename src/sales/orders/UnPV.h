@@ -100,6 +100,13 @@ public:
     // priced again (asked first for holders of NAO_RECALCULAR_PRECO_TROCA_PLANO) keeping their discount ratios, and
     // the order's special-discount promotions moved to it.
     void DBEditPlpgCodExit();
+    // The payment type chosen (client and plan required): the bank-slip minimum told, a type without commission for
+    // the representative's category refused and cleared, the special discounts moved to it.
+    void DBEditTcCodExit();
+    // The operation chosen (a client required): its status and type read again.
+    void DBEditOpnfCodExit();
+    // The price's origin (f_preco's message) of the product typed.
+    void bbOrigemPrecoClick();
     void EditProCodExit();
     void bbProClick();
     void bbsetaClick();

@@ -90,6 +90,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
           Linha(),
           Grupo("PanelInferior", ""),
             Campo("DBEditTcCod", "pvtccod", "Cobrança").TituloCampo("Cobrança").LarguraMaxima(90)
+                .AoSair(&F::DBEditTcCodExit)
                 .Lookup(TipoCobrancaComercial, "bbTc", {{"EditTcDes", 3}}).MarcaBotoes("edicao"),
             Linha(),
             Campo("DBEditPlpgCod", "pvplpgcod", "Plano").TituloCampo("Plano").LarguraMaxima(90).Em(&F::DBEditPlpgCod)
@@ -98,6 +99,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
             Edit("EditPzMedio", "Prazo Médio").SomenteLeitura(),
             Linha(),
             Campo("DBEditOpnfCod", "pvopnfcod", "Operação da Nota Fiscal").TituloCampo("Operação").LarguraMaxima(90)
+                .AoSair(&F::DBEditOpnfCodExit)
                 .Lookup(OperacaoSaidaEmpresa, "bbOpnf", {{"EditOpnfDes", 3}}).MarcaBotoes("edicao"),
             Linha(),
             Campo("DBEditDtProg", "pvdtprog", "Programado P/").Obrigatorio().TituloCampo("Programado P/")
@@ -166,6 +168,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
             Edit("EditPercDesc", "% Desc.Perm.").SomenteLeitura(),
             Edit("EditPercAum", "% Aum.Perm.").SomenteLeitura(),
             Botao("bbDescQtde", "Desc.Qtde").AoClicar(&F::bbDescQtdeClick),
+            Botao("bbOrigemPreco", "Origem").AoClicar(&F::bbOrigemPrecoClick),
             Botao("bbIncluir", "Incluir").AoClicar(&F::bbIncluirClick),
             Linha(),
             Edit("EditVlUnit", "Vl.Unit.").SomenteLeitura(),
