@@ -1022,9 +1022,12 @@ TEST_F(FormPVTest, InstallmentsTypedByHandAreRedistributed)
         "update plpg set plpgnegociado = 'S'");
     alterar(600);
     Achar(f, "EditGerTc")->setText(QStringLiteral("1"));
-    Achar(f, "EditGerVenc")->setText(QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
     Achar(f, "EditGerQtde")->setText(QStringLiteral("3"));
-    Achar<QToolButton>(f, "bbGerarParcelas")->click();
+    f->EditGerQtdeExit();
+    EXPECT_EQ(Achar(f, "EditGerVenc")->text() + QLatin1Char(' ') + Achar(f, "EditGerIntervalo")->text(),
+              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 30"));
+    Achar(f, "EditGerVenc")->setText(QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
+    QTest::keyClick(Achar(f, "EditGerVenc"), Qt::Key_Return); // Enter in the date generates
     const auto parcelas = [&] {
         QStringList r;
         f->QPvPlpg.VisitarRegistros([&](bool) {
@@ -1044,6 +1047,15 @@ TEST_F(FormPVTest, InstallmentsTypedByHandAreRedistributed)
     f->ExcluirParcela();
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Tem certeza que deseja excluir essa parcela?"));
     EXPECT_EQ(parcelas(), QStringLiteral("1:50.00 2:50.00"));
+    // A row typed takes the next number and its payment type's description.
+    f->QPvPlpg.Append();
+    f->QPvPlpg[u"pvplpgtccod"].SetAsInteger(1);
+    f->QPvPlpg[u"pvplpgv"].SetAsFloat(0.01);
+    f->QPvPlpg[u"pvplpgdtvenc"].SetAsDate(QDate::currentDate().addDays(40));
+    f->QPvPlpg.Post();
+    EXPECT_EQ(QStringLiteral("%1 %2").arg(f->QPvPlpg[u"pvplpgparc"].AsInteger()).arg(f->QPvPlpg[u"tcdes"].AsString()),
+              QStringLiteral("3 BOLETO"));
+    f->QPvPlpg.Delete();
     respostas.Responder(mrYes);
     clicar("tbGravar");
     EXPECT_EQ(linhas("select pvplpgparc, pvplpgv from pvplpg order by 1"), QStringLiteral("1,50.0000;2,50.0000"));

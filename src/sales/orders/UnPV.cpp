@@ -19,6 +19,7 @@
 #include "UnItemPedido.h"
 #include "UnRegrasCredito.h"
 #include "DBGrid.h"
+#include "EventosControle.h"
 #include "UnFormExt.h"
 #include "UnFormInfoGrupoCliente.h"
 #include "UnFormPVImgPro.h"
@@ -169,11 +170,22 @@ TFormPV::TFormPV(QWidget* parent)
     // kept to tell a changed value.
     QPvPlpg.OnNewRecord = [this](TDataSet& d) {
         d[u"pvplpgpvcod"].SetAsInteger(CodigoPedido());
-        d[u"pvplpgparc"].SetAsInteger(QPvPlpg.RecordCount() + 1);
+        d[u"pvplpgparc"].SetAsInteger(QPvPlpg.RecordCount()); // the new row is counted already
         m_valorParcelaEditada = 0;
     };
     QPvPlpg.BeforeEdit = [this](TDataSet& d) { m_valorParcelaEditada = d[u"pvplpgv"].AsFloat(); };
     QPvPlpg.AfterPost = [this](TDataSet& d) { QPvPlpgAfterPost(d); };
+    // A payment type typed in the grid shows its description.
+    QPvPlpg.BeforePost = [](TDataSet& d) {
+        d[u"tcdes"].SetAsString(Lookups::TipoCobranca.Descricao(d[u"pvplpgtccod"].AsInteger()));
+    };
+    if (auto* vencimento = findChild<QLineEdit*>(QStringLiteral("EditGerVenc")))
+        TEventosControle::De(vencimento)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {
+            if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+                Key = 0;
+                GerarParcelasClick();
+            }
+        };
     if (auto* parcelas = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridParcelas"))) {
         for (const char* c : {"pvplpgparc", "tcdes", "botaoDelete"})
             if (TColumn* col = parcelas->ColumnByFieldName(QString::fromLatin1(c)))
@@ -1213,6 +1225,14 @@ QLineEdit* editItem(QWidget* tela, const char* nome)
     return tela->findChild<QLineEdit*>(QString::fromLatin1(nome));
 }
 } // namespace
+
+void TFormPV::EditGerQtdeExit()
+{
+    if (editItem(this, "EditGerVenc")->text().trimmed().isEmpty())
+        editItem(this, "EditGerVenc")->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    if (editItem(this, "EditGerIntervalo")->text().trimmed().isEmpty())
+        editItem(this, "EditGerIntervalo")->setText(QStringLiteral("30"));
+}
 
 void TFormPV::GerarParcelasClick()
 {

@@ -91,6 +91,8 @@ public:
     // The negotiated installments generated from a count, an interval and a first due date over the order total:
     // rows beyond the count deleted from the end, the others rewritten in place or appended.
     void GerarParcelasClick();
+    // Leaving the count: today's date and an interval of 30 days where they are empty. Enter in the date generates.
+    void EditGerQtdeExit();
     // Item entry: the product typed by the search mode (bbPro's caption, cycled by bbseta); one packaging for sale
     // fills the item area, several or none open the order's product search.
     // The client chosen: a blocked client, or one blocked automatically by its titles (unless it negotiates and the

@@ -198,7 +198,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
           Grupo("GroupBoxGerarParcelas", "Gerar Parcelas").Colunas(5),
             Edit("EditGerTc", "Cobrança"),
             Edit("EditGerVenc", "Dt. Venc."),
-            Edit("EditGerQtde", "Qt. Parcelas"),
+            Edit("EditGerQtde", "Qt. Parcelas").AoSair(&F::EditGerQtdeExit),
             Edit("EditGerIntervalo", "Intervalo"),
             Botao("bbGerarParcelas", "Gerar").AoClicar(&F::GerarParcelasClick),
           Fim(),
