@@ -597,6 +597,21 @@ TEST_F(FormPVTest, AnExistingLineIsTakenAgainOrExcluded)
     digitar("100");
     EXPECT_EQ(valor("select count(*) from pvi"), QStringLiteral("1"));
     EXPECT_TRUE(Achar(f, "EditProCod")->text().isEmpty());
+
+    // Where a product and packaging may repeat, typing it again makes a new line; picking the line offers it.
+    sql("update conf set confpvpermiteuverepetida = 'S'");
+    delete f.data();
+    respostas.Responder(mrYes); // the order left in typing, taken up
+    abrir();
+    ASSERT_TRUE(f->QueryPV.IsEditing());
+    digitar("100");
+    incluir("1", "10.00");
+    EXPECT_EQ(linhas("select pviseq, pviprocod from pvi order by pviseq"), QStringLiteral("1,100;2,100"));
+    f->QueryPVI.Last();
+    respostas.Responder(mrYes); // Alterar
+    f->DBGridItensDblClick();
+    incluir("5", "10.00");
+    EXPECT_EQ(linhas("select pviseq, pviqtde from pvi order by pviseq"), QStringLiteral("1,4.0000;2,5.0000"));
 }
 
 // Before the transaction: an order below the client's minimum is refused, or raises an order-level request on Yes;

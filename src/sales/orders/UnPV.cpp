@@ -78,7 +78,9 @@ TFormPV::TFormPV(QWidget* parent)
                               {QStringLiteral("pvipvempparcod"), QStringLiteral("pvipvcod"), QStringLiteral("pviuvecod"),
                                QStringLiteral("pviseq")},
                               /*onlyChangedFields*/ true)),
-      QueryPVI("select pvi.*, prodes, marcasdes, proref, uvedivunit, case when pviqtde > coalesce(pviqtdeate,0) + "
+      QueryPVI("select pvi.*, prodes, marcasdes, proref, uvedivunit, round(pvivlven / coalesce(nullif(uvedivunit,0),1), "
+               "2) as vlunit, case when pvivltab > 0 then round((pvivltab - pvivlven) / pvivltab * 100, 2) else 0 end as "
+               "percdesc, case when pviqtde > coalesce(pviqtdeate,0) + "
                "coalesce((select trunc((estqtde-estqtderes-estqtdebloq-estqtdepend-estqtdediverg)/coalesce(nullif("
                "uvemult,0),1)) from est where estprocod = pviprocod and estempparcod = pvipvempparcod),0) then 'S' else "
                "'N' end as ultrapassaEstoqueDisponivel, d.descpvdesctab, d.descpvdescsolicitado, "
@@ -125,10 +127,10 @@ TFormPV::TFormPV(QWidget* parent)
     QPvPlpg.SetCachedUpdates(true);
     // What the lines and installments read beside their own columns is never written.
     QueryPVI.AfterOpen = [](TDataSet& d) {
-        for (const char* c : {"prodes", "marcasdes", "proref", "uvedivunit", "ultrapassaEstoqueDisponivel",
+        for (const char* c : {"prodes", "marcasdes", "proref", "uvedivunit", "vlunit", "percdesc", "ultrapassaEstoqueDisponivel",
                               "descpvdesctab", "descpvdescsolicitado", "descpvcod", "descpvparecer"})
             d[c].SetInUpdate(false);
-        for (const char* c : {"pvivltab", "pvivlven", "pvivltotal", "pvivlst", "pvivlipi"})
+        for (const char* c : {"pvivltab", "pvivlven", "pvivltotal", "pvivlst", "pvivlipi", "vlunit", "percdesc"})
             d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
         for (const char* c : {"pviqtde", "pviqtdeate"})
             d[c].SetDisplayFormat(QStringLiteral("#,##0.###"));
@@ -1582,6 +1584,9 @@ void TFormPV::VerificarItemExistente()
     const int empresa = QueryPV[u"pvempparcod"].AsInteger();
     const int produto = editItem(this, "EditProCod")->text().toInt();
     if (!QueryPV.IsEditing() || produto <= 0)
+        return;
+    // Where a product and packaging may repeat, one typed again is a new line: only a line picked is offered.
+    if (m_permiteUveRepetida && m_seqEscolhida <= 0)
         return;
     // A line picked in the grid is that line; a product typed, its first line.
     const QVariantList l =

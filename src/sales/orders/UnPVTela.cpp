@@ -184,7 +184,8 @@ const TDeclaracaoTela& DeclaracaoFormPV()
           Grade("DBGridItens", "pvi",
                 {{"pviseq", "Seq", 40}, {"pviprocod", "Código", 70}, {"prodes", "Produto", 260},
                  {"pviuvedes", "Embalagem", 120}, {"pviqtde", "Qtde", 70}, {"pviqtdeate", "Qtde.Atend.", 80},
-                 {"pvivltab", "Vl.Tabela", 80}, {"pvivlven", "Vl.Venda", 80}, {"pvivltotal", "Total", 90},
+                 {"pvivltab", "Vl.Tabela", 80}, {"pvivlven", "Vl.Venda", 80}, {"vlunit", "Vl.Unit.", 70},
+                 {"percdesc", "% Desc.", 60}, {"pvivltotal", "Total", 90},
                  {"pvivlst", "ST", 70}, {"pvivlipi", "IPI", 70}})
               .Esticada()
               .Em(&F::DBGridItens),
