@@ -1,6 +1,7 @@
 // The sales order screen driven by its components' names: an order left in typing taken up or given up, "Novo"
 // writing the header at once, "Alterar" under the edit mark and the status gates, a save, the search by column.
 #include "CadastroTest.h"
+#include "CatalogoLookups.h"
 #include "ControlesDados.h"
 #include "EventosAutorizacao.h"
 #include "EventosPermissao.h"
@@ -1327,6 +1328,31 @@ TEST_F(FormPVTest, PaymentTypeOperationAndThePricesOrigin)
     f->DBEditOpnfCodExit();
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Informe o Cliente"));
     EXPECT_EQ(f->QueryPV[u"pvopnfcod"].AsInteger(), 0);
+}
+
+// The header's lookups follow the order: the client's payment types within the plan's term, the plans within the
+// client's term or allowed to it, the representative's clients.
+TEST_F(FormPVTest, TheHeadersLookupsFollowTheClientAndRepresentative)
+{
+    sql("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgdisp) values "
+        "  (2, '60 DIAS', '60', 1, 60, 'S'); update tc set tcpzmediomax = 45");
+    EXPECT_TRUE(Lookups::TipoCobrancaCliente.Existe(1, QVariantList{50, 1}));
+    EXPECT_FALSE(Lookups::TipoCobrancaCliente.Existe(1, QVariantList{50, 2})) << "beyond the type's term";
+    sql("delete from clitc where clitccliparcod = 51");
+    EXPECT_FALSE(Lookups::TipoCobrancaCliente.Existe(1, QVariantList{51, 1})) << "not the client's";
+
+    EXPECT_TRUE(Lookups::PlanoPagamentoCliente.Existe(2, QVariantList{50, 50})) << "a client without a term limit";
+    sql("update cli set clipz = 45 where cliparcod = 50");
+    EXPECT_FALSE(Lookups::PlanoPagamentoCliente.Existe(2, QVariantList{50, 50}));
+    sql("insert into cliplpg (cliplpgcliparcod, cliplpgplpgcod) values (50, 2)");
+    EXPECT_TRUE(Lookups::PlanoPagamentoCliente.Existe(2, QVariantList{50, 50})) << "allowed to the client";
+
+    sql("insert into rca (rcaparcod) values (31); update cli set clircaparcod = 31 where cliparcod = 51");
+    EXPECT_TRUE(Lookups::ClienteRepresentante.Existe(50, QVariantList{30, 30, 30}));
+    EXPECT_FALSE(Lookups::ClienteRepresentante.Existe(51, QVariantList{30, 30, 30}));
+    EXPECT_TRUE(Lookups::ClienteRepresentante.Existe(51, QVariantList{0, 0, 0})) << "no representative: any client";
+    sql("insert into clirca (clircacliparcod, clircarcaparcod) values (51, 30)");
+    EXPECT_TRUE(Lookups::ClienteRepresentante.Existe(51, QVariantList{30, 30, 30})) << "an alternative representative";
 }
 
 // The line arithmetic of the order screens and the counter screen's lines in memory.

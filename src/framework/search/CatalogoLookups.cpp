@@ -368,6 +368,24 @@ const TLookup EnderecoEntregaCliente(
      .Descricoes = {{"cliendrua", "Rua"}}, .Condicao = "cliendtipo = 'E' and cliendcliparcod = :1",
      .Listagem = {{"cliendbai", "Bairro"}, {"mundes", "Município"}, {"munufsigla", "UF"}},
      .ValoresRegistro = {"pvcliparcod"}});
+const TLookup TipoCobrancaCliente(
+    {.Origem = "tc join clitc on clitctccod = tccod", .Chave = {"tccod", "Código"}, .Descricoes = {{"tcdes", "Descrição"}},
+     .Condicao = "tccom = 'S' and clitccliparcod = :1 and (select plpgpzmedio from plpg where plpgcod = :2) between "
+                 "tcpzmediomin and tcpzmediomax",
+     .ValoresRegistro = {"pvcliparcod", "pvplpgcod"}});
+const TLookup PlanoPagamentoCliente(
+    {.Origem = "plpg", .Chave = {"plpgcod", "Código"}, .Descricoes = {{"plpgdes", "Descrição"}},
+     .Condicao = "(plpgdisp = 'S' and coalesce(plpgtipo, '') <> 'E' and plpgpzmedio <= coalesce((select clipz from cli "
+                 "where cliparcod = :1), plpgpzmedio)) or exists (select 1 from cliplpg where cliplpgcliparcod = :2 and "
+                 "cliplpgplpgcod = plpgcod)",
+     .Listagem = {{"plpgpzmedio", "Prazo Médio"}},
+     .ValoresRegistro = {"pvcliparcod", "pvcliparcod"}});
+const TLookup ClienteRepresentante(
+    {.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod", .Descricoes = {{"pardes", "Descrição"}},
+     .Condicao = "parsit = 'A' and (:1 = 0 or clircaparcod = :2 or exists (select 1 from clirca where clircacliparcod = "
+                 "cliparcod and clircarcaparcod = :3))",
+     .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJ/CPF"}, {"clibloq", "Bloqueado"}},
+     .ValoresRegistro = {"pvrcaparcod", "pvrcaparcod", "pvrcaparcod"}});
 const TLookup NotaFiscalCliente(
     {.Origem = "nf", .Chave = {"nfcod", "Código"},
      .Descricoes = {{"cast(nfnum || ' - ' || coalesce(nfserie, '') as varchar(40))", "Nota"}},

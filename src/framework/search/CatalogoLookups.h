@@ -200,6 +200,12 @@ extern const TLookup SupervisorAtivo;       // active supervisors
 extern const TLookup Praca;
 extern const TLookup SupervisorRegional;    // 'SP' employees heading no region but the record's (regcod)
 extern const TLookup EnderecoEntregaCliente; // delivery addresses of the record's client (pvcliparcod)
+// An order's choices by its client and representative (pvcliparcod, pvplpgcod, pvrcaparcod): the client's payment
+// types for sale within the plan's term, the plans for sale within the client's term or allowed to it, the
+// representative's active clients (its own and those that have it as alternative; any without a representative).
+extern const TLookup TipoCobrancaCliente;
+extern const TLookup PlanoPagamentoCliente;
+extern const TLookup ClienteRepresentante;
 extern const TLookup NotaFiscalCliente;     // invoiced notes of the record's client (pvcliparcod)
 extern const TLookup ProdutoVendaEmpresa;   // products for sale in the session's company, with their packaging
 extern const TLookup PlanoPagamentoCliente; // pp plans for sale in the record's client's book, within its term

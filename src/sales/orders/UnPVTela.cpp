@@ -64,7 +64,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
             Linha(),
             Campo("DBEditCliCod", "pvcliparcod", "Cliente").TituloCampo("Cliente").LarguraMaxima(90)
                 .Em(&F::DBEditCliCod).Marca("cabecalho").AoSair(&F::DBEditCliCodExit)
-                .Lookup(Cliente, "bbCli", {{"EditCliDes", 4}}).MarcaBotoes("cabecalho")
+                .Lookup(ClienteRepresentante, "bbCli", {{"EditCliDes", 4}}).MarcaBotoes("cabecalho")
                 .ComBotao("bbCadCli", "+", &F::bbCadCliClick),
             Linha(),
             Edit("EditCliFan", "Nome Fantasia").Colunas(3).SomenteLeitura(),
@@ -91,11 +91,11 @@ const TDeclaracaoTela& DeclaracaoFormPV()
           Grupo("PanelInferior", ""),
             Campo("DBEditTcCod", "pvtccod", "Cobrança").TituloCampo("Cobrança").LarguraMaxima(90)
                 .AoSair(&F::DBEditTcCodExit)
-                .Lookup(TipoCobrancaComercial, "bbTc", {{"EditTcDes", 3}}).MarcaBotoes("edicao"),
+                .Lookup(TipoCobrancaCliente, "bbTc", {{"EditTcDes", 3}}).MarcaBotoes("edicao"),
             Linha(),
             Campo("DBEditPlpgCod", "pvplpgcod", "Plano").TituloCampo("Plano").LarguraMaxima(90).Em(&F::DBEditPlpgCod)
                 .AoSair(&F::DBEditPlpgCodExit)
-                .Lookup(PlanoPagamentoDisponivel, "bbPlpg", {{"EditPlpgDes", 2}}),
+                .Lookup(PlanoPagamentoCliente, "bbPlpg", {{"EditPlpgDes", 2}}),
             Edit("EditPzMedio", "Prazo Médio").SomenteLeitura(),
             Linha(),
             Campo("DBEditOpnfCod", "pvopnfcod", "Operação da Nota Fiscal").TituloCampo("Operação").LarguraMaxima(90)
