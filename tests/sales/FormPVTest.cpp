@@ -1353,6 +1353,10 @@ TEST_F(FormPVTest, TheHeadersLookupsFollowTheClientAndRepresentative)
     EXPECT_TRUE(Lookups::ClienteRepresentante.Existe(51, QVariantList{0, 0, 0})) << "no representative: any client";
     sql("insert into clirca (clircacliparcod, clircarcaparcod) values (51, 30)");
     EXPECT_TRUE(Lookups::ClienteRepresentante.Existe(51, QVariantList{30, 30, 30})) << "an alternative representative";
+    EXPECT_TRUE(Lookups::VendedorCliente.Existe(30, QVariantList{51, 51, 51})) << "the client's alternative";
+    EXPECT_TRUE(Lookups::VendedorCliente.Existe(31, QVariantList{51, 51, 51})) << "the client's main one";
+    EXPECT_FALSE(Lookups::VendedorCliente.Existe(31, QVariantList{50, 50, 50}));
+    EXPECT_TRUE(Lookups::VendedorCliente.Existe(31, QVariantList{0, 0, 0}));
 }
 
 // The line arithmetic of the order screens and the counter screen's lines in memory.

@@ -386,6 +386,12 @@ const TLookup ClienteRepresentante(
                  "cliparcod and clircarcaparcod = :3))",
      .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJ/CPF"}, {"clibloq", "Bloqueado"}},
      .ValoresRegistro = {"pvrcaparcod", "pvrcaparcod", "pvrcaparcod"}});
+const TLookup VendedorCliente(
+    {.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
+     .Condicao = "parsit = 'A' and (:1 = 0 or rcaparcod = (select clircaparcod from cli where cliparcod = :2) or exists "
+                 "(select 1 from clirca where clircacliparcod = :3 and clircarcaparcod = rcaparcod))",
+     .Listagem = {{"parcnpjcpf", "CPF"}},
+     .ValoresRegistro = {"pvcliparcod", "pvcliparcod", "pvcliparcod"}});
 const TLookup NotaFiscalCliente(
     {.Origem = "nf", .Chave = {"nfcod", "Código"},
      .Descricoes = {{"cast(nfnum || ' - ' || coalesce(nfserie, '') as varchar(40))", "Nota"}},

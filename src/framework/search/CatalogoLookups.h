@@ -206,6 +206,8 @@ extern const TLookup EnderecoEntregaCliente; // delivery addresses of the record
 extern const TLookup TipoCobrancaCliente;
 extern const TLookup PlanoPagamentoCliente;
 extern const TLookup ClienteRepresentante;
+// The active representatives; with a client, its main one and its alternatives (pvcliparcod).
+extern const TLookup VendedorCliente;
 extern const TLookup NotaFiscalCliente;     // invoiced notes of the record's client (pvcliparcod)
 extern const TLookup ProdutoVendaEmpresa;   // products for sale in the session's company, with their packaging
 extern const TLookup PlanoPagamentoCliente; // pp plans for sale in the record's client's book, within its term

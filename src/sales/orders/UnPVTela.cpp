@@ -60,7 +60,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
           Grupo("PanelSuperior", ""),
             Campo("DBEditRcaCod", "pvrcaparcod", "Vendedor").TituloCampo("Vendedor").LarguraMaxima(90)
                 .Em(&F::DBEditRcaCod).Marca("cabecalho")
-                .Lookup(Vendedor, "bbRca", {{"EditRcaDes", 4}}).MarcaBotoes("cabecalho"),
+                .Lookup(VendedorCliente, "bbRca", {{"EditRcaDes", 4}}).MarcaBotoes("cabecalho"),
             Linha(),
             Campo("DBEditCliCod", "pvcliparcod", "Cliente").TituloCampo("Cliente").LarguraMaxima(90)
                 .Em(&F::DBEditCliCod).Marca("cabecalho").AoSair(&F::DBEditCliCodExit)
