@@ -1341,11 +1341,11 @@ TEST_F(FormPVTest, TheHeadersLookupsFollowTheClientAndRepresentative)
     sql("delete from clitc where clitccliparcod = 51");
     EXPECT_FALSE(Lookups::TipoCobrancaCliente.Existe(1, QVariantList{51, 1})) << "not the client's";
 
-    EXPECT_TRUE(Lookups::PlanoPagamentoCliente.Existe(2, QVariantList{50, 50})) << "a client without a term limit";
+    EXPECT_TRUE(Lookups::PlanoPagamentoPedido.Existe(2, QVariantList{50, 50})) << "a client without a term limit";
     sql("update cli set clipz = 45 where cliparcod = 50");
-    EXPECT_FALSE(Lookups::PlanoPagamentoCliente.Existe(2, QVariantList{50, 50}));
+    EXPECT_FALSE(Lookups::PlanoPagamentoPedido.Existe(2, QVariantList{50, 50}));
     sql("insert into cliplpg (cliplpgcliparcod, cliplpgplpgcod) values (50, 2)");
-    EXPECT_TRUE(Lookups::PlanoPagamentoCliente.Existe(2, QVariantList{50, 50})) << "allowed to the client";
+    EXPECT_TRUE(Lookups::PlanoPagamentoPedido.Existe(2, QVariantList{50, 50})) << "allowed to the client";
 
     sql("insert into rca (rcaparcod) values (31); update cli set clircaparcod = 31 where cliparcod = 51");
     EXPECT_TRUE(Lookups::ClienteRepresentante.Existe(50, QVariantList{30, 30, 30}));

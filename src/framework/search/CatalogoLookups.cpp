@@ -373,7 +373,7 @@ const TLookup TipoCobrancaCliente(
      .Condicao = "tccom = 'S' and clitccliparcod = :1 and (select plpgpzmedio from plpg where plpgcod = :2) between "
                  "tcpzmediomin and tcpzmediomax",
      .ValoresRegistro = {"pvcliparcod", "pvplpgcod"}});
-const TLookup PlanoPagamentoCliente(
+const TLookup PlanoPagamentoPedido(
     {.Origem = "plpg", .Chave = {"plpgcod", "Código"}, .Descricoes = {{"plpgdes", "Descrição"}},
      .Condicao = "(plpgdisp = 'S' and coalesce(plpgtipo, '') <> 'E' and plpgpzmedio <= coalesce((select clipz from cli "
                  "where cliparcod = :1), plpgpzmedio)) or exists (select 1 from cliplpg where cliplpgcliparcod = :2 and "

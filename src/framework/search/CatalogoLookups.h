@@ -204,7 +204,7 @@ extern const TLookup EnderecoEntregaCliente; // delivery addresses of the record
 // types for sale within the plan's term, the plans for sale within the client's term or allowed to it, the
 // representative's active clients (its own and those that have it as alternative; any without a representative).
 extern const TLookup TipoCobrancaCliente;
-extern const TLookup PlanoPagamentoCliente;
+extern const TLookup PlanoPagamentoPedido;
 extern const TLookup ClienteRepresentante;
 // The active representatives; with a client, its main one and its alternatives (pvcliparcod).
 extern const TLookup VendedorCliente;

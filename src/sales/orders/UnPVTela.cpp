@@ -95,7 +95,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
             Linha(),
             Campo("DBEditPlpgCod", "pvplpgcod", "Plano").TituloCampo("Plano").LarguraMaxima(90).Em(&F::DBEditPlpgCod)
                 .AoSair(&F::DBEditPlpgCodExit)
-                .Lookup(PlanoPagamentoCliente, "bbPlpg", {{"EditPlpgDes", 2}}),
+                .Lookup(PlanoPagamentoPedido, "bbPlpg", {{"EditPlpgDes", 2}}),
             Edit("EditPzMedio", "Prazo Médio").SomenteLeitura(),
             Linha(),
             Campo("DBEditOpnfCod", "pvopnfcod", "Operação da Nota Fiscal").TituloCampo("Operação").LarguraMaxima(90)
