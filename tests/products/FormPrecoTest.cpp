@@ -135,6 +135,12 @@ TEST_F(FormPrecoTest, SelectionBindsFiltersAndShowsEachProductsBooks)
     selecionar();
     EXPECT_EQ(f->QueryPro.RecordCount(), 1);
     EXPECT_EQ(f->ClausulaSelecao, (QList<QPair<int, int>>{{100, 1}}));
+
+    // The product lookup: products stocked for sale in the company, with their stock packaging.
+    f->PageControl1->setCurrentIndex(0);
+    digitarCodigo("EditProCod", "100", "EditMarcaCod");
+    EXPECT_EQ(f->Filtros->EditProDes->text(), "ARROZ TIPO 1 5KG");
+    EXPECT_EQ(achar("EditUveDes")->text(), "UNIDADE");
 }
 
 TEST_F(FormPrecoTest, KeysForOneProductAndForEveryProduct)

@@ -325,6 +325,8 @@ const TLookup CSTIPIEntrada({.Origem = "cst_ipi", .Chave = {"cst_ipicod", "CST"}
                              .CodigoTexto = true});
 const TLookup Marca({.Origem = "marcas", .Chave = "marcascod", .Descricoes = {{"marcasdes", "Descricao"}}});
 const TLookup Familia({.Origem = "fam", .Chave = "famcod", .Descricoes = {"famdes"}});
+const TLookup FamiliaComProduto({.Origem = "fam", .Chave = "famcod", .Descricoes = {"famdes"},
+                                 .Condicao = "exists (select 1 from pro where profamcod = famcod)"});
 const TLookup Unidade({.Origem = "unidade", .Chave = "uncod", .Descricoes = {{"undes", "descricao"}}, .CodigoTexto = true});
 const TLookup DepartamentoProduto({.Origem = "depp", .Chave = {"deppcod", "Codigo"}, .Descricoes = {{"deppdes", "Descrição"}}});
 const TLookup SecaoDepartamento({.Origem = "secp join depp on deppcod = secpdeppcod", .Chave = {"secpcod", "Codigo"},

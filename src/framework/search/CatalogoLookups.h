@@ -181,6 +181,7 @@ extern const TLookup CSTIPIEntrada;         // below 50
 // Products and their registers
 extern const TLookup Marca;
 extern const TLookup Familia;
+extern const TLookup FamiliaComProduto;     // families some product belongs to
 extern const TLookup Unidade;               // by its letters
 extern const TLookup DepartamentoProduto;
 extern const TLookup SecaoDepartamento;     // a section, then its department

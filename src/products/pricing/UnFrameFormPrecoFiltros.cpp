@@ -42,9 +42,9 @@ const TDeclaracaoTela& DeclaracaoFrameFormPrecoFiltros()
           Linha(),
           Edit("EditScatCod", "Sub-Categoria").Em(&F::EditScatCod).Lookup(SubCategoria, "bbSCat", {{"EditScatDes", 4}}),
           Linha(),
-          Edit("EditFamCod", "Família").Em(&F::EditFamCod).Lookup(Familia, "bbFam", {{"EditFamDes", 4}}), Linha(),
+          Edit("EditFamCod", "Família").Em(&F::EditFamCod).Lookup(FamiliaComProduto, "bbFam", {{"EditFamDes", 4}}), Linha(),
           Edit("EditProCod", "Produto").Em(&F::EditProCod), Botao("bbPro", "..."),
-          Descricao("EditProDes").Colunas(4).Em(&F::EditProDes), Linha(),
+          Descricao("EditProDes").Colunas(3).Em(&F::EditProDes), Descricao("EditUveDes"), Linha(),
           Edit("EditMarcaCod", "Marca").Em(&F::EditMarcaCod).Lookup(Marca, "bbMarca", {{"EditMarcaDes", 4}}), Linha(),
           Edit("EditAppCod", "Aplicação").Em(&F::EditAppCod).Lookup(Aplicacao, "bbApp", {{"EditAppDes", 4}}), Linha(),
           Grupo("GroupBoxPeriodoProd", "Período").Colunas(6),
@@ -119,8 +119,10 @@ TFrameFormPrecoFiltros::TFrameFormPrecoFiltros(QWidget* parent) : QWidget(parent
     auto* livro = new TCriadorLookup(EditLPCod, {EditLPDes}, botao("bbLP"), Lookups::LivroPrecoClientes);
     livro->EscolhaMultipla = true;
     livro->ValoresTela = [this] { return QVariantList{codigo(EditRCACod), codigo(EditGrupoCliCod)}; };
-    (new TCriadorLookup(EditProCod, {EditProDes}, botao("bbPro"), Lookups::ProdutoEmbalagemPrincipal))->EscolhaMultipla =
-        true;
+    // Products stocked for sale in the logged-in company, with their stock packaging.
+    (new TCriadorLookup(EditProCod, {EditProDes, Tela.Controle<QLineEdit>(QStringLiteral("EditUveDes"))},
+                        botao("bbPro"), Lookups::ProdutoVendaEmpresa))
+        ->EscolhaMultipla = true;
     (new TCriadorLookup(EditEmpCod, {EditEmpDes}, botao("bbEmp"), Lookups::Empresa))->EscolhaMultipla = true;
     auto* rcaDes = Tela.Controle<QLineEdit>("EditRCADes");
     auto* grupoDes = Tela.Controle<QLineEdit>("EditGrupoCliDes");
@@ -143,7 +145,7 @@ void TFrameFormPrecoFiltros::LimparFiltros()
                          EditMarcaCod, EditUFSigla, EditLPCod, EditEmpCod, EditRCACod, EditGrupoCliCod, EditAppCod,
                          FrameValorMinMax1->EditVlIni, FrameValorMinMax1->EditVlFim})
         e->clear();
-    for (QLineEdit* e : {EditLPDes, EditProDes, EditEmpDes})
+    for (QLineEdit* e : {EditLPDes, EditProDes, EditEmpDes, Tela.Controle<QLineEdit>(QStringLiteral("EditUveDes"))})
         e->clear();
     CBQ->setChecked(true);
     checkUltAltPreco->setChecked(true);
