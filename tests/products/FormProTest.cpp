@@ -10,6 +10,11 @@
 #include "UnFormProdutoAlternativo.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTabWidget>
 
 #include <functional>
@@ -257,6 +262,74 @@ TEST_F(FormProTest, TheProductRulesAreTheSameOnBothRegisters)
         }
         Fechar();
     }
+}
+
+TEST_F(FormProTest, PackagingsAreAlteredRenamedAndDeletedFromTheirPanel)
+{
+    abrir();
+    f->DM->QPro.Open(1);
+    EXPECT_FALSE(f->tbCopiar->isEnabled() && f->Editando());
+    clicar("tbAlterar");
+    EXPECT_FALSE(f->tbCopiar->isEnabled());
+    // Alter: the panel filled from the row; a new description renames the same row, its barcode kept.
+    respostas.Responder(mrYes);
+    digitarCodigo("EditUVEVDes", QStringLiteral("PACOTE"), "cbTipoUVE");
+    EXPECT_EQ(achar("EditUVEVCodBar")->text(), QStringLiteral("7891"));
+    EXPECT_EQ(enter({{"EditUVEVDes", "PACOTE 1KG"}}, "EditUVEVDispFV"), QString());
+    EXPECT_EQ(f->DM->QUVE.RecordCount(), 1);
+    // A new one, then deleted again through the question.
+    achar<QWidget>("cbTipoUVE")->setFocus();
+    EXPECT_EQ(enter({{"EditUVEVDes", "CAIXA"}, {"EditUVEVUn", "CX"}}, "EditUVEVDispFV"), QString());
+    respostas.Responder(mrNo).Responder(mrYes); // Excluir, and yes to the deletion
+    digitarCodigo("EditUVEVDes", QStringLiteral("CAIXA"), "cbTipoUVE");
+    EXPECT_EQ(f->DM->QUVE.RecordCount(), 1);
+    EXPECT_EQ(gravar(), QString());
+    EXPECT_EQ(linhas("select uvedes, uvecodbar from uve where uveprocod = 1"), QStringLiteral("PACOTE 1KG,7891"));
+
+    // Duplicate: the suppliers and stock settings, no packaging; refused until the description changes.
+    clicar("tbCopiar");
+    EXPECT_EQ(f->estadoAtual(), TEstadoTela::tetInsercao);
+    EXPECT_EQ(f->DM->QFPE.RecordCount(), 1);
+    EXPECT_EQ(f->DM->QUVE.RecordCount(), 0);
+    EXPECT_EQ(gravar(), QStringLiteral("Informe a(s) embalagem(s) de Saída deste produto."));
+    EXPECT_EQ(enter({{"EditUVEVDes", "PACOTE 500G"}}, "EditUVEVDispFV"), QString());
+    EXPECT_EQ(gravar(), QStringLiteral("A Descrição: 'FEIJAO' já está sendo utilizada no produto: 1"));
+    // The reference is the supplier's other product's too.
+    digitar("DBEdit7", QStringLiteral("FEIJAO PRETO"));
+    f->DM->QPro["prodesreduzida"].Clear();
+    EXPECT_EQ(gravar(), QStringLiteral("Referência já cadastrada."));
+    digitar("DBEditRef", QStringLiteral("REF-2"));
+    EXPECT_EQ(gravar(), QString());
+    EXPECT_EQ(linhas("select fpeforparcod, fpecodproforn, estappcod from pro join fpe on fpeprocod = procod "
+                     "join est on estprocod = procod and estempparcod = 1 where prodes = 'FEIJAO PRETO'"),
+              QStringLiteral("20,F-1,1"));
+}
+
+TEST_F(FormProTest, TheChosenPictureIsStoredByTheSave)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(QDir(base.path()).mkpath(QStringLiteral("tavoren")));
+    const QString origem = base.filePath(QStringLiteral("foto.jpg"));
+    QImage imagem(40, 30, QImage::Format_RGB32);
+    imagem.fill(Qt::darkGreen);
+    ASSERT_TRUE(imagem.save(origem, "JPG"));
+    sql(QStringLiteral("update conf set confdirinst = '%1' where confempparcod = 1").arg(base.path()));
+    abrir();
+    novo(QStringLiteral("BISCOITO"));
+    detalhesMinimos();
+    respostas.ResponderDialogo([origem](QWidget& w) {
+        static_cast<QFileDialog&>(w).selectFile(origem);
+        return int(QDialog::Accepted);
+    });
+    clicar("sbSelecionarImagem");
+    EXPECT_EQ(f->EditImagem->text(), origem);
+    EXPECT_EQ(gravar(), QString());
+    const QString codigo = valor("select procod from pro where prodes = 'BISCOITO'");
+    // Named when the product was posted: its code, and its packaging's, still 0 for a new one.
+    const QString esperado = base.filePath(QStringLiteral("tavoren/imagem/") + codigo + QStringLiteral("00000.jpg"));
+    EXPECT_EQ(valor("select proarqfoto from pro where procod = " + codigo), esperado);
+    EXPECT_TRUE(QFileInfo::exists(esperado));
+    EXPECT_EQ(f->EditImagem->text(), esperado);
 }
 
 TEST_F(FormProTest, CostsAreShownOnlyWithTheRightToSeeThem)

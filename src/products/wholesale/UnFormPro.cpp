@@ -142,6 +142,9 @@ TFormPro::TFormPro(QWidget* parent)
     TCompCtrl::Create(EditBuscaRapida)->FiltrarNumerico();
     ContextoAjuda = 44;
     LigarBarraCadastro(this);
+    tbCopiar->setText(QStringLiteral("&Duplicar"));
+    tbCopiar->show();
+    connect(tbCopiar, &QToolButton::clicked, this, &TFormPro::tbCopiarClick);
     tbAtualizar = AdicionarBotao(QStringLiteral("tbAtualizar"), {QStringLiteral("Atualizar")});
     connect(tbAtualizar, &QToolButton::clicked, this, &TFormPro::tbAtualizarClick);
 
@@ -297,6 +300,7 @@ void TFormPro::AoMudarDeEstado(TEstadoTela Estado)
     Componentes.Controle<QWidget>(QStringLiteral("bbProcod"))->setVisible(inserindo);
     PanelCodigo->setVisible(!inserindo);
     tbAtualizar->setEnabled(!editando);
+    tbCopiar->setEnabled(!editando && DM->CodigoProduto() > 0);
     Componentes.Habilitar(QStringLiteral("edicao"), editando);
     if (inserindo)
         m_codigoValidado.clear();
@@ -370,6 +374,36 @@ void TFormPro::tbListagemClick()
                              QStringLiteral("select procod,cast(prodes as varchar(50)) as Descrição,marcasdes as "
                                             "SubSegmento from pro join marcas on promarcascod=marcascod "
                                             "order by Descrição"));
+}
+
+void TFormPro::tbCopiarClick()
+{
+    if (Editando() || DM->CodigoProduto() <= 0)
+        return;
+    try {
+        const int origem = DM->CodigoProduto();
+        const QVariant familia = DM->QPro[u"profamcod"].Value();
+        TServicoDuplicarProduto duplicar(*DM);
+        QList<QWidget*> descricoes;
+        for (const char* nome : {"EditDepPDes", "EditSecPDes", "EditCatDes", "EditSCatDes", "EditMarcaDes", "EditAppDes",
+                                 "EditCEDes"})
+            descricoes << E(nome);
+        CopiarRegistro(DM->DsPro, descricoes, QStringLiteral("select * from pro where procod = :0"), origem,
+                       TMarcaCopia{2, false, 0});
+        DM->QPro[u"procod"].SetAsInteger(0); // the save gives the copy its code
+        DM->QPro[u"profamcod"].SetValue(familia);
+        const QDateTime agora = ObterDataHoraServidor();
+        for (const char* campo : {"procadhorario", "proalthorario"})
+            DM->QPro[QString::fromLatin1(campo)].SetAsDateTime(agora);
+        for (const char* campo : {"procadusuparcod", "proaltusuparcod"})
+            DM->QPro[QString::fromLatin1(campo)].SetValue(Sessao().Usuario);
+        duplicar.Duplicar();
+        DBEdit7->setFocus();
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
 }
 
 // ---- the product code ---------------------------------------------------------------------------------------------

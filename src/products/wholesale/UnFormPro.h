@@ -72,6 +72,10 @@ public:
     void tbBuscarClick();
     void tbAtualizarClick();
     void tbListagemClick();
+    // "&Duplicar" (only in consultation with a product): a new product with the source's columns (its code left to
+    // the save), family, suppliers without their cost items and stock settings; no packaging, disaggregation or
+    // conversion. The copy keeps the description, so the save refuses it until it is changed.
+    void tbCopiarClick();
     void bbProcodClick();
     void DBEditProcodExit();
     void EditBuscaRapidaEnter();
