@@ -332,6 +332,59 @@ TEST_F(FormProTest, TheChosenPictureIsStoredByTheSave)
     EXPECT_EQ(f->EditImagem->text(), esperado);
 }
 
+TEST_F(FormProTest, TaxRulesAndLotsOfTheProduct)
+{
+    sql("insert into gt (gtcod, gtdes, gtaliqicms) values (1, 'NCM', 18), (2, 'PRODUTO', 12);"
+        "insert into trib values ('1', 1, 'SP', 'SP', 1), ('1', 1, 'SP', 'RJ', 1);"
+        "insert into lote (lotecod, loteprocod, lotepartida, lotedtfab, lotedes) values (1, 1, 'P1', '2026-01-10', 'L1');"
+        "insert into estlote values (1, 1, 1, 7);"
+        "insert into estlotemv (estlotemvempparcod, estlotemvprocod, estlotemvlotecod, estlotemvnatcod, estlotemvqtde, "
+        " estlotemvcadhorario) values (1, 1, 1, 'E', 10, '2026-01-11'), (1, 1, 1, 'S', 3, '2026-01-12')");
+    abrir();
+    f->DM->QPro.Open(1);
+    const auto regras = [this] {
+        QStringList l;
+        for (f->QTribE.First(); !f->QTribE.Eof(); f->QTribE.Next())
+            l << f->QTribE["tribufdest"].AsString() + u' ' + f->QTribE["gtdes"].AsString();
+        return l.join(u',');
+    };
+    // Without rules of its own the product shows its NCM's; with one, only its own.
+    EXPECT_EQ(regras(), QStringLiteral("RJ NCM,SP NCM"));
+    sql("insert into tribpro values (1, 1, 'SP', 'RJ', 2)");
+    f->DM->QPro.Open(1);
+    EXPECT_EQ(regras(), QStringLiteral("RJ PRODUTO"));
+
+    // The lot with its stock in the company and its movements, newest first.
+    EXPECT_EQ(f->QLote["estloteqtde"].AsString(), QStringLiteral("7"));
+    EXPECT_EQ(f->QueryEstLoteMv.RecordCount(), 2);
+    EXPECT_EQ(f->QueryEstLoteMv["estlotemvnatcod"].AsString(), QStringLiteral("S"));
+    // A stock count open in the company keeps the lot register closed.
+    sql("insert into inventario (inv_empparcod, inv_sta) values (1, 'AB')");
+    respostas.Responder(mrOk);
+    f->DBGridLoteDblClick();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Não é possível alterar o Lote enquanto estiver aberto o processo de contagem de estoque."));
+}
+
+TEST_F(FormProTest, AHierarchyCodeTypedFillsTheLevelsAboveAndClearsThoseBelow)
+{
+    sql("insert into depp values (2, 'BEBIDAS');"
+        "insert into secp (secpcod, secpdes, secpdeppcod) values (10, 'MERCEARIA', 1);"
+        "insert into cat (catcod, catdes, catsecpcod) values (100, 'BISCOITOS', 10);"
+        "insert into scat (scatcod, scatdes, scatcatcod) values (1000, 'RECHEADOS', 100)");
+    abrir();
+    clicar("tbNovo");
+    digitarCodigo("DBEditScatCod", QStringLiteral("1000"), "DBEditMarca");
+    TQuery& pro = f->DM->QPro;
+    EXPECT_EQ(pro["prodeppcod"].AsString() + u' ' + pro["prosecpcod"].AsString() + u' ' + pro["procatcod"].AsString(),
+              QStringLiteral("1 10 100"));
+    EXPECT_EQ(achar("EditSecPDes")->text(), QStringLiteral("MERCEARIA"));
+    // Another department: its levels below go.
+    digitarCodigo("DBEditDeppCod", QStringLiteral("2"), "DBEditMarca");
+    EXPECT_EQ(pro["prosecpcod"].AsString() + pro["procatcod"].AsString() + pro["proscatcod"].AsString(), QString());
+    EXPECT_EQ(achar("EditCatDes")->text(), QString());
+}
+
 TEST_F(FormProTest, CostsAreShownOnlyWithTheRightToSeeThem)
 {
     Sessao().Login = QStringLiteral("maria"); // not the support login

@@ -118,6 +118,12 @@ TEST_F(FormProdutoAlternativoTest, AlternativeSuppliersAreSavedAndTheMainOneIsRe
                          {"EditFPEMult", "2"}, {"EditFPEPercValorIPI", "1,5"}},
                         "EditFPEPercValorOutrasDespForn"),
               QString());
+    // Taken again from the list: the panel shows its kinds.
+    respostas.Responder(mrYes);
+    digitarCodigo("EditFpeCod", QStringLiteral("21"), "EditFPEcodproforn");
+    EXPECT_EQ(achar("EditFPEcodproforn")->text(), QStringLiteral("B-77"));
+    EXPECT_EQ(achar<QComboBox>("cbFPEIPITipo")->currentText(), QStringLiteral("Valor"));
+    EXPECT_EQ(achar<QComboBox>("cbFPEFreteTipo")->currentText(), QStringLiteral("Percentual"));
     EXPECT_EQ(gravar(), QString());
     EXPECT_EQ(linhas("select fpeforparcod, fpetipo, fpecodproforn, fpeqtmaster, fpemult, fpeipitipovalor, fpeipi, "
                      "fpefretetipovalor from fpe where fpeprocod = 1 and fpeempparcod = 1 order by fpeforparcod"),

@@ -2,6 +2,7 @@
 
 #include "ControlesDados.h"
 #include "EventosConsulta.h"
+#include "EventosControle.h"
 #include "EventosFormulario.h"
 #include "EventosTela.h"
 
@@ -70,6 +71,20 @@ TCriadorLookUpDepartamentalizacao::TCriadorLookUpDepartamentalizacao(TNivel depa
         });
         m_lookups[i] = new TCriadorLookup(n.Codigo, {n.Descricao}, n.Botao,
                                           [this](QWidget* s, quint8 k, QString& sql) { ObterSQL(s, k, sql); });
+        // After the lookup's own handling of the edit.
+        TNotifyEvent entrada = TEventosControle::De(n.Codigo)->OnEnter;
+        TEventosControle::De(n.Codigo)->OnEnter = [this, i, entrada](QWidget* w) {
+            if (entrada)
+                entrada(w);
+            m_textoEntrada[i] = m_niveis[i].Codigo->text().trimmed();
+        };
+        TNotifyEvent saida = TEventosControle::De(n.Codigo)->OnExit;
+        TEventosControle::De(n.Codigo)->OnExit = [this, i, saida](QWidget* w) {
+            if (saida)
+                saida(w);
+            if (CascatearAoDigitar)
+                Cascatear(i);
+        };
     }
 }
 
@@ -140,6 +155,18 @@ void TCriadorLookUpDepartamentalizacao::PreencherAcima(int Nivel)
         Escrever(m_niveis[n - 1].Codigo, valores[0].toString());
         m_niveis[n - 1].Descricao->setText(valores[1].toString());
     }
+}
+
+void TCriadorLookUpDepartamentalizacao::Cascatear(int Nivel)
+{
+    const QString texto = m_niveis[Nivel].Codigo->text().trimmed();
+    if (texto == m_textoEntrada[Nivel] || !Editavel(m_niveis[Nivel].Codigo))
+        return;
+    m_textoEntrada[Nivel] = texto;
+    if (!texto.isEmpty() && !m_niveis[Nivel].Descricao->text().isEmpty())
+        PreencherAcima(Nivel);
+    for (int abaixo = Nivel + 1; abaixo < 4; ++abaixo)
+        Limpar(abaixo);
 }
 
 void TCriadorLookUpDepartamentalizacao::Limpar(int Nivel)

@@ -31,6 +31,10 @@ public:
     void ObterSQL(QWidget* Sender, quint8 Kind, QString& SQL) const;
     TCriadorLookup* Lookup(int Nivel) const { return m_lookups[Nivel]; }
 
+    // A code typed and left changed on a record being edited fills the levels above it from the code (when the
+    // code names a row) and clears the levels below it, as a choice from the list does. Off: typing only checks.
+    bool CascatearAoDigitar = false;
+
     // The search of a level (its button): when a row is taken, the levels above are filled and those below cleared.
     bool Pesquisar(int Nivel);
 
@@ -39,12 +43,14 @@ private:
     // data-aware edit whose record is being edited.
     void PreencherAcima(int Nivel);
     void Limpar(int Nivel);
+    void Cascatear(int Nivel);
     void Escrever(QLineEdit* Edit, const QString& Texto);
     bool Editavel(QLineEdit* Codigo) const;
     int CodigoNivel(int Nivel) const;
 
     std::array<TNivel, 4> m_niveis;
     std::array<TCriadorLookup*, 4> m_lookups{};
+    std::array<QString, 4> m_textoEntrada; // each code as it was when its edit was entered
 };
 
 } // namespace tavoren

@@ -203,7 +203,16 @@ TFormProdutoFPE::TFormProdutoFPE(QWidget* parent)
       Servico(std::make_unique<TServicoCRUDProdutoFPE>(*DM))
 {
     UltimoControle = Componentes.Controle<QWidget>(QStringLiteral("EditFPEPercValorOutrasDespForn"));
-    Painel->DefinirLookup(Componentes.Controle<QLineEdit>(QStringLiteral("EditFpeCod"))->findChild<TCriadorLookup*>());
+    auto* codigo = Componentes.Controle<QLineEdit>(QStringLiteral("EditFpeCod"));
+    Painel->DefinirLookup(codigo->findChild<TCriadorLookup*>());
+    // Once the lookup has run, a supplier already listed asks whether to alter or delete its row.
+    TNotifyEvent saida = TEventosControle::De(codigo)->OnExit;
+    TEventosControle::De(codigo)->OnExit = [this, saida](QWidget* w) {
+        if (saida)
+            saida(w);
+        if (!static_cast<QLineEdit*>(w)->text().trimmed().isEmpty())
+            Painel->TratarRegistroExistente();
+    };
     Painel->AoAntesAdicionar = [this] {
         Componentes.Controle<QLineEdit>(QStringLiteral("EditFPETipo"))->setText(QStringLiteral("A"));
     };

@@ -153,6 +153,7 @@ TFormPro::TFormPro(QWidget* parent)
         niveis[i] = {E(kNiveis[i][0]), E(kNiveis[i][1]),
                      Componentes.Controle<QAbstractButton>(QString::fromLatin1(kNiveis[i][2]))};
     m_hierarquia = new TCriadorLookUpDepartamentalizacao(niveis[0], niveis[1], niveis[2], niveis[3]);
+    m_hierarquia->CascatearAoDigitar = true;
 
     // Costs only for whoever may see them.
     m_verCusto = ModeloPrivAcaoUsuario::PermitirVerCustoProduto();

@@ -25,9 +25,10 @@ const TDeclaracaoTela& DeclaracaoFormPro()
 {
     using F = TFormPro;
     using namespace Lookups;
-    // Tags: "edicao" controls enabled only while the product is inserted or altered; "numerico" digits and comma.
+    // Tags: "edicao" controls enabled only while the product is inserted or altered; "numerico" digits and comma
+    // (not on the hierarchy's code edits: their lookups filter the keys and must handle the edits' exits).
 #define NIVEL(edit, campo, titulo, botao, descricao, mais, chave)                                                     \
-    Campo(edit, campo, titulo).LarguraMaxima(90).Marca("numerico"), Botao(botao, "...").Marca("edicao"),              \
+    Campo(edit, campo, titulo).LarguraMaxima(90), Botao(botao, "...").Marca("edicao"),              \
         Descricao(descricao).Colunas(2), Botao(mais, "+").Marca("edicao").AoClicar(AcaoAbrirMenuForm(chave)), Linha()
 #define CUSTO(grupo, titulo, combo, edit)                                                                             \
     Grupo(grupo, titulo).Colunas(2), Combo(combo, "", "Tipo").Ajuste(TiposValor).Marca("edicao"),                    \
