@@ -1,6 +1,7 @@
 // The approval screen driven by its components' names: an order approved with and without stock and under an
 // operation of status "C", kept pending twice, refused when blocked, and its picture for the documentation.
 #include "CadastroTest.h"
+#include "CatalogoLookups.h"
 #include "EventosPermissao.h"
 #include "ScriptedAnswers.h"
 #include "UnPVAprov.h"
@@ -236,6 +237,11 @@ TEST_F(FormPVAprovTest, ApprovalScreenRenders)
     EXPECT_EQ(Achar(f, "EditSubTotal")->text(), QStringLiteral("80,00"));
     EXPECT_TRUE(Achar<QRadioButton>(f, "RGSituacao_1")->isChecked()) << "a pending order shows \"Pendente\"";
     FotografarTela(f);
+    // A client with a CPF gets only the operations the company sells to individuals.
+    EXPECT_TRUE(Lookups::OperacaoSaidaCliente.Existe(1, &f->QueryPV));
+    sql("update par set parcnpjcpf = '12345678909' where parcod = 50; update eol set eol_vende_cpf = 'S' where eolopnfcod = 2");
+    EXPECT_FALSE(Lookups::OperacaoSaidaCliente.Existe(1, &f->QueryPV));
+    EXPECT_TRUE(Lookups::OperacaoSaidaCliente.Existe(2, &f->QueryPV));
 }
 
 } // namespace

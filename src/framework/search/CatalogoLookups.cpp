@@ -298,6 +298,12 @@ const TLookup Veiculo({.Origem = "vei", .Chave = "veicod", .Descricoes = {{"veid
                        .Listagem = {{"veiplaca", "Placa"}, {"vei_capacidade", "Capacidade"}}});
 const TLookup Conferente({.Origem = "conferente join par on conferenteparcod = parcod", .Chave = {"parcod", "Codigo"},
                           .Descricoes = {{"parfan", "Fantasia"}}, .Condicao = "parsit = 'A'"});
+const TLookup OperacaoSaidaCliente(
+    {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
+     .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},
+     .Condicao = "eolempparcod = :1 and opnfsit = 'A' and opnfnat = 'S' and (eol_vende_cpf = 'S' or "
+                 "length(coalesce((select parcnpjcpf from par where parcod = :2), '')) > 11)",
+     .ValoresRegistro = {"pvempparcod", "pvcliparcod"}});
 const TLookup OperacaoVenda({.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
                              .Condicao = "opnfnat = 'S' and opnftopnfcod in ('VE', 'VV') and opnfsta <> 'C' and "
                                          "opnfsit <> 'I'"});

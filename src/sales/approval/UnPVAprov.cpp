@@ -21,6 +21,7 @@
 #include "UnPedido.h"
 #include "UnRegrasCredito.h"
 #include "UnRegrasPreco.h"
+#include "UnRegrasPrecoControles.h"
 #include "UnReservaEstoque.h"
 #include "UnTelas.h"
 #include "ValoresRegistro.h"
@@ -1194,6 +1195,29 @@ void TFormPVAprov::CarregarPrecoProduto()
     definirEdit("EditPercDesc", duasCasas(tp.value(0).toDouble()));
     definirEdit("EditPercAum", duasCasas(tp.value(1).toDouble()));
     definirEdit("EditVUn", m_divisor > 0 ? duasCasas(venda / m_divisor) : QString());
+}
+
+void TFormPVAprov::bbJustificarClick()
+{
+    const int rca = QueryPV.Active() ? QueryPV[u"pvparcod"].AsInteger() : 0;
+    const int cliente = QueryPV.Active() ? QueryPV[u"pvcliparcod"].AsInteger() : 0;
+    const int plano = QueryPV.Active() ? QueryPV[u"pvppcod"].AsInteger() : 0;
+    QString falta;
+    if (rca <= 0)
+        falta = QStringLiteral("Selecione o RCA.");
+    else if (cliente <= 0)
+        falta = QStringLiteral("Selecione o Cliente.");
+    else if (plano <= 0)
+        falta = QStringLiteral("Selecione o plano de pagamento.");
+    else if (m_produto <= 0)
+        falta = QStringLiteral("Selecione o Produto.");
+    else if (m_subSegmento <= 0)
+        falta = QStringLiteral("Selecione a Embalagem.");
+    if (!falta.isEmpty()) {
+        MostrarMensagem(falta, tmAdvertencia);
+        return;
+    }
+    JustificarPrecoItem(m_produto, m_subSegmento, rca, rca, Canal(), plano, cliente);
 }
 
 void TFormPVAprov::EditVunvendExit()

@@ -98,6 +98,8 @@ public:
     // A product and packaging entered: an existing line offers Alterar, Excluir, Cancelar; otherwise its price.
     void ProdutoEntrado(int Produto, int Embalagem, const QString& Descricao);
     void CarregarPrecoProduto();
+    // How the product's price was reached (book, promotion or plan column), once RCA, client, plan and product are in.
+    void bbJustificarClick();
     void EditVunvendExit();
     void EditDescontoExit();
     void EditQtdeKeyPress(QChar& Key);

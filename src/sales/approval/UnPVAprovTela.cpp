@@ -46,7 +46,7 @@ const TDeclaracaoTela& DeclaracaoFormPVAprov()
             Linha(),
             Campo("DBEditOperacao", "pvopnfcod", "Operação").TituloCampo("Operação da Nota Fiscal").Obrigatorio()
                 .LarguraMaxima(90).AoSair(&F::DBEditOperacaoExit)
-                .Lookup(OperacaoSaidaEmpresa, "bbOperacao", {{"EditOperacaoDes", 3}}),
+                .Lookup(OperacaoSaidaCliente, "bbOperacao", {{"EditOperacaoDes", 3}}),
             Campo("DBEditUF", "pvufmf", "UF").Tamanho(2).Fixo().SomenteLeitura()
                 .Lookup(Estado, "bbUF", {}),
             Linha(),
@@ -106,6 +106,7 @@ const TDeclaracaoTela& DeclaracaoFormPVAprov()
             Edit("EditEstoque", "Estoque").SomenteLeitura(),
             Linha(),
             Edit("EditValor", "Valor").SomenteLeitura(),
+            Botao("bbJustificar", "?").Dica("Informações sobre o Preço do Produto.").AoClicar(&F::bbJustificarClick),
             Edit("EditDesconto", "Desconto (%)").AoSair(&F::EditDescontoExit),
             Edit("EditVUn", "Valor Unitário").SomenteLeitura(),
             Edit("EditVunvend", "Valor Unitário Venda").AoSair(&F::EditVunvendExit),
