@@ -236,6 +236,27 @@ TEST_F(BaixaDocumentosTest, AnAdvanceReversedWithTheAmountGiven)
         << "no longer advanced";
 }
 
+// The reversal screens' restore: a title advanced before its settlement goes back to 'AN' with its movements as they
+// are; one without a movement of the screen's kind is restored without the desk's check.
+TEST_F(BaixaDocumentosTest, RestoringASettlementKeepsAnAdvancesMoney)
+{
+    db().exec("insert into docs values (1, 11, 'LA', '2026-01-20 08:00', 5), (1, 11, 'AN', '2026-02-02 08:00', 5);"
+              "update doc set docsta = 'AN' where doccod = 11;"
+              "insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmvdlanc, cxmv_d_conc, "
+              "  cxmvsta, cxmvdoccod) values (1, 900, 1, 'C', 95, '2026-02-02 09:00', '2026-02-02', 'B', 11)");
+    BaixarDocumentos(banco, {titulo(11), titulo(12, "100", QDate(2026, 2, 5))}, opcoes());
+    db().exec("insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech) values (1, 1, current_date)");
+    EXPECT_THROW(EstornarBaixaRestaurando(banco, 1, 12, QLatin1Char('C'), true, 5), std::exception)
+        << "its desk closed on the settlement day";
+    EstornarBaixaRestaurando(banco, 1, 11, QLatin1Char('D'), false, 5); // no debit of it: no desk check
+    EXPECT_EQ(linhas("select docsta, docdbai is null, docdpag is null from doc where doccod = 11"),
+              QStringLiteral("AN,t,t"));
+    EXPECT_EQ(linhas("select string_agg(cxmvcod || cxmvsta, ' ' order by cxmvcod) from cxmv where cxmvdoccod = 11"),
+              QStringLiteral("900B"));
+    EXPECT_THROW(EstornarBaixaRestaurando(banco, 1, 11, QLatin1Char('D'), false, 5), std::exception)
+        << "no longer settled";
+}
+
 // Two workstations settle one title at once: the title's lock lets one through; the other, let in after it
 // committed, finds the title settled and is refused by its number.
 TEST_F(BaixaDocumentosTest, TwoWorkstationsSettleOneTitleOnce)
