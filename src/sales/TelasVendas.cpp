@@ -4,6 +4,7 @@
 #include "UnDMVen.h"
 #include "UnFormCarPV.h"
 #include "UnFormEstPed.h"
+#include "UnEf.h"
 #include "UnFormPlpg.h"
 #include "UnPV.h"
 #include "UnPVAprov.h"
@@ -18,6 +19,7 @@ void InstalarTelasVendas()
     RegistrarClasseTela(QStringLiteral("TFormPVAprov"), [] { return new TFormPVAprov; });
     RegistrarClasseTela(QStringLiteral("TFormCarPV"), [] { return new TFormCarPV; });
     RegistrarClasseTela(QStringLiteral("TFormEstPed"), [] { return new TFormEstPed; });
+    RegistrarClasseTela(QStringLiteral("TFormEf"), [] { return new TFormEf; });
     InstalarCadastrosVen();
 }
 

@@ -25,6 +25,8 @@ protected:
             "update conf set confcontatroco = 9 where confempparcod = 1;"
             "insert into par (parcod, pardes, parfan) values (50, 'MERCADO BOM PRECO LTDA', 'BOM PRECO');"
             "insert into cli (cliparcod, clicred) values (50, 100);"
+            "insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsta, opnfesp) "
+            "values (500, 'VENDA', 'S', 'VE', 'C', 'NF');"
             "insert into car (carcod, carempparcod, carsta, carcadhorario) values (7, 1, 'FT', '2026-02-01 08:00');");
     }
 
@@ -34,7 +36,8 @@ protected:
     void nota(int codigo, const QList<const char*>& valores, int tc = 1, const char* credito = "0")
     {
         executar(QStringLiteral("insert into nf (nfcod, nfempparcod, nfnum, nfparcod, nfsta, nfvl, nfcarcod, "
-                           "nfvlcreddevol, nfdtemi) values (%1, 1, %1, 50, 'FT', 0, 7, %2, '2026-02-01')")
+                           "nfvlcreddevol, nfdtemi, nfopnfcod) values (%1, 1, %1, 50, 'FT', 0, 7, %2, '2026-02-01', 500);"
+                           "insert into nfe (nfe_nfcod, nfe_infprot_nprot) values (%1, '143260000001')")
                 .arg(codigo)
                 .arg(QString::fromLatin1(credito))
                 );

@@ -36,7 +36,7 @@ TEST_F(ServicoEfetivacaoTest, EachCollectionTypeMakesItsTitle)
     };
     for (const Caso& c : casos) {
         sql("delete from cxmvs; delete from cxmv; delete from cde; delete from docs; delete from doc; "
-            "delete from cprpg; delete from cpr; delete from nf");
+            "delete from cprpg; delete from cpr; delete from nfe; delete from nf");
         nota(10, {"100"}, c.tc);
         auto p = parcelas({10});
         p->marcar();
@@ -217,7 +217,7 @@ TEST_F(ServicoEfetivacaoTest, PaymentDocumentsCoverTheInstallments)
     };
     for (const Caso& c : casos) {
         sql("delete from cxmvs; delete from cxmv; delete from cde; delete from docs; delete from doc; "
-            "delete from cprpg; delete from cpr; delete from nf");
+            "delete from cprpg; delete from cpr; delete from nfe; delete from nf");
         nota(10, c.parcelas, 2);
         auto p = parcelas({10});
         TDocumentos d;

@@ -269,6 +269,14 @@ const TLookup ProtecaoCredito({.Origem = "pcred", .Chave = "pcredcod", .Descrico
 const TLookup Beneficio({.Origem = "benef", .Chave = {"benefcod", "Codigo"}, .Descricoes = {{"benefdes", "Descricao"}}});
 const TLookup RegimeTributario({.Origem = "regtrib", .Chave = "regtribcod", .Descricoes = {"regtribdes"}});
 const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}});
+// Collection types with their document kind; every one, or those every user may choose (tcpublica).
+const TLookup TipoCobrancaDocumento({.Origem = "tc", .Chave = {"tccod", "Codigo"},
+                                     .Descricoes = {{"tctdoc", "tipo"}, {"tcdes", "Descricao"}}, .Busca = 2});
+const TLookup TipoCobrancaPublica({.Origem = "tc", .Chave = {"tccod", "Codigo"},
+                                   .Descricoes = {{"tctdoc", "tipo"}, {"tcdes", "Descricao"}},
+                                   .Condicao = "tcpublica = 'S'", .Busca = 2});
+const TLookup Motorista({.Origem = "mot join par on motparcod = parcod", .Chave = "parcod",
+                         .Descricoes = {"parfan"}, .Condicao = "parsit = 'A'"});
 const TLookup OperacaoSaidaEmpresa(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},

@@ -1,0 +1,167 @@
+// The load finalisation screen offscreen: a load chosen, its invoice marked, "&Efetivar" marking every installment
+// on "Desdobramento" and finalising them; a split into a cash document with change; an invoice not yet sent to
+// the tax authority refused by name; the demonstrative and the consultation printed.
+#include "EfetivacaoTest.h"
+
+#include "DBGrid.h"
+#include "EventosMensagem.h"
+#include "ProgramaExterno.h"
+#include "ScriptedAnswers.h"
+#include "UnEf.h"
+
+#include <QToolButton>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormEfTest : public EfetivacaoTest {
+protected:
+    void SetUp() override
+    {
+        EfetivacaoTest::SetUp();
+        sql("insert into fun (funparcod, funempparcod, funcxcod) values (2, 1, 2)");
+    }
+    TFormEf* abrir()
+    {
+        auto* f = new TFormEf;
+        MostrarAtiva(f);
+        return f;
+    }
+    static void clicar(TFormEf* f, const char* nome) { Achar<QToolButton>(f, nome)->click(); }
+    // The load chosen on tab 0 and its invoices marked on tab 1.
+    void escolherEMarcar(TFormEf* f, const QList<int>& notas)
+    {
+        ASSERT_TRUE(f->QueryCar.Locate(QStringLiteral("carcod"), 7));
+        f->DBGridCarDblClick();
+        ASSERT_EQ(f->PageControl1->currentIndex(), 1);
+        for (int n : notas) {
+            ASSERT_TRUE(f->QueryNF.Locate(QStringLiteral("codigo"), n));
+            f->QueryNF.Edit();
+            f->QueryNF[u"chk"].SetAsString(QStringLiteral("X"));
+            f->QueryNF.Post();
+        }
+    }
+    ScriptedAnswers respostas;
+};
+
+TEST_F(FormEfTest, ALoadFinalisedOneTitlePerInstallment)
+{
+    nota(10, {"100", "50"}, 2);
+    auto* f = abrir();
+    EXPECT_EQ(f->EditCXCod->text(), QStringLiteral("2")) << "the user's cash desk";
+    EXPECT_EQ(f->QueryCar.RecordCount(), 1);
+    EXPECT_EQ(f->QueryCar[u"situacao"].AsString(), QStringLiteral("PENDENTE"));
+    escolherEMarcar(f, {10});
+    EXPECT_EQ(f->LabelTotalPendente->text(), QStringLiteral("Total Pendente: 150,00"));
+
+    // "&Efetivar" on the documents: every installment marked on "Desdobramento", nothing written yet.
+    clicar(f, "tbGravar");
+    ASSERT_EQ(f->PageControl1->currentIndex(), 2);
+    EXPECT_EQ(f->QuantidadeMarcada(), 2);
+    EXPECT_EQ(Achar(f, "EditTotalParcelas")->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(escrito(), QStringLiteral(" | 10/1A 10/2A |  | cde 0"));
+    // Unmarking one and marking it again by double click.
+    f->QueryCPRPG.First();
+    f->DBGridCPRPGDblClick();
+    EXPECT_EQ(Achar(f, "EditTotalParcelas")->text(), QStringLiteral("50,00"));
+    EXPECT_TRUE(f->QueryCPRPG[u"cprpgdpag"].IsNull());
+    f->DBGridCPRPGDblClick();
+    EXPECT_EQ(f->QuantidadeMarcada(), 2);
+
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Deseja efetivar estas parcelas?"));
+    EXPECT_EQ(escrito(), QStringLiteral("LA 100.00, LA 50.00 | 10/1E 10/2E |  | cde 2"));
+    EXPECT_EQ(linhas("select nfefetusuparcod from nf"), QStringLiteral("2"));
+    EXPECT_EQ(linhas("select distinct doc_cx_ef || ' ' || doccarcod from doc"), QStringLiteral("2 7"));
+    EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+    EXPECT_TRUE(f->QueryNF.IsEmpty()) << "nothing pending is left on the load";
+    delete f;
+}
+
+TEST_F(FormEfTest, ASplitIntoCashWithChange)
+{
+    nota(10, {"100"}, 2);
+    auto* f = abrir();
+    escolherEMarcar(f, {10});
+    clicar(f, "tbGravar");
+    ASSERT_EQ(f->PageControl1->currentIndex(), 2);
+
+    // A new payment document covers what is still open; paid in cash, 120,00 with 20,00 back.
+    Achar<QToolButton>(f, "bbImprExtPro")->click();
+    ASSERT_EQ(f->QueryDoc.State(), TDataSetState::dsInsert);
+    EXPECT_EQ(f->QueryDoc[u"docv"].AsString(), QStringLiteral("100"));
+    EXPECT_EQ(f->QueryDoc[u"docparc"].AsString(), QStringLiteral("1/1"));
+    f->QueryDoc[u"doctccod"].SetAsInteger(1);
+    EXPECT_EQ(f->QueryDoc[u"tctdoc"].AsString(), QStringLiteral("DH"));
+    f->QueryDoc[u"docv"].SetAsString(QStringLiteral("120"));
+    f->QueryDoc[u"doctroco"].SetAsString(QStringLiteral("20"));
+    f->QueryDoc.Post();
+    EXPECT_EQ(Achar(f, "EditQtdeDocumentos")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Achar(f, "EditTotalDocumentos")->text(), QStringLiteral("120,00"));
+    FotografarTela(f);
+
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    EXPECT_EQ(escrito(), QStringLiteral("BA 120.00 | 10/1E | D 20.00, C 120.00 | cde 1"));
+    EXPECT_EQ(linhas("select string_agg(cxmvtipo || cxmv_conta_id || ' ' || cxmvcxcod, ',' order by cxmvcod) "
+                     "from cxmv"),
+              QStringLiteral("D9 2,C3 2"));
+    EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+    delete f;
+}
+
+TEST_F(FormEfTest, RefusalsOnTheDocuments)
+{
+    nota(10, {"100"}, 2);
+    nota(20, {"80"}, 2);
+    sql("update conf set conf_usa_nfe = 'S'; delete from nfe where nfe_nfcod = 20");
+    auto* f = abrir();
+    escolherEMarcar(f, {10, 20});
+    respostas.AceitarAvisos();
+    clicar(f, "tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Não é possível efetivar Itens que ainda não foram enviadas para receita.\r\nNF: 20"));
+    EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+
+    // All documents listed: only pending ones may be finalised.
+    f->CBSituacao->setCurrentIndex(3);
+    escolherEMarcar(f, {10});
+    clicar(f, "tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Selecione apenas Notas pendentes."));
+    EXPECT_EQ(escrito(), QStringLiteral(" | 10/1A 20/1A |  | cde 0"));
+    delete f;
+}
+
+TEST_F(FormEfTest, DemonstrativeAndConsultationPrinted)
+{
+    nota(10, {"100"}, 2);
+    auto* f = abrir();
+    escolherEMarcar(f, {10});
+    TProgramaExternoDuplo java;
+    clicar(f, "tbImprimir");
+    const QStringList argumentos = java.Argumentos();
+    EXPECT_TRUE(argumentos.contains(QStringLiteral("P_CAR=7"))) << argumentos.join(u' ').toStdString();
+    EXPECT_TRUE(argumentos.filter(QStringLiteral("tv_demonstrativo_efetivacao")).size() == 1);
+
+    QString operacao, parametros;
+    DefinirFabricaGerenciadorImpressao([&](const QString& o, const QString& p) {
+        operacao = o;
+        parametros = p;
+        return std::make_unique<QWidget>();
+    });
+    f->EditFiltroCarCod->setText(QStringLiteral("7"));
+    f->cbGrupo->setCurrentIndex(1);
+    respostas.ResponderDialogo(mrCancel);
+    Achar<QToolButton>(f, "bbSelAb")->click();
+    DefinirFabricaGerenciadorImpressao(nullptr);
+    EXPECT_EQ(operacao, QStringLiteral("EFETIVACAO"));
+    EXPECT_TRUE(parametros.contains(QStringLiteral("P_CAR=7&P_GRUPO=2&P_SITUACAO=1&")))
+        << parametros.toStdString();
+    EXPECT_FALSE(parametros.contains(QStringLiteral("P_MOT")));
+    delete f;
+}
+
+} // namespace
