@@ -62,6 +62,15 @@ TEST_F(FormEfTest, ALoadFinalisedOneTitlePerInstallment)
     EXPECT_EQ(f->QuantidadeMarcada(), 2);
     EXPECT_EQ(Achar(f, "EditTotalParcelas")->text(), QStringLiteral("150,00"));
     EXPECT_EQ(escrito(), QStringLiteral(" | 10/1A 10/2A |  | cde 0"));
+    // Typing payment documents shows only the marked installments.
+    f->QueryCPRPG.First();
+    f->DBGridCPRPGDblClick();
+    f->DBGridDoc->setFocus();
+    EXPECT_EQ(f->QueryCPRPG.RecordCount(), 1);
+    f->DBGridCPRPG->setFocus();
+    EXPECT_EQ(f->QueryCPRPG.RecordCount(), 2);
+    f->QueryCPRPG.First();
+    f->DBGridCPRPGDblClick();
     // Unmarking one and marking it again by double click.
     f->QueryCPRPG.First();
     f->DBGridCPRPGDblClick();
@@ -110,6 +119,57 @@ TEST_F(FormEfTest, ASplitIntoCashWithChange)
                      "from cxmv"),
               QStringLiteral("D9 2,C3 2"));
     EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+    delete f;
+}
+
+TEST_F(FormEfTest, PaymentDocumentCellsAreCheckedOnLeaving)
+{
+    nota(10, {"100"}, 2, "30");
+    auto* f = abrir();
+    escolherEMarcar(f, {10});
+    clicar(f, "tbGravar");
+    ASSERT_EQ(f->PageControl1->currentIndex(), 2);
+    EXPECT_EQ(Achar(f, "EditVlDevolucao")->text(), QStringLiteral("30,00"));
+    Achar<QToolButton>(f, "bbImprExtPro")->click();
+    TDBGrid* g = f->DBGridDoc;
+    const auto ir = [g](const char* campo) {
+        g->SetSelectedIndex(g->ColumnByFieldName(QString::fromLatin1(campo))->Index());
+    };
+    respostas.AceitarAvisos();
+
+    // A return-credit document takes at most the credit left; typed beyond it, the value is refused and cleared.
+    ir("doctccod");
+    f->QueryDoc[u"doctccod"].SetAsInteger(6);
+    ir("docv");
+    EXPECT_EQ(f->QueryDoc[u"cobranca"].AsString(), QStringLiteral("DEVOLUCAO"));
+    EXPECT_EQ(f->QueryDoc[u"docv"].AsFloat(), 30.0);
+    f->QueryDoc[u"docv"].SetAsFloat(50);
+    ir("doctroco");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Saldo para devolução insuficiente.\r\nSaldo disponível: "
+                                                          "30,00\r\nValor Lançado   : 50,00"));
+    EXPECT_TRUE(f->QueryDoc[u"docv"].IsNull());
+    // Customer credit beside return credit is refused.
+    ir("doclanccredcli");
+    f->QueryDoc[u"doclanccredcli"].SetAsFloat(10);
+    ir("docnum");
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Não possível utilizar crédiito de cliente em cobranças de devolução."));
+    EXPECT_TRUE(f->QueryDoc[u"doclanccredcli"].IsNull());
+    // A due date before today is confirmed; No puts the date back.
+    ir("docdvenc");
+    f->QueryDoc[u"docdvenc"].SetAsDate(QDate(2020, 1, 1));
+    respostas.Responder(mrNo);
+    ir("docv");
+    EXPECT_EQ(f->QueryDoc[u"docdvenc"].AsDateTime().date(), QDate(2026, 3, 1));
+    f->QueryDoc.Cancel();
+
+    // Closing while the load still has open installments asks first.
+    respostas.Responder(mrNo);
+    f->close();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Carregamento ainda possui parcelas não efetivadas. Continuar mesmo assim?"));
+    EXPECT_EQ(escrito(), QStringLiteral(" | 10/1A |  | cde 0"));
     delete f;
 }
 

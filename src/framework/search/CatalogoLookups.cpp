@@ -275,6 +275,8 @@ const TLookup TipoCobrancaDocumento({.Origem = "tc", .Chave = {"tccod", "Codigo"
 const TLookup TipoCobrancaPublica({.Origem = "tc", .Chave = {"tccod", "Codigo"},
                                    .Descricoes = {{"tctdoc", "tipo"}, {"tcdes", "Descricao"}},
                                    .Condicao = "tcpublica = 'S'", .Busca = 2});
+const TLookup ContaAtiva({.Origem = "conta", .Chave = {"conta_id", "Código"},
+                          .Descricoes = {{"conta_descricao", "Descrição"}}, .Condicao = "conta_status <> 'I'"});
 const TLookup Motorista({.Origem = "mot join par on motparcod = parcod", .Chave = "parcod",
                          .Descricoes = {"parfan"}, .Condicao = "parsit = 'A'"});
 const TLookup OperacaoSaidaEmpresa(

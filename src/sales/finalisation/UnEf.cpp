@@ -4,6 +4,7 @@
 #include "DBGrid.h"
 #include "EventosAutorizacao.h"
 #include "EventosConsulta.h"
+#include "EventosControle.h"
 #include "EventosFaixas.h"
 #include "EventosMensagem.h"
 #include "EventosPesquisa.h"
@@ -24,6 +25,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <set>
 
@@ -263,7 +265,23 @@ TFormEf::TFormEf(QWidget* parent)
     QueryCPRPG.BeforeInsert = [](TDataSet&) { Abort(); };
     QueryCPRPG.BeforeDelete = [](TDataSet&) { Abort(); };
     QueryCPRPG.BeforePost = [this](TDataSet& d) { QueryCPRPGBeforePost(d); };
+    DBGridCPRPG->OnColEnter = [this](TDBGrid& g) { LembrarCelula(&g); };
+    DBGridCPRPG->OnColExit = [this](TDBGrid&) { DBGridCPRPGColExit(); };
     // 6. The payment documents.
+    DBGridDoc->OnColEnter = [this](TDBGrid& g) { LembrarCelula(&g); };
+    // While the payment documents are typed the installments show only the marked ones.
+    TEventosControle::De(DBGridDoc)->OnEnter = [this](QWidget*) {
+        if (QueryCPRPG.Active()) {
+            QueryCPRPG.CheckBrowseMode();
+            QueryCPRPG.SetFilter(QStringLiteral(" check = 'X' "));
+            QueryCPRPG.SetFiltered(true);
+        }
+    };
+    TEventosControle::De(DBGridDoc)->OnExit = [this](QWidget*) {
+        if (QueryCPRPG.Active())
+            QueryCPRPG.SetFiltered(false);
+    };
+    DBGridDoc->OnColExit = [this](TDBGrid&) { DBGridDocColExit(); };
     QueryDoc.BeforeInsert = [this](TDataSet& d) { QueryDocBeforeInsert(d); };
     QueryDoc.OnNewRecord = [this](TDataSet& d) { QueryDocNewRecord(d); };
     QueryDoc.BeforePost = [this](TDataSet& d) { QueryDocBeforePost(d); };
@@ -978,6 +996,128 @@ void TFormEf::QueryDocBeforePost(TDataSet& D)
                                                         D[u"docdevparcod"].AsInteger()));
     if (creditoUsado > saldo)
         recusar(D[u"docbaicredcli"], QStringLiteral("Crédito insuficiente para esse cliente. "));
+}
+
+void TFormEf::LembrarCelula(TDBGrid* Grade)
+{
+    const TField* f = Grade->SelectedField();
+    m_textoCelula = f ? f->AsString() : QString();
+}
+
+// The code columns of both grids and the lookups that give their descriptions.
+void TFormEf::ValidarCodigoColuna(TDBGrid* Grade, TField& Campo)
+{
+    TDataSet& d = *Grade->DataSet();
+    const QString nome = Campo.FieldName();
+    const auto validar = [&](const TLookup& lookup, const char* descricao) {
+        ValidarCodigoGrade(Grade, {d.FindField(QString::fromLatin1(descricao))}, lookup.SQLCodigo(),
+                           lookup.Listagem(), true, lookup.Valores());
+    };
+    if (nome == QLatin1String("doctccod") || nome == QLatin1String("cprpgtccod"))
+        validar(Lookups::TipoCobranca, Grade == DBGridDoc ? "cobranca" : "tcdes");
+    else if (nome == QLatin1String("docbancod"))
+        validar(Lookups::Banco, "banco");
+    else if (nome == QLatin1String("doc_conta_id") || nome == QLatin1String("cpr_conta_id"))
+        validar(Lookups::ContaAtiva, Grade == DBGridDoc ? "conta" : "contades");
+    else if (nome == QLatin1String("doc_cc_id") || nome == QLatin1String("cpr_cc_id"))
+        validar(Lookups::CentroCustoNivelMaximo, Grade == DBGridDoc ? "centro_custo" : "ccdes");
+}
+
+void TFormEf::DBGridCPRPGColExit()
+{
+    TField* f = DBGridCPRPG->SelectedField();
+    if (!QueryCPRPG.IsEditing() || !f || f->AsString() == m_textoCelula)
+        return;
+    try {
+        ValidarCodigoColuna(DBGridCPRPG, *f);
+    } catch (const EAbort&) {
+    }
+}
+
+// The "DC" documents may use up to the marked documents' return credit.
+bool TFormEf::ConferirCreditoDevolucao(TField& Celula)
+{
+    TDecimal lancado;
+    QueryDoc.VisitarRegistros([&](bool) {
+        if (QueryDoc[u"tctdoc"].AsString().trimmed() == QLatin1String("DC"))
+            lancado = lancado + DecimalCampo(QueryDoc, QStringLiteral("docv"));
+    });
+    if (lancado > m_vlDevolucao) {
+        MostrarMensagem(QStringLiteral("Saldo para devolução insuficiente.\r\nSaldo disponível: ") + Moeda(m_vlDevolucao) +
+                            QStringLiteral("\r\nValor Lançado   : ") + Moeda(lancado),
+                        4);
+        Celula.Clear();
+        return false;
+    }
+    AtualizarTotais();
+    return true;
+}
+
+// Customer credit is not used beside return credit, and never beyond the customer's balance.
+bool TFormEf::ConferirCreditoCliente(TField& Celula)
+{
+    bool devolucao = false;
+    TDecimal usado;
+    QueryDoc.VisitarRegistros([&](bool) {
+        devolucao = devolucao || QueryDoc[u"tctdoc"].AsString().trimmed() == QLatin1String("DC");
+        usado = usado + DecimalCampo(QueryDoc, QStringLiteral("docbaicredcli"));
+    });
+    QString recusa;
+    if (devolucao)
+        recusa = QStringLiteral("Não possível utilizar crédiito de cliente em cobranças de devolução.");
+    else if (usado > DecimalDe(AbrirConsultaValor(QStringLiteral("select clicred from cli where cliparcod = :0"),
+                                                  QueryDoc[u"docdevparcod"].AsInteger())))
+        recusa = QStringLiteral("Crédito insuficiente para esse cliente. ");
+    if (recusa.isEmpty()) {
+        AtualizarTotais();
+        return true;
+    }
+    MostrarMensagem(recusa, 4);
+    Celula.Clear();
+    return false;
+}
+
+void TFormEf::DBGridDocColExit()
+{
+    TField* f = DBGridDoc->SelectedField();
+    if (!QueryDoc.IsEditing() || !f || f->AsString() == m_textoCelula)
+        return;
+    const QString nome = f->FieldName();
+    bool aceito = true;
+    try {
+        if (nome == QLatin1String("docdvenc")) {
+            const QDate hoje = (m_hoje.isValid() ? m_hoje : ObterDataHoraServidor()).date();
+            if (!f->IsNull() && f->AsDateTime().date() < hoje &&
+                MostrarMensagem(QStringLiteral("Data de Vencimento INFERIOR a data de hoje (") +
+                                    hoje.toString(QStringLiteral("dd/MM/yyyy")) +
+                                    QStringLiteral("). Continuar mesmo assim?"),
+                                16) != mrYes) {
+                f->SetAsString(m_textoCelula);
+                aceito = false;
+            }
+        } else if (nome == QLatin1String("doctccod")) {
+            ValidarCodigoColuna(DBGridDoc, *f);
+            aceito = ConferirCreditoDevolucao(QueryDoc[u"docv"]);
+        } else if (nome == QLatin1String("docv")) {
+            aceito = ConferirCreditoDevolucao(*f);
+        } else if (nome == QLatin1String("doclanccredcli") || nome == QLatin1String("docbaicredcli")) {
+            aceito = ConferirCreditoCliente(*f);
+        } else if (nome == QLatin1String("docnum")) {
+            // A cheque's number has six digits.
+            static const QRegularExpression seis(QStringLiteral("^\\d{6}$"));
+            if (QueryDoc[u"tctdoc"].AsString().trimmed() == QLatin1String("CH") &&
+                !seis.match(f->AsString().trimmed()).hasMatch()) {
+                MostrarMensagem(QStringLiteral("O Número do cheque deve ter um formato de 6 dígitos - 000000."), 4);
+                f->Clear();
+                aceito = false;
+            }
+        } else {
+            ValidarCodigoColuna(DBGridDoc, *f);
+        }
+    } catch (const EAbort&) {
+        aceito = false;
+    }
+    m_textoCelula = aceito ? f->AsString() : QStringLiteral("0");
 }
 
 void TFormEf::EfetivarTitulos()

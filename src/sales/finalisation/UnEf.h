@@ -72,6 +72,11 @@ public:
     void DBGridCarDblClick();
     void DBGridCPRPGDblClick();
     void DBGridCPRPGTitleClick(int Coluna);
+    // Leaving a cell of a grid while its row is edited: a changed code is checked and its description filled (an
+    // unknown one opens its list); on the payment documents a due date before today is confirmed, and the return
+    // credit, the customer credit and the cheque number are checked, a refused cell cleared.
+    void DBGridCPRPGColExit();
+    void DBGridDocColExit();
 
     // ---- tab 1 checks on the marked documents (each throws with its message)
     void ValidarSelecao();
@@ -122,6 +127,11 @@ private:
     void QueryDocBeforePost(TDataSet& D);
     void QueryCPRPGBeforePost(TDataSet& D);
     void DoctccodChange();
+    void LembrarCelula(TDBGrid* Grade);
+    void ValidarCodigoColuna(TDBGrid* Grade, TField& Campo);
+    bool ConferirCreditoDevolucao(TField& Celula);
+    bool ConferirCreditoCliente(TField& Celula);
+    QString m_textoCelula;
 
     QPointer<TGridCustomizado> m_gradeNF, m_buscaParcelas;
     QDateTime m_hoje;
