@@ -78,6 +78,13 @@ TEST_F(FormEfTest, ALoadFinalisedOneTitlePerInstallment)
     EXPECT_TRUE(f->QueryCPRPG[u"cprpgdpag"].IsNull());
     f->DBGridCPRPGDblClick();
     EXPECT_EQ(f->QuantidadeMarcada(), 2);
+    // Space on the mark column does the same.
+    f->DBGridCPRPG->setFocus();
+    f->DBGridCPRPG->SetSelectedIndex(0);
+    QTest::keyClick(f->DBGridCPRPG, Qt::Key_Space);
+    EXPECT_EQ(f->QuantidadeMarcada(), 1);
+    QTest::keyClick(f->DBGridCPRPG, Qt::Key_Space);
+    EXPECT_EQ(f->QuantidadeMarcada(), 2);
 
     respostas.Responder(mrYes);
     clicar(f, "tbGravar");
@@ -119,6 +126,28 @@ TEST_F(FormEfTest, ASplitIntoCashWithChange)
                      "from cxmv"),
               QStringLiteral("D9 2,C3 2"));
     EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+    delete f;
+}
+
+TEST_F(FormEfTest, PartPaidWithTheCustomersCredit)
+{
+    nota(10, {"100"}, 2);
+    auto* f = abrir();
+    escolherEMarcar(f, {10});
+    clicar(f, "tbGravar");
+    ASSERT_EQ(f->PageControl1->currentIndex(), 2);
+    Achar<QToolButton>(f, "bbImprExtPro")->click();
+    f->QueryDoc[u"docv"].SetAsFloat(60);
+    f->QueryDoc[u"docbaicredcli"].SetAsFloat(40);
+    f->QueryDoc.Post();
+    EXPECT_EQ(Achar(f, "EditCreditoCliente")->text(), QStringLiteral("60,00"));
+    EXPECT_EQ(Achar(f, "EditDifParcelas")->text(), QStringLiteral("0,00"));
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    EXPECT_EQ(escrito(), QStringLiteral("LA 60.00 | 10/1E |  | cde 1"));
+    EXPECT_EQ(linhas("select clicred::numeric(15,2), (select clicredtipo || clicredv::numeric(15,2) from clicred) "
+                     "from cli"),
+              QStringLiteral("60.00,D40.00"));
     delete f;
 }
 

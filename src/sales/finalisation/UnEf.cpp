@@ -6,6 +6,7 @@
 #include "EventosConsulta.h"
 #include "EventosControle.h"
 #include "EventosFaixas.h"
+#include "EventosFormulario.h"
 #include "EventosMensagem.h"
 #include "EventosPesquisa.h"
 #include "EventosTela.h"
@@ -259,6 +260,8 @@ TFormEf::TFormEf(QWidget* parent)
     // 5. The installments: marked by double click, space or the mark column's title; never added nor removed.
     DBGridCPRPG->OnDblClick = [this](TDBGrid&) { DBGridCPRPGDblClick(); };
     DBGridCPRPG->OnTitleClick = [this](TDBGrid&, TColumn& c) { DBGridCPRPGTitleClick(c.Index()); };
+    TEventosControle::De(DBGridCPRPG)->OnKeyPress = [this](QWidget*, QChar& k) { TeclarGrade(DBGridCPRPG, k); };
+    TEventosControle::De(DBGridDoc)->OnKeyPress = [this](QWidget*, QChar& k) { TeclarGrade(DBGridDoc, k); };
     m_buscaParcelas = new TGridCustomizado(DBGridCPRPG);
     m_buscaParcelas->TituloBusca = QStringLiteral("Busca de Parcelas");
     m_buscaParcelas->MensagemNaoEncontrado = QStringLiteral("Parcela não encontrada.");
@@ -335,15 +338,6 @@ void TFormEf::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         bbImprExtProClick();
         Key = 0;
         return;
-    }
-    if (Key == Qt::Key_Space && DBGridCPRPG->hasFocus()) {
-        const TField* f = DBGridCPRPG->SelectedField();
-        if (!f || !f->FieldName().contains(QLatin1String("cod"), Qt::CaseInsensitive) ||
-            f->FieldName() == QLatin1String("check")) {
-            AlternarMarcaParcela();
-            Key = 0;
-            return;
-        }
     }
     TFormBase::FormKeyDown(Key, Shift);
 }
@@ -946,7 +940,9 @@ void TFormEf::DoctccodChange()
     }
 }
 
-// The checks of a payment document before it is kept: refused with a warning, the document stays in edit.
+// The checks of a payment document before it is kept: refused with a warning, the document stays in edit. Return
+// credit and customer credit are checked when their cells are left (DBGridDocColExit) and again, against the stored
+// balances, by the finalisation itself; not here, where the finalisation's own posting of the rows passes too.
 void TFormEf::QueryDocBeforePost(TDataSet& D)
 {
     const auto recusar = [](TField& campo, const QString& mensagem) {
@@ -963,7 +959,7 @@ void TFormEf::QueryDocBeforePost(TDataSet& D)
     if (D[u"doc_cc_id"].AsInteger() <= 0)
         recusar(D[u"doc_cc_id"], QStringLiteral("Informe o Centro de Custo."));
     if (DecimalCampo(D, QStringLiteral("docv")) <= TDecimal() && DecimalCampo(D, QStringLiteral("docbaicredcli")) <= TDecimal())
-        recusar(D[u"docv"], QStringLiteral("O Documento deve ser maior que zero."));
+        recusar(D[u"docv"], QStringLiteral("O valor do Documento deve ser maior que zero."));
     if (D[u"docdvenco"].IsNull())
         D[u"docdvenco"].SetValue(D[u"docdvenc"].Value());
     const QString tdoc = AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod = :0"),
@@ -973,29 +969,54 @@ void TFormEf::QueryDocBeforePost(TDataSet& D)
     D[u"tctdoc"].SetAsString(tdoc);
     if (tdoc == QLatin1String("BO") && D[u"docnum"].AsString().isEmpty())
         D[u"docnum"].SetAsString(D[u"doc_notafiscal"].AsString());
+}
 
-    // Return credit and customer credit over all documents, this one as typed.
-    TDecimal devolucao, creditoUsado;
-    bool haDevolucao = false;
-    QueryDoc.VisitarRegistros([&](bool) {
-        const bool dc = QueryDoc[u"tctdoc"].AsString().trimmed() == QLatin1String("DC");
-        haDevolucao = haDevolucao || dc;
-        if (dc)
-            devolucao = devolucao + DecimalCampo(QueryDoc, QStringLiteral("docv"));
-        creditoUsado = creditoUsado + DecimalCampo(QueryDoc, QStringLiteral("docbaicredcli"));
-    });
-    if (devolucao > m_vlDevolucao)
-        recusar(D[u"docv"], QStringLiteral("Saldo para devolução insuficiente.\r\nSaldo disponível: ") +
-                                Moeda(m_vlDevolucao) + QStringLiteral("\r\nValor Lançado   : ") + Moeda(devolucao));
-    const bool usaCredito = DecimalCampo(D, QStringLiteral("docbaicredcli")) > TDecimal() ||
-                            DecimalCampo(D, QStringLiteral("doclanccredcli")) > TDecimal();
-    if (usaCredito && haDevolucao)
-        recusar(D[u"docbaicredcli"],
-                QStringLiteral("Não possível utilizar crédiito de cliente em cobranças de devolução."));
-    const TDecimal saldo = DecimalDe(AbrirConsultaValor(QStringLiteral("select clicred from cli where cliparcod = :0"),
-                                                        D[u"docdevparcod"].AsInteger()));
-    if (creditoUsado > saldo)
-        recusar(D[u"docbaicredcli"], QStringLiteral("Crédito insuficiente para esse cliente. "));
+// The code columns of both grids with the lookup of each and the field of its description.
+const TLookup* TFormEf::LookupColuna(TDBGrid* Grade, const QString& Campo, const char*& Descricao) const
+{
+    const bool doc = Grade == DBGridDoc;
+    if (Campo == QLatin1String("doctccod") || Campo == QLatin1String("cprpgtccod")) {
+        Descricao = doc ? "cobranca" : "tcdes";
+        return &Lookups::TipoCobranca;
+    }
+    if (Campo == QLatin1String("docbancod")) {
+        Descricao = "banco";
+        return &Lookups::Banco;
+    }
+    if (Campo == QLatin1String("doc_conta_id") || Campo == QLatin1String("cpr_conta_id")) {
+        Descricao = doc ? "conta" : "contades";
+        return &Lookups::ContaAtiva;
+    }
+    if (Campo == QLatin1String("doc_cc_id") || Campo == QLatin1String("cpr_cc_id")) {
+        Descricao = doc ? "centro_custo" : "ccdes";
+        return &Lookups::CentroCustoNivelMaximo;
+    }
+    return nullptr;
+}
+
+// Enter moves to the next editable column; space on a code column opens its list, elsewhere on the installments it
+// marks or unmarks the row.
+void TFormEf::TeclarGrade(TDBGrid* Grade, QChar& Key)
+{
+    if (Key == QChar(13)) {
+        AvancarColunaGrade(Grade, Key);
+        return;
+    }
+    if (Key != QLatin1Char(' '))
+        return;
+    const TField* f = Grade->SelectedField();
+    const char* descricao = nullptr;
+    if (const TLookup* lookup = f ? LookupColuna(Grade, f->FieldName(), descricao) : nullptr) {
+        Key = QChar();
+        try {
+            MostrarPesquisaGrade(Grade, {Grade->DataSet()->FindField(QString::fromLatin1(descricao))},
+                                 lookup->Listagem(lookup->Valores()), false, true);
+        } catch (const EAbort&) {
+        }
+    } else if (Grade == DBGridCPRPG) {
+        Key = QChar();
+        AlternarMarcaParcela();
+    }
 }
 
 void TFormEf::LembrarCelula(TDBGrid* Grade)
@@ -1007,20 +1028,10 @@ void TFormEf::LembrarCelula(TDBGrid* Grade)
 // The code columns of both grids and the lookups that give their descriptions.
 void TFormEf::ValidarCodigoColuna(TDBGrid* Grade, TField& Campo)
 {
-    TDataSet& d = *Grade->DataSet();
-    const QString nome = Campo.FieldName();
-    const auto validar = [&](const TLookup& lookup, const char* descricao) {
-        ValidarCodigoGrade(Grade, {d.FindField(QString::fromLatin1(descricao))}, lookup.SQLCodigo(),
-                           lookup.Listagem(), true, lookup.Valores());
-    };
-    if (nome == QLatin1String("doctccod") || nome == QLatin1String("cprpgtccod"))
-        validar(Lookups::TipoCobranca, Grade == DBGridDoc ? "cobranca" : "tcdes");
-    else if (nome == QLatin1String("docbancod"))
-        validar(Lookups::Banco, "banco");
-    else if (nome == QLatin1String("doc_conta_id") || nome == QLatin1String("cpr_conta_id"))
-        validar(Lookups::ContaAtiva, Grade == DBGridDoc ? "conta" : "contades");
-    else if (nome == QLatin1String("doc_cc_id") || nome == QLatin1String("cpr_cc_id"))
-        validar(Lookups::CentroCustoNivelMaximo, Grade == DBGridDoc ? "centro_custo" : "ccdes");
+    const char* descricao = nullptr;
+    if (const TLookup* lookup = LookupColuna(Grade, Campo.FieldName(), descricao))
+        ValidarCodigoGrade(Grade, {Grade->DataSet()->FindField(QString::fromLatin1(descricao))}, lookup->SQLCodigo(),
+                           lookup->Listagem(lookup->Valores()), true, lookup->Valores());
 }
 
 void TFormEf::DBGridCPRPGColExit()

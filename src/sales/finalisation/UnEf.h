@@ -21,6 +21,7 @@ namespace tavoren {
 
 class TDBGrid;
 class TGridCustomizado;
+class TLookup;
 
 class TFormEf : public TFormBase {
     Q_OBJECT
@@ -128,6 +129,8 @@ private:
     void QueryCPRPGBeforePost(TDataSet& D);
     void DoctccodChange();
     void LembrarCelula(TDBGrid* Grade);
+    const TLookup* LookupColuna(TDBGrid* Grade, const QString& Campo, const char*& Descricao) const;
+    void TeclarGrade(TDBGrid* Grade, QChar& Key);
     void ValidarCodigoColuna(TDBGrid* Grade, TField& Campo);
     bool ConferirCreditoDevolucao(TField& Celula);
     bool ConferirCreditoCliente(TField& Celula);
