@@ -2,9 +2,9 @@
 
 #include "UnCadastrosVen.h"
 #include "UnDMVen.h"
+#include "UnEf.h"
 #include "UnFormCarPV.h"
 #include "UnFormEstPed.h"
-#include "UnEf.h"
 #include "UnFormPlpg.h"
 #include "UnPV.h"
 #include "UnPVAprov.h"

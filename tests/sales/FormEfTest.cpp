@@ -190,7 +190,12 @@ TEST_F(FormEfTest, PaymentDocumentCellsAreCheckedOnLeaving)
     respostas.Responder(mrNo);
     ir("docv");
     EXPECT_EQ(f->QueryDoc[u"docdvenc"].AsDateTime().date(), QDate(2026, 3, 1));
-    f->QueryDoc.Cancel();
+    // Esc gives the document up after the question.
+    respostas.Responder(mrYes);
+    f->DBGridDoc->setFocus();
+    QTest::keyClick(f->DBGridDoc, Qt::Key_Escape);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Deseja realmente desistir da operação?"));
+    EXPECT_TRUE(f->QueryDoc.IsEmpty());
 
     // Closing while the load still has open installments asks first.
     respostas.Responder(mrNo);

@@ -277,8 +277,6 @@ const TLookup TipoCobrancaPublica({.Origem = "tc", .Chave = {"tccod", "Codigo"},
                                    .Condicao = "tcpublica = 'S'", .Busca = 2});
 const TLookup ContaAtiva({.Origem = "conta", .Chave = {"conta_id", "Código"},
                           .Descricoes = {{"conta_descricao", "Descrição"}}, .Condicao = "conta_status <> 'I'"});
-const TLookup Motorista({.Origem = "mot join par on motparcod = parcod", .Chave = "parcod",
-                         .Descricoes = {"parfan"}, .Condicao = "parsit = 'A'"});
 const TLookup OperacaoSaidaEmpresa(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},

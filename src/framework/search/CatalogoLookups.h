@@ -167,7 +167,6 @@ extern const TLookup RegimeTributario;
 extern const TLookup Caixa;
 extern const TLookup TipoCobrancaDocumento; // collection types with their document kind
 extern const TLookup TipoCobrancaPublica;   // the same, those every user may choose
-extern const TLookup Motorista;             // active drivers
 extern const TLookup ContaAtiva;            // management accounts not inactive
 extern const TLookup OperacaoSaidaEmpresa;  // outgoing operations of the session's company
 extern const TLookup OperacaoVenda;

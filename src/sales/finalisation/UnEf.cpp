@@ -339,7 +339,12 @@ void TFormEf::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         Key = 0;
         return;
     }
-    TFormBase::FormKeyDown(Key, Shift);
+    if (Key == Qt::Key_F1) {
+        TFormBase::FormKeyDown(Key, Shift); // help context 54
+        return;
+    }
+    // Esc abandons a payment document being typed (after the question) or closes; Ctrl+arrows change tabs.
+    TratarTeclasFormulario(&QueryDoc, Key, Shift, this, PageControl1);
 }
 
 void TFormEf::FormClose(TCloseAction& Action)
