@@ -1072,6 +1072,10 @@ TEST_F(FormPVTest, InstallmentsTypedByHandAreRedistributed)
     EXPECT_EQ(QStringLiteral("%1 %2").arg(f->QPvPlpg[u"pvplpgparc"].AsInteger()).arg(f->QPvPlpg[u"tcdes"].AsString()),
               QStringLiteral("3 BOLETO"));
     f->QPvPlpg.Delete();
+    f->QPvPlpg.Append(); // deleting a row being typed gives up only that row
+    respostas.Responder(mrYes);
+    f->ExcluirParcela();
+    EXPECT_EQ(parcelas(), QStringLiteral("1:50.00 2:50.00"));
     respostas.Responder(mrYes);
     clicar("tbGravar");
     EXPECT_EQ(linhas("select pvplpgparc, pvplpgv from pvplpg order by 1"), QStringLiteral("1,50.0000;2,50.0000"));

@@ -2518,6 +2518,12 @@ void TFormPV::ExcluirParcela()
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir essa parcela?"), tmConfirmacao) != mrYes)
         return;
     try {
+        // A row being typed is only given up: the cursor would otherwise land on another row and delete it.
+        if (QPvPlpg.State() == TDataSetState::dsInsert) {
+            QPvPlpg.Cancel();
+            mostrarTotais();
+            return;
+        }
         if (QPvPlpg.IsEditing())
             QPvPlpg.Cancel();
         QPvPlpg.Delete();
