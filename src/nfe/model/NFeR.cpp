@@ -21,16 +21,6 @@ TNFeR::TNFeR(TNFe& nfe) : NFe(nfe) {}
 
 // ---- groups and fields ------------------------------------------------------------------------------------------
 
-namespace {
-
-// The bit of a name's first letters among 256.
-size_t Bit(quint64 chave)
-{
-    return size_t((chave * 0x9E3779B97F4A7C15ull) >> 56);
-}
-
-} // namespace
-
 void TNFeR::MarcarNomes()
 {
     // From the last element back: every element has its descendants' bits when its parent takes them.
@@ -46,10 +36,8 @@ void TNFeR::MarcarNomes()
     }
 }
 
-int TNFeR::Procurar(TNome nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const
+int TNFeR::ProcurarNaFaixa(TNome nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const
 {
-    if (!faixa.nomes.test(Bit(nome.chave)))
-        return -1;
     int achado = -1;
     m_doc->Nomeados(nome.texto, nome.chave, faixa.primeiro, faixa.ultimo, ignorarCaixa, [&](int i) {
         if (--ocorrencia == 0)
@@ -84,10 +72,9 @@ QVariant TNFeR::Converter(TdfeFormatoCampo tipo, TNome tag) const
                                   Leitor.FloatIsIntString);
 }
 
-QString TNFeR::Texto(TNome tag) const
+QString TNFeR::TextoElemento(int i) const
 {
-    const int i = Campo(tag);
-    return i < 0 ? QString() : TLeitor::ConteudoDe(*m_doc, i);
+    return TLeitor::ConteudoDe(*m_doc, i);
 }
 
 int TNFeR::Inteiro(TNome tag) const
@@ -95,14 +82,13 @@ int TNFeR::Inteiro(TNome tag) const
     return Converter(fcInteiro, tag).toInt();
 }
 
-double TNFeR::Real(TNome tag) const
+double TNFeR::RealElemento(int i, TNome tag) const
 {
     // Most fields are decimals: read without going through a variant unless digit strings are asked for.
     if (Leitor.FloatIsIntString)
         return Converter(fcDec10, tag).toDouble();
     // An element holding elements reads as its inner XML, which is no number.
-    const int i = Campo(tag);
-    if (i < 0 || m_doc->Elementos()[size_t(i)].ultimoDescendente > i)
+    if (m_doc->Elementos()[size_t(i)].ultimoDescendente > i)
         return 0.0;
     return NumeroDecimalUtf8(m_doc->TextoDecodificado(i)).value_or(0.0);
 }

@@ -97,7 +97,14 @@ private:
     };
     // The `ocorrencia`-th element named `nome` (local name; `ignorarCaixa`: ASCII letters in any case) in `faixa`,
     // -1 when there is none.
-    int Procurar(TNome nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia = 1) const;
+    // Most names asked for are not in the group: known from one bit where the reader asks, without a call.
+    int Procurar(TNome nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia = 1) const
+    {
+        return faixa.nomes[Bit(nome.chave)] ? ProcurarNaFaixa(nome, faixa, ignorarCaixa, ocorrencia) : -1;
+    }
+    int ProcurarNaFaixa(TNome nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const;
+    // The bit of a name's key among 256.
+    static size_t Bit(quint64 chave) { return size_t((chave * 0x9E3779B97F4A7C15ull) >> 56); }
     // Cuts the `ocorrencia`-th element named `nome` out of the group at level `nivel` - 1 (0: the whole text) and
     // reads the fields in it from then on; false when there is none (the fields then read as absent).
     bool Grupo(int nivel, TNome nome, int ocorrencia = 1);
@@ -107,9 +114,19 @@ private:
     int Campo(TNome tag) const { return Procurar(tag, m_grupo, true); }
     QVariant Converter(dfe::TdfeFormatoCampo tipo, TNome tag) const;
     // Field readers over the group (decimals rounded into Currency by the model).
-    QString Texto(TNome tag) const;
+    QString Texto(TNome tag) const
+    {
+        const int i = Campo(tag);
+        return i < 0 ? QString() : TextoElemento(i);
+    }
+    QString TextoElemento(int elemento) const;
     int Inteiro(TNome tag) const;
-    double Real(TNome tag) const;
+    double Real(TNome tag) const
+    {
+        const int i = Campo(tag);
+        return i < 0 ? 0.0 : RealElemento(i, tag);
+    }
+    double RealElemento(int elemento, TNome tag) const;
     QDateTime Data(TNome tag) const;
     QDateTime Hora(TNome tag) const;
     // The date-time with its offset kept when one was written ("2024-03-05T10:20:30-03:00").
