@@ -193,6 +193,22 @@ TEST_F(FormProdutoTest, StockPageShowsTheLastEntryAddressAndRecordDataAndTheLots
     EXPECT_EQ(achar("EditForUltEntrDes")->text(), QString());
 }
 
+TEST_F(FormProdutoTest, ATypedDepartmentIsCheckedByItsLookup)
+{
+    clicar("tbNovo");
+    digitarCodigo("DBEditDepp", QStringLiteral("1"), "DBEditMarca");
+    EXPECT_EQ(achar("EditDeppDes")->text(), QStringLiteral("DEPARTAMENTO"));
+    // A code that names no department opens the list.
+    int listas = 0;
+    respostas.ResponderDialogo([&listas](QWidget&) {
+        ++listas;
+        return int(mrCancel);
+    });
+    respostas.AceitarAvisos();
+    digitarCodigo("DBEditDepp", QStringLiteral("9"), "DBEditMarca");
+    EXPECT_EQ(listas, 1);
+}
+
 TEST_F(FormProdutoTest, ScreenRenders)
 {
     buscaRapida(QStringLiteral("7891234"));
