@@ -1,6 +1,8 @@
 // The settlement screen and the settlement reversal screens, driven as the clerk does on the test's database.
 #include "CadastroTest.h"
 #include "DBGrid.h"
+#include "EventosControle.h"
+#include "FormL.h"
 #include "ScriptedAnswers.h"
 #include "UnBaixaDocumentos.h"
 #include "UnFormBaiEst.h"
@@ -103,6 +105,79 @@ TEST_F(TelasBaixaTest, TheSettlementScreenRecordsTheDifferenceAndSettles)
               QStringLiteral("11C90.0000 12C110.0000"));
     EXPECT_EQ(f->QueryDoc.RecordCount(), 0) << "the list runs again";
     delete f;
+}
+
+// The grid's code cells open their list on the space bar and take the chosen row with its description; the
+// account cell's list and the account filter's list hold the accounts of the screen's direction only.
+TEST_F(TelasBaixaTest, CodeCellsAndTheAccountFilterListOnlyTheDirectionsRows)
+{
+    sql("insert into tc (tccod, tcdes, tctdoc) values (2, 'CHEQUE', 'CH');"
+        "insert into conta (conta_id, conta_descricao, conta_tipo, conta_status, conta_showtela_cpr) values "
+        "  (902, 'ADIANTAMENTOS', 'E', 'A', 'S'), (903, 'ANTIGA', 'R', 'I', 'S'), (904, 'INTERNA', 'R', 'A', 'N'),"
+        "  (905, 'FRETES', 'C', 'A', 'S')");
+    // The next list: its codes kept, the row of `escolher` chosen (0: left with Esc).
+    const auto lista = [this](QStringList& codigos, int escolher) {
+        respostas.ResponderDialogo([&codigos, escolher](QWidget& w) {
+            auto& l = static_cast<TFormL&>(w);
+            codigos.clear();
+            for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+                codigos << l.QueryLoc.Fields(0).AsString();
+            if (escolher == 0)
+                return int(mrCancel);
+            EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), escolher));
+            l.DBGridBDblClick();
+            return l.ModalResult();
+        });
+    };
+    const auto espaco = [](TFormBaiRC* f, const char* campo) {
+        f->DBGridDoc->SetSelectedIndex(f->DBGridDoc->ColumnByFieldName(QString::fromLatin1(campo))->Index());
+        QChar k(u' ');
+        TEventosControle::De(f->DBGridDoc)->OnKeyPress(f->DBGridDoc, k);
+    };
+    struct Caso {
+        const char* tipo;
+        int titulo;
+        QStringList listadas, recusadas;
+        int escolhida;
+        const char* descricao;
+    } casos[] = {{"RECEBER", 11, {"900", "902"}, {"901", "903", "905"}, 902, "ADIANTAMENTOS"},
+                 {"PAGAR", 21, {"901", "905"}, {"900", "902", "903"}, 905, "FRETES"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        QPointer<TFormBaiRC> f = new TFormBaiRC;
+        f->setProperty("Tipo", QString::fromLatin1(c.tipo));
+        MostrarAtiva(f);
+        f->CheckQData->setChecked(true);
+        f->tbSelecionarClick();
+        ASSERT_TRUE(f->QueryDoc.Locate(QStringLiteral("doccod"), c.titulo));
+
+        QStringList codigos;
+        lista(codigos, c.escolhida);
+        espaco(f, "doc_conta_id");
+        for (const QString& k : c.listadas)
+            EXPECT_TRUE(codigos.contains(k)) << k.toStdString();
+        for (const QString& k : c.recusadas)
+            EXPECT_FALSE(codigos.contains(k)) << k.toStdString();
+        EXPECT_EQ(f->QueryDoc[u"doc_conta_id"].AsInteger(), c.escolhida);
+        EXPECT_EQ(f->QueryDoc[u"conta"].AsString(), QString::fromLatin1(c.descricao));
+
+        lista(codigos, 2);
+        espaco(f, "doctccod");
+        EXPECT_EQ(codigos, QStringList({"2", "1"})) << "by description";
+        EXPECT_EQ(f->QueryDoc[u"doctccod"].AsInteger(), 2);
+        EXPECT_EQ(f->QueryDoc[u"cobranca"].AsString(), QStringLiteral("CHEQUE"));
+
+        // The filter: accounts shown on title screens, of the direction.
+        lista(codigos, 0);
+        Achar<QAbstractButton>(f, "sbConta")->click();
+        for (const QString& k : c.listadas)
+            EXPECT_TRUE(codigos.contains(k)) << k.toStdString();
+        for (const QString& k : c.recusadas + QStringList{"904"})
+            EXPECT_FALSE(codigos.contains(k)) << k.toStdString();
+        f->QueryDoc.Cancel();
+        f->QueryDoc.Close();
+        delete f;
+    }
 }
 
 // Settling a payroll's payable also settles that payroll's open advance vouchers, without a cash movement of theirs.

@@ -12,6 +12,8 @@
 #include "ProvedorRespostas.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
+#include "UnCriadorLookup.h"
+#include "UnCriadorLookupGrid.h"
 #include "UnDMDoc.h"
 #include "UnExcecaoDataSet.h"
 #include "UnTelas.h"
@@ -65,15 +67,20 @@ TFormBaiRC::TFormBaiRC(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, fa
             d[QString::fromLatin1(nome)].OnChange = [this](TField& f) { aoMudarCodigos(f); };
         // A typed account must be one the direction may use.
         d[u"doc_conta_id"].OnValidate = [this](TField& f) {
-            if (f.IsNull())
-                return;
-            if (!ExisteRegistro(QStringLiteral("select 1 from conta where conta_id = :0 and coalesce(conta_status, 'A') "
-                                               "<> 'I' and conta_tipo in (%1)")
-                                    .arg(Direcao() == QLatin1String("RECEBER") ? QStringLiteral("'E','R'")
-                                                                               : QStringLiteral("'D','I','C','S'")),
-                                f.AsInteger()))
+            if (!f.IsNull() && !Lookups::ContaDirecao.Existe(f.AsInteger(), QVariantList{Direcao()}))
                 throw EDatabaseError(QStringLiteral("Código \"Cod.Conta\" inexistente!"));
         };
+        // The code cells' lists (space bar) and checks on leaving; their descriptions follow.
+        if (!m_celulasLigadas) {
+            m_celulasLigadas = true;
+            const auto coluna = [this](const char* campo) {
+                return DBGridDoc->ColumnByFieldName(QString::fromLatin1(campo));
+            };
+            m_celulas->AdicionarColuna(coluna("docbancod"), {&d[u"banco"]}, Lookups::Banco);
+            m_celulas->AdicionarColuna(coluna("doc_conta_id"), {&d[u"conta"]}, Lookups::ContaDirecao,
+                                       [this] { return QVariantList{Direcao()}; });
+            m_celulas->AdicionarColuna(coluna("doctccod"), {&d[u"cobranca"]}, Lookups::TipoCobranca);
+        }
         d[u"docbancod"].OnValidate = [](TField& f) {
             if (!f.IsNull() && f.AsInteger() > 0 && !Lookups::Banco.Existe(f.AsInteger()))
                 throw EDatabaseError(QStringLiteral("Código \"Cod.Banco\" inexistente!"));
@@ -103,6 +110,10 @@ TFormBaiRC::TFormBaiRC(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, fa
         if (c->FieldName == QLatin1String("valor_pag"))
             c->SetFontBold(true);
     }
+    m_celulas = new TCriadorLookupGrid(DBGridDoc);
+    // The filter lists the accounts of the screen's direction only.
+    if (auto* conta = EditConta->findChild<TCriadorLookup*>())
+        conta->ValoresTela = [this] { return QVariantList{Direcao()}; };
     DBGridDoc->OnDblClick = [this](TDBGrid&) { AlternarMarcacao(); };
     DBGridDoc->OnTitleClick = [this](TDBGrid&, TColumn& c) {
         if (c.Index() == 0)

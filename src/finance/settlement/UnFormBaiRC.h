@@ -19,6 +19,7 @@
 namespace tavoren {
 
 class TColumn;
+class TCriadorLookupGrid;
 class TDBGrid;
 
 class TFormBaiRC : public TFormBase {
@@ -84,6 +85,8 @@ private:
 
     bool m_sugValorJuros = false, m_sugVencPagar = false, m_sugVencReceber = false;
     bool m_recalculando = false;
+    TCriadorLookupGrid* m_celulas = nullptr;
+    bool m_celulasLigadas = false;
     int m_quantidade = 0;
     TDecimal m_totalDocumentos, m_totalPago;
     QDate m_hoje;

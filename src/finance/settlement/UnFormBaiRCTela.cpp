@@ -43,7 +43,7 @@ const TDeclaracaoTela& DeclaracaoFormBaiRC()
             Edit("EditDev", "Parceiro").LarguraMaxima(80).Em(&F::EditDev)
                 .Lookup(Parceiro, "sbDev", {{"EditDevDes", 3}}),
             Edit("EditConta", "Conta").LarguraMaxima(80).Em(&F::EditConta)
-                .Lookup(ContaTituloFinanceiro, "sbConta", {{"EditContaDes", 3}}),
+                .Lookup(ContaTituloDirecao, "sbConta", {{"EditContaDes", 3}}),
             Linha(),
             Edit("EditDoc", "Documento").LarguraMaxima(120).Em(&F::EditDoc),
             Edit("EditNF", "Nota Fiscal").LarguraMaxima(100).Em(&F::EditNF),

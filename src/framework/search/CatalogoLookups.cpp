@@ -256,6 +256,22 @@ const TLookup ContaTituloFinanceiro(
                      "in ('R','E') then 'Credito' else 'Debito' end",
                      "Descrição"}},
      .Condicao = "conta_showtela_cpr = 'S' and coalesce(conta_status, 'A') <> 'I'"});
+// The same for the titles of one direction (:1 "RECEBER": credit types 'R' and 'E'; else every other type).
+const TLookup ContaTituloDirecao(
+    {.Origem = "conta left join grupo_conta on gc_id = conta_gc_id", .Chave = {"conta_id", "Código"},
+     .Descricoes = {{"conta_descricao || coalesce(' (' || gc_descricao || ')', '') || ' - ' || case when conta_tipo "
+                     "in ('R','E') then 'Credito' else 'Debito' end",
+                     "Descrição"}},
+     .Condicao = "conta_showtela_cpr = 'S' and coalesce(conta_status, 'A') <> 'I' and "
+                 "coalesce(conta_tipo in ('R','E'), false) = (cast(:1 as text) = 'RECEBER')"});
+// Accounts a settled title of one direction may take (:1 "RECEBER": 'E' and 'R'; else 'D', 'I', 'C' and 'S'),
+// listed by code with their group.
+const TLookup ContaDirecao(
+    {.Origem = "conta left join grupo_conta on gc_id = conta_gc_id", .Chave = {"conta_id", "Código"},
+     .Descricoes = {{"conta_descricao", "Descrição"}},
+     .Condicao = "coalesce(conta_status, 'A') <> 'I' and conta_tipo = any(case when cast(:1 as text) = 'RECEBER' "
+                 "then array['E','R'] else array['D','I','C','S'] end)",
+     .Listagem = {{"gc_descricao", "Grupo"}}, .Busca = 0});
 const TLookup CentroCustoAnalitico({.Origem = "centro_custo", .Chave = {"cc_id", "Código"},
                                     .Descricoes = {{"cc_descricao", "Descrição"}}, .Condicao = "cc_nivel in (2,3)",
                                     .Listagem = {{"cc_codigo", "CodInterno"}}});

@@ -1,5 +1,6 @@
 #include "UnCriadorLookupGrid.h"
 
+#include "CatalogoLookups.h"
 #include "DBGrid.h"
 #include "EventosControle.h"
 #include "EventosFormulario.h"
@@ -36,6 +37,15 @@ TColunaLookup* TCriadorLookupGrid::AdicionarColuna(TColumn* Coluna, const QList<
     return m_colunas.back().get();
 }
 
+TColunaLookup* TCriadorLookupGrid::AdicionarColuna(TColumn* Coluna, const QList<TField*>& CamposAlvo,
+                                                   const TLookup& Lookup, std::function<QVariantList()> ValoresTela)
+{
+    TColunaLookup* c = AdicionarColuna(Coluna, CamposAlvo, TObterSQLColunaEvento());
+    c->Lookup = &Lookup;
+    c->ValoresTela = std::move(ValoresTela);
+    return c;
+}
+
 TColunaLookup* TCriadorLookupGrid::ColunaLookup(int indice) const
 {
     for (const auto& c : m_colunas)
@@ -57,9 +67,23 @@ QList<TField*> TCriadorLookupGrid::Alvos(const TColunaLookup& c) const
 QString TCriadorLookupGrid::SQL(const TColunaLookup& c, quint8 tipo) const
 {
     QString sql;
-    if (c.ObterSQL && c.Coluna)
+    if (c.Lookup)
+        sql = tipo == 1 ? c.Lookup->SQLCodigo() : c.Lookup->Listagem(Valores(c)).SQL();
+    else if (c.ObterSQL && c.Coluna)
         c.ObterSQL(m_grid, c.Coluna->Index(), tipo, sql);
     return sql;
+}
+
+QVariantList TCriadorLookupGrid::Valores(const TColunaLookup& c) const
+{
+    if (!c.Lookup)
+        return {};
+    return c.Lookup->Valores(c.ValoresTela ? c.ValoresTela() : QVariantList());
+}
+
+TConsultaBusca TCriadorLookupGrid::Listagem(const TColunaLookup& c) const
+{
+    return c.Lookup ? c.Lookup->Listagem(Valores(c)) : TConsultaBusca(SQL(c, 2));
 }
 
 void TCriadorLookupGrid::AposRolar(TDataSet& DataSet)
@@ -86,7 +110,7 @@ void TCriadorLookupGrid::SairColuna()
             continue;
         }
         if (c->Coluna->Index() == saindo)
-            ValidarCodigoGrade(m_grid, Alvos(*c), SQL(*c, 1), SQL(*c, 2), true); // nothing chosen: EAbort
+            ValidarCodigoGrade(m_grid, Alvos(*c), SQL(*c, 1), Listagem(*c), true, Valores(*c)); // nothing chosen: EAbort
     }
 }
 
@@ -111,7 +135,7 @@ void TCriadorLookupGrid::TeclarGrade(QChar& Key)
     if (!c || c->Coluna->ReadOnly() || m_grid->ReadOnly())
         return;
     Key = QChar();
-    MostrarPesquisaGrade(m_grid, Alvos(*c), SQL(*c, 2), false, true);
+    MostrarPesquisaGrade(m_grid, Alvos(*c), Listagem(*c), false, true);
 }
 
 } // namespace tavoren

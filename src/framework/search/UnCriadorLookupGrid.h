@@ -3,8 +3,11 @@
 // descriptions fill other fields of the row; an unknown code opens the search list, and choosing nothing keeps
 // the grid on the cell), and the space bar opens the list. Enter moves through the grid's editable columns. The
 // grid's column handlers and key press are taken only when the grid has none; the dataset's AfterScroll is always
-// taken and the screen's own runs after it.
+// taken and the screen's own runs after it. A column may name an entry of the lookup catalogue instead of its
+// SELECTs: its keyed SELECT and its list, searched and sorted by its columns, with the condition's values the
+// screen gives (read at each use) or else the entry's own.
 
+#include "ConsultaBusca.h"
 #include "DataSet.h"
 
 #include <QObject>
@@ -18,6 +21,7 @@ namespace tavoren {
 
 class TColumn;
 class TDBGrid;
+class TLookup;
 
 // Kind 1: the by-code SELECT (:0 the code); kind 2: the listing SELECT (:0 a LIKE pattern).
 using TObterSQLColunaEvento = std::function<void(TDBGrid* Sender, int ColumnIndex, quint8 Kind, QString& SQL)>;
@@ -26,6 +30,8 @@ struct TColunaLookup {
     QPointer<TColumn> Coluna;
     QStringList CamposAlvo; // the fields that take the chosen row's columns
     TObterSQLColunaEvento ObterSQL;
+    const TLookup* Lookup = nullptr;
+    std::function<QVariantList()> ValoresTela;
 };
 
 class TCriadorLookupGrid : public QObject {
@@ -34,6 +40,8 @@ public:
     explicit TCriadorLookupGrid(TDBGrid* Grid);
 
     TColunaLookup* AdicionarColuna(TColumn* Coluna, const QList<TField*>& CamposAlvo, TObterSQLColunaEvento ObterSQL);
+    TColunaLookup* AdicionarColuna(TColumn* Coluna, const QList<TField*>& CamposAlvo, const TLookup& Lookup,
+                                   std::function<QVariantList()> ValoresTela = {});
 
     // Handlers (classic names).
     void AposRolar(TDataSet& DataSet);
@@ -47,6 +55,8 @@ private:
     TColunaLookup* ColunaLookup(int indice) const;
     QList<TField*> Alvos(const TColunaLookup& c) const;
     QString SQL(const TColunaLookup& c, quint8 tipo) const;
+    QVariantList Valores(const TColunaLookup& c) const;
+    TConsultaBusca Listagem(const TColunaLookup& c) const;
 
     QPointer<TDBGrid> m_grid;
     bool m_deixouInalterado = false;
