@@ -4,10 +4,13 @@
 #include "EfetivacaoTest.h"
 
 #include "DBGrid.h"
+#include "Digitacao.h"
 #include "EventosMensagem.h"
+#include "FormL.h"
 #include "ProgramaExterno.h"
 #include "ScriptedAnswers.h"
 #include "UnEf.h"
+#include "UnMensSenha.h"
 
 #include <QToolButton>
 
@@ -43,6 +46,19 @@ protected:
             f->QueryNF.Post();
         }
     }
+    // The password dialog answered with this password; its message kept in `pedidos`.
+    std::function<int(QWidget&)> senha(const char* texto)
+    {
+        return [this, texto](QWidget& w) {
+            auto& d = static_cast<TFormMensSenha&>(w);
+            d.show();
+            pedidos << d.Memo1->toPlainText();
+            Digitar(d.EditSenha, QString::fromLatin1(texto));
+            d.bbOk->click();
+            return d.ModalResult() ? d.ModalResult() : int(mrCancel);
+        };
+    }
+    QStringList pedidos;
     ScriptedAnswers respostas;
 };
 
@@ -107,7 +123,7 @@ TEST_F(FormEfTest, ASplitIntoCashWithChange)
 
     // A new payment document covers what is still open; paid in cash, 120,00 with 20,00 back.
     Achar<QToolButton>(f, "bbImprExtPro")->click();
-    ASSERT_EQ(f->QueryDoc.State(), TDataSetState::dsInsert);
+    ASSERT_EQ(f->QueryDoc.State(), TDataSetState::dsEdit);
     EXPECT_EQ(f->QueryDoc[u"docv"].AsString(), QStringLiteral("100"));
     EXPECT_EQ(f->QueryDoc[u"docparc"].AsString(), QStringLiteral("1/1"));
     f->QueryDoc[u"doctccod"].SetAsInteger(1);
@@ -126,6 +142,114 @@ TEST_F(FormEfTest, ASplitIntoCashWithChange)
                      "from cxmv"),
               QStringLiteral("D9 2,C3 2"));
     EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+    delete f;
+}
+
+// A new payment document is posted at once and put back in edit: it counts in the totals, so the next one takes
+// what is still to cover; one the checks refuse (nothing left to cover) stays in insert.
+TEST_F(FormEfTest, APaymentDocumentIsPostedAtOnceAndEditedAgain)
+{
+    nota(10, {"100", "50"}, 2);
+    auto* f = abrir();
+    escolherEMarcar(f, {10});
+    clicar(f, "tbGravar");
+    ASSERT_EQ(f->PageControl1->currentIndex(), 2);
+    auto* inserir = Achar<QToolButton>(f, "bbImprExtPro");
+    inserir->click();
+    EXPECT_EQ(f->QueryDoc.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(Achar(f, "EditQtdeDocumentos")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Achar(f, "EditDifParcelas")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(f->QueryDoc[u"docparc"].AsString(), QStringLiteral(" 1/2, 2/2"));
+    f->QueryDoc[u"docv"].SetAsFloat(100);
+    f->QueryDoc.Post();
+    inserir->click();
+    EXPECT_EQ(f->QueryDoc.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(f->QueryDoc[u"docv"].AsFloat(), 50.0);
+    EXPECT_EQ(Achar(f, "EditQtdeDocumentos")->text(), QStringLiteral("2"));
+    f->QueryDoc.Post();
+
+    respostas.AceitarAvisos();
+    inserir->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("O valor do Documento deve ser maior que zero."));
+    EXPECT_EQ(f->QueryDoc.State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Achar(f, "EditQtdeDocumentos")->text(), QStringLiteral("2"));
+    f->QueryDoc.Cancel();
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    EXPECT_EQ(escrito(), QStringLiteral("LA 100.00, LA 50.00 | 10/1E 10/2E |  | cde 4"));
+    delete f;
+}
+
+// Splitting several source documents at once, or an installment a bank return already made a title for, is
+// confirmed with the user's password: a wrong one gives the new document up. The bank return is confirmed once
+// per loading of the installments.
+TEST_F(FormEfTest, SplittingConfirmedWithThePassword)
+{
+    sql("update usu set ususenha = md5('s3nha') where usufunparcod = 2");
+    nota(10, {"100"}, 2);
+    nota(20, {"80"}, 2);
+    nota(30, {"60"}, 2);
+    sql("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values (1, 30, 1, 900)");
+    struct Caso {
+        QList<int> notas;
+        const char* pedido;
+        bool sempre; // asked at every new document
+    };
+    const Caso casos[] = {
+        {{10, 20}, "Você selecionou mais de um Item para desdobrar ao mesmo tempo.", true},
+        {{30}, "Você selecionou um título que já foi processado via retorno.", false},
+    };
+    for (const Caso& c : casos) {
+        pedidos.clear();
+        auto* f = abrir();
+        escolherEMarcar(f, c.notas);
+        clicar(f, "tbGravar");
+        ASSERT_EQ(f->PageControl1->currentIndex(), 2);
+        auto* inserir = Achar<QToolButton>(f, "bbImprExtPro");
+        respostas.ResponderDialogo(senha("errada")).Responder(mrOk);
+        inserir->click();
+        EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Senha Incorreta!"));
+        EXPECT_TRUE(f->QueryDoc.IsEmpty()) << c.pedido;
+        respostas.ResponderDialogo(senha("s3nha"));
+        inserir->click();
+        EXPECT_EQ(f->QueryDoc.RecordCount(), 1) << c.pedido;
+        ASSERT_EQ(pedidos.size(), 2);
+        EXPECT_TRUE(pedidos[1].startsWith(QStringLiteral("TAVOREN\n") + QString::fromUtf8(c.pedido)))
+            << pedidos[1].toStdString();
+        // A second document: several documents are confirmed again, the bank return is not.
+        respostas.AceitarAvisos(); // nothing left to cover: the second stays in insert
+        if (c.sempre)
+            respostas.ResponderDialogo(senha("s3nha"));
+        inserir->click();
+        EXPECT_EQ(pedidos.size(), c.sempre ? 3 : 2) << c.pedido;
+        EXPECT_EQ(f->QueryDoc.RecordCount(), 2) << c.pedido;
+        f->QueryDoc.Cancel();
+        respostas.AceitarAvisos(false);
+        delete f;
+    }
+    EXPECT_EQ(escrito(), QStringLiteral(" | 10/1A 20/1A 30/1A |  | cde 1"));
+}
+
+// A collection type taken from the search of the load's documents lists only the documents of that type.
+TEST_F(FormEfTest, ACollectionTypeTakenReloadsTheDocuments)
+{
+    nota(10, {"100"}, 2);
+    nota(20, {"80"}, 2);
+    sql("update nf set nftccod = nfcod / 10");
+    auto* f = abrir();
+    escolherEMarcar(f, {});
+    EXPECT_EQ(f->QueryNF.RecordCount(), 2);
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("codigo"), 2));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    Achar<QToolButton>(f, "bbTC")->click();
+    EXPECT_EQ(f->EditTCDes->text(), QStringLiteral("BOLETO"));
+    EXPECT_EQ(f->QueryNF.RecordCount(), 1);
+    EXPECT_EQ(f->QueryNF[u"codigo"].AsInteger(), 20);
     delete f;
 }
 
@@ -190,12 +314,14 @@ TEST_F(FormEfTest, PaymentDocumentCellsAreCheckedOnLeaving)
     respostas.Responder(mrNo);
     ir("docv");
     EXPECT_EQ(f->QueryDoc[u"docdvenc"].AsDateTime().date(), QDate(2026, 3, 1));
-    // Esc gives the document up after the question.
+    // Esc gives the changes up after the question: the document is back as it was inserted.
     respostas.Responder(mrYes);
     f->DBGridDoc->setFocus();
     QTest::keyClick(f->DBGridDoc, Qt::Key_Escape);
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Deseja realmente desistir da operação?"));
-    EXPECT_TRUE(f->QueryDoc.IsEmpty());
+    EXPECT_EQ(f->QueryDoc.RecordCount(), 1);
+    EXPECT_EQ(f->QueryDoc[u"doctccod"].AsInteger(), 2);
+    EXPECT_EQ(f->QueryDoc[u"docv"].AsFloat(), 100.0);
 
     // Closing while the load still has open installments asks first.
     respostas.Responder(mrNo);

@@ -13,6 +13,7 @@
 #include "FormAguarde.h"
 #include "FormatoNumero.h"
 #include "Sessao.h"
+#include "UnCriadorLookup.h"
 #include "UnExcecaoDataSet.h"
 #include "UnGridCustomizado.h"
 #include "UnModeloPrivAcaoUsuario.h"
@@ -287,6 +288,7 @@ TFormEf::TFormEf(QWidget* parent)
     DBGridDoc->OnColExit = [this](TDBGrid&) { DBGridDocColExit(); };
     QueryDoc.BeforeInsert = [this](TDataSet& d) { QueryDocBeforeInsert(d); };
     QueryDoc.OnNewRecord = [this](TDataSet& d) { QueryDocNewRecord(d); };
+    QueryDoc.AfterInsert = [this](TDataSet& d) { QueryDocAfterInsert(d); };
     QueryDoc.BeforePost = [this](TDataSet& d) { QueryDocBeforePost(d); };
     QueryDoc.AfterPost = [this](TDataSet&) { AtualizarTotais(); };
     QueryDoc.AfterDelete = [this](TDataSet&) { AtualizarTotais(); };
@@ -446,6 +448,24 @@ void TFormEf::DBGridCarDblClick()
     EditCarDes->setText(QueryCar[u"motorista"].AsString());
     PageControl1->setCurrentIndex(1);
     AtualizarBotaoImprimir();
+    tbSelecionarClick();
+}
+
+void TFormEf::bbTCClick()
+{
+    auto* lookup = EditTCCod->findChild<TCriadorLookup*>();
+    if (!lookup)
+        return;
+    // Left with a typed code the lookup names the edit as the sender; the button otherwise.
+    QObject* remetente = bbTC->property("RemetenteLookup").value<QObject*>();
+    try {
+        if (!lookup->Pesquisar(remetente ? remetente : bbTC))
+            return;
+    } catch (const std::exception& e) {
+        EditTCCod->clear();
+        TratarExcecaoAplicacao(EditTCCod, e);
+        return;
+    }
     tbSelecionarClick();
 }
 
@@ -864,6 +884,18 @@ void TFormEf::QueryDocBeforeInsert(TDataSet&)
             Abort();
         m_confirmouRetorno = true;
     }
+}
+
+// The new document is posted at once, so it counts in the totals (the next one defaults to what is still to cover),
+// and put back in edit for typing. Refused by the checks before posting (shown there), it stays in insert.
+void TFormEf::QueryDocAfterInsert(TDataSet& D)
+{
+    try {
+        D.Post();
+    } catch (const EAbort&) {
+        return;
+    }
+    D.Edit();
 }
 
 void TFormEf::QueryDocNewRecord(TDataSet& D)

@@ -67,6 +67,8 @@ public:
     void tbImprimirClick();
     void tbSairClick();
     void bbCarClick();
+    // The collection-type search (also a typed code left): a type taken reloads the load's documents.
+    void bbTCClick();
     void bbSelAbClick();
     void bbImprExtProClick();
     void PageControl1Change(int Indice);
@@ -125,6 +127,7 @@ private:
     void ExigirPendentes();
     void QueryDocNewRecord(TDataSet& D);
     void QueryDocBeforeInsert(TDataSet& D);
+    void QueryDocAfterInsert(TDataSet& D);
     void QueryDocBeforePost(TDataSet& D);
     void QueryCPRPGBeforePost(TDataSet& D);
     void DoctccodChange();

@@ -54,7 +54,7 @@ const TDeclaracaoTela& DeclaracaoFormEf()
               .ComBotao("bbCar", "...", &F::bbCarClick),
           Descricao("EditCarDes").Colunas(2).Em(&F::EditCarDes),
           Edit("EditTCCod", "Tipo de Cobrança").LarguraMaxima(60).Ajuste(SoDigitos).Em(&F::EditTCCod),
-          Botao("bbTC", "...").Em(&F::bbTC),
+          Botao("bbTC", "...").AoClicar(&F::bbTCClick).Em(&F::bbTC),
           Descricao("EditTCTDoc").LarguraMaxima(40).Em(&F::EditTCTDoc),
           Descricao("EditTCDes").Colunas(2).Em(&F::EditTCDes),
           Combo("CBSituacao", "", "Situação").Itens({"Pendentes", "Efetivadas", "Canceladas", "Todas"})
