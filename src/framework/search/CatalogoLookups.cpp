@@ -326,8 +326,11 @@ const TLookup OperacaoSaidaCliente(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},
      .Condicao = "eolempparcod = :1 and opnfsit = 'A' and opnfnat = 'S' and (eol_vende_cpf = 'S' or "
-                 "length(coalesce((select parcnpjcpf from par where parcod = :2), '')) > 11)",
-     .ValoresRegistro = {"pvempparcod", "pvcliparcod"}});
+                 "length(coalesce((select parcnpjcpf from par where parcod = :2), '')) > 11) and strpos(coalesce(nullif("
+                 "cast(:3 as varchar), '0'), chr(39) || trim(opnfsta) || chr(39)), chr(39) || trim(opnfsta) || chr(39)) "
+                 "> 0",
+     // :3, the statuses the order may switch to (ObterFiltroStatusOperacao), is the screen's: a record alone gives 0.
+     .ValoresRegistro = {"pvempparcod", "pvcliparcod", ""}});
 const TLookup OperacaoVenda({.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
                              .Condicao = "opnfnat = 'S' and opnftopnfcod in ('VE', 'VV') and opnfsta <> 'C' and "
                                          "opnfsit <> 'I'"});

@@ -225,7 +225,8 @@ extern const TLookup Motorista;             // active drivers, by trade name
 extern const TLookup Veiculo;
 extern const TLookup Conferente;            // active checkers, by trade name
 // Active outgoing operations of the record's company (pvempparcod) that may be sold to the record's client
-// (pvcliparcod): one with a CPF of 11 digits or fewer only gets those with eol_vende_cpf 'S'.
+// (pvcliparcod): one with a CPF of 11 digits or fewer only gets those with eol_vende_cpf 'S'. Given the screen's
+// values (company, client, status list " ('C','GC') "), only the operations of those statuses.
 extern const TLookup OperacaoSaidaCliente;
 } // namespace Lookups
 

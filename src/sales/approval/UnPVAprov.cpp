@@ -23,10 +23,12 @@
 #include "UnRegrasPreco.h"
 #include "UnRegrasPrecoControles.h"
 #include "UnReservaEstoque.h"
+#include "UnCriadorLookup.h"
 #include "UnTelas.h"
 #include "ValoresRegistro.h"
 #include "VerificacoesDataSet.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPointer>
 #include <QLineEdit>
@@ -101,6 +103,22 @@ TFormPVAprov::TFormPVAprov(QWidget* parent)
         q->setProperty("EnterComoTab", false);
         TEventosControle::De(q)->OnKeyPress = [this](QWidget*, QChar& k) { EditQtdeKeyPress(k); };
     }
+    // The client list follows the order's RCA through the record's twin of pvparcod, kept in step while editing.
+    QueryPV[u"pvparcod"].OnChange = [this](TField& rca) {
+        if (TField* gemeo = QueryPV.FindField(QStringLiteral("pvrcaparcod")))
+            gemeo->SetValue(rca.Value());
+    };
+    if (auto* lookup = Componentes.Controle<QLineEdit>(QStringLiteral("DBEditOperacao"))->findChild<TCriadorLookup*>())
+        lookup->ValoresTela = [this] { return ValoresOperacao(); };
+    // After the lookup's own handler has put the chosen code in.
+    connect(Componentes.Controle<QAbstractButton>(QStringLiteral("bbCobranca")), &QAbstractButton::clicked, this,
+            [this] { bbCobrancaEscolha(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+        // A message or list over the screen takes the focus without leaving the area.
+        if (antes && depois && depois->window() == window() && GroupBoxItem->isAncestorOf(antes)
+            && !GroupBoxItem->isAncestorOf(depois))
+            GroupBoxItemExit();
+    });
     // Enter in "Ped Cli" checks the header and goes to the product.
     if (auto* e = findChild<QLineEdit*>(QStringLiteral("DBEditPedCli"))) {
         e->setProperty("EnterComoTab", false);
@@ -222,6 +240,7 @@ void TFormPVAprov::carregarOperacao(int Operacao)
                                                               "opnfcod = :0"),
                                                Operacao)
                                 .toList();
+    m_operacao = Operacao;
     m_opnfsta = op.value(0).toString();
     m_opnftipo = op.value(1).toString();
 }
@@ -975,20 +994,60 @@ void TFormPVAprov::DBEditCobrancaExit()
     if (minimo > 0)
         MostrarMensagem(QStringLiteral("Valor mínimo para boleto: ") + FormatFloat(QStringLiteral("#,#00.00"), minimo),
                         tmInformacao);
-    if (!ValidarComissaoTipoCobranca(QueryPV[u"pvparcod"].AsInteger(), cobranca)) {
-        MostrarMensagem(QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão "
-                                       "para a categoria deste R.C.A. e deste tipo de cobrança!"),
-                        tmInformacao);
+    ValidarComissaoCobranca();
+}
+
+void TFormPVAprov::bbCobrancaEscolha()
+{
+    if (!QueryPV.IsEditing() || QueryPV[u"pvtccod"].AsInteger() <= 0)
+        return;
+    if (QueryPV[u"pvcliparcod"].AsInteger() <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o cliente"), tmAdvertencia);
         QueryPV[u"pvtccod"].Clear();
         definirEdit("EditCobrancaDes", QString());
+        return;
     }
+    ValidarComissaoCobranca();
+}
+
+bool TFormPVAprov::ValidarComissaoCobranca()
+{
+    if (ValidarComissaoTipoCobranca(QueryPV[u"pvparcod"].AsInteger(), QueryPV[u"pvtccod"].AsInteger()))
+        return true;
+    MostrarMensagem(QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão "
+                                   "para a categoria deste R.C.A. e deste tipo de cobrança!"),
+                    tmInformacao);
+    QueryPV[u"pvtccod"].Clear();
+    definirEdit("EditCobrancaDes", QString());
+    if (auto* w = findChild<QWidget*>(QStringLiteral("DBEditCobranca")))
+        w->setFocus();
+    return false;
+}
+
+QVariantList TFormPVAprov::ValoresOperacao() const
+{
+    const bool temItens = QueryPVI.Active() && !QueryPVI.IsEmpty();
+    return {QueryPV.Active() ? QueryPV[u"pvempparcod"].AsInteger() : Sessao().Empresa,
+            QueryPV.Active() ? QueryPV[u"pvcliparcod"].AsInteger() : 0, ObterFiltroStatusOperacao(m_opnfsta, temItens)};
 }
 
 void TFormPVAprov::DBEditOperacaoExit()
 {
     if (!QueryPV.IsEditing())
         return;
-    carregarOperacao(QueryPV[u"pvopnfcod"].AsInteger());
+    // Judged by the status of the operation the order had until now: with lines under one reserving no stock ("C"),
+    // only "C" or "GC".
+    const int operacao = QueryPV[u"pvopnfcod"].AsInteger();
+    if (operacao > 0 && operacao != m_operacao && !Lookups::OperacaoSaidaCliente.Existe(operacao, ValoresOperacao())) {
+        MostrarMensagem(QStringLiteral("Código \"%1\" inexistente!").arg(QueryPV[u"pvopnfcod"].DisplayName()),
+                        tmAdvertencia);
+        QueryPV[u"pvopnfcod"].Clear();
+        definirEdit("EditOperacaoDes", QString());
+        if (auto* w = findChild<QWidget*>(QStringLiteral("DBEditOperacao")))
+            w->setFocus();
+        return;
+    }
+    carregarOperacao(operacao);
     configurarUFManifesto();
 }
 
@@ -1060,6 +1119,11 @@ void TFormPVAprov::limparItem()
     m_produto = m_subSegmento = 0;
     m_multiplicador = 1;
     m_divisor = m_pesoUnitario = m_disponivel = 0;
+}
+
+void TFormPVAprov::GroupBoxItemExit()
+{
+    limparItem();
 }
 
 void TFormPVAprov::EditCodProExit()

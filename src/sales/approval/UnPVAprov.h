@@ -39,7 +39,7 @@ public:
     QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
                 *tbBuscar = nullptr, *tbImprimir = nullptr, *tbSair = nullptr, *bbPro = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    QGroupBox* RGSituacao = nullptr;
+    QGroupBox *RGSituacao = nullptr, *GroupBoxItem = nullptr;
     QPlainTextEdit *MemoObs = nullptr, *MemoCortes = nullptr;
     TDBGrid* DBGridItens = nullptr;
 
@@ -87,13 +87,21 @@ public:
     void CarregarCliente();
     void DBEditPlanoExit();
     void DBEditCobrancaExit();
+    // A payment type chosen from its list: always the commission check, whatever its document kind.
+    void bbCobrancaEscolha();
+    // False (the type cleared and focused, the message shown) when the RCA's category has no commission for it.
+    bool ValidarComissaoCobranca();
     void DBEditOperacaoExit();
+    // The operation lookup's values: company, client and the statuses the order may switch to.
+    QVariantList ValoresOperacao() const;
     void DBEditAvalistaExit();
     bool ValidarCabecalho();
     bool ValidarCodigoRemoto();
 
     // ---- item entry
     void EditCodProExit();
+    // The focus left the item area: what was typed there is dropped.
+    void GroupBoxItemExit();
     bool PesquisarProduto(const QString& Coluna, const QString& Valor);
     // A product and packaging entered: an existing line offers Alterar, Excluir, Cancelar; otherwise its price.
     void ProdutoEntrado(int Produto, int Embalagem, const QString& Descricao);
@@ -135,6 +143,7 @@ private:
     QString m_modo, m_modoBusca;
     QString m_statusAnterior, m_statusOperacaoAnterior;
     double m_valorAtendidoAnterior = 0;
+    int m_operacao = 0; // the operation m_opnfsta and m_opnftipo are of
     QString m_opnfsta, m_opnftipo;
     QString m_obsCarregada;
     double m_peso = 0;

@@ -55,11 +55,11 @@ const TDeclaracaoTela& DeclaracaoFormPVAprov()
             Campo("DBEditPedCli", "pvpedcli", "Ped Cli").Tamanho(15),
             Linha(),
             Campo("DBEditRCA", "pvparcod", "R.C.A.").LarguraMaxima(90)
-                .Lookup(Vendedor, "bbRCA", {{"EditRCADes", 3}}),
+                .Lookup(VendedorCliente, "bbRCA", {{"EditRCADes", 3}}),
             Linha(),
             Campo("DBEditCliente", "pvcliparcod", "Cliente").TituloCampo("Cliente").Obrigatorio().LarguraMaxima(90)
                 .AoSair(&F::CarregarCliente)
-                .Lookup(Cliente, "bbCliente", {{"EditClienteDes", 3}})
+                .Lookup(ClienteRepresentante, "bbCliente", {{"EditClienteDes", 3}})
                 .ComBotao("sbCli", "+", &F::sbCliClick),
             Linha(),
             Edit("EditCNPJ", "C.N.P.J./C.P.F.").SomenteLeitura(),
@@ -78,7 +78,7 @@ const TDeclaracaoTela& DeclaracaoFormPVAprov()
                 .Lookup(RepresentanteAvalista, "bbAvalista", {{"EditAvalistaDes", 3}}),
             Linha(),
             Campo("DBEditRCAAlt", "pvrcaaltparcod", "R.C.A. Alternativo").LarguraMaxima(90)
-                .Lookup(Vendedor, "bbRCAAlt", {{"EditRCAAltDes", 3}}),
+                .Lookup(VendedorCliente, "bbRCAAlt", {{"EditRCAAltDes", 3}}),
             Linha(),
             Opcoes("RGSituacao", "", "Situação")
                 .Itens({QStringLiteral("Aprovado"), QStringLiteral("Pendente"), QStringLiteral("Rejeitado")}, {})
@@ -97,7 +97,7 @@ const TDeclaracaoTela& DeclaracaoFormPVAprov()
         Fim(),
 
         Pagina("TabItens", "Itens do Pedido"),
-          Grupo("GroupBoxItem", "").Colunas(8).Marca("item"),
+          Grupo("GroupBoxItem", "").Colunas(8).Marca("item").Em(&F::GroupBoxItem),
             Edit("EditCodPro", "Produto").AoSair(&F::EditCodProExit),
             Botao("bbPro", "Pro.").AoClicar(&F::bbProClick).Em(&F::bbPro),
             Botao("bbseta", ">").AoClicar(&F::bbsetaClick),
