@@ -3,6 +3,7 @@
 #include "CadastroTest.h"
 #include "CatalogoLookups.h"
 #include "EventosPermissao.h"
+#include "FormL.h"
 #include "ScriptedAnswers.h"
 #include "UnPVAprov.h"
 
@@ -80,6 +81,24 @@ protected:
         return respostas.TextosMensagens();
     }
     void clicar(const char* nome) { Achar<QToolButton>(f, nome)->click(); }
+    // Order 10 shown and altered.
+    void alterar()
+    {
+        abrir();
+        f->QueryPV.Open(QVariantList{10, 1});
+        clicar("tbAlterar");
+        respostas.AceitarAvisos();
+    }
+    // The codes the lookup of the screen's edit of that field accepts, of those given.
+    QString aceitos(const char* campo, std::initializer_list<int> codigos)
+    {
+        const TLookupTela* l = f->Componentes.LookupDoCampo(QString::fromLatin1(campo))->lookup;
+        QStringList r;
+        for (int c : codigos)
+            if (l->Existe(c, &f->QueryPV))
+                r << QString::number(c);
+        return r.join(u',');
+    }
     QString historico()
     {
         return valor("select string_agg(pvspvsta || ':' || (pvsdhf is not null), ',' order by pvscod) from pvs "
@@ -225,6 +244,97 @@ TEST_F(FormPVAprovTest, AnItemTypedByCodeIsAddedAndSaved)
               QStringLiteral("AA 142.5000 117.5000 2.0000"));
     EXPECT_EQ(valor("select string_agg(estprocod || ':' || estqtderes, ',' order by estprocod) from est"),
               QStringLiteral("100:4.0000,101:3.0000"));
+}
+
+// The RCA and client lists restrict each other: an RCA entered on a new order offers its own clients and those that
+// list it as an alternative; a client offers its main RCA and its alternatives, for both RCA edits.
+TEST_F(FormPVAprovTest, RepresentativeAndClientListsRestrictEachOther)
+{
+    sql("insert into par (parcod, pardes) values (31, 'OUTRO REPRESENTANTE'), (51, 'CLIENTE DO OUTRO'), "
+        "  (52, 'CLIENTE DOS DOIS');"
+        "insert into rca (rcaparcod, rcacrcod) values (31, 1);"
+        "insert into cli (cliparcod, clircaparcod) values (51, 31), (52, 31);"
+        "insert into clirca (clircacliparcod, clircarcaparcod) values (52, 30)");
+    abrir();
+    respostas.AceitarAvisos();
+    clicar("tbNovo");
+    EXPECT_EQ(aceitos("pvcliparcod", {50, 51, 52}), QStringLiteral("50,51,52")) << "no RCA yet";
+    EXPECT_EQ(aceitos("pvparcod", {30, 31}), QStringLiteral("30,31")) << "no client yet";
+    Redigitar(Achar(f, "DBEditRCA"), QStringLiteral("30"));
+    Achar(f, "DBEditPedCli")->setFocus();
+    ASSERT_EQ(f->QueryPV[u"pvparcod"].AsInteger(), 30);
+    EXPECT_EQ(aceitos("pvcliparcod", {50, 51, 52}), QStringLiteral("50,52"));
+    f->QueryPV[u"pvcliparcod"].SetAsInteger(52);
+    EXPECT_EQ(aceitos("pvparcod", {30, 31}), QStringLiteral("30,31"));
+    f->QueryPV[u"pvcliparcod"].SetAsInteger(50);
+    EXPECT_EQ(aceitos("pvparcod", {30, 31}), QStringLiteral("30"));
+    EXPECT_EQ(aceitos("pvrcaaltparcod", {30, 31}), QStringLiteral("30"));
+}
+
+// An order with lines under an operation reserving no stock ("C") may only switch to "C" or "GC": another typed
+// operation is refused and cleared. Without lines, or under "G", any operation of the company's list.
+TEST_F(FormPVAprovTest, OperationListNarrowedByTheStatusesAnOrderWithLinesMaySwitchTo)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfnat, opnfsit) values "
+        "  (3, 'VENDA GC', 'GC', 'VE', 'S', 'A');"
+        "insert into eol (eolempparcod, eolopnfcod) values (1, 3)");
+    struct Caso {
+        int atual;
+        const char* preparo;
+        int digitada;
+        int resultado;
+    };
+    for (const Caso& c : {Caso{2, "", 1, 0}, Caso{2, "", 3, 3}, Caso{1, "", 2, 2}, Caso{2, "delete from pvi", 1, 1}}) {
+        SCOPED_TRACE(QStringLiteral("%1 -> %2 %3").arg(c.atual).arg(c.digitada).arg(QLatin1String(c.preparo)).toStdString());
+        db().exec(QStringLiteral("update pv set pvopnfcod = %1; %2").arg(c.atual).arg(QLatin1String(c.preparo)));
+        alterar();
+        Redigitar(Achar(f, "DBEditOperacao"), QString::number(c.digitada));
+        Achar(f, "DBEditDtProg")->setFocus();
+        EXPECT_EQ(f->QueryPV[u"pvopnfcod"].AsInteger(), c.resultado);
+        if (c.resultado == 0) {
+            EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Código \"Operação da Nota Fiscal\" inexistente!"));
+        }
+        delete f.data();
+    }
+}
+
+// A payment type chosen from its list is checked for the commission of the RCA's category whatever its kind; typed,
+// only a bank slip is.
+TEST_F(FormPVAprovTest, APaymentTypeChosenFromItsListIsCheckedForCommission)
+{
+    sql("insert into tc (tccod, tcdes, tctdoc) values (4, 'CHEQUE', 'CH'); update rca set rca_tipo_comissao = 'C'");
+    alterar();
+    Redigitar(Achar(f, "DBEditCobranca"), QStringLiteral("4"));
+    Achar(f, "DBEditRCAAlt")->setFocus();
+    EXPECT_EQ(f->QueryPV[u"pvtccod"].AsInteger(), 4) << "typed, not a bank slip";
+    const auto escolher = [this](int codigo) {
+        respostas.ResponderDialogo([codigo](QWidget& w) {
+            auto& l = static_cast<TFormPesquisa&>(w);
+            EXPECT_TRUE(l.Consulta().Locate(l.Consulta().Fields(0).FieldName(), codigo));
+            l.DBGridBDblClick();
+            return l.ModalResult();
+        });
+        clicar("bbCobranca");
+        return f->QueryPV[u"pvtccod"].AsInteger();
+    };
+    EXPECT_EQ(escolher(4), 0);
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão para a "
+                             "categoria deste R.C.A. e deste tipo de cobrança!"));
+    EXPECT_EQ(escolher(3), 3) << "the category has a commission for it";
+}
+
+// Leaving the item area drops what was typed there; moving inside it keeps it.
+TEST_F(FormPVAprovTest, LeavingTheItemAreaClearsIt)
+{
+    alterar();
+    f->PageControl1->setCurrentIndex(1);
+    Redigitar(Achar(f, "EditQtde"), QStringLiteral("2"));
+    Redigitar(Achar(f, "EditDesconto"), QStringLiteral("5"));
+    EXPECT_EQ(Achar(f, "EditQtde")->text(), QStringLiteral("2"));
+    f->DBGridItens->setFocus();
+    for (const char* e : {"EditQtde", "EditDesconto", "EditVunvend"})
+        EXPECT_EQ(Achar(f, e)->text(), QString()) << e;
 }
 
 TEST_F(FormPVAprovTest, ApprovalScreenRenders)

@@ -213,6 +213,13 @@ double TFormPVAprov::valorEdit(const char* nome) const
     return ConverterTextoNumero(textoEdit(nome));
 }
 
+void TFormPVAprov::gravarEdit(const char* nome)
+{
+    // An edit's exit handler runs before the edit writes what was typed into its field.
+    if (auto* e = Componentes.Controle<TDBEdit>(QString::fromLatin1(nome)); e && QueryPV.IsEditing())
+        e->GravarCampo();
+}
+
 void TFormPVAprov::definirEdit(const char* nome, const QString& texto)
 {
     if (auto* e = findChild<QLineEdit*>(QString::fromLatin1(nome)))
@@ -857,6 +864,7 @@ void TFormPVAprov::CarregarCliente()
 {
     if (!QueryPV.IsEditing())
         return;
+    gravarEdit("DBEditCliente");
     const int cliente = QueryPV[u"pvcliparcod"].AsInteger();
     const auto limpar = [this] {
         QueryPV[u"pvcliparcod"].Clear();
@@ -929,6 +937,7 @@ void TFormPVAprov::CarregarCliente()
 
 void TFormPVAprov::DBEditPlanoExit()
 {
+    gravarEdit("DBEditPlano");
     if (!QueryPV.IsEditing() || QueryPV[u"pvppcod"].AsInteger() <= 0)
         return;
     const int cliente = QueryPV[u"pvcliparcod"].AsInteger();
@@ -977,6 +986,7 @@ void TFormPVAprov::DBEditPlanoExit()
 
 void TFormPVAprov::DBEditCobrancaExit()
 {
+    gravarEdit("DBEditCobranca");
     if (!QueryPV.IsEditing() || QueryPV[u"pvtccod"].AsInteger() <= 0)
         return;
     const int cobranca = QueryPV[u"pvtccod"].AsInteger();
@@ -1035,6 +1045,7 @@ void TFormPVAprov::DBEditOperacaoExit()
 {
     if (!QueryPV.IsEditing())
         return;
+    gravarEdit("DBEditOperacao");
     // Judged by the status of the operation the order had until now: with lines under one reserving no stock ("C"),
     // only "C" or "GC".
     const int operacao = QueryPV[u"pvopnfcod"].AsInteger();
@@ -1062,6 +1073,7 @@ void TFormPVAprov::configurarUFManifesto()
 
 void TFormPVAprov::DBEditAvalistaExit()
 {
+    gravarEdit("DBEditAvalista");
     const int avalista = QueryPV.IsEditing() ? QueryPV[u"pvavalparcod"].AsInteger() : 0;
     if (avalista <= 0)
         return;

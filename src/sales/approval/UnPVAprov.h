@@ -135,6 +135,8 @@ private:
     bool descontoItemExcedido(double Desconto);
     double valorEdit(const char* nome) const;
     void definirEdit(const char* nome, const QString& texto);
+    // The typed code of a header edit put into its field now.
+    void gravarEdit(const char* nome);
     QString textoEdit(const char* nome) const;
     bool confSim(const char* coluna) const;
 

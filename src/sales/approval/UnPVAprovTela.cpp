@@ -20,6 +20,7 @@ const TDeclaracaoTela& DeclaracaoFormPVAprov()
         Dado("pvclpcod"), Dado("pvclpcodate"), Dado("pvclippprorrog"), Dado("pvqtdetitensate"), Dado("pv_qtde_cestas"),
         Dado("pvsupparcod"), Dado("pv_av_codigo"), Dado("pv_cg_codigo"), Dado("pvvtatecar"),
         Dado("pvtccod").TituloCampo("pvtccod").Obrigatorio(),
+        Dado("pvrcaparcod"),   // the twin of pvparcod the client lookup reads, kept in step while editing
 
         Painel("PanelBarra"),
           Botao("tbNovo", "&Novo").LarguraMinima(60).AoClicar(&F::tbNovoClick).Em(&F::tbNovo),
