@@ -56,6 +56,7 @@ TEST_F(CatalogoLookupsTest, EveryEntryRunsAgainstTheSchema)
         {"LivroPrecoEstado", &LivroPrecoEstado}, {"PlanoPagamento", &PlanoPagamento},
         {"PlanoPagamentoDisponivel", &PlanoPagamentoDisponivel}, {"PlanoPagamentoEspecial", &PlanoPagamentoEspecial},
         {"TipoCobranca", &TipoCobranca}, {"TipoCobrancaComercial", &TipoCobrancaComercial}, {"Banco", &Banco},
+        {"ContaAtiva", &ContaAtiva},
         {"ProtecaoCredito", &ProtecaoCredito}, {"Beneficio", &Beneficio}, {"Caixa", &Caixa},
         {"OperacaoSaidaEmpresa", &OperacaoSaidaEmpresa}, {"OperacaoVenda", &OperacaoVenda}};
     for (const auto& [nome, l] : entradas) {
@@ -114,6 +115,23 @@ struct Tela : QWidget {
     QLineEdit *EditCodigo, *EditDes, *EditUf, *EditFim;
     QPushButton* Botao;
 };
+
+// The active accounts are listed with their group; an account without a group is listed too (seeded accounts aside).
+TEST_F(CatalogoLookupsTest, AccountsAreListedWithTheirGroup)
+{
+    sql("insert into grupo_conta (gc_id, gc_descricao) values (1, 'DESPESAS FIXAS')");
+    sql("insert into conta (conta_id, conta_descricao, conta_gc_id, conta_status) values (10, 'ALUGUEL', 1, 'A'),"
+        " (11, 'DIVERSOS', null, 'A'), (12, 'ANTIGA', 1, 'I')");
+    TQuery q;
+    Lookups::ContaAtiva.Listagem().Preparar(q);
+    q.Params(0).Value = QStringLiteral("%");
+    q.Open();
+    QStringList linhas;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.Fields(0).AsInteger() >= 10 && q.Fields(0).AsInteger() <= 12)
+            linhas << q.Fields(1).AsString() + u'/' + q.Fields(2).AsString();
+    EXPECT_EQ(linhas.join(u'|').toStdString(), "ALUGUEL/DESPESAS FIXAS|DIVERSOS/");
+}
 
 TEST_F(CatalogoLookupsTest, SearchListIsSearchedAndSortedByTheEntryColumns)
 {

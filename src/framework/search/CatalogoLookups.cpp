@@ -291,8 +291,9 @@ const TLookup TipoCobrancaDocumento({.Origem = "tc", .Chave = {"tccod", "Codigo"
 const TLookup TipoCobrancaPublica({.Origem = "tc", .Chave = {"tccod", "Codigo"},
                                    .Descricoes = {{"tctdoc", "tipo"}, {"tcdes", "Descricao"}},
                                    .Condicao = "tcpublica = 'S'", .Busca = 2});
-const TLookup ContaAtiva({.Origem = "conta", .Chave = {"conta_id", "Código"},
-                          .Descricoes = {{"conta_descricao", "Descrição"}}, .Condicao = "conta_status <> 'I'"});
+const TLookup ContaAtiva({.Origem = "conta left join grupo_conta on gc_id = conta_gc_id",
+                          .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}},
+                          .Condicao = "conta_status <> 'I'", .Listagem = {{"gc_descricao", "Grupo"}}});
 const TLookup OperacaoSaidaEmpresa(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},
