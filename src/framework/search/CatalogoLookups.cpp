@@ -300,7 +300,7 @@ const TLookup OperacaoSaidaEmpresa(
      .Condicao = "eolempparcod = :1 and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and "
                  "opnfnat = 'S'",
      .Valores = ValoresEmpresa});
-// The plans of the approval screen: for sale, priced in a column of the client's book, within the client's term.
+// Plans for sale, priced in a column of the client's book, within the client's term.
 const TLookup PlanoPagamentoCliente(
     {.Origem = "pp", .Chave = "ppcod", .Descricoes = {{"ppdes", "Descrição"}},
      .Condicao = "ppcom = 'S' and ppclpcod in (select lpclpclpcod from lpclp where lpclplpcod = "
