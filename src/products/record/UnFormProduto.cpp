@@ -11,6 +11,7 @@
 #include "Sessao.h"
 #include "UnCriadorLookUpDepartamentalizacao.h"
 #include "UnExcecaoDataSet.h"
+#include "UnCodigoBuscaProduto.h"
 #include "UnFrameConsultaProduto.h"
 #include "UnImagemProduto.h"
 #include "VerificacoesDataSet.h"
@@ -290,21 +291,13 @@ void TFormProduto::Duplicar()
 
 void TFormProduto::bbProcodClick()
 {
-    MostrarPesquisa(&DM->DsPro, {DBEditProcod}, {}, DM->ListagemCodigosLivres(), true, true, false);
-    m_codigoValidado = DBEditProcod->text();
+    m_codigoValidado = EscolherCodigoLivre(DBEditProcod);
 }
 
 void TFormProduto::DBEditProcodExit()
 {
-    if (!Editando())
-        return;
-    const QString texto = DBEditProcod->text().trimmed();
-    if (texto.isEmpty() || texto.toInt() == 0 || texto == m_codigoValidado)
-        return;
-    if (DM->CodigoLivre(texto.toInt()))
-        m_codigoValidado = texto;
-    else
-        bbProcodClick();
+    if (Editando())
+        ConferirCodigoDigitado(DBEditProcod, m_codigoValidado);
 }
 
 // ---- quick search -------------------------------------------------------------------------------------------------
@@ -316,24 +309,18 @@ void TFormProduto::EditBuscaRapidaEnter()
 
 void TFormProduto::EditBuscaRapidaExit()
 {
-    if (!EditBuscaRapida->text().isEmpty())
-        EditBuscaRapida->setText(EditBuscaRapida->text() + QStringLiteral(" - 'F3 para busca rápida.'"));
+    AnotarBuscaRapida(EditBuscaRapida);
 }
 
 void TFormProduto::BuscaRapida()
 {
-    const QString texto = EditBuscaRapida->text();
-    if (texto.isEmpty()) {
+    if (EditBuscaRapida->text().isEmpty()) {
         DBEditProdes->setFocus();
         return;
     }
-    const int codigo = DM->ProdutoPorCodigoBarras(texto);
-    if (codigo <= 0) {
-        MostrarMensagem(QStringLiteral("Não foi possível encontrar o produto com o parâmetro '") + texto + u'\'',
-                        tmInformacao);
-        EditBuscaRapida->setFocus();
+    const int codigo = ProdutoDaBuscaRapida(EditBuscaRapida);
+    if (codigo <= 0)
         return;
-    }
     if (Editando())
         Controle()->Cancelar();
     DM->QPro.Open(codigo);

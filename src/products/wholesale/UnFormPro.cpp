@@ -16,6 +16,7 @@
 #include "UnExcecaoDataSet.h"
 #include "UnExcecaoEdit.h"
 #include "UnFormLote.h"
+#include "UnCodigoBuscaProduto.h"
 #include "UnFrameConsultaProduto.h"
 #include "UnImagemProduto.h"
 #include "UnModeloPrivAcaoUsuario.h"
@@ -411,21 +412,13 @@ void TFormPro::tbCopiarClick()
 
 void TFormPro::bbProcodClick()
 {
-    MostrarPesquisa(&DM->DsPro, {DBEditProcod}, {}, DM->ListagemCodigosLivres(), true, true, false);
-    m_codigoValidado = DBEditProcod->text();
+    m_codigoValidado = EscolherCodigoLivre(DBEditProcod);
 }
 
 void TFormPro::DBEditProcodExit()
 {
-    if (!Editando())
-        return;
-    const QString texto = DBEditProcod->text().trimmed();
-    if (texto.isEmpty() || texto.toInt() == 0 || texto == m_codigoValidado)
-        return;
-    if (DM->CodigoLivre(texto.toInt()))
-        m_codigoValidado = texto;
-    else
-        bbProcodClick();
+    if (Editando())
+        ConferirCodigoDigitado(DBEditProcod, m_codigoValidado);
 }
 
 // ---- quick search -------------------------------------------------------------------------------------------------
@@ -437,24 +430,18 @@ void TFormPro::EditBuscaRapidaEnter()
 
 void TFormPro::EditBuscaRapidaExit()
 {
-    if (!EditBuscaRapida->text().isEmpty())
-        EditBuscaRapida->setText(EditBuscaRapida->text() + QStringLiteral(" - 'F3 para busca rápida.'"));
+    AnotarBuscaRapida(EditBuscaRapida);
 }
 
 void TFormPro::BuscaRapida()
 {
-    const QString texto = EditBuscaRapida->text();
-    if (texto.isEmpty()) {
+    if (EditBuscaRapida->text().isEmpty()) {
         DBEdit7->setFocus();
         return;
     }
-    const int codigo = DM->ProdutoPorCodigoBarras(texto);
-    if (codigo <= 0) {
-        MostrarMensagem(QStringLiteral("Não foi possível encontrar o produto com o parâmetro '") + texto + u'\'',
-                        tmInformacao);
-        EditBuscaRapida->setFocus();
+    const int codigo = ProdutoDaBuscaRapida(EditBuscaRapida);
+    if (codigo <= 0)
         return;
-    }
     if (Editando())
         Controle()->Cancelar();
     DM->QPro.Open(codigo);
