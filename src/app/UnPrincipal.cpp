@@ -27,6 +27,7 @@
 #include "UnAlterarSenha.h"
 #include "PastaPrograma.h"
 #include "TelasCadastros.h"
+#include "TelasFaturamento.h"
 #include "TelasFinanceiro.h"
 #include "TelasProdutos.h"
 #include "TelasVendas.h"
@@ -1147,6 +1148,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasProdutos();
     InstalarTelasVendas();
     InstalarTelasFinanceiro();
+    InstalarTelasFaturamento();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

@@ -1,0 +1,11 @@
+#include "TelasFaturamento.h"
+
+#include "UnTelas.h"
+
+namespace tavoren {
+
+void InstalarTelasFaturamento()
+{
+}
+
+} // namespace tavoren
