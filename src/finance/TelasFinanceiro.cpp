@@ -2,6 +2,7 @@
 
 #include "UnFormBaiEst.h"
 #include "UnFormBaiRC.h"
+#include "UnFormCx.h"
 #include "UnTelas.h"
 
 namespace tavoren {
@@ -12,6 +13,7 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormBaiEst"), [] { return new TFormBaiEst; });
     RegistrarClasseTela(QStringLiteral("TFormBaiEstCP"), [] { return new TFormBaiEstCP; });
     RegistrarClasseTela(QStringLiteral("TFormBaiEstCR"), [] { return new TFormBaiEstCR; });
+    RegistrarClasseTela(QStringLiteral("TFormCx"), [] { return new TFormCx; });
 }
 
 } // namespace tavoren

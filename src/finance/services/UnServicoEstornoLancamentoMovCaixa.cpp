@@ -1,6 +1,5 @@
 #include "UnServicoEstornoLancamentoMovCaixa.h"
 
-#include "EventosConsulta.h"
 #include "Sessao.h"
 #include "UnMovimentoCaixa.h"
 
@@ -11,51 +10,53 @@ namespace tavoren {
 void TServicoEstornoLancamentoMovCaixa::Estornar(int Empresa, int Movimento, const QString& Observacao, int Motivo)
 {
     EmTransacao(m_banco, [&] {
-        estornarUm(Empresa, Movimento, Observacao, Motivo, false);
+        EstornarMovimento(Empresa, Movimento, Observacao, Motivo, false);
         return 0;
     });
 }
 
-void TServicoEstornoLancamentoMovCaixa::estornarUm(int Empresa, int Movimento, const QString& Observacao, int Motivo,
-                                                   bool Vinculado)
+void TServicoEstornoLancamentoMovCaixa::EstornarMovimento(int Empresa, int Movimento, const QString& Observacao,
+                                                          int Motivo, bool Vinculado)
 {
-    // The row locked before its state is judged: two reversals of one movement follow one another.
-    const QVariantList m =
-        AbrirConsultaValor(m_banco,
-                           QStringLiteral("select cxmvsta, coalesce((select tcxmvsigla from tcxmv where tcxmvcod = "
-                                          "cxmvtcxmvcod),''), coalesce(cxmvcxmvcodtransf,0), coalesce((select "
-                                          "max(cxfdfech)::date from cxf where cxfcxempparcod = cxmvempparcod and "
-                                          "cxfcxcod = cxmvcxcod) >= coalesce(cxmv_d_conc, cxmvdlanc::date), false), 1 "
-                                          "from cxmv where cxmvempparcod = :0 and cxmvcod = :1 for update"),
-                           QVariantList{Empresa, Movimento})
-            .toList();
-    if (m.value(4).toInt() != 1)
+    // The row locked before it is judged: of two reversals of one movement the second finds it reversed.
+    const pg::Result m = ExecutarSQL(
+        m_banco,
+        QStringLiteral("select cxmvsta, coalesce((select tcxmvsigla from tcxmv where tcxmvcod = cxmvtcxmvcod), ''), "
+                       "coalesce(nullif(cxmvdoccod, 0), cxmvcxmvcodtransf, 0), "
+                       "coalesce((select max(cxfdfech)::date from cxf where cxfcxempparcod = cxmvempparcod and "
+                       "cxfcxcod = cxmvcxcod) >= coalesce(cxmv_d_conc, cxmvdlanc::date), false) "
+                       "from cxmv where cxmvempparcod = :0 and cxmvcod = :1 for update"),
+        {Empresa, Movimento});
+    if (m.rows() == 0)
         throw std::runtime_error("Exclusão Rejeitada. Movimento não encontrado.");
-    if (m.value(0).toString().trimmed() == QLatin1String("X")) {
+    if (m.text(0, 0).trimmed() == QLatin1String("X")) {
         if (Vinculado)
-            return;
+            return; // the other leg was reversed before on its own
         throw std::runtime_error("Exclusão Rejeitada. Movimento já estornado.");
     }
-    if (m.value(3).toBool())
+    if (m.text(0, 3) == QLatin1String("t"))
         throw std::runtime_error("Exclusão Rejeitada. Caixa fechado.");
-    ExecutarComando(m_banco,
-                    QStringLiteral("update cxmv set cxmvsta = 'X', cxmvtmecod = :0 where cxmvempparcod = :1 and "
-                                   "cxmvcod = :2"),
-                    QVariantList{Motivo, Empresa, Movimento});
-    ExecutarComando(m_banco,
-                    QStringLiteral("update cxmvs set cxmvsdhf = localtimestamp where cxmvscxmvempparcod = :0 and "
-                                   "cxmvscxmvcod = :1 and cxmvsdhf is null"),
-                    QVariantList{Empresa, Movimento});
-    ExecutarComando(m_banco,
-                    QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, "
-                                   "cxmvsobs, cxmvsparcod) values (:0, :1, 'X', localtimestamp, :2, :3)"),
-                    QVariantList{Empresa, Movimento, Observacao, Sessao().Usuario});
-    const int vinculado = m.value(2).toInt();
-    if (!Vinculado && m.value(1).toString().trimmed() == QLatin1String("TR") && vinculado > 0)
-        estornarUm(Empresa, vinculado,
-                   Observacao + QStringLiteral(" Estornado automaticamente pelo estorno do movimento: ")
-                       + QString::number(Movimento),
-                   Motivo, true);
+    const pg::Result r = ExecutarSQL(m_banco,
+                                     QStringLiteral("update cxmv set cxmvtmecod = :0, cxmvsta = 'X' "
+                                                    "where cxmvcod = :1 and cxmvempparcod = :2 and cxmvsta = 'B'"),
+                                     {Motivo, Movimento, Empresa});
+    if (r.commandTuples().toInt() != 1)
+        throw std::runtime_error("Exclusão Rejeitada. Movimento já estornado.");
+    ExecutarSQL(m_banco,
+                QStringLiteral("update cxmvs set cxmvsdhf = localtimestamp where cxmvscxmvempparcod = :0 and "
+                               "cxmvscxmvcod = :1 and cxmvsdhf is null"),
+                {Empresa, Movimento});
+    ExecutarSQL(m_banco,
+                QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, "
+                               "cxmvsdhf, cxmvsobs, cxmvsparcod) "
+                               "values (:0, :1, 'X', localtimestamp, localtimestamp, :2, :3)"),
+                {Empresa, Movimento, Observacao, Sessao().Usuario});
+    const int outro = m.text(0, 2).toInt();
+    if (!Vinculado && m.text(0, 1).trimmed() == QLatin1String("TR") && outro > 0)
+        EstornarMovimento(Empresa, outro,
+                          Observacao + QStringLiteral(" Estornado automaticamente pelo estorno do movimento: ")
+                              + QString::number(Movimento),
+                          Motivo, true);
 }
 
 } // namespace tavoren

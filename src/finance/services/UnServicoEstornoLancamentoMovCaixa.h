@@ -1,10 +1,11 @@
 #pragma once
 // The reversal of a cash movement with an exclusion reason (the deletion dialog's "formlanccx"): in one
-// transaction of its own (or the caller's on `Banco`), the movement's row locked, refused with "Exclusão Rejeitada.
-// Caixa fechado." when its day is closed on its cash desk and with "Exclusão Rejeitada. Movimento já estornado."
-// when it was reversed before; the movement "X" with the reason and a status row carrying the remark. A transfer
-// between desks ("TR") reverses its other movement (cxmvcxmvcodtransf) too, with the remark + " Estornado
-// automaticamente pelo estorno do movimento: " + the code. Throws on refusal or failure, leaving nothing written.
+// transaction of its own (or the caller's on `Banco`), the movement's row locked; refused with "Exclusão Rejeitada.
+// Caixa fechado." when its reconciliation day is on or before its desk's last closed day, and with "Exclusão
+// Rejeitada. Movimento já estornado." unless it is still posted ('B'). The movement becomes 'X' with the reason, its
+// open status rows are closed and an 'X' row carries the remark. A transfer between desks ("TR") reverses its other
+// movement too - the code in cxmvdoccod, else in cxmvcxmvcodtransf - with the remark + " Estornado automaticamente
+// pelo estorno do movimento: " + the code. Throws on refusal or failure, leaving nothing written.
 
 #include "Database.h"
 
@@ -20,7 +21,7 @@ public:
     void Estornar(int Empresa, int Movimento, const QString& Observacao, int Motivo);
 
 private:
-    void estornarUm(int Empresa, int Movimento, const QString& Observacao, int Motivo, bool Vinculado);
+    void EstornarMovimento(int Empresa, int Movimento, const QString& Observacao, int Motivo, bool Vinculado);
     TDatabase& m_banco;
 };
 
