@@ -323,6 +323,15 @@ const TLookup Veiculo({.Origem = "vei", .Chave = "veicod", .Descricoes = {{"veid
                        .Listagem = {{"veiplaca", "Placa"}, {"vei_capacidade", "Capacidade"}}});
 const TLookup Conferente({.Origem = "conferente join par on conferenteparcod = parcod", .Chave = {"parcod", "Codigo"},
                           .Descricoes = {{"parfan", "Fantasia"}}, .Condicao = "parsit = 'A'"});
+const TLookup Transportadora({.Origem = "forn join par on forparcod = parcod", .Chave = {"forparcod", "cod"},
+                              .Descricoes = {{"pardes", "Razao"}}, .Condicao = "fortforcod = 'TR'"});
+const TLookup MotoristaAtivo({.Origem = "mot join par on motparcod = parcod", .Chave = {"motparcod", "cod"},
+                              .Descricoes = {{"pardes", "Razao"}}, .Condicao = "parsit = 'A'"});
+const TLookup CobrancaBoleto(
+    {.Origem = "tc", .Chave = "tccod", .Descricoes = {{"tcdes", "Boleto"}},
+     .Condicao = "tctdoc = 'BO' and tccom = 'S' and exists (select 1 from tbe where tbetccod = tccod and "
+                 "tbeempparcod = :1 and tbebolcod > 0)",
+     .Valores = ValoresEmpresa});
 const TLookup OperacaoSaidaCliente(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},

@@ -224,6 +224,11 @@ extern const TLookup MotivoExclusaoCaixa;   // of cash movements ('L')
 extern const TLookup Motorista;             // active drivers, by trade name
 extern const TLookup Veiculo;
 extern const TLookup Conferente;            // active checkers, by trade name
+// The invoicing data of the invoicing screens: carriers (suppliers of type 'TR') and active drivers by name, and the
+// bank-slip collection types for sale that have a slip layout in the session's company.
+extern const TLookup Transportadora;
+extern const TLookup MotoristaAtivo;
+extern const TLookup CobrancaBoleto;
 // Active outgoing operations of the record's company (pvempparcod) that may be sold to the record's client
 // (pvcliparcod): one with a CPF of 11 digits or fewer only gets those with eol_vende_cpf 'S'. Given the screen's
 // values (company, client, status list " ('C','GC') "), only the operations of those statuses.
