@@ -58,7 +58,8 @@ TEST_F(CatalogoLookupsTest, EveryEntryRunsAgainstTheSchema)
         {"TipoCobranca", &TipoCobranca}, {"TipoCobrancaComercial", &TipoCobrancaComercial}, {"Banco", &Banco},
         {"ContaAtiva", &ContaAtiva},
         {"ProtecaoCredito", &ProtecaoCredito}, {"Beneficio", &Beneficio}, {"Caixa", &Caixa},
-        {"OperacaoSaidaEmpresa", &OperacaoSaidaEmpresa}, {"OperacaoVenda", &OperacaoVenda}};
+        {"OperacaoSaidaEmpresa", &OperacaoSaidaEmpresa}, {"OperacaoVenda", &OperacaoVenda},
+        {"Transportadora", &Transportadora}, {"MotoristaAtivo", &MotoristaAtivo}, {"CobrancaBoleto", &CobrancaBoleto}};
     for (const auto& [nome, l] : entradas) {
         // Entries whose condition takes values of the screen get them here.
         const int marcadores = QString(l->Definicao().Condicao).count(QLatin1Char(':'));
