@@ -1,0 +1,222 @@
+-- Stock movements: every invoice, return and adjustment moves stock through these functions, inside the caller's
+-- transaction; the program writes no movement row itself. A movement locks the product's stock row (est) first, so
+-- the stock before the movement that it records is the one it changed.
+--
+-- The operation's status says which stock moves: 'G' (management) the sale stock estqtde, 'C' (fiscal) the
+-- accounting stock estqtdecont, 'GC' both; an empty status moves the sale stock.
+
+-- The stock row of a product in a company, locked; made with zeros when the product has none yet.
+create or replace function f_est_travar(p_empresa integer, p_produto integer) returns est
+language plpgsql volatile as $$
+declare
+    e est;
+begin
+    select * into e from est where estempparcod = p_empresa and estprocod = p_produto for update;
+    if not found then
+        insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend,
+                         estqtdediverg)
+        values (p_empresa, p_produto, 0, 0, 0, 0, 0, 0)
+        on conflict do nothing;
+        select * into e from est where estempparcod = p_empresa and estprocod = p_produto for update;
+    end if;
+    return e;
+end;
+$$;
+
+-- One movement of the sale (and/or accounting) stock: direction 'E' adds, 'S' takes the quantity in packages times
+-- the multiplier. The movement's code.
+create or replace function f_insert_estmv(p_empresa integer, p_produto integer, p_uvecod integer, p_uvedes text,
+                                          p_uveun text, p_mult numeric, p_direcao text, p_opnfsta text,
+                                          p_qtde numeric, p_origem text, p_historico text, p_documento integer,
+                                          p_usuario integer, p_parceiro integer, p_opnfcod integer,
+                                          p_tipo_origem text)
+returns integer
+language plpgsql volatile as $$
+declare
+    e       est := f_est_travar(p_empresa, p_produto);
+    sinal   numeric := case when upper(trim(p_direcao)) = 'E' then 1 else -1 end;
+    base    numeric := coalesce(p_qtde, 0) * coalesce(nullif(p_mult, 0), 1);
+    status  text := upper(coalesce(trim(p_opnfsta), ''));
+    venda   boolean := status in ('', 'G', 'GC');
+    contab  boolean := status in ('C', 'GC');
+    codigo  integer;
+begin
+    if upper(trim(p_direcao)) not in ('E', 'S') then
+        raise exception 'Direção do movimento de estoque inválida: %', p_direcao;
+    end if;
+    update est
+       set estqtde = estqtde + case when venda then sinal * base else 0 end,
+           estqtdecont = coalesce(estqtdecont, 0) + case when contab then sinal * base else 0 end
+     where estempparcod = p_empresa and estprocod = p_produto;
+    insert into estmv (estmvempparcod, estmvprocod, estmvuvedes, estmvuveun, estmvuvemult, estmvcadhorario,
+                       estmvestqtde, estmvqtde, estmvnatcod, estmvhistorico, estmvdoccod, estmvcadusuparcod,
+                       estmvesp, estmvopnfcod, estmvrotina)
+    values (p_empresa, p_produto, left(p_uvedes, 60), left(p_uveun, 2), coalesce(nullif(p_mult, 0), 1), now(),
+            case when venda then coalesce(e.estqtde, 0) else coalesce(e.estqtdecont, 0) end, coalesce(p_qtde, 0),
+            upper(trim(p_direcao)), left(p_historico, 120), p_documento, p_usuario, left(p_tipo_origem, 2),
+            p_opnfcod, left(p_origem, 120))
+    returning estmvcod into codigo;
+    return codigo;
+end;
+$$;
+
+create or replace function f_insert_estmv(p_empresa integer, p_produto integer, p_uvecod integer, p_uvedes text,
+                                          p_uveun text, p_mult numeric, p_direcao text, p_opnfsta text,
+                                          p_qtde numeric, p_origem text, p_historico text, p_documento integer,
+                                          p_usuario integer)
+returns integer
+language plpgsql volatile as $$
+begin
+    return f_insert_estmv(p_empresa, p_produto, p_uvecod, p_uvedes, p_uveun, p_mult, p_direcao, p_opnfsta, p_qtde,
+                          p_origem, p_historico, p_documento, p_usuario, null, null, null);
+end;
+$$;
+
+-- The pending (damaged) stock and the stock set aside for reprocessing, each with its own movement table.
+create or replace function f_insert_estpendmv(p_empresa integer, p_produto integer, p_uvecod integer,
+                                              p_uvedes text, p_uveun text, p_mult numeric, p_direcao text,
+                                              p_opnfsta text, p_qtde numeric, p_origem text, p_historico text,
+                                              p_documento integer, p_usuario integer)
+returns integer
+language plpgsql volatile as $$
+declare
+    e      est := f_est_travar(p_empresa, p_produto);
+    sinal  numeric := case when upper(trim(p_direcao)) = 'E' then 1 else -1 end;
+    base   numeric := coalesce(p_qtde, 0) * coalesce(nullif(p_mult, 0), 1);
+    codigo integer;
+begin
+    update est set estqtdepend = coalesce(estqtdepend, 0) + sinal * base
+     where estempparcod = p_empresa and estprocod = p_produto;
+    insert into estpendmv (estmvempparcod, estmvprocod, estmvuvedes, estmvuveun, estmvuvemult, estmvcadhorario,
+                           estmvestqtde, estmvqtde, estmvnatcod, estmvhistorico, estmvdoccod, estmvcadusuparcod,
+                           estmvesp, estmvrotina)
+    values (p_empresa, p_produto, left(p_uvedes, 60), left(p_uveun, 2), coalesce(nullif(p_mult, 0), 1), now(),
+            coalesce(e.estqtdepend, 0), coalesce(p_qtde, 0), upper(trim(p_direcao)), left(p_historico, 120),
+            p_documento, p_usuario, left(p_opnfsta, 2), left(p_origem, 120))
+    returning estmvcod into codigo;
+    return codigo;
+end;
+$$;
+
+create or replace function f_insert_estreprocessomv(p_empresa integer, p_produto integer, p_uvecod integer,
+                                                    p_uvedes text, p_uveun text, p_mult numeric, p_direcao text,
+                                                    p_opnfsta text, p_qtde numeric, p_origem text, p_historico text,
+                                                    p_documento integer, p_usuario integer)
+returns integer
+language plpgsql volatile as $$
+declare
+    e      est := f_est_travar(p_empresa, p_produto);
+    sinal  numeric := case when upper(trim(p_direcao)) = 'E' then 1 else -1 end;
+    base   numeric := coalesce(p_qtde, 0) * coalesce(nullif(p_mult, 0), 1);
+    codigo integer;
+begin
+    update est set estqtdereprocesso = coalesce(estqtdereprocesso, 0) + sinal * base
+     where estempparcod = p_empresa and estprocod = p_produto;
+    insert into estreprocessomv (estmvempparcod, estmvprocod, estmvuvedes, estmvuveun, estmvuvemult,
+                                 estmvcadhorario, estmvestqtde, estmvqtde, estmvnatcod, estmvhistorico, estmvdoccod,
+                                 estmvcadusuparcod, estmvesp, estmvrotina)
+    values (p_empresa, p_produto, left(p_uvedes, 60), left(p_uveun, 2), coalesce(nullif(p_mult, 0), 1), now(),
+            coalesce(e.estqtdereprocesso, 0), coalesce(p_qtde, 0), upper(trim(p_direcao)),
+            left(p_historico, 120), p_documento, p_usuario, left(p_opnfsta, 2), left(p_origem, 120))
+    returning estmvcod into codigo;
+    return codigo;
+end;
+$$;
+
+-- One movement of a batch's stock in a company (estlote) and of the batch's own count (lote.ltestoque, the batch of
+-- that company); the pending flavour moves the batch's pending stock only.
+create or replace function f_mover_lote(p_empresa integer, p_produto integer, p_mult numeric, p_lote integer,
+                                        p_direcao text, p_qtde numeric, p_origem text, p_historico text,
+                                        p_documento integer, p_usuario integer, p_pendente boolean)
+returns integer
+language plpgsql volatile as $$
+declare
+    sinal  numeric := case when upper(trim(p_direcao)) = 'E' then 1 else -1 end;
+    base   numeric := coalesce(p_qtde, 0) * coalesce(nullif(p_mult, 0), 1);
+    antes  numeric;
+    codigo integer;
+begin
+    insert into estlote (estloteempparcod, estloteprocod, estlotelotecod, estloteqtde)
+    values (p_empresa, p_produto, p_lote, 0)
+    on conflict do nothing;
+    select case when p_pendente then estloteqtdepend else estloteqtde end into antes
+      from estlote
+     where estloteempparcod = p_empresa and estloteprocod = p_produto and estlotelotecod = p_lote
+       for update;
+    if p_pendente then
+        update estlote set estloteqtdepend = estloteqtdepend + sinal * base
+         where estloteempparcod = p_empresa and estloteprocod = p_produto and estlotelotecod = p_lote;
+    else
+        update estlote set estloteqtde = estloteqtde + sinal * base
+         where estloteempparcod = p_empresa and estloteprocod = p_produto and estlotelotecod = p_lote;
+        update lote set ltestoque = ltestoque + sinal * base
+         where lotecod = p_lote and coalesce(ltempparcod, p_empresa) = p_empresa;
+    end if;
+    insert into estlotemv (estlotemvempparcod, estlotemvprocod, estlotemvlotecod, estlotemvcadhorario,
+                           estlotemvnatcod, estlotemvuvemult, estlotemvqtde, estlotemvqtdelote, estlotemvrotina,
+                           estlotemvhistorico, estlotemvdoccod, estlotemvcadusuparcod, estlotemvpendente)
+    values (p_empresa, p_produto, p_lote, now(), upper(trim(p_direcao)), coalesce(nullif(p_mult, 0), 1),
+            coalesce(p_qtde, 0), antes, p_origem, p_historico, p_documento, p_usuario,
+            case when p_pendente then 'S' else 'N' end)
+    returning estlotemvcod into codigo;
+    return codigo;
+end;
+$$;
+
+create or replace function f_insert_estlotemv(p_empresa integer, p_produto integer, p_uvecod integer, p_uvedes text,
+                                              p_uveun text, p_mult numeric, p_lote integer, p_direcao text,
+                                              p_opnfsta text, p_qtde numeric, p_origem text, p_historico text,
+                                              p_documento integer, p_usuario integer)
+returns integer
+language plpgsql volatile as $$
+begin
+    return f_mover_lote(p_empresa, p_produto, p_mult, p_lote, p_direcao, p_qtde, p_origem, p_historico,
+                        p_documento, p_usuario, false);
+end;
+$$;
+
+create or replace function f_insert_estlotependmv(p_empresa integer, p_produto integer, p_uvecod integer,
+                                                  p_uvedes text, p_uveun text, p_mult numeric, p_lote integer,
+                                                  p_direcao text, p_opnfsta text, p_qtde numeric, p_origem text,
+                                                  p_historico text, p_documento integer, p_usuario integer)
+returns integer
+language plpgsql volatile as $$
+begin
+    return f_mover_lote(p_empresa, p_produto, p_mult, p_lote, p_direcao, p_qtde, p_origem, p_historico,
+                        p_documento, p_usuario, true);
+end;
+$$;
+
+-- The batches to take a quantity (base units) of a product from, earliest expiry first, then batch number: the
+-- batches of the company with stock, each taking what it has until the quantity is placed. The batches are locked,
+-- so two invoicings drawing on one batch take turns and the second sees what the first left.
+create or replace function f_apontar_lote(p_empresa integer, p_produto integer, p_qtde numeric)
+returns table (faploteempparcod integer, faploteprocod integer, faplotecod integer, faplotedes varchar,
+               faplotepartida varchar, faplotedtfab date, faplotedtvenc date, faplotelab varchar,
+               faploteqtdeped numeric, faploteqtdedisp numeric, faploteqtdeate numeric)
+language plpgsql volatile as $$
+declare
+    l     record;
+    falta numeric := coalesce(p_qtde, 0);
+begin
+    for l in select * from lote
+              where ltprocod = p_produto and ltempparcod = p_empresa and ltestoque > 0
+              order by ltvalidade nulls last, ltnumero, lotecod
+                for update
+    loop
+        faploteempparcod := p_empresa;
+        faploteprocod := p_produto;
+        faplotecod := l.lotecod;
+        faplotedes := l.lotedes;
+        faplotepartida := l.lotepartida;
+        faplotedtfab := l.lotedtfab;
+        faplotedtvenc := l.lotedtvenc;
+        faplotelab := l.lotelab;
+        faploteqtdeped := p_qtde;
+        faploteqtdedisp := l.ltestoque;
+        faploteqtdeate := least(l.ltestoque, greatest(falta, 0));
+        falta := falta - faploteqtdeate;
+        return next;
+    end loop;
+end;
+$$;
