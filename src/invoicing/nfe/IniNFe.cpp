@@ -1,0 +1,59 @@
+#include "IniNFe.h"
+
+#include "ConversionError.h"
+#include "PastaPrograma.h"
+
+#include "danfe/rl/NFeDANFeRL.h"
+#include "IniFile.h"
+#include "ws/VUVuNFe.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace tavoren {
+
+QString ArquivoIniPrograma()
+{
+    QString nome = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (nome.isEmpty())
+        nome = QStringLiteral("tavoren");
+    return ArquivoPastaPrograma(nome + QStringLiteral(".ini"));
+}
+
+int LerIndiceIni(const IniFile& ini, const QString& secao, const QString& chave, const QString& padrao)
+{
+    const QString texto = ini.readString(secao, chave, padrao);
+    bool ok = false;
+    const int valor = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+    return valor;
+}
+
+void PrepararComponenteNFe(nfe::TVUVuNFe& componente, nfe::TVUVuNFeDANFeRL& danfe, const IniFile& ini)
+{
+    using namespace nfe;
+    TConfiguracoesNFe& c = componente.Configuracoes();
+    c.LerIni(ini);
+    c.Geral().setFormatoAlerta(QStringLiteral("TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%."));
+    c.Geral().ValidarDigest = false;
+    c.WebServices().AguardarConsultaRet = 0;
+    c.WebServices().QuebradeLinha = QStringLiteral("|");
+    c.RespTec().IdCSRT = 0;
+    componente.setDANFE(&danfe);
+    danfe.MargemInferior = danfe.MargemSuperior = danfe.MargemEsquerda = danfe.MargemDireita = 0.7;
+    danfe.ExpandeLogoMarcaConfig = {};
+    danfe.ExpandeLogoMarcaConfig.Dimensionar = false;
+    danfe.ExpandeLogoMarcaConfig.Esticar = true;
+    danfe.CasasDecimais.Formato = dfe::tdetInteger;
+    danfe.CasasDecimais.setqCom(2);
+    danfe.CasasDecimais.setvUnCom(2);
+    danfe.CasasDecimais.setAliquota(2);
+    danfe.CasasDecimais.MaskqCom = QStringLiteral(",0.00");
+    danfe.CasasDecimais.MaskvUnCom = QStringLiteral(",0.00");
+    danfe.ExibeCampoFatura = false;
+    danfe.Sistema = QStringLiteral("Tavoren");
+    danfe.MostraPreview = false;
+}
+
+} // namespace tavoren
