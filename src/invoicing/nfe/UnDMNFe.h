@@ -88,6 +88,8 @@ public:
 
     // The invoice (nfcod) each loaded document was built from, in list order.
     const std::vector<int>& CodigosNotas() const { return m_codigosNotas; }
+    // For documents put into the list by other means than CarregarNotas.
+    void DefinirCodigosNotas(std::vector<int> Codigos) { m_codigosNotas = std::move(Codigos); }
 
     // The note statement for a list of invoice keys (nfchave) and the company, every value bound.
     static QString SQLNotas(int OrdemItens, bool MostrarDescontoItens);

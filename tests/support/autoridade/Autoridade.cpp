@@ -229,6 +229,14 @@ std::vector<std::string> Autoridade::Comando(const std::string& linha)
         m_processamento = std::max(0, std::atoi(p[1].c_str()));
         return {"ok"};
     }
+    if (c == "denegar" && p.size() >= 2 && (p.size() == 2 || p[2] == "110" || p[2] == "301" || p[2] == "302")) {
+        m_denegacoes[SomenteDigitos(p[1])] = p.size() > 2 ? std::atoi(p[2].c_str()) : 302;
+        return {"ok"};
+    }
+    if (c == "ordem" && p.size() == 2 && (p[1] == "inversa" || p[1] == "normal")) {
+        m_ordemInversa = p[1] == "inversa";
+        return {"ok"};
+    }
     if (c == "ambiente" && p.size() == 2 && (p[1] == "1" || p[1] == "2")) {
         m_ambiente = p[1];
         return {"ok"};
@@ -621,6 +629,17 @@ std::string Autoridade::ProcessarNFe(const std::string& texto, const std::string
     nota.nProt = NovoProtocolo(Campo(ide, "cUF"));
     nota.dhRecbto = agora;
     nota.digVal = assinatura.digestValue;
+    if (auto d = m_denegacoes.find(nota.destinatario); d != m_denegacoes.end()) {
+        // A denied note keeps its number: the authority records it with the denial's protocol.
+        nota.denegada = d->second;
+        nota.protNFe = protocolo(d->second, d->second == 110 ? "Uso Denegado"
+                                            : d->second == 301 ? "Uso Denegado: Irregularidade fiscal do emitente"
+                                                               : "Uso Denegado: Irregularidade fiscal do destinatário",
+                                 nota.nProt, nota.digVal);
+        m_notas[chave] = nota;
+        m_numeros[chaveNumero] = chave;
+        return nota.protNFe;
+    }
     nota.protNFe = protocolo(100, "Autorizado o uso da NF-e", nota.nProt, nota.digVal);
     m_notas[chave] = nota;
     m_numeros[chaveNumero] = chave;
@@ -649,8 +668,12 @@ Autoridade::Retorno Autoridade::RetAutorizacao(const Mensagem& m)
     r.xml = "<retConsReciNFe xmlns=\"" + kNFe + "\" versao=\"4.00\">" + E("tpAmb", m_ambiente) +
             E("verAplic", kVerAplic) + E("nRec", nRec) + E("cStat", "104") + E("xMotivo", "Lote processado") +
             E("cUF", lote.cUF) + E("dhRecbto", AgoraUTC3());
-    for (const std::string& p : lote.protocolos)
-        r.xml += p;
+    if (m_ordemInversa)
+        for (auto p = lote.protocolos.rbegin(); p != lote.protocolos.rend(); ++p)
+            r.xml += *p;
+    else
+        for (const std::string& p : lote.protocolos)
+            r.xml += p;
     r.xml += "</retConsReciNFe>";
     return r;
 }
@@ -667,10 +690,12 @@ Autoridade::Retorno Autoridade::Consulta(const Mensagem& m)
         return Cabecalho(m, 217, "Rejeição: NF-e não consta na base de dados da SEFAZ");
     const Nota& nota = it->second;
     Retorno r;
-    r.cStat = nota.cancelada ? "101" : "100";
+    r.cStat = nota.denegada ? std::to_string(nota.denegada) : nota.cancelada ? "101" : "100";
     r.xml = "<retConsSitNFe xmlns=\"" + kNFe + "\" versao=\"4.00\">" + E("tpAmb", m_ambiente) +
             E("verAplic", kVerAplic) + E("cStat", r.cStat) +
-            E("xMotivo", nota.cancelada ? "Cancelamento de NF-e homologado" : "Autorizado o uso da NF-e") +
+            E("xMotivo", Motivo(nota.denegada           ? "Uso Denegado"
+                                : nota.cancelada         ? "Cancelamento de NF-e homologado"
+                                                         : "Autorizado o uso da NF-e")) +
             E("cUF", chave.substr(0, 2)) + E("dhRecbto", AgoraUTC3()) + E("chNFe", chave) + nota.protNFe;
     for (const Evento& e : nota.eventos)
         r.xml += e.procEventoNFe;

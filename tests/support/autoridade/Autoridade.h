@@ -56,6 +56,7 @@ private:
         std::string protNFe; // the protocol of its authorisation
         std::string nProt, dhRecbto, digVal;
         bool cancelada = false;
+        int denegada = 0; // 110, 301 or 302: the use was denied
         std::vector<Evento> eventos;
     };
     struct Lote {
@@ -117,6 +118,8 @@ private:
     VerificadorAssinatura m_verificador;
     std::string m_ambiente = "2";
     int m_processamento = 1;
+    std::map<std::string, int> m_denegacoes; // recipient's CNPJ/CPF -> denial status
+    bool m_ordemInversa = false;             // a batch's protocols answered last first
     long long m_sequencia = 0;
     std::string m_idCSC, m_csc;
     std::map<std::string, Nota> m_notas;          // by access key
