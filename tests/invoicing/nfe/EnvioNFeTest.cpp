@@ -33,9 +33,9 @@ protected:
     // and its selection row.
     NotaFiscal& Nota(TDataSet& selecao, int nfcod, int numero, const QString& destinatario = {})
     {
-        sql(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie) values (%1, 1, 1, %2, '1')")
+        // The invoice's own number is of no concern here (one note reuses another's number at the authority).
+        sql(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie) values (%1, 1, 1, %1, '1')")
                 .arg(nfcod)
-                .arg(numero)
                 .toUtf8()
                 .constData());
         NotaFiscal& n = dm->VUVuNFe1.NotasFiscais().Add();
