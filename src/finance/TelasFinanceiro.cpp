@@ -3,6 +3,7 @@
 #include "UnFormBaiEst.h"
 #include "UnFormBaiRC.h"
 #include "UnFormCx.h"
+#include "UnFormRenDocCReceb.h"
 #include "UnTelas.h"
 
 namespace tavoren {
@@ -14,6 +15,7 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormBaiEstCP"), [] { return new TFormBaiEstCP; });
     RegistrarClasseTela(QStringLiteral("TFormBaiEstCR"), [] { return new TFormBaiEstCR; });
     RegistrarClasseTela(QStringLiteral("TFormCx"), [] { return new TFormCx; });
+    RegistrarClasseTela(QStringLiteral("TFormRenDocCReceb"), [] { return new TFormRenDocCReceb; });
 }
 
 } // namespace tavoren

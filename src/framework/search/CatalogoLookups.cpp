@@ -160,6 +160,8 @@ const TLookup EmpresaMatriz({.Origem = "par join emp on parcod = empparcod left 
                              .Busca = 0,
                              .ValoresRegistro = {"empparcod"}});
 const TLookup Parceiro({.Origem = "par", .Chave = "parcod", .Descricoes = {"pardes"}});
+const TLookup ParceiroFantasia({.Origem = "par", .Chave = "parcod",
+                                .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}}});
 const TLookup Usuario({.Origem = "par join usu on usufunparcod = parcod", .Chave = "usufunparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
 const TLookup OutroUsuario({.Origem = "usu join par on parcod = usufunparcod", .Chave = {"usuid", "Cod"},
@@ -285,6 +287,8 @@ const TLookup ProtecaoCredito({.Origem = "pcred", .Chave = "pcredcod", .Descrico
 const TLookup Beneficio({.Origem = "benef", .Chave = {"benefcod", "Codigo"}, .Descricoes = {{"benefdes", "Descricao"}}});
 const TLookup RegimeTributario({.Origem = "regtrib", .Chave = "regtribcod", .Descricoes = {"regtribdes"}});
 const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}});
+const TLookup CarteiraTitulo({.Origem = "carteiras", .Chave = {"cart_codigo", "Código"},
+                              .Descricoes = {{"cart_descricao", "Descrição"}}});
 // Collection types with their document kind; every one, or those every user may choose (tcpublica).
 const TLookup TipoCobrancaDocumento({.Origem = "tc", .Chave = {"tccod", "Codigo"},
                                      .Descricoes = {{"tctdoc", "tipo"}, {"tcdes", "Descricao"}}, .Busca = 2});

@@ -118,6 +118,7 @@ extern const TLookup AreaVenda;
 extern const TLookup Empresa;               // the companies of the group
 extern const TLookup EmpresaMatriz;         // the companies but the record's (empparcod), by code
 extern const TLookup Parceiro;              // any party by its code
+extern const TLookup ParceiroFantasia;      // any party: name and trade name
 extern const TLookup Usuario;               // users, by their employee's party
 extern const TLookup OutroUsuario;          // users but one (:1), by usuid: name and login
 extern const TLookup FuncionarioLivre;      // employees who are no other user's than the record's usuid
@@ -167,6 +168,7 @@ extern const TLookup ProtecaoCredito;
 extern const TLookup Beneficio;
 extern const TLookup RegimeTributario;
 extern const TLookup Caixa;
+extern const TLookup CarteiraTitulo;        // portfolios of titles (carteiras)
 extern const TLookup TipoCobrancaDocumento; // collection types with their document kind
 extern const TLookup TipoCobrancaPublica;   // the same, those every user may choose
 extern const TLookup ContaAtiva;            // management accounts not inactive

@@ -1,0 +1,250 @@
+#include "UnRenegociacaoTitulos.h"
+
+#include "UnMovimentoCaixa.h"
+
+#include <QRegularExpression>
+#include <QVariant>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+[[noreturn]] void Recusar(const QString& Mensagem) { throw std::runtime_error(Mensagem.toStdString()); }
+
+TDecimal Decimal(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    return TDecimal::DeTexto(v.toString()).value_or(TDecimal());
+}
+
+bool Marcado(TDatabase& Banco, const char* Coluna, int TipoCobranca)
+{
+    const pg::Result r = ExecutarSQL(
+        Banco, QStringLiteral("select %1 from tc where tccod = :0").arg(QLatin1String(Coluna)), {TipoCobranca});
+    return r.rows() > 0 && r.text(0, 0).trimmed() == QLatin1String("S");
+}
+
+// One history row of the title at the transaction's time.
+void GravarHistoricoStatus(TDatabase& Banco, int Empresa, int Codigo, const QString& Status, int Usuario)
+{
+    ExecutarSQL(Banco, QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod) "
+                                      "values (:0, :1, :2, localtimestamp, :3)"),
+                {Empresa, Codigo, Status, Usuario});
+}
+
+// The client's credit raised (C) or lowered (D) by the amount, with its ledger row. Lowering never takes the
+// balance below zero: the row changes only while it covers the amount, whatever another workstation spent meanwhile.
+void MoverCredito(TDatabase& Banco, const TRenegociacao& R, int Cliente, TDecimal Valor, QChar Tipo, int Titulo)
+{
+    if (Tipo == QLatin1Char('C'))
+        ExecutarSQL(Banco, QStringLiteral("update cli set clicred = coalesce(clicred, 0) + :0 where cliparcod = :1"),
+                    {Valor.Texto(), Cliente});
+    else {
+        const pg::Result r = ExecutarSQL(Banco, QStringLiteral("update cli set clicred = clicred - :0 "
+                                                               "where cliparcod = :1 and clicred >= :2"),
+                                         {Valor.Texto(), Cliente, Valor.Texto()});
+        if (r.commandTuples().toInt() == 0)
+            Recusar(QStringLiteral("Crédito insuficiente para esse cliente. "));
+    }
+    ExecutarSQL(Banco, QStringLiteral("insert into clicred (clicredcod, clicredcliparcod, clicredv, clicreddlanc, "
+                                      "clicredfunparcod, clicredtipo, clicredobs, clicreddoccod) "
+                                      "values (nextval('seq_clicred'), :0, :1, localtimestamp, :2, :3, :4, :5)"),
+                {Cliente, Valor.Texto(), R.Usuario, QString(Tipo),
+                 QStringLiteral("LANÇAMENTO EFETUADO NA RENEGOCIAÇÃO"), Titulo});
+}
+
+// The movement of a new title settled on launch, when its collection type posts to the desk.
+void LancarMovimentoRenegociacao(TDatabase& Banco, const TPoliticaRenegociacao& P, const TRenegociacao& R,
+                                 const QVariantHash& Novo, int Codigo, TDecimal Valor, int ContaAntigo,
+                                 const QVariant& CentroCustoAntigo)
+{
+    if (!Marcado(Banco, "tclancx", Novo.value(QStringLiteral("doctccod")).toInt()))
+        return;
+    const int movimento = ExecutarSQL(Banco, QStringLiteral("select nextval('seq_cxmv')")).text(0, 0).toInt();
+    const int tipo = TipoMovimentoCaixa(Banco, QStringLiteral("RN"));
+    ExecutarSQL(Banco,
+                QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, cxmvcxcod, "
+                               "cxmvdlanc, cxmvv, cxmvfunparcod, cxmvdsis, cxmvsta, cxmv_conta_id, cxmv_cc_id, "
+                               "cxmvdoccod, cxmv_d_conc) values (:0, :1, :2, :3, :4, :5, localtimestamp, :6, :7, "
+                               "localtimestamp, 'B', :8, :9, :10, current_date)"),
+                {R.Empresa, movimento, tipo, Novo.value(QStringLiteral("docnum")).toString(), QString(P.TipoMovimento),
+                 R.Caixa, Valor.Texto(), R.Usuario, ContaAntigo > 0 ? QVariant(ContaAntigo) : QVariant(),
+                 CentroCustoAntigo, Codigo});
+    ExecutarSQL(Banco, QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, "
+                                      "cxmvsdhf, cxmvsobs, cxmvsparcod) values (:0, :1, 'B', localtimestamp, "
+                                      "localtimestamp, :2, :3)"),
+                {R.Empresa, movimento, QStringLiteral("Movimento referente a Renegociacao de Titulo."), R.Usuario});
+    ExecutarSQL(Banco, QStringLiteral("update doc set doccxmvcod = :0 where docempparcod = :1 and doccod = :2"),
+                {movimento, R.Empresa, Codigo});
+}
+
+} // namespace
+
+const TPoliticaRenegociacao& TPoliticaRenegociacao::Receber()
+{
+    static const TPoliticaRenegociacao p{.Direcao = QStringLiteral("RECEBER"),
+                                         .Tipos = {QStringLiteral("CRC"), QStringLiteral("CRO")},
+                                         .StatusFechados = {QStringLiteral("RN"), QStringLiteral("BA"),
+                                                            QStringLiteral("EX"), QStringLiteral("AN")},
+                                         .TipoNovo = QStringLiteral("CRC"),
+                                         .ValorLiquido = true,
+                                         .CreditoCliente = true,
+                                         .ExigeValorConta = true,
+                                         .ValidaPrazoCliente = true,
+                                         .TipoMovimento = QLatin1Char('C')};
+    return p;
+}
+
+const TPoliticaRenegociacao& TPoliticaRenegociacao::Pagar()
+{
+    static const TPoliticaRenegociacao p{.Direcao = QStringLiteral("PAGAR"),
+                                         .Tipos = {QStringLiteral("CPF"), QStringLiteral("CPO")},
+                                         .StatusFechados = {QStringLiteral("RN"), QStringLiteral("BA"),
+                                                            QStringLiteral("EX")},
+                                         .TipoNovo = QStringLiteral("CPF"),
+                                         .ValorLiquido = false,
+                                         .CreditoCliente = false,
+                                         .ExigeValorConta = false,
+                                         .ValidaPrazoCliente = false,
+                                         .TipoMovimento = QLatin1Char('D')};
+    return p;
+}
+
+QList<int> RenegociarTitulos(TDatabase& Banco, const TPoliticaRenegociacao& P, const TRenegociacao& R)
+{
+    if (R.Antigos.isEmpty())
+        Recusar(QStringLiteral("Selecione ao menos um documento."));
+    if (R.Novos.isEmpty())
+        Recusar(QStringLiteral("Informe ao menos um documento."));
+    static const QRegularExpression kColuna(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    return EmTransacao(Banco, [&] {
+        // The old titles locked in code order (no deadlock between two lists sharing titles), then checked.
+        QList<int> ordem = R.Antigos;
+        std::sort(ordem.begin(), ordem.end());
+        for (int codigo : ordem) {
+            const pg::Result r = ExecutarSQL(
+                Banco, QStringLiteral("select trim(docsta), docdbai is null, coalesce(docnum, ''), trim(doctipo) "
+                                      "from doc where docempparcod = :0 and doccod = :1 for update"),
+                {R.Empresa, codigo});
+            if (r.rows() == 0)
+                Recusar(QStringLiteral("O Documento de código %1 não existe mais. Renegociação cancelada.").arg(codigo));
+            const QString status = r.text(0, 0);
+            if (r.text(0, 1) != QLatin1String("t") || P.StatusFechados.contains(status) ||
+                !P.Tipos.contains(r.text(0, 3)))
+                Recusar(QStringLiteral("O Documento: %1 (Cod.Lanc %2) não está mais em aberto (situação %3): foi "
+                                       "baixado ou renegociado em outra estação. Renegociação cancelada.")
+                            .arg(r.text(0, 2))
+                            .arg(codigo)
+                            .arg(status));
+        }
+        // What the new titles take from the last ticked old title.
+        const pg::Result ultimo = ExecutarSQL(
+            Banco, QStringLiteral("select coalesce(docobs, ''), coalesce(doc_conta_id, 0), doc_cc_id from doc "
+                                  "where docempparcod = :0 and doccod = :1"),
+            {R.Empresa, R.Antigos.last()});
+        const QString obsAntigo = ultimo.text(0, 0);
+        const int contaAntigo = ultimo.text(0, 1).toInt();
+        const QVariant ccAntigo = ultimo.isNull(0, 2) ? QVariant() : QVariant(ultimo.text(0, 2).toInt());
+
+        for (int codigo : R.Antigos) {
+            ExecutarSQL(Banco, QStringLiteral("update doc set docsta = 'RN', docdsta = localtimestamp "
+                                              "where docempparcod = :0 and doccod = :1"),
+                        {R.Empresa, codigo});
+            GravarHistoricoStatus(Banco, R.Empresa, codigo, QStringLiteral("RN"), R.Usuario);
+        }
+
+        // The installments the old titles came from.
+        QStringList codigos;
+        for (int codigo : R.Antigos)
+            codigos << QString::number(codigo);
+        const pg::Result parcelas = ExecutarSQL(
+            Banco, QStringLiteral("select cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod from cde "
+                                  "where cdecprpgcprempparcod = :0 and cdedoccod = any(cast(:1 as int[])) "
+                                  "group by cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod "
+                                  "order by cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod"),
+            {R.Empresa, QStringLiteral("{") + codigos.join(u',') + QLatin1Char('}')});
+
+        QList<int> novos;
+        for (const QVariantHash& original : R.Novos) {
+            QVariantHash n = original;
+            const TDecimal valor = Decimal(n.value(QStringLiteral("docv")));
+            if (P.ExigeValorConta) {
+                if (valor <= TDecimal())
+                    Recusar(QStringLiteral("Não é possivel realizar um lançamento com valor R$0,00."));
+                if (n.value(QStringLiteral("doc_conta_id")).toInt() <= 0)
+                    Recusar(QStringLiteral("Selecione uma conta para o documento renegociado."));
+            }
+            const int codigo = ExecutarSQL(Banco, QStringLiteral("select nextval('seq_doc')")).text(0, 0).toInt();
+            const int tipoCobranca = n.value(QStringLiteral("doctccod")).toInt();
+            QString status = QStringLiteral("LA");
+            const bool baixa = Marcado(Banco, "tcbaidoc", tipoCobranca);
+            if (baixa)
+                status = QStringLiteral("BA");
+            else if (Marcado(Banco, "tccancdoc", tipoCobranca))
+                status = QStringLiteral("EX");
+            if (n.value(QStringLiteral("docobs")).toString().isEmpty())
+                n.insert(QStringLiteral("docobs"), obsAntigo);
+            const int cliente = n.value(QStringLiteral("docdevparcod")).toInt();
+            const TDecimal lancado = Decimal(n.value(QStringLiteral("doclanccredcli")));
+            const TDecimal baixado = Decimal(n.value(QStringLiteral("docbaicredcli")));
+            if (P.CreditoCliente) {
+                if (lancado > TDecimal())
+                    MoverCredito(Banco, R, cliente, lancado, QLatin1Char('C'), codigo);
+                if (baixado > TDecimal())
+                    MoverCredito(Banco, R, cliente, baixado, QLatin1Char('D'), codigo);
+            }
+            const TDecimal armazenado =
+                P.ValorLiquido ? valor + Decimal(n.value(QStringLiteral("docdesc"))) -
+                                     Decimal(n.value(QStringLiteral("docjuros")))
+                               : valor;
+            n.insert(QStringLiteral("docv"), armazenado.Texto());
+            n.insert(QStringLiteral("doccod"), codigo);
+            n.insert(QStringLiteral("docempparcod"), R.Empresa);
+            n.insert(QStringLiteral("docsta"), status);
+            n.insert(QStringLiteral("docdvenco"), n.value(QStringLiteral("docdvenc")));
+            n.insert(QStringLiteral("docdonocxcod"), R.Caixa);
+            n.insert(QStringLiteral("docdonousuparcod"), R.Usuario);
+            for (const char* c : {"docdlan", "docdsta", "docdonodt", "docdpag", "docdbai", "doccxmvcod"})
+                n.remove(QString::fromLatin1(c));
+
+            QStringList colunas, valores;
+            QVariantList parametros;
+            for (auto i = n.constBegin(); i != n.constEnd(); ++i) {
+                if (!kColuna.match(i.key()).hasMatch())
+                    Recusar(QStringLiteral("Coluna inválida: %1").arg(i.key()));
+                colunas << i.key();
+                valores << QStringLiteral(":%1").arg(parametros.size());
+                parametros << i.value();
+            }
+            colunas << QStringLiteral("docdlan") << QStringLiteral("docdsta") << QStringLiteral("docdonodt");
+            valores << QStringLiteral("localtimestamp") << QStringLiteral("localtimestamp")
+                    << QStringLiteral("localtimestamp");
+            if (baixa) {
+                colunas << QStringLiteral("docdpag") << QStringLiteral("docdbai");
+                valores << QStringLiteral("current_date") << QStringLiteral("current_date");
+            }
+            ExecutarSQL(Banco,
+                        QStringLiteral("insert into doc (%1) values (%2)").arg(colunas.join(u','), valores.join(u',')),
+                        parametros);
+
+            if (baixa)
+                LancarMovimentoRenegociacao(Banco, P, R, n, codigo, armazenado, contaAntigo, ccAntigo);
+            if (status != QLatin1String("LA"))
+                GravarHistoricoStatus(Banco, R.Empresa, codigo, QStringLiteral("LA"), R.Usuario);
+            GravarHistoricoStatus(Banco, R.Empresa, codigo, status, R.Usuario);
+            for (int i = 0; i < parcelas.rows(); ++i)
+                ExecutarSQL(Banco, QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, "
+                                                  "cdecprpgcod, cdedoccod) values (:0, :1, :2, :3)"),
+                            {parcelas.text(i, 0).toInt(), parcelas.text(i, 1).toInt(), parcelas.text(i, 2).toInt(),
+                             codigo});
+            novos << codigo;
+        }
+        return novos;
+    });
+}
+
+} // namespace tavoren

@@ -1,0 +1,314 @@
+// Renegotiation of titles: the receivable screen driven as the clerk does, and the save against two workstations.
+#include "CadastroTest.h"
+#include "DBGrid.h"
+#include "Database.h"
+#include "ScriptedAnswers.h"
+#include "UnFormRenDocCReceb.h"
+#include "UnRenegociacaoTitulos.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+
+#include <thread>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+// Client 50 (term 60 days, credit 30,00) with two open receivables of one entry: 11 of 100,00 and 12 of 50,00 with
+// 5,00 of discount; type 1 stays open, type 2 is settled on launch and posts to the desk.
+const char* const kDados =
+    "insert into par (parcod, pardes, parfan) values (50, 'MERCADO BOM', 'BOM');"
+    "insert into cli (cliparcod, clipz, clicred) values (50, 60, 30);"
+    "insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx) values (1, 'CARTEIRA', 'DH', 'N', 'N'),"
+    "  (2, 'A VISTA', 'DH', 'S', 'S');"
+    "insert into conta (conta_id, conta_descricao, conta_tipo) values (900, 'VENDAS', 'R');"
+    "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (7, 'LOJA', 1);"
+    "insert into carteiras (cart_codigo, cart_descricao) values (1, 'SIMPLES') on conflict do nothing;"
+    "insert into cx (cxcod, cxdes) values (1, 'CAIXA');"
+    "insert into cpr (cprempparcod, cprcod, cprtipo, cprparcod, cprvt) values (1, 1, 'CRO', 50, 150);"
+    "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgv) values (1, 1, 1, 100), (1, 1, 2, 50);"
+    "insert into doc (docempparcod, doccod, doctipo, docsta, docv, docdesc, docnum, doctccod, docdvenc, docdemi, "
+    "  docdlan, doc_conta_id, doc_cc_id, doc_cart_codigo, doc_d_competencia, docdevparcod, docparc, docobs) values"
+    " (1, 11, 'CRC', 'LA', 100, 0, '000011', 1, current_date + 10, current_date, now(), 900, 7, 1, current_date, "
+    "  50, '1', 'VENDA'),"
+    " (1, 12, 'CRC', 'LA', 50, 5, '000012', 1, current_date + 20, current_date, now(), 900, 7, 1, current_date, "
+    "  50, '2', 'VENDA');"
+    "insert into cde values (1, 1, 1, 11), (1, 1, 2, 12);"
+    "select setval('seq_doc', 100);"
+    "update usu set usu_ren_ef_desc = 2, usu_ren_ef_juros = 0 where usufunparcod = 2";
+
+class RenegociacaoTelaTest : public CadastroTest {
+protected:
+    void SetUp() override
+    {
+        CadastroTest::SetUp();
+        Entrar(2, QStringLiteral("tavoren"));
+        sql(kDados);
+    }
+    // The screen with both titles ticked and one new title proposed from them.
+    TFormRenDocCReceb* abrir()
+    {
+        auto* f = new TFormRenDocCReceb;
+        MostrarAtiva(f);
+        f->CheckQData->setChecked(true);
+        f->EditCxCod->setText(QStringLiteral("1"));
+        f->tbSelecionarClick();
+        EXPECT_EQ(f->QueryDoc.RecordCount(), 2);
+        f->MarcarTodos();
+        f->InserirNovoTitulo();
+        EXPECT_EQ(f->QueryDocRen.RecordCount(), 1);
+        return f;
+    }
+    void alterar(TFormRenDocCReceb* f, std::initializer_list<std::pair<const char*, const char*>> campos)
+    {
+        f->QueryDocRen.Edit();
+        for (const auto& [campo, texto] : campos)
+            f->QueryDocRen[QString::fromLatin1(campo)].SetAsString(QString::fromLatin1(texto));
+        f->QueryDocRen.Post();
+    }
+    ScriptedAnswers respostas;
+};
+
+// 100,00 and 50,00 with 5,00 off are proposed as one title of 150,00 with 5,00 of discount and stored as 155,00: the
+// old titles 'RN' with their history, the new one 'LA' linked to both installments.
+TEST_F(RenegociacaoTelaTest, TwoTitlesBecomeOneStoredWithItsDiscount)
+{
+    QPointer<TFormRenDocCReceb> f = abrir();
+    EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Renegocição de Títulos a Receber - [")));
+    EXPECT_EQ(f->QuantidadeSelecionada(), 2);
+    EXPECT_EQ(f->QueryDocRen[u"docv"].AsDecimal().Texto(), QStringLiteral("150.0000"));
+    EXPECT_EQ(f->QueryDocRen[u"docdesc"].AsDecimal().Texto(), QStringLiteral("5.0000"));
+    EXPECT_EQ(f->QueryDocRen[u"docparc"].AsString(), QStringLiteral("1"));
+    EXPECT_EQ(f->QueryDocRen[u"carteira"].AsString(), QStringLiteral("SIMPLES"));
+    FotografarTela(f);
+
+    respostas.Responder(mrYes); // "Número de documentos a renegociar: 2. Prosseguir renegociação?"
+    f->tbGravarClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Número de documentos a renegociar: 2. Prosseguir renegociação?"));
+    EXPECT_EQ(linhas("select doccod, docsta, docv, doctipo, docparc, docobs, docdvenco = docdvenc, docdonocxcod "
+                     "from doc order by doccod"),
+              QStringLiteral("11,RN,100.0000,CRC,1,VENDA,,;12,RN,50.0000,CRC,2,VENDA,,;"
+                             "101,LA,155.0000,CRC,1,VENDA,t,1"));
+    EXPECT_EQ(linhas("select docsdoccod, docsdocsta, docsfunparcod from docs order by docsdoccod"),
+              QStringLiteral("11,RN,2;12,RN,2;101,LA,2"));
+    EXPECT_EQ(linhas("select cdecprpgcod from cde where cdedoccod = 101 order by 1"), QStringLiteral("1;2"));
+    EXPECT_EQ(f->QueryDoc.RecordCount(), 1) << "the list runs again: the new title";
+    delete f;
+}
+
+// 3 % less in the new titles: refused against a limit of 2, saved against 3. Equal totals never read the limits.
+TEST_F(RenegociacaoTelaTest, ADiscountIsCheckedAgainstTheUsersLimit)
+{
+    for (const auto& [limite, salva] : {std::pair{"2", false}, std::pair{"3", true}}) {
+        SCOPED_TRACE(limite);
+        sql(QStringLiteral("update usu set usu_ren_ef_desc = %1 where usufunparcod = 2").arg(QLatin1String(limite))
+                .toUtf8()
+                .constData());
+        QPointer<TFormRenDocCReceb> f = abrir();
+        alterar(f, {{"docv", "145,50"}, {"docdesc", "9,50"}}); // 4,50 of 150,00 off, net 155,00 kept
+        if (salva)
+            respostas.Responder(mrYes);
+        else
+            respostas.AceitarAvisos();
+        f->tbGravarClick();
+        if (!salva) {
+            EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral("fora do intervalo permitido")));
+            EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral("Perc. desc. : 3,00")));
+            respostas.AceitarAvisos(false);
+        }
+        EXPECT_EQ(linhas("select count(*) from doc where docsta = 'RN'"), salva ? QStringLiteral("2") : QStringLiteral("0"));
+        delete f;
+    }
+    EXPECT_EQ(linhas("select docv from doc where doccod > 100"), QStringLiteral("155.0000"));
+}
+
+// 40,00 of credit against 30,00 is refused and the cell emptied; 30,00 passes, is lowered from the client with its
+// ledger row, and the title is stored with its value and discount.
+TEST_F(RenegociacaoTelaTest, CreditUsedMustBeTheClients)
+{
+    QPointer<TFormRenDocCReceb> f = abrir();
+    respostas.AceitarAvisos();
+    alterar(f, {{"docbaicredcli", "40"}});
+    EXPECT_FALSE(f->ValidarCredito(f->QueryDocRen[u"docbaicredcli"]));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Crédito insuficiente para esse cliente. "));
+    EXPECT_TRUE(f->QueryDocRen[u"docbaicredcli"].IsNull());
+    f->QueryDocRen.Post();
+    respostas.AceitarAvisos(false);
+
+    alterar(f, {{"docbaicredcli", "30"}, {"docv", "120"}});
+    EXPECT_TRUE(f->ValidarCredito(f->QueryDocRen[u"docbaicredcli"]));
+    EXPECT_EQ(f->CalcularCreditoDisponivel().Texto(), QStringLiteral("0.0000"));
+    respostas.Responder(mrYes);
+    f->tbGravarClick();
+    EXPECT_EQ(linhas("select docv, docbaicredcli from doc where doccod = 101"), QStringLiteral("125.0000,30.0000"));
+    EXPECT_EQ(linhas("select clicred from cli where cliparcod = 50"), QStringLiteral("0.0000"));
+    EXPECT_EQ(linhas("select clicredtipo, clicredv, clicreddoccod, clicredobs from clicred"),
+              QStringLiteral("D,30.0000,101,LANÇAMENTO EFETUADO NA RENEGOCIAÇÃO"));
+    delete f;
+}
+
+// A collection type that settles on launch and posts to the desk: the new title 'BA' with its 'RN' credit movement in
+// the chosen desk, and its history 'LA' then 'BA'.
+TEST_F(RenegociacaoTelaTest, ATitleSettledOnLaunchGetsItsMovement)
+{
+    QPointer<TFormRenDocCReceb> f = abrir();
+    alterar(f, {{"doctccod", "2"}});
+    EXPECT_EQ(f->QueryDocRen[u"cobranca"].AsString(), QStringLiteral("A VISTA"));
+    respostas.Responder(mrYes);
+    f->tbGravarClick();
+    EXPECT_EQ(linhas("select docsta, docdbai = current_date, doccxmvcod is not null from doc where doccod = 101"),
+              QStringLiteral("BA,t,t"));
+    EXPECT_EQ(linhas("select trim(t.tcxmvsigla), cxmvtipo, cxmvv, cxmvcxcod, cxmvdoccod, cxmv_conta_id from cxmv "
+                     "join tcxmv t on t.tcxmvcod = cxmvtcxmvcod"),
+              QStringLiteral("RN,C,155.0000,1,101,900"));
+    EXPECT_EQ(linhas("select string_agg(docsdocsta, ' ' order by docsdocsta desc) from docs where docsdoccod = 101"),
+              QStringLiteral("LA BA"));
+    delete f;
+}
+
+// A due date beyond the issue date plus the client's term: refused for a user without the right, accepted with it.
+TEST_F(RenegociacaoTelaTest, TheClientsTermBoundsTheDueDate)
+{
+    Entrar(2, QStringLiteral("caixa"));
+    for (bool direito : {false, true}) {
+        SCOPED_TRACE(direito);
+        if (direito)
+            sql("insert into privesp (privespacao, privespusucod) values "
+                "('PERMITIR_RENEGOCIAR_CONTAS_RECEBER_ACIMA_PRAZO_MAXIMO_CLIENTE', 2)");
+        QPointer<TFormRenDocCReceb> f = abrir();
+        const QDate alem = f->QueryDocRen[u"docdemi"].AsDate().addDays(61);
+        f->QueryDocRen.Edit();
+        respostas.AceitarAvisos();
+        bool recusada = false;
+        try {
+            f->QueryDocRen[u"docdvenc"].SetAsDate(alem);
+        } catch (const EAbort&) {
+            recusada = true;
+        }
+        EXPECT_EQ(recusada, !direito);
+        if (!direito) {
+            EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(
+                QStringLiteral("A Data de Vencimento informada excede o prazo máximo para esse Cliente.")));
+        }
+        respostas.AceitarAvisos(false);
+        f->QueryDocRen.Cancel();
+        delete f;
+    }
+}
+
+// ---- the save against the database -----------------------------------------------------------------------------------
+
+class RenegociacaoBancoTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        db().exec(kDados);
+        banco.Open(params());
+        outro.Open(params());
+    }
+    void TearDown() override
+    {
+        outro.Close();
+        banco.Close();
+        DatabaseTest::TearDown();
+    }
+    static TRenegociacao renegociacao(QList<int> antigos, QList<QVariantHash> novos)
+    {
+        TRenegociacao r;
+        r.Empresa = 1;
+        r.Usuario = 2;
+        r.Caixa = 1;
+        r.Antigos = antigos;
+        r.Novos = novos;
+        return r;
+    }
+    static QVariantHash novo(const char* valor, const char* credito = nullptr, const char* lancado = nullptr)
+    {
+        QVariantHash n{{QStringLiteral("doctipo"), QStringLiteral("CRC")},
+                       {QStringLiteral("docdevparcod"), 50},
+                       {QStringLiteral("doctccod"), 1},
+                       {QStringLiteral("doc_conta_id"), 900},
+                       {QStringLiteral("docdvenc"), QDate(2030, 1, 10)},
+                       {QStringLiteral("docv"), QString::fromLatin1(valor)}};
+        if (credito)
+            n.insert(QStringLiteral("docbaicredcli"), QString::fromLatin1(credito));
+        if (lancado)
+            n.insert(QStringLiteral("doclanccredcli"), QString::fromLatin1(lancado));
+        return n;
+    }
+    // Both workstations' saves, started while `porteiro` holds its lock and let go together.
+    std::string concorrer(const char* trava, const TRenegociacao& a, const TRenegociacao& b)
+    {
+        pg::Connection porteiro;
+        porteiro.open(params());
+        porteiro.exec((QByteArray("begin; ") + trava).constData());
+        std::string erros[2];
+        auto salvar = [](TDatabase& d, const TRenegociacao& r, std::string& erro) {
+            try {
+                RenegociarTitulos(d, TPoliticaRenegociacao::Receber(), r);
+            } catch (const std::exception& e) {
+                erro = e.what();
+            }
+        };
+        std::thread ta(salvar, std::ref(banco), std::cref(a), std::ref(erros[0]));
+        std::thread tb(salvar, std::ref(outro), std::cref(b), std::ref(erros[1]));
+        for (int i = 0; i < 500 && linhas("select count(*) from pg_stat_activity where datname = current_database() "
+                                          "and wait_event_type = 'Lock'").toInt() < 2; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        porteiro.exec("rollback");
+        ta.join();
+        tb.join();
+        EXPECT_TRUE(erros[0].empty() != erros[1].empty()) << erros[0] << " / " << erros[1];
+        return erros[0] + erros[1];
+    }
+    TDatabase banco, outro;
+};
+
+// Two workstations renegotiate one title: the first through writes its titles; the second, let in after it, finds
+// the title renegotiated and writes nothing.
+TEST_F(RenegociacaoBancoTest, TwoWorkstationsRenegotiateOneTitleOnce)
+{
+    const std::string erro = concorrer("select 1 from doc where doccod = 11 for update",
+                                       renegociacao({11}, {novo("100")}), renegociacao({11}, {novo("100")}));
+    EXPECT_NE(erro.find("não está mais em aberto (situação RN)"), std::string::npos) << erro;
+    EXPECT_EQ(linhas("select count(*) from doc where doccod > 100"), QStringLiteral("1"));
+    EXPECT_EQ(linhas("select count(*) from docs where docsdoccod = 11"), QStringLiteral("1"));
+    // A settled title is refused alike.
+    db().exec("update doc set docsta = 'BA', docdbai = current_date where doccod = 12");
+    EXPECT_THROW(RenegociarTitulos(banco, TPoliticaRenegociacao::Receber(), renegociacao({12}, {novo("50")})),
+                 std::runtime_error);
+}
+
+// Two renegotiations spend the client's 30,00 of credit at once: one passes, the other is refused, and the balance
+// never goes below zero.
+TEST_F(RenegociacaoBancoTest, TwoSpendOneCreditOnce)
+{
+    const std::string erro = concorrer("select 1 from cli where cliparcod = 50 for update",
+                                       renegociacao({11}, {novo("70", "30")}), renegociacao({12}, {novo("20", "30")}));
+    EXPECT_EQ(erro, "Crédito insuficiente para esse cliente. ");
+    EXPECT_EQ(linhas("select clicred from cli where cliparcod = 50"), QStringLiteral("0.0000"));
+    EXPECT_EQ(linhas("select count(*) from clicred"), QStringLiteral("1"));
+    EXPECT_EQ(linhas("select count(*) from doc where docsta = 'RN'"), QStringLiteral("1"));
+}
+
+// A failure at the last new title: the old titles stay open, the credit moved for the first new title is undone and
+// no ledger row is left.
+TEST_F(RenegociacaoBancoTest, AFailureAtTheLastNewTitleLeavesNothing)
+{
+    try {
+        RenegociarTitulos(banco, TPoliticaRenegociacao::Receber(),
+                          renegociacao({11, 12}, {novo("100", nullptr, "10"), novo("0")}));
+        FAIL() << "refused";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Não é possivel realizar um lançamento com valor R$0,00.");
+    }
+    EXPECT_EQ(linhas("select string_agg(doccod || docsta, ' ' order by doccod) from doc"), QStringLiteral("11LA 12LA"));
+    EXPECT_EQ(linhas("select clicred from cli where cliparcod = 50"), QStringLiteral("30.0000"));
+    EXPECT_EQ(linhas("select count(*) from clicred") + linhas("select count(*) from docs"), QStringLiteral("00"));
+    EXPECT_FALSE(banco.InTransaction());
+}
+
+} // namespace
