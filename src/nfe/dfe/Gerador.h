@@ -219,12 +219,12 @@ constexpr bool ComecaCom(QStringView texto, QStringView inicio)
     return true;
 }
 
-// `texto` trimmed. Most tags and values begin and end with a printable ASCII character, no blank: they are their
-// own result at once.
+// `texto` trimmed. Most tags and values are empty or begin and end with a printable ASCII character, no blank:
+// they are their own result at once.
 inline QStringView Aparado(QStringView texto)
 {
     const auto visivel = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 127; };
-    if (!texto.isEmpty() && visivel(texto.front()) && visivel(texto.back()))
+    if (texto.isEmpty() || (visivel(texto.front()) && visivel(texto.back())))
         return texto;
     return texto.trimmed();
 }
@@ -521,15 +521,12 @@ void TGerador::FecharNoCaminho(const N& nome)
     const QStringView n = nome.view();
     if (!nome.item() && !m_caminho.empty()) {
         const GrupoNoCaminho& ultimo = m_caminho.back();
-        if (ultimo.tamanho == n.size()) {
-            const char16_t* texto =
-                ultimo.fixo ? ultimo.fixo : reinterpret_cast<const char16_t*>(m_nomesDoCaminho.utf16()) + ultimo.inicio;
-            if (std::equal(n.utf16(), n.utf16() + n.size(), texto)) {
-                if (!ultimo.fixo)
-                    m_nomesDoCaminho.truncate(ultimo.inicio);
-                m_caminho.pop_back();
-                return;
-            }
+        const QStringView nomeUltimo = NomeNoCaminho(ultimo);
+        if (nomeUltimo.size() == n.size() && std::equal(n.begin(), n.end(), nomeUltimo.begin())) {
+            if (!ultimo.fixo)
+                m_nomesDoCaminho.truncate(ultimo.inicio);
+            m_caminho.pop_back();
+            return;
         }
     }
     FecharNoCaminhoFora(n);

@@ -18,7 +18,7 @@ namespace {
 bool Positivo(Currency v) { return v.bruto() > 0; }
 
 // The ICMS group's ID, "N" + its number, in `buf`.
-QStringView IdGrupo(char16_t (&buf)[8], const QString& numero)
+QStringView IdGrupo(char16_t (&buf)[8], QStringView numero)
 {
     buf[0] = u'N';
     const qsizetype n = std::min<qsizetype>(numero.size(), std::size(buf) - 1);
