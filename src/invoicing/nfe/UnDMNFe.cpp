@@ -13,6 +13,7 @@
 
 #include "dfe/DFeConversao.h"
 #include "model/NotasFiscais.h"
+#include "ws/NFeEvento.h"
 #include "ws/NFeWebServices.h"
 
 #include <QDir>
@@ -621,10 +622,82 @@ void TDMNFe::ImprimirNota(TDataSet& Query, int Indice, const QString& Chave)
     MarcarNotaImpressa(nfcod);
 }
 
+// The contingency registration of each document (the EPEC event of the 4.00 layout, at the national authority);
+// the registration's answer is read from each event's own result.
 bool TDMNFe::EnviarEPEC(TDataSet& Query)
 {
     (void)Query;
-    throw EVUVuException(QStringLiteral("Envio em contingência EPEC não disponível."));
+    TNotasFiscais& notas = VUVuNFe1.NotasFiscais();
+    TEventoNFe& eventos = VUVuNFe1.EventoNFe();
+    eventos.Evento.Clear();
+    for (int i = 0; i < notas.Count(); ++i) {
+        const TNFe& n = notas[i].NFe;
+        TInfEventoNFe& e = *eventos.Evento.New();
+        e.chNFe = notas[i].NumID();
+        e.CNPJ = n.Emit.CNPJCPF;
+        e.cOrgao = 91;
+        e.tpEvento = dfe::teEPECNFe;
+        e.nSeqEvento = 1;
+        TDetEventoNFe& d = e.detEvento;
+        d.cOrgaoAutor = n.Ide.cUF;
+        d.verAplic = n.Ide.verProc.left(20);
+        d.dhEmi = n.Ide.dEmi;
+        d.tpNF = n.Ide.tpNF == tnEntrada ? 0 : 1;
+        d.IE = n.Emit.IE;
+        d.dest.UF = n.Dest.EnderDest.UF;
+        d.dest.CNPJCPF = n.Dest.CNPJCPF;
+        d.dest.IE = n.Dest.IE;
+        d.dest.vNF = n.Total.ICMSTot.vNF;
+        d.dest.vICMS = n.Total.ICMSTot.vICMS;
+        d.dest.vST = n.Total.ICMSTot.vST;
+    }
+    if (notas.Count() == 0)
+        return false;
+    TNFeEnvEvento& envio = VUVuNFe1.WebServices().EnvEvento;
+    try {
+        Requisitar([&] { VUVuNFe1.EnviarEvento(1); });
+    } catch (const std::exception& e) {
+        Progresso(QStringLiteral("ENVIAR:") + QString::fromUtf8(e.what()));
+    }
+
+    Progresso(QStringLiteral("Obtendo retorno DPEC..."));
+    const QString pastaPdf = ValorConf("conf_dir_arq_pdf");
+    for (int i = 0; i < notas.Count(); ++i) {
+        NotaFiscal& nota = notas[i];
+        const QString chave = nota.NumID();
+        if (m_observador)
+            m_observador->NotaAtual(QString::number(nota.NFe.Ide.nNF));
+        Progresso(QStringLiteral("consultando nota... "));
+        const TRetInfEventoNFe& r = eventos.Evento[i].RetInfEvento;
+        const bool registrado = (r.cStat == 135 || r.cStat == 136) && !r.nProt.isEmpty();
+        if (!registrado) {
+            if (m_observador)
+                m_observador->ResultadoDPEC(QString::number(nota.NFe.Ide.nNF), nota.NFe.infNFe.Id, r.xMotivo,
+                                            QStringLiteral("não confirmada no DPEC"));
+            continue;
+        }
+        if (m_observador)
+            m_observador->ResultadoDPEC(QString::number(nota.NFe.Ide.nNF), nota.NFe.infNFe.Id, r.xMotivo,
+                                        QStringLiteral("confirmada no DPEC"));
+        Progresso(QStringLiteral("Gravando protocolo de envio... "));
+        const int nfcod = i < int(m_codigosNotas.size()) ? m_codigosNotas[size_t(i)] : 0;
+        ExecutarComando(QStringLiteral("update nfe set nfe_dpec_veraplic = :0, nfe_dpec_xmotivo = :1, "
+                                       "nfe_dpec_nregdpec = :2, nfe_dpec_xml_procdpec = :3 where nfenfcod = :4"),
+                        QVariantList{r.verAplic, r.xMotivo, r.nProt, r.XML, nfcod});
+        Progresso(QStringLiteral("Imprimindo nota DPEC: ") + chave);
+        for (int c = 0; c < Copias(); ++c)
+            nota.Imprimir();
+        if (pastaPdf.isEmpty() || !QFileInfo(pastaPdf).isDir()) {
+            Informar(QStringLiteral("O diretório de arquivos PDF não está configurado."));
+            Informar(QStringLiteral("Se o diretório de arquivos PDF for escolhido o sistema salvará automaticamente o "
+                                    "DANFE em *.pdf ."));
+            continue;
+        }
+        Progresso(QStringLiteral("Salvando PDF da nota: ") + chave);
+        nota.ImprimirPDF();
+    }
+    Informar(envio.xMotivo);
+    return true;
 }
 
 // ---- consulting -------------------------------------------------------------------------------------------------
@@ -632,7 +705,6 @@ bool TDMNFe::EnviarEPEC(TDataSet& Query)
 bool TDMNFe::ConsultarNFes(TDataSet& Query)
 {
     TWebServices& ws = VUVuNFe1.WebServices();
-    const int empresa = Sessao().Empresa;
     for (Query.First(); !Query.Eof(); Query.Next()) {
         QString status = QStringLiteral("não confirmada");
         QString statusTexto, protocolo, data, resposta;
@@ -659,8 +731,8 @@ bool TDMNFe::ConsultarNFes(TDataSet& Query)
                                        {"nfe_infdeneg_msg", QStringLiteral("Nota Denegada: ") + c.xMotivo}});
                         ExecutarComando(QStringLiteral("update nfe set nfe_infdeneg_dhrecbto = :0, "
                                                        "nfe_infdeneg_nprot = :1, nfe_infdeneg_msg = :2 "
-                                                       "where nfechave = :3 and nfenfempparcod = :4"),
-                                        QVariantList{data, c.Protocolo, c.xMotivo, nfechave, empresa});
+                                                       "where nfenfcod = :3"),
+                                        QVariantList{data, c.Protocolo, c.xMotivo, Query[u"nfcod"].AsInteger()});
                     }
                 } else {
                     if (!c.protNFe.nProt.isEmpty() && TVUVuNFe::CstatConfirmada(c.protNFe.cStat)) {
@@ -678,8 +750,9 @@ bool TDMNFe::ConsultarNFes(TDataSet& Query)
                                            {"nfe_infCanc_msg", c.xMotivo}});
                             ExecutarComando(QStringLiteral("update nfe set nfe_infcanc_dhrecbto = :0, "
                                                            "nfe_infcanc_nprot = :1, nfe_infcanc_msg = :2 "
-                                                           "where nfechave = :3 and nfenfempparcod = :4"),
-                                            QVariantList{data, c.Protocolo, c.xMotivo, nfechave, empresa});
+                                                           "where nfenfcod = :3"),
+                                            QVariantList{data, c.Protocolo, c.xMotivo,
+                                                         Query[u"nfcod"].AsInteger()});
                         }
                         status = QStringLiteral("cancelada");
                     }

@@ -32,6 +32,8 @@ QString DescricaoEvento(dfe::TdfeTipoEvento tipo)
         return u"Desconhecimento da Operacao"_s;
     case dfe::teManifDestOperNaoRealizada:
         return u"Operacao nao Realizada"_s;
+    case dfe::teEPECNFe:
+        return u"EPEC"_s;
     default:
         return {};
     }
@@ -176,6 +178,22 @@ void TNFeEnvEvento::DefinirDadosMsg()
         QString detalhe = Elemento(u"descEvento"_s, d.descEvento.isEmpty() ? DescricaoEvento(e.tpEvento) : d.descEvento);
         if (e.tpEvento == dfe::teCancelamento) {
             detalhe += Elemento(u"nProt"_s, d.nProt) + Elemento(u"xJust"_s, d.xJust);
+        } else if (e.tpEvento == dfe::teEPECNFe) {
+            const auto valor = [](const Currency& v) { return QString::number(double(v), 'f', 2); };
+            const QString destino = SomenteDigitos(d.dest.CNPJCPF);
+            const QString ie = SomenteDigitos(d.dest.IE);
+            const int ufAutor = d.cOrgaoAutor > 0 ? d.cOrgaoAutor : chave.left(2).toInt();
+            detalhe += Elemento(u"cOrgaoAutor"_s, QString::number(ufAutor)) +
+                       Elemento(u"tpAutor"_s, QString::number(d.tpAutor)) + Elemento(u"verAplic"_s, d.verAplic) +
+                       Elemento(u"dhEmi"_s, DataHoraComFuso(DataHoraNaUF(d.dhEmi, ufAutor), ufAutor)) +
+                       Elemento(u"tpNF"_s, QString::number(d.tpNF)) + Elemento(u"IE"_s, SomenteDigitos(d.IE)) +
+                       u"<dest>"_s + Elemento(u"UF"_s, d.dest.UF) +
+                       (!d.dest.idEstrangeiro.isEmpty() ? Elemento(u"idEstrangeiro"_s, d.dest.idEstrangeiro)
+                        : destino.size() == 11      ? Elemento(u"CPF"_s, destino)
+                                                    : Elemento(u"CNPJ"_s, destino)) +
+                       (ie.isEmpty() ? QString() : Elemento(u"IE"_s, ie)) + Elemento(u"vNF"_s, valor(d.dest.vNF)) +
+                       Elemento(u"vICMS"_s, valor(d.dest.vICMS)) + Elemento(u"vST"_s, valor(d.dest.vST)) +
+                       u"</dest>"_s;
         } else if (e.tpEvento == dfe::teCCe) {
             detalhe += Elemento(u"xCorrecao"_s, d.xCorrecao) + Elemento(u"xCondUso"_s, kCondicaoUsoCCe);
         } else if (!d.xJust.isEmpty()) {

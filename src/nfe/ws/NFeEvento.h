@@ -3,6 +3,7 @@
 // batch request that signs and sends them, and the authority's result written back into each event together
 // with its processed event (procEventoNFe), saved under the digits of the event's Id.
 
+#include "dfe/Currency.h"
 #include "dfe/DFeTipoEvento.h"
 #include "ws/NFeWebService.h"
 
@@ -30,13 +31,31 @@ struct TRetInfEventoNFe {
     QString XMLretEvento; // the retEvento element as it stood in the answer
 };
 
+// The recipient and totals of an EPEC (110140) detail.
+struct TDestEPEC {
+    QString UF;
+    QString CNPJCPF; // 14 digits a CNPJ, 11 a CPF
+    QString idEstrangeiro;
+    QString IE;
+    Currency vNF;
+    Currency vICMS;
+    Currency vST;
+};
+
 struct TDetEventoNFe {
     QString versao = QStringLiteral("1.00");
     QString descEvento; // '' takes the type's own
     QString nProt;      // cancellation: the authorisation's protocol
     QString xJust;      // cancellation's justification
     QString xCorrecao;  // correction letter's text
-    QString IE;         // of the issuer, for the folder
+    QString IE;         // of the issuer, for the folder; an EPEC's issuer registration
+    // EPEC: the issuer's state, the authoring application, the note's issue and kind, and its recipient.
+    int cOrgaoAutor = 0;
+    int tpAutor = 1;
+    QString verAplic;
+    QDateTime dhEmi;
+    int tpNF = 1;
+    TDestEPEC dest;
 };
 
 struct TInfEventoNFe {

@@ -201,3 +201,90 @@ TEST_F(EnvioNFeTest, ConsultationRecordsWhatTheAuthorityHolds)
                                     "where nfenfcod = 51")),
               protocolo + QStringLiteral(",0,100"));
 }
+
+TEST_F(EnvioNFeTest, DpecIsRegisteredAsTheEpecEvent)
+{
+    auto selecao = Selecao();
+    NotaFiscal& n = Nota(*selecao, 61, 701);
+    n.NFe.Ide.tpEmis = dfe::teDPEC;
+    n.NFe.Ide.dhCont = QDateTime::currentDateTime().addSecs(-30);
+    n.NFe.Ide.xJust = QStringLiteral("SEFAZ FORA DO AR NO MOMENTO");
+    n.Assinar();
+    const QString chave = n.NumID();
+    ASSERT_EQ(chave.mid(34, 1), QStringLiteral("4"));
+    EXPECT_TRUE(Enviar(*selecao, 3)) << qPrintable(observador->chamadas.join(u'\n'));
+    const QStringList r = observador->De(QStringLiteral("ResultadoDPEC"));
+    ASSERT_EQ(r.size(), 1) << qPrintable(observador->chamadas.join(u'\n'));
+    EXPECT_TRUE(r[0].startsWith(QStringLiteral("701|NFe") + chave + u'|')) << qPrintable(r[0]);
+    EXPECT_TRUE(r[0].endsWith(QStringLiteral("|confirmada no DPEC"))) << qPrintable(r[0]);
+    EXPECT_EQ(linhas(QStringLiteral("select nfe_dpec_nregdpec <> '', nfe_dpec_xml_procdpec like '%<procEventoNFe%' "
+                                    "from nfe where nfenfcod = 61")),
+              QStringLiteral("t,t"));
+    QStringList servicos;
+    for (const AutoridadeFiscalTeste::Registro& p : sefaz->Pedidos())
+        servicos << p.servico + u':' + p.resultado;
+    EXPECT_EQ(servicos, QStringList{QStringLiteral("RecepcaoEvento:128")});
+    EXPECT_TRUE(Impresso());
+
+    // Registered once: the same registration again is refused, and reported as not registered.
+    observador->chamadas.clear();
+    EXPECT_TRUE(Enviar(*selecao, 3));
+    EXPECT_TRUE(observador->De(QStringLiteral("ResultadoDPEC")).value(0).endsWith(QStringLiteral("|não confirmada no DPEC")));
+}
+
+TEST_F(EnvioNFeTest, CopiesOfTheDanfeByTheIniTable)
+{
+    struct Caso {
+        const char* copias;
+        bool impresso;
+    } casos[] = {{"", true}, {"2", true}, {"x", true}, {"0", false}};
+    int numero = 800;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.copias);
+        Ini(QStringLiteral("[DFe]\r\nDadosPFX=%1\r\nSenha=%2\r\nArquivoCA=%3\r\n[NFe]\r\nIniServicos=%4\r\n"
+                           "PathSchemas=%5\r\n[WebService]\r\nAmbiente=1\r\n[DANFE]\r\nnum_copias=%6\r\n")
+                .arg(QString::fromLatin1(nfe::teste::AssinaturaTeste::Instancia().Empresa().pfx.toBase64()),
+                     QString::fromLatin1(nfe::teste::AssinaturaTeste::Instancia().Senha().toUtf8().toBase64()),
+                     sefaz->ArquivoCA(), home.filePath(QStringLiteral("servicos.ini")), nfe::teste::PastaSchemasNFe(),
+                     QString::fromUtf8(c.copias)));
+        dm->Configurar();
+        QFile::remove(home.filePath(QStringLiteral("impressora.pdf")));
+        dm->VUVuNFe1.NotasFiscais().Clear();
+        m_codigos.clear();
+        auto selecao = Selecao();
+        ++numero;
+        const QString chave = Nota(*selecao, numero, numero).NumID();
+        ASSERT_TRUE(Enviar(*selecao));
+        EXPECT_EQ(Impresso(), c.impresso);
+        EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("pdf/") + chave + QStringLiteral("-nfe.pdf"))));
+    }
+}
+
+TEST_F(EnvioNFeTest, ConsultationKeepsARecordedCancellation)
+{
+    auto selecao = Selecao();
+    const QString chave = Nota(*selecao, 71, 901).NumID();
+    ASSERT_TRUE(Enviar(*selecao));
+    TEventoNFe& eventos = dm->VUVuNFe1.EventoNFe();
+    eventos.Evento.Clear();
+    TInfEventoNFe& e = *eventos.Evento.New();
+    e.chNFe = chave;
+    e.tpEvento = dfe::teCancelamento;
+    e.detEvento.xJust = QStringLiteral("CANCELAMENTO DE TESTE DA NOTA");
+    ASSERT_TRUE(dm->VUVuNFe1.EnviarEvento(2));
+
+    sql("update nfe set nfe_infcanc_nprot = 'JA-GRAVADO' where nfenfcod = 71");
+    ASSERT_TRUE(selecao->Locate(QStringLiteral("nfcod"), 71));
+    selecao->Edit();
+    (*selecao)[u"nfe_infCanc_nprot"].SetAsString(QStringLiteral("JA-GRAVADO"));
+    selecao->Post();
+    observador->chamadas.clear();
+    EXPECT_TRUE(dm->ConsultarNFes(*selecao));
+    const QStringList r = observador->De(QStringLiteral("ResultadoConsulta"));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_TRUE(r[0].startsWith(QStringLiteral("901-1|") + chave)) << qPrintable(r[0]);
+    EXPECT_TRUE(r[0].endsWith(QStringLiteral("|cancelada"))) << qPrintable(r[0]);
+    EXPECT_TRUE(r[0].contains(QStringLiteral("|101 - "))) << qPrintable(r[0]);
+    EXPECT_EQ(linhas(QStringLiteral("select nfe_infcanc_nprot from nfe where nfenfcod = 71")),
+              QStringLiteral("JA-GRAVADO"));
+}

@@ -77,19 +77,23 @@ private:
     std::thread::id m_thread = std::this_thread::get_id();
 };
 
-class NFeBalcaoTeste : public CadastroTest {
+// Over CadastroTest, or over the invoicing tests' fixture for invoices made by the invoicing paths.
+template <class Base>
+class NFeBalcaoTesteDe : public Base {
 protected:
+    using Base::sql;
     void SetUp() override
     {
-        CadastroTest::SetUp();
-        Entrar(2, QStringLiteral("tavoren"));
+        Base::SetUp();
+        this->Entrar(2, QStringLiteral("tavoren"));
         m_home = qgetenv("TAVOREN_HOME");
         qputenv("TAVOREN_HOME", QFile::encodeName(home.path()));
         for (const char* p : {"xml", "pdf", "inst"})
             QDir(home.path()).mkpath(QString::fromLatin1(p));
         sefaz = std::make_unique<AutoridadeFiscalTeste>(nfe::teste::AssinaturaTeste::Instancia().Autoridade());
         ASSERT_EQ(sefaz->Erro(), QString());
-        const QString servicos = sefaz->GravarServicos(home.filePath(QStringLiteral("servicos.ini")));
+        const QString servicos =
+            sefaz->GravarServicos(home.filePath(QStringLiteral("servicos.ini")), {QStringLiteral("SP"), QStringLiteral("DF")});
         nfe::teste::AssinaturaTeste& a = nfe::teste::AssinaturaTeste::Instancia();
         Ini(QStringLiteral("[DFe]\r\nDadosPFX=%1\r\nSenha=%2\r\nArquivoCA=%3\r\n"
                            "[NFe]\r\nIniServicos=%4\r\nPathSchemas=%5\r\nTimeout=15000\r\n"
@@ -112,7 +116,7 @@ protected:
         dm.reset();
         sefaz.reset();
         qputenv("TAVOREN_HOME", m_home);
-        CadastroTest::TearDown();
+        Base::TearDown();
     }
     void Ini(const QString& texto)
     {
@@ -132,5 +136,7 @@ protected:
 private:
     QByteArray m_home;
 };
+
+using NFeBalcaoTeste = NFeBalcaoTesteDe<CadastroTest>;
 
 } // namespace tavoren::test

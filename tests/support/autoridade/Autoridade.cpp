@@ -764,6 +764,14 @@ std::string Autoridade::ProcessarEvento(const std::string& texto, std::string& c
         return resposta(490, "Rejeição: Id do evento não corresponde à concatenação dos campos correspondentes");
     if (DigitoChave(chave.substr(0, 43)) != chave[43] - '0')
         return resposta(236, "Rejeição: Chave de Acesso com dígito verificador inválido");
+    if (!nota && tipo == "110140") {
+        // The contingency registration of a note not yet authorised: kept by its key, not bound to a note.
+        if (m_epec.count(chave))
+            return resposta(573, "Rejeição: Duplicidade de Evento");
+        const std::string nProt = NovoProtocolo(orgao);
+        m_epec[chave] = nProt;
+        return resposta(136, "Evento registrado, mas não vinculado a NF-e", nProt, "Evento registrado");
+    }
     if (!nota)
         return resposta(494, "Rejeição: Chave de Acesso inexistente");
     const bool cancelamento = tipo == "110111" || tipo == "110112";

@@ -119,7 +119,8 @@ private:
     std::string m_ambiente = "2";
     int m_processamento = 1;
     std::map<std::string, int> m_denegacoes; // recipient's CNPJ/CPF -> denial status
-    bool m_ordemInversa = false;             // a batch's protocols answered last first
+    bool m_ordemInversa = false;
+    std::map<std::string, std::string> m_epec; // EPEC registrations by key -> protocol             // a batch's protocols answered last first
     long long m_sequencia = 0;
     std::string m_idCSC, m_csc;
     std::map<std::string, Nota> m_notas;          // by access key

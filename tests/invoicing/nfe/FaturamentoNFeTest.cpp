@@ -1,0 +1,67 @@
+// Invoices made by the invoicing paths become counter NF-e: generated, sent to the tax authority stand-in and
+// authorised.
+#include "../FaturamentoTeste.h"
+#include "NFeBalcaoTeste.h"
+
+#include "model/NotasFiscais.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavoren;
+using namespace tavoren::nfe;
+using namespace tavoren::test;
+
+namespace {
+
+// The invoicing tests' company, clients, products and operation, in São Paulo under the run's certificate.
+class FaturamentoNFeTest : public NFeBalcaoTesteDe<FaturamentoTeste> {
+protected:
+    void SetUp() override
+    {
+        NFeBalcaoTesteDe<FaturamentoTeste>::SetUp();
+        sql("update par set parcnpjcpf = '11222333000181', parierg = '110.042.490.114', pardes = 'ORVANE "
+            "DISTRIBUIDORA LTDA', parfan = 'ORVANE', parrua = 'RUA DAS FLORES', parbai = 'CENTRO', parcep = "
+            "'01001-000', parmuncod = 3550308 where parcod = 1;"
+            "update emp set emp_crt = 3 where empparcod = 1;"
+            "update par set parcnpjcpf = '11.444.777/0001-61', parierg = '244.123.457.116', parrua = 'AVENIDA "
+            "BRASIL', parbai = 'CENTRO', parcep = '13010-000', parmuncod = 3509502 where parcod = 50;"
+            "update cli set climuncodent = 3509502, cli_ie_ent = '244.123.457.116' where cliparcod = 50");
+    }
+    std::unique_ptr<TQuery> Selecao(const QString& nfcod)
+    {
+        auto q = std::make_unique<TQuery>(QStringLiteral(
+            "select cast('X' as varchar(1)) as check, "
+            "cast(cast(nfempparcod as varchar)||cast(nfparcod as varchar)||cast(nfnum as varchar)||nfserie as "
+            "varchar(20)) as nfchave, nfnum||'-'||nfserie as nfnum, 'SP' as ufsigla, '244.123.457.116' as "
+            "inscricao, nfcod, nfechave, nfe_xml_id, nfe_infprot_dhrecbto, nfe_infprot_nprot, nfe_infprot_msg, "
+            "nfe_infcanc_nprot, nfe_infcanc_dhrecbto, nfe_infcanc_msg, nfe_infdeneg_nprot, nfe_infdeneg_dhrecbto, "
+            "nfe_infdeneg_msg from nf left join nfe on nfenfcod = nfcod where nfcod = :0"));
+        q->Open(nfcod.toInt());
+        return q;
+    }
+};
+
+} // namespace
+
+TEST_F(FaturamentoNFeTest, AnInvoicedOrderIsSentAndAuthorised)
+{
+    pedido(1, 50, {{100, "5", "10.00"}, {101, "3", "7.50"}}, 2, 2);
+    ASSERT_TRUE(faturar(1).contains(QStringLiteral("faturado"))) << qPrintable(faturar(1));
+    const QString nfcod = valor("select nfcod from nf where nfnum = 1001");
+    auto selecao = Selecao(nfcod);
+    respostas.AceitarAvisos();
+    ASSERT_TRUE(dm->GerarNFes(*selecao, 0, false, {}, {})) << qPrintable(observador->chamadas.join(u'\n'));
+    NotaFiscal& nota = dm->VUVuNFe1.NotasFiscais()[0];
+    EXPECT_EQ(nota.NFe.Det.Count(), 2);
+    EXPECT_EQ(nota.NFe.Cobr.Dup.Count(), 2);
+    EXPECT_EQ(nfe::teste::ErrosSchema(nota.XMLAssinado()), QString());
+    const QString chave = nota.NumID();
+    ASSERT_TRUE(dm->EnviarNFes(*selecao, 0, false, {}, {})) << qPrintable(observador->chamadas.join(u'\n'));
+    const QStringList r = observador->De(QStringLiteral("ResultadoNota"));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_TRUE(r[0].startsWith(QStringLiteral("1001|") + chave + QStringLiteral("|100|confirmada|")))
+        << qPrintable(r[0]);
+    EXPECT_EQ(linhas(QStringLiteral("select nfechave = 'NFe' || '%1', nfe_infprot_cstat from nfe where nfenfcod = %2")
+                         .arg(chave, nfcod)),
+              QStringLiteral("t,100"));
+}
