@@ -256,6 +256,8 @@ declare
     l     record;
     hist  text;
     base  numeric;
+    -- the products whose batches the caller wrote (the workstation's path): their rows are posted once each
+    proprios integer[];
 begin
     select * into n from nf where nfcod = p_nfcod for update;
     if not found then
@@ -277,6 +279,8 @@ begin
     end if;
 
     if coalesce(o.opnf_nao_mov_est, 'N') <> 'S' then
+        proprios := array(select distinct nfiloteprocod from nfilote
+                           where nfilotenfcod = p_nfcod and nfilotelotecod is not null);
         for i in select nfiprocod, nfiuvecod, coalesce(nfiuvedes, '') as uvedes,
                         coalesce(nfiuveun, nfipuveun) as uveun, coalesce(nfiuvemult, nfipuvemult, 1) as mult,
                         nfiqtde, nfipuvessegcod, ctid
@@ -286,17 +290,8 @@ begin
             perform f_insert_estmv(n.nfempparcod, i.nfiprocod, i.nfiuvecod, i.uvedes, i.uveun, i.mult, 'S',
                                    o.opnfsta, i.nfiqtde, 'Faturamento', hist, n.nfnum, p_usuario, n.nfparcod,
                                    n.nfopnfcod, 'NF');
-            if exists (select 1 from nfilote where nfilotenfcod = p_nfcod and nfiloteprocod = i.nfiprocod) then
-                for l in select nfilotelotecod, nfiloteqtde from nfilote
-                          where nfilotenfcod = p_nfcod and nfiloteprocod = i.nfiprocod
-                            and nfilotelotecod is not null
-                          order by nfilotelotecod
-                loop
-                    perform f_insert_estlotemv(n.nfempparcod, i.nfiprocod, i.nfiuvecod, i.uvedes, i.uveun, 1,
-                                               l.nfilotelotecod, 'S', o.opnfsta, l.nfiloteqtde, 'Faturamento',
-                                               hist, n.nfnum, p_usuario);
-                end loop;
-            else
+            -- items of one product each draw their own batches (two lines of a product never share rows)
+            if not i.nfiprocod = any(proprios) then
                 base := i.nfiqtde * i.mult;
                 for l in select * from f_apontar_lote(n.nfempparcod, i.nfiprocod, base) where faploteqtdeate > 0
                 loop
@@ -313,6 +308,17 @@ begin
                                                n.nfnum, p_usuario);
                 end loop;
             end if;
+        end loop;
+        -- the batch rows the caller wrote, each posted once
+        for l in select nfiloteprocod, nfiloteuvecod, coalesce(nfiloteuvedes, '') as uvedes, nfiloteuveun,
+                        nfilotelotecod, nfiloteqtde
+                   from nfilote
+                  where nfilotenfcod = p_nfcod and nfiloteprocod = any(proprios) and nfilotelotecod is not null
+                  order by nfiloteprocod, nfilotelotecod
+        loop
+            perform f_insert_estlotemv(n.nfempparcod, l.nfiloteprocod, l.nfiloteuvecod, l.uvedes, l.nfiloteuveun,
+                                       1, l.nfilotelotecod, 'S', o.opnfsta, l.nfiloteqtde, 'Faturamento', hist,
+                                       n.nfnum, p_usuario);
         end loop;
     end if;
 

@@ -223,6 +223,37 @@ TEST_F(FaturarCargaTest, LimitsOfAnInvoiceAndFailures)
               QStringLiteral("2101AA"));
 }
 
+// An order in which a line repeats another (same product and terms) is invoiced after the client's other orders,
+// alone; each of its lines draws its own batch quantity, and each batch row is posted once.
+TEST_F(FaturarCargaTest, AnOrderWithARepeatedLineGoesLastAndItsBatchesAreTakenOnce)
+{
+    pedido(22, 0, {{100, 1, 2, 4.00}, {100, 2, 3, 4.00}});
+    ASSERT_TRUE(FaturarCarga(0, 1, {20, 22}, dados(), QStringLiteral("balcao_pv"), false));
+    EXPECT_EQ(linhas("select nfpvcod, nfnum, (select count(*) from nfi where nfinfcod = nfcod) from nf order by nfnum"),
+              QStringLiteral("20,100,2;22,101,2"));
+    EXPECT_EQ(linhas("select lotecod, ltestoque from lote order by lotecod"), QStringLiteral("5,100.0000;6,185.0000"));
+    EXPECT_EQ(valor("select sum(nfiloteqtde) from nfilote join nf on nfcod = nfilotenfcod where nfpvcod = 22"),
+              QStringLiteral("5.0000"));
+}
+
+// With the company's automatic packaging conversion on, a line sold by the box is invoiced in units, its box kept.
+TEST_F(FaturarCargaTest, PackagingIsConvertedBeforeInvoicing)
+{
+    sql("update conf set conf_conversao_de_emb_auto = 'S';"
+        "insert into unidade (uncod, undes) values ('CX', 'CAIXA') on conflict do nothing;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uveestprocod, uveestempparcod,"
+        "  uve_conv_ssegcod) values (5004, 101, 'P', 'CX', 'CX', 6, 2, 101, 1, 1);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult,"
+        " pviqtde, pviqtdeate, pviqtdeatecar, pvivv, pvivvate) values (23, 1, 101, 1, 5004, 2, 'CX', 6, 2, 2, 2, 30, 30);"
+        "insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvbloq, pvopnfcod, pvcliparcod, pvtccod, pvplpgcod,"
+        " pvvltotal, pvvltotalate, pvvltotalatecar, pvvtate, pvvtatecar) values (23, 1, 'AA', 'APROVADO', 'N', 1, 50,"
+        " 1, 1, 60, 60, 60, 60, 60)");
+    ASSERT_TRUE(FaturarCarga(0, 1, {23}, dados(), QStringLiteral("balcao_pv"), false));
+    EXPECT_EQ(linhas("select nfiqtde, nfipuveun, nfipuvemult, nfivl, nfi_orig_uveun, nfi_orig_qtdeatecar, nfi_orig_vvate "
+                     "from nfi"),
+              QStringLiteral("12.0000,UN,1.0000,60.0000,CX,2.0000,30.0000"));
+}
+
 // Two stations on one order: the database's invoicing holds it; the workstation's run waits and then finds it
 // invoiced. One invoice.
 TEST_F(FaturarCargaTest, TwoStationsOnOneOrderMakeOneInvoice)

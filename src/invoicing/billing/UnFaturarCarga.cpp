@@ -403,6 +403,32 @@ void TExecucao::fecharNota()
 
 } // namespace
 
+void ConverterEmbalagemAutomatica(const QStringList& Pedidos, int Empresa)
+{
+    // The loaded lines whose packaging names a conversion packaging that the product has go over to it: quantities
+    // scaled by the ratio of the multipliers, prices by its inverse; the former packaging, quantities and prices kept
+    // in the pvi_orig_ columns (a line converted before keeps its first ones).
+    ExecutarComando(QStringLiteral(
+                        "update pvi set pvi_orig_uvessegcod = coalesce(pvi_orig_uvessegcod, pviuvessegcod), "
+                        "pvi_orig_uveun = coalesce(pvi_orig_uveun, pviuveun), pvi_orig_uvemult = "
+                        "coalesce(pvi_orig_uvemult, pviuvemult), pvi_orig_qtde = coalesce(pvi_orig_qtde, pviqtde), "
+                        "pvi_orig_qtdeate = coalesce(pvi_orig_qtdeate, pviqtdeate), pvi_orig_qtdeatecar = "
+                        "coalesce(pvi_orig_qtdeatecar, pviqtdeatecar), pvi_orig_vv = coalesce(pvi_orig_vv, pvivv), "
+                        "pvi_orig_vvate = coalesce(pvi_orig_vvate, pvivvate), pviuvessegcod = b.uvessegcod, "
+                        "pviuvecod = b.uvecod, pviuveun = b.uveun, pviuvemult = b.uvemult, pviqtde = pviqtde * "
+                        "a.uvemult / b.uvemult, pviqtdeate = pviqtdeate * a.uvemult / b.uvemult, pviqtdeatecar = "
+                        "pviqtdeatecar * a.uvemult / b.uvemult, pvivv = pvivv * b.uvemult / a.uvemult, pvivvate = "
+                        "pvivvate * b.uvemult / a.uvemult "
+                        "from uve a, uve b where pvipvempparcod = :0 and pvipvcod in (")
+                        + Pedidos.join(u',')
+                        + QStringLiteral(") and pviqtdeatecar > 0 and a.uveprocod = pviprocod and a.uvessegcod = "
+                                         "pviuvessegcod and coalesce(a.uveestempparcod, :1) = :2 and "
+                                         "coalesce(a.uve_conv_ssegcod, 0) > 0 and b.uveprocod = pviprocod and "
+                                         "b.uvessegcod = a.uve_conv_ssegcod and coalesce(b.uveestempparcod, :3) = :4 "
+                                         "and coalesce(b.uvemult, 0) > 0 and coalesce(a.uvemult, 0) > 0"),
+                    QVariantList{Empresa, Empresa, Empresa, Empresa, Empresa});
+}
+
 bool FaturarCarga(int Carga, int Empresa, const QList<int>& Pedidos, const TDadosFaturamento& Dados,
                   const QString& Origem, bool Mensagem, const TProgressoFaturamento& Progresso)
 {
@@ -444,6 +470,8 @@ bool FaturarCarga(int Carga, int Empresa, const QList<int>& Pedidos, const TDado
                             tmAdvertencia);
             return true;
         }
+        if (!tomados.isEmpty() && ConfSim(QStringLiteral("conf_conversao_de_emb_auto")))
+            ConverterEmbalagemAutomatica(tomados, Empresa);
         TExecucao(Carga, Empresa, w, Dados, Origem, Progresso).Executar(tomados);
         banco.Commit();
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include "UnDadosFaturamento.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
@@ -27,5 +28,11 @@ using TProgressoFaturamento = std::function<void(int Feitos, int Total, const QS
 // "Faturamento realizado." on success. Must not run inside another transaction of dbkuo.
 bool FaturarCarga(int Carga, int Empresa, const QList<int>& Pedidos, const TDadosFaturamento& Dados,
                   const QString& Origem, bool Mensagem, const TProgressoFaturamento& Progresso = {});
+
+// The automatic packaging conversion before the invoicing, when the company's conf_conversao_de_emb_auto is "S":
+// the loaded lines of the orders `Pedidos` of company `Empresa` whose packaging names a conversion packaging move
+// to it, the former packaging, quantities and prices kept in the lines' pvi_orig_ columns. Joins the caller's
+// transaction.
+void ConverterEmbalagemAutomatica(const QStringList& Pedidos, int Empresa);
 
 } // namespace tavoren
