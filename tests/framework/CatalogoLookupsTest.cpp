@@ -2,6 +2,7 @@
 // keyed SELECT with the condition's values bound, and the search list is searched and sorted by the entry's columns.
 
 #include "CatalogoLookups.h"
+#include "ConsultaBusca.h"
 #include "DbkuoTest.h"
 #include "Digitacao.h"
 #include "FormL.h"
@@ -59,7 +60,10 @@ TEST_F(CatalogoLookupsTest, EveryEntryRunsAgainstTheSchema)
         {"ContaAtiva", &ContaAtiva},
         {"ProtecaoCredito", &ProtecaoCredito}, {"Beneficio", &Beneficio}, {"Caixa", &Caixa},
         {"OperacaoSaidaEmpresa", &OperacaoSaidaEmpresa}, {"OperacaoVenda", &OperacaoVenda},
-        {"Transportadora", &Transportadora}, {"MotoristaAtivo", &MotoristaAtivo}, {"CobrancaBoleto", &CobrancaBoleto}};
+        {"Transportadora", &Transportadora}, {"MotoristaAtivo", &MotoristaAtivo}, {"CobrancaBoleto", &CobrancaBoleto},
+        {"ClienteRepresentante", &ClienteRepresentante}, {"VendedorCliente", &VendedorCliente},
+        {"OperacaoSaidaCliente", &OperacaoSaidaCliente}, {"TipoCobrancaCliente", &TipoCobrancaCliente},
+        {"PlanoPagamentoPedido", &PlanoPagamentoPedido}};
     for (const auto& [nome, l] : entradas) {
         // Entries whose condition takes values of the screen get them here.
         const int marcadores = QString(l->Definicao().Condicao).count(QLatin1Char(':'));
@@ -72,7 +76,7 @@ TEST_F(CatalogoLookupsTest, EveryEntryRunsAgainstTheSchema)
             EXPECT_EQ(l->Descricoes(codigo, valores).size(), int(l->Definicao().Descricoes.size())) << nome;
             TQuery q;
             l->Listagem(valores).Preparar(q);
-            q.Params(0).Value = QStringLiteral("%");
+            DefinirPadraoBusca(q, QStringLiteral("%"));
             q.Open();
             EXPECT_EQ(q.FieldCount(), int(1 + l->Definicao().Descricoes.size() + l->Definicao().Listagem.size())) << nome;
         } catch (const std::exception& e) {
@@ -132,6 +136,56 @@ TEST_F(CatalogoLookupsTest, AccountsAreListedWithTheirGroup)
         if (q.Fields(0).AsInteger() >= 10 && q.Fields(0).AsInteger() <= 12)
             linhas << q.Fields(1).AsString() + u'/' + q.Fields(2).AsString();
     EXPECT_EQ(linhas.join(u'|').toStdString(), "ALUGUEL/DESPESAS FIXAS|DIVERSOS/");
+}
+
+// A listed column may use the condition's values: each marker takes its value by its number, though the column
+// comes before the pattern's filter, also when the list is searched by that column. An entry's highlight draws its
+// rows in red.
+TEST_F(CatalogoLookupsTest, ListedColumnsTakeTheConditionsValuesAndHighlightedRowsAreRed)
+{
+    sql("insert into par (parcod, pardes, parsit) values (60, 'MERCADO BLOQUEADO', 'A'), (61, 'MERCADO LIVRE', 'A');"
+        "insert into cli (cliparcod, clircaparcod, clibloq) values (60, 50, 'S'), (61, 50, 'N');"
+        "insert into clirca (clircacliparcod, clircarcaparcod) values (60, 51)");
+    const auto listar = [](int cliente, int coluna, const char* padrao) {
+        TConsultaBusca busca = Lookups::VendedorCliente.Listagem({cliente, cliente, cliente});
+        busca.BuscarPor(coluna, TOrdemBusca::obAscendente);
+        TQuery q;
+        busca.Preparar(q);
+        DefinirPadraoBusca(q, QString::fromLatin1(padrao));
+        q.Open();
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.Fields(0).AsString() + u':' + q[u"Vinculo"].AsString();
+        return r.join(u'|').toStdString();
+    };
+    struct Caso {
+        int cliente, coluna;
+        const char* padrao;
+        const char* linhas;
+    } casos[] = {
+        {60, 1, "%", "50:PRINCIPAL|51:ALTERNATIVO"},
+        {0, 1, "%", "50:|51:"},              // no client: every active rep, no tag
+        {60, 3, "%ALT%", "51:ALTERNATIVO"}, // searched by the tagged column itself
+        {61, 3, "%", "50:PRINCIPAL"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(listar(c.cliente, c.coluna, c.padrao), c.linhas) << c.cliente << " " << c.padrao;
+
+    QWidget tela;
+    auto* codigo = new QLineEdit(&tela);
+    auto* descricao = new QLineEdit(&tela);
+    auto* botao = new QPushButton(QStringLiteral("..."), &tela);
+    Lookups::ClienteRepresentante.Ligar(codigo, {descricao}, botao);
+    ScriptedAnswers respostas;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& f = static_cast<TFormL&>(w);
+        QStringList cores;
+        for (int i = 0; i < f.QueryLoc.RecordCount(); ++i)
+            cores << f.QueryLoc.RecordValue(i, 0).toString() + u':' + f.DBGridBDrawColumnCell(i, 0).name();
+        EXPECT_EQ(cores.join(u'|').toStdString(), "60:#ff0000|61:#000000");
+        return int(mrCancel);
+    });
+    botao->click();
 }
 
 TEST_F(CatalogoLookupsTest, SearchListIsSearchedAndSortedByTheEntryColumns)

@@ -1363,6 +1363,61 @@ TEST_F(FormPVTest, TheHeadersLookupsFollowTheClientAndRepresentative)
     EXPECT_TRUE(Lookups::VendedorCliente.Existe(31, QVariantList{0, 0, 0}));
 }
 
+// The operation typed on the order is one of its company's that the order may switch to: with lines under an
+// operation reserving no stock ("C") only "C" or "GC"; a client with a CPF only those sold to a CPF; never a return
+// or a transfer.
+TEST_F(FormPVTest, TheOperationFollowsTheOrdersLinesTheClientsDocumentAndItsType)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod) values (2, 'CONTA E ORDEM', 'C', 'VE'), "
+        "  (3, 'MISTA', 'GC', 'VE'), (4, 'DEVOLUCAO', 'G', 'DF'), (5, 'VENDA CPF', 'G', 'VE');"
+        "insert into eol (eolempparcod, eolopnfcod, eol_vende_cpf) values (1, 2, 'N'), (1, 3, 'N'), (1, 4, 'N'), "
+        "  (1, 5, 'S')");
+    struct Caso {
+        int cliente, atual;
+        bool linhas;
+        int operacao;
+        bool aceita;
+    } casos[] = {
+        {50, 2, false, 1, true}, // no lines: any status
+        {50, 2, true, 1, false}, // lines under "C"
+        {50, 2, true, 3, true},  // ... may go to "GC"
+        {50, 1, true, 2, true},  // lines under "G": any status
+        {50, 1, false, 4, false}, // a return
+        {51, 1, false, 1, false}, // a client with a CPF: not sold to a CPF
+        {51, 1, false, 5, true},
+    };
+    int pedidoCaso = 700;
+    for (const Caso& c : casos) {
+        const int codigo = pedidoCaso++;
+        pedido(codigo, "AA", "APROVADO", "TL", c.cliente);
+        sql(QStringLiteral("update pv set pvopnfcod = %1 where pvcod = %2").arg(c.atual).arg(codigo).toUtf8().constData());
+        if (c.linhas)
+            sql(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviqtde, pviuvemult) "
+                               "values (%1, 1, 100, 1, 2, 1)").arg(codigo).toUtf8().constData());
+        delete f.data();
+        alterar(codigo);
+        // Typed into the edit and left, as the user does.
+        auto* edit = Achar(f, "DBEditOpnfCod");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(c.operacao));
+        if (!c.aceita)
+            respostas.Responder(mrOk);
+        Achar(f, "DBEditPedCli")->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(f->QueryPV[u"pvopnfcod"].AsInteger(), c.aceita ? c.operacao : 0) << codigo;
+        if (!c.aceita) {
+            EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Código \"Operação\" inexistente!")) << codigo;
+        }
+        EXPECT_EQ(f->StatusOperacao(), valor(QStringLiteral("select trim(opnfsta) from opnf where opnfcod = %1")
+                                                  .arg(c.aceita ? c.operacao : c.atual)))
+            << codigo;
+        // Not left in typing for the next screen to offer.
+        sql(QStringLiteral("update pv set pvsit = 'APROVADO', pvusuparcodalterando = 0 where pvcod = %1")
+                .arg(codigo).toUtf8().constData());
+    }
+}
+
 // The line arithmetic of the order screens and the counter screen's lines in memory.
 TEST_F(FormPVTest, TheLineArithmeticAndTheCounterLines)
 {

@@ -259,6 +259,17 @@ std::vector<QVariant> ValoresPosicionais(const TSQLTraduzido& sql, const QVarian
     return valores;
 }
 
+QVariantList ValoresPorNumeroMarcador(const QString& sql, const QVariantList& porNumero)
+{
+    QVariantList valores;
+    for (const QString& nome : TraduzirSQL(sql)->nomes) {
+        bool numero = false;
+        const int n = nome.toInt(&numero);
+        valores << (numero && n >= 0 && n < porNumero.size() ? porNumero[n] : QVariant());
+    }
+    return valores;
+}
+
 bool CodificarParametro(const QVariant& valor, QByteArray& texto, unsigned int& tipo)
 {
     tipo = 0;

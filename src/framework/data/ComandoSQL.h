@@ -42,6 +42,12 @@ std::shared_ptr<const TSQLTraduzido> TraduzirSQL(const QString& sql);
 // parameters.
 std::vector<QVariant> ValoresPosicionais(const TSQLTraduzido& sql, const QVariant& parametros);
 
+// The values of a statement whose numeric markers name their value wherever they stand (the lookup catalogue's
+// statements: ":0" the code or pattern, ":1" the first value of the condition ...), in the order of the statement's
+// parameters: ":2 ... :0 ... :2" with {a, b, c} gives {c, a, c}. A named marker, or a number beyond the list, gets an
+// invalid value (no value: a query refuses to run, the query routines send NULL).
+QVariantList ValoresPorNumeroMarcador(const QString& sql, const QVariantList& porNumero);
+
 // Text form and type oid of one parameter value; false when the value is NULL.
 bool CodificarParametro(const QVariant& valor, QByteArray& texto, unsigned int& tipo);
 

@@ -1,5 +1,6 @@
 #include "CatalogoLookups.h"
 
+#include "ComandoSQL.h"
 #include "EventosConsulta.h"
 #include "EventosPesquisa.h"
 #include "UnCriadorLookup.h"
@@ -65,7 +66,7 @@ TConsultaBusca TLookup::Listagem(const QVariantList& valores) const
 QVariant TLookup::Parametros(const QVariant& codigo, const QVariantList& valores) const
 {
     const QVariantList v = Valores(valores);
-    return v.isEmpty() ? codigo : QVariant(QVariantList{codigo} + v);
+    return v.isEmpty() ? codigo : QVariant(ValoresPorNumeroMarcador(SQLCodigo(), QVariantList{codigo} + v));
 }
 
 QStringList TLookup::Descricoes(const QVariant& codigo, const QVariantList& valores) const
@@ -92,6 +93,9 @@ void TLookup::Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbs
 {
     auto* lookup = new TCriadorLookup(codigo, descricoes, botao, *this);
     lookup->FiltroNumerico = !m_def.CodigoTexto;
+    if (m_def.Destaque.Coluna)
+        lookup->DefinirDestaque(QString::fromLatin1(m_def.Destaque.Coluna), QString::fromUtf8(m_def.Destaque.Valor),
+                                Qt::red);
 }
 
 QVariant TDescricoesLembradas::Descricao(const TLookup& lookup, const QVariant& codigo, int coluna)
@@ -340,11 +344,13 @@ const TLookup OperacaoSaidaCliente(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},
      .Condicao = "eolempparcod = :1 and opnfsit = 'A' and opnfnat = 'S' and (eol_vende_cpf = 'S' or "
-                 "length(coalesce((select parcnpjcpf from par where parcod = :2), '')) > 11) and strpos(coalesce(nullif("
-                 "cast(:3 as varchar), '0'), chr(39) || trim(opnfsta) || chr(39)), chr(39) || trim(opnfsta) || chr(39)) "
-                 "> 0",
-     // :3, the statuses the order may switch to (ObterFiltroStatusOperacao), is the screen's: a record alone gives 0.
-     .ValoresRegistro = {"pvempparcod", "pvcliparcod", ""}});
+                 "length(regexp_replace(coalesce((select parcnpjcpf from par where parcod = :2), ''), '[^0-9]', '', "
+                 "'g')) > 11) and strpos(coalesce(nullif(cast(:3 as varchar), '0'), chr(39) || trim(opnfsta) || "
+                 "chr(39)), chr(39) || trim(opnfsta) || chr(39)) > 0 and strpos(coalesce(nullif(cast(:4 as varchar), "
+                 "'0'), ''), chr(39) || trim(opnftopnfcod) || chr(39)) = 0",
+     // :3, the statuses the order may switch to (ObterFiltroStatusOperacao), and :4, the operation types left out
+     // (" ('DF','TF') "), are the screen's: a record alone gives 0 (every status, no type left out).
+     .ValoresRegistro = {"pvempparcod", "pvcliparcod", "", ""}});
 const TLookup OperacaoVenda({.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
                              .Condicao = "opnfnat = 'S' and opnftopnfcod in ('VE', 'VV') and opnfsta <> 'C' and "
                                          "opnfsit <> 'I'"});
@@ -427,19 +433,21 @@ const TLookup PlanoPagamentoPedido(
      .Condicao = "(plpgdisp = 'S' and coalesce(plpgtipo, '') <> 'E' and plpgpzmedio <= coalesce((select clipz from cli "
                  "where cliparcod = :1), plpgpzmedio)) or exists (select 1 from cliplpg where cliplpgcliparcod = :2 and "
                  "cliplpgplpgcod = plpgcod)",
-     .Listagem = {{"plpgpzmedio", "Prazo Médio"}},
+     .Listagem = {{"plpgpzmedio", "PrazoMedio"}},
      .ValoresRegistro = {"pvcliparcod", "pvcliparcod"}});
 const TLookup ClienteRepresentante(
     {.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod", .Descricoes = {{"pardes", "Descrição"}},
      .Condicao = "parsit = 'A' and (:1 = 0 or clircaparcod = :2 or exists (select 1 from clirca where clircacliparcod = "
                  "cliparcod and clircarcaparcod = :3))",
-     .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJ/CPF"}, {"clibloq", "Bloqueado"}},
-     .ValoresRegistro = {"pvrcaparcod", "pvrcaparcod", "pvrcaparcod"}});
+     .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJCPF"}, {"clibloq", "Bloqueado"}},
+     .ValoresRegistro = {"pvrcaparcod", "pvrcaparcod", "pvrcaparcod"}, .Destaque = {"Bloqueado", "S"}});
 const TLookup VendedorCliente(
     {.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
      .Condicao = "parsit = 'A' and (:1 = 0 or rcaparcod = (select clircaparcod from cli where cliparcod = :2) or exists "
                  "(select 1 from clirca where clircacliparcod = :3 and clircarcaparcod = rcaparcod))",
-     .Listagem = {{"parcnpjcpf", "CPF"}},
+     .Listagem = {{"parcnpjcpf", "CPF"},
+                  {"case when :1 = 0 then '' when rcaparcod = (select clircaparcod from cli where cliparcod = :1) then "
+                   "'PRINCIPAL' else 'ALTERNATIVO' end", "Vinculo"}},
      .ValoresRegistro = {"pvcliparcod", "pvcliparcod", "pvcliparcod"}});
 const TLookup NotaFiscalCliente(
     {.Origem = "nf", .Chave = {"nfcod", "Código"},

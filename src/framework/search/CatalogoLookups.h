@@ -14,7 +14,8 @@
 //                                                 order by f_texto_comparavel(mundes)
 //
 // Conventions of the statements: the typed code or the search pattern is :0; the condition's own values are :1,
-// :2 ... (Valores, read at each use, or given by the caller for values of the screen).
+// :2 ... (Valores, read at each use, or given by the caller for values of the screen). A marker's number names its
+// value wherever it stands: a listed column may use them too, though it comes before the pattern's filter.
 
 #include "ConsultaBusca.h"
 #include "DeclaracaoTela.h"
@@ -26,6 +27,12 @@
 #include <vector>
 
 namespace tavoren {
+
+// Rows of a lookup's list drawn in red: those whose column (its name in the result) holds the value.
+struct TDestaqueLookup {
+    const char* Coluna = nullptr;
+    const char* Valor = nullptr;
+};
 
 struct TDefinicaoLookup {
     const char* Origem;                     // the FROM: a table or a join
@@ -42,6 +49,7 @@ struct TDefinicaoLookup {
     // The lookup needs its record's values: while one of them is missing (NULL or 0) the list is not opened and no
     // code is looked for; this message is shown (a warning), the code cleared and the missing field focused.
     const char* MensagemSemRegistro = nullptr;
+    TDestaqueLookup Destaque = {};           // rows of the list drawn in red ({"clibloq", "S"}: blocked clients)
 };
 
 class TLookup final : public TLookupTela {
@@ -214,7 +222,8 @@ extern const TLookup EnderecoEntregaCliente; // delivery addresses of the record
 extern const TLookup TipoCobrancaCliente;
 extern const TLookup PlanoPagamentoPedido;
 extern const TLookup ClienteRepresentante;
-// The active representatives; with a client, its main one and its alternatives (pvcliparcod).
+// The active representatives; with a client, its main one and its alternatives (pvcliparcod), listed as "PRINCIPAL"
+// or "ALTERNATIVO". The clients of ClienteRepresentante that are blocked are drawn in red.
 extern const TLookup VendedorCliente;
 extern const TLookup NotaFiscalCliente;     // invoiced notes of the record's client (pvcliparcod)
 extern const TLookup ProdutoVendaEmpresa;   // products for sale in the session's company, with their packaging
@@ -233,7 +242,8 @@ extern const TLookup MotoristaAtivo;
 extern const TLookup CobrancaBoleto;
 // Active outgoing operations of the record's company (pvempparcod) that may be sold to the record's client
 // (pvcliparcod): one with a CPF of 11 digits or fewer only gets those with eol_vende_cpf 'S'. Given the screen's
-// values (company, client, status list " ('C','GC') "), only the operations of those statuses.
+// values (company, client, status list " ('C','GC') ", types left out " ('DF','TF') "), only the operations of those
+// statuses and of none of those types.
 extern const TLookup OperacaoSaidaCliente;
 } // namespace Lookups
 

@@ -1,5 +1,6 @@
 #include "ConsultaBusca.h"
 
+#include "ComandoSQL.h"
 #include "DataSet.h"
 #include "EventosConsulta.h"
 #include "EventosPesquisa.h"
@@ -102,9 +103,33 @@ void TConsultaBusca::BuscarPor(int coluna, TOrdemBusca ordem)
 
 void TConsultaBusca::Preparar(TQuery& q) const
 {
+    const QVariant padrao = PadraoBusca(q);
     q.SetSQL(SQL());
-    for (int i = 0; i < m_valores.size() && i + 1 < q.ParamCount(); ++i)
-        q.Params(i + 1).Value = m_valores[i];
+    // Numbers, not places: the listed columns come before the pattern's filter in the text.
+    const QVariantList valores = ValoresPorNumeroMarcador(q.SQL(), QVariantList{padrao} + m_valores);
+    for (int i = 0; i < q.ParamCount(); ++i)
+        if (valores.value(i).isValid())
+            q.Params(i).Value = valores[i];
+}
+
+void DefinirPadraoBusca(TQuery& q, const QVariant& padrao)
+{
+    bool marcado = false;
+    for (int i = 0; i < q.ParamCount(); ++i)
+        if (q.Params(i).Name == QLatin1String("0")) {
+            q.Params(i).Value = padrao;
+            marcado = true;
+        }
+    if (!marcado && q.ParamCount() > 0)
+        q.Params(0).Value = padrao;
+}
+
+QVariant PadraoBusca(TQuery& q)
+{
+    for (int i = 0; i < q.ParamCount(); ++i)
+        if (q.Params(i).Name == QLatin1String("0"))
+            return q.Params(i).Value;
+    return q.ParamCount() > 0 ? q.Params(0).Value : QVariant();
 }
 
 } // namespace tavoren

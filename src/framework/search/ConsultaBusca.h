@@ -9,7 +9,9 @@
 //     order by <sorted> [desc] [limit n]
 // or, for a column searched without regard to accents (bcSemAcento), "<comparable searched> like <comparable :0>"
 // and sorted by its comparable form (TextoComparavelSQL, EventosConsulta.h).
-// The typed pattern is :0; the condition's own values are :1, :2 ... in `Valores`, always bound.
+// The typed pattern is :0; the condition's own values are :1, :2 ... in `Valores`, always bound. A marker's number
+// names its value wherever it stands, so a listed column may use the condition's values too ("case when rcaparcod =
+// :1 ..." ahead of the pattern's filter).
 
 #include <QList>
 #include <QString>
@@ -69,7 +71,8 @@ public:
     // Search and sort by a column: kept (the typed search), ascending or descending. In parts only.
     void BuscarPor(int coluna, TOrdemBusca ordem);
 
-    // The query takes the statement and the condition's values; :0 is left to the caller (the pattern).
+    // The query takes the statement and the condition's values, each marker by its number; the pattern the query
+    // held stays (DefinirPadraoBusca sets it).
     void Preparar(TQuery& q) const;
 
 private:
@@ -80,5 +83,10 @@ private:
     int m_busca = 1, m_ordem = 1, m_limite = 0;
     bool m_descendente = false;
 };
+
+// The typed pattern into a search query: every marker :0 of the statement (a written statement without one: its first
+// parameter). PadraoBusca reads it back (an invalid value when not set).
+void DefinirPadraoBusca(TQuery& q, const QVariant& padrao);
+QVariant PadraoBusca(TQuery& q);
 
 } // namespace tavoren

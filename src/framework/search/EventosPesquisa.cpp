@@ -1,5 +1,6 @@
 #include "EventosPesquisa.h"
 
+#include "ComandoSQL.h"
 #include "EventosConsulta.h"
 #include "EventosFormulario.h"
 #include "EventosMensagem.h"
@@ -28,10 +29,11 @@ struct PesquisaEmCurso {
     ~PesquisaEmCurso() { TFormPesquisa::Memoria().PesquisaAberta = false; }
 };
 
-// The parameters of a keyed SELECT: the code, then the lookup's own values (none: the code alone).
-QVariant ComValores(const QString& codigo, const QVariantList& valores)
+// The parameters of a keyed SELECT: the code :0, then the lookup's own values :1, :2 ... by their numbers (none: the
+// code alone).
+QVariant ComValores(const QString& sqlChave, const QString& codigo, const QVariantList& valores)
 {
-    return valores.isEmpty() ? QVariant(codigo) : QVariant(QVariantList{codigo} + valores);
+    return valores.isEmpty() ? QVariant(codigo) : QVariant(ValoresPorNumeroMarcador(sqlChave, QVariantList{codigo} + valores));
 }
 
 bool Vazios(const TControles& c)
@@ -153,8 +155,7 @@ bool ListaFormL(TDataSource* fonte, const TControles& alvos, const TControles& e
         form->CorDestaque = cor;
         form->DestaqueAtivo = true;
     }
-    if (form->QueryLoc.ParamCount() > 0)
-        form->QueryLoc.Params(0).Value = QStringLiteral("%");
+    DefinirPadraoBusca(form->QueryLoc, QStringLiteral("%"));
     AbrirDataSet(form->QueryLoc);
     if (form->QueryLoc.IsEmpty()) {
         MostrarMensagem(QStringLiteral("Listagem vazia!"), tmInformacao);
@@ -250,8 +251,7 @@ bool MostrarPesquisaFiltroEdits(TDataSource* fonte, const TControles& alvos, con
         TFormPesquisa::Memoria().UltimaBuscaSQL = texto;
         q.Close();
         q.SetSQL(texto);
-        if (q.ParamCount() > 0)
-            q.Params(0).Value = QStringLiteral("%");
+        DefinirPadraoBusca(q, QStringLiteral("%"));
         AbrirDataSet(q);
         TFormPesquisa::Memoria().UltimaBuscaTexto.clear();
         TFormPesquisa::Memoria().UltimaBuscaColuna = 0;
@@ -286,8 +286,7 @@ bool MostrarPesquisaMultipla(TDataSource* fonte, const TControles& alvos, const 
     TConsultaBusca busca = sql;
     form->DefinirBusca(busca.ComColunaInicial({"cast('' as varchar(1))", "check"}).Limitar(limitar, 50));
     TQuery& q = form->QueryLoc;
-    if (q.ParamCount() > 0)
-        q.Params(0).Value = QStringLiteral("%");
+    DefinirPadraoBusca(q, QStringLiteral("%"));
     q.Open();
     if (q.IsEmpty()) {
         MostrarMensagem(QStringLiteral("Listagem vazia!"), tmInformacao);
@@ -346,8 +345,7 @@ bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const TCo
     TDataSet& ds = *grade->DataSet();
     auto form = std::make_unique<TFormL>();
     form->DefinirBusca(sql);
-    if (form->QueryLoc.ParamCount() > 0)
-        form->QueryLoc.Params(0).Value = QStringLiteral("%");
+    DefinirPadraoBusca(form->QueryLoc, QStringLiteral("%"));
     form->QueryLoc.Open();
     TField* selecionado = grade->SelectedField();
     const bool temAlvos = !alvos.isEmpty() && alvos.first();
@@ -407,8 +405,7 @@ bool ListagemFormL2(TConsultaBusca sql, TDataSource* fonte, TField* focar, bool 
     auto form = std::make_unique<TFormL2>();
     form->FonteChamador = fonte;
     form->DefinirBusca(sql.Limitar(limitar, 200));
-    if (form->QueryLoc.ParamCount() > 0)
-        form->QueryLoc.Params(0).Value = QStringLiteral("%");
+    DefinirPadraoBusca(form->QueryLoc, QStringLiteral("%"));
     form->QueryLoc.Open();
     if (colorir) {
         form->CampoCor = campoCor;
@@ -466,7 +463,7 @@ std::optional<bool> PreencherDescricoesCodigo(const QString& codigo, const TCont
         ConcluirLookup();
         return false;
     }
-    const QVariant valor = ConverterResultadoTexto(AbrirConsultaValor(sqlChave, ComValores(codigo, valores)));
+    const QVariant valor = ConverterResultadoTexto(AbrirConsultaValor(sqlChave, ComValores(sqlChave, codigo, valores)));
     if (ResultadoVazio(valor))
         return std::nullopt;
     if (valor.typeId() == QMetaType::QVariantList) {
@@ -541,7 +538,7 @@ bool ValidarCodigoGrade(TDBGrid* grade, const QList<TField*>& alvos, const QStri
         ConcluirLookup();
         return false;
     }
-    const QVariant bruto = AbrirConsultaValor(sqlChave, ComValores(campo->AsString(), valores));
+    const QVariant bruto = AbrirConsultaValor(sqlChave, ComValores(sqlChave, campo->AsString(), valores));
     const QVariant valor = ConverterResultadoTexto(bruto);
     if (!ResultadoVazio(valor)) {
         PorEmEdicao(ds);

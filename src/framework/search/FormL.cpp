@@ -261,7 +261,7 @@ void TFormPesquisa::Rescrever(int coluna, TOrdemBusca ordem)
     q.Close();
     if (m_busca.EmPartes()) {
         m_busca.BuscarPor(coluna, ordem);
-        q.SetSQL(m_busca.SQL());
+        m_busca.Preparar(q);
     } else {
         q.SetSQL(ReescreverSQLBusca(q.SQL(), nome, ordem));
     }
@@ -283,7 +283,7 @@ bool TFormPesquisa::OrdenarBusca(const QString& coluna, bool mesmaColuna)
     const bool descendente = mesmaColuna && !m_busca.Descendente();
     m_busca.BuscarPor(indice, descendente ? TOrdemBusca::obDescendente : TOrdemBusca::obAscendente);
     Consulta().Close();
-    Consulta().SetSQL(m_busca.SQL());
+    m_busca.Preparar(Consulta());
     return true;
 }
 
@@ -291,8 +291,7 @@ void ReabrirPesquisa(TQuery& q, const QString& padrao)
 {
     TControlesDesligados controles(q);
     q.Close();
-    if (q.ParamCount() > 0)
-        q.Params(0).Value = padrao;
+    DefinirPadraoBusca(q, padrao);
     AbrirDataSet(q);
 }
 

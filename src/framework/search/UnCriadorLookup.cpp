@@ -385,11 +385,11 @@ bool TCriadorLookup::ValidarPelaListagem(TConsultaBusca listagem)
     }
     TQuery& q = form->QueryLoc;
     // The typed code matches itself only: its wildcards are escaped.
-    q.Params(0).Value = EscaparLike(codigo);
+    DefinirPadraoBusca(q, EscaparLike(codigo));
     AbrirDataSet(q);
     if (q.IsEmpty()) {
         q.Close();
-        q.Params(0).Value = QStringLiteral("%");
+        DefinirPadraoBusca(q, QStringLiteral("%"));
         AbrirDataSet(q);
     }
     TDBEdit* db = qobject_cast<TDBEdit*>(m_codigo);

@@ -1038,7 +1038,8 @@ QVariantList TFormPVAprov::ValoresOperacao() const
 {
     const bool temItens = QueryPVI.Active() && !QueryPVI.IsEmpty();
     return {QueryPV.Active() ? QueryPV[u"pvempparcod"].AsInteger() : Sessao().Empresa,
-            QueryPV.Active() ? QueryPV[u"pvcliparcod"].AsInteger() : 0, ObterFiltroStatusOperacao(m_opnfsta, temItens)};
+            QueryPV.Active() ? QueryPV[u"pvcliparcod"].AsInteger() : 0, ObterFiltroStatusOperacao(m_opnfsta, temItens),
+            0}; // no operation type left out
 }
 
 void TFormPVAprov::DBEditOperacaoExit()

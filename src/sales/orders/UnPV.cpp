@@ -23,6 +23,8 @@
 #include "UnFormExt.h"
 #include "UnFormInfoGrupoCliente.h"
 #include "UnFormPVImgPro.h"
+#include "UnAuxiliaresPedido.h"
+#include "UnCriadorLookup.h"
 #include "UnPoliticaPVI.h"
 #include "UnReservaEstoque.h"
 
@@ -210,6 +212,9 @@ TFormPV::TFormPV(QWidget* parent)
         });
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormPV::PageControl1Change);
+    // The operations of the order's company its client may buy under, by the statuses the order may switch to.
+    if (auto* lookup = DBEditOpnfCod()->findChild<TCriadorLookup*>())
+        lookup->ValoresTela = [this] { return ValoresOperacao(); };
     // Overdue titles in red, titles with a guarantor in purple; the focused row in white.
     DBGridExt->OnDrawColumnCell = [this](TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha, int,
                                          TColumn& column, bool selecionada) {
@@ -573,8 +578,6 @@ void TFormPV::tbNovoClick()
         definirTexto(this, "EditVlTabela", QStringLiteral("0,00"));
         definirTexto(this, "EditSubTotal", QStringLiteral("0,00"));
         definirTexto(this, "EditTotalPercDesc", QString());
-        // 3.
-        m_filtroCPF = QStringLiteral(" and eol_vende_cpf = 'S' ");
         lerContextoVendedor();
         // 4. The header written at once, so the order's key exists while its lines are typed.
         GravarCabecalho();
@@ -1394,8 +1397,6 @@ void TFormPV::preencherDadosCliente(int Cliente)
             QueryPV[u"pvrcaparcod"].Clear();
         }
     }
-    m_filtroCPF = ExtrairDigitos(d.value(2).toString()).size() < 12 ? QStringLiteral(" and eol_vende_cpf = 'S' ")
-                                                                    : QString();
     if (!d.value(1).toString().isEmpty())
         MemoObsNF->setPlainText(d.value(1).toString());
     Componentes.PreencherDescricoes(&DsPV);
@@ -1445,7 +1446,10 @@ void TFormPV::DBEditTcCodExit()
 
 void TFormPV::DBEditOpnfCodExit()
 {
-    if (!QueryPV.IsEditing() || QueryPV[u"pvopnfcod"].AsInteger() <= 0)
+    if (!QueryPV.IsEditing())
+        return;
+    DBEditOpnfCod()->GravarCampo(); // the edit writes what was typed only after its exit handler
+    if (QueryPV[u"pvopnfcod"].AsInteger() <= 0)
         return;
     if (QueryPV[u"pvcliparcod"].AsInteger() <= 0) {
         QueryPV[u"pvopnfcod"].Clear();
@@ -1453,12 +1457,37 @@ void TFormPV::DBEditOpnfCodExit()
         MostrarMensagem(QStringLiteral("Informe o Cliente"), tmAdvertencia);
         return;
     }
+    // Judged by the status of the operation the order had until now (an order with lines under one reserving no
+    // stock may move to "C" or "GC" only) and by the client's document.
+    const int operacao = QueryPV[u"pvopnfcod"].AsInteger();
+    if (!Lookups::OperacaoSaidaCliente.Existe(operacao, ValoresOperacao())) {
+        QueryPV[u"pvopnfcod"].Clear();
+        definirTexto(this, "EditOpnfDes", QString());
+        MostrarMensagem(QStringLiteral("Código \"%1\" inexistente!").arg(QueryPV[u"pvopnfcod"].DisplayName()),
+                        tmAdvertencia);
+        DBEditOpnfCod()->setFocus();
+        return;
+    }
     const QVariantList op = AbrirConsultaValor(QStringLiteral("select trim(opnfsta), trim(opnftopnfcod) from opnf where "
                                                               "opnfcod = :0"),
-                                               QueryPV[u"pvopnfcod"].AsInteger())
+                                               operacao)
                                 .toList();
     m_opnfsta = op.value(0).toString();
     m_opnftipo = op.value(1).toString();
+}
+
+QVariantList TFormPV::ValoresOperacao() const
+{
+    const bool temItens = QueryPVI.Active() && !QueryPVI.IsEmpty();
+    const bool cabecalho = QueryPV.Active() && !QueryPV.IsEmpty();
+    return {cabecalho ? QueryPV[u"pvempparcod"].AsInteger() : Sessao().Empresa,
+            cabecalho ? QueryPV[u"pvcliparcod"].AsInteger() : 0, ObterFiltroStatusOperacao(m_opnfsta, temItens),
+            QStringLiteral(" ('DF','TF','CT','SE','ST') ")};
+}
+
+TDBEdit* TFormPV::DBEditOpnfCod() const
+{
+    return Componentes.Controle<TDBEdit>(QStringLiteral("DBEditOpnfCod"));
 }
 
 void TFormPV::bbOrigemPrecoClick()

@@ -107,6 +107,10 @@ public:
     void DBEditTcCodExit();
     // The operation chosen (a client required): its status and type read again.
     void DBEditOpnfCodExit();
+    // The operation lookup's values: the order's company and client, the statuses the order may switch to
+    // (ObterFiltroStatusOperacao) and the operation types an order never takes.
+    QVariantList ValoresOperacao() const;
+    TDBEdit* DBEditOpnfCod() const;
     // The price's origin (f_preco's message) of the product typed.
     void bbOrigemPrecoClick();
     void EditProCodExit();
@@ -239,7 +243,6 @@ private:
     bool m_pedidoNovo = false;
     QString m_opnfsta, m_opnftipo;
     QString m_modoBusca;
-    QString m_filtroCPF;
     double m_saldoFlexivel = 0;
     QString m_obsNF, m_obsPed, m_obsMapa;
     // The header discount edit's text when it was entered.

@@ -100,7 +100,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
             Linha(),
             Campo("DBEditOpnfCod", "pvopnfcod", "Operação da Nota Fiscal").TituloCampo("Operação").LarguraMaxima(90)
                 .AoSair(&F::DBEditOpnfCodExit)
-                .Lookup(OperacaoSaidaEmpresa, "bbOpnf", {{"EditOpnfDes", 3}}).MarcaBotoes("edicao"),
+                .Lookup(OperacaoSaidaCliente, "bbOpnf", {{"EditOpnfDes", 3}}).MarcaBotoes("edicao"),
             Linha(),
             Campo("DBEditDtProg", "pvdtprog", "Programado P/").Obrigatorio().TituloCampo("Programado P/")
                 .Exibicao("dd/mm/yyyy").Em(&F::DBEditDtProg),
