@@ -668,6 +668,16 @@ TEST_F(FormPVTest, NegotiatedInstallmentsAreGenerated)
     };
     EXPECT_EQ(gerar("3"), QStringLiteral("1:33.34:0 2:33.33:30 3:33.33:60"));
     EXPECT_EQ(gerar("2"), QStringLiteral("1:50.00:0 2:50.00:30"));
+    // The generation fields stay while the focus moves inside their group and are cleared when it leaves it.
+    f->PageControl1->setCurrentWidget(Achar<QWidget>(f, "TabPlano"));
+    Achar(f, "EditGerQtde")->setFocus();
+    QTest::keyClicks(Achar(f, "EditGerQtde"), QStringLiteral("4"));
+    Achar(f, "EditGerIntervalo")->setFocus();
+    EXPECT_EQ(Achar(f, "EditGerQtde")->text(), QStringLiteral("4"));
+    EXPECT_EQ(Achar(f, "EditGerIntervalo")->text(), QStringLiteral("30"));
+    Achar(f, "DBEditFrete")->setFocus();
+    for (const char* nome : {"EditGerTc", "EditGerVenc", "EditGerQtde", "EditGerIntervalo"})
+        EXPECT_EQ(Achar(f, nome)->text(), QString()) << nome;
     respostas.Responder(mrYes);
     clicar("tbGravar");
     EXPECT_EQ(linhas("select pvplpgparc, pvplpgv from pvplpg order by 1"), QStringLiteral("1,50.0000;2,50.0000"));
@@ -1091,7 +1101,20 @@ TEST_F(FormPVTest, TheNFeAddressIsCheckedAndACounterOrderGetsItsLoad)
         "update opnf set opnfesp = 'NF', opnfsta = 'GC'; update conf set conf_usa_nfe = 'S' where confempparcod = 1");
     alterar(600);
     EXPECT_EQ(gravarRecusado(), QStringLiteral("Cliente não possui Endereço de Entrega."));
-    sql("update cli set cliruaent = 'RUA A, 10' where cliparcod = 50");
+    // Enter in the discount value and in the freight checks the header as the save does, and stays on a refusal.
+    for (const char* nome : {"DBEditVlDesc", "DBEditFrete"}) {
+        auto* edit = Achar(f, nome);
+        edit->setFocus();
+        respostas.Responder(mrOk);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Cliente não possui Endereço de Entrega.")) << nome;
+        EXPECT_TRUE(Achar(f, "DBEditCliCod")->hasFocus()) << nome;
+    }
+    sql("update cli set cliruaent = 'RUA A, 10', clibaient = 'CENTRO' where cliparcod = 50");
+    Achar(f, "DBEditFrete")->setFocus();
+    QTest::keyClick(Achar(f, "DBEditFrete"), Qt::Key_Return); // no message: the header is whole
+    EXPECT_FALSE(Achar(f, "DBEditFrete")->hasFocus());
+    sql("update cli set cliruaent = 'RUA A, 10', clibaient = null where cliparcod = 50");
     EXPECT_EQ(gravarRecusado(), QStringLiteral("Cliente não possui Bairro de Entrega."));
     sql("update cli set clibaient = 'CENTRO' where cliparcod = 50");
     respostas.Responder(mrYes);

@@ -311,4 +311,13 @@ void DigitarTextoColado(QWidget* Controle, const QString& Texto, bool Multilinha
     }
 }
 
+void AoSairDoGrupo(QWidget* Grupo, std::function<void()> Acao)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, Grupo, [Grupo, Acao = std::move(Acao)](QWidget* antes, QWidget* depois) {
+        if (antes && depois && depois->window() == Grupo->window() && Grupo->isAncestorOf(antes)
+            && !Grupo->isAncestorOf(depois))
+            Acao();
+    });
+}
+
 } // namespace tavoren

@@ -205,16 +205,8 @@ TFormPro::TFormPro(QWidget* parent)
     // A half typed row is dropped when the focus leaves its panel.
     auto* painelUVE = Componentes.Controle<QWidget>(QStringLiteral("PanelSai"));
     auto* painelFPE = Componentes.Controle<QWidget>(QStringLiteral("GBFPE"));
-    connect(qApp, &QApplication::focusChanged, this, [this, painelUVE, painelFPE](QWidget* antes, QWidget* depois) {
-        const auto saiu = [&](QWidget* painel) {
-            return antes && painel->isAncestorOf(antes) && !(depois && painel->isAncestorOf(depois))
-                   && depois && depois->window() == this;
-        };
-        if (saiu(painelUVE))
-            LimparEmbalagem();
-        if (saiu(painelFPE))
-            LimparFornecedor();
-    });
+    AoSairDoGrupo(painelUVE, [this] { LimparEmbalagem(); });
+    AoSairDoGrupo(painelFPE, [this] { LimparFornecedor(); });
 
     // Disaggregation and conversion: entry panels over their lists; the conversion never offers the product itself.
     PainelCorte = new TPainelGRID(DBGridDesagregacao);

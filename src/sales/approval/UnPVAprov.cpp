@@ -113,12 +113,7 @@ TFormPVAprov::TFormPVAprov(QWidget* parent)
     // After the lookup's own handler has put the chosen code in.
     connect(Componentes.Controle<QAbstractButton>(QStringLiteral("bbCobranca")), &QAbstractButton::clicked, this,
             [this] { bbCobrancaEscolha(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
-        // A message or list over the screen takes the focus without leaving the area.
-        if (antes && depois && depois->window() == window() && GroupBoxItem->isAncestorOf(antes)
-            && !GroupBoxItem->isAncestorOf(depois))
-            GroupBoxItemExit();
-    });
+    AoSairDoGrupo(GroupBoxItem, [this] { GroupBoxItemExit(); });
     // Enter in "Ped Cli" checks the header and goes to the product.
     if (auto* e = findChild<QLineEdit*>(QStringLiteral("DBEditPedCli"))) {
         e->setProperty("EnterComoTab", false);

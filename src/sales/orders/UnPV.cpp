@@ -212,6 +212,15 @@ TFormPV::TFormPV(QWidget* parent)
         });
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormPV::PageControl1Change);
+    // The generation fields of the negotiated installments are cleared whenever the focus leaves their group.
+    AoSairDoGrupo(Componentes.Controle(QStringLiteral("GroupBoxGerarParcelas")), [this] {
+        for (const char* nome : {"EditGerTc", "EditGerVenc", "EditGerQtde", "EditGerIntervalo"})
+            Componentes.Controle<QLineEdit>(QString::fromLatin1(nome))->clear();
+    });
+    // Enter in the discount value and the freight checks the header before going on.
+    for (const char* nome : {"DBEditVlDesc", "DBEditFrete"})
+        TEventosControle::De(Componentes.Controle(QString::fromLatin1(nome)))->OnKeyDown =
+            [this](QWidget*, int& Key, Qt::KeyboardModifiers) { ValidarCabecalhoAoTeclarEnter(Key); };
     // The operations of the order's company its client may buy under, by the statuses the order may switch to.
     if (auto* lookup = DBEditOpnfCod()->findChild<TCriadorLookup*>())
         lookup->ValoresTela = [this] { return ValoresOperacao(); };
@@ -876,7 +885,7 @@ void TFormPV::validarGravacao()
     if (!linhas.value(1).toBool())
         throw EGravacaoPedido("O valor do pedido deve ser maior que zero.");
     validarSaldoFlexivelGravacao(QueryPV[u"pvsta"].AsString().trimmed());
-    validarEnderecoNFe();
+    validarCabecalho();
     // An index only for management-only operations; any other has it cleared.
     if (QueryPV[u"pvindice"].AsFloat() > 0 && m_opnfsta.trimmed() != QLatin1String("G")) {
         QueryPV[u"pvindice"].SetAsFloat(0);
@@ -2442,6 +2451,31 @@ bool OperacaoEmiteNFePorCodigo(int Operacao, int Empresa)
                           QVariantList{Empresa, Operacao});
 }
 } // namespace
+
+void TFormPV::validarCabecalho()
+{
+    const QString vendedor = findChild<QLabel*>(QStringLiteral("Label_DBEditRcaCod"))->text();
+    if (QueryPV[u"pvrcaparcod"].AsInteger() <= 0)
+        throw EGravacaoPedido((QStringLiteral("Informe o ") + vendedor + QStringLiteral(".")).toStdString());
+    for (const auto& [coluna, mensagem] :
+         {std::pair{u"pvcliparcod", "Informe o Cliente."}, {u"pvopnfcod", "Informe a Operação da Nota Fiscal."},
+          {u"pvplpgcod", "Informe o Plano de Pagamento."}, {u"pvtccod", "Informe a Cobrança."}})
+        if (QueryPV[coluna].AsInteger() <= 0)
+            throw EGravacaoPedido(mensagem);
+    validarEnderecoNFe();
+}
+
+void TFormPV::ValidarCabecalhoAoTeclarEnter(int& Key)
+{
+    if ((Key != Qt::Key_Return && Key != Qt::Key_Enter) || !QueryPV.IsEditing())
+        return;
+    try {
+        validarCabecalho();
+    } catch (const std::exception& e) {
+        Key = 0; // refused: the focus stays (or is on the field at fault)
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
 
 void TFormPV::validarEnderecoNFe()
 {

@@ -110,6 +110,8 @@ public:
     // The operation lookup's values: the order's company and client, the statuses the order may switch to
     // (ObterFiltroStatusOperacao) and the operation types an order never takes.
     QVariantList ValoresOperacao() const;
+    // Enter in a totals edit while editing: the header checked; a refusal is told and keeps the key from moving on.
+    void ValidarCabecalhoAoTeclarEnter(int& Key);
     TDBEdit* DBEditOpnfCod() const;
     // The price's origin (f_preco's message) of the product typed.
     void bbOrigemPrecoClick();
@@ -223,6 +225,8 @@ private:
     QString detalheDesconto(double Permitido, double Aplicado, qint64 Produto, qint64 Venda, bool Aumento) const;
     // The client's delivery street, district and document when the operation issues NF-e.
     void validarEnderecoNFe();
+    // The header's choices set and, for an operation that issues NF-e, the client's delivery address and document.
+    void validarCabecalho();
     // A counter order approved without a load gets one of its own ("Carregamento Balcão").
     void criarCarregamentoBalcao(const QString& Status);
     void redistribuirParcelas(bool Todas);
