@@ -4,6 +4,9 @@
 #include "UnFormBaiRC.h"
 #include "UnFormCx.h"
 #include "UnFormRenDocCReceb.h"
+#include "UnCPRRec.h"
+#include "UnFormHistDoc.h"
+#include "EventosSistema.h"
 #include "UnTelas.h"
 
 namespace tavoren {
@@ -16,6 +19,10 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormBaiEstCR"), [] { return new TFormBaiEstCR; });
     RegistrarClasseTela(QStringLiteral("TFormCx"), [] { return new TFormCx; });
     RegistrarClasseTela(QStringLiteral("TFormRenDocCReceb"), [] { return new TFormRenDocCReceb; });
+    RegistrarClasseTela(QStringLiteral("TFormCPRRec"), [] { return new TFormCPRRec; });
+    RegistrarClasseTela(QStringLiteral("TFormHistDoc"), [] { return new TFormHistDoc(0); });
+    DefinirFabricaHistoricoDocumento(
+        [](const QVariant& documento) { return std::make_unique<TFormHistDoc>(documento.toInt()); });
 }
 
 } // namespace tavoren

@@ -75,6 +75,31 @@ TDMImpressao::TParametros TDMImpressao::ParametrosPadrao() const
 void TDMImpressao::ExecutarProjetoRave(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
                                        TDataSet* Dados)
 {
+    Executar(
+        Arquivo, Nomes, Valores, [&](const TExecucao& e, const QString& logo) { Desenhar(e, Dados, logo); },
+        [&] { return Dados && Dados->Active() ? Dados->RecordCount() : 0; });
+}
+
+void TDMImpressao::ExecutarProjetoRave(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
+                                       const TDesenhoProjeto& Desenho, int Linhas)
+{
+    Executar(
+        Arquivo, Nomes, Valores,
+        [&](const TExecucao& e, const QString&) {
+            QPdfWriter pdf(e.Pdf);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setResolution(kResolucao);
+            pdf.setTitle(QFileInfo(e.Projeto).completeBaseName());
+            QPainter p(&pdf);
+            Desenho(pdf, p, e);
+        },
+        [Linhas] { return Linhas; });
+}
+
+void TDMImpressao::Executar(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
+                            const std::function<void(const TExecucao&, const QString& Logo)>& Pintar,
+                            const std::function<int()>& Linhas)
+{
     TExecucao execucao;
     execucao.Projeto = Arquivo;
     execucao.ArquivoProjeto = QDir(PastaPrograma()).filePath(QStringLiteral("RAV/") + Arquivo);
@@ -97,9 +122,8 @@ void TDMImpressao::ExecutarProjetoRave(const QString& Arquivo, const QStringList
     execucao.Pdf = QDir(pasta).filePath(QStringLiteral("%1-%2.pdf")
                                             .arg(QFileInfo(Arquivo).completeBaseName(),
                                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz"))));
-    Desenhar(execucao, Dados, logo);
-    if (Dados && Dados->Active())
-        execucao.Linhas = Dados->RecordCount();
+    Pintar(execucao, logo);
+    execucao.Linhas = Linhas();
     m_ultima = execucao;
     if (Visualizador)
         Visualizador(execucao.Pdf);

@@ -15,6 +15,9 @@
 
 #include <functional>
 
+class QPainter;
+class QPdfWriter;
+
 namespace tavoren {
 
 class TDMImpressao : public QObject {
@@ -37,6 +40,11 @@ public:
     // length of Nomes; a missing value is ''). `Dados`: the rows the project lists (none: the parameters only).
     void ExecutarProjetoRave(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
                              TDataSet* Dados = nullptr);
+    // A project whose page the program draws itself: `Desenho` paints the PDF (A4, 72 points an inch) from the
+    // run's parameters (standard ones first); `Linhas` is what the run reports as rows printed.
+    using TDesenhoProjeto = std::function<void(QPdfWriter& Pdf, QPainter& Pintor, const TExecucao& Execucao)>;
+    void ExecutarProjetoRave(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
+                             const TDesenhoProjeto& Desenho, int Linhas);
 
     const TExecucao& UltimaExecucao() const { return m_ultima; }
 
@@ -45,6 +53,9 @@ public:
 
 private:
     TParametros ParametrosPadrao() const;
+    void Executar(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
+                  const std::function<void(const TExecucao&, const QString& Logo)>& Pintar,
+                  const std::function<int()>& Linhas);
     void Desenhar(const TExecucao& Execucao, TDataSet* Dados, const QString& Logo);
 
     TExecucao m_ultima;

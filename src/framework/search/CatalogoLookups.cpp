@@ -270,6 +270,15 @@ const TLookup ContaTituloDirecao(
                      "Descrição"}},
      .Condicao = "conta_showtela_cpr = 'S' and coalesce(conta_status, 'A') <> 'I' and "
                  "coalesce(conta_tipo in ('R','E'), false) = (cast(:1 as text) = 'RECEBER')"});
+// The same for an account entry, by its kind (cprtipo): receivables ('CR..') the credit types, others the debit ones.
+const TLookup ContaTituloEntrada(
+    {.Origem = "conta left join grupo_conta on gc_id = conta_gc_id", .Chave = {"conta_id", "Código"},
+     .Descricoes = {{"conta_descricao || coalesce(' (' || gc_descricao || ')', '') || ' - ' || case when conta_tipo "
+                     "in ('R','E') then 'Credito' else 'Debito' end",
+                     "Descrição"}},
+     .Condicao = "conta_showtela_cpr = 'S' and coalesce(conta_status, 'A') <> 'I' and "
+                 "coalesce(conta_tipo in ('R','E'), false) = (left(cast(:1 as text), 2) = 'CR')",
+     .ValoresRegistro = {"cprtipo"}});
 // Accounts a settled title of one direction may take (:1 "RECEBER": 'E' and 'R'; else 'D', 'I', 'C' and 'S'),
 // listed by code with their group.
 const TLookup ContaDirecao(

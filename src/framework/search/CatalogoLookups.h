@@ -166,6 +166,7 @@ extern const TLookup TipoCobrancaCompra;    // collection types offered for purc
 extern const TLookup Conta;
 extern const TLookup ContaTituloFinanceiro; // accounts offered on titles: "description (group) - Credito|Debito"
 extern const TLookup ContaTituloDirecao;    // the same, of one direction (:1 "RECEBER" or "PAGAR")
+extern const TLookup ContaTituloEntrada;    // the same, of the direction of the record's entry kind (cprtipo)
 extern const TLookup ContaDirecao;          // active accounts a title of one direction (:1) may take, by code
 extern const TLookup CentroCustoAnalitico;  // cost centres of levels 2 and 3
 extern const TLookup CentroCustoNivelMaximo; // cost centres of the company's deepest level

@@ -1,0 +1,79 @@
+#pragma once
+// The receivables screen: receivable accounts entered by hand ('CRO'), with their installments (split from the
+// total or typed one by one), an optional apportionment over cost centres and, when a new account is saved, one
+// title per installment with its history row and link - all in one transaction. An account saved is shown read
+// only: it may be printed, cancelled ("Excluir": its titles locked and refused while any moved money), or handed to
+// the settlement or renegotiation screen.
+
+#include "ConstrutorTela.h"
+#include "DataSet.h"
+#include "UnBase.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace tavoren {
+
+class TCriadorLookupGrid;
+class TDBGrid;
+
+class TFormCPRRec : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormCPRRec(QWidget* parent = nullptr);
+
+    TUpdateSQL USCPR, USCPRPg, USRateio;
+    TQuery QueryCPR, QueryCPRPg, QueryRateio;
+    TDataSource DsCPR, DsCPRPg, DSRateio;
+    TConstrutorTela Componentes{this};
+
+    QTabWidget* PageControl1 = nullptr;
+    QLineEdit *EditQtdePar = nullptr, *EditParcela = nullptr, *Edit2 = nullptr, *EditTCCod = nullptr,
+              *EditTCDes = nullptr, *MEditVenc = nullptr, *MkEditComp = nullptr;
+    TDBGrid *DBGridCP = nullptr, *DBGrid1 = nullptr;
+
+    void tbNovoClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbBaixarClick();
+    void ToolButton3Click();
+    void tbImprimirClick();
+    void tbSairClick();
+    // Enter in the quantity: the total split into that many installments (the split dialog asked first).
+    void DividirTotal();
+    // Enter in the competence date: the installment of the panel checked and written.
+    void LancarParcela();
+    // Shows the account of that code and company (what the search dialog's choice does).
+    void AbrirConta(int Codigo, int Empresa);
+
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
+
+private:
+    void aoMudarEstado();
+    void aposRolar();
+    void novaConta(TDataSet& d);
+    void antesGravarConta(TDataSet& d);
+    void gerarParcelas(int Quantidade, int TipoCobranca, QDate Primeiro, int Intervalo, bool MesmoDia);
+    bool validarParcela();
+    void gravarParcela();
+    void editParcelaExit();
+    void limparPainelParcela();
+    void renumerar();
+    void atualizarTotaisRateio();
+    void gerarTitulos();
+    void valorExit();
+    void emissaoExit();
+    bool temTitulo(const QString& Status);
+
+    bool m_inserir = false, m_alterar = false, m_excluir = false;
+    bool m_gravandoRateio = false;
+    QString m_textoParcela, m_textoQtde;
+    TCriadorLookupGrid* m_celulasRateio = nullptr;
+};
+
+const TDeclaracaoTela& DeclaracaoFormCPRRec();
+
+} // namespace tavoren

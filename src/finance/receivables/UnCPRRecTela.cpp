@@ -1,0 +1,98 @@
+// The receivables screen: every component, its caption and place. The behaviour is in UnCPRRec.cpp; how to read
+// this: docs/screens.md.
+
+#include "CatalogoLookups.h"
+#include "DBGrid.h"
+#include "UnCPRRec.h"
+
+namespace tavoren {
+
+const TDeclaracaoTela& DeclaracaoFormCPRRec()
+{
+    using F = TFormCPRRec;
+    using namespace Lookups;
+    static const TDeclaracaoTela t{
+        Tela("FormCPRRec", "Contas a Receber").Dimensoes(1000, 700).Margens(4).Fonte("cpr"),
+        Faixa("PanelTitulo", "CONTAS A RECEBER [V22.05.06.01]"), Linha(),
+        Painel("PanelBarra"),
+          Botao("tbNovo", "&Novo").LarguraMinima(70).AoClicar(&F::tbNovoClick),
+          Botao("tbAlterar", "&Alterar").LarguraMinima(70).AoClicar(&F::tbAlterarClick),
+          Botao("tbGravar", "&Gravar").LarguraMinima(70).AoClicar(&F::tbGravarClick),
+          Botao("tbExcluir", "&Excluir").LarguraMinima(70).AoClicar(&F::tbExcluirClick),
+          Botao("tbBaixar", "Baixar").LarguraMinima(70).AoClicar(&F::tbBaixarClick),
+          Botao("ToolButton3", "&Buscar").LarguraMinima(70).AoClicar(&F::ToolButton3Click),
+          Botao("tbImprimir", "&Imprimir").LarguraMinima(70).AoClicar(&F::tbImprimirClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
+          Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
+          Espaco(),
+          Rotulo("PanelCodigo", " Código => "),
+        Fim(), Linha(),
+        Abas("PageControl1").Em(&F::PageControl1).Esticada(),
+        Pagina("TabCadastro", "Cadastro"),
+          Campo("DBEditEmpCod", "cprempparcod", "Empresa").LarguraMaxima(80).Marca("chave").MarcaBotoes("chave")
+              .Lookup(Empresa, "bbEmp", {{"EditEmpDes", 5}}),
+          Linha(),
+          Campo("DBEditParCod", "cprparcod", "Parceiro").LarguraMaxima(80).Marca("chave").MarcaBotoes("chave")
+              .Lookup(ParceiroFantasia, "bbPar", {{"EditParDes", 3}, {"EditParFan", 2}}),
+          Linha(),
+          Campo("DBEditContaCod", "cpr_conta_id", "Conta").LarguraMaxima(80).MarcaBotoes("edicao")
+              .Lookup(ContaTituloEntrada, "bbConta", {{"EditContaDes", 5}}),
+          Linha(),
+          Campo("DBEditCCCod", "cpr_cc_id", "Centro de Custo").LarguraMaxima(80).MarcaBotoes("edicao")
+              .Lookup(CentroCustoNivelMaximo, "bbCC", {{"EditCCDes", 5}}),
+          Linha(),
+          Campo("DBEditCPRRcaCod", "cprrcaparcod", "R.C.A.").LarguraMaxima(80).Marca("chave").MarcaBotoes("chave")
+              .Lookup(Vendedor, "bbCPRRCA", {{"EditCPRRCADes", 5}}),
+          Linha(),
+          Campo("DBEditCartCod", "cpr_cart_codigo", "Carteira").LarguraMaxima(80).Oculto()
+              .Lookup(CarteiraTitulo, "bbCart", {{"EditCartDes", 5}}),
+          Linha(),
+          Campo("DBEdit7", "cprdlan", "Dt.Lançamento").SomenteLeitura().LarguraMaxima(160),
+          Campo("DBEdit6", "cprdemi", "Dt.Emissão").LarguraMaxima(160),
+          Campo("DBEdit8", "cprvt", "Valor Total").LarguraMaxima(110).Marca("chave"),
+          Edit("EditQtdePar", "Qt.Parcelas").Tamanho(3).LarguraMaxima(60).Em(&F::EditQtdePar),
+          Espaco(),
+          Linha(),
+          Campo("DBEdit10", "cprtipo", "Tipo").SomenteLeitura().LarguraMaxima(60),
+          Campo("DBEdit4", "cprdocnum", "N.Fiscal").LarguraMaxima(110).Marca("chave"),
+          Campo("DBEdit9", "cprdocserie", "Série").LarguraMaxima(60),
+          Campo("DBEdit5", "cpr_notafiscal", "Número - Complementar").LarguraMaxima(130),
+          Espaco(),
+          Linha(),
+          Campo("DBEdit11", "cprobs", "Observação").Colunas(8),
+          Linha(),
+          Abas("PageControl2").Esticada(),
+          Pagina("TabParcelas", "Parcelas"),
+            Painel("Panel1"),
+              Edit("EditParcela", "Parcela").Tamanho(2).LarguraMaxima(50).Marca("parcela").Em(&F::EditParcela),
+              Edit("Edit2", "Valor").LarguraMaxima(100).Marca("parcela").Em(&F::Edit2),
+              Edit("EditTCCod", "Tipo de Cobrança").Tamanho(3).LarguraMaxima(60).Marca("parcela").MarcaBotoes("parcela")
+                  .Em(&F::EditTCCod).Lookup(TipoCobranca, "bbTC", {{"EditTCDes", 2}}),
+              Edit("MEditVenc", "Dt.Vencimento").LarguraMaxima(100).Marca("parcela").Em(&F::MEditVenc),
+              Edit("MkEditComp", "Dt.Competência").LarguraMaxima(100).Marca("parcela").Em(&F::MkEditComp),
+              Espaco(),
+            Fim(), Linha(),
+            tavoren::Grade("DBGridCP", "pg",
+                  {{"cprpgsta", "Status", 50}, {"cprpgcod", "Parc", 40}, {"cprpgv", "Valor", 100},
+                   {"cprpgtccod", "ID.Cobrança", 80}, {"TCDes", "Cobrança", 200}, {"cprpgdvenc", "Dt.Venc", 90},
+                   {"cprpg_d_competencia", "Dt.Competência", 100}})
+                .SomenteLeitura().Esticada(),
+          Fim(),
+          Pagina("TabRateio", "Rateio"),
+            tavoren::Grade("DBGrid1", "rateio",
+                  {{"rc_cc_id", "Centro de Custo", 100}, {"cc_descricao", "Descrição", 300}, {"rc_perc", "%", 80},
+                   {"valor", "Valor", 110}})
+                .Esticada(),
+            Linha(),
+            Painel("PanelTotalRateio"),
+              Rotulo("LabelTotal", "Total:"), Rotulo("LblRateio", "0,00"), Rotulo("LblValor", "0,00"), Espaco(),
+            Fim(),
+          Fim(),
+          Fim(),
+        Fim(),
+        Fim(),
+    };
+    return t;
+}
+
+} // namespace tavoren

@@ -1,0 +1,131 @@
+#include "UnImpressaoConta.h"
+
+#include "CatalogoLookups.h"
+#include "EventosConsulta.h"
+#include "Sessao.h"
+#include "UnDMImpressao.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace tavoren {
+
+namespace {
+
+constexpr int kMargem = 36;
+
+QString Dinheiro(TDecimal v)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(double(v.Decimilesimos()) / 10000.0, 'f', 2);
+}
+
+} // namespace
+
+void ImprimirConta(const QString& Projeto, const QString& Titulo, TDataSet& Conta, TDataSet& Parcelas,
+                   TDataSet& Rateio)
+{
+    const QString cidade =
+        AbrirConsultaValor(QStringLiteral("select mundes from par join mun on parcod=:0 and parmuncod=muncod"),
+                           Sessao().Empresa)
+            .toString();
+    const QString data = cidade + QStringLiteral(", ") +
+                         QLocale(QLocale::Portuguese, QLocale::Brazil)
+                             .toString(ObterDataHoraServidor().date(), QStringLiteral("dd 'de' MMMM 'de' yyyy"));
+
+    // What the page shows is read before drawing, the lists walked without moving them.
+    const auto texto = [&Conta](const char* campo) { return Conta[QString::fromLatin1(campo)].DisplayText(); };
+    const QStringList cabecalho{
+        QStringLiteral("Código: ") + QString::number(Conta[u"cprcod"].AsInteger()) + QStringLiteral("    Tipo: ") +
+            texto("cprtipo") + QStringLiteral("    Empresa: ") + texto("cprempparcod"),
+        QStringLiteral("Parceiro: ") + texto("cprparcod") + QStringLiteral(" - ") +
+            Lookups::Parceiro.Descricao(Conta[u"cprparcod"].AsInteger()),
+        QStringLiteral("Documento: ") + texto("cprdocnum") + QStringLiteral("    Série: ") + texto("cprdocserie") +
+            QStringLiteral("    Nota Fiscal: ") + texto("cpr_notafiscal"),
+        QStringLiteral("Emissão: ") + Conta[u"cprdemi"].AsDate().toString(QStringLiteral("dd/MM/yyyy")) +
+            QStringLiteral("    Lançamento: ") + Conta[u"cprdlan"].AsDate().toString(QStringLiteral("dd/MM/yyyy")) +
+            QStringLiteral("    Valor Total: ") + Dinheiro(Conta[u"cprvt"].AsDecimal()),
+        QStringLiteral("Conta: ") + texto("cpr_conta_id") + QStringLiteral(" - ") +
+            Lookups::Conta.Descricao(Conta[u"cpr_conta_id"].AsInteger()) + QStringLiteral("    Centro de Custo: ") +
+            texto("cpr_cc_id"),
+        QStringLiteral("Observação: ") + texto("cprobs")};
+    QList<QStringList> parcelas;
+    Parcelas.VisitarRegistros([&](bool) {
+        parcelas << QStringList{QString::number(Parcelas[u"cprpgcod"].AsInteger()),
+                                Parcelas[u"cprpgdvenc"].AsDate().toString(QStringLiteral("dd/MM/yyyy")),
+                                Dinheiro(Parcelas[u"cprpgv"].AsDecimal()),
+                                Lookups::TipoCobranca.Descricao(Parcelas[u"cprpgtccod"].AsInteger()),
+                                Parcelas[u"cprpg_d_competencia"].AsDate().toString(QStringLiteral("dd/MM/yyyy"))};
+    });
+    QList<QStringList> rateio;
+    Rateio.VisitarRegistros([&](bool) {
+        rateio << QStringList{QString::number(Rateio[u"rc_cc_id"].AsInteger()),
+                              Lookups::CentroCustoNivelMaximo.Descricao(Rateio[u"rc_cc_id"].AsInteger()),
+                              Dinheiro(Rateio[u"rc_perc"].AsDecimal())};
+    });
+
+    const auto desenho = [&](QPdfWriter& pdf, QPainter& p, const TDMImpressao::TExecucao& e) {
+        const int largura = pdf.width() - 2 * kMargem, altura = pdf.height() - 2 * kMargem;
+        QFont fonte(QStringLiteral("Sans"), 9);
+        int y = kMargem;
+        const auto linha = [&](const QString& t, bool negrito = false, int tamanho = 9) {
+            fonte.setBold(negrito);
+            fonte.setPointSize(tamanho);
+            p.setFont(fonte);
+            const int h = QFontMetrics(fonte).height() + 2;
+            if (y + h > kMargem + altura) {
+                pdf.newPage();
+                y = kMargem;
+            }
+            p.drawText(QRect(kMargem, y, largura, h), Qt::AlignLeft | Qt::AlignVCenter, t);
+            y += h;
+        };
+        const auto tabela = [&](const QList<int>& larguras, const QStringList& titulos, const QList<QStringList>& linhas) {
+            const auto celulas = [&](const QStringList& c, bool negrito) {
+                fonte.setBold(negrito);
+                fonte.setPointSize(9);
+                p.setFont(fonte);
+                const int h = QFontMetrics(fonte).height() + 2;
+                if (y + h > kMargem + altura) {
+                    pdf.newPage();
+                    y = kMargem;
+                }
+                int x = kMargem;
+                for (int i = 0; i < c.size(); ++i) {
+                    p.drawText(QRect(x, y, larguras.value(i) - 4, h), Qt::AlignLeft | Qt::AlignVCenter, c[i]);
+                    x += larguras.value(i);
+                }
+                y += h;
+            };
+            celulas(titulos, true);
+            p.drawLine(kMargem, y, kMargem + largura, y);
+            for (const QStringList& l : linhas)
+                celulas(l, false);
+            y += 8;
+        };
+        linha(e.Parametro(QStringLiteral("EmpDes")), true, 11);
+        linha(e.Parametro(QStringLiteral("EmpEndereco")));
+        linha(QStringLiteral("CNPJ: ") + e.Parametro(QStringLiteral("EmpCNPJ")) + QStringLiteral("    IE: ") +
+              e.Parametro(QStringLiteral("EmpIE")) + QStringLiteral("    Fone: ") +
+              e.Parametro(QStringLiteral("EmpFone")));
+        p.drawLine(kMargem, y + 2, kMargem + largura, y + 2);
+        y += 10;
+        linha(Titulo, true, 13);
+        y += 4;
+        for (const QString& l : cabecalho)
+            linha(l);
+        y += 8;
+        linha(QStringLiteral("Parcelas"), true, 10);
+        tabela({50, 100, 110, 180, 100}, {"Parc", "Vencimento", "Valor", "Cobrança", "Competência"}, parcelas);
+        if (!rateio.isEmpty()) {
+            linha(QStringLiteral("Rateio"), true, 10);
+            tabela({80, 300, 80}, {"C.Custo", "Descrição", "%"}, rateio);
+        }
+        y += 16;
+        linha(e.Parametro(QStringLiteral("Data")));
+    };
+    DMImpressao().ExecutarProjetoRave(Projeto, {QStringLiteral("Data")}, {data}, desenho, int(parcelas.size()));
+}
+
+} // namespace tavoren
