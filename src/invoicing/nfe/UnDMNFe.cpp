@@ -528,7 +528,9 @@ bool TDMNFe::EnviarNormal(TDataSet& Query)
         if (!protocolo) {
             if (m_observador)
                 m_observador->ResultadoNota(QString::number(nota.NFe.Ide.nNF), chave, nota.CStat(),
-                                            nota.Msg().isEmpty() ? ws.Retorno.Msg : nota.Msg(),
+                                            !nota.Msg().isEmpty() ? nota.Msg()
+                                            : enviado             ? ws.Retorno.Msg
+                                                                  : ws.Enviar.Msg,
                                             QStringLiteral("não confirmada"));
             continue;
         }

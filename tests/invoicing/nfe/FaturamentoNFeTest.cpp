@@ -1,7 +1,9 @@
-// Invoices made by the invoicing paths become counter NF-e: generated, sent to the tax authority stand-in and
-// authorised.
+// Invoices made by the invoicing paths (the database's invoicing of an order, the workstation's of a load) become
+// counter NF-e: generated, sent to the tax authority stand-in and authorised.
 #include "../FaturamentoTeste.h"
 #include "NFeBalcaoTeste.h"
+
+#include "UnFaturarCarga.h"
 
 #include "model/NotasFiscais.h"
 
@@ -27,7 +29,7 @@ protected:
             "BRASIL', parbai = 'CENTRO', parcep = '13010-000', parmuncod = 3509502 where parcod = 50;"
             "update cli set climuncodent = 3509502, cli_ie_ent = '244.123.457.116' where cliparcod = 50");
     }
-    std::unique_ptr<TQuery> Selecao(const QString& nfcod)
+    std::unique_ptr<TQuery> Selecao(const QString& onde)
     {
         auto q = std::make_unique<TQuery>(QStringLiteral(
             "select cast('X' as varchar(1)) as check, "
@@ -35,8 +37,8 @@ protected:
             "varchar(20)) as nfchave, nfnum||'-'||nfserie as nfnum, 'SP' as ufsigla, '244.123.457.116' as "
             "inscricao, nfcod, nfechave, nfe_xml_id, nfe_infprot_dhrecbto, nfe_infprot_nprot, nfe_infprot_msg, "
             "nfe_infcanc_nprot, nfe_infcanc_dhrecbto, nfe_infcanc_msg, nfe_infdeneg_nprot, nfe_infdeneg_dhrecbto, "
-            "nfe_infdeneg_msg from nf left join nfe on nfenfcod = nfcod where nfcod = :0"));
-        q->Open(nfcod.toInt());
+            "nfe_infdeneg_msg from nf left join nfe on nfenfcod = nfcod where ") + onde + QStringLiteral(" order by nfnum"));
+        q->Open();
         return q;
     }
 };
@@ -48,7 +50,7 @@ TEST_F(FaturamentoNFeTest, AnInvoicedOrderIsSentAndAuthorised)
     pedido(1, 50, {{100, "5", "10.00"}, {101, "3", "7.50"}}, 2, 2);
     ASSERT_TRUE(faturar(1).contains(QStringLiteral("faturado"))) << qPrintable(faturar(1));
     const QString nfcod = valor("select nfcod from nf where nfnum = 1001");
-    auto selecao = Selecao(nfcod);
+    auto selecao = Selecao(QStringLiteral("nfcod = ") + nfcod);
     respostas.AceitarAvisos();
     ASSERT_TRUE(dm->GerarNFes(*selecao, 0, false, {}, {})) << qPrintable(observador->chamadas.join(u'\n'));
     NotaFiscal& nota = dm->VUVuNFe1.NotasFiscais()[0];
@@ -64,4 +66,29 @@ TEST_F(FaturamentoNFeTest, AnInvoicedOrderIsSentAndAuthorised)
     EXPECT_EQ(linhas(QStringLiteral("select nfechave = 'NFe' || '%1', nfe_infprot_cstat from nfe where nfenfcod = %2")
                          .arg(chave, nfcod)),
               QStringLiteral("t,100"));
+}
+
+// The workstation's invoicing of a whole load: both invoices generated, sent in one batch and authorised.
+TEST_F(FaturamentoNFeTest, ALoadInvoicedOnTheWorkstationIsSentInOneBatch)
+{
+    pedido(1, 50, {{100, "5", "10.00"}}, 1, 1);
+    pedido(2, 50, {{101, "3", "7.50"}}, 1, 1);
+    sql("insert into car (carcod, carempparcod, carnum, carsta) values (9, 1, 1, 'MT');"
+        "update pv set pvcarcod = 9 where pvcod in (1, 2)");
+    TDadosFaturamento dados;
+    dados.TipoFrete = QStringLiteral("C");
+    respostas.AceitarAvisos();
+    ASSERT_TRUE(FaturarCarga(9, 1, {}, dados, QString(), false)) << qPrintable(respostas.TextosMensagens().join(u'\n'));
+    ASSERT_EQ(valor("select count(*) from nf where nfpvcod in (1, 2)"), QStringLiteral("2"));
+    auto selecao = Selecao(QStringLiteral("nfpvcod in (1, 2)"));
+    ASSERT_TRUE(dm->GerarNFes(*selecao, 0, false, {}, {})) << qPrintable(observador->chamadas.join(u'\n'));
+    ASSERT_EQ(dm->VUVuNFe1.NotasFiscais().Count(), 2);
+    ASSERT_TRUE(dm->EnviarNFes(*selecao, 0, false, {}, {})) << qPrintable(observador->chamadas.join(u'\n'));
+    const QStringList r = observador->De(QStringLiteral("ResultadoNota"));
+    ASSERT_EQ(r.size(), 2);
+    for (const QString& l : r)
+        EXPECT_TRUE(l.contains(QStringLiteral("|100|confirmada|"))) << qPrintable(l);
+    EXPECT_EQ(linhas(QStringLiteral("select count(*) from nfe join nf on nfcod = nfenfcod where nfpvcod in (1, 2) and "
+                                    "nfe_infprot_cstat = '100' and nfechave like 'NFe%'")),
+              QStringLiteral("2"));
 }
