@@ -255,17 +255,8 @@ void TFormFat::tbImprRomaneioClick()
 void TFormFat::EditVExit()
 {
     auto* lookup = EditV->findChild<TCriadorLookup*>();
-    if (!lookup || !lookup->Pesquisar(EditV) || !EditM->text().isEmpty())
-        return;
-    // A vehicle taken while no driver is given brings its own; a driver already given stays.
-    const int motorista =
-        AbrirConsultaValor(QStringLiteral("select veimotcod from vei where veicod =:0"), CodigoDigitado(EditV->text()))
-            .toInt();
-    if (motorista <= 0)
-        return;
-    EditM->setText(QString::number(motorista));
-    if (const auto& sair = TEventosControle::De(EditM)->OnExit)
-        sair(EditM);
+    if (lookup && lookup->Pesquisar(EditV))
+        trazerMotorista();
 }
 
 void TFormFat::bbVClick()
@@ -275,12 +266,16 @@ void TFormFat::bbVClick()
         return;
     // The lookup clicks this button when the edit is left with an unknown code (its sender then the edit).
     auto* botao = Componentes.Controle<QToolButton>(QStringLiteral("bbV"));
-    QObject* remetente = botao->property("RemetenteLookup").value<QObject*>();
-    if (remetente == EditV) {
+    if (botao->property("RemetenteLookup").value<QObject*>() == EditV)
         EditVExit();
-        return;
-    }
-    if (!lookup->Pesquisar(botao) || !EditM->text().isEmpty())
+    else if (lookup->Pesquisar(botao))
+        trazerMotorista();
+}
+
+void TFormFat::trazerMotorista()
+{
+    // A vehicle taken while no driver is given brings its own; a driver already given stays.
+    if (!EditM->text().isEmpty())
         return;
     const int motorista =
         AbrirConsultaValor(QStringLiteral("select veimotcod from vei where veicod =:0"), CodigoDigitado(EditV->text()))

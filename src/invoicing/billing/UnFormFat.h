@@ -54,6 +54,8 @@ public:
 
 private:
     void definirModo(bool faturando);
+    // The vehicle's driver into "Motorista" when it is empty.
+    void trazerMotorista();
     // The run inside the transaction: false when orders were refused (logged, nothing invoiced).
     bool faturar(int carga);
     void faturarPedido(int pedido, int empresa, const TDadosFaturamento& dados, const QDateTime& saida);
