@@ -1,6 +1,7 @@
 #include "TelasFaturamento.h"
 
 #include "UnFormFat.h"
+#include "UnFormFatPed.h"
 #include "UnTelas.h"
 
 namespace tavoren {
@@ -8,6 +9,7 @@ namespace tavoren {
 void InstalarTelasFaturamento()
 {
     RegistrarClasseTela(QStringLiteral("TFormFat"), [] { return new TFormFat; });
+    RegistrarClasseTela(QStringLiteral("TFormFatPed"), [] { return new TFormFatPed; });
 }
 
 } // namespace tavoren

@@ -349,6 +349,9 @@ const TLookup CobrancaBoleto(
      .Condicao = "tctdoc = 'BO' and tccom = 'S' and exists (select 1 from tbe where tbetccod = tccod and "
                  "tbeempparcod = :1 and tbebolcod > 0)",
      .Valores = ValoresEmpresa});
+const TLookup OperacaoSaidaAtiva({.Origem = "opnf", .Chave = "opnfcod",
+                                  .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
+                                  .Condicao = "opnfnat = 'S' and opnfsit <> 'I'"});
 const TLookup OperacaoSaidaCliente(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},

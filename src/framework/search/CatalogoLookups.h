@@ -241,6 +241,7 @@ extern const TLookup Conferente;            // active checkers, by trade name
 extern const TLookup Transportadora;
 extern const TLookup MotoristaAtivo;
 extern const TLookup CobrancaBoleto;
+extern const TLookup OperacaoSaidaAtiva;    // outgoing operations not inactive, any company
 // Active outgoing operations of the record's company (pvempparcod) that may be sold to the record's client
 // (pvcliparcod): one with a CPF of 11 digits or fewer only gets those with eol_vende_cpf 'S'. Given the screen's
 // values (company, client, status list " ('C','GC') ", types left out " ('DF','TF') "), only the operations of those

@@ -1,0 +1,112 @@
+#include "UnFaturamentoBanco.h"
+
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "Sessao.h"
+#include "UnDespacho.h"
+#include "UnControleTransacao.h"
+#include "UnTelas.h"
+
+#include <stdexcept>
+
+namespace tavoren {
+
+QString TNotaFaturada::LinhaLog() const
+{
+    return QStringLiteral("Nota Fiscal: ") + QString::number(Numero) + QStringLiteral(" - ") + Texto;
+}
+
+QStringList RecusasFaturamento(int Empresa, int Pedido)
+{
+    QStringList recusas;
+    TQuery q(QStringLiteral("select f_validar_faturamento(pvempparcod,pvcod) as mensagem from pv "
+                            "where pvcod = :0 and pvempparcod = :1 "));
+    q.SetDatabase(&TControleTransacao::ObterDatabase());
+    q.Open(QVariantList{Pedido, Empresa});
+    for (; !q.Eof(); q.Next())
+        recusas << q[u"mensagem"].AsString();
+    return recusas;
+}
+
+TNotaFaturada FaturarPedidoBanco(int Empresa, int Pedido, const TDadosFaturamento& Dados)
+{
+    const QVariantList r =
+        AbrirConsultaValor(QStringLiteral("select * from f_realizar_faturamento(:0,:1,:2,:3,:4,:5,:6,:7,:8) limit 1"),
+                           QVariantList{ObterCodigoUsuario(), Empresa, Pedido, Dados.Boleto, ObterDataHoraServidor(),
+                                        Dados.Saida, Dados.Transportadora, Dados.Veiculo, Dados.Motorista})
+            .toList();
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Empresa);
+    TNotaFaturada nota;
+    nota.Codigo = r.value(0).toInt();
+    nota.Numero = r.value(1).toInt();
+    nota.Texto = r.value(3).toString();
+    if (nota.Codigo <= 0)
+        throw std::runtime_error((QStringLiteral("Erro no Faturamento do Pedido: ") + QString::number(Pedido)
+                                  + QStringLiteral(" - ") + nota.Texto)
+                                     .toStdString());
+    return nota;
+}
+
+int PedidoIndice(int Empresa, int Pedido)
+{
+    if (!ExisteRegistro(QStringLiteral("select pvcod from pv where pvindice>0 and pvcod=:0 and pvempparcod=:1"),
+                        QVariantList{Pedido, Empresa}))
+        return 0;
+    return AbrirConsultaValor(QStringLiteral("select f_gerar_pedido_indice(:0)"), Pedido).toInt();
+}
+
+int CriarCargaPedido(int Empresa, int Pedido, const QString& NomeCliente)
+{
+    const int numero =
+        AbrirConsultaValor(QStringLiteral("select max(carnum) from car where carempparcod = :0"), Empresa).toInt() + 1;
+    const int carga =
+        AbrirConsultaValor(
+            QStringLiteral("insert into car (carcadusuparcod, carcadhorario, caracao, carempparcod, carcod, carsta, "
+                           "cartmecod, cartf, carparcod, carveicod, carmotparcod, car_conf_cega_liberado, carobs, "
+                           "carnum) values (:0, now(), ' INSERT - FATURAMENTO DE PEDIDO.', :1, "
+                           "nextval('car_carcod_seq'), 'MT', null, 'F', null, null, null, 'N', :2, :3) "
+                           "returning carcod"),
+            QVariantList{ObterCodigoUsuario(), Empresa,
+                         QStringLiteral(" ") + NomeCliente + QStringLiteral(" - CARREGAMENTO VIA FATURAMENTO DE PEDIDO."),
+                         numero})
+            .toInt();
+    ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"),
+                    QVariantList{carga, Pedido, Empresa});
+    return carga;
+}
+
+QString ValidarDatasFaturamento(const QDate& Emissao, const QDate& Saida, const QDate& Hoje)
+{
+    if (Saida < Hoje)
+        return QStringLiteral("A data de saída não pode ser anterior à data atual.");
+    if (Emissao < Hoje.addDays(-1))
+        return QStringLiteral("A data de emissão não pode ser anterior à data de ontem.");
+    if (Saida < Emissao)
+        return QStringLiteral("A data de Saída não pode ser anterior à data de Emissão.");
+    if (Emissao.daysTo(Saida) > 5)
+        return QStringLiteral("A data de Saída não pode ser cinco dias a mais do que data de Emissão.");
+    return {};
+}
+
+int TitulosEmAtraso(int Empresa, int Cliente)
+{
+    return AbrirConsultaValor(QStringLiteral("select count(doccod) from doc where docempparcod = :0 and docdevparcod = "
+                                             ":1 and docsta not in ('FT','EX','BA','RN') and docdvenc < now()"),
+                              QVariantList{Empresa, Cliente})
+        .toInt();
+}
+
+QString IniciarEmissorNFe()
+{
+    const QString emissor = QStringLiteral("NFe.exe");
+    if (VerificarProcessoExecucao(emissor))
+        return {};
+    try {
+        ExecutarAplicativoExterno(emissor, QString());
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+} // namespace tavoren

@@ -1,0 +1,57 @@
+#pragma once
+// The invoicing screens' calls into the database, written once for the order and the load invoicing: the refusals
+// of an order, invoicing it (f_realizar_faturamento, then the reservations), its index companion, a load made for
+// an order, the checks of the invoicing dates and overdue titles, and the NF-e issuer started when it is not
+// running. Every call runs on the transaction controller's database, inside the caller's transaction.
+// See docs/invoicing.md.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace tavoren {
+
+// What a run passes to every invoice: 0 for an empty edit.
+struct TDadosFaturamento {
+    int Boleto = 0;         // bank-slip collection type
+    int Transportadora = 0;
+    int Veiculo = 0;
+    int Motorista = 0;
+    QDateTime Saida;        // exit date and time
+};
+
+struct TNotaFaturada {
+    int Codigo = 0;         // nfcod
+    int Numero = 0;         // nfnum
+    QString Texto;          // the function's text
+    // "Nota Fiscal: <number> - <text>", the log line.
+    QString LinhaLog() const;
+};
+
+// The refusals of f_validar_faturamento for an order of a company (none: it may be invoiced).
+QStringList RecusasFaturamento(int Empresa, int Pedido);
+
+// Invoices an order through f_realizar_faturamento (user, company, order, the run's data, the server's clock as the
+// issue) and treats the company's reservations; a first column of 0 or less throws std::runtime_error "Erro no
+// Faturamento do Pedido: <order> - <text>".
+TNotaFaturada FaturarPedidoBanco(int Empresa, int Pedido, const TDadosFaturamento& Dados);
+
+// The companion order of an order whose index is above zero (f_gerar_pedido_indice); 0 when it has none.
+int PedidoIndice(int Empresa, int Pedido);
+
+// A load in 'MT' made for one order (number: the company's highest plus one), the order tied to it; its code.
+int CriarCargaPedido(int Empresa, int Pedido, const QString& NomeCliente);
+
+// The first refusal of the invoicing dates against today (the server's date): exit before today, issue before
+// yesterday, exit before issue, exit more than five days after issue; '' when they pass.
+QString ValidarDatasFaturamento(const QDate& Emissao, const QDate& Saida, const QDate& Hoje);
+
+// The open titles of a client of a company past their due date.
+int TitulosEmAtraso(int Empresa, int Cliente);
+
+// Starts the NF-e issuer from the program's folder unless one runs already. '' when it runs or was started; the
+// reason when it could not be (the connection data it is given are missing).
+QString IniciarEmissorNFe();
+
+} // namespace tavoren
