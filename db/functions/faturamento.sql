@@ -421,7 +421,10 @@ begin
                     cast(p_dsai as time), now(), localtime, p_usuario, now(), p.pvrcaparcod, p.pvrcaauxparcod,
                     p.pvsupparcod, p.pv_av_codigo, p.pv_cg_codigo, nullif(p_transp, 0), nullif(p_veiculo, 0),
                     nullif(p_motorista, 0), p_pedido, p.pvplpgcod, p.pvppcod, tc_nota,
-                    coalesce(nullif(trim(p.pvtipofrete), ''),
+                    -- the order's freight mode (the NF-e's codes: 0 the issuer's, CIF; 1 the recipient's, FOB;
+                    -- others as they are), else the company's default
+                    coalesce(case trim(p.pvtipofrete) when '0' then 'C' when '1' then 'F' when '' then null
+                                  else trim(p.pvtipofrete) end,
                              case (select conf_tipo_frete_padrao from conf where confempparcod = p_empresa)
                                   when 1 then 'F' else 'C' end),
                     nullif(p.pvcarcod, 0), nullif(coalesce(p.pvcarcodorig, p.pvcarcod), 0),

@@ -21,7 +21,7 @@ TEST_F(FaturamentoBancoTest, AnOrderBecomesAnInvoiceWithItsPostings)
         " values (1, 100, 'B', '2026-01-01', '2027-06-01', 'LOTE B', 1, 4), (2, 100, 'A', '2026-01-01', '2027-01-01',"
         " 'LOTE A', 1, 3)");
     pedido(1, 50, {{100, "5", "10.00"}, {101, "3", "7.50"}}, 2, 1);
-    sql("update pv set pvvlfrete = 10, pvcarcod = 9, pvobs = 'ENTREGAR CEDO' where pvcod = 1;"
+    sql("update pv set pvvlfrete = 10, pvcarcod = 9, pvobs = 'ENTREGAR CEDO', pvtipofrete = '1' where pvcod = 1;"
         "update gt set gtmens = 'ICMS RECOLHIDO' where gtcod = 10");
 
     EXPECT_EQ(faturar(1).section(QLatin1Char(','), 1), QStringLiteral("1001,1,Pedido 1 faturado - Nota Fiscal 1001/1"));
@@ -30,6 +30,7 @@ TEST_F(FaturamentoBancoTest, AnOrderBecomesAnInvoiceWithItsPostings)
                      " nfpvcod, nfpvcarcod, nfobs from nf"),
               QStringLiteral("50,FT,500,72.5000,10.0000,72.5000,8.7000,82.5000,31.0000,1,1,9,"
                              "ICMS RECOLHIDO\r\nENTREGAR CEDO"));
+    EXPECT_EQ(linhas("select nftf, nftipofrete from nf"), QStringLiteral("F,F")) << "the recipient's freight: FOB";
     // freight 10 over 50 and 22.50: 6.90 and 3.10
     EXPECT_EQ(linhas("select nfiseq, nfiprocod, nfiqtde, nfivl, nfigtcod, nficfopcod, nficstcod, nfibcicms, nfivlicms,"
                      " nfivlfrete from nfi order by nfiseq"),
