@@ -103,30 +103,33 @@ returns void
 language plpgsql volatile as $$
 declare
     n     nf;
-    itens integer;
-    soma  numeric;
     r     record;
+    vl    numeric;
+    ret   record;
 begin
     select * into n from nf where nfcod = p_nfcod for update;
-    select count(*), coalesce(sum(nfivl), 0) into itens, soma
-      from nfi where nfinfcod = p_nfcod;
-    if itens > 0 then
+    if coalesce(n.nfvlfrete, 0) <> 0 or coalesce(n.nfvlseguro, 0) <> 0 or coalesce(n.nfvloutrasdesp, 0) <> 0 then
+        with itens as (
+            select ctid as linha, nfivl,
+                   row_number() over (order by nfiseq nulls last, nfiprocod) as ordem,
+                   count(*) over () as quantos, sum(nfivl) over () as soma
+              from nfi where nfinfcod = p_nfcod),
+        partes as (
+            select linha, ordem,
+                   case when soma = 0 then 0 else f_arredondar_par(coalesce(n.nfvlfrete, 0) * nfivl / soma) end as frete,
+                   case when soma = 0 then 0 else f_arredondar_par(coalesce(n.nfvlseguro, 0) * nfivl / soma) end as seguro,
+                   trunc(coalesce(n.nfvloutrasdesp, 0) / quantos, 2) as desp
+              from itens),
+        restos as (
+            select coalesce(n.nfvlfrete, 0) - sum(frete) as frete, coalesce(n.nfvlseguro, 0) - sum(seguro) as seguro,
+                   coalesce(n.nfvloutrasdesp, 0) - sum(desp) as desp
+              from partes)
         update nfi
-           set nfivlfrete = case when soma = 0 then 0
-                                 else f_arredondar_par(coalesce(n.nfvlfrete, 0) * nfivl / soma) end,
-               nfivlseguro = case when soma = 0 then 0
-                                  else f_arredondar_par(coalesce(n.nfvlseguro, 0) * nfivl / soma) end,
-               nfivldesprat = trunc(coalesce(n.nfvloutrasdesp, 0) / itens, 2)
-         where nfinfcod = p_nfcod;
-        -- what rounding left over goes to the first item
-        update nfi
-           set nfivlfrete = nfivlfrete + coalesce(n.nfvlfrete, 0)
-                            - (select sum(nfivlfrete) from nfi where nfinfcod = p_nfcod),
-               nfivlseguro = nfivlseguro + coalesce(n.nfvlseguro, 0)
-                             - (select sum(nfivlseguro) from nfi where nfinfcod = p_nfcod),
-               nfivldesprat = nfivldesprat + coalesce(n.nfvloutrasdesp, 0)
-                              - (select sum(nfivldesprat) from nfi where nfinfcod = p_nfcod)
-         where ctid = (select ctid from nfi where nfinfcod = p_nfcod order by nfiseq nulls last, nfiprocod limit 1);
+           set nfivlfrete = p.frete + case when p.ordem = 1 then x.frete else 0 end,
+               nfivlseguro = p.seguro + case when p.ordem = 1 then x.seguro else 0 end,
+               nfivldesprat = p.desp + case when p.ordem = 1 then x.desp else 0 end
+          from partes p, restos x
+         where nfi.ctid = p.linha;
     end if;
     select coalesce(sum(nfivl), 0) as vp, coalesce(sum(nfivldesc), 0) as vdesc,
            coalesce(sum(nfibcicms), 0) as bc, coalesce(sum(nfivlicms), 0) as icms,
@@ -139,17 +142,15 @@ begin
       from nfi
       left join uve on uveestprocod = nfiprocod and uvessegcod = nfipuvessegcod and uveestempparcod = nfinfempparcod
      where nfinfcod = p_nfcod;
+    vl := r.vp + r.ipi + coalesce(n.nfvlfrete, 0) + coalesce(n.nfvlseguro, 0) + coalesce(n.nfvloutrasdesp, 0) + r.vinc
+          + r.st - r.vdesc;
+    select * into ret from f_calcular_frete_retido(n.nfempparcod, p_ufdest, vl);
     update nf
        set nfvlpro = r.vp, nfvldesc = r.vdesc, nfbcicms = r.bc, nfvlicms = r.icms, nfbcicmsst = r.bcst,
            nfvlicmsst = r.st, nfvlipi = r.ipi, nfvlisento = r.isento, nfvloutros = r.outros, nf_vvinculado = r.vinc,
-           nfpesobruto = r.pesob, nfpesoliq = r.pesol, nfvol = r.vol,
-           nfvl = r.vp + r.ipi + coalesce(nfvlfrete, 0) + coalesce(nfvlseguro, 0) + coalesce(nfvloutrasdesp, 0)
-                  + r.vinc + r.st - r.vdesc
-     where nfcod = p_nfcod;
-    update nf
-       set (nf_freteret_cod, nf_freteret_valor, nf_freteret_icms) =
-           (select coalesce(f.nf_freteret_cod, nf.nf_freteret_cod), f.nf_freteret_valor, f.nf_freteret_icms
-              from f_calcular_frete_retido(nf.nfempparcod, p_ufdest, nf.nfvl) f)
+           nfpesobruto = r.pesob, nfpesoliq = r.pesol, nfvol = r.vol, nfvl = vl,
+           nf_freteret_cod = coalesce(ret.nf_freteret_cod, nf_freteret_cod), nf_freteret_valor = ret.nf_freteret_valor,
+           nf_freteret_icms = ret.nf_freteret_icms
      where nfcod = p_nfcod;
 end;
 $$;
@@ -218,7 +219,9 @@ begin
         return 0;
     end if;
     seq := 'seq_cpr' || n.nfempparcod;
-    execute format('create sequence if not exists %I', seq);
+    if to_regclass(seq) is null then
+        execute format('create sequence if not exists %I', seq);
+    end if;
     conta := nextval(seq);
     insert into cpr (cprempparcod, cprcod, cprtipo, cprmodg, cprparcod, cprdevparcod, cprdocnum, cprdocserie,
                      cprnfcod, cprprev, cprdemi, cprdlan, cprvt, cprvtpg, cprobs, cprfunparcod, cprnat,
@@ -373,6 +376,7 @@ declare
     desp    numeric;
     parcs   integer;
     obs     text;
+    livro   integer;
 begin
     lock table el in exclusive mode;
     select * into p from pv where pvcod = p_pedido and pvempparcod = p_empresa for update;
@@ -388,6 +392,7 @@ begin
         select * into o from opnf where opnfcod = p.pvopnfcod;
         select * into c from cli join par on parcod = cliparcod where cliparcod = p.pvcliparcod;
         ufdest := f_uf_destino(p_empresa, p.pvcliparcod, p.pvopnfcod, p.pvufmf);
+        livro := f_livro_do_cliente(p.pvcliparcod);
         tc_nota := p.pvtccod;
         if coalesce(p_tcbol, 0) > 0 and exists (select 1 from tc where tccod = p.pvtccod
                                                    and (tc_per_alt_fat = 'S'
@@ -469,7 +474,7 @@ begin
                    l.pvialtcrcecarencia, l.pvicrtcperccom, l.pvicrtcpercdesc, l.pvicrtcpercded,
                    l.pvi_lpclp_perc_com,
                    (select tp_perc_cred_extra from tabelas_preco
-                     where tp_lp_codigo = f_livro_do_cliente(p.pvcliparcod) and tp_pro_codigo = l.pviprocod),
+                     where tp_lp_codigo = livro and tp_pro_codigo = l.pviprocod),
                    l.pvi_orig_uvessegcod, l.pvi_orig_uveun, l.pvi_orig_uvemult, l.pvi_orig_qtde,
                    l.pvi_orig_qtdeate, l.pvi_orig_qtdeatecar, l.pvi_orig_vv, l.pvi_orig_vvate, l.pvi_cesta_id,
                    'V',
