@@ -49,6 +49,19 @@ begin
 end;
 $$;
 
+-- An invoice's freight type ("C" CIF, "F" FOB) from its order's freight mode, kept in the NF-e's codes (0 the
+-- issuer's: CIF; 1 the recipient's: FOB; 2 and 9 have no letter and stay as they are); an order without one takes
+-- the company's default (conf_tipo_frete_padrao 1 FOB, else CIF).
+create or replace function f_tipo_frete_pedido(p_tipofrete text, p_empresa integer) returns text
+language plpgsql stable as $$
+begin
+    return coalesce(case trim(p_tipofrete) when '0' then 'C' when '1' then 'F' when '' then null
+                         else trim(p_tipofrete) end,
+                    case (select conf_tipo_frete_padrao from conf where confempparcod = p_empresa)
+                         when 1 then 'F' else 'C' end);
+end;
+$$;
+
 -- Why an order cannot be invoiced, one row per reason; none when it can.
 create or replace function f_validar_faturamento(p_empresa integer, p_pedido integer)
 returns table (mensagem text)
@@ -426,12 +439,7 @@ begin
                     cast(p_dsai as time), now(), localtime, p_usuario, now(), p.pvrcaparcod, p.pvrcaauxparcod,
                     p.pvsupparcod, p.pv_av_codigo, p.pv_cg_codigo, nullif(p_transp, 0), nullif(p_veiculo, 0),
                     nullif(p_motorista, 0), p_pedido, p.pvplpgcod, p.pvppcod, tc_nota,
-                    -- the order's freight mode (the NF-e's codes: 0 the issuer's, CIF; 1 the recipient's, FOB;
-                    -- others as they are), else the company's default
-                    coalesce(case trim(p.pvtipofrete) when '0' then 'C' when '1' then 'F' when '' then null
-                                  else trim(p.pvtipofrete) end,
-                             case (select conf_tipo_frete_padrao from conf where confempparcod = p_empresa)
-                                  when 1 then 'F' else 'C' end),
+                    f_tipo_frete_pedido(p.pvtipofrete, p_empresa),
                     nullif(p.pvcarcod, 0), nullif(coalesce(p.pvcarcodorig, p.pvcarcod), 0),
                     case when b = 0 then coalesce(p.pvvlfrete, 0) else 0 end,
                     case when b = 0 then coalesce(p.pvvlseguro, 0) else 0 end,

@@ -203,10 +203,15 @@ TEST_F(FormFatPedTest, TheChecksBeforeTheTransaction)
         {1, 0, "A data de Saída não pode ser anterior à data de Emissão."},
         {0, 6, "A data de Saída não pode ser cinco dias a mais do que data de Emissão."},
     };
-    for (const auto& d : datas)
-        EXPECT_EQ(ValidarDatasFaturamento(hoje.addDays(d.emissao), hoje.addDays(d.saida), hoje),
-                  QString::fromUtf8(d.mensagem))
-            << d.emissao << " " << d.saida;
+    for (const auto& d : datas) {
+        QString recusa;
+        try {
+            ValidarDatasFaturamento(hoje.addDays(d.emissao), hoje.addDays(d.saida), hoje);
+        } catch (const std::exception& e) {
+            recusa = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8(d.mensagem)) << d.emissao << " " << d.saida;
+    }
 
     pedido(1, 50, {{100, "2", "10"}}, 1, 2);
     pedido(2, 51, {{101, "1", "7.5"}});

@@ -1,5 +1,7 @@
 #include "UnFaturamentoBanco.h"
 
+#include <QDateTime>
+
 #include "DataSet.h"
 #include "EventosConsulta.h"
 #include "Sessao.h"
@@ -32,8 +34,9 @@ TNotaFaturada FaturarPedidoBanco(int Empresa, int Pedido, const TDadosFaturament
 {
     const QVariantList r =
         AbrirConsultaValor(QStringLiteral("select * from f_realizar_faturamento(:0,:1,:2,:3,:4,:5,:6,:7,:8) limit 1"),
-                           QVariantList{ObterCodigoUsuario(), Empresa, Pedido, Dados.Boleto, ObterDataHoraServidor(),
-                                        Dados.Saida, Dados.Transportadora, Dados.Veiculo, Dados.Motorista})
+                           QVariantList{ObterCodigoUsuario(), Empresa, Pedido, Dados.CobrancaBoleto,
+                                        ObterDataHoraServidor(), QDateTime(Dados.Saida, Dados.HoraSaida),
+                                        Dados.Transportadora, Dados.Veiculo, Dados.Motorista})
             .toList();
     ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Empresa);
     TNotaFaturada nota;
@@ -73,19 +76,6 @@ int CriarCargaPedido(int Empresa, int Pedido, const QString& NomeCliente)
     ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"),
                     QVariantList{carga, Pedido, Empresa});
     return carga;
-}
-
-QString ValidarDatasFaturamento(const QDate& Emissao, const QDate& Saida, const QDate& Hoje)
-{
-    if (Saida < Hoje)
-        return QStringLiteral("A data de saída não pode ser anterior à data atual.");
-    if (Emissao < Hoje.addDays(-1))
-        return QStringLiteral("A data de emissão não pode ser anterior à data de ontem.");
-    if (Saida < Emissao)
-        return QStringLiteral("A data de Saída não pode ser anterior à data de Emissão.");
-    if (Emissao.daysTo(Saida) > 5)
-        return QStringLiteral("A data de Saída não pode ser cinco dias a mais do que data de Emissão.");
-    return {};
 }
 
 int TitulosEmAtraso(int Empresa, int Cliente)

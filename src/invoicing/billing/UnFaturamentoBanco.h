@@ -5,21 +5,12 @@
 // running. Every call runs on the transaction controller's database, inside the caller's transaction.
 // See docs/invoicing.md.
 
-#include <QDate>
-#include <QDateTime>
+#include "UnDadosFaturamento.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace tavoren {
-
-// What a run passes to every invoice: 0 for an empty edit.
-struct TDadosFaturamento {
-    int Boleto = 0;         // bank-slip collection type
-    int Transportadora = 0;
-    int Veiculo = 0;
-    int Motorista = 0;
-    QDateTime Saida;        // exit date and time
-};
 
 struct TNotaFaturada {
     int Codigo = 0;         // nfcod
@@ -32,8 +23,8 @@ struct TNotaFaturada {
 // The refusals of f_validar_faturamento for an order of a company (none: it may be invoiced).
 QStringList RecusasFaturamento(int Empresa, int Pedido);
 
-// Invoices an order through f_realizar_faturamento (user, company, order, the run's data, the server's clock as the
-// issue) and treats the company's reservations; a first column of 0 or less throws std::runtime_error "Erro no
+// Invoices an order through f_realizar_faturamento (user, company, order, the run's bank-slip type, the server's
+// clock as the issue, the run's exit date and time, carrier, vehicle, driver) and treats the company's reservations; a first column of 0 or less throws std::runtime_error "Erro no
 // Faturamento do Pedido: <order> - <text>".
 TNotaFaturada FaturarPedidoBanco(int Empresa, int Pedido, const TDadosFaturamento& Dados);
 
@@ -42,10 +33,6 @@ int PedidoIndice(int Empresa, int Pedido);
 
 // A load in 'MT' made for one order (number: the company's highest plus one), the order tied to it; its code.
 int CriarCargaPedido(int Empresa, int Pedido, const QString& NomeCliente);
-
-// The first refusal of the invoicing dates against today (the server's date): exit before today, issue before
-// yesterday, exit before issue, exit more than five days after issue; '' when they pass.
-QString ValidarDatasFaturamento(const QDate& Emissao, const QDate& Saida, const QDate& Hoje);
 
 // The open titles of a client of a company past their due date.
 int TitulosEmAtraso(int Empresa, int Cliente);

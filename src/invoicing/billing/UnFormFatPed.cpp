@@ -48,9 +48,7 @@ const char* const SQLPedidos =
 
 int numeroEdit(const QLineEdit* e)
 {
-    bool ok = false;
-    const int n = e ? e->text().trimmed().toInt(&ok) : 0;
-    return ok ? n : 0;
+    return e ? CodigoDigitado(e->text()) : 0;
 }
 
 struct TPedidoMarcado {
@@ -305,9 +303,7 @@ void TFormFatPed::faturar()
                                           "boletos genéricos."),
                            EditBol);
 
-    const QString datas = ValidarDatasFaturamento(DEmi->date(), DSaida->date(), ObterDataHoraServidor().date());
-    if (!datas.isEmpty())
-        throw std::runtime_error(datas.toStdString());
+    ValidarDatasFaturamento(DEmi->date(), DSaida->date(), ObterDataHoraServidor().date());
 
     MemoLog->clear();
     QStringList erros;
@@ -333,11 +329,13 @@ void TFormFatPed::faturar()
     }
 
     TDadosFaturamento dados;
-    dados.Boleto = numeroEdit(EditBol);
+    dados.Emissao = DEmi->date();
+    dados.Saida = DSaida->date();
+    dados.HoraSaida = HSaida->time();
+    dados.CobrancaBoleto = numeroEdit(EditBol);
     dados.Transportadora = numeroEdit(EditT);
     dados.Veiculo = numeroEdit(EditV);
     dados.Motorista = numeroEdit(EditM);
-    dados.Saida = QDateTime(DSaida->date(), HSaida->time());
     const bool criarCarga = m_carregamento == QLatin1String("A") || m_carregamento == QLatin1String("M");
     const int empresa = Sessao().Empresa;
 
