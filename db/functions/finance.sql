@@ -114,8 +114,11 @@ language sql stable as $$
      group by x.cxcod
 $$;
 
--- Called with each payable title just created, inside the saving transaction: the entries the title belongs to, with
--- their total brought to the sum of their live installments. Callers read nothing back.
+-- Called with each payable title just created (the payables screen's save, the approval of a pending installment),
+-- inside the caller's transaction, after the title, its history row, its link and the apportionment update. The
+-- callers rely on nothing it returns or does: they read no row back, and an error raised here rolls back the
+-- caller's step (no title, the installment as it was). What it does: the entries the title belongs to, with their
+-- total brought to the sum of their live installments (neither 'D' nor 'X').
 create or replace function f_tratar_cpr(p_doccod integer)
 returns table (fcprempparcod integer, fcprcod integer)
 language sql as $$

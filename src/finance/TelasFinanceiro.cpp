@@ -4,6 +4,9 @@
 #include "UnFormBaiRC.h"
 #include "UnFormCx.h"
 #include "UnFormRenDocCReceb.h"
+#include "UnCPRPag.h"
+#include "UnFormCpagAprov.h"
+#include "UnFormRenDocCPag.h"
 #include "UnCPRRec.h"
 #include "UnFormHistDoc.h"
 #include "EventosSistema.h"
@@ -19,6 +22,9 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormBaiEstCR"), [] { return new TFormBaiEstCR; });
     RegistrarClasseTela(QStringLiteral("TFormCx"), [] { return new TFormCx; });
     RegistrarClasseTela(QStringLiteral("TFormRenDocCReceb"), [] { return new TFormRenDocCReceb; });
+    RegistrarClasseTela(QStringLiteral("TFormCpagAprov"), [] { return new TFormCpagAprov; });
+    RegistrarClasseTela(QStringLiteral("TFormCPRPag"), [] { return new TFormCPRPag; });
+    RegistrarClasseTela(QStringLiteral("TFormRenDocCPag"), [] { return new TFormRenDocCPag; });
     RegistrarClasseTela(QStringLiteral("TFormCPRRec"), [] { return new TFormCPRRec; });
     RegistrarClasseTela(QStringLiteral("TFormHistDoc"), [] { return new TFormHistDoc(0); });
     DefinirFabricaHistoricoDocumento(

@@ -164,6 +164,13 @@ const TLookup EmpresaMatriz({.Origem = "par join emp on parcod = empparcod left 
                              .Busca = 0,
                              .ValoresRegistro = {"empparcod"}});
 const TLookup Parceiro({.Origem = "par", .Chave = "parcod", .Descricoes = {"pardes"}});
+// Active parties in some role (client, supplier, representative, employee, promoter): the ones a bill may be owed to.
+const TLookup ParceiroAtivoPapel(
+    {.Origem = "par", .Chave = {"parcod", "Código"}, .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
+     .Condicao = "parsit = 'A' and (exists (select 1 from cli where cliparcod = parcod) or exists (select 1 from forn "
+                 "where forparcod = parcod) or exists (select 1 from rca where rcaparcod = parcod) or exists "
+                 "(select 1 from fun where funparcod = parcod) or exists (select 1 from prom where promparcod = parcod))",
+     .Listagem = {{"parcnpjcpf", "CNPJ/CPF"}}});
 const TLookup ParceiroFantasia({.Origem = "par", .Chave = "parcod",
                                 .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}}});
 const TLookup Usuario({.Origem = "par join usu on usufunparcod = parcod", .Chave = "usufunparcod",

@@ -126,6 +126,7 @@ extern const TLookup AreaVenda;
 extern const TLookup Empresa;               // the companies of the group
 extern const TLookup EmpresaMatriz;         // the companies but the record's (empparcod), by code
 extern const TLookup Parceiro;              // any party by its code
+extern const TLookup ParceiroAtivoPapel;    // active parties in a role a bill may be owed to
 extern const TLookup ParceiroFantasia;      // any party: name and trade name
 extern const TLookup Usuario;               // users, by their employee's party
 extern const TLookup OutroUsuario;          // users but one (:1), by usuid: name and login

@@ -1,0 +1,1065 @@
+#include "UnCPRPag.h"
+
+#include "CatalogoLookups.h"
+#include "ControlesDados.h"
+#include "DBGrid.h"
+#include "Decimal.h"
+#include "EventosConsulta.h"
+#include "EventosDataSet.h"
+#include "EventosEdicao.h"
+#include "EventosMensagem.h"
+#include "EventosPermissao.h"
+#include "EventosTela.h"
+#include "EventosTeclado.h"
+#include "EventosTexto.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+#include "UnCriadorLookup.h"
+#include "UnContaParcelas.h"
+#include "UnDivParc.h"
+#include "UnImpressaoConta.h"
+#include "UnExcecaoDataSet.h"
+#include "UnFormBaiRC.h"
+#include "UnFormCPagBusca.h"
+#include "UnFormRenDoc.h"
+#include "UnModeloPrivAcaoUsuario.h"
+#include "UnMovimentoCaixa.h"
+#include "UnTelas.h"
+#include "UnTitulosContaPagar.h"
+#include "UnValidacoesUtil.h"
+#include "VerificacoesDataSet.h"
+
+#include <QAbstractButton>
+#include <QDateEdit>
+#include <QLocale>
+#include <QRadioButton>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+const char* const kSQLConta =
+    "select cprcod, cprempparcod, cprtipo, cprmodg, cprparcod, cprdocnum, cprdocserie, cprprev, cprdemi, cprdlan, "
+    "cprvt, cprvtpg, cprfunparcod, cprnat, cprdevparcod, cprobs, cprrcaparcod, cpr_cart_codigo, cpr_conta_id, "
+    "cast(cpr_notafiscal as varchar(254)) as cpr_notafiscal, cpr_cc_id, cprnfcod, cprctecod, "
+    "cast(case when cprsta = 'A' then 'AUTORIZADO' else 'PENDENTE' end as varchar(15)) as status, cprsta, "
+    "cast(cprprovisionado as character(1)) as cprprovisionado from cpr where cprcod=:0 and cprempparcod=:1";
+const char* const kSQLParcelas =
+    "select p.*, tc.tcdes as TCDes from cprpg p left join tc on tc.tccod = p.cprpgtccod "
+    "where p.cprpgcprcod = :0 and p.cprpgcprempparcod = :1 and coalesce(p.cprpgsta, '') not in ('D', 'X') "
+    "order by p.cprpgcod";
+const char* const kSQLRateio =
+    "select r.rc_id, r.rc_cprcod, r.rc_cprempparcod, r.rc_conta_id, r.rc_cc_id, r.rc_perc, r.rc_vl, r.rc_doccod, "
+    "r.rc_obs, cc.cc_descricao from rateio_conta r left join centro_custo cc on cc.cc_id = r.rc_cc_id "
+    "where r.rc_cprcod = :0 and r.rc_cprempparcod = :1 order by r.rc_id";
+
+QString Dinheiro(double v)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+}
+
+// Amounts compared as the screen shows them: to the cent.
+QString DuasCasas(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+QDate LerData(const QString& texto)
+{
+    return QDate::fromString(CompletarData(texto), QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+QString ConverterStatusCPRTexto(TStatusCPR Status)
+{
+    switch (Status) {
+    case TStatusCPR::scAutorizado:
+        return QStringLiteral("A");
+    case TStatusCPR::scPendente:
+        return QStringLiteral("P");
+    }
+    return QString();
+}
+
+TStatusCPR ConverterTextoStatusCPR(const QString& Texto)
+{
+    return Texto.trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0 ? TStatusCPR::scPendente
+                                                                                   : TStatusCPR::scAutorizado;
+}
+
+TFormCPRPag::TFormCPRPag(QWidget* parent)
+    : TFormBase(parent),
+      USCPR(TUpdateSQL::Table(QStringLiteral("cpr"), {QStringLiteral("cprcod"), QStringLiteral("cprempparcod")}, true)),
+      USCPRPg(TUpdateSQL::Table(QStringLiteral("cprpg"),
+                                {QStringLiteral("cprpgcprempparcod"), QStringLiteral("cprpgcprcod"),
+                                 QStringLiteral("cprpgcod")},
+                                true)),
+      USRateio(TUpdateSQL::Table(QStringLiteral("rateio_conta"), {QStringLiteral("rc_id")}, true)),
+      QueryCPR(kSQLConta, {}, &USCPR),
+      QueryCPRPg(kSQLParcelas, {}, &USCPRPg),
+      QueryRateio(kSQLRateio, {}, &USRateio),
+      DsCPR(&QueryCPR, false),
+      DsCPRPg(&QueryCPRPg, false),
+      DSRateio(&QueryRateio, false)
+{
+    QueryCPR.Name = QStringLiteral("QueryCPR");
+    QueryCPRPg.Name = QStringLiteral("QueryCPRPg");
+    QueryRateio.Name = QStringLiteral("QueryRateio");
+    std::vector<TFieldDef> campos = DeclaracaoFormCPRPag().Campos(QStringLiteral("cpr"));
+    for (const char* nome : {"cprnfcod", "cprctecod", "status"})
+        campos.push_back(TFieldDef(QString::fromLatin1(nome)).NoUpdate());
+    QueryCPR.SetFieldDefs(campos);
+    for (TQuery* q : {&QueryCPR, &QueryCPRPg, &QueryRateio})
+        q->SetCachedUpdates(true);
+    QueryCPRPg.AfterOpen = [](TDataSet& d) {
+        d[u"TCDes"].SetInUpdate(false);
+        d[u"cprpgv"].SetDisplayFormat(QStringLiteral("#,##0.00"));
+    };
+    QueryRateio.AfterOpen = [](TDataSet& d) {
+        d[u"cc_descricao"].SetInUpdate(false);
+        d[u"rc_vl"].SetDisplayFormat(QStringLiteral("#,##0.00"));
+    };
+    QueryCPR.AfterScroll = [this](TDataSet&) { QueryCPRAfterScroll(); };
+    QueryCPR.OnNewRecord = [this](TDataSet& d) { QueryCPRNewRecord(d); };
+    QueryCPR.BeforePost = [this](TDataSet& d) { QueryCPRBeforePost(d); };
+    QueryCPR.BeforeEdit = [this](TDataSet& d) { m_parceiroAntesEdicao = d[u"cprparcod"].AsInteger(); };
+    QueryCPRPg.OnNewRecord = [this](TDataSet& d) { QueryCPRPgNewRecord(d); };
+    QueryCPRPg.BeforePost = [](TDataSet& d) { d[u"cprpgfunparcod"].SetAsInteger(Sessao().Usuario); };
+    QueryRateio.OnNewRecord = [this](TDataSet& d) {
+        d[u"rc_cprcod"].SetValue(QueryCPR[u"cprcod"].Value());
+        d[u"rc_cprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
+        d[u"rc_conta_id"].SetValue(QueryCPR[u"cpr_conta_id"].Value());
+        d[u"rc_id"].SetAsInteger(0);
+    };
+    QueryRateio.AfterPost = [this](TDataSet&) { AtualizarTotaisRateio(); };
+    QueryRateio.AfterDelete = [this](TDataSet&) { AtualizarTotaisRateio(); };
+    DsCPR.OnStateChange = [this](TDataSource&) { DsCPRStateChange(); };
+
+    Componentes.Construir(AreaCliente(), DeclaracaoFormCPRPag(),
+                          {{"cpr", &DsCPR}, {"cprpg", &DsCPRPg}, {"rateio", &DSRateio}});
+    for (QLineEdit* e : {EditVenc, EditComp})
+        e->setInputMask(QStringLiteral("99/99/9999;_"));
+    TEventosControle::De(EditQtParc)->OnKeyPress = [this](QWidget*, QChar& k) {
+        if (k == QChar(13)) {
+            k = QChar();
+            DividirParcelas();
+        } else {
+            FiltrarTeclaNumerica(k);
+        }
+    };
+    EditQtParc->setProperty("EnterComoTab", false);
+    TEventosControle::De(EditParcela)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
+    TEventosControle::De(EditValorParc)->OnKeyPress = [this](QWidget*, QChar& k) {
+        FiltrarTeclaDecimal(k, EditValorParc->text(), false, false);
+    };
+    TEventosControle::De(EditRatValor)->OnKeyPress = [this](QWidget*, QChar& k) {
+        FiltrarTeclaDecimal(k, EditRatValor->text(), false, false);
+    };
+    // Enter in the competence date records the installment; Enter in the note records the apportionment.
+    TEventosControle::De(EditComp)->OnKeyPress = [this](QWidget*, QChar& k) {
+        if (k == QChar(13)) {
+            k = QChar();
+            GravarParcela();
+        }
+    };
+    EditComp->setProperty("EnterComoTab", false);
+    TEventosControle::De(EditParcela)->OnEnter = [this](QWidget*) { m_parcelaAoEntrar = EditParcela->text(); };
+    TEventosControle::De(EditQtParc)->OnEnter = [this](QWidget*) { m_qtParcAoEntrar = EditQtParc->text(); };
+    TEventosControle::De(EditQtParc)->OnExit = [this](QWidget*) { EditQtParcExit(); };
+    // The cost centre's lookup checks the code first; then an existing row of it is offered.
+    {
+        auto* eventos = TEventosControle::De(EditRatCC);
+        auto entrar = eventos->OnEnter;
+        auto sair = eventos->OnExit;
+        eventos->OnEnter = [this, entrar](QWidget* w) {
+            m_centroAoEntrar = EditRatCC->text();
+            if (entrar)
+                entrar(w);
+        };
+        eventos->OnExit = [this, sair](QWidget* w) {
+            if (sair)
+                sair(w);
+            EditRatCCExit();
+        };
+    }
+    Componentes.Controle<TDBGrid>(QStringLiteral("DBGridRateio"))->OnDblClick = [this](TDBGrid&) {
+        if (!QueryCPR.IsEditing() || QueryRateio.IsEmpty())
+            return;
+        m_centroAoEntrar.clear();
+        EditRatCC->setText(QueryRateio[u"rc_cc_id"].AsString());
+        EditRatCCExit();
+    };
+    TEventosControle::De(EditParcela)->OnExit = [this](QWidget*) { EditParcelaExit(); };
+    Componentes.Controle<TDBGrid>(QStringLiteral("DBGridParc"))->OnDblClick = [this](TDBGrid&) {
+        if (!QueryCPR.IsEditing() || QueryCPRPg.IsEmpty())
+            return;
+        m_parcelaAoEntrar.clear();
+        EditParcela->setText(QueryCPRPg[u"cprpgcod"].AsString());
+        EditParcelaExit();
+    };
+    TEventosControle::De(MemoRatObs)->OnKeyPress = [this](QWidget*, QChar& k) {
+        if (k == QChar(13)) {
+            k = QChar();
+            LancarRateio();
+        }
+    };
+
+    const TPermissoesTela p = ObterPermissoesTela();
+    m_inserir = p.Inserir;
+    m_alterar = p.Alterar;
+    m_excluir = p.Excluir;
+    m_usaAutorizacao =
+        AbrirConsultaValor(QStringLiteral("select confusaautorizacaocpag from conf where confempparcod = :0"),
+                           Sessao().Empresa)
+            .toString()
+            .trimmed() == QLatin1String("S");
+    m_lancarPendente = ModeloPrivAcaoUsuario::PermitirLancarContasAPagarPendente();
+    m_autorizar = ModeloPrivAcaoUsuario::PermitirAutorizarContasAPagarPendente();
+    rgSituacao->setVisible(m_usaAutorizacao);
+    rgSituacao->setEnabled(m_autorizar);
+    if (auto* g = qobject_cast<TDBRadioGroup*>(rgSituacao))
+        for (int i = 0; g->Botao(i); ++i)
+            connect(g->Botao(i), &QRadioButton::clicked, this, [this] { rgSituacaoClick(); });
+    PageControl1->setCurrentIndex(0);
+}
+
+// ---- showing, loading ----------------------------------------------------------------------------------------------
+
+void TFormCPRPag::FormShow()
+{
+    TFormBase::FormShow();
+    PrepararTela(this, &QueryCPR);
+    if (!QueryCPR.Active())
+        CarregarConta(0, 0);
+    PageControl2->setCurrentIndex(0);
+    DsCPRStateChange();
+}
+
+void TFormCPRPag::CarregarConta(int Conta, int Empresa)
+{
+    QueryCPR.Close();
+    QueryCPR.SetParams(QVariantList{Conta, Empresa});
+    AbrirDataSet(QueryCPR);
+    if (QueryCPR.IsEmpty())
+        QueryCPRAfterScroll();
+}
+
+void TFormCPRPag::QueryCPRAfterScroll()
+{
+    const int conta = QueryCPR.Active() && !QueryCPR.IsEmpty() ? QueryCPR[u"cprcod"].AsInteger() : 0;
+    const int empresa = QueryCPR.Active() && !QueryCPR.IsEmpty() ? QueryCPR[u"cprempparcod"].AsInteger() : 0;
+    if (auto* codigo = Componentes.Controle<QLabel>(QStringLiteral("PanelCodigo")))
+        codigo->setText(conta > 0 ? QStringLiteral(" Código => %1").arg(conta, 4, 10, QLatin1Char('0')) : QString());
+    Componentes.PreencherDescricoes(&DsCPR);
+    QueryCPRPg.Close();
+    QueryCPRPg.SetParams(QVariantList{conta, empresa});
+    AbrirDataSet(QueryCPRPg);
+    EditQtParc->setText(
+        AbrirConsultaValor(QStringLiteral("select count(*) from cprpg where cprpgcprempparcod=:0 and cprpgcprcod=:1"),
+                           QVariantList{empresa, conta})
+            .toString());
+    QueryRateio.Close();
+    QueryRateio.SetParams(QVariantList{conta, empresa});
+    AbrirDataSet(QueryRateio);
+    AtualizarTotaisRateio();
+    m_statusScroll = QueryCPR.Active() && !QueryCPR.IsEmpty() ? QueryCPR[u"cprsta"].AsString() : QString();
+}
+
+void TFormCPRPag::DsCPRStateChange()
+{
+    const bool editando = QueryCPR.IsEditing();
+    const bool inserindo = QueryCPR.State() == TDataSetState::dsInsert;
+    AtualizarBarraFerramentas(&DsCPR, this, m_inserir, m_alterar, m_excluir);
+    // An account that came from an invoice or a transport document keeps its header once saved.
+    const bool deOutraRotina = QueryCPR.Active() && !QueryCPR.IsEmpty() &&
+                               (QueryCPR[u"cprnfcod"].AsInteger() > 0 || QueryCPR[u"cprctecod"].AsInteger() > 0);
+    Componentes.Habilitar(QStringLiteral("cabecalho"), deOutraRotina ? inserindo : editando);
+    Componentes.Habilitar(QStringLiteral("edicao"), editando);
+    Componentes.Habilitar(QStringLiteral("entrada"), editando);
+    EditQtParc->setReadOnly(!editando);
+    if (auto* b = Componentes.Controle<QAbstractButton>(QStringLiteral("tbAprovacaoContasAPagar"))) {
+        const bool direito =
+            Sessao().Login == QLatin1String("tavoren") ||
+            ExisteRegistro(QStringLiteral("select privmenuform from priv where privmenuform = 'formcpagaprov' and "
+                                          "privusulogin =:0 "),
+                           Sessao().Login);
+        b->setVisible(!editando && direito);
+    }
+}
+
+// ---- new, alter ------------------------------------------------------------------------------------------------------
+
+void TFormCPRPag::tbNovoClick()
+{
+    if (m_usaAutorizacao && !m_lancarPendente && !m_autorizar) {
+        MostrarMensagem(QStringLiteral("Você não possui autorização para lançar contas a pagar"), tmAdvertencia);
+        return;
+    }
+    if (!QueryCPR.Active())
+        CarregarConta(0, 0);
+    QueryCPR.Append();
+    QueryCPRPg.Close();
+    QueryCPRPg.SetParams(QVariantList{0, 0});
+    AbrirDataSet(QueryCPRPg);
+    QueryRateio.Close();
+    QueryRateio.SetParams(QVariantList{0, 0});
+    AbrirDataSet(QueryRateio);
+    EditQtParc->setText(QStringLiteral("0"));
+    AtualizarTotaisRateio();
+    if (auto* e = Componentes.Controle<QWidget>(QStringLiteral("DBEditEmp")))
+        e->setFocus();
+}
+
+void TFormCPRPag::QueryCPRNewRecord(TDataSet& d)
+{
+    const QDateTime agora = ObterDataHoraServidor();
+    d[u"cprcod"].SetAsInteger(0);
+    d[u"cprempparcod"].SetAsInteger(Sessao().Empresa);
+    d[u"cprfunparcod"].SetAsInteger(Sessao().Usuario);
+    d[u"cprprev"].SetAsString(QStringLiteral("N"));
+    d[u"cprtipo"].SetAsString(QStringLiteral("CPO"));
+    d[u"cpr_cart_codigo"].SetValue(
+        AbrirConsultaValor(QStringLiteral("select cart_codigo from carteiras order by cart_codigo limit 1 "), {}));
+    d[u"cprdemi"].SetAsDateTime(agora);
+    d[u"cprdlan"].SetAsDateTime(agora);
+    d[u"cprmodg"].SetAsString(QStringLiteral("MA"));
+    d[u"cprnat"].SetAsString(QStringLiteral("A"));
+    d[u"cprdevparcod"].SetAsInteger(0);
+    d[u"cprsta"].SetAsString(m_usaAutorizacao && m_lancarPendente ? QStringLiteral("P") : QStringLiteral("A"));
+    d[u"cprprovisionado"].SetAsString(QStringLiteral("N"));
+}
+
+QMap<QString, int> TFormCPRPag::StatusTitulos()
+{
+    QMap<QString, int> r;
+    if (!QueryCPR.Active() || QueryCPR.IsEmpty())
+        return r;
+    TQuery q(QStringLiteral("select trim(d.docsta), count(*) from cde c join doc d on d.doccod = c.cdedoccod and "
+                            "d.docempparcod = c.cdecprpgcprempparcod where c.cdecprpgcprcod = :0 and "
+                            "c.cdecprpgcprempparcod = :1 group by 1"));
+    q.SetParams(QVariantList{QueryCPR[u"cprcod"].AsInteger(), QueryCPR[u"cprempparcod"].AsInteger()});
+    AbrirDataSet(q);
+    for (q.First(); !q.Eof(); q.Next())
+        r[q.Fields(0).AsString()] = q.Fields(1).AsInteger();
+    return r;
+}
+
+void TFormCPRPag::tbAlterarClick()
+{
+    if (!QueryCPR.Active() || QueryCPR.IsEmpty())
+        return;
+    const QMap<QString, int> titulos = StatusTitulos();
+    bool vivo = false;
+    for (auto it = titulos.cbegin(); it != titulos.cend(); ++it)
+        vivo = vivo || (it.key() != QLatin1String("EX") && it.key() != QLatin1String("BA"));
+    if (vivo) {
+        if (MostrarMensagem(QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\nDeseja abrir a "
+                                           "rotina Renegociação de Contas a Pagar para realizar a alteração?"),
+                            tmConfirmacao) != mrYes)
+            return;
+        // The renegotiation screen takes the account's party, number and launch day, then selects.
+        auto* tela = qobject_cast<TFormRenDoc*>(AbrirTela(QStringLiteral("TFormRenDocCPag")));
+        if (!tela)
+            return;
+        tela->ComboData->setCurrentIndex(0);
+        tela->CheckQData->setChecked(false);
+        tela->EditDev->setText(QueryCPR[u"cprparcod"].AsString());
+        tela->EditNF->setText(QueryCPR[u"cprdocnum"].AsString());
+        tela->DTPVenc1->setDate(QueryCPR[u"cprdlan"].AsDate());
+        tela->DTPVenc2->setDate(QueryCPR[u"cprdlan"].AsDate());
+        tela->tbSelecionarClick();
+        return;
+    }
+    if (titulos.contains(QStringLiteral("BA"))) {
+        MostrarMensagem(QStringLiteral("Documento já baixado!"), tmAdvertencia);
+        return;
+    }
+    QueryCPR.Edit();
+}
+
+// ---- status guard --------------------------------------------------------------------------------------------------
+
+void TFormCPRPag::rgSituacaoClick()
+{
+    if (!m_usaAutorizacao || !rgSituacao->isEnabled() || !QueryCPR.IsEditing())
+        return;
+    if (QueryCPR[u"cprsta"].AsString() == QLatin1String("P") &&
+        ConverterTextoStatusCPR(m_statusScroll) == TStatusCPR::scAutorizado &&
+        QueryCPR.State() != TDataSetState::dsInsert) {
+        MostrarMensagem(QStringLiteral("Uma conta a pagar não pode ter seu status alterado depois de autorizada"),
+                        tmAdvertencia);
+        QueryCPR[u"cprsta"].SetAsString(m_statusScroll.isEmpty() ? QStringLiteral("A") : m_statusScroll);
+    }
+}
+
+// ---- value checks ----------------------------------------------------------------------------------------------------
+
+void TFormCPRPag::DBEditValorExit()
+{
+    if (!QueryCPR.IsEditing())
+        return;
+    if (QueryCPR[u"cprvt"].IsNull() || QueryCPR[u"cprvt"].AsFloat() <= 0) {
+        QueryCPR[u"cprvt"].SetAsFloat(0);
+        MostrarMensagem(QStringLiteral("Valor deve ser maior que zero."), tmAdvertencia);
+        if (auto* e = Componentes.Controle<QWidget>(QStringLiteral("DBEditValor")))
+            e->setFocus();
+    }
+}
+
+void TFormCPRPag::DBEditDemiExit()
+{
+    if (QueryCPR.State() != TDataSetState::dsInsert)
+        return;
+    if (QueryCPR[u"cprdemi"].AsDateTime() > QueryCPR[u"cprdlan"].AsDateTime()) {
+        MostrarMensagem(QStringLiteral("A data de emissão não pode ser posterior à data atual."), tmAdvertencia);
+        if (auto* e = Componentes.Controle<QWidget>(QStringLiteral("DBEditDemi")))
+            e->setFocus();
+    }
+}
+
+void TFormCPRPag::EditQtParcExit()
+{
+    if (QueryCPR.State() != TDataSetState::dsInsert || EditQtParc->text() == m_qtParcAoEntrar)
+        return;
+    m_qtParcAoEntrar = EditQtParc->text();
+    if (QueryCPR[u"cprvt"].IsNull() || QueryCPR[u"cprvt"].AsFloat() <= 0) {
+        QueryCPR[u"cprvt"].SetAsFloat(0);
+        EditQtParc->clear();
+        MostrarMensagem(QStringLiteral("Valor deve ser maior que zero"), tmAdvertencia);
+        if (auto* e = Componentes.Controle<QWidget>(QStringLiteral("DBEditValor")))
+            e->setFocus();
+    }
+}
+
+// ---- installments ----------------------------------------------------------------------------------------------------
+
+void TFormCPRPag::EditParcelaExit()
+{
+    const QString texto = EditParcela->text().trimmed();
+    if (texto.isEmpty() || texto == m_parcelaAoEntrar.trimmed() || !QueryCPR.IsEditing() ||
+        !QueryCPRPg.Locate(QStringLiteral("cprpgcod"), texto.toInt()))
+        return;
+    m_parcelaAoEntrar = texto;
+    const QString escolha = PerguntarRegistroExistente();
+    const bool baixada = QueryCPRPg[u"cprpgsta"].AsString() == QLatin1String("B");
+    if (escolha == QLatin1String("mrAlterar")) {
+        if (baixada) {
+            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser alterada."), tmAdvertencia);
+            return;
+        }
+        EditValorParc->setText(QueryCPRPg[u"cprpgv"].AsString());
+        EditVenc->setText(QueryCPRPg[u"cprpgdvenc"].AsDate().toString(QStringLiteral("dd/MM/yyyy")));
+        EditComp->setText(QueryCPRPg[u"cprpg_d_competencia"].AsDate().toString(QStringLiteral("dd/MM/yyyy")));
+        EditTCCod->setText(QueryCPRPg[u"cprpgtccod"].AsString());
+        if (auto* d = Componentes.Controle<QLineEdit>(QStringLiteral("EditTCDes")))
+            d->setText(QueryCPRPg[u"TCDes"].AsString());
+    } else if (escolha == QLatin1String("mrExcluir")) {
+        if (baixada) {
+            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser excluída."), tmAdvertencia);
+            return;
+        }
+        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?"), tmConfirmacao) != mrYes)
+            return;
+        QueryCPRPg.Delete();
+        if (QueryCPR.State() == TDataSetState::dsInsert)
+            RenumerarParcelas();
+        LimparPainel();
+    } else {
+        LimparPainel();
+    }
+}
+
+void TFormCPRPag::QueryCPRPgNewRecord(TDataSet& d)
+{
+    d[u"cprpgcprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
+    d[u"cprpgcprcod"].SetAsInteger(0);
+    d[u"cprpgmoradiav"].SetAsFloat(0);
+    d[u"cprpgdescv"].SetAsFloat(0);
+    d[u"cprpgsta"].SetAsString(QueryCPR[u"cprnfcod"].AsInteger() < 1 ? QStringLiteral("E") : QStringLiteral("A"));
+    d[u"cprpg_d_lanc"].SetValue(QueryCPR[u"cprdlan"].Value());
+}
+
+void TFormCPRPag::ValidarParcela()
+{
+    const auto recusar = [](QLineEdit* e, const char* mensagem) {
+        e->setFocus();
+        throw std::runtime_error(mensagem);
+    };
+    if (EditParcela->text().trimmed().isEmpty())
+        recusar(EditParcela, "Informe o número da parcela.");
+    if (ConverterTextoNumero(EditValorParc->text()) <= 0)
+        recusar(EditValorParc, "O valor da parcela deve ser maior que zero.");
+    if (EditTCCod->text().trimmed().toInt() <= 0)
+        recusar(EditTCCod, "Informe o tipo de cobrança da parcela.");
+}
+
+void TFormCPRPag::GravarParcela()
+{
+    try {
+        ValidarParcela();
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    const QDate competencia = LerData(EditComp->text());
+    const QDate vencimento = LerData(EditVenc->text());
+    if (!competencia.isValid()) {
+        ValidarData(EditComp->text());
+        EditComp->setFocus();
+        return;
+    }
+    if (!vencimento.isValid()) {
+        ValidarData(EditVenc->text());
+        EditVenc->setFocus();
+        return;
+    }
+    if (vencimento < QDate::currentDate() &&
+        MostrarMensagem(QStringLiteral("A data de vencimento é anterior à data de hoje.\r\nDeseja lançar mesmo assim?"),
+                        tmConfirmacao) != mrYes) {
+        EditComp->setFocus();
+        return;
+    }
+    const int numero = EditParcela->text().trimmed().toInt();
+    try {
+        if (QueryCPRPg.Locate(QStringLiteral("cprpgcod"), numero))
+            QueryCPRPg.Edit();
+        else
+            QueryCPRPg.Append();
+        QueryCPRPg[u"cprpgcod"].SetAsInteger(numero);
+        QueryCPRPg[u"cprpgv"].SetAsString(EditValorParc->text().trimmed());
+        QueryCPRPg[u"cprpgdvenc"].SetAsDate(vencimento);
+        QueryCPRPg[u"cprpgdvenco"].SetAsDate(vencimento);
+        QueryCPRPg[u"cprpgtccod"].SetAsInteger(EditTCCod->text().trimmed().toInt());
+        QueryCPRPg[u"cprpgmoradiav"].SetAsFloat(0);
+        QueryCPRPg[u"cprpgdescv"].SetAsFloat(0);
+        QueryCPRPg[u"cprpg_d_competencia"].SetAsDate(competencia);
+        QueryCPRPg[u"TCDes"].SetAsString(Lookups::TipoCobranca.Descricao(EditTCCod->text().trimmed().toInt()));
+        QueryCPRPg.Post();
+    } catch (const std::exception& e) {
+        if (QueryCPRPg.IsEditing())
+            QueryCPRPg.Cancel();
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    LimparPainel();
+    if (QueryCPR.State() == TDataSetState::dsInsert)
+        RenumerarParcelas();
+    EditParcela->setFocus();
+}
+
+// A new account's installments follow their due dates, numbered from 1.
+void TFormCPRPag::RenumerarParcelas()
+{
+    QList<QDate> datas;
+    bool ordem = true;
+    int k = 0;
+    for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next()) {
+        ++k;
+        const QDate d = QueryCPRPg[u"cprpgdvenc"].AsDate();
+        ordem = ordem && QueryCPRPg[u"cprpgcod"].AsInteger() == k && (datas.isEmpty() || datas.last() <= d);
+        datas << d;
+    }
+    if (!ordem) {
+        // Numbers by due date: the earliest first, ties in their current order.
+        struct TLinha {
+            QDate venc;
+            int pos;
+        };
+        QList<TLinha> linhas;
+        for (int i = 0; i < datas.size(); ++i)
+            linhas.append({datas[i], i});
+        std::stable_sort(linhas.begin(), linhas.end(), [](const TLinha& a, const TLinha& b) { return a.venc < b.venc; });
+        QList<int> numeros(datas.size());
+        for (int i = 0; i < linhas.size(); ++i)
+            numeros[linhas[i].pos] = i + 1;
+        TControlesDesligados controles(QueryCPRPg);
+        int pos = 0;
+        for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next(), ++pos) {
+            QueryCPRPg.Edit();
+            QueryCPRPg[u"cprpgcod"].SetAsInteger(numeros[pos]);
+            QueryCPRPg.Post();
+        }
+    }
+    EditQtParc->setText(QString::number(QueryCPRPg.RecordCount()));
+}
+
+void TFormCPRPag::GerarParcelas(int Quantidade, QDate PrimeiroVencimento, int Intervalo, bool MesmoDia, int Cobranca)
+{
+    TControlesDesligados controles(QueryCPRPg);
+    ExcluirTodosRegistros(&DsCPRPg);
+    const QString tcdes = Lookups::TipoCobranca.Descricao(Cobranca);
+    const QList<TParcelaGerada> parcelas = tavoren::GerarParcelas(
+        Quantidade, QueryCPR[u"cprvt"].AsDecimal(), PrimeiroVencimento, Intervalo, MesmoDia);
+    for (const TParcelaGerada& p : parcelas) {
+        QueryCPRPg.Append();
+        QueryCPRPg[u"cprpgcod"].SetAsInteger(p.Numero);
+        QueryCPRPg[u"cprpgv"].SetAsDecimal(p.Valor);
+        QueryCPRPg[u"cprpgdvenc"].SetAsDate(p.Vencimento);
+        QueryCPRPg[u"cprpgdvenco"].SetAsDate(p.Vencimento);
+        QueryCPRPg[u"cprpg_d_competencia"].SetAsDate(QueryCPR[u"cprdemi"].AsDate());
+        QueryCPRPg[u"cprpgtccod"].SetAsInteger(Cobranca);
+        QueryCPRPg[u"TCDes"].SetAsString(tcdes);
+        QueryCPRPg.Post();
+    }
+    EditQtParc->setText(QString::number(parcelas.size()));
+}
+
+// Enter in "Qt.Parcelas" of a new account: the split dialog, then that many installments.
+void TFormCPRPag::DividirParcelas()
+{
+    if (QueryCPR.State() != TDataSetState::dsInsert)
+        return;
+    if (QueryCPR[u"cprvt"].IsNull() || QueryCPR[u"cprvt"].AsFloat() <= 0) {
+        DBEditValorExit();
+        return;
+    }
+    TFormDivParc dialogo;
+    if (dialogo.ShowModal() != mrOk)
+        return;
+    GerarParcelas(EditQtParc->text().trimmed().toInt(), dialogo.DtVenc->date(), dialogo.Intervalo(),
+                  dialogo.CheckMesmodia->isChecked(), dialogo.EditTCCod->text().trimmed().toInt());
+}
+
+void TFormCPRPag::LimparPainel()
+{
+    for (QLineEdit* e : {EditParcela, EditValorParc, EditTCCod, EditRatCC, EditRatValor})
+        e->clear();
+    for (const char* nome : {"EditTCDes", "EditRatCCDes"})
+        if (auto* e = Componentes.Controle<QLineEdit>(QString::fromLatin1(nome)))
+            e->clear();
+    MemoRatObs->clear();
+    const QString hoje = ObterDataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+    EditVenc->setText(hoje);
+    EditComp->setText(hoje);
+}
+
+// ---- apportionment -----------------------------------------------------------------------------------------------
+
+void TFormCPRPag::EditRatCCExit()
+{
+    const QString texto = EditRatCC->text().trimmed();
+    if (texto.isEmpty() || texto == m_centroAoEntrar.trimmed() || !QueryCPR.IsEditing() ||
+        !QueryRateio.Locate(QStringLiteral("rc_cc_id"), texto.toInt()))
+        return;
+    m_centroAoEntrar = texto;
+    const QString escolha = PerguntarRegistroExistente();
+    if (escolha == QLatin1String("mrAlterar")) {
+        EditRatValor->setText(QueryRateio[u"rc_vl"].AsString());
+        MemoRatObs->setPlainText(QueryRateio[u"rc_obs"].AsString());
+    } else if (escolha == QLatin1String("mrExcluir")) {
+        QueryRateio.Delete();
+        LimparPainel();
+    } else {
+        LimparPainel();
+    }
+}
+
+void TFormCPRPag::LancarRateio()
+{
+    if (EditRatCC->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe o Centro de Custo."), tmAdvertencia);
+        EditRatCC->setFocus();
+        return;
+    }
+    if (EditRatValor->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe o valor."), tmAdvertencia);
+        EditRatValor->setFocus();
+        return;
+    }
+    const int centro = EditRatCC->text().trimmed().toInt();
+    try {
+        if (QueryRateio.Locate(QStringLiteral("rc_cc_id"), centro))
+            QueryRateio.Edit();
+        else
+            QueryRateio.Append();
+        QueryRateio[u"rc_cc_id"].SetAsInteger(centro);
+        QueryRateio[u"rc_vl"].SetAsString(EditRatValor->text().trimmed());
+        const double total = QueryCPR[u"cprvt"].AsFloat();
+        QueryRateio[u"rc_perc"].SetAsFloat(total > 0 ? QueryRateio[u"rc_vl"].AsFloat() * 100 / total : 0);
+        QueryRateio[u"rc_obs"].SetAsString(MemoRatObs->toPlainText());
+        QueryRateio[u"cc_descricao"].SetAsString(Lookups::CentroCustoNivelMaximo.Descricao(centro));
+        QueryRateio.Post();
+    } catch (const std::exception& e) {
+        if (QueryRateio.IsEditing())
+            QueryRateio.Cancel();
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    LimparPainel();
+    EditRatCC->setFocus();
+}
+
+void TFormCPRPag::AtualizarTotaisRateio()
+{
+    if (m_postandoRateio)
+        return;
+    double perc = 0, valor = 0;
+    if (QueryRateio.Active())
+        QueryRateio.VisitarRegistros([&](bool) {
+            perc += QueryRateio[u"rc_perc"].AsFloat();
+            valor += QueryRateio[u"rc_vl"].AsFloat();
+        });
+    LabelTotalPerc->setText(Dinheiro(perc));
+    LabelTotalValor->setText(Dinheiro(valor));
+}
+
+// ---- saving ------------------------------------------------------------------------------------------------------------
+
+bool TFormCPRPag::VerificarContaDuplicada()
+{
+    const bool existe = ExisteRegistro(
+        QStringLiteral("select c.cprcod from cpr c join cprpg p on p.cprpgcprcod = c.cprcod and p.cprpgcprempparcod = "
+                       "c.cprempparcod where c.cprempparcod = :0 and c.cprdocnum = :1 and c.cprdocserie = :2 and "
+                       "c.cprparcod = :3 and c.cprvt = :4 and coalesce(p.cprpgsta, '') <> 'X'"),
+        QVariantList{QueryCPR[u"cprempparcod"].AsInteger(), QueryCPR[u"cprdocnum"].AsInteger(),
+                     QueryCPR[u"cprdocserie"].AsString(), QueryCPR[u"cprparcod"].AsInteger(),
+                     QueryCPR[u"cprvt"].AsFloat()});
+    if (!existe)
+        return true;
+    return MostrarMensagem(QStringLiteral("Já existe um lançamento com essas mesmas caracteristicas.\r\nParceiro: ") +
+                               QueryCPR[u"cprparcod"].AsString() + QStringLiteral("\r\nNum Nota: ") +
+                               QueryCPR[u"cprdocnum"].AsString() + QStringLiteral("\r\nSérie Nota: ") +
+                               QueryCPR[u"cprdocserie"].AsString() + QStringLiteral("\r\nValor: ") +
+                               Dinheiro(QueryCPR[u"cprvt"].AsFloat()) +
+                               QStringLiteral("\r\nGostaria de lançar mesmo assim?"),
+                           tmConfirmacao) == mrYes;
+}
+
+void TFormCPRPag::QueryCPRBeforePost(TDataSet& d)
+{
+    const bool novo = d.State() == TDataSetState::dsInsert;
+    if (d[u"cpr_notafiscal"].IsNull() || d[u"cpr_notafiscal"].AsString().isEmpty())
+        d[u"cpr_notafiscal"].SetAsString(d[u"cprdocnum"].AsString());
+    if (QueryRateio.IsEditing())
+        QueryRateio.Post();
+    Validar::DataSetNaoVazio(QueryCPRPg, QStringLiteral("Uma conta deve ter ao menos uma parcela."));
+    double parcelas = 0;
+    QueryCPRPg.VisitarRegistros([&](bool) { parcelas += QueryCPRPg[u"cprpgv"].AsFloat(); });
+    if (DuasCasas(parcelas) != DuasCasas(d[u"cprvt"].AsFloat()))
+        throw TExcecaoDataSet(QStringLiteral("Valor total da conta não confere com o valor total das parcelas."),
+                              &d[u"cprvt"], true);
+    int k = 0;
+    for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next())
+        if (QueryCPRPg[u"cprpgcod"].AsInteger() != ++k)
+            throw std::runtime_error("As parcelas não estão lançadas em ordem. Observe a coluna Parc da tabela de "
+                                     "parcelas.\r\nElas devem começar com 1 e ir aumentando de uma em uma.");
+    double rateio = 0, percentual = 0;
+    bool primeiroComValor = false;
+    QueryRateio.First();
+    if (!QueryRateio.IsEmpty())
+        primeiroComValor = QueryRateio[u"rc_vl"].AsFloat() > 0;
+    QueryRateio.VisitarRegistros([&](bool) {
+        rateio += QueryRateio[u"rc_vl"].AsFloat();
+        percentual += QueryRateio[u"rc_perc"].AsFloat();
+    });
+    if (primeiroComValor && DuasCasas(rateio) != DuasCasas(d[u"cprvt"].AsFloat()))
+        throw std::runtime_error("Valor total do rateio não confere com o valor total das parcelas.");
+    if (DuasCasas(percentual).toDouble() > 0 && DuasCasas(percentual) != QLatin1String("100.00"))
+        throw std::runtime_error("O Rateio não está totalizando 100%");
+    if (novo && !VerificarContaDuplicada())
+        throw std::runtime_error("Operation aborted");
+    ValidarCamposObrigatorios(d);
+    if (novo || d[u"cprparcod"].AsInteger() != m_parceiroAntesEdicao)
+        d[u"cprdevparcod"].SetValue(d[u"cprparcod"].Value());
+    if (novo)
+        d[u"cprcod"].SetValue(AbrirConsultaValor(
+            QStringLiteral("select nextval('seq_cpr%1')").arg(d[u"cprempparcod"].AsInteger()), {}));
+}
+
+void TFormCPRPag::GravarParcelasNovas(bool Pendente)
+{
+    if (!QueryCPRPg.UpdatesPending())
+        return;
+    const int quantidade = QueryCPRPg.RecordCount();
+    for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next()) {
+        if (QueryCPRPg[u"cprpgcprcod"].AsInteger() != 0)
+            continue;
+        QueryCPRPg.Edit();
+        QueryCPRPg[u"cprpgparc"].SetAsString(
+            QStringLiteral("%1 / %2").arg(QueryCPRPg[u"cprpgcod"].AsInteger()).arg(quantidade));
+        QueryCPRPg[u"cprpgcprcod"].SetValue(QueryCPR[u"cprcod"].Value());
+        QueryCPRPg[u"cprpgcprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
+        if (Pendente)
+            QueryCPRPg[u"cprpgsta"].SetAsString(QStringLiteral("P"));
+        QueryCPRPg.Post();
+    }
+    QueryCPRPg.ApplyUpdates();
+}
+
+void TFormCPRPag::GravarRateio()
+{
+    if (!QueryRateio.UpdatesPending())
+        return;
+    m_postandoRateio = true;
+    try {
+        for (QueryRateio.First(); !QueryRateio.Eof(); QueryRateio.Next()) {
+            QueryRateio.Edit();
+            if (QueryRateio[u"rc_cprcod"].AsInteger() == 0)
+                QueryRateio[u"rc_cprcod"].SetValue(QueryCPR[u"cprcod"].Value());
+            QueryRateio[u"rc_cprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
+            if (QueryRateio[u"rc_id"].AsInteger() == 0)
+                QueryRateio[u"rc_id"].SetValue(AbrirConsultaValor(QStringLiteral("select nextval('seq_rateio_conta');"), {}));
+            QueryRateio.Post();
+        }
+        QueryRateio.ApplyUpdates();
+    } catch (...) {
+        m_postandoRateio = false;
+        throw;
+    }
+    m_postandoRateio = false;
+}
+
+// One title per installment row, in the grid's order; each installment that gets one is 'E' (an authorised
+// account has no pending installment beside its title).
+void TFormCPRPag::GerarTitulos()
+{
+    TDatabase& banco = TControleTransacao::ObterDatabase();
+    const int empresa = QueryCPR[u"cprempparcod"].AsInteger();
+    const int conta = QueryCPR[u"cprcod"].AsInteger();
+    // The installments locked first: an approval running on another workstation is waited for, and the titles it
+    // made are seen, so no installment gets a second title.
+    ExecutarSQL(banco, QStringLiteral("select 1 from cprpg where cprpgcprempparcod = :0 and cprpgcprcod = :1 "
+                                      "order by cprpgcod for update"),
+                {empresa, conta});
+    if (ExecutarSQL(banco,
+                    QStringLiteral("select 1 from cde c join doc d on d.doccod = c.cdedoccod and d.docempparcod = "
+                                   "c.cdecprpgcprempparcod where c.cdecprpgcprempparcod = :0 and c.cdecprpgcprcod = :1 "
+                                   "and d.docsta <> 'EX' limit 1"),
+                    {empresa, conta})
+            .rows() > 0)
+        throw std::runtime_error("Esta conta já possui títulos (aprovada em outra estação). Nada foi gravado.");
+    for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next()) {
+        const int parcela = QueryCPRPg[u"cprpgcod"].AsInteger();
+        GerarTituloParcelaPagar(banco, empresa, conta, parcela, QDate(), Sessao().Usuario);
+        ExecutarSQL(banco,
+                    QStringLiteral("update cprpg set cprpgsta = 'E' where cprpgcprempparcod = :0 and cprpgcprcod = :1 "
+                                   "and cprpgcod = :2 and cprpgsta = 'P'"),
+                    {empresa, conta, parcela});
+    }
+}
+
+void TFormCPRPag::tbGravarClick()
+{
+    if (!QueryCPR.IsEditing())
+        return;
+    try {
+        Componentes.ValidarCodigoExistente(focusWidget());
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    bool postado = false;
+    try {
+        QueryCPR.Post();
+        postado = true;
+        const bool pendente = ConverterTextoStatusCPR(QueryCPR[u"cprsta"].AsString()) == TStatusCPR::scPendente;
+        TControleTransacao::Iniciar(this);
+        try {
+            QueryCPR.ApplyUpdates();
+            GravarParcelasNovas(pendente && m_usaAutorizacao);
+            GravarRateio();
+            if (!m_usaAutorizacao || !pendente)
+                GerarTitulos();
+            TControleTransacao::Confirmar(this);
+        } catch (...) {
+            TControleTransacao::Cancelar(this);
+            throw;
+        }
+        const int conta = QueryCPR[u"cprcod"].AsInteger(), empresa = QueryCPR[u"cprempparcod"].AsInteger();
+        QueryCPR.CommitUpdates();
+        QueryCPRPg.CommitUpdates();
+        QueryRateio.CommitUpdates();
+        CarregarConta(conta, empresa);
+    } catch (const TExcecaoDataSet& e) {
+        if (postado && !QueryCPR.IsEditing())
+            QueryCPR.Edit();
+        MostrarExcecaoDataSet(e, PageControl1);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        // Nothing of the save reached the database: the account stays as typed, to be corrected and saved again.
+        if (postado && !QueryCPR.IsEditing())
+            QueryCPR.Edit();
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+// ---- cancelling ------------------------------------------------------------------------------------------------------
+
+void TFormCPRPag::tbExcluirClick()
+{
+    if (!QueryCPR.Active() || QueryCPR.IsEmpty() || QueryCPR.IsEditing())
+        return;
+    if (MostrarMensagem(QStringLiteral("Deseja realmente excluir esta conta?"), tmConfirmacao) != mrYes)
+        return;
+    const int conta = QueryCPR[u"cprcod"].AsInteger(), empresa = QueryCPR[u"cprempparcod"].AsInteger();
+    try {
+        bool baixada = false;
+        QStringList outros;
+        TControleTransacao::Iniciar(this);
+        try {
+            TDatabase& banco = TControleTransacao::ObterDatabase();
+            // The linked titles locked in code order and read once locked: a settlement or advance that ran
+            // meanwhile is seen here.
+            const pg::Result t = ExecutarSQL(
+                banco,
+                QStringLiteral("select d.doccod, trim(d.docsta), coalesce(d.docnum, ''), coalesce(d.docparc, '') "
+                               "from doc d where d.docempparcod = :0 and d.doccod in (select cdedoccod from cde "
+                               "where cdecprpgcprcod = :1 and cdecprpgcprempparcod = :2) order by d.doccod for update"),
+                {empresa, conta, empresa});
+            for (int i = 0; i < t.rows(); ++i) {
+                const QString status = t.text(i, 1);
+                if (status == QLatin1String("BA"))
+                    baixada = true;
+                else if (status != QLatin1String("LA") && status != QLatin1String("EX"))
+                    outros << QStringLiteral("Documento %1 (parcela %2): %3")
+                                  .arg(t.text(i, 2), t.text(i, 3).trimmed(), status);
+            }
+            if (!baixada && outros.isEmpty()) {
+                ExecutarSQL(banco,
+                            QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, "
+                                           "docsfunparcod) select d.docempparcod, d.doccod, 'EX', localtimestamp, :0 "
+                                           "from doc d join cde c on c.cdedoccod = d.doccod and c.cdecprpgcprempparcod "
+                                           "= d.docempparcod where c.cdecprpgcprcod = :1 and "
+                                           "c.cdecprpgcprempparcod = :2 and d.docsta = 'LA'"),
+                            {Sessao().Usuario, conta, empresa});
+                ExecutarSQL(banco,
+                            QStringLiteral("update doc set docsta = 'EX', docdsta = localtimestamp where docempparcod "
+                                           "= :0 and docsta = 'LA' and doccod in (select cdedoccod from cde where "
+                                           "cdecprpgcprcod = :1 and cdecprpgcprempparcod = :2)"),
+                            {empresa, conta, empresa});
+                ExecutarSQL(banco, QStringLiteral("update cprpg set cprpgsta='X' where cprpgcprcod=:0 and "
+                                                  "cprpgcprempparcod=:1"),
+                            {conta, empresa});
+            }
+            TControleTransacao::Confirmar(this);
+        } catch (...) {
+            TControleTransacao::Cancelar(this);
+            throw;
+        }
+        if (baixada) {
+            MostrarMensagem(QStringLiteral("Esse Conta a pagar possui parcelas que já foram baixadas.\r\nPrimeiro, "
+                                           "deve-se estornar a baixa destas parcelas!"),
+                            tmInformacao);
+            return;
+        }
+        if (!outros.isEmpty()) {
+            MostrarMensagem(QStringLiteral("Esta conta a pagar possui títulos que não podem ser cancelados:\r\n") +
+                                outros.join(QStringLiteral("\r\n")),
+                            tmAdvertencia);
+            return;
+        }
+        CarregarConta(conta, empresa);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+// ---- hand-offs -------------------------------------------------------------------------------------------------------
+
+void TFormCPRPag::tbBaixarClick()
+{
+    if (!QueryCPR.Active() || QueryCPR.IsEmpty())
+        return;
+    const QMap<QString, int> titulos = StatusTitulos();
+    if (titulos.contains(QStringLiteral("LA")) || titulos.contains(QStringLiteral("AN"))) {
+        if (MostrarMensagem(QStringLiteral("Deseja abrir a rotina Baixa de Contas a Pagar para realizar a operação?"),
+                            tmConfirmacao) != mrYes)
+            return;
+        auto* f = qobject_cast<TFormBaiRC*>(
+            AbrirTelaModo(QStringLiteral("TFormBaiRC"), {{QStringLiteral("Tipo"), QStringLiteral("PAGAR")}}));
+        if (!f)
+            return;
+        f->cbTipoData->setCurrentIndex(0);
+        f->CheckQData->setChecked(false);
+        f->EditDev->setText(QueryCPR[u"cprparcod"].AsString());
+        f->EditNF->setText(QueryCPR[u"cprdocnum"].AsString());
+        f->DTPInicio->setDate(QueryCPR[u"cprdlan"].AsDate());
+        f->DTPFim->setDate(QueryCPR[u"cprdlan"].AsDate());
+        f->tbSelecionarClick();
+        return;
+    }
+    if (titulos.contains(QStringLiteral("BA")))
+        MostrarMensagem(QStringLiteral("Documento já baixado!"), tmAdvertencia);
+}
+
+void TFormCPRPag::ToolButton3Click()
+{
+    auto* busca = new TFormCPagBusca(QueryCPR);
+    busca->ShowModal();
+    delete busca;
+}
+
+void TFormCPRPag::tbAprovacaoContasAPagarClick()
+{
+    AbrirTela(QStringLiteral("TFormCpagAprov"));
+}
+
+void TFormCPRPag::tbImprimirClick()
+{
+    auto* botao = Componentes.Controle<QAbstractButton>(QStringLiteral("tbImprimir"));
+    if (!QueryCPR.Active() || QueryCPR.IsEmpty() || QueryCPR[u"cprcod"].AsInteger() <= 0) {
+        MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
+        return;
+    }
+    if (botao)
+        botao->setEnabled(false);
+    try {
+        ImprimirConta(QStringLiteral("ContaPagar.RAV"), QStringLiteral("CONTA A PAGAR"), QueryCPR, QueryCPRPg,
+                      QueryRateio);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    if (botao)
+        botao->setEnabled(true);
+}
+
+void TFormCPRPag::tbSairClick()
+{
+    close();
+}
+
+// ---- keys, closing -----------------------------------------------------------------------------------------------------
+
+void TFormCPRPag::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_Escape) {
+        Key = 0;
+        if (QueryRateio.IsEditing()) {
+            if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"), tmConfirmacao) == mrYes)
+                QueryRateio.Cancel();
+        } else if (QueryCPR.IsEditing()) {
+            if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar a alteração na conta?"), tmConfirmacao) ==
+                mrYes) {
+                QueryCPR.Cancel();
+                QueryCPRPg.CancelUpdates();
+                QueryRateio.CancelUpdates();
+                QueryCPRAfterScroll();
+            }
+        } else {
+            close();
+        }
+        return;
+    }
+    if (Key == Qt::Key_F1) {
+        Key = 0;
+        AbrirAjuda(9);
+        return;
+    }
+    TFormBase::FormKeyDown(Key, Shift);
+}
+
+void TFormCPRPag::FormClose(TCloseAction& Action)
+{
+    if (!FecharTela(this, &QueryCPR)) {
+        Action = TCloseAction::caNone;
+        return;
+    }
+    QueryCPRPg.Close();
+    QueryRateio.Close();
+    TFormBase::FormClose(Action);
+}
+
+} // namespace tavoren

@@ -1,0 +1,113 @@
+#pragma once
+// The payables screen: an account payable (cpr) with its installments (cprpg) and its apportionment among cost
+// centres (rateio_conta), all three cached until "&Gravar" writes them in one transaction together with one 'LA'
+// title per installment (GerarTituloParcelaPagar: history row, link, apportionment pointed at it, f_tratar_cpr) - unless
+// the company approves its payables and the account is pending, which leaves the installments 'P' and no title
+// (the approval screen, or choosing "Aprovado" here, creates them later and sets the installments 'E').
+// An account with a live title is not altered here (renegotiation is offered); "&Excluir" cancels the account in
+// one transaction over its locked titles, refused while any of them is neither 'LA' nor 'EX'.
+
+#include "ConstrutorTela.h"
+#include "DataSet.h"
+#include "UnBase.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace tavoren {
+
+class TDBGrid;
+
+// The approval status of a payable.
+enum class TStatusCPR { scAutorizado = 0, scPendente = 1 };
+// 0 "A", 1 "P", anything else ''.
+QString ConverterStatusCPRTexto(TStatusCPR Status);
+// "A" and '' authorised, "P" pending (case ignored); any other text authorised.
+TStatusCPR ConverterTextoStatusCPR(const QString& Texto);
+
+class TFormCPRPag : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormCPRPag(QWidget* parent = nullptr);
+
+    TUpdateSQL USCPR, USCPRPg, USRateio;
+    TQuery QueryCPR, QueryCPRPg, QueryRateio;
+    TDataSource DsCPR, DsCPRPg, DSRateio;
+    TConstrutorTela Componentes{this};
+
+    QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
+    QLineEdit *EditQtParc = nullptr, *EditParcela = nullptr, *EditValorParc = nullptr, *EditTCCod = nullptr,
+              *EditVenc = nullptr, *EditComp = nullptr, *EditRatCC = nullptr, *EditRatValor = nullptr;
+    QPlainTextEdit* MemoRatObs = nullptr;
+    QGroupBox* rgSituacao = nullptr;
+    QLabel *LabelTotalPerc = nullptr, *LabelTotalValor = nullptr;
+
+    // Loads an account: closes the account query, gives it the account and the company, opens it.
+    void CarregarConta(int Conta, int Empresa);
+
+    void tbNovoClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbBaixarClick();
+    void ToolButton3Click();
+    void tbImprimirClick();
+    void tbAprovacaoContasAPagarClick();
+    void tbSairClick();
+    void rgSituacaoClick();
+    void DBEditValorExit();
+    // Leaving the emission date of a new account: not after its launch.
+    void DBEditDemiExit();
+    // Leaving the installment number after a change: an installment of that number is offered to alter or delete.
+    void EditParcelaExit();
+    // Leaving the apportionment cost centre after a change: a row of that cost centre is offered to alter or delete.
+    void EditRatCCExit();
+    // Leaving "Qt.Parcelas" of a new account after a change: the value must be above zero.
+    void EditQtParcExit();
+    // Enter in the competence date: checks and records the installment panel.
+    void GravarParcela();
+    // Enter in the apportionment note: records the apportionment panel.
+    void LancarRateio();
+    // Splits the account's value into `Quantidade` installments from `PrimeiroVencimento`, `Intervalo` days apart
+    // (or on the same day of each month), all of payment type `Cobranca`; 0 or less deletes them all.
+    void GerarParcelas(int Quantidade, QDate PrimeiroVencimento, int Intervalo, bool MesmoDia, int Cobranca);
+    // Enter in "Qt.Parcelas" of a new account: the split dialog, then GerarParcelas.
+    void DividirParcelas();
+
+    bool UsaAutorizacao() const { return m_usaAutorizacao; }
+
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
+
+private:
+    void QueryCPRAfterScroll();
+    void QueryCPRNewRecord(TDataSet& d);
+    void QueryCPRBeforePost(TDataSet& d);
+    void QueryCPRPgNewRecord(TDataSet& d);
+    void DsCPRStateChange();
+    void ValidarParcela();
+    void RenumerarParcelas();
+    void LimparPainel();
+    void AtualizarTotaisRateio();
+    void GravarParcelasNovas(bool Pendente);
+    void GravarRateio();
+    void GerarTitulos();
+    bool VerificarContaDuplicada();
+    // Linked titles of the loaded account: (status, count).
+    QMap<QString, int> StatusTitulos();
+
+    bool m_inserir = false, m_alterar = false, m_excluir = false;
+    bool m_usaAutorizacao = false, m_lancarPendente = false, m_autorizar = false;
+    QString m_statusScroll;
+    int m_parceiroAntesEdicao = 0;
+    bool m_postandoRateio = false;
+    QString m_parcelaAoEntrar, m_centroAoEntrar, m_qtParcAoEntrar;
+};
+
+const TDeclaracaoTela& DeclaracaoFormCPRPag();
+
+} // namespace tavoren
