@@ -286,3 +286,41 @@ TEST_F(NotaBalcaoTest, DocumentsFromTheNoteStatementTable)
             "update par set parcnpjcpf = '11.222.333/0001-81' where parcod = 60");
     }
 }
+
+// A copy that cannot be made is reported; the key was recorded before it.
+TEST_F(NotaBalcaoTest, AFailedXmlCopyIsReportedAndTheKeyStaysRecorded)
+{
+    const QString ano = QString::number(QDate::currentDate().year());
+    struct Caso {
+        const char* nome;
+        std::function<void()> preparar;
+        QString aviso;
+    } casos[] = {
+        {"pasta de instalação inexistente",
+         [&] { sql("update conf set confdirinst = '/nao/existe/tavoren' where confempparcod = 1"); },
+         QStringLiteral("O diretório /nao/existe/tavoren não está acessível.")},
+        {"pasta do ano ocupada por um arquivo",
+         [&] {
+             sql(QStringLiteral("update conf set confdirinst = '%1' where confempparcod = 1")
+                     .arg(home.filePath(QStringLiteral("inst")))
+                     .toUtf8()
+                     .constData());
+             QDir().mkpath(home.filePath(QStringLiteral("inst/XML_AUTOMATICO/1")));
+             QFile f(home.filePath(QStringLiteral("inst/XML_AUTOMATICO/1/") + ano));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         QStringLiteral("Problema ao salvar arquivo nos diretórios automaticos! Contate o suporte técnico.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.preparar();
+        dm->Configurar();
+        respostas.Limpar();
+        respostas.AceitarAvisos();
+        sql("delete from nfe");
+        ASSERT_TRUE(dm->GerarNFes(*selecao, 0, false, {}, {}));
+        EXPECT_TRUE(respostas.TextosMensagens().join(u'\n').contains(c.aviso))
+            << qPrintable(respostas.TextosMensagens().join(u'\n'));
+        EXPECT_EQ(linhas("select nfechave like 'NFe%' from nfe where nfenfcod = 10"), QStringLiteral("t"));
+    }
+}
