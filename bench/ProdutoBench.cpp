@@ -81,8 +81,9 @@ void MostrarPlanos()
         "select procod from pro where trim(prodesreduzida) = 'PROD 77' and procod <> 0",
         "select procod,prodes,uvedes from pro join uve on procod = uveprocod "
         "where uvecodbar = '2000000000770' and uvecod <> 0 limit 1",
-        "update uve set uvecodbar = f_gerar_codbar(cast(uvecod as text), 'EAN13') "
-        "where (uvecodbar is null or uvecodbar = '')",
+        "update uve set uvecodbar = f_gerar_codbar(case when uveprocod between 0 and 99999 and uvecod between 0 and "
+        "99999 then lpad(cast(uveprocod as text), 5, '0') || lpad(cast(uvecod as text), 5, '0') else '1' || "
+        "lpad(cast(uvecod as text), 10, '0') end, 'EAN13') where (uvecodbar is null or uvecodbar = '')",
         "select empparcod from emp where empparcod <> 1 and not exists "
         "(select 1 from fpe where fpeempparcod = empparcod and fpeprocod = 77)",
     };

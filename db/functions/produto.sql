@@ -2,8 +2,9 @@
 
 -- The barcode of a packaging made from a code: for 'EAN13' a restricted-circulation number (GS1 prefix 2, for use
 -- inside the company) of thirteen digits: '2', the code's digits left-padded with zeros to eleven, and the
--- modulo-10 check digit. The packaging code alone is unique, so the product registers pass it and no two packagings
--- share a generated barcode. A code of more than eleven significant digits is refused, never cut.
+-- modulo-10 check digit. The product registers pass the product and packaging codes, five digits each (a packaging
+-- whose codes do not fit: '1' and its own code in ten), so no two packagings share a generated barcode. A code of
+-- more than eleven significant digits is refused, never cut.
 create or replace function f_gerar_codbar(p_codigo text, p_tipo text)
 returns varchar
 language plpgsql immutable as $$

@@ -3,6 +3,7 @@
 // nothing; a stock row another connection makes during the save; the product rules, one table run against both
 // product registers; the costs shown only with their right; and its picture for the documentation.
 #include "EventosPermissao.h"
+#include "FormL.h"
 #include "ProdutoTeste.h"
 #include "TelaTeste.h"
 #include "UnFormPro.h"
@@ -128,9 +129,11 @@ TEST_F(FormProTest, ANewProductIsTypedThroughItsPanelsAndSavedInEveryCompany)
               QStringLiteral("O Multiplicador de Entrada deve ser maior que zero."));
     EXPECT_EQ(enter({{"EditFPEMult", "1"}}, "EditFPEMult"), QString());
 
-    // Disaggregation and conversion: the conversion's multiplier must be above zero.
+    // Disaggregation and conversion: a cut item of 0 % or none is taken; the conversion's multiplier must be above
+    // zero.
     f->PageControl1->setCurrentIndex(6);
-    EXPECT_EQ(enter({{"EditProCorteItemCod", "1"}, {"EditProCortePerc", "40"}}, "EditProCortePerc"), QString());
+    EXPECT_EQ(enter({{"EditProCorteItemCod", "2"}, {"EditProCortePerc", "0"}}, "EditProCortePerc"), QString());
+    EXPECT_EQ(enter({{"EditProCorteItemCod", "1"}, {"EditProCortePerc", ""}}, "EditProCortePerc"), QString());
     f->PageControl1->setCurrentIndex(7);
     EXPECT_EQ(enter({{"EditProConvertCod", "2"}, {"EditProConvertMult", "0"}}, "EditProConvertMult"),
               QStringLiteral("O multiplicador do Item deve ser maior que Zero."));
@@ -148,8 +151,9 @@ TEST_F(FormProTest, ANewProductIsTypedThroughItsPanelsAndSavedInEveryCompany)
     // The stock row in every company, copied from this one's; the suppliers only here.
     EXPECT_EQ(linhas("select estempparcod, estappcod, estcecod from est where estprocod = 3 order by 1"),
               QStringLiteral("1,1,1;10,1,1;11,1,1;12,1,1"));
-    EXPECT_EQ(linhas("select procorteitemprocod, procortepercdesag from procorte where procorteprincprocod = 3"),
-              QStringLiteral("1,40.0000"));
+    EXPECT_EQ(linhas("select procorteitemprocod, procortepercdesag from procorte where procorteprincprocod = 3 "
+                     "order by 1"),
+              QStringLiteral("1,0.0000;2,0.0000"));
     EXPECT_EQ(linhas("select proconvertmpprocod, proconvertmult, proconvertcadusuparcod from proconvert "
                      "where proconvertprocod = 3"),
               QStringLiteral("2,6,30"));
@@ -325,11 +329,37 @@ TEST_F(FormProTest, TheChosenPictureIsStoredByTheSave)
     EXPECT_EQ(f->EditImagem->text(), origem);
     EXPECT_EQ(gravar(), QString());
     const QString codigo = valor("select procod from pro where prodes = 'BISCOITO'");
-    // Named when the product was posted: its code, and its packaging's, still 0 for a new one.
-    const QString esperado = base.filePath(QStringLiteral("tavoren/imagem/") + codigo + QStringLiteral("00000.jpg"));
+    // Named after the new product's code and its packaging's, as they are saved.
+    const QString embalagem = valor("select lpad(cast(uvecod as text), 5, '0') from uve where uveprocod = " + codigo);
+    EXPECT_NE(embalagem, QStringLiteral("00000"));
+    const QString esperado = base.filePath(QStringLiteral("tavoren/imagem/") + codigo + embalagem + QStringLiteral(".jpg"));
     EXPECT_EQ(valor("select proarqfoto from pro where procod = " + codigo), esperado);
     EXPECT_TRUE(QFileInfo::exists(esperado));
     EXPECT_EQ(f->EditImagem->text(), esperado);
+}
+
+// "&Buscar" lists the products (no basket or kit), those whose main packaging is not for sale in red; the row taken
+// opens its product.
+TEST_F(FormProTest, TheSearchDrawsProductsNotForSaleInRed)
+{
+    sql("update uve set uvedispven = 'N' where uveprocod = 2; update uve set uvedispven = 'S' where uveprocod = 1;"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, protipo) values "
+        " (4, 'CESTA BASICA', 1, 1, '1', 'CB');"
+        "insert into est (estempparcod, estprocod, estappcod, estcecod) values (1, 4, 1, 1);"
+        "insert into uve (uveprocod, uvetipo, uvedes, uvedispven) values (4, 'P', 'CESTA', 'N')");
+    abrir();
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& l = static_cast<TFormL2&>(w);
+        QStringList linhas;
+        for (int i = 0; i < l.QueryLoc.RecordCount(); ++i)
+            linhas << l.QueryLoc.RecordValue(i, 2).toString() + u':' + l.DBGridBDrawColumnCell(i, 0).name();
+        EXPECT_EQ(linhas.join(u'|').toStdString(), "ARROZ:#ff0000|FEIJAO:#000000");
+        l.QueryLoc.Last();
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    clicar("tbBuscar");
+    EXPECT_EQ(f->DM->CodigoProduto(), 1);
 }
 
 TEST_F(FormProTest, TaxRulesAndLotsOfTheProduct)

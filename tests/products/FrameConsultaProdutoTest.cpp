@@ -1,6 +1,7 @@
 // The product registers' consultation tab on its own: the listing under each supplier type and filter, printed
 // through the report project (read back with pdftotext) and exported (read back), and the lot statement.
 #include "EventosExportacao.h"
+#include "EventosMensagem.h"
 #include "FormExportaArq.h"
 #include "ProdutoTeste.h"
 #include "TelaTeste.h"
@@ -186,6 +187,19 @@ TEST_F(FrameConsultaProdutoTest, TheLotStatementListsEachLotOfAnItemOnItsOwnLine
     EXPECT_EQ(l, QStringList({"100 50 0 * PART: P1 FAB:01/26 VENC: 01/27 FAB: LAB QT: 30\n"
                               "* PART: P2 FAB:02/26 VENC: 02/27 FAB: LAB QT: 20",
                               "200 0 8 "}));
+
+    // Its print: the print manager for "EXTRATO_LOTE" with the company, the period and the product.
+    QString operacao, parametros;
+    DefinirFabricaGerenciadorImpressao([&](const QString& o, const QString& p) {
+        operacao = o;
+        parametros = p;
+        return std::make_unique<QWidget>();
+    });
+    respostas.ResponderDialogo(mrCancel);
+    clicar("bbImprExtLote");
+    DefinirFabricaGerenciadorImpressao(nullptr);
+    EXPECT_EQ(operacao, QStringLiteral("EXTRATO_LOTE"));
+    EXPECT_EQ(parametros, QStringLiteral("P_EMP=1&P_DTDE=01/03/2026&P_DTATE=31/03/2026&P_PRO=1"));
 }
 
 } // namespace

@@ -174,7 +174,14 @@ TEST_F(ServicoProdutoTest, AutomaticBarcodesAreWholeAndValid)
         EXPECT_TRUE(c.size() == 13 && c.startsWith(u'2')) << c.toStdString(); // restricted circulation
         EXPECT_TRUE(CodigoBarrasValido(c)) << c.toStdString();
     }
-    EXPECT_EQ(antigo, QStringLiteral("2000000000053"));
+    // The product code and the packaging code, five digits each.
+    EXPECT_EQ(antigo, QStringLiteral("2000050000058"));
+    // Codes of more than five digits are not cut (123456 and 123457 would both be 12345): the packaging's own code
+    // after a 1.
+    for (const char* produto : {"123456", "123457"})
+        EXPECT_EQ(valor(QStringLiteral("select substr(uvecodbar, 2, 11) = '1' || lpad(cast(uvecod as text), 10, '0') "
+                                       "from uve where uveprocod = ") + QLatin1String(produto)),
+                  QStringLiteral("t")) << produto;
     // zint does check: a wrong check digit is refused
     EXPECT_FALSE(CodigoBarrasValido(QStringLiteral("2000000000054")));
     EXPECT_THROW(sql("select f_gerar_codbar('123456789012', 'EAN13')"), pg::PgError);

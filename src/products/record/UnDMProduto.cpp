@@ -668,8 +668,9 @@ void TDMProduto::QEstNewRecord(TDataSet& DataSet)
 void TDMProduto::QProCorteBeforePost(TDataSet& DataSet)
 {
     ArredondarCamposDecimais(DataSet);
-    Validar::MaiorQueZero(DataSet["procortepercdesag"],
-                          QStringLiteral("O percentual de desagregação do Item deve ser maior que Zero."));
+    if (!CorteSemPercentual)
+        Validar::MaiorQueZero(DataSet["procortepercdesag"],
+                              QStringLiteral("O percentual de desagregação do Item deve ser maior que Zero."));
 }
 
 void TDMProduto::QProConversaoBeforePost(TDataSet& DataSet)

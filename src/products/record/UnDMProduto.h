@@ -98,6 +98,8 @@ public:
     void QEstCalcFields(TDataSet& DataSet);
     void QEstNewRecord(TDataSet& DataSet);
     void QProCorteBeforePost(TDataSet& DataSet);
+    // The wholesale register takes a cut item of 0 % or none; the retail one wants a percentage above zero.
+    bool CorteSemPercentual = false;
     void QProConversaoBeforePost(TDataSet& DataSet);
     void QCBNewRecord(TDataSet& DataSet);
 

@@ -41,10 +41,13 @@ void TServicoProdutoBase::GerarCodigosBarras()
             .toString()
         != QLatin1String("S"))
         return;
-    // Only the packagings still without a barcode are read (a partial index finds them); the packaging code alone
-    // is unique, so it is passed whole.
-    ExecutarComando(QStringLiteral("update uve set uvecodbar = f_gerar_codbar(cast(uvecod as text), 'EAN13') "
-                                   "where (uvecodbar is null or uvecodbar = '')"));
+    // Only the packagings still without a barcode are read (a partial index finds them). The product code and the
+    // packaging code, five digits each; a code of more than five digits is not cut to five (two packagings would
+    // share a barcode): such a packaging takes its own code alone after a 1, which no pair of five digits gives.
+    ExecutarComando(QStringLiteral(
+        "update uve set uvecodbar = f_gerar_codbar(case when uveprocod between 0 and 99999 and uvecod between 0 and "
+        "99999 then lpad(cast(uveprocod as text), 5, '0') || lpad(cast(uvecod as text), 5, '0') else '1' || "
+        "lpad(cast(uvecod as text), 10, '0') end, 'EAN13') where (uvecodbar is null or uvecodbar = '')"));
 }
 
 // ---- TServicoCRUDProduto ------------------------------------------------------------------------------------------

@@ -133,6 +133,7 @@ TFormPro::TFormPro(QWidget* parent)
     QueryEstLoteMv.Name = QStringLiteral("QueryEstLoteMv");
     // The wholesale save copies the stock row to the other companies but no supplier row, and stores the picture.
     Servico->ReplicarFornecedores = false;
+    DM->CorteSemPercentual = true;
     Servico->AntesDaTransacao = [this] { ArmazenarImagem(); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormPro(),
                           {{"pro", &DM->DsPro}, {"est", &DM->DsEst}, {"uve", &DM->DsUVE}, {"fpe", &DM->DsFPE},
@@ -354,7 +355,8 @@ void TFormPro::tbBuscarClick()
                          "left join uve on uveprocod = procod and uvetipo = 'P' "
                          "left join fpe on fpeprocod = procod and fpeempparcod = estempparcod and fpetipo = 'P' "
                          "where prodes like :0 and protipo = 'PR' order by prodes");
-    MostrarPesquisaDataSource(sql, &DM->DsPro, &DM->QPro[u"prodes"], true);
+    MostrarPesquisaCampos(sql, &DM->DsPro, QStringLiteral("Disponivel"), {QStringLiteral("N")}, {QColor(Qt::red)},
+                          &DM->QPro[u"prodes"], true, false);
 }
 
 void TFormPro::tbAtualizarClick()
@@ -484,12 +486,22 @@ void TFormPro::ArmazenarImagem()
     TField& foto = DM->QPro[u"proarqfoto"];
     if (foto.AsString().isEmpty())
         return;
-    // The image is named after the product and its first packaging for the sales force (0 when none).
+    // The image is named after the product and its first packaging for the sales force (0 when none). A new
+    // packaging takes its code here, ahead of the save's numbering of the others, so the name carries its real code.
     int embalagem = 0;
     TQuery& uve = DM->QUVE;
-    for (int i = 0; i < uve.RecordCount() && embalagem == 0; ++i)
-        if (uve.RecordValue(i, uve[u"uvedispfv"].Index()).toString() == QLatin1String("S"))
-            embalagem = uve.RecordValue(i, uve[u"uvecod"].Index()).toInt();
+    for (uve.First(); !uve.Eof(); uve.Next()) {
+        if (uve[u"uvedispfv"].AsString() != QLatin1String("S"))
+            continue;
+        if (uve[u"uvecod"].AsInteger() < 1) {
+            uve.Edit();
+            uve[u"uvecod"].SetAsInteger(AbrirConsultaValor(QStringLiteral("select nextval('uve_uvecod_seq')")).toInt());
+            uve[u"uveprocod"].SetAsInteger(DM->CodigoProduto());
+            uve.Post();
+        }
+        embalagem = uve[u"uvecod"].AsInteger();
+        break;
+    }
     const QString nome = QString::number(DM->CodigoProduto()) + QStringLiteral("%1").arg(embalagem, 5, 10, QLatin1Char('0'));
     const QString base =
         AbrirConsultaValor(QStringLiteral("select confdirinst from conf where confempparcod = :0"), Sessao().Empresa)
