@@ -1,5 +1,6 @@
 #include "ControlesDados.h"
 #include "DBGrid.h"
+#include "EventosControle.h"
 #include "Database.h"
 #include "EventosTela.h"
 #include "ScriptedAnswers.h"
@@ -76,6 +77,27 @@ TEST(ControlesDados, EditFollowsRecordAndWritesTypedTextOnPost)
     QTest::keyClicks(&e, "Z");
     t.ds.Cancel();
     EXPECT_EQ(e.text(), "BIAX");
+}
+
+// Leaving an edit writes what was typed before the screen's exit handler runs, so the handler reads it.
+TEST(ControlesDados, AnEditsExitHandlerReadsWhatWasTyped)
+{
+    Tabela t;
+    QWidget tela;
+    auto* l = new QVBoxLayout(&tela);
+    auto* nome = new TDBEdit(&t.dsrc, QStringLiteral("nome"), &tela);
+    auto* flag = new TDBEdit(&t.dsrc, QStringLiteral("flag"), &tela);
+    l->addWidget(nome);
+    l->addWidget(flag);
+    QString lido;
+    TEventosControle::De(nome)->OnExit = [&](QWidget*) { lido = t.ds["nome"].AsString(); };
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    nome->setFocus();
+    QTest::keyClicks(nome, "X");
+    flag->setFocus();
+    EXPECT_EQ(lido, "ANAX");
 }
 
 TEST(ControlesDados, CheckComboAndRadioWriteTheirValues)

@@ -97,11 +97,13 @@ TEST_F(FormProdutoTest, ANewProductIsSavedWithItsRowsAndATypedCodeMustBeFree)
     EXPECT_EQ(gravar(), QString());
     EXPECT_EQ(valor("select prodes from pro where procod = 3"), QStringLiteral("FARINHA"));
 
-    // No free code left (4 has a stock row in another company): the list says so, and the save refuses the used
-    // code and keeps the product in insertion.
+    // No free code left (4 has a stock row in another company): the list says so and blanks the code. A used code
+    // kept all the same is refused by the save, which keeps the product in insertion.
     novo(QStringLiteral("FUBA"));
     digitarCodigo("DBEditProcod", QStringLiteral("4"), "DBEditProdes");
     EXPECT_TRUE(respostas.TextosMensagens().contains(QStringLiteral("Listagem vazia!")));
+    EXPECT_EQ(f->DBEditProcod->text(), QString());
+    f->DM->QPro["procod"].SetAsInteger(4);
     EXPECT_TRUE(gravar().startsWith(QStringLiteral("Este Código de produto já está sendo utilizado")));
     EXPECT_EQ(f->estadoAtual(), TEstadoTela::tetInsercao);
     EXPECT_EQ(contar("pro where prodes = 'FUBA'"), 0);

@@ -431,6 +431,15 @@ TEST_F(FormPVTest, ABlockedClientIsRefused)
     respostas.Responder(mrOk);
     EXPECT_EQ(escolher(51), 0);
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Cliente Bloqueado.\r\nSEM CADASTRO"));
+    // Typed and left as the user does: the check reads the code typed.
+    f->QueryPV[u"pvplpgcod"].Clear();
+    f->DBEditCliCod->setFocus();
+    f->DBEditCliCod->selectAll();
+    QTest::keyClicks(f->DBEditCliCod, QStringLiteral("51"));
+    respostas.Responder(mrOk);
+    f->DBEditPedCli->setFocus();
+    EXPECT_EQ(f->QueryPV[u"pvcliparcod"].AsInteger(), 0);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Cliente Bloqueado.\r\nSEM CADASTRO"));
     QString analise;
     respostas.Responder(mrOk).ResponderDialogo([&](QWidget& w) {
         analise = w.objectName() + QStringLiteral(":") + w.windowTitle();

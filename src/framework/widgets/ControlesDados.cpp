@@ -207,6 +207,7 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
         m_modificado = false;
     };
     m_lig.Gravar = [this] { GravarCampo(); };
+    TEventosControle::De(this)->AntesDeSair = [this] { GravarCampo(); };
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (m_lig.Editavel() || m_lig.Editar()) {
             m_modificado = true;
@@ -412,6 +413,7 @@ TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent), TControleLigado(this
         document()->setModified(false);
     };
     m_lig.Gravar = [this] { GravarCampo(); };
+    TEventosControle::De(this)->AntesDeSair = [this] { GravarCampo(); };
 }
 
 void TDBMemo::GravarCampo()

@@ -1,5 +1,7 @@
 #include "EventosControle.h"
 
+#include "EventosTela.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHash>
@@ -186,6 +188,14 @@ void TEventosControle::DispararEnter(QWidget* controle)
 
 void TEventosControle::DispararExit(QWidget* controle)
 {
+    if (auto* ev = Existente(controle); ev && ev->AntesDeSair) {
+        try {
+            ev->AntesDeSair();
+        } catch (const std::exception& e) {
+            TratarExcecaoAplicacao(controle, e);
+            return;
+        }
+    }
     if (auto* ev = Existente(controle); ev && ev->OnExit) {
         TNotifyEvent handler = ev->OnExit;
         handler(controle);

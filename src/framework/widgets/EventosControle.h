@@ -68,6 +68,9 @@ public:
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
+    // Runs when the control is left, before OnExit: a data-aware edit writes what was typed into its field, so the
+    // screen's exit handler reads it. A throw is reported (TratarExcecaoAplicacao) and OnExit does not run.
+    std::function<void()> AntesDeSair;
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
 
