@@ -7,6 +7,7 @@
 #include "Digitacao.h"
 #include "ScriptedAnswers.h"
 #include "UnFaturamentoBanco.h"
+#include "UnDMVen.h"
 #include "UnFormFatPed.h"
 
 #include <QDateEdit>
@@ -275,6 +276,37 @@ TEST_F(FormFatPedTest, TheVehiclesDriverAndTheInvoicingData)
     f->PageControl1->setCurrentIndex(0);
     FotografarTela(f);
     delete f;
+}
+
+// An order with a price index: its companion is invoiced after it, on the load made for it; closing with a load of
+// the sales module shown and carrier and vehicle typed asks to invoice first, and Cancel keeps the screen.
+TEST_F(FormFatPedTest, TheIndexCompanionSharesTheLoadAndClosingAsksFirst)
+{
+    sql("update conf set confcarregpvsta = 'M' where confempparcod = 1; select setval('pv_pvcod_seq', 40)");
+    pedido(1, 50, {{100, "2", "10"}});
+    sql("update pv set pvindice = 0.5 where pvcod = 1");
+    TDMVen modulo;
+    auto* f = abrir();
+    selecionarEMarcar(f, {1});
+    f->bbFaturarClick();
+    const QString carga = valor("select carcod from car");
+    EXPECT_EQ(log(f), (QStringList{"Carregamento: " + carga + " gerado com sucesso.",
+                                   "Nota Fiscal: 1001 - Pedido 1 faturado - Nota Fiscal 1001/1",
+                                   "Nota Fiscal: 1002 - Pedido 41 faturado - Nota Fiscal 1002/1"}));
+    EXPECT_EQ(linhas("select nfpvcod, nfpvcarcod, nfvl from nf order by nfnum"),
+              QStringLiteral("1,") + carga + QStringLiteral(",20.0000;41,") + carga + QStringLiteral(",10.0000"));
+
+    modulo.QueryCar.Close();
+    modulo.QueryCar.Open(QVariantList{carga.toInt(), 1});
+    Digitar(f->EditT, QStringLiteral("70"));
+    Digitar(f->EditV, QStringLiteral("8"));
+    respostas.Responder(mrCancel);
+    f->close();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Deseja faturar antes de sair?"));
+    EXPECT_TRUE(f->isVisible());
+    respostas.Responder(mrNo);
+    f->close();
+    EXPECT_FALSE(modulo.QueryCar.Active());
 }
 
 } // namespace
