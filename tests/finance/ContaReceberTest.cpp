@@ -56,6 +56,14 @@ TEST(GerarParcelasTest, ValuesAndDueDates)
                   QString::fromLatin1(c.esperado));
 }
 
+// The display texts of one field over the dataset's rows.
+QString linhasDe(TDataSet& d, const char* campo)
+{
+    QStringList l;
+    d.VisitarRegistros([&](bool) { l << d[QString::fromLatin1(campo)].DisplayText(); });
+    return l.join(u' ');
+}
+
 class ContaReceberTest : public CadastroTest {
 protected:
     void SetUp() override
@@ -277,6 +285,80 @@ TEST_F(ContaReceberTest, TheHistoryShowsARenegotiationAsOneMoment)
     h->QueryEtapas.First();
     EXPECT_EQ(codigos(h->QueryDepois), QStringLiteral("11LA 12LA")) << "their launch";
     delete h;
+}
+
+// Installments typed by hand are renumbered by due date while the account is new: one typed as 5 into an empty grid
+// becomes 1; a second with an earlier due date becomes 1 and the other 2. The apportionment must total 100 % when
+// there is one: 50 + 40 is refused, 33,33 + 33,33 + 33,34 saves.
+TEST_F(ContaReceberTest, TypedInstallmentsAndTheApportionment)
+{
+    sql("delete from cde; delete from doc; delete from cprpg; delete from cpr;"
+        "update centro_custo set cc_nivel = 0; insert into centro_custo (cc_id, cc_descricao, cc_nivel) values "
+        "  (8, 'DEPOSITO', 0), (9, 'ESCRITORIO', 0)");
+    QPointer<TFormCPRRec> f = new TFormCPRRec;
+    MostrarAtiva(f);
+    f->tbNovoClick();
+    for (const auto& [campo, valor] : {std::pair{"cprparcod", "1"}, {"cpr_conta_id", "900"}, {"cprdocnum", "5"},
+                                       {"cprdocserie", "1"}, {"cprvt", "90"}})
+        f->QueryCPR[QString::fromLatin1(campo)].SetAsString(QString::fromLatin1(valor));
+    const auto lancar = [&](const char* numero, const char* valor, const QDate& vencimento) {
+        f->EditParcela->setText(QString::fromLatin1(numero));
+        f->Edit2->setText(QString::fromLatin1(valor));
+        f->EditTCCod->setText(QStringLiteral("1"));
+        f->MEditVenc->setText(vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+        f->MkEditComp->setText(vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+        f->LancarParcela();
+    };
+    const QDate hoje = QDate::currentDate();
+    lancar("5", "60,00", hoje.addDays(40));
+    EXPECT_EQ(linhasDe(f->QueryCPRPg, "cprpgcod"), QStringLiteral("1"));
+    lancar("2", "30,00", hoje.addDays(10));
+    EXPECT_EQ(linhasDe(f->QueryCPRPg, "cprpgcod") + QLatin1Char('|') + linhasDe(f->QueryCPRPg, "cprpgv"),
+              QStringLiteral("1 2|30,00 60,00"));
+    EXPECT_EQ(f->EditQtdePar->text(), QStringLiteral("2"));
+
+    const auto ratear = [&](std::initializer_list<std::pair<int, const char*>> linhas) {
+        for (f->QueryRateio.First(); !f->QueryRateio.IsEmpty();)
+            f->QueryRateio.Delete();
+        for (const auto& [cc, perc] : linhas) {
+            f->QueryRateio.Append();
+            f->QueryRateio[u"rc_cc_id"].SetAsInteger(cc);
+            f->QueryRateio[u"rc_perc"].SetAsString(QString::fromLatin1(perc));
+            f->QueryRateio.Post();
+        }
+    };
+    ratear({{7, "50"}, {8, "40"}});
+    respostas.Responder(mrYes).Responder(mrOk);
+    f->tbGravarClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("O Rateio não está totalizando 100%"));
+    EXPECT_EQ(linhas("select count(*) from cpr"), QStringLiteral("0"));
+
+    ratear({{7, "33,33"}, {8, "33,33"}, {9, "33,34"}});
+    respostas.Responder(mrYes);
+    f->tbGravarClick();
+    EXPECT_EQ(linhas("select string_agg(rc_cc_id || ':' || rc_perc, ' ' order by rc_cc_id) from rateio_conta "
+                     "where rc_cprcod = (select cprcod from cpr)"),
+              QStringLiteral("7:33.3300 8:33.3300 9:33.3400"));
+    EXPECT_EQ(linhas("select string_agg(docparc || ':' || docv || ':' || (docdvenco = docdvenc), ' ' order by docparc) "
+                     "from doc"),
+              QStringLiteral("1:30.0000:true 2:60.0000:true"));
+    delete f;
+}
+
+// "Baixar" of an account: the settlement screen when a title is open; otherwise why not.
+TEST_F(ContaReceberTest, SettlingAnAccountSaysWhyNot)
+{
+    QPointer<TFormCPRRec> f = new TFormCPRRec;
+    MostrarAtiva(f);
+    respostas.AceitarAvisos();
+    f->tbBaixarClick();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("O documento selecionado não esta efetivado, portanto não pode ser baixado."));
+    sql("update doc set docsta = 'BA'");
+    f->AbrirConta(1, 1);
+    f->tbBaixarClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Documento já baixado anteriormente."));
+    delete f;
 }
 
 } // namespace

@@ -229,6 +229,11 @@ void TFormCPRRec::FormShow()
 
 void TFormCPRRec::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
+    if (Key == Qt::Key_F1) {
+        Key = 0;
+        AbrirAjuda(98);
+        return;
+    }
     if (Key == Qt::Key_Escape) {
         if (QueryRateio.IsEditing()) {
             Key = 0;
@@ -801,6 +806,11 @@ void TFormCPRRec::tbImprimirClick()
 void TFormCPRRec::tbSairClick()
 {
     close();
+}
+
+void TFormCPRRec::tbAjudaClick()
+{
+    AbrirAjuda(98);
 }
 
 } // namespace tavoren

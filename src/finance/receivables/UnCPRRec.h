@@ -40,6 +40,7 @@ public:
     void ToolButton3Click();
     void tbImprimirClick();
     void tbSairClick();
+    void tbAjudaClick();
     // Enter in the quantity: the total split into that many installments (the split dialog asked first).
     void DividirTotal();
     // Enter in the competence date: the installment of the panel checked and written.

@@ -22,7 +22,7 @@ const TDeclaracaoTela& DeclaracaoFormCPRRec()
           Botao("tbBaixar", "Baixar").LarguraMinima(70).AoClicar(&F::tbBaixarClick),
           Botao("ToolButton3", "&Buscar").LarguraMinima(70).AoClicar(&F::ToolButton3Click),
           Botao("tbImprimir", "&Imprimir").LarguraMinima(70).AoClicar(&F::tbImprimirClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
           Espaco(),
           Rotulo("PanelCodigo", " Código => "),

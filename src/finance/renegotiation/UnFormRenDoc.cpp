@@ -808,4 +808,19 @@ void TFormRenDoc::tbSairClick()
     close();
 }
 
+void TFormRenDoc::tbAjudaClick()
+{
+    AbrirAjuda(61);
+}
+
+void TFormRenDoc::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_F1) {
+        Key = 0;
+        AbrirAjuda(61);
+        return;
+    }
+    TFormBase::FormKeyDown(Key, Shift);
+}
+
 } // namespace tavoren
