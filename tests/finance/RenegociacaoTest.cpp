@@ -176,6 +176,34 @@ TEST_F(RenegociacaoTelaTest, TheClientsTermBoundsTheDueDate)
     }
 }
 
+// The value filter finds 150,5 as 150,50; with conf_esv_docnn 'S' a new title leaves the bank number and remittance
+// behind; a title sent in a remittance is renegotiated only after the warning is confirmed.
+TEST_F(RenegociacaoTelaTest, ValueFilterOwnNumberAndRemittance)
+{
+    sql("update doc set docv = 150.5, docnn = '777', doc_arq_remessa = 'REM01' where doccod = 12;"
+        "update conf set conf_esv_docnn = 'S' where confempparcod = 1");
+    QPointer<TFormRenDocCReceb> f = new TFormRenDocCReceb;
+    MostrarAtiva(f);
+    f->CheckQData->setChecked(true);
+    f->EditCxCod->setText(QStringLiteral("1"));
+    f->EditValorAb->setText(QStringLiteral("150,5"));
+    f->tbSelecionarClick();
+    ASSERT_EQ(f->QueryDoc.RecordCount(), 1);
+    EXPECT_EQ(f->QueryDoc[u"doccod"].AsInteger(), 12);
+    f->AlternarMarcacao();
+    f->InserirNovoTitulo();
+    EXPECT_TRUE(f->QueryDocRen[u"docnn"].IsNull());
+    EXPECT_TRUE(f->QueryDocRen[u"doc_arq_remessa"].IsNull());
+    respostas.Responder(mrNo); // the remittance warning
+    f->tbGravarClick();
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral("Remessa: REM01")));
+    EXPECT_EQ(linhas("select docsta from doc where doccod = 12"), QStringLiteral("LA"));
+    respostas.Responder(mrYes).Responder(mrYes);
+    f->tbGravarClick();
+    EXPECT_EQ(linhas("select docsta from doc where doccod = 12"), QStringLiteral("RN"));
+    delete f;
+}
+
 // ---- the save against the database -----------------------------------------------------------------------------------
 
 class RenegociacaoBancoTest : public DatabaseTest {

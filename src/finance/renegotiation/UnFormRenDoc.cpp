@@ -118,6 +118,16 @@ TFormRenDoc::TFormRenDoc(const TPoliticaRenegociacao& Politica, TTextosRenegocia
     DBGrid2->ColumnByFieldName(QStringLiteral("docjuros"))->SetFontColor(Qt::red);
 
     DBGrid1->OnDblClick = [this](TDBGrid&) { AlternarMarcacao(); };
+    // The rows' font by status, as on every title list.
+    DBGrid1->OnDrawColumnCell = [this](TDBGrid& g, QPainter& p, const QRect& r, int linha, int, TColumn& c,
+                                       bool selecionada) {
+        const QString status = QueryDoc.RecordValue(linha, QueryDoc[u"docsta"].Index()).toString().trimmed();
+        const QColor cor = status == QLatin1String("AN")   ? QColor(Qt::blue)
+                           : status == QLatin1String("DR") ? QColor(Qt::red)
+                           : status == QLatin1String("AC") ? QColor(Qt::darkGreen)
+                                                           : QColor(Qt::black);
+        g.DefaultDrawColumnCell(p, r, linha, c, selecionada, cor);
+    };
     DBGrid1->OnTitleClick = [this](TDBGrid&, TColumn& c) {
         if (c.Index() == 0)
             MarcarTodos();
