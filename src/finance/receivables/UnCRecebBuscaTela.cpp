@@ -25,7 +25,7 @@ const TDeclaracaoTela& DeclaracaoFormCRecebBusca()
           Edit("EditNN", "N.Número").LarguraMaxima(120).Em(&F::EditNN),
           Edit("EditVl", "Valor").LarguraMaxima(100).Em(&F::EditVl),
           Linha(),
-          Edit("EditCob", "Cobrança").LarguraMaxima(80).Em(&F::EditCob).Lookup(TipoCobranca, "bbCob", {{"EditCobDes", 2}}),
+          Edit("EditCob", "Cobrança").LarguraMaxima(80).Em(&F::EditCob).Lookup(TipoCobrancaBaixa, "bbCob", {{"EditCobDes", 2}}),
           Combo("cbTDT", "", "Período").Itens({QStringLiteral("Lançamento"), QStringLiteral("Vencimento")}).Em(&F::cbTDT),
           SeletorData("DTPVenc1").Em(&F::DTPVenc1), Rotulo("LabelA", "a"), SeletorData("DTPVenc2").Em(&F::DTPVenc2),
           Check("CheckQData", "", "Qualquer Data").Em(&F::CheckQData),

@@ -12,13 +12,17 @@ const TDeclaracaoTela& DeclaracaoFormDivParc()
     using namespace Lookups;
     static const TDeclaracaoTela t{
         Tela("FormDivParc", "Dividir Parcelas").Dimensoes(460, 190).Margens(6),
-        Painel("Panel1").Formulario(),
+        Painel("Panel1"),
           Edit("EditTCCod", "Tipo de Cobrança").Tamanho(3).LarguraMaxima(70).Em(&F::EditTCCod)
-              .Lookup(TipoCobranca, "bbTC", {{"EditTCDes", 2}}),
-          SeletorData("DtVenc").Em(&F::DtVenc),
+              .Lookup(TipoCobrancaBaixa, "bbTC", {{"EditTCDes", 2}}),
+          Linha(),
+          Rotulo("LabelVenc", "Vencimento 1a Parcela"), SeletorData("DtVenc").Em(&F::DtVenc),
+          Linha(),
           Edit("EditDias", "Intervalo de dias").Tamanho(2).LarguraMaxima(70).Em(&F::EditDias),
-          Check("CheckMesmodia", "", "Mesmo dia do Mês").Em(&F::CheckMesmodia),
-          Comando("bbOk", "&OK").AoClicar(&F::bbOkClick),
+          Linha(),
+          Check("CheckMesmodia", "", "Mesmo dia do Mês").Colunas(2).Em(&F::CheckMesmodia),
+          Linha(),
+          Espaco(), Comando("bbOk", "&OK").AoClicar(&F::bbOkClick),
         Fim(),
     };
     return t;

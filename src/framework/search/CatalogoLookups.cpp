@@ -258,6 +258,10 @@ const TLookup PlanoPagamentoDisponivel({.Origem = "plpg", .Chave = "plpgcod", .D
 const TLookup PlanoPagamentoEspecial({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"},
                                       .Condicao = "plpgdisp = 'S' and plpgtipo = 'E'"});
 const TLookup TipoCobranca({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"}});
+const TLookup TipoCobrancaBaixa(
+    {.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
+     .Listagem = {{"cast(case when tcbaidoc = 'S' then 'BAIXA AUTOMATICA' else '-' end as char(20))", "tcbaidoc"},
+                  {"cast(case when tclancx = 'S' then 'LANC NO CAIXA' else '-' end as char(20))", "tclancx"}}});
 const TLookup TipoCobrancaComercial({.Origem = "tc", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
                                      .Condicao = "tccom = 'S'"});
 const TLookup TipoCobrancaCompra({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},

@@ -162,6 +162,7 @@ extern const TLookup PlanoPagamento;
 extern const TLookup PlanoPagamentoDisponivel;
 extern const TLookup PlanoPagamentoEspecial;
 extern const TLookup TipoCobranca;
+extern const TLookup TipoCobrancaBaixa;     // listed with whether it settles at once and posts to the desk
 extern const TLookup TipoCobrancaComercial;
 extern const TLookup TipoCobrancaCompra;    // collection types offered for purchases
 extern const TLookup Conta;
