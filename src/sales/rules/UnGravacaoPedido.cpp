@@ -22,6 +22,17 @@ const char* const kSqlLinhas =
     "select pviseq, pviprocod, pviuvessegcod, pviuvecod, pvipvempparcod, pviqtde, pviqtdeate, pviuvemult, pvivv "
     "from pvi where pvipvempparcod = :0 and pvipvcod = :1 order by pviseq";
 
+// Fixed kinds of the program, never typed: quoted into an "in" list.
+QString listaTipos(const QStringList& Tipos)
+{
+    QStringList q;
+    for (QString t : Tipos)
+        q << QLatin1Char('\'') + t.remove(QLatin1Char('\'')) + QLatin1Char('\'');
+    if (q.isEmpty())
+        q << QStringLiteral("''");
+    return QLatin1Char('(') + q.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 } // namespace
 
 TGravacaoPedido::TGravacaoPedido(int Pedido, int Empresa, const TOpcoesGravacaoPedido& Opcoes, TDatabase& Banco)
@@ -118,8 +129,10 @@ bool TGravacaoPedido::AtenderItens()
         double atendido = jaAtendido;
         if (quantidade <= jaAtendido)
             atendido = quantidade;
-        else if (quantidade - jaAtendido <= disponivel && !ehStatusC(m_statusOperacao))
+        else if (quantidade - jaAtendido <= disponivel && (m_opcoes.AtenderParcial || !ehStatusC(m_statusOperacao)))
             atendido = quantidade;
+        else if (m_opcoes.AtenderParcial && disponivel >= 0)
+            atendido = jaAtendido + disponivel;
         else
             atendido = trava ? jaAtendido : quantidade;
 
@@ -194,9 +207,9 @@ void TGravacaoPedido::VerificarCredito()
                                           "f_calc_clilimdisp(pvempparcod, pvcliparcod) + case when pvsta in %1 then "
                                           "pvvltotalate else 0 end as disponivel, "
                                           "coalesce((select plpgpzmedio from plpg where plpgcod = pvplpgcod),0) > 0 "
-                                          "and coalesce((select tctdoc from tc where tccod = pvtccod),'') <> 'DH' "
-                                          "as aplica from pv where pvcod = :0 and pvempparcod = :1) t")
-                               .arg(SQLStatusReservaEstoque()),
+                                          "and coalesce((select trim(tctdoc) from tc where tccod = pvtccod),'') "
+                                          "not in %2 as aplica from pv where pvcod = :0 and pvempparcod = :1) t")
+                               .arg(SQLStatusReservaEstoque(), listaTipos(m_opcoes.TiposSemCredito)),
                            QVariantList{m_pedido, m_empresa})
             .toList();
     if (!r.value(3).toBool() || !r.value(0).toBool())

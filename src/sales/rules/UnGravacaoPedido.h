@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace tavoren {
@@ -29,6 +30,11 @@ struct TOpcoesGravacaoPedido {
     QString StatusLembrado;        // the status the screen remembered when the order was shown
     bool Novo = false;             // a new order
     bool AlterarMapeado = false;   // ALTERAR_PEDIDO_MAPEADO
+    // The counter's rule: a line beyond free stock takes what free stock covers (held + free) instead of only what
+    // it held.
+    bool AtenderParcial = false;
+    // Payment-type kinds (tc.tctdoc) paid on the spot, which skip the credit check.
+    QStringList TiposSemCredito = {QStringLiteral("DH")};
 };
 
 class TGravacaoPedido {
