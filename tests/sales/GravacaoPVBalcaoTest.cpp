@@ -3,8 +3,10 @@
 // lines of one product kept apart, and the credit skipped by the payment type's kind.
 #include "CadastroTest.h"
 #include "UnGravacaoPVBalcao.h"
+#include "UnPedidoBalcao.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using namespace tavoren;
@@ -164,6 +166,67 @@ TEST_F(GravacaoPVBalcaoTest, TheCreditIsSkippedByThePaymentTypesKind)
         }
         EXPECT_EQ(recusado, c.recusado) << c.tipo;
     }
+}
+
+TEST_F(GravacaoPVBalcaoTest, TheChecksBeforeTheTransactionNameTheirField)
+{
+    sql("insert into par (parcod, pardes) values (60, 'CONSUMIDOR'), (70, 'VENDEDOR');"
+        "insert into cli (cliparcod) values (60);"
+        "update conf set conf_cli_pvvarejo = 60, conf_apel_obrig_pvvarejo = 'S' where confempparcod = 1;"
+        "update tc set tcpzmediomin = 0, tcpzmediomax = 60;"
+        "insert into tc (tccod, tcdes, tctdoc, tcpzmediomin, tcpzmediomax) values (4, 'DINHEIRO', 'DH', 0, 0)");
+    const TCabecalhoPVBalcao valido{1, 1, QStringLiteral("AA"), 70, 50, 3, 2, 1, QString(), QString(), 0};
+    struct Caso {
+        const char* nome;
+        std::function<void(TCabecalhoPVBalcao&)> mudar;
+        const char* campo; // '' when accepted
+        const char* mensagem;
+    };
+    const std::vector<Caso> casos{
+        {"valid", [](TCabecalhoPVBalcao&) {}, "", ""},
+        {"cash type on a 30-day plan", [](TCabecalhoPVBalcao& c) { c.TipoCobranca = 4; }, "pvtccod",
+         "Cobrança inválida para esse plano de pagamento"},
+        {"no rep", [](TCabecalhoPVBalcao& c) { c.Representante = 0; }, "pvrcaparcod", "Informe o Vendedor (RCA)."},
+        {"no plan", [](TCabecalhoPVBalcao& c) { c.Plano = 0; }, "pvplpgcod", "Informe o Plano de Pagamento."},
+        {"no lines", [](TCabecalhoPVBalcao& c) { c.Pedido = 99; }, "", "Um Pedido deve ter ao menos um Item lançado."},
+        {"final consumer unnamed", [](TCabecalhoPVBalcao& c) { c.Cliente = 60; }, "pvnomecliente",
+         "É necessário informar o Consumidor Final."},
+        {"budget skips the consumer", [](TCabecalhoPVBalcao& c) { c.Cliente = 60; c.Status = QStringLiteral("AP"); },
+         "", ""},
+        {"bad document", [](TCabecalhoPVBalcao& c) { c.DocumentoConsumidor = QStringLiteral("11111111112"); },
+         "pvecfcpf", "CNPJ/CPF - Consumidor Final Inválido."},
+        {"index on a fiscal operation", [](TCabecalhoPVBalcao& c) { c.Indice = 2; }, "", ""},
+    };
+    for (const Caso& c : casos) {
+        TCabecalhoPVBalcao cab = valido;
+        c.mudar(cab);
+        QString campo, mensagem;
+        try {
+            ValidarGravacaoPVBalcao(cab);
+        } catch (const ERecusaPVBalcao& e) {
+            campo = e.Campo;
+            mensagem = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem)) << c.nome;
+        EXPECT_EQ(campo, QString::fromUtf8(c.campo)) << c.nome;
+    }
+    // The index is refused for an operation that is not managerial only.
+    sql("update opnf set opnfsta = 'C'");
+    TCabecalhoPVBalcao cab = valido;
+    cab.Indice = 2;
+    EXPECT_THROW(ValidarGravacaoPVBalcao(cab), ERecusaPVBalcao);
+}
+
+TEST_F(GravacaoPVBalcaoTest, ADraftDeclinedIsExcludedAndFreesItsStock)
+{
+    sql("update pv set pvsit = 'DIGITANDO', pvcadusuparcod = 2; update pv set pvcliparcod = null where pvcod = 2;"
+        "update pvi set pviqtdeate = 3 where pvipvcod = 1; update est set estqtderes = 3");
+    EXPECT_EQ(ProcurarPedidoDigitacao(2, 1), 1) << "a draft without client is never offered";
+    EXPECT_EQ(ProcurarPedidoDigitacao(3, 1), 0);
+    DescartarPedidoDigitacao(1, 1);
+    EXPECT_EQ(valor("select pvsta from pv where pvcod = 1"), QStringLiteral("EX"));
+    EXPECT_EQ(valor("select estqtderes from est"), QStringLiteral("0.0000"));
+    EXPECT_EQ(ProcurarPedidoDigitacao(2, 1), 0);
 }
 
 } // namespace
