@@ -1,0 +1,96 @@
+#include "UnValidadorCancelamentoNotaFiscal.h"
+
+#include "EventosConsulta.h"
+#include "UnModeloPrivAcaoUsuario.h"
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+[[noreturn]] void recusar(const QString& mensagem)
+{
+    throw std::runtime_error(mensagem.toStdString());
+}
+} // namespace
+
+TValidadorCancelamentoNotaFiscal::TValidadorCancelamentoNotaFiscal(int NotaFiscal, int Empresa)
+    : m_nota(NotaFiscal), m_empresa(Empresa)
+{
+    CarregarOperacaoFiscal(AbrirConsultaValor(QStringLiteral("select nfopnfcod from nf where nfcod = :0"), m_nota).toInt(),
+                           m_operacao);
+}
+
+void TValidadorCancelamentoNotaFiscal::Validar()
+{
+    ValidarNotaCancelada();
+    ValidarPermissao();
+    ValidarNotaTransferencia();
+    ValidarNotasDevolucao();
+}
+
+void TValidadorCancelamentoNotaFiscal::ValidarNotaCancelada()
+{
+    if (AbrirConsultaValor(QStringLiteral("select nfsta from nf where nfcod = :0 "), m_nota).toString().trimmed()
+        == QLatin1String("EX"))
+        recusar(QStringLiteral("Esta nota fical já está cancelada"));
+}
+
+void TValidadorCancelamentoNotaFiscal::ValidarPermissao()
+{
+    if (!ModeloPrivAcaoUsuario::PermitirCancelarNF())
+        recusar(QStringLiteral("Você não possui permissão para cancelar notas fiscais."));
+}
+
+void TValidadorCancelamentoNotaFiscal::ValidarNotaTransferencia()
+{
+    const QVariantList nota =
+        AbrirConsultaValor(QStringLiteral("select nfnum,nfserie,nfparcod,nfempparcod,opnftopnfcod from nf join opnf on "
+                                          "opnfcod = nfopnfcod where nfcod = :0"),
+                           m_nota)
+            .toList();
+    if (nota.value(4).toString().trimmed() != QLatin1String("TF"))
+        return;
+    // The entry invoice at the receiving branch: the sending branch is its partner, the receiving its company.
+    const QVariantList entrada =
+        AbrirConsultaValor(QStringLiteral("select nfcod,nfsta,nfnum,nfserie,nfparcod,nfempparcod from nf join opnf on "
+                                          "nfopnfcod=opnfcod where opnfnat='E' and nfnum = :0 and nfserie = :1 and "
+                                          "nfparcod = :2 and nfempparcod = :3"),
+                           QVariantList{nota.value(0), nota.value(1), nota.value(3), nota.value(2)})
+            .toList();
+    if (entrada.value(0).toInt() <= 0 || entrada.value(1).toString().trimmed() == QLatin1String("EX"))
+        return;
+    const QString fantasia =
+        AbrirConsultaValor(QStringLiteral("select parfan from par where parcod = :0"), entrada.value(5)).toString();
+    recusar(QStringLiteral("Para inutilizar/cancelar uma nota de saida de transferencia, é necessário primeiramente "
+                           "cancelar a nota de entrada por transferência entre filiais.\r\nNúmero  : ")
+            + entrada.value(2).toString() + QStringLiteral("\r\nSérie   : ") + entrada.value(3).toString().trimmed()
+            + QStringLiteral("\r\nEmpresa : ") + fantasia);
+}
+
+void TValidadorCancelamentoNotaFiscal::ValidarNotasDevolucao()
+{
+    const QVariantList devolucao =
+        AbrirConsultaValor(QStringLiteral("select nfnum,nfserie from nf join opnf on nfopnfcod=opnfcod where "
+                                          "nfsta <> 'EX' and nfdevolnfcod = :0"),
+                           m_nota)
+            .toList();
+    if (devolucao.value(0).toInt() > 0)
+        recusar(QStringLiteral("Para inutilizar/cancelar uma nota, é necessário primeiramente cancelar quaisquer notas "
+                               "de devolução.\r\nNúmero  : ")
+                + devolucao.value(0).toString() + QStringLiteral("\r\nSérie   : ")
+                + devolucao.value(1).toString().trimmed());
+}
+
+// ---- the NF-e kind ----------------------------------------------------------------------------------------------
+
+bool OperacaoEmiteNFe(const RegistroOperacaoFiscal& Operacao, int Empresa)
+{
+    return Operacao.Status.trimmed() != QLatin1String("G") && Operacao.Especie.trimmed() == QLatin1String("NF")
+           && AbrirConsultaValor(QStringLiteral("select conf_usa_nfe from conf where confempparcod = :0"), Empresa)
+                      .toString()
+                      .trimmed()
+                  == QLatin1String("S");
+}
+
+} // namespace tavoren

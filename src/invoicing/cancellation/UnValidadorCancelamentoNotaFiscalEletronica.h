@@ -1,0 +1,23 @@
+#pragma once
+// The checks of an invoice whose operation issues an NF-e: the base checks, then the NF-e's protocols. Nothing is
+// sent to the tax authority from here: the NF-e must already be cancelled, inutilised or denied there.
+
+#include "UnValidadorCancelamentoNotaFiscal.h"
+
+namespace tavoren {
+
+// Not management-only, species "NF", in a company with conf_usa_nfe 'S'.
+bool OperacaoEmiteNFe(const RegistroOperacaoFiscal& Operacao, int Empresa);
+
+class TValidadorCancelamentoNotaFiscalEletronica : public TValidadorCancelamentoNotaFiscal {
+public:
+    using TValidadorCancelamentoNotaFiscal::TValidadorCancelamentoNotaFiscal;
+    void Validar() override;
+
+protected:
+    // An inutilisation or denial protocol accepts; otherwise an authorisation protocol without a cancellation
+    // protocol, or no authorisation at all, refuses.
+    void ValidarProtocoloNFe();
+};
+
+} // namespace tavoren
