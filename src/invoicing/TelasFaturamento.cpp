@@ -1,5 +1,6 @@
 #include "TelasFaturamento.h"
 
+#include "UnFormCancNF.h"
 #include "UnFormFat.h"
 #include "UnFormFatPed.h"
 #include "UnTelas.h"
@@ -10,6 +11,7 @@ void InstalarTelasFaturamento()
 {
     RegistrarClasseTela(QStringLiteral("TFormFat"), [] { return new TFormFat; });
     RegistrarClasseTela(QStringLiteral("TFormFatPed"), [] { return new TFormFatPed; });
+    RegistrarClasseTela(QStringLiteral("TFormCancNF"), [] { return new TFormCancNF; });
 }
 
 } // namespace tavoren
