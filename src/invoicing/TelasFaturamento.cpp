@@ -1,5 +1,6 @@
 #include "TelasFaturamento.h"
 
+#include "UnConsultaNF.h"
 #include "UnFormCancNF.h"
 #include "UnFormFat.h"
 #include "UnFormFatPed.h"
@@ -12,6 +13,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormFat"), [] { return new TFormFat; });
     RegistrarClasseTela(QStringLiteral("TFormFatPed"), [] { return new TFormFatPed; });
     RegistrarClasseTela(QStringLiteral("TFormCancNF"), [] { return new TFormCancNF; });
+    RegistrarClasseTela(QStringLiteral("TFormConsultaNF"), [] { return new TFormConsultaNF; });
 }
 
 } // namespace tavoren

@@ -476,6 +476,23 @@ const TLookup NotaFiscalCliente(
     {.Origem = "nf", .Chave = {"nfcod", "Código"},
      .Descricoes = {{"cast(nfnum || ' - ' || coalesce(nfserie, '') as varchar(40))", "Nota"}},
      .Condicao = "nfsta = 'FT' and nfparcod = :1", .ValoresRegistro = {"pvcliparcod"}});
+const TLookup EmpresaUsuario(
+    {.Origem = "emp join par on empparcod = parcod and parsit = 'A' join usuemp on empparcod = usuempempparcod",
+     .Chave = "parcod", .Descricoes = {{"pardes", "Descrição"}},
+     .Condicao = "usuempfunparcod = :1", .Listagem = {{"parcnpjcpf", "CNPJ"}, {"parfan", "Fantasia"}},
+     .Valores = [] { return QVariantList{Sessao().Usuario}; }});
+const TLookup OperacaoFiscal({.Origem = "opnf", .Chave = "opnfcod",
+                              .Descricoes = {{"cast(opnfdes || ' - ' || coalesce(opnfsta, '') as varchar(254))",
+                                              "Descrição"}}});
+const TLookup TipoOperacaoFiscal({.Origem = "topnf", .Chave = {"topnfcod", "Codigo"},
+                                  .Descricoes = {{"topnfdes", "Descrição"}}, .CodigoTexto = true});
+const TLookup Lote({.Origem = "lote", .Chave = {"lotecod", "Codigo"}, .Descricoes = {{"lotedes", "Descricao"}}});
+const TLookup CarregamentoNota({.Origem = "car left join par on carparcod = parcod", .Chave = {"carcod", "Carregamento"},
+                                .Descricoes = {{"carnum", "Numero"}},
+                                .Condicao = "exists (select 1 from nf where nfcarcod = carcod)",
+                                .Listagem = {{"carempparcod", "Empresa"}, {"pardes", "Motorista"}}, .Busca = 0});
+const TLookup EmbalagemProduto({.Origem = "uve", .Chave = {"uvecod", "Codigo"}, .Descricoes = {{"uvedes", "Descrição"}},
+                                .Condicao = "(:1 = 0 or uveprocod = :2)", .Listagem = {{"uveprocod", "Produto"}}});
 const TLookup ProdutoVendaEmpresa(
     {.Origem = "pro join est on estprocod = procod join uve on uveprocod = procod and uvetipo = 'P' join marcas on "
                "marcascod = promarcascod",

@@ -229,6 +229,15 @@ extern const TLookup ClienteRepresentante;
 // or "ALTERNATIVO". The clients of ClienteRepresentante that are blocked are drawn in red.
 extern const TLookup VendedorCliente;
 extern const TLookup NotaFiscalCliente;     // invoiced notes of the record's client (pvcliparcod)
+// The invoice consultation's filters: the active companies linked to the session's user; every operation with its
+// status; the operation types by their letters; batches; the loads that have invoices; packagings, of the screen's
+// product (:1) when one is given.
+extern const TLookup EmpresaUsuario;
+extern const TLookup OperacaoFiscal;
+extern const TLookup TipoOperacaoFiscal;
+extern const TLookup Lote;
+extern const TLookup CarregamentoNota;
+extern const TLookup EmbalagemProduto;
 extern const TLookup ProdutoVendaEmpresa;   // products for sale in the session's company, with their packaging
 extern const TLookup PlanoPagamentoCliente; // pp plans for sale in the record's client's book, within its term
 extern const TLookup RepresentanteAvalista; // every representative, as a guarantor

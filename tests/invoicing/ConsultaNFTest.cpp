@@ -1,0 +1,218 @@
+// The invoice consultation: its search as a table of filters over a few invoices (typed quotes and '%' searched for as
+// they stand, "Todos" no filter, a range with only its second value from 0, an invoice listed once however many of
+// its items match); the screen over invoices of both invoicing paths with their totals, the result tabs, and the two
+// reports' parameters as the viewer receives them.
+#include "CargaTeste.h"
+#include "ConsultaNF.h"
+#include "FaturamentoTeste.h"
+#include "ProgramaExterno.h"
+#include "UnConsultaNF.h"
+#include "UnFaturarCarga.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class ConsultaNFTest : public FaturamentoTeste {
+protected:
+    void SetUp() override
+    {
+        FaturamentoTeste::SetUp();
+        // Invoices 1 to 6 of company 1 today (5 cancelled, 6 of another company), 7 yesterday; invoice 2 has two
+        // items of product 100; 3 is of series "X'Y"; the client's addresses name institutions with '%' and '_'.
+        sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp) values"
+            " (501, 'COMPRA', 'E', 'A', 'CO', 'GC', 'NF'), (502, 'AJUSTE', 'S', 'A', 'AJ', 'G', 'NF');"
+            "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfvl, nfvlpro,"
+            " nfcadhorario, nfdtemi, nfespecie) values"
+            " (1, 1, 50, 1, '1', 500, 'FT', 50, 50, now(), now(), 'NF'),"
+            " (2, 1, 50, 2, '1', 500, 'FT', 150, 150, now(), now(), 'NF'),"
+            " (3, 1, 51, 3, 'X''Y', 500, 'FT', 99, 99, now(), now(), 'NF'),"
+            " (4, 1, 51, 4, '1', 501, 'FT', 10, 10, now(), now(), 'NF'),"
+            " (5, 1, 50, 5, '1', 500, 'EX', 10, 10, now(), now(), 'NF'),"
+            " (6, 2, 50, 6, '1', 500, 'FT', 10, 10, now(), now(), 'NF'),"
+            " (7, 1, 50, 7, '1', 500, 'FT', 10, 10, now() - interval '1 day', now(), 'NF'),"
+            " (8, 1, 50, 8, '1', 502, 'FT', 10, 10, now(), now(), 'NF');"
+            "insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde, nficfopcod) select nfcod, 1, 101, 1010,"
+            " 1, 5102 from nf;"
+            "insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde, nficfopcod) values (2, 2, 100, 1000, 1,"
+            " 5102), (2, 3, 100, 1000, 2, 5102);"
+            "insert into loc (loccod, locdes) values (1, 'CENTRO') on conflict do nothing;"
+            "insert into cliend (cliendcod, cliendseq, cliendcliparcod, cliendtipo, cliendrua, cliendbai, cliendmuncod,"
+            " cliendloccod, cliendinstituicao, cliendinvestidor) values (1, 1, 50, 'E', 'RUA', 'BAIRRO', 5300108, 1,"
+            " 'ESCOLA 50% MAIS', 'FUNDO A'), (2, 1, 51, 'E', 'RUA', 'BAIRRO', 5208707, 1, 'ESCOLA 500', 'FUNDO_B');"
+            "update nf set nfcadhorario = nfcadhorario + (nfcod || ' seconds')::interval");
+    }
+    // The numbers found, in the statement's order.
+    QString buscar(const TFiltroConsultaNF& f)
+    {
+        QVariantList p;
+        TQuery q(SQLConsultaNF(f, p));
+        q.Open(p);
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q[u"nfnum"].AsString();
+        return r.join(u',');
+    }
+    TFiltroConsultaNF hoje()
+    {
+        TFiltroConsultaNF f;
+        f.Empresas = {1};
+        f.De = f.Ate = QDate::currentDate();
+        return f;
+    }
+};
+
+TEST_F(ConsultaNFTest, FiltersBindWhatIsTyped)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TFiltroConsultaNF&)> ajuste;
+        const char* numeros; // or the message
+    };
+    const Caso casos[] = {
+        {"untouched: company's outgoing valid invoices of today, by launch", [](TFiltroConsultaNF&) {}, "1,2,3"},
+        {"descending", [](TFiltroConsultaNF& f) { f.Crescente = false; }, "3,2,1"},
+        {"cancelled", [](TFiltroConsultaNF& f) { f.Mostrar = 1; }, "5"},
+        {"both natures", [](TFiltroConsultaNF& f) { f.Natureza = 2; }, "1,2,3,4"},
+        {"two companies", [](TFiltroConsultaNF& f) { f.Empresas = {1, 2}; }, "1,2,3,6"},
+        {"any date", [](TFiltroConsultaNF& f) { f.QualquerData = true; }, "7,1,2,3"},
+        {"series with a quote", [](TFiltroConsultaNF& f) { f.Serie = QStringLiteral("X'Y"); }, "3"},
+        {"series that would end the text", [](TFiltroConsultaNF& f) { f.Serie = QStringLiteral("1' or '1'='1"); }, ""},
+        {"numbers", [](TFiltroConsultaNF& f) { f.Numero = QStringLiteral("1,3"); }, "1,3"},
+        {"product of two items: once", [](TFiltroConsultaNF& f) { f.Produto = QStringLiteral("100"); }, "2"},
+        {"product and packaging of one item", [](TFiltroConsultaNF& f) {
+             f.Produto = QStringLiteral("100");
+             f.Embalagem = QStringLiteral("1010");
+         }, ""},
+        {"institution with a literal %", [](TFiltroConsultaNF& f) { f.Instituicao = QStringLiteral("50%"); }, "1,2"},
+        {"institution \"Todos\"", [](TFiltroConsultaNF& f) { f.Instituicao = QStringLiteral("Todos"); }, "1,2,3"},
+        {"investor with a literal _", [](TFiltroConsultaNF& f) { f.Investidor = QStringLiteral("O_"); }, "3"},
+        {"value between, first empty", [](TFiltroConsultaNF& f) {
+             f.ModoValor = 2;
+             f.Valor2 = QStringLiteral("99");
+         }, "1,3"},
+        {"value at least", [](TFiltroConsultaNF& f) { f.Valor1 = QStringLiteral("99,5"); }, "2"},
+        {"numbers between, first empty", [](TFiltroConsultaNF& f) {
+             f.ModoNumero = 2;
+             f.Numero2 = QStringLiteral("2");
+         }, "1,2"},
+        {"numbers below", [](TFiltroConsultaNF& f) {
+             f.ModoNumero = 1;
+             f.Numero1 = QStringLiteral("3");
+         }, "1,2"},
+        {"state equal", [](TFiltroConsultaNF& f) {
+             f.ModoUF = 1;
+             f.UF = QStringLiteral("GO");
+         }, "3"},
+        {"state different, with a quote", [](TFiltroConsultaNF& f) {
+             f.ModoUF = 2;
+             f.UF = QStringLiteral("G'O");
+         }, "1,2,3"},
+        {"operation status G only", [](TFiltroConsultaNF& f) { f.StatusOperacao = 4; }, ""},
+        {"a number with letters", [](TFiltroConsultaNF& f) { f.Numero = QStringLiteral("1a"); },
+         "Valor inválido em \"Número\": 1a"},
+    };
+    for (const Caso& c : casos) {
+        TFiltroConsultaNF f = hoje();
+        c.ajuste(f);
+        QString obtido;
+        try {
+            obtido = buscar(f);
+        } catch (const std::exception& e) {
+            obtido = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(obtido, QString::fromUtf8(c.numeros)) << c.nome;
+    }
+}
+
+// The screen over invoices of both invoicing paths.
+class FormConsultaNFTest : public CargaTeste {
+protected:
+    void TearDown() override
+    {
+        delete f.data();
+        CargaTeste::TearDown();
+    }
+    void clicar(const char* botao) { Achar<QAbstractButton>(f, botao)->click(); }
+    QPointer<TFormConsultaNF> f;
+};
+
+TEST_F(FormConsultaNFTest, BothPathsShowTheirTotalsAndTheReportsGetTheFilters)
+{
+    TDadosFaturamento d;
+    d.Transportadora = 70;
+    d.Veiculo = 1;
+    d.Motorista = 60;
+    ASSERT_TRUE(FaturarCarga(0, 1, {20}, d, QString(), false)); // the workstation's path
+    const pg::Result r = db().exec("select * from f_realizar_faturamento(2, 1, 21, 0, now()::timestamp, "
+                                   "now()::timestamp, 0, 0, 0) limit 1"); // the database's
+    ASSERT_GT(r.text(0, 0).toInt(), 0) << r.text(0, 3).toStdString();
+    sql("update nf set nfobs = 'ENTREGAR CEDO' where nfpvcod = 21;"
+        "insert into loc (loccod, locdes) values (1, 'CENTRO') on conflict do nothing;"
+        "insert into cliend (cliendcod, cliendseq, cliendcliparcod, cliendtipo, cliendrua, cliendbai, cliendmuncod,"
+        " cliendloccod, cliendinvestidor) values (1, 1, 50, 'E', 'RUA', 'BAIRRO', 4314902, 1, 'FUNDO A B')");
+
+    f = new TFormConsultaNF;
+    MostrarAtiva(f);
+    EXPECT_EQ(Achar(f, "EditEmp")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Achar<QComboBox>(f, "cbInvestidor")->count(), 2);
+    clicar("tbSelecionar");
+    EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(f->QueryNF.RecordCount(), 2);
+    EXPECT_EQ(f->StatusBar1->TextoPainel(2),
+              QStringLiteral("Numero de Notas: 2   Valor Venda (Produtos): 101,90   Valor Total: 101,90"));
+    EXPECT_EQ(linhas("select sum(nfvl) from nf"), QStringLiteral("101.9000"));
+
+    // The invoice under the cursor: items, installments, history and observation.
+    ASSERT_TRUE(f->QueryNF.Locate(QStringLiteral("nfpvcod"), 21));
+    EXPECT_EQ(f->QueryNFI.RecordCount(), 2);
+    EXPECT_EQ(f->QnEf.RecordCount(), 1);
+    EXPECT_EQ(f->QueryHistorico.RecordCount(), 1);
+    EXPECT_EQ(f->QueryHistorico[u"nfsnfsta"].AsString(), QStringLiteral("FT"));
+    EXPECT_EQ(f->Memo1->toPlainText(), QStringLiteral("ENTREGAR CEDO"));
+    FotografarTela(f);
+
+    // The reports: the filters as the viewer's arguments, a text with blanks one argument.
+    TProgramaExternoDuplo viewer;
+    clicar("bbImprimirNF");
+    QStringList a = viewer.Argumentos();
+    ASSERT_GT(a.size(), 6) << a.join(u'|').toStdString();
+    EXPECT_TRUE(a[3].endsWith(QStringLiteral("/relatorios/tv_consulta_nf")));
+    EXPECT_EQ(a.mid(6, 3), (QStringList{"P_USU=2", "P_EMP=1", "P_DTQD=N"}));
+    EXPECT_TRUE(a.contains(QStringLiteral("P_TOPNFA=S")));
+    EXPECT_TRUE(a.contains(QStringLiteral("P_TOPNF='0'")));
+    EXPECT_TRUE(a.contains(QStringLiteral("P_INVESTIDOR=Todos")));
+    EXPECT_TRUE(a.contains(QStringLiteral("P_CLI=0")));
+
+    Achar(f, "EditTipoOpnfCod")->setText(QStringLiteral("VE"));
+    Achar<QComboBox>(f, "cbInvestidor")->setCurrentText(QStringLiteral("FUNDO A B"));
+    clicar("bbImprimirNFItens");
+    a = viewer.Argumentos();
+    EXPECT_TRUE(a.value(3).endsWith(QStringLiteral("/relatorios/tv_consulta_nf_itens")));
+    const QString hoje = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(a.mid(6).join(u'|'),
+              QStringLiteral("P_USU=2|P_EMP=1|P_DTQD=N|P_TPDT=0|P_DTDE=%1|P_DTATE=%1|P_CLI=0|P_GRUPOCLI=0|P_RCA=0|"
+                             "P_RCAALT=0|P_PRO=0|P_OPNF=0|P_TOPNFA=N|P_TOPNF='0','VE'|P_TC=0|P_NFSTA=0|P_NF=0|P_SERIE=0|"
+                             "P_ESPECIE=0|P_CARR=0|P_AV=0|P_PLPG=0|P_UVE=0|P_CFOP=0|P_FORN=0|P_LOTE=0|P_STAOPNF=0|P_NAT=1|"
+                             "P_CBUF=0|P_UF=0|P_SITREC=0|P_CBVLNF=0|P_VLININF=0|P_VLFIMNF=0|P_CBQTDENF=0|P_QTDEININF=0|"
+                             "P_QTDEFIMNF=0|P_NFDEVOL=0|P_NFDEVOLSERIE=0|P_ORDEM=0|P_INVESTIDOR=FUNDO_A_B|"
+                             "P_INSTITUICAO=Todos|P_TRANSP=0|P_COMBONFDEVOL=0")
+                  .arg(hoje));
+
+    // Export of an empty result is refused.
+    Achar(f, "Editnfnum")->setText(QStringLiteral("999999"));
+    clicar("tbSelecionar");
+    respostas.Responder(mrOk);
+    clicar("ToolButton5");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não há o que ser Exportado!"));
+}
+
+} // namespace
