@@ -1,6 +1,9 @@
 #include "ConsultaNF.h"
 
+#include "DataSet.h"
 #include "FormatoNumero.h"
+
+#include <cmath>
 
 #include <stdexcept>
 
@@ -235,6 +238,24 @@ QString SQLConsultaNF(const TFiltroConsultaNF& f, QVariantList& Parametros)
     s << QStringLiteral("order by %1%2, nfcod%2")
              .arg(QLatin1String(ordem[qBound(0, f.Ordem, 4)]), f.Crescente ? QString() : QStringLiteral(" desc"));
     return s.join(QString());
+}
+
+TTotaisConsultaNF TotalizarConsultaNF(TDataSet& q)
+{
+    TTotaisConsultaNF t;
+    t.Notas = q.RecordCount();
+    TField &pro = q[u"nfvlpro"], &isento = q[u"isento"], &outros = q[u"outros"], &vl = q[u"nfvl"], &ipi = q[u"vlipi"],
+           &st = q[u"vlicmsst"], &frete = q[u"frete"], &seguro = q[u"seguro"], &desp = q[u"outrasdesp"];
+    q.VisitarRegistros([&](bool) {
+        t.Produtos += pro.AsFloat();
+        t.Isento += isento.AsFloat();
+        t.Outros += outros.AsFloat();
+        t.Total += vl.AsFloat();
+        t.Liquido += vl.AsFloat() - ipi.AsFloat() - st.AsFloat() - frete.AsFloat() - seguro.AsFloat() - desp.AsFloat();
+    });
+    for (double* v : {&t.Produtos, &t.Isento, &t.Outros, &t.Total, &t.Liquido})
+        *v = std::round(*v * 100) / 100;
+    return t;
 }
 
 QString TTotaisConsultaNF::TextoStatus() const

@@ -54,4 +54,8 @@ struct TTotaisConsultaNF {
     QString TextoStatus() const; // "Numero de Notas: n   Valor Venda (Produtos): x   Valor Total: y"
 };
 
+class TDataSet;
+// The totals of an open result of the search, from its rows (the statement is not run again).
+TTotaisConsultaNF TotalizarConsultaNF(TDataSet& Resultado);
+
 } // namespace tavoren

@@ -23,18 +23,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <cmath>
-
 namespace tavoren {
 
 namespace {
 
 const QString kVarios = QStringLiteral("VÁRIOS");
-
-double centavos(double v)
-{
-    return std::round(v * 100) / 100;
-}
 
 void escolher(QWidget* tela, const char* grupo, int indice)
 {
@@ -264,24 +257,7 @@ void TFormConsultaNF::tbSelecionarClick()
         QueryNF.SetSQL(sql);
         QueryNF.Open(parametros);
         // The totals of the rows read, without running the statement again.
-        TTotaisConsultaNF t;
-        t.Notas = QueryNF.RecordCount();
-        TField &pro = QueryNF[u"nfvlpro"], &isento = QueryNF[u"isento"], &outros = QueryNF[u"outros"],
-               &vl = QueryNF[u"nfvl"], &ipi = QueryNF[u"vlipi"], &st = QueryNF[u"vlicmsst"], &frete = QueryNF[u"frete"],
-               &seguro = QueryNF[u"seguro"], &desp = QueryNF[u"outrasdesp"];
-        double liquido = 0;
-        QueryNF.VisitarRegistros([&](bool) {
-            t.Produtos += pro.AsFloat();
-            t.Isento += isento.AsFloat();
-            t.Outros += outros.AsFloat();
-            t.Total += vl.AsFloat();
-            liquido += vl.AsFloat() - ipi.AsFloat() - st.AsFloat() - frete.AsFloat() - seguro.AsFloat() - desp.AsFloat();
-        });
-        t.Produtos = centavos(t.Produtos);
-        t.Isento = centavos(t.Isento);
-        t.Outros = centavos(t.Outros);
-        t.Total = centavos(t.Total);
-        t.Liquido = centavos(liquido);
+        const TTotaisConsultaNF t = TotalizarConsultaNF(QueryNF);
         m_totais = t;
         StatusBar1->DefinirTextoPainel(2, t.TextoStatus());
         PageControl1->setCurrentIndex(1);
