@@ -76,6 +76,7 @@ TFormConsultaNF::TFormConsultaNF(QWidget* parent)
                           {{"nf", &DsNF}, {"nfi", &DsNFI}, {"nfs", &DsHistorico}, {"nef", &DsnEf}, {"ef", &DsEf},
                            {"nfcce", &DsNFcce}, {"nfilote", &DSNFILote}});
     setWindowTitle(QStringLiteral("Consultar Nota Fiscal"));
+    StatusBar1->DefinirLarguraPainel(2, 560); // the count and totals of a search
 
     for (const char* e : {"EditEmp", "EditOpnfCod", "EditTipoOpnfCod"})
         if (auto* l = Componentes.Controle<QLineEdit>(QLatin1String(e))->findChild<TCriadorLookup*>())

@@ -3,7 +3,7 @@
 // turns into one statement with every typed value bound (ConsultaNF.h); the page "Resultado" lists the invoices with
 // the count and totals in the status bar and, for the invoice under the cursor, its items, status history,
 // observation, installments and titles, correction letters and batches; the list exported, an invoice reused as a
-// new order, and the two reports through the report viewer. See docs/consultations-nf.md.
+// new order, and the two reports through the report viewer. See docs/invoice-consultation.md.
 
 #include "ConsultaNF.h"
 #include "ConstrutorTela.h"
