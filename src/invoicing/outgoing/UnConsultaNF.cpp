@@ -257,6 +257,9 @@ void TFormConsultaNF::tbSelecionarClick()
         QueryNF.Close();
         QueryNF.SetSQL(sql);
         QueryNF.Open(parametros);
+        for (const char* valor : {"nfvl", "bcicms", "vlicms", "bcicmsst", "vlicmsst", "nfvlpro", "desc", "frete", "seguro",
+                                  "outrasdesp", "vlipi", "isento", "outros", "nfpesobruto", "nfpesoliq"})
+            QueryNF[valor].SetDisplayFormat(QStringLiteral("#,##0.00"));
         // The totals of the rows read, without running the statement again.
         const TTotaisConsultaNF t = TotalizarConsultaNF(QueryNF);
         m_totais = t;
