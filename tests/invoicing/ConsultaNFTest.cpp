@@ -215,4 +215,33 @@ TEST_F(FormConsultaNFTest, BothPathsShowTheirTotalsAndTheReportsGetTheFilters)
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não há o que ser Exportado!"));
 }
 
+// The NF-e state chooses what "Mostrar" shows; a representative without the right to see others' sales has his own
+// code in the representative filter, locked.
+TEST_F(FormConsultaNFTest, TheNFeStateSetsMostrarAndARepresentativeSeesOnlyHisOwn)
+{
+    sql("insert into par (parcod, pardes, parsit) values (7, 'VENDEDOR UM', 'A'); insert into rca (rcaparcod) values (7)");
+    Entrar(7, QStringLiteral("vendedor"));
+    f = new TFormConsultaNF;
+    MostrarAtiva(f);
+    EXPECT_EQ(Achar(f, "EditRcaCod")->text() + Achar(f, "EditRcaDes")->text(), QStringLiteral("7VENDEDOR UM"));
+    EXPECT_TRUE(Achar(f, "EditRcaCod")->isReadOnly());
+    EXPECT_FALSE(Achar<QToolButton>(f, "bbRca")->isEnabled());
+    EXPECT_EQ(f->Filtro().Representante, QStringLiteral("7"));
+
+    // as the user picks an entry
+    auto escolher = [&](const char* lista, const char* texto) {
+        auto* c = Achar<QComboBox>(f, lista);
+        c->setCurrentIndex(c->findText(QString::fromUtf8(texto)));
+        emit c->activated(c->currentIndex());
+    };
+    escolher("CBSitReceita", "Canceladas");
+    EXPECT_EQ(f->Filtro().Mostrar, 1);
+    escolher("CBSitReceita", "Autorizada");
+    EXPECT_EQ(f->Filtro().Mostrar, 0);
+    escolher("CBSitReceita", "Canceladas");
+    escolher("ComboNfDevol", "Sim");
+    EXPECT_EQ(f->Filtro().Mostrar, 1);
+    EXPECT_EQ(f->Filtro().NotaDevolvida, 1);
+}
+
 } // namespace
