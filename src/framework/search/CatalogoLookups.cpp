@@ -459,10 +459,12 @@ const TLookup PlanoPagamentoPedido(
      .Listagem = {{"plpgpzmedio", "PrazoMedio"}},
      .ValoresRegistro = {"pvcliparcod", "pvcliparcod"}});
 const TLookup ClienteRepresentante(
-    {.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod", .Descricoes = {{"pardes", "Descrição"}},
+    {.Origem = "par join cli on cliparcod = parcod left join mun on muncod = climuncodent", .Chave = "cliparcod",
+     .Descricoes = {{"pardes", "Descrição"}},
      .Condicao = "parsit = 'A' and (:1 = 0 or clircaparcod = :2 or exists (select 1 from clirca where clircacliparcod = "
                  "cliparcod and clircarcaparcod = :3))",
-     .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJCPF"}, {"clibloq", "Bloqueado"}},
+     .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJCPF"}, {"mundes", "Municipio"}, {"clibaient", "Bairro"},
+                  {"cliruaent", "Rua"}, {"parfone", "Fone"}, {"parcel", "Celular"}, {"clibloq", "Bloqueado"}},
      .ValoresRegistro = {"pvrcaparcod", "pvrcaparcod", "pvrcaparcod"}, .Destaque = {"Bloqueado", "S"}});
 const TLookup VendedorCliente(
     {.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
