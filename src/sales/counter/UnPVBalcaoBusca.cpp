@@ -1,0 +1,346 @@
+#include "UnPVBalcaoBusca.h"
+
+#include "ConstrutorTela.h"
+#include "EventosConsulta.h"
+#include "EventosControle.h"
+#include "EventosPesquisa.h"
+#include "EventosTela.h"
+#include "EventosTeclado.h"
+#include "EventosTexto.h"
+#include "ProvedorRespostas.h"
+#include "Sessao.h"
+#include "UnModeloPrivAcaoUsuario.h"
+
+namespace tavoren {
+
+namespace {
+
+struct TMemoriaPVBalcaoBusca {
+    int coluna = 1;
+    TTipoBusca tipo = TTipoBusca::tbNumero;
+};
+
+TMemoriaPVBalcaoBusca& memoria()
+{
+    static TMemoriaPVBalcaoBusca m;
+    return m;
+}
+
+const char* const kStatus =
+    "case when pvsta='AP' then 'ORÇAMENTO' when pvsta='AA' then 'VENDA' when pvsta='MP' then 'SEPARANDO' when "
+    "pvsta='MT' then 'NO CAIXA' when pvsta='FT' then 'FATURADO' else pvsta end";
+
+const char* const kOrigem =
+    "pv left join opnf on pvopnfcod=opnfcod left join par as par1 on (pvrcaparcod=par1.parcod) left join par as par2 "
+    "on (pvcliparcod=par2.parcod) left join cli on pvcliparcod=cliparcod left join mun on muncod = climuncodent left "
+    "join loc on cliloccod=loccod left join tc on pvtccod=tccod left join plpg on pvplpgcod=plpgcod left join nf on "
+    "nfpvcod = pvcod";
+
+struct TColunaPVBalcao {
+    const char* nome;
+    const char* expressao;
+    const char* titulo;
+    unsigned busca = bcQualquerParte;
+};
+const TColunaPVBalcao kColunas[] = {
+    {"empresa", "pvempparcod", "Empresa"},
+    {"pvcod", "pvcod", "Número"},
+    {"pvempparcod", "pvempparcod", "Filial"},
+    {"pvcadhorario", "pvcadhorario", "Dt.Lan"},
+    {"cliente", "par2.pardes", "Cliente"},
+    {"pvvltotal", "pvvltotal", "Total"},
+    {"pvvltotalate",
+     "(select sum(pviqtdeatecar*pvivlven) from pvi where pvipvempparcod=pvempparcod and pvipvcod=pvcod)",
+     "Vl.Atendido"},
+    {"cob", "tctdoc", "Cob"},
+    {"plpg", "plpgdes", "Pl.Pg"},
+    {"opnf", "cast(opnftopnfcod||'-'||opnfcod||'-'||opnfesp as varchar)", "Oper"},
+    {"pvsta", kStatus, "Posição"},
+    {"fantasia", "par2.parfan", "Fantasia"},
+    {"rca", "par1.pardes", "Vendedor"},
+    {"localidade", "locdes", "Localidade"},
+    // A city is found from its first letters.
+    {"cidade", "mundes", "Cidade", bcInicio},
+    {"uf", "munufsigla", "UF"},
+};
+
+const char* const kClienteCodigo =
+    "Select pardes,parfan from par join cli on parcod = cliparcod and parcod = :0 Order By pardes";
+const char* const kClienteLista =
+    "Select cliparcod as Cod, pardes as Descricao, parfan as Fantasia, parcnpjcpf as CNPJ from par join cli on "
+    "parcod = cliparcod where pardes like :0 Order By pardes";
+const char* const kCargaCodigo =
+    "Select pardes,parfan from car left join par on parcod = carmotparcod where carcod = :0 Order By pardes";
+const char* const kCargaLista =
+    "select carcod, pardes as Descricao, parfan as Fantasia, parcnpjcpf as CNPJ from car left join par on parcod = "
+    "carmotparcod where pardes like :0 order by pardes";
+const char* const kVendedorCodigo =
+    "Select pardes,parfan from par join rca on parcod = rcaparcod and parcod = :0 Order By pardes";
+const char* const kVendedorLista =
+    "select parcod, pardes as Descricao, parfan as Fantasia, parcnpjcpf as CNPJ from par join rca on parcod = "
+    "rcaparcod where pardes like :0 order by pardes";
+
+} // namespace
+
+TFormPVBalcaoBusca::TFormPVBalcaoBusca(TQuery& QueryPV, QWidget* parent)
+    : TFormPesquisa(QStringLiteral("Busca - v23.02.22.01"), 1000), m_queryPV(QueryPV)
+{
+    Q_UNUSED(parent);
+    setObjectName(QStringLiteral("FormPVBalcaoBusca"));
+    QueryLoc.Name = QStringLiteral("QueryLoc");
+    DsLoc->SetDataSet(&QueryLoc);
+    DBGridB->SetDataSource(DsLoc);
+    for (const TColunaPVBalcao& c : kColunas)
+        DBGridB->AdicionarColuna(QString::fromLatin1(c.nome), QString::fromUtf8(c.titulo));
+
+    using F = TFormPVBalcaoBusca;
+    static const TDeclaracaoTela filtros{
+        Tela("", "").Margens(4),
+        Grupo("GroupBoxFiltro", "Filtro"),
+          Edit("EditDev", "Cliente").LarguraMaxima(80).Em(&F::EditDev).AoSair(&F::EditDevExit),
+          Botao("bbDev", "...").AoClicar(&F::bbDevClick).Em(&F::bbDev),
+          Edit("EditDevDes", "").Colunas(3).SomenteLeitura().Em(&F::EditDevDes),
+          Edit("EditDevFan", "").Colunas(2).SomenteLeitura().Em(&F::EditDevFan),
+          Linha(),
+          Edit("EditCarCod", "Carregamento").LarguraMaxima(80).Em(&F::EditCarCod).AoSair(&F::EditCarCodExit),
+          Botao("bbCar", "...").AoClicar(&F::bbCarClick).Em(&F::bbCar),
+          Edit("EditCarMotDes", "Motorista").Colunas(3).SomenteLeitura().Em(&F::EditCarMotDes),
+          Linha(),
+          Edit("EditRca", "Vendedor").LarguraMaxima(80).Em(&F::EditRca).AoSair(&F::EditRcaExit),
+          Botao("bbRCA", "...").AoClicar(&F::bbRCAClick).Em(&F::bbRCA),
+          Edit("EditRcaDes", "").Colunas(3).SomenteLeitura().Em(&F::EditRcaDes),
+          Linha(),
+          Edit("EditNota", "Nota").LarguraMaxima(80).Em(&F::EditNota).AoSair(&F::EditNotaExit),
+          Linha(),
+          Check("cbAP", "", "Orçamento").Em(&F::cbAP).AoClicar(&F::Selecionar),
+          Check("cbAA", "", "Venda").Em(&F::cbAA).AoClicar(&F::Selecionar),
+          Check("cbMP", "", "Separando").Em(&F::cbMP).AoClicar(&F::Selecionar),
+          Check("cbMT", "", "No Caixa").Em(&F::cbMT).AoClicar(&F::Selecionar),
+          Check("cbFT", "", "Faturado").Em(&F::cbFT).AoClicar(&F::Selecionar),
+          Linha(),
+          Rotulo("LabelOperacao", "Operação"),
+          Check("CBG", "", "G").Em(&F::CBG).AoClicar(&F::Selecionar),
+          Check("CBGC", "", "GC").Em(&F::CBGC).AoClicar(&F::Selecionar),
+          Check("CBC", "", "C").Em(&F::CBC).AoClicar(&F::Selecionar),
+          Check("cbBloq", "", "Somente bloqueados de autorização").Colunas(3).Em(&F::cbBloq)
+              .AoClicar(&F::Selecionar),
+          Linha(),
+          Rotulo("LabelPeriodo", "Período"),
+          Controle<QDateEdit>("DTPVenc1").Em(&F::DTPVenc1),
+          Controle<QDateEdit>("DTPVenc2").Em(&F::DTPVenc2),
+          Comando("bbSelecionar", "&Selecionar").AoClicar(&F::Selecionar),
+          Espaco(),
+        Fim(),
+    };
+    Panel2->setMinimumHeight(0);
+    Panel2->setMaximumHeight(QWIDGETSIZE_MAX);
+    TConstrutorTela(this).Construir(Panel2, filtros);
+    for (QCheckBox* c : {cbAA, cbMP, cbMT, CBG, CBGC})
+        c->setChecked(true);
+    for (QDateEdit* d : {DTPVenc1, DTPVenc2}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    }
+    for (QLineEdit* e : {EditDev, EditCarCod, EditRca, EditNota})
+        TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
+    StatusBar1->DefinirTextoPainel(0, QStringLiteral("Busca por CÓDIGO:"));
+    TipoBusca = memoria().tipo;
+
+    // A seller without the right to other sellers' sales searches his own.
+    if (!ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros()) {
+        EditRca->setText(ObterCodigoUsuario().toString());
+        validar(EditRca, {EditRcaDes}, kVendedorCodigo, "", false);
+        m_codigos[2] = EditRca->text();
+        EditRca->setReadOnly(true);
+        bbRCA->setEnabled(false);
+    }
+    const QDate hoje = QDate::currentDate();
+    DTPVenc2->setDate(hoje);
+    DTPVenc1->setDate(hoje.addDays(-7));
+}
+
+TFormPVBalcaoBusca::~TFormPVBalcaoBusca()
+{
+    memoria().tipo = TipoBusca;
+}
+
+int TFormPVBalcaoBusca::ColunaBusca() const
+{
+    return memoria().coluna;
+}
+
+void TFormPVBalcaoBusca::GuardarColunaBusca(int coluna)
+{
+    memoria().coluna = coluna;
+}
+
+void TFormPVBalcaoBusca::FormShow()
+{
+    TFormPesquisa::FormShow();
+    Timer1->start();
+    try {
+        Selecionar();
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPVBalcaoBusca::Selecionar()
+{
+    QList<TColunaBusca> colunas;
+    for (const TColunaPVBalcao& c : kColunas)
+        colunas.append(TColunaBusca(QString::fromLatin1(c.expressao), QString::fromLatin1(c.nome), c.busca));
+    // The logged-in company's orders only; what the user typed or chose is bound, the status and operation lists are
+    // the check boxes' own codes.
+    QString condicao = QStringLiteral("pvempparcod = :1 and pvcanal in ('BL','BR') and pvvltotal > 0 and "
+                                      "(cast(pvcadhorario as date) between :2 and :3)");
+    QVariantList valores{Sessao().Empresa, DTPVenc1->date(), DTPVenc2->date()};
+    QString status = QStringLiteral("'00'");
+    for (const auto& [caixa, codigo] :
+         {std::pair{cbAP, "AP"}, {cbAA, "AA"}, {cbMP, "MP"}, {cbMT, "MT"}, {cbFT, "FT"}})
+        if (caixa->isChecked())
+            status += QStringLiteral(",'%1'").arg(QLatin1String(codigo));
+    condicao += QStringLiteral(" and pvsta in (") + status + QLatin1Char(')');
+    if (cbBloq->isChecked())
+        condicao += QStringLiteral(" and pvbloq = 'S'");
+    for (const auto& [edit, filtro] : {std::pair{EditDev, "pvcliparcod"}, {EditRca, "pvrcaparcod"},
+                                       {EditCarCod, "pvcarcod"}, {EditNota, "nfnum"}}) {
+        const QString codigo = ExtrairDigitos(edit->text());
+        if (codigo.isEmpty())
+            continue;
+        condicao += QStringLiteral(" and %1 = :%2").arg(QLatin1String(filtro)).arg(valores.size() + 1);
+        valores << codigo.toLongLong();
+    }
+    QString operacoes = QStringLiteral("'00'");
+    for (const auto& [caixa, codigo] : {std::pair{CBG, "G"}, {CBGC, "GC"}, {CBC, "C"}})
+        if (caixa->isChecked())
+            operacoes += QStringLiteral(",'%1'").arg(QLatin1String(codigo));
+    // An order without operation passes whatever is checked.
+    condicao += QStringLiteral(" and case when pvopnfcod > 0 then trim(opnfsta) in (") + operacoes
+                + QStringLiteral(") else true end");
+    // A seller, where the company keeps sellers from each other's orders, sees his own.
+    if (AbrirConsultaValor(QStringLiteral("select confvenvispedoutven from conf where confempparcod = :0"),
+                           Sessao().Empresa)
+                .toString()
+                .trimmed()
+            == QLatin1String("N")
+        && AbrirConsultaValor(QStringLiteral("select rcaparcod from rca where rcaparcod = :0"), ObterCodigoUsuario())
+                   .toInt()
+               != 0) {
+        condicao += QStringLiteral(" and pvrcaparcod = :%1").arg(valores.size() + 1);
+        valores << ObterCodigoUsuario();
+    }
+
+    TConsultaBusca busca(colunas, QString::fromLatin1(kOrigem), condicao, valores, 0);
+    const int coluna = ColunaBusca() < int(std::size(kColunas)) ? ColunaBusca() : 1;
+    busca.BuscarPor(coluna, TOrdemBusca::obDescendente);
+    DefinirBusca(busca);
+    StatusBar1->DefinirTextoPainel(1, QString());
+    Reabrir(QStringLiteral("%"));
+    definirColunaBusca(coluna);
+    DBGridB->SetSelectedIndex(coluna);
+    DBGridBColEnter();
+}
+
+void TFormPVBalcaoBusca::definirColunaBusca(int coluna)
+{
+    GuardarColunaBusca(coluna);
+    if (const TField* campo =
+            QueryLoc.Active() ? QueryLoc.FindField(QString::fromLatin1(kColunas[coluna].nome)) : nullptr)
+        TipoBuscaCampo(campo->DataType(), TipoBusca);
+}
+
+QColor TFormPVBalcaoBusca::DBGridBDrawColumnCell(int linha, int)
+{
+    if (!QueryLoc.Active() || QueryLoc.IsEmpty())
+        return {};
+    const QString sit = QueryLoc.RecordValue(linha, QueryLoc[u"pvsta"].Index()).toString();
+    static const struct {
+        const char* situacao;
+        QColor cor;
+    } cores[] = {{"ORÇAMENTO", QColor(0x80, 0x00, 0x00)}, {"VENDA", QColor(0x00, 0x80, 0x80)},
+                 {"SEPARANDO", QColor(0xFF, 0x80, 0x00)}, {"NO CAIXA", QColor(0x00, 0x80, 0x00)},
+                 {"FATURADO", QColor(0x80, 0x80, 0x80)}};
+    for (const auto& c : cores)
+        if (sit == QString::fromUtf8(c.situacao))
+            return c.cor;
+    return QColor(Qt::black);
+}
+
+void TFormPVBalcaoBusca::DBGridBDblClick()
+{
+    if (!QueryLoc.Active() || QueryLoc.IsEmpty())
+        return;
+    const QVariantList chave{QueryLoc[u"pvcod"].AsInteger(), QueryLoc[u"pvempparcod"].AsInteger()};
+    m_queryPV.Close();
+    m_queryPV.Open(chave);
+    SetModalResult(mrOk);
+    if (isVisible())
+        close();
+}
+
+void TFormPVBalcaoBusca::validar(QLineEdit* codigo, const QList<QWidget*>& descricoes, const char* sqlCodigo,
+                                 const char* sqlLista, bool pesquisar)
+{
+    if (pesquisar)
+        MostrarPesquisaControles({codigo}, descricoes, TConsultaBusca(QString::fromUtf8(sqlLista)), false, true, true);
+    else
+        ValidarCodigoCampo(nullptr, codigo, descricoes, QString::fromUtf8(sqlCodigo),
+                           TConsultaBusca(QString::fromUtf8(sqlLista)), nullptr, true, true);
+}
+
+void TFormPVBalcaoBusca::EditDevExit()
+{
+    if (EditDev->text() == m_codigos[0])
+        return;
+    validar(EditDev, {EditDevDes, EditDevFan}, kClienteCodigo, kClienteLista, false);
+    m_codigos[0] = EditDev->text();
+    Selecionar();
+}
+
+void TFormPVBalcaoBusca::EditCarCodExit()
+{
+    if (EditCarCod->text() == m_codigos[1])
+        return;
+    validar(EditCarCod, {EditCarMotDes}, kCargaCodigo, kCargaLista, false);
+    m_codigos[1] = EditCarCod->text();
+    Selecionar();
+}
+
+void TFormPVBalcaoBusca::EditRcaExit()
+{
+    if (EditRca->isReadOnly() || EditRca->text() == m_codigos[2])
+        return;
+    validar(EditRca, {EditRcaDes}, kVendedorCodigo, kVendedorLista, false);
+    m_codigos[2] = EditRca->text();
+    Selecionar();
+}
+
+void TFormPVBalcaoBusca::bbDevClick()
+{
+    validar(EditDev, {EditDevDes, EditDevFan}, kClienteCodigo, kClienteLista, true);
+    m_codigos[0] = EditDev->text();
+    Selecionar();
+}
+
+void TFormPVBalcaoBusca::bbCarClick()
+{
+    validar(EditCarCod, {EditCarMotDes}, kCargaCodigo, kCargaLista, true);
+    m_codigos[1] = EditCarCod->text();
+    Selecionar();
+}
+
+void TFormPVBalcaoBusca::bbRCAClick()
+{
+    validar(EditRca, {EditRcaDes}, kVendedorCodigo, kVendedorLista, true);
+    m_codigos[2] = EditRca->text();
+    Selecionar();
+}
+
+void TFormPVBalcaoBusca::EditNotaExit()
+{
+    EditNota->setText(ExtrairDigitos(EditNota->text()));
+    Selecionar();
+}
+
+} // namespace tavoren
