@@ -9,6 +9,7 @@
 #include "FormExportaArq.h"
 #include "Sessao.h"
 #include "UnCriadorLookup.h"
+#include "UnGridCustomizado.h"
 #include "UnModeloPrivAcaoUsuario.h"
 #include "UnRelatorioJasper.h"
 #include "UnValidacoesUtil.h"
@@ -124,6 +125,9 @@ TFormConsultaNF::TFormConsultaNF(QWidget* parent)
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
 
+    // Every result grid searches by a clicked column title.
+    for (const char* g : {"DBGrid2", "DBGrid3", "DBGridHistorico", "DBGrid1", "DBGridEf", "DBGridCartas", "DBGridLotes"})
+        new TGridCustomizado(Componentes.Controle<TDBGrid>(QLatin1String(g)));
     // Invoices with an observation in green; finalised installments in green.
     auto* notas = Componentes.Controle<TDBGrid>(QStringLiteral("DBGrid2"));
     notas->OnDrawColumnCell = [this](TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha, int,
