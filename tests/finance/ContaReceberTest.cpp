@@ -10,6 +10,7 @@
 #include "UnContaParcelas.h"
 #include "UnDMImpressao.h"
 #include "UnDivParc.h"
+#include "FormL.h"
 #include "UnFormHistDoc.h"
 #include "UnRenegociacaoTitulos.h"
 
@@ -17,6 +18,7 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTest>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -219,6 +221,36 @@ TEST_F(ContaReceberTest, TheSearchBindsItsValuesAndKeepsToTheCompany)
     b.TeclarGrade(enter);
     ASSERT_EQ(escolhidas.size(), 1);
     EXPECT_EQ(escolhidas.first(), std::make_pair(1, 1));
+}
+
+// Several collection types picked in the list at once: "VÁRIOS" with their codes, and the search keeps to them.
+TEST_F(ContaReceberTest, TheSearchTakesSeveralCollectionTypes)
+{
+    sql("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tclancx) values (3, 'BOLETO', 'DH', 'N', 'N');"
+        "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgv, cprpgtccod, cprpgsta) values "
+        "  (1, 1, 3, 10, 3, 'E');"
+        "update cprpg set cprpgtccod = cprpgcod, cprpgsta = 'E' where cprpgcod < 3");
+    TFormCRecebBusca b([](int, int) {});
+    MostrarAtiva(&b);
+    b.CheckQData->setChecked(true);
+    // The list runs by code; the first and the third type are marked.
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& f = static_cast<TFormLAvanc&>(w);
+        f.show();
+        for (int linha : {1, 3}) {
+            f.Consulta().SetRecNo(linha);
+            f.DBGridB->OnDblClick(*f.DBGridB);
+        }
+        QTest::keyClick(f.DBGridB, Qt::Key_Return);
+        return f.ModalResult();
+    });
+    b.findChild<QAbstractButton*>(QStringLiteral("bbCob"))->click();
+    EXPECT_EQ(b.EditCob->text(), QStringLiteral("VÁRIOS"));
+    EXPECT_EQ(b.EditCobDes->text(), QStringLiteral("1,3"));
+    b.Selecionar();
+    QStringList tipos = linhasDe(b.QueryLoc, "cprpgtccod").split(u' ');
+    tipos.sort();
+    EXPECT_EQ(tipos, QStringList({QStringLiteral("1"), QStringLiteral("3")})) << "type 2 left out";
 }
 
 // The split dialog closes only with a collection type and an interval of 1 to 31.

@@ -7,6 +7,7 @@
 #include "EventosTexto.h"
 #include "ProvedorRespostas.h"
 #include "Sessao.h"
+#include "UnCriadorLookup.h"
 
 #include <QDateTime>
 
@@ -15,32 +16,32 @@ namespace tavoren {
 namespace {
 
 // What each column of the list is read from and searched by; a date column is never the search column.
-struct TColunaBusca {
+struct TColunaLoc {
     const char* Campo;
     const char* Expressao;
     enum { Numero, Texto, Data } Tipo;
 };
-const TColunaBusca kColunas[] = {
-    {"cprcod", "cprcod", TColunaBusca::Numero},
-    {"cpr_notafiscal", "cpr_notafiscal", TColunaBusca::Texto},
+const TColunaLoc kColunas[] = {
+    {"cprcod", "cprcod", TColunaLoc::Numero},
+    {"cpr_notafiscal", "cpr_notafiscal", TColunaLoc::Texto},
     {"cprdocnum",
      "cast(cprdocnum || case when coalesce(cprpgparc, '') = '' then '' else '-' || cprpgparc end as varchar(20))",
-     TColunaBusca::Texto},
-    {"cprdocserie", "cprdocserie", TColunaBusca::Texto},
-    {"cprdlan", "cprdlan", TColunaBusca::Data},
-    {"cprpgdvenc", "cprpgdvenc", TColunaBusca::Data},
-    {"tcdes", "tcdes", TColunaBusca::Texto},
-    {"valor_parcela", "round(cprpgv, 2)", TColunaBusca::Numero},
-    {"cprparcod", "cprparcod", TColunaBusca::Numero},
-    {"razao", "pardes", TColunaBusca::Texto},
-    {"fantasia", "parfan", TColunaBusca::Texto},
-    {"nossonumero", "cprpgnn", TColunaBusca::Texto},
-    {"cprobs", "cast(cprobs as varchar(250))", TColunaBusca::Texto},
+     TColunaLoc::Texto},
+    {"cprdocserie", "cprdocserie", TColunaLoc::Texto},
+    {"cprdlan", "cprdlan", TColunaLoc::Data},
+    {"cprpgdvenc", "cprpgdvenc", TColunaLoc::Data},
+    {"tcdes", "tcdes", TColunaLoc::Texto},
+    {"valor_parcela", "round(cprpgv, 2)", TColunaLoc::Numero},
+    {"cprparcod", "cprparcod", TColunaLoc::Numero},
+    {"razao", "pardes", TColunaLoc::Texto},
+    {"fantasia", "parfan", TColunaLoc::Texto},
+    {"nossonumero", "cprpgnn", TColunaLoc::Texto},
+    {"cprobs", "cast(cprobs as varchar(250))", TColunaLoc::Texto},
 };
 
-const TColunaBusca* Coluna(const QString& campo)
+const TColunaLoc* Coluna(const QString& campo)
 {
-    for (const TColunaBusca& c : kColunas)
+    for (const TColunaLoc& c : kColunas)
         if (campo.compare(QLatin1String(c.Campo), Qt::CaseInsensitive) == 0)
             return &c;
     return nullptr;
@@ -59,6 +60,9 @@ TFormCRecebBusca::TFormCRecebBusca(std::function<void(int, int)> Escolher, QWidg
     Componentes.Construir(AreaCliente(), DeclaracaoFormCRecebBusca(), {{"loc", &DsLoc}});
     DBGridB = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridB"));
     EditCobDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCobDes"));
+    // Several collection types may be picked at once: "VÁRIOS" and their codes in the description.
+    if (auto* cobranca = EditCob->findChild<TCriadorLookup*>())
+        cobranca->EscolhaMultipla = true;
     for (QLineEdit* e : {EditDev, EditUsu, EditEmp, EditCob, EditNota, EditNumDoc})
         TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
     TEventosControle::De(EditVl)->OnKeyPress = [this](QWidget*, QChar& k) {
@@ -87,7 +91,7 @@ TFormCRecebBusca::TFormCRecebBusca(std::function<void(int, int)> Escolher, QWidg
 
 void TFormCRecebBusca::Selecionar()
 {
-    const TColunaBusca* busca = Coluna(m_coluna);
+    const TColunaLoc* busca = Coluna(m_coluna);
     QString sql = QStringLiteral(
         "select distinct cprcod, cprempparcod, cast(cprdocnum || case when coalesce(cprpgparc, '') = '' then '' "
         "else '-' || cprpgparc end as varchar(20)) as cprdocnum, cprdocserie, cprdlan, cprparcod, pardes as razao, "
@@ -148,12 +152,12 @@ void TFormCRecebBusca::Selecionar()
 
 void TFormCRecebBusca::AlteraSQL(TColumn& Coluna_)
 {
-    const TColunaBusca* c = Coluna(Coluna_.FieldName);
-    if (!c || c->Tipo == TColunaBusca::Data || m_coluna == QLatin1String(c->Campo))
+    const TColunaLoc* c = Coluna(Coluna_.FieldName);
+    if (!c || c->Tipo == TColunaLoc::Data || m_coluna == QLatin1String(c->Campo))
         return;
     m_coluna = QString::fromLatin1(c->Campo);
     m_titulo = Coluna_.TitleCaption();
-    m_colunaTexto = c->Tipo == TColunaBusca::Texto;
+    m_colunaTexto = c->Tipo == TColunaLoc::Texto;
     m_texto.clear();
     StatusBar1->DefinirTextoPainel(0, QStringLiteral("Busca por ") + m_titulo.toUpper() + QLatin1Char(':'));
     StatusBar1->DefinirTextoPainel(1, m_texto);
