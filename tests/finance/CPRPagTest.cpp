@@ -218,6 +218,53 @@ TEST_F(CPRPagTest, TheApportionmentMustAddUpAndPointsAtTheLastTitle)
     delete f;
 }
 
+// Leaving the apportionment grid's note recomputes the row's percentage from its value, leaving its value column
+// the value from the percentage; a row not being edited, another column or an account of no value change nothing.
+TEST_F(CPRPagTest, LeavingTheApportionmentGridsColumnsRecomputesTheRow)
+{
+    QPointer<TFormCPRPag> f = abrir();
+    lancar(f, "200,00", {});
+    f->EditRatCC->setText(QStringLiteral("3"));
+    f->EditRatValor->setText(QStringLiteral("50,00"));
+    f->MemoRatObs->setPlainText(QStringLiteral("ALUGUEL"));
+    f->LancarRateio();
+    ASSERT_EQ(f->QueryRateio.RecordCount(), 1);
+    auto* grade = Achar<TDBGrid>(f, "DBGridRateio");
+    const auto coluna = [&](const char* campo) { return grade->ColumnByFieldName(QString::fromLatin1(campo))->Index(); };
+    struct Caso {
+        const char* total;
+        double perc;
+        const char* deixada;
+        bool editando;
+        const char* esperado; // rc_vl/rc_perc after leaving
+    } casos[] = {
+        {"200", 0, "rc_obs", true, "50/25"},
+        {"200", 40, "rc_vl", true, "80/40"},
+        {"200", 40, "rc_cc_id", true, "50/40"},
+        {"200", 0, "rc_obs", false, "50/0"},
+        {"0", 40, "rc_vl", true, "50/40"},
+        {"0", 40, "rc_obs", true, "50/40"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.deixada) + " of " + c.total);
+        f->QueryCPR[u"cprvt"].SetAsString(QString::fromLatin1(c.total));
+        grade->SetSelectedIndex(coluna(c.deixada));
+        f->QueryRateio.Edit();
+        f->QueryRateio[u"rc_vl"].SetAsFloat(50);
+        f->QueryRateio[u"rc_perc"].SetAsFloat(c.perc);
+        if (!c.editando)
+            f->QueryRateio.Post();
+        grade->SetSelectedIndex(coluna(c.deixada) == coluna("rc_cc_id") ? coluna("rc_vl") : coluna("rc_cc_id"));
+        EXPECT_EQ(QStringLiteral("%1/%2").arg(f->QueryRateio[u"rc_vl"].AsFloat()).arg(f->QueryRateio[u"rc_perc"].AsFloat()),
+                  QString::fromLatin1(c.esperado));
+        if (f->QueryRateio.IsEditing())
+            f->QueryRateio.Post();
+    }
+    EXPECT_TRUE(grade->ColumnByFieldName(QStringLiteral("rc_vl"))->ReadOnly());
+    f->QueryCPR.Cancel();
+    delete f;
+}
+
 // "&Excluir" of an account with an advanced title is refused, naming it, and changes nothing; with 'LA' titles only
 // it cancels them with their history rows and sets every installment 'X'.
 TEST_F(CPRPagTest, CancellingIsRefusedWhileATitleIsNeitherOpenNorCancelled)

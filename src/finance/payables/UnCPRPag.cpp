@@ -185,7 +185,15 @@ TFormCPRPag::TFormCPRPag(QWidget* parent)
             EditRatCCExit();
         };
     }
-    Componentes.Controle<TDBGrid>(QStringLiteral("DBGridRateio"))->OnDblClick = [this](TDBGrid&) {
+    auto* gradeRateio = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridRateio"));
+    for (const char* campo : {"rc_cc_id", "rc_vl"})
+        if (TColumn* c = gradeRateio->ColumnByFieldName(QString::fromLatin1(campo)))
+            c->SetReadOnly(true);
+    gradeRateio->OnColExit = [this](TDBGrid& g) {
+        if (TColumn* c = g.SelectedColumn())
+            DBGridRateioColExit(c->FieldName);
+    };
+    gradeRateio->OnDblClick = [this](TDBGrid&) {
         if (!QueryCPR.IsEditing() || QueryRateio.IsEmpty())
             return;
         m_centroAoEntrar.clear();
@@ -279,6 +287,7 @@ void TFormCPRPag::DsCPRStateChange()
     Componentes.Habilitar(QStringLiteral("cabecalho"), deOutraRotina ? inserindo : editando);
     Componentes.Habilitar(QStringLiteral("edicao"), editando);
     Componentes.Habilitar(QStringLiteral("entrada"), editando);
+    DSRateio.AutoEdit = editando; // the apportionment grid's note is typed only while the account is
     EditQtParc->setReadOnly(!editando);
     if (auto* b = Componentes.Controle<QAbstractButton>(QStringLiteral("tbAprovacaoContasAPagar"))) {
         const bool direito =
@@ -690,6 +699,18 @@ void TFormCPRPag::LancarRateio()
     }
     LimparPainel();
     EditRatCC->setFocus();
+}
+
+void TFormCPRPag::DBGridRateioColExit(const QString& Campo)
+{
+    // An account of no value yet gives no share: both are left until its value is typed (the value would be lost).
+    const double total = QueryCPR.Active() ? QueryCPR[u"cprvt"].AsFloat() : 0;
+    if (!QueryRateio.IsEditing() || total <= 0)
+        return;
+    if (Campo == QLatin1String("rc_obs"))
+        QueryRateio[u"rc_perc"].SetAsFloat(QueryRateio[u"rc_vl"].AsFloat() * 100 / total);
+    else if (Campo == QLatin1String("rc_vl"))
+        QueryRateio[u"rc_vl"].SetAsFloat(QueryRateio[u"rc_perc"].AsFloat() / 100 * total);
 }
 
 void TFormCPRPag::AtualizarTotaisRateio()

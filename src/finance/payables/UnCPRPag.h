@@ -71,6 +71,9 @@ public:
     void GravarParcela();
     // Enter in the apportionment note: records the apportionment panel.
     void LancarRateio();
+    // Leaving a column of the apportionment grid while its row is edited: the note recomputes the row's percentage
+    // from its value, the value column its value from its percentage (both against the account's value).
+    void DBGridRateioColExit(const QString& Campo);
     // Splits the account's value into `Quantidade` installments from `PrimeiroVencimento`, `Intervalo` days apart
     // (or on the same day of each month), all of payment type `Cobranca`; 0 or less deletes them all.
     void GerarParcelas(int Quantidade, QDate PrimeiroVencimento, int Intervalo, bool MesmoDia, int Cobranca);
