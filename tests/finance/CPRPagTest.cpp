@@ -265,6 +265,49 @@ TEST_F(CPRPagTest, LeavingTheApportionmentGridsColumnsRecomputesTheRow)
     delete f;
 }
 
+// The party, account and cost centre typed by CNPJ/CPF or accounting code reach their fields as system codes, by the
+// search button or by leaving the edit; an alternative code that names nothing leaves the field empty, and the
+// code form is untouched.
+TEST_F(CPRPagTest, AlternativeCodesBecomeSystemCodes)
+{
+    sql("update par set parcnpjcpf = '12345678000190' where parcod = 60;"
+        "update conta set conta_conta_contabil = '1.01.02' where conta_id = 901;"
+        "update centro_custo set cc_codigo = ' 3.1 ' where cc_id = 3");
+    QPointer<TFormCPRPag> f = abrir();
+    Achar<QAbstractButton>(f, "tbNovo")->click();
+    ASSERT_EQ(f->QueryCPR.State(), TDataSetState::dsInsert);
+    auto* obs = Achar<QWidget>(f, "DBEditDoc");
+    struct Caso {
+        const char *edit, *busca, *forma, *digitado;
+        bool pelaBusca;
+        const char *campo, *esperado, *legenda;
+    } casos[] = {
+        {"DBEditPar", "sbPar", "sbParForma", "12.345.678/0001-90", true, "cprparcod", "60", "CNPJ/CPF"},
+        {"DBEditConta", "sbConta", "sbContaForma", "1.01.02", false, "cpr_conta_id", "901", "Cont."},
+        {"DBEditCC", "sbCC", "sbCCForma", "9.9", false, "cpr_cc_id", "", "Cont."},
+        {"DBEditCC", "sbCC", "sbCCForma", "3.1", true, "cpr_cc_id", "3", "Cont."},
+        {"DBEditCC", "sbCC", "sbCCForma", "3", false, "cpr_cc_id", "3", "Sist."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        auto* busca = Achar<QAbstractButton>(f, c.busca);
+        if (busca->text() != QString::fromUtf8(c.legenda))
+            Achar<QAbstractButton>(f, c.forma)->click();
+        EXPECT_EQ(busca->text(), QString::fromUtf8(c.legenda));
+        f->QueryCPR[QString::fromLatin1(c.campo)].Clear();
+        auto* e = Achar<QLineEdit>(f, c.edit);
+        FocarEDigitar(e, QString::fromLatin1(c.digitado));
+        if (c.pelaBusca)
+            busca->click();
+        obs->setFocus();
+        EXPECT_EQ(f->QueryCPR[QString::fromLatin1(c.campo)].AsString(), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.esperado));
+    }
+    EXPECT_EQ(Achar<QLineEdit>(f, "EditParDes")->text(), QStringLiteral("FORNECEDOR SUL LTDA"));
+    f->QueryCPR.Cancel();
+    delete f;
+}
+
 // "&Excluir" of an account with an advanced title is refused, naming it, and changes nothing; with 'LA' titles only
 // it cancels them with their history rows and sets every installment 'X'.
 TEST_F(CPRPagTest, CancellingIsRefusedWhileATitleIsNeitherOpenNorCancelled)

@@ -7,6 +7,7 @@
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "EventosEdicao.h"
+#include "EventosFormulario.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
 #include "EventosTela.h"
@@ -142,6 +143,17 @@ TFormCPRPag::TFormCPRPag(QWidget* parent)
                           {{"cpr", &DsCPR}, {"cprpg", &DsCPRPg}, {"rateio", &DSRateio}});
     for (QLineEdit* e : {EditVenc, EditComp})
         e->setInputMask(QStringLiteral("99/99/9999;_"));
+    const auto botao = [this](const char* nome) { return Componentes.Controle<QAbstractButton>(QString::fromLatin1(nome)); };
+    const auto edit = [this](const char* nome) { return Componentes.Controle<QLineEdit>(QString::fromLatin1(nome)); };
+    LigarCodigoAlternativo({edit("DBEditPar"), botao("sbPar"), QStringLiteral("Codigo"), QStringLiteral("CNPJ/CPF"),
+                            QStringLiteral("select parcod from par where parcnpjcpf = :0"), true},
+                           botao("sbParForma"));
+    LigarCodigoAlternativo({edit("DBEditConta"), botao("sbConta"), QStringLiteral("Sist."), QStringLiteral("Cont."),
+                            QStringLiteral("select conta_id from conta where conta_conta_contabil = :0"), false},
+                           botao("sbContaForma"));
+    LigarCodigoAlternativo({edit("DBEditCC"), botao("sbCC"), QStringLiteral("Sist."), QStringLiteral("Cont."),
+                            QStringLiteral("select cc_id from centro_custo where trim(cc_codigo) = :0"), false},
+                           botao("sbCCForma"));
     TEventosControle::De(EditQtParc)->OnKeyPress = [this](QWidget*, QChar& k) {
         if (k == QChar(13)) {
             k = QChar();
@@ -297,6 +309,80 @@ void TFormCPRPag::DsCPRStateChange()
                            Sessao().Login);
         b->setVisible(!editando && direito);
     }
+}
+
+// ---- alternative codes ------------------------------------------------------------------------------------------------
+
+void TFormCPRPag::LigarCodigoAlternativo(const TCodigoAlternativo& c, QAbstractButton* forma)
+{
+    auto* dbEdit = qobject_cast<TDBEdit*>(c.Edit);
+    auto* lookup = c.Edit ? c.Edit->findChild<TCriadorLookup*>() : nullptr;
+    if (!dbEdit || !lookup || !c.Botao || !forma)
+        return;
+    c.Botao->setText(c.Codigo);
+    const bool numerico = lookup->FiltroNumerico;
+    const auto formaCodigo = [c, lookup, numerico] {
+        c.Botao->setText(c.Codigo);
+        lookup->FiltroNumerico = numerico;
+    };
+    // The arrow switches the form; an alternative code takes any key (an accounting code has dots).
+    connect(forma, &QAbstractButton::clicked, this, [c, lookup, formaCodigo] {
+        if (c.Botao->text() == c.Alternativo) {
+            formaCodigo();
+        } else {
+            c.Botao->setText(c.Alternativo);
+            lookup->FiltroNumerico = false;
+        }
+    });
+    // The search button translates first and then looks the code up; nothing found lists them.
+    disconnect(c.Botao, &QAbstractButton::clicked, lookup, nullptr);
+    connect(c.Botao, &QAbstractButton::clicked, this, [this, c, lookup] {
+        try {
+            if (TraduzirCodigoAlternativo(c) && !c.Edit->text().isEmpty())
+                lookup->Pesquisar(c.Edit);
+            else
+                lookup->Pesquisar(c.Botao);
+        } catch (const std::exception& e) {
+            TratarExcecaoAplicacao(c.Botao, e);
+        }
+    });
+    // The field takes the system code, whether the edit is left or the record posted with it focused.
+    auto* eventos = TEventosControle::De(c.Edit);
+    eventos->AntesDeSair = [this, c, antes = eventos->AntesDeSair] {
+        TraduzirCodigoAlternativo(c);
+        if (antes)
+            antes();
+    };
+    dbEdit->Ligacao().Gravar = [this, c, gravar = dbEdit->Ligacao().Gravar] {
+        TraduzirCodigoAlternativo(c);
+        if (gravar)
+            gravar();
+    };
+    // A space goes back to the code form before it opens the list.
+    eventos->OnKeyPress = [c, formaCodigo, tecla = eventos->OnKeyPress](QWidget* w, QChar& k) {
+        if (k == u' ' && c.Botao->text() == c.Alternativo)
+            formaCodigo();
+        if (tecla)
+            tecla(w, k);
+    };
+}
+
+bool TFormCPRPag::TraduzirCodigoAlternativo(const TCodigoAlternativo& c)
+{
+    // Only a code typed since it was last looked up and not yet in the field is an alternative one.
+    auto* lookup = c.Edit->findChild<TCriadorLookup*>();
+    auto* dbEdit = qobject_cast<TDBEdit*>(c.Edit);
+    if (c.Botao->text() != c.Alternativo || !lookup || !lookup->VerificarCodigoAlterado() ||
+        (dbEdit && dbEdit->Field() && dbEdit->Field()->Text() == c.Edit->text()))
+        return false;
+    const QString texto = c.SoDigitos ? ExtrairDigitos(c.Edit->text()) : c.Edit->text().trimmed();
+    if (texto.isEmpty())
+        return false;
+    const QVariant codigo = AbrirConsultaValor(c.SQL, QVariantList{texto});
+    const QString sistema = VarianteVazia(codigo) ? QString() : codigo.toString();
+    DefinirTextoControle(c.Edit, sistema); // the field, while the record is edited
+    c.Edit->setText(sistema);
+    return true;
 }
 
 // ---- new, alter ------------------------------------------------------------------------------------------------------

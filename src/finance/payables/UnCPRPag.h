@@ -11,6 +11,7 @@
 #include "DataSet.h"
 #include "UnBase.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,19 @@ public:
 
     bool UsaAutorizacao() const { return m_usaAutorizacao; }
 
+    // The party, account and cost-centre code edits may take an alternative code (CNPJ/CPF, accounting codes) while
+    // their search button says so; it is turned into the system code before the field takes it.
+    struct TCodigoAlternativo {
+        QLineEdit* Edit;
+        QAbstractButton* Botao;
+        QString Codigo, Alternativo; // the button's two captions
+        QString SQL;                 // the system code of an alternative one (:0)
+        bool SoDigitos;              // the alternative is read by its digits
+    };
+    // Turns the edit's alternative code into the system code when the button shows the alternative form and the code
+    // changed; '' when none matches (the edit is then cleared). False when nothing was to translate.
+    bool TraduzirCodigoAlternativo(const TCodigoAlternativo& c);
+
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormClose(TCloseAction& Action) override;
@@ -109,6 +123,7 @@ private:
     int m_parceiroAntesEdicao = 0;
     bool m_postandoRateio = false;
     QString m_parcelaAoEntrar, m_centroAoEntrar, m_qtParcAoEntrar;
+    void LigarCodigoAlternativo(const TCodigoAlternativo& c, QAbstractButton* forma);
 };
 
 const TDeclaracaoTela& DeclaracaoFormCPRPag();

@@ -42,11 +42,14 @@ const TDeclaracaoTela& DeclaracaoFormCPRPag()
           Campo("DBEditPar", "cprparcod", "Parceiro").Obrigatorio().LarguraMaxima(80)
               .Lookup(ParceiroAtivoPapel, "sbPar", {{"EditParDes", 3}, {"EditParFan", 3}}).MarcaBotoes("cabecalho")
               .Marca("cabecalho"),
+          Botao("sbParForma", "»").Marca("cabecalho"),
           Linha(),
           Campo("DBEditConta", "cpr_conta_id", "Conta").Obrigatorio().LarguraMaxima(80)
               .Lookup(ContaTituloEntrada, "sbConta", {{"EditContaDes", 3}}).MarcaBotoes("edicao").Marca("cabecalho"),
+          Botao("sbContaForma", "»").Marca("cabecalho"),
           Campo("DBEditCC", "cpr_cc_id", "Centro de Custo").Obrigatorio().LarguraMaxima(80)
               .Lookup(CentroCustoNivelMaximo, "sbCC", {{"EditCCDes", 2}}).MarcaBotoes("edicao").Marca("cabecalho"),
+          Botao("sbCCForma", "»").Marca("cabecalho"),
           Linha(),
           Campo("DBEditDlan", "cprdlan", "Dt.Lançamento").Obrigatorio().SomenteLeitura().Exibicao("dd/mm/yyyy"),
           Campo("DBEditDemi", "cprdemi", "Dt.Emissão").Obrigatorio().Exibicao("dd/mm/yyyy").LarguraMinima(90)
