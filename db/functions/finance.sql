@@ -102,18 +102,6 @@ language sql immutable as $$
       from (select greatest(p_venc - p_antecip, 0) as dias) d
 $$;
 
--- Balance of every cash desk before a day: its posted movements ('B') of earlier days, credits less debits.
-create or replace function f_retornar_saldo_anterior(p_data date)
-returns table (fretsaldocxcod integer, fretsaldovlsaldo numeric)
-language sql stable as $$
-    select x.cxcod,
-           coalesce(sum(case m.cxmvtipo when 'C' then m.cxmvv else -m.cxmvv end), 0)
-      from cx x
-      left join cxmv m on m.cxmvcxcod = x.cxcod and m.cxmvsta = 'B'
-                      and coalesce(m.cxmv_d_conc, m.cxmvdlanc::date) < p_data
-     group by x.cxcod
-$$;
-
 -- Called with each payable title just created (the payables screen's save, the approval of a pending installment),
 -- inside the caller's transaction, after the title, its history row, its link and the apportionment update. The
 -- callers rely on nothing it returns or does: they read no row back, and an error raised here rolls back the

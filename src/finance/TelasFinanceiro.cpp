@@ -1,5 +1,7 @@
 #include "TelasFinanceiro.h"
 
+#include "TelasCaixa.h"
+
 #include "UnFormBaiEst.h"
 #include "UnFormBaiRC.h"
 #include "UnFormCx.h"
@@ -16,6 +18,7 @@ namespace tavoren {
 
 void InstalarTelasFinanceiro()
 {
+    InstalarTelasCaixa();
     RegistrarClasseTela(QStringLiteral("TFormBaiRC"), [] { return new TFormBaiRC; });
     RegistrarClasseTela(QStringLiteral("TFormBaiEst"), [] { return new TFormBaiEst; });
     RegistrarClasseTela(QStringLiteral("TFormBaiEstCP"), [] { return new TFormBaiEstCP; });

@@ -2,9 +2,11 @@
 
 #include "UnCadastrosVen.h"
 #include "UnDMVen.h"
+#include "EventosSistema.h"
 #include "UnEf.h"
 #include "UnFormCarPV.h"
 #include "UnFormEstPed.h"
+#include "UnFormExc.h"
 #include "UnFormPlpg.h"
 #include "UnPV.h"
 #include "UnPVAprov.h"
@@ -21,6 +23,12 @@ void InstalarTelasVendas()
     RegistrarClasseTela(QStringLiteral("TFormEstPed"), [] { return new TFormEstPed; });
     RegistrarClasseTela(QStringLiteral("TFormEf"), [] { return new TFormEf; });
     InstalarCadastrosVen();
+    DefinirFabricaExclusaoComMotivo([](const QString& origem, TDataSource* fonte) {
+        auto dialogo = std::make_unique<TFormExc>();
+        dialogo->Origem = origem;
+        dialogo->DsOrigem = fonte;
+        return std::unique_ptr<QWidget>(std::move(dialogo));
+    });
 }
 
 } // namespace tavoren

@@ -1,5 +1,6 @@
 // The cash desk register and the reversal of cash movements, against the test's database.
 #include "CadastroTest.h"
+#include "Digitacao.h"
 #include "EventosPermissao.h"
 #include "ScriptedAnswers.h"
 #include "UnDMCaixa.h"

@@ -7,16 +7,18 @@
 
 namespace tavoren {
 
-void TServicoEstornoLancamentoMovCaixa::Estornar(int Empresa, int Movimento, const QString& Observacao, int Motivo)
+QList<int> TServicoEstornoLancamentoMovCaixa::Estornar(int Empresa, int Movimento, const QString& Observacao,
+                                                      int Motivo)
 {
-    EmTransacao(m_banco, [&] {
-        EstornarMovimento(Empresa, Movimento, Observacao, Motivo, false);
-        return 0;
+    return EmTransacao(m_banco, [&] {
+        QList<int> estornados;
+        EstornarMovimento(Empresa, Movimento, Observacao, Motivo, false, estornados);
+        return estornados;
     });
 }
 
 void TServicoEstornoLancamentoMovCaixa::EstornarMovimento(int Empresa, int Movimento, const QString& Observacao,
-                                                          int Motivo, bool Vinculado)
+                                                          int Motivo, bool Vinculado, QList<int>& Estornados)
 {
     // The row locked before it is judged: of two reversals of one movement the second finds it reversed.
     const pg::Result m = ExecutarSQL(
@@ -39,7 +41,7 @@ void TServicoEstornoLancamentoMovCaixa::EstornarMovimento(int Empresa, int Movim
     const pg::Result r = ExecutarSQL(m_banco,
                                      QStringLiteral("update cxmv set cxmvtmecod = :0, cxmvsta = 'X' "
                                                     "where cxmvcod = :1 and cxmvempparcod = :2 and cxmvsta = 'B'"),
-                                     {Motivo, Movimento, Empresa});
+                                     {Motivo > 0 ? QVariant(Motivo) : QVariant(), Movimento, Empresa});
     if (r.commandTuples().toInt() != 1)
         throw std::runtime_error("Exclusão Rejeitada. Movimento já estornado.");
     ExecutarSQL(m_banco,
@@ -51,12 +53,13 @@ void TServicoEstornoLancamentoMovCaixa::EstornarMovimento(int Empresa, int Movim
                                "cxmvsdhf, cxmvsobs, cxmvsparcod) "
                                "values (:0, :1, 'X', localtimestamp, localtimestamp, :2, :3)"),
                 {Empresa, Movimento, Observacao, Sessao().Usuario});
+    Estornados << Movimento;
     const int outro = m.text(0, 2).toInt();
     if (!Vinculado && m.text(0, 1).trimmed() == QLatin1String("TR") && outro > 0)
         EstornarMovimento(Empresa, outro,
                           Observacao + QStringLiteral(" Estornado automaticamente pelo estorno do movimento: ")
                               + QString::number(Movimento),
-                          Motivo, true);
+                          Motivo, true, Estornados);
 }
 
 } // namespace tavoren

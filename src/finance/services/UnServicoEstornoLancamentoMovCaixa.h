@@ -5,10 +5,12 @@
 // Rejeitada. Movimento já estornado." unless it is still posted ('B'). The movement becomes 'X' with the reason, its
 // open status rows are closed and an 'X' row carries the remark. A transfer between desks ("TR") reverses its other
 // movement too - the code in cxmvdoccod, else in cxmvcxmvcodtransf - with the remark + " Estornado automaticamente
-// pelo estorno do movimento: " + the code. Throws on refusal or failure, leaving nothing written.
+// pelo estorno do movimento: " + the code. A reason of 0 is none (NULL). Returns the codes reversed; throws on
+// refusal or failure, leaving nothing written.
 
 #include "Database.h"
 
+#include <QList>
 #include <QString>
 
 namespace tavoren {
@@ -18,10 +20,11 @@ public:
     explicit TServicoEstornoLancamentoMovCaixa(TDatabase& Banco = dbkuo())
         : m_banco(Banco) {}
 
-    void Estornar(int Empresa, int Movimento, const QString& Observacao, int Motivo);
+    QList<int> Estornar(int Empresa, int Movimento, const QString& Observacao, int Motivo);
 
 private:
-    void EstornarMovimento(int Empresa, int Movimento, const QString& Observacao, int Motivo, bool Vinculado);
+    void EstornarMovimento(int Empresa, int Movimento, const QString& Observacao, int Motivo, bool Vinculado,
+                           QList<int>& Estornados);
     TDatabase& m_banco;
 };
 

@@ -103,8 +103,8 @@ public:
     void FormClose(TCloseAction& Action) override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
-    void tbNovoClick();
-    void tbAlterarClick();
+    virtual void tbNovoClick();
+    virtual void tbAlterarClick();
     void tbGravarClick();
     virtual void tbExcluirClick();
     void tbBuscarClick();

@@ -313,6 +313,36 @@ const TLookup RegimeTributario({.Origem = "regtrib", .Chave = "regtribcod", .Des
 const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}});
 const TLookup CarteiraTitulo({.Origem = "carteiras", .Chave = {"cart_codigo", "Código"},
                               .Descricoes = {{"cart_descricao", "Descrição"}}});
+// Cash desks of the session's company with their bank data (the closing screens); the active desks (the statement).
+const TLookup CaixaEmpresa({.Origem = "cx", .Chave = "cxcod",
+                            .Descricoes = {{"cxdes", "Descrição"}, {"cxbancod", "Banco"}, {"cxag", "Agência"},
+                                           {"cxcc", "Conta"}, {"cxsigla", "Sigla"}},
+                            .Condicao = "cxempparcod = :1", .Valores = ValoresEmpresa});
+const TLookup CaixaAtivo({.Origem = "cx", .Chave = {"cxcod", "Código"}, .Descricoes = {{"cxdes", "Descrição"}},
+                          .Condicao = "cxsta = 'A'"});
+const TLookup TipoMovimentoCaixa({.Origem = "tcxmv", .Chave = "tcxmvcod", .Descricoes = {"tcxmvdes"}});
+// Accounts offered on the manual cash movements, with their purpose and direction; a saved movement (cxmvtipo
+// 'C' or 'D') keeps its direction.
+const TLookup ContaMovimentoCaixa(
+    {.Origem = "conta left join grupo_conta on gc_id = conta_gc_id", .Chave = {"conta_id", "Código"},
+     .Descricoes = {{"conta_descricao || '   ' || case conta_tipo when 'R' then '(Receita - Credito)' "
+                     "when 'D' then '(Despesa - Debito)' when 'C' then '(Custo - Debito)' "
+                     "when 'I' then '(Investimento - Debito)' when 'E' then '(Movimentação de Crédito - Credito)' "
+                     "when 'S' then '(Movimentação de Débito - Debito)' else '' end", "Descrição"}},
+     .Condicao = "conta_showtela_cxmv = 'S' and conta_status <> 'I' and (coalesce(cast(:1 as varchar), '') "
+                 "not in ('C', 'D') or (conta_tipo in ('R', 'E')) = (cast(:2 as varchar) = 'C'))",
+     .Listagem = {{"gc_descricao", "Grupo"}, {"gc_codigo", "Cód.Grupo"}},
+     .ValoresRegistro = {"cxmvtipo", "cxmvtipo"}});
+// Active parties that are a client, supplier, sales representative, employee or promoter.
+const TLookup ParceiroMovimentoCaixa(
+    {.Origem = "par", .Chave = "parcod", .Descricoes = {{"pardes", "Nome"}, {"parfan", "Fantasia"},
+                                                         {"parcnpjcpf", "CNPJ/CPF"}, {"parsit", "Situação"}},
+     .Condicao = "parsit = 'A' and (exists (select 1 from cli where cliparcod = parcod) or exists (select 1 from forn "
+                 "where forparcod = parcod) or exists (select 1 from rca where rcaparcod = parcod) or exists (select 1 "
+                 "from fun where funparcod = parcod) or exists (select 1 from prom where promparcod = parcod))",
+     .Busca = 1});
+const TLookup CentroCusto({.Origem = "centro_custo", .Chave = {"cc_id", "Código"},
+                           .Descricoes = {{"cc_descricao", "Descrição"}}});
 // Collection types with their document kind; every one, or those every user may choose (tcpublica).
 const TLookup TipoCobrancaDocumento({.Origem = "tc", .Chave = {"tccod", "Codigo"},
                                      .Descricoes = {{"tctdoc", "tipo"}, {"tcdes", "Descricao"}}, .Busca = 2});

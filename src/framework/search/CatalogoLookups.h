@@ -180,6 +180,12 @@ extern const TLookup Beneficio;
 extern const TLookup RegimeTributario;
 extern const TLookup Caixa;
 extern const TLookup CarteiraTitulo;        // portfolios of titles (carteiras)
+extern const TLookup CaixaEmpresa;          // cash desks of the session's company, with their bank data
+extern const TLookup CaixaAtivo;            // active cash desks
+extern const TLookup TipoMovimentoCaixa;    // cash movement types
+extern const TLookup ContaMovimentoCaixa;   // accounts of manual cash movements, of the record's direction (cxmvtipo)
+extern const TLookup ParceiroMovimentoCaixa; // active clients, suppliers, reps, employees and promoters
+extern const TLookup CentroCusto;           // every cost centre
 extern const TLookup TipoCobrancaDocumento; // collection types with their document kind
 extern const TLookup TipoCobrancaPublica;   // the same, those every user may choose
 extern const TLookup ContaAtiva;            // management accounts not inactive

@@ -34,6 +34,12 @@ TFabricaHistoricoDocumento& FabricaHistorico()
     return fabrica;
 }
 
+TFabricaExclusaoComMotivo& FabricaExclusao()
+{
+    static TFabricaExclusaoComMotivo fabrica;
+    return fabrica;
+}
+
 
 } // namespace
 
@@ -214,6 +220,21 @@ void MostrarHistoricoDocumento(const QVariant& documento)
 void DefinirFabricaHistoricoDocumento(TFabricaHistoricoDocumento fabrica)
 {
     FabricaHistorico() = std::move(fabrica);
+}
+
+// ---- deletion with a reason --------------------------------------------------------------------------------------
+
+int MostrarExclusaoComMotivo(const QString& origem, TDataSource* fonte)
+{
+    if (!FabricaExclusao())
+        throw std::logic_error("no deletion dialog registered (DefinirFabricaExclusaoComMotivo)");
+    std::unique_ptr<QWidget> tela = FabricaExclusao()(origem, fonte);
+    return ProvedorRespostas().ExecutarModal(*tela);
+}
+
+void DefinirFabricaExclusaoComMotivo(TFabricaExclusaoComMotivo fabrica)
+{
+    FabricaExclusao() = std::move(fabrica);
 }
 
 } // namespace tavoren

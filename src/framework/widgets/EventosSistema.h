@@ -93,4 +93,14 @@ void MostrarHistoricoDocumento(const QVariant& documento);
 using TFabricaHistoricoDocumento = std::function<std::unique_ptr<QWidget>(const QVariant& documento)>;
 void DefinirFabricaHistoricoDocumento(TFabricaHistoricoDocumento fabrica);
 
+// ---- deletion with a reason --------------------------------------------------------------------------------------
+
+class TDataSource;
+// Shows modally the dialog that deletes, with an exclusion reason, the record of `fonte` that a screen of key `origem`
+// shows; its modal result (mrOk when it deleted). The part that owns the dialog registers how to make it; without it
+// the routine throws std::logic_error.
+int MostrarExclusaoComMotivo(const QString& origem, TDataSource* fonte);
+using TFabricaExclusaoComMotivo = std::function<std::unique_ptr<QWidget>(const QString& origem, TDataSource* fonte)>;
+void DefinirFabricaExclusaoComMotivo(TFabricaExclusaoComMotivo fabrica);
+
 } // namespace tavoren

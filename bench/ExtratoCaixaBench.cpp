@@ -1,0 +1,83 @@
+// The cash movement statement over a desk's movements against a bare select of the same rows, in one run: the
+// statement's per-row cost at 1,000 and at 100,000 movements, and its cost over the bare select's at 100,000.
+#include "BancoBench.h"
+#include "UnExtratoCaixa.h"
+
+#include <chrono>
+
+using namespace tavoren;
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+// `n` movements on desk `caixa`, ten a day from 01/01/2020, alternately credit and debit accounts.
+void Movimentos(int caixa, int primeiro, int n)
+{
+    bench::BancoClonado::Executar(
+        QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtcxmvcod, cxmvdlanc, cxmv_d_conc, "
+                       "cxmvv, cxmvsta, cxmvtipo, cxmv_conta_id, cxmvnumdoc) "
+                       "select 1, g, %1, 1, date '2020-01-01' + (g - %2) / 10, date '2020-01-01' + (g - %2) / 10, "
+                       "10 + g % 7, 'B', 'C', 900 + g % 2, g::text from generate_series(%2, %3) g; analyze cxmv")
+            .arg(caixa)
+            .arg(primeiro)
+            .arg(primeiro + n - 1));
+}
+
+TFiltroExtrato Filtro(int caixa)
+{
+    TFiltroExtrato f;
+    f.De = QDate(2020, 1, 1);
+    f.Ate = QDate(2100, 1, 1);
+    f.Caixas = {caixa};
+    return f;
+}
+
+// Milliseconds to open the query and walk its rows; the rows read.
+double Ler(const QString& sql, const QVariant& parametros, int& linhas)
+{
+    const auto inicio = Relogio::now();
+    TQuery q{sql};
+    q.SetParams(parametros);
+    q.Open();
+    linhas = 0;
+    for (q.First(); !q.Eof(); q.Next())
+        ++linhas;
+    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+void BM_ExtratoCaixa(benchmark::State& state)
+{
+    static bench::BancoClonado banco;
+    bench::BancoClonado::Executar(
+        "insert into cx (cxcod, cxdes, cxempparcod) values (1, 'PEQUENO', 1), (2, 'GRANDE', 1);"
+        "insert into conta (conta_id, conta_descricao, conta_tipo) values (900, 'VENDAS', 'R'), (901, 'DESPESAS', 'D')");
+    Movimentos(1, 1, 1000);
+    Movimentos(2, 10001, 100000);
+    double extrato1000 = 0, extrato100000 = 0, bare100000 = 0;
+    for (auto _ : state) {
+        int n = 0;
+        const TConsultaExtrato pequeno = SQLExtratoMovimentos(Filtro(1));
+        const TConsultaExtrato grande = SQLExtratoMovimentos(Filtro(2));
+        Ler(pequeno.SQL, pequeno.Parametros, n); // warm-up
+        extrato1000 = Ler(pequeno.SQL, pequeno.Parametros, n);
+        if (n != 1000)
+            state.SkipWithError("the small statement lost rows");
+        extrato100000 = Ler(grande.SQL, grande.Parametros, n);
+        if (n != 100000)
+            state.SkipWithError("the large statement lost rows");
+        bare100000 = Ler(QStringLiteral("select * from cxmv where cxmvcxcod = :0 and cxmv_d_conc between :1 and :2 "
+                                        "order by cxmv_d_conc, cxmvcod"),
+                         QVariantList{2, QDate(2020, 1, 1), QDate(2100, 1, 1)}, n);
+    }
+    state.counters["ms_extrato1000"] = extrato1000;
+    state.counters["ms_extrato100000"] = extrato100000;
+    state.counters["ms_select100000"] = bare100000;
+    state.counters["extrato/select"] = extrato100000 / bare100000;
+    state.counters["custo100000/custo1000"] = (extrato100000 / 100000) / (extrato1000 / 1000);
+}
+BENCHMARK(BM_ExtratoCaixa)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarks(argc, argv); }

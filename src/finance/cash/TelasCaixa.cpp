@@ -1,0 +1,20 @@
+#include "TelasCaixa.h"
+
+#include "UnFormEstornoCaixa.h"
+#include "UnFormFechCX.h"
+#include "UnFormLancCXMV.h"
+#include "UnFrmExtrMovCx.h"
+#include "UnTelas.h"
+
+namespace tavoren {
+
+void InstalarTelasCaixa()
+{
+    RegistrarClasseTela(QStringLiteral("TFormFechCX"), [] { return new TFormFechCX; });
+    RegistrarClasseTela(QStringLiteral("TFormEstFechCX"), [] { return new TFormEstFechCX; });
+    RegistrarClasseTela(QStringLiteral("TFormEstornoCaixa"), [] { return new TFormEstornoCaixa; });
+    RegistrarClasseTela(QStringLiteral("TFormLancCXMV"), [] { return new TFormLancCXMV; });
+    RegistrarClasseTela(QStringLiteral("TFrmExtrMovCx"), [] { return new TFrmExtrMovCx; });
+}
+
+} // namespace tavoren

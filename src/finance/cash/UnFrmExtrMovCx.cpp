@@ -1,0 +1,248 @@
+#include "UnFrmExtrMovCx.h"
+
+#include "DBGrid.h"
+#include "EventosConsulta.h"
+#include "EventosExportacao.h"
+#include "EventosMensagem.h"
+#include "EventosTela.h"
+#include "FormExportaArq.h"
+#include "UnCriadorLookup.h"
+#include "UnGridCustomizado.h"
+#include "UnRelatorioJasper.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QTabWidget>
+
+namespace tavoren {
+
+namespace {
+
+QString Moeda(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+
+// The codes of a code edit: one typed, or the chosen ones ("VÁRIOS" and the codes in the description).
+QList<int> Codigos(const QLineEdit* codigo, const QLineEdit* descricao)
+{
+    QList<int> r;
+    const QString texto = codigo->text().trimmed();
+    if (texto == QStringLiteral("VÁRIOS")) {
+        for (const QString& c : descricao->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (const int n = c.trimmed().toInt(); n > 0)
+                r << n;
+    } else if (const int n = texto.toInt(); n > 0) {
+        r << n;
+    }
+    return r;
+}
+
+// A value typed as "1.000,00": digits, ',' and '-' kept, ',' the decimal separator.
+std::optional<TDecimal> Valor(const QLineEdit* e)
+{
+    QString t;
+    for (const QChar c : e->text())
+        if (c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('-'))
+            t += c;
+    if (t.isEmpty())
+        return std::nullopt;
+    return TDecimal::DeTexto(t.replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
+int Opcao(const QObject* tela, const char* nome)
+{
+    return tela->findChild<QWidget*>(QString::fromLatin1(nome))->property("ItemIndex").toInt();
+}
+
+QString Lista(const QList<int>& codigos)
+{
+    QStringList t;
+    for (int c : codigos)
+        t << QString::number(c);
+    return t.join(QLatin1Char(','));
+}
+
+} // namespace
+
+TFrmExtrMovCx::TFrmExtrMovCx(QWidget* parent)
+    : TFormBase(parent), DsMov(&QueryMov, false), DsContas(&QueryContas, false), DsGrupos(&QueryGrupos, false),
+      DsCC(&QueryCC, false), DsCaixas(&QueryCaixas, false)
+{
+    QueryMov.Name = QStringLiteral("QueryMov");
+    QueryMov.SetCachedUpdates(true); // the marks live in memory
+    QueryMov.BeforeInsert = [](TDataSet&) { Abort(); };
+    QueryMov.AfterOpen = [](TDataSet& d) {
+        for (const char* c : {"credito", "debito", "acumulado", "cxmv_vl"})
+            d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
+    };
+    for (TQuery* q : {&QueryContas, &QueryGrupos, &QueryCC, &QueryCaixas})
+        q->AfterOpen = [](TDataSet& d) {
+            for (const char* c : {"credito", "debito", "diferenca"})
+                d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
+        };
+    Componentes.Construir(AreaCliente(), DeclaracaoFrmExtrMovCx(),
+                          {{"mov", &DsMov}, {"contas", &DsContas}, {"grupos", &DsGrupos}, {"cc", &DsCC},
+                           {"caixas", &DsCaixas}});
+    EditCxDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCxDes"));
+    EditTCDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditTCDes"));
+    EditEmpDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditEmpDes"));
+    EditCCDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCCDes"));
+    for (QLineEdit* e : {EditCxCod, EditTCCod, EditEmpCod, EditCCCod})
+        if (auto* l = e->findChild<TCriadorLookup*>())
+            l->EscolhaMultipla = true;
+    for (int i = 1; i < DBGridMov->ColumnCount(); ++i)
+        DBGridMov->Columns(i)->SetReadOnly(true);
+    m_marcas = new TGridCustomizado(DBGridMov);
+    m_marcas->DefinirColunaMarcacao(DBGridMov->Columns(0));
+    m_marcas->AoTotalizar = [this](const TCatalogoCampo&) {
+        int n = 0;
+        if (QueryMov.Active())
+            for (int i = 0; i < QueryMov.RecordCount(); ++i)
+                n += QueryMov.RecordValue(i, QueryMov[u"check"].Index()).toString() == QLatin1String("X");
+        Componentes.Controle<QLabel>(QStringLiteral("LabelSelecionados"))
+            ->setText(QStringLiteral("Movimentos selecionados: %1").arg(n));
+    };
+    // Debits in maroon; the running balance on sky blue.
+    DBGridMov->OnDrawColumnCell = [this](TDBGrid& g, QPainter& canvas, const QRect& rect, int linha, int,
+                                         TColumn& coluna, bool selecionada) {
+        const bool debito = QueryMov.RecordValue(linha, QueryMov[u"natureza"].Index()).toString()
+                            == QLatin1String("DEBITO");
+        if (coluna.FieldName == QLatin1String("acumulado"))
+            canvas.fillRect(rect, QColor(0xA6, 0xCA, 0xF0));
+        g.DefaultDrawColumnCell(canvas, rect, linha, coluna, selecionada,
+                                debito ? QColor(0x80, 0x00, 0x00) : QColor());
+    };
+    for (QAbstractButton* b : findChild<QWidget*>(QStringLiteral("rgVerificados"))->findChildren<QAbstractButton*>())
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            if (QueryMov.Active())
+                Selecionar();
+        });
+    const QDate hoje = ObterDataHoraServidor().date();
+    DTPDe->setDate(hoje);
+    DTPAte->setDate(hoje);
+    findChild<QAbstractButton*>(QStringLiteral("rgTipoData_0"))->click();
+    findChild<QAbstractButton*>(QStringLiteral("rgLayout_0"))->click();
+    findChild<QAbstractButton*>(QStringLiteral("rgNatureza_0"))->click();
+    findChild<QAbstractButton*>(QStringLiteral("rgVerificados_0"))->click();
+}
+
+void TFrmExtrMovCx::FormShow()
+{
+    TFormBase::FormShow();
+    PrepararTela(this);
+}
+
+TFiltroExtrato TFrmExtrMovCx::Filtro() const
+{
+    TFiltroExtrato f;
+    f.De = DTPDe->date();
+    f.Ate = DTPAte->date();
+    f.PorLancamento = Opcao(this, "rgTipoData") == 1;
+    f.Caixas = Codigos(EditCxCod, EditCxDes);
+    f.Empresas = Codigos(EditEmpCod, EditEmpDes);
+    f.TiposCobranca = Codigos(EditTCCod, EditTCDes);
+    f.CentrosCusto = Codigos(EditCCCod, EditCCDes);
+    f.Parceiro = EditParCod->text().trimmed().toInt();
+    f.Conta = EditContaCod->text().trimmed().toInt();
+    f.Documento = EditDoc->text().trimmed();
+    f.ValorDe = Valor(EditVlIni);
+    f.ValorAte = Valor(EditVlFim);
+    f.Verificados = Opcao(this, "rgVerificados");
+    return f;
+}
+
+void TFrmExtrMovCx::Selecionar()
+{
+    try {
+        const TFiltroExtrato f = Filtro();
+        const auto abrir = [](TQuery& q, const TConsultaExtrato& c) {
+            q.Close();
+            q.SetSQL(c.SQL);
+            q.SetParams(c.Parametros);
+            AbrirDataSet(q);
+        };
+        abrir(QueryMov, SQLExtratoMovimentos(f));
+        abrir(QueryContas, SQLResumoExtrato(f, TResumoExtrato::Contas));
+        abrir(QueryGrupos, SQLResumoExtrato(f, TResumoExtrato::GruposConta));
+        abrir(QueryCC, SQLResumoExtrato(f, TResumoExtrato::CentrosCusto));
+        abrir(QueryCaixas, SQLResumoExtrato(f, TResumoExtrato::Caixas));
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    m_marcas->ZerarTotais();
+    Componentes.Controle<QLabel>(QStringLiteral("LabelSelecionados"))->setText(QStringLiteral("Movimentos selecionados: 0"));
+    atualizarTotais();
+    Componentes.Controle<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+}
+
+void TFrmExtrMovCx::atualizarTotais()
+{
+    QueryMov.First();
+    const bool vazio = QueryMov.IsEmpty();
+    const bool umCaixa = Filtro().Caixas.size() == 1;
+    const double entradas = vazio ? 0 : QueryMov[u"t_entrada"].AsFloat();
+    const double saidas = vazio ? 0 : QueryMov[u"t_saida"].AsFloat();
+    EditSaldoInicial->setText(Moeda(umCaixa && !vazio ? QueryMov[u"fretsaldovlsaldo"].AsFloat() : 0));
+    EditSaldoFinal->setText(Moeda(umCaixa && !vazio ? QueryMov[u"t_acumulado"].AsFloat() : 0));
+    EditEntradas->setText(Moeda(entradas));
+    EditSaidas->setText(Moeda(saidas));
+    EditDiferenca->setText(Moeda(entradas - saidas));
+    Componentes.Controle<QLabel>(QStringLiteral("LabelQtdeMov"))
+        ->setText(QStringLiteral("(Duplo clique no registro para marcar/desmarcar o movimento como 'Verificado') "
+                                 "Qtde de Registros: %1")
+                      .arg(QueryMov.RecordCount()));
+}
+
+void TFrmExtrMovCx::bbImprimirClick()
+{
+    imprimir(false);
+}
+
+void TFrmExtrMovCx::bbResumoClick()
+{
+    imprimir(true);
+}
+
+void TFrmExtrMovCx::imprimir(bool resumo)
+{
+    Selecionar();
+    if (!QueryMov.Active() || QueryMov.IsEmpty()) {
+        MostrarMensagem(QStringLiteral("Não há o que ser impresso!"), tmAdvertencia);
+        return;
+    }
+    const bool layout2 = Opcao(this, "rgLayout") == 1;
+    const TFiltroExtrato f = Filtro();
+    TRelatorioVisualizador r(layout2 ? QStringLiteral("tv_extrato_cx_layout_II")
+                                     : resumo ? QStringLiteral("tv_extrato_caixa_resumo")
+                                              : QStringLiteral("tv_extrato_caixa"));
+    const auto quatroCasas = [](const std::optional<TDecimal>& v) {
+        return v ? QString::number(v->Texto().toDouble(), 'f', 4) : QString();
+    };
+    r.AdicionarParametroInteiro(QStringLiteral("P_TPDT"), f.PorLancamento ? 1 : 0);
+    r.AdicionarParametroData(QStringLiteral("P_DTDE"), false, f.De.startOfDay());
+    r.AdicionarParametroData(QStringLiteral("P_DTATE"), false, f.Ate.startOfDay());
+    r.AdicionarParametro(QStringLiteral("P_CX"), Lista(f.Caixas));
+    r.AdicionarParametro(QStringLiteral("P_EMPCOD"), Lista(f.Empresas));
+    r.AdicionarParametro(QStringLiteral("P_PARCOD"), f.Parceiro > 0 ? QString::number(f.Parceiro) : QString());
+    r.AdicionarParametro(QStringLiteral("P_TCCOD"), Lista(f.TiposCobranca));
+    r.AdicionarParametro(QStringLiteral("P_DOCNUM"), f.Documento);
+    r.AdicionarParametro(QStringLiteral("P_VLRINI"), quatroCasas(f.ValorDe));
+    r.AdicionarParametro(QStringLiteral("P_VLRFIM"), quatroCasas(f.ValorAte));
+    r.AdicionarParametro(QStringLiteral("P_CONTACOD"), f.Conta > 0 ? QString::number(f.Conta) : QString());
+    if (layout2)
+        r.AdicionarParametroInteiro(QStringLiteral("P_VISAO"), Opcao(this, "rgNatureza"));
+    r.AdicionarParametro(QStringLiteral("P_CCCOD"), Lista(f.CentrosCusto));
+    r.Executar(0);
+}
+
+void TFrmExtrMovCx::bbExportarClick()
+{
+    if (!QueryMov.Active() || QueryMov.IsEmpty()) {
+        MostrarMensagem(QStringLiteral("Não há o que ser exportado!"), tmAdvertencia);
+        return;
+    }
+    MostrarExportacaoArquivo(QueryMov, ObterPastaDesktop() + QStringLiteral("\\Extrato de Movimentação de Caixa"));
+}
+
+} // namespace tavoren

@@ -1,0 +1,121 @@
+#include "UnExtratoCaixa.h"
+
+namespace tavoren {
+
+namespace {
+
+// The filters of the movements (alias m of sd.vw_cxmv_dados), each value a marker of its own in `p`.
+QString Condicoes(const TFiltroExtrato& f, QVariantList& p, bool porLancamento)
+{
+    const auto marcador = [&p](const QVariant& v) {
+        p << v;
+        return QStringLiteral(":%1").arg(p.size() - 1);
+    };
+    QString w = porLancamento ? QStringLiteral(" where cast(m.dtlan as date) between ")
+                              : QStringLiteral(" where m.dtconc between ");
+    // One marker at a time: the values are bound in the order the markers appear.
+    w += QStringLiteral("cast(") + marcador(f.De);
+    w += QStringLiteral(" as date) and cast(") + marcador(f.Ate);
+    w += QStringLiteral(" as date)");
+    const auto lista = [&](const char* coluna, const QList<int>& codigos) {
+        if (!codigos.isEmpty())
+            w += QStringLiteral(" and m.%1 = any(cast(").arg(QLatin1String(coluna)) + marcador(ListaInteiros(codigos))
+                 + QStringLiteral(" as integer[]))");
+    };
+    lista("caixa_id", f.Caixas);
+    lista("filial_id", f.Empresas);
+    lista("cobranca_id", f.TiposCobranca);
+    lista("cc_id", f.CentrosCusto);
+    if (f.Conta > 0)
+        w += QStringLiteral(" and m.conta_id = ") + marcador(f.Conta);
+    if (f.Parceiro > 0)
+        w += QStringLiteral(" and m.parceiro_id = ") + marcador(f.Parceiro);
+    if (!f.Documento.isEmpty())
+        w += QStringLiteral(" and m.notafiscal like ") + marcador(f.Documento);
+    if (f.ValorDe && f.ValorAte) {
+        w += QStringLiteral(" and m.vl between cast(") + marcador(f.ValorDe->Texto());
+        w += QStringLiteral(" as numeric) and cast(") + marcador(f.ValorAte->Texto());
+        w += QStringLiteral(" as numeric)");
+    }
+    if (f.Verificados == 1)
+        w += QStringLiteral(" and m.checkdt is not null");
+    else if (f.Verificados == 2)
+        w += QStringLiteral(" and m.checkdt is null");
+    return w;
+}
+
+} // namespace
+
+QString ListaInteiros(const QList<int>& Codigos)
+{
+    QStringList t;
+    for (int c : Codigos)
+        t << QString::number(c);
+    return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
+{
+    TConsultaExtrato c;
+    // The opening balance of each day of a desk: the running sum of its earlier days (of the chosen desks only).
+    QString saldo = QStringLiteral(
+        "with dias as (select caixa_id, dtmov, sum(vlmov) as vlmov from sd.vw_fech_caixa");
+    if (!Filtro.Caixas.isEmpty()) {
+        c.Parametros << ListaInteiros(Filtro.Caixas);
+        saldo += QStringLiteral(" where caixa_id = any(cast(:0 as integer[]))");
+    }
+    saldo += QStringLiteral(
+        " group by caixa_id, dtmov), "
+        "saldo as (select caixa_id, dtmov, sum(vlmov) over (partition by caixa_id order by dtmov rows between "
+        "unbounded preceding and current row) - vlmov as vlsaldoinicial from dias) ");
+    c.SQL = saldo + QStringLiteral(
+        "select cast(' ' as varchar(1)) as check, m.filial_id as cxmvempparcod, m.caixa_id as cxmv_cx_cod, "
+        "       m.caixa as cxmv_cx_des, cast(m.caixa || ' (Cód:' || m.caixa_id || ')' as varchar(254)) as caixa, "
+        "       m.id as cxmv_cod, m.dtconc as cxmv_d_conc, cast(m.dtlan as date) as cxmv_dlanc, "
+        "       case when m.natureza = 'CREDITO' then m.vl else 0 end as credito, "
+        "       case when m.natureza = 'DEBITO' then m.vl else 0 end as debito, "
+        "       s.dtmov as fretsaldodt, s.vlsaldoinicial as fretsaldovlsaldo, m.vl as cxmv_vl, m.vlnat as cxmv_vlnat, "
+        "       coalesce(s.vlsaldoinicial, 0) + sum(m.vlnat) over (partition by m.caixa_id, m.dtconc "
+        "            order by m.dtconc, m.id) as acumulado, "
+        "       coalesce(s.vlsaldoinicial, 0) + sum(m.vlnat) over () as t_acumulado, "
+        "       sum(case when m.natureza = 'CREDITO' then m.vl else 0 end) over () as t_entrada, "
+        "       sum(case when m.natureza = 'DEBITO' then m.vl else 0 end) over () as t_saida, "
+        "       m.conta_id as cxmv_conta_id, m.conta, m.tipodocumento as tipodoc, m.notafiscal as doc_notafiscal, "
+        "       m.parc, m.parceiro_id as cxmv_par_cod, m.parceiro, m.cc_id as cxmv_cc_id, m.cc, m.observacao, "
+        "       m.funcionario, m.tipo_movimento as historico, m.natureza, m.checkdt as cxmvcheckdt, "
+        "       m.chack_funcionario_id "
+        "  from sd.vw_cxmv_dados m left join saldo s on s.caixa_id = m.caixa_id and s.dtmov = m.dtconc");
+    c.SQL += Condicoes(Filtro, c.Parametros, Filtro.PorLancamento);
+    c.SQL += QStringLiteral(" order by m.dtconc, m.id");
+    return c;
+}
+
+TConsultaExtrato SQLResumoExtrato(const TFiltroExtrato& Filtro, TResumoExtrato Resumo)
+{
+    QString codigo, descricao, ordem = QStringLiteral("descricao");
+    switch (Resumo) {
+    case TResumoExtrato::Contas:
+        codigo = QStringLiteral("m.conta_id"), descricao = QStringLiteral("m.conta");
+        break;
+    case TResumoExtrato::GruposConta:
+        codigo = QStringLiteral("m.grupoconta_id"), descricao = QStringLiteral("m.grupoconta");
+        break;
+    case TResumoExtrato::CentrosCusto:
+        codigo = QStringLiteral("m.cc_id"), descricao = QStringLiteral("m.cc");
+        break;
+    case TResumoExtrato::Caixas:
+        codigo = QStringLiteral("m.caixa_id"), descricao = QStringLiteral("m.caixa"), ordem = QStringLiteral("codigo");
+        break;
+    }
+    TConsultaExtrato c;
+    c.SQL = QStringLiteral("select %1 as codigo, cast(%2 as varchar(254)) as descricao, "
+                           "sum(case when m.natureza = 'CREDITO' then m.vl else 0 end) as credito, "
+                           "sum(case when m.natureza = 'DEBITO' then m.vl else 0 end) as debito, "
+                           "sum(m.vlnat) as diferenca from sd.vw_cxmv_dados m")
+                .arg(codigo, descricao);
+    c.SQL += Condicoes(Filtro, c.Parametros, false);
+    c.SQL += QStringLiteral(" group by 1, 2 order by %1").arg(ordem);
+    return c;
+}
+
+} // namespace tavoren

@@ -1,0 +1,43 @@
+#pragma once
+// The statements of the cash movement statement (TFrmExtrMovCx) from its filters: the movements with their credit,
+// debit and running balance - each day starting at that day's opening balance, the running sum of every earlier day
+// of the desk - and the summaries by account, account group, cost centre and desk. Every value is bound; the lists of
+// codes go as arrays. What is counted is what the closing counts (sd.vw_cxmv_dados), so a closed day ends at its
+// cxfsaldo.
+
+#include "Decimal.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+namespace tavoren {
+
+struct TFiltroExtrato {
+    QDate De, Ate;
+    bool PorLancamento = false;        // the period on the posting day instead of the reconciliation day
+    QList<int> Caixas, Empresas, TiposCobranca, CentrosCusto;
+    int Parceiro = 0, Conta = 0;
+    QString Documento;                 // the invoice number, a LIKE pattern as typed
+    std::optional<TDecimal> ValorDe, ValorAte; // both, or no value filter
+    int Verificados = 0;               // 0 every movement, 1 reconciled, 2 not reconciled
+};
+
+struct TConsultaExtrato {
+    QString SQL;
+    QVariantList Parametros;
+};
+
+enum class TResumoExtrato { Contas, GruposConta, CentrosCusto, Caixas };
+
+// The movements, ordered by reconciliation day and code.
+TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro);
+// One summary: codigo, descricao, credito, debito, diferenca; always by reconciliation day.
+TConsultaExtrato SQLResumoExtrato(const TFiltroExtrato& Filtro, TResumoExtrato Resumo);
+// "{1,2,3}": an integer array's text.
+QString ListaInteiros(const QList<int>& Codigos);
+
+} // namespace tavoren
