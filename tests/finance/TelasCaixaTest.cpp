@@ -113,6 +113,49 @@ TEST_F(TelasCaixaTest, AManualMovementFollowsItsAccountAndTheClosedDay)
     delete f;
 }
 
+// "&Alterar" refuses a transfer linked to its other leg, a closed day, a title's movement and a reconciled one, in
+// that order; a movement free of all four goes into edit.
+TEST_F(TelasCaixaTest, WhatAManualMovementRefusesToAlter)
+{
+    movimento(1, 1, "2026-01-12", "5", 900);
+    sql("update cxmv set cxmvcheckdt = null");
+    struct Caso {
+        const char* ajuste;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"update cxmv set cxmvtcxmvcod = (select tcxmvcod from tcxmv where tcxmvsigla = 'TR'), cxmvdoccod = 9",
+         "Não é possível alterar movimentos de transferência entre caixas"},
+        {"update cxmv set cxmvtcxmvcod = (select tcxmvcod from tcxmv where tcxmvsigla = 'EF'); "
+         "update cxf set cxfdfech = '2026-01-12'",
+         "Data de Conciliação não permitida. Caixa fechado."},
+        {"update cxf set cxfdfech = '2026-01-10'",
+         "Não será permitido alterar o caixa do movimento pois o mesmo pertence a um lançamento de contas "
+         "pagar/receber.\r\nSe necessário faça o estorno de baixa"},
+        {"update cxmv set cxmvdoccod = 0, cxmvcheckdt = now()",
+         "Não é possível alterar movimentos que já foram conciliados!\r\nSe necessário faça o estorno da "
+         "conciliação."},
+        {"update cxmv set cxmvcheckdt = null", nullptr},
+    };
+    QPointer<TFormLancCXMV> f = new TFormLancCXMV;
+    MostrarAtiva(f);
+    for (const Caso& c : casos) {
+        sql(c.ajuste);
+        f->QueryCadastro.Open(QVariantList{1, 1});
+        if (c.mensagem)
+            respostas.Responder(mrOk);
+        f->tbAlterar->click();
+        if (c.mensagem) {
+            EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.mensagem)) << c.ajuste;
+            EXPECT_EQ(f->QueryCadastro.State(), TDataSetState::dsBrowse) << c.ajuste;
+        } else {
+            EXPECT_EQ(f->QueryCadastro.State(), TDataSetState::dsEdit);
+        }
+    }
+    f->QueryCadastro.Cancel();
+    delete f;
+}
+
 // The bulk reversal: a transfer's two legs marked reverse once each; a marked row of a closed day reverses none.
 TEST_F(TelasCaixaTest, TheBulkReversalIsOneTransaction)
 {

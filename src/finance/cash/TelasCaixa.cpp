@@ -3,6 +3,7 @@
 #include "UnFormEstornoCaixa.h"
 #include "UnFormFechCX.h"
 #include "UnFormLancCXMV.h"
+#include "UnFormTmex.h"
 #include "UnFrmExtrMovCx.h"
 #include "UnTelas.h"
 
@@ -15,6 +16,7 @@ void InstalarTelasCaixa()
     RegistrarClasseTela(QStringLiteral("TFormEstornoCaixa"), [] { return new TFormEstornoCaixa; });
     RegistrarClasseTela(QStringLiteral("TFormLancCXMV"), [] { return new TFormLancCXMV; });
     RegistrarClasseTela(QStringLiteral("TFrmExtrMovCx"), [] { return new TFrmExtrMovCx; });
+    RegistrarClasseTela(QStringLiteral("TFormTmex"), [] { return new TFormTmex; });
 }
 
 } // namespace tavoren

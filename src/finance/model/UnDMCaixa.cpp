@@ -10,7 +10,10 @@ namespace tavoren {
 TDMCx::TDMCx(QObject* Dono)
     : TDataModuleBase({QStringLiteral("select * from cx where cxcod = :0"),
                        {TFieldDef("cxcod").DisplayLabel(QStringLiteral("Código")),
-                        TFieldDef("cxdes").DisplayLabel(QStringLiteral("Descrição")).Required()},
+                        TFieldDef("cxdes").DisplayLabel(QStringLiteral("Descrição")).Required(),
+                        TFieldDef("cxempparcod"), TFieldDef("cxbancod"), TFieldDef("cxag").Size(10),
+                        TFieldDef("cxcc").Size(10), TFieldDef("cxsigla").Size(2), TFieldDef("cxcheque"),
+                        TFieldDef("cxdvcc"), TFieldDef("cxdvag")},
                        TUpdateSQL::Table(QStringLiteral("cx"), {QStringLiteral("cxcod")})},
                       Dono)
 {
@@ -38,7 +41,8 @@ TDMCxmv::TDMCxmv(QObject* Dono)
             TFieldDef("cxmvcxcod"), TFieldDef("cxmvdlanc"), TFieldDef("cxmvdsis"), TFieldDef("cxmvv"),
             TFieldDef("cxmvfunparcod"), TFieldDef("cxmvsta").Size(1), TFieldDef("cxmvdoccod"),
             TFieldDef("cxmv_conta_id"), TFieldDef("cxmv_cc_id"), TFieldDef("cxmv_d_conc"), TFieldDef("cxmvtccod"),
-            TFieldDef("cxmv_legado").Size(1)},
+            TFieldDef("cxmv_legado").Size(1), TFieldDef("cxmvtmecod"), TFieldDef("cxmv_aceite").Size(1),
+            TFieldDef("cxmv_cheq_id_transf")},
            TUpdateSQL::Table(QStringLiteral("cxmv"), {QStringLiteral("cxmvempparcod"), QStringLiteral("cxmvcod")})},
           Dono)
 {
