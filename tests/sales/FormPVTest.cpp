@@ -676,6 +676,14 @@ TEST_F(FormPVTest, NegotiatedInstallmentsAreGenerated)
         return r.join(QLatin1Char(' '));
     };
     EXPECT_EQ(gerar("3"), QStringLiteral("1:33.34:0 2:33.33:30 3:33.33:60"));
+    // The payment type is a code lookup: leaving it with a code shows its description.
+    f->PageControl1->setCurrentWidget(Achar<QWidget>(f, "TabPlano"));
+    Achar(f, "EditGerTc")->setFocus();
+    QTest::keyClicks(Achar(f, "EditGerTc"), QStringLiteral("1"));
+    Achar(f, "EditGerVenc")->setFocus();
+    EXPECT_EQ(Achar(f, "EditGerTcDes")->text(),
+              linhas("select tcdes from tc where tccod = 1"));
+    EXPECT_TRUE(Achar<QToolButton>(f, "bbGerTc") != nullptr);
     EXPECT_EQ(gerar("2"), QStringLiteral("1:50.00:0 2:50.00:30"));
     // The generation fields stay while the focus moves inside their group and are cleared when it leaves it.
     f->PageControl1->setCurrentWidget(Achar<QWidget>(f, "TabPlano"));
@@ -685,7 +693,7 @@ TEST_F(FormPVTest, NegotiatedInstallmentsAreGenerated)
     EXPECT_EQ(Achar(f, "EditGerQtde")->text(), QStringLiteral("4"));
     EXPECT_EQ(Achar(f, "EditGerIntervalo")->text(), QStringLiteral("30"));
     Achar(f, "DBEditFrete")->setFocus();
-    for (const char* nome : {"EditGerTc", "EditGerVenc", "EditGerQtde", "EditGerIntervalo"})
+    for (const char* nome : {"EditGerTc", "EditGerTcDes", "EditGerVenc", "EditGerQtde", "EditGerIntervalo"})
         EXPECT_EQ(Achar(f, nome)->text(), QString()) << nome;
     respostas.Responder(mrYes);
     clicar("tbGravar");

@@ -214,7 +214,7 @@ TFormPV::TFormPV(QWidget* parent)
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormPV::PageControl1Change);
     // The generation fields of the negotiated installments are cleared whenever the focus leaves their group.
     AoSairDoGrupo(Componentes.Controle(QStringLiteral("GroupBoxGerarParcelas")), [this] {
-        for (const char* nome : {"EditGerTc", "EditGerVenc", "EditGerQtde", "EditGerIntervalo"})
+        for (const char* nome : {"EditGerTc", "EditGerTcDes", "EditGerVenc", "EditGerQtde", "EditGerIntervalo"})
             Componentes.Controle<QLineEdit>(QString::fromLatin1(nome))->clear();
     });
     // Enter in the discount value and the freight checks the header before going on.
@@ -1295,7 +1295,7 @@ void TFormPV::GerarParcelasClick()
             QPvPlpg.Post();
             QPvPlpg.Next();
         }
-        for (const char* nome : {"EditGerTc", "EditGerVenc", "EditGerQtde", "EditGerIntervalo"})
+        for (const char* nome : {"EditGerTc", "EditGerTcDes", "EditGerVenc", "EditGerQtde", "EditGerIntervalo"})
             editItem(this, nome)->clear();
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);

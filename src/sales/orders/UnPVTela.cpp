@@ -197,7 +197,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
                  {"pvplpgdtvenc", "Dt. Venc.", 90}, {"pvplpgv", "Valor", 90}, {"botaoDelete", "", 28}}),
           Linha(),
           Grupo("GroupBoxGerarParcelas", "Gerar Parcelas").Colunas(5),
-            Edit("EditGerTc", "Cobrança"),
+            Edit("EditGerTc", "Cobrança").LarguraMaxima(60).Lookup(TipoCobranca, "bbGerTc", {{"EditGerTcDes", 2}}),
             Edit("EditGerVenc", "Dt. Venc."),
             Edit("EditGerQtde", "Qt. Parcelas").AoSair(&F::EditGerQtdeExit),
             Edit("EditGerIntervalo", "Intervalo"),
