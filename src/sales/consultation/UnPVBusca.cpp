@@ -3,29 +3,29 @@
 #include "CatalogoLookups.h"
 #include "ConstrutorTela.h"
 #include "EventosConsulta.h"
-#include "EventosControle.h"
 #include "EventosPesquisa.h"
 #include "EventosTela.h"
 #include "EventosTeclado.h"
 #include "EventosTexto.h"
 #include "ProvedorRespostas.h"
-#include "UnModeloPrivAcaoUsuario.h"
 
 namespace tavoren {
 
 namespace {
-
-// What the run remembers from one search to the next.
-struct TMemoriaPVBusca {
-    int coluna = 0;
-    TTipoBusca tipo = TTipoBusca::tbNumero;
-};
 
 TMemoriaPVBusca& memoria()
 {
     static TMemoriaPVBusca m;
     return m;
 }
+
+const char* const kClienteLista =
+    "Select cliparcod as Cod, pardes as Descricao ,parfan as Fantasia ,parcnpjcpf as CNPJCPF ,mundes as Municipio "
+    ",clibaient as Bairro ,cliruaent as Logradouro ,parfone as Fone1 ,parcel as Fone2 from par join cli on parcod = "
+    "cliparcod left join mun on muncod=parmuncod where pardes like :0 Order By pardes";
+const char* const kVendedorLista =
+    "select parcod, pardes as Descricao, parfan as Fantasia, parcnpjcpf as CNPJ from par join rca on parcod = "
+    "rcaparcod where pardes like :0 and parsit = 'A' order by pardes";
 
 const char* const kStatus =
     "case when pvsta='AP' then 'PENDENTE' when pvsta='AB' then 'BLOQUEADO' when pvsta='AA' then 'APROVADO' when "
@@ -70,13 +70,10 @@ const TColunaPV kColunas[] = {
 } // namespace
 
 TFormPVBusca::TFormPVBusca(TQuery& QueryPV, QWidget* parent)
-    : TFormPesquisa(QStringLiteral("Busca - [v23.09.26.01]"), 1000), m_queryPV(QueryPV)
+    : TFormPVBuscaBase(QStringLiteral("Busca - [v23.09.26.01]"), QueryPV, memoria(), kClienteLista, kVendedorLista)
 {
     Q_UNUSED(parent);
     setObjectName(QStringLiteral("FormPVBusca"));
-    QueryLoc.Name = QStringLiteral("QueryLoc");
-    DsLoc->SetDataSet(&QueryLoc);
-    DBGridB->SetDataSource(DsLoc);
     for (const TColunaPV& c : kColunas)
         DBGridB->AdicionarColuna(QString::fromLatin1(c.nome), QString::fromUtf8(c.titulo));
 
@@ -136,55 +133,7 @@ TFormPVBusca::TFormPVBusca(TQuery& QueryPV, QWidget* parent)
     TConstrutorTela(this).Construir(Panel2, filtros);
     for (QCheckBox* c : {cbAP, cbAB, cbAA, cbMP, cbMT, CBG, CBGC, CBC})
         c->setChecked(true);
-    for (QDateEdit* d : {DTPVenc1, DTPVenc2}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
-    for (QLineEdit* e : {EditDev, EditCarCod, EditRca, EditNota})
-        TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
-    StatusBar1->DefinirTextoPainel(0, QStringLiteral("Busca por CÓDIGO:"));
-    TipoBusca = memoria().tipo;
-
-    // 1.2 A representative without the right to other sellers' sales searches his own.
-    if (!ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros()) {
-        EditRca->setText(ObterCodigoUsuario().toString());
-        validar(EditRca, {EditRcaDes},
-                "Select pardes,parfan from par join rca on parcod = rcaparcod and parcod = :0 Order By pardes", "",
-                false);
-        m_codigos[2] = EditRca->text();
-        EditRca->setReadOnly(true);
-        bbRCA->setEnabled(false);
-    }
-    // 1.3 The last seven days.
-    const QDate hoje = QDate::currentDate();
-    DTPVenc2->setDate(hoje);
-    DTPVenc1->setDate(hoje.addDays(-7));
-}
-
-TFormPVBusca::~TFormPVBusca()
-{
-    memoria().tipo = TipoBusca;
-}
-
-int TFormPVBusca::ColunaBusca() const
-{
-    return memoria().coluna;
-}
-
-void TFormPVBusca::GuardarColunaBusca(int coluna)
-{
-    memoria().coluna = coluna;
-}
-
-void TFormPVBusca::FormShow()
-{
-    TFormPesquisa::FormShow();
-    Timer1->start();
-    try {
-        Selecionar();
-    } catch (const std::exception& e) {
-        TratarExcecaoAplicacao(this, e);
-    }
+    PrepararFiltros();
 }
 
 void TFormPVBusca::Selecionar()
@@ -231,21 +180,7 @@ void TFormPVBusca::Selecionar()
     TConsultaBusca busca(colunas, QString::fromLatin1(kOrigem), condicao, valores, 0);
     busca.Limitar(true, 200);
     const int coluna = ColunaBusca() < int(std::size(kColunas)) ? ColunaBusca() : 0;
-    busca.BuscarPor(coluna, TOrdemBusca::obDescendente);
-    DefinirBusca(busca);
-    StatusBar1->DefinirTextoPainel(1, QString());
-    Reabrir(QStringLiteral("%"));
-    DefinirColunaBusca(coluna);
-    DBGridB->SetSelectedIndex(coluna);
-    DBGridBColEnter();
-}
-
-void TFormPVBusca::DefinirColunaBusca(int coluna)
-{
-    GuardarColunaBusca(coluna);
-    if (const TField* campo = QueryLoc.Active() ? QueryLoc.FindField(QString::fromLatin1(kColunas[coluna].nome))
-                                                : nullptr)
-        TipoBuscaCampo(campo->DataType(), TipoBusca);
+    AbrirBusca(busca, coluna, QString::fromLatin1(kColunas[coluna].nome));
 }
 
 QColor TFormPVBusca::DBGridBDrawColumnCell(int linha, int)
@@ -263,106 +198,6 @@ QColor TFormPVBusca::DBGridBDrawColumnCell(int linha, int)
         if (sit == QLatin1String(c.situacao))
             return c.cor;
     return QColor(Qt::black);
-}
-
-void TFormPVBusca::DBGridBDblClick()
-{
-    if (!QueryLoc.Active() || QueryLoc.IsEmpty())
-        return;
-    const QVariantList chave{QueryLoc[u"pvcod"].AsInteger(), QueryLoc[u"pvempparcod"].AsInteger()};
-    m_queryPV.Close();
-    m_queryPV.Open(chave);
-    SetModalResult(mrOk);
-    if (isVisible())
-        close();
-}
-
-// ---- the filters' code edits ----------------------------------------------------------------------------------------
-
-void TFormPVBusca::validar(QLineEdit* codigo, const QList<QWidget*>& descricoes, const char* sqlCodigo,
-                           const char* sqlLista, bool pesquisar)
-{
-    if (pesquisar)
-        MostrarPesquisaControles({codigo}, descricoes, TConsultaBusca(QString::fromUtf8(sqlLista)), false, true, true);
-    else
-        ValidarCodigoCampo(nullptr, codigo, descricoes, QString::fromUtf8(sqlCodigo),
-                           TConsultaBusca(QString::fromUtf8(sqlLista)), nullptr, true, true);
-}
-
-namespace {
-
-const char* const kClienteCodigo =
-    "Select pardes,parfan from par join cli on parcod = cliparcod and parcod = :0 Order By pardes";
-const char* const kClienteLista =
-    "Select cliparcod as Cod, pardes as Descricao ,parfan as Fantasia ,parcnpjcpf as CNPJCPF ,mundes as Municipio "
-    ",clibaient as Bairro ,cliruaent as Logradouro ,parfone as Fone1 ,parcel as Fone2 from par join cli on parcod = "
-    "cliparcod left join mun on muncod=parmuncod where pardes like :0 Order By pardes";
-// The load's driver: the load is the row searched; its driver, when it has one, is described.
-const char* const kCargaCodigo =
-    "Select pardes,parfan from car left join par on parcod = carmotparcod where carcod = :0 Order By pardes";
-const char* const kCargaLista =
-    "select carcod, pardes as Descricao, parfan as Fantasia, parcnpjcpf as CNPJ from car left join par on parcod = "
-    "carmotparcod where pardes like :0 order by pardes";
-const char* const kVendedorCodigo =
-    "Select pardes,parfan from par join rca on parcod = rcaparcod and parcod = :0 Order By pardes";
-const char* const kVendedorLista =
-    "select parcod, pardes as Descricao, parfan as Fantasia, parcnpjcpf as CNPJ from par join rca on parcod = "
-    "rcaparcod where pardes like :0 and parsit = 'A' order by pardes";
-
-} // namespace
-
-void TFormPVBusca::EditDevExit()
-{
-    if (EditDev->text() == m_codigos[0])
-        return;
-    validar(EditDev, {EditDevDes, EditDevFan}, kClienteCodigo, kClienteLista, false);
-    m_codigos[0] = EditDev->text();
-    Selecionar();
-}
-
-void TFormPVBusca::EditCarCodExit()
-{
-    if (EditCarCod->text() == m_codigos[1])
-        return;
-    validar(EditCarCod, {EditCarMotDes}, kCargaCodigo, kCargaLista, false);
-    m_codigos[1] = EditCarCod->text();
-    Selecionar();
-}
-
-void TFormPVBusca::EditRcaExit()
-{
-    if (EditRca->isReadOnly() || EditRca->text() == m_codigos[2])
-        return;
-    validar(EditRca, {EditRcaDes}, kVendedorCodigo, kVendedorLista, false);
-    m_codigos[2] = EditRca->text();
-    Selecionar();
-}
-
-void TFormPVBusca::bbDevClick()
-{
-    validar(EditDev, {EditDevDes, EditDevFan}, kClienteCodigo, kClienteLista, true);
-    m_codigos[0] = EditDev->text();
-    Selecionar();
-}
-
-void TFormPVBusca::bbCarClick()
-{
-    validar(EditCarCod, {EditCarMotDes}, kCargaCodigo, kCargaLista, true);
-    m_codigos[1] = EditCarCod->text();
-    Selecionar();
-}
-
-void TFormPVBusca::bbRCAClick()
-{
-    validar(EditRca, {EditRcaDes}, kVendedorCodigo, kVendedorLista, true);
-    m_codigos[2] = EditRca->text();
-    Selecionar();
-}
-
-void TFormPVBusca::EditNotaExit()
-{
-    EditNota->setText(ExtrairDigitos(EditNota->text()));
-    Selecionar();
 }
 
 } // namespace tavoren

@@ -2,27 +2,20 @@
 
 #include "ConstrutorTela.h"
 #include "EventosConsulta.h"
-#include "EventosControle.h"
 #include "EventosPesquisa.h"
 #include "EventosTela.h"
 #include "EventosTeclado.h"
 #include "EventosTexto.h"
 #include "ProvedorRespostas.h"
 #include "Sessao.h"
-#include "UnModeloPrivAcaoUsuario.h"
 
 namespace tavoren {
 
 namespace {
 
-struct TMemoriaPVBalcaoBusca {
-    int coluna = 1;
-    TTipoBusca tipo = TTipoBusca::tbNumero;
-};
-
-TMemoriaPVBalcaoBusca& memoria()
+TMemoriaPVBusca& memoria()
 {
-    static TMemoriaPVBalcaoBusca m;
+    static TMemoriaPVBusca m{.coluna = 1};
     return m;
 }
 
@@ -64,18 +57,9 @@ const TColunaPVBalcao kColunas[] = {
     {"uf", "munufsigla", "UF"},
 };
 
-const char* const kClienteCodigo =
-    "Select pardes,parfan from par join cli on parcod = cliparcod and parcod = :0 Order By pardes";
 const char* const kClienteLista =
     "Select cliparcod as Cod, pardes as Descricao, parfan as Fantasia, parcnpjcpf as CNPJ from par join cli on "
     "parcod = cliparcod where pardes like :0 Order By pardes";
-const char* const kCargaCodigo =
-    "Select pardes,parfan from car left join par on parcod = carmotparcod where carcod = :0 Order By pardes";
-const char* const kCargaLista =
-    "select carcod, pardes as Descricao, parfan as Fantasia, parcnpjcpf as CNPJ from car left join par on parcod = "
-    "carmotparcod where pardes like :0 order by pardes";
-const char* const kVendedorCodigo =
-    "Select pardes,parfan from par join rca on parcod = rcaparcod and parcod = :0 Order By pardes";
 const char* const kVendedorLista =
     "select parcod, pardes as Descricao, parfan as Fantasia, parcnpjcpf as CNPJ from par join rca on parcod = "
     "rcaparcod where pardes like :0 order by pardes";
@@ -83,13 +67,10 @@ const char* const kVendedorLista =
 } // namespace
 
 TFormPVBalcaoBusca::TFormPVBalcaoBusca(TQuery& QueryPV, QWidget* parent)
-    : TFormPesquisa(QStringLiteral("Busca - v23.02.22.01"), 1000), m_queryPV(QueryPV)
+    : TFormPVBuscaBase(QStringLiteral("Busca - v23.02.22.01"), QueryPV, memoria(), kClienteLista, kVendedorLista)
 {
     Q_UNUSED(parent);
     setObjectName(QStringLiteral("FormPVBalcaoBusca"));
-    QueryLoc.Name = QStringLiteral("QueryLoc");
-    DsLoc->SetDataSet(&QueryLoc);
-    DBGridB->SetDataSource(DsLoc);
     for (const TColunaPVBalcao& c : kColunas)
         DBGridB->AdicionarColuna(QString::fromLatin1(c.nome), QString::fromUtf8(c.titulo));
 
@@ -137,52 +118,7 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(TQuery& QueryPV, QWidget* parent)
     TConstrutorTela(this).Construir(Panel2, filtros);
     for (QCheckBox* c : {cbAA, cbMP, cbMT, CBG, CBGC})
         c->setChecked(true);
-    for (QDateEdit* d : {DTPVenc1, DTPVenc2}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
-    for (QLineEdit* e : {EditDev, EditCarCod, EditRca, EditNota})
-        TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
-    StatusBar1->DefinirTextoPainel(0, QStringLiteral("Busca por CÓDIGO:"));
-    TipoBusca = memoria().tipo;
-
-    // A seller without the right to other sellers' sales searches his own.
-    if (!ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros()) {
-        EditRca->setText(ObterCodigoUsuario().toString());
-        validar(EditRca, {EditRcaDes}, kVendedorCodigo, "", false);
-        m_codigos[2] = EditRca->text();
-        EditRca->setReadOnly(true);
-        bbRCA->setEnabled(false);
-    }
-    const QDate hoje = QDate::currentDate();
-    DTPVenc2->setDate(hoje);
-    DTPVenc1->setDate(hoje.addDays(-7));
-}
-
-TFormPVBalcaoBusca::~TFormPVBalcaoBusca()
-{
-    memoria().tipo = TipoBusca;
-}
-
-int TFormPVBalcaoBusca::ColunaBusca() const
-{
-    return memoria().coluna;
-}
-
-void TFormPVBalcaoBusca::GuardarColunaBusca(int coluna)
-{
-    memoria().coluna = coluna;
-}
-
-void TFormPVBalcaoBusca::FormShow()
-{
-    TFormPesquisa::FormShow();
-    Timer1->start();
-    try {
-        Selecionar();
-    } catch (const std::exception& e) {
-        TratarExcecaoAplicacao(this, e);
-    }
+    PrepararFiltros();
 }
 
 void TFormPVBalcaoBusca::Selecionar()
@@ -233,21 +169,7 @@ void TFormPVBalcaoBusca::Selecionar()
 
     TConsultaBusca busca(colunas, QString::fromLatin1(kOrigem), condicao, valores, 0);
     const int coluna = ColunaBusca() < int(std::size(kColunas)) ? ColunaBusca() : 1;
-    busca.BuscarPor(coluna, TOrdemBusca::obDescendente);
-    DefinirBusca(busca);
-    StatusBar1->DefinirTextoPainel(1, QString());
-    Reabrir(QStringLiteral("%"));
-    definirColunaBusca(coluna);
-    DBGridB->SetSelectedIndex(coluna);
-    DBGridBColEnter();
-}
-
-void TFormPVBalcaoBusca::definirColunaBusca(int coluna)
-{
-    GuardarColunaBusca(coluna);
-    if (const TField* campo =
-            QueryLoc.Active() ? QueryLoc.FindField(QString::fromLatin1(kColunas[coluna].nome)) : nullptr)
-        TipoBuscaCampo(campo->DataType(), TipoBusca);
+    AbrirBusca(busca, coluna, QString::fromLatin1(kColunas[coluna].nome));
 }
 
 QColor TFormPVBalcaoBusca::DBGridBDrawColumnCell(int linha, int)
@@ -265,82 +187,6 @@ QColor TFormPVBalcaoBusca::DBGridBDrawColumnCell(int linha, int)
         if (sit == QString::fromUtf8(c.situacao))
             return c.cor;
     return QColor(Qt::black);
-}
-
-void TFormPVBalcaoBusca::DBGridBDblClick()
-{
-    if (!QueryLoc.Active() || QueryLoc.IsEmpty())
-        return;
-    const QVariantList chave{QueryLoc[u"pvcod"].AsInteger(), QueryLoc[u"pvempparcod"].AsInteger()};
-    m_queryPV.Close();
-    m_queryPV.Open(chave);
-    SetModalResult(mrOk);
-    if (isVisible())
-        close();
-}
-
-void TFormPVBalcaoBusca::validar(QLineEdit* codigo, const QList<QWidget*>& descricoes, const char* sqlCodigo,
-                                 const char* sqlLista, bool pesquisar)
-{
-    if (pesquisar)
-        MostrarPesquisaControles({codigo}, descricoes, TConsultaBusca(QString::fromUtf8(sqlLista)), false, true, true);
-    else
-        ValidarCodigoCampo(nullptr, codigo, descricoes, QString::fromUtf8(sqlCodigo),
-                           TConsultaBusca(QString::fromUtf8(sqlLista)), nullptr, true, true);
-}
-
-void TFormPVBalcaoBusca::EditDevExit()
-{
-    if (EditDev->text() == m_codigos[0])
-        return;
-    validar(EditDev, {EditDevDes, EditDevFan}, kClienteCodigo, kClienteLista, false);
-    m_codigos[0] = EditDev->text();
-    Selecionar();
-}
-
-void TFormPVBalcaoBusca::EditCarCodExit()
-{
-    if (EditCarCod->text() == m_codigos[1])
-        return;
-    validar(EditCarCod, {EditCarMotDes}, kCargaCodigo, kCargaLista, false);
-    m_codigos[1] = EditCarCod->text();
-    Selecionar();
-}
-
-void TFormPVBalcaoBusca::EditRcaExit()
-{
-    if (EditRca->isReadOnly() || EditRca->text() == m_codigos[2])
-        return;
-    validar(EditRca, {EditRcaDes}, kVendedorCodigo, kVendedorLista, false);
-    m_codigos[2] = EditRca->text();
-    Selecionar();
-}
-
-void TFormPVBalcaoBusca::bbDevClick()
-{
-    validar(EditDev, {EditDevDes, EditDevFan}, kClienteCodigo, kClienteLista, true);
-    m_codigos[0] = EditDev->text();
-    Selecionar();
-}
-
-void TFormPVBalcaoBusca::bbCarClick()
-{
-    validar(EditCarCod, {EditCarMotDes}, kCargaCodigo, kCargaLista, true);
-    m_codigos[1] = EditCarCod->text();
-    Selecionar();
-}
-
-void TFormPVBalcaoBusca::bbRCAClick()
-{
-    validar(EditRca, {EditRcaDes}, kVendedorCodigo, kVendedorLista, true);
-    m_codigos[2] = EditRca->text();
-    Selecionar();
-}
-
-void TFormPVBalcaoBusca::EditNotaExit()
-{
-    EditNota->setText(ExtrairDigitos(EditNota->text()));
-    Selecionar();
 }
 
 } // namespace tavoren

@@ -1,0 +1,181 @@
+#include "UnPVBuscaBase.h"
+
+#include "EventosConsulta.h"
+#include "EventosControle.h"
+#include "EventosPesquisa.h"
+#include "EventosTela.h"
+#include "EventosTeclado.h"
+#include "EventosTexto.h"
+#include "ProvedorRespostas.h"
+#include "UnModeloPrivAcaoUsuario.h"
+
+namespace tavoren {
+
+namespace {
+
+const char* const kClienteCodigo =
+    "Select pardes,parfan from par join cli on parcod = cliparcod and parcod = :0 Order By pardes";
+// The load's driver: the load is the row searched; its driver, when it has one, is described.
+const char* const kCargaCodigo =
+    "Select pardes,parfan from car left join par on parcod = carmotparcod where carcod = :0 Order By pardes";
+const char* const kCargaLista =
+    "select carcod, pardes as Descricao, parfan as Fantasia, parcnpjcpf as CNPJ from car left join par on parcod = "
+    "carmotparcod where pardes like :0 order by pardes";
+const char* const kVendedorCodigo =
+    "Select pardes,parfan from par join rca on parcod = rcaparcod and parcod = :0 Order By pardes";
+
+} // namespace
+
+TFormPVBuscaBase::TFormPVBuscaBase(const QString& titulo, TQuery& QueryPV, TMemoriaPVBusca& memoria,
+                                   const char* clienteLista, const char* vendedorLista)
+    : TFormPesquisa(titulo, 1000), m_queryPV(QueryPV), m_memoria(memoria), m_clienteLista(clienteLista),
+      m_vendedorLista(vendedorLista)
+{
+    QueryLoc.Name = QStringLiteral("QueryLoc");
+    DsLoc->SetDataSet(&QueryLoc);
+    DBGridB->SetDataSource(DsLoc);
+}
+
+TFormPVBuscaBase::~TFormPVBuscaBase()
+{
+    m_memoria.tipo = TipoBusca;
+}
+
+void TFormPVBuscaBase::PrepararFiltros()
+{
+    for (QDateEdit* d : {DTPVenc1, DTPVenc2}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    }
+    for (QLineEdit* e : {EditDev, EditCarCod, EditRca, EditNota})
+        TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
+    StatusBar1->DefinirTextoPainel(0, QStringLiteral("Busca por CÓDIGO:"));
+    TipoBusca = m_memoria.tipo;
+
+    // A seller without the right to other sellers' sales searches his own.
+    if (!ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros()) {
+        EditRca->setText(ObterCodigoUsuario().toString());
+        validar(EditRca, {EditRcaDes}, kVendedorCodigo, "", false);
+        m_codigos[2] = EditRca->text();
+        EditRca->setReadOnly(true);
+        bbRCA->setEnabled(false);
+    }
+    const QDate hoje = QDate::currentDate();
+    DTPVenc2->setDate(hoje);
+    DTPVenc1->setDate(hoje.addDays(-7));
+}
+
+int TFormPVBuscaBase::ColunaBusca() const
+{
+    return m_memoria.coluna;
+}
+
+void TFormPVBuscaBase::GuardarColunaBusca(int coluna)
+{
+    m_memoria.coluna = coluna;
+}
+
+void TFormPVBuscaBase::FormShow()
+{
+    TFormPesquisa::FormShow();
+    Timer1->start();
+    try {
+        Selecionar();
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPVBuscaBase::AbrirBusca(TConsultaBusca& busca, int coluna, const QString& nome)
+{
+    busca.BuscarPor(coluna, TOrdemBusca::obDescendente);
+    DefinirBusca(busca);
+    StatusBar1->DefinirTextoPainel(1, QString());
+    Reabrir(QStringLiteral("%"));
+    // The search column made the statement's and the key filter following its kind.
+    GuardarColunaBusca(coluna);
+    if (const TField* campo = QueryLoc.Active() ? QueryLoc.FindField(nome) : nullptr)
+        TipoBuscaCampo(campo->DataType(), TipoBusca);
+    DBGridB->SetSelectedIndex(coluna);
+    DBGridBColEnter();
+}
+
+void TFormPVBuscaBase::DBGridBDblClick()
+{
+    if (!QueryLoc.Active() || QueryLoc.IsEmpty())
+        return;
+    const QVariantList chave{QueryLoc[u"pvcod"].AsInteger(), QueryLoc[u"pvempparcod"].AsInteger()};
+    m_queryPV.Close();
+    m_queryPV.Open(chave);
+    SetModalResult(mrOk);
+    if (isVisible())
+        close();
+}
+
+// ---- the filters' code edits ----------------------------------------------------------------------------------------
+
+void TFormPVBuscaBase::validar(QLineEdit* codigo, const QList<QWidget*>& descricoes, const char* sqlCodigo,
+                               const char* sqlLista, bool pesquisar)
+{
+    if (pesquisar)
+        MostrarPesquisaControles({codigo}, descricoes, TConsultaBusca(QString::fromUtf8(sqlLista)), false, true, true);
+    else
+        ValidarCodigoCampo(nullptr, codigo, descricoes, QString::fromUtf8(sqlCodigo),
+                           TConsultaBusca(QString::fromUtf8(sqlLista)), nullptr, true, true);
+}
+
+void TFormPVBuscaBase::EditDevExit()
+{
+    if (EditDev->text() == m_codigos[0])
+        return;
+    validar(EditDev, {EditDevDes, EditDevFan}, kClienteCodigo, m_clienteLista, false);
+    m_codigos[0] = EditDev->text();
+    Selecionar();
+}
+
+void TFormPVBuscaBase::EditCarCodExit()
+{
+    if (EditCarCod->text() == m_codigos[1])
+        return;
+    validar(EditCarCod, {EditCarMotDes}, kCargaCodigo, kCargaLista, false);
+    m_codigos[1] = EditCarCod->text();
+    Selecionar();
+}
+
+void TFormPVBuscaBase::EditRcaExit()
+{
+    if (EditRca->isReadOnly() || EditRca->text() == m_codigos[2])
+        return;
+    validar(EditRca, {EditRcaDes}, kVendedorCodigo, m_vendedorLista, false);
+    m_codigos[2] = EditRca->text();
+    Selecionar();
+}
+
+void TFormPVBuscaBase::bbDevClick()
+{
+    validar(EditDev, {EditDevDes, EditDevFan}, kClienteCodigo, m_clienteLista, true);
+    m_codigos[0] = EditDev->text();
+    Selecionar();
+}
+
+void TFormPVBuscaBase::bbCarClick()
+{
+    validar(EditCarCod, {EditCarMotDes}, kCargaCodigo, kCargaLista, true);
+    m_codigos[1] = EditCarCod->text();
+    Selecionar();
+}
+
+void TFormPVBuscaBase::bbRCAClick()
+{
+    validar(EditRca, {EditRcaDes}, kVendedorCodigo, m_vendedorLista, true);
+    m_codigos[2] = EditRca->text();
+    Selecionar();
+}
+
+void TFormPVBuscaBase::EditNotaExit()
+{
+    EditNota->setText(ExtrairDigitos(EditNota->text()));
+    Selecionar();
+}
+
+} // namespace tavoren
