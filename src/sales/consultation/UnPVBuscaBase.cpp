@@ -70,6 +70,29 @@ int TFormPVBuscaBase::ColunaBusca() const
     return m_memoria.coluna;
 }
 
+std::vector<TItem> TFormPVBuscaBase::FiltrosComuns()
+{
+    using F = TFormPVBuscaBase;
+    return {
+        Tela("", "").Margens(4),
+        Grupo("GroupBoxFiltro", "Filtro"),
+          Edit("EditDev", "Cliente").LarguraMaxima(80).Em(&F::EditDev).AoSair(&F::EditDevExit),
+          Botao("bbDev", "...").AoClicar(&F::bbDevClick).Em(&F::bbDev),
+          Edit("EditDevDes", "").Colunas(3).SomenteLeitura().Em(&F::EditDevDes),
+          Edit("EditDevFan", "").Colunas(2).SomenteLeitura().Em(&F::EditDevFan),
+          Linha(),
+          Edit("EditCarCod", "Carregamento").LarguraMaxima(80).Em(&F::EditCarCod).AoSair(&F::EditCarCodExit),
+          Botao("bbCar", "...").AoClicar(&F::bbCarClick).Em(&F::bbCar),
+          Edit("EditCarMotDes", "Motorista").Colunas(3).SomenteLeitura().Em(&F::EditCarMotDes),
+          Linha(),
+          Edit("EditRca", "Vendedor").LarguraMaxima(80).Em(&F::EditRca).AoSair(&F::EditRcaExit),
+          Botao("bbRCA", "...").AoClicar(&F::bbRCAClick).Em(&F::bbRCA),
+          Edit("EditRcaDes", "").Colunas(3).SomenteLeitura().Em(&F::EditRcaDes),
+          Linha(),
+          Edit("EditNota", "Nota").LarguraMaxima(80).Em(&F::EditNota).AoSair(&F::EditNotaExit),
+    };
+}
+
 void TFormPVBuscaBase::GuardarColunaBusca(int coluna)
 {
     m_memoria.coluna = coluna;

@@ -5,6 +5,7 @@
 // choosing a row re-opening the calling screen's QueryPV (:0 order, :1 company) on it. Each search keeps its own
 // statement, columns, defaults and further filters.
 
+#include "DeclaracaoTela.h"
 #include "FormL.h"
 
 #include <QCheckBox>
@@ -54,6 +55,8 @@ protected:
                      const char* vendedorLista);
 
     void GuardarColunaBusca(int coluna) override;
+    // The filter group's opening and its client, load, seller and invoice lines; each search goes on after "Nota".
+    static std::vector<TItem> FiltrosComuns();
     // Once the filters are built: the code edits take digits only, the remembered search kind, the seller restriction
     // and the last seven days.
     void PrepararFiltros();

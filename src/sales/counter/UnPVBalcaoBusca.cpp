@@ -75,23 +75,7 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(TQuery& QueryPV, QWidget* parent)
         DBGridB->AdicionarColuna(QString::fromLatin1(c.nome), QString::fromUtf8(c.titulo));
 
     using F = TFormPVBalcaoBusca;
-    static const TDeclaracaoTela filtros{
-        Tela("", "").Margens(4),
-        Grupo("GroupBoxFiltro", "Filtro"),
-          Edit("EditDev", "Cliente").LarguraMaxima(80).Em(&F::EditDev).AoSair(&F::EditDevExit),
-          Botao("bbDev", "...").AoClicar(&F::bbDevClick).Em(&F::bbDev),
-          Edit("EditDevDes", "").Colunas(3).SomenteLeitura().Em(&F::EditDevDes),
-          Edit("EditDevFan", "").Colunas(2).SomenteLeitura().Em(&F::EditDevFan),
-          Linha(),
-          Edit("EditCarCod", "Carregamento").LarguraMaxima(80).Em(&F::EditCarCod).AoSair(&F::EditCarCodExit),
-          Botao("bbCar", "...").AoClicar(&F::bbCarClick).Em(&F::bbCar),
-          Edit("EditCarMotDes", "Motorista").Colunas(3).SomenteLeitura().Em(&F::EditCarMotDes),
-          Linha(),
-          Edit("EditRca", "Vendedor").LarguraMaxima(80).Em(&F::EditRca).AoSair(&F::EditRcaExit),
-          Botao("bbRCA", "...").AoClicar(&F::bbRCAClick).Em(&F::bbRCA),
-          Edit("EditRcaDes", "").Colunas(3).SomenteLeitura().Em(&F::EditRcaDes),
-          Linha(),
-          Edit("EditNota", "Nota").LarguraMaxima(80).Em(&F::EditNota).AoSair(&F::EditNotaExit),
+    static const TDeclaracaoTela filtros = TDeclaracaoTela::Juntar({FiltrosComuns(), {
           Linha(),
           Check("cbAP", "", "Orçamento").Em(&F::cbAP).AoClicar(&F::Selecionar),
           Check("cbAA", "", "Venda").Em(&F::cbAA).AoClicar(&F::Selecionar),
@@ -112,7 +96,7 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(TQuery& QueryPV, QWidget* parent)
           Comando("bbSelecionar", "&Selecionar").AoClicar(&F::Selecionar),
           Espaco(),
         Fim(),
-    };
+    }});
     Panel2->setMinimumHeight(0);
     Panel2->setMaximumHeight(QWIDGETSIZE_MAX);
     TConstrutorTela(this).Construir(Panel2, filtros);
