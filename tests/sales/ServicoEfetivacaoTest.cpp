@@ -278,6 +278,66 @@ TEST_F(ServicoEfetivacaoTest, PaymentDocumentRefusalsLeaveNothing)
               QStringLiteral("C10.00 LANÇAMENTO EFETUADO NA EFETIVAÇÃO; D30.00 LANÇAMENTO EFETUADO NA EFETIVAÇÃO"));
 }
 
+// Payment documents post cash too: a desk closed on the posting day refuses them before anything is written.
+TEST_F(ServicoEfetivacaoTest, PaymentDocumentsRefusedOnAClosedCashDesk)
+{
+    sql("insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech) values (1, 2, current_date + time '08:00')");
+    nota(10, {"100"}, 2);
+    auto p = parcelas({10});
+    p->marcar();
+    TDocumentos d;
+    d.incluir(1, "DH", "100");
+    EXPECT_THROW(TServicoEfetivacaoComContas(TTipoEfetivacao::NF).EfetivarComDocumentos(2, 7, p->Ds, d.Ds),
+                 TExcecaoCaixaFechado);
+    EXPECT_EQ(escrito(), QStringLiteral(" | 10/1A |  | cde 0"));
+}
+
+// A card's number typed in full is kept in the title and posted with its movement as its last four digits, with
+// documents and without; other numbers, and numbers of other kinds, stay as typed.
+TEST_F(ServicoEfetivacaoTest, CardNumbersAreKeptAsTheirLastFourDigits)
+{
+    struct Caso {
+        const char* digitado;
+        const char* guardado;
+    };
+    for (const Caso c : {Caso{"4111111111111111", "1111"}, Caso{"4111 1111 1111 1234", "1234"},
+                         Caso{"5500-0000-0000-0004", "0004"}, Caso{"4222222222222", "2222"},
+                         Caso{"6011000990139424123", "4123"}, Caso{"411111111111", "411111111111"},
+                         Caso{"41111111111111111111", "41111111111111111111"}, Caso{"NSU 123456", "NSU 123456"}})
+        EXPECT_EQ(MascararNumeroCartao(QString::fromLatin1(c.digitado)), QString::fromLatin1(c.guardado))
+            << c.digitado;
+
+    sql("insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tccancdoc, tclancx, tctipo) values "
+        "(7, 'CARTAO CREDITO', 'CC', 'S', 'N', 'S', 'CARTAO_CREDITO')");
+    nota(10, {"100"}, 2);
+    TDocumentos d;
+    d.incluir(7, "CC", "60").incluir(3, "CH", "40");
+    d.Query.First();
+    d.Query.Edit();
+    d.Query["docnum"].SetAsString(QStringLiteral("4111 1111 1111 1111"));
+    d.Query.Post();
+    d.Query.Last();
+    d.Query.Edit();
+    d.Query["docnum"].SetAsString(QStringLiteral("4111111111111111"));
+    d.Query["docbancod"].SetAsInteger(341);
+    d.Query["docag"].SetAsString(QStringLiteral("0001"));
+    d.Query["doccc"].SetAsString(QStringLiteral("12345"));
+    d.Query.Post();
+    auto p = parcelas({10});
+    TServicoEfetivacaoComContas(TTipoEfetivacao::NF).EfetivarComDocumentos(2, 7, p->marcar().Ds, d.Ds);
+    EXPECT_EQ(linhas("select string_agg(doctccod || ':' || docnum, ' ' order by doccod) from doc"),
+              QStringLiteral("7:1111 3:4111111111111111"));
+    EXPECT_EQ(linhas("select string_agg(cxmvnumdoc, ' ') from cxmv"), QStringLiteral("1111"));
+
+    // An installment of a card type finalised without documents.
+    nota(11, {"80"}, 7);
+    sql("update cprpg set cprpgnumdoc = '5500000000000004' where cprpgcprcod = 11");
+    auto q = parcelas({11});
+    TServicoEfetivacaoComContas(TTipoEfetivacao::NF).Efetivar(2, 7, q->marcar().Ds);
+    EXPECT_EQ(linhas("select docnum from doc where doctccod = 7 and docv = 80"), QStringLiteral("0004"));
+    EXPECT_EQ(linhas("select count(*) from cxmv where cxmvnumdoc like '%5500%'"), QStringLiteral("0"));
+}
+
 // Two workstations each pay an invoice with 80 of the customer's 100 of credit: one passes, the balance stays 20.
 TEST_F(ServicoEfetivacaoTest, TwoWorkstationsSpendOneCustomerCredit)
 {

@@ -8,6 +8,8 @@
 #include "UnServicoMarcarComoEfetivada.h"
 #include "UnValidacoesUtil.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -73,6 +75,23 @@ TDataSet& DataSetDe(TDataSource& Ds)
 }
 
 } // namespace
+
+QString MascararNumeroCartao(const QString& Numero)
+{
+    static const QRegularExpression cartao(QStringLiteral("^\\d(?:[ -]?\\d){12,18}$"));
+    const QString texto = Numero.trimmed();
+    if (!cartao.match(texto).hasMatch())
+        return Numero;
+    QString digitos = texto;
+    digitos.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+    return digitos.right(4);
+}
+
+bool TipoCobrancaCartao(const QString& Tipo)
+{
+    const QString t = Tipo.trimmed();
+    return t == QLatin1String("CARTAO_CREDITO") || t == QLatin1String("CARTAO_DEBITO");
+}
 
 TDecimal DecimalCampo(const TDataSet& ds, const QString& Campo)
 {
@@ -145,7 +164,8 @@ const TServicoEfetivacaoComContas::TTipoCobranca& TServicoEfetivacaoComContas::L
     if (Codigo == m_tc.Codigo)
         return m_tc;
     const pg::Result r = ExecutarSQL(Banco, QStringLiteral("select tccod, tcbaidoc, tccancdoc, tclancx, "
-                                                           "coalesce(trim(tctdoc), '') from tc where tccod = :0"),
+                                                           "coalesce(trim(tctdoc), ''), coalesce(trim(tctipo), '') "
+                                                           "from tc where tccod = :0"),
                                      {Codigo});
     m_tc = TTipoCobranca{};
     m_tc.Codigo = Codigo;
@@ -154,6 +174,7 @@ const TServicoEfetivacaoComContas::TTipoCobranca& TServicoEfetivacaoComContas::L
         m_tc.Cancela = r.text(0, 2).trimmed() == QLatin1String("S");
         m_tc.LancaCaixa = r.text(0, 3).trimmed() == QLatin1String("S");
         m_tc.TDoc = r.text(0, 4);
+        m_tc.Cartao = TipoCobrancaCartao(r.text(0, 5));
     }
     return m_tc;
 }
@@ -245,8 +266,12 @@ void TServicoEfetivacaoComContas::EfetivarParcelas(int Caixa, int Carregamento, 
                                                                         "and cdecprpgcprcod = :1 "
                                                                         "and cdecprpgcod = :2 limit 1"),
                                                   {p.Empresa, p.Conta, p.Codigo});
-            if (ligado.rows() == 0)
-                GerarDocumentoParcela(p, baixar, caixa, cancelar);
+            if (ligado.rows() == 0) {
+                TParcela titulo = p;
+                if (tc.Cartao)
+                    titulo.NumDoc = MascararNumeroCartao(titulo.NumDoc);
+                GerarDocumentoParcela(titulo, baixar, caixa, cancelar);
+            }
             ExecutarSQL(Banco, QStringLiteral("update cprpg set cprpgsta='E' where cprpgcprempparcod=:0 "
                                               "and cprpgcprcod=:1 and cprpgcod=:2"),
                         {p.Empresa, p.Conta, p.Codigo});
@@ -338,6 +363,8 @@ void TServicoEfetivacaoComContas::EfetivarComDocumentos(int Caixa, int Carregame
     this->DsParcelas = &DsParcelas;
     this->DsDocumentos = &DsDocumentos;
     Data = LerDataServidor();
+    // The documents post cash movements too: never into a closed day.
+    ValidarCaixaAberto(Banco, Caixa, Data);
 
     TDataSet& parcelas = DataSetDe(DsParcelas);
     TDataSet& documentos = DataSetDe(DsDocumentos);
@@ -420,6 +447,8 @@ TDecimal TServicoEfetivacaoComContas::PrepararDocumentos(TDataSet& Documentos)
         Documentos[u"docdonousuparcod"].SetAsInteger(usuario);
         Documentos[u"docdonodt"].SetAsDateTime(Data);
         Documentos[u"doccarcod"].SetAsInteger(Carregamento);
+        if (tc.Cartao)
+            Documentos[u"docnum"].SetAsString(MascararNumeroCartao(Documentos[u"docnum"].AsString()));
         if (tc.Cancela) {
             Documentos[u"docsta"].SetAsString(QStringLiteral("EX"));
             Documentos[u"docdsta"].SetAsDateTime(Data);

@@ -42,7 +42,7 @@ public:
     };
     struct TTipoCobranca {
         int Codigo = -1;
-        bool Baixa = false, Cancela = false, LancaCaixa = false;
+        bool Baixa = false, Cancela = false, LancaCaixa = false, Cartao = false;
         QString TDoc;
     };
 
@@ -71,6 +71,12 @@ private:
 
     TTipoCobranca m_tc;
 };
+
+// A card's number (13 to 19 digits, blanks or dashes between them allowed) cut to its last four digits, so that a
+// card's full number is neither kept in a title nor posted with its cash movement; any other text as it stands.
+QString MascararNumeroCartao(const QString& Numero);
+// The payment kinds (tc.tctipo) of credit and debit cards.
+bool TipoCobrancaCartao(const QString& Tipo);
 
 // Exact amounts of data-set fields and the cent they round to (halves away from zero).
 TDecimal DecimalCampo(const TDataSet& ds, const QString& Campo);
