@@ -1,0 +1,17 @@
+#pragma once
+// Cancellation of a service order: whether it may be cancelled, and the cancellation itself.
+
+namespace tavoren {
+
+// Returns when service order `Codigo` may be cancelled, raises with the reason otherwise. An order not invoiced
+// ("AA", "SA", "NA") always may. An invoiced one: unless the user holds PERMITIR_CANCELAR_NF, none of its titles
+// finalised; then its NF-e denied or disabled, or authorised no more than 24 hours ago.
+void ValidarCancelamentoServico(int Codigo);
+
+// Cancels service order `Codigo` ("EX"), releases the product invoices attached to it and, for an invoiced order,
+// cancels its receivable and gives the client back its last note number; shows "Nota Fiscal cancelada.". An order
+// already "EX" raises "Esta nota já está cancelada". One transaction (the caller's when one is open): a failure
+// leaves nothing of it and raises "Erro ao cancelar Nota Fiscal: <cause>".
+void CancelarServico(int Codigo);
+
+} // namespace tavoren

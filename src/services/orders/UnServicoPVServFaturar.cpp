@@ -1,0 +1,45 @@
+#include "UnServicoPVServFaturar.h"
+
+#include "EventosConsulta.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+#include "UnServicoPVServEfetivar.h"
+
+#include <stdexcept>
+
+namespace tavoren {
+
+TServicoPVServFaturar::TServicoPVServFaturar(int Codigo)
+    : m_codigo(Codigo)
+{
+    if (Codigo == 0)
+        throw std::runtime_error("Informe o código do serviço para faturamento.");
+}
+
+void TServicoPVServFaturar::Faturar()
+{
+    const QVariantList estado =
+        AbrirConsultaValor(QStringLiteral("select servsta,opnfsta from serv join opnf on opnfcod = servopnfcod "
+                                          "where servcod = :0"),
+                           m_codigo)
+            .toList();
+    if (estado.value(0).toString().trimmed() == QLatin1String("FT"))
+        return;
+    TControleTransacao::Executar(this, [&] {
+        const QVariantList r =
+            AbrirConsultaValor(QStringLiteral("select * from f_realizar_faturamento_nfs(:0,:1,:2,:3,"
+                                              "cast(now() as date),now()) limit 1"),
+                               QVariantList{ObterCodigoUsuario(), Sessao().Empresa, m_codigo, 0})
+                .toList();
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Sessao().Empresa);
+        if (r.value(0).toInt() <= 0)
+            throw std::runtime_error(QStringLiteral("Erro no Faturamento da Nota de Serviço %1 - %2")
+                                         .arg(m_codigo)
+                                         .arg(r.value(3).toString())
+                                         .toStdString());
+        if (estado.value(1).toString().trimmed() == QLatin1String("G"))
+            TServicoPVServEfetivar(m_codigo).Efetivar();
+    });
+}
+
+} // namespace tavoren
