@@ -4,6 +4,7 @@
 #include "UnFormCancNF.h"
 #include "UnFormFat.h"
 #include "UnFormFatPed.h"
+#include "UnTDVNF.h"
 #include "UnTelas.h"
 
 namespace tavoren {
@@ -14,6 +15,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormFatPed"), [] { return new TFormFatPed; });
     RegistrarClasseTela(QStringLiteral("TFormCancNF"), [] { return new TFormCancNF; });
     RegistrarClasseTela(QStringLiteral("TFormConsultaNF"), [] { return new TFormConsultaNF; });
+    RegistrarClasseTela(QStringLiteral("TFormTDVNF"), [] { return new TFormTDVNF; });
 }
 
 } // namespace tavoren

@@ -523,6 +523,23 @@ const TLookup CarregamentoNota({.Origem = "car left join par on carparcod = parc
                                 .Descricoes = {{"carnum", "Numero"}},
                                 .Condicao = "exists (select 1 from nf where nfcarcod = carcod)",
                                 .Listagem = {{"carempparcod", "Empresa"}, {"pardes", "Motorista"}}, .Busca = 0});
+const TLookup MotivoDevolucao({.Origem = "tdvnf", .Chave = "tdvnf_id",
+                               .Descricoes = {{"tdvnf_descricao", "Descrição"}, {"tdvnf_penalidade", "Penalidade"}}});
+// Active entry operations of the sale operation's status; after a bonus ("BO") only bonus returns ("DB"), after a
+// "DF" or "AR" only "SR", after anything else the ordinary return types.
+const TLookup OperacaoDevolucaoCliente(
+    {.Origem = "opnf", .Chave = "opnfcod",
+     .Descricoes = {{"cast(opnfdes||' '||'-'||' '||cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
+     .Condicao = "opnfsit <> 'I' and opnfnat = 'E' and trim(opnfsta) = trim(cast(:1 as varchar)) and "
+                 "opnftopnfcod in (select t from unnest(case trim(cast(:2 as varchar)) when 'BO' then array['DB'] "
+                 "when 'DF' then array['SR'] when 'AR' then array['SR'] else array['DC','DO','SR','RM'] end) t)"});
+const TLookup CarregamentoDevolucao(
+    {.Origem = "car left join par on parcod = carmotparcod", .Chave = {"carcod", "Carregamento"},
+     .Descricoes = {{"to_char(carcadhorario, 'DD/MM/YYYY')", "data"}, {"pardes", "motorista"}},
+     .Condicao = "carempparcod = :1 and carsta <> 'EX' and carsta = cast(:2 as varchar) and exists (select 1 from nf "
+                 "join opnf on opnfcod = nfopnfcod and opnftopnfcod in ('VE','BO','SR','TR','VV') where nfcarcod = "
+                 "carcod)",
+     .Busca = 0});
 const TLookup EmbalagemProduto({.Origem = "uve", .Chave = {"uvecod", "Codigo"}, .Descricoes = {{"uvedes", "Descrição"}},
                                 .Condicao = "(:1 = 0 or uveprocod = :2)", .Listagem = {{"uveprocod", "Produto"}}});
 const TLookup ProdutoVendaEmpresa(

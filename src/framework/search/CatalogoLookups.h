@@ -243,6 +243,11 @@ extern const TLookup OperacaoFiscal;
 extern const TLookup TipoOperacaoFiscal;
 extern const TLookup Lote;
 extern const TLookup CarregamentoNota;
+// Customer returns: the reasons, the return operations matching a sale invoice's operation (:1 its status, :2 its
+// type) and the loads carrying sale invoices (:1 the company, :2 the load status the company's gatehouse allows).
+extern const TLookup MotivoDevolucao;
+extern const TLookup OperacaoDevolucaoCliente;
+extern const TLookup CarregamentoDevolucao;
 extern const TLookup EmbalagemProduto;
 extern const TLookup ProdutoVendaEmpresa;   // products for sale in the session's company, with their packaging
 extern const TLookup PlanoPagamentoCliente; // pp plans for sale in the record's client's book, within its term
