@@ -9,6 +9,7 @@
 #include "UnFormExc.h"
 #include "UnFormPlpg.h"
 #include "UnPV.h"
+#include "UnPVBalcao.h"
 #include "UnPVAprov.h"
 #include "UnTelas.h"
 
@@ -17,6 +18,7 @@ namespace tavoren {
 void InstalarTelasVendas()
 {
     RegistrarClasseTela(QStringLiteral("TFormPV"), [] { return new TFormPV; });
+    RegistrarClasseTela(QStringLiteral("TFormPVBalcao"), [] { return new TFormPVBalcao; });
     RegistrarClasseTela(QStringLiteral("TFormPlpg"), [] { return new TFormPlpg; });
     RegistrarClasseTela(QStringLiteral("TFormPVAprov"), [] { return new TFormPVAprov; });
     RegistrarClasseTela(QStringLiteral("TFormCarPV"), [] { return new TFormCarPV; });

@@ -47,7 +47,8 @@ TResultadoGravacaoBalcao TGravacaoPVBalcao::Gravar(const std::function<void()>& 
                                           QVariantList{m_empresa, m_pedido});
         QString status = escolhido;
         if (status != QLatin1String("AP")) {
-            gravacao.VerificarCredito();
+            if (!m_opcoes.CreditoAutorizado)
+                gravacao.VerificarCredito();
             r.MensagemBloqueio = gravacao.AtualizarBloqueioESupervisor();
             if (m_opcoes.BloquearSeparacao)
                 status = QStringLiteral("AB");

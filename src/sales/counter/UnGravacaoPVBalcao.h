@@ -20,6 +20,9 @@ struct TOpcoesGravacaoBalcao {
     bool Novo = false;
     bool AlterarMapeado = false;    // ALTERAR_PEDIDO_MAPEADO
     bool BloquearSeparacao = false; // Yes to "Deseja gravar pedido de venda bloqueado para separação?"
+    // The credit limit needs no check: the user holds the special-discount right, or a whole-order request for the
+    // excess was raised on his Yes (the order is then saved blocked while it waits).
+    bool CreditoAutorizado = false;
 };
 
 struct TResultadoGravacaoBalcao {

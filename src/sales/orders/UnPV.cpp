@@ -26,6 +26,7 @@
 #include "UnAuxiliaresPedido.h"
 #include "UnCriadorLookup.h"
 #include "UnPoliticaPVI.h"
+#include "UnRegrasItemPedido.h"
 #include "UnReservaEstoque.h"
 
 #include <QLocale>
@@ -2026,13 +2027,7 @@ void TFormPV::DBEditFreteChange()
 
 QString TFormPV::detalheDesconto(double Permitido, double Aplicado, qint64 Produto, qint64 Venda, bool Aumento) const
 {
-    const double produto = Produto / 100.0;
-    return (Aumento ? QStringLiteral("\r\n%Aum.Permitido: ") : QStringLiteral("\r\n%Desc.Permitido: "))
-           + dinheiro(Permitido) + (Aumento ? QStringLiteral("\r\n%Aum.Aplicado : ") : QStringLiteral("\r\n%Desc.Aplicado : "))
-           + dinheiro(std::abs(Aplicado)) + QStringLiteral("\r\nVl.Produto : ") + dinheiro(produto)
-           + QStringLiteral("\r\nVl.Venda : ") + dinheiro(Venda / 100.0)
-           + (Aumento ? QStringLiteral("\r\nVl.Máx : ") + dinheiro(produto * (1 + Permitido / 100))
-                      : QStringLiteral("\r\nVl.Mín : ") + dinheiro(produto * (1 - Permitido / 100)));
+    return DetalheDesconto(Permitido, Aplicado, Produto, Venda, Aumento);
 }
 
 void TFormPV::validarSaldoFlexivelItem(int Produto, qint64 Tabela, qint64 Venda, double Quantidade, double Aplicado,
@@ -2406,51 +2401,28 @@ void TFormPV::validarSaldoFlexivelGravacao(const QString& Status)
 {
     if (Status == QLatin1String("AP") || !PedidoReservaEstoque(m_opnfsta, Status))
         return;
-    // Only for a product entry without a quantity-discount policy or promotion, and a current line whose product, the
-    // client and the representative take part in the flexible balance.
-    if (editItem(this, "EditDescQtdeCod")->text().toInt() > 0 || editItem(this, "EditPromocao")->text().toInt() > 0)
+    // Not for a plan paid at once or cash.
+    if (!ExisteRegistro(QStringLiteral("select 1 where coalesce((select plpgpzmedio from plpg where plpgcod = :0),0) > 0 "
+                                       "and coalesce((select tctdoc from tc where tccod = :1),'') <> 'DH'"),
+                        QVariantList{QueryPV[u"pvplpgcod"].AsInteger(), QueryPV[u"pvtccod"].AsInteger()}))
         return;
-    const qint64 desconto = std::llround(QueryPV[u"pvvldesc"].AsFloat() * 100);
-    if (desconto <= 0)
-        return;
-    const int produto = QueryPVI.Active() && !QueryPVI.IsEmpty() ? QueryPVI[u"pviprocod"].AsInteger() : 0;
-    const int pedido = CodigoPedido();
-    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
-    const int rca = QueryPV[u"pvrcaparcod"].AsInteger();
-    const QVariantList r =
-        AbrirConsultaValor(QStringLiteral("select coalesce((select plpgpzmedio from plpg where plpgcod = :0),0) > 0 and "
-                                          "coalesce((select tctdoc from tc where tccod = :1),'') <> 'DH' and "
-                                          "coalesce((select clicalcdebcred from cli where cliparcod = :2),'N') = 'S' and "
-                                          "coalesce((select rcausadebcred from rca where rcaparcod = :3),'N') = 'S' and "
-                                          "coalesce((select coalesce(estcalcdebcred,'S') from est where estprocod = :4 "
-                                          "and estempparcod = :5),'N') = 'S', coalesce((select round(dc_saldo * 100) "
-                                          "from f_calc_debcred(null,:6,null,null,null) where dc_rca_cod = :7 limit "
-                                          "1),0), coalesce((Select round(pvvldesc * 100) from pv where pvcod = :8 and "
-                                          "pvempparcod = :9),0)"),
-                           QVariantList{QueryPV[u"pvplpgcod"].AsInteger(), QueryPV[u"pvtccod"].AsInteger(),
-                                        QueryPV[u"pvcliparcod"].AsInteger(), rca, produto, empresa, rca, rca, pedido,
-                                        empresa})
-            .toList();
-    if (!r.value(0).toBool())
-        return;
-    // The balance read again; this order's discount as stored is given back before the new one is charged.
-    if (r.value(1).toLongLong() + r.value(2).toLongLong() - desconto < 0) {
+    TSaldoFlexivelGravacao s;
+    s.Pedido = CodigoPedido();
+    s.Empresa = QueryPV[u"pvempparcod"].AsInteger();
+    s.Cliente = QueryPV[u"pvcliparcod"].AsInteger();
+    s.Representante = QueryPV[u"pvrcaparcod"].AsInteger();
+    s.Produto = QueryPVI.Active() && !QueryPVI.IsEmpty() ? QueryPVI[u"pviprocod"].AsInteger() : 0;
+    s.DescontoQtde = editItem(this, "EditDescQtdeCod")->text().toInt();
+    s.Promocao = editItem(this, "EditPromocao")->text().toInt();
+    s.Desconto = DeCentavos(std::llround(QueryPV[u"pvvldesc"].AsFloat() * 100));
+    try {
+        ValidarSaldoFlexivelGravacao(s);
+    } catch (const ERecusaItemPedido& e) {
         PageControl1->setCurrentIndex(1);
         editItem(this, "EditPercDescAplicado")->setFocus();
-        throw EGravacaoPedido("Saldo flexível RCA insuficiente!");
+        throw;
     }
 }
-
-namespace {
-// The operation issues NF-e: not management-only, of species "NF", in a company that uses NF-e.
-bool OperacaoEmiteNFePorCodigo(int Operacao, int Empresa)
-{
-    return ExisteRegistro(QStringLiteral("select 1 from opnf join conf on confempparcod = :0 where opnfcod = :1 and "
-                                         "trim(coalesce(opnfsta,'')) <> 'G' and trim(coalesce(opnfesp,'')) = 'NF' and "
-                                         "coalesce(conf_usa_nfe,'N') = 'S'"),
-                          QVariantList{Empresa, Operacao});
-}
-} // namespace
 
 void TFormPV::validarCabecalho()
 {
@@ -2479,24 +2451,13 @@ void TFormPV::ValidarCabecalhoAoTeclarEnter(int& Key)
 
 void TFormPV::validarEnderecoNFe()
 {
-    if (!OperacaoEmiteNFePorCodigo(QueryPV[u"pvopnfcod"].AsInteger(), QueryPV[u"pvempparcod"].AsInteger()))
-        return;
-    const QVariantList c =
-        AbrirConsultaValor(QStringLiteral("select cliparcod,cliruaent,clibaient,parcnpjcpf from cli join par on parcod = "
-                                          "cliparcod where cliparcod = :0"),
-                           QueryPV[u"pvcliparcod"].AsInteger())
-            .toList();
-    const char* recusa = nullptr;
-    if (c.value(1).toString().trimmed().isEmpty())
-        recusa = "Cliente não possui Endereço de Entrega.";
-    else if (c.value(2).toString().trimmed().isEmpty())
-        recusa = "Cliente não possui Bairro de Entrega.";
-    else if (c.value(3).toString().trimmed().isEmpty() || c.value(3).toString().trimmed() == QLatin1String("*"))
-        recusa = "Cliente não possui um CNPJ/CPF válido para NF-e.";
-    if (recusa) {
+    try {
+        ValidarEnderecoNFeCliente(QueryPV[u"pvopnfcod"].AsInteger(), QueryPV[u"pvempparcod"].AsInteger(),
+                                  QueryPV[u"pvcliparcod"].AsInteger());
+    } catch (const EGravacaoPedido&) {
         PageControl1->setCurrentIndex(0);
         DBEditCliCod->setFocus();
-        throw EGravacaoPedido(recusa);
+        throw;
     }
 }
 

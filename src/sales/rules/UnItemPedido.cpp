@@ -75,7 +75,7 @@ TPrecoItem LerPrecoItem(int Empresa, int Cliente, int Representante, int Plano, 
                                           "coalesce(uvedivunit,0), round(coalesce((estqtde-coalesce(estqtdebloq,0)-"
                                           "coalesce(estqtderes,0)-coalesce(estqtdediverg,0)-coalesce(estqtdepend,0)),0)"
                                           "/coalesce(nullif(uvemult,0),1),3), round(coalesce(estqtdecont,0)/coalesce(nullif("
-                                          "uvemult,0),1),3) from (select f_livro_do_cliente(:0,:1) as "
+                                          "uvemult,0),1),3), fprmens from (select f_livro_do_cliente(:0,:1) as "
                                           "lp) l, f_preco(l.lp,:2,:3,:4,:5,:6,null) join uve on uvecod = fprembcod left "
                                           "join est on estprocod = fprprocod and estempparcod = :7 where fprprocod = :8 "
                                           "and fprembcod = :9"),
@@ -93,6 +93,7 @@ TPrecoItem LerPrecoItem(int Empresa, int Cliente, int Representante, int Plano, 
     r.DivisorUnidade = l.value(8).toInt();
     r.EstoqueGerencial = l.value(9).toDouble();
     r.EstoqueContabil = l.value(10).toDouble();
+    r.Mensagem = l.value(11).toString();
     return r;
 }
 

@@ -39,6 +39,7 @@ struct TPrecoItem {
     int DivisorUnidade = 0;    // units in one packaging
     double EstoqueGerencial = 0; // free managerial stock, in packagings
     double EstoqueContabil = 0;  // accounting stock, in packagings
+    QString Mensagem;            // the price's origin (fprmens)
 };
 TPrecoItem LerPrecoItem(int Empresa, int Cliente, int Representante, int Plano, int TipoCobranca, int Produto,
                         int Embalagem);

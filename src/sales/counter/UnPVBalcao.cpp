@@ -1,0 +1,1811 @@
+#include "UnPVBalcao.h"
+
+#include "CatalogoLookups.h"
+#include "ControlesDados.h"
+#include "ConversionError.h"
+#include "DBGrid.h"
+#include "EventosAutorizacao.h"
+#include "EventosConsulta.h"
+#include "EventosControle.h"
+#include "EventosDataSet.h"
+#include "EventosDocumento.h"
+#include "EventosMensagem.h"
+#include "EventosSistema.h"
+#include "EventosTela.h"
+#include "EventosTexto.h"
+#include "FormatoNumero.h"
+#include "Sessao.h"
+#include "UnAuxiliaresPedido.h"
+#include "UnControleTransacao.h"
+#include "UnCriadorLookup.h"
+#include "UnDMPVBuscaPro.h"
+#include "UnFormExc.h"
+#include "UnFormExt.h"
+#include "UnFormInfoGrupoCliente.h"
+#include "UnFormPVImgPro.h"
+#include "UnGravacaoPVBalcao.h"
+#include "UnModeloPrivAcaoUsuario.h"
+#include "UnPVBalcaoBusca.h"
+#include "UnPVBalcaoBuscaPro.h"
+#include "UnPedido.h"
+#include "UnPedidoBalcao.h"
+#include "UnPoliticaPVI.h"
+#include "UnRegrasCredito.h"
+#include "UnRegrasItemPedido.h"
+#include "UnReservaEstoque.h"
+#include "UnServicoAutorizacaoDesconto.h"
+#include "UnTelas.h"
+#include "ValoresRegistro.h"
+#include "VerificacoesDataSet.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <cmath>
+#include <memory>
+
+namespace tavoren {
+
+namespace {
+
+const char* const kModoBusca = "pv_bbpro_Caption";
+
+QString dinheiro(double v)
+{
+    return FormatFloat(QStringLiteral("#,##0.00"), v);
+}
+
+// a * b / c to the nearest whole, halves away from zero (c > 0).
+qint64 multiplicarDividir(qint64 a, qint64 b, qint64 c)
+{
+    const qint64 n = a * b;
+    return (n >= 0 ? n + c / 2 : n - c / 2) / c;
+}
+
+qint64 centavos(const QString& texto)
+{
+    try {
+        return ParaCentavos(texto);
+    } catch (const ConversionError&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+// ---- creation -----------------------------------------------------------------------------------------------------
+
+TFormPVBalcao::TFormPVBalcao(QWidget* parent)
+    : TFormBase(parent),
+      UsPV(TUpdateSQL::Table(QStringLiteral("pv"), {QStringLiteral("pvcod")}, /*onlyChangedFields*/ true)),
+      QueryPV("select pv.*,coalesce(descpvcod,0) as descpvcod from pv left join lateral (select descpvcod from descpv "
+              "where descpvtipo = 'P' and descpvpvcod = pvcod and coalesce(descpvpviprocod,0) = 0 and "
+              "coalesce(descpvpviseq,0) = 0 and (coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order "
+              "by descpvcod desc limit 1) d on true where pvcod=:0 and pvempparcod=:1",
+              {}, &UsPV),
+      DsPV(&QueryPV, /*autoEdit*/ false),
+      QueryPVI("select pvi.*, prodes, marcasdes, uvedivunit, case when pvivltab > 0 then round((pvivltab - pvivlven) "
+               "/ pvivltab * 100, 2) else 0 end as percdesc, pvivltab - pvivlven as vldesc, "
+               "coalesce(pviqtdeatecar,0) * pvivltab - coalesce(pviqtdeatecar,0) * pvivlven as vldebcred, "
+               "coalesce(d.descpvcod, 0) as descpvcod, coalesce(d.descpvparecer, '') as descpvparecer from pvi left "
+               "join pro on procod = pviprocod left join marcas on marcascod = promarcascod left join uve on uvecod = "
+               "pviuvecod left join lateral (select descpvcod, descpvparecer from descpv where descpvtipo = 'I' and "
+               "descpvpvcod = pvipvcod and descpvpviprocod = pviprocod and descpvpviseq = pviseq and "
+               "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order by descpvcod desc limit 1) d on "
+               "true where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq"),
+      DsPVI(&QueryPVI, false),
+      QueryExt("select docdvenc, docdlan, docsta, tctdoc, docv, case when current_date - docdvenc > 0 then "
+               "current_date - docdvenc else 0 end as dias, f_calc_juros(docempparcod,docdvenc,docv,'J') as juros, "
+               "f_calc_juros(docempparcod,docdvenc,docv,'M') as valorcomjuros, docbancod, docag, doccc from doc left "
+               "join tc on tccod = doctccod where docdevparcod = :0 and docsta in ('LA','DD','DR','RE','EP','PT') "
+               "order by docdvenc"),
+      DsExt(&QueryExt, false),
+      QueryNF("select nfcod, nfempparcod, nfdtemi, nfnum, nfserie, nfvl, nfsta, opnfdes from nf left join opnf on "
+              "opnfcod = nfopnfcod where nfparcod = :0 order by nfdtemi desc"),
+      DsNF(&QueryNF, false),
+      QueryNFI("select nfiprocod, prodes, nfiqtde, round(nfivl / nullif(nfiqtde, 0), 2) as vlunit, nfivl from nfi "
+               "left join pro on procod = nfiprocod where nfinfcod = :0 order by nfiprocod"),
+      DsNFI(&QueryNFI, false)
+{
+    QueryPV.Name = QStringLiteral("QueryPV");
+    std::vector<TFieldDef> campos = DeclaracaoFormPVBalcao().Campos(QStringLiteral("pv"));
+    campos.push_back(TFieldDef("descpvcod").NoUpdate());
+    QueryPV.SetFieldDefs(std::move(campos));
+    QueryPV.SetCachedUpdates(true);
+    QueryPVI.Name = QStringLiteral("QueryPVI");
+    QueryPVI.AfterOpen = [](TDataSet& d) {
+        for (const char* c : {"pvivltab", "pvivlven", "pvivltotal", "percdesc", "vldesc", "vldebcred"})
+            d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
+        for (const char* c : {"pviqtde", "pviqtdeate"})
+            d[c].SetDisplayFormat(QStringLiteral("#,##0.###"));
+    };
+    QueryExt.Name = QStringLiteral("QueryExt");
+    QueryNF.Name = QStringLiteral("QueryNF");
+    QueryNFI.Name = QStringLiteral("QueryNFI");
+
+    Componentes.Construir(AreaCliente(), DeclaracaoFormPVBalcao(),
+                          {{"pv", &DsPV}, {"pvi", &DsPVI}, {"ext", &DsExt}, {"nf", &DsNF}, {"nfi", &DsNFI}});
+    setWindowTitle(QStringLiteral("Pedido de Venda Balcão"));
+
+    QueryPV.OnNewRecord = [this](TDataSet& d) { QueryPVNewRecord(d); };
+    QueryPV.BeforePost = [this](TDataSet& d) { QueryPVBeforePost(d); };
+    QueryPV.AfterScroll = [this](TDataSet& d) { QueryPVAfterScroll(d); };
+    QueryPV.AfterCancel = [this](TDataSet& d) { QueryPVAfterCancel(d); };
+    DsPV.OnStateChange = [this](TDataSource&) { AtualizarEstadoControles(); };
+    QueryNF.AfterScroll = [this](TDataSet& d) {
+        QueryNFI.Open(d.IsEmpty() ? 0 : d[u"nfcod"].AsInteger());
+    };
+    DBGridItens->OnDblClick = [this](TDBGrid&) { DBGridItensDblClick(); };
+    // A line cut at saving in red; one whose discount request was refused in maroon.
+    DBGridItens->OnDrawColumnCell = [this](TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha, int,
+                                           TColumn& coluna, bool selecionada) {
+        const auto valor = [&](const char16_t* campo) { return QueryPVI.RecordValue(linha, QueryPVI[campo].Index()); };
+        QColor cor;
+        if (valor(u"descpvcod").toInt() > 0 && valor(u"descpvparecer").toString().trimmed() == QLatin1String("N"))
+            cor = QColor(0x80, 0x00, 0x00);
+        else if (valor(u"pviqtde").toDouble() > valor(u"pviqtdeate").toDouble() + 1e-9
+                 && m_statusLembrado != QLatin1String("AP") && !m_pedidoNovo)
+            cor = QColor(Qt::red);
+        grade.DefaultDrawColumnCell(canvas, rect, linha, coluna, selecionada, cor);
+    };
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TFormPVBalcao::PageControl1Change);
+    // Enter in the quantity adds the item.
+    if (auto* qtde = Componentes.Controle<QLineEdit>(QStringLiteral("EditQtde")))
+        TEventosControle::De(qtde)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {
+            if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+                Key = 0;
+                InserirItem();
+            }
+        };
+    // The operations of the order's company its client may buy under, by the statuses the order may switch to.
+    if (auto* lookup = DBEditOpnfCod->findChild<TCriadorLookup*>())
+        lookup->ValoresTela = [this] {
+            const bool temItens = QueryPVI.Active() && !QueryPVI.IsEmpty();
+            return QVariantList{Empresa(), Cliente(), ObterFiltroStatusOperacao(m_opnfsta, temItens),
+                                QStringLiteral(" ('DF','TF','CT','SE','ST') ")};
+        };
+
+    // 1. Rights and the product-code mode.
+    m_permissoes = ObterPermissoesTela();
+    m_modoBusca = LerValorRegistro(QString::fromLatin1(kModoBusca));
+    if (m_modoBusca.isEmpty())
+        m_modoBusca = QStringLiteral("Pro.");
+    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("bbPro")))
+        b->setText(m_modoBusca);
+    // 2. Settings.
+    lerConfiguracao();
+    // 3. Pages 3 to 5 without tabs until the rep and client call for them.
+    for (int i = 2; i <= 4; ++i)
+        PageControl1->setTabVisible(i, false);
+    PageControl1->setCurrentIndex(0);
+    PageControlObs->setCurrentIndex(0);
+    RegistrarTelaGlobal(QStringLiteral("TFormPVBalcao"), this);
+    // 4. An order of this user left in typing.
+    procurarPedidoDigitacao();
+}
+
+TFormPVBalcao::~TFormPVBalcao()
+{
+    GravarValorRegistro(QString::fromLatin1(kModoBusca), m_modoBusca);
+}
+
+void TFormPVBalcao::lerConfiguracao()
+{
+    static const char* const colunas[] = {
+        "conf_usa_cortes", "conf_altera_pp", "confusasolicitautorizdesc", "conftravaprodutosemestoque",
+        "conftravaprodutosemestoquecont", "confbloqgrupocliente", "conf_pv_altera_rca", "conf_usa_pv_orc",
+        "conf_cli_pvvarejo", "conf_rca_pvvarejo", "conf_opnf_pvvarejo", "conf_tc_pvvarejo", "conf_pp_pvvarejo",
+        "conf_usa_bloq_pv", "conf_apel_obrig_pvvarejo"};
+    QStringList lista;
+    for (const char* c : colunas)
+        lista << QString::fromLatin1(c);
+    const QVariantList valores =
+        AbrirConsultaValor(QStringLiteral("select ") + lista.join(u',') + QStringLiteral(" from conf where confempparcod = :0"),
+                           Sessao().Empresa)
+            .toList();
+    for (qsizetype i = 0; i < lista.size(); ++i)
+        m_conf.insert(lista[i], valores.value(i));
+    m_alterarMapeado = ModeloPrivAcaoUsuario::AlterarPedidoMapeado();
+    m_descontoEspecial = DireitoDescontoEspecial(Sessao().Login);
+}
+
+bool TFormPVBalcao::confSim(const char* Coluna) const
+{
+    return m_conf.value(QString::fromLatin1(Coluna)).toString().trimmed() == QLatin1String("S");
+}
+
+int TFormPVBalcao::confInteiro(const char* Coluna) const
+{
+    return m_conf.value(QString::fromLatin1(Coluna)).toInt();
+}
+
+int TFormPVBalcao::CodigoPedido() const
+{
+    return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvcod"].AsInteger() : 0;
+}
+
+int TFormPVBalcao::Empresa() const
+{
+    return QueryPV.Active() && !QueryPV.IsEmpty() && QueryPV[u"pvempparcod"].AsInteger() > 0
+               ? QueryPV[u"pvempparcod"].AsInteger()
+               : Sessao().Empresa;
+}
+
+int TFormPVBalcao::Cliente() const
+{
+    return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvcliparcod"].AsInteger() : 0;
+}
+
+int TFormPVBalcao::Representante() const
+{
+    return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvrcaparcod"].AsInteger() : 0;
+}
+
+int TFormPVBalcao::Plano() const
+{
+    return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvplpgcod"].AsInteger() : 0;
+}
+
+int TFormPVBalcao::TipoCobranca() const
+{
+    return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvtccod"].AsInteger() : 0;
+}
+
+bool TFormPVBalcao::Editando() const
+{
+    return QueryPV.IsEditing();
+}
+
+QString TFormPVBalcao::statusEscolhido() const
+{
+    // The radio is bound to pvsta: its choice is the header's status.
+    return QueryPV[u"pvsta"].AsString().trimmed();
+}
+
+// ---- the draft ------------------------------------------------------------------------------------------------------
+
+void TFormPVBalcao::procurarPedidoDigitacao()
+{
+    const int pedido = ProcurarPedidoDigitacao(ObterCodigoUsuario().toInt(), Sessao().Empresa);
+    if (pedido <= 0)
+        return;
+    const QVariantList d =
+        AbrirConsultaValor(QStringLiteral("select pvcod,pvvltotal,cli.pardes||' (Cód: '||cli.parcod||')' as clipardes, "
+                                          "emp.pardes||' (Cód: '||emp.parcod||')' as emppardes, pvempparcod from pv "
+                                          "join par cli on pvcliparcod = cli.parcod join par emp on pvempparcod = "
+                                          "emp.parcod where pvcod=:0"),
+                           pedido)
+            .toList();
+    const QString pergunta = QStringLiteral("Pedido ") + QString::number(pedido) + QStringLiteral("\r\nEmpresa ")
+                             + d.value(3).toString() + QStringLiteral("\r\nCliente ") + d.value(2).toString()
+                             + QStringLiteral("\r\nR$") + dinheiro(d.value(1).toDouble())
+                             + QStringLiteral("\r\nesta em digitação, deseja recuperar?");
+    if (MostrarMensagem(pergunta, tmConfirmacao) == mrYes) {
+        m_retomarPedido = pedido;
+        m_retomarEmpresa = d.value(4).toInt();
+        return;
+    }
+    try {
+        DescartarPedidoDigitacao(pedido, Sessao().Empresa);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+// ---- showing --------------------------------------------------------------------------------------------------------
+
+void TFormPVBalcao::FormShow()
+{
+    TFormBase::FormShow();
+    PrepararTela(this, &QueryPV);
+    AtualizarEstadoControles();
+    if (m_retomarPedido > 0) {
+        const int pedido = std::exchange(m_retomarPedido, 0);
+        QueryPV.Open(QVariantList{pedido, std::exchange(m_retomarEmpresa, 0)});
+        if (colocarEmAlteracao())
+            m_pedidoNovo = true;
+    }
+}
+
+void TFormPVBalcao::QueryPVAfterScroll(TDataSet&)
+{
+    MostrarPedido();
+}
+
+void TFormPVBalcao::MostrarPedido()
+{
+    const int pedido = CodigoPedido();
+    const int empresa = Empresa();
+    if (QueryPV.Active())
+        MostrarCodigoRegistro(this, QueryPV);
+    m_opnfsta = AbrirConsultaValor(QStringLiteral("select trim(opnfsta) from opnf where opnfcod = :0"),
+                                   QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvopnfcod"].AsInteger() : 0)
+                    .toString();
+    // The client's price book, locality and praça, as the item entry prices with them.
+    const int cliente = Cliente();
+    const QVariantList c = AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0,:1), coalesce(cliloccod,0), "
+                                                             "coalesce(locpraccod,0) from cli left join loc on loccod "
+                                                             "= cliloccod where cliparcod = :2"),
+                                              QVariantList{cliente, empresa, cliente})
+                               .toList();
+    m_livro = c.value(0).toInt();
+    m_localidade = c.value(1).toInt();
+    m_praca = c.value(2).toInt();
+    mostrarDescricoes();
+    carregarObservacoes();
+    QueryPVI.Open(QVariantList{pedido, empresa});
+    if (!QueryPV.IsEditing())
+        m_statusLembrado = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvsta"].AsString().trimmed() : QString();
+    mostrarTotais();
+    carregarDadosRCA();
+    // The client's pages only for a client other than the company's counter client.
+    const bool outro = cliente > 0 && cliente != confInteiro("conf_cli_pvvarejo");
+    PageControl1->setTabVisible(3, outro);
+    PageControl1->setTabVisible(4, outro);
+}
+
+void TFormPVBalcao::mostrarDescricoes()
+{
+    const auto texto = [this](const char* nome, const QString& valor) {
+        if (auto* e = Componentes.Controle<QLineEdit>(QString::fromLatin1(nome)))
+            e->setText(valor);
+    };
+    Componentes.PreencherDescricoes(&DsPV);
+    const int cliente = Cliente();
+    const QVariantList d =
+        AbrirConsultaValor(QStringLiteral("select parcnpjcpf, clilim, parfan, pardes, (select plpgpzmedio from plpg "
+                                          "where plpgcod = :0), (select lpdes from lp where lpcod = :1) from par left "
+                                          "join cli on cliparcod = parcod where parcod = :2"),
+                           QVariantList{Plano(), m_livro, cliente})
+            .toList();
+    texto("EditCliCNPJ", FormatarCPFCNPJ(d.value(0).toString()));
+    texto("EditLimite", cliente > 0 ? dinheiro(d.value(1).toDouble()) : QString());
+    texto("EditLimiteDisp", cliente > 0 ? dinheiro(ObterLimiteCreditoDisponivel(cliente)) : QString());
+    texto("EditCliFan", d.value(2).toString());
+    texto("EditResCliDes", d.value(3).toString());
+    texto("EditResFan", d.value(2).toString());
+    texto("EditPzMedio", d.value(4).toString());
+    texto("EditLivro", m_livro > 0 ? QStringLiteral("LIVRO DE PRECO ") + d.value(5).toString() : QString());
+}
+
+void TFormPVBalcao::mostrarTotais()
+{
+    const auto texto = [this](const char* nome, const QString& valor) {
+        Componentes.Controle<QLineEdit>(QString::fromLatin1(nome))->setText(valor);
+    };
+    const QVariantList s =
+        AbrirConsultaValor(QStringLiteral("select coalesce(sum(round(pvivltab * pviqtde,2)),0), "
+                                          "coalesce(sum(pviqtde * coalesce(uvepesobruto,0)),0) from pvi left join uve "
+                                          "on uvecod = pviuvecod where pvipvempparcod = :0 and pvipvcod = :1"),
+                           QVariantList{Empresa(), CodigoPedido()})
+            .toList();
+    const double tabela = s.value(0).toDouble();
+    const double desconto = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvvldesc"].AsFloat() : 0;
+    const double total = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvvltotal"].AsFloat() : 0;
+    texto("EditVlTabela", dinheiro(tabela));
+    texto("EditSubTotal", dinheiro(tabela - desconto));
+    texto("EditTotal", dinheiro(total));
+    texto("EditPeso", FormatFloat(QStringLiteral("#,##0.0000"), s.value(1).toDouble()));
+    texto("EditTotalPercDesc", tabela > 0 && desconto > 0 ? dinheiro(desconto / tabela * 100) : QString());
+}
+
+void TFormPVBalcao::carregarObservacoes()
+{
+    QPlainTextEdit* memos[] = {MemoObsPed, MemoObsMapa, MemoObsNF, MemoObsCx};
+    const QVariantList obs =
+        CodigoPedido() > 0
+            ? AbrirConsultaValor(QStringLiteral("select pvobsped,pvobsmapa,pvobsNF, pvobscx from pv where pvcod = :0 "
+                                                "and pvempparcod = :1"),
+                                 QVariantList{CodigoPedido(), Empresa()})
+                  .toList()
+            : QVariantList{};
+    for (int i = 0; i < 4; ++i) {
+        m_obs[i] = RemoverAcentos(obs.value(i).toString());
+        memos[i]->setPlainText(m_obs[i]);
+    }
+    const QString nova = QStringLiteral(" - NOVA OBSERVAÇÃO");
+    PageControlObs->setTabText(0, QStringLiteral("Observação da Nota Fiscal") + (m_obs[2].isEmpty() ? QString() : nova));
+    PageControlObs->setTabText(1, QStringLiteral("Observação do Pedido") + (m_obs[0].isEmpty() ? QString() : nova));
+    PageControlObs->setTabText(2, QStringLiteral("Obeservação do Mapeamento") + (m_obs[1].isEmpty() ? QString() : nova));
+    const bool comObs = !(m_obs[0].isEmpty() && m_obs[1].isEmpty() && m_obs[2].isEmpty());
+    PageControlObs->setStyleSheet(comObs ? QStringLiteral("QTabWidget::pane { background: #FFFF00; }") : QString());
+}
+
+void TFormPVBalcao::gravarObservacoes()
+{
+    QPlainTextEdit* memos[] = {MemoObsPed, MemoObsMapa, MemoObsNF, MemoObsCx};
+    const char* colunas[] = {"pvobsped", "pvobsmapa", "pvobsnf", "pvobscx"};
+    for (int i = 0; i < 4; ++i) {
+        const QString texto = RemoverAcentos(memos[i]->toPlainText());
+        if (texto == m_obs[i])
+            continue;
+        ExecutarComando(QStringLiteral("update pv set %1 = :0 where pvcod = :1 and pvempparcod = :2")
+                            .arg(QLatin1String(colunas[i])),
+                        QVariantList{texto, CodigoPedido(), Empresa()});
+    }
+}
+
+void TFormPVBalcao::carregarDadosRCA()
+{
+    const int rca = Representante();
+    m_rcaUsaDebCred = false;
+    m_saldoFlexivel = 0;
+    if (rca > 0) {
+        const QVariantList r = AbrirConsultaValor(QStringLiteral("select rcausadebcred, rca_d_debcred from rca where "
+                                                                 "rcaparcod=:0"),
+                                                  rca)
+                                   .toList();
+        m_rcaUsaDebCred = r.value(0).toString().trimmed() == QLatin1String("S");
+        if (m_rcaUsaDebCred)
+            m_saldoFlexivel = SaldoFlexivelRepresentante(Empresa(), rca);
+    }
+    PageControl1->setTabVisible(2, m_rcaUsaDebCred);
+    if (TColumn* col = DBGridItens->ColumnByFieldName(QStringLiteral("vldebcred")))
+        col->SetVisible(m_rcaUsaDebCred);
+}
+
+// ---- new order, persistence ---------------------------------------------------------------------------------------
+
+void TFormPVBalcao::tbNovoClick()
+{
+    if (!m_permissoes.Inserir || QueryPV.IsEditing())
+        return;
+    try {
+        PageControl1->setCurrentIndex(0);
+        if (!QueryPV.Active())
+            QueryPV.Open(QVariantList{0, 0});
+        QueryPV.Insert();
+        // The order stored at once: its key exists while its items are typed.
+        PersistirPedido();
+        m_pedidoNovo = true;
+        m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
+        MostrarPedido();
+        AtualizarEstadoControles();
+        AplicarPadroesBalcao();
+        // The first empty field takes the focus.
+        for (auto [coluna, campo] : {std::pair{u"pvrcaparcod", static_cast<QWidget*>(DBEditRcaCod)},
+                                     {u"pvcliparcod", DBEditCliCod}, {u"pvopnfcod", DBEditOpnfCod},
+                                     {u"pvplpgcod", DBEditPlpgCod}, {u"pvtccod", DBEditTcCod},
+                                     {u"pvempparcod", DBEditEmpCod}})
+            if (QueryPV[coluna].AsInteger() <= 0 && campo->isEnabled()) {
+                campo->setFocus();
+                break;
+            }
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPVBalcao::QueryPVNewRecord(TDataSet& d)
+{
+    d[u"pvsta"].SetAsString(confSim("conf_usa_pv_orc") ? QStringLiteral("AP") : QStringLiteral("AA"));
+    d[u"pvsit"].SetAsString(QStringLiteral("DIGITANDO"));
+    d[u"pvcanal"].SetAsString(QStringLiteral("BL"));
+    d[u"pvcod"].SetAsInteger(0);
+    d[u"pvempparcod"].SetAsInteger(Sessao().Empresa);
+    for (const char* c : {"pvvltotal", "pvvltotalate", "pvvltotalatecar", "pvvldesc", "pvvlfrete", "pvvlseguro"})
+        d[c].SetAsFloat(0);
+    d[u"pvcol"].SetAsInteger(0);
+    d[u"pvdtprog"].SetAsDateTime(ObterDataHoraServidor());
+    d[u"pvbloq"].SetAsString(QStringLiteral("N"));
+    d[u"pvtipofrete"].SetAsString(QStringLiteral("0"));
+}
+
+void TFormPVBalcao::QueryPVBeforePost(TDataSet& d)
+{
+    if (d.State() == TDataSetState::dsInsert && d[u"pvcod"].AsInteger() <= 0) {
+        const int codigo = ProximoCodigoPedido();
+        d[u"pvcod"].SetAsInteger(codigo);
+        d[u"pvnumped"].SetAsInteger(codigo);
+        d[u"pvcadusuparcod"].SetValue(ObterCodigoUsuario());
+        d[u"pvcadhorario"].SetAsDateTime(ObterDataHoraServidor());
+    } else if (d.State() == TDataSetState::dsEdit) {
+        d[u"pvaltusuparcod"].SetValue(ObterCodigoUsuario());
+        d[u"pvalthorario"].SetAsDateTime(ObterDataHoraServidor());
+    }
+}
+
+void TFormPVBalcao::PersistirPedido()
+{
+    if (QueryPV.IsEditing())
+        QueryPV.Post();
+    TControleTransacao::Iniciar(this);
+    try {
+        QueryPV.ApplyUpdates();
+        TControleTransacao::Confirmar(this);
+    } catch (...) {
+        TControleTransacao::Cancelar(this);
+        QueryPV.Edit();
+        throw;
+    }
+    QueryPV.CommitUpdates();
+    QueryPV.Edit();
+}
+
+void TFormPVBalcao::AplicarPadroesBalcao()
+{
+    const auto descricao = [this](const char* nome, const QString& valor) {
+        Componentes.Controle<QLineEdit>(QString::fromLatin1(nome))->setText(valor);
+    };
+    // 1. The rep: the company's, else the logged-in user when he is a rep.
+    m_rcaAutomatico = false;
+    if (const int rca = confInteiro("conf_rca_pvvarejo"); rca > 0) {
+        QueryPV[u"pvrcaparcod"].SetAsInteger(rca);
+        m_rcaAutomatico = true;
+    } else if (!confSim("conf_pv_altera_rca")) {
+        const int usuario = ObterCodigoUsuario().toInt();
+        if (ExisteRegistro(QStringLiteral("select rcaparcod from rca where rcaparcod = :0"), usuario)) {
+            QueryPV[u"pvrcaparcod"].SetAsInteger(usuario);
+            m_rcaAutomatico = true;
+        } else {
+            MostrarMensagem(QStringLiteral("O usuário logado não é Vendedor"), tmAdvertencia);
+        }
+    }
+    // 2-3. The counter client and operation.
+    if (const int cli = confInteiro("conf_cli_pvvarejo"); cli > 0)
+        QueryPV[u"pvcliparcod"].SetAsInteger(cli);
+    if (const int op = confInteiro("conf_opnf_pvvarejo"); op > 0)
+        QueryPV[u"pvopnfcod"].SetAsInteger(op);
+    // 4. Without a client the rest waits for one.
+    if (Cliente() > 0) {
+        if (const int pp = confInteiro("conf_pp_pvvarejo"); pp > 0)
+            QueryPV[u"pvplpgcod"].SetAsInteger(pp);
+        if (const int tc = confInteiro("conf_tc_pvvarejo"); tc > 0)
+            QueryPV[u"pvtccod"].SetAsInteger(tc);
+    }
+    Componentes.PreencherDescricoes(&DsPV);
+    m_opnfsta = AbrirConsultaValor(QStringLiteral("select trim(opnfsta) from opnf where opnfcod = :0"),
+                                   QueryPV[u"pvopnfcod"].AsInteger())
+                    .toString();
+    if (Cliente() > 0) {
+        try {
+            carregarCliente(Cliente());
+        } catch (const std::exception& e) {
+            limparCliente();
+            MostrarMensagem(QString::fromUtf8(e.what()), tmInformacao);
+        }
+    }
+    carregarDadosRCA();
+    descricao("EditResCliDes", Componentes.Controle<QLineEdit>(QStringLiteral("EditCliDes"))->text());
+    AtualizarEstadoControles();
+    if (Cliente() <= 0)
+        DBEditCliCod->setFocus();
+    else
+        DBEditNomeCliente->setFocus();
+}
+
+// ---- alteration, deletion -----------------------------------------------------------------------------------------
+
+bool TFormPVBalcao::verificarStatusAlteracao(const QString& Acao)
+{
+    const QString status =
+        AbrirConsultaValor(QStringLiteral("select pvsta from pv where pvcod=:0"), CodigoPedido()).toString().trimmed();
+    if (status == QLatin1String("MP") && !m_alterarMapeado) {
+        MostrarMensagem(QStringLiteral("Pedido já foi Separado. Solicite ao supervisor a %1 do pedido.").arg(Acao),
+                        tmAdvertencia);
+        return false;
+    }
+    if (status == QLatin1String("FT")) {
+        MostrarMensagem(QStringLiteral("Pedido já foi Faturado. Solicite ao supervisor a %1 do pedido.").arg(Acao),
+                        tmAdvertencia);
+        return false;
+    }
+    return true;
+}
+
+void TFormPVBalcao::tbAlterarClick()
+{
+    if (!m_permissoes.Alterar || CodigoPedido() <= 0 || QueryPV.IsEditing())
+        return;
+    colocarEmAlteracao();
+}
+
+bool TFormPVBalcao::colocarEmAlteracao()
+{
+    const int pedido = CodigoPedido();
+    if (pedido <= 0 || !verificarStatusAlteracao(QStringLiteral("alteração")))
+        return false;
+    // Read and set in one statement: of two workstations asking at once, one takes the mark.
+    if (!m_marca.MarcarOuAvisar(pedido, QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo "
+                                                       "usuário :")))
+        return false;
+    m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
+    QueryPV.Edit();
+    AtualizarEstadoControles();
+    return true;
+}
+
+void TFormPVBalcao::tbExcluirClick()
+{
+    const int pedido = CodigoPedido();
+    if (!m_permissoes.Excluir || pedido <= 0 || QueryPV.IsEditing())
+        return;
+    if (!verificarStatusAlteracao(QStringLiteral("exclusão")))
+        return;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esse pedido?"), tmConfirmacao) != mrYes)
+        return;
+    const int empresa = Empresa();
+    try {
+        MostrarExclusaoComMotivo(QStringLiteral("formpvbalcao"), &DsPV);
+        TratarReserva(empresa);
+        QueryPV.Open(QVariantList{pedido, empresa});
+        tbExcluir->setEnabled(false);
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+// ---- saving ---------------------------------------------------------------------------------------------------------
+
+void TFormPVBalcao::tbGravarClick()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    try {
+        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar este pedido?"), tmConfirmacao) != mrYes)
+            return;
+        Componentes.ValidarCodigoExistente(focusWidget());
+        const QString status = statusEscolhido();
+        const int pedido = CodigoPedido();
+        const int empresa = Empresa();
+        TResultadoGravacaoBalcao resultado;
+        bool gravado = false;
+        // The header is stored first, so the checks read the order as typed.
+        QueryPV.Post();
+        auto voltarEdicao = [this] {
+            if (!QueryPV.IsEditing())
+                QueryPV.Edit();
+        };
+        try {
+            TCabecalhoPVBalcao cab;
+            cab.Pedido = pedido;
+            cab.Empresa = empresa;
+            cab.Status = status;
+            cab.Representante = QueryPV[u"pvrcaparcod"].AsInteger();
+            cab.Cliente = QueryPV[u"pvcliparcod"].AsInteger();
+            cab.TipoCobranca = QueryPV[u"pvtccod"].AsInteger();
+            cab.Plano = QueryPV[u"pvplpgcod"].AsInteger();
+            cab.Operacao = QueryPV[u"pvopnfcod"].AsInteger();
+            cab.NomeConsumidor = QueryPV[u"pvnomecliente"].AsString();
+            cab.DocumentoConsumidor = QueryPV[u"pvecfcpf"].IsNull() ? QString() : QueryPV[u"pvecfcpf"].AsString();
+            cab.Indice = QueryPV[u"pvindice"].AsFloat();
+            // The lines are in the database, the header's totals follow them before the checks.
+            TControleTransacao::Executar(this, [&] { QueryPV.ApplyUpdates(); });
+            QueryPV.CommitUpdates();
+            ValidarGravacaoPVBalcao(cab);
+            validarCabecalho();
+            bool creditoSolicitado = false;
+            if (status != QLatin1String("AP")) {
+                creditoSolicitado = verificarLimiteCredito(status);
+                validarSaldoFlexivelGravacao(status);
+            }
+            TOpcoesGravacaoBalcao opcoes;
+            opcoes.StatusEscolhido = status;
+            opcoes.StatusLembrado = m_statusLembrado;
+            opcoes.Novo = m_pedidoNovo;
+            opcoes.AlterarMapeado = m_alterarMapeado;
+            opcoes.CreditoAutorizado = creditoSolicitado || m_descontoEspecial;
+            // Asked before the transaction, so that no row stays locked while the user answers.
+            opcoes.BloquearSeparacao = status != QLatin1String("AP") && confSim("conf_usa_bloq_pv")
+                                       && MostrarMensagem(QStringLiteral("Deseja gravar pedido de venda bloqueado para "
+                                                                         "separação?"),
+                                                          tmConfirmacao)
+                                              == mrYes;
+            TResultadoGravacaoBalcao r;
+            TControleTransacao::Iniciar(this);
+            try {
+                r = TGravacaoPVBalcao(pedido, empresa, opcoes).Gravar([&] {
+                    gravarObservacoes();
+                    m_marca.LiberarNaGravacao();
+                });
+                TControleTransacao::Confirmar(this);
+            } catch (...) {
+                TControleTransacao::Cancelar(this);
+                throw;
+            }
+            m_marca.Confirmar();
+            m_pedidoNovo = false;
+            PageControl1->setCurrentIndex(0);
+            QueryPV.Open(QVariantList{pedido, empresa});
+            resultado = r;
+            gravado = true;
+        } catch (...) {
+            voltarEdicao();
+            throw;
+        }
+        if (gravado)
+            aposGravar(status, resultado);
+    } catch (const ERecusaPVBalcao& e) {
+        for (TDBEdit* w : findChildren<TDBEdit*>())
+            if (!e.Campo.isEmpty() && w->DataField() == e.Campo) {
+                PageControl1->setCurrentIndex(0);
+                w->setFocus();
+            }
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    } catch (const ERecusaItemPedido& e) {
+        PageControl1->setCurrentIndex(1);
+        if (auto* w = Componentes.Controle(e.Campo))
+            w->setFocus();
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+void TFormPVBalcao::aposGravar(const QString& Status, const TResultadoGravacaoBalcao& r)
+{
+    // The order is committed: what follows only tells and prints; a failure here is shown and changes nothing.
+    try {
+        TratarReserva(Empresa());
+        if (r.CortadoRestricao)
+            MostrarMensagem(QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\n"
+                                           "Verifique a guia Itens para mais informações."),
+                            tmInformacao);
+        if (r.CortadoEstoque)
+            MostrarMensagem(QStringLiteral("Houve cortes em alguns produtos, verifique a guia de itens para mais "
+                                           "informações."),
+                            tmInformacao);
+        if (!r.MensagemBloqueio.isEmpty()) {
+            MostrarMensagem(r.MensagemBloqueio, tmInformacao);
+            if (Status != QLatin1String("AP"))
+                MostrarMensagem(QStringLiteral("Pedido pendente de autorização de desconto!"), tmInformacao);
+        }
+        if (r.Mapear)
+            imprimir("MAPA_SEP_PED");
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+bool TFormPVBalcao::verificarLimiteCredito(const QString& Status)
+{
+    if (!PedidoReservaEstoque(m_opnfsta, Status) || ObterPrazoMedioPlpg(Plano()) <= 0 || m_descontoEspecial)
+        return false;
+    // Payment types paid on the spot skip the check, by their kind.
+    const QString tipo =
+        AbrirConsultaValor(QStringLiteral("select trim(tctdoc) from tc where tccod = :0"), TipoCobranca()).toString();
+    if (TiposCobrancaSemCredito().contains(tipo))
+        return false;
+    const double disponivel = ObterLimiteCreditoDisponivel(Cliente());
+    const double subtotal = AbrirConsultaValor(QStringLiteral("select coalesce(sum(round(pvivltab * pviqtde,2)),0) from "
+                                                              "pvi where pvipvempparcod = :0 and pvipvcod = :1"),
+                                               QVariantList{Empresa(), CodigoPedido()})
+                                .toDouble()
+                            - QueryPV[u"pvvldesc"].AsFloat();
+    // The order's own stored value is part of what the limit already counts.
+    const double proprio = StatusReservaEstoque(m_statusLembrado) && !m_pedidoNovo
+                               ? AbrirConsultaValor(QStringLiteral("select coalesce(pvvltotalate,0) from pv where "
+                                                                   "pvcod = :0"),
+                                                    CodigoPedido())
+                                     .toDouble()
+                               : 0;
+    if (std::llround(subtotal * 100) <= std::llround((disponivel + proprio) * 100))
+        return false;
+    const QString recusa = QStringLiteral("Valor ultrapassa o limite de crédito disponível do cliente ou o cliente não "
+                                          "possui nenhum limite disponível.\r\nValor:  ")
+                           + dinheiro(subtotal) + QStringLiteral("\r\nLimite: ") + dinheiro(disponivel + proprio)
+                           + QStringLiteral("\r\n");
+    if (!confSim("confusasolicitautorizdesc"))
+        throw EGravacaoPedido(recusa.toStdString());
+    if (MostrarMensagem(QStringLiteral("Valor do pedido ultrapassa o limite de crédito disponivel para esse cliente.\r\n"
+                                       "Valor do pedido: ")
+                            + dinheiro(subtotal) + QStringLiteral("\r\nValor limite de crédito: ")
+                            + dinheiro(disponivel + proprio)
+                            + QStringLiteral("\r\nDeseja requisitar autorização para esse pedido?"),
+                        tmConfirmacao)
+        != mrYes)
+        throw EGravacaoPedido(recusa.toStdString());
+    // A whole-order request replaces the order's earlier ones; the save then blocks the order while it waits.
+    TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(CodigoPedido(), 0, 0, disponivel + proprio, subtotal);
+    return true;
+}
+
+void TFormPVBalcao::validarSaldoFlexivelGravacao(const QString& Status)
+{
+    if (!PedidoReservaEstoque(m_opnfsta, Status) || ObterPrazoMedioPlpg(Plano()) <= 0)
+        return;
+    const auto inteiro = [this](const char* nome) {
+        return Componentes.Controle<QLineEdit>(QString::fromLatin1(nome))->text().toInt();
+    };
+    TSaldoFlexivelGravacao s;
+    s.Pedido = CodigoPedido();
+    s.Empresa = Empresa();
+    s.Cliente = Cliente();
+    s.Representante = Representante();
+    s.TipoCobranca = TipoCobranca();
+    s.Produto = QueryPVI.Active() && !QueryPVI.IsEmpty() ? QueryPVI[u"pviprocod"].AsInteger() : 0;
+    s.DescontoQtde = inteiro("EditDescQtdeCod");
+    s.Promocao = inteiro("EditPromocao");
+    s.Desconto = DeCentavos(std::llround(QueryPV[u"pvvldesc"].AsFloat() * 100));
+    ValidarSaldoFlexivelGravacao(s);
+}
+
+void TFormPVBalcao::validarCabecalho()
+{
+    const auto recusar = [this](QWidget* campo, const QString& mensagem) {
+        PageControl1->setCurrentIndex(0);
+        campo->setFocus();
+        throw EGravacaoPedido(mensagem.toStdString());
+    };
+    if (Representante() <= 0)
+        recusar(DBEditRcaCod, QStringLiteral("Informe o ")
+                                  + findChild<QLabel*>(QStringLiteral("Label_DBEditRcaCod"))->text()
+                                  + QStringLiteral("."));
+    if (Cliente() <= 0)
+        recusar(DBEditCliCod, QStringLiteral("Informe o Cliente."));
+    if (QueryPV[u"pvopnfcod"].AsInteger() <= 0)
+        recusar(DBEditOpnfCod, QStringLiteral("Informe a Operação da Nota Fiscal."));
+    if (Plano() <= 0)
+        recusar(DBEditPlpgCod, QStringLiteral("Informe o Plano de Pagamento."));
+    if (TipoCobranca() <= 0)
+        recusar(DBEditTcCod, QStringLiteral("Informe a Cobrança."));
+    try {
+        ValidarEnderecoNFeCliente(QueryPV[u"pvopnfcod"].AsInteger(), Empresa(), Cliente());
+    } catch (const std::exception&) {
+        PageControl1->setCurrentIndex(0);
+        DBEditCliCod->setFocus();
+        throw;
+    }
+}
+
+// ---- giving up, search, keys, closing -------------------------------------------------------------------------------
+
+void TFormPVBalcao::Desistir()
+{
+    if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes)
+        return;
+    const int pedido = CodigoPedido();
+    const int empresa = Empresa();
+    const bool editando = QueryPV.State() == TDataSetState::dsEdit;
+    try {
+        if (m_pedidoNovo && pedido > 0) {
+            DescartarPedidoDigitacao(pedido, empresa);
+            m_pedidoNovo = false;
+        }
+        QueryPV.Cancel();
+        if (editando && pedido > 0)
+            QueryPV.Open(QVariantList{pedido, empresa});
+        limparAreaItem();
+        AtualizarEstadoControles();
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPVBalcao::QueryPVAfterCancel(TDataSet&)
+{
+    QueryPV.CancelUpdates();
+    m_marca.Liberar();
+    AtualizarEstadoControles();
+}
+
+void TFormPVBalcao::tbBuscarClick()
+{
+    if (QueryPV.IsEditing())
+        return;
+    TFormPVBalcaoBusca busca(QueryPV);
+    if (busca.ShowModal() == mrOk) {
+        m_pedidoNovo = false;
+        m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
+    }
+    carregarDadosRCA();
+}
+
+void TFormPVBalcao::tbSairClick()
+{
+    close();
+}
+
+void TFormPVBalcao::imprimir(const char* Chave)
+{
+    const int pedido = CodigoPedido();
+    if (pedido < 1) {
+        MostrarMensagem(QStringLiteral("Selecione pelo menos um pedido"), tmInformacao);
+        return;
+    }
+    MostrarGerenciadorImpressao(QString::fromLatin1(Chave), QStringLiteral("P_PVCOD=") + QString::number(pedido));
+}
+
+void TFormPVBalcao::tbImprPedidoClick()
+{
+    imprimir("PEDIDO_BALCAO");
+}
+
+void TFormPVBalcao::tbImprMapearClick()
+{
+    imprimir("MAPA_SEP_PED");
+}
+
+void TFormPVBalcao::tbCaixaBalcaoClick()
+{
+    // Opened by its registered name: the cash desk lives in another library.
+    try {
+        AbrirTela(QStringLiteral("TFormCaixaBalcao"));
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+void TFormPVBalcao::tbAutorizacaoClick()
+{
+    const int pedido = CodigoPedido();
+    if (pedido <= 0 || !tbAutorizacao->isEnabled())
+        return;
+    QString login, senha;
+    while (PedirCredenciaisSupervisor(login, senha)) {
+        // Login and password bound, the password compared by the database's md5, the right read by the typed login
+        // bound too.
+        const TAutenticacaoDesconto autenticacao = TAutenticacaoDesconto::Autenticar(Empresa(), login, senha);
+        senha.fill(QLatin1Char(' '));
+        if (!autenticacao.Autorizador) {
+            MostrarMensagem(autenticacao.Mensagem, tmAdvertencia);
+            continue;
+        }
+        try {
+            TServicoAutorizacaoDesconto().ConcederAutorizacao(pedido, *autenticacao.Autorizador);
+        } catch (const std::exception& e) {
+            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        }
+        return;
+    }
+}
+
+void TFormPVBalcao::bbDetalhesBloqClick()
+{
+    const int pedido = CodigoPedido();
+    if (pedido <= 0)
+        return;
+    const int empresa = Empresa();
+    switch (TServicoAutorizacaoDesconto().ObterSituacaoAutorizacao(pedido)) {
+    case 0:
+        MostrarMensagem(QStringLiteral("Pedido autorizado com sucesso"), tmInformacao);
+        ExecutarComando(QStringLiteral("update pv set pvbloq = 'N' where pvcod = :0"), pedido);
+        if (!QueryPV.IsEditing())
+            QueryPV.Open(QVariantList{pedido, empresa});
+        break;
+    case 1:
+        MostrarMensagem(AbrirConsultaValor(QStringLiteral("select pvbloqobs from pv where pvcod =:0 "), pedido).toString(),
+                        tmInformacao);
+        if (!QueryPV.IsEditing())
+            QueryPV.Open(QVariantList{pedido, empresa});
+        break;
+    default:
+        MostrarMensagem(QStringLiteral("Aguardando autorização"), tmInformacao);
+    }
+}
+
+void TFormPVBalcao::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    switch (Key) {
+    case Qt::Key_Escape:
+        Key = 0;
+        if (QueryPV.IsEditing())
+            Desistir();
+        else
+            close();
+        return;
+    case Qt::Key_F5:
+    case Qt::Key_F6:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+    case Qt::Key_F9: {
+        // The pages open by their keys even when their tabs are hidden.
+        const int pagina = Key - Qt::Key_F5;
+        Key = 0;
+        PageControl1->setCurrentIndex(pagina);
+        if (PageControl1->currentIndex() != pagina) {
+            PageControl1->setTabVisible(pagina, true);
+            PageControl1->setCurrentIndex(pagina);
+        }
+        if (pagina == 1)
+            Componentes.Controle(QStringLiteral("EditProCod"))->setFocus();
+        return;
+    }
+    case Qt::Key_F11: {
+        Key = 0;
+        int produto = Componentes.Controle<QLineEdit>(QStringLiteral("EditProCod"))->text().toInt();
+        if (produto <= 0 && QueryPVI.Active() && !QueryPVI.IsEmpty())
+            produto = QueryPVI[u"pviprocod"].AsInteger();
+        if (produto <= 0) {
+            MostrarMensagem(QStringLiteral("Selecione um produto na busca de produto ou no grid de Itens do Pedido"),
+                            tmAdvertencia);
+            return;
+        }
+        TFormPVImgPro imagem;
+        imagem.MostrarImagem(produto);
+        return;
+    }
+    case Qt::Key_F12:
+        if (tbAutorizacao->isEnabled()) {
+            Key = 0;
+            tbAutorizacaoClick();
+            return;
+        }
+        break;
+    case Qt::Key_Down:
+        if (focusWidget() == Componentes.Controle(QStringLiteral("EditProCod"))) {
+            Key = 0;
+            bbsetaClick();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    TFormBase::FormKeyDown(Key, Shift);
+}
+
+void TFormPVBalcao::FormClose(TCloseAction& Action)
+{
+    if (!FecharTela(this, &QueryPV)) {
+        Action = TCloseAction::caNone;
+        return;
+    }
+    m_marca.Liberar();
+    QueryPVI.Close();
+    TFormBase::FormClose(Action);
+}
+
+void TFormPVBalcao::PageControl1Change(int Pagina)
+{
+    try {
+        if (Pagina == 2)
+            carregarDadosRCA();
+        else if (Pagina == 3)
+            abrirExtrato();
+        else if (Pagina == 4)
+            abrirHistorico();
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPVBalcao::abrirExtrato()
+{
+    const int cliente = Cliente();
+    QueryExt.Open(cliente);
+    Componentes.Controle<QLineEdit>(QStringLiteral("EditExtCli"))->setText(Lookups::Parceiro.Descricao(cliente));
+    Componentes.Controle<QLineEdit>(QStringLiteral("EditExtVencido"))
+        ->setText(dinheiro(AbrirConsultaValor(QStringLiteral("select coalesce(sum(docv),0) from doc where docdevparcod = "
+                                                             ":0 and docsta in ('LA','DD','DR','RE','EP','PT') and "
+                                                             "docdvenc <= current_date"),
+                                              cliente)
+                               .toDouble()));
+}
+
+void TFormPVBalcao::abrirHistorico()
+{
+    QueryNF.Open(Cliente());
+}
+
+// ---- controls by state ----------------------------------------------------------------------------------------------
+
+void TFormPVBalcao::AtualizarEstadoControles()
+{
+    const bool editando = QueryPV.IsEditing();
+    const bool inserindo = QueryPV.State() == TDataSetState::dsInsert;
+    const bool temPedido = CodigoPedido() > 0;
+    const QString status = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvsta"].AsString().trimmed() : QString();
+    const bool temItens = QueryPVI.Active() && !QueryPVI.IsEmpty();
+    tbNovo->setEnabled(!editando && m_permissoes.Inserir);
+    tbAlterar->setEnabled(!editando && temPedido && m_permissoes.Alterar);
+    tbGravar->setEnabled(editando);
+    tbExcluir->setEnabled(!editando && temPedido && m_permissoes.Excluir && status != QLatin1String("EX"));
+    tbBuscar->setEnabled(!editando);
+    tbSair->setEnabled(!editando);
+    AtualizarStatusTela(&DsPV, this);
+    // The order is editable when new (stored at once, so in edit) or altered with conf_altera_pp.
+    const bool editavel = editando && (m_pedidoNovo || confSim("conf_altera_pp"));
+    const bool promocao =
+        temPedido && ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvcod = :0 and pvipromcod > 0"), CodigoPedido());
+    Componentes.Habilitar(QStringLiteral("cabecalho"), editavel && !promocao);
+    DBEditEmpCod->setReadOnly(!(editando && !temItens));
+    const bool clienteGenerico =
+        Cliente() > 0 && ExisteRegistro(QStringLiteral("select 1 from par where parcod = :0 and trim(parcnpjcpf) = '*'"),
+                                        Cliente());
+    DBEditCliCod->setReadOnly(!(editavel || (editando && clienteGenerico)));
+    DBEditRcaCod->setReadOnly(!(editavel && !m_rcaAutomatico));
+    tbAutorizacao->setEnabled(editando && !inserindo);
+    bbDetalhesBloq->setEnabled(temPedido);
+    for (QPlainTextEdit* m : {MemoObsNF, MemoObsPed, MemoObsMapa, MemoObsCx})
+        m->setReadOnly(!editando);
+    Componentes.Habilitar(QStringLiteral("item"), editando);
+    const bool bloqueado = QueryPV.Active() && !QueryPV.IsEmpty() && QueryPV[u"pvbloq"].AsString() == QLatin1String("S");
+    tbImprMapear->setEnabled(!editando && temPedido && !bloqueado && status != QLatin1String("AP")
+                             && status != QLatin1String("EX"));
+    tbImprPedido->setEnabled(!editando && temPedido && status != QLatin1String("EX"));
+    tbCaixaBalcao->setEnabled(!editando && status != QLatin1String("EX"));
+    tbCaixaBalcao->setVisible(Sessao().Suporte()
+                              || ExisteRegistro(QStringLiteral("select 1 from priv where lower(privmenuform) = "
+                                                               "'formcaixabalcao' and privusulogin = :0"),
+                                                Sessao().Login));
+    RGSituacao->setEnabled(editando);
+}
+
+void TFormPVBalcao::RGSituacaoClick()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    // Only a budget and an approved order are the user's to choose.
+    if (RGSituacao->ItemIndex() > 1) {
+        MostrarMensagem(QStringLiteral("Só é possivel alterar a situação do pedido em Aprovado e/ou Pendente"),
+                        tmAdvertencia);
+        QueryPV[u"pvsta"].SetAsString(m_statusLembrado.isEmpty() ? QStringLiteral("AA") : m_statusLembrado);
+        return;
+    }
+    const int cliente = Cliente();
+    if (cliente <= 0)
+        return;
+    const QVariantList c = AbrirConsultaValor(QStringLiteral("select clibloq, clibloqobs, clibloqauto, clinegociacao from "
+                                                             "cli where cliparcod = :0"),
+                                              cliente)
+                               .toList();
+    QString recusa;
+    bool analise = false;
+    if (c.value(0).toString() == QLatin1String("S")) {
+        recusa = QStringLiteral("Cliente Bloqueado.\r\n") + c.value(1).toString();
+    } else if (c.value(2).toString() == QLatin1String("S") && RGSituacao->ItemIndex() == 1) {
+        const QString motivo = MotivoBloqueioAutomaticoCliente(cliente, Empresa());
+        if (!motivo.isEmpty()
+            && (c.value(3).toString() != QLatin1String("S")
+                || MostrarMensagem(QStringLiteral("Esse cliente possui pendencias financeiras mas está configurado para "
+                                                  "aceitar pedidos nessa situação. Deseja continuar?"),
+                                   tmConfirmacao)
+                       != mrYes)) {
+            recusa = motivo;
+            analise = true;
+        }
+    }
+    if (recusa.isEmpty())
+        return;
+    DBEditCliCod->setFocus();
+    MostrarMensagem(recusa, analise ? tmAdvertencia : tmInformacao);
+    if (analise) {
+        auto tela = std::make_unique<TFormExt>();
+        tela->CarregarCliente(cliente);
+        tela->ShowModal();
+    }
+}
+
+// ---- header choices -----------------------------------------------------------------------------------------------
+
+void TFormPVBalcao::DBEditRcaCodExit()
+{
+    if (QueryPV.IsEditing() && Representante() > 0)
+        carregarDadosRCA();
+}
+
+void TFormPVBalcao::DBEditCliCodExit()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    DBEditCliCod->GravarCampo();
+    const int cliente = Cliente();
+    if (cliente <= 0)
+        return;
+    try {
+        if (Representante() <= 0) {
+            QueryPV[u"pvcliparcod"].Clear();
+            DBEditRcaCod->setFocus();
+            throw EGravacaoPedido("Informe o R.C.A..");
+        }
+        carregarCliente(cliente);
+    } catch (const std::exception& e) {
+        limparCliente();
+        const QString texto = QString::fromUtf8(e.what());
+        if (!texto.isEmpty())
+            MostrarMensagem(texto, tmAdvertencia);
+    }
+}
+
+void TFormPVBalcao::carregarCliente(int Cliente)
+{
+    const int empresa = Empresa();
+    const QVariantList c =
+        AbrirConsultaValor(QStringLiteral("select clibloq, clibloqobs, clibloqauto, clinegociacao, "
+                                          "coalesce(cli_plano_pagamento,0), coalesce(cliopnfcod,0), (select "
+                                          "trim(tctdoc) from clitc join tc on tccod = clitctccod where clitccliparcod = "
+                                          "cliparcod and clitcseq = 1) from cli where cliparcod = :0"),
+                           Cliente)
+            .toList();
+    // 2. The client's plan.
+    if (c.value(4).toInt() > 0)
+        QueryPV[u"pvplpgcod"].SetAsInteger(c.value(4).toInt());
+    // 3. A blocked client.
+    if (c.value(0).toString() == QLatin1String("S")) {
+        DBEditCliCod->setFocus();
+        throw EGravacaoPedido((QStringLiteral("Cliente Bloqueado.\r\n") + c.value(1).toString()).toStdString());
+    }
+    // 4. Blocked automatically by its titles (budgets and payments on the spot excepted).
+    if (c.value(2).toString() == QLatin1String("S") && QueryPV[u"pvsta"].AsString().trimmed() != QLatin1String("AP")) {
+        const QString motivo = MotivoBloqueioAutomaticoCliente(Cliente, empresa);
+        if (!motivo.isEmpty()
+            && (c.value(3).toString() != QLatin1String("S")
+                || MostrarMensagem(QStringLiteral("Esse cliente possui pendencias financeiras mas está configurado para "
+                                                  "aceitar pedidos nessa situação. Deseja continuar?"),
+                                   tmConfirmacao)
+                       != mrYes)) {
+            MostrarMensagem(motivo, tmAdvertencia);
+            auto tela = std::make_unique<TFormExt>();
+            tela->CarregarCliente(Cliente);
+            tela->ShowModal();
+            QueryPV[u"pvtccod"].Clear();
+        }
+    }
+    // 5. The client's group.
+    if (confSim("confbloqgrupocliente")) {
+        auto analise = std::make_unique<TFormInfoGrupoCliente>();
+        analise->Carregar(Cliente);
+        if (analise->TemPendencia()) {
+            analise->ShowModal();
+            if (analise->GrupoBloqueado
+                || MostrarMensagem(QStringLiteral("Deseja continuar com a venda para esse cliente?"), tmConfirmacao) != mrYes) {
+                DBEditCliCod->setFocus();
+                throw EGravacaoPedido("");
+            }
+        }
+    }
+    // 6. The client's first payment type valid for its plan, unless it pays by bank slip.
+    if (c.value(6).toString() != QLatin1String("BO")) {
+        const int tc =
+            AbrirConsultaValor(QStringLiteral("select tccod,tcdes from cli join plpg on cli_plano_pagamento = plpgcod "
+                                              "join clitc on clitccliparcod = cliparcod join tc on clitctccod=tccod and "
+                                              "plpgpzmedio between tcpzmediomin and tcpzmediomax where cliparcod = :0 "
+                                              "order by clitcseq limit 1"),
+                               Cliente)
+                .toInt();
+        if (tc <= 0)
+            throw EGravacaoPedido("Esse cliente não possui Cobrança configurada");
+        QueryPV[u"pvtccod"].SetAsInteger(tc);
+    }
+    // 7. The price book, of the client's delivery state.
+    m_livro = LivroPrecoClientePedido(Cliente, empresa);
+    const QVariantList l = AbrirConsultaValor(QStringLiteral("select coalesce(cliloccod,0), coalesce(locpraccod,0) from "
+                                                             "cli left join loc on loccod = cliloccod where cliparcod = :0"),
+                                              Cliente)
+                               .toList();
+    m_localidade = l.value(0).toInt();
+    m_praca = l.value(1).toInt();
+    // 9. The client's operation.
+    if (c.value(5).toInt() > 0)
+        QueryPV[u"pvopnfcod"].SetAsInteger(c.value(5).toInt());
+    Componentes.PreencherDescricoes(&DsPV);
+    m_opnfsta = AbrirConsultaValor(QStringLiteral("select trim(opnfsta) from opnf where opnfcod = :0"),
+                                   QueryPV[u"pvopnfcod"].AsInteger())
+                    .toString();
+    mostrarDescricoes();
+    const bool outro = Cliente != confInteiro("conf_cli_pvvarejo");
+    PageControl1->setTabVisible(3, outro);
+    PageControl1->setTabVisible(4, outro);
+}
+
+void TFormPVBalcao::limparCliente()
+{
+    for (const char* coluna : {"pvcliparcod", "pvplpgcod", "pvtccod"})
+        QueryPV[coluna].Clear();
+    m_livro = m_localidade = m_praca = 0;
+    Componentes.PreencherDescricoes(&DsPV);
+    for (const char* nome : {"EditCliFan", "EditCliCNPJ", "EditLimite", "EditLimiteDisp", "EditLivro", "EditResCliDes",
+                             "EditResFan", "EditPzMedio"})
+        Componentes.Controle<QLineEdit>(QString::fromLatin1(nome))->clear();
+    DBEditCliCod->setFocus();
+}
+
+void TFormPVBalcao::DBEditPlpgCodExit()
+{
+    if (!QueryPV.IsEditing() || Plano() <= 0)
+        return;
+    if (Cliente() <= 0) {
+        QueryPV[u"pvplpgcod"].Clear();
+        MostrarMensagem(QStringLiteral("Informe o Cliente"), tmAdvertencia);
+        return;
+    }
+    QueryPV[u"pvtccod"].Clear();
+    Componentes.PreencherDescricoes(&DsPV);
+    mostrarDescricoes();
+}
+
+void TFormPVBalcao::DBEditTcCodExit()
+{
+    if (!QueryPV.IsEditing() || TipoCobranca() <= 0)
+        return;
+    const int tc = TipoCobranca();
+    try {
+        if (Cliente() <= 0 || Plano() <= 0)
+            throw EGravacaoPedido(Cliente() <= 0 ? "Informe o Cliente" : "Informe o Plano de Pagamento");
+        const QVariantList b =
+            AbrirConsultaValor(QStringLiteral("select coalesce((select trim(tctdoc) from tc where tccod = :0),''), "
+                                              "coalesce((select clidespbol from cli where cliparcod = :1),0)"),
+                               QVariantList{tc, Cliente()})
+                .toList();
+        const double minimo = b.value(1).toDouble() * ObterNumeroParcelasPlpg(Plano());
+        if (b.value(0).toString() == QLatin1String("BO") && minimo > 0)
+            MostrarMensagem(QStringLiteral("Valor mínimo para boleto: ") + FormatFloat(QStringLiteral("#,#00.00"), minimo),
+                            tmInformacao);
+        if (!ValidarComissaoTipoCobranca(Representante(), tc))
+            throw EGravacaoPedido("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão "
+                                  "para a categoria deste R.C.A. e deste tipo de cobrança!");
+    } catch (const std::exception& e) {
+        QueryPV[u"pvtccod"].Clear();
+        Componentes.PreencherDescricoes(&DsPV);
+        DBEditTcCod->setFocus();
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+void TFormPVBalcao::DBEditOpnfCodExit()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    DBEditOpnfCod->GravarCampo();
+    if (QueryPV[u"pvopnfcod"].AsInteger() <= 0)
+        return;
+    if (Cliente() <= 0) {
+        QueryPV[u"pvopnfcod"].Clear();
+        Componentes.PreencherDescricoes(&DsPV);
+        DBEditCliCod->setFocus();
+        MostrarMensagem(QStringLiteral("Informe o cliente."), tmAdvertencia);
+        return;
+    }
+    m_opnfsta = AbrirConsultaValor(QStringLiteral("select trim(opnfsta) from opnf where opnfcod = :0"),
+                                   QueryPV[u"pvopnfcod"].AsInteger())
+                    .toString();
+    // The index only for management operations.
+    const bool gerencial = m_opnfsta == QLatin1String("G");
+    Componentes.Controle(QStringLiteral("DBEditIndice"))->setVisible(gerencial);
+    if (auto* l = findChild<QWidget*>(QStringLiteral("Label_DBEditIndice")))
+        l->setVisible(gerencial);
+    if (!gerencial)
+        QueryPV[u"pvindice"].SetAsFloat(0);
+}
+
+// ---- item entry -----------------------------------------------------------------------------------------------------
+
+namespace {
+QLineEdit* editItem(TConstrutorTela& c, const char* nome)
+{
+    return c.Controle<QLineEdit>(QString::fromLatin1(nome));
+}
+} // namespace
+
+void TFormPVBalcao::bbsetaClick()
+{
+    m_modoBusca = ProximoModoBuscaProduto(m_modoBusca);
+    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("bbPro")))
+        b->setText(m_modoBusca);
+}
+
+bool TFormPVBalcao::validarCabecalhoItem()
+{
+    try {
+        validarCabecalho();
+        return true;
+    } catch (const std::exception& e) {
+        editItem(Componentes, "EditProCod")->clear();
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return false;
+    }
+}
+
+void TFormPVBalcao::bbProClick()
+{
+    if (!QueryPV.IsEditing() || !validarCabecalhoItem())
+        return;
+    AbrirBuscaProduto(QStringLiteral("procod"), QString());
+}
+
+void TFormPVBalcao::EditProCodExit()
+{
+    QLineEdit* codigo = editItem(Componentes, "EditProCod");
+    const QString texto = codigo->text().trimmed();
+    if (!QueryPV.IsEditing() || texto.isEmpty() || texto == codigo->property("textoCarregado").toString())
+        return;
+    if (!validarCabecalhoItem())
+        return;
+    m_seqAlterando = 0;
+    for (const char* nome : {"EditProDes", "EditEmbDes", "EditUn", "EditMaster", "EditUVECod"})
+        editItem(Componentes, nome)->clear();
+    // "Pro." takes digits only.
+    if (m_modoBusca == QLatin1String("Pro.") && !texto.toInt()) {
+        codigo->clear();
+        return;
+    }
+    const TProdutoItem p = LocalizarProdutoItem(m_modoBusca, texto, Empresa(), Representante());
+    if (p.Produto <= 0) {
+        codigo->clear();
+        AbrirBuscaProduto(QStringLiteral("procod"), QString());
+        return;
+    }
+    if (p.Embalagens != 1) {
+        AbrirBuscaProduto(ColunaBuscaProduto(m_modoBusca), texto);
+        return;
+    }
+    codigo->setText(QString::number(p.Produto));
+    editItem(Componentes, "EditProDes")->setText(p.Descricao);
+    editItem(Componentes, "EditUVECod")->setText(QString::number(p.Embalagem));
+    editItem(Componentes, "EditEmbDes")->setText(p.EmbalagemDes);
+    editItem(Componentes, "EditUn")->setText(p.Unidade);
+    editItem(Componentes, "EditMaster")->setText(QString::number(p.Master));
+    codigo->setProperty("textoCarregado", codigo->text());
+    CarregarPrecoProduto();
+    VerificarItemExistente();
+}
+
+bool TFormPVBalcao::AbrirBuscaProduto(const QString& Campo, const QString& Valor)
+{
+    TContextoBuscaPro contexto;
+    contexto.Cliente = Cliente();
+    contexto.Representante = Representante();
+    contexto.Plano = Plano();
+    contexto.TipoCobranca = TipoCobranca();
+    auto busca = std::make_unique<TFormPVBalcaoBuscaPro>(*this, contexto, Valor, Valor.isEmpty() ? QString() : Campo);
+    busca->ShowModal();
+    if (!busca->Escolhido) {
+        for (const char* nome : {"EditProCod", "EditUVECod"})
+            editItem(Componentes, nome)->clear();
+        editItem(Componentes, "EditProCod")->setFocus();
+        return false;
+    }
+    TQuery& q = DMPVBuscaPro().QueryPro;
+    editItem(Componentes, "EditProCod")->setText(q[u"procod"].AsString());
+    editItem(Componentes, "EditProCod")->setProperty("textoCarregado", q[u"procod"].AsString());
+    editItem(Componentes, "EditProDes")->setText(q[u"prodes"].AsString());
+    editItem(Componentes, "EditUVECod")->setText(q[u"uvecod"].AsString());
+    editItem(Componentes, "EditEmbDes")->setText(q[u"uvedes"].AsString());
+    editItem(Componentes, "EditUn")->setText(q[u"uveun"].AsString());
+    editItem(Componentes, "EditMaster")->setText(q[u"proembmaster"].AsString());
+    if (!Valor.isEmpty())
+        q.Close();
+    CarregarPrecoProduto();
+    VerificarItemExistente();
+    return true;
+}
+
+void TFormPVBalcao::CarregarPrecoProduto()
+{
+    const int produto = editItem(Componentes, "EditProCod")->text().toInt();
+    const int embalagem = editItem(Componentes, "EditUVECod")->text().toInt();
+    m_descontoQtdeAplicado = false;
+    m_preco = LerPrecoItem(Empresa(), Cliente(), Representante(), Plano(), TipoCobranca(), produto, embalagem);
+    const auto texto = [this](const char* nome, const QString& valor) { editItem(Componentes, nome)->setText(valor); };
+    texto("EditEstoqueGerencial", FormatFloat(QStringLiteral("#0.###"), m_preco.EstoqueGerencial));
+    texto("EditEstoqueContabil", FormatFloat(QStringLiteral("#0.###"), m_preco.EstoqueContabil));
+    texto("EditEstoqueReservado",
+          FormatFloat(QStringLiteral("#0.000"),
+                      AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtdeate),0) from pvi where pvipvcod=:0 "
+                                                        "and pviprocod=:1"),
+                                         QVariantList{CodigoPedido(), produto})
+                          .toDouble()));
+    const qint64 venda = centavos(m_preco.VlVenda);
+    texto("EditVlProduto", DeCentavos(venda));
+    texto("EditVlVenda", DeCentavos(venda));
+    texto("EditPromocao", m_preco.Promocao > 0 ? QString::number(m_preco.Promocao) : QString());
+    texto("EditPercDesc", FormatFloat(QStringLiteral("#0.00"), m_preco.PercDesc));
+    texto("EditPercAum", FormatFloat(QStringLiteral("#0.00"), m_preco.PercAum));
+    texto("EditPercDescAplicado", QStringLiteral("0,00"));
+    if (editItem(Componentes, "EditQtde")->text().trimmed().isEmpty())
+        texto("EditQtde", QStringLiteral("1"));
+    // The tax data the line needs.
+    const TTributacaoItem tributacao = VerificarTributacaoItem(Empresa(), m_preco.Livro, produto);
+    QString recusa;
+    if (!tributacao.Estadual)
+        recusa = QStringLiteral("Produto sem Tributação ICMS.\r\nEstado :")
+                 + AbrirConsultaValor(QStringLiteral("select munufsigla from par join mun on parmuncod=muncod where "
+                                                     "parcod = :0"),
+                                      Cliente())
+                       .toString()
+                 + QStringLiteral("\r\nNCM:    ")
+                 + AbrirConsultaValor(QStringLiteral("select proncm from pro where procod = :0"), produto).toString();
+    else if (!tributacao.Federal)
+        recusa = QStringLiteral("Produto sem Tributação Federal.");
+    else if (!tributacao.Ncm)
+        recusa = QStringLiteral("Produto sem NCM.");
+    if (!recusa.isEmpty()) {
+        MostrarMensagem(recusa, tmAdvertencia);
+        editItem(Componentes, "EditProCod")->clear();
+        return;
+    }
+    editItem(Componentes, "EditPercDescAplicado")->setFocus();
+    m_faixas = LerFaixasDescontoQuantidade({produto, embalagem, Empresa(), m_localidade, Plano(), m_praca, m_livro,
+                                            ObterPrazoMedioPlpg(Plano())});
+    if (auto* b = findChild<QWidget*>(QStringLiteral("bbDescQtde")))
+        b->setEnabled(!m_faixas.isEmpty());
+    AplicarDescontoQuantidade();
+    CalcularValorFinal();
+}
+
+void TFormPVBalcao::AplicarDescontoQuantidade()
+{
+    const qint64 produto = centavos(editItem(Componentes, "EditVlProduto")->text());
+    const int q = int(editItem(Componentes, "EditQtde")->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    const TFaixaDescontoQtde* faixa = FaixaDaQuantidade(m_faixas, q);
+    if (!faixa) {
+        if (m_descontoQtdeAplicado) {
+            editItem(Componentes, "EditPercDescAplicado")->setText(QStringLiteral("0,0000"));
+            editItem(Componentes, "EditVlVenda")->setText(DeCentavos(produto));
+        }
+        m_descontoQtdeAplicado = false;
+        editItem(Componentes, "EditDescQtdeCod")->clear();
+        return;
+    }
+    const qint64 taxa = std::llround(faixa->Taxa * 100);
+    editItem(Componentes, "EditPercDescAplicado")->setText(DeCentavos(taxa));
+    editItem(Componentes, "EditVlVenda")->setText(DeCentavos(produto - multiplicarDividir(produto, taxa, 10000)));
+    editItem(Componentes, "EditDescQtdeCod")->setText(QString::number(faixa->Politica));
+    m_descontoQtdeAplicado = true;
+}
+
+void TFormPVBalcao::CalcularValorFinal()
+{
+    const int produto = editItem(Componentes, "EditProCod")->text().toInt();
+    TPoliticaPVI politica;
+    try {
+        const QString quantidade =
+            editItem(Componentes, "EditQtde")->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+        const QString venda = DeCentavos(ParaCentavos(editItem(Componentes, "EditVlVenda")->text()));
+        bool ok = false;
+        politica.Quantidade = quantidade.toDouble(&ok);
+        politica.ValorVenda = venda.toDouble();
+        politica.ValorTabela = DeCentavos(ParaCentavos(editItem(Componentes, "EditVlProduto")->text())).toDouble();
+        if (produto > 0 && ok)
+            politica.ValorST = ValorSTItem(Empresa(), m_livro, produto, quantidade, venda).toDouble();
+    } catch (const std::exception&) {
+        // a value half typed shows no final value yet
+    }
+    politica.DivisorUnidade = m_preco.DivisorUnidade;
+    editItem(Componentes, "EditPviVlFinal")
+        ->setText(FormatFloat(QStringLiteral("#,##0.00"), politica.CalcularValorTotal()));
+    editItem(Componentes, "EditVlUnit")->setText(FormatFloat(QStringLiteral("#0.00"), politica.CalcularValorUnitario()));
+}
+
+void TFormPVBalcao::EditVlVendaExit()
+{
+    const qint64 produto = centavos(editItem(Componentes, "EditVlProduto")->text());
+    if (editItem(Componentes, "EditProCod")->text().toInt() <= 0 || produto <= 0)
+        return;
+    if (editItem(Componentes, "EditVlVenda")->text().trimmed().isEmpty())
+        editItem(Componentes, "EditVlVenda")->setText(QStringLiteral("0"));
+    const qint64 venda = centavos(editItem(Componentes, "EditVlVenda")->text());
+    editItem(Componentes, "EditPercDescAplicado")->setText(DeCentavos(multiplicarDividir(produto - venda, 10000, produto)));
+    CalcularValorFinal();
+}
+
+void TFormPVBalcao::EditPercDescAplicadoExit()
+{
+    const qint64 produto = centavos(editItem(Componentes, "EditVlProduto")->text());
+    if (editItem(Componentes, "EditProCod")->text().toInt() <= 0 || produto <= 0)
+        return;
+    if (editItem(Componentes, "EditPercDescAplicado")->text().trimmed().isEmpty())
+        editItem(Componentes, "EditPercDescAplicado")->setText(QStringLiteral("0"));
+    const qint64 taxa = centavos(editItem(Componentes, "EditPercDescAplicado")->text());
+    editItem(Componentes, "EditVlVenda")->setText(DeCentavos(multiplicarDividir(produto, 10000 - taxa, 10000)));
+    CalcularValorFinal();
+}
+
+void TFormPVBalcao::EditQtdeChange()
+{
+    if (!editItem(Componentes, "EditQtde")->text().endsWith(QLatin1Char(',')))
+        AplicarDescontoQuantidade();
+    CalcularValorFinal();
+}
+
+void TFormPVBalcao::bbOrigemPrecoClick()
+{
+    const char* recusa = nullptr;
+    if (Representante() <= 0)
+        recusa = "Selecione o RCA.";
+    else if (Cliente() <= 0)
+        recusa = "Selecione o Cliente.";
+    else if (Plano() <= 0)
+        recusa = "Selecione o plano de pagamento.";
+    else if (editItem(Componentes, "EditProCod")->text().toInt() <= 0)
+        recusa = "Selecione o Produto.";
+    else if (editItem(Componentes, "EditUVECod")->text().toInt() <= 0)
+        recusa = "Selecione a Embalagem.";
+    if (recusa) {
+        MostrarMensagem(QString::fromUtf8(recusa), tmAdvertencia);
+        return;
+    }
+    MostrarMensagem(m_preco.Mensagem, tmInformacao);
+}
+
+void TFormPVBalcao::bbDescQtdeClick()
+{
+    QString texto;
+    for (const TFaixaDescontoQtde& f : m_faixas)
+        texto += QStringLiteral("\r\n de ") + QString::number(f.De) + QStringLiteral(" à ") + QString::number(f.Ate)
+                 + QStringLiteral(" quantidades => ") + dinheiro(f.Taxa) + QStringLiteral("% de desconto ");
+    MostrarMensagem(texto.isEmpty() ? QStringLiteral("Nenhum desconto por quantidade encontrado para esse produto.")
+                                    : texto,
+                    tmInformacao);
+}
+
+void TFormPVBalcao::VerificarItemExistente()
+{
+    const int produto = editItem(Componentes, "EditProCod")->text().toInt();
+    if (!QueryPV.IsEditing() || produto <= 0)
+        return;
+    const QVariantList l =
+        AbrirConsultaValor(QStringLiteral("select pviseq, trim_scale(pviqtde)::text, round(pvivltab, 2)::text, "
+                                          "round(pvivlven, 2)::text, coalesce(pvidescqtdecod,0), coalesce(pvipromcod,0) "
+                                          "from pvi where pvipvempparcod = :0 and pvipvcod = :1 and pviprocod = :2 and "
+                                          "pviuvecod = :3 order by pviseq limit 1"),
+                           QVariantList{Empresa(), CodigoPedido(), produto,
+                                        editItem(Componentes, "EditUVECod")->text().toInt()})
+            .toList();
+    if (l.value(0).toInt() <= 0)
+        return;
+    const QString escolha = PerguntarRegistroExistente();
+    if (escolha == QLatin1String("mrAlterar")) {
+        m_seqAlterando = l.value(0).toInt();
+        editItem(Componentes, "EditQtde")->setText(l.value(1).toString().replace(QLatin1Char('.'), QLatin1Char(',')));
+        editItem(Componentes, "EditVlProduto")->setText(DeCentavos(ParaCentavos(l.value(2).toString())));
+        editItem(Componentes, "EditVlVenda")->setText(DeCentavos(ParaCentavos(l.value(3).toString())));
+        editItem(Componentes, "EditDescQtdeCod")->setText(l.value(4).toInt() > 0 ? l.value(4).toString() : QString());
+        editItem(Componentes, "EditPromocao")->setText(l.value(5).toInt() > 0 ? l.value(5).toString() : QString());
+        EditVlVendaExit();
+        editItem(Componentes, "EditVlVenda")->setFocus();
+        editItem(Componentes, "EditVlVenda")->selectAll();
+        return;
+    }
+    if (escolha == QLatin1String("mrExcluir")) {
+        try {
+            TControleTransacao::Executar(this, [&] {
+                TServicoAutorizacaoDesconto().ExcluirSolicitacoesProduto(CodigoPedido(), produto);
+                ExcluirItemPedido(CodigoPedido(), Empresa(), l.value(0).toInt());
+            });
+            seguirLinhas();
+            PersistirPedido();
+        } catch (const std::exception& e) {
+            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        }
+        editItem(Componentes, "EditProCod")->setFocus();
+    }
+    limparAreaItem();
+}
+
+void TFormPVBalcao::InserirItem()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    const int pedido = CodigoPedido();
+    const int empresa = Empresa();
+    try {
+        TItemDigitado item;
+        item.Pedido = pedido;
+        item.Empresa = empresa;
+        item.Cliente = Cliente();
+        item.Representante = Representante();
+        item.Plano = Plano();
+        item.StatusOperacao = m_opnfsta;
+        item.StatusEscolhido = statusEscolhido();
+        item.StatusPedido = QueryPV[u"pvsta"].AsString().trimmed();
+        item.Produto = editItem(Componentes, "EditProCod")->text().toInt();
+        item.Embalagem = editItem(Componentes, "EditUVECod")->text().toInt();
+        item.VlProduto = editItem(Componentes, "EditVlProduto")->text();
+        item.VlVenda = editItem(Componentes, "EditVlVenda")->text();
+        item.Quantidade = editItem(Componentes, "EditQtde")->text();
+        item.DescontoQtde = editItem(Componentes, "EditDescQtdeCod")->text().toInt();
+        item.Promocao = editItem(Componentes, "EditPromocao")->text().toInt();
+        item.Preco = m_preco;
+        item.Faixas = m_faixas;
+        item.DescontoCabecalho = DeCentavos(std::llround(QueryPV[u"pvvldesc"].AsFloat() * 100));
+        item.SaldoFlexivel = m_rcaUsaDebCred ? m_saldoFlexivel : 0;
+        item.RepresentanteDebCred = m_rcaUsaDebCred;
+        item.DireitoDescontoEspecial = m_descontoEspecial;
+        item.Regras.UsaCortes = confSim("conf_usa_cortes");
+        item.Regras.TravaLoja1 = confSim("conftravaprodutosemestoque");
+        item.Regras.TravaLoja2 = confSim("conftravaprodutosemestoquecont");
+        item.Regras.SolicitaAutorizacao = confSim("confusasolicitautorizdesc");
+        item.Sequencia = m_seqAlterando;
+        // The line already in the order for this product and packaging is the one written again.
+        if (item.Sequencia <= 0)
+            item.Sequencia = AbrirConsultaValor(QStringLiteral("select coalesce(min(pviseq),0) from pvi where "
+                                                               "pvipvempparcod = :0 and pvipvcod = :1 and pviprocod = "
+                                                               ":2 and pviuvecod = :3"),
+                                                QVariantList{empresa, pedido, item.Produto, item.Embalagem})
+                                 .toInt();
+        const TItemValidado v = ValidarItemPedido(
+            item, [](const QString& pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; },
+            [](const QString& aviso) { MostrarMensagem(aviso, tmInformacao); });
+        if (v.DescontoEspecial > 0)
+            QueryPV[u"pvdescpvcod"].SetAsInteger(v.DescontoEspecial);
+        TComplementoItem complemento;
+        complemento.Livro = m_preco.Livro;
+        complemento.IndiceIPI = m_preco.IndiceIPI;
+        complemento.Promocao = item.Promocao;
+        complemento.DescontoQuantidade = item.DescontoQtde;
+        complemento.PercDescFlex = QString::number(m_preco.PercDesc, 'f', 2);
+        TControleTransacao::Executar(this, [&] {
+            int sequencia = item.Sequencia;
+            if (sequencia > 0)
+                AlterarItemPedido(pedido, empresa, sequencia, v.Quantidade, DeCentavos(v.Tabela), DeCentavos(v.Venda),
+                                  complemento);
+            else
+                sequencia = IncluirItemPedido(pedido, empresa, item.Produto, item.Embalagem, v.Quantidade,
+                                              DeCentavos(v.Tabela), DeCentavos(v.Venda), complemento);
+            ExecutarComando(QStringLiteral("update pvi set pvicanal = 'BL', pvicadusuparcod = coalesce(pvicadusuparcod, "
+                                           ":0), pvicadhorario = coalesce(pvicadhorario, now()) where pvipvempparcod "
+                                           "= :1 and pvipvcod = :2 and pviseq = :3"),
+                            QVariantList{ObterCodigoUsuario(), empresa, pedido, sequencia});
+            if (v.Solicitar)
+                TServicoAutorizacaoDesconto().SolicitarAutorizacaoItem(pedido, item.Produto, sequencia,
+                                                                       m_preco.PercDesc, v.Aplicado);
+        });
+        if (v.Solicitar)
+            MostrarMensagem(QStringLiteral("Foi envidada uma solicitação para autorização de desconto.\r\nAguarde "
+                                           "aprovação."),
+                            tmInformacao);
+        seguirLinhas();
+        PersistirPedido();
+        editItem(Componentes, "EditProCod")->setFocus();
+    } catch (const ERecusaItemPedido& e) {
+        if (!e.Campo.isEmpty())
+            if (auto* w = Componentes.Controle(e.Campo))
+                w->setFocus();
+        MostrarMensagem(QString::fromUtf8(e.what()), e.Informacao ? tmInformacao : tmAdvertencia);
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+void TFormPVBalcao::seguirLinhas()
+{
+    const int pedido = CodigoPedido();
+    const int empresa = Empresa();
+    m_seqAlterando = 0;
+    QueryPVI.Close();
+    QueryPVI.Open(QVariantList{pedido, empresa});
+    // The header's totals and discount follow the lines, in numeric by the server.
+    const QVariantList t =
+        AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtde*pvivlven),0), coalesce(round(sum(pviqtde*pvivltab) "
+                                          "- sum(pviqtde*pvivlven), 2),0) from pvi where pvipvempparcod = :0 and "
+                                          "pvipvcod = :1"),
+                           QVariantList{empresa, pedido})
+            .toList();
+    const double frete = QueryPV[u"pvvlfrete"].AsFloat();
+    QueryPV[u"pvvldesc"].SetAsFloat(t.value(1).toDouble());
+    QueryPV[u"pvvltotal"].SetAsFloat(t.value(0).toDouble() + frete);
+    QueryPV[u"pvvltotalate"].SetAsFloat(t.value(0).toDouble() + frete);
+    QueryPV[u"pvvltotalatecar"].SetAsFloat(t.value(0).toDouble() + frete + QueryPV[u"pvvlseguro"].AsFloat());
+    mostrarTotais();
+    limparAreaItem();
+    AtualizarEstadoControles();
+}
+
+void TFormPVBalcao::limparAreaItem()
+{
+    for (const char* nome : {"EditProCod", "EditProDes", "EditUVECod", "EditEmbDes", "EditUn", "EditMaster",
+                             "EditEstoqueGerencial", "EditEstoqueContabil", "EditEstoqueReservado", "EditQtde",
+                             "EditVlProduto", "EditVlVenda", "EditPercDesc", "EditPercDescAplicado", "EditPercAum",
+                             "EditDescQtdeCod", "EditPromocao", "EditVlUnit", "EditPviVlFinal"})
+        editItem(Componentes, nome)->clear();
+    editItem(Componentes, "EditProCod")->setProperty("textoCarregado", QString());
+    m_preco = {};
+    m_faixas.clear();
+    m_descontoQtdeAplicado = false;
+}
+
+void TFormPVBalcao::DBGridItensDblClick()
+{
+    if (!QueryPV.IsEditing() || !QueryPVI.Active() || QueryPVI.IsEmpty())
+        return;
+    editItem(Componentes, "EditProCod")->setText(QueryPVI[u"pviprocod"].AsString());
+    editItem(Componentes, "EditProCod")->setProperty("textoCarregado", QueryPVI[u"pviprocod"].AsString());
+    editItem(Componentes, "EditUVECod")->setText(QueryPVI[u"pviuvecod"].AsString());
+    editItem(Componentes, "EditProDes")->setText(QueryPVI[u"prodes"].AsString());
+    editItem(Componentes, "EditEmbDes")->setText(QueryPVI[u"pviuvedes"].AsString());
+    editItem(Componentes, "EditUn")->setText(QueryPVI[u"pviuveun"].AsString());
+    CarregarPrecoProduto();
+    VerificarItemExistente();
+}
+
+} // namespace tavoren

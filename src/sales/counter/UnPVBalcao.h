@@ -1,0 +1,192 @@
+#pragma once
+// The counter sale order "Pedido de Venda Balcão": a seller at the shop counter types an order of channel "BL" for
+// the logged-in company. The order is stored as soon as "Novo" creates it and after every item (PersistirPedido),
+// in typing ("DIGITANDO"); "Gravar" saves it as a budget ("AP") or hands it to separation and the counter cash desk
+// ("MP", with a counter load when saved "AA") through TGravacaoPVBalcao, in the screen's transaction. An order of
+// the user left in typing is offered again when the screen opens. The components are declared in
+// UnPVBalcaoTela.cpp; the rules are shared with the order entry (src/sales/rules). See docs/counter.md.
+
+#include "ConstrutorTela.h"
+#include "DataSet.h"
+#include "EventosPermissao.h"
+#include "UnBase.h"
+#include "UnGravacaoPVBalcao.h"
+#include "UnItemPedido.h"
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace tavoren {
+
+class TDBRadioGroup;
+
+class TFormPVBalcao : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormPVBalcao(QWidget* parent = nullptr);
+    ~TFormPVBalcao() override;
+
+    TUpdateSQL UsPV;
+    TQuery QueryPV;
+    TDataSource DsPV;
+    TQuery QueryPVI;
+    TDataSource DsPVI;
+    TQuery QueryExt;
+    TDataSource DsExt;
+    TQuery QueryNF;
+    TDataSource DsNF;
+    TQuery QueryNFI;
+    TDataSource DsNFI;
+
+    TConstrutorTela Componentes{this};
+
+    QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
+                *tbBuscar = nullptr, *tbImprPedido = nullptr, *tbImprMapear = nullptr, *tbCaixaBalcao = nullptr,
+                *tbAutorizacao = nullptr, *tbSair = nullptr, *bbDetalhesBloq = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* PageControlObs = nullptr;
+    TDBEdit *DBEditRcaCod = nullptr, *DBEditCliCod = nullptr, *DBEditEmpCod = nullptr, *DBEditOpnfCod = nullptr,
+            *DBEditPlpgCod = nullptr, *DBEditTcCod = nullptr, *DBEditNomeCliente = nullptr;
+    TDBRadioGroup* RGSituacao = nullptr;
+    QPlainTextEdit *MemoObsNF = nullptr, *MemoObsPed = nullptr, *MemoObsMapa = nullptr, *MemoObsCx = nullptr;
+    TDBGrid* DBGridItens = nullptr;
+
+    // ---- what the product search and the item dialog read and call
+    int CodigoPedido() const;
+    int Empresa() const;
+    int Cliente() const;
+    int Representante() const;
+    int Plano() const;
+    int TipoCobranca() const;
+    // The client's price book, locality and praça (read when the client is chosen or the order shown).
+    int Livro() const { return m_livro; }
+    int Localidade() const { return m_localidade; }
+    int Praca() const { return m_praca; }
+    // The price row of the product in the item entry, and whether a quantity-discount band priced it.
+    TPrecoItem& Preco() { return m_preco; }
+    bool DescontoQtdeAplicado() const { return m_descontoQtdeAplicado; }
+    void DefinirDescontoQtdeAplicado(bool Aplicado) { m_descontoQtdeAplicado = Aplicado; }
+    bool Editando() const;
+    // "Pro.", "Ref." or "C.B.", kept per user.
+    QString ModoBuscaProduto() const { return m_modoBusca; }
+    const QString& StatusLembrado() const { return m_statusLembrado; }
+    bool PedidoNovo() const { return m_pedidoNovo; }
+
+    // The item in the entry checked and written into the order, which is then stored; the focus back on the product.
+    // Shows its refusals. Called by Enter in the quantity and by the item dialog.
+    void InserirItem();
+    // A product the order already holds, typed again: Alterar loads the line, Excluir removes it at once, Cancelar
+    // clears the entry.
+    void VerificarItemExistente();
+    // The counter product search on a column and value (empty: all); the chosen product into the entry.
+    bool AbrirBuscaProduto(const QString& Campo, const QString& Valor);
+    // The header posted and applied (with the observations) in one transaction, and put back in edit.
+    void PersistirPedido();
+    // The company's counter defaults on a new order (conf_*_pvvarejo).
+    void AplicarPadroesBalcao();
+    // The price row of the product in the entry; the tax checks; the quantity-discount bands.
+    void CarregarPrecoProduto();
+    // The quantity's band: its rate taken, or the product value back when the quantity leaves every band.
+    void AplicarDescontoQuantidade();
+    // "Vl.Final": the line with its tax substitution (f_retornar_st, its inputs bound).
+    void CalcularValorFinal();
+
+    // ---- handlers
+    void tbNovoClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbBuscarClick();
+    void tbSairClick();
+    void tbImprPedidoClick();
+    void tbImprMapearClick();
+    void tbCaixaBalcaoClick();
+    // F12: a supervisor signs in (asked again after each refusal) and the order's pending requests are conceded.
+    void tbAutorizacaoClick();
+    void bbDetalhesBloqClick();
+    void DBEditRcaCodExit();
+    void DBEditCliCodExit();
+    void DBEditPlpgCodExit();
+    void DBEditTcCodExit();
+    void DBEditOpnfCodExit();
+    void RGSituacaoClick();
+    void EditProCodExit();
+    void bbProClick();
+    void bbsetaClick();
+    void bbOrigemPrecoClick();
+    void bbDescQtdeClick();
+    void EditVlVendaExit();
+    void EditPercDescAplicadoExit();
+    void EditQtdeChange();
+    void DBGridItensDblClick();
+    void PageControl1Change(int Pagina);
+    // Esc while editing: the order given up (a new one excluded).
+    void Desistir();
+
+    void QueryPVNewRecord(TDataSet& DataSet);
+    void QueryPVBeforePost(TDataSet& DataSet);
+    void QueryPVAfterScroll(TDataSet& DataSet);
+    void QueryPVAfterCancel(TDataSet& DataSet);
+    void AtualizarEstadoControles();
+    void MostrarPedido();
+
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
+
+private:
+    void lerConfiguracao();
+    bool confSim(const char* Coluna) const;
+    int confInteiro(const char* Coluna) const;
+    void procurarPedidoDigitacao();
+    bool colocarEmAlteracao();
+    // "Separado"/"Faturado" refusals of Alterar and Excluir; true when the order may go on.
+    bool verificarStatusAlteracao(const QString& Acao);
+    // The client's data kept for pricing (book, locality, praça) and shown (document, limits); throws the refusal.
+    void carregarCliente(int Cliente);
+    void limparCliente();
+    // The header's choices set; the client's address and document for an operation that issues NF-e.
+    void validarCabecalho();
+    // Before the save's transaction: the credit limit (a whole-order request on Yes) and the flexible balance.
+    bool verificarLimiteCredito(const QString& Status);
+    void validarSaldoFlexivelGravacao(const QString& Status);
+    // After the commit: the reservation, the cut and block messages, the separation map.
+    void aposGravar(const QString& Status, const TResultadoGravacaoBalcao& Resultado);
+    void mostrarDescricoes();
+    void mostrarTotais();
+    void carregarObservacoes();
+    void gravarObservacoes();
+    void carregarDadosRCA();
+    void abrirExtrato();
+    void abrirHistorico();
+    void seguirLinhas();
+    void limparAreaItem();
+    // Whether the product the entry found may be priced: the header must be complete.
+    bool validarCabecalhoItem();
+    void imprimir(const char* Chave);
+    QString statusEscolhido() const;
+
+    TPermissoesTela m_permissoes;
+    QVariantMap m_conf;
+    bool m_alterarMapeado = false, m_descontoEspecial = false;
+    QString m_statusLembrado;
+    bool m_pedidoNovo = false;
+    QString m_opnfsta;
+    QString m_modoBusca;
+    int m_livro = 0, m_localidade = 0, m_praca = 0;
+    bool m_rcaAutomatico = false;
+    bool m_rcaUsaDebCred = false;
+    double m_saldoFlexivel = 0;
+    QString m_obs[4];
+    int m_retomarPedido = 0, m_retomarEmpresa = 0;
+    int m_seqAlterando = 0;
+    TMarcaAlteracao m_marca{QStringLiteral("pedido")};
+    TPrecoItem m_preco;
+    QList<TFaixaDescontoQtde> m_faixas;
+    bool m_descontoQtdeAplicado = false;
+};
+
+const TDeclaracaoTela& DeclaracaoFormPVBalcao();
+
+} // namespace tavoren

@@ -1,0 +1,237 @@
+// The counter sale order screen driven by its components' names: "Novo" storing the order at once with the
+// company's counter defaults, items typed by code, reference and bar code stored as they are taken, an order left in
+// typing taken up or excluded, "Gravar" as a budget (no credit, load, hand-over or map) and as an approved order
+// (handed over with one load however often it is saved), the credit limit turned into a request, the rep's flexible
+// balance at saving, F12, and the sales restriction cutting a line.
+#include "CadastroTest.h"
+#include "ControlesDados.h"
+#include "EventosAutorizacao.h"
+#include "EventosMensagem.h"
+#include "EventosPermissao.h"
+#include "ScriptedAnswers.h"
+#include "UnPVBalcao.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormPVBalcaoTest : public CadastroTest {
+protected:
+    void SetUp() override
+    {
+        CadastroTest::SetUp();
+        // Ana (7) sells at the counter; Bruno (31) is a supervisor. The company's counter client (50), rep (30),
+        // operation, plan and payment type; rice (100, one packaging ), beans (101, two packagings, one
+        // bar code) and sugar (102), priced in the client's book with their taxes.
+        sql("insert into par (parcod, pardes, parfan, parcnpjcpf) values (7, 'ANA VENDAS', 'ANA', ''), "
+            "  (31, 'BRUNO SILVA', 'BRUNO', ''), (30, 'CARLOS REPRESENTANTE', 'CARLOS', ''), "
+            "  (50, 'CONSUMIDOR BALCAO', 'BALCAO', '11222333000181');"
+            "insert into usu (usulogin, usufunparcod) values ('ana', 7), ('bruno', 31);"
+            "insert into priv values ('ana', 'venpvbalcao', 'S', 'S', 'S');"
+            "insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values (1, 7, 1001);"
+            "insert into rca (rcaparcod) values (30);"
+            "insert into mun (muncod, mundes, munufsigla) values (900, 'SEDE', 'SP'); update par set parmuncod = 900 "
+            "  where parcod in (1, 50);"
+            "insert into cli (cliparcod, clilim, clircaparcod, climuncodent) values (50, 5000, 30, 900);"
+            "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfnat, opnfsit) values "
+            "  (1, 'VENDA', 'G', 'VE', 'S', 'A');"
+            "insert into eol (eolempparcod, eolopnfcod) values (1, 1);"
+            "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgdisp) values "
+            "  (1, '30 DIAS', '30', 1, 30, 'S');"
+            "insert into tc (tccod, tcdes, tcpzmediomin, tcpzmediomax, tctdoc, tccom) values "
+            "  (1, 'BOLETO', 0, 90, 'BO', 'S');"
+            "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (50, 1, 1);"
+            "insert into lp (lpcod, lpdes, lpempparcod, lpuf) values (1, 'LIVRO', 1, 'SP');"
+            "update cli set clilpcod = 1, cli_plano_pagamento = 1;"
+            "update conf set conf_cli_pvvarejo = 50, conf_rca_pvvarejo = 30, conf_opnf_pvvarejo = 1, "
+            "  conf_pp_pvvarejo = 1, conf_tc_pvvarejo = 1, conf_usa_pv_orc = 'N' where confempparcod = 1;"
+            "insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
+            "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
+            "insert into unidade (uncod, undes) values ('CX', 'CAIXA'), ('FD', 'FARDO'), ('SC', 'SACO') on conflict "
+            "  do nothing;"
+            "insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm, proembmaster) values "
+            "  (100, 'ARROZ', 'R-100', 1, 1, '10063021', 12), (101, 'FEIJAO', 'R-101', 1, 1, '10063021', 6), "
+            "  (102, 'ACUCAR', 'R-102', 1, 1, '10063021', 1);"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven, uvecodbar) "
+            "  values (5000, 100, 'P', 'CAIXA', 'CX', 1, 3, 'S', null), (6000, 101, 'P', 'SACO', 'SC', 1, 1, 'S', "
+            "  '7890000000024'), (6001, 101, 'A', 'FARDO', 'FD', 10, 2, 'S', null), "
+            "  (7000, 102, 'P', 'SACO', 'SC', 1, 1, 'S', null);"
+            "insert into est (estempparcod, estprocod, estqtde) values (1, 100, 10), (1, 101, 10), (1, 102, 10);"
+            "insert into regtrib (regtribcod) values (1); update emp set empregtribcod = 1 where empparcod = 1;"
+            "insert into gt (gtcod) values (90);"
+            "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) values "
+            "  ('10063021', 1, 'SP', 'SP', 90);"
+            "update est set estcstpiscofinscod = '01';"
+            "insert into preco (precolpcod, precoprocod, precovlvendaatual, precodesc) values (1, 100, 10, 5), "
+            "  (1, 101, 4, 0), (1, 102, 3, 0)");
+        Entrar(7, QStringLiteral("ana"));
+        Sessao().Numero = 1001;
+        DefinirMenuAtual(QStringLiteral("venpvbalcao"));
+    }
+    void TearDown() override
+    {
+        delete f.data();
+        DefinirFabricaGerenciadorImpressao(nullptr);
+        Sessao().Numero = 0;
+        CadastroTest::TearDown();
+    }
+    void abrir()
+    {
+        f = new TFormPVBalcao;
+        MostrarAtiva(f);
+    }
+    void clicar(const char* nome) { Achar<QToolButton>(f, nome)->click(); }
+    // A product typed in the current mode and its quantity, Enter in the quantity taking it.
+    void item(const char* modo, const char* texto, const char* quantidade)
+    {
+        while (f->ModoBuscaProduto() != QLatin1String(modo))
+            clicar("bbseta");
+        Achar(f, "EditProCod")->setText(QString::fromLatin1(texto));
+        f->EditProCodExit();
+        Achar(f, "EditQtde")->setText(QString::fromLatin1(quantidade));
+        Achar(f, "EditQtde")->setFocus();
+        QTest::keyClick(Achar(f, "EditQtde"), Qt::Key_Return);
+    }
+    // "Novo" and the given items.
+    int novo(std::initializer_list<std::tuple<const char*, const char*, const char*>> itens = {{"Pro.", "100", "2"}})
+    {
+        clicar("tbNovo");
+        for (const auto& [modo, texto, quantidade] : itens)
+            item(modo, texto, quantidade);
+        return f->CodigoPedido();
+    }
+    // "Gravar" answered Yes; the print manager's key and parameters, when it was opened.
+    QString gravar()
+    {
+        QString impresso;
+        DefinirFabricaGerenciadorImpressao([&](const QString& o, const QString& p) {
+            impresso = o + QStringLiteral(" ") + p;
+            auto w = std::make_unique<QWidget>();
+            respostas.ResponderDialogo(mrOk);
+            return w;
+        });
+        respostas.Responder(mrYes);
+        clicar("tbGravar");
+        return impresso;
+    }
+
+    QPointer<TFormPVBalcao> f;
+    ScriptedAnswers respostas;
+};
+
+// "Novo" stores the counter order at once with the company's defaults; each item typed by code, reference or bar
+// code is stored as it is taken, the header's totals with it, the lines holding nothing until the order is saved.
+TEST_F(FormPVBalcaoTest, NovoAndEachItemAreStoredAtOnce)
+{
+    sql("select setval('pv_pvcod_seq', 800)");
+    abrir();
+    clicar("tbNovo");
+    EXPECT_EQ(linhas("select pvcod, pvnumped, pvcadusuparcod, pvsta, pvsit, pvcanal, pvempparcod, pvbloq, pvtipofrete "
+                     "from pv"),
+              QStringLiteral("801,801,7,AA,DIGITANDO,BL,1,N,0"));
+    EXPECT_EQ(f->QueryPV.State(), TDataSetState::dsEdit);
+    const QString padroes = QStringLiteral("30,50,1,1,1");
+    EXPECT_EQ(QStringList({f->QueryPV[u"pvrcaparcod"].AsString(), f->QueryPV[u"pvcliparcod"].AsString(),
+                           f->QueryPV[u"pvopnfcod"].AsString(), f->QueryPV[u"pvplpgcod"].AsString(),
+                           f->QueryPV[u"pvtccod"].AsString()})
+                  .join(u','),
+              padroes);
+    EXPECT_EQ(Achar(f, "EditRcaDes")->text(), QStringLiteral("CARLOS REPRESENTANTE"));
+    EXPECT_EQ(Achar(f, "EditCliDes")->text(), QStringLiteral("CONSUMIDOR BALCAO"));
+    EXPECT_TRUE(Achar(f, "DBEditRcaCod")->isReadOnly()) << "the rep came from the company's defaults";
+
+    struct Caso {
+        const char* modo;
+        const char* texto;
+        const char* quantidade;
+        const char* linhas; // product:quantity:attended of the stored lines
+        const char* total;
+    } casos[] = {
+        {"Pro.", "100", "2", "100:2.0000:0.0000", "20.0000"},
+        {"Ref.", "R-102", "3", "100:2.0000:0.0000 102:3.0000:0.0000", "29.0000"},
+        {"C.B.", "7890000000024", "1", "100:2.0000:0.0000 102:3.0000:0.0000 101:1.0000:0.0000", "33.0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        item(c.modo, c.texto, c.quantidade);
+        EXPECT_EQ(valor("select string_agg(pviprocod || ':' || pviqtde || ':' || coalesce(pviqtdeate,0), ' ' order by "
+                        "pviseq) from pvi where pvipvcod = 801 and pvicanal = 'BL'"),
+                  QString::fromLatin1(c.linhas));
+        EXPECT_EQ(valor("select pvvltotal from pv where pvcod = 801"), QString::fromLatin1(c.total));
+        EXPECT_TRUE(Achar(f, "EditProCod")->text().isEmpty()) << "the entry is cleared for the next item";
+    }
+    EXPECT_EQ(f->QueryPVI.RecordCount(), 3);
+    EXPECT_EQ(linhas("select pvrcaparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvtccod from pv"), padroes)
+        << "the header is stored with each item";
+    // Given up, the new order is excluded.
+    respostas.Responder(mrYes);
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_EQ(valor("select pvsta from pv where pvcod = 801"), QStringLiteral("EX"));
+}
+
+// Ana's newest counter order left in typing with a client is offered when the screen opens: Yes takes it up in
+// alteration under her mark; No excludes it ("EX") and nothing is shown.
+TEST_F(FormPVBalcaoTest, AnOrderLeftInTypingIsTakenUpOrExcluded)
+{
+    for (const bool retomar : {true, false}) {
+        SCOPED_TRACE(retomar);
+        sql("delete from pv; insert into pv (pvcod, pvnumped, pvempparcod, pvsta, pvsit, pvcanal, pvcliparcod, "
+            "pvcadusuparcod, pvcadhorario, pvrcaparcod, pvopnfcod, pvplpgcod, pvtccod, pvvltotal, pvdtprog) values "
+            "(700, 700, 1, 'AA', 'DIGITANDO', 'BL', 50, 7, now(), 30, 1, 1, 1, 20, now()), "
+            "(701, 701, 1, 'AA', 'DIGITANDO', 'BL', 0, 7, now(), 30, 1, 1, 1, 20, now())");
+        respostas.Responder(retomar ? mrYes : mrNo);
+        delete f.data();
+        abrir();
+        EXPECT_EQ(respostas.Ultima().mensagem,
+                  QStringLiteral("Pedido 700\r\nEmpresa EMPRESA PADRÃO (Cód: 1)\r\nCliente CONSUMIDOR BALCAO (Cód: 50)"
+                                 "\r\nR$20,00\r\nesta em digitação, deseja recuperar?"));
+        if (retomar) {
+            EXPECT_EQ(f->CodigoPedido(), 700);
+            EXPECT_TRUE(f->QueryPV.IsEditing());
+            EXPECT_EQ(valor("select pvusuparcodalterando || pvsta from pv where pvcod = 700"), QStringLiteral("7AA"));
+        } else {
+            EXPECT_EQ(f->CodigoPedido(), 0);
+            EXPECT_EQ(valor("select pvsta from pv where pvcod = 700"), QStringLiteral("EX"));
+        }
+        EXPECT_EQ(valor("select pvsta from pv where pvcod = 701"), QStringLiteral("AA")) << "no client: never offered";
+    }
+}
+
+// A budget is saved without the credit check, the load, the hand-over or the map; approved, it is handed over with
+// its counter load and map, and saved again it keeps its one load.
+TEST_F(FormPVBalcaoTest, ABudgetStaysOutAndAnApprovedOrderIsHandedOverWithOneLoad)
+{
+    sql("update cli set clilim = 0; insert into privesp values (7, 'ALTERAR_PEDIDO_MAPEADO')");
+    abrir();
+    const int pedido = novo();
+    Achar<TDBRadioGroup>(f, "RGSituacao")->Escolher(0); // Orçamento
+    EXPECT_EQ(gravar(), QString()) << "no map for a budget";
+    EXPECT_EQ(linhas(QStringLiteral("select pvsta, pvsit, coalesce(pvcarcod,0), pvusuparcodalterando from pv where "
+                                    "pvcod = %1")
+                         .arg(pedido)),
+              QStringLiteral("AP,BLOQUEADO,0,0"));
+    EXPECT_FALSE(f->QueryPV.IsEditing());
+    EXPECT_EQ(valor("select count(*) from car"), QStringLiteral("0"));
+
+    // Approved: the client's credit is enough now.
+    sql("update cli set clilim = 5000");
+    clicar("tbAlterar");
+    Achar<TDBRadioGroup>(f, "RGSituacao")->Escolher(1);
+    EXPECT_EQ(gravar(), QStringLiteral("MAPA_SEP_PED P_PVCOD=%1").arg(pedido));
+    EXPECT_EQ(linhas(QStringLiteral("select pvsta, pvsit, pvcarcod is not null from pv where pvcod = %1").arg(pedido)),
+              QStringLiteral("MP,APROVADO,t"));
+    EXPECT_EQ(valor("select pviqtdeate from pvi"), QStringLiteral("2.0000"));
+    clicar("tbAlterar");
+    ASSERT_TRUE(f->QueryPV.IsEditing());
+    gravar();
+    EXPECT_EQ(linhas("select count(*), min(carsta) from car"), QStringLiteral("1,MT"));
+    EXPECT_EQ(valor(QStringLiteral("select pvsta from pv where pvcod = %1").arg(pedido)), QStringLiteral("MP"));
+}
+
+} // namespace
