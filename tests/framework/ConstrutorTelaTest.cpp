@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -178,6 +179,48 @@ TEST(ConstrutorTela, LongTextsStayOutOfTheRowAndLineActionsFindTheScreensLookups
         EXPECT_EQ(TConstrutorTela::Da(&outra), &c);
     }
     EXPECT_EQ(TConstrutorTela::Da(&outra), nullptr);
+}
+
+// A splitter's panes stand in declaration order with their fields still numbered and bound; the stretched pane takes
+// the free size, and a hidden pane hides its handle.
+TEST(ConstrutorTela, ASplittersPanesAreItsContainers)
+{
+    static const TDeclaracaoTela d{
+        Tela("FormDivisao", "Divisão").Fonte("a").Dimensoes(300, 400),
+        Campo("EditNome", "nome", "Nome"),
+        Linha(),
+        Divisao("Splitter1").Colunas(2).Esticada(),
+          Painel("PanelCima").Esticada(),
+            Grade("GradeA", "a", {{"nome", "Nome", 90}}).Esticada(),
+          Fim(),
+          Grupo("GroupBaixo", "Baixo"),
+            Campo("EditObs", "obs", "Obs"),
+          Fim(),
+        Fim(),
+    };
+    EXPECT_EQ(d.Campos(QStringLiteral("a")).size(), 2u);
+    TDataSet a{TFieldDef("nome").DataType(TFieldType::ftString), TFieldDef("obs").DataType(TFieldType::ftString)};
+    a.Open();
+    a.Append();
+    a["obs"].SetAsString(QStringLiteral("NOTA"));
+    TDataSource da(&a);
+
+    TelaTeste t;
+    t.Construtor.Construir(&t, d, {{"a", &da}});
+    auto* divisao = t.Construtor.Controle<QSplitter>("Splitter1");
+    ASSERT_NE(divisao, nullptr);
+    EXPECT_EQ(divisao->orientation(), Qt::Vertical);
+    ASSERT_EQ(divisao->count(), 2);
+    EXPECT_EQ(divisao->widget(0), t.Construtor.Controle("PanelCima"));
+    EXPECT_EQ(divisao->widget(1), t.Construtor.Controle("GroupBaixo"));
+    EXPECT_EQ(t.Construtor.Controle<TDBEdit>("EditObs")->text(), "NOTA");
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    EXPECT_GT(divisao->sizes()[0], divisao->sizes()[1]) << "the stretched pane takes the free height";
+    EXPECT_TRUE(divisao->handle(1)->isVisible());
+    t.Construtor.Controle("GroupBaixo")->hide();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(divisao->handle(1)->isVisible());
 }
 
 TEST(ConstrutorTela, BuildsControlsLabelsPlacesAndBindings)

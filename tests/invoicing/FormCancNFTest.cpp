@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -115,6 +116,19 @@ TEST_F(FormCancNFTest, RefusalsAndQuestionsWriteNothing)
     EXPECT_FALSE(Achar<QToolButton>(f, "tbImprimir")->isEnabled());
     EXPECT_FALSE(f->MemoObs->isReadOnly());
     EXPECT_TRUE(f->GroupBoxNFILotes->isVisible()) << "the first item's product used a batch";
+    // The batches stand below a splitter, which goes with them for an item without batches.
+    auto* divisao = Achar<QSplitter>(f, "Splitter1");
+    ASSERT_EQ(divisao->indexOf(f->GroupBoxNFILotes), 1);
+    const auto alca = [&] { // the splitter lays its panes out when events run
+        QCoreApplication::sendPostedEvents();
+        return divisao->handle(1)->isVisible();
+    };
+    EXPECT_TRUE(alca());
+    f->QueryNFI.Next();
+    EXPECT_FALSE(f->GroupBoxNFILotes->isVisible());
+    EXPECT_FALSE(alca());
+    f->QueryNFI.First();
+    EXPECT_TRUE(alca());
 
     struct Caso {
         std::vector<int> respostas;

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -103,6 +104,7 @@ struct TConstrutorTela::TNivel {
     QTabWidget* abas; // the container is a tab control: its pages are its children
     QString fonte;
     QFormLayout* formulario = nullptr; // a form instead of the grid
+    QSplitter* divisao = nullptr;      // a splitter: what is placed in it is a pane
     int linha = 0, coluna = 0;
 };
 
@@ -181,6 +183,21 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             if (item.m_em)
                 item.m_em(m_tela, abas);
             pilha.append({abas, nullptr, abas, item.NomeFonte().isEmpty() ? topo.fonte : item.NomeFonte()});
+            continue;
+        }
+        case TTipoItem::Divisao: {
+            auto* divisao = new QSplitter(item.m_sentido);
+            divisao->setObjectName(item.Nome());
+            divisao->setChildrenCollapsible(false);
+            Registrar(item.Nome(), divisao);
+            Aparencia(item, divisao);
+            Colocar(topo, divisao, item.ColunasOcupadas() > 0 ? item.ColunasOcupadas() : -1);
+            Esticar(topo, item);
+            if (item.m_em)
+                item.m_em(m_tela, divisao);
+            TNivel nivel{divisao, nullptr, nullptr, item.NomeFonte().isEmpty() ? topo.fonte : item.NomeFonte()};
+            nivel.divisao = divisao;
+            pilha.append(nivel);
             continue;
         }
         case TTipoItem::Pagina:
@@ -528,6 +545,8 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
 
 void TConstrutorTela::Esticar(TNivel& nivel, const TItem& item)
 {
+    if (nivel.divisao && item.m_esticada)
+        nivel.divisao->setStretchFactor(nivel.divisao->count() - 1, 1);
     if (!nivel.grade)
         return;
     if (item.m_esticada & Qt::Vertical)
@@ -554,6 +573,10 @@ void TConstrutorTela::Colocar(TNivel& nivel, QWidget* w, int colunas)
 {
     if (nivel.formulario) {
         nivel.formulario->addRow(w);
+        return;
+    }
+    if (nivel.divisao) {
+        nivel.divisao->addWidget(w);
         return;
     }
     if (!nivel.grade)

@@ -109,6 +109,12 @@ TItem Abas(const char* nome) { return TItem(TTipoItem::Abas, nome); }
 TItem Pagina(const char* nome, const char* legenda) { return TItem(TTipoItem::Pagina, nome, "", legenda); }
 TItem Grupo(const char* nome, const char* titulo) { return TItem(TTipoItem::Grupo, nome, "", titulo); }
 TItem Painel(const char* nome) { return TItem(TTipoItem::Painel, nome); }
+TItem Divisao(const char* nome, Qt::Orientation sentido)
+{
+    TItem i(TTipoItem::Divisao, nome);
+    i.m_sentido = sentido;
+    return i;
+}
 TItem Fim() { return TItem(TTipoItem::Fim); }
 TItem Linha() { return TItem(TTipoItem::Linha); }
 TItem Esticar() { return TItem(TTipoItem::Esticar); }
@@ -161,7 +167,8 @@ namespace {
 
 bool AbreContainer(TTipoItem t)
 {
-    return t == TTipoItem::Abas || t == TTipoItem::Pagina || t == TTipoItem::Grupo || t == TTipoItem::Painel;
+    return t == TTipoItem::Abas || t == TTipoItem::Pagina || t == TTipoItem::Grupo || t == TTipoItem::Painel
+        || t == TTipoItem::Divisao;
 }
 
 } // namespace

@@ -63,7 +63,7 @@ public:
 };
 
 enum class TTipoItem {
-    Tela, Abas, Pagina, Grupo, Painel, Fim, Linha, Esticar, Espaco,
+    Tela, Abas, Pagina, Grupo, Painel, Divisao, Fim, Linha, Esticar, Espaco,
     Campo, Edit, Descricao, Check, Combo, Opcoes, Memo, Botao, Comando, Rotulo, Grade, Dado, Controle
 };
 
@@ -235,12 +235,14 @@ private:
     QList<TBotaoLinha> m_botoes;
     bool m_formulario = false, m_moldura = false;
     Qt::Orientations m_esticada;
+    Qt::Orientation m_sentido = Qt::Vertical;
     QString m_rolagem;
     std::vector<TColunaGrade> m_colunasGrade;
     std::function<QWidget*()> m_fabrica;
     TAcaoItem m_em, m_aoClicar, m_aoEntrar, m_aoSair, m_aoMudar;
 
     friend TItem Grade(const char*, const char*, std::initializer_list<TColunaGrade>);
+    friend TItem Divisao(const char*, Qt::Orientation);
     template <class W> friend TItem Controle(const char*);
     friend TItem Controle(const char*, std::function<QWidget*()>);
 };
@@ -257,6 +259,10 @@ TItem Pagina(const char* nome, const char* legenda);
 TItem Grupo(const char* nome, const char* titulo);
 // A plain panel (no margins).
 TItem Painel(const char* nome);
+// A splitter: each container (or component without a caption) in it, up to its Fim(), is a pane the user resizes
+// by the handle between them; Esticada() on a pane gives it the size the others do not take. A hidden pane hides
+// its handle with it. Vertical: panes one above the other.
+TItem Divisao(const char* nome, Qt::Orientation sentido = Qt::Vertical);
 // Closes the innermost open container.
 TItem Fim();
 TItem Linha();

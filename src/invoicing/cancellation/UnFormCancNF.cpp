@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QToolButton>
 
 namespace tavoren {
@@ -167,6 +168,8 @@ TFormCancNF::TFormCancNF(QWidget* parent)
     setWindowTitle(QStringLiteral("Cancelamento de Nota Fiscal"));
     HabilitarBotoes(false);
     TCompCtrl::Create(MemoObs);
+    // The items take most of the height at first; the user drags the splitter for more batches.
+    Componentes.Controle<QSplitter>(QStringLiteral("Splitter1"))->setSizes({300, 130});
     GroupBoxNFILotes->setVisible(false);
 }
 

@@ -12,7 +12,7 @@ const TDeclaracaoTela& DeclaracaoFormCancNF()
 {
     using F = TFormCancNF;
     static const TDeclaracaoTela t{
-        Tela("FormCancNF", "Cancelamento de Nota Fiscal").Dimensoes(820, 600).Margens(4).Fonte("nf"),
+        Tela("FormCancNF", "Cancelamento de Nota Fiscal").Dimensoes(820, 640).Margens(4).Fonte("nf"),
         Faixa("Panel5", "Cancelamento de Nota fiscal [v20.10.01.01]").Colunas(8).Em(&F::Panel5),
         Linha(),
         Painel("PanelBarra").Colunas(8),
@@ -44,21 +44,26 @@ const TDeclaracaoTela& DeclaracaoFormCancNF()
           Dado("opnfsta"),
         Fim(),
         Linha(),
-        Grupo("GroupBoxItens", "Itens").Colunas(8).Esticada(),
-          tavoren::Grade("DBGridItens", "nfi",
-                         {{"nfiprocod", "Produto", 60}, {"prodes", "Descrição", 260}, {"nfiuvedes", "Embalagem", 100},
-                          {"nfiuveun", "Unidade", 50}, {"nfiqtde", "Qtde", 70}, {"nfivl", "Vl. Total", 90}})
-              .Esticada(),
-        Fim(),
-        Linha(),
-        Grupo("GroupBoxMotivo", "Motivo").Colunas(8),
-          Memo("MemoObs", "").AlturaMaxima(70).Em(&F::MemoObs),
-        Fim(),
-        Linha(),
-        Grupo("GroupBoxNFILotes", "Lotes usados").Colunas(8).Em(&F::GroupBoxNFILotes),
-          tavoren::Grade("DBGridLotes", "nfilote",
-                         {{"nfilotelotecod", "Lote", 70}, {"lotedes", "Descrição", 260}, {"nfiloteqtde", "Qtde", 80}})
-              .AlturaMaxima(120),
+        // The batches used stand below a splitter; the group, and with it the splitter, shows only when the item
+        // under the cursor used batches.
+        Divisao("Splitter1").Colunas(8).Esticada(),
+          Painel("PanelItens").Esticada(),
+            Grupo("GroupBoxItens", "Itens").Colunas(8).Esticada(),
+              tavoren::Grade("DBGridItens", "nfi",
+                             {{"nfiprocod", "Produto", 60}, {"prodes", "Descrição", 260}, {"nfiuvedes", "Embalagem", 100},
+                              {"nfiuveun", "Unidade", 50}, {"nfiqtde", "Qtde", 70}, {"nfivl", "Vl. Total", 90}})
+                  .Esticada(),
+            Fim(),
+            Linha(),
+            Grupo("GroupBoxMotivo", "Motivo").Colunas(8),
+              Memo("MemoObs", "").AlturaMaxima(70).Em(&F::MemoObs),
+            Fim(),
+          Fim(),
+          Grupo("GroupBoxNFILotes", "Lotes usados").AlturaMinima(80).Em(&F::GroupBoxNFILotes),
+            tavoren::Grade("DBGridLotes", "nfilote",
+                           {{"nfilotelotecod", "Lote", 70}, {"lotedes", "Descrição", 260}, {"nfiloteqtde", "Qtde", 80}})
+                .Esticada(),
+          Fim(),
         Fim(),
     };
     return t;
