@@ -3,8 +3,11 @@
 // its items match); the screen over invoices of both invoicing paths with their totals, the result tabs, and the two
 // reports' parameters as the viewer receives them.
 #include "CargaTeste.h"
+#include "CatalogoLookups.h"
 #include "ConsultaNF.h"
+#include "DBGrid.h"
 #include "FaturamentoTeste.h"
+#include "FormL.h"
 #include "ProgramaExterno.h"
 #include "UnConsultaNF.h"
 #include "UnFaturarCarga.h"
@@ -14,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 using namespace tavoren;
@@ -180,6 +184,31 @@ TEST_F(FormConsultaNFTest, BothPathsShowTheirTotalsAndTheReportsGetTheFilters)
     EXPECT_EQ(f->Memo1->toPlainText(), QStringLiteral("ENTREGAR CEDO"));
     FotografarTela(f);
 
+    // "Lotes" follows the item under the cursor: the batches of its product.
+    sql("insert into nfilote (nfilotenfcod, nfiloteprocod, nfilotelotecod, nfiloteqtde) select nfcod, 100, 5, 3 from nf"
+        " where nfpvcod = 21");
+    f->QueryNFAfterScroll();
+    ASSERT_TRUE(f->QueryNFI.Locate(QStringLiteral("nfiprocod"), 100));
+    EXPECT_GT(f->QueryNFILote.RecordCount(), 0);
+    ASSERT_TRUE(f->QueryNFI.Locate(QStringLiteral("nfiprocod"), 101));
+    EXPECT_EQ(f->QueryNFILote.RecordCount(), 0);
+
+    // A click on a result column's title searches that column.
+    auto* notas = Achar<TDBGrid>(f, "DBGrid2");
+    respostas.ResponderTexto(QStringLiteral("20"));
+    notas->OnTitleClick(*notas, *notas->ColumnByFieldName(QStringLiteral("nfpvcod")));
+    EXPECT_EQ(f->QueryNF[u"nfpvcod"].AsInteger(), 20);
+
+    // "&Salvar como": the invoice's order again, as a new one.
+    const QString pedidos = valor("select count(*) from pv");
+    respostas.Responder(mrYes).Responder(mrOk);
+    clicar("ToolButton3");
+    EXPECT_TRUE(respostas.TextosMensagens().value(0).startsWith(QStringLiteral("Deseja reaproveitar a nota fiscal: ")));
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral(" - Novo pedido: ")))
+        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(valor("select count(*) from pv").toInt(), pedidos.toInt() + 1);
+    respostas.Limpar();
+
     // The reports: the filters as the viewer's arguments, a text with blanks one argument.
     TProgramaExternoDuplo viewer;
     clicar("bbImprimirNF");
@@ -242,6 +271,83 @@ TEST_F(FormConsultaNFTest, TheNFeStateSetsMostrarAndARepresentativeSeesOnlyHisOw
     escolher("ComboNfDevol", "Sim");
     EXPECT_EQ(f->Filtro().Mostrar, 1);
     EXPECT_EQ(f->Filtro().NotaDevolvida, 1);
+}
+
+// Companies, operations and operation types picked several at once in their lists: "VÁRIOS" with the codes, the
+// search keeps to them and the reports get the lists. A company the user is not linked to gets no description.
+TEST_F(FormConsultaNFTest, SeveralCompaniesOperationsAndTypesFromTheLists)
+{
+    sql("insert into par (parcod, pardes, parfan, parsit) values (80, 'FILIAL NORTE', 'NORTE', 'A'),"
+        " (81, 'FILIAL SUL', 'SUL', 'A');"
+        "insert into emp (empparcod) values (80), (81); insert into usuemp values (2, 1), (2, 80) on conflict do nothing;"
+        "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfesp, opnfnat, opnfsit) values"
+        " (2, 'BONIFICACAO', 'G', 'BO', 'NF', 'S', 'A'), (3, 'REMESSA', 'G', 'RE', 'NF', 'S', 'A'),"
+        " (4, 'VENDA BALCAO', 'G', 'VE', 'NF', 'S', 'A');"
+        "insert into topnf (topnfcod, topnfdes) values ('VE', 'VENDA'), ('BO', 'BONIFICACAO'), ('RE', 'REMESSA')"
+        " on conflict do nothing;"
+        "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfvl, nfvlpro, nfcadhorario,"
+        " nfdtemi) values (1, 1, 50, 1, '1', 1, 'FT', 10, 10, now(), now()), (2, 80, 50, 2, '1', 2, 'FT', 20, 20, now(),"
+        " now()), (3, 1, 50, 3, '1', 3, 'FT', 30, 30, now(), now()), (4, 81, 50, 4, '1', 1, 'FT', 40, 40, now(), now()),"
+        " (5, 1, 50, 5, '1', 2, 'FT', 50, 50, now(), now()), (6, 1, 50, 6, '1', 4, 'FT', 60, 60, now(), now());"
+        "insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde) select nfcod, 1, 100, 5002, 1 from nf;"
+        "update nf set nfcadhorario = nfcadhorario + (nfcod || ' seconds')::interval");
+    f = new TFormConsultaNF;
+    MostrarAtiva(f);
+
+    // Marks the rows whose code is among `codigos` and confirms the list.
+    auto marcar = [&](QStringList codigos) {
+        respostas.ResponderDialogo([codigos](QWidget& w) {
+            auto& l = static_cast<TFormLAvanc&>(w);
+            l.show();
+            TQuery& q = l.Consulta();
+            for (const QString& c : codigos) {
+                EXPECT_TRUE(q.Locate(q.Fields(1).FieldName(), c)) << c.toStdString();
+                l.DBGridB->OnDblClick(*l.DBGridB);
+            }
+            QTest::keyClick(l.DBGridB, Qt::Key_Return);
+            return l.ModalResult();
+        });
+    };
+    auto lista = [&](const char* edit) {
+        QStringList c = Achar(f, edit)->text().split(u',');
+        c.sort();
+        return c.join(u',');
+    };
+    marcar({"1", "80"});
+    clicar("bbEmp");
+    EXPECT_EQ(Achar(f, "EditEmp")->text(), QStringLiteral("VÁRIOS"));
+    EXPECT_EQ(lista("EditEmpDes"), QStringLiteral("1,80"));
+    marcar({"1", "2", "3"});
+    clicar("bbOpnf");
+    EXPECT_EQ(Achar(f, "EditOpnfCod")->text(), QStringLiteral("VÁRIOS"));
+    EXPECT_EQ(lista("EditOPNFDes"), QStringLiteral("1,2,3"));
+    marcar({"VE", "BO"});
+    clicar("bbTipoOpnf");
+    EXPECT_EQ(Achar(f, "EditTipoOpnfCod")->text(), QStringLiteral("VÁRIOS"));
+    EXPECT_EQ(lista("EditTipoOpnfDes"), QStringLiteral("BO,VE"));
+
+    clicar("tbSelecionar");
+    QStringList notas;
+    for (f->QueryNF.First(); !f->QueryNF.Eof(); f->QueryNF.Next())
+        notas << f->QueryNF[u"nfnum"].AsString();
+    EXPECT_EQ(notas, (QStringList{"1", "2", "5"})) << "3: another type; 4: another company; 6: another operation";
+
+    TProgramaExternoDuplo viewer;
+    clicar("bbImprimirNF");
+    const QStringList a = viewer.Argumentos();
+    for (const QString& p : {QStringLiteral("P_EMP=") + Achar(f, "EditEmpDes")->text(),
+                             QStringLiteral("P_OPNF=") + Achar(f, "EditOPNFDes")->text(), QStringLiteral("P_TOPNFA=N")})
+        EXPECT_TRUE(a.contains(p)) << p.toStdString();
+    const QString topnf = a.filter(QStringLiteral("P_TOPNF=")).value(0);
+    EXPECT_TRUE(topnf == QLatin1String("P_TOPNF='VE','BO'") || topnf == QLatin1String("P_TOPNF='BO','VE'"))
+        << topnf.toStdString();
+
+    // Only active companies linked to the user are described.
+    sql("insert into par (parcod, pardes, parsit) values (82, 'FILIAL INATIVA', 'I');"
+        "insert into emp (empparcod) values (82); insert into usuemp values (2, 82)");
+    EXPECT_EQ(Lookups::EmpresaUsuario.Descricao(80), QStringLiteral("FILIAL NORTE"));
+    EXPECT_EQ(Lookups::EmpresaUsuario.Descricao(81), QString()) << "not linked";
+    EXPECT_EQ(Lookups::EmpresaUsuario.Descricao(82), QString()) << "inactive";
 }
 
 } // namespace
