@@ -65,9 +65,9 @@ TFormProcesso::TFormProcesso(QWidget* parent)
 
 TFormProcesso::~TFormProcesso() = default;
 
-void TFormProcesso::EscreverMensagem(const QString& Texto, int Tipo)
+void EscreverLinhaLog(QTextEdit& Log, const QString& Texto, const QColor& Cor)
 {
-    QTextCursor cursor(RichEdit1->document());
+    QTextCursor cursor(Log.document());
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat hora;
     hora.setForeground(QColor(0, 0, 0));
@@ -76,10 +76,15 @@ void TFormProcesso::EscreverMensagem(const QString& Texto, int Tipo)
                           + QLatin1Char(']'),
                       hora);
     QTextCharFormat texto;
-    texto.setForeground(CorTipo(Tipo));
+    texto.setForeground(Cor);
     cursor.insertText(QLatin1Char(' ') + Texto + QLatin1Char('\n'), texto);
-    RichEdit1->setTextCursor(cursor);
-    RichEdit1->ensureCursorVisible();
+    Log.setTextCursor(cursor);
+    Log.ensureCursorVisible();
+}
+
+void TFormProcesso::EscreverMensagem(const QString& Texto, int Tipo)
+{
+    EscreverLinhaLog(*RichEdit1, Texto, CorTipo(Tipo));
     repaint();
     QCoreApplication::processEvents();
 }

@@ -9,10 +9,15 @@
 
 #include <functional>
 
+class QColor;
 class QPushButton;
 class QTextEdit;
 
 namespace tavoren {
+
+// One line of a time-stamped log: " [hh:mm:ss]" in black, regular, then " " + Texto + a line break in Cor; the
+// log scrolls to it.
+void EscreverLinhaLog(QTextEdit& Log, const QString& Texto, const QColor& Cor);
 
 class TFormProcesso : public QWidget, public IPreviaTeclado {
     Q_OBJECT

@@ -3,7 +3,7 @@
 // authority stand-in, the company's folders, the DANFE printer into a file): company 1 (the run's certificate's
 // CNPJ, in São Paulo) and a service order 900 of two services to client 50 in Campinas, under a fiscal service
 // operation numbered from el (layout 7, series "1", from 500) that makes a receivable of two installments. The
-// company issues NF-e and finalises through cash desk 1.
+// company issues NF-e and finalises through cash desk 1; the schemas are in the program's folder.
 
 #include "NFeBalcaoTeste.h"
 
@@ -14,6 +14,8 @@ protected:
     void SetUp() override
     {
         NFeBalcaoTeste::SetUp();
+        // The service path always reads the schemas from the program's folder, as an installation keeps them.
+        QFile::link(nfe::teste::PastaSchemasNFe(), home.filePath(QStringLiteral("Schemas")));
         sql("update par set parcnpjcpf = '11222333000181', parierg = '110.042.490.114', pardes = 'ORVANE SERVICOS "
             "LTDA', parfan = 'ORVANE', parrua = 'RUA DAS FLORES', parbai = 'CENTRO', parcep = '01001-000', "
             "pardddfone = '11', parfone = '3333-4444', parmuncod = (select muncod from mun where muncodibge = 3550308) "
@@ -37,11 +39,11 @@ protected:
             "(3, 'BOLETO', 'BO', 'N', 'N', 'N');"
             "insert into proserv (proservcod, proservdes, proservvl, proservncm) values "
             "(11, 'MANUTENÇÃO DE EQUIPAMENTO', 80, '00'), (12, 'INSTALAÇÃO', 40, '00');");
-        servico(900);
+        ordemServico(900);
     }
 
     // A service order of the two services (80 + 2 x 20), open, with two installments of 60.
-    void servico(int codigo, int cliente = 50)
+    void ordemServico(int codigo, int cliente = 50)
     {
         sql(QStringLiteral(
                 "insert into serv (servcod, servempparcod, servsta, servcliparcod, servopnfcod, servtccod, "

@@ -29,7 +29,7 @@ QString Erro(const std::function<void()>& f)
 
 TEST_F(ServicosOrdemTest, InvoicingNumbersFromElOnceAndMakesTheRecordAndTheReceivable)
 {
-    servico(901);
+    ordemServico(901);
     TServicoPVServFaturar(900).Faturar();
     TServicoPVServFaturar(900).Faturar(); // already invoiced: nothing more
     TServicoPVServFaturar(901).Faturar();
@@ -47,7 +47,7 @@ TEST_F(ServicosOrdemTest, InvoicingNumbersFromElOnceAndMakesTheRecordAndTheRecei
 
     // A refusal of the function leaves nothing, the number included.
     sql("delete from eol where eolopnfcod = 7");
-    servico(902);
+    ordemServico(902);
     const QString erro = Erro([] { TServicoPVServFaturar(902).Faturar(); });
     EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro no Faturamento da Nota de Serviço 902 - "))) << qPrintable(erro);
     EXPECT_EQ(linhas("select servsta from serv where servcod = 902"), QStringLiteral("AA"));

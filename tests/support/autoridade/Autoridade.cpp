@@ -237,6 +237,11 @@ std::vector<std::string> Autoridade::Comando(const std::string& linha)
         m_ordemInversa = p[1] == "inversa";
         return {"ok"};
     }
+    if (c == "cancelamento" && p.size() == 2 &&
+        (p[1] == "normal" || p[1] == "extemporaneo" || p[1] == "prazo")) {
+        m_cancelamento = p[1];
+        return {"ok"};
+    }
     if (c == "ambiente" && p.size() == 2 && (p[1] == "1" || p[1] == "2")) {
         m_ambiente = p[1];
         return {"ok"};
@@ -783,6 +788,8 @@ std::string Autoridade::ProcessarEvento(const std::string& texto, std::string& c
             return resposta(574, "Rejeição: O autor do evento diverge do emissor da NF-e");
         if (Campo(det, "nProt") != nota->nProt)
             return resposta(222, "Rejeição: Protocolo de Autorização de Uso difere do cadastrado");
+        if (m_cancelamento == "prazo")
+            return resposta(501, "Rejeição: Prazo de Cancelamento superior ao previsto na Legislação");
     } else if (tipo == "110110" && nota->cancelada) {
         return resposta(218, "Rejeição: NF-e já está cancelada na base de dados da SEFAZ");
     }
@@ -798,7 +805,9 @@ std::string Autoridade::ProcessarEvento(const std::string& texto, std::string& c
     e.xEvento = Campo(det, "descEvento");
     if (e.xEvento.size() < 5)
         e.xEvento = "Evento registrado";
-    const std::string ret = resposta(135, "Evento registrado e vinculado a NF-e", e.nProt, e.xEvento);
+    const bool extemporaneo = cancelamento && m_cancelamento == "extemporaneo";
+    const std::string ret = extemporaneo ? resposta(155, "Cancelamento homologado fora de prazo", e.nProt, e.xEvento)
+                                         : resposta(135, "Evento registrado e vinculado a NF-e", e.nProt, e.xEvento);
     e.procEventoNFe = "<procEventoNFe xmlns=\"" + kNFe + "\" versao=\"1.00\">" + texto + ret + "</procEventoNFe>";
     nota->eventos.push_back(e);
     if (cancelamento)

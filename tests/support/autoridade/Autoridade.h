@@ -120,6 +120,7 @@ private:
     int m_processamento = 1;
     std::map<std::string, int> m_denegacoes; // recipient's CNPJ/CPF -> denial status
     bool m_ordemInversa = false;
+    std::string m_cancelamento = "normal"; // cancellations: normal 135, extemporaneo 155, prazo refused 501
     std::map<std::string, std::string> m_epec; // EPEC registrations by key -> protocol             // a batch's protocols answered last first
     long long m_sequencia = 0;
     std::string m_idCSC, m_csc;
