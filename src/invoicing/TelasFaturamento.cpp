@@ -1,6 +1,7 @@
 #include "TelasFaturamento.h"
 
 #include "UnConsultaNF.h"
+#include "UnDevNF.h"
 #include "UnFormCancNF.h"
 #include "UnFormFat.h"
 #include "UnFormFatPed.h"
@@ -16,6 +17,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormCancNF"), [] { return new TFormCancNF; });
     RegistrarClasseTela(QStringLiteral("TFormConsultaNF"), [] { return new TFormConsultaNF; });
     RegistrarClasseTela(QStringLiteral("TFormTDVNF"), [] { return new TFormTDVNF; });
+    RegistrarClasseTela(QStringLiteral("TFormDevNF"), [] { return new TFormDevNF; });
 }
 
 } // namespace tavoren

@@ -1,5 +1,5 @@
 #pragma once
-// Fixture of the customer-return tests, on the invoicing fixture: a batch of product 100, a return operation 600
+// Fixture of the customer-return tests, on the invoicing fixture: a batch of product 100 (every sale draws on it), a return operation 600
 // (entry "DC", fiscal and management, own issue) numbered by layout 2 from 5000 in series "2", the return CFOPs of
 // the sale CFOPs, a tax regime mapping PIS/COFINS CST 01 to 50, two reasons (40 plain, 41 treats damage) and a sale
 // invoice built per test.
@@ -14,8 +14,8 @@ protected:
     {
         FaturamentoTeste::SetUp();
         sql("insert into lote (lotecod, loteprocod, lotepartida, lotedtfab, lotedtvenc, lotedes, ltempparcod, "
-            "ltestoque) values (1, 100, 'A', '2026-01-01', '2027-01-01', 'LOTE A', 1, 10);"
-            "insert into estlote (estloteempparcod, estloteprocod, estlotelotecod, estloteqtde) values (1, 100, 1, 10);"
+            "ltestoque) values (1, 100, 'A', '2026-01-01', '2027-01-01', 'LOTE A', 1, 1000);"
+            "insert into estlote (estloteempparcod, estloteprocod, estlotelotecod, estloteqtde) values (1, 100, 1, 1000);"
             "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnftipoemissaonf,"
             " opnfcfop, opnfestpend) values (600, 'DEVOLUCAO DE VENDA', 'E', 'A', 'DC', 'GC', 'NF', 'P', 'N', 'N');"
             "insert into lay (laycod, laydes) values (2, 'DEVOLUCAO');"

@@ -532,7 +532,9 @@ const TLookup OperacaoDevolucaoCliente(
      .Descricoes = {{"cast(opnfdes||' '||'-'||' '||cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
      .Condicao = "opnfsit <> 'I' and opnfnat = 'E' and trim(opnfsta) = trim(cast(:1 as varchar)) and "
                  "opnftopnfcod in (select t from unnest(case trim(cast(:2 as varchar)) when 'BO' then array['DB'] "
-                 "when 'DF' then array['SR'] when 'AR' then array['SR'] else array['DC','DO','SR','RM'] end) t)"});
+                 "when 'DF' then array['SR'] when 'AR' then array['SR'] else array['DC','DO','SR','RM'] end) t)",
+     // The sale's status and type are the screen's (ValoresTela); the record alone gives none.
+     .ValoresRegistro = {"", ""}});
 const TLookup CarregamentoDevolucao(
     {.Origem = "car left join par on parcod = carmotparcod", .Chave = {"carcod", "Carregamento"},
      .Descricoes = {{"to_char(carcadhorario, 'DD/MM/YYYY')", "data"}, {"pardes", "motorista"}},

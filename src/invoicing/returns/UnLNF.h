@@ -50,9 +50,10 @@ public:
     void DBGridNFColEnter();
     void DBGridNFTitleClick(int Coluna);
     void CarregarNotas();
+    // Enter's work: takes the highlighted invoice (OK) unless refused.
+    void TomarNota();
 
 private:
-    void TomarNota();
     void OrdenarPorColuna(const QString& Coluna);
     void reabrir();
     QString m_coluna = QStringLiteral("nfnum");

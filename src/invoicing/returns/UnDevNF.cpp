@@ -1,0 +1,796 @@
+#include "UnDevNF.h"
+
+#include "CatalogoLookups.h"
+#include "DBGrid.h"
+#include "Database.h"
+#include "EventosConsulta.h"
+#include "EventosControle.h"
+#include "EventosMensagem.h"
+#include "EventosPermissao.h"
+#include "EventosTela.h"
+#include "EventosTexto.h"
+#include "FormAguarde.h"
+#include "FormatoNumero.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+#include "UnCriadorLookup.h"
+#include "UnDevolucaoCliente.h"
+#include "UnExcecaoDataSet.h"
+#include "UnLNF.h"
+#include "VerificacoesDataSet.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace tavoren {
+
+namespace {
+
+// The sale item columns a proposed return item starts from.
+const char* const kColunasItemVenda[] = {
+    "nfinfempparcod", "nfinfparcod", "nfiprocod", "nfiuvecod", "nfiuvedes", "nfiuveun", "nfiuvemult", "nfipuvecod",
+    "nfipuvedes", "nfipuveun", "nfipuvemult", "nfipvltabunit", "nfipvlunit", "nfialiqpis", "nfivlpautapis", "nfivlpis",
+    "nfibcpis", "nfialiqcofins", "nfivlpautacofins", "nfivlcofins", "nfibccofins", "nficustoreal", "nficustocompra",
+    "nfivltabunit", "nfivlunit", "nfibasedebcred", "nfivlfrete", "nfivldesc", "nfivldesprat", "nfivldespnrat",
+    "nfivlvensug", "nficsosncod", "nfivlpautaicms", "nfivlpautaicmsst", "nfivlpautaipi", "nfialiqcredsn",
+    "nfialiqicms", "nfialiqicmsefet", "nfialiqiva", "nfialiqipi", "nfipercredbcicms", "nfipercredbcicmsst",
+    "nfibcfcp", "nfifcpaliqicms", "nfifcpvlqicms"};
+const char* const kColunasLoteVenda[] = {"nfiloteprocod", "nfiloteuvecod", "nfiloteuvedes", "nfiloteuveun",
+                                         "nfiloteuvemult", "nfilotepuvecod", "nfilotepuvedes", "nfilotepuveun",
+                                         "nfilotepuvemult", "nfilotelotecod"};
+
+const char* const kMensagemCFOP =
+    "CFOP de devolução não configurado. Verificar:\r\n\r\n1- Se usa CFOP da Operação, Cliente é Contribuinte e "
+    "Devolução Estadual, então verificar se CFOP Estadual foi informado.\r\n\r\n2- Se usa CFOP da Operação, Cliente "
+    "é Contribuinte e Devolução Interestadual, então verificar se CFOP Interestadual foi informado.\r\n\r\n3- Se usa "
+    "CFOP da Operação, Cliente Não Contribuinte então verificar se CFOP Não Contribuinte foi informado.\r\n\r\n4- Se "
+    "Não usa CFOP da Operação então verificar se CFOP de Devolução foi informado no cadastro de CFOP.\r\n";
+
+QVariantMap registro(TDataSet& d)
+{
+    QVariantMap m;
+    for (int i = 0; i < d.FieldCount(); ++i)
+        if (!d.Fields(i).Calculated())
+            m.insert(d.Fields(i).FieldName().toLower(), d.Fields(i).Value());
+    return m;
+}
+
+void somenteLeitura(QLineEdit* e, bool somente)
+{
+    e->setReadOnly(somente);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, somente ? e->palette().color(QPalette::Button) : QColor(Qt::white));
+    e->setPalette(p);
+}
+
+} // namespace
+
+TFormDevNF::TFormDevNF(QWidget* parent)
+    : TFormBase(parent),
+      QueryDev("select * \nfrom nf\nwhere nfcod = :0"),
+      QueryNFIDev("select\n*,\ncast('' as varchar(1)) as temLote\nfrom nfi\nwhere nfinfcod = :0\norder by nfiprocod",
+                  {TFieldDef("Des").Calculated(TFieldType::ftString, 254).DisplayLabel("Produto"),
+                   TFieldDef("qtde").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0"),
+                   TFieldDef("qtde_restante").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0"),
+                   TFieldDef("proref").Calculated(TFieldType::ftString, 60),
+                   TFieldDef("preco").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0.00")}),
+      QueryNfiLoteDev("select *\nfrom nfilote\nwhere nfilotenfcod = :0\nOrder by nfilotelotecod\n",
+                      {TFieldDef("qtde").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0"),
+                       TFieldDef("lotedes").Calculated(TFieldType::ftString, 254),
+                       TFieldDef("qtde_restante").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0")}),
+      QueryNFV("Select nf.*,pardes,opnftopnfcod,opnfsta\nfrom nf\n  join par on parcod = nfparcod\n  join opnf on "
+               "opnfcod = nfopnfcod\nwhere nfcod = :0"),
+      QueryNFIV("select *,\n      (\n        select count(nfilotelotecod)\n        from nfilote\n        where "
+                "nfilotenfcod = nfinfcod\n              and nfiloteprocod = nfiprocod\n              and "
+                "nfiloteuvecod = nfiuvecod\n        ) as QtdeLotes\nfrom nfi\nwhere nfinfcod=:0 \nOrder by nfiprocod"),
+      QueryNFILoteV("select nfilote.*, lotedes\nfrom nfilote\n  join lote on lotecod = nfilotelotecod\nwhere "
+                    "nfilotenfcod = :0\nOrder by nfilotelotecod\n"),
+      DsDev(&QueryDev, false), DSNFIDev(&QueryNFIDev), DsNfiLotesDev(&QueryNfiLoteDev), DSNFV(&QueryNFV, false)
+{
+    for (auto [q, nome] : {std::pair{&QueryDev, "QueryDev"}, {&QueryNFIDev, "QueryNFIDev"},
+                           {&QueryNfiLoteDev, "QueryNfiLoteDev"}, {&QueryNFV, "QueryNFV"}, {&QueryNFIV, "QueryNFIV"},
+                           {&QueryNFILoteV, "QueryNFILoteV"}})
+        q->Name = QString::fromLatin1(nome);
+    // The return's rows stay in memory: the save writes them itself (UnDevolucaoCliente.h).
+    QueryDev.OnNewRecord = [this](TDataSet& d) {
+        for (const char* c : {"nfvl", "nfbcicms", "nfvlicms", "nfbcicmsst", "nfvlicmsst", "nfvlpro", "nfvlfrete",
+                              "nfvlseguro", "nfvloutrasdesp", "nfvldesc", "nfvlipi", "nfvlisento", "nfvloutros",
+                              "nfpesobruto", "nfpesoliq", "nfvol"})
+            d[c].SetAsFloat(0);
+        d[u"nfmodelo"].SetAsString(QStringLiteral("55"));
+        if (OperacaoDevolucao.TipoEmissao != 1) {
+            d[u"nfcod"].SetAsInteger(0);
+            d[u"nfnum"].SetAsInteger(0);
+            d[u"nfempparcod"].SetAsInteger(0);
+            d[u"nfserie"].SetAsString(QString());
+        }
+    };
+    QueryDev.AfterScroll = [this](TDataSet&) { QueryDevAfterScroll(); };
+    QueryNFV.AfterOpen = [](TDataSet& d) { d[u"nfvl"].SetDisplayFormat(QStringLiteral("#,##0.00")); };
+    QueryDev.AfterCancel = [this](TDataSet&) { QueryNFV.Close(); };
+    QueryNFIDev.AfterScroll = [this](TDataSet&) { QueryNFIDevAfterScroll(); };
+    QueryNFIDev.OnCalcFields = [this](TDataSet& d) { QueryNFIDevCalcFields(d); };
+    QueryNfiLoteDev.OnCalcFields = [this](TDataSet& d) { QueryNfiLoteDevCalcFields(d); };
+    const auto recusarLinha = [this](TDataSet&) {
+        if (EdicaoUsuario)
+            Abort();
+    };
+    QueryNFIDev.BeforeInsert = recusarLinha;
+    QueryNFIDev.BeforeDelete = recusarLinha;
+    QueryNfiLoteDev.BeforeInsert = recusarLinha;
+    QueryNfiLoteDev.BeforeDelete = recusarLinha;
+    QueryNFIDev.BeforePost = [this](TDataSet& d) { QueryNFIDevBeforePost(d); };
+    QueryNfiLoteDev.BeforePost = [this](TDataSet& d) { QueryNfiLoteDevBeforePost(d); };
+    QueryNFIDev.AfterPost = [this](TDataSet&) { AtualizarTotal(); };
+
+    QueryDev.Open(0);
+    QueryNFIDev.Open(0);
+    QueryNfiLoteDev.Open(0);
+    QueryNFIDev[u"nfiqtde"].OnValidate = [this](TField& f) { nfiqtdeValidate(f); };
+
+    Componentes.Construir(AreaCliente(), DeclaracaoFormDevNF(),
+                          {{"dev", &DsDev}, {"nfv", &DSNFV}, {"nfi", &DSNFIDev}, {"lote", &DsNfiLotesDev}});
+    setWindowTitle(QStringLiteral("Devolução de Cliente"));
+    StatusBar1->DefinirLarguraPainel(2, 220);
+    bbOpnf = Componentes.Controle<QToolButton>(QStringLiteral("bbOpnf"));
+    bbTDVNF = Componentes.Controle<QToolButton>(QStringLiteral("bbTDVNF"));
+    EditOPNFDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditOPNFDes"));
+    EditTDVNFDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditTDVNFDes"));
+    EditTDVNFPenalidade = Componentes.Controle<QLineEdit>(QStringLiteral("EditTDVNFPenalidade"));
+    DBGridNFIDev = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridNFIDev"));
+    DBGridNfiLotes = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridNfiLotes"));
+    pBImportar->setVisible(false);
+    GroupBoxLotes->setVisible(false);
+    // Only the quantities are typed: the rows are the sale invoice's.
+    for (int i = 0; i < DBGridNFIDev->ColumnCount(); ++i) {
+        const QString f = DBGridNFIDev->Columns(i)->FieldName;
+        DBGridNFIDev->Columns(i)->SetReadOnly(f != QLatin1String("nfiqtde") && f != QLatin1String("nfiqtdedevolpend")
+                                              && f != QLatin1String("nfiqtdedevolreprocesso"));
+    }
+    for (int i = 0; i < DBGridNfiLotes->ColumnCount(); ++i) {
+        const QString f = DBGridNfiLotes->Columns(i)->FieldName;
+        DBGridNfiLotes->Columns(i)->SetReadOnly(f != QLatin1String("nfiloteqtde")
+                                                && f != QLatin1String("nfiloteqtdedevolpend"));
+    }
+    // Enter on "Qt.Disp.p/Devol" posts the item.
+    TEventosControle::De(DBGridNFIDev)->OnKeyPress = [this](QWidget*, QChar& Key) {
+        if (Key == QChar(13) && DBGridNFIDev->SelectedIndex() == 5 && QueryNFIDev.IsEditing())
+            QueryNFIDev.Post();
+    };
+
+    // The return operations that fit the sale invoice's operation.
+    if (auto* lookup = DBEditOPNFCod->findChild<TCriadorLookup*>())
+        lookup->ValoresTela = [this] {
+            return QVariantList{QueryNFV.Active() && !QueryNFV.IsEmpty() ? QueryNFV[u"opnfsta"].AsString() : QString(),
+                                QueryNFV.Active() && !QueryNFV.IsEmpty() ? QueryNFV[u"opnftopnfcod"].AsString()
+                                                                         : QString()};
+        };
+    connect(DBEditOPNFCod, &QLineEdit::textChanged, this, [this] { DBEditOPNFCodChange(false); });
+    auto* eventos = TEventosControle::De(DBEditOPNFCod);
+    auto saida = eventos->OnExit;
+    eventos->OnExit = [this, saida](QWidget* w) {
+        if (saida)
+            saida(w);
+        DBEditOPNFCodChange(true);
+    };
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageControl1Change(i); });
+    connect(&DsDev, &TDataSource::stateChanged, this, [this] { DsDevStateChange(); });
+
+    const TPermissoesTela direitos = ObterPermissoesTela();
+    m_inserir = direitos.Inserir;
+    m_excluir = direitos.Excluir;
+    PageControl1->setCurrentIndex(0);
+    DsDevStateChange();
+}
+
+TFormDevNF::~TFormDevNF() = default;
+
+int TFormDevNF::venda() const
+{
+    return QueryNFV.Active() && !QueryNFV.IsEmpty() ? QueryNFV[u"nfcod"].AsInteger() : 0;
+}
+
+int TFormDevNF::nota() const
+{
+    return QueryDev.Active() && !QueryDev.IsEmpty() && !QueryDev.IsEditing() ? QueryDev[u"nfcod"].AsInteger() : 0;
+}
+
+void TFormDevNF::FormShow()
+{
+    TFormBase::FormShow();
+    EdicaoUsuario = true;
+    PrepararTela(this, &QueryDev);
+    if (!QueryDev.Active())
+        QueryDev.Open(0);
+    DsDevStateChange();
+}
+
+void TFormDevNF::FormClose(TCloseAction& Action)
+{
+    if (!FecharTela(this, &QueryDev)) {
+        Action = TCloseAction::caNone;
+        return;
+    }
+    TFormBase::FormClose(Action);
+}
+
+void TFormDevNF::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    TratarTeclasFormulario(&QueryDev, Key, Shift, this, PageControl1);
+    if (Key != 0)
+        TFormBase::FormKeyDown(Key, Shift);
+}
+
+void TFormDevNF::DsDevStateChange()
+{
+    const bool editando = QueryDev.IsEditing();
+    const int n = nota();
+    tbNovo->setEnabled(!editando && m_inserir);
+    tbBuscar->setEnabled(!editando);
+    tbGravar->setEnabled(editando && QueryDev.State() == TDataSetState::dsInsert);
+    tbImprimir->setEnabled(!editando && n > 0);
+    tbExcluir->setEnabled(!editando && n > 0 && m_excluir
+                          && QueryDev[u"nfsta"].AsString().trimmed() != QLatin1String("EX"));
+    bbOpnf->setEnabled(editando);
+    bbTDVNF->setEnabled(editando);
+    DBEditOPNFCod->setReadOnly(!editando);
+    DBEditTDVNFCod->setReadOnly(!editando);
+    DBGridNFIDev->SetReadOnly(!editando);
+    DBGridNfiLotes->SetReadOnly(!editando);
+    Mobs2->setReadOnly(!editando);
+    DBEditOPNFCodChange(false);
+}
+
+void TFormDevNF::tbNovoClick()
+{
+    AbrirSelecaoNota(u'N');
+}
+
+void TFormDevNF::tbBuscarClick()
+{
+    AbrirSelecaoNota(u'L');
+}
+
+void TFormDevNF::tbSairClick()
+{
+    close();
+}
+
+void TFormDevNF::AbrirSelecaoNota(QChar Modo)
+{
+    QPointer<TFormLNF> l = new TFormLNF;
+    l->Modo = Modo;
+    if (Modo == u'N')
+        l->JuncaoExtra = QStringLiteral(
+            "join nfe on nfenfcod = nfcod             and case when opnfsta in ('GC','C')                      then "
+            "                          nfe_infcanc_nprot is null                           and nfe_infinut_nprot is "
+            "null                           and nfe_infdeneg_nprot is null                      else true           "
+            "      end ");
+    const int resultado = l->ShowModal();
+    if (resultado == mrOk && l && l->QueryNF.Active() && !l->QueryNF.IsEmpty()) {
+        const int escolhida = l->QueryNF[u"nfcod"].AsInteger();
+        const int devolvida = l->QueryNF[u"nfdevolnfcod"].AsInteger();
+        const int escolha = l->TipoDevolucao();
+        if (QueryDev.IsEditing())
+            QueryDev.Cancel();
+        QueryNFV.Close();
+        if (Modo == u'L') {
+            EditPardes->clear();
+            EditOPNFDes->clear();
+            EditTDVNFDes->clear();
+            MostrarDevolucao(escolhida);
+        } else {
+            QueryNFV.Open(escolhida);
+            QueryDev.Close();
+            QueryDev.Open(devolvida);
+            StatusOperacaoVenda = AbrirConsultaValor(QStringLiteral("Select opnfsta from opnf where opnfcod = :0"),
+                                                     QueryNFV[u"nfopnfcod"].AsInteger())
+                                      .toString()
+                                      .trimmed();
+            MontarDevolucao(escolha);
+        }
+    }
+    delete l.data();
+    AtualizarTotal();
+}
+
+void TFormDevNF::MostrarDevolucao(int Nota)
+{
+    if (QueryDev.IsEditing())
+        QueryDev.Cancel();
+    QueryNFV.Close();
+    QueryNFV.Open(AbrirConsultaValor(QStringLiteral("select nfdevolnfcod from nf where nfcod = :0"), Nota).toInt());
+    QueryDev.Close();
+    QueryDev.Open(Nota);
+    Mobs2->clear();
+    DsDevStateChange();
+}
+
+void TFormDevNF::MontarDevolucao(int Escolha)
+{
+    const int nv = venda();
+    const QString especie = AbrirConsultaValor(QStringLiteral("select opnfesp from opnf where opnfcod=:0"),
+                                               QueryNFV[u"nfopnfcod"].AsInteger())
+                                .toString()
+                                .trimmed();
+    const bool cupom = especie == QLatin1String("CF");
+    EdicaoUsuario = false;
+    try {
+        OperacaoDevolucao = RegistroOperacaoFiscal();
+        QueryDev.Append();
+        QueryDev[u"nfempparcod"].SetValue(QueryNFV[u"nfempparcod"].Value());
+        QueryDev[u"nfparcod"].SetValue(cupom ? QueryNFV[u"nfempparcod"].Value() : QueryNFV[u"nfparcod"].Value());
+        QueryDev[u"nfsta"].SetValue(QueryNFV[u"nfsta"].Value());
+        const QDateTime agora = ObterDataHoraServidor();
+        QueryDev[u"nfdtemi"].SetValue(agora);
+        QueryDev[u"nfdtsai"].SetValue(agora);
+        QueryDev[u"nfcadhorario"].SetValue(agora);
+        QueryDev[u"nfcadusuparcod"].SetAsInteger(Sessao().Usuario);
+        for (auto [de, para] : {std::pair{"nftipofrete", "nftipofrete"}, {"nfnum", "nfdevolnum"},
+                                {"nfserie", "nfdevolserie"}, {"nfcod", "nfdevolnfcod"}, {"nfrcaparcod", "nfrcaparcod"},
+                                {"nfrcaauxparcod", "nfrcaauxparcod"}, {"nfsupparcod", "nfsupparcod"},
+                                {"nfpvcod", "nfpvcod"}, {"nfmotparcod", "nfmotparcod"}})
+            QueryDev[para].SetValue(QueryNFV[de].Value());
+        const QString data = QueryNFV[u"nfdtemi"].AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString linha =
+            cupom ? QStringLiteral(" Nota de Devolução referente ao Cupom Fiscal: ") + QueryNFV[u"nfnum"].AsString()
+                        + QStringLiteral(" PDV:") + QueryNFV[u"nfserie"].AsString().mid(1, 3) + QStringLiteral(" De:") + data
+                  : QStringLiteral(" Nota de Devolução referente à nota: ") + QueryNFV[u"nfnum"].AsString()
+                        + QStringLiteral(" Serie:") + QueryNFV[u"nfserie"].AsString() + QStringLiteral(" De:") + data;
+        Mobs->appendPlainText(linha);
+
+        QueryNFIDev.Close();
+        QueryNFIDev.Open(0);
+        QueryNfiLoteDev.SetFiltered(false);
+        QueryNfiLoteDev.Close();
+        QueryNfiLoteDev.Open(0);
+        QueryNFIV.Open(nv);
+        for (QueryNFIV.First(); !QueryNFIV.Eof(); QueryNFIV.Next()) {
+            QueryNFIDev.Append();
+            for (const char* c : kColunasItemVenda)
+                QueryNFIDev[c].SetValue(QueryNFIV[c].Value());
+            QueryNFIDev[u"nfinfnum"].SetValue(QueryDev[u"nfnum"].Value());
+            QueryNFIDev[u"nfinfserie"].SetValue(QueryDev[u"nfserie"].Value());
+            QueryNFIDev[u"nfiuvenf"].SetAsString(QueryNFIV[u"nfipuvemult"].AsFloat() != QueryNFIV[u"nfiuvemult"].AsFloat()
+                                                     ? QStringLiteral("V")
+                                                     : QStringLiteral("P"));
+            const QString cst = QueryNFIV[u"nficstcod"].AsString().trimmed();
+            QueryNFIDev[u"nficstcod"].SetAsString(cst.isEmpty() ? QStringLiteral("102") : cst);
+            QueryNFIDev[u"temlote"].SetAsString(QueryNFIV[u"qtdelotes"].AsInteger() > 0 ? QStringLiteral("S")
+                                                                                         : QStringLiteral("N"));
+            QueryNFIDev[u"nfiqtdedevolpend"].SetAsFloat(0);
+            QueryNFIDev[u"nfiqtdedevolreprocesso"].SetAsFloat(0);
+            if (Escolha == 0)
+                QueryNFIDev[u"nfiqtde"].SetAsFloat(QuantidadeRestanteItem(
+                    TControleTransacao::ObterDatabase(), nv, QueryNFV[u"nfempparcod"].AsInteger(),
+                    QueryNFIV[u"nfiprocod"].AsInteger(), QueryNFIV[u"nfiuvecod"].AsInteger()));
+            QueryNFIDev.Post();
+        }
+        QueryNFILoteV.Open(nv);
+        for (QueryNFILoteV.First(); !QueryNFILoteV.Eof(); QueryNFILoteV.Next()) {
+            QueryNfiLoteDev.Append();
+            for (const char* c : kColunasLoteVenda)
+                QueryNfiLoteDev[c].SetValue(QueryNFILoteV[c].Value());
+            QueryNfiLoteDev[u"nfiloteuvenf"].SetAsString(
+                QueryNFILoteV[u"nfilotepuvemult"].AsFloat() != QueryNFILoteV[u"nfiloteuvemult"].AsFloat()
+                    ? QStringLiteral("V")
+                    : QStringLiteral("P"));
+            QueryNfiLoteDev[u"nfilotenfcod"].SetAsInteger(0);
+            if (Escolha == 0)
+                QueryNfiLoteDev[u"nfiloteqtde"].SetAsFloat(QuantidadeRestanteLote(
+                    TControleTransacao::ObterDatabase(), nv, QueryNFV[u"nfempparcod"].AsInteger(),
+                    QueryNFILoteV[u"nfiloteprocod"].AsInteger(), QueryNFILoteV[u"nfiloteuvecod"].AsInteger(),
+                    QueryNFILoteV[u"nfilotelotecod"].AsInteger()));
+            QueryNfiLoteDev.Post();
+        }
+    } catch (const EAbort&) {
+        // A missing return CFOP stops the proposal at that item; the rows so far stay.
+        if (QueryNFIDev.IsEditing())
+            QueryNFIDev.Cancel();
+    }
+    EdicaoUsuario = true;
+    QueryNFIDev.First();
+    QueryNFIDevAfterScroll();
+    DsDevStateChange();
+}
+
+void TFormDevNF::QueryDevAfterScroll()
+{
+    Componentes.PreencherDescricoes(&DsDev);
+    const bool vazia = !QueryDev.Active() || QueryDev.IsEmpty();
+    const int codigo = vazia ? 0 : QueryDev[u"nfcod"].AsInteger();
+    const QVariantList chave = vazia ? QVariantList{0, QString(), 0, 0}
+                                     : QVariantList{QueryDev[u"nfnum"].Value(), QueryDev[u"nfserie"].Value(),
+                                                    QueryDev[u"nfparcod"].Value(), QueryDev[u"nfempparcod"].Value()};
+    EditTDVNFDes->clear();
+    EditTDVNFPenalidade->clear();
+    Mobs->clear();
+    if (codigo > 0) {
+        const QVariantList d =
+            AbrirConsultaValor(QStringLiteral("select (select tdvnf_descricao from tdvnf where tdvnf_id = "
+                                              "nfmotivdevolnfcod ) as tdvnf_descricao , (select tdvnf_penalidade from "
+                                              "tdvnf where tdvnf_id = nfmotivdevolnfcod ) as tdvnf_penalidade, (select "
+                                              "opnfdes from opnf where opnfcod = nfopnfcod ) as opnfdes from nf where "
+                                              "nfcod = :0"),
+                               codigo)
+                .toList();
+        EditTDVNFDes->setText(d.value(0).toString());
+        EditTDVNFPenalidade->setText(d.value(1).isNull() ? QString()
+                                                         : FormatFloat(QStringLiteral("#,##0.00"), d.value(1).toDouble()));
+        EditOPNFDes->setText(d.value(2).toString());
+        Mobs->setPlainText(AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfcod = :0"), codigo).toString());
+    }
+    EditPardes->setText(vazia ? QString()
+                              : AbrirConsultaValor(QStringLiteral("select pardes from par where parcod=:0"),
+                                                   QueryDev[u"nfparcod"].AsInteger())
+                                    .toString());
+    ObservacaoCarregada = Mobs->toPlainText();
+    QueryNFIDev.Close();
+    QueryNFIDev.Open(codigo);
+    QueryNfiLoteDev.Close();
+    QueryNfiLoteDev.Open(codigo);
+    EditChave->setText(codigo > 0 ? AbrirConsultaValor(QStringLiteral("select nfechave from nfe where nfenfcod=:0"),
+                                                       codigo)
+                                        .toString()
+                                  : QString());
+    QueryNFIDevAfterScroll();
+    AtualizarTotal();
+}
+
+void TFormDevNF::QueryNFIDevAfterScroll()
+{
+    const bool item = QueryNFIDev.Active() && !QueryNFIDev.IsEmpty();
+    const int produto = item ? QueryNFIDev[u"nfiprocod"].AsInteger() : 0;
+    const int embalagem = item ? QueryNFIDev[u"nfiuvecod"].AsInteger() : 0;
+    if (QueryNfiLoteDev.Active() && produto > 0 && embalagem > 0) {
+        QueryNfiLoteDev.SetFilter(QStringLiteral("NFILOTEPROCOD =") + QString::number(produto)
+                                  + QStringLiteral(" AND NFILOTEUVECOD =") + QString::number(embalagem));
+        QueryNfiLoteDev.SetFiltered(true);
+    }
+    GroupBoxLotes->setVisible(item && QueryNfiLoteDev.Active() && !QueryNfiLoteDev.IsEmpty());
+}
+
+void TFormDevNF::QueryNFIDevCalcFields(TDataSet& d)
+{
+    const int nv = venda();
+    const int empresa = QueryNFV.Active() && !QueryNFV.IsEmpty() ? QueryNFV[u"nfempparcod"].AsInteger() : 0;
+    const int produto = d[u"nfiprocod"].AsInteger(), embalagem = d[u"nfiuvecod"].AsInteger();
+    const QVariantList v =
+        AbrirConsultaValor(QStringLiteral("select p.prodes, p.proref, v.nfiqtde, v.nfivlunit from pro p left join nfi v "
+                                          "on v.nfinfcod = :0 and v.nfiprocod = p.procod and v.nfiuvecod = :1 where "
+                                          "p.procod = :2 limit 1"),
+                           QVariantList{nv, embalagem, produto})
+            .toList();
+    d[u"Des"].SetValue(v.value(0));
+    d[u"proref"].SetValue(v.value(1));
+    d[u"qtde"].SetAsFloat(v.value(2).toDouble());
+    d[u"qtde_restante"].SetAsFloat(
+        nv > 0 ? QuantidadeRestanteItem(TControleTransacao::ObterDatabase(), nv, empresa, produto, embalagem) : 0.0);
+    d[u"preco"].SetAsFloat(v.value(3).toDouble() * d[u"nfiqtde"].AsFloat());
+}
+
+void TFormDevNF::QueryNfiLoteDevCalcFields(TDataSet& d)
+{
+    const int nv = venda();
+    const int empresa = QueryNFV.Active() && !QueryNFV.IsEmpty() ? QueryNFV[u"nfempparcod"].AsInteger() : 0;
+    const int produto = d[u"nfiloteprocod"].AsInteger(), embalagem = d[u"nfiloteuvecod"].AsInteger(),
+              lote = d[u"nfilotelotecod"].AsInteger();
+    const QVariantList v =
+        AbrirConsultaValor(QStringLiteral("select (select lotedes from lote where lotecod = :0), (select "
+                                          "sum(nfiloteqtde) from nfilote where nfilotenfcod = :1 and nfiloteprocod = :2 "
+                                          "and nfiloteuvecod = :3 and nfilotelotecod = :4)"),
+                           QVariantList{lote, nv, produto, embalagem, lote})
+            .toList();
+    d[u"lotedes"].SetValue(v.value(0));
+    d[u"qtde"].SetAsFloat(v.value(1).toDouble());
+    d[u"qtde_restante"].SetAsFloat(nv > 0 ? QuantidadeRestanteLote(TControleTransacao::ObterDatabase(), nv, empresa,
+                                                                   produto, embalagem, lote)
+                                          : 0.0);
+}
+
+void TFormDevNF::nfiqtdeValidate(TField& Campo)
+{
+    (void)Campo;
+    TDataSet& d = QueryNFIDev;
+    const int empresa = QueryNFV.Active() && !QueryNFV.IsEmpty() ? QueryNFV[u"nfempparcod"].AsInteger() : 0;
+    const QVariantList v = AbrirConsultaValor(
+                               QStringLiteral(
+                                   "select v.nfivlunit, case when coalesce(o.opnfcfop, 'N') = 'S' then case when "
+                                   "coalesce(pc.parcontricms, 'S') <> 'S' then o.opnfcfopcodincontricms when "
+                                   "me.munufsigla = mc.munufsigla then o.opnfcfopcode else o.opnfcfopcodi end else "
+                                   "(select cfop_devolucao from cfop where cfopcod = v.nficfopcod) end from nfi v join "
+                                   "nf n on n.nfcod = v.nfinfcod left join opnf o on o.opnfcod = :0 left join par pc on "
+                                   "pc.parcod = n.nfparcod left join mun mc on mc.muncod = pc.parmuncod left join par pe "
+                                   "on pe.parcod = :1 left join mun me on me.muncod = pe.parmuncod where v.nfinfcod = :2 "
+                                   "and v.nfiprocod = :3 and v.nfiuvecod = :4 limit 1"),
+                               QVariantList{QueryDev.Active() ? QueryDev[u"nfopnfcod"].AsInteger() : 0, empresa, venda(),
+                                            d[u"nfiprocod"].AsInteger(), d[u"nfiuvecod"].AsInteger()})
+                               .toList();
+    if (v.value(1).toInt() <= 0) {
+        MostrarMensagem(QString::fromUtf8(kMensagemCFOP), tmInformacao);
+        d[u"nficfopcod"].Clear();
+        Abort();
+    }
+    d[u"nficfopcod"].SetAsInteger(v.value(1).toInt());
+}
+
+void TFormDevNF::QueryNFIDevBeforePost(TDataSet& d)
+{
+    if (!EdicaoUsuario)
+        return;
+    const auto recusar = [&](const char* campo, const QString& mensagem) {
+        DBGridNFIDev->SetSelectedIndex(DBGridNFIDev->ColumnByFieldName(QLatin1String(campo))->Index());
+        MostrarMensagem(mensagem, tmAdvertencia);
+        Abort();
+    };
+    const double qtde = d[u"nfiqtde"].AsFloat();
+    if (d[u"qtde_restante"].AsFloat() < qtde)
+        recusar("nfiqtde", QStringLiteral("Não se pode devolver mais do que a quantidade restante a ser devolvida."));
+    if (qtde < d[u"nfiqtdedevolpend"].AsFloat())
+        recusar("nfiqtdedevolpend",
+                QStringLiteral("A Quantidade devolvida pendente não pode ser maior que a quantidade devolvida."));
+    if (qtde < d[u"nfiqtdedevolreprocesso"].AsFloat())
+        recusar("nfiqtdedevolreprocesso",
+                QStringLiteral("A Quantidade devolvida para Reprocesso não pode ser maior que a quantidade devolvida."));
+}
+
+void TFormDevNF::QueryNfiLoteDevBeforePost(TDataSet& d)
+{
+    if (!EdicaoUsuario)
+        return;
+    const auto recusar = [&](const char* campo, const QString& mensagem) {
+        DBGridNfiLotes->SetSelectedIndex(DBGridNfiLotes->ColumnByFieldName(QLatin1String(campo))->Index());
+        MostrarMensagem(mensagem, tmAdvertencia);
+        Abort();
+    };
+    if (d[u"qtde_restante"].AsFloat() < d[u"nfiloteqtde"].AsFloat())
+        recusar("nfiloteqtde", QStringLiteral("Não se pode devolver mais do que a quantidade restante."));
+    if (d[u"nfiloteqtde"].AsFloat() < d[u"nfiloteqtdedevolpend"].AsFloat())
+        recusar("nfiloteqtdedevolpend",
+                QStringLiteral("A quantidade devolvida pendente não se pode ser maior que a quantidade devolvida."));
+}
+
+void TFormDevNF::AtualizarTotal()
+{
+    double total = 0;
+    if (QueryNFIDev.Active())
+        QueryNFIDev.VisitarRegistros([&](bool) { total += QueryNFIDev[u"preco"].AsFloat(); });
+    StatusBar1->DefinirTextoPainel(2, QStringLiteral("Total: ") + FormatFloat(QStringLiteral("#,##0.00"), total));
+}
+
+void TFormDevNF::DBEditOPNFCodChange(bool Saida)
+{
+    CarregarOperacaoFiscal(DBEditOPNFCod->text().trimmed().toInt(), OperacaoDevolucao);
+    const bool chave = OperacaoDevolucao.TipoEmissao == 1 && QueryDev.IsEditing()
+                       && (!Saida || OperacaoDevolucao.Status != QLatin1String("G"));
+    if (auto* rotulo = findChild<QLabel*>(QStringLiteral("Label_EditChave")))
+        rotulo->setEnabled(chave);
+    for (QLineEdit* e : {EditChave, DBEdit7, DBEdit8})
+        somenteLeitura(e, !chave);
+}
+
+bool TFormDevNF::ValidarNF()
+{
+    if (!ExisteRegistro(QStringLiteral("select nfcod from nf where nfempparcod =:0 and nfnum = :1 and nfserie =:2 and "
+                                       "nfparcod =:3"),
+                        QVariantList{Sessao().Empresa, QueryDev[u"nfnum"].AsInteger(), QueryDev[u"nfserie"].AsString(),
+                                     QueryDev[u"nfparcod"].AsInteger()}))
+        return true;
+    MostrarMensagem(QStringLiteral("Nota fiscal já cadastrada."), tmInformacao);
+    return false;
+}
+
+void TFormDevNF::DBEdit8Exit()
+{
+    if (QueryDev.IsEditing() && OperacaoDevolucao.TipoEmissao == 1) {
+        QueryDev.UpdateRecord();
+        ValidarNF();
+    }
+}
+
+void TFormDevNF::PageControl1Change(int Pagina)
+{
+    if (Pagina == 0 || !QueryDev.IsEditing() || QueryDev[u"nfopnfcod"].AsInteger() > 0)
+        return;
+    PageControl1->setCurrentIndex(0);
+    MostrarMensagem(QStringLiteral("Informe a Operação para prosseguir."), tmInformacao);
+}
+
+bool TFormDevNF::ValidarDevolucao()
+{
+    QueryDev.UpdateRecord();
+    QueryNFIDev.CheckBrowseMode();
+    QueryNfiLoteDev.CheckBrowseMode();
+    const int operacao = QueryDev[u"nfopnfcod"].AsInteger();
+    CarregarOperacaoFiscalAtual(operacao);
+    CarregarOperacaoFiscal(operacao, OperacaoDevolucao);
+    PageControl1->setCurrentIndex(0);
+    if (operacao <= 0)
+        throw TExcecaoDataSet(QStringLiteral("Informe a operação da nota fiscal de devolução."), &QueryDev[u"nfopnfcod"],
+                              true);
+    if (QueryDev[u"nfmotivdevolnfcod"].AsInteger() <= 0)
+        throw TExcecaoDataSet(QStringLiteral("Informe o Motivo da Devolução"), &QueryDev[u"nfmotivdevolnfcod"], true);
+    // Total only when every item goes back whole (decided before the rows without a quantity are left out).
+    TipoDevolucao = u't';
+    bool algum = false;
+    QueryNFIDev.VisitarRegistros([&](bool) {
+        const double q = QueryNFIDev[u"nfiqtde"].AsFloat();
+        if (q != QueryNFIDev[u"qtde"].AsFloat())
+            TipoDevolucao = u'p';
+        if (q > 0)
+            algum = true;
+    });
+    if (!algum)
+        throw std::runtime_error("Informe a qtde devolvida do(s) produto(s).");
+    const QVariantList op = AbrirConsultaValor(QStringLiteral("Select opnfsta,opnfesp,opnfestpend from opnf where "
+                                                              "opnfcod = :0"),
+                                               operacao)
+                                .toList();
+    StatusOperacaoDevolucao = op.value(0).toString().trimmed();
+    QueryDev[u"nfespecie"].SetValue(op.value(1));
+    if (StatusOperacaoVenda == QLatin1String("G") && StatusOperacaoDevolucao != QLatin1String("G"))
+        throw std::runtime_error("Esta operação não é compatível com a devolução parcial.");
+    if (StatusOperacaoVenda != StatusOperacaoDevolucao
+        && MostrarMensagem(QStringLiteral("Esta operação não é correspondente com a operação da nota de venda.\r\nDeseja "
+                                          "continuar mesmo assim?"),
+                           tmConfirmacao)
+               != mrYes)
+        return false;
+    if (op.value(2).toString().trimmed() == QLatin1String("S"))
+        MostrarMensagem(QStringLiteral("Foi selecionado uma operação que trata avaria.\r\nTodos os produtos serão laçados "
+                                       "com o estoque \"Pendente\"."),
+                        tmInformacao);
+    const bool terceiros = OperacaoDevolucao.TipoEmissao == 1;
+    if (StatusOperacaoVenda != QLatin1String("G")) {
+        if (terceiros && EditChave->text().trimmed().isEmpty())
+            throw std::runtime_error("Operação com emissão de terceiros deve ter uma chave informada.");
+        if (!terceiros && !EditChave->text().trimmed().isEmpty())
+            throw std::runtime_error("Operação com emissão própria não deve ter uma chave informada.");
+        if (terceiros) {
+            const QString chave = ExtrairDigitos(EditChave->text()).trimmed();
+            EditChave->setText(chave);
+            if (!ConferirDigitoChaveAcesso(chave))
+                throw std::runtime_error("Chave da nota fiscal de devolução inválida.");
+            const int numero = chave.mid(25, 9).toInt();
+            if (numero != QueryDev[u"nfnum"].AsInteger())
+                throw std::runtime_error(
+                    (QStringLiteral("Número de Nota na chave diferente do número de nota informado.\r\nNúmero da Nota na "
+                                    "chave  :")
+                     + QString::number(numero) + QStringLiteral("\r\n") + QStringLiteral("Número da Nota informado :")
+                     + QueryDev[u"nfnum"].AsString())
+                        .toStdString());
+            const QString serie = QString::number(chave.mid(22, 3).toInt());
+            if (serie != QueryDev[u"nfserie"].AsString().trimmed())
+                throw std::runtime_error((QStringLiteral("Série da Nota na chave diferente da série informada.\r\nSérie "
+                                                         "na chave  :")
+                                          + serie + QStringLiteral("\r\n") + QStringLiteral("Série informada :")
+                                          + QueryDev[u"nfserie"].AsString())
+                                             .toStdString());
+        }
+    }
+    // The batches of each item add up to its quantity, and to its damaged quantity.
+    QString erro;
+    QueryNFIDev.VisitarRegistros([&](bool) {
+        if (!erro.isEmpty())
+            return;
+        const int produto = QueryNFIDev[u"nfiprocod"].AsInteger(), embalagem = QueryNFIDev[u"nfiuvecod"].AsInteger();
+        double soma = 0, somaPend = 0;
+        int lotes = 0;
+        QueryNfiLoteDev.VisitarRegistros([&](bool) {
+            if (QueryNfiLoteDev[u"nfiloteprocod"].AsInteger() != produto
+                || QueryNfiLoteDev[u"nfiloteuvecod"].AsInteger() != embalagem)
+                return;
+            ++lotes;
+            soma += QueryNfiLoteDev[u"nfiloteqtde"].AsFloat();
+            somaPend += QueryNfiLoteDev[u"nfiloteqtdedevolpend"].AsFloat();
+        });
+        if (lotes == 0)
+            return;
+        const double qtde = QueryNFIDev[u"nfiqtde"].AsFloat(), pend = QueryNFIDev[u"nfiqtdedevolpend"].AsFloat();
+        if (std::abs(soma - qtde) > 1e-9)
+            erro = QStringLiteral(" A quantitdade devolvida do produto está inferior às somas das quantidades devolvidas "
+                                  "nos lotes. \r\n Produto : ")
+                   + QString::number(produto) + QStringLiteral("\r\n")
+                   + QStringLiteral(" Quantidade devolvida calculada nos lotes  : ") + FormatFloat(QStringLiteral("0.####"), soma)
+                   + QStringLiteral("\r\n") + QStringLiteral(" Quantidade devolvida no item : ")
+                   + FormatFloat(QStringLiteral("0.####"), qtde);
+        else if (std::abs(somaPend - pend) > 1e-9)
+            erro = QStringLiteral(" A quantitdade devolvida pendente do produto está inferior às somas das quantidades "
+                                  "devolvidas pendentes nos lotes. \r\n Produto : ")
+                   + QString::number(produto) + QStringLiteral("\r\n")
+                   + QStringLiteral(" Quantidade devolvida pendente calculada nos lotes  : ")
+                   + FormatFloat(QStringLiteral("0.####"), somaPend) + QStringLiteral("\r\n")
+                   + QStringLiteral(" Quantidade devolvida pendente no item : ") + FormatFloat(QStringLiteral("0.####"), pend);
+    });
+    if (!erro.isEmpty())
+        throw std::runtime_error(erro.toStdString());
+    if (terceiros && !ValidarNF())
+        return false;
+    return true;
+}
+
+void TFormDevNF::tbGravarClick()
+{
+    if (QueryDev.State() != TDataSetState::dsInsert)
+        return;
+    pBImportar->setVisible(true);
+    try {
+        const TAguarde aguarde(1);
+        if (!ValidarDevolucao())
+            throw EAbort();
+        Componentes.ValidarCodigoExistente(focusWidget());
+        TDevolucaoCliente d;
+        d.Cabecalho = registro(QueryDev);
+        d.Cabecalho[QStringLiteral("nfempparcod")] = Sessao().Empresa;
+        d.EmissaoPropria = OperacaoDevolucao.TipoEmissao != 1;
+        d.Chave = d.EmissaoPropria ? QString() : EditChave->text().trimmed();
+        d.Usuario = Sessao().Usuario;
+        if (Mobs->toPlainText() != ObservacaoCarregada)
+            d.Observacao = Mobs->toPlainText() + QStringLiteral(" ") + Mobs2->toPlainText();
+        QueryNFIDev.VisitarRegistros([&](bool) { d.Itens << registro(QueryNFIDev); });
+        QueryNfiLoteDev.VisitarRegistros([&](bool) { d.Lotes << registro(QueryNfiLoteDev); });
+        pBImportar->setRange(0, int(d.Itens.size()));
+        const int nota = GravarDevolucaoCliente(d);
+        pBImportar->setValue(int(d.Itens.size()));
+        MostrarDevolucao(nota);
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    pBImportar->setVisible(false);
+}
+
+void TFormDevNF::tbExcluirClick()
+{
+    const int n = nota();
+    if (n <= 0)
+        return;
+    try {
+        const QVariantList nf =
+            AbrirConsultaValor(QStringLiteral("select nfsta, nfvl, (select coalesce(nfvlcreddevol, 0) from nf v where "
+                                              "v.nfcod = d.nfdevolnfcod) from nf d where nfcod = :0 "),
+                               n)
+                .toList();
+        if (nf.value(0).toString().trimmed() == QLatin1String("EX")) {
+            MostrarMensagem(QStringLiteral("Esta nota fical já está cancelada"), tmInformacao);
+            return;
+        }
+        if (nf.value(2).toDouble() + 1e-9 < nf.value(1).toDouble()) {
+            MostrarMensagem(MensagemCreditoDevolucao(nf.value(2).toDouble(), nf.value(1).toDouble()), tmAdvertencia);
+            return;
+        }
+        if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar esta nota fiscal?"), tmConfirmacao) != mrYes)
+            return;
+        {
+            const TAguarde aguarde(1);
+            CancelarDevolucaoCliente(n, Sessao().Empresa, Sessao().Usuario);
+        }
+        MostrarMensagem(QStringLiteral("Nota Fiscal cancelada."), tmInformacao);
+        MostrarDevolucao(n);
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+        MostrarDevolucao(n); // as stored now (another workstation may have cancelled it)
+    }
+}
+
+void TFormDevNF::tbImprimirClick()
+{
+    const int n = QueryDev.Active() && !QueryDev.IsEmpty() ? QueryDev[u"nfcod"].AsInteger() : 0;
+    if (n < 1) {
+        MostrarMensagem(QStringLiteral("Selecione pelo menos uma nota!"), tmAdvertencia);
+        return;
+    }
+    MostrarGerenciadorImpressao(QStringLiteral("NF_DEVOLUCAO_CLI"), QStringLiteral("P_NFCOD=") + QString::number(n));
+}
+
+} // namespace tavoren

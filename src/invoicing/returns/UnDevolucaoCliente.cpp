@@ -1,0 +1,537 @@
+#include "UnDevolucaoCliente.h"
+
+#include "Arredondamento.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "EventosConsulta.h"
+#include "FormatoNumero.h"
+#include "UnControleTransacao.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+const char* const kHistoricoGravacao = "LANCAMENTO DE DEVOLUÇÃO DE CLIENTE SEM DOC CLIENTE";
+const char* const kHistoricoCancelamento = "CANCELAMENTO DE DEVOLUÇÃO DE CLIENTE SEM DOC CLIENTE";
+
+[[noreturn]] void recusar(const QString& mensagem)
+{
+    throw std::runtime_error(mensagem.toStdString());
+}
+
+// One transaction on the given connection, or the controller's (joined when one runs).
+class TTransacao {
+public:
+    TTransacao(TDatabase* banco, const void* dono)
+        : m_banco(banco), m_proprio(banco && !banco->InTransaction() ? banco : nullptr), m_dono(dono)
+    {
+        if (m_proprio)
+            m_proprio->StartTransaction();
+        else if (!m_banco)
+            TControleTransacao::Iniciar(m_dono);
+    }
+    ~TTransacao()
+    {
+        if (m_aberta) {
+            try {
+                if (m_proprio)
+                    m_proprio->Rollback();
+                else if (!m_banco)
+                    TControleTransacao::Cancelar(m_dono);
+            } catch (...) {
+            }
+        }
+    }
+    TDatabase& Banco() const { return m_banco ? *m_banco : TControleTransacao::ObterDatabase(); }
+    void Confirmar()
+    {
+        m_aberta = false;
+        if (m_proprio)
+            m_proprio->Commit();
+        else if (!m_banco)
+            TControleTransacao::Confirmar(m_dono);
+    }
+
+private:
+    TDatabase* m_banco;
+    TDatabase* m_proprio; // a transaction of our own on the given connection
+    const void* m_dono;
+    bool m_aberta = true;
+};
+
+double num(const QVariant& v)
+{
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+QList<QVariantMap> linhas(TDatabase& banco, const QString& sql, const QVariant& parametros)
+{
+    TQuery q(sql);
+    q.SetDatabase(&banco);
+    q.Open(parametros);
+    QList<QVariantMap> r;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantMap m;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            m.insert(q.Fields(i).FieldName().toLower(), q.Fields(i).Value());
+        r << m;
+    }
+    return r;
+}
+
+// "insert into <tabela> (<columns of `valores` named in `colunas`, not null>) values (:0, :1 ...)".
+void inserir(TDatabase& banco, const char* tabela, const QStringList& colunas, const QVariantMap& valores)
+{
+    QStringList nomes, marcadores;
+    QVariantList parametros;
+    for (const QString& c : colunas) {
+        const QVariant v = valores.value(c);
+        if (v.isNull() || !v.isValid())
+            continue;
+        nomes << c;
+        marcadores << QStringLiteral(":%1").arg(parametros.size());
+        parametros << v;
+    }
+    ExecutarComando(banco,
+                    QStringLiteral("insert into %1 (%2) values (%3)")
+                        .arg(QLatin1String(tabela), nomes.join(u','), marcadores.join(u',')),
+                    parametros);
+}
+
+// The header columns a return writes (nfobs has its own statement).
+const QStringList& colunasCabecalho()
+{
+    static const QStringList c = QStringLiteral(
+        "nfcadusuparcod,nfcadhorario,nfaltusuparcod,nfalthorario,nfcod,nfempparcod,nfparcod,nfnum,nfserie,nfsta,nfdtemi,"
+        "nfdtsai,nfhrsai,nfopnfcod,nfespecie,nftipoemissao,nfmodelo,nfvl,nfvlpro,nfbcicms,nfvlicms,nfbcicmsst,"
+        "nfvlicmsst,nfvlfrete,nfvlseguro,nfvldesc,nfvloutrasdesp,nfvlipi,nfvlisento,nfvloutros,nftipofrete,"
+        "nfpesobruto,nfpesoliq,nfvol,nfnumvol,nfpvcod,nfplpgcod,nftccod,nfrcaparcod,nfsupparcod,nfrcaauxparcod,"
+        "nfcarcod,nfcarcodorig,nfordcar,nftranspcod,nfveicod,nfmotparcod,nfconhecfretecod,nfpccod,nfdevolnum,"
+        "nfdevolserie,nfmotivdevolnfcod,nfdevolnfcod")
+                                    .split(u',');
+    return c;
+}
+
+const QStringList& colunasItem()
+{
+    static const QStringList c = QStringLiteral(
+        "nfinfcod,nfiseq,nfinfempparcod,nfinfparcod,nfinfnum,nfinfserie,nficadusuparcod,nficadhorario,nfiprocod,"
+        "nfiuvecod,nfiuvedes,nfiuveun,nfiuvemult,nfipuvecod,nfipuvedes,nfipuveun,nfipuvemult,nfipvltabunit,"
+        "nfipvlunit,nfialiqpis,nfivlpautapis,nfivlpis,nfibcpis,nfialiqcofins,nfivlpautacofins,nfivlcofins,"
+        "nfibccofins,nfiuvenf,nficustoreal,nficustocompra,nfivltabunit,nfivlunit,nfibasedebcred,nfivlfrete,"
+        "nfivldesc,nfivldesprat,nfivldespnrat,nfivlvensug,nficstcod,nficsosncod,nfivlpautaicms,nfivlpautaicmsst,"
+        "nfivlpautaipi,nfialiqcredsn,nfialiqicms,nfialiqicmsefet,nfialiqiva,nfialiqipi,nfipercredbcicms,"
+        "nfipercredbcicmsst,nfiqtde,nfipqtde,nfiqtdedevolpend,nfiqtdedevolreprocesso,nfibcfcp,nfifcpaliqicms,"
+        "nfifcpvlqicms,nficfopcod,nfivl,nfibcicms,nfivlicms,nfibcicmsefet,nfivlicmsefet,nfialiqicmsst,nfibcicmsst,"
+        "nfivlicmsst,nfivloutros,nfivloutrasdesp,nfibcfcpst,nfifcpaliqicmsst,nfifcpvlqicmsst,nfivlisento,"
+        "nfivlseguro,nfivlipi,nficstipicod,nficstpiscofinscod")
+                                    .split(u',');
+    return c;
+}
+
+const QStringList& colunasLote()
+{
+    static const QStringList c = QStringLiteral(
+        "nfilotecadusuparcod,nfilotecadhorario,nfilotenfempparcod,nfilotenfparcod,nfilotenfnum,nfilotenfserie,"
+        "nfilotenfcod,nfiloteprocod,nfiloteuvecod,nfiloteuvedes,nfiloteuveun,nfiloteuvemult,nfilotelotecod,"
+        "nfiloteqtde,nfiloteqtdedevolpend,nfilotepuvecod,nfilotepuvedes,nfilotepuveun,nfilotepuvemult,nfilotepqtde,"
+        "nfiloteuvenf")
+                                    .split(u',');
+    return c;
+}
+
+const char* const kDevolvidoItem =
+    "select coalesce(sum(i.nfiqtde), 0) from nf d join nfi i on i.nfinfcod = d.nfcod "
+    "where d.nfdevolnfcod = :0 and d.nfempparcod = :1 and d.nfsta <> 'EX' and i.nfiprocod = :2 and i.nfiuvecod = :3";
+
+} // namespace
+
+QString MensagemCreditoDevolucao(double Credito, double Valor)
+{
+    return QStringLiteral("Não é possível cancelar essa nota pois o valor da mesma já foi utilizado no abatimento na "
+                          "efetivação de carregamento.\r\nVl Cred. Devolução: ")
+           + FormatFloat(QStringLiteral("#,##0.00"), Credito) + QStringLiteral("\r\n") + QStringLiteral("Vl Nota Fiscal    : ")
+           + FormatFloat(QStringLiteral("#,##0.00"), Valor);
+}
+
+double QuantidadeRestanteItem(TDatabase& Banco, int Venda, int Empresa, int Produto, int Embalagem)
+{
+    const double vendido = AbrirConsultaValor(Banco,
+                                              QStringLiteral("select coalesce(sum(nfiqtde), 0) from nfi where nfinfcod "
+                                                             "= :0 and nfiprocod = :1 and nfiuvecod = :2"),
+                                              QVariantList{Venda, Produto, Embalagem})
+                               .toDouble();
+    return vendido - AbrirConsultaValor(Banco, QLatin1String(kDevolvidoItem),
+                                        QVariantList{Venda, Empresa, Produto, Embalagem})
+                         .toDouble();
+}
+
+double QuantidadeRestanteLote(TDatabase& Banco, int Venda, int Empresa, int Produto, int Embalagem, int Lote)
+{
+    return AbrirConsultaValor(
+               Banco,
+               QStringLiteral("select coalesce((select sum(nfiloteqtde) from nfilote where nfilotenfcod = :0 and "
+                              "nfiloteprocod = :1 and nfiloteuvecod = :2 and nfilotelotecod = :3), 0) - "
+                              "coalesce((select sum(l.nfiloteqtde) from nf d join nfilote l on l.nfilotenfcod = "
+                              "d.nfcod where d.nfdevolnfcod = :4 and d.nfempparcod = :5 and d.nfsta <> 'EX' and "
+                              "l.nfiloteprocod = :6 and l.nfiloteuvecod = :7 and l.nfilotelotecod = :8), 0)"),
+               QVariantList{Venda, Produto, Embalagem, Lote, Venda, Empresa, Produto, Embalagem, Lote})
+        .toDouble();
+}
+
+int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
+{
+    QVariantMap& nf = Devolucao.Cabecalho;
+    const int venda = nf.value(QStringLiteral("nfdevolnfcod")).toInt();
+    const int empresa = nf.value(QStringLiteral("nfempparcod")).toInt();
+    const int operacao = nf.value(QStringLiteral("nfopnfcod")).toInt();
+    const int motivo = nf.value(QStringLiteral("nfmotivdevolnfcod")).toInt();
+
+    TTransacao t(Banco, &Devolucao);
+    TDatabase& db = t.Banco();
+
+    // The number first (the numbering row is the first lock of every invoicing path); a failure below gives it back.
+    if (Devolucao.EmissaoPropria) {
+        const QList<QVariantMap> seq =
+            linhas(db, QStringLiteral("select empresa,layout,numero,serie from f_seqnf(:0,:1) "),
+                   QVariantList{empresa, operacao});
+        if (seq.isEmpty() || seq.first().value(QStringLiteral("empresa")).toInt() <= 0) {
+            const QString descricao =
+                AbrirConsultaValor(db, QStringLiteral("select opnfdes from opnf where opnfcod = :0"), operacao).toString();
+            recusar(QStringLiteral("Não foi encontrado um layout para esta operação ") + QString::number(operacao)
+                    + QStringLiteral(" - ") + descricao + QStringLiteral(" que esteja associado à empresa.")
+                    + QStringLiteral("\r\n") + QStringLiteral("Contate o suporte técnico."));
+        }
+        nf[QStringLiteral("nfnum")] = seq.first().value(QStringLiteral("numero"));
+        nf[QStringLiteral("nfserie")] = seq.first().value(QStringLiteral("serie"));
+        nf[QStringLiteral("nftipoemissao")] = QStringLiteral("P");
+    } else {
+        nf[QStringLiteral("nftipoemissao")] = QStringLiteral("T");
+    }
+    if (ExisteRegistro(db,
+                       QStringLiteral("select nfcod from nf where nfempparcod =:0 and nfnum = :1 and nfserie =:2 and "
+                                      "nfparcod =:3"),
+                       QVariantList{empresa, nf.value(QStringLiteral("nfnum")), nf.value(QStringLiteral("nfserie")),
+                                    nf.value(QStringLiteral("nfparcod"))}))
+        recusar(QStringLiteral("Nota fiscal já cadastrada."));
+
+    // The sale invoice held until the commit: what other returns took of it is read under this lock.
+    const QString statusVenda =
+        AbrirConsultaValor(db, QStringLiteral("select nfsta from nf where nfcod = :0 for update"), venda).toString().trimmed();
+    if (statusVenda.isEmpty() || statusVenda == QLatin1String("EX"))
+        recusar(QStringLiteral("A nota fiscal de venda não existe ou está cancelada."));
+
+    const QList<QVariantMap> itensVenda = linhas(db, QStringLiteral("select * from nfi where nfinfcod = :0 order by nfiprocod"), venda);
+    const bool avaria =
+        AbrirConsultaValor(db, QStringLiteral("select opnfestpend from opnf where opnfcod = :0"), operacao).toString().trimmed()
+            == QLatin1String("S")
+        && AbrirConsultaValor(db, QStringLiteral("select tdvnf_trataavaria from tdvnf where tdvnf_id = :0"), motivo)
+                   .toString()
+                   .trimmed()
+               == QLatin1String("S");
+    const QString statusOperacao =
+        AbrirConsultaValor(db, QStringLiteral("select opnfsta from opnf where opnfcod = :0"), operacao).toString().trimmed();
+
+    const int nfcod = AbrirConsultaValor(db, QStringLiteral("select nextval ('nf_nfcod_seq')")).toInt();
+    nf[QStringLiteral("nfcod")] = nfcod;
+    for (const char* c : {"nfvl", "nfvlpro", "nfbcicms", "nfvlicms", "nfbcicmsst", "nfvlicmsst", "nfvlfrete", "nfvlseguro",
+                          "nfvldesc", "nfvloutrasdesp", "nfvlipi", "nfvlisento", "nfvloutros", "nfpesobruto", "nfpesoliq",
+                          "nfvol"})
+        nf[QLatin1String(c)] = 0.0;
+
+    // Items.
+    int seq = 1;
+    QList<QVariantMap> itens;
+    for (QVariantMap r : Devolucao.Itens) {
+        const double qtde = num(r.value(QStringLiteral("nfiqtde")));
+        if (qtde <= 0)
+            continue;
+        const int produto = r.value(QStringLiteral("nfiprocod")).toInt();
+        const int embalagem = r.value(QStringLiteral("nfiuvecod")).toInt();
+        const QVariantMap* s = nullptr;
+        for (const QVariantMap& v : itensVenda)
+            if (v.value(QStringLiteral("nfiprocod")).toInt() == produto
+                && v.value(QStringLiteral("nfiuvecod")).toInt() == embalagem) {
+                s = &v;
+                break;
+            }
+        if (!s)
+            continue;
+        const double restante = QuantidadeRestanteItem(db, venda, empresa, produto, embalagem);
+        if (qtde > restante + 1e-9)
+            recusar(QStringLiteral("Não se pode devolver mais do que a quantidade restante a ser devolvida.\r\nProduto : ")
+                    + QString::number(produto) + QStringLiteral("\r\nQt.Disp.p/Devol : ")
+                    + FormatFloat(QStringLiteral("#,##0.####"), restante));
+        const double qtdeVenda = num(s->value(QStringLiteral("nfiqtde")));
+        const auto proporcional = [&](const char* coluna) {
+            return qtdeVenda == 0 ? 0.0 : ArredondarValor(num(s->value(QLatin1String(coluna))) * qtde / qtdeVenda, 2);
+        };
+        r[QStringLiteral("nfinfcod")] = nfcod;
+        r[QStringLiteral("nfiseq")] = ++seq; // the first item is 2, as the return's print expects
+        if (avaria)
+            r[QStringLiteral("nfiqtdedevolpend")] = qtde;
+        r[QStringLiteral("nfinfnum")] = nf.value(QStringLiteral("nfnum"));
+        r[QStringLiteral("nfinfserie")] = nf.value(QStringLiteral("nfserie"));
+        r[QStringLiteral("nficadusuparcod")] = Devolucao.Usuario;
+        r[QStringLiteral("nficadhorario")] = nf.value(QStringLiteral("nfcadhorario"));
+        for (const char* c : {"nfivl", "nfibcicms", "nfivlicms", "nfibcpis", "nfivlpis", "nfibccofins", "nfivlcofins",
+                              "nficustocompra", "nficustoreal", "nfibcicmsefet", "nfivlicmsefet", "nfivlisento",
+                              "nfivldesprat", "nfivldespnrat", "nfivlseguro", "nfivlipi", "nfivlfrete", "nfivldesc"})
+            r[QLatin1String(c)] = proporcional(c);
+        const QString uf = AbrirConsultaValor(db,
+                                              QStringLiteral("select munufsigla from mun where muncod = (select "
+                                                             "parmuncod from par where parcod = :0)"),
+                                              s->value(QStringLiteral("nfinfparcod")))
+                               .toString()
+                               .trimmed();
+        if (uf != QLatin1String("DF")) {
+            r[QStringLiteral("nfialiqicmsst")] = s->value(QStringLiteral("nfialiqicmsst"));
+            for (const char* c : {"nfibcicmsst", "nfivlicmsst", "nfivloutros", "nfivloutrasdesp", "nfibcfcpst", "nfifcpvlqicmsst"})
+                r[QLatin1String(c)] = proporcional(c);
+            r[QStringLiteral("nfifcpaliqicmsst")] = s->value(QStringLiteral("nfifcpaliqicmsst"));
+        } else {
+            // The Federal District takes no ST on a return: the sale's ST share goes to other expenses.
+            for (const char* c : {"nfialiqicmsst", "nfibcicmsst", "nfivlicmsst", "nfibcfcpst", "nfifcpaliqicmsst",
+                                  "nfifcpvlqicmsst"})
+                r[QLatin1String(c)] = 0.0;
+            r[QStringLiteral("nfivloutros")] = proporcional("nfivloutros");
+            r[QStringLiteral("nfivloutrasdesp")] = proporcional("nfivlicmsst");
+        }
+        r[QStringLiteral("nfipqtde")] = qtde * num(r.value(QStringLiteral("nfiuvemult")));
+        const QString cstIpi = s->value(QStringLiteral("nficstipicod")).toString().trimmed();
+        r[QStringLiteral("nficstipicod")] =
+            cstIpi.isEmpty() ? QVariant()
+                             : QVariant(AbrirConsultaValor(db,
+                                                           QStringLiteral("select coalesce((select coalesce(cst_ipi_devol,"
+                                                                          "'99') from cst_ipi where cst_ipicod = :0), '99')"),
+                                                           cstIpi));
+        const QString cstPis = s->value(QStringLiteral("nficstpiscofinscod")).toString().trimmed();
+        if (!cstPis.isEmpty()) {
+            const QString devolucao =
+                AbrirConsultaValor(db,
+                                   QStringLiteral("select cstpiscofins_cstdevol from cstpiscofins join regtrib on "
+                                                  "regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = "
+                                                  "regtribcod and empparcod = :0 where cstpiscofins_cod = :1"),
+                                   QVariantList{empresa, cstPis})
+                    .toString()
+                    .trimmed();
+            if (devolucao.isEmpty())
+                recusar(QStringLiteral("Não foi possivel encontrar uma CST de devolução revefente à CST:") + cstPis);
+            r[QStringLiteral("nficstpiscofinscod")] = devolucao;
+        } else {
+            r[QStringLiteral("nficstpiscofinscod")] = QVariant();
+        }
+        const auto somar = [&](const char* cabecalho, double valor) {
+            nf[QLatin1String(cabecalho)] = num(nf.value(QLatin1String(cabecalho))) + valor;
+        };
+        const auto v = [&](const char* c) { return num(r.value(QLatin1String(c))); };
+        somar("nfvl", v("nfivl") + v("nfivlfrete") + v("nfivlseguro") + v("nfivlicmsst") + v("nfifcpvlqicmsst")
+                          + v("nfivlipi") + v("nfivloutrasdesp") - v("nfivldesc"));
+        somar("nfbcicms", v("nfibcicms"));
+        somar("nfvlicms", v("nfivlicms"));
+        somar("nfbcicmsst", v("nfibcicmsst"));
+        somar("nfvlicmsst", v("nfivlicmsst"));
+        somar("nfvlpro", v("nfivl"));
+        somar("nfvlipi", v("nfivlipi"));
+        somar("nfvlisento", v("nfivlisento"));
+        somar("nfvloutros", v("nfivloutros"));
+        somar("nfvloutrasdesp", v("nfivloutrasdesp"));
+        somar("nfvlfrete", v("nfivlfrete"));
+        somar("nfvldesc", v("nfivldesc"));
+        somar("nfvlseguro", v("nfivlseguro"));
+        const QList<QVariantMap> pesos =
+            linhas(db, QStringLiteral("select uvepesobruto,uvepesoliq,uvevolume from uve where uveprocod = :0 and uvecod= :1"),
+                   QVariantList{produto, embalagem});
+        if (!pesos.isEmpty()) {
+            somar("nfpesobruto", num(pesos.first().value(QStringLiteral("uvepesobruto"))) * qtde);
+            somar("nfpesoliq", num(pesos.first().value(QStringLiteral("uvepesoliq"))) * qtde);
+            somar("nfvol", num(pesos.first().value(QStringLiteral("uvevolume"))) * qtde);
+        }
+        itens << r;
+    }
+    if (itens.isEmpty())
+        recusar(QStringLiteral("Informe a qtde devolvida do(s) produto(s)."));
+    for (const char* c : {"nfvl", "nfvlpro", "nfbcicms", "nfvlicms", "nfbcicmsst", "nfvlicmsst", "nfvlfrete",
+                          "nfvlseguro", "nfvldesc", "nfvloutrasdesp", "nfvlipi", "nfvlisento", "nfvloutros"})
+        nf[QLatin1String(c)] = ArredondarValor(num(nf.value(QLatin1String(c))), 2);
+
+    inserir(db, "nf", colunasCabecalho(), nf);
+    const int parceiro = nf.value(QStringLiteral("nfparcod")).toInt();
+    for (const QVariantMap& r : itens) {
+        inserir(db, "nfi", colunasItem(), r);
+        const QVariantList base{empresa, r.value(QStringLiteral("nfiprocod")), r.value(QStringLiteral("nfiuvecod")),
+                                r.value(QStringLiteral("nfiuvedes")), r.value(QStringLiteral("nfiuveun")),
+                                r.value(QStringLiteral("nfiuvemult")), QStringLiteral("E"), statusOperacao};
+        const auto mover = [&](const char* funcao, const QVariant& qtde, bool completo) {
+            QVariantList p = base;
+            p << qtde << QString::fromUtf8(kTituloDevolucaoCliente) << QString::fromUtf8(kHistoricoGravacao)
+              << nf.value(QStringLiteral("nfnum")) << Devolucao.Usuario;
+            QString sql = QStringLiteral("select %1(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as numeric),"
+                                         "cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as text),"
+                                         "cast(:10 as text),:11,:12")
+                              .arg(QLatin1String(funcao));
+            if (completo) {
+                p << parceiro << operacao << QStringLiteral("DEVOLUCAO CLIENTE");
+                sql += QStringLiteral(",:13,:14,cast(:15 as text)");
+            }
+            AbrirConsultaValor(db, sql + QStringLiteral(");"), p);
+        };
+        mover("f_insert_estmv", r.value(QStringLiteral("nfiqtde")), true);
+        if (num(r.value(QStringLiteral("nfiqtdedevolpend"))) > 0)
+            mover("f_insert_estpendmv", r.value(QStringLiteral("nfiqtdedevolpend")), false);
+        if (num(r.value(QStringLiteral("nfiqtdedevolreprocesso"))) > 0)
+            mover("f_insert_estreprocessomv", r.value(QStringLiteral("nfiqtdedevolreprocesso")), false);
+    }
+
+    QVariantMap nfe{{QStringLiteral("nfenfcod"), nfcod},
+                    {QStringLiteral("nfenfempparcod"), empresa},
+                    {QStringLiteral("nfenfnum"), nf.value(QStringLiteral("nfnum"))},
+                    {QStringLiteral("nfenfserie"), nf.value(QStringLiteral("nfserie"))},
+                    {QStringLiteral("nfenfparcod"), parceiro},
+                    {QStringLiteral("nfecadhorario"), nf.value(QStringLiteral("nfcadhorario"))},
+                    {QStringLiteral("nfecadusuparcod"), Devolucao.Usuario},
+                    {QStringLiteral("nfechave"), Devolucao.EmissaoPropria ? QString() : Devolucao.Chave}};
+    inserir(db, "nfe",
+            QStringLiteral("nfenfcod,nfenfempparcod,nfenfnum,nfenfserie,nfenfparcod,nfecadhorario,nfecadusuparcod,nfechave")
+                .split(u','),
+            nfe);
+
+    for (QVariantMap l : Devolucao.Lotes) {
+        const double qtde = num(l.value(QStringLiteral("nfiloteqtde")));
+        if (qtde <= 0)
+            continue;
+        const int produto = l.value(QStringLiteral("nfiloteprocod")).toInt();
+        const int embalagem = l.value(QStringLiteral("nfiloteuvecod")).toInt();
+        const int lote = l.value(QStringLiteral("nfilotelotecod")).toInt();
+        const double restante = QuantidadeRestanteLote(db, venda, empresa, produto, embalagem, lote);
+        if (qtde > restante + 1e-9)
+            recusar(QStringLiteral("Não se pode devolver mais do que a quantidade restante.\r\nProduto : ")
+                    + QString::number(produto) + QStringLiteral("\r\nLote : ") + QString::number(lote)
+                    + QStringLiteral("\r\nQt.Disp.p/Devol : ") + FormatFloat(QStringLiteral("#,##0.####"), restante));
+        l[QStringLiteral("nfilotenfcod")] = nfcod;
+        l[QStringLiteral("nfilotenfempparcod")] = empresa;
+        l[QStringLiteral("nfilotenfnum")] = nf.value(QStringLiteral("nfnum"));
+        l[QStringLiteral("nfilotenfserie")] = nf.value(QStringLiteral("nfserie"));
+        l[QStringLiteral("nfilotenfparcod")] = parceiro;
+        l[QStringLiteral("nfilotecadhorario")] = nf.value(QStringLiteral("nfcadhorario"));
+        l[QStringLiteral("nfilotecadusuparcod")] = Devolucao.Usuario;
+        l[QStringLiteral("nfilotepqtde")] = qtde * num(l.value(QStringLiteral("nfiloteuvemult")));
+        inserir(db, "nfilote", colunasLote(), l);
+        QVariantList p{empresa, produto, embalagem, l.value(QStringLiteral("nfiloteuvedes")),
+                       l.value(QStringLiteral("nfiloteuveun")), l.value(QStringLiteral("nfiloteuvemult")), lote,
+                       QStringLiteral("E"), statusOperacao, qtde, QString::fromUtf8(kTituloDevolucaoCliente),
+                       QString::fromUtf8(kHistoricoGravacao), nf.value(QStringLiteral("nfnum")), Devolucao.Usuario};
+        const QString args = QStringLiteral("(:0, :1, :2, cast(:3 as text), cast(:4 as text), cast(:5 as numeric),:6, "
+                                            "cast(:7 as text), cast(:8 as text), cast(:9 as numeric),cast(:10 as text), "
+                                            "cast(:11 as text), :12, :13) ");
+        AbrirConsultaValor(db, QStringLiteral("select f_insert_estlotemv") + args, p);
+        if (num(l.value(QStringLiteral("nfiloteqtdedevolpend"))) > 0) {
+            p[9] = l.value(QStringLiteral("nfiloteqtdedevolpend"));
+            AbrirConsultaValor(db, QStringLiteral("select f_insert_estlotependmv") + args, p);
+        }
+    }
+
+    if (!Devolucao.Observacao.isEmpty())
+        ExecutarComando(db, QStringLiteral("update nf set nfobs=:0 where nfcod = :1"),
+                        QVariantList{Devolucao.Observacao, nfcod});
+    AbrirConsultaValor(db, QStringLiteral("select f_atualizar_nfidet(:0)"), nfcod);
+    // The return's value (its share of the sale's other expenses included) is the credit it gives the sale invoice.
+    ExecutarComando(db,
+                    QStringLiteral("update nf set nfvlcreddevol = coalesce(nfvlcreddevol,0) + cast(:0 as numeric) where "
+                                   "nfcod = :1"),
+                    QVariantList{nf.value(QStringLiteral("nfvl")), venda});
+    t.Confirmar();
+    AbrirConsultaValor(db, QStringLiteral("select f_tratar_bloqueada(:0)"), empresa);
+    return nfcod;
+}
+
+void CancelarDevolucaoCliente(int Nota, int Empresa, int Usuario, TDatabase* Banco)
+{
+    int dono = 0;
+    TTransacao t(Banco, &dono);
+    TDatabase& db = t.Banco();
+    // The return first, then the sale invoice it credited, then the stock: a second cancellation waits here and
+    // then finds it cancelled.
+    const QList<QVariantMap> nota =
+        linhas(db,
+               QStringLiteral("select nfsta, nfvl, nfdevolnfcod, nfopnfcod, nfnum, nfparcod from nf where nfcod = :0 "
+                              "and nfempparcod = :1 for update"),
+               QVariantList{Nota, Empresa});
+    if (nota.isEmpty())
+        recusar(QStringLiteral("Nota fiscal não encontrada."));
+    const QVariantMap& n = nota.first();
+    if (n.value(QStringLiteral("nfsta")).toString().trimmed() == QLatin1String("EX"))
+        recusar(QStringLiteral("Esta nota fical já está cancelada"));
+    const double valor = num(n.value(QStringLiteral("nfvl")));
+    const int venda = n.value(QStringLiteral("nfdevolnfcod")).toInt();
+    const double credito = AbrirConsultaValor(db,
+                                              QStringLiteral("select coalesce(nfvlcreddevol, 0) from nf where nfcod = :0 "
+                                                             "for update"),
+                                              venda)
+                               .toDouble();
+    if (credito + 1e-9 < valor)
+        recusar(MensagemCreditoDevolucao(credito, valor));
+    const QString status = AbrirConsultaValor(db, QStringLiteral("Select opnfsta from opnf where opnfcod = :0"),
+                                              n.value(QStringLiteral("nfopnfcod")))
+                               .toString()
+                               .trimmed();
+    ExecutarComando(db, QStringLiteral("Update nf set nfsta = 'EX' where nfcod =:0 and nfempparcod=:1"),
+                    QVariantList{Nota, Empresa});
+    ExecutarComando(db,
+                    QStringLiteral("update nf set nfvlcreddevol = coalesce(nfvlcreddevol,0) - cast(:0 as numeric) where "
+                                   "nfcod = :1"),
+                    QVariantList{valor, venda});
+    const QVariant numero = n.value(QStringLiteral("nfnum"));
+    for (const QVariantMap& r :
+         linhas(db, QStringLiteral("select * from nfi where nfinfcod = :0 order by nfiprocod, nfiseq"), Nota)) {
+        const QVariantList base{Empresa, r.value(QStringLiteral("nfiprocod")), r.value(QStringLiteral("nfiuvecod")),
+                                r.value(QStringLiteral("nfiuvedes")), r.value(QStringLiteral("nfiuveun")),
+                                r.value(QStringLiteral("nfiuvemult")), QStringLiteral("S"), status};
+        const auto mover = [&](const char* funcao, const QVariant& qtde, bool completo) {
+            QVariantList p = base;
+            p << qtde << QString::fromUtf8(kTituloDevolucaoCliente) << QString::fromUtf8(kHistoricoCancelamento) << numero
+              << Usuario;
+            QString sql = QStringLiteral("select %1(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as numeric),"
+                                         "cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as text),"
+                                         "cast(:10 as text),:11,:12")
+                              .arg(QLatin1String(funcao));
+            if (completo) {
+                p << n.value(QStringLiteral("nfparcod")) << n.value(QStringLiteral("nfopnfcod"))
+                  << QStringLiteral("CANCELAMENTO");
+                sql += QStringLiteral(",:13,:14,cast(:15 as text)");
+            }
+            AbrirConsultaValor(db, sql + QStringLiteral(");"), p);
+        };
+        mover("f_insert_estmv", r.value(QStringLiteral("nfiqtde")), true);
+        if (num(r.value(QStringLiteral("nfiqtdedevolpend"))) > 0)
+            mover("f_insert_estpendmv", r.value(QStringLiteral("nfiqtdedevolpend")), false);
+        if (num(r.value(QStringLiteral("nfiqtdedevolreprocesso"))) > 0)
+            mover("f_insert_estreprocessomv", r.value(QStringLiteral("nfiqtdedevolreprocesso")), false);
+    }
+    for (const QVariantMap& l :
+         linhas(db, QStringLiteral("select * from nfilote where nfilotenfcod = :0 order by nfiloteprocod, nfilotelotecod"),
+                Nota)) {
+        QVariantList p{Empresa, l.value(QStringLiteral("nfiloteprocod")), l.value(QStringLiteral("nfiloteuvecod")),
+                       l.value(QStringLiteral("nfiloteuvedes")), l.value(QStringLiteral("nfiloteuveun")),
+                       l.value(QStringLiteral("nfiloteuvemult")), l.value(QStringLiteral("nfilotelotecod")),
+                       QStringLiteral("S"), status, l.value(QStringLiteral("nfiloteqtde")),
+                       QString::fromUtf8(kTituloDevolucaoCliente), QString::fromUtf8(kHistoricoCancelamento), numero,
+                       Usuario};
+        const QString args = QStringLiteral("(:0, :1, :2, cast(:3 as text), cast(:4 as text), cast(:5 as numeric),:6, "
+                                            "cast(:7 as text), cast(:8 as text), cast(:9 as numeric),cast(:10 as text), "
+                                            "cast(:11 as text), :12, :13) ");
+        AbrirConsultaValor(db, QStringLiteral("select f_insert_estlotemv") + args, p);
+        if (num(l.value(QStringLiteral("nfiloteqtdedevolpend"))) > 0) {
+            p[9] = l.value(QStringLiteral("nfiloteqtdedevolpend"));
+            AbrirConsultaValor(db, QStringLiteral("select f_insert_estlotependmv") + args, p);
+        }
+    }
+    t.Confirmar();
+}
+
+} // namespace tavoren
