@@ -1,0 +1,295 @@
+#include "DiaDistribuidora.h"
+
+#include "DataSet.h"
+#include "EventosConsulta.h"
+
+#include <QProcess>
+#include <QTemporaryFile>
+
+#include <memory>
+
+namespace tavoren::cenario {
+
+namespace {
+
+// A document number with its check digits: CNPJ from 12 digits, CPF from 9.
+QString ComDigitos(QString base)
+{
+    const bool cnpj = base.size() == 12;
+    for (int d = 0; d < 2; ++d) {
+        int soma = 0;
+        const int n = base.size();
+        for (int i = 0; i < n; ++i) {
+            const int peso = cnpj ? ((n - 1 - i) % 8) + 2 : n + 1 - i;
+            soma += base[i].digitValue() * peso;
+        }
+        const int resto = soma % 11;
+        base += QString::number(resto < 2 ? 0 : 11 - resto);
+    }
+    return base;
+}
+
+// The municipalities of the day: the company's and most clients' São Paulo, clients in Campinas, and out of state
+// in Rio de Janeiro.
+constexpr int SaoPaulo = 3550308, Campinas = 3509502, Rio = 3304557;
+
+// The day's clients: 2001..2020. Companies (contributors) and individuals, in and out of state; 2020 with little
+// credit.
+struct TCliente {
+    int codigo;
+    bool empresa;
+    int municipio;
+};
+
+TCliente Cliente(int i) // i in 1..20
+{
+    const int municipio = i % 4 == 0 ? Rio : (i % 3 == 0 ? Campinas : SaoPaulo);
+    return {2000 + i, i % 5 != 2, municipio};
+}
+
+// The day's products: 1001..1050, each sold by the unit (a packaging for sale) and kept in a box of 12.
+double PrecoProduto(int p) { return 4.0 + (p % 37) * 0.75; } // p in 1..50
+
+} // namespace
+
+TDiaDistribuidora::TDiaDistribuidora(const pg::ConnectionParams& banco, int pedidosPorEstacao)
+    : m_banco(banco)
+    , m_pedidosPorEstacao(pedidosPorEstacao)
+{
+}
+
+QString TDiaDistribuidora::valor(const QString& sql) const
+{
+    TQuery q{sql};
+    q.Open();
+    return q.Eof() ? QString() : q.Fields(0).AsString();
+}
+
+void TDiaDistribuidora::conferir(const QString& verificacao, const QString& obtido, const QString& esperado)
+{
+    if (obtido != esperado)
+        falha(QStringLiteral("%1: %2, esperado %3").arg(verificacao, obtido, esperado));
+}
+
+void TDiaDistribuidora::Executar()
+{
+    Manha();
+    Vendas();
+    Conciliar();
+}
+
+// ---- Morning: the company configured, the day's clients, products with their packagings, taxes, prices in two
+// books, and the stock received through the stock movement service.
+void TDiaDistribuidora::Manha()
+{
+    QString s = QStringLiteral(
+        // The company in São Paulo, an ICMS contributor under the normal regime, issuing NF-e.
+        "update par set pardes = 'ORVANE DISTRIBUIDORA LTDA', parfan = 'ORVANE', parcnpjcpf = '11222333000181', "
+        "  parierg = '110.042.490.114', parrua = 'RUA DAS FLORES, 100', parbai = 'CENTRO', parcep = '01001-000', "
+        "  parmuncod = 3550308 where parcod = 1;"
+        "insert into regtrib (regtribcod) values (1) on conflict do nothing;"
+        "update emp set emp_crt = 3, empregtribcod = 1 where empparcod = 1;"
+        "update conf set conftravaprodutosemestoque = 'S', confusasolicitautorizdesc = 'S', conf_usa_nfe = 'S', "
+        "  confdiasatraso = 30 where confempparcod = 1;"
+        // Three telemarketing operators, the supervisor who authorises discounts and approves, the representative.
+        "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod) values "
+        "  (11, 'ANA VENDAS', 'ANA', '', 'A', 3550308), (12, 'BRUNO VENDAS', 'BRUNO', '', 'A', 3550308), "
+        "  (13, 'CARLA VENDAS', 'CARLA', '', 'A', 3550308), (14, 'DIANA SUPERVISORA', 'DIANA', '', 'A', 3550308), "
+        "  (30, 'CARLOS REPRESENTANTE', 'CARLOS', '', 'A', 3550308), (60, 'JOSE MOTORISTA', 'JOSE', '', 'A', 3550308), "
+        "  (61, 'PEDRO MOTORISTA', 'PEDRO', '', 'A', 3550308);"
+        "insert into usu (usulogin, usufunparcod) values ('ana', 11), ('bruno', 12), ('carla', 13), ('diana', 14);"
+        "insert into priv select l, m, 'S', 'S', 'S' from unnest(array['ana', 'bruno', 'carla', 'diana']) l, "
+        "  unnest(array['venpvpvoa', 'venaprov']) m;"
+        "insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values (1, 11, 5001), "
+        "  (1, 12, 5002), (1, 13, 5003), (1, 14, 5004);"
+        "insert into rca (rcaparcod) values (30);"
+        "insert into mot (motparcod) values (60), (61);"
+        "insert into vei (veicod, veides, veiplaca, veimotcod) values (1, 'CAMINHAO 1', 'ABC1234', 60), "
+        "  (2, 'CAMINHAO 2', 'DEF5678', 61);"
+        // The sale operation: fiscal and management stock, NF-e of layout 1 from number 1000 in series 1.
+        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr) values "
+        "  (500, 'VENDA', 'S', 'A', 'VE', 'GC', 'NF', 'S');"
+        "insert into lay (laycod, laydes) values (1, 'NF-E') on conflict do nothing;"
+        "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 500, 1);"
+        "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 1, 1000, '1');"
+        // Taxes: in state 18 %, interstate 12 %, by the products' NCM from São Paulo to each book's state.
+        "insert into gt (gtcod, gtdes, gtcst, gtcstncontricms, gtaliqicms, gtaliqicmsncontricms, gtcfopcod, "
+        "  gtcfopncontricms) values (10, 'TRIBUTADO 18', '000', '000', 18, 18, 5102, 5102), "
+        "  (11, 'INTERESTADUAL 12', '000', '000', 12, 12, 6102, 6102);"
+        "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) values "
+        "  ('10063021', 1, 'SP', 'SP', 10), ('10063021', 1, 'SP', 'RJ', 11), "
+        "  ('07133319', 1, 'SP', 'SP', 10), ('07133319', 1, 'SP', 'RJ', 11);"
+        "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_descricao, "
+        "  cstpiscofins_nat) values ('01', 1, 'TRIBUTAVEL', 'S') on conflict do nothing;"
+        // Collection and plans: a bank slip in two installments on 30/60 days, cash at sight.
+        "insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax) values "
+        "  (1, 'DINHEIRO', 'DH', 'S', 0, 90), (2, 'BOLETO', 'BO', 'S', 0, 90), (3, 'CHEQUE', 'CH', 'S', 0, 90);"
+        "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgdisp) values "
+        "  (1, 'A VISTA', '0', 1, 0, 'S'), (2, '30/60', '30;60', 2, 45, 'S');"
+        // Two price books: São Paulo and Rio de Janeiro.
+        "insert into lp (lpcod, lpdes, lpempparcod, lpuf) values (1, 'LIVRO SP', 1, 'SP'), (2, 'LIVRO RJ', 1, 'RJ');"
+        "insert into marcas (marcascod, marcasdes) values (1, 'ORVANE');"
+        "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
+        "insert into unidade (uncod, undes) values ('UN', 'UNIDADE'), ('CX', 'CAIXA') on conflict do nothing;");
+
+    // The clients.
+    for (int i = 1; i <= Clientes; ++i) {
+        const TCliente c = Cliente(i);
+        const QString documento = c.empresa ? ComDigitos(QStringLiteral("4%1000100").arg(c.codigo, 4, 10, QLatin1Char('0')))
+                                            : ComDigitos(QStringLiteral("3%1017").arg(c.codigo, 6, 10, QLatin1Char('0')));
+        const QString nome = c.empresa ? QStringLiteral("MERCADO %1 LTDA").arg(i) : QStringLiteral("CONSUMIDOR %1").arg(i);
+        const QString ie = c.empresa ? (c.municipio == Rio ? QStringLiteral("12345678") : QStringLiteral("244123457116"))
+                                     : QString();
+        const int livro = c.municipio == Rio ? 2 : 1;
+        s += QStringLiteral("insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parsit, parmuncod, parrua, "
+                            "parbai, parcep) values (%1, '%2', '%2', '%3', '%4', 'A', %5, 'RUA %6, %1', 'CENTRO', "
+                            "'01002-000');"
+                            "insert into cli (cliparcod, clicontricms, climuncodent, cliruaent, clibaient, cli_ie_ent, "
+                            "clilim, clircaparcod, clilpcod, cliopnfcod, cli_plano_pagamento, clibloq, clibloqauto) "
+                            "values (%1, '%7', %5, 'RUA %6, %1', 'CENTRO', '%4', %8, 30, %9, 500, 2, 'N', 'N');"
+                            "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (%1, 2, 1);")
+                 .arg(c.codigo)
+                 .arg(nome, documento, ie)
+                 .arg(c.municipio)
+                 .arg(i)
+                 .arg(QLatin1String(c.empresa ? "S" : "N"))
+                 .arg(i == Clientes ? 50 : 100000)
+                 .arg(livro);
+    }
+    // The products, their packagings, taxes and prices; each company stock row on the in-state and interstate groups.
+    for (int p = 1; p <= Produtos; ++p) {
+        const int codigo = 1000 + p;
+        s += QStringLiteral("insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm) values "
+                            "(%1, 'PRODUTO %2', 'R-%1', 1, 1, '%3');"
+                            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, "
+                            "uvedispven, uveestprocod, uveestempparcod, uvepesob, uvepesol, uvevol) values "
+                            "(%1, %1, 'P', 'UNIDADE', 'UN', 1, 1, 'S', %1, 1, 1, 0.9, 1), "
+                            "(%1 + 50000, %1, 'A', 'CAIXA 12', 'CX', 12, 2, 'N', %1, 1, 12, 11, 1);"
+                            "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, "
+                            "estqtdepend, estqtdediverg, estgtcode, estgtcodi, estcustoreal, estcstpiscofinscod) values "
+                            "(1, %1, 0, 0, 0, 0, 0, 0, 10, 11, %4, '01');"
+                            "insert into preco (precolpcod, precoprocod, precovlvendaatual, precodesc) values "
+                            "(1, %1, %5, 5), (2, %1, %6, 5);")
+                 .arg(codigo)
+                 .arg(p)
+                 .arg(QLatin1String(p % 2 ? "10063021" : "07133319"))
+                 .arg(PrecoProduto(p) / 2, 0, 'f', 2)
+                 .arg(PrecoProduto(p), 0, 'f', 2)
+                 .arg(PrecoProduto(p) * 1.1, 0, 'f', 2);
+    }
+    TQuery{s}.ExecSQL();
+
+    // The morning's stock arrives through the stock movement service: the last three products with only a few units.
+    QString entradas;
+    for (int p = 1; p <= Produtos; ++p)
+        entradas += QStringLiteral("select f_insert_estmv(1, %1, %1, 'UNIDADE', 'UN', 1, 'E', 'GC', %2, "
+                                   "'ENTRADA DA MANHA', 'ESTOQUE INICIAL', 0, 2);")
+                        .arg(1000 + p)
+                        .arg(p > Produtos - 3 ? 5 : 100000);
+    TQuery{entradas}.ExecSQL();
+}
+
+// ---- Sales: three workstations at once, each typing its orders on the order screen.
+QString TDiaDistribuidora::planoEstacao(int estacao) const
+{
+    QStringList linhas;
+    for (int k = 0; k < m_pedidosPorEstacao; ++k) {
+        const int n = estacao * m_pedidosPorEstacao + k;
+        QStringList itens;
+        int cliente = 2001 + (n * 7) % (Clientes - 1); // never the client of little credit
+        QString status = QStringLiteral("AA");
+        if (k == 0) {
+            // The last units: every workstation's first order wants 4 of the 5 units of the last product.
+            itens << QStringLiteral("1050:4");
+        } else if (k == 1) {
+            cliente = 2000 + Clientes; // beyond its credit
+        } else if (k == 2) {
+            // Below the allowed discount: the line goes with a request the supervisor authorises.
+            itens << QStringLiteral("%1:3:%2").arg(1001 + n % 40).arg(PrecoProduto(1 + n % 40) * 0.85, 0, 'f', 2);
+        } else if (k % 5 == 3) {
+            status = QStringLiteral("AP"); // a quote, approved later
+        }
+        const int quantas = 2 + n % 4;
+        for (int j = 0; j < quantas; ++j) {
+            const int p = 1 + (n * 3 + j * 11) % (Produtos - 3);
+            itens << QStringLiteral("%1:%2").arg(1000 + p).arg(1 + (n + j) % 6);
+        }
+        linhas << QStringLiteral("%1 %2 %3").arg(cliente).arg(status, itens.join(u' '));
+    }
+    return linhas.join(u'\n') + u'\n';
+}
+
+void TDiaDistribuidora::Vendas()
+{
+    struct TEstacao {
+        const char* login;
+        int funcionario;
+        int sessao;
+    };
+    static const TEstacao estacoes[Estacoes] = {{"ana", 11, 5001}, {"bruno", 12, 5002}, {"carla", 13, 5003}};
+    std::vector<std::unique_ptr<QTemporaryFile>> planos;
+    std::vector<std::unique_ptr<QProcess>> processos;
+    for (int e = 0; e < Estacoes; ++e) {
+        auto plano = std::make_unique<QTemporaryFile>();
+        plano->open();
+        plano->write(planoEstacao(e).toUtf8());
+        plano->close();
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.insert(QStringLiteral("TAVOREN_DIA_HOST"), m_banco.host);
+        amb.insert(QStringLiteral("TAVOREN_DIA_PORT"), QString::number(m_banco.port));
+        amb.insert(QStringLiteral("TAVOREN_DIA_BANCO"), m_banco.database);
+        amb.insert(QStringLiteral("TAVOREN_DIA_USUARIO"), m_banco.user);
+        amb.insert(QStringLiteral("TAVOREN_DIA_SENHA"), m_banco.password);
+        amb.insert(QStringLiteral("TAVOREN_DIA_LOGIN"), QString::fromLatin1(estacoes[e].login));
+        amb.insert(QStringLiteral("TAVOREN_DIA_FUNCIONARIO"), QString::number(estacoes[e].funcionario));
+        amb.insert(QStringLiteral("TAVOREN_DIA_SESSAO"), QString::number(estacoes[e].sessao));
+        amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p->setProcessEnvironment(amb);
+        p->start(QStringLiteral(TAVOREN_ESTACAO_VENDAS), {plano->fileName()});
+        planos.push_back(std::move(plano));
+        processos.push_back(std::move(p));
+    }
+    for (int e = 0; e < Estacoes; ++e) {
+        QProcess& p = *processos[e];
+        if (!p.waitForFinished(600000) || p.exitCode() != 0)
+            falha(QStringLiteral("estação %1 terminou com %2: %3")
+                      .arg(QString::fromLatin1(estacoes[e].login))
+                      .arg(p.exitCode())
+                      .arg(QString::fromUtf8(p.readAllStandardError())));
+        m_saidasEstacoes << QString::fromUtf8(p.readAllStandardOutput());
+    }
+}
+
+// ---- Evening: the books reconciled.
+void TDiaDistribuidora::Conciliar()
+{
+    conferir(QStringLiteral("códigos de pedido repetidos"),
+             valor(QStringLiteral("select count(*) - count(distinct pvnumped) from pv")), QStringLiteral("0"));
+    conferir(QStringLiteral("estoque reservado além do disponível"),
+             valor(QStringLiteral("select count(*) from est where estqtderes > estqtde")), QStringLiteral("0"));
+}
+
+QString TDiaDistribuidora::Relatorio() const
+{
+    QStringList r;
+    r << QStringLiteral("Dia na distribuidora: %1 estações, %2 pedidos por estação")
+             .arg(Estacoes)
+             .arg(m_pedidosPorEstacao);
+    r << QStringLiteral("Manhã: %1 clientes, %2 produtos, %3 embalagens, %4 preços")
+             .arg(valor(QStringLiteral("select count(*) from cli")), valor(QStringLiteral("select count(*) from pro")),
+                  valor(QStringLiteral("select count(*) from uve")), valor(QStringLiteral("select count(*) from preco")));
+    r << QStringLiteral("Vendas: %1 pedidos gravados (%2), %3 desistidos, total %4")
+             .arg(valor(QStringLiteral("select count(*) from pv where pvsta not in ('EX')")),
+                  valor(QStringLiteral("select string_agg(pvsta || ' ' || n, ', ') from (select pvsta, count(*) n from pv "
+                                       "where pvsta <> 'EX' group by pvsta order by pvsta) s")),
+                  valor(QStringLiteral("select count(*) from pv where pvsta = 'EX'")),
+                  valor(QStringLiteral("select coalesce(sum(pvvltotal), 0)::numeric(15,2) from pv where pvsta <> 'EX'")));
+    for (const QString& saida : m_saidasEstacoes)
+        for (const QString& l : saida.split(u'\n', Qt::SkipEmptyParts))
+            if (l.contains(QStringLiteral("DESISTIU")) || l.contains(QStringLiteral("solicita")))
+                r << QStringLiteral("  ") + l;
+    return r.join(u'\n');
+}
+
+} // namespace tavoren::cenario

@@ -1,0 +1,50 @@
+#pragma once
+// A day at the distributor, the same for the scenario test and its benchmark: the morning's data, three sales
+// workstations typing orders at once (each its own process, connection and login, tavoren_estacao_vendas), the
+// approval, the loads, their invoicing, the NF-e, the money and the cash desk, then the evening's reconciliation.
+// Every step goes through the program's screens (offscreen, by component names) or its services, on dbkuo()
+// connected to the day's database. Each step adds what went wrong to Falhas(); the reconciliation's checks too.
+
+#include "PgConnection.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace tavoren::cenario {
+
+class TDiaDistribuidora {
+public:
+    // `banco`: how the program's role reaches the day's database (dbkuo() must already be open on it).
+    TDiaDistribuidora(const pg::ConnectionParams& banco, int pedidosPorEstacao);
+
+    void Manha();
+    void Vendas();
+    // Runs every step of the day in order.
+    void Executar();
+
+    // What went wrong: a step that failed or a check of the evening that does not reconcile, one line each.
+    const QStringList& Falhas() const { return m_falhas; }
+    // The evening's checks; each that fails goes to Falhas().
+    void Conciliar();
+    // Counts and totals of the day, a few lines.
+    QString Relatorio() const;
+
+    static constexpr int Estacoes = 3;
+    static constexpr int Clientes = 20;
+    static constexpr int Produtos = 50;
+
+private:
+    QString valor(const QString& sql) const;
+    void conferir(const QString& verificacao, const QString& obtido, const QString& esperado);
+    void falha(const QString& texto) { m_falhas << texto; }
+    QString planoEstacao(int estacao) const;
+
+    pg::ConnectionParams m_banco;
+    int m_pedidosPorEstacao;
+    QStringList m_falhas;
+    QStringList m_saidasEstacoes;
+};
+
+} // namespace tavoren::cenario
