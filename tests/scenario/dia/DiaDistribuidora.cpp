@@ -1,10 +1,22 @@
 #include "DiaDistribuidora.h"
 
 #include "DataSet.h"
+#include "Digitacao.h"
+#include "EventosAutorizacao.h"
 #include "EventosConsulta.h"
+#include "EventosPermissao.h"
+#include "OperadorDia.h"
+#include "Sessao.h"
+#include "UnFormCarPV.h"
+#include "UnPV.h"
+#include "UnPVAprov.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryFile>
+#include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -75,6 +87,9 @@ void TDiaDistribuidora::Executar()
 {
     Manha();
     Vendas();
+    Autorizacao();
+    Aprovacao();
+    Cargas();
     Conciliar();
 }
 
@@ -100,6 +115,9 @@ void TDiaDistribuidora::Manha()
         "insert into usu (usulogin, usufunparcod) values ('ana', 11), ('bruno', 12), ('carla', 13), ('diana', 14);"
         "insert into priv select l, m, 'S', 'S', 'S' from unnest(array['ana', 'bruno', 'carla', 'diana']) l, "
         "  unnest(array['venpvpvoa', 'venaprov']) m;"
+        "update usu set ususenha = md5('diana-supervisora') where usulogin = 'diana';"
+        "insert into usuemp values (14, 1);"
+        "insert into priv select 'diana', m, 'S', 'S', 'S' from unnest(array['formautorizdescespecial', 'vencarpv']) m;"
         "insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values (1, 11, 5001), "
         "  (1, 12, 5002), (1, 13, 5003), (1, 14, 5004);"
         "insert into rca (rcaparcod) values (30);"
@@ -110,7 +128,7 @@ void TDiaDistribuidora::Manha()
         "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr) values "
         "  (500, 'VENDA', 'S', 'A', 'VE', 'GC', 'NF', 'S');"
         "insert into lay (laycod, laydes) values (1, 'NF-E') on conflict do nothing;"
-        "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 500, 1);"
+        "insert into eol (eolempparcod, eolopnfcod, eollaycod, eol_vende_cpf) values (1, 500, 1, 'S');"
         "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 1, 1000, '1');"
         // Taxes: in state 18 %, interstate 12 %, by the products' NCM from São Paulo to each book's state.
         "insert into gt (gtcod, gtdes, gtcst, gtcstncontricms, gtaliqicms, gtaliqicmsncontricms, gtcfopcod, "
@@ -261,6 +279,122 @@ void TDiaDistribuidora::Vendas()
     }
 }
 
+namespace {
+
+// A screen of the day on the test's own workstation: shown, active, freed at the end of the step.
+template <class T> QPointer<T> Abrir(const char* menu)
+{
+    DefinirMenuAtual(QString::fromLatin1(menu));
+    QPointer<T> f = new T;
+    f->show();
+    QApplication::setActiveWindow(f);
+    if (!QTest::qWaitForWindowActive(f))
+        qWarning("tela não ativa");
+    return f;
+}
+
+void Clicar(QWidget* tela, const char* nome)
+{
+    if (auto* b = tela->findChild<QToolButton*>(QLatin1String(nome)))
+        b->click();
+}
+
+void EntrarComo(const char* login, int funcionario, qint64 sessao)
+{
+    Sessao().Login = QString::fromLatin1(login);
+    Sessao().Usuario = funcionario;
+    Sessao().Numero = sessao;
+}
+
+} // namespace
+
+QList<int> TDiaDistribuidora::codigos(const QString& sql) const
+{
+    QList<int> r;
+    TQuery q{sql};
+    for (q.Open(); !q.Eof(); q.Next())
+        r << q.Fields(0).AsInteger();
+    return r;
+}
+
+// ---- The supervisor authorises the discounts asked for: at the order screen, signing in with F12, then "Gravar".
+void TDiaDistribuidora::Autorizacao()
+{
+    EntrarComo("diana", 14, 5004);
+    TOperadorDia operador;
+    DefinirPedidoCredenciais([](QString& login, QString& senha) {
+        login = QStringLiteral("diana");
+        senha = QStringLiteral("diana-supervisora");
+        return true;
+    });
+    const QList<int> bloqueados = codigos(QStringLiteral("select pvcod from pv where pvbloq = 'S' and pvsta <> 'EX' order by pvcod"));
+    QPointer<TFormPV> f = Abrir<TFormPV>("venpvpvoa");
+    for (int pedido : bloqueados) {
+        f->QueryPV.Open(QVariantList{pedido, 1});
+        Clicar(f, "tbAlterar");
+        QTest::keyClick(f, Qt::Key_F12);
+        Clicar(f, "tbGravar");
+        if (f->QueryPV.IsEditing()) {
+            falha(QStringLiteral("autorização do pedido %1: %2").arg(pedido).arg(operador.mensagens.join(QStringLiteral(" / "))));
+            f->QueryPV.Cancel();
+        }
+    }
+    delete f.data();
+    DefinirPedidoCredenciais(nullptr);
+    m_autorizados = bloqueados.size();
+}
+
+// ---- The quotes approved on the approval screen.
+void TDiaDistribuidora::Aprovacao()
+{
+    EntrarComo("diana", 14, 5004);
+    TOperadorDia operador;
+    const QList<int> pendentes = codigos(QStringLiteral("select pvcod from pv where pvsta = 'AP' order by pvcod"));
+    QPointer<TFormPVAprov> f = Abrir<TFormPVAprov>("venaprov");
+    for (int pedido : pendentes) {
+        operador.mensagens.clear();
+        f->QueryPV.Open(QVariantList{pedido, 1});
+        Clicar(f, "tbAlterar");
+        f->DefinirDecisao(TDecisaoAprovacao::Aprovado);
+        Clicar(f, "tbGravar");
+        if (f->QueryPV.IsEditing()) {
+            falha(QStringLiteral("aprovação do pedido %1: %2").arg(pedido).arg(operador.mensagens.join(QStringLiteral(" / "))));
+            f->QueryPV.Cancel();
+        }
+    }
+    delete f.data();
+    m_aprovados = pendentes.size();
+}
+
+// ---- Two loads assembled on the load by order screen: the approved orders split between two trucks.
+void TDiaDistribuidora::Cargas()
+{
+    EntrarComo("diana", 14, 5004);
+    TOperadorDia operador;
+    for (int carga = 0; carga < 2; ++carga) {
+        QPointer<TFormCarPV> f = Abrir<TFormCarPV>("vencarpv");
+        Clicar(f, "tbNovo");
+        f->DM.QCar[u"carveicod"].SetAsInteger(1 + carga);
+        f->DM.QCar[u"carmotparcod"].SetAsInteger(60 + carga);
+        // The first truck takes every other order, the second the rest.
+        QList<int> marcar;
+        int i = 0;
+        for (f->QueryPV.First(); !f->QueryPV.Eof(); f->QueryPV.Next(), ++i)
+            if (carga == 1 || i % 2 == 0)
+                marcar << f->QueryPV[u"pvcod"].AsInteger();
+        for (int pedido : marcar) {
+            f->QueryPV.Locate(QStringLiteral("pvcod"), pedido);
+            f->DBGridNF->setFocus();
+            QTest::keyClick(f->DBGridNF, Qt::Key_Space);
+        }
+        Clicar(f, "tbGravar");
+        delete f.data();
+    }
+    m_cargas = codigos(QStringLiteral("select carcod from car where carsta = 'MT' order by carcod"));
+    if (m_cargas.size() != 2)
+        falha(QStringLiteral("cargas montadas: %1 (%2)").arg(m_cargas.size()).arg(operador.mensagens.join(QStringLiteral(" / "))));
+}
+
 // ---- Evening: the books reconciled.
 void TDiaDistribuidora::Conciliar()
 {
@@ -285,6 +419,11 @@ QString TDiaDistribuidora::Relatorio() const
                                        "where pvsta <> 'EX' group by pvsta order by pvsta) s")),
                   valor(QStringLiteral("select count(*) from pv where pvsta = 'EX'")),
                   valor(QStringLiteral("select coalesce(sum(pvvltotal), 0)::numeric(15,2) from pv where pvsta <> 'EX'")));
+    r << QStringLiteral("Aprovação: %1 descontos autorizados, %2 orçamentos aprovados; cargas %3")
+             .arg(m_autorizados)
+             .arg(m_aprovados)
+             .arg(valor(QStringLiteral("select string_agg(carnum || ' (' || (select count(*) from pv where pvcarcod = carcod) "
+                                       "|| ' pedidos)', ', ' order by carnum) from car")));
     for (const QString& saida : m_saidasEstacoes)
         for (const QString& l : saida.split(u'\n', Qt::SkipEmptyParts))
             if (l.contains(QStringLiteral("DESISTIU")) || l.contains(QStringLiteral("solicita")))

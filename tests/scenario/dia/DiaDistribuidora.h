@@ -21,6 +21,9 @@ public:
 
     void Manha();
     void Vendas();
+    void Autorizacao();
+    void Aprovacao();
+    void Cargas();
     // Runs every step of the day in order.
     void Executar();
 
@@ -40,11 +43,14 @@ private:
     void conferir(const QString& verificacao, const QString& obtido, const QString& esperado);
     void falha(const QString& texto) { m_falhas << texto; }
     QString planoEstacao(int estacao) const;
+    QList<int> codigos(const QString& sql) const;
 
     pg::ConnectionParams m_banco;
     int m_pedidosPorEstacao;
     QStringList m_falhas;
     QStringList m_saidasEstacoes;
+    int m_autorizados = 0, m_aprovados = 0;
+    QList<int> m_cargas;
 };
 
 } // namespace tavoren::cenario

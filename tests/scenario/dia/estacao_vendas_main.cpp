@@ -10,8 +10,7 @@
 #include "DataSet.h"
 #include "Digitacao.h"
 #include "EventosPermissao.h"
-#include "FormMens.h"
-#include "ProvedorRespostas.h"
+#include "OperadorDia.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnPV.h"
@@ -26,26 +25,6 @@
 using namespace tavoren;
 
 namespace {
-
-// The operator: Yes to every question (save, take the line with a discount request, give up), OK to every notice;
-// any other window is closed. What was shown is kept for the order's line.
-class Operador : public TProvedorRespostas {
-public:
-    QStringList mensagens;
-    int ExibirMensagem(TFormMens&, const TMensagemExibida& m) override
-    {
-        mensagens << QString(m.mensagem).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        if (m.tipo & (tmConfirmaExclusao | tmConfirmaGravacao | tmConfirmacao))
-            return mrYes;
-        return mrOk;
-    }
-    bool ObterTexto(const QString&, const QString&, QString&) override { return false; }
-    int ExecutarModal(QWidget& janela) override
-    {
-        mensagens << QStringLiteral("[") + janela.objectName() + QStringLiteral("]");
-        return mrCancel;
-    }
-};
 
 template <class T = QLineEdit> T* achar(QWidget* tela, const char* nome)
 {
@@ -89,8 +68,7 @@ int main(int argc, char* argv[])
     Sessao().Numero = ambiente("TAVOREN_DIA_SESSAO").toLongLong();
     DefinirMenuAtual(QStringLiteral("venpvpvoa"));
 
-    Operador operador;
-    InstalarProvedorRespostas(&operador);
+    cenario::TOperadorDia operador;
     QPointer<TFormPV> f = new TFormPV;
     f->setProperty("Tipo", QStringLiteral("TL"));
     f->show();
@@ -132,7 +110,6 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
     }
     delete f.data();
-    InstalarProvedorRespostas(nullptr);
     std::puts("FIM");
     return 0;
 }
