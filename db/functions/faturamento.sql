@@ -82,7 +82,8 @@ begin
                             || coalesce(': Nota Fiscal ' || nf_existente, '') || '.';
         return;
     end if;
-    if coalesce(p.pvsta, '') not in ('AA', 'MP', 'FN') then
+    -- An order assembled on a load ("MT", the load by order screen) is invoiced with its load.
+    if coalesce(p.pvsta, '') not in ('AA', 'MP', 'FN') and not (p.pvsta = 'MT' and p.pvcarcod is not null) then
         return query select 'Pedido ' || p_pedido || ' com status ' || coalesce(p.pvsta, '') ||
                             ' não pode ser faturado.';
     end if;

@@ -154,10 +154,12 @@ TEST_F(FaturarCargaTest, BothPathsWriteTheSameInvoice)
 
 // A load in one run: one invoice per order in route order, progress after each order, the batches drawn locked to
 // the commit (another station cannot take them meanwhile), the load recorded as invoiced with the run's freight type
-// and carrier, the attended lines left off the load out of the reservation.
+// and carrier, the attended lines left off the load out of the reservation and the invoiced ones too. An order as
+// the load by order screen leaves it ("MT") is invoiced with its load.
 TEST_F(FaturarCargaTest, LoadInOneRunWithProgressAndItsBatchesLocked)
 {
-    sql("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvessegcod, pviuvemult, pviqtde, pviqtdeate,"
+    sql("update pv set pvsta = 'MT' where pvcod = 21;"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvessegcod, pviuvemult, pviqtde, pviqtdeate,"
         " pviqtdeatecar, pvivvate) values (21, 1, 101, 3, 1, 1, 6, 6, 0, 7.10);"
         "update est set estqtderes = 30 where estprocod = 101");
     TDatabase outra;
@@ -187,8 +189,9 @@ TEST_F(FaturarCargaTest, LoadInOneRunWithProgressAndItsBatchesLocked)
     EXPECT_EQ(valor("select carsta || cartf || carparcod || (select string_agg(carscarsta || coalesce(carsobs, ''), ',') "
                     "from cars) from car where carcod = 10"),
               QStringLiteral("FTF70FTCarregamento Faturado."));
+    // The line left off went to divergence; the invoiced orders hold nothing any more.
     EXPECT_EQ(valor("select estqtderes || '/' || estqtdediverg from est where estprocod = 101"),
-              QStringLiteral("24.0000/6.0000"));
+              QStringLiteral("0.0000/6.0000"));
     // The load is not offered again.
     respostas.AceitarAvisos();
     EXPECT_TRUE(FaturarCarga(10, 1, {}, d, QString(), false));

@@ -181,10 +181,11 @@ TEST_F(FormFatTest, ChecksStopTheRunBeforeAnythingIsWritten)
 }
 
 // A refused order: its refusal logged, no order of the load invoiced, the issuer not started. Once nothing is refused
-// the whole load is invoiced in one press, carrier 0 when none was given, and the issuer started.
+// the whole load is invoiced in one press, carrier 0 when none was given, and the issuer started; an order as the
+// load by order screen leaves it ("MT") among them.
 TEST_F(FormFatTest, LoadIsInvoicedWholeOnlyWhenNoOrderIsRefused)
 {
-    sql("update pv set pvbloq = 'S' where pvcod = 21");
+    sql("update pv set pvbloq = 'S' where pvcod = 21; update pv set pvsta = 'MT' where pvcod = 20");
     abrir();
     respostas.Responder(mrYes); // no carrier: continue
     clicar("tbFaturar");

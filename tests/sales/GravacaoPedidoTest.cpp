@@ -83,6 +83,10 @@ TEST_F(GravacaoPedidoTest, TwoWorkstationsTakeTheLastUnitsOnce)
     sql("update cli set clilim = 1000");
     EXPECT_TRUE(duasEstacoes(false).isEmpty());
     EXPECT_EQ(estado(), QStringLiteral("1:100.0000/100.0000 2:100.0000/0.0000 5.0000,0.0000 5.0000"));
+    // What invoicing bills: the loaded quantity at the attended sale value, the header's loaded total.
+    EXPECT_EQ(linhas("select pvcod, pvvt, pvvtatecar, (select pvivvate from pvi where pvipvcod = pvcod) from pv "
+                     "order by pvcod"),
+              QStringLiteral("1,100.0000,100.0000,20.0000;2,100.0000,0.0000,20.0000"));
     // Saved again unchanged: the reservation stays, the attended line keeps its units.
     TControleTransacao::Executar(this, [&] { gravar(1, dbkuo()); });
     EXPECT_EQ(valor("select estqtderes from est"), QStringLiteral("5.0000"));

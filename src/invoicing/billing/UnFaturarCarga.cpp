@@ -441,9 +441,11 @@ bool FaturarCarga(int Carga, int Empresa, const QList<int>& Pedidos, const TDado
         QStringList codigos;
         for (int p : Pedidos)
             codigos << QString::number(p);
-        const QString w = (Carga > 0 ? QStringLiteral("pvcarcod=") + QString::number(Carga)
-                                     : QStringLiteral("pvcod in (") + codigos.join(u',') + u')')
-            + QStringLiteral(" and pvsta in ('AA','MP','FN') and ");
+        // A load's orders are also taken as the load by order screen leaves them ("MT", assembled on it).
+        const QString w = Carga > 0 ? QStringLiteral("pvcarcod=") + QString::number(Carga)
+                                          + QStringLiteral(" and pvsta in ('AA','MP','MT','FN') and ")
+                                    : QStringLiteral("pvcod in (") + codigos.join(u',')
+                                          + QStringLiteral(") and pvsta in ('AA','MP','FN') and ");
         // Locks in the order every invoicing takes them: the number table, the orders, the load; the stock and
         // batch rows come after. A run on the same orders elsewhere waits, and then finds them invoiced.
         ExecutarComando(QStringLiteral(" LOCK TABLE el IN ACCESS EXCLUSIVE MODE; "));
@@ -472,6 +474,9 @@ bool FaturarCarga(int Carga, int Empresa, const QList<int>& Pedidos, const TDado
         if (!tomados.isEmpty() && ConfSim(QStringLiteral("conf_conversao_de_emb_auto")))
             ConverterEmbalagemAutomatica(tomados, Empresa);
         TExecucao(Carga, Empresa, w, Dados, Origem, Progresso).Executar(tomados);
+        // The invoiced orders hold no stock any more: the reservations recomputed from the orders, as the other
+        // invoicing paths do once after their last invoice.
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Empresa);
         banco.Commit();
     } catch (const std::exception& e) {
         banco.Rollback();

@@ -174,7 +174,8 @@ void TAprovacaoPedido::atender(TResultadoAprovacao& r)
         r.ValorAtendido += atendida * itens[u"valor"].AsFloat();
         ExecutarComando(m_banco,
                         QStringLiteral("update pvi set pviqtdeate = cast(:0 as numeric), pviqtdeatecar = cast(:1 as "
-                                       "numeric), pvivltotal = cast(:2 as numeric) * %1 where pvipvempparcod = :3 and "
+                                       "numeric), pvivltotal = cast(:2 as numeric) * %1, pvivvate = %1 where "
+                                       "pvipvempparcod = :3 and "
                                        "pvipvcod = :4 and pviseq is not distinct from :5 and pviprocod = :6 and "
                                        "pviuvessegcod is not distinct from :7")
                             .arg(QLatin1String(kValorVenda)),

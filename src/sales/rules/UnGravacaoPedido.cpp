@@ -165,10 +165,12 @@ bool TGravacaoPedido::AtenderItens()
                 cortado = true;
             }
         }
-        // By the line's own key: another line of the same product keeps its quantities.
+        // By the line's own key: another line of the same product keeps its quantities. The attended sale value
+        // is what invoicing bills the loaded quantity at.
         ExecutarComando(m_banco,
                         QStringLiteral("update pvi set pviqtdeate = a.q, pviqtdeatecar = a.q, pvivltotal = a.q * "
-                                       "coalesce(pvivv,0) from (select cast(:0 as numeric) q) a where "
+                                       "coalesce(pvivv,0), pvivvate = coalesce(pvivv,0) from (select cast(:0 as "
+                                       "numeric) q) a where "
                                        "pvipvempparcod = :1 and pvipvcod = :2 and pviseq = :3"),
                         QVariantList{atendido, m_empresa, m_pedido, itens[u"pviseq"].AsInteger()});
     });
@@ -177,7 +179,8 @@ bool TGravacaoPedido::AtenderItens()
                     QStringLiteral("update pv set "
                                    "pvvltotal = t.pedido + coalesce(pvvlfrete,0), "
                                    "pvvltotalate = t.atendido + coalesce(pvvlfrete,0), "
-                                   "pvvltotalatecar = t.carga + coalesce(pvvlfrete,0) + coalesce(pvvlseguro,0) "
+                                   "pvvltotalatecar = t.carga + coalesce(pvvlfrete,0) + coalesce(pvvlseguro,0), "
+                                   "pvvt = t.pedido, pvvtate = t.atendido, pvvtatecar = t.carga "
                                    "from (select coalesce(sum(pviqtde*coalesce(pvivv,0)),0) as pedido, "
                                    "coalesce(sum(pviqtdeate*coalesce(pvivv,0)),0) as atendido, "
                                    "coalesce(sum(pviqtdeatecar*coalesce(pvivv,0)),0) as carga from pvi "

@@ -90,6 +90,7 @@ void TDiaDistribuidora::Executar()
     Autorizacao();
     Aprovacao();
     Cargas();
+    Faturamento();
     Conciliar();
 }
 
@@ -237,14 +238,44 @@ QString TDiaDistribuidora::planoEstacao(int estacao) const
     return linhas.join(u'\n') + u'\n';
 }
 
+std::unique_ptr<QProcess> TDiaDistribuidora::iniciarEstacao(const TEstacaoDia& estacao, const QStringList& argumentos)
+{
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert(QStringLiteral("TAVOREN_DIA_HOST"), m_banco.host);
+    amb.insert(QStringLiteral("TAVOREN_DIA_PORT"), QString::number(m_banco.port));
+    amb.insert(QStringLiteral("TAVOREN_DIA_BANCO"), m_banco.database);
+    amb.insert(QStringLiteral("TAVOREN_DIA_USUARIO"), m_banco.user);
+    amb.insert(QStringLiteral("TAVOREN_DIA_SENHA"), m_banco.password);
+    amb.insert(QStringLiteral("TAVOREN_DIA_LOGIN"), QString::fromLatin1(estacao.login));
+    amb.insert(QStringLiteral("TAVOREN_DIA_FUNCIONARIO"), QString::number(estacao.funcionario));
+    amb.insert(QStringLiteral("TAVOREN_DIA_SESSAO"), QString::number(estacao.sessao));
+    amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p->setProcessEnvironment(amb);
+    p->start(QStringLiteral(TAVOREN_ESTACAO_DIA), argumentos);
+    return p;
+}
+
+QString TDiaDistribuidora::aguardarEstacao(QProcess& p, const TEstacaoDia& estacao)
+{
+    if (!p.waitForFinished(1800000) || p.exitCode() != 0)
+        falha(QStringLiteral("estação de %1 terminou com %2: %3")
+                  .arg(QString::fromLatin1(estacao.login))
+                  .arg(p.exitCode())
+                  .arg(QString::fromUtf8(p.readAllStandardError())));
+    const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+    if (!saida.contains(QStringLiteral("FIM")))
+        falha(QStringLiteral("estação de %1 não chegou ao fim").arg(QString::fromLatin1(estacao.login)));
+    return saida;
+}
+
+namespace {
+const TDiaDistribuidora::TEstacaoDia Vendedoras[] = {{"ana", 11, 5001}, {"bruno", 12, 5002}, {"carla", 13, 5003}};
+const TDiaDistribuidora::TEstacaoDia Faturistas[] = {{"ana", 11, 5001}, {"bruno", 12, 5002}};
+} // namespace
+
 void TDiaDistribuidora::Vendas()
 {
-    struct TEstacao {
-        const char* login;
-        int funcionario;
-        int sessao;
-    };
-    static const TEstacao estacoes[Estacoes] = {{"ana", 11, 5001}, {"bruno", 12, 5002}, {"carla", 13, 5003}};
     std::vector<std::unique_ptr<QTemporaryFile>> planos;
     std::vector<std::unique_ptr<QProcess>> processos;
     for (int e = 0; e < Estacoes; ++e) {
@@ -252,30 +283,24 @@ void TDiaDistribuidora::Vendas()
         plano->open();
         plano->write(planoEstacao(e).toUtf8());
         plano->close();
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-        amb.insert(QStringLiteral("TAVOREN_DIA_HOST"), m_banco.host);
-        amb.insert(QStringLiteral("TAVOREN_DIA_PORT"), QString::number(m_banco.port));
-        amb.insert(QStringLiteral("TAVOREN_DIA_BANCO"), m_banco.database);
-        amb.insert(QStringLiteral("TAVOREN_DIA_USUARIO"), m_banco.user);
-        amb.insert(QStringLiteral("TAVOREN_DIA_SENHA"), m_banco.password);
-        amb.insert(QStringLiteral("TAVOREN_DIA_LOGIN"), QString::fromLatin1(estacoes[e].login));
-        amb.insert(QStringLiteral("TAVOREN_DIA_FUNCIONARIO"), QString::number(estacoes[e].funcionario));
-        amb.insert(QStringLiteral("TAVOREN_DIA_SESSAO"), QString::number(estacoes[e].sessao));
-        amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p->setProcessEnvironment(amb);
-        p->start(QStringLiteral(TAVOREN_ESTACAO_VENDAS), {plano->fileName()});
+        processos.push_back(iniciarEstacao(Vendedoras[e], {QStringLiteral("vendas"), plano->fileName()}));
         planos.push_back(std::move(plano));
-        processos.push_back(std::move(p));
     }
-    for (int e = 0; e < Estacoes; ++e) {
-        QProcess& p = *processos[e];
-        if (!p.waitForFinished(600000) || p.exitCode() != 0)
-            falha(QStringLiteral("estação %1 terminou com %2: %3")
-                      .arg(QString::fromLatin1(estacoes[e].login))
-                      .arg(p.exitCode())
-                      .arg(QString::fromUtf8(p.readAllStandardError())));
-        m_saidasEstacoes << QString::fromUtf8(p.readAllStandardOutput());
+    for (int e = 0; e < Estacoes; ++e)
+        m_saidasEstacoes << aguardarEstacao(*processos[e], Vendedoras[e]);
+}
+
+// ---- Both loads invoiced at once, each from its own workstation.
+void TDiaDistribuidora::Faturamento()
+{
+    std::vector<std::unique_ptr<QProcess>> processos;
+    for (int c = 0; c < m_cargas.size() && c < 2; ++c)
+        processos.push_back(iniciarEstacao(Faturistas[c], {QStringLiteral("faturar"), QString::number(m_cargas[c]),
+                                                           QString::number(1 + c), QString::number(60 + c)}));
+    for (size_t c = 0; c < processos.size(); ++c) {
+        const QString saida = aguardarEstacao(*processos[c], Faturistas[c]);
+        if (!saida.contains(QStringLiteral("FATURADO")))
+            falha(QStringLiteral("faturamento da carga %1: %2").arg(m_cargas[c]).arg(saida.trimmed()));
     }
 }
 
@@ -398,10 +423,55 @@ void TDiaDistribuidora::Cargas()
 // ---- Evening: the books reconciled.
 void TDiaDistribuidora::Conciliar()
 {
-    conferir(QStringLiteral("códigos de pedido repetidos"),
+    // No number used twice: orders, invoices (by series), loads, titles.
+    conferir(QStringLiteral("números de pedido repetidos"),
              valor(QStringLiteral("select count(*) - count(distinct pvnumped) from pv")), QStringLiteral("0"));
-    conferir(QStringLiteral("estoque reservado além do disponível"),
-             valor(QStringLiteral("select count(*) from est where estqtderes > estqtde")), QStringLiteral("0"));
+    conferir(QStringLiteral("números de nota repetidos"),
+             valor(QStringLiteral("select count(*) - count(distinct (nfempparcod, nfserie, nfnum)) from nf")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("números de carga repetidos"),
+             valor(QStringLiteral("select count(*) - count(distinct (carempparcod, carnum)) from car")), QStringLiteral("0"));
+    conferir(QStringLiteral("números de título repetidos"),
+             valor(QStringLiteral("select count(*) - count(distinct (docempparcod, doccod)) from doc")), QStringLiteral("0"));
+    // Every order of the loads invoiced, once.
+    conferir(QStringLiteral("pedidos carregados sem nota ou com mais de uma"),
+             valor(QStringLiteral("select count(*) from pv where pvcarcod is not null and (select count(*) from nf "
+                                  "where nfpvcod = pvcod) <> 1")),
+             QStringLiteral("0"));
+    // Stock: what is left of each product is the morning's entry less what the invoices not cancelled took, and the
+    // movements say the same.
+    conferir(QStringLiteral("produtos cujo estoque não fecha com as notas"),
+             valor(QStringLiteral(
+                 "select count(*) from est e where e.estempparcod = 1 and e.estqtde <> "
+                 " (select coalesce(sum(case when estmvnatcod = 'E' then 1 else -1 end * estmvqtde * estmvuvemult), 0) "
+                 "  from estmv where estmvempparcod = 1 and estmvprocod = e.estprocod and estmvhistorico = 'ESTOQUE INICIAL') "
+                 " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf on nfcod = nfinfcod "
+                 "    where nfiprocod = e.estprocod and nfsta <> 'CA')")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("produtos cujos movimentos não fecham com o estoque"),
+             valor(QStringLiteral(
+                 "select count(*) from est e where e.estempparcod = 1 and e.estqtde <> "
+                 " (select coalesce(sum(case when estmvnatcod = 'E' then 1 else -1 end * estmvqtde * estmvuvemult), 0) "
+                 "  from estmv where estmvempparcod = 1 and estmvprocod = e.estprocod)")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("estoque reservado que ficou"),
+             valor(QStringLiteral("select count(*) from est where estqtderes <> 0")), QStringLiteral("0"));
+    // Each invoice's total is the sum of its items, taxes and charges.
+    conferir(QStringLiteral("notas cujo total não é a soma dos itens"),
+             valor(QStringLiteral(
+                 "select count(*) from nf n where nfvl <> (select sum(nfivl) + sum(coalesce(nfivlipi, 0)) "
+                 " + sum(coalesce(nfivlicmsst, 0)) - sum(coalesce(nfivldesc, 0)) from nfi where nfinfcod = n.nfcod) "
+                 " + coalesce(nfvlfrete, 0) + coalesce(nfvlseguro, 0) + coalesce(nfvloutrasdesp, 0)")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("notas cujo total não é o dos pedidos"),
+             valor(QStringLiteral("select count(*) from nf join pv on pvcod = nfpvcod where nfvl <> pvvltotalatecar")),
+             QStringLiteral("0"));
+    // The receivable of each invoice is its total, in installments.
+    conferir(QStringLiteral("notas cujas parcelas não somam o total"),
+             valor(QStringLiteral("select count(*) from nf n where nfvl <> (select coalesce(sum(cprpgv), 0) from cpr "
+                                  "join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod "
+                                  "where cprnfcod = n.nfcod)")),
+             QStringLiteral("0"));
 }
 
 QString TDiaDistribuidora::Relatorio() const
@@ -424,6 +494,12 @@ QString TDiaDistribuidora::Relatorio() const
              .arg(m_aprovados)
              .arg(valor(QStringLiteral("select string_agg(carnum || ' (' || (select count(*) from pv where pvcarcod = carcod) "
                                        "|| ' pedidos)', ', ' order by carnum) from car")));
+    r << QStringLiteral("Faturamento: %1 notas, %2 itens, total %3, ICMS %4; %5 parcelas a receber, total %6")
+             .arg(valor(QStringLiteral("select count(*) from nf")), valor(QStringLiteral("select count(*) from nfi")),
+                  valor(QStringLiteral("select coalesce(sum(nfvl), 0)::numeric(15,2) from nf")),
+                  valor(QStringLiteral("select coalesce(sum(nfvlicms), 0)::numeric(15,2) from nf")),
+                  valor(QStringLiteral("select count(*) from cprpg")),
+                  valor(QStringLiteral("select coalesce(sum(cprpgv), 0)::numeric(15,2) from cprpg")));
     for (const QString& saida : m_saidasEstacoes)
         for (const QString& l : saida.split(u'\n', Qt::SkipEmptyParts))
             if (l.contains(QStringLiteral("DESISTIU")) || l.contains(QStringLiteral("solicita")))
@@ -432,3 +508,4 @@ QString TDiaDistribuidora::Relatorio() const
 }
 
 } // namespace tavoren::cenario
+

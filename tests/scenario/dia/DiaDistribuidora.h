@@ -11,6 +11,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QProcess;
 
 namespace tavoren::cenario {
 
@@ -24,6 +27,7 @@ public:
     void Autorizacao();
     void Aprovacao();
     void Cargas();
+    void Faturamento();
     // Runs every step of the day in order.
     void Executar();
 
@@ -38,12 +42,21 @@ public:
     static constexpr int Clientes = 20;
     static constexpr int Produtos = 50;
 
+    // A workstation's login: the user, its employee and its session.
+    struct TEstacaoDia {
+        const char* login;
+        int funcionario;
+        qint64 sessao;
+    };
+
 private:
     QString valor(const QString& sql) const;
     void conferir(const QString& verificacao, const QString& obtido, const QString& esperado);
     void falha(const QString& texto) { m_falhas << texto; }
     QString planoEstacao(int estacao) const;
     QList<int> codigos(const QString& sql) const;
+    std::unique_ptr<QProcess> iniciarEstacao(const TEstacaoDia& estacao, const QStringList& argumentos);
+    QString aguardarEstacao(QProcess& processo, const TEstacaoDia& estacao);
 
     pg::ConnectionParams m_banco;
     int m_pedidosPorEstacao;
