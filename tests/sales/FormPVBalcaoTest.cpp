@@ -10,6 +10,7 @@
 #include "EventosPermissao.h"
 #include "ScriptedAnswers.h"
 #include "UnPVBalcao.h"
+#include "UnPVBuscaPro.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -106,8 +107,9 @@ protected:
             item(modo, texto, quantidade);
         return f->CodigoPedido();
     }
-    // "Gravar" answered Yes; the print manager's key and parameters, when it was opened.
-    QString gravar()
+    // "Gravar" answered Yes (and the later questions as given); the print manager's key and parameters, when it was
+    // opened.
+    QString gravar(std::initializer_list<int> depois = {})
     {
         QString impresso;
         DefinirFabricaGerenciadorImpressao([&](const QString& o, const QString& p) {
@@ -117,6 +119,8 @@ protected:
             return w;
         });
         respostas.Responder(mrYes);
+        for (int r : depois)
+            respostas.Responder(r);
         clicar("tbGravar");
         return impresso;
     }
@@ -232,6 +236,168 @@ TEST_F(FormPVBalcaoTest, ABudgetStaysOutAndAnApprovedOrderIsHandedOverWithOneLoa
     gravar();
     EXPECT_EQ(linhas("select count(*), min(carsta) from car"), QStringLiteral("1,MT"));
     EXPECT_EQ(valor(QStringLiteral("select pvsta from pv where pvcod = %1").arg(pedido)), QStringLiteral("MP"));
+}
+
+// F12 while the order is in edit: a wrong password, a login written to break out of its quotes and a supervisor
+// without the right to the special-discount screen are each refused and the dialog asked again; nothing is granted.
+TEST_F(FormPVBalcaoTest, F12RefusesEachBadSignInAndGrantsNothing)
+{
+    sql("update usu set ususenha = md5('s3nha') where usulogin = 'bruno'; insert into usuemp values (31, 1)");
+    abrir();
+    const int pedido = novo();
+    sql(QStringLiteral("insert into descpv (descpvtipo, descpvpvcod) values ('P', %1)").arg(pedido).toUtf8().constData());
+    QList<QPair<QString, QString>> digitado{{QStringLiteral("bruno"), QStringLiteral("errada")},
+                                            {QStringLiteral("bruno' or '1'='1"), QStringLiteral("s3nha")},
+                                            {QStringLiteral("bruno"), QStringLiteral("s3nha")}};
+    DefinirPedidoCredenciais([&](QString& login, QString& senha) {
+        if (digitado.isEmpty())
+            return false; // left
+        std::tie(login, senha) = std::pair(digitado.front().first, digitado.front().second);
+        digitado.pop_front();
+        return true;
+    });
+    respostas.Responder(mrOk).Responder(mrOk).Responder(mrOk);
+    QTest::keyClick(f, Qt::Key_F12);
+    DefinirPedidoCredenciais(nullptr);
+    EXPECT_EQ(respostas.TextosMensagens(),
+              (QStringList{QStringLiteral("Login e/ou senha incorretos!"), QStringLiteral("Login e/ou senha incorretos!"),
+                           QStringLiteral("O usuário bruno não possui acesso à tela de autorização de desconto!")}));
+    EXPECT_EQ(valor("select count(*) from descpv where descpvacao = 'CONCESSAO' or descpvparecerusuparcod > 0"),
+              QStringLiteral("0"));
+}
+
+// Beyond the client's credit: without discount requests the save is refused; with them, No refuses too and Yes
+// raises a whole-order request, after which the order is saved blocked, neither handed over nor mapped.
+TEST_F(FormPVBalcaoTest, ACreditLimitExceededBecomesARequestOnYes)
+{
+    sql("update cli set clilim = 10");
+    respostas.AceitarAvisos();
+    abrir();
+    const int pedido = novo(); // 20,00
+    const QString recusa = QStringLiteral("Valor ultrapassa o limite de crédito disponível do cliente ou o cliente não "
+                                          "possui nenhum limite disponível.\r\nValor:  20,00\r\nLimite: 10,00\r\n");
+    EXPECT_EQ(gravar(), QString());
+    EXPECT_EQ(respostas.Ultima().mensagem, recusa);
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+
+    sql("update conf set confusasolicitautorizdesc = 'S'");
+    delete f.data();
+    respostas.Responder(mrYes); // the order left in typing taken up
+    abrir();
+    ASSERT_EQ(f->CodigoPedido(), pedido);
+    gravar({mrNo});
+    EXPECT_EQ(respostas.Ultima().mensagem, recusa);
+    EXPECT_EQ(valor("select count(*) from descpv"), QStringLiteral("0"));
+
+    EXPECT_EQ(gravar({mrYes}), QString()) << "a blocked order prints no map";
+    EXPECT_TRUE(respostas.TextosMensagens().contains(
+        QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados.")));
+    EXPECT_EQ(linhas(QStringLiteral("select pvsta, pvbloq, (select count(*) from descpv where descpvtipo = 'P' and "
+                                    "descpvpvcod = pvcod) from pv where pvcod = %1")
+                         .arg(pedido)),
+              QStringLiteral("AA,S,1"));
+}
+
+// The rep's flexible balance is read again at saving: an order whose discount the balance no longer covers is
+// refused with the focus on the applied discount, and nothing is saved.
+TEST_F(FormPVBalcaoTest, TheFlexibleBalanceIsReadAgainAtSaving)
+{
+    sql("update rca set rcausadebcred = 'S', rcadclimite = 1 where rcaparcod = 30;"
+        "update cli set clicalcdebcred = 'S'; update est set estcalcdebcred = 'S'");
+    abrir();
+    clicar("tbNovo");
+    Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+    f->EditProCodExit();
+    Achar(f, "EditVlVenda")->setText(QStringLiteral("9,80"));
+    f->EditVlVendaExit();
+    Achar(f, "EditQtde")->setText(QStringLiteral("2"));
+    f->InserirItem(); // 0,40 of discount within a balance of 1,00
+    ASSERT_EQ(valor("select pvvldesc from pv"), QStringLiteral("0.4000"));
+    sql("update rca set rcadclimite = -0.5");
+    respostas.AceitarAvisos();
+    gravar();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Saldo flexível RCA insuficiente!"));
+    EXPECT_EQ(f->focusWidget(), Achar(f, "EditPercDescAplicado"));
+    EXPECT_EQ(valor("select pvsta || pvsit from pv"), QStringLiteral("AADIGITANDO"));
+}
+
+// A sales restriction of 10 units in 30 days for a client who bought 8 within them: a line of 5 attends 2, and the
+// seller is told.
+TEST_F(FormPVBalcaoTest, ASalesRestrictionAttendsWhatRemainsUnderItsLimit)
+{
+    sql("insert into restrvenda (restrvendaempparcod, restrvendaprocod, restrvendauvecod, restrvendaqtde, "
+        "restrvendadias) values (1, 100, 5000, 10, 30);"
+        "insert into pv (pvcod, pvnumped, pvempparcod, pvsta, pvsit, pvcanal, pvcliparcod, pvcadusuparcod, "
+        "  pvcadhorario, pvdtprog) values (690, 690, 1, 'MP', 'APROVADO', 'BL', 50, 7, now() - interval '5 days', now());"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, "
+        "  pvivv) values (690, 1, 100, 5000, 1, 8, 8, 1, 10);"
+        "update est set estqtde = 50");
+    abrir();
+    const int pedido = novo({{"Pro.", "100", "5"}});
+    respostas.AceitarAvisos();
+    gravar();
+    EXPECT_TRUE(respostas.TextosMensagens().contains(
+        QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\nVerifique a guia Itens para "
+                       "mais informações.")));
+    EXPECT_EQ(valor(QStringLiteral("select pviqtde || '/' || pviqtdeate from pvi where pvipvcod = %1").arg(pedido)),
+              QStringLiteral("5.0000/2.0000"));
+}
+
+// A product chosen in the counter product search opens the item dialog on it: a quantity inside a band takes the
+// band's rate, leaving every band gives the product value back, and Enter in the quantity hands the item over to the
+// order, which stores it with its band.
+TEST_F(FormPVBalcaoTest, TheItemDialogFollowsTheQuantityBandAndHandsTheItemOver)
+{
+    sql("update est set estqtde = 50;"
+        "insert into descqtde (dqcod, dqprocod, dquvecod, dqsta, dqdtini, dqdtfim) values "
+        "  (1, 100, 5000, 'A', current_date - 1, current_date + 1);"
+        "insert into descqtdei (dqidqcod, dqiqtde, dqiqtate, dqitaxa) values (1, 10, 20, 5)");
+    abrir();
+    clicar("tbNovo");
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& busca = static_cast<TFormPVBuscaPro&>(w);
+        w.show();
+        EXPECT_TRUE(busca.Consulta().Locate(QStringLiteral("procod"), 100));
+        busca.DBGridBDblClick();
+        return int(mrOk);
+    });
+    QStringList vistos;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        w.show();
+        auto* qtde = Achar(&w, "EditQtde");
+        for (const char* q : {"12", "9", "12"}) {
+            qtde->clear();
+            QTest::keyClicks(qtde, QString::fromLatin1(q));
+            vistos << Achar(&w, "EditPercDescAplicado")->text() + QStringLiteral(" ") + Achar(&w, "EditVlVenda")->text()
+                          + QStringLiteral(" ") + Achar(&w, "EditPviVlFinal")->text();
+        }
+        qtde->setFocus();
+        QTest::keyClick(qtde, Qt::Key_Return);
+        return int(mrOk);
+    });
+    clicar("bbPro");
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("5,0000 9,5000 114,0000"), QStringLiteral("0,00 10,0000 90,0000"),
+                                   QStringLiteral("5,0000 9,5000 114,0000")}));
+    EXPECT_EQ(linhas("select pviprocod, pviqtde, pvivltab, pvivlven, pvidescqtdecod from pvi"),
+              QStringLiteral("100,12.0000,10.0000,9.5000,1"));
+}
+
+// The screen's picture: an order with two items taken and a third being typed, on the items page.
+TEST_F(FormPVBalcaoTest, CounterScreenRenders)
+{
+    sql("update est set estqtde = 100");
+    abrir();
+    f->resize(1100, 760);
+    novo({{"Pro.", "100", "6"}, {"C.B.", "7890000000024", "4"}});
+    Achar(f, "DBEditNomeCliente")->setText(QStringLiteral("JOAO DA SILVA"));
+    f->MemoObsCx->setPlainText(QStringLiteral("PAGAMENTO NO CARTAO"));
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    Achar(f, "EditProCod")->setText(QStringLiteral("102"));
+    f->EditProCodExit();
+    Redigitar(Achar(f, "EditQtde"), QStringLiteral("3"));
+    f->PageControl1->setCurrentIndex(1);
+    FotografarTela(f);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "UnModeloPrivAcaoUsuario.h"
 #include "UnPVBalcaoBusca.h"
 #include "UnPVBalcaoBuscaPro.h"
+#include "UnPVBalcaoBuscaProInsert.h"
 #include "UnPedido.h"
 #include "UnPedidoBalcao.h"
 #include "UnPoliticaPVI.h"
@@ -61,6 +62,12 @@ qint64 multiplicarDividir(qint64 a, qint64 b, qint64 c)
 {
     const qint64 n = a * b;
     return (n >= 0 ? n + c / 2 : n - c / 2) / c;
+}
+
+// Cents (or hundredths of a percent) as the edits show them: "9,80".
+QString textoCentavos(qint64 c)
+{
+    return FormatFloat(QStringLiteral("#0.00"), c / 100.0);
 }
 
 qint64 centavos(const QString& texto)
@@ -778,13 +785,12 @@ bool TFormPVBalcao::verificarLimiteCredito(const QString& Status)
                                                QVariantList{Empresa(), CodigoPedido()})
                                 .toDouble()
                             - QueryPV[u"pvvldesc"].AsFloat();
-    // The order's own stored value is part of what the limit already counts.
-    const double proprio = StatusReservaEstoque(m_statusLembrado) && !m_pedidoNovo
-                               ? AbrirConsultaValor(QStringLiteral("select coalesce(pvvltotalate,0) from pv where "
-                                                                   "pvcod = :0"),
-                                                    CodigoPedido())
-                                     .toDouble()
-                               : 0;
+    // The order's own stored value, while its status holds stock, is part of what the limit already counts.
+    const double proprio = AbrirConsultaValor(QStringLiteral("select case when pvsta in %1 then coalesce(pvvltotalate,0) "
+                                                             "else 0 end from pv where pvcod = :0")
+                                                  .arg(SQLStatusReservaEstoque()),
+                                              CodigoPedido())
+                               .toDouble();
     if (std::llround(subtotal * 100) <= std::llround((disponivel + proprio) * 100))
         return false;
     const QString recusa = QStringLiteral("Valor ultrapassa o limite de crédito disponível do cliente ou o cliente não "
@@ -1112,10 +1118,17 @@ void TFormPVBalcao::AtualizarEstadoControles()
     DBEditCliCod->setReadOnly(!(editavel || (editando && clienteGenerico)));
     DBEditRcaCod->setReadOnly(!(editavel && !m_rcaAutomatico));
     tbAutorizacao->setEnabled(editando && !inserindo);
+    if (auto* b = findChild<QWidget*>(QStringLiteral("bbCadCli")))
+        b->setEnabled(editando
+                      && (Sessao().Suporte()
+                          || ExisteRegistro(QStringLiteral("select 1 from priv where lower(privmenuform) = 'formcli' "
+                                                           "and privusulogin = :0"),
+                                            Sessao().Login)));
     bbDetalhesBloq->setEnabled(temPedido);
     for (QPlainTextEdit* m : {MemoObsNF, MemoObsPed, MemoObsMapa, MemoObsCx})
         m->setReadOnly(!editando);
     Componentes.Habilitar(QStringLiteral("item"), editando);
+    Componentes.Habilitar(QStringLiteral("desconto"), editando);
     const bool bloqueado = QueryPV.Active() && !QueryPV.IsEmpty() && QueryPV[u"pvbloq"].AsString() == QLatin1String("S");
     tbImprMapear->setEnabled(!editando && temPedido && !bloqueado && status != QLatin1String("AP")
                              && status != QLatin1String("EX"));
@@ -1174,6 +1187,24 @@ void TFormPVBalcao::RGSituacaoClick()
 }
 
 // ---- header choices -----------------------------------------------------------------------------------------------
+
+void TFormPVBalcao::bbCadCliClick()
+{
+    if (QWidget* aberta = TelaAberta(QStringLiteral("TFormCli"))) {
+        TrazerTelaFrente(aberta);
+        if (QueryPV.IsEditing() && m_pedidoNovo) {
+            QueryPV[u"pvcliparcod"].Clear();
+            Componentes.PreencherDescricoes(&DsPV);
+        }
+        return;
+    }
+    DefinirMenuAtual(QStringLiteral("formpvbalcao"));
+    try {
+        AbrirTela(QStringLiteral("TFormCli"));
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
 
 void TFormPVBalcao::DBEditRcaCodExit()
 {
@@ -1464,6 +1495,11 @@ bool TFormPVBalcao::AbrirBuscaProduto(const QString& Campo, const QString& Valor
         q.Close();
     CarregarPrecoProduto();
     VerificarItemExistente();
+    // A product still in the entry and not a line taken again: the item dialog on it.
+    if (m_seqAlterando <= 0 && !editItem(Componentes, "EditProCod")->text().trimmed().isEmpty()) {
+        auto dialogo = std::make_unique<TFormPVBalcaoBuscaProInsert>(*this);
+        dialogo->ShowModal();
+    }
     return true;
 }
 
@@ -1483,8 +1519,8 @@ void TFormPVBalcao::CarregarPrecoProduto()
                                          QVariantList{CodigoPedido(), produto})
                           .toDouble()));
     const qint64 venda = centavos(m_preco.VlVenda);
-    texto("EditVlProduto", DeCentavos(venda));
-    texto("EditVlVenda", DeCentavos(venda));
+    texto("EditVlProduto", textoCentavos(venda));
+    texto("EditVlVenda", textoCentavos(venda));
     texto("EditPromocao", m_preco.Promocao > 0 ? QString::number(m_preco.Promocao) : QString());
     texto("EditPercDesc", FormatFloat(QStringLiteral("#0.00"), m_preco.PercDesc));
     texto("EditPercAum", FormatFloat(QStringLiteral("#0.00"), m_preco.PercAum));
@@ -1528,15 +1564,15 @@ void TFormPVBalcao::AplicarDescontoQuantidade()
     if (!faixa) {
         if (m_descontoQtdeAplicado) {
             editItem(Componentes, "EditPercDescAplicado")->setText(QStringLiteral("0,0000"));
-            editItem(Componentes, "EditVlVenda")->setText(DeCentavos(produto));
+            editItem(Componentes, "EditVlVenda")->setText(textoCentavos(produto));
         }
         m_descontoQtdeAplicado = false;
         editItem(Componentes, "EditDescQtdeCod")->clear();
         return;
     }
     const qint64 taxa = std::llround(faixa->Taxa * 100);
-    editItem(Componentes, "EditPercDescAplicado")->setText(DeCentavos(taxa));
-    editItem(Componentes, "EditVlVenda")->setText(DeCentavos(produto - multiplicarDividir(produto, taxa, 10000)));
+    editItem(Componentes, "EditPercDescAplicado")->setText(textoCentavos(taxa));
+    editItem(Componentes, "EditVlVenda")->setText(textoCentavos(produto - multiplicarDividir(produto, taxa, 10000)));
     editItem(Componentes, "EditDescQtdeCod")->setText(QString::number(faixa->Politica));
     m_descontoQtdeAplicado = true;
 }
@@ -1572,7 +1608,7 @@ void TFormPVBalcao::EditVlVendaExit()
     if (editItem(Componentes, "EditVlVenda")->text().trimmed().isEmpty())
         editItem(Componentes, "EditVlVenda")->setText(QStringLiteral("0"));
     const qint64 venda = centavos(editItem(Componentes, "EditVlVenda")->text());
-    editItem(Componentes, "EditPercDescAplicado")->setText(DeCentavos(multiplicarDividir(produto - venda, 10000, produto)));
+    editItem(Componentes, "EditPercDescAplicado")->setText(textoCentavos(multiplicarDividir(produto - venda, 10000, produto)));
     CalcularValorFinal();
 }
 
@@ -1584,7 +1620,7 @@ void TFormPVBalcao::EditPercDescAplicadoExit()
     if (editItem(Componentes, "EditPercDescAplicado")->text().trimmed().isEmpty())
         editItem(Componentes, "EditPercDescAplicado")->setText(QStringLiteral("0"));
     const qint64 taxa = centavos(editItem(Componentes, "EditPercDescAplicado")->text());
-    editItem(Componentes, "EditVlVenda")->setText(DeCentavos(multiplicarDividir(produto, 10000 - taxa, 10000)));
+    editItem(Componentes, "EditVlVenda")->setText(textoCentavos(multiplicarDividir(produto, 10000 - taxa, 10000)));
     CalcularValorFinal();
 }
 
@@ -1645,8 +1681,8 @@ void TFormPVBalcao::VerificarItemExistente()
     if (escolha == QLatin1String("mrAlterar")) {
         m_seqAlterando = l.value(0).toInt();
         editItem(Componentes, "EditQtde")->setText(l.value(1).toString().replace(QLatin1Char('.'), QLatin1Char(',')));
-        editItem(Componentes, "EditVlProduto")->setText(DeCentavos(ParaCentavos(l.value(2).toString())));
-        editItem(Componentes, "EditVlVenda")->setText(DeCentavos(ParaCentavos(l.value(3).toString())));
+        editItem(Componentes, "EditVlProduto")->setText(textoCentavos(ParaCentavos(l.value(2).toString())));
+        editItem(Componentes, "EditVlVenda")->setText(textoCentavos(ParaCentavos(l.value(3).toString())));
         editItem(Componentes, "EditDescQtdeCod")->setText(l.value(4).toInt() > 0 ? l.value(4).toString() : QString());
         editItem(Componentes, "EditPromocao")->setText(l.value(5).toInt() > 0 ? l.value(5).toString() : QString());
         EditVlVendaExit();
@@ -1755,6 +1791,141 @@ void TFormPVBalcao::InserirItem()
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
+}
+
+// ---- header discount ------------------------------------------------------------------------------------------------
+
+void TFormPVBalcao::EditTotalPercDescEnter()
+{
+    m_descontoEntrada = editItem(Componentes, "EditTotalPercDesc")->text();
+}
+
+void TFormPVBalcao::DBEditVlDescEnter()
+{
+    m_descontoEntrada = QueryPV.Active() && !QueryPV.IsEmpty() ? DeCentavos(std::llround(QueryPV[u"pvvldesc"].AsFloat() * 100))
+                                                                : QStringLiteral("0");
+}
+
+void TFormPVBalcao::EditTotalPercDescExit()
+{
+    QLineEdit* edit = editItem(Componentes, "EditTotalPercDesc");
+    if (!QueryPV.IsEditing() || edit->text() == m_descontoEntrada)
+        return;
+    try {
+        const qint64 tabela = centavos(editItem(Componentes, "EditVlTabela")->text());
+        if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
+                            QVariantList{Empresa(), CodigoPedido()}))
+            throw EGravacaoPedido("Não há nenhum valor a ser descontado");
+        const qint64 percentual = centavos(edit->text().trimmed().isEmpty() ? QStringLiteral("0") : edit->text());
+        if (percentual >= 10000)
+            throw EGravacaoPedido("Só é possível conceder um desconto menor que 100%");
+        if (aplicarDescontoCabecalho(multiplicarDividir(tabela, percentual, 10000), percentual / 100.0, edit->text(),
+                                     false))
+            return;
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    edit->setText(m_descontoEntrada);
+    edit->setFocus();
+}
+
+void TFormPVBalcao::DBEditVlDescExit()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    auto* edit = Componentes.Controle<TDBEdit>(QStringLiteral("DBEditVlDesc"));
+    edit->GravarCampo(); // the typed value is in the field before it is judged
+    const qint64 valor = std::llround(QueryPV[u"pvvldesc"].AsFloat() * 100);
+    if (valor == centavos(m_descontoEntrada))
+        return;
+    try {
+        const qint64 tabela = centavos(editItem(Componentes, "EditVlTabela")->text());
+        if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
+                            QVariantList{Empresa(), CodigoPedido()}))
+            throw EGravacaoPedido("Não há nenhum valor a ser descontado");
+        if (valor >= tabela)
+            throw EGravacaoPedido("Só é possível conceder um desconto menor que o valor do pedido");
+        if (aplicarDescontoCabecalho(valor, double(valor) * 100.0 / double(tabela), DeCentavos(valor), true))
+            return;
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    QueryPV[u"pvvldesc"].SetAsString(m_descontoEntrada);
+    mostrarTotais();
+    edit->setFocus();
+}
+
+void TFormPVBalcao::EditTotalExit()
+{
+    if (!QueryPV.IsEditing())
+        return;
+    QLineEdit* total = editItem(Componentes, "EditTotal");
+    const qint64 tabela = centavos(editItem(Componentes, "EditVlTabela")->text());
+    const qint64 digitado = centavos(total->text());
+    // The discount is what the total typed leaves off the table value; the value path checks and spreads it.
+    if (digitado <= 0 || digitado == std::llround(QueryPV[u"pvvltotal"].AsFloat() * 100))
+        return;
+    QueryPV[u"pvvldesc"].SetAsString(DeCentavos(tabela - digitado));
+    DBEditVlDescExit();
+}
+
+bool TFormPVBalcao::aplicarDescontoCabecalho(qint64 Valor, double Percentual, const QString& Texto, bool PorValor)
+{
+    const int pedido = CodigoPedido();
+    const int empresa = Empresa();
+    const QString pendentes = ItensComSolicitacaoPendente(pedido, empresa);
+    if (!pendentes.isEmpty())
+        throw EGravacaoPedido((QStringLiteral("O desconto no cabeçalho não pode ser informado pois os seguintes produtos "
+                                              "possuem autorização de desconto pendente.\r\n")
+                               + pendentes)
+                                  .toStdString());
+    // The rep's balance after this discount, the order's own discount as stored given back.
+    if (m_rcaUsaDebCred) {
+        const qint64 armazenado = std::llround(
+            AbrirConsultaValor(QStringLiteral("select coalesce(pvvldesc,0) from pv where pvcod = :0 and pvempparcod = :1"),
+                               QVariantList{pedido, empresa})
+                .toDouble()
+            * 100);
+        if (std::llround(m_saldoFlexivel * 100) + armazenado - Valor < 0)
+            throw EGravacaoPedido((QStringLiteral("Não é possível aplicar o %1 de desconto:")
+                                       .arg(PorValor ? QStringLiteral("valor") : QStringLiteral("percentual"))
+                                   + Texto + QStringLiteral("\r\nO desconto informado resulta no Saldo flexível Final "
+                                                            "negativo"))
+                                      .toStdString());
+    }
+    const double media = MediaDescontoFlexivelItens(pedido, empresa);
+    TServicoAutorizacaoDesconto servico;
+    if (Percentual > media + 0.005) {
+        MostrarMensagem(QStringLiteral("Desconto no cabeçalho maior que a média dos flexíveis nos itens.\r\nPercentual "
+                                       "Desconto Informado: ")
+                            + dinheiro(Percentual) + QStringLiteral("\r\nMédia Itens: ") + dinheiro(media),
+                        tmInformacao);
+        if (!confSim("confusasolicitautorizdesc")
+            || MostrarMensagem(QStringLiteral("Deseja requisitar autorização de desconto para esse pedido?"),
+                               tmConfirmacao)
+                   != mrYes)
+            return false;
+        servico.LimparSolicitacoesPedido(pedido);
+        QueryPV[u"descpvcod"].SetAsInteger(servico.SolicitarAutorizacaoPedido(pedido, media, Percentual, 0, 0));
+    } else if (PorValor && Valor == 0) {
+        servico.LimparSolicitacoesPedido(pedido);
+        QueryPV[u"descpvcod"].SetAsInteger(0);
+    }
+    TControleTransacao::Executar(this, [&] { AplicarDescontoCabecalho(pedido, empresa, DeCentavos(Valor)); });
+    const QVariantList t = AbrirConsultaValor(QStringLiteral("select pvvldesc, pvvltotal, pvvltotalate, pvvltotalatecar "
+                                                             "from pv where pvcod = :0 and pvempparcod = :1"),
+                                              QVariantList{pedido, empresa})
+                               .toList();
+    QueryPV[u"pvvldesc"].SetAsFloat(t.value(0).toDouble());
+    QueryPV[u"pvvltotal"].SetAsFloat(t.value(1).toDouble());
+    QueryPV[u"pvvltotalate"].SetAsFloat(t.value(2).toDouble());
+    QueryPV[u"pvvltotalatecar"].SetAsFloat(t.value(3).toDouble());
+    QueryPVI.Close();
+    QueryPVI.Open(QVariantList{pedido, empresa});
+    PersistirPedido();
+    mostrarTotais();
+    m_descontoEntrada.clear();
+    return true;
 }
 
 void TFormPVBalcao::seguirLinhas()

@@ -65,6 +65,7 @@ public:
     int Praca() const { return m_praca; }
     // The price row of the product in the item entry, and whether a quantity-discount band priced it.
     TPrecoItem& Preco() { return m_preco; }
+    const QList<TFaixaDescontoQtde>& Faixas() const { return m_faixas; }
     bool DescontoQtdeAplicado() const { return m_descontoQtdeAplicado; }
     void DefinirDescontoQtdeAplicado(bool Aplicado) { m_descontoQtdeAplicado = Aplicado; }
     bool Editando() const;
@@ -79,7 +80,8 @@ public:
     // A product the order already holds, typed again: Alterar loads the line, Excluir removes it at once, Cancelar
     // clears the entry.
     void VerificarItemExistente();
-    // The counter product search on a column and value (empty: all); the chosen product into the entry.
+    // The counter product search on a column and value (empty: all); the chosen product into the entry, then, for a
+    // product the order does not hold yet, the item dialog on it.
     bool AbrirBuscaProduto(const QString& Campo, const QString& Valor);
     // The header posted and applied (with the observations) in one transaction, and put back in edit.
     void PersistirPedido();
@@ -105,6 +107,8 @@ public:
     // F12: a supervisor signs in (asked again after each refusal) and the order's pending requests are conceded.
     void tbAutorizacaoClick();
     void bbDetalhesBloqClick();
+    // "+": the client register, brought to the front when open (a client being chosen on a new order cleared).
+    void bbCadCliClick();
     void DBEditRcaCodExit();
     void DBEditCliCodExit();
     void DBEditPlpgCodExit();
@@ -120,6 +124,14 @@ public:
     void EditPercDescAplicadoExit();
     void EditQtdeChange();
     void DBGridItensDblClick();
+    // The header discount, typed as a rate, a value or the total wanted: checked (no lines, 100 % or the table value,
+    // lines waiting for a request, the rep's flexible balance, above the lines' mean allowed rate only through a
+    // whole-order request on Yes) and spread over the lines; refused, the field gets its value at entry back.
+    void EditTotalPercDescEnter();
+    void EditTotalPercDescExit();
+    void DBEditVlDescEnter();
+    void DBEditVlDescExit();
+    void EditTotalExit();
     void PageControl1Change(int Pagina);
     // Esc while editing: the order given up (a new one excluded).
     void Desistir();
@@ -165,6 +177,8 @@ private:
     // Whether the product the entry found may be priced: the header must be complete.
     bool validarCabecalhoItem();
     void imprimir(const char* Chave);
+    // The discount's checks and spreading (value in cents); false when declined. Throws a refusal.
+    bool aplicarDescontoCabecalho(qint64 Valor, double Percentual, const QString& Texto, bool PorValor);
     QString statusEscolhido() const;
 
     TPermissoesTela m_permissoes;
@@ -181,6 +195,8 @@ private:
     QString m_obs[4];
     int m_retomarPedido = 0, m_retomarEmpresa = 0;
     int m_seqAlterando = 0;
+    // The header discount field's text (or pvvldesc) when it was entered.
+    QString m_descontoEntrada;
     TMarcaAlteracao m_marca{QStringLiteral("pedido")};
     TPrecoItem m_preco;
     QList<TFaixaDescontoQtde> m_faixas;

@@ -61,7 +61,8 @@ const TDeclaracaoTela& DeclaracaoFormPVBalcao()
             Linha(),
             Campo("DBEditCliCod", "pvcliparcod", "Cliente").TituloCampo("Cliente").LarguraMaxima(90)
                 .Em(&F::DBEditCliCod).AoSair(&F::DBEditCliCodExit)
-                .Lookup(ClienteRepresentante, "bbCli", {{"EditCliDes", 4}}),
+                .Lookup(ClienteRepresentante, "bbCli", {{"EditCliDes", 4}})
+                .ComBotao("bbCadCli", "+", &F::bbCadCliClick),
             Linha(),
             Edit("EditCliFan", "Nome Fantasia").Colunas(3).SomenteLeitura(),
             Edit("EditCliCNPJ", "CNPJ/CPF").Colunas(2).SomenteLeitura(),
@@ -146,8 +147,9 @@ const TDeclaracaoTela& DeclaracaoFormPVBalcao()
             Edit("EditDescQtdeCod", "Desc Qtde").SomenteLeitura(),
             Botao("bbDescQtde", "...").AoClicar(&F::bbDescQtdeClick).Marca("item"),
             Linha(),
-            Edit("EditVlVenda", "Vl.Venda").AoSair(&F::EditVlVendaExit).Marca("item"),
-            Edit("EditPercDescAplicado", "%Desc.Apl").AoSair(&F::EditPercDescAplicadoExit).Marca("item"),
+            Edit("EditVlVenda", "Vl.Venda").AoSair(&F::EditVlVendaExit).AoMudar(&F::CalcularValorFinal).Marca("item"),
+            Edit("EditPercDescAplicado", "%Desc.Apl").AoSair(&F::EditPercDescAplicadoExit)
+                .AoMudar(&F::CalcularValorFinal).Marca("item"),
             Edit("EditVlUnit", "Vl.Unit").SomenteLeitura(),
             Edit("EditPviVlFinal", "Vl.Final").SomenteLeitura(),
             Edit("EditQtde", "Quantidade").AoMudar(&F::EditQtdeChange).Marca("item"),
@@ -203,12 +205,15 @@ const TDeclaracaoTela& DeclaracaoFormPVBalcao()
         Linha(),
 
         Grupo("PanelTotais", ""),
-          Edit("EditTotalPercDesc", "%Desc").SomenteLeitura(),
-          Campo("DBEditVlDesc", "pvvldesc", "(R$)Desc").Exibicao("#,##0.00").SomenteLeitura(),
+          Edit("EditTotalPercDesc", "%Desc").Marca("desconto").AoEntrar(&F::EditTotalPercDescEnter)
+              .AoSair(&F::EditTotalPercDescExit),
+          Campo("DBEditVlDesc", "pvvldesc", "(R$)Desc").Exibicao("#,##0.00").Marca("desconto")
+              .AoEntrar(&F::DBEditVlDescEnter).AoSair(&F::DBEditVlDescExit),
           Edit("EditVlTabela", "Vl. Tabela").SomenteLeitura(),
           Edit("EditSubTotal", "Sub-Total").SomenteLeitura(),
           Campo("DBEditFrete", "pvvlfrete", "(+)Frete").Exibicao("#,##0.00"),
-          Edit("EditTotal", "Total.Atendido").SomenteLeitura(),
+          Edit("EditTotal", "Total.Atendido").Marca("desconto").AoEntrar(&F::DBEditVlDescEnter)
+              .AoSair(&F::EditTotalExit),
           Edit("EditPeso", "Peso").SomenteLeitura(),
           Espaco(),
         Fim(),

@@ -2296,22 +2296,13 @@ bool TFormPV::aplicarDescontoCabecalho(const QString& valor, double percentual)
                         QVariantList{empresa, pedido}))
         throw EGravacaoPedido("Não há nenhum valor a ser descontado");
     // Lines waiting for (or denied) a discount request hold the header discount back.
-    QueryPVI.Close();
-    QueryPVI.Open();
-    QString pendentes;
-    for (QueryPVI.First(); !QueryPVI.Eof(); QueryPVI.Next())
-        if (QueryPVI[u"descpvcod"].AsInteger() > 0)
-            pendentes += QueryPVI[u"pviprocod"].AsString() + QStringLiteral(" - ") + QueryPVI[u"prodes"].AsString()
-                + QStringLiteral("\r\n");
+    const QString pendentes = ItensComSolicitacaoPendente(pedido, empresa);
     if (!pendentes.isEmpty())
         throw EGravacaoPedido((QStringLiteral("O desconto no cabeçalho não pode ser informado pois os seguintes produtos "
                                               "possuem autorização de desconto pendente.\r\n")
                                + pendentes)
                                   .toStdString());
-    const double media = AbrirConsultaValor(QStringLiteral("select round(coalesce(avg(coalesce(pvidescflex,0)),0),2) "
-                                                           "from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
-                                            QVariantList{empresa, pedido})
-                             .toDouble();
+    const double media = MediaDescontoFlexivelItens(pedido, empresa);
     const int solicitacao = QueryPV[u"descpvcod"].AsInteger();
     if (percentual > media + 0.005) {
         const QLocale br(QLocale::Portuguese, QLocale::Brazil);

@@ -117,6 +117,26 @@ void ValidarSaldoFlexivelGravacao(const TSaldoFlexivelGravacao& s)
         throw ERecusaItemPedido(QStringLiteral("EditPercDescAplicado"), QStringLiteral("Saldo flexível RCA insuficiente!"));
 }
 
+QString ItensComSolicitacaoPendente(int Pedido, int Empresa)
+{
+    return AbrirConsultaValor(QStringLiteral("select coalesce(string_agg(pviprocod || ' - ' || coalesce(prodes,'') || "
+                                             "E'\\r\\n', '' order by pviseq), '') from pvi left join pro on procod = "
+                                             "pviprocod where pvipvempparcod = :0 and pvipvcod = :1 and exists (select "
+                                             "1 from descpv where descpvtipo = 'I' and descpvpvcod = pvipvcod and "
+                                             "descpvpviprocod = pviprocod and descpvpviseq = pviseq and "
+                                             "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N'))"),
+                              QVariantList{Empresa, Pedido})
+        .toString();
+}
+
+double MediaDescontoFlexivelItens(int Pedido, int Empresa)
+{
+    return AbrirConsultaValor(QStringLiteral("select round(coalesce(avg(coalesce(pvidescflex,0)),0),2) from pvi where "
+                                             "pvipvempparcod = :0 and pvipvcod = :1"),
+                              QVariantList{Empresa, Pedido})
+        .toDouble();
+}
+
 QString DetalheDesconto(double Permitido, double Aplicado, qint64 Produto, qint64 Venda, bool Aumento)
 {
     const double produto = Produto / 100.0;

@@ -94,6 +94,11 @@ struct TItemValidado {
 TItemValidado ValidarItemPedido(const TItemDigitado& Item, const std::function<bool(const QString&)>& Perguntar,
                                 const std::function<void(const QString&)>& Avisar = {});
 
+// The order's lines whose discount request is pending or denied, one a line: "code - description\r\n".
+QString ItensComSolicitacaoPendente(int Pedido, int Empresa);
+// The mean of the lines' allowed discount rates (pvidescflex), to two places; 0 without lines.
+double MediaDescontoFlexivelItens(int Pedido, int Empresa);
+
 // The discount detail of the refusals ("#,##0.00").
 QString DetalheDesconto(double Permitido, double Aplicado, qint64 Produto, qint64 Venda, bool Aumento);
 
