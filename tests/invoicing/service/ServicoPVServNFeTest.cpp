@@ -162,7 +162,13 @@ TEST_F(ServicoPVServNFeTest, TheNoteFollowsTheOrderAsATable)
         }
     }
     // The key stays the order's own however often the note is built again.
-    EXPECT_EQ(chave(), nfe->DMVuvuNFE.VUVuNFe1.NotasFiscais()[0].NumID());
+    const QString k = chave();
+    EXPECT_EQ(k, nfe->DMVuvuNFE.VUVuNFe1.NotasFiscais()[0].NumID());
+    // An order invoiced without its NF-e record gets one, so the key is kept.
+    sql("delete from nfeserv");
+    nfe->Gerar();
+    EXPECT_EQ(linhas("select nfeservnfempparcod, nfeservnfnum, substr(nfeservchave, 4) from nfeserv"),
+              QStringLiteral("1,501,") + nfe->DMVuvuNFE.VUVuNFe1.NotasFiscais()[0].NumID());
 
     // An order of another company, or none, builds nothing.
     nfe->CodigoServico = 999;
@@ -271,10 +277,18 @@ TEST_F(ServicoPVServNFeTest, AConsultationOfACancelledNoteFinalisesNothing)
               QStringLiteral("0,EX"));
     EXPECT_FALSE(progresso.contains(QStringLiteral("0|Tratando efetivação")));
 
-    // Nothing recorded for the order: no key to consult.
+    // A note the authority does not know (217) records and finalises nothing; without a key nothing is asked.
     ordemServico(901);
     nfe->CodigoServico = 901;
     EXPECT_EQ(erro([&] { nfe->Consultar(); }), QStringLiteral("CHAVE INVÁLIDA / SEM XML"));
+    gerar(901);
+    progresso.clear();
+    nfe->Consultar();
+    EXPECT_TRUE(progresso.contains(QStringLiteral("0|217"))) << qPrintable(progresso.join(u'\n'));
+    EXPECT_EQ(linhas("select coalesce(nfeserv_infprot_nprot, ''), coalesce(nfeserv_infcanc_nprot, '') from nfeserv "
+                     "where nfeservservcod = 901"),
+              QStringLiteral(","));
+    EXPECT_EQ(finalizacao(901), QStringLiteral("f,AA"));
 }
 
 TEST_F(ServicoPVServNFeTest, PrintingNeedsTheFiledNote)
