@@ -92,29 +92,17 @@ TStatusCPR ConverterTextoStatusCPR(const QString& Texto)
 }
 
 TFormCPRPag::TFormCPRPag(QWidget* parent)
-    : TFormBase(parent),
-      USCPR(TUpdateSQL::Table(QStringLiteral("cpr"), {QStringLiteral("cprcod"), QStringLiteral("cprempparcod")}, true)),
-      USCPRPg(TUpdateSQL::Table(QStringLiteral("cprpg"),
-                                {QStringLiteral("cprpgcprempparcod"), QStringLiteral("cprpgcprcod"),
-                                 QStringLiteral("cprpgcod")},
-                                true)),
-      USRateio(TUpdateSQL::Table(QStringLiteral("rateio_conta"), {QStringLiteral("rc_id")}, true)),
-      QueryCPR(kSQLConta, {}, &USCPR),
-      QueryCPRPg(kSQLParcelas, {}, &USCPRPg),
-      QueryRateio(kSQLRateio, {}, &USRateio),
-      DsCPR(&QueryCPR, false),
-      DsCPRPg(&QueryCPRPg, false),
-      DSRateio(&QueryRateio, false)
+    : TFormContaEntrada(TDirecaoContaEntrada::Pagar(),
+                        {.Conta = QString::fromLatin1(kSQLConta),
+                         .Parcelas = QString::fromLatin1(kSQLParcelas),
+                         .Rateio = QString::fromLatin1(kSQLRateio),
+                         .SoAlterados = true},
+                        parent)
 {
-    QueryCPR.Name = QStringLiteral("QueryCPR");
-    QueryCPRPg.Name = QStringLiteral("QueryCPRPg");
-    QueryRateio.Name = QStringLiteral("QueryRateio");
     std::vector<TFieldDef> campos = DeclaracaoFormCPRPag().Campos(QStringLiteral("cpr"));
     for (const char* nome : {"cprnfcod", "cprctecod", "status"})
         campos.push_back(TFieldDef(QString::fromLatin1(nome)).NoUpdate());
     QueryCPR.SetFieldDefs(campos);
-    for (TQuery* q : {&QueryCPR, &QueryCPRPg, &QueryRateio})
-        q->SetCachedUpdates(true);
     QueryCPRPg.AfterOpen = [](TDataSet& d) {
         d[u"TCDes"].SetInUpdate(false);
         d[u"cprpgv"].SetDisplayFormat(QStringLiteral("#,##0.00"));
@@ -123,20 +111,9 @@ TFormCPRPag::TFormCPRPag(QWidget* parent)
         d[u"cc_descricao"].SetInUpdate(false);
         d[u"rc_vl"].SetDisplayFormat(QStringLiteral("#,##0.00"));
     };
-    QueryCPR.AfterScroll = [this](TDataSet&) { QueryCPRAfterScroll(); };
     QueryCPR.OnNewRecord = [this](TDataSet& d) { QueryCPRNewRecord(d); };
     QueryCPR.BeforePost = [this](TDataSet& d) { QueryCPRBeforePost(d); };
     QueryCPR.BeforeEdit = [this](TDataSet& d) { m_parceiroAntesEdicao = d[u"cprparcod"].AsInteger(); };
-    QueryCPRPg.OnNewRecord = [this](TDataSet& d) { QueryCPRPgNewRecord(d); };
-    QueryCPRPg.BeforePost = [](TDataSet& d) { d[u"cprpgfunparcod"].SetAsInteger(Sessao().Usuario); };
-    QueryRateio.OnNewRecord = [this](TDataSet& d) {
-        d[u"rc_cprcod"].SetValue(QueryCPR[u"cprcod"].Value());
-        d[u"rc_cprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
-        d[u"rc_conta_id"].SetValue(QueryCPR[u"cpr_conta_id"].Value());
-        d[u"rc_id"].SetAsInteger(0);
-    };
-    QueryRateio.AfterPost = [this](TDataSet&) { AtualizarTotaisRateio(); };
-    QueryRateio.AfterDelete = [this](TDataSet&) { AtualizarTotaisRateio(); };
     DsCPR.OnStateChange = [this](TDataSource&) { DsCPRStateChange(); };
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormCPRPag(),
@@ -264,10 +241,10 @@ void TFormCPRPag::CarregarConta(int Conta, int Empresa)
     QueryCPR.SetParams(QVariantList{Conta, Empresa});
     AbrirDataSet(QueryCPR);
     if (QueryCPR.IsEmpty())
-        QueryCPRAfterScroll();
+        AposRolarConta();
 }
 
-void TFormCPRPag::QueryCPRAfterScroll()
+void TFormCPRPag::AposRolarConta()
 {
     const int conta = QueryCPR.Active() && !QueryCPR.IsEmpty() ? QueryCPR[u"cprcod"].AsInteger() : 0;
     const int empresa = QueryCPR.Active() && !QueryCPR.IsEmpty() ? QueryCPR[u"cprempparcod"].AsInteger() : 0;
@@ -410,36 +387,9 @@ void TFormCPRPag::tbNovoClick()
 
 void TFormCPRPag::QueryCPRNewRecord(TDataSet& d)
 {
-    const QDateTime agora = ObterDataHoraServidor();
-    d[u"cprcod"].SetAsInteger(0);
-    d[u"cprempparcod"].SetAsInteger(Sessao().Empresa);
-    d[u"cprfunparcod"].SetAsInteger(Sessao().Usuario);
-    d[u"cprprev"].SetAsString(QStringLiteral("N"));
-    d[u"cprtipo"].SetAsString(QStringLiteral("CPO"));
-    d[u"cpr_cart_codigo"].SetValue(
-        AbrirConsultaValor(QStringLiteral("select cart_codigo from carteiras order by cart_codigo limit 1 "), {}));
-    d[u"cprdemi"].SetAsDateTime(agora);
-    d[u"cprdlan"].SetAsDateTime(agora);
-    d[u"cprmodg"].SetAsString(QStringLiteral("MA"));
-    d[u"cprnat"].SetAsString(QStringLiteral("A"));
-    d[u"cprdevparcod"].SetAsInteger(0);
+    PreencherNovaConta(d);
     d[u"cprsta"].SetAsString(m_usaAutorizacao && m_lancarPendente ? QStringLiteral("P") : QStringLiteral("A"));
     d[u"cprprovisionado"].SetAsString(QStringLiteral("N"));
-}
-
-QMap<QString, int> TFormCPRPag::StatusTitulos()
-{
-    QMap<QString, int> r;
-    if (!QueryCPR.Active() || QueryCPR.IsEmpty())
-        return r;
-    TQuery q(QStringLiteral("select trim(d.docsta), count(*) from cde c join doc d on d.doccod = c.cdedoccod and "
-                            "d.docempparcod = c.cdecprpgcprempparcod where c.cdecprpgcprcod = :0 and "
-                            "c.cdecprpgcprempparcod = :1 group by 1"));
-    q.SetParams(QVariantList{QueryCPR[u"cprcod"].AsInteger(), QueryCPR[u"cprempparcod"].AsInteger()});
-    AbrirDataSet(q);
-    for (q.First(); !q.Eof(); q.Next())
-        r[q.Fields(0).AsString()] = q.Fields(1).AsInteger();
-    return r;
 }
 
 void TFormCPRPag::tbAlterarClick()
@@ -451,21 +401,7 @@ void TFormCPRPag::tbAlterarClick()
     for (auto it = titulos.cbegin(); it != titulos.cend(); ++it)
         vivo = vivo || (it.key() != QLatin1String("EX") && it.key() != QLatin1String("BA"));
     if (vivo) {
-        if (MostrarMensagem(QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\nDeseja abrir a "
-                                           "rotina Renegociação de Contas a Pagar para realizar a alteração?"),
-                            tmConfirmacao) != mrYes)
-            return;
-        // The renegotiation screen takes the account's party, number and launch day, then selects.
-        auto* tela = qobject_cast<TFormRenDoc*>(AbrirTela(QStringLiteral("TFormRenDocCPag")));
-        if (!tela)
-            return;
-        tela->ComboData->setCurrentIndex(0);
-        tela->CheckQData->setChecked(false);
-        tela->EditDev->setText(QueryCPR[u"cprparcod"].AsString());
-        tela->EditNF->setText(QueryCPR[u"cprdocnum"].AsString());
-        tela->DTPVenc1->setDate(QueryCPR[u"cprdlan"].AsDate());
-        tela->DTPVenc2->setDate(QueryCPR[u"cprdlan"].AsDate());
-        tela->tbSelecionarClick();
+        AbrirRenegociacaoConta();
         return;
     }
     if (titulos.contains(QStringLiteral("BA"))) {
@@ -494,39 +430,17 @@ void TFormCPRPag::rgSituacaoClick()
 
 void TFormCPRPag::DBEditValorExit()
 {
-    if (!QueryCPR.IsEditing())
-        return;
-    if (QueryCPR[u"cprvt"].IsNull() || QueryCPR[u"cprvt"].AsFloat() <= 0) {
-        QueryCPR[u"cprvt"].SetAsFloat(0);
-        MostrarMensagem(QStringLiteral("Valor deve ser maior que zero."), tmAdvertencia);
-        if (auto* e = Componentes.Controle<QWidget>(QStringLiteral("DBEditValor")))
-            e->setFocus();
-    }
+    VerificarValorConta();
 }
 
 void TFormCPRPag::DBEditDemiExit()
 {
-    if (QueryCPR.State() != TDataSetState::dsInsert)
-        return;
-    if (QueryCPR[u"cprdemi"].AsDateTime() > QueryCPR[u"cprdlan"].AsDateTime()) {
-        MostrarMensagem(QStringLiteral("A data de emissão não pode ser posterior à data atual."), tmAdvertencia);
-        if (auto* e = Componentes.Controle<QWidget>(QStringLiteral("DBEditDemi")))
-            e->setFocus();
-    }
+    VerificarEmissao();
 }
 
 void TFormCPRPag::EditQtParcExit()
 {
-    if (QueryCPR.State() != TDataSetState::dsInsert || EditQtParc->text() == m_qtParcAoEntrar)
-        return;
-    m_qtParcAoEntrar = EditQtParc->text();
-    if (QueryCPR[u"cprvt"].IsNull() || QueryCPR[u"cprvt"].AsFloat() <= 0) {
-        QueryCPR[u"cprvt"].SetAsFloat(0);
-        EditQtParc->clear();
-        MostrarMensagem(QStringLiteral("Valor deve ser maior que zero"), tmAdvertencia);
-        if (auto* e = Componentes.Controle<QWidget>(QStringLiteral("DBEditValor")))
-            e->setFocus();
-    }
+    VerificarQuantidadeParcelas(EditQtParc, m_qtParcAoEntrar);
 }
 
 // ---- installments ----------------------------------------------------------------------------------------------------
@@ -545,7 +459,7 @@ void TFormCPRPag::EditParcelaExit()
             MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser alterada."), tmAdvertencia);
             return;
         }
-        EditValorParc->setText(QueryCPRPg[u"cprpgv"].AsString());
+        EditValorParc->setText(Dinheiro(QueryCPRPg[u"cprpgv"].AsFloat()));
         EditVenc->setText(QueryCPRPg[u"cprpgdvenc"].AsDate().toString(QStringLiteral("dd/MM/yyyy")));
         EditComp->setText(QueryCPRPg[u"cprpg_d_competencia"].AsDate().toString(QStringLiteral("dd/MM/yyyy")));
         EditTCCod->setText(QueryCPRPg[u"cprpgtccod"].AsString());
@@ -560,45 +474,22 @@ void TFormCPRPag::EditParcelaExit()
             return;
         QueryCPRPg.Delete();
         if (QueryCPR.State() == TDataSetState::dsInsert)
-            RenumerarParcelas();
+            RenumerarParcelas(EditQtParc);
         LimparPainel();
     } else {
         LimparPainel();
     }
 }
 
-void TFormCPRPag::QueryCPRPgNewRecord(TDataSet& d)
+void TFormCPRPag::AoEscreverParcela(TDataSet& d)
 {
-    d[u"cprpgcprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
-    d[u"cprpgcprcod"].SetAsInteger(0);
-    d[u"cprpgmoradiav"].SetAsFloat(0);
-    d[u"cprpgdescv"].SetAsFloat(0);
-    d[u"cprpgsta"].SetAsString(QueryCPR[u"cprnfcod"].AsInteger() < 1 ? QStringLiteral("E") : QStringLiteral("A"));
-    d[u"cprpg_d_lanc"].SetValue(QueryCPR[u"cprdlan"].Value());
-}
-
-void TFormCPRPag::ValidarParcela()
-{
-    const auto recusar = [](QLineEdit* e, const char* mensagem) {
-        e->setFocus();
-        throw std::runtime_error(mensagem);
-    };
-    if (EditParcela->text().trimmed().isEmpty())
-        recusar(EditParcela, "Informe o número da parcela.");
-    if (ConverterTextoNumero(EditValorParc->text()) <= 0)
-        recusar(EditValorParc, "O valor da parcela deve ser maior que zero.");
-    if (EditTCCod->text().trimmed().toInt() <= 0)
-        recusar(EditTCCod, "Informe o tipo de cobrança da parcela.");
+    d[u"TCDes"].SetAsString(Lookups::TipoCobranca.Descricao(d[u"cprpgtccod"].AsInteger()));
 }
 
 void TFormCPRPag::GravarParcela()
 {
-    try {
-        ValidarParcela();
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    if (!ValidarPainelParcela(EditParcela, EditValorParc, EditTCCod))
         return;
-    }
     const QDate competencia = LerData(EditComp->text());
     const QDate vencimento = LerData(EditVenc->text());
     if (!competencia.isValid()) {
@@ -611,94 +502,26 @@ void TFormCPRPag::GravarParcela()
         EditVenc->setFocus();
         return;
     }
-    if (vencimento < QDate::currentDate() &&
-        MostrarMensagem(QStringLiteral("A data de vencimento é anterior à data de hoje.\r\nDeseja lançar mesmo assim?"),
-                        tmConfirmacao) != mrYes) {
-        EditComp->setFocus();
+    if (!VencimentoConfirmado(vencimento, EditComp))
         return;
-    }
-    const int numero = EditParcela->text().trimmed().toInt();
     try {
-        if (QueryCPRPg.Locate(QStringLiteral("cprpgcod"), numero))
-            QueryCPRPg.Edit();
-        else
-            QueryCPRPg.Append();
-        QueryCPRPg[u"cprpgcod"].SetAsInteger(numero);
-        QueryCPRPg[u"cprpgv"].SetAsString(EditValorParc->text().trimmed());
-        QueryCPRPg[u"cprpgdvenc"].SetAsDate(vencimento);
-        QueryCPRPg[u"cprpgdvenco"].SetAsDate(vencimento);
-        QueryCPRPg[u"cprpgtccod"].SetAsInteger(EditTCCod->text().trimmed().toInt());
-        QueryCPRPg[u"cprpgmoradiav"].SetAsFloat(0);
-        QueryCPRPg[u"cprpgdescv"].SetAsFloat(0);
-        QueryCPRPg[u"cprpg_d_competencia"].SetAsDate(competencia);
-        QueryCPRPg[u"TCDes"].SetAsString(Lookups::TipoCobranca.Descricao(EditTCCod->text().trimmed().toInt()));
-        QueryCPRPg.Post();
+        EscreverParcela(EditParcela->text().trimmed().toInt(), ConverterTextoNumero(EditValorParc->text()), vencimento,
+                        competencia, EditTCCod->text().trimmed().toInt());
     } catch (const std::exception& e) {
-        if (QueryCPRPg.IsEditing())
-            QueryCPRPg.Cancel();
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }
     LimparPainel();
     if (QueryCPR.State() == TDataSetState::dsInsert)
-        RenumerarParcelas();
+        RenumerarParcelas(EditQtParc);
     EditParcela->setFocus();
-}
-
-// A new account's installments follow their due dates, numbered from 1.
-void TFormCPRPag::RenumerarParcelas()
-{
-    QList<QDate> datas;
-    bool ordem = true;
-    int k = 0;
-    for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next()) {
-        ++k;
-        const QDate d = QueryCPRPg[u"cprpgdvenc"].AsDate();
-        ordem = ordem && QueryCPRPg[u"cprpgcod"].AsInteger() == k && (datas.isEmpty() || datas.last() <= d);
-        datas << d;
-    }
-    if (!ordem) {
-        // Numbers by due date: the earliest first, ties in their current order.
-        struct TLinha {
-            QDate venc;
-            int pos;
-        };
-        QList<TLinha> linhas;
-        for (int i = 0; i < datas.size(); ++i)
-            linhas.append({datas[i], i});
-        std::stable_sort(linhas.begin(), linhas.end(), [](const TLinha& a, const TLinha& b) { return a.venc < b.venc; });
-        QList<int> numeros(datas.size());
-        for (int i = 0; i < linhas.size(); ++i)
-            numeros[linhas[i].pos] = i + 1;
-        TControlesDesligados controles(QueryCPRPg);
-        int pos = 0;
-        for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next(), ++pos) {
-            QueryCPRPg.Edit();
-            QueryCPRPg[u"cprpgcod"].SetAsInteger(numeros[pos]);
-            QueryCPRPg.Post();
-        }
-    }
-    EditQtParc->setText(QString::number(QueryCPRPg.RecordCount()));
 }
 
 void TFormCPRPag::GerarParcelas(int Quantidade, QDate PrimeiroVencimento, int Intervalo, bool MesmoDia, int Cobranca)
 {
-    TControlesDesligados controles(QueryCPRPg);
-    ExcluirTodosRegistros(&DsCPRPg);
-    const QString tcdes = Lookups::TipoCobranca.Descricao(Cobranca);
     const QList<TParcelaGerada> parcelas = tavoren::GerarParcelas(
         Quantidade, QueryCPR[u"cprvt"].AsDecimal(), PrimeiroVencimento, Intervalo, MesmoDia);
-    for (const TParcelaGerada& p : parcelas) {
-        QueryCPRPg.Append();
-        QueryCPRPg[u"cprpgcod"].SetAsInteger(p.Numero);
-        QueryCPRPg[u"cprpgv"].SetAsDecimal(p.Valor);
-        QueryCPRPg[u"cprpgdvenc"].SetAsDate(p.Vencimento);
-        QueryCPRPg[u"cprpgdvenco"].SetAsDate(p.Vencimento);
-        QueryCPRPg[u"cprpg_d_competencia"].SetAsDate(QueryCPR[u"cprdemi"].AsDate());
-        QueryCPRPg[u"cprpgtccod"].SetAsInteger(Cobranca);
-        QueryCPRPg[u"TCDes"].SetAsString(tcdes);
-        QueryCPRPg.Post();
-    }
+    AcrescentarParcelas(parcelas, Cobranca);
     EditQtParc->setText(QString::number(parcelas.size()));
 }
 
@@ -801,8 +624,6 @@ void TFormCPRPag::DBGridRateioColExit(const QString& Campo)
 
 void TFormCPRPag::AtualizarTotaisRateio()
 {
-    if (m_postandoRateio)
-        return;
     double perc = 0, valor = 0;
     if (QueryRateio.Active())
         QueryRateio.VisitarRegistros([&](bool) {
@@ -815,26 +636,6 @@ void TFormCPRPag::AtualizarTotaisRateio()
 
 // ---- saving ------------------------------------------------------------------------------------------------------------
 
-bool TFormCPRPag::VerificarContaDuplicada()
-{
-    const bool existe = ExisteRegistro(
-        QStringLiteral("select c.cprcod from cpr c join cprpg p on p.cprpgcprcod = c.cprcod and p.cprpgcprempparcod = "
-                       "c.cprempparcod where c.cprempparcod = :0 and c.cprdocnum = :1 and c.cprdocserie = :2 and "
-                       "c.cprparcod = :3 and c.cprvt = :4 and coalesce(p.cprpgsta, '') <> 'X'"),
-        QVariantList{QueryCPR[u"cprempparcod"].AsInteger(), QueryCPR[u"cprdocnum"].AsInteger(),
-                     QueryCPR[u"cprdocserie"].AsString(), QueryCPR[u"cprparcod"].AsInteger(),
-                     QueryCPR[u"cprvt"].AsFloat()});
-    if (!existe)
-        return true;
-    return MostrarMensagem(QStringLiteral("Já existe um lançamento com essas mesmas caracteristicas.\r\nParceiro: ") +
-                               QueryCPR[u"cprparcod"].AsString() + QStringLiteral("\r\nNum Nota: ") +
-                               QueryCPR[u"cprdocnum"].AsString() + QStringLiteral("\r\nSérie Nota: ") +
-                               QueryCPR[u"cprdocserie"].AsString() + QStringLiteral("\r\nValor: ") +
-                               Dinheiro(QueryCPR[u"cprvt"].AsFloat()) +
-                               QStringLiteral("\r\nGostaria de lançar mesmo assim?"),
-                           tmConfirmacao) == mrYes;
-}
-
 void TFormCPRPag::QueryCPRBeforePost(TDataSet& d)
 {
     const bool novo = d.State() == TDataSetState::dsInsert;
@@ -842,17 +643,7 @@ void TFormCPRPag::QueryCPRBeforePost(TDataSet& d)
         d[u"cpr_notafiscal"].SetAsString(d[u"cprdocnum"].AsString());
     if (QueryRateio.IsEditing())
         QueryRateio.Post();
-    Validar::DataSetNaoVazio(QueryCPRPg, QStringLiteral("Uma conta deve ter ao menos uma parcela."));
-    double parcelas = 0;
-    QueryCPRPg.VisitarRegistros([&](bool) { parcelas += QueryCPRPg[u"cprpgv"].AsFloat(); });
-    if (DuasCasas(parcelas) != DuasCasas(d[u"cprvt"].AsFloat()))
-        throw TExcecaoDataSet(QStringLiteral("Valor total da conta não confere com o valor total das parcelas."),
-                              &d[u"cprvt"], true);
-    int k = 0;
-    for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next())
-        if (QueryCPRPg[u"cprpgcod"].AsInteger() != ++k)
-            throw std::runtime_error("As parcelas não estão lançadas em ordem. Observe a coluna Parc da tabela de "
-                                     "parcelas.\r\nElas devem começar com 1 e ir aumentando de uma em uma.");
+    VerificarParcelasConta();
     double rateio = 0, percentual = 0;
     bool primeiroComValor = false;
     QueryRateio.First();
@@ -866,7 +657,7 @@ void TFormCPRPag::QueryCPRBeforePost(TDataSet& d)
         throw std::runtime_error("Valor total do rateio não confere com o valor total das parcelas.");
     if (DuasCasas(percentual).toDouble() > 0 && DuasCasas(percentual) != QLatin1String("100.00"))
         throw std::runtime_error("O Rateio não está totalizando 100%");
-    if (novo && !VerificarContaDuplicada())
+    if (novo && !ContaDuplicadaConfirmada())
         throw std::runtime_error("Operation aborted");
     ValidarCamposObrigatorios(d);
     if (novo || d[u"cprparcod"].AsInteger() != m_parceiroAntesEdicao)
@@ -876,47 +667,9 @@ void TFormCPRPag::QueryCPRBeforePost(TDataSet& d)
             QStringLiteral("select nextval('seq_cpr%1')").arg(d[u"cprempparcod"].AsInteger()), {}));
 }
 
-void TFormCPRPag::GravarParcelasNovas(bool Pendente)
+QString TFormCPRPag::RotuloParcela(int Numero, int Total) const
 {
-    if (!QueryCPRPg.UpdatesPending())
-        return;
-    const int quantidade = QueryCPRPg.RecordCount();
-    for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next()) {
-        if (QueryCPRPg[u"cprpgcprcod"].AsInteger() != 0)
-            continue;
-        QueryCPRPg.Edit();
-        QueryCPRPg[u"cprpgparc"].SetAsString(
-            QStringLiteral("%1 / %2").arg(QueryCPRPg[u"cprpgcod"].AsInteger()).arg(quantidade));
-        QueryCPRPg[u"cprpgcprcod"].SetValue(QueryCPR[u"cprcod"].Value());
-        QueryCPRPg[u"cprpgcprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
-        if (Pendente)
-            QueryCPRPg[u"cprpgsta"].SetAsString(QStringLiteral("P"));
-        QueryCPRPg.Post();
-    }
-    QueryCPRPg.ApplyUpdates();
-}
-
-void TFormCPRPag::GravarRateio()
-{
-    if (!QueryRateio.UpdatesPending())
-        return;
-    m_postandoRateio = true;
-    try {
-        for (QueryRateio.First(); !QueryRateio.Eof(); QueryRateio.Next()) {
-            QueryRateio.Edit();
-            if (QueryRateio[u"rc_cprcod"].AsInteger() == 0)
-                QueryRateio[u"rc_cprcod"].SetValue(QueryCPR[u"cprcod"].Value());
-            QueryRateio[u"rc_cprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
-            if (QueryRateio[u"rc_id"].AsInteger() == 0)
-                QueryRateio[u"rc_id"].SetValue(AbrirConsultaValor(QStringLiteral("select nextval('seq_rateio_conta');"), {}));
-            QueryRateio.Post();
-        }
-        QueryRateio.ApplyUpdates();
-    } catch (...) {
-        m_postandoRateio = false;
-        throw;
-    }
-    m_postandoRateio = false;
+    return QStringLiteral("%1 / %2").arg(Numero).arg(Total);
 }
 
 // One title per installment row, in the grid's order; each installment that gets one is 'E' (an authorised
@@ -963,22 +716,8 @@ void TFormCPRPag::tbGravarClick()
         QueryCPR.Post();
         postado = true;
         const bool pendente = ConverterTextoStatusCPR(QueryCPR[u"cprsta"].AsString()) == TStatusCPR::scPendente;
-        TControleTransacao::Iniciar(this);
-        try {
-            QueryCPR.ApplyUpdates();
-            GravarParcelasNovas(pendente && m_usaAutorizacao);
-            GravarRateio();
-            if (!m_usaAutorizacao || !pendente)
-                GerarTitulos();
-            TControleTransacao::Confirmar(this);
-        } catch (...) {
-            TControleTransacao::Cancelar(this);
-            throw;
-        }
+        GravarContaNaTransacao(pendente && m_usaAutorizacao, !m_usaAutorizacao || !pendente);
         const int conta = QueryCPR[u"cprcod"].AsInteger(), empresa = QueryCPR[u"cprempparcod"].AsInteger();
-        QueryCPR.CommitUpdates();
-        QueryCPRPg.CommitUpdates();
-        QueryRateio.CommitUpdates();
         CarregarConta(conta, empresa);
     } catch (const TExcecaoDataSet& e) {
         if (postado && !QueryCPR.IsEditing())
@@ -1072,20 +811,7 @@ void TFormCPRPag::tbBaixarClick()
         return;
     const QMap<QString, int> titulos = StatusTitulos();
     if (titulos.contains(QStringLiteral("LA")) || titulos.contains(QStringLiteral("AN"))) {
-        if (MostrarMensagem(QStringLiteral("Deseja abrir a rotina Baixa de Contas a Pagar para realizar a operação?"),
-                            tmConfirmacao) != mrYes)
-            return;
-        auto* f = qobject_cast<TFormBaiRC*>(
-            AbrirTelaModo(QStringLiteral("TFormBaiRC"), {{QStringLiteral("Tipo"), QStringLiteral("PAGAR")}}));
-        if (!f)
-            return;
-        f->cbTipoData->setCurrentIndex(0);
-        f->CheckQData->setChecked(false);
-        f->EditDev->setText(QueryCPR[u"cprparcod"].AsString());
-        f->EditNF->setText(QueryCPR[u"cprdocnum"].AsString());
-        f->DTPInicio->setDate(QueryCPR[u"cprdlan"].AsDate());
-        f->DTPFim->setDate(QueryCPR[u"cprdlan"].AsDate());
-        f->tbSelecionarClick();
+        AbrirBaixaConta(false, QueryCPR[u"cprdlan"].AsDate());
         return;
     }
     if (titulos.contains(QStringLiteral("BA")))
@@ -1102,71 +828,6 @@ void TFormCPRPag::ToolButton3Click()
 void TFormCPRPag::tbAprovacaoContasAPagarClick()
 {
     AbrirTela(QStringLiteral("TFormCpagAprov"));
-}
-
-void TFormCPRPag::tbImprimirClick()
-{
-    auto* botao = Componentes.Controle<QAbstractButton>(QStringLiteral("tbImprimir"));
-    if (!QueryCPR.Active() || QueryCPR.IsEmpty() || QueryCPR[u"cprcod"].AsInteger() <= 0) {
-        MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
-        return;
-    }
-    if (botao)
-        botao->setEnabled(false);
-    try {
-        ImprimirConta(QStringLiteral("ContaPagar.RAV"), QStringLiteral("CONTA A PAGAR"), QueryCPR, QueryCPRPg,
-                      QueryRateio);
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-    if (botao)
-        botao->setEnabled(true);
-}
-
-void TFormCPRPag::tbSairClick()
-{
-    close();
-}
-
-// ---- keys, closing -----------------------------------------------------------------------------------------------------
-
-void TFormCPRPag::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (Key == Qt::Key_Escape) {
-        Key = 0;
-        if (QueryRateio.IsEditing()) {
-            if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"), tmConfirmacao) == mrYes)
-                QueryRateio.Cancel();
-        } else if (QueryCPR.IsEditing()) {
-            if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar a alteração na conta?"), tmConfirmacao) ==
-                mrYes) {
-                QueryCPR.Cancel();
-                QueryCPRPg.CancelUpdates();
-                QueryRateio.CancelUpdates();
-                QueryCPRAfterScroll();
-            }
-        } else {
-            close();
-        }
-        return;
-    }
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(9);
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
-}
-
-void TFormCPRPag::FormClose(TCloseAction& Action)
-{
-    if (!FecharTela(this, &QueryCPR)) {
-        Action = TCloseAction::caNone;
-        return;
-    }
-    QueryCPRPg.Close();
-    QueryRateio.Close();
-    TFormBase::FormClose(Action);
 }
 
 } // namespace tavoren

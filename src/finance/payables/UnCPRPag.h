@@ -7,9 +7,7 @@
 // An account with a live title is not altered here (renegotiation is offered); "&Excluir" cancels the account in
 // one transaction over its locked titles, refused while any of them is neither 'LA' nor 'EX'.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "UnFormContaEntrada.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -29,15 +27,10 @@ QString ConverterStatusCPRTexto(TStatusCPR Status);
 // "A" and '' authorised, "P" pending (case ignored); any other text authorised.
 TStatusCPR ConverterTextoStatusCPR(const QString& Texto);
 
-class TFormCPRPag : public TFormBase {
+class TFormCPRPag : public TFormContaEntrada {
     Q_OBJECT
 public:
     explicit TFormCPRPag(QWidget* parent = nullptr);
-
-    TUpdateSQL USCPR, USCPRPg, USRateio;
-    TQuery QueryCPR, QueryCPRPg, QueryRateio;
-    TDataSource DsCPR, DsCPRPg, DSRateio;
-    TConstrutorTela Componentes{this};
 
     QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
     QLineEdit *EditQtParc = nullptr, *EditParcela = nullptr, *EditValorParc = nullptr, *EditTCCod = nullptr,
@@ -55,9 +48,7 @@ public:
     void tbExcluirClick();
     void tbBaixarClick();
     void ToolButton3Click();
-    void tbImprimirClick();
     void tbAprovacaoContasAPagarClick();
-    void tbSairClick();
     void rgSituacaoClick();
     void DBEditValorExit();
     // Leaving the emission date of a new account: not after its launch.
@@ -97,31 +88,24 @@ public:
     bool TraduzirCodigoAlternativo(const TCodigoAlternativo& c);
 
     void FormShow() override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
-    void FormClose(TCloseAction& Action) override;
+
+protected:
+    void AposRolarConta() override;
+    void AtualizarTotaisRateio() override;
+    void GerarTitulos() override;
+    QString RotuloParcela(int Numero, int Total) const override;
+    void AoEscreverParcela(TDataSet& d) override;
 
 private:
-    void QueryCPRAfterScroll();
     void QueryCPRNewRecord(TDataSet& d);
     void QueryCPRBeforePost(TDataSet& d);
-    void QueryCPRPgNewRecord(TDataSet& d);
     void DsCPRStateChange();
-    void ValidarParcela();
-    void RenumerarParcelas();
     void LimparPainel();
-    void AtualizarTotaisRateio();
-    void GravarParcelasNovas(bool Pendente);
-    void GravarRateio();
-    void GerarTitulos();
-    bool VerificarContaDuplicada();
-    // Linked titles of the loaded account: (status, count).
-    QMap<QString, int> StatusTitulos();
 
     bool m_inserir = false, m_alterar = false, m_excluir = false;
     bool m_usaAutorizacao = false, m_lancarPendente = false, m_autorizar = false;
     QString m_statusScroll;
     int m_parceiroAntesEdicao = 0;
-    bool m_postandoRateio = false;
     QString m_parcelaAoEntrar, m_centroAoEntrar, m_qtParcAoEntrar;
     void LigarCodigoAlternativo(const TCodigoAlternativo& c, QAbstractButton* forma);
 };

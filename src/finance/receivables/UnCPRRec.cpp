@@ -69,26 +69,18 @@ const std::pair<const char*, const char*> kLegendas[] = {
 } // namespace
 
 TFormCPRRec::TFormCPRRec(QWidget* parent)
-    : TFormBase(parent), USCPR(TUpdateSQL::Table(QStringLiteral("cpr"), {QStringLiteral("cprcod"), QStringLiteral("cprempparcod")})),
-      USCPRPg(TUpdateSQL::Table(QStringLiteral("cprpg"), {QStringLiteral("cprpgcprempparcod"), QStringLiteral("cprpgcprcod"),
-                                                         QStringLiteral("cprpgcod")})),
-      USRateio(TUpdateSQL::Table(QStringLiteral("rateio_conta"), {QStringLiteral("rc_id")})),
-      QueryCPR("select * from cpr where cprcod=:0 and cprempparcod=:1", {}, &USCPR),
-      QueryCPRPg("select * from cprpg where cprpgcprcod = :0 and cprpgcprempparcod = :1 "
-                 "and coalesce(cprpgsta, '') not in ('D','X') order by cprpgcod",
-                 {TFieldDef("TCDes").Calculated(TFieldType::ftString, 40)}, &USCPRPg),
-      QueryRateio("select rc_id,rc_cprcod,rc_cprempparcod,rc_conta_id,rc_cc_id,rc_perc from rateio_conta "
-                  "where rc_cprcod = :0 and rc_cprempparcod=:1 order by rc_id",
-                  {TFieldDef("cc_descricao").Calculated(TFieldType::ftString, 60),
-                   TFieldDef("valor").Calculated(TFieldType::ftFloat, 0)},
-                  &USRateio),
-      DsCPR(&QueryCPR, false), DsCPRPg(&QueryCPRPg, false), DSRateio(&QueryRateio, false)
+    : TFormContaEntrada(
+          TDirecaoContaEntrada::Receber(),
+          {.Conta = QStringLiteral("select * from cpr where cprcod=:0 and cprempparcod=:1"),
+           .Parcelas = QStringLiteral("select * from cprpg where cprpgcprcod = :0 and cprpgcprempparcod = :1 "
+                                      "and coalesce(cprpgsta, '') not in ('D','X') order by cprpgcod"),
+           .Rateio = QStringLiteral("select rc_id,rc_cprcod,rc_cprempparcod,rc_conta_id,rc_cc_id,rc_perc from "
+                                    "rateio_conta where rc_cprcod = :0 and rc_cprempparcod=:1 order by rc_id"),
+           .CamposParcelas = {TFieldDef("TCDes").Calculated(TFieldType::ftString, 40)},
+           .CamposRateio = {TFieldDef("cc_descricao").Calculated(TFieldType::ftString, 60),
+                            TFieldDef("valor").Calculated(TFieldType::ftFloat, 0)}},
+          parent)
 {
-    QueryCPR.Name = QStringLiteral("QueryCPR");
-    QueryCPRPg.Name = QStringLiteral("QueryCPRPg");
-    QueryRateio.Name = QStringLiteral("QueryRateio");
-    for (TQuery* q : {&QueryCPR, &QueryCPRPg, &QueryRateio})
-        q->SetCachedUpdates(true);
     QueryCPR.AfterOpen = [this](TDataSet& d) {
         // A code written by the program (a choice in a list, a test) shows its descriptions as a typed one does.
         for (const char* c : {"cprempparcod", "cprparcod", "cpr_conta_id", "cpr_cc_id", "cprrcaparcod", "cpr_cart_codigo"})
@@ -110,25 +102,9 @@ TFormCPRRec::TFormCPRRec(QWidget* parent)
     };
     QueryCPR.OnNewRecord = [this](TDataSet& d) { novaConta(d); };
     QueryCPR.BeforePost = [this](TDataSet& d) { antesGravarConta(d); };
-    QueryCPR.AfterScroll = [this](TDataSet&) { aposRolar(); };
-    QueryCPRPg.OnNewRecord = [this](TDataSet& d) {
-        d[u"cprpgcprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
-        d[u"cprpgcprcod"].SetAsInteger(0);
-        d[u"cprpgmoradiav"].SetAsFloat(0);
-        d[u"cprpgdescv"].SetAsFloat(0);
-        d[u"cprpgsta"].SetAsString(QueryCPR[u"cprnfcod"].AsInteger() > 0 ? QStringLiteral("A") : QStringLiteral("E"));
-        d[u"cprpg_d_lanc"].SetValue(QueryCPR[u"cprdlan"].Value());
-    };
-    QueryCPRPg.BeforePost = [](TDataSet& d) { d[u"cprpgfunparcod"].SetAsInteger(Sessao().Usuario); };
     QueryCPRPg.OnCalcFields = [](TDataSet& d) {
         static TDescricoesLembradas descricoes;
         d[u"TCDes"].SetAsString(descricoes.Descricao(Lookups::TipoCobranca, d[u"cprpgtccod"].Value()).toString());
-    };
-    QueryRateio.OnNewRecord = [this](TDataSet& d) {
-        d[u"rc_cprcod"].SetValue(QueryCPR[u"cprcod"].Value());
-        d[u"rc_cprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
-        d[u"rc_conta_id"].SetValue(QueryCPR[u"cpr_conta_id"].Value());
-        d[u"rc_id"].SetAsInteger(0);
     };
     QueryRateio.BeforePost = [](TDataSet& d) {
         if (d[u"rc_cc_id"].IsNull() || d[u"rc_cc_id"].AsInteger() == 0) {
@@ -136,11 +112,6 @@ TFormCPRRec::TFormCPRRec(QWidget* parent)
             Abort();
         }
     };
-    QueryRateio.AfterPost = [this](TDataSet&) {
-        if (!m_gravandoRateio)
-            atualizarTotaisRateio();
-    };
-    QueryRateio.AfterDelete = [this](TDataSet&) { atualizarTotaisRateio(); };
     QueryRateio.OnCalcFields = [this](TDataSet& d) {
         static TDescricoesLembradas descricoes;
         d[u"cc_descricao"].SetAsString(
@@ -183,11 +154,7 @@ TFormCPRRec::TFormCPRRec(QWidget* parent)
         }
     };
     TEventosControle::De(EditQtdePar)->OnExit = [this](QWidget*) {
-        if (EditQtdePar->text() != m_textoQtde && QueryCPR.State() == TDataSetState::dsInsert &&
-            QueryCPR[u"cprvt"].AsFloat() <= 0) {
-            EditQtdePar->clear();
-            MostrarMensagem(QStringLiteral("Valor deve ser maior que zero"), tmAdvertencia);
-        }
+        VerificarQuantidadeParcelas(EditQtdePar, m_textoQtde);
     };
     TEventosControle::De(EditParcela)->OnEnter = [this](QWidget*) { m_textoParcela = EditParcela->text(); };
     TEventosControle::De(EditParcela)->OnExit = [this](QWidget*) { editParcelaExit(); };
@@ -209,11 +176,11 @@ TFormCPRRec::TFormCPRRec(QWidget* parent)
         }
     };
     TEventosControle::De(Componentes.Controle<QWidget>(QStringLiteral("DBEdit8")))->OnExit = [this](QWidget*) {
-        valorExit();
+        VerificarValorConta();
     };
     for (const char* nome : {"DBEdit6", "DBEdit7", "DBEdit4", "DBEdit9", "DBEdit5"})
         TEventosControle::De(Componentes.Controle<QWidget>(QLatin1String(nome)))->OnExit = [this](QWidget*) {
-            emissaoExit();
+            VerificarEmissao();
         };
     connect(&DsCPR, &TDataSource::stateChanged, this, [this] { aoMudarEstado(); });
     ObterPermissoesTela(m_inserir, m_alterar, m_excluir);
@@ -225,46 +192,6 @@ void TFormCPRRec::FormShow()
     TFormBase::FormShow();
     PrepararTela(this, &QueryCPR);
     aoMudarEstado();
-}
-
-void TFormCPRRec::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(98);
-        return;
-    }
-    if (Key == Qt::Key_Escape) {
-        if (QueryRateio.IsEditing()) {
-            Key = 0;
-            if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"), tmConfirmacao) == mrYes)
-                QueryRateio.Cancel();
-            return;
-        }
-        if (QueryCPR.State() == TDataSetState::dsInsert) {
-            Key = 0;
-            if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar a alteração na conta?"), tmConfirmacao) ==
-                mrYes) {
-                QueryCPR.Cancel();
-                QueryCPRPg.CancelUpdates();
-                QueryRateio.CancelUpdates();
-                aposRolar();
-            }
-            return;
-        }
-    }
-    TFormBase::FormKeyDown(Key, Shift);
-}
-
-void TFormCPRRec::FormClose(TCloseAction& Action)
-{
-    if (!FecharTela(this, &QueryCPR)) {
-        Action = TCloseAction::caNone;
-        return;
-    }
-    QueryCPRPg.Close();
-    QueryRateio.Close();
-    TFormBase::FormClose(Action);
 }
 
 // ---- state ------------------------------------------------------------------------------------------------------
@@ -282,7 +209,7 @@ void TFormCPRRec::aoMudarEstado()
     DBGrid1->SetReadOnly(!inserindo);
 }
 
-void TFormCPRRec::aposRolar()
+void TFormCPRRec::AposRolarConta()
 {
     const bool conta = QueryCPR.Active() && !QueryCPR[u"cprcod"].IsNull();
     Componentes.Controle<QWidget>(QStringLiteral("DBEdit10"))->setToolTip(conta ? DicaTipo(QueryCPR[u"cprtipo"].AsString())
@@ -301,7 +228,7 @@ void TFormCPRRec::aposRolar()
                                                     QVariantList{chave[1], chave[0]})
                                      .toString()
                                : QString());
-    atualizarTotaisRateio();
+    AtualizarTotaisRateio();
 }
 
 void TFormCPRRec::AbrirConta(int Codigo, int Empresa)
@@ -309,7 +236,7 @@ void TFormCPRRec::AbrirConta(int Codigo, int Empresa)
     QueryCPR.Close();
     QueryCPR.SetParams(QVariantList{Codigo, Empresa});
     AbrirDataSet(QueryCPR);
-    aposRolar();
+    AposRolarConta();
     aoMudarEstado();
 }
 
@@ -324,19 +251,7 @@ void TFormCPRRec::tbNovoClick()
 
 void TFormCPRRec::novaConta(TDataSet& d)
 {
-    const QDateTime agora = ObterDataHoraServidor();
-    d[u"cprcod"].SetAsInteger(0);
-    d[u"cprempparcod"].SetAsInteger(Sessao().Empresa);
-    d[u"cprfunparcod"].SetAsInteger(Sessao().Usuario);
-    d[u"cprprev"].SetAsString(QStringLiteral("N"));
-    d[u"cprtipo"].SetAsString(QStringLiteral("CRO"));
-    d[u"cpr_cart_codigo"].SetValue(
-        AbrirConsultaValor(QStringLiteral("select cart_codigo from carteiras order by cart_codigo limit 1 ")));
-    d[u"cprdemi"].SetAsDateTime(agora);
-    d[u"cprdlan"].SetAsDateTime(agora);
-    d[u"cprmodg"].SetAsString(QStringLiteral("MA"));
-    d[u"cprnat"].SetAsString(QStringLiteral("A"));
-    d[u"cprdevparcod"].SetAsInteger(0);
+    PreencherNovaConta(d);
     QueryCPRPg.Open(QVariantList{0, 0});
     QueryRateio.Open(QVariantList{0, 0});
     EditQtdePar->clear();
@@ -344,34 +259,12 @@ void TFormCPRRec::novaConta(TDataSet& d)
     FocarCampo(d[u"cprempparcod"]);
 }
 
-void TFormCPRRec::valorExit()
-{
-    if (QueryCPR.State() != TDataSetState::dsInsert || QueryCPR[u"cprvt"].AsFloat() > 0)
-        return;
-    QueryCPR[u"cprvt"].SetAsFloat(0);
-    MostrarMensagem(QStringLiteral("Valor deve ser maior que zero."), tmAdvertencia);
-    FocarCampo(QueryCPR[u"cprvt"]);
-}
-
-void TFormCPRRec::emissaoExit()
-{
-    if (QueryCPR.State() != TDataSetState::dsInsert || QueryCPR[u"cprdemi"].IsNull())
-        return;
-    if (QueryCPR[u"cprdemi"].AsDateTime() > QueryCPR[u"cprdlan"].AsDateTime()) {
-        MostrarMensagem(QStringLiteral("A data de emissão não pode ser posterior à data atual."), tmAdvertencia);
-        FocarCampo(QueryCPR[u"cprdemi"]);
-    }
-}
-
 // ---- installments -------------------------------------------------------------------------------------------------
 
 void TFormCPRRec::DividirTotal()
 {
-    if (QueryCPR[u"cprvt"].AsFloat() <= 0) {
-        QueryCPR[u"cprvt"].SetAsFloat(0);
+    if (!VerificarValorConta()) {
         EditQtdePar->clear();
-        MostrarMensagem(QStringLiteral("Valor deve ser maior que zero."), tmAdvertencia);
-        FocarCampo(QueryCPR[u"cprvt"]);
         return;
     }
     TFormDivParc dialogo;
@@ -384,7 +277,7 @@ void TFormCPRRec::DividirTotal()
 void TFormCPRRec::gerarParcelas(int Quantidade, int TipoCobranca, QDate Primeiro, int Intervalo, bool MesmoDia)
 {
     if (Quantidade <= 0) {
-        ExcluirTodosRegistros(&DsCPRPg);
+        AcrescentarParcelas({}, TipoCobranca);
         return;
     }
     const int parceiro = QueryCPR[u"cprparcod"].AsInteger();
@@ -404,20 +297,8 @@ void TFormCPRRec::gerarParcelas(int Quantidade, int TipoCobranca, QDate Primeiro
             return;
         }
     }
-    const TDecimal total = QueryCPR[u"cprvt"].AsDecimal();
-    const QDate competencia = QueryCPR[u"cprdemi"].AsDate();
-    ExcluirTodosRegistros(&DsCPRPg);
-    TControlesDesligados guarda(QueryCPRPg);
-    for (const TParcelaGerada& p : GerarParcelas(Quantidade, total, Primeiro, Intervalo, MesmoDia)) {
-        QueryCPRPg.Append();
-        QueryCPRPg[u"cprpgcod"].SetAsInteger(p.Numero);
-        QueryCPRPg[u"cprpgv"].SetAsDecimal(p.Valor);
-        QueryCPRPg[u"cprpgdvenc"].SetAsDate(p.Vencimento);
-        QueryCPRPg[u"cprpg_d_competencia"].SetAsDate(competencia);
-        QueryCPRPg[u"cprpgtccod"].SetAsInteger(TipoCobranca);
-        QueryCPRPg.Post();
-    }
-    QueryCPRPg.First();
+    AcrescentarParcelas(tavoren::GerarParcelas(Quantidade, QueryCPR[u"cprvt"].AsDecimal(), Primeiro, Intervalo, MesmoDia),
+                        TipoCobranca);
 }
 
 void TFormCPRRec::limparPainelParcela()
@@ -455,7 +336,7 @@ void TFormCPRRec::editParcelaExit()
         }
         QueryCPRPg.Delete();
         if (QueryCPR.State() == TDataSetState::dsInsert)
-            renumerar();
+            RenumerarParcelas(EditQtdePar);
         limparPainelParcela();
     } else
         limparPainelParcela();
@@ -463,17 +344,8 @@ void TFormCPRRec::editParcelaExit()
 
 bool TFormCPRRec::validarParcela()
 {
-    const auto recusar = [](QLineEdit* e, const char* mensagem) {
-        MostrarMensagem(QString::fromUtf8(mensagem), tmAdvertencia);
-        e->setFocus();
+    if (!ValidarPainelParcela(EditParcela, Edit2, EditTCCod))
         return false;
-    };
-    if (EditParcela->text().trimmed().isEmpty())
-        return recusar(EditParcela, "Informe o número da parcela.");
-    if (ConverterTextoNumero(Edit2->text()) <= 0)
-        return recusar(Edit2, "O valor da parcela deve ser maior que zero.");
-    if (EditTCCod->text().trimmed().toInt() <= 0)
-        return recusar(EditTCCod, "Informe o tipo de cobrança da parcela.");
     const int parceiro = QueryCPR[u"cprparcod"].AsInteger();
     MEditVenc->setText(CompletarData(MEditVenc->text()));
     if (ExisteRegistro(QStringLiteral("select cliparcod from cli where cliparcod=:0"), parceiro)) {
@@ -506,38 +378,7 @@ bool TFormCPRRec::validarParcela()
         MkEditComp->setFocus();
         return false;
     }
-    const QDate vencimento = QDate::fromString(MEditVenc->text(), QStringLiteral("dd/MM/yyyy"));
-    if (vencimento < QDate::currentDate() &&
-        MostrarMensagem(QStringLiteral("A data de vencimento é anterior à data de hoje.\r\nDeseja lançar mesmo assim?"),
-                        tmConfirmacao) != mrYes) {
-        MkEditComp->setFocus();
-        return false;
-    }
-    return true;
-}
-
-void TFormCPRRec::gravarParcela()
-{
-    const int numero = RemoverZerosEsquerda(EditParcela->text().trimmed()).toInt();
-    const QDate vencimento = QDate::fromString(MEditVenc->text(), QStringLiteral("dd/MM/yyyy"));
-    if (QueryCPRPg.Locate(QStringLiteral("cprpgcod"), numero))
-        QueryCPRPg.Edit();
-    else
-        QueryCPRPg.Append();
-    QueryCPRPg[u"cprpgcod"].SetAsInteger(numero);
-    QueryCPRPg[u"cprpgv"].SetAsFloat(ConverterTextoNumero(Edit2->text()));
-    QueryCPRPg[u"cprpgdvenc"].SetAsDate(vencimento);
-    QueryCPRPg[u"cprpgdvenco"].SetAsDate(vencimento);
-    QueryCPRPg[u"cprpgtccod"].SetAsInteger(EditTCCod->text().trimmed().toInt());
-    QueryCPRPg[u"cprpg_d_competencia"].SetAsDate(QDate::fromString(MkEditComp->text(), QStringLiteral("dd/MM/yyyy")));
-    QueryCPRPg.Post();
-    limparPainelParcela();
-}
-
-void TFormCPRRec::renumerar()
-{
-    RenumerarItensDataSet(&DsCPRPg, QStringLiteral("cprpgcod"), QStringLiteral("cprpgdvenc"));
-    EditQtdePar->setText(QString::number(QueryCPRPg.RecordCount()));
+    return VencimentoConfirmado(QDate::fromString(MEditVenc->text(), QStringLiteral("dd/MM/yyyy")), MkEditComp);
 }
 
 void TFormCPRRec::LancarParcela()
@@ -545,9 +386,13 @@ void TFormCPRRec::LancarParcela()
     try {
         if (!validarParcela())
             return;
-        gravarParcela();
+        const QDate vencimento = QDate::fromString(MEditVenc->text(), QStringLiteral("dd/MM/yyyy"));
+        EscreverParcela(RemoverZerosEsquerda(EditParcela->text().trimmed()).toInt(), ConverterTextoNumero(Edit2->text()),
+                        vencimento, QDate::fromString(MkEditComp->text(), QStringLiteral("dd/MM/yyyy")),
+                        EditTCCod->text().trimmed().toInt());
+        limparPainelParcela();
         if (QueryCPR.State() == TDataSetState::dsInsert)
-            renumerar();
+            RenumerarParcelas(EditQtdePar);
     } catch (const EAbort&) {
         return;
     } catch (const std::exception& e) {
@@ -556,7 +401,7 @@ void TFormCPRRec::LancarParcela()
     EditParcela->setFocus();
 }
 
-void TFormCPRRec::atualizarTotaisRateio()
+void TFormCPRRec::AtualizarTotaisRateio()
 {
     double perc = 0, valor = 0;
     if (QueryRateio.Active())
@@ -576,37 +421,11 @@ void TFormCPRRec::antesGravarConta(TDataSet& d)
         d[u"cpr_notafiscal"].SetAsString(d[u"cprdocnum"].AsString());
     if (QueryRateio.IsEditing())
         QueryRateio.Post();
-    if (!QueryCPRPg.Active() || QueryCPRPg.IsEmpty())
-        throw std::runtime_error("Uma conta deve ter ao menos uma parcela.");
-    TDecimal soma;
-    QList<int> numeros;
-    QueryCPRPg.VisitarRegistros([&](bool) {
-        soma = soma + QueryCPRPg[u"cprpgv"].AsDecimal();
-        numeros << QueryCPRPg[u"cprpgcod"].AsInteger();
-    });
-    if (Dinheiro(double(soma.Decimilesimos()) / 10000.0) != Dinheiro(d[u"cprvt"].AsFloat()))
-        throw std::runtime_error("Valor total da conta não confere com o valor total das parcelas.");
-    for (int k = 1; k <= numeros.size(); ++k)
-        if (!numeros.contains(k))
-            throw std::runtime_error("As parcelas não estão lançadas em ordem. Observe a coluna Parc da tabela de "
-                                     "parcelas.\r\nElas devem começar com 1 e ir aumentando de uma em uma.");
+    VerificarParcelasConta();
     const double rateio = ConverterTextoNumero(Componentes.Controle<QLabel>(QStringLiteral("LblRateio"))->text());
     if (rateio > 0 && rateio != 100)
         throw std::runtime_error("O Rateio não está totalizando 100%");
-    if (d.State() == TDataSetState::dsInsert &&
-        ExisteRegistro(QStringLiteral("select cprcod from cpr join cprpg on cprpgcprempparcod = cprempparcod and "
-                                      "cprpgcprcod = cprcod where cprempparcod = :0 and cprdocnum = :1 and "
-                                      "cprdocserie = :2 and cprparcod = :3 and cprvt = cast(:4 as numeric) and "
-                                      "coalesce(cprpgsta, '') <> 'X' limit 1"),
-                       QVariantList{d[u"cprempparcod"].AsInteger(), d[u"cprdocnum"].AsInteger(),
-                                    d[u"cprdocserie"].AsString(), d[u"cprparcod"].AsInteger(),
-                                    d[u"cprvt"].AsDecimal().Texto()}) &&
-        MostrarMensagem(QStringLiteral("Já existe um lançamento com essas mesmas caracteristicas.\r\nParceiro: ") +
-                            d[u"cprparcod"].AsString() + QStringLiteral("\r\nNum Nota: ") + d[u"cprdocnum"].AsString() +
-                            QStringLiteral("\r\nSérie Nota: ") + d[u"cprdocserie"].AsString() +
-                            QStringLiteral("\r\nValor: ") + Dinheiro(d[u"cprvt"].AsFloat()) +
-                            QStringLiteral("\r\nGostaria de lançar mesmo assim?"),
-                        tmConfirmacao) != mrYes)
+    if (d.State() == TDataSetState::dsInsert && !ContaDuplicadaConfirmada())
         Abort();
     ValidarCamposObrigatorios(d);
     if (d.State() == TDataSetState::dsInsert) {
@@ -616,7 +435,12 @@ void TFormCPRRec::antesGravarConta(TDataSet& d)
     }
 }
 
-void TFormCPRRec::gerarTitulos()
+QString TFormCPRRec::RotuloParcela(int Numero, int) const
+{
+    return QString::number(Numero);
+}
+
+void TFormCPRRec::GerarTitulos()
 {
     TControlesDesligados guarda(QueryCPRPg);
     for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next()) {
@@ -657,48 +481,8 @@ void TFormCPRRec::tbGravarClick()
         const bool inserindo = QueryCPR.State() == TDataSetState::dsInsert || QueryCPR.UpdatesPending();
         if (QueryCPR.IsEditing())
             QueryCPR.Post();
-        TControleTransacao::Iniciar(this);
-        try {
-            QueryCPR.ApplyUpdates();
-            if (QueryCPRPg.UpdatesPending()) {
-                TControlesDesligados guarda(QueryCPRPg);
-                for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next())
-                    if (QueryCPRPg[u"cprpgcprcod"].AsInteger() == 0) {
-                        QueryCPRPg.Edit();
-                        QueryCPRPg[u"cprpgparc"].SetAsString(QString::number(QueryCPRPg[u"cprpgcod"].AsInteger()));
-                        QueryCPRPg[u"cprpgcprcod"].SetValue(QueryCPR[u"cprcod"].Value());
-                        QueryCPRPg.Post();
-                    }
-                QueryCPRPg.ApplyUpdates();
-            }
-            if (inserindo)
-                gerarTitulos();
-            if (QueryRateio.UpdatesPending()) {
-                m_gravandoRateio = true;
-                TControlesDesligados guarda(QueryRateio);
-                for (QueryRateio.First(); !QueryRateio.Eof(); QueryRateio.Next()) {
-                    QueryRateio.Edit();
-                    if (QueryRateio[u"rc_cprcod"].AsInteger() == 0)
-                        QueryRateio[u"rc_cprcod"].SetValue(QueryCPR[u"cprcod"].Value());
-                    QueryRateio[u"rc_cprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
-                    if (QueryRateio[u"rc_id"].AsInteger() == 0)
-                        QueryRateio[u"rc_id"].SetAsInteger(
-                            AbrirConsultaValor(QStringLiteral("select nextval('seq_rateio_conta');")).toInt());
-                    QueryRateio.Post();
-                }
-                m_gravandoRateio = false;
-                QueryRateio.ApplyUpdates();
-            }
-            TControleTransacao::Confirmar(this);
-        } catch (...) {
-            m_gravandoRateio = false;
-            TControleTransacao::Cancelar(this);
-            throw;
-        }
-        QueryCPR.CommitUpdates();
-        QueryCPRPg.CommitUpdates();
-        QueryRateio.CommitUpdates();
-        aposRolar();
+        GravarContaNaTransacao(false, inserindo);
+        AposRolarConta();
         aoMudarEstado();
     } catch (const EAbort&) {
         MostrarMensagem(QStringLiteral("Operation aborted"), tmAdvertencia);
@@ -711,40 +495,19 @@ void TFormCPRRec::tbGravarClick()
 
 // ---- what an account saved may go to -------------------------------------------------------------------------------
 
-bool TFormCPRRec::temTitulo(const QString& Condicao)
-{
-    if (!QueryCPR.Active() || QueryCPR[u"cprcod"].IsNull())
-        return false;
-    return ExisteRegistro(QStringLiteral("select cdedoccod from cde join doc on doccod = cdedoccod and "
-                                         "docempparcod = cdecprpgcprempparcod where cdecprpgcprcod = :0 and "
-                                         "cdecprpgcprempparcod = :1 and ") +
-                              Condicao + QStringLiteral(" limit 1"),
-                          QVariantList{QueryCPR[u"cprcod"].AsInteger(), QueryCPR[u"cprempparcod"].AsInteger()});
-}
-
 void TFormCPRRec::tbAlterarClick()
 {
-    if (!temTitulo(QStringLiteral("docsta <> 'EX'")))
+    const QMap<QString, int> titulos = StatusTitulos();
+    if (titulos.isEmpty() || (titulos.size() == 1 && titulos.contains(QStringLiteral("EX"))))
         return;
-    if (MostrarMensagem(QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\nDeseja abrir a "
-                                       "rotina Renegociação de Contas a Receber para realizar a alteração?"),
-                        tmConfirmacao) != mrYes)
-        return;
-    auto* r = qobject_cast<TFormRenDocCReceb*>(AbrirTela(QStringLiteral("TFormRenDocCReceb")));
-    if (!r)
-        return;
-    r->EditDev->setText(QString::number(QueryCPR[u"cprparcod"].AsInteger()));
-    r->EditNF->setText(QueryCPR[u"cprdocnum"].AsString());
-    r->DTPVenc1->setDate(QueryCPR[u"cprdlan"].AsDate());
-    r->DTPVenc2->setDate(QueryCPR[u"cprdlan"].AsDate());
-    r->tbSelecionarClick();
+    AbrirRenegociacaoConta();
 }
 
 void TFormCPRRec::tbExcluirClick()
 {
     if (!QueryCPR.Active() || QueryCPR[u"cprcod"].IsNull())
         return;
-    if (temTitulo(QStringLiteral("docsta = 'BA'"))) {
+    if (StatusTitulos().contains(QStringLiteral("BA"))) {
         MostrarMensagem(QStringLiteral("Exclusão cancelada!\r\nEsta conta possui parcelas que já foram baixadas; "
                                        "primeiro, deve-se estornar a baixa destas parcelas !"),
                         tmAdvertencia);
@@ -764,22 +527,10 @@ void TFormCPRRec::tbExcluirClick()
 
 void TFormCPRRec::tbBaixarClick()
 {
-    if (temTitulo(QStringLiteral("docsta in ('LA','AN')"))) {
-        if (MostrarMensagem(QStringLiteral("Deseja abrir a rotina Baixa de Contas a Receber para realizar a operação?"),
-                            tmConfirmacao) != mrYes)
-            return;
-        auto* b = qobject_cast<TFormBaiRC*>(
-            AbrirTelaModo(QStringLiteral("TFormBaiRC"), {{QStringLiteral("Tipo"), QStringLiteral("RECEBER")}}));
-        if (!b)
-            return;
-        b->cbTipoData->setCurrentIndex(0);
-        b->CheckQData->setChecked(true);
-        b->EditDev->setText(QString::number(QueryCPR[u"cprparcod"].AsInteger()));
-        b->EditNF->setText(QueryCPR[u"cprdocnum"].AsString());
-        b->DTPInicio->setDate(QueryCPR[u"cprdemi"].AsDate());
-        b->DTPFim->setDate(QueryCPR[u"cprdemi"].AsDate());
-        b->tbSelecionarClick();
-    } else if (temTitulo(QStringLiteral("docsta = 'BA'")))
+    const QMap<QString, int> titulos = StatusTitulos();
+    if (titulos.contains(QStringLiteral("LA")) || titulos.contains(QStringLiteral("AN")))
+        AbrirBaixaConta(true, QueryCPR[u"cprdemi"].AsDate());
+    else if (titulos.contains(QStringLiteral("BA")))
         MostrarMensagem(QStringLiteral("Documento já baixado anteriormente."), tmAdvertencia);
     else
         MostrarMensagem(QStringLiteral("O documento selecionado não esta efetivado, portanto não pode ser baixado."),
@@ -790,27 +541,6 @@ void TFormCPRRec::ToolButton3Click()
 {
     TFormCRecebBusca busca([this](int codigo, int empresa) { AbrirConta(codigo, empresa); });
     busca.ShowModal();
-}
-
-void TFormCPRRec::tbImprimirClick()
-{
-    auto* botao = Componentes.Controle<QAbstractButton>(QStringLiteral("tbImprimir"));
-    botao->setEnabled(false);
-    if (!QueryCPR.Active() || QueryCPR[u"cprcod"].IsNull())
-        MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
-    else
-        ImprimirConta(QStringLiteral("ContaReceber.RAV"), QStringLiteral("CONTA A RECEBER"), QueryCPR, QueryCPRPg, QueryRateio);
-    botao->setEnabled(true);
-}
-
-void TFormCPRRec::tbSairClick()
-{
-    close();
-}
-
-void TFormCPRRec::tbAjudaClick()
-{
-    AbrirAjuda(98);
 }
 
 } // namespace tavoren

@@ -5,9 +5,7 @@
 // only: it may be printed, cancelled ("Excluir": its titles locked and refused while any moved money), or handed to
 // the settlement or renegotiation screen.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "UnFormContaEntrada.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -17,15 +15,10 @@ namespace tavoren {
 class TCriadorLookupGrid;
 class TDBGrid;
 
-class TFormCPRRec : public TFormBase {
+class TFormCPRRec : public TFormContaEntrada {
     Q_OBJECT
 public:
     explicit TFormCPRRec(QWidget* parent = nullptr);
-
-    TUpdateSQL USCPR, USCPRPg, USRateio;
-    TQuery QueryCPR, QueryCPRPg, QueryRateio;
-    TDataSource DsCPR, DsCPRPg, DSRateio;
-    TConstrutorTela Componentes{this};
 
     QTabWidget* PageControl1 = nullptr;
     QLineEdit *EditQtdePar = nullptr, *EditParcela = nullptr, *Edit2 = nullptr, *EditTCCod = nullptr,
@@ -38,9 +31,6 @@ public:
     void tbExcluirClick();
     void tbBaixarClick();
     void ToolButton3Click();
-    void tbImprimirClick();
-    void tbSairClick();
-    void tbAjudaClick();
     // Enter in the quantity: the total split into that many installments (the split dialog asked first).
     void DividirTotal();
     // Enter in the competence date: the installment of the panel checked and written.
@@ -49,28 +39,23 @@ public:
     void AbrirConta(int Codigo, int Empresa);
 
     void FormShow() override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
-    void FormClose(TCloseAction& Action) override;
+
+protected:
+    void AposRolarConta() override;
+    void AtualizarTotaisRateio() override;
+    void GerarTitulos() override;
+    QString RotuloParcela(int Numero, int Total) const override;
 
 private:
     void aoMudarEstado();
-    void aposRolar();
     void novaConta(TDataSet& d);
     void antesGravarConta(TDataSet& d);
     void gerarParcelas(int Quantidade, int TipoCobranca, QDate Primeiro, int Intervalo, bool MesmoDia);
     bool validarParcela();
-    void gravarParcela();
     void editParcelaExit();
     void limparPainelParcela();
-    void renumerar();
-    void atualizarTotaisRateio();
-    void gerarTitulos();
-    void valorExit();
-    void emissaoExit();
-    bool temTitulo(const QString& Status);
 
     bool m_inserir = false, m_alterar = false, m_excluir = false;
-    bool m_gravandoRateio = false;
     QString m_textoParcela, m_textoQtde;
     TCriadorLookupGrid* m_celulasRateio = nullptr;
 };

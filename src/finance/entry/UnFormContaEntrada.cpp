@@ -1,0 +1,478 @@
+#include "UnFormContaEntrada.h"
+
+#include "EventosConsulta.h"
+#include "EventosDataSet.h"
+#include "EventosFormulario.h"
+#include "EventosMensagem.h"
+#include "EventosTela.h"
+#include "EventosTexto.h"
+#include "Sessao.h"
+#include "UnContaParcelas.h"
+#include "UnControleTransacao.h"
+#include "UnExcecaoDataSet.h"
+#include "UnFormBaiRC.h"
+#include "UnFormRenDoc.h"
+#include "UnImpressaoConta.h"
+#include "UnTelas.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+QString Dinheiro(double v)
+{
+    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    return brasil.toString(v, 'f', 2);
+}
+
+} // namespace
+
+namespace {
+
+// The screens of a direction are named alike: "Contas a Receber", "Contas a Pagar".
+TDirecaoContaEntrada Direcao(const char* Tipo, const char* Baixa, const QString& Contas, const char* Renegociacao,
+                             const char* Projeto, const char* Titulo, int Ajuda)
+{
+    return {.Tipo = QString::fromLatin1(Tipo),
+            .Baixa = QString::fromLatin1(Baixa),
+            .PerguntaBaixa = QStringLiteral("Deseja abrir a rotina Baixa de %1 para realizar a operação?").arg(Contas),
+            .TelaRenegociacao = QString::fromLatin1(Renegociacao),
+            .PerguntaRenegociacao = QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\n"
+                                                   "Deseja abrir a rotina Renegociação de %1 para realizar a alteração?")
+                                        .arg(Contas),
+            .ProjetoImpressao = QString::fromLatin1(Projeto),
+            .TituloImpressao = QString::fromLatin1(Titulo),
+            .Ajuda = Ajuda};
+}
+
+} // namespace
+
+const TDirecaoContaEntrada& TDirecaoContaEntrada::Receber()
+{
+    static const TDirecaoContaEntrada d = Direcao("CRO", "RECEBER", QStringLiteral("Contas a Receber"),
+                                                  "TFormRenDocCReceb", "ContaReceber.RAV", "CONTA A RECEBER", 98);
+    return d;
+}
+
+const TDirecaoContaEntrada& TDirecaoContaEntrada::Pagar()
+{
+    static const TDirecaoContaEntrada d = Direcao("CPO", "PAGAR", QStringLiteral("Contas a Pagar"), "TFormRenDocCPag",
+                                                  "ContaPagar.RAV", "CONTA A PAGAR", 9);
+    return d;
+}
+
+TFormContaEntrada::TFormContaEntrada(const TDirecaoContaEntrada& Direcao, const TConsultasContaEntrada& c,
+                                     QWidget* parent)
+    : TFormBase(parent),
+      USCPR(TUpdateSQL::Table(QStringLiteral("cpr"), {QStringLiteral("cprcod"), QStringLiteral("cprempparcod")},
+                              c.SoAlterados)),
+      USCPRPg(TUpdateSQL::Table(QStringLiteral("cprpg"),
+                                {QStringLiteral("cprpgcprempparcod"), QStringLiteral("cprpgcprcod"),
+                                 QStringLiteral("cprpgcod")},
+                                c.SoAlterados)),
+      USRateio(TUpdateSQL::Table(QStringLiteral("rateio_conta"), {QStringLiteral("rc_id")}, c.SoAlterados)),
+      QueryCPR(c.Conta, {}, &USCPR),
+      QueryCPRPg(c.Parcelas, {}, &USCPRPg),
+      QueryRateio(c.Rateio, {}, &USRateio),
+      DsCPR(&QueryCPR, false),
+      DsCPRPg(&QueryCPRPg, false),
+      DSRateio(&QueryRateio, false),
+      m_direcao(Direcao)
+{
+    QueryCPR.Name = QStringLiteral("QueryCPR");
+    QueryCPRPg.Name = QStringLiteral("QueryCPRPg");
+    QueryRateio.Name = QStringLiteral("QueryRateio");
+    if (!c.CamposParcelas.empty())
+        QueryCPRPg.SetFieldDefs(c.CamposParcelas);
+    if (!c.CamposRateio.empty())
+        QueryRateio.SetFieldDefs(c.CamposRateio);
+    for (TQuery* q : {&QueryCPR, &QueryCPRPg, &QueryRateio})
+        q->SetCachedUpdates(true);
+    QueryCPR.AfterScroll = [this](TDataSet&) { AposRolarConta(); };
+    QueryCPRPg.OnNewRecord = [this](TDataSet& d) {
+        d[u"cprpgcprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
+        d[u"cprpgcprcod"].SetAsInteger(0);
+        d[u"cprpgmoradiav"].SetAsFloat(0);
+        d[u"cprpgdescv"].SetAsFloat(0);
+        // An installment of an invoice's account is born advanced.
+        d[u"cprpgsta"].SetAsString(QueryCPR[u"cprnfcod"].AsInteger() > 0 ? QStringLiteral("A") : QStringLiteral("E"));
+        d[u"cprpg_d_lanc"].SetValue(QueryCPR[u"cprdlan"].Value());
+    };
+    QueryCPRPg.BeforePost = [](TDataSet& d) { d[u"cprpgfunparcod"].SetAsInteger(Sessao().Usuario); };
+    QueryRateio.OnNewRecord = [this](TDataSet& d) {
+        d[u"rc_cprcod"].SetValue(QueryCPR[u"cprcod"].Value());
+        d[u"rc_cprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
+        d[u"rc_conta_id"].SetValue(QueryCPR[u"cpr_conta_id"].Value());
+        d[u"rc_id"].SetAsInteger(0);
+    };
+    QueryRateio.AfterPost = [this](TDataSet&) {
+        if (!m_gravandoRateio)
+            AtualizarTotaisRateio();
+    };
+    QueryRateio.AfterDelete = [this](TDataSet&) {
+        if (!m_gravandoRateio)
+            AtualizarTotaisRateio();
+    };
+}
+
+void TFormContaEntrada::FormClose(TCloseAction& Action)
+{
+    if (!FecharTela(this, &QueryCPR)) {
+        Action = TCloseAction::caNone;
+        return;
+    }
+    QueryCPRPg.Close();
+    QueryRateio.Close();
+    TFormBase::FormClose(Action);
+}
+
+void TFormContaEntrada::tbSairClick()
+{
+    close();
+}
+
+void TFormContaEntrada::tbAjudaClick()
+{
+    AbrirAjuda(m_direcao.Ajuda);
+}
+
+void TFormContaEntrada::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_F1) {
+        Key = 0;
+        AbrirAjuda(m_direcao.Ajuda);
+        return;
+    }
+    if (Key != Qt::Key_Escape) {
+        TFormBase::FormKeyDown(Key, Shift);
+        return;
+    }
+    Key = 0;
+    if (QueryRateio.IsEditing()) {
+        if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"), tmConfirmacao) == mrYes)
+            QueryRateio.Cancel();
+    } else if (QueryCPR.IsEditing()) {
+        if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar a alteração na conta?"), tmConfirmacao) ==
+            mrYes) {
+            QueryCPR.Cancel();
+            QueryCPRPg.CancelUpdates();
+            QueryRateio.CancelUpdates();
+            AposRolarConta();
+        }
+    } else {
+        close();
+    }
+}
+
+void TFormContaEntrada::tbImprimirClick()
+{
+    if (!QueryCPR.Active() || QueryCPR.IsEmpty() || QueryCPR[u"cprcod"].AsInteger() <= 0) {
+        MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
+        return;
+    }
+    auto* botao = Componentes.Controle<QAbstractButton>(QStringLiteral("tbImprimir"));
+    if (botao)
+        botao->setEnabled(false);
+    try {
+        ImprimirConta(m_direcao.ProjetoImpressao, m_direcao.TituloImpressao, QueryCPR, QueryCPRPg, QueryRateio);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    if (botao)
+        botao->setEnabled(true);
+}
+
+// ---- a new account, its header's checks ------------------------------------------------------------------------
+
+void TFormContaEntrada::PreencherNovaConta(TDataSet& d)
+{
+    const QDateTime agora = ObterDataHoraServidor();
+    d[u"cprcod"].SetAsInteger(0);
+    d[u"cprempparcod"].SetAsInteger(Sessao().Empresa);
+    d[u"cprfunparcod"].SetAsInteger(Sessao().Usuario);
+    d[u"cprprev"].SetAsString(QStringLiteral("N"));
+    d[u"cprtipo"].SetAsString(m_direcao.Tipo);
+    d[u"cpr_cart_codigo"].SetValue(
+        AbrirConsultaValor(QStringLiteral("select cart_codigo from carteiras order by cart_codigo limit 1 ")));
+    d[u"cprdemi"].SetAsDateTime(agora);
+    d[u"cprdlan"].SetAsDateTime(agora);
+    d[u"cprmodg"].SetAsString(QStringLiteral("MA"));
+    d[u"cprnat"].SetAsString(QStringLiteral("A"));
+    d[u"cprdevparcod"].SetAsInteger(0);
+}
+
+
+bool TFormContaEntrada::VerificarValorConta()
+{
+    if (!QueryCPR.IsEditing() || (!QueryCPR[u"cprvt"].IsNull() && QueryCPR[u"cprvt"].AsFloat() > 0))
+        return true;
+    QueryCPR[u"cprvt"].SetAsFloat(0);
+    MostrarMensagem(QStringLiteral("Valor deve ser maior que zero."), tmAdvertencia);
+    FocarCampo(QueryCPR[u"cprvt"]);
+    return false;
+}
+
+void TFormContaEntrada::VerificarEmissao()
+{
+    if (QueryCPR.State() != TDataSetState::dsInsert || QueryCPR[u"cprdemi"].IsNull())
+        return;
+    if (QueryCPR[u"cprdemi"].AsDateTime() > QueryCPR[u"cprdlan"].AsDateTime()) {
+        MostrarMensagem(QStringLiteral("A data de emissão não pode ser posterior à data atual."), tmAdvertencia);
+        FocarCampo(QueryCPR[u"cprdemi"]);
+    }
+}
+
+void TFormContaEntrada::VerificarQuantidadeParcelas(QLineEdit* Quantidade, QString& AoEntrar)
+{
+    if (QueryCPR.State() != TDataSetState::dsInsert || Quantidade->text() == AoEntrar)
+        return;
+    AoEntrar = Quantidade->text();
+    if (QueryCPR[u"cprvt"].IsNull() || QueryCPR[u"cprvt"].AsFloat() <= 0) {
+        QueryCPR[u"cprvt"].SetAsFloat(0);
+        Quantidade->clear();
+        MostrarMensagem(QStringLiteral("Valor deve ser maior que zero"), tmAdvertencia);
+        FocarCampo(QueryCPR[u"cprvt"]);
+    }
+}
+
+// ---- installments ------------------------------------------------------------------------------------------------
+
+bool TFormContaEntrada::ValidarPainelParcela(QLineEdit* Parcela, QLineEdit* Valor, QLineEdit* Cobranca)
+{
+    const auto recusar = [](QLineEdit* e, const char* mensagem) {
+        MostrarMensagem(QString::fromUtf8(mensagem), tmAdvertencia);
+        e->setFocus();
+        return false;
+    };
+    if (Parcela->text().trimmed().isEmpty())
+        return recusar(Parcela, "Informe o número da parcela.");
+    if (ConverterTextoNumero(Valor->text()) <= 0)
+        return recusar(Valor, "O valor da parcela deve ser maior que zero.");
+    if (Cobranca->text().trimmed().toInt() <= 0)
+        return recusar(Cobranca, "Informe o tipo de cobrança da parcela.");
+    return true;
+}
+
+bool TFormContaEntrada::VencimentoConfirmado(QDate Vencimento, QLineEdit* Foco)
+{
+    if (Vencimento >= QDate::currentDate() ||
+        MostrarMensagem(QStringLiteral("A data de vencimento é anterior à data de hoje.\r\nDeseja lançar mesmo assim?"),
+                        tmConfirmacao) == mrYes)
+        return true;
+    Foco->setFocus();
+    return false;
+}
+
+void TFormContaEntrada::EscreverParcela(int Numero, double Valor, QDate Vencimento, QDate Competencia, int Cobranca)
+{
+    try {
+        if (QueryCPRPg.Locate(QStringLiteral("cprpgcod"), Numero))
+            QueryCPRPg.Edit();
+        else
+            QueryCPRPg.Append();
+        QueryCPRPg[u"cprpgcod"].SetAsInteger(Numero);
+        QueryCPRPg[u"cprpgv"].SetAsFloat(Valor);
+        QueryCPRPg[u"cprpgdvenc"].SetAsDate(Vencimento);
+        QueryCPRPg[u"cprpgdvenco"].SetAsDate(Vencimento);
+        QueryCPRPg[u"cprpgtccod"].SetAsInteger(Cobranca);
+        QueryCPRPg[u"cprpg_d_competencia"].SetAsDate(Competencia);
+        AoEscreverParcela(QueryCPRPg);
+        QueryCPRPg.Post();
+    } catch (...) {
+        if (QueryCPRPg.IsEditing())
+            QueryCPRPg.Cancel();
+        throw;
+    }
+}
+
+void TFormContaEntrada::AcrescentarParcelas(const QList<TParcelaGerada>& Parcelas, int Cobranca)
+{
+    ExcluirTodosRegistros(&DsCPRPg);
+    TControlesDesligados guarda(QueryCPRPg);
+    const QDate competencia = QueryCPR[u"cprdemi"].AsDate();
+    for (const TParcelaGerada& p : Parcelas) {
+        QueryCPRPg.Append();
+        QueryCPRPg[u"cprpgcod"].SetAsInteger(p.Numero);
+        QueryCPRPg[u"cprpgv"].SetAsDecimal(p.Valor);
+        QueryCPRPg[u"cprpgdvenc"].SetAsDate(p.Vencimento);
+        QueryCPRPg[u"cprpgdvenco"].SetAsDate(p.Vencimento);
+        QueryCPRPg[u"cprpg_d_competencia"].SetAsDate(competencia);
+        QueryCPRPg[u"cprpgtccod"].SetAsInteger(Cobranca);
+        AoEscreverParcela(QueryCPRPg);
+        QueryCPRPg.Post();
+    }
+    QueryCPRPg.First();
+}
+
+void TFormContaEntrada::RenumerarParcelas(QLineEdit* Quantidade)
+{
+    RenumerarItensDataSet(&DsCPRPg, QStringLiteral("cprpgcod"), QStringLiteral("cprpgdvenc"));
+    Quantidade->setText(QString::number(QueryCPRPg.RecordCount()));
+}
+
+// ---- saving ----------------------------------------------------------------------------------------------------------
+
+void TFormContaEntrada::VerificarParcelasConta()
+{
+    if (!QueryCPRPg.Active() || QueryCPRPg.IsEmpty())
+        throw std::runtime_error("Uma conta deve ter ao menos uma parcela.");
+    TDecimal soma;
+    QList<int> numeros;
+    QueryCPRPg.VisitarRegistros([&](bool) {
+        soma = soma + QueryCPRPg[u"cprpgv"].AsDecimal();
+        numeros << QueryCPRPg[u"cprpgcod"].AsInteger();
+    });
+    // Compared as the screen shows them: to the cent.
+    if (Dinheiro(double(soma.Decimilesimos()) / 10000.0) != Dinheiro(QueryCPR[u"cprvt"].AsFloat()))
+        throw TExcecaoDataSet(QStringLiteral("Valor total da conta não confere com o valor total das parcelas."),
+                              &QueryCPR[u"cprvt"], true);
+    for (int k = 1; k <= numeros.size(); ++k)
+        if (!numeros.contains(k))
+            throw std::runtime_error("As parcelas não estão lançadas em ordem. Observe a coluna Parc da tabela de "
+                                     "parcelas.\r\nElas devem começar com 1 e ir aumentando de uma em uma.");
+}
+
+bool TFormContaEntrada::ContaDuplicadaConfirmada()
+{
+    TDataSet& d = QueryCPR;
+    if (!ExisteRegistro(QStringLiteral("select cprcod from cpr join cprpg on cprpgcprempparcod = cprempparcod and "
+                                       "cprpgcprcod = cprcod where cprempparcod = :0 and cprdocnum = :1 and "
+                                       "cprdocserie = :2 and cprparcod = :3 and cprvt = cast(:4 as numeric) and "
+                                       "coalesce(cprpgsta, '') <> 'X' limit 1"),
+                        QVariantList{d[u"cprempparcod"].AsInteger(), d[u"cprdocnum"].AsInteger(),
+                                     d[u"cprdocserie"].AsString(), d[u"cprparcod"].AsInteger(),
+                                     d[u"cprvt"].AsDecimal().Texto()}))
+        return true;
+    return MostrarMensagem(QStringLiteral("Já existe um lançamento com essas mesmas caracteristicas.\r\nParceiro: ") +
+                               d[u"cprparcod"].AsString() + QStringLiteral("\r\nNum Nota: ") +
+                               d[u"cprdocnum"].AsString() + QStringLiteral("\r\nSérie Nota: ") +
+                               d[u"cprdocserie"].AsString() + QStringLiteral("\r\nValor: ") +
+                               Dinheiro(d[u"cprvt"].AsFloat()) + QStringLiteral("\r\nGostaria de lançar mesmo assim?"),
+                           tmConfirmacao) == mrYes;
+}
+
+void TFormContaEntrada::gravarParcelasNovas(bool Pendentes)
+{
+    if (!QueryCPRPg.UpdatesPending())
+        return;
+    const int quantidade = QueryCPRPg.RecordCount();
+    TControlesDesligados guarda(QueryCPRPg);
+    for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next()) {
+        if (QueryCPRPg[u"cprpgcprcod"].AsInteger() != 0)
+            continue;
+        QueryCPRPg.Edit();
+        QueryCPRPg[u"cprpgparc"].SetAsString(RotuloParcela(QueryCPRPg[u"cprpgcod"].AsInteger(), quantidade));
+        QueryCPRPg[u"cprpgcprcod"].SetValue(QueryCPR[u"cprcod"].Value());
+        QueryCPRPg[u"cprpgcprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
+        if (Pendentes)
+            QueryCPRPg[u"cprpgsta"].SetAsString(QStringLiteral("P"));
+        QueryCPRPg.Post();
+    }
+    QueryCPRPg.ApplyUpdates();
+}
+
+void TFormContaEntrada::gravarRateio()
+{
+    if (!QueryRateio.UpdatesPending())
+        return;
+    m_gravandoRateio = true;
+    try {
+        TControlesDesligados guarda(QueryRateio);
+        for (QueryRateio.First(); !QueryRateio.Eof(); QueryRateio.Next()) {
+            QueryRateio.Edit();
+            if (QueryRateio[u"rc_cprcod"].AsInteger() == 0)
+                QueryRateio[u"rc_cprcod"].SetValue(QueryCPR[u"cprcod"].Value());
+            QueryRateio[u"rc_cprempparcod"].SetValue(QueryCPR[u"cprempparcod"].Value());
+            if (QueryRateio[u"rc_id"].AsInteger() == 0)
+                QueryRateio[u"rc_id"].SetValue(AbrirConsultaValor(QStringLiteral("select nextval('seq_rateio_conta');")));
+            QueryRateio.Post();
+        }
+        QueryRateio.ApplyUpdates();
+    } catch (...) {
+        m_gravandoRateio = false;
+        throw;
+    }
+    m_gravandoRateio = false;
+}
+
+void TFormContaEntrada::GravarContaNaTransacao(bool ParcelasPendentes, bool Titulos)
+{
+    TControleTransacao::Iniciar(this);
+    try {
+        QueryCPR.ApplyUpdates();
+        gravarParcelasNovas(ParcelasPendentes);
+        // The apportionment before the titles: a payable title points its apportionment rows at itself.
+        gravarRateio();
+        if (Titulos)
+            GerarTitulos();
+        TControleTransacao::Confirmar(this);
+    } catch (...) {
+        TControleTransacao::Cancelar(this);
+        throw;
+    }
+    QueryCPR.CommitUpdates();
+    QueryCPRPg.CommitUpdates();
+    QueryRateio.CommitUpdates();
+}
+
+// ---- the linked titles and where an account saved may go ----------------------------------------------------------
+
+QMap<QString, int> TFormContaEntrada::StatusTitulos()
+{
+    QMap<QString, int> r;
+    if (!QueryCPR.Active() || QueryCPR.IsEmpty() || QueryCPR[u"cprcod"].IsNull())
+        return r;
+    TQuery q(QStringLiteral("select trim(d.docsta), count(*) from cde c join doc d on d.doccod = c.cdedoccod and "
+                            "d.docempparcod = c.cdecprpgcprempparcod where c.cdecprpgcprcod = :0 and "
+                            "c.cdecprpgcprempparcod = :1 group by 1"));
+    q.SetParams(QVariantList{QueryCPR[u"cprcod"].AsInteger(), QueryCPR[u"cprempparcod"].AsInteger()});
+    AbrirDataSet(q);
+    for (q.First(); !q.Eof(); q.Next())
+        r[q.Fields(0).AsString()] = q.Fields(1).AsInteger();
+    return r;
+}
+
+void TFormContaEntrada::AbrirBaixaConta(bool QualquerData, QDate Dia)
+{
+    if (MostrarMensagem(m_direcao.PerguntaBaixa, tmConfirmacao) != mrYes)
+        return;
+    auto* b = qobject_cast<TFormBaiRC*>(
+        AbrirTelaModo(QStringLiteral("TFormBaiRC"), {{QStringLiteral("Tipo"), m_direcao.Baixa}}));
+    if (!b)
+        return;
+    b->cbTipoData->setCurrentIndex(0);
+    b->CheckQData->setChecked(QualquerData);
+    b->EditDev->setText(QString::number(QueryCPR[u"cprparcod"].AsInteger()));
+    b->EditNF->setText(QueryCPR[u"cprdocnum"].AsString());
+    b->DTPInicio->setDate(Dia);
+    b->DTPFim->setDate(Dia);
+    b->tbSelecionarClick();
+}
+
+void TFormContaEntrada::AbrirRenegociacaoConta()
+{
+    if (MostrarMensagem(m_direcao.PerguntaRenegociacao, tmConfirmacao) != mrYes)
+        return;
+    auto* r = qobject_cast<TFormRenDoc*>(AbrirTela(m_direcao.TelaRenegociacao));
+    if (!r)
+        return;
+    // The account's titles by its launch day.
+    r->ComboData->setCurrentIndex(0);
+    r->CheckQData->setChecked(false);
+    r->EditDev->setText(QString::number(QueryCPR[u"cprparcod"].AsInteger()));
+    r->EditNF->setText(QueryCPR[u"cprdocnum"].AsString());
+    r->DTPVenc1->setDate(QueryCPR[u"cprdlan"].AsDate());
+    r->DTPVenc2->setDate(QueryCPR[u"cprdlan"].AsDate());
+    r->tbSelecionarClick();
+}
+
+} // namespace tavoren
