@@ -356,4 +356,136 @@ TEST_F(FormDevNFTest, ACreditAlreadyUsedKeepsTheReturn)
               QStringLiteral("1"));
 }
 
+// Item entry: what each typed quantity is refused with (the row is not posted and nothing is saved), and rows never
+// added or removed by the user.
+TEST_F(FormDevNFTest, ItemEntryRefusals)
+{
+    const int venda = notaVenda(1);
+    sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnftipoemissaonf,"
+        " opnfcfop) values (620, 'DEVOLUCAO CFOP PROPRIO', 'E', 'A', 'DC', 'GC', 'NF', 'P', 'S')");
+    respostas.AceitarAvisos();
+    proposta(venda, 1);
+    struct Caso {
+        const char* nome;
+        std::function<void(FormDevNFTest&)> digitar;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"more than is left", [](FormDevNFTest& t) { t.devolver(101, 4); },
+         QStringLiteral("Não se pode devolver mais do que a quantidade restante a ser devolvida.")},
+        {"damaged above returned", [](FormDevNFTest& t) { t.devolver(101, 1, 2); },
+         QStringLiteral("A Quantidade devolvida pendente não pode ser maior que a quantidade devolvida.")},
+        {"reprocessing above returned",
+         [](FormDevNFTest& t) {
+             ASSERT_TRUE(t.f->QueryNFIDev.Locate(QStringLiteral("nfiprocod"), 101));
+             t.f->QueryNFIDev.Edit();
+             t.f->QueryNFIDev[u"nfiqtde"].SetAsFloat(1);
+             t.f->QueryNFIDev[u"nfiqtdedevolreprocesso"].SetAsFloat(1.5);
+             t.f->QueryNFIDev.Post();
+         },
+         QStringLiteral("A Quantidade devolvida para Reprocesso não pode ser maior que a quantidade devolvida.")},
+        {"a batch above what is left of it", [](FormDevNFTest& t) { t.lote(6); },
+         QStringLiteral("Não se pode devolver mais do que a quantidade restante.")},
+        {"an operation using its own CFOP without one for the case",
+         [](FormDevNFTest& t) {
+             t.digitarCodigo(t.f->DBEditOPNFCod, 620);
+             t.devolver(101, 1);
+         },
+         QStringLiteral("CFOP de devolução não configurado. Verificar:")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        respostas.Limpar();
+        respostas.AceitarAvisos();
+        try {
+            c.digitar(*this);
+        } catch (const EAbort&) {
+        }
+        ASSERT_FALSE(respostas.TextosMensagens().isEmpty());
+        EXPECT_TRUE(respostas.TextosMensagens().first().startsWith(c.mensagem))
+            << respostas.TextosMensagens().join(u'|').toStdString();
+        if (f->QueryNFIDev.IsEditing())
+            f->QueryNFIDev.Cancel();
+        if (f->QueryNfiLoteDev.IsEditing())
+            f->QueryNfiLoteDev.Cancel();
+    }
+    EXPECT_EQ(valor("select count(*) from nf where nfdevolnfcod > 0"), QStringLiteral("0"));
+
+    // The rows are the sale invoice's: adding or removing one is refused silently.
+    EXPECT_THROW(f->QueryNFIDev.Append(), EAbort);
+    EXPECT_THROW(f->QueryNFIDev.Delete(), EAbort);
+    ASSERT_TRUE(f->QueryNFIDev.Locate(QStringLiteral("nfiprocod"), 100)); // the item with a batch
+    EXPECT_THROW(f->QueryNfiLoteDev.Delete(), EAbort);
+    EXPECT_EQ(f->QueryNFIDev.RecordCount(), 2);
+}
+
+// What the proposal takes from the sale invoice, and the refusals before the save.
+TEST_F(FormDevNFTest, TheProposalAndTheChecksBeforeSaving)
+{
+    const int venda = notaVenda(1);
+    // A fiscal coupon whose first item has no CST.
+    sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp) values"
+        " (510, 'CUPOM FISCAL', 'S', 'A', 'VE', 'GC', 'CF')");
+    db().exec(QStringLiteral("update nf set nfopnfcod = 510, nfserie = 'E012' where nfcod = %1;"
+                             "update nfi set nfigtcst = null, nficstcod = null where nfinfcod = %1 and nfiprocod = 100")
+                  .arg(venda)
+                  .toUtf8()
+                  .constData());
+    respostas.AceitarAvisos();
+    abrir();
+    novo(venda, 1);
+    EXPECT_EQ(f->QueryDev[u"nfparcod"].AsInteger(), 1) << "a coupon's return is the company's";
+    EXPECT_TRUE(f->Mobs->toPlainText().startsWith(QStringLiteral(" Nota de Devolução referente ao Cupom Fiscal: ")
+                                                  + valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(venda))
+                                                  + QStringLiteral(" PDV:012 De:")));
+    ASSERT_TRUE(f->QueryNFIDev.Locate(QStringLiteral("nfiprocod"), 100));
+    EXPECT_EQ(f->QueryNFIDev[u"nficstcod"].AsString(), QStringLiteral("102"));
+    EXPECT_TRUE(f->QueryNFIDev[u"nfiqtde"].IsNull()) << "Parcial leaves the quantities to the user";
+
+    // The items tab needs an operation first.
+    f->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Informe a Operação para prosseguir."));
+
+    struct Caso {
+        const char* nome;
+        const char* preparar;
+        int resposta; // to the question; 0 none asked
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"no operation", "", 0, QStringLiteral("Informe a operação da nota fiscal de devolução.")},
+        {"a management-only sale returned by a fiscal operation", "update opnf set opnfsta = 'G' where opnfcod = 510",
+         0, QStringLiteral("Esta operação não é compatível com a devolução parcial.")},
+        {"statuses that differ and the user stops", "update opnf set opnfsta = 'C' where opnfcod = 510", mrNo,
+         QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("update opnf set opnfsta = 'GC' where opnfcod = 510");
+        if (*c.preparar)
+            sql(c.preparar);
+        respostas.Limpar();
+        respostas.AceitarAvisos();
+        if (c.resposta)
+            respostas.Responder(c.resposta);
+        f->StatusOperacaoVenda =
+            valor("select trim(opnfsta) from opnf where opnfcod = 510");
+        if (*c.preparar) {
+            // Set as stored: the operation's lookup offers only operations of the sale's status.
+            f->QueryDev[u"nfopnfcod"].SetAsInteger(600);
+            f->QueryDev[u"nfmotivdevolnfcod"].SetAsInteger(40);
+            devolver(101, 1);
+        }
+        f->tbGravar->click();
+        if (c.mensagem.isEmpty()) {
+            EXPECT_EQ(respostas.TextosMensagens().size(), 1) << "only the question";
+        } else {
+            EXPECT_TRUE(respostas.TextosMensagens().contains(c.mensagem))
+                << respostas.TextosMensagens().join(u'|').toStdString();
+        }
+        EXPECT_EQ(valor("select count(*) from nf where nfdevolnfcod > 0"), QStringLiteral("0"));
+    }
+}
+
 } // namespace
