@@ -27,6 +27,7 @@
 #include "UnAlterarSenha.h"
 #include "PastaPrograma.h"
 #include "TelasCadastros.h"
+#include "TelasCaixaBalcao.h"
 #include "TelasFaturamento.h"
 #include "TelasFinanceiro.h"
 #include "TelasProdutos.h"
@@ -1149,6 +1150,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasVendas();
     InstalarTelasFinanceiro();
     InstalarTelasFaturamento();
+    InstalarTelasCaixaBalcao();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

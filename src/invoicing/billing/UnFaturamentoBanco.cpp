@@ -88,7 +88,11 @@ int TitulosEmAtraso(int Empresa, int Cliente)
 
 QString IniciarEmissorNFe()
 {
-    const QString emissor = QStringLiteral("NFe.exe");
+    return IniciarEmissor(QStringLiteral("NFe.exe"));
+}
+
+QString IniciarEmissor(const QString& emissor)
+{
     if (VerificarProcessoExecucao(emissor))
         return {};
     try {

@@ -37,8 +37,11 @@ int CriarCargaPedido(int Empresa, int Pedido, const QString& NomeCliente);
 // The open titles of a client of a company past their due date.
 int TitulosEmAtraso(int Empresa, int Cliente);
 
-// Starts the NF-e issuer from the program's folder unless one runs already. '' when it runs or was started; the
-// reason when it could not be (the connection data it is given are missing).
+// Starts an issuer program of the program's folder ("NFe.exe", the counter's "NFCe.exe") with the suite's command
+// line and no extra argument, unless one runs already. '' when it runs or was started; the reason when it could not
+// be (the connection data it is given are missing).
+QString IniciarEmissor(const QString& Executavel);
+// The NF-e issuer, "NFe.exe".
 QString IniciarEmissorNFe();
 
 } // namespace tavoren
