@@ -193,6 +193,18 @@ std::optional<TPrecoRecalculado> RecalcularPrecoItem(const TItemPreco& i)
     return p;
 }
 
+TDecimal MultiplicarDecimal(TDecimal a, TDecimal b)
+{
+    // Ten-thousandths times ten-thousandths: 10^8 scale, brought back to 10^4 with the tie to even.
+    const __int128 p = __int128(a.Decimilesimos()) * b.Decimilesimos();
+    const __int128 q = p / 10000, r = p % 10000;
+    __int128 v = q;
+    const __int128 dobro = (r < 0 ? -r : r) * 2;
+    if (dobro > 10000 || (dobro == 10000 && (q % 2) != 0))
+        v += p < 0 ? -1 : 1;
+    return TDecimal::DeDecimilesimos(qint64(v));
+}
+
 bool ClienteComParcelaEmAtraso(int Empresa, int Cliente, int Cobranca)
 {
     const QString tipo =

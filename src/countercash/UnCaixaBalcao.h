@@ -71,6 +71,8 @@ struct TPrecoRecalculado {
     TDecimal TabelaVezesQtde, VendaVezesAtendida; // for the order's totals
 };
 std::optional<TPrecoRecalculado> RecalcularPrecoItem(const TItemPreco& Item);
+// a x b at four places, a tie to the even neighbour.
+TDecimal MultiplicarDecimal(TDecimal a, TDecimal b);
 
 // ---- invoicing ------------------------------------------------------------------------------------------------
 

@@ -10,8 +10,6 @@
 #include "IPainelDesdobramento.h"
 #include "UnBase.h"
 
-#include <memory>
-
 class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,8 +18,9 @@ class QToolButton;
 
 namespace tavoren {
 
-class TCriadorLookupGrid;
 class TDBGrid;
+class TField;
+class TLookup;
 
 class TFormCaixaBalcao : public TFormBase {
     Q_OBJECT
@@ -56,8 +55,20 @@ public:
     void bbImprimirClick();
     void PageControl1Change(int Pagina);
     void DBGridBDblClick();  // invoicing
+    // The corrections typed in the orders grid (client, collection type, plan, operation), by right.
+    void DBGridBColEnter();
+    void DBGridBColExit();
+    void DBGridBKeyPress(QChar& Key);
 
     void SelecionarPedidos();
+    // Re-prices the current order's items for its plan, keeping each item's discount ratio, and its totals.
+    void RecalcularPrecosPedido();
+    // The operation's species and kind into the row (colours and the hand-over follow it).
+    void AtualizarOperacaoPedido();
+    // Writes the current row's corrections (the order still waiting at the cash desk).
+    void GravarCorrecoesPedido();
+    // Asks for the authorisation number until one is typed; false when cancelled or only blanks were typed.
+    bool SolicitarNumeroAutorizacao(QString& Numero);
     // The invoice's hand-over by the species of its operation: the NF-e issuer ("NF"), the NFC-e issuer ("CF"), the
     // invoice draft ("G").
     void AbrirEmissor(const QString& Especie, int NfCod);
@@ -72,13 +83,18 @@ public:
 private:
     void montarPagina1();
     void QueryPVAfterScroll();
+    bool recusarPromocao();
+    // The lookup of a correction column, the fields its descriptions fill and its condition's values.
+    QVariantList valoresLookup(int coluna, const TLookup*& lookup, QList<TField*>& alvos);
+    void depoisDeEscolher(int coluna);
+    void faturar();
+    QString m_valorEntrada;
     int paginaAnterior = 0;
     TContextoCaixaBalcao m_contexto;
     IPainelDesdobramento* m_painel = nullptr;
     bool m_verOutrasEmpresas = false;
     bool m_alterarPromocao = false;
     bool m_perguntarRecalculo = false;
-    std::unique_ptr<TCriadorLookupGrid> m_lookupsGrade;
 };
 
 const TDeclaracaoTela& DeclaracaoFormCaixaBalcao();

@@ -5,6 +5,7 @@
 
 #include "FaturamentoTeste.h"
 #include "ScriptedAnswers.h"
+#include "UnFormCaixaBalcao.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ protected:
     void SetUp() override
     {
         FaturamentoTeste::SetUp();
+        Entrar(2, QStringLiteral("CAIXA")); // a cashier, not the support login: rights are checked
         m_home = qgetenv("TAVOREN_HOME");
         m_odbc = qgetenv("ODBCINI");
         qputenv("TAVOREN_HOME", QFile::encodeName(m_pasta.path()));
@@ -39,13 +41,37 @@ protected:
             " (501, 'VENDA CUPOM', 'S', 'A', 'VE', 'GC', 'CF', 'S'), (502, 'VENDA RASCUNHO', 'S', 'A', 'VE', 'G', 'G', 'S');"
             "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 501, 1), (1, 502, 1);"
             "insert into par (parcod, pardes, parfan, parmuncod, parsit) values (2, 'CAIXA UM', 'CAIXA', 5300108, 'A')"
-            " on conflict do nothing;");
+            " on conflict do nothing;"
+            "update est set estgtcodecf = 10 where estempparcod = 1;"); // the coupon's tax group
     }
     void TearDown() override
     {
         qputenv("TAVOREN_HOME", m_home);
         qputenv("ODBCINI", m_odbc);
         FaturamentoTeste::TearDown();
+    }
+    // A special right of the cashier (user 2).
+    void direito(const char* acao)
+    {
+        db().exec(QStringLiteral("insert into privesp (privespusucod, privespacao) values (2, '%1')")
+                      .arg(QLatin1String(acao))
+                      .toUtf8()
+                      .constData());
+    }
+    tavoren::TFormCaixaBalcao* abrir()
+    {
+        auto* f = new tavoren::TFormCaixaBalcao;
+        MostrarAtiva(f);
+        return f;
+    }
+    // The listed orders as "company/order".
+    static QStringList pedidos(tavoren::TFormCaixaBalcao* f)
+    {
+        QStringList l;
+        f->QueryPV.VisitarRegistros([&](bool) {
+            l << f->QueryPV[u"pvempparcod"].AsString() + QLatin1Char('/') + f->QueryPV[u"pvcod"].AsString();
+        });
+        return l;
     }
     // A counter order waiting at the cash desk: the fixture's order on channel "BL" in "MP".
     void pedidoBalcao(int codigo, int cliente, const QList<TLinha>& linhas, int operacao = 500, int cobranca = 1,

@@ -19,35 +19,7 @@ using namespace tavoren::test;
 
 namespace {
 
-class FormCaixaBalcaoTest : public CaixaBalcaoTeste {
-protected:
-    void SetUp() override
-    {
-        CaixaBalcaoTeste::SetUp();
-        Entrar(2, QStringLiteral("CAIXA"));
-    }
-    void direito(const char* acao)
-    {
-        db().exec(QStringLiteral("insert into privesp (privespusucod, privespacao) values (2, '%1')")
-                      .arg(QLatin1String(acao))
-                      .toUtf8()
-                      .constData());
-    }
-    TFormCaixaBalcao* abrir()
-    {
-        auto* f = new TFormCaixaBalcao;
-        MostrarAtiva(f);
-        return f;
-    }
-    static QStringList pedidos(TFormCaixaBalcao* f)
-    {
-        QStringList l;
-        f->QueryPV.VisitarRegistros([&](bool) {
-            l << f->QueryPV[u"pvempparcod"].AsString() + QLatin1Char('/') + f->QueryPV[u"pvcod"].AsString();
-        });
-        return l;
-    }
-};
+class FormCaixaBalcaoTest : public CaixaBalcaoTeste {};
 
 // Counter orders of the logged-in company waiting at the cash desk, newest first, with the approved ones blocked
 // for a discount authorisation (no items shown); sales-force orders unless the company says 'N'; other companies'

@@ -358,6 +358,8 @@ const TLookup OperacaoSaidaEmpresa(
      .Condicao = "eolempparcod = :1 and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and "
                  "opnfnat = 'S'",
      .Valores = ValoresEmpresa});
+const TLookup PlanoPagamentoPrazo({.Origem = "plpg", .Chave = {"plpgcod", "Código"},
+                                   .Descricoes = {{"plpgdes", "Descrição"}}, .Condicao = "plpgpzmedio <= :1"});
 // Plans for sale, priced in a column of the client's book, within the client's term.
 const TLookup PlanoPagamentoCliente(
     {.Origem = "pp", .Chave = "ppcod", .Descricoes = {{"ppdes", "Descrição"}},

@@ -250,6 +250,7 @@ extern const TLookup OperacaoDevolucaoCliente;
 extern const TLookup CarregamentoDevolucao;
 extern const TLookup EmbalagemProduto;
 extern const TLookup ProdutoVendaEmpresa;   // products for sale in the session's company, with their packaging
+extern const TLookup PlanoPagamentoPrazo;   // plans whose average term is at most :1 days
 extern const TLookup PlanoPagamentoCliente; // pp plans for sale in the record's client's book, within its term
 extern const TLookup RepresentanteAvalista; // every representative, as a guarantor
 extern const TLookup MotivoExclusaoPedido;  // exclusion reasons of orders ('P')
