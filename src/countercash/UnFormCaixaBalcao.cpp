@@ -12,6 +12,7 @@
 #include "Sessao.h"
 #include "UnAuxiliaresPedido.h"
 #include "UnCaixaBalcao.h"
+#include "UnDespacho.h"
 #include "UnFaturamentoBanco.h"
 #include "UnModeloPrivAcaoUsuario.h"
 
@@ -30,6 +31,7 @@ namespace tavoren {
 
 namespace {
 
+// The issuers' keys, and their executables unless programas.ini of the program's folder names others.
 const char* const ExecutavelNFe = "NFe.exe";
 const char* const ExecutavelNFCe = "NFCe.exe";
 
@@ -300,13 +302,13 @@ void TFormCaixaBalcao::AbrirEmissor(const QString& Especie, int NfCod)
 
 void TFormCaixaBalcao::abrirNFE()
 {
-    if (const QString erro = IniciarEmissor(QString::fromLatin1(ExecutavelNFe)); !erro.isEmpty())
+    if (const QString erro = IniciarEmissor(ArquivoAplicativo(QString::fromLatin1(ExecutavelNFe))); !erro.isEmpty())
         throw std::runtime_error(erro.toStdString());
 }
 
 void TFormCaixaBalcao::abrirECF()
 {
-    if (const QString erro = IniciarEmissor(QString::fromLatin1(ExecutavelNFCe)); !erro.isEmpty())
+    if (const QString erro = IniciarEmissor(ArquivoAplicativo(QString::fromLatin1(ExecutavelNFCe))); !erro.isEmpty())
         throw std::runtime_error(erro.toStdString());
 }
 

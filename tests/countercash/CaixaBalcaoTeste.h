@@ -28,8 +28,16 @@ protected:
         ini.close();
         qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
         dbkuo().AliasName = QStringLiteral("Tavoren");
+        // The issuers under names of this test's own (programas.ini), so that tests running at once never see
+        // each other's issuer running.
+        QFile programas(m_pasta.filePath(QStringLiteral("programas.ini")));
+        ASSERT_TRUE(programas.open(QIODevice::WriteOnly));
+        programas.write(QStringLiteral("[Programas]\nNFe.exe=%1\nNFCe.exe=%2\n")
+                            .arg(executavel("NFe.exe"), executavel("NFCe.exe"))
+                            .toUtf8());
+        programas.close();
         for (const char* nome : {"NFe.exe", "NFCe.exe"}) {
-            QFile emissor(m_pasta.filePath(QString::fromLatin1(nome)));
+            QFile emissor(m_pasta.filePath(executavel(nome)));
             ASSERT_TRUE(emissor.open(QIODevice::WriteOnly));
             // Each start appends its arguments as one line.
             emissor.write("#!/bin/bash\n(IFS='|'; echo \"$*\") >> \"$0.args\"\n");
@@ -86,10 +94,16 @@ protected:
                       .toUtf8()
                       .constData());
     }
+    // This test's executable of an issuer ("NFe.exe" -> "NFe-<process>.exe").
+    static QString executavel(const char* emissor)
+    {
+        return QString::fromLatin1(emissor).replace(QStringLiteral(".exe"), QStringLiteral("-%1.exe"))
+            .arg(QCoreApplication::applicationPid());
+    }
     // Every start of an issuer, one line of its arguments joined by '|' (waits up to `esperaMs` for the first).
     QStringList partidas(const char* emissor, int esperaMs = 5000)
     {
-        QFile f(m_pasta.filePath(QString::fromLatin1(emissor) + QStringLiteral(".args")));
+        QFile f(m_pasta.filePath(executavel(emissor) + QStringLiteral(".args")));
         for (int i = 0; i < esperaMs / 20 && !f.exists(); ++i)
             QTest::qWait(20);
         QTest::qWait(100);

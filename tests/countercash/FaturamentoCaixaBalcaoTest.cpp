@@ -95,11 +95,11 @@ TEST_F(FaturamentoCaixaBalcaoTest, AnInvoicedOrderGoesToTheIssuerOfItsSpecies)
     delete f;
 }
 
-// An issuer already running is not started again (looked for by its executable's name).
+// An issuer already running is not started again (looked for by its executable's name, wherever it runs from).
 TEST_F(FaturamentoCaixaBalcaoTest, ARunningIssuerIsNotStartedAgain)
 {
     QTemporaryDir outra;
-    const QString emissor = outra.filePath(QStringLiteral("NFe.exe"));
+    const QString emissor = outra.filePath(executavel("NFe.exe"));
     ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), emissor));
     QProcess rodando;
     rodando.start(emissor, {QStringLiteral("30")});
