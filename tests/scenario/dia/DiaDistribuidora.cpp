@@ -7,11 +7,24 @@
 #include "EventosPermissao.h"
 #include "OperadorDia.h"
 #include "Sessao.h"
+#include "AmbienteNFeTeste.h"
+#include "UnEf.h"
+#include "UnFormBaiEst.h"
+#include "UnFormBaiRC.h"
 #include "UnFormCarPV.h"
+#include "UnFormFechCX.h"
+#include "UnGerenteCancelamentoNotaFiscalEletronica.h"
+#include "UnGravacaoPedido.h"
 #include "UnPV.h"
 #include "UnPVAprov.h"
 
+#include "model/NotasFiscais.h"
+#include "ws/NFeEvento.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -70,9 +83,10 @@ TDiaDistribuidora::TDiaDistribuidora(const pg::ConnectionParams& banco, int pedi
 {
 }
 
-QString TDiaDistribuidora::valor(const QString& sql) const
+QString TDiaDistribuidora::valor(const QString& sql, const QVariant& parametros) const
 {
     TQuery q{sql};
+    q.SetParams(parametros);
     q.Open();
     return q.Eof() ? QString() : q.Fields(0).AsString();
 }
@@ -85,13 +99,25 @@ void TDiaDistribuidora::conferir(const QString& verificacao, const QString& obti
 
 void TDiaDistribuidora::Executar()
 {
-    Manha();
-    Vendas();
-    Autorizacao();
-    Aprovacao();
-    Cargas();
-    Faturamento();
-    Conciliar();
+    const std::pair<const char*, void (TDiaDistribuidora::*)()> etapas[] = {
+        {"manhã", &TDiaDistribuidora::Manha},
+        {"vendas", &TDiaDistribuidora::Vendas},
+        {"autorização", &TDiaDistribuidora::Autorizacao},
+        {"aprovação", &TDiaDistribuidora::Aprovacao},
+        {"cargas", &TDiaDistribuidora::Cargas},
+        {"faturamento", &TDiaDistribuidora::Faturamento},
+        {"NF-e", &TDiaDistribuidora::NotasEletronicas},
+        {"financeiro", &TDiaDistribuidora::Financeiro},
+        {"conciliação", &TDiaDistribuidora::Conciliar},
+    };
+    // A step that throws is told with its name; the day goes on, so the evening tells what it left behind.
+    for (const auto& [nome, etapa] : etapas) {
+        try {
+            (this->*etapa)();
+        } catch (const std::exception& e) {
+            falha(QStringLiteral("%1: %2").arg(QString::fromUtf8(nome), QString::fromUtf8(e.what())));
+        }
+    }
 }
 
 // ---- Morning: the company configured, the day's clients, products with their packagings, taxes, prices in two
@@ -125,9 +151,12 @@ void TDiaDistribuidora::Manha()
         "insert into mot (motparcod) values (60), (61);"
         "insert into vei (veicod, veides, veiplaca, veimotcod) values (1, 'CAMINHAO 1', 'ABC1234', 60), "
         "  (2, 'CAMINHAO 2', 'DEF5678', 61);"
+        // The accounts of sales and of the change given.
+        "insert into conta (conta_id, conta_descricao, conta_tipo) values (900, 'VENDAS', 'R'), (901, 'TROCO', 'D');"
+        "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (1, 'GERAL', 1);"
         // The sale operation: fiscal and management stock, NF-e of layout 1 from number 1000 in series 1.
-        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr) values "
-        "  (500, 'VENDA', 'S', 'A', 'VE', 'GC', 'NF', 'S');"
+        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr, opnf_conta_id, "
+        "  opnf_cc_id) values (500, 'VENDA', 'S', 'A', 'VE', 'GC', 'NF', 'S', 900, 1);"
         "insert into lay (laycod, laydes) values (1, 'NF-E') on conflict do nothing;"
         "insert into eol (eolempparcod, eolopnfcod, eollaycod, eol_vende_cpf) values (1, 500, 1, 'S');"
         "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 1, 1000, '1');"
@@ -141,8 +170,14 @@ void TDiaDistribuidora::Manha()
         "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_descricao, "
         "  cstpiscofins_nat) values ('01', 1, 'TRIBUTAVEL', 'S') on conflict do nothing;"
         // Collection and plans: a bank slip in two installments on 30/60 days, cash at sight.
-        "insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax) values "
-        "  (1, 'DINHEIRO', 'DH', 'S', 0, 90), (2, 'BOLETO', 'BO', 'S', 0, 90), (3, 'CHEQUE', 'CH', 'S', 0, 90);"
+        "insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tcbaidoc, tccancdoc, tclancx) values "
+        "  (1, 'DINHEIRO', 'DH', 'S', 0, 90, 'S', 'N', 'S'), (2, 'BOLETO', 'BO', 'S', 0, 90, 'N', 'N', 'S'), "
+        "  (3, 'CHEQUE', 'CH', 'S', 0, 90, 'S', 'N', 'S');"
+        // The cash desk, closed yesterday with 500,00; the change given goes to its own account.
+        "insert into cx (cxcod, cxdes, cxempparcod) values (1, 'CAIXA GERAL', 1);"
+        "insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech, cxfsaldo) values (1, 1, current_date - 1, 500);"
+        "insert into fun (funparcod, funempparcod, funcxcod) values (2, 1, 1);"
+        "update conf set confcontatroco = 901 where confempparcod = 1;"
         "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgdisp) values "
         "  (1, 'A VISTA', '0', 1, 0, 'S'), (2, '30/60', '30;60', 2, 45, 'S');"
         // Two price books: São Paulo and Rio de Janeiro.
@@ -157,7 +192,7 @@ void TDiaDistribuidora::Manha()
         const QString documento = c.empresa ? ComDigitos(QStringLiteral("4%1000100").arg(c.codigo, 4, 10, QLatin1Char('0')))
                                             : ComDigitos(QStringLiteral("3%1017").arg(c.codigo, 6, 10, QLatin1Char('0')));
         const QString nome = c.empresa ? QStringLiteral("MERCADO %1 LTDA").arg(i) : QStringLiteral("CONSUMIDOR %1").arg(i);
-        const QString ie = c.empresa ? (c.municipio == Rio ? QStringLiteral("12345678") : QStringLiteral("244123457116"))
+        const QString ie = c.empresa ? (c.municipio == Rio ? QStringLiteral("12345674") : QStringLiteral("244123457116"))
                                      : QString();
         const int livro = c.municipio == Rio ? 2 : 1;
         s += QStringLiteral("insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parsit, parmuncod, parrua, "
@@ -420,6 +455,239 @@ void TDiaDistribuidora::Cargas()
         falha(QStringLiteral("cargas montadas: %1 (%2)").arg(m_cargas.size()).arg(operador.mensagens.join(QStringLiteral(" / "))));
 }
 
+// A signed NF-e: valid against the schemas, verified by xmlsec1, holding its invoice's totals.
+void TDiaDistribuidora::conferirNFe(nfe::NotaFiscal& n)
+{
+    const QString xml = n.XMLAssinado();
+    const QString erros = nfe::teste::ErrosSchema(xml);
+    if (!erros.isEmpty())
+        falha(QStringLiteral("NF-e %1 fora do schema: %2").arg(n.NFe.Ide.nNF).arg(erros.left(300)));
+    QString erro;
+    if (!nfe::teste::AssinaturaTeste::Instancia().Verificar(xml, erro))
+        falha(QStringLiteral("NF-e %1 não verificada pelo xmlsec1: %2").arg(n.NFe.Ide.nNF).arg(erro.left(300)));
+    const QString nota = valor(QStringLiteral("select concat_ws('/', nfvl, nfvlpro, nfvlicms, nfbcicms) from nf "
+                                              "where nfnum = %1 and nfempparcod = 1").arg(n.NFe.Ide.nNF));
+    const nfe::TICMSTot& t = n.NFe.Total.ICMSTot;
+    const QString documento = QStringLiteral("%1/%2/%3/%4")
+                                  .arg(double(t.vNF), 0, 'f', 4)
+                                  .arg(double(t.vProd), 0, 'f', 4)
+                                  .arg(double(t.vICMS), 0, 'f', 4)
+                                  .arg(double(t.vBC), 0, 'f', 4);
+    conferir(QStringLiteral("totais da NF-e %1 (total/produtos/ICMS/base)").arg(n.NFe.Ide.nNF), documento, nota);
+}
+
+// ---- NF-e: every invoice's NF-e generated and signed by the project's signer, each document valid against the
+// schemas, verified by xmlsec1 and holding its invoice's totals; sent to the tax authority stand-in and authorised,
+// its DANFE written as PDF. Then one invoice cancelled: the cancellation event sent and recorded, the invoice
+// cancelled by its manager.
+void TDiaDistribuidora::NotasEletronicas()
+{
+    EntrarComo("tavoren", 2, 0);
+    TOperadorDia operador;
+    test::AmbienteNFeTeste ambiente;
+    if (!ambiente.Erro().isEmpty()) {
+        falha(QStringLiteral("ambiente da NF-e: ") + ambiente.Erro());
+        return;
+    }
+    const QString selecao = QStringLiteral(
+        "select cast('X' as varchar(1)) as check, cast(cast(nfempparcod as varchar) || cast(nfparcod as varchar) || "
+        "cast(nfnum as varchar) || nfserie as varchar(20)) as nfchave, nfnum || '-' || nfserie as nfnum, "
+        "munufsigla as ufsigla, coalesce(nullif(cli_ie_ent, ''), 'ISENTO') as inscricao, nfcod, nfechave, nfe_xml_id, "
+        "nfe_infprot_dhrecbto, nfe_infprot_nprot, nfe_infprot_msg, nfe_infcanc_nprot, nfe_infcanc_dhrecbto, "
+        "nfe_infcanc_msg, nfe_infdeneg_nprot, nfe_infdeneg_dhrecbto, nfe_infdeneg_msg from nf left join nfe on "
+        "nfenfcod = nfcod join cli on cliparcod = nfparcod join mun on muncod = climuncodent where nfsta <> 'EX' ");
+    // Sent in lots of at most 50, as the authority takes them.
+    const int total = valor(QStringLiteral("select count(*) from nf where nfsta <> 'EX'")).toInt();
+    for (int inicio = 0; inicio < total; inicio += 50) {
+        TQuery notas{selecao + QStringLiteral("order by nfnum limit 50 offset %1").arg(inicio)};
+        notas.Open();
+        if (!ambiente.dm->GerarNFes(notas, 0, false, {}, {})) {
+            falha(QStringLiteral("NF-e não geradas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")));
+            return;
+        }
+        auto& geradas = ambiente.dm->VUVuNFe1.NotasFiscais();
+        m_nfeGeradas += geradas.Count();
+        for (int i = 0; i < geradas.Count(); ++i)
+            conferirNFe(geradas[i]);
+        notas.Close();
+        notas.Open();
+        ambiente.observador->chamadas.clear();
+        if (!ambiente.dm->EnviarNFes(notas, 0, false, {}, {})) {
+            falha(QStringLiteral("NF-e não enviadas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")));
+            return;
+        }
+        int autorizadas = 0;
+        for (const QString& r : ambiente.observador->De(QStringLiteral("ResultadoNota")))
+            if (r.contains(QStringLiteral("|100|confirmada|")))
+                ++autorizadas;
+        if (autorizadas != geradas.Count())
+            falha(QStringLiteral("NF-e não autorizadas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")).left(600));
+        m_nfeAutorizadas += autorizadas;
+    }
+    m_danfes = QDir(ambiente.home.filePath(QStringLiteral("pdf"))).entryList({QStringLiteral("*-nfe.pdf")}, QDir::Files).size();
+
+    // The day's last invoice, still on the issuer's list, is cancelled: the event at the authority, then the invoice.
+    const QVariantList cancelar = AbrirConsultaValor(
+        QStringLiteral("select nfcod, substr(nfechave, 4), nfe_infprot_nprot from nf join nfe on nfenfcod = nfcod "
+                       "order by nfnum desc limit 1")).toList();
+    m_notaCancelada = cancelar.value(0).toInt();
+    TQuery cancelada{selecao + QStringLiteral("and nfcod = :0")};
+    cancelada.SetParams(m_notaCancelada);
+    cancelada.Open();
+    nfe::TEventoNFe& eventos = ambiente.dm->VUVuNFe1.EventoNFe();
+    eventos.Evento.Clear();
+    nfe::TInfEventoNFe& e = *eventos.Evento.New();
+    e.chNFe = cancelar.value(1).toString();
+    e.CNPJ = QStringLiteral("11222333000181");
+    e.tpEvento = dfe::teCancelamento;
+    e.detEvento.nProt = cancelar.value(2).toString();
+    e.detEvento.xJust = QStringLiteral("CLIENTE DESISTIU DA COMPRA NA ENTREGA");
+    if (!ambiente.dm->VUVuNFe1.EnviarEvento(1)) {
+        falha(QStringLiteral("evento de cancelamento não enviado"));
+        return;
+    }
+    ambiente.dm->ConsultarNFes(cancelada);
+    try {
+        auto g = TGerenteCancelamentoNotaFiscal::Criar<TGerenteCancelamentoNotaFiscalEletronica>(
+            m_notaCancelada, QStringLiteral("CLIENTE DESISTIU DA COMPRA NA ENTREGA"));
+        g->Validar();
+        if (!g->Cancelar())
+            falha(QStringLiteral("nota %1 não cancelada").arg(m_notaCancelada));
+    } catch (const std::exception& x) {
+        falha(QStringLiteral("cancelamento da nota %1: %2").arg(m_notaCancelada).arg(QString::fromUtf8(x.what())));
+    }
+}
+
+// ---- Money: the installments of each load's invoices finalised into titles on the load finalisation screen, one
+// invoice paid at once by a cheque above its value with the change given in cash; titles settled on the settlement
+// screen; the cash desk closed for the day.
+void TDiaDistribuidora::Financeiro()
+{
+    EntrarComo("tavoren", 2, 0);
+    TOperadorDia operador;
+    m_notaCheque = valor(QStringLiteral("select nfcod from nf where nfcarcod = %1 and nfsta <> 'EX' order by nfnum "
+                                        "limit 1").arg(m_cargas.value(0))).toInt();
+    for (int carga : m_cargas) {
+        // The cheque's invoice first, alone; then the rest of the load.
+        for (int passo = carga == m_cargas.value(0) ? 0 : 1; passo < 2; ++passo) {
+            operador.mensagens.clear();
+            QPointer<TFormEf> f = Abrir<TFormEf>("");
+            if (!f->QueryCar.Locate(QStringLiteral("carcod"), carga)) {
+                falha(QStringLiteral("carga %1 fora da efetivação").arg(carga));
+                delete f.data();
+                break;
+            }
+            f->DBGridCarDblClick();
+            QList<int> marcar;
+            for (f->QueryNF.First(); !f->QueryNF.Eof(); f->QueryNF.Next())
+                if ((passo == 0) == (f->QueryNF[u"codigo"].AsInteger() == m_notaCheque))
+                    marcar << f->QueryNF[u"codigo"].AsInteger();
+            for (int nota : marcar) {
+                f->QueryNF.Locate(QStringLiteral("codigo"), nota);
+                f->QueryNF.Edit();
+                f->QueryNF[u"chk"].SetAsString(QStringLiteral("X"));
+                f->QueryNF.Post();
+            }
+            Clicar(f, "tbGravar"); // every installment of the marked invoices on "Desdobramento"
+            if (passo == 0) {
+                // A cheque rounded up to the next ten reais above the invoice, the change in cash.
+                Clicar(f, "bbImprExtPro");
+                const qint64 aberto = ParaCentavos(f->QueryDoc[u"docv"].AsString());
+                const qint64 cheque = (aberto / 1000 + 1) * 1000;
+                f->QueryDoc[u"doctccod"].SetAsInteger(3);
+                f->QueryDoc[u"docnum"].SetAsString(QStringLiteral("000123"));
+                f->QueryDoc[u"docbancod"].SetAsInteger(237);
+                f->QueryDoc[u"docag"].SetAsString(QStringLiteral("1234"));
+                f->QueryDoc[u"doccc"].SetAsString(QStringLiteral("234567-8"));
+                // Typed as the clerk types, with a decimal comma.
+                f->QueryDoc[u"docv"].SetAsString(DeCentavos(cheque).replace(u'.', u','));
+                f->QueryDoc[u"doctroco"].SetAsString(DeCentavos(cheque - aberto).replace(u'.', u','));
+                try {
+                    f->QueryDoc.Post();
+                } catch (const EAbort&) {
+                    falha(QStringLiteral("cheque recusado: ") + operador.mensagens.join(QStringLiteral(" / ")));
+                    f->QueryDoc.Cancel();
+                }
+                m_troco = DeCentavos(cheque - aberto).replace(u'.', u',');
+            }
+            Clicar(f, "tbGravar");
+            if (!marcar.isEmpty() && AbrirConsultaValor(QStringLiteral("select count(*) from cde join cprpg on "
+                                                                       "cprpgcprempparcod = cdecprpgcprempparcod and "
+                                                                       "cprpgcprcod = cdecprpgcprcod and cprpgcod = "
+                                                                       "cdecprpgcod join cpr on cprcod = cprpgcprcod "
+                                                                       "where cprnfcod = :0"),
+                                                        marcar.first()).toInt() == 0)
+                falha(QStringLiteral("efetivação da carga %1: %2").arg(carga).arg(operador.mensagens.join(QStringLiteral(" / "))));
+            delete f.data();
+        }
+    }
+
+    // The settlement screen: the open titles of the first five invoices received in cash, in full.
+    operador.mensagens.clear();
+    QPointer<TFormBaiRC> b = new TFormBaiRC;
+    b->setProperty("Tipo", QStringLiteral("RECEBER"));
+    b->show();
+    QApplication::setActiveWindow(b);
+    if (!QTest::qWaitForWindowActive(b))
+        qWarning("tela não ativa");
+    b->CheckQData->setChecked(true);
+    b->tbSelecionarClick();
+    const QList<int> receber = codigos(QStringLiteral(
+        "select doccod from doc where doctipo = 'CRC' and docsta = 'LA' order by doccod limit 5"));
+    for (int titulo : receber) {
+        if (!b->QueryDoc.Locate(QStringLiteral("doccod"), titulo)) {
+            falha(QStringLiteral("título %1 fora da baixa").arg(titulo));
+            continue;
+        }
+        b->DBGridDoc->OnDblClick(*b->DBGridDoc);
+        b->QueryDoc.Edit();
+        b->QueryDoc[u"valor_pag"].SetAsString(b->QueryDoc[u"docv"].AsString());
+        b->QueryDoc.Post();
+    }
+    b->EditCxCod->setText(QStringLiteral("1"));
+    Clicar(b, "tbGravar");
+    delete b.data();
+    m_baixados = receber.size();
+
+    // One of them was settled by mistake: reversed on the settlement reversal screen, the title open again and the
+    // money out of the desk on the same day.
+    if (!receber.isEmpty()) {
+        QPointer<TFormBaiEst> e = new TFormBaiEst;
+        e->setProperty("Tipo", QStringLiteral("RECEBER"));
+        e->show();
+        e->CheckQData->setChecked(true);
+        e->Selecionar();
+        if (e->QueryDoc.Locate(QStringLiteral("doccod"), receber.last())) {
+            m_estornado = e->QueryDoc[u"docv"].AsDecimal().Texto();
+            e->DBGridDoc->OnDblClick(*e->DBGridDoc);
+            operador.mensagens.clear();
+            Clicar(e, "tbGravar");
+            if (!operador.mensagens.contains(QStringLiteral("Contas estornadas com sucesso.")))
+                falha(QStringLiteral("estorno da baixa: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        } else {
+            falha(QStringLiteral("título %1 fora do estorno").arg(receber.last()));
+        }
+        delete e.data();
+    }
+
+    // The desk's movements reconciled with the money found. The reconciliation screen is not built yet: the
+    // statement its direct reconciliation of a cash drawer runs stands in for it.
+    ExecutarComando(QStringLiteral("update cxmv set cxmvcheckdt = now(), cxmvcheckusuparcod = :0 where cxmvcxcod = 1 "
+                                   "and cxmvcheckdt is null and cxmvsta <> 'X'"),
+                    Sessao().Usuario);
+    // The desk closed for the day.
+    QPointer<TFormFechCX> c = new TFormFechCX;
+    c->show();
+    c->EditCxCod->setText(QStringLiteral("1"));
+    c->DTPDataFech->setDate(QDate::fromString(valor(QStringLiteral("select current_date")), Qt::ISODate));
+    operador.mensagens.clear();
+    if (auto* fechar = c->findChild<QAbstractButton*>(QStringLiteral("bbFechar")))
+        fechar->click();
+    if (!operador.mensagens.contains(QStringLiteral("Fechamento Concluído!")))
+        falha(QStringLiteral("fechamento do caixa: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    delete c.data();
+}
+
 // ---- Evening: the books reconciled.
 void TDiaDistribuidora::Conciliar()
 {
@@ -446,7 +714,7 @@ void TDiaDistribuidora::Conciliar()
                  " (select coalesce(sum(case when estmvnatcod = 'E' then 1 else -1 end * estmvqtde * estmvuvemult), 0) "
                  "  from estmv where estmvempparcod = 1 and estmvprocod = e.estprocod and estmvhistorico = 'ESTOQUE INICIAL') "
                  " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf on nfcod = nfinfcod "
-                 "    where nfiprocod = e.estprocod and nfsta <> 'CA')")),
+                 "    where nfiprocod = e.estprocod and nfsta <> 'EX')")),
              QStringLiteral("0"));
     conferir(QStringLiteral("produtos cujos movimentos não fecham com o estoque"),
              valor(QStringLiteral(
@@ -466,12 +734,50 @@ void TDiaDistribuidora::Conciliar()
     conferir(QStringLiteral("notas cujo total não é o dos pedidos"),
              valor(QStringLiteral("select count(*) from nf join pv on pvcod = nfpvcod where nfvl <> pvvltotalatecar")),
              QStringLiteral("0"));
+    // Every invoice's NF-e generated, authorised and printed; the one cancelled, cancelled at the authority too.
+    const QString notas = valor(QStringLiteral("select count(*) from nf"));
+    conferir(QStringLiteral("NF-e geradas"), QString::number(m_nfeGeradas), notas);
+    conferir(QStringLiteral("NF-e autorizadas"), QString::number(m_nfeAutorizadas), notas);
+    conferir(QStringLiteral("DANFE em PDF"), QString::number(m_danfes), notas);
+    conferir(QStringLiteral("notas canceladas com o protocolo do evento"),
+             valor(QStringLiteral("select string_agg(nfcod::text, ',') from nf join nfe on nfenfcod = nfcod where "
+                                  "nfsta = 'EX' and coalesce(nfe_infcanc_nprot, '') <> ''")),
+             QString::number(m_notaCancelada));
     // The receivable of each invoice is its total, in installments.
     conferir(QStringLiteral("notas cujas parcelas não somam o total"),
              valor(QStringLiteral("select count(*) from nf n where nfvl <> (select coalesce(sum(cprpgv), 0) from cpr "
                                   "join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod "
                                   "where cprnfcod = n.nfcod)")),
              QStringLiteral("0"));
+    // The titles of each invoice are its installments: every installment of an invoice not cancelled finalised,
+    // and what its titles hold (less the change given) is what its installments held.
+    conferir(QStringLiteral("parcelas de notas válidas não efetivadas"),
+             valor(QStringLiteral("select count(*) from cprpg join cpr on cprempparcod = cprpgcprempparcod and cprcod = "
+                                  "cprpgcprcod join nf on nfcod = cprnfcod where nfsta <> 'EX' and cprpgsta <> 'E'")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("notas cujos títulos não são as parcelas"),
+             valor(QStringLiteral(
+                 "select count(*) from nf n where nfsta <> 'EX' and (select coalesce(sum(cprpgv), 0) from cpr join "
+                 "cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where cprnfcod = n.nfcod) <> "
+                 "(select coalesce(sum(docv - coalesce(doctroco, 0)), 0) from doc where (docempparcod, doccod) in "
+                 "(select cdecprpgcprempparcod, cdedoccod from cde join cpr on cprempparcod = cdecprpgcprempparcod and "
+                 "cprcod = cdecprpgcprcod where cprnfcod = n.nfcod))")),
+             QStringLiteral("0"));
+    // The desk: today's closing is yesterday's plus what was settled into it, less the change given and the
+    // reversals; and the movements say the same.
+    // Settled: the titles settled now and the one reversed; reversed: that one.
+    conferir(QStringLiteral("saldo do fechamento do caixa"),
+             valor(QStringLiteral("select cxfsaldo::numeric(15,2) from cxf where cxfcxcod = 1 and cxfdfech = current_date")),
+             valor(QStringLiteral(
+                 "select (500 + coalesce(sum(docv - coalesce(doctroco, 0)), 0) + cast(:0 as numeric) - cast(:1 as "
+                 "numeric))::numeric(15,2) from doc where docsta = 'BA' and doctipo = 'CRC'"),
+                   QVariantList{m_estornado.isEmpty() ? QStringLiteral("0") : m_estornado,
+                                m_estornado.isEmpty() ? QStringLiteral("0") : m_estornado}));
+    conferir(QStringLiteral("saldo do fechamento e movimentos do caixa"),
+             valor(QStringLiteral("select cxfsaldo::numeric(15,2) from cxf where cxfcxcod = 1 and cxfdfech = current_date")),
+             valor(QStringLiteral(
+                 "select (500 + coalesce(sum(case when cxmvtipo = 'D' then -cxmvv else cxmvv end), 0))::numeric(15,2) "
+                 "from cxmv where cxmvcxcod = 1 and cxmvsta not in ('X', 'E')")));
 }
 
 QString TDiaDistribuidora::Relatorio() const
@@ -483,12 +789,16 @@ QString TDiaDistribuidora::Relatorio() const
     r << QStringLiteral("Manhã: %1 clientes, %2 produtos, %3 embalagens, %4 preços")
              .arg(valor(QStringLiteral("select count(*) from cli")), valor(QStringLiteral("select count(*) from pro")),
                   valor(QStringLiteral("select count(*) from uve")), valor(QStringLiteral("select count(*) from preco")));
-    r << QStringLiteral("Vendas: %1 pedidos gravados (%2), %3 desistidos, total %4")
-             .arg(valor(QStringLiteral("select count(*) from pv where pvsta not in ('EX')")),
-                  valor(QStringLiteral("select string_agg(pvsta || ' ' || n, ', ') from (select pvsta, count(*) n from pv "
-                                       "where pvsta <> 'EX' group by pvsta order by pvsta) s")),
-                  valor(QStringLiteral("select count(*) from pv where pvsta = 'EX'")),
-                  valor(QStringLiteral("select coalesce(sum(pvvltotal), 0)::numeric(15,2) from pv where pvsta <> 'EX'")));
+    const QString saidas = m_saidasEstacoes.join(u'\n');
+    r << QStringLiteral("Vendas: %1 pedidos gravados, %2 desistidos (crédito), %3 com solicitação de desconto; "
+                        "atendido %4 de %5 pedido")
+             .arg(saidas.count(QStringLiteral(" GRAVADO")))
+             .arg(saidas.count(QStringLiteral(" DESISTIU")))
+             .arg(saidas.count(QStringLiteral("Foi envidada uma solicitação")))
+             .arg(valor(QStringLiteral("select coalesce(sum(pvvltotalate), 0)::numeric(15,2) from pv where pvsta <> 'EX' "
+                                       "or pvcarcod is not null")),
+                  valor(QStringLiteral("select coalesce(sum(pvvltotal), 0)::numeric(15,2) from pv where pvsta <> 'EX' "
+                                       "or pvcarcod is not null")));
     r << QStringLiteral("Aprovação: %1 descontos autorizados, %2 orçamentos aprovados; cargas %3")
              .arg(m_autorizados)
              .arg(m_aprovados)
@@ -500,9 +810,23 @@ QString TDiaDistribuidora::Relatorio() const
                   valor(QStringLiteral("select coalesce(sum(nfvlicms), 0)::numeric(15,2) from nf")),
                   valor(QStringLiteral("select count(*) from cprpg")),
                   valor(QStringLiteral("select coalesce(sum(cprpgv), 0)::numeric(15,2) from cprpg")));
+    r << QStringLiteral("NF-e: %1 geradas, assinadas e válidas, %2 autorizadas, %3 DANFE em PDF; nota %4 cancelada por evento")
+             .arg(m_nfeGeradas)
+             .arg(m_nfeAutorizadas)
+             .arg(m_danfes)
+             .arg(valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(m_notaCancelada)));
+    r << QStringLiteral("Dinheiro: %1 títulos (total %2), %3 baixados, cheque da nota %4 com troco %5, baixa de %7 "
+                        "estornada; caixa de 500,00 fechado com %6")
+             .arg(valor(QStringLiteral("select count(*) from doc where doctipo = 'CRC'")),
+                  valor(QStringLiteral("select coalesce(sum(docv), 0)::numeric(15,2) from doc where doctipo = 'CRC'")),
+                  valor(QStringLiteral("select count(*) from doc where doctipo = 'CRC' and docsta = 'BA'")),
+                  valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(m_notaCheque)), m_troco,
+                  valor(QStringLiteral("select cxfsaldo::numeric(15,2) from cxf where cxfcxcod = 1 and cxfdfech = "
+                                       "current_date")),
+                  QString::number(m_estornado.toDouble(), 'f', 2).replace(u'.', u','));
     for (const QString& saida : m_saidasEstacoes)
         for (const QString& l : saida.split(u'\n', Qt::SkipEmptyParts))
-            if (l.contains(QStringLiteral("DESISTIU")) || l.contains(QStringLiteral("solicita")))
+            if (l.contains(QStringLiteral(" DESISTIU")))
                 r << QStringLiteral("  ") + l;
     return r.join(u'\n');
 }

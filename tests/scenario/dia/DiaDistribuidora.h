@@ -8,12 +8,17 @@
 #include "PgConnection.h"
 
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
 class QProcess;
+
+namespace tavoren::nfe {
+class NotaFiscal;
+}
 
 namespace tavoren::cenario {
 
@@ -28,6 +33,8 @@ public:
     void Aprovacao();
     void Cargas();
     void Faturamento();
+    void NotasEletronicas();
+    void Financeiro();
     // Runs every step of the day in order.
     void Executar();
 
@@ -50,11 +57,12 @@ public:
     };
 
 private:
-    QString valor(const QString& sql) const;
+    QString valor(const QString& sql, const QVariant& parametros = {}) const;
     void conferir(const QString& verificacao, const QString& obtido, const QString& esperado);
     void falha(const QString& texto) { m_falhas << texto; }
     QString planoEstacao(int estacao) const;
     QList<int> codigos(const QString& sql) const;
+    void conferirNFe(nfe::NotaFiscal& nota);
     std::unique_ptr<QProcess> iniciarEstacao(const TEstacaoDia& estacao, const QStringList& argumentos);
     QString aguardarEstacao(QProcess& processo, const TEstacaoDia& estacao);
 
@@ -64,6 +72,8 @@ private:
     QStringList m_saidasEstacoes;
     int m_autorizados = 0, m_aprovados = 0;
     QList<int> m_cargas;
+    int m_nfeGeradas = 0, m_nfeAutorizadas = 0, m_danfes = 0, m_notaCancelada = 0, m_notaCheque = 0, m_baixados = 0;
+    QString m_troco, m_estornado;
 };
 
 } // namespace tavoren::cenario

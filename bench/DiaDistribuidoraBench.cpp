@@ -1,0 +1,71 @@
+// A day at the distributor (tests/scenario/dia: the morning's data, three workstations typing orders at once,
+// approval, two loads invoiced at once, NF-e, titles and the cash desk, the evening's reconciliation) run with 10
+// and with 100 orders per workstation, each day on a database of its own. "custo100/custo10" is the time per order
+// of the larger day over that of the smaller: the cost per order stays flat, at most 1,5. Run by hand, it starts a
+// private cluster of its own.
+#include "BancoBench.h"
+#include "DiaDistribuidora.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <iostream>
+
+using namespace tavoren;
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+// The day with `pedidos` orders per workstation: milliseconds per order typed, or a negative value when its books
+// did not reconcile.
+double CustoPorPedido(int pedidos)
+{
+    bench::BancoClonado banco;
+    TControleTransacao::DefinirDatabase(&dbkuo());
+    Sessao().Empresa = 1;
+    Sessao().Usuario = 2;
+    Sessao().Login = QStringLiteral("tavoren");
+    cenario::TDiaDistribuidora dia(banco.Parametros(), pedidos);
+    const auto inicio = Relogio::now();
+    dia.Executar();
+    const double ms = std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+    std::cerr << dia.Relatorio().toStdString() << "\n";
+    if (!dia.Falhas().isEmpty()) {
+        std::cerr << dia.Falhas().join(u'\n').toStdString() << "\n";
+        return -1;
+    }
+    TControleTransacao::DefinirDatabase(nullptr);
+    return ms / (cenario::TDiaDistribuidora::Estacoes * pedidos);
+}
+
+void BM_DiaDistribuidora(benchmark::State& state)
+{
+    double dez = 0, cem = 0;
+    for (auto _ : state) {
+        dez = CustoPorPedido(10);
+        cem = CustoPorPedido(100);
+    }
+    if (dez <= 0 || cem <= 0) {
+        state.SkipWithError("the day did not reconcile");
+        return;
+    }
+    state.counters["ms_por_pedido_10"] = dez;
+    state.counters["ms_por_pedido_100"] = cem;
+    state.counters["custo100/custo10"] = cem / dez;
+}
+BENCHMARK(BM_DiaDistribuidora)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
