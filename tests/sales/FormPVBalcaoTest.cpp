@@ -302,7 +302,7 @@ TEST_F(FormPVBalcaoTest, ACreditLimitExceededBecomesARequestOnYes)
 // refused with the focus on the applied discount, and nothing is saved.
 TEST_F(FormPVBalcaoTest, TheFlexibleBalanceIsReadAgainAtSaving)
 {
-    sql("update rca set rcausadebcred = 'S', rcadclimite = 1 where rcaparcod = 30;"
+    sql("update rca set rcausadebcred = 'S', rcadclimite = 1, rca_d_debcred = current_date where rcaparcod = 30;"
         "update cli set clicalcdebcred = 'S'; update est set estcalcdebcred = 'S'");
     abrir();
     clicar("tbNovo");
@@ -380,6 +380,89 @@ TEST_F(FormPVBalcaoTest, TheItemDialogFollowsTheQuantityBandAndHandsTheItemOver)
                                    QStringLiteral("5,0000 9,5000 114,0000")}));
     EXPECT_EQ(linhas("select pviprocod, pviqtde, pvivltab, pvivlven, pvidescqtdecod from pvi"),
               QStringLiteral("100,12.0000,10.0000,9.5000,1"));
+}
+
+// The header discount typed as a rate: 100 % is refused; a rate within the lines' mean allowed rate is spread over
+// the lines and stored at once; one above it, without discount requests, is refused after the information and the
+// rate shown before comes back.
+TEST_F(FormPVBalcaoTest, AHeaderDiscountIsCheckedAndSpreadOverTheLines)
+{
+    abrir();
+    novo(); // rice: 2 x 10,00, 5 % allowed
+    respostas.AceitarAvisos();
+    const auto taxa = [&](const char* texto) {
+        Redigitar(Achar(f, "EditTotalPercDesc"), QString::fromLatin1(texto));
+        Achar(f, "DBEditFrete")->setFocus();
+        return Achar(f, "EditTotalPercDesc")->text();
+    };
+    EXPECT_EQ(taxa("100"), QString());
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Só é possível conceder um desconto menor que 100%"));
+    taxa("4");
+    EXPECT_EQ(linhas("select pvvldesc, pvvltotal, (select pvivlven from pvi) from pv"),
+              QStringLiteral("0.8000,19.2000,9.6000"));
+    EXPECT_EQ(taxa("10"), QStringLiteral("4,00"));
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(
+        QStringLiteral("Desconto no cabeçalho maior que a média dos flexíveis nos itens.\r\nPercentual Desconto "
+                       "Informado: 10,00\r\nMédia Itens: 5,00")))
+        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(valor("select pvvldesc from pv"), QStringLiteral("0.8000"));
+}
+
+// A line's checks, each refusal writing nothing: the store-1 lock over the quantity, lifted on a budget once the
+// company works with cuts; a fraction of a packaging that sells none; no quantity; an increase beyond the allowed
+// one; a discount beyond the allowed rate, taken within a special discount that the header then records.
+TEST_F(FormPVBalcaoTest, ALineIsCheckedBeforeItIsWritten)
+{
+    sql("update est set estqtde = 4; update conf set conftravaprodutosemestoque = 'S';"
+        "insert into descontopv (descpvcod, descpvsta, descpvcliparcod, descpvperc) values (77, 'D', 50, 10)");
+    respostas.AceitarAvisos();
+    abrir();
+    clicar("tbNovo");
+    struct Caso {
+        const char* antes;      // SQL run first ('' none)
+        const char* status;     // the status chosen
+        const char* quantidade;
+        const char* venda;      // '' the price as loaded
+        const char* recusa;     // '' written
+    } casos[] = {
+        {"", "AA", "5", "", "Estoque Loja I insuficiente \r\n(REGRA VERIFICAR ESTOQUE ATIVADA)."},
+        {"update conf set conf_usa_cortes = 'S'", "AP", "5", "", ""},
+        {"", "AP", "1,5", "",
+         "O sistema está configurado para utilizar somente quantidades inteiras nas vendas.\r\nNão é permitido inserir "
+         "valores fracionados!\r\nSe você deseja trabalhar com quantidades fracionadas vá no cadastro de produtos e "
+         "altere a opção: \r\n\"Vende quantidade fracionada.\" "},
+        {"", "AP", "0", "", "A quantidade deve ser maior que zero!"},
+        {"", "AP", "1", "11,00", "Aumento não permitido."},
+        {"", "AP", "1", "9,20", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.quantidade) + " " + c.venda);
+        if (*c.antes) {
+            f->PersistirPedido(); // the header with its client: an order in typing offered again
+            delete f.data();
+            sql(c.antes);
+            respostas.Responder(mrYes); // the order in typing taken up
+            abrir();
+        }
+        f->QueryPV[u"pvsta"].SetAsString(QString::fromLatin1(c.status));
+        sql("delete from pvi");
+        Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+        f->EditProCodExit();
+        Achar(f, "EditQtde")->setText(QString::fromLatin1(c.quantidade));
+        if (*c.venda) {
+            Achar(f, "EditVlVenda")->setText(QString::fromLatin1(c.venda));
+            f->EditVlVendaExit();
+        }
+        f->InserirItem();
+        if (*c.recusa) {
+            EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QString::fromUtf8(c.recusa)))
+                << respostas.Ultima().mensagem.toStdString();
+            EXPECT_EQ(valor("select count(*) from pvi"), QStringLiteral("0"));
+        } else {
+            EXPECT_EQ(valor("select count(*) from pvi"), QStringLiteral("1"));
+        }
+    }
+    EXPECT_EQ(valor("select pvdescpvcod from pv"), QStringLiteral("77")) << "the special discount covered 8 %";
 }
 
 // The screen's picture: an order with two items taken and a third being typed, on the items page.

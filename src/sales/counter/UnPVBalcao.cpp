@@ -281,8 +281,8 @@ void TFormPVBalcao::procurarPedidoDigitacao()
         AbrirConsultaValor(QStringLiteral("select pvcod,pvvltotal,cli.pardes||' (Cód: '||cli.parcod||')' as clipardes, "
                                           "emp.pardes||' (Cód: '||emp.parcod||')' as emppardes, pvempparcod from pv "
                                           "join par cli on pvcliparcod = cli.parcod join par emp on pvempparcod = "
-                                          "emp.parcod where pvcod=:0"),
-                           pedido)
+                                          "emp.parcod where pvcod=:0 and pvempparcod=:1"),
+                           QVariantList{pedido, Sessao().Empresa})
             .toList();
     const QString pergunta = QStringLiteral("Pedido ") + QString::number(pedido) + QStringLiteral("\r\nEmpresa ")
                              + d.value(3).toString() + QStringLiteral("\r\nCliente ") + d.value(2).toString()
@@ -433,6 +433,31 @@ void TFormPVBalcao::gravarObservacoes()
     }
 }
 
+void TFormPVBalcao::mostrarDebitoCreditoRCA()
+{
+    const auto texto = [this](const char* nome, const QString& valor) {
+        Componentes.Controle<QLineEdit>(QString::fromLatin1(nome))->setText(valor);
+    };
+    const int rca = Representante();
+    const QVariantList d =
+        rca > 0 ? AbrirConsultaValor(QStringLiteral("select r.rca_d_debcred, r.rcadclimite, d.dc_pv_vldebcred, "
+                                                    "d.dc_fat_vldebcred, d.dc_devol_vldebcred, d.dc_saldo from rca r "
+                                                    "left join f_calc_debcred(:0,:1,null,null,null) d on d.dc_rca_cod = "
+                                                    "r.rcaparcod where r.rcaparcod = :2"),
+                                     QVariantList{Empresa(), rca, rca})
+                      .toList()
+                : QVariantList{};
+    const QDate definicao = d.value(0).toDate();
+    texto("EditDtDefinicao", definicao.isValid() ? definicao.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    texto("EditLimiteEspecial", rca > 0 ? dinheiro(d.value(1).toDouble()) : QString());
+    texto("EditDebCredPedido", rca > 0 ? dinheiro(d.value(2).toDouble()) : QString());
+    texto("EditDebCredFaturado", rca > 0 ? dinheiro(d.value(3).toDouble()) : QString());
+    texto("EditDebCredDevolvido", rca > 0 ? dinheiro(d.value(4).toDouble()) : QString());
+    texto("EditSaldo", rca > 0 ? dinheiro(d.value(5).toDouble()) : QString());
+    Componentes.Controle<QLineEdit>(QStringLiteral("EditSaldo"))
+        ->setStyleSheet(d.value(5).toDouble() < 0 ? QStringLiteral("color: red;") : QString());
+}
+
 void TFormPVBalcao::carregarDadosRCA()
 {
     const int rca = Representante();
@@ -444,9 +469,15 @@ void TFormPVBalcao::carregarDadosRCA()
                                                   rca)
                                    .toList();
         m_rcaUsaDebCred = r.value(0).toString().trimmed() == QLatin1String("S");
-        if (m_rcaUsaDebCred)
+        if (m_rcaUsaDebCred) {
+            if (r.value(1).isNull())
+                MostrarMensagem(QStringLiteral("Este RCA está configurado para usar Débito e Crédito, mas a Data de "
+                                               "Débito e Crédito não foi definida."),
+                                tmInformacao);
             m_saldoFlexivel = SaldoFlexivelRepresentante(Empresa(), rca);
+        }
     }
+    mostrarDebitoCreditoRCA();
     PageControl1->setTabVisible(2, m_rcaUsaDebCred);
     if (TColumn* col = DBGridItens->ColumnByFieldName(QStringLiteral("vldebcred")))
         col->SetVisible(m_rcaUsaDebCred);
@@ -589,7 +620,10 @@ void TFormPVBalcao::AplicarPadroesBalcao()
 bool TFormPVBalcao::verificarStatusAlteracao(const QString& Acao)
 {
     const QString status =
-        AbrirConsultaValor(QStringLiteral("select pvsta from pv where pvcod=:0"), CodigoPedido()).toString().trimmed();
+        AbrirConsultaValor(QStringLiteral("select pvsta from pv where pvcod=:0 and pvempparcod=:1"),
+                           QVariantList{CodigoPedido(), Empresa()})
+            .toString()
+            .trimmed();
     if (status == QLatin1String("MP") && !m_alterarMapeado) {
         MostrarMensagem(QStringLiteral("Pedido já foi Separado. Solicite ao supervisor a %1 do pedido.").arg(Acao),
                         tmAdvertencia);
@@ -787,9 +821,9 @@ bool TFormPVBalcao::verificarLimiteCredito(const QString& Status)
                             - QueryPV[u"pvvldesc"].AsFloat();
     // The order's own stored value, while its status holds stock, is part of what the limit already counts.
     const double proprio = AbrirConsultaValor(QStringLiteral("select case when pvsta in %1 then coalesce(pvvltotalate,0) "
-                                                             "else 0 end from pv where pvcod = :0")
+                                                             "else 0 end from pv where pvcod = :0 and pvempparcod = :1")
                                                   .arg(SQLStatusReservaEstoque()),
-                                              CodigoPedido())
+                                              QVariantList{CodigoPedido(), Empresa()})
                                .toDouble();
     if (std::llround(subtotal * 100) <= std::llround((disponivel + proprio) * 100))
         return false;
@@ -971,12 +1005,15 @@ void TFormPVBalcao::bbDetalhesBloqClick()
     switch (TServicoAutorizacaoDesconto().ObterSituacaoAutorizacao(pedido)) {
     case 0:
         MostrarMensagem(QStringLiteral("Pedido autorizado com sucesso"), tmInformacao);
-        ExecutarComando(QStringLiteral("update pv set pvbloq = 'N' where pvcod = :0"), pedido);
+        ExecutarComando(QStringLiteral("update pv set pvbloq = 'N' where pvcod = :0 and pvempparcod = :1"),
+                        QVariantList{pedido, empresa});
         if (!QueryPV.IsEditing())
             QueryPV.Open(QVariantList{pedido, empresa});
         break;
     case 1:
-        MostrarMensagem(AbrirConsultaValor(QStringLiteral("select pvbloqobs from pv where pvcod =:0 "), pedido).toString(),
+        MostrarMensagem(AbrirConsultaValor(QStringLiteral("select pvbloqobs from pv where pvcod =:0 and pvempparcod = :1"),
+                                           QVariantList{pedido, empresa})
+                            .toString(),
                         tmInformacao);
         if (!QueryPV.IsEditing())
             QueryPV.Open(QVariantList{pedido, empresa});
@@ -1109,7 +1146,9 @@ void TFormPVBalcao::AtualizarEstadoControles()
     // The order is editable when new (stored at once, so in edit) or altered with conf_altera_pp.
     const bool editavel = editando && (m_pedidoNovo || confSim("conf_altera_pp"));
     const bool promocao =
-        temPedido && ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvcod = :0 and pvipromcod > 0"), CodigoPedido());
+        temPedido && ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1 and "
+                                                   "pvipromcod > 0"),
+                                    QVariantList{Empresa(), CodigoPedido()});
     Componentes.Habilitar(QStringLiteral("cabecalho"), editavel && !promocao);
     DBEditEmpCod->setReadOnly(!(editando && !temItens));
     const bool clienteGenerico =
@@ -1514,9 +1553,9 @@ void TFormPVBalcao::CarregarPrecoProduto()
     texto("EditEstoqueContabil", FormatFloat(QStringLiteral("#0.###"), m_preco.EstoqueContabil));
     texto("EditEstoqueReservado",
           FormatFloat(QStringLiteral("#0.000"),
-                      AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtdeate),0) from pvi where pvipvcod=:0 "
-                                                        "and pviprocod=:1"),
-                                         QVariantList{CodigoPedido(), produto})
+                      AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtdeate),0) from pvi where pvipvempparcod = "
+                                                        ":0 and pvipvcod=:1 and pviprocod=:2"),
+                                         QVariantList{Empresa(), CodigoPedido(), produto})
                           .toDouble()));
     const qint64 venda = centavos(m_preco.VlVenda);
     texto("EditVlProduto", textoCentavos(venda));

@@ -170,6 +170,8 @@ private:
     void carregarObservacoes();
     void gravarObservacoes();
     void carregarDadosRCA();
+    // Page 3: the rep's definition date, special limit, debit/credit of orders, invoices and returns, and balance.
+    void mostrarDebitoCreditoRCA();
     void abrirExtrato();
     void abrirHistorico();
     void seguirLinhas();

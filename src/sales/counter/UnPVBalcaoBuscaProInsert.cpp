@@ -99,8 +99,8 @@ void TFormPVBalcaoBuscaProInsert::CarregarDadosDoItem()
     edit("EditEstoqueReservado")
         ->setText(FormatFloat(QStringLiteral("#0.0000"),
                               AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtdeate),0) from pvi where "
-                                                                "pvipvcod=:0 and pviprocod=:1"),
-                                                 QVariantList{m_tela.CodigoPedido(), produto})
+                                                                "pvipvempparcod = :0 and pvipvcod=:1 and pviprocod=:2"),
+                                                 QVariantList{m_tela.Empresa(), m_tela.CodigoPedido(), produto})
                                   .toDouble()));
     const qint64 venda = centavos(preco.VlVenda);
     edit("EditVlProduto")->setText(quatroCasas(venda));

@@ -218,8 +218,8 @@ TItemValidado ValidarItemPedido(const TItemDigitado& i, const std::function<bool
                                             + DetalheDesconto(i.Preco.PercAum, v.Aplicado, v.Tabela, v.Venda, true));
     // 6. The stock lock over what the order does not hold yet of the product (not for a budget).
     const double atendido = AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtdeate),0) from pvi where "
-                                                              "pvipvcod=:0 and pviprocod=:1"),
-                                               QVariantList{i.Pedido, i.Produto})
+                                                              "pvipvempparcod = :0 and pvipvcod=:1 and pviprocod=:2"),
+                                               QVariantList{i.Empresa, i.Pedido, i.Produto})
                                 .toDouble();
     if (i.StatusEscolhido.trimmed() != QLatin1String("AP")) {
         const QString regra = regraEstoque(i, (numero ? quantidade : 0) - atendido);
