@@ -6,6 +6,7 @@
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
 #include "EventosTexto.h"
+#include "ItemNotaNFe.h"
 #include "Sessao.h"
 
 #include "dfe/DFeConversao.h"
@@ -540,35 +541,9 @@ void TDMNFe::TMontador::AdicionarItem(const TDataSet& q)
 
     Icms(item, q);
 
+    LerPisCofinsItem(item.Imposto, q, QStringLiteral("pis_pis_Grupo"), QStringLiteral("cofins_cofins_Grupo"),
+                     [](const QString& erro) { MostrarMensagem(erro, 4); });
     bool ok = false;
-    const QString pisCst = T(q, "pis_CST");
-    item.Imposto.PIS.CST = StrToCSTPIS(ok, pisCst);
-    if (!ok)
-        MostrarMensagem(QStringLiteral("Erro ao encontrar o valor do CST PIS\r\nValor Buscado : ") + pisCst, 4);
-    const QString grupoPis = T(q, "pis_pis_Grupo");
-    if (grupoPis == QLatin1String("Aliq")) {
-        item.Imposto.PIS.vBC = D(q, "pis_vBC");
-        item.Imposto.PIS.pPIS = D(q, "pis_pPIS");
-        item.Imposto.PIS.vPIS = D(q, "pis_vPIS");
-    } else if (grupoPis == QLatin1String("Qtde")) {
-        item.Imposto.PIS.qBCProd = D(q, "pis_qBCProd");
-        item.Imposto.PIS.vAliqProd = D(q, "pis_vAliqProd");
-        item.Imposto.PIS.vPIS = D(q, "pis_vPIS");
-    }
-    const QString cofinsCst = T(q, "cofins_CST");
-    item.Imposto.COFINS.CST = StrToCSTCOFINS(ok, cofinsCst);
-    if (!ok)
-        MostrarMensagem(QStringLiteral("Erro ao encontrar o valor do CST COFINS\r\nValor Buscado : ") + cofinsCst, 4);
-    const QString grupoCofins = T(q, "cofins_cofins_Grupo");
-    if (grupoCofins == QLatin1String("Aliq")) {
-        item.Imposto.COFINS.vBC = D(q, "cofins_vBC");
-        item.Imposto.COFINS.pCOFINS = D(q, "cofins_pCOFINS");
-        item.Imposto.COFINS.vCOFINS = D(q, "cofins_vCOFINS");
-    } else if (grupoCofins == QLatin1String("Qtde")) {
-        item.Imposto.COFINS.qBCProd = D(q, "cofins_qBCProd");
-        item.Imposto.COFINS.vAliqProd = D(q, "cofins_vAliqProd");
-        item.Imposto.COFINS.vCOFINS = D(q, "cofins_vCOFINS");
-    }
     if (D(q, "ipi_vIPI") > 0) {
         const QString ipiCst = T(q, "ipi_CST");
         item.Imposto.IPI.CST = StrToCSTIPI(ok, ipiCst);

@@ -6,6 +6,7 @@
 #include "EventosFiscais.h"
 #include "EventosServ.h"
 #include "EventosTexto.h"
+#include "ItemNotaNFe.h"
 #include "Sessao.h"
 #include "UnServicoPVServEfetivar.h"
 
@@ -448,35 +449,8 @@ void TServicoPVServNFe::TMontador::AdicionarItem(const TDataSet& q)
     iss.cMun = I(q, "issqn_cMun");
     iss.cPais = I(q, "issqn_cPais");
 
-    const QString pisCst = T(q, "pis_CST");
-    item.Imposto.PIS.CST = StrToCSTPIS(ok, pisCst);
-    if (!ok)
-        throw std::runtime_error(("Erro ao encontrar o valor do CST PIS\r\nValor Buscado : " + pisCst).toStdString());
-    const QString grupoPis = T(q, "pis_PIS_Grupo");
-    if (grupoPis == QLatin1String("Aliq")) {
-        item.Imposto.PIS.vBC = D(q, "pis_vBC");
-        item.Imposto.PIS.pPIS = D(q, "pis_pPIS");
-        item.Imposto.PIS.vPIS = D(q, "pis_vPIS");
-    } else if (grupoPis == QLatin1String("Qtde")) {
-        item.Imposto.PIS.qBCProd = D(q, "pis_qBCProd");
-        item.Imposto.PIS.vAliqProd = D(q, "pis_vAliqProd");
-        item.Imposto.PIS.vPIS = D(q, "pis_vPIS");
-    }
-    const QString cofinsCst = T(q, "cofins_CST");
-    item.Imposto.COFINS.CST = StrToCSTCOFINS(ok, cofinsCst);
-    if (!ok)
-        throw std::runtime_error(
-            ("Erro ao encontrar o valor do CST COFINS\r\nValor Buscado : " + cofinsCst).toStdString());
-    const QString grupoCofins = T(q, "cofins_COFINS_Grupo");
-    if (grupoCofins == QLatin1String("Aliq")) {
-        item.Imposto.COFINS.vBC = D(q, "cofins_vBC");
-        item.Imposto.COFINS.pCOFINS = D(q, "cofins_pCOFINS");
-        item.Imposto.COFINS.vCOFINS = D(q, "cofins_vCOFINS");
-    } else if (grupoCofins == QLatin1String("Qtde")) {
-        item.Imposto.COFINS.qBCProd = D(q, "cofins_qBCProd");
-        item.Imposto.COFINS.vAliqProd = D(q, "cofins_vAliqProd");
-        item.Imposto.COFINS.vCOFINS = D(q, "cofins_vCOFINS");
-    }
+    LerPisCofinsItem(item.Imposto, q, QStringLiteral("pis_PIS_Grupo"), QStringLiteral("cofins_COFINS_Grupo"),
+                     [](const QString& erro) { throw std::runtime_error(erro.toStdString()); });
 }
 
 void TServicoPVServNFe::TMontador::PreencherTotais()

@@ -8,8 +8,7 @@ namespace tavoren::dfe {
 
 namespace {
 
-template <typename E, std::size_t N>
-using Tabela = std::array<TdfeCodigoEnum<E>, N>;
+using namespace tabela;
 
 constexpr Tabela<TdfeTipoImpressao, 6> kTpImp{{{tiSemGeracao, "0"},
                                                 {tiRetrato, "1"},
@@ -100,16 +99,8 @@ constexpr std::array<const char*, 33> kCodigosPisCofins{"01", "02", "03", "04", 
                                                         "61", "62", "63", "64", "65", "66", "67", "70", "71",
                                                         "72", "73", "74", "75", "98", "99"};
 
-template <typename E>
-constexpr Tabela<E, 33> TabelaPisCofins()
-{
-    Tabela<E, 33> t{};
-    for (std::size_t i = 0; i < t.size(); ++i)
-        t[i] = {static_cast<E>(i), kCodigosPisCofins[i]};
-    return t;
-}
-constexpr auto kCSTPIS = TabelaPisCofins<TdfeCstPis>();
-constexpr auto kCSTCOFINS = TabelaPisCofins<TdfeCstCofins>();
+constexpr auto kCSTPIS = Sequencia<TdfeCstPis>(kCodigosPisCofins);
+constexpr auto kCSTCOFINS = Sequencia<TdfeCstCofins>(kCodigosPisCofins);
 
 constexpr Tabela<TdfeIndicadorIncentivo, 2> kIndIncentivo{{{iiSim, "1"}, {iiNao, "2"}}};
 
@@ -169,18 +160,6 @@ constexpr Tabela<TSchemaDFe, 15> kSchemaDFe{{{schresNFe, "schresNFe"},
                                              {schprocBPe, "schprocBPe"},
                                              {schprocEventoBPe, "schprocEventoBPe"},
                                              {schprocGTVe, "schprocGTVe"}}};
-
-template <const auto& T>
-QString Para(decltype(T[0].valor) v)
-{
-    return EnumeradoToStrFixo<T>(v);
-}
-
-template <typename E, std::size_t N>
-E De(bool& ok, const QString& s, const Tabela<E, N>& t)
-{
-    return StrToEnumerado<E>(ok, s, t);
-}
 
 } // namespace
 

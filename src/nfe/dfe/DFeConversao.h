@@ -159,6 +159,41 @@ QString EnumeradoToDescricao(E valor, TdfeTabela<E> tabela)
     return descricao ? QString::fromUtf8(descricao) : QString();
 }
 
+// What a family's conversion file writes its tables and XxxToStr / StrToXxx / XxxToDescricao with (`using
+// namespace tabela;` inside it): a fixed table, a table whose value i has the i-th code (the long tables of
+// consecutive values), and the three lookups with the table's type deduced.
+namespace tabela {
+template <typename E, std::size_t N>
+using Tabela = std::array<TdfeCodigoEnum<E>, N>;
+
+template <typename E, std::size_t N>
+constexpr Tabela<E, N> Sequencia(const std::array<const char*, N>& codigos)
+{
+    Tabela<E, N> t{};
+    for (std::size_t i = 0; i < N; ++i)
+        t[i] = {static_cast<E>(i), codigos[i]};
+    return t;
+}
+
+template <const auto& T>
+QString Para(decltype(T[0].valor) v)
+{
+    return EnumeradoToStrFixo<T>(v);
+}
+
+template <typename E, std::size_t N>
+E De(bool& ok, const QString& s, const Tabela<E, N>& t)
+{
+    return StrToEnumerado<E>(ok, s, t);
+}
+
+template <typename E, std::size_t N>
+QString Descricao(E v, const Tabela<E, N>& t)
+{
+    return EnumeradoToDescricao<E>(v, t);
+}
+} // namespace tabela
+
 // The same two lookups over two parallel sequences (codes, values). Sequences of different length are read up
 // to the shorter one; with no pair at all the from-text direction gives E{} and a false flag.
 template <typename E>

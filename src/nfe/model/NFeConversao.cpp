@@ -8,18 +8,7 @@ namespace tavoren::nfe {
 
 namespace {
 
-template <typename E, std::size_t N>
-using Tabela = std::array<TdfeCodigoEnum<E>, N>;
-
-// A table whose value N has the N-th code; used by the long tables of consecutive values.
-template <typename E, std::size_t N>
-constexpr Tabela<E, N> Sequencia(const std::array<const char*, N>& codigos)
-{
-    Tabela<E, N> t{};
-    for (std::size_t i = 0; i < N; ++i)
-        t[i] = {static_cast<E>(i), codigos[i]};
-    return t;
-}
+using namespace dfe::tabela;
 
 constexpr Tabela<TdfeIndicadorPagamento, 4> kIndPag{
     {{ipVista, "0"}, {ipPrazo, "1"}, {ipOutras, "2"}, {ipNenhum, ""}}};
@@ -241,24 +230,6 @@ QString DescricaoTexto(const QString& codigo, const std::array<TextoNumero, N>& 
 
 constexpr const char* kNaoDefinido = "NÃO DEFINIDO";
 constexpr const char* kNaoDefinida = "NÃO DEFINIDA";
-
-template <const auto& T>
-QString Para(decltype(T[0].valor) v)
-{
-    return EnumeradoToStrFixo<T>(v);
-}
-
-template <typename E, std::size_t N>
-E De(bool& ok, const QString& s, const Tabela<E, N>& t)
-{
-    return StrToEnumerado<E>(ok, s, t);
-}
-
-template <typename E, std::size_t N>
-QString Descricao(E v, const Tabela<E, N>& t)
-{
-    return EnumeradoToDescricao<E>(v, t);
-}
 
 } // namespace
 

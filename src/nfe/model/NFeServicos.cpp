@@ -6,8 +6,7 @@ namespace tavoren::nfe {
 
 namespace {
 
-template <typename E, std::size_t N>
-using Tabela = std::array<TdfeCodigoEnum<E>, N>;
+using namespace dfe::tabela;
 
 constexpr Tabela<TdfeServicoNFe, 17> kServicos{{{snRecepcao, "NfeRecepcao"},
                                                 {snRetRecepcao, "NfeRetRecepcao"},
@@ -83,8 +82,8 @@ constexpr Tabela<TdfeVersaoQrCode, 3> kVersaoQrCode{{{veqr000, "0"}, {veqr100, "
 
 } // namespace
 
-QString ServicoNFeToStr(TdfeServicoNFe v) { return EnumeradoToStr<TdfeServicoNFe>(v, kServicos); }
-TdfeServicoNFe StrToServicoNFe(bool& ok, const QString& s) { return StrToEnumerado<TdfeServicoNFe>(ok, s, kServicos); }
+QString ServicoNFeToStr(TdfeServicoNFe v) { return Para<kServicos>(v); }
+TdfeServicoNFe StrToServicoNFe(bool& ok, const QString& s) { return De(ok, s, kServicos); }
 
 TSchemaNFe ServicoNFeToSchema(TdfeServicoNFe v)
 {
@@ -100,13 +99,13 @@ QString SchemaNFeToStr(TSchemaNFe v)
     return v < kNomesSchema.size() ? QString::fromLatin1(kNomesSchema[v] + 3) : QString();
 }
 
-QString TpEventoToNomeSchema(TSchemaNFe v) { return EnumeradoToStr<TSchemaNFe>(v, kNomeSchemaEvento); }
+QString TpEventoToNomeSchema(TSchemaNFe v) { return Para<kNomeSchemaEvento>(v); }
 
-QString ModeloDFToStr(TdfeModeloDF v) { return EnumeradoToStr<TdfeModeloDF>(v, kModelo); }
-TdfeModeloDF StrToModeloDF(bool& ok, const QString& s) { return StrToEnumerado<TdfeModeloDF>(ok, s, kModelo); }
+QString ModeloDFToStr(TdfeModeloDF v) { return Para<kModelo>(v); }
+TdfeModeloDF StrToModeloDF(bool& ok, const QString& s) { return De(ok, s, kModelo); }
 QString ModeloDFToPrefixo(TdfeModeloDF v) { return v == moNFCe ? QStringLiteral("NFCe") : QStringLiteral("NFe"); }
 
-QString VersaoDFToStr(TdfeVersaoDF v) { return EnumeradoToStr<TdfeVersaoDF>(v, kVersao); }
+QString VersaoDFToStr(TdfeVersaoDF v) { return Para<kVersao>(v); }
 
 double VersaoDFToDbl(TdfeVersaoDF v)
 {
@@ -131,7 +130,7 @@ TdfeVersaoDF DblToVersaoDF(bool& ok, double versao)
     return ve400;
 }
 
-QString VersaoQrCodeToStr(TdfeVersaoQrCode v) { return EnumeradoToStr<TdfeVersaoQrCode>(v, kVersaoQrCode); }
+QString VersaoQrCodeToStr(TdfeVersaoQrCode v) { return Para<kVersaoQrCode>(v); }
 
 double VersaoQrCodeToDbl(TdfeVersaoQrCode v)
 {

@@ -1,0 +1,22 @@
+#pragma once
+// What the counter NF-e and the service-order NF-e read alike from a row of their note statements.
+
+#include <QString>
+
+#include <functional>
+
+namespace tavoren {
+
+class TDataSet;
+
+namespace nfe {
+struct TImposto;
+}
+
+// The item's PIS and COFINS from the row: each CST from "pis_CST" / "cofins_CST" (a code outside the table is
+// handed to `erroCST` with its message, the CST staying as the conversion gave it), then the rate ("Aliq") or
+// quantity ("Qtde") group the group column names; any other group leaves the amounts as they are.
+void LerPisCofinsItem(nfe::TImposto& imposto, const TDataSet& q, const QString& colunaGrupoPis,
+                      const QString& colunaGrupoCofins, const std::function<void(const QString&)>& erroCST);
+
+} // namespace tavoren
