@@ -1,6 +1,7 @@
 #include "ItemNotaNFe.h"
 
 #include "DataSet.h"
+#include "EventosTexto.h"
 
 #include "dfe/DFeConversao.h"
 #include "model/NFe.h"
@@ -10,10 +11,30 @@ namespace tavoren {
 using namespace nfe;
 using namespace dfe;
 
+QString TColunasNota::T(const TDataSet& q, const char* coluna)
+{
+    return q[QString::fromLatin1(coluna)].AsString().trimmed();
+}
+
+double TColunasNota::D(const TDataSet& q, const char* coluna)
+{
+    return q[QString::fromLatin1(coluna)].AsFloat();
+}
+
+int TColunasNota::I(const TDataSet& q, const char* coluna)
+{
+    return q[QString::fromLatin1(coluna)].AsInteger();
+}
+
+QString TColunasNota::L(const QString& texto)
+{
+    return RemoverAcentos(texto).trimmed();
+}
+
 namespace {
 
 QString T(const TDataSet& q, const QString& c) { return q[c].AsString().trimmed(); }
-double D(const TDataSet& q, const char* c) { return q[QString::fromLatin1(c)].AsFloat(); }
+double D(const TDataSet& q, const char* c) { return TColunasNota::D(q, c); }
 
 } // namespace
 

@@ -233,7 +233,7 @@ QString TDMNFe::SQLNotas(int OrdemItens, bool MostrarDescontoItens)
 
 // ---- the building of one document --------------------------------------------------------------------------------
 
-class TDMNFe::TMontador {
+class TDMNFe::TMontador : private TColunasNota {
 public:
     TMontador(TDMNFe& dm, int tipoEmissao, const QDateTime& contingencia, const QString& justificativa)
         : m_dm(dm)
@@ -268,11 +268,6 @@ public:
     void Completar();
 
 private:
-    static QString T(const TDataSet& q, const char* c) { return q[QString::fromLatin1(c)].AsString().trimmed(); }
-    static double D(const TDataSet& q, const char* c) { return q[QString::fromLatin1(c)].AsFloat(); }
-    static int I(const TDataSet& q, const char* c) { return q[QString::fromLatin1(c)].AsInteger(); }
-    static QString L(const QString& s) { return RemoverAcentos(s).trimmed(); }
-
     void Iniciar(const TDataSet& q);
     void Referencia(const TDataSet& q);
     void Cobranca();

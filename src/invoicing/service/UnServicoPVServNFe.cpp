@@ -221,7 +221,7 @@ QString TServicoPVServNFe::MontarConsulta()
 
 // ---- building the note -----------------------------------------------------------------------------------------
 
-class TServicoPVServNFe::TMontador {
+class TServicoPVServNFe::TMontador : private TColunasNota {
 public:
     TMontador(TServicoPVServNFe& s, const QString& chaveGravada)
         : m_s(s)
@@ -251,11 +251,6 @@ public:
     void PreencherTotais();
 
 private:
-    static QString T(const TDataSet& q, const char* c) { return q[QString::fromLatin1(c)].AsString().trimmed(); }
-    static double D(const TDataSet& q, const char* c) { return q[QString::fromLatin1(c)].AsFloat(); }
-    static int I(const TDataSet& q, const char* c) { return q[QString::fromLatin1(c)].AsInteger(); }
-    static QString L(const QString& s) { return RemoverAcentos(s).trimmed(); }
-
     void PreencherCabecalho(const TDataSet& q);
     void Cobranca(const QString& cNF);
     void LerItem(const TDataSet& q);

@@ -30,6 +30,53 @@ inline dfe::TdfeTipoAmbiente Ambiente(const QString& codigo)
     return dfe::StrToTpAmb(ok, codigo);
 }
 
+// An answer's text read safely: false for an empty text, one without elements or one that is not XML (a failure
+// while `ler` reads included); otherwise what `ler(document, root)` gives.
+template <typename F>
+bool LerRaiz(const QString& xml, F&& ler)
+{
+    if (xml.trimmed().isEmpty())
+        return false;
+    try {
+        const dfe::TDocumentoXML doc(xml);
+        if (doc.Elementos().empty())
+            return false;
+        return ler(doc, doc.No(0));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The header's children every answer carries, read into any reader holding tpAmb, verAplic, cStat, xMotivo and cUF
+// (a missing one reads empty or 0).
+template <typename R>
+void LerCabecalho(R& r, dfe::TNoXML no)
+{
+    r.tpAmb = Ambiente(Campo(no, "tpAmb"));
+    r.verAplic = Campo(no, "verAplic");
+    r.cStat = Inteiro(no, "cStat");
+    r.xMotivo = Campo(no, "xMotivo");
+    r.cUF = Inteiro(no, "cUF");
+}
+
+// An answer's header on its own: the root's "versao" and its header children.
+struct TCabecalho {
+    QString versao;
+    dfe::TdfeTipoAmbiente tpAmb = dfe::taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+};
+
+inline TCabecalho Cabecalho(dfe::TNoXML raiz)
+{
+    TCabecalho c;
+    c.versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
+    LerCabecalho(c, raiz);
+    return c;
+}
+
 inline QString SemDeclaracao(QString xml)
 {
     if (xml.startsWith(QChar(0xFEFF)))

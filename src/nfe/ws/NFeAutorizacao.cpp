@@ -71,10 +71,16 @@ void DefinirURLDoLote(TVUVuNFe& componente, TNotasFiscais& notas, TdfeVersaoDF v
                                     u"(Configuracoes.WebServices.Ambiente)"_s);
     }
     pedido.TipoServico = TVUVuNFe::EhAutorizacao(versaoDF, modelo, uf) ? autorizacao : recepcao;
-    double versaoServico = VersaoDFToDbl(versaoDF);
-    componente.LerServicoDeParams(ModeloDFToPrefixo(modelo), componente.SecaoServicos(CUFToUF(uf)),
-                                  pedido.TipoServico, versaoServico, pedido.URL, pedido.Servico, pedido.SoapAction);
-    pedido.VersaoServico = componente.FormatarVersao(versaoServico);
+    pedido.LerServico(ModeloDFToPrefixo(modelo), componente.SecaoServicos(CUFToUF(uf)), versaoDF);
+}
+
+// A batch's layout: its first document's, the configured one for an empty list.
+TdfeVersaoDF VersaoDoLote(TConfiguracoesNFe& configuracoes, TNotasFiscais& notas)
+{
+    if (notas.Count() == 0)
+        return configuracoes.Geral().VersaoDF;
+    bool ok = false;
+    return DblToVersaoDF(ok, notas[0].NFe.infNFe.versao);
 }
 
 // Brazil's daylight-saving time, by the zone that kept it for each state that had it.
@@ -108,19 +114,9 @@ bool TRetConsSitNFe::LerXml()
     procEventoNFe.clear();
     cStatCanc = 0;
     tMed = 0;
-    if (XmlRetorno.trimmed().isEmpty())
-        return false;
-    try {
-        const dfe::TDocumentoXML doc(XmlRetorno);
-        if (doc.Elementos().empty())
-            return false;
-        const dfe::TNoXML raiz = doc.No(0);
+    return LerRaiz(XmlRetorno, [&](const dfe::TDocumentoXML& doc, dfe::TNoXML raiz) {
         versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
-        tpAmb = Ambiente(Campo(raiz, "tpAmb"));
-        verAplic = Campo(raiz, "verAplic");
-        cStat = Inteiro(raiz, "cStat");
-        xMotivo = Campo(raiz, "xMotivo");
-        cUF = Inteiro(raiz, "cUF");
+        LerCabecalho(*this, raiz);
         dhRecbto = DataHora(raiz, "dhRecbto");
         chNFe = Campo(raiz, "chNFe");
         nRec = Campo(raiz, "nRec");
@@ -158,9 +154,7 @@ bool TRetConsSitNFe::LerXml()
         for (const int i : doc.Procurar("procEventoNFe", 0, ultimo, false))
             procEventoNFe << doc.Texto(i);
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 // ---- protocol into its document -------------------------------------------------------------------------------
@@ -202,36 +196,22 @@ void AplicarProtocolo(TVUVuNFe& componente, NotaFiscal& nota, const TProtDFeColl
 // ---- status ---------------------------------------------------------------------------------------------------
 
 TNFeStatusServico::TNFeStatusServico(TVUVuNFe& componente)
-    : TNFeWebService(componente)
+    : TNFeWebService(componente, {stNFeStatusServico, snStatusServico, u"ped-sta"_s, u"sta"_s})
 {
-    Status = stNFeStatusServico;
 }
 
 void TNFeStatusServico::Limpar()
 {
     TNFeWebService::Limpar();
-    Status = stNFeStatusServico;
-    TipoServico = snStatusServico;
-    ArqEnv = u"ped-sta"_s;
-    ArqResp = u"sta"_s;
-    versao.clear();
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
     dhRecbto = {};
     TMed = 0;
     dhRetorno = {};
     xObs.clear();
-    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-    cUF = ConfiguracoesNFe.WebServices().UFCodigo();
 }
 
 void TNFeStatusServico::DefinirServicoEAction()
 {
-    if (Servico.isEmpty())
-        Servico = GetUrlWsdl() + u"NFeStatusServico4"_s;
-    if (SoapAction.isEmpty())
-        SoapAction = Servico + u"/nfeStatusServicoNF"_s;
+    ServicoPadrao(u"NFeStatusServico4", u"/nfeStatusServicoNF");
 }
 
 void TNFeStatusServico::DefinirDadosMsg()
@@ -244,17 +224,11 @@ void TNFeStatusServico::DefinirDadosMsg()
 
 bool TNFeStatusServico::TratarResposta()
 {
-    RetWS = ConteudoDe(RetornoWS, {"nfeStatusServicoNF2Result", "NfeStatusServicoNFResult", "nfeResultMsg"});
-    VerificarRetornoVazio();
+    LerRetWS({"nfeStatusServicoNF2Result", "NfeStatusServicoNFResult", "nfeResultMsg"});
     dfe::TRetConsStatServ r;
     r.XmlRetorno = RetWS;
     r.LerXml();
-    versao = r.versao;
-    TpAmb = r.tpAmb;
-    verAplic = r.verAplic;
-    cStat = r.cStat;
-    xMotivo = r.xMotivo;
-    cUF = r.cUF;
+    CopiarCabecalho(r);
     dhRecbto = CorrigirRecebimentoSVRS(URL, r.dhRecbto, r.cUF);
     TMed = r.tMed;
     dhRetorno = r.dhRetorno;
@@ -282,30 +256,19 @@ QString TNFeStatusServico::GerarMsgErro(const std::exception&)
 // ---- batch sending --------------------------------------------------------------------------------------------
 
 TNFeRecepcao::TNFeRecepcao(TVUVuNFe& componente, TNotasFiscais& notas)
-    : TNFeWebService(componente)
+    : TNFeWebService(componente, {stNFeRecepcao, snRecepcao, u"env-lot"_s, u"rec"_s})
     , NotasFiscais(notas)
 {
-    Status = stNFeRecepcao;
 }
 
 void TNFeRecepcao::Limpar()
 {
     TNFeWebService::Limpar();
-    Status = stNFeRecepcao;
-    TipoServico = snRecepcao;
-    ArqEnv = u"env-lot"_s;
-    ArqResp = u"rec"_s;
-    versao.clear();
     TMed = 0;
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
     Recibo.clear();
     dhRecbto = {};
     Protocolo.clear();
     RespostaDesconhecida = false;
-    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-    cUF = ConfiguracoesNFe.WebServices().UFCodigo();
 }
 
 void TNFeRecepcao::InicializarServico()
@@ -320,11 +283,7 @@ void TNFeRecepcao::InicializarServico()
         GerarErro(u"ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: "_s +
                   QString::number(quantidade));
     }
-    VersaoDF = ConfiguracoesNFe.Geral().VersaoDF;
-    if (quantidade > 0) {
-        bool ok = false;
-        VersaoDF = DblToVersaoDF(ok, NotasFiscais[0].NFe.infNFe.versao);
-    }
+    VersaoDF = VersaoDoLote(ConfiguracoesNFe, NotasFiscais);
     TNFeWebService::InicializarServico();
     if (VersaoDF < ve400)
         ElementoCabecalho = u"nfeCabecMsg"_s;
@@ -346,10 +305,7 @@ void TNFeRecepcao::DefinirServicoEAction()
         Servico = GetUrlWsdl() + u"NfeAutorizacao"_s;
         SoapAction = Servico;
     } else {
-        if (Servico.isEmpty())
-            Servico = GetUrlWsdl() + u"NFeAutorizacao4"_s;
-        if (SoapAction.isEmpty())
-            SoapAction = Servico + u"/nfeAutorizacaoLote"_s;
+        ServicoPadrao(u"NFeAutorizacao4", u"/nfeAutorizacaoLote");
     }
     ElementoCorpo = u"nfeDadosMsg"_s;
     if (Zipado) {
@@ -372,8 +328,7 @@ void TNFeRecepcao::DefinirDadosMsg()
         if (inicio >= 0 && fim > inicio)
             notas += assinado.mid(inicio, fim + 6 - inicio);
     }
-    DadosMsg = u"<enviNFe "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u"><idLote>"_s +
-               EscaparTextoXML(Lote) + u"</idLote>"_s + indSinc + notas + u"</enviNFe>"_s;
+    DadosMsg = AberturaNFe(u"enviNFe", VersaoServico) + u"<idLote>"_s + EscaparTextoXML(Lote) + u"</idLote>"_s + indSinc + notas + u"</enviNFe>"_s;
     if (Zipado)
         DadosMsg = CompactarGzipBase64(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + DadosMsg);
     if (DadosMsg.size() > 500 * 1024)
@@ -384,24 +339,17 @@ void TNFeRecepcao::DefinirDadosMsg()
 
 bool TNFeRecepcao::TratarResposta()
 {
-    RetWS = ConteudoDe(RetornoWS, {"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult", "nfeAutorizacaoLoteZipResult",
-                                   "nfeResultMsg", "nfeResultMsgZip", "nfeRecepcaoLote2Result"});
-    VerificarRetornoVazio();
+    LerRetWS({"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult", "nfeAutorizacaoLoteZipResult", "nfeResultMsg",
+              "nfeResultMsgZip", "nfeRecepcaoLote2Result"});
     TRetConsSitNFe r;
     r.XmlRetorno = RetWS;
     r.LerXml();
-    versao = r.versao;
-    TpAmb = r.tpAmb;
-    verAplic = r.verAplic;
-    cUF = r.cUF;
+    CopiarCabecalho(r);
     dhRecbto = r.dhRecbto;
     Recibo = r.nRec;
     const bool sincrono = Sincrono && !(ConfiguracoesNFe.Geral().ModeloDF() == moNFe && VersaoDF < ve310);
     if (!sincrono) {
         TMed = r.tMed;
-        cStat = r.cStat;
-        xMotivo = r.xMotivo;
-        Msg = xMotivo;
         return cStat == 103;
     }
     const TProtDFeCollectionItem* p = r.protNFe.Count() > 0 ? &r.protNFe[0] : nullptr;
@@ -439,10 +387,7 @@ QString TNFeRecepcao::GerarPrefixoArquivo()
 
 QString TNFeRecepcao::GerarMsgLog()
 {
-    return u"Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\nStatus Código: %4 \r\nStatus Descrição: "
-           u"%5 \r\nUF: %6 \r\nRecibo: %7 \r\nRecebimento: %8 \r\n"_s
-        .arg(versao, TpAmbToStr(TpAmb), verAplic, QString::number(cStat), xMotivo, CUFToUF(cUF), Recibo,
-             DataBR(dhRecbto));
+    return CabecalhoLog() + LinhasLog({{u"UF", CUFToUF(cUF)}, {u"Recibo", Recibo}, {u"Recebimento", DataBR(dhRecbto)}});
 }
 
 QString TNFeRecepcao::GerarMsgErro(const std::exception&)
@@ -458,27 +403,21 @@ QString TNFeRecepcao::GerarMsgErro(const std::exception&)
 // ---- batch result -----------------------------------------------------------------------------------------------
 
 TNFeRetRecepcao::TNFeRetRecepcao(TVUVuNFe& componente, TNotasFiscais& notas)
-    : TNFeWebService(componente)
+    : TNFeRetRecepcao(componente, notas, stNFeRetRecepcao)
+{
+}
+
+TNFeRetRecepcao::TNFeRetRecepcao(TVUVuNFe& componente, TNotasFiscais& notas, TStatusVUVuNFe status)
+    : TNFeWebService(componente, {status, snRetAutorizacao, u"ped-rec"_s, u"pro-rec"_s})
     , NotasFiscais(notas)
 {
-    Status = stNFeRetRecepcao;
 }
 
 void TNFeRetRecepcao::Limpar()
 {
     TNFeWebService::Limpar();
-    Status = stNFeRetRecepcao;
-    TipoServico = snRetAutorizacao;
-    ArqEnv = u"ped-rec"_s;
-    ArqResp = u"pro-rec"_s;
-    versao.clear();
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
     cMsg = 0;
     xMsg.clear();
-    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-    cUF = ConfiguracoesNFe.WebServices().UFCodigo();
     // A repeated query starts from documents without the protocols the last one wrote.
     for (const TProtDFeCollectionItem& p : NFeRetorno.ProtDFe) {
         if (!m_alteraNotas)
@@ -501,20 +440,13 @@ void TNFeRetRecepcao::Limpar()
 
 void TNFeRetRecepcao::DefinirURL()
 {
-    TdfeVersaoDF versaoDF = ConfiguracoesNFe.Geral().VersaoDF;
-    if (NotasFiscais.Count() > 0) {
-        bool ok = false;
-        versaoDF = DblToVersaoDF(ok, NotasFiscais[0].NFe.infNFe.versao);
-    }
-    DefinirURLDoLote(VUVuNFe, NotasFiscais, versaoDF, snRetAutorizacao, snRetRecepcao, *this);
+    DefinirURLDoLote(VUVuNFe, NotasFiscais, VersaoDoLote(ConfiguracoesNFe, NotasFiscais), snRetAutorizacao,
+                     snRetRecepcao, *this);
 }
 
 void TNFeRetRecepcao::DefinirServicoEAction()
 {
-    if (Servico.isEmpty())
-        Servico = GetUrlWsdl() + u"NFeRetAutorizacao4"_s;
-    if (SoapAction.isEmpty())
-        SoapAction = Servico + u"/nfeRetAutorizacaoLote"_s;
+    ServicoPadrao(u"NFeRetAutorizacao4", u"/nfeRetAutorizacaoLote");
 }
 
 void TNFeRetRecepcao::DefinirDadosMsg()
@@ -529,18 +461,10 @@ void TNFeRetRecepcao::DefinirDadosMsg()
 
 bool TNFeRetRecepcao::TratarResposta()
 {
-    RetWS = ConteudoDe(RetornoWS, {"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg",
-                                   "nfeRetRecepcao2Result"});
-    VerificarRetornoVazio();
+    LerRetWS({"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg", "nfeRetRecepcao2Result"});
     NFeRetorno.Leitor.Arquivo = RetWS;
     NFeRetorno.LerXml();
-    versao = NFeRetorno.versao;
-    TpAmb = NFeRetorno.tpAmb;
-    verAplic = NFeRetorno.verAplic;
-    cStat = NFeRetorno.cStat;
-    cUF = NFeRetorno.cUF;
-    xMotivo = NFeRetorno.xMotivo;
-    Msg = xMotivo;
+    CopiarCabecalho(NFeRetorno);
     cMsg = NFeRetorno.cMsg;
     xMsg = NFeRetorno.xMsg;
     return cStat == 105;
@@ -615,25 +539,23 @@ QString TNFeRetRecepcao::GerarPrefixoArquivo()
 
 QString TNFeRetRecepcao::GerarMsgLog()
 {
-    return u"Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\nRecibo: %4 \r\nStatus Código: %5 \r\n"
-           u"Status Descrição: %6 \r\nUF: %7 \r\ncMsg: %8 \r\nxMsg: %9 \r\n"_s
-        .arg(versao, TpAmbToStr(TpAmb), verAplic, Recibo, QString::number(cStat), xMotivo, CUFToUF(cUF),
-             QString::number(cMsg), xMsg);
+    return LinhasLog({{u"Versão Layout", versao},
+                      {u"Ambiente", TpAmbToStr(TpAmb)},
+                      {u"Versão Aplicativo", verAplic},
+                      {u"Recibo", Recibo},
+                      {u"Status Código", QString::number(cStat)},
+                      {u"Status Descrição", xMotivo},
+                      {u"UF", CUFToUF(cUF)},
+                      {u"cMsg", QString::number(cMsg)},
+                      {u"xMsg", xMsg}});
 }
 
 // ---- receipt asked once ---------------------------------------------------------------------------------------
 
 TNFeRecibo::TNFeRecibo(TVUVuNFe& componente, TNotasFiscais& notas)
-    : TNFeRetRecepcao(componente, notas)
+    : TNFeRetRecepcao(componente, notas, stNFeRecibo)
 {
-    Status = stNFeRecibo;
     m_alteraNotas = false;
-}
-
-void TNFeRecibo::Limpar()
-{
-    TNFeRetRecepcao::Limpar();
-    Status = stNFeRecibo;
 }
 
 bool TNFeRecibo::Executar()
@@ -655,10 +577,9 @@ QString TNFeRecibo::GerarPrefixoArquivo()
 // ---- consultation -----------------------------------------------------------------------------------------------
 
 TNFeConsulta::TNFeConsulta(TVUVuNFe& componente, TNotasFiscais& notas)
-    : TNFeWebService(componente)
+    : TNFeWebService(componente, {stNFeConsulta, snConsultaProtocolo, u"ped-sit"_s, u"sit"_s})
     , NotasFiscais(notas)
 {
-    Status = stNFeConsulta;
 }
 
 void TNFeConsulta::SetNFeChave(const QString& chave)
@@ -674,22 +595,12 @@ void TNFeConsulta::SetNFeChave(const QString& chave)
 void TNFeConsulta::Limpar()
 {
     TNFeWebService::Limpar();
-    Status = stNFeConsulta;
-    TipoServico = snConsultaProtocolo;
-    ArqEnv = u"ped-sit"_s;
-    ArqResp = u"sit"_s;
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
     Protocolo.clear();
     DhRecbto = {};
-    versao.clear();
     protNFe = {};
     procEventoNFe.clear();
     EventosRecusados.clear();
     XMLNFeDFe.clear();
-    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-    cUF = ConfiguracoesNFe.WebServices().UFCodigo();
 }
 
 void TNFeConsulta::DefinirURL()
@@ -697,18 +608,12 @@ void TNFeConsulta::DefinirURL()
     const TdfeModeloDF modelo = ExtrairModeloChaveAcesso(m_chave);
     cUF = m_chave.left(2).toInt();
     TpAmb = NotasFiscais.Count() > 0 ? NotasFiscais[0].NFe.Ide.tpAmb : ConfiguracoesNFe.WebServices().Ambiente;
-    double versaoServico = VersaoDFToDbl(ConfiguracoesNFe.Geral().VersaoDF);
-    VUVuNFe.LerServicoDeParams(ModeloDFToPrefixo(modelo), VUVuNFe.SecaoServicos(CUFToUF(cUF)), TipoServico,
-                               versaoServico, URL, Servico, SoapAction);
-    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+    LerServico(ModeloDFToPrefixo(modelo), VUVuNFe.SecaoServicos(CUFToUF(cUF)));
 }
 
 void TNFeConsulta::DefinirServicoEAction()
 {
-    if (Servico.isEmpty())
-        Servico = GetUrlWsdl() + u"NFeConsultaProtocolo4"_s;
-    if (SoapAction.isEmpty())
-        SoapAction = Servico + u"/nfeConsultaNF"_s;
+    ServicoPadrao(u"NFeConsultaProtocolo4", u"/nfeConsultaNF");
 }
 
 QString TNFeConsulta::GerarUFSoap()
@@ -718,25 +623,17 @@ QString TNFeConsulta::GerarUFSoap()
 
 void TNFeConsulta::DefinirDadosMsg()
 {
-    DadosMsg = u"<consSitNFe "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u"><tpAmb>"_s +
-               TpAmbToStr(TpAmb) + u"</tpAmb><xServ>CONSULTAR</xServ><chNFe>"_s + m_chave +
-               u"</chNFe></consSitNFe>"_s;
+    DadosMsg = AberturaNFe(u"consSitNFe", VersaoServico) + u"<tpAmb>"_s + TpAmbToStr(TpAmb) +
+               u"</tpAmb><xServ>CONSULTAR</xServ><chNFe>"_s + m_chave + u"</chNFe></consSitNFe>"_s;
 }
 
 bool TNFeConsulta::TratarResposta()
 {
-    RetWS = ConteudoDe(RetornoWS, {"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
-    VerificarRetornoVazio();
+    LerRetWS({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
     TRetConsSitNFe r;
     r.XmlRetorno = RetWS;
     r.LerXml();
-    versao = r.versao;
-    TpAmb = r.tpAmb;
-    verAplic = r.verAplic;
-    cStat = r.cStat;
-    xMotivo = r.xMotivo;
-    cUF = r.cUF;
-    Msg = xMotivo;
+    CopiarCabecalho(r);
     bool cancelada = false;
     if (r.cStatCanc > 0) {
         cancelada = true;
@@ -835,11 +732,17 @@ QString TNFeConsulta::GerarPrefixoArquivo()
 
 QString TNFeConsulta::GerarMsgLog()
 {
-    return u"Versão Layout: %1 \r\nIdentificador: %2 \r\nAmbiente: %3 \r\nVersão Aplicativo: %4 \r\nStatus Código: %5 "
-           u"\r\nStatus Descrição: %6 \r\nUF: %7 \r\nChave Acesso: %8 \r\nRecebimento: %9 \r\n"_s
-        .arg(versao, m_chave, TpAmbToStr(TpAmb), verAplic, QString::number(cStat), xMotivo, CUFToUF(cUF), m_chave,
-             DataBR(DhRecbto)) +
-        u"Protocolo: "_s + Protocolo + u" \r\nDigest Value: "_s + protNFe.digVal + u" \r\n"_s;
+    return LinhasLog({{u"Versão Layout", versao},
+                      {u"Identificador", m_chave},
+                      {u"Ambiente", TpAmbToStr(TpAmb)},
+                      {u"Versão Aplicativo", verAplic},
+                      {u"Status Código", QString::number(cStat)},
+                      {u"Status Descrição", xMotivo},
+                      {u"UF", CUFToUF(cUF)},
+                      {u"Chave Acesso", m_chave},
+                      {u"Recebimento", DataBR(DhRecbto)},
+                      {u"Protocolo", Protocolo},
+                      {u"Digest Value", protNFe.digVal}});
 }
 
 } // namespace tavoren::nfe

@@ -56,12 +56,6 @@ QDateTime CorrigirRecebimentoSVRS(const QString& url, const QDateTime& recebido,
 class TNFeStatusServico : public TNFeWebService {
 public:
     explicit TNFeStatusServico(TVUVuNFe& componente);
-    QString versao;
-    TdfeTipoAmbiente TpAmb = taHomologacao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    int cUF = 0;
     QDateTime dhRecbto;
     int TMed = 0;
     QDateTime dhRetorno;
@@ -81,12 +75,6 @@ public:
     TNFeRecepcao(TVUVuNFe& componente, TNotasFiscais& notas);
     QString Lote;
     QString Recibo;
-    QString versao;
-    TdfeTipoAmbiente TpAmb = taHomologacao;
-    QString verAplic;
-    int cStat = 0;
-    int cUF = 0;
-    QString xMotivo;
     QDateTime dhRecbto;
     int TMed = 0;
     QString Protocolo;
@@ -119,12 +107,6 @@ public:
     QString Recibo;
     QString Protocolo;
     QString ChaveNFe;
-    QString versao;
-    TdfeTipoAmbiente TpAmb = taHomologacao;
-    QString verAplic;
-    int cStat = 0;
-    int cUF = 0;
-    QString xMotivo;
     int cMsg = 0;
     QString xMsg;
     TRetConsReciDFe NFeRetorno{QStringLiteral("NFe")};
@@ -146,6 +128,9 @@ protected:
     QString GerarPrefixoArquivo() override;
     QString GerarMsgLog() override;
 
+    // For a request of the same road announcing another status.
+    TNFeRetRecepcao(TVUVuNFe& componente, TNotasFiscais& notas, TStatusVUVuNFe status);
+
     TNotasFiscais& NotasFiscais;
     bool m_alteraNotas = true; // the protocols go into the documents
 
@@ -160,7 +145,6 @@ public:
     bool Executar() override;
 
 protected:
-    void Limpar() override;
     QString GerarPrefixoArquivo() override;
     void FinalizarServico() override;
 };
@@ -170,12 +154,6 @@ public:
     TNFeConsulta(TVUVuNFe& componente, TNotasFiscais& notas);
     QString Protocolo;
     QDateTime DhRecbto;
-    QString xMotivo;
-    QString versao;
-    TdfeTipoAmbiente TpAmb = taHomologacao;
-    QString verAplic;
-    int cStat = 0;
-    int cUF = 0;
     TProtDFeCollectionItem protNFe;
     QStringList procEventoNFe; // the events the answer holds, each as it stood
     // The processed document and its events in one (NFeDFe), when the answer holds events for a document of the

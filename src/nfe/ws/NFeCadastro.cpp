@@ -14,24 +14,14 @@ using namespace resposta;
 // ---- registry ---------------------------------------------------------------------------------------------------
 
 TNFeConsultaCadastro::TNFeConsultaCadastro(TVUVuNFe& componente)
-    : TNFeWebService(componente)
+    : TNFeWebService(componente, {stNFeCadastro, snConsultaCadastro, u"ped-cad"_s, u"cad"_s})
 {
-    Status = stNFeCadastro;
 }
 
 void TNFeConsultaCadastro::Limpar()
 {
     TNFeWebService::Limpar();
-    Status = stNFeCadastro;
-    TipoServico = snConsultaCadastro;
-    ArqEnv = u"ped-cad"_s;
-    ArqResp = u"cad"_s;
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
-    versao.clear();
     DhCons = {};
-    cUF = ConfiguracoesNFe.WebServices().UFCodigo();
     RetConsCad = {};
 }
 
@@ -53,18 +43,12 @@ void TNFeConsultaCadastro::DefinirURL()
 {
     if (UF.trimmed().isEmpty())
         UF = ConfiguracoesNFe.WebServices().UF();
-    double versaoServico = VersaoDFToDbl(ConfiguracoesNFe.Geral().VersaoDF);
-    VUVuNFe.LerServicoDeParams(VUVuNFe.GetNomeModeloDFe(), UF.toUpper(), TipoServico, versaoServico, URL, Servico,
-                               SoapAction);
-    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+    LerServico(VUVuNFe.GetNomeModeloDFe(), UF.toUpper());
 }
 
 void TNFeConsultaCadastro::DefinirServicoEAction()
 {
-    if (Servico.isEmpty())
-        Servico = GetUrlWsdl() + u"CadConsultaCadastro4"_s;
-    if (SoapAction.isEmpty())
-        SoapAction = Servico + u"/consultaCadastro"_s;
+    ServicoPadrao(u"CadConsultaCadastro4", u"/consultaCadastro");
 }
 
 void TNFeConsultaCadastro::DefinirDadosMsg()
@@ -90,47 +74,35 @@ QString TNFeConsultaCadastro::GerarUFSoap()
 
 bool TNFeConsultaCadastro::TratarResposta()
 {
-    RetWS = ConteudoDe(RetornoWS,
-                       {"consultaCadastroResult", "consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"});
-    VerificarRetornoVazio();
+    LerRetWS({"consultaCadastroResult", "consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"});
     RetConsCad.XmlRetorno = RetWS;
     RetConsCad.LerXml();
-    versao = RetConsCad.versao;
-    verAplic = RetConsCad.verAplic;
-    cStat = RetConsCad.cStat;
-    xMotivo = RetConsCad.xMotivo;
-    Msg = xMotivo;
+    CopiarCabecalho(RetConsCad);
     DhCons = RetConsCad.dhCons;
-    cUF = RetConsCad.cUF;
     return cStat == 111 || cStat == 112;
 }
 
 QString TNFeConsultaCadastro::GerarMsgLog()
 {
-    return u"Versão Layout: %1 \r\nVersão Aplicativo: %2 \r\nStatus Código: %3 \r\nStatus Descrição: %4 \r\nUF: %5 "
-           u"\r\nConsulta: %6 \r\n"_s
-        .arg(versao, verAplic, QString::number(cStat), xMotivo, CUFToUF(cUF), DataBR(DhCons));
+    return LinhasLog({{u"Versão Layout", versao},
+                      {u"Versão Aplicativo", verAplic},
+                      {u"Status Código", QString::number(cStat)},
+                      {u"Status Descrição", xMotivo},
+                      {u"UF", CUFToUF(cUF)},
+                      {u"Consulta", DataBR(DhCons)}});
 }
 
 // ---- CSC --------------------------------------------------------------------------------------------------------
 
 TAdministrarCSCNFCe::TAdministrarCSCNFCe(TVUVuNFe& componente)
-    : TNFeWebService(componente)
+    : TNFeWebService(componente, {stNFeAdmCSC, snAdministrarCSCNFCe, u"ped-csc"_s, u"csc"_s})
 {
-    Status = stNFeAdmCSC;
 }
 
 void TAdministrarCSCNFCe::Limpar()
 {
     TNFeWebService::Limpar();
-    Status = stNFeAdmCSC;
-    TipoServico = snAdministrarCSCNFCe;
-    ArqEnv = u"ped-csc"_s;
-    ArqResp = u"csc"_s;
     ArquivosSomenteDono = true;
-    versao.clear();
-    cStat = 0;
-    xMotivo.clear();
     dadosCsc.clear();
     m_prefixo = QDateTime::currentDateTime().toString(u"yyyyMMddHHmmss"_s);
 }
@@ -153,25 +125,19 @@ void TAdministrarCSCNFCe::DefinirDadosMsg()
     if (indOp == ioRevogaCSC)
         dados = u"<dadosCsc>"_s + ElementoXML(u"idCsc"_s, QString::number(idCsc).rightJustified(6, u'0')) +
                 ElementoXML(u"codigoCsc"_s, codigoCsc) + u"</dadosCsc>"_s;
-    DadosMsg = u"<admCscNFCe "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u'>' +
-               ElementoXML(u"tpAmb"_s, TpAmbToStr(ConfiguracoesNFe.WebServices().Ambiente)) +
+    DadosMsg = AberturaNFe(u"admCscNFCe", VersaoServico) + ElementoXML(u"tpAmb"_s, TpAmbToStr(ConfiguracoesNFe.WebServices().Ambiente)) +
                ElementoXML(u"indOp"_s, IndOpToStr(indOp)) + ElementoXML(u"raizCNPJ"_s, RaizCNPJ) + dados +
                u"</admCscNFCe>"_s;
 }
 
 bool TAdministrarCSCNFCe::TratarResposta()
 {
-    RetWS = ConteudoDe(RetornoWS, {"admCscNFCeResult", "nfeResultMsg"});
-    VerificarRetornoVazio();
+    LerRetWS({"admCscNFCeResult", "nfeResultMsg"});
     const dfe::TDocumentoXML doc(RetWS);
     if (doc.Elementos().empty())
         return false;
     const dfe::TNoXML raiz = doc.No(0);
-    versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
-    TpAmb = Ambiente(Campo(raiz, "tpAmb"));
-    cStat = Inteiro(raiz, "cStat");
-    xMotivo = Campo(raiz, "xMotivo");
-    Msg = xMotivo;
+    CopiarCabecalho(Cabecalho(raiz));
     for (dfe::TNoXML filho = raiz.PrimeiroFilho(); filho; filho = filho.Proximo())
         if (dfe::TDocumentoXML::NomeIgual(filho, "dadosCsc"))
             dadosCsc << TRetDadosCsc{Inteiro(filho, "idCsc"), Campo(filho, "codigoCsc")};
@@ -185,8 +151,10 @@ QString TAdministrarCSCNFCe::GerarPrefixoArquivo()
 
 QString TAdministrarCSCNFCe::GerarMsgLog()
 {
-    return u"Versão Layout: %1 \r\nAmbiente: %2 \r\nStatus Código: %3 \r\nStatus Descrição: %4 \r\n"_s.arg(
-        versao, TpAmbToStr(TpAmb), QString::number(cStat), xMotivo);
+    return LinhasLog({{u"Versão Layout", versao},
+                      {u"Ambiente", TpAmbToStr(TpAmb)},
+                      {u"Status Código", QString::number(cStat)},
+                      {u"Status Descrição", xMotivo}});
 }
 
 } // namespace tavoren::nfe

@@ -13,15 +13,10 @@ namespace tavoren::nfe {
 class TNFeConsultaCadastro : public TNFeWebService {
 public:
     explicit TNFeConsultaCadastro(TVUVuNFe& componente);
-    QString versao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
     QString UF; // '' asks the configured state
     QString IE;
     QString CNPJ;
     QString CPF;
-    int cUF = 0;
     QDateTime DhCons;
     dfe::TRetConsCad RetConsCad;
 
@@ -53,10 +48,6 @@ public:
     int idCsc = 0;
     QString codigoCsc; // the code to revoke
     // Answer.
-    QString versao;
-    TdfeTipoAmbiente TpAmb = taHomologacao;
-    int cStat = 0;
-    QString xMotivo;
     QList<TRetDadosCsc> dadosCsc;
 
 protected:

@@ -16,24 +16,15 @@ using namespace Qt::StringLiterals;
 using namespace resposta;
 
 TDistribuicaoDFe::TDistribuicaoDFe(TVUVuNFe& componente)
-    : TNFeWebService(componente)
+    : TNFeWebService(componente, {stNFeDistDFe, snDistribuicaoDFe, u"con-dist-dfe"_s, u"dist-dfe"_s})
 {
-    Status = stNFeDistDFe;
 }
 
 void TDistribuicaoDFe::Limpar()
 {
     TNFeWebService::Limpar();
-    Status = stNFeDistDFe;
-    TipoServico = snDistribuicaoDFe;
-    ArqEnv = u"con-dist-dfe"_s;
-    ArqResp = u"dist-dfe"_s;
     ElementoCorpo = u"nfeDistDFeInteresse"_s;
     ElementoCabecalho.clear();
-    versao.clear();
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
     dhResp = {};
     ultNSURetorno.clear();
     maxNSU.clear();
@@ -44,10 +35,7 @@ void TDistribuicaoDFe::Limpar()
 
 void TDistribuicaoDFe::DefinirURL()
 {
-    double versaoServico = VersaoDFToDbl(ConfiguracoesNFe.Geral().VersaoDF);
-    VUVuNFe.LerServicoDeParams(ModeloDFToPrefixo(ExtrairModeloChaveAcesso(chNFe.trimmed())), u"AN"_s, TipoServico,
-                               versaoServico, URL, Servico, SoapAction);
-    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+    LerServico(ModeloDFToPrefixo(ExtrairModeloChaveAcesso(chNFe.trimmed())), u"AN"_s);
 }
 
 void TDistribuicaoDFe::DefinirServicoEAction()
@@ -67,8 +55,7 @@ void TDistribuicaoDFe::DefinirDadosMsg()
     else
         consulta = u"<distNSU>"_s + ElementoXML(u"ultNSU"_s, ultNSU.trimmed().rightJustified(15, u'0')) +
                    u"</distNSU>"_s;
-    DadosMsg = u"<nfeDadosMsg><distDFeInt "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) +
-               u'>' + ElementoXML(u"tpAmb"_s, TpAmbToStr(ConfiguracoesNFe.WebServices().Ambiente)) +
+    DadosMsg = u"<nfeDadosMsg>"_s + AberturaNFe(u"distDFeInt", VersaoServico) + ElementoXML(u"tpAmb"_s, TpAmbToStr(ConfiguracoesNFe.WebServices().Ambiente)) +
                ElementoXML(u"cUFAutor"_s, QString::number(cUFAutor)) +
                ElementoXML(documento.size() == 11 ? u"CPF"_s : u"CNPJ"_s, documento) + consulta +
                u"</distDFeInt></nfeDadosMsg>"_s;
@@ -76,8 +63,7 @@ void TDistribuicaoDFe::DefinirDadosMsg()
 
 bool TDistribuicaoDFe::TratarResposta()
 {
-    RetWS = ConteudoDe(RetornoWS, {"nfeDistDFeInteresseResult", "nfeResultMsg"});
-    VerificarRetornoVazio();
+    LerRetWS({"nfeDistDFeInteresseResult", "nfeResultMsg"});
     const dfe::TDocumentoXML doc(RetWS);
     if (doc.Elementos().empty())
         return false;
@@ -86,15 +72,10 @@ bool TDistribuicaoDFe::TratarResposta()
     if (raizIndice < 0)
         return false;
     const dfe::TNoXML raiz = doc.No(raizIndice);
-    versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
-    TpAmb = Ambiente(Campo(raiz, "tpAmb"));
-    verAplic = Campo(raiz, "verAplic");
-    cStat = Inteiro(raiz, "cStat");
-    xMotivo = Campo(raiz, "xMotivo");
+    CopiarCabecalho(Cabecalho(raiz));
     dhResp = DataHora(raiz, "dhResp");
     ultNSURetorno = Campo(raiz, "ultNSU");
     maxNSU = Campo(raiz, "maxNSU");
-    Msg = xMotivo;
     for (const int i : doc.Procurar("docZip", raizIndice, ultimo, false)) {
         const dfe::TNoXML no = doc.No(i);
         TDocZipNFe d;
@@ -173,10 +154,9 @@ void TDistribuicaoDFe::Arquivar(TDocZipNFe& d)
 
 QString TDistribuicaoDFe::GerarMsgLog()
 {
-    return u"Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\nStatus Código: %4 \r\nStatus Descrição: "
-           u"%5 \r\nResposta: %6 \r\nÚltimo NSU: %7 \r\nMáximo NSU: %8 \r\n"_s
-        .arg(versao, TpAmbToStr(TpAmb), verAplic, QString::number(cStat), xMotivo, DataBR(dhResp), ultNSURetorno,
-             maxNSU);
+    return CabecalhoLog() + LinhasLog({{u"Resposta", DataBR(dhResp)},
+                                       {u"Último NSU", ultNSURetorno},
+                                       {u"Máximo NSU", maxNSU}});
 }
 
 } // namespace tavoren::nfe

@@ -27,11 +27,6 @@ public:
     QString NSU;
     QString chNFe;
     // Answer.
-    QString versao;
-    TdfeTipoAmbiente TpAmb = taHomologacao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
     QDateTime dhResp;
     QString ultNSURetorno;
     QString maxNSU;

@@ -81,25 +81,15 @@ QString Elemento(const QString& nome, const QString& valor)
 } // namespace
 
 TNFeEnvEvento::TNFeEnvEvento(TVUVuNFe& componente, TEventoNFe& eventos)
-    : TNFeWebService(componente)
+    : TNFeWebService(componente, {stNFeEvento, snRecepcaoEventoUF, u"ped-eve"_s, u"eve"_s})
     , Eventos(eventos)
 {
-    Status = stNFeEvento;
 }
 
 void TNFeEnvEvento::Limpar()
 {
     TNFeWebService::Limpar();
-    Status = stNFeEvento;
-    TipoServico = snRecepcaoEventoUF;
-    ArqEnv = u"ped-eve"_s;
-    ArqResp = u"eve"_s;
-    cStat = 0;
-    xMotivo.clear();
-    versao.clear();
-    verAplic.clear();
     RetEvento.clear();
-    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
 }
 
 void TNFeEnvEvento::InicializarServico()
@@ -146,18 +136,12 @@ void TNFeEnvEvento::DefinirURL()
         TipoServico = snEventoEPEC;
         secao = secaoUF;
     }
-    double versaoServico = VersaoDFToDbl(ConfiguracoesNFe.Geral().VersaoDF);
-    VUVuNFe.LerServicoDeParams(ModeloDFToPrefixo(ExtrairModeloChaveAcesso(chave)), secao, TipoServico, versaoServico,
-                               URL, Servico, SoapAction);
-    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+    LerServico(ModeloDFToPrefixo(ExtrairModeloChaveAcesso(chave)), secao);
 }
 
 void TNFeEnvEvento::DefinirServicoEAction()
 {
-    if (Servico.isEmpty())
-        Servico = GetUrlWsdl() + u"NFeRecepcaoEvento4"_s;
-    if (SoapAction.isEmpty())
-        SoapAction = Servico + u"/nfeRecepcaoEvento"_s;
+    ServicoPadrao(u"NFeRecepcaoEvento4", u"/nfeRecepcaoEvento");
 }
 
 void TNFeEnvEvento::DefinirDadosMsg()
@@ -201,7 +185,7 @@ void TNFeEnvEvento::DefinirDadosMsg()
         }
         const QString documento = SomenteDigitos(e.CNPJ);
         const QString evento =
-            u"<evento "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u"><infEvento"_s +
+            AberturaNFe(u"evento", VersaoServico) + u"<infEvento"_s +
             AtributoXML(u"Id"_s, e.Id) + u'>' + Elemento(u"cOrgao"_s, QString::number(orgao)) +
             Elemento(u"tpAmb"_s, TpAmbToStr(e.tpAmb)) +
             Elemento(documento.size() == 11 ? u"CPF"_s : u"CNPJ"_s, documento) + Elemento(u"chNFe"_s, chave) +
@@ -209,17 +193,12 @@ void TNFeEnvEvento::DefinirDadosMsg()
             Elemento(u"nSeqEvento"_s, QString::number(e.nSeqEvento)) + Elemento(u"verEvento"_s, e.versaoEvento) +
             u"<detEvento"_s + AtributoXML(u"versao"_s, d.versao) + u'>' + detalhe +
             u"</detEvento></infEvento></evento>"_s;
-        QString assinado;
-        try {
-            assinado = SemDeclaracao(VUVuNFe.SSL.Assinar(evento, u"evento"_s, u"infEvento"_s));
-        } catch (const std::exception& erro) {
-            GerarErro(u"Falha ao assinar o Envio de Evento \n"_s + QString::fromUtf8(erro.what()));
-        }
+        const QString assinado =
+            Assinado(evento, u"evento"_s, u"infEvento"_s, u"Falha ao assinar o Envio de Evento "_s);
         m_eventosAssinados << assinado;
         eventos += assinado;
     }
-    DadosMsg = u"<envEvento "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u"><idLote>"_s +
-               QString::number(idLote) + u"</idLote>"_s + eventos + u"</envEvento>"_s;
+    DadosMsg = AberturaNFe(u"envEvento", VersaoServico) + u"<idLote>"_s + QString::number(idLote) + u"</idLote>"_s + eventos + u"</envEvento>"_s;
     Validar();
 }
 
@@ -253,18 +232,12 @@ void TNFeEnvEvento::Validar()
 bool TNFeEnvEvento::TratarResposta()
 {
     Eventos.idLote = idLote;
-    RetWS = ConteudoDe(RetornoWS, {"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"});
-    VerificarRetornoVazio();
+    LerRetWS({"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"});
     const dfe::TDocumentoXML doc(RetWS);
     if (doc.Elementos().empty())
         return false;
     const dfe::TNoXML raiz = doc.No(0);
-    versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
-    verAplic = Campo(raiz, "verAplic");
-    cStat = Inteiro(raiz, "cStat");
-    xMotivo = Campo(raiz, "xMotivo");
-    TpAmb = Ambiente(Campo(raiz, "tpAmb"));
-    Msg = xMotivo;
+    CopiarCabecalho(Cabecalho(raiz));
     const int ultimo = int(doc.Elementos().size()) - 1;
     for (const int i : doc.Procurar("retEvento", 0, ultimo, false)) {
         const dfe::TNoXML inf = dfe::TDocumentoXML::Filho(doc.No(i), "infEvento");
@@ -298,9 +271,8 @@ bool TNFeEnvEvento::TratarResposta()
                 continue;
             e.RetInfEvento = r;
             if (r.cStat == 135 || r.cStat == 136 || r.cStat == 155) {
-                const QString proc = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe "_s +
-                                     kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, VersaoServico) + u'>' +
-                                     m_eventosAssinados.value(i) + r.XMLretEvento + u"</procEventoNFe>"_s;
+                const QString proc =
+                    ProcessadoNFe(u"procEventoNFe", VersaoServico, m_eventosAssinados.value(i) + r.XMLretEvento);
                 // The file is named by the digits the Id stands for: an Id that is not exactly them names nothing.
                 if (DigitosDoIdEvento(e.Id).isEmpty())
                     throw EVUVuNFeException(u"Id de evento inválido: "_s + e.Id);
@@ -326,11 +298,9 @@ QString TNFeEnvEvento::GerarPrefixoArquivo()
 
 QString TNFeEnvEvento::GerarMsgLog()
 {
-    QString log = u"Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\nStatus Código: %4 \r\nStatus "
-                  u"Descrição: %5 \r\n"_s
-                      .arg(versao, TpAmbToStr(TpAmb), verAplic, QString::number(cStat), xMotivo);
+    QString log = CabecalhoLog();
     if (!RetEvento.isEmpty())
-        log += u"Recebimento: "_s + DataBR(RetEvento.first().dhRegEvento) + u" \r\n"_s;
+        log += LinhasLog({{u"Recebimento", DataBR(RetEvento.first().dhRegEvento)}});
     return log;
 }
 

@@ -87,11 +87,6 @@ class TNFeEnvEvento : public TNFeWebService {
 public:
     TNFeEnvEvento(TVUVuNFe& componente, TEventoNFe& eventos);
     qint64 idLote = 0;
-    int cStat = 0;
-    QString xMotivo;
-    QString versao;
-    QString verAplic;
-    TdfeTipoAmbiente TpAmb = taHomologacao;
     QList<TRetInfEventoNFe> RetEvento; // every retEvento of the last answer
 
 protected:

@@ -24,13 +24,7 @@ QString Digitos(qint64 valor, int n)
 
 bool TRetInutNFe::LerXml()
 {
-    if (XmlRetorno.trimmed().isEmpty())
-        return false;
-    try {
-        const dfe::TDocumentoXML doc(XmlRetorno);
-        if (doc.Elementos().empty())
-            return false;
-        const dfe::TNoXML raiz = doc.No(0);
+    return LerRaiz(XmlRetorno, [&](const dfe::TDocumentoXML&, dfe::TNoXML raiz) {
         versao = dfe::TDocumentoXML::Atributo(raiz, "versao");
         dfe::TNoXML inf = dfe::TDocumentoXML::Filho(raiz, "infInut");
         if (const dfe::TNoXML ret = dfe::TDocumentoXML::Filho(raiz, "retInutNFe"))
@@ -38,12 +32,8 @@ bool TRetInutNFe::LerXml()
         if (!inf)
             return true;
         Id = dfe::TDocumentoXML::Atributo(inf, "Id");
-        tpAmb = Ambiente(Campo(inf, "tpAmb"));
-        verAplic = Campo(inf, "verAplic");
-        cStat = Inteiro(inf, "cStat");
-        xMotivo = Campo(inf, "xMotivo");
+        LerCabecalho(*this, inf);
         xJust = Campo(inf, "xJust");
-        cUF = Inteiro(inf, "cUF");
         ano = Inteiro(inf, "ano");
         CNPJ = Campo(inf, "CNPJ");
         if (CNPJ.isEmpty())
@@ -55,9 +45,7 @@ bool TRetInutNFe::LerXml()
         dhRecbto = DataHora(inf, "dhRecbto");
         nProt = Campo(inf, "nProt");
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 QString TinutNFe::GerarXML()
@@ -66,9 +54,8 @@ QString TinutNFe::GerarXML()
 }
 
 TNFeInutilizacao::TNFeInutilizacao(TVUVuNFe& componente)
-    : TNFeWebService(componente)
+    : TNFeWebService(componente, {stNFeInutilizacao, snInutilizacao, u"ped-inu"_s, u"inu"_s})
 {
-    Status = stNFeInutilizacao;
 }
 
 QString TNFeInutilizacao::GerarInutNFe(TdfeTipoAmbiente tpAmb, int cUF, int ano, const QString& cnpj, int modelo,
@@ -82,7 +69,7 @@ QString TNFeInutilizacao::GerarInutNFe(TdfeTipoAmbiente tpAmb, int cUF, int ano,
     if (ano > 2000)
         ano -= 2000;
     // The justification is the caller's text: escaped like every other value, so it cannot change the signed XML.
-    return u"<inutNFe "_s + kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, versao) + u"><infInut"_s +
+    return AberturaNFe(u"inutNFe", versao) + u"<infInut"_s +
            AtributoXML(u"Id"_s, id) + u'>' + ElementoXML(u"tpAmb"_s, TpAmbToStr(tpAmb)) +
            u"<xServ>INUTILIZAR</xServ>"_s + ElementoXML(u"cUF"_s, QString::number(cUF)) +
            ElementoXML(u"ano"_s, QString::number(ano)) + ElementoXML(cpf ? u"CPF"_s : u"CNPJ"_s, digitos) +
@@ -94,20 +81,10 @@ QString TNFeInutilizacao::GerarInutNFe(TdfeTipoAmbiente tpAmb, int cUF, int ano,
 void TNFeInutilizacao::Limpar()
 {
     TNFeWebService::Limpar();
-    Status = stNFeInutilizacao;
-    TipoServico = snInutilizacao;
-    ArqEnv = u"ped-inu"_s;
-    ArqResp = u"inu"_s;
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
-    versao.clear();
     dhRecbto = {};
     Protocolo.clear();
     XML_ProcInutNFe.clear();
     NomeArquivo.clear();
-    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-    cUF = ConfiguracoesNFe.WebServices().UFCodigo();
 }
 
 void TNFeInutilizacao::DefinirURL()
@@ -116,18 +93,12 @@ void TNFeInutilizacao::DefinirURL()
     const TdfeModeloDF modelo = StrToModeloDF(ok, QString::number(Modelo));
     if (!ok || (Modelo != 55 && Modelo != 65))
         throw EVUVuNFeException(u"Modelo Inválido: "_s + QString::number(Modelo));
-    double versaoServico = VersaoDFToDbl(ConfiguracoesNFe.Geral().VersaoDF);
-    VUVuNFe.LerServicoDeParams(ModeloDFToPrefixo(modelo), ConfiguracoesNFe.WebServices().UF(), TipoServico,
-                               versaoServico, URL, Servico, SoapAction);
-    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+    LerServico(ModeloDFToPrefixo(modelo), ConfiguracoesNFe.WebServices().UF());
 }
 
 void TNFeInutilizacao::DefinirServicoEAction()
 {
-    if (Servico.isEmpty())
-        Servico = GetUrlWsdl() + u"NFeInutilizacao4"_s;
-    if (SoapAction.isEmpty())
-        SoapAction = Servico + u"/nfeInutilizacaoNF"_s;
+    ServicoPadrao(u"NFeInutilizacao4", u"/nfeInutilizacaoNF");
 }
 
 void TNFeInutilizacao::DefinirDadosMsg()
@@ -135,33 +106,21 @@ void TNFeInutilizacao::DefinirDadosMsg()
     const QString texto = GerarInutNFe(ConfiguracoesNFe.WebServices().Ambiente,
                                        ConfiguracoesNFe.WebServices().UFCodigo(), Ano, CNPJ, Modelo, Serie,
                                        NumeroInicial, NumeroFinal, Justificativa, VersaoServico, ID);
-    try {
-        DadosMsg = SemDeclaracao(VUVuNFe.SSL.Assinar(texto, u"inutNFe"_s, u"infInut"_s));
-    } catch (const std::exception& erro) {
-        GerarErro(u"Falha ao assinar Inutilização Nota Fiscal Eletrônica \n"_s + QString::fromUtf8(erro.what()));
-    }
+    DadosMsg = Assinado(texto, u"inutNFe"_s, u"infInut"_s, u"Falha ao assinar Inutilização Nota Fiscal Eletrônica "_s);
 }
 
 bool TNFeInutilizacao::TratarResposta()
 {
-    RetWS = ConteudoDe(RetornoWS, {"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"});
-    VerificarRetornoVazio();
+    LerRetWS({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"});
     TRetInutNFe r;
     r.XmlRetorno = RetWS;
     if (!r.LerXml())
         return false;
-    versao = r.versao;
-    TpAmb = r.tpAmb;
-    verAplic = r.verAplic;
-    cStat = r.cStat;
-    xMotivo = r.xMotivo;
-    cUF = r.cUF;
+    CopiarCabecalho(r);
     dhRecbto = r.dhRecbto;
     Protocolo = r.nProt;
-    Msg = xMotivo;
     if (cStat == 102 || cStat == 563) {
-        XML_ProcInutNFe = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><ProcInutNFe "_s + kAtributoNameSpaceNFe +
-                          AtributoXML(u"versao"_s, VersaoServico) + u'>' + DadosMsg + RetWS + u"</ProcInutNFe>"_s;
+        XML_ProcInutNFe = ProcessadoNFe(u"ProcInutNFe", VersaoServico, DadosMsg + RetWS);
         const QString pasta = GerarPathInu();
         const QString nome = GerarPrefixoArquivo() + u"-procInutNFe.xml"_s;
         NomeArquivo = QDir(pasta).filePath(nome);
@@ -184,9 +143,7 @@ QString TNFeInutilizacao::GerarPrefixoArquivo()
 
 QString TNFeInutilizacao::GerarMsgLog()
 {
-    return u"Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\nStatus Código: %4 \r\nStatus Descrição: "
-           u"%5 \r\nUF: %6 \r\nRecebimento: %7 \r\n"_s
-        .arg(versao, TpAmbToStr(TpAmb), verAplic, QString::number(cStat), xMotivo, CUFToUF(cUF), DataBR(dhRecbto));
+    return CabecalhoLog() + LinhasLog({{u"UF", CUFToUF(cUF)}, {u"Recebimento", DataBR(dhRecbto)}});
 }
 
 } // namespace tavoren::nfe

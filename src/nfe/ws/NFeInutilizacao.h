@@ -60,12 +60,6 @@ public:
     int NumeroInicial = 0;
     int NumeroFinal = 0;
     QString Justificativa;
-    QString versao;
-    TdfeTipoAmbiente TpAmb = taHomologacao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    int cUF = 0;
     QDateTime dhRecbto;
     QString NomeArquivo;
     QString XML_ProcInutNFe;

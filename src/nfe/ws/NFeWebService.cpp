@@ -1,7 +1,9 @@
 #include "ws/NFeWebService.h"
 
 #include "dfe/DFeUtil.h"
+#include "dfe/DFeMensagens.h"
 #include "dfe/DFeXml.h"
+#include "ws/LeituraResposta.h"
 
 namespace tavoren::nfe {
 
@@ -9,11 +11,21 @@ using namespace Qt::StringLiterals;
 
 // ---- the frame --------------------------------------------------------------------------------------------------
 
-TNFeWebService::TNFeWebService(TVUVuNFe& componente)
+TNFeWebService::TNFeWebService(TVUVuNFe& componente, TIdentidadeServicoNFe identidade)
     : dfe::TDFeWebService(componente)
     , VUVuNFe(componente)
     , ConfiguracoesNFe(componente.Configuracoes())
+    , m_identidade(std::move(identidade))
 {
+    AplicarIdentidade();
+}
+
+void TNFeWebService::AplicarIdentidade()
+{
+    Status = m_identidade.Status;
+    TipoServico = m_identidade.TipoServico;
+    ArqEnv = m_identidade.ArqEnv;
+    ArqResp = m_identidade.ArqResp;
 }
 
 TdfeModeloDF TNFeWebService::ExtrairModeloChaveAcesso(const QString& chave) const
@@ -32,7 +44,13 @@ TdfeModeloDF TNFeWebService::ExtrairModeloChaveAcesso(const QString& chave) cons
 void TNFeWebService::Limpar()
 {
     dfe::TDFeWebService::Limpar();
-    Status = stIdle;
+    AplicarIdentidade();
+    versao.clear();
+    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
+    cUF = ConfiguracoesNFe.WebServices().UFCodigo();
 }
 
 void TNFeWebService::InicializarServico()
@@ -119,19 +137,82 @@ QString TNFeWebService::ConteudoDe(const QString& xml, std::initializer_list<con
     return {};
 }
 
+void TNFeWebService::LerServico(const QString& prefixo, const QString& secao)
+{
+    LerServico(prefixo, secao, ConfiguracoesNFe.Geral().VersaoDF);
+}
+
+void TNFeWebService::LerServico(const QString& prefixo, const QString& secao, TdfeVersaoDF versaoDF)
+{
+    double versaoServico = VersaoDFToDbl(versaoDF);
+    VUVuNFe.LerServicoDeParams(prefixo, secao, TipoServico, versaoServico, URL, Servico, SoapAction);
+    VersaoServico = VUVuNFe.FormatarVersao(versaoServico);
+}
+
+void TNFeWebService::ServicoPadrao(QStringView servico, QStringView acao)
+{
+    if (Servico.isEmpty())
+        Servico = GetUrlWsdl() + servico.toString();
+    if (SoapAction.isEmpty())
+        SoapAction = Servico + acao.toString();
+}
+
+void TNFeWebService::LerRetWS(std::initializer_list<const char*> nomes)
+{
+    RetWS = ConteudoDe(RetornoWS, nomes);
+    VerificarRetornoVazio();
+}
+
+QString TNFeWebService::AberturaNFe(QStringView tag, const QString& versao)
+{
+    return u'<' + tag.toString() + u' ' + dfe::kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, versao) + u'>';
+}
+
+QString TNFeWebService::ProcessadoNFe(QStringView tag, const QString& versao, const QString& conteudo)
+{
+    return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + AberturaNFe(tag, versao) + conteudo + u"</"_s +
+           tag.toString() + u'>';
+}
+
+QString TNFeWebService::Assinado(const QString& xml, const QString& docElement, const QString& infElement,
+                                 const QString& msgErro)
+{
+    try {
+        return resposta::SemDeclaracao(VUVuNFe.SSL.Assinar(xml, docElement, infElement));
+    } catch (const std::exception& erro) {
+        GerarErro(msgErro + u'\n' + QString::fromUtf8(erro.what()));
+    }
+    return {};
+}
+
+QString TNFeWebService::LinhasLog(std::initializer_list<std::pair<QStringView, QString>> linhas)
+{
+    QString log;
+    for (const auto& [rotulo, valor] : linhas)
+        log += rotulo.toString() + u": "_s + valor + u" \r\n"_s;
+    return log;
+}
+
+QString TNFeWebService::CabecalhoLog() const
+{
+    return LinhasLog({{u"Versão Layout", versao},
+                      {u"Ambiente", TpAmbToStr(TpAmb)},
+                      {u"Versão Aplicativo", verAplic},
+                      {u"Status Código", QString::number(cStat)},
+                      {u"Status Descrição", xMotivo}});
+}
+
 // ---- generic sending --------------------------------------------------------------------------------------------
 
 TNFeEnvioWebService::TNFeEnvioWebService(TVUVuNFe& componente)
-    : TNFeWebService(componente)
+    : TNFeWebService(componente, {stEnvioWebService})
 {
-    Status = stEnvioWebService;
 }
 
 void TNFeEnvioWebService::Limpar()
 {
     TNFeWebService::Limpar();
     Versao.clear();
-    Status = stEnvioWebService;
 }
 
 void TNFeEnvioWebService::DefinirURL()

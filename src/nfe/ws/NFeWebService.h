@@ -13,19 +13,42 @@
 #include "ws/VUVuNFe.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace tavoren::nfe {
 
+// What a request is: the status it announces to the component while it runs, its service (its key in the
+// services file) and the name parts of its saved request and answer files ('' saves none). Each run starts from it.
+struct TIdentidadeServicoNFe {
+    TStatusVUVuNFe Status = stIdle;
+    TdfeServicoNFe TipoServico = snStatusServico;
+    QString ArqEnv;
+    QString ArqResp;
+};
+
 class TNFeWebService : public dfe::TDFeWebService {
 public:
-    explicit TNFeWebService(TVUVuNFe& componente);
+    explicit TNFeWebService(TVUVuNFe& componente, TIdentidadeServicoNFe identidade = {});
 
     TStatusVUVuNFe Status = stIdle;             // announced to the component while the request runs
     TdfeServicoNFe TipoServico = snStatusServico; // the service kind, its key in the services file
 
+    // The answer's header (before a run: empty, the configured environment and state).
+    QString versao;
+    TdfeTipoAmbiente TpAmb = taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+
     // The model of a 44-digit access key (digits 21 and 22); the configured model for an empty key or another
     // model.
     TdfeModeloDF ExtrairModeloChaveAcesso(const QString& chave) const;
+
+    // URL, Servico, SoapAction and VersaoServico from the services file: the model's prefix ("NFe", "NFCe"), the
+    // section (a state, "AN", "SVRS"...) and the layout version (the configured one when not given).
+    void LerServico(const QString& prefixo, const QString& secao);
+    void LerServico(const QString& prefixo, const QString& secao, TdfeVersaoDF versaoDF);
 
 protected:
     void Limpar() override;
@@ -40,10 +63,43 @@ protected:
     // to letter case or namespace prefix; '' when none is.
     static QString ConteudoDe(const QString& xml, std::initializer_list<const char*> nomes);
 
+    // What the services file left empty: the namespace as the WSDL folder + `servico`, the action as it + `acao`.
+    void ServicoPadrao(QStringView servico, QStringView acao);
+    // RetWS: the answer's content (ConteudoDe of `nomes`); an empty one raises "Erro ao obter resposta ...".
+    void LerRetWS(std::initializer_list<const char*> nomes);
+    // The header of a reader of the answer (versao, tpAmb when it has one, verAplic, cStat, xMotivo, cUF); Msg is
+    // the reason.
+    template <typename R>
+    void CopiarCabecalho(const R& r)
+    {
+        versao = r.versao;
+        if constexpr (requires { r.tpAmb; })
+            TpAmb = r.tpAmb;
+        verAplic = r.verAplic;
+        cStat = r.cStat;
+        xMotivo = r.xMotivo;
+        cUF = r.cUF;
+        Msg = xMotivo;
+    }
+    // "<tag xmlns="...nfe" versao="v">": the opening of a message or document of the NF-e namespace.
+    static QString AberturaNFe(QStringView tag, const QString& versao);
+    // A processed document as it is saved: the XML declaration, then `conteudo` inside AberturaNFe(tag, versao).
+    static QString ProcessadoNFe(QStringView tag, const QString& versao, const QString& conteudo);
+    // `xml` signed on its `infElement`, without XML declaration; a failure goes through GerarErro as `msgErro`, a
+    // line break and the reason ('' when the log handler treated it).
+    QString Assinado(const QString& xml, const QString& docElement, const QString& infElement, const QString& msgErro);
+    // Log lines "label: value \r\n", in order.
+    static QString LinhasLog(std::initializer_list<std::pair<QStringView, QString>> linhas);
+    // The log lines most answers start with: layout version, environment, application, status code and reason.
+    QString CabecalhoLog() const;
+
     TVUVuNFe& VUVuNFe;
     TConfiguracoesNFe& ConfiguracoesNFe;
 
 private:
+    void AplicarIdentidade();
+
+    TIdentidadeServicoNFe m_identidade;
     dfe::TSSLType m_sslType = dfe::LT_TLSv1_2;
     QString m_elementoCabecalho;
 };
