@@ -73,16 +73,26 @@ E StrToEnumerado(bool& ok, const QString& texto, TdfeTabela<E> tabela)
     return resultado;
 }
 
+namespace detalhe {
+// The last entry holding `valor`; null when none does.
+template <typename E>
+const TdfeCodigoEnum<E>* UltimaEntrada(E valor, TdfeTabela<E> tabela)
+{
+    const TdfeCodigoEnum<E>* entrada = nullptr;
+    for (const auto& par : tabela) {
+        if (par.valor == valor)
+            entrada = &par;
+    }
+    return entrada;
+}
+} // namespace detalhe
+
 // Value lookup: the code of the last entry holding `valor`; the empty text when none does.
 template <typename E>
 QString EnumeradoToStr(E valor, TdfeTabela<E> tabela)
 {
-    const char* codigo = nullptr;
-    for (const auto& par : tabela) {
-        if (par.valor == valor)
-            codigo = par.codigo;
-    }
-    return codigo ? QString::fromLatin1(codigo) : QString();
+    const TdfeCodigoEnum<E>* entrada = detalhe::UltimaEntrada(valor, tabela);
+    return entrada ? QString::fromLatin1(entrada->codigo) : QString();
 }
 
 namespace detalhe {
@@ -151,12 +161,8 @@ QString EnumeradoToStrFixo(decltype(Tabela[0].valor) valor)
 template <typename E>
 QString EnumeradoToDescricao(E valor, TdfeTabela<E> tabela)
 {
-    const char* descricao = nullptr;
-    for (const auto& par : tabela) {
-        if (par.valor == valor)
-            descricao = par.descricao;
-    }
-    return descricao ? QString::fromUtf8(descricao) : QString();
+    const TdfeCodigoEnum<E>* entrada = detalhe::UltimaEntrada(valor, tabela);
+    return entrada && entrada->descricao ? QString::fromUtf8(entrada->descricao) : QString();
 }
 
 // What a family's conversion file writes its tables and XxxToStr / StrToXxx / XxxToDescricao with (`using
