@@ -1,14 +1,18 @@
 #include "UnFormContaEntrada.h"
 
+#include "DBGrid.h"
 #include "EventosConsulta.h"
+#include "EventosControle.h"
 #include "EventosDataSet.h"
 #include "EventosFormulario.h"
 #include "EventosMensagem.h"
 #include "EventosTela.h"
+#include "EventosTeclado.h"
 #include "EventosTexto.h"
 #include "Sessao.h"
 #include "UnContaParcelas.h"
 #include "UnControleTransacao.h"
+#include "UnDivParc.h"
 #include "UnExcecaoDataSet.h"
 #include "UnFormBaiRC.h"
 #include "UnFormRenDoc.h"
@@ -86,7 +90,8 @@ TFormContaEntrada::TFormContaEntrada(const TDirecaoContaEntrada& Direcao, const 
       DsCPR(&QueryCPR, false),
       DsCPRPg(&QueryCPRPg, false),
       DSRateio(&QueryRateio, false),
-      m_direcao(Direcao)
+      m_direcao(Direcao),
+      m_permissoes(ObterPermissoesTela())
 {
     QueryCPR.Name = QStringLiteral("QueryCPR");
     QueryCPRPg.Name = QStringLiteral("QueryCPRPg");
@@ -133,6 +138,11 @@ void TFormContaEntrada::FormClose(TCloseAction& Action)
     QueryCPRPg.Close();
     QueryRateio.Close();
     TFormBase::FormClose(Action);
+}
+
+void TFormContaEntrada::AtualizarBarraConta()
+{
+    AtualizarBarraFerramentas(&DsCPR, this, m_permissoes.Inserir, m_permissoes.Alterar, m_permissoes.Excluir);
 }
 
 void TFormContaEntrada::tbSairClick()
@@ -191,7 +201,48 @@ void TFormContaEntrada::tbImprimirClick()
         botao->setEnabled(true);
 }
 
-// ---- a new account, its header's checks ------------------------------------------------------------------------
+// ---- loading, a new account, its header's checks ------------------------------------------------------------------
+
+void TFormContaEntrada::CarregarConta(int Conta, int Empresa)
+{
+    QueryCPR.Close();
+    QueryCPR.SetParams(QVariantList{Conta, Empresa});
+    AbrirDataSet(QueryCPR);
+    if (QueryCPR.IsEmpty())
+        AposRolarConta();
+}
+
+void TFormContaEntrada::AbrirDependentesConta()
+{
+    const bool conta = QueryCPR.Active() && !QueryCPR.IsEmpty() && QueryCPR[u"cprcod"].AsInteger() > 0;
+    const QVariantList chave{conta ? QueryCPR[u"cprcod"].AsInteger() : 0,
+                             conta ? QueryCPR[u"cprempparcod"].AsInteger() : 0};
+    Componentes.PreencherDescricoes(&DsCPR);
+    for (TQuery* q : {&QueryCPRPg, &QueryRateio}) {
+        q->Close();
+        q->SetParams(chave);
+        AbrirDataSet(*q);
+    }
+    // Every installment counts, cancelled ones too.
+    if (m_painel.Quantidade)
+        m_painel.Quantidade->setText(
+            conta ? AbrirConsultaValor(QStringLiteral("select count(*) from cprpg where cprpgcprempparcod=:0 and "
+                                                      "cprpgcprcod=:1"),
+                                       QVariantList{chave[1], chave[0]})
+                        .toString()
+                  : QString());
+    AtualizarTotaisRateio();
+}
+
+void TFormContaEntrada::NovaConta()
+{
+    if (!QueryCPR.Active())
+        CarregarConta(0, 0);
+    QueryCPR.Append();
+    AbrirDependentesConta();
+    LimparPainel();
+    FocarCampo(QueryCPR[u"cprempparcod"]);
+}
 
 void TFormContaEntrada::PreencherNovaConta(TDataSet& d)
 {
@@ -231,14 +282,15 @@ void TFormContaEntrada::VerificarEmissao()
     }
 }
 
-void TFormContaEntrada::VerificarQuantidadeParcelas(QLineEdit* Quantidade, QString& AoEntrar)
+void TFormContaEntrada::verificarQuantidadeParcelas()
 {
-    if (QueryCPR.State() != TDataSetState::dsInsert || Quantidade->text() == AoEntrar)
+    QLineEdit* quantidade = m_painel.Quantidade;
+    if (QueryCPR.State() != TDataSetState::dsInsert || quantidade->text() == m_quantidadeAoEntrar)
         return;
-    AoEntrar = Quantidade->text();
+    m_quantidadeAoEntrar = quantidade->text();
     if (QueryCPR[u"cprvt"].IsNull() || QueryCPR[u"cprvt"].AsFloat() <= 0) {
         QueryCPR[u"cprvt"].SetAsFloat(0);
-        Quantidade->clear();
+        quantidade->clear();
         MostrarMensagem(QStringLiteral("Valor deve ser maior que zero"), tmAdvertencia);
         FocarCampo(QueryCPR[u"cprvt"]);
     }
@@ -246,19 +298,123 @@ void TFormContaEntrada::VerificarQuantidadeParcelas(QLineEdit* Quantidade, QStri
 
 // ---- installments ------------------------------------------------------------------------------------------------
 
-bool TFormContaEntrada::ValidarPainelParcela(QLineEdit* Parcela, QLineEdit* Valor, QLineEdit* Cobranca)
+void TFormContaEntrada::LigarPainelParcela(const TPainelParcela& p)
+{
+    m_painel = p;
+    for (QLineEdit* e : {p.Vencimento, p.Competencia})
+        e->setInputMask(QStringLiteral("99/99/9999;_"));
+    TEventosControle::De(p.Parcela)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
+    TEventosControle::De(p.Valor)->OnKeyPress = [this](QWidget*, QChar& k) {
+        FiltrarTeclaDecimal(k, m_painel.Valor->text(), false, false);
+    };
+    TEventosControle::De(p.Parcela)->OnEnter = [this](QWidget*) { m_parcelaAoEntrar = m_painel.Parcela->text(); };
+    TEventosControle::De(p.Parcela)->OnExit = [this](QWidget*) { OferecerParcelaExistente(); };
+    p.Grade->OnDblClick = [this](TDBGrid&) {
+        if (!QueryCPRPg.Active() || QueryCPRPg.IsEmpty())
+            return;
+        m_painel.Parcela->setText(QString::number(QueryCPRPg[u"cprpgcod"].AsInteger()));
+        m_parcelaAoEntrar.clear();
+        OferecerParcelaExistente();
+    };
+    // Enter records the panel (in the competence date) or splits the value (in the quantity), never moves on.
+    TEventosControle::De(p.Competencia)->OnKeyPress = [this](QWidget*, QChar& k) {
+        if (k == QChar(13)) {
+            k = QChar();
+            LancarPainelParcela();
+        }
+    };
+    p.Competencia->setProperty("EnterComoTab", false);
+    TEventosControle::De(p.Quantidade)->OnKeyPress = [this](QWidget*, QChar& k) {
+        if (k == QChar(13)) {
+            k = QChar();
+            DividirValorConta();
+        } else {
+            FiltrarTeclaNumerica(k);
+        }
+    };
+    p.Quantidade->setProperty("EnterComoTab", false);
+    TEventosControle::De(p.Quantidade)->OnEnter = [this](QWidget*) {
+        m_quantidadeAoEntrar = m_painel.Quantidade->text();
+    };
+    TEventosControle::De(p.Quantidade)->OnExit = [this](QWidget*) { verificarQuantidadeParcelas(); };
+}
+
+void TFormContaEntrada::LimparPainel()
+{
+    for (QLineEdit* e : {m_painel.Parcela, m_painel.Valor, m_painel.Cobranca, m_painel.DescricaoCobranca})
+        if (e)
+            e->clear();
+    const QString hoje = ObterDataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+    m_painel.Vencimento->setText(hoje);
+    m_painel.Competencia->setText(hoje);
+}
+
+void TFormContaEntrada::DividirValorConta()
+{
+    if (QueryCPR.State() != TDataSetState::dsInsert)
+        return;
+    if (!VerificarValorConta()) {
+        m_painel.Quantidade->clear();
+        return;
+    }
+    TFormDivParc dialogo;
+    if (dialogo.ShowModal() != mrOk)
+        return;
+    GerarParcelasDivididas(m_painel.Quantidade->text().trimmed().toInt(), dialogo.EditTCCod->text().trimmed().toInt(),
+                           dialogo.DtVenc->date(), dialogo.Intervalo(), dialogo.CheckMesmodia->isChecked());
+}
+
+void TFormContaEntrada::OferecerParcelaExistente()
+{
+    const QString texto = RemoverZerosEsquerda(m_painel.Parcela->text().trimmed());
+    if (texto.isEmpty() || texto == m_parcelaAoEntrar.trimmed() || !QueryCPR.IsEditing() ||
+        !QueryCPRPg.Locate(QStringLiteral("cprpgcod"), texto.toInt()))
+        return;
+    m_parcelaAoEntrar = texto;
+    const QString escolha = PerguntarRegistroExistente();
+    const bool baixada = QueryCPRPg[u"cprpgsta"].AsString() == QLatin1String("B");
+    if (escolha == QLatin1String("mrAlterar")) {
+        if (baixada) {
+            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser alterada."), tmAdvertencia);
+            return;
+        }
+        m_painel.Valor->setText(Dinheiro(QueryCPRPg[u"cprpgv"].AsFloat()));
+        m_painel.Vencimento->setText(QueryCPRPg[u"cprpgdvenc"].AsDate().toString(QStringLiteral("dd/MM/yyyy")));
+        m_painel.Competencia->setText(
+            QueryCPRPg[u"cprpg_d_competencia"].AsDate().toString(QStringLiteral("dd/MM/yyyy")));
+        m_painel.Cobranca->setText(QString::number(QueryCPRPg[u"cprpgtccod"].AsInteger()));
+        if (m_painel.DescricaoCobranca)
+            m_painel.DescricaoCobranca->setText(QueryCPRPg[u"TCDes"].AsString());
+    } else if (escolha == QLatin1String("mrExcluir")) {
+        if (baixada) {
+            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser excluída."), tmAdvertencia);
+            return;
+        }
+        if (m_painel.ConfirmarExclusao &&
+            MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?"), tmConfirmacao) != mrYes)
+            return;
+        QueryCPRPg.Delete();
+        if (QueryCPR.State() == TDataSetState::dsInsert)
+            RenumerarParcelas();
+        LimparPainel();
+    } else {
+        LimparPainel();
+    }
+}
+
+bool TFormContaEntrada::ValidarPainelParcela()
 {
     const auto recusar = [](QLineEdit* e, const char* mensagem) {
         MostrarMensagem(QString::fromUtf8(mensagem), tmAdvertencia);
         e->setFocus();
         return false;
     };
-    if (Parcela->text().trimmed().isEmpty())
-        return recusar(Parcela, "Informe o número da parcela.");
-    if (ConverterTextoNumero(Valor->text()) <= 0)
-        return recusar(Valor, "O valor da parcela deve ser maior que zero.");
-    if (Cobranca->text().trimmed().toInt() <= 0)
-        return recusar(Cobranca, "Informe o tipo de cobrança da parcela.");
+    if (m_painel.Parcela->text().trimmed().isEmpty())
+        return recusar(m_painel.Parcela, "Informe o número da parcela.");
+    if (ConverterTextoNumero(m_painel.Valor->text()) <= 0)
+        return recusar(m_painel.Valor, "O valor da parcela deve ser maior que zero.");
+    if (m_painel.Cobranca->text().trimmed().toInt() <= 0)
+        return recusar(m_painel.Cobranca, "Informe o tipo de cobrança da parcela.");
     return true;
 }
 
@@ -272,18 +428,19 @@ bool TFormContaEntrada::VencimentoConfirmado(QDate Vencimento, QLineEdit* Foco)
     return false;
 }
 
-void TFormContaEntrada::EscreverParcela(int Numero, double Valor, QDate Vencimento, QDate Competencia, int Cobranca)
+void TFormContaEntrada::EscreverParcela(QDate Vencimento, QDate Competencia)
 {
+    const int numero = RemoverZerosEsquerda(m_painel.Parcela->text().trimmed()).toInt();
     try {
-        if (QueryCPRPg.Locate(QStringLiteral("cprpgcod"), Numero))
+        if (QueryCPRPg.Locate(QStringLiteral("cprpgcod"), numero))
             QueryCPRPg.Edit();
         else
             QueryCPRPg.Append();
-        QueryCPRPg[u"cprpgcod"].SetAsInteger(Numero);
-        QueryCPRPg[u"cprpgv"].SetAsFloat(Valor);
+        QueryCPRPg[u"cprpgcod"].SetAsInteger(numero);
+        QueryCPRPg[u"cprpgv"].SetAsFloat(ConverterTextoNumero(m_painel.Valor->text()));
         QueryCPRPg[u"cprpgdvenc"].SetAsDate(Vencimento);
         QueryCPRPg[u"cprpgdvenco"].SetAsDate(Vencimento);
-        QueryCPRPg[u"cprpgtccod"].SetAsInteger(Cobranca);
+        QueryCPRPg[u"cprpgtccod"].SetAsInteger(m_painel.Cobranca->text().trimmed().toInt());
         QueryCPRPg[u"cprpg_d_competencia"].SetAsDate(Competencia);
         AoEscreverParcela(QueryCPRPg);
         QueryCPRPg.Post();
@@ -292,6 +449,9 @@ void TFormContaEntrada::EscreverParcela(int Numero, double Valor, QDate Vencimen
             QueryCPRPg.Cancel();
         throw;
     }
+    LimparPainel();
+    if (QueryCPR.State() == TDataSetState::dsInsert)
+        RenumerarParcelas();
 }
 
 void TFormContaEntrada::AcrescentarParcelas(const QList<TParcelaGerada>& Parcelas, int Cobranca)
@@ -313,10 +473,10 @@ void TFormContaEntrada::AcrescentarParcelas(const QList<TParcelaGerada>& Parcela
     QueryCPRPg.First();
 }
 
-void TFormContaEntrada::RenumerarParcelas(QLineEdit* Quantidade)
+void TFormContaEntrada::RenumerarParcelas()
 {
     RenumerarItensDataSet(&DsCPRPg, QStringLiteral("cprpgcod"), QStringLiteral("cprpgdvenc"));
-    Quantidade->setText(QString::number(QueryCPRPg.RecordCount()));
+    m_painel.Quantidade->setText(QString::number(QueryCPRPg.RecordCount()));
 }
 
 // ---- saving ----------------------------------------------------------------------------------------------------------

@@ -118,8 +118,10 @@ TFormCPRPag::TFormCPRPag(QWidget* parent)
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormCPRPag(),
                           {{"cpr", &DsCPR}, {"cprpg", &DsCPRPg}, {"rateio", &DSRateio}});
-    for (QLineEdit* e : {EditVenc, EditComp})
-        e->setInputMask(QStringLiteral("99/99/9999;_"));
+    LigarPainelParcela({.Quantidade = EditQtParc, .Parcela = EditParcela, .Valor = EditValorParc,
+                        .Cobranca = EditTCCod, .DescricaoCobranca = Componentes.Controle<QLineEdit>(QStringLiteral("EditTCDes")),
+                        .Vencimento = EditVenc, .Competencia = EditComp,
+                        .Grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridParc")), .ConfirmarExclusao = true});
     const auto botao = [this](const char* nome) { return Componentes.Controle<QAbstractButton>(QString::fromLatin1(nome)); };
     const auto edit = [this](const char* nome) { return Componentes.Controle<QLineEdit>(QString::fromLatin1(nome)); };
     LigarCodigoAlternativo({edit("DBEditPar"), botao("sbPar"), QStringLiteral("Codigo"), QStringLiteral("CNPJ/CPF"),
@@ -131,33 +133,10 @@ TFormCPRPag::TFormCPRPag(QWidget* parent)
     LigarCodigoAlternativo({edit("DBEditCC"), botao("sbCC"), QStringLiteral("Sist."), QStringLiteral("Cont."),
                             QStringLiteral("select cc_id from centro_custo where trim(cc_codigo) = :0"), false},
                            botao("sbCCForma"));
-    TEventosControle::De(EditQtParc)->OnKeyPress = [this](QWidget*, QChar& k) {
-        if (k == QChar(13)) {
-            k = QChar();
-            DividirParcelas();
-        } else {
-            FiltrarTeclaNumerica(k);
-        }
-    };
-    EditQtParc->setProperty("EnterComoTab", false);
-    TEventosControle::De(EditParcela)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
-    TEventosControle::De(EditValorParc)->OnKeyPress = [this](QWidget*, QChar& k) {
-        FiltrarTeclaDecimal(k, EditValorParc->text(), false, false);
-    };
     TEventosControle::De(EditRatValor)->OnKeyPress = [this](QWidget*, QChar& k) {
         FiltrarTeclaDecimal(k, EditRatValor->text(), false, false);
     };
-    // Enter in the competence date records the installment; Enter in the note records the apportionment.
-    TEventosControle::De(EditComp)->OnKeyPress = [this](QWidget*, QChar& k) {
-        if (k == QChar(13)) {
-            k = QChar();
-            GravarParcela();
-        }
-    };
-    EditComp->setProperty("EnterComoTab", false);
-    TEventosControle::De(EditParcela)->OnEnter = [this](QWidget*) { m_parcelaAoEntrar = EditParcela->text(); };
-    TEventosControle::De(EditQtParc)->OnEnter = [this](QWidget*) { m_qtParcAoEntrar = EditQtParc->text(); };
-    TEventosControle::De(EditQtParc)->OnExit = [this](QWidget*) { EditQtParcExit(); };
+    // Enter in the note records the apportionment.
     // The cost centre's lookup checks the code first; then an existing row of it is offered.
     {
         auto* eventos = TEventosControle::De(EditRatCC);
@@ -189,14 +168,6 @@ TFormCPRPag::TFormCPRPag(QWidget* parent)
         EditRatCC->setText(QueryRateio[u"rc_cc_id"].AsString());
         EditRatCCExit();
     };
-    TEventosControle::De(EditParcela)->OnExit = [this](QWidget*) { EditParcelaExit(); };
-    Componentes.Controle<TDBGrid>(QStringLiteral("DBGridParc"))->OnDblClick = [this](TDBGrid&) {
-        if (!QueryCPR.IsEditing() || QueryCPRPg.IsEmpty())
-            return;
-        m_parcelaAoEntrar.clear();
-        EditParcela->setText(QueryCPRPg[u"cprpgcod"].AsString());
-        EditParcelaExit();
-    };
     TEventosControle::De(MemoRatObs)->OnKeyPress = [this](QWidget*, QChar& k) {
         if (k == QChar(13)) {
             k = QChar();
@@ -204,10 +175,6 @@ TFormCPRPag::TFormCPRPag(QWidget* parent)
         }
     };
 
-    const TPermissoesTela p = ObterPermissoesTela();
-    m_inserir = p.Inserir;
-    m_alterar = p.Alterar;
-    m_excluir = p.Excluir;
     m_usaAutorizacao =
         AbrirConsultaValor(QStringLiteral("select confusaautorizacaocpag from conf where confempparcod = :0"),
                            Sessao().Empresa)
@@ -235,33 +202,12 @@ void TFormCPRPag::FormShow()
     DsCPRStateChange();
 }
 
-void TFormCPRPag::CarregarConta(int Conta, int Empresa)
-{
-    QueryCPR.Close();
-    QueryCPR.SetParams(QVariantList{Conta, Empresa});
-    AbrirDataSet(QueryCPR);
-    if (QueryCPR.IsEmpty())
-        AposRolarConta();
-}
-
 void TFormCPRPag::AposRolarConta()
 {
     const int conta = QueryCPR.Active() && !QueryCPR.IsEmpty() ? QueryCPR[u"cprcod"].AsInteger() : 0;
-    const int empresa = QueryCPR.Active() && !QueryCPR.IsEmpty() ? QueryCPR[u"cprempparcod"].AsInteger() : 0;
     if (auto* codigo = Componentes.Controle<QLabel>(QStringLiteral("PanelCodigo")))
         codigo->setText(conta > 0 ? QStringLiteral(" Código => %1").arg(conta, 4, 10, QLatin1Char('0')) : QString());
-    Componentes.PreencherDescricoes(&DsCPR);
-    QueryCPRPg.Close();
-    QueryCPRPg.SetParams(QVariantList{conta, empresa});
-    AbrirDataSet(QueryCPRPg);
-    EditQtParc->setText(
-        AbrirConsultaValor(QStringLiteral("select count(*) from cprpg where cprpgcprempparcod=:0 and cprpgcprcod=:1"),
-                           QVariantList{empresa, conta})
-            .toString());
-    QueryRateio.Close();
-    QueryRateio.SetParams(QVariantList{conta, empresa});
-    AbrirDataSet(QueryRateio);
-    AtualizarTotaisRateio();
+    AbrirDependentesConta();
     m_statusScroll = QueryCPR.Active() && !QueryCPR.IsEmpty() ? QueryCPR[u"cprsta"].AsString() : QString();
 }
 
@@ -269,7 +215,7 @@ void TFormCPRPag::DsCPRStateChange()
 {
     const bool editando = QueryCPR.IsEditing();
     const bool inserindo = QueryCPR.State() == TDataSetState::dsInsert;
-    AtualizarBarraFerramentas(&DsCPR, this, m_inserir, m_alterar, m_excluir);
+    AtualizarBarraConta();
     // An account that came from an invoice or a transport document keeps its header once saved.
     const bool deOutraRotina = QueryCPR.Active() && !QueryCPR.IsEmpty() &&
                                (QueryCPR[u"cprnfcod"].AsInteger() > 0 || QueryCPR[u"cprctecod"].AsInteger() > 0);
@@ -370,19 +316,7 @@ void TFormCPRPag::tbNovoClick()
         MostrarMensagem(QStringLiteral("Você não possui autorização para lançar contas a pagar"), tmAdvertencia);
         return;
     }
-    if (!QueryCPR.Active())
-        CarregarConta(0, 0);
-    QueryCPR.Append();
-    QueryCPRPg.Close();
-    QueryCPRPg.SetParams(QVariantList{0, 0});
-    AbrirDataSet(QueryCPRPg);
-    QueryRateio.Close();
-    QueryRateio.SetParams(QVariantList{0, 0});
-    AbrirDataSet(QueryRateio);
-    EditQtParc->setText(QStringLiteral("0"));
-    AtualizarTotaisRateio();
-    if (auto* e = Componentes.Controle<QWidget>(QStringLiteral("DBEditEmp")))
-        e->setFocus();
+    NovaConta();
 }
 
 void TFormCPRPag::QueryCPRNewRecord(TDataSet& d)
@@ -438,48 +372,7 @@ void TFormCPRPag::DBEditDemiExit()
     VerificarEmissao();
 }
 
-void TFormCPRPag::EditQtParcExit()
-{
-    VerificarQuantidadeParcelas(EditQtParc, m_qtParcAoEntrar);
-}
-
 // ---- installments ----------------------------------------------------------------------------------------------------
-
-void TFormCPRPag::EditParcelaExit()
-{
-    const QString texto = EditParcela->text().trimmed();
-    if (texto.isEmpty() || texto == m_parcelaAoEntrar.trimmed() || !QueryCPR.IsEditing() ||
-        !QueryCPRPg.Locate(QStringLiteral("cprpgcod"), texto.toInt()))
-        return;
-    m_parcelaAoEntrar = texto;
-    const QString escolha = PerguntarRegistroExistente();
-    const bool baixada = QueryCPRPg[u"cprpgsta"].AsString() == QLatin1String("B");
-    if (escolha == QLatin1String("mrAlterar")) {
-        if (baixada) {
-            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser alterada."), tmAdvertencia);
-            return;
-        }
-        EditValorParc->setText(Dinheiro(QueryCPRPg[u"cprpgv"].AsFloat()));
-        EditVenc->setText(QueryCPRPg[u"cprpgdvenc"].AsDate().toString(QStringLiteral("dd/MM/yyyy")));
-        EditComp->setText(QueryCPRPg[u"cprpg_d_competencia"].AsDate().toString(QStringLiteral("dd/MM/yyyy")));
-        EditTCCod->setText(QueryCPRPg[u"cprpgtccod"].AsString());
-        if (auto* d = Componentes.Controle<QLineEdit>(QStringLiteral("EditTCDes")))
-            d->setText(QueryCPRPg[u"TCDes"].AsString());
-    } else if (escolha == QLatin1String("mrExcluir")) {
-        if (baixada) {
-            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser excluída."), tmAdvertencia);
-            return;
-        }
-        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?"), tmConfirmacao) != mrYes)
-            return;
-        QueryCPRPg.Delete();
-        if (QueryCPR.State() == TDataSetState::dsInsert)
-            RenumerarParcelas(EditQtParc);
-        LimparPainel();
-    } else {
-        LimparPainel();
-    }
-}
 
 void TFormCPRPag::AoEscreverParcela(TDataSet& d)
 {
@@ -488,7 +381,7 @@ void TFormCPRPag::AoEscreverParcela(TDataSet& d)
 
 void TFormCPRPag::GravarParcela()
 {
-    if (!ValidarPainelParcela(EditParcela, EditValorParc, EditTCCod))
+    if (!ValidarPainelParcela())
         return;
     const QDate competencia = LerData(EditComp->text());
     const QDate vencimento = LerData(EditVenc->text());
@@ -505,53 +398,30 @@ void TFormCPRPag::GravarParcela()
     if (!VencimentoConfirmado(vencimento, EditComp))
         return;
     try {
-        EscreverParcela(EditParcela->text().trimmed().toInt(), ConverterTextoNumero(EditValorParc->text()), vencimento,
-                        competencia, EditTCCod->text().trimmed().toInt());
+        EscreverParcela(vencimento, competencia);
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }
-    LimparPainel();
-    if (QueryCPR.State() == TDataSetState::dsInsert)
-        RenumerarParcelas(EditQtParc);
     EditParcela->setFocus();
 }
 
-void TFormCPRPag::GerarParcelas(int Quantidade, QDate PrimeiroVencimento, int Intervalo, bool MesmoDia, int Cobranca)
+void TFormCPRPag::GerarParcelasDivididas(int Quantidade, int Cobranca, QDate Primeiro, int Intervalo, bool MesmoDia)
 {
-    const QList<TParcelaGerada> parcelas = tavoren::GerarParcelas(
-        Quantidade, QueryCPR[u"cprvt"].AsDecimal(), PrimeiroVencimento, Intervalo, MesmoDia);
+    const QList<TParcelaGerada> parcelas =
+        tavoren::GerarParcelas(Quantidade, QueryCPR[u"cprvt"].AsDecimal(), Primeiro, Intervalo, MesmoDia);
     AcrescentarParcelas(parcelas, Cobranca);
     EditQtParc->setText(QString::number(parcelas.size()));
 }
 
-// Enter in "Qt.Parcelas" of a new account: the split dialog, then that many installments.
-void TFormCPRPag::DividirParcelas()
-{
-    if (QueryCPR.State() != TDataSetState::dsInsert)
-        return;
-    if (QueryCPR[u"cprvt"].IsNull() || QueryCPR[u"cprvt"].AsFloat() <= 0) {
-        DBEditValorExit();
-        return;
-    }
-    TFormDivParc dialogo;
-    if (dialogo.ShowModal() != mrOk)
-        return;
-    GerarParcelas(EditQtParc->text().trimmed().toInt(), dialogo.DtVenc->date(), dialogo.Intervalo(),
-                  dialogo.CheckMesmodia->isChecked(), dialogo.EditTCCod->text().trimmed().toInt());
-}
-
 void TFormCPRPag::LimparPainel()
 {
-    for (QLineEdit* e : {EditParcela, EditValorParc, EditTCCod, EditRatCC, EditRatValor})
+    TFormContaEntrada::LimparPainel();
+    for (QLineEdit* e : {EditRatCC, EditRatValor})
         e->clear();
-    for (const char* nome : {"EditTCDes", "EditRatCCDes"})
-        if (auto* e = Componentes.Controle<QLineEdit>(QString::fromLatin1(nome)))
-            e->clear();
+    if (auto* e = Componentes.Controle<QLineEdit>(QStringLiteral("EditRatCCDes")))
+        e->clear();
     MemoRatObs->clear();
-    const QString hoje = ObterDataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
-    EditVenc->setText(hoje);
-    EditComp->setText(hoje);
 }
 
 // ---- apportionment -----------------------------------------------------------------------------------------------

@@ -39,26 +39,22 @@ public:
     QGroupBox* rgSituacao = nullptr;
     QLabel *LabelTotalPerc = nullptr, *LabelTotalValor = nullptr;
 
-    // Loads an account: closes the account query, gives it the account and the company, opens it.
-    void CarregarConta(int Conta, int Empresa);
 
-    void tbNovoClick();
-    void tbAlterarClick();
-    void tbGravarClick();
-    void tbExcluirClick();
-    void tbBaixarClick();
-    void ToolButton3Click();
+    void tbNovoClick() override;
+    void tbAlterarClick() override;
+    void tbGravarClick() override;
+    void tbExcluirClick() override;
+    void tbBaixarClick() override;
+    void ToolButton3Click() override;
     void tbAprovacaoContasAPagarClick();
     void rgSituacaoClick();
     void DBEditValorExit();
     // Leaving the emission date of a new account: not after its launch.
     void DBEditDemiExit();
     // Leaving the installment number after a change: an installment of that number is offered to alter or delete.
-    void EditParcelaExit();
+    void EditParcelaExit() { OferecerParcelaExistente(); }
     // Leaving the apportionment cost centre after a change: a row of that cost centre is offered to alter or delete.
     void EditRatCCExit();
-    // Leaving "Qt.Parcelas" of a new account after a change: the value must be above zero.
-    void EditQtParcExit();
     // Enter in the competence date: checks and records the installment panel.
     void GravarParcela();
     // Enter in the apportionment note: records the apportionment panel.
@@ -66,11 +62,8 @@ public:
     // Leaving a column of the apportionment grid while its row is edited: the note recomputes the row's percentage
     // from its value, the value column its value from its percentage (both against the account's value).
     void DBGridRateioColExit(const QString& Campo);
-    // Splits the account's value into `Quantidade` installments from `PrimeiroVencimento`, `Intervalo` days apart
-    // (or on the same day of each month), all of payment type `Cobranca`; 0 or less deletes them all.
-    void GerarParcelas(int Quantidade, QDate PrimeiroVencimento, int Intervalo, bool MesmoDia, int Cobranca);
-    // Enter in "Qt.Parcelas" of a new account: the split dialog, then GerarParcelas.
-    void DividirParcelas();
+    // Enter in "Qt.Parcelas" of a new account: the split dialog, then the value split into that many installments.
+    void DividirParcelas() { DividirValorConta(); }
 
     bool UsaAutorizacao() const { return m_usaAutorizacao; }
 
@@ -95,18 +88,19 @@ protected:
     void GerarTitulos() override;
     QString RotuloParcela(int Numero, int Total) const override;
     void AoEscreverParcela(TDataSet& d) override;
+    void LancarPainelParcela() override { GravarParcela(); }
+    void GerarParcelasDivididas(int Quantidade, int Cobranca, QDate Primeiro, int Intervalo, bool MesmoDia) override;
+    void LimparPainel() override;
 
 private:
     void QueryCPRNewRecord(TDataSet& d);
     void QueryCPRBeforePost(TDataSet& d);
     void DsCPRStateChange();
-    void LimparPainel();
 
-    bool m_inserir = false, m_alterar = false, m_excluir = false;
     bool m_usaAutorizacao = false, m_lancarPendente = false, m_autorizar = false;
     QString m_statusScroll;
     int m_parceiroAntesEdicao = 0;
-    QString m_parcelaAoEntrar, m_centroAoEntrar, m_qtParcAoEntrar;
+    QString m_centroAoEntrar;
     void LigarCodigoAlternativo(const TCodigoAlternativo& c, QAbstractButton* forma);
 };
 

@@ -4,6 +4,7 @@
 #include "Decimal.h"
 #include "EventosConsulta.h"
 #include "EventosControle.h"
+#include "EventosEdicao.h"
 #include "EventosMensagem.h"
 #include "EventosTela.h"
 #include "EventosTeclado.h"
@@ -112,15 +113,11 @@ void TFormCPagBusca::Selecionar()
         sql += QStringLiteral(" and cast(c.cprdocnum as varchar(20)) = ") + marcador(v);
     if (const QString v = EditNN->text().trimmed(); !v.isEmpty())
         sql += QStringLiteral(" and p.cprpgnn = ") + marcador(v);
-    if (const QString v = EditValor->text().trimmed(); !v.isEmpty()) {
-        const std::optional<TDecimal> valor = TDecimal::DeTexto(v);
-        if (!valor) {
-            MostrarMensagem(QStringLiteral("'%1' não é um valor válido.").arg(v), tmAdvertencia);
-            EditValor->setFocus();
-            return;
-        }
+    std::optional<TDecimal> valor;
+    if (!LerValorDigitado(EditValor, valor))
+        return;
+    if (valor)
         sql += QStringLiteral(" and p.cprpgv = cast(") + marcador(valor->Texto()) + QStringLiteral(" as numeric)");
-    }
     const auto codigo = [&](QLineEdit* e, const char* coluna) {
         if (const QString v = e->text().trimmed(); !v.isEmpty())
             sql += QStringLiteral(" and %1 = ").arg(QLatin1String(coluna)) + marcador(v.toInt());

@@ -2,6 +2,7 @@
 
 #include "DBGrid.h"
 #include "EventosConsulta.h"
+#include "EventosEdicao.h"
 #include "EventosMensagem.h"
 #include "EventosTela.h"
 #include "EventosTeclado.h"
@@ -124,15 +125,11 @@ void TFormCpagAprov::Selecionar()
     contem(EditDoc, "cast(c.cprdocnum as varchar(20))");
     contem(EditNF, "c.cpr_notafiscal");
     contem(EditNN, "p.cprpgnn");
-    if (const QString v = EditValor->text().trimmed(); !v.isEmpty()) {
-        const std::optional<TDecimal> valor = TDecimal::DeTexto(v);
-        if (!valor) {
-            MostrarMensagem(QStringLiteral("'%1' não é um valor válido.").arg(v), tmAdvertencia);
-            EditValor->setFocus();
-            return;
-        }
+    std::optional<TDecimal> valor;
+    if (!LerValorDigitado(EditValor, valor))
+        return;
+    if (valor)
         sql += QStringLiteral(" and p.cprpgv = cast(") + marcador(valor->Texto()) + QStringLiteral(" as numeric)");
-    }
     if (const QString v = EditObs->text().trimmed(); !v.isEmpty())
         sql += QStringLiteral(" and upper(p.cprpgobs) like ") + marcador(QLatin1Char('%') + v.toUpper() + QLatin1Char('%'));
     sql += QStringLiteral(" order by ") + QLatin1String(kOrdens[qBound(0, cbOrdem->currentIndex(), 4)]);

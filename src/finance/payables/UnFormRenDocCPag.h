@@ -2,7 +2,7 @@
 // The renegotiation of payable titles: the renegotiation screen with the payables' policy (titles 'CPF' and 'CPO',
 // advanced ones listed too; new titles 'CPF'; the value stored as typed; the party's credit never moved; no term
 // on due dates). A new row's installment text is the ticked titles' ("2 / 3", or " 1 / 3, 2 / 3" of several);
-// "&Baixar" always opens a fresh settlement screen in its payable mode.
+// "&Baixar" says so when nothing is listed and always opens a fresh settlement screen in its payable mode.
 
 #include "UnFormRenDoc.h"
 
@@ -13,12 +13,10 @@ class TFormRenDocCPag : public TFormRenDoc {
 public:
     explicit TFormRenDocCPag(QWidget* parent = nullptr);
 
-    // "&Baixar": with nothing listed, says so; otherwise the current title to a new settlement screen.
-    void tbBaixarClick();
+    void tbBaixarClick() { ToolButton4Click(); }
 
 protected:
     QString ParcelaNovoTitulo() override;
-    void AbrirBaixa() override;
 };
 
 } // namespace tavoren

@@ -100,7 +100,7 @@ TFormCPRRec::TFormCPRRec(QWidget* parent)
         d[u"valor"].SetDisplayFormat(QStringLiteral("#,##0.00"));
         d[u"rc_perc"].SetDisplayFormat(QStringLiteral("#,##0.00"));
     };
-    QueryCPR.OnNewRecord = [this](TDataSet& d) { novaConta(d); };
+    QueryCPR.OnNewRecord = [this](TDataSet& d) { PreencherNovaConta(d); };
     QueryCPR.BeforePost = [this](TDataSet& d) { antesGravarConta(d); };
     QueryCPRPg.OnCalcFields = [](TDataSet& d) {
         static TDescricoesLembradas descricoes;
@@ -120,7 +120,7 @@ TFormCPRRec::TFormCPRRec(QWidget* parent)
     };
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormCPRRec(),
-                          {{"cpr", &DsCPR}, {"pg", &DsCPRPg}, {"rateio", &DSRateio}});
+                          {{"cpr", &DsCPR}, {"cprpg", &DsCPRPg}, {"rateio", &DSRateio}});
     DBGridCP = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridCP"));
     DBGrid1 = Componentes.Controle<TDBGrid>(QStringLiteral("DBGrid1"));
     EditTCDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditTCDes"));
@@ -139,41 +139,12 @@ TFormCPRRec::TFormCPRRec(QWidget* parent)
     m_celulasRateio->AdicionarColuna(DBGrid1->ColumnByFieldName(QStringLiteral("rc_cc_id")),
                                      {&QueryRateio[u"cc_descricao"]}, Lookups::CentroCustoNivelMaximo);
 
-    for (QLineEdit* e : {EditParcela, EditQtdePar})
-        TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
-    TEventosControle::De(Edit2)->OnKeyPress = [this](QWidget*, QChar& k) {
-        FiltrarTeclaDecimal(k, Edit2->text(), false, false);
-    };
-    for (QLineEdit* e : {MEditVenc, MkEditComp})
-        e->setInputMask(QStringLiteral("99/99/9999;_"));
-    TEventosControle::De(EditQtdePar)->OnEnter = [this](QWidget*) { m_textoQtde = EditQtdePar->text(); };
-    TEventosControle::De(EditQtdePar)->OnKeyDown = [this](QWidget*, int& k, Qt::KeyboardModifiers) {
-        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && QueryCPR.State() == TDataSetState::dsInsert) {
-            k = 0;
-            DividirTotal();
-        }
-    };
-    TEventosControle::De(EditQtdePar)->OnExit = [this](QWidget*) {
-        VerificarQuantidadeParcelas(EditQtdePar, m_textoQtde);
-    };
-    TEventosControle::De(EditParcela)->OnEnter = [this](QWidget*) { m_textoParcela = EditParcela->text(); };
-    TEventosControle::De(EditParcela)->OnExit = [this](QWidget*) { editParcelaExit(); };
+    LigarPainelParcela({.Quantidade = EditQtdePar, .Parcela = EditParcela, .Valor = Edit2, .Cobranca = EditTCCod,
+                        .DescricaoCobranca = EditTCDes, .Vencimento = MEditVenc, .Competencia = MkEditComp,
+                        .Grade = DBGridCP});
     TEventosControle::De(Edit2)->OnExit = [this](QWidget*) {
         if (Edit2->text().trimmed().isEmpty())
             Edit2->setText(QStringLiteral("0,00"));
-    };
-    TEventosControle::De(MkEditComp)->OnKeyPress = [this](QWidget*, QChar& k) {
-        if (k == QChar(13)) {
-            k = QChar();
-            LancarParcela();
-        }
-    };
-    DBGridCP->OnDblClick = [this](TDBGrid&) {
-        if (QueryCPRPg.Active() && !QueryCPRPg.IsEmpty()) {
-            EditParcela->setText(QString::number(QueryCPRPg[u"cprpgcod"].AsInteger()));
-            m_textoParcela.clear();
-            editParcelaExit();
-        }
     };
     TEventosControle::De(Componentes.Controle<QWidget>(QStringLiteral("DBEdit8")))->OnExit = [this](QWidget*) {
         VerificarValorConta();
@@ -183,7 +154,6 @@ TFormCPRRec::TFormCPRRec(QWidget* parent)
             VerificarEmissao();
         };
     connect(&DsCPR, &TDataSource::stateChanged, this, [this] { aoMudarEstado(); });
-    ObterPermissoesTela(m_inserir, m_alterar, m_excluir);
     PageControl1->setCurrentIndex(0);
 }
 
@@ -199,7 +169,7 @@ void TFormCPRRec::FormShow()
 void TFormCPRRec::aoMudarEstado()
 {
     const bool inserindo = QueryCPR.State() == TDataSetState::dsInsert;
-    AtualizarBarraFerramentas(&DsCPR, this, m_inserir, m_alterar, m_excluir);
+    AtualizarBarraConta();
     Componentes.Controle<QAbstractButton>(QStringLiteral("tbBaixar"))->setEnabled(true);
     Componentes.Controle<QAbstractButton>(QStringLiteral("ToolButton3"))->setEnabled(true);
     Componentes.Habilitar(QStringLiteral("parcela"), inserindo);
@@ -218,25 +188,12 @@ void TFormCPRRec::AposRolarConta()
         codigo->setText(QStringLiteral(" Código => ") +
                         (conta ? QStringLiteral("%1").arg(QueryCPR[u"cprcod"].AsInteger(), 4, 10, QLatin1Char('0'))
                                : QString()));
-    Componentes.PreencherDescricoes(&DsCPR);
-    const QVariantList chave{QueryCPR.Active() ? QueryCPR[u"cprcod"].AsInteger() : 0,
-                             QueryCPR.Active() ? QueryCPR[u"cprempparcod"].AsInteger() : 0};
-    QueryCPRPg.Open(chave);
-    QueryRateio.Open(chave);
-    EditQtdePar->setText(conta ? AbrirConsultaValor(QStringLiteral("select count(*) from cprpg where "
-                                                                   "cprpgcprempparcod=:0 and cprpgcprcod=:1"),
-                                                    QVariantList{chave[1], chave[0]})
-                                     .toString()
-                               : QString());
-    AtualizarTotaisRateio();
+    AbrirDependentesConta();
 }
 
 void TFormCPRRec::AbrirConta(int Codigo, int Empresa)
 {
-    QueryCPR.Close();
-    QueryCPR.SetParams(QVariantList{Codigo, Empresa});
-    AbrirDataSet(QueryCPR);
-    AposRolarConta();
+    CarregarConta(Codigo, Empresa);
     aoMudarEstado();
 }
 
@@ -244,37 +201,18 @@ void TFormCPRRec::AbrirConta(int Codigo, int Empresa)
 
 void TFormCPRRec::tbNovoClick()
 {
-    if (!QueryCPR.Active())
-        AbrirDataSet(QueryCPR);
-    QueryCPR.Insert();
-}
-
-void TFormCPRRec::novaConta(TDataSet& d)
-{
-    PreencherNovaConta(d);
-    QueryCPRPg.Open(QVariantList{0, 0});
-    QueryRateio.Open(QVariantList{0, 0});
-    EditQtdePar->clear();
-    limparPainelParcela();
-    FocarCampo(d[u"cprempparcod"]);
+    NovaConta();
 }
 
 // ---- installments -------------------------------------------------------------------------------------------------
 
 void TFormCPRRec::DividirTotal()
 {
-    if (!VerificarValorConta()) {
-        EditQtdePar->clear();
-        return;
-    }
-    TFormDivParc dialogo;
-    dialogo.ShowModal();
-    const int tipo = dialogo.EditTCCod->text().trimmed().toInt();
-    gerarParcelas(EditQtdePar->text().trimmed().toInt(), tipo, dialogo.DtVenc->date(), dialogo.Intervalo(),
-                  dialogo.CheckMesmodia->isChecked());
+    DividirValorConta();
 }
 
-void TFormCPRRec::gerarParcelas(int Quantidade, int TipoCobranca, QDate Primeiro, int Intervalo, bool MesmoDia)
+void TFormCPRRec::GerarParcelasDivididas(int Quantidade, int TipoCobranca, QDate Primeiro, int Intervalo,
+                                         bool MesmoDia)
 {
     if (Quantidade <= 0) {
         AcrescentarParcelas({}, TipoCobranca);
@@ -301,50 +239,9 @@ void TFormCPRRec::gerarParcelas(int Quantidade, int TipoCobranca, QDate Primeiro
                         TipoCobranca);
 }
 
-void TFormCPRRec::limparPainelParcela()
-{
-    const QString hoje = ObterDataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
-    for (QLineEdit* e : {EditParcela, Edit2, EditTCCod, EditTCDes})
-        e->clear();
-    MEditVenc->setText(hoje);
-    MkEditComp->setText(hoje);
-}
-
-void TFormCPRRec::editParcelaExit()
-{
-    const QString numero = RemoverZerosEsquerda(EditParcela->text().trimmed());
-    if (numero.isEmpty() || numero == m_textoParcela || !QueryCPRPg.Active())
-        return;
-    if (!QueryCPRPg.Locate(QStringLiteral("cprpgcod"), numero.toInt()))
-        return;
-    const QString escolha = PerguntarRegistroExistente();
-    const bool baixada = QueryCPRPg[u"cprpgsta"].AsString() == QLatin1String("B");
-    if (escolha == QLatin1String("mrAlterar")) {
-        if (baixada) {
-            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser alterada."), tmAdvertencia);
-            return;
-        }
-        Edit2->setText(Dinheiro(QueryCPRPg[u"cprpgv"].AsFloat()));
-        MEditVenc->setText(QueryCPRPg[u"cprpgdvenc"].AsDate().toString(QStringLiteral("dd/MM/yyyy")));
-        MkEditComp->setText(QueryCPRPg[u"cprpg_d_competencia"].AsDate().toString(QStringLiteral("dd/MM/yyyy")));
-        EditTCCod->setText(QString::number(QueryCPRPg[u"cprpgtccod"].AsInteger()));
-        EditTCDes->setText(QueryCPRPg[u"TCDes"].AsString());
-    } else if (escolha == QLatin1String("mrExcluir")) {
-        if (baixada) {
-            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser excluída."), tmAdvertencia);
-            return;
-        }
-        QueryCPRPg.Delete();
-        if (QueryCPR.State() == TDataSetState::dsInsert)
-            RenumerarParcelas(EditQtdePar);
-        limparPainelParcela();
-    } else
-        limparPainelParcela();
-}
-
 bool TFormCPRRec::validarParcela()
 {
-    if (!ValidarPainelParcela(EditParcela, Edit2, EditTCCod))
+    if (!ValidarPainelParcela())
         return false;
     const int parceiro = QueryCPR[u"cprparcod"].AsInteger();
     MEditVenc->setText(CompletarData(MEditVenc->text()));
@@ -386,13 +283,8 @@ void TFormCPRRec::LancarParcela()
     try {
         if (!validarParcela())
             return;
-        const QDate vencimento = QDate::fromString(MEditVenc->text(), QStringLiteral("dd/MM/yyyy"));
-        EscreverParcela(RemoverZerosEsquerda(EditParcela->text().trimmed()).toInt(), ConverterTextoNumero(Edit2->text()),
-                        vencimento, QDate::fromString(MkEditComp->text(), QStringLiteral("dd/MM/yyyy")),
-                        EditTCCod->text().trimmed().toInt());
-        limparPainelParcela();
-        if (QueryCPR.State() == TDataSetState::dsInsert)
-            RenumerarParcelas(EditQtdePar);
+        EscreverParcela(QDate::fromString(MEditVenc->text(), QStringLiteral("dd/MM/yyyy")),
+                        QDate::fromString(MkEditComp->text(), QStringLiteral("dd/MM/yyyy")));
     } catch (const EAbort&) {
         return;
     } catch (const std::exception& e) {

@@ -25,12 +25,12 @@ public:
               *EditTCDes = nullptr, *MEditVenc = nullptr, *MkEditComp = nullptr;
     TDBGrid *DBGridCP = nullptr, *DBGrid1 = nullptr;
 
-    void tbNovoClick();
-    void tbAlterarClick();
-    void tbGravarClick();
-    void tbExcluirClick();
-    void tbBaixarClick();
-    void ToolButton3Click();
+    void tbNovoClick() override;
+    void tbAlterarClick() override;
+    void tbGravarClick() override;
+    void tbExcluirClick() override;
+    void tbBaixarClick() override;
+    void ToolButton3Click() override;
     // Enter in the quantity: the total split into that many installments (the split dialog asked first).
     void DividirTotal();
     // Enter in the competence date: the installment of the panel checked and written.
@@ -45,18 +45,14 @@ protected:
     void AtualizarTotaisRateio() override;
     void GerarTitulos() override;
     QString RotuloParcela(int Numero, int Total) const override;
+    void LancarPainelParcela() override { LancarParcela(); }
+    void GerarParcelasDivididas(int Quantidade, int TipoCobranca, QDate Primeiro, int Intervalo, bool MesmoDia) override;
 
 private:
     void aoMudarEstado();
-    void novaConta(TDataSet& d);
     void antesGravarConta(TDataSet& d);
-    void gerarParcelas(int Quantidade, int TipoCobranca, QDate Primeiro, int Intervalo, bool MesmoDia);
     bool validarParcela();
-    void editParcelaExit();
-    void limparPainelParcela();
 
-    bool m_inserir = false, m_alterar = false, m_excluir = false;
-    QString m_textoParcela, m_textoQtde;
     TCriadorLookupGrid* m_celulasRateio = nullptr;
 };
 

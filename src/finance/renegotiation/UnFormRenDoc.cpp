@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 
 #include <cmath>
 
@@ -785,8 +786,11 @@ void TFormRenDoc::tbGravarClick()
 
 void TFormRenDoc::ToolButton4Click()
 {
-    if (!QueryDoc.Active() || QueryDoc.IsEmpty())
+    if (!QueryDoc.Active() || QueryDoc.IsEmpty()) {
+        if (!m_textos.SemTituloBaixa.isEmpty())
+            MostrarMensagem(m_textos.SemTituloBaixa, tmInformacao);
         return;
+    }
     AbrirBaixa();
 }
 
@@ -799,6 +803,9 @@ void TFormRenDoc::AbrirBaixa()
     if (ExisteRegistro(consulta.arg(QStringLiteral("'LA','AN'")), chave)) {
         if (MostrarMensagem(m_textos.PerguntaBaixa, tmConfirmacao) != mrYes)
             return;
+        if (m_textos.BaixaEmTelaNova)
+            if (QPointer<QWidget> aberta = TelaAberta(QStringLiteral("TFormBaiRC")); aberta && aberta->close())
+                delete aberta.data();
         auto* baixa = qobject_cast<TFormBaiRC*>(
             AbrirTelaModo(QStringLiteral("TFormBaiRC"), {{QStringLiteral("Tipo"), m_politica.Direcao}}));
         if (!baixa)

@@ -26,6 +26,8 @@ class TDBGrid;
 struct TTextosRenegociacao {
     QString Titulo;            // caption, "Renegocição de Títulos a Receber"
     QString PerguntaBaixa;     // "Deseja abrir a rotina Baixa de Contas a Receber para realizar a operação?"
+    QString SemTituloBaixa;    // "&Baixar" with nothing listed says so (empty: nothing happens)
+    bool BaixaEmTelaNova = false; // a settlement screen left open gives way to a new one in this direction's mode
 };
 
 class TFormRenDoc : public TFormBase {
@@ -85,8 +87,9 @@ protected:
     virtual QString ParcelaNovoTitulo();
     // A due date typed for a new row: true when accepted (the refusal shown once).
     virtual bool ValidarVencimento(QDate Vencimento);
-    // What "&Baixar" does with the current old title.
-    virtual void AbrirBaixa();
+    // What "&Baixar" does with the current old title: the settlement screen of the direction filtered on it, or why
+    // not.
+    void AbrirBaixa();
     // The installment texts of the ticked titles: one title's own, or " a, b" of several.
     QString ParcelasMarcadas();
     void totalizarSelecao();

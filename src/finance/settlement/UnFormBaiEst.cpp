@@ -2,6 +2,7 @@
 
 #include "DBGrid.h"
 #include "EventosConsulta.h"
+#include "EventosEdicao.h"
 #include "EventosMensagem.h"
 #include "EventosTela.h"
 #include "EventosTeclado.h"
@@ -134,15 +135,11 @@ void TFormEstornoBaixa::Selecionar()
         sql += QStringLiteral(" and d.docnum like ") + marcador(QLatin1Char('%') + doc + QLatin1Char('%'));
     if (const QString nf = EditNF->text().trimmed(); !nf.isEmpty())
         sql += QStringLiteral(" and d.doc_notafiscal like ") + marcador(QLatin1Char('%') + nf + QLatin1Char('%'));
-    if (const QString v = EditValor->text().trimmed(); !v.isEmpty()) {
-        const std::optional<TDecimal> valor = TDecimal::DeTexto(v);
-        if (!valor) {
-            MostrarMensagem(QStringLiteral("'%1' não é um valor válido.").arg(v), tmAdvertencia);
-            EditValor->setFocus();
-            return;
-        }
+    std::optional<TDecimal> valor;
+    if (!LerValorDigitado(EditValor, valor))
+        return;
+    if (valor)
         sql += QStringLiteral(" and d.docv = cast(") + marcador(valor->Texto()) + QStringLiteral(" as numeric)");
-    }
     if (!CheckQData->isChecked() && cbTipoData->currentIndex() >= 0) {
         const QString coluna = QString::fromLatin1(kColunasData[cbTipoData->currentIndex()]);
         sql += QStringLiteral(" and cast(d.%1 as date) between ").arg(coluna) + marcador(DTPInicio->date()) +

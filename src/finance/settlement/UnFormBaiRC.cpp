@@ -298,14 +298,11 @@ void TFormBaiRC::SelecionarAbertos()
     parte(EditNN, "d.docnn", false);
     parte(EditObs, "upper(d.docobs)", true);
     parte(EditObsBol, "upper(d.docobsbol)", true);
-    if (const QString v = EditValor->text().trimmed(); !v.isEmpty()) {
-        const std::optional<TDecimal> valor = TDecimal::DeTexto(v);
-        if (!valor) {
-            MostrarMensagem(QStringLiteral("'%1' não é um valor válido.").arg(v), tmAdvertencia);
-            return;
-        }
+    std::optional<TDecimal> valor;
+    if (!LerValorDigitado(EditValor, valor))
+        return;
+    if (valor)
         sql += QStringLiteral(" and round(d.docv, 2) = cast(") + marcador(valor->Texto()) + QStringLiteral(" as numeric)");
-    }
     sql += QStringLiteral(" order by d.docdvenc, d.docnum");
     QueryDoc.Close();
     QueryDoc.SetSQL(sql);

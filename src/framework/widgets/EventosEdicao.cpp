@@ -19,6 +19,20 @@ bool ValidarData(const QString& texto)
     return false;
 }
 
+bool LerValorDigitado(QLineEdit* Edit, std::optional<TDecimal>& Valor)
+{
+    Valor.reset();
+    const QString texto = Edit->text().trimmed();
+    if (texto.isEmpty())
+        return true;
+    Valor = TDecimal::DeTexto(texto);
+    if (Valor)
+        return true;
+    MostrarMensagem(QStringLiteral("'%1' não é um valor válido.").arg(texto), tmAdvertencia);
+    Edit->setFocus();
+    return false;
+}
+
 int LocalizarCodigoCombo(const QComboBox* combo, const QString& codigo)
 {
     if (!combo)
