@@ -114,7 +114,10 @@ TFormDevNF::TFormDevNF(QWidget* parent)
         }
     };
     QueryDev.AfterScroll = [this](TDataSet&) { QueryDevAfterScroll(); };
-    QueryNFV.AfterOpen = [](TDataSet& d) { d[u"nfvl"].SetDisplayFormat(QStringLiteral("#,##0.00")); };
+    QueryNFV.AfterOpen = [](TDataSet& d) {
+        d[u"nfvl"].SetDisplayFormat(QStringLiteral("#,##0.00"));
+        d[u"nfvl"].SetEditFormat(QStringLiteral("#,##0.00"));
+    };
     QueryDev.AfterCancel = [this](TDataSet&) { QueryNFV.Close(); };
     QueryNFIDev.AfterScroll = [this](TDataSet&) { QueryNFIDevAfterScroll(); };
     QueryNFIDev.OnCalcFields = [this](TDataSet& d) { QueryNFIDevCalcFields(d); };
