@@ -722,6 +722,9 @@ void TDiaDistribuidora::Conciliar()
                  " (select coalesce(sum(case when estmvnatcod = 'E' then 1 else -1 end * estmvqtde * estmvuvemult), 0) "
                  "  from estmv where estmvempparcod = 1 and estmvprocod = e.estprocod)")),
              QStringLiteral("0"));
+    // The last units were sold once: no stock below zero.
+    conferir(QStringLiteral("produtos com estoque negativo"),
+             valor(QStringLiteral("select count(*) from est where estqtde < 0 or estqtdecont < 0")), QStringLiteral("0"));
     conferir(QStringLiteral("estoque reservado que ficou"),
              valor(QStringLiteral("select count(*) from est where estqtderes <> 0")), QStringLiteral("0"));
     // Each invoice's total is the sum of its items, taxes and charges.
