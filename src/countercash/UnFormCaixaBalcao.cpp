@@ -160,6 +160,11 @@ void TFormCaixaBalcao::FormShow()
 
 void TFormCaixaBalcao::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
+    if (Key == Qt::Key_F1) {
+        Key = 0;
+        AbrirAjuda(61);
+        return;
+    }
     TratarTeclasFormulario(m_painel ? m_painel->DadosDocumentos() : nullptr, Key, Shift, this, PageControl1);
 }
 

@@ -320,6 +320,29 @@ TEST_F(FaturamentoCaixaBalcaoTest, ANewOperationBringsItsSpecies)
     delete f;
 }
 
+// A user holding NAO_RECALCULAR_PRECO_TROCA_PLANO is asked; No keeps the old prices with the new plan.
+TEST_F(FaturamentoCaixaBalcaoTest, ThePricesMayBeKeptWithTheNewPlan)
+{
+    direito("ALTERAR_PLPG_CAIXA_BALCAO");
+    direito("NAO_RECALCULAR_PRECO_TROCA_PLANO");
+    sql("update plpg set plpgpzmedio = 0; update cli set clipz = 30 where cliparcod = 50;");
+    pedidoBalcao(1, 50, {{100, "3", "9"}});
+    auto* f = abrir();
+    ASSERT_TRUE(f->QueryPV.Locate(QStringLiteral("pvcod"), 1));
+    f->DBGridB->SetSelectedIndex(12);
+    f->DBGridBColEnter();
+    f->QueryPV.Edit();
+    f->QueryPV[u"plpgcod"].SetAsInteger(2);
+    respostas.Responder(mrNo);
+    f->DBGridBColExit();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Deseja recalcular os preços dos itens de acordo com o plano de pagamento selecionado?"));
+    EXPECT_EQ(f->QPvi[u"pvivlven"].AsDecimal().Texto() + f->QPvi[u"alterado"].AsString(), QStringLiteral("9.0000N"));
+    faturar(f, 1);
+    EXPECT_EQ(valor("select pvplpgcod || ':' || pvsta from pv where pvcod = 1"), QStringLiteral("2:FT"));
+    delete f;
+}
+
 // A promotion order's plan and collection type stay unless the company allows them: typed and left, the old value
 // comes back with the message.
 TEST_F(FaturamentoCaixaBalcaoTest, APromotionOrdersPlanIsKept)
