@@ -15,6 +15,7 @@
 #include "UnDespacho.h"
 #include "UnFaturamentoBanco.h"
 #include "UnModeloPrivAcaoUsuario.h"
+#include "UnPainelDesdobramento.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -131,8 +132,7 @@ TFormCaixaBalcao::~TFormCaixaBalcao() = default;
 
 void TFormCaixaBalcao::montarPagina1()
 {
-    // The settlement panel of page 1 is made here:
-    //   m_painel = new <panel class>(TabDesdobramento, &m_contexto);
+    m_painel = new TPainelDesdobramento(TabDesdobramento, &m_contexto);
     if (!m_painel)
         return;
     auto* grade = qobject_cast<QGridLayout*>(TabDesdobramento->layout());

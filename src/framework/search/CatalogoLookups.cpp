@@ -544,6 +544,12 @@ const TLookup CarregamentoDevolucao(
                  "join opnf on opnfcod = nfopnfcod and opnftopnfcod in ('VE','BO','SR','TR','VV') where nfcarcod = "
                  "carcod)",
      .Busca = 0});
+const TLookup CarregamentoDesdobramento(
+    {.Origem = "(select nfcarcod, max(nfmotparcod) as nfmotparcod from nf join opnf on opnfcod = nfopnfcod "
+               "where nfcarcod > 0 and opnfnat = 'S' and (opnfcpr = 'N' or exists (select 1 from cpr join cprpg on "
+               "cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where cprnfcod = nfcod and cprpgsta = 'A')) "
+               "group by nfcarcod) c left join par on parcod = c.nfmotparcod",
+     .Chave = {"nfcarcod", "Carregamento"}, .Descricoes = {{"pardes", "Motorista"}}, .Busca = 0});
 const TLookup EmbalagemProduto({.Origem = "uve", .Chave = {"uvecod", "Codigo"}, .Descricoes = {{"uvedes", "Descrição"}},
                                 .Condicao = "(:1 = 0 or uveprocod = :2)", .Listagem = {{"uveprocod", "Produto"}}});
 const TLookup ProdutoVendaEmpresa(

@@ -248,6 +248,8 @@ extern const TLookup CarregamentoNota;
 extern const TLookup MotivoDevolucao;
 extern const TLookup OperacaoDevolucaoCliente;
 extern const TLookup CarregamentoDevolucao;
+// loads of outgoing invoices with open receivable installments or of operations without receivables: the driver
+extern const TLookup CarregamentoDesdobramento;
 extern const TLookup EmbalagemProduto;
 extern const TLookup ProdutoVendaEmpresa;   // products for sale in the session's company, with their packaging
 extern const TLookup PlanoPagamentoPrazo;   // plans whose average term is at most :1 days
