@@ -293,6 +293,34 @@ TEST_F(DesdobramentoTest, InvoicesWithoutReceivablesAreListedNotWritten)
     delete p;
 }
 
+TEST_F(DesdobramentoTest, DocumentChecks)
+{
+    notaBalcao(10, {"100"});
+    auto* p = abrir();
+    p->Selecionar();
+    p->DBGridCPRPGDblClick();
+    p->DBGridDoc->setFocus();
+    // A bank slip without a number takes the invoice's.
+    p->QueryDoc.Append();
+    p->QueryDoc[u"doctccod"].SetAsInteger(2);
+    p->QueryDoc.Post();
+    EXPECT_EQ(p->QueryDoc[u"docnum"].AsString(), QStringLiteral("10"));
+    EXPECT_EQ(p->QueryDoc[u"doctipo"].AsString(), QStringLiteral("CRC"));
+    // A due date before 1900 is refused.
+    p->QueryDoc.Edit();
+    EXPECT_THROW(p->QueryDoc[u"docdvenc"].SetAsDateTime(QDateTime(QDate(1899, 12, 31), QTime())), std::runtime_error);
+    // Credit used beyond the client's 100,00 is refused and the cell emptied; within it, it is kept.
+    respostas.AceitarAvisos();
+    p->QueryDoc[u"docbaicredcli"].SetAsString(QStringLiteral("150"));
+    EXPECT_FALSE(p->VerificarCreditoCliente(p->QueryDoc[u"docbaicredcli"]));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Crédito insuficiente para esse cliente. "));
+    EXPECT_TRUE(p->QueryDoc[u"docbaicredcli"].IsNull());
+    p->QueryDoc[u"docbaicredcli"].SetAsString(QStringLiteral("30"));
+    EXPECT_TRUE(p->VerificarCreditoCliente(p->QueryDoc[u"docbaicredcli"]));
+    EXPECT_EQ(p->StatusBar3->TextoPainel(5), QStringLiteral("70,00"));
+    delete p;
+}
+
 TEST_F(DesdobramentoTest, MoneyRoundsHalvesToEven)
 {
     struct Caso {
