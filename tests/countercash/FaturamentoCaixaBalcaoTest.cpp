@@ -95,6 +95,25 @@ TEST_F(FaturamentoCaixaBalcaoTest, AnInvoicedOrderGoesToTheIssuerOfItsSpecies)
     delete f;
 }
 
+// With the settlement split, page 1 lists the invoiced order's installments and holds the cashier there until they
+// are settled.
+TEST_F(FaturamentoCaixaBalcaoTest, WithTheSplitPage1HoldsTheCashierUntilSettled)
+{
+    sql("update conf set confusadesdobramentocxbalcao = 'S' where confempparcod = 1");
+    pedidoBalcao(1, 50, {{100, "2", "10"}});
+    auto* f = abrir();
+    faturar(f, 1);
+    ASSERT_NE(f->PainelDesdobramento(), nullptr);
+    EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+    EXPECT_TRUE(f->PainelDesdobramento()->HaParcelasListadas()) << "the client's installments";
+    f->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Realize o desdobramento atual."));
+    EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+    f->PageControl1->setCurrentIndex(2);
+    EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+    delete f;
+}
+
 // An issuer already running is not started again (looked for by its executable's name, wherever it runs from).
 TEST_F(FaturamentoCaixaBalcaoTest, ARunningIssuerIsNotStartedAgain)
 {
