@@ -8,8 +8,10 @@
 #include "EventosAutorizacao.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
+#include "EventosSistema.h"
 #include "ScriptedAnswers.h"
 #include "UnPVBalcao.h"
+#include "UnTelas.h"
 #include "UnPVBuscaPro.h"
 
 #include <QApplication>
@@ -463,6 +465,70 @@ TEST_F(FormPVBalcaoTest, ALineIsCheckedBeforeItIsWritten)
         }
     }
     EXPECT_EQ(valor("select pvdescpvcod from pv"), QStringLiteral("77")) << "the special discount covered 8 %";
+}
+
+// "Alterar" and "Excluir" refuse an order handed over (without ALTERAR_PEDIDO_MAPEADO) or invoiced; another user's
+// edit mark is named; "Excluir" goes through the deletion dialog with the counter's origin.
+TEST_F(FormPVBalcaoTest, AlterarAndExcluirFollowTheStatusAndTheMark)
+{
+    sql("insert into pv (pvcod, pvnumped, pvempparcod, pvsta, pvsit, pvcanal, pvcliparcod, pvcadusuparcod, "
+        "  pvcadhorario, pvrcaparcod, pvopnfcod, pvplpgcod, pvtccod, pvvltotal, pvdtprog) values "
+        "  (700, 700, 1, 'AA', 'APROVADO', 'BL', 50, 7, now(), 30, 1, 1, 1, 20, now());"
+        "insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values (1, 31, 1002)");
+    abrir();
+    const struct {
+        const char* status;
+        const char* recusa;
+    } casos[] = {
+        {"MP", "Pedido já foi Separado. Solicite ao supervisor a %1 do pedido."},
+        {"FT", "Pedido já foi Faturado. Solicite ao supervisor a %1 do pedido."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.status);
+        sql(QStringLiteral("update pv set pvsta = '%1'").arg(QLatin1String(c.status)).toUtf8().constData());
+        f->QueryPV.Open(QVariantList{700, 1});
+        respostas.Responder(mrOk).Responder(mrOk);
+        clicar("tbAlterar");
+        clicar("tbExcluir");
+        EXPECT_EQ(respostas.TextosMensagens().mid(respostas.TextosMensagens().size() - 2),
+                  (QStringList{QString::fromUtf8(c.recusa).arg(QStringLiteral("alteração")),
+                               QString::fromUtf8(c.recusa).arg(QStringLiteral("exclusão"))}));
+        EXPECT_FALSE(f->QueryPV.IsEditing());
+    }
+    sql("update pv set pvsta = 'AA'");
+    f->QueryPV.Open(QVariantList{700, 1});
+    ASSERT_EQ(MarcarRegistroSeLivre(QStringLiteral("pedido"), 700, 31, 1002), 0);
+    respostas.Responder(mrOk);
+    clicar("tbAlterar");
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :BRUNO SILVA!"));
+    EXPECT_FALSE(f->QueryPV.IsEditing());
+    LiberarRegistroMarcado(QStringLiteral("pedido"), 700, 31, 1002);
+
+    QString origem;
+    DefinirFabricaExclusaoComMotivo([&](const QString& o, TDataSource*) {
+        origem = o;
+        return std::make_unique<QWidget>();
+    });
+    respostas.Responder(mrYes).ResponderDialogo(mrOk);
+    clicar("tbExcluir");
+    DefinirFabricaExclusaoComMotivo(nullptr);
+    EXPECT_EQ(origem, QStringLiteral("formpvbalcao"));
+}
+
+// "Caixa Balcão" shows for a user with the cash desk's right and opens the screen registered by that name.
+TEST_F(FormPVBalcaoTest, CaixaBalcaoOpensTheCashDeskByItsName)
+{
+    abrir();
+    EXPECT_FALSE(Achar<QToolButton>(f, "tbCaixaBalcao")->isVisible());
+    sql("insert into priv (privusulogin, privmenuform) values ('ana', 'formcaixabalcao')");
+    delete f.data();
+    abrir();
+    ASSERT_TRUE(Achar<QToolButton>(f, "tbCaixaBalcao")->isVisible());
+    clicar("tbCaixaBalcao");
+    QPointer<QWidget> caixa = TelaAberta(QStringLiteral("TFormCaixaBalcao"));
+    ASSERT_NE(caixa, nullptr);
+    delete caixa.data();
 }
 
 // The screen's picture: an order with two items taken and a third being typed, on the items page.
