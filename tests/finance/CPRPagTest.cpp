@@ -162,6 +162,20 @@ TEST_F(CPRPagTest, TheValueIsSplitThroughTheDialog)
     delete f;
 }
 
+// Installments typed out of due-date order into a new account are renumbered by due date, rows and numbers alike,
+// so the account saves: 1 falls on the earlier date.
+TEST_F(CPRPagTest, TypedInstallmentsFollowTheirDueDates)
+{
+    QPointer<TFormCPRPag> f = abrir();
+    lancar(f, "100,00", {{"60,00", kVenc2}, {"40,00", kVenc1}});
+    Achar<QAbstractButton>(f, "tbGravar")->click();
+    EXPECT_FALSE(f->QueryCPR.IsEditing()) << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(linhas("select string_agg(cprpgcod || ':' || cprpgv || ':' || cprpgparc || ':' || "
+                     "(cprpgdvenc = current_date + 30), ' ' order by cprpgcod) from cprpg"),
+              QStringLiteral("1:40.0000:1 / 2:true 2:60.0000:2 / 2:false"));
+    delete f;
+}
+
 // Installments of 99,99 against an account of 100,00 are refused and nothing is written; 100,00 in two rows of
 // 50,00 passes.
 TEST_F(CPRPagTest, InstallmentsMustAddUpToTheAccountsValue)

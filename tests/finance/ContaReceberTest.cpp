@@ -377,6 +377,37 @@ TEST_F(ContaReceberTest, TypedInstallmentsAndTheApportionment)
     delete f;
 }
 
+// The split dialog cancelled makes no installment; confirmed, each installment keeps its due date as the original
+// one, and so does its title.
+TEST_F(ContaReceberTest, SplitInstallmentsKeepTheirOriginalDueDate)
+{
+    sql("delete from cde; delete from doc; delete from cprpg; delete from cpr");
+    QPointer<TFormCPRRec> f = new TFormCPRRec;
+    MostrarAtiva(f);
+    f->tbNovoClick();
+    for (const auto& [campo, valor] : {std::pair{"cprparcod", "1"}, {"cpr_conta_id", "900"}, {"cprdocnum", "7"},
+                                       {"cprdocserie", "1"}, {"cprvt", "50"}})
+        f->QueryCPR[QString::fromLatin1(campo)].SetAsString(QString::fromLatin1(valor));
+    f->EditQtdePar->setText(QStringLiteral("2"));
+    respostas.ResponderDialogo([](QWidget&) { return int(mrCancel); });
+    f->DividirTotal();
+    EXPECT_EQ(f->QueryCPRPg.RecordCount(), 0);
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& d = static_cast<TFormDivParc&>(w);
+        d.EditTCCod->setText(QStringLiteral("1"));
+        d.DtVenc->setDate(QDate(2031, 1, 10));
+        return int(mrOk);
+    });
+    f->DividirTotal();
+    respostas.Responder(mrYes); // "Tem certeza que deseja continuar?"
+    f->tbGravarClick();
+    EXPECT_EQ(linhas("select string_agg(cprpgcod || ':' || cprpgdvenco::date, ' ' order by cprpgcod) from cprpg") +
+                  QLatin1Char('|') +
+                  linhas("select string_agg(docparc || ':' || docdvenco::date, ' ' order by docparc) from doc"),
+              QStringLiteral("1:2031-01-10 2:2031-02-09|1:2031-01-10 2:2031-02-09"));
+    delete f;
+}
+
 // "Baixar" of an account: the settlement screen when a title is open; otherwise why not.
 TEST_F(ContaReceberTest, SettlingAnAccountSaysWhyNot)
 {
