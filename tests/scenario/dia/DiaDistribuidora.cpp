@@ -8,7 +8,9 @@
 #include "OperadorDia.h"
 #include "Sessao.h"
 #include "AmbienteNFeTeste.h"
+#include "EventosMensagem.h"
 #include "UnEf.h"
+#include "UnFormCaixaBalcao.h"
 #include "UnFormBaiEst.h"
 #include "UnFormBaiRC.h"
 #include "UnFormCarPV.h"
@@ -16,6 +18,8 @@
 #include "UnGerenteCancelamentoNotaFiscalEletronica.h"
 #include "UnGravacaoPedido.h"
 #include "UnPV.h"
+#include "UnPVBalcao.h"
+#include "UnPainelDesdobramento.h"
 #include "UnPVAprov.h"
 
 #include "model/NotasFiscais.h"
@@ -27,6 +31,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QToolButton>
@@ -105,6 +110,7 @@ void TDiaDistribuidora::Executar()
         {"autorização", &TDiaDistribuidora::Autorizacao},
         {"aprovação", &TDiaDistribuidora::Aprovacao},
         {"cargas", &TDiaDistribuidora::Cargas},
+        {"balcão", &TDiaDistribuidora::Balcao},
         {"faturamento", &TDiaDistribuidora::Faturamento},
         {"NF-e", &TDiaDistribuidora::NotasEletronicas},
         {"financeiro", &TDiaDistribuidora::Financeiro},
@@ -178,6 +184,10 @@ void TDiaDistribuidora::Manha()
         "insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech, cxfsaldo) values (1, 1, current_date - 1, 500);"
         "insert into fun (funparcod, funempparcod, funcxcod) values (2, 1, 1);"
         "update conf set confcontatroco = 901 where confempparcod = 1;"
+        // The counter: its defaults (client 2001 at sight), Ana sells there too.
+        "update conf set conf_cli_pvvarejo = 2001, conf_rca_pvvarejo = 30, conf_opnf_pvvarejo = 500, "
+        "  conf_pp_pvvarejo = 1, conf_tc_pvvarejo = 2, conf_usa_pv_orc = 'N' where confempparcod = 1;"
+        "insert into priv values ('ana', 'venpvbalcao', 'S', 'S', 'S');"
         "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgdisp) values "
         "  (1, 'A VISTA', '0', 1, 0, 'S'), (2, '30/60', '30;60', 2, 45, 'S');"
         // Two price books: São Paulo and Rio de Janeiro.
@@ -453,6 +463,100 @@ void TDiaDistribuidora::Cargas()
     m_cargas = codigos(QStringLiteral("select carcod from car where carsta = 'MT' order by carcod"));
     if (m_cargas.size() != 2)
         falha(QStringLiteral("cargas montadas: %1 (%2)").arg(m_cargas.size()).arg(operador.mensagens.join(QStringLiteral(" / "))));
+}
+
+// ---- A counter sale: typed on the counter order screen and saved (handed to the cash desk, "MP"), invoiced at the
+// counter cash desk and its installments paid there in cash, on the day's cash desk. Its NF-e goes with the day's:
+// the issuer the cash desk starts is a stand-in that only records that it was started.
+void TDiaDistribuidora::Balcao()
+{
+    EntrarComo("ana", 11, 5001);
+    TOperadorDia operador;
+    DefinirFabricaGerenciadorImpressao([](const QString&, const QString&) { return std::make_unique<QWidget>(); });
+    QPointer<TFormPVBalcao> v = Abrir<TFormPVBalcao>("venpvbalcao");
+    Clicar(v, "tbNovo");
+    for (const auto& [produto, quantidade] : {std::pair{"1010", "3"}, std::pair{"1021", "2"}}) {
+        while (v->ModoBuscaProduto() != QLatin1String("Pro."))
+            Clicar(v, "bbseta");
+        test::Achar(v, "EditProCod")->setText(QString::fromLatin1(produto));
+        v->EditProCodExit();
+        test::Achar(v, "EditQtde")->setText(QString::fromLatin1(quantidade));
+        test::Achar(v, "EditQtde")->setFocus();
+        QTest::keyClick(test::Achar(v, "EditQtde"), Qt::Key_Return);
+    }
+    const int pedido = v->CodigoPedido();
+    Clicar(v, "tbGravar");
+    delete v.data();
+    DefinirFabricaGerenciadorImpressao(nullptr);
+    if (valor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido) != QStringLiteral("MP")) {
+        falha(QStringLiteral("pedido de balcão %1 não foi ao caixa: ").arg(pedido) +
+              operador.mensagens.join(QStringLiteral(" / ")));
+        return;
+    }
+
+    // The cash desk, its NF-e issuer a script that records its start; the workstation's data source, which the
+    // issuer is started with, names the day's database.
+    EntrarComo("tavoren", 2, 0);
+    operador.mensagens.clear();
+    const QByteArray home = qgetenv("TAVOREN_HOME"), odbc = qgetenv("ODBCINI");
+    const QString alias = dbkuo().AliasName;
+    QTemporaryDir pasta;
+    {
+        QFile ini(pasta.filePath(QStringLiteral("odbc.ini")));
+        ini.open(QIODevice::WriteOnly);
+        ini.write(QStringLiteral("[TavorenDia]\nServername=%1\nPort=%2\nDatabase=%3\nUsername=%4\nPassword=%5\n")
+                      .arg(m_banco.host)
+                      .arg(m_banco.port)
+                      .arg(m_banco.database, m_banco.user, m_banco.password)
+                      .toUtf8());
+        qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
+        dbkuo().AliasName = QStringLiteral("TavorenDia");
+        QFile programas(pasta.filePath(QStringLiteral("programas.ini")));
+        programas.open(QIODevice::WriteOnly);
+        programas.write(QStringLiteral("[Programas]\nNFe.exe=NFe-dia-%1.exe\n").arg(QCoreApplication::applicationPid()).toUtf8());
+        QFile emissor(pasta.filePath(QStringLiteral("NFe-dia-%1.exe").arg(QCoreApplication::applicationPid())));
+        emissor.open(QIODevice::WriteOnly);
+        emissor.write("#!/bin/bash\necho \"$*\" >> \"$0.args\"\n");
+        emissor.close();
+        emissor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("TAVOREN_HOME", QFile::encodeName(pasta.path()));
+    QPointer<TFormCaixaBalcao> c = Abrir<TFormCaixaBalcao>("finreccaixabalcao");
+    if (!c->QueryPV.Locate(QStringLiteral("pvcod"), pedido)) {
+        falha(QStringLiteral("pedido de balcão %1 fora do caixa").arg(pedido));
+    } else {
+        c->DBGridBDblClick();
+        m_notaBalcao = valor(QStringLiteral("select nfcod from nf where nfpvcod = :0"), pedido).toInt();
+        if (m_notaBalcao == 0)
+            falha(QStringLiteral("pedido de balcão %1 não faturado: ").arg(pedido) + operador.mensagens.join(QStringLiteral(" / ")));
+        const QString partida = pasta.filePath(QStringLiteral("NFe-dia-%1.exe.args").arg(QCoreApplication::applicationPid()));
+        for (int i = 0; i < 250 && !QFile::exists(partida); ++i)
+            QTest::qWait(20);
+        if (!QFile::exists(partida))
+            falha(QStringLiteral("emissor da NF-e do balcão não iniciado: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        // Page 1: the client's installments, all checked and paid by one document in cash.
+        auto* p = dynamic_cast<TPainelDesdobramento*>(c->PainelDesdobramento());
+        if (m_notaBalcao != 0 && p && c->PageControl1->currentIndex() == 1) {
+            p->DBGridCPRPGTitleClick(0);
+            p->DBGridCPRPG->setFocus();
+            QTest::keyClick(p->DBGridCPRPG, Qt::Key_Insert);
+            p->QueryDoc.Edit();
+            p->QueryDoc[u"doctccod"].SetAsInteger(1);
+            try {
+                p->QueryDoc.Post();
+            } catch (const EAbort&) {
+                falha(QStringLiteral("dinheiro recusado no balcão: ") + operador.mensagens.join(QStringLiteral(" / ")));
+                p->QueryDoc.Cancel();
+            }
+            p->Gravar();
+        } else if (m_notaBalcao != 0) {
+            falha(QStringLiteral("caixa balcão sem a página do desdobramento"));
+        }
+    }
+    delete c.data();
+    qputenv("TAVOREN_HOME", home);
+    qputenv("ODBCINI", odbc);
+    dbkuo().AliasName = alias;
 }
 
 // A signed NF-e: valid against the schemas, verified by xmlsec1, holding its invoice's totals.
@@ -766,6 +870,17 @@ void TDiaDistribuidora::Conciliar()
                  "(select cdecprpgcprempparcod, cdedoccod from cde join cpr on cprempparcod = cdecprpgcprempparcod and "
                  "cprcod = cdecprpgcprcod where cprnfcod = n.nfcod))")),
              QStringLiteral("0"));
+    // The counter sale: its order invoiced once, and every installment settled into the day's cash desk.
+    conferir(QStringLiteral("venda de balcão faturada e quitada no caixa (nota/parcelas/no caixa)"),
+             valor(QStringLiteral(
+                 "select concat_ws('/', (select count(*) from nf join pv on pvcod = nfpvcod where pvcanal = 'BL' and "
+                 "nfcod = %1), count(*), count(*) filter (where cprpgsta = 'E' and exists (select 1 from cde join cxmv "
+                 "on cxmvempparcod = cdecprpgcprempparcod and cxmvdoccod = cdedoccod where cdecprpgcprempparcod = "
+                 "cprpgcprempparcod and cdecprpgcprcod = cprpgcprcod and cdecprpgcod = cprpgcod and cxmvcxcod = 1))) "
+                 "from cprpg join cpr on cprempparcod = cprpgcprempparcod and cprcod = cprpgcprcod where cprnfcod = %1").arg(m_notaBalcao)),
+             valor(QStringLiteral("select concat_ws('/', 1, count(*), count(*)) from cprpg join cpr on cprempparcod = "
+                                  "cprpgcprempparcod and cprcod = cprpgcprcod where cprnfcod = %1 having count(*) > 0")
+                       .arg(m_notaBalcao)));
     // The desk: today's closing is yesterday's plus what was settled into it, less the change given and the
     // reversals; and the movements say the same.
     // Settled: the titles settled now and the one reversed; reversed: that one.
@@ -827,6 +942,9 @@ QString TDiaDistribuidora::Relatorio() const
                   valor(QStringLiteral("select cxfsaldo::numeric(15,2) from cxf where cxfcxcod = 1 and cxfdfech = "
                                        "current_date")),
                   QString::number(m_estornado.toDouble(), 'f', 2).replace(u'.', u','));
+    r << QStringLiteral("Balcão: nota %1 de %2, paga em dinheiro no caixa")
+             .arg(valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(m_notaBalcao)),
+                  valor(QStringLiteral("select nfvl::numeric(15,2) from nf where nfcod = %1").arg(m_notaBalcao)));
     for (const QString& saida : m_saidasEstacoes)
         for (const QString& l : saida.split(u'\n', Qt::SkipEmptyParts))
             if (l.contains(QStringLiteral(" DESISTIU")))

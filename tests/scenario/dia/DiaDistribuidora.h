@@ -1,7 +1,8 @@
 #pragma once
 // A day at the distributor, the same for the scenario test and its benchmark: the morning's data, three sales
 // workstations typing orders at once (each its own process, connection and login, tavoren_estacao_vendas), the
-// approval, the loads, their invoicing, the NF-e, the money and the cash desk, then the evening's reconciliation.
+// approval, the loads, a counter sale invoiced and paid at the counter cash desk, the loads' invoicing, the NF-e, the
+// money and the cash desk, then the evening's reconciliation.
 // Every step goes through the program's screens (offscreen, by component names) or its services, on dbkuo()
 // connected to the day's database. Each step adds what went wrong to Falhas(); the reconciliation's checks too.
 
@@ -32,6 +33,7 @@ public:
     void Autorizacao();
     void Aprovacao();
     void Cargas();
+    void Balcao();
     void Faturamento();
     void NotasEletronicas();
     void Financeiro();
@@ -73,6 +75,7 @@ private:
     int m_autorizados = 0, m_aprovados = 0;
     QList<int> m_cargas;
     int m_nfeGeradas = 0, m_nfeAutorizadas = 0, m_danfes = 0, m_notaCancelada = 0, m_notaCheque = 0, m_baixados = 0;
+    int m_notaBalcao = 0;
     QString m_troco, m_estornado;
 };
 
