@@ -217,6 +217,31 @@ TEST_F(GravacaoPVBalcaoTest, TheChecksBeforeTheTransactionNameTheirField)
     EXPECT_THROW(ValidarGravacaoPVBalcao(cab), ERecusaPVBalcao);
 }
 
+TEST_F(GravacaoPVBalcaoTest, AnNFCeGoesOnlyToAClientOfTheCompanysState)
+{
+    sql("insert into mun (muncod, mundes, munufsigla) values (901, 'SEDE', 'SP'), (902, 'RIO', 'RJ');"
+        "update par set parmuncod = 901 where parcod = 1; update par set parmuncod = 902 where parcod = 50;"
+        "insert into lay (laycod, laydes, laymodelo) values (7, 'NFCE', '65'), (8, 'NFE', '55');"
+        "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 1, 7)");
+    EXPECT_THROW(
+        {
+            try {
+                ValidarUFClienteNFCe(1, 1, 50);
+            } catch (const ERecusaPVBalcao& e) {
+                EXPECT_EQ(e.Campo, QStringLiteral("pvcliparcod"));
+                EXPECT_STREQ(e.what(), "UF do cliente diferente da UF da empresa para emissão de NFCe.");
+                throw;
+            }
+        },
+        ERecusaPVBalcao);
+    sql("update par set parmuncod = 901 where parcod = 50");
+    EXPECT_NO_THROW(ValidarUFClienteNFCe(1, 1, 50)); // same state
+    sql("update par set parmuncod = 902 where parcod = 50; update eol set eollaycod = 8");
+    EXPECT_NO_THROW(ValidarUFClienteNFCe(1, 1, 50)); // an NF-e layout
+    sql("delete from eol");
+    EXPECT_NO_THROW(ValidarUFClienteNFCe(1, 1, 50)); // no layout for the operation
+}
+
 TEST_F(GravacaoPVBalcaoTest, ADraftDeclinedIsExcludedAndFreesItsStock)
 {
     sql("update pv set pvsit = 'DIGITANDO', pvcadusuparcod = 2; update pv set pvcliparcod = null where pvcod = 2;"

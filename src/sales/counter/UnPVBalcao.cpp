@@ -887,6 +887,7 @@ void TFormPVBalcao::validarCabecalho()
         recusar(DBEditTcCod, QStringLiteral("Informe a Cobrança."));
     try {
         ValidarEnderecoNFeCliente(QueryPV[u"pvopnfcod"].AsInteger(), Empresa(), Cliente());
+        ValidarUFClienteNFCe(QueryPV[u"pvopnfcod"].AsInteger(), Empresa(), Cliente());
     } catch (const std::exception&) {
         PageControl1->setCurrentIndex(0);
         DBEditCliCod->setFocus();
@@ -1752,6 +1753,7 @@ void TFormPVBalcao::InserirItem()
     const int pedido = CodigoPedido();
     const int empresa = Empresa();
     try {
+        ValidarUFClienteNFCe(QueryPV[u"pvopnfcod"].AsInteger(), empresa, Cliente());
         TItemDigitado item;
         item.Pedido = pedido;
         item.Empresa = empresa;

@@ -76,4 +76,19 @@ void DescartarPedidoDigitacao(int Pedido, int Empresa)
     ExcluirPedido(Pedido, Empresa, 0, QStringLiteral("PEDIDO BALCAO EM DIGITACAO DESCARTADO"));
 }
 
+void ValidarUFClienteNFCe(int Operacao, int Empresa, int Cliente)
+{
+    const QString modelo = AbrirConsultaValor(QStringLiteral("select laymodelo from eol join lay on eollaycod = laycod "
+                                                             "where eolopnfcod = :0 and eolempparcod = :1"),
+                                              QVariantList{Operacao, Empresa})
+                               .toString()
+                               .trimmed();
+    if (modelo != QLatin1String("65"))
+        return;
+    const QString uf = QStringLiteral("select munufsigla from par join mun on parmuncod = muncod where parcod = :0");
+    if (AbrirConsultaValor(uf, Cliente).toString().trimmed() != AbrirConsultaValor(uf, Empresa).toString().trimmed())
+        throw ERecusaPVBalcao(QStringLiteral("pvcliparcod"),
+                              QStringLiteral("UF do cliente diferente da UF da empresa para emissão de NFCe."));
+}
+
 } // namespace tavoren

@@ -35,6 +35,10 @@ struct TCabecalhoPVBalcao {
 // of the company's counter client and his document, and the price index only for management operations.
 void ValidarGravacaoPVBalcao(const TCabecalhoPVBalcao& Cabecalho);
 
+// An NFC-e (the company's layout for the operation of model "65") is issued only to a client registered in the
+// company's state; refused naming the client.
+void ValidarUFClienteNFCe(int Operacao, int Empresa, int Cliente);
+
 // The newest counter order of the user in the company still in typing ("DIGITANDO", not "EX", with a client); 0
 // when none.
 int ProcurarPedidoDigitacao(int Usuario, int Empresa);
