@@ -37,14 +37,7 @@ const char* const kOrigem =
     "join opnf on pvopnfcod=opnfcod left join tc on pvtccod=tccod left join plpg on pvplpgcod=plpgcod left join nf on "
     "nfpvcod = pvcod";
 
-// The grid's columns: result name, the expression searched and sorted, title.
-struct TColunaPV {
-    const char* nome;
-    const char* expressao;
-    const char* titulo;
-    unsigned busca = bcQualquerParte;
-};
-const TColunaPV kColunas[] = {
+const TColunaPVBusca kColunas[] = {
     {"pvcod", "pvcod", "Número"},
     {"pvempparcod", "pvempparcod", "Filial"},
     {"pvcadhorario", "pvcadhorario", "Dt.Lan"},
@@ -74,8 +67,7 @@ TFormPVBusca::TFormPVBusca(TQuery& QueryPV, QWidget* parent)
 {
     Q_UNUSED(parent);
     setObjectName(QStringLiteral("FormPVBusca"));
-    for (const TColunaPV& c : kColunas)
-        DBGridB->AdicionarColuna(QString::fromLatin1(c.nome), QString::fromUtf8(c.titulo));
+    AdicionarColunas(kColunas);
 
     using F = TFormPVBusca;
     static const TDeclaracaoTela filtros = TDeclaracaoTela::Juntar({FiltrosComuns(), {
@@ -122,9 +114,7 @@ TFormPVBusca::TFormPVBusca(TQuery& QueryPV, QWidget* parent)
 
 void TFormPVBusca::Selecionar()
 {
-    QList<TColunaBusca> colunas;
-    for (const TColunaPV& c : kColunas)
-        colunas.append(TColunaBusca(QString::fromLatin1(c.expressao), QString::fromLatin1(c.nome), c.busca));
+    const QList<TColunaBusca> colunas = ColunasBusca(kColunas);
     // What the user typed or chose is bound; the status lists are the check boxes' own codes.
     QString condicao = QStringLiteral("pvcliparcod > 0 and pvcanal in ('TL','FV')");
     QVariantList valores;

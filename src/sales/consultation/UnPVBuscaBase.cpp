@@ -41,6 +41,20 @@ TFormPVBuscaBase::~TFormPVBuscaBase()
     m_memoria.tipo = TipoBusca;
 }
 
+void TFormPVBuscaBase::AdicionarColunas(std::span<const TColunaPVBusca> colunas)
+{
+    for (const TColunaPVBusca& c : colunas)
+        DBGridB->AdicionarColuna(QString::fromLatin1(c.nome), QString::fromUtf8(c.titulo));
+}
+
+QList<TColunaBusca> TFormPVBuscaBase::ColunasBusca(std::span<const TColunaPVBusca> colunas)
+{
+    QList<TColunaBusca> r;
+    for (const TColunaPVBusca& c : colunas)
+        r.append(TColunaBusca(QString::fromLatin1(c.expressao), QString::fromLatin1(c.nome), c.busca));
+    return r;
+}
+
 void TFormPVBuscaBase::PrepararFiltros()
 {
     for (QDateEdit* d : {DTPVenc1, DTPVenc2}) {

@@ -11,7 +11,17 @@
 #include <QCheckBox>
 #include <QDateEdit>
 
+#include <span>
+
 namespace tavoren {
+
+// One column of a search's grid: result name, the expression searched and sorted, title.
+struct TColunaPVBusca {
+    const char* nome;
+    const char* expressao;
+    const char* titulo;
+    unsigned busca = bcQualquerParte;
+};
 
 // What a run remembers from one search to the next.
 struct TMemoriaPVBusca {
@@ -55,6 +65,9 @@ protected:
                      const char* vendedorLista);
 
     void GuardarColunaBusca(int coluna) override;
+    // The grid's columns, and the same columns as the search statement takes them.
+    void AdicionarColunas(std::span<const TColunaPVBusca> colunas);
+    static QList<TColunaBusca> ColunasBusca(std::span<const TColunaPVBusca> colunas);
     // The filter group's opening and its client, load, seller and invoice lines; each search goes on after "Nota".
     static std::vector<TItem> FiltrosComuns();
     // Once the filters are built: the code edits take digits only, the remembered search kind, the seller restriction

@@ -29,13 +29,7 @@ const char* const kOrigem =
     "join loc on cliloccod=loccod left join tc on pvtccod=tccod left join plpg on pvplpgcod=plpgcod left join nf on "
     "nfpvcod = pvcod";
 
-struct TColunaPVBalcao {
-    const char* nome;
-    const char* expressao;
-    const char* titulo;
-    unsigned busca = bcQualquerParte;
-};
-const TColunaPVBalcao kColunas[] = {
+const TColunaPVBusca kColunas[] = {
     {"empresa", "pvempparcod", "Empresa"},
     {"pvcod", "pvcod", "Número"},
     {"pvempparcod", "pvempparcod", "Filial"},
@@ -71,8 +65,7 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(TQuery& QueryPV, QWidget* parent)
 {
     Q_UNUSED(parent);
     setObjectName(QStringLiteral("FormPVBalcaoBusca"));
-    for (const TColunaPVBalcao& c : kColunas)
-        DBGridB->AdicionarColuna(QString::fromLatin1(c.nome), QString::fromUtf8(c.titulo));
+    AdicionarColunas(kColunas);
 
     using F = TFormPVBalcaoBusca;
     static const TDeclaracaoTela filtros = TDeclaracaoTela::Juntar({FiltrosComuns(), {
@@ -107,9 +100,7 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(TQuery& QueryPV, QWidget* parent)
 
 void TFormPVBalcaoBusca::Selecionar()
 {
-    QList<TColunaBusca> colunas;
-    for (const TColunaPVBalcao& c : kColunas)
-        colunas.append(TColunaBusca(QString::fromLatin1(c.expressao), QString::fromLatin1(c.nome), c.busca));
+    const QList<TColunaBusca> colunas = ColunasBusca(kColunas);
     // The logged-in company's orders only; what the user typed or chose is bound, the status and operation lists are
     // the check boxes' own codes.
     QString condicao = QStringLiteral("pvempparcod = :1 and pvcanal in ('BL','BR') and pvvltotal > 0 and "
