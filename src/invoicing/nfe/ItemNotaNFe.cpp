@@ -72,4 +72,17 @@ void LerPisCofinsItem(TImposto& imposto, const TDataSet& q, const QString& colun
     }
 }
 
+void TTransporteNota::Ler(const TDataSet& q)
+{
+    modFrete = TColunasNota::T(q, "modFrete");
+    CNPJ = TColunasNota::T(q, "transp_CNPJ");
+    Nome = TColunasNota::T(q, "transp_xNome");
+    Ender = TColunasNota::T(q, "transp_xEnder");
+    Mun = TColunasNota::T(q, "transp_xMun");
+    UF = TColunasNota::T(q, "transp_UF");
+    IE = TColunasNota::T(q, "transp_IE");
+    placa = TColunasNota::T(q, "vei_placa");
+    placaUF = TColunasNota::T(q, "vei_UF");
+}
+
 } // namespace tavoren

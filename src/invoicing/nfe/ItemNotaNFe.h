@@ -22,6 +22,12 @@ struct TColunasNota {
     static QString L(const QString& texto);
 };
 
+// The freight kind, carrier and vehicle columns both notes read from every item row (the last row's stay).
+struct TTransporteNota {
+    QString modFrete, CNPJ, Nome, Ender, Mun, UF, IE, placa, placaUF;
+    void Ler(const TDataSet& q);
+};
+
 // The item's PIS and COFINS from the row: each CST from "pis_CST" / "cofins_CST" (a code outside the table is
 // handed to `erroCST` with its message, the CST staying as the conversion gave it), then the rate ("Aliq") or
 // quantity ("Qtde") group the group column names; any other group leaves the amounts as they are.

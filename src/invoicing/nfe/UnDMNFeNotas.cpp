@@ -293,8 +293,8 @@ private:
         int volumes = 0;
     } m_t;
     double m_vNF = 0;
-    QString m_modFrete, m_transpCNPJ, m_transpNome, m_transpEnder, m_transpMun, m_transpUF, m_transpIE;
-    QString m_placa, m_rntc, m_placaUF, m_motNome, m_motCPF;
+    TTransporteNota m_tr;
+    QString m_rntc, m_motNome, m_motCPF;
     QString m_carregamento, m_fantasia, m_rca, m_rcaCel, m_pedido, m_plano, m_pedCli, m_obs, m_cobranca;
     QString m_tcTipo, m_tcDoc;
     bool m_criaReceber = false;
@@ -303,8 +303,8 @@ private:
 void TDMNFe::TMontador::Iniciar(const TDataSet& q)
 {
     m_t = {};
-    m_transpCNPJ.clear();
-    m_placa.clear();
+    m_tr.CNPJ.clear();
+    m_tr.placa.clear();
     m_motNome.clear();
     m_cobranca.clear();
     m_cNF = q[u"cNF"].AsString();
@@ -492,15 +492,7 @@ void TDMNFe::TMontador::AdicionarItem(const TDataSet& q)
     m_t.itemPesoB += D(q, "item_pesobruto");
     m_t.itemPesoL += D(q, "item_pesoliq");
     m_vNF = D(q, "vNF");
-    m_modFrete = T(q, "modFrete");
-    m_transpCNPJ = T(q, "transp_CNPJ");
-    m_transpNome = T(q, "transp_xNome");
-    m_transpEnder = T(q, "transp_xEnder");
-    m_transpMun = T(q, "transp_xMun");
-    m_transpUF = T(q, "transp_UF");
-    m_transpIE = T(q, "transp_IE");
-    m_placa = T(q, "vei_placa");
-    m_placaUF = T(q, "vei_UF");
+    m_tr.Ler(q);
     m_rntc = T(q, "vei_rntc");
     m_motNome = T(q, "mot_xNome");
     m_motCPF = T(q, "mot_CPF");
@@ -685,16 +677,16 @@ void TDMNFe::TMontador::Completar()
     t.vNF = m_vNF;
 
     bool ok = false;
-    n.Transp.modFrete = StrToModFrete(ok, m_modFrete);
-    if (m_transpCNPJ.trimmed().size() > 10) {
-        n.Transp.Transporta.CNPJCPF = ExtrairDigitos(m_transpCNPJ);
-        n.Transp.Transporta.xNome = L(m_transpNome);
-        n.Transp.Transporta.IE = ExtrairDigitos(m_transpIE);
-        n.Transp.Transporta.xEnder = L(m_transpEnder);
-        n.Transp.Transporta.xMun = L(m_transpMun);
-        n.Transp.Transporta.UF = L(m_transpUF);
-        n.Transp.veicTransp.placa = L(m_placa);
-        n.Transp.veicTransp.UF = L(m_placaUF);
+    n.Transp.modFrete = StrToModFrete(ok, m_tr.modFrete);
+    if (m_tr.CNPJ.trimmed().size() > 10) {
+        n.Transp.Transporta.CNPJCPF = ExtrairDigitos(m_tr.CNPJ);
+        n.Transp.Transporta.xNome = L(m_tr.Nome);
+        n.Transp.Transporta.IE = ExtrairDigitos(m_tr.IE);
+        n.Transp.Transporta.xEnder = L(m_tr.Ender);
+        n.Transp.Transporta.xMun = L(m_tr.Mun);
+        n.Transp.Transporta.UF = L(m_tr.UF);
+        n.Transp.veicTransp.placa = L(m_tr.placa);
+        n.Transp.veicTransp.UF = L(m_tr.placaUF);
         n.Transp.veicTransp.RNTC = L(m_rntc);
     }
     TVolCollectionItem& vol = *n.Transp.Vol.Add();

@@ -263,8 +263,8 @@ private:
     QString m_anterior = QStringLiteral("0");
     double m_vProd = 0, m_vBC = 0, m_vISS = 0, m_vPIS = 0, m_vCOFINS = 0, m_vNF = 0;
     QDate m_competencia;
-    QString m_modFrete, m_transpCNPJ, m_transpNome, m_transpEnder, m_transpMun, m_transpUF, m_transpIE;
-    QString m_placa, m_placaUF, m_obs, m_tcDoc;
+    TTransporteNota m_tr;
+    QString m_obs, m_tcDoc;
     int m_indPag = 0;
 };
 
@@ -272,15 +272,7 @@ void TServicoPVServNFe::TMontador::PreencherCabecalho(const TDataSet& q)
 {
     m_vProd = m_vBC = m_vISS = m_vPIS = m_vCOFINS = m_vNF = 0;
     m_competencia = {};
-    m_modFrete.clear();
-    m_transpCNPJ.clear();
-    m_transpNome.clear();
-    m_transpEnder.clear();
-    m_transpMun.clear();
-    m_transpUF.clear();
-    m_transpIE.clear();
-    m_placa.clear();
-    m_placaUF.clear();
+    m_tr = {};
     m_obs.clear();
     m_nota = &m_s.DMVuvuNFE.VUVuNFe1.NotasFiscais().Add();
     TNFe& n = m_nota->NFe;
@@ -392,15 +384,7 @@ void TServicoPVServNFe::TMontador::LerItem(const TDataSet& q)
     m_vBC += D(q, "issqn_vBC");
     m_vISS += D(q, "issqn_vISSQN");
     m_vNF = D(q, "vNF");
-    m_modFrete = T(q, "modFrete");
-    m_transpCNPJ = T(q, "transp_CNPJ");
-    m_transpNome = T(q, "transp_xNome");
-    m_transpEnder = T(q, "transp_xEnder");
-    m_transpMun = T(q, "transp_xMun");
-    m_transpUF = T(q, "transp_UF");
-    m_transpIE = T(q, "transp_IE");
-    m_placa = T(q, "vei_placa");
-    m_placaUF = T(q, "vei_UF");
+    m_tr.Ler(q);
     m_competencia = q[u"issqn_dtCompet"].AsDate();
     m_obs = q[u"obs"].AsString();
     AdicionarItem(q);
@@ -465,21 +449,21 @@ void TServicoPVServNFe::TMontador::PreencherTotais()
     t.dCompet = QDateTime(m_competencia, QTime(0, 0));
 
     bool ok = false;
-    const TdfeModalidadeFrete modalidade = StrToModFrete(ok, m_modFrete);
+    const TdfeModalidadeFrete modalidade = StrToModFrete(ok, m_tr.modFrete);
     if (ok)
         n.Transp.modFrete = modalidade;
-    if (m_transpCNPJ.trimmed().size() > 10) {
+    if (m_tr.CNPJ.trimmed().size() > 10) {
         TTransporta& tr = n.Transp.Transporta;
-        tr.CNPJCPF = ExtrairDigitos(m_transpCNPJ);
-        tr.xNome = L(m_transpNome);
-        tr.IE = L(m_transpIE);
-        tr.xEnder = L(m_transpEnder);
-        tr.xMun = L(m_transpMun);
-        tr.UF = L(m_transpUF);
+        tr.CNPJCPF = ExtrairDigitos(m_tr.CNPJ);
+        tr.xNome = L(m_tr.Nome);
+        tr.IE = L(m_tr.IE);
+        tr.xEnder = L(m_tr.Ender);
+        tr.xMun = L(m_tr.Mun);
+        tr.UF = L(m_tr.UF);
     }
-    if (!m_placa.isEmpty()) {
-        n.Transp.veicTransp.placa = L(m_placa);
-        n.Transp.veicTransp.UF = L(m_placaUF);
+    if (!m_tr.placa.isEmpty()) {
+        n.Transp.veicTransp.placa = L(m_tr.placa);
+        n.Transp.veicTransp.UF = L(m_tr.placaUF);
     }
 
     // The 4.00 layout names the payment in pag: the order's collection type, instalments when it has any.
