@@ -1,8 +1,8 @@
 // A day at the distributor (tests/scenario/dia: the morning's data, three workstations typing orders at once,
 // approval, two loads invoiced at once, NF-e, titles and the cash desk, the evening's reconciliation) run with 10
 // and with 100 orders per workstation, each day on a database of its own. "custo100/custo10" is the time per order
-// of the larger day over that of the smaller: the cost per order stays flat, at most 1,5. Run by hand, it starts a
-// private cluster of its own.
+// of the larger day over that of the smaller: the cost per order stays flat, at most 1,5. The morning (the registers
+// typed before any order) is timed on its own, "s_manha". Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "DiaDistribuidora.h"
 #include "Sessao.h"
@@ -19,9 +19,10 @@ namespace {
 
 using Relogio = std::chrono::steady_clock;
 
-// The day with `pedidos` orders per workstation: milliseconds per order typed, or a negative value when its books
-// did not reconcile.
-double CustoPorPedido(int pedidos)
+// The day with `pedidos` orders per workstation: milliseconds per order typed, the morning left out (the same
+// registers typed whatever the orders), or a negative value when its books did not reconcile. `manha`: the
+// morning's milliseconds.
+double CustoPorPedido(int pedidos, double& manha)
 {
     bench::BancoClonado banco;
     TControleTransacao::DefinirDatabase(&dbkuo());
@@ -31,7 +32,8 @@ double CustoPorPedido(int pedidos)
     cenario::TDiaDistribuidora dia(banco.Parametros(), pedidos);
     const auto inicio = Relogio::now();
     dia.Executar();
-    const double ms = std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+    manha = double(dia.Duracao(QStringLiteral("manhã")));
+    const double ms = std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count() - manha;
     std::cerr << dia.Relatorio().toStdString() << "\n";
     if (!dia.Falhas().isEmpty()) {
         std::cerr << dia.Falhas().join(u'\n').toStdString() << "\n";
@@ -43,10 +45,10 @@ double CustoPorPedido(int pedidos)
 
 void BM_DiaDistribuidora(benchmark::State& state)
 {
-    double dez = 0, cem = 0;
+    double dez = 0, cem = 0, manha = 0;
     for (auto _ : state) {
-        dez = CustoPorPedido(10);
-        cem = CustoPorPedido(100);
+        dez = CustoPorPedido(10, manha);
+        cem = CustoPorPedido(100, manha);
     }
     if (dez <= 0 || cem <= 0) {
         state.SkipWithError("the day did not reconcile");
@@ -55,6 +57,7 @@ void BM_DiaDistribuidora(benchmark::State& state)
     state.counters["ms_por_pedido_10"] = dez;
     state.counters["ms_por_pedido_100"] = cem;
     state.counters["custo100/custo10"] = cem / dez;
+    state.counters["s_manha"] = manha / 1000;
 }
 BENCHMARK(BM_DiaDistribuidora)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -51,7 +51,7 @@ struct Banco : bench::BancoClonado {
                  "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) select 100 + g, 'PRODUTO ' || g, "
                  "1, 1, '10063021' from generate_series(1, 5) g;"
                  "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult, uvessegcod, uveestprocod, "
-                 "uveestempparcod, uvepesob, uvepesol, uvevol) select 5000 + g, 100 + g, 'P', 'UN', 1, 1, 100 + g, 1, 1, "
+                 "uveestempparcod, uvepesobruto, uvepesoliq, uvevolume) select 5000 + g, 100 + g, 'P', 'UN', 1, 1, 100 + g, 1, 1, "
                  "1, 1 from generate_series(1, 5) g;"
                  "insert into est (estempparcod, estprocod, estqtde, estqtderes, estgtcode, estgtcodi) select 1, "
                  "100 + g, 1000000, 0, 1, 1 from generate_series(1, 5) g;"

@@ -150,11 +150,11 @@ begin
            coalesce(sum(nfibcicmsst), 0) as bcst, coalesce(sum(nfivlicmsst), 0) as st,
            coalesce(sum(nfivlipi), 0) as ipi, coalesce(sum(nfivlisento), 0) as isento,
            coalesce(sum(nfivloutros), 0) as outros, coalesce(sum(nfi_vvinculado), 0) as vinc,
-           coalesce(sum(nfiqtde * uvepesob), 0) as pesob, coalesce(sum(nfiqtde * uvepesol), 0) as pesol,
-           coalesce(sum(nfiqtde * uvevol), 0) as vol
+           coalesce(sum(nfiqtde * uvepesobruto), 0) as pesob, coalesce(sum(nfiqtde * uvepesoliq), 0) as pesol,
+           coalesce(sum(nfiqtde * uvevolume), 0) as vol
       into r
       from nfi
-      left join uve on uveestprocod = nfiprocod and uvessegcod = nfipuvessegcod and uveestempparcod = nfinfempparcod
+      left join uve on uvecod = f_embalagem_da_linha(nfiuvecod, nfiprocod, nfipuvessegcod, nfinfempparcod)
      where nfinfcod = p_nfcod;
     vl := r.vp + r.ipi + coalesce(n.nfvlfrete, 0) + coalesce(n.nfvlseguro, 0) + coalesce(n.nfvloutrasdesp, 0) + r.vinc
           + r.st - r.vdesc;

@@ -32,6 +32,17 @@ $$;
 -- and divergent; for an operation of status 'C' (which reserves nothing and moves the accounting stock) the
 -- accounting stock. In units of the product's packaging of that sub-segment (divided by its multiplier, when the
 -- packaging exists), except for kind 'UN', in base units. No stock row gives 0; a negative result means none.
+-- The packaging of an order or invoice line: the one it names; a line naming none, the first packaging of its
+-- product's sub-segment in the company (or shared by every company).
+create or replace function f_embalagem_da_linha(p_uvecod integer, p_procod integer, p_ssegcod integer,
+                                                p_empresa integer)
+returns integer
+language sql stable as $$
+    select coalesce(p_uvecod, (select min(uvecod) from uve
+                                where uveprocod = p_procod and uvessegcod = p_ssegcod
+                                  and coalesce(uveestempparcod, p_empresa) = p_empresa))
+$$;
+
 create or replace function f_qtdedisp(p_procod integer, p_ssegcod integer, p_empparcod integer, p_esp text,
                                       p_tipo text)
 returns numeric
@@ -45,6 +56,18 @@ language sql stable as $$
                             else estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg end as disponivel
                   from est
                  where estempparcod = p_empparcod and estprocod = p_procod) e), 0)
+$$;
+
+-- The availability of a packaging: by its sub-segment as f_qtdedisp reads it when it has one, otherwise (a packaging
+-- made on the product register) in its own multiplier.
+create or replace function f_qtdedisp_embalagem(p_uvecod integer, p_empparcod integer, p_esp text, p_tipo text)
+returns numeric
+language sql stable as $$
+    select case when u.uvessegcod is not null
+                then f_qtdedisp(u.uveprocod, u.uvessegcod, p_empparcod, p_esp, p_tipo)
+                when p_tipo = 'UN' then f_qtdedisp(u.uveprocod, null, p_empparcod, p_esp, 'UN')
+                else f_qtdedisp(u.uveprocod, null, p_empparcod, p_esp, 'UN') / coalesce(nullif(u.uvemult, 0), 1) end
+      from uve u where u.uvecod = p_uvecod
 $$;
 
 -- Product codes free for a typed code: from seq_pro's last value down to 1, those no product and no stock row of

@@ -33,7 +33,7 @@ const TDeclaracaoTela& DeclaracaoConsultasCliente()
             Linha(),
             Campo("DBEditTotalCompra", "total_compra", "Total de Compras").SomenteLeitura().Exibicao("#,##0.00"),
             Campo("DBEditNumCompra", "num_compra", "Qtde de Compras").SomenteLeitura(),
-            Campo("DBEditPrazo", "clipz", "Prazo Max. Venda").SomenteLeitura(),
+            Campo("DBEditPrazoVenda", "clipz", "Prazo Max. Venda").SomenteLeitura(),
             Campo("DBEditMediaCompra", "media_compra", "Média de Compras").SomenteLeitura().Exibicao("#,##0.00"),
             Campo("DBEditMediaTrimestral", "media_trimestral_compra", "Média Trimestral").SomenteLeitura()
                 .Exibicao("#,##0.00"),

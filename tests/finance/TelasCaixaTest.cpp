@@ -10,10 +10,13 @@
 #include "UnFechamentoCaixa.h"
 #include "UnFormEstornoCaixa.h"
 #include "UnFormExc.h"
+#include "UnFormExtOFX.h"
+#include "UnFormFechCX.h"
 #include "UnFormLancCXMV.h"
 #include "UnFrmExtrMovCx.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -274,6 +277,199 @@ TEST_F(ExtratoTest, TheStatementRunsFromEachDaysOpeningBalance)
     f->Selecionar();
     FotografarTela(f);
     delete f;
+}
+
+class ConciliacaoTest : public ExtratoTest {
+protected:
+    void SetUp() override
+    {
+        ExtratoTest::SetUp();
+        sql("update cxmv set cxmvcheckdt = null where cxmvcod in (1, 2, 3, 5)");
+        f = new TFrmExtrMovCx;
+        MostrarAtiva(f);
+        f->DTPDe->setDate(QDate(2026, 1, 11));
+        f->DTPAte->setDate(QDate(2026, 1, 12));
+        f->EditCxCod->setText(QStringLiteral("1"));
+    }
+    void TearDown() override
+    {
+        delete f;
+        ExtratoTest::TearDown();
+    }
+    void listar(int verificados)
+    {
+        f->findChild<QAbstractButton*>(QStringLiteral("rgVerificados_%1").arg(verificados))->click();
+        f->Selecionar();
+    }
+    void marcar(std::initializer_list<int> movimentos)
+    {
+        for (int m : movimentos) {
+            ASSERT_TRUE(f->QueryMov.Locate(QStringLiteral("cxmv_cod"), m)) << m;
+            f->DBGridMov->OnDblClick(*f->DBGridMov);
+        }
+    }
+    // code=reconciled by whom, "-" when not reconciled
+    QString verificados()
+    {
+        return linhas("select string_agg(cxmvcod || '=' || case when cxmvcheckdt is null then '-' "
+                      "else cxmvcheckusuparcod::text end, ' ' order by cxmvcod) from cxmv where cxmvsta = 'B'");
+    }
+    QString fechar()
+    {
+        QPointer<TFormFechCX> c = new TFormFechCX;
+        MostrarAtiva(c);
+        c->EditCxCod->setText(QStringLiteral("1"));
+        c->DTPDataFech->setDate(QDate(2026, 1, 12));
+        respostas.Responder(mrYes).Responder(mrYes).Responder(mrOk);
+        Achar<QAbstractButton>(c, "bbFechar")->click();
+        delete c;
+        return respostas.Ultima().mensagem;
+    }
+    QPointer<TFrmExtrMovCx> f;
+};
+
+// "&Conciliar" reconciles the marked movements of a drawer, and of a bank not reconciled against its statement, at
+// once; a reconciled row marked while every movement is listed keeps its reconciliation; the closing that refused the
+// period then accepts it.
+TEST_F(ConciliacaoTest, TheMarkedMovementsAreReconciledAndTheClosingThenAccepts)
+{
+    sql("update cx set cxtipo = 'BANCO' where cxcod = 2");
+    listar(2);
+    EXPECT_EQ(f->bbConciliar->text(), QStringLiteral("&Conciliar"));
+    ASSERT_EQ(f->QueryMov.RecordCount(), 3);
+    marcar({1, 3});
+    f->bbConciliar->click();
+    EXPECT_EQ(verificados(), QStringLiteral("1=2 2=- 3=2 5=-"));
+    EXPECT_EQ(f->QueryMov.RecordCount(), 1) << "listed again";
+    const QString hora = valor("select cxmvcheckdt from cxmv where cxmvcod = 1");
+
+    const QString recusa = fechar();
+    EXPECT_TRUE(recusa.startsWith(QStringLiteral("Existem 1 movimentos não conciliados"))) << recusa.toStdString();
+
+    f->EditCxCod->setText(QStringLiteral("VÁRIOS"));
+    f->findChild<QLineEdit*>(QStringLiteral("EditCxDes"))->setText(QStringLiteral("1,2"));
+    listar(0);
+    marcar({1, 2, 5});
+    f->bbConciliar->click();
+    EXPECT_EQ(verificados(), QStringLiteral("1=2 2=2 3=2 5=2"));
+    EXPECT_EQ(valor("select cxmvcheckdt from cxmv where cxmvcod = 1"), hora) << "not undone";
+
+    EXPECT_EQ(fechar(), QStringLiteral("Fechamento Concluído!"));
+    EXPECT_EQ(valor("select cxfsaldo from cxf where cxfcxcod = 1 and cxfdfech = '2026-01-12'"), QStringLiteral("80.0000"));
+}
+
+// "&Desconciliar" (the caption while the reconciled movements are listed) undoes the marked ones only for a user with
+// the right, and for the support login; without it one message and nothing changes.
+TEST_F(ConciliacaoTest, UndoingAReconciliationNeedsTheRight)
+{
+    sql("update cxmv set cxmvcheckdt = now(), cxmvcheckusuparcod = 2, cxmvcxmvofxcod = 9");
+    listar(1);
+    EXPECT_EQ(f->bbConciliar->text(), QStringLiteral("&Desconciliar"));
+    struct Caso {
+        int usuario;
+        const char* login;
+        const char* direito;
+        int movimento;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {7, "joao", nullptr, 1, "1=2 2=2 3=2 5=2"},
+        {7, "joao", "PERMITE_DESCONCILIAR_CXMV", 1, "1=- 2=2 3=- 5=2"},
+        {2, "tavoren", nullptr, 2, "1=- 2=- 3=- 5=2"},
+    };
+    for (const Caso& c : casos) {
+        sql("delete from privesp");
+        if (c.direito)
+            executar(QStringLiteral("insert into privesp (privespusucod, privespacao) values (%1, '%2')")
+                         .arg(c.usuario)
+                         .arg(QLatin1String(c.direito)));
+        Entrar(c.usuario, QString::fromLatin1(c.login));
+        f->Selecionar();
+        marcar({c.movimento, 3});
+        respostas.Limpar();
+        if (!c.direito && c.usuario == 7)
+            respostas.Responder(mrOk);
+        f->bbConciliar->click();
+        EXPECT_EQ(verificados(), QString::fromLatin1(c.depois)) << c.login << c.direito;
+        if (!c.direito && c.usuario == 7) {
+            EXPECT_EQ(respostas.TextosMensagens(),
+                      QStringList{QStringLiteral("Usuário sem permissão para estornar conciliação.")});
+        }
+        sql("update cxmv set cxmvcheckdt = now(), cxmvcheckusuparcod = 2 where cxmvcod = 3");
+    }
+    EXPECT_EQ(valor("select count(*) from cxmv where cxmvcheckdt is null and (cxmvcheckusuparcod is not null or "
+                    "cxmvcxmvofxcod is not null)"),
+              QStringLiteral("0"))
+        << "an undone reconciliation keeps no user or bank line";
+}
+
+// A bank reconciled against its statement: the movement waits for groups of lines of its desk, direction and day
+// whose remaining amounts cover it; the panel shows the groups with what is reconciled on them.
+TEST_F(ConciliacaoTest, TheBankLinesMustCoverTheMovement)
+{
+    sql("update cx set cxtipo = 'Banco', cxusaofx = 'S' where cxcod = 2;"
+        "insert into cxmvofx (cxmvofxcod, cxmvofxempparcod, cxmvofxcxcod, cxmvofxdtposted, cxmvofxtrntype, "
+        "  cxmvofxtrnamt, cxmvofxchecknum, cxmvofxmemo) values "
+        "  (1, 1, 2, '2026-01-12 10:00', 'C', 60, '001', 'DEPOSITO'), (2, 1, 2, '2026-01-12 15:30', 'C', 39.99, "
+        "  '002', 'DEPOSITO'), (3, 1, 2, '2026-01-12 09:00', 'D', -7, '003', 'TARIFA'), "
+        "  (4, 1, 1, '2026-01-12 09:00', 'C', 500, '004', 'OUTRO CAIXA')");
+    movimento(6, 2, "2026-01-12", "100", 900);
+    sql("update cxmv set cxmvcheckdt = null where cxmvcod = 6; update cxmv set cxmvtipo = 'D' where cxmvcod = 5");
+    f->EditCxCod->setText(QStringLiteral("2"));
+    listar(2);
+    auto* painel = f->findChild<QGroupBox*>(QStringLiteral("PanelOFX"));
+    EXPECT_TRUE(painel->isVisibleTo(f));
+    EXPECT_EQ(f->QueryOFX.RecordCount(), 2) << "a credit and a debit group";
+
+    const auto conciliar = [&](bool cobre) {
+        respostas.ResponderDialogo([&, cobre](QWidget& w) {
+            auto& d = static_cast<TFormExtOFX&>(w);
+            d.show();
+            EXPECT_EQ(d.EditValor->text(), QStringLiteral("100,00"));
+            EXPECT_EQ(d.EditTipo->text(), QStringLiteral("CREDITO"));
+            EXPECT_EQ(d.QueryOFX.RecordCount(), 1) << "its desk, direction and day";
+            d.DBGridOFX->OnDblClick(*d.DBGridOFX);
+            if (!cobre)
+                respostas.Responder(mrOk);
+            Achar<QAbstractButton>(&d, "bbConciliar")->click();
+            if (!cobre) {
+                EXPECT_EQ(d.ModalResult(), 0) << "kept open";
+                EXPECT_EQ(respostas.Ultima().mensagem,
+                          QStringLiteral("O valor do documento não pode ser maior que a soma dos valores "
+                                         "selecionados para a conciliação."));
+                return int(mrCancel);
+            }
+            return d.ModalResult();
+        });
+        marcar({6});
+        f->bbConciliar->click();
+    };
+    conciliar(false); // 99,99 remaining
+    EXPECT_EQ(valor("select cxmvcheckdt is null from cxmv where cxmvcod = 6"), QStringLiteral("t"));
+
+    sql("insert into cxmvofx (cxmvofxcod, cxmvofxempparcod, cxmvofxcxcod, cxmvofxdtposted, cxmvofxtrntype, "
+        "cxmvofxtrnamt) values (5, 1, 2, '2026-01-12 18:00', 'C', 0.01)");
+    f->Selecionar();
+    conciliar(true);
+    EXPECT_EQ(linhas("select cxmvcheckusuparcod, cxmv_d_conc from cxmv where cxmvcod = 6"),
+              QStringLiteral("2,2026-01-12"));
+
+    f->Selecionar();
+    ASSERT_TRUE(f->QueryOFX.Locate(QStringLiteral("cxmvofxtrntype"), QStringLiteral("C")));
+    EXPECT_EQ(f->QueryOFX[u"conciliado"].AsDecimal().Texto() + QLatin1Char(' ') +
+                  f->QueryOFX[u"restante"].AsDecimal().Texto(),
+              QStringLiteral("100.0000 0.0000"));
+    EXPECT_EQ(f->QueryOFXLinhas.RecordCount(), 3);
+    FotografarTela(f);
+
+    // The panel is for one bank account only.
+    f->EditCxCod->setText(QStringLiteral("1"));
+    f->Selecionar();
+    EXPECT_FALSE(painel->isVisibleTo(f));
+    f->EditCxCod->setText(QStringLiteral("VÁRIOS"));
+    f->findChild<QLineEdit*>(QStringLiteral("EditCxDes"))->setText(QStringLiteral("1,2"));
+    f->Selecionar();
+    EXPECT_FALSE(painel->isVisibleTo(f));
 }
 
 } // namespace

@@ -56,6 +56,25 @@ protected:
         }
     };
     int tela = 0; // the outer owner's identity
+
+    // A master row 7 being appended and its detail rows, both with cached updates, opened on master `aberto`.
+    struct MestreDetalhe {
+        TUpdateSQL usMestre = TUpdateSQL::Table(QStringLiteral("mestre"), {QStringLiteral("id")});
+        TQuery mestre{QStringLiteral("select * from mestre where id = :0"), {}, &usMestre};
+        TUpdateSQL usDetalhe = TUpdateSQL::Table(QStringLiteral("detalhe"), {QStringLiteral("id")});
+        TQuery detalhe{QStringLiteral("select id, mestre, qt from detalhe where mestre = :0"),
+                       {TFieldDef("id").NoUpdate(), TFieldDef("mestre"), TFieldDef("qt")}, &usDetalhe};
+        explicit MestreDetalhe(int aberto)
+        {
+            mestre.SetCachedUpdates(true);
+            detalhe.SetCachedUpdates(true);
+            mestre.Open(aberto);
+            detalhe.Open(aberto);
+            mestre.Append();
+            mestre["id"].SetAsInteger(7);
+            mestre["nome"].SetAsString(QStringLiteral("PEDIDO"));
+        }
+    };
 };
 
 TEST_F(ControleTransacaoTest, SoODonoConfirmaOuCancela)
@@ -131,18 +150,9 @@ TEST_F(ControleTransacaoTest, TransacaoIniciadaDiretamenteNaoTemDono)
 // stay pending (with the master key) for the user to correct and save again.
 TEST_F(ControleTransacaoTest, GravacaoDeVariasTabelasFalhaSemDeixarNada)
 {
-    TUpdateSQL usMestre = TUpdateSQL::Table(QStringLiteral("mestre"), {QStringLiteral("id")});
-    TQuery mestre(QStringLiteral("select * from mestre where id = :0"), {}, &usMestre);
-    TUpdateSQL usDetalhe = TUpdateSQL::Table(QStringLiteral("detalhe"), {QStringLiteral("id")});
-    TQuery detalhe(QStringLiteral("select id, mestre, qt from detalhe where mestre = :0"),
-                   {TFieldDef("id").NoUpdate(), TFieldDef("mestre"), TFieldDef("qt")}, &usDetalhe);
-    mestre.SetCachedUpdates(true);
-    detalhe.SetCachedUpdates(true);
-    mestre.Open(0);
-    detalhe.Open(0);
-    mestre.Append();
-    mestre["id"].SetAsInteger(7);
-    mestre["nome"].SetAsString(QStringLiteral("PEDIDO"));
+    MestreDetalhe md(0);
+    TQuery& mestre = md.mestre;
+    TQuery& detalhe = md.detalhe;
     mestre.Post();
     for (int qt : {3, 0}) { // 0 breaks the check constraint
         detalhe.Append();
@@ -170,6 +180,32 @@ TEST_F(ControleTransacaoTest, GravacaoDeVariasTabelasFalhaSemDeixarNada)
     detalhe.Post();
     gravar();
     EXPECT_EQ(valor("select string_agg(mestre || ':' || qt, ',' order by id) from detalhe"), QStringLiteral("7:3,7:1"));
+    EXPECT_FALSE(detalhe.UpdatesPending());
+}
+
+// A document typed in steps: saved as it stands and kept in edit; a refused detail leaves nothing written, the
+// header still in edit with its changes pending, and no transaction open.
+TEST_F(ControleTransacaoTest, GravarEmEdicaoMantemOCabecalhoEmEdicao)
+{
+    MestreDetalhe md(7);
+    TQuery& mestre = md.mestre;
+    TQuery& detalhe = md.detalhe;
+    detalhe.Append();
+    detalhe["mestre"].SetAsInteger(7);
+    detalhe["qt"].SetAsInteger(0); // breaks the check constraint; left in edit, posted by the save
+    EXPECT_THROW(TControleTransacao::GravarEmEdicao(&tela, {&mestre, &detalhe}), pg::PgError);
+    EXPECT_FALSE(dbkuo().InTransaction());
+    EXPECT_EQ(contar("mestre"), 0);
+    EXPECT_TRUE(mestre.IsEditing());
+    EXPECT_TRUE(mestre.UpdatesPending());
+
+    detalhe.Edit();
+    detalhe["qt"].SetAsInteger(2);
+    detalhe.Post();
+    TControleTransacao::GravarEmEdicao(&tela, {&mestre, &detalhe});
+    EXPECT_FALSE(dbkuo().InTransaction());
+    EXPECT_EQ(valor("select nome || ':' || (select sum(qt) from detalhe) from mestre"), QStringLiteral("PEDIDO:2"));
+    EXPECT_EQ(mestre.State(), TDataSetState::dsEdit);
     EXPECT_FALSE(detalhe.UpdatesPending());
 }
 

@@ -1,7 +1,9 @@
+#include "CatalogoLookups.h"
 #include "DBGrid.h"
 #include "DbkuoTest.h"
 #include "EventosControle.h"
 #include "ScriptedAnswers.h"
+#include "UnCodigosGrade.h"
 #include "UnColunasGrade.h"
 #include "UnCriadorLookupGrid.h"
 #include "UnDBGridAutoEdit.h"
@@ -392,6 +394,77 @@ TEST_F(CriadorLookupGridTest, CodeTypedInAColumnFillsItsDescription)
     EXPECT_EQ(grid.SelectedIndex(), 2);
     ds.Post();
     EXPECT_GT(rolagensTela, 0); // the screen's own AfterScroll still runs
+}
+
+class CodigosGradeTest : public tavoren::test::DbkuoTest {};
+
+// A code is looked up on leaving its column only when the row is edited and the cell changed since the column was
+// entered; an unknown one opens the list, and choosing nothing lets the grid move on with the code as typed. Space
+// opens the list on a code column and is the screen's elsewhere.
+TEST_F(CodigosGradeTest, ChangedCodesAreLookedUpAndTheGridMovesOn)
+{
+    sql("insert into tc (tccod, tcdes) values (1, 'BOLETO'), (2, 'CHEQUE')");
+    TDataSet ds{TFieldDef("cod").DataType(TFieldType::ftInteger), TFieldDef("des").DataType(TFieldType::ftString).Size(60),
+                TFieldDef("obs").DataType(TFieldType::ftString).Size(20)};
+    TDataSource dsrc{&ds, true};
+    ds.Open();
+    ds.Append();
+    ds["cod"].SetAsInteger(1);
+    ds["des"].SetAsString("X");
+    ds.Post();
+    TDBGrid grid;
+    grid.SetDataSource(&dsrc);
+    for (const char* c : {"cod", "des", "obs"})
+        grid.AdicionarColuna(QString::fromLatin1(c));
+    auto* codigos = new TCodigosGrade(&grid);
+    codigos->AdicionarColuna("cod", Lookups::TipoCobranca, {"des"});
+    int espacos = 0;
+    codigos->AoEspaco = [&] { ++espacos; };
+    const auto sair = [&](int de, int para) {
+        grid.SetSelectedIndex(de);
+        grid.SetSelectedIndex(para);
+    };
+
+    sair(0, 2); // browsing: nothing looked up
+    EXPECT_EQ(ds["des"].AsString(), "X");
+    grid.SetSelectedIndex(0);
+    ds.Edit();
+    ds["cod"].SetAsInteger(2);
+    grid.SetSelectedIndex(2);
+    EXPECT_EQ(ds["des"].AsString(), "CHEQUE");
+    grid.SetSelectedIndex(0);
+    ds["des"].SetAsString("Y");
+    grid.SetSelectedIndex(1); // the code as it was when its column was entered: not looked up again
+    EXPECT_EQ(ds["des"].AsString(), "Y");
+
+    grid.SetSelectedIndex(0);
+    ds["cod"].SetAsInteger(99);
+    {
+        ScriptedAnswers r;
+        r.ResponderDialogo([](QWidget& w) {
+            QTest::keyClick(w.findChild<QWidget*>("DBGridB"), Qt::Key_Escape); // no choice
+            return int(mrCancel);
+        });
+        grid.SetSelectedIndex(2);
+        EXPECT_EQ(r.Dialogos().size(), 1);
+    }
+    EXPECT_EQ(grid.SelectedIndex(), 2);
+    EXPECT_EQ(ds["cod"].AsInteger(), 99);
+
+    QChar espaco(' ');
+    TEventosControle::De(&grid)->OnKeyPress(&grid, espaco); // not a code column: the screen's
+    EXPECT_EQ(espacos, 1);
+    EXPECT_TRUE(espaco.isNull());
+    grid.SetSelectedIndex(0);
+    espaco = QChar(' ');
+    {
+        ScriptedAnswers r;
+        r.ResponderDialogo([](QWidget&) { return int(mrCancel); });
+        TEventosControle::De(&grid)->OnKeyPress(&grid, espaco);
+        EXPECT_EQ(r.Dialogos().size(), 1);
+    }
+    EXPECT_EQ(espacos, 1);
+    EXPECT_TRUE(espaco.isNull());
 }
 
 } // namespace

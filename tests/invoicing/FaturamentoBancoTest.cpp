@@ -112,6 +112,21 @@ TEST_F(FaturamentoBancoTest, ItemsRoundApartAndTheHeaderIsTheirSum)
               QStringLiteral("t,t"));
 }
 
+// The invoice's weights and volume are its items' quantities times their packagings' as the product registers
+// write them: a packaging saved by the register (no sub-segment nor company, the older layout's columns holding
+// something else) by the item's packaging, and an item without one by its product's sub-segment.
+TEST_F(FaturamentoBancoTest, WeightsAndVolumeAreThePackagingsAsTheRegistersWriteThem)
+{
+    sql("update uve set uvessegcod = null, uveestprocod = null, uveestempparcod = null, uvepesobruto = 10,"
+        " uvepesoliq = 9.5, uvevolume = 2, uvepesob = 99, uvepesol = 99, uvevol = 99 where uvecod = 1020");
+    pedido(1, 50, {{102, "3", "10.00"}, {100, "2", "10.00"}});
+    sql("update pvi set pviuvecod = null where pviprocod = 100");
+    faturar(1);
+    // 3 x (10, 9.5, 2) + 2 x (5, 4.5, 1)
+    EXPECT_EQ(linhas("select nfpesobruto, nfpesoliq, nfvol, nfpesob, nfpesol from nf"),
+              QStringLiteral("40.0000,37.5000,8.0000,40.0000,37.5000"));
+}
+
 // Two connections invoicing orders of one series at once get distinct, consecutive numbers; a run that took a
 // number and then failed gives it back; two connections invoicing one order make one invoice.
 TEST_F(FaturamentoBancoTest, NumbersAcrossConnectionsAreConsecutiveAndOneOrderGivesOneInvoice)

@@ -35,7 +35,7 @@ protected:
             "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values"
             " (100, 'ARROZ', 1, 1, '10063021'), (101, 'FEIJAO', 1, 1, '07133319'), (102, 'OLEO', 1, 1, '15079011');"
             "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uveestprocod, uvessegcod,"
-            " uveestempparcod, uvepesob, uvepesol, uvevol) values"
+            " uveestempparcod, uvepesobruto, uvepesoliq, uvevolume) values"
             " (1000, 100, 'V', 'FARDO', 'FD', 1, 100, 1, 1, 5, 4.5, 1), (1010, 101, 'V', 'FARDO', 'FD', 1, 101, 1, 1,"
             " 2, 1.8, 1), (1020, 102, 'V', 'CAIXA', 'CX', 1, 102, 1, 1, 10, 9, 2);"
             "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend,"

@@ -257,6 +257,24 @@ TEST_F(FaturarCargaTest, PackagingIsConvertedBeforeInvoicing)
               QStringLiteral("12.0000,UN,1.0000,60.0000,CX,2.0000,30.0000"));
 }
 
+// A box of 12 made on the product register (no sub-segment), named by the line: invoiced as it was sold, 12 units
+// moved out of stock per box and its reservation released (orders 20 and 21 keep their 5).
+TEST_F(FaturarCargaTest, ARegisterMadeBoxMovesTwelveUnitsPerBox)
+{
+    sql("insert into unidade (uncod, undes) values ('CX', 'CAIXA') on conflict do nothing;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) values (5005, 101, 'P', 'CX', 'CX', 12);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuveun, pviuvemult, pviqtde,"
+        " pviqtdeate, pviqtdeatecar, pvivv, pvivvate) values (24, 1, 101, 1, 5005, 'CX', 12, 2, 2, 2, 60, 60);"
+        "insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvbloq, pvopnfcod, pvcliparcod, pvtccod, pvplpgcod,"
+        " pvvltotal, pvvltotalate, pvvltotalatecar, pvvtate, pvvtatecar) values (24, 1, 'AA', 'APROVADO', 'N', 1, 50,"
+        " 1, 1, 120, 120, 120, 120, 120);"
+        "update est set estqtderes = 29 where estprocod = 101");
+    ASSERT_TRUE(FaturarCarga(0, 1, {24}, dados(), QStringLiteral("balcao_pv"), false));
+    EXPECT_EQ(linhas("select nfiqtde, nfipuveun, nfipuvemult, nfivl from nfi"), QStringLiteral("2.0000,CX,12.0000,120.0000"));
+    EXPECT_EQ(valor("select estqtde || '/' || estqtderes from est where estprocod = 101"),
+              QStringLiteral("476.0000/5.0000"));
+}
+
 // Two stations on one order: the database's invoicing holds it; the workstation's run waits and then finds it
 // invoiced. One invoice.
 TEST_F(FaturarCargaTest, TwoStationsOnOneOrderMakeOneInvoice)

@@ -204,6 +204,28 @@ TEST_F(Migration, ReferencePlacesKeepTheirNamesAsGiven)
     }
 }
 
+// Packagings saved with only the older layout's weights keep them in the columns the registers write: each copied
+// where the register's column is empty (null or 0), a weight of the register's own never overwritten.
+TEST_F(Migration, PackagingWeightsOfTheOlderLayoutMoveWhereTheRegistersWriteThem)
+{
+    QTemporaryDir dir;
+    const QString root = copyScripts(dir);
+    db().exec("delete from schema_migrations where name = '0400_packaging_weights.sql';"
+              "insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
+              "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
+              "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (1, 'ARROZ', 1, 1, '10063021');"
+              "insert into uve (uvecod, uveprocod, uvedes, uvepesob, uvepesol, uvevol, uvepesobruto, uvepesoliq, "
+              "  uvevolume) values (1, 1, 'SO ANTIGAS', 5, 4.5, 1, 0, 0, 0), (2, 1, 'SO DO CADASTRO', 9, 9, 9, 2, 1.5, 3),"
+              "  (3, 1, 'MISTA', 9, 6, null, 7, null, 0), (4, 1, 'NENHUMA', null, 0, null, 0, 0, null)");
+    MigrationOptions opt;
+    opt.scriptRoot = root;
+    EXPECT_EQ(migrateDatabase(db(), opt).applied, QStringList{"0400_packaging_weights.sql"});
+    EXPECT_EQ(db().exec("select string_agg(concat_ws('/', uvepesobruto, uvepesoliq, uvevolume), ';' order by uvecod) "
+                        "from uve where uveprocod = 1")
+                  .text(0, 0),
+              "5.0000/4.5000/1.0000;2.0000/1.5000/3.0000;7.0000/6.0000/0.0000;0.0000/0.0000");
+}
+
 // The names migration on an installation that changed some names: only names still the reference's in another
 // form are written; a name of the installation's own stays.
 TEST_F(Migration, ReferenceNamesMigrationKeepsAnInstallationsOwnNames)

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -179,6 +180,24 @@ TEST_F(FormCliTest, InsertSaveSearchAlterAndRefusedDelete)
     EXPECT_EQ(valor(QStringLiteral("select count(*) from cli where cliparcod = %1").arg(codigo)), "0");
     EXPECT_EQ(valor(QStringLiteral("select count(*) from par where parcod = %1").arg(codigo)), "1");
     EXPECT_EQ(f->CodigoCliente(), 0);
+}
+
+// Helpers and users find a control by its name: a name given twice (a page of the consultations repeating a
+// management edit) leads them to the wrong control, a read-only copy instead of the field to type.
+TEST_F(FormCliTest, EveryControlIsNamedOnce)
+{
+    TFormCli* f = abrir();
+    QHash<QString, int> nomes;
+    for (QWidget* w : f->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))
+            && !qobject_cast<QTabBar*>(w->parentWidget())) // the tab bars' own scroll buttons
+            ++nomes[w->objectName()];
+    QStringList repetidos;
+    for (auto n = nomes.cbegin(); n != nomes.cend(); ++n)
+        if (n.value() > 1)
+            repetidos << n.key();
+    repetidos.sort();
+    EXPECT_EQ(repetidos.join(u' '), QString());
 }
 
 TEST_F(FormCliTest, DeleteGuardsInTheirOrder)

@@ -216,8 +216,8 @@ TEST_F(FormPVAprovTest, AnItemTypedByCodeIsAddedAndSaved)
         "alter table tp_tl add column if not exists tp_cl_1 numeric(15, 4);"
         "insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO', 1); update cli set clilpcod = 1;"
         "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (101, 'FEIJAO', 1, 1, '07133319');"
-        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven) values "
-        "  (6000, 101, 'P', 'SACO', 'UN', 1, 1, 'S');"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven, uvepesobruto) "
+        "  values (6000, 101, 'P', 'SACO', 'UN', 1, 1, 'S', 2);"
         "insert into est (estempparcod, estprocod, estqtde, estcecod, estgtcode, estgtcodi) values (1, 101, 3, 7, 1, 1);"
         "insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_disp, tp_desconto_produto) values (1, 101, 'S', 5);"
         "insert into tp_tl values (1, 101, 1, 12.5)");
@@ -235,6 +235,7 @@ TEST_F(FormPVAprovTest, AnItemTypedByCodeIsAddedAndSaved)
     QTest::keyClick(Achar(f, "EditQtde"), Qt::Key_Return);
     EXPECT_EQ(f->QueryPVI.RecordCount(), 2);
     EXPECT_EQ(Achar(f, "EditSubTotal")->text(), QStringLiteral("142,50"));
+    EXPECT_EQ(f->StatusBar1->TextoPainel(2), QStringLiteral("PESO TOTAL: 10")) << "5 sacks of 2";
     clicar("tbGravar");
     EXPECT_EQ(linhas("select pviprocod, pviseq, pviqtde, pviqtdeate, pvivv, pvivvate, pvivlven, pvicrceperccom from pvi "
                      "order by pviseq"),
@@ -244,6 +245,21 @@ TEST_F(FormPVAprovTest, AnItemTypedByCodeIsAddedAndSaved)
               QStringLiteral("AA 142.5000 117.5000 2.0000"));
     EXPECT_EQ(valor("select string_agg(estprocod || ':' || estqtderes, ',' order by estprocod) from est"),
               QStringLiteral("100:4.0000,101:3.0000"));
+}
+
+// The order's weight is its lines' quantities times their packagings' gross weight as the product registers write
+// it: a line naming a packaging saved by the register (no sub-segment), and a line without one by its product's
+// sub-segment; the older layout's column is not read.
+TEST_F(FormPVAprovTest, TheOrdersWeightIsThePackagingsAsTheRegistersWriteThem)
+{
+    sql("update uve set uvepesobruto = 2.5, uvepesob = 99 where uvecod = 5002;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvepesobruto, uvepesob) values "
+        "  (5003, 100, 'V', 'CAIXA 12', 'UN', 12, 30, 99);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviqtde, pviuvemult, pvivv, pvivvate) "
+        "  values (10, 1, 100, 2, 5003, 1, 12, 240, 240)");
+    abrir();
+    f->QueryPV.Open(QVariantList{10, 1});
+    EXPECT_EQ(f->StatusBar1->TextoPainel(2), QStringLiteral("PESO TOTAL: 40")) << "4 x 2,5 + 1 x 30";
 }
 
 // The RCA and client lists restrict each other: an RCA entered on a new order offers its own clients and those that

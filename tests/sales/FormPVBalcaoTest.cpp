@@ -181,6 +181,32 @@ TEST_F(FormPVBalcaoTest, NovoAndEachItemAreStoredAtOnce)
     EXPECT_EQ(valor("select pvsta from pv where pvcod = 801"), QStringLiteral("EX"));
 }
 
+// The counter client, when it has a CPF, takes its own operation only when it may be sold to a CPF; otherwise the
+// company's counter operation stays when it may, else the field is left for the user to choose.
+TEST_F(FormPVBalcaoTest, ACpfClientTakesItsOperationOnlyWhenItMaySellToACpf)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfnat, opnfsit) values "
+        "  (2, 'VENDA CONSUMIDOR', 'G', 'VE', 'S', 'A');"
+        "insert into eol (eolempparcod, eolopnfcod) values (1, 2);"
+        "update par set parcnpjcpf = '12345678909' where parcod = 50; update cli set cliopnfcod = 2");
+    abrir();
+    for (const auto& [clienteVendeCpf, balcaoVendeCpf, operacao] :
+         {std::tuple{"S", "N", 2}, std::tuple{"N", "S", 1}, std::tuple{"N", "N", 0}}) {
+        SCOPED_TRACE(operacao);
+        sql(QStringLiteral("update eol set eol_vende_cpf = '%1' where eolopnfcod = 2; update eol set eol_vende_cpf = "
+                           "'%2' where eolopnfcod = 1")
+                .arg(QLatin1String(clienteVendeCpf), QLatin1String(balcaoVendeCpf))
+                .toUtf8()
+                .constData());
+        clicar("tbNovo");
+        EXPECT_EQ(f->QueryPV[u"pvcliparcod"].AsInteger(), 50);
+        EXPECT_EQ(f->QueryPV[u"pvopnfcod"].AsInteger(), operacao);
+        EXPECT_EQ(Achar(f, "EditOpnfDes")->text().isEmpty(), operacao == 0);
+        respostas.Responder(mrYes);
+        QTest::keyClick(f, Qt::Key_Escape);
+    }
+}
+
 // Ana's newest counter order left in typing with a client is offered when the screen opens: Yes takes it up in
 // alteration under her mark; No excludes it ("EX") and nothing is shown.
 TEST_F(FormPVBalcaoTest, AnOrderLeftInTypingIsTakenUpOrExcluded)

@@ -647,6 +647,19 @@ TEST_F(FormPVTest, TheMinimumValueAndTheSeparationBlockAreAskedBeforeSaving)
     respostas.Responder(mrOk);
     clicar("bbDetalhesBloq");
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Aguardando autorização"));
+
+    // Granted while the order is being altered: the block is cleared and what was typed stays, still in edit.
+    respostas.Responder(mrNo); // the order left in typing not taken up
+    alterar(600);
+    Achar<QLineEdit>(f, "DBEditIndice")->setText(QStringLiteral("1,50"));
+    sql("update descpv set descpvparecerusuparcod = 2, descpvparecer = 'A'");
+    respostas.Responder(mrOk);
+    clicar("bbDetalhesBloq");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Pedido autorizado com sucesso"));
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+    EXPECT_EQ(Achar<QLineEdit>(f, "DBEditIndice")->text(), QStringLiteral("1,50"));
+    EXPECT_EQ(f->QueryPV[u"pvbloq"].AsString(), QStringLiteral("N"));
+    EXPECT_EQ(linhas("select pvbloq from pv"), QStringLiteral("N"));
 }
 
 // Installments generated over the order total: 3 of 100,00 are 33,34 / 33,33 / 33,33 every 30 days; generating 2
@@ -1285,6 +1298,7 @@ TEST_F(FormPVTest, AClientBringsItsPaymentTypeOperationAndRepresentative)
         "insert into mun (muncod, mundes, munufsigla) values (1, 'CAMPINAS', 'SP'), (2, 'CANOAS', 'RS');"
         "update lp set lpuf = 'SP'; update cli set climuncodent = 2, cliobsnf = 'DESCARGA NA DOCA 2';"
         "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod) values (2, 'VENDA CONSUMIDOR', 'G', 'VE');"
+        "insert into eol (eolempparcod, eolopnfcod, eol_vende_cpf) values (1, 2, 'N');"
         "update cli set cliopnfcod = 2 where cliparcod = 50");
     alterar(600);
     const auto escolher = [&](int cliente) {
@@ -1310,6 +1324,42 @@ TEST_F(FormPVTest, AClientBringsItsPaymentTypeOperationAndRepresentative)
                   .arg(f->QueryPV[u"pvrcaparcod"].AsInteger()),
               QStringLiteral("1/2/30"));
     EXPECT_EQ(f->MemoObsNF->toPlainText(), QStringLiteral("DESCARGA NA DOCA 2"));
+}
+
+// A client with a CPF takes its own operation only when the operation may be sold to a CPF; otherwise the order keeps
+// its operation when that one may, else the field is left for the user to choose (the approval would refuse it).
+TEST_F(FormPVTest, ACpfClientTakesItsOperationOnlyWhenItMaySellToACpf)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod) values (2, 'VENDA CONSUMIDOR', 'G', 'VE');"
+        "insert into eol (eolempparcod, eolopnfcod, eol_vende_cpf) values (1, 2, 'N');"
+        "update par set parcnpjcpf = '123.456.789-09' where parcod = 51; update cli set cliopnfcod = 2");
+    struct Caso {
+        const char *clienteVendeCpf, *pedidoVendeCpf;
+        int cliente, operacao;
+    } casos[] = {
+        {"S", "N", 51, 2},
+        {"N", "S", 51, 1},
+        {"N", "N", 51, 0},
+        {"N", "N", 50, 2}, // a CNPJ: any operation of the company
+    };
+    int codigo = 600;
+    for (const Caso& c : casos) {
+        sql(QStringLiteral("update eol set eol_vende_cpf = '%1' where eolopnfcod = 2; update eol set eol_vende_cpf = "
+                           "'%2' where eolopnfcod = 1")
+                .arg(QLatin1String(c.clienteVendeCpf), QLatin1String(c.pedidoVendeCpf))
+                .toUtf8()
+                .constData());
+        pedido(codigo, "AA");
+        delete f.data();
+        alterar(codigo);
+        f->QueryPV[u"pvcliparcod"].SetAsInteger(c.cliente);
+        f->DBEditCliCodExit();
+        EXPECT_EQ(f->QueryPV[u"pvcliparcod"].AsInteger(), c.cliente) << codigo;
+        EXPECT_EQ(f->QueryPV[u"pvopnfcod"].AsInteger(), c.operacao) << codigo;
+        EXPECT_EQ(Achar(f, "EditOpnfDes")->text().isEmpty(), c.operacao == 0) << codigo;
+        sql(QStringLiteral("update pv set pvsit = 'APROVADO', pvusuparcodalterando = 0 where pvcod = %1")
+                .arg(codigo++).toUtf8().constData());
+    }
 }
 
 // The gross weight of the lines taken since the screen opened follows new, changed and removed lines in the status

@@ -3,6 +3,7 @@
 // and the splits of money in cents.
 #include "CadastroTest.h"
 #include "UnGravacaoPedido.h"
+#include "UnReservaEstoque.h"
 
 #include <chrono>
 #include <thread>
@@ -134,6 +135,32 @@ TEST_F(GravacaoPedidoTest, ASalesRestrictionCutsTheLine)
     }
 }
 
+// A box of 12 made on the product register (no sub-segment) and named by the line: the line reserves 12 units per
+// box, is refused when the stock lacks them, and the order's availability reads it in boxes.
+TEST_F(GravacaoPedidoTest, ARegisterMadeBoxReservesTwelveUnitsPerBox)
+{
+    sql("delete from pvi where pvipvcod = 2; delete from pv where pvcod = 2;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult, uvedispven) values (5003, 100, 'A', 'CX', 12, 'S');"
+        "update pvi set pviuvecod = 5003, pviuvessegcod = null, pviuvemult = 12, pviqtde = 2, pvivv = 20;"
+        "update est set estqtde = 23");
+    TControleTransacao::Executar(this, [&] { gravar(1, dbkuo()); });
+    EXPECT_EQ(linhas("select pviqtdeate, estqtderes from pvi, est"), QStringLiteral("0.0000,0.0000"))
+        << "23 units are not two boxes of 12";
+    sql("update est set estqtde = 30");
+    TControleTransacao::Executar(this, [&] { gravar(1, dbkuo()); });
+    EXPECT_EQ(linhas("select pviqtdeate, estqtderes from pvi, est"), QStringLiteral("2.0000,24.0000"));
+
+    // What is left for the line: its own two boxes plus the 6 free units are still two boxes.
+    TListaReserva reserva;
+    TListaDisponibilidade disponibilidade;
+    TQuery pedido(QStringLiteral("select * from pv where pvcod = 1")), itens(QStringLiteral("select * from pvi"));
+    pedido.Open();
+    itens.Open();
+    CapturarReservaPedido(reserva, pedido, itens, QStringLiteral("G"));
+    CalcularDisponibilidadeItens(reserva, disponibilidade, 1, QStringLiteral("VE"), QStringLiteral("G"));
+    EXPECT_DOUBLE_EQ(SomarDisponibilidadeProduto(disponibilidade, 100), 24.0);
+}
+
 TEST_F(GravacaoPedidoTest, AnOrderMovedOnMeanwhileIsNotSaved)
 {
     struct Caso {
@@ -188,6 +215,11 @@ TEST(DinheiroEmCentavos, SplitsAndRounding)
         EXPECT_EQ(ParaCentavos(QString::fromLatin1(c.texto)), c.centavos) << c.texto;
     EXPECT_THROW(ParaCentavos(QStringLiteral("1,2,3")), std::exception);
     EXPECT_EQ(DeCentavos(-205), QStringLiteral("-2.05"));
+    // 12,5 % of 0,99 and its negative: halves go away from zero on both sides.
+    EXPECT_EQ(MultiplicarDividir(99, 1250, 10000), 12);
+    EXPECT_EQ(MultiplicarDividir(4, 1250, 10000), 1);
+    EXPECT_EQ(MultiplicarDividir(-4, 1250, 10000), -1);
+    EXPECT_EQ(MultiplicarDividir(200, 10000, 300), 6667);
     const QList<TParcelaGerada> parcelas = GerarParcelas(3, 30, QDate(2026, 1, 31), 10000);
     EXPECT_EQ(parcelas.size(), 3);
     EXPECT_EQ(parcelas[0].Centavos, 3334);

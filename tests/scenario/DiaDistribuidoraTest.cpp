@@ -4,6 +4,8 @@
 #include "CadastroTest.h"
 #include "DiaDistribuidora.h"
 
+#include <QFile>
+
 #include <iostream>
 
 using namespace tavoren;
@@ -25,6 +27,10 @@ TEST_F(DiaDistribuidoraTest, TheBooksReconcileAtTheEndOfTheDay)
     cenario::TDiaDistribuidora dia(params(), 10);
     dia.Executar();
     std::cout << dia.Relatorio().toStdString() << std::endl;
+    // Also left beside the test for the test command to show after a passing run.
+    QFile relatorio(QStringLiteral("dia-distribuidora.relatorio.txt"));
+    if (relatorio.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        relatorio.write(dia.Relatorio().toUtf8());
     EXPECT_TRUE(dia.Falhas().isEmpty()) << dia.Falhas().join(u'\n').toStdString();
 }
 

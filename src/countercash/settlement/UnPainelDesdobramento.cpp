@@ -6,13 +6,14 @@
 #include "EventosControle.h"
 #include "EventosFormulario.h"
 #include "EventosMensagem.h"
-#include "EventosPesquisa.h"
 #include "EventosTela.h"
 #include "FormAguarde.h"
 #include "FormatoNumero.h"
+#include "GradesDesdobramento.h"
 #include "Sessao.h"
 #include "UnBase.h"
 #include "UnChequeDocumento.h"
+#include "UnCodigosGrade.h"
 #include "UnExcecaoDataSet.h"
 #include "UnGridCustomizado.h"
 #include "UnModeloPrivAcaoUsuario.h"
@@ -181,9 +182,7 @@ TPainelDesdobramento::TPainelDesdobramento(QWidget* parent, TContextoCaixaBalcao
     }
     DBGridCPRPG->OnDblClick = [this](TDBGrid&) { DBGridCPRPGDblClick(); };
     DBGridCPRPG->OnTitleClick = [this](TDBGrid&, TColumn& c) { DBGridCPRPGTitleClick(c.Index()); };
-    DBGridCPRPG->OnColEnter = [this](TDBGrid& g) { LembrarCelula(&g); };
-    DBGridCPRPG->OnColExit = [this](TDBGrid&) { DBGridCPRPGColExit(); };
-    TEventosControle::De(DBGridCPRPG)->OnKeyPress = [this](QWidget*, QChar& k) { TeclarGrade(DBGridCPRPG, k); };
+    m_codigosParcelas = CodigosParcelas(DBGridCPRPG, [this] { DBGridCPRPGDblClick(); });
     TEventosControle::De(DBGridCPRPG)->OnKeyDown = [this](QWidget*, int& k, Qt::KeyboardModifiers) {
         if (k == Qt::Key_Insert) {
             k = 0;
@@ -198,17 +197,13 @@ TPainelDesdobramento::TPainelDesdobramento(QWidget* parent, TContextoCaixaBalcao
             DBGridNFDblClick();
         }
     };
-    m_buscaParcelas = new TGridCustomizado(DBGridCPRPG);
-    m_buscaParcelas->TituloBusca = QStringLiteral("Busca de Parcelas");
-    m_buscaParcelas->MensagemNaoEncontrado = QStringLiteral("Parcela não encontrada.");
+    m_buscaParcelas = BuscaParcelas(DBGridCPRPG);
     m_buscaNotas = new TGridCustomizado(DBGridNF);
     m_buscaNotas->TituloBusca = QStringLiteral("Busca de Notas");
     m_buscaNotas->MensagemNaoEncontrado = QStringLiteral("Nota não encontrada.");
-    QueryCPRPG.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryCPRPG.BeforeDelete = [](TDataSet&) { Abort(); };
+    PrepararParcelas(QueryCPRPG);
     QueryCPRPG.BeforePost = [this](TDataSet& d) { QueryCPRPGBeforePost(d); };
     QueryCPRPG.AfterScroll = [this](TDataSet&) { AtualizarGravar(); };
-    QueryCPRPG.AfterOpen = [](TDataSet& d) { FormatarValores(d, {"cprpgv", "cprpgdescv"}); };
     QNF.BeforeInsert = [](TDataSet&) { Abort(); };
     QNF.BeforeDelete = [](TDataSet&) { Abort(); };
     QNF.AfterScroll = [this](TDataSet&) { AtualizarGravar(); };
@@ -216,23 +211,13 @@ TPainelDesdobramento::TPainelDesdobramento(QWidget* parent, TContextoCaixaBalcao
 
     // The payment documents. While they are typed the installments show only the checked ones, so the current
     // installment, whose data a new document takes, is always a checked one.
-    DBGridDoc->OnColEnter = [this](TDBGrid& g) {
-        LembrarCelula(&g);
+    DBGridDoc->OnColEnter = [this](TDBGrid&) {
+        m_codigosDocumentos->EntrarColuna();
         AjustarColunaTroco();
     };
     DBGridDoc->OnColExit = [this](TDBGrid&) { DBGridDocColExit(); };
-    TEventosControle::De(DBGridDoc)->OnKeyPress = [this](QWidget*, QChar& k) { TeclarGrade(DBGridDoc, k); };
-    TEventosControle::De(DBGridDoc)->OnEnter = [this](QWidget*) {
-        if (QueryCPRPG.Active()) {
-            QueryCPRPG.CheckBrowseMode();
-            QueryCPRPG.SetFilter(QStringLiteral(" check = 'X' "));
-            QueryCPRPG.SetFiltered(true);
-        }
-    };
-    TEventosControle::De(DBGridDoc)->OnExit = [this](QWidget*) {
-        if (QueryCPRPG.Active())
-            QueryCPRPG.SetFiltered(false);
-    };
+    m_codigosDocumentos = CodigosDocumentos(DBGridDoc);
+    MostrarMarcadasAoDigitarDocumentos(DBGridDoc, QueryCPRPG);
     QueryDoc.OnNewRecord = [this](TDataSet& d) { QueryDocNewRecord(d); };
     QueryDoc.BeforePost = [this](TDataSet& d) { QueryDocBeforePost(d); };
     QueryDoc.AfterPost = [this](TDataSet&) { TotalizarDocumentos(); };
@@ -243,16 +228,12 @@ TPainelDesdobramento::TPainelDesdobramento(QWidget* parent, TContextoCaixaBalcao
             TotalizarDocumentos();
     };
     QueryDoc.AfterOpen = [this](TDataSet& d) {
-        FormatarValores(d, {"docv", "doctroco", "doclanccredcli", "docbaicredcli", "docdesc"});
+        PrepararCamposDocumentos(d);
         d[u"doctccod"].OnChange = [this](TField&) { DoctccodChange(); };
         // The bank's name follows its code, however the code came (typed, read from a cheque band).
         d[u"docbancod"].OnChange = [this](TField& f) {
             if (QueryDoc.IsEditing())
                 QueryDoc[u"banco"].SetAsString(f.AsInteger() > 0 ? Lookups::Banco.Descricao(f.AsInteger()) : QString());
-        };
-        d[u"docdvenc"].OnValidate = [](TField& f) {
-            if (!f.IsNull() && f.AsDateTime().date() < QDate(1900, 1, 1))
-                throw std::runtime_error("Data de Vencimento não pode ser INFERIOR ao ano de 1900.");
         };
         d[u"docnum"].OnValidate = [](TField& f) { DefinirUltimoNumeroDocumento(f.AsString()); };
     };
@@ -403,6 +384,20 @@ void TPainelDesdobramento::SelecionarNotasSemContas()
 
 // ---- checking -----------------------------------------------------------------------------------------------------
 
+// The current row marked or not; a marked installment is paid today (the server's date).
+void TPainelDesdobramento::MarcarLinha(TQuery& Q, bool Marcar, bool Parcela)
+{
+    Q.Edit();
+    Q[u"check"].SetAsString(Marcar ? QStringLiteral("X") : QStringLiteral(" "));
+    if (Parcela) {
+        if (Marcar)
+            Q[u"cprpgdpag"].SetAsDateTime(m_servidor);
+        else
+            Q[u"cprpgdpag"].Clear();
+    }
+    Q.Post();
+}
+
 void TPainelDesdobramento::AlternarMarca(TQuery& Q, bool Parcela)
 {
     if (!Q.Active() || Q.IsEmpty())
@@ -411,15 +406,7 @@ void TPainelDesdobramento::AlternarMarca(TQuery& Q, bool Parcela)
     const TDecimal v = ParaDecimal(Q[Parcela ? u"cprpgv" : u"nfvl"].Value());
     int& qtde = Parcela ? m_qtde : m_qtdeNotas;
     TDecimal& soma = Parcela ? m_soma : m_somaNotas;
-    Q.Edit();
-    Q[u"check"].SetAsString(marcar ? QStringLiteral("X") : QStringLiteral(" "));
-    if (Parcela) {
-        if (marcar)
-            Q[u"cprpgdpag"].SetAsDateTime(m_servidor);
-        else
-            Q[u"cprpgdpag"].Clear();
-    }
-    Q.Post();
+    MarcarLinha(Q, marcar, Parcela);
     qtde += marcar ? 1 : -1;
     soma = marcar ? soma + v : soma - v;
     AtualizarTotaisMarcados();
@@ -437,15 +424,7 @@ void TPainelDesdobramento::MarcarTodas(TQuery& Q, TDBGrid* Grade, bool Marcar, b
         TAguarde aguarde(2);
         TControlesDesligados controles(Q);
         for (Q.First(); !Q.Eof(); Q.Next()) {
-            Q.Edit();
-            Q[u"check"].SetAsString(Marcar ? QStringLiteral("X") : QStringLiteral(" "));
-            if (Parcela) {
-                if (Marcar)
-                    Q[u"cprpgdpag"].SetAsDateTime(m_servidor);
-                else
-                    Q[u"cprpgdpag"].Clear();
-            }
-            Q.Post();
+            MarcarLinha(Q, Marcar, Parcela);
             if (Marcar) {
                 ++qtde;
                 soma = soma + ParaDecimal(Q[Parcela ? u"cprpgv" : u"nfvl"].Value());
@@ -621,34 +600,10 @@ void TPainelDesdobramento::InserirDocumentoParcela()
 void TPainelDesdobramento::QueryDocNewRecord(TDataSet& D)
 {
     TDataSet& p = QueryCPRPG;
-    if (!p.Active() || p.IsEmpty() || !Marcado(p)) {
-        MostrarMensagem(QStringLiteral("Indique o Parceiro padrão para a renegociação posicionando o cursor no registro "
-                                       "desejado."),
-                        8);
-        Abort();
-    }
-    const QDateTime agora = m_servidor.isValid() ? m_servidor : ObterDataHoraServidor();
-    D[u"doccod"].SetAsInteger(0);
-    D[u"docsta"].SetAsString(QStringLiteral("LA"));
-    D[u"docdsta"].SetAsDateTime(agora);
-    D[u"docdlan"].SetAsDateTime(agora);
-    D[u"docdemi"].SetValue(p[u"cprdemi"].Value());
-    D[u"docdevparcod"].SetValue(p[u"cprdevparcod"].Value());
-    D[u"docrcaparcod"].SetValue(p[u"cprrcaparcod"].Value());
-    for (const char* c : {"docdesc", "docjuros", "docdescb", "docjurosb"})
-        D[c].SetAsFloat(0);
-    D[u"doc_conta_id"].SetValue(p[u"cpr_conta_id"].Value());
-    D[u"conta"].SetAsString(p[u"contades"].AsString());
-    D[u"doc_cc_id"].SetValue(p[u"cpr_cc_id"].Value());
-    D[u"centro_custo"].SetAsString(p[u"ccdes"].AsString());
-    D[u"doc_cart_codigo"].SetValue(p[u"cpr_cart_codigo"].Value());
-    D[u"doc_notafiscal"].SetAsString(p[u"cpr_notafiscal"].AsString());
-    D[u"docfunparcod"].SetAsInteger(Sessao().Usuario);
+    ExigirParcelaMarcada(p);
+    PreencherDocumentoDaParcela(D, p, m_servidor.isValid() ? m_servidor : ObterDataHoraServidor());
     D[u"doc_arq_remessa"].SetValue(p[u"cprpg_arq_remessa"].Value());
     D[u"docnn"].SetValue(p[u"cprpgnn"].Value());
-    D[u"docdvenc"].SetValue(p[u"cprpgdvenc"].Value());
-    D[u"doc_d_competencia"].SetValue(p[u"cprpg_d_competencia"].Value());
-    D[u"docempparcod"].SetValue(p[u"cprpgcprempparcod"].Value());
     if (m_novoDaParcela) {
         D[u"doctccod"].SetValue(p[u"cprpgtccod"].Value());
         D[u"doctipo"].SetAsString(p[u"cprtipo"].AsString());
@@ -671,11 +626,7 @@ void TPainelDesdobramento::DoctccodChange()
 {
     if (!QueryDoc.IsEditing())
         return;
-    const QVariantList tc = AbrirConsultaValor(QStringLiteral("select tcdes, tctdoc from tc where tccod = :0"),
-                                               QueryDoc[u"doctccod"].AsInteger())
-                                .toList();
-    QueryDoc[u"cobranca"].SetAsString(tc.value(0).toString());
-    QueryDoc[u"tctdoc"].SetAsString(tc.value(1).toString().trimmed());
+    PreencherCobrancaDocumento(QueryDoc);
     AjustarColunaTroco();
 }
 
@@ -723,98 +674,19 @@ void TPainelDesdobramento::QueryDocBeforePost(TDataSet& D)
     AjustarColunaTroco();
 }
 
-// The code columns of both grids with the lookup of each and the field of its description.
-const TLookup* TPainelDesdobramento::LookupColuna(TDBGrid* Grade, const QString& Campo, const char*& Descricao) const
-{
-    const bool doc = Grade == DBGridDoc;
-    if (Campo == QLatin1String("doctccod") || Campo == QLatin1String("cprpgtccod")) {
-        Descricao = doc ? "cobranca" : "tcdes";
-        return &Lookups::TipoCobranca;
-    }
-    if (Campo == QLatin1String("docbancod")) {
-        Descricao = "banco";
-        return &Lookups::Banco;
-    }
-    if (Campo == QLatin1String("doc_conta_id") || Campo == QLatin1String("cpr_conta_id")) {
-        Descricao = doc ? "conta" : "contades";
-        return &Lookups::ContaAtiva;
-    }
-    if (Campo == QLatin1String("doc_cc_id") || Campo == QLatin1String("cpr_cc_id")) {
-        Descricao = doc ? "centro_custo" : "ccdes";
-        return &Lookups::CentroCustoNivelMaximo;
-    }
-    return nullptr;
-}
-
-// Enter moves to the next editable column; space on a code column opens its list, elsewhere on the installments it
-// checks or unchecks the row.
-void TPainelDesdobramento::TeclarGrade(TDBGrid* Grade, QChar& Key)
-{
-    if (Key == QChar(13)) {
-        AvancarColunaGrade(Grade, Key);
-        return;
-    }
-    if (Key != QLatin1Char(' '))
-        return;
-    const TField* f = Grade->SelectedField();
-    const char* descricao = nullptr;
-    if (const TLookup* lookup = f ? LookupColuna(Grade, f->FieldName(), descricao) : nullptr) {
-        Key = QChar();
-        try {
-            MostrarPesquisaGrade(Grade, {Grade->DataSet()->FindField(QString::fromLatin1(descricao))},
-                                 lookup->Listagem(lookup->Valores()), false, true);
-        } catch (const EAbort&) {
-        }
-    } else if (Grade == DBGridCPRPG) {
-        Key = QChar();
-        DBGridCPRPGDblClick();
-    }
-}
-
-void TPainelDesdobramento::LembrarCelula(TDBGrid* Grade)
-{
-    const TField* f = Grade->SelectedField();
-    m_textoCelula = f ? f->AsString() : QString();
-}
-
-void TPainelDesdobramento::ValidarCodigoColuna(TDBGrid* Grade, TField& Campo)
-{
-    const char* descricao = nullptr;
-    if (const TLookup* lookup = LookupColuna(Grade, Campo.FieldName(), descricao))
-        ValidarCodigoGrade(Grade, {Grade->DataSet()->FindField(QString::fromLatin1(descricao))}, lookup->SQLCodigo(),
-                           lookup->Listagem(lookup->Valores()), true, lookup->Valores());
-}
-
-void TPainelDesdobramento::DBGridCPRPGColExit()
-{
-    TField* f = DBGridCPRPG->SelectedField();
-    if (!QueryCPRPG.IsEditing() || !f || f->AsString() == m_textoCelula)
-        return;
-    try {
-        ValidarCodigoColuna(DBGridCPRPG, *f);
-    } catch (const EAbort&) {
-    }
-}
-
 void TPainelDesdobramento::DBGridDocColExit()
 {
-    TField* f = DBGridDoc->SelectedField();
-    if (!QueryDoc.IsEditing() || !f || f->AsString() == m_textoCelula)
+    if (!m_codigosDocumentos->CelulaAlterada())
         return;
+    TField* f = DBGridDoc->SelectedField();
     const QString nome = f->FieldName();
     try {
         if (nome == QLatin1String("docdvenc")) {
             const QDate hoje = (m_servidor.isValid() ? m_servidor : ObterDataHoraServidor()).date();
-            if (!f->IsNull() && f->AsDateTime().date() < hoje &&
-                MostrarMensagem(QStringLiteral("Data de Vencimento INFERIOR a data de hoje (") +
-                                    hoje.toString(QStringLiteral("dd/MM/yyyy")) +
-                                    QStringLiteral("). Continuar mesmo assim?"),
-                                16) != mrYes) {
-                f->SetAsString(m_textoCelula);
+            if (!VencimentoConfirmado(*f, hoje, m_codigosDocumentos->TextoCelula))
                 return;
-            }
         } else if (nome == QLatin1String("doctccod")) {
-            ValidarCodigoColuna(DBGridDoc, *f);
+            m_codigosDocumentos->ValidarCodigo(*f);
             AjustarColunaTroco();
         } else if (nome == QLatin1String("docv")) {
             TotalizarDocumentos();
@@ -832,11 +704,11 @@ void TPainelDesdobramento::DBGridDocColExit()
             if (TipoCobrancaCartao(tipo))
                 f->SetAsString(MascararNumeroCartao(f->AsString()));
         } else {
-            ValidarCodigoColuna(DBGridDoc, *f);
+            m_codigosDocumentos->ValidarCodigo(*f);
         }
     } catch (const EAbort&) {
     }
-    m_textoCelula = f->AsString();
+    m_codigosDocumentos->TextoCelula = f->AsString();
 }
 
 // ---- recording ----------------------------------------------------------------------------------------------------

@@ -19,9 +19,9 @@ class QTabWidget;
 namespace tavoren {
 
 class TBarraStatus;
+class TCodigosGrade;
 class TDBGrid;
 class TGridCustomizado;
-class TLookup;
 
 // Halves to even at the cent (x / 0,01, to the nearest whole number, ties to even, x 0,01): how the counter cash
 // desk rounds money.
@@ -96,6 +96,7 @@ public:
     TDecimal Diferenca() const;
 
 private:
+    void MarcarLinha(TQuery& Q, bool Marcar, bool Parcela);
     void AlternarMarca(TQuery& Q, bool Parcela);
     void MarcarTodas(TQuery& Q, TDBGrid* Grade, bool Marcar, bool Parcela);
     void AtualizarTotaisMarcados();
@@ -106,17 +107,13 @@ private:
     void QueryDocBeforePost(TDataSet& D);
     void DoctccodChange();
     void DBGridDocColExit();
-    void DBGridCPRPGColExit();
-    void LembrarCelula(TDBGrid* Grade);
-    const TLookup* LookupColuna(TDBGrid* Grade, const QString& Campo, const char*& Descricao) const;
-    void TeclarGrade(TDBGrid* Grade, QChar& Key);
-    void ValidarCodigoColuna(TDBGrid* Grade, TField& Campo);
     // The invoices (key, species) of the checked installments, read before the settlement.
     QList<std::pair<int, QString>> NotasMarcadas();
 
     TContextoCaixaBalcao* m_ctx;
     TContextoCaixaBalcao m_ctxProprio;
     QPointer<TGridCustomizado> m_buscaParcelas, m_buscaNotas;
+    QPointer<TCodigosGrade> m_codigosParcelas, m_codigosDocumentos;
     QDateTime m_servidor;
     int m_qtde = 0;
     TDecimal m_soma;
@@ -124,7 +121,6 @@ private:
     TDecimal m_somaNotas;
     bool m_novoDaParcela = false;
     bool m_totalizando = false;
-    QString m_textoCelula;
 };
 
 } // namespace tavoren

@@ -6,14 +6,20 @@
 #include "EventosMensagem.h"
 #include "EventosTela.h"
 #include "FormExportaArq.h"
+#include "Sessao.h"
+#include "UnConciliacaoCaixa.h"
+#include "UnControleTransacao.h"
 #include "UnCriadorLookup.h"
+#include "UnFormExtOFX.h"
 #include "UnGridCustomizado.h"
+#include "UnModeloPrivAcaoUsuario.h"
 #include "UnRelatorioJasper.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QProgressBar>
 #include <QTabWidget>
 
 namespace tavoren {
@@ -66,7 +72,8 @@ QString Lista(const QList<int>& codigos)
 
 TFrmExtrMovCx::TFrmExtrMovCx(QWidget* parent)
     : TFormBase(parent), DsMov(&QueryMov, false), DsContas(&QueryContas, false), DsGrupos(&QueryGrupos, false),
-      DsCC(&QueryCC, false), DsCaixas(&QueryCaixas, false)
+      DsCC(&QueryCC, false), DsCaixas(&QueryCaixas, false), DsOFX(&QueryOFX, false),
+      DsOFXLinhas(&QueryOFXLinhas, false)
 {
     QueryMov.Name = QStringLiteral("QueryMov");
     QueryMov.SetCachedUpdates(true); // the marks live in memory
@@ -80,9 +87,15 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget* parent)
             for (const char* c : {"credito", "debito", "diferenca"})
                 d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
         };
+    QueryOFX.AfterOpen = [](TDataSet& d) {
+        for (const char* c : {"valor", "conciliado", "restante"})
+            d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
+    };
+    QueryOFX.AfterScroll = [this](TDataSet&) { abrirLinhasExtratoBancario(); };
+    QueryOFXLinhas.AfterOpen = [](TDataSet& d) { d[u"cxmvofxtrnamt"].SetDisplayFormat(QStringLiteral("#,##0.00")); };
     Componentes.Construir(AreaCliente(), DeclaracaoFrmExtrMovCx(),
                           {{"mov", &DsMov}, {"contas", &DsContas}, {"grupos", &DsGrupos}, {"cc", &DsCC},
-                           {"caixas", &DsCaixas}});
+                           {"caixas", &DsCaixas}, {"ofx", &DsOFX}, {"ofxlinhas", &DsOFXLinhas}});
     EditCxDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCxDes"));
     EditTCDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditTCDes"));
     EditEmpDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditEmpDes"));
@@ -114,6 +127,8 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget* parent)
     };
     for (QAbstractButton* b : findChild<QWidget*>(QStringLiteral("rgVerificados"))->findChildren<QAbstractButton*>())
         connect(b, &QAbstractButton::clicked, this, [this] {
+            bbConciliar->setText(Opcao(this, "rgVerificados") == 1 ? QStringLiteral("&Desconciliar")
+                                                                   : QStringLiteral("&Conciliar"));
             if (QueryMov.Active())
                 Selecionar();
         });
@@ -166,11 +181,13 @@ void TFrmExtrMovCx::Selecionar()
         abrir(QueryGrupos, SQLResumoExtrato(f, TResumoExtrato::GruposConta));
         abrir(QueryCC, SQLResumoExtrato(f, TResumoExtrato::CentrosCusto));
         abrir(QueryCaixas, SQLResumoExtrato(f, TResumoExtrato::Caixas));
+        abrirExtratoBancario();
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }
     m_marcas->ZerarTotais();
+    DBGridMov->Columns(0)->SetTitleCaption(QStringLiteral(" ")); // a new list starts unmarked
     Componentes.Controle<QLabel>(QStringLiteral("LabelSelecionados"))->setText(QStringLiteral("Movimentos selecionados: 0"));
     atualizarTotais();
     Componentes.Controle<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
@@ -192,6 +209,111 @@ void TFrmExtrMovCx::atualizarTotais()
         ->setText(QStringLiteral("(Duplo clique no registro para marcar/desmarcar o movimento como 'Verificado') "
                                  "Qtde de Registros: %1")
                       .arg(QueryMov.RecordCount()));
+}
+
+void TFrmExtrMovCx::abrirExtratoBancario()
+{
+    const TFiltroExtrato f = Filtro();
+    const bool banco = f.Caixas.size() == 1 && CaixaBancario(TControleTransacao::ObterDatabase(), f.Caixas.first());
+    PanelOFX->setVisible(banco);
+    QueryOFXLinhas.Close();
+    QueryOFX.Close();
+    if (!banco)
+        return;
+    const TConsultaExtrato c = SQLGruposExtratoBancario(f.Caixas, f.De, f.Ate);
+    QueryOFX.SetSQL(c.SQL);
+    QueryOFX.SetParams(c.Parametros);
+    AbrirDataSet(QueryOFX);
+}
+
+void TFrmExtrMovCx::abrirLinhasExtratoBancario()
+{
+    QueryOFXLinhas.Close();
+    if (!QueryOFX.Active() || QueryOFX.IsEmpty())
+        return;
+    const TConsultaExtrato c =
+        SQLLinhasExtratoBancario(Filtro().Caixas, QueryOFX[u"cxmvofxdtposted"].AsDate(),
+                                 QueryOFX[u"cxmvofxtrntype"].AsString().at(0));
+    QueryOFXLinhas.SetSQL(c.SQL);
+    QueryOFXLinhas.SetParams(c.Parametros);
+    AbrirDataSet(QueryOFXLinhas);
+}
+
+bool TFrmExtrMovCx::Conciliar(QHash<int, bool>& PorExtrato)
+{
+    if (!QueryMov.Active() || QueryMov.IsEmpty())
+        return true;
+    TDatabase& banco = TControleTransacao::ObterDatabase();
+    const int empresa = QueryMov[u"cxmvempparcod"].AsInteger();
+    const int codigo = QueryMov[u"cxmv_cod"].AsInteger();
+    const int caixa = QueryMov[u"cxmv_cx_cod"].AsInteger();
+    // The row follows what was written (it lives in memory only).
+    const auto verificado = [this](const QVariant& quando, const QVariant& quem) {
+        QueryMov.Edit();
+        QueryMov[u"cxmvcheckdt"].SetValue(quando);
+        QueryMov[u"chack_funcionario_id"].SetValue(quem);
+        QueryMov.Post();
+    };
+    if (QueryMov[u"cxmvcheckdt"].IsNull()) {
+        const auto porExtrato = PorExtrato.constFind(caixa);
+        const bool extrato = porExtrato != PorExtrato.constEnd() ? *porExtrato
+                                                                  : *PorExtrato.insert(caixa, ConciliaPorExtratoBancario(banco, caixa));
+        if (!extrato) {
+            if (const QDateTime t = ConciliarMovimento(banco, empresa, codigo, Sessao().Usuario); t.isValid())
+                verificado(t, Sessao().Usuario);
+            return true;
+        }
+        const bool credito = QueryMov[u"natureza"].AsString() == QLatin1String("CREDITO");
+        TMovimentoConciliacao m;
+        m.Empresa = empresa;
+        m.Codigo = codigo;
+        m.Caixa = caixa;
+        m.Parceiro = QueryMov[u"parceiro"].AsString();
+        m.Tipo = QueryMov[u"natureza"].AsString();
+        m.TipoCobranca = QueryMov[u"tipodoc"].AsString();
+        m.Valor = QueryMov[credito ? "credito" : "debito"].AsDecimal();
+        m.Data = QueryMov[u"cxmv_d_conc"].AsDate();
+        TFormExtOFX::Executar(m);
+        return true;
+    }
+    if (!ModeloPrivAcaoUsuario::PermiteDesconciliarCxmv()) {
+        MostrarMensagem(QStringLiteral("Usuário sem permissão para estornar conciliação."), tmInformacao);
+        return false;
+    }
+    DesconciliarMovimento(banco, empresa, codigo);
+    verificado(QVariant(), QVariant());
+    return true;
+}
+
+void TFrmExtrMovCx::bbConciliarClick()
+{
+    if (!QueryMov.Active())
+        return;
+    // The button does what its caption says: a reconciled row marked while every movement is listed is left alone.
+    const bool desfazer = Opcao(this, "rgVerificados") == 1;
+    const QString filtro = QueryMov.Filter();
+    const bool filtrado = QueryMov.Filtered();
+    QueryMov.SetFilter(QStringLiteral("check = 'X'"));
+    QueryMov.SetFiltered(true);
+    const int marcados = QueryMov.RecordCount();
+    ProgressBar1->setRange(0, marcados);
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    QHash<int, bool> porExtrato;
+    try {
+        for (int i = 1; i <= marcados && i <= QueryMov.RecordCount(); ++i) {
+            QueryMov.SetRecNo(i);
+            if (QueryMov[u"cxmvcheckdt"].IsNull() != desfazer && !Conciliar(porExtrato))
+                break; // without the right, the next undo is refused as well
+            ProgressBar1->setValue(i);
+        }
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+    QueryMov.SetFilter(filtro);
+    QueryMov.SetFiltered(filtrado);
+    ProgressBar1->hide();
+    Selecionar();
 }
 
 void TFrmExtrMovCx::bbImprimirClick()

@@ -4,6 +4,10 @@
 // one desk, the totals, and the summaries by account, account group, cost centre and desk (UnExtratoCaixa.h). Prints
 // through the report viewer ("tv_extrato_caixa", "tv_extrato_cx_layout_II", "tv_extrato_caixa_resumo") and exports
 // the movements. Several desks, collection types, companies or cost centres may be chosen ("VÁRIOS").
+// Reconciliation: the marked movements (double click) are reconciled by "&Conciliar", or undone by "&Desconciliar"
+// (its caption while the radio shows the reconciled ones) for a user with "PERMITE_DESCONCILIAR_CXMV"; a bank account
+// reconciled against its statement lines asks for them in TFormExtOFX, whose groups the panel "Extrato OFX" shows
+// for one bank account.
 
 #include "ConstrutorTela.h"
 #include "DataSet.h"
@@ -11,7 +15,12 @@
 #include "UnExtratoCaixa.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
+
+class QAbstractButton;
+class QProgressBar;
 
 namespace tavoren {
 
@@ -23,8 +32,8 @@ class TFrmExtrMovCx : public TFormBase {
 public:
     explicit TFrmExtrMovCx(QWidget* parent = nullptr);
 
-    TQuery QueryMov, QueryContas, QueryGrupos, QueryCC, QueryCaixas;
-    TDataSource DsMov, DsContas, DsGrupos, DsCC, DsCaixas;
+    TQuery QueryMov, QueryContas, QueryGrupos, QueryCC, QueryCaixas, QueryOFX, QueryOFXLinhas;
+    TDataSource DsMov, DsContas, DsGrupos, DsCC, DsCaixas, DsOFX, DsOFXLinhas;
     TConstrutorTela Componentes{this};
     QDateEdit *DTPDe = nullptr, *DTPAte = nullptr;
     QLineEdit *EditCxCod = nullptr, *EditCxDes = nullptr, *EditParCod = nullptr, *EditVlIni = nullptr,
@@ -33,6 +42,9 @@ public:
               *EditCCDes = nullptr, *EditSaldoInicial = nullptr, *EditSaldoFinal = nullptr, *EditEntradas = nullptr,
               *EditSaidas = nullptr, *EditDiferenca = nullptr;
     TDBGrid* DBGridMov = nullptr;
+    QAbstractButton* bbConciliar = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QGroupBox* PanelOFX = nullptr;
 
     // The filters as typed.
     TFiltroExtrato Filtro() const;
@@ -41,11 +53,18 @@ public:
     void bbImprimirClick();
     void bbResumoClick();
     void bbExportarClick();
+    // "&Conciliar" / "&Desconciliar": every marked movement not yet reconciled / reconciled, then listed again.
+    void bbConciliarClick();
+    // The current movement reconciled, or its reconciliation undone when it has one. False when refused.
+    // `PorExtrato`: whether each desk met so far reconciles through the bank statement, read once per desk.
+    bool Conciliar(QHash<int, bool>& PorExtrato);
     void FormShow() override;
 
 private:
     void imprimir(bool resumo);
     void atualizarTotais();
+    void abrirExtratoBancario();
+    void abrirLinhasExtratoBancario();
     TGridCustomizado* m_marcas = nullptr;
 };
 

@@ -5,6 +5,8 @@
 #include "DBGrid.h"
 #include "UnFrmExtrMovCx.h"
 
+#include <QProgressBar>
+
 namespace tavoren {
 
 namespace {
@@ -36,6 +38,7 @@ const TDeclaracaoTela& DeclaracaoFrmExtrMovCx()
           Botao("bbImprimir", "&Imprimir").LarguraMinima(80).AoClicar(&F::bbImprimirClick),
           Botao("bbResumo", "&Resumo").LarguraMinima(80).AoClicar(&F::bbResumoClick),
           Botao("bbExportar", "Exportar Mov").LarguraMinima(80).AoClicar(&F::bbExportarClick),
+          Botao("bbConciliar", "&Conciliar").LarguraMinima(80).AoClicar(&F::bbConciliarClick).Em(&F::bbConciliar),
           Espaco(),
         Fim(),
         Linha(),
@@ -74,29 +77,45 @@ const TDeclaracaoTela& DeclaracaoFrmExtrMovCx()
           Esticar(),
         Fim(),
         Pagina("TabMovimentos", "Movimentos"),
-          tavoren::Grade("DBGridMov", "mov",
-                         {{"check", " ", 20}, {"cxmvempparcod", "Empresa", 55}, {"caixa", "Caixa", 160},
-                          {"cxmv_cod", "Cod.Mov", 60}, {"cxmv_d_conc", "Dt.Conc", 80}, {"cxmv_dlanc", "Dt.Lan", 80},
-                          {"credito", "Crédito", 90}, {"debito", "Débito", 90}, {"acumulado", "Acumulado", 100},
-                          {"cxmv_conta_id", "Cód.Conta", 60}, {"conta", "Conta", 160}, {"tipodoc", "Tipo.Doc", 55},
-                          {"doc_notafiscal", "NF", 80}, {"parc", "Parcela", 55}, {"parceiro", "Parceiro", 180},
-                          {"cxmv_cc_id", "Cód.Centro.Custo", 70}, {"cc", "Centro de Custo", 140},
-                          {"observacao", "Obs", 200}, {"funcionario", "Funcionário", 140},
-                          {"historico", "Histórico", 180}})
-              .Colunas(10).Esticada().Em(&F::DBGridMov),
-          Linha(),
-          Rotulo("LabelQtdeMov", "(Duplo clique no registro para marcar/desmarcar o movimento como 'Verificado') "
-                                 "Qtde de Registros: 0").Colunas(6),
-          Rotulo("LabelSelecionados", "Movimentos selecionados: 0").Colunas(2),
-          Opcoes("rgVerificados", "", "Movimentos Verificados").Itens({"Todos", "Conciliados", "Não Conciliados"})
-              .Colunas(2),
-          Linha(),
-          Total("EditSaldoInicial", "Saldo Inicial").Em(&F::EditSaldoInicial),
-          Total("EditSaldoFinal", "Saldo Final").Em(&F::EditSaldoFinal),
-          Total("EditEntradas", "Entradas").Em(&F::EditEntradas),
-          Total("EditSaidas", "Saídas").Em(&F::EditSaidas),
-          Total("EditDiferenca", "Diferença").Em(&F::EditDiferenca),
-          Espaco(),
+          // The bank statement lines below a splitter: shown only for one bank account.
+          Divisao("SplitterMov").Colunas(10).Esticada(),
+            Painel("PanelMov").Esticada(),
+              tavoren::Grade("DBGridMov", "mov",
+                             {{"check", " ", 20}, {"cxmvempparcod", "Empresa", 55}, {"caixa", "Caixa", 160},
+                              {"cxmv_cod", "Cod.Mov", 60}, {"cxmv_d_conc", "Dt.Conc", 80}, {"cxmv_dlanc", "Dt.Lan", 80},
+                              {"credito", "Crédito", 90}, {"debito", "Débito", 90}, {"acumulado", "Acumulado", 100},
+                              {"cxmv_conta_id", "Cód.Conta", 60}, {"conta", "Conta", 160}, {"tipodoc", "Tipo.Doc", 55},
+                              {"doc_notafiscal", "NF", 80}, {"parc", "Parcela", 55}, {"parceiro", "Parceiro", 180},
+                              {"cxmv_cc_id", "Cód.Centro.Custo", 70}, {"cc", "Centro de Custo", 140},
+                              {"observacao", "Obs", 200}, {"funcionario", "Funcionário", 140},
+                              {"historico", "Histórico", 180}})
+                  .Colunas(10).Esticada().Em(&F::DBGridMov),
+              Linha(),
+              Rotulo("LabelQtdeMov", "(Duplo clique no registro para marcar/desmarcar o movimento como 'Verificado') "
+                                     "Qtde de Registros: 0").Colunas(6),
+              Rotulo("LabelSelecionados", "Movimentos selecionados: 0").Colunas(2),
+              Opcoes("rgVerificados", "", "Movimentos Verificados").Itens({"Todos", "Conciliados", "Não Conciliados"})
+                  .Colunas(2),
+              Linha(),
+              Total("EditSaldoInicial", "Saldo Inicial").Em(&F::EditSaldoInicial),
+              Total("EditSaldoFinal", "Saldo Final").Em(&F::EditSaldoFinal),
+              Total("EditEntradas", "Entradas").Em(&F::EditEntradas),
+              Total("EditSaidas", "Saídas").Em(&F::EditSaidas),
+              Total("EditDiferenca", "Diferença").Em(&F::EditDiferenca),
+              Controle<QProgressBar>("ProgressBar1").Colunas(2).Oculto().Em(&F::ProgressBar1),
+              Espaco(),
+            Fim(),
+            Grupo("PanelOFX", "Extrato OFX").Oculto().Em(&F::PanelOFX),
+              tavoren::Grade("DBGridOFX", "ofx",
+                             {{"cxmvofxdtposted", "Dt.Doc", 85}, {"cxmvofxtrntype", "Tipo", 40}, {"valor", "Valor", 110},
+                              {"conciliado", "Conciliado", 110}, {"restante", "Restante", 110}})
+                  .LarguraMaxima(520).Esticada(),
+              tavoren::Grade("DBGridOFXLinhas", "ofxlinhas",
+                             {{"cxmvofxtrnamt", "Valor", 110}, {"cxmvofxchecknum", "Documento", 110},
+                              {"cxmvofxmemo", "Descrição", 320}})
+                  .Colunas(2).Esticada(),
+            Fim(),
+          Fim(),
         Fim(),
         Pagina("TabContas", "Contas"), Resumo("DBGridContas", "contas"), Fim(),
         Pagina("TabGrupos", "Grupo de Contas"), Resumo("DBGridGrupos", "grupos"), Fim(),

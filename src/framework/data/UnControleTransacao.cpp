@@ -1,5 +1,7 @@
 #include "UnControleTransacao.h"
 
+#include "DataSet.h"
+
 #include <stdexcept>
 
 namespace tavoren {
@@ -91,6 +93,29 @@ void TControleTransacao::Executar(TDatabase& banco, const void* dono, const std:
         banco.Rollback();
         throw;
     }
+}
+
+void TControleTransacao::GravarEmEdicao(const void* dono, std::initializer_list<TDataSet*> conjuntos)
+{
+    if (conjuntos.size() == 0)
+        return;
+    TDataSet& principal = **conjuntos.begin();
+    for (TDataSet* d : conjuntos)
+        if (d->IsEditing())
+            d->Post();
+    Iniciar(dono);
+    try {
+        for (TDataSet* d : conjuntos)
+            d->ApplyUpdates();
+        Confirmar(dono);
+    } catch (...) {
+        Cancelar(dono);
+        principal.Edit();
+        throw;
+    }
+    for (TDataSet* d : conjuntos)
+        d->CommitUpdates();
+    principal.Edit();
 }
 
 } // namespace tavoren

@@ -19,8 +19,11 @@
 #include "Database.h"
 
 #include <functional>
+#include <initializer_list>
 
 namespace tavoren {
+
+class TDataSet;
 
 class TControleTransacao {
 public:
@@ -52,6 +55,11 @@ public:
     // The same on any connection: the controller's database as above; another one (a second workstation's, in the
     // tests of concurrent saves) joins its running transaction or runs one of its own around the work.
     static void Executar(TDatabase& banco, const void* dono, const std::function<void()>& trabalho);
+
+    // A document typed in steps saved as it stands and kept in edit: each data set in edit posted, the cached
+    // updates of all applied in one transaction and committed to their caches, the first one put back in edit.
+    // A failing apply rolls back, leaves the caches pending and the first one in edit, and rethrows.
+    static void GravarEmEdicao(const void* dono, std::initializer_list<TDataSet*> conjuntos);
 };
 
 } // namespace tavoren

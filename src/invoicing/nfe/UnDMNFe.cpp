@@ -18,6 +18,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 #include <condition_variable>
 #include <deque>
@@ -29,6 +32,10 @@ namespace tavoren {
 using namespace nfe;
 
 namespace {
+
+// What the authority takes in one request: NF-e in a batch, events in an event batch.
+constexpr int kNotasPorLote = 50;
+constexpr int kEventosPorLote = 20;
 
 bool Denegacao(int cStat)
 {
@@ -432,9 +439,9 @@ bool TDMNFe::EnviarNotasCarregadas(TDataSet& Query, int TipoEmissao)
         notas.Validar();
         Progresso(QStringLiteral("Enviando..."));
         if (TipoEmissao == 0)
-            resultado = EnviarNormal(Query);
+            resultado = EnviarEmLotes(Query, kNotasPorLote, &TDMNFe::EnviarNormal);
         else if (TipoEmissao == 3)
-            resultado = EnviarEPEC(Query);
+            resultado = EnviarEmLotes(Query, kEventosPorLote, &TDMNFe::EnviarEPEC);
         else
             return true;
     } catch (const std::exception& e) {
@@ -450,6 +457,46 @@ bool TDMNFe::EnviarNotasCarregadas(TDataSet& Query, int TipoEmissao)
     if (m_observador)
         m_observador->NotaAtual(QString());
     return true;
+}
+
+bool TDMNFe::EnviarEmLotes(TDataSet& Query, int Tamanho, bool (TDMNFe::*Enviar)(TDataSet&))
+{
+    TNotasFiscais& notas = VUVuNFe1.NotasFiscais();
+    const int total = notas.Count();
+    if (total <= Tamanho)
+        return (this->*Enviar)(Query);
+
+    // The list holds one lot at a time, with the invoice codes of that lot; every document and code comes back in
+    // its place however the sending ends.
+    std::vector<std::unique_ptr<NotaFiscal>> todas = notas.Retirar();
+    const std::vector<int> codigos = m_codigosNotas;
+    int inicio = 0;
+    const auto devolverLote = [&] {
+        std::vector<std::unique_ptr<NotaFiscal>> lote = notas.Retirar();
+        for (size_t k = 0; k < lote.size(); ++k)
+            todas[size_t(inicio) + k] = std::move(lote[k]);
+    };
+    const auto restaurar = qScopeGuard([&] {
+        devolverLote();
+        notas.Devolver(std::move(todas));
+        m_codigosNotas = codigos;
+    });
+    const int lotes = (total + Tamanho - 1) / Tamanho;
+    bool resultado = true;
+    for (int n = 0; n < lotes; ++n) {
+        inicio = n * Tamanho;
+        const int fim = std::min(total, inicio + Tamanho);
+        std::vector<std::unique_ptr<NotaFiscal>> lote;
+        for (int i = inicio; i < fim; ++i)
+            lote.push_back(std::move(todas[size_t(i)]));
+        notas.Devolver(std::move(lote));
+        m_codigosNotas.assign(codigos.begin() + std::min<qsizetype>(inicio, qsizetype(codigos.size())),
+                              codigos.begin() + std::min<qsizetype>(fim, qsizetype(codigos.size())));
+        Progresso(QStringLiteral("Lote %1 de %2 (%3 notas)").arg(n + 1).arg(lotes).arg(fim - inicio));
+        resultado = (this->*Enviar)(Query) && resultado;
+        devolverLote();
+    }
+    return resultado;
 }
 
 bool TDMNFe::EnviarNormal(TDataSet& Query)

@@ -68,8 +68,9 @@ public:
     // One document of VUVuNFe1.NotasFiscais per chosen invoice, from the note statement.
     void CarregarNotas(TDataSet& Query, int TipoEmissao, bool MostrarSQL, const QDateTime& DataHoraContingencia,
                        const QString& Justificativa);
-    // Rebuilds the chosen invoices' documents and sends them: Normal as a batch, DPEC as the EPEC event; any other
-    // form sends nothing and gives true. False when nothing could be processed.
+    // Rebuilds the chosen invoices' documents and sends them, a selection of any size: Normal in batches of at most
+    // 50 NF-e, DPEC as EPEC events in batches of at most 20; any other form sends nothing and gives true. False
+    // when nothing could be processed.
     bool EnviarNFes(TDataSet& Query, int TipoEmissao, bool MostrarSQL, const QDateTime& DataHoraContingencia,
                     const QString& Justificativa);
     // The sending of the documents already in VUVuNFe1.NotasFiscais (EnviarNFes after its loading).
@@ -101,6 +102,9 @@ private:
     void GravarChaves(TDataSet& Query, int TipoEmissao);
     void CopiarXMLAutomatico();
     void GravarXMLBanco();
+    // Sends the loaded list through Enviar, in consecutive lots of at most Tamanho documents when it is longer:
+    // each lot its own request with its own answer and results. True when every lot was processed.
+    bool EnviarEmLotes(TDataSet& Query, int Tamanho, bool (TDMNFe::*Enviar)(TDataSet&));
     bool EnviarNormal(TDataSet& Query);
     bool EnviarEPEC(TDataSet& Query);
     void ProcessarProtocolo(TDataSet& Query, int Indice, const dfe::TProtDFeCollectionItem& Protocolo,

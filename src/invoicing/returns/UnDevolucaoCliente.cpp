@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <utility>
 
 namespace tavoren {
 
@@ -84,12 +85,77 @@ QList<QVariantMap> linhas(TDatabase& banco, const QString& sql, const QVariant& 
     return r;
 }
 
-// "insert into <tabela> (<columns of `valores` named in `colunas`, not null>) values (:0, :1 ...)".
-void inserir(TDatabase& banco, const char* tabela, const QStringList& colunas, const QVariantMap& valores)
+// Refuses returning more than is still returnable: `mensagem` names the row, the quantity left is added.
+void conferirRestante(double qtde, double restante, const QString& mensagem)
+{
+    if (qtde > restante + 1e-9)
+        recusar(mensagem + QStringLiteral("\r\nQt.Disp.p/Devol : ") + FormatFloat(QStringLiteral("#,##0.####"), restante));
+}
+
+// The item ("nfi...") and batch ("nfilote...") rows name their columns alike under their prefix: the typed
+// quantity, product and packaging read, and what the save stamps on them.
+const char* const kItem = "nfi";
+const char* const kLote = "nfilote";
+
+struct TLinhaDigitada {
+    double Qtde;
+    int Produto;
+    int Embalagem;
+
+    static TLinhaDigitada De(const QVariantMap& r, const char* prefixo)
+    {
+        const auto valor = [&](const char* coluna) { return r.value(QLatin1String(prefixo) + QLatin1String(coluna)); };
+        return {num(valor("qtde")), valor("procod").toInt(), valor("uvecod").toInt()};
+    }
+
+    // What the save writes on a row: the return's key, number and series, who registered it and when, and the
+    // quantity in the base unit.
+    static void Carimbar(QVariantMap& r, const char* prefixo, const QVariantMap& nf, int usuario, double qtde)
+    {
+        const auto coluna = [&](const char* nome) { return QLatin1String(prefixo) + QLatin1String(nome); };
+        r[coluna("nfcod")] = nf.value(QStringLiteral("nfcod"));
+        r[coluna("nfnum")] = nf.value(QStringLiteral("nfnum"));
+        r[coluna("nfserie")] = nf.value(QStringLiteral("nfserie"));
+        r[coluna("cadusuparcod")] = usuario;
+        r[coluna("cadhorario")] = nf.value(QStringLiteral("nfcadhorario"));
+        r[coluna("pqtde")] = qtde * num(r.value(coluna("uvemult")));
+    }
+};
+
+// The columns a return writes of each table (nfobs has its own statement).
+const char* const kColunasCabecalho =
+    "nfcadusuparcod,nfcadhorario,nfaltusuparcod,nfalthorario,nfcod,nfempparcod,nfparcod,nfnum,nfserie,nfsta,nfdtemi,"
+    "nfdtsai,nfhrsai,nfopnfcod,nfespecie,nftipoemissao,nfmodelo,nfvl,nfvlpro,nfbcicms,nfvlicms,nfbcicmsst,"
+    "nfvlicmsst,nfvlfrete,nfvlseguro,nfvldesc,nfvloutrasdesp,nfvlipi,nfvlisento,nfvloutros,nftipofrete,"
+    "nfpesobruto,nfpesoliq,nfvol,nfnumvol,nfpvcod,nfplpgcod,nftccod,nfrcaparcod,nfsupparcod,nfrcaauxparcod,"
+    "nfcarcod,nfcarcodorig,nfordcar,nftranspcod,nfveicod,nfmotparcod,nfconhecfretecod,nfpccod,nfdevolnum,"
+    "nfdevolserie,nfmotivdevolnfcod,nfdevolnfcod";
+const char* const kColunasItem =
+    "nfinfcod,nfiseq,nfinfempparcod,nfinfparcod,nfinfnum,nfinfserie,nficadusuparcod,nficadhorario,nfiprocod,"
+    "nfiuvecod,nfiuvedes,nfiuveun,nfiuvemult,nfipuvecod,nfipuvedes,nfipuveun,nfipuvemult,nfipvltabunit,"
+    "nfipvlunit,nfialiqpis,nfivlpautapis,nfivlpis,nfibcpis,nfialiqcofins,nfivlpautacofins,nfivlcofins,"
+    "nfibccofins,nfiuvenf,nficustoreal,nficustocompra,nfivltabunit,nfivlunit,nfibasedebcred,nfivlfrete,"
+    "nfivldesc,nfivldesprat,nfivldespnrat,nfivlvensug,nficstcod,nficsosncod,nfivlpautaicms,nfivlpautaicmsst,"
+    "nfivlpautaipi,nfialiqcredsn,nfialiqicms,nfialiqicmsefet,nfialiqiva,nfialiqipi,nfipercredbcicms,"
+    "nfipercredbcicmsst,nfiqtde,nfipqtde,nfiqtdedevolpend,nfiqtdedevolreprocesso,nfibcfcp,nfifcpaliqicms,"
+    "nfifcpvlqicms,nficfopcod,nfivl,nfibcicms,nfivlicms,nfibcicmsefet,nfivlicmsefet,nfialiqicmsst,nfibcicmsst,"
+    "nfivlicmsst,nfivloutros,nfivloutrasdesp,nfibcfcpst,nfifcpaliqicmsst,nfifcpvlqicmsst,nfivlisento,"
+    "nfivlseguro,nfivlipi,nficstipicod,nficstpiscofinscod";
+const char* const kColunasLote =
+    "nfilotecadusuparcod,nfilotecadhorario,nfilotenfempparcod,nfilotenfparcod,nfilotenfnum,nfilotenfserie,"
+    "nfilotenfcod,nfiloteprocod,nfiloteuvecod,nfiloteuvedes,nfiloteuveun,nfiloteuvemult,nfilotelotecod,"
+    "nfiloteqtde,nfiloteqtdedevolpend,nfilotepuvecod,nfilotepuvedes,nfilotepuveun,nfilotepuvemult,nfilotepqtde,"
+    "nfiloteuvenf";
+const char* const kColunasNFe =
+    "nfenfcod,nfenfempparcod,nfenfnum,nfenfserie,nfenfparcod,nfecadhorario,nfecadusuparcod,nfechave";
+
+// "insert into <tabela> (<those of the comma-separated `colunas` that `valores` holds, not null>) values (:0, :1
+// ...)".
+void inserir(TDatabase& banco, const char* tabela, const char* colunas, const QVariantMap& valores)
 {
     QStringList nomes, marcadores;
     QVariantList parametros;
-    for (const QString& c : colunas) {
+    for (const QString& c : QString::fromLatin1(colunas).split(u',')) {
         const QVariant v = valores.value(c);
         if (v.isNull() || !v.isValid())
             continue;
@@ -103,47 +169,62 @@ void inserir(TDatabase& banco, const char* tabela, const QStringList& colunas, c
                     parametros);
 }
 
-// The header columns a return writes (nfobs has its own statement).
-const QStringList& colunasCabecalho()
-{
-    static const QStringList c = QStringLiteral(
-        "nfcadusuparcod,nfcadhorario,nfaltusuparcod,nfalthorario,nfcod,nfempparcod,nfparcod,nfnum,nfserie,nfsta,nfdtemi,"
-        "nfdtsai,nfhrsai,nfopnfcod,nfespecie,nftipoemissao,nfmodelo,nfvl,nfvlpro,nfbcicms,nfvlicms,nfbcicmsst,"
-        "nfvlicmsst,nfvlfrete,nfvlseguro,nfvldesc,nfvloutrasdesp,nfvlipi,nfvlisento,nfvloutros,nftipofrete,"
-        "nfpesobruto,nfpesoliq,nfvol,nfnumvol,nfpvcod,nfplpgcod,nftccod,nfrcaparcod,nfsupparcod,nfrcaauxparcod,"
-        "nfcarcod,nfcarcodorig,nfordcar,nftranspcod,nfveicod,nfmotparcod,nfconhecfretecod,nfpccod,nfdevolnum,"
-        "nfdevolserie,nfmotivdevolnfcod,nfdevolnfcod")
-                                    .split(u',');
-    return c;
-}
+// The stock movements of a return's items and batches: "E" (in) when it is saved, "S" (out) when it is cancelled.
+struct TMovimentoEstoque {
+    TDatabase& Banco;
+    int Empresa;
+    QString Sentido;
+    QString Status; // the operation's stock status
+    const char* Historico;
+    QVariant Numero;
+    int Usuario;
+    QVariant Parceiro, Operacao;
+    QString Motivo;
 
-const QStringList& colunasItem()
-{
-    static const QStringList c = QStringLiteral(
-        "nfinfcod,nfiseq,nfinfempparcod,nfinfparcod,nfinfnum,nfinfserie,nficadusuparcod,nficadhorario,nfiprocod,"
-        "nfiuvecod,nfiuvedes,nfiuveun,nfiuvemult,nfipuvecod,nfipuvedes,nfipuveun,nfipuvemult,nfipvltabunit,"
-        "nfipvlunit,nfialiqpis,nfivlpautapis,nfivlpis,nfibcpis,nfialiqcofins,nfivlpautacofins,nfivlcofins,"
-        "nfibccofins,nfiuvenf,nficustoreal,nficustocompra,nfivltabunit,nfivlunit,nfibasedebcred,nfivlfrete,"
-        "nfivldesc,nfivldesprat,nfivldespnrat,nfivlvensug,nficstcod,nficsosncod,nfivlpautaicms,nfivlpautaicmsst,"
-        "nfivlpautaipi,nfialiqcredsn,nfialiqicms,nfialiqicmsefet,nfialiqiva,nfialiqipi,nfipercredbcicms,"
-        "nfipercredbcicmsst,nfiqtde,nfipqtde,nfiqtdedevolpend,nfiqtdedevolreprocesso,nfibcfcp,nfifcpaliqicms,"
-        "nfifcpvlqicms,nficfopcod,nfivl,nfibcicms,nfivlicms,nfibcicmsefet,nfivlicmsefet,nfialiqicmsst,nfibcicmsst,"
-        "nfivlicmsst,nfivloutros,nfivloutrasdesp,nfibcfcpst,nfifcpaliqicmsst,nfifcpvlqicmsst,nfivlisento,"
-        "nfivlseguro,nfivlipi,nficstipicod,nficstpiscofinscod")
-                                    .split(u',');
-    return c;
-}
+    // The item's quantity with its party and operation; its pending and reprocessing quantities, where there are
+    // some, on their own.
+    void Item(const QVariantMap& r) const
+    {
+        const auto mover = [&](const char* funcao, const char* coluna, bool completo) {
+            QVariantList p{Empresa, r.value(QStringLiteral("nfiprocod")), r.value(QStringLiteral("nfiuvecod")),
+                           r.value(QStringLiteral("nfiuvedes")), r.value(QStringLiteral("nfiuveun")),
+                           r.value(QStringLiteral("nfiuvemult")), Sentido, Status, r.value(QLatin1String(coluna)),
+                           QString::fromUtf8(kTituloDevolucaoCliente), QString::fromUtf8(Historico), Numero, Usuario};
+            QString sql = QStringLiteral("select %1(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as numeric),"
+                                         "cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as text),"
+                                         "cast(:10 as text),:11,:12")
+                              .arg(QLatin1String(funcao));
+            if (completo) {
+                p << Parceiro << Operacao << Motivo;
+                sql += QStringLiteral(",:13,:14,cast(:15 as text)");
+            }
+            AbrirConsultaValor(Banco, sql + QStringLiteral(");"), p);
+        };
+        mover("f_insert_estmv", "nfiqtde", true);
+        if (num(r.value(QStringLiteral("nfiqtdedevolpend"))) > 0)
+            mover("f_insert_estpendmv", "nfiqtdedevolpend", false);
+        if (num(r.value(QStringLiteral("nfiqtdedevolreprocesso"))) > 0)
+            mover("f_insert_estreprocessomv", "nfiqtdedevolreprocesso", false);
+    }
 
-const QStringList& colunasLote()
-{
-    static const QStringList c = QStringLiteral(
-        "nfilotecadusuparcod,nfilotecadhorario,nfilotenfempparcod,nfilotenfparcod,nfilotenfnum,nfilotenfserie,"
-        "nfilotenfcod,nfiloteprocod,nfiloteuvecod,nfiloteuvedes,nfiloteuveun,nfiloteuvemult,nfilotelotecod,"
-        "nfiloteqtde,nfiloteqtdedevolpend,nfilotepuvecod,nfilotepuvedes,nfilotepuveun,nfilotepuvemult,nfilotepqtde,"
-        "nfiloteuvenf")
-                                    .split(u',');
-    return c;
-}
+    // The batch's quantity, and its pending quantity where there is some.
+    void Lote(const QVariantMap& l, const QVariant& Produto, const QVariant& Embalagem, const QVariant& Lote,
+              const QVariant& Quantidade) const
+    {
+        QVariantList p{Empresa, Produto, Embalagem, l.value(QStringLiteral("nfiloteuvedes")),
+                       l.value(QStringLiteral("nfiloteuveun")), l.value(QStringLiteral("nfiloteuvemult")), Lote,
+                       Sentido, Status, Quantidade, QString::fromUtf8(kTituloDevolucaoCliente),
+                       QString::fromUtf8(Historico), Numero, Usuario};
+        const QString args = QStringLiteral("(:0, :1, :2, cast(:3 as text), cast(:4 as text), cast(:5 as numeric),:6, "
+                                            "cast(:7 as text), cast(:8 as text), cast(:9 as numeric),cast(:10 as text), "
+                                            "cast(:11 as text), :12, :13) ");
+        AbrirConsultaValor(Banco, QStringLiteral("select f_insert_estlotemv") + args, p);
+        if (num(l.value(QStringLiteral("nfiloteqtdedevolpend"))) > 0) {
+            p[9] = l.value(QStringLiteral("nfiloteqtdedevolpend"));
+            AbrirConsultaValor(Banco, QStringLiteral("select f_insert_estlotependmv") + args, p);
+        }
+    }
+};
 
 const char* const kDevolvidoItem =
     "select coalesce(sum(i.nfiqtde), 0) from nf d join nfi i on i.nfinfcod = d.nfcod "
@@ -248,11 +329,9 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
     int seq = 1;
     QList<QVariantMap> itens;
     for (QVariantMap r : Devolucao.Itens) {
-        const double qtde = num(r.value(QStringLiteral("nfiqtde")));
+        const auto [qtde, produto, embalagem] = TLinhaDigitada::De(r, kItem);
         if (qtde <= 0)
             continue;
-        const int produto = r.value(QStringLiteral("nfiprocod")).toInt();
-        const int embalagem = r.value(QStringLiteral("nfiuvecod")).toInt();
         const QVariantMap* s = nullptr;
         for (const QVariantMap& v : itensVenda)
             if (v.value(QStringLiteral("nfiprocod")).toInt() == produto
@@ -262,23 +341,17 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
             }
         if (!s)
             continue;
-        const double restante = QuantidadeRestanteItem(db, venda, empresa, produto, embalagem);
-        if (qtde > restante + 1e-9)
-            recusar(QStringLiteral("Não se pode devolver mais do que a quantidade restante a ser devolvida.\r\nProduto : ")
-                    + QString::number(produto) + QStringLiteral("\r\nQt.Disp.p/Devol : ")
-                    + FormatFloat(QStringLiteral("#,##0.####"), restante));
+        conferirRestante(qtde, QuantidadeRestanteItem(db, venda, empresa, produto, embalagem),
+                         QStringLiteral("Não se pode devolver mais do que a quantidade restante a ser devolvida.\r\nProduto : ")
+                             + QString::number(produto));
         const double qtdeVenda = num(s->value(QStringLiteral("nfiqtde")));
         const auto proporcional = [&](const char* coluna) {
             return qtdeVenda == 0 ? 0.0 : ArredondarValor(num(s->value(QLatin1String(coluna))) * qtde / qtdeVenda, 2);
         };
-        r[QStringLiteral("nfinfcod")] = nfcod;
+        TLinhaDigitada::Carimbar(r, kItem, nf, Devolucao.Usuario, qtde);
         r[QStringLiteral("nfiseq")] = ++seq; // the first item is 2, as the return's print expects
         if (avaria)
             r[QStringLiteral("nfiqtdedevolpend")] = qtde;
-        r[QStringLiteral("nfinfnum")] = nf.value(QStringLiteral("nfnum"));
-        r[QStringLiteral("nfinfserie")] = nf.value(QStringLiteral("nfserie"));
-        r[QStringLiteral("nficadusuparcod")] = Devolucao.Usuario;
-        r[QStringLiteral("nficadhorario")] = nf.value(QStringLiteral("nfcadhorario"));
         for (const char* c : {"nfivl", "nfibcicms", "nfivlicms", "nfibcpis", "nfivlpis", "nfibccofins", "nfivlcofins",
                               "nficustocompra", "nficustoreal", "nfibcicmsefet", "nfivlicmsefet", "nfivlisento",
                               "nfivldesprat", "nfivldespnrat", "nfivlseguro", "nfivlipi", "nfivlfrete", "nfivldesc"})
@@ -302,7 +375,6 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
             r[QStringLiteral("nfivloutros")] = proporcional("nfivloutros");
             r[QStringLiteral("nfivloutrasdesp")] = proporcional("nfivlicmsst");
         }
-        r[QStringLiteral("nfipqtde")] = qtde * num(r.value(QStringLiteral("nfiuvemult")));
         const QString cstIpi = s->value(QStringLiteral("nficstipicod")).toString().trimmed();
         r[QStringLiteral("nficstipicod")] =
             cstIpi.isEmpty() ? QVariant()
@@ -332,18 +404,14 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
         const auto v = [&](const char* c) { return num(r.value(QLatin1String(c))); };
         somar("nfvl", v("nfivl") + v("nfivlfrete") + v("nfivlseguro") + v("nfivlicmsst") + v("nfifcpvlqicmsst")
                           + v("nfivlipi") + v("nfivloutrasdesp") - v("nfivldesc"));
-        somar("nfbcicms", v("nfibcicms"));
-        somar("nfvlicms", v("nfivlicms"));
-        somar("nfbcicmsst", v("nfibcicmsst"));
-        somar("nfvlicmsst", v("nfivlicmsst"));
-        somar("nfvlpro", v("nfivl"));
-        somar("nfvlipi", v("nfivlipi"));
-        somar("nfvlisento", v("nfivlisento"));
-        somar("nfvloutros", v("nfivloutros"));
-        somar("nfvloutrasdesp", v("nfivloutrasdesp"));
-        somar("nfvlfrete", v("nfivlfrete"));
-        somar("nfvldesc", v("nfivldesc"));
-        somar("nfvlseguro", v("nfivlseguro"));
+        // Each header total adds up an item column.
+        static constexpr std::pair<const char*, const char*> kSomas[] = {
+            {"nfbcicms", "nfibcicms"},     {"nfvlicms", "nfivlicms"},     {"nfbcicmsst", "nfibcicmsst"},
+            {"nfvlicmsst", "nfivlicmsst"}, {"nfvlpro", "nfivl"},          {"nfvlipi", "nfivlipi"},
+            {"nfvlisento", "nfivlisento"}, {"nfvloutros", "nfivloutros"}, {"nfvloutrasdesp", "nfivloutrasdesp"},
+            {"nfvlfrete", "nfivlfrete"},   {"nfvldesc", "nfivldesc"},     {"nfvlseguro", "nfivlseguro"}};
+        for (const auto& [cabecalho, item] : kSomas)
+            somar(cabecalho, v(item));
         const QList<QVariantMap> pesos =
             linhas(db, QStringLiteral("select uvepesobruto,uvepesoliq,uvevolume from uve where uveprocod = :0 and uvecod= :1"),
                    QVariantList{produto, embalagem});
@@ -360,32 +428,16 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
                           "nfvlseguro", "nfvldesc", "nfvloutrasdesp", "nfvlipi", "nfvlisento", "nfvloutros"})
         nf[QLatin1String(c)] = ArredondarValor(num(nf.value(QLatin1String(c))), 2);
 
-    inserir(db, "nf", colunasCabecalho(), nf);
+    inserir(db, "nf", kColunasCabecalho, nf);
     const int parceiro = nf.value(QStringLiteral("nfparcod")).toInt();
+    const TMovimentoEstoque estoque{.Banco = db, .Empresa = empresa, .Sentido = QStringLiteral("E"),
+                                    .Status = statusOperacao, .Historico = kHistoricoGravacao,
+                                    .Numero = nf.value(QStringLiteral("nfnum")), .Usuario = Devolucao.Usuario,
+                                    .Parceiro = parceiro, .Operacao = operacao,
+                                    .Motivo = QStringLiteral("DEVOLUCAO CLIENTE")};
     for (const QVariantMap& r : itens) {
-        inserir(db, "nfi", colunasItem(), r);
-        const QVariantList base{empresa, r.value(QStringLiteral("nfiprocod")), r.value(QStringLiteral("nfiuvecod")),
-                                r.value(QStringLiteral("nfiuvedes")), r.value(QStringLiteral("nfiuveun")),
-                                r.value(QStringLiteral("nfiuvemult")), QStringLiteral("E"), statusOperacao};
-        const auto mover = [&](const char* funcao, const QVariant& qtde, bool completo) {
-            QVariantList p = base;
-            p << qtde << QString::fromUtf8(kTituloDevolucaoCliente) << QString::fromUtf8(kHistoricoGravacao)
-              << nf.value(QStringLiteral("nfnum")) << Devolucao.Usuario;
-            QString sql = QStringLiteral("select %1(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as numeric),"
-                                         "cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as text),"
-                                         "cast(:10 as text),:11,:12")
-                              .arg(QLatin1String(funcao));
-            if (completo) {
-                p << parceiro << operacao << QStringLiteral("DEVOLUCAO CLIENTE");
-                sql += QStringLiteral(",:13,:14,cast(:15 as text)");
-            }
-            AbrirConsultaValor(db, sql + QStringLiteral(");"), p);
-        };
-        mover("f_insert_estmv", r.value(QStringLiteral("nfiqtde")), true);
-        if (num(r.value(QStringLiteral("nfiqtdedevolpend"))) > 0)
-            mover("f_insert_estpendmv", r.value(QStringLiteral("nfiqtdedevolpend")), false);
-        if (num(r.value(QStringLiteral("nfiqtdedevolreprocesso"))) > 0)
-            mover("f_insert_estreprocessomv", r.value(QStringLiteral("nfiqtdedevolreprocesso")), false);
+        inserir(db, "nfi", kColunasItem, r);
+        estoque.Item(r);
     }
 
     QVariantMap nfe{{QStringLiteral("nfenfcod"), nfcod},
@@ -396,44 +448,21 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
                     {QStringLiteral("nfecadhorario"), nf.value(QStringLiteral("nfcadhorario"))},
                     {QStringLiteral("nfecadusuparcod"), Devolucao.Usuario},
                     {QStringLiteral("nfechave"), Devolucao.EmissaoPropria ? QString() : Devolucao.Chave}};
-    inserir(db, "nfe",
-            QStringLiteral("nfenfcod,nfenfempparcod,nfenfnum,nfenfserie,nfenfparcod,nfecadhorario,nfecadusuparcod,nfechave")
-                .split(u','),
-            nfe);
+    inserir(db, "nfe", kColunasNFe, nfe);
 
     for (QVariantMap l : Devolucao.Lotes) {
-        const double qtde = num(l.value(QStringLiteral("nfiloteqtde")));
+        const auto [qtde, produto, embalagem] = TLinhaDigitada::De(l, kLote);
         if (qtde <= 0)
             continue;
-        const int produto = l.value(QStringLiteral("nfiloteprocod")).toInt();
-        const int embalagem = l.value(QStringLiteral("nfiloteuvecod")).toInt();
         const int lote = l.value(QStringLiteral("nfilotelotecod")).toInt();
-        const double restante = QuantidadeRestanteLote(db, venda, empresa, produto, embalagem, lote);
-        if (qtde > restante + 1e-9)
-            recusar(QStringLiteral("Não se pode devolver mais do que a quantidade restante.\r\nProduto : ")
-                    + QString::number(produto) + QStringLiteral("\r\nLote : ") + QString::number(lote)
-                    + QStringLiteral("\r\nQt.Disp.p/Devol : ") + FormatFloat(QStringLiteral("#,##0.####"), restante));
-        l[QStringLiteral("nfilotenfcod")] = nfcod;
+        conferirRestante(qtde, QuantidadeRestanteLote(db, venda, empresa, produto, embalagem, lote),
+                         QStringLiteral("Não se pode devolver mais do que a quantidade restante.\r\nProduto : ")
+                             + QString::number(produto) + QStringLiteral("\r\nLote : ") + QString::number(lote));
+        TLinhaDigitada::Carimbar(l, kLote, nf, Devolucao.Usuario, qtde);
         l[QStringLiteral("nfilotenfempparcod")] = empresa;
-        l[QStringLiteral("nfilotenfnum")] = nf.value(QStringLiteral("nfnum"));
-        l[QStringLiteral("nfilotenfserie")] = nf.value(QStringLiteral("nfserie"));
         l[QStringLiteral("nfilotenfparcod")] = parceiro;
-        l[QStringLiteral("nfilotecadhorario")] = nf.value(QStringLiteral("nfcadhorario"));
-        l[QStringLiteral("nfilotecadusuparcod")] = Devolucao.Usuario;
-        l[QStringLiteral("nfilotepqtde")] = qtde * num(l.value(QStringLiteral("nfiloteuvemult")));
-        inserir(db, "nfilote", colunasLote(), l);
-        QVariantList p{empresa, produto, embalagem, l.value(QStringLiteral("nfiloteuvedes")),
-                       l.value(QStringLiteral("nfiloteuveun")), l.value(QStringLiteral("nfiloteuvemult")), lote,
-                       QStringLiteral("E"), statusOperacao, qtde, QString::fromUtf8(kTituloDevolucaoCliente),
-                       QString::fromUtf8(kHistoricoGravacao), nf.value(QStringLiteral("nfnum")), Devolucao.Usuario};
-        const QString args = QStringLiteral("(:0, :1, :2, cast(:3 as text), cast(:4 as text), cast(:5 as numeric),:6, "
-                                            "cast(:7 as text), cast(:8 as text), cast(:9 as numeric),cast(:10 as text), "
-                                            "cast(:11 as text), :12, :13) ");
-        AbrirConsultaValor(db, QStringLiteral("select f_insert_estlotemv") + args, p);
-        if (num(l.value(QStringLiteral("nfiloteqtdedevolpend"))) > 0) {
-            p[9] = l.value(QStringLiteral("nfiloteqtdedevolpend"));
-            AbrirConsultaValor(db, QStringLiteral("select f_insert_estlotependmv") + args, p);
-        }
+        inserir(db, "nfilote", kColunasLote, l);
+        estoque.Lote(l, produto, embalagem, lote, qtde);
     }
 
     if (!Devolucao.Observacao.isEmpty())
@@ -486,51 +515,18 @@ void CancelarDevolucaoCliente(int Nota, int Empresa, int Usuario, TDatabase* Ban
                     QStringLiteral("update nf set nfvlcreddevol = coalesce(nfvlcreddevol,0) - cast(:0 as numeric) where "
                                    "nfcod = :1"),
                     QVariantList{valor, venda});
-    const QVariant numero = n.value(QStringLiteral("nfnum"));
+    const TMovimentoEstoque estoque{.Banco = db, .Empresa = Empresa, .Sentido = QStringLiteral("S"), .Status = status,
+                                    .Historico = kHistoricoCancelamento, .Numero = n.value(QStringLiteral("nfnum")),
+                                    .Usuario = Usuario, .Parceiro = n.value(QStringLiteral("nfparcod")),
+                                    .Operacao = n.value(QStringLiteral("nfopnfcod")), .Motivo = QStringLiteral("CANCELAMENTO")};
     for (const QVariantMap& r :
-         linhas(db, QStringLiteral("select * from nfi where nfinfcod = :0 order by nfiprocod, nfiseq"), Nota)) {
-        const QVariantList base{Empresa, r.value(QStringLiteral("nfiprocod")), r.value(QStringLiteral("nfiuvecod")),
-                                r.value(QStringLiteral("nfiuvedes")), r.value(QStringLiteral("nfiuveun")),
-                                r.value(QStringLiteral("nfiuvemult")), QStringLiteral("S"), status};
-        const auto mover = [&](const char* funcao, const QVariant& qtde, bool completo) {
-            QVariantList p = base;
-            p << qtde << QString::fromUtf8(kTituloDevolucaoCliente) << QString::fromUtf8(kHistoricoCancelamento) << numero
-              << Usuario;
-            QString sql = QStringLiteral("select %1(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as numeric),"
-                                         "cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as text),"
-                                         "cast(:10 as text),:11,:12")
-                              .arg(QLatin1String(funcao));
-            if (completo) {
-                p << n.value(QStringLiteral("nfparcod")) << n.value(QStringLiteral("nfopnfcod"))
-                  << QStringLiteral("CANCELAMENTO");
-                sql += QStringLiteral(",:13,:14,cast(:15 as text)");
-            }
-            AbrirConsultaValor(db, sql + QStringLiteral(");"), p);
-        };
-        mover("f_insert_estmv", r.value(QStringLiteral("nfiqtde")), true);
-        if (num(r.value(QStringLiteral("nfiqtdedevolpend"))) > 0)
-            mover("f_insert_estpendmv", r.value(QStringLiteral("nfiqtdedevolpend")), false);
-        if (num(r.value(QStringLiteral("nfiqtdedevolreprocesso"))) > 0)
-            mover("f_insert_estreprocessomv", r.value(QStringLiteral("nfiqtdedevolreprocesso")), false);
-    }
+         linhas(db, QStringLiteral("select * from nfi where nfinfcod = :0 order by nfiprocod, nfiseq"), Nota))
+        estoque.Item(r);
     for (const QVariantMap& l :
          linhas(db, QStringLiteral("select * from nfilote where nfilotenfcod = :0 order by nfiloteprocod, nfilotelotecod"),
-                Nota)) {
-        QVariantList p{Empresa, l.value(QStringLiteral("nfiloteprocod")), l.value(QStringLiteral("nfiloteuvecod")),
-                       l.value(QStringLiteral("nfiloteuvedes")), l.value(QStringLiteral("nfiloteuveun")),
-                       l.value(QStringLiteral("nfiloteuvemult")), l.value(QStringLiteral("nfilotelotecod")),
-                       QStringLiteral("S"), status, l.value(QStringLiteral("nfiloteqtde")),
-                       QString::fromUtf8(kTituloDevolucaoCliente), QString::fromUtf8(kHistoricoCancelamento), numero,
-                       Usuario};
-        const QString args = QStringLiteral("(:0, :1, :2, cast(:3 as text), cast(:4 as text), cast(:5 as numeric),:6, "
-                                            "cast(:7 as text), cast(:8 as text), cast(:9 as numeric),cast(:10 as text), "
-                                            "cast(:11 as text), :12, :13) ");
-        AbrirConsultaValor(db, QStringLiteral("select f_insert_estlotemv") + args, p);
-        if (num(l.value(QStringLiteral("nfiloteqtdedevolpend"))) > 0) {
-            p[9] = l.value(QStringLiteral("nfiloteqtdedevolpend"));
-            AbrirConsultaValor(db, QStringLiteral("select f_insert_estlotependmv") + args, p);
-        }
-    }
+                Nota))
+        estoque.Lote(l, l.value(QStringLiteral("nfiloteprocod")), l.value(QStringLiteral("nfiloteuvecod")),
+                     l.value(QStringLiteral("nfilotelotecod")), l.value(QStringLiteral("nfiloteqtde")));
     t.Confirmar();
 }
 

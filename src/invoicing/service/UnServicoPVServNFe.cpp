@@ -252,6 +252,7 @@ public:
 
 private:
     void PreencherCabecalho(const TDataSet& q);
+    static void LerEndereco(TEndereco& e, const TDataSet& q, const char* prefixo);
     void Cobranca(const QString& cNF);
     void LerItem(const TDataSet& q);
     void AdicionarItem(const TDataSet& q);
@@ -312,17 +313,7 @@ void TServicoPVServNFe::TMontador::PreencherCabecalho(const TDataSet& q)
     e.CNPJCPF = T(q, "emi_CNPJ");
     e.xNome = L(T(q, "emi_xNome"));
     e.xFant = L(T(q, "emi_xFant"));
-    e.EnderEmit.xLgr = L(T(q, "emi_xLgr"));
-    e.EnderEmit.nro = L(T(q, "emi_nro"));
-    e.EnderEmit.xCpl = L(T(q, "emi_xCpl"));
-    e.EnderEmit.xBairro = L(T(q, "emi_xBairro"));
-    e.EnderEmit.cMun = I(q, "emi_cMun");
-    e.EnderEmit.xMun = L(T(q, "emi_xMun"));
-    e.EnderEmit.UF = L(T(q, "emi_UF"));
-    e.EnderEmit.CEP = ExtrairDigitos(T(q, "emi_CEP")).toInt();
-    e.EnderEmit.cPais = I(q, "emi_cPais");
-    e.EnderEmit.xPais = T(q, "emi_xPais");
-    e.EnderEmit.fone = L(T(q, "emi_dddfone") + T(q, "emi_fone"));
+    LerEndereco(e.EnderEmit, q, "emi");
     e.IE = ExtrairDigitos(T(q, "emi_IE"));
     if (T(q, "emi_UF") == QLatin1String("DF"))
         e.IM = ExtrairDigitos(T(q, "emi_IE"));
@@ -331,17 +322,7 @@ void TServicoPVServNFe::TMontador::PreencherCabecalho(const TDataSet& q)
     TDest& d = n.Dest;
     d.CNPJCPF = T(q, "dest_CNPJ");
     d.xNome = L(T(q, "dest_xNome"));
-    d.EnderDest.xLgr = L(T(q, "dest_xLgr"));
-    d.EnderDest.nro = L(T(q, "dest_nro"));
-    d.EnderDest.xCpl = L(T(q, "dest_xCpl"));
-    d.EnderDest.xBairro = L(T(q, "dest_xBairro"));
-    d.EnderDest.cMun = I(q, "dest_cMun");
-    d.EnderDest.xMun = L(T(q, "dest_xMun"));
-    d.EnderDest.UF = L(T(q, "dest_UF"));
-    d.EnderDest.CEP = ExtrairDigitos(T(q, "dest_CEP")).toInt();
-    d.EnderDest.cPais = I(q, "dest_cPais");
-    d.EnderDest.xPais = T(q, "dest_xPais");
-    d.EnderDest.fone = L(T(q, "dest_dddfone") + T(q, "dest_fone"));
+    LerEndereco(d.EnderDest, q, "dest");
     d.email = T(q, "dest_email");
     const QString ie = T(q, "dest_IE");
     if (ie == QLatin1String("ISENTO")) {
@@ -355,6 +336,25 @@ void TServicoPVServNFe::TMontador::PreencherCabecalho(const TDataSet& q)
     m_tcDoc = T(q, "pag_tctdoc");
 
     Cobranca(q[u"cNF"].AsString());
+}
+
+// The issuer's and the recipient's addresses are the same columns under their prefix ("emi_", "dest_").
+void TServicoPVServNFe::TMontador::LerEndereco(TEndereco& e, const TDataSet& q, const char* prefixo)
+{
+    const auto coluna = [prefixo](const char* nome) { return QByteArray(prefixo) + '_' + nome; };
+    const auto t = [&](const char* nome) { return T(q, coluna(nome).constData()); };
+    const auto i = [&](const char* nome) { return I(q, coluna(nome).constData()); };
+    e.xLgr = L(t("xLgr"));
+    e.nro = L(t("nro"));
+    e.xCpl = L(t("xCpl"));
+    e.xBairro = L(t("xBairro"));
+    e.cMun = i("cMun");
+    e.xMun = L(t("xMun"));
+    e.UF = L(t("UF"));
+    e.CEP = ExtrairDigitos(t("CEP")).toInt();
+    e.cPais = i("cPais");
+    e.xPais = t("xPais");
+    e.fone = L(t("dddfone") + t("fone"));
 }
 
 void TServicoPVServNFe::TMontador::Cobranca(const QString& cNF)

@@ -282,6 +282,21 @@ TConfiguracoesNFe& TNotasFiscais::Configuracoes() const
     return m_componente.Configuracoes();
 }
 
+std::vector<std::unique_ptr<NotaFiscal>> TNotasFiscais::Retirar()
+{
+    return std::exchange(m_itens, {});
+}
+
+void TNotasFiscais::Devolver(std::vector<std::unique_ptr<NotaFiscal>> notas)
+{
+    // A document answers to its own list's component and configuration.
+    for (const std::unique_ptr<NotaFiscal>& n : notas)
+        if (!n || &n->m_lista != this)
+            throw EVUVuNFeException(u"Documento de outra lista."_s);
+    for (std::unique_ptr<NotaFiscal>& n : notas)
+        m_itens.push_back(std::move(n));
+}
+
 NotaFiscal& TNotasFiscais::Add()
 {
     const TConfiguracoesNFe& c = Configuracoes();

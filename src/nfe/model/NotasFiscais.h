@@ -73,6 +73,7 @@ public:
     void ImprimirPDF();
 
 private:
+    friend class TNotasFiscais;
     TVUVuNFe& Componente() const;
     TVUVuDFeDANFeReport& DANFE() const; // the linked print component, or the error naming the model's
     TConfiguracoesNFe& Configuracoes() const;
@@ -97,6 +98,11 @@ public:
     int Count() const { return int(m_itens.size()); }
     void Clear() { m_itens.clear(); }
     void Delete(int i) { m_itens.erase(m_itens.begin() + i); }
+    // Takes every document out, in order, leaving the list empty; Devolver puts documents taken from this list back
+    // at its end (one of another list raises EVUVuNFeException). A sending request takes the whole list, so a list
+    // longer than one batch is sent a part at a time this way.
+    std::vector<std::unique_ptr<NotaFiscal>> Retirar();
+    void Devolver(std::vector<std::unique_ptr<NotaFiscal>> notas);
 
     void GerarNFe();
     void Assinar();

@@ -68,11 +68,12 @@ void TDMCarregamento::CalcularTotais()
         const QVariantList v =
             AbrirConsultaValor(QStringLiteral("select count(*), coalesce(sum(pvvltotalatecar),0), coalesce(sum((select "
                                               "sum(coalesce(uvepesobruto,0) * pviqtdeatecar) from pvi join uve on "
-                                              "uveprocod = pviprocod and uvessegcod = pviuvessegcod where pvipvcod = "
-                                              "pvcod and pvipvempparcod = pvempparcod)),0), coalesce(sum((select "
-                                              "sum(coalesce(uvevolume,0) * pviqtdeatecar) from pvi join uve on uveprocod "
-                                              "= pviprocod and uvessegcod = pviuvessegcod where pvipvcod = pvcod and "
-                                              "pvipvempparcod = pvempparcod)),0), count(*) filter (where (select "
+                                              "uvecod = f_embalagem_da_linha(pviuvecod, pviprocod, pviuvessegcod, "
+                                              "pvempparcod) where pvipvcod = pvcod and pvipvempparcod = pvempparcod)),0), "
+                                              "coalesce(sum((select sum(coalesce(uvevolume,0) * pviqtdeatecar) from pvi "
+                                              "join uve on uvecod = f_embalagem_da_linha(pviuvecod, pviprocod, "
+                                              "pviuvessegcod, pvempparcod) where pvipvcod = pvcod and pvipvempparcod = "
+                                              "pvempparcod)),0), count(*) filter (where (select "
                                               "opnftopnfcod from opnf where opnfcod = pvopnfcod) = 'VE') from pv where "
                                               "pvcarcod = :0 and pvempparcod = :1 and pvvltotalatecar > 0"),
                                QVariantList{carga, QCar[u"carempparcod"].AsInteger()})

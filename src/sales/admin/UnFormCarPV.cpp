@@ -33,8 +33,8 @@ QString sqlPedidos(int modo, bool bloqueados)
                "pvvltotal, plpgdes, pvcbopcod, pvcarcod, case when opnftopnfcod = 'VE' then 1 else 0 end as entrega, "
                "coalesce(sum(uvepesobruto * pviqtdeatecar),0) as peso, coalesce(sum(uvevolume * pviqtdeatecar),0) as "
                "volume, pvbloq from pv join opnf on opnfcod = pvopnfcod join pvi on pvipvcod = pvcod and "
-               "pvipvempparcod = pvempparcod left join uve on uveprocod = pviprocod and uvessegcod = pviuvessegcod and "
-               "coalesce(uveestempparcod, pvempparcod) = pvempparcod join par cli on cli.parcod = pvcliparcod left join "
+               "pvipvempparcod = pvempparcod left join uve on uvecod = f_embalagem_da_linha(pviuvecod, pviprocod, "
+               "pviuvessegcod, pvempparcod) join par cli on cli.parcod = pvcliparcod left join "
                "par ven on ven.parcod = coalesce(pvrcaparcod, pvparcod) left join plpg on plpgcod = pvplpgcod where "
                "pvempparcod = :0 ")
         + (modo == 0 ? QStringLiteral("and pvcarcod is null and pvsta = 'AA' ") : QStringLiteral("and pvcarcod = :1 "))

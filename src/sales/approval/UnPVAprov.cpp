@@ -25,7 +25,6 @@
 #include "UnReservaEstoque.h"
 #include "UnCriadorLookup.h"
 #include "UnTelas.h"
-#include "ValoresRegistro.h"
 #include "VerificacoesDataSet.h"
 
 #include <QApplication>
@@ -41,8 +40,6 @@
 namespace tavoren {
 
 namespace {
-
-const char* const kModoBusca = "pv_bbpro_Caption";
 
 QString dinheiro(double v)
 {
@@ -131,26 +128,15 @@ TFormPVAprov::TFormPVAprov(QWidget* parent)
 
     // Rights, product-entry mode, the user's category discount, the configuration read once.
     m_permissoes = ObterPermissoesTela();
-    m_modoBusca = LerValorRegistro(QString::fromLatin1(kModoBusca));
-    if (m_modoBusca.isEmpty())
-        m_modoBusca = QStringLiteral("Pro.");
+    m_modoBusca = LerModoBuscaProduto();
     bbPro->setText(m_modoBusca);
     m_descontoCategoriaUsuario =
         AbrirConsultaValor(QStringLiteral("select crdesc from cr join rca on crcod=rcacrcod where rcaparcod=:0"),
                            ObterCodigoUsuario())
             .toDouble();
-    static const char* const colunas[] = {"confpvstadisp", "conf_per_alt_pv_map", "conf_emi_msg_pp_dife",
-                                          "conf_usavalminped_desk", "conf_lay_col_disp_pvi", "conf_usa_qtde_frac",
-                                          "conftravaprodutosemestoque", "confdiasatraso"};
-    QStringList lista;
-    for (const char* c : colunas)
-        lista << QString::fromLatin1(c);
-    const QVariantList valores =
-        AbrirConsultaValor(QStringLiteral("select ") + lista.join(u',') + QStringLiteral(" from conf where confempparcod = :0"),
-                           Sessao().Empresa)
-            .toList();
-    for (qsizetype i = 0; i < lista.size(); ++i)
-        m_conf.insert(lista[i], valores.value(i));
+    m_conf = TConfiguracaoEmpresa({"confpvstadisp", "conf_per_alt_pv_map", "conf_emi_msg_pp_dife",
+                                   "conf_usavalminped_desk", "conf_lay_col_disp_pvi", "conf_usa_qtde_frac",
+                                   "conftravaprodutosemestoque", "confdiasatraso"});
     const QString formatoQtde = confSim("conf_usa_qtde_frac") ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0");
     QueryPVI.AfterOpen = [formatoQtde](TDataSet& d) {
         d[u"pviqtde"].SetDisplayFormat(formatoQtde);
@@ -165,12 +151,12 @@ TFormPVAprov::TFormPVAprov(QWidget* parent)
 
 TFormPVAprov::~TFormPVAprov()
 {
-    GravarValorRegistro(QString::fromLatin1(kModoBusca), m_modoBusca);
+    GuardarModoBuscaProduto(m_modoBusca);
 }
 
 bool TFormPVAprov::confSim(const char* coluna) const
 {
-    return m_conf.value(QString::fromLatin1(coluna)).toString().trimmed() == QLatin1String("S");
+    return m_conf.Sim(coluna);
 }
 
 int TFormPVAprov::CodigoPedido() const
@@ -302,10 +288,10 @@ void TFormPVAprov::MostrarPedido()
     m_peso = 0;
     QueryPVI.VisitarRegistros([&](bool) {
         m_peso += QueryPVI[u"pviqtde"].AsFloat()
-            * AbrirConsultaValor(QStringLiteral("select uvepesob from uve where coalesce(uveestempparcod, :0) = :1 and "
-                                                "uveprocod=:2 and uvessegcod=:3 order by uvecod limit 1"),
-                                 QVariantList{empresa, empresa, QueryPVI[u"pviprocod"].AsInteger(),
-                                              QueryPVI[u"pviuvessegcod"].AsInteger()})
+            * AbrirConsultaValor(QStringLiteral("select uvepesobruto from uve where uvecod = f_embalagem_da_linha("
+                                                "cast(:0 as integer), :1, :2, :3)"),
+                                 QVariantList{QueryPVI[u"pviuvecod"].AsVariant(), QueryPVI[u"pviprocod"].AsInteger(),
+                                              QueryPVI[u"pviuvessegcod"].AsInteger(), empresa})
                   .toDouble();
     });
     StatusBar1->DefinirTextoPainel(2, QStringLiteral("PESO TOTAL: ") + QString::number(m_peso));
@@ -381,7 +367,7 @@ void TFormPVAprov::tbBuscarClick()
     // nothing else reaches the statement.
     QStringList status;
     static const QRegularExpression codigo(QStringLiteral("^[A-Z]{2}$"));
-    for (QString s : m_conf.value(QStringLiteral("confpvstadisp")).toString().split(u',', Qt::SkipEmptyParts)) {
+    for (QString s : m_conf.Valor("confpvstadisp").toString().split(u',', Qt::SkipEmptyParts)) {
         s = s.trimmed().remove(u'\'').remove(u'"').trimmed().toUpper();
         if (codigo.match(s).hasMatch())
             status << QLatin1Char('\'') + s + QLatin1Char('\'');
@@ -1179,7 +1165,7 @@ bool TFormPVAprov::PesquisarProduto(const QString& Coluna, const QString& Valor)
 
 void TFormPVAprov::ProdutoEntrado(int Produto, int Embalagem, const QString& Descricao)
 {
-    const QVariantList uve = AbrirConsultaValor(QStringLiteral("select uvessegcod, uvemult, uvediv, uvepesob from uve "
+    const QVariantList uve = AbrirConsultaValor(QStringLiteral("select uvessegcod, uvemult, uvediv, uvepesobruto from uve "
                                                                "where uvecod = :0"),
                                                 Embalagem)
                                  .toList();

@@ -4,6 +4,7 @@
 // also create an order, saved through the same decision. Telemarketing mode, channel "TL". The save's transaction
 // is TAprovacaoPedido (UnAprovacaoPedido.h); the components are declared in UnPVAprovTela.cpp. See docs/approval.md.
 
+#include "ConfiguracaoEmpresa.h"
 #include "ConstrutorTela.h"
 #include "DataSet.h"
 #include "EventosPermissao.h"
@@ -141,7 +142,7 @@ private:
     bool confSim(const char* coluna) const;
 
     TPermissoesTela m_permissoes;
-    QVariantMap m_conf;
+    TConfiguracaoEmpresa m_conf;
     QString m_modo, m_modoBusca;
     QString m_statusAnterior, m_statusOperacaoAnterior;
     double m_valorAtendidoAnterior = 0;

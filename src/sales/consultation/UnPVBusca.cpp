@@ -38,25 +38,22 @@ const char* const kOrigem =
     "nfpvcod = pvcod";
 
 const TColunaPVBusca kColunas[] = {
-    {"pvcod", "pvcod", "Número"},
-    {"pvempparcod", "pvempparcod", "Filial"},
-    {"pvcadhorario", "pvcadhorario", "Dt.Lan"},
+    ColunasPVBusca::Numero,
+    ColunasPVBusca::Filial,
+    ColunasPVBusca::Lancamento,
     {"codcli", "par2.parcod", "Cód.Cli"},
-    {"cliente", "par2.pardes", "Cliente"},
-    {"pvvltotal", "pvvltotal", "Total"},
-    {"pvvltotalate",
-     "(select sum(pviqtdeatecar*pvivlven) from pvi where pvipvempparcod=pvempparcod and pvipvcod=pvcod)",
-     "Vl.Atendido"},
-    {"cob", "tctdoc", "Cob"},
-    {"plpg", "plpgdes", "Pl.Pg"},
+    ColunasPVBusca::Cliente,
+    ColunasPVBusca::Total,
+    ColunasPVBusca::Atendido,
+    ColunasPVBusca::Cobranca,
+    ColunasPVBusca::Plano,
     {"pvsit", kStatus, "Situação"},
-    {"opnf", "cast(opnftopnfcod||'-'||opnfcod||'-'||opnfesp as varchar)", "Oper"},
-    {"fantasia", "par2.parfan", "Fantasia"},
-    {"rca", "par1.pardes", "Vendedor"},
-    {"localidade", "locdes", "Localidade"},
-    // A city is found from its first letters.
-    {"cidade", "mundes", "Cidade", bcInicio},
-    {"uf", "munufsigla", "UF"},
+    ColunasPVBusca::Operacao,
+    ColunasPVBusca::Fantasia,
+    ColunasPVBusca::Vendedor,
+    ColunasPVBusca::Localidade,
+    ColunasPVBusca::Cidade,
+    ColunasPVBusca::UF,
     {"pvcadusuparcod", "pvcadusuparcod", "Cód.Func"},
 };
 
@@ -87,26 +84,16 @@ TFormPVBusca::TFormPVBusca(TQuery& QueryPV, QWidget* parent)
           Check("cbMP", "", "Separando").Em(&F::cbMP).AoClicar(&F::Selecionar),
           Check("cbMT", "", "Montado").Em(&F::cbMT).AoClicar(&F::Selecionar),
           Check("cbFT", "", "Faturado").Em(&F::cbFT).AoClicar(&F::Selecionar),
-          Linha(),
-          Rotulo("LabelOperacao", "Operação"),
-          Check("CBG", "", "G").Em(&F::CBG).AoClicar(&F::Selecionar),
-          Check("CBGC", "", "GC").Em(&F::CBGC).AoClicar(&F::Selecionar),
-          Check("CBC", "", "C").Em(&F::CBC).AoClicar(&F::Selecionar),
+          Linha()},
+        FiltroOperacoes(), {
           Check("cbBloq", "", "Somente Bloqueado Auto.").Colunas(2).Em(&F::cbBloq).AoClicar(&F::Selecionar),
           Check("chkObservacao", "", "Somente Com Observação").Colunas(2).Em(&F::chkObservacao)
               .AoClicar(&F::Selecionar),
-          Linha(),
-          Rotulo("LabelPeriodo", "Período"),
-          Controle<QDateEdit>("DTPVenc1").Em(&F::DTPVenc1),
-          Controle<QDateEdit>("DTPVenc2").Em(&F::DTPVenc2),
-          Check("CheckQData", "", "Qualquer Data").Colunas(2).Em(&F::CheckQData),
-          Comando("bbSelecionar", "&Selecionar").AoClicar(&F::Selecionar),
-          Espaco(),
-        Fim(),
-    }});
-    Panel2->setMinimumHeight(0);
-    Panel2->setMaximumHeight(QWIDGETSIZE_MAX);
-    TConstrutorTela(this).Construir(Panel2, filtros);
+          Linha()},
+        FiltroPeriodo(), {
+          Check("CheckQData", "", "Qualquer Data").Colunas(2).Em(&F::CheckQData)},
+        FimFiltros()});
+    ConstruirFiltros(filtros);
     for (QCheckBox* c : {cbAP, cbAB, cbAA, cbMP, cbMT, CBG, CBGC, CBC})
         c->setChecked(true);
     PrepararFiltros();
@@ -122,34 +109,22 @@ void TFormPVBusca::Selecionar()
         condicao += QStringLiteral(" and (cast(pvcadhorario as date) between :1 and :2)");
         valores << DTPVenc1->date() << DTPVenc2->date();
     }
-    QString status = QStringLiteral("'00'");
-    for (const auto& [caixa, codigo] : {std::pair{cbAP, "AP"}, {cbAB, "AB"}, {cbAA, "AA"}, {cbMP, "MP"},
-                                        {cbMT, "MT"}, {cbFT, "FT"}})
-        if (caixa->isChecked())
-            status += QStringLiteral(",'%1'").arg(QLatin1String(codigo));
-    condicao += QStringLiteral(" and pvsta in (") + status + QLatin1Char(')');
+    condicao += QStringLiteral(" and pvsta in (")
+                + CodigosMarcados({{cbAP, "AP"}, {cbAB, "AB"}, {cbAA, "AA"}, {cbMP, "MP"}, {cbMT, "MT"}, {cbFT, "FT"}})
+                + QLatin1Char(')');
     if (cbBloq->isChecked())
         condicao += QStringLiteral(" and pvbloq = 'S'");
     if (chkObservacao->isChecked())
         condicao += QStringLiteral(" and coalesce(trim(pvobsped),'')<>''");
-    for (const auto& [edit, filtro] :
-         {std::pair{EditDev, "pvcliparcod"}, {EditRca, "pvrcaparcod"}, {EditCarCod, "pvcarcod"},
-          {EditEmpCod, "pvempparcod"}, {EditNota, "nfnum"}, {EditLoccod, "loccod"}}) {
-        const QString codigo = ExtrairDigitos(edit->text());
-        if (codigo.isEmpty())
-            continue;
-        condicao += QStringLiteral(" and %1 = :%2").arg(QLatin1String(filtro)).arg(valores.size() + 1);
-        valores << codigo.toLongLong();
-    }
+    FiltrarCodigos(condicao, valores,
+                   {{EditDev, "pvcliparcod"}, {EditRca, "pvrcaparcod"}, {EditCarCod, "pvcarcod"},
+                    {EditEmpCod, "pvempparcod"}, {EditNota, "nfnum"}, {EditLoccod, "loccod"}});
     if (cbCanalVenda->currentIndex() == 1)
         condicao += QStringLiteral(" and pvcanal in ('TL')");
     else if (cbCanalVenda->currentIndex() == 2)
         condicao += QStringLiteral(" and pvcanal in ('FV')");
-    QString operacoes = QStringLiteral("'00'");
-    for (const auto& [caixa, codigo] : {std::pair{CBG, "G"}, {CBGC, "GC"}, {CBC, "C"}})
-        if (caixa->isChecked())
-            operacoes += QStringLiteral(",'%1'").arg(QLatin1String(codigo));
-    condicao += QStringLiteral(" and opnfsta in (") + operacoes + QLatin1Char(')');
+    condicao += QStringLiteral(" and opnfsta in (") + CodigosMarcados({{CBG, "G"}, {CBGC, "GC"}, {CBC, "C"}})
+                + QLatin1Char(')');
 
     TConsultaBusca busca(colunas, QString::fromLatin1(kOrigem), condicao, valores, 0);
     busca.Limitar(true, 200);
@@ -159,19 +134,10 @@ void TFormPVBusca::Selecionar()
 
 QColor TFormPVBusca::DBGridBDrawColumnCell(int linha, int)
 {
-    if (!QueryLoc.Active() || QueryLoc.IsEmpty())
-        return {};
-    const QString sit = QueryLoc.RecordValue(linha, QueryLoc[u"pvsit"].Index()).toString();
-    static const struct {
-        const char* situacao;
-        QColor cor;
-    } cores[] = {{"PENDENTE", QColor(0x80, 0x00, 0x00)},  {"APROVADO", QColor(0x00, 0x80, 0xC0)},
-                 {"SEPARANDO", QColor(0xFF, 0x80, 0x00)}, {"MONTADO", QColor(0x00, 0x80, 0x00)},
-                 {"FATURADO", QColor(0x80, 0x80, 0x80)},  {"BLOQUEADO", QColor(0x80, 0x00, 0x80)}};
-    for (const auto& c : cores)
-        if (sit == QLatin1String(c.situacao))
-            return c.cor;
-    return QColor(Qt::black);
+    return CorSituacao(linha, u"pvsit",
+                       {{"PENDENTE", QColor(0x80, 0x00, 0x00)}, {"APROVADO", QColor(0x00, 0x80, 0xC0)},
+                        {"SEPARANDO", QColor(0xFF, 0x80, 0x00)}, {"MONTADO", QColor(0x00, 0x80, 0x00)},
+                        {"FATURADO", QColor(0x80, 0x80, 0x80)}, {"BLOQUEADO", QColor(0x80, 0x00, 0x80)}});
 }
 
 } // namespace tavoren

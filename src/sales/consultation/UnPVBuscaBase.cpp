@@ -1,5 +1,7 @@
 #include "UnPVBuscaBase.h"
 
+#include "ConstrutorTela.h"
+
 #include "EventosConsulta.h"
 #include "EventosControle.h"
 #include "EventosPesquisa.h"
@@ -105,6 +107,77 @@ std::vector<TItem> TFormPVBuscaBase::FiltrosComuns()
           Linha(),
           Edit("EditNota", "Nota").LarguraMaxima(80).Em(&F::EditNota).AoSair(&F::EditNotaExit),
     };
+}
+
+std::vector<TItem> TFormPVBuscaBase::FiltroOperacoes()
+{
+    using F = TFormPVBuscaBase;
+    return {
+        Rotulo("LabelOperacao", "Operação"),
+        Check("CBG", "", "G").Em(&F::CBG).AoClicar(&F::Selecionar),
+        Check("CBGC", "", "GC").Em(&F::CBGC).AoClicar(&F::Selecionar),
+        Check("CBC", "", "C").Em(&F::CBC).AoClicar(&F::Selecionar),
+    };
+}
+
+std::vector<TItem> TFormPVBuscaBase::FiltroPeriodo()
+{
+    using F = TFormPVBuscaBase;
+    return {
+        Rotulo("LabelPeriodo", "Período"),
+        Controle<QDateEdit>("DTPVenc1").Em(&F::DTPVenc1),
+        Controle<QDateEdit>("DTPVenc2").Em(&F::DTPVenc2),
+    };
+}
+
+std::vector<TItem> TFormPVBuscaBase::FimFiltros()
+{
+    using F = TFormPVBuscaBase;
+    return {
+          Comando("bbSelecionar", "&Selecionar").AoClicar(&F::Selecionar),
+          Espaco(),
+        Fim(),
+    };
+}
+
+void TFormPVBuscaBase::ConstruirFiltros(const TDeclaracaoTela& Filtros)
+{
+    Panel2->setMinimumHeight(0);
+    Panel2->setMaximumHeight(QWIDGETSIZE_MAX);
+    TConstrutorTela(this).Construir(Panel2, Filtros);
+}
+
+QString TFormPVBuscaBase::CodigosMarcados(std::initializer_list<std::pair<QCheckBox*, const char*>> Caixas)
+{
+    QString codigos = QStringLiteral("'00'");
+    for (const auto& [caixa, codigo] : Caixas)
+        if (caixa->isChecked())
+            codigos += QStringLiteral(",'%1'").arg(QLatin1String(codigo));
+    return codigos;
+}
+
+void TFormPVBuscaBase::FiltrarCodigos(QString& Condicao, QVariantList& Valores,
+                                      std::initializer_list<std::pair<QLineEdit*, const char*>> Filtros)
+{
+    for (const auto& [edit, filtro] : Filtros) {
+        const QString codigo = ExtrairDigitos(edit->text());
+        if (codigo.isEmpty())
+            continue;
+        Condicao += QStringLiteral(" and %1 = :%2").arg(QLatin1String(filtro)).arg(Valores.size() + 1);
+        Valores << codigo.toLongLong();
+    }
+}
+
+QColor TFormPVBuscaBase::CorSituacao(int Linha, const char16_t* Campo,
+                                     std::initializer_list<std::pair<const char*, QColor>> Cores)
+{
+    if (!QueryLoc.Active() || QueryLoc.IsEmpty())
+        return {};
+    const QString sit = QueryLoc.RecordValue(Linha, QueryLoc[Campo].Index()).toString();
+    for (const auto& [situacao, cor] : Cores)
+        if (sit == QString::fromUtf8(situacao))
+            return cor;
+    return QColor(Qt::black);
 }
 
 void TFormPVBuscaBase::GuardarColunaBusca(int coluna)

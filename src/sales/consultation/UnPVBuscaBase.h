@@ -11,7 +11,9 @@
 #include <QCheckBox>
 #include <QDateEdit>
 
+#include <initializer_list>
 #include <span>
+#include <utility>
 
 namespace tavoren {
 
@@ -22,6 +24,27 @@ struct TColunaPVBusca {
     const char* titulo;
     unsigned busca = bcQualquerParte;
 };
+
+// The columns both searches show alike.
+namespace ColunasPVBusca {
+inline constexpr TColunaPVBusca Numero{"pvcod", "pvcod", "Número"};
+inline constexpr TColunaPVBusca Filial{"pvempparcod", "pvempparcod", "Filial"};
+inline constexpr TColunaPVBusca Lancamento{"pvcadhorario", "pvcadhorario", "Dt.Lan"};
+inline constexpr TColunaPVBusca Cliente{"cliente", "par2.pardes", "Cliente"};
+inline constexpr TColunaPVBusca Total{"pvvltotal", "pvvltotal", "Total"};
+inline constexpr TColunaPVBusca Atendido{
+    "pvvltotalate", "(select sum(pviqtdeatecar*pvivlven) from pvi where pvipvempparcod=pvempparcod and pvipvcod=pvcod)",
+    "Vl.Atendido"};
+inline constexpr TColunaPVBusca Cobranca{"cob", "tctdoc", "Cob"};
+inline constexpr TColunaPVBusca Plano{"plpg", "plpgdes", "Pl.Pg"};
+inline constexpr TColunaPVBusca Operacao{"opnf", "cast(opnftopnfcod||'-'||opnfcod||'-'||opnfesp as varchar)", "Oper"};
+inline constexpr TColunaPVBusca Fantasia{"fantasia", "par2.parfan", "Fantasia"};
+inline constexpr TColunaPVBusca Vendedor{"rca", "par1.pardes", "Vendedor"};
+inline constexpr TColunaPVBusca Localidade{"localidade", "locdes", "Localidade"};
+// A city is found from its first letters.
+inline constexpr TColunaPVBusca Cidade{"cidade", "mundes", "Cidade", bcInicio};
+inline constexpr TColunaPVBusca UF{"uf", "munufsigla", "UF"};
+} // namespace ColunasPVBusca
 
 // What a run remembers from one search to the next.
 struct TMemoriaPVBusca {
@@ -70,6 +93,21 @@ protected:
     static QList<TColunaBusca> ColunasBusca(std::span<const TColunaPVBusca> colunas);
     // The filter group's opening and its client, load, seller and invoice lines; each search goes on after "Nota".
     static std::vector<TItem> FiltrosComuns();
+    // The operation boxes "G", "GC" and "C" after their label; the period's label and dates; the filter group's
+    // closing with "Selecionar".
+    static std::vector<TItem> FiltroOperacoes();
+    static std::vector<TItem> FiltroPeriodo();
+    static std::vector<TItem> FimFiltros();
+    // The filters built into Panel2 (then the search checks its boxes and runs PrepararFiltros).
+    void ConstruirFiltros(const TDeclaracaoTela& Filtros);
+    // "'00'" and the codes of the boxes checked, for an "in (...)" list of the search's own codes.
+    static QString CodigosMarcados(std::initializer_list<std::pair<QCheckBox*, const char*>> Caixas);
+    // " and <column> = :n" for each code edit filled, its digits bound as the next value.
+    static void FiltrarCodigos(QString& Condicao, QVariantList& Valores,
+                               std::initializer_list<std::pair<QLineEdit*, const char*>> Filtros);
+    // A row's colour by the text of its status column (black for any other; none while nothing is found).
+    QColor CorSituacao(int Linha, const char16_t* Campo,
+                       std::initializer_list<std::pair<const char*, QColor>> Cores);
     // Once the filters are built: the code edits take digits only, the remembered search kind, the seller restriction
     // and the last seven days.
     void PrepararFiltros();

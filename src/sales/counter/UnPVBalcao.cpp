@@ -4,7 +4,6 @@
 #include "ControlesDados.h"
 #include "ConversionError.h"
 #include "DBGrid.h"
-#include "EventosAutorizacao.h"
 #include "EventosConsulta.h"
 #include "EventosControle.h"
 #include "EventosDataSet.h"
@@ -18,13 +17,9 @@
 #include "UnAuxiliaresPedido.h"
 #include "UnControleTransacao.h"
 #include "UnCriadorLookup.h"
-#include "UnDMPVBuscaPro.h"
 #include "UnFormExc.h"
-#include "UnFormExt.h"
-#include "UnFormInfoGrupoCliente.h"
 #include "UnFormPVImgPro.h"
 #include "UnGravacaoPVBalcao.h"
-#include "UnModeloPrivAcaoUsuario.h"
 #include "UnPVBalcaoBusca.h"
 #include "UnPVBalcaoBuscaPro.h"
 #include "UnPVBalcaoBuscaProInsert.h"
@@ -36,7 +31,6 @@
 #include "UnReservaEstoque.h"
 #include "UnServicoAutorizacaoDesconto.h"
 #include "UnTelas.h"
-#include "ValoresRegistro.h"
 #include "VerificacoesDataSet.h"
 
 #include <QAbstractButton>
@@ -50,18 +44,9 @@ namespace tavoren {
 
 namespace {
 
-const char* const kModoBusca = "pv_bbpro_Caption";
-
 QString dinheiro(double v)
 {
     return FormatFloat(QStringLiteral("#,##0.00"), v);
-}
-
-// a * b / c to the nearest whole, halves away from zero (c > 0).
-qint64 multiplicarDividir(qint64 a, qint64 b, qint64 c)
-{
-    const qint64 n = a * b;
-    return (n >= 0 ? n + c / 2 : n - c / 2) / c;
 }
 
 // Cents (or hundredths of a percent) as the edits show them: "9,80".
@@ -84,15 +69,13 @@ qint64 centavos(const QString& texto)
 // ---- creation -----------------------------------------------------------------------------------------------------
 
 TFormPVBalcao::TFormPVBalcao(QWidget* parent)
-    : TFormBase(parent),
-      UsPV(TUpdateSQL::Table(QStringLiteral("pv"), {QStringLiteral("pvcod")}, /*onlyChangedFields*/ true)),
-      QueryPV("select pv.*,coalesce(descpvcod,0) as descpvcod from pv left join lateral (select descpvcod from descpv "
-              "where descpvtipo = 'P' and descpvpvcod = pvcod and coalesce(descpvpviprocod,0) = 0 and "
-              "coalesce(descpvpviseq,0) = 0 and (coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order "
-              "by descpvcod desc limit 1) d on true where pvcod=:0 and pvempparcod=:1",
-              {}, &UsPV),
-      DsPV(&QueryPV, /*autoEdit*/ false),
-      QueryPVI("select pvi.*, prodes, marcasdes, uvedivunit, case when pvivltab > 0 then round((pvivltab - pvivlven) "
+    : TFormPedidoBase(
+          QStringLiteral("select pv.*,coalesce(descpvcod,0) as descpvcod from pv left join lateral (select descpvcod "
+                         "from descpv where descpvtipo = 'P' and descpvpvcod = pvcod and coalesce(descpvpviprocod,0) = 0 "
+                         "and coalesce(descpvpviseq,0) = 0 and (coalesce(descpvparecerusuparcod,0) = 0 or "
+                         "descpvparecer = 'N') order by descpvcod desc limit 1) d on true where pvcod=:0 and "
+                         "pvempparcod=:1"),
+          QStringLiteral("select pvi.*, prodes, marcasdes, uvedivunit, case when pvivltab > 0 then round((pvivltab - pvivlven) "
                "/ pvivltab * 100, 2) else 0 end as percdesc, pvivltab - pvivlven as vldesc, "
                "coalesce(pviqtdeatecar,0) * pvivltab - coalesce(pviqtdeatecar,0) * pvivlven as vldebcred, "
                "coalesce(d.descpvcod, 0) as descpvcod, coalesce(d.descpvparecer, '') as descpvparecer from pvi left "
@@ -101,7 +84,9 @@ TFormPVBalcao::TFormPVBalcao(QWidget* parent)
                "descpvpvcod = pvipvcod and descpvpviprocod = pviprocod and descpvpviseq = pviseq and "
                "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order by descpvcod desc limit 1) d on "
                "true where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq"),
-      DsPVI(&QueryPVI, false),
+          // Only a budget and an approved order are the user's to choose; none remembered, "AA" comes back.
+          {.UltimaEscolhivel = 1, .Aprovado = 1, .SemLembrado = QStringLiteral("AA"), .TitulosComAvalista = false},
+          parent),
       QueryExt("select docdvenc, docdlan, docsta, tctdoc, docv, case when current_date - docdvenc > 0 then "
                "current_date - docdvenc else 0 end as dias, f_calc_juros(docempparcod,docdvenc,docv,'J') as juros, "
                "f_calc_juros(docempparcod,docdvenc,docv,'M') as valorcomjuros, docbancod, docag, doccc from doc left "
@@ -115,12 +100,10 @@ TFormPVBalcao::TFormPVBalcao(QWidget* parent)
                "left join pro on procod = nfiprocod where nfinfcod = :0 order by nfiprocod"),
       DsNFI(&QueryNFI, false)
 {
-    QueryPV.Name = QStringLiteral("QueryPV");
     std::vector<TFieldDef> campos = DeclaracaoFormPVBalcao().Campos(QStringLiteral("pv"));
     campos.push_back(TFieldDef("descpvcod").NoUpdate());
     QueryPV.SetFieldDefs(std::move(campos));
     QueryPV.SetCachedUpdates(true);
-    QueryPVI.Name = QStringLiteral("QueryPVI");
     QueryPVI.AfterOpen = [](TDataSet& d) {
         for (const char* c : {"pvivltab", "pvivlven", "pvivltotal", "percdesc", "vldesc", "vldebcred"})
             d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
@@ -134,6 +117,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget* parent)
     Componentes.Construir(AreaCliente(), DeclaracaoFormPVBalcao(),
                           {{"pv", &DsPV}, {"pvi", &DsPVI}, {"ext", &DsExt}, {"nf", &DsNF}, {"nfi", &DsNFI}});
     setWindowTitle(QStringLiteral("Pedido de Venda Balcão"));
+    definirObservacoes({{MemoObsCx, "pvobscx", {}}});
 
     QueryPV.OnNewRecord = [this](TDataSet& d) { QueryPVNewRecord(d); };
     QueryPV.BeforePost = [this](TDataSet& d) { QueryPVBeforePost(d); };
@@ -167,17 +151,9 @@ TFormPVBalcao::TFormPVBalcao(QWidget* parent)
         };
     // The operations of the order's company its client may buy under, by the statuses the order may switch to.
     if (auto* lookup = DBEditOpnfCod->findChild<TCriadorLookup*>())
-        lookup->ValoresTela = [this] {
-            const bool temItens = QueryPVI.Active() && !QueryPVI.IsEmpty();
-            return QVariantList{Empresa(), Cliente(), ObterFiltroStatusOperacao(m_opnfsta, temItens),
-                                QStringLiteral(" ('DF','TF','CT','SE','ST') ")};
-        };
+        lookup->ValoresTela = [this] { return valoresOperacao(); };
 
-    // 1. Rights and the product-code mode.
-    m_permissoes = ObterPermissoesTela();
-    m_modoBusca = LerValorRegistro(QString::fromLatin1(kModoBusca));
-    if (m_modoBusca.isEmpty())
-        m_modoBusca = QStringLiteral("Pro.");
+    // 1. The product-code mode (read by the base, as the rights) on its button.
     if (auto* b = findChild<QAbstractButton*>(QStringLiteral("bbPro")))
         b->setText(m_modoBusca);
     // 2. Settings.
@@ -192,71 +168,14 @@ TFormPVBalcao::TFormPVBalcao(QWidget* parent)
     procurarPedidoDigitacao();
 }
 
-TFormPVBalcao::~TFormPVBalcao()
-{
-    GravarValorRegistro(QString::fromLatin1(kModoBusca), m_modoBusca);
-}
-
 void TFormPVBalcao::lerConfiguracao()
 {
-    static const char* const colunas[] = {
-        "conf_usa_cortes", "conf_altera_pp", "confusasolicitautorizdesc", "conftravaprodutosemestoque",
-        "conftravaprodutosemestoquecont", "confbloqgrupocliente", "conf_pv_altera_rca", "conf_usa_pv_orc",
-        "conf_cli_pvvarejo", "conf_rca_pvvarejo", "conf_opnf_pvvarejo", "conf_tc_pvvarejo", "conf_pp_pvvarejo",
-        "conf_usa_bloq_pv", "conf_apel_obrig_pvvarejo"};
-    QStringList lista;
-    for (const char* c : colunas)
-        lista << QString::fromLatin1(c);
-    const QVariantList valores =
-        AbrirConsultaValor(QStringLiteral("select ") + lista.join(u',') + QStringLiteral(" from conf where confempparcod = :0"),
-                           Sessao().Empresa)
-            .toList();
-    for (qsizetype i = 0; i < lista.size(); ++i)
-        m_conf.insert(lista[i], valores.value(i));
-    m_alterarMapeado = ModeloPrivAcaoUsuario::AlterarPedidoMapeado();
+    lerConfiguracaoEmpresa({"conf_usa_cortes", "conf_altera_pp", "confusasolicitautorizdesc",
+                            "conftravaprodutosemestoque", "conftravaprodutosemestoquecont", "confbloqgrupocliente",
+                            "conf_pv_altera_rca", "conf_usa_pv_orc", "conf_cli_pvvarejo", "conf_rca_pvvarejo",
+                            "conf_opnf_pvvarejo", "conf_tc_pvvarejo", "conf_pp_pvvarejo", "conf_usa_bloq_pv",
+                            "conf_apel_obrig_pvvarejo"});
     m_descontoEspecial = DireitoDescontoEspecial(Sessao().Login);
-}
-
-bool TFormPVBalcao::confSim(const char* Coluna) const
-{
-    return m_conf.value(QString::fromLatin1(Coluna)).toString().trimmed() == QLatin1String("S");
-}
-
-int TFormPVBalcao::confInteiro(const char* Coluna) const
-{
-    return m_conf.value(QString::fromLatin1(Coluna)).toInt();
-}
-
-int TFormPVBalcao::CodigoPedido() const
-{
-    return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvcod"].AsInteger() : 0;
-}
-
-int TFormPVBalcao::Empresa() const
-{
-    return QueryPV.Active() && !QueryPV.IsEmpty() && QueryPV[u"pvempparcod"].AsInteger() > 0
-               ? QueryPV[u"pvempparcod"].AsInteger()
-               : Sessao().Empresa;
-}
-
-int TFormPVBalcao::Cliente() const
-{
-    return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvcliparcod"].AsInteger() : 0;
-}
-
-int TFormPVBalcao::Representante() const
-{
-    return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvrcaparcod"].AsInteger() : 0;
-}
-
-int TFormPVBalcao::Plano() const
-{
-    return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvplpgcod"].AsInteger() : 0;
-}
-
-int TFormPVBalcao::TipoCobranca() const
-{
-    return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvtccod"].AsInteger() : 0;
 }
 
 bool TFormPVBalcao::Editando() const
@@ -284,15 +203,9 @@ void TFormPVBalcao::procurarPedidoDigitacao()
                                           "emp.parcod where pvcod=:0 and pvempparcod=:1"),
                            QVariantList{pedido, Sessao().Empresa})
             .toList();
-    const QString pergunta = QStringLiteral("Pedido ") + QString::number(pedido) + QStringLiteral("\r\nEmpresa ")
-                             + d.value(3).toString() + QStringLiteral("\r\nCliente ") + d.value(2).toString()
-                             + QStringLiteral("\r\nR$") + dinheiro(d.value(1).toDouble())
-                             + QStringLiteral("\r\nesta em digitação, deseja recuperar?");
-    if (MostrarMensagem(pergunta, tmConfirmacao) == mrYes) {
-        m_retomarPedido = pedido;
-        m_retomarEmpresa = d.value(4).toInt();
+    if (perguntarRetomarPedido(pedido, d.value(4).toInt(), d.value(3).toString(), d.value(2).toString(),
+                               d.value(1).toDouble()))
         return;
-    }
     try {
         DescartarPedidoDigitacao(pedido, Sessao().Empresa);
     } catch (const std::exception& e) {
@@ -307,12 +220,7 @@ void TFormPVBalcao::FormShow()
     TFormBase::FormShow();
     PrepararTela(this, &QueryPV);
     AtualizarEstadoControles();
-    if (m_retomarPedido > 0) {
-        const int pedido = std::exchange(m_retomarPedido, 0);
-        QueryPV.Open(QVariantList{pedido, std::exchange(m_retomarEmpresa, 0)});
-        if (colocarEmAlteracao())
-            m_pedidoNovo = true;
-    }
+    retomarPedidoDigitacao();
 }
 
 void TFormPVBalcao::QueryPVAfterScroll(TDataSet&)
@@ -340,7 +248,7 @@ void TFormPVBalcao::MostrarPedido()
     m_localidade = c.value(1).toInt();
     m_praca = c.value(2).toInt();
     mostrarDescricoes();
-    carregarObservacoes();
+    mostrarObservacoes(/*SemAcentos*/ true, "#FFFF00");
     QueryPVI.Open(QVariantList{pedido, empresa});
     if (!QueryPV.IsEditing())
         m_statusLembrado = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvsta"].AsString().trimmed() : QString();
@@ -395,42 +303,6 @@ void TFormPVBalcao::mostrarTotais()
     texto("EditTotal", dinheiro(total));
     texto("EditPeso", FormatFloat(QStringLiteral("#,##0.0000"), s.value(1).toDouble()));
     texto("EditTotalPercDesc", tabela > 0 && desconto > 0 ? dinheiro(desconto / tabela * 100) : QString());
-}
-
-void TFormPVBalcao::carregarObservacoes()
-{
-    QPlainTextEdit* memos[] = {MemoObsPed, MemoObsMapa, MemoObsNF, MemoObsCx};
-    const QVariantList obs =
-        CodigoPedido() > 0
-            ? AbrirConsultaValor(QStringLiteral("select pvobsped,pvobsmapa,pvobsNF, pvobscx from pv where pvcod = :0 "
-                                                "and pvempparcod = :1"),
-                                 QVariantList{CodigoPedido(), Empresa()})
-                  .toList()
-            : QVariantList{};
-    for (int i = 0; i < 4; ++i) {
-        m_obs[i] = RemoverAcentos(obs.value(i).toString());
-        memos[i]->setPlainText(m_obs[i]);
-    }
-    const QString nova = QStringLiteral(" - NOVA OBSERVAÇÃO");
-    PageControlObs->setTabText(0, QStringLiteral("Observação da Nota Fiscal") + (m_obs[2].isEmpty() ? QString() : nova));
-    PageControlObs->setTabText(1, QStringLiteral("Observação do Pedido") + (m_obs[0].isEmpty() ? QString() : nova));
-    PageControlObs->setTabText(2, QStringLiteral("Obeservação do Mapeamento") + (m_obs[1].isEmpty() ? QString() : nova));
-    const bool comObs = !(m_obs[0].isEmpty() && m_obs[1].isEmpty() && m_obs[2].isEmpty());
-    PageControlObs->setStyleSheet(comObs ? QStringLiteral("QTabWidget::pane { background: #FFFF00; }") : QString());
-}
-
-void TFormPVBalcao::gravarObservacoes()
-{
-    QPlainTextEdit* memos[] = {MemoObsPed, MemoObsMapa, MemoObsNF, MemoObsCx};
-    const char* colunas[] = {"pvobsped", "pvobsmapa", "pvobsnf", "pvobscx"};
-    for (int i = 0; i < 4; ++i) {
-        const QString texto = RemoverAcentos(memos[i]->toPlainText());
-        if (texto == m_obs[i])
-            continue;
-        ExecutarComando(QStringLiteral("update pv set %1 = :0 where pvcod = :1 and pvempparcod = :2")
-                            .arg(QLatin1String(colunas[i])),
-                        QVariantList{texto, CodigoPedido(), Empresa()});
-    }
 }
 
 void TFormPVBalcao::mostrarDebitoCreditoRCA()
@@ -522,25 +394,14 @@ void TFormPVBalcao::QueryPVNewRecord(TDataSet& d)
     d[u"pvsta"].SetAsString(confSim("conf_usa_pv_orc") ? QStringLiteral("AP") : QStringLiteral("AA"));
     d[u"pvsit"].SetAsString(QStringLiteral("DIGITANDO"));
     d[u"pvcanal"].SetAsString(QStringLiteral("BL"));
-    d[u"pvcod"].SetAsInteger(0);
     d[u"pvempparcod"].SetAsInteger(Sessao().Empresa);
-    for (const char* c : {"pvvltotal", "pvvltotalate", "pvvltotalatecar", "pvvldesc", "pvvlfrete", "pvvlseguro"})
-        d[c].SetAsFloat(0);
-    d[u"pvcol"].SetAsInteger(0);
-    d[u"pvdtprog"].SetAsDateTime(ObterDataHoraServidor());
-    d[u"pvbloq"].SetAsString(QStringLiteral("N"));
-    d[u"pvtipofrete"].SetAsString(QStringLiteral("0"));
+    zerarNovoPedido(d);
 }
 
 void TFormPVBalcao::QueryPVBeforePost(TDataSet& d)
 {
-    if (d.State() == TDataSetState::dsInsert && d[u"pvcod"].AsInteger() <= 0) {
-        const int codigo = ProximoCodigoPedido();
-        d[u"pvcod"].SetAsInteger(codigo);
-        d[u"pvnumped"].SetAsInteger(codigo);
-        d[u"pvcadusuparcod"].SetValue(ObterCodigoUsuario());
-        d[u"pvcadhorario"].SetAsDateTime(ObterDataHoraServidor());
-    } else if (d.State() == TDataSetState::dsEdit) {
+    numerarNovoPedido(d);
+    if (d.State() == TDataSetState::dsEdit) {
         d[u"pvaltusuparcod"].SetValue(ObterCodigoUsuario());
         d[u"pvalthorario"].SetAsDateTime(ObterDataHoraServidor());
     }
@@ -548,19 +409,7 @@ void TFormPVBalcao::QueryPVBeforePost(TDataSet& d)
 
 void TFormPVBalcao::PersistirPedido()
 {
-    if (QueryPV.IsEditing())
-        QueryPV.Post();
-    TControleTransacao::Iniciar(this);
-    try {
-        QueryPV.ApplyUpdates();
-        TControleTransacao::Confirmar(this);
-    } catch (...) {
-        TControleTransacao::Cancelar(this);
-        QueryPV.Edit();
-        throw;
-    }
-    QueryPV.CommitUpdates();
-    QueryPV.Edit();
+    TControleTransacao::GravarEmEdicao(this, {&QueryPV});
 }
 
 void TFormPVBalcao::AplicarPadroesBalcao()
@@ -635,13 +484,6 @@ bool TFormPVBalcao::verificarStatusAlteracao(const QString& Acao)
         return false;
     }
     return true;
-}
-
-void TFormPVBalcao::tbAlterarClick()
-{
-    if (!m_permissoes.Alterar || CodigoPedido() <= 0 || QueryPV.IsEditing())
-        return;
-    colocarEmAlteracao();
 }
 
 bool TFormPVBalcao::colocarEmAlteracao()
@@ -736,17 +578,12 @@ void TFormPVBalcao::tbGravarClick()
                                                           tmConfirmacao)
                                               == mrYes;
             TResultadoGravacaoBalcao r;
-            TControleTransacao::Iniciar(this);
-            try {
+            TControleTransacao::Executar(this, [&] {
                 r = TGravacaoPVBalcao(pedido, empresa, opcoes).Gravar([&] {
-                    gravarObservacoes();
+                    gravarObservacoes(/*SemAcentos*/ true);
                     m_marca.LiberarNaGravacao();
                 });
-                TControleTransacao::Confirmar(this);
-            } catch (...) {
-                TControleTransacao::Cancelar(this);
-                throw;
-            }
+            });
             m_marca.Confirmar();
             m_pedidoNovo = false;
             PageControl1->setCurrentIndex(0);
@@ -919,13 +756,6 @@ void TFormPVBalcao::Desistir()
     }
 }
 
-void TFormPVBalcao::QueryPVAfterCancel(TDataSet&)
-{
-    QueryPV.CancelUpdates();
-    m_marca.Liberar();
-    AtualizarEstadoControles();
-}
-
 void TFormPVBalcao::tbBuscarClick()
 {
     if (QueryPV.IsEditing())
@@ -936,11 +766,6 @@ void TFormPVBalcao::tbBuscarClick()
         m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
     }
     carregarDadosRCA();
-}
-
-void TFormPVBalcao::tbSairClick()
-{
-    close();
 }
 
 void TFormPVBalcao::imprimir(const char* Chave)
@@ -973,67 +798,14 @@ void TFormPVBalcao::tbCaixaBalcaoClick()
     }
 }
 
-void TFormPVBalcao::tbAutorizacaoClick()
-{
-    const int pedido = CodigoPedido();
-    if (pedido <= 0 || !tbAutorizacao->isEnabled())
-        return;
-    QString login, senha;
-    while (PedirCredenciaisSupervisor(login, senha)) {
-        // Login and password bound, the password compared by the database's md5, the right read by the typed login
-        // bound too.
-        const TAutenticacaoDesconto autenticacao = TAutenticacaoDesconto::Autenticar(Empresa(), login, senha);
-        senha.fill(QLatin1Char(' '));
-        if (!autenticacao.Autorizador) {
-            MostrarMensagem(autenticacao.Mensagem, tmAdvertencia);
-            continue;
-        }
-        try {
-            TServicoAutorizacaoDesconto().ConcederAutorizacao(pedido, *autenticacao.Autorizador);
-        } catch (const std::exception& e) {
-            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-        }
-        return;
-    }
-}
-
 void TFormPVBalcao::bbDetalhesBloqClick()
 {
-    const int pedido = CodigoPedido();
-    if (pedido <= 0)
-        return;
-    const int empresa = Empresa();
-    switch (TServicoAutorizacaoDesconto().ObterSituacaoAutorizacao(pedido)) {
-    case 0:
-        MostrarMensagem(QStringLiteral("Pedido autorizado com sucesso"), tmInformacao);
-        ExecutarComando(QStringLiteral("update pv set pvbloq = 'N' where pvcod = :0 and pvempparcod = :1"),
-                        QVariantList{pedido, empresa});
-        if (!QueryPV.IsEditing())
-            QueryPV.Open(QVariantList{pedido, empresa});
-        break;
-    case 1:
-        MostrarMensagem(AbrirConsultaValor(QStringLiteral("select pvbloqobs from pv where pvcod =:0 and pvempparcod = :1"),
-                                           QVariantList{pedido, empresa})
-                            .toString(),
-                        tmInformacao);
-        if (!QueryPV.IsEditing())
-            QueryPV.Open(QVariantList{pedido, empresa});
-        break;
-    default:
-        MostrarMensagem(QStringLiteral("Aguardando autorização"), tmInformacao);
-    }
+    mostrarSituacaoAutorizacao();
 }
 
 void TFormPVBalcao::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     switch (Key) {
-    case Qt::Key_Escape:
-        Key = 0;
-        if (QueryPV.IsEditing())
-            Desistir();
-        else
-            close();
-        return;
     case Qt::Key_F5:
     case Qt::Key_F6:
     case Qt::Key_F7:
@@ -1065,13 +837,6 @@ void TFormPVBalcao::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         imagem.MostrarImagem(produto);
         return;
     }
-    case Qt::Key_F12:
-        if (tbAutorizacao->isEnabled()) {
-            Key = 0;
-            tbAutorizacaoClick();
-            return;
-        }
-        break;
     case Qt::Key_Down:
         if (focusWidget() == Componentes.Controle(QStringLiteral("EditProCod"))) {
             Key = 0;
@@ -1082,18 +847,7 @@ void TFormPVBalcao::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
     default:
         break;
     }
-    TFormBase::FormKeyDown(Key, Shift);
-}
-
-void TFormPVBalcao::FormClose(TCloseAction& Action)
-{
-    if (!FecharTela(this, &QueryPV)) {
-        Action = TCloseAction::caNone;
-        return;
-    }
-    m_marca.Liberar();
-    QueryPVI.Close();
-    TFormBase::FormClose(Action);
+    TFormPedidoBase::FormKeyDown(Key, Shift);
 }
 
 void TFormPVBalcao::PageControl1Change(int Pagina)
@@ -1181,51 +935,6 @@ void TFormPVBalcao::AtualizarEstadoControles()
     RGSituacao->setEnabled(editando);
 }
 
-void TFormPVBalcao::RGSituacaoClick()
-{
-    if (!QueryPV.IsEditing())
-        return;
-    // Only a budget and an approved order are the user's to choose.
-    if (RGSituacao->ItemIndex() > 1) {
-        MostrarMensagem(QStringLiteral("Só é possivel alterar a situação do pedido em Aprovado e/ou Pendente"),
-                        tmAdvertencia);
-        QueryPV[u"pvsta"].SetAsString(m_statusLembrado.isEmpty() ? QStringLiteral("AA") : m_statusLembrado);
-        return;
-    }
-    const int cliente = Cliente();
-    if (cliente <= 0)
-        return;
-    const QVariantList c = AbrirConsultaValor(QStringLiteral("select clibloq, clibloqobs, clibloqauto, clinegociacao from "
-                                                             "cli where cliparcod = :0"),
-                                              cliente)
-                               .toList();
-    QString recusa;
-    bool analise = false;
-    if (c.value(0).toString() == QLatin1String("S")) {
-        recusa = QStringLiteral("Cliente Bloqueado.\r\n") + c.value(1).toString();
-    } else if (c.value(2).toString() == QLatin1String("S") && RGSituacao->ItemIndex() == 1) {
-        const QString motivo = MotivoBloqueioAutomaticoCliente(cliente, Empresa());
-        if (!motivo.isEmpty()
-            && (c.value(3).toString() != QLatin1String("S")
-                || MostrarMensagem(QStringLiteral("Esse cliente possui pendencias financeiras mas está configurado para "
-                                                  "aceitar pedidos nessa situação. Deseja continuar?"),
-                                   tmConfirmacao)
-                       != mrYes)) {
-            recusa = motivo;
-            analise = true;
-        }
-    }
-    if (recusa.isEmpty())
-        return;
-    DBEditCliCod->setFocus();
-    MostrarMensagem(recusa, analise ? tmAdvertencia : tmInformacao);
-    if (analise) {
-        auto tela = std::make_unique<TFormExt>();
-        tela->CarregarCliente(cliente);
-        tela->ShowModal();
-    }
-}
-
 // ---- header choices -----------------------------------------------------------------------------------------------
 
 void TFormPVBalcao::bbCadCliClick()
@@ -1279,51 +988,34 @@ void TFormPVBalcao::carregarCliente(int Cliente)
 {
     const int empresa = Empresa();
     const QVariantList c =
-        AbrirConsultaValor(QStringLiteral("select clibloq, clibloqobs, clibloqauto, clinegociacao, "
-                                          "coalesce(cli_plano_pagamento,0), coalesce(cliopnfcod,0), (select "
+        AbrirConsultaValor(QStringLiteral("select coalesce(cli_plano_pagamento,0), coalesce(cliopnfcod,0), (select "
                                           "trim(tctdoc) from clitc join tc on tccod = clitctccod where clitccliparcod = "
                                           "cliparcod and clitcseq = 1) from cli where cliparcod = :0"),
                            Cliente)
             .toList();
     // 2. The client's plan.
-    if (c.value(4).toInt() > 0)
-        QueryPV[u"pvplpgcod"].SetAsInteger(c.value(4).toInt());
-    // 3. A blocked client.
-    if (c.value(0).toString() == QLatin1String("S")) {
+    if (c.value(0).toInt() > 0)
+        QueryPV[u"pvplpgcod"].SetAsInteger(c.value(0).toInt());
+    // 3. A blocked client. 4. Blocked automatically by its titles (budgets and payments on the spot excepted): told,
+    // its analysis shown and its payment type cleared, the client kept.
+    const TRecusaCliente recusa =
+        recusaCliente(Cliente, QueryPV[u"pvsta"].AsString().trimmed() != QLatin1String("AP"), false);
+    if (!recusa.Motivo.isEmpty() && !recusa.PorTitulos) {
         DBEditCliCod->setFocus();
-        throw EGravacaoPedido((QStringLiteral("Cliente Bloqueado.\r\n") + c.value(1).toString()).toStdString());
+        throw EGravacaoPedido(recusa.Motivo.toStdString());
     }
-    // 4. Blocked automatically by its titles (budgets and payments on the spot excepted).
-    if (c.value(2).toString() == QLatin1String("S") && QueryPV[u"pvsta"].AsString().trimmed() != QLatin1String("AP")) {
-        const QString motivo = MotivoBloqueioAutomaticoCliente(Cliente, empresa);
-        if (!motivo.isEmpty()
-            && (c.value(3).toString() != QLatin1String("S")
-                || MostrarMensagem(QStringLiteral("Esse cliente possui pendencias financeiras mas está configurado para "
-                                                  "aceitar pedidos nessa situação. Deseja continuar?"),
-                                   tmConfirmacao)
-                       != mrYes)) {
-            MostrarMensagem(motivo, tmAdvertencia);
-            auto tela = std::make_unique<TFormExt>();
-            tela->CarregarCliente(Cliente);
-            tela->ShowModal();
-            QueryPV[u"pvtccod"].Clear();
-        }
+    if (recusa.PorTitulos) {
+        MostrarMensagem(recusa.Motivo, tmAdvertencia);
+        mostrarAnaliseCliente(Cliente);
+        QueryPV[u"pvtccod"].Clear();
     }
     // 5. The client's group.
-    if (confSim("confbloqgrupocliente")) {
-        auto analise = std::make_unique<TFormInfoGrupoCliente>();
-        analise->Carregar(Cliente);
-        if (analise->TemPendencia()) {
-            analise->ShowModal();
-            if (analise->GrupoBloqueado
-                || MostrarMensagem(QStringLiteral("Deseja continuar com a venda para esse cliente?"), tmConfirmacao) != mrYes) {
-                DBEditCliCod->setFocus();
-                throw EGravacaoPedido("");
-            }
-        }
+    if (confSim("confbloqgrupocliente") && !aceitarGrupoCliente(Cliente)) {
+        DBEditCliCod->setFocus();
+        throw EGravacaoPedido("");
     }
     // 6. The client's first payment type valid for its plan, unless it pays by bank slip.
-    if (c.value(6).toString() != QLatin1String("BO")) {
+    if (c.value(2).toString() != QLatin1String("BO")) {
         const int tc =
             AbrirConsultaValor(QStringLiteral("select tccod,tcdes from cli join plpg on cli_plano_pagamento = plpgcod "
                                               "join clitc on clitccliparcod = cliparcod join tc on clitctccod=tccod and "
@@ -1344,8 +1036,14 @@ void TFormPVBalcao::carregarCliente(int Cliente)
     m_localidade = l.value(0).toInt();
     m_praca = l.value(1).toInt();
     // 9. The client's operation.
-    if (c.value(5).toInt() > 0)
-        QueryPV[u"pvopnfcod"].SetAsInteger(c.value(5).toInt());
+    // Only when the operation lookup would offer it to this client (to a CPF only one sold to a CPF); refused, it
+    // leaves the order's operation when that one is offered, else an empty field for the user to choose.
+    if (const int operacao = c.value(1).toInt(); operacao > 0) {
+        if (Lookups::OperacaoSaidaCliente.Existe(operacao, valoresOperacao()))
+            QueryPV[u"pvopnfcod"].SetAsInteger(operacao);
+        else if (!Lookups::OperacaoSaidaCliente.Existe(QueryPV[u"pvopnfcod"].AsInteger(), valoresOperacao()))
+            QueryPV[u"pvopnfcod"].Clear();
+    }
     Componentes.PreencherDescricoes(&DsPV);
     m_opnfsta = AbrirConsultaValor(QStringLiteral("select trim(opnfsta) from opnf where opnfcod = :0"),
                                    QueryPV[u"pvopnfcod"].AsInteger())
@@ -1354,6 +1052,13 @@ void TFormPVBalcao::carregarCliente(int Cliente)
     const bool outro = Cliente != confInteiro("conf_cli_pvvarejo");
     PageControl1->setTabVisible(3, outro);
     PageControl1->setTabVisible(4, outro);
+}
+
+QVariantList TFormPVBalcao::valoresOperacao() const
+{
+    const bool temItens = QueryPVI.Active() && !QueryPVI.IsEmpty();
+    return QVariantList{Empresa(), Cliente(), ObterFiltroStatusOperacao(m_opnfsta, temItens),
+                        QStringLiteral(" ('DF','TF','CT','SE','ST') ")};
 }
 
 void TFormPVBalcao::limparCliente()
@@ -1438,27 +1143,13 @@ void TFormPVBalcao::DBEditOpnfCodExit()
 
 // ---- item entry -----------------------------------------------------------------------------------------------------
 
-namespace {
-QLineEdit* editItem(TConstrutorTela& c, const char* nome)
-{
-    return c.Controle<QLineEdit>(QString::fromLatin1(nome));
-}
-} // namespace
-
-void TFormPVBalcao::bbsetaClick()
-{
-    m_modoBusca = ProximoModoBuscaProduto(m_modoBusca);
-    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("bbPro")))
-        b->setText(m_modoBusca);
-}
-
 bool TFormPVBalcao::validarCabecalhoItem()
 {
     try {
         validarCabecalho();
         return true;
     } catch (const std::exception& e) {
-        editItem(Componentes, "EditProCod")->clear();
+        editItem("EditProCod")->clear();
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return false;
     }
@@ -1473,7 +1164,7 @@ void TFormPVBalcao::bbProClick()
 
 void TFormPVBalcao::EditProCodExit()
 {
-    QLineEdit* codigo = editItem(Componentes, "EditProCod");
+    QLineEdit* codigo = editItem("EditProCod");
     const QString texto = codigo->text().trimmed();
     if (!QueryPV.IsEditing() || texto.isEmpty() || texto == codigo->property("textoCarregado").toString())
         return;
@@ -1481,7 +1172,7 @@ void TFormPVBalcao::EditProCodExit()
         return;
     m_seqAlterando = 0;
     for (const char* nome : {"EditProDes", "EditEmbDes", "EditUn", "EditMaster", "EditUVECod"})
-        editItem(Componentes, nome)->clear();
+        editItem(nome)->clear();
     // "Pro." takes digits only.
     if (m_modoBusca == QLatin1String("Pro.") && !texto.toInt()) {
         codigo->clear();
@@ -1498,11 +1189,11 @@ void TFormPVBalcao::EditProCodExit()
         return;
     }
     codigo->setText(QString::number(p.Produto));
-    editItem(Componentes, "EditProDes")->setText(p.Descricao);
-    editItem(Componentes, "EditUVECod")->setText(QString::number(p.Embalagem));
-    editItem(Componentes, "EditEmbDes")->setText(p.EmbalagemDes);
-    editItem(Componentes, "EditUn")->setText(p.Unidade);
-    editItem(Componentes, "EditMaster")->setText(QString::number(p.Master));
+    editItem("EditProDes")->setText(p.Descricao);
+    editItem("EditUVECod")->setText(QString::number(p.Embalagem));
+    editItem("EditEmbDes")->setText(p.EmbalagemDes);
+    editItem("EditUn")->setText(p.Unidade);
+    editItem("EditMaster")->setText(QString::number(p.Master));
     codigo->setProperty("textoCarregado", codigo->text());
     CarregarPrecoProduto();
     VerificarItemExistente();
@@ -1517,26 +1208,14 @@ bool TFormPVBalcao::AbrirBuscaProduto(const QString& Campo, const QString& Valor
     contexto.TipoCobranca = TipoCobranca();
     auto busca = std::make_unique<TFormPVBalcaoBuscaPro>(*this, contexto, Valor, Valor.isEmpty() ? QString() : Campo);
     busca->ShowModal();
-    if (!busca->Escolhido) {
-        for (const char* nome : {"EditProCod", "EditUVECod"})
-            editItem(Componentes, nome)->clear();
-        editItem(Componentes, "EditProCod")->setFocus();
+    if (!preencherProdutoEscolhido(busca->Escolhido, Valor))
         return false;
-    }
-    TQuery& q = DMPVBuscaPro().QueryPro;
-    editItem(Componentes, "EditProCod")->setText(q[u"procod"].AsString());
-    editItem(Componentes, "EditProCod")->setProperty("textoCarregado", q[u"procod"].AsString());
-    editItem(Componentes, "EditProDes")->setText(q[u"prodes"].AsString());
-    editItem(Componentes, "EditUVECod")->setText(q[u"uvecod"].AsString());
-    editItem(Componentes, "EditEmbDes")->setText(q[u"uvedes"].AsString());
-    editItem(Componentes, "EditUn")->setText(q[u"uveun"].AsString());
-    editItem(Componentes, "EditMaster")->setText(q[u"proembmaster"].AsString());
-    if (!Valor.isEmpty())
-        q.Close();
+    // The code as chosen: leaving the edit does not look it up again.
+    editItem("EditProCod")->setProperty("textoCarregado", editItem("EditProCod")->text());
     CarregarPrecoProduto();
     VerificarItemExistente();
     // A product still in the entry and not a line taken again: the item dialog on it.
-    if (m_seqAlterando <= 0 && !editItem(Componentes, "EditProCod")->text().trimmed().isEmpty()) {
+    if (m_seqAlterando <= 0 && !editItem("EditProCod")->text().trimmed().isEmpty()) {
         auto dialogo = std::make_unique<TFormPVBalcaoBuscaProInsert>(*this);
         dialogo->ShowModal();
     }
@@ -1545,11 +1224,11 @@ bool TFormPVBalcao::AbrirBuscaProduto(const QString& Campo, const QString& Valor
 
 void TFormPVBalcao::CarregarPrecoProduto()
 {
-    const int produto = editItem(Componentes, "EditProCod")->text().toInt();
-    const int embalagem = editItem(Componentes, "EditUVECod")->text().toInt();
+    const int produto = editItem("EditProCod")->text().toInt();
+    const int embalagem = editItem("EditUVECod")->text().toInt();
     m_descontoQtdeAplicado = false;
     m_preco = LerPrecoItem(Empresa(), Cliente(), Representante(), Plano(), TipoCobranca(), produto, embalagem);
-    const auto texto = [this](const char* nome, const QString& valor) { editItem(Componentes, nome)->setText(valor); };
+    const auto texto = [this](const char* nome, const QString& valor) { editItem(nome)->setText(valor); };
     texto("EditEstoqueGerencial", FormatFloat(QStringLiteral("#0.###"), m_preco.EstoqueGerencial));
     texto("EditEstoqueContabil", FormatFloat(QStringLiteral("#0.###"), m_preco.EstoqueContabil));
     texto("EditEstoqueReservado",
@@ -1565,29 +1244,15 @@ void TFormPVBalcao::CarregarPrecoProduto()
     texto("EditPercDesc", FormatFloat(QStringLiteral("#0.00"), m_preco.PercDesc));
     texto("EditPercAum", FormatFloat(QStringLiteral("#0.00"), m_preco.PercAum));
     texto("EditPercDescAplicado", QStringLiteral("0,00"));
-    if (editItem(Componentes, "EditQtde")->text().trimmed().isEmpty())
+    if (editItem("EditQtde")->text().trimmed().isEmpty())
         texto("EditQtde", QStringLiteral("1"));
     // The tax data the line needs.
-    const TTributacaoItem tributacao = VerificarTributacaoItem(Empresa(), m_preco.Livro, produto);
-    QString recusa;
-    if (!tributacao.Estadual)
-        recusa = QStringLiteral("Produto sem Tributação ICMS.\r\nEstado :")
-                 + AbrirConsultaValor(QStringLiteral("select munufsigla from par join mun on parmuncod=muncod where "
-                                                     "parcod = :0"),
-                                      Cliente())
-                       .toString()
-                 + QStringLiteral("\r\nNCM:    ")
-                 + AbrirConsultaValor(QStringLiteral("select proncm from pro where procod = :0"), produto).toString();
-    else if (!tributacao.Federal)
-        recusa = QStringLiteral("Produto sem Tributação Federal.");
-    else if (!tributacao.Ncm)
-        recusa = QStringLiteral("Produto sem NCM.");
-    if (!recusa.isEmpty()) {
+    if (const QString recusa = RecusaTributacaoItem(Empresa(), Cliente(), m_preco.Livro, produto); !recusa.isEmpty()) {
         MostrarMensagem(recusa, tmAdvertencia);
-        editItem(Componentes, "EditProCod")->clear();
+        editItem("EditProCod")->clear();
         return;
     }
-    editItem(Componentes, "EditPercDescAplicado")->setFocus();
+    editItem("EditPercDescAplicado")->setFocus();
     m_faixas = LerFaixasDescontoQuantidade({produto, embalagem, Empresa(), m_localidade, Plano(), m_praca, m_livro,
                                             ObterPrazoMedioPlpg(Plano())});
     if (auto* b = findChild<QWidget*>(QStringLiteral("bbDescQtde")))
@@ -1598,150 +1263,102 @@ void TFormPVBalcao::CarregarPrecoProduto()
 
 void TFormPVBalcao::AplicarDescontoQuantidade()
 {
-    const qint64 produto = centavos(editItem(Componentes, "EditVlProduto")->text());
-    const int q = int(editItem(Componentes, "EditQtde")->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    const qint64 produto = centavos(editItem("EditVlProduto")->text());
+    const int q = int(editItem("EditQtde")->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
     const TFaixaDescontoQtde* faixa = FaixaDaQuantidade(m_faixas, q);
     if (!faixa) {
         if (m_descontoQtdeAplicado) {
-            editItem(Componentes, "EditPercDescAplicado")->setText(QStringLiteral("0,0000"));
-            editItem(Componentes, "EditVlVenda")->setText(textoCentavos(produto));
+            editItem("EditPercDescAplicado")->setText(QStringLiteral("0,0000"));
+            editItem("EditVlVenda")->setText(textoCentavos(produto));
         }
         m_descontoQtdeAplicado = false;
-        editItem(Componentes, "EditDescQtdeCod")->clear();
+        editItem("EditDescQtdeCod")->clear();
         return;
     }
     const qint64 taxa = std::llround(faixa->Taxa * 100);
-    editItem(Componentes, "EditPercDescAplicado")->setText(textoCentavos(taxa));
-    editItem(Componentes, "EditVlVenda")->setText(textoCentavos(produto - multiplicarDividir(produto, taxa, 10000)));
-    editItem(Componentes, "EditDescQtdeCod")->setText(QString::number(faixa->Politica));
+    editItem("EditPercDescAplicado")->setText(textoCentavos(taxa));
+    editItem("EditVlVenda")->setText(textoCentavos(produto - MultiplicarDividir(produto, taxa, 10000)));
+    editItem("EditDescQtdeCod")->setText(QString::number(faixa->Politica));
     m_descontoQtdeAplicado = true;
 }
 
 void TFormPVBalcao::CalcularValorFinal()
 {
-    const int produto = editItem(Componentes, "EditProCod")->text().toInt();
+    const int produto = editItem("EditProCod")->text().toInt();
     TPoliticaPVI politica;
     try {
         const QString quantidade =
-            editItem(Componentes, "EditQtde")->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-        const QString venda = DeCentavos(ParaCentavos(editItem(Componentes, "EditVlVenda")->text()));
+            editItem("EditQtde")->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+        const QString venda = DeCentavos(ParaCentavos(editItem("EditVlVenda")->text()));
         bool ok = false;
         politica.Quantidade = quantidade.toDouble(&ok);
         politica.ValorVenda = venda.toDouble();
-        politica.ValorTabela = DeCentavos(ParaCentavos(editItem(Componentes, "EditVlProduto")->text())).toDouble();
+        politica.ValorTabela = DeCentavos(ParaCentavos(editItem("EditVlProduto")->text())).toDouble();
         if (produto > 0 && ok)
             politica.ValorST = ValorSTItem(Empresa(), m_livro, produto, quantidade, venda).toDouble();
     } catch (const std::exception&) {
         // a value half typed shows no final value yet
     }
     politica.DivisorUnidade = m_preco.DivisorUnidade;
-    editItem(Componentes, "EditPviVlFinal")
+    editItem("EditPviVlFinal")
         ->setText(FormatFloat(QStringLiteral("#,##0.00"), politica.CalcularValorTotal()));
-    editItem(Componentes, "EditVlUnit")->setText(FormatFloat(QStringLiteral("#0.00"), politica.CalcularValorUnitario()));
+    editItem("EditVlUnit")->setText(FormatFloat(QStringLiteral("#0.00"), politica.CalcularValorUnitario()));
 }
 
 void TFormPVBalcao::EditVlVendaExit()
 {
-    const qint64 produto = centavos(editItem(Componentes, "EditVlProduto")->text());
-    if (editItem(Componentes, "EditProCod")->text().toInt() <= 0 || produto <= 0)
+    const qint64 produto = centavos(editItem("EditVlProduto")->text());
+    if (editItem("EditProCod")->text().toInt() <= 0 || produto <= 0)
         return;
-    if (editItem(Componentes, "EditVlVenda")->text().trimmed().isEmpty())
-        editItem(Componentes, "EditVlVenda")->setText(QStringLiteral("0"));
-    const qint64 venda = centavos(editItem(Componentes, "EditVlVenda")->text());
-    editItem(Componentes, "EditPercDescAplicado")->setText(textoCentavos(multiplicarDividir(produto - venda, 10000, produto)));
+    if (editItem("EditVlVenda")->text().trimmed().isEmpty())
+        editItem("EditVlVenda")->setText(QStringLiteral("0"));
+    const qint64 venda = centavos(editItem("EditVlVenda")->text());
+    editItem("EditPercDescAplicado")->setText(textoCentavos(MultiplicarDividir(produto - venda, 10000, produto)));
     CalcularValorFinal();
 }
 
 void TFormPVBalcao::EditPercDescAplicadoExit()
 {
-    const qint64 produto = centavos(editItem(Componentes, "EditVlProduto")->text());
-    if (editItem(Componentes, "EditProCod")->text().toInt() <= 0 || produto <= 0)
+    const qint64 produto = centavos(editItem("EditVlProduto")->text());
+    if (editItem("EditProCod")->text().toInt() <= 0 || produto <= 0)
         return;
-    if (editItem(Componentes, "EditPercDescAplicado")->text().trimmed().isEmpty())
-        editItem(Componentes, "EditPercDescAplicado")->setText(QStringLiteral("0"));
-    const qint64 taxa = centavos(editItem(Componentes, "EditPercDescAplicado")->text());
-    editItem(Componentes, "EditVlVenda")->setText(textoCentavos(multiplicarDividir(produto, 10000 - taxa, 10000)));
+    if (editItem("EditPercDescAplicado")->text().trimmed().isEmpty())
+        editItem("EditPercDescAplicado")->setText(QStringLiteral("0"));
+    const qint64 taxa = centavos(editItem("EditPercDescAplicado")->text());
+    editItem("EditVlVenda")->setText(textoCentavos(MultiplicarDividir(produto, 10000 - taxa, 10000)));
     CalcularValorFinal();
 }
 
 void TFormPVBalcao::EditQtdeChange()
 {
-    if (!editItem(Componentes, "EditQtde")->text().endsWith(QLatin1Char(',')))
+    if (!editItem("EditQtde")->text().endsWith(QLatin1Char(',')))
         AplicarDescontoQuantidade();
     CalcularValorFinal();
 }
 
 void TFormPVBalcao::bbOrigemPrecoClick()
 {
-    const char* recusa = nullptr;
-    if (Representante() <= 0)
-        recusa = "Selecione o RCA.";
-    else if (Cliente() <= 0)
-        recusa = "Selecione o Cliente.";
-    else if (Plano() <= 0)
-        recusa = "Selecione o plano de pagamento.";
-    else if (editItem(Componentes, "EditProCod")->text().toInt() <= 0)
-        recusa = "Selecione o Produto.";
-    else if (editItem(Componentes, "EditUVECod")->text().toInt() <= 0)
-        recusa = "Selecione a Embalagem.";
-    if (recusa) {
-        MostrarMensagem(QString::fromUtf8(recusa), tmAdvertencia);
-        return;
-    }
-    MostrarMensagem(m_preco.Mensagem, tmInformacao);
-}
-
-void TFormPVBalcao::bbDescQtdeClick()
-{
-    QString texto;
-    for (const TFaixaDescontoQtde& f : m_faixas)
-        texto += QStringLiteral("\r\n de ") + QString::number(f.De) + QStringLiteral(" à ") + QString::number(f.Ate)
-                 + QStringLiteral(" quantidades => ") + dinheiro(f.Taxa) + QStringLiteral("% de desconto ");
-    MostrarMensagem(texto.isEmpty() ? QStringLiteral("Nenhum desconto por quantidade encontrado para esse produto.")
-                                    : texto,
-                    tmInformacao);
+    if (validarOrigemPreco(Representante(), Cliente(), Plano()))
+        MostrarMensagem(m_preco.Mensagem, tmInformacao);
 }
 
 void TFormPVBalcao::VerificarItemExistente()
 {
-    const int produto = editItem(Componentes, "EditProCod")->text().toInt();
+    const int produto = editItem("EditProCod")->text().toInt();
     if (!QueryPV.IsEditing() || produto <= 0)
         return;
-    const QVariantList l =
-        AbrirConsultaValor(QStringLiteral("select pviseq, trim_scale(pviqtde)::text, round(pvivltab, 2)::text, "
-                                          "round(pvivlven, 2)::text, coalesce(pvidescqtdecod,0), coalesce(pvipromcod,0) "
-                                          "from pvi where pvipvempparcod = :0 and pvipvcod = :1 and pviprocod = :2 and "
-                                          "pviuvecod = :3 order by pviseq limit 1"),
-                           QVariantList{Empresa(), CodigoPedido(), produto,
-                                        editItem(Componentes, "EditUVECod")->text().toInt()})
-            .toList();
-    if (l.value(0).toInt() <= 0)
+    const TLinhaOferecida linha = oferecerLinhaExistente(produto, 0, /*EmCentavos*/ true);
+    if (linha.Escolha.isEmpty() || linha.Escolha == QLatin1String("mrAlterar"))
         return;
-    const QString escolha = PerguntarRegistroExistente();
-    if (escolha == QLatin1String("mrAlterar")) {
-        m_seqAlterando = l.value(0).toInt();
-        editItem(Componentes, "EditQtde")->setText(l.value(1).toString().replace(QLatin1Char('.'), QLatin1Char(',')));
-        editItem(Componentes, "EditVlProduto")->setText(textoCentavos(ParaCentavos(l.value(2).toString())));
-        editItem(Componentes, "EditVlVenda")->setText(textoCentavos(ParaCentavos(l.value(3).toString())));
-        editItem(Componentes, "EditDescQtdeCod")->setText(l.value(4).toInt() > 0 ? l.value(4).toString() : QString());
-        editItem(Componentes, "EditPromocao")->setText(l.value(5).toInt() > 0 ? l.value(5).toString() : QString());
-        EditVlVendaExit();
-        editItem(Componentes, "EditVlVenda")->setFocus();
-        editItem(Componentes, "EditVlVenda")->selectAll();
-        return;
-    }
-    if (escolha == QLatin1String("mrExcluir")) {
+    if (linha.Escolha == QLatin1String("mrExcluir")) {
         try {
-            TControleTransacao::Executar(this, [&] {
-                TServicoAutorizacaoDesconto().ExcluirSolicitacoesProduto(CodigoPedido(), produto);
-                ExcluirItemPedido(CodigoPedido(), Empresa(), l.value(0).toInt());
-            });
+            excluirLinha(produto, linha.Sequencia);
             seguirLinhas();
             PersistirPedido();
         } catch (const std::exception& e) {
             MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         }
-        editItem(Componentes, "EditProCod")->setFocus();
+        editItem("EditProCod")->setFocus();
     }
     limparAreaItem();
 }
@@ -1763,13 +1380,13 @@ void TFormPVBalcao::InserirItem()
         item.StatusOperacao = m_opnfsta;
         item.StatusEscolhido = statusEscolhido();
         item.StatusPedido = QueryPV[u"pvsta"].AsString().trimmed();
-        item.Produto = editItem(Componentes, "EditProCod")->text().toInt();
-        item.Embalagem = editItem(Componentes, "EditUVECod")->text().toInt();
-        item.VlProduto = editItem(Componentes, "EditVlProduto")->text();
-        item.VlVenda = editItem(Componentes, "EditVlVenda")->text();
-        item.Quantidade = editItem(Componentes, "EditQtde")->text();
-        item.DescontoQtde = editItem(Componentes, "EditDescQtdeCod")->text().toInt();
-        item.Promocao = editItem(Componentes, "EditPromocao")->text().toInt();
+        item.Produto = editItem("EditProCod")->text().toInt();
+        item.Embalagem = editItem("EditUVECod")->text().toInt();
+        item.VlProduto = editItem("EditVlProduto")->text();
+        item.VlVenda = editItem("EditVlVenda")->text();
+        item.Quantidade = editItem("EditQtde")->text();
+        item.DescontoQtde = editItem("EditDescQtdeCod")->text().toInt();
+        item.Promocao = editItem("EditPromocao")->text().toInt();
         item.Preco = m_preco;
         item.Faixas = m_faixas;
         item.DescontoCabecalho = DeCentavos(std::llround(QueryPV[u"pvvldesc"].AsFloat() * 100));
@@ -1821,7 +1438,7 @@ void TFormPVBalcao::InserirItem()
                             tmInformacao);
         seguirLinhas();
         PersistirPedido();
-        editItem(Componentes, "EditProCod")->setFocus();
+        editItem("EditProCod")->setFocus();
     } catch (const ERecusaItemPedido& e) {
         if (!e.Campo.isEmpty())
             if (auto* w = Componentes.Controle(e.Campo))
@@ -1838,7 +1455,7 @@ void TFormPVBalcao::InserirItem()
 
 void TFormPVBalcao::EditTotalPercDescEnter()
 {
-    m_descontoEntrada = editItem(Componentes, "EditTotalPercDesc")->text();
+    m_descontoEntrada = editItem("EditTotalPercDesc")->text();
 }
 
 void TFormPVBalcao::DBEditVlDescEnter()
@@ -1849,18 +1466,18 @@ void TFormPVBalcao::DBEditVlDescEnter()
 
 void TFormPVBalcao::EditTotalPercDescExit()
 {
-    QLineEdit* edit = editItem(Componentes, "EditTotalPercDesc");
+    QLineEdit* edit = editItem("EditTotalPercDesc");
     if (!QueryPV.IsEditing() || edit->text() == m_descontoEntrada)
         return;
     try {
-        const qint64 tabela = centavos(editItem(Componentes, "EditVlTabela")->text());
+        const qint64 tabela = centavos(editItem("EditVlTabela")->text());
         if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
                             QVariantList{Empresa(), CodigoPedido()}))
             throw EGravacaoPedido("Não há nenhum valor a ser descontado");
         const qint64 percentual = centavos(edit->text().trimmed().isEmpty() ? QStringLiteral("0") : edit->text());
         if (percentual >= 10000)
             throw EGravacaoPedido("Só é possível conceder um desconto menor que 100%");
-        if (aplicarDescontoCabecalho(multiplicarDividir(tabela, percentual, 10000), percentual / 100.0, edit->text(),
+        if (aplicarDescontoCabecalho(MultiplicarDividir(tabela, percentual, 10000), percentual / 100.0, edit->text(),
                                      false))
             return;
     } catch (const std::exception& e) {
@@ -1880,7 +1497,7 @@ void TFormPVBalcao::DBEditVlDescExit()
     if (valor == centavos(m_descontoEntrada))
         return;
     try {
-        const qint64 tabela = centavos(editItem(Componentes, "EditVlTabela")->text());
+        const qint64 tabela = centavos(editItem("EditVlTabela")->text());
         if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
                             QVariantList{Empresa(), CodigoPedido()}))
             throw EGravacaoPedido("Não há nenhum valor a ser descontado");
@@ -1900,8 +1517,8 @@ void TFormPVBalcao::EditTotalExit()
 {
     if (!QueryPV.IsEditing())
         return;
-    QLineEdit* total = editItem(Componentes, "EditTotal");
-    const qint64 tabela = centavos(editItem(Componentes, "EditVlTabela")->text());
+    QLineEdit* total = editItem("EditTotal");
+    const qint64 tabela = centavos(editItem("EditVlTabela")->text());
     const qint64 digitado = centavos(total->text());
     // The discount is what the total typed leaves off the table value; the value path checks and spreads it.
     if (digitado <= 0 || digitado == std::llround(QueryPV[u"pvvltotal"].AsFloat() * 100))
@@ -1914,12 +1531,7 @@ bool TFormPVBalcao::aplicarDescontoCabecalho(qint64 Valor, double Percentual, co
 {
     const int pedido = CodigoPedido();
     const int empresa = Empresa();
-    const QString pendentes = ItensComSolicitacaoPendente(pedido, empresa);
-    if (!pendentes.isEmpty())
-        throw EGravacaoPedido((QStringLiteral("O desconto no cabeçalho não pode ser informado pois os seguintes produtos "
-                                              "possuem autorização de desconto pendente.\r\n")
-                               + pendentes)
-                                  .toStdString());
+    recusarDescontoComSolicitacoes();
     // The rep's balance after this discount, the order's own discount as stored given back.
     if (m_rcaUsaDebCred) {
         const qint64 armazenado = std::llround(
@@ -1952,17 +1564,7 @@ bool TFormPVBalcao::aplicarDescontoCabecalho(qint64 Valor, double Percentual, co
         servico.LimparSolicitacoesPedido(pedido);
         QueryPV[u"descpvcod"].SetAsInteger(0);
     }
-    TControleTransacao::Executar(this, [&] { AplicarDescontoCabecalho(pedido, empresa, DeCentavos(Valor)); });
-    const QVariantList t = AbrirConsultaValor(QStringLiteral("select pvvldesc, pvvltotal, pvvltotalate, pvvltotalatecar "
-                                                             "from pv where pvcod = :0 and pvempparcod = :1"),
-                                              QVariantList{pedido, empresa})
-                               .toList();
-    QueryPV[u"pvvldesc"].SetAsFloat(t.value(0).toDouble());
-    QueryPV[u"pvvltotal"].SetAsFloat(t.value(1).toDouble());
-    QueryPV[u"pvvltotalate"].SetAsFloat(t.value(2).toDouble());
-    QueryPV[u"pvvltotalatecar"].SetAsFloat(t.value(3).toDouble());
-    QueryPVI.Close();
-    QueryPVI.Open(QVariantList{pedido, empresa});
+    espalharDescontoCabecalho(DeCentavos(Valor));
     PersistirPedido();
     mostrarTotais();
     m_descontoEntrada.clear();
@@ -1999,8 +1601,8 @@ void TFormPVBalcao::limparAreaItem()
                              "EditEstoqueGerencial", "EditEstoqueContabil", "EditEstoqueReservado", "EditQtde",
                              "EditVlProduto", "EditVlVenda", "EditPercDesc", "EditPercDescAplicado", "EditPercAum",
                              "EditDescQtdeCod", "EditPromocao", "EditVlUnit", "EditPviVlFinal"})
-        editItem(Componentes, nome)->clear();
-    editItem(Componentes, "EditProCod")->setProperty("textoCarregado", QString());
+        editItem(nome)->clear();
+    editItem("EditProCod")->setProperty("textoCarregado", QString());
     m_preco = {};
     m_faixas.clear();
     m_descontoQtdeAplicado = false;
@@ -2010,12 +1612,8 @@ void TFormPVBalcao::DBGridItensDblClick()
 {
     if (!QueryPV.IsEditing() || !QueryPVI.Active() || QueryPVI.IsEmpty())
         return;
-    editItem(Componentes, "EditProCod")->setText(QueryPVI[u"pviprocod"].AsString());
-    editItem(Componentes, "EditProCod")->setProperty("textoCarregado", QueryPVI[u"pviprocod"].AsString());
-    editItem(Componentes, "EditUVECod")->setText(QueryPVI[u"pviuvecod"].AsString());
-    editItem(Componentes, "EditProDes")->setText(QueryPVI[u"prodes"].AsString());
-    editItem(Componentes, "EditEmbDes")->setText(QueryPVI[u"pviuvedes"].AsString());
-    editItem(Componentes, "EditUn")->setText(QueryPVI[u"pviuveun"].AsString());
+    preencherProdutoDaLinha();
+    editItem("EditProCod")->setProperty("textoCarregado", editItem("EditProCod")->text());
     CarregarPrecoProduto();
     VerificarItemExistente();
 }

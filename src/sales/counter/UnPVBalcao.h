@@ -6,32 +6,16 @@
 // the user left in typing is offered again when the screen opens. The components are declared in
 // UnPVBalcaoTela.cpp; the rules are shared with the order entry (src/sales/rules). See docs/counter.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosPermissao.h"
-#include "UnBase.h"
+#include "UnFormPedidoBase.h"
 #include "UnGravacaoPVBalcao.h"
-#include "UnItemPedido.h"
-
-#include <QPlainTextEdit>
-#include <QTabWidget>
-#include <QToolButton>
 
 namespace tavoren {
 
-class TDBRadioGroup;
-
-class TFormPVBalcao : public TFormBase {
+class TFormPVBalcao : public TFormPedidoBase {
     Q_OBJECT
 public:
     explicit TFormPVBalcao(QWidget* parent = nullptr);
-    ~TFormPVBalcao() override;
 
-    TUpdateSQL UsPV;
-    TQuery QueryPV;
-    TDataSource DsPV;
-    TQuery QueryPVI;
-    TDataSource DsPVI;
     TQuery QueryExt;
     TDataSource DsExt;
     TQuery QueryNF;
@@ -39,26 +23,11 @@ public:
     TQuery QueryNFI;
     TDataSource DsNFI;
 
-    TConstrutorTela Componentes{this};
+    QToolButton *tbImprPedido = nullptr, *tbImprMapear = nullptr, *tbCaixaBalcao = nullptr;
+    TDBEdit *DBEditOpnfCod = nullptr, *DBEditTcCod = nullptr, *DBEditNomeCliente = nullptr;
+    QPlainTextEdit* MemoObsCx = nullptr;
 
-    QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
-                *tbBuscar = nullptr, *tbImprPedido = nullptr, *tbImprMapear = nullptr, *tbCaixaBalcao = nullptr,
-                *tbAutorizacao = nullptr, *tbSair = nullptr, *bbDetalhesBloq = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QTabWidget* PageControlObs = nullptr;
-    TDBEdit *DBEditRcaCod = nullptr, *DBEditCliCod = nullptr, *DBEditEmpCod = nullptr, *DBEditOpnfCod = nullptr,
-            *DBEditPlpgCod = nullptr, *DBEditTcCod = nullptr, *DBEditNomeCliente = nullptr;
-    TDBRadioGroup* RGSituacao = nullptr;
-    QPlainTextEdit *MemoObsNF = nullptr, *MemoObsPed = nullptr, *MemoObsMapa = nullptr, *MemoObsCx = nullptr;
-    TDBGrid* DBGridItens = nullptr;
-
-    // ---- what the product search and the item dialog read and call
-    int CodigoPedido() const;
-    int Empresa() const;
-    int Cliente() const;
-    int Representante() const;
-    int Plano() const;
-    int TipoCobranca() const;
+    // ---- what the product search and the item dialog read and call (the order's codes are the base's)
     // The client's price book, locality and praça (read when the client is chosen or the order shown).
     int Livro() const { return m_livro; }
     int Localidade() const { return m_localidade; }
@@ -69,10 +38,6 @@ public:
     bool DescontoQtdeAplicado() const { return m_descontoQtdeAplicado; }
     void DefinirDescontoQtdeAplicado(bool Aplicado) { m_descontoQtdeAplicado = Aplicado; }
     bool Editando() const;
-    // "Pro.", "Ref." or "C.B.", kept per user.
-    QString ModoBuscaProduto() const { return m_modoBusca; }
-    const QString& StatusLembrado() const { return m_statusLembrado; }
-    bool PedidoNovo() const { return m_pedidoNovo; }
 
     // The item in the entry checked and written into the order, which is then stored; the focus back on the product.
     // Shows its refusals. Called by Enter in the quantity and by the item dialog.
@@ -95,69 +60,60 @@ public:
     void CalcularValorFinal();
 
     // ---- handlers
-    void tbNovoClick();
-    void tbAlterarClick();
-    void tbGravarClick();
+    void tbNovoClick() override;
+    void tbGravarClick() override;
     void tbExcluirClick();
-    void tbBuscarClick();
-    void tbSairClick();
+    void tbBuscarClick() override;
     void tbImprPedidoClick();
     void tbImprMapearClick();
     void tbCaixaBalcaoClick();
-    // F12: a supervisor signs in (asked again after each refusal) and the order's pending requests are conceded.
-    void tbAutorizacaoClick();
-    void bbDetalhesBloqClick();
+    void bbDetalhesBloqClick() override;
     // "+": the client register, brought to the front when open (a client being chosen on a new order cleared).
-    void bbCadCliClick();
+    void bbCadCliClick() override;
     void DBEditRcaCodExit();
-    void DBEditCliCodExit();
-    void DBEditPlpgCodExit();
-    void DBEditTcCodExit();
-    void DBEditOpnfCodExit();
-    void RGSituacaoClick();
-    void EditProCodExit();
-    void bbProClick();
-    void bbsetaClick();
-    void bbOrigemPrecoClick();
-    void bbDescQtdeClick();
-    void EditVlVendaExit();
+    void DBEditCliCodExit() override;
+    void DBEditPlpgCodExit() override;
+    void DBEditTcCodExit() override;
+    void DBEditOpnfCodExit() override;
+    void EditProCodExit() override;
+    void bbProClick() override;
+    void bbOrigemPrecoClick() override;
+    void EditVlVendaExit() override;
     void EditPercDescAplicadoExit();
-    void EditQtdeChange();
+    void EditQtdeChange() override;
     void DBGridItensDblClick();
     // The header discount, typed as a rate, a value or the total wanted: checked (no lines, 100 % or the table value,
     // lines waiting for a request, the rep's flexible balance, above the lines' mean allowed rate only through a
     // whole-order request on Yes) and spread over the lines; refused, the field gets its value at entry back.
-    void EditTotalPercDescEnter();
-    void EditTotalPercDescExit();
-    void DBEditVlDescEnter();
-    void DBEditVlDescExit();
+    void EditTotalPercDescEnter() override;
+    void EditTotalPercDescExit() override;
+    void DBEditVlDescEnter() override;
+    void DBEditVlDescExit() override;
     void EditTotalExit();
     void PageControl1Change(int Pagina);
     // Esc while editing: the order given up (a new one excluded).
-    void Desistir();
+    void Desistir() override;
 
     void QueryPVNewRecord(TDataSet& DataSet);
     void QueryPVBeforePost(TDataSet& DataSet);
     void QueryPVAfterScroll(TDataSet& DataSet);
-    void QueryPVAfterCancel(TDataSet& DataSet);
-    void AtualizarEstadoControles();
+    void AtualizarEstadoControles() override;
     void MostrarPedido();
 
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
-    void FormClose(TCloseAction& Action) override;
 
 private:
     void lerConfiguracao();
-    bool confSim(const char* Coluna) const;
-    int confInteiro(const char* Coluna) const;
     void procurarPedidoDigitacao();
-    bool colocarEmAlteracao();
+    bool colocarEmAlteracao() override;
     // "Separado"/"Faturado" refusals of Alterar and Excluir; true when the order may go on.
     bool verificarStatusAlteracao(const QString& Acao);
     // The client's data kept for pricing (book, locality, praça) and shown (document, limits); throws the refusal.
     void carregarCliente(int Cliente);
     void limparCliente();
+    // The values of the operation lookup: company, client, the statuses the order may switch to, the types left out.
+    QVariantList valoresOperacao() const;
     // The header's choices set; the client's address and document for an operation that issues NF-e.
     void validarCabecalho();
     // Before the save's transaction: the credit limit (a whole-order request on Yes) and the flexible balance.
@@ -167,8 +123,6 @@ private:
     void aposGravar(const QString& Status, const TResultadoGravacaoBalcao& Resultado);
     void mostrarDescricoes();
     void mostrarTotais();
-    void carregarObservacoes();
-    void gravarObservacoes();
     void carregarDadosRCA();
     // Page 3: the rep's definition date, special limit, debit/credit of orders, invoices and returns, and balance.
     void mostrarDebitoCreditoRCA();
@@ -183,26 +137,10 @@ private:
     bool aplicarDescontoCabecalho(qint64 Valor, double Percentual, const QString& Texto, bool PorValor);
     QString statusEscolhido() const;
 
-    TPermissoesTela m_permissoes;
-    QVariantMap m_conf;
-    bool m_alterarMapeado = false, m_descontoEspecial = false;
-    QString m_statusLembrado;
-    bool m_pedidoNovo = false;
-    QString m_opnfsta;
-    QString m_modoBusca;
+    bool m_descontoEspecial = false;
     int m_livro = 0, m_localidade = 0, m_praca = 0;
     bool m_rcaAutomatico = false;
     bool m_rcaUsaDebCred = false;
-    double m_saldoFlexivel = 0;
-    QString m_obs[4];
-    int m_retomarPedido = 0, m_retomarEmpresa = 0;
-    int m_seqAlterando = 0;
-    // The header discount field's text (or pvvldesc) when it was entered.
-    QString m_descontoEntrada;
-    TMarcaAlteracao m_marca{QStringLiteral("pedido")};
-    TPrecoItem m_preco;
-    QList<TFaixaDescontoQtde> m_faixas;
-    bool m_descontoQtdeAplicado = false;
 };
 
 const TDeclaracaoTela& DeclaracaoFormPVBalcao();

@@ -31,24 +31,21 @@ const char* const kOrigem =
 
 const TColunaPVBusca kColunas[] = {
     {"empresa", "pvempparcod", "Empresa"},
-    {"pvcod", "pvcod", "Número"},
-    {"pvempparcod", "pvempparcod", "Filial"},
-    {"pvcadhorario", "pvcadhorario", "Dt.Lan"},
-    {"cliente", "par2.pardes", "Cliente"},
-    {"pvvltotal", "pvvltotal", "Total"},
-    {"pvvltotalate",
-     "(select sum(pviqtdeatecar*pvivlven) from pvi where pvipvempparcod=pvempparcod and pvipvcod=pvcod)",
-     "Vl.Atendido"},
-    {"cob", "tctdoc", "Cob"},
-    {"plpg", "plpgdes", "Pl.Pg"},
-    {"opnf", "cast(opnftopnfcod||'-'||opnfcod||'-'||opnfesp as varchar)", "Oper"},
+    ColunasPVBusca::Numero,
+    ColunasPVBusca::Filial,
+    ColunasPVBusca::Lancamento,
+    ColunasPVBusca::Cliente,
+    ColunasPVBusca::Total,
+    ColunasPVBusca::Atendido,
+    ColunasPVBusca::Cobranca,
+    ColunasPVBusca::Plano,
+    ColunasPVBusca::Operacao,
     {"pvsta", kStatus, "Posição"},
-    {"fantasia", "par2.parfan", "Fantasia"},
-    {"rca", "par1.pardes", "Vendedor"},
-    {"localidade", "locdes", "Localidade"},
-    // A city is found from its first letters.
-    {"cidade", "mundes", "Cidade", bcInicio},
-    {"uf", "munufsigla", "UF"},
+    ColunasPVBusca::Fantasia,
+    ColunasPVBusca::Vendedor,
+    ColunasPVBusca::Localidade,
+    ColunasPVBusca::Cidade,
+    ColunasPVBusca::UF,
 };
 
 const char* const kClienteLista =
@@ -75,24 +72,14 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(TQuery& QueryPV, QWidget* parent)
           Check("cbMP", "", "Separando").Em(&F::cbMP).AoClicar(&F::Selecionar),
           Check("cbMT", "", "No Caixa").Em(&F::cbMT).AoClicar(&F::Selecionar),
           Check("cbFT", "", "Faturado").Em(&F::cbFT).AoClicar(&F::Selecionar),
-          Linha(),
-          Rotulo("LabelOperacao", "Operação"),
-          Check("CBG", "", "G").Em(&F::CBG).AoClicar(&F::Selecionar),
-          Check("CBGC", "", "GC").Em(&F::CBGC).AoClicar(&F::Selecionar),
-          Check("CBC", "", "C").Em(&F::CBC).AoClicar(&F::Selecionar),
+          Linha()},
+        FiltroOperacoes(), {
           Check("cbBloq", "", "Somente bloqueados de autorização").Colunas(3).Em(&F::cbBloq)
               .AoClicar(&F::Selecionar),
-          Linha(),
-          Rotulo("LabelPeriodo", "Período"),
-          Controle<QDateEdit>("DTPVenc1").Em(&F::DTPVenc1),
-          Controle<QDateEdit>("DTPVenc2").Em(&F::DTPVenc2),
-          Comando("bbSelecionar", "&Selecionar").AoClicar(&F::Selecionar),
-          Espaco(),
-        Fim(),
-    }});
-    Panel2->setMinimumHeight(0);
-    Panel2->setMaximumHeight(QWIDGETSIZE_MAX);
-    TConstrutorTela(this).Construir(Panel2, filtros);
+          Linha()},
+        FiltroPeriodo(),
+        FimFiltros()});
+    ConstruirFiltros(filtros);
     for (QCheckBox* c : {cbAA, cbMP, cbMT, CBG, CBGC})
         c->setChecked(true);
     PrepararFiltros();
@@ -106,29 +93,16 @@ void TFormPVBalcaoBusca::Selecionar()
     QString condicao = QStringLiteral("pvempparcod = :1 and pvcanal in ('BL','BR') and pvvltotal > 0 and "
                                       "(cast(pvcadhorario as date) between :2 and :3)");
     QVariantList valores{Sessao().Empresa, DTPVenc1->date(), DTPVenc2->date()};
-    QString status = QStringLiteral("'00'");
-    for (const auto& [caixa, codigo] :
-         {std::pair{cbAP, "AP"}, {cbAA, "AA"}, {cbMP, "MP"}, {cbMT, "MT"}, {cbFT, "FT"}})
-        if (caixa->isChecked())
-            status += QStringLiteral(",'%1'").arg(QLatin1String(codigo));
-    condicao += QStringLiteral(" and pvsta in (") + status + QLatin1Char(')');
+    condicao += QStringLiteral(" and pvsta in (")
+                + CodigosMarcados({{cbAP, "AP"}, {cbAA, "AA"}, {cbMP, "MP"}, {cbMT, "MT"}, {cbFT, "FT"}})
+                + QLatin1Char(')');
     if (cbBloq->isChecked())
         condicao += QStringLiteral(" and pvbloq = 'S'");
-    for (const auto& [edit, filtro] : {std::pair{EditDev, "pvcliparcod"}, {EditRca, "pvrcaparcod"},
-                                       {EditCarCod, "pvcarcod"}, {EditNota, "nfnum"}}) {
-        const QString codigo = ExtrairDigitos(edit->text());
-        if (codigo.isEmpty())
-            continue;
-        condicao += QStringLiteral(" and %1 = :%2").arg(QLatin1String(filtro)).arg(valores.size() + 1);
-        valores << codigo.toLongLong();
-    }
-    QString operacoes = QStringLiteral("'00'");
-    for (const auto& [caixa, codigo] : {std::pair{CBG, "G"}, {CBGC, "GC"}, {CBC, "C"}})
-        if (caixa->isChecked())
-            operacoes += QStringLiteral(",'%1'").arg(QLatin1String(codigo));
+    FiltrarCodigos(condicao, valores,
+                   {{EditDev, "pvcliparcod"}, {EditRca, "pvrcaparcod"}, {EditCarCod, "pvcarcod"}, {EditNota, "nfnum"}});
     // An order without operation passes whatever is checked.
-    condicao += QStringLiteral(" and case when pvopnfcod > 0 then trim(opnfsta) in (") + operacoes
-                + QStringLiteral(") else true end");
+    condicao += QStringLiteral(" and case when pvopnfcod > 0 then trim(opnfsta) in (")
+                + CodigosMarcados({{CBG, "G"}, {CBGC, "GC"}, {CBC, "C"}}) + QStringLiteral(") else true end");
     // A seller, where the company keeps sellers from each other's orders, sees his own.
     if (AbrirConsultaValor(QStringLiteral("select confvenvispedoutven from conf where confempparcod = :0"),
                            Sessao().Empresa)
@@ -149,19 +123,10 @@ void TFormPVBalcaoBusca::Selecionar()
 
 QColor TFormPVBalcaoBusca::DBGridBDrawColumnCell(int linha, int)
 {
-    if (!QueryLoc.Active() || QueryLoc.IsEmpty())
-        return {};
-    const QString sit = QueryLoc.RecordValue(linha, QueryLoc[u"pvsta"].Index()).toString();
-    static const struct {
-        const char* situacao;
-        QColor cor;
-    } cores[] = {{"ORÇAMENTO", QColor(0x80, 0x00, 0x00)}, {"VENDA", QColor(0x00, 0x80, 0x80)},
-                 {"SEPARANDO", QColor(0xFF, 0x80, 0x00)}, {"NO CAIXA", QColor(0x00, 0x80, 0x00)},
-                 {"FATURADO", QColor(0x80, 0x80, 0x80)}};
-    for (const auto& c : cores)
-        if (sit == QString::fromUtf8(c.situacao))
-            return c.cor;
-    return QColor(Qt::black);
+    return CorSituacao(linha, u"pvsta",
+                       {{"ORÇAMENTO", QColor(0x80, 0x00, 0x00)}, {"VENDA", QColor(0x00, 0x80, 0x80)},
+                        {"SEPARANDO", QColor(0xFF, 0x80, 0x00)}, {"NO CAIXA", QColor(0x00, 0x80, 0x00)},
+                        {"FATURADO", QColor(0x80, 0x80, 0x80)}});
 }
 
 } // namespace tavoren

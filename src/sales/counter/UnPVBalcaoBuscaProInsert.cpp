@@ -28,13 +28,6 @@ qint64 centavos(const QString& texto)
     }
 }
 
-// a * b / c to the nearest whole, halves away from zero (c > 0).
-qint64 multiplicarDividir(qint64 a, qint64 b, qint64 c)
-{
-    const qint64 n = a * b;
-    return (n >= 0 ? n + c / 2 : n - c / 2) / c;
-}
-
 // Cents (or hundredths of a percent) with four places: "45,0000".
 QString quatroCasas(qint64 centesimos)
 {
@@ -108,7 +101,7 @@ void TFormPVBalcaoBuscaProInsert::CarregarDadosDoItem()
     edit("EditPviVlFinal")->setText(quatroCasas(venda));
     edit("EditPercDesc")->setText(FormatFloat(QStringLiteral("#0.0000"), preco.PercDesc));
     edit("EditPercAum")->setText(FormatFloat(QStringLiteral("#0.0000"), preco.PercAum));
-    edit("EditVlUnit")->setText(quatroCasas(preco.DivisorUnidade > 0 ? multiplicarDividir(venda, 1, preco.DivisorUnidade)
+    edit("EditVlUnit")->setText(quatroCasas(preco.DivisorUnidade > 0 ? MultiplicarDividir(venda, 1, preco.DivisorUnidade)
                                                                      : venda));
     edit("EditPercDescAplicado")->setText(quatroCasas(0));
     if (edit("EditQtde")->text().trimmed().isEmpty())
@@ -158,7 +151,7 @@ void TFormPVBalcaoBuscaProInsert::localizarDescQtde()
     }
     const qint64 taxa = std::llround(faixa->Taxa * 100);
     edit("EditPercDescAplicado")->setText(FormatFloat(QStringLiteral("#,##0.0000"), faixa->Taxa));
-    edit("EditVlVenda")->setText(quatroCasas(produto - multiplicarDividir(produto, taxa, 10000)));
+    edit("EditVlVenda")->setText(quatroCasas(produto - MultiplicarDividir(produto, taxa, 10000)));
     edit("EditDescQtdeCod")->setText(QString::number(faixa->Politica));
     m_descontoQtde = true;
 }
@@ -194,8 +187,8 @@ void TFormPVBalcaoBuscaProInsert::EditVlVendaExit()
         edit("EditVlVenda")->setText(QStringLiteral("0"));
     const qint64 venda = centavos(edit("EditVlVenda")->text());
     const int divisor = qMax(m_tela.Preco().DivisorUnidade, 1);
-    edit("EditPercDescAplicado")->setText(quatroCasas(multiplicarDividir(produto - venda, 10000, produto)));
-    edit("EditVlUnit")->setText(quatroCasas(multiplicarDividir(venda, 1, divisor)));
+    edit("EditPercDescAplicado")->setText(quatroCasas(MultiplicarDividir(produto - venda, 10000, produto)));
+    edit("EditVlUnit")->setText(quatroCasas(MultiplicarDividir(venda, 1, divisor)));
     calculaSTIPI();
 }
 
@@ -207,10 +200,10 @@ void TFormPVBalcaoBuscaProInsert::EditPercDescAplicadoExit()
     if (edit("EditPercDescAplicado")->text().trimmed().isEmpty())
         edit("EditPercDescAplicado")->setText(QStringLiteral("0"));
     const qint64 taxa = centavos(edit("EditPercDescAplicado")->text());
-    const qint64 venda = multiplicarDividir(produto, 10000 - taxa, 10000);
+    const qint64 venda = MultiplicarDividir(produto, 10000 - taxa, 10000);
     const int divisor = qMax(m_tela.Preco().DivisorUnidade, 1);
     edit("EditVlVenda")->setText(quatroCasas(venda));
-    edit("EditVlUnit")->setText(quatroCasas(multiplicarDividir(venda, 1, divisor)));
+    edit("EditVlUnit")->setText(quatroCasas(MultiplicarDividir(venda, 1, divisor)));
     calculaSTIPI();
 }
 

@@ -8,95 +8,58 @@
 
 namespace tavoren {
 
-namespace {
-
-template <int N> void emColunas(QWidget* w)
-{
-    static_cast<TDBRadioGroup*>(w)->DefinirColunas(N);
-}
-
-} // namespace
-
 const TDeclaracaoTela& DeclaracaoFormPVBalcao()
 {
     using F = TFormPVBalcao;
     using namespace Lookups;
     // Tags: "cabecalho" operation, plan, payment type and company with their buttons; "edicao" enabled while
     // editing; "item" the item entry's editable fields and buttons.
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormPVBalcao", "Pedido de Venda Balcão").Dimensoes(1100, 760).Margens(4).Fonte("pv"),
-        Dado("pvcod").TituloCampo("Código").Exibicao("00000000"),
-        Dado("pvcadusuparcod"), Dado("pvcadhorario"), Dado("pvaltusuparcod"), Dado("pvalthorario"), Dado("pvnumped"),
-        Dado("pvcanal").Tamanho(2).Fixo(), Dado("pvcol"), Dado("pvvltotal"), Dado("pvvltotalate"),
-        Dado("pvvltotalatecar"), Dado("pvrcaauxparcod"), Dado("pvsupparcod"), Dado("pvcarcod"), Dado("pvpedcli"),
-        Dado("pvecfnumserie"), Dado("pvfvcodrem"), Dado("pvtmecod"), Dado("pvdescpvcod"), Dado("pvsit"),
-        Dado("pvusuparcodalterando"), Dado("pvdtprog").Obrigatorio().TituloCampo("Programado P/"),
-        Dado("pvvlseguro"),
-
-        Painel("PanelBarra"),
-          Botao("tbNovo", "&Novo").LarguraMinima(60).AoClicar(&F::tbNovoClick).Em(&F::tbNovo),
-          Botao("tbAlterar", "&Alterar").LarguraMinima(60).AoClicar(&F::tbAlterarClick).Em(&F::tbAlterar),
-          Botao("tbGravar", "&Gravar").LarguraMinima(60).AoClicar(&F::tbGravarClick).Em(&F::tbGravar),
+        Dado("pvcadhorario"), Dado("pvpedcli"), Dado("pvusuparcodalterando"),
+        Dado("pvdtprog").Obrigatorio().TituloCampo("Programado P/"), Dado("pvvlseguro")},
+        DadosCabecalhoPedido(),
+        InicioBarraPedido(), {
           Botao("tbExcluir", "&Excluir").LarguraMinima(60).AoClicar(&F::tbExcluirClick).Em(&F::tbExcluir),
-          Botao("tbBuscar", "&Buscar").LarguraMinima(60).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
+          BotaoBuscarPedido(),
           Botao("tbImprPedido", "Impr.Pedido").AoClicar(&F::tbImprPedidoClick).Em(&F::tbImprPedido),
           Botao("tbImprMapear", "Impr.Mapear").AoClicar(&F::tbImprMapearClick).Em(&F::tbImprMapear),
           Botao("tbCaixaBalcao", "Caixa Balcão").AoClicar(&F::tbCaixaBalcaoClick).Em(&F::tbCaixaBalcao),
-          Botao("tbAutorizacao", "Autorização [F12]").AoClicar(&F::tbAutorizacaoClick).Em(&F::tbAutorizacao),
-          Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick).Em(&F::tbSair),
-          Espaco(),
-        Fim(),
+          BotaoAutorizacaoPedido()},
+        FimBarraPedido(), {
         Linha(),
         Abas("PageControl1").Em(&F::PageControl1),
 
         Pagina("TabPedido", "Pedido (F5)"),
           Grupo("PanelSuperior", ""),
-            Campo("DBEditEmpCod", "pvempparcod", "Empresa").TituloCampo("Empresa").LarguraMaxima(90)
-                .Em(&F::DBEditEmpCod).Marca("cabecalho")
-                .Lookup(Empresa, "bbEmp", {{"EditEmpDes", 4}}).MarcaBotoes("cabecalho"),
+            CampoEmpresaPedido(),
             Linha(),
-            Campo("DBEditRcaCod", "pvrcaparcod", "Vendedor").TituloCampo("Vendedor").LarguraMaxima(90)
-                .Em(&F::DBEditRcaCod).AoSair(&F::DBEditRcaCodExit)
-                .Lookup(VendedorCliente, "bbRca", {{"EditRcaDes", 4}}),
+            CampoVendedorPedido().AoSair(&F::DBEditRcaCodExit),
             Linha(),
-            Campo("DBEditCliCod", "pvcliparcod", "Cliente").TituloCampo("Cliente").LarguraMaxima(90)
-                .Em(&F::DBEditCliCod).AoSair(&F::DBEditCliCodExit)
-                .Lookup(ClienteRepresentante, "bbCli", {{"EditCliDes", 4}})
-                .ComBotao("bbCadCli", "+", &F::bbCadCliClick),
+            CampoClientePedido(),
             Linha(),
-            Edit("EditCliFan", "Nome Fantasia").Colunas(3).SomenteLeitura(),
-            Edit("EditCliCNPJ", "CNPJ/CPF").Colunas(2).SomenteLeitura(),
+            FantasiaClientePedido(),
+            DocumentoClientePedido(),
             Linha(),
-            Edit("EditLimite", "Limite").SomenteLeitura(),
-            Edit("EditLimiteDisp", "Limite Disponível").SomenteLeitura(),
+            LimiteClientePedido(),
+            LimiteDisponivelPedido(),
             Edit("EditLivro", "Livro de Preço").Colunas(3).SomenteLeitura(),
             Linha(),
-            Campo("DBEditOpnfCod", "pvopnfcod", "Operação da Nota Fiscal").TituloCampo("Operação").LarguraMaxima(90)
-                .Em(&F::DBEditOpnfCod).Marca("cabecalho").AoSair(&F::DBEditOpnfCodExit)
-                .Lookup(OperacaoSaidaCliente, "bbOpnf", {{"EditOpnfDes", 4}}).MarcaBotoes("cabecalho"),
+            CampoOperacaoPedido(4).Em(&F::DBEditOpnfCod).Marca("cabecalho").MarcaBotoes("cabecalho"),
             Linha(),
-            Campo("DBEditPlpgCod", "pvplpgcod", "Plano").TituloCampo("Plano").LarguraMaxima(90)
-                .Em(&F::DBEditPlpgCod).Marca("cabecalho").AoSair(&F::DBEditPlpgCodExit)
-                .Lookup(PlanoPagamentoPedido, "bbPlpg", {{"EditPlpgDes", 3}}).MarcaBotoes("cabecalho"),
-            Edit("EditPzMedio", "Prazo Médio").SomenteLeitura(),
+            CampoPlanoPedido(3).Marca("cabecalho").MarcaBotoes("cabecalho"),
+            PrazoMedioPedido(),
             Linha(),
-            Campo("DBEditTcCod", "pvtccod", "Cobrança").TituloCampo("Cobrança").LarguraMaxima(90)
-                .Em(&F::DBEditTcCod).Marca("cabecalho").AoSair(&F::DBEditTcCodExit)
-                .Lookup(TipoCobrancaCliente, "bbTc", {{"EditTcDes", 4}}).MarcaBotoes("cabecalho"),
+            CampoCobrancaPedido(4).Em(&F::DBEditTcCod).Marca("cabecalho").MarcaBotoes("cabecalho"),
             Linha(),
-            Campo("DBEditIndice", "pvindice", "Índice").Exibicao("#,##0.00"),
-            Opcoes("RGTipoFrete", "pvtipofrete", "Tipo de Frete")
-                .Itens({QStringLiteral("Emitente"), QStringLiteral("Destinatário"), QStringLiteral("Terceiros"),
-                        QStringLiteral("Sem Frete")},
-                       {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9")})
-                .Colunas(4).Tamanho(1).Fixo().Ajuste(emColunas<4>),
+            IndicePedido(),
+            TipoFretePedido(),
             Linha(),
-            Opcoes("RGSituacao", "pvsta", "Situação")
-                .Itens({QStringLiteral("Orçamento"), QStringLiteral("Aprovado"), QStringLiteral("Separando"),
-                        QStringLiteral("No caixa"), QStringLiteral("Faturado")},
-                       {QStringLiteral("AP"), QStringLiteral("AA"), QStringLiteral("MP"), QStringLiteral("MT"),
-                        QStringLiteral("FT")})
-                .Colunas(4).Ajuste(emColunas<5>).Em(&F::RGSituacao).AoMudar(&F::RGSituacaoClick),
+            SituacaoPedido({QStringLiteral("Orçamento"), QStringLiteral("Aprovado"), QStringLiteral("Separando"),
+                            QStringLiteral("No caixa"), QStringLiteral("Faturado")},
+                           {QStringLiteral("AP"), QStringLiteral("AA"), QStringLiteral("MP"), QStringLiteral("MT"),
+                            QStringLiteral("FT")},
+                           4),
             Grupo("GroupBoxBloqueio", "Bloqueio"),
               Check("DBCheckBoxBloq", "pvbloq", "Bloqueado").Tamanho(1).Fixo().SomenteLeitura(),
               Botao("bbDetalhesBloq", "Detalhes").AoClicar(&F::bbDetalhesBloqClick).Em(&F::bbDetalhesBloq),
@@ -108,33 +71,13 @@ const TDeclaracaoTela& DeclaracaoFormPVBalcao()
                 .Em(&F::DBEditNomeCliente),
             Campo("DBEditEcfCpf", "pvecfcpf", "CNPJ/CPF - Consumidor Final").Tamanho(14),
           Fim(),
-          Linha(),
-          Abas("PageControlObs").Em(&F::PageControlObs),
-            Pagina("TabObsNF", "Observação da Nota Fiscal"),
-              Memo("MemoObsNF", "").Em(&F::MemoObsNF),
-            Fim(),
-            Pagina("TabObsPed", "Observação do Pedido"),
-              Memo("MemoObsPed", "").Em(&F::MemoObsPed),
-            Fim(),
-            Pagina("TabObsMapa", "Obeservação do Mapeamento"),
-              Memo("MemoObsMapa", "").Em(&F::MemoObsMapa),
-            Fim(),
-            Pagina("TabObsCx", "Observação do Caixa"),
-              Memo("MemoObsCx", "").Em(&F::MemoObsCx),
-            Fim(),
-          Fim(),
+          Linha()},
+        ObservacoesPedido({Pagina("TabObsCx", "Observação do Caixa"), Memo("MemoObsCx", "").Em(&F::MemoObsCx), Fim()}), {
         Fim(),
 
         Pagina("TabItens", "Itens do Pedido (F6)"),
-          Grupo("GroupBoxItem", "").Colunas(8),
-            Edit("EditProCod", "Produto").AoSair(&F::EditProCodExit).Marca("item"),
-            Botao("bbPro", "Pro.").AoClicar(&F::bbProClick).Marca("item"),
-            Botao("bbseta", ">").AoClicar(&F::bbsetaClick).Marca("item"),
-            Edit("EditProDes").Colunas(3).SomenteLeitura(),
-            Edit("EditEmbDes", "Embalagem").SomenteLeitura(),
-            Edit("EditUn", "Un").SomenteLeitura(),
-            Edit("EditMaster", "Master").SomenteLeitura(),
-            Edit("EditUVECod").Oculto(),
+          Grupo("GroupBoxItem", "").Colunas(8)},
+        ProdutoItemPedido("item"), {
             Edit("EditEstoqueReservado").Oculto(),
             Linha(),
             Edit("EditEstoqueGerencial", "Est. Loja 1").SomenteLeitura(),
@@ -205,13 +148,11 @@ const TDeclaracaoTela& DeclaracaoFormPVBalcao()
         Linha(),
 
         Grupo("PanelTotais", ""),
-          Edit("EditTotalPercDesc", "%Desc").Marca("desconto").AoEntrar(&F::EditTotalPercDescEnter)
-              .AoSair(&F::EditTotalPercDescExit),
-          Campo("DBEditVlDesc", "pvvldesc", "(R$)Desc").Exibicao("#,##0.00").Marca("desconto")
-              .AoEntrar(&F::DBEditVlDescEnter).AoSair(&F::DBEditVlDescExit),
+          PercentualDescontoPedido().Marca("desconto"),
+          ValorDescontoPedido().Marca("desconto"),
           Edit("EditVlTabela", "Vl. Tabela").SomenteLeitura(),
           Edit("EditSubTotal", "Sub-Total").SomenteLeitura(),
-          Campo("DBEditFrete", "pvvlfrete", "(+)Frete").Exibicao("#,##0.00"),
+          FretePedido(),
           Edit("EditTotal", "Total.Atendido").Marca("desconto").AoEntrar(&F::DBEditVlDescEnter)
               .AoSair(&F::EditTotalExit),
           Edit("EditPeso", "Peso").SomenteLeitura(),
@@ -223,7 +164,7 @@ const TDeclaracaoTela& DeclaracaoFormPVBalcao()
           Edit("EditResFan", "Fantasia").Colunas(2).SomenteLeitura(),
           Rotulo("PanelCodigo", "").LarguraMinima(140),
         Fim(),
-    };
+    }});
     return t;
 }
 

@@ -12,7 +12,9 @@
 #include "EventosTela.h"
 #include "FormAguarde.h"
 #include "FormatoNumero.h"
+#include "GradesDesdobramento.h"
 #include "Sessao.h"
+#include "UnCodigosGrade.h"
 #include "UnCriadorLookup.h"
 #include "UnExcecaoDataSet.h"
 #include "UnGridCustomizado.h"
@@ -261,31 +263,14 @@ TFormEf::TFormEf(QWidget* parent)
     // 5. The installments: marked by double click, space or the mark column's title; never added nor removed.
     DBGridCPRPG->OnDblClick = [this](TDBGrid&) { DBGridCPRPGDblClick(); };
     DBGridCPRPG->OnTitleClick = [this](TDBGrid&, TColumn& c) { DBGridCPRPGTitleClick(c.Index()); };
-    TEventosControle::De(DBGridCPRPG)->OnKeyPress = [this](QWidget*, QChar& k) { TeclarGrade(DBGridCPRPG, k); };
-    TEventosControle::De(DBGridDoc)->OnKeyPress = [this](QWidget*, QChar& k) { TeclarGrade(DBGridDoc, k); };
-    m_buscaParcelas = new TGridCustomizado(DBGridCPRPG);
-    m_buscaParcelas->TituloBusca = QStringLiteral("Busca de Parcelas");
-    m_buscaParcelas->MensagemNaoEncontrado = QStringLiteral("Parcela não encontrada.");
-    QueryCPRPG.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryCPRPG.BeforeDelete = [](TDataSet&) { Abort(); };
+    m_codigosParcelas = CodigosParcelas(DBGridCPRPG, [this] { AlternarMarcaParcela(); });
+    m_buscaParcelas = BuscaParcelas(DBGridCPRPG);
+    PrepararParcelas(QueryCPRPG);
     QueryCPRPG.BeforePost = [this](TDataSet& d) { QueryCPRPGBeforePost(d); };
-    DBGridCPRPG->OnColEnter = [this](TDBGrid& g) { LembrarCelula(&g); };
-    DBGridCPRPG->OnColExit = [this](TDBGrid&) { DBGridCPRPGColExit(); };
     // 6. The payment documents.
-    DBGridDoc->OnColEnter = [this](TDBGrid& g) { LembrarCelula(&g); };
-    // While the payment documents are typed the installments show only the marked ones.
-    TEventosControle::De(DBGridDoc)->OnEnter = [this](QWidget*) {
-        if (QueryCPRPG.Active()) {
-            QueryCPRPG.CheckBrowseMode();
-            QueryCPRPG.SetFilter(QStringLiteral(" check = 'X' "));
-            QueryCPRPG.SetFiltered(true);
-        }
-    };
-    TEventosControle::De(DBGridDoc)->OnExit = [this](QWidget*) {
-        if (QueryCPRPG.Active())
-            QueryCPRPG.SetFiltered(false);
-    };
     DBGridDoc->OnColExit = [this](TDBGrid&) { DBGridDocColExit(); };
+    m_codigosDocumentos = CodigosDocumentos(DBGridDoc);
+    MostrarMarcadasAoDigitarDocumentos(DBGridDoc, QueryCPRPG);
     QueryDoc.BeforeInsert = [this](TDataSet& d) { QueryDocBeforeInsert(d); };
     QueryDoc.OnNewRecord = [this](TDataSet& d) { QueryDocNewRecord(d); };
     QueryDoc.AfterInsert = [this](TDataSet& d) { QueryDocAfterInsert(d); };
@@ -294,16 +279,11 @@ TFormEf::TFormEf(QWidget* parent)
     QueryDoc.AfterDelete = [this](TDataSet&) { AtualizarTotais(); };
     QueryCar.AfterOpen = [](TDataSet& d) { FormatarValores(d, {"vl", "vlefet", "vlaberto"}); };
     QueryNF.AfterOpen = [](TDataSet& d) { FormatarValores(d, {"vltotal", "vl", "vlefet", "creddevol"}); };
-    QueryCPRPG.AfterOpen = [](TDataSet& d) { FormatarValores(d, {"cprpgv", "cprpgdescv"}); };
     for (TQuery* q : {&QueryNFResCobOrig, &QueryNFResCobEfet, &QueryNFResOp})
         q->AfterOpen = [](TDataSet& d) { FormatarValores(d, {"vl", "vlefet"}); };
     QueryDoc.AfterOpen = [this](TDataSet& d) {
-        FormatarValores(d, {"docv", "doctroco", "doclanccredcli", "docbaicredcli", "docdesc"});
+        PrepararCamposDocumentos(d);
         d[u"doctccod"].OnChange = [this](TField&) { DoctccodChange(); };
-        d[u"docdvenc"].OnValidate = [](TField& f) {
-            if (!f.IsNull() && f.AsDateTime().date() < QDate(1900, 1, 1))
-                throw std::runtime_error("Data de Vencimento não pode ser INFERIOR ao ano de 1900.");
-        };
     };
     QueryDoc.Open();
     // 7. The company filter, and tab 0.
@@ -901,33 +881,11 @@ void TFormEf::QueryDocAfterInsert(TDataSet& D)
 void TFormEf::QueryDocNewRecord(TDataSet& D)
 {
     TDataSet& p = QueryCPRPG;
-    if (!p.Active() || p.IsEmpty() || p[u"check"].AsString() != QLatin1String("X")) {
-        MostrarMensagem(QStringLiteral("Indique o Parceiro padrão para a renegociação posicionando o cursor no registro "
-                                       "desejado."),
-                        8);
-        Abort();
-    }
-    const QDateTime agora = ObterDataHoraServidor();
-    D[u"docempparcod"].SetValue(p[u"cprpgcprempparcod"].Value());
-    D[u"doccod"].SetAsInteger(0);
-    D[u"docsta"].SetAsString(QStringLiteral("LA"));
-    D[u"docdsta"].SetAsDateTime(agora);
-    D[u"docdlan"].SetAsDateTime(agora);
-    D[u"docdemi"].SetValue(p[u"cprdemi"].Value());
-    D[u"docdevparcod"].SetValue(p[u"cprdevparcod"].Value());
-    D[u"docrcaparcod"].SetValue(p[u"cprrcaparcod"].Value());
-    for (const char* c : {"docdesc", "docjuros", "docdescb", "docjurosb"})
-        D[c].SetAsFloat(0);
-    D[u"doc_conta_id"].SetValue(p[u"cpr_conta_id"].Value());
-    D[u"conta"].SetAsString(p[u"contades"].AsString());
-    D[u"doc_cc_id"].SetValue(p[u"cpr_cc_id"].Value());
-    D[u"centro_custo"].SetAsString(p[u"ccdes"].AsString());
+    ExigirParcelaMarcada(p);
+    PreencherDocumentoDaParcela(D, p, ObterDataHoraServidor());
     if (p[u"cprpgbancod"].AsInteger() > 0)
         D[u"docbancod"].SetAsInteger(p[u"cprpgbancod"].AsInteger());
     D[u"banco"].SetAsString(p[u"bandes"].AsString());
-    D[u"doc_cart_codigo"].SetValue(p[u"cpr_cart_codigo"].Value());
-    D[u"doc_notafiscal"].SetAsString(p[u"cpr_notafiscal"].AsString());
-    D[u"docfunparcod"].SetAsInteger(Sessao().Usuario);
     // The labels of the marked installments, in grid order.
     QStringList parcelas;
     p.VisitarRegistros([&](bool) {
@@ -945,8 +903,6 @@ void TFormEf::QueryDocNewRecord(TDataSet& D)
     }
     D[u"docnn"].Clear();
     D[u"doc_arq_remessa"].Clear();
-    D[u"docdvenc"].SetValue(p[u"cprpgdvenc"].Value());
-    D[u"doc_d_competencia"].SetValue(p[u"cprpg_d_competencia"].Value());
     D[u"doctccod"].SetValue(p[u"cprpgtccod"].Value());
     D[u"cobranca"].SetAsString(p[u"tcdes"].AsString());
     D[u"tctdoc"].SetAsString(p[u"tctdoc"].AsString());
@@ -959,13 +915,8 @@ void TFormEf::DoctccodChange()
 {
     if (!QueryDoc.IsEditing())
         return;
-    const QVariantList tc = AbrirConsultaValor(QStringLiteral("select tcdes, tctdoc from tc where tccod = :0"),
-                                               QueryDoc[u"doctccod"].AsInteger())
-                                .toList();
-    QueryDoc[u"cobranca"].SetAsString(tc.value(0).toString());
-    QueryDoc[u"tctdoc"].SetAsString(tc.value(1).toString().trimmed());
     // A return-credit document takes at most what is left of the marked documents' return credit.
-    if (tc.value(1).toString().trimmed() == QLatin1String("DC")) {
+    if (PreencherCobrancaDocumento(QueryDoc) == QLatin1String("DC")) {
         TDecimal outros;
         QueryDoc.VisitarRegistros([&](bool corrente) {
             if (!corrente && QueryDoc[u"tctdoc"].AsString().trimmed() == QLatin1String("DC"))
@@ -1006,80 +957,6 @@ void TFormEf::QueryDocBeforePost(TDataSet& D)
     D[u"tctdoc"].SetAsString(tdoc);
     if (tdoc == QLatin1String("BO") && D[u"docnum"].AsString().isEmpty())
         D[u"docnum"].SetAsString(D[u"doc_notafiscal"].AsString());
-}
-
-// The code columns of both grids with the lookup of each and the field of its description.
-const TLookup* TFormEf::LookupColuna(TDBGrid* Grade, const QString& Campo, const char*& Descricao) const
-{
-    const bool doc = Grade == DBGridDoc;
-    if (Campo == QLatin1String("doctccod") || Campo == QLatin1String("cprpgtccod")) {
-        Descricao = doc ? "cobranca" : "tcdes";
-        return &Lookups::TipoCobranca;
-    }
-    if (Campo == QLatin1String("docbancod")) {
-        Descricao = "banco";
-        return &Lookups::Banco;
-    }
-    if (Campo == QLatin1String("doc_conta_id") || Campo == QLatin1String("cpr_conta_id")) {
-        Descricao = doc ? "conta" : "contades";
-        return &Lookups::ContaAtiva;
-    }
-    if (Campo == QLatin1String("doc_cc_id") || Campo == QLatin1String("cpr_cc_id")) {
-        Descricao = doc ? "centro_custo" : "ccdes";
-        return &Lookups::CentroCustoNivelMaximo;
-    }
-    return nullptr;
-}
-
-// Enter moves to the next editable column; space on a code column opens its list, elsewhere on the installments it
-// marks or unmarks the row.
-void TFormEf::TeclarGrade(TDBGrid* Grade, QChar& Key)
-{
-    if (Key == QChar(13)) {
-        AvancarColunaGrade(Grade, Key);
-        return;
-    }
-    if (Key != QLatin1Char(' '))
-        return;
-    const TField* f = Grade->SelectedField();
-    const char* descricao = nullptr;
-    if (const TLookup* lookup = f ? LookupColuna(Grade, f->FieldName(), descricao) : nullptr) {
-        Key = QChar();
-        try {
-            MostrarPesquisaGrade(Grade, {Grade->DataSet()->FindField(QString::fromLatin1(descricao))},
-                                 lookup->Listagem(lookup->Valores()), false, true);
-        } catch (const EAbort&) {
-        }
-    } else if (Grade == DBGridCPRPG) {
-        Key = QChar();
-        AlternarMarcaParcela();
-    }
-}
-
-void TFormEf::LembrarCelula(TDBGrid* Grade)
-{
-    const TField* f = Grade->SelectedField();
-    m_textoCelula = f ? f->AsString() : QString();
-}
-
-// The code columns of both grids and the lookups that give their descriptions.
-void TFormEf::ValidarCodigoColuna(TDBGrid* Grade, TField& Campo)
-{
-    const char* descricao = nullptr;
-    if (const TLookup* lookup = LookupColuna(Grade, Campo.FieldName(), descricao))
-        ValidarCodigoGrade(Grade, {Grade->DataSet()->FindField(QString::fromLatin1(descricao))}, lookup->SQLCodigo(),
-                           lookup->Listagem(lookup->Valores()), true, lookup->Valores());
-}
-
-void TFormEf::DBGridCPRPGColExit()
-{
-    TField* f = DBGridCPRPG->SelectedField();
-    if (!QueryCPRPG.IsEditing() || !f || f->AsString() == m_textoCelula)
-        return;
-    try {
-        ValidarCodigoColuna(DBGridCPRPG, *f);
-    } catch (const EAbort&) {
-    }
 }
 
 // The "DC" documents may use up to the marked documents' return credit.
@@ -1127,24 +1004,17 @@ bool TFormEf::ConferirCreditoCliente(TField& Celula)
 
 void TFormEf::DBGridDocColExit()
 {
-    TField* f = DBGridDoc->SelectedField();
-    if (!QueryDoc.IsEditing() || !f || f->AsString() == m_textoCelula)
+    if (!m_codigosDocumentos->CelulaAlterada())
         return;
+    TField* f = DBGridDoc->SelectedField();
     const QString nome = f->FieldName();
     bool aceito = true;
     try {
         if (nome == QLatin1String("docdvenc")) {
             const QDate hoje = (m_hoje.isValid() ? m_hoje : ObterDataHoraServidor()).date();
-            if (!f->IsNull() && f->AsDateTime().date() < hoje &&
-                MostrarMensagem(QStringLiteral("Data de Vencimento INFERIOR a data de hoje (") +
-                                    hoje.toString(QStringLiteral("dd/MM/yyyy")) +
-                                    QStringLiteral("). Continuar mesmo assim?"),
-                                16) != mrYes) {
-                f->SetAsString(m_textoCelula);
-                aceito = false;
-            }
+            aceito = VencimentoConfirmado(*f, hoje, m_codigosDocumentos->TextoCelula);
         } else if (nome == QLatin1String("doctccod")) {
-            ValidarCodigoColuna(DBGridDoc, *f);
+            m_codigosDocumentos->ValidarCodigo(*f);
             aceito = ConferirCreditoDevolucao(QueryDoc[u"docv"]);
         } else if (nome == QLatin1String("docv")) {
             aceito = ConferirCreditoDevolucao(*f);
@@ -1160,12 +1030,12 @@ void TFormEf::DBGridDocColExit()
                 aceito = false;
             }
         } else {
-            ValidarCodigoColuna(DBGridDoc, *f);
+            m_codigosDocumentos->ValidarCodigo(*f);
         }
     } catch (const EAbort&) {
         aceito = false;
     }
-    m_textoCelula = aceito ? f->AsString() : QStringLiteral("0");
+    m_codigosDocumentos->TextoCelula = aceito ? f->AsString() : QStringLiteral("0");
 }
 
 void TFormEf::EfetivarTitulos()

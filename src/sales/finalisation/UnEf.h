@@ -19,9 +19,9 @@
 
 namespace tavoren {
 
+class TCodigosGrade;
 class TDBGrid;
 class TGridCustomizado;
-class TLookup;
 
 class TFormEf : public TFormBase {
     Q_OBJECT
@@ -75,10 +75,10 @@ public:
     void DBGridCarDblClick();
     void DBGridCPRPGDblClick();
     void DBGridCPRPGTitleClick(int Coluna);
-    // Leaving a cell of a grid while its row is edited: a changed code is checked and its description filled (an
-    // unknown one opens its list); on the payment documents a due date before today is confirmed, and the return
-    // credit, the customer credit and the cheque number are checked, a refused cell cleared.
-    void DBGridCPRPGColExit();
+    // Leaving a payment document's cell while it is edited: a changed code is checked and its description filled
+    // (an unknown one opens its list, CodigosDocumentos), a due date before today is confirmed, and the return
+    // credit, the customer credit and the cheque number are checked, a refused cell cleared. The installments'
+    // codes are checked alike (CodigosParcelas).
     void DBGridDocColExit();
 
     // ---- tab 1 checks on the marked documents (each throws with its message)
@@ -131,15 +131,11 @@ private:
     void QueryDocBeforePost(TDataSet& D);
     void QueryCPRPGBeforePost(TDataSet& D);
     void DoctccodChange();
-    void LembrarCelula(TDBGrid* Grade);
-    const TLookup* LookupColuna(TDBGrid* Grade, const QString& Campo, const char*& Descricao) const;
-    void TeclarGrade(TDBGrid* Grade, QChar& Key);
-    void ValidarCodigoColuna(TDBGrid* Grade, TField& Campo);
     bool ConferirCreditoDevolucao(TField& Celula);
     bool ConferirCreditoCliente(TField& Celula);
-    QString m_textoCelula;
 
     QPointer<TGridCustomizado> m_gradeNF, m_buscaParcelas;
+    QPointer<TCodigosGrade> m_codigosParcelas, m_codigosDocumentos;
     QDateTime m_hoje;
     int m_qtdeMarcada = 0;
     TDecimal m_vlMarcado;

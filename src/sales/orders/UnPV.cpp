@@ -14,14 +14,11 @@
 #include "UnControleTransacao.h"
 #include "ConversionError.h"
 #include "UnGravacaoPedido.h"
-#include "UnDMPVBuscaPro.h"
 #include "UnPVBuscaPro.h"
 #include "UnItemPedido.h"
 #include "UnRegrasCredito.h"
 #include "DBGrid.h"
 #include "EventosControle.h"
-#include "UnFormExt.h"
-#include "UnFormInfoGrupoCliente.h"
 #include "UnFormPVImgPro.h"
 #include "UnAuxiliaresPedido.h"
 #include "UnCriadorLookup.h"
@@ -33,14 +30,12 @@
 #include <cmath>
 #include <memory>
 #include <QAbstractButton>
-#include "EventosAutorizacao.h"
 #include "UnModeloPrivAcaoUsuario.h"
 #include "UnPVBusca.h"
 #include "UnPedido.h"
 #include "UnServicoAutorizacaoDesconto.h"
 #include "UnTelas.h"
 #include "UnTiposPedido.h"
-#include "ValoresRegistro.h"
 #include "VerificacoesDataSet.h"
 
 #include <QLineEdit>
@@ -50,8 +45,6 @@
 namespace tavoren {
 
 namespace {
-
-const char* const kModoBusca = "pv_bbpro_Caption";
 
 QString dinheiro(double v)
 {
@@ -69,19 +62,12 @@ void definirTexto(QWidget* tela, const char* nome, const QString& texto)
 // ---- creation ------------------------------------------------------------------------------------------------------
 
 TFormPV::TFormPV(QWidget* parent)
-    : TFormBase(parent),
-      UsPV(TUpdateSQL::Table(QStringLiteral("pv"), {QStringLiteral("pvcod")}, /*onlyChangedFields*/ true)),
-      QueryPV("select pv.*, coalesce((select descpvcod from descpv where descpvtipo = 'P' and descpvpvcod = pvcod "
-              "and coalesce(descpvpviprocod,0) = 0 and coalesce(descpvpviseq,0) = 0 and "
-              "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order by descpvcod desc limit 1), 0) "
-              "as descpvcod from pv where pvcod = :0 and pvempparcod = :1",
-              {}, &UsPV),
-      DsPV(&QueryPV, /*autoEdit*/ false),
-      UsPVI(TUpdateSQL::Table(QStringLiteral("pvi"),
-                              {QStringLiteral("pvipvempparcod"), QStringLiteral("pvipvcod"), QStringLiteral("pviuvecod"),
-                               QStringLiteral("pviseq")},
-                              /*onlyChangedFields*/ true)),
-      QueryPVI("select pvi.*, prodes, marcasdes, proref, uvedivunit, round(pvivlven / coalesce(nullif(uvedivunit,0),1), "
+    : TFormPedidoBase(
+          QStringLiteral("select pv.*, coalesce((select descpvcod from descpv where descpvtipo = 'P' and descpvpvcod = "
+                         "pvcod and coalesce(descpvpviprocod,0) = 0 and coalesce(descpvpviseq,0) = 0 and "
+                         "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order by descpvcod desc limit "
+                         "1), 0) as descpvcod from pv where pvcod = :0 and pvempparcod = :1"),
+          QStringLiteral("select pvi.*, prodes, marcasdes, proref, uvedivunit, round(pvivlven / coalesce(nullif(uvedivunit,0),1), "
                "2) as vlunit, case when pvivltab > 0 then round((pvivltab - pvivlven) / pvivltab * 100, 2) else 0 end as "
                "percdesc, case when pviqtde > coalesce(pviqtdeate,0) + "
                "coalesce((select trunc((estqtde-estqtderes-estqtdebloq-estqtdepend-estqtdediverg)/coalesce(nullif("
@@ -92,9 +78,14 @@ TFormPV::TFormPV(QWidget* parent)
                "(select descpvdesctab, descpvdescsolicitado, descpvcod, descpvparecer from descpv where descpvtipo = "
                "'I' and descpvpvcod = pvipvcod and descpvpviprocod = pviprocod and descpvpviseq = pviseq and "
                "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order by descpvcod desc limit 1) d on "
-               "true where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq",
-               {}, &UsPVI),
-      DsPVI(&QueryPVI, false),
+               "true where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq"),
+          // Only pending, blocked and approved are the user's to choose; approving, a client's titles with a
+          // guarantor count for its automatic block.
+          {.UltimaEscolhivel = 2, .Aprovado = 2, .SemLembrado = {}, .TitulosComAvalista = true}, parent),
+      UsPVI(TUpdateSQL::Table(QStringLiteral("pvi"),
+                              {QStringLiteral("pvipvempparcod"), QStringLiteral("pvipvcod"), QStringLiteral("pviuvecod"),
+                               QStringLiteral("pviseq")},
+                              /*onlyChangedFields*/ true)),
       UsPvPlpg(TUpdateSQL::Table(QStringLiteral("pvplpg"), {QStringLiteral("pvplpgpvcod"), QStringLiteral("pvplpgparc")},
                                  true)),
       QPvPlpg("select pvplpg.*, tcdes, cast('' as varchar(1)) as botaoDelete from pvplpg left join tc on tccod = "
@@ -116,12 +107,11 @@ TFormPV::TFormPV(QWidget* parent)
                "from nfi left join pro on procod = nfiprocod where nfinfcod = :0 order by nfiprocod"),
       DsNFI(&QueryNFI, false)
 {
-    QueryPV.Name = QStringLiteral("QueryPV");
     std::vector<TFieldDef> campos = DeclaracaoFormPV().Campos(QStringLiteral("pv"));
     campos.push_back(TFieldDef("descpvcod").NoUpdate());
     QueryPV.SetFieldDefs(std::move(campos));
     QueryPV.SetCachedUpdates(true);
-    QueryPVI.Name = QStringLiteral("QueryPVI");
+    QueryPVI.SetUpdateObject(&UsPVI);
     QueryPVI.SetCachedUpdates(true);
     UsPVI.DeleteSQL = QStringLiteral("delete from pvi where pvipvempparcod = :OLD_pvipvempparcod and pvipvcod = "
                                      ":OLD_pvipvcod and pviuvecod = :OLD_pviuvecod and pviseq = :OLD_pviseq and "
@@ -150,6 +140,7 @@ TFormPV::TFormPV(QWidget* parent)
                           {{"pv", &DsPV}, {"pvi", &DsPVI}, {"pvplpg", &DsPvPlpg}, {"ext", &DsExt}, {"nf", &DsNF},
                            {"nfi", &DsNFI}});
     setWindowTitle(QStringLiteral("Pedido de Venda"));
+    definirObservacoes({});
 
     QueryPV.OnNewRecord = [this](TDataSet& d) { QueryPVNewRecord(d); };
     QueryPV.BeforePost = [this](TDataSet& d) { QueryPVBeforePost(d); };
@@ -236,12 +227,7 @@ TFormPV::TFormPV(QWidget* parent)
         grade.DefaultDrawColumnCell(canvas, rect, linha, column, selecionada, cor);
     };
 
-    // 1. Rights and the product search mode.
-    m_permissoes = ObterPermissoesTela();
-    m_modoBusca = LerValorRegistro(QString::fromLatin1(kModoBusca));
-    if (m_modoBusca.isEmpty())
-        m_modoBusca = QStringLiteral("Pro.");
-    // 2. The first page of both page controls.
+    // 1. Rights and the product search mode are the base's. 2. The first page of both page controls.
     PageControl1->setCurrentIndex(0);
     PageControlObs->setCurrentIndex(0);
     // 3. Configuration and special rights.
@@ -249,11 +235,6 @@ TFormPV::TFormPV(QWidget* parent)
     RegistrarTelaGlobal(QStringLiteral("TFormPV"), this);
     // 5. An order of this user left in typing.
     procurarPedidoDigitacao();
-}
-
-TFormPV::~TFormPV()
-{
-    GravarValorRegistro(QString::fromLatin1(kModoBusca), m_modoBusca);
 }
 
 QString TFormPV::Canal() const
@@ -266,42 +247,16 @@ bool TFormPV::ModoAdministrativo() const
     return property("Flag").toInt() == 1;
 }
 
-int TFormPV::CodigoPedido() const
-{
-    return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvcod"].AsInteger() : 0;
-}
-
 void TFormPV::lerConfiguracao()
 {
-    static const char* const colunas[] = {
-        "conf_altera_pp",       "confusasolicitautorizdesc", "conftravaprodutosemestoque",
-        "conftravaprodutosemestoquecont", "confbloqgrupocliente", "conf_usa_pv_orc", "conf_cli_pvvarejo",
-        "conf_rca_pvvarejo",    "conf_opnf_pvvarejo",        "conf_tc_pvvarejo", "conf_pp_pvvarejo",
-        "confdiasatraso",       "conf_usa_qtde_frac",        "conf_usa_bloq_pv",     "conf_usavalminped_desk",
-        "conf_usa_cortes"};
-    QStringList lista;
-    for (const char* c : colunas)
-        lista << QString::fromLatin1(c);
-    const QVariantList valores =
-        AbrirConsultaValor(QStringLiteral("select ") + lista.join(u',') + QStringLiteral(" from conf where confempparcod = :0"),
-                           Sessao().Empresa)
-            .toList();
-    for (qsizetype i = 0; i < lista.size(); ++i)
-        m_conf.insert(lista[i], valores.value(i));
-    m_alterarMapeado = ModeloPrivAcaoUsuario::AlterarPedidoMapeado();
+    lerConfiguracaoEmpresa({"conf_altera_pp", "confusasolicitautorizdesc", "conftravaprodutosemestoque",
+                            "conftravaprodutosemestoquecont", "confbloqgrupocliente", "conf_usa_pv_orc",
+                            "conf_cli_pvvarejo", "conf_rca_pvvarejo", "conf_opnf_pvvarejo", "conf_tc_pvvarejo",
+                            "conf_pp_pvvarejo", "confdiasatraso", "conf_usa_qtde_frac", "conf_usa_bloq_pv",
+                            "conf_usavalminped_desk", "conf_usa_cortes"});
     m_alterarMontado = ModeloPrivAcaoUsuario::AlterarPedidoMontado();
     m_naoRecalcularPreco = ModeloPrivAcaoUsuario::NaoRecalcularPrecoTrocaPlano();
     m_descontoMaximo = ModeloPrivAcaoUsuario::PermiteDescontoPvMax();
-}
-
-bool TFormPV::confSim(const char* coluna) const
-{
-    return m_conf.value(QString::fromLatin1(coluna)).toString().trimmed() == QLatin1String("S");
-}
-
-int TFormPV::confInteiro(const char* coluna) const
-{
-    return m_conf.value(QString::fromLatin1(coluna)).toInt();
 }
 
 void TFormPV::procurarPedidoDigitacao()
@@ -323,16 +278,9 @@ void TFormPV::procurarPedidoDigitacao()
                                           "where pvcod = :0"),
                            pedido)
             .toList();
-    const QString pergunta = QStringLiteral("Pedido ") + QString::number(pedido) + QStringLiteral("\r\nEmpresa ")
-        + dados.value(2).toString() + QStringLiteral("\r\nCliente ") + dados.value(1).toString()
-        + QStringLiteral("\r\nR$") + dinheiro(dados.value(0).toDouble())
-        + QStringLiteral("\r\nesta em digitação, deseja recuperar?");
-    if (MostrarMensagem(pergunta, tmConfirmacao) == mrYes) {
-        m_retomarPedido = pedido;
-        m_retomarEmpresa = empresa;
-    } else {
+    if (!perguntarRetomarPedido(pedido, empresa, dados.value(2).toString(), dados.value(1).toString(),
+                                dados.value(0).toDouble()))
         excluirPedidoDigitacao(pedido, empresa);
-    }
 }
 
 void TFormPV::excluirPedidoDigitacao(int pedido, int empresa)
@@ -353,12 +301,7 @@ void TFormPV::FormShow()
     PrepararTela(this, &QueryPV);
     DsPVStateChange(DsPV);
     // 4. The order left in typing, taken up in alteration.
-    if (m_retomarPedido > 0) {
-        const int pedido = std::exchange(m_retomarPedido, 0);
-        QueryPV.Open(QVariantList{pedido, std::exchange(m_retomarEmpresa, 0)});
-        if (colocarEmAlteracao())
-            m_pedidoNovo = true;
-    }
+    retomarPedidoDigitacao();
     // 5.
     m_permiteUveRepetida = AbrirConsultaValor(QStringLiteral("select confpvpermiteuverepetida from conf where "
                                                              "confempparcod = :0"),
@@ -384,22 +327,7 @@ void TFormPV::MostrarPedido()
     m_opnfsta = op.value(0).toString();
     m_opnftipo = op.value(1).toString();
     // 2. The observations and their snapshot.
-    const QVariantList obs = AbrirConsultaValor(QStringLiteral("select pvobsped,pvobsmapa,pvobsNF from pv where pvcod "
-                                                               "= :0 and pvempparcod = :1"),
-                                                QVariantList{pedido, empresa})
-                                 .toList();
-    m_obsPed = obs.value(0).toString();
-    m_obsMapa = obs.value(1).toString();
-    m_obsNF = obs.value(2).toString();
-    MemoObsPed->setPlainText(m_obsPed);
-    MemoObsMapa->setPlainText(m_obsMapa);
-    MemoObsNF->setPlainText(m_obsNF);
-    const QString nova = QStringLiteral(" - NOVA OBSERVAÇÃO");
-    PageControlObs->setTabText(0, QStringLiteral("Observação da Nota Fiscal") + (m_obsNF.isEmpty() ? QString() : nova));
-    PageControlObs->setTabText(1, QStringLiteral("Observação do Pedido") + (m_obsPed.isEmpty() ? QString() : nova));
-    PageControlObs->setTabText(2, QStringLiteral("Obeservação do Mapeamento") + (m_obsMapa.isEmpty() ? QString() : nova));
-    const bool comObs = !(m_obsNF.isEmpty() && m_obsPed.isEmpty() && m_obsMapa.isEmpty());
-    PageControlObs->setStyleSheet(comObs ? QStringLiteral("QTabWidget::pane { background: #FFFFC0; }") : QString());
+    mostrarObservacoes(/*SemAcentos*/ false, "#FFFFC0");
     // 3. The code panel.
     if (QueryPV.Active())
         MostrarCodigoRegistro(this, QueryPV);
@@ -627,13 +555,7 @@ void TFormPV::QueryPVNewRecord(TDataSet& d)
             d[u"pvplpgcod"].SetAsInteger(pp);
     }
     Componentes.PreencherDescricoes(&DsPV);
-    d[u"pvcod"].SetAsInteger(0);
-    for (const char* c : {"pvvltotal", "pvvltotalate", "pvvltotalatecar", "pvvldesc", "pvvlfrete", "pvvlseguro"})
-        d[c].SetAsFloat(0);
-    d[u"pvcol"].SetAsInteger(0);
-    d[u"pvdtprog"].SetAsDateTime(ObterDataHoraServidor());
-    d[u"pvbloq"].SetAsString(QStringLiteral("N"));
-    d[u"pvtipofrete"].SetAsString(QStringLiteral("0"));
+    zerarNovoPedido(d);
     definirTexto(this, "EditST", QStringLiteral("0,00"));
     definirTexto(this, "EditIPI", QStringLiteral("0,00"));
     definirTexto(this, "EditItens", QStringLiteral("0"));
@@ -642,13 +564,8 @@ void TFormPV::QueryPVNewRecord(TDataSet& d)
 void TFormPV::QueryPVBeforePost(TDataSet& d)
 {
     ValidarCamposObrigatorios(d);
-    if (d.State() == TDataSetState::dsInsert && d[u"pvcod"].AsInteger() <= 0) {
-        const int codigo = ProximoCodigoPedido();
-        d[u"pvcod"].SetAsInteger(codigo);
-        d[u"pvnumped"].SetAsInteger(codigo);
-        d[u"pvcadusuparcod"].SetValue(ObterCodigoUsuario());
-        d[u"pvcadhorario"].SetAsDateTime(ObterDataHoraServidor());
-    } else if (d.State() == TDataSetState::dsEdit && !m_pedidoNovo && d[u"pvaltusuparcod"].AsInteger() <= 0) {
+    numerarNovoPedido(d);
+    if (d.State() == TDataSetState::dsEdit && !m_pedidoNovo && d[u"pvaltusuparcod"].AsInteger() <= 0) {
         // The first alteration of an existing order is the one kept.
         d[u"pvaltusuparcod"].SetValue(ObterCodigoUsuario());
         d[u"pvalthorario"].SetAsDateTime(ObterDataHoraServidor());
@@ -657,33 +574,10 @@ void TFormPV::QueryPVBeforePost(TDataSet& d)
 
 void TFormPV::GravarCabecalho()
 {
-    if (QueryPV.IsEditing())
-        QueryPV.Post();
-    if (QueryPVI.IsEditing())
-        QueryPVI.Post();
-    TControleTransacao::Iniciar(this);
-    try {
-        QueryPV.ApplyUpdates();
-        QueryPVI.ApplyUpdates();
-        TControleTransacao::Confirmar(this);
-    } catch (...) {
-        TControleTransacao::Cancelar(this);
-        QueryPV.Edit();
-        throw;
-    }
-    QueryPV.CommitUpdates();
-    QueryPVI.CommitUpdates();
-    QueryPV.Edit();
+    TControleTransacao::GravarEmEdicao(this, {&QueryPV, &QueryPVI});
 }
 
 // ---- alteration, save and giving up --------------------------------------------------------------------------------
-
-void TFormPV::tbAlterarClick()
-{
-    if (!m_permissoes.Alterar || CodigoPedido() <= 0 || QueryPV.IsEditing())
-        return;
-    colocarEmAlteracao();
-}
 
 bool TFormPV::colocarEmAlteracao()
 {
@@ -755,8 +649,7 @@ void TFormPV::tbGravarClick()
         TGravacaoPedido gravacao(pedido, empresa, {status, m_statusLembrado, m_pedidoNovo, m_alterarMapeado});
         bool cortado = false;
         QString mensagemBloqueio;
-        TControleTransacao::Iniciar(this);
-        try {
+        TControleTransacao::Executar(this, [&] {
             // The order's and client's rows locked, and the stored lines' reservation kept, before anything is
             // written: a second workstation's save of this order or client waits for this one.
             gravacao.Bloquear();
@@ -766,22 +659,13 @@ void TFormPV::tbGravarClick()
             cortado = gravacao.AtenderItens();
             gravacao.VerificarCredito();
             mensagemBloqueio = gravacao.AtualizarBloqueioESupervisor();
-            for (const auto& [memo, lembrado, coluna] :
-                 {std::tuple{MemoObsPed, &m_obsPed, "pvobsped"}, {MemoObsMapa, &m_obsMapa, "pvobsmapa"},
-                  {MemoObsNF, &m_obsNF, "pvobsnf"}})
-                if (memo->toPlainText() != *lembrado)
-                    ExecutarComando(QStringLiteral("update pv set %1 = :0 where pvcod = :1").arg(QLatin1String(coluna)),
-                                    QVariantList{memo->toPlainText(), pedido});
+            gravarObservacoes(/*SemAcentos*/ false);
             m_marca.LiberarNaGravacao();
             ExecutarComando(QStringLiteral("update cli set clibloqauto='S' where cliparcod=:0"),
                             QueryPV[u"pvcliparcod"].AsInteger());
             ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0)"), pedido);
             gravacao.AtualizarReserva();
-            TControleTransacao::Confirmar(this);
-        } catch (...) {
-            TControleTransacao::Cancelar(this);
-            throw;
-        }
+        });
         m_marca.Confirmar();
         QueryPV.CommitUpdates();
         QueryPVI.CommitUpdates();
@@ -960,14 +844,6 @@ void TFormPV::Desistir()
     }
 }
 
-void TFormPV::QueryPVAfterCancel(TDataSet&)
-{
-    // The header as it is stored: a cancelled edit leaves nothing pending.
-    QueryPV.CancelUpdates();
-    m_marca.Liberar();
-    AtualizarEstadoControles();
-}
-
 // ---- search, keys and closing --------------------------------------------------------------------------------------
 
 void TFormPV::tbBuscarClick()
@@ -979,11 +855,6 @@ void TFormPV::tbBuscarClick()
         m_statusLembrado = QueryPV[u"pvsta"].AsString();
         m_pedidoNovo = false;
     }
-}
-
-void TFormPV::tbSairClick()
-{
-    close();
 }
 
 void TFormPV::bbCadCliClick()
@@ -1002,60 +873,12 @@ void TFormPV::bbCadCliClick()
 
 void TFormPV::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_Escape) {
-        Key = 0;
-        if (QueryPV.IsEditing())
-            Desistir();
-        else
-            close();
-        return;
-    }
     if (Key == Qt::Key_F11) {
         Key = 0;
         MostrarImagemProduto();
         return;
     }
-    if (Key == Qt::Key_F12 && tbAutorizacao->isEnabled()) {
-        Key = 0;
-        tbAutorizacaoClick();
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
-}
-
-void TFormPV::tbAutorizacaoClick()
-{
-    const int pedido = CodigoPedido();
-    if (pedido <= 0 || !tbAutorizacao->isEnabled())
-        return;
-    QString login, senha;
-    while (PedirCredenciaisSupervisor(login, senha)) {
-        // Login and password bound, the right read by the typed login bound too (TAutenticacaoDesconto).
-        const TAutenticacaoDesconto autenticacao =
-            TAutenticacaoDesconto::Autenticar(QueryPV[u"pvempparcod"].AsInteger(), login, senha);
-        senha.fill(QLatin1Char(' '));
-        if (!autenticacao.Autorizador) {
-            MostrarMensagem(autenticacao.Mensagem, tmAdvertencia);
-            continue;
-        }
-        try {
-            TServicoAutorizacaoDesconto().ConcederAutorizacao(pedido, *autenticacao.Autorizador);
-        } catch (const std::exception& e) {
-            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-        }
-        return;
-    }
-}
-
-void TFormPV::FormClose(TCloseAction& Action)
-{
-    if (!FecharTela(this, &QueryPV)) {
-        Action = TCloseAction::caNone;
-        return;
-    }
-    m_marca.Liberar();
-    QueryPVI.Close();
-    TFormBase::FormClose(Action);
+    TFormPedidoBase::FormKeyDown(Key, Shift);
 }
 
 // ---- controls by state, status and tabs ----------------------------------------------------------------------------
@@ -1113,53 +936,6 @@ void TFormPV::AtualizarEstadoControles()
                                || status == QLatin1String("AP") || status == QLatin1String("EX")));
 }
 
-void TFormPV::RGSituacaoClick()
-{
-    if (!QueryPV.IsEditing())
-        return;
-    // Only pending, blocked and approved are the user's to choose.
-    if (RGSituacao->ItemIndex() > 2) {
-        MostrarMensagem(QStringLiteral("Só é possivel alterar a situação do pedido em Aprovado e/ou Pendente"),
-                        tmAdvertencia);
-        QueryPV[u"pvsta"].SetAsString(m_statusLembrado);
-        return;
-    }
-    // The client checked again for the status chosen: blocked, or, approving, blocked by its titles (those with a
-    // guarantor counting here). The status chosen stays; the client field is focused.
-    const int cliente = QueryPV[u"pvcliparcod"].AsInteger();
-    if (cliente <= 0)
-        return;
-    const QVariantList c = AbrirConsultaValor(QStringLiteral("select clibloq, clibloqobs, clibloqauto, clinegociacao from "
-                                                             "cli where cliparcod = :0"),
-                                              cliente)
-                               .toList();
-    QString recusa;
-    bool analise = false;
-    if (c.value(0).toString() == QLatin1String("S")) {
-        recusa = QStringLiteral("Cliente Bloqueado.\r\n") + c.value(1).toString();
-    } else if (c.value(2).toString() == QLatin1String("S") && RGSituacao->ItemIndex() == 2) {
-        const QString motivo = MotivoBloqueioAutomaticoCliente(cliente, QueryPV[u"pvempparcod"].AsInteger(), true);
-        if (!motivo.isEmpty()
-            && (c.value(3).toString() != QLatin1String("S")
-                || MostrarMensagem(QStringLiteral("Esse cliente possui pendencias financeiras mas está configurado para "
-                                                  "aceitar pedidos nessa situação. Deseja continuar?"),
-                                   tmConfirmacao)
-                       != mrYes)) {
-            recusa = motivo;
-            analise = true;
-        }
-    }
-    if (recusa.isEmpty())
-        return;
-    DBEditCliCod->setFocus();
-    MostrarMensagem(recusa, analise ? tmAdvertencia : tmInformacao);
-    if (analise) {
-        auto tela = std::make_unique<TFormExt>();
-        tela->CarregarCliente(cliente);
-        tela->ShowModal();
-    }
-}
-
 void TFormPV::PageControl1Change(int pagina)
 {
     const QString nome = PageControl1->tabText(pagina);
@@ -1214,39 +990,15 @@ void TFormPV::abrirExtrato()
 
 void TFormPV::bbDetalhesBloqClick()
 {
-    const int pedido = CodigoPedido();
-    if (pedido <= 0)
-        return;
-    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
-    switch (TServicoAutorizacaoDesconto().ObterSituacaoAutorizacao(pedido)) {
-    case 0:
-        MostrarMensagem(QStringLiteral("Pedido autorizado com sucesso"), tmInformacao);
-        ExecutarComando(QStringLiteral("update pv set pvbloq = 'N' where pvcod = :0"), pedido);
-        QueryPV.Open(QVariantList{pedido, empresa});
-        break;
-    case 1:
-        MostrarMensagem(AbrirConsultaValor(QStringLiteral("select pvbloqobs from pv where pvcod =:0 "), pedido).toString(),
-                        tmInformacao);
-        QueryPV.Open(QVariantList{pedido, empresa});
-        break;
-    default:
-        MostrarMensagem(QStringLiteral("Aguardando autorização"), tmInformacao);
-    }
+    mostrarSituacaoAutorizacao();
 }
-
-namespace {
-QLineEdit* editItem(QWidget* tela, const char* nome)
-{
-    return tela->findChild<QLineEdit*>(QString::fromLatin1(nome));
-}
-} // namespace
 
 void TFormPV::EditGerQtdeExit()
 {
-    if (editItem(this, "EditGerVenc")->text().trimmed().isEmpty())
-        editItem(this, "EditGerVenc")->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    if (editItem(this, "EditGerIntervalo")->text().trimmed().isEmpty())
-        editItem(this, "EditGerIntervalo")->setText(QStringLiteral("30"));
+    if (editItem("EditGerVenc")->text().trimmed().isEmpty())
+        editItem("EditGerVenc")->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    if (editItem("EditGerIntervalo")->text().trimmed().isEmpty())
+        editItem("EditGerIntervalo")->setText(QStringLiteral("30"));
 }
 
 void TFormPV::GerarParcelasClick()
@@ -1254,16 +1006,16 @@ void TFormPV::GerarParcelasClick()
     if (!QueryPV.IsEditing())
         return;
     try {
-        const QString textoTc = editItem(this, "EditGerTc")->text().trimmed();
+        const QString textoTc = editItem("EditGerTc")->text().trimmed();
         bool ok = false;
         const int tipoCobranca = textoTc.toInt(&ok);
         if (!ok)
             throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(textoTc));
-        const int quantidade = qMax(editItem(this, "EditGerQtde")->text().toInt(), 0);
-        int intervalo = editItem(this, "EditGerIntervalo")->text().toInt(&ok);
+        const int quantidade = qMax(editItem("EditGerQtde")->text().toInt(), 0);
+        int intervalo = editItem("EditGerIntervalo")->text().toInt(&ok);
         if (!ok)
             intervalo = 30;
-        QDate primeiro = QDate::fromString(editItem(this, "EditGerVenc")->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        QDate primeiro = QDate::fromString(editItem("EditGerVenc")->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (!primeiro.isValid())
             primeiro = QDate::currentDate();
         const QList<TParcelaGerada> parcelas = GerarParcelas(
@@ -1297,7 +1049,7 @@ void TFormPV::GerarParcelasClick()
             QPvPlpg.Next();
         }
         for (const char* nome : {"EditGerTc", "EditGerTcDes", "EditGerVenc", "EditGerQtde", "EditGerIntervalo"})
-            editItem(this, nome)->clear();
+            editItem(nome)->clear();
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
@@ -1312,42 +1064,28 @@ void TFormPV::DBEditCliCodExit()
     const int cliente = QueryPV[u"pvcliparcod"].AsInteger();
     if (cliente <= 0)
         return;
-    const QVariantList c = AbrirConsultaValor(QStringLiteral("select clibloq, clibloqobs, clibloqauto, clinegociacao, "
-                                                             "coalesce(cli_plano_pagamento,0) from cli where cliparcod = :0"),
-                                              cliente)
-                               .toList();
-    QString recusa;
-    if (c.value(0).toString() == QLatin1String("S"))
-        recusa = QStringLiteral("Cliente Bloqueado.\r\n") + c.value(1).toString();
-    else if (c.value(2).toString() == QLatin1String("S") && QueryPV[u"pvsta"].AsString().trimmed() != QLatin1String("AP")) {
-        const QString motivo = MotivoBloqueioAutomaticoCliente(cliente, QueryPV[u"pvempparcod"].AsInteger());
-        if (!motivo.isEmpty()
-            && (c.value(3).toString() != QLatin1String("S")
-                || MostrarMensagem(QStringLiteral("Esse cliente possui pendencias financeiras mas está configurado para "
-                                                  "aceitar pedidos nessa situação. Deseja continuar?"),
-                                   tmConfirmacao)
-                       != mrYes))
-            recusa = motivo;
-    }
-    if (!recusa.isEmpty()) {
+    const TRecusaCliente recusa =
+        recusaCliente(cliente, QueryPV[u"pvsta"].AsString().trimmed() != QLatin1String("AP"), false);
+    if (!recusa.Motivo.isEmpty()) {
         QueryPV[u"pvcliparcod"].Clear();
-        MostrarMensagem(recusa, tmAdvertencia);
+        MostrarMensagem(recusa.Motivo, tmAdvertencia);
         // Blocked by its titles: the client's analysis is shown before anything else is typed.
-        if (c.value(0).toString() != QLatin1String("S")) {
-            auto analise = std::make_unique<TFormExt>();
-            analise->CarregarCliente(cliente);
-            analise->ShowModal();
-        }
+        if (recusa.PorTitulos)
+            mostrarAnaliseCliente(cliente);
         return;
     }
     if (confSim("confbloqgrupocliente") && !aceitarGrupoCliente(cliente)) {
         QueryPV[u"pvcliparcod"].Clear();
         return;
     }
-    if (c.value(4).toInt() > 0) {
-        QueryPV[u"pvplpgcod"].SetAsInteger(c.value(4).toInt());
+    if (const int plano =
+            AbrirConsultaValor(QStringLiteral("select coalesce(cli_plano_pagamento,0) from cli where cliparcod = :0"),
+                               cliente)
+                .toInt();
+        plano > 0) {
+        QueryPV[u"pvplpgcod"].SetAsInteger(plano);
         if (!QueryPVI.Active() || QueryPVI.IsEmpty())
-            m_planoLinhas = c.value(4).toInt();
+            m_planoLinhas = plano;
     }
     try {
         preencherDadosCliente(cliente);
@@ -1374,20 +1112,8 @@ void TFormPV::preencherDadosCliente(int Cliente)
         throw EGravacaoPedido("Esse cliente não possui Cobrança configurada");
     QueryPV[u"pvtccod"].SetAsInteger(tc);
     // The price book, of the client's delivery state.
-    const QVariantList lp =
-        AbrirConsultaValor(QStringLiteral("select l.lp, coalesce((select lpuf from lp where lpcod = l.lp),''), "
-                                          "coalesce((select munufsigla from cli join mun on muncod = climuncodent where "
-                                          "cliparcod = :0),'') from (select f_livro_do_cliente(:1,:2) as lp) l"),
-                           QVariantList{Cliente, Cliente, empresa})
-            .toList();
-    if (lp.value(0).toInt() <= 0)
-        throw EGravacaoPedido("Nenhum livro de preço definido para esse cliente e para essa empresa.");
-    if (lp.value(1).toString().trimmed() != lp.value(2).toString().trimmed())
-        throw EGravacaoPedido((QStringLiteral("UF Venda difere da UF Livro de Preço.\r\nUF Venda: ") + lp.value(2).toString()
-                               + QStringLiteral("\r\nUF Livro: ") + lp.value(1).toString()
-                               + QStringLiteral("\r\nInformar Livro de Preço correto no cadastro de cliente em dados "
-                                                "gerenciais."))
-                                  .toStdString());
+    const int livro = LivroPrecoClientePedido(Cliente, empresa,
+                                              "Nenhum livro de preço definido para esse cliente e para essa empresa.");
     const QVariantList d =
         AbrirConsultaValor(QStringLiteral("select coalesce(cliopnfcod,0), coalesce(cliobsnf,''), coalesce(parcnpjcpf,''), "
                                           "coalesce((select rcaparcod from rca join par r on r.parcod = rcaparcod and "
@@ -1395,8 +1121,15 @@ void TFormPV::preencherDadosCliente(int Cliente)
                                           "= cliparcod where cliparcod = :0"),
                            Cliente)
             .toList();
-    if (d.value(0).toInt() > 0)
-        QueryPV[u"pvopnfcod"].SetAsInteger(d.value(0).toInt());
+    // The client's own operation only when the operation lookup would offer it to this client (to a CPF only one
+    // sold to a CPF): the approval would refuse the order later. Refused, it leaves the order's operation when that
+    // one is offered, else an empty field for the user to choose an allowed one.
+    if (const int operacao = d.value(0).toInt(); operacao > 0) {
+        if (Lookups::OperacaoSaidaCliente.Existe(operacao, ValoresOperacao()))
+            QueryPV[u"pvopnfcod"].SetAsInteger(operacao);
+        else if (!Lookups::OperacaoSaidaCliente.Existe(QueryPV[u"pvopnfcod"].AsInteger(), ValoresOperacao()))
+            QueryPV[u"pvopnfcod"].Clear();
+    }
     // On telemarketing the client's main representative, when the field is still empty.
     if (Canal() == QLatin1String("TL")) {
         if (d.value(3).toInt() > 0) {
@@ -1413,7 +1146,7 @@ void TFormPV::preencherDadosCliente(int Cliente)
     definirTexto(this, "EditResCliCod", QString::number(Cliente));
     definirTexto(this, "EditResCliDes", findChild<QLineEdit*>(QStringLiteral("EditCliDes"))->text());
     definirTexto(this, "EditResLivro",
-                 QString::number(lp.value(0).toInt()) + QStringLiteral("-") + Lookups::LivroPreco.Descricao(lp.value(0).toInt()));
+                 QString::number(livro) + QStringLiteral("-") + Lookups::LivroPreco.Descricao(livro));
 }
 
 void TFormPV::DBEditTcCodExit()
@@ -1502,29 +1235,17 @@ TDBEdit* TFormPV::DBEditOpnfCod() const
 
 void TFormPV::bbOrigemPrecoClick()
 {
-    const char* recusa = nullptr;
-    if (QueryPV[u"pvrcaparcod"].AsInteger() <= 0)
-        recusa = "Selecione o RCA.";
-    else if (QueryPV[u"pvcliparcod"].AsInteger() <= 0)
-        recusa = "Selecione o Cliente.";
-    else if (QueryPV[u"pvplpgcod"].AsInteger() <= 0)
-        recusa = "Selecione o plano de pagamento.";
-    else if (editItem(this, "EditProCod")->text().toInt() <= 0)
-        recusa = "Selecione o Produto.";
-    else if (editItem(this, "EditUVECod")->text().toInt() <= 0)
-        recusa = "Selecione a Embalagem.";
-    if (recusa) {
-        MostrarMensagem(QString::fromUtf8(recusa), tmAdvertencia);
+    if (!validarOrigemPreco(QueryPV[u"pvrcaparcod"].AsInteger(), QueryPV[u"pvcliparcod"].AsInteger(),
+                            QueryPV[u"pvplpgcod"].AsInteger()))
         return;
-    }
     MostrarMensagem(AbrirConsultaValor(QStringLiteral("select fprmens from f_preco(f_livro_do_cliente(:0,:1),:2,:3,:4,:5,"
                                                       ":6,null) where fprprocod = :7 and fprembcod = :8"),
                                        QVariantList{QueryPV[u"pvcliparcod"].AsInteger(), QueryPV[u"pvempparcod"].AsInteger(),
                                                     QueryPV[u"pvrcaparcod"].AsInteger(), QueryPV[u"pvcliparcod"].AsInteger(),
                                                     QueryPV[u"pvplpgcod"].AsInteger(), QueryPV[u"pvtccod"].AsInteger(),
-                                                    editItem(this, "EditProCod")->text(),
-                                                    editItem(this, "EditProCod")->text().toInt(),
-                                                    editItem(this, "EditUVECod")->text().toInt()})
+                                                    editItem("EditProCod")->text(),
+                                                    editItem("EditProCod")->text().toInt(),
+                                                    editItem("EditUVECod")->text().toInt()})
                         .toString(),
                     tmInformacao);
 }
@@ -1585,79 +1306,35 @@ void TFormPV::DBEditPlpgCodExit()
     }
 }
 
-bool TFormPV::aceitarGrupoCliente(int Cliente)
-{
-    auto analise = std::make_unique<TFormInfoGrupoCliente>();
-    analise->Carregar(Cliente);
-    if (!analise->TemPendencia())
-        return true;
-    analise->ShowModal();
-    return !analise->GrupoBloqueado
-           && MostrarMensagem(QStringLiteral("Deseja continuar com a venda para esse cliente?"), tmConfirmacao) == mrYes;
-}
-
 // ---- item entry --------------------------------------------------------------------------------------------------
-
-void TFormPV::bbsetaClick()
-{
-    m_modoBusca = ProximoModoBuscaProduto(m_modoBusca);
-    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("bbPro")))
-        b->setText(m_modoBusca);
-}
 
 void TFormPV::bbProClick()
 {
-    PesquisarProduto(ColunaBuscaProduto(m_modoBusca), editItem(this, "EditProCod")->text().trimmed());
+    PesquisarProduto(ColunaBuscaProduto(m_modoBusca), editItem("EditProCod")->text().trimmed());
 }
 
 void TFormPV::EditProCodExit()
 {
     m_seqAlterando = 0;
-    if (!editItem(this, "EditProCod")->text().trimmed().isEmpty() && ValidarProduto())
+    if (!editItem("EditProCod")->text().trimmed().isEmpty() && ValidarProduto())
         VerificarItemExistente();
 }
 
 void TFormPV::VerificarItemExistente()
 {
-    const int pedido = CodigoPedido();
-    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
-    const int produto = editItem(this, "EditProCod")->text().toInt();
+    const int produto = editItem("EditProCod")->text().toInt();
     if (!QueryPV.IsEditing() || produto <= 0)
         return;
     // Where a product and packaging may repeat, one typed again is a new line: only a line picked is offered.
     if (m_permiteUveRepetida && m_seqEscolhida <= 0)
         return;
-    // A line picked in the grid is that line; a product typed, its first line.
-    const QVariantList l =
-        AbrirConsultaValor(QStringLiteral("select pviseq, trim_scale(pviqtde)::text, round(pvivltab, 2)::text, "
-                                          "round(pvivlven, 2)::text, coalesce(pvidescqtdecod,0), coalesce(pvipromcod,0) "
-                                          "from pvi where pvipvempparcod = :0 and pvipvcod = :1 and pviprocod = :2 and "
-                                          "pviuvecod = :3 and (:4 = 0 or pviseq = :5) order by pviseq limit 1"),
-                           QVariantList{empresa, pedido, produto, editItem(this, "EditUVECod")->text().toInt(),
-                                        m_seqEscolhida, m_seqEscolhida})
-            .toList();
-    if (l.value(0).toInt() <= 0)
+    const TLinhaOferecida linha = oferecerLinhaExistente(produto, m_seqEscolhida, /*EmCentavos*/ false);
+    if (linha.Escolha.isEmpty() || linha.Escolha == QLatin1String("mrAlterar"))
         return;
-    const QString escolha = PerguntarRegistroExistente();
-    if (escolha == QLatin1String("mrAlterar")) {
-        m_seqAlterando = l.value(0).toInt();
-        editItem(this, "EditQtde")->setText(l.value(1).toString());
-        editItem(this, "EditVlProduto")->setText(l.value(2).toString());
-        editItem(this, "EditVlVenda")->setText(l.value(3).toString());
-        editItem(this, "EditDescQtdeCod")->setText(l.value(4).toInt() > 0 ? l.value(4).toString() : QString());
-        editItem(this, "EditPromocao")->setText(l.value(5).toInt() > 0 ? l.value(5).toString() : QString());
-        EditVlVendaExit();
-        editItem(this, "EditVlVenda")->setFocus();
-        editItem(this, "EditVlVenda")->selectAll();
-        return;
-    }
-    if (escolha == QLatin1String("mrExcluir")) {
+    if (linha.Escolha == QLatin1String("mrExcluir")) {
         try {
-            TControleTransacao::Executar(this, [&] {
-                TServicoAutorizacaoDesconto().ExcluirSolicitacoesProduto(pedido, produto);
-                ExcluirItemPedido(pedido, empresa, l.value(0).toInt());
-            });
-            somarPesoBruto(produto, editItem(this, "EditUVECod")->text().toInt(), -l.value(1).toDouble());
+            excluirLinha(produto, linha.Sequencia);
+            somarPesoBruto(produto, editItem("EditUVECod")->text().toInt(), -linha.Quantidade);
         } catch (const std::exception& e) {
             MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
             return;
@@ -1668,25 +1345,25 @@ void TFormPV::VerificarItemExistente()
 
 bool TFormPV::ValidarProduto()
 {
-    const QString texto = editItem(this, "EditProCod")->text().trimmed();
+    const QString texto = editItem("EditProCod")->text().trimmed();
     for (const char* nome : {"EditProDes", "EditEmbDes", "EditUn", "EditMaster", "EditUVECod"})
-        editItem(this, nome)->clear();
+        editItem(nome)->clear();
     if (texto.isEmpty())
         return false;
     const TProdutoItem p = LocalizarProdutoItem(m_modoBusca, texto, QueryPV[u"pvempparcod"].AsInteger(),
                                                 QueryPV[u"pvrcaparcod"].AsInteger());
     if (p.Produto <= 0) {
-        editItem(this, "EditProCod")->clear();
+        editItem("EditProCod")->clear();
         return PesquisarProduto(QStringLiteral("procod"), QString());
     }
-    editItem(this, "EditProDes")->setText(p.Descricao);
+    editItem("EditProDes")->setText(p.Descricao);
     if (p.Embalagens != 1)
         return PesquisarProduto(ColunaBuscaProduto(m_modoBusca), texto);
-    editItem(this, "EditProCod")->setText(QString::number(p.Produto));
-    editItem(this, "EditUVECod")->setText(QString::number(p.Embalagem));
-    editItem(this, "EditEmbDes")->setText(p.EmbalagemDes);
-    editItem(this, "EditUn")->setText(p.Unidade);
-    editItem(this, "EditMaster")->setText(QString::number(p.Master));
+    editItem("EditProCod")->setText(QString::number(p.Produto));
+    editItem("EditUVECod")->setText(QString::number(p.Embalagem));
+    editItem("EditEmbDes")->setText(p.EmbalagemDes);
+    editItem("EditUn")->setText(p.Unidade);
+    editItem("EditMaster")->setText(QString::number(p.Master));
     CarregarPrecoProduto();
     return true;
 }
@@ -1701,21 +1378,8 @@ bool TFormPV::PesquisarProduto(const QString& Coluna, const QString& Valor)
     auto busca = std::make_unique<TFormPVBuscaPro>(contexto, Valor, Valor.isEmpty() ? QString() : Coluna,
                                                    QueryPV[u"pvempparcod"].AsInteger());
     busca->ShowModal();
-    if (!busca->Escolhido) {
-        for (const char* nome : {"EditProCod", "EditUVECod"})
-            editItem(this, nome)->clear();
-        editItem(this, "EditProCod")->setFocus();
+    if (!preencherProdutoEscolhido(busca->Escolhido, Valor))
         return false;
-    }
-    TQuery& q = DMPVBuscaPro().QueryPro;
-    editItem(this, "EditProCod")->setText(q[u"procod"].AsString());
-    editItem(this, "EditProDes")->setText(q[u"prodes"].AsString());
-    editItem(this, "EditUVECod")->setText(q[u"uvecod"].AsString());
-    editItem(this, "EditEmbDes")->setText(q[u"uvedes"].AsString());
-    editItem(this, "EditUn")->setText(q[u"uveun"].AsString());
-    editItem(this, "EditMaster")->setText(q[u"proembmaster"].AsString());
-    if (!Valor.isEmpty())
-        q.Close();
     CarregarPrecoProduto();
     return true;
 }
@@ -1724,41 +1388,29 @@ void TFormPV::CarregarPrecoProduto()
 {
     const TPrecoItem preco = LerPrecoItem(QueryPV[u"pvempparcod"].AsInteger(), QueryPV[u"pvcliparcod"].AsInteger(),
                                           QueryPV[u"pvrcaparcod"].AsInteger(), QueryPV[u"pvplpgcod"].AsInteger(),
-                                          QueryPV[u"pvtccod"].AsInteger(), editItem(this, "EditProCod")->text().toInt(),
-                                          editItem(this, "EditUVECod")->text().toInt());
+                                          QueryPV[u"pvtccod"].AsInteger(), editItem("EditProCod")->text().toInt(),
+                                          editItem("EditUVECod")->text().toInt());
     if (!preco.Encontrado || ParaCentavos(preco.VlVenda) == 0) {
         MostrarMensagem(QStringLiteral("Produto sem valor de venda."), tmInformacao);
         return;
     }
     m_preco = preco;
     m_descontoQtdeAplicado = false;
-    editItem(this, "EditVlProduto")->setText(preco.VlTabela);
-    editItem(this, "EditVlVenda")->setText(preco.VlVenda);
-    editItem(this, "EditPercDesc")->setText(QString::number(preco.PercDesc, 'f', 2));
-    editItem(this, "EditPercAum")->setText(QString::number(preco.PercAum, 'f', 2));
-    editItem(this, "EditPercDescAplicado")->setText(QStringLiteral("0.00"));
-    editItem(this, "EditPromocao")->setText(preco.Promocao > 0 ? QString::number(preco.Promocao) : QString());
-    editItem(this, "EditDescQtdeCod")->clear();
-    editItem(this, "EditEstoqueGerencial")->setText(FormatFloat(QStringLiteral("#0.000"), preco.EstoqueGerencial));
-    if (editItem(this, "EditQtde")->text().trimmed().isEmpty())
-        editItem(this, "EditQtde")->setText(QStringLiteral("1"));
+    editItem("EditVlProduto")->setText(preco.VlTabela);
+    editItem("EditVlVenda")->setText(preco.VlVenda);
+    editItem("EditPercDesc")->setText(QString::number(preco.PercDesc, 'f', 2));
+    editItem("EditPercAum")->setText(QString::number(preco.PercAum, 'f', 2));
+    editItem("EditPercDescAplicado")->setText(QStringLiteral("0.00"));
+    editItem("EditPromocao")->setText(preco.Promocao > 0 ? QString::number(preco.Promocao) : QString());
+    editItem("EditDescQtdeCod")->clear();
+    editItem("EditEstoqueGerencial")->setText(FormatFloat(QStringLiteral("#0.000"), preco.EstoqueGerencial));
+    if (editItem("EditQtde")->text().trimmed().isEmpty())
+        editItem("EditQtde")->setText(QStringLiteral("1"));
     // A product without its tax data is refused at once, the item area keeping nothing of it.
-    const int produto = editItem(this, "EditProCod")->text().toInt();
-    const TTributacaoItem tributacao = VerificarTributacaoItem(QueryPV[u"pvempparcod"].AsInteger(), preco.Livro, produto);
-    QString recusa;
-    if (!tributacao.Estadual)
-        recusa = QStringLiteral("Produto sem Tributação ICMS.\r\nEstado :")
-                 + AbrirConsultaValor(QStringLiteral("select munufsigla from par join mun on parmuncod=muncod where "
-                                                     "parcod = :0"),
-                                      QueryPV[u"pvcliparcod"].AsInteger())
-                       .toString()
-                 + QStringLiteral("\r\nNCM:    ")
-                 + AbrirConsultaValor(QStringLiteral("select proncm from pro where procod = :0"), produto).toString();
-    else if (!tributacao.Federal)
-        recusa = QStringLiteral("Produto sem Tributação Federal.");
-    else if (!tributacao.Ncm)
-        recusa = QStringLiteral("Produto sem NCM.");
-    if (!recusa.isEmpty()) {
+    const int produto = editItem("EditProCod")->text().toInt();
+    if (const QString recusa = RecusaTributacaoItem(QueryPV[u"pvempparcod"].AsInteger(),
+                                                    QueryPV[u"pvcliparcod"].AsInteger(), preco.Livro, produto);
+        !recusa.isEmpty()) {
         MostrarMensagem(recusa, tmAdvertencia);
         limparAreaItem();
         return;
@@ -1771,8 +1423,8 @@ void TFormPV::CarregarPrecoProduto()
                                               QVariantList{QueryPV[u"pvplpgcod"].AsInteger(),
                                                            QueryPV[u"pvcliparcod"].AsInteger()})
                                .toList();
-    m_faixas = LerFaixasDescontoQuantidade({editItem(this, "EditProCod")->text().toInt(),
-                                            editItem(this, "EditUVECod")->text().toInt(),
+    m_faixas = LerFaixasDescontoQuantidade({editItem("EditProCod")->text().toInt(),
+                                            editItem("EditUVECod")->text().toInt(),
                                             QueryPV[u"pvempparcod"].AsInteger(), c.value(0).toInt(), QueryPV[u"pvplpgcod"].AsInteger(),
                                             c.value(1).toInt(), preco.Livro, c.value(2).toInt()});
     if (auto* b = findChild<QWidget*>(QStringLiteral("bbDescQtde")))
@@ -1781,24 +1433,15 @@ void TFormPV::CarregarPrecoProduto()
     CalcularImpostosItem();
 }
 
-namespace {
-// a * b / c to the nearest whole, halves away from zero (c > 0).
-qint64 multiplicarDividir(qint64 a, qint64 b, qint64 c)
-{
-    const qint64 n = a * b;
-    return (n >= 0 ? n + c / 2 : n - c / 2) / c;
-}
-} // namespace
-
 void TFormPV::EditVlVendaExit()
 {
     try {
-        const qint64 produto = ParaCentavos(editItem(this, "EditVlProduto")->text());
-        const qint64 venda = ParaCentavos(editItem(this, "EditVlVenda")->text());
+        const qint64 produto = ParaCentavos(editItem("EditVlProduto")->text());
+        const qint64 venda = ParaCentavos(editItem("EditVlVenda")->text());
         if (produto > 0)
-            editItem(this, "EditPercDescAplicado")->setText(DeCentavos(multiplicarDividir(produto - venda, 10000, produto)));
+            editItem("EditPercDescAplicado")->setText(DeCentavos(MultiplicarDividir(produto - venda, 10000, produto)));
     } catch (const ConversionError&) {
-        editItem(this, "EditPercDescAplicado")->setText(QStringLiteral("0"));
+        editItem("EditPercDescAplicado")->setText(QStringLiteral("0"));
     }
     CalcularImpostosItem();
 }
@@ -1806,10 +1449,10 @@ void TFormPV::EditVlVendaExit()
 void TFormPV::EditPercDescAplicadoChange()
 {
     try {
-        const qint64 produto = ParaCentavos(editItem(this, "EditVlProduto")->text());
-        const qint64 percentual = ParaCentavos(editItem(this, "EditPercDescAplicado")->text());
+        const qint64 produto = ParaCentavos(editItem("EditVlProduto")->text());
+        const qint64 percentual = ParaCentavos(editItem("EditPercDescAplicado")->text());
         if (produto > 0)
-            editItem(this, "EditVlVenda")->setText(DeCentavos(multiplicarDividir(produto, 10000 - percentual, 10000)));
+            editItem("EditVlVenda")->setText(DeCentavos(MultiplicarDividir(produto, 10000 - percentual, 10000)));
         CalcularImpostosItem();
     } catch (const ConversionError&) {
         // a percent half typed ("-", ",") leaves the value
@@ -1820,38 +1463,38 @@ void TFormPV::bbIncluirClick()
 {
     const int pedido = CodigoPedido();
     const int empresa = QueryPV[u"pvempparcod"].AsInteger();
-    const int produto = editItem(this, "EditProCod")->text().toInt();
-    const int embalagem = editItem(this, "EditUVECod")->text().toInt();
+    const int produto = editItem("EditProCod")->text().toInt();
+    const int embalagem = editItem("EditUVECod")->text().toInt();
     try {
         if (pedido <= 0)
             return;
         const auto recusar = [&](const char* edit, const char* mensagem) {
-            editItem(this, edit)->setFocus();
+            editItem(edit)->setFocus();
             throw EGravacaoPedido(mensagem);
         };
         if (produto <= 0)
             recusar("EditProCod", "Informe o produto.");
         if (embalagem <= 0)
             recusar("EditProCod", "Informe a embalagem de venda.");
-        const QString textoVenda = editItem(this, "EditVlVenda")->text().trimmed();
+        const QString textoVenda = editItem("EditVlVenda")->text().trimmed();
         if (textoVenda.isEmpty() || ParaCentavos(textoVenda) <= 0)
             recusar("EditVlVenda", "Este produto está sem valor.");
-        if (editItem(this, "EditPercDescAplicado")->text().trimmed().isEmpty())
-            editItem(this, "EditPercDescAplicado")->setText(QStringLiteral("0"));
-        const QString quantidade = editItem(this, "EditQtde")->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+        if (editItem("EditPercDescAplicado")->text().trimmed().isEmpty())
+            editItem("EditPercDescAplicado")->setText(QStringLiteral("0"));
+        const QString quantidade = editItem("EditQtde")->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
         const double qtde = quantidade.toDouble();
-        const qint64 tabela = ParaCentavos(editItem(this, "EditVlProduto")->text());
+        const qint64 tabela = ParaCentavos(editItem("EditVlProduto")->text());
         const qint64 venda = ParaCentavos(textoVenda);
-        const double permitido = editItem(this, "EditPercDesc")->text().toDouble();
+        const double permitido = editItem("EditPercDesc")->text().toDouble();
         // Negative for an increase.
         const double aplicado = tabela > 0 ? double(tabela - venda) * 100.0 / double(tabela) : 0;
-        const int descontoQtde = editItem(this, "EditDescQtdeCod")->text().toInt();
-        const int promocao = editItem(this, "EditPromocao")->text().toInt();
+        const int descontoQtde = editItem("EditDescQtdeCod")->text().toInt();
+        const int promocao = editItem("EditPromocao")->text().toInt();
         validarSaldoFlexivelItem(produto, tabela, venda, qtde, aplicado, descontoQtde, promocao);
         validarEstoqueOperacao(produto, qtde);
         validarQuantidade(produto, embalagem);
         if (!m_descontoMaximo && -aplicado > m_preco.PercAum + 0.005) {
-            editItem(this, "EditPercDescAplicado")->setFocus();
+            editItem("EditPercDescAplicado")->setFocus();
             throw EGravacaoPedido((QStringLiteral("Aumento não permitido.\r\n")
                                    + detalheDesconto(m_preco.PercAum, aplicado, tabela, venda, true))
                                       .toStdString());
@@ -1949,18 +1592,18 @@ void TFormPV::validarEstoqueOperacao(int Produto, double Quantidade)
     const bool contabil =
         (status == QLatin1String("C") || status == QLatin1String("GC")) && confSim("conftravaprodutosemestoquecont");
     if (gerencial && quantidade > m_preco.EstoqueGerencial + 1e-9) {
-        editItem(this, "EditQtde")->setFocus();
+        editItem("EditQtde")->setFocus();
         throw EGravacaoPedido("Estoque Loja I insuficiente \r\n(REGRA VERIFICAR ESTOQUE ATIVADA).");
     }
     if (contabil && m_preco.EstoqueContabil + 1e-9 < quantidade) {
-        editItem(this, "EditQtde")->setFocus();
+        editItem("EditQtde")->setFocus();
         throw EGravacaoPedido("Estoque Loja II insuficiente \r\n(REGRA VERIFICAR ESTOQUE ATIVADA).");
     }
 }
 
 double TFormPV::validarQuantidade(int Produto, int Embalagem)
 {
-    QLineEdit* edit = editItem(this, "EditQtde");
+    QLineEdit* edit = editItem("EditQtde");
     if (edit->text().trimmed().isEmpty()) {
         edit->setText(QStringLiteral("0"));
         edit->selectAll();
@@ -2049,7 +1692,7 @@ void TFormPV::validarSaldoFlexivelItem(int Produto, qint64 Tabela, qint64 Venda,
     const qint64 desconto = std::llround(double(Tabela - Venda) * Quantidade)
                             + std::llround(QueryPV[u"pvvldesc"].AsFloat() * 100);
     if (desconto > 0 && desconto > std::llround(m_saldoFlexivel * 100)) {
-        editItem(this, "EditPercDescAplicado")->setFocus();
+        editItem("EditPercDescAplicado")->setFocus();
         throw EGravacaoPedido("Saldo flexível insuficiente para incluir o item.");
     }
 }
@@ -2067,8 +1710,8 @@ bool TFormPV::validarDescontoQuantidade(const QString& Quantidade, double Aplica
     throw EGravacaoPedido(
         (QStringLiteral("Promoção Desconto por Quantidade.\r\nDesconto informado maior que o desconto da promoção para "
                         "essa quatidade.\r\nDesconto informado   : ")
-         + editItem(this, "EditPercDescAplicado")->text() + QStringLiteral("\r\nQuantidade informada : ")
-         + editItem(this, "EditQtde")->text() + QStringLiteral("\r\nDesc/Qtde : de ") + QString::number(faixa->De)
+         + editItem("EditPercDescAplicado")->text() + QStringLiteral("\r\nQuantidade informada : ")
+         + editItem("EditQtde")->text() + QStringLiteral("\r\nDesc/Qtde : de ") + QString::number(faixa->De)
          + QStringLiteral(" à ") + QString::number(faixa->Ate) + QStringLiteral(" ") + dinheiro(faixa->Taxa)
          + QStringLiteral("% de desconto."))
             .toStdString());
@@ -2076,7 +1719,7 @@ bool TFormPV::validarDescontoQuantidade(const QString& Quantidade, double Aplica
 
 void TFormPV::EditQtdeChange()
 {
-    if (!editItem(this, "EditQtde")->text().endsWith(QLatin1Char(',')))
+    if (!editItem("EditQtde")->text().endsWith(QLatin1Char(',')))
         AplicarDescontoQuantidade();
     CalcularImpostosItem();
 }
@@ -2085,56 +1728,45 @@ void TFormPV::AplicarDescontoQuantidade()
 {
     const qint64 produto = [&] {
         try {
-            return ParaCentavos(editItem(this, "EditVlProduto")->text());
+            return ParaCentavos(editItem("EditVlProduto")->text());
         } catch (const ConversionError&) {
             return qint64(0);
         }
     }();
-    const int q = int(editItem(this, "EditQtde")->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    const int q = int(editItem("EditQtde")->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
     const TFaixaDescontoQtde* faixa = FaixaDaQuantidade(m_faixas, q);
     if (!faixa) {
         if (m_descontoQtdeAplicado) {
-            editItem(this, "EditPercDescAplicado")->setText(QStringLiteral("0,00"));
-            editItem(this, "EditVlVenda")->setText(DeCentavos(produto));
+            editItem("EditPercDescAplicado")->setText(QStringLiteral("0,00"));
+            editItem("EditVlVenda")->setText(DeCentavos(produto));
         }
         m_descontoQtdeAplicado = false;
-        editItem(this, "EditDescQtdeCod")->clear();
+        editItem("EditDescQtdeCod")->clear();
         return;
     }
     qint64 venda = 0;
     if (faixa->ValorFixo()) {
         venda = ParaCentavos(faixa->Valor);
-        editItem(this, "EditPercDescAplicado")
-            ->setText(produto > 0 ? DeCentavos(multiplicarDividir(produto - venda, 10000, produto)) : QStringLiteral("0"));
+        editItem("EditPercDescAplicado")
+            ->setText(produto > 0 ? DeCentavos(MultiplicarDividir(produto - venda, 10000, produto)) : QStringLiteral("0"));
     } else {
         const qint64 taxa = std::llround(faixa->Taxa * 100);
-        venda = produto - multiplicarDividir(produto, taxa, 10000);
-        editItem(this, "EditPercDescAplicado")->setText(DeCentavos(taxa));
+        venda = produto - MultiplicarDividir(produto, taxa, 10000);
+        editItem("EditPercDescAplicado")->setText(DeCentavos(taxa));
     }
-    editItem(this, "EditVlVenda")->setText(DeCentavos(venda));
-    editItem(this, "EditDescQtdeCod")->setText(QString::number(faixa->Politica));
+    editItem("EditVlVenda")->setText(DeCentavos(venda));
+    editItem("EditDescQtdeCod")->setText(QString::number(faixa->Politica));
     m_descontoQtdeAplicado = true;
-}
-
-void TFormPV::bbDescQtdeClick()
-{
-    QString texto;
-    for (const TFaixaDescontoQtde& f : m_faixas)
-        texto += QStringLiteral("\r\n de ") + QString::number(f.De) + QStringLiteral(" à ") + QString::number(f.Ate)
-                 + QStringLiteral(" quantidades => ") + dinheiro(f.Taxa) + QStringLiteral("% de desconto ");
-    MostrarMensagem(texto.isEmpty() ? QStringLiteral("Nenhum desconto por quantidade encontrado para esse produto.")
-                                    : texto,
-                    tmInformacao);
 }
 
 void TFormPV::CalcularImpostosItem()
 {
-    const int produto = editItem(this, "EditProCod")->text().toInt();
+    const int produto = editItem("EditProCod")->text().toInt();
     TPoliticaPVI politica;
     QString st = QStringLiteral("0"), ipi = QStringLiteral("0");
     try {
-        const QString quantidade = editItem(this, "EditQtde")->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-        const QString venda = DeCentavos(ParaCentavos(editItem(this, "EditVlVenda")->text()));
+        const QString quantidade = editItem("EditQtde")->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+        const QString venda = DeCentavos(ParaCentavos(editItem("EditVlVenda")->text()));
         bool ok = false;
         politica.Quantidade = quantidade.toDouble(&ok);
         if (produto > 0 && ok) {
@@ -2145,7 +1777,7 @@ void TFormPV::CalcularImpostosItem()
             st = ValorSTItem(QueryPV[u"pvempparcod"].AsInteger(), m_preco.Livro, produto, quantidade, venda);
         }
         politica.ValorVenda = venda.toDouble();
-        politica.ValorTabela = DeCentavos(ParaCentavos(editItem(this, "EditVlProduto")->text())).toDouble();
+        politica.ValorTabela = DeCentavos(ParaCentavos(editItem("EditVlProduto")->text())).toDouble();
     } catch (const std::exception&) {
         // a value half typed shows no taxes
     }
@@ -2164,11 +1796,7 @@ void TFormPV::DBGridItensDblClick()
 {
     if (!QueryPV.IsEditing() || !QueryPVI.Active() || QueryPVI.IsEmpty())
         return;
-    editItem(this, "EditProCod")->setText(QueryPVI[u"pviprocod"].AsString());
-    editItem(this, "EditUVECod")->setText(QueryPVI[u"pviuvecod"].AsString());
-    editItem(this, "EditProDes")->setText(QueryPVI[u"prodes"].AsString());
-    editItem(this, "EditEmbDes")->setText(QueryPVI[u"pviuvedes"].AsString());
-    editItem(this, "EditUn")->setText(QueryPVI[u"pviuveun"].AsString());
+    preencherProdutoDaLinha();
     m_seqEscolhida = QueryPVI[u"pviseq"].AsInteger();
     CarregarPrecoProduto();
     VerificarItemExistente();
@@ -2177,7 +1805,7 @@ void TFormPV::DBGridItensDblClick()
 
 void TFormPV::MostrarImagemProduto()
 {
-    int produto = editItem(this, "EditProCod")->text().toInt();
+    int produto = editItem("EditProCod")->text().toInt();
     if (produto <= 0 && QueryPVI.Active() && !QueryPVI.IsEmpty())
         produto = QueryPVI[u"pviprocod"].AsInteger();
     if (produto <= 0)
@@ -2224,7 +1852,7 @@ void TFormPV::limparAreaItem()
                              "EditQtde", "EditVlProduto", "EditVlVenda", "EditPercDesc", "EditPercDescAplicado",
                              "EditPercAum", "EditDescQtdeCod", "EditPromocao", "EditEstoqueGerencial", "EditVlUnit",
                              "EditPviVlST", "EditPviVlIPI", "EditPviVlFinal", "EditPviVlFinalUnit"})
-        editItem(this, nome)->clear();
+        editItem(nome)->clear();
     m_preco = {};
     m_faixas.clear();
     m_descontoQtdeAplicado = false;
@@ -2234,7 +1862,7 @@ void TFormPV::limparAreaItem()
 
 void TFormPV::EditTotalPercDescEnter()
 {
-    m_descontoEntrada = editItem(this, "EditTotalPercDesc")->text();
+    m_descontoEntrada = editItem("EditTotalPercDesc")->text();
 }
 
 void TFormPV::DBEditVlDescEnter()
@@ -2244,15 +1872,15 @@ void TFormPV::DBEditVlDescEnter()
 
 void TFormPV::EditTotalPercDescExit()
 {
-    QLineEdit* edit = editItem(this, "EditTotalPercDesc");
+    QLineEdit* edit = editItem("EditTotalPercDesc");
     if (!QueryPV.IsEditing() || edit->text() == m_descontoEntrada)
         return;
     try {
         const qint64 percentual = ParaCentavos(edit->text().isEmpty() ? QStringLiteral("0") : edit->text());
         if (percentual >= 10000)
             throw EGravacaoPedido("Só é possível conceder um desconto menor que 100%");
-        const qint64 tabela = ParaCentavos(editItem(this, "EditVlTabela")->text());
-        if (aplicarDescontoCabecalho(DeCentavos(multiplicarDividir(tabela, percentual, 10000)), percentual / 100.0))
+        const qint64 tabela = ParaCentavos(editItem("EditVlTabela")->text());
+        if (aplicarDescontoCabecalho(DeCentavos(MultiplicarDividir(tabela, percentual, 10000)), percentual / 100.0))
             return;
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
@@ -2274,7 +1902,7 @@ void TFormPV::DBEditVlDescExit()
                                                                                    : QueryPV[u"pvvldesc"].AsString());
         if (valor == ParaCentavos(entrada.isEmpty() ? QStringLiteral("0") : entrada))
             return;
-        const qint64 tabela = ParaCentavos(editItem(this, "EditVlTabela")->text());
+        const qint64 tabela = ParaCentavos(editItem("EditVlTabela")->text());
         if (tabela > 0 && valor >= tabela)
             throw EGravacaoPedido("Só é possível conceder um desconto menor que o valor do pedido");
         const double percentual = tabela > 0 ? double(valor) * 100.0 / double(tabela) : 0;
@@ -2296,12 +1924,7 @@ bool TFormPV::aplicarDescontoCabecalho(const QString& valor, double percentual)
                         QVariantList{empresa, pedido}))
         throw EGravacaoPedido("Não há nenhum valor a ser descontado");
     // Lines waiting for (or denied) a discount request hold the header discount back.
-    const QString pendentes = ItensComSolicitacaoPendente(pedido, empresa);
-    if (!pendentes.isEmpty())
-        throw EGravacaoPedido((QStringLiteral("O desconto no cabeçalho não pode ser informado pois os seguintes produtos "
-                                              "possuem autorização de desconto pendente.\r\n")
-                               + pendentes)
-                                  .toStdString());
+    recusarDescontoComSolicitacoes();
     const double media = MediaDescontoFlexivelItens(pedido, empresa);
     const int solicitacao = QueryPV[u"descpvcod"].AsInteger();
     if (percentual > media + 0.005) {
@@ -2323,19 +1946,8 @@ bool TFormPV::aplicarDescontoCabecalho(const QString& valor, double percentual)
         QueryPV[u"descpvcod"].SetAsInteger(0);
     }
     TAguarde aguarde(2);
-    TControleTransacao::Executar(this, [&] { AplicarDescontoCabecalho(pedido, empresa, valor); });
     // The header keeps the spread totals in edit until the order is saved.
-    const QVariantList t = AbrirConsultaValor(QStringLiteral("select pvvldesc, pvvltotal, pvvltotalate, "
-                                                             "pvvltotalatecar from pv where pvcod = :0 and "
-                                                             "pvempparcod = :1"),
-                                              QVariantList{pedido, empresa})
-                               .toList();
-    QueryPV[u"pvvldesc"].SetAsFloat(t.value(0).toDouble());
-    QueryPV[u"pvvltotal"].SetAsFloat(t.value(1).toDouble());
-    QueryPV[u"pvvltotalate"].SetAsFloat(t.value(2).toDouble());
-    QueryPV[u"pvvltotalatecar"].SetAsFloat(t.value(3).toDouble());
-    QueryPVI.Close();
-    QueryPVI.Open();
+    espalharDescontoCabecalho(valor);
     mostrarTotais();
     // The representative's balance left after this discount.
     lerContextoVendedor();
@@ -2403,14 +2015,14 @@ void TFormPV::validarSaldoFlexivelGravacao(const QString& Status)
     s.Cliente = QueryPV[u"pvcliparcod"].AsInteger();
     s.Representante = QueryPV[u"pvrcaparcod"].AsInteger();
     s.Produto = QueryPVI.Active() && !QueryPVI.IsEmpty() ? QueryPVI[u"pviprocod"].AsInteger() : 0;
-    s.DescontoQtde = editItem(this, "EditDescQtdeCod")->text().toInt();
-    s.Promocao = editItem(this, "EditPromocao")->text().toInt();
+    s.DescontoQtde = editItem("EditDescQtdeCod")->text().toInt();
+    s.Promocao = editItem("EditPromocao")->text().toInt();
     s.Desconto = DeCentavos(std::llround(QueryPV[u"pvvldesc"].AsFloat() * 100));
     try {
         ValidarSaldoFlexivelGravacao(s);
     } catch (const ERecusaItemPedido& e) {
         PageControl1->setCurrentIndex(1);
-        editItem(this, "EditPercDescAplicado")->setFocus();
+        editItem("EditPercDescAplicado")->setFocus();
         throw;
     }
 }

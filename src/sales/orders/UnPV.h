@@ -8,35 +8,20 @@
 // The opener stores the channel ("TL", "OP", or none) in the property "Tipo" and the administrative mode (1) in
 // "Flag" before the screen is shown.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosPermissao.h"
-#include "UnBase.h"
-#include "UnItemPedido.h"
+#include "UnFormPedidoBase.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTabWidget>
-#include <QToolButton>
 
 namespace tavoren {
 
-class TDBRadioGroup;
-
-class TFormPV : public TFormBase {
+class TFormPV : public TFormPedidoBase {
     Q_OBJECT
 public:
     explicit TFormPV(QWidget* parent = nullptr);
-    ~TFormPV() override;
 
-    // ---- data sets
-    TUpdateSQL UsPV;
-    TQuery QueryPV;
-    TDataSource DsPV;
+    // ---- data sets beside the header and lines (whose updates are cached here)
     TUpdateSQL UsPVI;
-    TQuery QueryPVI;
-    TDataSource DsPVI;
     TUpdateSQL UsPvPlpg;
     TQuery QPvPlpg;
     TDataSource DsPvPlpg;
@@ -47,47 +32,28 @@ public:
     TQuery QueryNFI;
     TDataSource DsNFI;
 
-    TConstrutorTela Componentes{this};
-
-    // ---- components the handlers use
-    QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
-                *tbImportarProposta = nullptr, *tbBuscar = nullptr, *tbImprimir = nullptr, *tbMapear = nullptr,
-                *tbAutorizacao = nullptr, *tbCarRota = nullptr, *tbCarPed = nullptr, *tbFatPed = nullptr,
-                *tbSair = nullptr, *bbDetalhesBloq = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QTabWidget* PageControlObs = nullptr;
-    TDBEdit *DBEditRcaCod = nullptr, *DBEditCliCod = nullptr, *DBEditEmpCod = nullptr, *DBEditPlpgCod = nullptr,
-            *DBEditDtProg = nullptr, *DBEditPedCli = nullptr;
-    TDBRadioGroup* RGSituacao = nullptr;
+    // ---- components of this screen's own the handlers use
+    QToolButton *tbImportarProposta = nullptr, *tbImprimir = nullptr, *tbMapear = nullptr, *tbCarRota = nullptr,
+                *tbCarPed = nullptr, *tbFatPed = nullptr;
+    TDBEdit *DBEditDtProg = nullptr, *DBEditPedCli = nullptr;
     QGroupBox* GroupBoxEntrega = nullptr;
     QWidget* PanelConsumidor = nullptr;
-    QPlainTextEdit *MemoObsNF = nullptr, *MemoObsPed = nullptr, *MemoObsMapa = nullptr, *MemoMensagem = nullptr;
-    TDBGrid *DBGridItens = nullptr, *DBGridExt = nullptr;
+    QPlainTextEdit* MemoMensagem = nullptr;
+    TDBGrid* DBGridExt = nullptr;
     QLineEdit *EditHistNF = nullptr, *EditHistPed = nullptr, *EditHistPedCli = nullptr, *EditHistPro = nullptr;
 
     // ---- state
     QString Canal() const;
     bool ModoAdministrativo() const;
-    // The order's status when it was created, found or last loaded for alteration.
-    QString StatusLembrado() const { return m_statusLembrado; }
-    // An order created on this screen since it opened, or taken up from typing.
-    bool PedidoNovo() const { return m_pedidoNovo; }
-    const TPermissoesTela& Permissoes() const { return m_permissoes; }
     // The fiscal operation of the order: its status ("G", "C", "GC") and type ("VE", "VV" ...).
     QString StatusOperacao() const { return m_opnfsta; }
     QString TipoOperacao() const { return m_opnftipo; }
-    // The product search mode: "Pro.", "Ref." or "C.B.", kept per user.
-    QString ModoBuscaProduto() const { return m_modoBusca; }
-    int CodigoPedido() const;
 
     // ---- handlers
-    void tbNovoClick();
-    void tbAlterarClick();
-    void tbGravarClick();
-    // F12: a supervisor signs in (asked again after each refusal) and the order's pending requests are conceded.
-    void tbAutorizacaoClick();
+    void tbNovoClick() override;
+    void tbGravarClick() override;
     // The state of the order's discount requests: released clears pvbloq, denied shows why, pending says so.
-    void bbDetalhesBloqClick();
+    void bbDetalhesBloqClick() override;
     // The negotiated installments generated from a count, an interval and a first due date over the order total:
     // rows beyond the count deleted from the end, the others rewritten in place or appended.
     void GerarParcelasClick();
@@ -97,16 +63,16 @@ public:
     // fills the item area, several or none open the order's product search.
     // The client chosen: a blocked client, or one blocked automatically by its titles (unless it negotiates and the
     // user goes on), is refused and the field cleared; the client's own plan becomes the order's.
-    void DBEditCliCodExit();
+    void DBEditCliCodExit() override;
     // Another plan chosen (a client required): a payment type the client may not use with it is cleared, the lines
     // priced again (asked first for holders of NAO_RECALCULAR_PRECO_TROCA_PLANO) keeping their discount ratios, and
     // the order's special-discount promotions moved to it.
-    void DBEditPlpgCodExit();
+    void DBEditPlpgCodExit() override;
     // The payment type chosen (client and plan required): the bank-slip minimum told, a type without commission for
     // the representative's category refused and cleared, the special discounts moved to it.
-    void DBEditTcCodExit();
+    void DBEditTcCodExit() override;
     // The operation chosen (a client required): its status and type read again.
-    void DBEditOpnfCodExit();
+    void DBEditOpnfCodExit() override;
     // The operation lookup's values: the order's company and client, the statuses the order may switch to
     // (ObterFiltroStatusOperacao) and the operation types an order never takes.
     QVariantList ValoresOperacao() const;
@@ -114,10 +80,9 @@ public:
     void ValidarCabecalhoAoTeclarEnter(int& Key);
     TDBEdit* DBEditOpnfCod() const;
     // The price's origin (f_preco's message) of the product typed.
-    void bbOrigemPrecoClick();
-    void EditProCodExit();
-    void bbProClick();
-    void bbsetaClick();
+    void bbOrigemPrecoClick() override;
+    void EditProCodExit() override;
+    void bbProClick() override;
     // True when a product is in the item area.
     bool ValidarProduto();
     bool PesquisarProduto(const QString& Coluna, const QString& Valor);
@@ -125,7 +90,7 @@ public:
     void CarregarPrecoProduto();
     // The line's sale value and applied discount follow each other over the product value, in cents and hundredths
     // of a percent: leaving the value gives the percent, typing the percent gives the value.
-    void EditVlVendaExit();
+    void EditVlVendaExit() override;
     void EditPercDescAplicadoChange();
     // The typed line accepted: a quantity, and a discount within the allowed one or, with discount requests in use
     // and no order-level request, an item request raised on the user's Yes.
@@ -135,12 +100,10 @@ public:
     void bbIncluirClick();
     // The quantity typed: its band's value or rate taken (leaving every band gives the product value back), the taxes
     // of the line shown again.
-    void EditQtdeChange();
+    void EditQtdeChange() override;
     // Freight or insurance typed: the header's totals follow at each key.
     void DBEditFreteChange();
     void AplicarDescontoQuantidade();
-    // The product's bands in one message.
-    void bbDescQtdeClick();
     // The line's tax-substitution (f_retornar_st) and IPI values and its final values, as the line would be written.
     void CalcularImpostosItem();
     // A line picked in the grid while editing: loaded and offered as a product typed again.
@@ -158,44 +121,39 @@ public:
     // once (their new values are in the database, the header's with the next save). Refused (the value at entry
     // back) without lines, at 100 % or the table value, or while a line waits for a discount request; above the
     // lines' average allowed discount an order-level request is raised on Yes.
-    void EditTotalPercDescEnter();
-    void EditTotalPercDescExit();
-    void DBEditVlDescEnter();
-    void DBEditVlDescExit();
-    void tbBuscarClick();
-    void tbSairClick();
-    void bbCadCliClick();
+    void EditTotalPercDescEnter() override;
+    void EditTotalPercDescExit() override;
+    void DBEditVlDescEnter() override;
+    void DBEditVlDescExit() override;
+    void tbBuscarClick() override;
+    void bbCadCliClick() override;
     void bbSelecionarClick();
-    void RGSituacaoClick();
     void DBEditCliEndCodExit();
     void PageControl1Change(int pagina);
     // Esc while editing: the order given up (a new one excluded, an existing one back to "APROVADO").
-    void Desistir();
+    void Desistir() override;
 
     void QueryPVNewRecord(TDataSet& DataSet);
     void QueryPVBeforePost(TDataSet& DataSet);
     void QueryPVAfterScroll(TDataSet& DataSet);
-    void QueryPVAfterCancel(TDataSet& DataSet);
     void DsPVStateChange(TDataSource& Fonte);
     void QueryNFAfterScroll(TDataSet& DataSet);
 
     // Operations for the Parts that build on this screen: the controls by the header's state; the header (and the
     // lines) written at once and put back in edit; the order shown again.
-    void AtualizarEstadoControles();
+    void AtualizarEstadoControles() override;
     void GravarCabecalho();
     void MostrarPedido();
 
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
-    void FormClose(TCloseAction& Action) override;
 
 private:
     void lerConfiguracao();
     void procurarPedidoDigitacao();
     // Sets an order given up to "EX", drops its discount requests and refreshes the company's reservations.
     void excluirPedidoDigitacao(int pedido, int empresa);
-    // "Alterar" on an existing order: false, with the refusal shown, when it may not be altered.
-    bool colocarEmAlteracao();
+    bool colocarEmAlteracao() override;
     // The checks of "Gravar" before its transaction: negotiated installments, payment type against plan, header.
     void validarGravacao();
     // Before the transaction, so that no row stays locked while the user answers: the minimum order value (refused,
@@ -207,8 +165,6 @@ private:
     // The header discount's checks and spreading, the value and percent as text; false when refused or declined.
     bool aplicarDescontoCabecalho(const QString& valor, double percentual);
     void mostrarTotais();
-    // The client group's overdue titles (confbloqgrupocliente): false when the user blocked the group or declined.
-    bool aceitarGrupoCliente(int Cliente);
     // The client's payment type, price book (and its state), operation, representative, document filter and invoice
     // observation; throws the refusal.
     void preencherDadosCliente(int Cliente);
@@ -236,35 +192,14 @@ private:
     void abrirExtrato();
     void abrirHistorico();
     void habilitarCabecalho(bool habilitar);
-    bool confSim(const char* coluna) const;
-    int confInteiro(const char* coluna) const;
 
-    TPermissoesTela m_permissoes;
-    QVariantMap m_conf;
-    bool m_alterarMapeado = false, m_alterarMontado = false, m_naoRecalcularPreco = false,
-         m_descontoMaximo = false;
-    QString m_statusLembrado;
-    bool m_pedidoNovo = false;
-    QString m_opnfsta, m_opnftipo;
-    QString m_modoBusca;
-    double m_saldoFlexivel = 0;
-    QString m_obsNF, m_obsPed, m_obsMapa;
-    // The header discount edit's text when it was entered.
-    QString m_descontoEntrada;
-    // The sequence of the line loaded by Alterar in the item area (0: a new line).
-    int m_seqAlterando = 0;
+    bool m_alterarMontado = false, m_naoRecalcularPreco = false, m_descontoMaximo = false;
+    QString m_opnftipo;
     // The line picked in the grid (0: a product typed).
     int m_seqEscolhida = 0;
-    // The order of this user left in typing, taken up at the first show (0: none).
-    int m_retomarPedido = 0, m_retomarEmpresa = 0;
-    TMarcaAlteracao m_marca{QStringLiteral("pedido")};
     bool m_permiteUveRepetida = false;
     // The plan the lines are priced at.
     int m_planoLinhas = 0;
-    // The price row and quantity-discount bands of the product in the item area.
-    TPrecoItem m_preco;
-    QList<TFaixaDescontoQtde> m_faixas;
-    bool m_descontoQtdeAplicado = false;
     bool m_gerandoParcelas = false, m_redistribuindo = false;
     double m_valorParcelaEditada = 0;
     // The gross weight of the lines taken since the screen was created, in the status bar.

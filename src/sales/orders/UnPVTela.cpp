@@ -7,16 +7,6 @@
 
 namespace tavoren {
 
-namespace {
-
-// An option group with its items side by side.
-template <int N> void emColunas(QWidget* w)
-{
-    static_cast<TDBRadioGroup*>(w)->DefinirColunas(N);
-}
-
-} // namespace
-
 const TDeclaracaoTela& DeclaracaoFormPV()
 {
     using F = TFormPV;
@@ -27,61 +17,42 @@ const TDeclaracaoTela& DeclaracaoFormPV()
                                     QStringLiteral("MP"), QStringLiteral("MT"), QStringLiteral("FT")};
     // Tags: "edicao" enabled while editing, "cabecalho" the representative, client and company fields and their
     // buttons, "total" the bottom panel's amounts.
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormPV", "Pedido de Venda").Dimensoes(1100, 760).Margens(4).Fonte("pv"),
         // The header's columns without a control of their own.
-        Dado("pvcod").TituloCampo("Código").Exibicao("00000000"),
-        Dado("pvcadusuparcod"), Dado("pvaltusuparcod"), Dado("pvalthorario"), Dado("pvnumped"),
-        Dado("pvcanal").Tamanho(2).Fixo(), Dado("pvcol"), Dado("pvvltotal"), Dado("pvvltotalate"),
-        Dado("pvvltotalatecar"), Dado("pvrcaauxparcod"), Dado("pvsupparcod"), Dado("pvcarcod"),
-        Dado("pvecfnumserie"), Dado("pvfvcodrem"), Dado("pvtmecod"), Dado("pvdescpvcod"), Dado("pvsit"),
-        Dado("pvpropcod"), Dado("pvmetrocubico"),
-
-        Painel("PanelBarra"),
-          Botao("tbNovo", "&Novo").LarguraMinima(60).AoClicar(&F::tbNovoClick).Em(&F::tbNovo),
-          Botao("tbAlterar", "&Alterar").LarguraMinima(60).AoClicar(&F::tbAlterarClick).Em(&F::tbAlterar),
-          Botao("tbGravar", "&Gravar").LarguraMinima(60).AoClicar(&F::tbGravarClick).Em(&F::tbGravar),
+        Dado("pvpropcod"), Dado("pvmetrocubico")},
+        DadosCabecalhoPedido(),
+        InicioBarraPedido(), {
           Botao("tbExcluir", "&Excluir").LarguraMinima(60).Em(&F::tbExcluir),
           Botao("tbImportarProposta", "Importar Proposta").Em(&F::tbImportarProposta),
-          Botao("tbBuscar", "&Buscar").LarguraMinima(60).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
+          BotaoBuscarPedido(),
           Botao("tbImprimir", "Impr.&Ped").Em(&F::tbImprimir),
           Botao("tbMapear", "Mapear").Em(&F::tbMapear),
-          Botao("tbAutorizacao", "Autorização [F12]").AoClicar(&F::tbAutorizacaoClick).Em(&F::tbAutorizacao),
+          BotaoAutorizacaoPedido(),
           Botao("tbCarRota", "Carreg. p/ Rota").Em(&F::tbCarRota),
           Botao("tbCarPed", "Carreg. p/ Ped").Em(&F::tbCarPed),
-          Botao("tbFatPed", "Faturar Ped.").Em(&F::tbFatPed),
-          Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick).Em(&F::tbSair),
-          Espaco(),
-        Fim(),
+          Botao("tbFatPed", "Faturar Ped.").Em(&F::tbFatPed)},
+        FimBarraPedido(), {
         Linha(),
         Abas("PageControl1").Em(&F::PageControl1),
 
         Pagina("TabPedido", "Pedido"),
           Grupo("PanelSuperior", ""),
-            Campo("DBEditRcaCod", "pvrcaparcod", "Vendedor").TituloCampo("Vendedor").LarguraMaxima(90)
-                .Em(&F::DBEditRcaCod).Marca("cabecalho")
-                .Lookup(VendedorCliente, "bbRca", {{"EditRcaDes", 4}}).MarcaBotoes("cabecalho"),
+            CampoVendedorPedido().Marca("cabecalho").MarcaBotoes("cabecalho"),
             Linha(),
-            Campo("DBEditCliCod", "pvcliparcod", "Cliente").TituloCampo("Cliente").LarguraMaxima(90)
-                .Em(&F::DBEditCliCod).Marca("cabecalho").AoSair(&F::DBEditCliCodExit)
-                .Lookup(ClienteRepresentante, "bbCli", {{"EditCliDes", 4}}).MarcaBotoes("cabecalho")
-                .ComBotao("bbCadCli", "+", &F::bbCadCliClick),
+            CampoClientePedido().Marca("cabecalho").MarcaBotoes("cabecalho"),
             Linha(),
-            Edit("EditCliFan", "Nome Fantasia").Colunas(3).SomenteLeitura(),
-            Edit("EditCliCNPJ", "CNPJ/CPF").Colunas(2).SomenteLeitura(),
+            FantasiaClientePedido(),
+            DocumentoClientePedido(),
             Linha(),
-            Edit("EditLimite", "Limite").SomenteLeitura().Marca("total"),
-            Edit("EditLimiteDisp", "Limite Disponível").SomenteLeitura().Marca("total"),
+            LimiteClientePedido().Marca("total"),
+            LimiteDisponivelPedido().Marca("total"),
             Edit("EditBairro", "Bairro").SomenteLeitura(),
             Edit("EditLocalidade", "Localidade").Colunas(2).SomenteLeitura(),
             Linha(),
-            Campo("DBEditEmpCod", "pvempparcod", "Empresa").TituloCampo("Empresa").LarguraMaxima(90)
-                .Em(&F::DBEditEmpCod).Marca("cabecalho")
-                .Lookup(Empresa, "bbEmp", {{"EditEmpDes", 4}}).MarcaBotoes("cabecalho"),
+            CampoEmpresaPedido(),
             Linha(),
-            Opcoes("RGSituacao", "pvsta", "Situação").Itens(status, codigosStatus).Colunas(6).Ajuste(emColunas<6>)
-                .Em(&F::RGSituacao)
-                .AoMudar(&F::RGSituacaoClick),
+            SituacaoPedido(status, codigosStatus, 6),
             Linha(),
             Check("DBCheckBoxBloq", "pvbloq", "Bloqueado Auto.").Tamanho(1).Fixo().SomenteLeitura(),
             Botao("bbDetalhesBloq", "Detalhes Bloq.").AoClicar(&F::bbDetalhesBloqClick).Em(&F::bbDetalhesBloq),
@@ -89,18 +60,12 @@ const TDeclaracaoTela& DeclaracaoFormPV()
           Fim(),
           Linha(),
           Grupo("PanelInferior", ""),
-            Campo("DBEditTcCod", "pvtccod", "Cobrança").TituloCampo("Cobrança").LarguraMaxima(90)
-                .AoSair(&F::DBEditTcCodExit)
-                .Lookup(TipoCobrancaCliente, "bbTc", {{"EditTcDes", 3}}).MarcaBotoes("edicao"),
+            CampoCobrancaPedido(3).MarcaBotoes("edicao"),
             Linha(),
-            Campo("DBEditPlpgCod", "pvplpgcod", "Plano").TituloCampo("Plano").LarguraMaxima(90).Em(&F::DBEditPlpgCod)
-                .AoSair(&F::DBEditPlpgCodExit)
-                .Lookup(PlanoPagamentoPedido, "bbPlpg", {{"EditPlpgDes", 2}}),
-            Edit("EditPzMedio", "Prazo Médio").SomenteLeitura(),
+            CampoPlanoPedido(2),
+            PrazoMedioPedido(),
             Linha(),
-            Campo("DBEditOpnfCod", "pvopnfcod", "Operação da Nota Fiscal").TituloCampo("Operação").LarguraMaxima(90)
-                .AoSair(&F::DBEditOpnfCodExit)
-                .Lookup(OperacaoSaidaCliente, "bbOpnf", {{"EditOpnfDes", 3}}).MarcaBotoes("edicao"),
+            CampoOperacaoPedido(3).MarcaBotoes("edicao"),
             Linha(),
             Campo("DBEditDtProg", "pvdtprog", "Programado P/").Obrigatorio().TituloCampo("Programado P/")
                 .Exibicao("dd/mm/yyyy").Em(&F::DBEditDtProg),
@@ -109,11 +74,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
             Campo("DBEditRefNf", "pvrefnfcod", "Nota fiscal de referência").LarguraMaxima(90)
                 .Lookup(NotaFiscalCliente, "bbRefNf", {{"EditRefNfDes", 3}}).MarcaBotoes("edicao"),
             Linha(),
-            Opcoes("RGTipoFrete", "pvtipofrete", "Tipo de Frete")
-                .Itens({QStringLiteral("Emitente"), QStringLiteral("Destinatário"), QStringLiteral("Terceiros"),
-                        QStringLiteral("Sem Frete")},
-                       {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9")})
-                .Colunas(4).Tamanho(1).Fixo().Ajuste(emColunas<4>),
+            TipoFretePedido(),
           Fim(),
           Linha(),
           Grupo("GroupBoxEntrega", "Endereço de Entrega").Em(&F::GroupBoxEntrega),
@@ -136,30 +97,13 @@ const TDeclaracaoTela& DeclaracaoFormPV()
                 .Tamanho(80).Colunas(3),
             Campo("DBEditEcfCpf", "pvecfcpf", "CNPJ/CPF - Consumidor Final ").Tamanho(14),
           Fim(),
-          Linha(),
-          Abas("PageControlObs").Em(&F::PageControlObs),
-            Pagina("TabObsNF", "Observação da Nota Fiscal"),
-              Memo("MemoObsNF", "").Em(&F::MemoObsNF),
-            Fim(),
-            Pagina("TabObsPed", "Observação do Pedido"),
-              Memo("MemoObsPed", "").Em(&F::MemoObsPed),
-            Fim(),
-            Pagina("TabObsMapa", "Observação do Mapeamento"),
-              Memo("MemoObsMapa", "").Em(&F::MemoObsMapa),
-            Fim(),
-          Fim(),
+          Linha()},
+        ObservacoesPedido(), {
         Fim(),
 
         Pagina("TabItens", "Itens do Pedido"),
-          Grupo("GroupBoxItem", "").Colunas(8),
-            Edit("EditProCod", "Produto").AoSair(&F::EditProCodExit),
-            Botao("bbPro", "Pro.").AoClicar(&F::bbProClick),
-            Botao("bbseta", ">").AoClicar(&F::bbsetaClick),
-            Edit("EditProDes").Colunas(3).SomenteLeitura(),
-            Edit("EditEmbDes", "Embalagem").SomenteLeitura(),
-            Edit("EditUn", "Un").SomenteLeitura(),
-            Edit("EditMaster", "Master").SomenteLeitura(),
-            Edit("EditUVECod").Oculto(),
+          Grupo("GroupBoxItem", "").Colunas(8)},
+        ProdutoItemPedido(), {
             Linha(),
             Edit("EditQtde", "Qtde").AoMudar(&F::EditQtdeChange),
             Edit("EditVlProduto", "Vl.Produto").SomenteLeitura(),
@@ -278,23 +222,18 @@ const TDeclaracaoTela& DeclaracaoFormPV()
 
         // The amounts shown on every page.
         Grupo("PanelTotais", ""),
-          Edit("EditTotalPercDesc", "%Desc")
-              .AoEntrar(&F::EditTotalPercDescEnter)
-              .AoSair(&F::EditTotalPercDescExit),
-          Campo("DBEditVlDesc", "pvvldesc", "(R$)Desc")
-              .Exibicao("#,##0.00")
-              .AoEntrar(&F::DBEditVlDescEnter)
-              .AoSair(&F::DBEditVlDescExit),
+          PercentualDescontoPedido(),
+          ValorDescontoPedido(),
           Edit("EditVlTabela", "Vl Tabela").SomenteLeitura().Marca("total"),
           Campo("DBEditSeguro", "pvvlseguro", "(+)Seguro").Exibicao("#,##0.00").AoMudar(&F::DBEditFreteChange),
           Edit("EditSubTotal", "Sub-Total.").SomenteLeitura().Marca("total"),
-          Campo("DBEditIndice", "pvindice", "Índice").Exibicao("#,##0.00"),
+          IndicePedido(),
           Linha(),
           Edit("EditItens", "Itens").SomenteLeitura().Marca("total"),
           Edit("EditST", "(+)ST").SomenteLeitura().Marca("total"),
           Edit("EditIPI", "(+)IPI").SomenteLeitura().Marca("total"),
           Edit("EditTotal", "Vl. Total ").SomenteLeitura().Marca("total"),
-          Campo("DBEditFrete", "pvvlfrete", "(+)Frete").Exibicao("#,##0.00").AoMudar(&F::DBEditFreteChange),
+          FretePedido().AoMudar(&F::DBEditFreteChange),
           Espaco(),
         Fim(),
         Linha(),
@@ -307,7 +246,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
           Edit("EditResProposta", "Proposta").SomenteLeitura().LarguraMaxima(80),
           Rotulo("PanelCodigo", "").LarguraMinima(140),
         Fim(),
-    };
+    }});
     return t;
 }
 

@@ -339,6 +339,12 @@ QString DeCentavos(qint64 Centavos)
         .arg(a % 100, 2, 10, QLatin1Char('0'));
 }
 
+qint64 MultiplicarDividir(qint64 a, qint64 b, qint64 c)
+{
+    const qint64 n = a * b;
+    return (n >= 0 ? n + c / 2 : n - c / 2) / c;
+}
+
 QList<qint64> DividirParcelas(qint64 Total, int Parcelas)
 {
     QList<qint64> r;

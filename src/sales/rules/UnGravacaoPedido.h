@@ -98,6 +98,9 @@ QList<TParcelaGerada> GerarParcelas(int Quantidade, int Intervalo, const QDate& 
 qint64 ParaCentavos(const QString& Valor);
 // Cents as "1234.56" (for binding into numeric).
 QString DeCentavos(qint64 Centavos);
+// a * b / c to the nearest whole, halves away from zero (c > 0): a rate in hundredths of a percent of a value in
+// cents, or the rate one value is of another.
+qint64 MultiplicarDividir(qint64 a, qint64 b, qint64 c);
 // A total split into n installments of whole cents: the first takes what the division leaves (100,00 in 3 gives
 // 33,34 / 33,33 / 33,33).
 QList<qint64> DividirParcelas(qint64 Total, int Parcelas);

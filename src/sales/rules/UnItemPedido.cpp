@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "EventosConsulta.h"
+#include "ValoresRegistro.h"
 
 #include <QVariantList>
 
@@ -23,6 +24,21 @@ QString ProximoModoBuscaProduto(const QString& Modo)
     if (Modo == QLatin1String("Ref."))
         return QStringLiteral("C.B.");
     return QStringLiteral("Pro.");
+}
+
+namespace {
+const char* const kModoBusca = "pv_bbpro_Caption";
+} // namespace
+
+QString LerModoBuscaProduto()
+{
+    const QString modo = LerValorRegistro(QString::fromLatin1(kModoBusca));
+    return modo.isEmpty() ? QStringLiteral("Pro.") : modo;
+}
+
+void GuardarModoBuscaProduto(const QString& Modo)
+{
+    GravarValorRegistro(QString::fromLatin1(kModoBusca), Modo);
 }
 
 TProdutoItem LocalizarProdutoItem(const QString& Modo, const QString& Texto, int Empresa, int Representante)
@@ -158,6 +174,24 @@ TTributacaoItem VerificarTributacaoItem(int Empresa, int Livro, int Produto)
             QVariantList{Livro, Empresa, Produto})
             .toList();
     return {l.value(0).toBool(), l.value(1).toBool(), l.value(2).toBool()};
+}
+
+QString RecusaTributacaoItem(int Empresa, int Cliente, int Livro, int Produto)
+{
+    const TTributacaoItem tributacao = VerificarTributacaoItem(Empresa, Livro, Produto);
+    if (!tributacao.Estadual)
+        return QStringLiteral("Produto sem Tributação ICMS.\r\nEstado :")
+               + AbrirConsultaValor(QStringLiteral("select munufsigla from par join mun on parmuncod=muncod where "
+                                                   "parcod = :0"),
+                                    Cliente)
+                     .toString()
+               + QStringLiteral("\r\nNCM:    ")
+               + AbrirConsultaValor(QStringLiteral("select proncm from pro where procod = :0"), Produto).toString();
+    if (!tributacao.Federal)
+        return QStringLiteral("Produto sem Tributação Federal.");
+    if (!tributacao.Ncm)
+        return QStringLiteral("Produto sem NCM.");
+    return {};
 }
 
 QString ValorSTItem(int Empresa, int Livro, int Produto, const QString& Quantidade, const QString& VlVenda)

@@ -23,6 +23,9 @@ struct TProdutoItem {
 QString ColunaBuscaProduto(const QString& Modo);
 // The mode after `Modo`: "Pro." -> "Ref." -> "C.B." -> "Pro."; anything else gives "Pro.".
 QString ProximoModoBuscaProduto(const QString& Modo);
+// The mode the user last left on an order screen ("Pro." when none), and keeping it for the next one.
+QString LerModoBuscaProduto();
+void GuardarModoBuscaProduto(const QString& Modo);
 // A representative with a product restriction (rcapro) finds only its own products.
 TProdutoItem LocalizarProdutoItem(const QString& Modo, const QString& Texto, int Empresa, int Representante = 0);
 
@@ -49,6 +52,9 @@ struct TTributacaoItem {
     bool Estadual = false, Federal = false, Ncm = false;
 };
 TTributacaoItem VerificarTributacaoItem(int Empresa, int Livro, int Produto);
+// The first of that tax data the product lacks, as the order screens tell it ("Produto sem Tributação ICMS." with the
+// client's state and the NCM, "Produto sem Tributação Federal.", "Produto sem NCM."); '' when it has them all.
+QString RecusaTributacaoItem(int Empresa, int Cliente, int Livro, int Produto);
 
 // What a line carries besides quantity and values: the book its tax-substitution value is computed in (f_retornar_st),
 // the IPI index, the promotion and quantity-discount policy that priced it and the allowed discount (pvidescflex).

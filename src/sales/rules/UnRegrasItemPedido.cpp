@@ -58,7 +58,7 @@ double SaldoFlexivelRepresentante(int Empresa, int Representante)
         .toDouble();
 }
 
-int LivroPrecoClientePedido(int Cliente, int Empresa)
+int LivroPrecoClientePedido(int Cliente, int Empresa, const char* SemLivro)
 {
     const QVariantList lp =
         AbrirConsultaValor(QStringLiteral("select l.lp, coalesce((select lpuf from lp where lpcod = l.lp),''), "
@@ -67,7 +67,7 @@ int LivroPrecoClientePedido(int Cliente, int Empresa)
                            QVariantList{Cliente, Cliente, Empresa})
             .toList();
     if (lp.value(0).toInt() < 1)
-        throw EGravacaoPedido("Cliente sem livro de preço vinculado.");
+        throw EGravacaoPedido(SemLivro);
     if (lp.value(1).toString().trimmed() != lp.value(2).toString().trimmed())
         throw EGravacaoPedido((QStringLiteral("UF Venda difere da UF Livro de Preço.\r\nUF Venda: ") + lp.value(2).toString()
                                + QStringLiteral("\r\nUF Livro: ") + lp.value(1).toString()

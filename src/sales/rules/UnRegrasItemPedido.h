@@ -33,8 +33,9 @@ bool DireitoDescontoEspecial(const QString& Login);
 double SaldoFlexivelRepresentante(int Empresa, int Representante);
 
 // The client's price book in the company (f_livro_do_cliente), whose state must be the client's delivery state.
-// Throws EGravacaoPedido: "Cliente sem livro de preço vinculado." or "UF Venda difere da UF Livro de Preço. ...".
-int LivroPrecoClientePedido(int Cliente, int Empresa);
+// Throws EGravacaoPedido: `SemLivro` (the counter's "Cliente sem livro de preço vinculado." unless another is given)
+// or "UF Venda difere da UF Livro de Preço. ...".
+int LivroPrecoClientePedido(int Cliente, int Empresa, const char* SemLivro = "Cliente sem livro de preço vinculado.");
 // An operation that issues NF-e needs the client's delivery street, district and a document other than '*'.
 // Throws EGravacaoPedido.
 void ValidarEnderecoNFeCliente(int Operacao, int Empresa, int Cliente);

@@ -221,12 +221,14 @@ void CalcularDisponibilidadeItens(const TListaReserva& Reserva, TListaDisponibil
                                   const QString& TipoOperacao, const QString& StatusOperacao)
 {
     LiberarListaDisponibilidade(Disponibilidade);
-    TQuery q(QStringLiteral("Select pviprocod,pviuvessegcod,pviuvemult,pviqtde,f_qtdedisp(uveprocod,uvessegcod,"
+    // A line is read in the packaging it names (one made on the product register has no sub-segment), one naming
+    // none in its sub-segment's.
+    TQuery q(QStringLiteral("Select pviprocod,pviuvessegcod,pviuvemult,pviqtde,f_qtdedisp_embalagem(uvecod,"
                             "estempparcod,:0,:1) as qtdedisp,pvsta from pv join pvi on pvcod = pvipvcod and pvempparcod "
                             "= pvipvempparcod join est on estprocod = pviprocod and estempparcod = pvipvempparcod join "
                             "uve on uveprocod = estprocod and coalesce(uveestempparcod, estempparcod) = estempparcod "
-                            "and uvessegcod = pviuvessegcod where pvipvcod =:2 and pvipvempparcod =:3 order by "
-                            "pviprocod,pviuvessegcod"));
+                            "and uvecod = f_embalagem_da_linha(pviuvecod, pviprocod, pviuvessegcod, estempparcod) "
+                            "where pvipvcod =:2 and pvipvempparcod =:3 order by pviprocod,pviuvessegcod"));
     q.Open(QVariantList{StatusOperacao, TipoOperacao, Pedido, Sessao().Empresa});
     for (; !q.Eof(); q.Next()) {
         const int produto = q[u"pviprocod"].AsInteger();

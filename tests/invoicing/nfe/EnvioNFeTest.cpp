@@ -288,3 +288,64 @@ TEST_F(EnvioNFeTest, ConsultationKeepsARecordedCancellation)
     EXPECT_EQ(linhas(QStringLiteral("select nfe_infcanc_nprot from nfe where nfenfcod = 71")),
               QStringLiteral("JA-GRAVADO"));
 }
+
+// The authority takes at most 50 NF-e in a batch and 20 events in an event batch, and refuses a larger one whole: a
+// longer selection goes as consecutive lots, each with its own request and answer, and every note is settled.
+TEST_F(EnvioNFeTest, SelectionLongerThanALotGoesInLotsTheAuthorityTakes)
+{
+    struct Caso {
+        int forma;
+        int notas;
+        const char* servico;
+        std::vector<int> lotes; // documents per request, in order
+        const char* resultado;  // observer call and the word of a settled note
+        const char* palavra;
+        const char* gravadas;   // what the nfe rows of the case hold afterwards
+        const char* esperado;
+    } casos[] = {
+        {0, 51, "NfeAutorizacao", {50, 1}, "ResultadoNota", "|100|confirmada|",
+         "select count(nfe_infprot_nprot), count(distinct nfe_infprot_recibo), count(*) filter (where nfe_danfe = 'S') "
+         "from nfe where nfenfcod between 1000 and 1999",
+         "51,2,51"},
+        {3, 21, "RecepcaoEvento", {20, 1}, "ResultadoDPEC", "|confirmada no DPEC",
+         "select count(nullif(nfe_dpec_nregdpec, '')) from nfe where nfenfcod between 2000 and 2999", "21"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        dm->VUVuNFe1.NotasFiscais().Clear();
+        m_codigos.clear();
+        observador->chamadas.clear();
+        auto selecao = Selecao();
+        const int base = c.forma == 0 ? 1000 : 2000;
+        QStringList chaves;
+        for (int i = 0; i < c.notas; ++i) {
+            NotaFiscal& n = Nota(*selecao, base + i, base + i);
+            if (c.forma == 3) {
+                n.NFe.Ide.tpEmis = dfe::teDPEC;
+                n.NFe.Ide.dhCont = QDateTime::currentDateTime().addSecs(-30);
+                n.NFe.Ide.xJust = QStringLiteral("SEFAZ FORA DO AR NO MOMENTO");
+                n.Assinar();
+            }
+            chaves << n.NumID();
+        }
+        const auto antes = sefaz->Pedidos().size();
+        ASSERT_TRUE(Enviar(*selecao, c.forma)) << qPrintable(observador->chamadas.join(u'\n').left(3000));
+
+        std::vector<int> lotes;
+        const QList<AutoridadeFiscalTeste::Registro> pedidos = sefaz->Pedidos();
+        for (qsizetype p = antes; p < pedidos.size(); ++p)
+            if (pedidos[p].servico == QLatin1String(c.servico))
+                lotes.push_back(int(pedidos[p].detalhe.split(u',').size()));
+        EXPECT_EQ(lotes, c.lotes);
+        const QStringList resultados = observador->De(QString::fromLatin1(c.resultado));
+        EXPECT_EQ(resultados.filter(QString::fromUtf8(c.palavra)).size(), c.notas)
+            << qPrintable(resultados.join(u'\n'));
+        EXPECT_EQ(linhas(c.gravadas), QString::fromLatin1(c.esperado));
+        // The loaded list is the whole selection again, in its order, for what the caller does next.
+        TNotasFiscais& lista = dm->VUVuNFe1.NotasFiscais();
+        ASSERT_EQ(lista.Count(), c.notas);
+        EXPECT_EQ(lista[0].NumID(), chaves.first());
+        EXPECT_EQ(lista[c.notas - 1].NumID(), chaves.last());
+        EXPECT_EQ(dm->CodigosNotas().back(), base + c.notas - 1);
+    }
+}

@@ -1,5 +1,7 @@
 #include "DiaDistribuidora.h"
+#include "DadosDia.h"
 
+#include "DBGrid.h"
 #include "DataSet.h"
 #include "Digitacao.h"
 #include "EventosAutorizacao.h"
@@ -7,6 +9,7 @@
 #include "EventosPermissao.h"
 #include "OperadorDia.h"
 #include "Sessao.h"
+#include "TelasDia.h"
 #include "AmbienteNFeTeste.h"
 #include "EventosMensagem.h"
 #include "UnEf.h"
@@ -15,6 +18,7 @@
 #include "UnFormBaiRC.h"
 #include "UnFormCarPV.h"
 #include "UnFormFechCX.h"
+#include "UnFrmExtrMovCx.h"
 #include "UnGerenteCancelamentoNotaFiscalEletronica.h"
 #include "UnGravacaoPedido.h"
 #include "UnPV.h"
@@ -29,6 +33,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,47 +45,6 @@
 
 namespace tavoren::cenario {
 
-namespace {
-
-// A document number with its check digits: CNPJ from 12 digits, CPF from 9.
-QString ComDigitos(QString base)
-{
-    const bool cnpj = base.size() == 12;
-    for (int d = 0; d < 2; ++d) {
-        int soma = 0;
-        const int n = base.size();
-        for (int i = 0; i < n; ++i) {
-            const int peso = cnpj ? ((n - 1 - i) % 8) + 2 : n + 1 - i;
-            soma += base[i].digitValue() * peso;
-        }
-        const int resto = soma % 11;
-        base += QString::number(resto < 2 ? 0 : 11 - resto);
-    }
-    return base;
-}
-
-// The municipalities of the day: the company's and most clients' São Paulo, clients in Campinas, and out of state
-// in Rio de Janeiro.
-constexpr int SaoPaulo = 3550308, Campinas = 3509502, Rio = 3304557;
-
-// The day's clients: 2001..2020. Companies (contributors) and individuals, in and out of state; 2020 with little
-// credit.
-struct TCliente {
-    int codigo;
-    bool empresa;
-    int municipio;
-};
-
-TCliente Cliente(int i) // i in 1..20
-{
-    const int municipio = i % 4 == 0 ? Rio : (i % 3 == 0 ? Campinas : SaoPaulo);
-    return {2000 + i, i % 5 != 2, municipio};
-}
-
-// The day's products: 1001..1050, each sold by the unit (a packaging for sale) and kept in a box of 12.
-double PrecoProduto(int p) { return 4.0 + (p % 37) * 0.75; } // p in 1..50
-
-} // namespace
 
 TDiaDistribuidora::TDiaDistribuidora(const pg::ConnectionParams& banco, int pedidosPorEstacao)
     : m_banco(banco)
@@ -118,139 +82,26 @@ void TDiaDistribuidora::Executar()
     };
     // A step that throws is told with its name; the day goes on, so the evening tells what it left behind.
     for (const auto& [nome, etapa] : etapas) {
+        QElapsedTimer tempo;
+        tempo.start();
         try {
             (this->*etapa)();
         } catch (const std::exception& e) {
             falha(QStringLiteral("%1: %2").arg(QString::fromUtf8(nome), QString::fromUtf8(e.what())));
         }
+        m_duracoes.insert(QString::fromUtf8(nome), tempo.elapsed());
     }
 }
 
-// ---- Morning: the company configured, the day's clients, products with their packagings, taxes, prices in two
-// books, and the stock received through the stock movement service.
+// ---- Morning: the company and what the installation brings, the day's products (with the price books) and clients
+// typed on their registers, the counter's defaults, and the stock received through the stock movement service.
 void TDiaDistribuidora::Manha()
 {
-    QString s = QStringLiteral(
-        // The company in São Paulo, an ICMS contributor under the normal regime, issuing NF-e.
-        "update par set pardes = 'ORVANE DISTRIBUIDORA LTDA', parfan = 'ORVANE', parcnpjcpf = '11222333000181', "
-        "  parierg = '110.042.490.114', parrua = 'RUA DAS FLORES, 100', parbai = 'CENTRO', parcep = '01001-000', "
-        "  parmuncod = 3550308 where parcod = 1;"
-        "insert into regtrib (regtribcod) values (1) on conflict do nothing;"
-        "update emp set emp_crt = 3, empregtribcod = 1 where empparcod = 1;"
-        "update conf set conftravaprodutosemestoque = 'S', confusasolicitautorizdesc = 'S', conf_usa_nfe = 'S', "
-        "  confdiasatraso = 30 where confempparcod = 1;"
-        // Three telemarketing operators, the supervisor who authorises discounts and approves, the representative.
-        "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod) values "
-        "  (11, 'ANA VENDAS', 'ANA', '', 'A', 3550308), (12, 'BRUNO VENDAS', 'BRUNO', '', 'A', 3550308), "
-        "  (13, 'CARLA VENDAS', 'CARLA', '', 'A', 3550308), (14, 'DIANA SUPERVISORA', 'DIANA', '', 'A', 3550308), "
-        "  (30, 'CARLOS REPRESENTANTE', 'CARLOS', '', 'A', 3550308), (60, 'JOSE MOTORISTA', 'JOSE', '', 'A', 3550308), "
-        "  (61, 'PEDRO MOTORISTA', 'PEDRO', '', 'A', 3550308);"
-        "insert into usu (usulogin, usufunparcod) values ('ana', 11), ('bruno', 12), ('carla', 13), ('diana', 14);"
-        "insert into priv select l, m, 'S', 'S', 'S' from unnest(array['ana', 'bruno', 'carla', 'diana']) l, "
-        "  unnest(array['venpvpvoa', 'venaprov']) m;"
-        "update usu set ususenha = md5('diana-supervisora') where usulogin = 'diana';"
-        "insert into usuemp values (14, 1);"
-        "insert into priv select 'diana', m, 'S', 'S', 'S' from unnest(array['formautorizdescespecial', 'vencarpv']) m;"
-        "insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values (1, 11, 5001), "
-        "  (1, 12, 5002), (1, 13, 5003), (1, 14, 5004);"
-        "insert into rca (rcaparcod) values (30);"
-        "insert into mot (motparcod) values (60), (61);"
-        "insert into vei (veicod, veides, veiplaca, veimotcod) values (1, 'CAMINHAO 1', 'ABC1234', 60), "
-        "  (2, 'CAMINHAO 2', 'DEF5678', 61);"
-        // The accounts of sales and of the change given.
-        "insert into conta (conta_id, conta_descricao, conta_tipo) values (900, 'VENDAS', 'R'), (901, 'TROCO', 'D');"
-        "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (1, 'GERAL', 1);"
-        // The sale operation: fiscal and management stock, NF-e of layout 1 from number 1000 in series 1.
-        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr, opnf_conta_id, "
-        "  opnf_cc_id) values (500, 'VENDA', 'S', 'A', 'VE', 'GC', 'NF', 'S', 900, 1);"
-        "insert into lay (laycod, laydes) values (1, 'NF-E') on conflict do nothing;"
-        "insert into eol (eolempparcod, eolopnfcod, eollaycod, eol_vende_cpf) values (1, 500, 1, 'S');"
-        "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 1, 1000, '1');"
-        // Taxes: in state 18 %, interstate 12 %, by the products' NCM from São Paulo to each book's state.
-        "insert into gt (gtcod, gtdes, gtcst, gtcstncontricms, gtaliqicms, gtaliqicmsncontricms, gtcfopcod, "
-        "  gtcfopncontricms) values (10, 'TRIBUTADO 18', '000', '000', 18, 18, 5102, 5102), "
-        "  (11, 'INTERESTADUAL 12', '000', '000', 12, 12, 6102, 6102);"
-        "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) values "
-        "  ('10063021', 1, 'SP', 'SP', 10), ('10063021', 1, 'SP', 'RJ', 11), "
-        "  ('07133319', 1, 'SP', 'SP', 10), ('07133319', 1, 'SP', 'RJ', 11);"
-        "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_descricao, "
-        "  cstpiscofins_nat) values ('01', 1, 'TRIBUTAVEL', 'S') on conflict do nothing;"
-        // Collection and plans: a bank slip in two installments on 30/60 days, cash at sight.
-        "insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tcbaidoc, tccancdoc, tclancx) values "
-        "  (1, 'DINHEIRO', 'DH', 'S', 0, 90, 'S', 'N', 'S'), (2, 'BOLETO', 'BO', 'S', 0, 90, 'N', 'N', 'S'), "
-        "  (3, 'CHEQUE', 'CH', 'S', 0, 90, 'S', 'N', 'S');"
-        // The cash desk, closed yesterday with 500,00; the change given goes to its own account.
-        "insert into cx (cxcod, cxdes, cxempparcod) values (1, 'CAIXA GERAL', 1);"
-        "insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech, cxfsaldo) values (1, 1, current_date - 1, 500);"
-        "insert into fun (funparcod, funempparcod, funcxcod) values (2, 1, 1);"
-        "update conf set confcontatroco = 901 where confempparcod = 1;"
-        // The counter: its defaults (client 2001 at sight), Ana sells there too.
-        "update conf set conf_cli_pvvarejo = 2001, conf_rca_pvvarejo = 30, conf_opnf_pvvarejo = 500, "
-        "  conf_pp_pvvarejo = 1, conf_tc_pvvarejo = 2, conf_usa_pv_orc = 'N' where confempparcod = 1;"
-        "insert into priv values ('ana', 'venpvbalcao', 'S', 'S', 'S');"
-        "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgdisp) values "
-        "  (1, 'A VISTA', '0', 1, 0, 'S'), (2, '30/60', '30;60', 2, 45, 'S');"
-        // Two price books: São Paulo and Rio de Janeiro.
-        "insert into lp (lpcod, lpdes, lpempparcod, lpuf) values (1, 'LIVRO SP', 1, 'SP'), (2, 'LIVRO RJ', 1, 'RJ');"
-        "insert into marcas (marcascod, marcasdes) values (1, 'ORVANE');"
-        "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
-        "insert into unidade (uncod, undes) values ('UN', 'UNIDADE'), ('CX', 'CAIXA') on conflict do nothing;");
-
-    // The clients.
-    for (int i = 1; i <= Clientes; ++i) {
-        const TCliente c = Cliente(i);
-        const QString documento = c.empresa ? ComDigitos(QStringLiteral("4%1000100").arg(c.codigo, 4, 10, QLatin1Char('0')))
-                                            : ComDigitos(QStringLiteral("3%1017").arg(c.codigo, 6, 10, QLatin1Char('0')));
-        const QString nome = c.empresa ? QStringLiteral("MERCADO %1 LTDA").arg(i) : QStringLiteral("CONSUMIDOR %1").arg(i);
-        const QString ie = c.empresa ? (c.municipio == Rio ? QStringLiteral("12345674") : QStringLiteral("244123457116"))
-                                     : QString();
-        const int livro = c.municipio == Rio ? 2 : 1;
-        s += QStringLiteral("insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parsit, parmuncod, parrua, "
-                            "parbai, parcep) values (%1, '%2', '%2', '%3', '%4', 'A', %5, 'RUA %6, %1', 'CENTRO', "
-                            "'01002-000');"
-                            "insert into cli (cliparcod, clicontricms, climuncodent, cliruaent, clibaient, cli_ie_ent, "
-                            "clilim, clircaparcod, clilpcod, cliopnfcod, cli_plano_pagamento, clibloq, clibloqauto) "
-                            "values (%1, '%7', %5, 'RUA %6, %1', 'CENTRO', '%4', %8, 30, %9, 500, 2, 'N', 'N');"
-                            "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (%1, 2, 1);")
-                 .arg(c.codigo)
-                 .arg(nome, documento, ie)
-                 .arg(c.municipio)
-                 .arg(i)
-                 .arg(QLatin1String(c.empresa ? "S" : "N"))
-                 .arg(i == Clientes ? 50 : 100000)
-                 .arg(livro);
-    }
-    // The products, their packagings, taxes and prices; each company stock row on the in-state and interstate groups.
-    for (int p = 1; p <= Produtos; ++p) {
-        const int codigo = 1000 + p;
-        s += QStringLiteral("insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm) values "
-                            "(%1, 'PRODUTO %2', 'R-%1', 1, 1, '%3');"
-                            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, "
-                            "uvedispven, uveestprocod, uveestempparcod, uvepesob, uvepesol, uvevol) values "
-                            "(%1, %1, 'P', 'UNIDADE', 'UN', 1, 1, 'S', %1, 1, 1, 0.9, 1), "
-                            "(%1 + 50000, %1, 'A', 'CAIXA 12', 'CX', 12, 2, 'N', %1, 1, 12, 11, 1);"
-                            "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, "
-                            "estqtdepend, estqtdediverg, estgtcode, estgtcodi, estcustoreal, estcstpiscofinscod) values "
-                            "(1, %1, 0, 0, 0, 0, 0, 0, 10, 11, %4, '01');"
-                            "insert into preco (precolpcod, precoprocod, precovlvendaatual, precodesc) values "
-                            "(1, %1, %5, 5), (2, %1, %6, 5);")
-                 .arg(codigo)
-                 .arg(p)
-                 .arg(QLatin1String(p % 2 ? "10063021" : "07133319"))
-                 .arg(PrecoProduto(p) / 2, 0, 'f', 2)
-                 .arg(PrecoProduto(p), 0, 'f', 2)
-                 .arg(PrecoProduto(p) * 1.1, 0, 'f', 2);
-    }
-    TQuery{s}.ExecSQL();
-
-    // The morning's stock arrives through the stock movement service: the last three products with only a few units.
-    QString entradas;
-    for (int p = 1; p <= Produtos; ++p)
-        entradas += QStringLiteral("select f_insert_estmv(1, %1, %1, 'UNIDADE', 'UN', 1, 'E', 'GC', %2, "
-                                   "'ENTRADA DA MANHA', 'ESTOQUE INICIAL', 0, 2);")
-                        .arg(1000 + p)
-                        .arg(p > Produtos - 3 ? 5 : 100000);
-    TQuery{entradas}.ExecSQL();
+    empresa();
+    cadastrarProdutos();
+    cadastrarClientes();
+    configurarBalcao();
+    estoqueInicial();
 }
 
 // ---- Sales: three workstations at once, each typing its orders on the order screen.
@@ -260,23 +111,23 @@ QString TDiaDistribuidora::planoEstacao(int estacao) const
     for (int k = 0; k < m_pedidosPorEstacao; ++k) {
         const int n = estacao * m_pedidosPorEstacao + k;
         QStringList itens;
-        int cliente = 2001 + (n * 7) % (Clientes - 1); // never the client of little credit
+        int cliente = this->cliente(1 + (n * 7) % (Clientes - 1)); // never the client of little credit
         QString status = QStringLiteral("AA");
         if (k == 0) {
             // The last units: every workstation's first order wants 4 of the 5 units of the last product.
-            itens << QStringLiteral("1050:4");
+            itens << QStringLiteral("%1:4").arg(produto(Produtos));
         } else if (k == 1) {
-            cliente = 2000 + Clientes; // beyond its credit
+            cliente = this->cliente(Clientes); // beyond its credit
         } else if (k == 2) {
             // Below the allowed discount: the line goes with a request the supervisor authorises.
-            itens << QStringLiteral("%1:3:%2").arg(1001 + n % 40).arg(PrecoProduto(1 + n % 40) * 0.85, 0, 'f', 2);
+            itens << QStringLiteral("%1:3:%2").arg(produto(1 + n % 40)).arg(PrecoProduto(1 + n % 40) * 0.85, 0, 'f', 2);
         } else if (k % 5 == 3) {
             status = QStringLiteral("AP"); // a quote, approved later
         }
         const int quantas = 2 + n % 4;
         for (int j = 0; j < quantas; ++j) {
             const int p = 1 + (n * 3 + j * 11) % (Produtos - 3);
-            itens << QStringLiteral("%1:%2").arg(1000 + p).arg(1 + (n + j) % 6);
+            itens << QStringLiteral("%1:%2").arg(produto(p)).arg(1 + (n + j) % 6);
         }
         linhas << QStringLiteral("%1 %2 %3").arg(cliente).arg(status, itens.join(u' '));
     }
@@ -314,11 +165,6 @@ QString TDiaDistribuidora::aguardarEstacao(QProcess& p, const TEstacaoDia& estac
     return saida;
 }
 
-namespace {
-const TDiaDistribuidora::TEstacaoDia Vendedoras[] = {{"ana", 11, 5001}, {"bruno", 12, 5002}, {"carla", 13, 5003}};
-const TDiaDistribuidora::TEstacaoDia Faturistas[] = {{"ana", 11, 5001}, {"bruno", 12, 5002}};
-} // namespace
-
 void TDiaDistribuidora::Vendas()
 {
     std::vector<std::unique_ptr<QTemporaryFile>> planos;
@@ -328,11 +174,11 @@ void TDiaDistribuidora::Vendas()
         plano->open();
         plano->write(planoEstacao(e).toUtf8());
         plano->close();
-        processos.push_back(iniciarEstacao(Vendedoras[e], {QStringLiteral("vendas"), plano->fileName()}));
+        processos.push_back(iniciarEstacao(operadora(e), {QStringLiteral("vendas"), plano->fileName()}));
         planos.push_back(std::move(plano));
     }
     for (int e = 0; e < Estacoes; ++e)
-        m_saidasEstacoes << aguardarEstacao(*processos[e], Vendedoras[e]);
+        m_saidasEstacoes << aguardarEstacao(*processos[e], operadora(e));
 }
 
 // ---- Both loads invoiced at once, each from its own workstation.
@@ -340,10 +186,10 @@ void TDiaDistribuidora::Faturamento()
 {
     std::vector<std::unique_ptr<QProcess>> processos;
     for (int c = 0; c < m_cargas.size() && c < 2; ++c)
-        processos.push_back(iniciarEstacao(Faturistas[c], {QStringLiteral("faturar"), QString::number(m_cargas[c]),
-                                                           QString::number(1 + c), QString::number(60 + c)}));
+        processos.push_back(iniciarEstacao(operadora(c), {QStringLiteral("faturar"), QString::number(m_cargas[c]),
+                                                          QString::number(veiculo(c)), QString::number(motorista(c))}));
     for (size_t c = 0; c < processos.size(); ++c) {
-        const QString saida = aguardarEstacao(*processos[c], Faturistas[c]);
+        const QString saida = aguardarEstacao(*processos[c], operadora(int(c)));
         if (!saida.contains(QStringLiteral("FATURADO")))
             falha(QStringLiteral("faturamento da carga %1: %2").arg(m_cargas[c]).arg(saida.trimmed()));
     }
@@ -351,29 +197,16 @@ void TDiaDistribuidora::Faturamento()
 
 namespace {
 
-// A screen of the day on the test's own workstation: shown, active, freed at the end of the step.
-template <class T> QPointer<T> Abrir(const char* menu)
-{
-    DefinirMenuAtual(QString::fromLatin1(menu));
-    QPointer<T> f = new T;
-    f->show();
-    QApplication::setActiveWindow(f);
-    if (!QTest::qWaitForWindowActive(f))
-        qWarning("tela não ativa");
-    return f;
-}
-
-void Clicar(QWidget* tela, const char* nome)
-{
-    if (auto* b = tela->findChild<QToolButton*>(QLatin1String(nome)))
-        b->click();
-}
-
 void EntrarComo(const char* login, int funcionario, qint64 sessao)
 {
     Sessao().Login = QString::fromLatin1(login);
     Sessao().Usuario = funcionario;
     Sessao().Numero = sessao;
+}
+
+void EntrarComo(const TDiaDistribuidora::TEstacaoDia& pessoa)
+{
+    EntrarComo(pessoa.login.constData(), pessoa.funcionario, pessoa.sessao);
 }
 
 } // namespace
@@ -390,10 +223,10 @@ QList<int> TDiaDistribuidora::codigos(const QString& sql) const
 // ---- The supervisor authorises the discounts asked for: at the order screen, signing in with F12, then "Gravar".
 void TDiaDistribuidora::Autorizacao()
 {
-    EntrarComo("diana", 14, 5004);
+    EntrarComo(supervisora());
     TOperadorDia operador;
-    DefinirPedidoCredenciais([](QString& login, QString& senha) {
-        login = QStringLiteral("diana");
+    DefinirPedidoCredenciais([this](QString& login, QString& senha) {
+        login = QString::fromLatin1(supervisora().login);
         senha = QStringLiteral("diana-supervisora");
         return true;
     });
@@ -417,7 +250,7 @@ void TDiaDistribuidora::Autorizacao()
 // ---- The quotes approved on the approval screen.
 void TDiaDistribuidora::Aprovacao()
 {
-    EntrarComo("diana", 14, 5004);
+    EntrarComo(supervisora());
     TOperadorDia operador;
     const QList<int> pendentes = codigos(QStringLiteral("select pvcod from pv where pvsta = 'AP' order by pvcod"));
     QPointer<TFormPVAprov> f = Abrir<TFormPVAprov>("venaprov");
@@ -439,13 +272,13 @@ void TDiaDistribuidora::Aprovacao()
 // ---- Two loads assembled on the load by order screen: the approved orders split between two trucks.
 void TDiaDistribuidora::Cargas()
 {
-    EntrarComo("diana", 14, 5004);
+    EntrarComo(supervisora());
     TOperadorDia operador;
     for (int carga = 0; carga < 2; ++carga) {
         QPointer<TFormCarPV> f = Abrir<TFormCarPV>("vencarpv");
         Clicar(f, "tbNovo");
-        f->DM.QCar[u"carveicod"].SetAsInteger(1 + carga);
-        f->DM.QCar[u"carmotparcod"].SetAsInteger(60 + carga);
+        f->DM.QCar[u"carveicod"].SetAsInteger(veiculo(carga));
+        f->DM.QCar[u"carmotparcod"].SetAsInteger(motorista(carga));
         // The first truck takes every other order, the second the rest.
         QList<int> marcar;
         int i = 0;
@@ -470,15 +303,15 @@ void TDiaDistribuidora::Cargas()
 // the issuer the cash desk starts is a stand-in that only records that it was started.
 void TDiaDistribuidora::Balcao()
 {
-    EntrarComo("ana", 11, 5001);
+    EntrarComo(operadora(0));
     TOperadorDia operador;
     DefinirFabricaGerenciadorImpressao([](const QString&, const QString&) { return std::make_unique<QWidget>(); });
     QPointer<TFormPVBalcao> v = Abrir<TFormPVBalcao>("venpvbalcao");
     Clicar(v, "tbNovo");
-    for (const auto& [produto, quantidade] : {std::pair{"1010", "3"}, std::pair{"1021", "2"}}) {
+    for (const auto& [produto, quantidade] : {std::pair{this->produto(10), "3"}, std::pair{this->produto(21), "2"}}) {
         while (v->ModoBuscaProduto() != QLatin1String("Pro."))
             Clicar(v, "bbseta");
-        test::Achar(v, "EditProCod")->setText(QString::fromLatin1(produto));
+        test::Achar(v, "EditProCod")->setText(QString::number(produto));
         v->EditProCodExit();
         test::Achar(v, "EditQtde")->setText(QString::fromLatin1(quantidade));
         test::Achar(v, "EditQtde")->setFocus();
@@ -600,34 +433,29 @@ void TDiaDistribuidora::NotasEletronicas()
         "nfe_infprot_dhrecbto, nfe_infprot_nprot, nfe_infprot_msg, nfe_infcanc_nprot, nfe_infcanc_dhrecbto, "
         "nfe_infcanc_msg, nfe_infdeneg_nprot, nfe_infdeneg_dhrecbto, nfe_infdeneg_msg from nf left join nfe on "
         "nfenfcod = nfcod join cli on cliparcod = nfparcod join mun on muncod = climuncodent where nfsta <> 'EX' ");
-    // Sent in lots of at most 50, as the authority takes them.
-    const int total = valor(QStringLiteral("select count(*) from nf where nfsta <> 'EX'")).toInt();
-    for (int inicio = 0; inicio < total; inicio += 50) {
-        TQuery notas{selecao + QStringLiteral("order by nfnum limit 50 offset %1").arg(inicio)};
-        notas.Open();
-        if (!ambiente.dm->GerarNFes(notas, 0, false, {}, {})) {
-            falha(QStringLiteral("NF-e não geradas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")));
-            return;
-        }
-        auto& geradas = ambiente.dm->VUVuNFe1.NotasFiscais();
-        m_nfeGeradas += geradas.Count();
-        for (int i = 0; i < geradas.Count(); ++i)
-            conferirNFe(geradas[i]);
-        notas.Close();
-        notas.Open();
-        ambiente.observador->chamadas.clear();
-        if (!ambiente.dm->EnviarNFes(notas, 0, false, {}, {})) {
-            falha(QStringLiteral("NF-e não enviadas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")));
-            return;
-        }
-        int autorizadas = 0;
-        for (const QString& r : ambiente.observador->De(QStringLiteral("ResultadoNota")))
-            if (r.contains(QStringLiteral("|100|confirmada|")))
-                ++autorizadas;
-        if (autorizadas != geradas.Count())
-            falha(QStringLiteral("NF-e não autorizadas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")).left(600));
-        m_nfeAutorizadas += autorizadas;
+    // The whole day at once: the sending goes to the authority in lots it takes.
+    TQuery notas{selecao + QStringLiteral("order by nfnum")};
+    notas.Open();
+    if (!ambiente.dm->GerarNFes(notas, 0, false, {}, {})) {
+        falha(QStringLiteral("NF-e não geradas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")));
+        return;
     }
+    auto& geradas = ambiente.dm->VUVuNFe1.NotasFiscais();
+    m_nfeGeradas = geradas.Count();
+    for (int i = 0; i < geradas.Count(); ++i)
+        conferirNFe(geradas[i]);
+    notas.Close();
+    notas.Open();
+    ambiente.observador->chamadas.clear();
+    if (!ambiente.dm->EnviarNFes(notas, 0, false, {}, {})) {
+        falha(QStringLiteral("NF-e não enviadas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")));
+        return;
+    }
+    for (const QString& r : ambiente.observador->De(QStringLiteral("ResultadoNota")))
+        if (r.contains(QStringLiteral("|100|confirmada|")))
+            ++m_nfeAutorizadas;
+    if (m_nfeAutorizadas != m_nfeGeradas)
+        falha(QStringLiteral("NF-e não autorizadas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")).left(600));
     m_danfes = QDir(ambiente.home.filePath(QStringLiteral("pdf"))).entryList({QStringLiteral("*-nfe.pdf")}, QDir::Files).size();
 
     // The day's last invoice, still on the issuer's list, is cancelled: the event at the authority, then the invoice.
@@ -774,11 +602,28 @@ void TDiaDistribuidora::Financeiro()
         delete e.data();
     }
 
-    // The desk's movements reconciled with the money found. The reconciliation screen is not built yet: the
-    // statement its direct reconciliation of a cash drawer runs stands in for it.
-    ExecutarComando(QStringLiteral("update cxmv set cxmvcheckdt = now(), cxmvcheckusuparcod = :0 where cxmvcxcod = 1 "
-                                   "and cxmvcheckdt is null and cxmvsta <> 'X'"),
-                    Sessao().Usuario);
+    // The desk's movements reconciled with the money found, as the cashier does it: the day's statement of the desk
+    // with the movements not yet reconciled, all marked by the mark column's title, "&Conciliar". The day's desk is a
+    // cash drawer, so each is reconciled at once (no bank statement window).
+    {
+        QPointer<TFrmExtrMovCx> x = Abrir<TFrmExtrMovCx>("");
+        const QDate hoje = QDate::fromString(valor(QStringLiteral("select current_date")), Qt::ISODate);
+        Digitar(x, "EditCxCod", QString::number(caixa()));
+        x->DTPDe->setDate(hoje);
+        x->DTPAte->setDate(hoje);
+        Clicar(x, "rgVerificados_2");
+        Clicar(x, "bbSelecionar");
+        if (x->QueryMov.IsEmpty())
+            falha(QStringLiteral("extrato do caixa sem movimentos a conciliar"));
+        Componente<TDBGrid>(x, "DBGridMov")->ClicarTitulo(0);
+        operador.mensagens.clear();
+        Clicar(x, "bbConciliar");
+        if (!operador.mensagens.isEmpty() || !x->QueryMov.IsEmpty())
+            falha(QStringLiteral("conciliação do caixa: %1 movimentos ficaram; %2")
+                      .arg(x->QueryMov.RecordCount())
+                      .arg(operador.mensagens.join(QStringLiteral(" / "))));
+        delete x.data();
+    }
     // The desk closed for the day.
     QPointer<TFormFechCX> c = new TFormFechCX;
     c->show();
@@ -841,6 +686,13 @@ void TDiaDistribuidora::Conciliar()
     conferir(QStringLiteral("notas cujo total não é o dos pedidos"),
              valor(QStringLiteral("select count(*) from nf join pv on pvcod = nfpvcod where nfvl <> pvvltotalatecar")),
              QStringLiteral("0"));
+    // Each invoice's gross weight is its items' quantities times their packagings' gross weight, as typed on the
+    // product registers (none of the day's products weighs nothing).
+    conferir(QStringLiteral("notas cujo peso bruto não é o das embalagens dos itens"),
+             valor(QStringLiteral("select count(*) from nf n where coalesce(nfpesobruto, 0) = 0 or nfpesobruto <> "
+                                  "(select sum(nfiqtde * uvepesobruto) from nfi join uve on uvecod = nfiuvecod "
+                                  "where nfinfcod = n.nfcod)")),
+             QStringLiteral("0"));
     // Every invoice's NF-e generated, authorised and printed; the one cancelled, cancelled at the authority too.
     const QString notas = valor(QStringLiteral("select count(*) from nf"));
     conferir(QStringLiteral("NF-e geradas"), QString::number(m_nfeGeradas), notas);
@@ -876,26 +728,33 @@ void TDiaDistribuidora::Conciliar()
                  "select concat_ws('/', (select count(*) from nf join pv on pvcod = nfpvcod where pvcanal = 'BL' and "
                  "nfcod = %1), count(*), count(*) filter (where cprpgsta = 'E' and exists (select 1 from cde join cxmv "
                  "on cxmvempparcod = cdecprpgcprempparcod and cxmvdoccod = cdedoccod where cdecprpgcprempparcod = "
-                 "cprpgcprempparcod and cdecprpgcprcod = cprpgcprcod and cdecprpgcod = cprpgcod and cxmvcxcod = 1))) "
-                 "from cprpg join cpr on cprempparcod = cprpgcprempparcod and cprcod = cprpgcprcod where cprnfcod = %1").arg(m_notaBalcao)),
+                 "cprpgcprempparcod and cdecprpgcprcod = cprpgcprcod and cdecprpgcod = cprpgcod and cxmvcxcod = %2))) "
+                 "from cprpg join cpr on cprempparcod = cprpgcprempparcod and cprcod = cprpgcprcod where cprnfcod = %1")
+                       .arg(m_notaBalcao)
+                       .arg(caixa())),
              valor(QStringLiteral("select concat_ws('/', 1, count(*), count(*)) from cprpg join cpr on cprempparcod = "
                                   "cprpgcprempparcod and cprcod = cprpgcprcod where cprnfcod = %1 having count(*) > 0")
                        .arg(m_notaBalcao)));
-    // The desk: today's closing is yesterday's plus what was settled into it, less the change given and the
-    // reversals; and the movements say the same.
+    // The desk: today's closing is yesterday's (the closing its register wrote, without a balance) plus the opening
+    // float entered this morning, plus what was settled into it, less the change given and the reversals; and the
+    // movements (the float among them) say the same.
     // Settled: the titles settled now and the one reversed; reversed: that one.
-    conferir(QStringLiteral("saldo do fechamento do caixa"),
-             valor(QStringLiteral("select cxfsaldo::numeric(15,2) from cxf where cxfcxcod = 1 and cxfdfech = current_date")),
-             valor(QStringLiteral(
-                 "select (500 + coalesce(sum(docv - coalesce(doctroco, 0)), 0) + cast(:0 as numeric) - cast(:1 as "
-                 "numeric))::numeric(15,2) from doc where docsta = 'BA' and doctipo = 'CRC'"),
-                   QVariantList{m_estornado.isEmpty() ? QStringLiteral("0") : m_estornado,
-                                m_estornado.isEmpty() ? QStringLiteral("0") : m_estornado}));
-    conferir(QStringLiteral("saldo do fechamento e movimentos do caixa"),
-             valor(QStringLiteral("select cxfsaldo::numeric(15,2) from cxf where cxfcxcod = 1 and cxfdfech = current_date")),
-             valor(QStringLiteral(
-                 "select (500 + coalesce(sum(case when cxmvtipo = 'D' then -cxmvv else cxmvv end), 0))::numeric(15,2) "
-                 "from cxmv where cxmvcxcod = 1 and cxmvsta not in ('X', 'E')")));
+    const QString fechamento = QStringLiteral("select cxfsaldo::numeric(15,2) from cxf where cxfcxempparcod = 1 and "
+                                              "cxfcxcod = :0 and cxfdfech = current_date");
+    const QString abertura = QStringLiteral("coalesce((select cxfsaldo from cxf where cxfcxempparcod = 1 and cxfcxcod = "
+                                            ":0 and cxfdfech = current_date - 1), 0)");
+    const QString estornado = m_estornado.isEmpty() ? QStringLiteral("0") : m_estornado;
+    conferir(QStringLiteral("saldo do fechamento do caixa"), valor(fechamento, caixa()),
+             valor(QStringLiteral("select (%1 + cast(:1 as numeric) + coalesce(sum(docv - coalesce(doctroco, 0)), 0) + "
+                                  "cast(:2 as numeric) - cast(:3 as numeric))::numeric(15,2) from doc where docsta = 'BA' "
+                                  "and doctipo = 'CRC'").arg(abertura),
+                   QVariantList{caixa(), m_suprimento.isEmpty() ? QStringLiteral("0") : m_suprimento, estornado,
+                                estornado}));
+    conferir(QStringLiteral("saldo do fechamento e movimentos do caixa"), valor(fechamento, caixa()),
+             valor(QStringLiteral("select (%1 + coalesce(sum(case when cxmvtipo = 'D' then -cxmvv else cxmvv end), 0))"
+                                  "::numeric(15,2) from cxmv where cxmvcxcod = :1 and cxmvsta not in ('X', 'E')")
+                       .arg(abertura),
+                   QVariantList{caixa(), caixa()}));
 }
 
 QString TDiaDistribuidora::Relatorio() const
@@ -939,8 +798,8 @@ QString TDiaDistribuidora::Relatorio() const
                   valor(QStringLiteral("select coalesce(sum(docv), 0)::numeric(15,2) from doc where doctipo = 'CRC'")),
                   valor(QStringLiteral("select count(*) from doc where doctipo = 'CRC' and docsta = 'BA'")),
                   valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(m_notaCheque)), m_troco,
-                  valor(QStringLiteral("select cxfsaldo::numeric(15,2) from cxf where cxfcxcod = 1 and cxfdfech = "
-                                       "current_date")),
+                  valor(QStringLiteral("select cxfsaldo::numeric(15,2) from cxf where cxfcxcod = %1 and cxfdfech = "
+                                       "current_date").arg(caixa())),
                   QString::number(m_estornado.toDouble(), 'f', 2).replace(u'.', u','));
     r << QStringLiteral("Balcão: nota %1 de %2, paga em dinheiro no caixa")
              .arg(valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(m_notaBalcao)),

@@ -8,6 +8,8 @@
 
 #include "PgConnection.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QStringList>
@@ -46,6 +48,8 @@ public:
     void Conciliar();
     // Counts and totals of the day, a few lines.
     QString Relatorio() const;
+    // The milliseconds a step of Executar() took ("manhã", "vendas" ...).
+    qint64 Duracao(const QString& etapa) const { return m_duracoes.value(etapa); }
 
     static constexpr int Estacoes = 3;
     static constexpr int Clientes = 20;
@@ -53,12 +57,35 @@ public:
 
     // A workstation's login: the user, its employee and its session.
     struct TEstacaoDia {
-        const char* login;
+        QByteArray login;
         int funcionario;
         qint64 sessao;
     };
 
 private:
+    // The morning, in order: the company, its people and what the installation brings; the products with their
+    // taxes and prices in the two books; the clients; the counter's defaults; the stock received.
+    void empresa();
+    void cadastrarClientes();
+    void cadastrarProdutos();
+    void configurarBalcao();
+    void estoqueInicial();
+    // The code the morning's registers gave the day's i-th client (1..Clientes) and p-th product (1..Produtos).
+    int cliente(int i) const { return m_clientes.value(i - 1); }
+    int produto(int p) const { return m_produtos.value(p - 1); }
+    // The code the price-book register gave the day's i-th book: 1 "LIVRO SP", 2 "LIVRO RJ".
+    int livro(int i) const { return m_livros.value(i - 1); }
+    // The day's people as the users and employee registers gave them: operators 0..2 (Ana, Bruno, Carla), the
+    // supervisor (Diana); the representative, the drivers and trucks (0, 1), the cash desk, the plans (1 at sight,
+    // 2 on 30/60).
+    TEstacaoDia operadora(int i) const { return m_pessoas.value(i); }
+    TEstacaoDia supervisora() const { return m_pessoas.value(3); }
+    int representante() const { return m_representante; }
+    int motorista(int i) const { return m_motoristas.value(i); }
+    int veiculo(int i) const { return m_veiculos.value(i); }
+    int caixa() const { return m_caixa; }
+    int plano(int i) const { return m_planos.value(i - 1); }
+
     QString valor(const QString& sql, const QVariant& parametros = {}) const;
     void conferir(const QString& verificacao, const QString& obtido, const QString& esperado);
     void falha(const QString& texto) { m_falhas << texto; }
@@ -70,7 +97,14 @@ private:
 
     pg::ConnectionParams m_banco;
     int m_pedidosPorEstacao;
+    QList<int> m_clientes, m_produtos;
+    QList<int> m_livros;
+    QList<TEstacaoDia> m_pessoas;
+    QList<int> m_motoristas, m_veiculos, m_planos;
+    int m_representante = 0, m_caixa = 0;
+    QString m_suprimento; // the opening float entered on the desk, as the statement reads it
     QStringList m_falhas;
+    QHash<QString, qint64> m_duracoes;
     QStringList m_saidasEstacoes;
     int m_autorizados = 0, m_aprovados = 0;
     QList<int> m_cargas;

@@ -1,0 +1,328 @@
+#include "DiaDistribuidora.h"
+#include "DadosDia.h"
+
+#include "ControlesDados.h"
+#include "DBGrid.h"
+#include "DataSet.h"
+#include "Digitacao.h"
+#include "EventosPermissao.h"
+#include "OperadorDia.h"
+#include "TelasDia.h"
+#include "Sessao.h"
+#include "UnDMConf.h"
+#include "UnDMPlpg.h"
+#include "UnFormCBO.h"
+#include "UnFormConf.h"
+#include "UnFormCx.h"
+#include "UnFormDepE.h"
+#include "UnFormEmp.h"
+#include "UnFormFun.h"
+#include "UnFormFunc.h"
+#include "UnFormLancCXMV.h"
+#include "UnFormPlpg.h"
+#include "UnFormRCA.h"
+#include "UnFormSecE.h"
+#include "UnFormSup.h"
+#include "UnFormUsr.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <memory>
+#include <stdexcept>
+
+namespace tavoren::cenario {
+
+namespace {
+
+// The day's people: the three telemarketing operators and the supervisor who authorises discounts and approves.
+struct TPessoaDia {
+    const char* nome;
+    const char* login;
+    const char* senha;
+};
+const TPessoaDia Pessoas[] = {{"ANA VENDAS", "ana", "ana-vendas"},
+                              {"BRUNO VENDAS", "bruno", "bruno-vendas"},
+                              {"CARLA VENDAS", "carla", "carla-vendas"},
+                              {"DIANA SUPERVISORA", "diana", "diana-supervisora"}};
+constexpr qint64 PrimeiraSessao = 5001;
+
+QString Cpf(int i) { return ComDigitos(QStringLiteral("52%1").arg(7000000 + i * 1379)); }
+
+} // namespace
+
+// The company in São Paulo and its configuration, the cash desk with its opening float, the day's people with their
+// users, the representative and the payment plans, typed on their registers by the support login; before them what
+// the installation brings (no register screen is built for those tables), after them the rights on the sales
+// routines and the workstations' sessions.
+void TDiaDistribuidora::empresa()
+{
+    TOperadorDia operador;
+    TQuery{QStringLiteral(
+        // ---- What the installation brings: no register screen for these.
+        // The tax regime and the company's CRT (the company register has the regime, not the CRT); the cost-centre
+        // level the registers offer and the account of the change given (no control on the configuration screen).
+        "insert into regtrib (regtribcod) values (1) on conflict do nothing;"
+        "update emp set emp_crt = 3 where empparcod = 1;"
+        "insert into conta (conta_id, conta_descricao, conta_tipo) values (900, 'VENDAS', 'R'), (901, 'TROCO', 'D'), "
+        "  (902, 'SUPRIMENTO DE CAIXA', 'E');"
+        "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (1, 'GERAL', 1);"
+        "update conf set confcontatroco = 901, conf_nivel_maximo_cc = 1 where confempparcod = 1;"
+        "insert into cr (crcod, crdes) values (1, 'PADRAO');"
+        "insert into tcxmv (tcxmvdes, tcxmvsigla) values ('SUPRIMENTO DE CAIXA', 'SU');"
+        // The sale operation: fiscal and management stock, NF-e of layout 1 from number 1000 in series 1.
+        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr, opnf_conta_id, "
+        "  opnf_cc_id) values (500, 'VENDA', 'S', 'A', 'VE', 'GC', 'NF', 'S', 900, 1);"
+        "insert into lay (laycod, laydes) values (1, 'NF-E') on conflict do nothing;"
+        "insert into eol (eolempparcod, eolopnfcod, eollaycod, eol_vende_cpf) values (1, 500, 1, 'S');"
+        "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 1, 1000, '1');"
+        // Collection: cash, bank slip, cheque.
+        "insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tcbaidoc, tccancdoc, tclancx) values "
+        "  (1, 'DINHEIRO', 'DH', 'S', 0, 90, 'S', 'N', 'S'), (2, 'BOLETO', 'BO', 'S', 0, 90, 'N', 'N', 'S'), "
+        "  (3, 'CHEQUE', 'CH', 'S', 0, 90, 'S', 'N', 'S');"
+        // The drivers and their trucks.
+        "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod) values "
+        "  (nextval('seq_par'), 'JOSE MOTORISTA', 'JOSE', '', 'A', 3550308);"
+        "insert into mot (motparcod) values (currval('seq_par'));"
+        "insert into vei (veicod, veides, veiplaca, veimotcod) values (1, 'CAMINHAO 1', 'ABC1234', currval('seq_par'));"
+        "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod) values "
+        "  (nextval('seq_par'), 'PEDRO MOTORISTA', 'PEDRO', '', 'A', 3550308);"
+        "insert into mot (motparcod) values (currval('seq_par'));"
+        "insert into vei (veicod, veides, veiplaca, veimotcod) values (2, 'CAMINHAO 2', 'DEF5678', currval('seq_par'));"
+        // The support login's employee row: its party has no document, by which alone the employee register takes
+        // an existing party into the role. The register places it at the cash desk below.
+        "insert into fun (funparcod, funempparcod) values (2, 1);")}
+        .ExecSQL();
+    m_motoristas = codigos(QStringLiteral("select veimotcod from vei order by veicod"));
+    m_veiculos = codigos(QStringLiteral("select veicod from vei order by veicod"));
+    // The registers offer the cost centres of the configured level, which the workstation reads when it logs in.
+    Sessao().Configuracao.NivelMaximoCentroCusto =
+        valor(QStringLiteral("select conf_nivel_maximo_cc from conf where confempparcod = 1")).toInt();
+
+    // The company: the installation's company 1 becomes the distributor, an ICMS contributor under the normal regime.
+    {
+        auto f = Tela<TFormEmp>("formemp");
+        f->Abrir(1);
+        Clicar(f.get(), "tbAlterar");
+        Digitar(f.get(), "DBEditParCNPJCPF", QStringLiteral("11222333000181"));
+        Digitar(f.get(), "DBEditParIE", QStringLiteral("110042490114"));
+        Digitar(f.get(), "DBEditParDes", QStringLiteral("ORVANE DISTRIBUIDORA LTDA"));
+        Digitar(f.get(), "DBEditParFan", QStringLiteral("ORVANE"));
+        Digitar(f.get(), "DBEditParRua", QStringLiteral("RUA DAS FLORES, 100"));
+        Digitar(f.get(), "DBEditParBai", QStringLiteral("CENTRO"));
+        Digitar(f.get(), "DBEditParMunCod", QString::number(SaoPaulo));
+        Digitar(f.get(), "DBEditParCEP", QStringLiteral("01001-000"));
+        Digitar(f.get(), "DBEditParPais", QStringLiteral("1058"));
+        Componente<TDBRadioGroup>(f.get(), "DBRgStatus")->Escolher(0); // head office
+        Digitar(f.get(), "DBEditRegTrib", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditParFan", QStringLiteral("ORVANE"));
+        Gravar(f.get(), f->QueryPar, operador, QStringLiteral("empresa"));
+    }
+
+    // Its configuration: no sale of what is not in stock, discounts below the allowed asking for an authorisation,
+    // NF-e, orders blocked after 30 days of delay.
+    {
+        TDMConf dm;
+        auto f = std::make_unique<TFormConf>(&dm);
+        f->show();
+        f->tbAlterar->click();
+        Marcar(f.get(), "conftravaprodutosemestoque", true);
+        Componente<TDBRadioGroup>(f.get(), "confusasolicitautorizdesc")->Escolher(0);
+        Marcar(f.get(), "conf_usa_nfe", true);
+        Digitar(f.get(), "confdiasatraso", QStringLiteral("30"));
+        Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("configuração"));
+    }
+
+    // The cash desk: its register writes yesterday's closing (without a balance), so today is its first open day.
+    {
+        auto f = Tela<TFormCx>("formcx");
+        f->tbNovo->click();
+        Digitar(f.get(), "DBEditDes", QStringLiteral("CAIXA GERAL"));
+        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("caixa"));
+        m_caixa = f->QueryCadastro[u"cxcod"].AsInteger();
+    }
+
+    // Where the employees work: the sales department, its telesales section, the salesperson's function.
+    int departamento = 0, secao = 0, funcao = 0;
+    {
+        auto d = Tela<TFormDepE>("formdepe");
+        d->tbNovo->click();
+        Digitar(d.get(), "DBEdit2", QStringLiteral("VENDAS"));
+        Gravar(d.get(), d->QueryCadastro, operador, QStringLiteral("departamento"));
+        departamento = d->QueryCadastro[u"depecod"].AsInteger();
+        auto s = Tela<TFormSecE>("formsece");
+        s->tbNovo->click();
+        Digitar(s.get(), "DBEdit2", QString::number(departamento));
+        Digitar(s.get(), "DBEdit3", QStringLiteral("TELEVENDAS"));
+        Gravar(s.get(), s->QueryCadastro, operador, QStringLiteral("seção"));
+        secao = s->QueryCadastro[u"sececod"].AsInteger();
+        auto o = Tela<TFormCBO>("formcbo");
+        o->tbNovo->click();
+        Digitar(o.get(), "DBEdit1", QStringLiteral("521110"));
+        Digitar(o.get(), "DBEdit2", QStringLiteral("VENDEDOR DE COMERCIO VAREJISTA"));
+        Gravar(o.get(), o->DMCBO.Q, operador, QStringLiteral("CBO"));
+        auto f = Tela<TFormFunc>("formfunc");
+        f->tbNovo->click();
+        Digitar(f.get(), "DBEdit2", QStringLiteral("VENDEDOR"));
+        Digitar(f.get(), "DBEdit3", QStringLiteral("VE"));
+        Digitar(f.get(), "DBEdit5", QStringLiteral("521110"));
+        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("função"));
+        funcao = f->QueryCadastro[u"funccod"].AsInteger();
+    }
+
+    // The employees, each in the section at the day's cash desk; the support login's row placed there too (it is
+    // the cashier's: the counter's cash desk and the settlements run on it).
+    QList<int> funcionarios;
+    {
+        auto f = Tela<TFormFun>("formfun");
+        const auto lugar = [&] {
+            Digitar(f.get(), "DBEditDepCod", QString::number(departamento));
+            Digitar(f.get(), "DBEditSecCod", QString::number(secao));
+            Digitar(f.get(), "DBEditCxCod", QString::number(m_caixa));
+            Digitar(f.get(), "DBEditFuncCod", QString::number(funcao));
+            Digitar(f.get(), "DBEditCCCod", QStringLiteral("1"));
+        };
+        for (int i = 0; i < 4; ++i) {
+            Clicar(f.get(), "tbNovo");
+            Digitar(f.get(), "DBEditParDes", QString::fromLatin1(Pessoas[i].nome));
+            Digitar(f.get(), "DBEditParCNPJCPF", Cpf(i));
+            Digitar(f.get(), "DBEditMunCod", QString::number(SaoPaulo));
+            Digitar(f.get(), "DBEditParRG", QString::number(4410000 + i));
+            lugar();
+            Gravar(f.get(), f->QueryPar, operador, QString::fromLatin1(Pessoas[i].nome));
+            funcionarios << f->Codigo();
+        }
+        f->Abrir(2);
+        Clicar(f.get(), "tbAlterar");
+        Digitar(f.get(), "DBEditMunCod", QString::number(SaoPaulo));
+        Digitar(f.get(), "DBEditParRG", QStringLiteral("4410009"));
+        lugar();
+        Gravar(f.get(), f->QueryPar, operador, QStringLiteral("funcionário do caixa"));
+    }
+
+    // Diana supervises the representative: her party, found by her CPF, taken into the supervisors' role.
+    const int diana = funcionarios.value(3);
+    {
+        auto f = Tela<TFormSup>("formsup");
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEditParCNPJCPF", Cpf(3));
+        Digitar(f.get(), "DBEditCR", QStringLiteral("1"));
+        Gravar(f.get(), f->QueryPar, operador, QStringLiteral("supervisora"));
+        if (f->Codigo() != diana)
+            throw std::runtime_error("supervisora não é a funcionária Diana");
+    }
+
+    // Their users: login and password, the company they enter; Diana's profile the supervisor's.
+    {
+        auto f = Tela<TFormUsr>("formusr");
+        for (int i = 0; i < 4; ++i) {
+            Clicar(f.get(), "tbNovo");
+            Digitar(f.get(), "DBEditFunCod", QString::number(funcionarios.value(i)));
+            Digitar(f.get(), "DBEdit2", QString::fromLatin1(Pessoas[i].login));
+            Digitar(f.get(), "EditSenha", QString::fromLatin1(Pessoas[i].senha));
+            Digitar(f.get(), "EditConfirmaSenha", QString::fromLatin1(Pessoas[i].senha));
+            if (i == 3)
+                Componente<TDBComboBox>(f.get(), "DBComboPerfil")->Escolher(1);
+            Componente(f.get(), "DBGridUsuEmp"); // the companies' page
+            if (!f->QUsuEmp.Locate(QStringLiteral("parcod"), 1))
+                throw std::runtime_error("empresa 1 fora da lista do usuário");
+            f->DBGridUsuEmp->OnDblClick(*f->DBGridUsuEmp);
+            Gravar(f.get(), f->QueryUsr, operador, QStringLiteral("usuário ") + QString::fromLatin1(Pessoas[i].login));
+            m_pessoas << TEstacaoDia{f->QueryUsr[u"usulogin"].AsString().toLatin1(), funcionarios.value(i),
+                                     PrimeiraSessao + i};
+        }
+    }
+
+    // The representative the clients name, under Diana.
+    {
+        auto f = Tela<TFormRCA>("formrca");
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEditParCNPJCPF", Cpf(10));
+        Digitar(f.get(), "DBEditParDes", QStringLiteral("CARLOS REPRESENTANTE"));
+        Digitar(f.get(), "DBEditParFan", QStringLiteral("CARLOS"));
+        Digitar(f.get(), "DBEditMunCod", QString::number(SaoPaulo));
+        Digitar(f.get(), "DBEditParRG", QStringLiteral("4410010"));
+        Digitar(f.get(), "DBEditSupCod", QString::number(diana));
+        Digitar(f.get(), "DBEditCRCod", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditEmpCod", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditParDes", QStringLiteral("CARLOS REPRESENTANTE"));
+        Gravar(f.get(), f->QueryPar, operador, QStringLiteral("representante"));
+        m_representante = f->Codigo();
+    }
+
+    // The payment plans: cash at sight, and two installments on 30/60 days.
+    {
+        auto f = Tela<TFormPlpg>("formpp");
+        for (const auto& [descricao, condicao] : {std::pair{"A VISTA", "0"}, std::pair{"30/60", "30;60"}}) {
+            Clicar(f.get(), "tbNovo");
+            Digitar(f.get(), "DBEdit1", QString::fromLatin1(descricao));
+            Digitar(f.get(), "DBEdit3", QString::fromLatin1(condicao));
+            Componente(f.get(), "DBEdit1")->setFocus(); // leaving the condition derives installments and term
+            Componente<TDBComboBox>(f.get(), "DBComboBoxColuna")->Escolher(0); // priced in the book's first column
+            Gravar(f.get(), f->DM->QPlpg, operador, QStringLiteral("plano ") + QString::fromLatin1(descricao));
+            m_planos << f->DM->QPlpg[u"plpgcod"].AsInteger();
+        }
+    }
+
+    // The opening float: 500,00 put into the desk by its cashier as a manual movement (the desk is the cashier's own).
+    {
+        auto f = Tela<TFormLancCXMV>("formlanccx");
+        f->tbNovo->click();
+        if (f->QueryCadastro[u"cxmvcxcod"].AsInteger() != m_caixa)
+            throw std::runtime_error("o lançamento não propôs o caixa do funcionário");
+        Digitar(f.get(), "DBEditTipo",
+                valor(QStringLiteral("select tcxmvcod from tcxmv where tcxmvsigla = 'SU'")));
+        Digitar(f.get(), "DBEditValor", QStringLiteral("500,00"));
+        Digitar(f.get(), "DBEditDoc", QStringLiteral("SUPRIMENTO"));
+        Digitar(f.get(), "DBEditConta", QStringLiteral("902"));
+        Digitar(f.get(), "DBEditCC", QStringLiteral("1"));
+        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("suprimento do caixa"));
+        m_suprimento = QStringLiteral("500.00");
+    }
+
+    // ---- Rights and sessions no screen gives: the users screen marks the routines of the menu panel, which lists
+    // none of the sales routines; the workstations' sessions are what their logins would have opened.
+    QString s;
+    for (int i = 0; i < m_pessoas.size(); ++i) {
+        const QString login = QString::fromLatin1(m_pessoas[i].login);
+        s += QStringLiteral("insert into priv values ('%1', 'venpvpvoa', 'S', 'S', 'S'), ('%1', 'venaprov', 'S', 'S', 'S');"
+                            "insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values "
+                            "(1, %2, %3);")
+                 .arg(login)
+                 .arg(m_pessoas[i].funcionario)
+                 .arg(m_pessoas[i].sessao);
+    }
+    s += QStringLiteral("insert into priv values ('%1', 'formautorizdescespecial', 'S', 'S', 'S'), "
+                        "('%1', 'vencarpv', 'S', 'S', 'S');")
+             .arg(QString::fromLatin1(supervisora().login));
+    TQuery{s}.ExecSQL();
+}
+
+// The counter's defaults, on the configuration screen: the day's first client at sight, by bank slip, with the
+// representative and the sale operation; orders not started as quotes. Ana sells at the counter too.
+void TDiaDistribuidora::configurarBalcao()
+{
+    TOperadorDia operador;
+    {
+        TDMConf dm;
+        auto f = std::make_unique<TFormConf>(&dm);
+        f->show();
+        f->tbAlterar->click();
+        Digitar(f.get(), "conf_cli_pvvarejo", QString::number(cliente(1)));
+        Digitar(f.get(), "conf_rca_pvvarejo", QString::number(representante()));
+        Digitar(f.get(), "conf_opnf_pvvarejo", QStringLiteral("500"));
+        Digitar(f.get(), "conf_pp_pvvarejo", QString::number(plano(1)));
+        Digitar(f.get(), "conf_tc_pvvarejo", QStringLiteral("2"));
+        Marcar(f.get(), "conf_usa_pv_orc", false);
+        Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("padrões do balcão"));
+    }
+    // The counter order routine is not on the menu panel the users screen marks.
+    TQuery{QStringLiteral("insert into priv values ('%1', 'venpvbalcao', 'S', 'S', 'S');")
+               .arg(QString::fromLatin1(operadora(0).login))}
+        .ExecSQL();
+}
+
+} // namespace tavoren::cenario

@@ -1,0 +1,226 @@
+#include "DiaDistribuidora.h"
+#include "DadosDia.h"
+
+#include "DataSet.h"
+#include "OperadorDia.h"
+#include "TelasDia.h"
+#include "UnCadastrosProduto.h"
+#include "UnFormApp.h"
+#include "UnFormForn.h"
+#include "UnFormLP.h"
+#include "UnFormPreco.h"
+#include "UnFormProduto.h"
+#include "UnFormProdutoAlternativo.h"
+#include "UnFormTipoForn.h"
+
+#include <stdexcept>
+
+namespace tavoren::cenario {
+
+// The products typed on their registers: the brand, department, box unit and application, the supplier, the two
+// price books, each product with its unit packaging, main supplier and stock row in the company (the retail
+// register), its box of 12 (the alternative packagings), and its prices in both books (the pricing screen). Before
+// them what the installation brings, for which no register screen is built.
+void TDiaDistribuidora::cadastrarProdutos()
+{
+    TOperadorTextos operador;
+    InstalarCadastrosProduto();
+    TQuery{QStringLiteral(
+        // ---- What the installation brings: no register screen for these.
+        // The tax groups: in state 18 %, interstate 12 %; the taxation by the products' NCM from São Paulo to each
+        // book's state; the PIS/COFINS situation of the products; the products' commission category.
+        "insert into gt (gtcod, gtdes, gtcst, gtcstncontricms, gtaliqicms, gtaliqicmsncontricms, gtcfopcod, "
+        "  gtcfopncontricms) values (10, 'TRIBUTADO 18', '000', '000', 18, 18, 5102, 5102), "
+        "  (11, 'INTERESTADUAL 12', '000', '000', 12, 12, 6102, 6102);"
+        "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) values "
+        "  ('10063021', 1, 'SP', 'SP', 10), ('10063021', 1, 'SP', 'RJ', 11), "
+        "  ('07133319', 1, 'SP', 'SP', 10), ('07133319', 1, 'SP', 'RJ', 11);"
+        "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_descricao, "
+        "  cstpiscofins_nat) values ('01', 1, 'TRIBUTAVEL', 'S') on conflict do nothing;"
+        "insert into ce (cecod, cedes) values (1, 'GERAL') on conflict do nothing;")}
+        .ExecSQL();
+
+    // The brand, the department, the box's unit (the unit 'UN' comes with the installation), the application.
+    const QString marca = Cadastrar("formmarca", {{"DBEdit1", QStringLiteral("ORVANE")}}, operador,
+                                    QStringLiteral("marca"));
+    const QString departamento = Cadastrar("formdepp", {{"DBEdit3", QStringLiteral("MERCEARIA")}}, operador,
+                                           QStringLiteral("departamento"));
+    const QString caixa = Cadastrar("formunidade", {{"DBEdit2", QStringLiteral("CX")}, {"DBEdit1", QStringLiteral("CAIXA")}},
+                                    operador, QStringLiteral("unidade"));
+    QString aplicacao;
+    {
+        auto f = Tela<TFormApp>("formapp");
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEdit3", QStringLiteral("ALIMENTOS"));
+        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("aplicação"));
+        aplicacao = f->QueryCadastro[u"appcod"].AsString();
+    }
+
+    // The supplier the products are bought from, an industry in São Paulo.
+    int fornecedor = 0;
+    {
+        auto t = Tela<TFormTipoForn>("formtipoforn");
+        Clicar(t.get(), "tbNovo");
+        Digitar(t.get(), "DBEdit1", QStringLiteral("IN"));
+        Digitar(t.get(), "DBEdit2", QStringLiteral("INDUSTRIA"));
+        Gravar(t.get(), t->QueryCadastro, operador, QStringLiteral("tipo de fornecedor"));
+        auto f = Tela<TFormForn>("formforn");
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEditParCNPJCPF", ComDigitos(QStringLiteral("533114220001")));
+        Digitar(f.get(), "DBEdit2", QStringLiteral("533114222005"));
+        Digitar(f.get(), "DBEditParDes", QStringLiteral("ORVANE ALIMENTOS INDUSTRIA LTDA"));
+        Digitar(f.get(), "DBEditParFan", QStringLiteral("ORVANE ALIMENTOS"));
+        Digitar(f.get(), "DBEditParRua", QStringLiteral("AVENIDA INDUSTRIAL, 500"));
+        Digitar(f.get(), "DBEditParBai", QStringLiteral("DISTRITO"));
+        Digitar(f.get(), "DBEdit13", QStringLiteral("02000000"));
+        Digitar(f.get(), "DBEditMunCod", QString::number(SaoPaulo));
+        Digitar(f.get(), "DBEditPaisCod", QStringLiteral("1058"));
+        Digitar(f.get(), "DBEditParDDDFone", QStringLiteral("11"));
+        Digitar(f.get(), "DBEditParFone", QStringLiteral("33334444"));
+        Digitar(f.get(), "DBEdit12", QStringLiteral("IN"));
+        Digitar(f.get(), "DBEdit4", QStringLiteral("7"));
+        Digitar(f.get(), "DBEdit3", QStringLiteral("30"));
+        Digitar(f.get(), "DBEditParDes", QStringLiteral("ORVANE ALIMENTOS INDUSTRIA LTDA"));
+        Gravar(f.get(), f->QueryPar, operador, QStringLiteral("fornecedor"));
+        fornecedor = f->Codigo();
+    }
+
+    // Two price books of the company: São Paulo and Rio de Janeiro.
+    {
+        auto f = Tela<TFormLP>("formlp");
+        for (const auto& [descricao, uf] : {std::pair{"LIVRO SP", "SP"}, std::pair{"LIVRO RJ", "RJ"}}) {
+            Clicar(f.get(), "tbNovo");
+            Digitar(f.get(), "DBEdit1", QString::fromLatin1(descricao));
+            Digitar(f.get(), "DBEditEmpCod", QStringLiteral("1"));
+            Digitar(f.get(), "DBEdit6", QString::fromLatin1(uf));
+            Digitar(f.get(), "DBEdit2", QStringLiteral("0"));
+            Gravar(f.get(), f->QueryLP, operador, QString::fromLatin1(descricao));
+            m_livros << f->QueryLP[u"lpcod"].AsInteger();
+        }
+    }
+
+    // Each product with its unit for sale, its main supplier and its stock row in the company.
+    {
+        auto f = Tela<TFormProduto>("formproduto");
+        for (int p = 1; p <= Produtos; ++p) {
+            Clicar(f.get(), "tbNovo");
+            Digitar(f.get(), "DBEditProdes", QStringLiteral("PRODUTO %1").arg(p));
+            Digitar(f.get(), "DBEditProref", QStringLiteral("R-%1").arg(p, 2, 10, QLatin1Char('0')));
+            Digitar(f.get(), "DBEditMarca", marca);
+            Digitar(f.get(), "DBEditAppCod", aplicacao);
+            Digitar(f.get(), "DBEditCECod", QStringLiteral("1"));
+            Digitar(f.get(), "DBEditDepp", departamento);
+            Digitar(f.get(), "DBEditUVEDes", QStringLiteral("UNIDADE"));
+            Digitar(f.get(), "DBEditUVEUN", QStringLiteral("UN"));
+            Digitar(f.get(), "DBEditUVEMult", QStringLiteral("1"));
+            Digitar(f.get(), "DBEditUVEPesoLiq", QStringLiteral("0,9"));
+            Digitar(f.get(), "DBEditUVEPesoBruto", QStringLiteral("1"));
+            Digitar(f.get(), "DBEditUVEVolume", QStringLiteral("1"));
+            Digitar(f.get(), "DBEditFPEForCod", QString::number(fornecedor));
+            Digitar(f.get(), "DBEditFPECodProForn", QStringLiteral("OA-%1").arg(p));
+            Digitar(f.get(), "DBEditFPEMult", QStringLiteral("1"));
+            Digitar(f.get(), "DBEditFPEQtMaster", QStringLiteral("12"));
+            Digitar(f.get(), "DBEditNCM", QLatin1String(p % 2 ? "10063021" : "07133319"));
+            Digitar(f.get(), "DBEditPisCofins_cst", QStringLiteral("01"));
+            Digitar(f.get(), "DBEditProdes", QStringLiteral("PRODUTO %1").arg(p));
+            Gravar(f.get(), f->DM->QPro, operador, QStringLiteral("produto %1").arg(p));
+            m_produtos << f->DM->CodigoProduto();
+        }
+    }
+
+    // Each product's box of 12, kept but not sold by the box.
+    {
+        auto f = Tela<TFormProdutoUVE>("formprodutouve");
+        for (int p = 1; p <= Produtos; ++p) {
+            EscolherRegistro(operador, QStringLiteral("procod"), produto(p));
+            Clicar(f.get(), "tbBuscar");
+            if (f->DM->CodigoProduto() != produto(p))
+                throw std::runtime_error(QStringLiteral("produto %1 não encontrado nas embalagens").arg(p).toStdString());
+            Clicar(f.get(), "tbAlterar");
+            Digitar(f.get(), "EditUVEDes", QStringLiteral("CAIXA 12"));
+            Digitar(f.get(), "EditUVEUn", caixa);
+            Digitar(f.get(), "EditUVEMult", QStringLiteral("12"));
+            Digitar(f.get(), "EditUVEPesoLiq", QStringLiteral("11"));
+            Digitar(f.get(), "EditUVEPesoBruto", QStringLiteral("12"));
+            Digitar(f.get(), "EditUVEVolume", QStringLiteral("1"));
+            Digitar(f.get(), "EditUVEDispVen", QStringLiteral("N"));
+            Tecla(f.get(), "EditUVEDispFV", Qt::Key_Return);
+            operador.mensagens.clear();
+            Clicar(f.get(), "tbGravar");
+            if (f->DM->QPro.IsEditing() || operador.mensagens.size() > 1)
+                throw std::runtime_error(QStringLiteral("caixa do produto %1 não gravada: %2")
+                                             .arg(p)
+                                             .arg(operador.mensagens.join(QStringLiteral(" / ")))
+                                             .toStdString());
+        }
+    }
+
+    // ---- Not on the registers: the stock row's in-state and interstate tax groups (the retail register shows no
+    // tax group, and the per-state taxation register is not built).
+    QStringList codigos;
+    for (int c : m_produtos)
+        codigos << QString::number(c);
+    TQuery grupos{QStringLiteral("update est set estgtcode = 10, estgtcodi = 11 where estempparcod = 1 and "
+                                 "estprocod = any(cast(:0 as integer[]))")};
+    grupos.SetParams(QVariantList{QStringLiteral("{") + codigos.join(u',') + u'}'});
+    grupos.ExecSQL();
+
+    // The prices in each book on the pricing screen: the price in force, the discount allowed, the book offering
+    // the product (marked). Rio's book 10 % above São Paulo's.
+    {
+        auto f = Tela<TFormPreco>("formpreco");
+        for (int i = 1; i <= 2; ++i) {
+            Digitar(f.get(), "EditLPCod", QString::number(livro(i)));
+            Componente(f.get(), "EditProCod")->setFocus();
+            Clicar(f.get(), "bbSel");
+            Clicar(f.get(), "tbAlterar");
+            if (f->Consultando() || f->QueryPro.RecordCount() != Produtos)
+                throw std::runtime_error(QStringLiteral("precificação do livro %1: %2 produtos")
+                                             .arg(livro(i))
+                                             .arg(f->QueryPro.RecordCount())
+                                             .toStdString());
+            for (int p = 1; p <= Produtos; ++p) {
+                f->QueryPro.Locate(QStringLiteral("procod"), produto(p));
+                Coluna(f->DBGrid2, "precovlvendaatual");
+                operador.textos << Decimal(PrecoProduto(p) * (i == 1 ? 1.0 : 1.1));
+                Tecla(f.get(), "DBGrid2", Qt::Key_F9);
+                Coluna(f->DBGrid2, "precodesc");
+                operador.textos << QStringLiteral("5");
+                Tecla(f.get(), "DBGrid2", Qt::Key_F9);
+                Tecla(f.get(), "DBGrid2", Qt::Key_F3);
+            }
+            operador.mensagens.clear();
+            Clicar(f.get(), "tbGravar");
+            if (!f->Consultando())
+                throw std::runtime_error(QStringLiteral("preços do livro %1 não gravados: %2")
+                                             .arg(livro(i))
+                                             .arg(operador.mensagens.join(QStringLiteral(" / ")))
+                                             .toStdString());
+        }
+    }
+    // What the screens wrote, as the later steps need it: each product offered in both books with the discount, its
+    // box kept but not sold.
+    conferir(QStringLiteral("preços oferecidos com desconto 5"),
+             valor(QStringLiteral("select count(*) from preco where precodisp = 'S' and precodesc = 5")),
+             QString::number(2 * Produtos));
+    conferir(QStringLiteral("caixas de 12 fora da venda"),
+             valor(QStringLiteral("select count(*) from uve where uvetipo = 'A' and uveun = 'CX' and uvemult = 12 and "
+                                  "uvedispven = 'N'")),
+             QString::number(Produtos));
+}
+
+void TDiaDistribuidora::estoqueInicial()
+{
+    // The morning's stock arrives through the stock movement service in each product's unit packaging: the last
+    // three products with only a few units.
+    QString entradas;
+    for (int p = 1; p <= Produtos; ++p)
+        entradas += QStringLiteral("select f_insert_estmv(1, %1, (select uvecod from uve where uveprocod = %1 and "
+                                   "uvetipo = 'P'), 'UNIDADE', 'UN', 1, 'E', 'GC', %2, 'ENTRADA DA MANHA', "
+                                   "'ESTOQUE INICIAL', 0, 2);")
+                        .arg(produto(p))
+                        .arg(p > Produtos - 3 ? 5 : 100000);
+    TQuery{entradas}.ExecSQL();
+}
+
+} // namespace tavoren::cenario
