@@ -1,9 +1,10 @@
 // The daily closing of a cash desk and its reversal: the running balances, what stops a closing, the desk's lock
-// against a movement on the day being closed, and the two screens.
+// against a movement on the day being closed or a reconciliation of it, and the two screens.
 #include "CadastroTest.h"
 #include "Digitacao.h"
 #include "DBGrid.h"
 #include "ScriptedAnswers.h"
+#include "UnConciliacaoCaixa.h"
 #include "UnFechamentoCaixa.h"
 #include "UnFormFechCX.h"
 
@@ -144,6 +145,85 @@ TEST_F(FechamentoCaixaTest, AMovementOnTheDayBeingClosedIsCountedOrRefused)
     lancamento.join();
     EXPECT_NE(recusa.find("Caixa fechado para a Data : 14/01/2026"), std::string::npos) << recusa;
     EXPECT_EQ(linhas("select count(*) from cxmv where cxmvcod = 21"), QStringLiteral("0"));
+}
+
+// A closed day's movements keep their reconciliation state, whichever way it would change: undone, reconciled at
+// once, reconciled against bank lines, or moved onto a closed day by the bank's posting day. Open days change.
+TEST_F(FechamentoCaixaTest, AClosedDaysReconciliationsStayAsTheyAre)
+{
+    movimento(6, "2026-01-12", "30", 900, "C", "B", "null");
+    fechar(1, QDate(2026, 1, 11));
+    // Movement 2 left unreconciled on the closed day, as data from before the closing's check can be.
+    sql("update cxmv set cxmvcheckdt = null where cxmvcod = 2;"
+        "update cxmv set cxmvcheckusuparcod = 2, cxmvcxmvofxcod = 9 where cxmvcheckdt is not null;"
+        "insert into cxmvofx (cxmvofxcod, cxmvofxempparcod, cxmvofxcxcod, cxmvofxdtposted, cxmvofxtrntype, "
+        "  cxmvofxtrnamt) values (1, 1, 1, '2026-01-11 10:00', 'C', 100), (2, 1, 1, '2026-01-12 10:00', 'C', 1000), "
+        "  (3, 1, 1, '2026-01-13 10:00', 'D', -100)");
+    // code=reconciled by whom ("-" not reconciled)/bank line/day
+    const auto estado = [&] {
+        return linhas("select string_agg(cxmvcod || '=' || case when cxmvcheckdt is null then '-' else "
+                      "cxmvcheckusuparcod::text end || '/' || coalesce(cxmvcxmvofxcod::text, '-') || '/' || "
+                      "to_char(cxmv_d_conc, 'DD'), ' ' order by cxmvcod) from cxmv where cxmvcod in (1, 2, 5, 6)");
+    };
+    const QString antes = estado();
+    ASSERT_EQ(antes, QStringLiteral("1=2/9/11 2=-/-/11 5=2/9/13 6=-/-/12"));
+
+    const struct {
+        const char* caso;
+        std::function<void()> operacao;
+    } recusas[] = {
+        {"undo on the closed day", [&] { DesconciliarMovimento(banco, 1, 1); }},
+        {"reconcile on the closed day", [&] { ConciliarMovimento(banco, 1, 2, 7); }},
+        {"bank lines of an open day for a closed day's movement",
+         [&] { ConciliarPorExtratoBancario(banco, 1, 2, {QDate(2026, 1, 13)}, 7); }},
+        {"an open day's movement onto a closed bank day",
+         [&] { ConciliarPorExtratoBancario(banco, 1, 6, {QDate(2026, 1, 11)}, 7); }},
+    };
+    for (const auto& r : recusas) {
+        EXPECT_EQ(erro(r.operacao), QStringLiteral("Data de Conciliação não permitida. Caixa fechado.")) << r.caso;
+        EXPECT_EQ(estado(), antes) << r.caso;
+    }
+    EXPECT_FALSE(banco.InTransaction()) << "rolled back";
+
+    DesconciliarMovimento(banco, 1, 5);
+    ConciliarPorExtratoBancario(banco, 1, 6, {QDate(2026, 1, 12)}, 7);
+    EXPECT_EQ(estado(), QStringLiteral("1=2/9/11 2=-/-/11 5=-/-/13 6=7/-/12"));
+}
+
+// Two workstations, one closing a day while the other undoes a reconciliation of it: they take turns on the desk.
+// The undo first: the closing then finds the movement unreconciled and refuses. The closing first: the undo then
+// finds the day closed and is refused.
+TEST_F(FechamentoCaixaTest, AClosingAndAnUndoOfItsDayTakeTurns)
+{
+    const auto esperarBloqueio = [&] {
+        for (int i = 0; i < 500 && linhas("select count(*) from pg_stat_activity where datname = current_database() "
+                                          "and wait_event_type = 'Lock'").toInt() < 1; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    TDatabase outra;
+    outra.Open(params());
+
+    outra.StartTransaction();
+    DesconciliarMovimento(outra, 1, 5);
+    QString recusa;
+    std::thread fechamento([&] { recusa = erro([&] { fechar(1, QDate(2026, 1, 13)); }); });
+    esperarBloqueio();
+    outra.Commit();
+    fechamento.join();
+    EXPECT_TRUE(recusa.startsWith(QStringLiteral("Existem 1 movimentos não conciliados"))) << recusa.toStdString();
+    EXPECT_EQ(fechamentos(), QStringLiteral("10=100.0000"));
+
+    sql("update cxmv set cxmvcheckdt = now() where cxmvcod = 5");
+    banco.StartTransaction();
+    fechar(1, QDate(2026, 1, 13));
+    std::thread desfazer([&] { recusa = erro([&] { DesconciliarMovimento(outra, 1, 5); }); });
+    esperarBloqueio();
+    banco.Commit();
+    desfazer.join();
+    EXPECT_EQ(recusa, QStringLiteral("Data de Conciliação não permitida. Caixa fechado."));
+    EXPECT_EQ(linhas("select cxmvcheckdt is not null from cxmv where cxmvcod = 5"), QStringLiteral("t"));
+    EXPECT_EQ(fechamentos(), QStringLiteral("10=100.0000 11=130.0000 12=130.0000 13=135.0000"));
+    outra.Close();
 }
 
 // Closing today asks before 18:00 and not from 18:00 on; another day asks whether the date is meant.

@@ -403,6 +403,35 @@ TEST_F(ConciliacaoTest, UndoingAReconciliationNeedsTheRight)
         << "an undone reconciliation keeps no user or bank line";
 }
 
+// A closed day's movement is neither undone nor reconciled from the statement, and a bank reconciled against its
+// statement offers no lines for it: one message and the row keeps its state.
+TEST_F(ConciliacaoTest, AClosedDaysMovementIsNeitherReconciledNorUndone)
+{
+    sql("update cxmv set cxmvcheckdt = now(), cxmvcheckusuparcod = 2 where cxmvcod = 1;"
+        "update cx set cxtipo = 'BANCO', cxusaofx = 'S' where cxcod = 2;"
+        "insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech, cxfsaldo) values (1, 1, '2026-01-11', 70), "
+        "  (1, 2, '2026-01-12', 0)");
+    const QString antes = QStringLiteral("1=2 2=- 3=- 5=-");
+    ASSERT_EQ(verificados(), antes);
+    const struct {
+        const char* caixa;
+        int verificados;
+        int movimento;
+    } casos[] = {{"1", 1, 1}, {"1", 2, 2}, {"2", 2, 5}};
+    for (const auto& c : casos) {
+        f->EditCxCod->setText(QString::fromLatin1(c.caixa));
+        listar(c.verificados);
+        marcar({c.movimento});
+        respostas.Limpar();
+        respostas.Responder(mrOk); // no bank lines window is expected before it
+        f->bbConciliar->click();
+        EXPECT_EQ(respostas.TextosMensagens(),
+                  QStringList{QStringLiteral("Data de Conciliação não permitida. Caixa fechado.")})
+            << c.movimento;
+        EXPECT_EQ(verificados(), antes) << c.movimento;
+    }
+}
+
 // A bank reconciled against its statement: the movement waits for groups of lines of its desk, direction and day
 // whose remaining amounts cover it; the panel shows the groups with what is reconciled on them.
 TEST_F(ConciliacaoTest, TheBankLinesMustCoverTheMovement)

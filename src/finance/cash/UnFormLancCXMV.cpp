@@ -8,6 +8,7 @@
 #include "EventosMensagem.h"
 #include "EventosSistema.h"
 #include "Sessao.h"
+#include "UnConciliacaoCaixa.h"
 #include "UnExcecaoDataSet.h"
 
 #include <QAbstractButton>
@@ -25,7 +26,7 @@ void ValidarDiaAbertoCaixa(int Empresa, int Caixa, QDate Dia)
             .toDateTime()
             .date();
     if (fechado.isValid() && fechado >= Dia)
-        throw std::runtime_error("Data de Conciliação não permitida. Caixa fechado.");
+        throw EDiaFechadoConciliacao();
 }
 
 ModeloLancCXMV::ModeloLancCXMV(TDataSource* Fonte)

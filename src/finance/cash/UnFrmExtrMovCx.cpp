@@ -273,6 +273,7 @@ bool TFrmExtrMovCx::Conciliar(QHash<int, bool>& PorExtrato)
         m.TipoCobranca = QueryMov[u"tipodoc"].AsString();
         m.Valor = QueryMov[credito ? "credito" : "debito"].AsDecimal();
         m.Data = QueryMov[u"cxmv_d_conc"].AsDate();
+        ConferirDiaAbertoConciliacao(banco, empresa, codigo); // before the user picks bank lines for nothing
         TFormExtOFX::Executar(m);
         return true;
     }

@@ -1,5 +1,6 @@
 #include "UnConciliacaoCaixa.h"
 
+#include "UnBaixaDocumentos.h"
 #include "UnMovimentoCaixa.h"
 #include "UnTiposCaixa.h"
 
@@ -29,7 +30,50 @@ QString SQLGrupos(const QString& filtro, const QString& de, const QString& ate)
                  .arg(de, ate);
 }
 
+// The movement's desk, value, direction by its account, whether it is reconciled and its day; no row when it is gone.
+pg::Result LerMovimento(TDatabase& Banco, int Empresa, int Movimento, bool Travar)
+{
+    return ExecutarSQL(
+        Banco,
+        QStringLiteral("select m.cxmvcxcod, m.cxmvv, case when c.conta_tipo in ('R', 'E') then 'C' else 'D' end, "
+                       "       m.cxmvcheckdt is not null, coalesce(m.cxmv_d_conc, m.cxmvdlanc)::date::text "
+                       "  from cxmv m left join conta c on c.conta_id = m.cxmv_conta_id "
+                       " where m.cxmvcod = :0 and m.cxmvempparcod = :1")
+            + (Travar ? QStringLiteral(" for update of m") : QString()),
+        {Movimento, Empresa});
+}
+
+// The closing counts a desk's movements by day whatever their company, so the desk alone decides.
+void ConferirDiaAberto(TDatabase& Banco, int Caixa, QDate Dia)
+{
+    const std::optional<QDate> fechado = UltimoFechamentoCaixa(Banco, Caixa);
+    if (fechado && Dia <= *fechado)
+        throw EDiaFechadoConciliacao();
+}
+
+void ConferirDiaAberto(TDatabase& Banco, const pg::Result& M)
+{
+    ConferirDiaAberto(Banco, M.text(0, 0).toInt(), QDate::fromString(M.text(0, 4), Qt::ISODate));
+}
+
+// The movement locked, then its desk as the closing locks it (movement before desk, the order the cxmv trigger takes
+// them in): a closing waits for a reconciliation of its desk to commit, and a reconciliation waits for a closing and
+// then finds the day closed.
+pg::Result TravarMovimento(TDatabase& Banco, int Empresa, int Movimento)
+{
+    pg::Result m = LerMovimento(Banco, Empresa, Movimento, true);
+    if (m.rows() > 0)
+        ExecutarSQL(Banco, QStringLiteral("select cxcod from cx where cxcod = :0 for update"), {m.text(0, 0).toInt()});
+    return m;
+}
+
 } // namespace
+
+void ConferirDiaAbertoConciliacao(TDatabase& Banco, int Empresa, int Movimento)
+{
+    if (const pg::Result m = LerMovimento(Banco, Empresa, Movimento, false); m.rows() > 0)
+        ConferirDiaAberto(Banco, m);
+}
 
 bool CaixaBancario(TDatabase& Banco, int Caixa)
 {
@@ -46,21 +90,34 @@ bool ConciliaPorExtratoBancario(TDatabase& Banco, int Caixa)
 
 QDateTime ConciliarMovimento(TDatabase& Banco, int Empresa, int Movimento, int Usuario)
 {
-    // Someone else's reconciliation of the same movement is kept, not overwritten.
-    const pg::Result r = ExecutarSQL(
-        Banco,
-        QStringLiteral("update cxmv set cxmvcheckdt = localtimestamp(0), cxmvcheckusuparcod = :0 "
-                       "where cxmvcod = :1 and cxmvempparcod = :2 and cxmvcheckdt is null returning cxmvcheckdt"),
-        {Usuario, Movimento, Empresa});
-    return r.rows() ? QDateTime::fromString(r.text(0, 0), Qt::ISODate) : QDateTime();
+    return EmTransacao(Banco, [&] {
+        const pg::Result m = TravarMovimento(Banco, Empresa, Movimento);
+        if (m.rows() == 0)
+            return QDateTime();
+        ConferirDiaAberto(Banco, m);
+        // Someone else's reconciliation of the same movement is kept, not overwritten.
+        const pg::Result r = ExecutarSQL(
+            Banco,
+            QStringLiteral("update cxmv set cxmvcheckdt = localtimestamp(0), cxmvcheckusuparcod = :0 "
+                           "where cxmvcod = :1 and cxmvempparcod = :2 and cxmvcheckdt is null returning cxmvcheckdt"),
+            {Usuario, Movimento, Empresa});
+        return r.rows() ? QDateTime::fromString(r.text(0, 0), Qt::ISODate) : QDateTime();
+    });
 }
 
 void DesconciliarMovimento(TDatabase& Banco, int Empresa, int Movimento)
 {
-    ExecutarSQL(Banco,
-                QStringLiteral("update cxmv set cxmvcheckdt = null, cxmvcheckusuparcod = null, cxmvcxmvofxcod = null "
-                               "where cxmvcod = :0 and cxmvempparcod = :1"),
-                {Movimento, Empresa});
+    EmTransacao(Banco, [&] {
+        const pg::Result m = TravarMovimento(Banco, Empresa, Movimento);
+        if (m.rows() == 0)
+            return 0;
+        ConferirDiaAberto(Banco, m);
+        ExecutarSQL(Banco,
+                    QStringLiteral("update cxmv set cxmvcheckdt = null, cxmvcheckusuparcod = null, "
+                                   "cxmvcxmvofxcod = null where cxmvcod = :0 and cxmvempparcod = :1"),
+                    {Movimento, Empresa});
+        return 0;
+    });
 }
 
 TConsultaExtrato SQLGruposExtratoBancario(const QList<int>& Caixas, QDate De, QDate Ate, QChar Tipo)
@@ -93,17 +150,16 @@ void ConciliarPorExtratoBancario(TDatabase& Banco, int Empresa, int Movimento, c
     EmTransacao(Banco, [&] {
         // The movement and its desk locked: two reconciliations on one desk take turns, so the second sees what the
         // first took from a group.
-        const pg::Result m = ExecutarSQL(
-            Banco,
-            QStringLiteral("select m.cxmvcxcod, m.cxmvv, case when c.conta_tipo in ('R', 'E') then 'C' else 'D' end, "
-                           "       m.cxmvcheckdt is not null "
-                           "  from cxmv m left join conta c on c.conta_id = m.cxmv_conta_id "
-                           " where m.cxmvcod = :0 and m.cxmvempparcod = :1 for update of m"),
-            {Movimento, Empresa});
-        if (m.rows() == 0 || m.text(0, 3) == QLatin1String("t"))
-            return 0; // gone, or reconciled meanwhile: nothing to do
+        const pg::Result m = TravarMovimento(Banco, Empresa, Movimento);
+        if (m.rows() == 0)
+            return 0; // gone: nothing to do
+        ConferirDiaAberto(Banco, m);
+        if (m.text(0, 3) == QLatin1String("t"))
+            return 0; // reconciled meanwhile
         const int caixa = m.text(0, 0).toInt();
-        ExecutarSQL(Banco, QStringLiteral("select cxcod from cx where cxcod = :0 for update"), {caixa});
+        // The movement moves to the bank's posting day: a closed one would change a closed balance.
+        if (!Dias.isEmpty())
+            ConferirDiaAberto(Banco, caixa, Dias.last());
         TDecimal restante;
         QDate ultimo;
         QList<QDate> dias; // a group counted once

@@ -28,10 +28,25 @@ public:
     }
 };
 
+// The movement's day, or the day a reconciliation would move it to, is on or before its desk's latest closing: the
+// closing's balance was made of that day's movements, so they stay as they were. Nothing was written.
+class EDiaFechadoConciliacao : public std::runtime_error {
+public:
+    EDiaFechadoConciliacao() : std::runtime_error("Data de Conciliação não permitida. Caixa fechado.") {}
+};
+
 // True when the desk is a bank account ("BANCO" in any case).
 bool CaixaBancario(TDatabase& Banco, int Caixa);
 // True when the desk reconciles against bank statement lines: a "BANCO" with cxusaofx "S".
 bool ConciliaPorExtratoBancario(TDatabase& Banco, int Caixa);
+
+// Every reconciliation and undo below locks the movement, then its desk as the closing does, and refuses a movement
+// of a closed day with EDiaFechadoConciliacao: a closing and a reconciliation of one desk take turns, so a day never
+// closes on a reconciliation undone meanwhile. Each runs in one transaction (or the caller's).
+
+// Throws EDiaFechadoConciliacao when the movement's day is closed; a movement not found passes. Without the locks:
+// for a screen to refuse before asking anything.
+void ConferirDiaAbertoConciliacao(TDatabase& Banco, int Empresa, int Movimento);
 
 // Reconciles one movement now (the server's time) by `Usuario`. A movement reconciled meanwhile by someone else
 // keeps that reconciliation. Returns the time written (invalid when nothing changed).
@@ -48,8 +63,9 @@ TConsultaExtrato SQLGruposExtratoBancario(const QList<int>& Caixas, QDate De, QD
 TConsultaExtrato SQLLinhasExtratoBancario(const QList<int>& Caixas, QDate Dia, QChar Tipo);
 
 // Reconciles a bank movement against the groups of its desk and direction posted on `Dias`: refused, writing
-// nothing, with ECoberturaConciliacao when their remaining amounts, read under the desk's lock, add up to less than the movement's value. The movement's
-// reconciliation day becomes the last of `Dias` (the bank's posting day). One transaction (or the caller's).
+// nothing, with ECoberturaConciliacao when their remaining amounts, read under the desk's lock, add up to less than
+// the movement's value. The movement's reconciliation day becomes the last of `Dias` (the bank's posting day), which
+// must be open as well.
 void ConciliarPorExtratoBancario(TDatabase& Banco, int Empresa, int Movimento, const QList<QDate>& Dias, int Usuario);
 
 } // namespace tavoren
