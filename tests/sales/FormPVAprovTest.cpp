@@ -6,6 +6,7 @@
 #include "FormL.h"
 #include "ScriptedAnswers.h"
 #include "UnPVAprov.h"
+#include "UnPVBuscaPro.h"
 
 #include <QPointer>
 #include <QRadioButton>
@@ -260,6 +261,63 @@ TEST_F(FormPVAprovTest, TheOrdersWeightIsThePackagingsAsTheRegistersWriteThem)
     abrir();
     f->QueryPV.Open(QVariantList{10, 1});
     EXPECT_EQ(f->StatusBar1->TextoPainel(2), QStringLiteral("PESO TOTAL: 40")) << "4 x 2,5 + 1 x 30";
+}
+
+// Packagings made on the product register carry a code and no sub-segment. Two of one product, one already in the
+// order as the entry screen wrote it: the box chosen in the search is priced by the book (6 x 3,00), its stock read
+// in boxes, and taken as a line of its own; the unit chosen finds its own line, which is altered and written back by
+// its code; the save serves and reserves each.
+TEST_F(FormPVAprovTest, PackagingsMadeOnTheRegisterAreEnteredPricedAndSaved)
+{
+    sql("insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO', 1); update cli set clilpcod = 1;"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (102, 'OLEO', 1, 1, '15079011');"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedivunit, uvepesobruto, uvedispven) "
+        "  values (6101, 102, 'P', 'UNIDADE', 'UN', 1, 1, 1, 'S'), (6102, 102, 'V', 'CAIXA 6', 'UN', 6, 6, 6, 'S');"
+        "insert into est (estempparcod, estprocod, estqtde, estqtderes, estcecod, estgtcode, estgtcodi) values "
+        "  (1, 102, 30, 0, 7, 1, 1);"
+        "insert into preco (precolpcod, precoprocod, precovlvendaatual) values (1, 102, 3);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvedes, pviqtde, pviuvemult, "
+        "  pvivv, pvivvate) values (10, 1, 102, 2, 6101, 'UNIDADE', 2, 1, 3, 3);"
+        "update pv set pvqtdetitens = 2, pvvt = 86");
+    abrir();
+    f->QueryPV.Open(QVariantList{10, 1});
+    clicar("tbAlterar");
+    f->DefinirDecisao(TDecisaoAprovacao::Aprovado);
+    respostas.AceitarAvisos();
+    f->PageControl1->setCurrentIndex(1);
+    const auto escolher = [this](int embalagem) {
+        respostas.ResponderDialogo([embalagem](QWidget& w) {
+            auto& busca = static_cast<TFormPVBuscaPro&>(w);
+            busca.show();
+            EXPECT_TRUE(busca.Consulta().Locate(QStringLiteral("uvecod"), embalagem));
+            busca.DBGridBDblClick();
+            return busca.ModalResult();
+        });
+        Redigitar(Achar(f, "EditCodPro"), QStringLiteral("102"));
+        Achar(f, "EditQtde")->setFocus();
+    };
+    escolher(6102);
+    EXPECT_EQ(Achar(f, "EditValor")->text(), QStringLiteral("18,00"));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Existe no estoque! 5 unidades deste produto."));
+    Redigitar(Achar(f, "EditQtde"), QStringLiteral("2"));
+    QTest::keyClick(Achar(f, "EditQtde"), Qt::Key_Return);
+    ASSERT_EQ(f->QueryPVI.RecordCount(), 3) << respostas.Ultima().mensagem.toStdString();
+
+    respostas.Responder(mrYes); // "Registro já existente": Alterar
+    escolher(6101);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Registro já existente. O que deseja fazer?"));
+    EXPECT_EQ(Achar(f, "EditQtde")->text(), QStringLiteral("2"));
+    Redigitar(Achar(f, "EditQtde"), QStringLiteral("3"));
+    QTest::keyClick(Achar(f, "EditQtde"), Qt::Key_Return);
+    EXPECT_EQ(f->QueryPVI.RecordCount(), 3);
+
+    clicar("tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Pedido gravado com sucesso."));
+    EXPECT_EQ(linhas("select pviseq, pviuvecod, coalesce(pviuvessegcod::text, '-'), pviuvedes, pviqtde, pviqtdeate, "
+                     "pvivv from pvi where pviprocod = 102 order by pviseq"),
+              QStringLiteral("2,6101,-,UNIDADE,3.0000,3.0000,3.0000;3,6102,-,CAIXA 6,2.0000,2.0000,18.0000"));
+    EXPECT_EQ(valor("select estqtderes from est where estprocod = 102"), QStringLiteral("15.0000"))
+        << "3 units and 2 boxes of 6";
 }
 
 // The RCA and client lists restrict each other: an RCA entered on a new order offers its own clients and those that

@@ -161,6 +161,37 @@ TEST_F(GravacaoPedidoTest, ARegisterMadeBoxReservesTwelveUnitsPerBox)
     EXPECT_DOUBLE_EQ(SomarDisponibilidadeProduto(disponibilidade, 100), 24.0);
 }
 
+// Two packagings of one product made on the product register (no sub-segment), a box of 12 and the unit: each line
+// keeps what it attended and the reservation moves by each packaging's own difference.
+TEST_F(GravacaoPedidoTest, TwoRegisterMadePackagingsOfOneProductKeepTheirOwnReservation)
+{
+    sql("delete from pvi where pvipvcod = 2; delete from pv where pvcod = 2;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedivunit, uvedispven) values "
+        "  (5003, 100, 'V', 'CAIXA 12', 'UN', 12, 12, 'S'), (5004, 100, 'P', 'UNIDADE', 'UN', 1, 1, 'S');"
+        "update pvi set pviuvecod = 5003, pviuvessegcod = null, pviuvemult = 12, pviqtde = 2;"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, "
+        "  pvivv) values (1, 1, 100, 5004, 2, 5, 0, 1, 2);"
+        "update est set estqtde = 100");
+    struct Passo {
+        const char* alteracao;
+        const char* atendido; // box line, unit line
+        const char* reservado;
+    };
+    for (const Passo& p : {Passo{"", "2.0000,5.0000", "29.0000"},
+                           Passo{"update pvi set pviqtde = 3 where pviuvecod = 5004", "2.0000,3.0000", "27.0000"},
+                           // No free stock left: the unit line keeps its 3 and gets no fourth.
+                           Passo{"update est set estqtde = 27; update pvi set pviqtde = 4 where pviuvecod = 5004",
+                                 "2.0000,3.0000", "27.0000"}}) {
+        SCOPED_TRACE(p.alteracao);
+        if (*p.alteracao)
+            sql(p.alteracao);
+        TControleTransacao::Executar(this, [&] { gravar(1, dbkuo()); });
+        EXPECT_EQ(valor("select string_agg(pviqtdeate::text, ',' order by pviseq) from pvi"),
+                  QString::fromLatin1(p.atendido));
+        EXPECT_EQ(valor("select estqtderes from est"), QString::fromLatin1(p.reservado));
+    }
+}
+
 TEST_F(GravacaoPedidoTest, AnOrderMovedOnMeanwhileIsNotSaved)
 {
     struct Caso {

@@ -200,17 +200,17 @@ TEST_F(RegrasPedidoTest, WhatAnItemMayTake)
 {
     TListaReserva reserva;
     TListaDisponibilidade disponibilidade;
-    RegistrarReservaLista(reserva, 100, 3, 2, 12);
-    EXPECT_DOUBLE_EQ(CalcularDisponivelItem("G", "AA", reserva, disponibilidade, 100, 3, 12, 5), 7)
+    RegistrarReservaLista(reserva, {100, 3}, 2, 12);
+    EXPECT_DOUBLE_EQ(CalcularDisponivelItem("G", "AA", reserva, disponibilidade, {100, 3}, 12, 5), 7)
         << "5 free and its own 24 units";
-    AcumularDisponibilidade(disponibilidade, 100, 2, 4, 2, 6);
-    EXPECT_DOUBLE_EQ(ObterQuantidadeDisponibilidade(disponibilidade, 100, 2), 12) << "the smaller of 4 and 2, x 6";
-    EXPECT_DOUBLE_EQ(CalcularDisponivelItem("G", "AA", reserva, disponibilidade, 100, 3, 12, 5), 6)
+    AcumularDisponibilidade(disponibilidade, {100, 2}, 4, 2, 6);
+    EXPECT_DOUBLE_EQ(ObterQuantidadeDisponibilidade(disponibilidade, {100, 2}), 12) << "the smaller of 4 and 2, x 6";
+    EXPECT_DOUBLE_EQ(CalcularDisponivelItem("G", "AA", reserva, disponibilidade, {100, 3}, 12, 5), 6)
         << "less the 12 units its pack was given";
-    EXPECT_DOUBLE_EQ(CalcularDisponivelItem("C", "AA", reserva, disponibilidade, 100, 3, 12, 5), 4)
+    EXPECT_DOUBLE_EQ(CalcularDisponivelItem("C", "AA", reserva, disponibilidade, {100, 3}, 12, 5), 4)
         << "an operation of status C holds nothing of its own";
-    ZerarDisponibilidade(disponibilidade, 100, 9);
-    EXPECT_EQ(LocalizarDisponibilidade(disponibilidade, 100, 9), nullptr);
+    ZerarDisponibilidade(disponibilidade, {100, 9});
+    EXPECT_EQ(LocalizarDisponibilidade(disponibilidade, {100, 9}), nullptr);
 }
 
 // The reservation follows an edited order by relative statements.

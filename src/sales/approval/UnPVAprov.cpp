@@ -84,6 +84,17 @@ TFormPVAprov::TFormPVAprov(QWidget* parent)
                            TFieldDef("Desconto").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0.00"),
                            TFieldDef("DescontoPerc").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0.00")});
     QueryPVI.SetCachedUpdates(true);
+    // A line is written back by its packaging's code where it names one: packagings made on the product register
+    // have no sub-segment, and two of them of one product would share the older key.
+    UsPVI.Gerador = [](TUpdateKind Tipo, const TDataSet& Linha) {
+        const QString embalagem = Linha[u"pviuvecod"].OldValue().isNull() ? QStringLiteral("pviuvessegcod")
+                                                                          : QStringLiteral("pviuvecod");
+        return TUpdateSQL::Table(QStringLiteral("pvi"),
+                                 {QStringLiteral("pvipvempparcod"), QStringLiteral("pvipvcod"),
+                                  QStringLiteral("pviprocod"), embalagem},
+                                 true)
+            .SQL(Tipo, Linha);
+    };
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormPVAprov(), {{"pv", &DsPV}, {"pvi", &DsPVI}});
     setWindowTitle(QStringLiteral("Aprovação de Pedidos de Venda - Telemarketing"));
@@ -951,9 +962,10 @@ void TFormPVAprov::DBEditPlanoExit()
         QueryPVI.VisitarRegistros([&](bool) {
             const double antigo = QueryPVI[u"pvivv"].AsFloat();
             const double parte = antigo > 0 ? (antigo - QueryPVI[u"pvivvate"].AsFloat()) / antigo : 0;
-            const double novo = CalcularPrecoVendaProduto(Canal(), cliente, m_livro, true, QueryPV[u"pvparcod"].AsInteger(),
-                                                          plano, QueryPVI[u"pviuvessegcod"].AsInteger(),
-                                                          QueryPVI[u"pviprocod"].AsInteger(), coluna);
+            const double novo = CalcularPrecoVendaEmbalagem(
+                Canal(), cliente, m_livro, true, QueryPV[u"pvparcod"].AsInteger(), plano,
+                QueryPV[u"pvtccod"].AsInteger(), QueryPVI[u"pviuvessegcod"].AsInteger(),
+                QueryPVI[u"pviuvecod"].AsInteger(), QueryPVI[u"pviprocod"].AsInteger(), coluna);
             QueryPVI.Edit();
             QueryPVI[u"pvivv"].SetAsFloat(novo);
             QueryPVI[u"pvivvate"].SetAsFloat(novo * (1 - parte));
@@ -1110,7 +1122,7 @@ void TFormPVAprov::limparItem()
     for (const char* e : {"EditCodPro", "EditEmb", "EditProDes", "EditValor", "EditDesconto", "EditVUn", "EditVunvend",
                           "EditEstoque", "EditQtde", "EditPercDesc", "EditPercAum", "EditPromocao"})
         definirEdit(e, QString());
-    m_produto = m_subSegmento = 0;
+    m_produto = m_embalagem = m_subSegmento = 0;
     m_multiplicador = 1;
     m_divisor = m_pesoUnitario = m_disponivel = 0;
 }
@@ -1170,6 +1182,7 @@ void TFormPVAprov::ProdutoEntrado(int Produto, int Embalagem, const QString& Des
                                                 Embalagem)
                                  .toList();
     m_produto = Produto;
+    m_embalagem = uve.isEmpty() ? 0 : Embalagem;
     m_subSegmento = uve.value(0).toInt();
     m_multiplicador = uve.value(1).toDouble() > 0 ? uve.value(1).toDouble() : 1;
     m_divisor = uve.value(2).toDouble();
@@ -1178,7 +1191,7 @@ void TFormPVAprov::ProdutoEntrado(int Produto, int Embalagem, const QString& Des
     definirEdit("EditEmb", QString::number(m_subSegmento));
     definirEdit("EditProDes", Descricao);
     // The product already in the order: Alterar loads the line, Excluir removes it, Cancelar clears the entry.
-    if (QueryPVI.Active() && QueryPVI.Locate(QStringLiteral("pviprocod;pviuvessegcod"), QVariantList{m_produto, m_subSegmento})) {
+    if (LocalizarLinhaEmbalagem()) {
         const QString escolha = PerguntarRegistroExistente();
         if (escolha == QLatin1String("mrExcluir")) {
             QueryPV[u"pvvt"].SetAsFloat(QueryPV[u"pvvt"].AsFloat()
@@ -1205,6 +1218,16 @@ void TFormPVAprov::ProdutoEntrado(int Produto, int Embalagem, const QString& Des
     CarregarPrecoProduto();
 }
 
+bool TFormPVAprov::LocalizarLinhaEmbalagem()
+{
+    if (!QueryPVI.Active() || m_embalagem <= 0)
+        return false;
+    if (QueryPVI.Locate(QStringLiteral("pviprocod;pviuvecod"), QVariantList{m_produto, m_embalagem}))
+        return true;
+    return m_subSegmento > 0
+        && QueryPVI.Locate(QStringLiteral("pviprocod;pviuvessegcod"), QVariantList{m_produto, m_subSegmento});
+}
+
 void TFormPVAprov::CarregarPrecoProduto()
 {
     if (m_produto <= 0)
@@ -1212,7 +1235,9 @@ void TFormPVAprov::CarregarPrecoProduto()
     const int cliente = QueryPV[u"pvcliparcod"].AsInteger();
     const int plano = QueryPV[u"pvppcod"].AsInteger();
     // Availability: free stock, plus what this order holds of the product when it holds stock.
-    double livre = qMax(ObterQuantidadeDisponivel(m_opnfsta, m_opnftipo, m_produto, m_subSegmento), 0.0);
+    double livre = qMax(m_subSegmento > 0 ? ObterQuantidadeDisponivel(m_opnfsta, m_opnftipo, m_produto, m_subSegmento)
+                                          : ObterQuantidadeDisponivelEmbalagem(m_opnfsta, m_opnftipo, m_embalagem),
+                        0.0);
     if (PedidoReservaEstoque(m_opnfsta, m_statusAnterior))
         livre += AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtdeate*pviuvemult),0) from pvi where "
                                                    "pvipvcod=:0 and pvipvempparcod=:1 and pviprocod=:2"),
@@ -1237,10 +1262,11 @@ void TFormPVAprov::CarregarPrecoProduto()
     }
     const int coluna = ObterColunaPrecoPlano(cliente, plano);
     const int rca = QueryPV[u"pvparcod"].AsInteger();
-    const double valor = CalcularPrecoVendaProduto(Canal(), cliente, m_livro, false, rca, plano, m_subSegmento,
-                                                   m_produto, coluna);
-    const double venda = CalcularPrecoVendaProduto(Canal(), cliente, m_livro, true, rca, plano, m_subSegmento,
-                                                   m_produto, coluna);
+    const int cobranca = QueryPV[u"pvtccod"].AsInteger();
+    const double valor = CalcularPrecoVendaEmbalagem(Canal(), cliente, m_livro, false, rca, plano, cobranca,
+                                                     m_subSegmento, m_embalagem, m_produto, coluna);
+    const double venda = CalcularPrecoVendaEmbalagem(Canal(), cliente, m_livro, true, rca, plano, cobranca,
+                                                     m_subSegmento, m_embalagem, m_produto, coluna);
     definirEdit("EditValor", duasCasas(valor));
     definirEdit("EditVunvend", duasCasas(venda));
     definirEdit("EditDesconto", valor > 0 ? duasCasas((valor - venda) * 100 / valor) : QStringLiteral("0,00"));
@@ -1269,13 +1295,23 @@ void TFormPVAprov::bbJustificarClick()
         falta = QStringLiteral("Selecione o plano de pagamento.");
     else if (m_produto <= 0)
         falta = QStringLiteral("Selecione o Produto.");
-    else if (m_subSegmento <= 0)
+    else if (m_embalagem <= 0)
         falta = QStringLiteral("Selecione a Embalagem.");
     if (!falta.isEmpty()) {
         MostrarMensagem(falta, tmAdvertencia);
         return;
     }
-    JustificarPrecoItem(m_produto, m_subSegmento, rca, rca, Canal(), plano, cliente);
+    if (m_subSegmento > 0) {
+        JustificarPrecoItem(m_produto, m_subSegmento, rca, rca, Canal(), plano, cliente);
+        return;
+    }
+    // A packaging without a sub-segment is priced by the book: where its price comes from, as the entry screen tells.
+    MostrarMensagem(AbrirConsultaValor(QStringLiteral("select fprmens from f_preco(:0,:1,:2,:3,:4,cast(:5 as text),"
+                                                      "null) where fprprocod = :6 and fprembcod = :7"),
+                                       QVariantList{m_livro, rca, cliente, plano, QueryPV[u"pvtccod"].AsInteger(),
+                                                    QString::number(m_produto), m_produto, m_embalagem})
+                        .toString(),
+                    tmInformacao);
 }
 
 void TFormPVAprov::EditVunvendExit()
@@ -1333,7 +1369,7 @@ bool TFormPVAprov::ValidarItem()
     };
     if (m_produto <= 0)
         return recusar(QStringLiteral("Informe o produto."), tmAdvertencia, "EditCodPro");
-    if (m_subSegmento <= 0)
+    if (m_embalagem <= 0)
         return recusar(QStringLiteral("Informe a embalagem de venda."), tmAdvertencia, "EditCodPro");
     if (valorEdit("EditValor") == 0)
         return recusar(QStringLiteral("Este produto está sem valor para venda. Escolha outro produto."), tmAdvertencia,
@@ -1378,7 +1414,12 @@ void TFormPVAprov::LancarItem()
     const int empresa = QueryPV[u"pvempparcod"].AsInteger();
     const auto preencher = [&] {
         QueryPVI[u"pviprocod"].SetAsInteger(m_produto);
-        QueryPVI[u"pviuvessegcod"].SetAsInteger(m_subSegmento);
+        // A packaging made on the product register has no sub-segment: the column stays empty, as the register
+        // leaves it.
+        if (m_subSegmento > 0)
+            QueryPVI[u"pviuvessegcod"].SetAsInteger(m_subSegmento);
+        else
+            QueryPVI[u"pviuvessegcod"].SetValue(QVariant());
         QueryPVI[u"pvivv"].SetAsFloat(valor);
         QueryPVI[u"pvivvate"].SetAsFloat(venda);
         QueryPVI[u"pvi_val_vendido"].SetAsFloat(venda);
@@ -1386,10 +1427,14 @@ void TFormPVAprov::LancarItem()
         QueryPVI[u"pvivltab"].SetAsFloat(valor);
         QueryPVI[u"pvivlven"].SetAsFloat(venda);
         QueryPVI[u"pvivltotal"].SetAsFloat(qtde * venda);
-        const QVariantList uve = AbrirConsultaValor(QStringLiteral("select uveun, uvemult, uvecod, uvedes from uve where "
-                                                                   "uveprocod=:0 and uvessegcod=:1 order by uvecod limit 1"),
-                                                    QVariantList{m_produto, m_subSegmento})
-                                     .toList();
+        const QVariantList uve =
+            (m_subSegmento > 0
+                 ? AbrirConsultaValor(QStringLiteral("select uveun, uvemult, uvecod, uvedes from uve where "
+                                                     "uveprocod=:0 and uvessegcod=:1 order by uvecod limit 1"),
+                                      QVariantList{m_produto, m_subSegmento})
+                 : AbrirConsultaValor(QStringLiteral("select uveun, uvemult, uvecod, uvedes from uve where uvecod=:0"),
+                                      m_embalagem))
+                .toList();
         QueryPVI[u"pviuveun"].SetValue(uve.value(0));
         QueryPVI[u"pviuvemult"].SetAsFloat(m_multiplicador);
         QueryPVI[u"pviuvecod"].SetValue(uve.value(2));
@@ -1404,7 +1449,7 @@ void TFormPVAprov::LancarItem()
         for (int i = 0; i < 5; ++i)
             QueryPVI[colunas[i]].SetAsFloat(arredondar(custos.value(i).toDouble()));
     };
-    if (QueryPVI.Locate(QStringLiteral("pviprocod;pviuvessegcod"), QVariantList{m_produto, m_subSegmento})) {
+    if (LocalizarLinhaEmbalagem()) {
         m_peso -= QueryPVI[u"pviqtde"].AsFloat() * m_pesoUnitario;
         QueryPV[u"pvvt"].SetAsFloat(QueryPV[u"pvvt"].AsFloat()
                                     - QueryPVI[u"pviqtde"].AsFloat() * QueryPVI[u"pvivvate"].AsFloat());

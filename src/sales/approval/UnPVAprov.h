@@ -106,6 +106,9 @@ public:
     bool PesquisarProduto(const QString& Coluna, const QString& Valor);
     // A product and packaging entered: an existing line offers Alterar, Excluir, Cancelar; otherwise its price.
     void ProdutoEntrado(int Produto, int Embalagem, const QString& Descricao);
+    // The order's line of the packaging entered: by its code, or, for a packaging with a sub-segment, a line of that
+    // sub-segment (an older line names no code).
+    bool LocalizarLinhaEmbalagem();
     void CarregarPrecoProduto();
     // How the product's price was reached (book, promotion or plan column), once RCA, client, plan and product are in.
     void bbJustificarClick();
@@ -154,8 +157,9 @@ private:
     int m_livro = 0;
     bool m_ufObrigatoria = false;
     bool m_novo = false;
-    // The product entered in the item area.
-    int m_produto = 0, m_subSegmento = 0;
+    // The product entered in the item area and its packaging: its code, and its sub-segment (0 for one made on the
+    // product register).
+    int m_produto = 0, m_embalagem = 0, m_subSegmento = 0;
     double m_multiplicador = 1, m_divisor = 0, m_pesoUnitario = 0, m_disponivel = 0;
     TMarcaAlteracao m_marca{QStringLiteral("pedido")};
 };

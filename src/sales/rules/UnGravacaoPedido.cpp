@@ -67,8 +67,7 @@ void TGravacaoPedido::Bloquear()
     CapturarReservaPedido(m_reserva, pedido, itens, m_statusOperacao);
     m_atendidoAntes.clear();
     itens.VisitarRegistros([&](bool) {
-        m_atendidoAntes[{itens[u"pviprocod"].AsInteger(), itens[u"pviuvessegcod"].AsInteger()}] +=
-            itens[u"pviqtdeate"].AsFloat();
+        m_atendidoAntes[ChaveEmbalagemItem(itens)] += itens[u"pviqtdeate"].AsFloat();
     });
 }
 
@@ -111,7 +110,6 @@ bool TGravacaoPedido::AtenderItens()
     bool cortado = false;
     itens.VisitarRegistros([&](bool) {
         const int produto = itens[u"pviprocod"].AsInteger();
-        const int subSegmento = itens[u"pviuvessegcod"].AsInteger();
         const double quantidade = itens[u"pviqtde"].AsFloat();
         double multiplicador = itens[u"pviuvemult"].AsFloat();
         if (multiplicador <= 0)
@@ -124,7 +122,7 @@ bool TGravacaoPedido::AtenderItens()
                                QVariantList{multiplicador, m_empresa, produto})
                 .toList();
         const double disponivel = (ehStatusC(m_statusOperacao) ? est.value(1) : est.value(0)).toDouble();
-        const double jaAtendido = ignorarAtendido ? 0 : m_atendidoAntes.value({produto, subSegmento}, 0.0);
+        const double jaAtendido = ignorarAtendido ? 0 : m_atendidoAntes.value(ChaveEmbalagemItem(itens), 0.0);
 
         double atendido = jaAtendido;
         if (quantidade <= jaAtendido)

@@ -121,6 +121,23 @@ double CalcularPrecoVendaProduto(const QString& Canal, int Cliente, int Livro, b
     return AbrirConsultaValor(sql.Texto, sql.Parametros()).toDouble();
 }
 
+double CalcularPrecoVendaEmbalagem(const QString& Canal, int Cliente, int Livro, bool AplicarPromocao,
+                                   int Representante, int Plano, int TipoCobranca, int SubSegmento, int Embalagem,
+                                   int Produto, int Coluna)
+{
+    if (SubSegmento > 0)
+        return CalcularPrecoVendaProduto(Canal, Cliente, Livro, AplicarPromocao, Representante, Plano, SubSegmento,
+                                         Produto, Coluna);
+    if (Embalagem <= 0 || Livro <= 0)
+        return 0;
+    return AbrirConsultaValor(QStringLiteral("select case when cast(:0 as boolean) then fprvlven else fprvltab end "
+                                             "from f_preco(:1, :2, :3, :4, :5, cast(:6 as text), null) where "
+                                             "fprprocod = :7 and fprembcod = :8"),
+                              QVariantList{AplicarPromocao, Livro, Representante, Cliente, Plano, TipoCobranca,
+                                           QString::number(Produto), Produto, Embalagem})
+        .toDouble();
+}
+
 double ObterPrecoColunaTabela(int Livro, int Produto, int SubSegmento, const QString& Tabela, int Coluna)
 {
     const QString coluna = ObterColunaPrecoTabela(Tabela, Coluna);

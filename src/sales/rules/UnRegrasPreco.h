@@ -51,6 +51,13 @@ TCondicaoPrecoPlano ObterCondicaoPrecoPlano(int Cliente, int Plano, int Livro);
 // Computed in the database's exact decimals.
 double CalcularPrecoVendaProduto(const QString& Canal, int Cliente, int Livro, bool AplicarPromocao,
                                  int Representante, int Plano, int SubSegmento, int Produto, int Coluna);
+// The same for a packaging known by its sub-segment or its code (uvecod): one with a sub-segment as above; one
+// without (made on the product register, absent from the column-price tables) at its price in the book as the order
+// entry prices it (f_preco with the payment type): the table price, with AplicarPromocao the promotion's price
+// when one applies. 0 when the book does not price it.
+double CalcularPrecoVendaEmbalagem(const QString& Canal, int Cliente, int Livro, bool AplicarPromocao,
+                                   int Representante, int Plano, int TipoCobranca, int SubSegmento, int Embalagem,
+                                   int Produto, int Coluna);
 
 // The price of a packaging in one column of a table; 0 without a row, without the column or for a table that is
 // not a channel's.

@@ -10,35 +10,38 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 namespace tavoren {
 
 namespace {
 
+// What tells two keys apart: the product, then the packaging's code, or the sub-segment of a line naming none.
+std::tuple<int, int, int> identidade(const TChaveEmbalagem& c)
+{
+    return c.Embalagem > 0 ? std::tuple{c.Produto, c.Embalagem, 0} : std::tuple{c.Produto, 0, c.SubSegmento};
+}
+
 template <class Lista> double somarProduto(const Lista& lista, int produto)
 {
     double soma = 0;
-    for (auto it = lista.Nos.lowerBound({produto, INT_MIN}); it != lista.Nos.end() && it.key().first == produto; ++it)
+    for (auto it = lista.Nos.lowerBound(TChaveEmbalagem(produto, INT_MIN));
+         it != lista.Nos.end() && it.key().Produto == produto; ++it)
         soma += it.value();
     return soma;
 }
 
-template <class Lista> auto localizar(const Lista& lista, int produto, int subSegmento)
+template <class Lista> auto localizar(const Lista& lista, const TChaveEmbalagem& chave)
 {
-    const auto it = lista.Nos.constFind({produto, subSegmento});
+    const auto it = lista.Nos.constFind(chave);
     return it == lista.Nos.constEnd() ? nullptr : &it.value();
-}
-
-TChaveEmbalagem chaveItem(const TDataSet& itens)
-{
-    return {itens[u"pviprocod"].AsInteger(), itens[u"pviuvessegcod"].AsInteger()};
 }
 
 // The keys of the lines of a dataset, its position kept.
 QSet<TChaveEmbalagem> chavesItens(TDataSet& itens)
 {
     QSet<TChaveEmbalagem> chaves;
-    itens.VisitarRegistros([&](bool) { chaves.insert(chaveItem(itens)); });
+    itens.VisitarRegistros([&](bool) { chaves.insert(ChaveEmbalagemItem(itens)); });
     return chaves;
 }
 
@@ -60,6 +63,29 @@ void somarReservado(TDatabase& banco, int produto, int empresa, double quantidad
 }
 
 } // namespace
+
+bool operator<(const TChaveEmbalagem& a, const TChaveEmbalagem& b)
+{
+    return identidade(a) < identidade(b);
+}
+
+bool operator==(const TChaveEmbalagem& a, const TChaveEmbalagem& b)
+{
+    return identidade(a) == identidade(b);
+}
+
+size_t qHash(const TChaveEmbalagem& Chave, size_t Semente)
+{
+    const auto [produto, embalagem, subSegmento] = identidade(Chave);
+    return qHashMulti(Semente, produto, embalagem, subSegmento);
+}
+
+TChaveEmbalagem ChaveEmbalagemItem(const TDataSet& Itens)
+{
+    const TField* embalagem = Itens.FindField(QStringLiteral("pviuvecod"));
+    return {Itens[u"pviprocod"].AsInteger(), Itens[u"pviuvessegcod"].AsInteger(),
+            embalagem ? embalagem->AsInteger() : 0};
+}
 
 // ---- statuses and expressions -------------------------------------------------------------------------------------
 
@@ -107,6 +133,14 @@ double ObterQuantidadeDisponivel(const QString& StatusOperacao, const QString& T
         .toDouble();
 }
 
+double ObterQuantidadeDisponivelEmbalagem(const QString& StatusOperacao, const QString& TipoOperacao, int Embalagem,
+                                          TDatabase& Banco)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select coalesce(f_qtdedisp_embalagem(:0, :1, :2, :3), 0)"),
+                              QVariantList{Embalagem, Sessao().Empresa, StatusOperacao, TipoOperacao})
+        .toDouble();
+}
+
 void BloquearEstoqueProdutos(int Empresa, const QList<int>& Produtos, TDatabase& Banco)
 {
     if (Produtos.isEmpty())
@@ -122,14 +156,14 @@ void BloquearEstoqueProdutos(int Empresa, const QList<int>& Produtos, TDatabase&
 
 // ---- the lists ----------------------------------------------------------------------------------------------------
 
-void RegistrarReservaLista(TListaReserva& Lista, int Produto, int SubSegmento, double Quantidade, double Multiplicador)
+void RegistrarReservaLista(TListaReserva& Lista, const TChaveEmbalagem& Chave, double Quantidade, double Multiplicador)
 {
-    Lista.Nos.insert({Produto, SubSegmento}, Quantidade * Multiplicador);
+    Lista.Nos[Chave] += Quantidade * Multiplicador;
 }
 
-double ObterQuantidadeReservada(const TListaReserva& Lista, int Produto, int SubSegmento)
+double ObterQuantidadeReservada(const TListaReserva& Lista, const TChaveEmbalagem& Chave)
 {
-    return Lista.Nos.value({Produto, SubSegmento}, 0.0);
+    return Lista.Nos.value(Chave, 0.0);
 }
 
 double SomarReservaProduto(const TListaReserva& Lista, int Produto)
@@ -137,9 +171,9 @@ double SomarReservaProduto(const TListaReserva& Lista, int Produto)
     return somarProduto(Lista, Produto);
 }
 
-const double* LocalizarReserva(const TListaReserva& Lista, int Produto, int SubSegmento)
+const double* LocalizarReserva(const TListaReserva& Lista, const TChaveEmbalagem& Chave)
 {
-    return localizar(Lista, Produto, SubSegmento);
+    return localizar(Lista, Chave);
 }
 
 void LiberarListaReserva(TListaReserva& Lista)
@@ -147,14 +181,14 @@ void LiberarListaReserva(TListaReserva& Lista)
     Lista.Nos.clear();
 }
 
-void RegistrarItemLista(TListaItensPedido& Lista, int Produto, int SubSegmento, double Valor, double Quantidade)
+void RegistrarItemLista(TListaItensPedido& Lista, const TChaveEmbalagem& Chave, double Valor, double Quantidade)
 {
-    Lista.Nos.insert({Produto, SubSegmento}, TItemCapturado{Quantidade, Valor});
+    Lista.Nos.insert(Chave, TItemCapturado{Quantidade, Valor});
 }
 
-const TItemCapturado* LocalizarItemLista(const TListaItensPedido& Lista, int Produto, int SubSegmento)
+const TItemCapturado* LocalizarItemLista(const TListaItensPedido& Lista, const TChaveEmbalagem& Chave)
 {
-    return localizar(Lista, Produto, SubSegmento);
+    return localizar(Lista, Chave);
 }
 
 void LiberarListaItensPedido(TListaItensPedido& Lista)
@@ -162,22 +196,22 @@ void LiberarListaItensPedido(TListaItensPedido& Lista)
     Lista.Nos.clear();
 }
 
-void AcumularDisponibilidade(TListaDisponibilidade& Lista, int Produto, int SubSegmento, double Disponivel,
+void AcumularDisponibilidade(TListaDisponibilidade& Lista, const TChaveEmbalagem& Chave, double Disponivel,
                              double Pedida, double Multiplicador)
 {
-    Lista.Nos.insert({Produto, SubSegmento}, qMin(Disponivel, Pedida) * Multiplicador);
+    Lista.Nos.insert(Chave, qMin(Disponivel, Pedida) * Multiplicador);
 }
 
-void ZerarDisponibilidade(TListaDisponibilidade& Lista, int Produto, int SubSegmento)
+void ZerarDisponibilidade(TListaDisponibilidade& Lista, const TChaveEmbalagem& Chave)
 {
-    const auto it = Lista.Nos.find({Produto, SubSegmento});
+    const auto it = Lista.Nos.find(Chave);
     if (it != Lista.Nos.end())
         it.value() = 0;
 }
 
-double ObterQuantidadeDisponibilidade(const TListaDisponibilidade& Lista, int Produto, int SubSegmento)
+double ObterQuantidadeDisponibilidade(const TListaDisponibilidade& Lista, const TChaveEmbalagem& Chave)
 {
-    return Lista.Nos.value({Produto, SubSegmento}, 0.0);
+    return Lista.Nos.value(Chave, 0.0);
 }
 
 double SomarDisponibilidadeProduto(const TListaDisponibilidade& Lista, int Produto)
@@ -185,9 +219,9 @@ double SomarDisponibilidadeProduto(const TListaDisponibilidade& Lista, int Produ
     return somarProduto(Lista, Produto);
 }
 
-const double* LocalizarDisponibilidade(const TListaDisponibilidade& Lista, int Produto, int SubSegmento)
+const double* LocalizarDisponibilidade(const TListaDisponibilidade& Lista, const TChaveEmbalagem& Chave)
 {
-    return localizar(Lista, Produto, SubSegmento);
+    return localizar(Lista, Chave);
 }
 
 void LiberarListaDisponibilidade(TListaDisponibilidade& Lista)
@@ -203,8 +237,8 @@ void CapturarReservaPedido(TListaReserva& Lista, TDataSet& Pedido, TDataSet& Ite
     if (!PedidoReservaEstoque(StatusOperacao, Pedido[u"pvsta"].AsString()))
         return;
     Itens.VisitarRegistros([&](bool) {
-        RegistrarReservaLista(Lista, Itens[u"pviprocod"].AsInteger(), Itens[u"pviuvessegcod"].AsInteger(),
-                              Itens[u"pviqtdeate"].AsFloat(), Itens[u"pviuvemult"].AsFloat());
+        RegistrarReservaLista(Lista, ChaveEmbalagemItem(Itens), Itens[u"pviqtdeate"].AsFloat(),
+                              Itens[u"pviuvemult"].AsFloat());
     });
 }
 
@@ -212,8 +246,7 @@ void CapturarItensPedido(TListaItensPedido& Lista, TDataSet& Itens)
 {
     LiberarListaItensPedido(Lista);
     Itens.VisitarRegistros([&](bool) {
-        RegistrarItemLista(Lista, Itens[u"pviprocod"].AsInteger(), Itens[u"pviuvessegcod"].AsInteger(),
-                           Itens[u"pvivv"].AsFloat(), Itens[u"pviqtde"].AsFloat());
+        RegistrarItemLista(Lista, ChaveEmbalagemItem(Itens), Itens[u"pvivv"].AsFloat(), Itens[u"pviqtde"].AsFloat());
     });
 }
 
@@ -223,7 +256,7 @@ void CalcularDisponibilidadeItens(const TListaReserva& Reserva, TListaDisponibil
     LiberarListaDisponibilidade(Disponibilidade);
     // A line is read in the packaging it names (one made on the product register has no sub-segment), one naming
     // none in its sub-segment's.
-    TQuery q(QStringLiteral("Select pviprocod,pviuvessegcod,pviuvemult,pviqtde,f_qtdedisp_embalagem(uvecod,"
+    TQuery q(QStringLiteral("Select pviprocod,pviuvessegcod,pviuvecod,pviuvemult,pviqtde,f_qtdedisp_embalagem(uvecod,"
                             "estempparcod,:0,:1) as qtdedisp,pvsta from pv join pvi on pvcod = pvipvcod and pvempparcod "
                             "= pvipvempparcod join est on estprocod = pviprocod and estempparcod = pvipvempparcod join "
                             "uve on uveprocod = estprocod and coalesce(uveestempparcod, estempparcod) = estempparcod "
@@ -231,30 +264,29 @@ void CalcularDisponibilidadeItens(const TListaReserva& Reserva, TListaDisponibil
                             "where pvipvcod =:2 and pvipvempparcod =:3 order by pviprocod,pviuvessegcod"));
     q.Open(QVariantList{StatusOperacao, TipoOperacao, Pedido, Sessao().Empresa});
     for (; !q.Eof(); q.Next()) {
-        const int produto = q[u"pviprocod"].AsInteger();
-        const int subSegmento = q[u"pviuvessegcod"].AsInteger();
+        const TChaveEmbalagem chave = ChaveEmbalagemItem(q);
         const double multiplicador = q[u"pviuvemult"].AsFloat();
         const double pedida = q[u"pviqtde"].AsFloat();
         const double livre = qMax(q[u"qtdedisp"].AsFloat(), 0.0);
         double disponivel = qMax(CalcularDisponivelItem(StatusOperacao, q[u"pvsta"].AsString(), Reserva,
-                                                        Disponibilidade, produto, subSegmento, multiplicador, livre),
+                                                        Disponibilidade, chave, multiplicador, livre),
                                  0.0);
         disponivel = qMin(disponivel, pedida);
-        AcumularDisponibilidade(Disponibilidade, produto, subSegmento, disponivel, pedida, multiplicador);
+        AcumularDisponibilidade(Disponibilidade, chave, disponivel, pedida, multiplicador);
     }
 }
 
 double CalcularDisponivelItem(const QString& StatusOperacao, const QString& Status, const TListaReserva& Reserva,
-                              const TListaDisponibilidade& Disponibilidade, int Produto, int SubSegmento,
+                              const TListaDisponibilidade& Disponibilidade, const TChaveEmbalagem& Chave,
                               double Multiplicador, double Livre)
 {
     if (Multiplicador == 0)
         return Livre;
-    const double outrasEmbalagens = (SomarDisponibilidadeProduto(Disponibilidade, Produto)
-                                     - ObterQuantidadeDisponibilidade(Disponibilidade, Produto, SubSegmento))
+    const double outrasEmbalagens = (SomarDisponibilidadeProduto(Disponibilidade, Chave.Produto)
+                                     - ObterQuantidadeDisponibilidade(Disponibilidade, Chave))
         / Multiplicador;
     if (PedidoReservaEstoque(StatusOperacao, Status))
-        return Livre + SomarReservaProduto(Reserva, Produto) / Multiplicador - outrasEmbalagens;
+        return Livre + SomarReservaProduto(Reserva, Chave.Produto) / Multiplicador - outrasEmbalagens;
     return Livre - outrasEmbalagens;
 }
 
@@ -273,7 +305,7 @@ void AtualizarReservaEstoquePedido(const TListaReserva& Reserva, TDataSet& Pedid
     // The rows this change touches, locked in product order first: two saves never wait on each other in a circle.
     QList<int> produtos;
     for (auto it = Reserva.Nos.begin(); it != Reserva.Nos.end(); ++it)
-        produtos << it.key().first;
+        produtos << it.key().Produto;
     Itens.VisitarRegistros([&](bool) { produtos << Itens[u"pviprocod"].AsInteger(); });
     std::sort(produtos.begin(), produtos.end());
     produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
@@ -282,7 +314,7 @@ void AtualizarReservaEstoquePedido(const TListaReserva& Reserva, TDataSet& Pedid
     const auto liberarTudo = [&] {
         for (auto it = Reserva.Nos.begin(); it != Reserva.Nos.end(); ++it)
             if (it.value() > 0)
-                somarReservado(Banco, it.key().first, empresa, -it.value());
+                somarReservado(Banco, it.key().Produto, empresa, -it.value());
     };
     if (!operacaoAntesC && operacaoAgoraC) {
         liberarTudo();
@@ -295,19 +327,24 @@ void AtualizarReservaEstoquePedido(const TListaReserva& Reserva, TDataSet& Pedid
     }
     TControlesDesligados controles(Itens);
     if (reservaAgora) {
+        // Per packaging: lines that repeat one are summed, as the reservation was captured.
+        QMap<TChaveEmbalagem, QPair<double, int>> agora; // base units, the lines' company
         Itens.VisitarRegistros([&](bool) {
-            const TChaveEmbalagem chave = chaveItem(Itens);
-            const double diferenca = Itens[u"pviqtdeate"].AsFloat() * Itens[u"pviuvemult"].AsFloat()
-                - ObterQuantidadeReservada(Reserva, chave.first, chave.second);
-            if (std::round(diferenca * 100.0) != 0)
-                somarReservado(Banco, chave.first, Itens[u"pvipvempparcod"].AsInteger(), diferenca);
+            auto& no = agora[ChaveEmbalagemItem(Itens)];
+            no.first += Itens[u"pviqtdeate"].AsFloat() * Itens[u"pviuvemult"].AsFloat();
+            no.second = Itens[u"pvipvempparcod"].AsInteger();
         });
+        for (auto it = agora.cbegin(); it != agora.cend(); ++it) {
+            const double diferenca = it.value().first - ObterQuantidadeReservada(Reserva, it.key());
+            if (std::round(diferenca * 100.0) != 0)
+                somarReservado(Banco, it.key().Produto, it.value().second, diferenca);
+        }
     }
     if (!operacaoAntesC) {
         const QSet<TChaveEmbalagem> atuais = chavesItens(Itens);
         for (auto it = Reserva.Nos.begin(); it != Reserva.Nos.end(); ++it)
             if (!atuais.contains(it.key()) && it.value() > 0)
-                somarReservado(Banco, it.key().first, empresa, -it.value());
+                somarReservado(Banco, it.key().Produto, empresa, -it.value());
     }
 }
 
@@ -319,7 +356,7 @@ void RegistrarItensExcluidos(const TListaItensPedido& Lista, TDataSet& Itens, in
     for (auto it = Lista.Nos.begin(); it != Lista.Nos.end(); ++it)
         if (!atuais.contains(it.key()))
             ExecutarComando(QStringLiteral("insert into pvix values (:0,:1,:2,:3,:4,:5,:6,:7)"),
-                            QVariantList{Sessao().Empresa, Pedido, it.key().first, it.key().second,
+                            QVariantList{Sessao().Empresa, Pedido, it.key().Produto, it.key().SubSegmento,
                                          it.value().Quantidade, it.value().Valor, Sessao().Usuario, agora});
 }
 

@@ -8,16 +8,15 @@
 // order, inside its transaction) before it reads free stock, so a second workstation reads free stock only after
 // the first one's reservation has committed or rolled back.
 //
-// While an order is edited its screen keeps three lists keyed by (product, packaging sub-segment): the reservation
-// and the lines as they were when editing began, and the quantity assigned to each line since. The lines are
-// those of the second column set (pviprocod, pviuvessegcod, pviuvemult, pviqtde, pviqtdeate, pvivv). See
+// While an order is edited its screen keeps three lists keyed by packaging (TChaveEmbalagem): the reservation and
+// the lines as they were when editing began, and the quantity assigned to each line since. The lines are those of
+// the second column set (pviprocod, pviuvecod, pviuvessegcod, pviuvemult, pviqtde, pviqtdeate, pvivv). See
 // docs/orderrules.md.
 
 #include "Database.h"
 
 #include <QList>
 #include <QMap>
-#include <QPair>
 #include <QString>
 
 namespace tavoren {
@@ -39,6 +38,10 @@ QString SQLEstoqueDisponivelComPendentes();
 // logged-in company; 0 without a stock row. May be negative: callers clip it.
 double ObterQuantidadeDisponivel(const QString& StatusOperacao, const QString& TipoOperacao, int Produto,
                                  int SubSegmento, TDatabase& Banco = dbkuo());
+// The same for a packaging named by its code (f_qtdedisp_embalagem): by its sub-segment when it has one, otherwise
+// (made on the product register) in its own multiplier.
+double ObterQuantidadeDisponivelEmbalagem(const QString& StatusOperacao, const QString& TipoOperacao, int Embalagem,
+                                          TDatabase& Banco = dbkuo());
 
 // Locks the est rows of the products in the company (for update, in product order) until the caller's transaction
 // ends; run inside the save's transaction before free stock is read. Products without a stock row lock nothing.
@@ -46,9 +49,26 @@ void BloquearEstoqueProdutos(int Empresa, const QList<int>& Produtos, TDatabase&
 
 // ---- the lists of an order being edited ---------------------------------------------------------------------------
 
-using TChaveEmbalagem = QPair<int, int>; // product, packaging sub-segment
+// A packaging of an order's lines: the product and the packaging's code where the line names one (pviuvecod); a
+// line of the older layout naming none, by its sub-segment. Packagings made on the product register have no
+// sub-segment, so two of them of one product are told apart only by their code.
+struct TChaveEmbalagem {
+    int Produto = 0;
+    int SubSegmento = 0;
+    int Embalagem = 0; // uvecod; 0: an older line, known by its sub-segment
+    TChaveEmbalagem() = default;
+    TChaveEmbalagem(int produto, int subSegmento, int embalagem = 0)
+        : Produto(produto), SubSegmento(subSegmento), Embalagem(embalagem)
+    {
+    }
+};
+bool operator<(const TChaveEmbalagem& a, const TChaveEmbalagem& b);
+bool operator==(const TChaveEmbalagem& a, const TChaveEmbalagem& b);
+size_t qHash(const TChaveEmbalagem& Chave, size_t Semente = 0);
+// The key of the dataset's current line: pviprocod, pviuvecod (when the dataset has the column) and pviuvessegcod.
+TChaveEmbalagem ChaveEmbalagemItem(const TDataSet& Itens);
 
-// Reservation captured when editing began: base units per packaging.
+// Reservation captured when editing began: base units per packaging (lines repeating a packaging add up).
 class TListaReserva {
 public:
     QMap<TChaveEmbalagem, double> Nos;
@@ -68,24 +88,24 @@ public:
     QMap<TChaveEmbalagem, double> Nos;
 };
 
-void RegistrarReservaLista(TListaReserva& Lista, int Produto, int SubSegmento, double Quantidade, double Multiplicador);
-double ObterQuantidadeReservada(const TListaReserva& Lista, int Produto, int SubSegmento);
+void RegistrarReservaLista(TListaReserva& Lista, const TChaveEmbalagem& Chave, double Quantidade, double Multiplicador);
+double ObterQuantidadeReservada(const TListaReserva& Lista, const TChaveEmbalagem& Chave);
 double SomarReservaProduto(const TListaReserva& Lista, int Produto);
-const double* LocalizarReserva(const TListaReserva& Lista, int Produto, int SubSegmento);
+const double* LocalizarReserva(const TListaReserva& Lista, const TChaveEmbalagem& Chave);
 void LiberarListaReserva(TListaReserva& Lista);
 
-void RegistrarItemLista(TListaItensPedido& Lista, int Produto, int SubSegmento, double Valor, double Quantidade);
-const TItemCapturado* LocalizarItemLista(const TListaItensPedido& Lista, int Produto, int SubSegmento);
+void RegistrarItemLista(TListaItensPedido& Lista, const TChaveEmbalagem& Chave, double Valor, double Quantidade);
+const TItemCapturado* LocalizarItemLista(const TListaItensPedido& Lista, const TChaveEmbalagem& Chave);
 void LiberarListaItensPedido(TListaItensPedido& Lista);
 
 // The node := the smaller of available and ordered quantity, times the multiplier.
-void AcumularDisponibilidade(TListaDisponibilidade& Lista, int Produto, int SubSegmento, double Disponivel,
+void AcumularDisponibilidade(TListaDisponibilidade& Lista, const TChaveEmbalagem& Chave, double Disponivel,
                              double Pedida, double Multiplicador);
 // The node := 0; an absent key stays absent.
-void ZerarDisponibilidade(TListaDisponibilidade& Lista, int Produto, int SubSegmento);
-double ObterQuantidadeDisponibilidade(const TListaDisponibilidade& Lista, int Produto, int SubSegmento);
+void ZerarDisponibilidade(TListaDisponibilidade& Lista, const TChaveEmbalagem& Chave);
+double ObterQuantidadeDisponibilidade(const TListaDisponibilidade& Lista, const TChaveEmbalagem& Chave);
 double SomarDisponibilidadeProduto(const TListaDisponibilidade& Lista, int Produto);
-const double* LocalizarDisponibilidade(const TListaDisponibilidade& Lista, int Produto, int SubSegmento);
+const double* LocalizarDisponibilidade(const TListaDisponibilidade& Lista, const TChaveEmbalagem& Chave);
 void LiberarListaDisponibilidade(TListaDisponibilidade& Lista);
 
 // When editing begins. The reservation: empty unless the order (pvsta of `Pedido`) holds stock under the operation
@@ -100,7 +120,7 @@ void CalcularDisponibilidadeItens(const TListaReserva& Reserva, TListaDisponibil
 // product when the order holds stock (f_qtdedisp counts it as taken), less what the order's other packagings of the
 // product were assigned. May be negative.
 double CalcularDisponivelItem(const QString& StatusOperacao, const QString& Status, const TListaReserva& Reserva,
-                              const TListaDisponibilidade& Disponibilidade, int Produto, int SubSegmento,
+                              const TListaDisponibilidade& Disponibilidade, const TChaveEmbalagem& Chave,
                               double Multiplicador, double Livre);
 
 // After an order is saved, inside the save's transaction: est.estqtderes follows the change of the order's
