@@ -410,6 +410,15 @@ TEST_F(FormPVTest, ProductsAreTypedByCodeReferenceAndBarCode)
     clicar("bbseta");
     digitar({"7890000000024", true, "SACO"}); // one of the product's two packagings carries the code
     EXPECT_EQ(Achar(f, "EditProCod")->text(), QStringLiteral("101"));
+    // The mode left here is the next screen's, on its button from the start.
+    clicar("bbseta");
+    delete f.data();
+    abrir();
+    EXPECT_EQ(f->ModoBuscaProduto(), QStringLiteral("Pro."));
+    clicar("bbseta");
+    delete f.data();
+    abrir();
+    EXPECT_EQ(Achar<QToolButton>(f, "bbPro")->text(), QStringLiteral("Ref."));
 }
 
 // Choosing a client: a blocked one is refused; one blocked automatically by an overdue installment is refused

@@ -154,8 +154,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget* parent)
         lookup->ValoresTela = [this] { return valoresOperacao(); };
 
     // 1. The product-code mode (read by the base, as the rights) on its button.
-    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("bbPro")))
-        b->setText(m_modoBusca);
+    MostrarModoBusca();
     // 2. Settings.
     lerConfiguracao();
     // 3. Pages 3 to 5 without tabs until the rep and client call for them.

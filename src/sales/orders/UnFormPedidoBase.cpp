@@ -199,6 +199,11 @@ void TFormPedidoBase::mostrarSituacaoAutorizacao()
 void TFormPedidoBase::bbsetaClick()
 {
     m_modoBusca = ProximoModoBuscaProduto(m_modoBusca);
+    MostrarModoBusca();
+}
+
+void TFormPedidoBase::MostrarModoBusca()
+{
     if (auto* b = findChild<QAbstractButton*>(QStringLiteral("bbPro")))
         b->setText(m_modoBusca);
 }

@@ -71,6 +71,8 @@ public:
     void tbAutorizacaoClick();
     // The search mode cycled ("Pro." -> "Ref." -> "C.B."), shown on bbPro.
     void bbsetaClick();
+    // The search mode on bbPro: the remembered one on opening, then each cycle.
+    void MostrarModoBusca();
     // The quantity-discount bands of the product typed, in one message.
     void bbDescQtdeClick();
     // Choosing a status while editing: beyond the statuses the user may choose the remembered one comes back; the

@@ -297,6 +297,8 @@ void TFormPV::FormShow()
     TFormBase::FormShow();
     // 1. The final consumer's panel is not this screen's.
     PanelConsumidor->hide();
+    // 2. The product-code mode the user left on the last order screen.
+    MostrarModoBusca();
     // 3. The common set-up: an empty order, the caption with login and company.
     PrepararTela(this, &QueryPV);
     DsPVStateChange(DsPV);
