@@ -8,6 +8,7 @@
 #include "UnPVAprov.h"
 #include "UnPVBuscaPro.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -396,6 +397,26 @@ TEST_F(FormPVAprovTest, APaymentTypeChosenFromItsListIsCheckedForCommission)
               QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão para a "
                              "categoria deste R.C.A. e deste tipo de cobrança!"));
     EXPECT_EQ(escolher(3), 3) << "the category has a commission for it";
+}
+
+// Closing while an order is altered asks first: Cancel keeps the screen, the edit and the mark; No gives the
+// alteration and the mark up.
+TEST_F(FormPVAprovTest, ClosingWhileAlteringAsksFirstAndThenGivesTheMarkUp)
+{
+    alterar();
+    EXPECT_EQ(valor("select pvusuparcodalterando from pv"), QStringLiteral("7"));
+    respostas.Responder(mrCancel);
+    f->close();
+    QApplication::processEvents();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Deseja salvar alterações antes de sair?"));
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+    EXPECT_EQ(valor("select pvusuparcodalterando from pv"), QStringLiteral("7"));
+    respostas.Responder(mrNo);
+    f->close();
+    QApplication::processEvents();
+    EXPECT_EQ(valor("select pvusuparcodalterando from pv"), QStringLiteral("0"));
 }
 
 // Leaving the item area drops what was typed there; moving inside it keeps it.

@@ -15,6 +15,7 @@
 #include "UnControleTransacao.h"
 #include "UnExcecaoDataSet.h"
 #include "UnFormExc.h"
+#include "UnFormPedidoBase.h"
 #include "UnDMPVBuscaPro.h"
 #include "UnItemPedido.h"
 #include "UnPVBuscaPro.h"
@@ -816,13 +817,8 @@ void TFormPVAprov::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 
 void TFormPVAprov::FormClose(TCloseAction& Action)
 {
-    if (!FecharTela(this, &QueryPV)) {
-        Action = TCloseAction::caNone;
-        return;
-    }
-    m_marca.Liberar();
-    QueryPVI.Close();
-    TFormBase::FormClose(Action);
+    if (FecharTelaPedido(this, QueryPV, QueryPVI, m_marca, Action))
+        TFormBase::FormClose(Action);
 }
 
 void TFormPVAprov::DsPVStateChange(TDataSource&)

@@ -506,15 +506,21 @@ void TFormPedidoBase::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
     TFormBase::FormKeyDown(Key, Shift);
 }
 
+bool FecharTelaPedido(QWidget* Tela, TQuery& Pedido, TQuery& Itens, TMarcaAlteracao& Marca, TCloseAction& Action)
+{
+    if (!FecharTela(Tela, &Pedido)) {
+        Action = TCloseAction::caNone;
+        return false;
+    }
+    Marca.Liberar();
+    Itens.Close();
+    return true;
+}
+
 void TFormPedidoBase::FormClose(TCloseAction& Action)
 {
-    if (!FecharTela(this, &QueryPV)) {
-        Action = TCloseAction::caNone;
-        return;
-    }
-    m_marca.Liberar();
-    QueryPVI.Close();
-    TFormBase::FormClose(Action);
+    if (FecharTelaPedido(this, QueryPV, QueryPVI, m_marca, Action))
+        TFormBase::FormClose(Action);
 }
 
 } // namespace tavoren

@@ -227,6 +227,11 @@ private:
     QList<TObservacaoPedido> m_observacoes;
 };
 
+// Closing an order screen (the entry screens and the approval): FecharTela on the header asks about an edit in
+// progress; when the user stays, Action becomes caNone and the result is false. Otherwise the screen's edit mark is
+// released and its lines closed, and the screen goes on closing.
+bool FecharTelaPedido(QWidget* Tela, TQuery& Pedido, TQuery& Itens, TMarcaAlteracao& Marca, TCloseAction& Action);
+
 // ---- declaration parts both screens show alike (TDeclaracaoTela::Juntar; each screen adds its own tags and
 // handlers to a line it is given) ------------------------------------------------------------------------------------
 
