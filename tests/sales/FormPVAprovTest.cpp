@@ -249,6 +249,55 @@ TEST_F(FormPVAprovTest, AnItemTypedByCodeIsAddedAndSaved)
               QStringLiteral("100:4.0000,101:3.0000"));
 }
 
+// With repeated packagings allowed an order may carry two lines of one packaging, of the older layout or made on the
+// product register. The line the entry finds is altered and written back alone; its twin keeps its quantity.
+TEST_F(FormPVAprovTest, OneOfTwoLinesOfAPackagingIsAlteredAlone)
+{
+    sql("update conf set confpvpermiteuverepetida = 'S';"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedivunit, uvedispven) values "
+        "  (5003, 100, 'V', 'CAIXA 2', 'UN', 2, 2, 'S')");
+    struct Caso {
+        const char* linhas;
+        const char* reservado;
+    };
+    for (const Caso& c :
+         {Caso{"update uve set uvedispven = 'N' where uvecod = 5003;"
+               "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvessegcod, pviqtde, pviuvemult, "
+               "  pvivv, pvivvate) values (10, 1, 100, 2, 1, 2, 1, 20, 20)",
+               "5.0000"},
+          Caso{"update uve set uvedispven = 'N' where uvecod = 5002;"
+               "update pvi set pviuvecod = 5003, pviuvessegcod = null, pviuvemult = 2;"
+               "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviqtde, pviuvemult, pvivv, "
+               "  pvivvate) values (10, 1, 100, 2, 5003, 2, 2, 20, 20)",
+               "10.0000"}}) {
+        SCOPED_TRACE(c.linhas);
+        delete f.data();
+        db().exec("delete from pvs where pvsparcod = 7 and pvspvsta <> 'AP'; update pvs set pvsdhf = null;"
+                  "update pv set pvsta = 'AP', pvvtate = 0, pvqtdetitens = 2, pvvt = 120; delete from pvi where "
+                  "pviseq = 2; update pvi set pviqtde = 4, pviqtdeate = 0, pviuvecod = null, pviuvessegcod = 1, "
+                  "pviuvemult = 1; update uve set uvedispven = 'S';"
+                  "update est set estqtde = 20, estqtderes = 0, estgtcode = 1, estgtcodi = 1");
+        sql(c.linhas);
+        abrir();
+        f->QueryPV.Open(QVariantList{10, 1});
+        clicar("tbAlterar");
+        f->DefinirDecisao(TDecisaoAprovacao::Aprovado);
+        respostas.AceitarAvisos();
+        f->PageControl1->setCurrentIndex(1);
+        respostas.Responder(mrYes); // "Registro já existente": Alterar
+        Redigitar(Achar(f, "EditCodPro"), QStringLiteral("100"));
+        Achar(f, "EditQtde")->setFocus();
+        ASSERT_EQ(Achar(f, "EditQtde")->text(), QStringLiteral("4"));
+        Redigitar(Achar(f, "EditQtde"), QStringLiteral("3"));
+        QTest::keyClick(Achar(f, "EditQtde"), Qt::Key_Return);
+        clicar("tbGravar");
+        EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Pedido gravado com sucesso."));
+        EXPECT_EQ(linhas("select pviseq, pviqtde, pviqtdeate from pvi order by pviseq"),
+                  QStringLiteral("1,3.0000,3.0000;2,2.0000,2.0000"));
+        EXPECT_EQ(valor("select estqtderes from est"), QString::fromLatin1(c.reservado));
+    }
+}
+
 // The order's weight is its lines' quantities times their packagings' gross weight as the product registers write
 // it: a line naming a packaging saved by the register (no sub-segment), and a line without one by its product's
 // sub-segment; the older layout's column is not read.

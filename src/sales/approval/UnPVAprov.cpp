@@ -86,15 +86,15 @@ TFormPVAprov::TFormPVAprov(QWidget* parent)
                            TFieldDef("DescontoPerc").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0.00")});
     QueryPVI.SetCachedUpdates(true);
     // A line is written back by its packaging's code where it names one: packagings made on the product register
-    // have no sub-segment, and two of them of one product would share the older key.
+    // have no sub-segment, and two of them of one product would share the older key. Its sequence too where it has
+    // one: with repeated packagings allowed two lines of one packaging would share the key.
     UsPVI.Gerador = [](TUpdateKind Tipo, const TDataSet& Linha) {
-        const QString embalagem = Linha[u"pviuvecod"].OldValue().isNull() ? QStringLiteral("pviuvessegcod")
-                                                                          : QStringLiteral("pviuvecod");
-        return TUpdateSQL::Table(QStringLiteral("pvi"),
-                                 {QStringLiteral("pvipvempparcod"), QStringLiteral("pvipvcod"),
-                                  QStringLiteral("pviprocod"), embalagem},
-                                 true)
-            .SQL(Tipo, Linha);
+        QStringList chave{QStringLiteral("pvipvempparcod"), QStringLiteral("pvipvcod"), QStringLiteral("pviprocod"),
+                          Linha[u"pviuvecod"].OldValue().isNull() ? QStringLiteral("pviuvessegcod")
+                                                                  : QStringLiteral("pviuvecod")};
+        if (!Linha[u"pviseq"].OldValue().isNull())
+            chave << QStringLiteral("pviseq");
+        return TUpdateSQL::Table(QStringLiteral("pvi"), chave, true).SQL(Tipo, Linha);
     };
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormPVAprov(), {{"pv", &DsPV}, {"pvi", &DsPVI}});
