@@ -114,6 +114,28 @@ TEST_F(RegrasPedidoTest, APlansColumnFallsBackToThePlansOwn)
     EXPECT_EQ(ObterCondicaoPrecoPlano(51, 2, 1).Prorrogacao, 5);
 }
 
+// Another plan prices an order's lines again without their promotion: a packaging with a sub-segment from its column,
+// one made on the product register (no sub-segment, no column price) at its table price in the client's book, a line
+// naming neither packaging at 0.
+TEST_F(RegrasPedidoTest, LinesArePricedAgainEachByItsPackaging)
+{
+    sql("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult, uvepercdifpreco, uvedispven) values "
+        "  (5002, 100, 'V', 'UNIDADE', 1, 0, 'S'), (5003, 100, 'V', 'CAIXA 6', 6, 10, 'S');"
+        "insert into promocao (promcod, promdes, promsta, promdtini, promdtfim, promtipo, promtipovalor, promvalor) "
+        "  values (7, 'OFERTA', 'A', current_date, current_date, 'G', 'P', 50);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvessegcod, pviuvecod, pvivv) values "
+        "  (1, 1, 100, 1, 3, 5000, 99), (1, 1, 100, 2, null, 5002, 99), (1, 1, 100, 3, null, 5003, 99), "
+        "  (1, 1, 100, 4, null, null, 99)");
+    TQuery itens(QStringLiteral("select * from pvi where pvipvcod = 1 order by pviseq"));
+    itens.SetCachedUpdates(true);
+    itens.Open();
+    RecalcularPrecosItens(itens, 50, 1, QStringLiteral("TL"));
+    QStringList precos;
+    itens.VisitarRegistros([&](bool) { precos << QString::number(itens[u"pvivv"].AsFloat(), 'f', 2); });
+    EXPECT_EQ(precos.join(u','), QStringLiteral("25.00,2.00,13.20,0.00"))
+        << "the column; the book's 2,00; 2,00 x 6 + 10 %; nothing to price";
+}
+
 TEST_F(RegrasPedidoTest, ItemDiscountLimits)
 {
     sql("insert into par (parcod, pardes) values (52, 'ESPECIAL'); insert into cli (cliparcod) values (52);"

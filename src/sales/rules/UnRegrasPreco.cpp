@@ -186,11 +186,18 @@ void RecalcularPrecosItens(TDataSet& Itens, int Cliente, int Plano, const QStrin
     const QString tabela = ObterTabelaPrecoCanal(Canal, Cliente);
     const int coluna = ObterColunaPrecoPlano(Cliente, Plano);
     const int livro = AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0)"), Cliente).toInt();
+    const TField* codigo = Itens.FindField(QStringLiteral("pviuvecod"));
     TControlesDesligados controles(Itens);
     for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+        const int produto = Itens[u"pviprocod"].AsInteger();
+        const int subSegmento = Itens[u"pviuvessegcod"].AsInteger();
+        const int embalagem = codigo ? codigo->AsInteger() : 0;
+        // A packaging made on the product register has no sub-segment and no column price: the book's table price.
+        const double valor = subSegmento <= 0 && embalagem > 0
+            ? CalcularPrecoVendaEmbalagem(Canal, Cliente, livro, false, 0, Plano, 0, 0, embalagem, produto, coluna)
+            : ObterPrecoColunaTabela(livro, produto, subSegmento, tabela, coluna);
         Itens.Edit();
-        Itens[u"pvivv"].SetAsFloat(ObterPrecoColunaTabela(livro, Itens[u"pviprocod"].AsInteger(),
-                                                          Itens[u"pviuvessegcod"].AsInteger(), tabela, coluna));
+        Itens[u"pvivv"].SetAsFloat(valor);
         Itens.Post();
     }
 }

@@ -76,7 +76,9 @@ TTrechoSQL MontarSQLPrecoColuna(const QString& Canal, int Cliente, int Livro, in
 QString SQLTemPromocao();
 
 // Every line of an order (pviprocod, pviuvessegcod) gets in pvivv its price in the column of the client's plan, in
-// the client's book (f_livro_do_cliente), with no promotion; a line without a price row gets 0.
+// the client's book (f_livro_do_cliente), with no promotion; a line without a price row gets 0. A line of a packaging
+// without a sub-segment that names its code (pviuvecod, when the dataset has it) gets its table price in the book
+// (CalcularPrecoVendaEmbalagem without the promotion).
 void RecalcularPrecosItens(TDataSet& Itens, int Cliente, int Plano, const QString& Canal);
 
 // An order discount within the client's limit: always with `Verificar` off, else not above the limit.
