@@ -30,7 +30,7 @@ TEST_F(DiaDistribuidoraTest, TheBooksReconcileAtTheEndOfTheDay)
     // Also left beside the test for the test command to show after a passing run.
     QFile relatorio(QStringLiteral("dia-distribuidora.relatorio.txt"));
     if (relatorio.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        relatorio.write(dia.Relatorio().toUtf8());
+        relatorio.write((dia.Relatorio() + u'\n').toUtf8());
     EXPECT_TRUE(dia.Falhas().isEmpty()) << dia.Falhas().join(u'\n').toStdString();
 }
 

@@ -760,6 +760,10 @@ void TDiaDistribuidora::Conciliar()
 QString TDiaDistribuidora::Relatorio() const
 {
     QStringList r;
+    // Money with its cents, as the books are read ("74,00", not "74").
+    const auto reais = [this](const QString& sql) {
+        return valor(QStringLiteral("select replace(((%1))::numeric(15,2)::text, '.', ',')").arg(sql));
+    };
     r << QStringLiteral("Dia na distribuidora: %1 estações, %2 pedidos por estação")
              .arg(Estacoes)
              .arg(m_pedidosPorEstacao);
@@ -772,9 +776,9 @@ QString TDiaDistribuidora::Relatorio() const
              .arg(saidas.count(QStringLiteral(" GRAVADO")))
              .arg(saidas.count(QStringLiteral(" DESISTIU")))
              .arg(saidas.count(QStringLiteral("Foi envidada uma solicitação")))
-             .arg(valor(QStringLiteral("select coalesce(sum(pvvltotalate), 0)::numeric(15,2) from pv where pvsta <> 'EX' "
+             .arg(reais(QStringLiteral("select coalesce(sum(pvvltotalate), 0)::numeric(15,2) from pv where pvsta <> 'EX' "
                                        "or pvcarcod is not null")),
-                  valor(QStringLiteral("select coalesce(sum(pvvltotal), 0)::numeric(15,2) from pv where pvsta <> 'EX' "
+                  reais(QStringLiteral("select coalesce(sum(pvvltotal), 0)::numeric(15,2) from pv where pvsta <> 'EX' "
                                        "or pvcarcod is not null")));
     r << QStringLiteral("Aprovação: %1 descontos autorizados, %2 orçamentos aprovados; cargas %3")
              .arg(m_autorizados)
@@ -783,10 +787,10 @@ QString TDiaDistribuidora::Relatorio() const
                                        "|| ' pedidos)', ', ' order by carnum) from car")));
     r << QStringLiteral("Faturamento: %1 notas, %2 itens, total %3, ICMS %4; %5 parcelas a receber, total %6")
              .arg(valor(QStringLiteral("select count(*) from nf")), valor(QStringLiteral("select count(*) from nfi")),
-                  valor(QStringLiteral("select coalesce(sum(nfvl), 0)::numeric(15,2) from nf")),
-                  valor(QStringLiteral("select coalesce(sum(nfvlicms), 0)::numeric(15,2) from nf")),
+                  reais(QStringLiteral("select coalesce(sum(nfvl), 0)::numeric(15,2) from nf")),
+                  reais(QStringLiteral("select coalesce(sum(nfvlicms), 0)::numeric(15,2) from nf")),
                   valor(QStringLiteral("select count(*) from cprpg")),
-                  valor(QStringLiteral("select coalesce(sum(cprpgv), 0)::numeric(15,2) from cprpg")));
+                  reais(QStringLiteral("select coalesce(sum(cprpgv), 0)::numeric(15,2) from cprpg")));
     r << QStringLiteral("NF-e: %1 geradas, assinadas e válidas, %2 autorizadas, %3 DANFE em PDF; nota %4 cancelada por evento")
              .arg(m_nfeGeradas)
              .arg(m_nfeAutorizadas)
@@ -795,15 +799,15 @@ QString TDiaDistribuidora::Relatorio() const
     r << QStringLiteral("Dinheiro: %1 títulos (total %2), %3 baixados, cheque da nota %4 com troco %5, baixa de %7 "
                         "estornada; caixa de 500,00 fechado com %6")
              .arg(valor(QStringLiteral("select count(*) from doc where doctipo = 'CRC'")),
-                  valor(QStringLiteral("select coalesce(sum(docv), 0)::numeric(15,2) from doc where doctipo = 'CRC'")),
+                  reais(QStringLiteral("select coalesce(sum(docv), 0)::numeric(15,2) from doc where doctipo = 'CRC'")),
                   valor(QStringLiteral("select count(*) from doc where doctipo = 'CRC' and docsta = 'BA'")),
                   valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(m_notaCheque)), m_troco,
-                  valor(QStringLiteral("select cxfsaldo::numeric(15,2) from cxf where cxfcxcod = %1 and cxfdfech = "
+                  reais(QStringLiteral("select cxfsaldo from cxf where cxfcxcod = %1 and cxfdfech = "
                                        "current_date").arg(caixa())),
                   QString::number(m_estornado.toDouble(), 'f', 2).replace(u'.', u','));
     r << QStringLiteral("Balcão: nota %1 de %2, paga em dinheiro no caixa")
              .arg(valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(m_notaBalcao)),
-                  valor(QStringLiteral("select nfvl::numeric(15,2) from nf where nfcod = %1").arg(m_notaBalcao)));
+                  reais(QStringLiteral("select nfvl from nf where nfcod = %1").arg(m_notaBalcao)));
     for (const QString& saida : m_saidasEstacoes)
         for (const QString& l : saida.split(u'\n', Qt::SkipEmptyParts))
             if (l.contains(QStringLiteral(" DESISTIU")))
