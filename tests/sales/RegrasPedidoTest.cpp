@@ -309,6 +309,30 @@ TEST_F(RegrasPedidoTest, ALoadsLinesAreConvertedByTheirOwnPackaging)
         << "the box beside it and another load's line stay";
 }
 
+// Lines naming their packaging are converted by it: one of the older layout and one made on the product register
+// (no sub-segment) both go over to the box and name its code; a packaging without conversion stays; an older line
+// naming none converts by its sub-segment and still names none.
+TEST_F(RegrasPedidoTest, ALoadsLinesNamingTheirPackagingAreConvertedByIt)
+{
+    sql("insert into unidade (uncod, undes) values ('FD', 'FARDO'), ('CX', 'CAIXA'), ('UN', 'UNIDADE') "
+        "  on conflict do nothing;"
+        "update uve set uve_conv_ssegcod = 3 where uvecod = 5001; update uve set uveun = 'CX' where uvecod = 5000;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uve_conv_ssegcod, uvedispven) values "
+        "  (5004, 100, 'V', 'FARDO 6', 'FD', 6, 3, 'S'), (5005, 100, 'V', 'UNIDADE', 'UN', 1, null, 'S');"
+        "insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod, pvcarcod, pvvtatecar) values (1, 1, 'AA', 1, 9, 100);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult, "
+        "  pviqtde, pviqtdeate, pviqtdeatecar, pvivv, pvivvate) values "
+        "  (1, 1, 100, 1, 5001, 2, 'FD', 6, 4, 4, 4, 30, 30), (1, 1, 100, 2, 5004, null, 'FD', 6, 2, 2, 2, 30, 30), "
+        "  (1, 1, 100, 3, 5005, null, 'UN', 1, 3, 3, 3, 5, 5), (1, 1, 100, 4, null, 2, 'FD', 6, 4, 4, 4, 30, 30)");
+    EXPECT_EQ(ConverterEmbalagemItensFaturamento(9), 3);
+    EXPECT_EQ(linhas("select pviseq, coalesce(pviuvecod::text, '-'), pviuvessegcod, pviuveun, pviuvemult, pviqtde, "
+                     "pviqtdeatecar, pvivv, pvi_orig_uvessegcod, pvi_orig_qtde from pvi order by pviseq"),
+              QStringLiteral("1,5000,3,CX,12.0000,2.0000,2.0000,60.0000,2,4.0000;"
+                             "2,5000,3,CX,12.0000,1.0000,1.0000,60.0000,,2.0000;"
+                             "3,5005,,UN,1.0000,3.0000,3.0000,5.0000,,;"
+                             "4,-,3,CX,12.0000,2.0000,2.0000,60.0000,2,4.0000"));
+}
+
 // A supervisor signs in at the order screen: the order's pending and denied requests are conceded by their keys.
 TEST_F(RegrasPedidoTest, AConcessionTakesAUserCheckedInTheDatabase)
 {

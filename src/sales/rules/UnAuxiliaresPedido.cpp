@@ -124,44 +124,67 @@ int ObterNumeroParcelasPlpg(int Plano)
 int ConverterEmbalagemItensFaturamento(int Carga)
 {
     const int empresa = Sessao().Empresa;
-    TQuery itens(QStringLiteral("Select distinct pvipvcod,pviprocod,pviuvessegcod from pv join pvi on pvcarcod = :0 and "
-                                "pvsta in ('AA','MP','FN') and pvempparcod = :1 and pvvtatecar > 0 and pvcod=pvipvcod "
-                                "and pvempparcod=pvipvempparcod and pviqtdeatecar > 0 and pviuvemult > 0 join uve on "
-                                "pviprocod = uveprocod and pviuvessegcod = uvessegcod and coalesce(uveestempparcod, "
+    // A line naming its packaging (pviuvecod) is known by it: one made on the product register has no sub-segment.
+    // An older line naming none, by its sub-segment.
+    TQuery itens(QStringLiteral("Select distinct pvipvcod,pviprocod,pviuvecod,pviuvessegcod from pv join pvi on "
+                                "pvcarcod = :0 and pvsta in ('AA','MP','FN') and pvempparcod = :1 and pvvtatecar > 0 "
+                                "and pvcod=pvipvcod and pvempparcod=pvipvempparcod and pviqtdeatecar > 0 and "
+                                "pviuvemult > 0 join uve on pviprocod = uveprocod and (uvecod = pviuvecod or "
+                                "(pviuvecod is null and pviuvessegcod = uvessegcod)) and coalesce(uveestempparcod, "
                                 "pvipvempparcod) = pvipvempparcod join est on estprocod=pviprocod and "
-                                "estempparcod=pvipvempparcod Order by pvipvcod,pviprocod,pviuvessegcod"));
+                                "estempparcod=pvipvempparcod Order by pvipvcod,pviprocod,pviuvecod,pviuvessegcod"));
     itens.Open(QVariantList{Carga, empresa});
     int convertidas = 0;
     for (; !itens.Eof(); itens.Next()) {
         const int produto = itens[u"pviprocod"].AsInteger();
         const int subSegmento = itens[u"pviuvessegcod"].AsInteger();
+        const bool porCodigo = !itens[u"pviuvecod"].IsNull();
         const QString embalagem = QStringLiteral(" from uve where uveprocod =:0 and uvessegcod =:1 and "
                                                  "coalesce(uveestempparcod, cast(:2 as integer)) = cast(:3 as integer) "
                                                  "order by uvecod limit 1");
-        const int conversao = AbrirConsultaValor(QStringLiteral("select uve_conv_ssegcod") + embalagem,
-                                                 QVariantList{produto, subSegmento, empresa, empresa})
-                                  .toInt();
+        const int conversao =
+            porCodigo ? AbrirConsultaValor(QStringLiteral("select uve_conv_ssegcod from uve where uveprocod =:0 and "
+                                                          "uvecod =:1"),
+                                           QVariantList{produto, itens[u"pviuvecod"].AsInteger()})
+                            .toInt()
+                      : AbrirConsultaValor(QStringLiteral("select uve_conv_ssegcod") + embalagem,
+                                           QVariantList{produto, subSegmento, empresa, empresa})
+                            .toInt();
         if (conversao <= 0)
             continue;
-        const QVariantList nova = AbrirConsultaValor(QStringLiteral("select uvessegcod,uveun,uvemult") + embalagem,
+        const QVariantList nova = AbrirConsultaValor(QStringLiteral("select uvessegcod,uveun,uvemult,uvecod") + embalagem,
                                                      QVariantList{produto, conversao, empresa, empresa})
                                       .toList();
         if (nova.value(0).toInt() <= 0 || nova.value(2).toDouble() <= 0)
             continue;
-        // Every expression reads the line as it was: the line converts from its own quantities and values.
-        ExecutarComando(QStringLiteral("update pvi set pvi_orig_uvessegcod = pviuvessegcod, pvi_orig_uveun = pviuveun, "
-                                       "pvi_orig_uvemult = pviuvemult, pvi_orig_qtde = pviqtde, pvi_orig_qtdeate = "
-                                       "pviqtdeate, pvi_orig_qtdeatecar = pviqtdeatecar, pvi_orig_vv = pvivv, "
-                                       "pvi_orig_vvate = pvivvate, pviuvessegcod = :0, pviuveun = :1, pviuvemult = "
-                                       "cast(:2 as numeric), pviqtde = pviqtde * pviuvemult / cast(:3 as numeric), "
-                                       "pviqtdeate = pviqtdeate * pviuvemult / cast(:4 as numeric), pviqtdeatecar = "
-                                       "pviqtdeatecar * pviuvemult / cast(:5 as numeric), pvivv = pvivv * cast(:6 as "
-                                       "numeric) / pviuvemult, pvivvate = pvivvate * cast(:7 as numeric) / pviuvemult "
-                                       "where pvipvempparcod = :8 and pvipvcod = :9 and pviprocod = :10 and "
-                                       "pviuvessegcod = :11 and pviqtdeatecar > 0 and pviuvemult > 0"),
-                        QVariantList{conversao, nova.value(1), nova.value(2), nova.value(2), nova.value(2),
-                                     nova.value(2), nova.value(2), nova.value(2), empresa,
-                                     itens[u"pvipvcod"].AsInteger(), produto, subSegmento});
+        // Every expression reads the line as it was: the line converts from its own quantities and values. A line
+        // naming its packaging names the new one; an older line (none named) keeps naming none.
+        const QString conversaoSQL =
+            QStringLiteral("update pvi set pvi_orig_uvessegcod = pviuvessegcod, pvi_orig_uveun = pviuveun, "
+                           "pvi_orig_uvemult = pviuvemult, pvi_orig_qtde = pviqtde, pvi_orig_qtdeate = pviqtdeate, "
+                           "pvi_orig_qtdeatecar = pviqtdeatecar, pvi_orig_vv = pvivv, pvi_orig_vvate = pvivvate, "
+                           "pviuvessegcod = :0, pviuveun = :1, pviuvemult = cast(:2 as numeric), pviqtde = pviqtde * "
+                           "pviuvemult / cast(:3 as numeric), pviqtdeate = pviqtdeate * pviuvemult / cast(:4 as "
+                           "numeric), pviqtdeatecar = pviqtdeatecar * pviuvemult / cast(:5 as numeric), pvivv = pvivv "
+                           "* cast(:6 as numeric) / pviuvemult, pvivvate = pvivvate * cast(:7 as numeric) / pviuvemult");
+        QVariantList valores{conversao,     nova.value(1), nova.value(2), nova.value(2),
+                             nova.value(2), nova.value(2), nova.value(2), nova.value(2)};
+        const QVariantList linha{empresa, itens[u"pvipvcod"].AsInteger(), produto};
+        const QString linhas = QStringLiteral(" where pvipvempparcod = :9 and pvipvcod = :10 and pviprocod = :11 and ");
+        if (porCodigo) {
+            valores << nova.value(3) << linha << itens[u"pviuvecod"].AsInteger();
+            ExecutarComando(conversaoSQL + QStringLiteral(", pviuvecod = :8") + linhas
+                                + QStringLiteral("pviuvecod = :12 and pviqtdeatecar > 0 and pviuvemult > 0"),
+                            valores);
+        } else {
+            // Lines naming a packaging are converted by their own code above, never here a second time.
+            valores << linha << subSegmento;
+            ExecutarComando(conversaoSQL
+                                + QStringLiteral(" where pvipvempparcod = :8 and pvipvcod = :9 and pviprocod = :10 and "
+                                                 "pviuvessegcod = :11 and pviuvecod is null and pviqtdeatecar > 0 and "
+                                                 "pviuvemult > 0"),
+                            valores);
+        }
         ++convertidas;
     }
     return convertidas;
