@@ -91,6 +91,13 @@ protected:
         clicar("tbAlterar");
         respostas.AceitarAvisos();
     }
+    // Order 10 shown, altered and approved, on the items page.
+    void aprovarNosItens()
+    {
+        alterar();
+        f->DefinirDecisao(TDecisaoAprovacao::Aprovado);
+        f->PageControl1->setCurrentIndex(1);
+    }
     // The codes the lookup of the screen's edit of that field accepts, of those given.
     QString aceitos(const char* campo, std::initializer_list<int> codigos)
     {
@@ -223,12 +230,7 @@ TEST_F(FormPVAprovTest, AnItemTypedByCodeIsAddedAndSaved)
         "insert into est (estempparcod, estprocod, estqtde, estcecod, estgtcode, estgtcodi) values (1, 101, 3, 7, 1, 1);"
         "insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_disp, tp_desconto_produto) values (1, 101, 'S', 5);"
         "insert into tp_tl values (1, 101, 1, 12.5)");
-    abrir();
-    f->QueryPV.Open(QVariantList{10, 1});
-    clicar("tbAlterar");
-    f->DefinirDecisao(TDecisaoAprovacao::Aprovado);
-    respostas.AceitarAvisos();
-    f->PageControl1->setCurrentIndex(1);
+    aprovarNosItens();
     Redigitar(Achar(f, "EditCodPro"), QStringLiteral("101"));
     Achar(f, "EditQtde")->setFocus();
     EXPECT_EQ(Achar(f, "EditValor")->text(), QStringLiteral("12,50"));
@@ -278,12 +280,7 @@ TEST_F(FormPVAprovTest, OneOfTwoLinesOfAPackagingIsAlteredAlone)
                   "pviuvemult = 1; update uve set uvedispven = 'S';"
                   "update est set estqtde = 20, estqtderes = 0, estgtcode = 1, estgtcodi = 1");
         sql(c.linhas);
-        abrir();
-        f->QueryPV.Open(QVariantList{10, 1});
-        clicar("tbAlterar");
-        f->DefinirDecisao(TDecisaoAprovacao::Aprovado);
-        respostas.AceitarAvisos();
-        f->PageControl1->setCurrentIndex(1);
+        aprovarNosItens();
         respostas.Responder(mrYes); // "Registro já existente": Alterar
         Redigitar(Achar(f, "EditCodPro"), QStringLiteral("100"));
         Achar(f, "EditQtde")->setFocus();
@@ -329,12 +326,7 @@ TEST_F(FormPVAprovTest, PackagingsMadeOnTheRegisterAreEnteredPricedAndSaved)
         "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvedes, pviqtde, pviuvemult, "
         "  pvivv, pvivvate) values (10, 1, 102, 2, 6101, 'UNIDADE', 2, 1, 3, 3);"
         "update pv set pvqtdetitens = 2, pvvt = 86");
-    abrir();
-    f->QueryPV.Open(QVariantList{10, 1});
-    clicar("tbAlterar");
-    f->DefinirDecisao(TDecisaoAprovacao::Aprovado);
-    respostas.AceitarAvisos();
-    f->PageControl1->setCurrentIndex(1);
+    aprovarNosItens();
     const auto escolher = [this](int embalagem) {
         respostas.ResponderDialogo([embalagem](QWidget& w) {
             auto& busca = static_cast<TFormPVBuscaPro&>(w);
