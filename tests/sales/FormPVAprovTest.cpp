@@ -362,6 +362,62 @@ TEST_F(FormPVAprovTest, PackagingsMadeOnTheRegisterAreEnteredPricedAndSaved)
         << "3 units and 2 boxes of 6";
 }
 
+// A line removed on the approval screen is logged in pvix by the save that removes it, in its transaction: a save
+// refused there (credit) logs nothing and the next one logs it once, with the quantity and value it had, a packaging
+// made on the product register with its sub-segment empty; the line changed logs nothing, nor does an alteration
+// left unsaved.
+TEST_F(FormPVAprovTest, ALineRemovedIsLoggedWhenTheOrderIsSaved)
+{
+    sql("insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO', 1); update cli set clilpcod = 1;"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (102, 'OLEO', 1, 1, '15079011');"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedivunit, uvedispven) values "
+        "  (6101, 102, 'P', 'UNIDADE', 'UN', 1, 1, 'S');"
+        "insert into est (estempparcod, estprocod, estqtde, estqtderes, estcecod, estgtcode, estgtcodi) values "
+        "  (1, 102, 30, 0, 7, 1, 1);"
+        "insert into preco (precolpcod, precoprocod, precovlvendaatual) values (1, 102, 3);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvedes, pviqtde, pviuvemult, "
+        "  pvivv, pvivvate) values (10, 1, 102, 2, 6101, 'UNIDADE', 2, 1, 3, 3);"
+        "update pv set pvqtdetitens = 2, pvvt = 86;"
+        "update est set estgtcode = 1, estgtcodi = 1 where estprocod = 100;"
+        "update pp set pp_pz_medio = 30; update cli set clilim = 50");
+    const auto digitar = [&](const char* produto) {
+        Redigitar(Achar(f, "EditCodPro"), QString::fromLatin1(produto));
+        Achar(f, "EditQtde")->setFocus();
+    };
+    aprovarNosItens();
+    respostas.Responder(mrYes); // "Registro já existente": Alterar, 4 become 3
+    digitar("100");
+    Redigitar(Achar(f, "EditQtde"), QStringLiteral("3"));
+    QTest::keyClick(Achar(f, "EditQtde"), Qt::Key_Return);
+    respostas.Responder(mrNo).Responder(mrYes); // Excluir, confirmed
+    digitar("102");
+    ASSERT_EQ(f->QueryPVI.RecordCount(), 1);
+
+    clicar("tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Valor ultrapassa o limite de crédito disponível."));
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+    EXPECT_EQ(valor("select count(*) from pvix"), QStringLiteral("0"));
+
+    sql("update cli set clilim = 5000");
+    clicar("tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Pedido gravado com sucesso."));
+    const QString registro = QStringLiteral("1,10,102,-,2.0000,3.0000,7,t");
+    const char* const consulta = "select pvixempparcod, pvixpvcod, pvixprocod, coalesce(pvixuvessegcod::text, '-'), "
+                                 "pvixqtde, pvixvv, pvixparcod, pvixdh > now() - interval '1 hour' from pvix";
+    EXPECT_EQ(linhas(consulta), registro);
+    EXPECT_EQ(linhas("select pviseq, pviqtde from pvi"), QStringLiteral("1,3.0000"));
+
+    // Altered again, its line removed and the screen closed without saving.
+    clicar("tbAlterar");
+    respostas.Responder(mrNo).Responder(mrYes);
+    digitar("100");
+    respostas.Responder(mrNo); // "Deseja salvar alterações antes de sair?"
+    f->close();
+    QApplication::processEvents();
+    EXPECT_EQ(linhas(consulta), registro);
+    EXPECT_EQ(linhas("select pviseq, pviqtde from pvi"), QStringLiteral("1,3.0000"));
+}
+
 // The RCA and client lists restrict each other: an RCA entered on a new order offers its own clients and those that
 // list it as an alternative; a client offers its main RCA and its alternatives, for both RCA edits.
 TEST_F(FormPVAprovTest, RepresentativeAndClientListsRestrictEachOther)

@@ -266,6 +266,33 @@ TEST_F(FormPVBalcaoTest, ABudgetStaysOutAndAnApprovedOrderIsHandedOverWithOneLoa
     EXPECT_EQ(valor(QStringLiteral("select pvsta from pv where pvcod = %1").arg(pedido)), QStringLiteral("MP"));
 }
 
+// A line removed while a counter order is altered is logged in pvix by the save, with the quantity and value it had;
+// a line removed from a new order is not, nor is a line kept.
+TEST_F(FormPVBalcaoTest, ALineRemovedFromAnAlteredOrderIsLoggedWhenItIsSaved)
+{
+    abrir();
+    const auto excluir = [&](const char* produto) {
+        respostas.Responder(mrNo).Responder(mrYes); // Excluir, confirmed
+        Achar(f, "EditProCod")->setText(QString::fromLatin1(produto));
+        f->EditProCodExit();
+    };
+    const int pedido = novo({{"Pro.", "100", "2"}, {"Pro.", "102", "1"}});
+    excluir("102");
+    item("Pro.", "102", "3");
+    Achar<TDBRadioGroup>(f, "RGSituacao")->Escolher(0); // Orçamento
+    gravar();
+    ASSERT_FALSE(f->QueryPV.IsEditing()) << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(valor("select count(*) from pvix"), QStringLiteral("0"));
+
+    clicar("tbAlterar");
+    excluir("102");
+    gravar();
+    ASSERT_FALSE(f->QueryPV.IsEditing()) << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(linhas("select pvixempparcod, pvixpvcod, pvixprocod, pvixuvessegcod, pvixqtde, pvixvv, pvixparcod, "
+                     "pvixdh is not null from pvix"),
+              QStringLiteral("1,%1,102,1,3.0000,3.0000,7,t").arg(pedido));
+}
+
 // F12 while the order is in edit: a wrong password, a login written to break out of its quotes and a supervisor
 // without the right to the special-discount screen are each refused and the dialog asked again; nothing is granted.
 TEST_F(FormPVBalcaoTest, F12RefusesEachBadSignInAndGrantsNothing)

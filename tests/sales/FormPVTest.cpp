@@ -633,6 +633,67 @@ TEST_F(FormPVTest, AnExistingLineIsTakenAgainOrExcluded)
     EXPECT_EQ(linhas("select pviseq, pviqtde from pvi order by pviseq"), QStringLiteral("1,4.0000;2,5.0000"));
 }
 
+// The lines removed from an altered order (each written at once) are logged in pvix by the save, inside its
+// transaction: a save refused there logs nothing and the next one logs them once, with the quantity and value each
+// had when "Alterar" was pressed and one time, a packaging made on the product register with its sub-segment empty;
+// a line kept or changed logs nothing, nor does an alteration given up.
+TEST_F(FormPVTest, TheLinesRemovedFromAnAlteredOrderAreLoggedWhenItIsSaved)
+{
+    produtos();
+    pedido(600, "AA", "APROVADO", "TL", 51); // client 51 has no credit: the first save is refused
+    sql("update est set estqtde = 100;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedispven) values "
+        "  (5002, 100, 'V', 'CAIXA 12', 'CX', 12, 'S');"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviuvessegcod, pviuvemult, pviqtde, "
+        "  pviqtdeate, pvivv) values (600, 1, 1, 100, 5000, 3, 1, 2, 2, 10), (600, 1, 2, 101, 6000, 1, 1, 3, 3, 4), "
+        "  (600, 1, 3, 101, 6001, 2, 10, 1, 1, 40), (600, 1, 4, 100, 5002, null, 12, 5, 5, 95)");
+    const auto escolher = [&](int sequencia) {
+        ASSERT_TRUE(f->QueryPVI.Locate(QStringLiteral("pviseq"), sequencia));
+        f->DBGridItensDblClick();
+    };
+    alterar(600);
+    respostas.Responder(mrYes); // Alterar: 3 sacks become 4
+    escolher(2);
+    Achar(f, "EditQtde")->setText(QStringLiteral("4"));
+    clicar("bbIncluir");
+    for (int sequencia : {3, 4}) {
+        respostas.Responder(mrNo).Responder(mrYes); // Excluir, confirmed
+        escolher(sequencia);
+    }
+    ASSERT_EQ(linhas("select pviseq, pviqtde from pvi order by pviseq"), QStringLiteral("1,2.0000;2,4.0000"));
+
+    const QString recusa = gravarRecusado();
+    EXPECT_TRUE(recusa.startsWith(QStringLiteral("Valor ultrapassa o limite de crédito"))) << recusa.toStdString();
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+    EXPECT_EQ(valor("select count(*) from pvix"), QStringLiteral("0"));
+
+    sql("update cli set clilim = 5000 where cliparcod = 51");
+    respostas.Responder(mrYes);
+    clicar("tbGravar");
+    ASSERT_FALSE(f->QueryPV.IsEditing()) << respostas.Ultima().mensagem.toStdString();
+    const QString registro = QStringLiteral("1,600,100,-,5.0000,95.0000,7;1,600,101,2,1.0000,40.0000,7");
+    EXPECT_EQ(linhas("select pvixempparcod, pvixpvcod, pvixprocod, coalesce(pvixuvessegcod::text, '-'), pvixqtde, "
+                     "pvixvv, pvixparcod from pvix order by pvixprocod"),
+              registro);
+    EXPECT_EQ(valor("select count(distinct pvixdh) || ',' || bool_and(pvixdh > now() - interval '1 hour') from pvix"),
+              QStringLiteral("1,true"));
+
+    // Saved again unchanged, and an alteration given up after removing a line: nothing more.
+    clicar("tbAlterar");
+    respostas.Responder(mrYes);
+    clicar("tbGravar");
+    ASSERT_FALSE(f->QueryPV.IsEditing()) << respostas.Ultima().mensagem.toStdString();
+    clicar("tbAlterar");
+    respostas.Responder(mrNo).Responder(mrYes);
+    escolher(2);
+    respostas.Responder(mrYes);
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_FALSE(f->QueryPV.IsEditing());
+    EXPECT_EQ(linhas("select pvixempparcod, pvixpvcod, pvixprocod, coalesce(pvixuvessegcod::text, '-'), pvixqtde, "
+                     "pvixvv, pvixparcod from pvix order by pvixprocod"),
+              registro);
+}
+
 // Before the transaction: an order below the client's minimum is refused, or raises an order-level request on Yes;
 // the block for separation makes it "AB" on Yes. "Detalhes Bloq." then tells the request is pending.
 TEST_F(FormPVTest, TheMinimumValueAndTheSeparationBlockAreAskedBeforeSaving)

@@ -421,6 +421,9 @@ void TFormPVAprov::tbAlterarClick()
     if (dono < 0)
         return;
     m_novo = false;
+    LiberarListaItensPedido(m_itensCapturados);
+    if (QueryPVI.Active())
+        CapturarItensPedido(m_itensCapturados, QueryPVI);
     QueryPV.Edit();
     QueryPV[u"pvdprog"].SetAsDateTime(ObterDataHoraServidor());
     if (QueryPV[u"pvfrete"].IsNull())
@@ -444,6 +447,7 @@ void TFormPVAprov::tbNovoClick()
     if (!QueryPV.Active())
         QueryPV.Open(QVariantList{0, 0});
     m_novo = true;
+    LiberarListaItensPedido(m_itensCapturados);
     QueryPV.Append();
     m_statusAnterior.clear();
     m_statusOperacaoAnterior.clear();
@@ -482,6 +486,7 @@ void TFormPVAprov::QueryPVINewRecord(TDataSet& d)
 void TFormPVAprov::QueryPVAfterCancel(TDataSet&)
 {
     QueryPVI.CancelUpdates();
+    LiberarListaItensPedido(m_itensCapturados);
     if (m_novo)
         QueryPVI.Close();
     m_novo = false;
@@ -649,6 +654,9 @@ void TFormPVAprov::tbGravarClick()
             }
             QueryPVI.ApplyUpdates();
             resultado = aprovacao.Gravar();
+            // After the reservation: the lines removed from an existing order, logged in this transaction.
+            if (!m_novo)
+                RegistrarItensExcluidos(m_itensCapturados, QueryPVI, pedido);
             if (MemoObs->toPlainText() != m_obsCarregada)
                 ExecutarComando(QStringLiteral("update pv set pvobs = :0 where pvcod = :1 and pvempparcod = :2"),
                                 QVariantList{MemoObs->toPlainText(), pedido, empresa});
@@ -662,6 +670,7 @@ void TFormPVAprov::tbGravarClick()
         m_marca.Confirmar();
         QueryPV.CommitUpdates();
         QueryPVI.CommitUpdates();
+        LiberarListaItensPedido(m_itensCapturados);
         m_novo = false;
         QueryPV.Open(QVariantList{pedido, empresa});
         if (resultado.Status == QLatin1String("RE"))

@@ -10,6 +10,7 @@
 #include "EventosPermissao.h"
 #include "UnAprovacaoPedido.h"
 #include "UnBase.h"
+#include "UnReservaEstoque.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -157,6 +158,9 @@ private:
     int m_livro = 0;
     bool m_ufObrigatoria = false;
     bool m_novo = false;
+    // The lines as they were when the alteration began: those removed are logged by the save. Kept across a failed
+    // save (the order stays in edit), freed after a save and on cancel.
+    TListaItensPedido m_itensCapturados;
     // The product entered in the item area and its packaging: its code, and its sub-segment (0 for one made on the
     // product register).
     int m_produto = 0, m_embalagem = 0, m_subSegmento = 0;

@@ -73,6 +73,7 @@ TResultadoGravacaoBalcao TGravacaoPVBalcao::Gravar(const std::function<void()>& 
         ExecutarComando(m_banco, QStringLiteral("select f_ratear_frete_pedido(:0)"), m_pedido);
         // The reservation follows the status now stored ("AB" and "MP" hold stock as "AA" does).
         gravacao.AtualizarReserva();
+        gravacao.RegistrarItensExcluidos(m_opcoes.ItensCapturados);
         r.Carga = criarCarregamentoBalcao(status);
         r.Mapear = enviarPedidoSeparacao(status);
         r.Status = AbrirConsultaValor(m_banco, QStringLiteral("select pvsta from pv where pvcod = :0 and pvempparcod = :1"),

@@ -23,6 +23,8 @@ struct TOpcoesGravacaoBalcao {
     // The credit limit needs no check: the user holds the special-discount right, or a whole-order request for the
     // excess was raised on his Yes (the order is then saved blocked while it waits).
     bool CreditoAutorizado = false;
+    // The lines as they were when the edit began: those no longer in the order are logged (pvix).
+    TListaItensPedido ItensCapturados;
 };
 
 struct TResultadoGravacaoBalcao {

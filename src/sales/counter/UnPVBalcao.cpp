@@ -495,6 +495,7 @@ bool TFormPVBalcao::colocarEmAlteracao()
                                                        "usuário :")))
         return false;
     m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
+    capturarItensPedido();
     QueryPV.Edit();
     AtualizarEstadoControles();
     return true;
@@ -570,6 +571,7 @@ void TFormPVBalcao::tbGravarClick()
             opcoes.Novo = m_pedidoNovo;
             opcoes.AlterarMapeado = m_alterarMapeado;
             opcoes.CreditoAutorizado = creditoSolicitado || m_descontoEspecial;
+            opcoes.ItensCapturados = m_itensCapturados;
             // Asked before the transaction, so that no row stays locked while the user answers.
             opcoes.BloquearSeparacao = status != QLatin1String("AP") && confSim("conf_usa_bloq_pv")
                                        && MostrarMensagem(QStringLiteral("Deseja gravar pedido de venda bloqueado para "
@@ -584,6 +586,7 @@ void TFormPVBalcao::tbGravarClick()
                 });
             });
             m_marca.Confirmar();
+            LiberarListaItensPedido(m_itensCapturados);
             m_pedidoNovo = false;
             PageControl1->setCurrentIndex(0);
             QueryPV.Open(QVariantList{pedido, empresa});

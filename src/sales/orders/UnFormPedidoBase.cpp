@@ -122,8 +122,19 @@ void TFormPedidoBase::retomarPedidoDigitacao()
         return;
     const int pedido = std::exchange(m_retomarPedido, 0);
     QueryPV.Open(QVariantList{pedido, std::exchange(m_retomarEmpresa, 0)});
-    if (colocarEmAlteracao())
+    if (colocarEmAlteracao()) {
+        // Taken up as a new order: its lines as first stored are not known, nothing is logged.
         m_pedidoNovo = true;
+        LiberarListaItensPedido(m_itensCapturados);
+    }
+}
+
+void TFormPedidoBase::capturarItensPedido()
+{
+    TQuery itens(QStringLiteral("select pviprocod, pviuvecod, pviuvessegcod, pviqtde, pvivv from pvi where "
+                                "pvipvempparcod = :0 and pvipvcod = :1 order by pviseq"));
+    itens.Open(QVariantList{Empresa(), CodigoPedido()});
+    CapturarItensPedido(m_itensCapturados, itens);
 }
 
 // ---- alike on both screens ------------------------------------------------------------------------------------------
@@ -484,6 +495,7 @@ void TFormPedidoBase::QueryPVAfterCancel(TDataSet&)
 {
     // The header as it is stored: a cancelled edit leaves nothing pending.
     QueryPV.CancelUpdates();
+    LiberarListaItensPedido(m_itensCapturados);
     m_marca.Liberar();
     AtualizarEstadoControles();
 }

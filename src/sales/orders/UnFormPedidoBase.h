@@ -11,6 +11,7 @@
 #include "EventosPermissao.h"
 #include "UnBase.h"
 #include "UnItemPedido.h"
+#include "UnReservaEstoque.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -123,6 +124,9 @@ protected:
 
     // "Alterar" on an existing order: false, with the refusal shown, when it may not be altered.
     virtual bool colocarEmAlteracao() = 0;
+    // As an existing order goes into alteration, before any line is written: its lines as stored, so that the save
+    // logs those removed meanwhile (TGravacaoPedido::RegistrarItensExcluidos).
+    void capturarItensPedido();
 
     // The company's settings read once (the columns of conf named), and the right to alter a mapped order.
     void lerConfiguracaoEmpresa(std::initializer_list<const char*> Colunas);
@@ -212,6 +216,9 @@ protected:
     double m_saldoFlexivel = 0;
     // The order of this user left in typing, taken up at the first show (0: none).
     int m_retomarPedido = 0, m_retomarEmpresa = 0;
+    // The lines captured by capturarItensPedido. Kept across a failed save, which leaves the order in edit and its
+    // removed lines already deleted, so that the next save still logs them; freed after a save and on cancel.
+    TListaItensPedido m_itensCapturados;
     // The sequence of the line loaded by Alterar in the item area (0: a new line).
     int m_seqAlterando = 0;
     // The header discount edit's text when it was entered.

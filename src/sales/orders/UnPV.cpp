@@ -612,6 +612,7 @@ bool TFormPV::colocarEmAlteracao()
             return false; // excluded meanwhile
         ExecutarComando(QStringLiteral("update pv set pvsit = :0 where pvcod = :1"),
                         QVariantList{ConverterTipoPedidoTexto(0), pedido});
+        capturarItensPedido();
         QueryPV.Edit();
         QueryPV[u"pvsit"].SetAsString(ConverterTipoPedidoTexto(0));
         // What was just written is what the database holds.
@@ -667,7 +668,9 @@ void TFormPV::tbGravarClick()
                             QueryPV[u"pvcliparcod"].AsInteger());
             ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0)"), pedido);
             gravacao.AtualizarReserva();
+            gravacao.RegistrarItensExcluidos(m_itensCapturados);
         });
+        LiberarListaItensPedido(m_itensCapturados);
         m_marca.Confirmar();
         QueryPV.CommitUpdates();
         QueryPVI.CommitUpdates();

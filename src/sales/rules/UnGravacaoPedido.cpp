@@ -232,6 +232,15 @@ void TGravacaoPedido::AtualizarReserva()
                                   m_banco);
 }
 
+void TGravacaoPedido::RegistrarItensExcluidos(const TListaItensPedido& ItensCapturados)
+{
+    if (m_opcoes.Novo || ItensCapturados.Nos.isEmpty())
+        return;
+    TQuery pedido, itens;
+    abrirPedidoItens(pedido, itens);
+    tavoren::RegistrarItensExcluidos(ItensCapturados, itens, m_pedido, m_banco);
+}
+
 QString TGravacaoPedido::AtualizarBloqueioESupervisor()
 {
     ExecutarComando(m_banco,

@@ -52,6 +52,9 @@ public:
     void VerificarCredito();
     // est.estqtderes moves by the difference between the reservation kept by Bloquear and the lines now.
     void AtualizarReserva();
+    // After AtualizarReserva: each line captured when the edit began (CapturarItensPedido, before any line was
+    // written) and no longer among the order's lines is logged in pvix. A new order logs nothing.
+    void RegistrarItensExcluidos(const TListaItensPedido& ItensCapturados);
     // With discount requests in use (confusasolicitautorizdesc "S"): pvbloq "S" while a request of the order is
     // pending or denied, else "N". Gives the message to show after the save ('' when not blocked). Also the
     // representative's supervisor copied into the order.

@@ -45,6 +45,19 @@ QSet<TChaveEmbalagem> chavesItens(TDataSet& itens)
     return chaves;
 }
 
+// Whether a line captured before an edit is still among the lines: by its key, or, for a line of the older layout
+// that the edit wrote back naming its packaging (or the other way round), by product and sub-segment.
+bool linhaPresente(const QSet<TChaveEmbalagem>& atuais, const TChaveEmbalagem& c)
+{
+    if (atuais.contains(c))
+        return true;
+    if (c.SubSegmento <= 0)
+        return false;
+    return std::any_of(atuais.begin(), atuais.end(), [&](const TChaveEmbalagem& a) {
+        return a.Produto == c.Produto && a.SubSegmento == c.SubSegmento && (a.Embalagem == 0) != (c.Embalagem == 0);
+    });
+}
+
 // Base units moved in est.estqtderes, to the column's four decimals (a double's noise would otherwise be written).
 double quatroCasas(double v)
 {
@@ -348,16 +361,23 @@ void AtualizarReservaEstoquePedido(const TListaReserva& Reserva, TDataSet& Pedid
     }
 }
 
-void RegistrarItensExcluidos(const TListaItensPedido& Lista, TDataSet& Itens, int Pedido)
+void RegistrarItensExcluidos(const TListaItensPedido& Lista, TDataSet& Itens, int Pedido, TDatabase& Banco)
 {
-    const QDateTime agora = ObterDataHoraServidor();
     TControlesDesligados controles(Itens);
     const QSet<TChaveEmbalagem> atuais = chavesItens(Itens);
-    for (auto it = Lista.Nos.begin(); it != Lista.Nos.end(); ++it)
-        if (!atuais.contains(it.key()))
-            ExecutarComando(QStringLiteral("insert into pvix values (:0,:1,:2,:3,:4,:5,:6,:7)"),
-                            QVariantList{Sessao().Empresa, Pedido, it.key().Produto, it.key().SubSegmento,
-                                         it.value().Quantidade, it.value().Valor, Sessao().Usuario, agora});
+    QVariant agora;
+    for (auto it = Lista.Nos.begin(); it != Lista.Nos.end(); ++it) {
+        if (linhaPresente(atuais, it.key()))
+            continue;
+        // One time for every line of the save, read once.
+        if (!agora.isValid())
+            agora = AbrirConsultaValor(Banco, QStringLiteral("select now()"));
+        // A packaging made on the product register has no sub-segment: logged empty, not as 0.
+        ExecutarComando(Banco, QStringLiteral("insert into pvix values (:0,:1,:2,:3,:4,:5,:6,:7)"),
+                        QVariantList{Sessao().Empresa, Pedido, it.key().Produto,
+                                     it.key().SubSegmento > 0 ? QVariant(it.key().SubSegmento) : QVariant(),
+                                     it.value().Quantidade, it.value().Valor, Sessao().Usuario, agora});
+    }
 }
 
 } // namespace tavoren

@@ -130,8 +130,9 @@ void AtualizarReservaEstoquePedido(const TListaReserva& Reserva, TDataSet& Pedid
                                    const QString& StatusOperacaoAntes, const QString& StatusOperacao,
                                    const QString& StatusAntes, TDatabase& Banco = dbkuo());
 // The lines captured and no longer among the order's lines, into pvix (the logged-in company, the order, product,
-// sub-segment, the captured quantity and value, the user) with one server date and time. The order is given, so
-// that an order whose every line was removed is logged too.
-void RegistrarItensExcluidos(const TListaItensPedido& Lista, TDataSet& Itens, int Pedido);
+// sub-segment, the captured quantity and value, the user) with one server date and time, on the save's connection
+// so that a save rolled back logs nothing. The order is given, so that an order whose every line was removed is
+// logged too. A packaging without a sub-segment (made on the product register) is logged with it empty.
+void RegistrarItensExcluidos(const TListaItensPedido& Lista, TDataSet& Itens, int Pedido, TDatabase& Banco = dbkuo());
 
 } // namespace tavoren
