@@ -147,7 +147,12 @@ qint64 ObterProximoValorSequencia(const QString& Sequencia)
 
 QDateTime ObterDataHoraServidor()
 {
-    const pg::Result res = dbkuo().ExecTranslated(QByteArrayLiteral("select now() as data;"), nullptr, 0);
+    return ObterDataHoraServidor(dbkuo());
+}
+
+QDateTime ObterDataHoraServidor(TDatabase& Banco)
+{
+    const pg::Result res = Banco.ExecTranslated(QByteArrayLiteral("select now() as data;"), nullptr, 0);
     if (res.rows() == 0 || res.isNull(0, 0))
         return QDateTime();
     return LerValorPg(res.rawValue(0, 0), res.rawLength(0, 0), TFieldType::ftDateTime).toDateTime();

@@ -46,8 +46,9 @@ void ExecutarComando(TDatabase& Banco, const QString& SQL, const QVariant& Param
 qint64 ObterProximoValorSequencia(const QString& Sequencia);
 // True when the logged company's setting (a column of `conf`, a plain identifier) holds "S".
 bool ConfSim(const QString& Coluna);
-// The server's current date and time ("select now() as data;").
+// The server's current date and time ("select now() as data;"); on another connection, that transaction's time.
 QDateTime ObterDataHoraServidor();
+QDateTime ObterDataHoraServidor(TDatabase& Banco);
 
 // Opens a dataset that is not open under the wait cursor; a failure throws pg::PgError (or EDatabaseError)
 // "Erro na abertura da tabela" + "\r\r" + message + "\r\r" + the SQL text. An open dataset is left alone.

@@ -170,11 +170,12 @@ int ConverterEmbalagemItensFaturamento(int Carga)
         QVariantList valores{conversao,     nova.value(1), nova.value(2), nova.value(2),
                              nova.value(2), nova.value(2), nova.value(2), nova.value(2)};
         const QVariantList linha{empresa, itens[u"pvipvcod"].AsInteger(), produto};
-        const QString linhas = QStringLiteral(" where pvipvempparcod = :9 and pvipvcod = :10 and pviprocod = :11 and ");
         if (porCodigo) {
             valores << nova.value(3) << linha << itens[u"pviuvecod"].AsInteger();
-            ExecutarComando(conversaoSQL + QStringLiteral(", pviuvecod = :8") + linhas
-                                + QStringLiteral("pviuvecod = :12 and pviqtdeatecar > 0 and pviuvemult > 0"),
+            ExecutarComando(conversaoSQL
+                                + QStringLiteral(", pviuvecod = :8 where pvipvempparcod = :9 and pvipvcod = :10 and "
+                                                 "pviprocod = :11 and pviuvecod = :12 and pviqtdeatecar > 0 and "
+                                                 "pviuvemult > 0"),
                             valores);
         } else {
             // Lines naming a packaging are converted by their own code above, never here a second time.

@@ -74,10 +74,15 @@ void TGravacaoPedido::Bloquear()
 void TGravacaoPedido::abrirPedidoItens(TQuery& Pedido, TQuery& Itens)
 {
     Pedido.SetSQL(QStringLiteral("select pvsta, pvempparcod from pv where pvcod = :0 and pvempparcod = :1"));
-    Itens.SetSQL(QString::fromLatin1(kSqlLinhas));
     Pedido.SetDatabase(&m_banco);
-    Itens.SetDatabase(&m_banco);
     Pedido.Open(QVariantList{m_pedido, m_empresa});
+    abrirItens(Itens);
+}
+
+void TGravacaoPedido::abrirItens(TQuery& Itens)
+{
+    Itens.SetSQL(QString::fromLatin1(kSqlLinhas));
+    Itens.SetDatabase(&m_banco);
     Itens.Open(QVariantList{m_empresa, m_pedido});
 }
 
@@ -96,9 +101,8 @@ bool TGravacaoPedido::AtenderItens()
     const bool ignorarAtendido =
         m_opcoes.StatusLembrado.trimmed() == QLatin1String("AP") && escolhido != QLatin1String("AP");
 
-    TQuery itens(QString::fromLatin1(kSqlLinhas));
-    itens.SetDatabase(&m_banco);
-    itens.Open(QVariantList{m_empresa, m_pedido});
+    TQuery itens;
+    abrirItens(itens);
     // The stock rows are locked in product order before any is read, so two saves read free stock one after the
     // other and never wait on each other in a circle.
     QList<int> produtos;
@@ -236,8 +240,8 @@ void TGravacaoPedido::RegistrarItensExcluidos(const TListaItensPedido& ItensCapt
 {
     if (m_opcoes.Novo || ItensCapturados.Nos.isEmpty())
         return;
-    TQuery pedido, itens;
-    abrirPedidoItens(pedido, itens);
+    TQuery itens;
+    abrirItens(itens);
     tavoren::RegistrarItensExcluidos(ItensCapturados, itens, m_pedido, m_banco);
 }
 

@@ -65,6 +65,7 @@ public:
 private:
     // The order's status and its lines, read on the save's connection.
     void abrirPedidoItens(TQuery& Pedido, TQuery& Itens);
+    void abrirItens(TQuery& Itens);
 
     int m_pedido, m_empresa;
     TOpcoesGravacaoPedido m_opcoes;

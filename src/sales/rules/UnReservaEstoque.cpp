@@ -365,13 +365,13 @@ void RegistrarItensExcluidos(const TListaItensPedido& Lista, TDataSet& Itens, in
 {
     TControlesDesligados controles(Itens);
     const QSet<TChaveEmbalagem> atuais = chavesItens(Itens);
-    QVariant agora;
+    QDateTime agora;
     for (auto it = Lista.Nos.begin(); it != Lista.Nos.end(); ++it) {
         if (linhaPresente(atuais, it.key()))
             continue;
         // One time for every line of the save, read once.
         if (!agora.isValid())
-            agora = AbrirConsultaValor(Banco, QStringLiteral("select now()"));
+            agora = ObterDataHoraServidor(Banco);
         // A packaging made on the product register has no sub-segment: logged empty, not as 0.
         ExecutarComando(Banco, QStringLiteral("insert into pvix values (:0,:1,:2,:3,:4,:5,:6,:7)"),
                         QVariantList{Sessao().Empresa, Pedido, it.key().Produto,
