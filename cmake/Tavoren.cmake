@@ -65,6 +65,9 @@ function(tavoren_tests name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       FIXTURES_REQUIRED tavoren_pg
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVOREN_TEST_CLUSTER_STATE=${TAVOREN_TEST_CLUSTER_STATE}"
+      # One variable only: gtest_discover_tests splits a list value into separate properties, which silently lost
+      # the cluster and the time limit. The test main turns on the offscreen platform itself; the test command
+      # checks every discovered test for both (tavoren_testcluster verificar-testes).
+      ENVIRONMENT "TAVOREN_TEST_CLUSTER_STATE=${TAVOREN_TEST_CLUSTER_STATE}"
       TIMEOUT 300)
 endfunction()
