@@ -2,6 +2,7 @@
 
 #include "ClienteHTTP.h"
 #include "dfe/DFeException.h"
+#include "dfe/DFeLimites.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/DFeXml.h"
 
@@ -881,7 +882,7 @@ QString TDFeSSL::Enviar(const QString& conteudo, const QString& url, const QStri
     pedido.VersaoTLSMinima = SSLType == LT_TLSv1_3 ? 13 : 12;
     pedido.Opcoes.ArquivoCA = ArquivoCA;
     pedido.Opcoes.TempoConexaoMs = pedido.Opcoes.TempoLimiteMs = std::max(TimeOut, 1);
-    pedido.Opcoes.TamanhoMaximo = 64 * 1024 * 1024;
+    pedido.Opcoes.TamanhoMaximo = LimiteXML(TTipoXML::RespostaServico);
     if (!ProxyHost.trimmed().isEmpty()) {
         pedido.Proxy = ProxyHost.trimmed() + (ProxyPort.trimmed().isEmpty() ? QString() : u':' + ProxyPort.trimmed());
         pedido.ProxyUsuario = ProxyUser;
@@ -930,6 +931,7 @@ QString TDFeSSL::Enviar(const QString& conteudo, const QString& url, const QStri
                                 + QString::number(resposta.Status) + QLatin1Char('.')
                                 + (texto.isEmpty() ? QString() : QLatin1Char('\n') + texto.left(2000)));
     }
+    VerificarUtf8XML(resposta.Corpo, QUrl(url).host());
     return texto;
 }
 

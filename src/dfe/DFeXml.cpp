@@ -1,6 +1,7 @@
 #include "dfe/DFeXml.h"
 
 #include "dfe/DFeException.h"
+#include "dfe/DFeLimites.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -600,6 +601,8 @@ struct TLeituraXML::Analise {
 TLeituraXML::TLeituraXML(const QByteArray& bytes, const Opcoes& opcoes)
 {
     IniciarLibxml();
+    // libxml2 checks an element's attributes against each other: refused here before they cost that.
+    VerificarAtributosXML(bytes);
     // The text is read inside an element of its own, which carries the namespaces in force around it: several
     // elements side by side are one document, and a DOCTYPE can only stand where the grammar refuses it.
     QByteArray abertura = "<_";

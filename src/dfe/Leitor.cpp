@@ -264,13 +264,18 @@ std::optional<double> NumeroDecimalUtf8(QByteArrayView texto)
     return NumeroDecimalDe(QLatin1StringView(texto));
 }
 
-QByteArray LerArquivoXML(const QString& nomeArquivo)
+QByteArray LerArquivoXML(const QString& nomeArquivo, TTipoXML tipo)
 {
     QFile f(nomeArquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw EVUVuDFeException(QStringLiteral("Não foi possível ler o arquivo ") + nomeArquivo + QStringLiteral(": ")
                                 + f.errorString());
-    return f.readAll();
+    // A regular file's size is known before it is read; a device or pipe is read up to one byte past the limit.
+    if (!f.isSequential())
+        VerificarTamanhoXML(f.size(), tipo, nomeArquivo);
+    const QByteArray bytes = f.read(LimiteXML(tipo) + 1);
+    VerificarXMLRecebido(bytes, tipo, nomeArquivo);
+    return bytes;
 }
 
 QString TextoXML(const QByteArray& bytes, QByteArray* utf8)
@@ -279,7 +284,8 @@ QString TextoXML(const QByteArray& bytes, QByteArray* utf8)
         utf8->clear();
     // Bytes read as UTF-8 are the text's UTF-8 as they stand when they are valid UTF-8.
     const auto comoUtf8 = [utf8](const QByteArray& b) {
-        if (utf8 && b.isValidUtf8())
+        VerificarUtf8XML(b);
+        if (utf8)
             *utf8 = b;
         return QString::fromUtf8(b);
     };
@@ -291,12 +297,18 @@ QString TextoXML(const QByteArray& bytes, QByteArray* utf8)
     if (codificacao.isEmpty() || codificacao.compare(u"UTF-8", Qt::CaseInsensitive) == 0)
         return comoUtf8(bytes);
     QStringDecoder decodificador(codificacao.toLatin1().constData());
-    return decodificador.isValid() ? decodificador.decode(bytes) : QString::fromUtf8(bytes);
+    if (!decodificador.isValid())
+        return comoUtf8(bytes);
+    const QString texto = decodificador.decode(bytes);
+    if (decodificador.hasError())
+        throw EVUVuDFeException(QStringLiteral("O XML tem bytes que não são ") + codificacao
+                                + QStringLiteral(" válido, a codificação que a sua declaração nomeia: não foi lido."));
+    return texto;
 }
 
-bool TLeitor::CarregarArquivo(const QString& nomeArquivo)
+bool TLeitor::CarregarArquivo(const QString& nomeArquivo, TTipoXML tipo)
 {
-    QString texto = TextoXML(LerArquivoXML(nomeArquivo));
+    QString texto = TextoXML(LerArquivoXML(nomeArquivo, tipo));
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList linhas = texto.split(u'\n');
     if (!linhas.isEmpty() && linhas.last().isEmpty())

@@ -10,6 +10,7 @@
 //
 // A text that is not well-formed XML raises EVUVuDFeException from the first cut or read.
 
+#include "dfe/DFeLimites.h"
 #include "dfe/DFeXml.h"
 #include "dfe/Gerador.h"
 
@@ -31,7 +32,7 @@ public:
 
     // Reads a file (UTF-8, or the encoding its XML declaration names) into Arquivo, lines ending in CR LF.
     // Raises EVUVuDFeException when the file cannot be read.
-    bool CarregarArquivo(const QString& nomeArquivo);
+    bool CarregarArquivo(const QString& nomeArquivo, TTipoXML tipo);
 
     // Puts `texto` in Arquivo with the document already read from it (for a caller that uses that reading for
     // more than cutting groups, such as checking the signature).
@@ -85,10 +86,12 @@ private:
 std::optional<double> NumeroDecimal(QStringView texto);
 // The same for UTF-8 text.
 std::optional<double> NumeroDecimalUtf8(QByteArrayView texto);
-// The bytes of an XML file; raises EVUVuDFeException when it cannot be read.
-QByteArray LerArquivoXML(const QString& nomeArquivo);
+// The bytes of an XML file of that kind; raises EVUVuDFeException when it cannot be read, or when it is empty,
+// larger than its kind can be (then nothing is read) or in UTF-16.
+QByteArray LerArquivoXML(const QString& nomeArquivo, TTipoXML tipo);
 // The text of an XML document's bytes: UTF-8 after a byte-order mark, else the encoding its declaration names, else
-// UTF-8. Nothing is narrowed: the result holds every character the bytes spell.
+// UTF-8. Nothing is narrowed: the result holds every character the bytes spell. Bytes that are not valid in
+// that encoding raise EVUVuDFeException (never replaced silently).
 // `utf8`, when given, receives the text's UTF-8 when that is the bytes themselves (after a byte-order mark), and
 // is left empty otherwise.
 QString TextoXML(const QByteArray& bytes, QByteArray* utf8 = nullptr);

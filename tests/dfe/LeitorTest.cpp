@@ -233,9 +233,9 @@ TEST(Leitor, FileInItsOwnEncoding)
     f.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a><xNome>Jos\xe9 da Concei\xe7\xe3o</xNome></a>\n");
     f.close();
     TLeitor l;
-    EXPECT_TRUE(l.CarregarArquivo(f.fileName()));
+    EXPECT_TRUE(l.CarregarArquivo(f.fileName(), TTipoXML::NFe));
     EXPECT_TRUE(l.Arquivo.endsWith(QStringLiteral("</a>\r\n")));
     ASSERT_FALSE(l.ExtrairGrupo(1, QStringLiteral("a")).isEmpty());
     EXPECT_EQ(l.LerCampo(fcTexto, QStringLiteral("xNome")).toString(), QStringLiteral("José da Conceição"));
-    EXPECT_THROW(l.CarregarArquivo(pasta.filePath(QStringLiteral("nao.xml"))), EVUVuDFeException);
+    EXPECT_THROW(l.CarregarArquivo(pasta.filePath(QStringLiteral("nao.xml")), TTipoXML::NFe), EVUVuDFeException);
 }

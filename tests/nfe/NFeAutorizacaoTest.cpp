@@ -17,8 +17,11 @@
 
 #include <zlib.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
 using namespace tavoren;
 using namespace tavoren::dfe;
 using namespace tavoren::nfe;
@@ -412,20 +415,60 @@ TEST(NFeInutilizacao, RangeDisabledAndItsNumbersRefused)
 
 namespace {
 
-QString Gzip64(const QString& texto)
+// `inicio`, `brancos` blanks and `fim`, gzip-packed in Base64 without ever holding the blanks.
+QString Gzip64(const QByteArray& inicio, qsizetype brancos = 0, const QByteArray& fim = {})
 {
-    const QByteArray entrada = texto.toUtf8();
     z_stream z{};
     deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
-    QByteArray saida(int(deflateBound(&z, uLong(entrada.size()))) + 32, '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(entrada.constData()));
-    z.avail_in = uInt(entrada.size());
-    z.next_out = reinterpret_cast<Bytef*>(saida.data());
-    z.avail_out = uInt(saida.size());
-    deflate(&z, Z_FINISH);
-    saida.resize(qsizetype(z.total_out));
+    QByteArray saida;
+    char bloco[65536];
+    const QByteArray espacos(sizeof bloco, ' ');
+    const auto passar = [&](const char* dados, qsizetype n, int descarga) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados));
+        z.avail_in = uInt(n);
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(bloco);
+            z.avail_out = sizeof bloco;
+            deflate(&z, descarga);
+            saida.append(bloco, qsizetype(sizeof bloco - z.avail_out));
+        } while (z.avail_out == 0);
+    };
+    passar(inicio.constData(), inicio.size(), Z_NO_FLUSH);
+    for (; brancos > 0; brancos -= espacos.size())
+        passar(espacos.constData(), std::min(brancos, espacos.size()), Z_NO_FLUSH);
+    passar(fim.constData(), fim.size(), Z_FINISH);
     deflateEnd(&z);
     return QString::fromLatin1(saida.toBase64());
+}
+
+QString Gzip64(const QString& texto)
+{
+    return Gzip64(texto.toUtf8());
+}
+
+QString RespostaDistribuicao(const QString& lote)
+{
+    return QStringLiteral("<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+                          "<nfeDistDFeInteresseResponse><nfeDistDFeInteresseResult><retDistDFeInt versao=\"1.01\">"
+                          "<tpAmb>2</tpAmb><verAplic>x</verAplic><cStat>138</cStat><xMotivo>ok</xMotivo>"
+                          "<ultNSU>000000000000020</ultNSU><maxNSU>000000000000020</maxNSU><loteDistDFeInt>") +
+           lote +
+           QStringLiteral("</loteDistDFeInt></retDistDFeInt></nfeDistDFeInteresseResult>"
+                          "</nfeDistDFeInteresseResponse></soap:Body></soap:Envelope>");
+}
+
+QString DocZip(int nsu, const QString& schema, const QString& conteudo)
+{
+    return QStringLiteral("<docZip NSU=\"%1\" schema=\"%2\">").arg(nsu, 15, 10, QLatin1Char('0')).arg(schema) +
+           conteudo + QStringLiteral("</docZip>");
+}
+
+// The peak of this process's resident memory, in MiB.
+long PicoMemoriaMiB()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss / 1024;
 }
 
 } // namespace
@@ -470,22 +513,60 @@ TEST(NFeDistribuicao, DocumentsUnpackedAndFiledByKey)
                            int& interno) {
         http = 200;
         interno = 0;
-        resposta = QStringLiteral("<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
-                                  "<nfeDistDFeInteresseResponse><nfeDistDFeInteresseResult><retDistDFeInt versao=\"1.01\">"
-                                  "<tpAmb>2</tpAmb><verAplic>x</verAplic><cStat>138</cStat><xMotivo>ok</xMotivo>"
-                                  "<ultNSU>000000000000002</ultNSU><maxNSU>000000000000002</maxNSU><loteDistDFeInt>"
-                                  "<docZip NSU=\"000000000000001\" schema=\"resNFe_v1.01.xsd\">") +
-                   Gzip64(resNFe) +
-                   QStringLiteral("</docZip><docZip NSU=\"000000000000002\" schema=\"procEventoNFe_v1.00.xsd\">") +
-                   Gzip64(procEvento) +
-                   QStringLiteral("</docZip></loteDistDFeInt></retDistDFeInt></nfeDistDFeInteresseResult>"
-                                  "</nfeDistDFeInteresseResponse></soap:Body></soap:Envelope>");
+        resposta = RespostaDistribuicao(DocZip(1, u"resNFe_v1.01.xsd"_s, Gzip64(resNFe)) +
+                                        DocZip(2, u"procEventoNFe_v1.00.xsd"_s, Gzip64(procEvento)));
     };
     ASSERT_TRUE(dist.Executar()) << qPrintable(dist.Msg);
     EXPECT_EQ(dist.docZip.size(), 2);
     EXPECT_EQ(dist.Recusados.size(), 2) << qPrintable(dist.Recusados.join(u'\n'));
     EXPECT_TRUE(dist.ListaArqs.isEmpty());
     EXPECT_TRUE(QDir(fora.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(NFeDistribuicao, DocumentsUnpackedOneAtATimeWithinTheirCaps)
+{
+    ComponenteNFeTeste t(true);
+    TDistribuicaoDFe& dist = t.nfe.WebServices().DistribuicaoDFe;
+    dist.cUFAutor = 35;
+    dist.CNPJCPF = u"11222333000181"_s;
+    const QString chave = u"35240111222333000181550010000008001000008001"_s;
+    const QByteArray resumo = "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>" +
+                              chave.toLatin1() + "</chNFe>";
+    // A few megabytes packing 16 documents of 200 MB each, one that is no UTF-8, one that is no XML, one sound.
+    const QString bomba = Gzip64(resumo, 200 * 1024 * 1024, "</resNFe>");
+    QString lote;
+    for (int nsu = 1; nsu <= 16; ++nsu)
+        lote += DocZip(nsu, u"resNFe_v1.01.xsd"_s, bomba);
+    lote += DocZip(17, u"resNFe_v1.01.xsd"_s, Gzip64(resumo + "<xNome>Jo\xE3o</xNome></resNFe>"));
+    lote += DocZip(18, u"resNFe_v1.01.xsd"_s, Gzip64(resumo + "<xNome>sem fim</resNFe>"));
+    lote += DocZip(19, u"resNFe_v1.01.xsd"_s, Gzip64(resumo + "</resNFe>"));
+    ASSERT_LT(lote.size(), 8 * 1024 * 1024);
+    const QString resposta = RespostaDistribuicao(lote);
+    lote.clear();
+    t.nfe.OnTransmit = [&](const QString&, const QString&, const QString&, const QString&, QString& r, int& http,
+                           int& interno) {
+        http = 200;
+        interno = 0;
+        r = resposta;
+    };
+    QStringList contados;
+    dist.AoDocumento = [&](const TDocZipNFe& d) { contados << d.NSU + u' ' + d.XML; };
+
+    ASSERT_TRUE(dist.Executar()) << qPrintable(dist.Msg);
+    EXPECT_EQ(dist.docZip.size(), 19);
+    ASSERT_EQ(dist.Recusados.size(), 18) << qPrintable(dist.Recusados.join(u'\n'));
+    EXPECT_TRUE(dist.Recusados.at(0).startsWith(u"000000000000001: maior do que um documento da distribuição"_s))
+        << qPrintable(dist.Recusados.at(0));
+    EXPECT_TRUE(dist.Recusados.at(16).contains(u"UTF-8"_s)) << qPrintable(dist.Recusados.at(16));
+    EXPECT_TRUE(dist.Recusados.at(17).contains(u"XML inválido"_s)) << qPrintable(dist.Recusados.at(17));
+    ASSERT_EQ(dist.ListaArqs.size(), 1);
+    EXPECT_TRUE(dist.ListaArqs.at(0).endsWith(chave + u"-resNFe.xml"_s));
+    EXPECT_TRUE(Ler(dist.ListaArqs.at(0)).contains(chave));
+    ASSERT_EQ(contados.size(), 1);
+    EXPECT_TRUE(contados.at(0).startsWith(u"000000000000019 <resNFe"_s));
+    EXPECT_TRUE(std::all_of(dist.docZip.begin(), dist.docZip.end(), [](const TDocZipNFe& d) { return d.XML.isEmpty(); }));
+    // Held all at once, the documents took gigabytes; one at a time within its cap, a few megabytes at the most.
+    EXPECT_LT(PicoMemoriaMiB(), 400);
 }
 
 TEST(NFeCadastro, RegistryAndSecurityCode)

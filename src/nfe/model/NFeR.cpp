@@ -156,11 +156,12 @@ int TNFeR::InteiroExigido(const QString& texto, const QString& campo)
 
 bool TNFeR::CarregarArquivo(const QString& nomeArquivo)
 {
-    return CarregarXml(LerArquivoXML(nomeArquivo));
+    return CarregarXml(LerArquivoXML(nomeArquivo, dfe::TTipoXML::NFe));
 }
 
 bool TNFeR::CarregarXml(const QByteArray& bytes)
 {
+    dfe::VerificarXMLRecebido(bytes, dfe::TTipoXML::NFe);
     XMLOriginal = bytes;
     Assinatura = saNaoVerificada;
     MotivoAssinatura.clear();

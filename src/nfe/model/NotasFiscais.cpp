@@ -354,7 +354,7 @@ void TNotasFiscais::ImprimirPDF()
 bool TNotasFiscais::LoadFromFile(const QString& caminhoArquivo, bool gerarNFe)
 {
     const int antes = Count();
-    const bool ok = LoadFromString(TextoXML(LerArquivoXML(caminhoArquivo)), gerarNFe);
+    const bool ok = LoadFromString(TextoXML(LerArquivoXML(caminhoArquivo, TTipoXML::NFe)), gerarNFe);
     if (ok)
         for (int i = antes; i < Count(); ++i)
             Items(i).NomeArq = caminhoArquivo;

@@ -23,8 +23,10 @@ QString CompactarGzipBase64(const QString& texto)
     return r == Z_STREAM_END ? QString::fromLatin1(saida.toBase64()) : QString();
 }
 
-QString DescompactarGzipBase64(const QString& base64)
+QByteArray DescompactarGzipBase64(const QString& base64, qsizetype limite, bool* excedeu)
 {
+    if (excedeu)
+        *excedeu = false;
     const QByteArray dados = QByteArray::fromBase64(base64.trimmed().toLatin1());
     if (dados.isEmpty())
         return {};
@@ -36,15 +38,21 @@ QString DescompactarGzipBase64(const QString& base64)
     QByteArray saida;
     char bloco[16384];
     int r = Z_OK;
-    // A distributed document is a few hundred kilobytes at most: anything beyond 64 MB is refused.
-    while (r == Z_OK && saida.size() < 64 * 1024 * 1024) {
+    while (r == Z_OK) {
         z.next_out = reinterpret_cast<Bytef*>(bloco);
         z.avail_out = sizeof bloco;
         r = inflate(&z, Z_NO_FLUSH);
-        saida.append(bloco, qsizetype(sizeof bloco - z.avail_out));
+        const qsizetype n = qsizetype(sizeof bloco - z.avail_out);
+        if (saida.size() + n > limite) {
+            inflateEnd(&z);
+            if (excedeu)
+                *excedeu = true;
+            return {};
+        }
+        saida.append(bloco, n);
     }
     inflateEnd(&z);
-    return r == Z_STREAM_END ? QString::fromUtf8(saida) : QString();
+    return r == Z_STREAM_END ? saida : QByteArray();
 }
 
 } // namespace tavoren::nfe

@@ -6,7 +6,8 @@
 namespace tavoren::nfe {
 
 QString CompactarGzipBase64(const QString& texto);
-// '' for a text that is not Base64 of gzip, or that unpacks beyond 64 MB.
-QString DescompactarGzipBase64(const QString& base64);
+// The bytes a Base64 gzip (or zlib) text packs; '' for a text that is not that. Unpacking stops past `limite`
+// bytes: then '' and `excedeu` true, so a small text that unpacks to gigabytes never takes more than the limit.
+QByteArray DescompactarGzipBase64(const QString& base64, qsizetype limite, bool* excedeu = nullptr);
 
 } // namespace tavoren::nfe

@@ -1,6 +1,7 @@
 #include "ws/NFeDistribuicao.h"
 
 #include "dfe/DFeAuxiliar.h"
+#include "dfe/DFeLimites.h"
 #include "dfe/DFeMensagens.h"
 #include "dfe/DFeTipoEvento.h"
 #include "dfe/DFeUtil.h"
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace tavoren::nfe {
 
@@ -76,16 +79,34 @@ bool TDistribuicaoDFe::TratarResposta()
     dhResp = DataHora(raiz, "dhResp");
     ultNSURetorno = Campo(raiz, "ultNSU");
     maxNSU = Campo(raiz, "maxNSU");
+    // One document at a time: unpacked within its caps, filed, told of, and let go before the next.
+    const qsizetype limiteDocumento = dfe::LimiteXML(dfe::TTipoXML::DocumentoDistribuido);
+    qsizetype resta = dfe::LimiteRespostaDistribuicao();
     for (const int i : doc.Procurar("docZip", raizIndice, ultimo, false)) {
         const dfe::TNoXML no = doc.No(i);
         TDocZipNFe d;
         d.NSU = dfe::TDocumentoXML::Atributo(no, "NSU");
         d.schema = dfe::TDocumentoXML::Atributo(no, "schema");
-        d.XML = DescompactarGzipBase64(dfe::TDocumentoXML::Conteudo(no));
+        bool excedeu = false;
+        const QByteArray xml =
+            DescompactarGzipBase64(dfe::TDocumentoXML::Conteudo(no), std::min(limiteDocumento, resta), &excedeu);
+        resta -= xml.size();
+        try {
+            if (excedeu)
+                throw dfe::EVUVuDFeException(resta < limiteDocumento
+                                                 ? u"a resposta passa do que seus documentos juntos podem ter"_s
+                                                 : u"maior do que um documento da distribuição pode ter"_s);
+            dfe::VerificarUtf8XML(xml);
+            d.XML = QString::fromUtf8(xml);
+            Arquivar(d);
+            if (AoDocumento)
+                AoDocumento(d);
+        } catch (const dfe::EVUVuDFeException& e) {
+            Recusados << d.NSU + u": "_s + e.message();
+        }
+        d.XML.clear();
         docZip << d;
     }
-    for (TDocZipNFe& d : docZip)
-        Arquivar(d);
     return cStat == 137 || cStat == 138;
 }
 

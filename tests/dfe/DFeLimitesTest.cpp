@@ -1,0 +1,46 @@
+// The parsing pass bounds one element's attributes (libxml2 compares them with each other): only those of start tags
+// count, not '=' in values, comments, CDATA or instructions.
+
+#include "dfe/DFeException.h"
+#include "dfe/DFeLimites.h"
+#include "dfe/DFeXml.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavoren::dfe;
+
+namespace {
+
+QByteArray ComAtributos(int n)
+{
+    QByteArray e = "<ide";
+    for (int i = 0; i < n; ++i)
+        e += " a" + QByteArray::number(i) + "=\"1\"";
+    return e + "/>";
+}
+
+} // namespace
+
+TEST(DFeLimites, AttributesCountedOnlyInStartTags)
+{
+    const QByteArray muitosIguais(500, '=');
+    const struct {
+        QByteArray texto;
+        bool aceito;
+    } casos[] = {
+        {"<a>" + ComAtributos(64) + "</a>", true},
+        {"<a>" + ComAtributos(65) + "</a>", false},
+        {"<a x=\"" + muitosIguais + "\" y='" + muitosIguais + "'/>", true},
+        {"<a><!--" + muitosIguais + "--><![CDATA[" + muitosIguais + "]]><?p " + muitosIguais + "?></a>", true},
+        {"<a>" + ComAtributos(300000) + "</a>", false},
+    };
+    for (const auto& c : casos) {
+        bool aceito = true;
+        try {
+            TDocumentoXML doc(c.texto);
+        } catch (const EVUVuDFeException&) {
+            aceito = false;
+        }
+        EXPECT_EQ(aceito, c.aceito) << c.texto.left(80).constData();
+    }
+}
