@@ -9,7 +9,8 @@ language sql immutable as $$
 $$;
 
 -- Brings est.estqtderes of a company's products back to what its reserving orders hold: per product, the attended
--- quantity of each line in base units (pviqtdeate x pviuvemult). Saves change estqtderes only by adding to it or
+-- quantity of each line in base units (pviqtdeate x pviuvemult), the lines set apart by an alteration not yet saved
+-- (pvir) included, as they hold their stock until the save deletes them. Saves change estqtderes only by adding to it or
 -- subtracting from it; this correction writes a value computed from the orders, so it takes the stock rows first:
 -- a save still running holds the rows it changed, and once it commits the orders read below include its lines; a
 -- save that starts later waits for these rows and adds its change to the corrected value. The number of rows
@@ -20,15 +21,24 @@ declare
     n integer;
 begin
     perform 1 from est where estempparcod = p_empparcod order by estprocod for update;
-    with reservado as (
-        select pviprocod as procod, sum(pviqtdeate * pviuvemult) as qtde
+    with pedidos as (
+        select pvcod, pvempparcod
           from pv
-          join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod
           left join opnf on opnfcod = pvopnfcod
          where pvempparcod = p_empparcod
            and f_status_reserva(pvsta)
-           and coalesce(trim(opnfsta), '') <> 'C'
-         group by pviprocod),
+           and coalesce(trim(opnfsta), '') <> 'C'),
+    reservado as (
+        select procod, sum(qtde) as qtde
+          from (select pviprocod as procod, pviqtdeate * pviuvemult as qtde
+                  from pedidos
+                  join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod
+                union all
+                select l.pviprocod, l.pviqtdeate * l.pviuvemult
+                  from pedidos
+                  join pvir on pvirpvcod = pvcod and pvirempparcod = pvempparcod
+                 cross join jsonb_populate_record(null::pvi, pvirlinha) l) linhas
+         group by procod),
     correto as (
         select e.estprocod, coalesce(r.qtde, 0) as qtde
           from est e

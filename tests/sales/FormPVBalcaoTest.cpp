@@ -266,22 +266,41 @@ TEST_F(FormPVBalcaoTest, ABudgetStaysOutAndAnApprovedOrderIsHandedOverWithOneLoa
     EXPECT_EQ(valor(QStringLiteral("select pvsta from pv where pvcod = %1").arg(pedido)), QStringLiteral("MP"));
 }
 
-// A line removed while a counter order is altered is logged in pvix by the save, with the quantity and value it had;
-// a line removed from a new order is not, nor is a line kept.
-TEST_F(FormPVBalcaoTest, ALineRemovedFromAnAlteredOrderIsLoggedWhenItIsSaved)
+// A line removed while a counter order is altered is deleted by the save, which frees its reservation and logs it
+// in pvix with the quantity and value it had; a line removed from a new order goes at once and is not logged, nor is
+// a line kept. Giving the alteration up brings the removed line back holding its stock and keeps a line taken
+// meanwhile.
+TEST_F(FormPVBalcaoTest, ALineRemovedFromAnAlteredOrderIsDeletedByItsSave)
 {
+    sql("insert into privesp values (7, 'ALTERAR_PEDIDO_MAPEADO')");
     abrir();
     const auto excluir = [&](const char* produto) {
         respostas.Responder(mrNo).Responder(mrYes); // Excluir, confirmed
+        while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+            clicar("bbseta");
         Achar(f, "EditProCod")->setText(QString::fromLatin1(produto));
         f->EditProCodExit();
     };
     const int pedido = novo({{"Pro.", "100", "2"}, {"Pro.", "102", "1"}});
     excluir("102");
+    EXPECT_EQ(valor("select count(*) from pvir"), QStringLiteral("0"));
     item("Pro.", "102", "3");
-    Achar<TDBRadioGroup>(f, "RGSituacao")->Escolher(0); // Orçamento
+    Achar<TDBRadioGroup>(f, "RGSituacao")->Escolher(1); // approved: the lines hold their stock
     gravar();
     ASSERT_FALSE(f->QueryPV.IsEditing()) << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(valor("select count(*) from pvix"), QStringLiteral("0"));
+    const auto reserva = [&] { return linhas("select estprocod, estqtderes from est order by 1"); };
+    EXPECT_EQ(reserva(), QStringLiteral("100,2.0000;101,0.0000;102,3.0000"));
+
+    clicar("tbAlterar");
+    excluir("102");
+    item("C.B.", "7890000000024", "1");
+    respostas.Responder(mrYes);
+    QTest::keyClick(f, Qt::Key_Escape);
+    ASSERT_FALSE(f->QueryPV.IsEditing());
+    EXPECT_EQ(linhas("select pviseq, pviprocod, pviqtde, pviqtdeate from pvi order by pviseq"),
+              QStringLiteral("1,100,2.0000,2.0000;2,102,3.0000,3.0000;3,101,1.0000,0.0000"));
+    EXPECT_EQ(reserva(), QStringLiteral("100,2.0000;101,0.0000;102,3.0000"));
     EXPECT_EQ(valor("select count(*) from pvix"), QStringLiteral("0"));
 
     clicar("tbAlterar");
@@ -291,6 +310,7 @@ TEST_F(FormPVBalcaoTest, ALineRemovedFromAnAlteredOrderIsLoggedWhenItIsSaved)
     EXPECT_EQ(linhas("select pvixempparcod, pvixpvcod, pvixprocod, pvixuvessegcod, pvixqtde, pvixvv, pvixparcod, "
                      "pvixdh is not null from pvix"),
               QStringLiteral("1,%1,102,1,3.0000,3.0000,7,t").arg(pedido));
+    EXPECT_EQ(reserva(), QStringLiteral("100,2.0000;101,1.0000;102,0.0000"));
 }
 
 // F12 while the order is in edit: a wrong password, a login written to break out of its quotes and a supervisor

@@ -617,7 +617,8 @@ TEST_F(FormPVTest, AnExistingLineIsTakenAgainOrExcluded)
     EXPECT_EQ(valor("select count(*) from pvi"), QStringLiteral("1"));
     EXPECT_TRUE(Achar(f, "EditProCod")->text().isEmpty());
 
-    // Where a product and packaging may repeat, typing it again makes a new line; picking the line offers it.
+    // Where a product and packaging may repeat, typing it again makes a new line; picking the line offers it. The
+    // screen goes away in the middle of the alteration: taken up again, the order has the line removed back.
     sql("update conf set confpvpermiteuverepetida = 'S'");
     delete f.data();
     respostas.Responder(mrYes); // the order left in typing, taken up
@@ -625,23 +626,25 @@ TEST_F(FormPVTest, AnExistingLineIsTakenAgainOrExcluded)
     ASSERT_TRUE(f->QueryPV.IsEditing());
     digitar("100");
     incluir("1", "10.00");
-    EXPECT_EQ(linhas("select pviseq, pviprocod from pvi order by pviseq"), QStringLiteral("1,100;2,100"));
+    EXPECT_EQ(linhas("select pviseq, pviprocod from pvi order by pviseq"), QStringLiteral("1,100;2,101;3,100"));
     f->QueryPVI.Last();
     respostas.Responder(mrYes); // Alterar
     f->DBGridItensDblClick();
     incluir("5", "10.00");
-    EXPECT_EQ(linhas("select pviseq, pviqtde from pvi order by pviseq"), QStringLiteral("1,4.0000;2,5.0000"));
+    EXPECT_EQ(linhas("select pviseq, pviqtde from pvi order by pviseq"), QStringLiteral("1,4.0000;2,3.0000;3,5.0000"));
 }
 
-// The lines removed from an altered order (each written at once) are logged in pvix by the save, inside its
-// transaction: a save refused there logs nothing and the next one logs them once, with the quantity and value each
-// had when "Alterar" was pressed and one time, a packaging made on the product register with its sub-segment empty;
-// a line kept or changed logs nothing, nor does an alteration given up.
-TEST_F(FormPVTest, TheLinesRemovedFromAnAlteredOrderAreLoggedWhenItIsSaved)
+// The lines removed from an altered order leave its lines at once but are deleted by the save, inside its
+// transaction, which frees their reservation and logs them in pvix: a save refused there deletes and logs nothing
+// and the next one logs them once, with the quantity and value each had when "Alterar" was pressed and one time, a
+// packaging made on the product register with its sub-segment empty; a line kept or changed logs nothing. An
+// alteration given up brings its removed line back with its reservation, and keeps a line taken meanwhile.
+TEST_F(FormPVTest, TheLinesRemovedFromAnAlteredOrderAreDeletedByItsSave)
 {
     produtos();
     pedido(600, "AA", "APROVADO", "TL", 51); // client 51 has no credit: the first save is refused
-    sql("update est set estqtde = 100;"
+    // The order's lines hold their attended quantities in stock: 2 + 5 x 12 of rice, 3 + 1 x 10 of beans.
+    sql("update est set estqtde = 100, estqtderes = case estprocod when 100 then 62 else 13 end;"
         "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedispven) values "
         "  (5002, 100, 'V', 'CAIXA 12', 'CX', 12, 'S');"
         "insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviuvessegcod, pviuvemult, pviqtde, "
@@ -661,11 +664,16 @@ TEST_F(FormPVTest, TheLinesRemovedFromAnAlteredOrderAreLoggedWhenItIsSaved)
         escolher(sequencia);
     }
     ASSERT_EQ(linhas("select pviseq, pviqtde from pvi order by pviseq"), QStringLiteral("1,2.0000;2,4.0000"));
+    const QString reservaAntes = QStringLiteral("100,62.0000;101,13.0000");
+    const auto reserva = [&] { return linhas("select estprocod, estqtderes from est order by 1"); };
+    EXPECT_EQ(reserva(), reservaAntes);
 
     const QString recusa = gravarRecusado();
     EXPECT_TRUE(recusa.startsWith(QStringLiteral("Valor ultrapassa o limite de crédito"))) << recusa.toStdString();
     EXPECT_TRUE(f->QueryPV.IsEditing());
     EXPECT_EQ(valor("select count(*) from pvix"), QStringLiteral("0"));
+    EXPECT_EQ(valor("select string_agg(pvirseq::text, ',' order by pvirseq) from pvir"), QStringLiteral("3,4"));
+    EXPECT_EQ(reserva(), reservaAntes);
 
     sql("update cli set clilim = 5000 where cliparcod = 51");
     respostas.Responder(mrYes);
@@ -677,18 +685,42 @@ TEST_F(FormPVTest, TheLinesRemovedFromAnAlteredOrderAreLoggedWhenItIsSaved)
               registro);
     EXPECT_EQ(valor("select count(distinct pvixdh) || ',' || bool_and(pvixdh > now() - interval '1 hour') from pvix"),
               QStringLiteral("1,true"));
+    // The removed lines' 60 of rice and 10 of beans freed, the sack taken once more.
+    const QString reservaDepois = QStringLiteral("100,2.0000;101,4.0000");
+    EXPECT_EQ(reserva(), reservaDepois);
+    EXPECT_EQ(valor("select count(*) from pvir"), QStringLiteral("0"));
 
-    // Saved again unchanged, and an alteration given up after removing a line: nothing more.
+    // Saved again unchanged: nothing more. Then a line removed and a new product taken (its sequence not the
+    // removed line's), and the alteration given up: the removed line is back as it was, still holding its stock,
+    // the new line stays, and nothing is logged.
     clicar("tbAlterar");
     respostas.Responder(mrYes);
     clicar("tbGravar");
     ASSERT_FALSE(f->QueryPV.IsEditing()) << respostas.Ultima().mensagem.toStdString();
+    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (103, 'MILHO', 1, 1, '10063021');"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven) values "
+        "  (8000, 103, 'P', 'SACO', 'SC', 1, 1, 'S');"
+        "insert into est (estempparcod, estprocod, estqtde, estcstpiscofinscod) values (1, 103, 10, '01');"
+        "insert into preco (precolpcod, precoprocod, precovlvendaatual, precodesc) values (1, 103, 5, 0)");
     clicar("tbAlterar");
     respostas.Responder(mrNo).Responder(mrYes);
     escolher(2);
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    Achar(f, "EditProCod")->setText(QStringLiteral("103"));
+    f->EditProCodExit();
+    Achar(f, "EditQtde")->setText(QStringLiteral("1"));
+    Achar(f, "EditVlVenda")->setText(QStringLiteral("5.00"));
+    clicar("bbIncluir");
+    ASSERT_EQ(linhas("select pviseq, pviprocod from pvi order by pviseq"), QStringLiteral("1,100;3,103"));
     respostas.Responder(mrYes);
     QTest::keyClick(f, Qt::Key_Escape);
     EXPECT_FALSE(f->QueryPV.IsEditing());
+    EXPECT_EQ(linhas("select pviseq, pviprocod, pviuvecod, pviqtde, pviqtdeate from pvi order by pviseq"),
+              QStringLiteral("1,100,5000,2.0000,2.0000;2,101,6000,4.0000,4.0000;3,103,8000,1.0000,0.0000"));
+    EXPECT_EQ(f->QueryPVI.RecordCount(), 3);
+    EXPECT_EQ(valor("select count(*) from pvir"), QStringLiteral("0"));
+    EXPECT_EQ(reserva(), reservaDepois + QStringLiteral(";103,0.0000"));
     EXPECT_EQ(linhas("select pvixempparcod, pvixpvcod, pvixprocod, coalesce(pvixuvessegcod::text, '-'), pvixqtde, "
                      "pvixvv, pvixparcod from pvix order by pvixprocod"),
               registro);

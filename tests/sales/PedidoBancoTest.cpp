@@ -129,6 +129,10 @@ TEST_F(FuncoesPedidoTest, TheReservationsAreBroughtBackToWhatTheReservingOrdersH
     EXPECT_EQ(linhas("select estprocod, estqtderes from est order by estprocod"),
               QStringLiteral("100,24.0000;101,4.0000"));
     EXPECT_EQ(valor("select f_tratar_reserva(1)"), QStringLiteral("0")) << "nothing left to correct";
+    // A line set apart by an alteration not yet saved still holds its stock.
+    sql("insert into pvir (pvirempparcod, pvirpvcod, pvirseq, pvirlinha) select pvipvempparcod, pvipvcod, pviseq, "
+        "to_jsonb(pvi) from pvi where pvipvcod = 1 and pviseq = 2; delete from pvi where pvipvcod = 1 and pviseq = 2");
+    EXPECT_EQ(valor("select f_tratar_reserva(1)"), QStringLiteral("0"));
     // available to an order: free stock in packagings; the accounting stock for operations of status C
     sql("update est set estqtdecont = 36 where estprocod = 100;"
         "insert into marcas (marcascod, marcasdes) values (1, 'MARCA'); insert into depp (deppcod, deppdes) values "

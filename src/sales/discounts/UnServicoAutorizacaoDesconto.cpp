@@ -141,6 +141,14 @@ void TServicoAutorizacaoDesconto::ExcluirSolicitacoesProduto(int Pedido, int Pro
                     QVariantList{Pedido, Produto});
 }
 
+void TServicoAutorizacaoDesconto::ExcluirSolicitacoesItem(int Pedido, int Produto, int Sequencia)
+{
+    ExecutarComando(m_banco,
+                    QStringLiteral("delete from descpv where descpvpvcod = :0 and descpvpviprocod = :1 and "
+                                   "descpvpviseq = :2"),
+                    QVariantList{Pedido, Produto, Sequencia});
+}
+
 void TServicoAutorizacaoDesconto::LimparSolicitacoesPedido(int Pedido)
 {
     ExecutarComando(m_banco, QStringLiteral("delete from descpv where descpvpvcod = :0 "), Pedido);

@@ -73,6 +73,8 @@ public:
     void ExcluirSolicitacoesPedido(int Solicitacao);
     // Every request of the product in the order, of any line and kind.
     void ExcluirSolicitacoesProduto(int Pedido, int Produto);
+    // The requests of one line of the order.
+    void ExcluirSolicitacoesItem(int Pedido, int Produto, int Sequencia);
     // Every request of the order.
     void LimparSolicitacoesPedido(int Pedido);
 

@@ -131,6 +131,9 @@ void TFormPedidoBase::retomarPedidoDigitacao()
 
 void TFormPedidoBase::capturarItensPedido()
 {
+    // Lines an alteration left set apart without being saved or given up (the program ended in between) are still
+    // the order's.
+    DevolverItensSeparados(CodigoPedido(), Empresa());
     TQuery itens(QStringLiteral("select pviprocod, pviuvecod, pviuvessegcod, pviqtde, pvivv from pvi where "
                                 "pvipvempparcod = :0 and pvipvcod = :1 order by pviseq"));
     itens.Open(QVariantList{Empresa(), CodigoPedido()});
@@ -357,6 +360,13 @@ void TFormPedidoBase::excluirLinha(int Produto, int Sequencia)
 {
     const int pedido = CodigoPedido();
     const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    if (!m_pedidoNovo) {
+        // Removing a line of an existing order belongs to its save: until then the line is set apart, and giving
+        // the alteration up brings it back with its reservation.
+        SepararItemPedido(pedido, empresa, Sequencia);
+        return;
+    }
+    // A new order given up is excluded whole: its line goes at once.
     TControleTransacao::Executar(this, [&] {
         TServicoAutorizacaoDesconto().ExcluirSolicitacoesProduto(pedido, Produto);
         ExcluirItemPedido(pedido, empresa, Sequencia);
@@ -493,8 +503,11 @@ void TFormPedidoBase::RGSituacaoClick()
 
 void TFormPedidoBase::QueryPVAfterCancel(TDataSet&)
 {
-    // The header as it is stored: a cancelled edit leaves nothing pending.
+    // The header as it is stored: a cancelled edit leaves nothing pending; the lines removed meanwhile come back
+    // (before the mark goes, so no one else alters the order in between).
     QueryPV.CancelUpdates();
+    if (m_marca.Marcado())
+        DevolverItensSeparados(m_marca.Chave(), Empresa());
     LiberarListaItensPedido(m_itensCapturados);
     m_marca.Liberar();
     AtualizarEstadoControles();

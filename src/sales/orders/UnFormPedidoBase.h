@@ -124,8 +124,9 @@ protected:
 
     // "Alterar" on an existing order: false, with the refusal shown, when it may not be altered.
     virtual bool colocarEmAlteracao() = 0;
-    // As an existing order goes into alteration, before any line is written: its lines as stored, so that the save
-    // logs those removed meanwhile (TGravacaoPedido::RegistrarItensExcluidos).
+    // As an existing order goes into alteration, before any line is written: its lines as stored (lines a broken-off
+    // alteration left set apart put back first), so that the save logs those removed meanwhile
+    // (TGravacaoPedido::RegistrarItensExcluidos).
     void capturarItensPedido();
 
     // The company's settings read once (the columns of conf named), and the right to alter a mapped order.
@@ -185,7 +186,8 @@ protected:
     bool preencherProdutoEscolhido(bool Escolhido, const QString& Valor);
     // A line picked in the grid: its product and packaging into the item area.
     void preencherProdutoDaLinha();
-    // A line removed at once with the product's discount requests in the order, in one transaction.
+    // A line removed: from an existing order set apart until the save deletes it (SepararItemPedido), from a new one
+    // deleted at once with the product's discount requests.
     void excluirLinha(int Produto, int Sequencia);
     // A product the order already holds, typed again: its line (the one picked in the grid, `Escolhida` > 0, else its
     // first of the product and packaging) offered with "Registro já existente. O que deseja fazer?" (Escolha:
@@ -217,7 +219,7 @@ protected:
     // The order of this user left in typing, taken up at the first show (0: none).
     int m_retomarPedido = 0, m_retomarEmpresa = 0;
     // The lines captured by capturarItensPedido. Kept across a failed save, which leaves the order in edit and its
-    // removed lines already deleted, so that the next save still logs them; freed after a save and on cancel.
+    // removed lines still set apart, so that the next save logs them; freed after a save and on cancel.
     TListaItensPedido m_itensCapturados;
     // The sequence of the line loaded by Alterar in the item area (0: a new line).
     int m_seqAlterando = 0;

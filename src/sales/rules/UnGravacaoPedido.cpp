@@ -22,6 +22,14 @@ const char* const kSqlLinhas =
     "select pviseq, pviprocod, pviuvessegcod, pviuvecod, pvipvempparcod, pviqtde, pviqtdeate, pviuvemult, pvivv "
     "from pvi where pvipvempparcod = :0 and pvipvcod = :1 order by pviseq";
 
+// The same with the lines set apart during an alteration (SepararItemPedido), marked; named markers, bound once.
+const char* const kSqlLinhasComSeparadas =
+    "select pviseq, pviprocod, pviuvessegcod, pviuvecod, pvipvempparcod, pviqtde, pviqtdeate, pviuvemult, pvivv, "
+    "false as separada from pvi where pvipvempparcod = :emp and pvipvcod = :ped union all select l.pviseq, l.pviprocod, "
+    "l.pviuvessegcod, l.pviuvecod, l.pvipvempparcod, l.pviqtde, l.pviqtdeate, l.pviuvemult, l.pvivv, true from pvir "
+    "cross join jsonb_populate_record(null::pvi, pvirlinha) l where pvirempparcod = :emp and pvirpvcod = :ped "
+    "order by 1";
+
 // Fixed kinds of the program, never typed: quoted into an "in" list.
 QString listaTipos(const QStringList& Tipos)
 {
@@ -62,26 +70,33 @@ void TGravacaoPedido::Bloquear()
     if (m_cliente > 0)
         BloquearCreditoCliente(m_cliente, m_banco);
 
+    // The lines set apart during the alteration still hold their reservation: kept with the stored lines', so that
+    // AtualizarReserva frees it, and then deleted with their discount requests.
     TQuery pedido, itens;
-    abrirPedidoItens(pedido, itens);
+    abrirPedidoItens(pedido, itens, /*ComSeparadas*/ true);
     CapturarReservaPedido(m_reserva, pedido, itens, m_statusOperacao);
     m_atendidoAntes.clear();
+    TServicoAutorizacaoDesconto descontos(m_banco);
     itens.VisitarRegistros([&](bool) {
         m_atendidoAntes[ChaveEmbalagemItem(itens)] += itens[u"pviqtdeate"].AsFloat();
+        if (itens[u"separada"].AsBoolean())
+            descontos.ExcluirSolicitacoesItem(m_pedido, itens[u"pviprocod"].AsInteger(), itens[u"pviseq"].AsInteger());
     });
+    ExecutarComando(m_banco, QStringLiteral("delete from pvir where pvirempparcod = :0 and pvirpvcod = :1"),
+                    QVariantList{m_empresa, m_pedido});
 }
 
-void TGravacaoPedido::abrirPedidoItens(TQuery& Pedido, TQuery& Itens)
+void TGravacaoPedido::abrirPedidoItens(TQuery& Pedido, TQuery& Itens, bool ComSeparadas)
 {
     Pedido.SetSQL(QStringLiteral("select pvsta, pvempparcod from pv where pvcod = :0 and pvempparcod = :1"));
     Pedido.SetDatabase(&m_banco);
     Pedido.Open(QVariantList{m_pedido, m_empresa});
-    abrirItens(Itens);
+    abrirItens(Itens, ComSeparadas);
 }
 
-void TGravacaoPedido::abrirItens(TQuery& Itens)
+void TGravacaoPedido::abrirItens(TQuery& Itens, bool ComSeparadas)
 {
-    Itens.SetSQL(QString::fromLatin1(kSqlLinhas));
+    Itens.SetSQL(QString::fromLatin1(ComSeparadas ? kSqlLinhasComSeparadas : kSqlLinhas));
     Itens.SetDatabase(&m_banco);
     Itens.Open(QVariantList{m_empresa, m_pedido});
 }

@@ -43,7 +43,8 @@ public:
 
     // First, before the screen writes anything: locks the order's row, re-reads its status (refusing an order that
     // was excluded, invoiced or, without the right, mapped meanwhile), locks the client's row and keeps the stored
-    // lines' reservation.
+    // lines' reservation. The lines removed during the alteration (set apart, SepararItemPedido) are deleted here
+    // with their discount requests, their reservation kept with the others' so that AtualizarReserva frees it.
     void Bloquear();
     // After the lines and header are written: locks the products' stock rows, attends each line, sums the totals.
     // True when a line was cut by a sales restriction.
@@ -63,9 +64,10 @@ public:
     QString StatusOperacao() const { return m_statusOperacao; }
 
 private:
-    // The order's status and its lines, read on the save's connection.
-    void abrirPedidoItens(TQuery& Pedido, TQuery& Itens);
-    void abrirItens(TQuery& Itens);
+    // The order's status and its lines, read on the save's connection; with `ComSeparadas` also the lines set
+    // apart during the alteration (column "separada").
+    void abrirPedidoItens(TQuery& Pedido, TQuery& Itens, bool ComSeparadas = false);
+    void abrirItens(TQuery& Itens, bool ComSeparadas = false);
 
     int m_pedido, m_empresa;
     TOpcoesGravacaoPedido m_opcoes;

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "EventosConsulta.h"
+#include "Sessao.h"
 #include "ValoresRegistro.h"
 
 #include <QVariantList>
@@ -122,8 +123,9 @@ int IncluirItemPedido(int Pedido, int Empresa, int Produto, int Embalagem, const
                               "pviuveun, pviuvemult, pviuvessegcod, pviqtde, pvivltab, pvivlven, pvivltotal, pvivlst, "
                               "pvivlipi, pvipromcod, pvidescqtdecod, pvidescflex, pvimetrocubico, pvicustocompra, "
                               "pvicustoreal, pvibasedebcred) "
-                              "select :ped, :emp, coalesce((select max(pviseq) from pvi where pvipvempparcod = :emp and "
-                              "pvipvcod = :ped),0) + 1, uveprocod, uvecod, uvedes, uveun, coalesce(uvemult,1), "
+                              "select :ped, :emp, greatest(coalesce((select max(pviseq) from pvi where pvipvempparcod = :emp "
+                              "and pvipvcod = :ped),0), coalesce((select max(pvirseq) from pvir where pvirempparcod = "
+                              ":emp and pvirpvcod = :ped),0)) + 1, uveprocod, uvecod, uvedes, uveun, coalesce(uvemult,1), "
                               "uvessegcod, v.q, v.t, v.v, v.q * v.v, coalesce((select frrstvlst from "
                               "f_retornar_st(:emp, :lp, uveprocod, v.q * v.v, v.q)), 0), round(v.q * v.v * v.ipi, 2), "
                               ":prom, :dq, v.flex, coalesce(uvealtura,0) * coalesce(uvelargura,0) * "
@@ -209,6 +211,22 @@ void ExcluirItemPedido(int Pedido, int Empresa, int Sequencia)
 {
     ExecutarComando(QStringLiteral("delete from pvi where pvipvempparcod = :0 and pvipvcod = :1 and pviseq = :2"),
                     QVariantList{Empresa, Pedido, Sequencia});
+}
+
+void SepararItemPedido(int Pedido, int Empresa, int Sequencia)
+{
+    ExecutarComando(QStringLiteral("with l as (delete from pvi where pvipvempparcod = :0 and pvipvcod = :1 and pviseq = "
+                                   ":2 returning *) insert into pvir (pvirempparcod, pvirpvcod, pvirseq, pvirlinha, "
+                                   "pvirusuparcod) select pvipvempparcod, pvipvcod, pviseq, to_jsonb(l), :3 from l"),
+                    QVariantList{Empresa, Pedido, Sequencia, Sessao().Usuario});
+}
+
+void DevolverItensSeparados(int Pedido, int Empresa)
+{
+    ExecutarComando(QStringLiteral("with r as (delete from pvir where pvirempparcod = :0 and pvirpvcod = :1 returning "
+                                   "pvirlinha) insert into pvi select (jsonb_populate_record(null::pvi, pvirlinha)).* "
+                                   "from r"),
+                    QVariantList{Empresa, Pedido});
 }
 
 void RecalcularPrecosItens(int Pedido, int Empresa, int Cliente, int Representante, int Plano, int TipoCobranca)

@@ -78,6 +78,12 @@ void AlterarItemPedido(int Pedido, int Empresa, int Sequencia, const QString& Qu
 QString ValorSTItem(int Empresa, int Livro, int Produto, const QString& Quantidade, const QString& VlVenda);
 // The line of that sequence removed from the order.
 void ExcluirItemPedido(int Pedido, int Empresa, int Sequencia);
+// A line removed from an existing order under alteration: it leaves the order's lines but is only set apart (pvir),
+// still holding its reservation and its discount requests; the save deletes it (TGravacaoPedido::Bloquear), giving
+// the alteration up puts it back (DevolverItensSeparados). Its sequence is not given to a new line meanwhile.
+void SepararItemPedido(int Pedido, int Empresa, int Sequencia);
+// The order's lines set apart put back among its lines as they were.
+void DevolverItensSeparados(int Pedido, int Empresa);
 
 // The order's lines priced again for another plan (or payment type), in numeric by the server: each line's table value
 // from f_preco in the client's book, its sale value keeping the line's discount ratio against it, its total, ST
