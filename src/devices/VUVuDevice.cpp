@@ -1,0 +1,325 @@
+#include "VUVuDevice.h"
+
+#include "ImpressaoTexto.h"
+#include "RelogioDispositivo.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace tavoren {
+
+struct TVUVuDevice::Conexao {
+    TPortaResolvida porta;
+    std::unique_ptr<QSerialPort> serial;
+    int fd = -1;  // another character device
+    ~Conexao()
+    {
+        if (serial)
+            serial->close();
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+TVUVuDevice::TVUVuDevice() = default;
+
+TVUVuDevice::~TVUVuDevice()
+{
+    Desativar();
+}
+
+void TVUVuDevice::SetPorta(const QString& Porta)
+{
+    if (Porta == m_porta)
+        return;
+    Desativar();
+    m_porta = Porta;
+}
+
+void TVUVuDevice::SetTimeOut(int Ms)
+{
+    m_timeOutMs = std::max(Ms, 1000);
+}
+
+void TVUVuDevice::SetDefaultValues()
+{
+    Baud = 9600;
+    Data = 8;
+    Parity = pNone;
+    Stop = s1;
+    HandShake = hsNenhum;
+    HardFlow = false;
+    SoftFlow = false;
+}
+
+bool TVUVuDevice::Ativo() const
+{
+    return m_conexao != nullptr;
+}
+
+bool TVUVuDevice::IsSerialPort() const
+{
+    if (m_conexao)
+        return m_conexao->porta.Tipo == TTipoPorta::Serial;
+    try {
+        return ResolverPorta(m_porta).Tipo == TTipoPorta::Serial;
+    } catch (const EPortaRecusada&) {
+        return false;
+    }
+}
+
+void TVUVuDevice::Ativar()
+{
+    if (m_conexao)
+        return;
+    if (m_porta.trimmed().isEmpty())
+        throw EVUVuDeviceErro(QStringLiteral("Porta não definida"));
+    auto c = std::make_unique<Conexao>();
+    try {
+        c->porta = ResolverPorta(m_porta);
+    } catch (const EPortaRecusada& e) {
+        throw EVUVuDeviceErro(e.Mensagem());
+    }
+    m_buffer.clear();
+    switch (c->porta.Tipo) {
+    case TTipoPorta::Serial: {
+        c->serial = std::make_unique<QSerialPort>();
+        QSerialPort& s = *c->serial;
+        s.setPortName(c->porta.Caminho);
+        if (!s.open(QIODevice::ReadWrite))
+            throw EVUVuDeviceErro(QStringLiteral("Erro ao abrir a porta %1: %2").arg(m_porta, s.errorString()));
+        // A line that refuses a setting (a pseudo-terminal has no modem pins) still carries the bytes.
+        s.setBaudRate(Baud > 0 ? Baud : 9600);
+        s.setDataBits(QSerialPort::DataBits(std::clamp(Data, 5, 8)));
+        static const QSerialPort::Parity paridades[] = {QSerialPort::NoParity, QSerialPort::OddParity,
+                                                        QSerialPort::EvenParity, QSerialPort::MarkParity,
+                                                        QSerialPort::SpaceParity};
+        s.setParity(paridades[Parity]);
+        s.setStopBits(Stop == s2 ? QSerialPort::TwoStop : Stop == s1eMeio ? QSerialPort::OneAndHalfStop
+                                                                           : QSerialPort::OneStop);
+        if (HandShake == hsRTS_CTS || HardFlow)
+            s.setFlowControl(QSerialPort::HardwareControl);
+        else if (HandShake == hsXON_XOFF || SoftFlow)
+            s.setFlowControl(QSerialPort::SoftwareControl);
+        else
+            s.setFlowControl(QSerialPort::NoFlowControl);
+        if (HandShake == hsDTR_DSR)
+            s.setDataTerminalReady(true);
+        s.clearError();
+        break;
+    }
+    case TTipoPorta::Dispositivo: {
+        const QByteArray caminho = QFile::encodeName(c->porta.Caminho);
+        c->fd = ::open(caminho.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (c->fd < 0 && (errno == EACCES || errno == EINVAL || errno == EROFS))
+            c->fd = ::open(caminho.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (c->fd < 0)
+            throw EVUVuDeviceErro(
+                QStringLiteral("Erro ao abrir a porta %1: %2").arg(m_porta, QString::fromLocal8Bit(std::strerror(errno))));
+        break;
+    }
+    case TTipoPorta::Fila:
+        break;
+    }
+    m_conexao = std::move(c);
+}
+
+void TVUVuDevice::Desativar()
+{
+    m_conexao.reset();
+    m_buffer.clear();
+}
+
+bool TVUVuDevice::EmLinha(int Segundos) const
+{
+    if (!m_conexao)
+        return false;
+    if (!m_conexao->serial || !(HandShake == hsRTS_CTS || HandShake == hsDTR_DSR || HardFlow))
+        return true;
+    const IRelogioDispositivo& relogio = RelogioDispositivo();
+    const qint64 limite = relogio.AgoraMs() + qint64(std::max(Segundos, 0)) * 1000;
+    for (;;) {
+        QSerialPort& s = *m_conexao->serial;
+        const QSerialPort::PinoutSignals sinais = s.pinoutSignals();
+        if (s.error() != QSerialPort::NoError) {
+            s.clearError();
+            return true;
+        }
+        const auto pino = HandShake == hsDTR_DSR ? QSerialPort::DataSetReadySignal : QSerialPort::ClearToSendSignal;
+        if (sinais.testFlag(pino))
+            return true;
+        if (relogio.AgoraMs() >= limite)
+            return false;
+        relogio.Pausar(50);
+    }
+}
+
+void TVUVuDevice::EnviaString(const QString& Bytes)
+{
+    if (!m_conexao)
+        throw EVUVuDeviceErro(QStringLiteral("Porta %1 não está aberta").arg(m_porta));
+    const QByteArray dados = Bytes.toLatin1();
+    switch (m_conexao->porta.Tipo) {
+    case TTipoPorta::Serial: {
+        QSerialPort& s = *m_conexao->serial;
+        if (s.write(dados) != dados.size())
+            throw EVUVuDeviceErro(QStringLiteral("Erro ao escrever na porta %1: %2").arg(m_porta, s.errorString()));
+        const qint64 limite = RelogioDispositivo().AgoraMs() + m_timeOutMs;
+        while (s.bytesToWrite() > 0) {
+            if (!s.waitForBytesWritten(RelogioDispositivo().EmTempoReal(100)) && s.bytesToWrite() > 0
+                && RelogioDispositivo().AgoraMs() >= limite)
+                throw EVUVuDeviceErro(QStringLiteral("Erro ao escrever na porta %1: tempo esgotado").arg(m_porta));
+        }
+        break;
+    }
+    case TTipoPorta::Dispositivo: {
+        qsizetype feito = 0;
+        const qint64 limite = RelogioDispositivo().AgoraMs() + m_timeOutMs;
+        while (feito < dados.size()) {
+            const ssize_t n = ::write(m_conexao->fd, dados.constData() + feito, size_t(dados.size() - feito));
+            if (n > 0) {
+                feito += n;
+                continue;
+            }
+            if (n < 0 && errno != EAGAIN && errno != EINTR)
+                throw EVUVuDeviceErro(QStringLiteral("Erro ao escrever na porta %1: %2")
+                                          .arg(m_porta, QString::fromLocal8Bit(std::strerror(errno))));
+            if (RelogioDispositivo().AgoraMs() >= limite)
+                throw EVUVuDeviceErro(QStringLiteral("Erro ao escrever na porta %1: tempo esgotado").arg(m_porta));
+            RelogioDispositivo().Pausar(10);
+        }
+        break;
+    }
+    case TTipoPorta::Fila:
+        try {
+            ImprimirTextoPorta(m_conexao->porta.Caminho, dados);
+        } catch (const std::exception& e) {
+            throw EVUVuDeviceErro(QString::fromStdString(e.what()));
+        }
+        break;
+    }
+}
+
+// Waits up to `realMs` real milliseconds for bytes and appends what came to the buffer; true when any came.
+bool TVUVuDevice::lerDisponivel(int realMs)
+{
+    switch (m_conexao->porta.Tipo) {
+    case TTipoPorta::Serial: {
+        QSerialPort& s = *m_conexao->serial;
+        if (s.bytesAvailable() == 0)
+            s.waitForReadyRead(std::max(realMs, 1));
+        const QByteArray lido = s.readAll();
+        m_buffer += lido;
+        return !lido.isEmpty();
+    }
+    case TTipoPorta::Dispositivo: {
+        pollfd p{m_conexao->fd, POLLIN, 0};
+        if (::poll(&p, 1, std::max(realMs, 0)) <= 0 || !(p.revents & POLLIN))
+            return false;
+        char bloco[4096];
+        const ssize_t n = ::read(m_conexao->fd, bloco, sizeof bloco);
+        if (n <= 0)
+            return false;
+        m_buffer.append(bloco, n);
+        return true;
+    }
+    case TTipoPorta::Fila:
+        QThread::msleep(ulong(std::max(realMs, 0)));
+        return false;
+    }
+    return false;
+}
+
+QString TVUVuDevice::LeString(int Ms, int NumBytes, const QString& Terminador)
+{
+    if (!m_conexao)
+        throw EVUVuDeviceErro(QStringLiteral("Porta %1 não está aberta").arg(m_porta));
+    const IRelogioDispositivo& relogio = RelogioDispositivo();
+    const qint64 limite = relogio.AgoraMs() + std::max(Ms, 0);
+    const QByteArray fim = Terminador.toLatin1();
+    auto pronto = [&]() -> qsizetype {
+        if (NumBytes > 0)
+            return m_buffer.size() >= NumBytes ? NumBytes : -1;
+        if (!fim.isEmpty()) {
+            const qsizetype p = m_buffer.indexOf(fim);
+            return p < 0 ? -1 : p + fim.size();
+        }
+        return m_buffer.isEmpty() ? -1 : m_buffer.size();
+    };
+    for (;;) {
+        if (const qsizetype n = pronto(); n >= 0) {
+            const QString r = QString::fromLatin1(m_buffer.left(n));
+            m_buffer.remove(0, n);
+            return r;
+        }
+        const qint64 resta = limite - relogio.AgoraMs();
+        if (resta <= 0)
+            throw EVUVuDeviceTimeOut(QStringLiteral("Tempo esgotado lendo a porta %1").arg(m_porta));
+        lerDisponivel(relogio.EmTempoReal(int(std::min<qint64>(resta, 50))));
+    }
+}
+
+void TVUVuDevice::Limpar()
+{
+    m_buffer.clear();
+    if (!m_conexao)
+        return;
+    if (m_conexao->serial) {
+        m_conexao->serial->clear();
+        m_conexao->serial->readAll();
+    } else if (m_conexao->fd >= 0) {
+        char bloco[4096];
+        while (::read(m_conexao->fd, bloco, sizeof bloco) > 0) {
+        }
+    }
+}
+
+QString TVUVuDevice::DeviceToString() const
+{
+    static const char* paridades = "NOEMS";
+    static const char* apertos[] = {"Nenhum", "XON/XOFF", "RTS/CTS", "DTR/DSR"};
+    return QStringLiteral("Porta=%1 Baud=%2 Data=%3 Parity=%4 Stop=%5 HandShake=%6 TimeOut=%7")
+        .arg(m_porta)
+        .arg(Baud)
+        .arg(Data)
+        .arg(QLatin1Char(paridades[Parity]))
+        .arg(Stop == s2 ? QStringLiteral("2") : Stop == s1eMeio ? QStringLiteral("1,5") : QStringLiteral("1"))
+        .arg(QLatin1String(apertos[HandShake]))
+        .arg(m_timeOutMs / 1000);
+}
+
+namespace {
+std::function<QStringList()>& listaPortas()
+{
+    static std::function<QStringList()> lista;
+    return lista;
+}
+} // namespace
+
+void TVUVuDevice::DefinirListaPortasSeriais(std::function<QStringList()> Lista)
+{
+    listaPortas() = std::move(Lista);
+}
+
+QStringList TVUVuDevice::AcharPortasSeriais(int Maximo)
+{
+    QStringList portas;
+    if (listaPortas()) {
+        portas = listaPortas()();
+    } else {
+        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+            portas << info.systemLocation();
+    }
+    return portas.mid(0, Maximo);
+}
+
+} // namespace tavoren

@@ -1,0 +1,99 @@
+#pragma once
+// The communication device of the fiscal and label printers: a serial line (QSerialPort), another character device
+// written and read as it is (/dev/usb/lp0), or a print queue of the machine that takes the bytes as a raw job and
+// answers nothing. Which ports are accepted is the program's one port rule (PortaDispositivo.h): never a plain file.
+// Texts sent and read are byte strings held one character per byte. Waits are measured by the device layer's clock
+// (RelogioDispositivo.h). User-interface thread.
+
+#include "PortaDispositivo.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class QSerialPort;
+
+namespace tavoren {
+
+class EVUVuDeviceErro : public std::runtime_error {
+public:
+    explicit EVUVuDeviceErro(const QString& Mensagem)
+        : std::runtime_error(Mensagem.toStdString()), m_mensagem(Mensagem) {}
+    QString Mensagem() const { return m_mensagem; }
+
+private:
+    QString m_mensagem;
+};
+// A read that did not get what it waited for within its time.
+class EVUVuDeviceTimeOut : public EVUVuDeviceErro { using EVUVuDeviceErro::EVUVuDeviceErro; };
+
+enum TVUVuDeviceHandShake { hsNenhum, hsXON_XOFF, hsRTS_CTS, hsDTR_DSR };
+enum TVUVuDeviceParity { pNone, pOdd, pEven, pMark, pSpace };
+enum TVUVuDeviceStop { s1, s1eMeio, s2 };
+
+class TVUVuDevice {
+public:
+    TVUVuDevice();
+    ~TVUVuDevice();
+    TVUVuDevice(const TVUVuDevice&) = delete;
+    TVUVuDevice& operator=(const TVUVuDevice&) = delete;
+
+    QString Porta() const { return m_porta; }
+    void SetPorta(const QString& Porta);
+    int Baud = 9600;
+    int Data = 8;
+    TVUVuDeviceParity Parity = pNone;
+    TVUVuDeviceStop Stop = s1;
+    TVUVuDeviceHandShake HandShake = hsNenhum;
+    bool HardFlow = false;
+    bool SoftFlow = false;
+    // Let the user interface process its events during waits.
+    bool ProcessMessages = true;
+
+    // Milliseconds; at least one second.
+    int TimeOut() const { return m_timeOutMs; }
+    void SetTimeOut(int Ms);
+
+    // The serial settings back to their defaults (9600 8N1, no flow control).
+    void SetDefaultValues();
+
+    // Opens the port; an empty port, a port the rule refuses or one that cannot be opened throws EVUVuDeviceErro
+    // naming it. Nothing happens when open.
+    void Ativar();
+    void Desativar();
+    bool Ativo() const;
+
+    // The device can take bytes within `Segundos`: open, and on a serial line with hardware flow control the
+    // other side ready (a line that cannot tell its pins counts as ready).
+    bool EmLinha(int Segundos) const;
+    // Writes the bytes; throws EVUVuDeviceErro when they could not all be written in TimeOut.
+    void EnviaString(const QString& Bytes);
+    // What arrives within `Ms`: with `NumBytes` above 0 that many bytes, with a terminator up to and including it,
+    // otherwise whatever has arrived once anything has. Throws EVUVuDeviceTimeOut when that did not come in time
+    // (bytes already read stay for the next read).
+    QString LeString(int Ms, int NumBytes = 0, const QString& Terminador = {});
+    // Drops what was received and not read, and what waits to be sent.
+    void Limpar();
+
+    bool IsSerialPort() const;
+    // The settings as one line ("Porta=/dev/ttyS0 Baud=9600 Data=8 Parity=N Stop=1 HandShake=RTS/CTS").
+    QString DeviceToString() const;
+    // The machine's serial ports, at most `Maximo`.
+    static QStringList AcharPortasSeriais(int Maximo = 64);
+    // Replaces the machine's list of serial ports (tests give theirs); an empty function restores it.
+    static void DefinirListaPortasSeriais(std::function<QStringList()> Lista);
+
+private:
+    struct Conexao;
+    bool lerDisponivel(int realMs);
+
+    QString m_porta;
+    int m_timeOutMs = 3000;
+    std::unique_ptr<Conexao> m_conexao;
+    QByteArray m_buffer;
+};
+
+} // namespace tavoren

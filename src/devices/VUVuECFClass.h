@@ -1,0 +1,478 @@
+#pragma once
+// The common base of every fiscal printer driver: the settings the component copies in, the printer's identity and
+// capabilities, the command exchange with the printer (EnviaComando: busy flag, time-outs that restart while bytes
+// flow, the retry question, the log), the wait window, and the default of each of the drivers' operations - most of
+// which refuse with "not implemented" until a driver that speaks its printer's protocol overrides them.
+
+#include "VUVuECFDados.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace tavoren {
+
+class TVUVuDevice;
+class TVUVuECF;
+class TVUVuFormMsg;
+
+enum TVUVuECFEstado {
+    estNaoInicializada,
+    estDesconhecido,
+    estLivre,
+    estVenda,
+    estPagamento,
+    estRelatorio,
+    estBloqueada,
+    estRequerZ,
+    estRequerX,
+    estNaoFiscal
+};
+// "estLivre" and so on.
+QString NomeEstado(TVUVuECFEstado Estado);
+
+enum TVUVuECFCHQEstado { chqIdle, chqPosicione, chqImprimindo, chqFimImpressao, chqRetire, chqAutenticacao };
+
+// The printer's kinds of document; docTodos in a set stands for all of them, docNaoReconhecido for a code the
+// driver does not know.
+enum TVUVuECFTipoDocumento {
+    docRZ, docLX, docCF, docCFBP, docCupomAdicional, docCFCancelamento, docCCD, docAdicionalCCD, docSegViaCCD,
+    docReimpressaoCCD, docEstornoCCD, docCNF, docCNFCancelamento, docSangria, docSuprimento, docEstornoPagto, docRG,
+    docLMF, docTodos, docNaoReconhecido
+};
+using TVUVuECFTipoDocumentoSet = std::set<TVUVuECFTipoDocumento>;
+// What a file made by the maker's library is for (finCAT52: the daily CAT 52 file).
+enum TVUVuECFFinalizaArqMFD { finMF, finMFD, finTDM, finRZ, finRFD, finNFP, finCAT52, finNFPTDM, finSintegra, finSPED };
+enum TVUVuECFTipoContador { tpcCOO, tpcCRZ };
+enum TVUVuECFTipoFaixa { tfData, tfCOO, tfCRZ };
+enum TVUVuECFTipoBilhete {
+    tbRodIntermun, tbFerIntermun, tbAquIntermun, tbRodInterest, tbFerInterest, tbAquInterest, tbRodInternac,
+    tbFerInternac, tbAquInternac
+};
+
+struct TVUVuECFConfigBarras {
+    bool MostrarCodigo = true;
+    int Altura = 0;
+    int LarguraLinha = 0;
+    int Margem = 0;
+};
+
+class TVUVuECFClass {
+public:
+    // The owner must be the fiscal printer component (whose device the driver takes and resets); else
+    // EVUVuECFErro "Essa Classe deve ser instanciada por TVUVuECF".
+    explicit TVUVuECFClass(TVUVuECF* Owner);
+    virtual ~TVUVuECFClass();
+    TVUVuECFClass(const TVUVuECFClass&) = delete;
+    TVUVuECFClass& operator=(const TVUVuECFClass&) = delete;
+
+    // ---- settings (copied from and to the component) ----
+    bool ReTentar = true;
+    bool ControlePorta = false;
+    bool BloqueiaMouseTeclado = true;
+    bool ExibeMensagem = true;
+    int TempoInicioMsg = 3;
+    int IntervaloAposComando = 100;
+    QString MsgAguarde = QStringLiteral("Aguardando a resposta da Impressora: %d segundos");
+    QString MsgTrabalhando = QStringLiteral("Impressora está trabalhando");
+    QString MsgRelatorio = QStringLiteral("Imprimindo %s  %dª Via ");
+    int PausaRelatorio = 5;
+    int LinhasEntreCupons = 7;
+    int MaxLinhasBuffer = 0;
+    QString MsgPausaRelatorio = QStringLiteral("Destaque a %dª via, <ENTER> proxima, %d seg.");
+    int MsgPoucoPapel = 30;
+    bool DescricaoGrande = false;
+    QString Operador;
+    QString ArqLOG;
+    bool ArredondaPorQtd = false;
+    bool ArredondaItemMFD = false;
+    bool IgnorarTagsFormatacao = false;
+    int DecimaisPreco = 3;
+    int DecimaisQtd = 3;
+    int PaginaDeCodigo = 0;
+    int Colunas = 48;
+    int NumMaxLinhasRodape = 8;
+    QString PathDLL;
+
+    // ---- model and capabilities ----
+    QString ModeloStr = QStringLiteral("Não Definido");
+    QString PrefixoArquivoCAT52;
+    bool MFD = false;
+    bool Termica = false;
+    bool IdentificaConsumidorRodape = false;
+    bool ModoPreVenda = false;  // the opening-mode flag of the coupon being opened
+
+    // ---- exchange state ----
+    bool Ativo() const { return m_ativo; }
+    void SetAtivo(bool Valor);
+    TVUVuECFEstado Estado = estNaoInicializada;
+    QString ComandoLOG;
+    QString ComandoEnviado;
+    QString RespostaComando;
+    bool AguardandoResposta() const { return m_aguardandoResposta; }
+    void SetAguardandoResposta(bool Valor);
+    bool AguardaImpressao = false;
+    int TamanhoRespostaLido = 0;
+    bool IgnorarErroSemPapel = false;  // set by the component while it reads the state and the grand total
+    qint64 UltimoAvisoPoucoPapel = 0;  // device clock, ms; 0 before any
+
+    // ---- wait window state ----
+    bool FormMsgControla = true;
+    int EstadoFormMsg() const { return m_estadoFormMsg; }
+    void SetEstadoFormMsg(int Valor) { m_estadoFormMsg = Valor; }
+    QChar TeclaParaSair() const { return m_teclaParaSair; }
+    bool FormMsgAberta() const { return m_formMsg != nullptr; }
+
+    // ---- events ----
+    std::function<void(const QString& Mensagem)> OnMsgAguarde;
+    std::function<void(TVUVuECFClass* Sender)> OnAguardandoRespostaChange;
+    std::function<void(TVUVuECFClass* Sender)> OnMsgPoucoPapel;
+    std::function<void(TVUVuECFClass* Sender)> OnErrorSemPapel;
+    std::function<void(const QString& Mensagem, const QString& Situacao, bool& Result)> OnMsgRetentar;
+    std::function<void(TVUVuECFCHQEstado EstadoAtual, bool& Continuar)> OnChequeEstado;
+    std::function<void(const QString& ALogLine, bool& Tratado)> OnGravarLog;
+
+    // ---- owned objects ----
+    TVUVuECFConsumidor& Consumidor() { return m_consumidor; }
+    TVUVuECFDadosRZ& DadosReducaoZClass() { return m_dadosRZ; }
+    TVUVuECFRodape& InfoRodapeCupom() { return m_rodape; }
+    TVUVuInformacoes& Informacoes() { return m_informacoes; }
+    TVUVuDevice* Device() const { return m_device; }
+    TVUVuECF* Owner() const { return m_owner; }
+
+    // ---- lifecycle ----
+    virtual void Ativar();
+    virtual void Desativar();
+    void AtivarPorta();
+    void DesativarPorta();
+
+    // ---- command exchange ----
+    QString EnviaComando(const QString& cmd);
+    QString EnviaComandoComTimeOut(const QString& cmd, int lTimeOut);
+    QString EnviaComandoComEspera(const QString& cmd, int lTimeOut, int TempoInicioMsg);
+    // Seconds; the device's (0 without one).
+    int TimeOut() const;
+    void SetTimeOut(int Segundos);
+
+    // ---- log ----
+    void GravaLog(const QString& AString, bool Traduz = false);
+
+    // ---- notifications and questions ----
+    void DoOnMsgPoucoPapel(const QString& Mensagem = {});
+    void DoOnErrorSemPapel();
+    void DoOnChequeEstado(TVUVuECFCHQEstado EstadoAtual, bool& Continuar);
+    bool DoOnMsgRetentar(const QString& Mensagem, const QString& Situacao = {});
+    virtual void DoException(std::exception_ptr E);
+    [[noreturn]] void ErroAbstract(const QString& NomeProcedure);
+
+    // ---- wait window ----
+    void MostraMsgAguarde(const QString& Mensagem);
+    bool FormMsgDoProcedure(const std::function<void()>& Procedure, QChar TeclaParaSair);
+    void PausarRelatorio(int Via);
+    void BloquearMouseTeclado(bool Bloqueia, bool LimparBuffer = true);
+    bool MouseTecladoBloqueados() const { return m_inputBloqueado; }
+
+    // ---- helpers for drivers ----
+    void ImprimirLinhaALinha(const QString& Texto, const QString& Comando);
+    QString GetPathDLL() const;
+    int GetNumMaxLinhasRodape() const { return NumMaxLinhasRodape; }
+    const TVUVuECFConfigBarras& GetConfigBarras() const;
+    void IniciaDadosRZ();
+    void CupomVinculadoCompleto(const QString& COO, const QString& CodFormaPagto, const QString& CodComprovanteNaoFiscal,
+                                double Valor, const QStringList& Relatorio, int Vias);
+    double SomaTotalizadorNaoTributadoIndice(const QString& Indice);
+
+    // ---- tables (loaded through the owner on first use) ----
+    TVUVuECFAliquotas* Aliquotas();
+    TVUVuECFTotalizadoresNaoTributados* TotalizadoresNaoTributados();
+    TVUVuECFFormasPagamento* FormasPagamento();
+    TVUVuECFRelatoriosGerenciais* RelatoriosGerenciais();
+    TVUVuECFComprovantesNaoFiscais* ComprovantesNaoFiscais();
+    TVUVuECFUnidadesMedida* UnidadesMedida();
+
+    // =================== the drivers' operations, in order ===================
+
+    // identity, counters and totals
+    virtual QString GetModeloStr();
+    virtual QDateTime GetDataHora();
+    virtual QString GetNumCupom();
+    virtual QString GetNumECF();
+    virtual QString GetNumLoja();
+    virtual QString GetNumSerie();
+    virtual QString GetNumSerieMFD();
+    virtual QString GetNumVersao();
+    virtual double GetSubTotal();
+    virtual double GetTotalPago();
+    virtual QString GetNumReducoesZRestantes();
+    virtual QString GetCNPJ();
+    virtual QString GetIE();
+    virtual QString GetIM();
+    virtual QString GetCliche();
+    virtual QString GetUsuarioAtual();
+    virtual QDateTime GetDataHoraSB();
+    virtual QString GetSubModeloECF();
+    virtual QString GetPAF();
+    virtual QDateTime GetDataMovimento();
+    virtual QDateTime GetDataHoraUltimaReducaoZ();
+    virtual double GetGrandeTotal();
+    virtual QString GetNumCRO();
+    virtual QString GetNumCCF();
+    virtual QString GetNumGNF();
+    virtual QString GetNumGRG();
+    virtual QString GetNumCDC();
+    virtual QString GetNumCFC();
+    virtual QString GetNumGNFC();
+    virtual QString GetNumCRZ();
+    virtual QString GetNumCFD();
+    virtual QString GetNumNCN();
+    virtual QString GetNumCCDC();
+    virtual double GetVendaBruta();
+    virtual double GetTotalTroco();
+    virtual double GetTotalAcrescimos();
+    virtual double GetTotalCancelamentos();
+    virtual double GetTotalCancelamentosEmAberto();
+    virtual double GetTotalDescontos();
+    virtual double GetTotalSubstituicaoTributaria();
+    virtual double GetTotalNaoTributado();
+    virtual double GetTotalIsencao();
+    virtual double GetTotalNaoFiscal();
+    virtual double GetTotalAcrescimosISSQN();
+    virtual double GetTotalCancelamentosISSQN();
+    virtual double GetTotalCancelamentosEmAbertoISSQN();
+    virtual double GetTotalDescontosISSQN();
+    virtual double GetTotalIsencaoISSQN();
+    virtual double GetTotalNaoTributadoISSQN();
+    virtual double GetTotalSubstituicaoTributariaISSQN();
+    virtual double GetTotalAcrescimosOPNF();
+    virtual double GetTotalCancelamentosOPNF();
+    virtual double GetTotalDescontosOPNF();
+    virtual QString GetNumCOOInicial();
+    virtual int GetNumUltimoItem();
+    virtual QString GetDadosUltimaReducaoZ();
+    virtual QString GetDadosReducaoZ();
+    virtual TVUVuECFEstado GetEstado();
+    virtual bool GetGavetaAberta();
+    virtual bool GetPoucoPapel();
+    virtual bool GetHorarioVerao();
+    virtual bool GetArredonda();
+    virtual bool GetChequePronto();
+    virtual bool GetPermiteISS();
+    virtual TVUVuECFTipoDocumento GetTipoUltimoDocumento();
+
+    // settings and exchange
+    virtual void SetDecimaisPreco(int Value);
+    virtual void SetDecimaisQtd(int Value);
+    virtual QString EnviaComando_ECF(const QString& cmd);
+    virtual void LerResposta();
+    virtual bool TransmitirComando(const QString& cmd);
+    virtual bool VerificaFimLeitura(QString& Retorno, qint64& TempoLimite);
+    virtual bool VerificaFimImpressao(qint64& TempoLimite);
+    virtual void VerEmLinha(int lTimeOut = 3);
+    virtual void RelatorioGerencial(const QStringList& Relatorio, int Vias = 1, int Indice = 0);
+    virtual void CupomVinculado(const QStringList& Relatorio, int Vias);
+    virtual bool EmLinha(int lTimeOut = 1);
+
+    // tables
+    virtual void CarregaAliquotas();
+    virtual void LerTotaisAliquota();
+    virtual TVUVuECFAliquota* AchaICMSAliquotaPorValor(double Aliquota, QChar Tipo = u' ');
+    virtual TVUVuECFAliquota* AchaICMSAliquotaPorTexto(QString& AliquotaICMS);
+    virtual TVUVuECFAliquota* AchaICMSIndice(const QString& Indice);
+    virtual void ProgramaAliquota(double Aliquota, QChar Tipo = u'T', const QString& Posicao = {});
+    virtual void CarregaTotalizadoresNaoTributados();
+    virtual void LerTotaisTotalizadoresNaoTributados();
+    virtual TVUVuECFTotalizadorNaoTributado* AchaTotalizadorNaoTributadoIndice(const QString& Indice);
+    virtual void CarregaFormasPagamento();
+    virtual void LerTotaisFormaPagamento();
+    virtual TVUVuECFFormaPagamento* AchaFPGDescricao(const QString& Descricao, bool BuscaExata = false,
+                                                     bool IgnorarCase = true, bool IgnorarAcentos = false);
+    virtual TVUVuECFFormaPagamento* AchaFPGIndice(const QString& Indice);
+    virtual void ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado = true, const QString& Posicao = {});
+    virtual void CarregaRelatoriosGerenciais();
+    virtual void LerTotaisRelatoriosGerenciais();
+    virtual TVUVuECFRelatorioGerencial* AchaRGDescricao(const QString& Descricao, bool BuscaExata = false,
+                                                        bool IgnorarCase = true);
+    virtual TVUVuECFRelatorioGerencial* AchaRGIndice(const QString& Indice);
+    virtual void ProgramaRelatorioGerencial(QString& Descricao, const QString& Posicao = {});
+    virtual void CarregaComprovantesNaoFiscais();
+    virtual void LerTotaisComprovanteNaoFiscal();
+    virtual TVUVuECFComprovanteNaoFiscal* AchaCNFDescricao(const QString& Descricao, bool BuscaExata = false,
+                                                           bool IgnorarCase = true);
+    virtual TVUVuECFComprovanteNaoFiscal* AchaCNFIndice(const QString& Indice);
+    virtual TVUVuECFComprovanteNaoFiscal* AchaCNFFormaPagamento(const QString& Indice);
+    virtual void ProgramaComprovanteNaoFiscal(QString& Descricao, const QString& Tipo = {}, const QString& Posicao = {});
+    virtual void CarregaUnidadesMedida();
+    virtual TVUVuECFUnidadeMedida* AchaUMDDescricao(const QString& Descricao);
+    virtual TVUVuECFUnidadeMedida* AchaUMDIndice(const QString& Indice);
+    virtual void ProgramaUnidadeMedida(QString& Descricao);
+
+    // fiscal coupon
+    virtual void AbreCupom();
+    virtual void AbreBilhetePassagem(const QString& Origem, const QString& Destino, const QString& Linha,
+                                     const QString& Agencia, const QDateTime& DataHora, const QString& Poltrona,
+                                     const QString& Plataforma, TVUVuECFTipoBilhete Tipo, const QString& UFDestino,
+                                     const QString& PassageiroRG, const QString& PassageiroNome,
+                                     const QString& PassageiroEnd);
+    virtual void LegendaInmetroProximoItem();
+    virtual void VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                           double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                           const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo,
+                           int CodDepartamento);
+    virtual void VendeItemEx(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                             double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                             const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo,
+                             int CodDepartamento);
+    virtual void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
+                                               const QString& TipoDescontoAcrescimo, int NumItem = 0);
+    virtual void SubtotalizaCupom(double DescontoAcrescimo = 0, const QString& MensagemRodape = {});
+    virtual void CancelaDescontoAcrescimoSubTotal(QChar TipoAcrescimoDesconto);
+    virtual void EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao = {},
+                                 bool ImprimeVinculado = false, int MeioPagamento = 0);
+    virtual void EstornaPagamento(const QString& CodFormaPagtoEstornar, const QString& CodFormaPagtoEfetivar,
+                                  double Valor, const QString& Observacao = {});
+    virtual void FechaCupom(const QString& Observacao = {}, int IndiceBMP = 0);
+    virtual void CancelaCupom(int NumCOO = 0);
+    virtual void CancelaItemVendido(int NumItem);
+    virtual void CancelaItemVendidoParcial(int NumItem, double Quantidade);
+    virtual void CancelaDescontoAcrescimoItem(int NumItem, const QString& TipoAcrescimoDesconto);
+
+    // non-fiscal receipts, withdrawal and supply
+    virtual void NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
+                                   const QString& Obs, int IndiceBMP = 0);
+    virtual void AbreNaoFiscal(const QString& CPF_CNPJ = {}, const QString& Nome = {}, const QString& Endereco = {});
+    virtual void RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs = {});
+    virtual void SubtotalizaNaoFiscal(double DescontoAcrescimo = 0, const QString& MensagemRodape = {});
+    virtual void EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Valor, const QString& Observacao = {},
+                                          bool ImprimeVinculado = false);
+    virtual void FechaNaoFiscal(const QString& Observacao = {}, int IndiceBMP = 0);
+    virtual void CancelaNaoFiscal();
+    virtual void CancelaItemNaoFiscal(int NumItem);
+    virtual void Sangria(double Valor, const QString& Obs, const QString& DescricaoCNF, const QString& DescricaoFPG,
+                         int IndiceBMP = 0);
+    virtual void Suprimento(double Valor, const QString& Obs, const QString& DescricaoCNF, const QString& DescricaoFPG,
+                            int IndiceBMP = 0);
+    virtual int EstornaCCD(bool EstornarTodos = true);
+
+    // drawer, readings, reports and linked receipts
+    virtual void AbreGaveta();
+    virtual void LeituraX();
+    virtual void LeituraXSerial(QStringList& Linhas);
+    virtual void ReducaoZ(const QDateTime& DataHora = {});
+    virtual void AbreRelatorioGerencial(int Indice = 0);
+    virtual void LinhaRelatorioGerencial(const QString& Linha, int IndiceBMP = 0);
+    virtual void AbreCupomVinculado(const QString& COO, const QString& CodFormaPagto,
+                                    const QString& CodComprovanteNaoFiscal, double Valor);
+    virtual void LinhaCupomVinculado(const QString& Linha);
+    virtual void SegundaViaVinculado();
+    virtual void ReimpressaoVinculado();
+    virtual void FechaRelatorio();
+    virtual void PulaLinhas(int NumLinhas = 0);
+    virtual void CortaPapel(bool CorteParcial = false);
+
+    // cheques
+    virtual void ImprimeCheque(const QString& Banco, double Valor, const QString& Favorecido, const QString& Cidade,
+                               const QDateTime& Data, const QString& Observacao = {});
+    virtual void CancelaImpressaoCheque();
+    virtual QString LeituraCMC7();
+
+    // settings and recovery
+    virtual void MudaHorarioVerao();
+    virtual void MudaHorarioVeraoPara(bool EHorarioVerao);
+    virtual void MudaArredondamento(bool Arredondar);
+    virtual void RecarregaTabelas();
+    virtual void CorrigeEstadoErro(bool ReducaoZ = true);
+    virtual void AjustaImpactoAgulhas(int NivelForca = 2);
+
+    // fiscal memory, detail memory and the maker library's files
+    virtual void LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                             bool Simplificada = false);
+    virtual void LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada = false);
+    virtual void LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                   QStringList& Linhas, bool Simplificada = false);
+    virtual void LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,
+                                                      bool Simplificada = false);
+    virtual void LeituraMFDSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, QStringList& Linhas,
+                                         const TVUVuECFTipoDocumentoSet& Documentos);
+    virtual void LeituraMFDSerialPorCOO(int COOInicial, int COOFinal, QStringList& Linhas,
+                                        const TVUVuECFTipoDocumentoSet& Documentos);
+    virtual void EspelhoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                       const QString& NomeArquivo, const TVUVuECFTipoDocumentoSet& Documentos);
+    virtual void EspelhoMFD_DLLPorCOO(int COOInicial, int COOFinal, const QString& NomeArquivo,
+                                      const TVUVuECFTipoDocumentoSet& Documentos);
+    virtual void ArquivoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                       const QString& NomeArquivo, const TVUVuECFTipoDocumentoSet& Documentos,
+                                       TVUVuECFFinalizaArqMFD Finalidade);
+    virtual void ArquivoMFD_DLLPorCOO(int COOInicial, int COOFinal, const QString& NomeArquivo,
+                                      const TVUVuECFTipoDocumentoSet& Documentos, TVUVuECFFinalizaArqMFD Finalidade,
+                                      TVUVuECFTipoContador TipoContador);
+    virtual void ArquivoMF_Binario_DLL(const QString& NomeArquivo);
+    virtual void ArquivoMFD_Binario_DLL(TVUVuECFTipoFaixa Tipo, const QString& NomeArquivo, const QString& Inicial,
+                                        const QString& Final);
+    virtual void GerarArquivosCAT52(const QDate& DataInicial, const QDate& DataFinal, const QString& DirArquivos,
+                                    const QString& NumSerie = {});
+
+    // PAF, operator, raw registers, text
+    virtual void IdentificaOperador(const QString& Nome);
+    virtual void IdentificaPAF(const QString& NomeVersao, const QString& MD5);
+    virtual QString RetornaInfoECF(const QString& Registrador);
+    virtual bool TestaPodeAbrirCupom();
+    virtual bool DecodificaTexto(QChar Operacao, const QString& Texto, QString& Resposta);
+    virtual void ProgramarBitmapPromocional(int Indice, const QString& NomeArquivoBMP, int Alinhamento);
+    virtual QString TraduzirTag(const QString& Tag);
+    virtual QString TraduzirTagBloco(const QString& Tag, const QString& Conteudo);
+    virtual bool ContemTagCodigoBarras(const QString& Texto);
+    virtual QString CodificarPaginaDeCodigo(const QString& Texto);
+    virtual QString DecodificarPaginaDeCodigo(const QString& Texto);
+
+protected:
+    // The not-implemented message for an operation of this printer.
+    QString MensagemNaoImplementada(const QString& NomeProcedure) const;
+    // Formats a "reports" message with ModeloStr and hands it to DoException as EVUVuECFCMDInvalido.
+    void Reporta(const QString& Mensagem);
+    // The line LerResposta runs (in or out of a wait window).
+    void LeituraDaResposta();
+
+private:
+    friend class TVUVuFormMsg;
+    TVUVuECF* m_owner;
+    TVUVuDevice* m_device;
+    bool m_ativo = false;
+    bool m_aguardandoResposta = false;
+    int m_estadoFormMsg = 0;
+    QChar m_teclaParaSair;
+    QString m_falhaFormMsg;
+    bool m_inputBloqueado = false;
+    TVUVuFormMsg* m_formMsg = nullptr;
+
+    TVUVuECFConsumidor m_consumidor;
+    TVUVuECFDadosRZ m_dadosRZ;
+    TVUVuECFRodape m_rodape;
+    TVUVuInformacoes m_informacoes;
+
+    std::unique_ptr<TVUVuECFAliquotas> m_aliquotas;
+    std::unique_ptr<TVUVuECFTotalizadoresNaoTributados> m_totalizadores;
+    std::unique_ptr<TVUVuECFFormasPagamento> m_formasPagamento;
+    std::unique_ptr<TVUVuECFRelatoriosGerenciais> m_relatorios;
+    std::unique_ptr<TVUVuECFComprovantesNaoFiscais> m_cnfs;
+    std::unique_ptr<TVUVuECFUnidadesMedida> m_unidades;
+
+    QStringList m_vinculadoLinhas;
+    int m_vinculadoVias = 0;
+
+protected:
+    // For drivers that load their tables: the lists they fill.
+    std::unique_ptr<TVUVuECFAliquotas>& ListaAliquotas() { return m_aliquotas; }
+    std::unique_ptr<TVUVuECFTotalizadoresNaoTributados>& ListaTotalizadores() { return m_totalizadores; }
+    std::unique_ptr<TVUVuECFFormasPagamento>& ListaFormasPagamento() { return m_formasPagamento; }
+    std::unique_ptr<TVUVuECFRelatoriosGerenciais>& ListaRelatoriosGerenciais() { return m_relatorios; }
+    std::unique_ptr<TVUVuECFComprovantesNaoFiscais>& ListaComprovantesNaoFiscais() { return m_cnfs; }
+    std::unique_ptr<TVUVuECFUnidadesMedida>& ListaUnidadesMedida() { return m_unidades; }
+};
+
+} // namespace tavoren

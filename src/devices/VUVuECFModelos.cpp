@@ -1,0 +1,180 @@
+#include "VUVuECFModelos.h"
+
+#include "VUVuDevice.h"
+#include "VUVuECF.h"
+
+#include <map>
+
+namespace tavoren {
+
+namespace {
+
+struct Modelo {
+    const char* nome;
+    const char* prefixo;
+    int pagina;
+    int colunas;
+    bool mfd, termica, consumidor;
+    TVUVuDeviceHandShake aperto;
+};
+
+void aplicar(TVUVuECFClass& d, const Modelo& m)
+{
+    d.ModeloStr = QString::fromUtf8(m.nome);
+    d.PrefixoArquivoCAT52 = QLatin1String(m.prefixo);
+    d.PaginaDeCodigo = m.pagina;
+    d.Colunas = m.colunas;
+    d.MFD = m.mfd;
+    d.Termica = m.termica;
+    d.IdentificaConsumidorRodape = m.consumidor;
+    d.Device()->HandShake = m.aperto;
+}
+
+} // namespace
+
+TVUVuECFBematech::TVUVuECFBematech(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"Bematech", "BE", 850, 48, false, false, true, hsRTS_CTS});
+}
+
+TVUVuECFDaruma::TVUVuECFDaruma(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"Daruma", "DR", 28591, 48, false, false, true, hsRTS_CTS});
+}
+
+TVUVuECFEpson::TVUVuECFEpson(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    // The columns are read from the printer when it is activated.
+    aplicar(*this, {"Epson", "EP", 850, -1, true, true, true, hsDTR_DSR});
+    Device()->Baud = 38400;
+    Device()->Data = 8;
+    Device()->Parity = pNone;
+    Device()->Stop = s1;
+}
+
+TVUVuECFEscECF::TVUVuECFEscECF(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"EscECF", "", 1252, 48, true, true, true, hsDTR_DSR});
+}
+
+TVUVuECFNaoFiscal::TVUVuECFNaoFiscal(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"NaoFiscal", "", 0, 48, false, false, false, hsRTS_CTS});
+    ArredondaItemMFD = true;
+}
+
+TVUVuECFSweda::TVUVuECFSweda(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"Sweda", "SW", 0, 40, false, false, false, hsDTR_DSR});
+}
+
+TVUVuECFSwedaSTX::TVUVuECFSwedaSTX(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"SWEDA", "SW", 1252, 48, false, false, true, hsDTR_DSR});
+}
+
+TVUVuECFQuattro::TVUVuECFQuattro(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"Quattro", "QT", 0, 40, false, false, false, hsDTR_DSR});
+}
+
+TVUVuECFFiscNET::TVUVuECFFiscNET(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"FiscNET", "", 850, 57, true, true, true, hsRTS_CTS});
+    Device()->Baud = 115200;
+    Device()->Parity = pEven;
+}
+
+TVUVuECFNCR::TVUVuECFNCR(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"NCR 7167/7197", "", 0, 48, true, true, true, hsNenhum});
+    Device()->Baud = 115200;
+    Device()->Data = 8;
+    Device()->Parity = pNone;
+    Device()->Stop = s1;
+    DecimaisQtd = 3;
+    DecimaisPreco = 2;
+}
+
+TVUVuECFSchalter::TVUVuECFSchalter(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"Schalter", "SC", 0, 48, false, false, false, hsRTS_CTS});
+    Device()->Parity = pEven;
+}
+
+TVUVuECFMecaf::TVUVuECFMecaf(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"Mecaf", "", 0, 40, false, false, false, hsRTS_CTS});
+}
+
+TVUVuECFDataRegis::TVUVuECFDataRegis(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"DataRegis", "DT", 0, 40, false, false, false, hsDTR_DSR});
+}
+
+TVUVuECFUrano::TVUVuECFUrano(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"Urano", "UR", 0, 48, false, false, false, hsRTS_CTS});
+}
+
+TVUVuECFYanco::TVUVuECFYanco(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"Yanco", "YA", 0, 48, false, false, false, hsRTS_CTS});
+    Device()->HardFlow = true;
+}
+
+TVUVuECFICash::TVUVuECFICash(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    aplicar(*this, {"ICash", "IC", 0, 48, false, false, true, hsNenhum});
+}
+
+namespace {
+
+template <typename T>
+TFabricaDriverECF fabrica()
+{
+    return [](TVUVuECF* o) -> std::unique_ptr<TVUVuECFClass> { return std::make_unique<T>(o); };
+}
+
+std::map<int, TFabricaDriverECF>& tabela()
+{
+    static std::map<int, TFabricaDriverECF> t = {
+        {ecfNenhum, fabrica<TVUVuECFClass>()},      {ecfNaoFiscal, fabrica<TVUVuECFNaoFiscal>()},
+        {ecfBematech, fabrica<TVUVuECFBematech>()}, {ecfSweda, fabrica<TVUVuECFSweda>()},
+        {ecfDaruma, fabrica<TVUVuECFDaruma>()},     {ecfSchalter, fabrica<TVUVuECFSchalter>()},
+        {ecfMecaf, fabrica<TVUVuECFMecaf>()},       {ecfYanco, fabrica<TVUVuECFYanco>()},
+        {ecfDataRegis, fabrica<TVUVuECFDataRegis>()}, {ecfUrano, fabrica<TVUVuECFUrano>()},
+        {ecfICash, fabrica<TVUVuECFICash>()},       {ecfQuattro, fabrica<TVUVuECFQuattro>()},
+        {ecfFiscNET, fabrica<TVUVuECFFiscNET>()},   {ecfEpson, fabrica<TVUVuECFEpson>()},
+        {ecfNCR, fabrica<TVUVuECFNCR>()},           {ecfSwedaSTX, fabrica<TVUVuECFSwedaSTX>()},
+        {ecfEscECF, fabrica<TVUVuECFEscECF>()}};
+    return t;
+}
+
+} // namespace
+
+void RegistrarModeloECF(int Modelo, TFabricaDriverECF Fabrica)
+{
+    tabela()[Modelo] = std::move(Fabrica);
+}
+
+std::unique_ptr<TVUVuECFClass> CriarDriverECF(int Modelo, TVUVuECF* Owner)
+{
+    const auto it = tabela().find(Modelo);
+    if (it == tabela().end())
+        throw EVUVuECFErro(QStringLiteral("Modelo de impressora fiscal desconhecido: %1").arg(Modelo));
+    return it->second(Owner);
+}
+
+QString NomeModeloECF(int Modelo)
+{
+    static const char* nomes[] = {"ecfNenhum",   "ecfNaoFiscal", "ecfBematech", "ecfSweda",    "ecfDaruma",
+                                  "ecfSchalter", "ecfMecaf",     "ecfYanco",    "ecfDataRegis", "ecfUrano",
+                                  "ecfICash",    "ecfQuattro",   "ecfFiscNET",  "ecfEpson",    "ecfNCR",
+                                  "ecfSwedaSTX", "ecfEscECF",    "ecfECFVirtual"};
+    if (Modelo >= 0 && Modelo <= ecfECFVirtual)
+        return QLatin1String(nomes[Modelo]);
+    return QStringLiteral("ecf%1").arg(Modelo);
+}
+
+} // namespace tavoren

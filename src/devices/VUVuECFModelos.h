@@ -1,0 +1,35 @@
+#pragma once
+// The drivers of the fiscal printer models the component can choose. Each carries its model's name, file prefix,
+// code page, columns, capabilities and port settings; until a driver brings its printer's protocol it keeps the
+// base's behaviour, so its operations refuse with the not-implemented message naming the printer.
+
+#include "VUVuECFClass.h"
+
+namespace tavoren {
+
+#define TAVOREN_DRIVER_ECF(Classe)                                                                                   \
+    class Classe : public TVUVuECFClass {                                                                          \
+    public:                                                                                                        \
+        explicit Classe(TVUVuECF* Owner);                                                                          \
+    };
+
+TAVOREN_DRIVER_ECF(TVUVuECFBematech)
+TAVOREN_DRIVER_ECF(TVUVuECFDaruma)
+TAVOREN_DRIVER_ECF(TVUVuECFEpson)
+TAVOREN_DRIVER_ECF(TVUVuECFEscECF)
+TAVOREN_DRIVER_ECF(TVUVuECFNaoFiscal)
+TAVOREN_DRIVER_ECF(TVUVuECFSweda)
+TAVOREN_DRIVER_ECF(TVUVuECFSwedaSTX)
+TAVOREN_DRIVER_ECF(TVUVuECFQuattro)
+TAVOREN_DRIVER_ECF(TVUVuECFFiscNET)
+TAVOREN_DRIVER_ECF(TVUVuECFNCR)
+TAVOREN_DRIVER_ECF(TVUVuECFSchalter)
+TAVOREN_DRIVER_ECF(TVUVuECFMecaf)
+TAVOREN_DRIVER_ECF(TVUVuECFDataRegis)
+TAVOREN_DRIVER_ECF(TVUVuECFUrano)
+TAVOREN_DRIVER_ECF(TVUVuECFYanco)
+TAVOREN_DRIVER_ECF(TVUVuECFICash)
+
+#undef TAVOREN_DRIVER_ECF
+
+} // namespace tavoren

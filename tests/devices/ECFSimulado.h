@@ -1,0 +1,53 @@
+#pragma once
+// A fiscal printer component on the simulated printer of a pseudo-terminal, with the devices' clock ten times
+// faster, so a time-out of 3 seconds passes in 0.3 s.
+
+#include "DriverECFTeste.h"
+#include "ImpressoraSimulada.h"
+#include "RelogioDispositivo.h"
+#include "VUVuECF.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+
+inline constexpr int kFatorRelogio = 10;
+
+class ECFSimulado : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        anterior = InstalarRelogioDispositivo(&relogio);
+        RegistrarDriverECFTeste();
+        ecf.SetModelo(ecfTeste);
+        ecf.SetPorta(impressora.Porta());
+        ecf.SetTimeOut(3);
+        ecf.SetExibeMensagem(false);
+        ecf.SetBloqueiaMouseTeclado(false);
+        ecf.SetArqLOG(pasta.filePath(QStringLiteral("ecf.log")));
+    }
+    void TearDown() override
+    {
+        try {
+            ecf.Desativar();
+        } catch (...) {
+        }
+        InstalarRelogioDispositivo(anterior);
+    }
+    TVUVuECFTeste& driver() { return static_cast<TVUVuECFTeste&>(ecf.ECF()); }
+    QString log() const
+    {
+        QFile f(pasta.filePath(QStringLiteral("ecf.log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    TRelogioAcelerado relogio{kFatorRelogio};
+    const IRelogioDispositivo* anterior = nullptr;
+    TImpressoraSimulada impressora{kFatorRelogio};
+    QTemporaryDir pasta;
+    TVUVuECF ecf;
+};
+
+} // namespace tavoren::test

@@ -1,0 +1,61 @@
+#pragma once
+// A fiscal printer driver that speaks the simulated printer's protocol (ImpressoraSimulada.h): each command is
+// STX, two letters and fields separated by '|', ETX; each answer STX, data, ETX, a NAK, or STX "ERRO:" text ETX.
+// Registered in the component's model table as ecfTeste, so tests drive the component and its base over a
+// pseudo-terminal as the program would drive a printer.
+
+#include "VUVuECF.h"
+
+namespace tavoren::test {
+
+inline constexpr TVUVuECFModelo ecfTeste = TVUVuECFModelo(100);
+
+// Adds ecfTeste to the model table (once).
+void RegistrarDriverECFTeste();
+
+class TVUVuECFTeste : public TVUVuECFClass {
+public:
+    explicit TVUVuECFTeste(TVUVuECF* Owner);
+
+    // What the driver saw of the component's calls, for tests of the order of steps.
+    QStringList Chamadas;
+
+    void Ativar() override;
+    QString EnviaComando_ECF(const QString& cmd) override;
+    bool VerificaFimLeitura(QString& Retorno, qint64& TempoLimite) override;
+
+    TVUVuECFEstado GetEstado() override;
+    QString GetNumCupom() override;
+    QString GetNumSerie() override;
+    QString GetNumVersao() override;
+    double GetSubTotal() override;
+    double GetTotalPago() override;
+    int GetNumUltimoItem() override;
+    void CarregaAliquotas() override;
+    void CarregaFormasPagamento() override;
+    void CarregaComprovantesNaoFiscais() override;
+    void ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString& Posicao) override;
+    void AbreCupom() override;
+    void VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                   double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                   const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo, int CodDepartamento) override;
+    void SubtotalizaCupom(double DescontoAcrescimo, const QString& MensagemRodape) override;
+    void EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool ImprimeVinculado,
+                         int MeioPagamento) override;
+    void FechaCupom(const QString& Observacao, int IndiceBMP) override;
+    void CancelaCupom(int NumCOO) override;
+    void AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, const QString& Endereco) override;
+    void RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs) override;
+    void FechaNaoFiscal(const QString& Observacao, int IndiceBMP) override;
+    void CancelaNaoFiscal() override;
+    void AbreRelatorioGerencial(int Indice) override;
+    void LinhaRelatorioGerencial(const QString& Linha, int IndiceBMP) override;
+    void AbreCupomVinculado(const QString& COO, const QString& CodFormaPagto, const QString& CodComprovanteNaoFiscal,
+                            double Valor) override;
+    void LinhaCupomVinculado(const QString& Linha) override;
+    void FechaRelatorio() override;
+    void LeituraX() override;
+    void ReducaoZ(const QDateTime& DataHora) override;
+};
+
+} // namespace tavoren::test

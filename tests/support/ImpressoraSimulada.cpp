@@ -1,0 +1,286 @@
+#include "ImpressoraSimulada.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <stdexcept>
+#include <termios.h>
+#include <unistd.h>
+
+namespace tavoren::test {
+
+namespace {
+constexpr char STX = 2, ETX = 3, kNAK = 21;
+
+QByteArray numero(double v)
+{
+    return QByteArray::number(v, 'f', 2);
+}
+} // namespace
+
+TImpressoraSimulada::TImpressoraSimulada(int FatorRelogio) : m_fator(std::max(FatorRelogio, 1))
+{
+    int escravo = -1;
+    char nome[256] = {};
+    termios modo {};
+    cfmakeraw(&modo);
+    if (::openpty(&m_mestre, &escravo, nome, &modo, nullptr) != 0)
+        throw std::runtime_error("openpty falhou");
+    m_porta = QString::fromLocal8Bit(nome);
+    m_escravoAberto = escravo;
+    if (::pipe(m_acordar) != 0)
+        throw std::runtime_error("pipe falhou");
+    m_thread = std::thread([this] { executar(); });
+}
+
+TImpressoraSimulada::~TImpressoraSimulada()
+{
+    m_parar = true;
+    [[maybe_unused]] const ssize_t n = ::write(m_acordar[1], "x", 1);
+    m_thread.join();
+    ::close(m_acordar[0]);
+    ::close(m_acordar[1]);
+    ::close(m_escravoAberto);
+    ::close(m_mestre);
+}
+
+void TImpressoraSimulada::Roteiro(const Resposta& r)
+{
+    std::lock_guard l(m_mutex);
+    m_roteiro.push_back(r);
+}
+
+bool TImpressoraSimulada::RoteiroVazio() const
+{
+    std::lock_guard l(m_mutex);
+    return m_roteiro.empty();
+}
+
+QStringList TImpressoraSimulada::Comandos() const
+{
+    std::lock_guard l(m_mutex);
+    return m_comandos;
+}
+
+void TImpressoraSimulada::LimparComandos()
+{
+    std::lock_guard l(m_mutex);
+    m_comandos.clear();
+}
+
+void TImpressoraSimulada::Alterar(const std::function<void(TEstadoImpressoraSimulada&)>& f)
+{
+    std::lock_guard l(m_mutex);
+    f(m_estado);
+}
+
+TEstadoImpressoraSimulada TImpressoraSimulada::Estado() const
+{
+    std::lock_guard l(m_mutex);
+    return m_estado;
+}
+
+void TImpressoraSimulada::escrever(const QByteArray& bytes)
+{
+    qsizetype feito = 0;
+    while (feito < bytes.size()) {
+        const ssize_t n = ::write(m_mestre, bytes.constData() + feito, size_t(bytes.size() - feito));
+        if (n > 0)
+            feito += n;
+        else if (errno != EINTR && errno != EAGAIN)
+            return;
+    }
+}
+
+void TImpressoraSimulada::executar()
+{
+    QByteArray recebido;
+    while (!m_parar) {
+        pollfd fds[2] = {{m_mestre, POLLIN, 0}, {m_acordar[0], POLLIN, 0}};
+        if (::poll(fds, 2, 50) <= 0)
+            continue;
+        if (fds[1].revents & POLLIN)
+            break;
+        if (!(fds[0].revents & POLLIN))
+            continue;
+        char bloco[1024];
+        const ssize_t n = ::read(m_mestre, bloco, sizeof bloco);
+        if (n <= 0)
+            continue;
+        recebido.append(bloco, n);
+        for (;;) {
+            const qsizetype inicio = recebido.indexOf(STX);
+            if (inicio < 0) {
+                recebido.clear();
+                break;
+            }
+            const qsizetype fim = recebido.indexOf(ETX, inicio + 1);
+            if (fim < 0)
+                break;
+            const QByteArray comando = recebido.mid(inicio + 1, fim - inicio - 1);
+            recebido.remove(0, fim + 1);
+
+            Resposta r;
+            bool roteiro = false;
+            {
+                std::lock_guard l(m_mutex);
+                m_comandos << QString::fromLatin1(comando);
+                if (!m_roteiro.empty()) {
+                    r = m_roteiro.front();
+                    m_roteiro.pop_front();
+                    roteiro = true;
+                    if (r.efeito)
+                        r.efeito(m_estado);
+                }
+            }
+            if (!roteiro) {
+                r.dados = responderPadrao(comando);
+            }
+            switch (r.tipo) {
+            case Resposta::Responder:
+                escrever(STX + r.dados + ETX);
+                break;
+            case Resposta::Silencio:
+                break;
+            case Resposta::NAK:
+                escrever(QByteArray(1, kNAK));
+                break;
+            case Resposta::ByteAByte: {
+                const QByteArray tudo = STX + r.dados + ETX;
+                for (char c : tudo) {
+                    if (m_parar)
+                        break;
+                    escrever(QByteArray(1, c));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(1, r.intervaloMs / m_fator)));
+                }
+                break;
+            }
+            }
+        }
+    }
+}
+
+// The printer's own answers to the scripted driver's commands: two letters, then fields separated by '|'.
+QByteArray TImpressoraSimulada::responderPadrao(const QByteArray& comando)
+{
+    std::lock_guard l(m_mutex);
+    TEstadoImpressoraSimulada& e = m_estado;
+    const QList<QByteArray> f = comando.split('|');
+    const QByteArray c = f.value(0);
+    auto erro = [](const char* texto) { return QByteArray("ERRO:") + texto; };
+    auto arg = [&f](int i) { return f.value(i); };
+    if (c == "VE")
+        return "1.00";
+    if (c == "ES")
+        return QByteArray(1, e.Estado);
+    if (c == "NS")
+        return e.NumSerie.toLatin1();
+    if (c == "CO")
+        return QByteArray::number(e.COO).rightJustified(6, '0');
+    if (c == "ST")
+        return numero(e.Subtotal);
+    if (c == "TP")
+        return numero(e.TotalPago);
+    if (c == "UI")
+        return QByteArray::number(e.Itens);
+    if (c == "AL")
+        return e.Aliquotas.toLatin1();
+    if (c == "FP" || c == "CN") {
+        const QStringList& lista = c == "FP" ? e.Formas : e.CNFs;
+        QByteArray out;
+        for (int i = 0; i < lista.size(); ++i)
+            out += (i ? ";" : "") + QByteArray::number(i + 1).rightJustified(2, '0') + lista[i].toLatin1();
+        return out;
+    }
+    if (c == "PF") {
+        e.Formas << QString::fromLatin1(arg(1));
+        return QByteArray::number(e.Formas.size()).rightJustified(2, '0');
+    }
+    if (c == "AC") {
+        if (e.Estado != 'L')
+            return erro("Cupom aberto");
+        e.Estado = 'V';
+        ++e.COO;
+        e.Itens = 0;
+        e.Subtotal = e.TotalPago = 0;
+        return {};
+    }
+    if (c == "VI") {
+        if (e.Estado != 'V')
+            return erro("Cupom nao aberto");
+        const double qtd = arg(4).toDouble(), unitario = arg(5).toDouble(), desconto = arg(6).toDouble();
+        double total = std::round(qtd * unitario * 100) / 100;
+        const double valor = arg(8) == "%" ? std::round(total * desconto) / 100 : desconto;
+        total += arg(9) == "A" ? valor : -valor;
+        e.Subtotal += total;
+        ++e.Itens;
+        return {};
+    }
+    if (c == "SC") {
+        if (e.Estado != 'V')
+            return erro("Cupom nao aberto");
+        e.Subtotal += arg(1).toDouble();
+        e.Estado = 'P';
+        return {};
+    }
+    if (c == "PG") {
+        if (e.Estado != 'P')
+            return erro("Cupom nao subtotalizado");
+        e.TotalPago += arg(2).toDouble();
+        return {};
+    }
+    if (c == "FC") {
+        if (e.Estado != 'P' || e.TotalPago + 0.001 < e.Subtotal)
+            return erro("Pagamento incompleto");
+        e.Estado = 'L';
+        return {};
+    }
+    if (c == "CC") {
+        if (e.Estado == 'V' || e.Estado == 'P' || e.Estado == 'L')
+            e.Estado = 'L';
+        return {};
+    }
+    if (c == "RG" || c == "AV") {
+        e.Estado = 'R';
+        ++e.COO;
+        return {};
+    }
+    if (c == "FR") {
+        if (e.Estado != 'R')
+            return erro("Relatorio nao aberto");
+        e.Estado = 'L';
+        return {};
+    }
+    if (c == "AN") {
+        e.Estado = 'N';
+        ++e.COO;
+        e.Subtotal = e.TotalPago = 0;
+        return {};
+    }
+    if (c == "RN") {
+        e.Subtotal += arg(2).toDouble();
+        return {};
+    }
+    if (c == "FN" || c == "XN") {
+        e.Estado = 'L';
+        return {};
+    }
+    if (c == "RZ") {
+        e.Estado = 'B';
+        ++e.COO;
+        return {};
+    }
+    if (c == "LX") {
+        ++e.COO;
+        if (e.Estado == 'X')
+            e.Estado = 'L';
+        return {};
+    }
+    return {};
+}
+
+} // namespace tavoren::test
