@@ -409,7 +409,11 @@ private:
     void AtualizaGTAAC();               // the grand-total update
     void LimparPorCupom();              // the pending footer message, the consumer and the per-coupon footer data
     QString TabelaLinha(const QString& Esquerda, const QString& Direita) const;
-    void BobinaRodape();
+    // The mirror's new document under the operation's name: header, the consumer's document when given, the title.
+    void BobinaDocumento(const QString& Operacao, const QString& Titulo, const QString& CPF_CNPJ = {});
+    void RFDDocumento(const QString& Denominacao);
+    // The payment form of `Codigo`; EVUVuECFErro when the printer lacks it or it takes no linked receipt asked.
+    TVUVuECFFormaPagamento* FormaPagamentoValida(const QString& Codigo, bool ImprimeVinculado);
     void BobinaItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaICMS, double Qtd,
                     double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
                     const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo);

@@ -91,6 +91,35 @@ void TVUVuECF::AtualizaGTAAC()
     }
 }
 
+void TVUVuECF::BobinaDocumento(const QString& Operacao, const QString& Titulo, const QString& CPF_CNPJ)
+{
+    if (!BobinaEmUso())
+        return;
+    m_bobina.operacao = Operacao;
+    BobinaNovoDocumento();
+    if (!CPF_CNPJ.trimmed().isEmpty()) {
+        BobinaAdicionaLinhas((QStringLiteral("CPF/CNPJ Consumidor: ") + CPF_CNPJ).left(m_bobina.colunas));
+        BobinaAdicionaLinhas(QStringLiteral("<hr>"));
+    }
+    BobinaTitulo(Titulo);
+}
+
+void TVUVuECF::RFDDocumento(const QString& Denominacao)
+{
+    if (RFDAtivo())
+        m_rfd->Documento(Denominacao);
+}
+
+TVUVuECFFormaPagamento* TVUVuECF::FormaPagamentoValida(const QString& Codigo, bool ImprimeVinculado)
+{
+    TVUVuECFFormaPagamento* forma = AchaFPGIndice(Codigo);
+    if (!forma)
+        throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: %1 inválida").arg(Codigo));
+    if (ImprimeVinculado && !forma->PermiteVinculado)
+        throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: %1 \nnão permite Cupom Vinculado").arg(Codigo));
+    return forma;
+}
+
 void TVUVuECF::LimparPorCupom()
 {
     m_mensagemRodape.clear();
@@ -135,16 +164,11 @@ void TVUVuECF::AbreCupom(const QString& CPF_CNPJ, const QString& Nome, const QSt
     op.Erro = OnErrorAbreCupom;
     op.Concluir = {
         [&] {
-            if (!BobinaEmUso())
-                return;
-            m_bobina.operacao = QStringLiteral("abrecupom");
-            BobinaNovoDocumento();
-            if (!CPF_CNPJ.trimmed().isEmpty()) {
-                BobinaAdicionaLinhas((QStringLiteral("CPF/CNPJ Consumidor: ") + CPF_CNPJ).left(m_bobina.colunas));
-                BobinaAdicionaLinhas(QStringLiteral("<hr>"));
-            }
-            BobinaTitulo(m_modelo == ecfNaoFiscal ? QStringLiteral("CUPOM NAO FISCAL") : QStringLiteral("CUPOM FISCAL"));
-            BobinaAdicionaLinhas(m_bobina.cabecalhoItem);
+            BobinaDocumento(QStringLiteral("abrecupom"),
+                            m_modelo == ecfNaoFiscal ? QStringLiteral("CUPOM NAO FISCAL") : QStringLiteral("CUPOM FISCAL"),
+                            CPF_CNPJ);
+            if (BobinaEmUso())
+                BobinaAdicionaLinhas(m_bobina.cabecalhoItem);
         },
         [&] {
             if (RFDAtivo())
@@ -390,13 +414,7 @@ void TVUVuECF::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const
                 totalPago = v + TotalPago();
         },
         [&] { RecarregaAAC(); },
-        [&] {
-            forma = AchaFPGIndice(codigo);
-            if (!forma)
-                throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: %1 inválida").arg(codigo));
-            if (ImprimeVinculado && !forma->PermiteVinculado)
-                throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: %1 \nnão permite Cupom Vinculado").arg(codigo));
-        },
+        [&] { forma = FormaPagamentoValida(codigo, ImprimeVinculado); },
         [&] {
             if (OnAntesEfetuaPagamento)
                 OnAntesEfetuaPagamento(codigo, v, obs, ImprimeVinculado);

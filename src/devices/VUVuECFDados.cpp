@@ -89,11 +89,7 @@ void TVUVuECFAliquota::SetTipo(QChar Valor)
 
 void TVUVuECFAliquota::Assign(const TVUVuECFAliquota& o)
 {
-    Sequencia = o.Sequencia;
-    Indice = o.Indice;
-    Aliquota = o.Aliquota;
-    m_tipo = o.m_tipo;
-    Total = o.Total;
+    *this = o;
 }
 
 QString TVUVuECFAliquota::AsString() const
@@ -128,12 +124,7 @@ TVUVuECFTotalizadorNaoTributado* TVUVuECFTotalizadoresNaoTributados::New()
 
 void TVUVuECFFormaPagamento::Assign(const TVUVuECFFormaPagamento& o)
 {
-    Indice = o.Indice;
-    Descricao = o.Descricao;
-    PermiteVinculado = o.PermiteVinculado;
-    Total = o.Total;
-    Data = o.Data;
-    Complemento = o.Complemento;
+    *this = o;
 }
 
 QString TVUVuECFFormaPagamento::AsString() const
@@ -157,9 +148,7 @@ void TVUVuECFFormaPagamento::SetAsString(const QString& Texto)
 
 void TVUVuECFRelatorioGerencial::Assign(const TVUVuECFRelatorioGerencial& o)
 {
-    Indice = o.Indice;
-    Descricao = o.Descricao;
-    Contador = o.Contador;
+    *this = o;
 }
 
 QString TVUVuECFRelatorioGerencial::AsString() const
@@ -179,12 +168,7 @@ void TVUVuECFRelatorioGerencial::SetAsString(const QString& Texto)
 
 void TVUVuECFComprovanteNaoFiscal::Assign(const TVUVuECFComprovanteNaoFiscal& o)
 {
-    Indice = o.Indice;
-    Descricao = o.Descricao;
-    PermiteVinculado = o.PermiteVinculado;
-    FormaPagamento = o.FormaPagamento;
-    Total = o.Total;
-    Contador = o.Contador;
+    *this = o;
 }
 
 QString TVUVuECFComprovanteNaoFiscal::AsString() const
@@ -321,6 +305,11 @@ QString TVUVuECFDadosRZ::MontaDadosReducaoZ() const
         linha(QLatin1Char('[') + nome + QLatin1Char(']'));
     };
     auto indice2 = [](const QString& i) { return i.left(2).leftJustified(2); };
+    auto conhecidos = [&](std::initializer_list<std::pair<const char*, double>> totais) {
+        for (const auto& [chave, v] : totais)
+            if (conhecido(v))
+                valor(QLatin1String(chave), dinheiro(v));
+    };
 
     linha(QStringLiteral("[ECF]"));
     if (DataDaImpressora.isValid())
@@ -346,7 +335,7 @@ QString TVUVuECFDadosRZ::MontaDadosReducaoZ() const
             valor(QLatin1String(chave), QString::number(v).rightJustified(6, QLatin1Char('0')));
 
     secao(QStringLiteral("Totalizadores"));
-    const std::pair<const char*, double> totais[] = {
+    conhecidos({
         {"VendaBruta", VendaBruta},
         {"VendaLiquida", VendaLiquida},
         {"GrandeTotal", GrandeTotal},
@@ -360,10 +349,7 @@ QString TVUVuECFDadosRZ::MontaDadosReducaoZ() const
         {"TotalDescontosOPNF", TotalDescontosOPNF},
         {"TotalCancelamentosOPNF", TotalCancelamentosOPNF},
         {"TotalAcrescimosOPNF", TotalAcrescimosOPNF},
-        {"TotalTroco", TotalTroco}};
-    for (const auto& [chave, v] : totais)
-        if (conhecido(v))
-            valor(QLatin1String(chave), dinheiro(v));
+        {"TotalTroco", TotalTroco}});
 
     if (TodasAliquotas.Count() > 0) {
         secao(QStringLiteral("Aliquotas"));
@@ -377,7 +363,7 @@ QString TVUVuECFDadosRZ::MontaDadosReducaoZ() const
     }
 
     secao(QStringLiteral("OutrasICMS"));
-    const std::pair<const char*, double> outras[] = {
+    conhecidos({
         {"TotalICMS", TotalICMS},
         {"TotalISSQN", TotalISSQN},
         {"TotalSubstituicaoTributaria", TotalSubstituicaoTributaria},
@@ -385,10 +371,7 @@ QString TVUVuECFDadosRZ::MontaDadosReducaoZ() const
         {"TotalIsencao", TotalIsencao},
         {"TotalSubstituicaoTributariaISSQN", TotalSubstituicaoTributariaISSQN},
         {"TotalNaoTributadoISSQN", TotalNaoTributadoISSQN},
-        {"TotalIsencaoISSQN", TotalIsencaoISSQN}};
-    for (const auto& [chave, v] : outras)
-        if (conhecido(v))
-            valor(QLatin1String(chave), dinheiro(v));
+        {"TotalIsencaoISSQN", TotalIsencaoISSQN}});
 
     if (TotalizadoresNaoFiscais.Count() > 0) {
         secao(QStringLiteral("NaoFiscais"));

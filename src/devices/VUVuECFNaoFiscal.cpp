@@ -70,21 +70,8 @@ void TVUVuECF::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, const
                    }};
     op.Driver = [&] { m_ecf->AbreNaoFiscal(CPF_CNPJ, Nome, Endereco); };
     op.Erro = OnErrorAbreNaoFiscal;
-    op.Concluir = {[&] {
-                       if (!BobinaEmUso())
-                           return;
-                       m_bobina.operacao = QStringLiteral("abrenaofiscal");
-                       BobinaNovoDocumento();
-                       if (!CPF_CNPJ.trimmed().isEmpty()) {
-                           BobinaAdicionaLinhas((QStringLiteral("CPF/CNPJ Consumidor: ") + CPF_CNPJ).left(m_bobina.colunas));
-                           BobinaAdicionaLinhas(QStringLiteral("<hr>"));
-                       }
-                       BobinaTitulo(QStringLiteral("CUPOM NAO FISCAL"));
-                   },
-                   [&] {
-                       if (RFDAtivo())
-                           m_rfd->Documento(QStringLiteral("CN"));
-                   },
+    op.Concluir = {[&] { BobinaDocumento(QStringLiteral("abrenaofiscal"), QStringLiteral("CUPOM NAO FISCAL"), CPF_CNPJ); },
+                   [&] { RFDDocumento(QStringLiteral("CN")); },
                    [&] {
                        if (OnDepoisAbreNaoFiscal)
                            OnDepoisAbreNaoFiscal(CPF_CNPJ, Nome, Endereco);
@@ -156,14 +143,7 @@ void TVUVuECF::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Val
     TOperacao op;
     op.Comando = QStringLiteral("EfetuaPagamentoNaoFiscal( ") + codigo + QStringLiteral(" , ") + FloatToStr(v)
                  + QStringLiteral(" , ") + obs + QStringLiteral(", ") + booleano(ImprimeVinculado) + QStringLiteral(" )");
-    op.Preparar = {[&] {
-                       forma = AchaFPGIndice(codigo);
-                       if (!forma)
-                           throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: %1 inválida").arg(codigo));
-                       if (ImprimeVinculado && !forma->PermiteVinculado)
-                           throw EVUVuECFErro(
-                               QStringLiteral("Forma de Pagamento: %1 \nnão permite Cupom Vinculado").arg(codigo));
-                   },
+    op.Preparar = {[&] { forma = FormaPagamentoValida(codigo, ImprimeVinculado); },
                    [&] {
                        if (OnAntesEfetuaPagamentoNaoFiscal)
                            OnAntesEfetuaPagamentoNaoFiscal(codigo, v, obs, ImprimeVinculado);
@@ -251,10 +231,7 @@ void TVUVuECF::CancelaNaoFiscal()
                                                 + kCRLF + kCRLF + m_bobina.rodape);
                        }
                    },
-                   [&] {
-                       if (RFDAtivo())
-                           m_rfd->Documento(QStringLiteral("NC"));
-                   },
+                   [&] { RFDDocumento(QStringLiteral("NC")); },
                    [&] {
                        if (OnDepoisCancelaNaoFiscal)
                            OnDepoisCancelaNaoFiscal(this);
@@ -289,10 +266,7 @@ int TVUVuECF::EstornaCCD(bool Todos)
                            BobinaAdicionaLinhas(m_bobina.rodape);
                        }
                    },
-                   [&] {
-                       if (RFDAtivo())
-                           m_rfd->Documento(QStringLiteral("NC"));
-                   },
+                   [&] { RFDDocumento(QStringLiteral("NC")); },
                    [&] {
                        if (OnDepoisCancelaNaoFiscal)
                            OnDepoisCancelaNaoFiscal(this);
@@ -318,17 +292,8 @@ void TVUVuECF::AbreRelatorioGerencial(int Indice)
     op.Driver = [&] { m_ecf->AbreRelatorioGerencial(Indice); };
     if (OnErrorAbreRelatorioGerencial)
         op.Erro = [&](bool& tratado) { OnErrorAbreRelatorioGerencial(tratado, Indice); };
-    op.Concluir = {[&] {
-                       if (!BobinaEmUso())
-                           return;
-                       m_bobina.operacao = QStringLiteral("abrerelatoriogerencial");
-                       BobinaNovoDocumento();
-                       BobinaTitulo(QStringLiteral("RELATORIO GERENCIAL"));
-                   },
-                   [&] {
-                       if (RFDAtivo())
-                           m_rfd->Documento(QStringLiteral("RG"));
-                   },
+    op.Concluir = {[&] { BobinaDocumento(QStringLiteral("abrerelatoriogerencial"), QStringLiteral("RELATORIO GERENCIAL")); },
+                   [&] { RFDDocumento(QStringLiteral("RG")); },
                    [&] {
                        if (OnDepoisAbreRelatorioGerencial)
                            OnDepoisAbreRelatorioGerencial(Indice);
@@ -399,17 +364,8 @@ void TVUVuECF::AbreCupomVinculado(const QString& COO, const QString& CodFormaPag
                    }};
     op.Driver = [&] { m_ecf->AbreCupomVinculado(COO, codigo, QString(), v); };
     op.Erro = OnErrorAbreCupomVinculado;
-    op.Concluir = {[&] {
-                       if (!BobinaEmUso())
-                           return;
-                       m_bobina.operacao = QStringLiteral("abrecupomvinculado");
-                       BobinaNovoDocumento();
-                       BobinaTitulo(QStringLiteral("CUPOM VINCULADO"));
-                   },
-                   [&] {
-                       if (RFDAtivo())
-                           m_rfd->Documento(QStringLiteral("CC"));
-                   },
+    op.Concluir = {[&] { BobinaDocumento(QStringLiteral("abrecupomvinculado"), QStringLiteral("CUPOM VINCULADO")); },
+                   [&] { RFDDocumento(QStringLiteral("CC")); },
                    [&] {
                        if (OnDepoisAbreCupomVinculado)
                            OnDepoisAbreCupomVinculado(this);
@@ -425,13 +381,8 @@ void TVUVuECF::AbreCupomVinculado(const QString& COO, const QString& CodFormaPag
     NomearComando(QStringLiteral("AbreCupomVinculado( ") + COO + QStringLiteral(" , ") + codigo + QStringLiteral(" , ")
                   + cnf + QStringLiteral(" , ") + FloatToStr(v) + QStringLiteral(" )"));
     m_ecf->AbreCupomVinculado(COO, codigo, cnf, v);
-    if (BobinaEmUso()) {
-        m_bobina.operacao = QStringLiteral("abrecupomvinculado");
-        BobinaNovoDocumento();
-        BobinaTitulo(QStringLiteral("CUPOM VINCULADO"));
-    }
-    if (RFDAtivo())
-        m_rfd->Documento(QStringLiteral("CC"));
+    BobinaDocumento(QStringLiteral("abrecupomvinculado"), QStringLiteral("CUPOM VINCULADO"));
+    RFDDocumento(QStringLiteral("CC"));
 }
 
 void TVUVuECF::LinhaCupomVinculado(const QString& Linha)
@@ -521,12 +472,9 @@ void TVUVuECF::LeituraX()
     op.Driver = [&] { m_ecf->LeituraX(); };
     op.Erro = OnErrorLeituraX;
     op.Concluir = {[&] {
-                       if (!BobinaEmUso())
-                           return;
-                       m_bobina.operacao = QStringLiteral("leiturax");
-                       BobinaNovoDocumento();
-                       BobinaTitulo(QStringLiteral("LEITURA X"));
-                       BobinaAdicionaLinhas(m_bobina.rodape);
+                       BobinaDocumento(QStringLiteral("leiturax"), QStringLiteral("LEITURA X"));
+                       if (BobinaEmUso())
+                           BobinaAdicionaLinhas(m_bobina.rodape);
                    },
                    [&] {
                        if (!RFDAtivo())
@@ -560,12 +508,9 @@ void TVUVuECF::ReducaoZ(const QDateTime& DataHora)
     auto registrar = [&] {
         if (Estado() == antes)
             return;
-        if (BobinaEmUso()) {
-            m_bobina.operacao = QStringLiteral("reducaoz");
-            BobinaNovoDocumento();
-            BobinaTitulo(QStringLiteral("REDUCAO Z"));
+        BobinaDocumento(QStringLiteral("reducaoz"), QStringLiteral("REDUCAO Z"));
+        if (BobinaEmUso())
             BobinaAdicionaLinhas(m_bobina.rodape);
-        }
         if (RFDAtivo())
             m_rfd->ReducaoZ(dados);
     };
