@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -38,10 +39,16 @@ TMenuPrincipal*& Atual()
     return atual;
 }
 
-// Starts a program of the program's folder with an argument vector; a missing one fails silently.
-void IniciarPrograma(const QString& arquivo, const QStringList& argumentos)
+// Starts a program of the program's folder with an argument vector. A program this installation does not hold is
+// a routine not built yet here: the user is told so under the routine's caption.
+void IniciarPrograma(const QString& arquivo, const QStringList& argumentos, const QString& legenda)
 {
-    QProcess::startDetached(QDir(PastaPrograma()).filePath(arquivo), argumentos, PastaPrograma());
+    const QString caminho = QDir(PastaPrograma()).filePath(arquivo);
+    if (arquivo.isEmpty() || !QFileInfo(caminho).isExecutable()) {
+        MostrarMensagem(MensagemTelaNaoConstruida(legenda), tmInformacao);
+        return;
+    }
+    QProcess::startDetached(caminho, argumentos, PastaPrograma());
 }
 
 QStringList UsuarioSenhaBanco()
@@ -100,7 +107,18 @@ bool TMenuPrincipal::Executar(const QString& nome)
         return false;
     if (item->acao == TAcaoMenu::Tela || item->acao == TAcaoMenu::Especial)
         ExecutarItem(*item);
+    else if (item->acao == TAcaoMenu::Nenhuma)
+        // A routine of the menu panel whose handler is not built yet.
+        MostrarMensagem(MensagemTelaNaoConstruida(QString::fromUtf8(item->legenda)), tmInformacao);
     return true;
+}
+
+const TItemMenuPrincipal* ItemMenuPrincipal(const QString& nome)
+{
+    for (const TItemMenuPrincipal& item : kItensMenuPrincipal)
+        if (nome == QLatin1String(item.nome))
+            return &item;
+    return nullptr;
 }
 
 QMenuBar* TMenuPrincipal::CriarBarraMenu(QWidget* pai) const
@@ -231,18 +249,20 @@ void TMenuPrincipal::relwsyncClick()
 
 void TMenuPrincipal::ProgramaClick(const QString& item)
 {
+    const TItemMenuPrincipal* definicao = ItemMenuPrincipal(item);
+    const QString legenda = definicao ? QString::fromUtf8(definicao->legenda) : item;
     if (item == QLatin1String("venfatimprbolLaser")) {
-        IniciarPrograma(ArquivoAplicativo(item), {QString::number(Sessao().Usuario), QString::number(Sessao().Empresa)});
+        IniciarPrograma(ArquivoAplicativo(item), {QString::number(Sessao().Usuario), QString::number(Sessao().Empresa)},
+                        legenda);
     } else if (item == QLatin1String("contexport")) {
         const QString arquivo =
             AbrirConsultaValor(QStringLiteral("select confexeexport from conf where confempparcod=:0"), Sessao().Empresa)
                 .toString()
                 .trimmed();
-        if (!arquivo.isEmpty())
-            IniciarPrograma(arquivo, UsuarioSenhaBanco());
+        IniciarPrograma(arquivo, UsuarioSenhaBanco(), legenda);
     } else {
         // contMovimentacao, venexportazerolt, fincpsispag
-        IniciarPrograma(ArquivoAplicativo(item), UsuarioSenhaBanco());
+        IniciarPrograma(ArquivoAplicativo(item), UsuarioSenhaBanco(), legenda);
     }
 }
 

@@ -75,6 +75,8 @@ private:
 
 // The program's menu bar while one exists.
 TMenuPrincipal* MainMenu1();
+// The definition of the menu item of that name (its screen class, caption and action), or nullptr.
+const TItemMenuPrincipal* ItemMenuPrincipal(const QString& nome);
 
 // The tax-group worksheet ("Tributação dos Produtos") written to `arquivo` for a matrix printer.
 void GerarPlanilhaTributacao(const QString& arquivo);

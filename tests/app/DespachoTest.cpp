@@ -35,9 +35,15 @@ TEST_F(DespachoTest, KeysOpenTheirScreenOnceInAnyLetterCase)
     EXPECT_EQ(TelaAberta(QStringLiteral("TFormGrupo_Conta")), grupo);
     EXPECT_EQ(telasAbertas(), 2);
 
-    // A screen not built yet shows its own caption.
+    // A screen not built yet says so under its caption and opens nothing.
+    naoConstruida(QStringLiteral("TFormCTe"));
+    respostas.Responder(mrOk);
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formcte")));
-    EXPECT_EQ(TelaAberta(QStringLiteral("TFormCTe"))->windowTitle(), "Conhecimento de Transporte");
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              "A tela \"Conhecimento de Transporte\" ainda não está disponível nesta versão do Tavoren.");
+    EXPECT_EQ(respostas.Ultima().tipo, tmInformacao);
+    EXPECT_EQ(TelaAberta(QStringLiteral("TFormCTe")), nullptr);
+    EXPECT_EQ(telasAbertas(), 2);
     // Both additional key maps.
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formpp")));
     EXPECT_NE(TelaAberta(QStringLiteral("TFormPlpg")), nullptr);

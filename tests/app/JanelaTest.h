@@ -4,6 +4,8 @@
 // left open by a test closed and forgotten afterwards.
 
 #include "AppTest.h"
+#include "CatalogoTelas.h"
+#include "UnBase.h"
 #include "ScriptedAnswers.h"
 #include "UnMenuPrincipal.h"
 #include "UnTelas.h"
@@ -26,6 +28,20 @@ protected:
         Sessao().Usuario = 2;
         Sessao().Login = QStringLiteral("tavoren");
         m_menu = std::make_unique<TMenuPrincipal>();
+        // The opener, the lists and the handlers are shown on any screen: every screen of the catalogue opens here as
+        // a plain screen with its caption. A test of what a screen not built yet says takes its class out
+        // (naoConstruida).
+        for (std::size_t i = 0; i < kQuantidadeCatalogoTelas; ++i) {
+            const QString classe = QString::fromUtf8(kCatalogoTelas[i].classe);
+            if (TelaConstruida(classe))
+                continue;
+            RegistrarClasseTela(classe, [classe] {
+                auto* tela = new TFormBase;
+                tela->setWindowTitle(LegendaClasseTela(classe));
+                return tela;
+            });
+            m_simples << classe;
+        }
         // The rights table comes with the users' part; the tests need its columns only.
         sql("create table if not exists priv (privusulogin varchar(15), privmenuform varchar(60), "
             "priva char(1), privi char(1), prive char(1))");
@@ -36,6 +52,8 @@ protected:
             if (w->property("ClasseTela").isValid() || w->objectName() == QLatin1String("FormPrincipal"))
                 delete w;
         LimparTelasAbertas(ListaTelasAbertas());
+        for (const QString& classe : m_simples)
+            RegistrarClasseTela(classe, {});
         m_menu.reset();
         qputenv("TAVOREN_HOME", m_home);
         AppTest::TearDown();
@@ -51,6 +69,9 @@ protected:
             sql(QStringLiteral("insert into priv values ('%1', '%2', 'S', 'S', 'S')").arg(login, c).toUtf8().constData());
     }
 
+    // The class opens as a screen not built yet.
+    void naoConstruida(const QString& classe) { RegistrarClasseTela(classe, {}); }
+
     int telasAbertas() const
     {
         int n = 0;
@@ -62,6 +83,7 @@ protected:
     ScriptedAnswers respostas;
 
 private:
+    QStringList m_simples;
     QByteArray m_home;
     std::unique_ptr<TMenuPrincipal> m_menu;
 };

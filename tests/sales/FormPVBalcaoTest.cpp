@@ -11,6 +11,7 @@
 #include "EventosSistema.h"
 #include "ScriptedAnswers.h"
 #include "UnPVBalcao.h"
+#include "UnBase.h"
 #include "UnTelas.h"
 #include "UnPVBuscaPro.h"
 
@@ -598,7 +599,10 @@ TEST_F(FormPVBalcaoTest, CaixaBalcaoOpensTheCashDeskByItsName)
     delete f.data();
     abrir();
     ASSERT_TRUE(Achar<QToolButton>(f, "tbCaixaBalcao")->isVisible());
+    // The cash desk's own screen is its library's; a plain one stands in under its name.
+    RegistrarClasseTela(QStringLiteral("TFormCaixaBalcao"), [] { return new TFormBase; });
     clicar("tbCaixaBalcao");
+    RegistrarClasseTela(QStringLiteral("TFormCaixaBalcao"), {});
     QPointer<QWidget> caixa = TelaAberta(QStringLiteral("TFormCaixaBalcao"));
     ASSERT_NE(caixa, nullptr);
     delete caixa.data();

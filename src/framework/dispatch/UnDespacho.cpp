@@ -125,6 +125,14 @@ void DefinirExecutorItemMenu(std::function<bool(const QString&)> executor)
     ExecutorItemMenu() = std::move(executor);
 }
 
+QHash<QString, QString> ChavesItensMenu()
+{
+    QHash<QString, QString> chaves;
+    for (const auto& par : kItensMenu)
+        chaves.insert(QString::fromLatin1(par[0]), QString::fromLatin1(par[1]));
+    return chaves;
+}
+
 bool ExecutarItemMenu(const QString& item)
 {
     if (!ExecutorItemMenu())

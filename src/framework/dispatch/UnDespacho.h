@@ -4,6 +4,7 @@
 // programs side by side), the bank and tool programs, the two additional key maps, then a user-defined report
 // registered for the key. See docs/mainwindow.md.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,8 @@ void AbrirAdministracaoMetas(int tipoGrupo, int tipoItem, bool mostrarGrupo, con
 // -> true when the item exists).
 void DefinirExecutorItemMenu(std::function<bool(const QString& item)> executor);
 bool ExecutarItemMenu(const QString& item);
+// The keys of the main list that run a menu handler, with the item each one runs.
+QHash<QString, QString> ChavesItensMenu();
 // The screen key of a menu item (the dispatcher's key of its handler, else that of the screen class), '' for none.
 QString ChaveItemMenu(const QString& item, const QString& classe = {});
 

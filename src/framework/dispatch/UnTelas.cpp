@@ -1,6 +1,7 @@
 #include "UnTelas.h"
 
 #include "CatalogoTelas.h"
+#include "EventosMensagem.h"
 #include "EventosSistema.h"
 #include "EventosTela.h"
 #include "UnBase.h"
@@ -71,6 +72,27 @@ void RegistrarClasseTela(const QString& classe, TFabricaTela fabrica)
     Registro()[classe].fabrica = std::move(fabrica);
 }
 
+bool TelaConstruida(const QString& classe)
+{
+    auto it = Registro().constFind(classe);
+    return it != Registro().cend() && it->fabrica;
+}
+
+QStringList ClassesTelaRegistradas()
+{
+    QStringList classes;
+    for (auto it = Registro().cbegin(); it != Registro().cend(); ++it)
+        if (it->fabrica)
+            classes << it.key();
+    classes.sort();
+    return classes;
+}
+
+QString MensagemTelaNaoConstruida(const QString& legenda)
+{
+    return QStringLiteral("A tela \"%1\" ainda não está disponível nesta versão do Tavoren.").arg(legenda);
+}
+
 bool ClasseTelaConhecida(const QString& classe)
 {
     auto it = Registro().constFind(classe);
@@ -116,6 +138,10 @@ QWidget* AbrirOuTrazerTela(const QString& classe, const QVariantMap& modo, bool 
     QPointer<QWidget>& variavel = VariavelTela(classe);
     if (variavel) {
         TrazerTelaFrente(variavel);
+    } else if (!TelaConstruida(classe) && CatalogoPorClasse().contains(classe)) {
+        // An empty window would leave the user guessing.
+        MostrarMensagem(MensagemTelaNaoConstruida(LegendaClasseTela(classe)), tmInformacao);
+        return nullptr;
     } else {
         QWidget* tela = CriarTelaClasse(classe);
         for (auto it = modo.cbegin(); it != modo.cend(); ++it)

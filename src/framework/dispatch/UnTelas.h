@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
 
@@ -21,10 +22,17 @@ namespace tavoren {
 using TFabricaTela = std::function<QWidget*()>;
 
 // Registers (or replaces) the factory of a screen class. The screen made should be a top-level window whose
-// objectName is its component name (the class name without the leading 'T', when left empty).
+// objectName is its component name (the class name without the leading 'T', when left empty). An empty factory
+// takes the registration back.
 void RegistrarClasseTela(const QString& classe, TFabricaTela fabrica);
 // True when the class is registered or listed in the catalogue.
 bool ClasseTelaConhecida(const QString& classe);
+// True when the class's own screen is registered (not only listed in the catalogue).
+bool TelaConstruida(const QString& classe);
+// The classes whose screens are registered.
+QStringList ClassesTelaRegistradas();
+// What a routine whose screen is not built yet says instead of opening an empty window.
+QString MensagemTelaNaoConstruida(const QString& legenda);
 // The catalogue's caption of a class ('' when not listed).
 QString LegendaClasseTela(const QString& classe);
 // The program-wide screen variable of a class.
@@ -41,7 +49,9 @@ QWidget* CriarTelaClasse(const QString& classe);
 // Brings the open screen of the class to the front (restored when minimised) or creates and shows it (its OnShow
 // handler runs once more, as the original opener did); then records it as open and restores the separators.
 // Errors while the screen is created propagate and nothing is registered. Throws std::invalid_argument for a
-// class that is neither registered nor catalogued. Returns the screen.
+// class that is neither registered nor catalogued. A catalogued class whose screen is not built yet opens nothing:
+// the user is told so (MensagemTelaNaoConstruida with the catalogue's caption) and nullptr is returned. Returns the
+// screen.
 QWidget* AbrirTela(const QString& classe);
 
 // The opener of screens that take a mode: an open screen is only brought to the front, keeping its mode;
