@@ -1,9 +1,11 @@
 // A 5 % rise of every listed future price through the pricing screen (selection, F11 for every listed product,
-// "Gravar") against one UPDATE doing the same to a twin book, at 1,000 and at 10,000 products. The stored values of
-// the two books must come out equal. Counters: each side's milliseconds, "tela/update" at each count, and
-// "crescimento" = the 10,000 ratio over the 1,000 one, which stays near 1 when the screen's cost per product does
-// not grow with the count (no scan of every row per product or per saved row). Run by hand, it starts a private
-// cluster of its own.
+// "Gravar") against one UPDATE doing the same to a twin book, at 1,000 and at 10,000 products, in five rounds. The
+// stored values of the two books must come out equal. Counters: each side's milliseconds, the screen's steps at
+// 10,000, "tela/update" at each count, and "crescimento" = the screen's cost per product at 10,000 over its cost
+// per product at 1,000, which stays near 1 (at most 1.2) when that cost does not grow with the count (no scan of
+// every row per product or per saved row). The UPDATE is no yardstick for that growth: its own cost per row falls
+// as the rows grow ("crescimento/update", the 10,000 ratio over the 1,000 one, shows both growths together). Run by
+// hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "DBGrid.h"
 #include "EventosConsulta.h"
@@ -17,7 +19,9 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 using namespace tavoren;
 
@@ -76,15 +80,23 @@ double ms(Relogio::time_point inicio)
     return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
 }
 
-// Milliseconds of the rise through the screen for the department's products.
-double PelaTela(int departamento)
+// Milliseconds of the rise through the screen for the department's products, by step.
+struct TempoTela {
+    double selecao = 0, ajuste = 0, gravacao = 0;
+    double Total() const { return selecao + ajuste + gravacao; }
+};
+
+TempoTela PelaTela(int departamento)
 {
     test::ScriptedAnswers respostas;
     auto* f = new TFormPreco;
     f->Filtros->EditDepCod->setText(QString::number(departamento));
     f->Filtros->EditLPCod->setText(QStringLiteral("1"));
-    const auto inicio = Relogio::now();
+    TempoTela t;
+    auto inicio = Relogio::now();
     f->bbSelClick();
+    t.selecao = ms(inicio);
+    inicio = Relogio::now();
     f->tbAlterarClick();
     for (int i = 0; i < f->DBGrid2->ColumnCount(); ++i)
         if (f->DBGrid2->Columns(i)->FieldName == QLatin1String("precovlvendafuturo"))
@@ -94,9 +106,11 @@ double PelaTela(int departamento)
     PressionarTeclaCtrl(Qt::Key_Control);
     f->AjustarPercentual();
     SoltarTeclaCtrl(Qt::Key_Control);
+    t.ajuste = ms(inicio);
+    inicio = Relogio::now();
     respostas.Responder(mrYes);
     f->tbGravarClick();
-    const double t = ms(inicio);
+    t.gravacao = ms(inicio);
     if (!f->Consultando())
         throw std::runtime_error("the screen did not save");
     delete f;
@@ -124,28 +138,52 @@ void ConferirIguais()
         throw std::runtime_error(std::to_string(diferentes) + " future prices differ between the screen and the UPDATE");
 }
 
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Each iteration is one round of the four measurements in turn; the counters are medians over the rounds, a
+// ratio's median taken over the ratios of each round (whose measurements saw the same load).
 void BM_AumentoPrecoFuturo(benchmark::State& state)
 {
     static Banco banco;
     Banco::Carregar(1, 1000, 1);
     Banco::Carregar(1001, 11000, 2);
-    double tela1 = 0, upd1 = 0, tela10 = 0, upd10 = 0;
+    std::vector<double> tela1, upd1, tela10, upd10, selecao10, ajuste10, gravacao10, razao1, razao10, crescimento;
     for (auto _ : state) {
-        tela1 = PelaTela(1);
-        upd1 = PorUpdate(1);
-        tela10 = PelaTela(2);
-        upd10 = PorUpdate(2);
+        const TempoTela t1 = PelaTela(1);
+        const double u1 = PorUpdate(1);
+        const TempoTela t10 = PelaTela(2);
+        const double u10 = PorUpdate(2);
         ConferirIguais();
+        tela1.push_back(t1.Total());
+        upd1.push_back(u1);
+        tela10.push_back(t10.Total());
+        upd10.push_back(u10);
+        selecao10.push_back(t10.selecao);
+        ajuste10.push_back(t10.ajuste);
+        gravacao10.push_back(t10.gravacao);
+        razao1.push_back(t1.Total() / u1);
+        razao10.push_back(t10.Total() / u10);
+        crescimento.push_back((t10.Total() / 10000) / (t1.Total() / 1000));
     }
-    state.counters["tela_ms_1000"] = tela1;
-    state.counters["update_ms_1000"] = upd1;
-    state.counters["tela_ms_10000"] = tela10;
-    state.counters["update_ms_10000"] = upd10;
-    state.counters["tela/update_1000"] = tela1 / upd1;
-    state.counters["tela/update_10000"] = tela10 / upd10;
-    state.counters["crescimento"] = (tela10 / upd10) / (tela1 / upd1);
+    state.counters["tela_ms_1000"] = Mediana(tela1);
+    state.counters["update_ms_1000"] = Mediana(upd1);
+    state.counters["tela_ms_10000"] = Mediana(tela10);
+    state.counters["update_ms_10000"] = Mediana(upd10);
+    state.counters["selecao_ms_10000"] = Mediana(selecao10);
+    state.counters["ajuste_ms_10000"] = Mediana(ajuste10);
+    state.counters["gravacao_ms_10000"] = Mediana(gravacao10);
+    state.counters["tela/update_1000"] = Mediana(razao1);
+    state.counters["tela/update_10000"] = Mediana(razao10);
+    state.counters["crescimento"] = Mediana(crescimento);
+    // The ratio to the UPDATE at 10,000 over the one at 1,000: above the screen's growth by the UPDATE's own.
+    state.counters["crescimento/update"] = Mediana(razao10) / Mediana(razao1);
 }
-BENCHMARK(BM_AumentoPrecoFuturo)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AumentoPrecoFuturo)->Unit(benchmark::kSecond)->Iterations(5);
 
 } // namespace
 
