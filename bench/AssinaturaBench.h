@@ -1,9 +1,7 @@
 #pragma once
-// What the signing benchmarks share: a company certificate of a test authority loaded into the project's signer,
-// the raw RSA-2048 signature with its key that they count in, and the tests' sample NF-e with as many items as
-// asked, written with the signature template.
+// What the signing benchmarks share: a company certificate of a test authority loaded into the project's signer
+// and the raw RSA-2048 signature with its key that they count in.
 #include "CertificadosTeste.h"
-#include "NFeTeste.h"
 #include "dfe/DFeSSL.h"
 
 #include <benchmark/benchmark.h>
@@ -47,18 +45,5 @@ public:
 private:
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> m_chave{nullptr, &EVP_PKEY_free};
 };
-
-// The tests' sample NF-e with `itens` items and its totals, written with the signature template.
-inline QString DocumentoBench(int itens)
-{
-    nfe::TNFe documento = nfe::teste::NFeCompleta(55);
-    while (documento.Det.Count() < itens)
-        nfe::teste::AdicionarItem(documento, QStringLiteral("P%1").arg(documento.Det.Count() + 1), 3, 17.35);
-    documento.pag[0].vPag = double(documento.Total.ICMSTot.vNF);
-    nfe::TNFeW w(documento);
-    w.Opcoes.GerarTagAssinatura = nfe::taSempre;
-    w.GerarXml();
-    return w.Gerador.ArquivoFormatoXML;
-}
 
 } // namespace tavoren::bench

@@ -1,7 +1,9 @@
-// Signing a 50-item and a 500-item NF-e with the project's signer, against one raw RSA-2048 signature made in the
-// same run with the same key. Aims: the 50-item document at most 3 raw signatures ("nfe50/rsa"), and the cost
-// linear in the items: the 500-item one at most 12 times the 50-item one ("nfe500/nfe50").
+// Signing the 50-item NF-e that bench_NFeEscrita writes (about 57 KB) and its 500-item form with the project's
+// signer, against one raw RSA-2048 signature made in the same run with the same key. Aims: the 50-item document at
+// most 3.5 raw signatures ("nfe50/rsa"), and the cost linear in the items: the 500-item one at most 12 times the
+// 50-item one ("nfe500/nfe50").
 #include "AssinaturaBench.h"
+#include "DocumentoNFeBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +14,8 @@ using namespace tavoren;
 namespace {
 
 struct Ambiente : bench::ChaveBench {
-    QString nfe50 = bench::DocumentoBench(50);
-    QString nfe500 = bench::DocumentoBench(500);
+    QString nfe50 = bench::DocumentoNFe(50);
+    QString nfe500 = bench::DocumentoNFe(500);
 };
 
 Ambiente& Amb()

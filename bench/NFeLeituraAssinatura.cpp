@@ -1,7 +1,9 @@
-// A 50-item NF-e signed by the project's signer, then loaded as a supplier's document is (read into a fresh model
-// and its signature verified), against one raw RSA-2048 signature made in the same run with the same key. Aim: the
-// three together at most 5 raw signatures ("leitura+assinatura/rsa").
+// The 50-item NF-e that bench_NFeEscrita writes (about 57 KB) signed by the project's signer, then loaded as a
+// supplier's document is (read into a fresh model and its signature verified), against one raw RSA-2048 signature
+// made in the same run with the same key. Aim: the three together at most 7 raw signatures
+// ("leitura+assinatura/rsa").
 #include "AssinaturaBench.h"
+#include "DocumentoNFeBench.h"
 #include "model/NFeR.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +17,7 @@ using namespace tavoren::nfe;
 namespace {
 
 struct Ambiente : bench::ChaveBench {
-    QString nfe50 = bench::DocumentoBench(50);
+    QString nfe50 = bench::DocumentoNFe(50);
 
     // Signs the document, then loads the signed bytes into a fresh model: read and verified.
     void LerAssinarVerificar()

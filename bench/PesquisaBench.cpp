@@ -1,11 +1,13 @@
 // A search list over 100,000 parties: the listing SELECT as the search window rewrites it for the name column,
-// opened with a typed pattern and a limit of 200 rows, as each key typed in the list does. Before measuring, the
-// plan of each search is printed and must use an index (EXPLAIN); a plan without one fails the benchmark.
-// Run by hand, it starts a private cluster of its own.
+// opened with a typed pattern and a limit of 200 rows, as each key typed in the list does, against the same
+// statement sent bare through libpq on the same connection, in turn (counter "lista/libpq": what the dataset adds
+// to the server's answer). Before measuring, the plan of each search is printed and must use an index (EXPLAIN); a
+// plan without one fails the benchmark. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "EventosPesquisa.h"
 #include "FormL.h"
 
+#include <chrono>
 #include <iostream>
 
 using namespace tavoren;
@@ -67,15 +69,32 @@ void Buscar(benchmark::State& state, const QString& digitado)
         return;
     }
     TQuery q(SQLBusca());
+    // The statement as it reaches the server: its one marker as libpq numbers it.
+    const QByteArray sql = SQLBusca().replace(QStringLiteral(":0"), QStringLiteral("$1")).toUtf8();
+    const std::vector<pg::Param> valor{padrao.toUtf8()};
+    using Relogio = std::chrono::steady_clock;
+    Relogio::duration lista{}, bare{};
     int linhas = 0;
     for (auto _ : state) {
+        const auto t0 = Relogio::now();
         q.Close();
         q.Params(0).Value = padrao;
         q.Open();
         linhas = q.RecordCount();
         benchmark::DoNotOptimize(q.Fields(1).AsString());
+        const auto t1 = Relogio::now();
+        const pg::Result r = dbkuo().Connection().execParams(sql, valor);
+        benchmark::DoNotOptimize(r.rawValue(0, 1));
+        const auto t2 = Relogio::now();
+        if (r.rows() != linhas) {
+            state.SkipWithError("the bare statement read other rows");
+            return;
+        }
+        lista += t1 - t0;
+        bare += t2 - t1;
     }
     state.counters["linhas"] = linhas;
+    state.counters["lista/libpq"] = double(lista.count()) / double(bare.count());
 }
 
 // Many parties match: the list fills its 200 rows.

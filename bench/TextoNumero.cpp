@@ -1,56 +1,94 @@
-// Speed of the text and number routines that grids and print layouts call per cell and per line.
+// The number and text routines that grids, print layouts and exports call per cell, each against what Qt or the
+// standard library does in its place, in turn (counter "<routine>/<bare>": what their own rules cost over the bare
+// operation). FormatFloat reads its mask on every call where QLocale formats a fixed form; TruncarDuasCasas
+// truncates the decimal digits the value is written with where the bare form truncates its binary value (1.13
+// becomes 1.12); RemoverAcentos maps each character through one table where Qt decomposes and drops the marks.
 #include "EventosTexto.h"
 #include "FormatoNumero.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QLocale>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
 using namespace tavoren;
 
-static void BM_FormatFloatMoeda(benchmark::State& state)
+namespace {
+
+// Runs `rotina` and `base` a hundred times each per iteration, in turn, so that both see the same load.
+template <class Rotina, class Base>
+void EmTurno(benchmark::State& state, const char* contador, Rotina rotina, Base base)
+{
+    using Relogio = std::chrono::steady_clock;
+    Relogio::duration r{}, b{};
+    for (auto _ : state) {
+        const auto t0 = Relogio::now();
+        for (int i = 0; i < 100; ++i)
+            rotina();
+        const auto t1 = Relogio::now();
+        for (int i = 0; i < 100; ++i)
+            base();
+        const auto t2 = Relogio::now();
+        r += t1 - t0;
+        b += t2 - t1;
+    }
+    state.counters[contador] = double(r.count()) / double(b.count());
+}
+
+void BM_FormatFloatMoeda(benchmark::State& state)
 {
     const QString mascara = QStringLiteral("#,##0.00");
-    double v = 1234567.891;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FormatFloat(mascara, v));
-        v += 0.01;
-    }
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    // The two write the same text, or the comparison says nothing.
+    if (FormatFloat(mascara, 1234567.891) != brasil.toString(1234567.891, 'f', 2))
+        std::abort();
+    double v = 1234567.891, w = v;
+    EmTurno(
+        state, "FormatFloat/QLocale",
+        [&] {
+            benchmark::DoNotOptimize(FormatFloat(mascara, v));
+            v += 0.01;
+        },
+        [&] {
+            benchmark::DoNotOptimize(brasil.toString(w, 'f', 2));
+            w += 0.01;
+        });
 }
 BENCHMARK(BM_FormatFloatMoeda);
 
-static void BM_TruncarDuasCasas(benchmark::State& state)
+void BM_TruncarDuasCasas(benchmark::State& state)
 {
-    double v = 1.13;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(TruncarDuasCasas(v));
-        v += 0.001;
-    }
+    double v = 1.13, w = v;
+    EmTurno(
+        state, "TruncarDuasCasas/trunc",
+        [&] {
+            benchmark::DoNotOptimize(TruncarDuasCasas(v));
+            v += 0.001;
+        },
+        [&] {
+            benchmark::DoNotOptimize(std::trunc(w * 100) / 100);
+            w += 0.001;
+        });
 }
 BENCHMARK(BM_TruncarDuasCasas);
 
-static void BM_AlinharTexto(benchmark::State& state)
-{
-    const QString texto = QStringLiteral("PRODUTO DE TESTE");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(AlinharTexto(texto, 42, u'e', true));
-}
-BENCHMARK(BM_AlinharTexto);
-
-static void BM_QuebrarTextoLinhas(benchmark::State& state)
-{
-    QString texto;
-    for (int i = 0; i < 40; ++i)
-        texto += QStringLiteral("Mercadoria entregue conforme pedido, sem avarias.\r\n");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QuebrarTextoLinhas(texto, 131, true, true));
-}
-BENCHMARK(BM_QuebrarTextoLinhas);
-
-static void BM_RemoverAcentos(benchmark::State& state)
+void BM_RemoverAcentos(benchmark::State& state)
 {
     const QString texto = QStringLiteral("AVENIDA JOÃO PESSOA, Nº 1500 - SÃO JOSÉ DOS CAMPOS - 50% À VISTA");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RemoverAcentos(texto, true, false));
+    EmTurno(
+        state, "RemoverAcentos/normalized",
+        [&] { benchmark::DoNotOptimize(RemoverAcentos(texto, true, false)); },
+        [&] {
+            QString plano = texto.normalized(QString::NormalizationForm_D);
+            plano.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+            benchmark::DoNotOptimize(plano);
+        });
 }
 BENCHMARK(BM_RemoverAcentos);
+
+} // namespace
 
 BENCHMARK_MAIN();
