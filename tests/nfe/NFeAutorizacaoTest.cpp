@@ -263,7 +263,7 @@ TEST(NFeEvento, CorrectionLetterAndCancellation)
 
     // A correction shorter than its schema's 15 characters is refused before anything is sent.
     TEventoNFe& eventos = t.nfe.EventoNFe();
-    TInfEventoNFe& curta = *eventos.Evento.New();
+    TInfEvento& curta = eventos.Evento.New()->InfEvento;
     curta.tpEvento = teCCe;
     curta.chNFe = chave;
     curta.detEvento.xCorrecao = QStringLiteral("curta");
@@ -274,17 +274,18 @@ TEST(NFeEvento, CorrectionLetterAndCancellation)
     eventos.Evento.Clear();
 
     // Caller texts are escaped: a correction with "&" and "<" travels as text, signed.
-    TInfEventoNFe& cce = *eventos.Evento.New();
+    TInfEventoCollectionItem& itemCCe = *eventos.Evento.New();
+    TInfEvento& cce = itemCCe.InfEvento;
     cce.tpEvento = teCCe;
     cce.chNFe = chave;
     cce.detEvento.xCorrecao = QStringLiteral("Peso & volumes corrigidos: <12> caixas de papelão");
     ASSERT_TRUE(t.nfe.EnviarEvento(1)) << qPrintable(ws.EnvEvento.Msg);
     EXPECT_EQ(ws.EnvEvento.cStat, 128);
-    ASSERT_EQ(cce.RetInfEvento.cStat, 135) << qPrintable(cce.RetInfEvento.xMotivo);
+    ASSERT_EQ(itemCCe.RetInfEvento.cStat, 135) << qPrintable(itemCCe.RetInfEvento.xMotivo);
     EXPECT_EQ(cce.Id, QStringLiteral("ID110110") + chave + QStringLiteral("01"));
-    const QString arquivoCCe = cce.RetInfEvento.NomeArquivo;
+    const QString arquivoCCe = itemCCe.RetInfEvento.NomeArquivo;
     const QString procCCe = Ler(arquivoCCe);
-    EXPECT_TRUE(cce.RetInfEvento.NomeArquivo.endsWith(cce.Id.mid(2) + QStringLiteral("-procEventoNFe.xml")));
+    EXPECT_TRUE(itemCCe.RetInfEvento.NomeArquivo.endsWith(cce.Id.mid(2) + QStringLiteral("-procEventoNFe.xml")));
     EXPECT_TRUE(procCCe.contains(QStringLiteral("Peso &amp; volumes corrigidos: &lt;12&gt;")));
     QString erro;
     EXPECT_TRUE(AssinaturaTeste::Instancia().Verificar(procCCe, erro, QStringLiteral("infEvento"))) << qPrintable(erro);
@@ -292,14 +293,15 @@ TEST(NFeEvento, CorrectionLetterAndCancellation)
 
     // The cancellation takes the document's protocol.
     eventos.Evento.Clear();
-    TInfEventoNFe& canc = *eventos.Evento.New();
+    TInfEventoCollectionItem& itemCanc = *eventos.Evento.New();
+    TInfEvento& canc = itemCanc.InfEvento;
     canc.tpEvento = teCancelamento;
     canc.chNFe = chave;
     canc.detEvento.xJust = QStringLiteral("Pedido desfeito pelo cliente & devolvido");
     ASSERT_TRUE(t.nfe.EnviarEvento(2)) << qPrintable(ws.EnvEvento.Msg);
-    ASSERT_EQ(canc.RetInfEvento.cStat, 135) << qPrintable(canc.RetInfEvento.xMotivo);
+    ASSERT_EQ(itemCanc.RetInfEvento.cStat, 135) << qPrintable(itemCanc.RetInfEvento.xMotivo);
     EXPECT_EQ(canc.detEvento.nProt, n.NFe.procNFe.nProt);
-    const QString procCanc = Ler(canc.RetInfEvento.NomeArquivo);
+    const QString procCanc = Ler(itemCanc.RetInfEvento.NomeArquivo);
     EXPECT_TRUE(AssinaturaTeste::Instancia().Verificar(procCanc, erro, QStringLiteral("infEvento"))) << qPrintable(erro);
     EXPECT_EQ(ErrosSchema(procCanc, QStringLiteral("procEventoCancNFe_v1.00.xsd")), QString());
 
@@ -308,7 +310,7 @@ TEST(NFeEvento, CorrectionLetterAndCancellation)
     ASSERT_TRUE(ws.Consulta.Executar()) << qPrintable(ws.Consulta.Msg);
     EXPECT_EQ(ws.Consulta.cStat, 101);
     EXPECT_EQ(ws.Consulta.procEventoNFe.size(), 2);
-    EXPECT_EQ(ws.Consulta.Protocolo, canc.RetInfEvento.nProt);
+    EXPECT_EQ(ws.Consulta.Protocolo, itemCanc.RetInfEvento.nProt);
     EXPECT_EQ(n.CStat(), 101);
     EXPECT_FALSE(n.Confirmada());
     // The processed note and both events in one document beside it.
@@ -318,18 +320,18 @@ TEST(NFeEvento, CorrectionLetterAndCancellation)
     EXPECT_EQ(combinado.count(QStringLiteral("<procEventoNFe")), 3); // the outer one around both events
     // Each event saved as a file of its own, named by its Id's digits, valid against its schema.
     QFile::remove(arquivoCCe);
-    QFile::remove(canc.RetInfEvento.NomeArquivo);
+    QFile::remove(itemCanc.RetInfEvento.NomeArquivo);
     ws.Consulta.ExtrairEventos = true;
     ASSERT_TRUE(ws.Consulta.Executar());
     EXPECT_TRUE(ws.Consulta.EventosRecusados.isEmpty());
     EXPECT_EQ(ErrosSchema(Ler(arquivoCCe), QStringLiteral("procCCeNFe_v1.00.xsd")), QString());
-    EXPECT_EQ(ErrosSchema(Ler(canc.RetInfEvento.NomeArquivo), QStringLiteral("procEventoCancNFe_v1.00.xsd")), QString());
+    EXPECT_EQ(ErrosSchema(Ler(itemCanc.RetInfEvento.NomeArquivo), QStringLiteral("procEventoCancNFe_v1.00.xsd")), QString());
 
     // 21 events are refused before anything is sent.
     const qsizetype pedidos = t.sefaz->Pedidos().size();
     eventos.Evento.Clear();
     for (int i = 0; i < 21; ++i)
-        eventos.Evento.New()->chNFe = chave;
+        eventos.Evento.New()->InfEvento.chNFe = chave;
     EXPECT_EQ(MensagemDeErro([&] { t.nfe.EnviarEvento(3); }),
               QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: 21"));
     EXPECT_EQ(t.sefaz->Pedidos().size(), pedidos);
@@ -352,7 +354,7 @@ TEST(NFeEvento, EPECRoutedByModel)
     for (const Caso& c : casos) {
         ComponenteNFeTeste t;
         t.nfe.Configuracoes().Geral().setModeloDF(c.modelo);
-        TInfEventoNFe& epec = *t.nfe.EventoNFe().Evento.New();
+        TInfEvento& epec = t.nfe.EventoNFe().Evento.New()->InfEvento;
         epec.tpEvento = teEPECNFe;
         epec.chNFe = QString::fromLatin1(c.chave);
         TNFeEnvEvento& envio = t.nfe.WebServices().EnvEvento;
@@ -490,7 +492,7 @@ TEST(NFeDistribuicao, DocumentsUnpackedAndFiledByKey)
     dist.ultNSU = QStringLiteral("0");
     ASSERT_TRUE(dist.Executar()) << qPrintable(dist.Msg);
     EXPECT_EQ(dist.cStat, 138);
-    ASSERT_FALSE(dist.docZip.isEmpty());
+    ASSERT_FALSE(dist.RetDistDFeInt().docZip.IsEmpty());
     const QString esperado = n.NumID() + QStringLiteral("-resNFe.xml");
     ASSERT_TRUE(std::any_of(dist.ListaArqs.begin(), dist.ListaArqs.end(),
                             [&](const QString& f) { return f.endsWith(esperado); }))
@@ -517,7 +519,7 @@ TEST(NFeDistribuicao, DocumentsUnpackedAndFiledByKey)
                                         DocZip(2, u"procEventoNFe_v1.00.xsd"_s, Gzip64(procEvento)));
     };
     ASSERT_TRUE(dist.Executar()) << qPrintable(dist.Msg);
-    EXPECT_EQ(dist.docZip.size(), 2);
+    EXPECT_EQ(dist.RetDistDFeInt().docZip.Count(), 2);
     EXPECT_EQ(dist.Recusados.size(), 2) << qPrintable(dist.Recusados.join(u'\n'));
     EXPECT_TRUE(dist.ListaArqs.isEmpty());
     EXPECT_TRUE(QDir(fora.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -550,10 +552,10 @@ TEST(NFeDistribuicao, DocumentsUnpackedOneAtATimeWithinTheirCaps)
         r = resposta;
     };
     QStringList contados;
-    dist.AoDocumento = [&](const TDocZipNFe& d) { contados << d.NSU + u' ' + d.XML; };
+    dist.AoDocumento = [&](const dfe::TdocZipCollectionItem& d) { contados << d.NSU + u' ' + d.XML; };
 
     ASSERT_TRUE(dist.Executar()) << qPrintable(dist.Msg);
-    EXPECT_EQ(dist.docZip.size(), 19);
+    EXPECT_EQ(dist.RetDistDFeInt().docZip.Count(), 19);
     ASSERT_EQ(dist.Recusados.size(), 18) << qPrintable(dist.Recusados.join(u'\n'));
     EXPECT_TRUE(dist.Recusados.at(0).startsWith(u"000000000000001: maior do que um documento da distribuição"_s))
         << qPrintable(dist.Recusados.at(0));
@@ -563,8 +565,10 @@ TEST(NFeDistribuicao, DocumentsUnpackedOneAtATimeWithinTheirCaps)
     EXPECT_TRUE(dist.ListaArqs.at(0).endsWith(chave + u"-resNFe.xml"_s));
     EXPECT_TRUE(Ler(dist.ListaArqs.at(0)).contains(chave));
     ASSERT_EQ(contados.size(), 1);
-    EXPECT_TRUE(contados.at(0).startsWith(u"000000000000019 <resNFe"_s));
-    EXPECT_TRUE(std::all_of(dist.docZip.begin(), dist.docZip.end(), [](const TDocZipNFe& d) { return d.XML.isEmpty(); }));
+    EXPECT_TRUE(contados.at(0).startsWith(u"000000000000019 <?xml version=\"1.0\" encoding=\"UTF-8\"?><resNFe"_s))
+        << qPrintable(contados.at(0).left(80));
+    for (const dfe::TdocZipCollectionItem& d : dist.RetDistDFeInt().docZip)
+        EXPECT_TRUE(d.XML.isEmpty()) << qPrintable(d.NSU);
     // Held all at once, the documents took gigabytes; one at a time within its cap, a few megabytes at the most.
     EXPECT_LT(PicoMemoriaMiB(), 400);
 }

@@ -681,24 +681,24 @@ bool TDMNFe::EnviarEPEC(TDataSet& Query)
     eventos.Evento.Clear();
     for (int i = 0; i < notas.Count(); ++i) {
         const TNFe& n = notas[i].NFe;
-        TInfEventoNFe& e = *eventos.Evento.New();
+        TInfEvento& e = eventos.Evento.New()->InfEvento;
         e.chNFe = notas[i].NumID();
         e.CNPJ = n.Emit.CNPJCPF;
-        e.cOrgao = 91;
+        e.setcOrgao(91);
         e.tpEvento = dfe::teEPECNFe;
         e.nSeqEvento = 1;
-        TDetEventoNFe& d = e.detEvento;
+        TDetEvento& d = e.detEvento;
         d.cOrgaoAutor = n.Ide.cUF;
         d.verAplic = n.Ide.verProc.left(20);
         d.dhEmi = n.Ide.dEmi;
-        d.tpNF = n.Ide.tpNF == tnEntrada ? 0 : 1;
+        d.tpNF = n.Ide.tpNF;
         d.IE = n.Emit.IE;
         d.dest.UF = n.Dest.EnderDest.UF;
         d.dest.CNPJCPF = n.Dest.CNPJCPF;
         d.dest.IE = n.Dest.IE;
-        d.dest.vNF = n.Total.ICMSTot.vNF;
-        d.dest.vICMS = n.Total.ICMSTot.vICMS;
-        d.dest.vST = n.Total.ICMSTot.vST;
+        d.vNF = n.Total.ICMSTot.vNF;
+        d.vICMS = n.Total.ICMSTot.vICMS;
+        d.vST = n.Total.ICMSTot.vST;
     }
     if (notas.Count() == 0)
         return false;
@@ -717,7 +717,7 @@ bool TDMNFe::EnviarEPEC(TDataSet& Query)
         if (m_observador)
             m_observador->NotaAtual(QString::number(nota.NFe.Ide.nNF));
         Progresso(QStringLiteral("consultando nota... "));
-        const TRetInfEventoNFe& r = eventos.Evento[i].RetInfEvento;
+        const TRetInfEvento& r = eventos.Evento[i].RetInfEvento;
         const bool registrado = (r.cStat == 135 || r.cStat == 136) && !r.nProt.isEmpty();
         if (!registrado) {
             if (m_observador)

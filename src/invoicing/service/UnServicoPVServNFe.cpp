@@ -826,7 +826,7 @@ void TServicoPVServNFe::EnviarEventoCancelamento(const QString& Chave, const QSt
     TEventoNFe& eventos = componente.EventoNFe();
     eventos.Evento.Clear();
     eventos.idLote = 0;
-    TInfEventoNFe& e = *eventos.Evento.New();
+    TInfEvento& e = eventos.Evento.New()->InfEvento;
     e.chNFe = Chave;
     e.CNPJ = ExtrairDigitos(
         AbrirConsultaValor(QStringLiteral("select parcnpjcpf from par where parcod =:0"), Sessao().Empresa).toString());
@@ -841,11 +841,11 @@ void TServicoPVServNFe::EnviarEventoCancelamento(const QString& Chave, const QSt
         throw std::runtime_error(
             (QStringLiteral("Ocorreram erros ao tentar efetuar o cancelamento:\r\nLote: ") + QString::number(envio.idLote) +
              QStringLiteral("\r\nAmbiente: ") + TpAmbToStr(envio.TpAmb) + QStringLiteral("\r\nOrgao: ") +
-             QString::number(envio.RetEvento.isEmpty() ? 0 : envio.RetEvento.first().cOrgao) +
+             QString::number(envio.EventoRetorno.retEvento.IsEmpty() ? 0 : envio.EventoRetorno.retEvento[0].cOrgao) +
              QStringLiteral("\r\n\r\nStatus: ") + QString::number(envio.cStat) + QStringLiteral("\r\nMotivo: ") +
              envio.xMotivo)
                 .toStdString());
-    const TRetInfEventoNFe& r = eventos.Evento[0].RetInfEvento;
+    const TRetInfEvento& r = eventos.Evento[0].RetInfEvento;
     // 135 registered; 155 registered past the deadline: a cancellation all the same.
     if (r.cStat != 135 && r.cStat != 155)
         throw std::runtime_error((QStringLiteral("Ocorreu o seguinte erro ao cancelar a nota fiscal eletrônica:\r\n"

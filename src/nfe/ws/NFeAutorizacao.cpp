@@ -8,7 +8,7 @@
 #include "model/NFeException.h"
 #include "model/NotasFiscais.h"
 #include "model/ProcNFe.h"
-#include "ws/Gzip.h"
+#include "dfe/DFeGzip.h"
 #include "ws/LeituraResposta.h"
 #include "ws/NFeWebServices.h"
 

@@ -1,26 +1,21 @@
 #pragma once
-// The national distribution of the documents that concern a party (distDFeInt): by last NSU, one NSU or one
-// access key. Every compressed document of the answer (docZip: gzip in Base64) is unpacked and filed under the
-// key or event it stands for; a name that is not exactly those digits is refused, so an answer never chooses where
-// a file goes. Documents are unpacked, filed and let go one at a time: each may unpack to what its kind can be
+// The national distribution of the documents that concern a party (distDFeInt): by one NSU, one access key or from
+// the last NSU. The messages are the family-independent ones of dfe/DFeDistribuicao.h: every compressed document of
+// the answer is unpacked within its caps and read into its summary, then filed here under the key or event it
+// stands for; a name that is not exactly those digits is refused, so an answer never chooses where a file goes.
+// Documents are unpacked, read, filed and let go one at a time: each may unpack to what its kind can be
 // (dfe::TTipoXML::DocumentoDistribuido), and the answer's documents together to LimiteRespostaDistribuicao(); a
 // document past either is not filed and is listed in Recusados by its NSU, to be asked for again by that NSU.
 
+#include "dfe/DFeDistribuicao.h"
 #include "ws/NFeWebService.h"
 
-#include <QDateTime>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace tavoren::nfe {
-
-struct TDocZipNFe {
-    QString NSU;
-    QString schema; // as the answer names it ("resNFe_v1.01.xsd")
-    QString XML;    // unpacked; held only while AoDocumento is told of it (the file keeps it)
-    QString NomeArq; // the file it was filed as; '' when none
-};
 
 class TDistribuicaoDFe : public TNFeWebService {
 public:
@@ -30,15 +25,14 @@ public:
     QString ultNSU;
     QString NSU;
     QString chNFe;
-    // Answer.
-    QDateTime dhResp;
-    QString ultNSURetorno;
-    QString maxNSU;
-    QList<TDocZipNFe> docZip;
-    QStringList ListaArqs; // the files formed for the documents
-    QStringList Recusados; // documents not filed (a key or Id that names no file, too large, not XML), "NSU: why"
-    // Told of each document of the answer once it is unpacked and filed, while its XML is held.
-    std::function<void(const TDocZipNFe&)> AoDocumento;
+    QString NomeArq;       // the file name of the document being filed
+    QStringList ListaArqs; // the full names formed for the documents
+    // Documents not filed (too large, not XML, a key or Id that names no file ...), "NSU: why".
+    QStringList Recusados;
+    // Told of each document of the answer once it is read and filed, while its XML is held.
+    std::function<void(const dfe::TdocZipCollectionItem&)> AoDocumento;
+    // The answer (kind "NFe"), made anew for each request.
+    dfe::TRetDistDFeInt& RetDistDFeInt() { return *m_retorno; }
 
 protected:
     void Limpar() override;
@@ -49,7 +43,8 @@ protected:
     QString GerarMsgLog() override;
 
 private:
-    void Arquivar(TDocZipNFe& doc);
+    void Arquivar(dfe::TdocZipCollectionItem& doc);
+    std::unique_ptr<dfe::TRetDistDFeInt> m_retorno = std::make_unique<dfe::TRetDistDFeInt>(QStringLiteral("NFe"));
 };
 
 } // namespace tavoren::nfe

@@ -91,7 +91,8 @@ bool TVUVuNFe::EnviarEvento(qint64 idLote)
     ws.EnvEvento.idLote = idLote;
     lista.idLote = idLote;
     TNotasFiscais& notas = NotasFiscais();
-    for (TInfEventoNFe& e : lista.Evento) {
+    for (TInfEventoCollectionItem& item : lista.Evento) {
+        TInfEvento& e = item.InfEvento;
         if (e.nSeqEvento <= 0)
             e.nSeqEvento = 1;
         e.tpAmb = Configuracoes().WebServices().Ambiente;

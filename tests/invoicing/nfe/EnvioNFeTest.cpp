@@ -267,7 +267,7 @@ TEST_F(EnvioNFeTest, ConsultationKeepsARecordedCancellation)
     ASSERT_TRUE(Enviar(*selecao));
     TEventoNFe& eventos = dm->VUVuNFe1.EventoNFe();
     eventos.Evento.Clear();
-    TInfEventoNFe& e = *eventos.Evento.New();
+    TInfEvento& e = eventos.Evento.New()->InfEvento;
     e.chNFe = chave;
     e.tpEvento = dfe::teCancelamento;
     e.detEvento.xJust = QStringLiteral("CANCELAMENTO DE TESTE DA NOTA");

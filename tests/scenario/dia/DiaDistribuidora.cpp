@@ -468,7 +468,7 @@ void TDiaDistribuidora::NotasEletronicas()
     cancelada.Open();
     nfe::TEventoNFe& eventos = ambiente.dm->VUVuNFe1.EventoNFe();
     eventos.Evento.Clear();
-    nfe::TInfEventoNFe& e = *eventos.Evento.New();
+    nfe::TInfEvento& e = eventos.Evento.New()->InfEvento;
     e.chNFe = cancelar.value(1).toString();
     e.CNPJ = QStringLiteral("11222333000181");
     e.tpEvento = dfe::teCancelamento;

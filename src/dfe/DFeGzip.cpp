@@ -1,10 +1,10 @@
-#include "ws/Gzip.h"
+#include "dfe/DFeGzip.h"
 
 #include <QByteArray>
 
 #include <zlib.h>
 
-namespace tavoren::nfe {
+namespace tavoren::dfe {
 
 QString CompactarGzipBase64(const QString& texto)
 {
@@ -55,4 +55,4 @@ QByteArray DescompactarGzipBase64(const QString& base64, qsizetype limite, bool*
     return r == Z_STREAM_END ? saida : QByteArray();
 }
 
-} // namespace tavoren::nfe
+} // namespace tavoren::dfe
