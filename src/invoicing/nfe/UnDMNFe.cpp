@@ -692,10 +692,10 @@ bool TDMNFe::EnviarEPEC(TDataSet& Query)
         d.verAplic = n.Ide.verProc.left(20);
         d.dhEmi = n.Ide.dEmi;
         d.tpNF = n.Ide.tpNF;
-        d.IE = n.Emit.IE;
+        d.IE = dfe::SomenteDigitos(n.Emit.IE);
         d.dest.UF = n.Dest.EnderDest.UF;
         d.dest.CNPJCPF = n.Dest.CNPJCPF;
-        d.dest.IE = n.Dest.IE;
+        d.dest.IE = dfe::SomenteDigitos(n.Dest.IE);
         d.vNF = n.Total.ICMSTot.vNF;
         d.vICMS = n.Total.ICMSTot.vICMS;
         d.vST = n.Total.ICMSTot.vST;
