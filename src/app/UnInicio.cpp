@@ -9,6 +9,7 @@
 #include "PastaPrograma.h"
 #include "UnControleTransacao.h"
 #include "UnDMComp.h"
+#include "model/CTeServicos.h"
 #include "EventosAutorizacao.h"
 #include "UnLogin.h"
 #include "Sessao.h"
@@ -215,6 +216,8 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     QCoreApplication::setApplicationName(QStringLiteral("Tavoren"));
     InstalarCursorEspera();
     ApagarArquivosMB(pasta);
+    // The shared event readers convert a CT-e event code through the family's converter.
+    cte::RegistrarEventosCTe();
 
     // 3. The connection data module: the connection and the formats.
     TDMComp::TOpcoes dm;

@@ -278,6 +278,17 @@ QByteArray LerArquivoXML(const QString& nomeArquivo, TTipoXML tipo)
     return bytes;
 }
 
+QString ElementoComoEscrito(const QString& xml, QByteArrayView nome)
+{
+    try {
+        const TDocumentoXML doc(xml);
+        const int i = doc.PrimeiroNomeado(nome, 0, int(doc.Elementos().size()) - 1, false);
+        return i < 0 ? QString() : doc.Texto(i);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 QString TextoXML(const QByteArray& bytes, QByteArray* utf8)
 {
     if (utf8)

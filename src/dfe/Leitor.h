@@ -96,6 +96,10 @@ QByteArray LerArquivoXML(const QString& nomeArquivo, TTipoXML tipo);
 // is left empty otherwise.
 QString TextoXML(const QByteArray& bytes, QByteArray* utf8 = nullptr);
 
+// The first element named `nome` (qualified or local name) of an XML text, its bytes as written, tags included;
+// '' when there is none or the text is not XML.
+QString ElementoComoEscrito(const QString& xml, QByteArrayView nome);
+
 // Converts the content of a field by kind, as TLeitor::LerCampo does (for readers that find the element
 // themselves).
 QVariant ConverterCampo(TdfeFormatoCampo tipo, const QString& tag, const QString& conteudo, bool floatIsIntString);

@@ -9,6 +9,7 @@
 #include "UnLogin.h"
 #include "UnMenuPrincipal.h"
 #include "UnPrincipal.h"
+#include "dfe/DFeTipoEvento.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -309,6 +310,10 @@ TEST_F(InicioTest, SequenciaCompletaEVerificacaoDeRelease)
         EXPECT_FALSE(QFile::exists(QDir(pasta()).filePath(QStringLiteral("sobra.MB"))));
         EXPECT_EQ(Sessao().IdentificadorDadosRelatorio, QString::number(QCoreApplication::applicationPid()));
     }
+    // The shared event readers convert the CT-e's event codes.
+    bool ok = false;
+    EXPECT_EQ(dfe::StrToTpEventoDFe(ok, QStringLiteral("110180"), QStringLiteral("CTe")), dfe::teComprovanteEntregaCTe);
+    EXPECT_TRUE(ok);
     // One snapshot for the day, made by the first start.
     EXPECT_EQ(inteiro("select count(*) from estfech"), 1);
     EXPECT_EQ(inteiro("select count(*) from estfechi"), 2);

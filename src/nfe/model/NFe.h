@@ -13,6 +13,7 @@
 
 #include "VUVuObjectList.h"
 #include "dfe/Currency.h"
+#include "dfe/DFeColecao.h"
 #include "dfe/Signature.h"
 #include "model/NFeConversao.h"
 #include "model/ProcNFe.h"
@@ -21,13 +22,6 @@
 #include <QString>
 
 namespace tavoren::nfe {
-
-// A list whose Add is New.
-template <typename T>
-class TColecaoComAdd : public TVUVuObjectList<T> {
-public:
-    T* Add() { return this->New(); }
-};
 
 // ---- Header ---------------------------------------------------------------------------------------------------
 

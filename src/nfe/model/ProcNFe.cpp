@@ -19,19 +19,6 @@ QString LerArquivo(const QString& nome, bool& existe)
     return existe ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// The bytes of the first element named `nome` of a text, as written; '' when there is none (or the text is not
-// XML).
-QString ElementoComoEscrito(const QString& xml, const char* nome)
-{
-    try {
-        const TDocumentoXML doc(xml);
-        const int i = doc.PrimeiroNomeado(nome, 0, int(doc.Elementos().size()) - 1, false);
-        return i < 0 ? QString() : doc.Texto(i);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 // protNFe with its protocol's values, in the layout's order.
 QString ProtNFe(const QString& versao, const QString& id, const QStringList& valores)
 {
