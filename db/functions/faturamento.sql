@@ -31,8 +31,25 @@ select nf.nfcod                                                  as fat_nf_cod,
 --
 -- Locking: invoicing takes the number table el first (the workstation's path locks the whole table, this one in
 -- EXCLUSIVE mode, which conflicts with it and with itself) and keeps it to the commit, then the order and its load,
--- then stock rows in product order. Invoicing runs therefore take turns, numbers are consecutive, and a run rolled
--- back gives its numbers back (they are an update of el inside the run, not a sequence).
+-- then the client, then stock rows in product order, as an order's save does (order, client, stock): neither waits
+-- for the other in reverse (docs/architecture.md). A run of several orders locks all their clients, in code order,
+-- before its first invoice (f_travar_clientes_pedidos). Invoicing runs therefore take turns, numbers are
+-- consecutive, and a run rolled back gives its numbers back (they are an update of el inside the run, not a
+-- sequence).
+
+-- The clients of a run's orders locked in code order, before any stock row of the run is touched.
+create or replace function f_travar_clientes_pedidos(p_empresa integer, p_pedidos integer[]) returns void
+language plpgsql volatile as $$
+declare
+    c record;
+begin
+    for c in select cliparcod from cli
+              where cliparcod in (select pvcliparcod from pv where pvempparcod = p_empresa and pvcod = any(p_pedidos))
+              order by cliparcod for update
+    loop
+    end loop;
+end;
+$$;
 
 -- The next number and the series of an operation's numbering in a company (the print layout the operation uses),
 -- advanced; no row when the operation has none.
@@ -397,6 +414,9 @@ begin
     if found and coalesce(p.pvcarcod, 0) > 0 then
         perform 1 from car where carcod = p.pvcarcod and carempparcod = p_empresa for update;
     end if;
+    if p.pvcod is not null then
+        perform 1 from cli where cliparcod = p.pvcliparcod for update;
+    end if;
     select string_agg(v.mensagem, ' ') into recusa from f_validar_faturamento(p_empresa, p_pedido) v;
     if recusa is not null then
         return query select 0, 0, cast('' as varchar), recusa;
@@ -529,10 +549,11 @@ begin
             end if;
         end loop;
 
-        -- the load is invoiced once every order on it with a loaded value is
+        -- the load is invoiced once every order on it is: an order left without its invoice (one with nothing
+        -- loaded is taken off the load by the load invoicing first) keeps the load open
         if coalesce(p.pvcarcod, 0) > 0
            and not exists (select 1 from pv where pvcarcod = p.pvcarcod and pvempparcod = p_empresa
-                                              and pvsta not in ('FT', 'EX') and coalesce(pvvtatecar, 0) > 0) then
+                                              and pvsta not in ('FT', 'EX')) then
             update cars set carsdhf = now()
              where carscarcod = p.pvcarcod and carscarempparcod = p_empresa and carsdhf is null;
             insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs, carsparcod)

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
+#include "EventosPermissao.h"
 #include "EventosSistema.h"
 #include "IPMaquina.h"
 #include "UnControleTransacao.h"
@@ -210,12 +211,9 @@ void TentarLogin(TFormLogin& tela)
                 ipOutro = online.value(2).toString();
                 return;
             }
-            // The row is this login's session: the record-edit marks taken in it hold while it is there.
-            sessao = AbrirConsultaValor(QStringLiteral("insert into usuonline (usuonlineempparcod,usuonlineusuparcod,"
-                                                       "usuonlineip,usuonlinedt) values (:0,:1,:2,:3) "
-                                                       "returning usuonlinesessao"),
-                                        QVariantList{Sessao().Empresa, codigo, Sessao().Estacao(), QDateTime::currentDateTime()})
-                         .toLongLong();
+            // The row is this login's session on this server connection: the record-edit marks taken in it hold
+            // while it is there and the connection lives.
+            sessao = RegistrarSessaoUsuario(Sessao().Empresa, codigo, Sessao().Estacao());
             entrou = true;
         });
         if (!entrou) {

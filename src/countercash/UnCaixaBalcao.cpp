@@ -2,6 +2,7 @@
 
 #include "EventosConsulta.h"
 #include "UnControleTransacao.h"
+#include "UnFaturamentoBanco.h"
 
 namespace tavoren {
 
@@ -232,7 +233,7 @@ TNotaBalcao FaturarPedidoBalcao(TDatabase& Banco, int Empresa, int Pedido, const
     TControleTransacao::Executar(Banco, &Banco, [&] {
         // The number table first, as every invoicing takes it, then the order: a second cashier waits here and
         // finds the order invoiced.
-        ExecutarComando(Banco, QStringLiteral("lock table el in exclusive mode"));
+        TravarNumeracaoNotas(Banco);
         const auto [status, bloqueado] = bloquearPedido(Banco, Empresa, Pedido);
         if (status != QLatin1String("MP"))
             recusarForaDoCaixa(status, Pedido);

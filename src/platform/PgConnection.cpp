@@ -60,11 +60,16 @@ void Connection::open(const ConnectionParams& p)
     close();
     const QByteArray host = p.host.toUtf8(), port = QByteArray::number(p.port), db = p.database.toUtf8(),
                      user = p.user.toUtf8(), pass = p.password.toUtf8(), app = p.applicationName.toUtf8(),
-                     timeout = QByteArray::number(p.connectTimeoutSeconds);
+                     timeout = QByteArray::number(p.connectTimeoutSeconds),
+                     idle = QByteArray::number(p.keepalivesIdleSeconds),
+                     interval = QByteArray::number(p.keepalivesIntervalSeconds),
+                     count = QByteArray::number(p.keepalivesCount);
     std::vector<const char*> keys{"host", "port", "dbname", "user", "application_name", "connect_timeout",
-                                  "client_encoding"};
+                                  "client_encoding", "keepalives", "keepalives_idle", "keepalives_interval",
+                                  "keepalives_count"};
     std::vector<const char*> vals{host.constData(), port.constData(), db.constData(), user.constData(),
-                                  app.constData(), timeout.constData(), "UTF8"};
+                                  app.constData(), timeout.constData(), "UTF8", "1", idle.constData(),
+                                  interval.constData(), count.constData()};
     if (!p.password.isEmpty()) {
         keys.push_back("password");
         vals.push_back(pass.constData());

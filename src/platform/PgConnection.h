@@ -47,6 +47,11 @@ struct ConnectionParams {
     QString password; // never logged
     QString applicationName = QStringLiteral("Tavoren");
     int connectTimeoutSeconds = 10;
+    // TCP keepalives (ignored on a Unix socket): a workstation that froze, or whose network went, is found dead by
+    // the server within about idle + interval x count seconds, and its locks are given back.
+    int keepalivesIdleSeconds = 30;
+    int keepalivesIntervalSeconds = 10;
+    int keepalivesCount = 3;
 
     QString describe() const; // for messages: no password
     // The server as a network client names it: "localhost" for a Unix socket folder (or no host).

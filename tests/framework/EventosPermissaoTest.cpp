@@ -10,6 +10,7 @@
 #include "UnControleTransacao.h"
 
 #include <QLineEdit>
+#include <QThread>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -374,6 +375,55 @@ TEST_F(DireitosTest, AMarkHoldsWhileItsSessionDoesAndItsOwnerTakesItBack)
     LiberarRegistroMarcado(pedido, 500, 31, 1002);
     EXPECT_EQ(valor("select pvusuparcodalterando || '/' || pvsessaoalterando from pv where pvcod = 500"),
               QStringLiteral("0/0"));
+}
+
+// A workstation killed while it holds a mark: its server connection goes with it (the socket closes), and another
+// user takes the mark at once, without the killed user logging in again.
+TEST_F(DireitosTest, AKilledWorkstationsMarkIsTakenByAnotherUserAtOnce)
+{
+    const QString pedido = QStringLiteral("pedido");
+    const qint64 outra = RegistrarSessaoUsuario(1, 31, QStringLiteral("10.0.0.8"));
+    auto estacao = std::make_unique<TDatabase>();
+    estacao->Open(dbkuo().Params());
+    const qint64 sessao = RegistrarSessaoUsuario(1, 30, QStringLiteral("10.0.0.7"), *estacao);
+    const QByteArray pid = db().exec("select usuonlinepid from usuonline where usuonlinesessao = "
+                                     + QByteArray::number(sessao))
+                               .text(0, 0)
+                               .toUtf8();
+    ASSERT_FALSE(pid.isEmpty());
+    ASSERT_EQ(MarcarRegistroSeLivre(pedido, 500, 30, sessao, *estacao), 0);
+    EXPECT_EQ(MarcarRegistroSeLivre(pedido, 500, 31, outra), 30) << "held while the workstation lives";
+
+    estacao.reset();
+    // The server ends the backend as soon as it reads the closed socket.
+    for (int i = 0; i < 100 && valor(("select count(*) from pg_stat_activity where pid = " + pid).constData())
+                                   != QLatin1String("0");
+         ++i)
+        QThread::msleep(20);
+    EXPECT_EQ(ObterUsuarioEmAlteracao(pedido, 500), 0);
+    EXPECT_EQ(MarcarRegistroSeLivre(pedido, 500, 31, outra), 0);
+    EXPECT_EQ(valor(("select count(*) from usuonline where usuonlinesessao = " + QByteArray::number(sessao)).constData()),
+              QStringLiteral("1")) << "the dead login's row stays until its user logs in again";
+}
+
+// The support login may free a mark that another user holds, once confirmed; refused, the mark stays.
+TEST_F(DireitosTest, TheSupportLoginFreesAMarkWhenItConfirms)
+{
+    sql("insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values (1, 30, 1001)");
+    ASSERT_EQ(MarcarRegistroSeLivre(QStringLiteral("pedido"), 500, 30, 1001), 0);
+    Sessao().Login = QString::fromLatin1(LoginSuporte);
+    Sessao().Numero = 0;
+    ScriptedAnswers respostas;
+    TMarcaAlteracao marca(QStringLiteral("pedido"));
+    respostas.Responder(mrNo);
+    EXPECT_EQ(marca.Marcar(500), 30);
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Este registro está em alteração pelo usuário ANA. Deseja liberá-lo?"));
+    EXPECT_EQ(ObterUsuarioEmAlteracao(QStringLiteral("pedido"), 500), 30);
+    respostas.Responder(mrYes);
+    EXPECT_EQ(marca.Marcar(500), 0);
+    EXPECT_TRUE(marca.Marcado());
+    EXPECT_NE(ObterUsuarioEmAlteracao(QStringLiteral("pedido"), 500), 30);
 }
 
 // ---- party saves ----------------------------------------------------------------------------------------------

@@ -99,10 +99,39 @@ TEST_F(CarregamentoTest, TwoWorkstationsNeverPutOneOrderOnTwoLoads)
               QStringLiteral("20,MT,t;21,MT,t;22,AA,f"));
     // Disjoint orders at once: two loads with different numbers.
     sql("update pv set pvsta = 'AA', pvcarcod = null; delete from car; delete from cars;"
-        "insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod, pvcliparcod, pvbloq) values (23, 1, 'AA', 1, 50, 'N')");
+        "insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod, pvcliparcod, pvbloq) values (23, 1, 'AA', 1, 50, 'N');"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvessegcod, pviqtde, pviqtdeatecar) values "
+        "  (23, 1, 100, 1, 1, 1, 1)");
     EXPECT_TRUE(duasEstacoes({20, 21}, {22, 23}).isEmpty());
     EXPECT_EQ(linhas("select carnum, count(pvcod) from car join pv on pvcarcod = carcod group by carnum order by carnum"),
               QStringLiteral("1,2;2,2"));
+}
+
+// A workstation killed while an order was typed leaves its header "AA" with nothing loaded: the load screen does
+// not offer it and an assembly naming it is refused.
+TEST_F(CarregamentoTest, AnOrderLeftAtItsHeaderIsNeitherOfferedNorLoaded)
+{
+    sql("insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvopnfcod, pvcliparcod, pvbloq, pvvltotal) values "
+        "  (24, 1, 'AA', 'DIGITANDO', 1, 50, 'N', 0);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvessegcod, pviqtde, pviqtdeate, "
+        "  pviqtdeatecar) values (24, 1, 100, 1, 1, 3, 0, 0)");
+    QPointer<TFormCarPV> f = new TFormCarPV;
+    MostrarAtiva(f);
+    Achar<QToolButton>(f, "tbNovo")->click();
+    EXPECT_EQ(f->QueryPV.RecordCount(), 3);
+    EXPECT_FALSE(f->QueryPV.Locate(QStringLiteral("pvcod"), 24));
+    delete f.data();
+    EXPECT_THROW(
+        {
+            try {
+                MontarCarga(carga(), {20, 24});
+            } catch (const ECarregamento& e) {
+                EXPECT_STREQ(e.what(), "Os pedidos 24 não estão mais disponíveis para carregamento.");
+                throw;
+            }
+        },
+        ECarregamento);
+    EXPECT_EQ(linhas("select count(*) from car"), QStringLiteral("0"));
 }
 
 // A load deleted with a reason: "EX" with the reason; its orders back to the configured status, the old load kept

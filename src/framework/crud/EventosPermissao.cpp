@@ -363,6 +363,17 @@ ColunasMarca Colunas(const QString& tipo)
 
 } // namespace
 
+qint64 RegistrarSessaoUsuario(int Empresa, int Usuario, const QString& Estacao, TDatabase& Banco)
+{
+    return AbrirConsultaValor(Banco,
+                              QStringLiteral("insert into usuonline (usuonlineempparcod,usuonlineusuparcod,usuonlineip,"
+                                             "usuonlinedt,usuonlinepid,usuonlineconexao) values (:0,:1,:2,:3,"
+                                             "pg_backend_pid(),(select backend_start from pg_stat_activity where pid "
+                                             "= pg_backend_pid())) returning usuonlinesessao"),
+                              QVariantList{Empresa, Usuario, Estacao, QDateTime::currentDateTime()})
+        .toLongLong();
+}
+
 void MarcarRegistroEmAlteracao(bool Marcar, const QString& Tipo, int Chave, int Usuario)
 {
     const ColunasMarca c = Colunas(Tipo);
@@ -423,7 +434,17 @@ int TMarcaAlteracao::Marcar(int Chave)
 {
     Liberar();
     const int usuario = ObterCodigoUsuario().toInt();
-    const int dono = MarcarRegistroSeLivre(m_tipo, Chave, usuario);
+    int dono = MarcarRegistroSeLivre(m_tipo, Chave, usuario);
+    // The support login may free a mark that another user holds (a workstation that hangs with its connection
+    // still open), once confirmed.
+    if (dono > 0 && Sessao().Suporte()
+        && MostrarMensagem(QStringLiteral("Este registro está em alteração pelo usuário ")
+                               + Lookups::Parceiro.Descricao(dono) + QStringLiteral(". Deseja liberá-lo?"),
+                           tmConfirmacao)
+               == mrYes) {
+        MarcarRegistroEmAlteracao(false, m_tipo, Chave);
+        dono = MarcarRegistroSeLivre(m_tipo, Chave, usuario);
+    }
     if (dono == 0) {
         m_chave = Chave;
         m_usuario = usuario;

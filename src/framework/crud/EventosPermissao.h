@@ -89,9 +89,13 @@ void GravarComplementoRCA(TDataSet& Rca);
 
 // Kind "cliente": clients (cli.cliusuparcodalterando, clisessaoalterando); any other text: sales orders
 // (pv.pvusuparcodalterando, pvsessaoalterando). A mark is the user who holds the row and that user's login session
-// (Sessao().Numero); it holds while the session's usuonline row is there (f_marca_ativa), so the mark of a
-// workstation that died is free once its user logs in again. A mark without a session (the support login) holds
-// until released.
+// (Sessao().Numero); it holds while the session's usuonline row is there and the server connection it names lives
+// (f_marca_ativa), so the mark of a workstation that was killed is free as soon as the server closed its connection.
+// A mark without a session (the support login) holds until released. The support login may free any mark, once
+// confirmed (TMarcaAlteracao::Marcar).
+// A login's session row (usuonline) for a user of a company at a workstation, on the server connection `Banco`
+// (its backend's id and start, by which the session's marks die with the connection); its number.
+qint64 RegistrarSessaoUsuario(int Empresa, int Usuario, const QString& Estacao, TDatabase& Banco = dbkuo());
 // Sets (Marcar, for this session) or clears the mark at once, whoever holds it.
 void MarcarRegistroEmAlteracao(bool Marcar, const QString& Tipo, int Chave, int Usuario = 0);
 // The user code holding the row; 0 when none (or the holder's session is gone).

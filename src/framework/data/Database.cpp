@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "ComandoSQL.h"
+#include "EsperaBloqueio.h"
 #include "ValoresPg.h"
 
 #include <libpq-fe.h>
@@ -27,6 +28,8 @@ void TDatabase::Open(const pg::ConnectionParams& params)
     m_conn.open(params);
     // Read committed is the server's default; it is said here so that no server setting changes it.
     m_conn.exec("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED");
+    const int limite = LimiteTransacaoOciosa >= 0 ? LimiteTransacaoOciosa : LimiteTransacaoOciosaSegundos();
+    m_conn.exec("SET idle_in_transaction_session_timeout = " + QByteArray::number(qint64(limite) * 1000));
 }
 
 void TDatabase::Close() { m_conn.close(); }

@@ -47,6 +47,9 @@ public:
     QString DatabaseName = QStringLiteral("dbkuo");
     QString AliasName = QStringLiteral("Tavoren"); // the data source the connection came from ("Tavoren_Ext")
 
+    // The seconds after which the server ends this connection's session when a transaction stays idle in it (a
+    // frozen workstation holding locks); 0 no limit; below 0 the user's setting (EsperaBloqueio.h). Read by Open.
+    int LimiteTransacaoOciosa = -1;
     // Connects (closing a previous connection first). Throws pg::PgError when the server cannot be reached.
     void Open(const pg::ConnectionParams& params);
     void Close();

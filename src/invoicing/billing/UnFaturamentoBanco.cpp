@@ -3,10 +3,13 @@
 #include <QDateTime>
 
 #include "DataSet.h"
+#include "EsperaBloqueio.h"
+#include "EventosMensagem.h"
 #include "EventosConsulta.h"
 #include "Sessao.h"
 #include "UnDespacho.h"
 #include "UnControleTransacao.h"
+#include "UnServicoCarregamento.h"
 #include "UnTelas.h"
 
 #include <stdexcept>
@@ -60,8 +63,7 @@ int PedidoIndice(int Empresa, int Pedido)
 
 int CriarCargaPedido(int Empresa, int Pedido, const QString& NomeCliente)
 {
-    const int numero =
-        AbrirConsultaValor(QStringLiteral("select max(carnum) from car where carempparcod = :0"), Empresa).toInt() + 1;
+    const int numero = ProximoNumeroCarga(Empresa, TControleTransacao::ObterDatabase());
     const int carga =
         AbrirConsultaValor(
             QStringLiteral("insert into car (carcadusuparcod, carcadhorario, caracao, carempparcod, carcod, carsta, "
@@ -76,6 +78,30 @@ int CriarCargaPedido(int Empresa, int Pedido, const QString& NomeCliente)
     ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"),
                     QVariantList{carga, Pedido, Empresa});
     return carga;
+}
+
+void TravarNumeracaoNotas(TDatabase& Banco, const QString& Comando)
+{
+    TravarComEspera(Banco, Comando, EsperaNumeracaoMs(), [] {
+        return MostrarMensagem(QStringLiteral("Outra estação de trabalho está faturando: a numeração das notas "
+                                              "fiscais está em uso.\r\nDeseja continuar aguardando?"),
+                               tmConfirmacao)
+               == mrYes;
+    });
+}
+
+void TravarPedidosFaturamento(int Empresa, const QList<int>& Pedidos, TDatabase& Banco)
+{
+    QStringList codigos;
+    for (int p : Pedidos)
+        codigos << QString::number(p);
+    const QString lista = codigos.join(u',');
+    ExecutarComando(Banco,
+                    QStringLiteral("select count(*) from (select pvcod from pv where pvempparcod = :0 and pvcod = "
+                                   "any(string_to_array(:1, ',')::integer[]) order by pvcod for update) t"),
+                    QVariantList{Empresa, lista});
+    ExecutarComando(Banco, QStringLiteral("select f_travar_clientes_pedidos(:0, string_to_array(:1, ',')::integer[])"),
+                    QVariantList{Empresa, lista});
 }
 
 int TitulosEmAtraso(int Empresa, int Cliente)

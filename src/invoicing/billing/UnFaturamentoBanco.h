@@ -5,8 +5,10 @@
 // running. Every call runs on the transaction controller's database, inside the caller's transaction.
 // See docs/invoicing.md.
 
+#include "UnControleTransacao.h"
 #include "UnDadosFaturamento.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,8 +33,20 @@ TNotaFaturada FaturarPedidoBanco(int Empresa, int Pedido, const TDadosFaturament
 // The companion order of an order whose index is above zero (f_gerar_pedido_indice); 0 when it has none.
 int PedidoIndice(int Empresa, int Pedido);
 
-// A load in 'MT' made for one order (number: the company's highest plus one), the order tied to it; its code.
+// A load in 'MT' made for one order (its number from the company's load numbering, ProximoNumeroCarga), the order
+// tied to it; its code. The run takes the load numbering before its orders (TravarPedidosFaturamento).
 int CriarCargaPedido(int Empresa, int Pedido, const QString& NomeCliente);
+
+// The invoice numbering, the first lock of every invoicing (the number table el; `Comando` the statement that
+// locks it), taken in the transaction running on `Banco`. While another workstation holds it the user is told, every
+// few seconds (EsperaNumeracaoMs), that another workstation is invoicing and asked whether to keep waiting; giving
+// up throws EAbort, nothing changed.
+void TravarNumeracaoNotas(TDatabase& Banco,
+                          const QString& Comando = QStringLiteral("lock table el in exclusive mode"));
+// After the numbering: the run's orders (code order) and then their clients (code order), before the run touches
+// any stock row, as an order's save takes order, client and stock; so neither waits for the other in reverse.
+void TravarPedidosFaturamento(int Empresa, const QList<int>& Pedidos,
+                              TDatabase& Banco = TControleTransacao::ObterDatabase());
 
 // The open titles of a client of a company past their due date.
 int TitulosEmAtraso(int Empresa, int Cliente);

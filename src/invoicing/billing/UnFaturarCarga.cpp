@@ -5,6 +5,8 @@
 #include "EventosMensagem.h"
 #include "FormAguarde.h"
 #include "Sessao.h"
+#include "UnFaturamentoBanco.h"
+#include "UnServicoCarregamento.h"
 
 #include <QSet>
 #include <QStringList>
@@ -113,6 +115,16 @@ void TExecucao::Executar(const QStringList& Pedidos)
     for (int cliente : codigos)
         faturarCliente(cliente);
     if (m_carga > 0) {
+        // The load is invoiced only with every order on it invoiced: one left behind fails the whole run.
+        const QString restantes =
+            AbrirConsultaValor(QStringLiteral("select string_agg(cast(pvcod as text), ', ' order by pvcod) from pv "
+                                              "where pvcarcod = :0 and pvempparcod = :1 and pvsta not in ('FT','EX')"),
+                               QVariantList{m_carga, m_empresa})
+                .toString();
+        if (!restantes.isEmpty())
+            throw std::runtime_error((QStringLiteral("O carregamento não foi faturado: pedidos sem nota fiscal: ")
+                                      + restantes + QLatin1Char('.'))
+                                         .toStdString());
         ExecutarComando(QStringLiteral("update cars set carsdhf = now() where carscarcod = :0 and carscarempparcod = "
                                        ":1 and carsdhf is null"),
                         QVariantList{m_carga, m_empresa});
@@ -448,7 +460,7 @@ bool FaturarCarga(int Carga, int Empresa, const QList<int>& Pedidos, const TDado
                                           + QStringLiteral(") and pvsta in ('AA','MP','FN') and ");
         // Locks in the order every invoicing takes them: the number table, the orders, the load; the stock and
         // batch rows come after. A run on the same orders elsewhere waits, and then finds them invoiced.
-        ExecutarComando(QStringLiteral(" LOCK TABLE el IN ACCESS EXCLUSIVE MODE; "));
+        TravarNumeracaoNotas(banco, QStringLiteral(" LOCK TABLE el IN ACCESS EXCLUSIVE MODE; "));
         // The orders of the run as they were taken: the reservation release below reads them by code, since the
         // invoiced ones are "FT" by then.
         QStringList tomados;
@@ -471,6 +483,21 @@ bool FaturarCarga(int Carga, int Empresa, const QList<int>& Pedidos, const TDado
                             tmAdvertencia);
             return true;
         }
+        // An order of the load with nothing loaded would be left without its invoice on an invoiced load: it
+        // leaves the load (and the run), and the user is told once the run is committed.
+        QList<int> retirados;
+        if (Carga > 0) {
+            retirados = TServicoCarregamento(Carga, Empresa, banco).RetirarPedidosSemCarga();
+            for (int p : retirados)
+                tomados.removeAll(QString::number(p));
+        }
+        // The clients after the orders and before any stock row, as an order's save takes them.
+        {
+            QList<int> pedidosRun;
+            for (const QString& t : tomados)
+                pedidosRun << t.toInt();
+            TravarPedidosFaturamento(Empresa, pedidosRun, banco);
+        }
         if (!tomados.isEmpty() && ConfSim(QStringLiteral("conf_conversao_de_emb_auto")))
             ConverterEmbalagemAutomatica(tomados, Empresa);
         TExecucao(Carga, Empresa, w, Dados, Origem, Progresso).Executar(tomados);
@@ -478,6 +505,12 @@ bool FaturarCarga(int Carga, int Empresa, const QList<int>& Pedidos, const TDado
         // invoicing paths do once after their last invoice.
         ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Empresa);
         banco.Commit();
+        if (!retirados.isEmpty())
+            MostrarMensagem(TServicoCarregamento::AvisoRetirados(retirados), tmInformacao);
+    } catch (const EAbort&) {
+        banco.Rollback();
+        FecharAguarde();
+        return true;
     } catch (const std::exception& e) {
         banco.Rollback();
         FecharAguarde();

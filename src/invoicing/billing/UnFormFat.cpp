@@ -13,6 +13,8 @@
 #include "UnCriadorLookup.h"
 #include "UnDespacho.h"
 #include "UnExcecaoEdit.h"
+#include "UnFaturamentoBanco.h"
+#include "UnServicoCarregamento.h"
 #include "UnTelas.h"
 
 #include <QDateEdit>
@@ -371,16 +373,26 @@ bool TFormFat::faturar(int codigo)
         // The number table, then the load's orders in code order, before anything is read of them: the order in
         // which every invoicing takes its locks. A second run on the same load waits here and then finds its orders
         // invoiced.
-        ExecutarComando(QStringLiteral("lock table el in exclusive mode"));
+        TDatabase& banco = TControleTransacao::ObterDatabase();
+        TravarNumeracaoNotas(banco);
         TQuery trava(QStringLiteral("select pvcod from pv where pvcarcod = :0 and pvempparcod = :1 order by pvcod "
                                     "for update"));
         trava.Open(QVariantList{codigo, Sessao().Empresa});
+        QList<int> travados;
+        for (trava.First(); !trava.Eof(); trava.Next())
+            travados << trava.Fields(0).AsInteger();
+        trava.Close();
         MemoMensagem->clear();
+        // An order with nothing loaded would be left without its invoice on an invoiced load: it leaves the load.
+        const QList<int> retirados = TServicoCarregamento(codigo, Sessao().Empresa, banco).RetirarPedidosSemCarga();
+        if (!retirados.isEmpty())
+            log(TServicoCarregamento::AvisoRetirados(retirados));
+        // The clients after the orders and before any stock row, as an order's save takes them.
+        TravarPedidosFaturamento(Sessao().Empresa, travados, banco);
         TQuery recusas(QStringLiteral("select f_validar_faturamento(pvempparcod,pvcod) as mensagem from pv where "
                                       "pvcarcod = :0 and pvempparcod = :1 "));
         recusas.Open(QVariantList{codigo, Sessao().Empresa});
         if (!recusas.IsEmpty()) {
-            MemoMensagem->clear();
             for (recusas.First(); !recusas.Eof(); recusas.Next())
                 log(recusas[u"mensagem"].AsString());
             TControleTransacao::Confirmar(this);

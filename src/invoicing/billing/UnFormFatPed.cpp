@@ -14,6 +14,7 @@
 #include "UnDMVen.h"
 #include "UnExcecaoEdit.h"
 #include "UnFaturamentoBanco.h"
+#include "UnServicoCarregamento.h"
 #include "UnGridCustomizado.h"
 #include "UnTelas.h"
 
@@ -347,8 +348,16 @@ void TFormFatPed::faturar()
     TControleTransacao::Iniciar(this);
     MemoLog->clear();
     try {
-        // The number table first, as every invoicing takes it: the load number below is read under it too.
-        ExecutarComando(QStringLiteral("lock table el in exclusive mode"));
+        // The numberings first (invoices, and loads when each order gets one), then the orders and their clients:
+        // the order every invoicing and every save takes its locks in.
+        TDatabase& banco = TControleTransacao::ObterDatabase();
+        TravarNumeracaoNotas(banco);
+        if (criarCarga)
+            BloquearNumeracaoCarga(empresa, banco);
+        QList<int> codigos;
+        for (const TPedidoMarcado& p : pedidos)
+            codigos << p.Codigo;
+        TravarPedidosFaturamento(empresa, codigos, banco);
         for (const TPedidoMarcado& p : pedidos) {
             const QStringList recusas = RecusasFaturamento(empresa, p.Codigo);
             if (!recusas.isEmpty()) {

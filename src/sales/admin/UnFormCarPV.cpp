@@ -37,7 +37,12 @@ QString sqlPedidos(int modo, bool bloqueados)
                "pviuvessegcod, pvempparcod) join par cli on cli.parcod = pvcliparcod left join "
                "par ven on ven.parcod = coalesce(pvrcaparcod, pvparcod) left join plpg on plpgcod = pvplpgcod where "
                "pvempparcod = :0 ")
-        + (modo == 0 ? QStringLiteral("and pvcarcod is null and pvsta = 'AA' ") : QStringLiteral("and pvcarcod = :1 "))
+        // A free order is offered only with something loaded: a workstation that died while an order was typed
+        // leaves its header "AA" with nothing on it.
+        + (modo == 0 ? QStringLiteral("and pvcarcod is null and pvsta = 'AA' and coalesce(pvsit,'') <> 'DIGITANDO' "
+                                      "and exists (select 1 from pvi l where l.pvipvcod = pvcod and l.pvipvempparcod = "
+                                      "pvempparcod and l.pviqtdeatecar > 0) ")
+                     : QStringLiteral("and pvcarcod = :1 "))
         + (bloqueados ? QStringLiteral("and coalesce(pvbloq,'N') = 'S' ") : QStringLiteral("and coalesce(pvbloq,'N') <> 'S' "))
         + QStringLiteral("group by pvcod, pvempparcod, opnftopnfcod, cli.parcod, cli.parfan, ven.parcod, ven.parfan, "
                          "plpgdes order by pvcod desc");

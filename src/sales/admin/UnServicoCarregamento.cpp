@@ -9,24 +9,14 @@
 
 namespace tavoren {
 
-namespace {
-
-// The class of the advisory locks that serialise a company's load numbering.
-const int kBloqueioNumeroCarga = 4142;
-
-} // namespace
-
 void BloquearNumeracaoCarga(int Empresa, TDatabase& Banco)
 {
-    ExecutarComando(Banco, QStringLiteral("select pg_advisory_xact_lock(:0, :1)"),
-                    QVariantList{kBloqueioNumeroCarga, Empresa});
+    ExecutarComando(Banco, QStringLiteral("select f_travar_numeracao_carga(:0)"), Empresa);
 }
 
 int ProximoNumeroCarga(int Empresa, TDatabase& Banco)
 {
-    return AbrirConsultaValor(Banco, QStringLiteral("select coalesce(max(carnum), 0) + 1 from car where carempparcod = :0"),
-                              Empresa)
-        .toInt();
+    return AbrirConsultaValor(Banco, QStringLiteral("select f_proximo_numero_carga(:0)"), Empresa).toInt();
 }
 
 TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TDatabase& Banco)
@@ -36,10 +26,9 @@ TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TD
     TCargaMontada r;
     static const char dono = 0;
     TControleTransacao::Executar(Banco, &dono, [&] {
-        BloquearNumeracaoCarga(Carga.Empresa, Banco);
         r.Numero = ProximoNumeroCarga(Carga.Empresa, Banco);
         r.Carga = AbrirConsultaValor(Banco, QStringLiteral("select nextval ('car_carcod_seq')")).toInt();
-        const QDateTime agora = ObterDataHoraServidor();
+        const QDateTime agora = ObterDataHoraServidor(Banco);
         ExecutarComando(Banco,
                         QStringLiteral("insert into car (carcod, carempparcod, carnum, carsta, caracao, cartf, carveicod, "
                                        "carmotparcod, carconferenteparcod, carobs, car_conf_cega_liberado, "
@@ -53,8 +42,9 @@ TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TD
                                        "carsparcod) values (:0, :1, 'MT', :2, :3, :4)"),
                         QVariantList{Carga.Empresa, r.Carga, agora, QStringLiteral("CARREGAMENTO VIA PEDIDO"),
                                      Sessao().Usuario});
-        // Each order moves only while it is still approved and on no load: an order another workstation loaded or
-        // altered meanwhile moves nothing, and the whole assembly is refused naming it.
+        // Each order moves only while it is still approved, on no load and has something loaded: an order another
+        // workstation loaded or altered meanwhile, or one left at the header by a workstation that died while it
+        // was typed, moves nothing, and the whole assembly is refused naming it.
         QStringList recusados;
         for (int pedido : Pedidos) {
             const int movidos =
@@ -62,7 +52,9 @@ TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TD
                                    QStringLiteral("with m as (update pv set pvsta = 'MT', pvaltusuparcod = :0, "
                                                   "pvalthorario = :1, pvcarcod = :2 where pvcod = :3 and pvempparcod = "
                                                   ":4 and pvsta = 'AA' and pvcarcod is null and coalesce(pvbloq,'N') <> "
-                                                  "'S' returning 1) select count(*) from m"),
+                                                  "'S' and coalesce(pvsit,'') <> 'DIGITANDO' and exists (select 1 from pvi where pvipvcod = pvcod "
+                                                  "and pvipvempparcod = pvempparcod and pviqtdeatecar > 0) returning 1) "
+                                                  "select count(*) from m"),
                                    QVariantList{Sessao().Usuario, agora, r.Carga, pedido, Carga.Empresa})
                     .toInt();
             if (movidos == 1)
@@ -123,6 +115,34 @@ void TServicoCarregamento::Excluir(int Motivo)
         for (; !pedidos.Eof(); pedidos.Next())
             EstornarPedido(pedidos[u"pvcod"].AsInteger());
     });
+}
+
+QList<int> TServicoCarregamento::RetirarPedidosSemCarga()
+{
+    QList<int> retirados;
+    TQuery q(QStringLiteral("select pvcod from pv where pvcarcod = :0 and pvempparcod = :1 and pvsta not in "
+                            "('FT','EX') and not exists (select 1 from pvi where pvipvcod = pvcod and pvipvempparcod = "
+                            "pvempparcod and pviqtdeatecar > 0) order by pvcod"));
+    q.SetDatabase(&m_banco);
+    q.Open(QVariantList{m_carga, m_empresa});
+    for (; !q.Eof(); q.Next())
+        retirados << q[u"pvcod"].AsInteger();
+    q.Close();
+    for (int pedido : retirados)
+        EstornarPedido(pedido);
+    return retirados;
+}
+
+QString TServicoCarregamento::AvisoRetirados(const QList<int>& Pedidos)
+{
+    QStringList codigos;
+    for (int p : Pedidos)
+        codigos << QString::number(p);
+    if (codigos.size() == 1)
+        return QStringLiteral("O pedido ") + codigos.first()
+               + QStringLiteral(" não tem itens carregados e foi retirado do carregamento.");
+    return QStringLiteral("Os pedidos ") + codigos.join(QStringLiteral(", "))
+           + QStringLiteral(" não têm itens carregados e foram retirados do carregamento.");
 }
 
 void TServicoCarregamento::EstornarPedido(int Pedido)

@@ -3,9 +3,10 @@
 // to the status the company configures (conf.confcarregpvsta). Both in one transaction each, on the program's
 // connection or a second workstation's. See docs/approval.md.
 //
-// Assembly under two workstations: the load's number is taken inside the transaction under a lock of the company
-// (a transaction-scoped advisory lock) and the key car_numero (company, carnum) refuses a duplicate; each marked
-// order is moved only while it is still "AA" on no load, else everything rolls back and the orders are named.
+// Assembly under two workstations: the load's number is taken inside the transaction from the company's load
+// numbering (f_proximo_numero_carga, under the company's load-numbering lock, the first lock of the assembly) and the
+// key car_numero (company, carnum) refuses a duplicate; each marked order is moved only while it is still "AA" on no
+// load with something loaded, else everything rolls back and the orders are named.
 
 #include "Database.h"
 
@@ -35,8 +36,9 @@ struct TCargaMontada {
     int Pedidos = 0;
 };
 
-// The next load number of a company: its highest + 1. Run inside the assembly's transaction after the company's
-// lock (BloquearNumeracaoCarga).
+// The one numbering of loads, for every path that makes one: the company's next load number (its highest + 1), the
+// company's load numbering held by the running transaction to its end. A numbering lock: taken before any order,
+// client or stock row of the transaction (BloquearNumeracaoCarga when the number is needed only later).
 int ProximoNumeroCarga(int Empresa, TDatabase& Banco = dbkuo());
 // The company's load numbering held by this transaction until it ends.
 void BloquearNumeracaoCarga(int Empresa, TDatabase& Banco = dbkuo());
@@ -56,6 +58,13 @@ public:
     // The load "EX" with the reason, its orders back (EstornarPedido), in one transaction; the load's row locked
     // and validated inside it. Throws after rolling back.
     void Excluir(int Motivo);
+    // Inside the load invoicing, its orders locked: every order of the load with nothing loaded (no line with a
+    // loaded quantity, such as one left at its header by a workstation that died while it was typed) taken off the
+    // load by EstornarPedido, so the load is never invoiced with an order left without its invoice. Their codes.
+    QList<int> RetirarPedidosSemCarga();
+    // What the user is told of them: "O pedido <n> não tem itens carregados e foi retirado do carregamento." (or the
+    // plural with the codes joined by ", ").
+    static QString AvisoRetirados(const QList<int>& Pedidos);
     // One order off the load: its status by conf.confcarregpvsta of its company ('A' "AA", 'M' "MP", 'F' "FT",
     // otherwise "AB" when the logged-in company's conf_usa_bloq_pv is "S", else "AA"), pvcarcodorig := the load,
     // pvcarcod := null; an order now "FT" has its invoices unlinked from the load.

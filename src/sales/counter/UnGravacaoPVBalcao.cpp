@@ -36,6 +36,10 @@ TResultadoGravacaoBalcao TGravacaoPVBalcao::Gravar(const std::function<void()>& 
     static const char dono = 0;
     TControleTransacao::Executar(m_banco, &dono, [&] {
         TGravacaoPedido gravacao(m_pedido, m_empresa, regras, m_banco);
+        // A save that may make the counter load takes the load numbering first, as every path takes a numbering
+        // before the order, client and stock rows.
+        if (escolhido == QLatin1String("AA") && !m_opcoes.BloquearSeparacao)
+            BloquearNumeracaoCarga(m_empresa, m_banco);
         // Locks first: a second workstation saving this order, this client or these products waits for this save.
         gravacao.Bloquear();
         if (AplicarAlteracoes)
@@ -95,7 +99,6 @@ int TGravacaoPVBalcao::criarCarregamentoBalcao(const QString& Status)
                                        "'BL' and pvcarcod is null"),
                         QVariantList{m_pedido, m_empresa}))
         return 0;
-    BloquearNumeracaoCarga(m_empresa, m_banco);
     const int numero = ProximoNumeroCarga(m_empresa, m_banco);
     const int carga =
         AbrirConsultaValor(m_banco,

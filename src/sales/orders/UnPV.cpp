@@ -34,6 +34,7 @@
 #include "UnPVBusca.h"
 #include "UnPedido.h"
 #include "UnServicoAutorizacaoDesconto.h"
+#include "UnServicoCarregamento.h"
 #include "UnTelas.h"
 #include "UnTiposPedido.h"
 #include "VerificacoesDataSet.h"
@@ -2076,15 +2077,18 @@ void TFormPV::criarCarregamentoBalcao(const QString& Status)
     const int pedido = CodigoPedido();
     try {
         TControleTransacao::Executar(this, [&] {
-            // Only an order still without a load, read under its lock: two saves never make two loads.
+            // The load numbering first, then the order: only an order still without a load, read under its lock,
+            // gets one, so two saves never make two loads.
+            const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+            BloquearNumeracaoCarga(empresa);
             if (!ExisteRegistro(QStringLiteral("select 1 from pv where pvcod = :0 and pvcarcod is null for update"), pedido))
                 return;
             const int carga = AbrirConsultaValor(
-                                  QStringLiteral("insert into car (carempparcod,carcod,carsta,cartmecod,cartf,carparcod,"
-                                                 "carveicod,carmotparcod,car_conf_cega_liberado,carobs) values "
-                                                 "(:0,nextval('car_carcod_seq'),'MT',null,'F',null,null,null,'N',"
+                                  QStringLiteral("insert into car (carempparcod,carcod,carnum,carsta,cartmecod,cartf,"
+                                                 "carparcod,carveicod,carmotparcod,car_conf_cega_liberado,carobs) values "
+                                                 "(:0,nextval('car_carcod_seq'),:1,'MT',null,'F',null,null,null,'N',"
                                                  "'Carregamento Balcão') returning carcod"),
-                                  QueryPV[u"pvempparcod"].AsInteger())
+                                  QVariantList{empresa, ProximoNumeroCarga(empresa)})
                                   .toInt();
             ExecutarComando(QStringLiteral("update pv set pvcarcod=:0 where pvcod=:1"), QVariantList{carga, pedido});
         });

@@ -145,7 +145,8 @@ std::unique_ptr<QProcess> TDiaDistribuidora::iniciarEstacao(const TEstacaoDia& e
     amb.insert(QStringLiteral("TAVOREN_DIA_SENHA"), m_banco.password);
     amb.insert(QStringLiteral("TAVOREN_DIA_LOGIN"), QString::fromLatin1(estacao.login));
     amb.insert(QStringLiteral("TAVOREN_DIA_FUNCIONARIO"), QString::number(estacao.funcionario));
-    amb.insert(QStringLiteral("TAVOREN_DIA_SESSAO"), QString::number(estacao.sessao));
+    amb.insert(QStringLiteral("TAVOREN_DIA_SESSAO"),
+               estacao.sessao < 0 ? QStringLiteral("nova") : QString::number(estacao.sessao));
     amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p->setProcessEnvironment(amb);
     p->start(QStringLiteral(TAVOREN_ESTACAO_DIA), argumentos);
@@ -177,6 +178,24 @@ void TDiaDistribuidora::Vendas()
         processos.push_back(iniciarEstacao(operadora(e), {QStringLiteral("vendas"), plano->fileName()}));
         planos.push_back(std::move(plano));
     }
+    // Meanwhile a fourth workstation (the first operator's, logged in on its own connection) is killed in the middle
+    // of an order: its header stays "AA" with nothing attended, which no load may take.
+    QTemporaryFile planoMorto;
+    planoMorto.open();
+    planoMorto.write(QStringLiteral("MORRE %1 AA %2:2 %3:1\n").arg(cliente(3)).arg(produto(5)).arg(produto(6)).toUtf8());
+    planoMorto.close();
+    TEstacaoDia morta = operadora(0);
+    morta.sessao = -1;
+    std::unique_ptr<QProcess> estacaoMorta = iniciarEstacao(morta, {QStringLiteral("vendas"), planoMorto.fileName()});
+    QString saidaMorta;
+    while (!saidaMorta.contains(QStringLiteral("\n")) && estacaoMorta->waitForReadyRead(600000))
+        saidaMorta += QString::fromUtf8(estacaoMorta->readAllStandardOutput());
+    estacaoMorta->kill();
+    estacaoMorta->waitForFinished();
+    m_pedidoMorto = saidaMorta.section(u' ', 1, 1).trimmed().toInt();
+    if (!saidaMorta.startsWith(QStringLiteral("DIGITANDO ")) || m_pedidoMorto <= 0)
+        falha(QStringLiteral("estação morta no meio do pedido: %1 %2")
+                  .arg(saidaMorta, QString::fromUtf8(estacaoMorta->readAllStandardError())));
     for (int e = 0; e < Estacoes; ++e)
         m_saidasEstacoes << aguardarEstacao(*processos[e], operadora(e));
 }
@@ -650,6 +669,17 @@ void TDiaDistribuidora::Conciliar()
              valor(QStringLiteral("select count(*) - count(distinct (carempparcod, carnum)) from car")), QStringLiteral("0"));
     conferir(QStringLiteral("números de título repetidos"),
              valor(QStringLiteral("select count(*) - count(distinct (docempparcod, doccod)) from doc")), QStringLiteral("0"));
+    // The order of the workstation killed while it was typed: left "AA" with nothing attended, on no load; and no
+    // load invoiced with an order left without its invoice.
+    conferir(QStringLiteral("pedido da estação morta"),
+             valor(QStringLiteral("select pvsta || ' ' || coalesce(pvvltotalate, 0)::numeric(15,2) || ' ' || "
+                                  "coalesce(pvcarcod, 0) from pv where pvcod = :0"),
+                   m_pedidoMorto),
+             QStringLiteral("AA 0.00 0"));
+    conferir(QStringLiteral("cargas faturadas com pedido sem nota"),
+             valor(QStringLiteral("select count(*) from car where carsta = 'FT' and exists (select 1 from pv where "
+                                  "pvcarcod = carcod and pvsta not in ('FT','EX'))")),
+             QStringLiteral("0"));
     // Every order of the loads invoiced, once.
     conferir(QStringLiteral("pedidos carregados sem nota ou com mais de uma"),
              valor(QStringLiteral("select count(*) from pv where pvcarcod is not null and (select count(*) from nf "
@@ -780,6 +810,9 @@ QString TDiaDistribuidora::Relatorio() const
                                        "or pvcarcod is not null")),
                   reais(QStringLiteral("select coalesce(sum(pvvltotal), 0)::numeric(15,2) from pv where pvsta <> 'EX' "
                                        "or pvcarcod is not null")));
+    r << QStringLiteral("Estação morta no meio do pedido %1: deixado em %2, fora das cargas")
+             .arg(m_pedidoMorto)
+             .arg(valor(QStringLiteral("select pvsta from pv where pvcod = :0"), m_pedidoMorto));
     r << QStringLiteral("Aprovação: %1 descontos autorizados, %2 orçamentos aprovados; cargas %3")
              .arg(m_autorizados)
              .arg(m_aprovados)

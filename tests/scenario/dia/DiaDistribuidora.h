@@ -110,6 +110,7 @@ private:
     QList<int> m_cargas;
     int m_nfeGeradas = 0, m_nfeAutorizadas = 0, m_danfes = 0, m_notaCancelada = 0, m_notaCheque = 0, m_baixados = 0;
     int m_notaBalcao = 0;
+    int m_pedidoMorto = 0; // the order typed on the workstation that was killed
     QString m_troco, m_estornado;
 };
 

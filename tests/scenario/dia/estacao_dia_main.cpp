@@ -6,7 +6,10 @@
 //       types the orders of the plan on the order screen offscreen as the operator does (client, lines, a sale
 //       value below the table's where the plan says so, "Gravar"); a save the screen refuses is given up. A plan
 //       line: "<client> <AA|AP> <product>:<quantity>[:<sale value>] ...". For each order it prints
-//       "PEDIDO <code> <GRAVADO|DESISTIU> <messages joined by ' / '>".
+//       "PEDIDO <code> <GRAVADO|DESISTIU> <messages joined by ' / '>". A line starting with "MORRE" is typed but not
+//       saved: the workstation prints "DIGITANDO <code>" and waits to be killed in the middle of the order.
+//       TAVOREN_DIA_SESSAO "nova": the workstation logs its own session in on its connection (RegistrarSessaoUsuario),
+//       as the login does.
 //   tavoren_estacao_dia faturar <load> <vehicle> <driver>
 //       invoices the load on the workstation (the client-side invoicing); prints "FATURADO <load>" or
 //       "RECUSADO <load> <messages>".
@@ -24,6 +27,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 
@@ -83,7 +87,10 @@ int Vendas(const QString& arquivoPlano)
         clicar(f, "bbseta");
 
     for (const QString& linha : plano) {
-        const QStringList partes = linha.split(u' ', Qt::SkipEmptyParts);
+        QStringList partes = linha.split(u' ', Qt::SkipEmptyParts);
+        const bool morre = partes.value(0) == QLatin1String("MORRE");
+        if (morre)
+            partes.removeFirst();
         operador.mensagens.clear();
         clicar(f, "tbNovo");
         const int codigo = f->CodigoPedido();
@@ -104,6 +111,12 @@ int Vendas(const QString& arquivoPlano)
                 f->EditVlVendaExit();
             }
             clicar(f, "bbIncluir");
+        }
+        if (morre) {
+            std::printf("DIGITANDO %d\n", codigo);
+            std::fflush(stdout);
+            for (;;)
+                QThread::sleep(1);
         }
         clicar(f, "tbGravar");
         const bool gravado = !f->QueryPV.IsEditing();
@@ -138,7 +151,9 @@ int main(int argc, char* argv[])
     Sessao().Empresa = 1;
     Sessao().Login = ambiente("TAVOREN_DIA_LOGIN");
     Sessao().Usuario = ambiente("TAVOREN_DIA_FUNCIONARIO").toInt();
-    Sessao().Numero = ambiente("TAVOREN_DIA_SESSAO").toLongLong();
+    Sessao().Numero = ambiente("TAVOREN_DIA_SESSAO") == QLatin1String("nova")
+                          ? RegistrarSessaoUsuario(1, Sessao().Usuario, QStringLiteral("10.0.0.99"))
+                          : ambiente("TAVOREN_DIA_SESSAO").toLongLong();
     const int r = args[0] == QLatin1String("faturar") ? Faturar(args.mid(1)) : Vendas(args[1]);
     std::puts("FIM");
     return r;
