@@ -39,9 +39,8 @@ QString sqlPedidos(int modo, bool bloqueados)
                "pvempparcod = :0 ")
         // A free order is offered only with something loaded: a workstation that died while an order was typed
         // leaves its header "AA" with nothing on it.
-        + (modo == 0 ? QStringLiteral("and pvcarcod is null and pvsta = 'AA' and coalesce(pvsit,'') <> 'DIGITANDO' "
-                                      "and exists (select 1 from pvi l where l.pvipvcod = pvcod and l.pvipvempparcod = "
-                                      "pvempparcod and l.pviqtdeatecar > 0) ")
+        + (modo == 0 ? QStringLiteral("and pvcarcod is null and pvsta = 'AA' and exists (select 1 from pvi l where "
+                                      "l.pvipvcod = pvcod and l.pvipvempparcod = pvempparcod and l.pviqtdeatecar > 0) ")
                      : QStringLiteral("and pvcarcod = :1 "))
         + (bloqueados ? QStringLiteral("and coalesce(pvbloq,'N') = 'S' ") : QStringLiteral("and coalesce(pvbloq,'N') <> 'S' "))
         + QStringLiteral("group by pvcod, pvempparcod, opnftopnfcod, cli.parcod, cli.parfan, ven.parcod, ven.parfan, "

@@ -52,9 +52,8 @@ TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TD
                                    QStringLiteral("with m as (update pv set pvsta = 'MT', pvaltusuparcod = :0, "
                                                   "pvalthorario = :1, pvcarcod = :2 where pvcod = :3 and pvempparcod = "
                                                   ":4 and pvsta = 'AA' and pvcarcod is null and coalesce(pvbloq,'N') <> "
-                                                  "'S' and coalesce(pvsit,'') <> 'DIGITANDO' and exists (select 1 from pvi where pvipvcod = pvcod "
-                                                  "and pvipvempparcod = pvempparcod and pviqtdeatecar > 0) returning 1) "
-                                                  "select count(*) from m"),
+                                                  "'S' and exists (select 1 from pvi where pvipvcod = pvcod and pvipvempparcod = "
+                                                  "pvempparcod and pviqtdeatecar > 0) returning 1) select count(*) from m"),
                                    QVariantList{Sessao().Usuario, agora, r.Carga, pedido, Carga.Empresa})
                     .toInt();
             if (movidos == 1)

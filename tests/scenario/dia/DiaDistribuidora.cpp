@@ -178,8 +178,11 @@ void TDiaDistribuidora::Vendas()
         processos.push_back(iniciarEstacao(operadora(e), {QStringLiteral("vendas"), plano->fileName()}));
         planos.push_back(std::move(plano));
     }
-    // Meanwhile a fourth workstation (the first operator's, logged in on its own connection) is killed in the middle
-    // of an order: its header stays "AA" with nothing attended, which no load may take.
+    for (int e = 0; e < Estacoes; ++e)
+        m_saidasEstacoes << aguardarEstacao(*processos[e], operadora(e));
+    // Then the first operator's workstation, logged in on its own connection, is killed in the middle of an order: its
+    // header stays "AA" with nothing attended, which no load may take (she opens no order screen again today, where
+    // she would be offered to take it up).
     QTemporaryFile planoMorto;
     planoMorto.open();
     planoMorto.write(QStringLiteral("MORRE %1 AA %2:2 %3:1\n").arg(cliente(3)).arg(produto(5)).arg(produto(6)).toUtf8());
@@ -196,8 +199,6 @@ void TDiaDistribuidora::Vendas()
     if (!saidaMorta.startsWith(QStringLiteral("DIGITANDO ")) || m_pedidoMorto <= 0)
         falha(QStringLiteral("estação morta no meio do pedido: %1 %2")
                   .arg(saidaMorta, QString::fromUtf8(estacaoMorta->readAllStandardError())));
-    for (int e = 0; e < Estacoes; ++e)
-        m_saidasEstacoes << aguardarEstacao(*processos[e], operadora(e));
 }
 
 // ---- Both loads invoiced at once, each from its own workstation.
