@@ -18,14 +18,6 @@ namespace {
 
 class CargaEstacoesTest : public CargaTeste {
 protected:
-    static TDadosFaturamento dados()
-    {
-        TDadosFaturamento d;
-        d.Transportadora = 70;
-        d.Veiculo = 1;
-        d.Motorista = 60;
-        return d;
-    }
     // Loads recorded as invoiced while an order on them has no invoice.
     QString cargasFaturadasComPedidoSemNota()
     {

@@ -6,6 +6,7 @@
 
 #include "CadastroTest.h"
 #include "ScriptedAnswers.h"
+#include "UnDadosFaturamento.h"
 
 namespace tavoren::test {
 
@@ -76,6 +77,15 @@ protected:
                                  "%3, %3, %3, %3, %3)")
                       .arg(codigo).arg(carga > 0 ? QString::number(carga) : QStringLiteral("null")).arg(total)
                       .toUtf8().constData());
+    }
+    // The run's data: carrier 70, vehicle 1, driver 60.
+    static TDadosFaturamento dados()
+    {
+        TDadosFaturamento d;
+        d.Transportadora = 70;
+        d.Veiculo = 1;
+        d.Motorista = 60;
+        return d;
     }
     ScriptedAnswers respostas;
 };

@@ -66,14 +66,6 @@ protected:
         ASSERT_GT(q.Fields(0).AsInteger(), 0) << q.Fields(3).AsString().toStdString();
         dbkuo().Commit();
     }
-    static TDadosFaturamento dados()
-    {
-        TDadosFaturamento d;
-        d.Transportadora = 70;
-        d.Veiculo = 1;
-        d.Motorista = 60;
-        return d;
-    }
 };
 
 // Each case: the same order twice, one invoiced by each path; every column but keys, numbers and clocks agrees.
