@@ -8,12 +8,14 @@
 #include "FormatoNumero.h"
 #include "Sessao.h"
 #include "UnDBGridAutoEdit.h"
+#include "UnDMImpressao.h"
 #include "UnModeloPrivAcaoUsuario.h"
 #include "UnFormCli.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -527,6 +529,20 @@ void TClienteConsultas::BitBtn1Click()
 {
     MostrarExportacaoArquivo(QRelCli, ObterPastaDesktop() + QStringLiteral("\\Relacao_de_clientes ")
                                           + ObterDataHoraServidor().toString(QStringLiteral("dd-MM-yyyy hhmmss")));
+}
+
+void TClienteConsultas::bbImprimirClick()
+{
+    if (!QRelCli.Active() || QRelCli.IsEmpty()) {
+        MostrarMensagem(QStringLiteral("Nao há o que ser Impresso"), tmAdvertencia);
+        return;
+    }
+    const bool sintetico = Componentes.Controle<QGroupBox>(QStringLiteral("RGModeloImpr"))->property("ItemIndex").toInt() == 1;
+    DMImpressao().ExecutarProjetoRave(sintetico ? QStringLiteral("ListaCliSintetico.RAV") : QStringLiteral("ListaCli.RAV"),
+                                      {QStringLiteral("Vendedor"), QStringLiteral("QtdeClientes")},
+                                      {Componentes.Controle<QLineEdit>(QStringLiteral("EditRCARelDes"))->text(),
+                                       QString::number(QRelCli.RecordCount())},
+                                      &QRelCli);
 }
 
 // ---- the register's hooks -------------------------------------------------------------------------------------

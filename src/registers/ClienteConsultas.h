@@ -79,6 +79,9 @@ public:
     void BitBtn2Click();     // credit movements' export
     void bbSelecionarClick(); // the client list
     void BitBtn1Click();     // the client list's export
+    // The client list's print ("ListaCli.RAV", or "ListaCliSintetico.RAV" for the synthetic model) with the
+    // representative of the filter and the count; "Nao há o que ser Impresso" for an empty list.
+    void bbImprimirClick();
 
 private:
     void estoqueDuploClique();

@@ -8,6 +8,7 @@
 #include "CompCtrl.h"
 
 #include <QDateEdit>
+#include <QRadioButton>
 
 namespace tavoren {
 
@@ -192,7 +193,14 @@ const TDeclaracaoTela& DeclaracaoConsultasCliente()
             Check("CBNovos", "", "Somente Clientes Novos ( Sem Limite de Crédito, Cobrança ou Plano definidos)")
                 .Colunas(4),
             Linha(),
+            Opcoes("RGModeloImpr", "", "Modelo de Impressão").Itens({"Analítico", "Sitético"}).Colunas(2)
+                .Ajuste([](QWidget* w) {
+                    if (auto* b = w->findChild<QRadioButton*>(QStringLiteral("RGModeloImpr_0")))
+                        b->setChecked(true);
+                }),
+            Linha(),
             Botao("bbSelecionar", "&Selecionar").AoClicar(&F::bbSelecionarClick),
+            Botao("bbImprimir", "Imprimir").AoClicar(&F::bbImprimirClick),
             Botao("BitBtn1", "Exportar").AoClicar(&F::BitBtn1Click),
             Esticar(),
           Fim(),

@@ -8,6 +8,7 @@
 #include "FormExportaArq.h"
 #include "FormatoNumero.h"
 #include "Sessao.h"
+#include "UnDMImpressao.h"
 #include "UnFormRCA.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -52,7 +54,7 @@ QString painelTitulos(int n, double total)
 
 } // namespace
 
-TRCAAtividades::TRCAAtividades(std::function<int()> Representante, QWidget* parent)
+TRCAAtividades::TRCAAtividades(std::function<TRepresentanteMostrado()> Representante, QWidget* parent)
     : QWidget(parent), dsCli(&QueryCli, false), dsTit(&QueryTit, false), dsTitCob(&QueryTitCob, false),
       dsNFDev(&QueryNFDev, false), dsDevMot(&QueryDevMot, false), dsTroca(&QueryTroca, false), DSCart(&QueryCart, false),
       DsBon(&QueryBon, false), m_rca(std::move(Representante))
@@ -113,7 +115,7 @@ QString TRCAAtividades::ordem(const char* sufixo, const QStringList& colunas) co
 
 void TRCAAtividades::bbSelCliClick()
 {
-    QVariantList p{m_rca()};
+    QVariantList p{m_rca().Codigo};
     QString s = QStringLiteral(
         "select parcod,pardes,clibloq,parfan,\ncliducomp,cast(now() as date)-cliducomp as dia_ult_comp,\nlocdes\n"
         "from cli join par on clircaparcod=:0 and cliparcod=parcod\njoin loc on cliloccod=loccod\n");
@@ -129,8 +131,9 @@ void TRCAAtividades::bbSelCliClick()
     s += ordem("Cli", {QStringLiteral("pardes"), QStringLiteral("locdes")});
     QueryCli.SetSQL(s);
     QueryCli.Open(p);
+    m_cli = {QueryCli.RecordCount()};
     Componentes.Controle<QLabel>(QStringLiteral("PanelCli"))
-        ->setText(QStringLiteral("Qt.Clientes: ") + FormatFloat(QStringLiteral("00"), QueryCli.RecordCount()));
+        ->setText(QStringLiteral("Qt.Clientes: ") + FormatFloat(QStringLiteral("00"), m_cli.Quantidade));
 }
 
 void TRCAAtividades::bbSelTitClick()
@@ -157,7 +160,7 @@ void TRCAAtividades::bbSelTitClick()
             s += QStringLiteral("and doctccod=") + marcador(p, tc) + QLatin1Char('\n');
         return s;
     };
-    QVariantList p{Sessao().Empresa, m_rca()};
+    QVariantList p{Sessao().Empresa, m_rca().Codigo};
     QString s = QStringLiteral(
         "select\n         docdvenc,parcod,cast(pardes as varchar(30))as pardes,parfone,docv,tctdoc,docdlan,\n"
         "         doc_notafiscal,docnum,docbancod,docag,doccc,docsta,\n"
@@ -172,9 +175,10 @@ void TRCAAtividades::bbSelTitClick()
     QueryTit.SetSQL(s);
     QueryTit.Open(p);
     const auto [n, total] = contarSomar(QueryTit, "docv");
+    m_tit = {n, total};
     Componentes.Controle<QLabel>(QStringLiteral("PanelTit"))->setText(painelTitulos(n, total));
 
-    QVariantList pc{Sessao().Empresa, m_rca()};
+    QVariantList pc{Sessao().Empresa, m_rca().Codigo};
     QString c = QStringLiteral("select\ntccod,tcdes,tctdoc,sum(round(docv,2)) as valor,\n"
                                "sum(round(f_calc_juros(docempparcod,docdvenc,docv,'J'),2)) as juros\n"
                                "from doc\njoin par on docdevparcod=parcod\njoin tc on tccod=doctccod\n"
@@ -186,7 +190,7 @@ void TRCAAtividades::bbSelTitClick()
 
 void TRCAAtividades::bbSelDevClick()
 {
-    QVariantList p{Sessao().Empresa, m_rca()};
+    QVariantList p{Sessao().Empresa, m_rca().Codigo};
     QString s = QStringLiteral(
         "select nfrcaparcod,nfnum,nfserie,nfdtemi,parcod,pardes,\n"
         "case when sum(round(nfivl,2)) is null then 0 else sum(round(nfivl,2)) end as valor\nfrom nf\n"
@@ -199,6 +203,7 @@ void TRCAAtividades::bbSelDevClick()
     QueryNFDev.SetSQL(s);
     QueryNFDev.Open(p);
     const auto [n, total] = contarSomar(QueryNFDev, "valor");
+    m_dev = {n, total};
     Componentes.Controle<QLabel>(QStringLiteral("PanelDev"))->setText(painelTitulos(n, total));
 }
 
@@ -218,7 +223,7 @@ void TRCAAtividades::selecionarFaturado(bool bonificacao)
 {
     const char* sufixo = bonificacao ? "Bon" : "Troca";
     TQuery& q = bonificacao ? QueryBon : QueryTroca;
-    QVariantList p{Sessao().Empresa, m_rca()};
+    QVariantList p{Sessao().Empresa, m_rca().Codigo};
     QString s = QStringLiteral("select * \nfrom (   \nselect  \n");
     s += bonificacao ? QStringLiteral("fat_nf_cod,fat_nf_num,fat_nf_serie,fat_par_cod,fat_par_des,sum(fat_vl_bo) as "
                                       "fat_vl,fat_opnf_tipo,fat_emp_cod,fat_rca_cod, \n")
@@ -239,13 +244,14 @@ void TRCAAtividades::selecionarFaturado(bool bonificacao)
     const auto [n, valor] = contarSomar(q, "fat_vl");
     const double perc = ConverterTextoNumero(
         Componentes.Controle<QLineEdit>(QLatin1String("EditPercDesc") + QLatin1String(sufixo))->text());
+    (bonificacao ? m_bon : m_troca) = {n, valor, perc, perc / 100 * valor};
     Componentes.Controle<QLabel>(QLatin1String("Panel") + QLatin1String(sufixo))
         ->setText(PainelFaturado(bonificacao, n, valor, perc));
 }
 
 void TRCAAtividades::bbSelectClick()
 {
-    QVariantList p{Sessao().Empresa, m_rca()};
+    QVariantList p{Sessao().Empresa, m_rca().Codigo};
     QString s = QStringLiteral(
         "select \ncreceb_emp_cod, \ncreceb_sta, \ncreceb_dtemi, \ncreceb_dtlan, \ncreceb_dtvenc, \ncreceb_docnum, \n"
         "cli.parcod, \ncli.pardes, \ncli.parfone, \ncreceb_tc_tdoc, \ncreceb_tc_cod, \ncreceb_tc_des, \ncreceb_vl, \n"
@@ -269,12 +275,75 @@ void TRCAAtividades::bbSelectClick()
     QueryCart.SetSQL(s);
     QueryCart.Open(p);
     const auto [n, total] = contarSomar(QueryCart, "creceb_vl");
+    m_cart = {n, total};
     Componentes.Controle<QLabel>(QStringLiteral("PanelCart"))->setText(painelTitulos(n, total));
+}
+
+// ---- prints ------------------------------------------------------------------------------------------------------
+
+void TRCAAtividades::imprimir(TQuery& q, const char* projeto, const QStringList& nomes, const QStringList& valores)
+{
+    if (!q.Active() || q.IsEmpty()) {
+        MostrarMensagem(QStringLiteral("Não há o que ser Impresso"), tmInformacao);
+        return;
+    }
+    const TRepresentanteMostrado rca = m_rca();
+    const QString cidade = AbrirConsultaValor(QStringLiteral("select mundes from par join mun on parcod=:0 and "
+                                                             "parmuncod=muncod"),
+                                              Sessao().Empresa)
+                               .toString();
+    const QString data = cidade + QStringLiteral(", ")
+                         + QLocale(QLocale::Portuguese, QLocale::Brazil)
+                               .toString(ObterDataHoraServidor().date(), QStringLiteral("dd 'de' MMMM 'de' yyyy"));
+    DMImpressao().ExecutarProjetoRave(
+        QString::fromLatin1(projeto),
+        QStringList{QStringLiteral("Data"), QStringLiteral("RcaDes"), QStringLiteral("RcaCod"), QStringLiteral("RcaFone")}
+            + nomes,
+        QStringList{data, rca.Nome, QString::number(rca.Codigo), rca.Celular} + valores, &q);
+}
+
+void TRCAAtividades::bbImprCliClick()
+{
+    imprimir(QueryCli, "RCARelCli.RAV", {QStringLiteral("QtdeClientes")}, {QString::number(m_cli.Quantidade)});
+}
+
+void TRCAAtividades::imprimirTitulos(const char* projeto)
+{
+    imprimir(QueryTit, projeto, {QStringLiteral("Total"), QStringLiteral("QtdeTitulos")},
+             {FloatToStr(m_tit.Valor), QString::number(m_tit.Quantidade)});
+}
+
+void TRCAAtividades::bbImprTitCobClick()
+{
+    imprimir(QueryTitCob, "RCARelTitAbCob.RAV", {QStringLiteral("Total")}, {FloatToStr(m_tit.Valor)});
+}
+
+void TRCAAtividades::bbImprDevClick()
+{
+    imprimir(QueryNFDev, "RCARelNFDev.RAV", {QStringLiteral("Total"), QStringLiteral("QtdeTitulos")},
+             {FloatToStr(m_dev.Valor), QString::number(m_dev.Quantidade)});
+}
+
+void TRCAAtividades::imprimirFaturado(bool bonificacao)
+{
+    const TResumo& r = bonificacao ? m_bon : m_troca;
+    const auto valor = [](double v) { return FormatFloat(QStringLiteral("#,##0.00"), v); };
+    imprimir(bonificacao ? QueryBon : QueryTroca, bonificacao ? "RCARelBon.RAV" : "RCARelTrocas.RAV",
+             {QStringLiteral("Valor"), QStringLiteral("Desconto"), QStringLiteral("percdesc"), QStringLiteral("Total"),
+              QStringLiteral("QtdeTitulos")},
+             {valor(r.Valor), valor(r.Desconto), valor(r.Percentual), valor(r.Valor - r.Desconto),
+              QString::number(r.Quantidade)});
+}
+
+void TRCAAtividades::BitBtn4Click()
+{
+    imprimir(QueryCart, "RCARelCobCart.RAV", {QStringLiteral("Valor"), QStringLiteral("QtdeTitulos")},
+             {FormatFloat(QStringLiteral("#,##0.00"), m_cart.Valor), QString::number(m_cart.Quantidade)});
 }
 
 void TRCAAtividades::exportar(TQuery& q, const char* nome)
 {
-    if (m_rca() <= 0) {
+    if (m_rca().Codigo <= 0) {
         MostrarMensagem(QStringLiteral("Selecione o RCA e depois clique em exportar novamente."), tmInformacao);
         return;
     }
@@ -285,7 +354,16 @@ void MontarAtividadesRCA(TFormRCA& Form)
 {
     TFormRCA* f = &Form;
     auto* a = new TRCAAtividades(
-        [f] { return f->QueryRCA.Active() && !f->QueryRCA.IsEmpty() ? f->QueryRCA[u"rcaparcod"].AsInteger() : 0; },
+        [f] {
+            TRepresentanteMostrado r;
+            if (f->QueryRCA.Active() && !f->QueryRCA.IsEmpty())
+                r.Codigo = f->QueryRCA[u"rcaparcod"].AsInteger();
+            if (f->QueryPar.Active() && !f->QueryPar.IsEmpty()) {
+                r.Nome = f->QueryPar[u"pardes"].AsString();
+                r.Celular = f->QueryPar[u"parcel"].AsString();
+            }
+            return r;
+        },
         &Form);
     a->hide();
     // The six pages join the screen's own tabs.

@@ -42,7 +42,8 @@ const TDeclaracaoTela& DeclaracaoAtividadesRCA()
                              Check("CBBloqueados", "", "Somente os Clientes bloqueados"),
                              Edit("EditLocCod", "Localidade").Ajuste(SoDigitos).Lookup(Localidade, "bbLoc", {{"EditLocDes", 2}})};
         Ordem(t, "Cli", {"Parceiro", "Localidade"});
-        for (TItem i : {Botao("bbSelCli", "&Selecionar").AoClicar(&F::bbSelCliClick),
+        for (TItem i : {Linha(), Botao("bbSelCli", "&Selecionar").AoClicar(&F::bbSelCliClick),
+                        Botao("bbImprCli", "&Imprimir").AoClicar(&F::bbImprCliClick),
                         Botao("BitBtn7", "Exportar").AoClicar(&F::BitBtn7Click), Linha(),
                         tavoren::Grade("DBGridCli", "cli",
                                        {{"parcod", "Código", 60}, {"pardes", "Cliente", 220}, {"parfan", "Fantasia", 150},
@@ -65,7 +66,10 @@ const TDeclaracaoTela& DeclaracaoAtividadesRCA()
             t.push_back(i);
         Ordem(t, "Tit", {"D.Venc", "Parceiro", "Valor"});
         for (TItem i :
-             {Botao("bbSelTit", "&Selecionar").AoClicar(&F::bbSelTitClick),
+             {Linha(), Botao("bbSelTit", "&Selecionar").AoClicar(&F::bbSelTitClick),
+              Botao("bbImprTit", "Imprimir").AoClicar(&F::bbImprTitClick),
+              Botao("BitBtn1", "Imprimir Resumo").AoClicar(&F::BitBtn1Click),
+              Botao("bbImprTitCob", "Imprimir por Cobrança").AoClicar(&F::bbImprTitCobClick),
               Botao("BitBtn8", "Exportar").AoClicar(&F::BitBtn8Click),
               Botao("BitBtn9", "Exportar por Cobrança").AoClicar(&F::BitBtn9Click), Linha(),
               tavoren::Grade("DBGridTit", "tit",
@@ -86,7 +90,8 @@ const TDeclaracaoTela& DeclaracaoAtividadesRCA()
             t.push_back(i);
         Periodo(t, "Dev");
         Ordem(t, "Dev", {"Dt.Emissão", "Parceiro", "Valor"});
-        for (TItem i : {Botao("bbSelDev", "&Selecionar").AoClicar(&F::bbSelDevClick),
+        for (TItem i : {Linha(), Botao("bbSelDev", "&Selecionar").AoClicar(&F::bbSelDevClick),
+                        Botao("bbImprDev", "Imprimir").AoClicar(&F::bbImprDevClick),
                         Botao("BitBtn10", "Exportar").AoClicar(&F::BitBtn10Click),
                         Botao("BitBtn11", "Exportar por Motivo").AoClicar(&F::BitBtn11Click), Linha(),
                         tavoren::Grade("DBGridNFDev", "nfdev",
@@ -106,8 +111,11 @@ const TDeclaracaoTela& DeclaracaoAtividadesRCA()
             t.push_back(Edit(("EditPercDesc" + s).c_str(), "% Desconto")
                             .Ajuste(SoDecimal));
             Ordem(t, s, {"Dt.Emissão", "Parceiro", "Valor"});
+            t.push_back(Linha());
             t.push_back(s == "Troca" ? Botao(botao, "&Selecionar").AoClicar(&F::bbSelTrocaClick)
                                      : Botao(botao, "&Selecionar").AoClicar(&F::bbSelBonClick));
+            t.push_back(s == "Troca" ? Botao("bbImprTroca", "Imprimir").AoClicar(&F::bbImprTrocaClick)
+                                     : Botao("dmc", "Imprimir").AoClicar(&F::dmcClick));
             t.push_back(Linha());
             t.push_back(tavoren::Grade(grade, fonte,
                                        {{"fat_emp_cod", "Filial", 40}, {"fat_rca_cod", "RCA", 50},
@@ -132,7 +140,8 @@ const TDeclaracaoTela& DeclaracaoAtividadesRCA()
                         Edit("EditTC2", "Cobrança").Ajuste(SoDigitos).Lookup(TipoCobranca, "bbTC2", {{"EditTCDes2", 2}})})
             t.push_back(i);
         Ordem(t, "Cart", {"D.Venc", "Parceiro", "Valor"});
-        for (TItem i : {Botao("bbSelect", "&Selecionar").AoClicar(&F::bbSelectClick), Linha(),
+        for (TItem i : {Linha(), Botao("bbSelect", "&Selecionar").AoClicar(&F::bbSelectClick),
+                        Botao("BitBtn4", "Imprimir").AoClicar(&F::BitBtn4Click), Linha(),
                         Rotulo("", "Títulos sob responsabilidade do vendedor").Colunas(4), Linha(),
                         tavoren::Grade("DBGridCart", "cart",
                                        {{"creceb_emp_cod", "Filial", 40}, {"creceb_sta", "Sit", 30},

@@ -7,11 +7,13 @@
 #include "EventosPermissao.h"
 #include "EventosTela.h"
 #include "ScriptedAnswers.h"
+#include "UnDMImpressao.h"
 #include "UnFormCli.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
@@ -144,6 +146,36 @@ TEST_F(ClienteConsultasTest, ClientListNewClientsAndBoundFilters)
     QVariantList p;
     EXPECT_FALSE(SQLListaClientes(f, p).contains(QLatin1String("9'0")));
     EXPECT_TRUE(p.contains(QStringLiteral("%9'0%")));
+}
+
+// The list prints by its model, with the representative of the filter and the count, listing the rows.
+TEST_F(ClienteConsultasTest, ClientListPrintsByItsModel)
+{
+    TClienteConsultas* c = abrir(50);
+    ASSERT_NE(c, nullptr);
+    DMImpressao().Visualizador = [](const QString&) {};
+    respostas.Responder(mrOk);
+    achar<QToolButton>("bbImprimir")->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nao há o que ser Impresso"));
+
+    sql("insert into par (parcod, pardes) values (30, 'ANA VENDEDORA'); insert into rca (rcaparcod) values (30);"
+        "update cli set clircaparcod = 30 where cliparcod in (50, 52)");
+    // The representative's code and the description its lookup shows.
+    Redigitar(achar<QLineEdit>("EditRCARel"), QStringLiteral("30"));
+    achar<QLineEdit>("EditRCARelDes")->setText(QStringLiteral("ANA VENDEDORA"));
+    achar<QComboBox>("ComboBloqRel")->setCurrentIndex(2);
+    achar<QToolButton>("bbSelecionar")->click();
+    ASSERT_EQ(c->QRelCli.RecordCount(), 2);
+    achar<QToolButton>("bbImprimir")->click();
+    const TDMImpressao::TExecucao& analitico = DMImpressao().UltimaExecucao();
+    EXPECT_EQ(analitico.Projeto, QStringLiteral("ListaCli.RAV"));
+    EXPECT_EQ(analitico.Parametro(QStringLiteral("Vendedor")), QStringLiteral("ANA VENDEDORA"));
+    EXPECT_EQ(analitico.Parametro(QStringLiteral("QtdeClientes")), QStringLiteral("2"));
+    EXPECT_EQ(analitico.Linhas, 2);
+    achar<QRadioButton>("RGModeloImpr_1")->click();
+    achar<QToolButton>("bbImprimir")->click();
+    EXPECT_EQ(DMImpressao().UltimaExecucao().Projeto, QStringLiteral("ListaCliSintetico.RAV"));
+    DMImpressao().Visualizador = nullptr;
 }
 
 TEST_F(ClienteConsultasTest, ClientStockMarksAreWrittenByTheSave)

@@ -3,6 +3,7 @@
 #include "CadastroTest.h"
 #include "RCAAtividades.h"
 #include "ScriptedAnswers.h"
+#include "UnDMImpressao.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -31,7 +32,8 @@ protected:
             " (1, 1, 'CRC', 'LA', 50, 30, current_date, 100, 1, now()),"
             " (1, 2, 'CRC', 'LA', 51, 30, current_date, 40, 1, now()),"
             " (1, 3, 'CRC', 'LA', 50, 31, current_date, 7, 1, now())");
-        m_a = std::make_unique<TRCAAtividades>([] { return 30; });
+        m_a = std::make_unique<TRCAAtividades>(
+            [] { return TRepresentanteMostrado{30, QStringLiteral("ANA RCA"), QStringLiteral("51999990000")}; });
     }
     void TearDown() override
     {
@@ -75,6 +77,64 @@ TEST_F(RCAAtividadesTest, PortfolioTitlesAndTheExchangePanel)
                   + QString(10, ' '));
     clicar("bbSelTroca");
     EXPECT_TRUE(m_a->QueryTroca.Active());
+}
+
+// Each tab prints its last selection: nothing without rows; otherwise its project with the company's city and day,
+// the representative, the tab's count and values, and the rows listed.
+TEST_F(RCAAtividadesTest, TabsPrintTheirLastSelection)
+{
+    sql("insert into mun (muncod, mundes, munufsigla) values (900, 'PORTO ALEGRE', 'RS'); update par set parmuncod = 900 "
+        "where parcod = 1");
+    DMImpressao().Visualizador = [](const QString&) {};
+    ScriptedAnswers respostas;
+    respostas.Responder(mrOk);
+    clicar("bbImprCli");
+    EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8("Não há o que ser Impresso"));
+    const QString antes = DMImpressao().UltimaExecucao().Pdf;
+
+    clicar("bbSelCli");
+    clicar("bbImprCli");
+    const TDMImpressao::TExecucao& cli = DMImpressao().UltimaExecucao();
+    ASSERT_NE(cli.Pdf, antes);
+    EXPECT_EQ(cli.Projeto, QStringLiteral("RCARelCli.RAV"));
+    EXPECT_TRUE(cli.ArquivoProjeto.endsWith(QStringLiteral("/RAV/RCARelCli.RAV")));
+    const QString hoje = QLocale(QLocale::Portuguese, QLocale::Brazil)
+                             .toString(QDate::currentDate(), QStringLiteral("dd 'de' MMMM 'de' yyyy"));
+    EXPECT_EQ(cli.Parametro(QStringLiteral("Data")), QStringLiteral("PORTO ALEGRE, ") + hoje);
+    EXPECT_EQ(cli.Parametro(QStringLiteral("RcaDes")), QStringLiteral("ANA RCA"));
+    EXPECT_EQ(cli.Parametro(QStringLiteral("RcaCod")), QStringLiteral("30"));
+    EXPECT_EQ(cli.Parametro(QStringLiteral("RcaFone")), QStringLiteral("51999990000"));
+    EXPECT_EQ(cli.Parametro(QStringLiteral("QtdeClientes")), QStringLiteral("2"));
+    EXPECT_EQ(cli.Linhas, 2);
+
+    clicar("bbSelTit");
+    clicar("BitBtn1");
+    const TDMImpressao::TExecucao& tit = DMImpressao().UltimaExecucao();
+    EXPECT_EQ(tit.Projeto, QStringLiteral("RCARelTitAbRes.RAV"));
+    EXPECT_EQ(tit.Parametro(QStringLiteral("Total")), QStringLiteral("140"));
+    EXPECT_EQ(tit.Parametro(QStringLiteral("QtdeTitulos")), QStringLiteral("2"));
+    EXPECT_EQ(tit.Linhas, 2);
+    clicar("bbImprTitCob");
+    EXPECT_EQ(DMImpressao().UltimaExecucao().Projeto, QStringLiteral("RCARelTitAbCob.RAV"));
+    EXPECT_EQ(DMImpressao().UltimaExecucao().Linhas, 1);
+
+    // Exchanges: the typed percent, the discount and the total, each with its cents.
+    sql("insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod) values (9, 'TROCA', 'G', 'TR');"
+        "insert into nf (nfcod, nfempparcod, nfnum, nfserie, nfparcod, nfrcaparcod, nfopnfcod, nfsta, nfdtemi, nfdtlan, "
+        "  nfdtsai, nfvl) values (900, 1, 77, '1', 50, 30, 9, 'FT', now(), now(), now(), 200);"
+        "insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivl) values (900, 1, 1, 200)");
+    Redigitar(Achar<QLineEdit>(m_a.get(), "EditPercDescTroca"), QStringLiteral("10"));
+    clicar("bbSelTroca");
+    ASSERT_EQ(m_a->QueryTroca.RecordCount(), 1);
+    clicar("bbImprTroca");
+    const TDMImpressao::TExecucao& troca = DMImpressao().UltimaExecucao();
+    EXPECT_EQ(troca.Projeto, QStringLiteral("RCARelTrocas.RAV"));
+    EXPECT_EQ(troca.Parametro(QStringLiteral("Valor")), QStringLiteral("200,00"));
+    EXPECT_EQ(troca.Parametro(QStringLiteral("percdesc")), QStringLiteral("10,00"));
+    EXPECT_EQ(troca.Parametro(QStringLiteral("Desconto")), QStringLiteral("20,00"));
+    EXPECT_EQ(troca.Parametro(QStringLiteral("Total")), QStringLiteral("180,00"));
+    EXPECT_EQ(troca.Parametro(QStringLiteral("QtdeTitulos")), QStringLiteral("1"));
+    DMImpressao().Visualizador = nullptr;
 }
 
 } // namespace
