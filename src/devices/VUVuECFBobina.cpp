@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace tavoren {
 
 namespace {
@@ -260,14 +262,20 @@ void TVUVuECF::BobinaAdicionaLinhas(const QString& Texto)
     texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     texto.replace(QLatin1Char('\n'), kCRLF);
     texto = BobinaTrocaCodigos(texto);
+    if (texto.endsWith(kCRLF))
+        texto.chop(2);  // a text ending in a line break has no empty line after it
     const QStringList linhas = texto.split(kCRLF);
     QString resultado;
     const int colunas = m_bobina.colunas;
     if (m_bobina.html) {
-        static const QString finais = QStringLiteral("</center></left></right></table><br><hr>");
+        // A line that ends in a block of its own breaks by itself; any other gets a break. (The original looked
+        // its last nine characters up inside the list of those tags, so a short line such as "a" lost its break.)
+        static const QStringList finais = {QStringLiteral("</center>"), QStringLiteral("</left>"),
+                                           QStringLiteral("</right>"), QStringLiteral("</table>"),
+                                           QStringLiteral("<br>"), QStringLiteral("<hr>")};
         for (QString linha : linhas) {
-            const QString final = linha.right(9).toLower();
-            if (linha.isEmpty() || !finais.contains(final))
+            const QString minusculo = linha.toLower();
+            if (std::none_of(finais.begin(), finais.end(), [&](const QString& f) { return minusculo.endsWith(f); }))
                 linha += QStringLiteral("<br>");
             linha.replace(QLatin1String("  "), QLatin1String("&nbsp;&nbsp;"));
             if (linha.startsWith(QLatin1Char(' ')))

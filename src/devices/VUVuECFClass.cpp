@@ -1,6 +1,8 @@
 #include "VUVuECFClass.h"
 
 #include "EventosMensagem.h"
+#include "FileUtil.h"
+#include "NumeroCartao.h"
 #include "EventosTexto.h"
 #include "FormatoMensagem.h"
 #include "FormatoNumero.h"
@@ -17,9 +19,6 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tavoren {
 
@@ -381,15 +380,10 @@ void TVUVuECFClass::GravaLog(const QString& AString, bool Traduz)
     }
     if (ArqLOG.isEmpty())
         return;
-    // The log holds consumers' documents and names: created readable by its owner only.
-    const QByteArray caminho = QFile::encodeName(ArqLOG);
-    const int fd = ::open(caminho.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return;
-    ::fchmod(fd, 0600);
-    const QByteArray linha = (QStringLiteral("-- ") + agoraLog() + QLatin1Char(' ') + texto + QStringLiteral("\r\n")).toUtf8();
-    [[maybe_unused]] const ssize_t n = ::write(fd, linha.constData(), size_t(linha.size()));
-    ::close(fd);
+    // The log holds consumers' documents and names: its owner's only; card numbers never whole.
+    appendOwnerOnly(ArqLOG, (QStringLiteral("-- ") + agoraLog() + QLatin1Char(' ') + MascararCartoesTexto(texto)
+                             + QStringLiteral("\r\n"))
+                                .toUtf8());
 }
 
 // ---- notifications and questions -------------------------------------------------------------------------------

@@ -134,6 +134,8 @@ QString AjustaLinhas(const QString& Texto, int Colunas, int MaxLinhas)
     QString texto = Texto;
     texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (texto.endsWith(QLatin1Char('\n')))
+        texto.chop(1);  // the last line's own break, not an empty line after it
     static const QRegularExpression tag(QStringLiteral("^</?[A-Za-z_][A-Za-z0-9_]*>"));
     QStringList linhas;
     for (const QString& paragrafo : texto.split(QLatin1Char('\n'))) {

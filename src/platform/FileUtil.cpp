@@ -48,4 +48,14 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, bool owner
     return true;
 }
 
+bool appendOwnerOnly(const QString& path, const QByteArray& data)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size();
+    ::close(fd);
+    return ok;
+}
+
 } // namespace tavoren

@@ -2,6 +2,7 @@
 // A fiscal printer component on the simulated printer of a pseudo-terminal, with the devices' clock ten times
 // faster, so a time-out of 3 seconds passes in 0.3 s.
 
+#include "Digitacao.h"
 #include "DriverECFTeste.h"
 #include "ImpressoraSimulada.h"
 #include "RelogioDispositivo.h"

@@ -129,7 +129,8 @@ void TImpressoraSimulada::executar()
             {
                 std::lock_guard l(m_mutex);
                 m_comandos << QString::fromLatin1(comando);
-                if (!m_roteiro.empty()) {
+                if (!m_roteiro.empty()
+                    && (m_roteiro.front().paraComando.isEmpty() || comando.startsWith(m_roteiro.front().paraComando))) {
                     r = m_roteiro.front();
                     m_roteiro.pop_front();
                     roteiro = true;

@@ -41,6 +41,9 @@ public:
         int intervaloMs = 0;       // ByteAByte: the pause between bytes, in milliseconds of the devices' clock
         // Run on the printer's state before answering (the printer did the work and then answers this).
         std::function<void(TEstadoImpressoraSimulada&)> efeito;
+        // The answer waits for the next command that starts with this (empty: the next command); the commands
+        // before it get the printer's own answers.
+        QByteArray paraComando;
     };
 
     // `FatorRelogio`: how much faster the devices' clock of the test runs, for the pauses of ByteAByte.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace tavoren {
 
@@ -16,6 +17,18 @@ QString PastaPrograma()
 QString ArquivoPastaPrograma(const QString& nome)
 {
     return QDir(PastaPrograma()).filePath(nome);
+}
+
+QString PastaDados()
+{
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+QString ArquivoPastaDados(const QString& nome)
+{
+    return QDir(PastaDados()).filePath(nome);
 }
 
 } // namespace tavoren

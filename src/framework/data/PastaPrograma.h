@@ -10,4 +10,9 @@ QString PastaPrograma();
 // The path of a file in the program's folder.
 QString ArquivoPastaPrograma(const QString& nome);
 
+// The user's data folder of the program (the logs, the spool, the backups of devices), made when missing.
+QString PastaDados();
+// The path of a file in the data folder.
+QString ArquivoPastaDados(const QString& nome);
+
 } // namespace tavoren
