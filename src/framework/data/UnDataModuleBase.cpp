@@ -142,8 +142,10 @@ void TDataModuleBase::AplicarAtualizacoes()
         throw;
     }
     // Inside a caller's transaction the changes stay pending until that caller commits and confirms them.
-    if (dono)
+    if (dono) {
         Q.CommitUpdates();
+        AposConfirmarAtualizacoes();
+    }
 }
 
 void TDataModuleBase::Novo()
@@ -203,7 +205,7 @@ void TDataModuleBase::QBeforePost(TDataSet& DataSet)
     if (!faltando.empty())
         throw TExcecaoDataSet(MensagemCampoObrigatorio(*faltando.front()), faltando.front(), true);
     TField& chave = DataSet.FieldByName(m_campoChave);
-    if (DataSet.State() == TDataSetState::dsInsert && chave.AsLargeInt() == 0)
+    if (DataSet.State() == TDataSetState::dsInsert && chave.AsLargeInt() == 0 && !m_sequencia.isEmpty())
         chave.SetAsLargeInt(ObterProximoValorSequencia(m_sequencia));
 }
 

@@ -114,6 +114,12 @@ protected:
     // Inside the transaction, right after the cached updates were applied and before the commit: dependent rows
     // saved in the same transaction.
     virtual void AposAplicarAtualizacoes() {}
+    // After the module's own transaction committed: the caches of the dependent modules its apply ran (they joined
+    // that transaction, so their changes were left pending) confirmed.
+    virtual void AposConfirmarAtualizacoes() {}
+    // The sequence a new record's key 0 is drawn from ("seq_<table>" at first); '' draws none, the caller numbers
+    // its records. A module whose sequence depends on the record (per company) sets it before the post.
+    void DefinirSequencia(const QString& Sequencia) { m_sequencia = Sequencia; }
 
 private:
     void ConfigurarPelaSQL();

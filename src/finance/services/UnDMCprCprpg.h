@@ -1,0 +1,43 @@
+#pragma once
+// One account entry with all its live installments, cached until the caller saves them: for the entry screens,
+// the payroll services and the transport-document invoicing. A new entry and a new installment take their
+// defaults; an entry with a settled or open title refuses an edit; the installments are checked as they are posted
+// and the whole entry before its post (installments present, adding up to the total at two places, numbered 1 to
+// n, no duplicate of the company's document, party and total), and a new entry draws its number from the
+// company's seq_cpr<company>. Nothing is written before Gravar. Any number of instances may live at once.
+
+#include "DataSet.h"
+
+#include <QObject>
+
+namespace tavoren {
+
+class TDMCprCprpg : public QObject {
+    Q_OBJECT
+public:
+    explicit TDMCprCprpg(QObject* Dono = nullptr);
+
+    TUpdateSQL UsCPR, UsCPRPg;
+    TQuery QCPR;   // "select * from cpr where cprcod=:0 and cprempparcod=:1"
+    TQuery QCPRPg; // its installments not 'D' or 'X', with the collection type's name (tcdes)
+    TDataSource DsCPR, DsCPRPg;
+
+    // The entry of that code and the logged-in company, its installments following.
+    void Abrir(int Conta);
+    // Both datasets posted and their caches applied in one transaction (the caller's, or its own, after which the
+    // caches are confirmed); a refusal of a post throws TExcecaoDataSet with its field and leaves the caches as
+    // they were.
+    void Gravar();
+
+private:
+    void NovaConta(TDataSet& d);
+    void AntesEditarConta(TDataSet& d);
+    void AntesGravarConta(TDataSet& d);
+    void AposGravarConta(TDataSet& d);
+    void NovaParcela(TDataSet& d);
+    void AntesGravarParcela(TDataSet& d);
+    void AbrirParcelas();
+    bool m_validandoTotal = false;
+};
+
+} // namespace tavoren
