@@ -32,6 +32,7 @@
 #include "TelasFinanceiro.h"
 #include "TelasProdutos.h"
 #include "TelasVendas.h"
+#include "UnDMPVBalcaoBuscaPro.h"
 #include "UnDMPVBuscaPro.h"
 #include "UnDMVen.h"
 #include "UnDMComp.h"
@@ -1155,6 +1156,8 @@ void InstalarJanelaPrincipal()
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),
                          [](QObject* dono) -> QObject* { return new TDMPVBuscaPro(dono); });
+    RegistrarModuloDados(QStringLiteral("TDMPVBalcaoBuscaPro"),
+                         [](QObject* dono) -> QObject* { return new TDMPVBalcaoBuscaPro(dono); });
     RegistrarClasseTela(QStringLiteral("TFormConf"), [] { return new TFormConf; });
     RegistrarClasseTela(QStringLiteral("TFormUsr"), [] { return new TFormUsr; });
     RegistrarModuloDados(QStringLiteral("TDMConf"), [](QObject* dono) -> QObject* { return new TDMConf(dono); });

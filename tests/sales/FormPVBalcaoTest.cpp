@@ -13,6 +13,8 @@
 #include "UnPVBalcao.h"
 #include "UnBase.h"
 #include "UnTelas.h"
+#include "UnDMPVBalcaoBuscaPro.h"
+#include "UnPVBalcaoBuscaPro.h"
 #include "UnPVBuscaPro.h"
 
 #include <QApplication>
@@ -624,6 +626,108 @@ TEST_F(FormPVBalcaoTest, CounterScreenRenders)
     Redigitar(Achar(f, "EditQtde"), QStringLiteral("3"));
     f->PageControl1->setCurrentIndex(1);
     FotografarTela(f);
+}
+
+// The counter product search narrows the list as the seller types in the column under the cursor: a description from
+// its third letter, a bar code from its fifth digit, spaces as wildcards, letters in capitals, accents dropped.
+TEST_F(FormPVBalcaoTest, TheProductSearchNarrowsAsTheSellerTypes)
+{
+    abrir();
+    clicar("tbNovo");
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& b = static_cast<TFormPVBalcaoBuscaPro&>(w);
+        w.show();
+        TQuery& q = b.Consulta();
+        struct Caso {
+            const char* coluna;
+            const char* digitado;
+            const char* texto;   // what the status bar shows
+            const char* padrao;  // the pattern searched; nothing: no search yet
+            int linhas;
+        };
+        const Caso casos[] = {
+            {"prodes", "AR", "AR", nullptr, 4},
+            {"prodes", "ARR", "ARR", "%ARR%", 1},
+            {"prodes", " ", "", nullptr, 4},
+            {"prodes", "feijao saco", "FEIJAO SACO", "%FEIJAO%SACO%", 0},
+            {"prodes", "açucar", "AUCAR", "%AUCAR%", 0},
+            {"uvecodbar", "7890", "7890", nullptr, 4},
+            {"uvecodbar", "78900", "78900", "%78900%", 1},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            int coluna = 0;
+            while (b.DBGridB->Columns(coluna)->FieldName != QLatin1String(c.coluna))
+                ++coluna;
+            b.DBGridB->SetSelectedIndex(coluna);
+            b.DBGridBColEnter();
+            b.StatusBar1->DefinirTextoPainel(1, QString());
+            if (!c.padrao)
+                b.Pesquisar(QStringLiteral("%"));
+            const QString antes = q.ParamByName(u"padrao").Value.toString();
+            for (QChar ch : QString::fromUtf8(c.digitado)) {
+                QChar k = ch;
+                b.DBGridBKeyPress(k);
+            }
+            EXPECT_EQ(b.TextoBusca(), QString::fromUtf8(c.texto));
+            EXPECT_EQ(q.ParamByName(u"padrao").Value.toString(), c.padrao ? QString::fromLatin1(c.padrao) : antes);
+            EXPECT_EQ(q.RecordCount(), c.linhas);
+        }
+        QChar esc(27);
+        b.DBGridBKeyPress(esc);
+        return int(mrCancel);
+    });
+    clicar("bbPro");
+    EXPECT_TRUE(Achar(f, "EditProCod")->text().isEmpty());
+}
+
+// The last list comes back at the next search on its column; "Sem estoque" lists the products without stock too,
+// drawn in maroon; a column search drops the filter the entry opened the search with.
+TEST_F(FormPVBalcaoTest, TheProductSearchKeepsItsListAndItsFilters)
+{
+    sql("update est set estqtde = 0 where estprocod = 102");
+    DMPVBalcaoBuscaPro().QueryPro.Close();
+    abrir();
+    clicar("tbNovo");
+    int colunaDescricao = -1;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& b = static_cast<TFormPVBalcaoBuscaPro&>(w);
+        w.show();
+        colunaDescricao = b.DBGridB->SelectedIndex();  // the description's, at the first opening
+        EXPECT_EQ(b.DBGridB->Columns(colunaDescricao)->FieldName, QStringLiteral("prodes"));
+        for (QChar k : QStringLiteral("ARR"))
+            b.DBGridBKeyPress(k);
+        QChar esc(27);
+        b.DBGridBKeyPress(esc);
+        return int(mrCancel);
+    });
+    clicar("bbPro");
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& b = static_cast<TFormPVBalcaoBuscaPro&>(w);
+        w.show();
+        EXPECT_EQ(b.Consulta().RecordCount(), 1);  // ARROZ, as it was left
+        EXPECT_EQ(b.DBGridB->SelectedIndex(), colunaDescricao);
+        b.cbSemEstoque->click();
+        EXPECT_TRUE(b.Consulta().Locate(QStringLiteral("procod"), 102));
+        EXPECT_EQ(b.DBGridBDrawColumnCell(b.Consulta().RecNo() - 1, 0), QColor(0x80, 0x00, 0x00));
+        return int(mrCancel);
+    });
+    clicar("bbPro");
+    // Beans have two packagings: the entry opens the search on its code; a search by description drops that filter.
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& b = static_cast<TFormPVBalcaoBuscaPro&>(w);
+        w.show();
+        EXPECT_EQ(b.Consulta().RecordCount(), 2);
+        b.DBGridB->SetSelectedIndex(colunaDescricao);
+        b.DBGridBColEnter();
+        for (QChar k : QStringLiteral("ARR"))
+            b.DBGridBKeyPress(k);
+        EXPECT_EQ(b.Consulta().RecordCount(), 1);
+        EXPECT_EQ(b.Consulta()[u"procod"].AsInteger(), 100);
+        return int(mrCancel);
+    });
+    Achar(f, "EditProCod")->setText(QStringLiteral("101"));
+    f->EditProCodExit();
 }
 
 } // namespace

@@ -1210,8 +1210,16 @@ bool TFormPVBalcao::AbrirBuscaProduto(const QString& Campo, const QString& Valor
     contexto.TipoCobranca = TipoCobranca();
     auto busca = std::make_unique<TFormPVBalcaoBuscaPro>(*this, contexto, Valor, Valor.isEmpty() ? QString() : Campo);
     busca->ShowModal();
-    if (!preencherProdutoEscolhido(busca->Escolhido, Valor))
-        return false;
+    // The products were put into the order from inside the search.
+    return preencherProdutoEscolhido(busca->Escolhido, Valor);
+}
+
+void TFormPVBalcao::InserirProdutoBusca(TQuery& Lista)
+{
+    for (const auto& [edit, campo] : {std::pair{"EditProCod", u"procod"}, std::pair{"EditProDes", u"prodes"},
+                                      std::pair{"EditUVECod", u"uvecod"}, std::pair{"EditEmbDes", u"uvedes"},
+                                      std::pair{"EditUn", u"uveun"}, std::pair{"EditMaster", u"proembmaster"}})
+        editItem(edit)->setText(Lista[campo].AsString());
     // The code as chosen: leaving the edit does not look it up again.
     editItem("EditProCod")->setProperty("textoCarregado", editItem("EditProCod")->text());
     CarregarPrecoProduto();
@@ -1221,7 +1229,6 @@ bool TFormPVBalcao::AbrirBuscaProduto(const QString& Campo, const QString& Valor
         auto dialogo = std::make_unique<TFormPVBalcaoBuscaProInsert>(*this);
         dialogo->ShowModal();
     }
-    return true;
 }
 
 void TFormPVBalcao::CarregarPrecoProduto()

@@ -45,9 +45,12 @@ public:
     // A product the order already holds, typed again: Alterar loads the line, Excluir removes it at once, Cancelar
     // clears the entry.
     void VerificarItemExistente();
-    // The counter product search on a column and value (empty: all); the chosen product into the entry, then, for a
-    // product the order does not hold yet, the item dialog on it.
+    // The counter product search on a column and value (empty: all), which puts each product taken into the order
+    // itself (InserirProdutoBusca); afterwards the product's code edits are cleared. Always false.
     bool AbrirBuscaProduto(const QString& Campo, const QString& Valor);
+    // The search's current row into the entry, the order's check of an item it already holds, then, for a product
+    // the order does not hold yet, the item dialog on it.
+    void InserirProdutoBusca(TQuery& Lista);
     // The header posted and applied (with the observations) in one transaction, and put back in edit.
     void PersistirPedido();
     // The company's counter defaults on a new order (conf_*_pvvarejo).

@@ -17,24 +17,31 @@ namespace {
 
 const char* const kDisponivel = "trunc((estqtde-estqtderes-estqtdebloq-estqtdepend-estqtdediverg)/uvemult)";
 
-// The grid's columns: field, title.
-const struct {
-    const char* campo;
-    const char* titulo;
-} kColunas[] = {
-    {"procod", "Código"},         {"proref", "Referência"},  {"uvecodbar", "Cod. Barras"},
-    {"prodes", "Produto"},        {"uvedes", "Embalagem"},   {"proembmaster", "Master"},
-    {"estdisp", "Estoque Loja 1"}, {"estqtdecont", "Estoque Loja 2"}, {"vlven", "Pr.Venda"},
-    {"vlvenunit", "Pr.Unit"},     {"percdesc", "%Flex"},
-};
-
 } // namespace
 
 TFormPVBuscaPro::TFormPVBuscaPro(const TContextoBuscaPro& Contexto, const QString& ValorFiltro,
                                  const QString& ColunaFiltro, int Empresa)
-    : TFormPesquisa(QStringLiteral("Busca Produto - [v17.06.21.01]"), 1000), m_contexto(Contexto),
-      m_valorFiltro(ValorFiltro), m_colunaFiltro(ColunaFiltro.toLower()),
-      m_empresa(Empresa < 0 ? Sessao().Empresa : Empresa)
+    : TFormPVBuscaPro(QStringLiteral("Busca Produto - [v17.06.21.01]"),
+                      {{"procod", "Código"},
+                       {"proref", "Referência"},
+                       {"uvecodbar", "Cod. Barras"},
+                       {"prodes", "Produto"},
+                       {"uvedes", "Embalagem"},
+                       {"proembmaster", "Master"},
+                       {"estdisp", "Estoque Loja 1"},
+                       {"estqtdecont", "Estoque Loja 2"},
+                       {"vlven", "Pr.Venda"},
+                       {"vlvenunit", "Pr.Unit"},
+                       {"percdesc", "%Flex"}},
+                      Contexto, ValorFiltro, ColunaFiltro, Empresa)
+{
+}
+
+TFormPVBuscaPro::TFormPVBuscaPro(const QString& Caption, std::initializer_list<TColunaGrade> Colunas,
+                                 const TContextoBuscaPro& Contexto, const QString& ValorFiltro,
+                                 const QString& ColunaFiltro, int Empresa)
+    : TFormPesquisa(Caption, 1000), m_contexto(Contexto), m_valorFiltro(ValorFiltro),
+      m_colunaFiltro(ColunaFiltro.toLower()), m_empresa(Empresa < 0 ? Sessao().Empresa : Empresa)
 {
     static const QStringList colunasFiltro{QStringLiteral("procod"), QStringLiteral("proref"),
                                            QStringLiteral("uvecodbar"), QStringLiteral("uvecod")};
@@ -43,8 +50,8 @@ TFormPVBuscaPro::TFormPVBuscaPro(const TContextoBuscaPro& Contexto, const QStrin
     setObjectName(QStringLiteral("FormPVBuscaPro"));
     DsLoc->SetDataSet(&Consulta());
     DBGridB->SetDataSource(DsLoc);
-    for (const auto& c : kColunas)
-        DBGridB->AdicionarColuna(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
+    for (const auto& c : Colunas)
+        DBGridB->AdicionarColuna(QString::fromLatin1(c.Campo), QString::fromUtf8(c.Titulo));
 
     using F = TFormPVBuscaPro;
     static const TDeclaracaoTela legenda{
@@ -87,11 +94,11 @@ QString TFormPVBuscaPro::MontarSQL() const
         "fprpercdesc as percdesc, fprpromcod as promocao,"
         "(select brindeibrindecod from brinde join brindei on brindecod=brindeibrindecod where date(now()) between "
         "date(brindedtini) and date(brindedtfim) and brindeiprocod=procod limit 1) as campanha,"
-        "0 as brinde from pro "
+        "0 as brinde%2 from pro "
         "join est on procod = estprocod and estempparcod = :empresa and coalesce(estdispven,'S') <> 'N' "
         "and coalesce(estforalinha,'N') <> 'S' "
         "join uve on procod = uveprocod and uvedispven='S' ")
-                      .arg(QLatin1String(kDisponivel));
+                      .arg(QLatin1String(kDisponivel), m_comFoto ? QStringLiteral(",proarqfoto") : QString());
     if (m_restricaoRepresentante)
         sql += QStringLiteral("join rcapro on rcaproprocod = procod and rcaprorcaparcod = :rca ");
     sql += QStringLiteral(
@@ -101,8 +108,10 @@ QString TFormPVBuscaPro::MontarSQL() const
         "where 1 = 1 and cast(prodes as varchar(30)) like :padrao ");
     if (!m_valorFiltro.isEmpty())
         sql += QStringLiteral("and cast(") + m_colunaFiltro + QStringLiteral(" as varchar(20)) = :filtro ");
-    sql += QStringLiteral("and ") + QLatin1String(kDisponivel)
-        + (cbSemEstoque->isChecked() ? QStringLiteral(" <= 0 ") : QStringLiteral(" > 0 "));
+    if (!cbSemEstoque->isChecked())
+        sql += QStringLiteral("and ") + QLatin1String(kDisponivel) + QStringLiteral(" > 0 ");
+    else if (!m_semEstoqueTodos)
+        sql += QStringLiteral("and ") + QLatin1String(kDisponivel) + QStringLiteral(" <= 0 ");
     if (cbPromocao->isChecked())
         sql += QStringLiteral("and fprpromcod > 0 ");
     return sql + QStringLiteral("order by prodes , uvemult limit 100 ");

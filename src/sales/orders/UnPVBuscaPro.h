@@ -55,6 +55,20 @@ public:
     void FormClose(TCloseAction& Action) override;
 
 protected:
+    // A search of its own caption and grid columns (field, title): the counter's.
+    struct TColunaGrade {
+        const char* Campo;
+        const char* Titulo;
+    };
+    TFormPVBuscaPro(const QString& Caption, std::initializer_list<TColunaGrade> Colunas,
+                    const TContextoBuscaPro& Contexto, const QString& ValorFiltro, const QString& ColunaFiltro,
+                    int Empresa);
+    // "Sem estoque" ticked lists every product, those without stock too (the order's search lists only those).
+    bool m_semEstoqueTodos = false;
+    // The product's picture file in the list (proarqfoto).
+    bool m_comFoto = false;
+    const QString& ValorFiltro() const { return m_valorFiltro; }
+    void LimparValorFiltro() { m_valorFiltro.clear(); }
     void GuardarColunaBusca(int coluna) override { m_colunaBusca = coluna; }
     // Both patterns (f_preco's text and the LIKE) take the typed pattern.
     void Reabrir(const QString& padrao) override;
