@@ -23,7 +23,8 @@ protected:
     void SetUp() override
     {
         EfetivacaoTest::SetUp();
-        sql("insert into fun (funparcod, funempparcod, funcxcod) values (2, 1, 2);"
+        sql("insert into fun (funparcod, funempparcod, funcxcod) values (2, 1, 2) "
+            "on conflict (funparcod, funempparcod) do update set funcxcod = excluded.funcxcod;"
             "insert into ban (bancod, bandes) values (341, 'ITAU')");
         contexto.AbrirEmissor = [this](const QString& especie, int nota) {
             emissores << especie + QLatin1Char(' ') + QString::number(nota);

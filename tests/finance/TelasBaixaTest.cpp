@@ -163,6 +163,8 @@ TEST_F(TelasBaixaTest, CodeCellsAndTheAccountFilterListOnlyTheDirectionsRows)
 
         lista(codigos, 2);
         espaco(f, "doctccod");
+        // The list's order, among this test's own collection types (the installation brings others).
+        codigos.removeIf([](const QString& k) { return k != QLatin1String("1") && k != QLatin1String("2"); });
         EXPECT_EQ(codigos, QStringList({"2", "1"})) << "by description";
         EXPECT_EQ(f->QueryDoc[u"doctccod"].AsInteger(), 2);
         EXPECT_EQ(f->QueryDoc[u"cobranca"].AsString(), QStringLiteral("CHEQUE"));

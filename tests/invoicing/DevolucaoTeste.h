@@ -29,7 +29,8 @@ protected:
             "insert into regtrib (regtribcod, regtribdes) values (1, 'LUCRO REAL') on conflict do nothing;"
             "update emp set empregtribcod = 1 where empparcod = 1;"
             "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_cstdevol) values"
-            " ('01', 1, '50');"
+            " ('01', 1, '50') on conflict (cstpiscofins_cod, cstpiscofins_regtribcod) do update set "
+            "cstpiscofins_cstdevol = excluded.cstpiscofins_cstdevol;"
             "insert into tdvnf (tdvnf_id, tdvnf_descricao, tdvnf_penalidade, tdvnf_trataavaria) values"
             " (40, 'DESISTENCIA', 2.5, 'N'), (41, 'AVARIA NO TRANSPORTE', 0, 'S')");
     }

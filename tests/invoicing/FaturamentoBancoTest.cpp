@@ -93,7 +93,7 @@ TEST_F(FaturamentoBancoTest, RefusedOrdersAreNotInvoiced)
         EXPECT_EQ(faturar(c.pedido), QStringLiteral("0,0,,") + QString::fromUtf8(c.mensagem));
     }
     EXPECT_EQ(valor("select count(*) from nf"), QStringLiteral("1"));
-    EXPECT_EQ(valor("select elnfnum from el"), QStringLiteral("1001")) << "a refusal takes no number";
+    EXPECT_EQ(valor("select elnfnum from el where ellaycod = 1"), QStringLiteral("1001")) << "a refusal takes no number";
 }
 
 // Item amounts are rounded once, halves to the even cent, and the header is their sum: three items whose ICMS is

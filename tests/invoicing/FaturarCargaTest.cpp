@@ -214,7 +214,7 @@ TEST_F(FaturarCargaTest, LimitsOfAnInvoiceAndFailures)
         QStringLiteral("Problema no faturamento! Contate o suporte técnico.\r\n")));
     EXPECT_TRUE(respostas.Ultima().mensagem.contains(
         QStringLiteral("É necessário configurar um grupo de tributação ECF para o produto: 100")));
-    EXPECT_EQ(valor("select count(*)::text || (select elnfnum from el) || (select pvsta from pv where pvcod = 21) from nf"),
+    EXPECT_EQ(valor("select count(*)::text || (select elnfnum from el where ellaycod = 1) || (select pvsta from pv where pvcod = 21) from nf"),
               QStringLiteral("2101AA"));
 }
 

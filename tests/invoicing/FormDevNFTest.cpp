@@ -190,7 +190,8 @@ TEST_F(FormDevNFTest, SavingRules)
         sql("update opnf set opnfestpend = 'N' where opnfcod = 600;"
             "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 600, 2) on conflict do nothing;"
             "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_cstdevol) values"
-            " ('01', 1, '50') on conflict do nothing");
+            " ('01', 1, '50') on conflict (cstpiscofins_cod, cstpiscofins_regtribcod) do update set "
+            "cstpiscofins_cstdevol = excluded.cstpiscofins_cstdevol");
         const int venda = notaVenda(++pedidoCodigo);
         const QString numero = valor("select elnfnum from el where ellaycod = 2");
         if (*c.preparar)

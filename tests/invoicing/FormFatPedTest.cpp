@@ -183,7 +183,7 @@ TEST_F(FormFatPedTest, ASecondOrderFailingLeavesNothing)
     EXPECT_EQ(f->PageControl1->currentIndex(), 1);
     EXPECT_EQ(valor("select count(*) from nf"), QStringLiteral("0"));
     EXPECT_EQ(linhas("select pvsta from pv order by pvcod"), QStringLiteral("AA;AA"));
-    EXPECT_EQ(valor("select elnfnum from el"), QStringLiteral("1000"));
+    EXPECT_EQ(valor("select elnfnum from el where ellaycod = 1"), QStringLiteral("1000"));
     EXPECT_EQ(argumentosEmissor().value(4), QStringLiteral("tavoren"));
     delete f;
 }

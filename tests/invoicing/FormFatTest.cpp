@@ -231,7 +231,7 @@ TEST_F(FormFatTest, AFailingOrderRollsBackTheWholeLoad)
     EXPECT_TRUE(l[1].startsWith(QStringLiteral("Nota Fiscal: 101")));
     EXPECT_TRUE(l[2].startsWith(QStringLiteral("Erro no Faturamento do Pedido: 22 - "))) << l[2].toStdString();
     EXPECT_EQ(respostas.Ultima().mensagem, l[2]);
-    EXPECT_EQ(valor("select count(*) from nf") + valor("select elnfnum from el") + valor("select string_agg(pvsta, ',') "
+    EXPECT_EQ(valor("select count(*) from nf") + valor("select elnfnum from el where ellaycod = 1") + valor("select string_agg(pvsta, ',') "
                                                                                         "from pv"),
               QStringLiteral("099AA,AA,AA"));
     EXPECT_TRUE(Achar<QToolButton>(f, "tbFaturar")->isEnabled()) << "still invoicing";

@@ -42,7 +42,8 @@ protected:
             "insert into unidade values ('CX', 'CAIXA');"
             "insert into ncm values ('19053100', 'BISCOITOS');"
             "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_descricao, "
-            " cstpiscofins_nat) values ('01', 1, 'TRIBUTAVEL', 'S');"
+            " cstpiscofins_nat) values ('01', 1, 'TRIBUTAVEL', 'S') on conflict (cstpiscofins_cod, "
+            "cstpiscofins_regtribcod) do update set cstpiscofins_descricao = excluded.cstpiscofins_descricao;"
             "select setval('seq_pro', 2)");
     }
     void TearDown() override

@@ -29,7 +29,9 @@ protected:
             "insert into gt (gtcod, gtdes, gtaliqicms, gtaliqefet, gtstiva, gtstaliqicms) values (1, 'ST', 12, 12, 40, 18);"
             "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) values ('10063021', 1, 'SP', 'SP', 1);"
             "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_aliq_pis, "
-            "  cstpiscofins_aliq_cofins) values ('01', 1, 1.65, 7.6);"
+            "  cstpiscofins_aliq_cofins) values ('01', 1, 1.65, 7.6) on conflict (cstpiscofins_cod, "
+            "cstpiscofins_regtribcod) do update set cstpiscofins_aliq_pis = excluded.cstpiscofins_aliq_pis, "
+            "cstpiscofins_aliq_cofins = excluded.cstpiscofins_aliq_cofins;"
             "insert into preco (precolpcod, precoprocod, precoperccom, precoperccomercial, precomargideal, "
             "  precovlvendafuturo, precovlvendaatual) values (1, 100, 3, 1, 10, 17.316, 20)");
     }

@@ -61,7 +61,8 @@ protected:
             "insert into depp values (1, 'DEPARTAMENTO');"
             "insert into app (appcod, appdes) values (1, 'GERAL');"
             "insert into ce values (1, 'COMISSAO');"
-            "insert into regtrib values (1, 'NORMAL', 'S');"
+            "insert into regtrib values (1, 'NORMAL', 'S') on conflict (regtribcod) do update set regtribdes = "
+            "excluded.regtribdes, regtribaprovcredicms = excluded.regtribaprovcredicms;"
             "update emp set empregtribcod = 1, empaprovcredpiscofins = 'S' where empparcod = 1");
         dbkuo().Open(params());
         TControleTransacao::DefinirDatabase(&dbkuo());

@@ -287,9 +287,11 @@ TEST_F(FormFornTest, DeletionGuardsAndTheRepresentativesGoingWithTheSupplier)
 TEST_F(FormFornTest, AReverseMappingIsAlteredInPlaceAndTheLookupsKeepTheirNatures)
 {
     sql("insert into cfop (cfopcod, cfopdes, cfopnat) values (1403, 'COMPRA ST', 'E');"
-        "insert into regtrib (regtribcod) values (1), (2); update emp set empregtribcod = 1 where empparcod = 1;"
+        "insert into regtrib (regtribcod) values (1), (2) on conflict do nothing; update emp set empregtribcod = 1 where empparcod = 1;"
         "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_descricao, cstpiscofins_nat) "
-        "values ('01', 1, 'TRIBUTAVEL', 'S'), ('50', 1, 'CREDITO', 'E'), ('99', 1, 'OUTRAS', 'A'), ('02', 2, 'OUTRO', 'S');"
+        "values ('01', 1, 'TRIBUTAVEL', 'S'), ('50', 1, 'CREDITO', 'E'), ('99', 1, 'OUTRAS', 'A'), ('02', 2, 'OUTRO', 'S') "
+        "on conflict (cstpiscofins_cod, cstpiscofins_regtribcod) do update set cstpiscofins_descricao = "
+        "excluded.cstpiscofins_descricao, cstpiscofins_nat = excluded.cstpiscofins_nat;"
         "insert into cst_ipi values ('50', 'SAIDA TRIBUTADA'), ('00', 'ENTRADA COM CREDITO');"
         "insert into par (parcod, pardes) values (50, 'FORNECEDOR'); insert into forn (forparcod, fortforcod, forpze, "
         "fortf, forcpg) values (50, 'IN', 10, 'F', '30');"

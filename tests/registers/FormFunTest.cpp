@@ -94,6 +94,7 @@ TEST_F(FormFunTest, ANewEmployeeIsSavedWithItsPlaceInTheCompany)
 // A CPF of a party that is already an employee, in any company, brings that employee up.
 TEST_F(FormFunTest, AnExistingCPFBringsItsEmployeeUp)
 {
+    const QString antes = valor("select count(*) from fun");
     TFormFun* f = abrir();
     clicar(f, "tbNovo");
     respostas.Responder(mrOk);
@@ -104,7 +105,7 @@ TEST_F(FormFunTest, AnExistingCPFBringsItsEmployeeUp)
     EXPECT_EQ(f->QueryFun[u"funempparcod"].AsInteger(), 20);
     EXPECT_EQ(Achar(f, "DBEditParDes")->text(), "MARIA");
     EXPECT_FALSE(f->QueryPar.IsEditing());
-    EXPECT_EQ(valor("select count(*) from fun"), "2");
+    EXPECT_EQ(valor("select count(*) from fun"), antes);
 }
 
 TEST_F(FormFunTest, ThePayrollPageIsHiddenWithoutTheRight)

@@ -25,7 +25,8 @@ protected:
     void SetUp() override
     {
         RegistrosTest::SetUp();
-        sql("insert into regtrib (regtribcod, regtribdes) values (1, 'SIMPLES NACIONAL');"
+        sql("insert into regtrib (regtribcod, regtribdes) values (1, 'SIMPLES NACIONAL') "
+            "on conflict (regtribcod) do update set regtribdes = excluded.regtribdes;"
             "insert into cr (crcod, crdes) values (1, 'CATEGORIA A'), (2, 'CATEGORIA B');"
             "select setval('seq_par', 100)");
     }

@@ -78,7 +78,8 @@ TEST_F(DMVenTest, TheRegistersKeepTheirRowsThroughTheCommonPattern)
             EXPECT_EQ(valor("select ca_ativo from canal_atendimento where ca_cod = 41"), QStringLiteral("N"));
         }
         q.Delete();
-        EXPECT_EQ(valor(QStringLiteral("select count(*) from %1").arg(QLatin1String(c.tabela))), QStringLiteral("0"));
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from %1 where %2 = 41").arg(QLatin1String(c.tabela), QLatin1String(c.chave))),
+                  QStringLiteral("0"));
     }
 }
 

@@ -24,7 +24,8 @@ protected:
     void SetUp() override
     {
         EfetivacaoTest::SetUp();
-        sql("insert into fun (funparcod, funempparcod, funcxcod) values (2, 1, 2)");
+        sql("insert into fun (funparcod, funempparcod, funcxcod) values (2, 1, 2) "
+            "on conflict (funparcod, funempparcod) do update set funcxcod = excluded.funcxcod");
     }
     TFormEf* abrir()
     {

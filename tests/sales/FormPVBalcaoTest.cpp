@@ -69,7 +69,7 @@ protected:
             "  '7890000000024'), (6001, 101, 'A', 'FARDO', 'FD', 10, 2, 'S', null), "
             "  (7000, 102, 'P', 'SACO', 'SC', 1, 1, 'S', null);"
             "insert into est (estempparcod, estprocod, estqtde) values (1, 100, 10), (1, 101, 10), (1, 102, 10);"
-            "insert into regtrib (regtribcod) values (1); update emp set empregtribcod = 1 where empparcod = 1;"
+            "insert into regtrib (regtribcod) values (1) on conflict do nothing; update emp set empregtribcod = 1 where empparcod = 1;"
             "insert into gt (gtcod) values (90);"
             "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) values "
             "  ('10063021', 1, 'SP', 'SP', 90);"

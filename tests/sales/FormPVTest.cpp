@@ -97,7 +97,7 @@ protected:
             "insert into est (estempparcod, estprocod, estqtde) values (1, 100, 10), (1, 101, 10)");
         // Their taxes: a group by NCM from the company's state (SP) to the book's, a PIS/COFINS situation.
         sql("insert into mun (muncod, mundes, munufsigla) values (900, 'SEDE', 'SP'); update par set parmuncod = 900 "
-            "where parcod = 1; insert into regtrib (regtribcod) values (1); update emp set empregtribcod = 1 where "
+            "where parcod = 1; insert into regtrib (regtribcod) values (1) on conflict do nothing; update emp set empregtribcod = 1 where "
             "empparcod = 1; update lp set lpuf = 'SP'; insert into gt (gtcod) values (90);"
             "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) values "
             "  ('10063021', 1, 'SP', 'SP', 90), ('07133319', 1, 'SP', 'SP', 90);"

@@ -94,7 +94,7 @@ void TDiaDistribuidora::empresa()
         "insert into vei (veicod, veides, veiplaca, veimotcod) values (2, 'CAMINHAO 2', 'DEF5678', currval('seq_par'));"
         // The support login's employee row: its party has no document, by which alone the employee register takes
         // an existing party into the role. The register places it at the cash desk below.
-        "insert into fun (funparcod, funempparcod) values (2, 1);")}
+        "insert into fun (funparcod, funempparcod) values (2, 1) on conflict do nothing;")}
         .ExecSQL();
     m_motoristas = codigos(QStringLiteral("select veimotcod from vei order by veicod"));
     m_veiculos = codigos(QStringLiteral("select veicod from vei order by veicod"));

@@ -1,0 +1,439 @@
+// The main road on a new installation, as a clerk walks it: the program started on the installation's database
+// with the support login, every screen opened from the menu panel by the routine the tree gives for its key, and
+// every value typed on the screens' components; the test runs no SQL of its own (it only reads the outcome).
+
+#include "DatabaseTest.h"
+#include "OperadorDia.h"
+#include "TelasDia.h"
+
+#include "DataSet.h"
+#include "DatabaseLocation.h"
+#include "Sessao.h"
+#include "UnInicio.h"
+#include "UnCadastrosVen.h"
+#include "ControlesDados.h"
+#include "DadosDia.h"
+#include "UnBaseCadastro.h"
+#include "UnFormApp.h"
+#include "UnFormCli.h"
+#include "UnFormForn.h"
+#include "UnFormPlpg.h"
+#include "UnFormPreco.h"
+#include "UnFormProduto.h"
+#include "UnDMPlpg.h"
+#include "UnDMProduto.h"
+#include "UnFormConf.h"
+#include "UnFormRCA.h"
+#include "UnFormSup.h"
+#include "UnFormLP.h"
+#include "UnFormEmp.h"
+#include "UnMenuArvore.h"
+#include "UnPrincipal.h"
+#include "UnTelas.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <optional>
+
+namespace tavoren::test {
+namespace {
+
+using cenario::Clicar;
+using cenario::Componente;
+using cenario::Digitar;
+using cenario::Marcar;
+using cenario::TOperadorTextos;
+
+class CaminhoPrincipalTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ASSERT_TRUE(m_pasta.isValid());
+        m_home = qgetenv("TAVOREN_HOME");
+        qputenv("TAVOREN_HOME", QFile::encodeName(m_pasta.path()));
+        InstalarJanelaPrincipal();
+        EtapasInicio().EfetuarLogin = [] {
+            Sessao().Empresa = 1;
+            Sessao().Usuario = 2;
+            Sessao().Login = QStringLiteral("tavoren");
+            return true;
+        };
+        TOpcoesInicio o;
+        o.argumentos = {QStringLiteral("tavoren")};
+        o.pasta = m_pasta.path();
+        o.localizarBanco = [this](const QString&) {
+            DatabaseLocation l;
+            l.params = params();
+            return l;
+        };
+        o.senhaConsulta = [] { return QStringLiteral("consulta"); };
+        o.progresso = [](const QString&) {};
+        m_inicio.emplace(IniciarPrograma(o));
+        ASSERT_EQ(m_inicio->estado, TResultadoInicio::Executar);
+        janela = m_inicio->janelaPrincipal.data();
+        janela->setAttribute(Qt::WA_QuitOnClose, false);
+        janela->show();
+        arvore = janela->findChild<QTreeWidget*>(QStringLiteral("TreeMenu"));
+        ASSERT_NE(arvore, nullptr);
+    }
+    void TearDown() override
+    {
+        QList<QPointer<QWidget>> telas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->property("ClasseTela").isValid())
+                telas << w;
+        for (const QPointer<QWidget>& w : telas)
+            delete w.data();
+        LimparTelasAbertas(ListaTelasAbertas());
+        TFormPrincipal::DefinirTermino([] {});
+        delete janela;
+        TFormPrincipal::DefinirTermino({});
+        m_inicio.reset();
+        EtapasInicio() = {};
+        dbkuo().Close();
+        qputenv("TAVOREN_HOME", m_home);
+        DatabaseTest::TearDown();
+    }
+
+    // The routine of a key as the tree shows it, chosen there (double click): the screen it opened, as its class.
+    template <class T = QWidget> T* Rotina(const char* chave)
+    {
+        TQuery& menu = QMenu();
+        int codigo = 0;
+        for (menu.First(); !menu.Eof(); menu.Next())
+            if (menu["menuform"].AsString() == QLatin1String(chave))
+                codigo = menu["menucod"].AsInteger();
+        if (codigo == 0)
+            throw std::runtime_error(std::string("sem rotina no menu: ") + chave);
+        QTreeWidgetItem* item = nullptr;
+        for (int g = 0; g < arvore->topLevelItemCount() && !item; ++g)
+            for (int r = 0; r < arvore->topLevelItem(g)->childCount(); ++r)
+                if (arvore->topLevelItem(g)->child(r)->data(0, Qt::UserRole).toInt() == codigo)
+                    item = arvore->topLevelItem(g)->child(r);
+        if (!item)
+            throw std::runtime_error(std::string("rotina fora da árvore: ") + chave);
+        arvore->setCurrentItem(item);
+        QSet<QWidget*> antes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            antes << w;
+        emit arvore->itemDoubleClicked(item, 0);
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!antes.contains(w) && w->isVisible() && w->property("ClasseTela").isValid()) {
+                cenario::Mostrar(w);
+                if (auto* t = dynamic_cast<T*>(w))
+                    return t;
+                throw std::runtime_error(std::string("a rotina ") + chave + " abriu " +
+                                         w->property("ClasseTela").toString().toStdString());
+            }
+        throw std::runtime_error(std::string("a rotina ") + chave + " não abriu tela: " +
+                                 operador.mensagens.join(QStringLiteral(" / ")).toStdString());
+    }
+
+    // What the database holds after the screens wrote it.
+    QString valor(const QString& sql) { return linhas(sql); }
+
+    TOperadorTextos operador;
+    QWidget* janela = nullptr;
+    QTreeWidget* arvore = nullptr;
+
+private:
+    QTemporaryDir m_pasta;
+    QByteArray m_home;
+    std::optional<TResultadoInicio> m_inicio;
+};
+
+// Components typed in order, each with its text.
+void Preencher(QWidget* tela, std::initializer_list<std::pair<const char*, QString>> campos)
+{
+    for (const auto& [nome, texto] : campos)
+        Digitar(tela, nome, texto);
+}
+
+// "Gravar" clicked: the record saved, or the test stops with the screen's messages.
+#define GRAVAR(tela, registro, oque)                                                                                    \
+    do {                                                                                                               \
+        operador.mensagens.clear();                                                                                    \
+        Clicar(tela, "tbGravar");                                                                                      \
+        ASSERT_FALSE((registro).IsEditing()) << (oque) << ": " << operador.mensagens.join(" / ").toStdString();       \
+    } while (false)
+
+using cenario::SaoPaulo;
+
+TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
+{
+    // The installation's company becomes the distributor: found by the register's search, altered, saved.
+    {
+        auto* f = Rotina<TFormEmp>("formemp");
+        cenario::EscolherRegistro(operador, QStringLiteral("empparcod"), 1);
+        Clicar(f, "tbBuscar");
+        ASSERT_EQ(f->Codigo(), 1);
+        Clicar(f, "tbAlterar");
+        Preencher(f, {
+            {"DBEditParCNPJCPF", QStringLiteral("11222333000181")},
+            {"DBEditParIE", QStringLiteral("110042490114")},
+            {"DBEditParDes", QStringLiteral("ORVANE DISTRIBUIDORA LTDA")},
+            {"DBEditParRua", QStringLiteral("RUA DAS FLORES, 100")},
+            {"DBEditParBai", QStringLiteral("CENTRO")},
+            {"DBEditParMunCod", QString::number(SaoPaulo)},
+            {"DBEditParCEP", QStringLiteral("01001-000")},
+            {"DBEditParFan", QStringLiteral("ORVANE")},
+        });
+        GRAVAR(f, f->QueryPar, "empresa");
+        f->close();
+    }
+    // The configuration screen shows the installation's defaults: a sale without stock is not locked.
+    {
+        auto* f = Rotina<TFormConf>("formconf");
+        EXPECT_FALSE(Componente<QAbstractButton>(f, "conftravaprodutosemestoque")->isChecked());
+        f->close();
+    }
+
+    // The company's price book, then the square, route and locality a client lives in.
+    int livro = 0;
+    {
+        auto* f = Rotina<TFormLP>("formlp");
+        Clicar(f, "tbNovo");
+        Preencher(f, {
+            {"DBEdit1", QStringLiteral("LIVRO SP")},
+            {"DBEditEmpCod", QStringLiteral("1")},
+            {"DBEdit6", QStringLiteral("SP")},
+            {"DBEdit2", QStringLiteral("0")},
+        });
+        GRAVAR(f, f->QueryLP, "livro de preços");
+        livro = f->QueryLP[u"lpcod"].AsInteger();
+        f->close();
+    }
+    const auto cadastroVen = [this](const char* chave, const QString& descricao) {
+        auto* f = Rotina<TFormCadastroVen>(chave);
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEdit1", descricao);
+        operador.mensagens.clear();
+        Clicar(f, "tbGravar");
+        EXPECT_FALSE(f->Query().IsEditing()) << chave << ": " << operador.mensagens.join(" / ").toStdString();
+        const int codigo = f->Query().Fields(0).AsInteger();
+        f->close();
+        return codigo;
+    };
+    const int praca = cadastroVen("formpraca", QStringLiteral("CAPITAL"));
+    const int rota = cadastroVen("formrota", QStringLiteral("ROTA CENTRO"));
+    const int ramo = cadastroVen("formra", QStringLiteral("MERCADO"));
+    int localidade = 0;
+    {
+        auto* f = Rotina<TFormBaseCadastro>("formloc");
+        Clicar(f, "tbNovo");
+        Preencher(f, {
+            {"DBEdit2", QStringLiteral("SAO PAULO CENTRO")},
+            {"DBEditPrac", QString::number(praca)},
+            {"DBEditMun", QString::number(SaoPaulo)},
+            {"DBEditRota", QString::number(rota)},
+            {"DBEditLP", QString::number(livro)},
+        });
+        GRAVAR(f, f->QueryCadastro, "localidade");
+        localidade = f->QueryCadastro[u"loccod"].AsInteger();
+        f->close();
+    }
+    ASSERT_GT(localidade, 0);
+
+    // The representative who sells to the client, under his supervisor.
+    int vendedor = 0;
+    {
+        auto* s = Rotina<TFormSup>("formsup");
+        Clicar(s, "tbNovo");
+        Preencher(s, {
+            {"DBEditParCNPJCPF", cenario::ComDigitos(QStringLiteral("529982247"))},
+            {"DBEditParDes", QStringLiteral("DIANA SUPERVISORA")},
+            {"DBEditParFan", QStringLiteral("DIANA")},
+            {"DBEditParMunCod", QString::number(SaoPaulo)},
+            {"DBEditParRG", QStringLiteral("4410003")},
+        });
+        GRAVAR(s, s->QueryPar, "supervisora");
+        const int supervisora = s->Codigo();
+        s->close();
+        auto* f = Rotina<TFormRCA>("formrca");
+        Clicar(f, "tbNovo");
+        Preencher(f, {
+            {"DBEditParCNPJCPF", cenario::ComDigitos(QStringLiteral("391438734"))},
+            {"DBEditParDes", QStringLiteral("CARLOS REPRESENTANTE")},
+            {"DBEditParFan", QStringLiteral("CARLOS")},
+            {"DBEditMunCod", QString::number(SaoPaulo)},
+            {"DBEditParRG", QStringLiteral("4410010")},
+            {"DBEditSupCod", QString::number(supervisora)},
+            {"DBEditCRCod", QStringLiteral("10")},
+            {"DBEditEmpCod", QStringLiteral("1")},
+            {"DBEditParDes", QStringLiteral("CARLOS REPRESENTANTE")},
+        });
+        GRAVAR(f, f->QueryPar, "representante");
+        vendedor = f->Codigo();
+        f->close();
+    }
+
+    // The payment plan at sight, priced in the book's first column.
+    int plano = 0;
+    {
+        auto* f = Rotina<TFormPlpg>("formpp");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEdit1", QStringLiteral("A VISTA"));
+        Digitar(f, "DBEdit3", QStringLiteral("0"));
+        Componente(f, "DBEdit1")->setFocus(); // leaving the condition derives the installments and the term
+        Componente<TDBComboBox>(f, "DBComboBoxColuna")->Escolher(0);
+        GRAVAR(f, f->DM->QPlpg, "plano de pagamento");
+        plano = f->DM->QPlpg[u"plpgcod"].AsInteger();
+        f->close();
+    }
+
+    // The client: a market in São Paulo, in the locality, sold to by the representative, on the plan at sight, the
+    // sale operation and the portfolio, priced in the company's book; released by the credit department.
+    int cliente = 0;
+    {
+        auto* f = Rotina<TFormCli>("formcli");
+        Clicar(f, "tbNovo");
+        Preencher(f, {
+            {"DBEditParCNPJCPF", cenario::ComDigitos(QStringLiteral("420022000001"))},
+            {"DBEdit5", QStringLiteral("244123457116")},
+            {"DBEditParDes", QStringLiteral("MERCADO BOM PRECO LTDA")},
+            {"DBEditParFan", QStringLiteral("MERCADO BOM PRECO")},
+            {"DBEditParRua", QStringLiteral("RUA DO COMERCIO, 10")},
+            {"DBEditParBai", QStringLiteral("CENTRO")},
+            {"DBEdit13", QStringLiteral("01002-000")},
+            {"DBEditParMunCod", QString::number(SaoPaulo)},
+            {"DBEditPaisCod", QStringLiteral("1058")},
+            {"DBEditParDDDFone", QStringLiteral("11")},
+            {"DBEditParFone", QStringLiteral("32221000")},
+        });
+        Componente<TDBComboBox>(f, "DBComboContrICMS")->Escolher(0);
+        Digitar(f, "DBEditRA", QString::number(ramo));
+        cenario::Escolher(f, "ComboRepetir", 3);
+        Preencher(f, {
+            {"DBEditContCob", QStringLiteral("COMPRAS")},
+            {"DBEditIEEnt", QStringLiteral("244123457116")},
+            {"DBEditLocCod", QString::number(localidade)},
+            {"DBEditRcaCod", QString::number(vendedor)},
+            {"DBEditLimite", QStringLiteral("10000,00")},
+            {"DBEditPrazo", QStringLiteral("30")},
+            {"DBEditPlPgCod", QString::number(plano)},
+            {"DBEditOpnfCod", QStringLiteral("10")},
+            {"EditDadosTcCod", QStringLiteral("11")},
+            {"EditDadosTcSeq", QStringLiteral("1")},
+        });
+        cenario::Tecla(f, "EditDadosTcSeq", Qt::Key_Return);
+        cenario::DigitarCelula(f, "DBGridLP", 0, "lpcod", QString::number(livro));
+        GRAVAR(f, f->QueryCli, "cliente");
+        cliente = f->CodigoCliente();
+        Clicar(f, "tbAlterar");
+        Marcar(f, "DBCheckBloq", false);
+        cenario::Anotar(f, "MemoBloqObs", QStringLiteral("LIBERADO PELO CREDITO"));
+        GRAVAR(f, f->QueryCli, "liberação do cliente");
+        f->close();
+    }
+    ASSERT_GT(cliente, 0);
+
+    // The product: its brand, department and supplier first; then the product with its unit for sale, the supplier
+    // and its taxes (NCM, PIS/COFINS) on the retail register.
+    const auto cadastro = [this](const char* chave, std::initializer_list<std::pair<const char*, QString>> campos) {
+        auto* f = Rotina<TFormBaseCadastro>(chave);
+        Clicar(f, "tbNovo");
+        for (const auto& [nome, texto] : campos)
+            Digitar(f, nome, texto);
+        operador.mensagens.clear();
+        Clicar(f, "tbGravar");
+        EXPECT_FALSE(f->QueryCadastro.IsEditing()) << chave << ": " << operador.mensagens.join(" / ").toStdString();
+        const QString codigo = f->QueryCadastro[f->Modelo()->Configuracao().CampoChave].AsString().trimmed();
+        f->close();
+        return codigo;
+    };
+    const QString marca = cadastro("formmarca", {{"DBEdit1", QStringLiteral("ORVANE")}});
+    const QString departamento = cadastro("formdepp", {{"DBEdit3", QStringLiteral("MERCEARIA")}});
+    cadastro("formtipoforn", {{"DBEdit1", QStringLiteral("IN")}, {"DBEdit2", QStringLiteral("INDUSTRIA")}});
+    QString aplicacao;
+    {
+        auto* f = Rotina<TFormApp>("formapp");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEdit3", QStringLiteral("ALIMENTOS"));
+        GRAVAR(f, f->QueryCadastro, "aplicação");
+        aplicacao = f->QueryCadastro[u"appcod"].AsString();
+        f->close();
+    }
+    int fornecedor = 0;
+    {
+        auto* f = Rotina<TFormForn>("formforn");
+        Clicar(f, "tbNovo");
+        Preencher(f, {
+            {"DBEditParCNPJCPF", cenario::ComDigitos(QStringLiteral("533114220001"))},
+            {"DBEdit2", QStringLiteral("533114222005")},
+            {"DBEditParDes", QStringLiteral("ORVANE ALIMENTOS INDUSTRIA LTDA")},
+            {"DBEditParFan", QStringLiteral("ORVANE ALIMENTOS")},
+            {"DBEditParRua", QStringLiteral("AVENIDA INDUSTRIAL, 500")},
+            {"DBEditParBai", QStringLiteral("DISTRITO")},
+            {"DBEdit13", QStringLiteral("02000000")},
+            {"DBEditMunCod", QString::number(SaoPaulo)},
+            {"DBEditPaisCod", QStringLiteral("1058")},
+            {"DBEditParDDDFone", QStringLiteral("11")},
+            {"DBEditParFone", QStringLiteral("33334444")},
+            {"DBEdit12", QStringLiteral("IN")},
+            {"DBEdit4", QStringLiteral("7")},
+            {"DBEdit3", QStringLiteral("30")},
+            {"DBEditParDes", QStringLiteral("ORVANE ALIMENTOS INDUSTRIA LTDA")},
+        });
+        GRAVAR(f, f->QueryPar, "fornecedor");
+        fornecedor = f->Codigo();
+        f->close();
+    }
+    int produto = 0;
+    {
+        auto* f = Rotina<TFormProduto>("formproduto");
+        Clicar(f, "tbNovo");
+        Preencher(f, {
+            {"DBEditProdes", QStringLiteral("ARROZ TIPO 1 5KG")},
+            {"DBEditProref", QStringLiteral("ARZ-5")},
+            {"DBEditMarca", marca},
+            {"DBEditAppCod", aplicacao},
+            {"DBEditCECod", QStringLiteral("10")},
+            {"DBEditDepp", departamento},
+            {"DBEditUVEDes", QStringLiteral("UNIDADE")},
+            {"DBEditUVEUN", QStringLiteral("UN")},
+            {"DBEditUVEMult", QStringLiteral("1")},
+            {"DBEditUVEPesoLiq", QStringLiteral("5")},
+            {"DBEditUVEPesoBruto", QStringLiteral("5,1")},
+            {"DBEditUVEVolume", QStringLiteral("1")},
+            {"DBEditFPEForCod", QString::number(fornecedor)},
+            {"DBEditFPECodProForn", QStringLiteral("OA-1")},
+            {"DBEditFPEMult", QStringLiteral("1")},
+            {"DBEditFPEQtMaster", QStringLiteral("10")},
+            {"DBEditNCM", QStringLiteral("10063021")},
+            {"DBEditPisCofins_cst", QStringLiteral("01")},
+            {"DBEditProdes", QStringLiteral("ARROZ TIPO 1 5KG")},
+        });
+        GRAVAR(f, f->DM->QPro, "produto");
+        produto = f->DM->CodigoProduto();
+        f->close();
+    }
+    ASSERT_GT(produto, 0);
+
+    // Its price in the book on the pricing screen: the price in force, offered in the book.
+    {
+        auto* f = Rotina<TFormPreco>("formpreco");
+        Digitar(f, "EditLPCod", QString::number(livro));
+        Componente(f, "EditProCod")->setFocus();
+        Clicar(f, "bbSel");
+        Clicar(f, "tbAlterar");
+        ASSERT_EQ(f->QueryPro.RecordCount(), 1);
+        cenario::Coluna(f->DBGrid2, "precovlvendaatual");
+        operador.textos << QStringLiteral("25,90");
+        cenario::Tecla(f, "DBGrid2", Qt::Key_F9);
+        cenario::Tecla(f, "DBGrid2", Qt::Key_F3);
+        operador.mensagens.clear();
+        Clicar(f, "tbGravar");
+        ASSERT_TRUE(f->Consultando()) << operador.mensagens.join(" / ").toStdString();
+        f->close();
+    }
+    EXPECT_EQ(valor(QStringLiteral("select precovlvendaatual, precodisp from preco where precoprocod = %1").arg(produto)),
+              "25.9000,S");
+}
+
+} // namespace
+} // namespace tavoren::test
