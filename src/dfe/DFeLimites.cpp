@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <array>
 #include <cstring>
 
 namespace tavoren::dfe {
@@ -132,6 +133,10 @@ void VerificarXMLRecebido(const QByteArray& bytes, TTipoXML tipo, const QString&
 
 void VerificarUtf8XML(QByteArrayView bytes, const QString& origem)
 {
+    // Qt's check refuses the same sequences and passes over ASCII runs a word at a time; the bytes are gone
+    // through one by one only to say where the first bad one is.
+    if (bytes.isValidUtf8())
+        return;
     const qsizetype i = PrimeiroByteInvalido(bytes);
     if (i < 0)
         return;
@@ -154,35 +159,46 @@ void VerificarAtributosXML(QByteArrayView b)
             return;
         const qsizetype tag = lt - p;
         i = tag + 1;
-        const QByteArrayView resto = b.sliced(i);
-        if (resto.startsWith("!--")) {
-            pularAte("-->");
-        } else if (resto.startsWith("![CDATA[")) {
-            pularAte("]]>");
-        } else if (resto.startsWith("?")) {
-            pularAte("?>");
-        } else if (resto.startsWith("!")) {
-            pularAte(">");
+        // Nearly every tag opens or closes an element: the other forms start with '!' or '?', and are compared
+        // only there.
+        const char depois = i < n ? p[i] : '\0';
+        if (depois == '!' || depois == '?') {
+            const QByteArrayView resto = b.sliced(i);
+            if (resto.startsWith("!--"))
+                pularAte("-->");
+            else if (resto.startsWith("![CDATA["))
+                pularAte("]]>");
+            else if (depois == '?')
+                pularAte("?>");
+            else
+                pularAte(">");
         } else {
-            // A start tag: each '=' outside the quoted values is one attribute.
+            // A start tag: each '=' outside the quoted values is one attribute. Only quotes, '=' and '>' stop
+            // the scan; a quoted value is passed over to its closing quote.
+            static constexpr std::array<bool, 256> kParada = [] {
+                std::array<bool, 256> t{};
+                for (const char c : {'"', '\'', '=', '>'})
+                    t[static_cast<unsigned char>(c)] = true;
+                return t;
+            }();
             int atributos = 0;
-            char aspas = 0;
             for (; i < n; ++i) {
                 const char c = p[i];
-                if (aspas) {
-                    if (c == aspas)
-                        aspas = 0;
-                } else if (c == '"' || c == '\'') {
-                    aspas = c;
-                } else if (c == '=') {
+                if (!kParada[static_cast<unsigned char>(c)])
+                    continue;
+                if (c == '>') {
+                    ++i;
+                    break;
+                }
+                if (c == '=') {
                     if (++atributos > MaximoAtributosPorElemento)
                         throw EVUVuDFeException(
                             QStringLiteral("O XML tem um elemento com mais de %1 atributos (byte %2): não foi lido.")
                                 .arg(MaximoAtributosPorElemento)
                                 .arg(tag + 1));
-                } else if (c == '>') {
-                    ++i;
-                    break;
+                } else {
+                    const void* fecha = std::memchr(p + i + 1, c, size_t(n - i - 1));
+                    i = fecha ? static_cast<const char*>(fecha) - p : n;
                 }
             }
         }

@@ -30,6 +30,8 @@ TEST(DFeLimites, AttributesCountedOnlyInStartTags)
     } casos[] = {
         {"<a>" + ComAtributos(64) + "</a>", true},
         {"<a>" + ComAtributos(65) + "</a>", false},
+        // A '>' and the other quote inside a value end nothing: the attributes after it still count.
+        {"<a>" + ComAtributos(64).replace("<ide", "<ide v=\">'\"") + "</a>", false},
         {"<a x=\"" + muitosIguais + "\" y='" + muitosIguais + "'/>", true},
         {"<a><!--" + muitosIguais + "--><![CDATA[" + muitosIguais + "]]><?p " + muitosIguais + "?></a>", true},
         {"<a>" + ComAtributos(300000) + "</a>", false},

@@ -56,6 +56,8 @@ TEST(XMLRecebido, RefusedBeforeParsingSayingWhy)
         {"UTF-16 without a mark", QByteArray("<\0N\0F\0e\0>\0", 10), u"está em UTF-16"_s},
         {"not UTF-8", Inicio + "Jo\xC3\x28o" + Fim, u"não são UTF-8 válido (a partir do byte %1)"_s.arg(Inicio.size() + 3)},
         {"a surrogate in UTF-8", Inicio + "\xED\xA0\x80" + Fim, u"não são UTF-8 válido"_s},
+        {"an overlong form", Inicio + "Jo\xC0\xAFo" + Fim, u"não são UTF-8 válido (a partir do byte %1)"_s.arg(Inicio.size() + 3)},
+        {"past U+10FFFF", Inicio + "\xF4\x90\x80\x80" + Fim, u"não são UTF-8 válido"_s},
         {"larger than an NF-e", Inicio + QByteArray(1024 * 1024, 'x') + Fim,
          u"O XML de NF-e tem %1 bytes, mais do que um documento desse tipo pode ter (1.048.576 bytes)"_s.arg(
              QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Inicio.size() + 1024 * 1024 + Fim.size()))},
