@@ -13,6 +13,52 @@ function(tavoren_autogen_follows_sources target sources)
   endif()
 endfunction()
 
+# Precompiled headers: the Qt and standard headers nearly every unit parses, parsed once instead of once per unit
+# (about half of a unit's compile time). Three sets: Qt Core alone, with widgets, for tests. Each is precompiled once
+# by a target of its own that defines no macro of any other target (a header precompiled with a macro is refused
+# where that macro differs, and each set takes a few hundred megabytes on disk), and every other target reuses it.
+option(TAVOREN_PCH "Precompile the headers most units include" ON)
+set(TAVOREN_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
+if(TAVOREN_PCH)
+  # A set refused for a unit (a macro or option that differs) would silently cost the whole parse again.
+  add_compile_options(-Werror=invalid-pch)
+endif()
+function(tavoren_pch_set set)
+  if(TAVOREN_PCH)
+    add_library(tavoren_pch_${set} OBJECT ${TAVOREN_PCH_DIR}/vazio.cpp)
+    set_target_properties(tavoren_pch_${set} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+    target_link_libraries(tavoren_pch_${set} PRIVATE ${ARGN})
+    target_precompile_headers(tavoren_pch_${set} PRIVATE ${TAVOREN_PCH_DIR}/${set}.h)
+  endif()
+endfunction()
+function(tavoren_pch target set)
+  if(TAVOREN_PCH)
+    target_precompile_headers(${target} REUSE_FROM tavoren_pch_${set})
+  endif()
+endfunction()
+
+# Whether any of the targets, or what they link in turn, links Qt Widgets (a library on Qt Core alone cannot
+# precompile the widgets' headers).
+function(tavoren_links_widgets out)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(_dep ${ARGN})
+    if(_dep STREQUAL "Qt6::Widgets")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(_dep MATCHES "^tavoren_" AND TARGET ${_dep})
+      get_target_property(_sub ${_dep} INTERFACE_LINK_LIBRARIES)
+      if(_sub)
+        tavoren_links_widgets(_found ${_sub})
+        if(_found)
+          set(${out} TRUE PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 # One library per folder under src/, its sources globbed so that adding a unit needs no build edit.
 function(tavoren_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -43,6 +89,12 @@ function(tavoren_library name)
   tavoren_autogen_follows_sources(tavoren_${name} "${_srcs}")
   target_include_directories(tavoren_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(tavoren_${name} PUBLIC ${ARG_DEPS})
+  tavoren_links_widgets(_telas ${ARG_DEPS})
+  if(_telas)
+    tavoren_pch(tavoren_${name} telas)
+  else()
+    tavoren_pch(tavoren_${name} nucleo)
+  endif()
 endfunction()
 
 # One GoogleTest executable per test folder; every test is its own CTest case.
@@ -61,6 +113,7 @@ function(tavoren_tests name)
   add_executable(tavoren_tests_${name} ${_srcs})
   tavoren_autogen_follows_sources(tavoren_tests_${name} "${_srcs}")
   target_link_libraries(tavoren_tests_${name} PRIVATE tavoren_testsupport ${ARG_DEPS} GTest::gtest GTest::gmock)
+  tavoren_pch(tavoren_tests_${name} testes)
   gtest_discover_tests(tavoren_tests_${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES

@@ -1,0 +1,1 @@
+// The precompiled header sets are built with this empty unit.
