@@ -20,3 +20,25 @@ begin
     return coalesce((select max(carnum) from car where carempparcod = p_empresa), 0) + 1;
 end;
 $$;
+
+-- A load moves to a status: the open history row closed (carsdhf), the status's row opened with its text and user,
+-- and car.carsta set. Every writer of a load's status calls this; the time is the transaction's. A load whose open
+-- row is already of that status stays as it is (the load invoiced by its last order's invoicing, then its index
+-- companion's).
+create or replace function f_mudar_status_carga(p_empresa integer, p_carga integer, p_status text, p_obs text,
+                                                p_usuario integer)
+returns void
+language plpgsql volatile as $$
+begin
+    if exists (select 1 from cars where carscarempparcod = p_empresa and carscarcod = p_carga
+                                    and carsdhf is null and carscarsta = p_status) then
+        update car set carsta = p_status where carempparcod = p_empresa and carcod = p_carga;
+        return;
+    end if;
+    update cars set carsdhf = now()
+     where carscarempparcod = p_empresa and carscarcod = p_carga and carsdhf is null;
+    insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs, carsparcod)
+    values (p_empresa, p_carga, p_status, now(), p_obs, p_usuario);
+    update car set carsta = p_status where carempparcod = p_empresa and carcod = p_carga;
+end;
+$$;

@@ -554,11 +554,7 @@ begin
         if coalesce(p.pvcarcod, 0) > 0
            and not exists (select 1 from pv where pvcarcod = p.pvcarcod and pvempparcod = p_empresa
                                               and pvsta not in ('FT', 'EX')) then
-            update cars set carsdhf = now()
-             where carscarcod = p.pvcarcod and carscarempparcod = p_empresa and carsdhf is null;
-            insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs, carsparcod)
-            values (p_empresa, p.pvcarcod, 'FT', now(), 'Carregamento Faturado.', p_usuario);
-            update car set carsta = 'FT' where carcod = p.pvcarcod and carempparcod = p_empresa;
+            perform f_mudar_status_carga(p_empresa, p.pvcarcod, 'FT', 'Carregamento Faturado.', p_usuario);
         end if;
     exception when others then
         return query select 0, 0, cast('' as varchar), 'Pedido ' || p_pedido || ': ' || sqlerrm;

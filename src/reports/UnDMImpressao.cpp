@@ -96,6 +96,29 @@ void TDMImpressao::ExecutarProjetoRave(const QString& Arquivo, const QStringList
         [Linhas] { return Linhas; });
 }
 
+void TDMImpressao::ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoRelatorio& Desenho)
+{
+    TExecucao execucao;
+    execucao.Projeto = Relatorio;
+    execucao.Pdf = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                       .filePath(QStringLiteral("%1-%2.pdf")
+                                     .arg(Relatorio, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz"))));
+    {
+        QPdfWriter pdf(execucao.Pdf);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(kResolucao);
+        pdf.setTitle(Relatorio);
+        QPainter p(&pdf);
+        Desenho(pdf, p);
+    }
+    m_ultima = execucao;
+    if (Visualizador)
+        Visualizador(execucao.Pdf);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(execucao.Pdf));
+}
+
 void TDMImpressao::Executar(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
                             const std::function<void(const TExecucao&, const QString& Logo)>& Pintar,
                             const std::function<int()>& Linhas)

@@ -125,14 +125,10 @@ void TExecucao::Executar(const QStringList& Pedidos)
             throw std::runtime_error((QStringLiteral("O carregamento não foi faturado: pedidos sem nota fiscal: ")
                                       + restantes + QLatin1Char('.'))
                                          .toStdString());
-        ExecutarComando(QStringLiteral("update cars set carsdhf = now() where carscarcod = :0 and carscarempparcod = "
-                                       ":1 and carsdhf is null"),
-                        QVariantList{m_carga, m_empresa});
-        ExecutarComando(QStringLiteral("insert into cars (carscarempparcod,carscarcod,carscarsta,carsdhi,carsobs,"
-                                       "carsparcod) values (:0,:1,'FT',now(),:2,:3)"),
-                        QVariantList{m_empresa, m_carga, QStringLiteral("Carregamento Faturado."), m_usuario});
+        ExecutarComando(QStringLiteral("select f_mudar_status_carga(:0, :1, 'FT', 'Carregamento Faturado.', :2)"),
+                        QVariantList{m_empresa, m_carga, m_usuario});
         if (m_origem.isEmpty())
-            ExecutarComando(QStringLiteral("update car set carsta = 'FT',cartf = :0,carparcod = :1 where carcod = :2 "
+            ExecutarComando(QStringLiteral("update car set cartf = :0,carparcod = :1 where carcod = :2 "
                                            "and carempparcod = :3"),
                             QVariantList{m_dados.TipoFrete == QLatin1String("F") ? QStringLiteral("F")
                                                                                   : QStringLiteral("C"),

@@ -7,6 +7,8 @@
 #include "EventosMensagem.h"
 #include "EventosPesquisa.h"
 #include "EventosTela.h"
+#include "UnModeloConfig.h"
+#include "UnModeloMotorista.h"
 #include "FormAguarde.h"
 #include "FormatoNumero.h"
 #include "Sessao.h"
@@ -249,7 +251,7 @@ void TFormCarPV::tbGravarClick()
             return;
         }
         // The vehicle and driver the load requires, checked as its post would.
-        DM.QCar.BeforePost(DM.QCar);
+        DM.ValidarObrigatorios();
         TNovaCarga nova;
         nova.Empresa = Sessao().Empresa;
         nova.Veiculo = DM.QCar[u"carveicod"].AsInteger();
@@ -320,25 +322,14 @@ void TFormCarPV::ValidarMotorista()
     if (DM.QCar.State() != TDataSetState::dsInsert)
         return;
     const int motorista = DM.QCar[u"carmotparcod"].AsInteger();
-    const int dias = AbrirConsultaValor(QStringLiteral("select confbloqmotefetpend from conf where confempparcod = :0"),
-                                        Sessao().Empresa)
-                         .toInt();
+    const int dias = ModeloConfig::LerBloqueioMotoristaPendente();
     if (motorista <= 0 || dias <= 0)
         return;
-    const bool pendente = ExisteRegistro(
-        QStringLiteral("select 1 from mot where motparcod = :0 and motbloqauto = 'S' and exists (select 1 from car where "
-                       "carmotparcod = motparcod and carsta <> 'EX' and current_date - cast(carcadhorario as date) > :1 "
-                       "and exists (select 1 from nf join opnf on opnfcod = nfopnfcod where nfcarcod = carcod and "
-                       "opnfnat = 'S' and coalesce(nfsta,'') <> 'EX' and ((not exists (select 1 from cpr where cprnfcod "
-                       "= nfcod) and nfefetusuparcod is null) or exists (select 1 from cpr join cprpg on "
-                       "cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where cprnfcod = nfcod and cprpgsta <> "
-                       "'E'))))"),
-        QVariantList{motorista, dias});
-    if (!pendente)
+    // A driver blocked by an old unsettled load is refused; one with pending loads not yet blocked is accepted.
+    const ModeloMotorista modelo(motorista);
+    if (!modelo.PossuiPendenciaAcerto(dias) || !modelo.EstaBloqueado())
         return;
-    MostrarMensagem(QStringLiteral("Este motorista possui pendências de acerto (efetivação) de ") + QString::number(dias)
-                        + QStringLiteral(" dias."),
-                    tmAdvertencia);
+    MostrarMensagem(ModeloMotorista::MensagemPendencia(dias), tmAdvertencia);
     DM.QCar[u"carmotparcod"].Clear();
     if (auto* e = findChild<QLineEdit*>(QStringLiteral("EditMotDes")))
         e->clear();

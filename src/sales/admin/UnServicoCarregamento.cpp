@@ -4,6 +4,7 @@
 #include "EventosConsulta.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
+#include "UnModeloMotorista.h"
 
 #include <QStringList>
 
@@ -37,11 +38,8 @@ TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TD
                         QVariantList{r.Carga, Carga.Empresa, r.Numero, Carga.Veiculo, Carga.Motorista,
                                      Carga.Conferente > 0 ? QVariant(Carga.Conferente) : QVariant(),
                                      Carga.Observacao, Sessao().Usuario, agora});
-        ExecutarComando(Banco,
-                        QStringLiteral("insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs, "
-                                       "carsparcod) values (:0, :1, 'MT', :2, :3, :4)"),
-                        QVariantList{Carga.Empresa, r.Carga, agora, QStringLiteral("CARREGAMENTO VIA PEDIDO"),
-                                     Sessao().Usuario});
+        ExecutarComando(Banco, QStringLiteral("select f_mudar_status_carga(:0, :1, 'MT', :2, :3)"),
+                        QVariantList{Carga.Empresa, r.Carga, QStringLiteral("CARREGAMENTO VIA PEDIDO"), Sessao().Usuario});
         // Each order moves only while it is still approved, on no load and has something loaded: an order another
         // workstation loaded or altered meanwhile, or one left at the header by a workstation that died while it
         // was typed, moves nothing, and the whole assembly is refused naming it.
@@ -61,6 +59,13 @@ TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TD
             else
                 recusados << QString::number(pedido);
         }
+        // A driver with an old unsettled load is blocked by the load saved for him (he is refused from the next one).
+        const int dias = AbrirConsultaValor(Banco, QStringLiteral("select coalesce(confbloqmotefetpend, 0) from conf "
+                                                                  "where confempparcod = :0"),
+                                            Carga.Empresa)
+                             .toInt();
+        if (recusados.isEmpty() && Carga.Motorista > 0 && ModeloMotorista(Carga.Motorista, Banco).PossuiPendenciaAcerto(dias))
+            ModeloMotorista(Carga.Motorista, Banco).Bloquear();
         if (!recusados.isEmpty())
             throw ECarregamento((QStringLiteral("Os pedidos ") + recusados.join(QStringLiteral(", "))
                                  + QStringLiteral(" não estão mais disponíveis para carregamento."))
@@ -100,12 +105,10 @@ void TServicoCarregamento::Excluir(int Motivo)
             throw ECarregamento("Exclusão Cancelada! Este carregamento não mais está disponível para exclusão.");
         ValidarExclusao();
         ExecutarComando(m_banco,
-                        QStringLiteral("update car set carsta='EX',cartmecod=:0,caraltusuparcod=:1,caralthorario=now(),"
+                        QStringLiteral("update car set cartmecod=:0,caraltusuparcod=:1,caralthorario=now(),"
                                        "caracao='EXCLUSÃO' where carcod=:2 and carempparcod=:3"),
                         QVariantList{Motivo, Sessao().Usuario, m_carga, m_empresa});
-        ExecutarComando(m_banco,
-                        QStringLiteral("insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs, "
-                                       "carsparcod) values (:0, :1, 'EX', now(), 'EXCLUSÃO', :2)"),
+        ExecutarComando(m_banco, QStringLiteral("select f_mudar_status_carga(:0, :1, 'EX', 'EXCLUSÃO', :2)"),
                         QVariantList{m_empresa, m_carga, Sessao().Usuario});
         TQuery pedidos(QStringLiteral("select pvcod from pv where pvcarcod = :0 and pvempparcod = :1 order by pvcod for "
                                       "update"));

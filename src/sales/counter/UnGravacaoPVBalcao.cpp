@@ -110,8 +110,7 @@ int TGravacaoPVBalcao::criarCarregamentoBalcao(const QString& Status)
                            QVariantList{Sessao().Usuario, m_empresa, numero})
             .toInt();
     ExecutarComando(m_banco,
-                    QStringLiteral("insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs, "
-                                   "carsparcod) values (:0, :1, 'MT', now(), 'CARREGAMENTO VIA PEDIDO BALCAO', :2)"),
+                    QStringLiteral("select f_mudar_status_carga(:0, :1, 'MT', 'CARREGAMENTO VIA PEDIDO BALCAO', :2)"),
                     QVariantList{m_empresa, carga, Sessao().Usuario});
     ExecutarComando(m_banco, QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"),
                     QVariantList{carga, m_pedido, m_empresa});
