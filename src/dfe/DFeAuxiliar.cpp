@@ -1,6 +1,7 @@
 #include "DFeAuxiliar.h"
 
 #include "DFeDocumentos.h"
+#include "DocumentoFiscal.h"
 
 #include <algorithm>
 #include <array>
@@ -59,13 +60,11 @@ int InteiroDe(const QString& s, bool* ok = nullptr)
 
 QString SomenteDigitos(const QString& texto)
 {
-    bool soDigitos = true;
-    for (QChar c : texto)
-        if (c.unicode() < '0' || c.unicode() > '9') {
-            soDigitos = false;
-            break;
-        }
-    if (soDigitos)
+    const auto* p = reinterpret_cast<const char16_t*>(texto.utf16());
+    const char16_t* fim = p + texto.size();
+    while (p != fim && *p >= u'0' && *p <= u'9')
+        ++p;
+    if (p == fim)
         return texto;
     QString out;
     out.reserve(texto.size());
@@ -385,18 +384,65 @@ QString DocumentoEmitenteDaChave(const QString& chave)
 
 bool ValidarChaveAcesso(const QString& texto)
 {
-    const QString d = SomenteDigitos(texto);
-    if (d.size() != 44)
+    // The readers and writers check a key per document referred to, up to thousands per document: the usual form
+    // (the 44 digits alone) is read where it stands, any other once into the call's own buffer.
+    const auto* p = reinterpret_cast<const char16_t*>(texto.utf16());
+    const qsizetype tamanho = texto.size();
+    char16_t copia[44];
+    const bool limpa = tamanho == 44 && std::all_of(p, p + 44, [](char16_t u) { return u >= u'0' && u <= u'9'; });
+    if (!limpa) {
+        int n = 0;
+        for (qsizetype i = 0; i < tamanho; ++i) {
+            const char16_t u = p[i];
+            if (u < '0' || u > '9')
+                continue;
+            if (n == 44)
+                return false;
+            copia[n++] = u;
+        }
+        if (n != 44)
+            return false;
+        p = copia;
+    }
+    const auto v = [p](int i) { return int(p[i] - u'0'); };
+    static constexpr unsigned char kPesos[43] = {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 9, 8, 7,
+                                                 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    int soma = 0;
+    for (int i = 0; i < 43; ++i)
+        soma += v(i) * kPesos[i];
+    const int r = soma % 11;
+    if ((r < 2 ? 0 : 11 - r) != v(43))
         return false;
-    int dv = 0;
-    if (!CalcularDigitoChave(d.left(43), dv) || dv != DigitoEm(d, 44))
+    if (!CodigoUFValido(v(0) * 10 + v(1)))
         return false;
-    if (!CodigoUFValido(d.left(2).toInt()))
+    const int mes = v(4) * 10 + v(5);
+    if (mes < 1 || mes > 12)
         return false;
-    if (!ValidarAnoMesChave(d.mid(2, 4)))
+    // The issuer's document, as DocumentoEmitenteDaChave reads it.
+    const int modelo = v(20) * 10 + v(21);
+    int serie = 0;
+    for (int i = 22; i < (modelo == 59 ? 31 : 25); ++i)
+        serie = serie * 10 + v(i);
+    const int tpEmis = modelo == 59 ? 0 : v(34);
+    bool cpf = false;
+    switch (modelo) {
+    case 55:
+    case 65: cpf = tpEmis == 3 ? v(29) == 2 : serie >= 910 && serie <= 969; break;
+    case 57: cpf = tpEmis == 3; break;
+    case 58: cpf = serie >= 920 && serie <= 969; break;
+    default: break;
+    }
+    const QStringView doc = cpf ? QStringView(p + 9, 11) : QStringView(p + 6, 14);
+    if (std::all_of(doc.begin(), doc.end(), [](QChar c) { return c == u'0'; }))
         return false;
-    const QString doc = DocumentoEmitenteDaChave(d);
-    return doc.size() == 11 ? CPFValido(doc) : CNPJValido(doc);
+    return cpf ? documento::cpfValido(doc) : documento::cnpjValido(doc);
+}
+
+QString SecaoCDATA(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
+    return QLatin1String("<![CDATA[") + t + QLatin1String("]]>");
 }
 
 } // namespace tavoren::dfe

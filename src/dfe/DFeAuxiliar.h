@@ -90,5 +90,7 @@ QString DocumentoEmitenteDaChave(const QString& chave);
 
 // Digits 0-9 of a text, in order.
 QString SomenteDigitos(const QString& texto);
+// The text as one CDATA section, its own terminator split so that no text can close it early.
+QString SecaoCDATA(const QString& texto);
 
 } // namespace tavoren::dfe

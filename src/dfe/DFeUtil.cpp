@@ -547,4 +547,24 @@ int ObterCodigoMunicipio(const QString& xMun, const QString& uf, const QString& 
     return 0;
 }
 
+void AjustarMunicipioUF(bool brasileiro, bool normatizar, const QString& pastaMunicipios, int cMun,
+                        const QString& xMun, const QString& UF, int& cMunOut, QString& xMunOut, QString& UFOut)
+{
+    if (brasileiro) {
+        cMunOut = cMun;
+        xMunOut = xMun;
+        UFOut = UF;
+    } else {
+        cMunOut = 9999999;
+        xMunOut = QStringLiteral("EXTERIOR");
+        UFOut = QStringLiteral("EX");
+    }
+    if (!normatizar)
+        return;
+    if (cMunOut == 0 && xMunOut != QLatin1String("EXTERIOR"))
+        cMunOut = ObterCodigoMunicipio(xMunOut, UFOut, pastaMunicipios);
+    else if (xMunOut.isEmpty() && cMunOut != 9999999)
+        ObterMunicipioPorCodigo(cMunOut, xMunOut, pastaMunicipios, false, UFOut);
+}
+
 } // namespace tavoren::dfe

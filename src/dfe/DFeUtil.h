@@ -93,5 +93,10 @@ QString PastaProgramaDFe();
 // through ObterMunicipioPorCodigo when `gerarErro` is true.
 bool ObterMunicipioPorCodigo(int cMun, QString& xMun, const QString& cachePath, bool gerarErro, QString& uf);
 int ObterCodigoMunicipio(const QString& xMun, const QString& uf, const QString& cachePath);
+// The municipality code, name and UF an address is written with: a foreign one (not `brasileiro`) as 9999999,
+// "EXTERIOR" and "EX"; with `normatizar`, a missing code (else a missing name) from the IBGE list in
+// `pastaMunicipios`. The caller's values are not changed.
+void AjustarMunicipioUF(bool brasileiro, bool normatizar, const QString& pastaMunicipios, int cMun,
+                        const QString& xMun, const QString& UF, int& cMunOut, QString& xMunOut, QString& UFOut);
 
 } // namespace tavoren::dfe

@@ -30,20 +30,24 @@ const QString kMaiorMaximo = QStringLiteral("Tamanho maior que o máximo permiti
 const QString kConteudoInvalido = QStringLiteral("Conteúdo inválido");
 
 // A date-time as the model holds it: a QDateTime/QDate/QTime, or days since 30/12/1899 with the time as fraction.
+// The result is the wall-clock reading itself, held in UTC: formatting it needs no time-zone look-up (a local
+// QDateTime asks the C library's zone on every construction), and a reading inside a summer-time gap is kept as
+// written.
 QDateTime ParaDataHora(const QVariant& v)
 {
+    const auto leitura = [](const QDate& d, const QTime& t) { return QDateTime(d, t, Qt::UTC); };
     switch (v.typeId()) {
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
-        return dt.isValid() ? QDateTime(dt.date(), dt.time()) : QDateTime(kDataZero, QTime(0, 0));
+        return dt.isValid() ? leitura(dt.date(), dt.time()) : leitura(kDataZero, QTime(0, 0));
     }
     case QMetaType::QDate: {
         const QDate d = v.toDate();
-        return QDateTime(d.isValid() ? d : kDataZero, QTime(0, 0));
+        return leitura(d.isValid() ? d : kDataZero, QTime(0, 0));
     }
     case QMetaType::QTime: {
         const QTime t = v.toTime();
-        return QDateTime(kDataZero, t.isValid() ? t : QTime(0, 0));
+        return leitura(kDataZero, t.isValid() ? t : QTime(0, 0));
     }
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
     case QMetaType::Double: case QMetaType::Float: {
@@ -52,13 +56,13 @@ QDateTime ParaDataHora(const QVariant& v)
             const double inteiro = std::trunc(dias);
             // Negative date-times keep their time as a positive fraction of the day.
             const qint64 ms = std::llround(std::fabs(dias - inteiro) * 86400000.0);
-            return QDateTime(kDataZero.addDays(static_cast<qint64>(inteiro)), QTime(0, 0)).addMSecs(ms);
+            return leitura(kDataZero.addDays(static_cast<qint64>(inteiro)), QTime(0, 0)).addMSecs(ms);
         }
         break;
     }
     default:
         if (v.isNull())
-            return QDateTime(kDataZero, QTime(0, 0));
+            return leitura(kDataZero, QTime(0, 0));
         break;
     }
     throw EVUVuDFeException(QStringLiteral("Valor de data/hora inválido: ") + v.toString());
@@ -501,6 +505,9 @@ bool TGerador::TextoDaVariante(const TCampo& c, const QVariant& valor, char16_t*
     case fcData: case fcDataHora: case fcDataCompacta: case fcDataBarras: case fcDataHoraCompacta:
     case fcDataDMA: {
         const QDateTime dt = ParaDataHora(valor);
+        // An optional empty date is left out before anything is formatted (lists of documents carry one each).
+        if (dt.date() == kDataZero && c.ocorrencias == 0 && LayoutArquivoTXT.isEmpty())
+            return false;
         static const char* const kFormatos[] = {"yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ss", "yyyyMMdd", "dd/MM/yyyy",
                                                 "yyyyMMddHHmmss", "ddMMyyyy"};
         int f = 0;
@@ -558,6 +565,12 @@ void TGerador::AdicionarAlerta(QAnyStringView ID, QAnyStringView tag, QAnyString
     linha.replace(QLatin1String("%MSG%"), mensagem);
     linha.replace(QLatin1String("%DESCRICAO%"), descricao.toString().trimmed());
     ListaDeAlertas.append(linha);
+}
+
+void TGerador::AlertarLimite(QAnyStringView ID, QAnyStringView tag, QAnyStringView descricao, const QString& maximo)
+{
+    AdicionarAlerta(ID, tag, descricao,
+                    QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") + maximo);
 }
 
 void TGerador::GerarCampoCNPJCPF(const QString& ID1, const QString& ID2, const QString& numero, bool obrigatorio,

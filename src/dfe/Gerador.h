@@ -303,6 +303,13 @@ public:
 
     // The open groups as "<tag attrs>" one after the other (%TAGNIVEL% of the alerts).
     QString CaminhoDeGrupos() const;
+    // Empties that path: a writer starts each document with no group open (a group opened with attributes stays
+    // on the path after its close, so a generator used for several documents would carry them all).
+    void LimparCaminho()
+    {
+        m_caminho.clear();
+        m_nomesDoCaminho.clear();
+    }
 
     // Opening group tag, or a closing one when `tag` begins with "/"; `tag` may carry attributes after the name.
     // Attribute values are written as given: build them with AtributoXML.
@@ -360,6 +367,9 @@ public:
     void GerarCampoCNPJ(const QString& ID, const QString& numero, int codigoPais = 1058, bool obrigatorio = true);
 
     void AdicionarAlerta(QAnyStringView ID, QAnyStringView tag, QAnyStringView descricao, const QString& mensagem);
+    // A repeated group holding more entries than the layout allows: "Número de ocorrências maior que o máximo
+    // permitido - Máximo " and `maximo` as the layout writes it ("10", "02").
+    void AlertarLimite(QAnyStringView ID, QAnyStringView tag, QAnyStringView descricao, const QString& maximo);
 
     // Ready XML appended as it is.
     void GerarTexto(const QString& texto) { ArquivoFormatoXML += texto; }
@@ -649,12 +659,18 @@ detalhe::Texto TGerador::TextoDoTexto(const D& c, QStringView bruto)
         return Texto{{}, true, 0, 0, false, false, false};
     if (c.tipo == fcTextoNumerico && !vazio && texto.size() < c.min)
         texto = ComZeros(texto, c.min);
-    if (c.tipo == fcDigitos &&
-        (vazio ? c.ocorrencias == 1 : !std::all_of(texto.begin(), texto.end(), [](QChar ch) {
+    bool preparar = c.tratarTexto;
+    if (c.tipo == fcDigitos) {
+        const bool digitos = std::all_of(texto.begin(), texto.end(), [](QChar ch) {
             return ch.unicode() >= u'0' && ch.unicode() <= u'9';
-        })))
-        AlertarConteudo(Variavel(c));
-    return Texto{texto, vazio, c.min, c.max, c.tratarTexto};
+        });
+        if (vazio ? c.ocorrencias == 1 : !digitos)
+            AlertarConteudo(Variavel(c));
+        // Digits need neither cleaning nor escaping (keys are written by the thousand).
+        if (digitos)
+            preparar = false;
+    }
+    return Texto{texto, vazio, c.min, c.max, preparar};
 }
 
 template <typename D>

@@ -22,6 +22,7 @@ bool TSignature::GerarXML()
 {
     TGerador& g = Gerador;
     g.ArquivoFormatoXML.clear();
+    g.LimparCaminho();
     g.Opcoes.TagVaziaNoFormatoResumido = false;
     // The self-closing elements below are opened as groups; these prefixes take back the level each one adds.
     g.GruposSemRecuo = QLatin1String("|Reference URI|SignatureMethod|Transform Algorithm=\"") + kC14N +
@@ -53,6 +54,26 @@ bool TSignature::GerarXML()
     g.GerarGrupo(QStringLiteral("/KeyInfo"));
     g.GerarGrupo(QStringLiteral("/Signature"));
     return g.ListaDeAlertas.isEmpty();
+}
+
+bool TSignature::GerarNoDocumento(TGerador& documento, TdfeTagAssinatura modo, const QString& uri)
+{
+    const bool preenchida = !DigestValue.isEmpty() && !SignatureValue.isEmpty() && !X509Certificate.isEmpty();
+    const bool vazia = DigestValue.isEmpty() && SignatureValue.isEmpty() && X509Certificate.isEmpty();
+    bool gerar = false;
+    switch (modo) {
+    case taNunca: gerar = false; break;
+    case taSempre: gerar = true; break;
+    case taSomenteSeAssinada: gerar = preenchida; break;
+    case taSomenteParaNaoAssinada: gerar = vazia; break;
+    }
+    if (!gerar || documento.Opcoes.SomenteValidar)
+        return false;
+    URI = uri;
+    Gerador.Opcoes.IdentarXML = documento.Opcoes.IdentarXML;
+    GerarXML();
+    documento.ArquivoFormatoXML += Gerador.ArquivoFormatoXML;
+    return true;
 }
 
 } // namespace tavoren::dfe

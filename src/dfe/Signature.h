@@ -2,6 +2,7 @@
 // TSignature carries the values of a document's enveloped XML-DSig signature (computed by the signing layer) and
 // writes the Signature element back from them, so that a signed document read from a file can be written again.
 
+#include "DFeConversao.h"
 #include "Gerador.h"
 
 namespace tavoren::dfe {
@@ -28,6 +29,11 @@ public:
     // Writes the block into Gerador.ArquivoFormatoXML (cleared first; the alert list is not); true when the
     // generator's alert list is empty.
     bool GerarXML();
+
+    // Appends the block to a document being written when `modo` asks for it (taSomenteSeAssinada: digest,
+    // signature and certificate all filled; taSomenteParaNaoAssinada: all three empty), with the reference `uri`
+    // and the document's indentation; nothing while the document only validates. True when written.
+    bool GerarNoDocumento(TGerador& documento, TdfeTagAssinatura modo, const QString& uri);
 };
 
 } // namespace tavoren::dfe

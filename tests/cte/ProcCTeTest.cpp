@@ -127,7 +127,7 @@ TEST(ProcCTe, DocumentoEProtocoloFormamOProcessado)
              p.XMLOriginal = Documento(u"CTeSimp"_s, kChave);
              p.XMLProtocolo = Protocolo(kChave);
          },
-         true, u"<cteSimpProc versao=\"4.00\""_s, {u"</CTeSimp><protCTe"_s}, {}, {}},
+         true, u"<cteProcSimp versao=\"4.00\""_s, {u"</CTeSimp><protCTe"_s}, {}, {}},
         {"nem CTe nem CTeSimp: nada a processar",
          [](TProcCTe& p, const QDir&) {
              p.XMLOriginal = Documento(u"MDFe"_s, kChave);

@@ -1,5 +1,7 @@
 #include "NFeTeste.h"
 
+#include "EscritaTeste.h"
+
 #include "dfe/DFeException.h"
 #include "dfe/DFeUtil.h"
 
@@ -36,15 +38,7 @@ QString PastaSchemasNFe()
 
 QString ErrosSchema(const QString& xml, const QString& schema)
 {
-    const QString arquivo = PastaSchemasNFe() + QLatin1Char('/') + schema;
-    if (!QFileInfo::exists(arquivo))
-        return QStringLiteral("schema not found: ") + arquivo;
-    // One validator for the run keeps the parsed schemas: the layout's schema takes a while to read.
-    static dfe::TDFeSSL validador;
-    QString erro;
-    if (validador.Validar(xml, arquivo, erro))
-        return {};
-    return erro.isEmpty() ? QStringLiteral("invalid") : erro;
+    return tavoren::teste::ErrosSchemaArquivo(xml, PastaSchemasNFe() + QLatin1Char('/') + schema);
 }
 
 // ---- signing ----------------------------------------------------------------------------------------------------
@@ -284,14 +278,7 @@ TNFe NFeCompleta(int modelo)
 
 Escrita Escrever(TNFe& nfe, const std::function<void(TNFeW&)>& ajustar)
 {
-    TNFeW w(nfe);
-    if (ajustar)
-        ajustar(w);
-    Escrita e;
-    e.ok = w.GerarXml();
-    e.xml = w.Gerador.ArquivoFormatoXML;
-    e.alertas = w.Gerador.ListaDeAlertas;
-    return e;
+    return tavoren::teste::EscreverCom<TNFeW>(nfe, ajustar);
 }
 
 // ---- the writer's tables of cases --------------------------------------------------------------------------------

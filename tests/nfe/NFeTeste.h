@@ -4,6 +4,7 @@
 // (TDFeSSL) with a company certificate made for the run, which xmlsec1 then verifies on its own.
 
 #include "CertificadosTeste.h"
+#include "EscritaTeste.h"
 #include "dfe/DFeSSL.h"
 #include "model/NFe.h"
 #include "model/NFeW.h"
@@ -76,11 +77,7 @@ TNFe NFeCompleta(int modelo = 55);
 TDetCollectionItem& AdicionarItem(TNFe& nfe, const QString& codigo, double quantidade, double valorUnitario);
 
 // What the writer gave for a document: its result, the XML text and the alerts.
-struct Escrita {
-    bool ok = false;
-    QString xml;
-    QStringList alertas;
-};
+using Escrita = tavoren::teste::TEscrito;
 
 // Writes `nfe` with a writer that `ajustar` may set up first.
 Escrita Escrever(TNFe& nfe, const std::function<void(TNFeW&)>& ajustar = {});

@@ -96,6 +96,16 @@ QString ModeloCTeToPrefixo(TModeloCTe v)
     }
 }
 
+QString ModeloCTeToProcessado(TModeloCTe v)
+{
+    switch (v) {
+    case moGTVe: return QStringLiteral("GTVeProc");
+    case moCTeOS: return QStringLiteral("cteOSProc");
+    case moCTeSimp: return QStringLiteral("cteProcSimp");
+    default: return QStringLiteral("cteProc");
+    }
+}
+
 QString LayOutToServico(TLayOutCTe v) { return Para<kServicos>(v); }
 TLayOutCTe ServicoToLayOut(bool& ok, const QString& s) { return De(ok, s, kServicos); }
 TSchemaCTe LayOutToSchema(TLayOutCTe v) { return v < kSchemaDoLayout.size() ? kSchemaDoLayout[v] : schErro; }

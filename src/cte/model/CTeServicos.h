@@ -42,6 +42,10 @@ TModeloCTe StrToModeloCTe(bool& ok, const QString& s);
 // The kind's name in tag, service and schema names: "GTVe", "CTeOS", "CTeSimp", else "CTe".
 QString ModeloCTeToPrefixo(TModeloCTe v);
 
+// The processed document's element: "cteProc", "cteOSProc", "GTVeProc", and "cteProcSimp" for the simplified CT-e
+// (the name of the official schema).
+QString ModeloCTeToProcessado(TModeloCTe v);
+
 // The service name keying the address list; '' for the two URL layouts, and no name reads as them.
 QString LayOutToServico(TLayOutCTe v);
 TLayOutCTe ServicoToLayOut(bool& ok, const QString& s);

@@ -1,5 +1,7 @@
 #include "model/ProcCTe.h"
 
+#include "model/CTeServicos.h"
+
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeLimites.h"
 #include "dfe/DFeMensagens.h"
@@ -111,7 +113,7 @@ QString TProcCTe::ExtrairElemento(const QString& tag, const QString& texto)
     return QLatin1Char('<') + tag + QLatin1Char('>') + conteudo + QStringLiteral("</") + tag + QLatin1Char('>');
 }
 
-QString TProcCTe::ProtocoloDosCampos(const QString& ufFuso) const
+QString TProcCTe::ProtocoloDosCampos(const QString& versaoProtocolo, const QString& ufFuso) const
 {
     QString dh;
     if (dhRecbto.isValid())
@@ -128,7 +130,7 @@ QString TProcCTe::ProtocoloDosCampos(const QString& ufFuso) const
     if (cMsg > 0 || !xMsg.isEmpty())
         infFisco = ElementoXML(QStringLiteral("cMsg"), QString::number(cMsg)) +
                    ElementoXML(QStringLiteral("xMsg"), xMsg);
-    return Envolver(versao, Id, infProt, infFisco);
+    return Envolver(versaoProtocolo, Id, infProt, infFisco);
 }
 
 bool TProcCTe::GerarXML()
@@ -152,7 +154,7 @@ bool TProcCTe::GerarXML()
             if (!chCTe.isEmpty() || !nProt.isEmpty()) {
                 // Layout 2.00 wrote the receipt time without zone; later ones with the key's state's offset.
                 const QString uf = versao == QLatin1String("2.00") ? QString() : CUFToUF(chCTe.left(2).toInt());
-                XMLProtocolo = ProtocoloDosCampos(uf);
+                XMLProtocolo = ProtocoloDosCampos(versao, uf);
             } else {
                 g.AdicionarAlerta(u"XR06", u"RECIBO/SITUAÇÃO", u"RECIBO/SITUAÇÃO", kNaoEncontrado);
             }
@@ -167,21 +169,13 @@ bool TProcCTe::GerarXML()
     const QString chave = ChaveDoDocumento(XMLOriginal);
     bool numerico = false;
     const int modelo = chave.mid(20, 2).toInt(&numerico);
-    QString grupo = QStringLiteral("cteProc");
-    QString documento;
-    if (numerico && modelo == 64) {
-        grupo = QStringLiteral("GTVeProc");
-        documento = ElementoComoEscrito(XMLOriginal, "GTVe");
-    } else if (numerico && modelo == 67) {
-        grupo = QStringLiteral("cteOSProc");
-        documento = ElementoComoEscrito(XMLOriginal, "CTeOS");
-    } else {
-        documento = ElementoComoEscrito(XMLOriginal, "CTe");
-        if (documento.isEmpty()) {
-            grupo = QStringLiteral("cteSimpProc");
-            documento = ElementoComoEscrito(XMLOriginal, "CTeSimp");
-        }
+    TModeloCTe tipo = numerico && modelo == 64 ? moGTVe : numerico && modelo == 67 ? moCTeOS : moCTe;
+    QString documento = ElementoComoEscrito(XMLOriginal, ModeloCTeToPrefixo(tipo).toUtf8());
+    if (tipo == moCTe && documento.isEmpty()) {
+        tipo = moCTeSimp;
+        documento = ElementoComoEscrito(XMLOriginal, "CTeSimp");
     }
+    const QString grupo = ModeloCTeToProcessado(tipo);
     const QString protocolo = ElementoComoEscrito(XMLProtocolo, "protCTe");
 
     // A processed document is a document with its own protocol: a missing part, or another key's protocol, is an

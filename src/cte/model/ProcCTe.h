@@ -1,6 +1,6 @@
 #pragma once
 // The authority's protocol of a CT-e as the document model keeps it (TCTe::procCTe), and the processed document
-// built from it: cteProc, cteOSProc (model 67), GTVeProc (model 64) or cteSimpProc (a text without a CTe
+// built from it: cteProc, cteOSProc (model 67), GTVeProc (model 64) or cteProcSimp (a text without a CTe
 // element), each the signed document as written followed by protCTe. The two texts are given, or the document is
 // read from ArquivoCTe with its protocol taken from a saved receipt answer, rebuilt from a saved situation answer,
 // or composed from the fields. Only a protocol of this document's key counts; every problem is an alert of
@@ -48,10 +48,10 @@ public:
     // next closing tag, as written (escapes kept); an absent element gives an empty one ("<tag></tag>").
     static QString ExtrairElemento(const QString& tag, const QString& texto);
 
-    // protCTe from the fields: infProt (with Id when filled) holding tpAmb, verAplic, chCTe, dhRecbto (with the
-    // offset of state `ufFuso`, without zone for ''), nProt, digVal, cStat and xMotivo, then infFisco when cMsg is
-    // above 0 or xMsg is filled. Values escaped, no indentation.
-    QString ProtocoloDosCampos(const QString& ufFuso) const;
+    // protCTe (its attribute `versaoProtocolo`) from the fields: infProt (with Id when filled) holding tpAmb,
+    // verAplic, chCTe, dhRecbto (with the offset of state `ufFuso`, without zone for ''), nProt, digVal, cStat and
+    // xMotivo, then infFisco when cMsg is above 0 or xMsg is filled. Values escaped, no indentation.
+    QString ProtocoloDosCampos(const QString& versaoProtocolo, const QString& ufFuso) const;
 
 private:
     void ProtocoloDoRecibo();

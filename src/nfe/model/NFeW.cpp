@@ -51,15 +51,10 @@ bool Positivo(const Currency& c)
     return c.bruto() > 0;
 }
 
-// Text of a QR code: the second version ("?p=") is plain content, escaped; any other is a CDATA section, whose
-// own terminator is split so that no text can close it early.
+// Text of a QR code: the second version ("?p=") is plain content, escaped; any other is a CDATA section.
 QString TextoQrCode(const QString& qrCode)
 {
-    if (qrCode.contains(QLatin1String("?p=")))
-        return EscaparTextoXML(qrCode);
-    QString t = qrCode;
-    t.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
-    return QLatin1String("<![CDATA[") + t + QLatin1String("]]>");
+    return qrCode.contains(QLatin1String("?p=")) ? EscaparTextoXML(qrCode) : SecaoCDATA(qrCode);
 }
 
 // Nothing but blanks.
@@ -109,9 +104,7 @@ QString TNFeW::DataHoraComFusoUF(const QDateTime& dataHora) const
 
 void TNFeW::AlertarLimite(const QString& ID, const QString& tag, const QString& descricao, int limite)
 {
-    Gerador.AdicionarAlerta(ID, tag, descricao,
-                            QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
-                                QString::number(limite));
+    Gerador.AlertarLimite(ID, tag, descricao, QString::number(limite));
 }
 
 void TNFeW::AlertarGrupoVazio(const QString& ID, const QString& tag, const QString& descricao)
@@ -163,22 +156,8 @@ bool TNFeW::GerarXml()
     if (!NFe.infNFeSupl.qrCode.isEmpty())
         GerarInfNFeSupl();
 
-    const TSignature& s = NFe.signature;
-    const bool preenchida = !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
-    const bool vazia = s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
-    bool assinatura = false;
-    switch (Opcoes.GerarTagAssinatura) {
-    case taNunca: assinatura = false; break;
-    case taSempre: assinatura = true; break;
-    case taSomenteSeAssinada: assinatura = preenchida; break;
-    case taSomenteParaNaoAssinada: assinatura = vazia; break;
-    }
-    if (assinatura && !Gerador.Opcoes.SomenteValidar) {
-        NFe.signature.URI = QStringLiteral("#NFe") + SomenteDigitos(NFe.infNFe.Id);
-        NFe.signature.Gerador.Opcoes.IdentarXML = Gerador.Opcoes.IdentarXML;
-        NFe.signature.GerarXML();
-        Gerador.ArquivoFormatoXML += NFe.signature.Gerador.ArquivoFormatoXML;
-    }
+    NFe.signature.GerarNoDocumento(Gerador, Opcoes.GerarTagAssinatura,
+                                   QStringLiteral("#NFe") + SomenteDigitos(NFe.infNFe.Id));
 
     Gerador.GerarGrupo<u"/NFe">();
 
@@ -730,22 +709,8 @@ void TNFeW::GerarAgropecuario()
 void TNFeW::AjustarMunicipioUF(int cPais, int cMun, const QString& xMun, const QString& UF, int& cMunOut,
                                QString& xMunOut, QString& UFOut) const
 {
-    if (cPais == 1058) {
-        cMunOut = cMun;
-        xMunOut = xMun;
-        UFOut = UF;
-    } else {
-        cMunOut = 9999999;
-        xMunOut = QStringLiteral("EXTERIOR");
-        UFOut = QStringLiteral("EX");
-    }
-    if (!Opcoes.NormatizarMunicipios)
-        return;
-    if (cMunOut == 0 && xMunOut != QLatin1String("EXTERIOR")) {
-        cMunOut = ObterCodigoMunicipio(xMunOut, UFOut, Opcoes.PathArquivoMunicipios);
-    } else if (xMunOut.isEmpty() && cMunOut != 9999999) {
-        ObterMunicipioPorCodigo(cMunOut, xMunOut, Opcoes.PathArquivoMunicipios, false, UFOut);
-    }
+    dfe::AjustarMunicipioUF(cPais == 1058, Opcoes.NormatizarMunicipios, Opcoes.PathArquivoMunicipios, cMun, xMun, UF,
+                            cMunOut, xMunOut, UFOut);
 }
 
 // ---- total ----------------------------------------------------------------------------------------------------
