@@ -1,10 +1,12 @@
 // The client list of the register's "Relação" over 100,000 clients, every filter at its default, against the bare
-// statement that reads the same clients and their parties. The list computes each client's available limit and
-// main collection type inside its one statement; the ratio of the two times is what to watch.
+// statement that reads the same clients and their parties, in turn (counter "lista/sql"). The list computes each
+// client's available limit and main collection type inside its one statement; the ratio is what to watch.
 // Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "ClienteConsultas.h"
 #include "Sessao.h"
+
+#include <chrono>
 
 using namespace tavoren;
 
@@ -31,37 +33,41 @@ Banco& banco()
     return b;
 }
 
-void Abrir(benchmark::State& state, const QString& sql, const QVariantList& parametros)
-{
-    banco();
-    TQuery q(sql);
-    int linhas = 0;
-    for (auto _ : state) {
-        q.Open(parametros);
-        linhas = q.RecordCount();
-        benchmark::DoNotOptimize(q.Fields(1).AsString());
-    }
-    state.counters["linhas"] = linhas;
-}
-
+// The list and the bare statement in turn, so that both see the same load: "lista/sql" is the ratio to watch.
 void BM_ListaClientes(benchmark::State& state)
 {
+    banco();
     TFiltroListaClientes f;
     f.Empresa = 1;
     QVariantList p;
-    const QString sql = SQLListaClientes(f, p);
-    Abrir(state, sql, p);
+    TQuery lista(SQLListaClientes(f, p));
+    TQuery simples(QStringLiteral("select cliparcod, pardes, parfan, clilim from cli join par on parcod = cliparcod "
+                                  "where clibloq = 'N' order by pardes"));
+    using Relogio = std::chrono::steady_clock;
+    Relogio::duration tempoLista{}, tempoSimples{};
+    int linhas = 0;
+    for (auto _ : state) {
+        const auto t0 = Relogio::now();
+        lista.Close();
+        lista.Open(p);
+        linhas = lista.RecordCount();
+        benchmark::DoNotOptimize(lista.Fields(1).AsString());
+        const auto t1 = Relogio::now();
+        simples.Close();
+        simples.Open();
+        benchmark::DoNotOptimize(simples.Fields(1).AsString());
+        const auto t2 = Relogio::now();
+        if (simples.RecordCount() != linhas) {
+            state.SkipWithError("the list and the bare statement read other clients");
+            return;
+        }
+        tempoLista += t1 - t0;
+        tempoSimples += t2 - t1;
+    }
+    state.counters["linhas"] = linhas;
+    state.counters["lista/sql"] = double(tempoLista.count()) / double(tempoSimples.count());
 }
-
-void BM_SQLSimples(benchmark::State& state)
-{
-    Abrir(state, QStringLiteral("select cliparcod, pardes, parfan, clilim from cli join par on parcod = cliparcod "
-                                "where clibloq = 'N' order by pardes"),
-          {});
-}
-
-BENCHMARK(BM_ListaClientes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_SQLSimples)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ListaClientes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

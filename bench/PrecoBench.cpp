@@ -16,17 +16,18 @@ namespace {
 struct Banco : bench::BancoClonado {
     Banco()
     {
+        // The installation's company is under regime 1 with its PIS/COFINS situation '01': the rates are set here.
         Executar("update par set parmuncod = 3550308 where parcod = 1;"
                  "update emp set emppercdespfixa = 5 where empparcod = 1;"
-                 "insert into regtrib (regtribcod, regtribdes) values (1, 'NORMAL');"
-                 "update emp set empregtribcod = 1 where empparcod = 1;"
                  "insert into marcas values (1, 'MARCA'); insert into depp values (1, 'DEPARTAMENTO');"
                  "insert into app (appcod, appdes) values (1, 'GERAL'); insert into ce values (1, 'COMISSAO');"
                  "insert into gt (gtcod, gtdes, gtaliqicms, gtaliqefet) values (1, 'ICMS 12', 12, 12);"
                  "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) "
                  "values ('19053100', 1, 'SP', 'SP', 1);"
                  "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_aliq_pis, "
-                 "cstpiscofins_aliq_cofins) values ('01', 1, 1.65, 7.6);"
+                 "cstpiscofins_aliq_cofins) values ('01', 1, 1.65, 7.6) on conflict (cstpiscofins_cod, "
+                 "cstpiscofins_regtribcod) do update set cstpiscofins_aliq_pis = excluded.cstpiscofins_aliq_pis, "
+                 "cstpiscofins_aliq_cofins = excluded.cstpiscofins_aliq_cofins;"
                  "insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercfrete) values (1, 'LIVRO SP', 'SP', 1, 2)");
         Sessao().Empresa = 1;
     }
