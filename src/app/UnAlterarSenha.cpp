@@ -35,7 +35,7 @@ TFrmAlterarSenha::TFrmAlterarSenha(QWidget* parent) : TFormBase(parent)
 
 void TFrmAlterarSenha::bbSelAbClick()
 {
-    const int usuid = AbrirConsultaValor(QStringLiteral("select usuid from usu where usulogin=:0 and ususenha=md5(:1)"),
+    const int usuid = AbrirConsultaValor(QStringLiteral("select usuid from usu where usulogin=:0 and f_senha_confere(ususenha, :1)"),
                                          QVariantList{Sessao().Login, EditSenhaAnt->text()})
                           .toInt();
     if (usuid <= 0) {
@@ -46,7 +46,7 @@ void TFrmAlterarSenha::bbSelAbClick()
         MostrarMensagem(QStringLiteral("Nova senha não confere com a confirmação"), tmAdvertencia);
         return;
     }
-    ExecutarComando(QStringLiteral("update usu set ususenha=md5(:0) where usuid=:1"),
+    ExecutarComando(QStringLiteral("update usu set ususenha=f_senha_hash(:0) where usuid=:1"),
                     QVariantList{EditSenhaNova->text(), usuid});
     MostrarMensagem(QStringLiteral("Senha alterada com sucesso."), tmInformacao);
 }

@@ -19,8 +19,8 @@ public:
     QPushButton* bbSelAb;         // "Alterar Senha"
     QPushButton* BitBtn1;         // "Sair"
 
-    // Checks the current password of Sessao().Login and the confirmation, then stores the new one (the database's md5
-    // of it). Messages: "Senha atual não confere", "Nova senha não confere com a confirmação" (warnings, nothing
+    // Checks the current password of Sessao().Login and the confirmation, then stores the new one (a salted slow
+    // hash made in the database, f_senha_hash). Messages: "Senha atual não confere", "Nova senha não confere com a confirmação" (warnings, nothing
     // written), "Senha alterada com sucesso." (information). The screen stays open.
     void bbSelAbClick();
     void BitBtn1Click() { close(); }

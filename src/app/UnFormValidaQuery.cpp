@@ -13,6 +13,7 @@ TFormValidaQuery::TFormValidaQuery(QWidget* parent) : TFormBase(parent), DsExecu
 {
     SetKeyPreview(false);
     QExecutaQuery.Name = QStringLiteral("QExecutaQuery");
+    QExecutaQuery.SetDatabase(&BancoConsulta);
     QExecutaQuery.SetCachedUpdates(true);
     static const TDeclaracaoTela t{
         Tela("FormValidaQuery", "Valida Query").Dimensoes(800, 600).Margens(4),
@@ -30,18 +31,20 @@ TFormValidaQuery::TFormValidaQuery(QWidget* parent) : TFormBase(parent), DsExecu
 
 void TFormValidaQuery::bbSelecionarClick()
 {
-    // The text goes as typed (casts such as ::date included) and reads only: a read-only transaction of its own,
-    // rolled back at the end, so nothing typed here changes data.
-    TDatabase& db = dbkuo();
+    // The text goes as typed (casts such as ::date included) and can only read, three times over: one statement
+    // (the query refuses more), the reporting role (no right to write, the password column hidden), and a
+    // read-only transaction of its own, rolled back at the end.
     QExecutaQuery.Close();
     QExecutaQuery.SetSQLTextual(Memo1->toPlainText());
     try {
-        db.StartTransaction();
-        ExecutarComando(QStringLiteral("set transaction read only"));
+        if (!BancoConsulta.Connected())
+            AbrirBancoConsulta(BancoConsulta);
+        BancoConsulta.StartTransaction();
+        ExecutarComando(BancoConsulta, QStringLiteral("set transaction read only"));
         QExecutaQuery.Open();
-        db.Rollback();
+        BancoConsulta.Rollback();
     } catch (const std::exception& e) {
-        db.Rollback();
+        BancoConsulta.Rollback();
         QExecutaQuery.Close();
         TratarExcecaoAplicacao(this, e);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// "Valida Query": runs the SQL text typed by the user, as typed, in a read-only transaction, and shows or exports
-// the result. Opened by the dispatcher key "formvalidaquery".
+// "Valida Query": runs the SQL text typed by the user, as typed and as one statement, on a connection of the
+// read-only reporting role inside a read-only transaction, and shows or exports the result. Opened by the
+// dispatcher key "formvalidaquery".
 
 #include "ConstrutorTela.h"
 #include "DataSet.h"
@@ -14,6 +15,7 @@ class TFormValidaQuery : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormValidaQuery(QWidget* parent = nullptr);
+    TDatabase BancoConsulta; // opened at the first run, as the reporting role
     TQuery QExecutaQuery;
     TDataSource DsExecutaQuery;
     TConstrutorTela Componentes{this};

@@ -281,8 +281,10 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     // 10-12.
     if (r.janelaPrincipal)
         r.janelaPrincipal->setWindowState(r.janelaPrincipal->windowState() | Qt::WindowMaximized);
-    GravarConfRelatorios(pasta, r.dmComp->Localizacao().params,
-                         opcoes.senhaConsulta ? opcoes.senhaConsulta() : loadInstallSecrets().reportPassword);
+    const QString senhaConsulta = opcoes.senhaConsulta ? opcoes.senhaConsulta() : loadInstallSecrets().reportPassword;
+    GravarConfRelatorios(pasta, r.dmComp->Localizacao().params, senhaConsulta);
+    // Typed queries run as the reporting role (the query check screen).
+    DefinirSenhaConsulta([senhaConsulta] { return senhaConsulta; });
     const QDateTime agora = opcoes.agora ? opcoes.agora() : QDateTime::currentDateTime();
     r.fechamentoGerado = GerarFechamentoEstoqueDiario(Sessao().Empresa, Sessao().Usuario, agora);
 

@@ -182,7 +182,7 @@ void TentarLogin(TFormLogin& tela)
     const QVariantList usuario =
         AbrirConsultaValor(QStringLiteral("select usuempempparcod,usufunparcod,usulogin from usu      left join usuemp "
                                           "on usufunparcod = usuempfunparcod                          and "
-                                          "usuempempparcod = :0 where usulogin = :1       and ususenha = md5(:2)"),
+                                          "usuempempparcod = :0 where usulogin = :1       and f_senha_confere(ususenha, :2)"),
                            QVariantList{Sessao().Empresa, login, tela.EditSenha->text()})
             .toList();
     const int empresaUsuario = usuario.value(0).toInt();
@@ -190,6 +190,8 @@ void TentarLogin(TFormLogin& tela)
     const bool suporte = EhSuporte(usuario.value(2).toString());
     if (codigo <= 0)
         throw FalhaLogin(QStringLiteral("Login e/ou senha incorretos!"));
+    // A password still held as the old unsalted digest is stored again, as a salted slow hash, now that it is known.
+    ExecutarComando(QStringLiteral("select f_usu_renovar_senha(:0, :1)"), QVariantList{login, tela.EditSenha->text()});
     if (!suporte && empresaUsuario <= 0)
         throw FalhaLogin(QStringLiteral("O usuário digitado não possui acesso à empresa selecionada!"));
 

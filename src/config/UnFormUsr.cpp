@@ -490,7 +490,7 @@ void TFormUsr::tbGravarClick()
             gravarMarcados(QUsuEmp, QStringLiteral("parcod"), QStringLiteral("usuemp"), QStringLiteral("usuempfunparcod"),
                            funcionario, anterior);
             if (!EditSenha->text().isEmpty())
-                ExecutarComando(QStringLiteral("update usu set ususenha=md5(:0) where usulogin=:1"),
+                ExecutarComando(QStringLiteral("update usu set ususenha=f_senha_hash(:0) where usulogin=:1"),
                                 QVariantList{EditSenha->text(), login});
             gravarDireitosTelas(login);
             TControleTransacao::Confirmar(this);

@@ -41,10 +41,11 @@ void ensureRoles(pg::Connection& super, const InstallSecrets& secrets)
     ensureRole(super, QLatin1String(kReportRole), secrets.reportPassword);
 }
 
-// Columns holding secrets the program must read back in clear (it logs in to outside services with them). The
-// read-only report role sees every other column of these tables, never these.
+// Columns holding secrets: those the program must read back in clear (it logs in to outside services with them)
+// and the users' password hashes. The read-only report role sees every other column of these tables, never these.
 const std::pair<const char*, const char*> kColunasSecretas[] = {
     {"conf", "conf_regua_email_senha"},
+    {"usu", "ususenha"},
 };
 
 void grantReportAccess(pg::Connection& owner)

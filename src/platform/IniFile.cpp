@@ -30,9 +30,16 @@ QString unquote(const QString& v)
 IniFile::IniFile(const QString& path) : m_path(path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.exists())
         return;
-    parse(decode(f.readAll()));
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_readError = f.errorString();
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        m_readError = f.errorString();
+    parse(decode(bytes));
 }
 
 IniFile IniFile::fromText(const QString& text)
@@ -48,11 +55,12 @@ void IniFile::parse(QString text)
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     QString section;
+    // Lines end in CR LF, LF or a CR alone (files from old Mac editors): each counts as one line end.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
     const auto lines = text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString raw = lines[i];
-        if (raw.endsWith(u'\r'))
-            raw.chop(1);
+        const QString& raw = lines[i];
         if (i == lines.size() - 1 && raw.isEmpty())
             break;
         Line l;

@@ -1,7 +1,8 @@
 #pragma once
 // INI files with Windows semantics: section and key names compare case-insensitively, values are trimmed, the
-// first occurrence of a key wins, and writing keeps every other line of the file as it was. Lines are written
-// "key=value" with CRLF endings, in the original order, new keys at the end of their section.
+// first occurrence of a key wins, and writing keeps every other line of the file as it was. Lines are read with
+// any of the three line ends (CR LF, LF, CR) and written "key=value" with CRLF endings, in the original order, new
+// keys at the end of their section.
 
 #include <QFileDevice>
 #include <QString>
@@ -18,6 +19,8 @@ public:
     static IniFile fromText(const QString& text);
 
     const QString& fileName() const { return m_path; }
+    // Why a file that exists could not be read ('' when it was read or does not exist).
+    const QString& readError() const { return m_readError; }
 
     QString readString(const QString& section, const QString& key, const QString& defaultValue = {}) const;
     int readInteger(const QString& section, const QString& key, int defaultValue = 0) const;
@@ -59,6 +62,7 @@ private:
     bool m_autoSave = true;
     bool m_ownerOnly = false;
     QString m_error;
+    QString m_readError;
 };
 
 } // namespace tavoren

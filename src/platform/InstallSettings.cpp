@@ -3,6 +3,7 @@
 #include "IniFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -43,6 +44,16 @@ InstallSecrets loadInstallSecrets(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     IniFile ini(path);
+    // Secrets drawn anew over a file that holds the old ones would lock the installation out of its own cluster:
+    // a file that exists and cannot be read, or holds text but none of the secrets, stops here.
+    QString unreadable = ini.readError();
+    if (unreadable.isEmpty() && QFileInfo(path).size() > 0 && ini.keys(kSection).isEmpty())
+        unreadable = QStringLiteral("it holds text but no key of its section [%1]").arg(kSection);
+    if (!unreadable.isEmpty())
+        throw std::runtime_error(QStringLiteral("Cannot read the installation settings %1 (%2): no new secrets are "
+                                                "written over it; mend or remove the file.")
+                                     .arg(path, unreadable)
+                                     .toStdString());
     ini.setAutoSave(false);
     ini.setOwnerOnly(true);
     const InstallSecrets fresh = randomInstallSecrets();

@@ -84,6 +84,36 @@ TEST_F(LoginTest, EntraComASenhaCerta)
     EXPECT_FALSE(EfetuarLogin());
 }
 
+TEST_F(LoginTest, AnOldDigestIsReplacedBySaltedSlowHashAtTheNextLogin)
+{
+    // joao and maria hold unsalted md5 digests; both given the same password, then joao logs in.
+    sql("update usu set ususenha = md5('igual') where usulogin in ('joao', 'maria')");
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    respostas.ResponderDialogo(entrar(1, QStringLiteral("joao"), QStringLiteral("igual")));
+    ASSERT_TRUE(EfetuarLogin());
+    const QString hash = valor("select ususenha from usu where usulogin = 'joao'");
+    EXPECT_TRUE(hash.startsWith(QStringLiteral("$2a$10$"))) << qPrintable(hash);
+    EXPECT_EQ(valor("select ususenha = md5('igual') from usu where usulogin = 'maria'"), QStringLiteral("t"));
+    sql("delete from usuonline");
+
+    // The new hash lets the same password in again and no other; it is stored once, and salted: the same password
+    // of another user hashes to another text.
+    respostas.ResponderDialogo(entrar(1, QStringLiteral("joao"), QStringLiteral("igual")));
+    ASSERT_TRUE(EfetuarLogin());
+    EXPECT_EQ(valor("select ususenha from usu where usulogin = 'joao'"), hash);
+    sql("delete from usuonline");
+    respostas.ResponderDialogo(entrar(1, QStringLiteral("joao"), QStringLiteral("Igual")));
+    respostas.ResponderDialogo(int(mrCancel));
+    EXPECT_FALSE(EfetuarLogin());
+    EXPECT_EQ(respostas.Mensagens().last().mensagem, QStringLiteral("Login e/ou senha incorretos!"));
+    respostas.ResponderDialogo(entrar(1, QStringLiteral("maria"), QStringLiteral("igual")));
+    ASSERT_TRUE(EfetuarLogin());
+    EXPECT_TRUE(valor("select ususenha from usu where usulogin = 'maria'").startsWith(QStringLiteral("$2a$")));
+    EXPECT_EQ(valor("select count(distinct ususenha) from usu where usulogin in ('joao', 'maria')"), QStringLiteral("2"));
+    EXPECT_EQ(valor("select count(*) from usu where f_senha_confere(ususenha, 'igual')"), QStringLiteral("2"));
+}
+
 TEST_F(LoginTest, FalhasMostramATelaDeNovo)
 {
     struct Caso {
@@ -299,8 +329,10 @@ TEST_F(LoginTest, AlteracaoDaSenha)
         EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.mensagem));
         EXPECT_EQ(respostas.Ultima().tipo,
                   respostas.Ultima().mensagem.startsWith(QStringLiteral("Senha alterada")) ? tmInformacao : tmAdvertencia);
-        EXPECT_EQ(valor("select ususenha from usu where usulogin = 'joao'"),
-                  valor(QByteArray("select md5('").append(QByteArray(c.senhaFinal).replace("'", "''")).append("')")))
+        EXPECT_EQ(valor(QByteArray("select f_senha_confere(ususenha, '")
+                            .append(QByteArray(c.senhaFinal).replace("'", "''"))
+                            .append("') from usu where usulogin = 'joao'")),
+                  QStringLiteral("t"))
             << c.mensagem;
     }
     EXPECT_EQ(valor("select count(*) from usu where ususenha = md5('segredo')"), QStringLiteral("0"));

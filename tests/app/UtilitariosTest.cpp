@@ -108,6 +108,7 @@ TEST_F(UtilitariosTest, ImportSendsTheChosenCommand)
 
 TEST_F(UtilitariosTest, QueryToolSendsTheTextAsTypedAndReadsOnly)
 {
+    DefinirSenhaConsulta([this] { return cluster().secrets().reportPassword; });
     TFormValidaQuery f;
     f.Memo1->setPlainText(QStringLiteral("select '2024-03-05'::date as d, 'a:b' as t, lower('X') as l"));
     Achar<QAbstractButton>(&f, "bbSelecionar")->click();
@@ -115,11 +116,38 @@ TEST_F(UtilitariosTest, QueryToolSendsTheTextAsTypedAndReadsOnly)
     EXPECT_EQ(f.QExecutaQuery[u"d"].AsDate(), QDate(2024, 3, 5));
     EXPECT_EQ(f.QExecutaQuery[u"l"].AsString(), "x");
 
+    // Nothing typed writes: not a write of its own, not one after ending the read-only transaction, not the
+    // password column read by the reporting role.
+    sql("insert into ra values (98, 'Y')");
+    const auto estado = [&] {
+        return valor("select string_agg(ra::text, ',' order by racod) from ra") +
+               valor("select string_agg(usu::text, ',' order by usuid) from usu");
+    };
+    const QString antes = estado();
     respostas.AceitarAvisos();
-    f.Memo1->setPlainText(QStringLiteral("insert into ra values (99, 'X')"));
+    const struct {
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {"insert into ra values (99, 'X')", "read-only"},
+        {"commit; delete from ra; select 1", "cannot insert multiple commands"},
+        {"rollback; update usu set ususenha = md5('x') where usulogin = 'tavoren'", "cannot insert multiple commands"},
+        {"with x as (delete from ra returning *) select * from x", "read-only"},
+        {"select usulogin, ususenha from usu", "permission denied"},
+    };
+    for (const auto& c : casos) {
+        f.Memo1->setPlainText(QString::fromUtf8(c.texto));
+        Achar<QAbstractButton>(&f, "bbSelecionar")->click();
+        EXPECT_FALSE(f.QExecutaQuery.Active()) << c.texto;
+        EXPECT_TRUE(respostas.Ultima().mensagem.contains(QLatin1String(c.mensagem)))
+            << c.texto << ": " << qPrintable(respostas.Ultima().mensagem);
+    }
+    EXPECT_EQ(estado(), antes);
+    // The reporting role reads the rest of the users' row.
+    f.Memo1->setPlainText(QStringLiteral("select usulogin from usu where usulogin = 'tavoren'"));
     Achar<QAbstractButton>(&f, "bbSelecionar")->click();
-    EXPECT_EQ(valor("select count(*) from ra where racod = 99"), "0");
-    EXPECT_TRUE(respostas.Ultima().mensagem.contains(QLatin1String("read-only")));
+    ASSERT_TRUE(f.QExecutaQuery.Active());
+    EXPECT_EQ(f.QExecutaQuery[u"usulogin"].AsString(), "tavoren");
 }
 
 TEST_F(UtilitariosTest, RegistryHelperDefaults)

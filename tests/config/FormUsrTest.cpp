@@ -169,7 +169,7 @@ TEST_F(FormUsrTest, NewUserWithCompaniesTreeAndSpecialRightsThenAnUntouchedPassw
     const int usuid = f->CodigoUsuario();
     EXPECT_EQ(valor(QStringLiteral("select usuid from usu where usulogin = 'JOAO'")).toInt(), usuid);
     EXPECT_EQ(valor("select last_value from usu_usuid_seq").toInt(), usuid);
-    EXPECT_EQ(valor("select concat_ws('|', usufunparcod, ususenha = md5('s3Cr''et')) from usu where usulogin = 'JOAO'"),
+    EXPECT_EQ(valor("select concat_ws('|', usufunparcod, f_senha_confere(ususenha, 's3Cr''et')) from usu where usulogin = 'JOAO'"),
               "10|t");
     EXPECT_EQ(linhas("select usuempempparcod from usuemp where usuempfunparcod = 10"), "3");
     EXPECT_EQ(direitos("JOAO"), "formcli,SNN;formforn,SNS");
@@ -183,7 +183,7 @@ TEST_F(FormUsrTest, NewUserWithCompaniesTreeAndSpecialRightsThenAnUntouchedPassw
     digitar(f, "DBEditDesc", QStringLiteral("7"));
     clicar(f, "tbGravar");
     EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join('|').toStdString();
-    EXPECT_EQ(valor("select concat_ws('|', usu_ren_ef_desc, ususenha = md5('s3Cr''et')) from usu where usuid = "
+    EXPECT_EQ(valor("select concat_ws('|', usu_ren_ef_desc, f_senha_confere(ususenha, 's3Cr''et')) from usu where usuid = "
                     + QString::number(usuid)),
               "7.0000|t");
     EXPECT_EQ(direitos("JOAO"), "formcli,SNN;formforn,SNS");

@@ -80,21 +80,22 @@ TEST(XMLRecebido, RefusedBeforeParsingSayingWhy)
 
 TEST(XMLRecebido, FileLargerThanItsKindIsNotRead)
 {
-    // A sparse file of 4 GB: refused by its size, before a byte of it is read.
+    // A file one byte past the limit is refused by its size; an endless device is read to one byte past it only.
     QTemporaryDir pasta;
     QFile f(pasta.filePath(u"grande.xml"_s));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(Inicio);
-    ASSERT_TRUE(f.resize(qint64(4) << 30));
+    f.write(Inicio + QByteArray(LimiteXML(TTipoXML::NFe) + 1 - Inicio.size() - Fim.size(), ' ') + Fim);
     f.close();
     TNFe nfe;
     TNFeR r(nfe);
-    try {
-        r.CarregarArquivo(f.fileName());
-        FAIL() << "loaded";
-    } catch (const EVUVuDFeException& e) {
-        EXPECT_TRUE(e.message().startsWith(u"O XML de NF-e tem 4.294.967.296 bytes ("_s + f.fileName()))
-            << qPrintable(e.message());
+    for (const QString& arquivo : {f.fileName(), u"/dev/zero"_s}) {
+        try {
+            r.CarregarArquivo(arquivo);
+            ADD_FAILURE() << "loaded " << qPrintable(arquivo);
+        } catch (const EVUVuDFeException& e) {
+            EXPECT_TRUE(e.message().startsWith(u"O XML de NF-e tem 1.048.577 bytes ("_s + arquivo + u')'))
+                << qPrintable(e.message());
+        }
     }
     EXPECT_TRUE(r.XMLOriginal.isEmpty());
 

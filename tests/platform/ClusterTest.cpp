@@ -2,6 +2,7 @@
 #include "EmbeddedDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -185,4 +186,40 @@ TEST(InstallSettings, MissingSecretsAreDrawnOnceAndKeptOwnerOnly)
     EXPECT_EQ(a.appPassword.size(), 8);
     EXPECT_NE(a.supportPassword, randomInstallSecrets().supportPassword);
     EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST(InstallSettings, SecretsOfAFileThatCannotBeReadAreNeverDrawnAnew)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("instalacao.ini");
+    const auto gravar = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    // Lines ended by a CR alone: the secrets are read as they are.
+    gravar("[Instalacao]\rSenhaSuporte=suporte1\rSenhaBanco=banco123\rSenhaConsulta=consult\r");
+    const InstallSecrets s = loadInstallSecrets(path);
+    EXPECT_EQ(s.supportPassword, "suporte1");
+    EXPECT_EQ(s.appPassword, "banco123");
+    EXPECT_EQ(s.reportPassword, "consult");
+
+    // A file that holds text but none of the secrets (here in UTF-16), or one that cannot be opened: a message
+    // naming the file, and the file as it was.
+    const QByteArray utf16("\xFF\xFE[\0I\0n\0s\0]\0", 12);
+    gravar(utf16);
+    try {
+        loadInstallSecrets(path);
+        ADD_FAILURE() << "secrets drawn over an unreadable file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(path.toStdString()), std::string::npos) << e.what();
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), utf16);
+    f.close();
+    if (geteuid() != 0) { // root reads whatever the mode says
+        ASSERT_TRUE(f.setPermissions(QFileDevice::WriteOwner));
+        EXPECT_THROW(loadInstallSecrets(path), std::runtime_error);
+    }
 }

@@ -38,6 +38,21 @@ TEST(IniFile, ReadsWithWindowsRules)
     EXPECT_EQ(ini.sections(), (QStringList{"Banco", "Outro"}));
 }
 
+TEST(IniFile, EveryLineEndReads)
+{
+    // CR LF, LF, a CR alone (old Mac editors) and a mix: the same keys every time.
+    for (const QByteArray fim : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("c.ini");
+        writeAll(path, "[Instalacao]" + fim + "SenhaBanco=a1" + fim + fim + "SenhaConsulta=b2" + fim + "[X]\ry=3\r\nz=4");
+        IniFile ini(path);
+        EXPECT_EQ(ini.readString("Instalacao", "SenhaBanco"), "a1") << fim.toHex().constData();
+        EXPECT_EQ(ini.readString("Instalacao", "SenhaConsulta"), "b2") << fim.toHex().constData();
+        EXPECT_EQ(ini.readString("X", "y"), "3");
+        EXPECT_EQ(ini.readString("X", "z"), "4");
+    }
+}
+
 TEST(IniFile, WritingKeepsTheRestOfTheFile)
 {
     QTemporaryDir dir;

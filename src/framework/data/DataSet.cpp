@@ -2208,7 +2208,10 @@ void TQuery::InternalOpen()
             Erro(QStringLiteral("No value for parameter '%1'").arg(p.Name));
         valores.push_back(p.Value);
     }
-    pg::Result res = Database().ExecTranslated(texto, valores.data(), int(valores.size()));
+    // Text taken as typed goes by the extended protocol, which runs one statement and refuses more: a text such as
+    // "commit; delete ..." cannot end the transaction it was given.
+    pg::Result res = m_textual ? Database().Connection().execParams(texto, std::vector<pg::Param>{})
+                               : Database().ExecTranslated(texto, valores.data(), int(valores.size()));
     const int ncol = res.columns();
     std::vector<TColuna> colunas;
     colunas.reserve(size_t(ncol));

@@ -529,7 +529,7 @@ public:
 
     QString SQL() const { return m_sql; }
     void SetSQL(const QString& sql); // closes the query; parameters keep the values of same-named markers
-    // A text sent as it stands: no markers, no parameters (a tool running what the user typed).
+    // A text sent as it stands, as one statement: no markers, no parameters (a tool running what the user typed).
     void SetSQLTextual(const QString& sql);
 
     int ParamCount() const { return int(m_params.size()); }

@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "InstallSettings.h"
+
 #include "ComandoSQL.h"
 #include "EsperaBloqueio.h"
 #include "ValoresPg.h"
@@ -20,6 +22,29 @@ TDatabase& dbkuo()
 {
     static TDatabase db;
     return db;
+}
+
+namespace {
+std::function<QString()>& senhaConsulta()
+{
+    static std::function<QString()> senha;
+    return senha;
+}
+} // namespace
+
+void DefinirSenhaConsulta(std::function<QString()> Senha)
+{
+    senhaConsulta() = std::move(Senha);
+}
+
+void AbrirBancoConsulta(TDatabase& Banco)
+{
+    if (!senhaConsulta())
+        throw EDatabaseError(QStringLiteral("A senha do usuário de consulta não foi definida."));
+    pg::ConnectionParams params = dbkuo().Params();
+    params.user = QLatin1String(kReportRole);
+    params.password = senhaConsulta()();
+    Banco.Open(params);
 }
 
 void TDatabase::Open(const pg::ConnectionParams& params)

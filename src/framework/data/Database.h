@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -82,5 +83,11 @@ private:
 
 // The program-wide connection.
 TDatabase& dbkuo();
+
+// The read-only reporting role (`consulta`), for text a user types: `AbrirBancoConsulta` opens `Banco` on dbkuo's
+// server and database as that role, with the password start-up hands over (the installation's settings); without
+// one it throws EDatabaseError.
+void DefinirSenhaConsulta(std::function<QString()> Senha);
+void AbrirBancoConsulta(TDatabase& Banco);
 
 } // namespace tavoren

@@ -16,7 +16,7 @@ int ConfirmarAcaoSenha(const QString& Mensagem, const QString& SQL)
     auto dialogo = std::make_unique<TFormMensSenha>();
     dialogo->Memo1->setPlainText(Sessao().Login.toUpper() + QLatin1Char('\n') + Mensagem);
     if (SQL.isEmpty()) {
-        dialogo->SQL = QStringLiteral("select usufunparcod from usu where ususenha=md5(:0) and usufunparcod = :1 limit 1");
+        dialogo->SQL = QStringLiteral("select usufunparcod from usu where f_senha_confere(ususenha, :0) and usufunparcod = :1 limit 1");
         dialogo->Valores = {Sessao().Usuario};
     } else {
         dialogo->SQL = SQL;

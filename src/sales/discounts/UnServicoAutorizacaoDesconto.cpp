@@ -24,7 +24,7 @@ TAutenticacaoDesconto TAutenticacaoDesconto::Autenticar(int Empresa, const QStri
         AbrirConsultaValor(Banco,
                            QStringLiteral("select usuempempparcod,usufunparcod,usulogin from usu left join usuemp on "
                                           "usufunparcod = usuempfunparcod and usuempempparcod = :0 where usulogin = :1 "
-                                          "and ususenha = md5(:2)"),
+                                          "and f_senha_confere(ususenha, :2)"),
                            QVariantList{Empresa, Login, Senha})
             .toList();
     const int codigo = usuario.value(1).toInt();

@@ -41,7 +41,7 @@ struct TAutenticacaoDesconto {
     std::optional<TAutorizadorDesconto> Autorizador;
     QString Mensagem; // what the screen shows; '' when authorised
 
-    // Login and password checked in the database (both bound; the password through the database's md5), the
+    // Login and password checked in the database (both bound; the password through f_senha_confere), the
     // user's access to the company (any company for the product's support login) and the right to the screen
     // "formautorizdescespecial" (the support login holds every right).
     static TAutenticacaoDesconto Autenticar(int Empresa, const QString& Login, const QString& Senha,

@@ -161,8 +161,8 @@ void TFormPedidoBase::tbAutorizacaoClick()
         return;
     QString login, senha;
     while (PedirCredenciaisSupervisor(login, senha)) {
-        // Login and password bound, the password compared by the database's md5, the right read by the typed login
-        // bound too.
+        // Login and password bound, the password compared in the database (f_senha_confere), the right read by the
+        // typed login bound too.
         const TAutenticacaoDesconto autenticacao = TAutenticacaoDesconto::Autenticar(Empresa(), login, senha);
         senha.fill(QLatin1Char(' '));
         if (!autenticacao.Autorizador) {
