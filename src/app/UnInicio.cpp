@@ -11,6 +11,7 @@
 #include "UnDMComp.h"
 #include "model/CTeServicos.h"
 #include "EventosAutorizacao.h"
+#include "UnFormImpressoras.h"
 #include "UnLogin.h"
 #include "Sessao.h"
 
@@ -239,6 +240,8 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     // 4. Every controller transaction runs on the program's connection.
     TControleTransacao::DefinirDatabase(&dbkuo());
     DefinirPedidoCredenciais(&PedirCredenciais);
+    // The shared printer choice routine asks through the printer dialog.
+    RegistrarDialogoImpressoras();
 
     // 5. The start-up marker.
     if (ExisteMarcadorInicio(pasta)) {

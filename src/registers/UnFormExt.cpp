@@ -6,6 +6,7 @@
 #include "EventosMensagem.h"
 #include "EventosTexto.h"
 #include "FormAguarde.h"
+#include "ImpressaoTexto.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -141,16 +142,6 @@ QString TFormVInscr::Listagem(const QList<QStringList>& Linhas, bool Impressora)
     return s;
 }
 
-QString TFormVInscr::ArquivoSpool(const QString& Porta)
-{
-    QString nome = Porta;
-    nome.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
-    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/spool");
-    QDir().mkpath(pasta);
-    return pasta + QLatin1Char('/') + nome + QLatin1Char('-')
-           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")) + QStringLiteral(".prn");
-}
-
 void TFormVInscr::tbGerarClick()
 {
     const QVariant escolha = MostrarEscolhaImpressora(QString());
@@ -158,35 +149,25 @@ void TFormVInscr::tbGerarClick()
         return;
     const QVariantList e = escolha.toList();
     const QString porta = e.value(0).toString();
-    const int copias = qMax(1, e.value(3).toInt());
     const bool arquivo = porta == QLatin1String("<Arquivo>");
-    const QString caminho = arquivo ? ObterPastaDesktop() + QStringLiteral("/InscricoesInvalidas.txt") : ArquivoSpool(porta);
-    for (int copia = 0; copia < copias; ++copia) {
-        QFile f(caminho);
-        {
-            const TAguarde aguarde(0);
-            const auto abrirAoFim = qScopeGuard([&] {
-                f.close();
-                if (arquivo)
-                    QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
-            });
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                throw std::runtime_error(("Não foi possível gravar " + caminho).toStdString());
-            // Every registration is checked against its own party's state.
-            TQuery q("(Select parcnpjcpf,pardes,parierg, munufsigla, 'Empresa' as tipo from par join emp on "
-                     "parcod=empparcod join mun on parmuncod = muncod) union (Select parcnpjcpf,pardes,parierg, "
-                     "munufsigla, 'Cliente' as tipo from par join cli on parcod = cliparcod join mun on parmuncod = "
-                     "muncod) union (Select parcnpjcpf,pardes,parierg, munufsigla, 'Fornecedor' as tipo from par join "
-                     "forn on parcod=forparcod join mun on parmuncod = muncod) Order by tipo,munufsigla");
-            q.Open();
-            QList<QStringList> linhas;
-            for (q.First(); !q.Eof(); q.Next())
-                if (InscricaoEstadualInvalida(q[u"parierg"].AsString(), q[u"munufsigla"].AsString()))
-                    linhas << QStringList{q[u"parcnpjcpf"].AsString(), q[u"pardes"].AsString(),
-                                          q[u"parierg"].AsString(), q[u"munufsigla"].AsString(), q[u"tipo"].AsString()};
-            f.write(Listagem(linhas, !arquivo).toLatin1());
-        }
+    QByteArray texto;
+    {
+        const TAguarde aguarde(0);
+        // Every registration is checked against its own party's state.
+        TQuery q("(Select parcnpjcpf,pardes,parierg, munufsigla, 'Empresa' as tipo from par join emp on "
+                 "parcod=empparcod join mun on parmuncod = muncod) union (Select parcnpjcpf,pardes,parierg, "
+                 "munufsigla, 'Cliente' as tipo from par join cli on parcod = cliparcod join mun on parmuncod = "
+                 "muncod) union (Select parcnpjcpf,pardes,parierg, munufsigla, 'Fornecedor' as tipo from par join "
+                 "forn on parcod=forparcod join mun on parmuncod = muncod) Order by tipo,munufsigla");
+        q.Open();
+        QList<QStringList> linhas;
+        for (q.First(); !q.Eof(); q.Next())
+            if (InscricaoEstadualInvalida(q[u"parierg"].AsString(), q[u"munufsigla"].AsString()))
+                linhas << QStringList{q[u"parcnpjcpf"].AsString(), q[u"pardes"].AsString(),
+                                      q[u"parierg"].AsString(), q[u"munufsigla"].AsString(), q[u"tipo"].AsString()};
+        texto = Listagem(linhas, !arquivo).toLatin1();
     }
+    ImprimirTextoEscolhido(porta, texto, QStringLiteral("InscricoesInvalidas.txt"), qMax(1, e.value(3).toInt()));
 }
 
 } // namespace tavoren

@@ -38,8 +38,6 @@ public:
     // The listing of those rows (document, name, registration, state, kind) as text; `Impressora` adds the
     // printer's control sequences and form feeds.
     static QString Listagem(const QList<QStringList>& Linhas, bool Impressora);
-    // Where a listing to a printer port is spooled.
-    static QString ArquivoSpool(const QString& Porta);
 };
 
 } // namespace tavoren

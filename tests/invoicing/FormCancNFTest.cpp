@@ -1,6 +1,9 @@
 // The invoice cancellation screen driven by its components: the listing of cancellable invoices, the screen's
 // refusals and questions as one table, a cancellation that gives the stock back and keeps the reason, the order made
 // available again, and the receipt printed to a port against its golden file.
+#include "EventosExportacao.h"
+#include "FilaImpressaoDuplo.h"
+#include "UnFormImpressoras.h"
 #include "FaturamentoTeste.h"
 #include "ScriptedAnswers.h"
 #include "UnFormCancNF.h"
@@ -37,15 +40,8 @@ protected:
             "ltestoque) values (1, 100, 'A', '2026-01-01', '2027-01-01', 'LOTE A', 1, 10);"
             "insert into estlote (estloteempparcod, estloteprocod, estlotelotecod, estloteqtde) values (1, 100, 1, 10);"
             "select setval('pv_pvcod_seq', 100)");
-        DefinirFabricaEscolhaImpressora([this] {
-            auto janela = std::make_unique<QWidget>();
-            (new QLabel(janela.get()))->setObjectName(QStringLiteral("PanelMensagem"));
-            auto* porta = new QLabel(m_pasta.filePath(QStringLiteral("LPT1")), janela.get());
-            porta->setObjectName(QStringLiteral("LabelPorta"));
-            auto* copias = new QSpinBox(janela.get());
-            copias->setObjectName(QStringLiteral("SpinEdit1"));
-            return janela;
-        });
+        // The real printer dialog over a queue stand-in of the machine.
+        RegistrarDialogoImpressoras();
     }
     void TearDown() override
     {
@@ -68,13 +64,27 @@ protected:
         clicar("tbNovo");
     }
     void clicar(const char* botao) { Achar<QToolButton>(f, botao)->click(); }
+    // The printer dialog answered: the machine's queue chosen (or a file, or Cancel), two copies.
+    static std::function<int(QWidget&)> impressora(const QString& escolha)
+    {
+        return [escolha](QWidget& janela) {
+            auto& d = dynamic_cast<TFormImpressoras&>(janela);
+            if (escolha == QLatin1String("<Arquivo>"))
+                d.CheckArquivo->setChecked(true);
+            else
+                d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(escolha));
+            d.SpinEdit1->setValue(2);
+            (escolha.isEmpty() ? d.bbCancelar : d.bbOk)->click();
+            return d.ModalResult();
+        };
+    }
     QString estoque()
     {
         return linhas("select estprocod, estqtde from est order by 1") + u'|'
                + linhas("select estlotelotecod, estloteqtde from estlote");
     }
 
-    QTemporaryDir m_pasta;
+    TFilaImpressaoDuplo fila;
     ScriptedAnswers respostas;
     QPointer<TFormCancNF> f;
 };
@@ -187,10 +197,10 @@ TEST_F(FormCancNFTest, CancellationGivesTheStockBackAndPrintsTheReceipt)
 
     // Not cancelled yet: nothing to print.
     f->HabilitarBotoes(false);
-    respostas.ResponderDialogo(mrOk).Responder(mrOk);
+    respostas.ResponderDialogo(impressora(fila.Fila())).Responder(mrOk);
     clicar("tbImprimir");
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não existe nada a ser impresso."));
-    EXPECT_FALSE(QFile::exists(m_pasta.filePath(QStringLiteral("LPT1"))));
+    EXPECT_EQ(fila.Recebido(), QByteArray());
     f->HabilitarBotoes(true);
 
     f->MemoObs->setPlainText(QStringLiteral("CLIENTE DESISTIU"));
@@ -208,11 +218,21 @@ TEST_F(FormCancNFTest, CancellationGivesTheStockBackAndPrintsTheReceipt)
     EXPECT_FALSE(Achar<QToolButton>(f, "tbCancelar")->isEnabled());
     ASSERT_TRUE(Achar<QToolButton>(f, "tbImprimir")->isEnabled()) << "the cancelled invoice stays on view";
 
-    respostas.ResponderDialogo(mrOk);
+    // Cancel prints nothing; the queue gets the receipt twice; "<Arquivo>" writes it on the desktop.
+    respostas.ResponderDialogo(impressora(QString()));
     clicar("tbImprimir");
-    QFile impresso(m_pasta.filePath(QStringLiteral("LPT1")));
-    ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
-    const QByteArray obtido = impresso.readAll();
+    EXPECT_EQ(fila.Recebido(), QByteArray());
+    respostas.ResponderDialogo(impressora(fila.Fila()));
+    clicar("tbImprimir");
+    const QByteArray recebido = fila.Recebido();
+    ASSERT_EQ(recebido.size() % 2, 0);
+    const QByteArray obtido = recebido.left(recebido.size() / 2);
+    EXPECT_EQ(recebido, obtido + obtido);
+    respostas.ResponderDialogo(impressora(QStringLiteral("<Arquivo>")));
+    clicar("tbImprimir");
+    QFile arquivo(ObterPastaDesktop() + QStringLiteral("/CancelamentoNF.txt"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), obtido);
     QFile golden(QStringLiteral(TAVOREN_GOLDEN "/comprovante_cancelamento.prn"));
     if (qEnvironmentVariableIsSet("TAVOREN_GRAVAR_GOLDEN") && golden.open(QIODevice::WriteOnly))
         golden.write(obtido);

@@ -283,6 +283,7 @@ void TFormCancNF::tbImprimirClick()
     if (!escolha.isValid())
         return;
     const QString porta = escolha.toList().value(0).toString();
+    const int copias = escolha.toList().value(3).toInt();
     QByteArray texto;
     {
         const TAguarde aguarde(1);
@@ -300,7 +301,7 @@ void TFormCancNF::tbImprimirClick()
         MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
         return;
     }
-    ImprimirTextoPorta(porta, texto);
+    ImprimirTextoEscolhido(porta, texto, QStringLiteral("CancelamentoNF.txt"), copias);
 }
 
 void TFormCancNF::tbAjudaClick()
