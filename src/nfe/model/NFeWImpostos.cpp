@@ -70,7 +70,12 @@ struct Campos {
 
 // PIS and COFINS share their procedure; only tags, IDs and texts differ, constants of each tax.
 struct RotulosPIS {
-    static constexpr TTextoFixo grupo = u"PIS", aliq = u"PISAliq", qtde = u"PISQtde", nt = u"PISNT", outr = u"PISOutr";
+    // One name a declaration: each deduces its own length.
+    static constexpr TTextoFixo grupo = u"PIS";
+    static constexpr TTextoFixo aliq = u"PISAliq";
+    static constexpr TTextoFixo qtde = u"PISQtde";
+    static constexpr TTextoFixo nt = u"PISNT";
+    static constexpr TTextoFixo outr = u"PISOutr";
     static constexpr TTextoFixo tagAliquota = u"pPIS", tagValor = u"vPIS";
     static constexpr QStringView idGrupo = u"Q01"_v;
     static constexpr QStringView idAliq = u"Q02"_v, idQtde = u"Q03"_v, idNT = u"Q04"_v, idOutr = u"Q05"_v;
@@ -83,8 +88,11 @@ struct RotulosPIS {
 };
 
 struct RotulosCOFINS {
-    static constexpr TTextoFixo grupo = u"COFINS", aliq = u"COFINSAliq", qtde = u"COFINSQtde", nt = u"COFINSNT",
-                                outr = u"COFINSOutr";
+    static constexpr TTextoFixo grupo = u"COFINS";
+    static constexpr TTextoFixo aliq = u"COFINSAliq";
+    static constexpr TTextoFixo qtde = u"COFINSQtde";
+    static constexpr TTextoFixo nt = u"COFINSNT";
+    static constexpr TTextoFixo outr = u"COFINSOutr";
     static constexpr TTextoFixo tagAliquota = u"pCOFINS", tagValor = u"vCOFINS";
     static constexpr QStringView idGrupo = u"S01"_v;
     static constexpr QStringView idAliq = u"S02"_v, idQtde = u"S03"_v, idNT = u"S04"_v, idOutr = u"S05"_v;
@@ -159,8 +167,9 @@ void GerarPisCofins(TNFeW& w, const ValoresPisCofins& v)
 }
 
 struct RotulosPISST {
-    static constexpr TTextoFixo grupo = u"PISST", tagAliquota = u"pPIS", tagValor = u"vPIS",
-                                tagIndSoma = u"indSomaPISST";
+    static constexpr TTextoFixo grupo = u"PISST";
+    static constexpr TTextoFixo tagAliquota = u"pPIS", tagValor = u"vPIS";
+    static constexpr TTextoFixo tagIndSoma = u"indSomaPISST";
     static constexpr QStringView id = u"R01"_v;
     static constexpr QStringView idVBC = u"R02"_v, idAliquota = u"R03"_v, idQBCProd = u"R04"_v,
                                  idVAliqProd = u"R05"_v, idValor = u"R06"_v, idIndSoma = u"R07"_v;
@@ -172,8 +181,9 @@ struct RotulosPISST {
 };
 
 struct RotulosCOFINSST {
-    static constexpr TTextoFixo grupo = u"COFINSST", tagAliquota = u"pCOFINS", tagValor = u"vCOFINS",
-                                tagIndSoma = u"indSomaCOFINSST";
+    static constexpr TTextoFixo grupo = u"COFINSST";
+    static constexpr TTextoFixo tagAliquota = u"pCOFINS", tagValor = u"vCOFINS";
+    static constexpr TTextoFixo tagIndSoma = u"indSomaCOFINSST";
     static constexpr QStringView id = u"T01"_v;
     static constexpr QStringView idVBC = u"T02"_v, idAliquota = u"T03"_v, idQBCProd = u"T04"_v,
                                  idVAliqProd = u"T05"_v, idValor = u"T06"_v, idIndSoma = u"T07"_v;
