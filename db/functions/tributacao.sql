@@ -29,6 +29,42 @@ begin
 end;
 $$;
 
+-- The tax regime a company's products are taxed under: its own, else the first. The order's item check and the pricing
+-- dialogs read it here; the pricing screen's statements apply the same rule to the company row they join
+-- (coalesce(emp.empregtribcod, 1)), where a call per row would slow the selection.
+create or replace function f_regime_tributacao(p_empresa integer) returns integer
+language sql stable as $$
+    select coalesce((select empregtribcod from emp where empparcod = p_empresa), 1);
+$$;
+
+-- The tax group a product takes when the company sells it under an operation to a state, as the notes resolve it: the
+-- operation's own group when it imposes one (in-state or interstate), else the product's rule, else its NCM's, under
+-- the company's regime from the company's state. 0 when there is none.
+create or replace function f_grupo_tributacao_produto(p_empresa integer, p_opnfcod integer, p_produto integer,
+                                                      p_ufdest text) returns integer
+language plpgsql stable as $$
+declare
+    o      opnf;
+    uforig text := f_uf_empresa(p_empresa);
+    reg    integer := f_regime_tributacao(p_empresa);
+    grupo  integer;
+begin
+    select * into o from opnf where opnfcod = p_opnfcod;
+    if o.opnfgt = 'S' then
+        grupo := case when coalesce(uforig, '') <> coalesce(p_ufdest, '') then o.opnfgtcodi else o.opnfgtcode end;
+    end if;
+    if coalesce(grupo, 0) = 0 then
+        grupo := coalesce((select tribprogtcod from tribpro
+                            where tribproprocod = p_produto and tribproregtribcod = reg
+                              and tribprouforig = uforig and tribproufdest = p_ufdest),
+                          (select tribgtcod from trib join pro on tribncm = proncm
+                            where procod = p_produto and tribregtribcod = reg
+                              and tribuforig = uforig and tribufdest = p_ufdest));
+    end if;
+    return coalesce(grupo, 0);
+end;
+$$;
+
 -- The destination state of an invoice to a client under an operation: the order's state for a manifest operation
 -- ('MF'), the delivery municipality's for 'AC', otherwise the registration municipality's when the company invoices
 -- to the registered address (conf_faturar_end_cad), else the delivery one's; a client without a delivery

@@ -193,6 +193,17 @@ TEST_F(ProgramasTest, ArgumentsCarryTheConnectionAndLoginInOrder)
     EXPECT_EQ(ExecutarAplicativoExterno(QStringLiteral("naoexiste"), QString()), 0);
 }
 
+// On the embedded database no data source names the connection: a sibling program gets the connection's own data
+// (its socket folder as the server), not a refusal after every invoice.
+TEST_F(ProgramasTest, OnTheEmbeddedDatabaseTheConnectionsOwnDataAreHanded)
+{
+    dbkuo().AliasName = QStringLiteral("SemFonte");
+    const pg::ConnectionParams& p = dbkuo().Params();
+    const TDadosConexao d = ObterDadosConexao();
+    EXPECT_EQ(ParametrosAplicativoExterno(d, QString()),
+              (QStringList{p.host, QString::number(p.port), p.user, p.password, p.database, "1", "2", "maria"}));
+}
+
 TEST_F(ProgramasTest, MissingConnectionDataIsReported)
 {
     QFile ini(pasta() + QStringLiteral("/odbc.ini"));

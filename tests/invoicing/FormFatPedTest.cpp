@@ -166,6 +166,7 @@ TEST_F(FormFatPedTest, ARefusalBesideAnInvoicedOrderWithALoadPerOrder)
 // shows the first invoice's line and the error, and the issuer is still started.
 TEST_F(FormFatPedTest, ASecondOrderFailingLeavesNothing)
 {
+    sql("update conf set confcarregpvsta = null where confempparcod = 1"); // orders invoiced without loads
     pedido(1, 50, {{100, "2", "10"}});
     pedido(2, 51, {{101, "1", "7.5"}});
     sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnfsta, opnfesp) values"

@@ -17,9 +17,10 @@ protected:
     {
         CadastroTest::SetUp();
         Entrar(2, QStringLiteral("tavoren"));
-        // Product 100 by the unit, 5 free; orders 1 and 2 pending, each one line of 4 units at 20,00 (list 25,00),
-        // cash plan 1, cash payment type 3.
-        sql("insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
+        // Product 100 by the unit, 5 free, the company serving no more than its stock; orders 1 and 2 pending, each
+        // one line of 4 units at 20,00 (list 25,00), cash plan 1, cash payment type 3.
+        sql("update conf set conftravaprodutosemestoque = 'S' where confempparcod = 1;"
+            "insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
             "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
             "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (100, 'ARROZ', 1, 1, '10063021');"
             "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult, uvessegcod) values (5002, 100, 'A', 'UN', 1, 1);"
@@ -65,6 +66,21 @@ TEST_F(AprovacaoPedidoTest, TwoApproversNeverServeMoreThanTheFreeStock)
               QStringLiteral("4.0000,1.0000 5.0000"));
     EXPECT_EQ(valor("select string_agg(pvcod || ':' || pvsta || '/' || pvvtate, ' ' order by pvcod) from pv"),
               QStringLiteral("1:AA/80.0000 2:AA/20.0000"));
+}
+
+// A company that does not lock sales beyond its stock (the installation's default) has each line served in full on
+// approval, as the order screens serve it, its reservation taken though the stock is short.
+TEST_F(AprovacaoPedidoTest, WithoutTheStockLockALineIsServedInFull)
+{
+    sql("update conf set conftravaprodutosemestoque = 'N' where confempparcod = 1; update est set estqtde = 0");
+    TDatabase banco;
+    banco.Open(params());
+    TResultadoAprovacao r;
+    TControleTransacao::Executar(banco, this, [&] { r = aprovar(1, banco); });
+    EXPECT_EQ(r.Status, QStringLiteral("AA"));
+    EXPECT_TRUE(r.Cortes.isEmpty());
+    EXPECT_EQ(valor("select pviqtdeate || ' ' || (select estqtderes from est) from pvi where pvipvcod = 1"),
+              QStringLiteral("4.0000 4.0000"));
 }
 
 TEST_F(AprovacaoPedidoTest, AnApprovedOrderIsServedAgainFromWhatItHolds)

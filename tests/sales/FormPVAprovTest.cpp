@@ -26,8 +26,10 @@ protected:
         CadastroTest::SetUp();
         // Ana (7) approves; Carlos (30) represents client 50. Rice (100) by the unit, 10 in stock, commission class 7
         // of category 1 (3,5 %); cash payment type 3 (1,25 % for the category); operations 1 ("G") and 2 ("C").
-        // Order 10, pending with its open "AP" row, one line of 4 units at 20,00.
-        sql("insert into par (parcod, pardes, parfan, parcnpjcpf) values (7, 'ANA APROVADORA', 'ANA', ''), "
+        // Order 10, pending with its open "AP" row, one line of 4 units at 20,00. The company serves no more than its
+        // stock.
+        sql("update conf set conftravaprodutosemestoque = 'S', conftravaprodutosemestoquecont = 'S' where confempparcod = 1;"
+            "insert into par (parcod, pardes, parfan, parcnpjcpf) values (7, 'ANA APROVADORA', 'ANA', ''), "
             "  (30, 'CARLOS REPRESENTANTE', 'CARLOS', ''), (50, 'MERCADO BOA VISTA LTDA', 'BOA VISTA', '11222333000181');"
             "insert into usu (usulogin, usufunparcod) values ('ana', 7);"
             "insert into priv values ('ana', 'venaprov', 'S', 'S', 'S');"

@@ -19,6 +19,9 @@
 #include "UnFormForn.h"
 #include "UnFormPlpg.h"
 #include "UnFormPreco.h"
+#include "UnFormFatPed.h"
+#include "UnPV.h"
+#include "UnPVAprov.h"
 #include "UnFormProduto.h"
 #include "UnDMPlpg.h"
 #include "UnDMProduto.h"
@@ -32,6 +35,11 @@
 #include "UnTelas.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -136,6 +144,8 @@ protected:
 
     // What the database holds after the screens wrote it.
     QString valor(const QString& sql) { return linhas(sql); }
+    // The program's folder (TAVOREN_HOME).
+    QString pasta() const { return m_pasta.path(); }
 
     TOperadorTextos operador;
     QWidget* janela = nullptr;
@@ -433,6 +443,81 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     }
     EXPECT_EQ(valor(QStringLiteral("select precovlvendaatual, precodisp from preco where precoprocod = %1").arg(produto)),
               "25.9000,S");
+
+    // The order, typed by telemarketing for the client: the product sold though none is in stock (the installation
+    // does not lock it), waiting for approval. Once stored, the screen shows its number.
+    int pedido = 0;
+    {
+        auto* f = Rotina<TFormPV>("formpvtl");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEditCliCod", QString::number(cliente));
+        Componente(f, "DBEditPedCli")->setFocus();
+        f->RGSituacao->Escolher(0);
+        f->PageControl1->setCurrentIndex(1);
+        while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+            Clicar(f, "bbseta");
+        Digitar(f, "EditProCod", QString::number(produto));
+        cenario::Tecla(f, "EditProCod", Qt::Key_Tab);
+        Digitar(f, "EditQtde", QStringLiteral("4"));
+        operador.mensagens.clear();
+        Clicar(f, "bbIncluir");
+        ASSERT_EQ(f->QueryPVI.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
+        GRAVAR(f, f->QueryPV, "pedido");
+        pedido = f->CodigoPedido();
+        ASSERT_GT(pedido, 0);
+        EXPECT_EQ(Componente<QLabel>(f, "PanelCodigo")->text(), QStringLiteral(" Código => %1").arg(pedido, 8, 10, QLatin1Char('0')));
+        f->close();
+    }
+    EXPECT_EQ(valor(QStringLiteral("select pvsta, pvvt from pv where pvcod = %1").arg(pedido)), "AP,103.6000");
+
+    // Approved on the approval screen: found among the orders waiting (the installation's statuses), altered,
+    // "Aprovado", saved.
+    {
+        auto* f = Rotina<TFormPVAprov>("formpvaprov");
+        cenario::EscolherRegistro(operador, QStringLiteral("pvcod"), pedido);
+        Clicar(f, "tbBuscar");
+        ASSERT_EQ(f->CodigoPedido(), pedido) << operador.mensagens.join(" / ").toStdString();
+        Clicar(f, "tbAlterar");
+        Clicar(f, "RGSituacao_0");
+        GRAVAR(f, f->QueryPV, "aprovação");
+        f->close();
+    }
+    EXPECT_EQ(valor(QStringLiteral("select pvsta, pvsit from pv where pvcod = %1").arg(pedido)), "AA,APROVADO");
+
+    // Invoiced by order: listed, marked, invoiced on a load of its own; the NF-e issuer (a stand-in of the program's
+    // folder that records how it was started) is started with the embedded database's connection.
+    const QString emissor = QDir(pasta()).filePath(QStringLiteral("NFe.exe"));
+    {
+        QFile f(emissor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho \"$@\" > \"$0.args.tmp\"\nmv \"$0.args.tmp\" \"$0.args\"\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    {
+        auto* f = Rotina<TFormFatPed>("formfatped");
+        Marcar(f, "CBQDataAb", true);
+        Clicar(f, "bbImprimir");
+        ASSERT_TRUE(f->QPv.Locate(QStringLiteral("pvcod"), pedido));
+        f->DBGrid1->OnDblClick(*f->DBGrid1);
+        operador.mensagens.clear();
+        Clicar(f, "bbFaturar");
+        EXPECT_TRUE(f->MemoLog->toPlainText().contains(QStringLiteral("Pedido %1 faturado").arg(pedido)))
+            << f->MemoLog->toPlainText().toStdString() << operador.mensagens.join(" / ").toStdString();
+        f->close();
+    }
+    EXPECT_EQ(valor(QStringLiteral("select nfnum, nfvc, pvsta, pvcarcod is not null from nf join pv on pvcod = nfpvcod "
+                                   "where nfpvcod = %1").arg(pedido)),
+              "1,103.6000,FT,t");
+    {
+        QFile argumentos(emissor + QStringLiteral(".args"));
+        for (int i = 0; i < 250 && !argumentos.exists(); ++i)
+            QTest::qWait(20);
+        ASSERT_TRUE(argumentos.open(QIODevice::ReadOnly)) << "emissor não iniciado";
+        const pg::ConnectionParams p = params();
+        EXPECT_TRUE(argumentos.readAll().startsWith(
+            QStringLiteral("%1 %2 %3").arg(p.host).arg(p.port).arg(p.user).toUtf8()));
+    }
 }
 
 } // namespace

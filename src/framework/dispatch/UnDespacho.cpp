@@ -254,6 +254,17 @@ TDadosConexao ObterDadosConexao()
 {
     const std::optional<DataSource> fonte = findDataSource(dbkuo().AliasName);
     TDadosConexao d;
+    if (!fonte && dbkuo().Connected()) {
+        // The workstation's embedded database has no data source: the sibling programs reach it as the program does,
+        // through its socket folder, with the role's password when it has one (local connections need none).
+        const pg::ConnectionParams& p = dbkuo().Params();
+        d.banco = p.database;
+        d.servidor = p.host.isEmpty() ? QStringLiteral("localhost") : p.host;
+        d.usuario = p.user;
+        d.senha = p.password;
+        d.porta = p.port > 0 ? p.port : 5432;
+        return d;
+    }
     if (fonte) {
         d.banco = fonte->database;
         d.servidor = fonte->servername;

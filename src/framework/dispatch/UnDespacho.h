@@ -38,6 +38,8 @@ QString ChaveItemMenu(const QString& item, const QString& classe = {});
 
 // The connection data of the database alias, from its data source (odbc.ini): database, server, user, password
 // and port (5432 when empty or not a number). A missing value throws std::runtime_error with the program's message.
+// Without a data source, on the embedded database, the connection's own data: its socket folder as the server and
+// its password, which may be empty.
 struct TDadosConexao {
     QString banco, servidor, usuario, senha;
     int porta = 5432;

@@ -183,10 +183,15 @@ void MostrarEstadoStatus(TBarraStatus& Barra, TDataSetState Estado)
 
 void MostrarCodigoRegistro(QWidget* Tela, TDataSet& DataSet)
 {
+    if (DataSet.Active() && DataSet.FieldCount() > 0)
+        MostrarCodigoRegistro(Tela, DataSet.Fields(0));
+}
+
+void MostrarCodigoRegistro(QWidget* Tela, const TField& f)
+{
     QWidget* painel = Tela ? Tela->findChild<QWidget*>(QStringLiteral("PanelCodigo")) : nullptr;
-    if (!painel || !DataSet.Active() || DataSet.FieldCount() == 0)
+    if (!painel)
         return;
-    const TField& f = DataSet.Fields(0);
     // A code of letters is shown as it is.
     const QString texto = QStringLiteral(" Código => ")
                           + (f.IsText() ? f.AsString() : FormatFloat(f.DisplayFormat(), double(f.AsLargeInt())));

@@ -43,6 +43,8 @@ void MostrarEstadoStatus(TBarraStatus& Barra, TDataSetState Estado);
 // The screen's "PanelCodigo" (a QLabel, or a widget with a "text" property) shows " Código => " and the first
 // field as an integer in that field's display format (a text key as it is).
 void MostrarCodigoRegistro(QWidget* Tela, TDataSet& DataSet);
+// The same with the code field named (a dataset whose first column is not its code).
+void MostrarCodigoRegistro(QWidget* Tela, const TField& Codigo);
 
 // ---- program-wide screen references -----------------------------------------------------------------------
 

@@ -142,7 +142,7 @@ void TFormPrecoItem::Calcular()
     Sobre("EditPIPercIPIVenda", "EditPIVlIPIVenda", N("EditVlPrecoIdealMG"));
     Sobre("EditPAPercIPIVenda", "EditPAVlIPIVenda", N("EditVlPrecoAtual"));
     const bool sobreMargem =
-        AbrirConsultaValor(QStringLiteral("select coalesce(empregtribcod,1) from emp where empparcod = :0"),
+        AbrirConsultaValor(QStringLiteral("select f_regime_tributacao(:0)"),
                            ObterCodigoEmpresa())
             .toInt() == 1;
     Sobre("EditPercIRPJ", "EditVlIRPJ", sobreMargem ? N("EditVlMargemIdeal") : N("EditVlPrecoIdealMG"));

@@ -3,7 +3,9 @@
 #include "DataSet.h"
 #include "EventosConsulta.h"
 #include "Sessao.h"
+#include "UnAuxiliaresPedido.h"
 #include "UnRegrasCredito.h"
+#include "UnTiposPedido.h"
 #include "UnReservaEstoque.h"
 
 #include <algorithm>
@@ -116,6 +118,9 @@ TResultadoAprovacao TAprovacaoPedido::Gravar()
                                    "and pvempparcod = :5")
                         .arg(QLatin1String(kValorVenda)),
                     QVariantList{r.Status, r.ItensAtendidos, m_empresa, m_pedido, m_pedido, m_empresa});
+    // Its typing situation follows the status saved, as every save of an order sets it.
+    ExecutarComando(m_banco, QStringLiteral("update pv set pvsit = :0 where pvcod = :1 and pvempparcod = :2"),
+                    QVariantList{ConverterTipoPedidoTexto(ObterTipoPedido(r.Status)), m_pedido, m_empresa});
     registrarHistorico(r);
     if (m_opcoes.Decisao == TDecisaoAprovacao::Aprovado)
         gravarComissoes();
@@ -133,6 +138,8 @@ void TAprovacaoPedido::atender(TResultadoAprovacao& r)
     itens.Open(QVariantList{m_empresa, m_pedido});
 
     const bool reserva = PedidoReservaEstoque(m_statusOperacao, StatusDecisao(m_opcoes.Decisao));
+    // As on the order screens: without the company's stock lock a line is served in full, its reservation taken.
+    const bool trava = TravaEstoqueEmpresa(m_empresa, m_statusOperacao, m_banco);
     m_livre.clear();
     if (reserva) {
         // Locked in product order before any is read: two saves read free stock one after the other and never wait
@@ -161,7 +168,7 @@ void TAprovacaoPedido::atender(TResultadoAprovacao& r)
             // Free stock counts what this order holds as taken: it is given back to the order itself.
             const double base = m_livre.value(produto) + m_reservaAnterior.value(produto) - atribuido.value(produto);
             const double disponivel = qMax(base / multiplicador, 0.0);
-            atendida = qMin(pedida, disponivel);
+            atendida = trava ? qMin(pedida, disponivel) : pedida;
             atribuido[produto] += atendida * multiplicador;
         } else if (ehC(m_statusOperacao)) {
             atendida = pedida;

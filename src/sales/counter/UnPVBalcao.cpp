@@ -231,8 +231,7 @@ void TFormPVBalcao::MostrarPedido()
 {
     const int pedido = CodigoPedido();
     const int empresa = Empresa();
-    if (QueryPV.Active())
-        MostrarCodigoRegistro(this, QueryPV);
+    MostrarCodigoPedido();
     m_opnfsta = AbrirConsultaValor(QStringLiteral("select trim(opnfsta) from opnf where opnfcod = :0"),
                                    QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvopnfcod"].AsInteger() : 0)
                     .toString();
@@ -1256,7 +1255,9 @@ void TFormPVBalcao::CarregarPrecoProduto()
     if (editItem("EditQtde")->text().trimmed().isEmpty())
         texto("EditQtde", QStringLiteral("1"));
     // The tax data the line needs.
-    if (const QString recusa = RecusaTributacaoItem(Empresa(), Cliente(), m_preco.Livro, produto); !recusa.isEmpty()) {
+    if (const QString recusa = RecusaTributacaoItem(Empresa(), QueryPV[u"pvopnfcod"].AsInteger(), Cliente(),
+                                                    m_preco.Livro, produto);
+        !recusa.isEmpty()) {
         MostrarMensagem(recusa, tmAdvertencia);
         editItem("EditProCod")->clear();
         return;

@@ -107,7 +107,8 @@ void TFormPVBalcaoBuscaProInsert::CarregarDadosDoItem()
     if (edit("EditQtde")->text().trimmed().isEmpty())
         edit("EditQtde")->setText(QStringLiteral("1"));
     // The tax data, only warned about.
-    const TTributacaoItem tributacao = VerificarTributacaoItem(m_tela.Empresa(), m_tela.Livro(), produto);
+    const TTributacaoItem tributacao =
+        VerificarTributacaoItem(m_tela.Empresa(), m_tela.QueryPV[u"pvopnfcod"].AsInteger(), m_tela.Livro(), produto);
     if (!tributacao.Estadual) {
         MostrarMensagem(QStringLiteral("Produto sem Tributação ICMS.\r\nEstado :")
                             + AbrirConsultaValor(QStringLiteral("select munufsigla from par join mun on "

@@ -3,6 +3,7 @@
 #include "ControlesDados.h"
 #include "EventosAutorizacao.h"
 #include "EventosConsulta.h"
+#include "EventosDataSet.h"
 #include "EventosMensagem.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
@@ -53,6 +54,12 @@ TFormPedidoBase::~TFormPedidoBase()
 int TFormPedidoBase::CodigoPedido() const
 {
     return QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvcod"].AsInteger() : 0;
+}
+
+void TFormPedidoBase::MostrarCodigoPedido()
+{
+    if (QueryPV.Active())
+        MostrarCodigoRegistro(this, QueryPV[u"pvcod"]);
 }
 
 int TFormPedidoBase::Empresa() const

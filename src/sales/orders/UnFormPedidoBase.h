@@ -50,6 +50,8 @@ public:
 
     // ---- the order shown
     int CodigoPedido() const;
+    // The code panel shows the order's code (" Código => 00000012"; 0 for a new one until it is stored).
+    void MostrarCodigoPedido();
     // The order's company, the logged-in one while no order is shown.
     int Empresa() const;
     // The header's client, representative, plan and payment type (0 while no order is shown).

@@ -332,8 +332,7 @@ void TFormPV::MostrarPedido()
     // 2. The observations and their snapshot.
     mostrarObservacoes(/*SemAcentos*/ false, "#FFFFC0");
     // 3. The code panel.
-    if (QueryPV.Active())
-        MostrarCodigoRegistro(this, QueryPV);
+    MostrarCodigoPedido();
     // 4-7. Descriptions, credit, price book, delivery address, the sales-force answer.
     mostrarDescricoes();
     // 8. Lines and installments.
@@ -1414,7 +1413,7 @@ void TFormPV::CarregarPrecoProduto()
         editItem("EditQtde")->setText(QStringLiteral("1"));
     // A product without its tax data is refused at once, the item area keeping nothing of it.
     const int produto = editItem("EditProCod")->text().toInt();
-    if (const QString recusa = RecusaTributacaoItem(QueryPV[u"pvempparcod"].AsInteger(),
+    if (const QString recusa = RecusaTributacaoItem(QueryPV[u"pvempparcod"].AsInteger(), QueryPV[u"pvopnfcod"].AsInteger(),
                                                     QueryPV[u"pvcliparcod"].AsInteger(), preco.Livro, produto);
         !recusa.isEmpty()) {
         MostrarMensagem(recusa, tmAdvertencia);

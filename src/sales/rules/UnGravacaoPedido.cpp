@@ -104,15 +104,7 @@ void TGravacaoPedido::abrirItens(TQuery& Itens, bool ComSeparadas)
 bool TGravacaoPedido::AtenderItens()
 {
     const QString escolhido = m_opcoes.StatusEscolhido.trimmed();
-    const bool trava = AbrirConsultaValor(m_banco,
-                                          QStringLiteral("select %1 from conf where confempparcod = :0")
-                                              .arg(ehStatusC(m_statusOperacao)
-                                                       ? QLatin1String("conftravaprodutosemestoquecont")
-                                                       : QLatin1String("conftravaprodutosemestoque")),
-                                          m_empresa)
-                           .toString()
-                           .trimmed()
-                       == QLatin1String("S");
+    const bool trava = TravaEstoqueEmpresa(m_empresa, m_statusOperacao, m_banco);
     const bool ignorarAtendido =
         m_opcoes.StatusLembrado.trimmed() == QLatin1String("AP") && escolhido != QLatin1String("AP");
 

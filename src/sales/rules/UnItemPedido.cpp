@@ -159,28 +159,23 @@ void AlterarItemPedido(int Pedido, int Empresa, int Sequencia, const QString& Qu
                                  C.IndiceIPI, C.PercDescFlex, Pedido, Sequencia});
 }
 
-TTributacaoItem VerificarTributacaoItem(int Empresa, int Livro, int Produto)
+TTributacaoItem VerificarTributacaoItem(int Empresa, int Operacao, int Livro, int Produto)
 {
     const QVariantList l =
         AbrirConsultaValor(
             QStringLiteral(
-                "with o as (select e.empregtribcod as reg, m.munufsigla as uf, (select lpuf from lp where lpcod = :lp) "
-                "as dest from emp e join par on parcod = e.empparcod left join mun m on m.muncod = parmuncod where "
-                "e.empparcod = :emp) "
-                "select exists (select 1 from gt where gtcod = coalesce((select tribprogtcod from tribpro, o where "
-                "tribproprocod = :pro and tribproregtribcod = o.reg and tribprouforig = o.uf and tribproufdest = o.dest), "
-                "(select tribgtcod from trib, o, pro where procod = :pro and tribncm = proncm and tribregtribcod = o.reg "
-                "and tribuforig = o.uf and tribufdest = o.dest))), exists (select 1 from est where estprocod = :pro and "
+                "select exists (select 1 from gt where gtcod = f_grupo_tributacao_produto(:emp, :op, :pro, "
+                "(select lpuf from lp where lpcod = :lp))), exists (select 1 from est where estprocod = :pro and "
                 "estempparcod = :emp and estcstpiscofinscod is not null), exists (select 1 from pro where procod = :pro "
                 "and nullif(trim(proncm), '') is not null)"),
-            QVariantList{Livro, Empresa, Produto})
+            QVariantList{Empresa, Operacao, Produto, Livro})
             .toList();
     return {l.value(0).toBool(), l.value(1).toBool(), l.value(2).toBool()};
 }
 
-QString RecusaTributacaoItem(int Empresa, int Cliente, int Livro, int Produto)
+QString RecusaTributacaoItem(int Empresa, int Operacao, int Cliente, int Livro, int Produto)
 {
-    const TTributacaoItem tributacao = VerificarTributacaoItem(Empresa, Livro, Produto);
+    const TTributacaoItem tributacao = VerificarTributacaoItem(Empresa, Operacao, Livro, Produto);
     if (!tributacao.Estadual)
         return QStringLiteral("Produto sem Tributação ICMS.\r\nEstado :")
                + AbrirConsultaValor(QStringLiteral("select munufsigla from par join mun on parmuncod=muncod where "

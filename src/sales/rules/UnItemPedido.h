@@ -46,15 +46,16 @@ struct TPrecoItem {
 };
 TPrecoItem LerPrecoItem(int Empresa, int Cliente, int Representante, int Plano, int TipoCobranca, int Produto,
                         int Embalagem);
-// Whether the product has the tax data an order line needs: a tax group (by product, else by NCM) for the company's
-// regime from the company's state to the book's, a PIS/COFINS situation in the company, an NCM.
+// Whether the product has the tax data an order line needs: a tax group as the invoice resolves it (the order's
+// operation's own, else by product, else by NCM, for the company's regime from the company's state to the book's:
+// f_grupo_tributacao_produto), a PIS/COFINS situation in the company, an NCM.
 struct TTributacaoItem {
     bool Estadual = false, Federal = false, Ncm = false;
 };
-TTributacaoItem VerificarTributacaoItem(int Empresa, int Livro, int Produto);
+TTributacaoItem VerificarTributacaoItem(int Empresa, int Operacao, int Livro, int Produto);
 // The first of that tax data the product lacks, as the order screens tell it ("Produto sem Tributação ICMS." with the
 // client's state and the NCM, "Produto sem Tributação Federal.", "Produto sem NCM."); '' when it has them all.
-QString RecusaTributacaoItem(int Empresa, int Cliente, int Livro, int Produto);
+QString RecusaTributacaoItem(int Empresa, int Operacao, int Cliente, int Livro, int Produto);
 
 // What a line carries besides quantity and values: the book its tax-substitution value is computed in (f_retornar_st),
 // the IPI index, the promotion and quantity-discount policy that priced it and the allowed discount (pvidescflex).

@@ -154,6 +154,16 @@ double ObterQuantidadeDisponivelEmbalagem(const QString& StatusOperacao, const Q
         .toDouble();
 }
 
+bool TravaEstoqueEmpresa(int Empresa, const QString& StatusOperacao, TDatabase& Banco)
+{
+    const QString coluna = StatusOperacao.trimmed() == QLatin1String("C") ? QStringLiteral("conftravaprodutosemestoquecont")
+                                                                           : QStringLiteral("conftravaprodutosemestoque");
+    return AbrirConsultaValor(Banco, QStringLiteral("select %1 from conf where confempparcod = :0").arg(coluna), Empresa)
+               .toString()
+               .trimmed()
+           == QLatin1String("S");
+}
+
 void BloquearEstoqueProdutos(int Empresa, const QList<int>& Produtos, TDatabase& Banco)
 {
     if (Produtos.isEmpty())

@@ -43,6 +43,11 @@ double ObterQuantidadeDisponivel(const QString& StatusOperacao, const QString& T
 double ObterQuantidadeDisponivelEmbalagem(const QString& StatusOperacao, const QString& TipoOperacao, int Embalagem,
                                           TDatabase& Banco = dbkuo());
 
+// Whether the company refuses to serve an order line beyond its free stock: its configuration's lock for the stock
+// the operation moves (conftravaprodutosemestoquecont for an operation of status "C", else conftravaprodutosemestoque)
+// holds "S". With the lock off a line is served in full whatever the stock, on the order screens and on approval.
+bool TravaEstoqueEmpresa(int Empresa, const QString& StatusOperacao, TDatabase& Banco = dbkuo());
+
 // Locks the est rows of the products in the company (for update, in product order) until the caller's transaction
 // ends; run inside the save's transaction before free stock is read. Products without a stock row lock nothing.
 void BloquearEstoqueProdutos(int Empresa, const QList<int>& Produtos, TDatabase& Banco = dbkuo());
