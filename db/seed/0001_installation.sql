@@ -1,5 +1,5 @@
 -- A new installation: one company with its configuration row and the product's support login, whose password
--- the installer hands over as the setting tavoren.senha_suporte (stored only as the database's md5 digest).
+-- the installer hands over as the setting tavoren.senha_suporte (stored only as its salted slow hash).
 
 insert into par (parcod, pardes, parcnpjcpf, parierg, parfan, parsit, pardcad, pardua)
 values (1, 'EMPRESA PADRÃO', '*', '', 'EMPRESA PADRÃO', 'A', now(), now()),
@@ -10,4 +10,4 @@ insert into emp (empparcod) values (1);
 insert into conf (confempparcod, confrelease) values (1, 13302);
 
 insert into usu (usulogin, ususenha, usufunparcod, usu_perfil, usu_usa_sala_diretor)
-values ('tavoren', md5(current_setting('tavoren.senha_suporte')), 2, 'DIRETOR', 'N');
+values ('tavoren', f_senha_hash(current_setting('tavoren.senha_suporte')), 2, 'DIRETOR', 'N');

@@ -102,7 +102,7 @@ TEST(EmbeddedDatabase, FirstStartCreatesSecondStartReuses)
     pg::Connection c;
     c.open(p2);
     EXPECT_EQ(c.exec("select pardes from par where parcod = 500").text(0, 0), "FICA");
-    EXPECT_EQ(c.execParams(QByteArray("select count(*) from usu where usulogin = 'tavoren' and ususenha = md5($1)"),
+    EXPECT_EQ(c.execParams(QByteArray("select count(*) from usu where usulogin = 'tavoren' and f_senha_confere(ususenha, $1)"),
                            {secrets.supportPassword.toUtf8()})
                   .text(0, 0),
               "1");

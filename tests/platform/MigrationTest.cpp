@@ -107,12 +107,13 @@ TEST_F(Migration, SeedHoldsACompanyAndTheSupportLoginWithTheInstallationPassword
 {
     const pg::Result r = db().execParams(
         QByteArray("select u.usufunparcod, c.confrelease from usu u, conf c, emp e "
-                   "where u.usulogin = 'tavoren' and u.ususenha = md5($1) and c.confempparcod = e.empparcod"),
+                   "where u.usulogin = 'tavoren' and f_senha_confere(u.ususenha, $1) and c.confempparcod = e.empparcod"),
         {cluster().secrets().supportPassword.toUtf8()});
     ASSERT_EQ(r.rows(), 1);
     EXPECT_EQ(r.text(0, 1), "13302");
-    // the password is stored only as its digest
-    EXPECT_EQ(db().execParams(QByteArray("select count(*) from usu where ususenha = $1"),
+    // the password is stored only as its salted slow hash, never in the clear nor as a bare digest
+    EXPECT_EQ(db().execParams(QByteArray("select count(*) from usu where usulogin = 'tavoren' and (ususenha = $1"
+                                         " or ususenha = md5($1) or ususenha not like '$2%')"),
                               {cluster().secrets().supportPassword.toUtf8()})
                   .text(0, 0),
               "0");
