@@ -1,6 +1,7 @@
 #include "TelasCaixaBalcao.h"
 
 #include "UnFormCaixaBalcao.h"
+#include "UnFormCaixaBalcaoTEF.h"
 #include "UnTelas.h"
 
 namespace tavoren {
@@ -8,6 +9,7 @@ namespace tavoren {
 void InstalarTelasCaixaBalcao()
 {
     RegistrarClasseTela(QStringLiteral("TFormCaixaBalcao"), [] { return new TFormCaixaBalcao; });
+    RegistrarClasseTela(QStringLiteral("TFormCaixaBalcaoTEF"), [] { return new TFormCaixaBalcaoTEF; });
 }
 
 } // namespace tavoren

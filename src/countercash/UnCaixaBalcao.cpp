@@ -225,9 +225,17 @@ bool ClienteComParcelaEmAtraso(int Empresa, int Cliente, int Cobranca)
         QVariantList{Cliente, tolerancia});
 }
 
-TNotaBalcao FaturarPedidoBalcao(TDatabase& Banco, int Empresa, int Pedido, const QString& Autorizacao, int Usuario,
-                                int EmpresaSessao)
+void ExigirOperacaoCadastrada(TDatabase& Banco, int Operacao)
 {
+    if (!ExisteRegistro(Banco, QStringLiteral("select 1 from opnf where opnfcod = :0"), Operacao))
+        throw std::runtime_error(QStringLiteral("A operação %1 não está cadastrada.").arg(Operacao).toStdString());
+}
+
+TNotaBalcao FaturarPedidoBalcao(TDatabase& Banco, int Empresa, int Pedido, const QString& Autorizacao, int Usuario,
+                                int EmpresaSessao, int Operacao)
+{
+    if (Operacao > 0)
+        ExigirOperacaoCadastrada(Banco, Operacao);
     int nfcod = 0;
     QString mensagem;
     TControleTransacao::Executar(Banco, &Banco, [&] {
@@ -243,6 +251,9 @@ TNotaBalcao FaturarPedidoBalcao(TDatabase& Banco, int Empresa, int Pedido, const
             ExecutarComando(Banco,
                             QStringLiteral("update pv set pvnumautorizacao = :0 where pvcod =:1 and pvempparcod =:2 "),
                             QVariantList{Autorizacao, Pedido, Empresa});
+        if (Operacao > 0)
+            ExecutarComando(Banco, QStringLiteral("update pv set pvopnfcod = :0 where pvcod =:1 and pvempparcod = :2"),
+                            QVariantList{Operacao, Pedido, Empresa});
         const QVariantList r =
             AbrirConsultaValor(Banco,
                                QStringLiteral("select * from f_realizar_faturamento(:0,:1,:2,:3,:4,:5,:6,:7,:8) limit 1"),

@@ -88,10 +88,13 @@ struct TNotaBalcao {
 
 // Invoices a waiting order in one transaction: the number table and the order's row locked, the order still "MP"
 // and not blocked (else EPedidoForaDoCaixa "O pedido <n> já foi faturado." or the block's message), the
-// authorisation number stored when given, f_realizar_faturamento, then f_tratar_reserva of `EmpresaSessao`. A refusal
-// of the database is committed as it stands (the number and the reservations stay) and then thrown as
-// "Erro no faturamento: <text>".
+// authorisation number stored when given, the operation `Operacao` written into the order when above 0,
+// f_realizar_faturamento, then f_tratar_reserva of `EmpresaSessao`. A refusal of the database is committed as it
+// stands (the number and the reservations stay) and then thrown as "Erro no faturamento: <text>".
 TNotaBalcao FaturarPedidoBalcao(TDatabase& Banco, int Empresa, int Pedido, const QString& Autorizacao, int Usuario,
-                                int EmpresaSessao);
+                                int EmpresaSessao, int Operacao = 0);
+
+// Throws std::runtime_error "A operação <n> não está cadastrada." for an operation the installation lacks.
+void ExigirOperacaoCadastrada(TDatabase& Banco, int Operacao);
 
 } // namespace tavoren

@@ -175,6 +175,13 @@ TEST_F(FormEfTest, APaymentDocumentIsPostedAtOnceAndEditedAgain)
     EXPECT_EQ(f->QueryDoc.State(), TDataSetState::dsInsert);
     EXPECT_EQ(Achar(f, "EditQtdeDocumentos")->text(), QStringLiteral("2"));
     f->QueryDoc.Cancel();
+    // The load's finalisation needs its load, though all is one invoice.
+    Achar(f, "EditCarCod")->clear();
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Selecione o Carregamento."));
+    EXPECT_EQ(escrito(), QStringLiteral(" | 10/1A 10/2A |  | cde 0"));
+    Achar(f, "EditCarCod")->setText(QStringLiteral("7"));
     respostas.Responder(mrYes);
     clicar(f, "tbGravar");
     EXPECT_EQ(escrito(), QStringLiteral("LA 100.00, LA 50.00 | 10/1E 10/2E |  | cde 4"));

@@ -233,6 +233,34 @@ TEST_F(ServicoEfetivacaoTest, PaymentDocumentsCoverTheInstallments)
               QStringLiteral("2026-03-01,7,2,2"));
 }
 
+// Without a load code only one invoice that is on no load is finalised (a counter sale paid on the spot); an
+// invoice of a load, or two invoices, still need the load.
+TEST_F(ServicoEfetivacaoTest, WithoutALoadOnlyOneInvoiceOnNoLoad)
+{
+    nota(10, {"100"}, 2);
+    nota(11, {"60", "40"}, 2);
+    nota(12, {"30"}, 2);
+    sql("update nf set nfcarcod = null where nfcod = 11; update nf set nfcarcod = 0 where nfcod = 12");
+    const auto efetivar = [&](const QList<int>& notas, const char* total) {
+        auto p = parcelas(notas);
+        TDocumentos d;
+        d.incluir(2, "BO", total);
+        try {
+            TServicoEfetivacaoComContas(TTipoEfetivacao::NF).EfetivarComDocumentos(2, 0, p->marcar().Ds, d.Ds);
+        } catch (const std::exception& e) {
+            return QString::fromStdString(e.what());
+        }
+        return QString();
+    };
+    const QString semCarga = QStringLiteral("Informe o Carregamento da Efetivação");
+    EXPECT_EQ(efetivar({10}, "100"), semCarga) << "an invoice of load 7";
+    EXPECT_EQ(efetivar({11, 12}, "130"), semCarga) << "two invoices";
+    EXPECT_EQ(escrito(), QStringLiteral(" | 10/1A 11/1A 11/2A 12/1A |  | cde 0"));
+    EXPECT_EQ(efetivar({11}, "100"), QString());
+    EXPECT_EQ(escrito(), QStringLiteral("LA 100.00 | 10/1A 11/1E 11/2E 12/1A |  | cde 2"));
+    EXPECT_EQ(linhas("select coalesce(doccarcod, 0) from doc"), QStringLiteral("0"));
+}
+
 TEST_F(ServicoEfetivacaoTest, PaymentDocumentRefusalsLeaveNothing)
 {
     nota(10, {"100"}, 2, "50");

@@ -356,7 +356,15 @@ void TServicoEfetivacaoComContas::EfetivarComDocumentos(int Caixa, int Carregame
 {
     if (Caixa <= 0)
         Recusar(QStringLiteral("Informe o Caixa para Efetivação"));
-    if (Carregamento <= 0)
+    TDataSet& parcelas = DataSetDe(DsParcelas);
+    TDataSet& documentos = DataSetDe(DsDocumentos);
+    if (documentos.IsEditing())
+        documentos.Post();
+    TControlesDesligados controles(documentos);
+    TSelecaoMarcada selecao(parcelas);
+    const QList<TParcela> lista = LerParcelas(parcelas);
+    // Without a load only the installments of one invoice that is on no load (paid on the spot at a counter).
+    if (Carregamento <= 0 && !NotaUnicaSemCarregamento(lista))
         Recusar(QStringLiteral("Informe o Carregamento da Efetivação"));
     this->Caixa = Caixa;
     this->Carregamento = Carregamento;
@@ -366,17 +374,10 @@ void TServicoEfetivacaoComContas::EfetivarComDocumentos(int Caixa, int Carregame
     // The documents post cash movements too: never into a closed day.
     ValidarCaixaAberto(Banco, Caixa, Data);
 
-    TDataSet& parcelas = DataSetDe(DsParcelas);
-    TDataSet& documentos = DataSetDe(DsDocumentos);
-    if (documentos.IsEditing())
-        documentos.Post();
-    TControlesDesligados controles(documentos);
-    TSelecaoMarcada selecao(parcelas);
     Validar::DataSetNaoVazio(parcelas, QStringLiteral("Selecione pelo menos uma parcela para efetivar"));
     Validar::DataSetNaoVazio(documentos, QStringLiteral("Informe pelo menos uma parcela para Renegociação"));
     ConferirTotais(parcelas, documentos);
     ValidarDocumentos(documentos);
-    const QList<TParcela> lista = LerParcelas(parcelas);
 
     EmTransacao(Banco, [&] {
         TravarParcelas(lista);
@@ -391,6 +392,24 @@ void TServicoEfetivacaoComContas::EfetivarComDocumentos(int Caixa, int Carregame
         return 0;
     });
     documentos.CommitUpdates();
+}
+
+bool TServicoEfetivacaoComContas::NotaUnicaSemCarregamento(const QList<TParcela>& Parcelas)
+{
+    if (Tipo != TTipoEfetivacao::NF || Parcelas.isEmpty())
+        return false;
+    QString contas;
+    for (const TParcela& p : Parcelas)
+        contas += QStringLiteral("%1(%2,%3)").arg(contas.isEmpty() ? QString() : QStringLiteral(","))
+                      .arg(p.Empresa)
+                      .arg(p.Conta);
+    const pg::Result r = ExecutarSQL(Banco, QStringLiteral("select count(distinct coalesce(cprnfcod, 0)), "
+                                                           "min(coalesce(cprnfcod, 0)), "
+                                                           "bool_or(coalesce(nfcarcod, 0) > 0) "
+                                                           "from cpr left join nf on nfcod = cprnfcod "
+                                                           "where (cprempparcod, cprcod) in (") +
+                                         contas + QLatin1Char(')'));
+    return r.text(0, 0) == QLatin1String("1") && r.text(0, 1).toInt() > 0 && r.text(0, 2) == QLatin1String("f");
 }
 
 // The documents pay docv + docdesc - doctroco - doclanccredcli + docbaicredcli of the installments; both totals
@@ -649,7 +668,7 @@ QString SQLDocumentosEfetivacao()
         "docnn, docdescb, docjurosb, doc_d_competencia, doc_cart_codigo, doc_conta_id, doc_notafiscal, "
         "doc_arq_remessa, docdemi, doc_cc_id, doc_cx_ef, docefetcxcod, docefetusuparcod, docefetdt, docdonocxcod, "
         "docdonousuparcod, docdonodt, doccarcod, docparc, doctroco, doclanccredcli, docbaicredcli, "
-        "docavalistaparcod, cast('' as varchar(60)) as cobranca, cast('' as varchar(2)) as tctdoc, "
+        "docavalistaparcod, cast('' as varchar(60)) as cobranca, cast('' as varchar(4)) as tctdoc, "
         "cast('' as varchar(60)) as banco, cast('' as varchar(254)) as conta, "
         "cast('' as varchar(254)) as centro_custo from doc where doccod = 0");
 }

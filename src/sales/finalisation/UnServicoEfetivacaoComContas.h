@@ -68,6 +68,8 @@ private:
     void GerarMovimentosDocumentos(TDataSet& Documentos, const TParcela& Ultima);
     void VincularParcelasDocumentos(const QList<TParcela>& Parcelas, const QList<int>& Documentos);
     void AbaterCreditoDevolucao(const TParcela& Ultima, TDecimal Total);
+    // Whether the installments are all of one invoice that is on no load.
+    bool NotaUnicaSemCarregamento(const QList<TParcela>& Parcelas);
 
     TTipoCobranca m_tc;
 };
