@@ -1,5 +1,6 @@
 #include "UnCaixaBalcao.h"
 
+#include "DataSet.h"
 #include "EventosConsulta.h"
 #include "UnControleTransacao.h"
 #include "UnFaturamentoBanco.h"
@@ -223,6 +224,17 @@ bool ClienteComParcelaEmAtraso(int Empresa, int Cliente, int Cobranca)
                        "and pardes <> 'CONSUMIDOR FINAL' group by docdvenc "
                        "having (cast(now() as date) - docdvenc)>=:1 limit 1"),
         QVariantList{Cliente, tolerancia});
+}
+
+void AtualizarEspecieOperacao(TDataSet& Pedido)
+{
+    const QVariantList r = AbrirConsultaValor(QStringLiteral("select opnfesp, opnfsta from opnf where opnfcod =:0"),
+                                              Pedido[u"opnfcod"].AsInteger())
+                               .toList();
+    if (!Pedido.IsEditing())
+        Pedido.Edit();
+    Pedido[u"opnfesp"].SetAsString(r.value(0).toString());
+    Pedido[u"opnfsta"].SetAsString(r.value(1).toString());
 }
 
 void ExigirOperacaoCadastrada(TDatabase& Banco, int Operacao)

@@ -15,6 +15,8 @@
 
 namespace tavoren {
 
+class TDataSet;
+
 // An order that no longer waits at the cash desk (invoiced or handed back by another workstation meanwhile).
 class EPedidoForaDoCaixa : public std::runtime_error {
 public:
@@ -93,6 +95,10 @@ struct TNotaBalcao {
 // stands (the number and the reservations stay) and then thrown as "Erro no faturamento: <text>".
 TNotaBalcao FaturarPedidoBalcao(TDatabase& Banco, int Empresa, int Pedido, const QString& Autorizacao, int Usuario,
                                 int EmpresaSessao, int Operacao = 0);
+
+// The species and status of the row's operation (`opnfcod`) into its `opnfesp` and `opnfsta`, which colour the
+// list; the row is left in edit (the lists are never saved).
+void AtualizarEspecieOperacao(TDataSet& Pedido);
 
 // Throws std::runtime_error "A operação <n> não está cadastrada." for an operation the installation lacks.
 void ExigirOperacaoCadastrada(TDatabase& Banco, int Operacao);

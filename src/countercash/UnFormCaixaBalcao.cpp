@@ -527,13 +527,7 @@ void TFormCaixaBalcao::depoisDeEscolher(int coluna)
 
 void TFormCaixaBalcao::AtualizarOperacaoPedido()
 {
-    const QVariantList r = AbrirConsultaValor(QStringLiteral("select opnfesp, opnfsta from opnf where opnfcod =:0"),
-                                              QueryPV[u"opnfcod"].AsInteger())
-                               .toList();
-    if (!QueryPV.IsEditing())
-        QueryPV.Edit();
-    QueryPV[u"opnfesp"].SetAsString(r.value(0).toString());
-    QueryPV[u"opnfsta"].SetAsString(r.value(1).toString());
+    AtualizarEspecieOperacao(QueryPV);
 }
 
 void TFormCaixaBalcao::RecalcularPrecosPedido()

@@ -92,6 +92,9 @@ TFormCaixaBalcaoRecebTEF::TFormCaixaBalcaoRecebTEF(TFormCaixaBalcaoTEF& Lista, i
             AdicionarPagamento();
         }
     };
+    // Leaving the payment line drops what was typed in it; a line is only ever added from inside it.
+    if (QWidget* painel = Componentes.Controle<QWidget>(QStringLiteral("PanelCobranca")))
+        AoSairDoGrupo(painel, [this] { limparLinha(); });
     // A charge type found (typed or listed): a cheque keeps its bank data, anything else drops it.
     if (auto* descricao = Componentes.Controle<QLineEdit>(QStringLiteral("EditTCDes")))
         connect(descricao, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -301,45 +304,20 @@ void TFormCaixaBalcaoRecebTEF::montarQueryNF()
     QueryNF.Open();
 }
 
-namespace {
-enum class TPassoNFe { Enviar, Consultar };
-}
-
 void TFormCaixaBalcaoRecebTEF::EnviarNFe()
 {
-    try {
-        montarQueryNF();
-        MemoLog->clear();
-        if (!DMNFe)
-            throw std::runtime_error("O módulo da NF-e não pôde ser configurado.");
-        if (!DMNFe->GerarNFes(QueryNF, 0, false, {}, {})) {
-            PanelNFe->show();
-            return;
-        }
-        montarQueryNF();
-        if (!DMNFe->EnviarNFes(QueryNF, 0, false, {}, {})) {
-            PanelNFe->show();
-            return;
-        }
-    } catch (const std::exception& e) {
-        PanelNFe->show();
-        AdicionarLinhaProgresso(QString::fromStdString(e.what()).toHtmlEscaped());
-        return;
-    }
-    const QString protocolo =
-        AbrirConsultaValor(QStringLiteral("select nfe_infprot_nprot from nfe where nfenfcod =:0 "), CodigoNota())
-            .toString()
-            .trimmed();
-    if (protocolo.isEmpty()) {
-        PanelNFe->show();
-        return;
-    }
-    PanelNFe->hide();
-    irPara(PgRecebimento);
+    passoNFe(true);
 }
 
 void TFormCaixaBalcaoRecebTEF::ConsultarNFe()
 {
+    passoNFe(false);
+}
+
+// The invoice's NF-e generated, then sent or consulted; the settlement once the authority's protocol is stored,
+// else the panel to try again.
+void TFormCaixaBalcaoRecebTEF::passoNFe(bool Enviar)
+{
     try {
         montarQueryNF();
         MemoLog->clear();
@@ -350,7 +328,7 @@ void TFormCaixaBalcaoRecebTEF::ConsultarNFe()
             return;
         }
         montarQueryNF();
-        if (!DMNFe->ConsultarNFes(QueryNF)) {
+        if (!(Enviar ? DMNFe->EnviarNFes(QueryNF, 0, false, {}, {}) : DMNFe->ConsultarNFes(QueryNF))) {
             PanelNFe->show();
             return;
         }
@@ -553,6 +531,14 @@ void TFormCaixaBalcaoRecebTEF::CarregarRecebimento()
         return;
     }
     SugerirProximaParcela();
+}
+
+void TFormCaixaBalcaoRecebTEF::limparLinha()
+{
+    for (QLineEdit* e : {EditDtVenc, EditTCCod, EditBanco, EditDocV})
+        e->clear();
+    if (auto* d = Componentes.Controle<QLineEdit>(QStringLiteral("EditTCDes")))
+        d->clear();
 }
 
 void TFormCaixaBalcaoRecebTEF::prepararLinha(TDecimal Valor)

@@ -132,10 +132,12 @@ public:
 private:
     void irPara(int Pagina);
     void montarQueryNF();
+    void passoNFe(bool Enviar);
     void atualizarTotais();
     void marcar(bool Marcar);
     void excluirDocumento();
     void prepararLinha(TDecimal Valor);
+    void limparLinha();
     TDecimal somaMarcadas() const;
     TDecimal somaDocumentos() const;
     void QueryDocCalcFields(TDataSet& D);

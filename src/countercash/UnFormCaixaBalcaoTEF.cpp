@@ -11,6 +11,7 @@
 #include "EventosTexto.h"
 #include "Sessao.h"
 #include "UnAuxiliaresPedido.h"
+#include "UnCaixaBalcao.h"
 #include "UnCaixaBalcaoTEF.h"
 #include "UnFormCaixaBalcaoRecebTEF.h"
 
@@ -95,13 +96,7 @@ QVariantList TFormCaixaBalcaoTEF::valoresOperacao() const
 
 void TFormCaixaBalcaoTEF::AtualizarOperacao()
 {
-    const QVariantList r = AbrirConsultaValor(QStringLiteral("select opnfesp, opnfsta from opnf where opnfcod =:0"),
-                                              QueryPV[u"opnfcod"].AsInteger())
-                               .toList();
-    if (!QueryPV.IsEditing())
-        QueryPV.Edit();
-    QueryPV[u"opnfesp"].SetAsString(r.value(0).toString());
-    QueryPV[u"opnfsta"].SetAsString(r.value(1).toString());
+    AtualizarEspecieOperacao(QueryPV);
 }
 
 void TFormCaixaBalcaoTEF::DBGrid1ColEnter()

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -114,10 +115,13 @@ protected:
     }
     void TearDown() override
     {
+        m_recebimento.reset();
+        m_lista.reset();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->property("ClasseTela").isValid())
                 delete w;
         LimparTelasAbertas(ListaTelasAbertas());
+        DefinirFabricaGerenciadorImpressao(nullptr);
         CaixaBalcaoTeste::TearDown();
     }
 
@@ -135,6 +139,20 @@ protected:
         r->resize(1000, 680);
         MostrarAtiva(r);
         return r;
+    }
+    std::unique_ptr<TFormCaixaBalcaoTEF> m_lista;
+    std::unique_ptr<TFormCaixaBalcaoRecebTEF> m_recebimento;
+    // Order 1 of 100,00 invoiced by "1-&NF", its draft shown by the print manager's double: the receiving screen
+    // on its settlement page (the screens go at the end of the test).
+    TFormCaixaBalcaoRecebTEF* recebimentoNF()
+    {
+        pedidoBalcao(1, 50, {{100, "10", "10"}});
+        DefinirFabricaGerenciadorImpressao([](const QString&, const QString&) { return std::make_unique<QWidget>(); });
+        m_lista.reset(lista());
+        m_recebimento.reset(receber(m_lista.get(), 1));
+        respostas.Responder(mrYes).ResponderDialogo(mrCancel);
+        clicar(m_recebimento.get(), "bbNF");
+        return m_recebimento.get();
     }
     static void clicar(QWidget* tela, const char* botao) { Achar<QPushButton>(tela, botao)->click(); }
     // A payment line typed: collection type and value, Enter.
@@ -261,7 +279,6 @@ TEST_F(CaixaBalcaoTEFTest, TheDraftInvoiceSettledInTwoLinesWithoutALoad)
     EXPECT_EQ(r->QueryDocEF.RecordCount(), 2);
     EXPECT_EQ(r->EditTotalPagoEf->text(), QStringLiteral("100,00"));
     EXPECT_EQ(r->EditRestaEf->text(), QStringLiteral("0,00"));
-    DefinirFabricaGerenciadorImpressao(nullptr);
     delete r;
     delete l;
 }
@@ -269,12 +286,7 @@ TEST_F(CaixaBalcaoTEFTest, TheDraftInvoiceSettledInTwoLinesWithoutALoad)
 // A card line is kept once typed; any other line is taken back after the question and its value proposed again.
 TEST_F(CaixaBalcaoTEFTest, ACardLineIsNotDeleted)
 {
-    pedidoBalcao(1, 50, {{100, "10", "10"}});
-    DefinirFabricaGerenciadorImpressao([](const QString&, const QString&) { return std::make_unique<QWidget>(); });
-    auto* l = lista();
-    auto* r = receber(l, 1);
-    respostas.Responder(mrYes).ResponderDialogo(mrCancel);
-    clicar(r, "bbNF");
+    auto* r = recebimentoNF();
     ASSERT_EQ(r->PageControl1->currentIndex(), 2);
     r->EditDocNum->setText(QStringLiteral("4111 1111 1111 1111"));
     pagar(r, 7, "30,00");
@@ -293,24 +305,36 @@ TEST_F(CaixaBalcaoTEFTest, ACardLineIsNotDeleted)
     pagar(r, 1, "70,00");
     EXPECT_EQ(escrito(), QStringLiteral("LA 7 30.00, BA 1 70.00 | E 100.00 | C 70.00 cx5"));
     EXPECT_EQ(valor("select docnum from doc where doctccod = 7"), QStringLiteral("1111"));
-    DefinirFabricaGerenciadorImpressao(nullptr);
-    delete r;
-    delete l;
+}
+
+// The payment line keeps what is typed while the cashier moves inside it and drops it once the cashier leaves it.
+TEST_F(CaixaBalcaoTEFTest, LeavingThePaymentLineClearsIt)
+{
+    auto* r = recebimentoNF();
+    ASSERT_EQ(r->PageControl1->currentIndex(), 2);
+    auto linha = [r] {
+        return QStringList{r->EditTCCod->text(), Achar(r, "EditTCDes")->text(), r->EditDocV->text(),
+                           QString(r->EditDtVenc->text()).remove(QRegularExpression(QStringLiteral("[^0-9]")))};
+    };
+    const QStringList sugerida = linha();
+    ASSERT_EQ(sugerida.value(2), QStringLiteral("100,00"));
+    ASSERT_FALSE(sugerida.value(3).isEmpty());
+    r->EditDtVenc->setFocus();
+    r->EditTCCod->setFocus();
+    EXPECT_EQ(linha(), sugerida) << "moving inside the line";
+    r->EditCxCod->setFocus();
+    EXPECT_EQ(linha(), QStringList({"", "", "", ""}));
+    EXPECT_EQ(escrito(), QStringLiteral(" | A 100.00 | "));
 }
 
 // F2 opens the cheque's details: a CMC7 line that does not check is refused, a good one gives bank, agency, cheque
 // number and account, which the cheque's payment line keeps.
 TEST_F(CaixaBalcaoTEFTest, AChequeReadFromItsCMC7Line)
 {
-    pedidoBalcao(1, 50, {{100, "10", "10"}});
     sql("insert into ban (bancod, bandes) values (237, 'BRADESCO') on conflict do nothing;"
         "insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tccancdoc, tclancx) values"
         " (8, 'CHEQUE', 'CH', 'N', 'N', 'N')");
-    DefinirFabricaGerenciadorImpressao([](const QString&, const QString&) { return std::make_unique<QWidget>(); });
-    auto* l = lista();
-    auto* r = receber(l, 1);
-    respostas.Responder(mrYes).ResponderDialogo(mrCancel);
-    clicar(r, "bbNF");
+    auto* r = recebimentoNF();
     ASSERT_EQ(r->PageControl1->currentIndex(), 2);
     const QString boa = QStringLiteral("<23712341<0180001235>200012345674:");
     respostas.ResponderDialogo([&](QWidget& w) {
@@ -336,9 +360,6 @@ TEST_F(CaixaBalcaoTEFTest, AChequeReadFromItsCMC7Line)
     EXPECT_EQ(linhas("select docbancod || ' ' || docag || ' ' || doccc || ' ' || docnum || ' ' || "
                      "(docdvenc::date - current_date) from doc"),
               QStringLiteral("237 1234 0001234567 000123 30"));
-    DefinirFabricaGerenciadorImpressao(nullptr);
-    delete r;
-    delete l;
 }
 
 // "3-&Cupom Fiscal" hands the order to the station (its host and port in the workstation's settings): the station's

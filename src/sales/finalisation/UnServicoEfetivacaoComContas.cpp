@@ -398,17 +398,19 @@ bool TServicoEfetivacaoComContas::NotaUnicaSemCarregamento(const QList<TParcela>
 {
     if (Tipo != TTipoEfetivacao::NF || Parcelas.isEmpty())
         return false;
-    QString contas;
-    for (const TParcela& p : Parcelas)
-        contas += QStringLiteral("%1(%2,%3)").arg(contas.isEmpty() ? QString() : QStringLiteral(","))
-                      .arg(p.Empresa)
-                      .arg(p.Conta);
-    const pg::Result r = ExecutarSQL(Banco, QStringLiteral("select count(distinct coalesce(cprnfcod, 0)), "
-                                                           "min(coalesce(cprnfcod, 0)), "
-                                                           "bool_or(coalesce(nfcarcod, 0) > 0) "
-                                                           "from cpr left join nf on nfcod = cprnfcod "
-                                                           "where (cprempparcod, cprcod) in (") +
-                                         contas + QLatin1Char(')'));
+    QStringList empresas, contas;
+    for (const TParcela& p : Parcelas) {
+        empresas << QString::number(p.Empresa);
+        contas << QString::number(p.Conta);
+    }
+    const pg::Result r = ExecutarSQL(
+        Banco, QStringLiteral("select count(distinct coalesce(cprnfcod, 0)), min(coalesce(cprnfcod, 0)), "
+                              "bool_or(coalesce(nfcarcod, 0) > 0) "
+                              "from cpr left join nf on nfcod = cprnfcod "
+                              "where (cprempparcod, cprcod) in "
+                              "(select unnest(cast(:0 as int[])), unnest(cast(:1 as int[])))"),
+        {QStringLiteral("{") + empresas.join(u',') + QLatin1Char('}'),
+         QStringLiteral("{") + contas.join(u',') + QLatin1Char('}')});
     return r.text(0, 0) == QLatin1String("1") && r.text(0, 1).toInt() > 0 && r.text(0, 2) == QLatin1String("f");
 }
 
