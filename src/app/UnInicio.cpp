@@ -3,6 +3,7 @@
 #include "DatabaseLocation.h"
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
+#include "EventosSistema.h"
 #include "EventosTela.h"
 #include "IniFile.h"
 #include "InstallSettings.h"
@@ -216,6 +217,7 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     Sessao().IdentificadorDadosRelatorio = QString::number(QCoreApplication::applicationPid());
     QCoreApplication::setApplicationName(QStringLiteral("Tavoren"));
     InstalarCursorEspera();
+    InstalarTraducoesQt();
     ApagarArquivosMB(pasta);
     // The shared event readers convert a CT-e event code through the family's converter.
     cte::RegistrarEventosCTe();

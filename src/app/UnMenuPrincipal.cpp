@@ -268,7 +268,11 @@ void TMenuPrincipal::ProgramaClick(const QString& item)
 
 void TMenuPrincipal::tribinv1Click()
 {
-    GerarPlanilhaTributacao(ObterPastaDesktop() + QStringLiteral("/TributacaoInv.txt"));
+    const QString arquivo = ObterPastaDesktop() + QStringLiteral("/TributacaoInv.txt");
+    GerarPlanilhaTributacao(arquivo);
+    // Nothing else shows that it ran: the user is told where the worksheet is.
+    MostrarMensagem(QStringLiteral("Planilha de tributação gravada em ") + QDir::toNativeSeparators(arquivo) + u'.',
+                    tmInformacao);
 }
 
 // ---- the tax-group worksheet --------------------------------------------------------------------------------------
@@ -323,9 +327,10 @@ void GerarPlanilhaTributacao(const QString& arquivo)
 
     saida += QByteArray("\x1bx\0\x1bP\x0f\x1b" "0", 7);
     cabecalho();
-    TQuery pro(QStringLiteral("select estprocod,prodes as  descricao from vw_produto where ssegcod=prossegcod and "
-                              "estempparcod = :0 and ((estgtcode is null) or (estgtcode = 0) or (estgtcodi is null) "
-                              "or (estgtcodi = 0)) order by estprocod"));
+    // The company's stock rows of products under a sub-segment still missing a state or interstate group.
+    TQuery pro(QStringLiteral("select estprocod, prodes as descricao from est join pro on procod = estprocod "
+                              "join sseg on ssegcod = prossegcod where estempparcod = :0 "
+                              "and (coalesce(estgtcode, 0) = 0 or coalesce(estgtcodi, 0) = 0) order by estprocod"));
     pro.Open(Sessao().Empresa);
     for (; !pro.Eof(); pro.Next()) {
         linha(QStringLiteral("| ") + L(pro["estprocod"].AsString() + u'-' + pro["descricao"].AsString(), 90) + u'|'

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <latch>
@@ -448,6 +450,10 @@ TEST_F(InicioJanelaTest, StartUpCreatesTheDataModulesInOrderAndTheMainWindow)
     // The seeded menu shows as the tree when the window shows.
     r.janelaPrincipal->show();
     EXPECT_GT(r.janelaPrincipal->findChild<QTreeWidget*>(QStringLiteral("TreeMenu"))->topLevelItemCount(), 10);
+    // Qt's own buttons speak Portuguese.
+    QDialogButtonBox botoes(QDialogButtonBox::Yes | QDialogButtonBox::Cancel);
+    EXPECT_EQ(botoes.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(botoes.button(QDialogButtonBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sim"));
     TFormPrincipal::DefinirTermino([] {});
     r.janelaPrincipal->close();
     TFormPrincipal::DefinirTermino({});

@@ -104,13 +104,16 @@ TEST_F(MenuPrincipalTest, TaxGroupWorksheetPagesItsProducts)
 {
     sql("update par set pardes = 'EMPRESA PADRAO', parierg = '0712345600', parcnpjcpf = '12345678000195' "
         "where parcod = 1");
-    // The worksheet's own stand-in of the product view, with the stock columns it reads.
-    sql("drop view if exists vw_produto");
-    sql("create table vw_produto (estprocod integer, prodes varchar(60), ssegcod integer, prossegcod integer, "
-        "estempparcod integer, estgtcode integer, estgtcodi integer)");
-    sql("insert into vw_produto select i, 'PRODUTO ' || i, 1, 1, 1, case when i % 2 = 0 then 5 end, null "
-        "from generate_series(1, 200) i");
-    sql("insert into vw_produto values (999, 'COM GRUPOS', 1, 1, 1, 5, 6)");
+    // 200 products missing a group, one with both and one without a sub-segment.
+    sql("insert into marcas (marcascod) values (1)");
+    sql("insert into depp (deppcod) values (1)");
+    sql("insert into sseg (ssegcod) values (1)");
+    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, prossegcod) "
+        "select i, 'PRODUTO ' || i, 1, 1, '10063021', 1 from generate_series(1, 200) i "
+        "union all values (999, 'COM GRUPOS', 1, 1, '10063021', 1), (1000, 'SEM SUBSEGMENTO', 1, 1, '10063021', null)");
+    sql("insert into est (estempparcod, estprocod, estgtcode) select 1, procod, case when procod % 2 = 0 then 5 end "
+        "from pro");
+    sql("update est set estgtcode = 5, estgtcodi = 6 where estprocod = 999");
     sql("insert into gt (gtcod, gtdes) values (5, 'SUBSTITUICAO'), (6, 'ISENTO')");
 
     const QString arquivo = pasta() + QStringLiteral("/TributacaoInv.txt");
@@ -137,6 +140,7 @@ TEST_F(MenuPrincipalTest, TaxGroupWorksheetPagesItsProducts)
     EXPECT_TRUE(conteudo.contains("| INSCRICAO ESTADUAL : 0712345600" + QByteArray(20, ' ') + "C.N.P.J. 12.345.678/0001-95"));
     EXPECT_TRUE(conteudo.contains("| 1-PRODUTO 1 "));
     EXPECT_FALSE(conteudo.contains("COM GRUPOS"));
+    EXPECT_FALSE(conteudo.contains("SEM SUBSEGMENTO"));
     EXPECT_TRUE(conteudo.contains("|6         ISENTO"));
 }
 

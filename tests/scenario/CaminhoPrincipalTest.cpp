@@ -33,9 +33,14 @@
 #include "UnMenuArvore.h"
 #include "UnPrincipal.h"
 #include "UnTelas.h"
+#include "CatalogoTelas.h"
+#include "UnDespacho.h"
+#include "UnMenuPrincipal.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -155,6 +160,15 @@ private:
     QTemporaryDir m_pasta;
     QByteArray m_home;
     std::optional<TResultadoInicio> m_inicio;
+};
+
+// The addresses the program asked the desktop to open.
+class TEnderecosAbertos : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> abertos;
+public slots:
+    void Abrir(const QUrl& url) { abertos << url; }
 };
 
 // Components typed in order, each with its text.
@@ -520,5 +534,82 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     }
 }
 
+// Every routine of the new installation's menu, chosen in the tree, opens the screen of its key or says that screen
+// is not built yet; none opens an empty window, the wrong screen or an error.
+TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
+{
+    QHash<QString, QString> classes;
+    for (std::size_t i = 0; i < kQuantidadeCatalogoTelas; ++i)
+        if (*kCatalogoTelas[i].chave)
+            classes.insert(QString::fromUtf8(kCatalogoTelas[i].chave), QString::fromUtf8(kCatalogoTelas[i].classe));
+    const QHash<QString, QString> itens = ChavesItensMenu();
+    for (auto it = itens.cbegin(); it != itens.cend(); ++it)
+        if (const TItemMenuPrincipal* item = ItemMenuPrincipal(it.value()); item && *item->classe)
+            classes.insert(it.key(), QString::fromLatin1(item->classe));
+
+    // A web address is opened in the browser: taken here as the window it opens.
+    TEnderecosAbertos enderecos;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &enderecos, "Abrir");
+    // A worksheet is written to the desktop, here the test's folder.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(pasta()));
+    const QString planilha = QStringLiteral("Planilha de tributação gravada em ");
+    const QString naoConstruida = MensagemTelaNaoConstruida(QStringLiteral("\x01"));
+    const QString inicio = naoConstruida.section(QChar(1), 0, 0), fim = naoConstruida.section(QChar(1), 1);
+    QStringList falhas;
+    int telas = 0, avisos = 0;
+    for (int g = 0; g < arvore->topLevelItemCount(); ++g)
+        for (int r = 0; r < arvore->topLevelItem(g)->childCount(); ++r) {
+            QTreeWidgetItem* item = arvore->topLevelItem(g)->child(r);
+            QString chave;
+            TQuery& menu = QMenu();
+            for (menu.First(); !menu.Eof(); menu.Next())
+                if (menu["menucod"].AsInteger() == item->data(0, Qt::UserRole).toInt())
+                    chave = menu["menuform"].AsString();
+            QSet<QWidget*> antes;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                antes << w;
+            operador.mensagens.clear();
+            arvore->setCurrentItem(item);
+            emit arvore->itemDoubleClicked(item, 0);
+            QApplication::processEvents();
+            QList<QPointer<QWidget>> abertas;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (!antes.contains(w) && w->isVisible() && w->property("ClasseTela").isValid())
+                    abertas << w;
+            const QString rotina = chave + QStringLiteral(" (") + item->text(0) + QStringLiteral("): ");
+            if (!abertas.isEmpty()) {
+                ++telas;
+                const QString classe = abertas.first()->property("ClasseTela").toString();
+                if (classes.contains(chave) && classes.value(chave) != classe)
+                    falhas << rotina + QStringLiteral("abriu ") + classe;
+            } else if (!enderecos.abertos.isEmpty()) {
+                ++telas;
+                enderecos.abertos.clear();
+            } else if (operador.mensagens.size() == 1 && operador.mensagens[0].startsWith(planilha)) {
+                if (!QFile::exists(operador.mensagens[0].mid(planilha.size()).chopped(1)))
+                    falhas << rotina + QStringLiteral("sem o arquivo; ") + operador.mensagens[0];
+            } else if (operador.mensagens.size() == 1 && operador.mensagens[0].startsWith(inicio)
+                       && operador.mensagens[0].endsWith(fim)) {
+                ++avisos;
+            } else if (operador.mensagens.isEmpty() || !operador.mensagens[0].startsWith(u'[')) {
+                falhas << rotina + QStringLiteral("nenhuma tela; ") + operador.mensagens.join(QStringLiteral(" / "));
+            } else {
+                ++telas; // a window of its own, shown modal
+            }
+            for (const QPointer<QWidget>& w : abertas)
+                delete w.data();
+            LimparTelasAbertas(ListaTelasAbertas());
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    qputenv("HOME", home);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+    EXPECT_GT(telas, 0);
+    EXPECT_GT(avisos, 0);
+}
+
 } // namespace
 } // namespace tavoren::test
+
+#include "CaminhoPrincipalTest.moc"

@@ -4,6 +4,9 @@
 #include "ProvedorRespostas.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -46,6 +49,22 @@ TFabricaExclusaoComMotivo& FabricaExclusao()
 void RestaurarSeparadores()
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+bool InstalarTraducoesQt()
+{
+    static QTranslator* traducao = nullptr;
+    if (traducao)
+        return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traducao = t;
+    return true;
 }
 
 // ---- balloon hints ---------------------------------------------------------------------------------------------

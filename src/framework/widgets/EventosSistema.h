@@ -27,6 +27,10 @@ namespace tavoren {
 // always use them).
 void RestaurarSeparadores();
 
+// Qt's own texts (standard buttons, file and colour dialogs, context menus) in Brazilian Portuguese, from the
+// translations installed with Qt; loaded once per application. False when they are not installed.
+bool InstalarTraducoesQt();
+
 // ---- balloon hints ---------------------------------------------------------------------------------------------
 
 // Every named control of the screen with a hint (its toolTip) gets a balloon hint instead: the text before the
