@@ -30,6 +30,7 @@
 #include "TelasCaixaBalcao.h"
 #include "TelasFaturamento.h"
 #include "TelasFinanceiro.h"
+#include "TelasLogistica.h"
 #include "TelasProdutos.h"
 #include "TelasVendas.h"
 #include "UnDMPVBalcaoBuscaPro.h"
@@ -1152,6 +1153,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasFinanceiro();
     InstalarTelasFaturamento();
     InstalarTelasCaixaBalcao();
+    InstalarTelasLogistica();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

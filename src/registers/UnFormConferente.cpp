@@ -2,10 +2,7 @@
 
 #include "DBGrid.h"
 #include "EventosConsulta.h"
-#include "EventosExportacao.h"
-#include "EventosMensagem.h"
-#include "FormExportaArq.h"
-#include "UnDMImpressao.h"
+#include "RelacaoParceiros.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -82,20 +79,12 @@ void TFormConferente::bbSelecionarClick()
 
 void TFormConferente::bbExportarClick()
 {
-    if (!QueryRelacao.Active())
-        return;
-    MostrarExportacaoArquivo(QueryRelacao, ObterPastaDesktop() + QStringLiteral("\\Relacao_de_conferentes ")
-                                               + ObterDataHoraServidor().toString(QStringLiteral("dd-MM-yyyy hhmmss")));
+    ExportarRelacaoParceiros(QueryRelacao, QStringLiteral("Relacao_de_conferentes "));
 }
 
 void TFormConferente::bbImprimirClick()
 {
-    if (!QueryRelacao.Active() || QueryRelacao.IsEmpty()) {
-        MostrarMensagem(QStringLiteral("Nao há o que ser Impresso"), tmAdvertencia);
-        return;
-    }
-    DMImpressao().ExecutarProjetoRave(QStringLiteral("RelMotSintetico.RAV"), {QStringLiteral("Qtde")},
-                                      {QString::number(QueryRelacao.RecordCount())}, &QueryRelacao);
+    ImprimirRelacaoParceiros(QueryRelacao);
 }
 
 } // namespace tavoren

@@ -385,6 +385,15 @@ const TLookup Conferente({.Origem = "conferente join par on conferenteparcod = p
                           .Descricoes = {{"parfan", "Fantasia"}}, .Condicao = "parsit = 'A'"});
 const TLookup Transportadora({.Origem = "forn join par on forparcod = parcod", .Chave = {"forparcod", "cod"},
                               .Descricoes = {{"pardes", "Razao"}}, .Condicao = "fortforcod = 'TR'"});
+// The fleet registers' lookups.
+const TLookup CategoriaFrota({.Origem = "categoriafrota", .Chave = {"categfrotacod", "Codigo"},
+                              .Descricoes = {{"categfrotades", "Descrição"}},
+                              .Listagem = {{"categfrotacapacidade", "Capacidade"}}});
+const TLookup RegiaoFrota({.Origem = "comissaoregiao", .Chave = {"comissregcod", "Codigo"},
+                           .Descricoes = {{"comissregdes", "Descrição"}}});
+const TLookup Combustivel({.Origem = "combustivel", .Chave = {"comcod", "Codigo"}, .Descricoes = {{"comdes", "Descrição"}}});
+const TLookup MotoristaVeiculo({.Origem = "mot join par on motparcod = parcod", .Chave = {"motparcod", "Codigo"},
+                         .Descricoes = {{"pardes", "Motorista"}}});
 const TLookup MotoristaAtivo({.Origem = "mot join par on motparcod = parcod", .Chave = {"motparcod", "cod"},
                               .Descricoes = {{"pardes", "Razao"}}, .Condicao = "parsit = 'A'"});
 const TLookup CobrancaBoleto(

@@ -257,6 +257,10 @@ extern const TLookup PlanoPagamentoCliente; // pp plans for sale in the record's
 extern const TLookup RepresentanteAvalista; // every representative, as a guarantor
 extern const TLookup MotivoExclusaoPedido;  // exclusion reasons of orders ('P')
 extern const TLookup MotivoExclusaoCarga;   // of loads ('C')
+extern const TLookup CategoriaFrota;        // fleet categories (with their capacity in the list)
+extern const TLookup RegiaoFrota;           // the trip commissions' regions
+extern const TLookup Combustivel;
+extern const TLookup MotoristaVeiculo;      // any driver: his name
 extern const TLookup MotivoExclusaoCaixa;   // of cash movements ('L')
 extern const TLookup Motorista;             // active drivers, by trade name
 extern const TLookup Veiculo;

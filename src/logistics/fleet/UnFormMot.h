@@ -1,0 +1,47 @@
+#pragma once
+// The drivers register "Manutenção de Motoristas": a driver is a party with a `mot` row (commission category,
+// driving licence category, number, issue and validity); the situation is chosen on the screen. The automatic block
+// of unsettled loads ("Bloqueio Automático", ModeloMotorista) is lifted here, by users with the right
+// DESBLOQUEAR_MOT_EFET_PENDENTE only. A driver named on an invoice cannot be deleted; deleting one leaves its party.
+// The second page lists the drivers by category and situation, exports the list and prints it
+// (RelMotSintetico.RAV). Opened by the dispatcher key "formmot".
+
+#include "UnFormCadastroParceiro.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace tavoren {
+
+class TDBGrid;
+
+const TDeclaracaoTela& DeclaracaoFormMot();
+
+class TFormMot : public TFormCadastroParceiro {
+    Q_OBJECT
+public:
+    explicit TFormMot(QWidget* parent = nullptr);
+
+    TQuery QueryRelacao;
+    TDataSource DsRelacao;
+
+    QGroupBox* RGSituacao = nullptr;       // "Ativo" / "Inativo": property ItemIndex
+    QGroupBox* RGFiltroSituacao = nullptr; // "Todos ", "Ativo", "Inativo"
+    QLineEdit* EditFiltroCR = nullptr;
+    QLabel* PanelTotal = nullptr;
+    TDBGrid* DBGridRelacao = nullptr;
+    QWidget* DBCheckBloqueio = nullptr;
+
+    void bbSelecionarClick();
+    void bbExportarClick();
+    void bbImprimirClick();
+
+protected:
+    void AoNovoPapel(TDataSet& Motorista) override;
+    void AoCarregar(int Codigo) override;
+    void AoMudarEstado(bool Editando) override;
+    QList<TGuardaExclusao> GuardasExclusao(int Codigo) override;
+};
+
+} // namespace tavoren

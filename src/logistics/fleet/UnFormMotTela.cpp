@@ -1,0 +1,64 @@
+// The drivers register's screen: every component, its field, caption, page and lookup, in screen order.
+// The behaviour is in UnFormMot.cpp.
+
+#include "UnFormMot.h"
+
+#include "CatalogoLookups.h"
+#include "CompCtrl.h"
+#include "LinhasParceiro.h"
+
+namespace tavoren {
+
+const TDeclaracaoTela& DeclaracaoFormMot()
+{
+    using F = TFormMot;
+    using namespace Lookups;
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar(
+        {{Tela("FormMot", "Manutenção de Motoristas").Dimensoes(780, 620).Fonte("papel"),
+          Dado("motparcod").TituloCampo("Código").Exibicao("00000000")},
+         BarraCadastroParceiro(),
+         {Faixa("PanelTitulo", "MANUTENÇÃO DE MOTORISTAS").Colunas(9), Linha(), Abas("PageControl1"),
+          Pagina("TabMotoristas", "Motoristas")},
+         LinhasParceiro({.Obrigatorios = {"parcnpjcpf", "pardes", "parfan", "parmuncod"},
+                         .Site = false,
+                         .Situacao = false}),
+         {Campo("DBEditCR", "motcrcod", "Categoria").Lookup(CategoriaComissao, "sbCR", {{"EditCRDes", 3}})
+              .MarcaBotoes("edicao"),
+          Linha(),
+          Grupo("GroupBoxCNH", "CNH").Colunas(9),
+            Campo("DBEditCNHCat", "motcnhcat", "Categoria CNH").Tamanho(2)
+                .Ajuste([](QWidget* w) { TCompCtrl::Create(w)->FiltrarMaiuscula(); }),
+            Campo("DBEditCNHReg", "motcnhreg", "Registro").Tamanho(20).Colunas(2),
+            Linha(),
+            Campo("DBEditCNHEmissao", "motcnhemissao", "Emissão").Mascara("!99/99/0000;1;_").Exibicao("dd/mm/yyyy"),
+            Campo("DBEditCNHValidade", "motcnhvalidade", "Validade").Mascara("!99/99/0000;1;_").Exibicao("dd/mm/yyyy"),
+          Fim(),
+          Linha(),
+          Opcoes("RGSituacao", "", "Situação").Colunas(2).Itens({"Ativo", "Inativo"}).Em(&F::RGSituacao)
+              .Marca("edicao"),
+          Check("DBCheckBloqueio", "motbloqauto", "Bloqueio Automático").Colunas(2).Em(&F::DBCheckBloqueio),
+          Esticar(),
+          Fim(),
+
+          Pagina("TabRelacao", "Relação"),
+          Edit("EditFiltroCR", "Categoria").Em(&F::EditFiltroCR)
+              .Lookup(CategoriaComissao, "sbFiltroCR", {{"EditFiltroCRDes", 2}}),
+          Opcoes("RGFiltroSituacao", "", "Situação").Colunas(2).Itens({"Todos ", "Ativo", "Inativo"})
+              .Em(&F::RGFiltroSituacao),
+          Botao("bbSelecionar", "&Selecionar").AoClicar(&F::bbSelecionarClick),
+          Botao("bbExportar", "Exportar").AoClicar(&F::bbExportarClick),
+          Botao("bbImprimir", "Imprimir").AoClicar(&F::bbImprimirClick),
+          Linha(),
+          tavoren::Grade("DBGridRelacao", "relacao",
+                         {{"motparcod", "Código", 70}, {"pardes", "Nome", 220}, {"parcnpjcpf", "CNPJ/CPF", 120},
+                          {"parcel", "Celular", 100}, {"motcrcod", "Cód.", 50}, {"crdes", "Categoria", 150},
+                          {"motcnhcat", "CNH", 50}})
+              .Colunas(9).Esticada().Em(&F::DBGridRelacao),
+          Linha(),
+          Rotulo("PanelTotal", "Qtde Total: 0").Colunas(3).Em(&F::PanelTotal),
+          Fim(),
+          Fim()}});
+    return t;
+}
+
+} // namespace tavoren

@@ -1,0 +1,35 @@
+// The fleet registers and the trip commission report opened from the new installation's menu panel by their
+// routines, as the support login sees them.
+#include "JanelaTest.h"
+#include "TelasLogistica.h"
+#include "UnMenuArvore.h"
+
+namespace tavoren::test {
+namespace {
+
+class RotinasFrotaTest : public JanelaTest {};
+
+TEST_F(RotinasFrotaTest, EachFleetScreenOpensFromItsRoutine)
+{
+    InstalarTelasLogistica();
+    MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
+    const struct {
+        const char* descricao;
+        const char* atalho;
+        const char* classe;
+    } rotinas[] = {{"Motoristas", "157", "TFormMot"},
+                   {"Veículos", "165", "TFormVeiculos"},
+                   {"Categorias de Frota", "380", "TFormCategFrota"},
+                   {"Região de Frota", "383", "TFormComissRegiao"},
+                   {"Comissões de Frota", "381", "TFormComissViagem"},
+                   {"Relatório Comissão por Viagem", "321", "TFormRelComissaoViag"}};
+    for (const auto& r : rotinas) {
+        EXPECT_TRUE(AbrirRotinaMenu(QString::fromUtf8(r.descricao), QString::fromLatin1(r.atalho))) << r.descricao;
+        QWidget* tela = TelaAberta(QString::fromLatin1(r.classe));
+        ASSERT_NE(tela, nullptr) << r.classe;
+        EXPECT_NE(tela->metaObject()->className(), QByteArray("tavoren::TFormBase")) << "the screen itself: " << r.classe;
+    }
+}
+
+} // namespace
+} // namespace tavoren::test
