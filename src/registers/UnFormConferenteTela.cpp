@@ -10,7 +10,6 @@ namespace tavoren {
 
 const TDeclaracaoTela& DeclaracaoFormConferente()
 {
-    using F = TFormConferente;
     using namespace Lookups;
     static const TDeclaracaoTela t = TDeclaracaoTela::Juntar(
         {{Tela("FormConferente", "Conferência").Dimensoes(760, 600).Fonte("papel"),
@@ -26,29 +25,9 @@ const TDeclaracaoTela& DeclaracaoFormConferente()
           Linha(),
           Campo("DBEditCR", "conferentecrcod", "Categoria").Obrigatorio()
               .Lookup(CategoriaComissao, "sbCR", {{"EditCRDes", 3}}).MarcaBotoes("edicao"),
-          Linha(),
-          Opcoes("RGSituacao", "", "Situação").Colunas(2).Itens({"Ativo", "Inativo"}).Em(&F::RGSituacao)
-              .Marca("edicao"),
-          Esticar(),
-          Fim(),
-
-          Pagina("TabRelacao", "Relação"),
-          Edit("EditFiltroCR", "Categoria").Em(&F::EditFiltroCR)
-              .Lookup(CategoriaComissao, "sbFiltroCR", {{"EditFiltroCRDes", 2}}),
-          Opcoes("RGFiltroSituacao", "", "Situação").Colunas(2).Itens({"Todos ", "Ativo", "Inativo"})
-              .Em(&F::RGFiltroSituacao),
-          Botao("bbSelecionar", "&Selecionar").AoClicar(&F::bbSelecionarClick),
-          Botao("bbExportar", "Exportar").AoClicar(&F::bbExportarClick),
-          Botao("bbImprimir", "Imprimir").AoClicar(&F::bbImprimirClick),
-          Linha(),
-          tavoren::Grade("DBGridRelacao", "relacao",
-                         {{"parcod", "Código", 70}, {"pardes", "Nome", 220}, {"parcnpjcpf", "CNPJ/CPF", 120},
-                          {"parcel", "Celular", 100}, {"crcod", "Cód.", 50}, {"crdes", "Categoria", 150}})
-              .Colunas(9).Esticada().Em(&F::DBGridRelacao),
-          Linha(),
-          Rotulo("PanelTotal", "Qtde Total: 0").Colunas(3).Em(&F::PanelTotal),
-          Fim(),
-          Fim()}});
+          Linha()},
+         PaginaRelacaoParceiros({{"parcod", "Código", 70}, {"pardes", "Nome", 220}, {"parcnpjcpf", "CNPJ/CPF", 120},
+                                 {"parcel", "Celular", 100}, {"crcod", "Cód.", 50}, {"crdes", "Categoria", 150}})});
     return t;
 }
 

@@ -6,39 +6,20 @@
 // The second page lists the drivers by category and situation, exports the list and prints it
 // (RelMotSintetico.RAV). Opened by the dispatcher key "formmot".
 
-#include "UnFormCadastroParceiro.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
+#include "UnFormCadastroParceiroRelacao.h"
 
 namespace tavoren {
 
-class TDBGrid;
-
 const TDeclaracaoTela& DeclaracaoFormMot();
 
-class TFormMot : public TFormCadastroParceiro {
+class TFormMot : public TFormCadastroParceiroRelacao {
     Q_OBJECT
 public:
     explicit TFormMot(QWidget* parent = nullptr);
 
-    TQuery QueryRelacao;
-    TDataSource DsRelacao;
-
-    QGroupBox* RGSituacao = nullptr;       // "Ativo" / "Inativo": property ItemIndex
-    QGroupBox* RGFiltroSituacao = nullptr; // "Todos ", "Ativo", "Inativo"
-    QLineEdit* EditFiltroCR = nullptr;
-    QLabel* PanelTotal = nullptr;
-    TDBGrid* DBGridRelacao = nullptr;
     QWidget* DBCheckBloqueio = nullptr;
 
-    void bbSelecionarClick();
-    void bbExportarClick();
-    void bbImprimirClick();
-
 protected:
-    void AoNovoPapel(TDataSet& Motorista) override;
     void AoCarregar(int Codigo) override;
     void AoMudarEstado(bool Editando) override;
     QList<TGuardaExclusao> GuardasExclusao(int Codigo) override;

@@ -11,7 +11,6 @@ namespace tavoren {
 
 const TDeclaracaoTela& DeclaracaoFormMot()
 {
-    using F = TFormMot;
     using namespace Lookups;
     static const TDeclaracaoTela t = TDeclaracaoTela::Juntar(
         {{Tela("FormMot", "Manutenção de Motoristas").Dimensoes(780, 620).Fonte("papel"),
@@ -34,30 +33,11 @@ const TDeclaracaoTela& DeclaracaoFormMot()
             Campo("DBEditCNHValidade", "motcnhvalidade", "Validade").Mascara("!99/99/0000;1;_").Exibicao("dd/mm/yyyy"),
           Fim(),
           Linha(),
-          Opcoes("RGSituacao", "", "Situação").Colunas(2).Itens({"Ativo", "Inativo"}).Em(&F::RGSituacao)
-              .Marca("edicao"),
-          Check("DBCheckBloqueio", "motbloqauto", "Bloqueio Automático").Colunas(2).Em(&F::DBCheckBloqueio),
-          Esticar(),
-          Fim(),
-
-          Pagina("TabRelacao", "Relação"),
-          Edit("EditFiltroCR", "Categoria").Em(&F::EditFiltroCR)
-              .Lookup(CategoriaComissao, "sbFiltroCR", {{"EditFiltroCRDes", 2}}),
-          Opcoes("RGFiltroSituacao", "", "Situação").Colunas(2).Itens({"Todos ", "Ativo", "Inativo"})
-              .Em(&F::RGFiltroSituacao),
-          Botao("bbSelecionar", "&Selecionar").AoClicar(&F::bbSelecionarClick),
-          Botao("bbExportar", "Exportar").AoClicar(&F::bbExportarClick),
-          Botao("bbImprimir", "Imprimir").AoClicar(&F::bbImprimirClick),
-          Linha(),
-          tavoren::Grade("DBGridRelacao", "relacao",
-                         {{"motparcod", "Código", 70}, {"pardes", "Nome", 220}, {"parcnpjcpf", "CNPJ/CPF", 120},
-                          {"parcel", "Celular", 100}, {"motcrcod", "Cód.", 50}, {"crdes", "Categoria", 150},
-                          {"motcnhcat", "CNH", 50}})
-              .Colunas(9).Esticada().Em(&F::DBGridRelacao),
-          Linha(),
-          Rotulo("PanelTotal", "Qtde Total: 0").Colunas(3).Em(&F::PanelTotal),
-          Fim(),
-          Fim()}});
+          Check("DBCheckBloqueio", "motbloqauto", "Bloqueio Automático").Colunas(2),
+          Linha()},
+         PaginaRelacaoParceiros({{"motparcod", "Código", 70}, {"pardes", "Nome", 220}, {"parcnpjcpf", "CNPJ/CPF", 120},
+                                 {"parcel", "Celular", 100}, {"motcrcod", "Cód.", 50}, {"crdes", "Categoria", 150},
+                                 {"motcnhcat", "CNH", 50}})});
     return t;
 }
 
