@@ -28,6 +28,8 @@ public:
     }
 
     bool IsZero() const { return m_bruto == 0; }
+    // The stored values themselves (four places), not their doubles.
+    bool operator==(const Currency& outra) const { return m_bruto == outra.m_bruto; }
 
 private:
     static constexpr std::int64_t kEscala = 10000;

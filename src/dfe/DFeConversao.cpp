@@ -205,6 +205,7 @@ TdfeUnidCarga StrToTpUnidCarga(bool& ok, const QString& s) { return De(ok, s, kT
 QString TpPropToStr(TdfeTipoProprietario v) { return Para<kTpProp>(v); }
 TdfeTipoProprietario StrToTpProp(bool& ok, const QString& s) { return De(ok, s, kTpProp); }
 QString CUnidToStr(TdfeUnidMed v) { return Para<kCUnid>(v); }
+TdfeUnidMed StrToCUnid(bool& ok, const QString& s) { return De(ok, s, kCUnid); }
 QString ModalToStr(TdfeModal v) { return Para<kModal>(v); }
 TdfeModal StrToModal(bool& ok, const QString& s) { return De(ok, s, kModal); }
 QString TpNavToStr(TdfeTipoNavegacao v) { return Para<kTpNav>(v); }

@@ -341,6 +341,7 @@ TdfeUnidCarga StrToTpUnidCarga(bool& ok, const QString& s);
 QString TpPropToStr(TdfeTipoProprietario v);
 TdfeTipoProprietario StrToTpProp(bool& ok, const QString& s);
 QString CUnidToStr(TdfeUnidMed v);
+TdfeUnidMed StrToCUnid(bool& ok, const QString& s);
 QString ModalToStr(TdfeModal v);
 TdfeModal StrToModal(bool& ok, const QString& s);
 QString TpNavToStr(TdfeTipoNavegacao v);

@@ -278,6 +278,45 @@ QByteArray LerArquivoXML(const QString& nomeArquivo, TTipoXML tipo)
     return bytes;
 }
 
+QString TextoFilho(TNoXML pai, QByteArrayView nome)
+{
+    return TDocumentoXML::Conteudo(TDocumentoXML::Filho(pai, nome));
+}
+
+int InteiroFilho(TNoXML pai, QByteArrayView nome)
+{
+    return TextoFilho(pai, nome).toInt();
+}
+
+double DecimalFilho(TNoXML pai, QByteArrayView nome)
+{
+    return NumeroDecimal(TextoFilho(pai, nome)).value_or(0.0);
+}
+
+namespace {
+QDateTime DataDoFilho(TNoXML pai, QByteArrayView nome, TdfeFormatoCampo tipo)
+{
+    const QString t = TextoFilho(pai, nome);
+    if (t.isEmpty())
+        return {};
+    try {
+        return ConverterCampo(tipo, QString::fromLatin1(nome.data(), nome.size()), t, false).toDateTime();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+} // namespace
+
+QDateTime DataFilho(TNoXML pai, QByteArrayView nome)
+{
+    return DataDoFilho(pai, nome, fcData);
+}
+
+QDateTime DataHoraFilho(TNoXML pai, QByteArrayView nome)
+{
+    return DataDoFilho(pai, nome, fcDataHora);
+}
+
 QString ElementoComoEscrito(const QString& xml, QByteArrayView nome)
 {
     try {
@@ -389,6 +428,16 @@ const TLeitor::Visao& TLeitor::VisaoDoGrupo()
 QString TLeitor::ExtrairGrupo(int nivel, const QString& abertura, const QString& fechamento, int ocorrencia)
 {
     Q_UNUSED(fechamento);
+    return Extrair(nivel, abertura, ocorrencia, false);
+}
+
+QString TLeitor::ExtrairFilho(int nivel, const QString& nome, int ocorrencia)
+{
+    return Extrair(nivel, nome, ocorrencia, true);
+}
+
+QString TLeitor::Extrair(int nivel, const QString& abertura, int ocorrencia, bool soFilhos)
+{
     if (nivel < 1 || nivel > 10)
         throw EVUVuDFeException(QStringLiteral("Nível de grupo inválido: ") + QString::number(nivel));
     m_niveis[0] = VisaoDoArquivo();
@@ -400,8 +449,10 @@ QString TLeitor::ExtrairGrupo(int nivel, const QString& abertura, const QString&
         return {};
     int achado = -1;
     int restantes = ocorrencia;
+    // The whole text's level has no element of its own: its children are the elements at the top.
+    const int elementoPai = nivel == 1 ? -1 : pai.primeiro;
     pai.doc->Nomeados(a.nome, pai.primeiro, pai.ultimo, false, [&](int i) {
-        bool confere = true;
+        bool confere = !soFilhos || pai.doc->Elementos()[size_t(i)].pai == elementoPai;
         for (const auto& [nome, valor] : a.atributos)
             confere = confere && TDocumentoXML::AtributoSe(pai.doc->No(i), nome) == valor;
         if (confere && --restantes == 0)

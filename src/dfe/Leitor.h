@@ -14,6 +14,7 @@
 #include "dfe/DFeXml.h"
 #include "dfe/Gerador.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -49,6 +50,9 @@ public:
     // `abertura` may name attributes the element must carry: "det nItem=\"2\"". The closing name is the
     // element's own; `fechamento` is accepted for callers that name it.
     QString ExtrairGrupo(int nivel, const QString& abertura, const QString& fechamento = {}, int ocorrencia = 1);
+    // The same among the children of that group only: a list whose name a nested group also uses (a modal's `seg`
+    // inside a document's) is read without the nested ones.
+    QString ExtrairFilho(int nivel, const QString& nome, int ocorrencia = 1);
 
     // The value of the first element named `tag` (any letter case) in Grupo; with `parar`, an element that comes
     // after the first `parar` element counts as absent. Kinds and empty values as docs/nfe.md lists them.
@@ -63,6 +67,7 @@ public:
     QString Nivel(int nivel) const;
 
 private:
+    QString Extrair(int nivel, const QString& abertura, int ocorrencia, bool soFilhos);
     struct Visao {
         std::shared_ptr<const TDocumentoXML> doc;
         int primeiro = 0;
@@ -99,6 +104,15 @@ QString TextoXML(const QByteArray& bytes, QByteArray* utf8 = nullptr);
 // The first element named `nome` (qualified or local name) of an XML text, its bytes as written, tags included;
 // '' when there is none or the text is not XML.
 QString ElementoComoEscrito(const QString& xml, QByteArrayView nome);
+
+// The value of a child element named `nome` (exactly) of `pai`, for the readers that walk an answer's elements
+// themselves; a missing child reads as '', 0 or no date, and a date that is no date as none.
+QString TextoFilho(TNoXML pai, QByteArrayView nome);
+int InteiroFilho(TNoXML pai, QByteArrayView nome);
+double DecimalFilho(TNoXML pai, QByteArrayView nome);
+QDateTime DataFilho(TNoXML pai, QByteArrayView nome);
+// The clock time as written (a zone offset after it is left out).
+QDateTime DataHoraFilho(TNoXML pai, QByteArrayView nome);
 
 // Converts the content of a field by kind, as TLeitor::LerCampo does (for readers that find the element
 // themselves).

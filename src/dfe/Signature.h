@@ -25,6 +25,12 @@ public:
 
     // Copies the four values, not the generator.
     void Assign(const TSignature& origem);
+    // The four values.
+    bool operator==(const TSignature& outra) const
+    {
+        return URI == outra.URI && DigestValue == outra.DigestValue && SignatureValue == outra.SignatureValue &&
+               X509Certificate == outra.X509Certificate;
+    }
 
     // Writes the block into Gerador.ArquivoFormatoXML (cleared first; the alert list is not); true when the
     // generator's alert list is empty.

@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -32,6 +33,14 @@ public:
     {
         m_itens.push_back(std::make_unique<T>());
         return m_itens.back().get();
+    }
+
+    // Item by item (the items' own equality).
+    bool operator==(const TVUVuObjectList& outra) const
+    {
+        return m_itens.size() == outra.m_itens.size() &&
+               std::equal(m_itens.begin(), m_itens.end(), outra.m_itens.begin(),
+                          [](const auto& a, const auto& b) { return *a == *b; });
     }
 
     qsizetype Count() const { return qsizetype(m_itens.size()); }

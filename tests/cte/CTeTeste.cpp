@@ -82,7 +82,7 @@ void EnderecoEmit(TEnderEmit& e)
     e.xMun = u"SAO PAULO"_s;
     e.CEP = 3012000;
     e.UF = u"SP"_s;
-    e.fone = u"(11) 3333-4444"_s;
+    e.fone = u"1133334444"_s;
 }
 
 } // namespace
@@ -110,17 +110,23 @@ void PreencherCTe(TCTe& cte, TModeloCTe modelo, TdfeModal modal, TVersaoCTe vers
     ide.UFEnv = u"SP"_s;
     ide.modal = modelo == moCTe ? modal : mdl01;
     ide.tpServ = modelo == moCTeOS ? tsTransportePessoas : modelo == moGTVe ? tsGTV : tsNormal;
-    ide.cMunIni = 3550308;
-    ide.xMunIni = u"SAO PAULO"_s;
-    ide.UFIni = u"SP"_s;
-    ide.cMunFim = 3304557;
-    ide.xMunFim = u"RIO DE JANEIRO"_s;
-    ide.UFFim = u"RJ"_s;
-    ide.retira = rtNao;
-    ide.indIEToma = inContribuinte;
-    ide.toma03.toma = tmRemetente;
-    ide.dhSaidaOrig = QDateTime(QDate(2024, 3, 5), QTime(11, 0, 0));
-    ide.dhChegadaDest = QDateTime(QDate(2024, 3, 5), QTime(18, 30, 0));
+    // Only what each kind carries, so that the document read back is the one written.
+    if (modelo != moGTVe) {
+        ide.UFIni = u"SP"_s;
+        ide.UFFim = u"RJ"_s;
+    }
+    if (modelo == moCTe || modelo == moCTeOS) {
+        ide.cMunIni = 3550308;
+        ide.xMunIni = u"SAO PAULO"_s;
+        ide.cMunFim = 3304557;
+        ide.xMunFim = u"RIO DE JANEIRO"_s;
+    }
+    if (modelo == moCTe || modelo == moCTeSimp)
+        ide.retira = rtNao;
+    if (modelo == moGTVe) {
+        ide.dhSaidaOrig = QDateTime(QDate(2024, 3, 5), QTime(11, 0, 0));
+        ide.dhChegadaDest = QDateTime(QDate(2024, 3, 5), QTime(18, 30, 0));
+    }
     if (modelo == moCTeOS)
         ide.infPercurso.New()->UFPer = u"MG"_s;
 
@@ -130,11 +136,12 @@ void PreencherCTe(TCTe& cte, TModeloCTe modelo, TdfeModal modal, TVersaoCTe vers
 
     TEmit& e = cte.Emit;
     e.CNPJ = u"11222333000181"_s;
-    e.IE = u"110.042.490.114"_s;
+    e.IE = u"110042490114"_s;
     e.xNome = u"TRANSPORTES TAVOREN LTDA"_s;
     e.xFant = u"TAVOREN"_s;
     EnderecoEmit(e.enderEmit);
-    e.CRT = crtTipo3;
+    if (modelo != moGTVe)
+        e.CRT = crtTipo3;
 
     if (modelo == moCTeOS || modelo == moCTeSimp) {
         TToma& t = cte.toma;
@@ -147,51 +154,59 @@ void PreencherCTe(TCTe& cte, TModeloCTe modelo, TdfeModal modal, TVersaoCTe vers
     }
     if (modelo != moCTeOS && modelo != moCTeSimp) {
         TRem& r = cte.rem;
-        r.CNPJCPF = u"33.000.167/0001-01"_s;
+        r.CNPJCPF = u"33000167000101"_s;
         r.IE = u"110042490114"_s;
         r.xNome = u"DISTRIBUIDORA EXEMPLO SA"_s;
         r.fone = u"1140041234"_s;
         Endereco(r.enderReme);
         TDest& d = cte.dest;
-        d.CNPJCPF = u"529.982.247-25"_s;
+        d.CNPJCPF = u"52998224725"_s;
         d.xNome = u"MARIA DA SILVA"_s;
         Endereco(d.enderDest, true);
         d.email = u"maria@example.com"_s;
     }
 
-    cte.vPrest.vTPrest = 150.0;
-    cte.vPrest.vRec = 150.0;
-    TCompCollectionItem* c = cte.vPrest.Comp.New();
-    c->xNome = u"FRETE PESO"_s;
-    c->vComp = 150.0;
-    cte.imp.ICMS.SituacaoICMS = cst00;
-    cte.imp.ICMS.ICMS00.CST = cst00;
-    cte.imp.ICMS.ICMS00.vBC = 150.0;
-    cte.imp.ICMS.ICMS00.pICMS = 12.0;
-    cte.imp.ICMS.ICMS00.vICMS = 18.0;
+    if (modelo == moCTe || modelo == moCTeOS) {
+        cte.vPrest.vTPrest = 150.0;
+        cte.vPrest.vRec = 150.0;
+        TCompCollectionItem* c = cte.vPrest.Comp.New();
+        c->xNome = u"FRETE PESO"_s;
+        c->vComp = 150.0;
+    }
+    if (modelo != moGTVe) {
+        cte.imp.ICMS.SituacaoICMS = cst00;
+        cte.imp.ICMS.ICMS00.CST = cst00;
+        cte.imp.ICMS.ICMS00.vBC = 150.0;
+        cte.imp.ICMS.ICMS00.pICMS = 12.0;
+        cte.imp.ICMS.ICMS00.vICMS = 18.0;
+    }
 
     TInfCTeNorm& n = cte.infCTeNorm;
-    TInfCarga& carga = modelo == moCTeSimp ? cte.infCarga : n.infCarga;
-    carga.vCarga = 1000.0;
-    carga.proPred = u"DIVERSOS"_s;
-    TInfQCollectionItem* q = carga.infQ.Add();
-    q->cUnid = umd01;
-    // The simplified CT-e's measure is a code of the layout's list.
-    q->tpMed = modelo == moCTeSimp ? u"01"_s : u"PESO BRUTO"_s;
-    q->qCarga = 120.5;
+    if (modelo == moCTe || modelo == moCTeSimp) {
+        TInfCarga& carga = modelo == moCTeSimp ? cte.infCarga : n.infCarga;
+        carga.vCarga = 1000.0;
+        carga.proPred = u"DIVERSOS"_s;
+        TInfQCollectionItem* q = carga.infQ.Add();
+        q->cUnid = umd01;
+        // The simplified CT-e's measure is a code of the layout's list.
+        q->tpMed = modelo == moCTeSimp ? u"01"_s : u"PESO BRUTO"_s;
+        q->qCarga = 120.5;
+    }
     if (modelo == moCTe) {
         n.infDoc.infNFe.Add()->chave = ChaveTeste(55, 4512);
         switch (modal) {
         case mdl01:
             n.rodo.RNTRC = u"12345678"_s;
-            n.rodo.dPrev = QDateTime(QDate(2024, 3, 7), QTime()); // written by 2.00 only
+            if (versao == ve200)
+                n.rodo.dPrev = QDateTime(QDate(2024, 3, 7), QTime());
             break;
         case mdl02:
             n.aereo.nMinu = 123456789;
             n.aereo.dPrevAereo = QDateTime(QDate(2024, 3, 6), QTime());
             n.aereo.natCarga.xDime = u"10X20X30"_s;
             n.aereo.natCarga.cInfManu.New()->cInfManu = im01;
-            n.aereo.natCarga.cInfManu.New()->cInfManu = im15;
+            if (versao != ve200) // 2.00 had no code 15
+                n.aereo.natCarga.cInfManu.New()->cInfManu = im15;
             n.aereo.tarifa.CL = u"G"_s;
             n.aereo.tarifa.vTar = 100.0;
             break;
@@ -216,10 +231,12 @@ void PreencherCTe(TCTe& cte, TModeloCTe modelo, TdfeModal modal, TVersaoCTe vers
         case mdl06:
             n.multimodal.COTM = u"COTM-001"_s;
             n.multimodal.indNegociavel = inNegociavel;
-            n.multimodal.xSeg = u"SEGURADORA EXEMPLO"_s;
-            n.multimodal.CNPJ = u"00000000000191"_s;
-            n.multimodal.nApol = u"AP-77"_s;
-            n.multimodal.nAver = u"AV-12"_s;
+            if (versao != ve200) { // the insurance came with 3.00
+                n.multimodal.xSeg = u"SEGURADORA EXEMPLO"_s;
+                n.multimodal.CNPJ = u"00000000000191"_s;
+                n.multimodal.nApol = u"AP-77"_s;
+                n.multimodal.nAver = u"AV-12"_s;
+            }
             break;
         }
     } else if (modelo == moCTeOS) {
@@ -260,10 +277,12 @@ void PreencherCTe(TCTe& cte, TModeloCTe modelo, TdfeModal modal, TVersaoCTe vers
         cte.total.vTRec = 150.0;
     }
 
-    cte.infRespTec.CNPJ = u"11222333000181"_s;
-    cte.infRespTec.xContato = u"Suporte Tavoren"_s;
-    cte.infRespTec.email = u"suporte@example.com"_s;
-    cte.infRespTec.fone = u"1133334444"_s;
+    if (versao != ve200) {
+        cte.infRespTec.CNPJ = u"11222333000181"_s;
+        cte.infRespTec.xContato = u"Suporte Tavoren"_s;
+        cte.infRespTec.email = u"suporte@example.com"_s;
+        cte.infRespTec.fone = u"1133334444"_s;
+    }
     cte.infCTeSupl.qrCodCTe = u"https://homologacao.nfe.fazenda.sp.gov.br/CTeConsulta/qrCode?chCTe="_s +
                               ChaveDoExemplo(cte) + u"&tpAmb=2"_s;
     cte.signature.DigestValue = u"AAAAAAAAAAAAAAAAAAAAAAAAAAA="_s;
@@ -276,6 +295,44 @@ QString ChaveDoExemplo(const TCTe& cte)
     const TIde& ide = cte.ide;
     return dfe::GerarChaveAcesso(ide.cUF, ide.dhEmi, cte.Emit.CNPJ, ide.serie, ide.nCT, TpEmisToStr(ide.tpEmis).toInt(),
                                  ide.cCT, ide.mod);
+}
+
+const std::vector<TDocumentoTeste>& DocumentosTeste()
+{
+    static const std::vector<TDocumentoTeste> documentos{
+        {"CT-e rodoviário", moCTe, mdl01, {}},
+        {"CT-e aéreo", moCTe, mdl02, {}},
+        {"CT-e aquaviário", moCTe, mdl03, {}},
+        {"CT-e ferroviário", moCTe, mdl04, {}},
+        {"CT-e dutoviário", moCTe, mdl05, {}},
+        {"CT-e multimodal", moCTe, mdl06, {}},
+        {"CT-e em produção", moCTe, mdl01, [](TCTe& c) { c.ide.tpAmb = taProducao; }},
+        {"CT-e OS rodoviário de passageiros", moCTeOS, mdl01, {}},
+        {"CT-e OS rodoviário de outro serviço",
+         moCTeOS, mdl01,
+         [](TCTe& c) {
+             c.ide.tpServ = tsExcessoBagagem;
+             c.imp.infTribFed.vPIS = 0.98;
+             c.infCTeNorm.rodoOS.infFretamento = {};
+         }},
+        {"GTV-e", moGTVe, mdl01, {}},
+        {"CT-e simplificado", moCTeSimp, mdl01, {}},
+        {"CT-e de complemento",
+         moCTe, mdl01,
+         [](TCTe& c) {
+             c.ide.tpCTe = tcComplemento;
+             c.infCTeNorm = {};
+             c.infCteComp10.New()->chCTe = ChaveTeste(57, 77);
+         }},
+        {"CT-e substituto",
+         moCTe, mdl01,
+         [](TCTe& c) {
+             c.ide.tpCTe = tcSubstituto;
+             c.infCTeNorm.infCteSub.chCte = ChaveTeste(57, 78);
+             c.infCTeNorm.infCteSub.indAlteraToma = indSim;
+         }},
+    };
+    return documentos;
 }
 
 } // namespace tavoren::cte::teste

@@ -9,6 +9,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 namespace tavoren::cte::teste {
 
 // The layout's schema folder (PL_CTe_400) in the source tree's schemas/ folder.
@@ -32,6 +35,16 @@ QString ChaveTeste(int modelo, int numero, const QString& cnpj = QStringLiteral(
 void PreencherCTe(TCTe& cte, TModeloCTe modelo = moCTe, TdfeModal modal = mdl01, TVersaoCTe versao = ve400);
 // The key PreencherCTe's document gets.
 QString ChaveDoExemplo(const TCTe& cte);
+
+// The writer's table of documents: each one of PreencherCTe's (in 4.00 unless told) adjusted its own way, holding
+// only what its kind writes, so that it reads back as it was.
+struct TDocumentoTeste {
+    const char* nome;
+    TModeloCTe modelo;
+    TdfeModal modal;
+    std::function<void(TCTe&)> ajustar;
+};
+const std::vector<TDocumentoTeste>& DocumentosTeste();
 
 // The offsets by the document's state for the life of the object.
 class FusoDoEstado {

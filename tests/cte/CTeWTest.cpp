@@ -94,44 +94,7 @@ QString Alertas(const Escrito& e)
 TEST(CTeW, EveryKindIn400IsValidAgainstItsSchemas)
 {
     const FusoDoEstado fuso;
-    struct Caso {
-        const char* nome;
-        TModeloCTe modelo;
-        TdfeModal modal;
-        std::function<void(TCTe&)> ajustar;
-    };
-    const Caso casos[] = {
-        {"CT-e rodoviário", moCTe, mdl01, {}},
-        {"CT-e aéreo", moCTe, mdl02, {}},
-        {"CT-e aquaviário", moCTe, mdl03, {}},
-        {"CT-e ferroviário", moCTe, mdl04, {}},
-        {"CT-e dutoviário", moCTe, mdl05, {}},
-        {"CT-e multimodal", moCTe, mdl06, {}},
-        {"CT-e em produção", moCTe, mdl01, [](TCTe& c) { c.ide.tpAmb = taProducao; }},
-        {"CT-e OS rodoviário de passageiros", moCTeOS, mdl01, {}},
-        {"CT-e OS rodoviário de outro serviço",
-         moCTeOS, mdl01,
-         [](TCTe& c) {
-             c.ide.tpServ = tsExcessoBagagem;
-             c.imp.infTribFed.vPIS = 0.98;
-         }},
-        {"GTV-e", moGTVe, mdl01, {}},
-        {"CT-e simplificado", moCTeSimp, mdl01, {}},
-        {"CT-e de complemento",
-         moCTe, mdl01,
-         [](TCTe& c) {
-             c.ide.tpCTe = tcComplemento;
-             c.infCteComp10.New()->chCTe = ChaveTeste(57, 77);
-         }},
-        {"CT-e substituto",
-         moCTe, mdl01,
-         [](TCTe& c) {
-             c.ide.tpCTe = tcSubstituto;
-             c.infCTeNorm.infCteSub.chCte = ChaveTeste(57, 78);
-             c.infCTeNorm.infCteSub.indAlteraToma = indSim;
-         }},
-    };
-    for (const Caso& c : casos) {
+    for (const TDocumentoTeste& c : DocumentosTeste()) {
         SCOPED_TRACE(c.nome);
         for (const bool processado : {false, true}) {
             TCTe cte;
@@ -463,7 +426,7 @@ TEST(CTeW, GroupEdgeCases)
         {"autXML com o CNPJ do remetente sai do documento e do modelo",
          moCTe, ve400,
          [](TCTe& c, TCTeW&) {
-             c.autXML.New()->CNPJCPF = u"33.000.167/0001-01"_s;
+             c.autXML.New()->CNPJCPF = u" 33000167000101 "_s;
              c.autXML.New()->CNPJCPF = u"00000000000191"_s;
          },
          {u"<autXML><CNPJ>00000000000191</CNPJ></autXML>"_s}, {u"<autXML><CNPJ>33000167000101"_s}, {}, true,

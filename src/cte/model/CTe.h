@@ -11,7 +11,7 @@
 // model/CTeConversao.h and of the shared layer. A CNPJ or CPF is one text `CNPJCPF`: the writer tells them apart.
 //
 // Groups are members, always present, only empty; lists own their items and copy them, so a whole TCTe can be
-// copied. The lists infQ, infNFe and seg also offer Add, which is New.
+// copied, and compared (every group's equality is its fields', member by member). The lists infQ, infNFe and seg also offer Add, which is New.
 //
 // Two group fields are capitalised, the names of the tags being taken by the language (`Compl`, `Emit`).
 
@@ -31,6 +31,7 @@ namespace tavoren::cte {
 struct TInfCTe {
     QString Id; // "CTe" + the 44-digit key, for every model
     double versao = 0;
+    bool operator==(const TInfCTe&) const = default;
 };
 
 // The party address: enderToma, enderReme, enderExped, enderReceb, enderDest.
@@ -45,6 +46,7 @@ struct TEndereco {
     QString UF;
     int cPais = 0; // 1058 is Brazil; the writer takes 0 as Brazil
     QString xPais;
+    bool operator==(const TEndereco&) const = default;
 };
 
 // The issuer's address; also the GTV-e's origem and destino.
@@ -58,11 +60,13 @@ struct TEnderEmit {
     int CEP = 0;
     QString UF;
     QString fone;
+    bool operator==(const TEnderEmit&) const = default;
 };
 
 // The taker is one of the parties: toma03 (2.00), toma3 (CT-e 3.00/4.00), toma (GTV-e).
 struct TToma03 {
     TTomadorCTe toma = tmRemetente;
+    bool operator==(const TToma03&) const = default;
 };
 
 // The taker is another party: toma4, tomaTerceiro in a GTV-e.
@@ -75,10 +79,12 @@ struct TToma4 {
     QString fone;
     TEndereco enderToma;
     QString email;
+    bool operator==(const TToma4&) const = default;
 };
 
 struct TinfPercursoCollectionItem {
     QString UFPer;
+    bool operator==(const TinfPercursoCollectionItem&) const = default;
 };
 using TinfPercursoCollection = TVUVuObjectList<TinfPercursoCollectionItem>;
 
@@ -122,12 +128,14 @@ struct TIde {
     TinfPercursoCollection infPercurso; // CT-e OS
     QDateTime dhCont;
     QString xJust;
+    bool operator==(const TIde&) const = default;
 };
 
 // ---- Complement -----------------------------------------------------------------------------------------------
 
 struct TPassCollectionItem {
     QString xPass;
+    bool operator==(const TPassCollectionItem&) const = default;
 };
 using TPassCollection = TVUVuObjectList<TPassCollectionItem>;
 
@@ -136,31 +144,38 @@ struct TFluxo {
     TPassCollection pass;
     QString xDest;
     QString xRota;
+    bool operator==(const TFluxo&) const = default;
 };
 
 struct TSemData {
     TTipoDataPeriodoCTe tpPer = tdSemData;
+    bool operator==(const TSemData&) const = default;
 };
 struct TComData {
     TTipoDataPeriodoCTe tpPer = tdSemData;
     QDateTime dProg;
+    bool operator==(const TComData&) const = default;
 };
 struct TNoPeriodo {
     TTipoDataPeriodoCTe tpPer = tdSemData;
     QDateTime dIni;
     QDateTime dFim;
+    bool operator==(const TNoPeriodo&) const = default;
 };
 struct TSemHora {
     TTipoHorarioCTe tpHor = thSemHorario;
+    bool operator==(const TSemHora&) const = default;
 };
 struct TComHora {
     TTipoHorarioCTe tpHor = thSemHorario;
     QDateTime hProg;
+    bool operator==(const TComHora&) const = default;
 };
 struct TNoInter {
     TTipoHorarioCTe tpHor = thSemHorario;
     QDateTime hIni;
     QDateTime hFim;
+    bool operator==(const TNoInter&) const = default;
 };
 
 // The programmed delivery: TipoData and TipoHora choose which date group and which time group are carried.
@@ -173,12 +188,14 @@ struct TEntrega {
     TSemHora semHora;
     TComHora comHora;
     TNoInter noInter;
+    bool operator==(const TEntrega&) const = default;
 };
 
 // ObsCont and ObsFisco.
 struct TObsContCollectionItem {
     QString xCampo; // the element's attribute
     QString xTexto;
+    bool operator==(const TObsContCollectionItem&) const = default;
 };
 using TObsContCollection = TVUVuObjectList<TObsContCollectionItem>;
 using TObsFiscoCollection = TObsContCollection;
@@ -194,6 +211,7 @@ struct TCompl {
     QString xObs;
     TObsContCollection ObsCont;
     TObsFiscoCollection ObsFisco;
+    bool operator==(const TCompl&) const = default;
 };
 
 // ---- Parties --------------------------------------------------------------------------------------------------
@@ -206,6 +224,7 @@ struct TEmit {
     QString xFant;
     TEnderEmit enderEmit;
     TCRTCTe CRT = crtNenhum;
+    bool operator==(const TEmit&) const = default;
 };
 
 // The taker of the CT-e OS, GTV-e and simplified CT-e.
@@ -219,6 +238,7 @@ struct TToma {
     QString email;
     TTomadorCTe toma = tmRemetente; // simplified CT-e
     TdfeIndicadorIEDest indIEToma = inContribuinte;
+    bool operator==(const TToma&) const = default;
 };
 
 // The sender's pick-up place (locColeta) and the recipient's delivery place (locEnt).
@@ -232,6 +252,7 @@ struct TLocal {
     int cMun = 0;
     QString xMun;
     QString UF;
+    bool operator==(const TLocal&) const = default;
 };
 using TLocColeta = TLocal;
 using TLocEnt = TLocal;
@@ -245,6 +266,7 @@ struct TRem {
     TEndereco enderReme;
     QString email;
     TLocColeta locColeta;
+    bool operator==(const TRem&) const = default;
 };
 
 struct TExped {
@@ -254,6 +276,7 @@ struct TExped {
     QString fone;
     TEndereco enderExped;
     QString email;
+    bool operator==(const TExped&) const = default;
 };
 
 struct TReceb {
@@ -263,6 +286,7 @@ struct TReceb {
     QString fone;
     TEndereco enderReceb;
     QString email;
+    bool operator==(const TReceb&) const = default;
 };
 
 struct TDest {
@@ -274,6 +298,7 @@ struct TDest {
     TEndereco enderDest;
     QString email;
     TLocEnt locEnt;
+    bool operator==(const TDest&) const = default;
 };
 
 // ---- Service value and taxes ----------------------------------------------------------------------------------
@@ -281,6 +306,7 @@ struct TDest {
 struct TCompCollectionItem {
     QString xNome;
     Currency vComp;
+    bool operator==(const TCompCollectionItem&) const = default;
 };
 using TCompCollection = TVUVuObjectList<TCompCollectionItem>;
 
@@ -288,6 +314,7 @@ struct TVPrest {
     Currency vTPrest;
     Currency vRec;
     TCompCollection Comp;
+    bool operator==(const TVPrest&) const = default;
 };
 
 struct TCST00 {
@@ -295,6 +322,7 @@ struct TCST00 {
     Currency vBC;
     Currency pICMS;
     Currency vICMS;
+    bool operator==(const TCST00&) const = default;
 };
 
 struct TCST20 {
@@ -305,6 +333,7 @@ struct TCST20 {
     Currency vICMS;
     Currency vICMSDeson;
     QString cBenef;
+    bool operator==(const TCST20&) const = default;
 };
 
 // CST 40, 41 and 51.
@@ -312,6 +341,7 @@ struct TCST45 {
     TdfeCSTIcms CST = cst00;
     Currency vICMSDeson;
     QString cBenef;
+    bool operator==(const TCST45&) const = default;
 };
 
 struct TCST60 {
@@ -322,6 +352,7 @@ struct TCST60 {
     Currency vCred;
     Currency vICMSDeson;
     QString cBenef;
+    bool operator==(const TCST60&) const = default;
 };
 
 struct TCST90 {
@@ -333,6 +364,7 @@ struct TCST90 {
     Currency vCred;
     Currency vICMSDeson;
     QString cBenef;
+    bool operator==(const TCST90&) const = default;
 };
 
 // ICMS due to another state.
@@ -344,12 +376,14 @@ struct TICMSOutraUF {
     Currency vICMSOutraUF;
     Currency vICMSDeson;
     QString cBenef;
+    bool operator==(const TICMSOutraUF&) const = default;
 };
 
 // Simples Nacional.
 struct TICMSSN {
     TdfeCSTIcms CST = cst00;
     int indSN = 0;
+    bool operator==(const TICMSSN&) const = default;
 };
 
 // SituacaoICMS chooses the one group the document carries.
@@ -362,6 +396,7 @@ struct TICMS {
     TCST90 ICMS90;
     TICMSOutraUF ICMSOutraUF;
     TICMSSN ICMSSN;
+    bool operator==(const TICMS&) const = default;
 };
 
 // Sharing with the destination state.
@@ -374,6 +409,7 @@ struct TICMSUFFim {
     Currency vFCPUFFim;
     Currency vICMSUFFim;
     Currency vICMSUFIni;
+    bool operator==(const TICMSUFFim&) const = default;
 };
 
 // Federal taxes of the CT-e OS.
@@ -383,6 +419,7 @@ struct TinfTribFed {
     Currency vIR;
     Currency vINSS;
     Currency vCSLL;
+    bool operator==(const TinfTribFed&) const = default;
 };
 
 struct TImp {
@@ -391,6 +428,7 @@ struct TImp {
     QString infAdFisco;
     TICMSUFFim ICMSUFFim;
     TinfTribFed infTribFed;
+    bool operator==(const TImp&) const = default;
 };
 
 // ---- Cargo and documents --------------------------------------------------------------------------------------
@@ -399,6 +437,7 @@ struct TInfQCollectionItem {
     TdfeUnidMed cUnid = umd00;
     QString tpMed;
     Currency qCarga;
+    bool operator==(const TInfQCollectionItem&) const = default;
 };
 using TInfQCollection = TColecaoComAdd<TInfQCollectionItem>;
 
@@ -408,11 +447,13 @@ struct TInfCarga {
     QString xOutCat;
     TInfQCollection infQ;
     Currency vCargaAverb;
+    bool operator==(const TInfCarga&) const = default;
 };
 
 // A seal: lacUnidTransp, lacUnidCarga, the road's lacRodo, the container's lacre.
 struct TLacreCollectionItem {
     QString nLacre;
+    bool operator==(const TLacreCollectionItem&) const = default;
 };
 using TLacreCollection = TVUVuObjectList<TLacreCollectionItem>;
 
@@ -421,6 +462,7 @@ struct TinfUnidCargaCollectionItem {
     QString idUnidCarga;
     TLacreCollection lacUnidCarga;
     Currency qtdRat;
+    bool operator==(const TinfUnidCargaCollectionItem&) const = default;
 };
 using TinfUnidCargaCollection = TVUVuObjectList<TinfUnidCargaCollectionItem>;
 
@@ -430,6 +472,7 @@ struct TinfUnidTranspCollectionItem {
     TLacreCollection lacUnidTransp;
     TinfUnidCargaCollection infUnidCarga;
     Currency qtdRat;
+    bool operator==(const TinfUnidTranspCollectionItem&) const = default;
 };
 // The transport units of paper and electronic invoices, and of other documents: one item class.
 using TinfUnidTranspNFCollection = TVUVuObjectList<TinfUnidTranspCollectionItem>;
@@ -454,6 +497,7 @@ struct TInfNFCollectionItem {
     QDateTime dPrev;
     TinfUnidTranspNFCollection infUnidTransp;
     TinfUnidCargaCollection infUnidCarga;
+    bool operator==(const TInfNFCollectionItem&) const = default;
 };
 using TInfNFCollection = TVUVuObjectList<TInfNFCollectionItem>;
 
@@ -464,6 +508,7 @@ struct TInfNFeCollectionItem {
     QDateTime dPrev;
     TinfUnidTranspNFCollection infUnidTransp;
     TinfUnidCargaCollection infUnidCarga;
+    bool operator==(const TInfNFeCollectionItem&) const = default;
 };
 using TInfNFeCollection = TColecaoComAdd<TInfNFeCollectionItem>;
 
@@ -476,6 +521,7 @@ struct TInfOutrosCollectionItem {
     QDateTime dPrev;
     TinfUnidTranspOutrosCollection infUnidTransp;
     TinfUnidCargaCollection infUnidCarga;
+    bool operator==(const TInfOutrosCollectionItem&) const = default;
 };
 using TInfOutrosCollection = TVUVuObjectList<TInfOutrosCollectionItem>;
 
@@ -483,6 +529,7 @@ struct TInfDoc {
     TInfNFCollection infNF;
     TInfNFeCollection infNFe;
     TInfOutrosCollection infOutros;
+    bool operator==(const TInfDoc&) const = default;
 };
 
 struct TIdDocAntPapCollectionItem {
@@ -491,18 +538,21 @@ struct TIdDocAntPapCollectionItem {
     QString subser;
     QString nDoc;
     QDateTime dEmi;
+    bool operator==(const TIdDocAntPapCollectionItem&) const = default;
 };
 using TIdDocAntPapCollection = TVUVuObjectList<TIdDocAntPapCollectionItem>;
 
 struct TIdDocAntEleCollectionItem {
     QString chave; // 2.00
     QString chCTe; // 3.00 and 4.00
+    bool operator==(const TIdDocAntEleCollectionItem&) const = default;
 };
 using TIdDocAntEleCollection = TVUVuObjectList<TIdDocAntEleCollectionItem>;
 
 struct TIdDocAntCollectionItem {
     TIdDocAntPapCollection idDocAntPap;
     TIdDocAntEleCollection idDocAntEle;
+    bool operator==(const TIdDocAntCollectionItem&) const = default;
 };
 using TIdDocAntCollection = TVUVuObjectList<TIdDocAntCollectionItem>;
 
@@ -512,11 +562,13 @@ struct TEmiDocAntCollectionItem {
     QString UF;
     QString xNome;
     TIdDocAntCollection idDocAnt;
+    bool operator==(const TEmiDocAntCollectionItem&) const = default;
 };
 using TEmiDocAntCollection = TVUVuObjectList<TEmiDocAntCollectionItem>;
 
 struct TDocAnt {
     TEmiDocAntCollection emiDocAnt;
+    bool operator==(const TDocAnt&) const = default;
 };
 
 struct TSegCollectionItem {
@@ -525,6 +577,7 @@ struct TSegCollectionItem {
     QString nApol;
     QString nAver;
     Currency vCarga;
+    bool operator==(const TSegCollectionItem&) const = default;
 };
 using TSegCollection = TColecaoComAdd<TSegCollectionItem>;
 
@@ -536,6 +589,7 @@ struct TEmiOCC {
     QString IE;
     QString UF;
     QString fone;
+    bool operator==(const TEmiOCC&) const = default;
 };
 
 struct TOccCollectionItem {
@@ -543,6 +597,7 @@ struct TOccCollectionItem {
     int nOcc = 0;
     QDateTime dEmi;
     TEmiOCC emiOcc;
+    bool operator==(const TOccCollectionItem&) const = default;
 };
 using TOccCollection = TVUVuObjectList<TOccCollectionItem>;
 
@@ -551,6 +606,7 @@ struct TValePedCollectionItem {
     QString nCompra;
     QString CNPJPg;
     Currency vValePed;
+    bool operator==(const TValePedCollectionItem&) const = default;
 };
 using TValePedCollection = TVUVuObjectList<TValePedCollectionItem>;
 
@@ -561,6 +617,7 @@ struct TProp {
     QString IE;
     QString UF;
     TdfeTipoProprietario tpProp = tpp0;
+    bool operator==(const TProp&) const = default;
 };
 
 struct TVeicCollectionItem {
@@ -576,12 +633,14 @@ struct TVeicCollectionItem {
     TdfeTipoCarroceria tpCar = tcr00;
     QString UF;
     TProp prop;
+    bool operator==(const TVeicCollectionItem&) const = default;
 };
 using TVeicCollection = TVUVuObjectList<TVeicCollectionItem>;
 
 struct TMotoCollectionItem {
     QString xNome;
     QString CPF;
+    bool operator==(const TMotoCollectionItem&) const = default;
 };
 using TMotoCollection = TVUVuObjectList<TMotoCollectionItem>;
 
@@ -596,6 +655,7 @@ struct TRodo {
     TVeicCollection veic;        // 2.00
     TLacreCollection lacRodo;    // 2.00
     TMotoCollection moto;        // 2.00
+    bool operator==(const TRodo&) const = default;
 };
 
 struct TPropOS {
@@ -606,6 +666,7 @@ struct TPropOS {
     QString IE;
     QString UF;
     TdfeTipoProprietario tpProp = tpp0;
+    bool operator==(const TPropOS&) const = default;
 };
 
 struct TVeicOS {
@@ -613,11 +674,13 @@ struct TVeicOS {
     QString RENAVAM;
     QString UF;
     TPropOS prop;
+    bool operator==(const TVeicOS&) const = default;
 };
 
 struct TinfFretamento {
     TTipoFretamentoCTe tpFretamento = tfNenhum;
     QDateTime dhViagem;
+    bool operator==(const TinfFretamento&) const = default;
 };
 
 // Road modal of the CT-e OS.
@@ -626,16 +689,19 @@ struct TRodoOS {
     QString NroRegEstadual;
     TVeicOS veic;
     TinfFretamento infFretamento;
+    bool operator==(const TRodoOS&) const = default;
 };
 
 struct TTarifa {
     QString CL;
     QString cTar;
     Currency vTar;
+    bool operator==(const TTarifa&) const = default;
 };
 
 struct TpInfManuCollectionItem {
     TInfManuseioCTe cInfManu = im01;
+    bool operator==(const TpInfManuCollectionItem&) const = default;
 };
 using TpInfManuCollection = TVUVuObjectList<TpInfManuCollectionItem>;
 
@@ -643,6 +709,7 @@ struct TNatCarga {
     QString xDime;
     TpInfManuCollection cInfManu;
     QString cIMP; // 2.00
+    bool operator==(const TNatCarga&) const = default;
 };
 
 // Dangerous goods (air modal and infCTeNorm).
@@ -656,6 +723,7 @@ struct TPeriCollectionItem {
     QString pontoFulgor;
     QString qTotEmb;
     TUnidadeArtigoPerigosoCTe uniAP = uaTipo1;
+    bool operator==(const TPeriCollectionItem&) const = default;
 };
 using TPeriCollection = TVUVuObjectList<TPeriCollectionItem>;
 
@@ -669,10 +737,12 @@ struct TAereo {
     TTarifa tarifa;
     TNatCarga natCarga;
     TPeriCollection peri; // 3.00 and 4.00
+    bool operator==(const TAereo&) const = default;
 };
 
 struct TBalsaCollectionItem {
     QString xBalsa;
+    bool operator==(const TBalsaCollectionItem&) const = default;
 };
 using TBalsaCollection = TVUVuObjectList<TBalsaCollectionItem>;
 
@@ -680,18 +750,21 @@ struct TInfNFAquavCollectionItem {
     QString serie;
     QString nDoc;
     Currency unidRat;
+    bool operator==(const TInfNFAquavCollectionItem&) const = default;
 };
 using TInfNFAquavCollection = TVUVuObjectList<TInfNFAquavCollectionItem>;
 
 struct TInfNFeAquavCollectionItem {
     QString chave;
     Currency unidRat;
+    bool operator==(const TInfNFeAquavCollectionItem&) const = default;
 };
 using TInfNFeAquavCollection = TVUVuObjectList<TInfNFeAquavCollectionItem>;
 
 struct TInfDocAquav {
     TInfNFAquavCollection infNF;
     TInfNFeAquavCollection infNFe;
+    bool operator==(const TInfDocAquav&) const = default;
 };
 
 // A container.
@@ -699,6 +772,7 @@ struct TdetContCollectionItem {
     QString nCont;
     TLacreCollection lacre;
     TInfDocAquav infDoc;
+    bool operator==(const TdetContCollectionItem&) const = default;
 };
 using TdetContCollection = TVUVuObjectList<TdetContCollectionItem>;
 
@@ -718,12 +792,14 @@ struct TAquav {
     TdfeTipoNavegacao tpNav = tnv0;
     QString irin;
     TdetContCollection detCont;
+    bool operator==(const TAquav&) const = default;
 };
 
 struct TTrafMut {
     TFerroviaCTe respFat = fvOrigem;
     TFerroviaCTe ferrEmi = fvOrigem;
     QString chCTeFerroOrigem; // 3.00 and 4.00
+    bool operator==(const TTrafMut&) const = default;
 };
 
 struct TEnderFerro {
@@ -735,6 +811,7 @@ struct TEnderFerro {
     QString xMun;
     int CEP = 0;
     QString UF;
+    bool operator==(const TEnderFerro&) const = default;
 };
 
 // A railway involved.
@@ -744,6 +821,7 @@ struct TFerroEnvCollectionItem {
     QString IE;
     QString xNome;
     TEnderFerro enderFerro;
+    bool operator==(const TFerroEnvCollectionItem&) const = default;
 };
 using TFerroEnvCollection = TVUVuObjectList<TFerroEnvCollectionItem>;
 
@@ -754,6 +832,7 @@ struct TDetVagCollectionItem {
     QString tpVag;
     Currency pesoR;
     Currency pesoBC;
+    bool operator==(const TDetVagCollectionItem&) const = default;
 };
 using TDetVagCollection = TVUVuObjectList<TDetVagCollectionItem>;
 
@@ -766,6 +845,7 @@ struct TFerrov {
     Currency vFrete;
     TFerroEnvCollection ferroEnv;
     TDetVagCollection detVag; // 2.00
+    bool operator==(const TFerrov&) const = default;
 };
 
 // Pipeline modal.
@@ -773,6 +853,7 @@ struct TDuto {
     double vTar = 0; // six places
     QDateTime dIni;
     QDateTime dFim;
+    bool operator==(const TDuto&) const = default;
 };
 
 struct TMultimodal {
@@ -783,6 +864,7 @@ struct TMultimodal {
     QString CNPJ;
     QString nApol;
     QString nAver;
+    bool operator==(const TMultimodal&) const = default;
 };
 
 // ---- Normal CT-e and CT-e OS content --------------------------------------------------------------------------
@@ -794,6 +876,7 @@ struct TVeicNovosCollectionItem {
     QString cMod;
     Currency vUnit;
     Currency vFrete;
+    bool operator==(const TVeicNovosCollectionItem&) const = default;
 };
 using TVeicNovosCollection = TVUVuObjectList<TVeicNovosCollectionItem>;
 
@@ -802,18 +885,21 @@ struct TFat {
     Currency vOrig;
     Currency vDesc;
     Currency vLiq;
+    bool operator==(const TFat&) const = default;
 };
 
 struct TDupCollectionItem {
     QString nDup;
     QDateTime dVenc;
     Currency vDup;
+    bool operator==(const TDupCollectionItem&) const = default;
 };
 using TDupCollection = TVUVuObjectList<TDupCollectionItem>;
 
 struct TCobr {
     TFat fat;
     TDupCollection dup;
+    bool operator==(const TCobr&) const = default;
 };
 
 struct TRefNF {
@@ -824,16 +910,19 @@ struct TRefNF {
     int nro = 0;
     Currency valor;
     QDateTime dEmi;
+    bool operator==(const TRefNF&) const = default;
 };
 
 struct TTomaICMS {
     QString refNFe;
     TRefNF refNF;
     QString refCte;
+    bool operator==(const TTomaICMS&) const = default;
 };
 
 struct TTomaNaoICMS {
     QString refCteAnu;
+    bool operator==(const TTomaNaoICMS&) const = default;
 };
 
 struct TInfCteSub {
@@ -842,25 +931,30 @@ struct TInfCteSub {
     TTomaICMS tomaICMS;
     TTomaNaoICMS tomaNaoICMS; // 2.00
     TdfeIndicador indAlteraToma = indNao;
+    bool operator==(const TInfCteSub&) const = default;
 };
 
 struct TInfGlobalizado {
     QString xObs;
+    bool operator==(const TInfGlobalizado&) const = default;
 };
 
 struct TInfCTeMultimodalCollectionItem {
     QString chCTeMultimodal;
+    bool operator==(const TInfCTeMultimodalCollectionItem&) const = default;
 };
 using TInfCTeMultimodalCollection = TVUVuObjectList<TInfCTeMultimodalCollectionItem>;
 
 struct TInfServVinc {
     TInfCTeMultimodalCollection infCTeMultimodal;
+    bool operator==(const TInfServVinc&) const = default;
 };
 
 // The service of a CT-e OS.
 struct TInfServico {
     QString xDescServ;
     Currency qCarga; // written inside infQ
+    bool operator==(const TInfServico&) const = default;
 };
 
 struct TinfDocRefCollectionItem {
@@ -870,6 +964,7 @@ struct TinfDocRefCollectionItem {
     QDateTime dEmi;
     Currency vDoc;
     QString chBPe;
+    bool operator==(const TinfDocRefCollectionItem&) const = default;
 };
 using TinfDocRefCollection = TVUVuObjectList<TinfDocRefCollectionItem>;
 
@@ -877,12 +972,14 @@ struct TinfGTVeCompCollectionItem {
     TTipoComponenteGTVCTe tpComp = cgTipo1;
     Currency vComp;
     QString xComp;
+    bool operator==(const TinfGTVeCompCollectionItem&) const = default;
 };
 using TinfGTVeCompCollection = TVUVuObjectList<TinfGTVeCompCollectionItem>;
 
 struct TinfGTVeCollectionItem {
     QString chCTe;
     TinfGTVeCompCollection Comp;
+    bool operator==(const TinfGTVeCollectionItem&) const = default;
 };
 using TinfGTVeCollection = TVUVuObjectList<TinfGTVeCollectionItem>;
 
@@ -909,22 +1006,26 @@ struct TInfCTeNorm {
     TinfDocRefCollection infDocRef;
     QString refCTeCanc;
     TinfGTVeCollection infGTVe;
+    bool operator==(const TInfCTeNorm&) const = default;
 };
 
 // The complemented CT-e of 2.00 (written chave) and 3.00 (chCTe).
 struct TInfCteComp {
     QString chCTe;
+    bool operator==(const TInfCteComp&) const = default;
 };
 
 // One complemented CT-e of 4.00 (at most ten).
 struct TInfCteCompCollectionItem {
     QString chCTe;
+    bool operator==(const TInfCteCompCollectionItem&) const = default;
 };
 using TInfCteCompCollection = TVUVuObjectList<TInfCteCompCollectionItem>;
 
 struct TInfCteAnu {
     QString chCte;
     QDateTime dEmi;
+    bool operator==(const TInfCteAnu&) const = default;
 };
 
 // ---- GTV-e, simplified CT-e and closing groups ----------------------------------------------------------------
@@ -934,6 +1035,7 @@ struct TinfEspecieCollectionItem {
     Currency vEspecie;
     TTipoNumerarioCTe tpNumerario = tnTipo1;
     QString xMoedaEstr;
+    bool operator==(const TinfEspecieCollectionItem&) const = default;
 };
 using TinfEspecieCollection = TVUVuObjectList<TinfEspecieCollectionItem>;
 
@@ -941,6 +1043,7 @@ struct TinfVeiculoCollectionItem {
     QString placa;
     QString UF;
     QString RNTRC;
+    bool operator==(const TinfVeiculoCollectionItem&) const = default;
 };
 using TinfVeiculoCollection = TVUVuObjectList<TinfVeiculoCollectionItem>;
 
@@ -949,10 +1052,12 @@ struct TdetGTV {
     Currency qCarga;
     TinfEspecieCollection infEspecie;
     TinfVeiculoCollection infVeiculo;
+    bool operator==(const TdetGTV&) const = default;
 };
 
 struct TinfNFeTranspParcialCollectionItem {
     QString chNFe;
+    bool operator==(const TinfNFeTranspParcialCollectionItem&) const = default;
 };
 using TinfNFeTranspParcialCollection = TVUVuObjectList<TinfNFeTranspParcialCollectionItem>;
 
@@ -961,6 +1066,7 @@ struct TinfDocAntCollectionItem {
     QString chCTe;
     TTipoPrestacaoCTe tpPrest = tpTotal;
     TinfNFeTranspParcialCollection infNFeTranspParcial;
+    bool operator==(const TinfDocAntCollectionItem&) const = default;
 };
 using TinfDocAntCollection = TVUVuObjectList<TinfDocAntCollectionItem>;
 
@@ -975,6 +1081,7 @@ struct TdetCollectionItem {
     TCompCollection Comp;
     TInfNFeCollection infNFe;
     TinfDocAntCollection infDocAnt;
+    bool operator==(const TdetCollectionItem&) const = default;
 };
 using TdetCollection = TVUVuObjectList<TdetCollectionItem>;
 
@@ -983,15 +1090,18 @@ struct TinfModal {
     TRodo rodo;
     TAereo aereo;
     TAquav aquav;
+    bool operator==(const TinfModal&) const = default;
 };
 
 struct Ttotal {
     Currency vTPrest;
     Currency vTRec;
+    bool operator==(const Ttotal&) const = default;
 };
 
 struct TautXMLCollectionItem {
     QString CNPJCPF;
+    bool operator==(const TautXMLCollectionItem&) const = default;
 };
 using TautXMLCollection = TVUVuObjectList<TautXMLCollectionItem>;
 
@@ -1003,10 +1113,12 @@ struct TinfRespTec {
     QString fone;
     int idCSRT = 0;
     QString hashCSRT;
+    bool operator==(const TinfRespTec&) const = default;
 };
 
 struct TinfCTeSupl {
     QString qrCodCTe; // written inside a CDATA section
+    bool operator==(const TinfCTeSupl&) const = default;
 };
 
 // ---- The document ---------------------------------------------------------------------------------------------
@@ -1042,6 +1154,7 @@ public:
     TCobr cobr;
     TInfCteSub infCteSub;
     Ttotal total;
+    bool operator==(const TCTe&) const = default;
 };
 
 } // namespace tavoren::cte

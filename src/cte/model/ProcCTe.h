@@ -40,6 +40,16 @@ public:
     QString XMLOriginal;
     QString XMLProtocolo;
 
+    // The protocol's fields and texts, not the generator.
+    bool operator==(const TProcCTe& o) const
+    {
+        return ArquivoCTe == o.ArquivoCTe && ArquivoRetornoRecibo == o.ArquivoRetornoRecibo &&
+               ArquivoRetornoSituacao == o.ArquivoRetornoSituacao && tpAmb == o.tpAmb && verAplic == o.verAplic &&
+               chCTe == o.chCTe && dhRecbto == o.dhRecbto && nProt == o.nProt && digVal == o.digVal &&
+               cStat == o.cStat && xMotivo == o.xMotivo && Id == o.Id && versao == o.versao && cMsg == o.cMsg &&
+               xMsg == o.xMsg && XMLOriginal == o.XMLOriginal && XMLProtocolo == o.XMLProtocolo;
+    }
+
     // Writes the processed document into Gerador.ArquivoFormatoXML; true when no alert was raised. Nothing is
     // written while alerts are pending.
     bool GerarXML();
