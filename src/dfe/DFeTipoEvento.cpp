@@ -7,6 +7,8 @@
 
 namespace tavoren::dfe {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Evento {
@@ -195,6 +197,61 @@ TdfeTipoEvento StrToTpEventoDFe(bool& ok, const QString& codigo, const QString& 
             resultado = c.conversor(ok, codigo);
     }
     return resultado;
+}
+
+QString TpEventoToDescricao(TdfeTipoEvento tipo)
+{
+    switch (tipo) {
+    case teCCe: return u"Carta de Correcao"_s;
+    case teCancelamento: return u"Cancelamento"_s;
+    case teManifDestConfirmacao: return u"Confirmacao da Operacao"_s;
+    case teManifDestCiencia: return u"Ciencia da Operacao"_s;
+    case teManifDestDesconhecimento: return u"Desconhecimento da Operacao"_s;
+    case teManifDestOperNaoRealizada: return u"Operacao nao Realizada"_s;
+    case teEncerramento: return u"Encerramento"_s;
+    case teEPEC:
+    case teEPECNFe: return u"EPEC"_s;
+    case teInclusaoCondutor: return u"Inclusao Condutor"_s;
+    case teMultiModal: return u"Registro Multimodal"_s;
+    case teRegistroPassagem: return u"Registro de Passagem"_s;
+    case teRegistroPassagemBRId: return u"Registro de Passagem BRId"_s;
+    case teRegistroCTe: return u"CT-e Autorizado para NF-e"_s;
+    case teRegistroPassagemNFeCancelado: return u"Registro de Passagem para NF-e Cancelado"_s;
+    case teRegistroPassagemNFeRFID: return u"Registro de Passagem para NF-e RFID"_s;
+    case teCTeCancelado: return u"CT-e Cancelado"_s;
+    case teMDFeCancelado:
+    case teMDFeCancelado2: return u"MDF-e Cancelado"_s;
+    case teVistoriaSuframa: return u"Vistoria SUFRAMA"_s;
+    case tePedProrrog1:
+    case tePedProrrog2: return u"Pedido de Prorrogacao"_s;
+    case teCanPedProrrog1:
+    case teCanPedProrrog2: return u"Cancelamento de Pedido de Prorrogacao"_s;
+    case teEventoFiscoPP1:
+    case teEventoFiscoPP2:
+    case teEventoFiscoCPP1:
+    case teEventoFiscoCPP2: return u"Evento Fisco"_s;
+    case teRegistroPassagemNFe: return u"Registro de Passagem NF-e"_s;
+    case teConfInternalizacao: return u"Confirmacao de Internalizacao da Mercadoria na SUFRAMA"_s;
+    case teCTeAutorizado: return u"CT-e Autorizado"_s;
+    case teMDFeAutorizado:
+    case teMDFeAutorizado2: return u"MDF-e Autorizado"_s;
+    case teCancelamentoPorSubstituicao: return u"Cancelamento por substituicao"_s;
+    case teComprovanteEntregaCTe: return u"Comprovante de Entrega do CT-e"_s;
+    case teCancComprovanteEntregaCTe: return u"Cancelamento do Comprovante de Entrega do CT-e"_s;
+    case teGTV: return u"Informacoes da GTV"_s;
+    case tePrestDesacordo: return u"Prestacao do Servico em Desacordo"_s;
+    case teCancPrestDesacordo: return u"Cancelamento Prestacao do Servico em Desacordo"_s;
+    case teInsucessoEntregaCTe: return u"Insucesso na Entrega do CT-e"_s;
+    case teCancInsucessoEntregaCTe: return u"Cancelamento do Insucesso de Entrega do CT-e"_s;
+    case teComprEntregaNFe: return u"Comprovante de Entrega da NF-e"_s;
+    case teCancComprEntregaNFe: return u"Cancelamento Comprovante de Entrega da NF-e"_s;
+    case teAtorInteressadoNFe: return u"Ator interessado na NF-e"_s;
+    case teInsucessoEntregaNFe: return u"Insucesso na Entrega da NF-e"_s;
+    case teCancInsucessoEntregaNFe: return u"Cancelamento Insucesso na Entrega da NF-e"_s;
+    case teConcFinanceira: return u"ECONF"_s;
+    case teCancConcFinanceira: return u"Cancelamento Conciliação Financeira"_s;
+    default: return {};
+    }
 }
 
 } // namespace tavoren::dfe

@@ -32,6 +32,9 @@ QString TpEventoToStr(TdfeTipoEvento v);
 // Short name, used as the literal folder name of the event's files. Values the layouts leave unnamed get their
 // value name without "te" ("ComprovanteEntregaCTe", "Evento110115"), so no two types share a folder.
 QString TpEventoToNome(TdfeTipoEvento v);
+// The description an event request writes in descEvento, for the types of every family that have one ('' for
+// the others). "Comprovante de Entrega do CT-e", "MDF-e Autorizado" ...
+QString TpEventoToDescricao(TdfeTipoEvento v);
 // The NF-e converter: "110112" is teCancelamentoPorSubstituicao; a code that is no NF-e event gives
 // teNaoMapeado and a false flag.
 TdfeTipoEvento StrToTpEventoNFe(bool& ok, const QString& codigo);

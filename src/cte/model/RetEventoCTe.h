@@ -1,0 +1,38 @@
+#pragma once
+// What the authority returns for CT-e events, and the stored forms of an event: the answer retEventoCTe, the
+// processed event procEventoCTe (the signed request with its answer) or a bare request eventoCTe. The text is
+// parsed by libxml2 with entities and network off. Reading never raises: an empty or unreadable text gives false
+// and changes nothing.
+
+#include "model/EventoCTe.h"
+
+#include <QString>
+
+namespace tavoren::cte {
+
+using TRetInfEventoCollection = TVUVuObjectList<TRetInfEvento>;
+
+class TRetEventoCTe {
+public:
+    qint64 idLote = 0; // carried, not read
+    QString versao;    // of a procEventoCTe
+    TdfeTipoAmbiente tpAmb = taProducao;
+    QString verAplic;  // carried, not read
+    int cStat = 0;
+    int cOrgao = 0;    // carried, not read
+    QString xMotivo;
+    TRetInfEventoCollection retInfEvento; // one item per answer infEvento, appended by each read
+    TInfEvento InfEvento;                  // the request's, when the text holds one
+    TSignature signature;                  // the request's
+    QString XML;                           // the processed event's text, kept by the situation reader
+    QString XmlRetorno;                    // the text to read
+
+    // By the root element (names compared exactly): procEventoCTe (its request and answer), retEventoCTe (the
+    // answers), eventoCTe or evento (the request); any other root reads nothing and is still true. tpAmb, cStat
+    // and xMotivo end as the last answer's.
+    bool LerXml();
+
+    bool operator==(const TRetEventoCTe&) const = default;
+};
+
+} // namespace tavoren::cte
