@@ -242,6 +242,11 @@ TEST_F(CaixaBalcaoTEFTest, TheDraftInvoiceSettledInTwoLinesWithoutALoad)
     });
     auto* l = lista();
     auto* r = receber(l, 1);
+    const QString antes = pedido(1);
+    respostas.Responder(mrNo);
+    clicar(r, "bbNF");
+    EXPECT_EQ(pedido(1), antes) << "No leaves the order as it was, its operation too";
+    EXPECT_EQ(r->PageControl1->currentIndex(), 0);
     respostas.Responder(mrYes).ResponderDialogo(mrCancel);
     clicar(r, "bbNF");
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Tem certeza que deseja realizar o faturamento?"));
