@@ -41,8 +41,6 @@ std::vector<TFieldDef> CamposConta()
             campo("cpr_notafiscal", "Nota Fiscal"), TFieldDef("cprsta")};
 }
 
-TDatabase& Banco() { return TControleTransacao::ObterDatabase(); }
-
 } // namespace
 
 // ---- one installment ------------------------------------------------------------------------------------------

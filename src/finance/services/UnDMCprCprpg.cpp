@@ -43,13 +43,6 @@ std::vector<TFieldDef> CamposParcelas()
     return campos;
 }
 
-void ExigirCampos(TDataSet& d)
-{
-    const std::vector<TField*> faltando = CamposObrigatoriosFaltando(d);
-    if (!faltando.empty())
-        throw TExcecaoDataSet(MensagemCampoObrigatorio(*faltando.front()), faltando.front(), true);
-}
-
 } // namespace
 
 TDMCprCprpg::TDMCprCprpg(QObject* Dono)
@@ -150,7 +143,7 @@ void TDMCprCprpg::AntesGravarParcela(TDataSet& d)
         throw TExcecaoDataSet(QStringLiteral("O valor da parcela deve ser maior que zero."), &d[u"cprpgv"], true);
     if (d[u"cprpgtccod"].AsInteger() < 1)
         throw TExcecaoDataSet(QStringLiteral("Informe o tipo de cobrança da parcela."), &d[u"cprpgtccod"], true);
-    ExigirCampos(d);
+    ValidarCamposObrigatorios(d);
     d[u"cprpgfunparcod"].SetAsInteger(Sessao().Usuario);
     const QString tipo = QCPR[u"cprtipo"].AsString().trimmed();
     const QString numero = d[u"cprpgcod"].AsString();
@@ -162,7 +155,7 @@ void TDMCprCprpg::AntesGravarParcela(TDataSet& d)
 
 void TDMCprCprpg::AntesGravarConta(TDataSet& d)
 {
-    ExigirCampos(d);
+    ValidarCamposObrigatorios(d);
     int quantidade = 0;
     double soma = 0;
     QSet<int> numeros;
@@ -224,16 +217,7 @@ void TDMCprCprpg::Gravar()
         QCPRPg.Post();
     if (QCPR.IsEditing())
         QCPR.Post();
-    bool dono = false;
-    TControleTransacao::Executar(this, [&] {
-        dono = TControleTransacao::EhDono(this);
-        QCPR.ApplyUpdates();
-        QCPRPg.ApplyUpdates();
-    });
-    if (dono) {
-        QCPR.CommitUpdates();
-        QCPRPg.CommitUpdates();
-    }
+    TControleTransacao::AplicarAtualizacoes(this, {&QCPR, &QCPRPg});
 }
 
 } // namespace tavoren

@@ -1,6 +1,7 @@
 #include "CamposObrigatorios.h"
 
 #include "DataSet.h"
+#include "UnExcecaoDataSet.h"
 
 namespace tavoren {
 
@@ -43,6 +44,13 @@ QStringList VerificarCamposObrigatoriosMensagens(const TDataSet& DataSet)
     if (!faltando.empty())
         faltando.front()->FocusControl();
     return mensagens;
+}
+
+void ValidarCamposObrigatorios(TDataSet& DataSet)
+{
+    const std::vector<TField*> faltando = CamposObrigatoriosFaltando(DataSet);
+    if (!faltando.empty())
+        throw TExcecaoDataSet(MensagemCampoObrigatorio(*faltando.front()), faltando.front(), true);
 }
 
 } // namespace tavoren

@@ -22,5 +22,8 @@ QString MensagemCampoObrigatorio(const TField& Campo);
 std::vector<TField*> CamposObrigatoriosFaltando(const TDataSet& DataSet);
 // One message per missing Required field, in field order; the control of the first one is focused.
 QStringList VerificarCamposObrigatoriosMensagens(const TDataSet& DataSet);
+// The first missing Required field is focused and TExcecaoDataSet is thrown with its message: the check a save
+// makes before it posts.
+void ValidarCamposObrigatorios(TDataSet& DataSet);
 
 } // namespace tavoren

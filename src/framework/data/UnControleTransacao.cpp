@@ -95,6 +95,19 @@ void TControleTransacao::Executar(TDatabase& banco, const void* dono, const std:
     }
 }
 
+void TControleTransacao::AplicarAtualizacoes(const void* dono, std::initializer_list<TDataSet*> conjuntos)
+{
+    bool proprio = false;
+    Executar(dono, [&] {
+        proprio = EhDono(dono);
+        for (TDataSet* d : conjuntos)
+            d->ApplyUpdates();
+    });
+    if (proprio)
+        for (TDataSet* d : conjuntos)
+            d->CommitUpdates();
+}
+
 void TControleTransacao::GravarEmEdicao(const void* dono, std::initializer_list<TDataSet*> conjuntos)
 {
     if (conjuntos.size() == 0)

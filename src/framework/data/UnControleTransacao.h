@@ -56,6 +56,11 @@ public:
     // tests of concurrent saves) joins its running transaction or runs one of its own around the work.
     static void Executar(TDatabase& banco, const void* dono, const std::function<void()>& trabalho);
 
+    // The cached updates of the data sets applied in one transaction: the running one, whose owner commits them
+    // and then confirms the caches, or one of `dono`'s own, after whose commit the caches are confirmed here. A
+    // failing apply rolls back (when `dono` owns it), leaves the caches pending and rethrows.
+    static void AplicarAtualizacoes(const void* dono, std::initializer_list<TDataSet*> conjuntos);
+
     // A document typed in steps saved as it stands and kept in edit: each data set in edit posted, the cached
     // updates of all applied in one transaction and committed to their caches, the first one put back in edit.
     // A failing apply rolls back, leaves the caches pending and the first one in edit, and rethrows.

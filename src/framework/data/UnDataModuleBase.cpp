@@ -201,9 +201,7 @@ void TDataModuleBase::QBeforePost(TDataSet& DataSet)
 {
     if (m_observador)
         m_observador->AntesGravar(DataSet);
-    const std::vector<TField*> faltando = CamposObrigatoriosFaltando(DataSet);
-    if (!faltando.empty())
-        throw TExcecaoDataSet(MensagemCampoObrigatorio(*faltando.front()), faltando.front(), true);
+    ValidarCamposObrigatorios(DataSet);
     TField& chave = DataSet.FieldByName(m_campoChave);
     if (DataSet.State() == TDataSetState::dsInsert && chave.AsLargeInt() == 0 && !m_sequencia.isEmpty())
         chave.SetAsLargeInt(ObterProximoValorSequencia(m_sequencia));

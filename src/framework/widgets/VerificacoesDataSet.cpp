@@ -64,13 +64,6 @@ void ValidarCamposObrigatorios(TDataSource& DataSource)
     ValidarCamposObrigatorios(DataSetDe(DataSource));
 }
 
-void ValidarCamposObrigatorios(TDataSet& DataSet)
-{
-    const std::vector<TField*> faltando = CamposObrigatoriosFaltando(DataSet);
-    if (!faltando.empty())
-        throw TExcecaoDataSet(MensagemCampoObrigatorio(*faltando.front()), faltando.front(), true);
-}
-
 std::unique_ptr<TQuery> CriarQueryAberta(const QString& SQL, const QVariant& Parametros)
 {
     auto q = std::make_unique<TQuery>(SQL);

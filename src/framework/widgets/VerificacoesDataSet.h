@@ -3,6 +3,7 @@
 // query factory, the master key copied into detail rows, the older helpers that apply cached updates in a
 // transaction of their own, the deletion questions and the way a field's validation error is shown.
 
+#include "CamposObrigatorios.h"
 #include "UnExcecaoDataSet.h"
 
 #include <QList>
@@ -25,8 +26,8 @@ class TQuery;
 // The first Required field (in field order) that is missing is focused and TExcecaoDataSet is thrown with
 // "É obrigatório o preenchimento do campo \"<label>\"". Text fields (string, fixed char, memo, blob) are missing
 // when their text is empty, the others when NULL (a 0 is a value). Every field is checked, however many.
+// The dataset's own check is the data layer's (CamposObrigatorios.h).
 void ValidarCamposObrigatorios(TDataSource& DataSource);
-void ValidarCamposObrigatorios(TDataSet& DataSet);
 
 // A new query on TControleTransacao::ObterDatabase() with `SQL`, opened through AbrirDataSet (wait cursor; a
 // failure throws "Erro na abertura da tabela" with the message and the SQL). `Parametros` as the query routines.
