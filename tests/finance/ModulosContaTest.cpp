@@ -26,16 +26,6 @@ protected:
             "insert into cx (cxcod, cxdes) values (1, 'CAIXA');"
             "insert into tc (tccod, tcdes, tclancx) values (1, 'DINHEIRO', 'S')");
     }
-    // The message of what `f` throws ('' when nothing).
-    static QString Recusa(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            return QString::fromUtf8(e.what());
-        }
-        return {};
-    }
     // A new entry of the party, document 123, with installments (number, value).
     static void Lancar(TDMCprCprpg& m, const char* total, std::initializer_list<std::pair<int, const char*>> parcelas)
     {

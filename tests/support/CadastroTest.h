@@ -50,6 +50,16 @@ protected:
         };
     }
     void sql(const char* texto) { db().exec(texto); }
+    // The message of what `acao` throws; '' when it throws nothing.
+    static QString Recusa(const std::function<void()>& acao)
+    {
+        try {
+            acao();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    }
     QString valor(const QString& texto) { return db().exec(texto.toUtf8().constData()).text(0, 0); }
 };
 

@@ -21,15 +21,6 @@ protected:
             "insert into opnf (opnfcod, opnfdes) values (7, 'FRETE');"
             "insert into tc (tccod, tcdes) values (1, 'BOLETO')");
     }
-    static QString Recusa(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            return QString::fromUtf8(e.what());
-        }
-        return {};
-    }
     // A new CT-e for client 50 issued on `emissao`, left in insert.
     static void Novo(TDMCTe& m, const QDate& emissao)
     {
