@@ -98,8 +98,10 @@ function(tavoren_library name)
 endfunction()
 
 # One GoogleTest executable per test folder; every test is its own CTest case.
+# COST: a folder whose tests run long starts them first, so that a run without ctest's timing of an earlier run
+# (a clean clone) does not end waiting on them.
 function(tavoren_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "DEPS" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   # A subfolder with a CMakeLists.txt of its own is a test executable of its own.
   file(GLOB_RECURSE _proprias CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
@@ -114,6 +116,10 @@ function(tavoren_tests name)
   tavoren_autogen_follows_sources(tavoren_tests_${name} "${_srcs}")
   target_link_libraries(tavoren_tests_${name} PRIVATE tavoren_testsupport ${ARG_DEPS} GTest::gtest GTest::gmock)
   tavoren_pch(tavoren_tests_${name} testes)
+  set(_custo)
+  if(ARG_COST)
+    set(_custo COST ${ARG_COST})
+  endif()
   gtest_discover_tests(tavoren_tests_${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES
@@ -122,5 +128,6 @@ function(tavoren_tests name)
       # the cluster and the time limit. The test main turns on the offscreen platform itself; the test command
       # checks every discovered test for both (tavoren_testcluster verificar-testes).
       ENVIRONMENT "TAVOREN_TEST_CLUSTER_STATE=${TAVOREN_TEST_CLUSTER_STATE}"
-      TIMEOUT 300)
+      TIMEOUT 300
+      ${_custo})
 endfunction()
