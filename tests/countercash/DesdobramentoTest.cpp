@@ -1,7 +1,7 @@
 // The counter cash desk's settlement page offscreen: which installments it lists, 150,00 paid by 50,00 in cash and
 // a cheque of 120,00 giving 20,00 change, a closed cash desk, a second workstation settling first, a card's number
 // read back as its last four digits, the invoices without receivables, and the desk's rounding.
-#include "../sales/EfetivacaoTest.h"
+#include "../finance/EfetivacaoTest.h"
 
 #include "CatalogoLookups.h"
 #include "DBGrid.h"

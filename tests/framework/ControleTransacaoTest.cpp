@@ -122,6 +122,29 @@ TEST_F(ControleTransacaoTest, FalhaInternaDesfeitaPeloDono)
     EXPECT_EQ(contar("mestre"), 0);
 }
 
+// Services that own their call: nested, the inner call's end commits nothing; the outer one's failure after it
+// leaves nothing; alone, the call commits and hands back its result.
+TEST_F(ControleTransacaoTest, ChamadaDonaDaPropriaTransacao)
+{
+    const auto gravar = [&](int id) {
+        return TControleTransacao::Executar(dbkuo(), [&] {
+            inserir(id);
+            return id * 10;
+        });
+    };
+    EXPECT_THROW(TControleTransacao::Executar(dbkuo(), [&] {
+                     EXPECT_EQ(gravar(1), 10);
+                     EXPECT_TRUE(dbkuo().InTransaction()) << "the inner call must not end the outer one";
+                     gravar(1); // duplicate key
+                 }),
+                 pg::PgError);
+    EXPECT_FALSE(dbkuo().InTransaction());
+    EXPECT_EQ(contar("mestre"), 0);
+    EXPECT_EQ(gravar(2), 20);
+    EXPECT_FALSE(dbkuo().InTransaction());
+    EXPECT_EQ(contar("mestre"), 1);
+}
+
 TEST_F(ControleTransacaoTest, TransacaoIniciadaDiretamenteNaoTemDono)
 {
     dbkuo().StartTransaction();

@@ -1,7 +1,7 @@
 // The load finalisation screen offscreen: a load chosen, its invoice marked, "&Efetivar" marking every installment
 // on "Desdobramento" and finalising them; a split into a cash document with change; an invoice not yet sent to
 // the tax authority refused by name; the demonstrative and the consultation printed.
-#include "EfetivacaoTest.h"
+#include "../finance/EfetivacaoTest.h"
 
 #include "DBGrid.h"
 #include "Digitacao.h"

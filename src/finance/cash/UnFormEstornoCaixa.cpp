@@ -7,7 +7,6 @@
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnGridCustomizado.h"
-#include "UnMovimentoCaixa.h"
 #include "UnServicoEstornoLancamentoMovCaixa.h"
 
 #include <QApplication>
@@ -116,13 +115,10 @@ void TFormEstornoCaixa::estornarMarcados()
         for (int codigo : marcados) {
             if (feitos.contains(codigo))
                 continue;
-            for (int c : TServicoEstornoLancamentoMovCaixa(banco).Estornar(empresa, codigo, QStringLiteral("Estorno"), 0)) {
+            TServicoEstornoLancamentoMovCaixa estorno(banco);
+            estorno.CarimbarUsuario = true;
+            for (int c : estorno.Estornar(empresa, codigo, QStringLiteral("Estorno"), 0))
                 feitos.insert(c);
-                ExecutarSQL(banco,
-                            QStringLiteral("update cxmv set cxmvfunparcod = :0, cxmvdsis = localtimestamp "
-                                           "where cxmvempparcod = :1 and cxmvcod = :2"),
-                            {Sessao().Usuario, empresa, c});
-            }
         }
         estornados = int(feitos.size());
     });

@@ -8,29 +8,11 @@
 // TServicoEstornoLancamentoMovCaixa.
 
 #include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "UnModeloLancCXMV.h"
 
 #include <QDateEdit>
 
-#include <functional>
-
 namespace tavoren {
-
-class ModeloLancCXMV : public ModeloBase {
-public:
-    explicit ModeloLancCXMV(TDataSource* Fonte);
-    void AoNovoRegistro(TDataSet& DataSet) override;
-    // The reconciliation date of the screen, the account ("Informe a Conta."), the closed day and the direction.
-    void AntesGravar(TDataSet& DataSet) override;
-    // The status row of the save.
-    void AntesAplicar(TDataSet& DataSet) override;
-
-    std::function<QDate()> DataConciliacao;
-};
-
-// "Data de Conciliação não permitida. Caixa fechado." when `Dia` is on or before the desk's last closed day of the
-// company.
-void ValidarDiaAbertoCaixa(int Empresa, int Caixa, QDate Dia);
 
 const TDeclaracaoTela& DeclaracaoFormLancCXMV();
 

@@ -10,6 +10,7 @@
 #include "EventosTeclado.h"
 #include "EventosTexto.h"
 #include "Sessao.h"
+#include "UnAtualizacaoConta.h"
 #include "UnContaParcelas.h"
 #include "UnControleTransacao.h"
 #include "UnDivParc.h"
@@ -77,12 +78,8 @@ const TDirecaoContaEntrada& TDirecaoContaEntrada::Pagar()
 TFormContaEntrada::TFormContaEntrada(const TDirecaoContaEntrada& Direcao, const TConsultasContaEntrada& c,
                                      QWidget* parent)
     : TFormBase(parent),
-      USCPR(TUpdateSQL::Table(QStringLiteral("cpr"), {QStringLiteral("cprcod"), QStringLiteral("cprempparcod")},
-                              c.SoAlterados)),
-      USCPRPg(TUpdateSQL::Table(QStringLiteral("cprpg"),
-                                {QStringLiteral("cprpgcprempparcod"), QStringLiteral("cprpgcprcod"),
-                                 QStringLiteral("cprpgcod")},
-                                c.SoAlterados)),
+      USCPR(AtualizacaoConta(c.SoAlterados)),
+      USCPRPg(AtualizacaoParcelasConta(c.SoAlterados)),
       USRateio(TUpdateSQL::Table(QStringLiteral("rateio_conta"), {QStringLiteral("rc_id")}, c.SoAlterados)),
       QueryCPR(c.Conta, {}, &USCPR),
       QueryCPRPg(c.Parcelas, {}, &USCPRPg),

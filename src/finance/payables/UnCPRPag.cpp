@@ -24,7 +24,6 @@
 #include "UnFormCPagBusca.h"
 #include "UnFormRenDoc.h"
 #include "UnModeloPrivAcaoUsuario.h"
-#include "UnMovimentoCaixa.h"
 #include "UnTelas.h"
 #include "UnTitulosContaPagar.h"
 #include "UnValidacoesUtil.h"
@@ -546,29 +545,11 @@ QString TFormCPRPag::RotuloParcela(int Numero, int Total) const
 // account has no pending installment beside its title).
 void TFormCPRPag::GerarTitulos()
 {
-    TDatabase& banco = TControleTransacao::ObterDatabase();
-    const int empresa = QueryCPR[u"cprempparcod"].AsInteger();
-    const int conta = QueryCPR[u"cprcod"].AsInteger();
-    // The installments locked first: an approval running on another workstation is waited for, and the titles it
-    // made are seen, so no installment gets a second title.
-    ExecutarSQL(banco, QStringLiteral("select 1 from cprpg where cprpgcprempparcod = :0 and cprpgcprcod = :1 "
-                                      "order by cprpgcod for update"),
-                {empresa, conta});
-    if (ExecutarSQL(banco,
-                    QStringLiteral("select 1 from cde c join doc d on d.doccod = c.cdedoccod and d.docempparcod = "
-                                   "c.cdecprpgcprempparcod where c.cdecprpgcprempparcod = :0 and c.cdecprpgcprcod = :1 "
-                                   "and d.docsta <> 'EX' limit 1"),
-                    {empresa, conta})
-            .rows() > 0)
-        throw std::runtime_error("Esta conta já possui títulos (aprovada em outra estação). Nada foi gravado.");
-    for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next()) {
-        const int parcela = QueryCPRPg[u"cprpgcod"].AsInteger();
-        GerarTituloParcelaPagar(banco, empresa, conta, parcela, QDate(), Sessao().Usuario);
-        ExecutarSQL(banco,
-                    QStringLiteral("update cprpg set cprpgsta = 'E' where cprpgcprempparcod = :0 and cprpgcprcod = :1 "
-                                   "and cprpgcod = :2 and cprpgsta = 'P'"),
-                    {empresa, conta, parcela});
-    }
+    QList<int> parcelas;
+    for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next())
+        parcelas << QueryCPRPg[u"cprpgcod"].AsInteger();
+    GerarTitulosContaPagar(TControleTransacao::ObterDatabase(), QueryCPR[u"cprempparcod"].AsInteger(),
+                           QueryCPR[u"cprcod"].AsInteger(), parcelas, Sessao().Usuario);
 }
 
 void TFormCPRPag::tbGravarClick()
@@ -612,49 +593,10 @@ void TFormCPRPag::tbExcluirClick()
         return;
     const int conta = QueryCPR[u"cprcod"].AsInteger(), empresa = QueryCPR[u"cprempparcod"].AsInteger();
     try {
-        bool baixada = false;
-        QStringList outros;
-        TControleTransacao::Iniciar(this);
-        try {
-            TDatabase& banco = TControleTransacao::ObterDatabase();
-            // The linked titles locked in code order and read once locked: a settlement or advance that ran
-            // meanwhile is seen here.
-            const pg::Result t = ExecutarSQL(
-                banco,
-                QStringLiteral("select d.doccod, trim(d.docsta), coalesce(d.docnum, ''), coalesce(d.docparc, '') "
-                               "from doc d where d.docempparcod = :0 and d.doccod in (select cdedoccod from cde "
-                               "where cdecprpgcprcod = :1 and cdecprpgcprempparcod = :2) order by d.doccod for update"),
-                {empresa, conta, empresa});
-            for (int i = 0; i < t.rows(); ++i) {
-                const QString status = t.text(i, 1);
-                if (status == QLatin1String("BA"))
-                    baixada = true;
-                else if (status != QLatin1String("LA") && status != QLatin1String("EX"))
-                    outros << QStringLiteral("Documento %1 (parcela %2): %3")
-                                  .arg(t.text(i, 2), t.text(i, 3).trimmed(), status);
-            }
-            if (!baixada && outros.isEmpty()) {
-                ExecutarSQL(banco,
-                            QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, "
-                                           "docsfunparcod) select d.docempparcod, d.doccod, 'EX', localtimestamp, :0 "
-                                           "from doc d join cde c on c.cdedoccod = d.doccod and c.cdecprpgcprempparcod "
-                                           "= d.docempparcod where c.cdecprpgcprcod = :1 and "
-                                           "c.cdecprpgcprempparcod = :2 and d.docsta = 'LA'"),
-                            {Sessao().Usuario, conta, empresa});
-                ExecutarSQL(banco,
-                            QStringLiteral("update doc set docsta = 'EX', docdsta = localtimestamp where docempparcod "
-                                           "= :0 and docsta = 'LA' and doccod in (select cdedoccod from cde where "
-                                           "cdecprpgcprcod = :1 and cdecprpgcprempparcod = :2)"),
-                            {empresa, conta, empresa});
-                ExecutarSQL(banco, QStringLiteral("update cprpg set cprpgsta='X' where cprpgcprcod=:0 and "
-                                                  "cprpgcprempparcod=:1"),
-                            {conta, empresa});
-            }
-            TControleTransacao::Confirmar(this);
-        } catch (...) {
-            TControleTransacao::Cancelar(this);
-            throw;
-        }
+        const TCancelamentoContaPagar r =
+            CancelarContaPagar(TControleTransacao::ObterDatabase(), empresa, conta, Sessao().Usuario);
+        const bool baixada = r.Baixada;
+        const QStringList& outros = r.Outros;
         if (baixada) {
             MostrarMensagem(QStringLiteral("Esse Conta a pagar possui parcelas que já foram baixadas.\r\nPrimeiro, "
                                            "deve-se estornar a baixa destas parcelas!"),

@@ -1,6 +1,8 @@
 #include "UnBaixaDocumentos.h"
 
+#include "UnLancamentoTitulo.h"
 #include "UnMovimentoCaixa.h"
+#include "UnControleTransacao.h"
 
 #include <QVariant>
 
@@ -44,13 +46,6 @@ TTituloAtual LerTitulo(TDatabase& Banco, int Empresa, int Codigo)
     if (r.rows() == 0)
         Recusar(QStringLiteral("O Documento: %1 não existe.").arg(Codigo));
     return {r.text(0, 0), r.text(0, 1), r.text(0, 2), r.text(0, 3), r.text(0, 4).toInt(), r.text(0, 5).toInt()};
-}
-
-void GravarHistorico(TDatabase& Banco, int Empresa, int Codigo, int Usuario)
-{
-    ExecutarSQL(Banco, QStringLiteral("insert into docs select docempparcod, doccod, docsta, docdsta, :0 from doc "
-                                      "where docempparcod = :1 and doccod = :2"),
-                {Usuario, Empresa, Codigo});
 }
 
 // Every earlier movement of the title is superseded; each gets its history row.
@@ -115,7 +110,7 @@ int BaixarDocumento(TDatabase& Banco, const TTituloBaixa& T, const TOpcoesBaixa&
                  O.Caixa, jaMovimentado, O.Usuario, jaMovimentado, T.Observacao,
                  lancaCaixa ? OuNulo(Agrupamento) : QVariant(), O.DescontoCheque, O.DescontoCheque, T.Empresa,
                  T.Codigo});
-    GravarHistorico(Banco, T.Empresa, T.Codigo, O.Usuario);
+    GravarHistoricoTitulo(Banco, T.Empresa, T.Codigo, O.Usuario);
 
     if (O.SemMovimento || jaMovimentado || !lancaCaixa)
         return 0;
@@ -237,7 +232,7 @@ void RestaurarStatusAnterior(TDatabase& Banco, int Empresa, int Codigo, int Usua
                                "docdescb = 0, docdsta = localtimestamp, docfunparcod = :2 "
                                "where docempparcod = :3 and doccod = :4"),
                 {Codigo, Empresa, Usuario, Empresa, Codigo});
-    GravarHistorico(Banco, Empresa, Codigo, Usuario);
+    GravarHistoricoTitulo(Banco, Empresa, Codigo, Usuario);
 }
 
 } // namespace
@@ -347,7 +342,7 @@ QString DirecaoDocumento(const QString& Tipo)
 
 QList<int> BaixarDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos, const TOpcoesBaixa& O)
 {
-    return EmTransacao(Banco, [&] {
+    return TControleTransacao::Executar(Banco, [&] {
         QList<std::pair<int, int>> chaves;
         for (const TTituloBaixa& t : Titulos)
             chaves.append({t.Empresa, t.Codigo});
@@ -374,7 +369,7 @@ void EstornarBaixaDocumentos(TDatabase& Banco, const QList<std::pair<int, int>>&
 
 void EstornarBaixaDocumentos(TDatabase& Banco, const QList<TEstornoBaixa>& Titulos, int Usuario)
 {
-    EmTransacao(Banco, [&] {
+    TControleTransacao::Executar(Banco, [&] {
         QList<std::pair<int, int>> chaves;
         for (const TEstornoBaixa& t : Titulos)
             chaves.append({t.Empresa, t.Codigo});
@@ -388,13 +383,12 @@ void EstornarBaixaDocumentos(TDatabase& Banco, const QList<TEstornoBaixa>& Titul
             RestaurarDadosAnteriores(Banco, empresa, codigo);
             RestaurarStatusAnterior(Banco, empresa, codigo, Usuario);
         }
-        return 0;
     });
 }
 
 void EstornarBaixaRestaurando(TDatabase& Banco, int Empresa, int Codigo, QChar Tipo, bool AnularOutros, int Usuario)
 {
-    EmTransacao(Banco, [&] {
+    TControleTransacao::Executar(Banco, [&] {
         TravarTitulos(Banco, {{Empresa, Codigo}});
         const TTituloAtual atual = LerTitulo(Banco, Empresa, Codigo);
         if (atual.Status != QLatin1String("BA"))
@@ -441,15 +435,14 @@ void EstornarBaixaRestaurando(TDatabase& Banco, int Empresa, int Codigo, QChar T
                                           "docdescb = 0, docdsta = localtimestamp, docfunparcod = :1 "
                                           "where docempparcod = :2 and doccod = :3"),
                     {status, Usuario, Empresa, Codigo});
-        GravarHistorico(Banco, Empresa, Codigo, Usuario);
-        return 0;
+        GravarHistoricoTitulo(Banco, Empresa, Codigo, Usuario);
     });
 }
 
 void EstornarAntecipacaoDocumentos(TDatabase& Banco, const QList<TEstornoAntecipacao>& Titulos, bool MesmaData,
                                    QDate Data, int Usuario)
 {
-    EmTransacao(Banco, [&] {
+    TControleTransacao::Executar(Banco, [&] {
         QList<std::pair<int, int>> chaves;
         for (const TEstornoAntecipacao& t : Titulos)
             chaves.append({t.Empresa, t.Codigo});
@@ -464,13 +457,12 @@ void EstornarAntecipacaoDocumentos(TDatabase& Banco, const QList<TEstornoAntecip
                                    MesmaData ? QDate() : Data, Usuario, t.Valor);
             RestaurarStatusAnterior(Banco, t.Empresa, t.Codigo, Usuario);
         }
-        return 0;
     });
 }
 
 void CancelarDocumento(TDatabase& Banco, int Empresa, int Codigo, int Usuario)
 {
-    EmTransacao(Banco, [&] {
+    TControleTransacao::Executar(Banco, [&] {
         TravarTitulos(Banco, {{Empresa, Codigo}});
         const TTituloAtual atual = LerTitulo(Banco, Empresa, Codigo);
         if (atual.Status == QLatin1String("AN"))
@@ -482,14 +474,13 @@ void CancelarDocumento(TDatabase& Banco, int Empresa, int Codigo, int Usuario)
         ExecutarSQL(Banco, QStringLiteral("update doc set docsta = 'EX', docdsta = localtimestamp, docfunparcod = :0 "
                                           "where docempparcod = :1 and doccod = :2"),
                     {Usuario, Empresa, Codigo});
-        GravarHistorico(Banco, Empresa, Codigo, Usuario);
-        return 0;
+        GravarHistoricoTitulo(Banco, Empresa, Codigo, Usuario);
     });
 }
 
 bool EstornarCancelamento(TDatabase& Banco, int Empresa, int Codigo, int Usuario)
 {
-    return EmTransacao(Banco, [&] {
+    return TControleTransacao::Executar(Banco, [&] {
         TravarTitulos(Banco, {{Empresa, Codigo}});
         if (LerTitulo(Banco, Empresa, Codigo).Status != QLatin1String("EX"))
             return false;
@@ -502,7 +493,7 @@ bool EstornarCancelamento(TDatabase& Banco, int Empresa, int Codigo, int Usuario
         ExecutarSQL(Banco, QStringLiteral("update doc set docsta = :0, docdsta = localtimestamp, docfunparcod = :1 "
                                           "where docempparcod = :2 and doccod = :3"),
                     {status, Usuario, Empresa, Codigo});
-        GravarHistorico(Banco, Empresa, Codigo, Usuario);
+        GravarHistoricoTitulo(Banco, Empresa, Codigo, Usuario);
         if (!Movimentado(status))
             return true;
         // The cancellation's counter-movements are voided, the title's own live movements stand again.

@@ -3,6 +3,7 @@
 #include "UnBaixaDocumentos.h"
 #include "UnMovimentoCaixa.h"
 #include "UnTiposCaixa.h"
+#include "UnControleTransacao.h"
 
 namespace tavoren {
 
@@ -90,7 +91,7 @@ bool ConciliaPorExtratoBancario(TDatabase& Banco, int Caixa)
 
 QDateTime ConciliarMovimento(TDatabase& Banco, int Empresa, int Movimento, int Usuario)
 {
-    return EmTransacao(Banco, [&] {
+    return TControleTransacao::Executar(Banco, [&] {
         const pg::Result m = TravarMovimento(Banco, Empresa, Movimento);
         if (m.rows() == 0)
             return QDateTime();
@@ -107,16 +108,15 @@ QDateTime ConciliarMovimento(TDatabase& Banco, int Empresa, int Movimento, int U
 
 void DesconciliarMovimento(TDatabase& Banco, int Empresa, int Movimento)
 {
-    EmTransacao(Banco, [&] {
+    TControleTransacao::Executar(Banco, [&] {
         const pg::Result m = TravarMovimento(Banco, Empresa, Movimento);
         if (m.rows() == 0)
-            return 0;
+            return;
         ConferirDiaAberto(Banco, m);
         ExecutarSQL(Banco,
                     QStringLiteral("update cxmv set cxmvcheckdt = null, cxmvcheckusuparcod = null, "
                                    "cxmvcxmvofxcod = null where cxmvcod = :0 and cxmvempparcod = :1"),
                     {Movimento, Empresa});
-        return 0;
     });
 }
 
@@ -147,15 +147,15 @@ TConsultaExtrato SQLLinhasExtratoBancario(const QList<int>& Caixas, QDate Dia, Q
 
 void ConciliarPorExtratoBancario(TDatabase& Banco, int Empresa, int Movimento, const QList<QDate>& Dias, int Usuario)
 {
-    EmTransacao(Banco, [&] {
+    TControleTransacao::Executar(Banco, [&] {
         // The movement and its desk locked: two reconciliations on one desk take turns, so the second sees what the
         // first took from a group.
         const pg::Result m = TravarMovimento(Banco, Empresa, Movimento);
         if (m.rows() == 0)
-            return 0; // gone: nothing to do
+            return; // gone: nothing to do
         ConferirDiaAberto(Banco, m);
         if (m.text(0, 3) == QLatin1String("t"))
-            return 0; // reconciled meanwhile
+            return; // reconciled meanwhile
         const int caixa = m.text(0, 0).toInt();
         // The movement moves to the bank's posting day: a closed one would change a closed balance.
         if (!Dias.isEmpty())
@@ -181,7 +181,6 @@ void ConciliarPorExtratoBancario(TDatabase& Banco, int Empresa, int Movimento, c
                     QStringLiteral("update cxmv set cxmvcheckdt = localtimestamp(0), cxmvcheckusuparcod = :0, "
                                    "cxmv_d_conc = :1 where cxmvcod = :2 and cxmvempparcod = :3"),
                     {Usuario, ultimo, Movimento, Empresa});
-        return 0;
     });
 }
 

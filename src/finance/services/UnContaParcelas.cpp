@@ -1,5 +1,7 @@
 #include "UnContaParcelas.h"
 
+#include "UnControleTransacao.h"
+#include "UnLancamentoTitulo.h"
 #include "UnMovimentoCaixa.h"
 
 #include <stdexcept>
@@ -21,29 +23,37 @@ QList<TParcelaGerada> GerarParcelas(int Quantidade, TDecimal Total, QDate Primei
 
 int GerarTituloParcela(TDatabase& Banco, const TTituloParcela& T)
 {
-    const int codigo = ExecutarSQL(Banco, QStringLiteral("select nextval('seq_doc')")).text(0, 0).toInt();
-    ExecutarSQL(Banco,
-                QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docdsta, docfunparcod, docdlan, "
-                               "docdvenc, docv, doctccod, docdesc, docjuros, docdevparcod, docobs, docdvenco, "
-                               "doc_d_competencia, doc_cart_codigo, doc_notafiscal, docnum, doc_conta_id, docdemi, "
-                               "doc_cc_id, docrcaparcod, docparc) values (:0, :1, :2, 'LA', :3, :4, :5, :6, :7, :8, "
-                               ":9, :10, :11, :12, :13, :14, :15, :16, :17, :18, :19, :20, :21, :22)"),
-                {T.Empresa, codigo, T.Tipo, T.Lancamento, T.Usuario, T.Lancamento, OuNulo(T.Vencimento),
-                 T.Valor.Texto(), T.TipoCobranca, T.Desconto.Texto(), T.Juros.Texto(), T.Parceiro, T.Observacao,
-                 OuNulo(T.VencimentoOriginal), OuNulo(T.Competencia), T.Carteira > 0 ? T.Carteira : 1, T.Documento,
-                 T.Documento, T.ContaFinanceira, OuNulo(T.Emissao), T.CentroCusto, T.Vendedor, T.Rotulo});
-    ExecutarSQL(Banco, QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod) "
-                                      "values (:0, :1, 'LA', :2, :3)"),
-                {T.Empresa, codigo, T.Lancamento, T.Usuario});
-    ExecutarSQL(Banco, QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) "
-                                      "values (:0, :1, :2, :3)"),
-                {T.Empresa, T.Conta, T.Parcela, codigo});
-    return codigo;
+    TNovoTitulo t;
+    t.Empresa = T.Empresa;
+    t.Usuario = T.Usuario;
+    t.Parcelas = {{T.Empresa, T.Conta, T.Parcela}};
+    t.Colunas = {{QStringLiteral("doctipo"), T.Tipo},
+                 {QStringLiteral("docdsta"), T.Lancamento},
+                 {QStringLiteral("docfunparcod"), T.Usuario},
+                 {QStringLiteral("docdlan"), T.Lancamento},
+                 {QStringLiteral("docdvenc"), OuNulo(T.Vencimento)},
+                 {QStringLiteral("docv"), T.Valor.Texto()},
+                 {QStringLiteral("doctccod"), T.TipoCobranca},
+                 {QStringLiteral("docdesc"), T.Desconto.Texto()},
+                 {QStringLiteral("docjuros"), T.Juros.Texto()},
+                 {QStringLiteral("docdevparcod"), T.Parceiro},
+                 {QStringLiteral("docobs"), T.Observacao},
+                 {QStringLiteral("docdvenco"), OuNulo(T.VencimentoOriginal)},
+                 {QStringLiteral("doc_d_competencia"), OuNulo(T.Competencia)},
+                 {QStringLiteral("doc_cart_codigo"), T.Carteira > 0 ? T.Carteira : 1},
+                 {QStringLiteral("doc_notafiscal"), T.Documento},
+                 {QStringLiteral("docnum"), T.Documento},
+                 {QStringLiteral("doc_conta_id"), T.ContaFinanceira},
+                 {QStringLiteral("docdemi"), OuNulo(T.Emissao)},
+                 {QStringLiteral("doc_cc_id"), T.CentroCusto},
+                 {QStringLiteral("docrcaparcod"), T.Vendedor},
+                 {QStringLiteral("docparc"), T.Rotulo}};
+    return LancarTitulo(Banco, t);
 }
 
 void CancelarConta(TDatabase& Banco, int Empresa, int Conta, int Usuario)
 {
-    EmTransacao(Banco, [&] {
+    TControleTransacao::Executar(Banco, [&] {
         const pg::Result r = ExecutarSQL(
             Banco, QStringLiteral("select trim(docsta) from doc where docempparcod = :0 and doccod in "
                                   "(select cdedoccod from cde where cdecprpgcprcod = :1 and cdecprpgcprempparcod = :2) "
@@ -72,7 +82,6 @@ void CancelarConta(TDatabase& Banco, int Empresa, int Conta, int Usuario)
         ExecutarSQL(Banco, QStringLiteral("update cprpg set cprpgsta = 'X' where cprpgcprcod = :0 and "
                                           "cprpgcprempparcod = :1"),
                     {Conta, Empresa});
-        return 0;
     });
 }
 

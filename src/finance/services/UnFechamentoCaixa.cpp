@@ -1,6 +1,7 @@
 #include "UnFechamentoCaixa.h"
 
 #include "UnMovimentoCaixa.h"
+#include "UnControleTransacao.h"
 
 #include <stdexcept>
 
@@ -38,7 +39,7 @@ QDate UltimoDiaFechado(TDatabase& Banco, int Caixa, QDate Data)
 
 int FecharCaixa(TDatabase& Banco, int Empresa, int Caixa, QDate Data, int Usuario)
 {
-    return EmTransacao(Banco, [&] {
+    return TControleTransacao::Executar(Banco, [&] {
         TravarCaixa(Banco, Caixa);
         const QDate h = UltimoDiaFechado(Banco, Caixa, Data);
         if (Data <= h)
@@ -93,7 +94,7 @@ bool ExisteFechamentoDesde(TDatabase& Banco, int Caixa, QDate Data)
 
 int EstornarFechamento(TDatabase& Banco, int Caixa, QDate Data, int Usuario)
 {
-    return EmTransacao(Banco, [&] {
+    return TControleTransacao::Executar(Banco, [&] {
         TravarCaixa(Banco, Caixa);
         if (!ExisteFechamentoDesde(Banco, Caixa, Data))
             throw std::runtime_error("Não há estorno para ser realizado!");

@@ -20,18 +20,22 @@ pg::Result ExecutarSQL(TDatabase& Banco, const QString& SQL, const QVariantList&
 int LancarMovimentoCaixa(TDatabase& Banco, const TMovimentoCaixa& M)
 {
     const int codigo = ExecutarSQL(Banco, QStringLiteral("select nextval('seq_cxmv')")).text(0, 0).toInt();
+    const QVariant data = M.Data.isValid() ? QVariant(M.Data) : QVariant();
     ExecutarSQL(Banco,
                 QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, "
                                "cxmvcxcod, cxmvdlanc, cxmvfunparcod, cxmvv, cxmvdsis, cxmvsta, cxmv_conta_id, "
-                               "cxmv_cc_id, cxmvdoccod, cxmv_d_conc, cxmvtccod, cxmvobs) "
-                               "values (:0, :1, :2, :3, :4, :5, localtimestamp, :6, :7, localtimestamp, 'B', :8, :9, "
-                               ":10, :11, :12, :13)"),
-                {M.Empresa, codigo, M.Tipo, M.NumeroDocumento, QString(M.Direcao), M.Caixa, M.Usuario,
-                 M.Valor.Texto(), OuNulo(M.Conta), OuNulo(M.CentroCusto), OuNulo(M.Titulo), M.Conciliacao,
-                 OuNulo(M.TipoCobranca), M.Observacao});
+                               "cxmv_cc_id, cxmvdoccod, cxmv_d_conc, cxmvtccod, cxmvobs, cxmvcarcod) "
+                               "values (:0, :1, :2, :3, :4, :5, coalesce(:6, localtimestamp), :7, :8, "
+                               "coalesce(:9, localtimestamp), 'B', :10, :11, :12, :13, :14, :15, :16)"),
+                {M.Empresa, codigo, M.Tipo, M.NumeroDocumento, QString(M.Direcao), M.Caixa, data, M.Usuario,
+                 M.Valor.Texto(), data, OuNulo(M.Conta), OuNulo(M.CentroCusto), OuNulo(M.Titulo), M.Conciliacao,
+                 OuNulo(M.TipoCobranca), M.Observacao, M.Carregamento});
     ExecutarSQL(Banco, QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, "
-                                      "cxmvsobs, cxmvsparcod) values (:0, :1, 'B', localtimestamp, :2, :3)"),
-                {M.Empresa, codigo, M.Observacao, M.Usuario});
+                                      "cxmvsdhf, cxmvsobs, cxmvsparcod) values (:0, :1, 'B', "
+                                      "coalesce(:2, localtimestamp), case when :3 then coalesce(:4, localtimestamp) "
+                                      "end, :5, :6)"),
+                {M.Empresa, codigo, data, M.HistoricoFechado, data,
+                 M.ObservacaoHistorico.isEmpty() ? M.Observacao : M.ObservacaoHistorico, M.Usuario});
     return codigo;
 }
 
@@ -51,12 +55,18 @@ void AlterarStatusMovimento(TDatabase& Banco, int Empresa, int Movimento, QChar 
     ExecutarSQL(Banco, QStringLiteral("update cxmv set cxmvsta = :0, cxmvobs = :1, cxmvfunparcod = :2 "
                                       "where cxmvempparcod = :3 and cxmvcod = :4"),
                 {QString(Status), Observacao, Usuario, Empresa, Movimento});
+    RegistrarStatusMovimento(Banco, Empresa, Movimento, QString(Status), Observacao, Usuario);
+}
+
+void RegistrarStatusMovimento(TDatabase& Banco, int Empresa, int Movimento, const QString& Status,
+                              const QString& Observacao, int Usuario)
+{
     ExecutarSQL(Banco, QStringLiteral("update cxmvs set cxmvsdhf = localtimestamp where cxmvscxmvempparcod = :0 "
                                       "and cxmvscxmvcod = :1 and cxmvsdhf is null"),
                 {Empresa, Movimento});
     ExecutarSQL(Banco, QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, "
                                       "cxmvsobs, cxmvsparcod) values (:0, :1, :2, localtimestamp, :3, :4)"),
-                {Empresa, Movimento, QString(Status), Observacao, Usuario});
+                {Empresa, Movimento, Status, Observacao, Usuario});
 }
 
 } // namespace tavoren

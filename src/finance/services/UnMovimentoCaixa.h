@@ -1,11 +1,12 @@
 #pragma once
 // Cash movements as the title services write them: one movement with its first history row, the type found by
-// acronym, a change of status with its history row; and the transaction the services run in.
+// acronym, a change of status with its history row.
 
 #include "Database.h"
 #include "Decimal.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariantList>
 
@@ -28,32 +29,22 @@ struct TMovimentoCaixa {
     int TipoCobranca = 0;
     QDate Conciliacao;
     QString Observacao;
+    QDateTime Data;               // of the posting; invalid: the transaction's time
+    QVariant Carregamento;        // cxmvcarcod (NULL when unset)
+    QString ObservacaoHistorico;  // the history row's remark; empty: Observacao
+    bool HistoricoFechado = false; // the history row closed at its opening (a movement posted once and for all)
 };
 
-// Inserts the movement ('B', posted at the transaction's time) with its open history row; returns its code.
+// Inserts the movement ('B', posted at `Data`) with its history row; returns its code.
 int LancarMovimentoCaixa(TDatabase& Banco, const TMovimentoCaixa& M);
 // The code of the movement type of `Sigla`; throws naming the acronym when none is registered.
 int TipoMovimentoCaixa(TDatabase& Banco, const QString& Sigla);
+// The movement's open history row closed and one opened for `Status` with the remark: what every change of a
+// movement leaves behind.
+void RegistrarStatusMovimento(TDatabase& Banco, int Empresa, int Movimento, const QString& Status,
+                              const QString& Observacao, int Usuario);
 // Sets the status and remark of one movement, closing its open history row and opening one for the new status.
 void AlterarStatusMovimento(TDatabase& Banco, int Empresa, int Movimento, QChar Status, const QString& Observacao,
                             int Usuario);
-
-// Runs `Trabalho` inside `Banco`'s running transaction, or in one of its own that is committed after it and rolled
-// back when it throws (the error passes on).
-template <class F>
-auto EmTransacao(TDatabase& Banco, F&& Trabalho)
-{
-    if (Banco.InTransaction())
-        return Trabalho();
-    Banco.StartTransaction();
-    try {
-        auto r = Trabalho();
-        Banco.Commit();
-        return r;
-    } catch (...) {
-        Banco.Rollback();
-        throw;
-    }
-}
 
 } // namespace tavoren

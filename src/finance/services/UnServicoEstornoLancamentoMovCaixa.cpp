@@ -2,6 +2,7 @@
 
 #include "Sessao.h"
 #include "UnMovimentoCaixa.h"
+#include "UnControleTransacao.h"
 
 #include <stdexcept>
 
@@ -10,7 +11,7 @@ namespace tavoren {
 QList<int> TServicoEstornoLancamentoMovCaixa::Estornar(int Empresa, int Movimento, const QString& Observacao,
                                                       int Motivo)
 {
-    return EmTransacao(m_banco, [&] {
+    return TControleTransacao::Executar(m_banco, [&] {
         QList<int> estornados;
         EstornarMovimento(Empresa, Movimento, Observacao, Motivo, false, estornados);
         return estornados;
@@ -39,9 +40,12 @@ void TServicoEstornoLancamentoMovCaixa::EstornarMovimento(int Empresa, int Movim
     if (m.text(0, 3) == QLatin1String("t"))
         throw std::runtime_error("Exclusão Rejeitada. Caixa fechado.");
     const pg::Result r = ExecutarSQL(m_banco,
-                                     QStringLiteral("update cxmv set cxmvtmecod = :0, cxmvsta = 'X' "
-                                                    "where cxmvcod = :1 and cxmvempparcod = :2 and cxmvsta = 'B'"),
-                                     {Motivo > 0 ? QVariant(Motivo) : QVariant(), Movimento, Empresa});
+                                     QStringLiteral("update cxmv set cxmvtmecod = :0, cxmvsta = 'X', "
+                                                    "cxmvfunparcod = case when :1 then :2 else cxmvfunparcod end, "
+                                                    "cxmvdsis = case when :3 then localtimestamp else cxmvdsis end "
+                                                    "where cxmvcod = :4 and cxmvempparcod = :5 and cxmvsta = 'B'"),
+                                     {Motivo > 0 ? QVariant(Motivo) : QVariant(), CarimbarUsuario,
+                                      Sessao().Usuario, CarimbarUsuario, Movimento, Empresa});
     if (r.commandTuples().toInt() != 1)
         throw std::runtime_error("Exclusão Rejeitada. Movimento já estornado.");
     ExecutarSQL(m_banco,

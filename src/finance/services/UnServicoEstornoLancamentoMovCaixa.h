@@ -22,6 +22,10 @@ public:
 
     QList<int> Estornar(int Empresa, int Movimento, const QString& Observacao, int Motivo);
 
+    // The reversing user and the time stamped on each movement reversed (cxmvfunparcod, cxmvdsis), as the cash
+    // reversal screen records who reversed.
+    bool CarimbarUsuario = false;
+
 private:
     void EstornarMovimento(int Empresa, int Movimento, const QString& Observacao, int Motivo, bool Vinculado,
                            QList<int>& Estornados);

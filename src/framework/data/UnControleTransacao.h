@@ -20,6 +20,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <type_traits>
 
 namespace tavoren {
 
@@ -55,6 +57,21 @@ public:
     // The same on any connection: the controller's database as above; another one (a second workstation's, in the
     // tests of concurrent saves) joins its running transaction or runs one of its own around the work.
     static void Executar(TDatabase& banco, const void* dono, const std::function<void()>& trabalho);
+    // The same where the call itself is the owner (services that take a connection and may be called from inside
+    // another service's transaction): `trabalho` joins the running transaction or runs in one of the call's own;
+    // its result comes back once committed.
+    template <class F>
+    static auto Executar(TDatabase& banco, F&& trabalho)
+    {
+        const char dono = 0; // one per call: a nested call never ends its caller's transaction
+        if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
+            Executar(banco, &dono, std::function<void()>([&] { trabalho(); }));
+        } else {
+            std::optional<std::invoke_result_t<F&>> resultado;
+            Executar(banco, &dono, std::function<void()>([&] { resultado.emplace(trabalho()); }));
+            return std::move(*resultado);
+        }
+    }
 
     // The cached updates of the data sets applied in one transaction: the running one, whose owner commits them
     // and then confirms the caches, or one of `dono`'s own, after whose commit the caches are confirmed here. A

@@ -1058,6 +1058,7 @@ void TFormEf::EfetivarTitulos()
         } else {
             // Titles a bank return already made for the installment under the cursor.
             QList<int> retornados;
+            const int empresaParcela = QueryCPRPG.IsEmpty() ? 0 : QueryCPRPG[u"cprpgcprempparcod"].AsInteger();
             if (!QueryCPRPG.IsEmpty()) {
                 auto q = CriarQueryAberta(QStringLiteral(" select cdedoccod  from cde  where cdecprpgcprempparcod = :0 "
                                                          " and cdecprpgcprcod = :1  and cdecprpgcod = :2 "),
@@ -1074,9 +1075,7 @@ void TFormEf::EfetivarTitulos()
                      Moeda(m_vlMarcado) + QStringLiteral("\r\nVl devolução    : ") + Moeda(DiferencaDevolucao()))
                         .toStdString());
             servico.EfetivarComDocumentos(caixa, carga, DSCPRPG, DsDoc);
-            for (int doc : retornados)
-                ExecutarComando(QStringLiteral("update doc set docavalistaparcod=:0 where doccod = :1"),
-                                QVariantList{Sessao().Empresa, doc});
+            servico.AvalizarTitulos(empresaParcela, retornados, Sessao().Empresa);
         }
         m_qtdeMarcada = 0;
         m_vlMarcado = {};

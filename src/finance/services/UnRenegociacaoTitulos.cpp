@@ -1,8 +1,10 @@
 #include "UnRenegociacaoTitulos.h"
 
+#include "EventosConsulta.h"
+#include "UnLancamentoTitulo.h"
 #include "UnMovimentoCaixa.h"
+#include "UnControleTransacao.h"
 
-#include <QRegularExpression>
 #include <QVariant>
 
 #include <algorithm>
@@ -26,14 +28,6 @@ bool Marcado(TDatabase& Banco, const char* Coluna, int TipoCobranca)
     const pg::Result r = ExecutarSQL(
         Banco, QStringLiteral("select %1 from tc where tccod = :0").arg(QLatin1String(Coluna)), {TipoCobranca});
     return r.rows() > 0 && r.text(0, 0).trimmed() == QLatin1String("S");
-}
-
-// One history row of the title at the transaction's time.
-void GravarHistoricoStatus(TDatabase& Banco, int Empresa, int Codigo, const QString& Status, int Usuario)
-{
-    ExecutarSQL(Banco, QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod) "
-                                      "values (:0, :1, :2, localtimestamp, :3)"),
-                {Empresa, Codigo, Status, Usuario});
 }
 
 // The client's credit raised (C) or lowered (D) by the amount, with its ledger row. Lowering never takes the
@@ -60,24 +54,26 @@ void MoverCredito(TDatabase& Banco, const TRenegociacao& R, int Cliente, TDecima
 // The movement of a new title settled on launch, when its collection type posts to the desk.
 void LancarMovimentoRenegociacao(TDatabase& Banco, const TPoliticaRenegociacao& P, const TRenegociacao& R,
                                  const QVariantHash& Novo, int Codigo, TDecimal Valor, int ContaAntigo,
-                                 const QVariant& CentroCustoAntigo)
+                                 const QVariant& CentroCustoAntigo, const QDateTime& Agora)
 {
     if (!Marcado(Banco, "tclancx", Novo.value(QStringLiteral("doctccod")).toInt()))
         return;
-    const int movimento = ExecutarSQL(Banco, QStringLiteral("select nextval('seq_cxmv')")).text(0, 0).toInt();
-    const int tipo = TipoMovimentoCaixa(Banco, QStringLiteral("RN"));
-    ExecutarSQL(Banco,
-                QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, cxmvcxcod, "
-                               "cxmvdlanc, cxmvv, cxmvfunparcod, cxmvdsis, cxmvsta, cxmv_conta_id, cxmv_cc_id, "
-                               "cxmvdoccod, cxmv_d_conc) values (:0, :1, :2, :3, :4, :5, localtimestamp, :6, :7, "
-                               "localtimestamp, 'B', :8, :9, :10, current_date)"),
-                {R.Empresa, movimento, tipo, Novo.value(QStringLiteral("docnum")).toString(), QString(P.TipoMovimento),
-                 R.Caixa, Valor.Texto(), R.Usuario, ContaAntigo > 0 ? QVariant(ContaAntigo) : QVariant(),
-                 CentroCustoAntigo, Codigo});
-    ExecutarSQL(Banco, QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, "
-                                      "cxmvsdhf, cxmvsobs, cxmvsparcod) values (:0, :1, 'B', localtimestamp, "
-                                      "localtimestamp, :2, :3)"),
-                {R.Empresa, movimento, QStringLiteral("Movimento referente a Renegociacao de Titulo."), R.Usuario});
+    TMovimentoCaixa m;
+    m.Empresa = R.Empresa;
+    m.Caixa = R.Caixa;
+    m.Tipo = TipoMovimentoCaixa(Banco, QStringLiteral("RN"));
+    m.Usuario = R.Usuario;
+    m.NumeroDocumento = Novo.value(QStringLiteral("docnum")).toString();
+    m.Direcao = P.TipoMovimento;
+    m.Valor = Valor;
+    m.Conta = ContaAntigo;
+    m.CentroCusto = CentroCustoAntigo.toInt();
+    m.Titulo = Codigo;
+    m.Conciliacao = Agora.date();
+    m.Data = Agora;
+    m.ObservacaoHistorico = QStringLiteral("Movimento referente a Renegociacao de Titulo.");
+    m.HistoricoFechado = true;
+    const int movimento = LancarMovimentoCaixa(Banco, m);
     ExecutarSQL(Banco, QStringLiteral("update doc set doccxmvcod = :0 where docempparcod = :1 and doccod = :2"),
                 {movimento, R.Empresa, Codigo});
 }
@@ -120,8 +116,9 @@ QList<int> RenegociarTitulos(TDatabase& Banco, const TPoliticaRenegociacao& P, c
         Recusar(QStringLiteral("Selecione ao menos um documento."));
     if (R.Novos.isEmpty())
         Recusar(QStringLiteral("Informe ao menos um documento."));
-    static const QRegularExpression kColuna(QStringLiteral("^[a-z_][a-z0-9_]*$"));
-    return EmTransacao(Banco, [&] {
+    return TControleTransacao::Executar(Banco, [&] {
+        // Every date the renegotiation writes is the transaction's clock read once: its history shows one moment.
+        const QDateTime agora = ObterDataHoraServidor(Banco);
         // The old titles locked in code order (no deadlock between two lists sharing titles), then checked.
         QList<int> ordem = R.Antigos;
         std::sort(ordem.begin(), ordem.end());
@@ -151,10 +148,10 @@ QList<int> RenegociarTitulos(TDatabase& Banco, const TPoliticaRenegociacao& P, c
         const QVariant ccAntigo = ultimo.isNull(0, 2) ? QVariant() : QVariant(ultimo.text(0, 2).toInt());
 
         for (int codigo : R.Antigos) {
-            ExecutarSQL(Banco, QStringLiteral("update doc set docsta = 'RN', docdsta = localtimestamp "
-                                              "where docempparcod = :0 and doccod = :1"),
-                        {R.Empresa, codigo});
-            GravarHistoricoStatus(Banco, R.Empresa, codigo, QStringLiteral("RN"), R.Usuario);
+            ExecutarSQL(Banco, QStringLiteral("update doc set docsta = 'RN', docdsta = :0 "
+                                              "where docempparcod = :1 and doccod = :2"),
+                        {agora, R.Empresa, codigo});
+            GravarHistoricoTitulo(Banco, R.Empresa, codigo, R.Usuario);
         }
 
         // The installments the old titles came from.
@@ -202,45 +199,30 @@ QList<int> RenegociarTitulos(TDatabase& Banco, const TPoliticaRenegociacao& P, c
                                      Decimal(n.value(QStringLiteral("docjuros")))
                                : valor;
             n.insert(QStringLiteral("docv"), armazenado.Texto());
-            n.insert(QStringLiteral("doccod"), codigo);
-            n.insert(QStringLiteral("docempparcod"), R.Empresa);
-            n.insert(QStringLiteral("docsta"), status);
             n.insert(QStringLiteral("docdvenco"), n.value(QStringLiteral("docdvenc")));
             n.insert(QStringLiteral("docdonocxcod"), R.Caixa);
             n.insert(QStringLiteral("docdonousuparcod"), R.Usuario);
-            for (const char* c : {"docdlan", "docdsta", "docdonodt", "docdpag", "docdbai", "doccxmvcod"})
+            for (const char* c : {"docdpag", "docdbai", "doccxmvcod"})
                 n.remove(QString::fromLatin1(c));
-
-            QStringList colunas, valores;
-            QVariantList parametros;
-            for (auto i = n.constBegin(); i != n.constEnd(); ++i) {
-                if (!kColuna.match(i.key()).hasMatch())
-                    Recusar(QStringLiteral("Coluna inválida: %1").arg(i.key()));
-                colunas << i.key();
-                valores << QStringLiteral(":%1").arg(parametros.size());
-                parametros << i.value();
-            }
-            colunas << QStringLiteral("docdlan") << QStringLiteral("docdsta") << QStringLiteral("docdonodt");
-            valores << QStringLiteral("localtimestamp") << QStringLiteral("localtimestamp")
-                    << QStringLiteral("localtimestamp");
+            for (const char* c : {"docdlan", "docdsta", "docdonodt"})
+                n.insert(QString::fromLatin1(c), agora);
             if (baixa) {
-                colunas << QStringLiteral("docdpag") << QStringLiteral("docdbai");
-                valores << QStringLiteral("current_date") << QStringLiteral("current_date");
+                n.insert(QStringLiteral("docdpag"), agora.date());
+                n.insert(QStringLiteral("docdbai"), agora.date());
             }
-            ExecutarSQL(Banco,
-                        QStringLiteral("insert into doc (%1) values (%2)").arg(colunas.join(u','), valores.join(u',')),
-                        parametros);
-
-            if (baixa)
-                LancarMovimentoRenegociacao(Banco, P, R, n, codigo, armazenado, contaAntigo, ccAntigo);
-            if (status != QLatin1String("LA"))
-                GravarHistoricoStatus(Banco, R.Empresa, codigo, QStringLiteral("LA"), R.Usuario);
-            GravarHistoricoStatus(Banco, R.Empresa, codigo, status, R.Usuario);
+            TNovoTitulo titulo;
+            titulo.Empresa = R.Empresa;
+            titulo.Codigo = codigo;
+            titulo.Status = status;
+            titulo.Data = agora;
+            titulo.Usuario = R.Usuario;
+            titulo.Colunas = n;
             for (int i = 0; i < parcelas.rows(); ++i)
-                ExecutarSQL(Banco, QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, "
-                                                  "cdecprpgcod, cdedoccod) values (:0, :1, :2, :3)"),
-                            {parcelas.text(i, 0).toInt(), parcelas.text(i, 1).toInt(), parcelas.text(i, 2).toInt(),
-                             codigo});
+                titulo.Parcelas.append(
+                    {parcelas.text(i, 0).toInt(), parcelas.text(i, 1).toInt(), parcelas.text(i, 2).toInt()});
+            LancarTitulo(Banco, titulo);
+            if (baixa)
+                LancarMovimentoRenegociacao(Banco, P, R, n, codigo, armazenado, contaAntigo, ccAntigo, agora);
             novos << codigo;
         }
         return novos;

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "UnMovimentoCaixa.h"
 #include "UnServicoMarcarComoEfetivada.h"
+#include "UnControleTransacao.h"
 
 namespace tavoren {
 
@@ -16,10 +17,9 @@ void TServicoEfetivacaoSemContas::Efetivar(TDataSource& DsFontes)
         if (!ds.IsEmpty()) {
             const QDateTime data = LerDataServidor();
             TServicoMarcarComoEfetivada marcar(Banco);
-            EmTransacao(Banco, [&] {
+            TControleTransacao::Executar(Banco, [&] {
                 for (ds.First(); !ds.Eof(); ds.Next())
                     marcar.Marcar(Tipo, ds[u"codigo"].AsInteger(), data);
-                return 0;
             });
         }
     } catch (...) {

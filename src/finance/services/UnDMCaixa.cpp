@@ -4,6 +4,7 @@
 #include "Sessao.h"
 #include "UnBaixaDocumentos.h"
 #include "UnControleTransacao.h"
+#include "UnMovimentoCaixa.h"
 
 namespace tavoren {
 
@@ -56,14 +57,8 @@ void TDMCxmv::QBeforePost(TDataSet& DataSet)
 
 void TDMCxmv::AposAplicarAtualizacoes()
 {
-    const QVariantList chave{Q[u"cxmvempparcod"].AsInteger(), Q[u"cxmvcod"].AsInteger()};
-    ExecutarComando(QStringLiteral("update cxmvs set cxmvsdhf = localtimestamp where cxmvscxmvempparcod = :0 "
-                                   "and cxmvscxmvcod = :1 and cxmvsdhf is null"),
-                    chave);
-    ExecutarComando(QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, "
-                                   "cxmvsobs, cxmvsparcod) values (:0, :1, :2, localtimestamp, :3, :4)"),
-                    QVariantList{chave[0], chave[1], Q[u"cxmvsta"].AsString(), Q[u"cxmvobs"].AsString(),
-                                 Sessao().Usuario});
+    RegistrarStatusMovimento(Q.Database(), Q[u"cxmvempparcod"].AsInteger(), Q[u"cxmvcod"].AsInteger(),
+                             Q[u"cxmvsta"].AsString(), Q[u"cxmvobs"].AsString(), Sessao().Usuario);
 }
 
 } // namespace tavoren

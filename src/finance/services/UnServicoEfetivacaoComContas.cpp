@@ -4,9 +4,11 @@
 #include "EventosCaixa.h"
 #include "FormatoNumero.h"
 #include "Sessao.h"
+#include "UnLancamentoTitulo.h"
 #include "UnMovimentoCaixa.h"
 #include "UnServicoMarcarComoEfetivada.h"
 #include "UnValidacoesUtil.h"
+#include "UnControleTransacao.h"
 
 #include <QRegularExpression>
 
@@ -254,7 +256,7 @@ void TServicoEfetivacaoComContas::EfetivarParcelas(int Caixa, int Carregamento, 
         ValidarCheques(ds);
 
     TServicoMarcarComoEfetivada marcar(Banco);
-    EmTransacao(Banco, [&] {
+    TControleTransacao::Executar(Banco, [&] {
         TravarParcelas(parcelas);
         for (const TParcela& p : parcelas) {
             const TTipoCobranca& tc = LerTipoCobranca(p.TipoCobranca);
@@ -277,74 +279,82 @@ void TServicoEfetivacaoComContas::EfetivarParcelas(int Caixa, int Carregamento, 
                         {p.Empresa, p.Conta, p.Codigo});
             marcar.MarcarSeSemParcelasAbertas(Tipo, p.Conta, p.Empresa, Data);
         }
-        return 0;
     });
-}
-
-void TServicoEfetivacaoComContas::GravarHistorico(int Empresa, int Documento, const QString& Status)
-{
-    ExecutarSQL(Banco, QStringLiteral("insert into docs (docsdocempparcod,docsdoccod,docsdocsta,docsd,docsfunparcod) "
-                                      "values (:0,:1,:2,:3,:4)"),
-                {Empresa, Documento, Status, Data, Sessao().Usuario});
 }
 
 void TServicoEfetivacaoComContas::GerarDocumentoParcela(const TParcela& P, bool Baixar, bool LancarCaixa,
                                                         bool Cancelar)
 {
     const int usuario = Sessao().Usuario;
-    const int codigo = ExecutarSQL(Banco, QStringLiteral("select nextval('seq_doc')")).text(0, 0).toInt();
-    ExecutarSQL(Banco,
-                QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docdvenc, docv, doctccod, "
-                               "docnum, docag, doccc, docdlan, docdevparcod, docdsta, docdvenco, docfunparcod, "
-                               "docrcaparcod, docnn, doc_d_competencia, doc_cart_codigo, doc_conta_id, doc_cc_id, "
-                               "doc_notafiscal, doc_arq_remessa, docdemi, doc_cx_ef, docefetcxcod, docefetusuparcod, "
-                               "docefetdt, docdonocxcod, docdonousuparcod, docdonodt, doccarcod, docparc, docdesc, "
-                               "docbancod) values (:0, :1, :2, 'LA', :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, "
-                               ":14, :15, :16, coalesce(:17, 1), :18, :19, :20, :21, :22, :23, :24, :25, :26, :27, "
-                               ":28, :29, :30, :31, :32, :33)"),
-                {P.Empresa, codigo, P.TipoConta, P.Vencimento, P.Valor.Texto(), OuNulo(P.TipoCobranca),
-                 OuNulo(P.NumDoc), OuNulo(P.Agencia), OuNulo(P.ContaCorrente), Data, P.Devedor, Data,
-                 P.VencimentoOriginal, usuario, P.Representante, OuNulo(P.NossoNumero), P.Emissao, P.Carteira,
-                 P.ContaGerencial, P.CentroCusto, OuNulo(P.DocNum), OuNulo(P.ArqRemessa), P.Emissao, Caixa, Caixa,
-                 usuario, Data, Caixa, usuario, Data, Carregamento, OuNulo(P.Parcela), P.Desconto.Texto(),
-                 OuNulo(P.Banco)});
-    GravarHistorico(P.Empresa, codigo, QStringLiteral("LA"));
-    if (Cancelar) {
-        ExecutarSQL(Banco, QStringLiteral("update doc set docsta =:0 where doccod =:1 and docempparcod =:2 "),
-                    {QStringLiteral("EX"), codigo, P.Empresa});
-        GravarHistorico(P.Empresa, codigo, QStringLiteral("EX"));
-    } else if (Baixar) {
-        ExecutarSQL(Banco, QStringLiteral("update doc set docdbai = :0, docdpag = :1, docsta = 'BA', docdsta = :2, "
-                                          "docfunparcod = :3 where doccod = :4 and docempparcod = :5"),
-                    {Data.date(), Data.date(), Data, usuario, codigo, P.Empresa});
-        GravarHistorico(P.Empresa, codigo, QStringLiteral("BA"));
-        if (LancarCaixa)
-            LancarMovimentoCaixa(P.Empresa, codigo, P.ContaGerencial, P.CentroCusto, P.NumDoc, QLatin1Char('C'),
-                                 P.Valor, P.DataPagamento);
+    TNovoTitulo t;
+    t.Empresa = P.Empresa;
+    t.Status = Cancelar ? QStringLiteral("EX") : Baixar ? QStringLiteral("BA") : QStringLiteral("LA");
+    t.Data = Data;
+    t.Usuario = usuario;
+    t.Parcelas = {{P.Empresa, P.Conta, P.Codigo}};
+    t.Colunas = {{QStringLiteral("doctipo"), P.TipoConta},
+                 {QStringLiteral("docdvenc"), P.Vencimento},
+                 {QStringLiteral("docv"), P.Valor.Texto()},
+                 {QStringLiteral("doctccod"), OuNulo(P.TipoCobranca)},
+                 {QStringLiteral("docnum"), OuNulo(P.NumDoc)},
+                 {QStringLiteral("docag"), OuNulo(P.Agencia)},
+                 {QStringLiteral("doccc"), OuNulo(P.ContaCorrente)},
+                 {QStringLiteral("docdlan"), Data},
+                 {QStringLiteral("docdevparcod"), P.Devedor},
+                 {QStringLiteral("docdsta"), Data},
+                 {QStringLiteral("docdvenco"), P.VencimentoOriginal},
+                 {QStringLiteral("docfunparcod"), usuario},
+                 {QStringLiteral("docrcaparcod"), P.Representante},
+                 {QStringLiteral("docnn"), OuNulo(P.NossoNumero)},
+                 {QStringLiteral("doc_d_competencia"), P.Emissao},
+                 {QStringLiteral("doc_cart_codigo"), P.Carteira.isNull() ? QVariant(1) : P.Carteira},
+                 {QStringLiteral("doc_conta_id"), P.ContaGerencial},
+                 {QStringLiteral("doc_cc_id"), P.CentroCusto},
+                 {QStringLiteral("doc_notafiscal"), OuNulo(P.DocNum)},
+                 {QStringLiteral("doc_arq_remessa"), OuNulo(P.ArqRemessa)},
+                 {QStringLiteral("docdemi"), P.Emissao},
+                 {QStringLiteral("doc_cx_ef"), Caixa},
+                 {QStringLiteral("docefetcxcod"), Caixa},
+                 {QStringLiteral("docefetusuparcod"), usuario},
+                 {QStringLiteral("docefetdt"), Data},
+                 {QStringLiteral("docdonocxcod"), Caixa},
+                 {QStringLiteral("docdonousuparcod"), usuario},
+                 {QStringLiteral("docdonodt"), Data},
+                 {QStringLiteral("doccarcod"), Carregamento},
+                 {QStringLiteral("docparc"), OuNulo(P.Parcela)},
+                 {QStringLiteral("docdesc"), P.Desconto.Texto()},
+                 {QStringLiteral("docbancod"), OuNulo(P.Banco)}};
+    if (!Cancelar && Baixar) {
+        t.Colunas.insert(QStringLiteral("docdbai"), Data.date());
+        t.Colunas.insert(QStringLiteral("docdpag"), Data.date());
     }
-    ExecutarSQL(Banco, QStringLiteral("insert into cde (cdecprpgcprempparcod,cdecprpgcprcod,cdecprpgcod,cdedoccod) "
-                                      "values (:0,:1,:2,:3)"),
-                {P.Empresa, P.Conta, P.Codigo, codigo});
+    const int codigo = LancarTitulo(Banco, t);
+    if (!Cancelar && Baixar && LancarCaixa)
+        LancarMovimentoCaixa(P.Empresa, codigo, P.ContaGerencial, P.CentroCusto, P.NumDoc, QLatin1Char('C'), P.Valor,
+                             P.DataPagamento);
 }
 
 void TServicoEfetivacaoComContas::LancarMovimentoCaixa(int Empresa, int Documento, const QVariant& Conta,
                                                        const QVariant& CentroCusto, const QString& NumDoc, QChar Tipo,
                                                        TDecimal Valor, const QVariant& DataConciliacao)
 {
-    const int usuario = Sessao().Usuario;
-    const int codigo = ExecutarSQL(Banco, QStringLiteral("Select nextval('seq_cxmv')")).text(0, 0).toInt();
-    const int tipo = TipoMovimentoCaixa(Banco, QStringLiteral("EF"));
-    ExecutarSQL(Banco,
-                QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, cxmvcxcod, "
-                               "cxmvdlanc, cxmvv, cxmvfunparcod, cxmvdsis, cxmvsta, cxmv_conta_id, cxmv_cc_id, "
-                               "cxmvdoccod, cxmv_d_conc, cxmvcarcod) "
-                               "values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, 'B', :10, :11, :12, :13, 0)"),
-                {Empresa, codigo, tipo, OuNulo(NumDoc), QString(Tipo), Caixa, Data, Valor.Texto(), usuario, Data,
-                 Conta, CentroCusto, Documento, DataConciliacao});
-    ExecutarSQL(Banco, QStringLiteral("insert into cxmvs (cxmvscxmvempparcod,cxmvscxmvcod,cxmvscxmvsta,cxmvsdhi,"
-                                      "cxmvsdhf,cxmvsobs,cxmvsparcod) values (:0,:1,:2,:3,:4,:5,:6)"),
-                {Empresa, codigo, QStringLiteral("B"), Data, Data,
-                 QStringLiteral("Movimento referente a Efetivacao de Titulo."), usuario});
+    TMovimentoCaixa m;
+    m.Empresa = Empresa;
+    m.Caixa = Caixa;
+    m.Tipo = TipoMovimentoCaixa(Banco, QStringLiteral("EF"));
+    m.Usuario = Sessao().Usuario;
+    m.NumeroDocumento = NumDoc;
+    m.Direcao = Tipo;
+    m.Valor = Valor;
+    m.Conta = Conta.toInt();
+    m.CentroCusto = CentroCusto.toInt();
+    m.Titulo = Documento;
+    m.Conciliacao = DataConciliacao.toDate();
+    m.Data = Data;
+    m.Carregamento = 0;
+    m.ObservacaoHistorico = QStringLiteral("Movimento referente a Efetivacao de Titulo.");
+    m.HistoricoFechado = true;
+    const int codigo = tavoren::LancarMovimentoCaixa(Banco, m);
     ExecutarSQL(Banco, QStringLiteral("update doc set doccxmvcod =:0  where doccod =:1 and docempparcod =:2"),
                 {codigo, Documento, Empresa});
 }
@@ -379,17 +389,13 @@ void TServicoEfetivacaoComContas::EfetivarComDocumentos(int Caixa, int Carregame
     ConferirTotais(parcelas, documentos);
     ValidarDocumentos(documentos);
 
-    EmTransacao(Banco, [&] {
+    TControleTransacao::Executar(Banco, [&] {
         TravarParcelas(lista);
-        const TDecimal devolucao = PrepararDocumentos(documentos);
+        const TDecimal devolucao = PrepararDocumentos(documentos, lista);
         GerarMovimentosDocumentos(documentos, lista.last());
-        QList<int> codigos;
-        for (documentos.First(); !documentos.Eof(); documentos.Next())
-            codigos.append(documentos[u"doccod"].AsInteger());
-        VincularParcelasDocumentos(lista, codigos);
+        MarcarParcelasEfetivadas(lista);
         if (Tipo == TTipoEfetivacao::NF && devolucao > TDecimal())
             AbaterCreditoDevolucao(lista.last(), devolucao);
-        return 0;
     });
     documentos.CommitUpdates();
 }
@@ -412,6 +418,14 @@ bool TServicoEfetivacaoComContas::NotaUnicaSemCarregamento(const QList<TParcela>
         {QStringLiteral("{") + empresas.join(u',') + QLatin1Char('}'),
          QStringLiteral("{") + contas.join(u',') + QLatin1Char('}')});
     return r.text(0, 0) == QLatin1String("1") && r.text(0, 1).toInt() > 0 && r.text(0, 2) == QLatin1String("f");
+}
+
+void TServicoEfetivacaoComContas::AvalizarTitulos(int Empresa, const QList<int>& Titulos, int Avalista)
+{
+    for (int titulo : Titulos)
+        ExecutarSQL(Banco, QStringLiteral("update doc set docavalistaparcod = :0 where docempparcod = :1 "
+                                          "and doccod = :2"),
+                    {Avalista, Empresa, titulo});
 }
 
 // The documents pay docv + docdesc - doctroco - doclanccredcli + docbaicredcli of the installments; both totals
@@ -450,7 +464,7 @@ void TServicoEfetivacaoComContas::ValidarDocumentos(TDataSet& Documentos)
     }
 }
 
-TDecimal TServicoEfetivacaoComContas::PrepararDocumentos(TDataSet& Documentos)
+TDecimal TServicoEfetivacaoComContas::PrepararDocumentos(TDataSet& Documentos, const QList<TParcela>& Parcelas)
 {
     TDecimal devolucao;
     const int usuario = Sessao().Usuario;
@@ -481,7 +495,7 @@ TDecimal TServicoEfetivacaoComContas::PrepararDocumentos(TDataSet& Documentos)
         }
         if (Documentos[u"docsta"].AsString().trimmed().isEmpty())
             Documentos[u"docsta"].SetAsString(QStringLiteral("LA"));
-        InserirDocumento(Documentos);
+        InserirDocumento(Documentos, Parcelas);
         if (DecimalCampo(Documentos, QStringLiteral("doclanccredcli")) > TDecimal())
             LancarCreditoCliente(Documentos);
         if (DecimalCampo(Documentos, QStringLiteral("docbaicredcli")) > TDecimal())
@@ -493,11 +507,12 @@ TDecimal TServicoEfetivacaoComContas::PrepararDocumentos(TDataSet& Documentos)
     return devolucao;
 }
 
-// The title of the current document row, every column the screen and the service set.
-void TServicoEfetivacaoComContas::InserirDocumento(TDataSet& D)
+// The title of the current document row, every column the screen and the service set, paying every marked
+// installment.
+void TServicoEfetivacaoComContas::InserirDocumento(TDataSet& D, const QList<TParcela>& Parcelas)
 {
     static const char* const colunas[] = {
-        "docempparcod", "doccod", "doctipo", "docsta", "docdvenc", "docv", "docdesc", "doctccod", "docnum",
+        "doctipo", "docdvenc", "docv", "docdesc", "doctccod", "docnum",
         "docbancod", "docag", "doccc", "docdlan", "docdpag", "docdbai", "docdevparcod", "docdsta", "docjuros",
         "docdvenco", "docfunparcod", "docrcaparcod", "docnn", "docdescb", "docjurosb", "doc_d_competencia",
         "doc_cart_codigo", "doc_conta_id", "doc_notafiscal", "doc_arq_remessa", "docdemi", "doc_cc_id", "doc_cx_ef",
@@ -506,26 +521,29 @@ void TServicoEfetivacaoComContas::InserirDocumento(TDataSet& D)
     static const QStringList decimais = {"docv",      "docdesc",   "docjuros", "docdescb",      "docjurosb",
                                          "doctroco",  "doclanccredcli",        "docbaicredcli"};
     static const QStringList datas = {"docdvenc", "docdpag", "docdbai", "docdvenco", "doc_d_competencia", "docdemi"};
-    QStringList nomes, marcadores;
-    QVariantList valores;
+    TNovoTitulo t;
+    t.Empresa = D[u"docempparcod"].AsInteger();
+    t.Codigo = D[u"doccod"].AsInteger();
+    t.Status = D[u"docsta"].AsString().trimmed();
+    t.Data = Data;
+    t.Usuario = Sessao().Usuario;
+    for (const TParcela& p : Parcelas)
+        t.Parcelas.append({p.Empresa, p.Conta, p.Codigo});
     for (const char* c : colunas) {
         const QString nome = QString::fromLatin1(c);
         const TField* f = D.FindField(nome);
         if (!f || f->IsNull())
             continue;
-        nomes << nome;
-        marcadores << QStringLiteral(":%1").arg(valores.size());
         if (decimais.contains(nome))
-            valores << DecimalCampo(D, nome).Texto();
+            t.Colunas.insert(nome, DecimalCampo(D, nome).Texto());
         else if (datas.contains(nome))
-            valores << f->AsDateTime().date();
+            t.Colunas.insert(nome, f->AsDateTime().date());
         else if (f->IsText())
-            valores << f->AsString();
+            t.Colunas.insert(nome, f->AsString());
         else
-            valores << f->Value();
+            t.Colunas.insert(nome, f->Value());
     }
-    ExecutarSQL(Banco, QStringLiteral("insert into doc (%1) values (%2)").arg(nomes.join(u','), marcadores.join(u',')),
-                valores);
+    LancarTitulo(Banco, t);
 }
 
 // Credit put on the customer's balance by this document.
@@ -590,22 +608,13 @@ void TServicoEfetivacaoComContas::GerarMovimentosDocumentos(TDataSet& Documentos
         if (tc.Baixa && tc.LancaCaixa && !tc.Cancela)
             LancarMovimentoCaixa(empresa, codigo, conta, centro, numero, QLatin1Char('C'),
                                  DecimalCampo(Documentos, QStringLiteral("docv")), Data.date());
-        const QString status = Documentos[u"docsta"].AsString().trimmed();
-        if (status == QLatin1String("BA") || status == QLatin1String("EX"))
-            GravarHistorico(empresa, codigo, QStringLiteral("LA"));
-        GravarHistorico(empresa, codigo, status);
     }
 }
 
-void TServicoEfetivacaoComContas::VincularParcelasDocumentos(const QList<TParcela>& Parcelas,
-                                                             const QList<int>& Documentos)
+void TServicoEfetivacaoComContas::MarcarParcelasEfetivadas(const QList<TParcela>& Parcelas)
 {
     TServicoMarcarComoEfetivada marcar(Banco);
     for (const TParcela& p : Parcelas) {
-        for (int doc : Documentos)
-            ExecutarSQL(Banco, QStringLiteral("insert into cde (cdecprpgcprempparcod,cdecprpgcprcod,cdecprpgcod,"
-                                              "cdedoccod) values (:0,:1,:2,:3)"),
-                        {p.Empresa, p.Conta, p.Codigo, doc});
         ExecutarSQL(Banco, QStringLiteral("update cprpg set cprpgsta='E' where cprpgcprempparcod=:0 "
                                           "and cprpgcprcod=:1 and cprpgcod=:2"),
                     {p.Empresa, p.Conta, p.Codigo});

@@ -31,6 +31,8 @@ public:
     void Efetivar(int Caixa, int Carregamento, TDataSource& DsParcelas);
     void EfetivarSemBaixa(int Caixa, int Carregamento, TDataSource& DsParcelas);
     void EfetivarComDocumentos(int Caixa, int Carregamento, TDataSource& DsParcelas, TDataSource& DsDocumentos);
+    // The titles of company `Empresa` given `Avalista` as their guarantor (docavalistaparcod).
+    void AvalizarTitulos(int Empresa, const QList<int>& Titulos, int Avalista);
 
     // One marked installment as the data set holds it.
     struct TParcela {
@@ -56,17 +58,16 @@ private:
     void GerarDocumentoParcela(const TParcela& P, bool Baixar, bool LancarCaixa, bool Cancelar);
     void LancarMovimentoCaixa(int Empresa, int Documento, const QVariant& Conta, const QVariant& CentroCusto,
                               const QString& NumDoc, QChar Tipo, TDecimal Valor, const QVariant& DataConciliacao);
-    void GravarHistorico(int Empresa, int Documento, const QString& Status);
 
     // EfetivarComDocumentos' steps
     void ConferirTotais(TDataSet& Parcelas, TDataSet& Documentos);
     void ValidarDocumentos(TDataSet& Documentos);
-    TDecimal PrepararDocumentos(TDataSet& Documentos);
+    TDecimal PrepararDocumentos(TDataSet& Documentos, const QList<TParcela>& Parcelas);
     void LancarCreditoCliente(TDataSet& Documentos);
     void BaixarCreditoCliente(TDataSet& Documentos);
-    void InserirDocumento(TDataSet& Documentos);
+    void InserirDocumento(TDataSet& Documentos, const QList<TParcela>& Parcelas);
     void GerarMovimentosDocumentos(TDataSet& Documentos, const TParcela& Ultima);
-    void VincularParcelasDocumentos(const QList<TParcela>& Parcelas, const QList<int>& Documentos);
+    void MarcarParcelasEfetivadas(const QList<TParcela>& Parcelas);
     void AbaterCreditoDevolucao(const TParcela& Ultima, TDecimal Total);
     // Whether the installments are all of one invoice that is on no load.
     bool NotaUnicaSemCarregamento(const QList<TParcela>& Parcelas);

@@ -4,6 +4,8 @@
 // creates that title once however many workstations approve it.
 
 #include <QDate>
+#include <QList>
+#include <QStringList>
 
 namespace tavoren {
 
@@ -20,5 +22,22 @@ int GerarTituloParcelaPagar(TDatabase& Banco, int Empresa, int Conta, int Parcel
 // 'A' once none of its installments is 'P'. False, with nothing written, when the installment was no longer 'P'
 // (another workstation approved it). Any failure leaves nothing of it written and passes on.
 bool AprovarParcelaPagar(TDatabase& Banco, int Empresa, int Conta, int Parcela, QDate Vencimento, int Usuario);
+
+// The titles of a payable account saved on its entry screen, inside the save's transaction: its installments locked
+// (an approval running on another workstation is waited for and its titles seen), refused with "Esta conta já possui
+// títulos (aprovada em outra estação). Nada foi gravado." when any title of the account stands; otherwise one title
+// per installment of `Parcelas`, in that order, each pending installment becoming 'E'.
+void GerarTitulosContaPagar(TDatabase& Banco, int Empresa, int Conta, const QList<int>& Parcelas, int Usuario);
+
+// What cancelling a payable account found when it refused.
+struct TCancelamentoContaPagar {
+    bool Baixada = false;  // a title settled: the settlement must be reversed first
+    QStringList Outros;    // titles in a status that cannot be cancelled ("Documento <n> (parcela <p>): <status>")
+    bool Cancelada() const { return !Baixada && Outros.isEmpty(); }
+};
+// Cancels a payable account in one transaction (the caller's or its own): its titles locked in code order and read
+// once locked; when none is settled and every one is 'LA' or 'EX', the 'LA' ones become 'EX' with their history
+// rows and every installment 'X'. Otherwise nothing is written and the result says why.
+TCancelamentoContaPagar CancelarContaPagar(TDatabase& Banco, int Empresa, int Conta, int Usuario);
 
 } // namespace tavoren

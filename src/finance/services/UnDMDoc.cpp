@@ -4,6 +4,7 @@
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnExcecaoDataSet.h"
+#include "UnLancamentoTitulo.h"
 
 namespace tavoren {
 
@@ -75,9 +76,8 @@ void TDMDoc::QBeforePost(TDataSet& DataSet)
 
 void TDMDoc::AposAplicarAtualizacoes()
 {
-    ExecutarComando(QStringLiteral("insert into docs values (:0, :1, :2, :3, :4)"),
-                    QVariantList{Q[u"docempparcod"].AsInteger(), Q[u"doccod"].AsInteger(), Q[u"docsta"].AsString(),
-                                 Q[u"docdsta"].AsDateTime(), Sessao().Usuario});
+    GravarHistoricoTitulo(Q.Database(), Q[u"docempparcod"].AsInteger(),
+                          Q[u"doccod"].AsInteger(), Sessao().Usuario);
     m_dstaLido = Q[u"docdsta"].AsDateTime();
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// The one routine that lays down a title: its doc row, its history rows and its links to the installments it pays;
+// and the history row of a change of its status.
+// The entry screens, the approval of payables, the renegotiation and the finalisation all lay their titles down
+// through it, so what a new title must carry is kept in one place.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantHash>
+
+namespace tavoren {
+
+class TDatabase;
+
+// One installment of an account (cprpg) a title pays.
+struct TParcelaTitulo {
+    int Empresa = 0, Conta = 0, Parcela = 0;
+};
+
+struct TNovoTitulo {
+    int Empresa = 0;
+    int Codigo = 0;                 // 0: the next of seq_doc
+    QString Status = QStringLiteral("LA"); // the status it is born in: 'LA', or 'BA' / 'EX' (settled, cancelled)
+    QDateTime Data;                 // of its history rows; invalid: its docdlan, else the transaction's time
+    int Usuario = 0;                // of its history rows
+    // Every other doc column the caller sets (plain identifiers), amounts as decimal text; NULL values are left to
+    // the column's default. docempparcod, doccod and docsta are the routine's.
+    QVariantHash Colunas;
+    QList<TParcelaTitulo> Parcelas; // the installments it pays (cde)
+};
+
+// Inserts the title with its 'LA' history row (and the row of the status it is born in, when another) and its
+// links, on `Banco`'s running transaction. A column name that is not a plain identifier throws std::runtime_error
+// before anything is written. Returns the title's code.
+int LancarTitulo(TDatabase& Banco, const TNovoTitulo& Titulo);
+
+// The title's status as it stands now (docsta, at docdsta) into its history, by `Usuario`: what every change of a
+// title's status leaves behind.
+void GravarHistoricoTitulo(TDatabase& Banco, int Empresa, int Titulo, int Usuario);
+
+} // namespace tavoren

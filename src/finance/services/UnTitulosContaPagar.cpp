@@ -1,0 +1,128 @@
+#include "UnTitulosContaPagar.h"
+
+#include "UnLancamentoTitulo.h"
+#include "UnControleTransacao.h"
+#include "UnMovimentoCaixa.h"
+
+#include <QVariant>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+int GerarTituloParcelaPagar(TDatabase& Banco, int Empresa, int Conta, int Parcela, QDate Vencimento, int Usuario)
+{
+    // The title's columns as the entry and the installment hold them, each named as its doc column.
+    const pg::Result r = ExecutarSQL(
+        Banco,
+        QStringLiteral(
+            "select c.cprtipo as doctipo, c.cprdlan as docdsta, c.cprdlan as docdlan, "
+            "coalesce(:0, p.cprpgdvenc) as docdvenc, p.cprpgv as docv, p.cprpgtccod as doctccod, "
+            "p.cprpgdescv as docdesc, p.cprpgmoradiav as docjuros, c.cprparcod as docdevparcod, c.cprobs as docobs, "
+            "p.cprpgdvenco as docdvenco, p.cprpg_d_competencia as doc_d_competencia, "
+            "coalesce(c.cpr_cart_codigo, 1) as doc_cart_codigo, cast(c.cprdocnum as varchar(20)) as doc_notafiscal, "
+            "cast(c.cprdocnum as varchar(20)) as docnum, c.cpr_conta_id as doc_conta_id, c.cprdemi as docdemi, "
+            "c.cpr_cc_id as doc_cc_id, c.cprrcaparcod as docrcaparcod, p.cprpgparc as docparc, "
+            "coalesce(c.cprprovisionado, 'N') as docprovisionado "
+            "from cpr c join cprpg p on p.cprpgcprempparcod = c.cprempparcod and p.cprpgcprcod = c.cprcod "
+            "where c.cprempparcod = :1 and c.cprcod = :2 and p.cprpgcod = :3"),
+        {Vencimento.isValid() ? QVariant(Vencimento) : QVariant(), Empresa, Conta, Parcela});
+    if (r.rows() == 0)
+        throw std::runtime_error(
+            QStringLiteral("A parcela %1 da conta %2 não existe.").arg(Parcela).arg(Conta).toStdString());
+    TNovoTitulo t;
+    t.Empresa = Empresa;
+    t.Usuario = Usuario;
+    t.Parcelas = {{Empresa, Conta, Parcela}};
+    for (int c = 0; c < r.columns(); ++c)
+        t.Colunas.insert(r.columnName(c), r.isNull(0, c) ? QVariant() : QVariant(r.text(0, c)));
+    t.Colunas.insert(QStringLiteral("docfunparcod"), Usuario);
+    const int titulo = LancarTitulo(Banco, t);
+    ExecutarSQL(Banco, QStringLiteral("update rateio_conta set rc_doccod = :0 where rc_cprcod = :1 "
+                                      "and rc_cprempparcod = :2"),
+                {titulo, Conta, Empresa});
+    ExecutarSQL(Banco, QStringLiteral("select * from f_tratar_cpr(:0)"), {titulo});
+    return titulo;
+}
+
+bool AprovarParcelaPagar(TDatabase& Banco, int Empresa, int Conta, int Parcela, QDate Vencimento, int Usuario)
+{
+    return TControleTransacao::Executar(Banco, [&] {
+        // The key update takes the row: a second approver waits here and then finds it 'E', changing nothing.
+        const pg::Result marcada = ExecutarSQL(
+            Banco,
+            QStringLiteral("update cprpg set cprpgsta = 'E' where cprpgcprempparcod = :0 and cprpgcprcod = :1 "
+                           "and cprpgcod = :2 and cprpgsta = 'P' returning cprpgcod"),
+            {Empresa, Conta, Parcela});
+        if (marcada.rows() == 0)
+            return false;
+        GerarTituloParcelaPagar(Banco, Empresa, Conta, Parcela, Vencimento, Usuario);
+        ExecutarSQL(Banco,
+                    QStringLiteral("update cpr set cprsta = 'A' where cprempparcod = :0 and cprcod = :1 "
+                                   "and cprsta = 'P' and not exists (select 1 from cprpg "
+                                   "where cprpgcprempparcod = :2 and cprpgcprcod = :3 and cprpgsta = 'P')"),
+                    {Empresa, Conta, Empresa, Conta});
+        return true;
+    });
+}
+
+void GerarTitulosContaPagar(TDatabase& Banco, int Empresa, int Conta, const QList<int>& Parcelas, int Usuario)
+{
+    TControleTransacao::Executar(Banco, [&] {
+        ExecutarSQL(Banco, QStringLiteral("select 1 from cprpg where cprpgcprempparcod = :0 and cprpgcprcod = :1 "
+                                          "order by cprpgcod for update"),
+                    {Empresa, Conta});
+        if (ExecutarSQL(Banco,
+                        QStringLiteral("select 1 from cde c join doc d on d.doccod = c.cdedoccod and d.docempparcod = "
+                                       "c.cdecprpgcprempparcod where c.cdecprpgcprempparcod = :0 and "
+                                       "c.cdecprpgcprcod = :1 and d.docsta <> 'EX' limit 1"),
+                        {Empresa, Conta})
+                .rows() > 0)
+            throw std::runtime_error("Esta conta já possui títulos (aprovada em outra estação). Nada foi gravado.");
+        for (int parcela : Parcelas) {
+            GerarTituloParcelaPagar(Banco, Empresa, Conta, parcela, QDate(), Usuario);
+            ExecutarSQL(Banco,
+                        QStringLiteral("update cprpg set cprpgsta = 'E' where cprpgcprempparcod = :0 and "
+                                       "cprpgcprcod = :1 and cprpgcod = :2 and cprpgsta = 'P'"),
+                        {Empresa, Conta, parcela});
+        }
+    });
+}
+
+TCancelamentoContaPagar CancelarContaPagar(TDatabase& Banco, int Empresa, int Conta, int Usuario)
+{
+    return TControleTransacao::Executar(Banco, [&] {
+        TCancelamentoContaPagar r;
+        const pg::Result t = ExecutarSQL(
+            Banco,
+            QStringLiteral("select d.doccod, trim(d.docsta), coalesce(d.docnum, ''), coalesce(d.docparc, '') "
+                           "from doc d where d.docempparcod = :0 and d.doccod in (select cdedoccod from cde "
+                           "where cdecprpgcprcod = :1 and cdecprpgcprempparcod = :2) order by d.doccod for update"),
+            {Empresa, Conta, Empresa});
+        for (int i = 0; i < t.rows(); ++i) {
+            const QString status = t.text(i, 1);
+            if (status == QLatin1String("BA"))
+                r.Baixada = true;
+            else if (status != QLatin1String("LA") && status != QLatin1String("EX"))
+                r.Outros << QStringLiteral("Documento %1 (parcela %2): %3")
+                                .arg(t.text(i, 2), t.text(i, 3).trimmed(), status);
+        }
+        if (!r.Cancelada())
+            return r;
+        for (int i = 0; i < t.rows(); ++i) {
+            if (t.text(i, 1) != QLatin1String("LA"))
+                continue;
+            const int titulo = t.text(i, 0).toInt();
+            ExecutarSQL(Banco, QStringLiteral("update doc set docsta = 'EX', docdsta = localtimestamp "
+                                              "where docempparcod = :0 and doccod = :1"),
+                        {Empresa, titulo});
+            GravarHistoricoTitulo(Banco, Empresa, titulo, Usuario);
+        }
+        ExecutarSQL(Banco, QStringLiteral("update cprpg set cprpgsta = 'X' where cprpgcprcod = :0 and "
+                                          "cprpgcprempparcod = :1"),
+                    {Conta, Empresa});
+        return r;
+    });
+}
+
+} // namespace tavoren
