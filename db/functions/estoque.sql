@@ -1,9 +1,12 @@
--- Stock movements: every invoice, return and adjustment moves stock through these functions, inside the caller's
--- transaction; the program writes no movement row itself. A movement locks the product's stock row (est) first, so
--- the stock before the movement that it records is the one it changed.
+-- Stock movements: every change of a quantity of est (sale, accounting, reserved, blocked, pending, divergent and
+-- reprocessing stock) goes through these functions, inside the caller's transaction, and leaves its movement row, so
+-- that a product's stock equals its opening plus its movements at any moment. The program writes neither est's
+-- quantities nor a movement row itself (scripts/check-owners). A movement locks the product's stock row (est) first,
+-- so the stock before the movement that it records is the one it changed.
 --
 -- The operation's status says which stock moves: 'G' (management) the sale stock estqtde, 'C' (fiscal) the
--- accounting stock estqtdecont, 'GC' both; an empty status moves the sale stock.
+-- accounting stock estqtdecont, 'GC' both; an empty status moves the sale stock. The movement row records the kind
+-- it moved in estmvesp and the caller's origin text in estmvorigem.
 
 -- The stock row of a product in a company, locked; made with zeros when the product has none yet.
 create or replace function f_est_travar(p_empresa integer, p_produto integer) returns est
@@ -50,11 +53,12 @@ begin
      where estempparcod = p_empresa and estprocod = p_produto;
     insert into estmv (estmvempparcod, estmvprocod, estmvuvedes, estmvuveun, estmvuvemult, estmvcadhorario,
                        estmvestqtde, estmvqtde, estmvnatcod, estmvhistorico, estmvdoccod, estmvcadusuparcod,
-                       estmvesp, estmvopnfcod, estmvrotina)
+                       estmvesp, estmvorigem, estmvopnfcod, estmvrotina)
     values (p_empresa, p_produto, left(p_uvedes, 60), left(p_uveun, 2), coalesce(nullif(p_mult, 0), 1), now(),
             case when venda then coalesce(e.estqtde, 0) else coalesce(e.estqtdecont, 0) end, coalesce(p_qtde, 0),
-            upper(trim(p_direcao)), left(p_historico, 120), p_documento, p_usuario, left(p_tipo_origem, 2),
-            p_opnfcod, left(p_origem, 120))
+            upper(trim(p_direcao)), left(p_historico, 120), p_documento, p_usuario,
+            case when venda and contab then 'GC' when contab then 'C' when venda then 'G' end,
+            left(p_tipo_origem, 60), p_opnfcod, left(p_origem, 120))
     returning estmvcod into codigo;
     return codigo;
 end;
@@ -72,30 +76,59 @@ begin
 end;
 $$;
 
--- The pending (damaged) stock and the stock set aside for reprocessing, each with its own movement table.
+-- One movement of another quantity of est, in its own movement table: the reserved (estresmv), blocked (estbloqmv),
+-- pending (estpendmv), divergent (estdivergmv) and reprocessing (estreprocessomv) stock. Direction 'E' adds, 'S'
+-- takes the quantity in packages times the multiplier; the row records the quantity before it. The movement's code.
+create or replace function f_mover_quantidade_est(p_coluna text, p_empresa integer, p_produto integer,
+                                                  p_uvedes text, p_uveun text, p_mult numeric, p_direcao text,
+                                                  p_opnfsta text, p_qtde numeric, p_origem text, p_historico text,
+                                                  p_documento integer, p_usuario integer)
+returns integer
+language plpgsql volatile as $$
+declare
+    tabela text := case p_coluna when 'estqtderes' then 'estresmv'
+                                 when 'estqtdebloq' then 'estbloqmv'
+                                 when 'estqtdepend' then 'estpendmv'
+                                 when 'estqtdediverg' then 'estdivergmv'
+                                 when 'estqtdereprocesso' then 'estreprocessomv' end;
+    sinal  numeric := case when upper(trim(p_direcao)) = 'E' then 1 else -1 end;
+    base   numeric := coalesce(p_qtde, 0) * coalesce(nullif(p_mult, 0), 1);
+    antes  numeric;
+    codigo integer;
+begin
+    if tabela is null then
+        raise exception 'Quantidade de estoque sem movimento: %', p_coluna;
+    end if;
+    if upper(trim(p_direcao)) not in ('E', 'S') then
+        raise exception 'Direção do movimento de estoque inválida: %', p_direcao;
+    end if;
+    perform f_est_travar(p_empresa, p_produto);
+    execute format('update est set %1$I = coalesce(%1$I, 0) + $1 where estempparcod = $2 and estprocod = $3 '
+                   'returning %1$I - $1', p_coluna)
+       into antes using sinal * base, p_empresa, p_produto;
+    execute format('insert into %I (estmvempparcod, estmvprocod, estmvuvedes, estmvuveun, estmvuvemult, '
+                   'estmvcadhorario, estmvestqtde, estmvqtde, estmvnatcod, estmvhistorico, estmvdoccod, '
+                   'estmvcadusuparcod, estmvesp, estmvrotina) '
+                   'values ($1, $2, left($3, 60), left($4, 2), $5, now(), $6, $7, $8, left($9, 120), $10, $11, '
+                   'left($12, 2), left($13, 120)) returning estmvcod', tabela)
+       into codigo
+      using p_empresa, p_produto, p_uvedes, p_uveun, coalesce(nullif(p_mult, 0), 1), coalesce(antes, 0),
+            coalesce(p_qtde, 0), upper(trim(p_direcao)), p_historico, p_documento, p_usuario,
+            nullif(upper(coalesce(trim(p_opnfsta), '')), ''), p_origem;
+    return codigo;
+end;
+$$;
+
+-- The pending (damaged) stock, the stock set aside for reprocessing, the reserved, blocked and divergent stock:
+-- each with its own movement table (f_mover_quantidade_est), the same arguments as f_insert_estmv's short form.
 create or replace function f_insert_estpendmv(p_empresa integer, p_produto integer, p_uvecod integer,
                                               p_uvedes text, p_uveun text, p_mult numeric, p_direcao text,
                                               p_opnfsta text, p_qtde numeric, p_origem text, p_historico text,
                                               p_documento integer, p_usuario integer)
 returns integer
-language plpgsql volatile as $$
-declare
-    e      est := f_est_travar(p_empresa, p_produto);
-    sinal  numeric := case when upper(trim(p_direcao)) = 'E' then 1 else -1 end;
-    base   numeric := coalesce(p_qtde, 0) * coalesce(nullif(p_mult, 0), 1);
-    codigo integer;
-begin
-    update est set estqtdepend = coalesce(estqtdepend, 0) + sinal * base
-     where estempparcod = p_empresa and estprocod = p_produto;
-    insert into estpendmv (estmvempparcod, estmvprocod, estmvuvedes, estmvuveun, estmvuvemult, estmvcadhorario,
-                           estmvestqtde, estmvqtde, estmvnatcod, estmvhistorico, estmvdoccod, estmvcadusuparcod,
-                           estmvesp, estmvrotina)
-    values (p_empresa, p_produto, left(p_uvedes, 60), left(p_uveun, 2), coalesce(nullif(p_mult, 0), 1), now(),
-            coalesce(e.estqtdepend, 0), coalesce(p_qtde, 0), upper(trim(p_direcao)), left(p_historico, 120),
-            p_documento, p_usuario, left(p_opnfsta, 2), left(p_origem, 120))
-    returning estmvcod into codigo;
-    return codigo;
-end;
+language sql volatile as $$
+    select f_mover_quantidade_est('estqtdepend', p_empresa, p_produto, p_uvedes, p_uveun, p_mult, p_direcao,
+                                  p_opnfsta, p_qtde, p_origem, p_historico, p_documento, p_usuario)
 $$;
 
 create or replace function f_insert_estreprocessomv(p_empresa integer, p_produto integer, p_uvecod integer,
@@ -103,23 +136,83 @@ create or replace function f_insert_estreprocessomv(p_empresa integer, p_produto
                                                     p_opnfsta text, p_qtde numeric, p_origem text, p_historico text,
                                                     p_documento integer, p_usuario integer)
 returns integer
+language sql volatile as $$
+    select f_mover_quantidade_est('estqtdereprocesso', p_empresa, p_produto, p_uvedes, p_uveun, p_mult, p_direcao,
+                                  p_opnfsta, p_qtde, p_origem, p_historico, p_documento, p_usuario)
+$$;
+
+create or replace function f_insert_estresmv(p_empresa integer, p_produto integer, p_uvecod integer,
+                                             p_uvedes text, p_uveun text, p_mult numeric, p_direcao text,
+                                             p_opnfsta text, p_qtde numeric, p_origem text, p_historico text,
+                                             p_documento integer, p_usuario integer)
+returns integer
+language sql volatile as $$
+    select f_mover_quantidade_est('estqtderes', p_empresa, p_produto, p_uvedes, p_uveun, p_mult, p_direcao,
+                                  p_opnfsta, p_qtde, p_origem, p_historico, p_documento, p_usuario)
+$$;
+
+create or replace function f_insert_estbloqmv(p_empresa integer, p_produto integer, p_uvecod integer,
+                                              p_uvedes text, p_uveun text, p_mult numeric, p_direcao text,
+                                              p_opnfsta text, p_qtde numeric, p_origem text, p_historico text,
+                                              p_documento integer, p_usuario integer)
+returns integer
+language sql volatile as $$
+    select f_mover_quantidade_est('estqtdebloq', p_empresa, p_produto, p_uvedes, p_uveun, p_mult, p_direcao,
+                                  p_opnfsta, p_qtde, p_origem, p_historico, p_documento, p_usuario)
+$$;
+
+create or replace function f_insert_estdivergmv(p_empresa integer, p_produto integer, p_uvecod integer,
+                                                p_uvedes text, p_uveun text, p_mult numeric, p_direcao text,
+                                                p_opnfsta text, p_qtde numeric, p_origem text, p_historico text,
+                                                p_documento integer, p_usuario integer)
+returns integer
+language sql volatile as $$
+    select f_mover_quantidade_est('estqtdediverg', p_empresa, p_produto, p_uvedes, p_uveun, p_mult, p_direcao,
+                                  p_opnfsta, p_qtde, p_origem, p_historico, p_documento, p_usuario)
+$$;
+
+-- The reservation of orders released, order by order and product by product (the stock rows locked in product
+-- order first): each line's attended quantity in base units leaves the reserved stock, with its movement row
+-- (document: the order); with p_divergente it becomes divergent stock, with its own (lines left off a load). With
+-- p_fora_da_carga only the lines that did not go on the load (pviqtdeatecar 0 or empty). Orders of an operation of
+-- status 'C' hold no stock and are skipped. The number of movements of the reservation.
+create or replace function f_liberar_reserva_pedidos(p_empresa integer, p_pedidos integer[], p_fora_da_carga boolean,
+                                                     p_divergente boolean, p_rotina text, p_historico text,
+                                                     p_usuario integer)
+returns integer
 language plpgsql volatile as $$
 declare
-    e      est := f_est_travar(p_empresa, p_produto);
-    sinal  numeric := case when upper(trim(p_direcao)) = 'E' then 1 else -1 end;
-    base   numeric := coalesce(p_qtde, 0) * coalesce(nullif(p_mult, 0), 1);
-    codigo integer;
+    l record;
+    n integer := 0;
 begin
-    update est set estqtdereprocesso = coalesce(estqtdereprocesso, 0) + sinal * base
-     where estempparcod = p_empresa and estprocod = p_produto;
-    insert into estreprocessomv (estmvempparcod, estmvprocod, estmvuvedes, estmvuveun, estmvuvemult,
-                                 estmvcadhorario, estmvestqtde, estmvqtde, estmvnatcod, estmvhistorico, estmvdoccod,
-                                 estmvcadusuparcod, estmvesp, estmvrotina)
-    values (p_empresa, p_produto, left(p_uvedes, 60), left(p_uveun, 2), coalesce(nullif(p_mult, 0), 1), now(),
-            coalesce(e.estqtdereprocesso, 0), coalesce(p_qtde, 0), upper(trim(p_direcao)),
-            left(p_historico, 120), p_documento, p_usuario, left(p_opnfsta, 2), left(p_origem, 120))
-    returning estmvcod into codigo;
-    return codigo;
+    perform 1 from est
+     where estempparcod = p_empresa
+       and estprocod in (select pviprocod from pvi where pvipvempparcod = p_empresa and pvipvcod = any(p_pedidos))
+     order by estprocod
+       for update;
+    for l in select pvcod, pviprocod, sum(pviqtdeate * pviuvemult) as qtde
+               from pv
+               join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod
+               left join opnf on opnfcod = pvopnfcod
+              where pvempparcod = p_empresa
+                and pvcod = any(p_pedidos)
+                and coalesce(trim(opnfsta), '') <> 'C'
+                and (not p_fora_da_carga or coalesce(pviqtdeatecar, 0) = 0)
+              group by pvcod, pviprocod
+             having sum(pviqtdeate * pviuvemult) <> 0
+              order by pviprocod, pvcod
+    loop
+        perform f_mover_quantidade_est('estqtderes', p_empresa, l.pviprocod, null, null, 1,
+                                       case when l.qtde > 0 then 'S' else 'E' end, null, abs(l.qtde), p_rotina,
+                                       p_historico, l.pvcod, p_usuario);
+        if p_divergente then
+            perform f_mover_quantidade_est('estqtdediverg', p_empresa, l.pviprocod, null, null, 1,
+                                           case when l.qtde > 0 then 'E' else 'S' end, null, abs(l.qtde), p_rotina,
+                                           p_historico, l.pvcod, p_usuario);
+        end if;
+        n := n + 1;
+    end loop;
+    return n;
 end;
 $$;
 

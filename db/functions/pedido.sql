@@ -13,8 +13,8 @@ $$;
 -- (pvir) included, as they hold their stock until the save deletes them. Saves change estqtderes only by adding to it or
 -- subtracting from it; this correction writes a value computed from the orders, so it takes the stock rows first:
 -- a save still running holds the rows it changed, and once it commits the orders read below include its lines; a
--- save that starts later waits for these rows and adds its change to the corrected value. The number of rows
--- corrected.
+-- save that starts later waits for these rows and adds its change to the corrected value. Each row corrected gets its
+-- movement row (estresmv). The number of rows corrected.
 create or replace function f_tratar_reserva(p_empparcod integer) returns integer
 language plpgsql volatile as $$
 declare
@@ -40,16 +40,25 @@ begin
                  cross join jsonb_populate_record(null::pvi, pvirlinha) l) linhas
          group by procod),
     correto as (
-        select e.estprocod, coalesce(r.qtde, 0) as qtde
+        select e.estprocod, e.estqtderes as antes, coalesce(r.qtde, 0) as qtde
           from est e
           left join reservado r on r.procod = e.estprocod
-         where e.estempparcod = p_empparcod)
-    update est
-       set estqtderes = c.qtde
+         where e.estempparcod = p_empparcod
+           and e.estqtderes <> coalesce(r.qtde, 0)),
+    corrigido as (
+        update est
+           set estqtderes = c.qtde
+          from correto c
+         where est.estempparcod = p_empparcod
+           and est.estprocod = c.estprocod
+        returning est.estprocod)
+    -- Each correction is a movement of the reserved stock, so the reservation still equals its movements.
+    insert into estresmv (estmvempparcod, estmvprocod, estmvuvemult, estmvcadhorario, estmvestqtde, estmvqtde,
+                          estmvnatcod, estmvhistorico, estmvrotina)
+    select p_empparcod, c.estprocod, 1, now(), c.antes, abs(c.qtde - c.antes),
+           case when c.qtde > c.antes then 'E' else 'S' end, 'CORRECAO DA RESERVA PELOS PEDIDOS', 'f_tratar_reserva'
       from correto c
-     where est.estempparcod = p_empparcod
-       and est.estprocod = c.estprocod
-       and est.estqtderes <> c.qtde;
+      join corrigido k on k.estprocod = c.estprocod;
     get diagnostics n = row_count;
     return n;
 end;

@@ -13,30 +13,52 @@ TEST_F(MovimentosEstoqueTest, EachStatusMovesItsStockAndRecordsWhatWasBefore)
 {
     const struct {
         const char* chamada;  // arguments after company and product
-        const char* estoque;  // estqtde, estqtdecont, estqtdepend, estqtdereprocesso afterwards
+        const char* estoque;  // estqtde, estqtdecont, estqtdepend, estqtdereprocesso, estqtderes, estqtdebloq,
+                              // estqtdediverg afterwards
     } casos[] = {
         {"f_insert_estmv(1, 100, 1000, 'FARDO', 'FD', 12, 'S', 'G', 2, 'Teste', 'H', 1, 2)",
-         "76.0000,100.0000,0.0000,0.0000"},
+         "76.0000,100.0000,0.0000,0.0000,0.0000,0.0000,0.0000"},
         {"f_insert_estmv(1, 100, 1000, 'FARDO', 'FD', 1, 'E', 'C', 5, 'Teste', 'H', 1, 2, 50, 500, 'NF')",
-         "76.0000,105.0000,0.0000,0.0000"},
+         "76.0000,105.0000,0.0000,0.0000,0.0000,0.0000,0.0000"},
         {"f_insert_estmv(1, 100, 1000, 'FARDO', 'FD', 1, 'S', 'GC', 6, 'Teste', 'H', 1, 2)",
-         "70.0000,99.0000,0.0000,0.0000"},
+         "70.0000,99.0000,0.0000,0.0000,0.0000,0.0000,0.0000"},
         {"f_insert_estpendmv(1, 100, 1000, 'FARDO', 'FD', 1, 'E', 'GC', 3, 'Teste', 'H', 1, 2)",
-         "70.0000,99.0000,3.0000,0.0000"},
+         "70.0000,99.0000,3.0000,0.0000,0.0000,0.0000,0.0000"},
         {"f_insert_estreprocessomv(1, 100, 1000, 'FARDO', 'FD', 2, 'E', 'GC', 1, 'Teste', 'H', 1, 2)",
-         "70.0000,99.0000,3.0000,2.0000"},
+         "70.0000,99.0000,3.0000,2.0000,0.0000,0.0000,0.0000"},
+        {"f_insert_estresmv(1, 100, 1000, 'FARDO', 'FD', 12, 'E', '', 3, 'Pedido', 'H', 9, 2)",
+         "70.0000,99.0000,3.0000,2.0000,36.0000,0.0000,0.0000"},
+        {"f_insert_estresmv(1, 100, 1000, 'FARDO', 'FD', 1, 'S', '', 6, 'Pedido', 'H', 9, 2)",
+         "70.0000,99.0000,3.0000,2.0000,30.0000,0.0000,0.0000"},
+        {"f_insert_estbloqmv(1, 100, 1000, 'FARDO', 'FD', 1, 'E', 'G', 5, 'Entrada', 'H', 3, 2)",
+         "70.0000,99.0000,3.0000,2.0000,30.0000,5.0000,0.0000"},
+        {"f_insert_estdivergmv(1, 100, 1000, 'FARDO', 'FD', 1, 'E', '', 1, 'Carga', 'H', 4, 2)",
+         "70.0000,99.0000,3.0000,2.0000,30.0000,5.0000,1.0000"},
     };
     for (const auto& c : casos) {
         sql((QStringLiteral("select ") + QString::fromLatin1(c.chamada)).toUtf8().constData());
-        EXPECT_EQ(linhas("select estqtde, estqtdecont, estqtdepend, estqtdereprocesso from est where estprocod = 100"),
+        EXPECT_EQ(linhas("select estqtde, estqtdecont, estqtdepend, estqtdereprocesso, estqtderes, estqtdebloq, "
+                         "estqtdediverg from est where estprocod = 100"),
                   QString::fromLatin1(c.estoque))
             << c.chamada;
     }
-    // the statement of the sale stock holds the sale stock's movements only, each with the stock before it
-    EXPECT_EQ(linhas("select estmvnatcod, estmvqtde, estmvuvemult, estmvestqtde, estmvopnfcod from estmv order by estmvcod"),
-              QStringLiteral("S,2.0000,12.0000,100.0000,;E,5.0000,1.0000,100.0000,500;S,6.0000,1.0000,76.0000,"));
+    // the statement of the sale stock holds the sale stock's movements only, each with the stock before it, the kind
+    // it moved and the origin apart
+    EXPECT_EQ(linhas("select estmvnatcod, estmvqtde, estmvuvemult, estmvestqtde, estmvopnfcod, estmvesp, estmvorigem "
+                     "from estmv order by estmvcod"),
+              QStringLiteral("S,2.0000,12.0000,100.0000,,G,;E,5.0000,1.0000,100.0000,500,C,NF;"
+                             "S,6.0000,1.0000,76.0000,,GC,"));
     EXPECT_EQ(linhas("select estmvnatcod, estmvqtde from estpendmv"), QStringLiteral("E,3.0000"));
     EXPECT_EQ(linhas("select estmvqtde, estmvuvemult from estreprocessomv"), QStringLiteral("1.0000,2.0000"));
+    // each other quantity's own table, with the quantity before the movement and the document
+    EXPECT_EQ(linhas("select estmvnatcod, estmvqtde, estmvuvemult, estmvestqtde, estmvdoccod from estresmv "
+                     "order by estmvcod"),
+              QStringLiteral("E,3.0000,12.0000,0.0000,9;S,6.0000,1.0000,36.0000,9"));
+    EXPECT_EQ(linhas("select estmvnatcod, estmvqtde, estmvestqtde from estbloqmv"), QStringLiteral("E,5.0000,0.0000"));
+    EXPECT_EQ(linhas("select estmvnatcod, estmvqtde, estmvestqtde from estdivergmv"), QStringLiteral("E,1.0000,0.0000"));
+    EXPECT_THROW(sql("select f_mover_quantidade_est('estqtdecompra', 1, 100, null, null, 1, 'E', '', 1, 'T', 'H', 0, "
+                     "2)"),
+                 std::exception);
     // a product without a stock row gets one
     sql("select f_insert_estmv(1, 102, 1020, 'CAIXA', 'CX', 1, 'E', 'G', 4, 'Teste', 'H', 1, 2);"
         "delete from est where estprocod = 101;"

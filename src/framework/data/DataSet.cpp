@@ -2332,7 +2332,8 @@ QString TUpdateSQL::SQL(TUpdateKind kind, const TDataSet& ds) const
     QStringList colunas, marcas;
     for (int i = 0; i < ds.FieldCount(); ++i) {
         const TField& f = ds.Fields(i);
-        if (f.FieldKind() != TFieldKind::fkData || !f.InUpdate())
+        if (f.FieldKind() != TFieldKind::fkData || !f.InUpdate()
+            || ExcludedFields.contains(f.FieldName(), Qt::CaseInsensitive))
             continue;
         const QVariant v = f.Value();
         if (kind == TUpdateKind::ukInsert) {

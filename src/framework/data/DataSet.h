@@ -583,6 +583,8 @@ public:
     QString TableName;
     QStringList KeyFields;
     bool OnlyChangedFields = false;
+    // Fields the generated insert and update leave out whatever the data set holds (columns another owner writes).
+    QStringList ExcludedFields;
 
     // The statement for a kind of update of `ds`'s active record (generated when not written out); '' when
     // there is nothing to write.

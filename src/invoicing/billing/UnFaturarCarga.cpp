@@ -6,6 +6,7 @@
 #include "FormAguarde.h"
 #include "Sessao.h"
 #include "UnFaturamentoBanco.h"
+#include "UnMovimentoEstoque.h"
 #include "UnServicoCarregamento.h"
 
 #include <QSet>
@@ -143,15 +144,12 @@ void TExecucao::liberarReservaNaoCarregados()
     // becomes divergence; the orders are those the run took (the invoiced ones are "FT" by now).
     if (m_tomados.isEmpty())
         return;
-    ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes - r.qtde, estqtdediverg = estqtdediverg + "
-                                   "r.qtde from (select pviprocod, sum(pviqtdeate*pviuvemult) as qtde from pvi join pv "
-                                   "on pvcod in (")
-                        + m_tomados.join(u',')
-                        + QStringLiteral(") and pvempparcod = :0 and pvipvcod = pvcod and pvipvempparcod = pvempparcod "
-                                         "and ((pviqtdeatecar = 0) or (pviqtdeatecar is null)) join opnf on opnfcod = "
-                                         "pvopnfcod where coalesce(trim(opnfsta), '') <> 'C' group by pviprocod) r "
-                                         "where estprocod = r.pviprocod and estempparcod = :1"),
-                    QVariantList{m_empresa, m_empresa});
+    QList<int> pedidos;
+    for (const QString& p : m_tomados)
+        pedidos << p.toInt();
+    LiberarReservaPedidos(dbkuo(), m_empresa, pedidos, true, true,
+                          QStringLiteral("FATURAMENTO DE CARREGAMENTO"),
+                          QStringLiteral("PEDIDO FORA DO CARREGAMENTO: RESERVA PARA DIVERGENCIA"), m_usuario.toInt());
 }
 
 // ---- one client ---------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "EventosTexto.h"
 #include "UnControleTransacao.h"
 #include "UnExcecaoDataSet.h"
+#include "UnMovimentoEstoque.h"
 #include "UnPoliticaCusto.h"
 #include "UnValidacoesUtil.h"
 #include "Sessao.h"
@@ -166,8 +167,7 @@ TDMProduto::TDMProduto(QObject* parent)
             TFieldDef("tipo").Calculated(TFieldType::ftString, 11)},
            &UsUVE),
       DsUVE(&QUVE, false),
-      USEst(TUpdateSQL::Table(QStringLiteral("est"), {QStringLiteral("estprocod"), QStringLiteral("estempparcod")},
-                              /*onlyChangedFields*/ true)),
+      USEst(AtualizacaoCadastroEstoque()),
       QEst("select est.*, estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg as qtdedisp "
            "from est where estprocod = :0 and estempparcod = :1",
            {}, &USEst),
@@ -526,7 +526,6 @@ void TDMProduto::QProAfterDelete(TDataSet&)
         "delete from cb where cbprocod =:0",
         "delete from uve where uveprocod = :0",
         "delete from fpe where fpeprocod = :0",
-        "delete from est where estprocod = :0",
         "delete from procorte where :0 in (procorteprincprocod, procorteitemprocod)",
         "delete from proconvert where :0 in (proconvertprocod, proconvertmpprocod)",
         "delete from procb where :0 in (procbcestaprocod, procbitemprocod)",
@@ -535,6 +534,7 @@ void TDMProduto::QProAfterDelete(TDataSet&)
     try {
         for (const char* sql : detalhes)
             ExecutarComando(QString::fromLatin1(sql), m_codigoExcluido);
+        ExcluirEstoqueProduto(TControleTransacao::ObterDatabase(), m_codigoExcluido);
         QPro.ApplyUpdates();
         TControleTransacao::Confirmar(this);
     } catch (...) {

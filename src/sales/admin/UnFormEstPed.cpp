@@ -8,6 +8,7 @@
 #include "FormatoNumero.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
+#include "UnMovimentoEstoque.h"
 #include "UnPedido.h"
 #include "UnReservaEstoque.h"
 
@@ -101,20 +102,10 @@ bool TFormEstPed::EstornarPedido(int Pedido, QString& Motivo)
             return;
         }
         // What the order held is freed: "AP" holds no stock.
-        if (PedidoReservaEstoque(pv.value(1).toString(), status)) {
-            QList<int> produtos;
-            TQuery linhas(QStringLiteral("select distinct pviprocod from pvi where pvipvcod = :0 and pvipvempparcod = :1 "
-                                         "order by pviprocod"));
-            linhas.Open(QVariantList{Pedido, empresa});
-            for (; !linhas.Eof(); linhas.Next())
-                produtos << linhas[u"pviprocod"].AsInteger();
-            BloquearEstoqueProdutos(empresa, produtos);
-            ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes - r.qtde from (select pviprocod, "
-                                           "sum(pviqtdeate * pviuvemult) as qtde from pvi where pvipvcod = :0 and "
-                                           "pvipvempparcod = :1 group by pviprocod) r where estprocod = r.pviprocod and "
-                                           "estempparcod = :2 and r.qtde <> 0"),
-                            QVariantList{Pedido, empresa, empresa});
-        }
+        if (PedidoReservaEstoque(pv.value(1).toString(), status))
+            LiberarReservaPedidos(TControleTransacao::ObterDatabase(), empresa, {Pedido}, false, false,
+                                  QStringLiteral("ESTORNO DE PEDIDO"), QStringLiteral("LIBERACAO DA RESERVA DO PEDIDO"),
+                                  Sessao().Usuario);
         ExecutarComando(QStringLiteral("delete from pvs where pvspvempparcod =:0 and pvspvcod =:1 and (pvspvsta not in "
                                        "('AP','NC','FT'))"),
                         QVariantList{empresa, Pedido});

@@ -4,6 +4,7 @@
 #include "EventosConsulta.h"
 #include "Sessao.h"
 #include "UnAuxiliaresPedido.h"
+#include "UnMovimentoEstoque.h"
 #include "UnRegrasCredito.h"
 #include "UnTiposPedido.h"
 #include "UnReservaEstoque.h"
@@ -341,12 +342,9 @@ void TAprovacaoPedido::atualizarReserva(const TResultadoAprovacao& r)
             ExecutarComando(m_banco, QStringLiteral("insert into aux_info_est values (:0)"),
                             QStringLiteral("Erro: qtde disp = ") + QString::number(m_livre.value(p))
                                 + QStringLiteral(" , qtde a ser reservada = ") + QString::number(diferenca));
-        ExecutarComando(m_banco,
-                        diferenca > 0 ? QStringLiteral("update est set estqtderes = estqtderes + cast(:0 as numeric) "
-                                                       "where estprocod = :1 and estempparcod = :2")
-                                      : QStringLiteral("update est set estqtderes = estqtderes - cast(:0 as numeric) "
-                                                       "where estprocod = :1 and estempparcod = :2"),
-                        QVariantList{std::abs(diferenca), p, m_empresa});
+        MoverReserva(m_banco, m_empresa, p, diferenca, QStringLiteral("APROVACAO DE PEDIDO"),
+                     diferenca > 0 ? QStringLiteral("RESERVA DO PEDIDO") : QStringLiteral("LIBERACAO DA RESERVA DO PEDIDO"),
+                     m_pedido, Sessao().Usuario);
     }
 }
 

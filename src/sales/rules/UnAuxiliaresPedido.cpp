@@ -6,6 +6,7 @@
 #include "FormatoNumero.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
+#include "UnMovimentoEstoque.h"
 #include "UnReservaEstoque.h"
 #include "UnServicoAutorizacaoDesconto.h"
 
@@ -36,20 +37,10 @@ void ExcluirPedido(int Pedido, int Empresa, int Motivo, const QString& Texto)
                 .toList();
         if (pedido.value(0).toInt() <= 0)
             return;
-        if (PedidoReservaEstoque(pedido.value(3).toString(), pedido.value(1).toString())) {
-            QList<int> produtos;
-            TQuery linhas(QStringLiteral("select distinct pviprocod from pvi where pvipvcod = :0 and pvipvempparcod = :1 "
-                                         "order by pviprocod"));
-            linhas.Open(QVariantList{Pedido, Empresa});
-            for (; !linhas.Eof(); linhas.Next())
-                produtos << linhas[u"pviprocod"].AsInteger();
-            BloquearEstoqueProdutos(Empresa, produtos);
-            ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes - r.qtde from (select pviprocod, "
-                                           "sum(pviqtdeate * pviuvemult) as qtde from pvi where pvipvcod = :0 and "
-                                           "pvipvempparcod = :1 group by pviprocod) r where estprocod = r.pviprocod and "
-                                           "estempparcod = :2 and r.qtde <> 0"),
-                            QVariantList{Pedido, Empresa, Empresa});
-        }
+        if (PedidoReservaEstoque(pedido.value(3).toString(), pedido.value(1).toString()))
+            LiberarReservaPedidos(TControleTransacao::ObterDatabase(), Empresa, {Pedido}, false, false,
+                                  QStringLiteral("EXCLUSAO DE PEDIDO"), QStringLiteral("LIBERACAO DA RESERVA DO PEDIDO"),
+                                  Sessao().Usuario);
         ExecutarComando(QStringLiteral("update pv set pvtmecod = :0, pvsta = 'EX', pvcbopcod = null, pvacao = :1, "
                                        "pvalthorario = current_date, pvaltusuparcod = :2 where pvcod = :3 and "
                                        "pvempparcod = :4"),

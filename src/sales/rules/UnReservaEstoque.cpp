@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "EventosConsulta.h"
 #include "Sessao.h"
+#include "UnMovimentoEstoque.h"
 
 #include <QSet>
 #include <QStringList>
@@ -58,21 +59,13 @@ bool linhaPresente(const QSet<TChaveEmbalagem>& atuais, const TChaveEmbalagem& c
     });
 }
 
-// Base units moved in est.estqtderes, to the column's four decimals (a double's noise would otherwise be written).
-double quatroCasas(double v)
+// Adds a quantity to the product's reserved stock (a negative one releases it), through the stock functions, with
+// its movement row naming the order.
+void somarReservado(TDatabase& banco, int produto, int empresa, double quantidade, int pedido)
 {
-    return std::round(v * 10000.0) / 10000.0;
-}
-
-// Adds a quantity to the product's reserved stock (a negative one subtracts), in the statement itself.
-void somarReservado(TDatabase& banco, int produto, int empresa, double quantidade)
-{
-    ExecutarComando(banco,
-                    quantidade >= 0 ? QStringLiteral("update est set estqtderes = estqtderes + cast(:0 as numeric) where "
-                                                     "estprocod = :1 and estempparcod = :2")
-                                    : QStringLiteral("update est set estqtderes = estqtderes - cast(:0 as numeric) where "
-                                                     "estprocod = :1 and estempparcod = :2"),
-                    QVariantList{quatroCasas(std::abs(quantidade)), produto, empresa});
+    MoverReserva(banco, empresa, produto, quantidade, QStringLiteral("PEDIDO DE VENDA"),
+                 quantidade >= 0 ? QStringLiteral("RESERVA DO PEDIDO") : QStringLiteral("LIBERACAO DA RESERVA DO PEDIDO"),
+                 pedido, Sessao().Usuario);
 }
 
 } // namespace
@@ -324,6 +317,9 @@ void AtualizarReservaEstoquePedido(const TListaReserva& Reserva, TDataSet& Pedid
     if (operacaoAntesC && operacaoAgoraC)
         return;
     const int empresa = Pedido[u"pvempparcod"].AsInteger();
+    // The order named by the movements (a data set of the header without its key names none).
+    const TField* codigo = Pedido.FindField(QStringLiteral("pvcod"));
+    const int pedido = codigo ? codigo->AsInteger() : 0;
 
     // The rows this change touches, locked in product order first: two saves never wait on each other in a circle.
     QList<int> produtos;
@@ -337,7 +333,7 @@ void AtualizarReservaEstoquePedido(const TListaReserva& Reserva, TDataSet& Pedid
     const auto liberarTudo = [&] {
         for (auto it = Reserva.Nos.begin(); it != Reserva.Nos.end(); ++it)
             if (it.value() > 0)
-                somarReservado(Banco, it.key().Produto, empresa, -it.value());
+                somarReservado(Banco, it.key().Produto, empresa, -it.value(), pedido);
     };
     if (!operacaoAntesC && operacaoAgoraC) {
         liberarTudo();
@@ -360,14 +356,14 @@ void AtualizarReservaEstoquePedido(const TListaReserva& Reserva, TDataSet& Pedid
         for (auto it = agora.cbegin(); it != agora.cend(); ++it) {
             const double diferenca = it.value().first - ObterQuantidadeReservada(Reserva, it.key());
             if (std::round(diferenca * 100.0) != 0)
-                somarReservado(Banco, it.key().Produto, it.value().second, diferenca);
+                somarReservado(Banco, it.key().Produto, it.value().second, diferenca, pedido);
         }
     }
     if (!operacaoAntesC) {
         const QSet<TChaveEmbalagem> atuais = chavesItens(Itens);
         for (auto it = Reserva.Nos.begin(); it != Reserva.Nos.end(); ++it)
             if (!atuais.contains(it.key()) && it.value() > 0)
-                somarReservado(Banco, it.key().Produto, empresa, -it.value());
+                somarReservado(Banco, it.key().Produto, empresa, -it.value(), pedido);
     }
 }
 

@@ -702,6 +702,14 @@ void TDiaDistribuidora::Conciliar()
                  " (select coalesce(sum(case when estmvnatcod = 'E' then 1 else -1 end * estmvqtde * estmvuvemult), 0) "
                  "  from estmv where estmvempparcod = 1 and estmvprocod = e.estprocod)")),
              QStringLiteral("0"));
+    // Every reservation the day's saves, approvals, loads and invoicings made or freed left its movement: the
+    // reserved stock of each product is what its movements say (the day began with none).
+    conferir(QStringLiteral("produtos cuja reserva não fecha com os movimentos"),
+             valor(QStringLiteral(
+                 "select count(*) from est e where e.estempparcod = 1 and e.estqtderes <> "
+                 " (select coalesce(sum(case when estmvnatcod = 'E' then 1 else -1 end * estmvqtde * estmvuvemult), 0) "
+                 "  from estresmv where estmvempparcod = 1 and estmvprocod = e.estprocod)")),
+             QStringLiteral("0"));
     // The last units were sold once: no stock below zero.
     conferir(QStringLiteral("produtos com estoque negativo"),
              valor(QStringLiteral("select count(*) from est where estqtde < 0 or estqtdecont < 0")), QStringLiteral("0"));

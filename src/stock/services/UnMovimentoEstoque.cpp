@@ -1,0 +1,88 @@
+#include "UnMovimentoEstoque.h"
+
+#include "EventosConsulta.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+// Any quantity column of est other than zero, as an SQL condition.
+QString AlgumaQuantidade()
+{
+    QStringList c;
+    for (const QString& coluna : ColunasQuantidadeEstoque())
+        c << QStringLiteral("coalesce(%1, 0) <> 0").arg(coluna);
+    return c.join(QStringLiteral(" or "));
+}
+
+} // namespace
+
+const QStringList& ColunasQuantidadeEstoque()
+{
+    static const QStringList colunas{QStringLiteral("estqtde"),       QStringLiteral("estqtdecont"),
+                                     QStringLiteral("estqtderes"),    QStringLiteral("estqtdebloq"),
+                                     QStringLiteral("estqtdepend"),   QStringLiteral("estqtdediverg"),
+                                     QStringLiteral("estqtdereprocesso")};
+    return colunas;
+}
+
+int MoverReserva(TDatabase& Banco, int Empresa, int Produto, double QuantidadeBase, const QString& Rotina,
+                 const QString& Historico, int Documento, int Usuario)
+{
+    // To the column's four decimals: a double's noise is no movement.
+    const double quantidade = std::round(std::abs(QuantidadeBase) * 10000.0) / 10000.0;
+    if (quantidade == 0)
+        return 0;
+    return AbrirConsultaValor(Banco,
+                              QStringLiteral("select f_insert_estresmv(:0, :1, null, null, null, 1, :2, null, "
+                                             "cast(:3 as numeric), :4, :5, :6, :7)"),
+                              QVariantList{Empresa, Produto,
+                                           QuantidadeBase > 0 ? QStringLiteral("E") : QStringLiteral("S"), quantidade,
+                                           Rotina, Historico, Documento > 0 ? QVariant(Documento) : QVariant(),
+                                           Usuario})
+        .toInt();
+}
+
+int LiberarReservaPedidos(TDatabase& Banco, int Empresa, const QList<int>& Pedidos, bool SoForaDaCarga,
+                          bool ParaDivergencia, const QString& Rotina, const QString& Historico, int Usuario)
+{
+    if (Pedidos.isEmpty())
+        return 0;
+    QStringList codigos;
+    for (int p : Pedidos)
+        codigos << QString::number(p);
+    return AbrirConsultaValor(Banco,
+                              QStringLiteral("select f_liberar_reserva_pedidos(:0, cast(:1 as integer[]), :2, :3, :4, "
+                                             ":5, :6)"),
+                              QVariantList{Empresa, QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}'),
+                                           SoForaDaCarga, ParaDivergencia, Rotina, Historico, Usuario})
+        .toInt();
+}
+
+TUpdateSQL AtualizacaoCadastroEstoque()
+{
+    TUpdateSQL u = TUpdateSQL::Table(QStringLiteral("est"), {QStringLiteral("estprocod"), QStringLiteral("estempparcod")},
+                                     /*onlyChangedFields*/ true);
+    u.ExcludedFields = ColunasQuantidadeEstoque();
+    u.DeleteSQL = QStringLiteral("delete from est where estprocod = :OLD_estprocod and estempparcod = "
+                                 ":OLD_estempparcod and not (")
+                  + AlgumaQuantidade() + u')';
+    return u;
+}
+
+void ExcluirEstoqueProduto(TDatabase& Banco, int Produto)
+{
+    // The rows locked first: a movement committing meanwhile is seen.
+    ExecutarComando(Banco, QStringLiteral("select 1 from est where estprocod = :0 order by estempparcod for update"),
+                    Produto);
+    if (ExisteRegistro(Banco, QStringLiteral("select 1 from est where estprocod = :0 and (") + AlgumaQuantidade()
+                                  + QStringLiteral(") limit 1"),
+                       Produto))
+        throw std::runtime_error("Exclusão Rejeitada. Produto possui estoque!");
+    ExecutarComando(Banco, QStringLiteral("delete from est where estprocod = :0"), Produto);
+}
+
+} // namespace tavoren
