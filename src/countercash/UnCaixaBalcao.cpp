@@ -266,15 +266,13 @@ TNotaBalcao FaturarPedidoBalcao(TDatabase& Banco, int Empresa, int Pedido, const
         if (Operacao > 0)
             ExecutarComando(Banco, QStringLiteral("update pv set pvopnfcod = :0 where pvcod =:1 and pvempparcod = :2"),
                             QVariantList{Operacao, Pedido, Empresa});
-        const QVariantList r =
-            AbrirConsultaValor(Banco,
-                               QStringLiteral("select * from f_realizar_faturamento(:0,:1,:2,:3,:4,:5,:6,:7,:8) limit 1"),
-                               QVariantList{Usuario, Empresa, Pedido, 0, QStringLiteral("now"), QStringLiteral("now"), 0,
-                                            0, 0})
-                .toList();
+        TArgumentosFaturamento a;
+        a.Usuario = Usuario;
+        a.Emissao = a.Saida = QStringLiteral("now");
+        const TNotaFaturada r = RealizarFaturamento(Banco, Empresa, Pedido, a);
         ExecutarComando(Banco, QStringLiteral("select f_tratar_reserva(:0)"), EmpresaSessao);
-        nfcod = r.value(0).toInt();
-        mensagem = r.value(3).toString();
+        nfcod = r.Codigo;
+        mensagem = r.Texto;
     });
     if (nfcod <= 0)
         throw std::runtime_error((QStringLiteral("Erro no faturamento: ") + mensagem).toStdString());

@@ -33,19 +33,34 @@ QStringList RecusasFaturamento(int Empresa, int Pedido)
     return recusas;
 }
 
+TNotaFaturada RealizarFaturamento(TDatabase& Banco, int Empresa, int Pedido, const TArgumentosFaturamento& A)
+{
+    TQuery q(QStringLiteral("select nfcod, nfnum, mensagem from f_realizar_faturamento(:0,:1,:2,:3,:4,:5,:6,:7,:8) "
+                            "limit 1"));
+    q.SetDatabase(&Banco);
+    q.Open(QVariantList{A.Usuario, Empresa, Pedido, A.CobrancaBoleto, A.Emissao, A.Saida, A.Transportadora,
+                        A.Veiculo, A.Motorista});
+    TNotaFaturada nota;
+    if (!q.IsEmpty()) {
+        nota.Codigo = q[u"nfcod"].AsInteger();
+        nota.Numero = q[u"nfnum"].AsInteger();
+        nota.Texto = q[u"mensagem"].AsString();
+    }
+    return nota;
+}
+
 TNotaFaturada FaturarPedidoBanco(int Empresa, int Pedido, const TDadosFaturamento& Dados)
 {
-    const QVariantList r =
-        AbrirConsultaValor(QStringLiteral("select * from f_realizar_faturamento(:0,:1,:2,:3,:4,:5,:6,:7,:8) limit 1"),
-                           QVariantList{ObterCodigoUsuario(), Empresa, Pedido, Dados.CobrancaBoleto,
-                                        ObterDataHoraServidor(), QDateTime(Dados.Saida, Dados.HoraSaida),
-                                        Dados.Transportadora, Dados.Veiculo, Dados.Motorista})
-            .toList();
+    TArgumentosFaturamento a;
+    a.Usuario = ObterCodigoUsuario();
+    a.CobrancaBoleto = Dados.CobrancaBoleto;
+    a.Emissao = ObterDataHoraServidor();
+    a.Saida = QDateTime(Dados.Saida, Dados.HoraSaida);
+    a.Transportadora = Dados.Transportadora;
+    a.Veiculo = Dados.Veiculo;
+    a.Motorista = Dados.Motorista;
+    const TNotaFaturada nota = RealizarFaturamento(TControleTransacao::ObterDatabase(), Empresa, Pedido, a);
     ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Empresa);
-    TNotaFaturada nota;
-    nota.Codigo = r.value(0).toInt();
-    nota.Numero = r.value(1).toInt();
-    nota.Texto = r.value(3).toString();
     if (nota.Codigo <= 0)
         throw std::runtime_error((QStringLiteral("Erro no Faturamento do Pedido: ") + QString::number(Pedido)
                                   + QStringLiteral(" - ") + nota.Texto)

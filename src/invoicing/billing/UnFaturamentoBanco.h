@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace tavoren {
 
@@ -25,9 +26,25 @@ struct TNotaFaturada {
 // The refusals of f_validar_faturamento for an order of a company (none: it may be invoiced).
 QStringList RecusasFaturamento(int Empresa, int Pedido);
 
-// Invoices an order through f_realizar_faturamento (user, company, order, the run's bank-slip type, the server's
-// clock as the issue, the run's exit date and time, carrier, vehicle, driver) and treats the company's reservations; a first column of 0 or less throws std::runtime_error "Erro no
-// Faturamento do Pedido: <order> - <text>".
+// What f_realizar_faturamento takes besides the order: the user, the bank-slip type, issue and exit (a date-time or
+// the text "now"), carrier, vehicle and driver (0: none).
+struct TArgumentosFaturamento {
+    QVariant Usuario;
+    int CobrancaBoleto = 0;
+    QVariant Emissao;
+    QVariant Saida;
+    int Transportadora = 0;
+    int Veiculo = 0;
+    int Motorista = 0;
+};
+
+// The one call of f_realizar_faturamento, on `Banco` inside its transaction: the invoice it made (its columns read by
+// name), or a code of 0 or less with the refusal's text. The reservations are the caller's (once per run).
+TNotaFaturada RealizarFaturamento(TDatabase& Banco, int Empresa, int Pedido, const TArgumentosFaturamento& Argumentos);
+
+// Invoices an order through RealizarFaturamento (the user, the run's bank-slip type, the server's clock as the issue,
+// the run's exit date and time, carrier, vehicle, driver) and treats the company's reservations; a code of 0 or less
+// throws std::runtime_error "Erro no Faturamento do Pedido: <order> - <text>".
 TNotaFaturada FaturarPedidoBanco(int Empresa, int Pedido, const TDadosFaturamento& Dados);
 
 // The companion order of an order whose index is above zero (f_gerar_pedido_indice); 0 when it has none.

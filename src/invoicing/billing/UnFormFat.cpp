@@ -425,15 +425,19 @@ bool TFormFat::faturar(int codigo)
 
 void TFormFat::faturarPedido(int pedido, int empresa, const TDadosFaturamento& dados, const QDateTime& saida)
 {
-    TQuery q(QStringLiteral("select * from f_realizar_faturamento(:0,:1,:2,:3,:4,:5,:6,:7,:8) limit 1"));
-    q.Open(QVariantList{ObterCodigoUsuario(), empresa, pedido, dados.CobrancaBoleto, ObterDataHoraServidor(), saida,
-                        dados.Transportadora, dados.Veiculo, dados.Motorista});
-    if (q.IsEmpty() || q.Fields(0).AsInteger() <= 0)
-        throw std::runtime_error(QStringLiteral("Erro no Faturamento do Pedido: %1 - %2")
-                                     .arg(pedido)
-                                     .arg(q.IsEmpty() ? QString() : q.Fields(3).AsString())
-                                     .toStdString());
-    log(QStringLiteral("Nota Fiscal: %1 - %2").arg(q.Fields(1).AsInteger()).arg(q.Fields(3).AsString()));
+    TArgumentosFaturamento a;
+    a.Usuario = ObterCodigoUsuario();
+    a.CobrancaBoleto = dados.CobrancaBoleto;
+    a.Emissao = ObterDataHoraServidor();
+    a.Saida = saida;
+    a.Transportadora = dados.Transportadora;
+    a.Veiculo = dados.Veiculo;
+    a.Motorista = dados.Motorista;
+    const TNotaFaturada nota = RealizarFaturamento(TControleTransacao::ObterDatabase(), empresa, pedido, a);
+    if (nota.Codigo <= 0)
+        throw std::runtime_error(
+            QStringLiteral("Erro no Faturamento do Pedido: %1 - %2").arg(pedido).arg(nota.Texto).toStdString());
+    log(nota.LinhaLog());
 }
 
 } // namespace tavoren
