@@ -4,6 +4,7 @@
 // of the larger day over that of the smaller: the cost per order stays flat, at most 1,5. The morning (the registers
 // typed before any order) is timed on its own, "s_manha". Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
+#include "TelasBench.h"
 #include "DiaDistribuidora.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
@@ -63,12 +64,4 @@ BENCHMARK(BM_DiaDistribuidora)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarksTelas(argc, argv); }

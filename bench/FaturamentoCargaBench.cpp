@@ -5,6 +5,7 @@
 // "cliente/insercao" within 10; "custo200/custo20" is the time per invoice of a 200-order load over that of a
 // 20-order one (flat: near 1). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
+#include "TelasBench.h"
 #include "DataSet.h"
 #include "EventosConsulta.h"
 #include "ScriptedAnswers.h"
@@ -198,12 +199,4 @@ BENCHMARK(BM_FaturamentoCarga)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarksTelas(argc, argv); }

@@ -7,6 +7,7 @@
 // as the rows grow ("crescimento/update", the 10,000 ratio over the 1,000 one, shows both growths together). Run by
 // hand, it starts a private cluster of its own.
 #include "BancoBench.h"
+#include "TelasBench.h"
 #include "DBGrid.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
@@ -188,12 +189,4 @@ BENCHMARK(BM_AumentoPrecoFuturo)->Unit(benchmark::kSecond)->Iterations(5);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarksTelas(argc, argv); }

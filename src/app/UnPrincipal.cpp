@@ -28,6 +28,7 @@
 #include "PastaPrograma.h"
 #include "TelasCadastros.h"
 #include "TelasCaixaBalcao.h"
+#include "TelasEntrada.h"
 #include "TelasFaturamento.h"
 #include "TelasFinanceiro.h"
 #include "TelasLogistica.h"
@@ -1154,6 +1155,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasFaturamento();
     InstalarTelasCaixaBalcao();
     InstalarTelasLogistica();
+    InstalarTelasEntrada();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

@@ -418,6 +418,10 @@ const TLookup OperacaoSaidaCliente(
 const TLookup OperacaoVenda({.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
                              .Condicao = "opnfnat = 'S' and opnftopnfcod in ('VE', 'VV') and opnfsta <> 'C' and "
                                          "opnfsit <> 'I'"});
+const TLookup OperacaoEntrada(
+    {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
+     .Condicao = "opnfsit = 'A' and opnfnat = 'E' and opnftopnfcod in ('AI','CO','BO','DC','AJ','CI','MP','SR','DO',"
+                 "'AT','BE','TR','AR','PA','EF','IN','DV','TF','RM')"});
 
 
 const TLookup GrupoTributacaoEntrada({.Origem = "gtentr", .Chave = "gtentrcod", .Descricoes = {"gtentr_des"}});

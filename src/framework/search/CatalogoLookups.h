@@ -191,6 +191,8 @@ extern const TLookup TipoCobrancaPublica;   // the same, those every user may ch
 extern const TLookup ContaAtiva;            // management accounts not inactive
 extern const TLookup OperacaoSaidaEmpresa;  // outgoing operations of the session's company
 extern const TLookup OperacaoVenda;
+// Active entry operations of the kinds an entry invoice may carry.
+extern const TLookup OperacaoEntrada;
 // Taxes
 extern const TLookup GrupoTributacaoEntrada;
 extern const TLookup CFOP;

@@ -1,0 +1,101 @@
+// Adding items on the goods entry screen, in one run: the mean time of adding the items from the 491st to the 500th
+// against that of the 41st to the 50th ("item500/item50", about 1 when an item's cost does not grow with the items
+// already on the invoice), the median of five entries. Each item is typed as the clerk does: product code, quantity, value, CST, CFOP, base,
+// Enter. Run by hand, it starts a private cluster of its own.
+#include "BancoBench.h"
+#include "TelasBench.h"
+#include "ScriptedAnswers.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+#include "UnFormNF.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+using namespace tavoren;
+
+namespace {
+
+constexpr int kItens = 500;
+
+struct Banco : bench::BancoClonado {
+    Banco()
+    {
+        Executar("insert into marcas values (1, 'MARCA'); insert into depp values (1, 'DEPARTAMENTO');"
+                 "insert into unidade (uncod, undes) values ('UN', 'UNIDADE') on conflict do nothing;"
+                 "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) "
+                 "  select g, 'PRODUTO ' || g, 1, 1, '19053100' from generate_series(1, 500) g;"
+                 "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedispentr) "
+                 "  select g, g, 'P', 'UN', 'UN', 1, 'S' from generate_series(1, 500) g;"
+                 "insert into est (estempparcod, estprocod, estqtde) select 1, g, 0 from generate_series(1, 500) g;"
+                 "insert into par (parcod, pardes, parcnpjcpf) values (60, 'FORNECEDOR', '11222333000181');"
+                 "insert into forn (forparcod) values (60);"
+                 "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult) "
+                 "  select 1, g, 60, 'P', 1 from generate_series(1, 500) g;"
+                 "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
+                 "  opnftipoemissaonf) values (500, 'COMPRA', 'E', 'A', 'CO', 'GC', 'NF', 'T')");
+        Sessao().Empresa = 1;
+        Sessao().Usuario = 2;
+        Sessao().Login = QStringLiteral("tavoren");
+        TControleTransacao::DefinirDatabase(&dbkuo());
+    }
+};
+
+void BM_ItensEntrada(benchmark::State& state)
+{
+    static Banco banco;
+    test::ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    std::vector<double> razoes, tempos50, tempos500;
+    for (auto _ : state) {
+        double ms50 = 0, ms500 = 0;
+        auto* f = new TFormNF;
+        f->show();
+        f->findChild<QAbstractButton*>(QStringLiteral("tbNovo"))->click();
+        f->QueryNF[u"nfopnfcod"].SetAsInteger(500);
+        f->EditCNPJ->setText(QStringLiteral("11222333000181"));
+        f->EditCNPJExit();
+        using Relogio = std::chrono::steady_clock;
+        for (int i = 1; i <= kItens; ++i) {
+            const auto inicio = Relogio::now();
+            f->Edit10->setText(QString::number(i));
+            f->Edit10Exit();
+            f->EditQtde->setText(QStringLiteral("2"));
+            f->EditValor->setText(QStringLiteral("10,00"));
+            f->EditValorExit();
+            f->EditCST->setText(QStringLiteral("000"));
+            f->EditCFOP->setText(QStringLiteral("1102"));
+            f->EditBCICMS->setText(QStringLiteral("10,00"));
+            f->IncluirItem();
+            const double ms = std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+            if (i > 40 && i <= 50)
+                ms50 += ms / 10;
+            if (i > 490)
+                ms500 += ms / 10;
+        }
+        if (f->QueryNFI.RecordCount() != kItens)
+            state.SkipWithError("not every item was added");
+        f->QueryNF.Cancel();
+        delete f;
+        tempos50.push_back(ms50);
+        tempos500.push_back(ms500);
+        razoes.push_back(ms500 / ms50);
+    }
+    const auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["ms_item50"] = mediana(tempos50);
+    state.counters["ms_item500"] = mediana(tempos500);
+    state.counters["item500/item50"] = mediana(razoes);
+}
+BENCHMARK(BM_ItensEntrada)->Unit(benchmark::kSecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarksTelas(argc, argv); }

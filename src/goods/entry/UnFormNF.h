@@ -1,0 +1,135 @@
+#pragma once
+// The goods entry screen (TFormNF, "Entrada de Mercadoria"): a supplier's invoice typed into cached datasets - its
+// header (operation, supplier, number, series, dates, totals, freight, account and cost centre), its items with
+// their running totals and expected cost, and the NF-e row with the supplier's access key - until the save. The
+// operation chosen lays the screen out (AplicarOperacao) and decides the checks. Layout: UnFormNFTela.cpp.
+
+#include "ConstrutorTela.h"
+#include "DataSet.h"
+#include "EventosFiscais.h"
+#include "EventosPermissao.h"
+#include "UnBase.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QPair>
+
+#include <memory>
+
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+namespace tavoren {
+
+class TDBGrid;
+class TPoliticaCusto;
+
+const TDeclaracaoTela& DeclaracaoFormNF();
+
+class TFormNF : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormNF(QWidget* parent = nullptr);
+    ~TFormNF() override;
+
+    TUpdateSQL UsNF, UsNFI, USNFE;
+    TQuery QueryNF, QueryNFI, QueryNFE;
+    TDataSource DsNF, DsNFI, DsNFE;
+    TConstrutorTela Componentes{this};
+
+    // Controls the behaviour names (the declaration binds them).
+    QTabWidget* PageControl1 = nullptr;
+    QLineEdit *EditCNPJ = nullptr, *EditForDes = nullptr, *EditForFan = nullptr, *EditOpNFDes = nullptr;
+    QLineEdit *EditCentroCustoCod = nullptr, *EditCentroCustoDes = nullptr, *EditContaCod = nullptr,
+              *EditContaDes = nullptr;
+    QLineEdit *Edit10 = nullptr, *EditProDes = nullptr, *EditUveCod = nullptr, *EditUveDes = nullptr, *EditUN = nullptr,
+              *EditQtde = nullptr, *EditQtdePend = nullptr, *EditMult = nullptr, *EditValor = nullptr,
+              *EditDesc = nullptr, *EditCST = nullptr, *EditAliqICMS = nullptr, *EditBCICMS = nullptr,
+              *EditVLICMS = nullptr, *EditBCST = nullptr, *EditVLICMSST = nullptr, *EditVLIPI = nullptr,
+              *EditCFOP = nullptr, *EditVlIsento = nullptr, *EditVlOutros = nullptr, *EditVlOutrasDespForn = nullptr,
+              *EditDespNRat = nullptr;
+    QAbstractButton* bbPro = nullptr;
+    QLabel* LabelFor = nullptr;
+    QGroupBox* GroupNFDev = nullptr;
+
+    // ---- toolbar
+    void tbNovoClick();
+    void tbAlterarClick() {} // a saved entry changes only through the stock update and deletion
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbBuscarClick();
+    void tbImprimirClick();
+    void tbAtualizarClick();
+    void tbAjudaClick();
+    void tbEntradaFreteClick();
+    void tbSairClick();
+
+    // ---- header
+    // The invoice's operation into the screen's record, and the controls laid out for it.
+    void AplicarOperacao();
+    const RegistroOperacaoFiscal& Operacao() const { return m_operacao; }
+    void bbFornClick();
+    void EditCNPJEnter();
+    void EditCNPJExit();
+    void DBEdit6Exit();   // issue date
+    void DBEdit7Exit();   // exit date (also volumes and gross weight)
+    void DBEditNFCadHorarioExit();
+    void DBEditNFNumExit();
+    // Warns when the invoice exists for the company, supplier, number and series (not deleted); with `Abortar`,
+    // throws after the warning. True when it exists.
+    bool ValidarNotaCadastrada(bool Abortar);
+    // The checks of the header before it is posted, in their order; a refusal throws (a silent abort for a
+    // question declined), the header as typed.
+    void ValidarCabecalho();
+
+    // ---- items
+    void bbProClick();
+    void bbsetaClick();
+    void Edit10Enter();
+    void Edit10Exit();
+    void EditValorExit();
+    // Enter in the last edit of the item panel (the quantity for adjustments): the item checked and posted.
+    void IncluirItem();
+    void DBGrid2DblClick();
+    // The product search mode: "Pro.", "Ref." or "C.B.".
+    QString ModoBusca() const;
+
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
+
+private:
+    void QueryNFNewRecord(TDataSet& d);
+    void QueryNFAfterScroll();
+    void QueryNFICalcFields(TDataSet& d);
+    void QueryNFIBeforePost(TDataSet& d);
+    void DsNFStateChange();
+    void AbrirDetalhes(int Nota);
+    void AplicarFornecedor(int Parceiro, const QString& Descricao, const QString& Fantasia);
+    void SeguirEscolhaFornecedor();
+    bool FornecedorDefinido();
+    // The item's product needs the invoice's party: otherwise a warning and the focus on the CNPJ.
+    bool FornecedorDoItem();
+    bool ValidarCodigoProduto();
+    void LocalizarItemExistente();
+    void PreencherDadosEmbalagem();
+    void ValidarItem();
+    void GravarItem();
+    void LimparPainelItem();
+    void SomarTotais(TDataSet& Item, int Sinal);
+    void ZerarTotais();
+    TPoliticaCusto& PoliticaCusto(int Produto, int Fornecedor);
+    QString SQLRestricaoFornecedor() const;
+
+    RegistroOperacaoFiscal m_operacao;
+    TPermissoesTela m_permissoes;
+    bool m_creditaPisCofins = false;
+    QString m_cnpjAoEntrar, m_produtoAoEntrar, m_descricaoProdutoAoEntrar;
+    // The expected cost's policy of each product and supplier: the next supplier's item gets its own rule.
+    QMap<QPair<int, int>, std::shared_ptr<TPoliticaCusto>> m_politicas;
+};
+
+} // namespace tavoren
