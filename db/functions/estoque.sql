@@ -313,3 +313,129 @@ begin
     end loop;
 end;
 $$;
+
+-- ---- recomputations ------------------------------------------------------------------------------------------------
+-- Each locks the company's stock rows first, in product order as every movement takes them, and then totals its
+-- documents in a statement of its own: a save that committed while the lock was awaited is counted.
+
+-- A quantity of a company's stock rows brought to what its documents hold: `p_produtos` and `p_quantidades` pair
+-- each product with its right quantity (a product left out holds none); every row that differs is set, and each
+-- correction is a movement of the quantity's own table. The number of rows corrected. The caller has locked the
+-- company's rows.
+create or replace function f_corrigir_quantidade_est(p_coluna text, p_empresa integer, p_produtos integer[],
+                                                     p_quantidades numeric[], p_historico text, p_rotina text)
+returns integer
+language plpgsql volatile as $$
+declare
+    tabela text := case p_coluna when 'estqtderes' then 'estresmv' when 'estqtdebloq' then 'estbloqmv' end;
+    n      integer;
+begin
+    if tabela is null then
+        raise exception 'Quantidade de estoque sem correção: %', p_coluna;
+    end if;
+    execute format(
+        'with alvo as (select * from unnest($3, $4) as a(procod, qtde)), '
+        'correto as (select e.estprocod, coalesce(e.%1$I, 0) as antes, coalesce(a.qtde, 0) as qtde '
+        '              from est e left join alvo a on a.procod = e.estprocod '
+        '             where e.estempparcod = $1 and coalesce(e.%1$I, 0) <> coalesce(a.qtde, 0)), '
+        'corrigido as (update est set %1$I = c.qtde from correto c '
+        '               where est.estempparcod = $1 and est.estprocod = c.estprocod returning est.estprocod) '
+        'insert into %2$I (estmvempparcod, estmvprocod, estmvuvemult, estmvcadhorario, estmvestqtde, estmvqtde, '
+        '                  estmvnatcod, estmvhistorico, estmvrotina) '
+        'select $1, c.estprocod, 1, now(), c.antes, abs(c.qtde - c.antes), '
+        '       case when c.qtde > c.antes then ''E'' else ''S'' end, $2, $5 '
+        '  from correto c join corrigido k on k.estprocod = c.estprocod', p_coluna, tabela)
+    using p_empresa, p_historico, p_produtos, p_quantidades, p_rotina;
+    get diagnostics n = row_count;
+    return n;
+end;
+$$;
+
+-- The blocked stock of a company from the entry invoices that hold it: the lines (base units) of entries of a stock
+-- operation ('G', 'GC') waiting for release ('NA'), and of those released on an operation that keeps its stock
+-- blocked ('S' in opnfbloqest) other than bonuses ('BO'); adjustments ('AJ') and 'PA' entries block nothing. Each
+-- correction is a movement of the blocked stock. The number of products corrected.
+create or replace function f_tratar_bloqueada(p_empresa integer) returns integer
+language plpgsql volatile as $$
+declare
+    n integer;
+begin
+    perform 1 from est where estempparcod = p_empresa order by estprocod for update;
+    with bloqueado as (
+        select i.nfiprocod as procod, sum(coalesce(i.nfiqtde, 0) * coalesce(nullif(i.nfiuvemult, 0), 1)) as qtde
+          from nf
+          join opnf o on o.opnfcod = nf.nfopnfcod
+          join nfi i on i.nfinfcod = nf.nfcod
+         where nf.nfempparcod = p_empresa
+           and o.opnfnat = 'E'
+           and trim(o.opnfsta) in ('G', 'GC')
+           and coalesce(trim(o.opnftopnfcod), '') not in ('AJ', 'PA')
+           and (trim(nf.nfsta) = 'NA'
+                or (trim(nf.nfsta) = 'SA' and o.opnfbloqest = 'S' and coalesce(trim(o.opnftopnfcod), '') <> 'BO'))
+         group by i.nfiprocod)
+    select f_corrigir_quantidade_est('estqtdebloq', p_empresa, array_agg(procod), array_agg(qtde),
+                                     'CORRECAO DO ESTOQUE BLOQUEADO PELAS NOTAS DE ENTRADA', 'f_tratar_bloqueada')
+      into n
+      from bloqueado;
+    return n;
+end;
+$$;
+
+create or replace function f_corrige_bloq(p_empresa integer) returns integer
+language plpgsql volatile as $$
+begin
+    return f_tratar_bloqueada(p_empresa);
+end;
+$$;
+
+-- The reserved stock recomputed from the orders: the same as f_tratar_reserva.
+-- (plpgsql: its body is bound at the call, after pedido.sql has made f_tratar_reserva.)
+create or replace function f_corrige_res(p_empresa integer) returns integer
+language plpgsql volatile as $$
+begin
+    return f_tratar_reserva(p_empresa);
+end;
+$$;
+
+-- The stock on order of a company (estqtdecompra) from its open purchase orders ('AA'): each item's quantity in
+-- supplier packages times the packaging units per package (pciuvemult) times the packaging's multiplier, in base
+-- units. Products ordered without a stock row get one. The number of products whose stock on order changed.
+create or replace function f_tratar_estoquecompra(p_empresa integer) returns integer
+language plpgsql volatile as $$
+declare
+    n integer;
+begin
+    insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend,
+                     estqtdediverg)
+    select distinct p_empresa, i.pciprocod, 0, 0, 0, 0, 0, 0
+      from pc
+      join pci i on i.pcipccod = pc.pccod
+     where pc.pcempparcod = p_empresa and pc.pcsta = 'AA' and i.pciprocod is not null
+       and not exists (select 1 from est where estempparcod = p_empresa and estprocod = i.pciprocod)
+    on conflict do nothing;
+    perform 1 from est where estempparcod = p_empresa order by estprocod for update;
+    with compra as (
+        select i.pciprocod as procod,
+               sum(coalesce(i.pciqtde, 0) * coalesce(nullif(i.pciuvemult, 0), 1)
+                   * coalesce(nullif(u.uvemult, 0), 1)) as qtde
+          from pc
+          join pci i on i.pcipccod = pc.pccod
+          left join uve u on u.uvecod = i.pciuvecod and u.uveprocod = i.pciprocod
+         where pc.pcempparcod = p_empresa
+           and pc.pcsta = 'AA'
+         group by i.pciprocod),
+    correto as (
+        select e.estprocod, coalesce(c.qtde, 0) as qtde
+          from est e
+          left join compra c on c.procod = e.estprocod
+         where e.estempparcod = p_empresa
+           and e.estqtdecompra is distinct from coalesce(c.qtde, 0))
+    update est
+       set estqtdecompra = c.qtde
+      from correto c
+     where est.estempparcod = p_empresa
+       and est.estprocod = c.estprocod;
+    get diagnostics n = row_count;
+    return n;
+end;
+$$;

@@ -665,11 +665,3 @@ begin
 end;
 $$;
 
--- The company's blocked stock is kept by the movements that block and release it (there is no other source to
--- recompute it from); the number of products holding blocked stock.
-create or replace function f_tratar_bloqueada(p_empresa integer) returns integer
-language plpgsql stable as $$
-begin
-    return (select count(*) from est where estempparcod = p_empresa and coalesce(estqtdebloq, 0) <> 0);
-end;
-$$;

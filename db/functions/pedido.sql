@@ -38,28 +38,12 @@ begin
                   from pedidos
                   join pvir on pvirpvcod = pvcod and pvirempparcod = pvempparcod
                  cross join jsonb_populate_record(null::pvi, pvirlinha) l) linhas
-         group by procod),
-    correto as (
-        select e.estprocod, e.estqtderes as antes, coalesce(r.qtde, 0) as qtde
-          from est e
-          left join reservado r on r.procod = e.estprocod
-         where e.estempparcod = p_empparcod
-           and e.estqtderes <> coalesce(r.qtde, 0)),
-    corrigido as (
-        update est
-           set estqtderes = c.qtde
-          from correto c
-         where est.estempparcod = p_empparcod
-           and est.estprocod = c.estprocod
-        returning est.estprocod)
+         group by procod)
     -- Each correction is a movement of the reserved stock, so the reservation still equals its movements.
-    insert into estresmv (estmvempparcod, estmvprocod, estmvuvemult, estmvcadhorario, estmvestqtde, estmvqtde,
-                          estmvnatcod, estmvhistorico, estmvrotina)
-    select p_empparcod, c.estprocod, 1, now(), c.antes, abs(c.qtde - c.antes),
-           case when c.qtde > c.antes then 'E' else 'S' end, 'CORRECAO DA RESERVA PELOS PEDIDOS', 'f_tratar_reserva'
-      from correto c
-      join corrigido k on k.estprocod = c.estprocod;
-    get diagnostics n = row_count;
+    select f_corrigir_quantidade_est('estqtderes', p_empparcod, array_agg(procod), array_agg(qtde),
+                                     'CORRECAO DA RESERVA PELOS PEDIDOS', 'f_tratar_reserva')
+      into n
+      from reservado;
     return n;
 end;
 $$;

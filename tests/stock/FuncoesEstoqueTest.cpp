@@ -1,0 +1,238 @@
+// The stock functions of the database: an entry line of 3 packages of 12 moves 36 base units in the kinds its
+// operation names, and the blocked stock recomputed from the entry invoices that hold it; free stock; the movement
+// row and the product's statement; the reservation recomputed; the stock on order recomputed from open purchase
+// orders, counting an order committed by another workstation meanwhile.
+#include "FaturamentoTeste.h"
+
+#include "DataSet.h"
+#include "Sessao.h"
+#include "UnFrameExtratoMovimentacao.h"
+#include "UnReservaEstoque.h"
+
+#include <QDateEdit>
+
+#include <chrono>
+#include <thread>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FuncoesEstoqueTest : public FaturamentoTeste {
+protected:
+    void SetUp() override
+    {
+        FaturamentoTeste::SetUp();
+        dbkuo().Open(params());
+    }
+    void TearDown() override
+    {
+        dbkuo().Close();
+        FaturamentoTeste::TearDown();
+    }
+    // Product `p` with 100 in sale and accounting stock and a box of 12.
+    void produto(int p)
+    {
+        sql(QStringLiteral("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (%1, 'PRODUTO %1', 1, 1, '10063021');"
+                           "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) values "
+                           "(%1, %1, 'V', 'CAIXA 12', 'CX', 12);"
+                           "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, "
+                           "estqtdepend, estqtdediverg) values (1, %1, 100, 100, 0, 0, 0, 0)")
+                .arg(p)
+                .toUtf8()
+                .constData());
+    }
+    void sql(const QString& texto) { FaturamentoTeste::sql(texto.toUtf8().constData()); }
+    using FaturamentoTeste::sql;
+};
+
+// An entry invoice's line of 3 boxes of 12, entered through f_insert_estmv and its blocked stock recomputed
+// (f_tratar_bloqueada, f_corrige_bloq): each kind moves its stock by 36, the blocked stock holds what invoices waiting
+// for release (or released on an operation that keeps stock blocked, bonuses apart) hold, adjustments and "PA"
+// entries block nothing. The movement records the kind and the stock before it.
+TEST_F(FuncoesEstoqueTest, AnEntryMovesItsKindsAndBlocksWhatItsInvoiceHolds)
+{
+    struct Caso {
+        const char* especie;
+        const char* tipo;
+        const char* situacao;  // the invoice's nfsta
+        const char* bloqueia;  // opnfbloqest
+        const char* esperado;  // estqtde,estqtdecont,estqtdebloq;estmvesp,estmvestqtde
+    };
+    const Caso casos[] = {
+        {"G", "CO", "NA", "N", "136.0000,100.0000,36.0000;G,100.0000"},
+        {"C", "CO", "NA", "N", "100.0000,136.0000,0.0000;C,100.0000"},
+        {"GC", "CO", "NA", "N", "136.0000,136.0000,36.0000;GC,100.0000"},
+        {"GC", "AJ", "NA", "N", "136.0000,136.0000,0.0000;GC,100.0000"},
+        {"GC", "PA", "NA", "N", "136.0000,136.0000,0.0000;GC,100.0000"},
+        {"GC", "CO", "SA", "N", "136.0000,136.0000,0.0000;GC,100.0000"},
+        {"GC", "CO", "SA", "S", "136.0000,136.0000,36.0000;GC,100.0000"},
+        {"GC", "BO", "SA", "S", "136.0000,136.0000,0.0000;GC,100.0000"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        const int p = 300 + n++;
+        produto(p);
+        sql(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfbloqest) "
+                           "values (%1, 'ENTRADA', 'E', 'A', '%2', '%3', '%4');"
+                           "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta) values "
+                           "(%1, 1, 50, %1, '1', %1, '%5');"
+                           "insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiseq, "
+                           "nfiprocod, nfiuvecod, nfiqtde, nfiuvemult) values (%1, 1, 50, %1, '1', 1, %1, %1, 3, 12);"
+                           "select f_insert_estmv(1, %1, %1, 'CAIXA 12', 'CX', 12, 'E', '%3', 3, 'ENTRADA', "
+                           "'LANCAMENTO ENTRADA DE MERCADORIA', %1, 7)")
+                .arg(p)
+                .arg(QLatin1String(c.tipo), QLatin1String(c.especie), QLatin1String(c.bloqueia),
+                     QLatin1String(c.situacao)));
+    }
+    sql("select f_tratar_bloqueada(1)");
+    n = 0;
+    for (const Caso& c : casos) {
+        const int p = 300 + n++;
+        EXPECT_EQ(valor(QStringLiteral("select concat_ws(',', estqtde, estqtdecont, estqtdebloq) || ';' || "
+                                       "(select concat_ws(',', estmvesp, estmvestqtde) from estmv where estmvprocod = "
+                                       "%1) from est where estprocod = %1")
+                            .arg(p)),
+                  QLatin1String(c.esperado))
+            << c.especie << ' ' << c.tipo << ' ' << c.situacao << ' ' << c.bloqueia;
+    }
+    // Each correction is a movement of the blocked stock; a second run finds nothing to correct.
+    EXPECT_EQ(valor("select string_agg(concat_ws(':', estmvprocod, estmvnatcod, estmvqtde, estmvestqtde), ',' "
+                    "order by estmvprocod) from estbloqmv"),
+              QStringLiteral("300:E:36.0000:0.0000,302:E:36.0000:0.0000,306:E:36.0000:0.0000"));
+    EXPECT_EQ(valor("select f_corrige_bloq(1)"), QStringLiteral("0"));
+    // Blocked stock no invoice holds (set by hand) goes, with its movement.
+    sql("update est set estqtdebloq = 5 where estprocod = 301");
+    EXPECT_EQ(valor("select f_corrige_bloq(1)"), QStringLiteral("1"));
+    EXPECT_EQ(valor("select concat_ws(':', estmvnatcod, estmvqtde, estmvestqtde) from estbloqmv where "
+                    "estmvprocod = 301"),
+              QStringLiteral("S:5.0000:5.0000"));
+}
+
+// Free stock takes reserved, blocked, pending and divergent stock off; the variant that keeps pending goods
+// available leaves the pending stock in. A movement of 36 out of 100 shows 100 before it and 64 after it in the
+// product's statement, which lists every movement of the sale stock whichever form of the function made it.
+TEST_F(FuncoesEstoqueTest, FreeStockAndTheStatementOfTheMovements)
+{
+    sql("update est set estqtderes = 10, estqtdebloq = 5, estqtdepend = 3, estqtdediverg = 2 where estprocod = 100");
+    EXPECT_EQ(valor(QStringLiteral("select concat_ws(',', %1, %2) from est where estprocod = 100")
+                        .arg(SQLEstoqueDisponivel(), SQLEstoqueDisponivelComPendentes())),
+              QStringLiteral("80.0000,83.0000"));
+
+    sql("select f_insert_estmv(1, 100, 1000, 'CAIXA 12', 'CX', 12, 'S', 'G', 3, 'TESTE', 'SAIDA', 1, 7);"
+        "select f_insert_estmv(1, 100, 1000, 'FARDO', 'FD', 1, 'E', 'GC', 4, 'TESTE', 'ENTRADA', 2, 7, 50, 0, "
+        "'DEVOLUCAO FORNECEDOR');"
+        "select f_insert_estmv(1, 100, 1000, 'FARDO', 'FD', 1, 'E', 'C', 9, 'TESTE', 'SO CONTABIL', 3, 7)");
+    Sessao().Empresa = 1;
+    TFrameFormProConsultaExtratoMovimentacao extrato;
+    extrato.CodigoProduto = 100;
+    extrato.DTPEstIni->setDate(QDate::currentDate().addDays(-1));
+    extrato.DTPEstFim->setDate(QDate::currentDate());
+    extrato.bbSelAbClick();
+    QStringList linhas;
+    for (extrato.QueryEstMv.First(); !extrato.QueryEstMv.Eof(); extrato.QueryEstMv.Next())
+        linhas << QStringList{extrato.QueryEstMv[u"estmvesp"].AsString(), extrato.QueryEstMv[u"natureza"].AsString(),
+                              extrato.QueryEstMv[u"qtdeantesmov"].AsString(),
+                              extrato.QueryEstMv[u"qtdedepoismov"].AsString()}
+                      .join(u',');
+    EXPECT_EQ(linhas.join(u';'), QStringLiteral("G,Saiu,100,64;GC,Entrou,64,68"));
+    EXPECT_EQ(valor("select concat_ws(',', estqtde, estqtdecont) from est where estprocod = 100"),
+              QStringLiteral("68.0000,113.0000"));
+}
+
+// The reservation recomputed from the orders (f_corrige_res is f_tratar_reserva): a reservation no order holds goes,
+// with its movement.
+TEST_F(FuncoesEstoqueTest, TheReservationIsRecomputedFromTheOrders)
+{
+    pedido(1, 50, {{100, "5", "10.00"}});
+    sql("update est set estqtderes = 2 where estprocod in (100, 101)");
+    EXPECT_EQ(valor("select f_corrige_res(1)"), QStringLiteral("2"));
+    EXPECT_EQ(valor("select string_agg(concat_ws(':', estprocod, estqtderes), ',' order by estprocod) from est "
+                    "where estprocod in (100, 101)"),
+              QStringLiteral("100:5.0000,101:0.0000"));
+    EXPECT_EQ(valor("select string_agg(concat_ws(':', estmvprocod, estmvnatcod, estmvqtde), ',' order by estmvprocod) "
+                    "from estresmv"),
+              QStringLiteral("100:E:3.0000,101:S:2.0000"));
+}
+
+// Stock on order: the open purchase orders' items in base units (packages x packaging units per package x the
+// packaging's multiplier), excluded and invoiced orders left out. A second workstation saving an order while the
+// first recomputes waits for it and then counts both orders.
+TEST_F(FuncoesEstoqueTest, StockOnOrderCountsAnOrderCommittedMeanwhile)
+{
+    produto(300);
+    // An order of 2 packages of 6 boxes of 12 (144 units) and one of 5 units of product 100, then one excluded and
+    // one invoiced.
+    auto pedidoCompra = [](int codigo, const char* status, int produto, int embalagem, const char* qtde,
+                           const char* mult) {
+        return QStringLiteral("insert into pc (pccod, pcempparcod, pcsta, pcforparcod) values (%1, 1, '%2', 50);"
+                              "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciqtde, pciuvemult) "
+                              "values (%1, 1, %3, %4, %5, %6);")
+            .arg(codigo)
+            .arg(QLatin1String(status))
+            .arg(produto)
+            .arg(embalagem)
+            .arg(QLatin1String(qtde), QLatin1String(mult))
+            .toUtf8();
+    };
+    sql(pedidoCompra(1, "AA", 300, 300, "2", "6").constData());
+    sql(pedidoCompra(2, "EX", 300, 300, "9", "1").constData());
+    sql(pedidoCompra(3, "FT", 100, 1000, "9", "1").constData());
+
+    pg::Connection a, b;
+    a.open(params());
+    b.open(params());
+    a.exec("begin");
+    a.exec(pedidoCompra(4, "AA", 100, 1000, "5", "1").constData());
+    a.exec("select f_tratar_estoquecompra(1)");
+    std::thread t([&] {
+        b.exec("begin");
+        b.exec(pedidoCompra(5, "AA", 300, 300, "1", "1").constData());
+        b.exec("select f_tratar_estoquecompra(1)");
+        b.exec("commit");
+    });
+    for (int i = 0; i < 500 && valor("select count(*) from pg_stat_activity where datname = current_database() "
+                                     "and wait_event_type = 'Lock'").toInt() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    a.exec("commit");
+    t.join();
+    EXPECT_EQ(valor("select string_agg(concat_ws(':', estprocod, estqtdecompra), ',' order by estprocod) from est "
+                    "where estempparcod = 1"),
+              QStringLiteral("100:5.0000,101:0.0000,102:0.0000,300:156.0000"));
+}
+
+// The purchase order's goods-entry column set follows from the order screen's at save, so an order typed on the
+// order screen reaches goods entry with its values; what the goods entry writes itself is left alone. One row per
+// product of an order.
+TEST_F(FuncoesEstoqueTest, AnOrderReachesGoodsEntryWithItsValues)
+{
+    sql("insert into pc (pccod, pcempparcod, pcsta, pcforparcod, pcvltotal, pcvlfrete, pcvlipi, pcvldesc, "
+        "pccadhorario) values (1, 1, 'AA', 50, 240, 12, 24, 6, '2026-03-02 10:00');"
+        "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciqtde, pciuvemult, pcivl, pcivlun, "
+        "pcivlfrete, pcivlipi, pcivldesc, pciperccredicms, pcivlcredicms) values "
+        "(1, 1, 100, 1000, 2, 12, 120, 10, 6, 12, 3, 12, 14.4);"
+        "insert into pcpg (pcpgpccod, pcpgpcempparcod, pcpgcod, pcpgtccod, pcpgvl, pcpgdtvenc) values "
+        "(1, 1, 1, 2, 135, '2026-04-01'), (1, 1, 2, 2, 135, '2026-05-01')");
+    const char* const entrada =
+        "select concat_ws(',', pcvt, pcvt_custo_frete, pcvt_custo_vipi, pcvt_vdesc, pcvt_prcontabil, pcdemi) || ';' || "
+        "(select concat_ws(',', pciprcompra, pci_custo_frete, pci_custo_vipi, pci_valor_vdesc, pcialiqicms, "
+        "pci_valor_vbcicms, pci_credicms, pciqtdeent) from pci where pcipccod = 1) || ';' || "
+        "(select string_agg(concat_ws(',', pcpgvalor, pcpgpz, pcpgperc, pcpgdvenc), '/' order by pcpgcod) from pcpg "
+        "where pcpgpccod = 1) from pc where pccod = 1";
+    const QString esperado = QStringLiteral(
+        "240.00,12.00,24.00,6.00,270.00,2026-03-02;240.0000,12.0000,24.0000,6.0000,12.0000,240.0000,28.8000,0.0000;"
+        "135.00,30,50.000000,2026-04-01/135.00,60,50.000000,2026-05-01");
+    EXPECT_EQ(valor(entrada), esperado);
+
+    // The goods entry's own writes keep the derived values.
+    sql("update pci set pciqtdeent = 1 where pcipccod = 1;"
+        "update pc set pcsta = 'FT', pc_pcsobs = 'FATURADO' where pccod = 1");
+    EXPECT_EQ(valor(entrada), QString(esperado).replace(QStringLiteral(",0.0000;"), QStringLiteral(",1.0000;")));
+
+    EXPECT_THROW(sql("insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciqtde) values "
+                     "(1, 1, 100, 1000, 1)"),
+                 std::exception);
+}
+
+} // namespace
