@@ -48,18 +48,22 @@ protected:
             "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnftipoemissaonf,"
             " opnf_cc_id, opnf_conta_id) values"
             " (500, 'COMPRA', 'E', 'A', 'CO', 'GC', 'NF', 'T', 3, 901),"
-            " (501, 'AJUSTE', 'E', 'A', 'AJ', 'G', 'NF', 'T', 3, 901);"
+            " (501, 'AJUSTE', 'E', 'A', 'AJ', 'G', 'NF', 'T', 3, 901),"
+            " (502, 'DEVOLUCAO DE CLIENTE', 'E', 'A', 'DC', 'G', 'NF', 'T', 3, 901);"
             "insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
             "insert into unidade (uncod, undes) values ('FD', 'FARDO'), ('CX', 'CAIXA') on conflict do nothing;"
             "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
             "insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm) values"
-            " (100, 'ARROZ', 'ARZ5', 1, 1, '10063021'), (101, 'FEIJAO', 'FJ1', 1, 1, '07133319');"
+            " (100, 'ARROZ', 'ARZ5', 1, 1, '10063021'), (101, 'FEIJAO', 'FJ1', 1, 1, '07133319'),"
+            " (102, 'OLEO', 'OL9', 1, 1, '15079011');"
             "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedispentr, uvecodbar) values"
             " (1, 100, 'P', 'FARDO 5KG', 'FD', 6, 'S', '7891000000011'),"
             " (2, 101, 'P', 'CAIXA', 'CX', 12, 'S', '7891000000028'),"
-            " (3, 101, 'V', 'FARDO', 'FD', 6, 'S', '7891000000028');"
+            " (3, 101, 'V', 'FARDO', 'FD', 6, 'S', '7891000000028'),"
+            " (5, 102, 'P', 'CAIXA 6', 'CX', 6, 'N', '7891000000059'),"
+            " (6, 102, 'V', 'MEIA UNIDADE', 'UN', 0.5, 'S', '7891000000066');"
             "insert into est (estempparcod, estprocod, estqtde, estcustoreal, estcustocompra) values"
-            " (1, 100, 0, 2.5, 0), (1, 101, 0, 4, 0);"
+            " (1, 100, 0, 2.5, 0), (1, 101, 0, 4, 0), (1, 102, 0, 1, 0);"
             // Freight enters the cost by the supplier's rule: 10 % of the item's value at the south supplier.
             "update conf set confusafretecustoentr = 'N' where confempparcod = 1;"
             "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult, fpefrete, fpefretetipovalor) values"
@@ -287,6 +291,80 @@ TEST_F(FormNFTest, AdjustmentAtRealCostAndExpectedCostPerSupplier)
     f->QueryNF.Cancel();
     Achar<QAbstractButton>(f, "tbEntradaFrete")->click();
     EXPECT_EQ(respostas.Ultima().mensagem, MensagemTelaNaoConstruida(QStringLiteral("Conhecimento de Frete")));
+    delete f;
+}
+
+} // namespace
+
+namespace {
+
+// A customer return: the party is a client found by its CNPJ, the multiplier the packaging's own, a product without
+// price in the client's book keeps the typed value, and the item is carried to the main packaging - also from a
+// packaging below one unit.
+TEST_F(FormNFTest, ACustomerReturnGoesToTheMainPackaging)
+{
+    QPointer<TFormNF> f = abrir();
+    nova(f, 502, "44555666000110");
+    EXPECT_EQ(f->LabelFor->text(), QStringLiteral("Cliente"));
+    EXPECT_EQ(f->QueryNF[u"nfparcod"].AsInteger(), 70);
+    EXPECT_TRUE(f->GroupNFDev->isVisible());
+    item(f, "102", "4", "10,00");
+    EXPECT_TRUE(respostas.TextosMensagens().contains(
+        QStringLiteral("Esse produto não está precificado para o livro desse cliente.\r\nLivro: 0 ")));
+    ASSERT_EQ(f->QueryNFI.RecordCount(), 1);
+    TDataSet& i = f->QueryNFI;
+    EXPECT_EQ(i[u"nfiuvemult"].AsFloat(), 0.5);
+    EXPECT_EQ(i[u"nfivl"].AsFloat(), 10);
+    EXPECT_EQ(i[u"nfiuvecod"].AsInteger(), 6);
+    EXPECT_EQ(i[u"nfipuvecod"].AsInteger(), 5);
+    EXPECT_EQ(i[u"nfipqtde"].AsFloat(), 48); // 4 / 0,5 x 6
+    EXPECT_NEAR(i[u"nfipvlunit"].AsFloat(), 10.0 / 48, 1e-12);
+    EXPECT_EQ(i[u"nfiuvenf"].AsString(), QStringLiteral("V"));
+    EXPECT_EQ(i[u"nfibasedebcred"].AsFloat(), 2.5);
+    f->QueryNF.Cancel();
+    delete f;
+}
+
+// The pictures of docs/goods.md (TAVOREN_CAPTURA): an entry's header, then its items.
+class FormNFFotoTest : public FormNFTest {
+protected:
+    TFormNF* entrada()
+    {
+        auto* f = abrir();
+        f->resize(1200, 760);
+        nova(f, 500, "11222333000181");
+        f->QueryNF[u"nfnum"].SetAsInteger(1234);
+        f->QueryNF[u"nfserie"].SetAsString(QStringLiteral("1"));
+        f->QueryNF[u"nftipofrete"].SetAsString(QStringLiteral("C"));
+        f->QueryNF[u"nfvlpro"].SetAsFloat(155);
+        f->QueryNF[u"nfvl"].SetAsFloat(155);
+        item(f, "100", "10", "100,00");
+        respostas.ResponderDialogo([](QWidget& w) {
+            auto& l = static_cast<TFormL&>(w);
+            l.show();
+            l.QueryLoc.Locate(QStringLiteral("Embalagem"), 2);
+            l.DBGridBDblClick();
+            return l.ModalResult();
+        });
+        item(f, "101", "2", "55,00");
+        return f;
+    }
+};
+
+TEST_F(FormNFFotoTest, PictureHeader)
+{
+    auto* f = entrada();
+    f->PageControl1->setCurrentIndex(0);
+    FotografarTela(f);
+    delete f;
+}
+
+TEST_F(FormNFFotoTest, PictureItems)
+{
+    auto* f = entrada();
+    f->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(f->QueryNFI.RecordCount(), 2);
+    FotografarTela(f);
     delete f;
 }
 

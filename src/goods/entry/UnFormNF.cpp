@@ -50,7 +50,8 @@ const char* const kColunasItem[] = {
     "nfivloutrasdespforn", "nfivloutrasdesp", "nficfopcod", "nficstcod", "nfialiqicms", "nfibcicms", "nfivlicms",
     "nfibcicmsst", "nfivlicmsst", "nfivlipi", "nfivlisento", "nfivloutros", "nfivlfrete", "nfivlseguro",
     "nfivlpis", "nfivlcofins", "nfivlfreteconhecfrete", "nfiaprovcredicms", "nfiaprovcredpiscofins",
-    "nficadusuparcod", "nfialtusuparcod", "nficadhorario", "nfialthorario", "nfiforparcod"};
+    "nficadusuparcod", "nfialtusuparcod", "nficadhorario", "nfialthorario", "nfiforparcod", "nfipuvecod",
+    "nfipuvedes", "nfipuveun", "nfipuvemult", "nfipqtde", "nfipvltabunit", "nfipvlunit", "nfiuvenf", "nfibasedebcred"};
 
 // The eleven running totals and the item column each one sums.
 const struct {
@@ -141,8 +142,14 @@ TFormNF::TFormNF(QWidget* parent)
     QueryNFE.Name = QStringLiteral("QueryNFE");
     QueryNF.SetFieldDefs(DeclaracaoFormNF().Campos(QStringLiteral("nf")));
     std::vector<TFieldDef> itens;
-    for (const char* c : kColunasItem)
+    // Money shown as money.
+    static const QStringList dinheiro{QStringLiteral("nfivl"), QStringLiteral("nfivldesc"), QStringLiteral("nfibcicms"),
+                                      QStringLiteral("nfivlicms"), QStringLiteral("nfivlicmsst"), QStringLiteral("nfivlipi")};
+    for (const char* c : kColunasItem) {
         itens.emplace_back(c);
+        if (dinheiro.contains(QLatin1String(c)))
+            itens.back().DisplayFormat(QStringLiteral("#,##0.00"));
+    }
     itens.push_back(TFieldDef("prodes").Calculated(TFieldType::ftString, 254));
     itens.push_back(TFieldDef("uvedes").Calculated(TFieldType::ftString, 254));
     itens.push_back(TFieldDef("proref").Calculated(TFieldType::ftString, 254));
@@ -270,8 +277,7 @@ void TFormNF::FormShow()
         QueryNF.Open(0);
     if (!QueryNFE.Active())
         QueryNFE.Open(0);
-    if (!QueryNFI.Active())
-        QueryNFI.Open(0);
+    QueryNFAfterScroll();
     DsNFStateChange();
 }
 
@@ -323,6 +329,7 @@ void TFormNF::QueryNFAfterScroll()
     EditCNPJ->setText(consulta.value(0).toString().trimmed());
     EditForDes->setText(consulta.value(1).toString());
     EditForFan->setText(consulta.value(2).toString());
+    CarregarObservacao(nota);
     if (nota > 0)
         EditOpNFDes->setText(consulta.value(3).toString());
     if (!QueryNF.IsEditing() && QueryNFE.Active())
@@ -331,6 +338,15 @@ void TFormNF::QueryNFAfterScroll()
     GroupNFDev->setVisible(QueryNF.Active() && !QueryNF[u"nfmotivdevolnfcod"].IsNull());
     if (!QueryNF.IsEditing())
         AplicarOperacao();
+}
+
+void TFormNF::CarregarObservacao(int Nota)
+{
+    auto* memo = Componentes.Controle<QPlainTextEdit>(QStringLiteral("Mnfobs"));
+    memo->clear();
+    if (Nota > 0)
+        memo->setPlainText(AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfcod = :0 "), Nota).toString());
+    m_observacao = memo->toPlainText();
 }
 
 void TFormNF::AbrirDetalhes(int Nota)
@@ -363,6 +379,9 @@ void TFormNF::AplicarOperacao()
     if (auto* l = Componentes.Controle<QWidget>(QStringLiteral("Label_EditQtdePend")))
         l->setVisible(false);
     const QString& tipo = m_operacao.Tipo;
+    if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGrid2")))
+        if (TColumn* c = grade->ColumnByFieldName(QStringLiteral("nfiqtdedevolpend")))
+            c->SetVisible(tipo == QLatin1String("DC"));
     if (tipo == QLatin1String("TR") || tipo == QLatin1String("SR") || tipo == QLatin1String("RM")) {
         LabelFor->setText(QStringLiteral("Parceiro"));
         GroupNFDev->setVisible(false);
@@ -1227,6 +1246,10 @@ void TFormNF::GravarItem()
         const double produtos = QueryNF[u"nfvlpro"].AsFloat();
         i[u"nfivlseguro"].SetAsFloat(produtos > 0 ? QueryNF[u"nfvlseguro"].AsFloat() * valor / produtos : 0);
         i[u"nfivlfrete"].SetAsFloat(produtos > 0 ? QueryNF[u"nfvlfrete"].AsFloat() * valor / produtos : 0);
+        if (m_operacao.Tipo == QLatin1String("DC")) {
+            PreencherEmbalagemPrincipal(i);
+            i[u"nfibasedebcred"].SetValue(i[u"nfivlunit"].Value());
+        }
         i.Post();
     } catch (...) {
         i.Cancel();
@@ -1238,6 +1261,29 @@ void TFormNF::GravarItem()
     SomarTotais(i, +1);
     LimparPainelItem();
     Edit10->setFocus();
+}
+
+void TFormNF::PreencherEmbalagemPrincipal(TDataSet& i)
+{
+    const QVariantList principal =
+        AbrirConsultaValor(QStringLiteral("select uvecod,uvedes,uveun,uvemult         ,prouvenf                    from uve "
+                                          "join pro on procod = uveprocod where uvetipo='P' and procod =:0 limit 1 "),
+                           i[u"nfiprocod"].AsInteger())
+            .toList();
+    const double multiplicador = i[u"nfiuvemult"].AsFloat();
+    if (principal.value(0).toInt() > 0) {
+        i[u"nfipuvecod"].SetValue(principal.value(0));
+        i[u"nfipuvedes"].SetValue(principal.value(1));
+        i[u"nfipuveun"].SetValue(principal.value(2));
+        i[u"nfipuvemult"].SetValue(principal.value(3));
+        // By the multiplier itself: a packaging below one unit (0,5) has no whole part to divide by.
+        const double quantidade = i[u"nfiqtde"].AsFloat() / multiplicador * principal.value(3).toDouble();
+        i[u"nfipqtde"].SetAsFloat(quantidade);
+        const double unitario = quantidade > 0 ? i[u"nfivl"].AsFloat() / quantidade : 0;
+        i[u"nfipvltabunit"].SetAsFloat(unitario);
+        i[u"nfipvlunit"].SetAsFloat(unitario);
+    }
+    i[u"nfiuvenf"].SetAsString(multiplicador == i[u"nfipuvemult"].AsFloat() ? QStringLiteral("P") : QStringLiteral("V"));
 }
 
 void TFormNF::QueryNFIBeforePost(TDataSet& d)

@@ -108,6 +108,11 @@ private:
     void QueryNFIBeforePost(TDataSet& d);
     void DsNFStateChange();
     void AbrirDetalhes(int Nota);
+    // The saved entry's observation in the memo, remembered so that the save writes it only when changed.
+    void CarregarObservacao(int Nota);
+    // A customer return's item in the product's main packaging: its quantity and unit value there, and whether the
+    // item came in it ("P") or in another ("V").
+    void PreencherEmbalagemPrincipal(TDataSet& Item);
     void AplicarFornecedor(int Parceiro, const QString& Descricao, const QString& Fantasia);
     void SeguirEscolhaFornecedor();
     bool FornecedorDefinido();
@@ -127,6 +132,7 @@ private:
     RegistroOperacaoFiscal m_operacao;
     TPermissoesTela m_permissoes;
     bool m_creditaPisCofins = false;
+    QString m_observacao;
     QString m_cnpjAoEntrar, m_produtoAoEntrar, m_descricaoProdutoAoEntrar;
     // The expected cost's policy of each product and supplier: the next supplier's item gets its own rule.
     QMap<QPair<int, int>, std::shared_ptr<TPoliticaCusto>> m_politicas;

@@ -59,12 +59,12 @@ const TDeclaracaoTela& DeclaracaoFormNF()
           Campo("DBEditOPNFCod", "nfopnfcod", "Operação").LarguraMaxima(70)
               .Lookup(OperacaoEntrada, "bbOpNF", {{"EditOpNFDes", 4}}).MarcaBotoes("edicao"),
           Linha(),
-          Campo("DBEdit1", "nfparcod", "Código").Oculto(),
           Rotulo("LabelFor", "Fornecedor").Em(&F::LabelFor),
           Edit("EditCNPJ").Em(&F::EditCNPJ).LarguraMaxima(140).AoEntrar(&F::EditCNPJEnter).AoSair(&F::EditCNPJExit),
           Botao("bbForn", "...").AoClicar(&F::bbFornClick).Marca("edicao"),
           Descricao("EditForDes").Em(&F::EditForDes).Colunas(2),
           Descricao("EditForFan").Em(&F::EditForFan).Colunas(2),
+          Campo("DBEdit1", "nfparcod", "Código").Oculto(),
           Linha(),
           Campo("DBEditNFNum", "nfnum", "Número").Tamanho(8).LarguraMaxima(90).AoSair(&F::DBEditNFNumExit),
           Campo("DBEditNFSerie", "nfserie", "Série").Tamanho(4).LarguraMaxima(50).AoSair(&F::DBEditNFNumExit),
