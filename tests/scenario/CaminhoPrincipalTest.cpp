@@ -30,6 +30,14 @@
 #include "UnFormSup.h"
 #include "UnFormLP.h"
 #include "UnFormEmp.h"
+#include "UnFormCBO.h"
+#include "UnFormCx.h"
+#include "UnFormFun.h"
+#include "UnFormBaiRC.h"
+#include "UnFormFechCX.h"
+#include "UnFrmExtrMovCx.h"
+#include "UnEf.h"
+#include "DBGrid.h"
 #include "UnMenuArvore.h"
 #include "UnPrincipal.h"
 #include "UnTelas.h"
@@ -170,6 +178,17 @@ public:
 public slots:
     void Abrir(const QUrl& url) { abertos << url; }
 };
+
+// The window as it shows now, saved as <nome>.png in the folder TAVOREN_CAPTURAS names (the pictures of docs/).
+void Fotografar(QWidget* janela, const char* nome)
+{
+    const QString pasta = qEnvironmentVariable("TAVOREN_CAPTURAS");
+    if (pasta.isEmpty())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+    EXPECT_TRUE(janela->grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")), "PNG"));
+}
 
 // Components typed in order, each with its text.
 void Preencher(QWidget* tela, std::initializer_list<std::pair<const char*, QString>> campos)
@@ -477,6 +496,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "bbIncluir");
         ASSERT_EQ(f->QueryPVI.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
         GRAVAR(f, f->QueryPV, "pedido");
+        Fotografar(f, "instalacao-pedido");
         pedido = f->CodigoPedido();
         ASSERT_GT(pedido, 0);
         EXPECT_EQ(Componente<QLabel>(f, "PanelCodigo")->text(), QStringLiteral(" Código => %1").arg(pedido, 8, 10, QLatin1Char('0')));
@@ -532,6 +552,123 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         EXPECT_TRUE(argumentos.readAll().startsWith(
             QStringLiteral("%1 %2 %3").arg(p.host).arg(p.port).arg(p.user).toUtf8()));
     }
+
+    // The cash desk opened: registered today, its first open day. The clerk (the support login's employee) works
+    // at it: his department, section and function registered, and the desk written on his employee row.
+    int caixa = 0;
+    {
+        auto* f = Rotina<TFormCx>("formcx");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEditDes", QStringLiteral("CAIXA GERAL"));
+        GRAVAR(f, f->QueryCadastro, "caixa");
+        caixa = f->QueryCadastro[u"cxcod"].AsInteger();
+        f->close();
+    }
+    ASSERT_GT(caixa, 0);
+    const QString departamentoFun = cadastro("formdepe", {{"DBEdit2", QStringLiteral("FINANCEIRO")}});
+    const QString secao = cadastro("formsece", {{"DBEdit2", departamentoFun}, {"DBEdit3", QStringLiteral("TESOURARIA")}});
+    {
+        auto* f = Rotina<TFormCBO>("formcbo");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEdit1", QStringLiteral("421125"));
+        Digitar(f, "DBEdit2", QStringLiteral("OPERADOR DE CAIXA"));
+        GRAVAR(f, f->DMCBO.Q, "CBO");
+        f->close();
+    }
+    const QString funcao = cadastro("formfunc", {{"DBEdit2", QStringLiteral("CAIXA")}, {"DBEdit3", QStringLiteral("CX")},
+                                                 {"DBEdit5", QStringLiteral("421125")}});
+    {
+        auto* f = Rotina<TFormFun>("formfun");
+        cenario::EscolherRegistro(operador, QStringLiteral("funparcod"), 2);
+        Clicar(f, "tbBuscar");
+        ASSERT_EQ(f->Codigo(), 2) << operador.mensagens.join(" / ").toStdString();
+        Clicar(f, "tbAlterar");
+        Preencher(f, {
+            {"DBEditMunCod", QString::number(SaoPaulo)},
+            {"DBEditParRG", QStringLiteral("4410020")},
+            {"DBEditDepCod", departamentoFun},
+            {"DBEditSecCod", secao},
+            {"DBEditCxCod", QString::number(caixa)},
+            {"DBEditFuncCod", funcao},
+            {"DBEditCCCod", QStringLiteral("10")},
+        });
+        GRAVAR(f, f->QueryPar, "funcionário do caixa");
+        f->close();
+    }
+
+    // The load finalised: the invoice's installment becomes the client's receivable title in his portfolio.
+    const int carga = valor(QStringLiteral("select pvcarcod from pv where pvcod = %1").arg(pedido)).toInt();
+    {
+        auto* f = Rotina<TFormEf>("formef");
+        ASSERT_TRUE(f->QueryCar.Locate(QStringLiteral("carcod"), carga)) << "carga fora da efetivação";
+        f->DBGridCarDblClick();
+        ASSERT_EQ(f->QueryNF.RecordCount(), 1);
+        f->QueryNF.Edit();
+        f->QueryNF[u"chk"].SetAsString(QStringLiteral("X"));
+        f->QueryNF.Post();
+        operador.mensagens.clear();
+        Clicar(f, "tbGravar"); // the marked invoice's installments on "Desdobramento"
+        Clicar(f, "tbGravar");
+        f->close();
+    }
+    const QString titulo = valor(QStringLiteral("select doccod from doc join cde on cdedoccod = doccod "
+                                                "join cpr on cprcod = cdecprpgcprcod join nf on nfcod = cprnfcod "
+                                                "where nfpvcod = %1 and doctipo = 'CRC'").arg(pedido));
+    ASSERT_FALSE(titulo.isEmpty()) << "efetivação: " << operador.mensagens.join(" / ").toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select docsta, docv, doctccod from doc where doccod = %1").arg(titulo)),
+              "LA,103.6000,11");
+
+    // The title settled in full on the settlement screen, into the clerk's desk.
+    {
+        auto* f = Rotina<TFormBaiRC>("formbairec");
+        ASSERT_EQ(f->Direcao(), QStringLiteral("RECEBER"));
+        EXPECT_EQ(f->EditCxCod->text(), QString::number(caixa));
+        f->CheckQData->setChecked(true);
+        f->tbSelecionarClick();
+        ASSERT_TRUE(f->QueryDoc.Locate(QStringLiteral("doccod"), titulo.toInt())) << "título fora da baixa";
+        f->DBGridDoc->OnDblClick(*f->DBGridDoc);
+        f->QueryDoc.Edit();
+        f->QueryDoc[u"valor_pag"].SetAsString(f->QueryDoc[u"docv"].AsString());
+        f->QueryDoc.Post();
+        Fotografar(f, "instalacao-baixa");
+        operador.mensagens.clear();
+        Clicar(f, "tbGravar");
+        f->close();
+    }
+    EXPECT_EQ(valor(QStringLiteral("select docsta from doc where doccod = %1").arg(titulo)), "BA")
+        << operador.mensagens.join(" / ").toStdString();
+
+    // The desk's movement reconciled on its statement, then the day closed with the money received.
+    const QDate hoje = QDate::fromString(valor(QStringLiteral("select current_date")), Qt::ISODate);
+    {
+        auto* f = Rotina<TFrmExtrMovCx>("frmextrmovcx");
+        Digitar(f, "EditCxCod", QString::number(caixa));
+        f->DTPDe->setDate(hoje);
+        f->DTPAte->setDate(hoje);
+        Clicar(f, "rgVerificados_2");
+        Clicar(f, "bbSelecionar");
+        ASSERT_EQ(f->QueryMov.RecordCount(), 1);
+        Fotografar(f, "instalacao-extrato");
+        Componente<TDBGrid>(f, "DBGridMov")->ClicarTitulo(0);
+        operador.mensagens.clear();
+        Clicar(f, "bbConciliar");
+        EXPECT_TRUE(f->QueryMov.IsEmpty()) << operador.mensagens.join(" / ").toStdString();
+        f->close();
+    }
+    {
+        auto* f = Rotina<TFormFechCX>("formfechcx");
+        Digitar(f, "EditCxCod", QString::number(caixa));
+        f->DTPDataFech->setDate(hoje);
+        operador.mensagens.clear();
+        Clicar(f, "bbFechar");
+        EXPECT_TRUE(operador.mensagens.contains(QStringLiteral("Fechamento Concluído!")))
+            << operador.mensagens.join(" / ").toStdString();
+        f->close();
+    }
+    EXPECT_EQ(valor(QStringLiteral("select cxfsaldo from cxf where cxfcxcod = %1 and cxfdfech::date = current_date").arg(caixa)),
+              "103.6000");
+    janela->activateWindow();
+    Fotografar(janela, "instalacao-menu");
 }
 
 // Every routine of the new installation's menu, chosen in the tree, opens the screen of its key or says that screen
