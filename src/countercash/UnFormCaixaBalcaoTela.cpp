@@ -39,8 +39,8 @@ const TDeclaracaoTela& DeclaracaoFormCaixaBalcao()
                    {"plpgcod", "Cód.Pl.Pg.", 60}, {"plpg", "Pl.Pg.", 110}, {"pvcarcod", "Carreg", 55},
                    {"pvsta", "Sta", 35}, {"opnfcod", "Cod. Operação", 70}, {"opnfdes", "Operação", 150},
                    {"fantasia", "Fantasia", 150}, {"rca", "Vendedor", 150}, {"localidade", "Localidade", 120},
-                   {"cidade", "Cidade", 120}, {"uf", "UF", 30}, {"pvcadusuparcod", "pvcadusuparcod", 60},
-                   {"funcionario", "funcionario", 150}})
+                   {"cidade", "Cidade", 120}, {"uf", "UF", 30}, {"pvcadusuparcod", "Cód.Usuário", 60},
+                   {"funcionario", "Usuário", 150}})
                 .Em(&F::DBGridB).Colunas(3).Esticada(),
           Fim(),
           Linha(),
@@ -54,10 +54,10 @@ const TDeclaracaoTela& DeclaracaoFormCaixaBalcao()
           Linha(),
           Grupo("GroupBoxItens", "Itens").Colunas(2),
             tavoren::Grade("DBGrid3", "pvi",
-                  {{"proref", "Ref.", 60}, {"pviprocod", "Produto", 60}, {"prodes", "prodes", 220},
+                  {{"proref", "Ref.", 60}, {"pviprocod", "Produto", 60}, {"prodes", "Descrição", 220},
                    {"pviuvedes", "Embalagem", 90}, {"pviuveun", "UN", 35}, {"uvecodbar", "Cod. Barras", 110},
                    {"pviqtde", "Qtde Pedido", 75}, {"pviqtdeate", "Qtde At.", 70}, {"pviqtdeatecar", "Qtde At Car.", 75},
-                   {"pvivltab", "Valor Tabela", 80}, {"pvivlven", "Valor Venda", 80}, {"pvivlfrete", "pvivlfrete", 70},
+                   {"pvivltab", "Valor Tabela", 80}, {"pvivlven", "Valor Venda", 80}, {"pvivlfrete", "Vl. Frete", 70},
                    {"pvivltotal", "Valor Total", 85}})
                 .Em(&F::DBGrid3).Colunas(2),
           Fim(),

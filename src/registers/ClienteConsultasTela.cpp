@@ -131,7 +131,7 @@ const TDeclaracaoTela& DeclaracaoConsultasCliente()
         Fim(),
         Pagina("TabEstoqueCliente", "Estoque do Cliente"),
           tavoren::Grade("DBGridEstCli", "estcli",
-                         {{"chk", "", 20}, {"codbar", "Cód.Barras", 110}, {"prodes", "Descrição", 250},
+                         {{"chk", " ", 20}, {"codbar", "Cód.Barras", 110}, {"prodes", "Descrição", 250},
                           {"proref", "Referência", 90}, {"estcliestmin", "Estoque Padrão", 90},
                           {"estclipercmax", "(%) Perc. Máximo", 90}, {"estcliest", "Qtde em estoque", 90}})
               .Esticada(),

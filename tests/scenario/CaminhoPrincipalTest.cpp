@@ -672,7 +672,8 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
 }
 
 // Every routine of the new installation's menu, chosen in the tree, opens the screen of its key or says that screen
-// is not built yet; none opens an empty window, the wrong screen or an error.
+// is not built yet; none opens an empty window, the wrong screen or an error, and each screen has a caption for its
+// window and its grids' columns and fits a 1366x768 display.
 TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
 {
     QHash<QString, QString> classes;
@@ -717,9 +718,25 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
             const QString rotina = chave + QStringLiteral(" (") + item->text(0) + QStringLiteral("): ");
             if (!abertas.isEmpty()) {
                 ++telas;
-                const QString classe = abertas.first()->property("ClasseTela").toString();
+                QWidget* tela = abertas.first();
+                const QString classe = tela->property("ClasseTela").toString();
                 if (classes.contains(chave) && classes.value(chave) != classe)
                     falhas << rotina + QStringLiteral("abriu ") + classe;
+                // What the clerk reads: a caption for the window and for each grid column, on a 1366x768 display.
+                const QString titulo = tela->windowTitle();
+                if (titulo.trimmed().isEmpty() || titulo == classe || titulo == chave)
+                    falhas << rotina + QStringLiteral("título da janela \"") + titulo + u'"';
+                // (A maximised screen takes the display's size, whatever it is.)
+                const QSize tamanho = tela->isMaximized() ? tela->minimumSizeHint()
+                                                          : tela->frameGeometry().size().expandedTo(tela->minimumSizeHint());
+                if (tamanho.width() > 1366 || tamanho.height() > 768)
+                    falhas << rotina + QStringLiteral("%1x%2 maior que 1366x768").arg(tamanho.width()).arg(tamanho.height());
+                for (TDBGrid* grade : tela->findChildren<TDBGrid*>())
+                    for (int c = 0; c < grade->ColumnCount(); ++c) {
+                        const QString campo = grade->Columns(c)->FieldName;
+                        if (!campo.isEmpty() && grade->Columns(c)->TitleCaption() == campo && campo == campo.toLower())
+                            falhas << rotina + grade->objectName() + QStringLiteral(" título de coluna ") + campo;
+                    }
             } else if (!enderecos.abertos.isEmpty()) {
                 ++telas;
                 enderecos.abertos.clear();

@@ -58,7 +58,7 @@ const TDeclaracaoTela& DeclaracaoFormRenDoc()
                  {"docbancod", "Cod.Banco", 60}, {"docag", "Agência", 60}, {"doccc", "C.Corr", 70},
                  {"doc_d_competencia", "D.Compet", 80}, {"doc_conta_id", "Cod.Conta", 60},
                  {"conta_descricao", "Des.Conta", 140}, {"doc_cc_id", "Centro de Custo", 60},
-                 {"cc_descricao", "", 120}, {"docnn", "N.Número", 90}, {"docdemi", "Dt. Emi", 80},
+                 {"cc_descricao", "Des.C.Custo", 120}, {"docnn", "N.Número", 90}, {"docdemi", "Dt. Emi", 80},
                  {"doc_arq_remessa", "Arq.Remessa", 90}, {"doccod", "Cod.Lanc", 70}, {"docdescb", "Desc.B", 60},
                  {"docjurosb", "Juros.B", 60}, {"doc_cart_codigo", "Carteira", 60}, {"docobs", "Observação", 200},
                  {"docobsbol", "Obs. Boleto", 200}, {"doccxmvcod", "Cod. Mox Caixa", 80}})
@@ -81,8 +81,8 @@ const TDeclaracaoTela& DeclaracaoFormRenDoc()
                  {"doccc", "C.Corr", 70}, {"docnum", "Doc/Cheque", 90}, {"docnn", "N.Número", 90},
                  {"docobs", "Obs.:", 160}, {"docobsbol", "Obs.Boleto", 160}, {"doc_d_competencia", "Dt.Compet", 85},
                  {"docdemi", "Dt. Emi", 85}, {"doc_arq_remessa", "Arq.Remessa", 90}, {"doc_conta_id", "Cod.Conta", 60},
-                 {"conta", "", 140}, {"doc_cc_id", "Centro de Custo", 60}, {"centro_custo", "", 120},
-                 {"doc_cart_codigo", "Carteira", 60}, {"carteira", "", 110}, {"docparc", "Parcela", 60},
+                 {"conta", "Des.Conta", 140}, {"doc_cc_id", "Centro de Custo", 60}, {"centro_custo", "Des.C.Custo", 120},
+                 {"doc_cart_codigo", "Carteira", 60}, {"carteira", "Des.Carteira", 110}, {"docparc", "Parcela", 60},
                  {"doccxmvcod", "Cod. Mov Caixa", 80}})
               .Esticada(),
           Linha(),

@@ -123,7 +123,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaNF()
                            {{"nfempparcod", "Empresa", 50}, {"nfcod", "Código", 60}, {"nfpvcod", "Ped. Venda", 70},
                             {"nfnum", "Núm.NF", 70}, {"nfserie", "Série", 40}, {"nfparcod", "Parceiro", 60},
                             {"pardes", "Parceiro", 200}, {"parfan", "Fantasia", 150}, {"nfopnfcod", "Operação", 60},
-                            {"opnftopnfcod", "", 30}, {"opnfdes", "", 150}, {"parcnpjcpf", "CNPJ/CPF", 120},
+                            {"opnftopnfcod", "Tipo", 30}, {"opnfdes", "Descrição da Operação", 150}, {"parcnpjcpf", "CNPJ/CPF", 120},
                             {"parierg", "IE", 100}, {"nfsta", "Sta", 30}, {"nfdtemi", "Dt Emi", 80},
                             {"nfdtsai", "Dt Sai", 80}, {"nfcadhorario", "Dt Lanc", 120}, {"nfvl", "Valor", 90},
                             {"bcicms", "Base Calc ICMS", 90}, {"vlicms", "Vl ICMS", 80},
@@ -134,10 +134,10 @@ const TDeclaracaoTela& DeclaracaoFormConsultaNF()
                             {"nftranspcod", "Cód.Transp", 60}, {"transp_des", "Transportadora", 150},
                             {"nfmotparcod", "Cód.Mot", 60}, {"motpardes", "Motorista", 150},
                             {"nfpesobruto", "Peso B.", 70}, {"nfpesoliq", "Peso L", 70}, {"nfvol", "Volume", 60},
-                            {"nfcarcod", "Carreg.", 60}, {"nfrcaparcod", "RCA", 60}, {"rca_des", "", 150},
-                            {"tccod", "Cob", 40}, {"tcdes", "", 100}, {"plpgcod", "Plano Pag.", 50},
-                            {"plpgdes", "", 100}, {"nfechave", "Chave NFe", 300}, {"nfcadusuparcod", "Usuário", 60},
-                            {"cadusupardes", "", 150}, {"nfecancusuparcod", "Cand.Usu.Cod", 60},
+                            {"nfcarcod", "Carreg.", 60}, {"nfrcaparcod", "RCA", 60}, {"rca_des", "Nome do RCA", 150},
+                            {"tccod", "Cob", 40}, {"tcdes", "Cobrança", 100}, {"plpgcod", "Plano Pag.", 50},
+                            {"plpgdes", "Plano de Pagamento", 100}, {"nfechave", "Chave NFe", 300}, {"nfcadusuparcod", "Usuário", 60},
+                            {"cadusupardes", "Nome do Usuário", 150}, {"nfecancusuparcod", "Cand.Usu.Cod", 60},
                             {"cancpardes", "Canc.Usuário", 150}, {"nfecancdthorario", "Canc.Dt.Envio", 120},
                             {"nfecancmotivo", "Canc.Motivo", 250}})
                 .Esticada(),
@@ -168,7 +168,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaNF()
             tavoren::Grade("DBGridHistorico", "nfs",
                            {{"nfsnfnum", "Nota", 70}, {"nfsnfserie", "Série", 40}, {"nfsnfsta", "Sta", 30},
                             {"nfsdhi", "Data de inicio", 120}, {"nfsdhf", "Data final", 120},
-                            {"nfsparcod", "Funcionário", 70}, {"pardes", "", 150}, {"nfsobs", "Obs", 300}})
+                            {"nfsparcod", "Funcionário", 70}, {"pardes", "Nome do Funcionário", 150}, {"nfsobs", "Obs", 300}})
                 .Esticada(),
           Fim(),
           Pagina("TabObservacao", "Observação"),
@@ -199,7 +199,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaNF()
                            {{"nfccecod", "ID", 50}, {"nfcceseq", "Sequencia", 60}, {"nfccetpamb", "Ambiente", 60},
                             {"nfcceveraplic", "Versão", 80}, {"nfccecstat", "Status", 50},
                             {"nfccedhregevento", "Dt. Rec.", 120}, {"nfccecadusuparcod", "Funcionário", 70},
-                            {"pardes", "", 150}})
+                            {"pardes", "Nome do Funcionário", 150}})
                 .Colunas(2).Esticada(),
             Memo("MemoTextoSugerido", "", "Texto Sugerido").Em(&F::MemoTextoSugerido),
           Fim(),

@@ -11,7 +11,7 @@ const TDeclaracaoTela& DeclaracaoFormPreco()
 {
     using F = TFormPreco;
     static const TDeclaracaoTela d{
-        Tela("FormPreco", "Precificação").Dimensoes(1280, 800).Margens(4),
+        Tela("FormPreco", "Precificação").Dimensoes(1280, 720).Margens(4),
         Faixa("PanelTitulo", "PRECIFICAÇÃO [v23.12.04.01]"), Linha(),
         Painel("PanelBarra"),
           Botao("bbSel", "&Selecionar").LarguraMinima(80).AoClicar(&F::bbSelClick),

@@ -35,7 +35,7 @@ const TDeclaracaoTela& DeclaracaoFormPro()
         Edit(edit, "Valor/Perc").Marca("edicao").Marca("numerico"), Fim()
 #define UVE(nome, titulo) Edit(nome, titulo).Marca("edicao")
     static const TDeclaracaoTela t{
-        Tela("FormPro", "Cadastro de Produtos").Dimensoes(1120, 820).Margens(4).Fonte("pro"),
+        Tela("FormPro", "Cadastro de Produtos").Dimensoes(1120, 720).Margens(4).Fonte("pro"),
         Faixa("PanelTitulo", "PRODUTO [v24.05.22.01]"), Linha(),
         Grupo("GroupBoxCabecalho", "").Colunas(6),
           Campo("DBEditProcod", "procod", "Código").LarguraMaxima(90).Marca("numerico").AoSair(&F::DBEditProcodExit)

@@ -100,7 +100,7 @@ const TDeclaracaoTela& DeclaracaoFormEf()
         Pagina("TbSDesdobramento", "Desdobramento"),
           Grupo("GroupBoxParcelas", "Títulos a efetivar").Colunas(12).Esticada(),
             Grade("DBGridCPRPG", "cprpg",
-                  {{"check", "", 22}, {"parcela", "Parcela", 110}, {"devfan", "Cliente", 140},
+                  {{"check", " ", 22}, {"parcela", "Parcela", 110}, {"devfan", "Cliente", 140},
                    {"cprpgdvenc", "Vencimento", 85}, {"cprpgv", "Valor", 85}, {"cprpgtccod", "Cob.", 40},
                    {"tcdes", "Cobrança", 100}, {"cprpgdpag", "Dt.Pag.", 85}, {"cprpgnumdoc", "Documento", 90},
                    {"cprpgbancod", "Banco", 45}, {"cprpgag", "Agência", 60}, {"cprpgcc", "Conta", 70},
