@@ -107,26 +107,10 @@ void TFormPVBalcaoBuscaProInsert::CarregarDadosDoItem()
     if (edit("EditQtde")->text().trimmed().isEmpty())
         edit("EditQtde")->setText(QStringLiteral("1"));
     // The tax data, only warned about.
-    const TTributacaoItem tributacao =
-        VerificarTributacaoItem(m_tela.Empresa(), m_tela.QueryPV[u"pvopnfcod"].AsInteger(), m_tela.Livro(), produto);
-    if (!tributacao.Estadual) {
-        MostrarMensagem(QStringLiteral("Produto sem Tributação ICMS.\r\nEstado :")
-                            + AbrirConsultaValor(QStringLiteral("select munufsigla from par join mun on "
-                                                                "parmuncod=muncod where parcod = :0"),
-                                                 m_tela.Cliente())
-                                  .toString()
-                            + QStringLiteral("\r\nNCM:    ")
-                            + AbrirConsultaValor(QStringLiteral("select proncm from pro where procod = :0"), produto)
-                                  .toString(),
-                        tmAdvertencia);
-        return;
-    }
-    if (!tributacao.Federal) {
-        MostrarMensagem(QStringLiteral("Produto sem Tributação Federal."), tmAdvertencia);
-        return;
-    }
-    if (!tributacao.Ncm) {
-        MostrarMensagem(QStringLiteral("Produto sem NCM."), tmAdvertencia);
+    const QString recusa = RecusaTributacaoItem(m_tela.Empresa(), m_tela.QueryPV[u"pvopnfcod"].AsInteger(),
+                                                m_tela.Cliente(), m_tela.Livro(), produto);
+    if (!recusa.isEmpty()) {
+        MostrarMensagem(recusa, tmAdvertencia);
         return;
     }
     edit("EditPercDescAplicado")->setFocus();

@@ -3,6 +3,7 @@
 #include "EventosConsulta.h"
 #include "EventosDocumento.h"
 #include "UnAuxiliaresPedido.h"
+#include "UnItemPedido.h"
 #include "UnPedido.h"
 
 namespace tavoren {
@@ -85,8 +86,7 @@ void ValidarUFClienteNFCe(int Operacao, int Empresa, int Cliente)
                                .trimmed();
     if (modelo != QLatin1String("65"))
         return;
-    const QString uf = QStringLiteral("select munufsigla from par join mun on parmuncod = muncod where parcod = :0");
-    if (AbrirConsultaValor(uf, Cliente).toString().trimmed() != AbrirConsultaValor(uf, Empresa).toString().trimmed())
+    if (UFParceiro(Cliente).trimmed() != UFParceiro(Empresa).trimmed())
         throw ERecusaPVBalcao(QStringLiteral("pvcliparcod"),
                               QStringLiteral("UF do cliente diferente da UF da empresa para emissão de NFCe."));
 }

@@ -173,15 +173,18 @@ TTributacaoItem VerificarTributacaoItem(int Empresa, int Operacao, int Livro, in
     return {l.value(0).toBool(), l.value(1).toBool(), l.value(2).toBool()};
 }
 
+QString UFParceiro(int Parceiro)
+{
+    return AbrirConsultaValor(QStringLiteral("select munufsigla from par join mun on parmuncod = muncod where parcod = :0"),
+                              Parceiro)
+        .toString();
+}
+
 QString RecusaTributacaoItem(int Empresa, int Operacao, int Cliente, int Livro, int Produto)
 {
     const TTributacaoItem tributacao = VerificarTributacaoItem(Empresa, Operacao, Livro, Produto);
     if (!tributacao.Estadual)
-        return QStringLiteral("Produto sem Tributação ICMS.\r\nEstado :")
-               + AbrirConsultaValor(QStringLiteral("select munufsigla from par join mun on parmuncod=muncod where "
-                                                   "parcod = :0"),
-                                    Cliente)
-                     .toString()
+        return QStringLiteral("Produto sem Tributação ICMS.\r\nEstado :") + UFParceiro(Cliente)
                + QStringLiteral("\r\nNCM:    ")
                + AbrirConsultaValor(QStringLiteral("select proncm from pro where procod = :0"), Produto).toString();
     if (!tributacao.Federal)

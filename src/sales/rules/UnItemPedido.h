@@ -56,6 +56,8 @@ TTributacaoItem VerificarTributacaoItem(int Empresa, int Operacao, int Livro, in
 // The first of that tax data the product lacks, as the order screens tell it ("Produto sem Tributação ICMS." with the
 // client's state and the NCM, "Produto sem Tributação Federal.", "Produto sem NCM."); '' when it has them all.
 QString RecusaTributacaoItem(int Empresa, int Operacao, int Cliente, int Livro, int Produto);
+// The state of a party, through its municipality ('' when it has none).
+QString UFParceiro(int Parceiro);
 
 // What a line carries besides quantity and values: the book its tax-substitution value is computed in (f_retornar_st),
 // the IPI index, the promotion and quantity-discount policy that priced it and the allowed discount (pvidescflex).
