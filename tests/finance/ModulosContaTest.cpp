@@ -8,6 +8,7 @@
 #include "UnDMCPR.h"
 #include "UnDMCprCprpg.h"
 #include "UnDMDoc.h"
+#include "UnDMDocCDE.h"
 
 #include <functional>
 
@@ -216,6 +217,90 @@ TEST_F(ModulosContaTest, AnEntryCancelledAndItsCancellationReversedOrRefused)
                   + valor("select string_agg(cprpgsta, '' order by cprpgcod) from cprpg") + u'|' + saldo(),
               entre);
     EXPECT_FALSE(dbkuo().InTransaction());
+}
+
+// New titles with their links and first history row, as the payroll lays them down in its own transaction: the
+// title, its row and its link written together; what is not a new title's part refuses before anything is written.
+TEST_F(ModulosContaTest, NewTitlesAreLaidDownWithTheirLinksAndFirstHistoryRow)
+{
+    TDMCprCprpg conta;
+    Lancar(conta, "100", {{1, "100"}});
+    conta.Gravar();
+    const int cpr = conta.QCPR[u"cprcod"].AsInteger();
+    sql("insert into doc (docempparcod, doccod, doctipo, docsta, docv, docdvenc) values (1, 999, 'CRO', 'LA', 5, "
+        "'2026-12-30')");
+    struct Caso {
+        const char* nome;
+        int titulo;          // the title read and changed (0: a new one)
+        int vinculo;         // the link's title (0: the new one)
+        const char* historico; // the history row's status
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {"a new title", 0, 0, "LA", {}},
+        {"a link to a title read", 0, 999, "LA", QStringLiteral("O vínculo com o título 999 não é de um título novo.")},
+        {"history of another status", 0, 0, "BA",
+         QStringLiteral("O histórico do título %1 deve começar pelo seu lançamento.")},
+        {"a title read and changed", 999, 0, "LA", QStringLiteral("O título 999 já existe: aqui só se criam títulos.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString antes = valor(QStringLiteral("select count(*) || '/' || (select count(*) from docs) || '/' || "
+                                                   "(select count(*) from cde) from doc"));
+        TDMDocCDE m;
+        int codigo = c.titulo;
+        if (c.titulo) {
+            m.Abrir(c.titulo);
+            m.QDoc.Edit();
+            m.QDoc[u"docobs"].SetAsString(QStringLiteral("alterado"));
+            m.QDoc.Post();
+        } else {
+            m.Abrir(0);
+            m.QDoc.Append();
+            m.QDoc[u"docempparcod"].SetAsInteger(1);
+            m.QDoc[u"doctipo"].SetAsString(QStringLiteral("CPO"));
+            m.QDoc[u"docsta"].SetAsString(QStringLiteral("LA"));
+            m.QDoc[u"docdvenc"].SetAsDate(QDate(2026, 12, 30));
+            m.QDoc[u"docv"].SetAsDecimal(*TDecimal::DeTexto(QStringLiteral("100.10")));
+            m.QDoc[u"doctccod"].SetAsInteger(1);
+            m.QDoc[u"docparc"].SetAsString(QStringLiteral("1"));
+            m.QDoc.Post();
+            codigo = m.QDoc[u"doccod"].AsInteger();
+            m.QDocs.Append();
+            m.QDocs[u"docsdocempparcod"].SetAsInteger(1);
+            m.QDocs[u"docsdoccod"].SetAsInteger(codigo);
+            m.QDocs[u"docsdocsta"].SetAsString(QString::fromLatin1(c.historico));
+            m.QDocs[u"docsd"].SetAsDateTime(QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+            m.QDocs[u"docsfunparcod"].SetAsInteger(2);
+            m.QDocs.Post();
+        }
+        m.QCDE.Append();
+        m.QCDE[u"cdedoccod"].SetAsInteger(c.vinculo ? c.vinculo : codigo);
+        m.QCDE[u"cdecprpgcprempparcod"].SetAsInteger(1);
+        m.QCDE[u"cdecprpgcprcod"].SetAsInteger(cpr);
+        m.QCDE[u"cdecprpgcod"].SetAsInteger(1);
+        m.QCDE.Post();
+        int dono = 0;
+        EXPECT_EQ(Recusa([&] {
+                      TControleTransacao::Executar(&dono, [&] { m.AplicarAtualizacoes(); });
+                      m.ConfirmarAtualizacoes();
+                  }),
+                  c.recusa.arg(codigo));
+        if (!c.recusa.isEmpty()) {
+            EXPECT_EQ(valor(QStringLiteral("select count(*) || '/' || (select count(*) from docs) || '/' || "
+                                           "(select count(*) from cde) from doc")),
+                      antes);
+            continue;
+        }
+        EXPECT_EQ(valor(QStringLiteral("select concat_ws('|', doctipo, docsta, docv, docparc, (select "
+                                       "string_agg(docsdocsta || ' ' || to_char(docsd, 'DD/MM/YYYY HH24:MI') || ' ' || "
+                                       "docsfunparcod, ',') from docs where docsdoccod = doccod), (select "
+                                       "string_agg(cdecprpgcprcod || '/' || cdecprpgcod, ',') from cde where cdedoccod "
+                                       "= doccod)) from doc where doccod = %1")
+                            .arg(codigo)),
+                  QStringLiteral("CPO|LA|100.1000|1|LA 01/12/2026 08:00 2|%1/1").arg(cpr));
+        EXPECT_FALSE(m.QDoc.UpdatesPending());
+    }
 }
 
 } // namespace
