@@ -627,7 +627,13 @@ QString TArquivosConf::GetPathDownload(const QString& xNome, const QString& cnpj
 QString TArquivosConf::GetPathEvento(TdfeTipoEvento tipoEvento, const QString& xNome, const QString& cnpj,
                                      const QString& ie, const QDateTime& data)
 {
-    QString caminho = GetPath(BaseDownload(xNome), QStringLiteral("Evento"), cnpj, ie, data);
+    return PastaEvento(BaseDownload(xNome), tipoEvento, cnpj, ie, data);
+}
+
+QString TArquivosConf::PastaEvento(const QString& base, TdfeTipoEvento tipoEvento, const QString& cnpj,
+                                   const QString& ie, const QDateTime& data)
+{
+    QString caminho = GetPath(base, QStringLiteral("Evento"), cnpj, ie, data);
     if (AdicionarLiteral)
         caminho = ComBarra(caminho) + TpEventoToNome(tipoEvento);
     QDir().mkpath(caminho);

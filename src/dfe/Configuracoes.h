@@ -233,6 +233,11 @@ public:
     virtual void LerIni(const IniFile& ini);
 
 protected:
+    // The event folder under `base`: "Evento" by the separation levels, then the event's short name when
+    // AdicionarLiteral is on. Created.
+    QString PastaEvento(const QString& base, TdfeTipoEvento tipoEvento, const QString& cnpj, const QString& ie,
+                        const QDateTime& data);
+
     TConfiguracoes& m_dono;
 
 private:

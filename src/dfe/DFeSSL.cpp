@@ -130,6 +130,23 @@ QByteArray Algoritmo(TNoXML no)
     return TDocumentoXML::Atributo(no, "Algorithm").toUtf8();
 }
 
+// The RSA-SHA1 signature of `dados` with `chave`.
+QByteArray AssinaturaRSASHA1(EVP_PKEY* chave, const QByteArray& dados)
+{
+    MdCtxPtr ctx(EVP_MD_CTX_new());
+    size_t tamanho = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(dados.constData());
+    if (EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, chave) != 1 ||
+        EVP_DigestSign(ctx.get(), nullptr, &tamanho, bytes, size_t(dados.size())) != 1)
+        throw EVUVuDFeException(QStringLiteral("Falha ao assinar: ") + UltimoErroOpenSSL());
+    QByteArray valor(qsizetype(tamanho), Qt::Uninitialized);
+    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(valor.data()), &tamanho, bytes,
+                       size_t(dados.size())) != 1)
+        throw EVUVuDFeException(QStringLiteral("Falha ao assinar: ") + UltimoErroOpenSSL());
+    valor.resize(qsizetype(tamanho));
+    return valor;
+}
+
 } // namespace
 
 struct TDFeSSL::Certificado {
@@ -556,18 +573,7 @@ QString TDFeSSL::Assinar(const QString& conteudoXML, const QString& docElement, 
     const QByteArray signedInfo = SignedInfoCanonico(assinatura, escolhido->contextoDono);
     Preencher(assinatura, "X509Certificate", Der(cert.x509.get()).toBase64());
 
-    MdCtxPtr ctx(EVP_MD_CTX_new());
-    size_t tamanho = 0;
-    if (EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, cert.chave.get()) != 1 ||
-        EVP_DigestSign(ctx.get(), nullptr, &tamanho, reinterpret_cast<const unsigned char*>(signedInfo.constData()),
-                       size_t(signedInfo.size())) != 1)
-        throw EVUVuDFeException(QStringLiteral("Falha ao assinar: ") + UltimoErroOpenSSL());
-    QByteArray valor(qsizetype(tamanho), Qt::Uninitialized);
-    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(valor.data()), &tamanho,
-                       reinterpret_cast<const unsigned char*>(signedInfo.constData()), size_t(signedInfo.size())) != 1)
-        throw EVUVuDFeException(QStringLiteral("Falha ao assinar: ") + UltimoErroOpenSSL());
-    valor.resize(qsizetype(tamanho));
-    Preencher(assinatura, "SignatureValue", valor.toBase64());
+    Preencher(assinatura, "SignatureValue", AssinaturaRSASHA1(cert.chave.get(), signedInfo).toBase64());
 
     // Into the bytes given: in place of the template (or of an earlier signature), or before the closing tag.
     qsizetype de = 0;
@@ -640,6 +646,11 @@ ChavePtr ChavePublicaRSA(const QByteArray& der)
 }
 
 } // namespace
+
+QString TDFeSSL::AssinarDados(const QByteArray& dados)
+{
+    return QString::fromLatin1(AssinaturaRSASHA1(CertificadoCarregado().chave.get(), dados).toBase64());
+}
 
 bool TDFeSSL::VerificarAssinatura(const QString& conteudoXML, QString& msgErro, const QString& infElement,
                                   const QString& idAttr)

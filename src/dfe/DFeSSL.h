@@ -102,6 +102,9 @@ public:
     QString Assinar(const QString& conteudoXML, const QString& docElement, const QString& infElement,
                     const QString& signatureNode = {}, const QString& selectionNamespaces = {},
                     const QString& idSignature = {}, const QString& idAttr = {});
+    // The RSA-SHA1 signature of `dados` with the certificate's key, in Base64 (the CT-e contingency QR code's
+    // "sign"). Raises EVUVuDFeException when no certificate can sign.
+    QString AssinarDados(const QByteArray& dados);
     // Checks the signature that references `infElement` (the first one when empty): algorithms, digest of the
     // referenced element (which must be the only one with that Id) and the signature value with the certificate
     // it carries. `msgErro` says what failed.

@@ -1,13 +1,12 @@
 #include "model/NotasFiscais.h"
 
 #include "dfe/DFeFusoHorario.h"
+#include "dfe/DFeListaDocumentos.h"
 #include "dfe/DFeMensagens.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/Leitor.h"
 #include "model/NFeException.h"
 #include "ws/VUVuNFe.h"
-
-#include "DocumentoFiscal.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -17,15 +16,6 @@ namespace tavoren::nfe {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The program that issues the documents, as ide/verProc names it.
-const QString kVerProc = u"Tavoren " TAVOREN_VERSAO ""_s;
-
-const QRegularExpression& Declaracao()
-{
-    static const QRegularExpression re(QStringLiteral(R"(^\s*<\?xml[^>]*\?>)"));
-    return re;
-}
 
 TVUVuNFe& ComponenteNFe(QObject* owner)
 {
@@ -71,19 +61,8 @@ QString NotaFiscal::NumID() const
 
 void NotaFiscal::SetXMLOriginal(const QString& xml)
 {
-    static const QRegularExpression utf8(QStringLiteral(R"(encoding\s*=\s*["']utf-8["'])"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QString declaracao = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s;
-    QString texto = xml;
-    if (texto.startsWith(QChar(0xFEFF)))
-        texto.remove(0, 1);
-    const QRegularExpressionMatch m = Declaracao().match(texto);
-    if (!m.hasMatch())
-        texto.prepend(declaracao);
-    else if (!utf8.match(m.captured(0)).hasMatch())
-        texto.replace(m.capturedStart(0), m.capturedLength(0), declaracao);
-    m_xmlOriginal = texto;
-    m_xmlAssinado = texto.contains(u"<signature"_s, Qt::CaseInsensitive) ? texto : QString();
+    m_xmlOriginal = ComDeclaracaoUTF8(xml);
+    m_xmlAssinado = TemAssinatura(m_xmlOriginal) ? m_xmlOriginal : QString();
 }
 
 QString NotaFiscal::GetXMLAssinado()
@@ -130,28 +109,15 @@ void NotaFiscal::Assinar()
     TVUVuNFe& componente = Componente();
     TConfiguracoesNFe& c = Configuracoes();
     // The issuer must be the certificate's company (its CNPJ root), whatever handlers the component has.
-    const QString documento = SomenteDigitos(NFe.Emit.CNPJCPF);
-    const QString certificado = SomenteDigitos(componente.SSL.CertCNPJ());
-    if (documento.size() == 14 && certificado.size() == 14) {
-        if (!ValidarCNPJ(documento))
-            throw EVUVuNFeException(u"Erro CNPJ Documento: CNPJ "_s + documento::formatarCpfCnpj(documento) +
-                                    u" inválido"_s);
-        if (documento.left(8) != certificado.left(8))
-            throw EVUVuNFeException(u"O CNPJ do Documento é diferente do CNPJ do Certificado Digital"_s);
-    }
+    if (const QString recusa = ConferirEmitenteCertificado(componente.SSL, NFe.Emit.CNPJCPF); !recusa.isEmpty())
+        throw EVUVuNFeException(recusa);
 
     GerarXML();
     SetXMLOriginal(componente.SSL.Assinar(m_xmlOriginal, u"NFe"_s, u"infNFe"_s));
 
     // The signature's values into the model, so that generating again writes the same signature.
-    TLeitor leitor;
-    leitor.Arquivo = m_xmlAssinado;
-    leitor.ExtrairGrupo(1, u"Signature"_s);
     TSignature& s = NFe.signature;
-    s.URI = leitor.LerAtributo(u"URI"_s, u"Reference"_s);
-    s.DigestValue = leitor.LerCampo(fcTexto, u"DigestValue"_s).toString();
-    s.SignatureValue = leitor.LerCampo(fcTexto, u"SignatureValue"_s).toString();
-    s.X509Certificate = leitor.LerCampo(fcTexto, u"X509Certificate"_s).toString();
+    LerValoresAssinatura(m_xmlAssinado, s);
     m_chaveAssinada = NumID();
 
     if (NFe.Ide.modelo == 65) {
@@ -304,7 +270,7 @@ NotaFiscal& TNotasFiscais::Add()
     TNFe& n = m_itens.back()->NFe;
     n.Ide.tpNF = tnSaida;
     n.Ide.indPag = ipVista;
-    n.Ide.verProc = kVerProc;
+    n.Ide.verProc = ProgramaEmissor();
     n.Emit.EnderEmit.nro = u"SEM NUMERO"_s;
     n.Ide.modelo = c.Geral().ModeloDFCodigo();
     n.infNFe.versao = VersaoDFToDbl(c.Geral().VersaoDF);

@@ -1,11 +1,9 @@
 #include "ws/ConfiguracoesNFe.h"
 
-#include "dfe/DFeTipoEvento.h"
 #include "dfe/VUVuDFe.h"
 
 #include "IniFile.h"
 
-#include <QDir>
 
 namespace tavoren::nfe {
 
@@ -101,14 +99,7 @@ QString TArquivosConfNFe::GetPathInu(const QString& cnpj, const QString& ie)
 QString TArquivosConfNFe::GetPathEvento(dfe::TdfeTipoEvento tipoEvento, const QString& cnpj, const QString& ie,
                                         const QDateTime& data)
 {
-    QString caminho = GetPath(PathEvento, u"Evento"_s, cnpj, ie, data);
-    if (AdicionarLiteral) {
-        if (!caminho.endsWith(u'/'))
-            caminho += u'/';
-        caminho += dfe::TpEventoToNome(tipoEvento);
-    }
-    QDir().mkpath(caminho);
-    return caminho;
+    return PastaEvento(PathEvento, tipoEvento, cnpj, ie, data);
 }
 
 void TArquivosConfNFe::GravarIni(IniFile& ini) const
