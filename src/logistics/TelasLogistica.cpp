@@ -1,5 +1,6 @@
 #include "TelasLogistica.h"
 
+#include "UnFormCar.h"
 #include "UnFormCategFrota.h"
 #include "UnFormComissViagem.h"
 #include "UnFormMot.h"
@@ -11,6 +12,7 @@ namespace tavoren {
 
 void InstalarTelasLogistica()
 {
+    RegistrarClasseTela(QStringLiteral("TFormCar"), [] { return new TFormCar; });
     RegistrarClasseTela(QStringLiteral("TFormMot"), [] { return new TFormMot; });
     RegistrarClasseTela(QStringLiteral("TFormVeiculos"), [] { return new TFormVeiculos; });
     RegistrarClasseTela(QStringLiteral("TFormCategFrota"), [] { return new TFormCategFrota; });

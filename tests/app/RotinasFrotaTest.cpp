@@ -1,4 +1,4 @@
-// The fleet registers and the trip commission report opened from the new installation's menu panel by their
+// The load assembly, the fleet registers and the trip commission report opened from the new installation's menu panel by their
 // routines, as the support login sees them.
 #include "JanelaTest.h"
 #include "TelasLogistica.h"
@@ -17,7 +17,8 @@ TEST_F(RotinasFrotaTest, EachFleetScreenOpensFromItsRoutine)
         const char* descricao;
         const char* atalho;
         const char* classe;
-    } rotinas[] = {{"Motoristas", "157", "TFormMot"},
+    } rotinas[] = {{"Montagem de Carregamento", "155", "TFormCar"},
+                   {"Motoristas", "157", "TFormMot"},
                    {"Veículos", "165", "TFormVeiculos"},
                    {"Categorias de Frota", "380", "TFormCategFrota"},
                    {"Região de Frota", "383", "TFormComissRegiao"},

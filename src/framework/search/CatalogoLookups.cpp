@@ -385,6 +385,9 @@ const TLookup Conferente({.Origem = "conferente join par on conferenteparcod = p
                           .Descricoes = {{"parfan", "Fantasia"}}, .Condicao = "parsit = 'A'"});
 const TLookup Transportadora({.Origem = "forn join par on forparcod = parcod", .Chave = {"forparcod", "cod"},
                               .Descricoes = {{"pardes", "Razao"}}, .Condicao = "fortforcod = 'TR'"});
+const TLookup TransportadoraAtiva({.Origem = "forn join par on forparcod = parcod", .Chave = {"parcod", "Codigo"},
+                                   .Descricoes = {{"parfan", "Fantasia"}},
+                                   .Condicao = "parsit = 'A' and fortforcod = 'TR'"});
 // The fleet registers' lookups.
 const TLookup CategoriaFrota({.Origem = "categoriafrota", .Chave = {"categfrotacod", "Codigo"},
                               .Descricoes = {{"categfrotades", "Descrição"}},

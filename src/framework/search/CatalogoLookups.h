@@ -270,6 +270,7 @@ extern const TLookup Conferente;            // active checkers, by trade name
 // The invoicing data of the invoicing screens: carriers (suppliers of type 'TR') and active drivers by name, and the
 // bank-slip collection types for sale that have a slip layout in the session's company.
 extern const TLookup Transportadora;
+extern const TLookup TransportadoraAtiva;  // active carriers, by trade name
 extern const TLookup MotoristaAtivo;
 extern const TLookup CobrancaBoleto;
 extern const TLookup OperacaoSaidaAtiva;    // outgoing operations not inactive, any company

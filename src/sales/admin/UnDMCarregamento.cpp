@@ -14,7 +14,7 @@ TDMCarregamento::TDMCarregamento(QObject* Dono, TDatabase& Banco)
       UsCar(TUpdateSQL::Table(QStringLiteral("car"), {QStringLiteral("carcod"), QStringLiteral("carempparcod")}, true)),
       QCar("select carcod, carcadusuparcod, carcadhorario, caraltusuparcod, caralthorario, cast(caracao as "
            "varchar(254)) as caracao, carempparcod, carsta, cartmecod, cartf, carveicod, carparcod, carmotparcod, "
-           "car_conf_cega_liberado, carobs, carconferenteparcod, carnum from car where carcod = :0 and carempparcod = :1",
+           "car_conf_cega_liberado, carobs, carconferenteparcod, cartranspparcod, carnum from car where carcod = :0 and carempparcod = :1",
            {TFieldDef("carcod").DisplayFormat(QStringLiteral("0000000000")), TFieldDef("carcadusuparcod"),
             TFieldDef("caraltusuparcod"), TFieldDef("caralthorario"), TFieldDef("caracao"), TFieldDef("carempparcod"),
             TFieldDef("carsta").FixedChar(), TFieldDef("cartmecod"), TFieldDef("cartf"), TFieldDef("carparcod"),
@@ -22,6 +22,7 @@ TDMCarregamento::TDMCarregamento(QObject* Dono, TDatabase& Banco)
             TFieldDef("carveicod").DisplayLabel(QStringLiteral("Veículo")).Required(),
             TFieldDef("carmotparcod").DisplayLabel(QStringLiteral("Motorista")).Required(),
             TFieldDef("carconferenteparcod").DisplayLabel(QStringLiteral("Conferente")),
+            TFieldDef("cartranspparcod").DisplayLabel(QStringLiteral("Transportadora")),
             TFieldDef("carcadhorario").DisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn")),
             TFieldDef("carobs").Size(254),
             TFieldDef("Qtde").Calculated(TFieldType::ftInteger),
@@ -39,9 +40,9 @@ TDMCarregamento::TDMCarregamento(QObject* Dono, TDatabase& Banco)
     UsCar.InsertSQL = QStringLiteral(
         "insert into car (carcod, carcadusuparcod, carcadhorario, caraltusuparcod, caralthorario, caracao, "
         "carempparcod, carsta, cartmecod, cartf, carveicod, carparcod, carmotparcod, car_conf_cega_liberado, carobs, "
-        "carconferenteparcod, carnum) values (:carcod, :carcadusuparcod, :carcadhorario, :caraltusuparcod, "
+        "carconferenteparcod, cartranspparcod, carnum) values (:carcod, :carcadusuparcod, :carcadhorario, :caraltusuparcod, "
         ":caralthorario, :caracao, :carempparcod, :carsta, :cartmecod, :cartf, :carveicod, :carparcod, :carmotparcod, "
-        ":car_conf_cega_liberado, :carobs, :carconferenteparcod, f_proximo_numero_carga(:carempparcod))");
+        ":car_conf_cega_liberado, :carobs, :carconferenteparcod, :cartranspparcod, f_proximo_numero_carga(:carempparcod))");
     QCar.OnNewRecord = [this](TDataSet& d) {
         d[u"carcod"].SetAsInteger(0);
         d[u"car_conf_cega_liberado"].SetAsString(QStringLiteral("N"));
@@ -120,6 +121,15 @@ void TDMCarregamento::IncluirTotais(int Entregas, double Volume, double Peso, do
     m_totais.Peso += Peso;
     m_totais.Valor += Valor;
     ++m_totais.Qtde;
+}
+
+void TDMCarregamento::MoverTotais(const TTotaisCarga& Totais, int Sinal)
+{
+    m_totais.Entregas += Sinal * Totais.Entregas;
+    m_totais.Volume += Sinal * Totais.Volume;
+    m_totais.Peso += Sinal * Totais.Peso;
+    m_totais.Valor += Sinal * Totais.Valor;
+    m_totais.Qtde += Sinal * Totais.Qtde;
 }
 
 void TDMCarregamento::RetirarTotais(int Entregas, double Volume, double Peso, double Valor)

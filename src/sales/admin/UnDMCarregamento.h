@@ -38,6 +38,8 @@ public:
     // One order added to, or taken from, the totals of the load being assembled.
     void IncluirTotais(int Entregas, double Volume, double Peso, double Valor);
     void RetirarTotais(int Entregas, double Volume, double Peso, double Valor);
+    // Several orders at once: their totals added (Sinal 1) or taken (-1).
+    void MoverTotais(const TTotaisCarga& Totais, int Sinal);
     // The totals of the saved load shown, read again: orders with a loaded value above 0 (their count, value and
     // "VE" deliveries), and the gross weight and volume of every loaded item of the load's orders; the volume rounded
     // to whole units.

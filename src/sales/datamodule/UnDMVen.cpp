@@ -5,6 +5,7 @@
 #include "EventosFormulario.h"
 #include "EventosPermissao.h"
 #include "UnBaseCRUD.h"
+#include "UnTelaMontagemCarga.h"
 #include "VerificacoesDataSet.h"
 
 #include <QAbstractButton>
@@ -362,12 +363,39 @@ void TDMVen::LigarCarga()
         d[u"Peso"].SetAsFloat(r.value(3).toDouble());
         d[u"Volume"].SetAsFloat(r.value(4).toDouble());
     };
-    QueryCar.AfterScroll = [](TDataSet& d) {
+    // The load assembly screen, while it exists and is not assembling a load of its own, follows this record.
+    const auto montagem = [] {
+        ITelaMontagemCarga* t = ITelaMontagemCarga::Atual();
+        return t && !t->Montando() ? t : nullptr;
+    };
+    QueryCar.BeforePost = [montagem](TDataSet&) {
+        if (ITelaMontagemCarga* t = montagem(); t && t->ValidarCarregamento())
+            throw EAbort();
+    };
+    QueryCar.AfterEdit = [montagem](TDataSet& d) {
+        if (ITelaMontagemCarga* t = montagem())
+            t->MontarArvoreCarga(d[u"carcod"].AsString());
+    };
+    QueryCar.AfterScroll = [montagem](TDataSet& d) {
+        if (ITelaMontagemCarga* t = montagem()) {
+            const bool vazio = !d.Active() || d.IsEmpty() || d[u"carcod"].AsInteger() <= 0;
+            if (!vazio) {
+                t->MontarArvoreCarga(d[u"carcod"].AsString());
+            } else {
+                t->MostrarDadosGerais(false);
+                t->MostrarTotaisLivres(false);
+                t->HabilitarCapacidade(false, QColor(Qt::lightGray));
+            }
+        }
         for (const char* classe : telas)
             if (QWidget* t = TelaVen(classe))
                 MostrarCodigoRegistro(t, d);
     };
-    DsCar.OnStateChange = [](TDataSource& fonte) {
+    DsCar.OnStateChange = [montagem](TDataSource& fonte) {
+        if (ITelaMontagemCarga* t = montagem()) {
+            const bool edicao = fonte.DataSet() && fonte.DataSet()->IsEditing();
+            t->HabilitarCapacidade(edicao, edicao ? QColor(Qt::white) : QColor(Qt::lightGray));
+        }
         const bool ativo = fonte.DataSet() && fonte.DataSet()->Active() && !fonte.DataSet()->IsEmpty();
         for (const auto& [classe, botao] : {std::pair{"TFormExped", "tbExpedir"}, {"TFormReImprMapa", "tbReimprimir"},
                                              {"TFormImprMapaNF", "tbReimprimir"}})
