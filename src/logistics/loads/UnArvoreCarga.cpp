@@ -1,6 +1,7 @@
 #include "UnArvoreCarga.h"
 
 #include "FormatoNumero.h"
+#include "UnServicoMontagemCarga.h"
 
 #include <functional>
 
@@ -29,6 +30,38 @@ QString codigoGrupo(int c)
 }
 
 } // namespace
+
+QString SQLPedidosCarga(bool DaCarga, bool ConferenciaCega, const TFiltroCarga& Filtro)
+{
+    QString sql = QStringLiteral(
+        "select pvcod, pvpedcli, pvcadhorario as pvdlanc, pvcliparcod, count(*) as qtdeitens, "
+        "coalesce(sum(pviqtdeatecar * pvivlven), 0) as valor, case when coalesce(pvpesobruto, 0) > 0 then pvpesobruto "
+        "else coalesce(sum(uvepesobruto * pviqtdeatecar), 0) end as peso, coalesce(sum(uvevolume * pviqtdeatecar), 0) "
+        "as volume, coalesce(pvcarcod, 0) as pvcarcod, coalesce(rotacod, 0) as rotacod, rotades, coalesce(loccod, 0) "
+        "as loccod, locdes, par.pardes, par.parfan, opnfcod, opnftopnfcod, (select nfnum from nf where nfpvcod = pvcod "
+        "order by nfnum limit 1) as nfnum, pvempparcod from pv join pvi on pvipvcod = pvcod and pvipvempparcod = "
+        "pvempparcod and pviqtdeatecar > 0 join pro on procod = pviprocod left join uve on uvecod = "
+        "f_embalagem_da_linha(pviuvecod, pviprocod, pviuvessegcod, pvempparcod) join cli on cliparcod = pvcliparcod "
+        "join par on par.parcod = pvcliparcod left join cliend on cliendcod = pvcliendcod left join loc on loccod = "
+        "case when coalesce(pvcliendcod, 0) > 0 then cliendloccod else cliloccod end left join rota on locrotacod = "
+        "rotacod join opnf on opnfcod = pvopnfcod where (pvcanal <> 'BL' or pvcanal is null) and pvsta <> 'EX' and "
+        "(pvbloq = 'N' or pvbloq is null) and (pvdtprog <= now() or pvdtprog is null) ");
+    if (DaCarga)
+        sql += QStringLiteral("and pvcarcod = :0 ");
+    else {
+        sql += QStringLiteral("and (pvcarcod is null or pvcarcod = 0) and ") + CondicaoPedidoCarregavel(ConferenciaCega);
+        int n = 0;
+        const TFiltroCarga& f = Filtro;
+        for (const auto& [lista, coluna] : {std::pair{&f.Empresas, "pvempparcod"}, {&f.Vendedores, "pvrcaparcod"},
+                                             {&f.Grupos, "cli_cg_codigo"}})
+            if (!lista->isEmpty())
+                sql += QStringLiteral("and %1 = any(cast(string_to_array(:%2, ',') as integer[])) ")
+                           .arg(QLatin1String(coluna))
+                           .arg(n++);
+    }
+    return sql + QStringLiteral("group by pvcod, pvempparcod, rotacod, rotades, loccod, locdes, par.pardes, par.parfan, "
+                                "opnfcod, opnftopnfcod order by rotacod, loccod, pvcliparcod, pvcod");
+}
 
 void TTotaisArvore::Somar(const TTotaisArvore& t, int Sinal)
 {
@@ -105,26 +138,35 @@ void TArvoreCarga::Montar(TDataSet& Pedidos, int Carga)
     };
     bool primeira = true;
     int rotaAtual = 0, locAtual = 0, cliAtual = 0;
+    // The fields found once: the list may hold thousands of orders.
+    TField &fPedido = Pedidos[u"pvcod"], &fEmpresa = Pedidos[u"pvempparcod"], &fCliente = Pedidos[u"pvcliparcod"],
+           &fCarga = Pedidos[u"pvcarcod"], &fItens = Pedidos[u"qtdeitens"], &fNota = Pedidos[u"nfnum"],
+           &fRota = Pedidos[u"rotacod"], &fLocalidade = Pedidos[u"loccod"], &fOperacao = Pedidos[u"opnfcod"],
+           &fTipoOperacao = Pedidos[u"opnftopnfcod"], &fRotaDes = Pedidos[u"rotades"],
+           &fLocalidadeDes = Pedidos[u"locdes"], &fClienteDes = Pedidos[u"pardes"],
+           &fClienteFan = Pedidos[u"parfan"], &fLancamento = Pedidos[u"pvdlanc"], &fValor = Pedidos[u"valor"],
+           &fPeso = Pedidos[u"peso"], &fVolume = Pedidos[u"volume"];
+    m_pedidos.reserve(Pedidos.RecordCount());
     for (Pedidos.First(); !Pedidos.Eof(); Pedidos.Next()) {
         TPedidoArvore p;
-        p.Pedido = Pedidos[u"pvcod"].AsInteger();
-        p.Empresa = Pedidos[u"pvempparcod"].AsInteger();
-        p.Cliente = Pedidos[u"pvcliparcod"].AsInteger();
-        p.Carga = Pedidos[u"pvcarcod"].AsInteger();
-        p.Itens = Pedidos[u"qtdeitens"].AsInteger();
-        p.Nota = Pedidos[u"nfnum"].AsInteger();
-        p.Rota = Pedidos[u"rotacod"].AsInteger();
-        p.Localidade = Pedidos[u"loccod"].AsInteger();
-        p.Operacao = Pedidos[u"opnfcod"].AsInteger();
-        p.TipoOperacao = Pedidos[u"opnftopnfcod"].AsString().trimmed();
-        p.RotaDes = Pedidos[u"rotades"].AsString();
-        p.LocalidadeDes = Pedidos[u"locdes"].AsString();
-        p.ClienteDes = Pedidos[u"pardes"].AsString();
-        p.ClienteFan = Pedidos[u"parfan"].AsString();
-        p.Lancamento = Pedidos[u"pvdlanc"].AsDateTime();
-        p.Valor = Pedidos[u"valor"].AsFloat();
-        p.Peso = Pedidos[u"peso"].AsFloat();
-        p.Volume = Pedidos[u"volume"].AsFloat();
+        p.Pedido = fPedido.AsInteger();
+        p.Empresa = fEmpresa.AsInteger();
+        p.Cliente = fCliente.AsInteger();
+        p.Carga = fCarga.AsInteger();
+        p.Itens = fItens.AsInteger();
+        p.Nota = fNota.AsInteger();
+        p.Rota = fRota.AsInteger();
+        p.Localidade = fLocalidade.AsInteger();
+        p.Operacao = fOperacao.AsInteger();
+        p.TipoOperacao = fTipoOperacao.AsString().trimmed();
+        p.RotaDes = fRotaDes.AsString();
+        p.LocalidadeDes = fLocalidadeDes.AsString();
+        p.ClienteDes = fClienteDes.AsString();
+        p.ClienteFan = fClienteFan.AsString();
+        p.Lancamento = fLancamento.AsDateTime();
+        p.Valor = fValor.AsFloat();
+        p.Peso = fPeso.AsFloat();
+        p.Volume = fVolume.AsFloat();
         m_pedidos << p;
 
         // Each level breaks on its own code against the previous row only.

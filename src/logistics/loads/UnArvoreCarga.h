@@ -17,6 +17,16 @@
 
 namespace tavoren {
 
+// The filters of "Novo": each list of codes comma-separated, empty for no condition.
+struct TFiltroCarga {
+    QString Empresas, Vendedores, Grupos;
+};
+
+// The order list the tree is built from, in the tree's order: a load's own orders (`DaCarga`, parameter :0 the
+// load) or the free loadable ones under the filters (one bound array parameter per list given, in the order
+// companies, representatives, client groups).
+QString SQLPedidosCarga(bool DaCarga, bool ConferenciaCega, const TFiltroCarga& Filtro);
+
 // An order of the list, as the tree needs it.
 struct TPedidoArvore {
     int Pedido = 0, Empresa = 0, Cliente = 0, Carga = 0, Itens = 0, Nota = 0;

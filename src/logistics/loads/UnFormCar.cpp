@@ -183,6 +183,8 @@ void TFormCar::FormShow()
     PrepararTela(this, &DM.QCar);
     DM.QCar.Close();
     DM.QCar.Open(QVariantList{0, 0});
+    MostrarDadosGerais(false);
+    MostrarTotaisLivres(false);
     atualizarEstado();
 }
 
@@ -299,38 +301,6 @@ void TFormCar::mostrarTotais()
             r->setText(texto);
 }
 
-QString TFormCar::sqlPedidos(bool DaCarga) const
-{
-    QString sql = QStringLiteral(
-        "select pvcod, pvpedcli, pvcadhorario as pvdlanc, pvcliparcod, count(*) as qtdeitens, "
-        "coalesce(sum(pviqtdeatecar * pvivlven), 0) as valor, case when coalesce(pvpesobruto, 0) > 0 then pvpesobruto "
-        "else coalesce(sum(uvepesobruto * pviqtdeatecar), 0) end as peso, coalesce(sum(uvevolume * pviqtdeatecar), 0) "
-        "as volume, coalesce(pvcarcod, 0) as pvcarcod, coalesce(rotacod, 0) as rotacod, rotades, coalesce(loccod, 0) "
-        "as loccod, locdes, par.pardes, par.parfan, opnfcod, opnftopnfcod, (select nfnum from nf where nfpvcod = pvcod "
-        "order by nfnum limit 1) as nfnum, pvempparcod from pv join pvi on pvipvcod = pvcod and pvipvempparcod = "
-        "pvempparcod and pviqtdeatecar > 0 join pro on procod = pviprocod left join uve on uvecod = "
-        "f_embalagem_da_linha(pviuvecod, pviprocod, pviuvessegcod, pvempparcod) join cli on cliparcod = pvcliparcod "
-        "join par on par.parcod = pvcliparcod left join cliend on cliendcod = pvcliendcod left join loc on loccod = "
-        "case when coalesce(pvcliendcod, 0) > 0 then cliendloccod else cliloccod end left join rota on locrotacod = "
-        "rotacod join opnf on opnfcod = pvopnfcod where coalesce(pvcanal, '') <> 'BL' and pvsta <> 'EX' and "
-        "coalesce(pvbloq, 'N') = 'N' and coalesce(pvdtprog, now()) <= now() ");
-    if (DaCarga)
-        sql += QStringLiteral("and pvcarcod = :0 ");
-    else {
-        sql += QStringLiteral("and coalesce(pvcarcod, 0) = 0 and ") + CondicaoPedidoCarregavel(m_conferenciaCega);
-        int n = 0;
-        const TFiltroCarga& f = UltimoFiltro();
-        for (const auto& [lista, coluna] : {std::pair{&f.Empresas, "pvempparcod"}, {&f.Vendedores, "pvrcaparcod"},
-                                             {&f.Grupos, "cli_cg_codigo"}})
-            if (!lista->isEmpty())
-                sql += QStringLiteral("and %1 = any(cast(string_to_array(:%2, ',') as integer[])) ")
-                           .arg(QLatin1String(coluna))
-                           .arg(n++);
-    }
-    return sql + QStringLiteral("group by pvcod, pvempparcod, rotacod, rotades, loccod, locdes, par.pardes, par.parfan, "
-                                "opnfcod, opnftopnfcod order by rotacod, loccod, pvcliparcod, pvcod");
-}
-
 QVariantList TFormCar::parametrosPedidos(bool DaCarga) const
 {
     if (DaCarga)
@@ -350,7 +320,7 @@ void TFormCar::MontarArvoreCarga(const QString& Carga)
         const int carga = Carga.toInt();
         const bool daCarga = DM.QCar.State() == TDataSetState::dsBrowse && carga > 0;
         QueryPV.Close();
-        QueryPV.SetSQL(sqlPedidos(daCarga));
+        QueryPV.SetSQL(SQLPedidosCarga(daCarga, m_conferenciaCega, UltimoFiltro()));
         QueryPV.Open(parametrosPedidos(daCarga));
         Arvore.Montar(QueryPV, carga);
         desenharArvore();
@@ -514,8 +484,7 @@ void TFormCar::tbNovoClick()
                                      "pvopnfcod join cli on cliparcod = pvcliparcod where coalesce(pvdtprog, now()) <= "
                                      "now() and coalesce(pvcarcod, 0) = 0 and pvvltotalate > 0 and coalesce(pvsit, '') "
                                      "<> 'DIGITANDO' and ")
-                      + CondicaoPedidoCarregavel(m_conferenciaCega).replace(
-                          QStringLiteral("and coalesce(pvbloq,'N') = 'N' "), QString());
+                      + CondicaoPedidoCarregavel(m_conferenciaCega, false);
         QVariantList p;
         for (const auto& [lista, coluna] : {std::pair{&f.Empresas, "pvempparcod"}, {&f.Vendedores, "pvrcaparcod"},
                                              {&f.Grupos, "cli_cg_codigo"}})

@@ -27,11 +27,6 @@ namespace tavoren {
 enum class TQuestaoLimite { Nenhuma, Superior, Inferior };
 TQuestaoLimite QuestaoLimite(double Limite, double Carga);
 
-// The filters of "Novo": each list of codes comma-separated, empty for no condition.
-struct TFiltroCarga {
-    QString Empresas, Vendedores, Grupos;
-};
-
 class TFormCarNovo : public TFormBase {
     Q_OBJECT
 public:
@@ -99,7 +94,6 @@ private:
     void mostrarTotais();
     void aplicarTotais(const TTotaisArvore& t);
     void atualizarEstado();
-    QString sqlPedidos(bool DaCarga) const;
     QVariantList parametrosPedidos(bool DaCarga) const;
     TPermissoesTela m_permissoes;
     bool m_conferenciaCega = false;

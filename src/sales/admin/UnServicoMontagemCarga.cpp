@@ -40,12 +40,15 @@ QString EPedidosIndisponiveis::Mensagem(const QList<int>& Pedidos)
            + fim;
 }
 
-QString CondicaoPedidoCarregavel(bool ConferenciaCega)
+QString CondicaoPedidoCarregavel(bool ConferenciaCega, bool Desbloqueado)
 {
     const QString situacao = QString::fromLatin1(kSituacaoEmpresaPedido);
-    return QStringLiteral("(case ") + situacao
-           + QStringLiteral(" when 'A' then pvsta = 'AA' when 'M' then pvsta = 'MP' when 'F' then pvsta = 'FT' else "
-                            "1=0 end) and coalesce(pvbloq,'N') = 'N' ")
+    // Plain comparisons (no coalesce) so that the planner estimates the free orders well: with its default guess for
+    // expressions a list of thousands of orders was read as one row and joined to its items by a scan per order.
+    // Any other setting gives null, which no status equals.
+    return QStringLiteral("pvsta = (case ") + situacao
+           + QStringLiteral(" when 'A' then 'AA' when 'M' then 'MP' when 'F' then 'FT' end) ")
+           + (Desbloqueado ? QStringLiteral("and (pvbloq = 'N' or pvbloq is null) ") : QString())
            + (ConferenciaCega ? QStringLiteral("and (case when (select opnfsta from opnf where opnfcod = pvopnfcod) = "
                                                "'C' then true else pv_conf_cega_liberado = 'S' end) = true ")
                               : QString());

@@ -42,9 +42,9 @@ struct TCargaGravada {
 };
 
 // The condition an order's row must meet to go on a load, over pv (and its operation opnf when `ConferenciaCega`):
-// loadable by its own company's setting, not blocked; with the blind check of kind 0 in use, released by it unless
-// its operation's opnfsta is "C".
-QString CondicaoPedidoCarregavel(bool ConferenciaCega);
+// loadable by its own company's setting, not blocked (unless `Desbloqueado` is false: blocked ones counted apart);
+// with the blind check of kind 0 in use, released by it unless its operation's opnfsta is "C".
+QString CondicaoPedidoCarregavel(bool ConferenciaCega, bool Desbloqueado = true);
 // The logged-in company uses the blind check of kind 0 (conf_usa_conf_cega "S", conf_tipo_conf_cega 0).
 bool ExigeConferenciaCega(int Empresa, TDatabase& Banco = dbkuo());
 
