@@ -2,6 +2,7 @@
 
 #include "UnFormCar.h"
 #include "UnFormCategFrota.h"
+#include "UnFormMapPed.h"
 #include "UnFormComissViagem.h"
 #include "UnFormMot.h"
 #include "UnFormRelComissaoViag.h"
@@ -13,6 +14,7 @@ namespace tavoren {
 void InstalarTelasLogistica()
 {
     RegistrarClasseTela(QStringLiteral("TFormCar"), [] { return new TFormCar; });
+    RegistrarClasseTela(QStringLiteral("TFormMapPed"), [] { return new TFormMapPed; });
     RegistrarClasseTela(QStringLiteral("TFormMot"), [] { return new TFormMot; });
     RegistrarClasseTela(QStringLiteral("TFormVeiculos"), [] { return new TFormVeiculos; });
     RegistrarClasseTela(QStringLiteral("TFormCategFrota"), [] { return new TFormCategFrota; });

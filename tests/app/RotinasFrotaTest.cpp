@@ -18,6 +18,7 @@ TEST_F(RotinasFrotaTest, EachFleetScreenOpensFromItsRoutine)
         const char* atalho;
         const char* classe;
     } rotinas[] = {{"Montagem de Carregamento", "155", "TFormCar"},
+                   {"Separação por Pedido", "161", "TFormMapPed"},
                    {"Motoristas", "157", "TFormMot"},
                    {"Veículos", "165", "TFormVeiculos"},
                    {"Categorias de Frota", "380", "TFormCategFrota"},
