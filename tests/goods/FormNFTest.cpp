@@ -321,6 +321,25 @@ TEST_F(FormNFTest, ACustomerReturnGoesToTheMainPackaging)
     EXPECT_NEAR(i[u"nfipvlunit"].AsFloat(), 10.0 / 48, 1e-12);
     EXPECT_EQ(i[u"nfiuvenf"].AsString(), QStringLiteral("V"));
     EXPECT_EQ(i[u"nfibasedebcred"].AsFloat(), 2.5);
+
+    // The sale invoice the return refers to: found, it gives its representative; not found, the group is emptied.
+    sql("insert into par (parcod, pardes) values (7, 'VENDEDOR UM'); insert into rca (rcaparcod) values (7);"
+        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta) values (600, 'VENDA', 'S', 'A',"
+        " 'VE', 'G');"
+        "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfrcaparcod) values"
+        " (90, 1, 70, 321, '1', 600, 'SA', 7)");
+    f->QueryNF[u"nfdevolnum"].SetAsInteger(321);
+    f->QueryNF[u"nfdevolserie"].SetAsString(QStringLiteral("1"));
+    EXPECT_TRUE(f->ValidarNotaDevolucao());
+    EXPECT_EQ(f->QueryNF[u"nfdevolnfcod"].AsInteger(), 90);
+    EXPECT_EQ(f->QueryNF[u"nfrcaparcod"].AsInteger(), 7);
+    f->QueryNF[u"nfdevolserie"].SetAsString(QStringLiteral("2"));
+    EXPECT_FALSE(f->ValidarNotaDevolucao());
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(
+        QStringLiteral("Não foi possível encontrar a nota de saída informada.\r\nSta.Operação : G\r\nNúmero  : 321\r\n"
+                       "Série   : 2\r\nParceiro: 70 - MERCADO CLIENTE LTDA\r\nEmpresa : 1 - ")));
+    EXPECT_TRUE(f->QueryNF[u"nfdevolnum"].IsNull());
+    EXPECT_TRUE(f->QueryNF[u"nfrcaparcod"].IsNull());
     f->QueryNF.Cancel();
     delete f;
 }

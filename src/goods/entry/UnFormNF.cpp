@@ -729,6 +729,59 @@ bool TFormNF::ValidarNotaCadastrada(bool Abortar)
     return true;
 }
 
+bool TFormNF::ValidarNotaDevolucao()
+{
+    if (!QueryNF.IsEditing() || m_operacao.Tipo != QLatin1String("DC"))
+        return true;
+    TDataSet& nf = QueryNF;
+    QString recusa;
+    if (nf[u"nfopnfcod"].AsInteger() <= 0) {
+        recusa = QStringLiteral("Informe a Operação.");
+    } else if (nf[u"nfparcod"].AsInteger() <= 0) {
+        recusa = QStringLiteral("Informe o Cliente.");
+    } else {
+        const int numero = nf[u"nfdevolnum"].AsInteger();
+        const QString serie = nf[u"nfdevolserie"].AsString().trimmed();
+        const bool confere =
+            AbrirConsultaValor(QStringLiteral("select opnfnaovalidanfentrada from opnf where opnfcod = :0"),
+                               nf[u"nfopnfcod"].AsInteger())
+                .toString()
+                .trimmed() == QLatin1String("N");
+        if (numero <= 0 || serie.isEmpty() || !confere)
+            return true;
+        const QVariantList venda =
+            AbrirConsultaValor(QStringLiteral("select nfcod ,parcod,pardes from nf join opnf on opnfcod = nfopnfcod "
+                                              "and opnfsta = :0 and opnfnat = 'S' left join par on nfrcaparcod = parcod "
+                                              "where nfnum = :1 and nfserie =:2 and nfparcod =:3 and nfempparcod =:4"),
+                               QVariantList{m_operacao.Status, numero, serie, nf[u"nfparcod"].AsInteger(),
+                                            nf[u"nfempparcod"].AsInteger()})
+                .toList();
+        if (venda.value(0).toInt() > 0) {
+            if (nf[u"nfdevolnfcod"].AsInteger() < 1)
+                nf[u"nfdevolnfcod"].SetValue(venda.value(0));
+            nf[u"nfrcaparcod"].SetValue(venda.value(1));
+            if (auto* e = Componentes.Controle<QLineEdit>(QStringLiteral("EditRcaDes")))
+                e->setText(venda.value(2).toString());
+            return true;
+        }
+        const int empresa = nf[u"nfempparcod"].AsInteger();
+        recusa = QStringLiteral("Não foi possível encontrar a nota de saída informada.\r\nSta.Operação : %1\r\n"
+                                "Número  : %2\r\nSérie   : %3\r\nParceiro: %4 - %5\r\nEmpresa : %6 - %7")
+                     .arg(m_operacao.Status)
+                     .arg(numero)
+                     .arg(serie)
+                     .arg(nf[u"nfparcod"].AsInteger())
+                     .arg(EditForDes->text())
+                     .arg(empresa)
+                     .arg(AbrirConsultaValor(QStringLiteral("select parfan from par where parcod = :0"), empresa)
+                              .toString());
+    }
+    MostrarMensagem(recusa, tmAdvertencia);
+    for (const char* c : {"nfdevolnum", "nfdevolserie", "nfmotivdevolnfcod", "nfrcaparcod"})
+        nf[QString::fromLatin1(c)].Clear();
+    return false;
+}
+
 // ---- the header's checks -----------------------------------------------------------------------------------------------
 
 void TFormNF::ValidarCabecalho()

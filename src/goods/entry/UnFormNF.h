@@ -81,6 +81,10 @@ public:
     // Warns when the invoice exists for the company, supplier, number and series (not deleted); with `Abortar`,
     // throws after the warning. True when it exists.
     bool ValidarNotaCadastrada(bool Abortar);
+    // A customer return's sale invoice (number and series of the return group): found, it gives the return its
+    // invoice and representative; not found (or no operation or client), a warning, the group emptied, and false.
+    bool ValidarNotaDevolucao();
+    void DBEdit23Exit() { ValidarNotaDevolucao(); } // leaving the returned invoice's number or series
     // The checks of the header before it is posted, in their order; a refusal throws (a silent abort for a
     // question declined), the header as typed.
     void ValidarCabecalho();
