@@ -41,7 +41,7 @@ double CustoPorPedido(int pedidos, double& manha)
         return -1;
     }
     TControleTransacao::DefinirDatabase(nullptr);
-    return ms / (cenario::TDiaDistribuidora::Estacoes * pedidos);
+    return ms / (dia.Estacoes() * pedidos);
 }
 
 void BM_DiaDistribuidora(benchmark::State& state)

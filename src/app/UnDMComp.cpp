@@ -11,6 +11,7 @@
 #include "EventosTela.h"
 #include "EventosTexto.h"
 #include "UnFormSecE.h"
+#include "UnLogin.h"
 #include "VerificacoesDataSet.h"
 
 #include <QLineEdit>
@@ -191,6 +192,7 @@ void TDMComp::DataModuleCreate()
     } catch (const pg::PgError& e) {
         throw TErroConexao(e.message(), FalhaAutenticacao(e.message()));
     }
+    AtivarRecuperacaoConexao(dbkuo, [] { return EfetuarLogin(); });
     DefinirFormatosPrograma();
 }
 
@@ -203,7 +205,7 @@ void TDMComp::DataModuleDestroy()
 
 void TDMComp::ApplicationEvents1Exception(QObject*, const std::exception& E)
 {
-    if (dynamic_cast<const EAbort*>(&E))
+    if (ExcecaoJaAvisada(E))
         return;
     const TMensagemExcecao m = TraduzirExcecao(E);
     MostrarMensagem(m.Texto, m.Tipo);

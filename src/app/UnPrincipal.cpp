@@ -1069,7 +1069,7 @@ void TFormPrincipal::TimerLoginTimer()
 
 void TFormPrincipal::TratarExcecaoAplicacao(QObject*, const std::exception& E)
 {
-    if (dynamic_cast<const EAbort*>(&E))
+    if (ExcecaoJaAvisada(E))
         return;
     const QString mensagem = QString::fromUtf8(E.what());
     if (mensagem.contains(QLatin1String("Could not send Query(connection dead)"))

@@ -1,11 +1,10 @@
+#include "AplicacaoTela.h"
 #include "UnInicio.h"
 #include "UnPrincipal.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    tavoren::TAplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavoren"));
     QApplication::setOrganizationName(QStringLiteral("Tavoren"));
 

@@ -227,6 +227,8 @@ void PgCluster::init()
     if (m_opt.fastAndLoose)
         conf += QStringLiteral("fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n"
                                "shared_buffers = 64MB\n");
+    if (!m_opt.tcpAddress.isEmpty())
+        conf += QStringLiteral("listen_addresses = '%1'\npassword_encryption = 'scram-sha-256'\n").arg(m_opt.tcpAddress);
     const QString confPath = dataDir() + QStringLiteral("/postgresql.auto.conf");
     QFile f(confPath);
     if (!f.open(QIODevice::Append) || f.write(conf.toUtf8()) < 0)
@@ -234,6 +236,21 @@ void PgCluster::init()
     f.close();
     if (m_asPostgres)
         giveToPostgres(confPath, postgresAccount());
+    if (!m_opt.tcpAddress.isEmpty()) {
+        // The cluster's own user on the socket without a password; every other role, and everyone over TCP, by password.
+        const QString hbaPath = dataDir() + QStringLiteral("/pg_hba.conf");
+        const QString mask = m_opt.tcpAddress.contains(u':') ? QStringLiteral("/128") : QStringLiteral("/32");
+        QFile hba(hbaPath);
+        if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || hba.write(QStringLiteral("local all %1 trust\nlocal all all scram-sha-256\nhost all all %2%3 scram-sha-256\n")
+                             .arg(m_opt.superuser, m_opt.tcpAddress, mask)
+                             .toUtf8())
+                   < 0)
+            throw ClusterError(QStringLiteral("Cannot write %1.").arg(hbaPath));
+        hba.close();
+        if (m_asPostgres)
+            giveToPostgres(hbaPath, postgresAccount());
+    }
 }
 
 bool PgCluster::running() const
@@ -328,6 +345,13 @@ pg::ConnectionParams PgCluster::connectionParams(const QString& database, const 
     p.port = m_opt.port;
     p.database = database;
     p.user = user.isEmpty() ? m_opt.superuser : user;
+    return p;
+}
+
+pg::ConnectionParams PgCluster::tcpConnectionParams(const QString& database, const QString& user) const
+{
+    pg::ConnectionParams p = connectionParams(database, user);
+    p.host = m_opt.tcpAddress;
     return p;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A private PostgreSQL cluster driven through initdb and pg_ctl: the embedded database of a workstation and the
-// throw-away cluster of a test run. It listens on a Unix socket only. The server refuses to run as root, so when
+// throw-away cluster of a test run. It listens on a Unix socket, and on a TCP address only when one is given (a
+// shared server: password authentication by scram-sha-256 there). The server refuses to run as root, so when
 // the effective user is root the server programs run as the `postgres` account and the cluster's folders are
 // handed to it.
 
@@ -33,6 +34,9 @@ public:
         // Empty: <root>/socket, or, when that path is too long for a socket, a folder with a random name under
         // the temporary folder (remembered in <root>/socket.path).
         QString socketDir;
+        // Empty: the Unix socket only. Else the address the server also listens on, by TCP at `port`, where every
+        // role logs in by password (scram-sha-256); the Unix socket stays open to the cluster's own user.
+        QString tcpAddress;
     };
 
     explicit PgCluster(Options options);
@@ -58,6 +62,8 @@ public:
     void ensureRunning();
 
     pg::ConnectionParams connectionParams(const QString& database, const QString& user = {}) const;
+    // The same through the TCP address (tcpAddress set); the password is the caller's.
+    pg::ConnectionParams tcpConnectionParams(const QString& database, const QString& user) const;
 
 private:
     struct RunResult {

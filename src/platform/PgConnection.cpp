@@ -70,6 +70,11 @@ void Connection::open(const ConnectionParams& p)
     std::vector<const char*> vals{host.constData(), port.constData(), db.constData(), user.constData(),
                                   app.constData(), timeout.constData(), "UTF8", "1", idle.constData(),
                                   interval.constData(), count.constData()};
+    if (p.host.contains(u',')) {
+        // A server and its standbys: only the one in charge (not in recovery) takes the program's writes.
+        keys.push_back("target_session_attrs");
+        vals.push_back("read-write");
+    }
     if (!p.password.isEmpty()) {
         keys.push_back("password");
         vals.push_back(pass.constData());
@@ -162,6 +167,22 @@ Result Connection::execParams(const QByteArray& sql, const std::vector<Param>& p
 bool Connection::inTransaction() const
 {
     return m_conn && PQtransactionStatus(m_conn) != PQTRANS_IDLE;
+}
+
+bool Connection::closedByServer()
+{
+    if (!m_conn)
+        return false;
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        return true;
+    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+        return false;
+    // Reads whatever is waiting on the socket without blocking: a server ending the session sends its farewell
+    // and then closes the stream, which the second read meets; an open and quiet connection reads nothing.
+    for (int leitura = 0; leitura < 2; ++leitura)
+        if (PQconsumeInput(m_conn) == 0 || PQstatus(m_conn) != CONNECTION_OK)
+            return true;
+    return false;
 }
 
 int Connection::serverVersion() const { return m_conn ? PQserverVersion(m_conn) : 0; }

@@ -40,8 +40,10 @@ private:
 // Where a server is and who logs in. Values are handed to libpq as keyword/value pairs, never spliced into a
 // connection string, so no value can change another.
 struct ConnectionParams {
-    QString host;     // host name, address or Unix socket folder
-    int port = 5432;
+    // Host name, address or Unix socket folder; several, separated by commas, for a server and its standbys: the
+    // connection goes to the first one that accepts writes (target_session_attrs=read-write).
+    QString host;
+    int port = 5432; // the same port for every host
     QString database;
     QString user;
     QString password; // never logged
@@ -114,6 +116,9 @@ public:
     Result execRaw(const QByteArray& sql, int count, const unsigned int* types, const char* const* values);
 
     bool inTransaction() const;
+    // True when the server has closed this connection while it was idle (a restart, a failover, the session
+    // ended by the server): what arrived on the socket is read without waiting, nothing is sent.
+    bool closedByServer();
     int serverVersion() const;
     pg_conn* raw() const { return m_conn; }
 

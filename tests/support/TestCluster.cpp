@@ -42,7 +42,7 @@ void removeOrphanedClusters()
 }
 } // namespace
 
-std::unique_ptr<TestCluster> TestCluster::create()
+std::unique_ptr<TestCluster> TestCluster::create(int port, const QString& tcpAddress)
 {
     QByteArray tmpl = QFile::encodeName(QDir::tempPath()) + "/tavoren-test-XXXXXX";
     if (!::mkdtemp(tmpl.data()))
@@ -51,7 +51,9 @@ std::unique_ptr<TestCluster> TestCluster::create()
     c->m_root = QFile::decodeName(tmpl);
     c->m_owned = true;
     c->m_secrets = randomInstallSecrets();
-    c->m_cluster = std::make_unique<PgCluster>(PgCluster::Options{c->m_root, kPort, true});
+    PgCluster::Options opcoes{c->m_root, port, true};
+    opcoes.tcpAddress = tcpAddress;
+    c->m_cluster = std::make_unique<PgCluster>(opcoes);
     try {
         c->m_cluster->init();
         c->m_cluster->start();
@@ -146,6 +148,13 @@ void TestCluster::destroy()
 pg::ConnectionParams TestCluster::superuser(const QString& database) const
 {
     return m_cluster->connectionParams(database);
+}
+
+pg::ConnectionParams TestCluster::appRoleTcp(const QString& database) const
+{
+    pg::ConnectionParams p = m_cluster->tcpConnectionParams(database, QLatin1String(kAppRole));
+    p.password = m_secrets.appPassword;
+    return p;
 }
 
 pg::ConnectionParams TestCluster::appRole(const QString& database) const

@@ -15,8 +15,9 @@ inline constexpr const char* kTemplateDatabase = "tavoren_template";
 
 class TestCluster {
 public:
-    // Creates a fresh cluster in a new temporary folder with roles and the template database.
-    static std::unique_ptr<TestCluster> create();
+    // Creates a fresh cluster in a new temporary folder with roles and the template database. With `tcpAddress`
+    // it also listens there at `port`, by password (a shared server, PgCluster::Options::tcpAddress).
+    static std::unique_ptr<TestCluster> create(int port = 5432, const QString& tcpAddress = {});
     // Attaches to a cluster described by a state file.
     static std::unique_ptr<TestCluster> attach(const QString& stateFile);
     // The process-wide cluster: attached from $TAVOREN_TEST_CLUSTER_STATE, else created and removed at exit.
@@ -30,6 +31,7 @@ public:
     const InstallSecrets& secrets() const { return m_secrets; }
     pg::ConnectionParams superuser(const QString& database = QStringLiteral("postgres")) const;
     pg::ConnectionParams appRole(const QString& database) const; // the program's role, as the program connects
+    pg::ConnectionParams appRoleTcp(const QString& database) const; // the same through the TCP address
     QString root() const { return m_root; }
     PgCluster& cluster() { return *m_cluster; }
 

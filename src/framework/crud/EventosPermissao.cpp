@@ -8,6 +8,7 @@
 #include "EventosFormulario.h"
 #include "EventosMensagem.h"
 #include "PapelParceiro.h"
+#include "RecuperacaoConexaoTela.h"
 #include "UnBase.h"
 #include "UnValidacoesUtil.h"
 #include "Sessao.h"
@@ -372,6 +373,27 @@ qint64 RegistrarSessaoUsuario(int Empresa, int Usuario, const QString& Estacao, 
                                              "= pg_backend_pid())) returning usuonlinesessao"),
                               QVariantList{Empresa, Usuario, Estacao, QDateTime::currentDateTime()})
         .toLongLong();
+}
+
+bool ReatarSessaoUsuario(TDatabase& Banco)
+{
+    if (Sessao().Numero == 0)
+        return true;
+    return AbrirConsultaValor(Banco,
+                              QStringLiteral("update usuonline set usuonlinepid = pg_backend_pid(), usuonlineconexao = "
+                                             "(select backend_start from pg_stat_activity where pid = pg_backend_pid()) "
+                                             "where usuonlinesessao = :0 returning usuonlinesessao"),
+                              QVariantList{Sessao().Numero})
+               .toLongLong()
+           == Sessao().Numero;
+}
+
+void AtivarRecuperacaoConexao(TDatabase& Banco, std::function<bool()> Entrar)
+{
+    static TRecuperacaoConexaoTela recuperacao;
+    recuperacao.Entrar = std::move(Entrar);
+    Banco.DefinirRecuperacao(&recuperacao);
+    Banco.DefinirAoReconectar(QStringLiteral("sessao"), &ReatarSessaoUsuario);
 }
 
 void MarcarRegistroEmAlteracao(bool Marcar, const QString& Tipo, int Chave, int Usuario)

@@ -96,6 +96,12 @@ void GravarComplementoRCA(TDataSet& Rca);
 // A login's session row (usuonline) for a user of a company at a workstation, on the server connection `Banco`
 // (its backend's id and start, by which the session's marks die with the connection); its number.
 qint64 RegistrarSessaoUsuario(int Empresa, int Usuario, const QString& Estacao, TDatabase& Banco = dbkuo());
+// The login session (Sessao().Numero) moved to the connection opened again after a loss, so its edit marks hold
+// again; false when its row is gone (the login was taken on another computer meanwhile): the user logs in again.
+bool ReatarSessaoUsuario(TDatabase& Banco);
+// Recovery from a lost connection on `Banco` for every screen: told and asked by message boxes, the login session
+// carried over (ReatarSessaoUsuario), `Entrar` the program's login for when it must be done again (may be empty).
+void AtivarRecuperacaoConexao(TDatabase& Banco, std::function<bool()> Entrar = {});
 // Sets (Marcar, for this session) or clears the mark at once, whoever holds it.
 void MarcarRegistroEmAlteracao(bool Marcar, const QString& Tipo, int Chave, int Usuario = 0);
 // The user code holding the row; 0 when none (or the holder's session is gone).

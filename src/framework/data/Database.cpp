@@ -8,6 +8,8 @@
 
 #include <libpq-fe.h>
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QVarLengthArray>
 
 namespace tavoren {
@@ -17,6 +19,37 @@ EDatabaseError::EDatabaseError(const QString& message) : std::runtime_error(mess
 }
 
 void Abort() { throw EAbort(); }
+
+EConexaoPerdida::EConexaoPerdida(const QString& mensagem) : pg::PgError(mensagem, QStringLiteral("08006"), true) {}
+
+bool ExcecaoJaAvisada(const std::exception& e)
+{
+    return dynamic_cast<const EAbort*>(&e) || dynamic_cast<const EConexaoPerdida*>(&e);
+}
+
+QString MensagemConexaoPerdida(TTrabalhoPerdido trabalho, bool restabelecida)
+{
+    QString m = restabelecida ? QStringLiteral("A conexão com o servidor foi perdida e já foi restabelecida.")
+                              : QStringLiteral("A conexão com o servidor foi perdida e o servidor ainda não responde.");
+    switch (trabalho) {
+    case TTrabalhoPerdido::Nenhum:
+        m += QStringLiteral("\r\nNada estava sendo gravado: nenhum trabalho foi perdido.");
+        break;
+    case TTrabalhoPerdido::Desfeito:
+        m += QStringLiteral("\r\nA gravação em andamento foi desfeita pelo servidor: nada dela ficou gravado. "
+                            "Faça-a novamente.");
+        break;
+    case TTrabalhoPerdido::Concluido:
+        m += QStringLiteral("\r\nA gravação em andamento foi concluída antes da queda: nada foi perdido.");
+        break;
+    case TTrabalhoPerdido::Interrompido:
+        // A statement outside a transaction may have completed just before the loss: the user checks.
+        m += QStringLiteral("\r\nA operação em andamento foi interrompida: confira o resultado antes de fazê-la "
+                            "novamente.");
+        break;
+    }
+    return m;
+}
 
 TDatabase& dbkuo()
 {
@@ -49,6 +82,13 @@ void AbrirBancoConsulta(TDatabase& Banco)
 
 void TDatabase::Open(const pg::ConnectionParams& params)
 {
+    m_transacaoPerdida = false;
+    abrirSessao(params);
+    m_params = params;
+}
+
+void TDatabase::abrirSessao(const pg::ConnectionParams& params)
+{
     FixarZonaLocal();
     m_conn.open(params);
     // Read committed is the server's default; it is said here so that no server setting changes it.
@@ -57,10 +97,131 @@ void TDatabase::Open(const pg::ConnectionParams& params)
     m_conn.exec("SET idle_in_transaction_session_timeout = " + QByteArray::number(qint64(limite) * 1000));
 }
 
-void TDatabase::Close() { m_conn.close(); }
+void TDatabase::Close()
+{
+    m_conn.close();
+    m_params = {}; // closed on purpose: nothing to open again
+    m_transacaoPerdida = false;
+}
+
+void TDatabase::DefinirAoReconectar(const QString& nome, std::function<bool(TDatabase&)> passo)
+{
+    for (auto& [n, p] : m_aoReconectar)
+        if (n == nome) {
+            p = std::move(passo);
+            return;
+        }
+    m_aoReconectar.emplace_back(nome, std::move(passo));
+}
+
+namespace {
+
+// The recovery running: its own statements go straight to the server, and a second loss does not nest.
+class TRecuperando {
+public:
+    explicit TRecuperando(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~TRecuperando() { m_flag = false; }
+    TRecuperando(const TRecuperando&) = delete;
+    TRecuperando& operator=(const TRecuperando&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+} // namespace
+
+TTrabalhoPerdido TDatabase::reconectar(TTrabalhoPerdido trabalho, qint64 transacao)
+{
+    TRecuperando recuperando(m_recuperando);
+    TRecuperacaoConexao& usuario = *m_recuperacao;
+    usuario.Aguardando(true);
+    QElapsedTimer espera;
+    espera.start();
+    bool sessaoMantida = true;
+    for (;;) {
+        try {
+            abrirSessao(m_params);
+            if (transacao > 0) {
+                // What became of the commit that the loss cut off; a transaction this server never saw (a standby
+                // that took over before it arrived) was not committed here.
+                const pg::Result r = m_conn.execParams(
+                    "select pg_xact_status($1::xid8) = 'committed' where $1::xid8 < "
+                    "pg_snapshot_xmax(pg_current_snapshot())",
+                    {pg::Param(QByteArray::number(transacao))});
+                trabalho = r.rows() > 0 && r.text(0, 0) == QLatin1String("t") ? TTrabalhoPerdido::Concluido
+                                                                                : TTrabalhoPerdido::Desfeito;
+            }
+            sessaoMantida = true;
+            for (auto& [nome, passo] : m_aoReconectar)
+                sessaoMantida = passo(*this) && sessaoMantida;
+            break;
+        } catch (const pg::PgError& e) {
+            if (m_conn.isOpen() && !e.connectionLost())
+                throw; // the server answers, and refuses: not a matter of waiting
+        }
+        if (espera.elapsed() >= EsperaReconexaoMs()) {
+            usuario.Aguardando(false);
+            if (!usuario.ContinuarTentando(MensagemConexaoPerdida(trabalho, false)
+                                           + QStringLiteral("\r\nDeseja continuar tentando?")))
+                throw EConexaoPerdida(MensagemConexaoPerdida(trabalho, false));
+            usuario.Aguardando(true);
+            espera.restart();
+        }
+        QThread::msleep(500);
+    }
+    ++m_reconexoes;
+    usuario.Aguardando(false);
+    usuario.Restabelecida(MensagemConexaoPerdida(trabalho, true));
+    if (!sessaoMantida)
+        usuario.EntrarNovamente(QStringLiteral("A sua sessão foi encerrada enquanto a conexão estava perdida: entre "
+                                               "novamente."));
+    return trabalho;
+}
+
+void TDatabase::conexaoPerdida(TTrabalhoPerdido trabalho)
+{
+    const bool emTransacao = trabalho == TTrabalhoPerdido::Desfeito;
+    if (emTransacao)
+        m_transacaoPerdida = true; // also when the user gives up waiting: the transaction is gone either way
+    trabalho = reconectar(trabalho);
+    throw EConexaoPerdida(MensagemConexaoPerdida(trabalho, true));
+}
+
+void TDatabase::verificarConexao()
+{
+    // Also a connection that a given-up wait left closed.
+    if (m_params.database.isEmpty() || (m_conn.raw() && !m_conn.closedByServer()))
+        return;
+    reconectar(TTrabalhoPerdido::Nenhum);
+}
+
+template <class F> pg::Result TDatabase::enviar(F&& envio)
+{
+    if (!m_recuperacao || m_recuperando)
+        return envio();
+    if (m_transacaoPerdida)
+        throw EConexaoPerdida(MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true));
+    const bool emTransacao = InTransaction();
+    if (!emTransacao)
+        verificarConexao();
+    try {
+        return envio();
+    } catch (const pg::PgError& e) {
+        if (!e.connectionLost() || m_params.database.isEmpty())
+            throw;
+        conexaoPerdida(emTransacao ? TTrabalhoPerdido::Desfeito : TTrabalhoPerdido::Interrompido);
+    }
+}
+
+pg::Result TDatabase::Exec(const QByteArray& sql)
+{
+    return enviar([&] { return m_conn.exec(sql); });
+}
 
 bool TDatabase::InTransaction() const
 {
+    if (m_transacaoPerdida)
+        return true;
     if (!m_conn.raw())
         return false;
     const PGTransactionStatusType st = PQtransactionStatus(m_conn.raw());
@@ -71,11 +232,16 @@ void TDatabase::StartTransaction()
 {
     if (InTransaction())
         throw EDatabaseError(QStringLiteral("Transaction already active"));
-    m_conn.exec("BEGIN");
+    Exec("BEGIN");
 }
 
 void TDatabase::Commit()
 {
+    if (m_transacaoPerdida) {
+        // Its owner ends the transaction the loss took: it never reports success.
+        m_transacaoPerdida = false;
+        throw EConexaoPerdida(MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true));
+    }
     if (!m_conn.raw())
         return;
     const PGTransactionStatusType st = PQtransactionStatus(m_conn.raw());
@@ -87,20 +253,44 @@ void TDatabase::Commit()
         throw pg::PgError(QStringLiteral("A transação foi desfeita: uma instrução falhou dentro dela."),
                           QStringLiteral("25P02"));
     }
-    m_conn.exec("COMMIT");
+    if (!m_recuperacao || m_recuperando) {
+        m_conn.exec("COMMIT");
+        return;
+    }
+    // The transaction's id, should the connection go during the commit: the next connection asks the server what
+    // became of it. A transaction that wrote nothing has none and loses nothing.
+    const qint64 transacao = Exec("select pg_current_xact_id_if_assigned()").text(0, 0).toLongLong();
+    try {
+        m_conn.exec("COMMIT");
+    } catch (const pg::PgError& e) {
+        if (!e.connectionLost())
+            throw;
+        const TTrabalhoPerdido trabalho =
+            transacao > 0 ? reconectar(TTrabalhoPerdido::Desfeito, transacao) : reconectar(TTrabalhoPerdido::Concluido);
+        if (trabalho != TTrabalhoPerdido::Concluido)
+            throw EConexaoPerdida(MensagemConexaoPerdida(trabalho, true));
+    }
 }
 
 void TDatabase::Rollback()
 {
+    if (m_transacaoPerdida) {
+        m_transacaoPerdida = false; // the server undid it with the connection
+        return;
+    }
     if (InTransaction())
         m_conn.exec("ROLLBACK");
 }
 
 pg::Result TDatabase::ExecTranslated(const QByteArray& sql, const QVariant* values, int count)
 {
-    PGconn* conn = m_conn.raw();
-    if (!conn)
+    if (!m_conn.raw() && (!m_recuperacao || m_params.database.isEmpty()))
         throw pg::PgError(QStringLiteral("no connection to the database server"), {}, true);
+    return enviar([&] { return executarTraduzido(sql, values, count); });
+}
+
+pg::Result TDatabase::executarTraduzido(const QByteArray& sql, const QVariant* values, int count)
+{
     QVarLengthArray<QByteArray, 16> textos(count);
     QVarLengthArray<const char*, 16> ptrs(count);
     QVarLengthArray<Oid, 16> tipos(count);

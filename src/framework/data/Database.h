@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 namespace tavoren {
 
@@ -39,6 +40,42 @@ public:
 };
 [[noreturn]] void Abort();
 
+// The connection to the server was lost and the user has been told what became of the work in hand (the
+// message): the operation that met it did not complete. A pg::PgError with connectionLost(), so code that tells
+// database errors apart still sees one; the program's error handlers show it no second time (ExcecaoJaAvisada).
+class EConexaoPerdida : public pg::PgError {
+public:
+    explicit EConexaoPerdida(const QString& mensagem);
+};
+
+// True for the exceptions the user must not be shown (again): EAbort, EConexaoPerdida.
+bool ExcecaoJaAvisada(const std::exception& e);
+
+// What a lost connection was in the middle of, as the user is told it.
+enum class TTrabalhoPerdido {
+    Nenhum,     // nothing was running on the connection: nothing lost
+    Desfeito,   // a transaction was running: the server undid all of it
+    Concluido,  // the commit got through before the connection went: nothing lost
+    Interrompido // a statement outside a transaction was cut off: it did not complete
+};
+
+// The user's side of a connection coming back (the program's windows; a test's operator): told when it is back
+// and what became of the work in hand, asked whether to keep trying while the server does not answer, and asked to
+// log in again when the login session ended meanwhile.
+class TRecuperacaoConexao {
+public:
+    virtual ~TRecuperacaoConexao() = default;
+    virtual void Restabelecida(const QString& mensagem) = 0;
+    virtual bool ContinuarTentando(const QString& mensagem) = 0;
+    // False when the user did not log in again (the connection stays open; the program decides what follows).
+    virtual bool EntrarNovamente(const QString& mensagem) = 0;
+    // The wait for the server begins (true) and ends (false): a busy cursor, say.
+    virtual void Aguardando(bool) {}
+};
+
+// The texts the user is given (one place, for every screen and the tests that read them).
+QString MensagemConexaoPerdida(TTrabalhoPerdido trabalho, bool restabelecida);
+
 class TDatabase {
 public:
     TDatabase() = default;
@@ -55,6 +92,25 @@ public:
     void Open(const pg::ConnectionParams& params);
     void Close();
     bool Connected() const { return m_conn.isOpen(); }
+
+    // Recovery from a lost connection (the server restarted or failed over, the network went, the server ended the
+    // session), for every statement of this connection; off until a recovery is set. A connection the server closed
+    // while idle is opened again before the next statement is sent, and the user told nothing was lost. A
+    // statement that meets the loss opens it again and throws EConexaoPerdida after telling the user what became
+    // of the work in hand: a transaction undone (its statements until the owner's Rollback throw the same, as in
+    // an aborted transaction, so nothing of it is written on the new connection), a commit that got through (no
+    // error then: found by the transaction's id on the new connection), a statement cut off. While the server
+    // does not answer it is tried again every half second; after "Conexao/EsperaReconexao" seconds (default 30)
+    // the user is asked whether to keep trying, and No gives up with EConexaoPerdida (the next statement tries
+    // again). `recuperacao` is kept, not owned; nullptr turns recovery off.
+    void DefinirRecuperacao(TRecuperacaoConexao* recuperacao) { m_recuperacao = recuperacao; }
+    TRecuperacaoConexao* Recuperacao() const { return m_recuperacao; }
+    // Run on every connection opened again, before the user is told (session state that lives with the
+    // connection, such as the login session's server connection); false: the login session is gone and the user
+    // is asked to log in again. Named, so a second login replaces its step.
+    void DefinirAoReconectar(const QString& nome, std::function<bool(TDatabase&)> passo);
+    // How many times the connection was opened again after a loss.
+    int Reconexoes() const { return m_reconexoes; }
     const pg::ConnectionParams& Params() const { return m_conn.params(); }
 
     // Transactions, read committed. StartTransaction inside a transaction throws EDatabaseError; Commit of a
@@ -63,7 +119,7 @@ public:
     void StartTransaction();
     void Commit();
     void Rollback();
-    bool InTransaction() const; // a lost connection has none
+    bool InTransaction() const; // also a transaction lost with the connection, until its owner ends it
 
     // Applies the cached updates of several datasets as one save: StartTransaction, ApplyUpdates of each in
     // order, Commit, then CommitUpdates of each. On failure: Rollback, every dataset keeps its pending records,
@@ -76,9 +132,24 @@ public:
     // Runs an already translated statement ($1..$n) with the values bound as typed parameters (ComandoSQL.h).
     // Throws pg::PgError.
     pg::Result ExecTranslated(const QByteArray& sql, const QVariant* values, int count);
+    // A statement without parameters (savepoints, locks, settings) on the same road.
+    pg::Result Exec(const QByteArray& sql);
 
 private:
+    void abrirSessao(const pg::ConnectionParams& params);
+    template <class F> pg::Result enviar(F&& envio);
+    [[noreturn]] void conexaoPerdida(TTrabalhoPerdido trabalho);
+    TTrabalhoPerdido reconectar(TTrabalhoPerdido trabalho, qint64 transacao = 0);
+    void verificarConexao();
+    pg::Result executarTraduzido(const QByteArray& sql, const QVariant* values, int count);
+
     pg::Connection m_conn;
+    pg::ConnectionParams m_params;
+    TRecuperacaoConexao* m_recuperacao = nullptr;
+    std::vector<std::pair<QString, std::function<bool(TDatabase&)>>> m_aoReconectar;
+    bool m_transacaoPerdida = false; // a transaction lost with the connection, until its owner ends it
+    bool m_recuperando = false;
+    int m_reconexoes = 0;
 };
 
 // The program-wide connection.

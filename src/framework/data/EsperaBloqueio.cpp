@@ -28,29 +28,40 @@ int LimiteTransacaoOciosaSegundos()
     return lerInteiro("Conexao/LimiteTransacaoOciosa", 600);
 }
 
+int EsperaReconexaoMs()
+{
+    return lerInteiro("Conexao/EsperaReconexao", 30) * 1000;
+}
+
 void TravarComEspera(TDatabase& Banco, const QString& Comando, int EsperaMs,
                      const std::function<bool()>& ContinuarEsperando)
 {
-    pg::Connection& c = Banco.Connection();
+    // On the database's own road, so a connection lost while waiting is met as every statement meets it.
     const QByteArray espera = QByteArray::number(qMax(EsperaMs, 1)) + "ms";
-    const QByteArray anterior = c.exec("select current_setting('lock_timeout')").text(0, 0).toUtf8();
+    const QByteArray anterior = Banco.Exec("select current_setting('lock_timeout')").text(0, 0).toUtf8();
+    const auto definirEspera = [&](const QByteArray& valor) {
+        const QVariant v(QString::fromUtf8(valor));
+        Banco.ExecTranslated("select set_config('lock_timeout', $1, true)", &v, 1);
+    };
     for (;;) {
         // A try that runs out is undone to the savepoint (its wait limit with it); a lock taken is kept when the
         // savepoint is released, and the transaction's former limit is put back.
-        c.exec("savepoint tavoren_espera_bloqueio");
+        Banco.Exec("savepoint tavoren_espera_bloqueio");
         try {
-            c.execParams("select set_config('lock_timeout', $1, true)", {pg::Param(espera)});
-            c.exec(Comando);
+            definirEspera(espera);
+            Banco.Exec(Comando.toUtf8());
         } catch (const pg::PgError& e) {
-            c.exec("rollback to savepoint tavoren_espera_bloqueio");
+            if (e.connectionLost())
+                throw;
+            Banco.Exec("rollback to savepoint tavoren_espera_bloqueio");
             if (e.sqlState() != QLatin1String(kEsperaEsgotada))
                 throw;
             if (!ContinuarEsperando())
                 throw EAbort();
             continue;
         }
-        c.exec("release savepoint tavoren_espera_bloqueio");
-        c.execParams("select set_config('lock_timeout', $1, true)", {pg::Param(anterior)});
+        Banco.Exec("release savepoint tavoren_espera_bloqueio");
+        definirEspera(anterior);
         return;
     }
 }

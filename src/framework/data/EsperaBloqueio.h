@@ -16,6 +16,9 @@ namespace tavoren {
 // transaction stays idle (default 600; 0 no limit).
 int EsperaNumeracaoMs();
 int LimiteTransacaoOciosaSegundos();
+// "Conexao/EsperaReconexao": the seconds a lost connection is tried again before the user is asked whether to keep
+// trying (default 30).
+int EsperaReconexaoMs();
 
 // Runs `Comando` (a statement that takes a lock, such as "lock table el in exclusive mode") inside the transaction
 // running on `Banco`, waiting at most `EsperaMs` at a time. When the wait runs out, `ContinuarEsperando` is asked:

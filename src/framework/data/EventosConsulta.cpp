@@ -91,6 +91,8 @@ QVariant AbrirConsultaValor(TDatabase& Banco, const QString& SQL, const QVariant
         CursorEspera cursor;
         try {
             res = Banco.ExecTranslated(t->texto, valores.data(), int(valores.size()));
+        } catch (const EConexaoPerdida&) {
+            throw; // the user has been told already, in the words the loss calls for
         } catch (const pg::PgError& e) {
             throw pg::PgError(textoErroAbertura(e.message(), SQL), e.sqlState(), e.connectionLost(), e.table(),
                               e.constraint());
@@ -167,6 +169,8 @@ bool AbrirDataSet(TDataSet& DataSet)
     CursorEspera cursor;
     try {
         DataSet.Open();
+    } catch (const EConexaoPerdida&) {
+        throw;
     } catch (const pg::PgError& e) {
         throw pg::PgError(textoErroAbertura(e.message(), sql), e.sqlState(), e.connectionLost(), e.table(),
                           e.constraint());

@@ -27,7 +27,7 @@ bool ExecutarEvento(QWidget* grid, F&& f)
         f();
         return true;
     } catch (const std::exception& e) {
-        if (!dynamic_cast<const EAbort*>(&e))
+        if (!ExcecaoJaAvisada(e))
             TratarExcecaoAplicacao(grid, e);
         return false;
     }

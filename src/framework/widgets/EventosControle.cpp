@@ -230,12 +230,17 @@ bool TEventosControle::Saida(const QFocusEvent& evento)
 bool TEventosControle::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_controle && !DisparoProprio) {
-        if (event->type() == QEvent::FocusIn) {
-            if (Entrada(*static_cast<QFocusEvent*>(event)))
-                DispararEnter(m_controle);
-        } else if (event->type() == QEvent::FocusOut) {
-            if (Saida(*static_cast<QFocusEvent*>(event)))
-                DispararExit(m_controle);
+        // An error of a handler is the user's to see; thrown on into Qt's event loop it would end the program.
+        try {
+            if (event->type() == QEvent::FocusIn) {
+                if (Entrada(*static_cast<QFocusEvent*>(event)))
+                    DispararEnter(m_controle);
+            } else if (event->type() == QEvent::FocusOut) {
+                if (Saida(*static_cast<QFocusEvent*>(event)))
+                    DispararExit(m_controle);
+            }
+        } catch (const std::exception& e) {
+            TratarExcecaoAplicacao(m_controle, e);
         }
     }
     return false;

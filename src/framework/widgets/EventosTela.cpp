@@ -411,7 +411,7 @@ void DefinirAtivadorMemoriaCodigo(std::function<void()> ativar)
 
 void MostrarExcecaoAplicacao(QObject* Sender, const std::exception& E)
 {
-    if (dynamic_cast<const EAbort*>(&E))
+    if (ExcecaoJaAvisada(E))
         return; // the silent exception
     MostrarMensagem(QString::fromUtf8(E.what()), tmAdvertencia);
 }

@@ -60,8 +60,9 @@ int CriarCargaPedido(int Empresa, int Pedido, const QString& NomeCliente);
 // up throws EAbort, nothing changed.
 void TravarNumeracaoNotas(TDatabase& Banco,
                           const QString& Comando = QStringLiteral("lock table el in exclusive mode"));
-// After the numbering: the run's orders (code order) and then their clients (code order), before the run touches
-// any stock row, as an order's save takes order, client and stock; so neither waits for the other in reverse.
+// After the numbering: the run's orders (code order), their clients (code order) and then all the company's stock
+// rows (product order), before the run's first invoice, as an order's save takes order, client and stock; so
+// neither waits for the other in reverse.
 void TravarPedidosFaturamento(int Empresa, const QList<int>& Pedidos,
                               TDatabase& Banco = TControleTransacao::ObterDatabase());
 

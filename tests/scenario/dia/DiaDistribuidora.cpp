@@ -46,10 +46,12 @@
 namespace tavoren::cenario {
 
 
-TDiaDistribuidora::TDiaDistribuidora(const pg::ConnectionParams& banco, int pedidosPorEstacao)
+TDiaDistribuidora::TDiaDistribuidora(const pg::ConnectionParams& banco, int pedidosPorEstacao, TOpcoesDia opcoes)
     : m_banco(banco)
     , m_pedidosPorEstacao(pedidosPorEstacao)
+    , m_opcoes(std::move(opcoes))
 {
+    m_opcoes.estacoes = qMax(m_opcoes.estacoes, 3);
 }
 
 QString TDiaDistribuidora::valor(const QString& sql, const QVariant& parametros) const
@@ -134,15 +136,36 @@ QString TDiaDistribuidora::planoEstacao(int estacao) const
     return linhas.join(u'\n') + u'\n';
 }
 
+// The second round, typed while the loads are invoiced: plain orders over the same clients and products.
+QString TDiaDistribuidora::planoSegundaRodada(int estacao) const
+{
+    QStringList linhas;
+    for (int k = 0; k < m_pedidosPorEstacao; ++k) {
+        const int n = 1000 + estacao * m_pedidosPorEstacao + k;
+        QStringList itens;
+        for (int j = 0, quantas = 2 + n % 3; j < quantas; ++j)
+            itens << QStringLiteral("%1:%2").arg(produto(1 + (n * 5 + j * 13) % (Produtos - 3))).arg(1 + (n + j) % 3);
+        linhas << QStringLiteral("%1 AA %2").arg(cliente(1 + (n * 7) % (Clientes - 1))).arg(itens.join(u' '));
+    }
+    return linhas.join(u'\n') + u'\n';
+}
+
 std::unique_ptr<QProcess> TDiaDistribuidora::iniciarEstacao(const TEstacaoDia& estacao, const QStringList& argumentos)
 {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-    amb.insert(QStringLiteral("TAVOREN_DIA_HOST"), m_banco.host);
-    amb.insert(QStringLiteral("TAVOREN_DIA_PORT"), QString::number(m_banco.port));
-    amb.insert(QStringLiteral("TAVOREN_DIA_BANCO"), m_banco.database);
-    amb.insert(QStringLiteral("TAVOREN_DIA_USUARIO"), m_banco.user);
-    amb.insert(QStringLiteral("TAVOREN_DIA_SENHA"), m_banco.password);
+    if (m_opcoes.home.isEmpty()) {
+        amb.insert(QStringLiteral("TAVOREN_DIA_HOST"), m_banco.host);
+        amb.insert(QStringLiteral("TAVOREN_DIA_PORT"), QString::number(m_banco.port));
+        amb.insert(QStringLiteral("TAVOREN_DIA_BANCO"), m_banco.database);
+        amb.insert(QStringLiteral("TAVOREN_DIA_USUARIO"), m_banco.user);
+        amb.insert(QStringLiteral("TAVOREN_DIA_SENHA"), m_banco.password);
+    } else {
+        // Only the data source of the workstation's own odbc.ini says where the server is.
+        for (const char* v : {"TAVOREN_DIA_HOST", "ODBCINI", "PGHOST", "PGPORT", "PGPASSWORD", "PGUSER", "PGDATABASE"})
+            amb.remove(QString::fromLatin1(v));
+        amb.insert(QStringLiteral("HOME"), m_opcoes.home);
+    }
     amb.insert(QStringLiteral("TAVOREN_DIA_LOGIN"), QString::fromLatin1(estacao.login));
     amb.insert(QStringLiteral("TAVOREN_DIA_FUNCIONARIO"), QString::number(estacao.funcionario));
     amb.insert(QStringLiteral("TAVOREN_DIA_SESSAO"),
@@ -153,33 +176,76 @@ std::unique_ptr<QProcess> TDiaDistribuidora::iniciarEstacao(const TEstacaoDia& e
     return p;
 }
 
-QString TDiaDistribuidora::aguardarEstacao(QProcess& p, const TEstacaoDia& estacao)
+QStringList TDiaDistribuidora::aguardarEstacoes(std::vector<std::unique_ptr<QProcess>>& processos,
+                                                const QList<TEstacaoDia>& estacoes)
 {
-    if (!p.waitForFinished(1800000) || p.exitCode() != 0)
-        falha(QStringLiteral("estação de %1 terminou com %2: %3")
-                  .arg(QString::fromLatin1(estacao.login))
-                  .arg(p.exitCode())
-                  .arg(QString::fromUtf8(p.readAllStandardError())));
-    const QString saida = QString::fromUtf8(p.readAllStandardOutput());
-    if (!saida.contains(QStringLiteral("FIM")))
-        falha(QStringLiteral("estação de %1 não chegou ao fim").arg(QString::fromLatin1(estacao.login)));
-    return saida;
+    QStringList saidas(int(processos.size()));
+    QStringList pendentes(int(processos.size()));
+    QElapsedTimer limite;
+    limite.start();
+    for (bool rodando = true; rodando && limite.elapsed() < 1800000;) {
+        rodando = false;
+        for (size_t i = 0; i < processos.size(); ++i) {
+            QProcess& p = *processos[i];
+            if (p.state() != QProcess::NotRunning) {
+                rodando = true;
+                p.waitForReadyRead(20);
+            }
+            pendentes[int(i)] += QString::fromUtf8(p.readAllStandardOutput());
+            for (qsizetype fim; (fim = pendentes[int(i)].indexOf(u'\n')) >= 0;) {
+                const QString linha = pendentes[int(i)].left(fim);
+                pendentes[int(i)].remove(0, fim + 1);
+                saidas[int(i)] += linha + u'\n';
+                if (m_opcoes.acompanhar)
+                    m_opcoes.acompanhar(int(m_avisosConexao.size() + i), linha);
+            }
+        }
+    }
+    for (size_t i = 0; i < processos.size(); ++i) {
+        QProcess& p = *processos[i];
+        const QString login = QString::fromLatin1(estacoes.value(int(i)).login);
+        if (p.state() != QProcess::NotRunning)
+            p.waitForFinished(5000);
+        if (p.state() != QProcess::NotRunning || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            falha(QStringLiteral("estação de %1 terminou com %2: %3")
+                      .arg(login)
+                      .arg(p.exitCode())
+                      .arg(QString::fromUtf8(p.readAllStandardError())));
+        saidas[int(i)] += pendentes[int(i)] + QString::fromUtf8(p.readAllStandardOutput());
+        if (!saidas[int(i)].contains(QStringLiteral("FIM")))
+            falha(QStringLiteral("estação de %1 não chegou ao fim").arg(login));
+        QStringList avisos;
+        for (const QString& l : saidas[int(i)].split(u'\n', Qt::SkipEmptyParts))
+            if (l.startsWith(QStringLiteral("CONEXAO ")))
+                avisos << l;
+        m_avisosConexao << avisos;
+    }
+    return saidas;
+}
+
+std::vector<std::unique_ptr<QProcess>> TDiaDistribuidora::iniciarVendas(
+    int primeira, int ultima, bool segundaRodada, std::vector<std::unique_ptr<QTemporaryFile>>& planos,
+    QList<TEstacaoDia>& estacoes)
+{
+    std::vector<std::unique_ptr<QProcess>> processos;
+    for (int e = primeira; e < ultima; ++e) {
+        auto plano = std::make_unique<QTemporaryFile>();
+        plano->open();
+        plano->write((segundaRodada ? planoSegundaRodada(e) : planoEstacao(e)).toUtf8());
+        plano->close();
+        processos.push_back(iniciarEstacao(operadora(e), {QStringLiteral("vendas"), plano->fileName()}));
+        estacoes << operadora(e);
+        planos.push_back(std::move(plano));
+    }
+    return processos;
 }
 
 void TDiaDistribuidora::Vendas()
 {
     std::vector<std::unique_ptr<QTemporaryFile>> planos;
-    std::vector<std::unique_ptr<QProcess>> processos;
-    for (int e = 0; e < Estacoes; ++e) {
-        auto plano = std::make_unique<QTemporaryFile>();
-        plano->open();
-        plano->write(planoEstacao(e).toUtf8());
-        plano->close();
-        processos.push_back(iniciarEstacao(operadora(e), {QStringLiteral("vendas"), plano->fileName()}));
-        planos.push_back(std::move(plano));
-    }
-    for (int e = 0; e < Estacoes; ++e)
-        m_saidasEstacoes << aguardarEstacao(*processos[e], operadora(e));
+    QList<TEstacaoDia> estacoes;
+    std::vector<std::unique_ptr<QProcess>> processos = iniciarVendas(0, Estacoes(), false, planos, estacoes);
+    m_saidasEstacoes << aguardarEstacoes(processos, estacoes);
     // Then the first operator's workstation, logged in on its own connection, is killed in the middle of an order: its
     // header stays "AA" with nothing attended, which no load may take (she opens no order screen again today, where
     // she would be offered to take it up).
@@ -205,14 +271,50 @@ void TDiaDistribuidora::Vendas()
 void TDiaDistribuidora::Faturamento()
 {
     std::vector<std::unique_ptr<QProcess>> processos;
-    for (int c = 0; c < m_cargas.size() && c < 2; ++c)
+    QList<TEstacaoDia> estacoes;
+    const int cargas = int(qMin(m_cargas.size(), qsizetype(2)));
+    for (int c = 0; c < cargas; ++c) {
         processos.push_back(iniciarEstacao(operadora(c), {QStringLiteral("faturar"), QString::number(m_cargas[c]),
                                                           QString::number(veiculo(c)), QString::number(motorista(c))}));
-    for (size_t c = 0; c < processos.size(); ++c) {
-        const QString saida = aguardarEstacao(*processos[c], operadora(int(c)));
-        if (!saida.contains(QStringLiteral("FATURADO")))
-            falha(QStringLiteral("faturamento da carga %1: %2").arg(m_cargas[c]).arg(saida.trimmed()));
+        estacoes << operadora(c);
     }
+    // Meanwhile, or afterwards, the other workstations type their second round.
+    using TSegunda = TOpcoesDia::TSegundaRodada;
+    std::vector<std::unique_ptr<QTemporaryFile>> planos;
+    if (m_opcoes.segundaRodada == TSegunda::DuranteFaturamento) {
+        std::vector<std::unique_ptr<QProcess>> vendas = iniciarVendas(2, Estacoes(), true, planos, estacoes);
+        for (auto& v : vendas)
+            processos.push_back(std::move(v));
+    }
+    const QStringList saidas = aguardarEstacoes(processos, estacoes);
+    for (int c = 0; c < cargas; ++c)
+        if (!saidas.value(c).contains(QStringLiteral("FATURADO")))
+            falha(QStringLiteral("faturamento da carga %1: %2").arg(m_cargas[c]).arg(saidas.value(c).trimmed()));
+    m_saidasSegundaRodada = saidas.mid(cargas);
+    if (m_opcoes.segundaRodada == TSegunda::DepoisFaturamento) {
+        QList<TEstacaoDia> depois;
+        std::vector<std::unique_ptr<QProcess>> vendas = iniciarVendas(2, Estacoes(), true, planos, depois);
+        m_saidasSegundaRodada = aguardarEstacoes(vendas, depois);
+    }
+}
+
+double TDiaDistribuidora::MsPorPedido(bool segundaRodada) const
+{
+    // Each sales workstation prints "TEMPO <ms> <orders>" at its end.
+    double soma = 0;
+    int estacoes = 0;
+    for (const QString& saida : segundaRodada ? m_saidasSegundaRodada : m_saidasEstacoes)
+        for (const QString& l : saida.split(u'\n', Qt::SkipEmptyParts))
+            if (l.startsWith(QStringLiteral("TEMPO ")) && l.section(u' ', 2, 2).toInt() > 0) {
+                soma += l.section(u' ', 1, 1).toDouble() / l.section(u' ', 2, 2).toInt();
+                ++estacoes;
+            }
+    return estacoes ? soma / estacoes : 0;
+}
+
+int TDiaDistribuidora::PedidosGravados() const
+{
+    return (m_saidasEstacoes + m_saidasSegundaRodada).join(u'\n').count(QStringLiteral(" GRAVADO"));
 }
 
 namespace {
@@ -713,8 +815,40 @@ void TDiaDistribuidora::Conciliar()
     // The last units were sold once: no stock below zero.
     conferir(QStringLiteral("produtos com estoque negativo"),
              valor(QStringLiteral("select count(*) from est where estqtde < 0 or estqtdecont < 0")), QStringLiteral("0"));
-    conferir(QStringLiteral("estoque reservado que ficou"),
-             valor(QStringLiteral("select count(*) from est where estqtderes <> 0")), QStringLiteral("0"));
+    if (m_saidasSegundaRodada.isEmpty())
+        conferir(QStringLiteral("estoque reservado que ficou"),
+                 valor(QStringLiteral("select count(*) from est where estqtderes <> 0")), QStringLiteral("0"));
+    // What is reserved is what the orders still open hold: the correction finds nothing to correct (undone).
+    dbkuo().StartTransaction();
+    conferir(QStringLiteral("estoque reservado que não é o dos pedidos abertos"),
+             valor(QStringLiteral("select f_tratar_reserva(1)")), QStringLiteral("0"));
+    dbkuo().Rollback();
+    // Nothing saved lost, nothing half saved: every order a workstation saved is there with its lines, every
+    // invoice has its items, and the invoice and load numbers run without a gap.
+    QStringList gravados;
+    for (const QString& saida : m_saidasEstacoes + m_saidasSegundaRodada)
+        for (const QString& l : saida.split(u'\n', Qt::SkipEmptyParts))
+            if (l.startsWith(QStringLiteral("PEDIDO ")) && l.section(u' ', 2, 2) == QLatin1String("GRAVADO"))
+                gravados << l.section(u' ', 1, 1);
+    conferir(QStringLiteral("pedidos gravados que faltam ou estão sem itens"),
+             valor(QStringLiteral("select count(*) from unnest(string_to_array(:0, ',')::int[]) c where not exists "
+                                  "(select 1 from pvi where pvipvcod = c)"),
+                   gravados.join(u',')),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("notas sem itens"),
+             valor(QStringLiteral("select count(*) from nf where not exists (select 1 from nfi where nfinfcod = nfcod)")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("séries de nota com números que faltam"),
+             valor(QStringLiteral("select count(*) from (select 1 from nf group by nfempparcod, nfserie having "
+                                  "max(nfnum::bigint) - min(nfnum::bigint) + 1 <> count(*)) s")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("empresas com números de carga que faltam"),
+             valor(QStringLiteral("select count(*) from (select 1 from car group by carempparcod having "
+                                  "max(carnum::bigint) - min(carnum::bigint) + 1 <> count(*)) s")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("deadlocks"),
+             valor(QStringLiteral("select deadlocks from pg_stat_database where datname = current_database()")),
+             QStringLiteral("0"));
     // Each invoice's total is the sum of its items, taxes and charges.
     conferir(QStringLiteral("notas cujo total não é a soma dos itens"),
              valor(QStringLiteral(
@@ -803,9 +937,10 @@ QString TDiaDistribuidora::Relatorio() const
     const auto reais = [this](const QString& sql) {
         return valor(QStringLiteral("select replace(((%1))::numeric(15,2)::text, '.', ',')").arg(sql));
     };
-    r << QStringLiteral("Dia na distribuidora: %1 estações, %2 pedidos por estação")
-             .arg(Estacoes)
-             .arg(m_pedidosPorEstacao);
+    r << QStringLiteral("Dia na distribuidora: %1 estações, %2 pedidos por estação%3")
+             .arg(Estacoes())
+             .arg(m_pedidosPorEstacao)
+             .arg(m_opcoes.home.isEmpty() ? QString() : QStringLiteral(", servidor compartilhado (fonte de dados Tavoren)"));
     r << QStringLiteral("Manhã: %1 clientes, %2 produtos, %3 embalagens, %4 preços")
              .arg(valor(QStringLiteral("select count(*) from cli")), valor(QStringLiteral("select count(*) from pro")),
                   valor(QStringLiteral("select count(*) from uve")), valor(QStringLiteral("select count(*) from preco")));
@@ -819,6 +954,10 @@ QString TDiaDistribuidora::Relatorio() const
                                        "or pvcarcod is not null")),
                   reais(QStringLiteral("select coalesce(sum(pvvltotal), 0)::numeric(15,2) from pv where pvsta <> 'EX' "
                                        "or pvcarcod is not null")));
+    if (!m_saidasSegundaRodada.isEmpty())
+        r << QStringLiteral("Segunda rodada durante o faturamento: %1 pedidos gravados por %2 estações")
+                 .arg(m_saidasSegundaRodada.join(u'\n').count(QStringLiteral(" GRAVADO")))
+                 .arg(m_saidasSegundaRodada.size());
     r << QStringLiteral("Estação morta no meio do pedido %1: deixado em %2, fora das cargas")
              .arg(m_pedidoMorto)
              .arg(valor(QStringLiteral("select pvsta from pv where pvcod = :0"), m_pedidoMorto));

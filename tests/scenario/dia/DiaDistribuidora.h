@@ -16,8 +16,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QProcess;
+class QTemporaryFile;
 
 namespace tavoren::nfe {
 class NotaFiscal;
@@ -25,10 +27,28 @@ class NotaFiscal;
 
 namespace tavoren::cenario {
 
+// How the day is run beyond its number of orders.
+struct TOpcoesDia {
+    // The sales workstations typing at once, 3 or more: Ana, Bruno and Carla, then operators "VENDAS 4" ... with
+    // users of their own, typed on the same registers in the morning.
+    int estacoes = 3;
+    // Not empty: the workstations' home folder, whose ~/.odbc.ini names the server by the data source "Tavoren";
+    // the workstations are given no connection data but that (a shared server's installation).
+    QString home;
+    // A second round of orders typed by the workstations but the first two (left for the next day's loads): while
+    // those two invoice the loads, or once they have.
+    enum class TSegundaRodada { Nenhuma, DuranteFaturamento, DepoisFaturamento };
+    TSegundaRodada segundaRodada = TSegundaRodada::Nenhuma;
+    // Told each line a workstation prints while the sales and the invoicing run, as it is read ("PEDIDO ...",
+    // "FATURANDO ...", "CONEXAO ..."), with the workstation's index in AvisosConexao(): the moment for what a test
+    // does meanwhile (a server restart).
+    std::function<void(int estacao, const QString& linha)> acompanhar;
+};
+
 class TDiaDistribuidora {
 public:
     // `banco`: how the program's role reaches the day's database (dbkuo() must already be open on it).
-    TDiaDistribuidora(const pg::ConnectionParams& banco, int pedidosPorEstacao);
+    TDiaDistribuidora(const pg::ConnectionParams& banco, int pedidosPorEstacao, TOpcoesDia opcoes = {});
 
     void Manha();
     void Vendas();
@@ -51,7 +71,15 @@ public:
     // The milliseconds a step of Executar() took ("manhã", "vendas" ...).
     qint64 Duracao(const QString& etapa) const { return m_duracoes.value(etapa); }
 
-    static constexpr int Estacoes = 3;
+    int Estacoes() const { return m_opcoes.estacoes; }
+    // The orders the sales workstations typed and saved, in both rounds.
+    int PedidosGravados() const;
+    // A workstation's milliseconds per order typed (from "Novo" to the save), averaged over the workstations of the
+    // first round and of the second.
+    double MsPorPedido(bool segundaRodada) const;
+    // What the workstations printed about the connection to the server ("CONEXAO ..." lines), per workstation in
+    // the order they were started, sales then invoicing.
+    const QList<QStringList>& AvisosConexao() const { return m_avisosConexao; }
     static constexpr int Clientes = 20;
     static constexpr int Produtos = 50;
 
@@ -78,7 +106,7 @@ private:
     // The day's people as the users and employee registers gave them: operators 0..2 (Ana, Bruno, Carla), the
     // supervisor (Diana); the representative, the drivers and trucks (0, 1), the cash desk, the plans (1 at sight,
     // 2 on 30/60).
-    TEstacaoDia operadora(int i) const { return m_pessoas.value(i); }
+    TEstacaoDia operadora(int i) const { return m_pessoas.value(i < 3 ? i : i + 1); }
     TEstacaoDia supervisora() const { return m_pessoas.value(3); }
     int representante() const { return m_representante; }
     int motorista(int i) const { return m_motoristas.value(i); }
@@ -92,11 +120,20 @@ private:
     QString planoEstacao(int estacao) const;
     QList<int> codigos(const QString& sql) const;
     void conferirNFe(nfe::NotaFiscal& nota);
+    QString planoSegundaRodada(int estacao) const;
     std::unique_ptr<QProcess> iniciarEstacao(const TEstacaoDia& estacao, const QStringList& argumentos);
-    QString aguardarEstacao(QProcess& processo, const TEstacaoDia& estacao);
+    // Waits for every workstation, reading what each prints as it prints it (TOpcoesDia::acompanhar); their
+    // outputs in order.
+    QStringList aguardarEstacoes(std::vector<std::unique_ptr<QProcess>>& processos, const QList<TEstacaoDia>& estacoes);
+    std::vector<std::unique_ptr<QProcess>> iniciarVendas(int primeira, int ultima, bool segundaRodada,
+                                                         std::vector<std::unique_ptr<QTemporaryFile>>& planos,
+                                                         QList<TEstacaoDia>& estacoes);
 
     pg::ConnectionParams m_banco;
     int m_pedidosPorEstacao;
+    TOpcoesDia m_opcoes;
+    QStringList m_saidasSegundaRodada;
+    QList<QStringList> m_avisosConexao;
     QList<int> m_clientes, m_produtos;
     QList<int> m_livros;
     QList<TEstacaoDia> m_pessoas;

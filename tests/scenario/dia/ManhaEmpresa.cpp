@@ -52,6 +52,24 @@ constexpr qint64 PrimeiraSessao = 5001;
 
 QString Cpf(int i) { return ComDigitos(QStringLiteral("52%1").arg(7000000 + i * 1379)); }
 
+// The operators of the workstations beyond the first three, each with a user of its own: "VENDAS 4" ... (their CPF
+// and RG numbers from 20 on, clear of the others').
+struct TPessoaTexto {
+    QString nome, login, senha;
+    int documento;
+};
+QList<TPessoaTexto> PessoasDoDia(int estacoes)
+{
+    QList<TPessoaTexto> r;
+    for (int i = 0; i < 4; ++i)
+        r << TPessoaTexto{QString::fromLatin1(Pessoas[i].nome), QString::fromLatin1(Pessoas[i].login),
+                          QString::fromLatin1(Pessoas[i].senha), i};
+    for (int e = 3; e < estacoes; ++e)
+        r << TPessoaTexto{QStringLiteral("VENDAS %1").arg(e + 1), QStringLiteral("vendas%1").arg(e + 1),
+                          QStringLiteral("vendas-%1").arg(e + 1), 20 + e};
+    return r;
+}
+
 } // namespace
 
 // The company in São Paulo and its configuration, the cash desk with its opening float, the day's people with their
@@ -175,6 +193,7 @@ void TDiaDistribuidora::empresa()
 
     // The employees, each in the section at the day's cash desk; the support login's row placed there too (it is
     // the cashier's: the counter's cash desk and the settlements run on it).
+    const QList<TPessoaTexto> pessoas = PessoasDoDia(m_opcoes.estacoes);
     QList<int> funcionarios;
     {
         auto f = Tela<TFormFun>("formfun");
@@ -185,14 +204,14 @@ void TDiaDistribuidora::empresa()
             Digitar(f.get(), "DBEditFuncCod", QString::number(funcao));
             Digitar(f.get(), "DBEditCCCod", QStringLiteral("1"));
         };
-        for (int i = 0; i < 4; ++i) {
+        for (const TPessoaTexto& pessoa : pessoas) {
             Clicar(f.get(), "tbNovo");
-            Digitar(f.get(), "DBEditParDes", QString::fromLatin1(Pessoas[i].nome));
-            Digitar(f.get(), "DBEditParCNPJCPF", Cpf(i));
+            Digitar(f.get(), "DBEditParDes", pessoa.nome);
+            Digitar(f.get(), "DBEditParCNPJCPF", Cpf(pessoa.documento));
             Digitar(f.get(), "DBEditMunCod", QString::number(SaoPaulo));
-            Digitar(f.get(), "DBEditParRG", QString::number(4410000 + i));
+            Digitar(f.get(), "DBEditParRG", QString::number(4410000 + pessoa.documento));
             lugar();
-            Gravar(f.get(), f->QueryPar, operador, QString::fromLatin1(Pessoas[i].nome));
+            Gravar(f.get(), f->QueryPar, operador, pessoa.nome);
             funcionarios << f->Codigo();
         }
         f->Abrir(2);
@@ -218,19 +237,19 @@ void TDiaDistribuidora::empresa()
     // Their users: login and password, the company they enter; Diana's profile the supervisor's.
     {
         auto f = Tela<TFormUsr>("formusr");
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < pessoas.size(); ++i) {
             Clicar(f.get(), "tbNovo");
             Digitar(f.get(), "DBEditFunCod", QString::number(funcionarios.value(i)));
-            Digitar(f.get(), "DBEdit2", QString::fromLatin1(Pessoas[i].login));
-            Digitar(f.get(), "EditSenha", QString::fromLatin1(Pessoas[i].senha));
-            Digitar(f.get(), "EditConfirmaSenha", QString::fromLatin1(Pessoas[i].senha));
+            Digitar(f.get(), "DBEdit2", pessoas[i].login);
+            Digitar(f.get(), "EditSenha", pessoas[i].senha);
+            Digitar(f.get(), "EditConfirmaSenha", pessoas[i].senha);
             if (i == 3)
                 Componente<TDBComboBox>(f.get(), "DBComboPerfil")->Escolher(1);
             Componente(f.get(), "DBGridUsuEmp"); // the companies' page
             if (!f->QUsuEmp.Locate(QStringLiteral("parcod"), 1))
                 throw std::runtime_error("empresa 1 fora da lista do usuário");
             f->DBGridUsuEmp->OnDblClick(*f->DBGridUsuEmp);
-            Gravar(f.get(), f->QueryUsr, operador, QStringLiteral("usuário ") + QString::fromLatin1(Pessoas[i].login));
+            Gravar(f.get(), f->QueryUsr, operador, QStringLiteral("usuário ") + pessoas[i].login);
             m_pessoas << TEstacaoDia{f->QueryUsr[u"usulogin"].AsString().toLatin1(), funcionarios.value(i),
                                      PrimeiraSessao + i};
         }

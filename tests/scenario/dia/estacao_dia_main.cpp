@@ -1,6 +1,9 @@
 // A workstation of the day: its own process, connection and login (connection in TAVOREN_DIA_HOST/PORT/BANCO/
-// USUARIO/SENHA, login in TAVOREN_DIA_LOGIN/FUNCIONARIO/SESSAO), answering every question as the operator of the
-// day would (OperadorDia.h). It prints "FIM" at the end.
+// USUARIO/SENHA, or, without TAVOREN_DIA_HOST, the data source "Tavoren" of the odbc.ini the program reads, as a
+// workstation of a shared server finds it; login in TAVOREN_DIA_LOGIN/FUNCIONARIO/SESSAO), answering every question
+// as the operator of the day would (OperadorDia.h). The program's recovery of a lost connection is on: each message
+// about the connection is printed as it is shown ("CONEXAO <message>"), and the operator does again what it says
+// was not done (the save, the line, the invoicing). It prints "FIM" at the end.
 //
 //   tavoren_estacao_dia vendas <plan file>
 //       types the orders of the plan on the order screen offscreen as the operator does (client, lines, a sale
@@ -9,11 +12,15 @@
 //       "PEDIDO <code> <GRAVADO|DESISTIU> <messages joined by ' / '>". A line starting with "MORRE" is typed but not
 //       saved: the workstation prints "DIGITANDO <code>" and waits to be killed in the middle of the order.
 //       TAVOREN_DIA_SESSAO "nova": the workstation logs its own session in on its connection (RegistrarSessaoUsuario),
-//       as the login does.
+//       as the login does. At the end it prints "TEMPO <milliseconds> <orders>", the time its orders took from
+//       "Novo" to the save.
 //   tavoren_estacao_dia faturar <load> <vehicle> <driver>
-//       invoices the load on the workstation (the client-side invoicing); prints "FATURADO <load>" or
-//       "RECUSADO <load> <messages>".
+//       invoices the load on the workstation (the client-side invoicing); prints "FATURANDO <load>" as it starts,
+//       then "FATURADO <load>" or "RECUSADO <load> <messages>".
+#include "AplicacaoTela.h"
 #include "DataSet.h"
+#include "EventosTela.h"
+#include "Database.h"
 #include "Digitacao.h"
 #include "EventosConsulta.h"
 #include "EventosPermissao.h"
@@ -22,8 +29,10 @@
 #include "UnControleTransacao.h"
 #include "UnFaturarCarga.h"
 #include "UnPV.h"
+#include "OdbcIni.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
@@ -45,13 +54,48 @@ template <class T = QLineEdit> T* achar(QWidget* tela, const char* nome)
     return w;
 }
 
-void clicar(QWidget* tela, const char* nome) { achar<QToolButton>(tela, nome)->click(); }
+// What the operator does, as the program's event loop delivers it: an error it lets out goes to the program's error
+// handler (TAplicacao does that for the events; a click made by code does not pass through it). False then.
+template <class F> bool agir(F&& acao)
+{
+    try {
+        acao();
+        return true;
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(nullptr, e);
+        return false;
+    }
+}
+
+void clicar(QWidget* tela, const char* nome)
+{
+    QToolButton* b = achar<QToolButton>(tela, nome);
+    agir([b] { b->click(); });
+}
 
 QString ambiente(const char* nome) { return qEnvironmentVariable(nome); }
 
+// The day's operator, who also reads out each message about the connection to the server as it comes.
+class TOperadorEstacao : public cenario::TOperadorDia {
+public:
+    int ExibirMensagem(TFormMens& janela, const TMensagemExibida& m) override
+    {
+        if (m.mensagem.contains(QStringLiteral("conexão com o servidor"))) {
+            ++avisosConexao;
+            std::printf("CONEXAO %s\n", qPrintable(QString(m.mensagem).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+            std::fflush(stdout);
+        }
+        return TOperadorDia::ExibirMensagem(janela, m);
+    }
+    int avisosConexao = 0;
+};
+
+// How many times the operator does again what a lost connection undid.
+constexpr int kTentativas = 5;
+
 int Faturar(const QStringList& args)
 {
-    cenario::TOperadorDia operador;
+    TOperadorEstacao operador;
     TDadosFaturamento dados;
     dados.TipoFrete = QStringLiteral("C");
     dados.Veiculo = args.value(1).toInt();
@@ -59,9 +103,23 @@ int Faturar(const QStringList& args)
     dados.Emissao = dados.Saida = QDate::currentDate();
     dados.HoraSaida = QTime::currentTime();
     const int carga = args.value(0).toInt();
-    const bool ok = FaturarCarga(carga, 1, {}, dados, QString(), false);
-    const bool faturada = ok && AbrirConsultaValor(QStringLiteral("select carsta from car where carcod = :0"), carga)
-                                        .toString() == QLatin1String("FT");
+    std::printf("FATURANDO %d\n", carga);
+    std::fflush(stdout);
+    bool faturada = false;
+    for (int tentativa = 0; tentativa < kTentativas && !faturada; ++tentativa) {
+        const int avisos = operador.avisosConexao;
+        bool ok = false;
+        try {
+            ok = FaturarCarga(carga, 1, {}, dados, QString(), false);
+            faturada = ok && AbrirConsultaValor(QStringLiteral("select carsta from car where carcod = :0"), carga)
+                                     .toString() == QLatin1String("FT");
+        } catch (const std::exception& e) {
+            if (!ExcecaoJaAvisada(e))
+                operador.mensagens << QString::fromUtf8(e.what());
+        }
+        if (operador.avisosConexao == avisos)
+            break; // refused for a reason of its own: not the connection's
+    }
     if (faturada)
         std::printf("FATURADO %d\n", carga);
     else
@@ -76,8 +134,13 @@ int Vendas(const QString& arquivoPlano)
         return 2;
     const QStringList plano = QString::fromUtf8(arquivo.readAll()).split(u'\n', Qt::SkipEmptyParts);
     DefinirMenuAtual(QStringLiteral("venpvpvoa"));
-    cenario::TOperadorDia operador;
-    QPointer<TFormPV> f = new TFormPV;
+    TOperadorEstacao operador;
+    // The screen opened from the menu; opening it cut off by a lost connection, the operator opens it again.
+    QPointer<TFormPV> f;
+    for (int tentativa = 0; !f && tentativa < kTentativas; ++tentativa)
+        agir([&] { f = new TFormPV; });
+    if (!f)
+        return 2;
     f->setProperty("Tipo", QStringLiteral("TL"));
     f->show();
     QApplication::setActiveWindow(f);
@@ -86,31 +149,56 @@ int Vendas(const QString& arquivoPlano)
     while (f->ModoBuscaProduto() != QLatin1String("Pro."))
         clicar(f, "bbseta");
 
+    QElapsedTimer relogio;
+    qint64 msPedidos = 0;
+    int pedidos = 0;
     for (const QString& linha : plano) {
+        relogio.start();
         QStringList partes = linha.split(u' ', Qt::SkipEmptyParts);
         const bool morre = partes.value(0) == QLatin1String("MORRE");
         if (morre)
             partes.removeFirst();
         operador.mensagens.clear();
+        const int avisosNovo = operador.avisosConexao;
         clicar(f, "tbNovo");
+        for (int tentativa = 0; tentativa < kTentativas && f->CodigoPedido() <= 0 && operador.avisosConexao > avisosNovo;
+             ++tentativa) {
+            if (f->QueryPV.IsEditing())
+                agir([&] { f->Desistir(); });
+            clicar(f, "tbNovo");
+        }
         const int codigo = f->CodigoPedido();
         // The client typed and left, as the operator does: its book, payment type, plan and operation follow.
-        tavoren::test::Redigitar(f->DBEditCliCod, partes[0]);
-        f->DBEditPedCli->setFocus();
-        if (partes[1] == QLatin1String("AP"))
-            f->RGSituacao->Escolher(0);
+        for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
+            const int avisos = operador.avisosConexao;
+            agir([&] {
+                tavoren::test::Redigitar(f->DBEditCliCod, partes[0]);
+                f->DBEditPedCli->setFocus();
+                if (partes[1] == QLatin1String("AP"))
+                    f->RGSituacao->Escolher(0);
+            });
+            if (operador.avisosConexao == avisos)
+                break;
+        }
         f->PageControl1->setCurrentIndex(1);
         for (int i = 2; i < partes.size(); ++i) {
             const QStringList item = partes[i].split(u':');
-            achar(f, "EditProCod")->setText(item[0]);
-            if (!f->ValidarProduto())
-                continue;
-            achar(f, "EditQtde")->setText(item[1]);
-            if (item.size() > 2) {
-                achar(f, "EditVlVenda")->setText(item[2]);
-                f->EditVlVendaExit();
+            // A line the lost connection cut off is typed again.
+            for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
+                const int avisos = operador.avisosConexao;
+                achar(f, "EditProCod")->setText(item[0]);
+                bool valido = false;
+                if (agir([&] { valido = f->ValidarProduto(); }) && valido) {
+                    achar(f, "EditQtde")->setText(item[1]);
+                    if (item.size() > 2) {
+                        achar(f, "EditVlVenda")->setText(item[2]);
+                        agir([&] { f->EditVlVendaExit(); });
+                    }
+                    clicar(f, "bbIncluir");
+                }
+                if (operador.avisosConexao == avisos)
+                    break;
             }
-            clicar(f, "bbIncluir");
         }
         if (morre) {
             std::printf("DIGITANDO %d\n", codigo);
@@ -118,15 +206,24 @@ int Vendas(const QString& arquivoPlano)
             for (;;)
                 QThread::sleep(1);
         }
-        clicar(f, "tbGravar");
+        // A save the lost connection undid is done again, as the message says.
+        for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
+            const int avisos = operador.avisosConexao;
+            clicar(f, "tbGravar");
+            if (!f->QueryPV.IsEditing() || operador.avisosConexao == avisos)
+                break;
+        }
         const bool gravado = !f->QueryPV.IsEditing();
+        msPedidos += relogio.elapsed();
+        ++pedidos;
         if (!gravado)
-            f->Desistir();
+            agir([&] { f->Desistir(); });
         std::printf("PEDIDO %d %s %s\n", codigo, gravado ? "GRAVADO" : "DESISTIU",
                     qPrintable(operador.mensagens.join(QStringLiteral(" / "))));
         std::fflush(stdout);
     }
     delete f.data();
+    std::printf("TEMPO %lld %d\n", static_cast<long long>(msPedidos), pedidos);
     return 0;
 }
 
@@ -136,18 +233,42 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TAplicacao app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 2)
         return 2;
     pg::ConnectionParams p;
-    p.host = ambiente("TAVOREN_DIA_HOST");
-    p.port = ambiente("TAVOREN_DIA_PORT").toInt();
-    p.database = ambiente("TAVOREN_DIA_BANCO");
-    p.user = ambiente("TAVOREN_DIA_USUARIO");
-    p.password = ambiente("TAVOREN_DIA_SENHA");
-    dbkuo().Open(p);
+    if (ambiente("TAVOREN_DIA_HOST").isEmpty()) {
+        const std::optional<DataSource> fonte = findDataSource(QStringLiteral("Tavoren"));
+        if (!fonte) {
+            std::fputs("sem a fonte de dados Tavoren\n", stderr);
+            return 2;
+        }
+        p = fonte->connectionParams();
+    } else {
+        p.host = ambiente("TAVOREN_DIA_HOST");
+        p.port = ambiente("TAVOREN_DIA_PORT").toInt();
+        p.database = ambiente("TAVOREN_DIA_BANCO");
+        p.user = ambiente("TAVOREN_DIA_USUARIO");
+        p.password = ambiente("TAVOREN_DIA_SENHA");
+    }
+    // Started while the server restarts, the operator starts it again until it connects.
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            dbkuo().Open(p);
+            break;
+        } catch (const pg::PgError& e) {
+            if (!e.connectionLost() || tentativa == 60)
+                throw;
+            QThread::msleep(500);
+        }
+    }
     TControleTransacao::DefinirDatabase(&dbkuo());
+    // Logged in again as the login would: a session of its own on the new connection.
+    AtivarRecuperacaoConexao(dbkuo(), [] {
+        Sessao().Numero = RegistrarSessaoUsuario(1, Sessao().Usuario, QStringLiteral("10.0.0.99"));
+        return true;
+    });
     Sessao().Empresa = 1;
     Sessao().Login = ambiente("TAVOREN_DIA_LOGIN");
     Sessao().Usuario = ambiente("TAVOREN_DIA_FUNCIONARIO").toInt();

@@ -1,0 +1,79 @@
+// The day at the distributor on a shared server (tests/scenario/dia: a PostgreSQL server on TCP loopback with
+// password authentication, the workstations reaching it by the data source of their odbc.ini), each day on a server
+// of its own, 10 orders per workstation:
+// - with 3, 8 and 16 sales workstations typing at once: "ms_pedido_N" is a workstation's time per order (from
+//   "Novo" to the save); "custo16/custo3" their ratio, at most 2;
+// - with 8 workstations, a second round typed by six of them while the other two invoice the loads, and the same
+//   round typed after the invoicing: "durante/sem_faturamento" the ratio of their times per order, at most 2.
+// Every day must reconcile (books, numbers, deadlocks 0), or the benchmark fails.
+#include "TelasBench.h"
+#include "DiaDistribuidora.h"
+#include "ServidorCompartilhado.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+using namespace tavoren;
+using namespace tavoren::cenario;
+
+namespace {
+
+constexpr int kPedidos = 10;
+
+// The day on a new shared server; false when it did not reconcile.
+bool Dia(int estacoes, TOpcoesDia::TSegundaRodada segunda, double& primeira, double& segundaMs)
+{
+    TServidorCompartilhado servidor;
+    dbkuo().Open(servidor.Parametros());
+    TControleTransacao::DefinirDatabase(&dbkuo());
+    Sessao().Empresa = 1;
+    Sessao().Usuario = 2;
+    Sessao().Login = QStringLiteral("tavoren");
+    TOpcoesDia o;
+    o.estacoes = estacoes;
+    o.home = servidor.Home();
+    o.segundaRodada = segunda;
+    TDiaDistribuidora dia(servidor.Parametros(), kPedidos, o);
+    dia.Executar();
+    std::cerr << dia.Relatorio().toStdString() << "\n";
+    const bool ok = dia.Falhas().isEmpty();
+    if (!ok)
+        std::cerr << dia.Falhas().join(u'\n').toStdString() << "\n";
+    primeira = dia.MsPorPedido(false);
+    segundaMs = dia.MsPorPedido(true);
+    TControleTransacao::DefinirDatabase(nullptr);
+    dbkuo().Close();
+    return ok;
+}
+
+void BM_ServidorCompartilhado(benchmark::State& state)
+{
+    using TSegunda = TOpcoesDia::TSegundaRodada;
+    double tres = 0, oito = 0, dezesseis = 0, durante = 0, sem = 0, ignorado = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        ok = Dia(3, TSegunda::Nenhuma, tres, ignorado) && ok;
+        ok = Dia(16, TSegunda::Nenhuma, dezesseis, ignorado) && ok;
+        ok = Dia(8, TSegunda::DuranteFaturamento, oito, durante) && ok;
+        ok = Dia(8, TSegunda::DepoisFaturamento, ignorado, sem) && ok;
+    }
+    if (!ok || tres <= 0 || sem <= 0) {
+        state.SkipWithError("a day did not reconcile");
+        return;
+    }
+    state.counters["ms_pedido_3"] = tres;
+    state.counters["ms_pedido_8"] = oito;
+    state.counters["ms_pedido_16"] = dezesseis;
+    state.counters["custo16/custo3"] = dezesseis / tres;
+    state.counters["ms_pedido_durante_faturamento"] = durante;
+    state.counters["ms_pedido_sem_faturamento"] = sem;
+    state.counters["durante/sem_faturamento"] = durante / sem;
+}
+BENCHMARK(BM_ServidorCompartilhado)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarksTelas(argc, argv); }

@@ -1,0 +1,136 @@
+// A connection the server ends (a restart, a failover, the administrator) met by the program's connection: opened
+// again, the user told what became of the work in hand, nothing of a lost transaction written on the new one, and
+// the login session carried over or asked again.
+#include "DbkuoTest.h"
+#include "EventosConsulta.h"
+#include "EventosPermissao.h"
+#include "ScriptedAnswers.h"
+#include "UnControleTransacao.h"
+#include "ValoresRegistro.h"
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class ConexaoPerdidaTest : public DbkuoTest {
+protected:
+    void SetUp() override
+    {
+        DbkuoTest::SetUp();
+        respostas.AceitarAvisos();
+        AtivarRecuperacaoConexao(dbkuo(), [this] {
+            ++logins;
+            Sessao().Numero = RegistrarSessaoUsuario(1, 2, QStringLiteral("10.0.0.7"));
+            return true;
+        });
+        sql("create table mov (v int)");
+        Sessao().Numero = RegistrarSessaoUsuario(1, 2, QStringLiteral("10.0.0.7"));
+    }
+    void TearDown() override
+    {
+        dbkuo().DefinirRecuperacao(nullptr);
+        GravarValorRegistro(QStringLiteral("Conexao/EsperaReconexao"), QString());
+        Sessao().Numero = 0;
+        DbkuoTest::TearDown();
+    }
+    // The server ends the program's connection, as a restart does, and waits until its backend is gone.
+    void derrubar()
+    {
+        const QString pid = AbrirConsultaValor(QStringLiteral("select pg_backend_pid()")).toString();
+        sql(qPrintable(QStringLiteral("select pg_terminate_backend(%1, 5000)").arg(pid)));
+    }
+    void inserir(int v) { ExecutarComando(QStringLiteral("insert into mov values (:0)"), v); }
+    QString aviso() const { return respostas.TextosMensagens().value(0); }
+
+    ScriptedAnswers respostas;
+    int logins = 0;
+};
+
+TEST_F(ConexaoPerdidaTest, AnIdleConnectionIsOpenedAgainBeforeTheNextStatementAndTheSessionMovesWithIt)
+{
+    derrubar();
+    inserir(1);
+    EXPECT_EQ(aviso(), MensagemConexaoPerdida(TTrabalhoPerdido::Nenhum, true));
+    EXPECT_EQ(dbkuo().Reconexoes(), 1);
+    EXPECT_EQ(valor("select string_agg(v::text, ',') from mov"), QStringLiteral("1"));
+    // The session's edit marks live with its server connection: the session row follows the new one.
+    EXPECT_EQ(AbrirConsultaValor(QStringLiteral("select usuonlinepid = pg_backend_pid() from usuonline where "
+                                                "usuonlinesessao = :0"),
+                                 Sessao().Numero)
+                  .toBool(),
+              true);
+    EXPECT_EQ(logins, 0);
+}
+
+TEST_F(ConexaoPerdidaTest, ALostTransactionIsUndoneWholeAndNothingOfItIsWrittenOnTheNewConnection)
+{
+    dbkuo().StartTransaction();
+    inserir(1);
+    derrubar();
+    EXPECT_THROW(inserir(2), EConexaoPerdida);
+    EXPECT_EQ(aviso(), MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true));
+    // Until its owner ends it the transaction stays lost: a later statement of it would write alone.
+    EXPECT_THROW(inserir(3), EConexaoPerdida);
+    EXPECT_TRUE(dbkuo().InTransaction());
+    EXPECT_THROW(dbkuo().Commit(), EConexaoPerdida);
+    EXPECT_FALSE(dbkuo().InTransaction());
+    // The screen's save runs again on the new connection.
+    TControleTransacao::Executar(this, [&] { inserir(4); });
+    EXPECT_EQ(valor("select string_agg(v::text, ',') from mov"), QStringLiteral("4"));
+    EXPECT_EQ(respostas.TextosMensagens().size(), 1) << "the user is told once";
+}
+
+TEST_F(ConexaoPerdidaTest, ACommitCutOffByTheLossIsAskedAfterOnTheNewConnection)
+{
+    // The connection goes while the commit runs (a deferred check that ends its own session): the server undid it.
+    sql("create function f_cai() returns trigger language plpgsql as $$ begin perform "
+        "pg_terminate_backend(pg_backend_pid()); perform pg_sleep(1); return null; end $$");
+    sql("create constraint trigger cai after insert on mov deferrable initially deferred for each row "
+        "when (new.v = 9) execute function f_cai()");
+    dbkuo().StartTransaction();
+    inserir(9);
+    EXPECT_THROW(dbkuo().Commit(), EConexaoPerdida);
+    EXPECT_EQ(aviso(), MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true));
+    EXPECT_FALSE(dbkuo().InTransaction());
+    EXPECT_EQ(valor("select count(*) from mov"), QStringLiteral("0"));
+}
+
+TEST_F(ConexaoPerdidaTest, WhileTheServerRefusesTheUserIsAskedAndMayStopWaiting)
+{
+    GravarValorRegistro(QStringLiteral("Conexao/EsperaReconexao"), QStringLiteral("1"));
+    pg::Connection administrador;
+    administrador.open(cluster().superuser());
+    const auto permitir = [&](bool sim) {
+        administrador.exec(QStringLiteral("alter database %1 allow_connections %2")
+                               .arg(databaseName(), sim ? QStringLiteral("true") : QStringLiteral("false")));
+    };
+    permitir(false);
+    derrubar();
+    respostas.Responder(mrNo);
+    EXPECT_THROW(inserir(1), EConexaoPerdida);
+    EXPECT_EQ(aviso(), MensagemConexaoPerdida(TTrabalhoPerdido::Nenhum, false)
+                           + QStringLiteral("\r\nDeseja continuar tentando?"));
+    // The next statement tries again, and goes through once the server takes connections.
+    permitir(true);
+    respostas.Limpar();
+    inserir(2);
+    EXPECT_EQ(aviso(), MensagemConexaoPerdida(TTrabalhoPerdido::Nenhum, true));
+    EXPECT_EQ(valor("select string_agg(v::text, ',') from mov"), QStringLiteral("2"));
+}
+
+TEST_F(ConexaoPerdidaTest, ASessionTakenElsewhereMeanwhileAsksTheUserToLogInAgain)
+{
+    const qint64 antiga = Sessao().Numero;
+    derrubar();
+    sql("delete from usuonline");
+    inserir(1);
+    EXPECT_EQ(logins, 1);
+    EXPECT_NE(Sessao().Numero, antiga);
+    EXPECT_EQ(respostas.TextosMensagens(),
+              (QStringList{MensagemConexaoPerdida(TTrabalhoPerdido::Nenhum, true),
+                           QStringLiteral("A sua sessão foi encerrada enquanto a conexão estava perdida: entre "
+                                          "novamente.")}));
+}
+
+} // namespace

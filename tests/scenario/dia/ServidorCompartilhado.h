@@ -1,0 +1,46 @@
+#pragma once
+// A shared server as a distributor installs one for its workstations: a PostgreSQL cluster of its own listening on
+// TCP loopback, where every role logs in by password (scram-sha-256), holding one database cloned from the
+// program's template; and a workstation's home folder whose ~/.odbc.ini names it by the data source "Tavoren", as
+// the README has a user write it. Everything is removed with the object (the server stopped, its folders and the
+// home deleted); a test process that dies leaves it to the next run's orphan removal.
+
+#include "PgConnection.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tavoren::test {
+class TestCluster;
+}
+
+namespace tavoren::cenario {
+
+class TServidorCompartilhado {
+public:
+    TServidorCompartilhado();
+    ~TServidorCompartilhado();
+    TServidorCompartilhado(const TServidorCompartilhado&) = delete;
+    TServidorCompartilhado& operator=(const TServidorCompartilhado&) = delete;
+
+    // The program's role on the database, through TCP with its password.
+    pg::ConnectionParams Parametros() const;
+    // The cluster's own user through its socket (for what a test inspects beside the program).
+    pg::ConnectionParams Administrador() const;
+    // The workstations' home folder (its .odbc.ini holds the data source).
+    QString Home() const { return m_home.path(); }
+    // The administrator's restart: fast shutdown (sessions ended, open transactions undone), then start.
+    void Reiniciar();
+    // The server log's lines from the ERROR/LOG line holding `texto` on, a few each (what a failed test shows).
+    QString Log(const QString& texto) const;
+    void Parar();
+    void Iniciar();
+
+private:
+    std::unique_ptr<test::TestCluster> m_cluster;
+    QString m_banco;
+    QTemporaryDir m_home;
+};
+
+} // namespace tavoren::cenario
