@@ -54,10 +54,8 @@ const TDeclaracaoTela& DeclaracaoFormCar()
           Linha(),
           Campo("DBEditTransp", "cartranspparcod", "Transportadora").TituloCampo("Transportadora").LarguraMaxima(90)
               .Lookup(TransportadoraAtiva, "bbTransp", {{"EditTranspDes", 3}}).MarcaBotoes("busca"),
-          Linha(),
           Campo("DBEditConf", "carconferenteparcod", "Conferente").TituloCampo("Conferente").LarguraMaxima(90)
               .Lookup(Conferente, "bbConf", {{"EditConfDes", 3}}).MarcaBotoes("busca"),
-          Linha(),
           Campo("DBEditObs", "carobs", "Obs").Tamanho(254).Colunas(8),
         Fim(),
         Linha(),
