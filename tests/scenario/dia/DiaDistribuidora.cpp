@@ -111,7 +111,7 @@ QString TDiaDistribuidora::planoEstacao(int estacao) const
 {
     QStringList linhas;
     for (int k = 0; k < m_pedidosPorEstacao; ++k) {
-        const int n = estacao * m_pedidosPorEstacao + k;
+        const int n = m_diaSemana * 97 + estacao * m_pedidosPorEstacao + k;
         QStringList itens;
         int cliente = this->cliente(1 + (n * 7) % (Clientes - 1)); // never the client of little credit
         QString status = QStringLiteral("AA");
@@ -555,15 +555,17 @@ void TDiaDistribuidora::NotasEletronicas()
         "nfe_infprot_dhrecbto, nfe_infprot_nprot, nfe_infprot_msg, nfe_infcanc_nprot, nfe_infcanc_dhrecbto, "
         "nfe_infcanc_msg, nfe_infdeneg_nprot, nfe_infdeneg_dhrecbto, nfe_infdeneg_msg from nf left join nfe on "
         "nfenfcod = nfcod join cli on cliparcod = nfparcod join mun on muncod = climuncodent where nfsta <> 'EX' ");
-    // The whole day at once: the sending goes to the authority in lots it takes.
-    TQuery notas{selecao + QStringLiteral("order by nfnum")};
+    // The whole day at once (a week's day: what is not authorised yet, the coupons' invoices aside): the sending
+    // goes to the authority in lots it takes.
+    TQuery notas{selecao + QStringLiteral("and nfserie <> 'ECF' and coalesce(nfe_infprot_nprot, '') = '' order by nfnum")};
     notas.Open();
     if (!ambiente.dm->GerarNFes(notas, 0, false, {}, {})) {
         falha(QStringLiteral("NF-e não geradas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")));
         return;
     }
     auto& geradas = ambiente.dm->VUVuNFe1.NotasFiscais();
-    m_nfeGeradas = geradas.Count();
+    const int geradasHoje = geradas.Count();
+    m_nfeGeradas += geradasHoje;
     for (int i = 0; i < geradas.Count(); ++i)
         conferirNFe(geradas[i]);
     notas.Close();
@@ -573,18 +575,21 @@ void TDiaDistribuidora::NotasEletronicas()
         falha(QStringLiteral("NF-e não enviadas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")));
         return;
     }
+    int autorizadasHoje = 0;
     for (const QString& r : ambiente.observador->De(QStringLiteral("ResultadoNota")))
         if (r.contains(QStringLiteral("|100|confirmada|")))
-            ++m_nfeAutorizadas;
-    if (m_nfeAutorizadas != m_nfeGeradas)
+            ++autorizadasHoje;
+    m_nfeAutorizadas += autorizadasHoje;
+    if (autorizadasHoje != geradasHoje)
         falha(QStringLiteral("NF-e não autorizadas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")).left(600));
-    m_danfes = QDir(ambiente.home.filePath(QStringLiteral("pdf"))).entryList({QStringLiteral("*-nfe.pdf")}, QDir::Files).size();
+    m_danfes += QDir(ambiente.home.filePath(QStringLiteral("pdf"))).entryList({QStringLiteral("*-nfe.pdf")}, QDir::Files).size();
 
     // The day's last invoice, still on the issuer's list, is cancelled: the event at the authority, then the invoice.
     const QVariantList cancelar = AbrirConsultaValor(
         QStringLiteral("select nfcod, substr(nfechave, 4), nfe_infprot_nprot from nf join nfe on nfenfcod = nfcod "
-                       "order by nfnum desc limit 1")).toList();
+                       "join opnf on opnfcod = nfopnfcod where opnfnat = 'S' order by nfnum desc limit 1")).toList();
     m_notaCancelada = cancelar.value(0).toInt();
+    m_notasCanceladas << m_notaCancelada;
     TQuery cancelada{selecao + QStringLiteral("and nfcod = :0")};
     cancelada.SetParams(m_notaCancelada);
     cancelada.Open();
@@ -724,14 +729,23 @@ void TDiaDistribuidora::Financeiro()
         delete e.data();
     }
 
+    conciliarExtrato();
+    if (m_fecharCaixa)
+        fecharCaixa();
+}
+
+// The desk's movements not yet reconciled listed on its statement and reconciled.
+void TDiaDistribuidora::conciliarExtrato()
+{
     // The desk's movements reconciled with the money found, as the cashier does it: the day's statement of the desk
     // with the movements not yet reconciled, all marked by the mark column's title, "&Conciliar". The day's desk is a
     // cash drawer, so each is reconciled at once (no bank statement window).
+    TOperadorDia operador;
     {
         QPointer<TFrmExtrMovCx> x = Abrir<TFrmExtrMovCx>("");
-        const QDate hoje = QDate::fromString(valor(QStringLiteral("select current_date")), Qt::ISODate);
+        const QDate hoje = QDate::fromString(valor(QStringLiteral("select to_char(current_date, 'YYYY-MM-DD')")), Qt::ISODate);
         Digitar(x, "EditCxCod", QString::number(caixa()));
-        x->DTPDe->setDate(hoje);
+        x->DTPDe->setDate(hoje.addDays(-1));
         x->DTPAte->setDate(hoje);
         Clicar(x, "rgVerificados_2");
         Clicar(x, "bbSelecionar");
@@ -746,7 +760,12 @@ void TDiaDistribuidora::Financeiro()
                       .arg(operador.mensagens.join(QStringLiteral(" / "))));
         delete x.data();
     }
-    // The desk closed for the day.
+}
+
+// The desk closed for the day on the closing screen.
+void TDiaDistribuidora::fecharCaixa()
+{
+    TOperadorDia operador;
     QPointer<TFormFechCX> c = new TFormFechCX;
     c->show();
     c->EditCxCod->setText(QStringLiteral("1"));
@@ -762,11 +781,20 @@ void TDiaDistribuidora::Financeiro()
 // ---- Evening: the books reconciled.
 void TDiaDistribuidora::Conciliar()
 {
+    conciliarDocumentos();
+    conciliarCaixa();
+}
+
+void TDiaDistribuidora::conciliarDocumentos()
+{
+    // The invoices of the sales (a week's goods entries are invoices of the suppliers, in nf too).
+    TQuery{QStringLiteral("create or replace temp view nf_saida as select nf.* from nf join opnf on opnfcod = "
+                          "nfopnfcod where opnfnat = 'S'")}.ExecSQL();
     // No number used twice: orders, invoices (by series), loads, titles.
     conferir(QStringLiteral("números de pedido repetidos"),
              valor(QStringLiteral("select count(*) - count(distinct pvnumped) from pv")), QStringLiteral("0"));
     conferir(QStringLiteral("números de nota repetidos"),
-             valor(QStringLiteral("select count(*) - count(distinct (nfempparcod, nfserie, nfnum)) from nf")),
+             valor(QStringLiteral("select count(*) - count(distinct (nfempparcod, nfserie, nfnum)) from nf_saida")),
              QStringLiteral("0"));
     conferir(QStringLiteral("números de carga repetidos"),
              valor(QStringLiteral("select count(*) - count(distinct (carempparcod, carnum)) from car")), QStringLiteral("0"));
@@ -774,7 +802,8 @@ void TDiaDistribuidora::Conciliar()
              valor(QStringLiteral("select count(*) - count(distinct (docempparcod, doccod)) from doc")), QStringLiteral("0"));
     // The order of the workstation killed while it was typed: left "AA" with nothing attended, on no load; and no
     // load invoiced with an order left without its invoice.
-    conferir(QStringLiteral("pedido da estação morta"),
+    if (m_pedidoMorto > 0)
+        conferir(QStringLiteral("pedido da estação morta"),
              valor(QStringLiteral("select pvsta || ' ' || coalesce(pvvltotalate, 0)::numeric(15,2) || ' ' || "
                                   "coalesce(pvcarcod, 0) from pv where pvcod = :0"),
                    m_pedidoMorto),
@@ -788,15 +817,20 @@ void TDiaDistribuidora::Conciliar()
              valor(QStringLiteral("select count(*) from pv where pvcarcod is not null and (select count(*) from nf "
                                   "where nfpvcod = pvcod) <> 1")),
              QStringLiteral("0"));
-    // Stock: what is left of each product is the morning's entry less what the invoices not cancelled took, and the
-    // movements say the same.
+    // Stock: what is left of each product is the morning's entry plus the goods entries less what the sales invoices
+    // took plus what their cancellations gave back, and the movements say the same.
     conferir(QStringLiteral("produtos cujo estoque não fecha com as notas"),
              valor(QStringLiteral(
                  "select count(*) from est e where e.estempparcod = 1 and e.estqtde <> "
                  " (select coalesce(sum(case when estmvnatcod = 'E' then 1 else -1 end * estmvqtde * estmvuvemult), 0) "
                  "  from estmv where estmvempparcod = 1 and estmvprocod = e.estprocod and estmvhistorico = 'ESTOQUE INICIAL') "
-                 " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf on nfcod = nfinfcod "
-                 "    where nfiprocod = e.estprocod and nfsta <> 'EX')")),
+                 " + (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf on nfcod = "
+                 "    nfinfcod join opnf on opnfcod = nfopnfcod where nfiprocod = e.estprocod and opnfnat = 'E' and "
+                 "    nfsta <> 'EX') "
+                 " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf_saida nf on "
+                 "    nfcod = nfinfcod where nfiprocod = e.estprocod) "
+                 " + (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf_saida nf on "
+                 "    nfcod = nfinfcod where nfiprocod = e.estprocod and nfsta = 'EX')")),
              QStringLiteral("0"));
     conferir(QStringLiteral("produtos cujos movimentos não fecham com o estoque"),
              valor(QStringLiteral(
@@ -839,7 +873,7 @@ void TDiaDistribuidora::Conciliar()
              valor(QStringLiteral("select count(*) from nf where not exists (select 1 from nfi where nfinfcod = nfcod)")),
              QStringLiteral("0"));
     conferir(QStringLiteral("séries de nota com números que faltam"),
-             valor(QStringLiteral("select count(*) from (select 1 from nf group by nfempparcod, nfserie having "
+             valor(QStringLiteral("select count(*) from (select 1 from nf_saida group by nfempparcod, nfserie having "
                                   "max(nfnum::bigint) - min(nfnum::bigint) + 1 <> count(*)) s")),
              QStringLiteral("0"));
     conferir(QStringLiteral("empresas com números de carga que faltam"),
@@ -852,7 +886,7 @@ void TDiaDistribuidora::Conciliar()
     // Each invoice's total is the sum of its items, taxes and charges.
     conferir(QStringLiteral("notas cujo total não é a soma dos itens"),
              valor(QStringLiteral(
-                 "select count(*) from nf n where nfvl <> (select sum(nfivl) + sum(coalesce(nfivlipi, 0)) "
+                 "select count(*) from nf_saida n where nfvl <> (select sum(nfivl) + sum(coalesce(nfivlipi, 0)) "
                  " + sum(coalesce(nfivlicmsst, 0)) - sum(coalesce(nfivldesc, 0)) from nfi where nfinfcod = n.nfcod) "
                  " + coalesce(nfvlfrete, 0) + coalesce(nfvlseguro, 0) + coalesce(nfvloutrasdesp, 0)")),
              QStringLiteral("0"));
@@ -862,22 +896,27 @@ void TDiaDistribuidora::Conciliar()
     // Each invoice's gross weight is its items' quantities times their packagings' gross weight, as typed on the
     // product registers (none of the day's products weighs nothing).
     conferir(QStringLiteral("notas cujo peso bruto não é o das embalagens dos itens"),
-             valor(QStringLiteral("select count(*) from nf n where coalesce(nfpesobruto, 0) = 0 or nfpesobruto <> "
+             valor(QStringLiteral("select count(*) from nf_saida n where coalesce(nfpesobruto, 0) = 0 or nfpesobruto <> "
                                   "(select sum(nfiqtde * uvepesobruto) from nfi join uve on uvecod = nfiuvecod "
                                   "where nfinfcod = n.nfcod)")),
              QStringLiteral("0"));
     // Every invoice's NF-e generated, authorised and printed; the one cancelled, cancelled at the authority too.
-    const QString notas = valor(QStringLiteral("select count(*) from nf"));
+    const QString notas = valor(QStringLiteral("select count(*) from nf_saida where nfserie <> 'ECF'"));
     conferir(QStringLiteral("NF-e geradas"), QString::number(m_nfeGeradas), notas);
     conferir(QStringLiteral("NF-e autorizadas"), QString::number(m_nfeAutorizadas), notas);
     conferir(QStringLiteral("DANFE em PDF"), QString::number(m_danfes), notas);
     conferir(QStringLiteral("notas canceladas com o protocolo do evento"),
-             valor(QStringLiteral("select string_agg(nfcod::text, ',') from nf join nfe on nfenfcod = nfcod where "
+             valor(QStringLiteral("select string_agg(nfcod::text, ',' order by nfcod) from nf join nfe on nfenfcod = nfcod where "
                                   "nfsta = 'EX' and coalesce(nfe_infcanc_nprot, '') <> ''")),
-             QString::number(m_notaCancelada));
+             [this] {
+                 QStringList l;
+                 for (int n : m_notasCanceladas)
+                     l << QString::number(n);
+                 return l.join(u',');
+             }());
     // The receivable of each invoice is its total, in installments.
     conferir(QStringLiteral("notas cujas parcelas não somam o total"),
-             valor(QStringLiteral("select count(*) from nf n where nfvl <> (select coalesce(sum(cprpgv), 0) from cpr "
+             valor(QStringLiteral("select count(*) from nf_saida n where nfvl <> (select coalesce(sum(cprpgv), 0) from cpr "
                                   "join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod "
                                   "where cprnfcod = n.nfcod)")),
              QStringLiteral("0"));
@@ -885,18 +924,19 @@ void TDiaDistribuidora::Conciliar()
     // and what its titles hold (less the change given) is what its installments held.
     conferir(QStringLiteral("parcelas de notas válidas não efetivadas"),
              valor(QStringLiteral("select count(*) from cprpg join cpr on cprempparcod = cprpgcprempparcod and cprcod = "
-                                  "cprpgcprcod join nf on nfcod = cprnfcod where nfsta <> 'EX' and cprpgsta <> 'E'")),
+                                  "cprpgcprcod join nf_saida nf on nfcod = cprnfcod where nfsta <> 'EX' and cprpgsta <> 'E'")),
              QStringLiteral("0"));
     conferir(QStringLiteral("notas cujos títulos não são as parcelas"),
              valor(QStringLiteral(
-                 "select count(*) from nf n where nfsta <> 'EX' and (select coalesce(sum(cprpgv), 0) from cpr join "
+                 "select count(*) from nf_saida n where nfsta <> 'EX' and (select coalesce(sum(cprpgv), 0) from cpr join "
                  "cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where cprnfcod = n.nfcod) <> "
                  "(select coalesce(sum(docv - coalesce(doctroco, 0)), 0) from doc where (docempparcod, doccod) in "
                  "(select cdecprpgcprempparcod, cdedoccod from cde join cpr on cprempparcod = cdecprpgcprempparcod and "
                  "cprcod = cdecprpgcprcod where cprnfcod = n.nfcod))")),
              QStringLiteral("0"));
     // The counter sale: its order invoiced once, and every installment settled into the day's cash desk.
-    conferir(QStringLiteral("venda de balcão faturada e quitada no caixa (nota/parcelas/no caixa)"),
+    if (m_notaBalcao > 0)
+        conferir(QStringLiteral("venda de balcão faturada e quitada no caixa (nota/parcelas/no caixa)"),
              valor(QStringLiteral(
                  "select concat_ws('/', (select count(*) from nf join pv on pvcod = nfpvcod where pvcanal = 'BL' and "
                  "nfcod = %1), count(*), count(*) filter (where cprpgsta = 'E' and exists (select 1 from cde join cxmv "
@@ -908,6 +948,10 @@ void TDiaDistribuidora::Conciliar()
              valor(QStringLiteral("select concat_ws('/', 1, count(*), count(*)) from cprpg join cpr on cprempparcod = "
                                   "cprpgcprempparcod and cprcod = cprpgcprcod where cprnfcod = %1 having count(*) > 0")
                        .arg(m_notaBalcao)));
+}
+
+void TDiaDistribuidora::conciliarCaixa()
+{
     // The desk: today's closing is yesterday's (the closing its register wrote, without a balance) plus the opening
     // float entered this morning, plus what was settled into it, less the change given and the reversals; and the
     // movements (the float among them) say the same.

@@ -47,6 +47,7 @@ struct TOpcoesDia {
 
 class TDiaDistribuidora {
 public:
+    virtual ~TDiaDistribuidora() = default;
     // `banco`: how the program's role reaches the day's database (dbkuo() must already be open on it).
     TDiaDistribuidora(const pg::ConnectionParams& banco, int pedidosPorEstacao, TOpcoesDia opcoes = {});
 
@@ -67,7 +68,7 @@ public:
     // The evening's checks; each that fails goes to Falhas().
     void Conciliar();
     // Counts and totals of the day, a few lines.
-    QString Relatorio() const;
+    virtual QString Relatorio() const;
     // The milliseconds a step of Executar() took ("manhã", "vendas" ...).
     qint64 Duracao(const QString& etapa) const { return m_duracoes.value(etapa); }
 
@@ -90,7 +91,7 @@ public:
         qint64 sessao;
     };
 
-private:
+protected:
     // The morning, in order: the company, its people and what the installation brings; the products with their
     // taxes and prices in the two books; the clients; the counter's defaults; the stock received.
     void empresa();
@@ -149,6 +150,19 @@ private:
     int m_notaBalcao = 0;
     int m_pedidoMorto = 0; // the order typed on the workstation that was killed
     QString m_troco, m_estornado;
+    // A week runs the day's sales steps on several days: the day of the week (0 alone) varies the orders, the NF-e
+    // step takes only the invoices not yet authorised, and the desk is closed by the week.
+    int m_diaSemana = 0;
+    bool m_fecharCaixa = true;
+    QList<int> m_notasCanceladas;
+    QList<int> m_fornecedores; // the suppliers' codes as the supplier register gave them
+    // The day's checks of the books but the desk's closing, and the desk's.
+    void conciliarDocumentos();
+    void conciliarCaixa();
+    void fecharCaixa();
+    void conciliarExtrato();
+    // Types a supplier on the supplier register (an industry in São Paulo); its code.
+    int cadastrarFornecedor(const QString& cnpj12, const QString& ie, const QString& nome, const QString& fantasia);
 };
 
 } // namespace tavoren::cenario

@@ -21,6 +21,32 @@ namespace tavoren::cenario {
 // price books, each product with its unit packaging, main supplier and stock row in the company (the retail
 // register), its box of 12 (the alternative packagings), and its prices in both books (the pricing screen). Before
 // them what the installation brings, for which no register screen is built.
+int TDiaDistribuidora::cadastrarFornecedor(const QString& cnpj12, const QString& ie, const QString& nome,
+                                           const QString& fantasia)
+{
+    TOperadorDia operador;
+    auto f = Tela<TFormForn>("formforn");
+    Clicar(f.get(), "tbNovo");
+    Digitar(f.get(), "DBEditParCNPJCPF", ComDigitos(cnpj12));
+    Digitar(f.get(), "DBEdit2", ie);
+    Digitar(f.get(), "DBEditParDes", nome);
+    Digitar(f.get(), "DBEditParFan", fantasia);
+    Digitar(f.get(), "DBEditParRua", QStringLiteral("AVENIDA INDUSTRIAL, 500"));
+    Digitar(f.get(), "DBEditParBai", QStringLiteral("DISTRITO"));
+    Digitar(f.get(), "DBEdit13", QStringLiteral("02000000"));
+    Digitar(f.get(), "DBEditMunCod", QString::number(SaoPaulo));
+    Digitar(f.get(), "DBEditPaisCod", QStringLiteral("1058"));
+    Digitar(f.get(), "DBEditParDDDFone", QStringLiteral("11"));
+    Digitar(f.get(), "DBEditParFone", QStringLiteral("33334444"));
+    Digitar(f.get(), "DBEdit12", QStringLiteral("IN"));
+    Digitar(f.get(), "DBEdit4", QStringLiteral("7"));
+    Digitar(f.get(), "DBEdit3", QStringLiteral("30"));
+    Digitar(f.get(), "DBEditParDes", nome);
+    Gravar(f.get(), f->QueryPar, operador, QStringLiteral("fornecedor"));
+    m_fornecedores << f->Codigo();
+    return f->Codigo();
+}
+
 void TDiaDistribuidora::cadastrarProdutos()
 {
     TOperadorTextos operador;
@@ -64,25 +90,9 @@ void TDiaDistribuidora::cadastrarProdutos()
         Digitar(t.get(), "DBEdit1", QStringLiteral("IN"));
         Digitar(t.get(), "DBEdit2", QStringLiteral("INDUSTRIA"));
         Gravar(t.get(), t->QueryCadastro, operador, QStringLiteral("tipo de fornecedor"));
-        auto f = Tela<TFormForn>("formforn");
-        Clicar(f.get(), "tbNovo");
-        Digitar(f.get(), "DBEditParCNPJCPF", ComDigitos(QStringLiteral("533114220001")));
-        Digitar(f.get(), "DBEdit2", QStringLiteral("533114222005"));
-        Digitar(f.get(), "DBEditParDes", QStringLiteral("ORVANE ALIMENTOS INDUSTRIA LTDA"));
-        Digitar(f.get(), "DBEditParFan", QStringLiteral("ORVANE ALIMENTOS"));
-        Digitar(f.get(), "DBEditParRua", QStringLiteral("AVENIDA INDUSTRIAL, 500"));
-        Digitar(f.get(), "DBEditParBai", QStringLiteral("DISTRITO"));
-        Digitar(f.get(), "DBEdit13", QStringLiteral("02000000"));
-        Digitar(f.get(), "DBEditMunCod", QString::number(SaoPaulo));
-        Digitar(f.get(), "DBEditPaisCod", QStringLiteral("1058"));
-        Digitar(f.get(), "DBEditParDDDFone", QStringLiteral("11"));
-        Digitar(f.get(), "DBEditParFone", QStringLiteral("33334444"));
-        Digitar(f.get(), "DBEdit12", QStringLiteral("IN"));
-        Digitar(f.get(), "DBEdit4", QStringLiteral("7"));
-        Digitar(f.get(), "DBEdit3", QStringLiteral("30"));
-        Digitar(f.get(), "DBEditParDes", QStringLiteral("ORVANE ALIMENTOS INDUSTRIA LTDA"));
-        Gravar(f.get(), f->QueryPar, operador, QStringLiteral("fornecedor"));
-        fornecedor = f->Codigo();
+        fornecedor = cadastrarFornecedor(QStringLiteral("533114220001"), QStringLiteral("533114222005"),
+                                         QStringLiteral("ORVANE ALIMENTOS INDUSTRIA LTDA"),
+                                         QStringLiteral("ORVANE ALIMENTOS"));
     }
 
     // Two price books of the company: São Paulo and Rio de Janeiro.

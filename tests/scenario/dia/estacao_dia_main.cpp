@@ -17,6 +17,12 @@
 //   tavoren_estacao_dia faturar <load> <vehicle> <driver>
 //       invoices the load on the workstation (the client-side invoicing); prints "FATURANDO <load>" as it starts,
 //       then "FATURADO <load>" or "RECUSADO <load> <messages>".
+//   tavoren_estacao_dia entrada <operation> <supplier CNPJ> <number> <product>:<boxes>:<box value> ...
+//       types a goods entry on the goods entry screen (header, the items in the products' box of 12) and, without
+//       saving, prints "DIGITANDO ENTRADA <items typed>" and waits to be killed.
+//   tavoren_estacao_dia carga <vehicle> <driver>
+//       assembles a load on the load by order screen, every free order marked, and without saving prints
+//       "DIGITANDO CARGA <orders marked>" and waits to be killed.
 #include "AplicacaoTela.h"
 #include "DataSet.h"
 #include "EventosTela.h"
@@ -29,6 +35,9 @@
 #include "UnControleTransacao.h"
 #include "UnFaturarCarga.h"
 #include "UnPV.h"
+#include "FormL.h"
+#include "UnFormCarPV.h"
+#include "UnFormNF.h"
 #include "OdbcIni.h"
 
 #include <QApplication>
@@ -227,6 +236,85 @@ int Vendas(const QString& arquivoPlano)
     return 0;
 }
 
+[[noreturn]] void EsperarMorte()
+{
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(1);
+}
+
+int Entrada(const QStringList& args)
+{
+    DefinirMenuAtual(QStringLiteral("confnf"));
+    TOperadorEstacao operador;
+    // The item's packaging list: the box of 12.
+    operador.janelas.insert(QStringLiteral("FormL"), [](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            if (AbrirConsultaValor(QStringLiteral("select uvemult from uve where uvecod = :0"),
+                                   l.QueryLoc[u"Embalagem"].AsInteger()).toDouble() == 12)
+                break;
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    QPointer<TFormNF> f = new TFormNF;
+    f->show();
+    QApplication::setActiveWindow(f);
+    (void)QTest::qWaitForWindowActive(f);
+    clicar(f, "tbNovo");
+    f->QueryNF[u"nfopnfcod"].SetAsInteger(args.value(0).toInt());
+    f->EditCNPJ->setText(args.value(1));
+    f->EditCNPJExit();
+    f->QueryNF[u"nfserie"].SetAsString(QStringLiteral("1"));
+    f->QueryNF[u"nfnum"].SetAsInteger(args.value(2).toInt());
+    f->DBEditNFNumExit();
+    for (const QString& i : args.mid(3)) {
+        const QStringList item = i.split(u':');
+        agir([&] {
+            f->Edit10->setText(item.value(0));
+            f->Edit10Exit();
+            f->EditQtde->setText(item.value(1));
+            f->EditValor->setText(item.value(2));
+            f->EditValorExit();
+            f->EditCST->setText(QStringLiteral("000"));
+            f->EditCFOP->setText(QStringLiteral("1102"));
+            f->EditBCICMS->setText(item.value(2));
+            f->EditAliqICMS->setText(QStringLiteral("18"));
+            f->EditDespNRat->setFocus();
+            QTest::keyClick(f->EditDespNRat, Qt::Key_Return);
+        });
+    }
+    std::printf("DIGITANDO ENTRADA %d %s\n", f->QueryNFI.RecordCount(),
+                qPrintable(operador.mensagens.join(QStringLiteral(" / "))));
+    EsperarMorte();
+}
+
+int Carga(const QStringList& args)
+{
+    DefinirMenuAtual(QStringLiteral("vencarpv"));
+    TOperadorEstacao operador;
+    QPointer<TFormCarPV> f = new TFormCarPV;
+    f->show();
+    QApplication::setActiveWindow(f);
+    (void)QTest::qWaitForWindowActive(f);
+    clicar(f, "tbNovo");
+    f->DM.QCar[u"carveicod"].SetAsInteger(args.value(0).toInt());
+    f->DM.QCar[u"carmotparcod"].SetAsInteger(args.value(1).toInt());
+    int marcados = 0;
+    QList<int> pedidos;
+    for (f->QueryPV.First(); !f->QueryPV.Eof(); f->QueryPV.Next())
+        pedidos << f->QueryPV[u"pvcod"].AsInteger();
+    for (int pedido : pedidos) {
+        f->QueryPV.Locate(QStringLiteral("pvcod"), pedido);
+        f->DBGridNF->setFocus();
+        QTest::keyClick(f->DBGridNF, Qt::Key_Space);
+        ++marcados;
+    }
+    std::printf("DIGITANDO CARGA %d\n", marcados);
+    EsperarMorte();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -275,7 +363,10 @@ int main(int argc, char* argv[])
     Sessao().Numero = ambiente("TAVOREN_DIA_SESSAO") == QLatin1String("nova")
                           ? RegistrarSessaoUsuario(1, Sessao().Usuario, QStringLiteral("10.0.0.99"))
                           : ambiente("TAVOREN_DIA_SESSAO").toLongLong();
-    const int r = args[0] == QLatin1String("faturar") ? Faturar(args.mid(1)) : Vendas(args[1]);
+    const int r = args[0] == QLatin1String("faturar")   ? Faturar(args.mid(1))
+                  : args[0] == QLatin1String("entrada") ? Entrada(args.mid(1))
+                  : args[0] == QLatin1String("carga")   ? Carga(args.mid(1))
+                                                        : Vendas(args[1]);
     std::puts("FIM");
     return r;
 }

@@ -1,0 +1,633 @@
+#include "SemanaDistribuidora.h"
+#include "DadosDia.h"
+
+#include "DataSet.h"
+#include "Digitacao.h"
+#include "EventosFiscais.h"
+#include "NFeTeste.h"
+#include "OperadorDia.h"
+#include "Sessao.h"
+#include "TelasDia.h"
+#include "UnBaixaDocumentos.h"
+#include "UnDMPC.h"
+#include "UnFormNF.h"
+#include "UnTitulosContaPagar.h"
+
+#include "dfe/DFeSSL.h"
+#include "model/NFeW.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace tavoren::cenario {
+
+namespace {
+
+// A São Paulo state registration from its first eight digits: its two check digits in places 9 and 12.
+QString InscricaoSP(const QString& oito)
+{
+    static const int p1[] = {1, 3, 4, 5, 6, 7, 8, 10};
+    int soma = 0;
+    for (int i = 0; i < 8; ++i)
+        soma += oito[i].digitValue() * p1[i];
+    QString ie = oito + QString::number((soma % 11) % 10) + QStringLiteral("00");
+    static const int p2[] = {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+    soma = 0;
+    for (int i = 0; i < 11; ++i)
+        soma += ie[i].digitValue() * p2[i];
+    return ie + QString::number((soma % 11) % 10);
+}
+
+void Como(const char* login, int funcionario)
+{
+    Sessao().Login = QString::fromLatin1(login);
+    Sessao().Usuario = funcionario;
+    Sessao().Numero = 0;
+}
+
+const char* const kDias[] = {"segunda", "terça", "quarta", "quinta", "sexta"};
+
+} // namespace
+
+TSemanaDistribuidora::TSemanaDistribuidora(const pg::ConnectionParams& banco, int volume)
+    : TDiaDistribuidora(banco, 3 * qMax(volume, 1))
+    , m_volume(qMax(volume, 1))
+{
+    m_fecharCaixa = false;
+}
+
+int TSemanaDistribuidora::Documentos() const
+{
+    return valor(QStringLiteral("select (select count(*) from pv) + (select count(*) from nf join opnf on opnfcod = "
+                                "nfopnfcod where opnfnat = 'E') + (select count(*) from car)"))
+        .toInt();
+}
+
+void TSemanaDistribuidora::ExecutarSemana()
+{
+    const auto passo = [this](const QString& nome, const std::function<void()>& f) {
+        QElapsedTimer t;
+        t.start();
+        try {
+            f();
+        } catch (const std::exception& e) {
+            falha(QStringLiteral("%1: %2").arg(nome, QString::fromUtf8(e.what())));
+        }
+        m_diasMs.insert(nome, t.elapsed());
+    };
+    passo(QStringLiteral("segunda"), [this] { Segunda(); });
+    ConciliarSemana(QStringLiteral("segunda"));
+    for (int dia = 1; dia <= 3; ++dia) {
+        const QString nome = QString::fromUtf8(kDias[dia]);
+        passo(nome, [this, dia] { DiaDeVendas(dia); });
+        ConciliarSemana(nome);
+    }
+    passo(QStringLiteral("sexta"), [this] { Sexta(); });
+    ConciliarSemana(QStringLiteral("sexta"));
+}
+
+// ---- Monday: the morning's registers, then the buying and the goods received.
+void TSemanaDistribuidora::Segunda()
+{
+    Manha();
+    comprar();
+    for (TCompra& c : m_compras)
+        receber(c);
+    notaRepetida();
+    entradaInterrompida();
+}
+
+void TSemanaDistribuidora::comprar()
+{
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    cadastrarFornecedor(QStringLiteral("612223330001"), InscricaoSP(QStringLiteral("61222333")),
+                        QStringLiteral("VALE DO SOL ALIMENTOS LTDA"), QStringLiteral("VALE DO SOL"));
+    // The goods entry's operation and its account, an expense (no register screen is built for either).
+    TQuery{QStringLiteral("insert into conta (conta_id, conta_descricao, conta_tipo) values (910, 'COMPRAS', 'D');"
+                          "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
+                          "opnfcpr, opnf_conta_id, opnf_cc_id, opnftipoemissaonf) values (%1, 'COMPRA PARA REVENDA', "
+                          "'E', 'A', 'CO', 'GC', 'NF', 'S', 910, 1, 'T')")
+               .arg(m_operacaoEntrada)}
+        .ExecSQL();
+
+    // The purchase suggestion: the products short of stock first (the last three), then others by turns; each
+    // supplier's share becomes its purchase orders.
+    QList<int> sugestao = codigos(QStringLiteral("select p from generate_series(1, %1) p order by p").arg(Produtos));
+    const QList<int> curtos = codigos(QStringLiteral("select estprocod from est where estempparcod = 1 and estqtde < 50 "
+                                                     "order by estprocod"));
+    const int pedidos = 2 * m_volume;
+    for (int o = 0; o < pedidos; ++o) {
+        TCompra c;
+        c.fornecedor = o % 2;
+        c.numero = 7001 + o;
+        for (int i = 0; i < 4; ++i) {
+            int p = 1 + (o * 5 + i * 11) % (Produtos - 3);
+            if (o == 0 && i < curtos.size())
+                p = Produtos - 2 + i; // the ones short of stock
+            const int codigo = produto(p);
+            TItemCompra item;
+            item.produto = codigo;
+            item.embalagem = valor(QStringLiteral("select uvecod from uve where uveprocod = :0 and uvemult = 12"), codigo)
+                                 .toInt();
+            item.caixas = 1 + (o + i) % 3;
+            item.valorCaixa = qRound(PrecoProduto(p) * 0.6 * 12 * 100) / 100.0;
+            c.itens << item;
+        }
+        m_compras << c;
+    }
+    (void)sugestao;
+
+    // The orders, each through the purchase order data module (the order screen is being built on it).
+    for (TCompra& c : m_compras)
+        gravarPedidoCompra(c);
+}
+
+void TSemanaDistribuidora::gravarPedidoCompra(TCompra& c)
+{
+    const QDate hoje = QDate::fromString(valor(QStringLiteral("select to_char(current_date, 'YYYY-MM-DD')")), Qt::ISODate);
+    TDMPC dm;
+    dm.Abrir(0);
+    dm.QueryPC.Append();
+    double total = 0;
+    for (const TItemCompra& i : c.itens)
+        total += i.caixas * i.valorCaixa;
+    dm.QueryPC[u"pcforparcod"].SetAsInteger(m_fornecedores.value(c.fornecedor));
+    dm.QueryPC[u"pcopnfcod"].SetAsInteger(m_operacaoEntrada);
+    dm.QueryPC[u"pcplpgcod"].SetAsInteger(plano(2));
+    dm.QueryPC[u"pctccod"].SetAsInteger(2);
+    dm.QueryPC[u"pcvltotal"].SetAsFloat(total);
+    dm.QueryPC[u"pcdtprog"].SetAsDate(hoje.addDays(1));
+    for (const TItemCompra& i : c.itens) {
+        dm.QueryPCI.Append();
+        dm.QueryPCI[u"pciprocod"].SetAsInteger(i.produto);
+        dm.QueryPCI[u"pciuvecod"].SetAsInteger(i.embalagem);
+        dm.QueryPCI[u"pciuvedes"].SetAsString(QStringLiteral("CAIXA 12"));
+        dm.QueryPCI[u"pciuveun"].SetAsString(QStringLiteral("CX"));
+        dm.QueryPCI[u"pciuvemult"].SetAsInteger(12);
+        dm.QueryPCI[u"pciqtde"].SetAsInteger(i.caixas);
+        dm.QueryPCI[u"pcivlun"].SetAsFloat(i.valorCaixa);
+        dm.QueryPCI[u"pcivl"].SetAsFloat(i.caixas * i.valorCaixa);
+        dm.QueryPCI.Post();
+    }
+    // Two installments, 30 and 60 days; the last takes the cents.
+    const qint64 centavos = qRound64(total * 100), primeira = centavos / 2;
+    for (int p = 1; p <= 2; ++p) {
+        dm.QueryPCPg.Append();
+        dm.QueryPCPg[u"pcpgcod"].SetAsInteger(p);
+        dm.QueryPCPg[u"pcpgtccod"].SetAsInteger(2);
+        dm.QueryPCPg[u"pcpgpz"].SetAsInteger(30 * p);
+        dm.QueryPCPg[u"pcpgdtvenc"].SetAsDate(hoje.addDays(30 * p));
+        dm.QueryPCPg[u"pcpgvl"].SetAsFloat((p == 1 ? primeira : centavos - primeira) / 100.0);
+        dm.QueryPCPg.Post();
+    }
+    try {
+        dm.Gravar();
+        c.pedido = dm.QueryPC[u"pccod"].AsInteger();
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("pedido de compra do fornecedor %1: %2")
+                  .arg(m_fornecedores.value(c.fornecedor))
+                  .arg(QString::fromUtf8(e.what())));
+    }
+}
+
+QString TSemanaDistribuidora::nfeFornecedor(TCompra& c)
+{
+    using namespace nfe;
+    TNFe n = nfe::teste::NFeCompleta(55);
+    const QString cnpj = valor(QStringLiteral("select parcnpjcpf from par where parcod = :0"),
+                               m_fornecedores.value(c.fornecedor));
+    const QString nome = valor(QStringLiteral("select pardes from par where parcod = :0"), m_fornecedores.value(c.fornecedor));
+    n.Ide.natOp = QStringLiteral("VENDA DE PRODUCAO DO ESTABELECIMENTO");
+    n.Ide.nNF = c.numero;
+    n.Ide.cNF = 31000000 + c.numero;
+    n.Ide.dEmi = QDateTime::currentDateTime().addSecs(-3600);
+    n.Ide.dSaiEnt = QDateTime::currentDateTime().addSecs(-3000);
+    n.Emit.CNPJCPF = cnpj;
+    n.Emit.xNome = nome;
+    n.Emit.xFant = nome.section(u' ', 0, 1);
+    n.Emit.IE = c.fornecedor == 0 ? QStringLiteral("533114222005") : InscricaoSP(QStringLiteral("61222333"));
+    n.Dest.CNPJCPF = QStringLiteral("11222333000181");
+    n.Dest.xNome = QStringLiteral("ORVANE DISTRIBUIDORA LTDA");
+    n.Dest.IE = QStringLiteral("110042490114");
+    n.Det.Clear();
+    n.Total.ICMSTot.vBC = 0;
+    n.Total.ICMSTot.vICMS = 0;
+    n.Total.ICMSTot.vProd = 0;
+    n.Total.ICMSTot.vPIS = 0;
+    n.Total.ICMSTot.vCOFINS = 0;
+    n.Total.ICMSTot.vNF = 0;
+    for (const TItemCompra& i : c.itens) {
+        TDetCollectionItem& d = nfe::teste::AdicionarItem(n, QString::number(i.produto), i.caixas, i.valorCaixa);
+        d.Prod.xProd = valor(QStringLiteral("select prodes from pro where procod = :0"), i.produto);
+        d.Prod.NCM = valor(QStringLiteral("select proncm from pro where procod = :0"), i.produto);
+        d.Prod.uCom = QStringLiteral("CX");
+        d.Prod.uTrib = QStringLiteral("CX");
+    }
+    n.pag[0].indPag = ipPrazo;
+    n.pag[0].tPag = fpBoletoBancario;
+    n.pag[0].vPag = double(n.Total.ICMSTot.vNF);
+    TNFeW w(n);
+    w.Opcoes.GerarTagAssinatura = taSempre;
+    if (!w.GerarXml()) {
+        falha(QStringLiteral("NF-e do fornecedor %1 não escrita: %2").arg(c.numero).arg(w.Gerador.ListaDeAlertas.join(u' ')));
+        return {};
+    }
+    // Signed by the supplier's own certificate, issued by the run's test authority.
+    static QHash<QString, QByteArray> certificados;
+    if (!certificados.contains(cnpj))
+        certificados.insert(cnpj, nfe::teste::AssinaturaTeste::Instancia()
+                                      .Autoridade()
+                                      .CertificadoEmpresa(cnpj, QStringLiteral("fornecedor"), {}, {}, nome)
+                                      .pfx);
+    dfe::TDFeSSL ssl;
+    ssl.setDadosPFX(certificados.value(cnpj));
+    ssl.setSenha(QStringLiteral("fornecedor"));
+    QString xml;
+    try {
+        xml = ssl.Assinar(w.Gerador.ArquivoFormatoXML, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("NF-e do fornecedor %1 não assinada: %2").arg(c.numero).arg(QString::fromUtf8(e.what())));
+        return {};
+    }
+    c.chave = QRegularExpression(QStringLiteral("Id=\"NFe(\\d{44})\"")).match(xml).captured(1);
+    return xml;
+}
+
+// The goods of a purchase order arrive with the supplier's NF-e file: the file checked (schema, signature), and the
+// entry made with its items, taxes and installments, posted into stock and payables in one transaction.
+void TSemanaDistribuidora::receber(TCompra& c)
+{
+    c.xml = nfeFornecedor(c);
+    if (c.xml.isEmpty())
+        return;
+    Como("tavoren", 2);
+    const int fornecedor = m_fornecedores.value(c.fornecedor);
+    dbkuo().StartTransaction();
+    try {
+        double total = 0, icms = 0;
+        for (const TItemCompra& i : c.itens) {
+            total += i.caixas * i.valorCaixa;
+            icms += qRound(i.caixas * i.valorCaixa * 18) / 100.0;
+        }
+        TQuery nf{QStringLiteral(
+            "insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfespecie, nfmodelo, "
+            "nftipoemissao, nfdtemi, nfdtsai, nfdtlan, nfcadusuparcod, nfcadhorario, nfpccod, nfplpgcod, nftccod, "
+            "nfvl, nfvlpro, nfbcicms, nfvlicms, nf_conta_id, nf_cc_id) select 1, :0, :1, '1', 'A', opnfcod, 'NF', "
+            "'55', 'T', current_date, current_date, now(), 2, now(), :2, :3, 2, :4, :5, :6, :7, opnf_conta_id, "
+            "opnf_cc_id from opnf where opnfcod = :8 returning nfcod")};
+        const QString vt = QString::number(total, 'f', 2);
+        nf.SetParams(QVariantList{fornecedor, c.numero, c.pedido, plano(2), vt, vt, vt, QString::number(icms, 'f', 2),
+                                  m_operacaoEntrada});
+        nf.Open();
+        c.nota = nf.Fields(0).AsInteger();
+        int seq = 0;
+        for (const TItemCompra& i : c.itens) {
+            const double vl = i.caixas * i.valorCaixa;
+            TQuery item{QStringLiteral(
+                "insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiseq, nfiprocod, "
+                "nfiuvecod, nfiuvedes, nfiuveun, nfiuvemult, nfiqtde, nfivlunit, nfivl, nfiforparcod, nficstcod, "
+                "nfialiqicms, nfibcicms, nfivlicms, nficfopcod, nficadusuparcod, nficadhorario) values (:0, 1, :1, :2, "
+                "'1', :3, :4, :5, 'CAIXA 12', 'CX', 12, :6, :7, :8, :9, '000', 18, :10, :11, '1102', 2, now())")};
+            item.SetParams(QVariantList{c.nota, fornecedor, c.numero, ++seq, i.produto, i.embalagem, i.caixas,
+                                        QString::number(i.valorCaixa, 'f', 2), QString::number(vl, 'f', 2), fornecedor,
+                                        QString::number(vl, 'f', 2), QString::number(qRound(vl * 18) / 100.0, 'f', 2)});
+            item.ExecSQL();
+            TQuery estoque{QStringLiteral("select f_insert_estmv(1, :0, :1, 'CAIXA 12', 'CX', 12, 'E', 'GC', :2, "
+                                          "'Entrada de Mercadoria', 'ENTRADA NF ' || :3, :4, 2, :5, :6, 'NF')")};
+            estoque.SetParams(QVariantList{i.produto, i.embalagem, i.caixas, c.numero, c.nota, fornecedor,
+                                           m_operacaoEntrada});
+            estoque.Open();
+        }
+        TQuery nfe{QStringLiteral("insert into nfe (nfe_nfcod, nfenfcod, nfechave, nfenfempparcod, nfenfparcod, "
+                                  "nfenfnum, nfenfserie) values (:0, :1, :2, 1, :3, :4, '1')")};
+        nfe.SetParams(QVariantList{c.nota, c.nota, QStringLiteral("NFe") + c.chave, fornecedor, c.numero});
+        nfe.ExecSQL();
+        // The payable: the order's installments, each with its title.
+        TQuery cpr{QStringLiteral(
+            "insert into cpr (cprempparcod, cprcod, cprtipo, cprsta, cprmodg, cprparcod, cprdevparcod, cprdocnum, "
+            "cprdocserie, cprnfcod, cprdemi, cprdlan, cprvt, cprvtpg, cprobs, cprfunparcod, cpr_conta_id, cpr_cc_id, "
+            "cpr_notafiscal) select 1, nextval('seq_cpr1'), 'CPF', 'A', 'NF', nfparcod, nfparcod, nfnum, nfserie, "
+            "nfcod, nfdtemi, now(), nfvl, 0, 'Nota Fiscal ' || nfnum || '/' || nfserie, 2, nf_conta_id, nf_cc_id, "
+            "nfnum::text from nf where nfcod = :0 returning cprcod")};
+        cpr.SetParams(c.nota);
+        cpr.Open();
+        const int conta = cpr.Fields(0).AsInteger();
+        TQuery parcelas{QStringLiteral(
+            "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgparc, cprpgdvenc, cprpgdvenco, cprpgv, "
+            "cprpgtccod, cprpgtccodo, cprpgsta, cprpgfunparcod, cprpgnumdoc, cprpg_d_lanc) select 1, :0, pcpgcod, "
+            "pcpgcod || '/2', pcpgdtvenc, pcpgdtvenc, pcpgvl, pcpgtccod, pcpgtccod, 'P', 2, :1 || '-' || pcpgcod, "
+            "now() from pcpg where pcpgpccod = :2 returning cprpgcod")};
+        parcelas.SetParams(QVariantList{conta, c.numero, c.pedido});
+        QList<int> codigos;
+        for (parcelas.Open(); !parcelas.Eof(); parcelas.Next())
+            codigos << parcelas.Fields(0).AsInteger();
+        std::sort(codigos.begin(), codigos.end());
+        GerarTitulosContaPagar(dbkuo(), 1, conta, codigos, 2);
+        dbkuo().Commit();
+    } catch (const std::exception& e) {
+        dbkuo().Rollback();
+        c.nota = 0;
+        falha(QStringLiteral("entrada da nota %1: %2").arg(c.numero).arg(QString::fromUtf8(e.what())));
+    }
+}
+
+// The first supplier invoice offered again on the goods entry screen: refused as the screen says.
+void TSemanaDistribuidora::notaRepetida()
+{
+    if (m_compras.isEmpty())
+        return;
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    const TCompra& c = m_compras.first();
+    QPointer<TFormNF> f = Abrir<TFormNF>("confnf");
+    Clicar(f, "tbNovo");
+    f->QueryNF[u"nfopnfcod"].SetAsInteger(m_operacaoEntrada);
+    f->EditCNPJ->setText(valor(QStringLiteral("select parcnpjcpf from par where parcod = :0"),
+                               m_fornecedores.value(c.fornecedor)));
+    f->EditCNPJExit();
+    f->QueryNF[u"nfserie"].SetAsString(QStringLiteral("1"));
+    f->QueryNF[u"nfnum"].SetAsInteger(c.numero);
+    operador.mensagens.clear();
+    f->DBEditNFNumExit();
+    m_mensagemRepetida = operador.mensagens;
+    if (!operador.mensagens.contains(QStringLiteral("Nota Fiscal já cadastrada.")))
+        falha(QStringLiteral("nota do fornecedor oferecida de novo: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    f->QueryNF.Cancel();
+    delete f.data();
+}
+
+// A workstation killed in the middle of a goods entry: the header and items typed, nothing saved. Then the next user
+// enters the same invoice.
+void TSemanaDistribuidora::entradaInterrompida()
+{
+    TCompra c;
+    c.fornecedor = 0; // the products' main supplier: the entry screen offers a supplier's own products
+    c.numero = 7900;
+    for (int i = 0; i < 3; ++i) {
+        TItemCompra item;
+        item.produto = produto(10 + i);
+        item.embalagem = valor(QStringLiteral("select uvecod from uve where uveprocod = :0 and uvemult = 12"),
+                               item.produto).toInt();
+        item.caixas = 2;
+        item.valorCaixa = qRound(PrecoProduto(10 + i) * 0.6 * 12 * 100) / 100.0;
+        c.itens << item;
+    }
+    QStringList args{QStringLiteral("entrada"), QString::number(m_operacaoEntrada),
+                     valor(QStringLiteral("select parcnpjcpf from par where parcod = :0"), m_fornecedores.value(c.fornecedor)),
+                     QString::number(c.numero)};
+    for (const TItemCompra& i : c.itens)
+        args << QStringLiteral("%1:%2:%3").arg(i.produto).arg(i.caixas).arg(QString::number(i.valorCaixa, 'f', 2).replace(u'.', u','));
+    TEstacaoDia estacao{"tavoren", 2, -1};
+    std::unique_ptr<QProcess> p = iniciarEstacao(estacao, args);
+    QString saida;
+    while (!saida.contains(QStringLiteral("DIGITANDO")) && p->waitForReadyRead(120000))
+        saida += QString::fromUtf8(p->readAllStandardOutput());
+    p->kill();
+    p->waitForFinished();
+    if (!saida.contains(QStringLiteral("DIGITANDO ENTRADA 3")))
+        falha(QStringLiteral("estação morta no meio da entrada: %1 %2")
+                  .arg(saida, QString::fromUtf8(p->readAllStandardError())));
+    m_interrompidas << QStringLiteral("entrada da nota %1 (%2)").arg(c.numero).arg(saida.section(u'\n', 0, 0).trimmed());
+    semRestos(QStringLiteral("entrada interrompida"));
+    conferir(QStringLiteral("entrada interrompida gravou algo"),
+             valor(QStringLiteral("select count(*) from nf where nfnum = :0 and nfparcod = :1"),
+                   QVariantList{c.numero, m_fornecedores.value(c.fornecedor)}),
+             QStringLiteral("0"));
+    // The next user carries on: the same invoice, its order first.
+    gravarPedidoCompra(c);
+    receber(c);
+    m_compras << c;
+}
+
+// Nothing a killed workstation held is left: no lock of the day's database held by another connection, no session
+// of a connection that is gone counted as active, and the books' checks after it.
+void TSemanaDistribuidora::semRestos(const QString& onde)
+{
+    // A killed connection's backend may take a moment to end.
+    QString travas;
+    for (int i = 0; i < 100; ++i) {
+        travas = valor(QStringLiteral("select count(*) from pg_locks l join pg_stat_activity a on a.pid = l.pid where "
+                                      "a.datname = current_database() and l.pid <> pg_backend_pid()"));
+        if (travas == QLatin1String("0"))
+            break;
+        QTest::qWait(50);
+    }
+    conferir(onde + QStringLiteral(": travas deixadas"), travas, QStringLiteral("0"));
+    conferir(onde + QStringLiteral(": sessões de conexões mortas ativas"),
+             valor(QStringLiteral("select count(*) from usuonline u where usuonlinepid is not null and "
+                                  "f_marca_ativa(usuonlineusuparcod, usuonlinesessao)")),
+             QStringLiteral("0"));
+}
+
+// ---- Tuesday to Thursday: the day's sales steps over the goods received; on Wednesday a workstation is killed in
+// the middle of a load assembly first.
+void TSemanaDistribuidora::DiaDeVendas(int dia)
+{
+    m_diaSemana = dia;
+    Vendas();
+    Autorizacao();
+    Aprovacao();
+    if (dia == 2)
+        cargaInterrompida();
+    Cargas();
+    Balcao();
+    Faturamento();
+    NotasEletronicas();
+    Financeiro();
+}
+
+void TSemanaDistribuidora::cargaInterrompida()
+{
+    const QString cargas = valor(QStringLiteral("select count(*) from car"));
+    std::unique_ptr<QProcess> p = iniciarEstacao(
+        supervisora(), {QStringLiteral("carga"), QString::number(veiculo(0)), QString::number(motorista(0))});
+    QString saida;
+    while (!saida.contains(QStringLiteral("DIGITANDO")) && p->waitForReadyRead(120000))
+        saida += QString::fromUtf8(p->readAllStandardOutput());
+    p->kill();
+    p->waitForFinished();
+    if (!saida.contains(QStringLiteral("DIGITANDO CARGA")) || saida.section(u' ', 2, 2).trimmed().toInt() <= 0)
+        falha(QStringLiteral("estação morta no meio da carga: %1 %2")
+                  .arg(saida, QString::fromUtf8(p->readAllStandardError())));
+    m_interrompidas << QStringLiteral("montagem de carga (%1 pedidos marcados)").arg(saida.section(u' ', 2, 2).trimmed());
+    semRestos(QStringLiteral("carga interrompida"));
+    conferir(QStringLiteral("carga interrompida gravou algo"), valor(QStringLiteral("select count(*) from car")), cargas);
+    conferir(QStringLiteral("pedidos presos a cargas que não existem"),
+             valor(QStringLiteral("select count(*) from pv where pvcarcod is not null and not exists (select 1 from car "
+                                  "where carcod = pvcarcod)")),
+             QStringLiteral("0"));
+}
+
+// ---- Friday: the week's supplier installments paid through the settlement services from the desk, then the desk
+// closed.
+void TSemanaDistribuidora::Sexta()
+{
+    pagarFornecedores();
+    conciliarExtrato();
+    fecharCaixa();
+}
+
+void TSemanaDistribuidora::pagarFornecedores()
+{
+    Como("tavoren", 2);
+    const QDate hoje = QDate::fromString(valor(QStringLiteral("select to_char(current_date, 'YYYY-MM-DD')")), Qt::ISODate);
+    QList<TTituloBaixa> titulos;
+    TQuery q{QStringLiteral("select docempparcod, doccod, docnum, docv, doc_conta_id from doc where doctipo = 'CPF' "
+                            "and docsta = 'LA' order by doccod")};
+    for (q.Open(); !q.Eof(); q.Next()) {
+        TTituloBaixa t;
+        t.Empresa = q.Fields(0).AsInteger();
+        t.Codigo = q.Fields(1).AsInteger();
+        t.Numero = q.Fields(2).AsString();
+        t.ValorPago = q.Fields(3).AsDecimal();
+        t.Valor = t.ValorPago;
+        t.DataPagamento = hoje;
+        t.Conta = q.Fields(4).AsInteger();
+        t.TipoCobranca = 1;
+        titulos << t;
+    }
+    TOpcoesBaixa opcoes;
+    opcoes.Caixa = caixa();
+    opcoes.Usuario = 2;
+    opcoes.Direcao = QStringLiteral("PAGAR");
+    try {
+        BaixarDocumentos(dbkuo(), titulos, opcoes);
+        m_titulosPagos = titulos.size();
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("pagamento dos fornecedores: ") + QString::fromUtf8(e.what()));
+    }
+    m_valorPago = valor(QStringLiteral("select replace(coalesce(sum(docv), 0)::numeric(15,2)::text, '.', ',') from doc "
+                                       "where doctipo = 'CPF' and docsta = 'BA'"));
+}
+
+// ---- Each evening: the day's checks of the books, and the week's.
+void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
+{
+    const qsizetype antes = m_falhas.size();
+    conciliarDocumentos();
+    // The goods entries: each supplier invoice entered once, with its items, its stock movements and its payable.
+    conferir(QStringLiteral("entradas repetidas"),
+             valor(QStringLiteral("select count(*) - count(distinct (nfempparcod, nfparcod, nfserie, nfnum)) from nf "
+                                  "join opnf on opnfcod = nfopnfcod where opnfnat = 'E' and nfsta <> 'EX'")),
+             QStringLiteral("0"));
+    int entradas = 0;
+    for (const TCompra& c : m_compras)
+        if (c.nota)
+            ++entradas;
+    conferir(QStringLiteral("entradas (notas de fornecedor)"),
+             valor(QStringLiteral("select count(*) from nf join opnf on opnfcod = nfopnfcod where opnfnat = 'E'")),
+             QString::number(m_compras.isEmpty() ? 0 : m_compras.size()));
+    conferir(QStringLiteral("itens de entrada sem o seu movimento de estoque"),
+             valor(QStringLiteral("select count(*) from nfi join nf on nfcod = nfinfcod join opnf on opnfcod = nfopnfcod "
+                                  "where opnfnat = 'E' and not exists (select 1 from estmv where estmvdoccod = nfcod and "
+                                  "estmvprocod = nfiprocod and estmvnatcod = 'E' and estmvqtde = nfiqtde)")),
+             QStringLiteral("0"));
+    // Payables: each entry's installments are its order's, their sum its total, each with one title.
+    conferir(QStringLiteral("entradas cujas parcelas a pagar não somam o total"),
+             valor(QStringLiteral("select count(*) from nf n join opnf on opnfcod = nfopnfcod where opnfnat = 'E' and "
+                                  "nfvl <> (select coalesce(sum(cprpgv), 0) from cpr join cprpg on cprpgcprempparcod = "
+                                  "cprempparcod and cprpgcprcod = cprcod where cprnfcod = n.nfcod and cprtipo = 'CPF')")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("entradas cujas parcelas não são as do pedido de compra"),
+             valor(QStringLiteral("select count(*) from nf n join opnf on opnfcod = nfopnfcod where opnfnat = 'E' and "
+                                  "exists (select cprpgcod, cprpgv from cpr join cprpg on cprpgcprempparcod = cprempparcod "
+                                  "and cprpgcprcod = cprcod where cprnfcod = n.nfcod except select pcpgcod, pcpgvl from "
+                                  "pcpg where pcpgpccod = n.nfpccod)")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("parcelas a pagar sem um título"),
+             valor(QStringLiteral("select count(*) from cprpg join cpr on cprempparcod = cprpgcprempparcod and cprcod = "
+                                  "cprpgcprcod where cprtipo = 'CPF' and (select count(*) from cde where "
+                                  "cdecprpgcprempparcod = cprpgcprempparcod and cdecprpgcprcod = cprpgcprcod and "
+                                  "cdecprpgcod = cprpgcod) <> 1")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("títulos a pagar que não são as parcelas"),
+             valor(QStringLiteral("select ((select coalesce(sum(cprpgv), 0) from cprpg join cpr on cprempparcod = "
+                                  "cprpgcprempparcod and cprcod = cprpgcprcod where cprtipo = 'CPF') - (select "
+                                  "coalesce(sum(docv), 0) from doc where doctipo = 'CPF' and docsta in ('LA', 'BA')))"
+                                  "::numeric(15,2)::text")),
+             QStringLiteral("0.00"));
+    // No entry, invoice, load or CT-e number twice or missing: the sales' invoices per series and the loads are the
+    // day's checks; the purchase orders' codes run without a gap.
+    conferir(QStringLiteral("pedidos de compra com números que faltam"),
+             valor(QStringLiteral("select count(*) from (select 1 from pc having count(*) > 0 and max(pccod) - min(pccod) "
+                                  "+ 1 <> count(*)) s")),
+             QStringLiteral("0"));
+    // Every supplier NF-e of the week valid against the schemas and its signature verified by xmlsec1.
+    for (const TCompra& c : m_compras) {
+        if (c.xml.isEmpty())
+            continue;
+        const QString erros = nfe::teste::ErrosSchema(c.xml);
+        if (!erros.isEmpty())
+            falha(QStringLiteral("NF-e do fornecedor %1 fora do schema: %2").arg(c.numero).arg(erros.left(300)));
+        QString erro;
+        if (!nfe::teste::AssinaturaTeste::Instancia().Verificar(c.xml, erro))
+            falha(QStringLiteral("NF-e do fornecedor %1 não verificada pelo xmlsec1: %2").arg(c.numero).arg(erro.left(300)));
+    }
+    // The desk: what its movements add up to is the opening float plus what was received into it (less the change
+    // given) less what was paid from it; on Friday its closing says the same.
+    const QString movimentos = valor(QStringLiteral(
+        "select coalesce(sum(case when cxmvtipo = 'D' then -cxmvv else cxmvv end), 0)::numeric(15,2) from cxmv where "
+        "cxmvcxcod = :0 and cxmvsta not in ('X', 'E')"), caixa());
+    const QString esperado = valor(
+        QStringLiteral("select (cast(:0 as numeric) + (select coalesce(sum(docv - coalesce(doctroco, 0)), 0) from doc "
+                       "where docsta = 'BA' and doctipo = 'CRC') - (select coalesce(sum(docv), 0) from doc where docsta "
+                       "= 'BA' and doctipo = 'CPF'))::numeric(15,2)"),
+        m_suprimento.isEmpty() ? QStringLiteral("0") : m_suprimento);
+    conferir(QStringLiteral("movimentos do caixa"), movimentos, esperado);
+    if (quando == QLatin1String("sexta"))
+        conferir(QStringLiteral("fechamento do caixa da semana"),
+                 valor(QStringLiteral("select cxfsaldo::numeric(15,2) from cxf where cxfcxempparcod = 1 and cxfcxcod = "
+                                      ":0 and cxfdfech::date = current_date"), caixa()),
+                 movimentos);
+    for (qsizetype i = antes; i < m_falhas.size(); ++i)
+        m_falhas[i] = quando + QStringLiteral(": ") + m_falhas[i];
+}
+
+QString TSemanaDistribuidora::Relatorio() const
+{
+    QStringList r;
+    const auto reais = [this](const QString& sql) {
+        return valor(QStringLiteral("select replace(((%1))::numeric(15,2)::text, '.', ',')").arg(sql));
+    };
+    r << QStringLiteral("Semana na distribuidora: volume %1, %2 estações, %3 pedidos por estação por dia")
+             .arg(m_volume)
+             .arg(Estacoes())
+             .arg(m_pedidosPorEstacao);
+    int notas = 0;
+    for (const TCompra& c : m_compras)
+        notas += c.nota ? 1 : 0;
+    r << QStringLiteral("Segunda: %1 pedidos de compra a %2 fornecedores, %3 entradas (NF-e assinadas pelos "
+                        "fornecedores), %4 em estoque e %5 a pagar; nota repetida: %6")
+             .arg(valor(QStringLiteral("select count(*) from pc")), valor(QStringLiteral("select count(distinct pcforparcod) from pc")))
+             .arg(notas)
+             .arg(valor(QStringLiteral("select coalesce(sum(estmvqtde * estmvuvemult), 0)::int from estmv where "
+                                       "estmvrotina = 'Entrada de Mercadoria'")) + QStringLiteral(" unidades"),
+                  reais(QStringLiteral("select coalesce(sum(cprpgv), 0) from cprpg join cpr on cprempparcod = "
+                                       "cprpgcprempparcod and cprcod = cprpgcprcod where cprtipo = 'CPF'")),
+                  m_mensagemRepetida.join(QStringLiteral(" / ")));
+    r << QStringLiteral("Vendas (terça a quinta): %1 pedidos, %2 notas (total %3), %4 cargas, %5 NF-e autorizadas, "
+                        "notas canceladas %6")
+             .arg(valor(QStringLiteral("select count(*) from pv")),
+                  valor(QStringLiteral("select count(*) from nf join opnf on opnfcod = nfopnfcod where opnfnat = 'S'")),
+                  reais(QStringLiteral("select coalesce(sum(nfvl), 0) from nf join opnf on opnfcod = nfopnfcod where "
+                                       "opnfnat = 'S'")),
+                  valor(QStringLiteral("select count(*) from car")))
+             .arg(m_nfeAutorizadas)
+             .arg(m_notasCanceladas.size());
+    r << QStringLiteral("Sexta: %1 títulos a pagar pagos (%2); caixa fechado com %3")
+             .arg(m_titulosPagos)
+             .arg(m_valorPago,
+                  reais(QStringLiteral("select coalesce((select cxfsaldo from cxf where cxfcxcod = %1 and "
+                                       "cxfdfech::date = current_date), 0)").arg(caixa())));
+    r << QStringLiteral("Estações mortas: ") + m_interrompidas.join(QStringLiteral("; "));
+    QStringList tempos;
+    for (const char* d : kDias)
+        tempos << QStringLiteral("%1 %2 s").arg(QString::fromUtf8(d)).arg(m_diasMs.value(QString::fromUtf8(d)) / 1000.0, 0, 'f', 1);
+    r << QStringLiteral("Tempos: ") + tempos.join(QStringLiteral(", "));
+    return r.join(u'\n');
+}
+
+} // namespace tavoren::cenario

@@ -1,0 +1,67 @@
+#pragma once
+// A week on the main road, over the day at the distributor: Monday's buying (purchase orders for two suppliers,
+// their goods arriving as the suppliers' signed NF-e and entered into stock and payables, one invoice offered twice,
+// a workstation killed in the middle of a goods entry), three days of selling (the day's sales steps, one of them
+// with a workstation killed in the middle of a load assembly), Friday's money (the suppliers' installments paid
+// through the settlement services, the desk closed); each evening and at the end the books reconciled to the cent.
+// See docs/scenario.md.
+
+#include "DiaDistribuidora.h"
+
+namespace tavoren::cenario {
+
+class TSemanaDistribuidora : public TDiaDistribuidora {
+public:
+    // `volume` 1: the smallest week; n times its orders per workstation, purchase orders and entries, and loads.
+    TSemanaDistribuidora(const pg::ConnectionParams& banco, int volume = 1);
+
+    void Segunda();
+    // One day of selling, 1 (Tuesday) to 3 (Thursday).
+    void DiaDeVendas(int dia);
+    void Sexta();
+    // The week in order, each evening's checks after its day.
+    void ExecutarSemana();
+    // An evening's checks, told by the day's name in Falhas().
+    void ConciliarSemana(const QString& quando);
+    QString Relatorio() const override;
+    // The week's orders, goods entries and loads.
+    int Documentos() const;
+
+private:
+    struct TItemCompra {
+        int produto;
+        int embalagem;  // the product's box of 12
+        int caixas;
+        double valorCaixa;
+    };
+    struct TCompra {
+        int fornecedor;  // index in m_fornecedores
+        int pedido = 0;  // pc
+        int numero;      // the supplier's invoice number
+        QList<TItemCompra> itens;
+        QString xml;     // the supplier's signed NF-e
+        QString chave;
+        int nota = 0;    // the entry (nf)
+    };
+    void comprar();
+    void gravarPedidoCompra(TCompra& compra);
+    // The supplier's NF-e of a purchase: written and signed with the supplier's certificate.
+    QString nfeFornecedor(TCompra& compra);
+    void receber(TCompra& compra);
+    void notaRepetida();
+    void entradaInterrompida();
+    void cargaInterrompida();
+    void pagarFornecedores();
+    void semRestos(const QString& onde);
+
+    int m_volume;
+    int m_operacaoEntrada = 600;
+    QList<TCompra> m_compras;
+    QStringList m_mensagemRepetida;
+    QStringList m_interrompidas;
+    int m_titulosPagos = 0;
+    QString m_valorPago;
+    QHash<QString, qint64> m_diasMs;
+};
+
+} // namespace tavoren::cenario
