@@ -337,23 +337,31 @@ void RatearValor(int partes, QVariant& valores, double total)
     valores = lista;
 }
 
-void GerarParcelas(const QString& plano, int tipo, vr& parcelas, const QDate& base, double total)
+QList<int> LerDiasCondicao(const QString& condicao)
 {
-    parcelas.clear();
-    if (tipo != 1 || plano.trimmed().isEmpty())
-        return;
-    QString lista = plano;
+    QList<int> dias;
+    if (condicao.trimmed().isEmpty())
+        return dias;
+    QString lista = condicao;
     if (!lista.endsWith(u';'))
         lista += u';';
     const QList<QStringView> itens = QStringView(lista).split(u';');
     const int n = ContarItensLista(lista);
-    QList<int> dias;
     dias.reserve(n);
     for (int i = 0; i < n; ++i)
         dias.append(LerInteiro(itens[i].trimmed()));
-    const QList<double> valores = RatearValor(n, total);
-    parcelas.reserve(n);
-    for (int i = 0; i < n; ++i)
+    return dias;
+}
+
+void GerarParcelas(const QString& plano, int tipo, vr& parcelas, const QDate& base, double total)
+{
+    parcelas.clear();
+    if (tipo != 1)
+        return;
+    const QList<int> dias = LerDiasCondicao(plano);
+    const QList<double> valores = RatearValor(int(dias.size()), total);
+    parcelas.reserve(dias.size());
+    for (qsizetype i = 0; i < dias.size(); ++i)
         parcelas.append(r{QVariant(base.addDays(dias[i])), valores[i]});
 }
 

@@ -62,7 +62,10 @@ double ArredondarDuasCasas(double valor);
 // 33.33, 33.33. The variant form stores a QVariantList of doubles and leaves `valores` alone when partes <= 0.
 QList<double> RatearValor(int partes, double total);
 void RatearValor(int partes, QVariant& valores, double total);
-// Installments of a plan of day counts ("30;60;90"), amounts as RatearValor, installment i due on
+// The day counts of a payment plan's condition, one per installment in order: "30;60;90" and "30;60;90;" both give
+// 30, 60, 90; a blank condition gives none. Throws ConversionError on an item that is not an integer.
+QList<int> LerDiasCondicao(const QString& condicao);
+// Installments of a plan of day counts ("30;60;90", LerDiasCondicao), amounts as RatearValor, installment i due on
 // base + days i. Only plan kind 1 exists; any other kind gives no installment. Throws ConversionError on a
 // day count that is not an integer.
 void GerarParcelas(const QString& plano, int tipo, vr& parcelas, const QDate& base, double total);

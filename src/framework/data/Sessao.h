@@ -38,6 +38,10 @@ struct TSessao {
         bool PermitirEfetivacaoAutomatica = false;
     } Configuracao;
 
+    // Days the order invoicing adds to every installment due date, kept for the rest of the run (0 until an
+    // invoicing sets it); the plan split of other documents adds them too.
+    int DiasAcrescimoParcelas = 0;
+
     bool Suporte() const { return Login == QLatin1String(LoginSuporte); }
     // This workstation's IPv4 address (ObterIPMaquina), read once.
     const QString& Estacao();
