@@ -97,6 +97,21 @@ function(tavoren_library name)
   endif()
 endfunction()
 
+# A path a test needs, on its compile line as `name`, relative to the source tree (FONTE) or to the build folder
+# (COMPILACAO); the test reads it through CaminhoFonte / CaminhoCompilacao (tests/support/CaminhosTeste.h). An
+# absolute path there would make every test unit differ from one build folder to the next, so that a new folder
+# (a fresh clone, CI) finds none of them in the compiler cache.
+function(tavoren_test_path target scope name root path)
+  if(root STREQUAL "FONTE")
+    set(_base ${CMAKE_SOURCE_DIR})
+  elseif(root STREQUAL "COMPILACAO")
+    set(_base ${CMAKE_BINARY_DIR})
+  else()
+    message(FATAL_ERROR "tavoren_test_path: ${root} is neither FONTE nor COMPILACAO")
+  endif()
+  target_compile_definitions(${target} ${scope} ${name}="$<PATH:RELATIVE_PATH,${path},${_base}>")
+endfunction()
+
 # One GoogleTest executable per test folder; every test is its own CTest case.
 # COST: a folder whose tests run long starts them first, so that a run without ctest's timing of an earlier run
 # (a clean clone) does not end waiting on them.

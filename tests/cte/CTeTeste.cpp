@@ -1,5 +1,6 @@
 #include "CTeTeste.h"
 
+#include "CaminhosTeste.h"
 #include "EscritaTeste.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/Leitor.h"
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 QString PastaSchemasCTe()
 {
-    return QDir::cleanPath(QStringLiteral(TAVOREN_SCHEMAS_DIR) + QStringLiteral("/cte/PL_CTe_400"));
+    return QDir::cleanPath(tavoren::test::CaminhoFonte(TAVOREN_SCHEMAS_DIR) + QStringLiteral("/cte/PL_CTe_400"));
 }
 
 QString ErrosSchema(const QString& xml, const QString& schema)

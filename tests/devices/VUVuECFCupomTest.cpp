@@ -2,6 +2,7 @@
 // the paper-roll mirror (HTML and plain text against golden files), the footer composition, and what a refused
 // argument, a handled error, a block of report lines and a failed daily closing do.
 
+#include "CaminhosTeste.h"
 #include "ECFSimulado.h"
 
 #include "ConversionError.h"
@@ -62,7 +63,7 @@ protected:
     }
     static QString golden(const QString& nome)
     {
-        QFile f(QStringLiteral(TAVOREN_GOLDEN_DEVICES "/") + nome);
+        QFile f(CaminhoFonte(TAVOREN_GOLDEN_DEVICES "/") + nome);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     QString comando(const QString& prefixo) const

@@ -1,5 +1,6 @@
 // The fiscal printer routines against a double of the vendor's library, loaded by the program's own loader.
 
+#include "CaminhosTeste.h"
 #include "EventosImpressoraFiscal.h"
 #include "EventosTela.h"
 #include "ScriptedAnswers.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(biblioteca.Carregada()) << biblioteca.Erro().toStdString();
-        controle.setFileName(QStringLiteral(TAVOREN_BEMAFI32_DUPLO));
+        controle.setFileName(tavoren::test::CaminhoCompilacao(TAVOREN_BEMAFI32_DUPLO));
         definir = reinterpret_cast<void (*)(int, int, int, int, int)>(controle.resolve("Duplo_Definir"));
         acionamentos = reinterpret_cast<int (*)()>(controle.resolve("Duplo_Acionamentos"));
         ASSERT_TRUE(definir && acionamentos);
@@ -47,7 +48,7 @@ protected:
         };
     }
 
-    TBibliotecaImpressoraFiscal biblioteca{QStringLiteral(TAVOREN_BEMAFI32_DUPLO)};
+    TBibliotecaImpressoraFiscal biblioteca{tavoren::test::CaminhoCompilacao(TAVOREN_BEMAFI32_DUPLO)};
     QLibrary controle;
     void (*definir)(int retorno, int gaveta, int ack, int st1, int st2) = nullptr;
     int (*acionamentos)() = nullptr;

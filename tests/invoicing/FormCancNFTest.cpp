@@ -5,6 +5,7 @@
 #include "FilaImpressaoDuplo.h"
 #include "UnFormImpressoras.h"
 #include "FaturamentoTeste.h"
+#include "CaminhosTeste.h"
 #include "ScriptedAnswers.h"
 #include "UnFormCancNF.h"
 
@@ -233,7 +234,7 @@ TEST_F(FormCancNFTest, CancellationGivesTheStockBackAndPrintsTheReceipt)
     QFile arquivo(ObterPastaDesktop() + QStringLiteral("/CancelamentoNF.txt"));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(arquivo.readAll(), obtido);
-    QFile golden(QStringLiteral(TAVOREN_GOLDEN "/comprovante_cancelamento.prn"));
+    QFile golden(CaminhoFonte(TAVOREN_GOLDEN "/comprovante_cancelamento.prn"));
     if (qEnvironmentVariableIsSet("TAVOREN_GRAVAR_GOLDEN") && golden.open(QIODevice::WriteOnly))
         golden.write(obtido);
     golden.close();

@@ -4,6 +4,7 @@
 // written, the bytes kept as they came and the signature verified on them.
 
 #include "NFeTeste.h"
+#include "CaminhosTeste.h"
 
 #include "model/NFeR.h"
 
@@ -38,7 +39,7 @@ QDateTime Dia(int a, int m, int d)
 // The fixture signed by the run's certificate, in the encoding it was written in, its byte-order mark kept.
 QByteArray Assinado(const QString& nome)
 {
-    QFile f(QStringLiteral(TAVOREN_NFE_DADOS "/") + nome);
+    QFile f(tavoren::test::CaminhoFonte(TAVOREN_NFE_DADOS "/") + nome);
     if (!f.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "fixture not found: " << qPrintable(nome);
         return {};
@@ -271,7 +272,7 @@ TEST(NFeRFornecedor, ChangedOrUnsignedDocumentStillLoads)
     EXPECT_FALSE(r.MotivoAssinatura.isEmpty());
     EXPECT_DOUBLE_EQ(double(nfe.Total.ICMSTot.vNF), 13.95);
 
-    QFile f(QStringLiteral(TAVOREN_NFE_DADOS "/fornecedor-400-nfceproc.xml"));
+    QFile f(tavoren::test::CaminhoFonte(TAVOREN_NFE_DADOS "/fornecedor-400-nfceproc.xml"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     TNFe semAssinatura;
     TNFeR s(semAssinatura);

@@ -1,5 +1,6 @@
 #include "NFeTeste.h"
 
+#include "CaminhosTeste.h"
 #include "EscritaTeste.h"
 
 #include "dfe/DFeException.h"
@@ -31,7 +32,7 @@ double Arredondar2(double v)
 
 QString PastaSchemasNFe()
 {
-    return QDir::cleanPath(QStringLiteral(TAVOREN_SCHEMAS_DIR) + QStringLiteral("/nfe/PL_009_V4"));
+    return QDir::cleanPath(tavoren::test::CaminhoFonte(TAVOREN_SCHEMAS_DIR) + QStringLiteral("/nfe/PL_009_V4"));
 }
 
 QString ErrosSchema(const QString& xml, const QString& schema)

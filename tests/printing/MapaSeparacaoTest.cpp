@@ -1,6 +1,7 @@
 // The separation map of a load: the text map (layout 0) byte for byte, the report map (layout 5), the "MP" mark
 // and its one history row under two workstations, and a failure of the run that leaves the load as it was.
 #include "CadastroTest.h"
+#include "CaminhosTeste.h"
 #include "EventosConsulta.h"
 #include "EventosExportacao.h"
 #include "EventosMensagem.h"
@@ -91,7 +92,7 @@ protected:
     }
     static QByteArray golden(const char* nome)
     {
-        QFile f(QStringLiteral(TAVOREN_GOLDEN "/") + QString::fromLatin1(nome));
+        QFile f(CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(nome));
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }

@@ -1,6 +1,7 @@
 // The client analysis window and the listing of invalid state registrations.
 
 #include "CadastroTest.h"
+#include "CaminhosTeste.h"
 #include "EventosExportacao.h"
 #include "EventosMensagem.h"
 #include "ScriptedAnswers.h"
@@ -78,7 +79,7 @@ TEST_F(AnaliseClienteTest, SeventyFiveRowsFillPageOneAndTheClosingGoesToPageTwo)
     for (int i = 1; i <= 75; ++i)
         linhas << QStringList{QStringLiteral("11222333000181"), QStringLiteral("CLIENTE %1").arg(i),
                               QStringLiteral("123"), QStringLiteral("RS"), QStringLiteral("Cliente")};
-    QFile golden(QStringLiteral(TAVOREN_GOLDEN "/inscricoes_75.txt"));
+    QFile golden(CaminhoFonte(TAVOREN_GOLDEN "/inscricoes_75.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     const QString listagem = TFormVInscr::Listagem(linhas, false);
     EXPECT_EQ(listagem, QString::fromLatin1(golden.readAll()));

@@ -2,6 +2,7 @@
 // database checked after each step.
 
 #include "CadastroTest.h"
+#include "CaminhosTeste.h"
 #include "ControlesDados.h"
 #include "DatabaseLocation.h"
 #include "EventosConsulta.h"
@@ -354,7 +355,7 @@ TEST_F(FormCliTest, ANewInstallationStartedTwiceAtOnceSavesAClientWithReferenceP
     QProcess estacoes[2];
     for (QProcess& e : estacoes) {
         e.setProcessEnvironment(env);
-        e.start(QStringLiteral(TAVOREN_ESTACAO), {});
+        e.start(CaminhoCompilacao(TAVOREN_ESTACAO), {});
     }
     for (QProcess& e : estacoes) {
         ASSERT_TRUE(e.waitForFinished(240000));

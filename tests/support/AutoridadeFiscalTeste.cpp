@@ -42,7 +42,7 @@ AutoridadeFiscalTeste::AutoridadeFiscalTeste(AutoridadeTeste& ca, const QString&
     m_processo.setReadChannel(QProcess::StandardOutput);
     // What the stand-in reports about its own faults shows in the test's output.
     m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_processo.start(QStringLiteral(TAVOREN_AUTORIDADE),
+    m_processo.start(CaminhoCompilacao(TAVOREN_AUTORIDADE),
                      {QStringLiteral("--certificado"), arqCertificado, QStringLiteral("--chave"), arqChave,
                       QStringLiteral("--ca"), ArquivoCA(), QStringLiteral("--schemas"), schemas});
     if (!m_processo.waitForStarted(10000)) {

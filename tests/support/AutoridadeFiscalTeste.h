@@ -20,6 +20,7 @@
 // named by their services-file keys: NfeStatusServico, NfeAutorizacao, NfeRetAutorizacao, NfeConsultaProtocolo,
 // RecepcaoEvento, NfeInutilizacao, NfeConsultaCadastro, NFeDistribuicaoDFe.
 
+#include "CaminhosTeste.h"
 #include "CertificadosTeste.h"
 
 #include <QList>
@@ -48,7 +49,7 @@ public:
 
     // `ca` issues the stand-in's server certificate and is the authority client certificates and signatures must
     // chain to. `schemas` is the layouts' schema folder (PL_009_V4).
-    explicit AutoridadeFiscalTeste(AutoridadeTeste& ca, const QString& schemas = QStringLiteral(TAVOREN_AUTORIDADE_SCHEMAS));
+    explicit AutoridadeFiscalTeste(AutoridadeTeste& ca, const QString& schemas = CaminhoFonte(TAVOREN_AUTORIDADE_SCHEMAS));
     ~AutoridadeFiscalTeste();
     AutoridadeFiscalTeste(const AutoridadeFiscalTeste&) = delete;
     AutoridadeFiscalTeste& operator=(const AutoridadeFiscalTeste&) = delete;

@@ -2,6 +2,7 @@
 // The report viewer's Java runtime stood in for by a program that records its arguments (duplos/
 // RegistraArgumentos.cpp): while an object lives, the viewer the program starts is that stand-in.
 
+#include "CaminhosTeste.h"
 #include "ValoresRegistro.h"
 
 #include <QDeadlineTimer>
@@ -17,7 +18,7 @@ public:
     TProgramaExternoDuplo()
     {
         qputenv("TAVOREN_REGISTRO_ARGUMENTOS", QFile::encodeName(arquivo()));
-        GravarValorRegistro(QStringLiteral("ProgramaJava"), QStringLiteral(TAVOREN_REGISTRA_ARGUMENTOS));
+        GravarValorRegistro(QStringLiteral("ProgramaJava"), CaminhoCompilacao(TAVOREN_REGISTRA_ARGUMENTOS));
     }
     ~TProgramaExternoDuplo()
     {

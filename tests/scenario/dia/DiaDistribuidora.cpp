@@ -11,6 +11,7 @@
 #include "Sessao.h"
 #include "TelasDia.h"
 #include "AmbienteNFeTeste.h"
+#include "CaminhosTeste.h"
 #include "EventosMensagem.h"
 #include "UnEf.h"
 #include "UnFormCaixaBalcao.h"
@@ -172,7 +173,7 @@ std::unique_ptr<QProcess> TDiaDistribuidora::iniciarEstacao(const TEstacaoDia& e
                estacao.sessao < 0 ? QStringLiteral("nova") : QString::number(estacao.sessao));
     amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p->setProcessEnvironment(amb);
-    p->start(QStringLiteral(TAVOREN_ESTACAO_DIA), argumentos);
+    p->start(tavoren::test::CaminhoCompilacao(TAVOREN_ESTACAO_DIA), argumentos);
     return p;
 }
 
