@@ -134,6 +134,25 @@ void TDMPC::QueryPCPgNewRecord(TDataSet& d)
     d[u"pcpgpcempparcod"].SetAsInteger(QueryPC[u"pcempparcod"].AsInteger());
 }
 
+void TDMPC::AjustarTotaisItem(int Sinal)
+{
+    static const std::pair<const char16_t*, const char16_t*> kTotais[] = {
+        {u"pcvltotal", u"pcivl"},           {u"pcvlfrete", u"pcivlfrete"},
+        {u"pcvlipi", u"pcivlipi"},          {u"pcvlst", u"pcivlst"},
+        {u"pcvloutrasdesp", u"pcivloutrasdesp"}, {u"pcvldespforn", u"pcivloutrasdespforn"},
+        {u"pcvldesc", u"pcivldesc"},        {u"pcvlicms", u"pcivlcredicms"},
+        {u"pcvlpiscofins", u"pcivlcredpiscofins"}};
+    if (!QueryPC.IsEditing())
+        QueryPC.Edit();
+    const TDecimal quantidade = QueryPCI[u"pciqtde"].AsDecimal();
+    const auto somar = [&](const char16_t* total, TDecimal parcela) {
+        QueryPC[total].SetAsDecimal(QueryPC[total].AsDecimal() + (Sinal < 0 ? -parcela : parcela));
+    };
+    for (const auto& [total, item] : kTotais)
+        somar(total, QueryPCI[item].AsDecimal() * quantidade);
+    somar(u"pesototal", QueryPCI[u"pesototal"].AsDecimal());
+}
+
 void TDMPC::Gravar()
 {
     for (TDataSet* d : {static_cast<TDataSet*>(&QueryPCI), static_cast<TDataSet*>(&QueryPCPg)})

@@ -34,6 +34,10 @@ public:
     // they are confirmed), then the company's stock on order recomputed (f_tratar_estoquecompra). A refusal of a
     // post throws and leaves the caches as they were.
     void Gravar();
+    // The current item's contribution to the header's totals (its value, components and credits per package times
+    // its quantity, and its gross weight) added (Sinal 1) or taken away (-1), in memory: writing an item takes its
+    // old contribution away and adds the new one; removing it takes it away.
+    void AjustarTotaisItem(int Sinal);
 
 private:
     void QueryPCNewRecord(TDataSet& d);

@@ -38,3 +38,17 @@ TEST(DecimalTest, SharesAddUpToTheTotalExactly)
     EXPECT_EQ(textos(RatearValor(2, *TDecimal::DeTexto("0.0150"))), "0.0150 0.0000");
     EXPECT_TRUE(RatearValor(0, TDecimal()).isEmpty());
 }
+
+TEST(DecimalTest, ProductRoundsToFourDecimalsHalfToEven)
+{
+    struct Caso {
+        const char *a, *b, *produto;
+    } tabela[] = {
+        {"72", "2", "144.0000"},           {"10.0001", "0.5", "5.0000"},  {"10.0003", "0.5", "5.0002"},
+        {"-10.0003", "0.5", "-5.0002"},    {"0.3333", "3", "0.9999"},     {"123456789.1234", "1000", "123456789123.4000"},
+        {"0", "-7", "0.0000"},
+    };
+    for (const Caso& c : tabela)
+        EXPECT_EQ((*TDecimal::DeTexto(c.a) * *TDecimal::DeTexto(c.b)).Texto().toStdString(), c.produto)
+            << c.a << " x " << c.b;
+}

@@ -62,6 +62,17 @@ QString TDecimal::Texto() const
         .arg(a % 10000, 4, 10, QLatin1Char('0'));
 }
 
+TDecimal operator*(TDecimal a, TDecimal b)
+{
+    const __int128 p = static_cast<__int128>(a.m_d) * b.m_d;
+    __int128 q = p / 10000;
+    const __int128 r = p % 10000; // same sign as p
+    const __int128 metade = r < 0 ? -r : r;
+    if (metade > 5000 || (metade == 5000 && (q % 2 != 0)))
+        q += p < 0 ? -1 : 1;
+    return TDecimal::DeDecimilesimos(static_cast<qint64>(q));
+}
+
 QList<TDecimal> RatearValor(int partes, TDecimal total)
 {
     QList<TDecimal> valores;

@@ -26,6 +26,9 @@ public:
 
     friend constexpr TDecimal operator+(TDecimal a, TDecimal b) { return DeDecimilesimos(a.m_d + b.m_d); }
     friend constexpr TDecimal operator-(TDecimal a, TDecimal b) { return DeDecimilesimos(a.m_d - b.m_d); }
+    // The exact product rounded to four decimals, a tie going to the even neighbour (a price times a quantity).
+    friend TDecimal operator*(TDecimal a, TDecimal b);
+    friend constexpr TDecimal operator-(TDecimal a) { return DeDecimilesimos(-a.m_d); }
     friend constexpr auto operator<=>(TDecimal a, TDecimal b) = default;
 
 private:

@@ -11,14 +11,22 @@ namespace tavoren {
 
 TPercValorEdits::TPercValorEdits(QLineEdit* percentual, QLineEdit* base, QLineEdit* valor,
                                  std::function<void()> recalcular, QObject* parent)
-    : QObject(parent), EditPercentual(percentual), EditValor(valor), EditBase(base),
-      m_recalcular(std::move(recalcular))
+    : TPercValorEdits(percentual, base, valor, nullptr, nullptr, std::move(recalcular), parent)
 {
-    for (QLineEdit* edit : {percentual, valor}) {
+}
+
+TPercValorEdits::TPercValorEdits(QLineEdit* percentual, QLineEdit* base, QLineEdit* valor, QLineEdit* base2,
+                                 QLineEdit* valor2, std::function<void()> recalcular, QObject* parent)
+    : QObject(parent), EditPercentual(percentual), EditValor(valor), EditBase(base), EditValor2(valor2),
+      EditBase2(base2), m_recalcular(std::move(recalcular))
+{
+    for (QLineEdit* edit : {percentual, valor, valor2}) {
+        if (!edit)
+            continue;
         connect(edit, &QLineEdit::textChanged, this, [this] { Alterado = true; });
         auto* eventos = TEventosControle::De(edit);
         eventos->OnEnter = [this](QWidget* s) { Entrar(s); };
-        eventos->OnExit = [this, edit](QWidget* s) { Sair(s, edit == EditPercentual); };
+        eventos->OnExit = [this](QWidget* s) { Sair(s); };
     }
 }
 
@@ -29,14 +37,32 @@ void TPercValorEdits::Entrar(QWidget* edit)
     Alterado = false;
 }
 
-void TPercValorEdits::Sair(QWidget* edit, bool percentualParaValor)
+void TPercValorEdits::AplicarPercentualValores()
+{
+    AplicarPercentual(true, EditPercentual, EditValor, ConverterTextoNumero(EditBase->text()));
+    if (EditValor2)
+        AplicarPercentual(true, EditPercentual, EditValor2, ConverterTextoNumero(EditBase2->text()));
+}
+
+void TPercValorEdits::Sair(QWidget* edit)
 {
     if (!static_cast<QLineEdit*>(edit)->isReadOnly())
         RestaurarCorCampo(edit);
+    if (!Alterado)
+        return;
     const double base = ConverterTextoNumero(EditBase->text());
-    const bool escreveu = percentualParaValor ? AplicarPercentual(Alterado, EditPercentual, EditValor, base)
-                                              : CalcularPercentual(Alterado, EditPercentual, EditValor, base);
-    if (escreveu && m_recalcular)
+    const double base2 = EditBase2 ? ConverterTextoNumero(EditBase2->text()) : 0;
+    if (edit == EditPercentual) {
+        AplicarPercentualValores();
+    } else if (edit == EditValor) {
+        CalcularPercentual(true, EditPercentual, EditValor, base);
+        if (EditValor2)
+            AplicarPercentual(true, EditPercentual, EditValor2, base2);
+    } else {
+        CalcularPercentual(true, EditPercentual, EditValor2, base2);
+        AplicarPercentual(true, EditPercentual, EditValor, base);
+    }
+    if (m_recalcular)
         m_recalcular();
 }
 

@@ -9,6 +9,10 @@
 // with. A conversion happens only when one of the two texts changed since one of them was last entered: entering
 // and leaving without typing recalculates nothing, while a dialog that fills the edits by program and then fires
 // their exits (DispararExit) gets every pair converted.
+//
+// A second value over a second base (a value per unit and per package of the same percentage) makes a trio: leaving
+// the percentage sets both values; leaving either value sets the percentage from it and then the other value from
+// the percentage.
 
 #include <QObject>
 
@@ -23,15 +27,22 @@ class TPercValorEdits : public QObject {
 public:
     TPercValorEdits(QLineEdit* percentual, QLineEdit* base, QLineEdit* valor, std::function<void()> recalcular,
                     QObject* parent);
+    TPercValorEdits(QLineEdit* percentual, QLineEdit* base, QLineEdit* valor, QLineEdit* base2, QLineEdit* valor2,
+                    std::function<void()> recalcular, QObject* parent);
 
     bool Alterado = false;
     QLineEdit* const EditPercentual;
     QLineEdit* const EditValor;
     QLineEdit* const EditBase;
+    QLineEdit* const EditValor2 = nullptr; // the trio's second value and its base
+    QLineEdit* const EditBase2 = nullptr;
+
+    // Both values := their base x the percentage / 100, as leaving the percentage does (the flag set first).
+    void AplicarPercentualValores();
 
 private:
     void Entrar(QWidget* edit);
-    void Sair(QWidget* edit, bool percentualParaValor);
+    void Sair(QWidget* edit);
     std::function<void()> m_recalcular;
 };
 
