@@ -6,6 +6,7 @@
 #include "EventosFiscais.h"
 #include "EventosConsulta.h"
 #include "FormL.h"
+#include "FormatoNumero.h"
 #include "ScriptedAnswers.h"
 #include "UnFormNF.h"
 #include "UnTelas.h"
@@ -62,8 +63,20 @@ protected:
             " (3, 101, 'V', 'FARDO', 'FD', 6, 'S', '7891000000028'),"
             " (5, 102, 'P', 'CAIXA 6', 'CX', 6, 'N', '7891000000059'),"
             " (6, 102, 'V', 'MEIA UNIDADE', 'UN', 0.5, 'S', '7891000000066');"
-            "insert into est (estempparcod, estprocod, estqtde, estcustoreal, estcustocompra) values"
-            " (1, 100, 0, 2.5, 0), (1, 101, 0, 4, 0), (1, 102, 0, 1, 0);"
+            "insert into est (estempparcod, estprocod, estqtde, estcustoreal, estcustocompra, estcstpiscofinscod) values"
+            " (1, 100, 0, 2.5, 0, '01'), (1, 101, 0, 4, 0, '01'), (1, 102, 0, 1, 0, '01');"
+            // PIS/COFINS: the product's CST 01 enters as 50 when bought and as 98 when returned; the adjustment
+            // takes its operation's own.
+            "insert into regtrib (regtribcod) values (1) on conflict do nothing;"
+            "update emp set empregtribcod = 1 where empparcod = 1;"
+            "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_nat, cstpiscofins_aliq_pis,"
+            " cstpiscofins_aliq_cofins, cstpiscofins_cstcompra, cstpiscofins_cstdevol) values"
+            " ('01', 1, 'S', 0, 0, '50', '98'), ('50', 1, 'E', 1.65, 7.6, null, null), ('98', 1, 'E', 0, 0, null, null)"
+            " on conflict (cstpiscofins_cod, cstpiscofins_regtribcod) do update set cstpiscofins_aliq_pis ="
+            " excluded.cstpiscofins_aliq_pis, cstpiscofins_aliq_cofins = excluded.cstpiscofins_aliq_cofins,"
+            " cstpiscofins_cstcompra = excluded.cstpiscofins_cstcompra, cstpiscofins_cstdevol ="
+            " excluded.cstpiscofins_cstdevol;"
+            "update opnf set opnfpiscofins = 'S', opnfpis_cst = '49', opnfpis = 0, opnfcofins = 0 where opnfcod = 501;"
             // Freight enters the cost by the supplier's rule: 10 % of the item's value at the south supplier.
             "update conf set confusafretecustoentr = 'N' where confempparcod = 1;"
             "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult, fpefrete, fpefretetipovalor) values"
@@ -100,6 +113,7 @@ protected:
         f->EditCFOP->setText(QStringLiteral("1102"));
         f->EditBCICMS->setText(QString::fromLatin1(valor));
         f->EditAliqICMS->setText(QStringLiteral("12"));
+        f->EditAliqICMSExit(); // leaving the rate: the ICMS value and "other"
         f->EditVLICMSST->setText(QString::fromLatin1(st));
         f->EditDespNRat->setFocus();
         QTest::keyClick(f->EditDespNRat, Qt::Key_Return);
@@ -197,7 +211,7 @@ TEST_F(FormNFTest, ANewEntryTakesItsSupplierAndItemsWithTheirTotals)
     EXPECT_EQ(f->QueryNFI.RecordCount(), 1);
     EXPECT_EQ(total(f, "lbTotalVlProdutos"), QStringLiteral("55,00"));
     EXPECT_EQ(total(f, "lbTotalBCICMS"), QStringLiteral("55,00"));
-    EXPECT_EQ(total(f, "lbTotalVLICMS"), QStringLiteral("0,00"));
+    EXPECT_EQ(total(f, "lbTotalVLICMS"), QStringLiteral("6,60"));
     delete f;
 }
 
@@ -236,6 +250,10 @@ TEST_F(FormNFTest, TheHeaderIsCheckedAtTheSave)
     item(f, "100", "10", "100,00");
     ASSERT_EQ(f->QueryNFI.RecordCount(), 1);
     f->QueryNF[u"nftipofrete"].SetAsString(QStringLiteral("C"));
+    // The header's totals as its item's.
+    f->QueryNF[u"nfvlpro"].SetAsFloat(100);
+    f->QueryNF[u"nfbcicms"].SetAsFloat(100);
+    f->QueryNF[u"nfvlicms"].SetAsFloat(12);
     const QDate hoje = ObterDataHoraServidor().date();
     for (const auto& c : casos) {
         TDataSet& nf = f->QueryNF;
@@ -333,6 +351,20 @@ TEST_F(FormNFTest, ACustomerReturnGoesToTheMainPackaging)
     EXPECT_TRUE(f->ValidarNotaDevolucao());
     EXPECT_EQ(f->QueryNF[u"nfdevolnfcod"].AsInteger(), 90);
     EXPECT_EQ(f->QueryNF[u"nfrcaparcod"].AsInteger(), 7);
+    // The reason and the representative by their codes; a reason handling damage says where the items go.
+    sql("insert into tdvnf (tdvnf_id, tdvnf_descricao, tdvnf_penalidade, tdvnf_trataavaria) values"
+        " (4, 'AVARIA NO TRANSPORTE', 2.5, 'S');"
+        "insert into par (parcod, pardes, parsit) values (8, 'VENDEDOR DOIS', 'A'); insert into rca (rcaparcod) values (8)");
+    Redigitar(Achar<QLineEdit>(f, "DBEdit25"), QStringLiteral("4"));
+    Redigitar(Achar<QLineEdit>(f, "DBEditRca"), QStringLiteral("8"));
+    Achar<QWidget>(f, "Mnfobs")->setFocus();
+    EXPECT_EQ(f->QueryNF[u"nfmotivdevolnfcod"].AsInteger(), 4);
+    EXPECT_EQ(Achar<QLineEdit>(f, "EditTDVNFDes")->text(), QStringLiteral("AVARIA NO TRANSPORTE"));
+    EXPECT_TRUE(respostas.TextosMensagens().contains(
+        QStringLiteral("Foi selecionado um \"Motivo de devolução\" com a função de avaria selecionada.\r\nTodos os "
+                       "produtos serão laçados com o estoque \"Pendente\".")));
+    EXPECT_EQ(f->QueryNF[u"nfrcaparcod"].AsInteger(), 8);
+    EXPECT_EQ(Achar<QLineEdit>(f, "EditRcaDes")->text(), QStringLiteral("VENDEDOR DOIS"));
     f->QueryNF[u"nfdevolserie"].SetAsString(QStringLiteral("2"));
     EXPECT_FALSE(f->ValidarNotaDevolucao());
     EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(
@@ -356,7 +388,7 @@ protected:
         f->QueryNF[u"nfserie"].SetAsString(QStringLiteral("1"));
         f->QueryNF[u"nftipofrete"].SetAsString(QStringLiteral("C"));
         f->QueryNF[u"nfvlpro"].SetAsFloat(155);
-        f->QueryNF[u"nfvl"].SetAsFloat(155);
+        f->QueryNF[u"nfvl"].SetAsFloat(100);
         item(f, "100", "10", "100,00");
         respostas.ResponderDialogo([](QWidget& w) {
             auto& l = static_cast<TFormL&>(w);
@@ -381,9 +413,380 @@ TEST_F(FormNFFotoTest, PictureHeader)
 TEST_F(FormNFFotoTest, PictureItems)
 {
     auto* f = entrada();
-    f->PageControl1->setCurrentIndex(1);
+    f->PageControl1->setCurrentIndex(2);
     EXPECT_EQ(f->QueryNFI.RecordCount(), 2);
     FotografarTela(f);
+    delete f;
+}
+
+// The other tabs of an entry: a freight bill among its documents, two installments, and the comparison with a
+// purchase order that has a product the entry lacks and no installments.
+class FormNFAbasFotoTest : public FormNFTest {
+protected:
+    TFormNF* entrada()
+    {
+        sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnftrat) values"
+            " (511, 'CONHECIMENTO DE FRETE', 'E', 'A', 'CT', 'G', 'G');"
+            "insert into tc (tccod, tcdes) values (1, 'BOLETO') on conflict do nothing;"
+            "update opnf set opnfcpr = 'S', opnfcped = 'S' where opnfcod = 500;"
+            "insert into pc (pccod, pcempparcod, pcforparcod, pcopnfcod, pcsta, pcdtprog) values (900, 1, 60, 500, "
+            "'AA', current_date);"
+            "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciqtde, pcivl, pcivlun) values"
+            " (900, 1, 100, 1, 10, 10, 10), (900, 1, 102, 5, 4, 2.5, 2.5)");
+        auto* f = abrir();
+        f->resize(1200, 760);
+        nova(f, 500, "11222333000181");
+        f->QueryNF[u"nfpccod"].SetAsInteger(900);
+        item(f, "100", "10", "100,00");
+        const QString hoje = ObterDataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+        for (const auto& [edit, texto] : std::vector<std::pair<const char*, QString>>{
+                 {"Edit3", "511"}, {"Edit4", "61"}, {"Edit5", "4521"}, {"Edit6", "1"}, {"MKDEmi", hoje},
+                 {"MKDSaid", hoje}, {"EditTCODCod", "1"}, {"Edit9", "35,00"}, {"MKVencDesp", hoje}})
+            Achar<QLineEdit>(f, edit)->setText(texto);
+        f->IncluiDespesa();
+        EXPECT_EQ(f->QueryNFOD.RecordCount(), 1);
+        f->QueryNF[u"nfvl"].SetAsFloat(100);
+        const QDate dia = ObterDataHoraServidor().date();
+        for (int p : {1, 2}) {
+            Achar<QLineEdit>(f, "EditCprpgCod")->setText(QString::number(p));
+            Achar<QLineEdit>(f, "EditTCCod")->setText(QStringLiteral("1"));
+            Achar<QLineEdit>(f, "EditCprpgValor")->setText(QStringLiteral("50,00"));
+            Achar<QLineEdit>(f, "MkVenc")->setText(dia.addDays(30 * p).toString(QStringLiteral("dd/MM/yyyy")));
+            f->IncluiCondicoes();
+        }
+        EXPECT_EQ(f->QueryCPRPg.RecordCount(), 2);
+        return f;
+    }
+};
+
+TEST_F(FormNFAbasFotoTest, PictureExpenses)
+{
+    auto* f = entrada();
+    f->PageControl1->setCurrentIndex(1);
+    FotografarTela(f);
+    f->QueryNF.Cancel();
+    delete f;
+}
+
+TEST_F(FormNFAbasFotoTest, PictureInstallments)
+{
+    auto* f = entrada();
+    f->PageControl1->setCurrentIndex(3);
+    FotografarTela(f);
+    f->QueryNF.Cancel();
+    delete f;
+}
+
+TEST_F(FormNFAbasFotoTest, PictureCheckAgainstTheOrder)
+{
+    auto* f = entrada();
+    EXPECT_FALSE(f->ValidarEntradaPedido());
+    EXPECT_TRUE(f->Relatorio().contains(QStringLiteral("ENTRADA PENDENTE! (3 pendência(s))")));
+    FotografarTela(f);
+    f->QueryNF.Cancel();
+    delete f;
+}
+
+} // namespace
+
+namespace {
+
+// An item row put straight into the entry's cache (its post runs the item's checks and the taxation check).
+void linha(TFormNF* f, int produto, int embalagem, double valor, double aliqICMS = 12, double despNRat = 0)
+{
+    TDataSet& i = f->QueryNFI;
+    i.Append();
+    i[u"nfiprocod"].SetAsInteger(produto);
+    i[u"nfiuvecod"].SetAsInteger(embalagem);
+    i[u"nfiqtde"].SetAsFloat(1);
+    i[u"nfiuvemult"].SetAsFloat(1);
+    i[u"nfivl"].SetAsFloat(valor);
+    i[u"nfibcicms"].SetAsFloat(valor);
+    i[u"nfialiqicms"].SetAsFloat(aliqICMS);
+    i[u"nficfopcod"].SetAsInteger(1102);
+    i[u"nficstcod"].SetAsString(QStringLiteral("000"));
+    i[u"nfivldespnrat"].SetAsFloat(despNRat);
+    i.Post();
+}
+
+// The item panel's taxes: a fixed amount per unit, a base above the value, PIS/COFINS from the configuration (the
+// product's CST as bought, or the operation's own), and the taxation check against the entry tax rules - the first
+// entry's rule created only by the save's routine, a later rate brought into line; returns never checked.
+TEST_F(FormNFTest, ItemTaxesAndTheTaxationCheck)
+{
+    QPointer<TFormNF> f = abrir();
+    nova(f, 500, "11222333000181");
+    const struct {
+        const char *qtde, *valor, *base, *aliquota, *pauta, *icms, *outros;
+    } painel[] = {
+        {"10", "100,00", "100,00", "12", "150", "15,00", "0,00"}, // the amount per unit, whatever the rate
+        {"10", "100,00", "60,00", "12", "", "7,20", "40,00"},
+        {"10", "100,00", "120,00", "12", "", "14,40", "0,00"},    // never a negative "other"
+    };
+    for (const auto& c : painel) {
+        f->EditQtde->setText(QString::fromLatin1(c.qtde));
+        f->EditValor->setText(QString::fromLatin1(c.valor));
+        f->EditBCICMS->setText(QString::fromLatin1(c.base));
+        f->EditAliqICMS->setText(QString::fromLatin1(c.aliquota));
+        Achar<QLineEdit>(f, "EditPautaICMS")->setText(QString::fromLatin1(c.pauta));
+        f->EditAliqICMSExit();
+        EXPECT_EQ(f->EditVLICMS->text(), QString::fromUtf8(c.icms)) << c.base << " " << c.pauta;
+        EXPECT_EQ(f->EditVlOutros->text(), QString::fromUtf8(c.outros)) << c.base << " " << c.pauta;
+    }
+    f->EditAliqICMSExit();
+    f->EditQtde->clear();
+
+    // The first entry: PIS/COFINS of the CST the product enters with, and no rule written by the post.
+    item(f, "100", "10", "100,00");
+    ASSERT_EQ(f->QueryNFI.RecordCount(), 1);
+    EXPECT_EQ(f->QueryNFI[u"nficstpiscofinscod"].AsString(), QStringLiteral("50"));
+    EXPECT_DOUBLE_EQ(f->QueryNFI[u"nfivlpis"].AsFloat(), 1.65);
+    EXPECT_DOUBLE_EQ(f->QueryNFI[u"nfivlcofins"].AsFloat(), 7.6);
+    EXPECT_EQ(linhas("select count(*) from tribentr"), QStringLiteral("0"));
+    EXPECT_TRUE(f->Relatorio().contains(QStringLiteral("*** Produto ARROZ (cod:100) contem divergências de tributação.")));
+    f->CadastrarTributacaoItens();
+    EXPECT_EQ(linhas("select tribentrempparcod, tribentrprocod, tribentrforparcod, tribentropnfcod, tribentraliqicms, "
+                     "tribentrcfopcod, tribentrcsticms from tribentr"),
+              QStringLiteral("1,100,60,500,12.0000,1102,000"));
+    EXPECT_TRUE(f->Relatorio().contains(QStringLiteral("** Tributação cadastrada com sucesso **")));
+
+    // A later entry at 18 % takes the configured 12 % on a base of the item's value.
+    nova(f, 500, "11222333000181");
+    f->Edit10->setText(QStringLiteral("100"));
+    f->Edit10Exit();
+    f->EditQtde->setText(QStringLiteral("10"));
+    f->EditValor->setText(QStringLiteral("100,00"));
+    f->EditValorExit(); // the last entry is only in the cache: nothing to prefill
+    f->EditCST->setText(QStringLiteral("000"));
+    f->EditCFOP->setText(QStringLiteral("1102"));
+    f->EditBCICMS->setText(QStringLiteral("90,00"));
+    f->EditAliqICMS->setText(QStringLiteral("18"));
+    f->EditAliqICMSExit();
+    f->EditDespNRat->setFocus();
+    QTest::keyClick(f->EditDespNRat, Qt::Key_Return);
+    ASSERT_EQ(f->QueryNFI.RecordCount(), 1);
+    EXPECT_TRUE(f->Relatorio().contains(QStringLiteral("** %ICMS 18 informada e 12 configurada.")));
+    EXPECT_EQ(f->QueryNFI[u"nfialiqicms"].AsFloat(), 12);
+    EXPECT_EQ(f->QueryNFI[u"nfibcicms"].AsFloat(), 100);
+    EXPECT_EQ(f->QueryNFI[u"nfivlicms"].AsFloat(), 12);
+    EXPECT_EQ(f->QueryNFI[u"nfialiqicmsentr"].AsFloat(), 18);
+
+    // An operation with its own PIS/COFINS gives them to every product.
+    sql("update opnf set opnfpiscofins = 'S', opnfpis_cst = '70', opnfpis = 1, opnfcofins = 3 where opnfcod = 500");
+    f->QueryNFI.Edit();
+    f->CalcularPisCofinsItem(f->QueryNFI);
+    EXPECT_EQ(f->QueryNFI[u"nficstpiscofinscod"].AsString(), QStringLiteral("70"));
+    EXPECT_DOUBLE_EQ(f->QueryNFI[u"nfivlcofins"].AsFloat(), 3);
+    f->QueryNFI.Cancel();
+    // Without any, the item is refused.
+    sql("update opnf set opnfpiscofins = 'N' where opnfcod = 500; update est set estcstpiscofinscod = null where "
+        "estprocod = 101");
+    EXPECT_THROW(f->ValidarCSTPisCofins(500, 101), std::runtime_error);
+    f->QueryNF.Cancel();
+
+    // A customer return is never checked against the rules.
+    nova(f, 502, "44555666000110");
+    item(f, "102", "4", "10,00");
+    ASSERT_EQ(f->QueryNFI.RecordCount(), 1);
+    EXPECT_FALSE(f->Relatorio().join(QString()).contains(QStringLiteral("Produto")));
+    f->QueryNF.Cancel();
+    delete f;
+}
+
+// The apportionment's shares rounded one by one, the partial documents against the items, a document typed on the
+// panel (one already lodged refused), the installments replaced and renumbered, and the header's totals compared as
+// money.
+TEST_F(FormNFTest, ExpensesInstallmentsAndTotals)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnftrat) values"
+        " (510, 'SERVICO PARCIAL', 'E', 'A', 'SE', 'G', 'P'), (511, 'FRETE GERAL', 'E', 'A', 'CT', 'G', 'G');"
+        "insert into tc (tccod, tcdes) values (1, 'BOLETO') on conflict do nothing;"
+        "update opnf set opnfcpr = 'S' where opnfcod = 500");
+    QPointer<TFormNF> f = abrir();
+    const struct {
+        std::vector<double> itens;
+        double produtos;
+        const char* fretes;
+    } rateios[] = {{{100, 200, 300}, 600, "1,67 3,33 5,00"}, {{100, 100, 100}, 300, "3,33 3,33 3,33"}};
+    for (const auto& r : rateios) {
+        nova(f, 500, "11222333000181");
+        int produto = 100;
+        for (double v : r.itens)
+            linha(f, produto++, 1, v);
+        f->QueryNF[u"nfvlpro"].SetAsFloat(r.produtos);
+        f->QueryNF[u"nfvlfrete"].SetAsFloat(10);
+        f->RatearDespesasItens();
+        QStringList fretes;
+        for (f->QueryNFI.First(); !f->QueryNFI.Eof(); f->QueryNFI.Next())
+            fretes << FormatFloat(QStringLiteral("#0.00"), f->QueryNFI[u"nfivlfrete"].AsFloat());
+        EXPECT_EQ(fretes.join(QLatin1Char(' ')), QString::fromLatin1(r.fretes));
+    }
+
+    // A partial document of 50,00 typed on the panel against items of 49,99 not apportioned.
+    nova(f, 500, "11222333000181");
+    linha(f, 100, 1, 100, 12, 49.99);
+    sql("insert into nfod (nfodnfempparcod, nfodforparcod, nfodnum, nfodserie, nfodvc, nfodnfcod) values"
+        " (1, 61, 77, '1', 10, 5)");
+    const QString hoje = ObterDataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+    const auto despesa = [&](const char* operacao, const char* fornecedor, const char* numero) {
+        Achar<QLineEdit>(f, "Edit3")->setText(QString::fromLatin1(operacao));
+        Achar<QLineEdit>(f, "Edit4")->setText(QString::fromLatin1(fornecedor));
+        Achar<QLineEdit>(f, "Edit5")->setText(QString::fromLatin1(numero));
+        Achar<QLineEdit>(f, "Edit6")->setText(QStringLiteral("1"));
+        f->Edit6Exit();
+        for (const char* d : {"MKDEmi", "MKDSaid", "MKVencDesp"})
+            Achar<QLineEdit>(f, d)->setText(hoje);
+        Achar<QLineEdit>(f, "EditTCODCod")->setText(QStringLiteral("1"));
+        Achar<QLineEdit>(f, "Edit9")->setText(QStringLiteral("50,00"));
+        f->IncluiDespesa();
+    };
+    despesa("510", "61", "77"); // lodged already: the series is cleared, the document refused
+    EXPECT_TRUE(respostas.TextosMensagens().contains(QStringLiteral("Despesa já lançada no Sistema.")));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Informe a série da nota fiscal."));
+    EXPECT_EQ(f->QueryNFOD.RecordCount(), 0);
+    despesa("510", "61", "78");
+    ASSERT_EQ(f->QueryNFOD.RecordCount(), 1);
+    EXPECT_EQ(f->QueryNFOD[u"nfodobs_1"].AsString(), QStringLiteral("Lancamento automatico ref despesas entrada mercadoria"));
+    EXPECT_EQ(total(f, "lbTotalNFOD"), QStringLiteral("50,00"));
+    try {
+        f->ValidarDespesasNaoRateadas();
+        ADD_FAILURE() << "49,99 against 50,00 passed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Erro no lançamento das despesas não rateadas.\r\nValor "
+                                                              "Despesas dos Itens:49,99\r\nValor Despesas Lançado  :50,00"));
+    }
+    // A general document without items.
+    f->QueryNFI.First();
+    f->QueryNFI.Delete();
+    f->QueryNFOD.Edit();
+    f->QueryNFOD[u"nfodopnfcod"].SetAsInteger(511);
+    f->QueryNFOD.Post();
+    try {
+        f->ValidarDespesasNaoRateadas();
+        ADD_FAILURE() << "a general document without items passed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("É necessário itens para se lançar despesas rateadas!"));
+    }
+    EXPECT_TRUE(f->ExisteDespesaConhecimento());
+
+    // Installments: number 1 typed again replaces its value; then renumbered by due date.
+    f->QueryNF[u"nfvl"].SetAsFloat(100);
+    const QDate dia = ObterDataHoraServidor().date();
+    const auto parcela = [&](const char* numero, const char* valor, int dias) {
+        Achar<QLineEdit>(f, "EditCprpgCod")->setText(QString::fromLatin1(numero));
+        Achar<QLineEdit>(f, "EditTCCod")->setText(QStringLiteral("1"));
+        Achar<QLineEdit>(f, "EditCprpgValor")->setText(QString::fromLatin1(valor));
+        Achar<QLineEdit>(f, "MkVenc")->setText(dia.addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
+        f->IncluiCondicoes();
+    };
+    parcela("1", "60,00", 60);
+    parcela("1", "50,00", 60);
+    EXPECT_EQ(total(f, "lbTotalParcelas"), QStringLiteral("50,00"));
+    parcela("2", "49,99", 30);
+    EXPECT_EQ(total(f, "lbDifTotalNF"), QStringLiteral("0,01"));
+    ASSERT_EQ(f->QueryCPRPg.RecordCount(), 2);
+    QStringList ordem;
+    for (f->QueryCPRPg.First(); !f->QueryCPRPg.Eof(); f->QueryCPRPg.Next())
+        ordem << f->QueryCPRPg[u"cprpgcod"].AsString() + QLatin1Char(':') +
+                     FormatFloat(QStringLiteral("#0.00"), f->QueryCPRPg[u"cprpgv"].AsFloat());
+    EXPECT_EQ(ordem.join(QLatin1Char(' ')), QStringLiteral("1:49,99 2:50,00"));
+    EXPECT_EQ(f->QueryCPRPg[u"cprpgsta"].AsString().trimmed(), QStringLiteral("E"));
+    EXPECT_THROW(f->ValidarTotalParcelas(), std::runtime_error);
+    f->QueryNF[u"nfvl"].SetAsFloat(99.99);
+    EXPECT_NO_THROW(f->ValidarTotalParcelas());
+
+    // The header's IPI against its items': the same money passes, a cent off names its label.
+    linha(f, 100, 1, 100);
+    f->QueryNF[u"nfvlpro"].SetAsFloat(100);
+    f->QueryNF[u"nfbcicms"].SetAsFloat(100);
+    f->QueryNF[u"nfvlipi"].SetAsFloat(10);
+    for (double ipi : {10.004, 10.006}) {
+        f->QueryNFI.Edit();
+        f->QueryNFI[u"nfivlipi"].SetAsFloat(ipi);
+        f->QueryNFI.Post();
+        if (ipi < 10.005) {
+            EXPECT_NO_THROW(f->ValidarTotaisCabecalho());
+            continue;
+        }
+        try {
+            f->ValidarTotaisCabecalho();
+            ADD_FAILURE() << "10,006 passed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Campo :Vl. IPI. Valor do cabeçalho difere do somatório "
+                                                                  "dos ítens.\r\nVl. Cab. :10,00\r\nVl. Itens:10,01\r\n"));
+        }
+    }
+    f->QueryNF.Cancel();
+    delete f;
+}
+
+// The purchase order: the unit price with IPI within the closing margins, an order due tomorrow refused, and one
+// quantity off the order one pendency of the comparison.
+TEST_F(FormNFTest, EntryAgainstItsPurchaseOrder)
+{
+    const QDate hoje = ObterDataHoraServidor().date();
+    sql(QStringLiteral("update conf set confmfitemaitemmin = 5, confmfitemaitemmax = 2 where confempparcod = 1;"
+                       "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfcped,"
+                       " opnftipoemissaonf) values (503, 'COMPRA COM PEDIDO', 'E', 'A', 'CO', 'GC', 'S', 'T');"
+                       "insert into pc (pccod, pcempparcod, pcforparcod, pcopnfcod, pcsta, pcdtprog, pctipofrete) values"
+                       " (900, 1, 60, 503, 'AA', '%1', 'F'), (901, 1, 60, 503, 'AA', '%2', 'C');"
+                       "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciqtde, pcivl, pcivlun,"
+                       " pcivlunipi) values (900, 1, 100, 1, 10, 10, 10, 1)")
+            .arg(hoje.toString(Qt::ISODate), hoje.addDays(1).toString(Qt::ISODate))
+            .toUtf8()
+            .constData());
+    QPointer<TFormNF> f = abrir();
+    nova(f, 503, "11222333000181");
+    f->QueryNF[u"nfpccod"].SetAsInteger(901);
+    f->DBEditPedExit();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Esta nota não pode ser entregue antecipadamente."));
+    EXPECT_TRUE(f->QueryNF[u"nfpccod"].IsNull());
+    f->QueryNF[u"nfpccod"].SetAsInteger(900);
+    f->DBEditPedExit();
+    EXPECT_EQ(f->QueryNF[u"nftipofrete"].AsString(), QStringLiteral("F"));
+
+    const struct {
+        const char* ipi;       // 10 units of 100,00: the unit with IPI is 10 + ipi / 10
+        const char* pergunta;  // '' silent
+    } margens[] = {
+        {"5,00", ""},
+        {"4,00", "O valor do Item está abaixo da margem de fechamento!\r\nValor no pedido: 11,00\r\nValor aceitável: "
+                 "10,45\r\nValor na Nota  : 10,40\r\nDeseja continuar mesmo assim?"},
+        {"12,30", "O valor do Item está acima da margem de fechamento!\r\nValor no pedido: 11,00\r\nValor aceitável: "
+                  "11,22\r\nValor na Nota  : 11,23\r\nDeseja continuar mesmo assim?"},
+    };
+    f->Edit10->setText(QStringLiteral("100"));
+    f->EditQtde->setText(QStringLiteral("10"));
+    f->EditValor->setText(QStringLiteral("100,00"));
+    for (const auto& m : margens) {
+        const qsizetype antes = respostas.TextosMensagens().size();
+        f->EditVLIPI->setText(QString::fromLatin1(m.ipi));
+        if (*m.pergunta) {
+            respostas.Responder(mrNo);
+            EXPECT_THROW(f->ValidarItemPedido(), std::runtime_error) << m.ipi;
+            EXPECT_EQ(respostas.TextosMensagens().mid(antes), QStringList{QString::fromUtf8(m.pergunta)});
+        } else {
+            EXPECT_NO_THROW(f->ValidarItemPedido());
+            EXPECT_EQ(respostas.TextosMensagens().size(), antes);
+        }
+    }
+    f->EditVLIPI->clear();
+    // Typed through the panel: below the margin, and the clerk goes on.
+    respostas.Responder(mrYes);
+    item(f, "100", "10", "100,00");
+    ASSERT_EQ(f->QueryNFI.RecordCount(), 1);
+
+    // The entry matches its order; one quantity off is one pendency and stops the save.
+    EXPECT_TRUE(f->ValidarEntradaPedido());
+    EXPECT_TRUE(f->Relatorio().contains(QStringLiteral("ENTRADA CONFERE COM PEDIDO DE COMPRA!")));
+    f->QueryNFI.Edit();
+    f->QueryNFI[u"nfiqtde"].SetAsFloat(9);
+    f->QueryNFI.Post();
+    EXPECT_FALSE(f->ValidarEntradaPedido());
+    EXPECT_TRUE(f->Relatorio().contains(QStringLiteral("* ARROZ: qtde de entrada (9) difere da qtde pedida (10)")));
+    EXPECT_TRUE(f->Relatorio().contains(QStringLiteral("ENTRADA PENDENTE! (1 pendência(s))")));
+    EXPECT_EQ(f->PageControl1->tabText(f->PageControl1->currentIndex()), QStringLiteral("Validar entrada"));
+    f->QueryNF.Cancel();
     delete f;
 }
 

@@ -192,6 +192,8 @@ const TLookup ClienteMatriz({.Origem = "cli join par on parcod = cliparcod", .Ch
                              .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}}});
 const TLookup Vendedor({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
                         .Condicao = "parsit = 'A'", .Listagem = {{"parcnpjcpf", "CPF"}}});
+const TLookup VendedorNaoInativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "rcaparcod",
+                                  .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'"});
 const TLookup VendedorAlternativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod",
                                    .Descricoes = {"pardes"}, .Condicao = "parsit = 'A' and rcaparcod <> :1"});
 const TLookup Promotor({.Origem = "prom join par on promparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
@@ -427,6 +429,9 @@ const TLookup OperacaoEntrada(
                  "'AT','BE','TR','AR','PA','EF','IN','DV','TF','RM')"});
 
 
+const TLookup OperacaoDespesaEntrada(
+    {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
+     .Condicao = "opnfsit <> 'I' and opnftopnfcod in ('SE','CT','ST')"});
 const TLookup GrupoTributacaoEntrada({.Origem = "gtentr", .Chave = "gtentrcod", .Descricoes = {"gtentr_des"}});
 const TLookup CFOP({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}});
 const TLookup CFOPSaida({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'S'"});

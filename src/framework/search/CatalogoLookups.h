@@ -134,6 +134,7 @@ extern const TLookup FuncionarioLivre;      // employees who are no other user's
 extern const TLookup Cliente;
 extern const TLookup ClienteMatriz;         // head offices
 extern const TLookup Vendedor;              // active reps
+extern const TLookup VendedorNaoInativo;    // reps not inactive, by the rep's code
 extern const TLookup VendedorAlternativo;   // active reps but one (:1)
 extern const TLookup Promotor;              // active promoters
 extern const TLookup ResponsavelAbastecimento; // active employees, promoters and drivers
@@ -193,6 +194,7 @@ extern const TLookup OperacaoSaidaEmpresa;  // outgoing operations of the sessio
 extern const TLookup OperacaoVenda;
 // Active entry operations of the kinds an entry invoice may carry.
 extern const TLookup OperacaoEntrada;
+extern const TLookup OperacaoDespesaEntrada;  // operations of an entry's other documents (services, freight bills)
 // Taxes
 extern const TLookup GrupoTributacaoEntrada;
 extern const TLookup CFOP;

@@ -1,4 +1,5 @@
 #include "UnFormNF.h"
+#include "UnFormNFAjudantes.h"
 
 #include "Arredondamento.h"
 #include "CatalogoLookups.h"
@@ -38,6 +39,8 @@
 
 namespace tavoren {
 
+using namespace nfentrada;
+
 namespace {
 
 const char* const kRegistroModoBusca = "nf_bbpro_Caption";
@@ -51,7 +54,12 @@ const char* const kColunasItem[] = {
     "nfibcicmsst", "nfivlicmsst", "nfivlipi", "nfivlisento", "nfivloutros", "nfivlfrete", "nfivlseguro",
     "nfivlpis", "nfivlcofins", "nfivlfreteconhecfrete", "nfiaprovcredicms", "nfiaprovcredpiscofins",
     "nficadusuparcod", "nfialtusuparcod", "nficadhorario", "nfialthorario", "nfiforparcod", "nfipuvecod",
-    "nfipuvedes", "nfipuveun", "nfipuvemult", "nfipqtde", "nfipvltabunit", "nfipvlunit", "nfiuvenf", "nfibasedebcred"};
+    "nfipuvedes", "nfipuveun", "nfipuvemult", "nfipqtde", "nfipvltabunit", "nfipvlunit", "nfiuvenf", "nfibasedebcred",
+    // taxes of the panel, PIS/COFINS and what the taxation check keeps
+    "nfivlpautaicms", "nfipercredbcicms", "nficsosncod", "nfialiqcredsn", "nfivlcredicmssn", "nfialiqicmsst",
+    "nfivlpautaicmsst", "nfipercredbcicmsst", "nficstipicod", "nfialiqipi", "nfivlpautaipi", "nficstpiscofinscod",
+    "nfibcpis", "nfialiqpis", "nfibccofins", "nfialiqcofins", "nfialiqicmsentr", "nfialiqicmsstentr", "nfiivaentr",
+    "nfibcicmsefet", "nfialiqicmsefet", "nfivlicmsefet"};
 
 // The eleven running totals and the item column each one sums.
 const struct {
@@ -64,62 +72,6 @@ const struct {
                {"lbTotalIPI", "nfivlipi"},           {"lbTotalVlProdutos", "nfivl"},
                {"lbTotalDespNaoRateadas", "nfivldespnrat"}};
 
-double Numero(const QLineEdit* e)
-{
-    return e ? ConverterTextoNumero(e->text()) : 0;
-}
-
-// Money and rates to `casas` decimals, a tie to the even digit on the value's decimal text (5,005 -> 5,00).
-double Arredondar(double valor, int casas = 2)
-{
-    return ArredondarValor(valor, casas);
-}
-
-QString Dinheiro(double valor)
-{
-    return FormatFloat(QStringLiteral("#,##0.00"), Arredondar(valor));
-}
-
-QString DuasCasas(double valor)
-{
-    return FormatFloat(QStringLiteral("#0.00"), Arredondar(valor));
-}
-
-bool SoDigitos(const QString& t)
-{
-    if (t.isEmpty())
-        return false;
-    for (QChar c : t)
-        if (!c.isDigit())
-            return false;
-    return true;
-}
-
-void Recusar(const QString& mensagem, QWidget* controle)
-{
-    throw TExcecaoEdit(mensagem, controle);
-}
-
-// A question answered anything but Yes stops the flow silently.
-void Confirmar(const QString& pergunta)
-{
-    if (MostrarMensagem(pergunta, tmConfirmacao) != mrYes)
-        throw EAbort();
-}
-
-// A refusal of an adding or saving flow shown as the warning it is (the silent abort's own text included); an
-// empty message was already answered.
-void MostrarRecusa(const std::exception& e)
-{
-    if (const auto* edit = dynamic_cast<const TExcecaoEdit*>(&e)) {
-        edit->Mostrar();
-        return;
-    }
-    const QString mensagem = QString::fromUtf8(e.what());
-    if (!mensagem.isEmpty())
-        MostrarMensagem(mensagem, tmAdvertencia);
-}
-
 } // namespace
 
 TFormNF::TFormNF(QWidget* parent)
@@ -128,12 +80,36 @@ TFormNF::TFormNF(QWidget* parent)
       UsNFI(TUpdateSQL::Table(QStringLiteral("nfi"),
                               {QStringLiteral("nfinfcod"), QStringLiteral("nfiprocod"), QStringLiteral("nfiuvecod")})),
       USNFE(TUpdateSQL::Table(QStringLiteral("nfe"), {QStringLiteral("nfenfcod")})),
+      UsNFOD(TUpdateSQL::Table(QStringLiteral("nfod"), {QStringLiteral("nfodnfempparcod"), QStringLiteral("nfodforparcod"),
+                                                        QStringLiteral("nfodnum"), QStringLiteral("nfodserie")})),
       QueryNF("select * from nf where nfcod=:0 ", {}, &UsNF),
       QueryNFI("select nfi.* from nfi where  nfinfcod = :0", {}, &UsNFI),
       QueryNFE("select * from nfe where nfenfcod=:0 ", {}, &USNFE),
+      QueryNFOD("select * from nfod where (nfodnfnum = :0) and (nfodnfserie = :1) and (nfodnfparcod =:2) and "
+                "(nfodnfempparcod = :3)",
+                {}, &UsNFOD),
+      QueryCPRPg("select cprpg.*, tcdes from cprpg left join tc on tccod = cprpgtccod where cprpgcprcod = :0 and "
+                 "cprpgcprempparcod = :1 and cprpgsta not in ('D','X') order by cprpgcod"),
+      // Each tax as a share of the item's value; an item of value 0 gives no share.
+      QueryNFIUE("select nfdtemi, nfnum, nfserie, nficfopcod, nficstcod, nfialiqicms, nfivlpautaicms, nfipercredbcicms, "
+                 "nficsosncod, nfialiqcredsn, nfialiqicmsst, nfivlpautaicmsst, nfipercredbcicmsst, nficstipicod, "
+                 "nfialiqipi, nfivlpautaipi, nficstpiscofinscod, nfialiqpis, nfivlpautapis, nfialiqcofins, "
+                 "nfivlpautacofins, nfivl, nfiqtde, (nfibcicms/nullif(nfivl,0)*100) as perc_bc, "
+                 "(nfivlicms/nullif(nfivl,0)*100) as perc_vlicms, (nfivlcredicmssn/nullif(nfivl,0)*100) as perc_cresn, "
+                 "(nfibcicmsst/nullif(nfivl,0)*100) as perc_bc_st, (nfivlicmsst/nullif(nfivl,0)*100) as perc_vlicms_st, "
+                 "(nfivlipi/nullif(nfivl,0)*100) as perc_vlipi, (nfivlpis/nullif(nfivl,0)*100) as perc_vlpis, "
+                 "(nfivlcofins/nullif(nfivl,0)*100) as perc_vlcofins, (nfivlisento/nullif(nfivl,0)*100) as perc_isento, "
+                 "(nfivlseguro/nullif(nfivl,0)*100) as perc_seguro, (nfivloutros/nullif(nfivl,0)*100) as perc_outros, "
+                 "(nfivloutrasdesp/nullif(nfivl,0)*100) as perc_outrasdesp "
+                 "from nf join nfi on nfinfcod = nfcod join opnf on nfopnfcod = opnfcod and opnfnat = 'E' and "
+                 "nfsta <> 'EX' and opnfcv = 'S' where opnfsta = :0 and opnftopnfcod = :1 and nfiprocod = :2 and "
+                 "nfiuvecod = :3 and nfparcod = :4 and nfempparcod = :5 order by nfdtemi desc, nfcod desc limit 1"),
       DsNF(&QueryNF, false),
       DsNFI(&QueryNFI, false),
       DsNFE(&QueryNFE, false),
+      DsNFOD(&QueryNFOD, false),
+      DsCPRPg(&QueryCPRPg, false),
+      DsNFIUE(&QueryNFIUE, false),
       m_permissoes(ObterPermissoesTela())
 {
     setObjectName(QStringLiteral("FormNF"));
@@ -160,18 +136,67 @@ TFormNF::TFormNF(QWidget* parent)
                            TFieldDef("nfenfserie"), TFieldDef("nfenfparcod"), TFieldDef("nfecadusuparcod"),
                            TFieldDef("nfecadhorario"), TFieldDef("nfechave").Size(60),
                            TFieldDef("nfe_infprot_nprot").NoUpdate(), TFieldDef("nfe_infprot_dhrecbto").NoUpdate()});
-    for (TQuery* q : {&QueryNF, &QueryNFI, &QueryNFE})
+    QueryNFOD.Name = QStringLiteral("QueryNFOD");
+    QueryCPRPg.Name = QStringLiteral("QueryCPRPg");
+    QueryNFIUE.Name = QStringLiteral("QueryNFIUE");
+    {
+        std::vector<TFieldDef> despesas;
+        for (const char* c : {"nfodnfcod", "nfodnfempparcod", "nfodnfnum", "nfodnfserie", "nfodnfparcod", "nfodopnfcod",
+                              "nfodforparcod", "nfodnum", "nfodserie", "nfoddemi", "nfoddsai", "nfodbcicms", "nfodvicms",
+                              "nfodtccod", "nfodvc", "nfoddvenc", "nfodobs_1", "nfoddlan"})
+            despesas.emplace_back(c);
+        for (const char* c : {"nfodbcicms", "nfodvicms", "nfodvc"})
+            for (TFieldDef& d : despesas)
+                if (d.FieldName() == QLatin1String(c))
+                    d.DisplayFormat(QStringLiteral("#,##0.00"));
+        for (const char* c : {"OpNFDes", "FornDes", "TCDes"})
+            despesas.push_back(TFieldDef(c).Calculated(TFieldType::ftString, 40));
+        QueryNFOD.SetFieldDefs(despesas);
+    }
+    for (TQuery* q : {&QueryNF, &QueryNFI, &QueryNFE, &QueryNFOD, &QueryCPRPg})
         q->SetCachedUpdates(true);
+    QueryNFOD.OnNewRecord = [this](TDataSet& d) { d[u"nfodnfempparcod"].SetValue(QueryNF[u"nfempparcod"].Value()); };
+    QueryNFOD.OnCalcFields = [](TDataSet& d) {
+        const QVariantList r = AbrirConsultaValor(QStringLiteral("Select (Select opnfdes from opnf where opnfcod=:0),"
+                                                                 "(Select pardes from par where parcod=:1),(Select tcdes "
+                                                                 "from tc where tccod=:2)"),
+                                                  QVariantList{d[u"nfodopnfcod"].AsInteger(), d[u"nfodforparcod"].AsInteger(),
+                                                               d[u"nfodtccod"].AsInteger()})
+                                   .toList();
+        d[u"OpNFDes"].SetAsString(r.value(0).toString());
+        d[u"FornDes"].SetAsString(r.value(1).toString());
+        d[u"TCDes"].SetAsString(r.value(2).toString());
+    };
+    QueryCPRPg.OnNewRecord = [](TDataSet& d) {
+        d[u"cprpgcprempparcod"].SetAsInteger(Sessao().Empresa);
+        d[u"cprpgcprcod"].SetAsInteger(0);
+        d[u"cprpgsta"].SetAsString(ConfSim(QStringLiteral("confusaautorizacaocpag")) ? QStringLiteral("P")
+                                                                                      : QStringLiteral("E"));
+        d[u"cprpgmoradiav"].SetAsFloat(0);
+        d[u"cprpgdescv"].SetAsFloat(0);
+        d[u"cprpg_d_lanc"].SetAsDateTime(ObterDataHoraServidor());
+    };
     QueryNF.OnNewRecord = [this](TDataSet& d) { QueryNFNewRecord(d); };
     // The operation typed or chosen lays the screen out for it.
     QueryNF[u"nfopnfcod"].OnChange = [this](TField&) {
         if (QueryNF.IsEditing())
             AplicarOperacao();
     };
+    // A reason that handles damage sends every item to pending stock: the clerk is told at once.
+    QueryNF[u"nfmotivdevolnfcod"].OnChange = [this](TField& f) {
+        if (QueryNF.IsEditing() && f.AsInteger() > 0
+            && AbrirConsultaValor(QStringLiteral("select tdvnf_trataavaria from tdvnf where tdvnf_id=:0"), f.AsInteger())
+                       .toString()
+                       .trimmed()
+                   == QLatin1String("S"))
+            MostrarMensagem(QStringLiteral("Foi selecionado um \"Motivo de devolução\" com a função de avaria "
+                                           "selecionada.\r\nTodos os produtos serão laçados com o estoque \"Pendente\"."),
+                            tmInformacao);
+    };
     QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
     // A new entry given up takes its items and key with it.
     QueryNF.AfterCancel = [this](TDataSet&) {
-        for (TQuery* q : {&QueryNFI, &QueryNFE})
+        for (TQuery* q : {&QueryNFI, &QueryNFE, &QueryNFOD, &QueryCPRPg})
             if (q->Active()) {
                 if (q->IsEditing())
                     q->Cancel();
@@ -198,7 +223,9 @@ TFormNF::TFormNF(QWidget* parent)
     };
     DsNF.OnStateChange = [this](TDataSource&) { DsNFStateChange(); };
 
-    Componentes.Construir(AreaCliente(), DeclaracaoFormNF(), {{"nf", &DsNF}, {"nfi", &DsNFI}, {"nfe", &DsNFE}});
+    Componentes.Construir(AreaCliente(), DeclaracaoFormNF(),
+                          {{"nf", &DsNF}, {"nfi", &DsNFI}, {"nfe", &DsNFE}, {"nfod", &DsNFOD}, {"cprpg", &DsCPRPg},
+                           {"nfiue", &DsNFIUE}});
     // The lookups' own descriptions.
     EditOpNFDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditOpNFDes"));
     EditCentroCustoDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCentroCustoDes"));
@@ -254,7 +281,40 @@ TFormNF::TFormNF(QWidget* parent)
     AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("PanelProduto")), [this] { LimparPainelItem(); });
     if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGrid2")))
         grade->OnDblClick = [this](TDBGrid&) { DBGrid2DblClick(); };
+    if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGrid1")))
+        grade->OnDblClick = [this](TDBGrid&) { DBGrid1DblClick(); };
+    if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridCP")))
+        grade->OnDblClick = [this](TDBGrid&) { DBGridCPDblClick(); };
+    if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridUltEnt")))
+        grade->OnDblClick = [this](TDBGrid&) {
+            EditQtde->setFocus();
+            CopiarTributacaoUltimaEntrada();
+        };
+    // Enter in the due dates adds the expense and the installment.
+    for (const char* nome : {"MKVencDesp", "MkVenc"}) {
+        QLineEdit* e = Ed(nome);
+        e->setProperty("EnterComoTab", false);
+        const bool despesa = qstrcmp(nome, "MKVencDesp") == 0;
+        TEventosControle::De(e)->OnKeyPress = [this, despesa](QWidget*, QChar& k) {
+            if (k != QChar(13))
+                return;
+            k = QChar();
+            if (despesa)
+                IncluiDespesa();
+            else
+                IncluiCondicoes();
+        };
+    }
+    TEventosControle::De(Ed("EditCprpgCod"))->OnExit = [this](QWidget*) { EditCprpgCodExit(); };
+    AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("Panel5")), [this] { LimparPainelDespesa(); });
+    AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("TabCondicoes")), [this] { LimparPainelCondicao(); });
 
+    m_margemMinima = AbrirConsultaValor(QStringLiteral("select confmfitemaitemmin from conf where confempparcod=:0"),
+                                        Sessao().Empresa)
+                         .toDouble();
+    m_margemMaxima = AbrirConsultaValor(QStringLiteral("Select confmfitemaitemmax from conf where confempparcod=:0"),
+                                        Sessao().Empresa)
+                         .toDouble();
     m_creditaPisCofins =
         AbrirConsultaValor(QStringLiteral("select empaprovcredpiscofins from emp where empparcod = :0"), Sessao().Empresa)
             .toString()
@@ -293,6 +353,7 @@ void TFormNF::DsNFStateChange()
         c->setEnabled(editando);
     Componentes.Habilitar(QStringLiteral("item"), editando);
     Componentes.Habilitar(QStringLiteral("edicao"), editando);
+    Componentes.Habilitar(QStringLiteral("despesa"), editando);
     for (QLineEdit* e : {EditCNPJ, EditCentroCustoCod, EditContaCod})
         e->setReadOnly(!editando);
     if (auto* m = Componentes.Controle<QPlainTextEdit>(QStringLiteral("Mnfobs")))
@@ -322,7 +383,12 @@ void TFormNF::QueryNFAfterScroll()
                                           "       (select pardes from par where parcod=nfparcod) as pardes,"
                                           "       (select parfan from par where parcod=nfparcod) as parfan,"
                                           "       (select Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as "
-                                          "varchar(254)) from opnf where opnfcod=nfopnfcod) as opnfdes "
+                                          "varchar(254)) from opnf where opnfcod=nfopnfcod) as opnfdes,"
+                                          "       (select tdvnf_descricao from tdvnf where tdvnf_id = "
+                                          "nfmotivdevolnfcod ) as tdvnf_descricao,"
+                                          "       (select tdvnf_penalidade from tdvnf where "
+                                          "tdvnf_id=nfmotivdevolnfcod) as tdvnf_penalidade,"
+                                          "       (select pardes from par where parcod = nfrcaparcod) "
                                           "from nf where nfcod = :0 "),
                            nota)
             .toList();
@@ -332,6 +398,12 @@ void TFormNF::QueryNFAfterScroll()
     CarregarObservacao(nota);
     if (nota > 0)
         EditOpNFDes->setText(consulta.value(3).toString());
+    if (!QueryNF.IsEditing()) {
+        Componentes.Controle<QLineEdit>(QStringLiteral("EditTDVNFDes"))->setText(consulta.value(4).toString());
+        Componentes.Controle<QLineEdit>(QStringLiteral("EditTDVNFPenalidade"))
+            ->setText(consulta.value(4).isNull() ? QString() : DuasCasas(consulta.value(5).toDouble()));
+        Componentes.Controle<QLineEdit>(QStringLiteral("EditRcaDes"))->setText(consulta.value(6).toString());
+    }
     if (!QueryNF.IsEditing() && QueryNFE.Active())
         QueryNFE.Open(nota);
     AbrirDetalhes(nota);
@@ -356,6 +428,7 @@ void TFormNF::AbrirDetalhes(int Nota)
     for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next())
         SomarTotais(QueryNFI, +1);
     QueryNFI.First();
+    AbrirDespesasParcelas();
 }
 
 // ---- the operation ------------------------------------------------------------------------------------------------
@@ -373,6 +446,16 @@ void TFormNF::AplicarOperacao()
     const bool pedido = m_operacao.Status != QLatin1String("C") && m_operacao.CPed && editando;
     if (auto* p = Componentes.Controle<QLineEdit>(QStringLiteral("DBEditPed")))
         p->setReadOnly(!pedido);
+    for (const char* nome : {"LabelPed", "bbPed"})
+        if (auto* w = Componentes.Controle<QWidget>(QString::fromLatin1(nome)))
+            w->setEnabled(pedido);
+    // Installments only for an operation that generates a payable.
+    const bool conta = m_operacao.GeraCPR && editando;
+    for (QWidget* w : Componentes.Marcados(QStringLiteral("parcela")))
+        w->setEnabled(conta);
+    for (const char* nome : {"bbTC", "LabelTotalParcelas", "LabelDifTotalNF"})
+        if (auto* w = Componentes.Controle<QWidget>(QString::fromLatin1(nome)))
+            w->setEnabled(conta);
 
     EditQtde->setMaximumWidth(117);
     EditQtdePend->setVisible(false);
@@ -434,7 +517,7 @@ void TFormNF::AplicarOperacao()
 void TFormNF::tbNovoClick()
 {
     // Whatever the former entry left in the caches goes with it.
-    for (TQuery* q : {&QueryNF, &QueryNFI, &QueryNFE}) {
+    for (TQuery* q : {&QueryNF, &QueryNFI, &QueryNFE, &QueryNFOD, &QueryCPRPg}) {
         if (q->Active()) {
             if (q->IsEditing())
                 q->Cancel();
@@ -442,10 +525,15 @@ void TFormNF::tbNovoClick()
         }
         q->Close();
     }
+    QueryNFIUE.Close();
     m_politicas.clear();
+    m_vencimentoAnteriorAceito = false;
+    LimparRelatorio();
     QueryNF.Open(0);
     QueryNFI.Open(0);
     QueryNFE.Open(0);
+    QueryNFOD.Open(QVariantList{0, QString(), 0, 0});
+    QueryCPRPg.Open(QVariantList{0, Sessao().Empresa});
     QueryNF.Append();
     QueryNFE.Append();
     EditOpNFDes->clear();
@@ -455,6 +543,8 @@ void TFormNF::tbNovoClick()
     if (auto* m = Componentes.Controle<QPlainTextEdit>(QStringLiteral("Mnfobs")))
         m->clear();
     ZerarTotais();
+    for (const char* r : {"lbTotalNFOD", "lbTotalParcelas", "lbDifTotalNF"})
+        Componentes.Controle<QLabel>(QString::fromLatin1(r))->setText(QStringLiteral("0,00"));
     PageControl1->setCurrentIndex(0);
     FocarCampo(QueryNF[u"nfopnfcod"]);
 }
@@ -462,6 +552,9 @@ void TFormNF::tbNovoClick()
 void TFormNF::tbGravarClick()
 {
     if (!QueryNF.IsEditing())
+        return;
+    // An entry its operation ties to a purchase order must match it (the report says where it does not).
+    if (m_operacao.CPed && !ValidarEntradaPedido())
         return;
     try {
         ValidarCabecalho();
@@ -559,8 +652,8 @@ void TFormNF::FormClose(TCloseAction& Action)
         Action = TCloseAction::caNone;
         return;
     }
-    QueryNFE.Close();
-    QueryNFI.Close();
+    for (TQuery* q : {&QueryNFE, &QueryNFI, &QueryNFOD, &QueryCPRPg, &QueryNFIUE})
+        q->Close();
     TFormBase::FormClose(Action);
 }
 
@@ -788,6 +881,7 @@ void TFormNF::ValidarCabecalho()
 {
     TDataSet& nf = QueryNF;
     nf[u"nfespecie"].SetAsString(m_operacao.Especie);
+    RatearDespesasItens();
     if (m_operacao.EstoquePendente == QLatin1String("S"))
         MostrarMensagem(QStringLiteral("Foi selecionado uma operação que trata avaria.\r\nTodos os produtos serão "
                                        "laçados com o estoque \"Pendente\"."),
@@ -891,6 +985,9 @@ void TFormNF::ValidarCabecalho()
                     .toStdString());
     }
 
+    if (m_operacao.GeraCPR && (!QueryCPRPg.Active() || QueryCPRPg.IsEmpty()))
+        throw std::runtime_error("Informe as condições de pagamento.");
+
     const QDate emissao = nf[u"nfdtemi"].AsDateTime().date();
     const QDate saida = nf[u"nfdtsai"].IsNull() ? emissao : nf[u"nfdtsai"].AsDateTime().date();
     const QDate hoje = ObterDataHoraServidor().date();
@@ -908,9 +1005,18 @@ void TFormNF::ValidarCabecalho()
         Confirmar(QStringLiteral("A data de saída pode estar errada. Ela supera em 7(sete) dias a data de emissão. Deseja "
                                  "continuar?"));
     }
-    if ((m_operacao.Status == QLatin1String("G") || m_operacao.Status == QLatin1String("GC"))
-        && nf[u"nftipofrete"].AsString().trimmed().isEmpty())
-        throw TExcecaoDataSet(QStringLiteral("Informe o tipo de Frete"), &nf[u"nftipofrete"], true);
+    ValidarDespesasNaoRateadas();
+    if (m_operacao.GeraCPR)
+        ValidarTotalParcelas();
+    ValidarTotaisCabecalho();
+    if (m_operacao.Status == QLatin1String("G") || m_operacao.Status == QLatin1String("GC")) {
+        if (nf[u"nftipofrete"].AsString().trimmed().isEmpty())
+            throw TExcecaoDataSet(QStringLiteral("Informe o tipo de Frete"), &nf[u"nftipofrete"], true);
+        if (nf[u"nftipofrete"].AsString().trimmed() == QLatin1String("F") && !ExisteDespesaConhecimento()
+            && ConfSim(QStringLiteral("conf_critica_tfrete")))
+            Confirmar(QStringLiteral("Nenhuma despesa com frete foi lançada.\r\nDeseja continuar para posterior "
+                                     "lançamento de Conhecimento de Transporte?"));
+    }
     if (nf[u"nfdtsai"].IsNull())
         nf[u"nfdtsai"].SetValue(nf[u"nfdtemi"].Value());
     if (tipo == QLatin1String("DC"))
@@ -984,6 +1090,7 @@ void TFormNF::Edit10Exit()
     if (ValidarCodigoProduto()) {
         LocalizarItemExistente();
         PreencherDadosEmbalagem();
+        AbrirUltimaEntrada();
     }
 }
 
@@ -1078,6 +1185,7 @@ void TFormNF::bbProClick()
                         true, true)) {
         LocalizarItemExistente();
         PreencherDadosEmbalagem();
+        AbrirUltimaEntrada();
     }
 }
 
@@ -1174,6 +1282,7 @@ void TFormNF::EditValorExit()
     const double desconto = QueryNF[u"nfvldesc"].AsFloat();
     if (produtos > 0 && desconto > 0)
         EditDesc->setText(Dinheiro(valor / produtos * desconto));
+    PreencherTributosUltimaEntrada();
 }
 
 // ---- items: checks and posting ----------------------------------------------------------------------------------------
@@ -1186,6 +1295,14 @@ void TFormNF::IncluirItem()
     }
     try {
         ValidarItem();
+        const bool conferePedido = m_operacao.CPed
+                                   && (m_operacao.Status == QLatin1String("G") || m_operacao.Status == QLatin1String("GC"));
+        if (m_operacao.Tipo == QLatin1String("BO")) {
+            if (conferePedido)
+                ValidarQuantidadeBonificada(Numero(EditQtde));
+        } else {
+            ValidarItemPedido();
+        }
         GravarItem();
     } catch (const std::exception& e) {
         MostrarRecusa(e);
@@ -1248,6 +1365,7 @@ void TFormNF::ValidarItem()
             Recusar(QStringLiteral("Informe o CFOP!"), EditCFOP);
     }
     EditDespNRat->setText(DuasCasas(Numero(EditDespNRat)));
+    ValidarCSTPisCofins(QueryNF[u"nfopnfcod"].AsInteger(), Edit10->text().toInt());
 }
 
 void TFormNF::GravarItem()
@@ -1288,6 +1406,21 @@ void TFormNF::GravarItem()
         i[u"nfivlipi"].SetAsFloat(Numero(EditVLIPI));
         i[u"nfivlisento"].SetAsFloat(Numero(EditVlIsento));
         i[u"nfivloutros"].SetAsFloat(Numero(EditVlOutros));
+        i[u"nfivlpautaicms"].SetAsFloat(Numero(Ed("EditPautaICMS")));
+        i[u"nfipercredbcicms"].SetAsFloat(Numero(Ed("EditPercRedBCicms")));
+        if (SoDigitos(Ed("EditCSOSN")->text().trimmed()))
+            i[u"nficsosncod"].SetAsInteger(Ed("EditCSOSN")->text().trimmed().toInt());
+        else
+            i[u"nficsosncod"].Clear();
+        i[u"nfialiqcredsn"].SetAsFloat(Numero(Ed("EditAliqCredSN")));
+        i[u"nfivlcredicmssn"].SetAsFloat(Numero(Ed("EditVlCredSN")));
+        i[u"nfialiqicmsst"].SetAsFloat(Numero(Ed("EditAliqICMSST")));
+        i[u"nfivlpautaicmsst"].SetAsFloat(Numero(Ed("EditPautaICMSST")));
+        i[u"nfipercredbcicmsst"].SetAsFloat(Numero(Ed("EditPercRedBCST")));
+        i[u"nficstipicod"].SetAsString(Ed("EditCSTIPI")->text().trimmed().left(2));
+        i[u"nfialiqipi"].SetAsFloat(Numero(Ed("EditAliqIPI")));
+        i[u"nfivlpautaipi"].SetAsFloat(Numero(Ed("EditPautaIPI")));
+        CalcularPisCofinsItem(i);
         if (i.State() == TDataSetState::dsInsert) {
             i[u"nficadusuparcod"].SetAsInteger(Sessao().Usuario);
             i[u"nficadhorario"].SetAsDateTime(agora);
@@ -1349,6 +1482,8 @@ void TFormNF::QueryNFIBeforePost(TDataSet& d)
     if (d[u"nfiqtdedevolpend"].AsFloat() > 0)
         Confirmar(QStringLiteral("O produto ") + d[u"prodes"].AsString()
                   + QStringLiteral(" foi marcado como pendente, deseja continuar mesmo assim?"));
+    if (m_operacao.Tipo != QLatin1String("DC"))
+        VerificarTributacaoEntrada(d);
 }
 
 void TFormNF::QueryNFICalcFields(TDataSet& d)
@@ -1413,6 +1548,11 @@ void TFormNF::LimparPainelItem()
                          EditCFOP, EditCST, EditAliqICMS, EditBCICMS, EditVLICMS, EditBCST, EditVLICMSST, EditVLIPI,
                          EditVlIsento, EditVlOutros, EditVlOutrasDespForn, EditDespNRat})
         e->clear();
+    for (const char* nome : {"EditPautaICMS", "EditPercRedBCicms", "EditCSOSN", "EditAliqCredSN", "EditVlCredSN",
+                             "EditAliqICMSST", "EditPautaICMSST", "EditPercRedBCST", "EditCSTIPI", "EditAliqIPI",
+                             "EditPautaIPI", "EditCSTPisCofins", "EditAliqPis", "EditPautaPis", "EditVlPis",
+                             "EditAliqCofins", "EditPautaCofins", "EditVlCofins"})
+        Ed(nome)->clear();
     if (m_operacao.Tipo != QLatin1String("AJ"))
         EditMult->clear();
     m_produtoAoEntrar.clear();

@@ -35,9 +35,12 @@ public:
     explicit TFormNF(QWidget* parent = nullptr);
     ~TFormNF() override;
 
-    TUpdateSQL UsNF, UsNFI, USNFE;
+    TUpdateSQL UsNF, UsNFI, USNFE, UsNFOD;
     TQuery QueryNF, QueryNFI, QueryNFE;
-    TDataSource DsNF, DsNFI, DsNFE;
+    // The entry's other documents, its installments (the payable is written by the save through the finance
+    // services, so the cache has no update object of its own) and the supplier's last entry of the panel's product.
+    TQuery QueryNFOD, QueryCPRPg, QueryNFIUE;
+    TDataSource DsNF, DsNFI, DsNFE, DsNFOD, DsCPRPg, DsNFIUE;
     TConstrutorTela Componentes{this};
 
     // Controls the behaviour names (the declaration binds them).
@@ -89,6 +92,65 @@ public:
     // question declined), the header as typed.
     void ValidarCabecalho();
 
+    // ---- header totals, installments
+    void DBEdit5Exit(); // nfvl recomputed from its parts
+    // Enter in the due date: the installment checked, added or put over the one of its number, then renumbered
+    // by due date.
+    void IncluiCondicoes();
+    bool ValidarCondicao();
+    void GravarCondicao();
+    void EditCprpgCodExit();
+    void DBGridCPDblClick();
+    // The save's checks: installments against the invoice's value, and the header's totals against its items'.
+    void ValidarTotalParcelas();
+    void ValidarTotaisCabecalho();
+
+    // ---- other documents (expenses)
+    void Edit6Exit();
+    void TratarDespesaExistente();
+    void IncluiDespesa();   // Enter in the expense's due date
+    bool ValidarDespesa();
+    void GravarDespesa();
+    void DBGrid1DblClick();
+    bool ExisteDespesaConhecimento();
+    // The header's freight, insurance and other expenses with the generally apportioned documents, spread over
+    // the items by value; each share rounded on its own.
+    void RatearDespesasItens();
+    // Partly apportioned documents against the items' non-apportioned expenses; throws on a difference.
+    void ValidarDespesasNaoRateadas();
+
+    // ---- purchase order
+    void bbPedClick();
+    void DBEditPedExit();
+    void ValidarEntregaAntecipada();
+    void ValidarItemPedido();
+    void ValidarQuantidadeBonificada(double Quantidade);
+    // The entry against its order, every difference a line of the "Validar entrada" report; true when it matches.
+    bool ValidarEntradaPedido();
+    void bbValidarClick() { ValidarEntradaPedido(); }
+    // The report's lines.
+    QStringList Relatorio() const;
+
+    // ---- item taxes
+    void EditAliqICMSExit();
+    void EditVLICMSExit();
+    void EditAliqCredSNExit();
+    void EditAliqICMSSTExit();
+    void EditAliqIPIExit();
+    void EditAliqPisExit();
+    void EditAliqCofinsExit();
+    void AbrirUltimaEntrada();
+    void PreencherTributosUltimaEntrada();
+    void CopiarTributacaoUltimaEntrada();
+    // The item row's PIS/COFINS from the operation's own settings or from the entry CST of the product's.
+    void CalcularPisCofinsItem(TDataSet& Item);
+    // Throws when neither gives the product a PIS/COFINS CST.
+    void ValidarCSTPisCofins(int Operacao, int Produto);
+    // The item row against its entry tax rule: differences reported and brought into line with the rule.
+    void VerificarTributacaoEntrada(TDataSet& Item);
+    // The rules the entry's items lack, created inside the save's transaction; each reported.
+    void CadastrarTributacaoItens();
+
     // ---- items
     void bbProClick();
     void bbsetaClick();
@@ -106,6 +168,17 @@ public:
     void FormClose(TCloseAction& Action) override;
 
 private:
+    QLineEdit* Ed(const char* Nome) const;
+    void AdicionarLinhaRelatorio(const QString& Linha);
+    void LimparRelatorio();
+    void MostrarRelatorio();
+    void LimparPainelDespesa();
+    void LimparPainelCondicao();
+    void PreencherCamposDespesa();
+    void SomarRotulo(const char* Rotulo, double Valor);
+    void AtualizarDiferencaParcelas();
+    void AbrirDespesasParcelas();
+    double SomaDespesas(const char* Rateio);
     void QueryNFNewRecord(TDataSet& d);
     void QueryNFAfterScroll();
     void QueryNFICalcFields(TDataSet& d);
@@ -136,6 +209,8 @@ private:
     RegistroOperacaoFiscal m_operacao;
     TPermissoesTela m_permissoes;
     bool m_creditaPisCofins = false;
+    double m_margemMinima = 0, m_margemMaxima = 0;
+    bool m_vencimentoAnteriorAceito = false;
     QString m_observacao;
     QString m_cnpjAoEntrar, m_produtoAoEntrar, m_descricaoProdutoAoEntrar;
     // The expected cost's policy of each product and supplier: the next supplier's item gets its own rule.

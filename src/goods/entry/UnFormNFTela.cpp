@@ -21,6 +21,25 @@ TItem EditItem(const char* nome, const char* legenda, QLineEdit* TFormNF::*membr
     return Edit(nome, legenda).Em(membro).Marca("item").LarguraMaxima(90);
 }
 
+// A header total: leaving it recomputes the invoice's value; the save compares it with its items by its title.
+TItem Total(const char* nome, const char* campo, const char* legenda, const char* titulo)
+{
+    return Valor(nome, campo, legenda).TituloCampo(titulo).AoSair(&F::DBEdit5Exit);
+}
+
+TItem EditTributo(const char* nome, const char* legenda, void (F::*aoSair)() = nullptr)
+{
+    TItem i = Edit(nome, legenda).Marca("item").LarguraMaxima(90);
+    if (aoSair)
+        i.AoSair(aoSair);
+    return i;
+}
+
+TItem EditDespesa(const char* nome, const char* legenda, int largura = 90)
+{
+    return Edit(nome, legenda).Marca("despesa").LarguraMaxima(largura);
+}
+
 // A running total of the items: the sum of the column, "#,##0.00".
 TItem Total(const char* rotulo)
 {
@@ -69,21 +88,26 @@ const TDeclaracaoTela& DeclaracaoFormNF()
           Campo("DBEditNFNum", "nfnum", "Número").Tamanho(8).LarguraMaxima(90).AoSair(&F::DBEditNFNumExit),
           Campo("DBEditNFSerie", "nfserie", "Série").Tamanho(4).LarguraMaxima(50).AoSair(&F::DBEditNFNumExit),
           Combo("cbModelo", "", "Modelo").Itens({"55 - NFe", "01 - Formulário"}),
-          Campo("DBEditPed", "nfpccod", "Pedido").LarguraMaxima(80).SomenteLeitura(),
+          Rotulo("LabelPed", "Pedido"),
+          Campo("DBEditPed", "nfpccod").LarguraMaxima(80).SomenteLeitura().AoSair(&F::DBEditPedExit),
+          Botao("bbPed", "...").AoClicar(&F::bbPedClick).Marca("edicao"),
           Linha(),
           Campo("DBEdit6", "nfdtemi", "Emissão").Exibicao("dd/mm/yyyy").LarguraMaxima(100).AoSair(&F::DBEdit6Exit),
           Campo("DBEdit7", "nfdtsai", "Saída").Exibicao("dd/mm/yyyy").LarguraMaxima(100).AoSair(&F::DBEdit7Exit),
           Campo("DBEditNFCadHorario", "nfcadhorario", "Lançamento").Exibicao("dd/mm/yyyy hh:nn:ss").LarguraMaxima(150)
               .AoSair(&F::DBEditNFCadHorarioExit),
           Linha(),
-          Valor("DBEdit2", "nfvl", "Valor Total"), Valor("DBEdit5", "nfvlpro", "Valor Produtos"),
-          Valor("DBEdit10", "nfbcicms", "BC ICMS"), Valor("DBEdit11", "nfvlicms", "Valor ICMS"),
+          Valor("DBEdit2", "nfvl", "Valor Total").TituloCampo("Valor da Nota"),
+          Total("DBEdit5", "nfvlpro", "Valor Produtos", "Vl Produtos"),
+          Total("DBEdit10", "nfbcicms", "BC ICMS", "BC. ICMS"), Total("DBEdit11", "nfvlicms", "Valor ICMS", "Vl. ICMS"),
           Linha(),
-          Valor("DBEdit12", "nfbcicmsst", "BC ICMS ST"), Valor("DBEdit13", "nfvlicmsst", "Valor ICMS ST"),
-          Valor("DBEdit14", "nfvlfrete", "Frete"), Valor("DBEdit15", "nfvlseguro", "Seguro"),
+          Total("DBEdit12", "nfbcicmsst", "BC ICMS ST", "BC ICMS ST"),
+          Total("DBEdit13", "nfvlicmsst", "Valor ICMS ST", "Vl. ICMS ST"),
+          Total("DBEdit14", "nfvlfrete", "Frete", "Vl. Frete"), Total("DBEdit15", "nfvlseguro", "Seguro", "Vl. Seguro"),
           Linha(),
-          Valor("DBEdit16", "nfvldesc", "Desconto"), Valor("DBEdit17", "nfvlisento", "Isento"),
-          Valor("DBEdit18", "nfvlipi", "IPI"), Valor("DBEdit19", "nfvloutrasdesp", "Outras Despesas"),
+          Total("DBEdit16", "nfvldesc", "Desconto", "Vl. Desconto"), Total("DBEdit17", "nfvlisento", "Isento", "Vl. Isento"),
+          Total("DBEdit18", "nfvlipi", "IPI", "Vl. IPI"),
+          Total("DBEdit19", "nfvloutrasdesp", "Outras Despesas", "Vl. Outras Desp."),
           Linha(),
           Edit("EditCentroCustoCod", "Centro de Custo").Em(&F::EditCentroCustoCod).LarguraMaxima(70)
               .Lookup(CentroCustoNivelMaximo, "bbCentroCusto", {{"EditCentroCustoDes", 2}}).MarcaBotoes("edicao"),
@@ -97,13 +121,46 @@ const TDeclaracaoTela& DeclaracaoFormNF()
           Grupo("GroupNFDev", "Devolução Referente a Nota Fiscal ").Em(&F::GroupNFDev).Colunas(8),
             Campo("DBEdit23", "nfdevolnum", "Número").LarguraMaxima(90).AoSair(&F::DBEdit23Exit),
             Campo("DBEdit24", "nfdevolserie", "Série").Tamanho(4).LarguraMaxima(50).AoSair(&F::DBEdit23Exit),
-            Campo("DBEdit25", "nfmotivdevolnfcod", "Motivo").LarguraMaxima(60),
-            Campo("DBEditRca", "nfrcaparcod", "RCA").LarguraMaxima(70),
-            Descricao("EditRcaDes").Colunas(2),
+            Campo("DBEdit25", "nfmotivdevolnfcod", "Motivo").LarguraMaxima(60)
+                .Lookup(MotivoDevolucao, "bbTDVNF", {{"EditTDVNFDes", 2}, {"EditTDVNFPenalidade", 1}})
+                .MarcaBotoes("edicao"),
+            Linha(),
+            Campo("DBEditRca", "nfrcaparcod", "RCA").LarguraMaxima(70)
+                .Lookup(VendedorNaoInativo, "bbrca", {{"EditRcaDes", 3}}).MarcaBotoes("edicao"),
           Fim(),
           Linha(),
           Memo("Mnfobs", "", "Observação").Colunas(8).AlturaMaxima(60),
           Esticar(),
+        Fim(),
+        Pagina("TabDespesas", "Despesas").Fonte("nfod"),
+          Grupo("Panel5", "Despesa").Colunas(12),
+            EditDespesa("Edit3", "Operação", 70).Lookup(OperacaoDespesaEntrada, "bbOpNF2", {{"EditOpNFDes2", 3}}),
+            EditDespesa("Edit4", "Fornecedor", 70).Lookup(Fornecedor, "bbForn2", {{"EditForDes2", 3}, {"EditForFan2", 2}}),
+            Linha(),
+            EditDespesa("Edit5", "Nota Fiscal").AoSair(&F::Edit6Exit),
+            EditDespesa("Edit6", "Serie", 50).AoSair(&F::Edit6Exit),
+            EditDespesa("MKDEmi", "Dt. Emissão", 100).AoSair(&F::Edit6Exit),
+            EditDespesa("MKDSaid", "Dt. Saída", 100).AoSair(&F::Edit6Exit),
+            EditDespesa("Edit7", "B. Cálc. ICMS").AoSair(&F::Edit6Exit),
+            EditDespesa("Edit8", "Valor ICMS").AoSair(&F::Edit6Exit),
+            Linha(),
+            EditDespesa("EditTCODCod", "Tipo de Cobrança", 70).Lookup(TipoCobranca, "bbTCOD", {{"EditTCODDes", 2}}),
+            EditDespesa("Edit9", "Valor Total").AoSair(&F::Edit6Exit),
+            EditDespesa("MKVencDesp", "Vencimento", 100),
+            EditDespesa("EditNFODObs", "Observação", 400).Colunas(4),
+            Espaco(),
+          Fim(),
+          Linha(),
+          tavoren::Grade("DBGrid1", "nfod",
+                         {{"OpNFDes", "Operação", 140}, {"FornDes", "Fornecedor", 180}, {"nfodnum", "Nota", 70},
+                          {"nfodserie", "Série", 40}, {"nfoddemi", "Dt. Emissão", 80}, {"nfoddsai", "Dt. Saída", 80},
+                          {"nfodbcicms", "Bs. Cálc. ICMS", 90}, {"nfodvicms", "Valor ICMS", 80},
+                          {"nfodtccod", "Cobr.", 40}, {"TCDes", "Descrição", 120}, {"nfodvc", "Valor Total", 90},
+                          {"nfoddvenc", "Vencimento", 80}, {"nfodobs_1", "Observação", 200}})
+              .SomenteLeitura().Colunas(12).Esticada(),
+          Linha(),
+          Rotulo("LabelTotalNFOD", "Total Despesas: "), Total("lbTotalNFOD"),
+          Espaco(),
         Fim(),
         Pagina("TabItens", "Itens").Fonte("nfi"),
           Grupo("PanelProduto", "Item").Colunas(12),
@@ -124,13 +181,34 @@ const TDeclaracaoTela& DeclaracaoFormNF()
             EditItem("EditCFOP", "CFOP", &F::EditCFOP),
             Linha(),
             EditItem("EditCST", "CST", &F::EditCST),
-            EditItem("EditAliqICMS", "Alíq. ICMS", &F::EditAliqICMS),
-            EditItem("EditBCICMS", "BC ICMS", &F::EditBCICMS),
-            EditItem("EditVLICMS", "Vl. ICMS", &F::EditVLICMS),
-            EditItem("EditBCST", "BC ST", &F::EditBCST),
+            EditItem("EditAliqICMS", "Alíq. ICMS", &F::EditAliqICMS).AoSair(&F::EditAliqICMSExit),
+            EditItem("EditBCICMS", "BC ICMS", &F::EditBCICMS).AoSair(&F::EditAliqICMSExit),
+            EditItem("EditVLICMS", "Vl. ICMS", &F::EditVLICMS).AoSair(&F::EditVLICMSExit),
+            EditItem("EditBCST", "BC ST", &F::EditBCST).AoSair(&F::EditAliqICMSSTExit),
             EditItem("EditVLICMSST", "Vl. ICMS ST", &F::EditVLICMSST),
             Linha(),
+            Linha(),
+            EditTributo("EditPautaICMS", "Pauta", &F::EditAliqICMSExit),
+            EditTributo("EditPercRedBCicms", "% Red Base", &F::EditVLICMSExit),
+            EditTributo("EditCSOSN", "CSOSN"),
+            EditTributo("EditAliqCredSN", "% Cred", &F::EditAliqCredSNExit),
+            EditTributo("EditVlCredSN", "Valor Cred"),
+            EditTributo("EditAliqICMSST", "Alíq. ST", &F::EditAliqICMSSTExit),
+            EditTributo("EditPautaICMSST", "Pauta ST", &F::EditAliqICMSSTExit),
+            EditTributo("EditPercRedBCST", "% Red. Base ST"),
+            Linha(),
+            EditTributo("EditCSTIPI", "CST IPI"),
+            EditTributo("EditAliqIPI", "Alíq IPI", &F::EditAliqIPIExit),
+            EditTributo("EditPautaIPI", "Pauta IPI", &F::EditAliqIPIExit),
             EditItem("EditVLIPI", "Vl. IPI", &F::EditVLIPI),
+            // PIS/COFINS of the panel: the posted ones come from the operation or the product's CST.
+            EditTributo("EditCSTPisCofins", "CST PIS/COFINS").Oculto(),
+            EditTributo("EditAliqPis", "Alíq. PIS", &F::EditAliqPisExit).Oculto(),
+            EditTributo("EditPautaPis", "Pauta PIS", &F::EditAliqPisExit).Oculto(),
+            EditTributo("EditVlPis", "Vl. PIS").Oculto(),
+            EditTributo("EditAliqCofins", "Alíq. COFINS", &F::EditAliqCofinsExit).Oculto(),
+            EditTributo("EditPautaCofins", "Pauta COFINS", &F::EditAliqCofinsExit).Oculto(),
+            EditTributo("EditVlCofins", "Vl. COFINS").Oculto(),
             EditItem("EditVlIsento", "Vl. Isento", &F::EditVlIsento),
             EditItem("EditVlOutros", "Vl. Outros", &F::EditVlOutros),
             Edit("EditVlOutrasDespForn", "Vl. Desp. Forn.").Em(&F::EditVlOutrasDespForn).SomenteLeitura()
@@ -146,6 +224,18 @@ const TDeclaracaoTela& DeclaracaoFormNF()
                           {"nficfopcod", "CFOP", 50}, {"nfibcicms", "BC ICMS", 80}, {"nfivlicms", "Vl. ICMS", 80},
                           {"nfivlicmsst", "Vl. ST", 70}, {"nfivlipi", "Vl. IPI", 70}, {"vlCusto", "Custo Previsto", 90}})
               .SomenteLeitura().Colunas(12).Esticada(),
+          Linha(),
+          Rotulo("LabelUltEnt", "Última entrada deste produto do fornecedor (duplo clique copia CFOP, CST e alíquota)")
+              .Colunas(12),
+          Linha(),
+          tavoren::Grade("DBGridUltEnt", "nfiue",
+                         {{"nfdtemi", "Emissão", 80}, {"nfnum", "Nota", 70}, {"nfserie", "Série", 40},
+                          {"nficfopcod", "CFOP", 50}, {"nficstcod", "CST", 40}, {"nfialiqicms", "Alíq. ICMS", 70},
+                          {"nfivlpautaicms", "Pauta", 60}, {"nfialiqicmsst", "Alíq. ST", 60},
+                          {"nficstipicod", "CST IPI", 50}, {"nfialiqipi", "Alíq. IPI", 60},
+                          {"nficstpiscofinscod", "CST PIS/COFINS", 90}, {"nfivl", "Vl. Total", 90},
+                          {"nfiqtde", "Qtde", 60}})
+              .SomenteLeitura().Colunas(12).AlturaMaxima(60),
           Linha(),
           Painel("PanelTotais").Colunas(12),
             Rotulo("LabelTotalBCICMS", "BC ICMS:"), Total("lbTotalBCICMS"),
@@ -163,12 +253,37 @@ const TDeclaracaoTela& DeclaracaoFormNF()
             Espaco(),
           Fim(),
         Fim(),
+        Pagina("TabCondicoes", "Condições de Pagamento").Fonte("cprpg"),
+          Grupo("Panel4", "Parcela").Colunas(10),
+            Edit("EditCprpgCod", "Parcela").Marca("parcela").LarguraMaxima(60),
+            Edit("EditTCCod", "Tipo de Cobrança").Marca("parcela").LarguraMaxima(70)
+                .Lookup(TipoCobranca, "bbTC", {{"EditTCDes", 3}}),
+            Edit("EditCprpgValor", "Valor").Marca("parcela").LarguraMaxima(110),
+            Edit("MkVenc", "Vencimento").Marca("parcela").LarguraMaxima(100),
+            Espaco(),
+          Fim(),
+          Linha(),
+          tavoren::Grade("DBGridCP", "cprpg",
+                         {{"cprpgcod", "Parc.", 50}, {"cprpgtccod", "Cobr.", 50}, {"tcdes", "Descrição", 200},
+                          {"cprpgv", "Valor", 100}, {"cprpgdvenc", "Vencimento", 90}})
+              .SomenteLeitura().Colunas(10).Esticada(),
+          Linha(),
+          Rotulo("LabelTotalParcelas", "Total Parcelas: "), Total("lbTotalParcelas"),
+          Rotulo("LabelDifTotalNF", "Diferença Valor Total:"), Total("lbDifTotalNF"),
+          Espaco(),
+        Fim(),
         Pagina("TabXML", "Import.XML").Fonte("nfe"),
           Campo("DBEdit28", "nfechave", "Chave").Tamanho(60).Colunas(4),
           Linha(),
           Campo("DBEditProt", "nfe_infprot_nprot", "Protocolo").SomenteLeitura().Colunas(2),
           Campo("DBEditProtData", "nfe_infprot_dhrecbto", "Recebimento").SomenteLeitura(),
           Esticar(),
+        Fim(),
+        Pagina("TabSheet5", "Validar entrada"),
+          Botao("bbValidar", "Validar").AoClicar(&F::bbValidarClick),
+          Espaco(),
+          Linha(),
+          Memo("RichEdit1", "").SomenteLeitura().Colunas(2).Esticada(),
         Fim(),
         Fim(),
     };
