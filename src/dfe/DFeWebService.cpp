@@ -4,11 +4,14 @@
 #include "dfe/DFeException.h"
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeUtil.h"
+#include "dfe/DFeXml.h"
 #include "dfe/VUVuDFe.h"
+#include "ClienteHTTP.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <cxxabi.h>
 #include <memory>
@@ -290,6 +293,56 @@ void TDFeWebService::EnviarDados()
                 throw;
         }
     } while (retentar);
+}
+
+QString TDFeWebService::ConteudoDe(const QString& xml, std::initializer_list<const char*> nomes)
+{
+    if (xml.trimmed().isEmpty())
+        return {};
+    const TDocumentoXML doc(xml);
+    const int ultimo = int(doc.Elementos().size()) - 1;
+    for (const char* nome : nomes) {
+        QByteArrayView local(nome);
+        if (const qsizetype p = local.indexOf(':'); p >= 0)
+            local = local.sliced(p + 1);
+        const int i = doc.PrimeiroNomeado(local, 0, ultimo, true);
+        if (i < 0)
+            continue;
+        const TElementoXML& e = doc.Elementos()[size_t(i)];
+        const QString conteudo =
+            QString::fromUtf8(doc.Bytes().mid(e.fimAbertura, e.inicioFechamento - e.fimAbertura)).trimmed();
+        if (!conteudo.isEmpty())
+            return conteudo;
+    }
+    return {};
+}
+
+void TDFeWebService::LerRetWS(std::initializer_list<const char*> nomes)
+{
+    RetWS = ConteudoDe(RetornoWS, nomes);
+    VerificarRetornoVazio();
+}
+
+QString TDFeWebService::LinhasLog(std::initializer_list<std::pair<QStringView, QString>> linhas)
+{
+    QString log;
+    for (const auto& [rotulo, valor] : linhas)
+        log += rotulo.toString() + QStringLiteral(": ") + valor + QStringLiteral(" \r\n");
+    return log;
+}
+
+bool TDFeWebService::RespostaPerdida() const
+{
+    const int codigo = Componente.SSL.InternalErrorCode();
+    return codigo == int(tavoren::EErroHTTP::TempoEsgotado) + 1 || codigo == int(tavoren::EErroHTTP::Outro) + 1;
+}
+
+void TDFeWebService::Esperar(const TAguardar& aguardar, int milissegundos)
+{
+    if (aguardar)
+        aguardar(milissegundos);
+    else
+        QThread::msleep(ulong(milissegundos));
 }
 
 bool TDFeWebService::Executar()

@@ -13,11 +13,17 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace tavoren::dfe {
 
 class TConfiguracoes;
 class TVUVuDFe;
+
+// A wait of the requests that poll; tests put their own in its place. Empty: the thread sleeps.
+using TAguardar = std::function<void(int milissegundos)>;
 
 class TDFeWebService {
 public:
@@ -81,6 +87,19 @@ protected:
     virtual QString GerarUFSoap();
     virtual QString GerarPrefixoArquivo();
     virtual void Limpar();
+
+    // The content of the first of `nomes` present and not empty in an answer, the names compared without regard
+    // to letter case or namespace prefix; '' when none is.
+    static QString ConteudoDe(const QString& xml, std::initializer_list<const char*> nomes);
+    // RetWS: the answer's content (ConteudoDe of `nomes`); an empty one raises "Erro ao obter resposta ...".
+    void LerRetWS(std::initializer_list<const char*> nomes);
+    // Log lines "label: value \r\n", in order.
+    static QString LinhasLog(std::initializer_list<std::pair<QStringView, QString>> linhas);
+    // The time ran out or the connection dropped once the request was on its way: the authority may have
+    // processed it, so its answer is unknown rather than a refusal.
+    bool RespostaPerdida() const;
+    // `aguardar`, or the thread's sleep when it is empty.
+    static void Esperar(const TAguardar& aguardar, int milissegundos);
 
     TVUVuDFe& Componente;
     TConfiguracoes& Configuracoes;

@@ -1,8 +1,7 @@
 // The CT-e component and its document list: the authority of each emission form, the QR code (with its signature
 // under contingency, checked by openssl), documents of every kind signed, verified by xmlsec1 and validated (the
 // modal group on its own), loading several documents from one text, and the refusals.
-#include "AssinaturaTeste.h"
-#include "CTeTeste.h"
+#include "ComponenteCTeTeste.h"
 #include "model/CTeException.h"
 #include "ws/Conhecimentos.h"
 #include "ws/VUVuCTe.h"
@@ -20,32 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 using tavoren::test::AssinaturaTeste;
 
 namespace {
-
-// A component with the run's company certificate, the layout's schemas, a folder of its own and homologation in SP.
-struct ComponenteCTeTeste {
-    QTemporaryDir pasta;
-    TVUVuCTe cte;
-
-    ComponenteCTeTeste()
-    {
-        AssinaturaTeste& a = AssinaturaTeste::Instancia();
-        TConfiguracoesCTe& c = cte.Configuracoes();
-        c.Certificados().setDadosPFX(a.Empresa().pfx);
-        c.Certificados().setSenha(a.Senha());
-        c.Arquivos().setPathSalvar(pasta.filePath(u"docs"_s));
-        c.Arquivos().setPathSchemas(PastaSchemasCTe());
-        c.WebServices().Ambiente = taHomologacao;
-        c.WebServices().setUF(u"SP"_s);
-    }
-
-    // A complete document of the kind, as the list adds it.
-    Conhecimento& Novo(TModeloCTe modelo, TdfeModal modal = mdl01)
-    {
-        Conhecimento& c = cte.Conhecimentos().Add();
-        PreencherCTe(c.CTe, modelo, modal);
-        return c;
-    }
-};
 
 QString Mensagem(const std::function<void()>& f)
 {

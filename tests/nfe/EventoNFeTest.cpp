@@ -5,7 +5,7 @@
 
 #include "dfe/DFeUtil.h"
 #include "ws/EventoNFe.h"
-#include "ws/LeituraResposta.h"
+#include "dfe/DFeResposta.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ QString Assinado(const QString& lote, QString& erro)
 {
     const qsizetype inicio = lote.indexOf(QStringLiteral("<evento "));
     const qsizetype fim = lote.indexOf(QStringLiteral("</evento>")) + 9;
-    const QString evento = resposta::SemDeclaracao(
+    const QString evento = dfe::resposta::SemDeclaracao(
         AssinaturaTeste::Instancia().Assinar(lote.mid(inicio, fim - inicio), erro, QStringLiteral("evento"),
                                              QStringLiteral("infEvento")));
     return lote.left(inicio) + evento + lote.mid(fim);

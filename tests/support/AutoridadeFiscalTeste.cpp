@@ -44,7 +44,8 @@ AutoridadeFiscalTeste::AutoridadeFiscalTeste(AutoridadeTeste& ca, const QString&
     m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_processo.start(CaminhoCompilacao(TAVOREN_AUTORIDADE),
                      {QStringLiteral("--certificado"), arqCertificado, QStringLiteral("--chave"), arqChave,
-                      QStringLiteral("--ca"), ArquivoCA(), QStringLiteral("--schemas"), schemas});
+                      QStringLiteral("--ca"), ArquivoCA(), QStringLiteral("--schemas"), schemas,
+                      QStringLiteral("--schemas-cte"), CaminhoFonte(TAVOREN_AUTORIDADE_SCHEMAS_CTE)});
     if (!m_processo.waitForStarted(10000)) {
         m_erro = QStringLiteral("tavoren_autoridade não iniciou: ") + m_processo.errorString();
         return;
@@ -105,6 +106,38 @@ QString AutoridadeFiscalTeste::GravarServicos(const QString& arquivo, const QStr
                       << "URL-ConsultaNFCe=" << consulta << "/consulta\nURL-ConsultaNFCe_2.00=" << consulta
                       << "/consulta\n";
                 }
+            }
+        }
+    }
+    s.flush();
+    QFile f(arquivo);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(texto.toUtf8());
+    return arquivo;
+}
+
+QString AutoridadeFiscalTeste::GravarServicosCTe(const QString& arquivo, const QStringList& ufs) const
+{
+    static const char* const kChaves[] = {
+        "CTeRecepcao_3.00",         "CTeRetRecepcao_3.00",       "CTeInutilizacao_3.00", "CTeConsultaProtocolo_3.00",
+        "CTeConsultaProtocolo_4.00", "CTeStatusServico_3.00",     "CTeStatusServico_4.00", "CTeConsultaCadastro_3.00",
+        "RecepcaoEvento_3.00",      "RecepcaoEvento_4.00",       "RecepcaoEventoAN_3.00", "RecepcaoEventoAN_4.00",
+        "CTeRecepcaoOS_3.00",       "CTeRecepcaoOS_4.00",        "CTeRecepcaoSinc_3.00", "CTeRecepcaoSinc_4.00",
+        "CTeRecepcaoGTVe_3.00",     "CTeRecepcaoGTVe_4.00",      "CTeRecepcaoSimp_4.00", "CTeDistribuicaoDFe_1.00"};
+    QString texto;
+    QTextStream s(&texto);
+    QStringList secoes = ufs;
+    secoes << QStringLiteral("SVRS") << QStringLiteral("SVC-RS") << QStringLiteral("SVC-SP") << QStringLiteral("AN");
+    for (const char* modelo : {"CTe", "CTeOS", "GTVe", "CTeSimp"}) {
+        for (const QString& secao : secoes) {
+            for (const char* ambiente : {"P", "H"}) {
+                const QString nome = QString::fromLatin1(modelo) + u'_' + secao + u'_' + QLatin1String(ambiente);
+                s << "\n[" << nome << "]\n";
+                for (const char* chave : kChaves)
+                    s << chave << '=' << Base() << '/' << nome << '/' << QString::fromLatin1(chave).section(u'_', 0, 0)
+                      << '\n';
+                const QString pagina = QStringLiteral("https://cte.autoridade.teste/") + secao;
+                s << "URL-QRCode=" << pagina << "/qrcode\nURL-ConsultaCTe=" << pagina << "/consulta\n";
             }
         }
     }

@@ -64,6 +64,12 @@ public:
     // production and homologation, at versions 4.00 and 3.10 (events 1.00), with the layouts' namespaces and
     // actions; the NFC-e sections also hold QR-code and consultation addresses. Returns the file's name.
     QString GravarServicos(const QString& arquivo, const QStringList& ufs = {QStringLiteral("SP")}) const;
+    // The same for the CT-e component: the CTe, CTeOS, GTVe and CTeSimp sections of each state of `ufs` and of the
+    // shared authorities (SVRS, SVC-RS, SVC-SP, AN), production and homologation, every service at Base() +
+    // "/<section>/<key>" in versions 3.00 and 4.00, and the public QR-code and consultation pages. The CT-e
+    // services are scripted by their keys: CTeStatusServico, CTeRecepcao, CTeRecepcaoSinc, CTeRetRecepcao,
+    // CTeConsultaProtocolo.
+    QString GravarServicosCTe(const QString& arquivo, const QStringList& ufs = {QStringLiteral("SP")}) const;
 
     // Sends one script line; '' when the stand-in took it, else its refusal.
     QString Comando(const QString& linha);

@@ -3,6 +3,7 @@
 #include "dfe/DFeUtil.h"
 #include "dfe/DFeXml.h"
 #include "model/ProcCTe.h"
+#include "ws/CTeWebServices.h"
 #include "ws/Conhecimentos.h"
 
 namespace tavoren::cte {
@@ -13,6 +14,55 @@ TVUVuCTe::TVUVuCTe(QObject* parent)
     : dfe::TVUVuDFe(parent)
 {
     m_conhecimentos = std::make_unique<TConhecimentos>(this);
+    m_webServices = std::make_unique<TWebServices>(*this);
+}
+
+bool TVUVuCTe::Enviar(qint64 lote, bool imprimir, bool sincrono)
+{
+    return Enviar(QString::number(lote), imprimir, sincrono);
+}
+
+bool TVUVuCTe::Enviar(const QString& lote, bool imprimir, bool sincrono)
+{
+    const int quantidade = Conhecimentos().Count();
+    if (quantidade == 0)
+        GerarErro(u"ERRO: Nenhum CT-e adicionado ao Lote"_s);
+    if (sincrono && quantidade > 1)
+        GerarErro(u"ERRO: Conjunto de CT-e transmitidos (máximo de 1 CT-e) excedido. Quantidade atual: "_s +
+                  QString::number(quantidade));
+    if (!sincrono && quantidade > 50)
+        GerarErro(u"ERRO: Conjunto de CT-e transmitidos (máximo de 50 CT-e) excedido. Quantidade atual: "_s +
+                  QString::number(quantidade));
+    if (quantidade == 0 || (sincrono && quantidade > 1) || quantidade > 50)
+        return false;
+    Conhecimentos().Assinar();
+    Conhecimentos().Validar();
+    const bool enviado = Configuracoes().Geral().ModeloDF() == moCTeOS ? WebServices().EnviarSemRetorno(lote)
+                                                                       : WebServices().EnviarLote(lote, sincrono);
+    // The program links no DACTE layout: printing belongs to the caller's print path.
+    Q_UNUSED(imprimir);
+    return enviado;
+}
+
+bool TVUVuCTe::Consultar(const QString& chave, bool extrairEventos)
+{
+    if (chave.isEmpty() && Conhecimentos().Count() == 0) {
+        GerarErro(u"ERRO: Nenhum CT-e ou Chave Informada!"_s);
+        return false;
+    }
+    TCTeConsulta& consulta = WebServices().Consulta;
+    consulta.ExtrairEventos = extrairEventos;
+    if (!chave.isEmpty()) {
+        Conhecimentos().Clear();
+        consulta.SetCTeChave(chave);
+        consulta.Executar();
+        return true;
+    }
+    for (int i = 0; i < Conhecimentos().Count(); ++i) {
+        consulta.SetCTeChave(Conhecimentos()[i].NumID());
+        consulta.Executar();
+    }
+    return true;
 }
 
 TVUVuCTe::~TVUVuCTe() = default;

@@ -10,6 +10,8 @@
 //   ... fill c.CTe ...
 //   c.Assinar();                                   // the issuer's CNPJ checked against the certificate first
 //   cte.Conhecimentos().Validar();                 // the modal group, then the document
+//   cte.Enviar(u"1"_s);                            // signs, validates, sends; each protocol into its document
+//   cte.Consultar();                               // each document's situation by its key
 //
 // Everything runs on the caller's thread; one thread uses a component at a time.
 
@@ -24,6 +26,7 @@
 namespace tavoren::cte {
 
 class TConhecimentos;
+class TWebServices;
 
 // What the component is doing: idle, a request running (its code), or mailing.
 enum TStatusVUVuCTe : std::uint8_t {
@@ -49,6 +52,16 @@ public:
     TConfiguracoesCTe& Configuracoes() { return static_cast<TConfiguracoesCTe&>(dfe::TVUVuDFe::Configuracoes()); }
     TConhecimentos& Conhecimentos() { return *m_conhecimentos; }
     TEventoCTe& EventoCTe() { return m_evento; }
+    TWebServices& WebServices() { return *m_webServices; }
+
+    // Signs and validates every document, then sends them: a CT-e OS alone (EnviarSemRetorno), the others as batch
+    // `lote` (EnviarLote; from layout 4.00 synchronously whatever `sincrono` says). Refused before anything is
+    // signed: no document, more than one synchronously, more than 50. True, or the component's error.
+    bool Enviar(const QString& lote, bool imprimir = false, bool sincrono = false);
+    bool Enviar(qint64 lote, bool imprimir = false, bool sincrono = false);
+    // The situation of `chave` (the list cleared first), or of every document of the list by its own key; each
+    // document found gets the protocol the authority holds. True; refused without key and documents.
+    bool Consultar(const QString& chave = {}, bool extrairEventos = false);
 
     TStatusVUVuCTe Status() const { return m_status; }
     // Calls OnStatusChange when the status changes.
@@ -101,6 +114,7 @@ protected:
 private:
     std::unique_ptr<TConhecimentos> m_conhecimentos;
     TEventoCTe m_evento;
+    std::unique_ptr<TWebServices> m_webServices;
     TStatusVUVuCTe m_status = stCTeIdle;
 };
 

@@ -1,6 +1,5 @@
 #include "ws/NFeAutorizacao.h"
 
-#include "ClienteHTTP.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/DFeTipoEvento.h"
@@ -9,13 +8,12 @@
 #include "model/NotasFiscais.h"
 #include "model/ProcNFe.h"
 #include "dfe/DFeGzip.h"
-#include "ws/LeituraResposta.h"
+#include "dfe/DFeResposta.h"
 #include "ws/NFeWebServices.h"
 
 #include <QFile>
 #include <QHash>
 #include <QTimeZone>
-#include <QThread>
 
 #include <cstdlib>
 
@@ -23,16 +21,9 @@ namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
 
-using namespace resposta;
+using namespace dfe::resposta;
 
 namespace {
-
-// The time ran out or the connection dropped once the request was on its way: the authority may have processed it.
-bool RespostaPerdida(TVUVuNFe& componente)
-{
-    const int codigo = componente.SSL.InternalErrorCode();
-    return codigo == int(tavoren::EErroHTTP::TempoEsgotado) + 1 || codigo == int(tavoren::EErroHTTP::Outro) + 1;
-}
 
 NotaFiscal* NotaDaChave(TNotasFiscais& notas, const QString& chave)
 {
@@ -392,7 +383,7 @@ QString TNFeRecepcao::GerarMsgLog()
 
 QString TNFeRecepcao::GerarMsgErro(const std::exception&)
 {
-    if (RespostaPerdida(VUVuNFe)) {
+    if (RespostaPerdida()) {
         RespostaDesconhecida = true;
         return u"Resposta desconhecida: o lote pode ter sido processado pela autoridade. Consulte cada nota pela "
                u"chave antes de enviá-la novamente."_s;
@@ -472,18 +463,17 @@ bool TNFeRetRecepcao::TratarResposta()
 
 bool TNFeRetRecepcao::Executar()
 {
-    const TAguardar aguardar = Aguardar ? Aguardar : [](int ms) { QThread::msleep(ulong(ms)); };
     const dfe::TWebServicesConf& ws = ConfiguracoesNFe.WebServices();
     VUVuNFe.SetStatus(stNFeRetRecepcao);
     Consultas = 0;
     try {
         if (ws.AguardarConsultaRet > 0)
-            aguardar(int(ws.AguardarConsultaRet));
+            Esperar(Aguardar, int(ws.AguardarConsultaRet));
         const int intervalo = std::max(1000, int(ws.IntervaloTentativas()));
         ++Consultas;
         bool processando = TNFeWebService::Executar();
         for (int esperas = 0; processando && esperas < ws.Tentativas(); ++esperas) {
-            aguardar(intervalo);
+            Esperar(Aguardar, intervalo);
             ++Consultas;
             processando = TNFeWebService::Executar();
         }

@@ -44,8 +44,7 @@ public:
     bool LerXml();
 };
 
-// The polling's wait; tests put their own in its place.
-using TAguardar = std::function<void(int milissegundos)>;
+using dfe::TAguardar;
 
 // The shared authority of Rio Grande do Sul answers some states' status requests with its clock an hour ahead
 // outside daylight-saving time: a receipt time from that host more than 50 seconds off `agora`, in a state not then

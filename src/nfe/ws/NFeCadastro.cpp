@@ -1,7 +1,7 @@
 #include "ws/NFeCadastro.h"
 
 #include "dfe/DFeAuxiliar.h"
-#include "ws/LeituraResposta.h"
+#include "dfe/DFeResposta.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
-using namespace resposta;
+using namespace dfe::resposta;
 
 // ---- registry ---------------------------------------------------------------------------------------------------
 

@@ -6,7 +6,7 @@
 #include "dfe/DFeTipoEvento.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/DFeGzip.h"
-#include "ws/LeituraResposta.h"
+#include "dfe/DFeResposta.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -16,7 +16,7 @@
 namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
-using namespace resposta;
+using namespace dfe::resposta;
 
 TDistribuicaoDFe::TDistribuicaoDFe(TVUVuNFe& componente)
     : TNFeWebService(componente, {stNFeDistDFe, snDistribuicaoDFe, u"con-dist-dfe"_s, u"dist-dfe"_s})

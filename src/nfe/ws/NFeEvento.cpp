@@ -6,14 +6,14 @@
 #include "dfe/DFeXml.h"
 #include "model/NFeException.h"
 #include "dfe/DFeMensagens.h"
-#include "ws/LeituraResposta.h"
+#include "dfe/DFeResposta.h"
 
 #include <QDir>
 
 namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
-using namespace resposta;
+using namespace dfe::resposta;
 
 namespace {
 

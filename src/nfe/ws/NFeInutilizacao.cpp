@@ -4,14 +4,14 @@
 #include "dfe/DFeMensagens.h"
 #include "dfe/DFeUtil.h"
 #include "model/NFeException.h"
-#include "ws/LeituraResposta.h"
+#include "dfe/DFeResposta.h"
 
 #include <QDir>
 
 namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
-using namespace resposta;
+using namespace dfe::resposta;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "dfe/DFeUtil.h"
 #include "dfe/DFeMensagens.h"
 #include "dfe/DFeXml.h"
-#include "ws/LeituraResposta.h"
+#include "dfe/DFeResposta.h"
 
 namespace tavoren::nfe {
 
@@ -115,28 +115,6 @@ QString TNFeWebService::GerarVersaoDadosSoap()
     return u"<versaoDados>"_s + VersaoServico + u"</versaoDados>"_s;
 }
 
-QString TNFeWebService::ConteudoDe(const QString& xml, std::initializer_list<const char*> nomes)
-{
-    if (xml.trimmed().isEmpty())
-        return {};
-    const dfe::TDocumentoXML doc(xml);
-    const int ultimo = int(doc.Elementos().size()) - 1;
-    for (const char* nome : nomes) {
-        QByteArrayView local(nome);
-        if (const qsizetype p = local.indexOf(':'); p >= 0)
-            local = local.sliced(p + 1);
-        const int i = doc.PrimeiroNomeado(local, 0, ultimo, true);
-        if (i < 0)
-            continue;
-        const dfe::TElementoXML& e = doc.Elementos()[size_t(i)];
-        const QString conteudo =
-            QString::fromUtf8(doc.Bytes().mid(e.fimAbertura, e.inicioFechamento - e.fimAbertura)).trimmed();
-        if (!conteudo.isEmpty())
-            return conteudo;
-    }
-    return {};
-}
-
 void TNFeWebService::LerServico(const QString& prefixo, const QString& secao)
 {
     LerServico(prefixo, secao, ConfiguracoesNFe.Geral().VersaoDF);
@@ -157,12 +135,6 @@ void TNFeWebService::ServicoPadrao(QStringView servico, QStringView acao)
         SoapAction = Servico + acao.toString();
 }
 
-void TNFeWebService::LerRetWS(std::initializer_list<const char*> nomes)
-{
-    RetWS = ConteudoDe(RetornoWS, nomes);
-    VerificarRetornoVazio();
-}
-
 QString TNFeWebService::AberturaNFe(QStringView tag, const QString& versao)
 {
     return u'<' + tag.toString() + u' ' + dfe::kAtributoNameSpaceNFe + AtributoXML(u"versao"_s, versao) + u'>';
@@ -178,19 +150,11 @@ QString TNFeWebService::Assinado(const QString& xml, const QString& docElement, 
                                  const QString& msgErro)
 {
     try {
-        return resposta::SemDeclaracao(VUVuNFe.SSL.Assinar(xml, docElement, infElement));
+        return dfe::resposta::SemDeclaracao(VUVuNFe.SSL.Assinar(xml, docElement, infElement));
     } catch (const std::exception& erro) {
         GerarErro(msgErro + u'\n' + QString::fromUtf8(erro.what()));
     }
     return {};
-}
-
-QString TNFeWebService::LinhasLog(std::initializer_list<std::pair<QStringView, QString>> linhas)
-{
-    QString log;
-    for (const auto& [rotulo, valor] : linhas)
-        log += rotulo.toString() + u": "_s + valor + u" \r\n"_s;
-    return log;
 }
 
 QString TNFeWebService::CabecalhoLog() const

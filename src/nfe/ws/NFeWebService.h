@@ -59,14 +59,8 @@ protected:
     void FinalizarServico() override;
     QString GerarVersaoDadosSoap() override;
 
-    // The content of the first of `nomes` present and not empty in an answer, the names compared without regard
-    // to letter case or namespace prefix; '' when none is.
-    static QString ConteudoDe(const QString& xml, std::initializer_list<const char*> nomes);
-
     // What the services file left empty: the namespace as the WSDL folder + `servico`, the action as it + `acao`.
     void ServicoPadrao(QStringView servico, QStringView acao);
-    // RetWS: the answer's content (ConteudoDe of `nomes`); an empty one raises "Erro ao obter resposta ...".
-    void LerRetWS(std::initializer_list<const char*> nomes);
     // The header of a reader of the answer (versao, tpAmb when it has one, verAplic, cStat, xMotivo, cUF); Msg is
     // the reason.
     template <typename R>
@@ -88,8 +82,6 @@ protected:
     // `xml` signed on its `infElement`, without XML declaration; a failure goes through GerarErro as `msgErro`, a
     // line break and the reason ('' when the log handler treated it).
     QString Assinado(const QString& xml, const QString& docElement, const QString& infElement, const QString& msgErro);
-    // Log lines "label: value \r\n", in order.
-    static QString LinhasLog(std::initializer_list<std::pair<QStringView, QString>> linhas);
     // The log lines most answers start with: layout version, environment, application, status code and reason.
     QString CabecalhoLog() const;
 

@@ -7,12 +7,14 @@
 
 namespace autoridade {
 
+const std::string kSoap12 = "http://www.w3.org/2003/05/soap-envelope";
+const std::string kVerAplic = "AUTORIDADE-TESTE-1";
+
 namespace {
 
 const std::string kNFe = "http://www.portalfiscal.inf.br/nfe";
-const std::string kSoap12 = "http://www.w3.org/2003/05/soap-envelope";
 const std::string kWsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/";
-const std::string kVerAplic = "AUTORIDADE-TESTE-1";
+const std::string kWsdlCTe = "http://www.portalfiscal.inf.br/cte/wsdl/";
 
 struct UF {
     const char* codigo;
@@ -23,6 +25,8 @@ constexpr std::array<UF, 27> kUFs{{{"11", "RO"}, {"12", "AC"}, {"13", "AM"}, {"1
                                    {"26", "PE"}, {"27", "AL"}, {"28", "SE"}, {"29", "BA"}, {"31", "MG"}, {"32", "ES"},
                                    {"33", "RJ"}, {"35", "SP"}, {"41", "PR"}, {"42", "SC"}, {"43", "RS"}, {"50", "MS"},
                                    {"51", "MT"}, {"52", "GO"}, {"53", "DF"}}};
+
+} // namespace
 
 // A state code the answers can carry: the one given when it is a state's, else São Paulo's.
 std::string CodigoUF(const std::string& codigo)
@@ -68,7 +72,7 @@ std::string Numero(const std::string& texto)
 
 // Every element `nome` of the text, as written, each carrying the NF-e namespace declaration (which the element
 // inherits where it stands in a batch).
-std::vector<std::string> Recortar(const std::string& texto, const std::string& nome)
+std::vector<std::string> Recortar(const std::string& texto, const std::string& nome, const std::string& ns)
 {
     std::vector<std::string> partes;
     const std::string abre = "<" + nome;
@@ -86,7 +90,7 @@ std::vector<std::string> Recortar(const std::string& texto, const std::string& n
         std::string parte = texto.substr(pos, fim + fecha.size() - pos);
         const size_t fimTag = parte.find('>');
         if (parte.substr(0, fimTag).find("xmlns=") == std::string::npos)
-            parte.insert(abre.size(), " xmlns=\"" + kNFe + "\"");
+            parte.insert(abre.size(), " xmlns=\"" + ns + "\"");
         partes.push_back(std::move(parte));
         pos = fim + fecha.size();
     }
@@ -100,6 +104,8 @@ std::string SoapFault(const std::string& texto)
            "<soap:Text xml:lang=\"pt-BR\">" +
            Escapar(texto) + "</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>";
 }
+
+namespace {
 
 struct Servico {
     const char* nome;     // the services file's key
@@ -185,8 +191,10 @@ std::vector<std::string> Palavras(const std::string& linha)
 
 } // namespace
 
-Autoridade::Autoridade(const std::string& pastaSchemas, const std::string& arquivoCA)
+Autoridade::Autoridade(const std::string& pastaSchemas, const std::string& pastaSchemasCTe,
+                       const std::string& arquivoCA)
     : m_schemas(pastaSchemas)
+    , m_schemasCTe(pastaSchemasCTe)
     , m_verificador(arquivoCA)
 {
 }
@@ -206,7 +214,7 @@ std::vector<std::string> Autoridade::Comando(const std::string& linha)
 {
     std::lock_guard<std::mutex> trava(m_mutex);
     const std::vector<std::string> p = Palavras(linha);
-    const auto servicoValido = [](const std::string& s) { return s == "*" || ServicoPorNome(s); };
+    const auto servicoValido = [](const std::string& s) { return s == "*" || ServicoPorNome(s) || ServicoCTeValido(s); };
     if (p.empty())
         return {"erro comando vazio"};
     const std::string& c = p[0];
@@ -294,31 +302,45 @@ Resposta Autoridade::Atender(const Pedido& pedido)
     if (!NomeLocal(env, "Envelope") || NameSpace(env) != kSoap12)
         return falhar(500, "Envelope SOAP 1.2 esperado", "envelope");
     xmlNodePtr operacao = PrimeiroElemento(Filho(env, "Body"));
-    if (!operacao || NameSpace(operacao).rfind(kWsdl, 0) != 0)
+    const bool cte = operacao && NameSpace(operacao).rfind(kWsdlCTe, 0) == 0;
+    if (!operacao || (!cte && NameSpace(operacao).rfind(kWsdl, 0) != 0))
         return falhar(500, "Operação não reconhecida", "envelope");
     m.namespaceServico = NameSpace(operacao);
+    m.cte = cte;
     const bool cabecalho = Filho(env, "Header") != nullptr;
-    xmlNodePtr dados = NomeLocal(operacao, "nfeDadosMsg") || NomeLocal(operacao, "nfeDadosMsgZip")
-                           ? operacao
-                           : Filho(operacao, "nfeDadosMsg");
-    if (!dados)
-        return falhar(500, "Elemento nfeDadosMsg ausente", "envelope");
-    if (NomeLocal(dados, "nfeDadosMsgZip")) {
-        std::string zip;
-        if (!DeBase64(Conteudo(dados), zip) || !Gunzip(zip, m.texto))
-            return falhar(500, "Conteúdo de nfeDadosMsgZip não é gzip em Base64", "envelope");
-        m.zip = LerXml(m.texto, erro);
-        if (!m.zip)
-            return falhar(500, "Mensagem compactada mal formada: " + erro, "envelope");
-        m.raiz = xmlDocGetRootElement(m.zip.get());
+    std::string recusa;
+    std::string retorno; // the answer's schema, '' for a layout shipped without schemas
+    const Servico* s = nullptr;
+    if (cte) {
+        retorno = IdentificarCTe(m, operacao, pedido.corpo, recusa);
     } else {
-        m.raiz = PrimeiroElemento(dados);
-        m.texto = pedido.corpo;
+        xmlNodePtr dados = NomeLocal(operacao, "nfeDadosMsg") || NomeLocal(operacao, "nfeDadosMsgZip")
+                               ? operacao
+                               : Filho(operacao, "nfeDadosMsg");
+        if (!dados)
+            return falhar(500, "Elemento nfeDadosMsg ausente", "envelope");
+        if (NomeLocal(dados, "nfeDadosMsgZip")) {
+            std::string zip;
+            if (!DeBase64(Conteudo(dados), zip) || !Gunzip(zip, m.texto))
+                return falhar(500, "Conteúdo de nfeDadosMsgZip não é gzip em Base64", "envelope");
+            m.zip = LerXml(m.texto, erro);
+            if (!m.zip)
+                return falhar(500, "Mensagem compactada mal formada: " + erro, "envelope");
+            m.raiz = xmlDocGetRootElement(m.zip.get());
+        } else {
+            m.raiz = PrimeiroElemento(dados);
+            m.texto = pedido.corpo;
+        }
+        s = m.raiz ? ServicoDaMensagem(reinterpret_cast<const char*>(m.raiz->name)) : nullptr;
+        if (!s)
+            recusa = "Mensagem não reconhecida";
+        else {
+            m.servico = s->nome;
+            retorno = s->retorno;
+        }
     }
-    const Servico* s = m.raiz ? ServicoDaMensagem(reinterpret_cast<const char*>(m.raiz->name)) : nullptr;
-    if (!s)
-        return falhar(500, "Mensagem não reconhecida", "envelope");
-    m.servico = s->nome;
+    if (!recusa.empty())
+        return falhar(500, recusa, "envelope");
     registro += "\t" + m.servico + "\t" + (cabecalho ? "cabecalho" : "sem-cabecalho");
 
     std::string falha;
@@ -342,18 +364,18 @@ Resposta Autoridade::Atender(const Pedido& pedido)
         return resposta;
     }
 
-    const Retorno r = Processar(m);
+    const Retorno r = cte ? ProcessarCTe(m) : Processar(m);
     std::string resultado = r.cStat;
     std::string erroSchema;
-    if (!m_schemas.ValidarTexto(r.xml, s->retorno, erroSchema)) {
-        std::fprintf(stderr, "autoridade: resposta fora do schema %s: %s\n%s\n", s->retorno, erroSchema.c_str(),
+    if (!retorno.empty() && !(cte ? m_schemasCTe : m_schemas).ValidarTexto(r.xml, retorno, erroSchema)) {
+        std::fprintf(stderr, "autoridade: resposta fora do schema %s: %s\n%s\n", retorno.c_str(), erroSchema.c_str(),
                      r.xml.c_str());
         resposta.status = 500;
-        resposta.corpo = SoapFault("Resposta do simulador fora do schema " + std::string(s->retorno) + ": " + erroSchema);
+        resposta.corpo = SoapFault("Resposta do simulador fora do schema " + retorno + ": " + erroSchema);
         Registrar(registro + "\tresposta-invalida\t" + erroSchema + "\t" + pedido.cnpjTLS);
         return resposta;
     }
-    resposta.corpo = Envelope(*s, m.namespaceServico, r.xml);
+    resposta.corpo = cte ? EnvelopeCTe(m, r.xml) : Envelope(*s, m.namespaceServico, r.xml);
     if (falha == "descartar") {
         resposta.modo = Resposta::Descartar;
         resultado = "descartada:" + resultado;
@@ -509,7 +531,7 @@ std::string Autoridade::NovoProtocolo(const std::string& cUF)
 
 Autoridade::Retorno Autoridade::Autorizacao(Mensagem& m)
 {
-    const std::vector<std::string> documentos = Recortar(m.texto, "NFe");
+    const std::vector<std::string> documentos = Recortar(m.texto, "NFe", kNFe);
     const bool sincrono = Campo(m.raiz, "indSinc") == "1";
     if (documentos.size() != Filhos(m.raiz, "NFe").size())
         return Cabecalho(m, 225, "Rejeição: Falha no Schema XML do lote de NFe");
@@ -712,7 +734,7 @@ Autoridade::Retorno Autoridade::Consulta(const Mensagem& m)
 
 Autoridade::Retorno Autoridade::Eventos(Mensagem& m)
 {
-    const std::vector<std::string> eventos = Recortar(m.texto, "evento");
+    const std::vector<std::string> eventos = Recortar(m.texto, "evento", kNFe);
     if (eventos.size() != Filhos(m.raiz, "evento").size())
         return Cabecalho(m, 215, "Rejeição: Falha no schema XML");
     Retorno r;
@@ -826,7 +848,7 @@ std::string Autoridade::ProcessarEvento(const std::string& texto, std::string& c
 
 Autoridade::Retorno Autoridade::Inutilizar(Mensagem& m)
 {
-    const std::vector<std::string> partes = Recortar(m.texto, "inutNFe");
+    const std::vector<std::string> partes = Recortar(m.texto, "inutNFe", kNFe);
     std::string erro;
     Doc doc = partes.size() == 1 ? LerXml(partes.front(), erro) : nullptr;
     xmlNodePtr inut = doc ? xmlDocGetRootElement(doc.get()) : nullptr;

@@ -36,7 +36,7 @@ struct Resposta {
 
 class Autoridade {
 public:
-    Autoridade(const std::string& pastaSchemas, const std::string& arquivoCA);
+    Autoridade(const std::string& pastaSchemas, const std::string& pastaSchemasCTe, const std::string& arquivoCA);
 
     Resposta Atender(const Pedido& pedido);
     // One line of the test's script; the reply's lines, the last one "ok" or "erro <why>".
@@ -84,6 +84,16 @@ private:
         std::string servico;
         std::string namespaceServico;
         std::string cnpjTLS;
+        bool cte = false;
+    };
+    // One CT-e of the authority: as it was authorised (or denied), with its events.
+    struct ConhecimentoCTe {
+        std::string chave, emitente, mod, serie, nCT, dhEmi, cUF;
+        std::string cte;     // the document as received
+        std::string protCTe; // its authorisation protocol
+        std::string nProt, dhRecbto, digVal;
+        bool cancelado = false;
+        std::vector<Evento> eventos;
     };
     struct Retorno {
         std::string xml;
@@ -102,6 +112,19 @@ private:
     Retorno ConsultaCadastro(const Mensagem& m);
     Retorno Distribuicao(const Mensagem& m);
 
+    // The CT-e services: the message of the operation (compressed or not) and its service; the answer's schema
+    // ('' for layout 3.00, shipped without schemas). `recusa` is set when the envelope carries no such message.
+    std::string IdentificarCTe(Mensagem& m, xmlNodePtr operacao, const std::string& corpo, std::string& recusa);
+    static bool ServicoCTeValido(const std::string& nome);
+    std::string EnvelopeCTe(const Mensagem& m, const std::string& ret) const;
+    Retorno ProcessarCTe(Mensagem& m);
+    Retorno CabecalhoCTe(const Mensagem& m, int cStat, const std::string& motivo);
+    Retorno RecepcaoCTe(Mensagem& m);
+    Retorno RetRecepcaoCTe(const Mensagem& m);
+    Retorno ConsultaCTe(const Mensagem& m);
+    // One document: its protCTe (authorised or rejected) and its status code.
+    std::string AutorizarCTe(const std::string& texto, const std::string& versao, std::string& cStat);
+
     // One NF-e of a batch: its protNFe (authorised or rejected) and its status code.
     std::string ProcessarNFe(const std::string& textoNFe, const std::string& cnpjTLS, std::string& cStat);
     std::string ProcessarEvento(const std::string& textoEvento, std::string& cStat);
@@ -115,6 +138,7 @@ private:
 
     std::mutex m_mutex;
     Schemas m_schemas;
+    Schemas m_schemasCTe;
     VerificadorAssinatura m_verificador;
     std::string m_ambiente = "2";
     int m_processamento = 1;
@@ -130,6 +154,8 @@ private:
     std::vector<Inutilizacao> m_inutilizacoes;
     std::map<std::string, std::vector<Documento>> m_distribuicao; // by interested CNPJ/CPF; NSU = position + 1
     std::vector<Cadastro> m_cadastro;
+    std::map<std::string, ConhecimentoCTe> m_ctes;   // by access key
+    std::map<std::string, std::string> m_numerosCTe; // issuer|model|series|number -> access key
     std::map<std::string, std::deque<std::string>> m_falhas; // by service ("*": any)
     std::map<std::string, int> m_paralisados;
     std::vector<std::string> m_registro;

@@ -101,4 +101,21 @@ int DigitoChave(const std::string& chave43);
 std::string SomenteDigitos(const std::string& texto);
 std::string Zeros(const std::string& texto, size_t largura); // left-filled with '0'
 
+// Shared by the NF-e and CT-e services of the stand-in.
+extern const std::string kSoap12;
+extern const std::string kVerAplic;
+// A state code the answers can carry: the one given when it is a state's, else São Paulo's.
+std::string CodigoUF(const std::string& codigo);
+std::string CodigoDaSigla(const std::string& sigla);
+// "<tag>valor</tag>", the value escaped.
+std::string E(const char* tag, const std::string& valor);
+// The reason text fits the layouts' 255 characters, cut where no UTF-8 character is split.
+std::string Motivo(std::string texto);
+// A number as the layouts write it: no leading zeros.
+std::string Numero(const std::string& texto);
+// Every element `nome` of the text, as written, each carrying the namespace declaration `ns` (which the element
+// inherits where it stands in a batch).
+std::vector<std::string> Recortar(const std::string& texto, const std::string& nome, const std::string& ns);
+std::string SoapFault(const std::string& texto);
+
 } // namespace autoridade

@@ -1,6 +1,6 @@
 // tavoren_autoridade: the tax authority's NF-e web services stood in for on loopback, for the tests.
 //
-//   tavoren_autoridade --certificado servidor.pem --chave servidor.key --ca autoridade.pem --schemas <folder>
+//   tavoren_autoridade --certificado servidor.pem --chave servidor.key --ca autoridade.pem --schemas <folder> --schemas-cte <folder>
 //
 // It listens on 127.0.0.1 (a free port unless --porta says one), prints "porta <n>" once it accepts, and then
 // reads the test's script from standard input, one command a line, answering each with "ok" (after the lines
@@ -165,7 +165,7 @@ void Atender(SSL_CTX* contexto, Autoridade& autoridade, int fd)
 
 int main(int argc, char** argv)
 {
-    std::string certificado, chave, ca, schemas;
+    std::string certificado, chave, ca, schemas, schemasCTe;
     int porta = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string opcao = argv[i];
@@ -178,6 +178,8 @@ int main(int argc, char** argv)
             ca = valor;
         else if (opcao == "--schemas")
             schemas = valor;
+        else if (opcao == "--schemas-cte")
+            schemasCTe = valor;
         else if (opcao == "--porta")
             porta = std::atoi(valor.c_str());
     }
@@ -220,7 +222,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    static Autoridade autoridade(schemas, ca);
+    static Autoridade autoridade(schemas, schemasCTe, ca);
     std::thread([servidor, contexto] {
         for (;;) {
             const int fd = accept(servidor, nullptr, nullptr);

@@ -1,13 +1,13 @@
 #pragma once
-// Small readers of the authorities' answers shared by the NF-e requests: a child's text, number and date-time,
-// the environment code, and a text without its XML declaration.
+// Small readers of the authorities' answers shared by the NF-e and CT-e requests: a child's text, number and
+// date-time, the environment code, and a text without its XML declaration.
 
 #include "dfe/DFeConversao.h"
 #include "dfe/DFeXml.h"
 #include "dfe/Gerador.h"
 #include "dfe/Leitor.h"
 
-namespace tavoren::nfe::resposta {
+namespace tavoren::dfe::resposta {
 
 inline QString Campo(dfe::TNoXML pai, const char* nome)
 {
@@ -112,4 +112,4 @@ inline QString DataBR(const QDateTime& d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
 }
 
-} // namespace tavoren::nfe::resposta
+} // namespace tavoren::dfe::resposta

@@ -1,0 +1,50 @@
+#pragma once
+// A CT-e component set up for a test: the run's company certificate, the layout's schemas, a folder of its own for
+// the files it saves and homologation in São Paulo; with a tax authority stand-in, its services file and authority.
+
+#include "AssinaturaTeste.h"
+#include "AutoridadeFiscalTeste.h"
+#include "CTeTeste.h"
+
+#include "ws/Conhecimentos.h"
+#include "ws/VUVuCTe.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tavoren::cte::teste {
+
+struct ComponenteCTeTeste {
+    QTemporaryDir pasta;
+    TVUVuCTe cte;
+    std::unique_ptr<test::AutoridadeFiscalTeste> sefaz;
+
+    explicit ComponenteCTeTeste(bool comAutoridade = false)
+    {
+        test::AssinaturaTeste& a = test::AssinaturaTeste::Instancia();
+        TConfiguracoesCTe& c = cte.Configuracoes();
+        c.Certificados().setDadosPFX(a.Empresa().pfx);
+        c.Certificados().setSenha(a.Senha());
+        c.Arquivos().setPathSalvar(pasta.filePath(QStringLiteral("docs")));
+        c.Arquivos().setPathSchemas(PastaSchemasCTe());
+        c.WebServices().Ambiente = taHomologacao;
+        c.WebServices().setUF(QStringLiteral("SP"));
+        c.WebServices().setTimeOut(15000);
+        if (comAutoridade) {
+            sefaz = std::make_unique<test::AutoridadeFiscalTeste>(a.Autoridade());
+            c.Arquivos().setIniServicos(sefaz->GravarServicosCTe(pasta.filePath(QStringLiteral("servicos.ini"))));
+            c.Certificados().setArquivoCA(sefaz->ArquivoCA());
+        }
+    }
+
+    // A complete document of the kind, as the list adds it.
+    Conhecimento& Novo(TModeloCTe modelo, TdfeModal modal = mdl01, TVersaoCTe versao = ve400)
+    {
+        Conhecimento& c = cte.Conhecimentos().Add();
+        PreencherCTe(c.CTe, modelo, modal, versao);
+        return c;
+    }
+};
+
+} // namespace tavoren::cte::teste
