@@ -79,6 +79,12 @@ void TDFeWebService::GerarErro(const QString& msg, const std::exception* e)
 
 void TDFeWebService::Limpar()
 {
+    versao.clear();
+    TpAmb = Configuracoes.WebServices().Ambiente;
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
+    cUF = Configuracoes.WebServices().UFCodigo();
     DadosMsg.clear();
     RetornoWS.clear();
     RetWS.clear();
@@ -329,6 +335,15 @@ QString TDFeWebService::LinhasLog(std::initializer_list<std::pair<QStringView, Q
     for (const auto& [rotulo, valor] : linhas)
         log += rotulo.toString() + QStringLiteral(": ") + valor + QStringLiteral(" \r\n");
     return log;
+}
+
+QString TDFeWebService::CabecalhoLog() const
+{
+    return LinhasLog({{u"Versão Layout", versao},
+                      {u"Ambiente", TpAmbToStr(TpAmb)},
+                      {u"Versão Aplicativo", verAplic},
+                      {u"Status Código", QString::number(cStat)},
+                      {u"Status Descrição", xMotivo}});
 }
 
 bool TDFeWebService::RespostaPerdida() const

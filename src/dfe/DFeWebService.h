@@ -8,6 +8,7 @@
 // them). Descendants override the Definir... steps and TratarResposta, and name the saved files (ArqEnv,
 // ArqResp).
 
+#include "dfe/DFeConversao.h"
 #include "dfe/Gerador.h"
 
 #include <QString>
@@ -50,6 +51,14 @@ public:
     QString MimeType;   // '' is "application/soap+xml; charset=utf-8"
     QString AutorizacaoHTTP;
     bool ValidarRetornoHTTP = true;
+
+    // The answer's header (before a run: empty, the configured environment and state).
+    QString versao;
+    TdfeTipoAmbiente TpAmb = taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
 
     // The request's result: TratarResposta's, false on a failure the log handler treated.
     virtual bool Executar();
@@ -98,6 +107,22 @@ protected:
     // The time ran out or the connection dropped once the request was on its way: the authority may have
     // processed it, so its answer is unknown rather than a refusal.
     bool RespostaPerdida() const;
+    // The header of a reader of the answer (versao, tpAmb when it has one, verAplic, cStat, xMotivo, cUF); Msg is
+    // the reason.
+    template <typename R>
+    void CopiarCabecalho(const R& r)
+    {
+        versao = r.versao;
+        if constexpr (requires { r.tpAmb; })
+            TpAmb = r.tpAmb;
+        verAplic = r.verAplic;
+        cStat = r.cStat;
+        xMotivo = r.xMotivo;
+        cUF = r.cUF;
+        Msg = xMotivo;
+    }
+    // The log lines most answers start with: layout version, environment, application, status code and reason.
+    QString CabecalhoLog() const;
     // `aguardar`, or the thread's sleep when it is empty.
     static void Esperar(const TAguardar& aguardar, int milissegundos);
 

@@ -424,7 +424,7 @@ QString TCTeRetRecepcao::GerarPrefixoArquivo()
     return GetRecibo();
 }
 
-QString TCTeRetRecepcao::GerarMsgLog()
+QString TCTeRetRecepcao::LogRecibo() const
 {
     return LinhasLog({{u"Versão Layout", versao},
                       {u"Ambiente", TpAmbToStr(TpAmb)},
@@ -432,9 +432,12 @@ QString TCTeRetRecepcao::GerarMsgLog()
                       {u"Recibo", Recibo},
                       {u"Status Código", QString::number(cStat)},
                       {u"Status Descrição", xMotivo},
-                      {u"UF", CUFToUF(cUF)},
-                      {u"cMsg", QString::number(cMsg)},
-                      {u"xMsg", xMsg}});
+                      {u"UF", CUFToUF(cUF)}});
+}
+
+QString TCTeRetRecepcao::GerarMsgLog()
+{
+    return LogRecibo() + LinhasLog({{u"cMsg", QString::number(cMsg)}, {u"xMsg", xMsg}});
 }
 
 // ---- receipt asked once -------------------------------------------------------------------------------------------
@@ -463,13 +466,7 @@ QString TCTeRecibo::GerarPrefixoArquivo()
 
 QString TCTeRecibo::GerarMsgLog()
 {
-    return LinhasLog({{u"Versão Layout", versao},
-                      {u"Ambiente", TpAmbToStr(TpAmb)},
-                      {u"Versão Aplicativo", verAplic},
-                      {u"Recibo", Recibo},
-                      {u"Status Código", QString::number(cStat)},
-                      {u"Status Descrição", xMotivo},
-                      {u"UF", CUFToUF(cUF)}});
+    return LogRecibo();
 }
 
 // ---- consultation -------------------------------------------------------------------------------------------------

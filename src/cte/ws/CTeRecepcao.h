@@ -85,6 +85,8 @@ protected:
     QString GerarPrefixoArquivo() override;
     QString GerarMsgLog() override;
     TVersaoCTe VersaoLayout() const override { return VersaoDF; }
+    // The receipt's log lines, without cMsg and xMsg.
+    QString LogRecibo() const;
 
     TConhecimentos& Conhecimentos;
     bool m_alteraDocumentos = true;

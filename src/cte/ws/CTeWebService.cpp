@@ -32,12 +32,6 @@ void TCTeWebService::Limpar()
     ArqResp = m_identidade.ArqResp;
     ElementoCabecalho = u"cteCabecMsg"_s;
     ElementoCorpo = u"cteDadosMsg"_s;
-    versao.clear();
-    TpAmb = ConfiguracoesCTe.WebServices().Ambiente;
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
-    cUF = ConfiguracoesCTe.WebServices().UFCodigo();
 }
 
 TVersaoCTe TCTeWebService::VersaoLayout() const
@@ -109,15 +103,6 @@ QString TCTeWebService::GerarVersaoDadosSoap()
     if (VersaoServico.isEmpty())
         VersaoServico = VUVuCTe.LerVersaoServico(Layout);
     return u"<versaoDados>"_s + VersaoServico + u"</versaoDados>"_s;
-}
-
-QString TCTeWebService::CabecalhoLog() const
-{
-    return LinhasLog({{u"Versão Layout", versao},
-                      {u"Ambiente", TpAmbToStr(TpAmb)},
-                      {u"Versão Aplicativo", verAplic},
-                      {u"Status Código", QString::number(cStat)},
-                      {u"Status Descrição", xMotivo}});
 }
 
 QString TCTeWebService::Elemento(const QString& xml, const QString& tag)

@@ -35,14 +35,6 @@ public:
     TStatusVUVuCTe Status = stCTeIdle;
     TLayOutCTe Layout = layStatusServico;
 
-    // The answer's header (before a run: empty, the configured environment and state).
-    QString versao;
-    TdfeTipoAmbiente TpAmb = taHomologacao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    int cUF = 0;
-
 protected:
     void Limpar() override;
     void InicializarServico() override;
@@ -62,20 +54,6 @@ protected:
     void LerServicoDoLote(TConhecimentos& conhecimentos, TVersaoCTe versaoDF);
     // Servico = the CT-e WSDL folder + `servico`; SoapAction = Servico + `acao`.
     void DefinirServico(const QString& servico, const QString& acao);
-    // The header of a reader of the answer (versao, tpAmb, verAplic, cStat, xMotivo, cUF); Msg is the reason.
-    template <typename R>
-    void CopiarCabecalho(const R& r)
-    {
-        versao = r.versao;
-        TpAmb = r.tpAmb;
-        verAplic = r.verAplic;
-        cStat = r.cStat;
-        xMotivo = r.xMotivo;
-        cUF = r.cUF;
-        Msg = xMotivo;
-    }
-    // The log lines most answers start with: layout version, environment, application, status code and reason.
-    QString CabecalhoLog() const;
     // `xml` without XML declaration and cut to its first element `tag` ("<CTe" ... "</CTe>"); '' without one.
     static QString Elemento(const QString& xml, const QString& tag);
 

@@ -45,12 +45,6 @@ void TNFeWebService::Limpar()
 {
     dfe::TDFeWebService::Limpar();
     AplicarIdentidade();
-    versao.clear();
-    TpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
-    cUF = ConfiguracoesNFe.WebServices().UFCodigo();
 }
 
 void TNFeWebService::InicializarServico()
@@ -155,15 +149,6 @@ QString TNFeWebService::Assinado(const QString& xml, const QString& docElement, 
         GerarErro(msgErro + u'\n' + QString::fromUtf8(erro.what()));
     }
     return {};
-}
-
-QString TNFeWebService::CabecalhoLog() const
-{
-    return LinhasLog({{u"Versão Layout", versao},
-                      {u"Ambiente", TpAmbToStr(TpAmb)},
-                      {u"Versão Aplicativo", verAplic},
-                      {u"Status Código", QString::number(cStat)},
-                      {u"Status Descrição", xMotivo}});
 }
 
 // ---- generic sending --------------------------------------------------------------------------------------------

@@ -33,14 +33,6 @@ public:
     TStatusVUVuNFe Status = stIdle;             // announced to the component while the request runs
     TdfeServicoNFe TipoServico = snStatusServico; // the service kind, its key in the services file
 
-    // The answer's header (before a run: empty, the configured environment and state).
-    QString versao;
-    TdfeTipoAmbiente TpAmb = taHomologacao;
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    int cUF = 0;
-
     // The model of a 44-digit access key (digits 21 and 22); the configured model for an empty key or another
     // model.
     TdfeModeloDF ExtrairModeloChaveAcesso(const QString& chave) const;
@@ -61,20 +53,6 @@ protected:
 
     // What the services file left empty: the namespace as the WSDL folder + `servico`, the action as it + `acao`.
     void ServicoPadrao(QStringView servico, QStringView acao);
-    // The header of a reader of the answer (versao, tpAmb when it has one, verAplic, cStat, xMotivo, cUF); Msg is
-    // the reason.
-    template <typename R>
-    void CopiarCabecalho(const R& r)
-    {
-        versao = r.versao;
-        if constexpr (requires { r.tpAmb; })
-            TpAmb = r.tpAmb;
-        verAplic = r.verAplic;
-        cStat = r.cStat;
-        xMotivo = r.xMotivo;
-        cUF = r.cUF;
-        Msg = xMotivo;
-    }
     // "<tag xmlns="...nfe" versao="v">": the opening of a message or document of the NF-e namespace.
     static QString AberturaNFe(QStringView tag, const QString& versao);
     // A processed document as it is saved: the XML declaration, then `conteudo` inside AberturaNFe(tag, versao).
@@ -82,8 +60,6 @@ protected:
     // `xml` signed on its `infElement`, without XML declaration; a failure goes through GerarErro as `msgErro`, a
     // line break and the reason ('' when the log handler treated it).
     QString Assinado(const QString& xml, const QString& docElement, const QString& infElement, const QString& msgErro);
-    // The log lines most answers start with: layout version, environment, application, status code and reason.
-    QString CabecalhoLog() const;
 
     TVUVuNFe& VUVuNFe;
     TConfiguracoesNFe& ConfiguracoesNFe;
