@@ -449,9 +449,19 @@ QString TLeitor::Extrair(int nivel, const QString& abertura, int ocorrencia, boo
         return {};
     int achado = -1;
     int restantes = ocorrencia;
+    int inicio = pai.primeiro;
+    Cursor& cursor = m_cursores[size_t(nivel)];
+    if (a.atributos.empty() && cursor.indice >= 0 && cursor.doc == pai.doc && cursor.primeiro == pai.primeiro &&
+        cursor.ultimo == pai.ultimo && cursor.soFilhos == soFilhos && ocorrencia == cursor.ocorrencia + 1 &&
+        cursor.nome == a.nome) {
+        // The item after the last one found: a child lies past the last one's descendants.
+        inicio = soFilhos ? pai.doc->Elementos()[size_t(cursor.indice)].ultimoDescendente + 1 : cursor.indice + 1;
+        restantes = 1;
+    }
+    cursor.indice = -1;
     // The whole text's level has no element of its own: its children are the elements at the top.
     const int elementoPai = nivel == 1 ? -1 : pai.primeiro;
-    pai.doc->Nomeados(a.nome, pai.primeiro, pai.ultimo, false, [&](int i) {
+    pai.doc->Nomeados(a.nome, inicio, pai.ultimo, false, [&](int i) {
         bool confere = !soFilhos || pai.doc->Elementos()[size_t(i)].pai == elementoPai;
         for (const auto& [nome, valor] : a.atributos)
             confere = confere && TDocumentoXML::AtributoSe(pai.doc->No(i), nome) == valor;
@@ -461,6 +471,8 @@ QString TLeitor::Extrair(int nivel, const QString& abertura, int ocorrencia, boo
     });
     if (achado < 0)
         return {};
+    if (a.atributos.empty())
+        cursor = {pai.doc, pai.primeiro, pai.ultimo, a.nome, soFilhos, ocorrencia, achado};
     Visao v;
     v.doc = pai.doc;
     v.primeiro = achado;

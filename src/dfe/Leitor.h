@@ -79,7 +79,20 @@ private:
     Visao VisaoDoArquivo();
     const Visao& VisaoDoGrupo();
 
+    // Where the last cut of a level found its item: the next occurrence of the same list in the same group is
+    // sought from there, so a list read item by item is walked once.
+    struct Cursor {
+        std::shared_ptr<const TDocumentoXML> doc;
+        int primeiro = 0;
+        int ultimo = -1;
+        QByteArray nome;
+        bool soFilhos = false;
+        int ocorrencia = 0;
+        int indice = -1;
+    };
+
     std::array<Visao, 11> m_niveis;
+    std::array<Cursor, 11> m_cursores;
     Visao m_grupo; // the view of the text Grupo held when it was last cut or read
     std::shared_ptr<const TDocumentoXML> m_docArquivo;
     QString m_fonteArquivo;
