@@ -29,6 +29,7 @@
 #include "TelasCadastros.h"
 #include "TelasCaixaBalcao.h"
 #include "TelasEntrada.h"
+#include "UnAtuEntr.h"
 #include "TelasFaturamento.h"
 #include "TelasFinanceiro.h"
 #include "TelasLogistica.h"
@@ -1156,6 +1157,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasCaixaBalcao();
     InstalarTelasLogistica();
     InstalarTelasEntrada();
+    InstalarTelasEstoqueEntrada();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

@@ -483,6 +483,12 @@ const TLookup FornecedorDeProduto({.Origem = "par", .Chave = "parcod",
 const TLookup Fornecedor({.Origem = "par join forn on forparcod = parcod", .Chave = "parcod",
                           .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
                           .Listagem = {{"parcnpjcpf", "CNPJ"}}});
+// Suppliers with entry invoices of the logged company waiting for release (the entry update screen's filter).
+const TLookup FornecedorEntradaPendente(
+    {.Origem = "par join forn on forparcod = parcod", .Chave = "parcod", .Descricoes = {{"pardes", "Descrição"}},
+     .Condicao = "exists (select 1 from nf join opnf on opnfcod = nfopnfcod where nfparcod = parcod and "
+                 "nfempparcod = :1 and nfsta = 'NA' and opnfnat = 'E')",
+     .Valores = ValoresEmpresa});
 const TLookup SupervisorAtivo({.Origem = "par join supervisor on supparcod = parcod", .Chave = "parcod",
                                .Descricoes = {"pardes"}, .Condicao = "parsit = 'A'"});
 const TLookup Praca({.Origem = "prac", .Chave = "praccod", .Descricoes = {"pracdes"}});

@@ -225,6 +225,7 @@ extern const TLookup Cest;
 extern const TLookup Genero;                // genres of goods, by their two digits
 extern const TLookup FornecedorDeProduto;   // suppliers of some product (an fpe row)
 extern const TLookup Fornecedor;            // suppliers: name, then trade name
+extern const TLookup FornecedorEntradaPendente; // suppliers with entries of the company waiting for release
 extern const TLookup SupervisorAtivo;       // active supervisors
 extern const TLookup Praca;
 extern const TLookup SupervisorRegional;    // 'SP' employees heading no region but the record's (regcod)

@@ -1,0 +1,321 @@
+#include "UnServicoAtualizarEntrada.h"
+
+#include "Arredondamento.h"
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "EventosFiscais.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+#include "UnModeloConfig.h"
+#include "UnPoliticaCustoMedio.h"
+#include "UnPoliticaPreco.h"
+#include "UnValidadorCancelamentoNotaFiscalEletronica.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+const QString kHistorico = QStringLiteral("LIBERACAO DE NOTA DE ENTRADA");
+
+// "{1,2,3}": a list of codes bound as one integer[] parameter.
+QString Arranjo(const QList<int>& codigos)
+{
+    QStringList t;
+    for (int c : codigos)
+        t << QString::number(c);
+    return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+bool Estoque(const QString& status) { return status == QLatin1String("G") || status == QLatin1String("GC"); }
+
+} // namespace
+
+TServicoAtualizacaoEntrada::TServicoAtualizacaoEntrada(QString Rotina) : m_rotina(std::move(Rotina)) {}
+
+void TServicoAtualizacaoEntrada::AdicionarNota(int Codigo, int Numero, const QString& TipoOperacao, int Operacao,
+                                               int Parceiro, const QString& Serie)
+{
+    TNota n;
+    n.Codigo = Codigo;
+    n.Numero = Numero;
+    n.TipoOperacao = TipoOperacao.trimmed();
+    n.Operacao = Operacao;
+    n.Parceiro = Parceiro;
+    n.Serie = Serie;
+    m_notas.append(n);
+}
+
+int TServicoAtualizacaoEntrada::Atualizar(bool AtualizarCustos, bool ExigirNFeTransferencia)
+{
+    if (m_notas.isEmpty())
+        return 0;
+    ValidarLotes();
+    CarregarDadosNFeTransferencia();
+    if (ExigirNFeTransferencia)
+        ValidarEnvioNFeTransferencia();
+    int liberadas = 0;
+    TControleTransacao::Executar(this, [&] {
+        GravarDadosNFeTransferencia();
+        for (int i = 0; i < m_notas.size(); ++i) {
+            if (AoAtualizarNota)
+                AoAtualizarNota(m_notas[i], i + 1, m_notas.size());
+            if (AtualizarEstoque(m_notas[i], AtualizarCustos))
+                ++liberadas;
+        }
+        if (ModeloConfig::UsarAtualizacaoPrecoFuturo())
+            for (const TNota& n : m_notas)
+                AtualizarPrecoFuturo(n);
+    });
+    return liberadas;
+}
+
+// Every listed invoice in one statement: a lot-controlled line (in the invoice's company) whose quantity differs
+// from the sum of its lots, lines of one product and packaging counted together.
+void TServicoAtualizacaoEntrada::ValidarLotes() const
+{
+    QList<int> codigos;
+    for (const TNota& n : m_notas)
+        codigos << n.Codigo;
+    TQuery q;
+    q.SetSQL(QStringLiteral("select n.nfnum from nf n where n.nfcod = any(cast(:0 as integer[])) and ") +
+             CondicaoPendenciaLote(QStringLiteral("n")) + QStringLiteral(" order by n.nfnum"));
+    q.Open(Arranjo(codigos));
+    QString lista;
+    for (q.First(); !q.Eof(); q.Next())
+        lista += QStringLiteral("\r\n") + q[u"nfnum"].AsString();
+    if (!lista.isEmpty())
+        throw std::runtime_error(
+            (QStringLiteral("As notas abaixo têm produtos com Lotes a serem lançados.\r\nÉ necessário fazer a entrada "
+                            "dos lotes antes de liberar as notas.\r\n") +
+             lista)
+                .toStdString());
+}
+
+bool TServicoAtualizacaoEntrada::EmiteNFe(const TNota& nota) const
+{
+    if (nota.TipoOperacao != QLatin1String("TF"))
+        return false;
+    RegistroOperacaoFiscal op;
+    CarregarOperacaoFiscal(nota.Operacao, op);
+    return OperacaoEmiteNFe(op, Sessao().Empresa);
+}
+
+// The sending company's invoice of a transfer: same number and series, issued by the invoice's party to the
+// invoice's company.
+void TServicoAtualizacaoEntrada::CarregarDadosNFeTransferencia()
+{
+    for (TNota& n : m_notas) {
+        if (!EmiteNFe(n) || n.NFe.Autorizada())
+            continue;
+        const QVariantList r =
+            AbrirConsultaValor(
+                QStringLiteral("select o.nfcod, nfechave, nfe_infprot_nprot, nfe_infprot_dhrecbto, nfe_infprot_msg, "
+                               "nfe_infprot_tpamb, nfe_infprot_veraplic, nfe_infprot_digval, nfe_infprot_cstat "
+                               "from nf o join nfe on nfenfcod = o.nfcod "
+                               "where o.nfnum = :0 and o.nfserie = :1 and o.nfempparcod = :2 "
+                               "and o.nfparcod = (select d.nfempparcod from nf d where d.nfcod = :3)"),
+                QVariantList{n.Numero, n.Serie, n.Parceiro, n.Codigo})
+                .toList();
+        if (r.size() < 9 || r[0].toInt() <= 0)
+            continue;
+        n.NFe = {r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString(),
+                 r[5].toString(), r[6].toString(), r[7].toString(), r[8].toString()};
+    }
+}
+
+void TServicoAtualizacaoEntrada::ValidarEnvioNFeTransferencia() const
+{
+    QString lista;
+    for (const TNota& n : m_notas)
+        if (EmiteNFe(n) && !n.NFe.Autorizada())
+            lista += QStringLiteral("\r\n") + QString::number(n.Numero);
+    if (!lista.isEmpty())
+        throw std::runtime_error((QStringLiteral("As notas abaixo não tiveram sua saida enviada para Receita Federal. "
+                                                 "\r\nÉ necessário enviá-las antes de dar entrada nestas notas.\r\n") +
+                                  lista)
+                                     .toStdString());
+}
+
+void TServicoAtualizacaoEntrada::GravarDadosNFeTransferencia() const
+{
+    for (const TNota& n : m_notas) {
+        if (!EmiteNFe(n))
+            continue;
+        const TNFEInfo& i = n.NFe;
+        ExecutarComando(QStringLiteral("update nfe set nfechave = :0, nfe_infprot_nprot = :1, nfe_infprot_dhrecbto = "
+                                       "nullif(:2, ''), nfe_infprot_msg = :3, nfe_infprot_tpamb = :4, "
+                                       "nfe_infprot_veraplic = :5, nfe_infprot_digval = :6, nfe_infprot_cstat = :7 "
+                                       "where nfenfcod = :8"),
+                        QVariantList{i.Chave, i.Protocolo, i.DataRecebimento, i.Mensagem, i.Ambiente,
+                                     i.VersaoAplicativo, i.Digest, i.Status, n.Codigo});
+    }
+}
+
+// One invoice: taken from "NA" first (another release that took it meanwhile leaves it to that one), its products'
+// stock rows locked in product order, then line by line.
+bool TServicoAtualizacaoEntrada::AtualizarEstoque(const TNota& nota, bool atualizarCustos) const
+{
+    const QVariant empresaNota = AbrirConsultaValor(
+        QStringLiteral("update nf set nfsta = 'SA' where nfsta = 'NA' and nfcod = :0 returning nfempparcod"),
+        nota.Codigo);
+    if (empresaNota.toInt() <= 0)
+        return false;
+    const int empresa = empresaNota.toInt();
+    RegistroOperacaoFiscal op;
+    CarregarOperacaoFiscal(nota.Operacao, op);
+    const bool estoque = Estoque(op.Status);
+    const bool custos = op.CV && atualizarCustos;
+    if (!estoque && !custos)
+        return true;
+    const bool todasEmpresas =
+        AbrirConsultaValor(QStringLiteral("select coalesce(conf_atualiza_custo_empresas, 'N') from conf "
+                                          "where confempparcod = :0"),
+                           empresa)
+            .toString() != QLatin1String("N");
+    // Lock order: stock rows by product (then company), as every stock function takes them.
+    AbrirConsultaValor(QStringLiteral("select count(*) from (select 1 from est where estprocod in (select nfiprocod "
+                                      "from nfi where nfinfcod = :0) and (estempparcod = :1 or :2) "
+                                      "order by estprocod, estempparcod for update) t"),
+                       QVariantList{nota.Codigo, empresa, custos && todasEmpresas});
+
+    TQuery linhas;
+    linhas.SetSQL(QStringLiteral(
+        "select nfiprocod, nfiuvecod, uvedes, uveun, coalesce(nfiqtde, 0) as nfiqtde, "
+        "coalesce(nullif(nfiuvemult, 0), 1) as nfiuvemult, coalesce(nficustoreal, 0) as nficustoreal, "
+        "coalesce(nficustocompra, 0) as nficustocompra, coalesce(nfivlunit, 0) as nfivlunit, "
+        "coalesce(nfivloutrasdespforn, 0) as nfivloutrasdespforn, coalesce(nfivlipi, 0) as nfivlipi, nfdtemi, "
+        "nficadhorario from nfi join nf on nfinfcod = nfcod left join uve on uvecod = nfiuvecod "
+        "where nfinfcod = :0 order by nfiprocod, nfiseq"));
+    linhas.Open(nota.Codigo);
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        const int produto = linhas[u"nfiprocod"].AsInteger();
+        const double mult = linhas[u"nfiuvemult"].AsFloat();
+        const double q = linhas[u"nfiqtde"].AsFloat() * mult;
+        // Read under the lock taken above: a cost written by another release meanwhile is the one averaged.
+        const QVariantList est = AbrirConsultaValor(
+            QStringLiteral("select count(*), coalesce(max(estcustocompra), 0), coalesce(max(estcustoreal), 0), "
+                           "coalesce(max(estqtde), 0) from est where estprocod = :0 and estempparcod = :1"),
+            QVariantList{produto, empresa}).toList();
+        if (est.value(0).toInt() == 0)
+            continue; // no stock record in the company: nothing changes
+        if (estoque) {
+            const bool desbloqueia = op.BloqueiaEstoque != QLatin1String("S") || nota.TipoOperacao == QLatin1String("BO");
+            if (desbloqueia)
+                ExecutarComando(QStringLiteral("select f_insert_estbloqmv(:0, :1, :2, :3, :4, :5, 'S', :6, :7, :8, :9, "
+                                               ":10, :11)"),
+                                QVariantList{empresa, produto, linhas[u"nfiuvecod"].AsInteger(),
+                                             linhas[u"uvedes"].AsString(), linhas[u"uveun"].AsString(), mult, op.Status,
+                                             linhas[u"nfiqtde"].AsFloat(), m_rotina, kHistorico, nota.Codigo,
+                                             Sessao().Usuario});
+            // The last entry (and, for an entry without blocked stock, the last purchase) of the invoice's company.
+            QString colunas = QStringLiteral("estforparcodultentr = :0, estdtultentr = :1, estqtdeultentr = :2, "
+                                             "estnfultentr = :3");
+            QVariantList valores{nota.Parceiro, linhas[u"nficadhorario"].AsDateTime(), q, nota.Numero};
+            if (op.BloqueiaEstoque != QLatin1String("S") || nota.TipoOperacao == QLatin1String("BO")) {
+                colunas += QStringLiteral(", estserieultentr = :4");
+                valores << nota.Serie;
+            }
+            if (op.BloqueiaEstoque != QLatin1String("S")) {
+                colunas += QStringLiteral(", estdtultcompra = :5, estforparcodultcompra = :6, estqtdeultcompra = :7");
+                valores << linhas[u"nfdtemi"].AsDate() << nota.Parceiro << q;
+            }
+            const int n = valores.size();
+            ExecutarComando(QStringLiteral("update est set %1 where estprocod = :%2 and estempparcod = :%3")
+                                .arg(colunas).arg(n).arg(n + 1),
+                            valores << produto << empresa);
+        }
+        if (!custos || q == 0)
+            continue;
+        const double custoCompra = linhas[u"nficustocompra"].AsFloat() / q;
+        const double custoReal = linhas[u"nficustoreal"].AsFloat() / q;
+        const double qtdeEstoque = est[3].toDouble();
+        const double medioCompra = TPoliticaCustoMedio(qtdeEstoque, est[1].toDouble()).Calcular(q, custoCompra);
+        const double medioReal = TPoliticaCustoMedio(qtdeEstoque, est[2].toDouble()).Calcular(q, custoReal);
+        // With conf_atualiza_custo_empresas the costs reach the product's row in every company.
+        QString colunas = QStringLiteral("estcustocompramedio = :0, estcustorealmedio = :1");
+        QVariantList valores{medioCompra, medioReal};
+        if (estoque && linhas[u"nficustocompra"].AsFloat() > 0) {
+            colunas += QStringLiteral(", estcustocompra = :2, estcustoreal = :3, estvlnfultentr = :4, "
+                                      "estvloutrosdespfornultentr = :5, estvlipiultentr = :6");
+            valores << ArredondarValor(custoCompra, 4) << ArredondarValor(custoReal, 4)
+                    << ArredondarValor(linhas[u"nfivlunit"].AsFloat() / mult, 4)
+                    << ArredondarValor(linhas[u"nfivloutrasdespforn"].AsFloat() / q, 4)
+                    << ArredondarValor(linhas[u"nfivlipi"].AsFloat() / q, 4);
+        }
+        QString onde = QStringLiteral(" where estprocod = :%1").arg(valores.size());
+        valores << produto;
+        if (!todasEmpresas) {
+            onde += QStringLiteral(" and estempparcod = :%1").arg(valores.size());
+            valores << empresa;
+        }
+        ExecutarComando(QStringLiteral("update est set ") + colunas + onde, valores);
+    }
+    return true;
+}
+
+// The future price of every book (not derived from another) of every company holding the invoice's products,
+// formed on the real cost just written.
+void TServicoAtualizacaoEntrada::AtualizarPrecoFuturo(const TNota& nota) const
+{
+    TQuery q;
+    q.SetSQL(QStringLiteral(
+        "select distinct pro.procod, lp.lpcod, coalesce(c.cstpiscofins_aliq_pis, 0) as pis, "
+        "coalesce(c.cstpiscofins_aliq_cofins, 0) as cofins, coalesce(emp.emppercdespfixa, 0) as despfixa, "
+        "coalesce(emp.emppercirpj, 0) as irpj, coalesce(emp.empperccsll, 0) as csll, "
+        "coalesce(est.estcustoreal, 0) as custo, coalesce(preco.precoperccom, 0) as comissao, "
+        "coalesce(preco.precoperccomercial, 0) as comercial, coalesce(preco.precomargideal, 0) as margem, "
+        "coalesce(preco.precovlvendafuturo, 0) as futuro, coalesce(preco.precovlvendaatual, 0) as atual, "
+        "coalesce(lp.lppercfrete, 0) as frete, coalesce(gt.gtaliqefet, 0) as icms "
+        "from nfi join pro on pro.procod = nfi.nfiprocod join est on est.estprocod = pro.procod "
+        "join emp on emp.empparcod = est.estempparcod join par pe on pe.parcod = emp.empparcod "
+        "left join mun origem on origem.muncod = pe.parmuncod "
+        "join lp on lp.lpempparcod = emp.empparcod and not (coalesce(lp.lplpcod, 0) > 0) "
+        "join preco on preco.precolpcod = lp.lpcod and preco.precoprocod = pro.procod "
+        "left join cstpiscofins c on c.cstpiscofins_cod = est.estcstpiscofinscod "
+        "and c.cstpiscofins_regtribcod = coalesce(emp.empregtribcod, 1) "
+        "left join tribpro on tribproprocod = pro.procod and tribproregtribcod = coalesce(emp.empregtribcod, 1) "
+        "and tribprouforig = origem.munufsigla and tribproufdest = lp.lpuf "
+        "left join trib on tribncm = pro.proncm and tribregtribcod = coalesce(emp.empregtribcod, 1) "
+        "and tribuforig = origem.munufsigla and tribufdest = lp.lpuf "
+        "left join gt on gt.gtcod = coalesce(tribprogtcod, tribgtcod) "
+        "where nfi.nfinfcod = :0 order by pro.procod, lp.lpcod"));
+    q.Open(nota.Codigo);
+    for (q.First(); !q.Eof(); q.Next()) {
+        double federal = 0, custoTotal = 0, ideal = 0, margemFutura = 0, margemAtual = 0;
+        try {
+            CalcularPrecificacao(federal, custoTotal, ideal, margemFutura, margemAtual, q[u"pis"].AsFloat(),
+                                 q[u"cofins"].AsFloat(), q[u"custo"].AsFloat(), q[u"comissao"].AsFloat(),
+                                 q[u"comercial"].AsFloat(), q[u"frete"].AsFloat(), q[u"icms"].AsFloat(),
+                                 q[u"despfixa"].AsFloat(), q[u"margem"].AsFloat(), q[u"futuro"].AsFloat(),
+                                 q[u"atual"].AsFloat(), q[u"irpj"].AsFloat(), q[u"csll"].AsFloat());
+        } catch (const EPoliticaPreco&) {
+            continue; // expenses and margin of 100 % or more form no price: the book keeps its own
+        }
+        ExecutarComando(QStringLiteral("update preco set precovlvendafuturo = :0 where precoprocod = :1 and "
+                                       "precolpcod = :2"),
+                        QVariantList{ArredondarValor(ideal, 4), q[u"procod"].AsInteger(), q[u"lpcod"].AsInteger()});
+    }
+}
+
+QString CondicaoPendenciaLote(const QString& nf)
+{
+    return QStringLiteral(
+               "exists (select 1 from (select i.nfinfcod, i.nfiprocod, i.nfiuvecod, sum(i.nfiqtde) as nfiqtde"
+               " from nfi i join est e on e.estprocod = i.nfiprocod and e.estempparcod = %1.nfempparcod"
+               " where i.nfinfcod = %1.nfcod and e.estusacontrolelote = 'S' group by 1, 2, 3) g"
+               " where g.nfiqtde <> coalesce((select sum(l.nfiloteqtde) from nfilote l where l.nfilotenfcod ="
+               " g.nfinfcod and l.nfiloteprocod = g.nfiprocod and coalesce(l.nfiloteuvecod, g.nfiuvecod) ="
+               " g.nfiuvecod), 0))")
+        .arg(nf);
+}
+
+TServicoLancarSugestaoPreco::TServicoLancarSugestaoPreco(int NfCod)
+{
+    ExecutarComando(QStringLiteral("delete from nfisugpr where nfisugprnfcod = :0"), NfCod);
+}
+
+} // namespace tavoren
