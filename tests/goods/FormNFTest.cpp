@@ -457,24 +457,24 @@ protected:
         EXPECT_EQ(f->QueryCPRPg.RecordCount(), 2);
         return f;
     }
+    void fotografar(int aba)
+    {
+        auto* f = entrada();
+        f->PageControl1->setCurrentIndex(aba);
+        FotografarTela(f);
+        f->QueryNF.Cancel();
+        delete f;
+    }
 };
 
 TEST_F(FormNFAbasFotoTest, PictureExpenses)
 {
-    auto* f = entrada();
-    f->PageControl1->setCurrentIndex(1);
-    FotografarTela(f);
-    f->QueryNF.Cancel();
-    delete f;
+    fotografar(1);
 }
 
 TEST_F(FormNFAbasFotoTest, PictureInstallments)
 {
-    auto* f = entrada();
-    f->PageControl1->setCurrentIndex(3);
-    FotografarTela(f);
-    f->QueryNF.Cancel();
-    delete f;
+    fotografar(3);
 }
 
 TEST_F(FormNFAbasFotoTest, PictureCheckAgainstTheOrder)
