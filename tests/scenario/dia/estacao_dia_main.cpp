@@ -281,6 +281,7 @@ int Entrada(const QStringList& args)
             f->EditCFOP->setText(QStringLiteral("1102"));
             f->EditBCICMS->setText(item.value(2));
             f->EditAliqICMS->setText(QStringLiteral("18"));
+            f->EditAliqICMSExit(); // leaving the rate: the ICMS value and "other"
             f->EditDespNRat->setFocus();
             QTest::keyClick(f->EditDespNRat, Qt::Key_Return);
         });
