@@ -14,6 +14,7 @@ const QString kSemResposta = QStringLiteral("No response from the backend");
 const QString kSemConexao = QStringLiteral("could not connect to the server");
 const QString kTerminada = QStringLiteral("this connection has been terminated by the administrator");
 const QString kValorInvalido = QStringLiteral("is not a valid value");
+const QString kOutroErro = QStringLiteral("Ocorreu o seguinte erro:");
 
 bool contem(const QString& maiusculas, QStringView texto)
 {
@@ -100,7 +101,7 @@ TMensagemExcecao TraduzirMensagemExcecao(const QString& mensagem)
     if (contem(m, u"is not a valid floating point value") || contem(m, u"is not a valid integer value")
         || contem(m, kValorInvalido))
         return {QStringLiteral("Valor inválido para o campo."), 4};
-    return {QStringLiteral("Ocorreu o seguinte erro:") + m, 4};
+    return {kOutroErro + m, 4};
 }
 
 TMensagemExcecao TraduzirExcecao(const std::exception& E)
@@ -109,7 +110,13 @@ TMensagemExcecao TraduzirExcecao(const std::exception& E)
         return TraduzirMensagemExcecao(c->autenticacao() ? kUsuarioSenha : kSemConexao);
     if (const auto* p = dynamic_cast<const pg::PgError*>(&E)) {
         const QString condicao = condicaoBanco(p->message(), p->sqlState(), p->connectionLost());
-        return TraduzirMensagemExcecao(condicao.isEmpty() ? p->message() : condicao);
+        if (!condicao.isEmpty())
+            return TraduzirMensagemExcecao(condicao);
+        const TMensagemExcecao m = TraduzirMensagemExcecao(p->message());
+        // The server's words are shown as it wrote them, after a space, not upper-cased.
+        if (m.Texto.startsWith(kOutroErro))
+            return {kOutroErro + u' ' + pg::ServerSentences(p->message()), m.Tipo};
+        return m;
     }
     return TraduzirMensagemExcecao(QString::fromUtf8(E.what()));
 }

@@ -1,5 +1,6 @@
 #include "UnPrincipal.h"
 
+#include "PgConnection.h"
 #include "UnDMFeriado.h"
 #include "UnFormBckUp.h"
 #include "UnFormCalendarioFeriado.h"
@@ -1078,6 +1079,8 @@ void TFormPrincipal::TratarExcecaoAplicacao(QObject*, const std::exception& E)
         MostrarMensagem(QStringLiteral("A Conexão com o servidor foi perdida.\r\nFeche o programa e tente novamente.\r\n")
                             + mensagem,
                         tmAdvertencia);
+    else if (dynamic_cast<const pg::PgError*>(&E))
+        MostrarMensagem(pg::ServerSentences(mensagem) + QStringLiteral("\r\n") + NomeClasse(E), tmAdvertencia);
     else
         MostrarMensagem(mensagem + QStringLiteral("\r\n") + NomeClasse(E), tmAdvertencia);
 }

@@ -2,7 +2,56 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+
 namespace tavoren::pg {
+
+QString ServerSentences(const QString& message)
+{
+    static const QStringList sentences{QStringLiteral("ERROR:"), QStringLiteral("FATAL:"), QStringLiteral("PANIC:"),
+                                       QStringLiteral("DETAIL:"), QStringLiteral("HINT:")};
+    // libpq ends its text with the statement and its context, on lines of their own ("\n"); a caller that wraps
+    // the text goes on after a "\r".
+    static const QStringList context{QStringLiteral("QUERY:"), QStringLiteral("CONTEXT:")};
+    QString out;
+    bool inContext = false, caret = false;
+    qsizetype start = 0;
+    QChar sep;
+    while (start <= message.size()) {
+        qsizetype end = start;
+        while (end < message.size() && message[end] != u'\n' && message[end] != u'\r')
+            ++end;
+        const QString piece = message.mid(start, end - start);
+        if (sep == u'\r')
+            inContext = false;
+        bool keep = !inContext;
+        if (keep && std::any_of(context.begin(), context.end(), [&](const QString& l) { return piece.startsWith(l); }))
+            inContext = true, keep = false;
+        else if (keep && caret && piece.trimmed() == QLatin1String("^"))
+            keep = false;
+        caret = keep && piece.startsWith(QLatin1String("LINE "));
+        if (caret)
+            keep = false;
+        if (keep) {
+            QString text = piece;
+            for (const QString& label : sentences)
+                if (piece.startsWith(label)) {
+                    text = piece.mid(label.size()).trimmed();
+                    if (!text.isEmpty())
+                        text[0] = text[0].toUpper();
+                    break;
+                }
+            if (!sep.isNull())
+                out += sep;
+            out += text;
+        }
+        if (end >= message.size())
+            break;
+        sep = message[end];
+        start = end + 1;
+    }
+    return out.trimmed();
+}
 
 PgError::PgError(const QString& message, const QString& sqlState, bool connectionLost, const QString& table,
                  const QString& constraint)

@@ -37,6 +37,11 @@ private:
     bool m_connectionLost;
 };
 
+// The sentences of libpq's text of a server error, for a person: the severity label ("ERROR:  ") and the labels
+// of the detail and hint dropped, each sentence starting with a capital, the statement context, its line and its
+// caret left out; lines that are not libpq's kept as they stand.
+QString ServerSentences(const QString& message);
+
 // Where a server is and who logs in. Values are handed to libpq as keyword/value pairs, never spliced into a
 // connection string, so no value can change another.
 struct ConnectionParams {

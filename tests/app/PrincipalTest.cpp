@@ -8,6 +8,7 @@
 #include "EventosConsulta.h"
 #include "EventosTela.h"
 #include "IniFile.h"
+#include "PgConnection.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -254,13 +255,18 @@ TEST_F(PrincipalTest, RecentScreenOutsideTheSearchOpensNothingAndHistoryCanBeCle
 
 TEST_F(PrincipalTest, ErrorsAreShownWithTheirKindAndTheDailyBlockMarksTheDay)
 {
-    respostas.Responder(mrOk).Responder(mrOk);
+    respostas.Responder(mrOk).Responder(mrOk).Responder(mrOk);
     TFormPrincipal::TratarExcecaoAplicacao(nullptr, std::runtime_error("Could not send Query to backend"));
     EXPECT_EQ(respostas.Ultima().mensagem, "A Conexão com o servidor foi perdida.\r\nFeche o programa e tente "
                                            "novamente.\r\nCould not send Query to backend");
     EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
     TFormPrincipal::TratarExcecaoAplicacao(nullptr, std::invalid_argument("Valor"));
     EXPECT_EQ(respostas.Ultima().mensagem, "Valor\r\nstd::invalid_argument");
+    TFormPrincipal::TratarExcecaoAplicacao(
+        nullptr, pg::PgError(QStringLiteral("ERROR:  nota fiscal 5 não encontrada.\nCONTEXT:  PL/pgSQL function "
+                                            "f_cancelar(integer) line 4 at RAISE"),
+                             QStringLiteral("P0001")));
+    EXPECT_EQ(respostas.Ultima().mensagem, "Nota fiscal 5 não encontrada.\r\ntavoren::pg::PgError");
 
     // With no days configured the block does nothing but the day is marked.
     TFormPrincipal* j = janela();

@@ -100,10 +100,27 @@ TEST_F(TraducaoServidorTest, ErrosDoServidorPeloSignificado)
     EXPECT_EQ(limite.Texto, QStringLiteral("Preencha corretamente!"));
     EXPECT_EQ(limite.Tipo, 8);
     EXPECT_EQ(falha(db(), "select 'abc'::integer").Texto, QStringLiteral("Valor inválido para o campo."));
-    // Without a meaning of the table the server's own text is shown.
-    const QString outro = falha(db(), "select * from tabela_que_nao_existe").Texto;
-    EXPECT_TRUE(outro.startsWith(QStringLiteral("Ocorreu o seguinte erro:ERROR:"))) << qPrintable(outro);
-    EXPECT_TRUE(outro.contains(QStringLiteral("\"TABELA_QUE_NAO_EXISTE\" DOES NOT EXIST"))) << qPrintable(outro);
+    // Without a meaning of the table the server's own sentences are shown as it wrote them, after a space: no
+    // severity label, no statement line and caret, no context of the function that raised it.
+    EXPECT_EQ(falha(db(), "select * from tabela_que_nao_existe").Texto,
+              QStringLiteral("Ocorreu o seguinte erro: Relation \"tabela_que_nao_existe\" does not exist"));
+    EXPECT_EQ(falha(db(), "do $$ begin raise exception 'nota fiscal % não encontrada.', 5 using detail = 'série 1.', "
+                          "hint = 'confira o número.'; end $$")
+                  .Texto,
+              QStringLiteral("Ocorreu o seguinte erro: Nota fiscal 5 não encontrada.\nSérie 1.\nConfira o número."));
+}
+
+// A caller that wraps libpq's text (an opening error names the statement after "\r\r") keeps its own lines.
+TEST(TraducaoExcecao, FrasesDoServidorNumTextoEnvolvido)
+{
+    const QString libpq = QStringLiteral("ERROR:  column \"x\" does not exist\nLINE 1: select x from t\n"
+                                         "               ^\nHINT:  perhaps you meant \"t.y\".");
+    EXPECT_EQ(pg::ServerSentences(QStringLiteral("Erro na abertura da tabela\r\r") + libpq
+                                  + QStringLiteral("\r\rselect x from t")),
+              QStringLiteral("Erro na abertura da tabela\r\rColumn \"x\" does not exist\nPerhaps you meant \"t.y\"."
+                             "\r\rselect x from t"));
+    EXPECT_EQ(pg::ServerSentences(QStringLiteral("no connection to the database server")),
+              QStringLiteral("no connection to the database server"));
 }
 
 TEST_F(TraducaoServidorTest, FalhasDeConexao)

@@ -100,6 +100,62 @@ TEST(ControlesDados, AnEditsExitHandlerReadsWhatWasTyped)
     EXPECT_EQ(lido, "ANAX");
 }
 
+// A money field shows its declared form ("1.234,50", "0,00") whenever the edit is not being typed in: as read, after
+// a value set by the screen, after leaving it; while focused it holds the plain number to type over.
+TEST(ControlesDados, AnEditShowsANumberInItsDisplayFormOutsideTyping)
+{
+    TDataSet ds{TFieldDef("valor").DataType(TFieldType::ftFloat).DisplayFormat(QStringLiteral("#,##0.00")),
+                TFieldDef("cod").DataType(TFieldType::ftInteger).DisplayFormat(QStringLiteral("0000"))};
+    TDataSource dsrc{&ds, true};
+    ds.Open();
+    ds.Append();
+    ds["valor"].SetAsFloat(1234.5);
+    ds["cod"].SetAsInteger(7);
+    ds.Post();
+    QWidget tela;
+    auto* l = new QVBoxLayout(&tela);
+    auto* valor = new TDBEdit(&dsrc, QStringLiteral("valor"), &tela);
+    auto* cod = new TDBEdit(&dsrc, QStringLiteral("cod"), &tela);
+    l->addWidget(valor);
+    l->addWidget(cod);
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    cod->setFocus();
+    EXPECT_EQ(valor->text(), "1.234,50");
+    EXPECT_EQ(cod->text(), "7"); // a code is typed and shown alike
+
+    ds.Edit();
+    ds["valor"].SetAsFloat(0);
+    EXPECT_EQ(valor->text(), "0,00");
+
+    valor->setFocus();
+    EXPECT_EQ(valor->text(), "0");
+    valor->selectAll();
+    QTest::keyClicks(valor, "1.020,4");
+    cod->setFocus();
+    EXPECT_DOUBLE_EQ(ds["valor"].AsFloat(), 1020.4);
+    EXPECT_EQ(valor->text(), "1.020,40");
+
+    valor->setFocus(); // a text the field refuses stays in the edit to be mended
+    valor->selectAll();
+    QTest::keyClicks(valor, "1,2,3");
+    {
+        test::ScriptedAnswers respostas;
+        respostas.Responder(mrOk);
+        cod->setFocus();
+    }
+    EXPECT_EQ(valor->text(), "1,2,3");
+    EXPECT_DOUBLE_EQ(ds["valor"].AsFloat(), 1020.4);
+
+    // A handler writing at every key (as the order's freight does) leaves the text as typed under the cursor.
+    QObject::connect(valor, &QLineEdit::textEdited, valor, [valor] { valor->UpdateRecord(); });
+    valor->clear();
+    QTest::keyClicks(valor, "30");
+    EXPECT_EQ(valor->text(), "30");
+    EXPECT_DOUBLE_EQ(ds["valor"].AsFloat(), 30);
+}
+
 TEST(ControlesDados, CheckComboAndRadioWriteTheirValues)
 {
     Tabela t;

@@ -500,6 +500,9 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         pedido = f->CodigoPedido();
         ASSERT_GT(pedido, 0);
         EXPECT_EQ(Componente<QLabel>(f, "PanelCodigo")->text(), QStringLiteral(" Código => %1").arg(pedido, 8, 10, QLatin1Char('0')));
+        // The stored order's money in the form its fields declare.
+        for (const char* nome : {"DBEditVlDesc", "DBEditSeguro", "DBEditFrete"})
+            EXPECT_EQ(Componente<QLineEdit>(f, nome)->text(), QStringLiteral("0,00")) << nome;
         f->close();
     }
     EXPECT_EQ(valor(QStringLiteral("select pvsta, pvvt from pv where pvcod = %1").arg(pedido)), "AP,103.6000");

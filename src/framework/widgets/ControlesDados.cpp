@@ -202,15 +202,20 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
     ColarComoDigitado(this);
     m_lig.Carregar = [this] {
         TField* f = m_lig.Field();
-        setText(f ? f->Text() : QString());
+        // A number shows its declared display form ("1.234,50") while the edit is not being typed in, and the
+        // form it is typed in while it has the focus.
+        const bool exibicao = f && !m_focado && !m_gravando
+                              && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftCurrency);
+        setText(!f ? QString() : exibicao ? f->DisplayText() : f->Text());
         setMaxLength(f && f->IsText() && f->Size() > 0 ? f->Size() : 32767);
-        m_modificado = false;
+        m_modificado = m_recusado = false;
     };
     m_lig.Gravar = [this] { GravarCampo(); };
     TEventosControle::De(this)->AntesDeSair = [this] { GravarCampo(); };
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (m_lig.Editavel() || m_lig.Editar()) {
             m_modificado = true;
+            m_recusado = false;
         } else {
             m_lig.CarregarAgora();
         }
@@ -231,7 +236,17 @@ void TDBEdit::GravarCampo()
     if (!f || !m_lig.Editavel())
         return;
     m_modificado = false;
-    f->SetText(text());
+    // What the edit writes comes back to it as typed: a handler that writes while the text is typed (each key)
+    // must not have it turned into the display form under the cursor.
+    m_gravando = true;
+    try {
+        f->SetText(text());
+    } catch (...) {
+        m_gravando = false;
+        m_recusado = true;
+        throw;
+    }
+    m_gravando = false;
 }
 
 void TDBEdit::keyPressEvent(QKeyEvent* e)
@@ -243,6 +258,14 @@ void TDBEdit::keyPressEvent(QKeyEvent* e)
     QLineEdit::keyPressEvent(e);
 }
 
+void TDBEdit::focusInEvent(QFocusEvent* e)
+{
+    m_focado = true;
+    if (!m_modificado)
+        m_lig.CarregarAgora(); // before the base selects the text entered by the tab key
+    QLineEdit::focusInEvent(e);
+}
+
 void TDBEdit::focusOutEvent(QFocusEvent* e)
 {
     try {
@@ -250,6 +273,9 @@ void TDBEdit::focusOutEvent(QFocusEvent* e)
     } catch (const std::exception& ex) {
         TratarExcecaoAplicacao(this, ex);
     }
+    m_focado = false;
+    if (!m_modificado && !m_recusado) // a refused text stays to be mended
+        m_lig.CarregarAgora();
     QLineEdit::focusOutEvent(e);
 }
 

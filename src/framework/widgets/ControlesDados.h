@@ -98,10 +98,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
     bool m_modificado = false;
+    bool m_recusado = false; // the field refused the text typed
+    bool m_focado = false;
+    bool m_gravando = false; // writing its own text into the field
 };
 
 // A check box: checked when the field holds ValueChecked; the user's click writes ValueChecked or
