@@ -288,13 +288,7 @@ void TRCAAtividades::imprimir(TQuery& q, const char* projeto, const QStringList&
         return;
     }
     const TRepresentanteMostrado rca = m_rca();
-    const QString cidade = AbrirConsultaValor(QStringLiteral("select mundes from par join mun on parcod=:0 and "
-                                                             "parmuncod=muncod"),
-                                              Sessao().Empresa)
-                               .toString();
-    const QString data = cidade + QStringLiteral(", ")
-                         + QLocale(QLocale::Portuguese, QLocale::Brazil)
-                               .toString(ObterDataHoraServidor().date(), QStringLiteral("dd 'de' MMMM 'de' yyyy"));
+    const QString data = LocalEDataImpressao(QStringLiteral("dd 'de' MMMM 'de' yyyy"));
     DMImpressao().ExecutarProjetoRave(
         QString::fromLatin1(projeto),
         QStringList{QStringLiteral("Data"), QStringLiteral("RcaDes"), QStringLiteral("RcaCod"), QStringLiteral("RcaFone")}

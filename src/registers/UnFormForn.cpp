@@ -48,16 +48,6 @@ TFormForn::TFormForn(QWidget* parent)
     Montar({{"fornrep", &Listas.DsFornRep}, {"rel", &DsRelFor}});
     QueryForn.Name = QStringLiteral("QueryForn");
     QRelFor.Name = QStringLiteral("QRelFor");
-    Parceiro.DefinirObrigatorios({{QStringLiteral("pardes"), QStringLiteral("Razão / Nome")},
-                                  {QStringLiteral("parcnpjcpf"), QStringLiteral("C.N.P.J./C.P.F.")},
-                                  {QStringLiteral("parfan"), QStringLiteral("Nome Fantasia")},
-                                  {QStringLiteral("parrua"), QStringLiteral("Rua")},
-                                  {QStringLiteral("parbai"), QStringLiteral("Bairro")},
-                                  {QStringLiteral("parmuncod"), QStringLiteral("Município")},
-                                  {QStringLiteral("parcep"), QStringLiteral("CEP")},
-                                  {QStringLiteral("pardddfone"), QStringLiteral("DDD")},
-                                  {QStringLiteral("parfone"), QStringLiteral("Fone")},
-                                  {QStringLiteral("parpaiscod"), QStringLiteral("País")}});
 
     // The side lists: their supplier is the one shown, changed only while it is edited.
     Listas.Fornecedor = [this] { return QueryForn.Active() && !QueryForn.IsEmpty() ? QueryForn[u"forparcod"].AsInteger() : 0; };

@@ -45,28 +45,28 @@ const TDeclaracaoTela& DeclaracaoFormForn()
         Abas("PageControl1"),
 
         Pagina("TabFornecedor", "Fornecedor").Fonte("par"),
-          Campo("DBEditParCNPJCPF", "parcnpjcpf", "C.N.P.J./C.P.F.").Colunas(2).LarguraMinima(140)
+          Campo("DBEditParCNPJCPF", "parcnpjcpf", "C.N.P.J./C.P.F.").Colunas(2).LarguraMinima(140).Obrigatorio()
               .AoEntrar(&F::DBEditParCNPJCPFEnter).AoSair(&F::DBEdit1Exit),
           Botao("bbConsultarCNPJ", "Consultar").AoClicar(&F::bbCNPJClick).Marca("edicao"),
           Campo("DBEdit2", "parierg", "Inscr. Est.").Colunas(2).LarguraMinima(140),
           Linha(),
-          Campo("DBEditParDes", "pardes", "Razão Social").Colunas(6),
+          Campo("DBEditParDes", "pardes", "Razão Social").Colunas(6).Obrigatorio().TituloCampo("Razão / Nome"),
           Linha(),
-          Campo("DBEditParFan", "parfan", "Fantasia").Colunas(6),
+          Campo("DBEditParFan", "parfan", "Fantasia").Colunas(6).Obrigatorio().TituloCampo("Nome Fantasia"),
           Linha(),
-          Campo("DBEditParRua", "parrua", "Rua").Colunas(4),
+          Campo("DBEditParRua", "parrua", "Rua").Colunas(4).Obrigatorio(),
           Campo("DBEditParNro", "parnro", "Número").LarguraMaxima(90),
           Linha(),
-          Campo("DBEditParBai", "parbai", "Bairro").Colunas(3),
-          Campo("DBEdit13", "parcep", "CEP").LarguraMinima(100).AoSair(&F::DBEdit13Exit),
+          Campo("DBEditParBai", "parbai", "Bairro").Colunas(3).Obrigatorio(),
+          Campo("DBEdit13", "parcep", "CEP").LarguraMinima(100).Obrigatorio().AoSair(&F::DBEdit13Exit),
           Linha(),
-          Campo("DBEditMunCod", "parmuncod", "Município").LarguraMaxima(90)
+          Campo("DBEditMunCod", "parmuncod", "Município").LarguraMaxima(90).Obrigatorio()
               .Lookup(Municipio, "bbCidade", {{"EditMunDes", 3}, {"EditMunUf"}}).MarcaBotoes("edicao"),
           Linha(),
-          Campo("DBEditPaisCod", "parpaiscod", "País").LarguraMaxima(90).Lookup(Pais, "bbPais", {{"EditPaisDes", 3}})
+          Campo("DBEditPaisCod", "parpaiscod", "País").LarguraMaxima(90).Obrigatorio().Lookup(Pais, "bbPais", {{"EditPaisDes", 3}})
               .MarcaBotoes("edicao"),
           Linha()},
-        TelefonesParceiro(),
+        Exigindo(TelefonesParceiro(), {{"pardddfone", ""}, {"parfone", ""}}),
         InternetParceiro(4),
         {Campo("DBEdit12", "fortforcod", "Tipo").Fonte("papel").Tamanho(2).Fixo().Obrigatorio()
               .TituloCampo("Tipo de Fornecedor").LarguraMaxima(60)

@@ -39,11 +39,6 @@ TFormFun::TFormFun(QWidget* parent)
     QRel.Name = QStringLiteral("QRel");
     // An employee's trade name is its name.
     Parceiro.SemNomeFantasia = Parceiro.PapelParceiro.SemNomeFantasia = true;
-    Parceiro.DefinirObrigatorios({{QStringLiteral("pardes"), QStringLiteral("Descrição")},
-                                  {QStringLiteral("parcnpjcpf"), QStringLiteral("C.P.F.")},
-                                  {QStringLiteral("parfan"), QString()},
-                                  {QStringLiteral("parmuncod"), QStringLiteral("Município")},
-                                  {QStringLiteral("parrg"), QStringLiteral("RG")}});
     // The payroll is shown to whom holds its right only.
     PageControl1->setTabVisible(kPaginaFolha, ModeloPrivAcaoUsuario::PermitirAcessoDadosFolhaPagamento());
 }

@@ -80,21 +80,22 @@ const TDeclaracaoTela& DeclaracaoFormFun()
             Abas("PageControl1"),
 
             Pagina("TabDadosBasicos", "Dados Básicos").Fonte("par"),
-              Campo("DBEditParDes", "pardes", "Descrição").Colunas(5),
+              Campo("DBEditParDes", "pardes", "Descrição").Colunas(5).Obrigatorio(),
+              Dado("parfan").Obrigatorio(), // an employee's trade name is its name, still required of the party
               Linha(),
-              Campo("DBEditParCNPJCPF", "parcnpjcpf", "C.P.F.").Colunas(2),
+              Campo("DBEditParCNPJCPF", "parcnpjcpf", "C.P.F.").Colunas(2).Obrigatorio(),
               Opcoes("DBRGSituacao", "parsit", "Situação").Colunas(2).Itens({"Ativo", "Inativo"}, {"A", "I"}),
               Linha(),
               Campo("DBEditParRua", "parrua", "Endereço").Colunas(3),
               Campo("DBEditParBai", "parbai", "Bairro"),
               Linha(),
-              Campo("DBEditMunCod", "parmuncod", "Município").LarguraMaxima(90)
+              Campo("DBEditMunCod", "parmuncod", "Município").LarguraMaxima(90).Obrigatorio()
                   .Lookup(Municipio, "bbMun", {{"EditMunDes", 2}, {"EditMunUf"}}).MarcaBotoes("edicao"),
               Campo("DBEditParCEP", "parcep", "CEP").LarguraMinima(100),
               Linha()},
             TelefonesParceiro(),
             InternetParceiro(3),
-            GrupoRGParceiro(6),
+            Exigindo(GrupoRGParceiro(6), {{"parrg", ""}}),
             {Campo("DBEditBanCod", "funbancod", "Banco").Fonte("papel").LarguraMaxima(90)
                   .Lookup(Banco, "bbBan", {{"EditBanDes", 2}}).MarcaBotoes("edicao"),
               Linha(),

@@ -40,11 +40,6 @@ TFormRCA::TFormRCA(QWidget* parent)
 {
     Montar();
     QueryRCA.Name = QStringLiteral("QueryRCA");
-    Parceiro.DefinirObrigatorios({{QStringLiteral("pardes"), QStringLiteral("Razão / Nome")},
-                                  {QStringLiteral("parcnpjcpf"), QStringLiteral("C.N.P.J./C.P.F.")},
-                                  {QStringLiteral("parfan"), QStringLiteral("Nome Fantasia")},
-                                  {QStringLiteral("parmuncod"), QStringLiteral("Município")},
-                                  {QStringLiteral("parrg"), QStringLiteral("R.G.")}});
     DTPrca_d_debcred->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPrca_d_debcred->setCalendarPopup(true);
     DTPrca_d_debcred->setDate(ObterDataHoraServidor().date());

@@ -71,18 +71,20 @@ const TDeclaracaoTela& DeclaracaoFormRCA()
             Abas("PageControl1"),
 
             Pagina("TabRCA", "RCA").Fonte("par"),
-              Campo("DBEditParCNPJCPF", "parcnpjcpf", "C.P.F./C.N.P.J.").Colunas(2),
+              Campo("DBEditParCNPJCPF", "parcnpjcpf", "C.P.F./C.N.P.J.").Colunas(2).Obrigatorio()
+                  .TituloCampo("C.N.P.J./C.P.F."),
               Campo("DBEditParIERG", "parierg", "Inscr. Est.").Colunas(2),
               Campo("DBEditInscrProdutor", "par_inscr_produtor", "Inscr. Produtor").LarguraMinima(110),
               Linha(),
-              Campo("DBEditParDes", "pardes", "Descrição").Colunas(6),
+              Campo("DBEditParDes", "pardes", "Descrição").Colunas(6).Obrigatorio().TituloCampo("Razão / Nome"),
               Linha(),
-              Campo("DBEditParFan", "parfan", "Apelido").Colunas(6),
+              Campo("DBEditParFan", "parfan", "Apelido").Colunas(6).Obrigatorio().TituloCampo("Nome Fantasia"),
               Linha(),
               Campo("DBEditParRua", "parrua", "Endereço").Colunas(4),
               Campo("DBEditParBai", "parbai", "Bairro").Colunas(2),
               Linha(),
-              Campo("DBEditMunCod", "parmuncod", "Cidade").LarguraMaxima(90).Lookup(Municipio, "bbMun", {{"EditMunDes", 3}, {"EditMunUf"}})
+              Campo("DBEditMunCod", "parmuncod", "Cidade").LarguraMaxima(90).Obrigatorio().TituloCampo("Município")
+                  .Lookup(Municipio, "bbMun", {{"EditMunDes", 3}, {"EditMunUf"}})
                   .MarcaBotoes("edicao"),
               Campo("DBEditParCEP", "parcep", "CEP").LarguraMinima(100),
               Linha()},
@@ -92,7 +94,7 @@ const TDeclaracaoTela& DeclaracaoFormRCA()
               Campo("DBEditDtCad", "pardcad", "Data de Cadastro").SomenteLeitura(),
               Opcoes("DBRGSituacao", "parsit", "Situação").Colunas(2).Itens({"Ativo", "Inativo"}, {"A", "I"}),
               Linha()},
-            GrupoRGParceiro(6),
+            Exigindo(GrupoRGParceiro(6), {{"parrg", "R.G."}}),
             {Campo("DBEditBanCod", "rcabancod", "Banco").Fonte("papel").LarguraMaxima(90).Lookup(Banco, "bbBan", {{"EditBanDes", 2}})
                   .MarcaBotoes("edicao"),
               Campo("DBEditAg", "rcaag", "Agência").Fonte("papel").Tamanho(10),

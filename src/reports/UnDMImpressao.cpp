@@ -44,13 +44,19 @@ TDMImpressao& DMImpressao()
     return modulo;
 }
 
+QString LocalEDataImpressao(const QString& Formato)
+{
+    const QString cidade =
+        AbrirConsultaValor(QStringLiteral("select mundes from par join mun on parcod=:0 and parmuncod=muncod"),
+                           Sessao().Empresa)
+            .toString();
+    return cidade + QStringLiteral(", ")
+           + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ObterDataHoraServidor(), Formato);
+}
+
 TDMImpressao::TParametros TDMImpressao::ParametrosPadrao() const
 {
     const int empresa = Sessao().Empresa;
-    const QString cidade =
-        AbrirConsultaValor(QStringLiteral("select mundes from par join mun on parcod=:0 and parmuncod=muncod"), empresa)
-            .toString();
-    const QDateTime agora = ObterDataHoraServidor();
     const QVariantList e =
         AbrirConsultaValor(QStringLiteral("select pardes,parbai,parrua,parfone,parcnpjcpf,parierg,mundes,munufsigla "
                                           "from par join emp on empparcod = parcod and parcod = :0 "
@@ -59,10 +65,7 @@ TDMImpressao::TParametros TDMImpressao::ParametrosPadrao() const
             .toList();
     auto coluna = [&](int i) { return e.value(i).toString(); };
     return {
-        {QStringLiteral("Data"),
-         cidade + QStringLiteral(", ")
-             + QLocale(QLocale::Portuguese, QLocale::Brazil)
-                   .toString(agora, QStringLiteral("dd 'de' MMMM 'de' yyyy 'às' hh:mm:ss"))},
+        {QStringLiteral("Data"), LocalEDataImpressao(QStringLiteral("dd 'de' MMMM 'de' yyyy 'às' hh:mm:ss"))},
         {QStringLiteral("EmpDes"), coluna(0)},
         {QStringLiteral("EmpEndereco"), coluna(2) + QStringLiteral(" - ") + coluna(1) + QStringLiteral(" - ") + coluna(6)
                                             + QLatin1Char('/') + coluna(7)},

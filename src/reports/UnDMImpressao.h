@@ -68,4 +68,8 @@ private:
 
 TDMImpressao& DMImpressao();
 
+// Where and when a page is printed: the logged-in company's city, ", " and the server's clock in words by `Formato`
+// ("dd 'de' MMMM 'de' yyyy").
+QString LocalEDataImpressao(const QString& Formato);
+
 } // namespace tavoren

@@ -26,13 +26,7 @@ QString Dinheiro(TDecimal v)
 void ImprimirConta(const QString& Projeto, const QString& Titulo, TDataSet& Conta, TDataSet& Parcelas,
                    TDataSet& Rateio)
 {
-    const QString cidade =
-        AbrirConsultaValor(QStringLiteral("select mundes from par join mun on parcod=:0 and parmuncod=muncod"),
-                           Sessao().Empresa)
-            .toString();
-    const QString data = cidade + QStringLiteral(", ") +
-                         QLocale(QLocale::Portuguese, QLocale::Brazil)
-                             .toString(ObterDataHoraServidor().date(), QStringLiteral("dd 'de' MMMM 'de' yyyy"));
+    const QString data = LocalEDataImpressao(QStringLiteral("dd 'de' MMMM 'de' yyyy"));
 
     // What the page shows is read before drawing, the lists walked without moving them.
     const auto texto = [&Conta](const char* campo) { return Conta[QString::fromLatin1(campo)].DisplayText(); };

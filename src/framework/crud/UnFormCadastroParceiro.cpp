@@ -64,6 +64,19 @@ std::vector<TItem> TelefonesParceiro()
             Linha()};
 }
 
+std::vector<TItem> Exigindo(std::vector<TItem> Itens,
+                            std::initializer_list<std::pair<const char*, const char*>> Campos)
+{
+    for (TItem& i : Itens)
+        for (const auto& [campo, rotulo] : Campos)
+            if (i.NomeCampo() == QLatin1String(campo)) {
+                i.Obrigatorio();
+                if (*rotulo)
+                    i.TituloCampo(rotulo);
+            }
+    return Itens;
+}
+
 std::vector<TItem> InternetParceiro(int Colunas)
 {
     return {Campo("DBEdit10", "paremail", "E-mail").Fonte("par").Colunas(Colunas).Dica("Duplo clique para enviar e-mail")

@@ -68,6 +68,10 @@ std::vector<TItem> BarraCadastroParceiro(TItem Buscar, std::initializer_list<TIt
 std::vector<TItem> TelefonesParceiro();
 // The party's e-mail and site (letters as typed; a double click opens them).
 std::vector<TItem> InternetParceiro(int Colunas);
+// Shared lines with the party fields a register requires marked so, each under the label its required-field message
+// names it by ('' keeps the caption): Exigindo(TelefonesParceiro(), {{"pardddfone", ""}, {"parfone", ""}}).
+std::vector<TItem> Exigindo(std::vector<TItem> Itens,
+                            std::initializer_list<std::pair<const char*, const char*>> Campos);
 // The group "Dados RG " of the party's identity card.
 std::vector<TItem> GrupoRGParceiro(int Colunas);
 // The group "Integração Dexion": the role's accounting code, history and sequence, and the party's export flag.

@@ -85,4 +85,47 @@ void TTransporteNota::Ler(const TDataSet& q)
     placaUF = TColunasNota::T(q, "vei_UF");
 }
 
+QString JuncoesEmitenteDestinatario(const QString& colunaEmpresa, const QString& colunaParceiro)
+{
+    return QStringLiteral("     join par emi_par on %1 = emi_par.parcod\n"
+                          "     join mun emi_mun on emi_par.parmuncod = emi_mun.muncod\n"
+                          "     join uf emi_uf on emi_mun.munufsigla=emi_uf.ufsigla\n"
+                          "     join par as dest_par on %2=dest_par.parcod\n"
+                          "     join (select climuncodent,cliparcod from cli union\n"
+                          "          (select parmuncod,p.parcod from par as p join\n"
+                          "          (select parcod from par except select cliparcod from cli) as p2 on "
+                          "p.parcod=p2.parcod)) as m on m.cliparcod=dest_par.parcod\n"
+                          "     join mun dest_mun on m.climuncodent=dest_mun.muncod\n"
+                          "     join uf dest_uf on dest_mun.munufsigla=dest_uf.ufsigla\n"
+                          "     join (select cli_ie_ent,cliparcod from cli union\n"
+                          "          (select parierg,p.parcod from par as p join\n"
+                          "          (select parcod from par except select cliparcod from cli) as p2 on "
+                          "p.parcod=p2.parcod)) as i on i.cliparcod=dest_par.parcod\n")
+        .arg(colunaEmpresa, colunaParceiro);
+}
+
+QString JuncoesTransportadora(const QString& colunaTransportadora)
+{
+    return QStringLiteral("     left join par as transp_par on %1=transp_par.parcod\n"
+                          "     left join mun transp_mun on transp_par.parmuncod=transp_mun.muncod\n"
+                          "     left join uf transp_uf on transp_mun.munufsigla=transp_uf.ufsigla\n")
+        .arg(colunaTransportadora);
+}
+
+int FormaPagamentoNota(const QString& tipoCobranca, const QString& documento, bool comDuplicatas, int semOutra)
+{
+    const QString tipo = tipoCobranca.toUpper();
+    if (tipo == QLatin1String("DINHEIRO") || documento == QLatin1String("DH"))
+        return nfe::fpDinheiro;
+    if (tipo == QLatin1String("CARTAO_CREDITO"))
+        return nfe::fpCartaoCredito;
+    if (tipo == QLatin1String("CARTAO_DEBITO"))
+        return nfe::fpCartaoDebito;
+    if (documento == QLatin1String("CH"))
+        return nfe::fpCheque;
+    if (documento == QLatin1String("BO"))
+        return nfe::fpBoletoBancario;
+    return comDuplicatas ? nfe::fpDuplicataMercantil : semOutra;
+}
+
 } // namespace tavoren

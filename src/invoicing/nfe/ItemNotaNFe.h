@@ -34,4 +34,16 @@ struct TTransporteNota {
 void LerPisCofinsItem(nfe::TImposto& imposto, const TDataSet& q, const QString& colunaGrupoPis,
                       const QString& colunaGrupoCofins, const std::function<void(const QString&)>& erroCST);
 
+// The joins of a note statement to its issuer (emi_par, emi_mun, emi_uf) and its recipient (dest_par; its delivery
+// municipality dest_mun and dest_uf and its state registration i.cli_ie_ent: a client's delivery ones, any other
+// party's own), on the note's company and party columns.
+QString JuncoesEmitenteDestinatario(const QString& colunaEmpresa, const QString& colunaParceiro);
+// The carrier's joins (transp_par, transp_mun, transp_uf), left joins on the note's carrier column.
+QString JuncoesTransportadora(const QString& colunaTransportadora);
+
+// The payment form of a note: by the collection type's kind (`tipoCobranca`: "DINHEIRO", "CARTAO_CREDITO",
+// "CARTAO_DEBITO"; '' where the note has none), then by its document ("DH", "CH", "BO"), then instalments as a
+// trade bill; otherwise `semOutra`.
+int FormaPagamentoNota(const QString& tipoCobranca, const QString& documento, bool comDuplicatas, int semOutra);
+
 } // namespace tavoren

@@ -189,25 +189,10 @@ QString TDMNFe::SQLNotas(int OrdemItens, bool MostrarDescontoItens)
                                  "                 estempparcod = nfempparcod\n"
                                  "     join pro on nfiprocod = procod\n"
                                  "     join marcas on promarcascod = marcascod\n"
-                                 "     left join plpg on nfplpgcod   = plpgcod\n"
-                                 "     join par emi_par on nfempparcod = emi_par.parcod\n"
-                                 "     join mun emi_mun on emi_par.parmuncod = emi_mun.muncod\n"
-                                 "     join uf emi_uf on emi_mun.munufsigla=emi_uf.ufsigla\n"
-                                 "     join par as dest_par on nfparcod=dest_par.parcod\n"
-                                 "     join (select climuncodent,cliparcod from cli union\n"
-                                 "          (select parmuncod,p.parcod from par as p join\n"
-                                 "          (select parcod from par except select cliparcod from cli) as p2 on "
-                                 "p.parcod=p2.parcod)) as m on m.cliparcod=dest_par.parcod\n"
-                                 "     join mun dest_mun on m.climuncodent=dest_mun.muncod\n"
-                                 "     join uf dest_uf on dest_mun.munufsigla=dest_uf.ufsigla\n"
-                                 "     join (select cli_ie_ent,cliparcod from cli union\n"
-                                 "          (select parierg,p.parcod from par as p join\n"
-                                 "          (select parcod from par except select cliparcod from cli) as p2 on "
-                                 "p.parcod=p2.parcod)) as i on i.cliparcod=dest_par.parcod\n"
-                                 "     left join par as transp_par on nftranspcod=transp_par.parcod\n"
-                                 "     left join mun transp_mun on transp_par.parmuncod=transp_mun.muncod\n"
-                                 "     left join uf transp_uf on transp_mun.munufsigla=transp_uf.ufsigla\n"
-                                 "     left join par as mot_par on nfmotparcod = mot_par.parcod\n"
+                                 "     left join plpg on nfplpgcod   = plpgcod\n")
+                  + JuncoesEmitenteDestinatario(QStringLiteral("nfempparcod"), QStringLiteral("nfparcod"))
+                  + JuncoesTransportadora(QStringLiteral("nftranspcod"))
+                  + QStringLiteral("     left join par as mot_par on nfmotparcod = mot_par.parcod\n"
                                  "     left join mun mot_mun on mot_par.parmuncod=mot_mun.muncod\n"
                                  "     left join uf mot_uf on mot_mun.munufsigla=mot_uf.ufsigla\n"
                                  "     left join vei on nfveicod=veicod\n"
@@ -699,21 +684,7 @@ void TDMNFe::TMontador::Completar()
 
     // Layout 4.00 names the payment: by the collection type of the billing, or of the order.
     TpagCollectionItem& pag = *n.pag.New();
-    const QString tipo = m_tcTipo.toUpper();
-    if (tipo == QLatin1String("DINHEIRO") || m_tcDoc == QLatin1String("DH"))
-        pag.tPag = fpDinheiro;
-    else if (tipo == QLatin1String("CARTAO_CREDITO"))
-        pag.tPag = fpCartaoCredito;
-    else if (tipo == QLatin1String("CARTAO_DEBITO"))
-        pag.tPag = fpCartaoDebito;
-    else if (m_tcDoc == QLatin1String("CH"))
-        pag.tPag = fpCheque;
-    else if (m_tcDoc == QLatin1String("BO"))
-        pag.tPag = fpBoletoBancario;
-    else if (n.Cobr.Dup.Count() > 0)
-        pag.tPag = fpDuplicataMercantil;
-    else
-        pag.tPag = fpDinheiro;
+    pag.tPag = TdfeFormaPagamento(FormaPagamentoNota(m_tcTipo, m_tcDoc, n.Cobr.Dup.Count() > 0, fpDinheiro));
     pag.indPag = n.Cobr.Dup.Count() > 0 ? ipPrazo : ipVista;
     pag.vPag = m_vNF;
 

@@ -195,25 +195,11 @@ QString TServicoPVServNFe::MontarConsulta()
                "                  and opnftopnfcod <> 'AJ'\n"
                "     join servi  on  servcod = serviservcod\n"
                "     join proserv on serviproservcod = proservcod\n"
-               "     left join plpg on servplpgcod   = plpgcod\n"
-               "     join par emi_par on servempparcod = emi_par.parcod\n"
-               "     join mun emi_mun on emi_par.parmuncod = emi_mun.muncod\n"
-               "     join uf emi_uf on emi_mun.munufsigla=emi_uf.ufsigla\n"
-               "     join par as dest_par on servcliparcod=dest_par.parcod\n"
-               "     join (select climuncodent,cliparcod from cli union\n"
-               "          (select parmuncod,p.parcod from par as p join\n"
-               "          (select parcod from par except select cliparcod from cli) as p2 on p.parcod=p2.parcod)) "
-               "as m on m.cliparcod=dest_par.parcod\n"
-               "     join mun dest_mun on m.climuncodent=dest_mun.muncod\n"
-               "     join uf dest_uf on dest_mun.munufsigla=dest_uf.ufsigla\n"
-               "     join (select cli_ie_ent,cliparcod from cli union\n"
-               "          (select parierg,p.parcod from par as p join\n"
-               "          (select parcod from par except select cliparcod from cli) as p2 on p.parcod=p2.parcod)) "
-               "as i on i.cliparcod=dest_par.parcod\n"
-               "     left join tc on servtccod = tccod\n"
-               "     left join par transp_par on servtranspcod = transp_par.parcod\n"
-               "     left join mun transp_mun on transp_par.parmuncod=transp_mun.muncod\n"
-               "     left join uf transp_uf on transp_mun.munufsigla=transp_uf.ufsigla\n"
+               "     left join plpg on servplpgcod   = plpgcod\n")
+           + JuncoesEmitenteDestinatario(QStringLiteral("servempparcod"), QStringLiteral("servcliparcod"))
+           + QStringLiteral("     left join tc on servtccod = tccod\n")
+           + JuncoesTransportadora(QStringLiteral("servtranspcod"))
+           + QStringLiteral(
                "     left join vei on servveicod = veicod\n"
                "where servcod in (:0) and servempparcod=:1\n"
                "order by servnfnum,cProd_cod");
@@ -468,16 +454,7 @@ void TServicoPVServNFe::TMontador::PreencherTotais()
 
     // The 4.00 layout names the payment in pag: the order's collection type, instalments when it has any.
     TpagCollectionItem& pag = *n.pag.New();
-    if (m_tcDoc == QLatin1String("DH"))
-        pag.tPag = fpDinheiro;
-    else if (m_tcDoc == QLatin1String("CH"))
-        pag.tPag = fpCheque;
-    else if (m_tcDoc == QLatin1String("BO"))
-        pag.tPag = fpBoletoBancario;
-    else if (n.Cobr.Dup.Count() > 0)
-        pag.tPag = fpDuplicataMercantil;
-    else
-        pag.tPag = fpOutro;
+    pag.tPag = TdfeFormaPagamento(FormaPagamentoNota(QString(), m_tcDoc, n.Cobr.Dup.Count() > 0, fpOutro));
     if (pag.tPag == fpOutro)
         pag.xPag = QStringLiteral("SERVICO");
     pag.indPag = n.Cobr.Dup.Count() > 0 || m_indPag == 1 ? ipPrazo : ipVista;

@@ -45,6 +45,7 @@
 #include <QProgressBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace tavoren {
@@ -1030,37 +1031,37 @@ void TFormPreco::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         SoltarTeclaCtrl(Qt::Key_Control);
         return;
     case Qt::Key_F8:
-        Key = 0;
-        if (TeclaCtrlPressionada()) {
-            if (PodeAlterar() && instantaneo("Deseja fazer a atualização de forma instantânea?"))
-                AtribuirPrecoFuturoAtualInstantaneo();
-        } else {
-            AtribuirPrecoFuturoAtual();
-        }
-        SoltarTeclaCtrl(Qt::Key_Control);
-        return;
     case Qt::Key_F9:
+    case Qt::Key_F11: {
+        // The same value for the marked rows: with Ctrl, written at once (asked first) instead of into the grid.
+        struct TAtribuicao {
+            int Tecla;
+            bool SoCampoEditavel; // the selected column must be a price the user may change
+            const char* Pergunta;
+            void (TFormPreco::*Instantanea)();
+            void (TFormPreco::*NaGrade)();
+        };
+        static const TAtribuicao kAtribuicoes[] = {
+            {Qt::Key_F8, false, "Deseja fazer a atualização de forma instantânea?",
+             &TFormPreco::AtribuirPrecoFuturoAtualInstantaneo, &TFormPreco::AtribuirPrecoFuturoAtual},
+            {Qt::Key_F9, true, "Deseja fazer a atualização desse campo de forma instantânea?",
+             &TFormPreco::InformarMesmoValorInstantaneo, &TFormPreco::InformarMesmoValor},
+            {Qt::Key_F11, true, "Deseja fazer a atualização desse campo de forma instantânea?",
+             &TFormPreco::AjustarPercentualInstantaneo, &TFormPreco::AjustarPercentual},
+        };
+        const TAtribuicao& a = *std::find_if(std::begin(kAtribuicoes), std::end(kAtribuicoes),
+                                             [Key](const TAtribuicao& c) { return c.Tecla == Key; });
         Key = 0;
         if (TeclaCtrlPressionada()) {
-            if (PodeAlterar() && CampoPrecoEditavel(CampoSelecionado()) &&
-                instantaneo("Deseja fazer a atualização desse campo de forma instantânea?"))
-                InformarMesmoValorInstantaneo();
+            if (PodeAlterar() && (!a.SoCampoEditavel || CampoPrecoEditavel(CampoSelecionado()))
+                && instantaneo(a.Pergunta))
+                (this->*a.Instantanea)();
         } else {
-            InformarMesmoValor();
+            (this->*a.NaGrade)();
         }
         SoltarTeclaCtrl(Qt::Key_Control);
         return;
-    case Qt::Key_F11:
-        Key = 0;
-        if (TeclaCtrlPressionada()) {
-            if (PodeAlterar() && CampoPrecoEditavel(CampoSelecionado()) &&
-                instantaneo("Deseja fazer a atualização desse campo de forma instantânea?"))
-                AjustarPercentualInstantaneo();
-        } else {
-            AjustarPercentual();
-        }
-        SoltarTeclaCtrl(Qt::Key_Control);
-        return;
+    }
     default:
         break;
     }
