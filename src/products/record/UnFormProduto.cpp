@@ -45,9 +45,6 @@ const char* const kLotes =
     "select lotecod,lotedes,lotepartida,lotedtfab,lotedtvenc,estloteqtde from lote left join estlote on "
     "estlotelotecod = lotecod and estloteprocod = loteprocod and estloteempparcod = :0 where loteprocod = :1";
 
-const char* const kItensCesta = "select cbicbprocod, cbiitemprocod, prodes, cbiqtde from cbi join pro on "
-                                "cbiitemprocod=procod where cbicbprocod=:0";
-
 // The names beside the party codes the page shows without a lookup of their own: edit, source, code field.
 const char* const kNomes[4][3] = {{"EditForUltEntrDes", "est", "estforparcodultentr"},
                                   {"EditForUltCompraDes", "est", "estforparcodultcompra"},
@@ -61,42 +58,17 @@ const char* const kNiveis[4][3] = {{"DBEditDepp", "EditDeppDes", "sbDepp"},
 
 } // namespace
 
-TFormProduto::TFormProduto(QWidget* parent)
-    : TFormCRUD(parent), DM(new TDMProduto(this)), Servico(std::make_unique<TServicoCRUDProduto>(*DM)),
-      QTribE(kTributacao), DsTribE(&QTribE, false), QLote(kLotes), QueryItens(kItensCesta)
+TFormProduto::TFormProduto(QWidget* parent) : TFormProdutoBase(parent, kTributacao, kLotes)
 {
-    QTribE.Name = QStringLiteral("QTribE");
-    QLote.Name = QStringLiteral("QLote");
-    QueryItens.Name = QStringLiteral("QueryItens");
     Componentes.Construir(AreaCliente(), DeclaracaoFormProduto(),
                           {{"pro", &DM->DsPro}, {"est", &DM->DsEst}, {"uve", &DM->DsUVE}, {"fpe", &DM->DsFPE},
                            {"tribe", &DsTribE}});
     bbProcod = Componentes.Controle<QAbstractButton>(QStringLiteral("bbProcod"));
-    for (QWidget* w : Componentes.Marcados(QStringLiteral("numerico")))
-        TCompCtrl::Create(w)->FiltrarNumerico();
-    // Only digits and ',' in the quick search, whatever the screen's filter.
-    TCompCtrl::Create(EditBuscaRapida)->FiltrarNumerico();
-    ContextoAjuda = 44;
     LigarBarraCadastro(this);
-    tbCopiar->setText(QStringLiteral("&Duplicar"));
-    tbCopiar->show();
-    connect(tbCopiar, &QToolButton::clicked, this, &TFormProduto::tbCopiarClick);
-    tbAtualizar = AdicionarBotao(QStringLiteral("tbAtualizar"), {QStringLiteral("Atualizar")});
-    connect(tbAtualizar, &QToolButton::clicked, this, &TFormProduto::tbAtualizarClick);
-
-    TCriadorLookUpDepartamentalizacao::TNivel niveis[4];
-    for (int i = 0; i < 4; ++i)
-        niveis[i] = {Componentes.Controle<QLineEdit>(QString::fromLatin1(kNiveis[i][0])),
-                     Componentes.Controle<QLineEdit>(QString::fromLatin1(kNiveis[i][1])),
-                     Componentes.Controle<QAbstractButton>(QString::fromLatin1(kNiveis[i][2]))};
-    m_hierarquia = new TCriadorLookUpDepartamentalizacao(niveis[0], niveis[1], niveis[2], niveis[3]);
-
+    MontarProduto(kNiveis);
     DBTextProArqFoto->setCursor(Qt::PointingHandCursor);
     DBTextProArqFoto->installEventFilter(this);
-    EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet& d) { AoMudarDeRegistro(d); };
-    EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela e) { AoMudarDeEstado(e); };
-    Inicializar();
-    AoMudarDeEstado(estadoAtual());
+    IniciarProduto();
 }
 
 TFormProduto::~TFormProduto() = default;
@@ -112,59 +84,33 @@ bool TFormProduto::eventFilter(QObject* o, QEvent* e)
         DBTextProArqFotoClick();
         return true;
     }
-    return TFormCRUD::eventFilter(o, e);
+    return TFormProdutoBase::eventFilter(o, e);
 }
 
 // ---- record and state ---------------------------------------------------------------------------------------------
 
 void TFormProduto::AoMudarDeRegistro(TDataSet& DataSet)
 {
-    const int codigo = DataSet.IsEmpty() ? 0 : DataSet[u"procod"].AsInteger();
-    Componentes.PreencherDescricoes();
-    for (int i = 0; i < 4; ++i) {
-        auto* edit = Componentes.Controle<QLineEdit>(QString::fromLatin1(kNiveis[i][0]));
-        auto* descricao = Componentes.Controle<QLineEdit>(QString::fromLatin1(kNiveis[i][1]));
-        QString sql;
-        m_hierarquia->ObterSQL(edit, 1, sql);
-        PreencherDescricoesCodigo(edit->text(), {descricao}, sql);
-    }
+    TFormProdutoBase::AoMudarDeRegistro(DataSet);
     // The supplier's kinds: "P" a percentage, any other code a value.
     const bool comFornecedor = DM->QFPE.Active() && !DM->QFPE.IsEmpty();
     for (int i = 0; i < 5; ++i)
         SeletoresCusto()[i]->setCurrentIndex(
             comFornecedor && DM->QFPE[QString::fromLatin1(kTiposCusto[i])].AsString() != QLatin1String("P") ? 1 : 0);
     DBTextProArqFoto->setText(DataSet.IsEmpty() ? QString() : DataSet[u"proarqfoto"].AsString());
-    FrameConsultaProduto1->DefinirProduto(codigo);
-    QLote.Open(QVariantList{ObterCodigoEmpresa(), codigo});
-    QueryItens.Open(codigo);
-    QTribE.Open(QVariantList{codigo, codigo});
-    const bool comEstoque = DM->QEst.Active() && !DM->QEst.IsEmpty();
     for (const auto& [nome, fonte, campo] : kNomes) {
         TQuery& d = fonte[0] == 'e' ? DM->QEst : DM->QPro;
         const QVariant parceiro = d.Active() && !d.IsEmpty() ? d[QString::fromLatin1(campo)].Value() : QVariant();
         Componentes.Controle<QLineEdit>(QString::fromLatin1(nome))
             ->setText(parceiro.isNull() ? QString() : Lookups::Parceiro.Descricao(parceiro));
     }
-    const bool creditaICMS = comEstoque && DM->QEst[u"estaprovcredicms"].AsString() == QLatin1String("S");
-    DBEditEstPercCredICMS->setEnabled(creditaICMS);
-    DBEditEstVlCredICMS->setEnabled(creditaICMS);
 }
 
 void TFormProduto::AoMudarDeEstado(TEstadoTela Estado)
 {
-    const bool editando = Estado != TEstadoTela::tetConsulta;
-    const bool inserindo = Estado == TEstadoTela::tetInsercao;
-    DBEditProcod->setVisible(inserindo);
-    if (auto* rotulo = Componentes.Controle<QWidget>(QStringLiteral("Label_DBEditProcod")))
-        rotulo->setVisible(inserindo);
-    bbProcod->setVisible(inserindo);
-    PanelCodigo->setVisible(!inserindo);
-    const bool comProduto = DM->CodigoProduto() > 0;
-    tbAtualizar->setEnabled(!editando && comProduto);
-    tbCopiar->setEnabled(!editando && comProduto);
-    Componentes.Habilitar(QStringLiteral("edicao"), editando);
-    if (inserindo)
-        m_codigoValidado.clear();
+    TFormProdutoBase::AoMudarDeEstado(Estado);
+    // Refreshing needs a product here.
+    tbAtualizar->setEnabled(Estado == TEstadoTela::tetConsulta && DM->CodigoProduto() > 0);
 }
 
 // ---- toolbar ------------------------------------------------------------------------------------------------------
@@ -184,8 +130,7 @@ void TFormProduto::tbAlterarClick()
 
 void TFormProduto::tbGravarClick()
 {
-    try {
-        Componentes.ValidarCodigoExistente(focusWidget());
+    GravarProduto([this] {
         // The main supplier's kinds from the selectors; the rows are the main ones.
         if (DM->QFPE.IsEditing()) {
             for (int i = 0; i < 5; ++i)
@@ -200,19 +145,7 @@ void TFormProduto::tbGravarClick()
             DM->QUVE[u"uvetipo"].SetAsString(QStringLiteral("P"));
             DM->QUVE.Post();
         }
-        Servico->Gravar();
-    } catch (const TExcecaoDataSet& e) {
-        MostrarExcecaoDataSet(e, PageControl1);
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-}
-
-void TFormProduto::tbExcluirClick()
-{
-    if (DM->QPro.IsEmpty())
-        return;
-    ExcluirComConfirmacao(DM->DsPro, DM->QPro[u"prodes"].AsString(), QStringLiteral("o Produto"));
+    });
 }
 
 void TFormProduto::tbBuscarClick()
@@ -220,55 +153,23 @@ void TFormProduto::tbBuscarClick()
     Servico->Buscar();
 }
 
-void TFormProduto::tbAtualizarClick()
-{
-    const int codigo = DM->CodigoProduto();
-    DM->QPro.Open(codigo);
-}
-
-void TFormProduto::tbListagemClick()
-{
-    MostrarListagemImpressao(&DM->DsPro, QStringLiteral("Produtos"),
-                             QStringLiteral("select procod,cast(prodes as varchar(50)) as Descrição,marcasdes as "
-                                            "SubSegmento from pro join marcas on promarcascod=marcascod "
-                                            "order by Descrição"));
-}
-
 void TFormProduto::tbCopiarClick()
 {
     if (Editando() || DM->CodigoProduto() <= 0)
         return;
-    try {
-        Duplicar();
-    } catch (const TExcecaoDataSet& e) {
-        MostrarExcecaoDataSet(e, PageControl1);
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
+    ExecutarMostrandoFalha([this] { Duplicar(); });
 }
 
 void TFormProduto::Duplicar()
 {
     const int origem = DM->CodigoProduto();
-    const QVariant familia = DM->QPro[u"profamcod"].Value();
-    TServicoDuplicarProduto duplicar(*DM);
     const auto embalagem =
         CriarQueryAberta(QStringLiteral("select * from uve where uveprocod = :0 and uvetipo = 'P'"), origem);
     // The descriptions beside the codes stay as they are: the copy has the same codes.
-    QList<QWidget*> descricoes;
-    for (const char* nome : {"EditDeppDes", "EditSecpDes", "EditCatDes", "EditSCatDes", "EditMarcaDes", "EditAppDes",
-                             "EditCEDes"})
-        descricoes << Componentes.Controle<QWidget>(QString::fromLatin1(nome));
-    CopiarRegistro(DM->DsPro, descricoes, QStringLiteral("select * from pro where procod = :0"), origem,
-                   TMarcaCopia{2, false, 0});
-    DM->QPro[u"prodes"].SetAsString(DM->QPro[u"prodes"].AsString() + QStringLiteral(" - COPIA"));
-    DM->QPro[u"profamcod"].SetValue(familia);
-    const QDateTime agora = ObterDataHoraServidor();
-    for (const char* campo : {"procadhorario", "proalthorario"})
-        DM->QPro[QString::fromLatin1(campo)].SetAsDateTime(agora);
-    for (const char* campo : {"procadusuparcod", "proaltusuparcod"})
-        DM->QPro[QString::fromLatin1(campo)].SetValue(Sessao().Usuario);
-    duplicar.Duplicar();
+    DuplicarProduto({QStringLiteral("EditDeppDes"), QStringLiteral("EditSecpDes"), QStringLiteral("EditCatDes"),
+                     QStringLiteral("EditSCatDes"), QStringLiteral("EditMarcaDes"), QStringLiteral("EditAppDes"),
+                     QStringLiteral("EditCEDes")},
+                    [this] { DM->QPro[u"prodes"].SetAsString(DM->QPro[u"prodes"].AsString() + QStringLiteral(" - COPIA")); });
     // The main packaging too, without its code and barcode (both belong to the source).
     TQuery& uve = DM->QUVE;
     if (!uve.Active())
@@ -287,46 +188,10 @@ void TFormProduto::Duplicar()
     DBEditProdes->setFocus();
 }
 
-// ---- the product code ---------------------------------------------------------------------------------------------
-
-void TFormProduto::bbProcodClick()
+void TFormProduto::AposBuscaRapida()
 {
-    m_codigoValidado = EscolherCodigoLivre(DBEditProcod);
-}
-
-void TFormProduto::DBEditProcodExit()
-{
-    if (Editando())
-        ConferirCodigoDigitado(DBEditProcod, m_codigoValidado);
-}
-
-// ---- quick search -------------------------------------------------------------------------------------------------
-
-void TFormProduto::EditBuscaRapidaEnter()
-{
-    EditBuscaRapida->clear();
-}
-
-void TFormProduto::EditBuscaRapidaExit()
-{
-    AnotarBuscaRapida(EditBuscaRapida);
-}
-
-void TFormProduto::BuscaRapida()
-{
-    if (EditBuscaRapida->text().isEmpty()) {
-        DBEditProdes->setFocus();
-        return;
-    }
-    const int codigo = ProdutoDaBuscaRapida(EditBuscaRapida);
-    if (codigo <= 0)
-        return;
-    if (Editando())
-        Controle()->Cancelar();
-    DM->QPro.Open(codigo);
     DM->FiltrarEmbalagensPrincipais();
     DM->FiltrarFornecedoresPrincipais();
-    DBEditProdes->setFocus();
 }
 
 // ---- picture ------------------------------------------------------------------------------------------------------
@@ -361,35 +226,12 @@ void TFormProduto::DBTextProArqFotoClick()
 
 void TFormProduto::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F3) {
-        EditBuscaRapida->setFocus();
-        Key = 0;
-        return;
-    }
     if (Key == Qt::Key_F4) {
         DBTextProArqFotoClick();
         Key = 0;
         return;
     }
-    TFormCRUD::FormKeyDown(Key, Shift);
-}
-
-void TFormProduto::FormKeyPress(QChar& Key)
-{
-    if (focusWidget() == EditBuscaRapida) {
-        if (Key == QChar(13)) {
-            Key = QChar();
-            BuscaRapida();
-        }
-        return;
-    }
-    // A space in the code edit opens the free codes.
-    if (focusWidget() == DBEditProcod && Key == QChar(u' ')) {
-        Key = QChar();
-        bbProcodClick();
-        return;
-    }
-    TFormCRUD::FormKeyPress(Key);
+    TFormProdutoBase::FormKeyDown(Key, Shift);
 }
 
 } // namespace tavoren

@@ -11,24 +11,15 @@
 
 namespace tavoren {
 
-namespace {
-
-void TiposValor(QWidget* w)
-{
-    static_cast<QComboBox*>(w)->addItems({QStringLiteral("Percentual"), QStringLiteral("Valor")});
-}
-
-} // namespace
-
 const TDeclaracaoTela& DeclaracaoFormProduto()
 {
     using F = TFormProduto;
     using namespace Lookups;
     // Tags: "edicao" lookup buttons and cost selectors (enabled while editing), "numerico" digits and comma only.
 #define TIPO_CUSTO(grupo, titulo, combo, membro, campo)                                                              \
-    Grupo(grupo, titulo).Colunas(2), Combo(combo, "", "Tipo").Ajuste(TiposValor).Marca("edicao").Em(&F::membro),     \
+    Grupo(grupo, titulo).Colunas(2), Combo(combo, "", "Tipo").Ajuste(TiposValorCusto).Marca("edicao").Em(&F::membro),     \
         Campo("DBEdit" combo, campo, "Valor/Perc").Fonte("fpe").Marca("numerico"), Fim()
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormProduto", "Cadastro de Produtos Varejo").Dimensoes(1000, 760).Margens(4).Fonte("pro"),
         Grupo("GroupBoxCabecalho", "").Colunas(6),
           Campo("DBEditProcod", "procod", "Código").LarguraMaxima(90).Marca("numerico").AoSair(&F::DBEditProcodExit)
@@ -104,14 +95,7 @@ const TDeclaracaoTela& DeclaracaoFormProduto()
           Campo("DBEditEstQtdeMin", "estqtdemin", "Est. Mínimo").Marca("numerico"),
           Campo("DBEditEstQtdePontoPed", "estqtdepontoped", "Pt. de Pedido").Marca("numerico"),
           Campo("DBEditProQtDiaVenc", "proqtdiavenc", "Prazo de validade").Fonte("pro").Marca("numerico"), Linha(),
-          Grupo("GroupBoxEndereco", "Endereço").Colunas(8),
-            Campo("DBEditEstEndResumido", "estendresumido", "Endereço resumido").Colunas(3),
-            Campo("DBEditEstEndDeposito", "estenddeposito", "Depósito").Marca("numerico"),
-            Campo("DBEditEstEndRua", "estendrua", "Rua").Marca("numerico"),
-            Campo("DBEditEstEndPredio", "estendpredio", "Prédio").Marca("numerico"),
-            Campo("DBEditEstEndApto", "estendapto", "Apto").Marca("numerico"),
-            Campo("DBEditEstEndNivel", "estendnivel", "Nível").Marca("numerico"),
-          Fim(), Linha(),
+        }, EnderecoEstoque(), {
           Grupo("GroupBoxDisponivel", "Disponível para").Colunas(8),
             Check("DBCheckBoxForaLinha", "estforalinha", "Fora Linha"),
             Check("DBCheckBoxDispFV", "estdispfv", "Força de Vendas"),
@@ -120,10 +104,7 @@ const TDeclaracaoTela& DeclaracaoFormProduto()
             Check("DBCheckBoxBalanca", "probalanca", "Balança").Fonte("pro"),
             Check("DBCheckBoxCalcDebCred", "estcalcdebcred", "Calcula Débito/Crédito"),
           Fim(), Linha(),
-          Opcoes("DBRadioGroupTipo", "protipo", "Tipo").Fonte("pro").Colunas(3)
-              .Itens({"Produto", "Cesta Básica", "Kit"}, {"PR", "CB", "KT"}),
-          Opcoes("DBRadioGroupUVENF", "prouvenf", "Embalagem utilizada na impressão do DANFE").Fonte("pro").Colunas(3)
-              .Itens({"Venda", "Principal"}, {"V", "P"}), Linha(),
+        }, TipoProduto(), {
           // The last entry's figures are the invoices' to write; only the ICMS credit follows the product's rule.
           Grupo("GroupBoxUltEntrada", "Última Entrada").Colunas(8),
             Campo("DBEditEstDtUltEntr", "estdtultentr", "Data").SomenteLeitura(),
@@ -140,20 +121,7 @@ const TDeclaracaoTela& DeclaracaoFormProduto()
             Campo("DBEditEstVlDescUltEntr", "estvldescultentr", "Vlr Desconto").SomenteLeitura(),
             Campo("DBEditEstVlOutrasDespFornUltEntr", "estvloutrosdespfornultentr", "Outras Desp. Forn.")
                 .SomenteLeitura(), Linha(),
-            Grupo("GroupBoxCredPisCofins", "Créd PIS/COFINS").Colunas(4),
-              Campo("DBEditEstPercCredPisCofins", "estperccredpiscofinsultentr", "%").SomenteLeitura(),
-              Campo("DBEditEstVlCredPisCofins", "estvlcredpiscofinsultentr", "Valor").SomenteLeitura(),
-            Fim(),
-            Grupo("GroupBoxCredICMS", "Créd ICMS").Colunas(4),
-              Campo("DBEditEstPercCredICMS", "estperccredicmsultentr", "%").SomenteLeitura()
-                  .Em(&F::DBEditEstPercCredICMS),
-              Campo("DBEditEstVlCredICMS", "estvlcredicmsultentr", "Valor").SomenteLeitura()
-                  .Em(&F::DBEditEstVlCredICMS),
-            Fim(), Linha(),
-            Grupo("GroupBoxCustoReal", "Custo Real").Colunas(4),
-              Campo("DBEditCustoRealEntrada", "custorealCalculado", "Entrada").SomenteLeitura(),
-              Campo("DBEditEstCustoReal", "estcustoreal", "Atual").SomenteLeitura(),
-            Fim(),
+        }, CreditosUltimaEntrada(), CustoRealUltimaEntrada(), {
           Fim(), Linha(),
           Grupo("GroupBoxUltCompra", "Última Compra").Colunas(8),
             Campo("DBEditEstDtUltCompra", "estdtultcompra", "Data").SomenteLeitura(),
@@ -190,7 +158,7 @@ const TDeclaracaoTela& DeclaracaoFormProduto()
           Controle<TFrameConsultaProduto>("FrameConsultaProduto1").Esticada().Em(&F::FrameConsultaProduto1),
         Fim(),
         Fim(),
-    };
+    }});
 #undef TIPO_CUSTO
     return t;
 }

@@ -63,9 +63,6 @@ const char* const kLoteMv =
     "where estlotemvempparcod = :0 and estlotemvprocod = :1 and estlotemvlotecod = :2 "
     "order by estlotemvcadhorario desc";
 
-const char* const kItensCesta = "select cbicbprocod, cbiitemprocod, prodes, cbiqtde from cbi join pro on "
-                                "cbiitemprocod=procod where cbicbprocod=:0";
-
 const char* const kNiveis[4][3] = {{"DBEditDeppCod", "EditDepPDes", "bbDepp"},
                                    {"DBEditSecpCod", "EditSecPDes", "bbSecp"},
                                    {"DBEditCatCod", "EditCatDes", "bbCat"},
@@ -122,14 +119,10 @@ TFormPro* TFormPro::Abrir()
 }
 
 TFormPro::TFormPro(QWidget* parent)
-    : TFormCRUD(parent), DM(new TDMProduto(this)), Servico(std::make_unique<TServicoCRUDProduto>(*DM)),
-      QTribE(kTributacao), DsTribE(&QTribE, false), QueryItens(kItensCesta), DsItens(&QueryItens, false),
-      QLote(kLotes), DsLote(&QLote, false), QueryEstLoteMv(kLoteMv), DsEstLoteMv(&QueryEstLoteMv, false)
+    : TFormProdutoBase(parent, kTributacao, kLotes), DsItens(&QueryItens, false), DsLote(&QLote, false),
+      QueryEstLoteMv(kLoteMv), DsEstLoteMv(&QueryEstLoteMv, false)
 {
     g_formPro = this;
-    QTribE.Name = QStringLiteral("QTribE");
-    QueryItens.Name = QStringLiteral("QueryItens");
-    QLote.Name = QStringLiteral("QLote");
     QueryEstLoteMv.Name = QStringLiteral("QueryEstLoteMv");
     // The wholesale save copies the stock row to the other companies but no supplier row, and stores the picture.
     Servico->ReplicarFornecedores = false;
@@ -139,22 +132,8 @@ TFormPro::TFormPro(QWidget* parent)
                           {{"pro", &DM->DsPro}, {"est", &DM->DsEst}, {"uve", &DM->DsUVE}, {"fpe", &DM->DsFPE},
                            {"tribe", &DsTribE}, {"itens", &DsItens}, {"corte", &DM->DsProCorte},
                            {"conv", &DM->DsProConversao}, {"lote", &DsLote}, {"lotemv", &DsEstLoteMv}});
-    for (QWidget* w : Componentes.Marcados(QStringLiteral("numerico")))
-        TCompCtrl::Create(w)->FiltrarNumerico();
-    TCompCtrl::Create(EditBuscaRapida)->FiltrarNumerico();
-    ContextoAjuda = 44;
     LigarBarraCadastro(this);
-    tbCopiar->setText(QStringLiteral("&Duplicar"));
-    tbCopiar->show();
-    connect(tbCopiar, &QToolButton::clicked, this, &TFormPro::tbCopiarClick);
-    tbAtualizar = AdicionarBotao(QStringLiteral("tbAtualizar"), {QStringLiteral("Atualizar")});
-    connect(tbAtualizar, &QToolButton::clicked, this, &TFormPro::tbAtualizarClick);
-
-    TCriadorLookUpDepartamentalizacao::TNivel niveis[4];
-    for (int i = 0; i < 4; ++i)
-        niveis[i] = {E(kNiveis[i][0]), E(kNiveis[i][1]),
-                     Componentes.Controle<QAbstractButton>(QString::fromLatin1(kNiveis[i][2]))};
-    m_hierarquia = new TCriadorLookUpDepartamentalizacao(niveis[0], niveis[1], niveis[2], niveis[3]);
+    MontarProduto(kNiveis);
     m_hierarquia->CascatearAoDigitar = true;
 
     // Costs only for whoever may see them.
@@ -233,10 +212,7 @@ TFormPro::TFormPro(QWidget* parent)
                                 entrada ? QColor(0, 0x80, 0) : QColor(Qt::red));
     };
 
-    EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet& d) { AoMudarDeRegistro(d); };
-    EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela e) { AoMudarDeEstado(e); };
-    Inicializar();
-    AoMudarDeEstado(estadoAtual());
+    IniciarProduto();
 }
 
 TFormPro::~TFormPro() = default;
@@ -250,28 +226,14 @@ QLineEdit* TFormPro::E(const char* nome) const
 
 void TFormPro::AoMudarDeRegistro(TDataSet& DataSet)
 {
-    const int codigo = DataSet.IsEmpty() ? 0 : DataSet[u"procod"].AsInteger();
-    Componentes.PreencherDescricoes();
-    for (int i = 0; i < 4; ++i) {
-        QString sql;
-        m_hierarquia->ObterSQL(E(kNiveis[i][0]), 1, sql);
-        PreencherDescricoesCodigo(E(kNiveis[i][0])->text(), {E(kNiveis[i][1])}, sql);
-    }
+    TFormProdutoBase::AoMudarDeRegistro(DataSet);
     const std::pair<const char*, const char*> usuarios[] = {{"EditCadUsuDes", "procadusuparcod"},
                                                             {"EditAltUsuDes", "proaltusuparcod"}};
     for (const auto& [edit, campo] : usuarios) {
         const QVariant usuario = DataSet.IsEmpty() ? QVariant() : DataSet[QString::fromLatin1(campo)].Value();
         E(edit)->setText(usuario.isNull() ? QString() : Lookups::Parceiro.Descricao(usuario));
     }
-    QueryItens.Open(codigo);
-    QTribE.Open(QVariantList{codigo, codigo});
-    QLote.Open(QVariantList{Sessao().Empresa, codigo});
-    const bool creditaICMS = DM->QEst.Active() && !DM->QEst.IsEmpty()
-                             && Sim(DM->QEst[u"estaprovcredicms"].AsString());
-    DBEditEstPercCredICMS->setEnabled(creditaICMS);
-    DBEditEstVlCredICMS->setEnabled(creditaICMS);
     MostrarImagem();
-    FrameConsultaProduto1->DefinirProduto(codigo);
     if (!m_paineisMontados && DM->QProCorte.Active() && DM->QProConversao.Active()) {
         PainelCorte->AdicionarCampo(&DM->QProCorte[u"procorteitemprocod"], E("EditProCorteItemCod"), 0);
         PainelCorte->AdicionarCampo(&DM->QProCorte[u"prodes"], E("EditProCorteItemDes"), 1);
@@ -283,22 +245,6 @@ void TFormPro::AoMudarDeRegistro(TDataSet& DataSet)
     }
     LimparEmbalagem();
     LimparFornecedor();
-}
-
-void TFormPro::AoMudarDeEstado(TEstadoTela Estado)
-{
-    const bool editando = Estado != TEstadoTela::tetConsulta;
-    const bool inserindo = Estado == TEstadoTela::tetInsercao;
-    DBEditProcod->setVisible(inserindo);
-    if (auto* rotulo = Componentes.Controle<QWidget>(QStringLiteral("Label_DBEditProcod")))
-        rotulo->setVisible(inserindo);
-    Componentes.Controle<QWidget>(QStringLiteral("bbProcod"))->setVisible(inserindo);
-    PanelCodigo->setVisible(!inserindo);
-    tbAtualizar->setEnabled(!editando);
-    tbCopiar->setEnabled(!editando && DM->CodigoProduto() > 0);
-    Componentes.Habilitar(QStringLiteral("edicao"), editando);
-    if (inserindo)
-        m_codigoValidado.clear();
 }
 
 // ---- toolbar ------------------------------------------------------------------------------------------------------
@@ -326,21 +272,7 @@ void TFormPro::tbAlterarClick()
 
 void TFormPro::tbGravarClick()
 {
-    try {
-        Componentes.ValidarCodigoExistente(focusWidget());
-        Servico->Gravar();
-    } catch (const TExcecaoDataSet& e) {
-        MostrarExcecaoDataSet(e, PageControl1);
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-}
-
-void TFormPro::tbExcluirClick()
-{
-    if (DM->QPro.IsEmpty())
-        return;
-    ExcluirComConfirmacao(DM->DsPro, DM->QPro[u"prodes"].AsString(), QStringLiteral("o Produto"));
+    GravarProduto();
 }
 
 void TFormPro::tbBuscarClick()
@@ -359,87 +291,17 @@ void TFormPro::tbBuscarClick()
                           &DM->QPro[u"prodes"], true, false);
 }
 
-void TFormPro::tbAtualizarClick()
-{
-    DM->QPro.Open(DM->CodigoProduto());
-}
-
-void TFormPro::tbListagemClick()
-{
-    MostrarListagemImpressao(&DM->DsPro, QStringLiteral("Produtos"),
-                             QStringLiteral("select procod,cast(prodes as varchar(50)) as Descrição,marcasdes as "
-                                            "SubSegmento from pro join marcas on promarcascod=marcascod "
-                                            "order by Descrição"));
-}
-
 void TFormPro::tbCopiarClick()
 {
     if (Editando() || DM->CodigoProduto() <= 0)
         return;
-    try {
-        const int origem = DM->CodigoProduto();
-        const QVariant familia = DM->QPro[u"profamcod"].Value();
-        TServicoDuplicarProduto duplicar(*DM);
-        QList<QWidget*> descricoes;
-        for (const char* nome : {"EditDepPDes", "EditSecPDes", "EditCatDes", "EditSCatDes", "EditMarcaDes", "EditAppDes",
-                                 "EditCEDes"})
-            descricoes << E(nome);
-        CopiarRegistro(DM->DsPro, descricoes, QStringLiteral("select * from pro where procod = :0"), origem,
-                       TMarcaCopia{2, false, 0});
-        DM->QPro[u"procod"].SetAsInteger(0); // the save gives the copy its code
-        DM->QPro[u"profamcod"].SetValue(familia);
-        const QDateTime agora = ObterDataHoraServidor();
-        for (const char* campo : {"procadhorario", "proalthorario"})
-            DM->QPro[QString::fromLatin1(campo)].SetAsDateTime(agora);
-        for (const char* campo : {"procadusuparcod", "proaltusuparcod"})
-            DM->QPro[QString::fromLatin1(campo)].SetValue(Sessao().Usuario);
-        duplicar.Duplicar();
+    ExecutarMostrandoFalha([this] {
+        DuplicarProduto({QStringLiteral("EditDepPDes"), QStringLiteral("EditSecPDes"), QStringLiteral("EditCatDes"),
+                         QStringLiteral("EditSCatDes"), QStringLiteral("EditMarcaDes"), QStringLiteral("EditAppDes"),
+                         QStringLiteral("EditCEDes")},
+                        [this] { DM->QPro[u"procod"].SetAsInteger(0); }); // the save gives the copy its code
         DBEdit7->setFocus();
-    } catch (const TExcecaoDataSet& e) {
-        MostrarExcecaoDataSet(e, PageControl1);
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-}
-
-// ---- the product code ---------------------------------------------------------------------------------------------
-
-void TFormPro::bbProcodClick()
-{
-    m_codigoValidado = EscolherCodigoLivre(DBEditProcod);
-}
-
-void TFormPro::DBEditProcodExit()
-{
-    if (Editando())
-        ConferirCodigoDigitado(DBEditProcod, m_codigoValidado);
-}
-
-// ---- quick search -------------------------------------------------------------------------------------------------
-
-void TFormPro::EditBuscaRapidaEnter()
-{
-    EditBuscaRapida->clear();
-}
-
-void TFormPro::EditBuscaRapidaExit()
-{
-    AnotarBuscaRapida(EditBuscaRapida);
-}
-
-void TFormPro::BuscaRapida()
-{
-    if (EditBuscaRapida->text().isEmpty()) {
-        DBEdit7->setFocus();
-        return;
-    }
-    const int codigo = ProdutoDaBuscaRapida(EditBuscaRapida);
-    if (codigo <= 0)
-        return;
-    if (Editando())
-        Controle()->Cancelar();
-    DM->QPro.Open(codigo);
-    DBEdit7->setFocus();
+    });
 }
 
 // ---- picture ------------------------------------------------------------------------------------------------------
@@ -812,25 +674,10 @@ void TFormPro::DBGridLoteDblClick()
 
 // ---- keys ---------------------------------------------------------------------------------------------------------
 
-void TFormPro::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (Key == Qt::Key_F3) {
-        EditBuscaRapida->setFocus();
-        Key = 0;
-        return;
-    }
-    TFormCRUD::FormKeyDown(Key, Shift);
-}
-
 void TFormPro::FormKeyPress(QChar& Key)
 {
     QWidget* foco = focusWidget();
     if (Key == QChar(13)) {
-        if (foco == EditBuscaRapida) {
-            Key = QChar();
-            BuscaRapida();
-            return;
-        }
         if (foco == E("EditUVEVDispFV")) {
             Key = QChar();
             AdicionarEmbalagem();
@@ -852,14 +699,7 @@ void TFormPro::FormKeyPress(QChar& Key)
             return;
         }
     }
-    if (foco == EditBuscaRapida)
-        return;
-    if (foco == DBEditProcod && Key == QChar(u' ')) {
-        Key = QChar();
-        bbProcodClick();
-        return;
-    }
-    TFormCRUD::FormKeyPress(Key);
+    TFormProdutoBase::FormKeyPress(Key);
 }
 
 } // namespace tavoren

@@ -12,15 +12,6 @@
 
 namespace tavoren {
 
-namespace {
-
-void TiposValor(QWidget* w)
-{
-    static_cast<QComboBox*>(w)->addItems({QStringLiteral("Percentual"), QStringLiteral("Valor")});
-}
-
-} // namespace
-
 const TDeclaracaoTela& DeclaracaoFormPro()
 {
     using F = TFormPro;
@@ -31,10 +22,10 @@ const TDeclaracaoTela& DeclaracaoFormPro()
     Campo(edit, campo, titulo).LarguraMaxima(90), Botao(botao, "...").Marca("edicao"),              \
         Descricao(descricao).Colunas(2), Botao(mais, "+").Marca("edicao").AoClicar(AcaoAbrirMenuForm(chave)), Linha()
 #define CUSTO(grupo, titulo, combo, edit)                                                                             \
-    Grupo(grupo, titulo).Colunas(2), Combo(combo, "", "Tipo").Ajuste(TiposValor).Marca("edicao"),                    \
+    Grupo(grupo, titulo).Colunas(2), Combo(combo, "", "Tipo").Ajuste(TiposValorCusto).Marca("edicao"),                    \
         Edit(edit, "Valor/Perc").Marca("edicao").Marca("numerico"), Fim()
 #define UVE(nome, titulo) Edit(nome, titulo).Marca("edicao")
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormPro", "Cadastro de Produtos").Dimensoes(1120, 720).Margens(4).Fonte("pro"),
         Faixa("PanelTitulo", "PRODUTO [v24.05.22.01]"), Linha(),
         Grupo("GroupBoxCabecalho", "").Colunas(6),
@@ -141,14 +132,7 @@ const TDeclaracaoTela& DeclaracaoFormPro()
           Grupo("GroupBoxCustos", "Custos").Colunas(2),
             Campo("DBEditEstCustoRealAtual", "estcustoreal", "Real").SomenteLeitura(),
           Fim(), Linha(),
-          Grupo("GroupBoxEndereco", "Endereço").Colunas(8),
-            Campo("DBEditEstEndResumido", "estendresumido", "Endereço resumido").Tamanho(40).Colunas(3),
-            Campo("DBEditEstEndDeposito", "estenddeposito", "Depósito").Marca("numerico"),
-            Campo("DBEditEstEndRua", "estendrua", "Rua").Marca("numerico"),
-            Campo("DBEditEstEndPredio", "estendpredio", "Prédio").Marca("numerico"),
-            Campo("DBEditEstEndApto", "estendapto", "Apto").Marca("numerico"),
-            Campo("DBEditEstEndNivel", "estendnivel", "Nível").Marca("numerico"),
-          Fim(), Linha(),
+        }, EnderecoEstoque(), {
           Grupo("GroupBoxDisponivel", "Disponível para").Colunas(8),
             Check("DBCheckForaLinha", "estforalinha", "Fora Linha").Dica("Fora de linha é um produto que não será mais fabricado."),
             Check("DBCheckDispFV", "estdispfv", "Força de Vendas"),
@@ -159,10 +143,7 @@ const TDeclaracaoTela& DeclaracaoFormPro()
           Grupo("GroupBoxFinanceiro", "Financeiro"),
             Check("DBCheckCalcDebCred", "estcalcdebcred", "Calcula Débito/Crédito"),
           Fim(), Linha(),
-          Opcoes("DBRadioGroupTipo", "protipo", "Tipo").Fonte("pro").Colunas(3)
-              .Itens({"Produto", "Cesta Básica", "Kit"}, {"PR", "CB", "KT"}),
-          Opcoes("DBRadioGroupUVENF", "prouvenf", "Embalagem utilizada na impressão do DANFE").Fonte("pro").Colunas(3)
-              .Itens({"Venda", "Principal"}, {"V", "P"}), Linha(),
+        }, TipoProduto(), {
           Grupo("GroupBoxUltEntrada", "Última Entrada").Colunas(8),
             Campo("DBEditEstDtUltEntr", "estdtultentr", "Data").SomenteLeitura(),
             Campo("DBEditEstQtdeUltEntr", "estqtdeultentr", "Quantidade").SomenteLeitura(),
@@ -176,22 +157,12 @@ const TDeclaracaoTela& DeclaracaoFormPro()
             Campo("DBEditEstVlFreteUltEntr", "estvlfreteultentr", "Frete").SomenteLeitura(),
             Campo("DBEditEstVlDescUltEntr", "estvldescultentr", "Vlr Desconto").SomenteLeitura(),
             Campo("DBEditEstVlOutrasDespForn", "estvloutrosdespfornultentr", "Outras Desp. Forn.").SomenteLeitura(), Linha(),
-            Grupo("GroupBoxCredPisCofins", "Créd PIS/COFINS").Colunas(4),
-              Campo("DBEditEstPercCredPisCofins", "estperccredpiscofinsultentr", "%").SomenteLeitura(),
-              Campo("DBEditEstVlCredPisCofins", "estvlcredpiscofinsultentr", "Valor").SomenteLeitura(),
-            Fim(),
-            Grupo("GroupBoxCredICMS", "Créd ICMS").Colunas(4),
-              Campo("DBEditEstPercCredICMS", "estperccredicmsultentr", "%").SomenteLeitura().Em(&F::DBEditEstPercCredICMS),
-              Campo("DBEditEstVlCredICMS", "estvlcredicmsultentr", "Valor").SomenteLeitura().Em(&F::DBEditEstVlCredICMS),
-            Fim(), Linha(),
+        }, CreditosUltimaEntrada(), {
             Grupo("GroupBoxCredICMSBenef", "Créd ICMS Benef").Colunas(4),
               Campo("DBEditEstPercCredICMSEfet", "estperccredicmsefetultentr", "%").Marca("numerico"),
               Campo("DBEditEstVlCredICMSEfet", "estvlcredicmsefetultentr", "Valor").Marca("numerico"),
             Fim(),
-            Grupo("GroupBoxCustoReal", "Custo Real").Colunas(4),
-              Campo("DBEditCustoRealEntrada", "custorealCalculado", "Entrada").SomenteLeitura(),
-              Campo("DBEditEstCustoReal", "estcustoreal", "Atual").SomenteLeitura(),
-            Fim(),
+        }, CustoRealUltimaEntrada(), {
           Fim(), Linha(),
           Grupo("GroupBoxUltCompra", "Última Compra").Colunas(8),
             Campo("DBEditEstDtUltCompra", "estdtultcompra", "Data").SomenteLeitura(),
@@ -289,7 +260,7 @@ const TDeclaracaoTela& DeclaracaoFormPro()
           Controle<TFrameConsultaProduto>("FrameConsultaProduto1").Esticada().Em(&F::FrameConsultaProduto1),
         Fim(),
         Fim(),
-    };
+    }});
 #undef NIVEL
 #undef CUSTO
 #undef UVE
