@@ -211,8 +211,7 @@ void TAprovacaoPedido::verificarAprovacao(const TResultadoAprovacao& r)
             throw EAprovacaoPedido("Valor ultrapassa o limite de crédito disponível.");
     }
     const double minimo =
-        AbrirConsultaValor(m_banco, QStringLiteral("select clidespbol from cli where cliparcod=:0"), m_cliente).toDouble()
-        * ContarParcelasPlanoPagamento(m_plano);
+        CustoBoletoCliente(m_banco, m_cliente) * ContarParcelasPlanoPagamento(m_plano);
     if (minimo > 0
         && AbrirConsultaValor(m_banco, QStringLiteral("select tctdoc from tc where tccod=:0"), m_cobranca)
                    .toString()

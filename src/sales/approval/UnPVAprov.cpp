@@ -996,9 +996,7 @@ void TFormPVAprov::DBEditCobrancaExit()
         != QLatin1String("BO"))
         return;
     const double minimo =
-        AbrirConsultaValor(QStringLiteral("select clidespbol from cli where cliparcod=:0"), QueryPV[u"pvcliparcod"].AsInteger())
-            .toDouble()
-        * ContarParcelasPlanoPagamento(QueryPV[u"pvppcod"].AsInteger());
+        CustoBoletoCliente(QueryPV[u"pvcliparcod"].AsInteger()) * ContarParcelasPlanoPagamento(QueryPV[u"pvppcod"].AsInteger());
     if (minimo > 0)
         MostrarMensagem(QStringLiteral("Valor mínimo para boleto: ") + FormatFloat(QStringLiteral("#,#00.00"), minimo),
                         tmInformacao);
@@ -1351,8 +1349,7 @@ bool TFormPVAprov::descontoItemExcedido(double Desconto)
     const int cliente = QueryPV[u"pvcliparcod"].AsInteger();
     const int plano = QueryPV[u"pvppcod"].AsInteger();
     double limite;
-    if (ExisteRegistro(QStringLiteral("select clippppcod from clipp where clippcliparcod=:0 and clippppcod=:1"),
-                       QVariantList{cliente, plano}))
+    if (PlanoEspecialCliente(cliente, plano))
         limite = m_descontoPlanoEspecial;
     else
         limite = qMax(qMax(AbrirConsultaValor(QStringLiteral("select tp_desconto_produto from tabelas_preco where "

@@ -1241,10 +1241,7 @@ void TFormPVBalcao::CarregarPrecoProduto()
     texto("EditEstoqueContabil", FormatFloat(QStringLiteral("#0.###"), m_preco.EstoqueContabil));
     texto("EditEstoqueReservado",
           FormatFloat(QStringLiteral("#0.000"),
-                      AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtdeate),0) from pvi where pvipvempparcod = "
-                                                        ":0 and pvipvcod=:1 and pviprocod=:2"),
-                                         QVariantList{Empresa(), CodigoPedido(), produto})
-                          .toDouble()));
+                      QuantidadeAtendidaProduto(Empresa(), CodigoPedido(), produto)));
     const qint64 venda = centavos(m_preco.VlVenda);
     texto("EditVlProduto", textoCentavos(venda));
     texto("EditVlVenda", textoCentavos(venda));

@@ -2,6 +2,7 @@
 
 #include "ConversionError.h"
 #include "EventosConsulta.h"
+#include "UnRegrasItemPedido.h"
 #include "EventosControle.h"
 #include "EventosMensagem.h"
 #include "EventosTeclado.h"
@@ -91,10 +92,7 @@ void TFormPVBalcaoBuscaProInsert::CarregarDadosDoItem()
     }
     edit("EditEstoqueReservado")
         ->setText(FormatFloat(QStringLiteral("#0.0000"),
-                              AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtdeate),0) from pvi where "
-                                                                "pvipvempparcod = :0 and pvipvcod=:1 and pviprocod=:2"),
-                                                 QVariantList{m_tela.Empresa(), m_tela.CodigoPedido(), produto})
-                                  .toDouble()));
+                              QuantidadeAtendidaProduto(m_tela.Empresa(), m_tela.CodigoPedido(), produto)));
     const qint64 venda = centavos(preco.VlVenda);
     edit("EditVlProduto")->setText(quatroCasas(venda));
     edit("EditVlVenda")->setText(quatroCasas(venda));

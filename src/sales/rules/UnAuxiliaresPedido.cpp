@@ -80,8 +80,7 @@ bool ValidarValorMinimoBoleto(bool Verificar, int TipoCobranca, int Cliente, dou
                 .toStdString());
     if (ValorAtendido <= 0)
         return true;
-    const double custo =
-        AbrirConsultaValor(QStringLiteral("select clidespbol from cli where cliparcod=:0"), Cliente).toDouble();
+    const double custo = CustoBoletoCliente(Cliente);
     if (parcelas > 0 && ValorAtendido < parcelas * custo)
         throw std::runtime_error(
             QStringLiteral("O valor atendido neste pedido é insuficiente para pagamento boleto.").toStdString());
@@ -100,6 +99,19 @@ int ObterTipoPedido(const QString& Status)
     if (Status.trimmed().isEmpty())
         return 0;
     return Status.trimmed() == QLatin1String("AP") ? 2 : 1;
+}
+
+bool PlanoEspecialCliente(int Cliente, int Plano)
+{
+    return ExisteRegistro(QStringLiteral("select clippppcod from clipp where clippcliparcod=:0 and clippppcod=:1"),
+                          QVariantList{Cliente, Plano});
+}
+
+double CustoBoletoCliente(int Cliente) { return CustoBoletoCliente(dbkuo(), Cliente); }
+
+double CustoBoletoCliente(TDatabase& Banco, int Cliente)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select clidespbol from cli where cliparcod=:0"), Cliente).toDouble();
 }
 
 int ObterPrazoMedioPlpg(int Plano)

@@ -9,6 +9,8 @@
 
 namespace tavoren {
 
+class TDatabase;
+
 // True when no user holds the order's edit mark.
 bool PedidoLivreParaAlteracao(int Pedido);
 
@@ -29,6 +31,12 @@ bool ValidarValorMinimoBoleto(bool Verificar, int TipoCobranca, int Cliente, dou
 QString ObterFiltroStatusOperacao(const QString& StatusOperacao, bool TemItens);
 // The typing situation (pvsit) of a status: 0 for none, 2 for "AP", 1 for any other.
 int ObterTipoPedido(const QString& Status);
+
+// True when the client holds the payment plan as one of its special plans (clipp).
+bool PlanoEspecialCliente(int Cliente, int Plano);
+// The client's cost per bank slip (clidespbol), read on the given connection (the program's by default).
+double CustoBoletoCliente(int Cliente);
+double CustoBoletoCliente(TDatabase& Banco, int Cliente);
 
 int ObterPrazoMedioPlpg(int Plano);     // plpgpzmedio
 int ObterNumeroParcelasPlpg(int Plano); // plpgnumparc

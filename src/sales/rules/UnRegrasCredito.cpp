@@ -2,6 +2,7 @@
 
 #include "ConversionError.h"
 #include "EventosConsulta.h"
+#include "UnAuxiliaresPedido.h"
 #include "EventosMensagem.h"
 #include "EventosTexto.h"
 #include "FormatoNumero.h"
@@ -65,8 +66,7 @@ int ObterPrazoMaximoCliente(int Cliente)
 bool PrazoPlanoDentroDoMaximoCliente(int Plano, int Cliente)
 {
     int medio = 0;
-    if (ExisteRegistro(QStringLiteral("select clippppcod from clipp where clippcliparcod=:0 and clippppcod=:1"),
-                       QVariantList{Cliente, Plano}))
+    if (PlanoEspecialCliente(Cliente, Plano))
         medio = AbrirConsultaValor(QStringLiteral("select clipp_pp_pz_medio from clipp join clp on clippppcod=:0 and "
                                                   "clippclpcod=clpcod and clippcliparcod=:1"),
                                    QVariantList{Plano, Cliente})

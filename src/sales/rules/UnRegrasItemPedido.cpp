@@ -117,6 +117,14 @@ void ValidarSaldoFlexivelGravacao(const TSaldoFlexivelGravacao& s)
         throw ERecusaItemPedido(QStringLiteral("EditPercDescAplicado"), QStringLiteral("Saldo flexível RCA insuficiente!"));
 }
 
+double QuantidadeAtendidaProduto(int Empresa, int Pedido, int Produto)
+{
+    return AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtdeate),0) from pvi where "
+                                             "pvipvempparcod = :0 and pvipvcod=:1 and pviprocod=:2"),
+                              QVariantList{Empresa, Pedido, Produto})
+        .toDouble();
+}
+
 QString ItensComSolicitacaoPendente(int Pedido, int Empresa)
 {
     return AbrirConsultaValor(QStringLiteral("select coalesce(string_agg(pviprocod || ' - ' || coalesce(prodes,'') || "
@@ -217,10 +225,7 @@ TItemValidado ValidarItemPedido(const TItemDigitado& i, const std::function<bool
         recusar("EditPercDescAplicado", QStringLiteral("Aumento não permitido.\r\n")
                                             + DetalheDesconto(i.Preco.PercAum, v.Aplicado, v.Tabela, v.Venda, true));
     // 6. The stock lock over what the order does not hold yet of the product (not for a budget).
-    const double atendido = AbrirConsultaValor(QStringLiteral("select coalesce(sum(pviqtdeate),0) from pvi where "
-                                                              "pvipvempparcod = :0 and pvipvcod=:1 and pviprocod=:2"),
-                                               QVariantList{i.Empresa, i.Pedido, i.Produto})
-                                .toDouble();
+    const double atendido = QuantidadeAtendidaProduto(i.Empresa, i.Pedido, i.Produto);
     if (i.StatusEscolhido.trimmed() != QLatin1String("AP")) {
         const QString regra = regraEstoque(i, (numero ? quantidade : 0) - atendido);
         if (!regra.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "EventosConsulta.h"
+#include "UnAuxiliaresPedido.h"
 #include "EventosFiscais.h"
 #include "Sessao.h"
 
@@ -211,8 +212,7 @@ bool DescontoItemPermitido(int Cliente, int Plano, int Livro, bool UsaLimiteClie
                            double LimiteRepresentante, double LimiteRepresentanteUsuario, double LimitePlanoEspecial,
                            double Desconto, int Produto)
 {
-    if (ExisteRegistro(QStringLiteral("select clippppcod from clipp where clippcliparcod=:0 and clippppcod=:1"),
-                       QVariantList{Cliente, Plano}))
+    if (PlanoEspecialCliente(Cliente, Plano))
         return Desconto <= LimitePlanoEspecial;
     double limite = AbrirConsultaValor(QStringLiteral("select tp_desconto_produto from tabelas_preco where "
                                                       "tp_lp_codigo=:0 and tp_pro_codigo=:1 and tp_disp = 'S' "),
