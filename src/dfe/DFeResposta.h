@@ -101,10 +101,11 @@ inline bool SoDigitos(const QString& texto, int tamanho)
     return true;
 }
 
-// The 52 digits of an event Id ("ID" + type + key + sequence), '' for anything else.
-inline QString DigitosDoIdEvento(const QString& id)
+// The digits of an event Id ("ID" + type + key + sequence: 52 for the NF-e, 53 for the CT-e, whose sequence has
+// three digits), '' for anything else.
+inline QString DigitosDoIdEvento(const QString& id, int digitos = 52)
 {
-    return id.startsWith(QStringLiteral("ID")) && SoDigitos(id.mid(2), 52) ? id.mid(2) : QString();
+    return id.startsWith(QStringLiteral("ID")) && SoDigitos(id.mid(2), digitos) ? id.mid(2) : QString();
 }
 
 inline QString DataBR(const QDateTime& d)

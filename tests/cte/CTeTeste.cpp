@@ -336,4 +336,120 @@ const std::vector<TDocumentoTeste>& DocumentosTeste()
     return documentos;
 }
 
+namespace {
+
+const QDateTime kQuandoEvento(QDate(2024, 3, 5), QTime(10, 20, 30));
+const QString kProtEvento = u"135240000000017"_s;
+const QString kHashEvento = u"AAAAAAAAAAAAAAAAAAAAAAAAAAA="_s;
+
+} // namespace
+
+const std::vector<TEventoTeste>& EventosTeste()
+{
+    static const std::vector<TEventoTeste> casos = {
+        {"carta de correção", teCCe, "evCCeCTe", "evCCeCTe_v4.00.xsd",
+         [](TInfEvento& e) {
+             TDetEvento& d = e.detEvento;
+             for (int i = 1; i <= 2; ++i) {
+                 TInfCorrecaoCollectionItem* c = d.infCorrecao.New();
+                 c->grupoAlterado = u"rem"_s;
+                 c->campoAlterado = u"xNome"_s;
+                 c->valorAlterado = u"DISTRIBUIDORA & FILHOS <SA>"_s;
+                 c->nroItemAlterado = i == 1 ? 0 : 12;
+             }
+             d.AplicarCondicaoUso();
+         }},
+        {"cancelamento com & e < na justificativa", teCancelamento, "evCancCTe", "evCancCTe_v4.00.xsd",
+         [](TInfEvento& e) {
+             e.detEvento.nProt = kProtEvento;
+             e.detEvento.xJust = u"Frete & carga <errados> no documento"_s;
+         }},
+        {"EPEC", teEPEC, "evEPECCTe", "evEPECCTe_v4.00.xsd",
+         [](TInfEvento& e) {
+             TDetEvento& d = e.detEvento;
+             d.xJust = u"Sem comunicacao com a SEFAZ"_s;
+             d.vICMS = 18.0;
+             d.vICMSST = 0.0;
+             d.vTPrest = 150.0;
+             d.vCarga = 1000.5;
+             d.toma = tmOutros;
+             d.UF = u"SP"_s;
+             d.CNPJCPF = u"33000167000101"_s;
+             d.IE = u"110042490114"_s;
+             d.modal = mdl01;
+             d.UFIni = u"SP"_s;
+             d.UFFim = u"RJ"_s;
+             d.dhEmi = kQuandoEvento; // written, not read back
+         }},
+        {"registro multimodal", teMultiModal, "evRegMultimodal", "evRegMultimodal_v4.00.xsd",
+         [](TInfEvento& e) {
+             e.detEvento.xRegistro = u"Registro do multimodal de teste"_s; // written, not read back
+             e.detEvento.nDoc = u"123"_s;
+         }},
+        {"prestação em desacordo", tePrestDesacordo, "evPrestDesacordo", "evPrestDesacordo_v4.00.xsd",
+         [](TInfEvento& e) { e.detEvento.xObs = u"Servico nao contratado pelo tomador"_s; }},
+        {"cancelamento do desacordo", teCancPrestDesacordo, "evCancPrestDesacordo",
+         "evCancPrestDesacordo_v4.00.xsd", [](TInfEvento& e) { e.detEvento.nProt = kProtEvento; }},
+        {"informações da GTV", teGTV, "evGTV", "evGTV_v4.00.xsd",
+         [](TInfEvento& e) {
+             TInfGTVCollectionItem* g = e.detEvento.infGTV.New();
+             g->nDoc = u"GTV-1"_s;
+             g->id = u"A1"_s;
+             g->serie = u"1"_s;
+             g->dEmi = QDateTime(QDate(2024, 3, 4), QTime());
+             g->nDV = 7;
+             g->qCarga = 3.5;
+             TInfEspecieCollectionItem* es = g->infEspecie.New();
+             es->tpEspecie = esTipo2;
+             es->vEspecie = 1500.25;
+             g->rem = {u"33000167000101"_s, u"110042490114"_s, u"SP"_s, u"BANCO REMETENTE"_s};
+             g->dest = {u"52998224725"_s, {}, u"RJ"_s, u"MARIA DA SILVA"_s};
+             g->placa = u"ABC1D23"_s;
+             g->UF = u"SP"_s;
+             g->RNTRC = u"12345678"_s;
+         }},
+        {"comprovante de entrega", teComprovanteEntregaCTe, "evCECTe", "evCECTe_v4.00.xsd",
+         [](TInfEvento& e) {
+             TDetEvento& d = e.detEvento;
+             d.nProt = kProtEvento;
+             d.UF = u"RJ"_s;
+             d.dhEntrega = kQuandoEvento.addDays(1);
+             d.nDoc = u"52998224725"_s;
+             d.xNome = u"MARIA DA SILVA"_s;
+             d.latitude = -22.906847;
+             d.longitude = -43.172897;
+             d.hashEntrega = kHashEvento;
+             d.dhHashEntrega = kQuandoEvento.addDays(1).addSecs(60);
+             d.infEntrega.New()->chNFe = ChaveTeste(55, 4512);
+             d.infEntrega.New()->chNFe = ChaveTeste(55, 4513);
+         }},
+        {"cancelamento do comprovante", teCancComprovanteEntregaCTe, "evCancCECTe", "evCancCECTe_v4.00.xsd",
+         [](TInfEvento& e) {
+             e.detEvento.nProt = kProtEvento;
+             e.detEvento.nProtCE = u"135240000000018"_s;
+         }},
+        {"insucesso na entrega", teInsucessoEntregaCTe, "evIECTe", "evIECTe_v4.00.xsd",
+         [](TInfEvento& e) {
+             TDetEvento& d = e.detEvento;
+             d.nProt = kProtEvento;
+             d.UF = u"SP"_s;
+             d.dhTentativaEntrega = kQuandoEvento.addDays(1);
+             d.nTentativa = 2;
+             d.tpMotivo = mtTipo4;
+             d.xJustMotivo = u"Endereco fechado em horario comercial"_s;
+             d.latitude = -23.5505;
+             d.longitude = -46.6333;
+             d.hashTentativaEntrega = kHashEvento;
+             d.dhHashTentativaEntrega = kQuandoEvento.addDays(1).addSecs(30);
+             d.infEntrega.New()->chNFe = ChaveTeste(55, 4512);
+         }},
+        {"cancelamento do insucesso", teCancInsucessoEntregaCTe, "evCancIECTe", "evCancIECTe_v4.00.xsd",
+         [](TInfEvento& e) {
+             e.detEvento.nProt = kProtEvento;
+             e.detEvento.nProtIE = u"135240000000019"_s;
+         }},
+    };
+    return casos;
+}
+
 } // namespace tavoren::cte::teste

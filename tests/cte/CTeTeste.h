@@ -5,6 +5,7 @@
 
 #include "dfe/DFeFusoHorario.h"
 #include "model/CTe.h"
+#include "model/EventoCTe.h"
 #include "model/CTeServicos.h"
 
 #include <QString>
@@ -45,6 +46,17 @@ struct TDocumentoTeste {
     std::function<void(TCTe&)> ajustar;
 };
 const std::vector<TDocumentoTeste>& DocumentosTeste();
+
+// Every CT-e event type with its detail group, the detail's schema and what fills its detail (the key, author and
+// time are the caller's); the delivery and cancellation details name the protocol "135240000000017".
+struct TEventoTeste {
+    const char* nome;
+    TdfeTipoEvento tipo;
+    const char* grupo;
+    const char* schema;
+    std::function<void(TInfEvento&)> preencher;
+};
+const std::vector<TEventoTeste>& EventosTeste();
 
 // The offsets by the document's state for the life of the object.
 class FusoDoEstado {

@@ -20,16 +20,6 @@ using Registro = tavoren::test::AutoridadeFiscalTeste::Registro;
 
 namespace {
 
-QString Mensagem(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const dfe::EVUVuDFeException& e) {
-        return e.message();
-    }
-    return {};
-}
-
 // "service result" of each request that reached the stand-in, with "+" when it carried a SOAP header.
 QStringList Resumo(const QList<Registro>& pedidos)
 {

@@ -6,11 +6,13 @@
 #include "AutoridadeFiscalTeste.h"
 #include "CTeTeste.h"
 
+#include "dfe/DFeException.h"
 #include "ws/Conhecimentos.h"
 #include "ws/VUVuCTe.h"
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace tavoren::cte::teste {
@@ -33,7 +35,8 @@ struct ComponenteCTeTeste {
         c.WebServices().setTimeOut(15000);
         if (comAutoridade) {
             sefaz = std::make_unique<test::AutoridadeFiscalTeste>(a.Autoridade());
-            c.Arquivos().setIniServicos(sefaz->GravarServicosCTe(pasta.filePath(QStringLiteral("servicos.ini"))));
+            c.Arquivos().setIniServicos(sefaz->GravarServicosCTe(pasta.filePath(QStringLiteral("servicos.ini")),
+                                                                    {QStringLiteral("SP"), QStringLiteral("MT")}));
             c.Certificados().setArquivoCA(sefaz->ArquivoCA());
         }
     }
@@ -46,5 +49,16 @@ struct ComponenteCTeTeste {
         return c;
     }
 };
+
+// The message of the component's error `f` raises; '' when it raises none.
+inline QString Mensagem(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const dfe::EVUVuDFeException& e) {
+        return e.message();
+    }
+    return {};
+}
 
 } // namespace tavoren::cte::teste

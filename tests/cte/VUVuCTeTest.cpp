@@ -18,20 +18,6 @@ using namespace tavoren::cte::teste;
 using namespace Qt::Literals::StringLiterals;
 using tavoren::test::AssinaturaTeste;
 
-namespace {
-
-QString Mensagem(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const tavoren::dfe::EVUVuDFeException& e) {
-        return e.message();
-    }
-    return {};
-}
-
-} // namespace
-
 TEST(VUVuCTe, AuthorityOfTheEmissionFormAndItsServices)
 {
     ComponenteCTeTeste t;

@@ -120,10 +120,12 @@ QString AutoridadeFiscalTeste::GravarServicosCTe(const QString& arquivo, const Q
 {
     static const char* const kChaves[] = {
         "CTeRecepcao_3.00",         "CTeRetRecepcao_3.00",       "CTeInutilizacao_3.00", "CTeConsultaProtocolo_3.00",
-        "CTeConsultaProtocolo_4.00", "CTeStatusServico_3.00",     "CTeStatusServico_4.00", "CTeConsultaCadastro_3.00",
+        "CTeConsultaProtocolo_4.00", "CTeStatusServico_3.00",     "CTeStatusServico_4.00", "CTeConsultaCadastro_2.00",
         "RecepcaoEvento_3.00",      "RecepcaoEvento_4.00",       "RecepcaoEventoAN_3.00", "RecepcaoEventoAN_4.00",
         "CTeRecepcaoOS_3.00",       "CTeRecepcaoOS_4.00",        "CTeRecepcaoSinc_3.00", "CTeRecepcaoSinc_4.00",
         "CTeRecepcaoGTVe_3.00",     "CTeRecepcaoGTVe_4.00",      "CTeRecepcaoSimp_4.00", "CTeDistribuicaoDFe_1.00"};
+    // The registry is the NF-e's service, whose message is of its layout 2.00; events (CTeRecepcaoEvento) and the
+    // disablement (CTeInutilizacao) are scripted by those names.
     QString texto;
     QTextStream s(&texto);
     QStringList secoes = ufs;

@@ -71,7 +71,9 @@ bool TRetConsSitCTe::LerXml()
                 continue;
             TRetEventoCTe* e = lido.procEventoCTe.New();
             e->XmlRetorno = doc.Texto(n.Indice());
-            e->XML = e->XmlRetorno;
+            // The processed event itself, inside the answer's wrapper when it has one.
+            const TNoXML interno = X::Filho(n, "procEventoCTe");
+            e->XML = interno ? doc.Texto(interno.Indice()) : e->XmlRetorno;
             e->LerXml();
         }
     } catch (const std::exception&) {

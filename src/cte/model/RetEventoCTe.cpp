@@ -211,8 +211,12 @@ bool TRetEventoCTe::LerXml()
         const TDocumentoXML doc(XmlRetorno);
         if (doc.Elementos().empty())
             return false;
-        const TNoXML raiz = doc.No(0);
+        TNoXML raiz = doc.No(0);
         const QByteArrayView nome = doc.Local(0);
+        // A situation answer wraps each processed event once more in procEventoCTe.
+        if (nome == "procEventoCTe")
+            if (const TNoXML interno = X::Filho(raiz, "procEventoCTe"))
+                raiz = interno;
         if (nome == "procEventoCTe") {
             lido.versao = X::Atributo(raiz, "versao");
             TNoXML evento = X::Filho(raiz, "eventoCTe");

@@ -642,7 +642,7 @@ void TCTeConsulta::SalvarEventos()
     for (TRetEventoCTe& e : procEventoCTe) {
         // The file is named by the digits the Id stands for; any other Id names nothing.
         const QString id = e.InfEvento.Id;
-        const QString digitos = DigitosDoIdEvento(id);
+        const QString digitos = DigitosDoIdEvento(id, 53);
         if (digitos.isEmpty()) {
             EventosRecusados << id;
             continue;

@@ -117,7 +117,7 @@ public:
     // list; saved as the key + "-CTeDFe.xml" beside the document.
     QString XMLCTeDFe;
     bool ExtrairEventos = false;  // save each event of the answer as a file of its own
-    QStringList EventosRecusados; // events whose Id is no run of 52 digits: not saved
+    QStringList EventosRecusados; // events whose Id is not "ID" + 53 digits: not saved
 
     const QString& CTeChave() const { return m_chave; }
     // The digits of an access key; EVUVuCTeException "Chave \"...\" inválida." for one that is not.

@@ -3,6 +3,9 @@
 // calls its Executar, true when the authority answered the service's success status; the answer stays readable on
 // the request until its next run. EnviarLote and EnviarSemRetorno chain the sending and the receipt polling.
 
+#include "ws/CTeCadastro.h"
+#include "ws/CTeEvento.h"
+#include "ws/CTeInutilizacao.h"
 #include "ws/CTeRecepcao.h"
 #include "ws/CTeWebService.h"
 
@@ -17,6 +20,9 @@ public:
     TCTeRetRecepcao RetRecepcao;
     TCTeRecibo Recibo;
     TCTeConsulta Consulta;
+    TCTeInutilizacao Inutilizacao;
+    TCTeConsultaCadastro ConsultaCadastro;
+    TCTeEnvEvento EnvEvento; // the component's event request
     TCTeEnvioWebService EnvioWebService;
 
     // Sends the list as batch `lote`; a synchronous answer ends it, unless it only received the batch (103 with a

@@ -331,6 +331,11 @@ Resposta Autoridade::Atender(const Pedido& pedido)
             m.raiz = PrimeiroElemento(dados);
             m.texto = pedido.corpo;
         }
+        // The registry of MT takes the request wrapped once more in nfeDadosMsg.
+        if (m.raiz && NomeLocal(m.raiz, "nfeDadosMsg")) {
+            m.raiz = PrimeiroElemento(m.raiz);
+            m.embrulhoDuplo = true;
+        }
         s = m.raiz ? ServicoDaMensagem(reinterpret_cast<const char*>(m.raiz->name)) : nullptr;
         if (!s)
             recusa = "Mensagem não reconhecida";
@@ -380,7 +385,8 @@ Resposta Autoridade::Atender(const Pedido& pedido)
         resposta.modo = Resposta::Descartar;
         resultado = "descartada:" + resultado;
     }
-    Registrar(registro + "\t" + resultado + "\t" + r.detalhe + "\t" + pedido.cnpjTLS);
+    Registrar(registro + "\t" + resultado + "\t" + r.detalhe + (m.embrulhoDuplo ? "nfeDadosMsg duplo" : "") + "\t" +
+              pedido.cnpjTLS);
     return resposta;
 }
 

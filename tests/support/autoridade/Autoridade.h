@@ -85,6 +85,7 @@ private:
         std::string namespaceServico;
         std::string cnpjTLS;
         bool cte = false;
+        bool embrulhoDuplo = false; // the request inside a second nfeDadosMsg
     };
     // One CT-e of the authority: as it was authorised (or denied), with its events.
     struct ConhecimentoCTe {
@@ -122,6 +123,8 @@ private:
     Retorno RecepcaoCTe(Mensagem& m);
     Retorno RetRecepcaoCTe(const Mensagem& m);
     Retorno ConsultaCTe(const Mensagem& m);
+    Retorno EventoCTe(Mensagem& m);
+    Retorno InutilizarCTe(Mensagem& m);
     // One document: its protCTe (authorised or rejected) and its status code.
     std::string AutorizarCTe(const std::string& texto, const std::string& versao, std::string& cStat);
 

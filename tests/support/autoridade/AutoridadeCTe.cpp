@@ -23,7 +23,10 @@ struct ServicoCTe {
     const char* schema;    // of the message, '' for 3.00
     const char* retorno;   // of the answer, '' for 3.00
 };
-constexpr std::array<ServicoCTe, 7> kServicosCTe{{
+constexpr std::array<ServicoCTe, 9> kServicosCTe{{
+    {"CTeRecepcaoEvento", "eventoCTe", "4.00", "CTeRecepcaoEventoV4", "cteRecepcaoEventoResult",
+     "eventoCTe_v4.00.xsd", "retEventoCTe_v4.00.xsd"},
+    {"CTeInutilizacao", "inutCTe", "3.00", "CteInutilizacao", "cteInutilizacaoCTResult", "", ""},
     {"CTeStatusServico", "consStatServCTe", "4.00", "CTeStatusServicoV4", "cteStatusServicoCTResult",
      "consStatServCTe_v4.00.xsd", "retConsStatServCTe_v4.00.xsd"},
     {"CTeStatusServico", "consStatServCte", "3.00", "CteStatusServico", "cteStatusServicoCTResult", "", ""},
@@ -31,8 +34,9 @@ constexpr std::array<ServicoCTe, 7> kServicosCTe{{
      "retCTe_v4.00.xsd"},
     {"CTeRecepcao", "enviCTe", "3.00", "CteRecepcao", "cteRecepcaoLoteResult", "", ""},
     {"CTeRetRecepcao", "consReciCTe", "3.00", "CteRetRecepcao", "cteRetRecepcaoResult", "", ""},
+    // The events' wildcard of the answer is checked against the processed event's schema.
     {"CTeConsultaProtocolo", "consSitCTe", "4.00", "CTeConsultaV4", "cteConsultaCTResult", "consSitCTe_v4.00.xsd",
-     "retConsSitCTe_v4.00.xsd"},
+     "retConsSitCTe_v4.00.xsd+procEventoCTe_v4.00.xsd"},
     {"CTeConsultaProtocolo", "consSitCTe", "3.00", "CteConsulta", "cteConsultaCTResult", "", ""},
 }};
 
@@ -75,6 +79,15 @@ bool Digitos(const std::string& texto, size_t minimo, size_t maximo)
 std::string ConferirEstrutura(const ServicoCTe& s, xmlNodePtr raiz)
 {
     const std::string nome = s.mensagem;
+    if (nome == "inutCTe") {
+        xmlNodePtr inf = Filho(raiz, "infInut");
+        if (!inf || !Filho(raiz, "Signature") || Campo(inf, "xServ") != "INUTILIZAR" ||
+            !Digitos(Campo(inf, "CNPJ"), 14, 14) || !Digitos(Campo(inf, "ano"), 2, 2) ||
+            !Digitos(Campo(inf, "nCTIni"), 1, 9) || !Digitos(Campo(inf, "nCTFin"), 1, 9) ||
+            Campo(inf, "xJust").size() < 15)
+            return "infInut incompleto";
+        return {};
+    }
     if (Campo(raiz, "tpAmb") != "1" && Campo(raiz, "tpAmb") != "2" && nome != "enviCTe")
         return "tpAmb ausente ou inválido";
     if (nome == "consStatServCte" && Campo(raiz, "xServ") != "STATUS")
@@ -183,11 +196,23 @@ Autoridade::Retorno Autoridade::ProcessarCTe(Mensagem& m)
             if (!m_schemasCTe.Validar(modal, schemaModal, erro))
                 return CabecalhoCTe(m, 215, Motivo("Rejeição: Falha no schema XML do modal [" + erro + "]"));
         }
+        if (std::string(s.mensagem) == "eventoCTe") {
+            xmlNodePtr detalhe = PrimeiroElemento(Filho(Filho(m.raiz, "infEvento"), "detEvento"));
+            const std::string schemaDetalhe =
+                detalhe ? reinterpret_cast<const char*>(detalhe->name) + std::string("_v4.00.xsd") : std::string();
+            if (!detalhe || !m_schemasCTe.Existe(schemaDetalhe))
+                return CabecalhoCTe(m, 215, "Rejeição: Falha no schema XML [detalhe do evento desconhecido]");
+            if (!m_schemasCTe.Validar(detalhe, schemaDetalhe, erro))
+                return CabecalhoCTe(m, 215, Motivo("Rejeição: Falha no schema XML do evento [" + erro + "]"));
+        }
     } else if (const std::string falta = ConferirEstrutura(s, m.raiz); !falta.empty()) {
         return CabecalhoCTe(m, 215, Motivo("Rejeição: Falha no schema XML [" + falta + "]"));
     }
     const std::string nome = s.mensagem;
-    if (nome != "CTe" && nome != "enviCTe" && Campo(m.raiz, "tpAmb") != m_ambiente)
+    const std::string tpAmb = nome == "eventoCTe" ? Campo(Filho(m.raiz, "infEvento"), "tpAmb")
+                              : nome == "inutCTe" ? Campo(Filho(m.raiz, "infInut"), "tpAmb")
+                                                  : Campo(m.raiz, "tpAmb");
+    if (nome != "CTe" && nome != "enviCTe" && tpAmb != m_ambiente)
         return CabecalhoCTe(m, 252, "Rejeição: Ambiente informado diverge do Ambiente de recebimento");
     if (m.cnpjTLS.empty())
         return CabecalhoCTe(m, 282, "Rejeição: Certificado Transmissor sem CNPJ");
@@ -197,6 +222,10 @@ Autoridade::Retorno Autoridade::ProcessarCTe(Mensagem& m)
         return RecepcaoCTe(m);
     if (m.servico == "CTeRetRecepcao")
         return RetRecepcaoCTe(m);
+    if (m.servico == "CTeRecepcaoEvento")
+        return EventoCTe(m);
+    if (m.servico == "CTeInutilizacao")
+        return InutilizarCTe(m);
     return ConsultaCTe(m);
 }
 
@@ -224,6 +253,16 @@ Autoridade::Retorno Autoridade::CabecalhoCTe(const Mensagem& m, int cStat, const
         r.xml = "<retEnviCte" + abre + E("tpAmb", m_ambiente) +
                 E("cUF", CodigoUF(Campo(Descendente(m.raiz, "ide"), "cUF"))) + E("verAplic", kVerAplic) + situacao +
                 "</retEnviCte>";
+    } else if (nome == "eventoCTe") {
+        xmlNodePtr inf = Filho(m.raiz, "infEvento");
+        const std::string orgao = Campo(inf, "cOrgao");
+        r.xml = "<retEventoCTe" + abre + "<infEvento>" + E("tpAmb", tpAmb) + E("verAplic", kVerAplic) +
+                E("cOrgao", orgao == "90" || orgao == "91" ? orgao : CodigoUF(orgao)) + situacao + "</infEvento></retEventoCTe>";
+    } else if (nome == "inutCTe") {
+        xmlNodePtr inf = Filho(m.raiz, "infInut");
+        const std::string t2 = Campo(inf, "tpAmb");
+        r.xml = "<retInutCTe" + abre + "<infInut>" + E("tpAmb", t2 == "1" || t2 == "2" ? t2 : m_ambiente) +
+                E("verAplic", kVerAplic) + situacao + E("cUF", CodigoUF(Campo(inf, "cUF"))) + "</infInut></retInutCTe>";
     } else if (nome == "consReciCTe") {
         std::string nRec = SomenteDigitos(Campo(m.raiz, "nRec"));
         if (nRec.size() != 15)
@@ -318,6 +357,11 @@ std::string Autoridade::AutorizarCTe(const std::string& texto, const std::string
     if (montada != chave)
         return protocolo(502, "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos "
                               "correspondentes");
+    const long numero = std::atol(nCT.c_str());
+    for (const Inutilizacao& i : m_inutilizacoes)
+        if (i.documento == Zeros(emitente, 14) && i.mod == mod && i.serie == std::atoi(serie.c_str()) &&
+            i.ano == dhEmi.substr(2, 2) && numero >= i.inicio && numero <= i.fim)
+            return protocolo(206, "Rejeição: Número de CT-e já está inutilizado na Base de dados da SEFAZ");
     const std::string chaveNumero = Zeros(emitente, 14) + "|" + mod + "|" + Numero(serie) + "|" + Numero(nCT);
     if (auto it = m_numerosCTe.find(chaveNumero); it != m_numerosCTe.end()) {
         const ConhecimentoCTe& primeiro = m_ctes.at(it->second);
@@ -387,8 +431,146 @@ Autoridade::Retorno Autoridade::ConsultaCTe(const Mensagem& m)
             E("xMotivo", c.cancelado ? "Cancelamento de CT-e homologado" : "Autorizado o uso do CT-e") +
             E("cUF", chave.substr(0, 2)) + c.protCTe;
     for (const Evento& e : c.eventos)
-        r.xml += e.procEventoNFe;
+        r.xml += "<procEventoCTe versao=\"4.00\">" + e.procEventoNFe + "</procEventoCTe>";
     r.xml += "</retConsSitCTe>";
+    return r;
+}
+
+// ---- events ------------------------------------------------------------------------------------------------------
+
+Autoridade::Retorno Autoridade::EventoCTe(Mensagem& m)
+{
+    const std::vector<std::string> partes = Recortar(m.texto, "eventoCTe", kCTe);
+    if (partes.size() != 1)
+        return CabecalhoCTe(m, 215, "Rejeição: Falha no schema XML [um eventoCTe esperado]");
+    std::string erro;
+    Doc doc = LerXml(partes.front(), erro);
+    xmlNodePtr evento = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    xmlNodePtr inf = Filho(evento, "infEvento");
+    xmlNodePtr det = PrimeiroElemento(Filho(inf, "detEvento"));
+    const std::string tipo = Campo(inf, "tpEvento");
+    const std::string chave = Campo(inf, "chCTe");
+    const std::string sequencia = Campo(inf, "nSeqEvento");
+    const std::string orgao = Campo(inf, "cOrgao");
+    const std::string autor = Campo(inf, "CNPJ").empty() ? Campo(inf, "CPF") : Campo(inf, "CNPJ");
+    const std::string agora = AgoraUTC3();
+    Retorno r;
+    const auto resposta = [&](int c, const std::string& motivo, const std::string& nProt = {},
+                              const std::string& xEvento = {}) {
+        r.cStat = std::to_string(c);
+        r.xml = "<retEventoCTe xmlns=\"" + kCTe + "\" versao=\"4.00\"><infEvento" +
+                (nProt.empty() ? std::string() : " Id=\"ID" + nProt + "\"") + ">" + E("tpAmb", m_ambiente) +
+                E("verAplic", kVerAplic) + E("cOrgao", orgao == "90" || orgao == "91" ? orgao : CodigoUF(orgao)) +
+                E("cStat", r.cStat) + E("xMotivo", Motivo(motivo));
+        if (!nProt.empty())
+            r.xml += E("chCTe", chave) + E("tpEvento", tipo) + E("xEvento", xEvento) + E("nSeqEvento", Numero(sequencia)) +
+                     E("dhRegEvento", agora) + E("nProt", nProt);
+        r.xml += "</infEvento></retEventoCTe>";
+        return r;
+    };
+    const ResultadoAssinatura assinatura = m_verificador.Verificar(doc.get(), evento, inf);
+    if (assinatura.cStat)
+        return resposta(assinatura.cStat, assinatura.motivo);
+    if (autor.size() == 14 && autor.substr(0, 8) != assinatura.cnpj.substr(0, 8))
+        return resposta(213, "Rejeição: CNPJ-Base do Autor difere do CNPJ-Base do Certificado Digital");
+    if (Atributo(inf, "Id") != "ID" + tipo + chave + Zeros(sequencia, 3))
+        return resposta(490, "Rejeição: Id do evento não corresponde à concatenação dos campos correspondentes");
+    if (DigitoChave(chave.substr(0, 43)) != chave[43] - '0')
+        return resposta(236, "Rejeição: Chave de Acesso com dígito verificador inválido");
+    auto it = m_ctes.find(chave);
+    const bool epec = tipo == "110113";
+    if (it == m_ctes.end() && !epec)
+        return resposta(217, "Rejeição: CT-e não consta na base de dados da SEFAZ");
+    ConhecimentoCTe* c = it == m_ctes.end() ? nullptr : &it->second;
+    const bool cancelamento = tipo == "110111";
+    if (c) {
+        for (const Evento& e : c->eventos)
+            if (e.tpEvento == tipo && e.nSeqEvento == sequencia)
+                return resposta(631, "Rejeição: Duplicidade de evento");
+        if (c->cancelado)
+            return resposta(218, "Rejeição: CT-e já está cancelado na base de dados da SEFAZ");
+        if (cancelamento && Campo(det, "nProt") != c->nProt)
+            return resposta(222, "Rejeição: Protocolo de Autorização de Uso difere do cadastrado");
+    }
+    Evento e;
+    e.tpEvento = tipo;
+    e.nSeqEvento = sequencia;
+    e.cOrgao = orgao;
+    e.autor = autor;
+    e.nProt = NovoProtocolo(orgao == "90" || orgao == "91" ? "35" : orgao);
+    e.dhRegEvento = agora;
+    e.xEvento = Campo(det, "descEvento");
+    if (e.xEvento.size() < 5)
+        e.xEvento = "Evento registrado";
+    resposta(135, "Evento registrado e vinculado a CT-e", e.nProt, e.xEvento);
+    std::string texto = partes.front();
+    if (texto.rfind("<?xml", 0) == 0)
+        texto.erase(0, texto.find("?>") + 2);
+    const std::string ret = r.xml.substr(0, r.xml.find(" xmlns=")) + r.xml.substr(r.xml.find(" versao="));
+    e.procEventoNFe = "<procEventoCTe xmlns=\"" + kCTe + "\" versao=\"4.00\">" + texto + ret + "</procEventoCTe>";
+    if (c) {
+        c->eventos.push_back(e);
+        if (cancelamento)
+            c->cancelado = true;
+    }
+    return r;
+}
+
+// ---- disablement --------------------------------------------------------------------------------------------------
+
+Autoridade::Retorno Autoridade::InutilizarCTe(Mensagem& m)
+{
+    const std::vector<std::string> partes = Recortar(m.texto, "inutCTe", kCTe);
+    std::string erro;
+    Doc doc = partes.size() == 1 ? LerXml(partes.front(), erro) : nullptr;
+    xmlNodePtr inut = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    xmlNodePtr inf = Filho(inut, "infInut");
+    if (!inf)
+        return CabecalhoCTe(m, 215, "Rejeição: Falha no schema XML [um inutCTe esperado]");
+    const ResultadoAssinatura assinatura = m_verificador.Verificar(doc.get(), inut, inf);
+    if (assinatura.cStat)
+        return CabecalhoCTe(m, assinatura.cStat, assinatura.motivo);
+    const std::string cnpj = Campo(inf, "CNPJ");
+    if (cnpj.substr(0, 8) != assinatura.cnpj.substr(0, 8))
+        return CabecalhoCTe(m, 213, "Rejeição: CNPJ-Base do Emitente difere do CNPJ-Base do Certificado Digital");
+    const std::string cUF = Zeros(Campo(inf, "cUF"), 2);
+    const std::string mod = Zeros(Campo(inf, "mod"), 2);
+    const std::string id = "ID" + cUF + cnpj + mod + Zeros(Campo(inf, "serie"), 3) + Zeros(Campo(inf, "nCTIni"), 9) +
+                           Zeros(Campo(inf, "nCTFin"), 9);
+    if (Atributo(inf, "Id") != id)
+        return CabecalhoCTe(m, 545, "Rejeição: Falha no esquema XML - Id da inutilização não confere");
+    Inutilizacao i;
+    i.documento = cnpj;
+    i.mod = mod;
+    i.ano = Campo(inf, "ano");
+    i.serie = std::atoi(Campo(inf, "serie").c_str());
+    i.inicio = std::atol(Campo(inf, "nCTIni").c_str());
+    i.fim = std::atol(Campo(inf, "nCTFin").c_str());
+    if (i.fim < i.inicio)
+        return CabecalhoCTe(m, 243, "Rejeição: Faixa de numeração inválida");
+    int cStat = 102;
+    std::string motivo = "Inutilização de número homologado";
+    for (const Inutilizacao& j : m_inutilizacoes)
+        if (j.documento == i.documento && j.mod == i.mod && j.serie == i.serie && j.ano == i.ano &&
+            i.inicio <= j.fim && j.inicio <= i.fim) {
+            cStat = 682;
+            motivo = "Rejeição: Já existe pedido de Inutilização com a mesma faixa de inutilização";
+        }
+    for (const auto& [chave, c] : m_ctes) {
+        const long n = std::atol(c.nCT.c_str());
+        if (Zeros(c.emitente, 14) == cnpj && Zeros(c.mod, 2) == mod && std::atoi(c.serie.c_str()) == i.serie &&
+            n >= i.inicio && n <= i.fim)
+            return CabecalhoCTe(m, 563, "Rejeição: Já existe CT-e autorizado ou denegado na faixa");
+    }
+    if (cStat == 102)
+        m_inutilizacoes.push_back(i);
+    Retorno r;
+    r.cStat = std::to_string(cStat);
+    r.xml = "<retInutCTe xmlns=\"" + kCTe + "\" versao=\"3.00\"><infInut Id=\"ID" + NovoProtocolo(cUF) + "\">" +
+            E("tpAmb", m_ambiente) + E("verAplic", kVerAplic) + E("cStat", r.cStat) + E("xMotivo", motivo) +
+            E("cUF", cUF) + E("ano", i.ano) + E("CNPJ", cnpj) + E("mod", mod) + E("serie", Campo(inf, "serie")) +
+            E("nCTIni", Campo(inf, "nCTIni")) + E("nCTFin", Campo(inf, "nCTFin")) + E("dhRecbto", AgoraUTC3()) +
+            E("nProt", NovoProtocolo(cUF)) + "</infInut></retInutCTe>";
     return r;
 }
 

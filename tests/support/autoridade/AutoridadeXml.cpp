@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <sstream>
 
 namespace autoridade {
 
@@ -186,7 +187,20 @@ bool Schemas::Validar(xmlNodePtr elemento, const std::string& arquivo, std::stri
         std::unique_ptr<Schema>& s = m_schemas[arquivo];
         if (!s) {
             auto novo = std::make_unique<Schema>();
-            xmlSchemaParserCtxtPtr p = xmlSchemaNewParserCtxt((m_pasta + arquivo).c_str());
+            // "a.xsd+b.xsd": one schema of both files, so that a wildcard of one finds the elements of the other.
+            std::string composto;
+            if (arquivo.find('+') != std::string::npos) {
+                composto = "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+                           "targetNamespace=\"http://www.portalfiscal.inf.br/cte\" elementFormDefault=\"qualified\">";
+                std::stringstream partes(arquivo);
+                std::string parte;
+                while (std::getline(partes, parte, '+'))
+                    composto += "<xs:include schemaLocation=\"" + m_pasta + parte + "\"/>";
+                composto += "</xs:schema>";
+            }
+            xmlSchemaParserCtxtPtr p = composto.empty()
+                                           ? xmlSchemaNewParserCtxt((m_pasta + arquivo).c_str())
+                                           : xmlSchemaNewMemParserCtxt(composto.data(), int(composto.size()));
             std::string erroSchema;
             xmlSchemaSetParserStructuredErrors(p, PrimeiroErro, &erroSchema);
             novo->schema = xmlSchemaParse(p);

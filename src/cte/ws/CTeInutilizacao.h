@@ -1,0 +1,91 @@
+#pragma once
+// Disabling a range of CT-e numbers of one model and series (layouts up to 3.00; 4.00 discontinued the service and
+// the request is refused before anything is built): the signed inutCTe, the authority's answer retInutCTe, and for
+// a range disabled (102) or already asked for (682, filed but false) the processed document ProcInutCTe, saved
+// under the digits of its Id.
+
+#include "dfe/Gerador.h"
+#include "dfe/Leitor.h"
+#include "ws/CTeWebService.h"
+
+#include <QDateTime>
+
+namespace tavoren::cte {
+
+class TinutCTe {
+public:
+    TdfeTipoAmbiente tpAmb = taHomologacao;
+    int cUF = 0;
+    int ano = 0; // four digits accepted
+    QString CNPJ; // any punctuation
+    int modelo = 57;
+    int serie = 0;
+    int nCTIni = 0;
+    int nCTFin = 0;
+    QString xJust;
+    QString versao;
+    QString ID; // composed by GerarXML
+    TGerador Gerador;
+    // Writes the request into Gerador.ArquivoFormatoXML; true when it raised no alert.
+    bool GerarXML();
+};
+
+class TRetInutCTe {
+public:
+    TLeitor Leitor; // its Arquivo holds the answer
+    QString Id;
+    QString versao;
+    TdfeTipoAmbiente tpAmb = taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+    int ano = 0;
+    QString CNPJ;
+    int modelo = 0;
+    int serie = 0;
+    int nCTIni = 0;
+    int nCTFin = 0;
+    QDateTime dhRecbto;
+    QString nProt;
+    QString xJust;
+    // False when neither retInutCTe nor infInut is found, or the text cannot be read.
+    bool LerXml();
+};
+
+class TCTeInutilizacao : public TCTeWebService {
+public:
+    explicit TCTeInutilizacao(TVUVuCTe& componente);
+
+    int Modelo = 57;
+    int Serie = 0;
+    QString CNPJ;
+    int Ano = 0;
+    int NumeroInicial = 0;
+    int NumeroFinal = 0;
+    const QString& Justificativa() const { return m_justificativa; }
+    // Trimmed; empty or shorter than 15 characters is refused (the component's error).
+    void SetJustificativa(const QString& justificativa);
+
+    QDateTime DhRecbto;
+    QString Protocolo;
+    QString ID;
+    QString NomeArquivo;
+    QString XMLProcInutCTe;
+
+    QString ObterPathInutilizacao();
+
+protected:
+    void Limpar() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarPrefixoArquivo() override;
+    QString GerarMsgLog() override;
+
+private:
+    QString m_justificativa;
+};
+
+} // namespace tavoren::cte

@@ -1,0 +1,327 @@
+// The CT-e events, consultation, disablement, service status and registry against the tax authority stand-in:
+// every event type registered with its processed event saved and valid, the consultation of a cancelled CT-e, the
+// answers a component must not trust (another key, an Id that is no run of digits), the disablement's request
+// rules and its answers 102 and 682, and the status and registry requests as the stand-in receives them.
+#include "ComponenteCTeTeste.h"
+
+#include "dfe/DFeAuxiliar.h"
+#include "dfe/DFeException.h"
+#include "model/CTeException.h"
+#include "model/RetEventoCTe.h"
+#include "ws/CTeWebServices.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace tavoren;
+using namespace tavoren::cte;
+using namespace tavoren::cte::teste;
+using namespace Qt::Literals::StringLiterals;
+using Registro = tavoren::test::AutoridadeFiscalTeste::Registro;
+
+namespace {
+
+// Every file below `pasta` whose name ends with `sufixo`.
+QStringList Arquivos(const QString& pasta, const QString& sufixo)
+{
+    QStringList r;
+    for (QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString f = it.next();
+        if (f.endsWith(sufixo))
+            r << f;
+    }
+    return r;
+}
+
+QString Ler(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+struct CTeSefazEventos : ::testing::Test {
+    ComponenteCTeTeste t{true};
+    void SetUp() override { ASSERT_EQ(t.sefaz->Erro(), QString()); }
+    test::AutoridadeFiscalTeste& sefaz() { return *t.sefaz; }
+
+    // A CT-e of the number authorised by the stand-in; its key and protocol.
+    std::pair<QString, QString> Autorizado(int numero)
+    {
+        t.cte.Conhecimentos().Clear();
+        Conhecimento& c = t.Novo(moCTe);
+        c.CTe.ide.nCT = numero;
+        EXPECT_TRUE(t.cte.Enviar(QString::number(numero)));
+        return {c.NumID(), c.Protocolo()};
+    }
+
+    // The component's event request holding one event of `caso` for the key.
+    TInfEventoCollectionItem& Evento(const TEventoTeste& caso, const QString& chave, const QString& protocolo)
+    {
+        TEventoCTe& ev = t.cte.EventoCTe();
+        ev.Evento.Clear();
+        TInfEventoCollectionItem& item = *ev.Evento.New();
+        TInfEvento& e = item.InfEvento;
+        e.tpEvento = caso.tipo;
+        e.tpAmb = taHomologacao;
+        e.chCTe = chave;
+        e.CNPJ = u"11222333000181"_s;
+        e.dhEvento = QDateTime::currentDateTime().addSecs(-60);
+        e.nSeqEvento = 1;
+        e.versaoEvento = u"4.00"_s;
+        if (caso.preencher)
+            caso.preencher(e);
+        if (caso.tipo == teCancelamento)
+            e.detEvento.nProt = protocolo;
+        return item;
+    }
+};
+
+} // namespace
+
+TEST_F(CTeSefazEventos, EveryTypeRegisteredItsProcessedEventSavedAndValid)
+{
+    const auto [chave, protocolo] = Autorizado(200);
+    TCTeEnvEvento& envio = t.cte.WebServices().EnvEvento;
+    const QString pastaEventos = t.pasta.filePath(u"eventos"_s);
+    t.cte.Configuracoes().Arquivos().PathEvento = pastaEventos;
+    // The cancellation last: after it the CT-e takes no other event.
+    std::vector<TEventoTeste> casos;
+    for (const TEventoTeste& c : EventosTeste())
+        if (c.tipo != teCancelamento)
+            casos.push_back(c);
+    for (const TEventoTeste& c : EventosTeste())
+        if (c.tipo == teCancelamento)
+            casos.push_back(c);
+    qint64 lote = 1;
+    for (const TEventoTeste& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TInfEventoCollectionItem& item = Evento(caso, chave, protocolo);
+        envio.idLote = lote++;
+        ASSERT_TRUE(envio.Executar()) << qPrintable(envio.Msg);
+        EXPECT_EQ(item.RetInfEvento.cStat, 135);
+        EXPECT_FALSE(item.RetInfEvento.nProt.isEmpty());
+        EXPECT_TRUE(item.RetInfEvento.dhRegEvento.isValid());
+        const QString digitos = item.InfEvento.Id.mid(2);
+        ASSERT_EQ(digitos.size(), 53);
+        const QStringList arquivos = Arquivos(pastaEventos, digitos + u"-procEventoCTe.xml"_s);
+        ASSERT_EQ(arquivos.size(), 1);
+        const QString processado = Ler(arquivos.front());
+        EXPECT_TRUE(processado.endsWith(item.RetInfEvento.XML)); // saved behind its XML declaration
+        EXPECT_EQ(ErrosSchema(processado, u"procEventoCTe_v4.00.xsd"_s), QString());
+        QString erro;
+        EXPECT_TRUE(test::AssinaturaTeste::Instancia().Verificar(processado, erro, u"infEvento"_s)) << qPrintable(erro);
+    }
+    // An EPEC goes to the national service; the others to the key's state. No event request carries a header.
+    QStringList caminhos;
+    for (const Registro& p : sefaz().Pedidos())
+        if (p.servico == u"CTeRecepcaoEvento"_s) {
+            EXPECT_FALSE(p.cabecalho);
+            caminhos << p.caminho.section(u'/', -1);
+        }
+    ASSERT_EQ(caminhos.size(), int(casos.size()));
+    for (size_t i = 0; i < casos.size(); ++i)
+        EXPECT_EQ(caminhos[int(i)], casos[i].tipo == teEPEC ? u"RecepcaoEventoAN"_s : u"RecepcaoEvento"_s)
+            << casos[i].nome;
+
+    // Consulted now, the CT-e is cancelled: the cancellation's protocol, never authorised, its events saved.
+    t.cte.Conhecimentos().Clear();
+    EXPECT_TRUE(t.cte.Consultar(chave, true));
+    TCTeConsulta& consulta = t.cte.WebServices().Consulta;
+    EXPECT_EQ(consulta.cStat, 101);
+    EXPECT_EQ(consulta.Protocolo, t.cte.EventoCTe().Evento[0].RetInfEvento.nProt);
+    EXPECT_EQ(consulta.procEventoCTe.Count(), int(casos.size()));
+    EXPECT_EQ(consulta.EventosRecusados, QStringList());
+}
+
+TEST_F(CTeSefazEventos, ConsultationOfTheDocumentsByTheirAnswers)
+{
+    const auto [chave, protocolo] = Autorizado(201);
+    Conhecimento& c = t.cte.Conhecimentos()[0];
+    EXPECT_TRUE(t.cte.Consultar());
+    EXPECT_TRUE(c.Confirmado());
+    EXPECT_EQ(c.Protocolo(), protocolo);
+
+    const TEventoTeste* cancelamento = nullptr;
+    for (const TEventoTeste& e : EventosTeste())
+        if (e.tipo == teCancelamento)
+            cancelamento = &e;
+    Evento(*cancelamento, chave, protocolo);
+    t.cte.WebServices().EnvEvento.idLote = 9;
+    ASSERT_TRUE(t.cte.WebServices().EnvEvento.Executar());
+    // The list still holds the document: cancelled, it never reads as authorised; its XML and events are saved.
+    EXPECT_TRUE(t.cte.Consultar({}, true));
+    EXPECT_EQ(c.cStat(), 101);
+    EXPECT_FALSE(c.Confirmado());
+    EXPECT_TRUE(t.cte.WebServices().Consulta.XMLCTeDFe.startsWith(u"<CTeDFe><procCTe"_s));
+    EXPECT_EQ(Arquivos(t.pasta.path(), chave + u"-CTeDFe.xml"_s).size(), 1);
+    // Saved when sent and again from the answer, under the same name in the same folder.
+    EXPECT_EQ(Arquivos(t.pasta.path(), u"-procEventoCTe.xml"_s).size(), 1);
+}
+
+// Answers a component must not trust, given through the transmit hook in place of the authority.
+TEST(CTeRespostas, AnotherKeyFillsNothingAndAnIdOfNoDigitsWritesNothing)
+{
+    ComponenteCTeTeste t;
+    t.cte.Configuracoes().Arquivos().PathEvento = t.pasta.filePath(u"eventos"_s);
+    QString resposta;
+    t.cte.OnTransmit = [&](const QString&, const QString&, const QString&, const QString&, QString& retorno, int& http,
+                           int& interno) {
+        retorno = resposta;
+        http = 200;
+        interno = 0;
+    };
+    const QString chave = ChaveTeste(57, 300, u"11222333000181"_s);
+    const QString outra = ChaveTeste(57, 301, u"11222333000181"_s);
+    TInfEventoCollectionItem& item = *t.cte.EventoCTe().Evento.New();
+    item.InfEvento.tpEvento = teCancelamento;
+    item.InfEvento.tpAmb = taHomologacao;
+    item.InfEvento.chCTe = chave;
+    item.InfEvento.CNPJ = u"11222333000181"_s;
+    item.InfEvento.dhEvento = QDateTime::currentDateTime();
+    item.InfEvento.nSeqEvento = 1;
+    item.InfEvento.detEvento.nProt = u"135240000000017"_s;
+    item.InfEvento.detEvento.xJust = u"Emitido com valores errados"_s;
+    resposta = u"<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+               u"<cteRecepcaoEventoResult><retEventoCTe versao=\"4.00\"><infEvento><tpAmb>2</tpAmb>"
+               u"<verAplic>X</verAplic><cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado</xMotivo>"
+               u"<chCTe>"_s +
+               outra +
+               u"</chCTe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
+               u"<dhRegEvento>2024-03-05T10:00:00-03:00</dhRegEvento><nProt>135240000000099</nProt></infEvento>"
+               u"</retEventoCTe></cteRecepcaoEventoResult></soap:Body></soap:Envelope>"_s;
+    EXPECT_TRUE(t.cte.WebServices().EnvEvento.Executar());
+    EXPECT_EQ(item.RetInfEvento.cStat, 0);
+    EXPECT_TRUE(item.RetInfEvento.nProt.isEmpty());
+    EXPECT_EQ(Arquivos(t.pasta.path(), u"-procEventoCTe.xml"_s), QStringList());
+
+    // A consultation answer whose event Id climbs out of the folder: nothing written, the Id refused.
+    resposta = u"<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+               u"<cteConsultaCTResult><retConsSitCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">"
+               u"<tpAmb>2</tpAmb><verAplic>X</verAplic><cStat>101</cStat><xMotivo>Cancelado</xMotivo><cUF>35</cUF>"
+               u"<procEventoCTe versao=\"4.00\"><eventoCTe versao=\"4.00\"><infEvento Id=\"ID../../../fora\">"
+               u"<tpEvento>110111</tpEvento><chCTe>"_s +
+               chave +
+               u"</chCTe></infEvento></eventoCTe><retEventoCTe versao=\"4.00\"><infEvento><cStat>135</cStat>"
+               u"<tpEvento>110111</tpEvento><nProt>135240000000098</nProt></infEvento></retEventoCTe></procEventoCTe>"
+               u"</retConsSitCTe></cteConsultaCTResult></soap:Body></soap:Envelope>"_s;
+    EXPECT_TRUE(t.cte.Consultar(chave, true));
+    EXPECT_EQ(t.cte.WebServices().Consulta.EventosRecusados, QStringList{u"ID../../../fora"_s});
+    EXPECT_EQ(Arquivos(t.pasta.path(), u"-procEventoCTe.xml"_s), QStringList());
+    for (QDir acima(t.pasta.path()); acima.cdUp() && acima.path() != u"/"_s;)
+        EXPECT_EQ(acima.entryList({u"*fora*"_s}, QDir::Files), QStringList()) << qPrintable(acima.path());
+}
+
+TEST(CTeInutilizacao, TheRequestsRules)
+{
+    struct Caso {
+        const char* nome;
+        int ano;
+        const char16_t* cnpj;
+        int serie, inicio, fim;
+        const char16_t* id;    // the request's Id
+        const char16_t* campos; // what the request writes of ano, CNPJ, serie and nCTIni
+    };
+    for (const Caso& c : {
+             Caso{"ano de quatro dígitos", 2024, u"11222333000181", 1, 25, 30,
+                  u"ID351122233300018157001000000025000000030", u"24|11222333000181|1|25"},
+             Caso{"ano de dois dígitos, CNPJ pontuado, série 120", 24, u"11.222.333/0001-81", 120, 7, 7,
+                  u"ID351122233300018157120000000007000000007", u"24|11222333000181|120|7"},
+         }) {
+        SCOPED_TRACE(c.nome);
+        TinutCTe inut;
+        inut.tpAmb = taHomologacao;
+        inut.cUF = 35;
+        inut.ano = c.ano;
+        inut.CNPJ = QString::fromUtf16(c.cnpj);
+        inut.serie = c.serie;
+        inut.nCTIni = c.inicio;
+        inut.nCTFin = c.fim;
+        inut.xJust = u"Numeracao  pulada\r\npor falha & erro"_s;
+        inut.versao = u"3.00"_s;
+        EXPECT_TRUE(inut.GerarXML()) << qPrintable(inut.Gerador.ListaDeAlertas.join(u'\n'));
+        EXPECT_EQ(inut.ID, QString::fromUtf16(c.id));
+        const QString xml = inut.Gerador.ArquivoFormatoXML;
+        const auto campo = [&](const QString& tag) {
+            return QRegularExpression(u'<' + tag + u">([^<]*)</"_s + tag).match(xml).captured(1);
+        };
+        EXPECT_EQ(QStringList({campo(u"ano"_s), campo(u"CNPJ"_s), campo(u"serie"_s), campo(u"nCTIni"_s)}).join(u'|'),
+                  QString::fromUtf16(c.campos));
+        EXPECT_EQ(campo(u"xJust"_s), u"Numeracao pulada;por falha &amp; erro"_s);
+    }
+
+    ComponenteCTeTeste t;
+    TCTeInutilizacao& s = t.cte.WebServices().Inutilizacao;
+    EXPECT_EQ(Mensagem([&] { s.SetJustificativa(u"  catorze letras  "_s); }),
+              u"A Justificativa para Inutilização de numeração do Conhecimento Eletronico deve ter no minimo 15 "
+              u"caracteres"_s);
+    EXPECT_EQ(Mensagem([&] { s.SetJustificativa(u"   "_s); }),
+              u"Informar uma Justificativa para Inutilização de numeração do Conhecimento Eletronico"_s);
+    s.SetJustificativa(u"  quinze letras!!  "_s);
+    EXPECT_EQ(s.Justificativa(), u"quinze letras!!"_s);
+    // Layout 4.00 discontinued the service: refused before any request is built.
+    EXPECT_EQ(Mensagem([&] { s.Executar(); }), u"A partir da versão 4.00 o serviço de Inutilizadação foi descontinuado."_s);
+    EXPECT_TRUE(s.ID.isEmpty());
+}
+
+TEST_F(CTeSefazEventos, DisabledRangeIsFiledAndItsNumbersRefused)
+{
+    TConfiguracoesCTe& cfg = t.cte.Configuracoes();
+    cfg.Geral().VersaoDF = ve300;
+    cfg.Arquivos().PathInu = t.pasta.filePath(u"inu"_s);
+    TCTeInutilizacao& s = t.cte.WebServices().Inutilizacao;
+    s.Modelo = 57;
+    s.Serie = 1;
+    s.CNPJ = u"11.222.333/0001-81"_s;
+    s.Ano = 2024;
+    s.NumeroInicial = 400;
+    s.NumeroFinal = 401;
+    s.SetJustificativa(u"Numeracao pulada por falha do sistema"_s);
+    EXPECT_TRUE(s.Executar()) << qPrintable(s.Msg);
+    EXPECT_EQ(s.cStat, 102);
+    EXPECT_FALSE(s.Protocolo.isEmpty());
+    EXPECT_TRUE(QFile::exists(s.NomeArquivo));
+    EXPECT_TRUE(s.NomeArquivo.endsWith(SomenteDigitos(s.ID) + u"-procInutCTe.xml"_s));
+    EXPECT_TRUE(Ler(s.NomeArquivo).contains(u"<ProcInutCTe"_s));
+
+    // The same range again: 682, filed like a success but false.
+    EXPECT_FALSE(s.Executar());
+    EXPECT_EQ(s.cStat, 682);
+    EXPECT_TRUE(QFile::exists(s.NomeArquivo));
+
+    // A number of the range sent afterwards is refused.
+    cfg.Geral().VersaoDF = ve400;
+    t.cte.Conhecimentos().Clear();
+    t.Novo(moCTe).CTe.ide.nCT = 401;
+    EXPECT_TRUE(Mensagem([&] { t.cte.Enviar(u"5"_s); }).contains(u"inutilizado"_s));
+    QStringList resultados;
+    for (const Registro& p : sefaz().Pedidos())
+        resultados << p.servico + u' ' + p.resultado;
+    EXPECT_EQ(resultados, (QStringList{u"CTeInutilizacao 102"_s, u"CTeInutilizacao 682"_s, u"CTeRecepcaoSinc 206"_s}));
+}
+
+TEST_F(CTeSefazEventos, StatusAndRegistryAsTheStandInReceivesThem)
+{
+    TConfiguracoesCTe& cfg = t.cte.Configuracoes();
+    ASSERT_EQ(sefaz().Comando(u"cadastro MT 131234567 11222333000181 1 TRANSPORTES DE TESTE"_s), QString());
+    for (const TVersaoCTe versao : {ve300, ve400}) {
+        cfg.Geral().VersaoDF = versao;
+        EXPECT_TRUE(t.cte.WebServices().StatusServico.Executar());
+        TCTeConsultaCadastro& cad = t.cte.WebServices().ConsultaCadastro;
+        cad.UF = u"MT"_s;
+        cad.IE = u"131234567"_s;
+        EXPECT_TRUE(cad.Executar()) << qPrintable(cad.Msg);
+        EXPECT_EQ(cad.RetConsCad.InfCad.Count(), 1);
+    }
+    QStringList recebidos;
+    for (const Registro& p : sefaz().Pedidos())
+        recebidos << p.servico + (p.cabecalho ? u" cabecalho"_s : u" sem"_s) + u' ' + p.resultado + u' ' + p.detalhe;
+    EXPECT_EQ(recebidos, (QStringList{u"CTeStatusServico cabecalho 107 "_s,
+                                      u"NfeConsultaCadastro sem 111 nfeDadosMsg duplo"_s,
+                                      u"CTeStatusServico sem 107 "_s,
+                                      u"NfeConsultaCadastro sem 111 nfeDadosMsg duplo"_s}));
+}
