@@ -732,9 +732,13 @@ void TFormCaixaBalcaoRecebTEF::AdicionarPagamento()
         return;
     }
     try {
-        // The finance services' finalisation: one invoice's installments settle without a load.
+        // The finance services' finalisation: one invoice's installments, with the invoice's load when it has one
+        // (a counter order saved on the counter order screen goes with its counter load), else without.
+        const int carga = AbrirConsultaValor(QStringLiteral("select coalesce(nfcarcod, 0) from nf where nfcod = :0"),
+                                             CodigoNota())
+                              .toInt();
         TServicoEfetivacaoComContas servico(TTipoEfetivacao::NF);
-        servico.EfetivarComDocumentos(EditCxCod->text().toInt(), 0, DsCPRPG, DsDoc);
+        servico.EfetivarComDocumentos(EditCxCod->text().toInt(), carga, DsCPRPG, DsDoc);
     } catch (const std::exception& e) {
         QueryDoc.Last();
         excluirDocumento();

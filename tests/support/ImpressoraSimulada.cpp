@@ -238,6 +238,8 @@ QByteArray TImpressoraSimulada::responderPadrao(const QByteArray& comando)
         if (e.Estado != 'P' || e.TotalPago + 0.001 < e.Subtotal)
             return erro("Pagamento incompleto");
         e.Estado = 'L';
+        ++e.CuponsFechados;
+        e.GrandeTotal += e.Subtotal;
         return {};
     }
     if (c == "CC") {

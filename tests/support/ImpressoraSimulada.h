@@ -27,6 +27,9 @@ struct TEstadoImpressoraSimulada {
     int Itens = 0;
     double Subtotal = 0;
     double TotalPago = 0;
+    // The printer's own books: every coupon closed and the sum of their subtotals (its grand total).
+    int CuponsFechados = 0;
+    double GrandeTotal = 0;
     QString NumSerie = QStringLiteral("SIM0012345");
     QString Aliquotas = QStringLiteral("01T18.00;02T07.00;03S05.00");
     QStringList Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO")};

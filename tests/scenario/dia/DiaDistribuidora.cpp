@@ -424,19 +424,19 @@ void TDiaDistribuidora::Cargas()
 // ---- A counter sale: typed on the counter order screen and saved (handed to the cash desk, "MP"), invoiced at the
 // counter cash desk and its installments paid there in cash, on the day's cash desk. Its NF-e goes with the day's:
 // the issuer the cash desk starts is a stand-in that only records that it was started.
-void TDiaDistribuidora::Balcao()
+int TDiaDistribuidora::digitarPedidoBalcao(const QList<std::pair<int, int>>& itens)
 {
     EntrarComo(operadora(0));
     TOperadorDia operador;
     DefinirFabricaGerenciadorImpressao([](const QString&, const QString&) { return std::make_unique<QWidget>(); });
     QPointer<TFormPVBalcao> v = Abrir<TFormPVBalcao>("venpvbalcao");
     Clicar(v, "tbNovo");
-    for (const auto& [produto, quantidade] : {std::pair{this->produto(10), "3"}, std::pair{this->produto(21), "2"}}) {
+    for (const auto& [produto, quantidade] : itens) {
         while (v->ModoBuscaProduto() != QLatin1String("Pro."))
             Clicar(v, "bbseta");
         test::Achar(v, "EditProCod")->setText(QString::number(produto));
         v->EditProCodExit();
-        test::Achar(v, "EditQtde")->setText(QString::fromLatin1(quantidade));
+        test::Achar(v, "EditQtde")->setText(QString::number(quantidade));
         test::Achar(v, "EditQtde")->setFocus();
         QTest::keyClick(test::Achar(v, "EditQtde"), Qt::Key_Return);
     }
@@ -447,8 +447,17 @@ void TDiaDistribuidora::Balcao()
     if (valor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido) != QStringLiteral("MP")) {
         falha(QStringLiteral("pedido de balcão %1 não foi ao caixa: ").arg(pedido) +
               operador.mensagens.join(QStringLiteral(" / ")));
-        return;
+        return 0;
     }
+    return pedido;
+}
+
+void TDiaDistribuidora::Balcao()
+{
+    const int pedido = digitarPedidoBalcao({{produto(10), 3}, {produto(21), 2}});
+    if (pedido == 0)
+        return;
+    TOperadorDia operador;
 
     // The cash desk, its NF-e issuer a script that records its start; the workstation's data source, which the
     // issuer is started with, names the day's database.

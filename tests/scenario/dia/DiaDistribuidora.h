@@ -161,6 +161,9 @@ protected:
     void conciliarCaixa();
     void fecharCaixa();
     void conciliarExtrato();
+    // A counter order typed on the counter order screen by the first operator and saved for the cash desk; its code
+    // (0, with the failure told, when it did not reach the desk).
+    int digitarPedidoBalcao(const QList<std::pair<int, int>>& itens);
     // Types a supplier on the supplier register (an industry in São Paulo); its code.
     int cadastrarFornecedor(const QString& cnpj12, const QString& ie, const QString& nome, const QString& fantasia);
 };

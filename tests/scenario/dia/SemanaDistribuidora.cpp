@@ -2,6 +2,14 @@
 #include "DadosDia.h"
 
 #include "DataSet.h"
+#include "DriverECFTeste.h"
+#include "ImpressoraSimulada.h"
+#include "RelogioDispositivo.h"
+#include "UnDMEcf.h"
+#include "UnFormCaixaBalcaoRecebTEF.h"
+#include "UnFormCaixaBalcaoTEF.h"
+#include "VUVuDevice.h"
+#include "ValoresRegistro.h"
 #include "Digitacao.h"
 #include "EventosFiscais.h"
 #include "NFeTeste.h"
@@ -57,6 +65,8 @@ TSemanaDistribuidora::TSemanaDistribuidora(const pg::ConnectionParams& banco, in
 {
     m_fecharCaixa = false;
 }
+
+TSemanaDistribuidora::~TSemanaDistribuidora() = default;
 
 int TSemanaDistribuidora::Documentos() const
 {
@@ -434,6 +444,7 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
         cargaInterrompida();
     Cargas();
     Balcao();
+    balcaoCupom();
     Faturamento();
     NotasEletronicas();
     Financeiro();
@@ -459,6 +470,83 @@ void TSemanaDistribuidora::cargaInterrompida()
              valor(QStringLiteral("select count(*) from pv where pvcarcod is not null and not exists (select 1 from car "
                                   "where carcod = pvcarcod)")),
              QStringLiteral("0"));
+}
+
+void TSemanaDistribuidora::balcaoCupom()
+{
+    if (!m_impressora) {
+        m_impressora = std::make_unique<test::TImpressoraSimulada>(10);
+        // The coupon's numbering (the point-of-sale station's, not built) and its tax group on the products.
+        TQuery{QStringLiteral("insert into lay (laycod, laydes) values (60, 'CUPOM FISCAL');"
+                              "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 60, 1, 'ECF');"
+                              "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 214, 60);"
+                              "update est set estgtcodecf = 10 where estempparcod = 1")}
+            .ExecSQL();
+    }
+    const int pedido = digitarPedidoBalcao({{produto(30 + m_diaSemana), 2}, {produto(7), 1}});
+    if (pedido == 0)
+        return;
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    // The workstation's fiscal printer: the simulated one on its pseudo-terminal, the devices' clock ten times faster.
+    const TRelogioAcelerado relogio(10);
+    const IRelogioDispositivo* anterior = InstalarRelogioDispositivo(&relogio);
+    test::RegistrarDriverECFTeste();
+    TVUVuDevice::DefinirListaPortasSeriais([] { return QStringList(); });
+    GravarValorRegistro(QStringLiteral("ecf_porta"), m_impressora->Porta());
+    GravarValorRegistro(QStringLiteral("ecf_tipo"), QStringLiteral("9")); // the module's model: the test driver's
+    GravarValorRegistro(QStringLiteral("ecf_velocidade"), QStringLiteral("9600"));
+    QPointer<TFormCaixaBalcaoTEF> lista = Abrir<TFormCaixaBalcaoTEF>("finreccaixabalcaotef");
+    if (!lista->QueryPV.Locate(QStringLiteral("pvcod"), pedido)) {
+        falha(QStringLiteral("pedido de balcão %1 fora do caixa TEF").arg(pedido));
+    } else {
+        auto r = std::make_unique<TFormCaixaBalcaoRecebTEF>(*lista, 1, pedido);
+        Mostrar(r.get());
+        r->DMEcf->VUVuECF1.SetModelo(test::ecfTeste);
+        r->DMEcf->VUVuECF1.SetTimeOut(3);
+        try {
+            if (!r->FaturarPedido(214))
+                throw std::runtime_error("faturamento recusado");
+            const int nota = r->CodigoNota();
+            if (nota <= 0 || !r->DMEcf->ImprimirCupom(nota))
+                throw std::runtime_error("cupom não impresso");
+            // The settlement: each installment the screen proposes paid in cash, until none is left open; then the
+            // coupon closed with its payment.
+            r->CarregarRecebimento();
+            r->EditCxCod->setText(QString::number(caixa()));
+            for (int i = 0; i < 6 && r->PageControl1->currentIndex() != 3; ++i) {
+                if (r->EditDocV->text().isEmpty())
+                    r->CarregarRecebimento();
+                r->EditTCCod->setText(QStringLiteral("1"));
+                r->AdicionarPagamento();
+            }
+            if (r->PageControl1->currentIndex() != 3)
+                throw std::runtime_error(QStringLiteral("parcelas não quitadas (página %1, %2)")
+                                             .arg(r->PageControl1->currentIndex())
+                                             .arg(r->EditResta->text())
+                                             .toStdString());
+            r->DMEcf->VUVuECF1.EfetuaPagamento(QStringLiteral("01"), m_impressora->Estado().Subtotal);
+            TDataSet documentos(std::vector<TFieldDef>{TFieldDef(QStringLiteral("tcdes")).DataType(TFieldType::ftString),
+                                                       TFieldDef(QStringLiteral("tctdoc")).DataType(TFieldType::ftString)});
+            documentos.Open();
+            documentos.Append();
+            documentos[u"tcdes"].SetAsString(QStringLiteral("DINHEIRO"));
+            documentos[u"tctdoc"].SetAsString(QStringLiteral("DH"));
+            documentos.Post();
+            if (!r->DMEcf->FinalizarCupom(documentos, nota))
+                throw std::runtime_error("cupom não fechado");
+            m_cupons << nota;
+        } catch (const std::exception& e) {
+            falha(QStringLiteral("cupom do pedido %1: %2 (%3)")
+                      .arg(pedido)
+                      .arg(QString::fromUtf8(e.what()), operador.mensagens.join(QStringLiteral(" / "))));
+        }
+    }
+    delete lista.data();
+    for (const char* v : {"ecf_porta", "ecf_tipo", "ecf_velocidade"})
+        GravarValorRegistro(QLatin1String(v), QString());
+    TVUVuDevice::DefinirListaPortasSeriais({});
+    InstalarRelogioDispositivo(anterior);
 }
 
 // ---- Friday: the week's supplier installments paid through the settlement services from the desk, then the desk
@@ -566,6 +654,25 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
         if (!nfe::teste::AssinaturaTeste::Instancia().Verificar(c.xml, erro))
             falha(QStringLiteral("NF-e do fornecedor %1 não verificada pelo xmlsec1: %2").arg(c.numero).arg(erro.left(300)));
     }
+    // The fiscal printer's books = the week's coupons: one closed coupon per coupon invoice, numbered without a gap,
+    // its grand total their total; every coupon's installments settled.
+    if (m_impressora) {
+        const test::TEstadoImpressoraSimulada e = m_impressora->Estado();
+        conferir(QStringLiteral("cupons do ECF (fechados/total)"),
+                 QStringLiteral("%1/%2").arg(e.CuponsFechados).arg(e.GrandeTotal, 0, 'f', 2),
+                 valor(QStringLiteral("select count(*) || '/' || coalesce(sum(nfvl), 0)::numeric(15,2) from nf join "
+                                      "nfecf on nfecfnfcod = nfcod where nfserie = 'ECF' and nfsta <> 'EX' and "
+                                      "nfecfcupom is not null and nfecfnumserie = :0"),
+                       e.NumSerie));
+        conferir(QStringLiteral("cupons sem número ou com números que faltam"),
+                 valor(QStringLiteral("select count(*) filter (where nfecfcupom is null) + coalesce(max(nfecfcupom::int) - "
+                                      "min(nfecfcupom::int) + 1 - count(nfecfcupom), 0) from nfecf")),
+                 QStringLiteral("0"));
+        conferir(QStringLiteral("cupons com parcelas não quitadas"),
+                 valor(QStringLiteral("select count(*) from cprpg join cpr on cprempparcod = cprpgcprempparcod and cprcod "
+                                      "= cprpgcprcod join nf on nfcod = cprnfcod where nfserie = 'ECF' and cprpgsta <> 'E'")),
+                 QStringLiteral("0"));
+    }
     // The desk: what its movements add up to is the opening float plus what was received into it (less the change
     // given) less what was paid from it; on Friday its closing says the same.
     const QString movimentos = valor(QStringLiteral(
@@ -617,6 +724,11 @@ QString TSemanaDistribuidora::Relatorio() const
                   valor(QStringLiteral("select count(*) from car")))
              .arg(m_nfeAutorizadas)
              .arg(m_notasCanceladas.size());
+    if (m_impressora)
+        r << QStringLiteral("Caixa balcão TEF: %1 cupons no ECF simulado (%2), total do ECF %3")
+                 .arg(m_impressora->Estado().CuponsFechados)
+                 .arg(m_impressora->Estado().NumSerie)
+                 .arg(QString::number(m_impressora->Estado().GrandeTotal, 'f', 2).replace(u'.', u','));
     r << QStringLiteral("Sexta: %1 títulos a pagar pagos (%2); caixa fechado com %3")
              .arg(m_titulosPagos)
              .arg(m_valorPago,

@@ -8,12 +8,19 @@
 
 #include "DiaDistribuidora.h"
 
+#include <memory>
+
+namespace tavoren::test {
+class TImpressoraSimulada;
+}
+
 namespace tavoren::cenario {
 
 class TSemanaDistribuidora : public TDiaDistribuidora {
 public:
     // `volume` 1: the smallest week; n times its orders per workstation, purchase orders and entries, and loads.
     TSemanaDistribuidora(const pg::ConnectionParams& banco, int volume = 1);
+    ~TSemanaDistribuidora() override;
 
     void Segunda();
     // One day of selling, 1 (Tuesday) to 3 (Thursday).
@@ -51,6 +58,9 @@ private:
     void notaRepetida();
     void entradaInterrompida();
     void cargaInterrompida();
+    // A counter sale at the card-payment cash desk: invoiced on the coupon operation, its coupon printed on the
+    // simulated fiscal printer (a pseudo-terminal) and closed with its payment, settled in cash on the desk.
+    void balcaoCupom();
     void pagarFornecedores();
     void semRestos(const QString& onde);
 
@@ -62,6 +72,8 @@ private:
     int m_titulosPagos = 0;
     QString m_valorPago;
     QHash<QString, qint64> m_diasMs;
+    std::unique_ptr<test::TImpressoraSimulada> m_impressora;
+    QList<int> m_cupons; // the coupons' invoices
 };
 
 } // namespace tavoren::cenario
