@@ -271,11 +271,27 @@ void TDiaDistribuidora::Vendas()
 // ---- Both loads invoiced at once, each from its own workstation.
 void TDiaDistribuidora::Faturamento()
 {
+    // Beyond two loads, the first ones invoiced two at a time before the last two.
+    for (int c = 0; c + 2 < m_cargas.size(); c += 2) {
+        std::vector<std::unique_ptr<QProcess>> antes;
+        QList<TEstacaoDia> quem;
+        for (int k = c; k < c + 2; ++k) {
+            antes.push_back(iniciarEstacao(operadora(k % 2), {QStringLiteral("faturar"), QString::number(m_cargas[k]),
+                                                              QString::number(veiculo(k % 2)),
+                                                              QString::number(motorista(k % 2))}));
+            quem << operadora(k % 2);
+        }
+        const QStringList saidas = aguardarEstacoes(antes, quem);
+        for (int k = c; k < c + 2; ++k)
+            if (!saidas.value(k - c).contains(QStringLiteral("FATURADO")))
+                falha(QStringLiteral("faturamento da carga %1: %2").arg(m_cargas[k]).arg(saidas.value(k - c).trimmed()));
+    }
     std::vector<std::unique_ptr<QProcess>> processos;
     QList<TEstacaoDia> estacoes;
-    const int cargas = int(qMin(m_cargas.size(), qsizetype(2)));
+    const QList<int> ultimas = m_cargas.mid(qMax(qsizetype(0), m_cargas.size() - 2));
+    const int cargas = int(ultimas.size());
     for (int c = 0; c < cargas; ++c) {
-        processos.push_back(iniciarEstacao(operadora(c), {QStringLiteral("faturar"), QString::number(m_cargas[c]),
+        processos.push_back(iniciarEstacao(operadora(c), {QStringLiteral("faturar"), QString::number(ultimas[c]),
                                                           QString::number(veiculo(c)), QString::number(motorista(c))}));
         estacoes << operadora(c);
     }
@@ -290,7 +306,7 @@ void TDiaDistribuidora::Faturamento()
     const QStringList saidas = aguardarEstacoes(processos, estacoes);
     for (int c = 0; c < cargas; ++c)
         if (!saidas.value(c).contains(QStringLiteral("FATURADO")))
-            falha(QStringLiteral("faturamento da carga %1: %2").arg(m_cargas[c]).arg(saidas.value(c).trimmed()));
+            falha(QStringLiteral("faturamento da carga %1: %2").arg(ultimas[c]).arg(saidas.value(c).trimmed()));
     m_saidasSegundaRodada = saidas.mid(cargas);
     if (m_opcoes.segundaRodada == TSegunda::DepoisFaturamento) {
         QList<TEstacaoDia> depois;
@@ -397,16 +413,17 @@ void TDiaDistribuidora::Cargas()
 {
     EntrarComo(supervisora());
     TOperadorDia operador;
-    for (int carga = 0; carga < 2; ++carga) {
+    const int cargas = qMax(m_cargasPorDia, 1);
+    for (int carga = 0; carga < cargas; ++carga) {
         QPointer<TFormCarPV> f = Abrir<TFormCarPV>("vencarpv");
         Clicar(f, "tbNovo");
-        f->DM.QCar[u"carveicod"].SetAsInteger(veiculo(carga));
-        f->DM.QCar[u"carmotparcod"].SetAsInteger(motorista(carga));
-        // The first truck takes every other order, the second the rest.
+        f->DM.QCar[u"carveicod"].SetAsInteger(veiculo(carga % 2));
+        f->DM.QCar[u"carmotparcod"].SetAsInteger(motorista(carga % 2));
+        // Of two trucks the first takes every other order, the second the rest (of more, each its share).
         QList<int> marcar;
         int i = 0;
         for (f->QueryPV.First(); !f->QueryPV.Eof(); f->QueryPV.Next(), ++i)
-            if (carga == 1 || i % 2 == 0)
+            if (carga == cargas - 1 || i % (cargas - carga) == 0)
                 marcar << f->QueryPV[u"pvcod"].AsInteger();
         for (int pedido : marcar) {
             f->QueryPV.Locate(QStringLiteral("pvcod"), pedido);
@@ -417,7 +434,7 @@ void TDiaDistribuidora::Cargas()
         delete f.data();
     }
     m_cargas = codigos(QStringLiteral("select carcod from car where carsta = 'MT' order by carcod"));
-    if (m_cargas.size() != 2)
+    if (m_cargas.size() != cargas)
         falha(QStringLiteral("cargas montadas: %1 (%2)").arg(m_cargas.size()).arg(operador.mensagens.join(QStringLiteral(" / "))));
 }
 
@@ -614,6 +631,22 @@ void TDiaDistribuidora::NotasEletronicas()
     if (!ambiente.dm->VUVuNFe1.EnviarEvento(1)) {
         falha(QStringLiteral("evento de cancelamento não enviado"));
         return;
+    }
+    // The processed event the authority registered: valid against its schema, the company's signature of the event
+    // verified by xmlsec1.
+    {
+        const QString proc = eventos.Evento[0].RetInfEvento.XML;
+        const QString erros = nfe::teste::ErrosSchema(proc, QStringLiteral("procEventoCancNFe_v1.00.xsd"));
+        if (proc.isEmpty() || !erros.isEmpty())
+            falha(QStringLiteral("evento de cancelamento fora do schema: %1").arg(proc.isEmpty() ? QStringLiteral("vazio") : erros.left(300)));
+        const qsizetype inicio = proc.indexOf(QStringLiteral("<evento")), fim = proc.indexOf(QStringLiteral("</evento>"));
+        QString erro;
+        if (inicio < 0 || fim < 0 ||
+            !nfe::teste::AssinaturaTeste::Instancia().Verificar(proc.mid(inicio, fim + 9 - inicio), erro,
+                                                                 QStringLiteral("infEvento")))
+            falha(QStringLiteral("evento de cancelamento não verificado pelo xmlsec1: %1").arg(erro.left(300)));
+        else
+            ++m_eventosVerificados;
     }
     ambiente.dm->ConsultarNFes(cancelada);
     try {

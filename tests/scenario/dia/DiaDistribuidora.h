@@ -154,6 +154,8 @@ protected:
     // step takes only the invoices not yet authorised, and the desk is closed by the week.
     int m_diaSemana = 0;
     bool m_fecharCaixa = true;
+    int m_cargasPorDia = 2;
+    int m_eventosVerificados = 0; // the NF-e events registered, valid and verified
     QList<int> m_notasCanceladas;
     QList<int> m_fornecedores; // the suppliers' codes as the supplier register gave them
     // The day's checks of the books but the desk's closing, and the desk's.

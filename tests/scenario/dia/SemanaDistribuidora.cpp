@@ -1,7 +1,13 @@
 #include "SemanaDistribuidora.h"
 #include "DadosDia.h"
 
+#include "CTeTeste.h"
 #include "DataSet.h"
+#include "EventosConsulta.h"
+#include "UnDMCTe.h"
+#include "ws/VUVuCTe.h"
+#include "ws/ConfiguracoesCTe.h"
+#include "ws/Conhecimentos.h"
 #include "DriverECFTeste.h"
 #include "ImpressoraSimulada.h"
 #include "RelogioDispositivo.h"
@@ -64,6 +70,7 @@ TSemanaDistribuidora::TSemanaDistribuidora(const pg::ConnectionParams& banco, in
     , m_volume(qMax(volume, 1))
 {
     m_fecharCaixa = false;
+    m_cargasPorDia = 2 * m_volume;
 }
 
 TSemanaDistribuidora::~TSemanaDistribuidora() = default;
@@ -101,7 +108,10 @@ void TSemanaDistribuidora::ExecutarSemana()
 // ---- Monday: the morning's registers, then the buying and the goods received.
 void TSemanaDistribuidora::Segunda()
 {
+    QElapsedTimer manha;
+    manha.start();
     Manha();
+    m_duracoes.insert(QStringLiteral("manhã"), manha.elapsed());
     comprar();
     for (TCompra& c : m_compras)
         receber(c);
@@ -119,7 +129,11 @@ void TSemanaDistribuidora::comprar()
     TQuery{QStringLiteral("insert into conta (conta_id, conta_descricao, conta_tipo) values (910, 'COMPRAS', 'D');"
                           "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
                           "opnfcpr, opnf_conta_id, opnf_cc_id, opnftipoemissaonf) values (%1, 'COMPRA PARA REVENDA', "
-                          "'E', 'A', 'CO', 'GC', 'NF', 'S', 910, 1, 'T')")
+                          "'E', 'A', 'CO', 'GC', 'NF', 'S', 910, 1, 'T');"
+                          // The freight's, for the CT-e.
+                          "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
+                          "opnfcpr, opnf_conta_id, opnf_cc_id) values (700, 'PRESTACAO DE SERVICO DE TRANSPORTE', 'S', "
+                          "'A', 'FR', 'C', 'CT', 'N', 900, 1)")
                .arg(m_operacaoEntrada)}
         .ExecSQL();
 
@@ -447,6 +461,7 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     balcaoCupom();
     Faturamento();
     NotasEletronicas();
+    conhecimentoCarga();
     Financeiro();
 }
 
@@ -547,6 +562,101 @@ void TSemanaDistribuidora::balcaoCupom()
         GravarValorRegistro(QLatin1String(v), QString());
     TVUVuDevice::DefinirListaPortasSeriais({});
     InstalarRelogioDispositivo(anterior);
+}
+
+void TSemanaDistribuidora::conhecimentoCarga()
+{
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    const int carga = m_cargas.value(0);
+    const QVariantList dados =
+        AbrirConsultaValor(QStringLiteral("select round(sum(nfvl) * 0.03, 2), sum(nfvl), min(nfparcod) from nf where "
+                                          "nfcarcod = :0 and nfsta <> 'EX'"),
+                           carga)
+            .toList();
+    const double frete = dados.value(0).toDouble(), mercadoria = dados.value(1).toDouble();
+    QStringList chaves;
+    {
+        TQuery q{QStringLiteral("select substr(nfechave, 4) from nf join nfe on nfenfcod = nfcod where nfcarcod = :0 and "
+                                "nfsta <> 'EX' and coalesce(nfe_infprot_nprot, '') <> '' order by nfnum")};
+        q.SetParams(carga);
+        for (q.Open(); !q.Eof(); q.Next())
+            chaves << q.Fields(0).AsString();
+    }
+    if (frete <= 0 || chaves.isEmpty()) {
+        falha(QStringLiteral("CT-e da carga %1: sem notas autorizadas").arg(carga));
+        return;
+    }
+    try {
+        // The record through the CT-e data module (the CT-e entry screen is built on it).
+        TDMCTe dm;
+        dm.Abrir(0);
+        dm.QCTe.Append();
+        dm.QCTe[u"cteempparcod"].SetAsInteger(1);
+        dm.QCTe[u"cteopnfcod"].SetAsInteger(700);
+        dm.QCTe[u"ctecstcod"].SetAsInteger(0);      // ICMS 00, as the document
+        dm.QCTe[u"ctecfopcod"].SetAsInteger(5353);  // transport to a trade establishment
+        dm.QCTe[u"cterespseguro"].SetAsInteger(4);  // the issuer of the CT-e
+        dm.QCTe[u"ctedestparcod"].SetAsInteger(dados.value(2).toInt());
+        dm.QCTe[u"ctevl"].SetAsFloat(frete);
+        dm.QCTe[u"ctevlmerc"].SetAsFloat(mercadoria);
+        dm.QCTe[u"ctebcicms"].SetAsFloat(frete);
+        dm.QCTe[u"ctealiqicms"].SetAsInteger(12);
+        dm.QCTe[u"ctevlicms"].SetAsFloat(qRound(frete * 12) / 100.0);
+        dm.QCTe[u"cteplpgcod"].SetAsInteger(plano(1));
+        dm.QCTe[u"ctetccod"].SetAsInteger(1);
+        dm.QCTeXML.Append();
+        dm.Gravar();
+        const int codigo = dm.QCTe[u"ctecod"].AsInteger();
+        // Numbered as the issuing will number it.
+        TQuery numerar{QStringLiteral("update cte set ctenum = (select coalesce(max(ctenum), 0) + 1 from cte), cteserie = "
+                                      "'1' where ctecod = :0 returning ctenum")};
+        numerar.SetParams(codigo);
+        numerar.Open();
+        const int numero = numerar.Fields(0).AsInteger();
+
+        // The document: the CT-e component with the company's certificate, the load's NF-e as its documents.
+        const cte::teste::FusoDoEstado fuso;
+        QTemporaryDir pasta;
+        cte::TVUVuCTe componente;
+        nfe::teste::AssinaturaTeste& a = nfe::teste::AssinaturaTeste::Instancia();
+        cte::TConfiguracoesCTe& c = componente.Configuracoes();
+        c.Certificados().setDadosPFX(a.Empresa().pfx);
+        c.Certificados().setSenha(a.Senha());
+        c.Arquivos().setPathSalvar(pasta.filePath(QStringLiteral("docs")));
+        c.Arquivos().setPathSchemas(cte::teste::PastaSchemasCTe());
+        c.WebServices().Ambiente = dfe::taHomologacao;
+        c.WebServices().setUF(QStringLiteral("SP"));
+        cte::Conhecimento& doc = componente.Conhecimentos().Add();
+        cte::teste::PreencherCTe(doc.CTe, cte::moCTe, cte::mdl01);
+        doc.CTe.ide.nCT = numero;
+        doc.CTe.ide.cCT = 41000000 + numero;
+        doc.CTe.vPrest.vTPrest = frete;
+        doc.CTe.vPrest.vRec = frete;
+        doc.CTe.vPrest.Comp[0].vComp = frete;
+        doc.CTe.imp.ICMS.ICMS00.vBC = frete;
+        doc.CTe.imp.ICMS.ICMS00.vICMS = qRound(frete * 12) / 100.0;
+        doc.CTe.infCTeNorm.infCarga.vCarga = mercadoria;
+        doc.CTe.infCTeNorm.infDoc.infNFe.Clear();
+        for (const QString& chave : chaves)
+            doc.CTe.infCTeNorm.infDoc.infNFe.Add()->chave = chave;
+        doc.Assinar();
+        doc.Validar();
+        m_xmlsCTe << doc.XMLAssinado();
+        // Its key in the record.
+        dm.Abrir(codigo);
+        if (dm.QCTeXML.IsEmpty())
+            dm.QCTeXML.Append();
+        else
+            dm.QCTeXML.Edit();
+        dm.QCTeXML[u"ctexmlchave"].SetAsString(doc.NumID());
+        dm.Gravar();
+        m_ctes << codigo;
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("CT-e da carga %1: %2 %3")
+                  .arg(carga)
+                  .arg(QString::fromUtf8(e.what()), operador.mensagens.join(QStringLiteral(" / "))));
+    }
 }
 
 // ---- Friday: the week's supplier installments paid through the settlement services from the desk, then the desk
@@ -673,6 +783,24 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                                       "= cprpgcprcod join nf on nfcod = cprnfcod where nfserie = 'ECF' and cprpgsta <> 'E'")),
                  QStringLiteral("0"));
     }
+    // The CT-e: numbers once each and without a gap, each record with its key, every document valid against its
+    // schema and its signature verified by xmlsec1.
+    conferir(QStringLiteral("CT-e com números repetidos ou que faltam"),
+             valor(QStringLiteral("select count(*) - count(distinct ctenum) + coalesce(max(ctenum) - min(ctenum) + 1 - "
+                                  "count(*), 0) from cte where ctenum > 0")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("CT-e sem a chave"),
+             valor(QStringLiteral("select count(*) from cte left join ctexml on ctexmlctecod = ctecod where "
+                                  "coalesce(ctexmlchave, '') = ''")),
+             QStringLiteral("0"));
+    for (const QString& xml : m_xmlsCTe) {
+        const QString erros = cte::teste::ErrosSchema(xml, cte::teste::SchemaDoDocumento(cte::moCTe));
+        if (!erros.isEmpty())
+            falha(QStringLiteral("CT-e fora do schema: %1").arg(erros.left(300)));
+        QString erro;
+        if (!nfe::teste::AssinaturaTeste::Instancia().Verificar(xml, erro, QStringLiteral("infCte")))
+            falha(QStringLiteral("CT-e não verificado pelo xmlsec1: %1").arg(erro.left(300)));
+    }
     // The desk: what its movements add up to is the opening float plus what was received into it (less the change
     // given) less what was paid from it; on Friday its closing says the same.
     const QString movimentos = valor(QStringLiteral(
@@ -729,6 +857,11 @@ QString TSemanaDistribuidora::Relatorio() const
                  .arg(m_impressora->Estado().CuponsFechados)
                  .arg(m_impressora->Estado().NumSerie)
                  .arg(QString::number(m_impressora->Estado().GrandeTotal, 'f', 2).replace(u'.', u','));
+    r << QStringLiteral("CT-e: %1 (fretes das primeiras cargas, total %2), assinados e válidos; %3 eventos de "
+                        "cancelamento de NF-e registrados, válidos e verificados")
+             .arg(m_ctes.size())
+             .arg(reais(QStringLiteral("select coalesce(sum(ctevl), 0) from cte")))
+             .arg(m_eventosVerificados);
     r << QStringLiteral("Sexta: %1 títulos a pagar pagos (%2); caixa fechado com %3")
              .arg(m_titulosPagos)
              .arg(m_valorPago,

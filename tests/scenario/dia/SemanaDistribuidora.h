@@ -61,6 +61,9 @@ private:
     // A counter sale at the card-payment cash desk: invoiced on the coupon operation, its coupon printed on the
     // simulated fiscal printer (a pseudo-terminal) and closed with its payment, settled in cash on the desk.
     void balcaoCupom();
+    // The freight of the day's first load: its CT-e recorded, numbered, written by the CT-e component from the load's
+    // invoices (their NF-e as its documents), signed with the company's certificate and validated.
+    void conhecimentoCarga();
     void pagarFornecedores();
     void semRestos(const QString& onde);
 
@@ -74,6 +77,8 @@ private:
     QHash<QString, qint64> m_diasMs;
     std::unique_ptr<test::TImpressoraSimulada> m_impressora;
     QList<int> m_cupons; // the coupons' invoices
+    QList<int> m_ctes;
+    QStringList m_xmlsCTe; // each CT-e as signed
 };
 
 } // namespace tavoren::cenario
