@@ -127,9 +127,11 @@ void TSemanaDistribuidora::comprar()
                         QStringLiteral("VALE DO SOL ALIMENTOS LTDA"), QStringLiteral("VALE DO SOL"));
     // The goods entry's operation and its account, an expense (no register screen is built for either).
     TQuery{QStringLiteral("insert into conta (conta_id, conta_descricao, conta_tipo) values (910, 'COMPRAS', 'D');"
+                          // Its own PIS/COFINS: CST 50 (credit), 1,65 % and 7,6 %.
                           "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
-                          "opnfcpr, opnf_conta_id, opnf_cc_id, opnftipoemissaonf) values (%1, 'COMPRA PARA REVENDA', "
-                          "'E', 'A', 'CO', 'GC', 'NF', 'S', 910, 1, 'T');"
+                          "opnfcpr, opnf_conta_id, opnf_cc_id, opnftipoemissaonf, opnfpiscofins, opnfpis_cst, opnfpis, "
+                          "opnfcofins) values (%1, 'COMPRA PARA REVENDA', 'E', 'A', 'CO', 'GC', 'NF', 'S', 910, 1, 'T', "
+                          "'S', '50', 1.65, 7.6);"
                           // The freight's, for the CT-e.
                           "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
                           "opnfcpr, opnf_conta_id, opnf_cc_id) values (700, 'PRESTACAO DE SERVICO DE TRANSPORTE', 'S', "

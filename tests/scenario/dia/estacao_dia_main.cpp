@@ -271,15 +271,19 @@ int Entrada(const QStringList& args)
     f->DBEditNFNumExit();
     for (const QString& i : args.mid(3)) {
         const QStringList item = i.split(u':');
+        // The item's value and ICMS base are its total: boxes times the box's value.
+        const QString total = QString::number(item.value(1).toDouble() * QString(item.value(2)).replace(u',', u'.').toDouble(),
+                                              'f', 2)
+                                  .replace(u'.', u',');
         agir([&] {
             f->Edit10->setText(item.value(0));
             f->Edit10Exit();
             f->EditQtde->setText(item.value(1));
-            f->EditValor->setText(item.value(2));
+            f->EditValor->setText(total);
             f->EditValorExit();
             f->EditCST->setText(QStringLiteral("000"));
             f->EditCFOP->setText(QStringLiteral("1102"));
-            f->EditBCICMS->setText(item.value(2));
+            f->EditBCICMS->setText(total);
             f->EditAliqICMS->setText(QStringLiteral("18"));
             f->EditAliqICMSExit(); // leaving the rate: the ICMS value and "other"
             f->EditDespNRat->setFocus();
