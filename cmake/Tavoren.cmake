@@ -28,7 +28,11 @@ function(tavoren_pch_set set)
     add_library(tavoren_pch_${set} OBJECT ${TAVOREN_PCH_DIR}/vazio.cpp)
     set_target_properties(tavoren_pch_${set} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
     target_link_libraries(tavoren_pch_${set} PRIVATE ${ARGN})
-    target_precompile_headers(tavoren_pch_${set} PRIVATE ${TAVOREN_PCH_DIR}/${set}.h)
+    # Included by a path relative to CMake's generated header (in the target's folder, CMakeFiles/<target>.dir):
+    # with the full path, the set would differ from one build folder to the next and compile anew in every new
+    # one instead of coming from the compiler cache.
+    file(RELATIVE_PATH _rel ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/tavoren_pch_${set}.dir ${TAVOREN_PCH_DIR}/${set}.h)
+    target_precompile_headers(tavoren_pch_${set} PRIVATE "\"${_rel}\"")
   endif()
 endfunction()
 function(tavoren_pch target set)
