@@ -105,18 +105,19 @@ TEST_P(ReinicioServidorTest, NothingSavedIsLostNothingHalfSavedAndEveryWorkstati
     TOpcoesDia o = opcoes(4);
     bool faturando = false, reiniciado = false;
     int pedidos = 0;
-    // The workstations that worked through the restart: running before it (a line read), and then an invoicing
-    // ended or an order line read after it that is not the first (which may have waited in the pipe from before).
+    // The workstations that worked through the restart: running before it (a line read), and then the invoicing
+    // whose start set the restart off ended, or a line of work read after it that is not the first (the first may
+    // have waited in the pipe from before, like an invoicing that ended just before the restart).
     QSet<int> antes;
+    int disparou = 0;
     QHash<int, int> linhasDepois;
     QSet<int> trabalharamDepois;
     QHash<int, QStringList> saidasDepois;
     o.acompanhar = [&](int estacao, const QString& linha) {
         if (reiniciado) {
-            // An invoicing that printed "FATURANDO" before the restart ends after it.
-            if (antes.contains(estacao) && linha.startsWith(QStringLiteral("FATURADO ")))
-                trabalharamDepois << estacao;
-            if (antes.contains(estacao) && linha.startsWith(QStringLiteral("PEDIDO ")) && ++linhasDepois[estacao] > 1)
+            if (antes.contains(estacao) && linha != QStringLiteral("FIM")
+                && ((estacao == disparou && linha.startsWith(QStringLiteral("FATURADO ")))
+                    || ++linhasDepois[estacao] > 1))
                 trabalharamDepois << estacao;
             saidasDepois[estacao] << linha;
             return;
@@ -134,6 +135,8 @@ TEST_P(ReinicioServidorTest, NothingSavedIsLostNothingHalfSavedAndEveryWorkstati
         if (agora) {
             servidor->Reiniciar();
             reiniciado = true;
+            if (momento.pedidos == 0)
+                disparou = estacao;
         }
     };
     TDiaDistribuidora dia(servidor->Parametros(), 6, o);
