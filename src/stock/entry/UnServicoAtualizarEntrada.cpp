@@ -11,6 +11,7 @@
 #include "UnPoliticaPreco.h"
 #include "UnValidadorCancelamentoNotaFiscalEletronica.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <stdexcept>
@@ -29,6 +30,31 @@ QString Arranjo(const QList<int>& codigos)
         t << QString::number(c);
     return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
 }
+
+// The assignments of one UPDATE of est, each value bound under the next marker.
+struct TAtribuicoes {
+    QStringList Colunas;
+    QVariantList Valores;
+    void operator()(const char16_t* coluna, const QVariant& valor)
+    {
+        Colunas << QStringLiteral("%1 = :%2").arg(QString::fromUtf16(coluna)).arg(Valores.size());
+        Valores << valor;
+    }
+    // The product's row of that company (0: of every company); nothing when no assignment was made.
+    void Executar(int produto, int empresa)
+    {
+        if (Colunas.isEmpty())
+            return;
+        QString sql = QStringLiteral("update est set ") + Colunas.join(QStringLiteral(", ")) +
+                      QStringLiteral(" where estprocod = :%1").arg(Valores.size());
+        Valores << produto;
+        if (empresa > 0) {
+            sql += QStringLiteral(" and estempparcod = :%1").arg(Valores.size());
+            Valores << empresa;
+        }
+        ExecutarComando(sql, Valores);
+    }
+};
 
 bool Estoque(const QString& status) { return status == QLatin1String("G") || status == QLatin1String("GC"); }
 
@@ -176,11 +202,23 @@ bool TServicoAtualizacaoEntrada::AtualizarEstoque(const TNota& nota, bool atuali
                                           "where confempparcod = :0"),
                            empresa)
             .toString() != QLatin1String("N");
-    // Lock order: stock rows by product (then company), as every stock function takes them.
-    AbrirConsultaValor(QStringLiteral("select count(*) from (select 1 from est where estprocod in (select nfiprocod "
-                                      "from nfi where nfinfcod = :0) and (estempparcod = :1 or :2) "
-                                      "order by estprocod, estempparcod for update) t"),
-                       QVariantList{nota.Codigo, empresa, custos && todasEmpresas});
+    // Lock order: stock rows by product (then company), as every stock function takes them. The invoice company's
+    // costs and quantities are read under that lock: a cost written by another release meanwhile is the one averaged.
+    TQuery travadas;
+    travadas.SetSQL(QStringLiteral("select estempparcod, estprocod, coalesce(estcustocompra, 0) as estcustocompra, "
+                                   "coalesce(estcustoreal, 0) as estcustoreal, coalesce(estqtde, 0) as estqtde from est "
+                                   "where estprocod in (select nfiprocod from nfi where nfinfcod = :0) and "
+                                   "(estempparcod = :1 or :2) order by estprocod, estempparcod for update"));
+    travadas.Open(QVariantList{nota.Codigo, empresa, custos && todasEmpresas});
+    struct TEstoque {
+        double CustoCompra, CustoReal, Quantidade;
+    };
+    QHash<int, TEstoque> estoques;
+    for (travadas.First(); !travadas.Eof(); travadas.Next())
+        if (travadas[u"estempparcod"].AsInteger() == empresa)
+            estoques.insert(travadas[u"estprocod"].AsInteger(),
+                            {travadas[u"estcustocompra"].AsFloat(), travadas[u"estcustoreal"].AsFloat(),
+                             travadas[u"estqtde"].AsFloat()});
 
     TQuery linhas;
     linhas.SetSQL(QStringLiteral(
@@ -195,13 +233,11 @@ bool TServicoAtualizacaoEntrada::AtualizarEstoque(const TNota& nota, bool atuali
         const int produto = linhas[u"nfiprocod"].AsInteger();
         const double mult = linhas[u"nfiuvemult"].AsFloat();
         const double q = linhas[u"nfiqtde"].AsFloat() * mult;
-        // Read under the lock taken above: a cost written by another release meanwhile is the one averaged.
-        const QVariantList est = AbrirConsultaValor(
-            QStringLiteral("select count(*), coalesce(max(estcustocompra), 0), coalesce(max(estcustoreal), 0), "
-                           "coalesce(max(estqtde), 0) from est where estprocod = :0 and estempparcod = :1"),
-            QVariantList{produto, empresa}).toList();
-        if (est.value(0).toInt() == 0)
+        if (!estoques.contains(produto))
             continue; // no stock record in the company: nothing changes
+        // Each line of the product averages over the cost and quantity the previous line left.
+        TEstoque& est = estoques[produto];
+        TAtribuicoes linha, todas;
         if (estoque) {
             const bool desbloqueia = op.BloqueiaEstoque != QLatin1String("S") || nota.TipoOperacao == QLatin1String("BO");
             if (desbloqueia)
@@ -212,47 +248,39 @@ bool TServicoAtualizacaoEntrada::AtualizarEstoque(const TNota& nota, bool atuali
                                              linhas[u"nfiqtde"].AsFloat(), m_rotina, kHistorico, nota.Codigo,
                                              Sessao().Usuario});
             // The last entry (and, for an entry without blocked stock, the last purchase) of the invoice's company.
-            QString colunas = QStringLiteral("estforparcodultentr = :0, estdtultentr = :1, estqtdeultentr = :2, "
-                                             "estnfultentr = :3");
-            QVariantList valores{nota.Parceiro, linhas[u"nficadhorario"].AsDateTime(), q, nota.Numero};
-            if (op.BloqueiaEstoque != QLatin1String("S") || nota.TipoOperacao == QLatin1String("BO")) {
-                colunas += QStringLiteral(", estserieultentr = :4");
-                valores << nota.Serie;
-            }
+            linha(u"estforparcodultentr", nota.Parceiro);
+            linha(u"estdtultentr", linhas[u"nficadhorario"].AsDateTime());
+            linha(u"estqtdeultentr", q);
+            linha(u"estnfultentr", nota.Numero);
+            if (op.BloqueiaEstoque != QLatin1String("S") || nota.TipoOperacao == QLatin1String("BO"))
+                linha(u"estserieultentr", nota.Serie);
             if (op.BloqueiaEstoque != QLatin1String("S")) {
-                colunas += QStringLiteral(", estdtultcompra = :5, estforparcodultcompra = :6, estqtdeultcompra = :7");
-                valores << linhas[u"nfdtemi"].AsDate() << nota.Parceiro << q;
+                linha(u"estdtultcompra", linhas[u"nfdtemi"].AsDate());
+                linha(u"estforparcodultcompra", nota.Parceiro);
+                linha(u"estqtdeultcompra", q);
             }
-            const int n = valores.size();
-            ExecutarComando(QStringLiteral("update est set %1 where estprocod = :%2 and estempparcod = :%3")
-                                .arg(colunas).arg(n).arg(n + 1),
-                            valores << produto << empresa);
         }
-        if (!custos || q == 0)
-            continue;
-        const double custoCompra = linhas[u"nficustocompra"].AsFloat() / q;
-        const double custoReal = linhas[u"nficustoreal"].AsFloat() / q;
-        const double qtdeEstoque = est[3].toDouble();
-        const double medioCompra = TPoliticaCustoMedio(qtdeEstoque, est[1].toDouble()).Calcular(q, custoCompra);
-        const double medioReal = TPoliticaCustoMedio(qtdeEstoque, est[2].toDouble()).Calcular(q, custoReal);
-        // With conf_atualiza_custo_empresas the costs reach the product's row in every company.
-        QString colunas = QStringLiteral("estcustocompramedio = :0, estcustorealmedio = :1");
-        QVariantList valores{medioCompra, medioReal};
-        if (estoque && linhas[u"nficustocompra"].AsFloat() > 0) {
-            colunas += QStringLiteral(", estcustocompra = :2, estcustoreal = :3, estvlnfultentr = :4, "
-                                      "estvloutrosdespfornultentr = :5, estvlipiultentr = :6");
-            valores << ArredondarValor(custoCompra, 4) << ArredondarValor(custoReal, 4)
-                    << ArredondarValor(linhas[u"nfivlunit"].AsFloat() / mult, 4)
-                    << ArredondarValor(linhas[u"nfivloutrasdespforn"].AsFloat() / q, 4)
-                    << ArredondarValor(linhas[u"nfivlipi"].AsFloat() / q, 4);
+        if (custos && q != 0) {
+            const double custoCompra = linhas[u"nficustocompra"].AsFloat() / q;
+            const double custoReal = linhas[u"nficustoreal"].AsFloat() / q;
+            const double qtdeEstoque = est.Quantidade;
+            // With conf_atualiza_custo_empresas the costs reach the product's row in every company.
+            TAtribuicoes& c = todasEmpresas ? todas : linha;
+            c(u"estcustocompramedio", TPoliticaCustoMedio(qtdeEstoque, est.CustoCompra).Calcular(q, custoCompra));
+            c(u"estcustorealmedio", TPoliticaCustoMedio(qtdeEstoque, est.CustoReal).Calcular(q, custoReal));
+            if (estoque && linhas[u"nficustocompra"].AsFloat() > 0) {
+                c(u"estcustocompra", ArredondarValor(custoCompra, 4));
+                c(u"estcustoreal", ArredondarValor(custoReal, 4));
+                c(u"estvlnfultentr", ArredondarValor(linhas[u"nfivlunit"].AsFloat() / mult, 4));
+                c(u"estvloutrosdespfornultentr", ArredondarValor(linhas[u"nfivloutrasdespforn"].AsFloat() / q, 4));
+                c(u"estvlipiultentr", ArredondarValor(linhas[u"nfivlipi"].AsFloat() / q, 4));
+                est.CustoCompra = ArredondarValor(custoCompra, 4);
+                est.CustoReal = ArredondarValor(custoReal, 4);
+            }
         }
-        QString onde = QStringLiteral(" where estprocod = :%1").arg(valores.size());
-        valores << produto;
-        if (!todasEmpresas) {
-            onde += QStringLiteral(" and estempparcod = :%1").arg(valores.size());
-            valores << empresa;
-        }
-        ExecutarComando(QStringLiteral("update est set ") + colunas + onde, valores);
+        // One statement for the invoice's company's row, one for every company's when the costs go to all.
+        linha.Executar(produto, empresa);
+        todas.Executar(produto, 0);
     }
     return true;
 }
