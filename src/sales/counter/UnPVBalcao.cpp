@@ -70,28 +70,14 @@ qint64 centavos(const QString& texto)
 
 TFormPVBalcao::TFormPVBalcao(QWidget* parent)
     : TFormPedidoBase(
-          QStringLiteral("select pv.*,coalesce(descpvcod,0) as descpvcod from pv left join lateral (select descpvcod "
-                         "from descpv where descpvtipo = 'P' and descpvpvcod = pvcod and coalesce(descpvpviprocod,0) = 0 "
-                         "and coalesce(descpvpviseq,0) = 0 and (coalesce(descpvparecerusuparcod,0) = 0 or "
-                         "descpvparecer = 'N') order by descpvcod desc limit 1) d on true where pvcod=:0 and "
-                         "pvempparcod=:1"),
-          QStringLiteral("select pvi.*, prodes, marcasdes, uvedivunit, case when pvivltab > 0 then round((pvivltab - pvivlven) "
-               "/ pvivltab * 100, 2) else 0 end as percdesc, pvivltab - pvivlven as vldesc, "
-               "coalesce(pviqtdeatecar,0) * pvivltab - coalesce(pviqtdeatecar,0) * pvivlven as vldebcred, "
-               "coalesce(d.descpvcod, 0) as descpvcod, coalesce(d.descpvparecer, '') as descpvparecer from pvi left "
-               "join pro on procod = pviprocod left join marcas on marcascod = promarcascod left join uve on uvecod = "
-               "pviuvecod left join lateral (select descpvcod, descpvparecer from descpv where descpvtipo = 'I' and "
-               "descpvpvcod = pvipvcod and descpvpviprocod = pviprocod and descpvpviseq = pviseq and "
-               "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order by descpvcod desc limit 1) d on "
-               "true where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq"),
+          DeclaracaoFormPVBalcao(),
+          // Beside the base's columns: the line's discount value and the debit/credit of what its load attended.
+          SQLItensPedido(QStringLiteral("pvivltab - pvivlven as vldesc, coalesce(pviqtdeatecar,0) * pvivltab - "
+                                        "coalesce(pviqtdeatecar,0) * pvivlven as vldebcred")),
           // Only a budget and an approved order are the user's to choose; none remembered, "AA" comes back.
           {.UltimaEscolhivel = 1, .Aprovado = 1, .SemLembrado = QStringLiteral("AA"), .TitulosComAvalista = false},
           parent),
-      QueryExt("select docdvenc, docdlan, docsta, tctdoc, docv, case when current_date - docdvenc > 0 then "
-               "current_date - docdvenc else 0 end as dias, f_calc_juros(docempparcod,docdvenc,docv,'J') as juros, "
-               "f_calc_juros(docempparcod,docdvenc,docv,'M') as valorcomjuros, docbancod, docag, doccc from doc left "
-               "join tc on tccod = doctccod where docdevparcod = :0 and docsta in ('LA','DD','DR','RE','EP','PT') "
-               "order by docdvenc"),
+      QueryExt(SQLTitulosAbertosCliente(/*ComAvalista*/ false)),
       DsExt(&QueryExt, false),
       QueryNF("select nfcod, nfempparcod, nfdtemi, nfnum, nfserie, nfvl, nfsta, opnfdes from nf left join opnf on "
               "opnfcod = nfopnfcod where nfparcod = :0 order by nfdtemi desc"),
@@ -100,16 +86,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget* parent)
                "left join pro on procod = nfiprocod where nfinfcod = :0 order by nfiprocod"),
       DsNFI(&QueryNFI, false)
 {
-    std::vector<TFieldDef> campos = DeclaracaoFormPVBalcao().Campos(QStringLiteral("pv"));
-    campos.push_back(TFieldDef("descpvcod").NoUpdate());
-    QueryPV.SetFieldDefs(std::move(campos));
-    QueryPV.SetCachedUpdates(true);
-    QueryPVI.AfterOpen = [](TDataSet& d) {
-        for (const char* c : {"pvivltab", "pvivlven", "pvivltotal", "percdesc", "vldesc", "vldebcred"})
-            d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
-        for (const char* c : {"pviqtde", "pviqtdeate"})
-            d[c].SetDisplayFormat(QStringLiteral("#,##0.###"));
-    };
+    QueryPVI.AfterOpen = [](TDataSet& d) { FormatarLinhasPedido(d, {"percdesc", "vldesc", "vldebcred"}); };
     QueryExt.Name = QStringLiteral("QueryExt");
     QueryNF.Name = QStringLiteral("QueryNF");
     QueryNFI.Name = QStringLiteral("QueryNFI");
@@ -232,9 +209,7 @@ void TFormPVBalcao::MostrarPedido()
     const int pedido = CodigoPedido();
     const int empresa = Empresa();
     MostrarCodigoPedido();
-    m_opnfsta = AbrirConsultaValor(QStringLiteral("select trim(opnfsta) from opnf where opnfcod = :0"),
-                                   QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvopnfcod"].AsInteger() : 0)
-                    .toString();
+    lerOperacaoPedido(QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvopnfcod"].AsInteger() : 0);
     // The client's price book, locality and praça, as the item entry prices with them.
     const int cliente = Cliente();
     const QVariantList c = AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0,:1), coalesce(cliloccod,0), "
@@ -355,36 +330,23 @@ void TFormPVBalcao::carregarDadosRCA()
 
 // ---- new order, persistence ---------------------------------------------------------------------------------------
 
-void TFormPVBalcao::tbNovoClick()
+void TFormPVBalcao::gravarNovoPedido()
 {
-    if (!m_permissoes.Inserir || QueryPV.IsEditing())
-        return;
-    try {
-        PageControl1->setCurrentIndex(0);
-        if (!QueryPV.Active())
-            QueryPV.Open(QVariantList{0, 0});
-        QueryPV.Insert();
-        // The order stored at once: its key exists while its items are typed.
-        PersistirPedido();
-        m_pedidoNovo = true;
-        m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
-        MostrarPedido();
-        AtualizarEstadoControles();
-        AplicarPadroesBalcao();
-        // The first empty field takes the focus.
-        for (auto [coluna, campo] : {std::pair{u"pvrcaparcod", static_cast<QWidget*>(DBEditRcaCod)},
-                                     {u"pvcliparcod", DBEditCliCod}, {u"pvopnfcod", DBEditOpnfCod},
-                                     {u"pvplpgcod", DBEditPlpgCod}, {u"pvtccod", DBEditTcCod},
-                                     {u"pvempparcod", DBEditEmpCod}})
-            if (QueryPV[coluna].AsInteger() <= 0 && campo->isEnabled()) {
-                campo->setFocus();
-                break;
-            }
-    } catch (const TExcecaoDataSet& e) {
-        MostrarExcecaoDataSet(e, PageControl1);
-    } catch (const std::exception& e) {
-        TratarExcecaoAplicacao(this, e);
-    }
+    PersistirPedido();
+}
+
+void TFormPVBalcao::aposNovoPedido()
+{
+    AtualizarEstadoControles();
+    AplicarPadroesBalcao();
+    // The first empty field takes the focus.
+    for (auto [coluna, campo] : {std::pair{u"pvrcaparcod", static_cast<QWidget*>(DBEditRcaCod)},
+                                 {u"pvcliparcod", DBEditCliCod}, {u"pvopnfcod", DBEditOpnfCod},
+                                 {u"pvplpgcod", DBEditPlpgCod}, {u"pvtccod", DBEditTcCod}, {u"pvempparcod", DBEditEmpCod}})
+        if (QueryPV[coluna].AsInteger() <= 0 && campo->isEnabled()) {
+            campo->setFocus();
+            break;
+        }
 }
 
 void TFormPVBalcao::QueryPVNewRecord(TDataSet& d)
@@ -442,9 +404,7 @@ void TFormPVBalcao::AplicarPadroesBalcao()
             QueryPV[u"pvtccod"].SetAsInteger(tc);
     }
     Componentes.PreencherDescricoes(&DsPV);
-    m_opnfsta = AbrirConsultaValor(QStringLiteral("select trim(opnfsta) from opnf where opnfcod = :0"),
-                                   QueryPV[u"pvopnfcod"].AsInteger())
-                    .toString();
+    lerOperacaoPedido(QueryPV[u"pvopnfcod"].AsInteger());
     if (Cliente() > 0) {
         try {
             carregarCliente(Cliente());
@@ -735,37 +695,27 @@ void TFormPVBalcao::validarCabecalho()
 
 // ---- giving up, search, keys, closing -------------------------------------------------------------------------------
 
-void TFormPVBalcao::Desistir()
+void TFormPVBalcao::desistirPedido(int pedido, int empresa)
 {
-    if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes)
-        return;
-    const int pedido = CodigoPedido();
-    const int empresa = Empresa();
     const bool editando = QueryPV.State() == TDataSetState::dsEdit;
-    try {
-        if (m_pedidoNovo && pedido > 0) {
-            DescartarPedidoDigitacao(pedido, empresa);
-            m_pedidoNovo = false;
-        }
-        QueryPV.Cancel();
-        if (editando && pedido > 0)
-            QueryPV.Open(QVariantList{pedido, empresa});
-        limparAreaItem();
-        AtualizarEstadoControles();
-    } catch (const std::exception& e) {
-        TratarExcecaoAplicacao(this, e);
+    if (m_pedidoNovo && pedido > 0) {
+        DescartarPedidoDigitacao(pedido, empresa);
+        m_pedidoNovo = false;
     }
+    QueryPV.Cancel();
+    if (editando && pedido > 0)
+        QueryPV.Open(QVariantList{pedido, empresa});
+    limparAreaItem();
+    AtualizarEstadoControles();
 }
 
-void TFormPVBalcao::tbBuscarClick()
+std::unique_ptr<TFormPVBuscaBase> TFormPVBalcao::criarBuscaPedido()
 {
-    if (QueryPV.IsEditing())
-        return;
-    TFormPVBalcaoBusca busca(QueryPV);
-    if (busca.ShowModal() == mrOk) {
-        m_pedidoNovo = false;
-        m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
-    }
+    return std::make_unique<TFormPVBalcaoBusca>(QueryPV);
+}
+
+void TFormPVBalcao::aposBuscarPedido()
+{
     carregarDadosRCA();
 }
 
@@ -1046,9 +996,7 @@ void TFormPVBalcao::carregarCliente(int Cliente)
             QueryPV[u"pvopnfcod"].Clear();
     }
     Componentes.PreencherDescricoes(&DsPV);
-    m_opnfsta = AbrirConsultaValor(QStringLiteral("select trim(opnfsta) from opnf where opnfcod = :0"),
-                                   QueryPV[u"pvopnfcod"].AsInteger())
-                    .toString();
+    lerOperacaoPedido(QueryPV[u"pvopnfcod"].AsInteger());
     mostrarDescricoes();
     const bool outro = Cliente != confInteiro("conf_cli_pvvarejo");
     PageControl1->setTabVisible(3, outro);
@@ -1130,9 +1078,7 @@ void TFormPVBalcao::DBEditOpnfCodExit()
         MostrarMensagem(QStringLiteral("Informe o cliente."), tmAdvertencia);
         return;
     }
-    m_opnfsta = AbrirConsultaValor(QStringLiteral("select trim(opnfsta) from opnf where opnfcod = :0"),
-                                   QueryPV[u"pvopnfcod"].AsInteger())
-                    .toString();
+    lerOperacaoPedido(QueryPV[u"pvopnfcod"].AsInteger());
     // The index only for management operations.
     const bool gerencial = m_opnfsta == QLatin1String("G");
     Componentes.Controle(QStringLiteral("DBEditIndice"))->setVisible(gerencial);
@@ -1270,23 +1216,8 @@ void TFormPVBalcao::CarregarPrecoProduto()
 
 void TFormPVBalcao::AplicarDescontoQuantidade()
 {
-    const qint64 produto = centavos(editItem("EditVlProduto")->text());
-    const int q = int(editItem("EditQtde")->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
-    const TFaixaDescontoQtde* faixa = FaixaDaQuantidade(m_faixas, q);
-    if (!faixa) {
-        if (m_descontoQtdeAplicado) {
-            editItem("EditPercDescAplicado")->setText(QStringLiteral("0,0000"));
-            editItem("EditVlVenda")->setText(textoCentavos(produto));
-        }
-        m_descontoQtdeAplicado = false;
-        editItem("EditDescQtdeCod")->clear();
-        return;
-    }
-    const qint64 taxa = std::llround(faixa->Taxa * 100);
-    editItem("EditPercDescAplicado")->setText(textoCentavos(taxa));
-    editItem("EditVlVenda")->setText(textoCentavos(produto - MultiplicarDividir(produto, taxa, 10000)));
-    editItem("EditDescQtdeCod")->setText(QString::number(faixa->Politica));
-    m_descontoQtdeAplicado = true;
+    // The counter prices every band by its rate.
+    aplicarFaixaQuantidade({.Texto = textoCentavos, .SemDesconto = "0,0000", .ValorFixo = false});
 }
 
 void TFormPVBalcao::CalcularValorFinal()
@@ -1476,22 +1407,20 @@ void TFormPVBalcao::EditTotalPercDescExit()
     QLineEdit* edit = editItem("EditTotalPercDesc");
     if (!QueryPV.IsEditing() || edit->text() == m_descontoEntrada)
         return;
-    try {
-        const qint64 tabela = centavos(editItem("EditVlTabela")->text());
-        if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
-                            QVariantList{Empresa(), CodigoPedido()}))
-            throw EGravacaoPedido("Não há nenhum valor a ser descontado");
-        const qint64 percentual = centavos(edit->text().trimmed().isEmpty() ? QStringLiteral("0") : edit->text());
-        if (percentual >= 10000)
-            throw EGravacaoPedido("Só é possível conceder um desconto menor que 100%");
-        if (aplicarDescontoCabecalho(MultiplicarDividir(tabela, percentual, 10000), percentual / 100.0, edit->text(),
-                                     false))
-            return;
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-    edit->setText(m_descontoEntrada);
-    edit->setFocus();
+    julgarDescontoCabecalho(
+        [&] {
+            const qint64 tabela = centavos(editItem("EditVlTabela")->text());
+            exigirLinhasParaDesconto();
+            const qint64 percentual = centavos(edit->text().trimmed().isEmpty() ? QStringLiteral("0") : edit->text());
+            if (percentual >= 10000)
+                throw EGravacaoPedido("Só é possível conceder um desconto menor que 100%");
+            return aplicarDescontoCabecalho(MultiplicarDividir(tabela, percentual, 10000), percentual / 100.0,
+                                            edit->text(), false);
+        },
+        [&] {
+            edit->setText(m_descontoEntrada);
+            edit->setFocus();
+        });
 }
 
 void TFormPVBalcao::DBEditVlDescExit()
@@ -1503,21 +1432,19 @@ void TFormPVBalcao::DBEditVlDescExit()
     const qint64 valor = std::llround(QueryPV[u"pvvldesc"].AsFloat() * 100);
     if (valor == centavos(m_descontoEntrada))
         return;
-    try {
-        const qint64 tabela = centavos(editItem("EditVlTabela")->text());
-        if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
-                            QVariantList{Empresa(), CodigoPedido()}))
-            throw EGravacaoPedido("Não há nenhum valor a ser descontado");
-        if (valor >= tabela)
-            throw EGravacaoPedido("Só é possível conceder um desconto menor que o valor do pedido");
-        if (aplicarDescontoCabecalho(valor, double(valor) * 100.0 / double(tabela), DeCentavos(valor), true))
-            return;
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-    QueryPV[u"pvvldesc"].SetAsString(m_descontoEntrada);
-    mostrarTotais();
-    edit->setFocus();
+    julgarDescontoCabecalho(
+        [&] {
+            const qint64 tabela = centavos(editItem("EditVlTabela")->text());
+            exigirLinhasParaDesconto();
+            if (valor >= tabela)
+                throw EGravacaoPedido("Só é possível conceder um desconto menor que o valor do pedido");
+            return aplicarDescontoCabecalho(valor, double(valor) * 100.0 / double(tabela), DeCentavos(valor), true);
+        },
+        [&] {
+            QueryPV[u"pvvldesc"].SetAsString(m_descontoEntrada);
+            mostrarTotais();
+            edit->setFocus();
+        });
 }
 
 void TFormPVBalcao::EditTotalExit()

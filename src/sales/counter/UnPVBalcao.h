@@ -63,10 +63,8 @@ public:
     void CalcularValorFinal();
 
     // ---- handlers
-    void tbNovoClick() override;
     void tbGravarClick() override;
     void tbExcluirClick();
-    void tbBuscarClick() override;
     void tbImprPedidoClick();
     void tbImprMapearClick();
     void tbCaixaBalcaoClick();
@@ -94,19 +92,25 @@ public:
     void DBEditVlDescExit() override;
     void EditTotalExit();
     void PageControl1Change(int Pagina);
-    // Esc while editing: the order given up (a new one excluded).
-    void Desistir() override;
 
     void QueryPVNewRecord(TDataSet& DataSet);
     void QueryPVBeforePost(TDataSet& DataSet);
     void QueryPVAfterScroll(TDataSet& DataSet);
     void AtualizarEstadoControles() override;
-    void MostrarPedido();
+    void MostrarPedido() override;
 
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
 private:
+    // "Novo": the order stored at once; then the counter's defaults and the first empty field focused.
+    void gravarNovoPedido() override;
+    void aposNovoPedido() override;
+    std::unique_ptr<TFormPVBuscaBase> criarBuscaPedido() override;
+    // After a search the representative's data are read again.
+    void aposBuscarPedido() override;
+    // The order given up: a new one excluded.
+    void desistirPedido(int Pedido, int Empresa) override;
     void lerConfiguracao();
     void procurarPedidoDigitacao();
     bool colocarEmAlteracao() override;

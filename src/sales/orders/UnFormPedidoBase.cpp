@@ -1,6 +1,8 @@
 #include "UnFormPedidoBase.h"
 
 #include "ControlesDados.h"
+#include "ConversionError.h"
+#include "Database.h"
 #include "EventosAutorizacao.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
@@ -15,24 +17,78 @@
 #include "UnFormInfoGrupoCliente.h"
 #include "UnGravacaoPedido.h"
 #include "UnModeloPrivAcaoUsuario.h"
+#include "UnPVBuscaBase.h"
 #include "UnPedido.h"
 #include "UnRegrasCredito.h"
 #include "UnRegrasItemPedido.h"
 #include "UnServicoAutorizacaoDesconto.h"
+#include "VerificacoesDataSet.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
 namespace tavoren {
 
-TFormPedidoBase::TFormPedidoBase(const QString& SQLCabecalho, const QString& SQLItens, TRegraSituacao RegraSituacao,
-                                 QWidget* parent)
+namespace {
+
+// The latest discount request of the order (descpvtipo 'P', no line) or of a line ('I') still pending or denied.
+constexpr const char* kSolicitacaoVigente = "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order by "
+                                            "descpvcod desc limit 1";
+
+QString sqlCabecalhoPedido()
+{
+    return QStringLiteral("select pv.*, coalesce((select descpvcod from descpv where descpvtipo = 'P' and descpvpvcod = "
+                          "pvcod and coalesce(descpvpviprocod,0) = 0 and coalesce(descpvpviseq,0) = 0 and %1), 0) as "
+                          "descpvcod from pv where pvcod = :0 and pvempparcod = :1")
+        .arg(QLatin1String(kSolicitacaoVigente));
+}
+
+} // namespace
+
+QString TFormPedidoBase::SQLItensPedido(const QString& Colunas)
+{
+    return QStringLiteral("select pvi.*, prodes, marcasdes, uvedivunit, case when pvivltab > 0 then round((pvivltab - "
+                          "pvivlven) / pvivltab * 100, 2) else 0 end as percdesc, coalesce(d.descpvcod, 0) as "
+                          "descpvcod, d.descpvparecer, d.descpvdesctab, d.descpvdescsolicitado, %1 from pvi left join "
+                          "pro on procod = pviprocod left join marcas on marcascod = promarcascod left join uve on "
+                          "uvecod = pviuvecod left join lateral (select descpvcod, descpvparecer, descpvdesctab, "
+                          "descpvdescsolicitado from descpv where descpvtipo = 'I' and descpvpvcod = pvipvcod and "
+                          "descpvpviprocod = pviprocod and descpvpviseq = pviseq and %2) d on true where pvipvcod = :0 "
+                          "and pvipvempparcod = :1 order by pviseq")
+        .arg(Colunas, QLatin1String(kSolicitacaoVigente));
+}
+
+QString TFormPedidoBase::SQLTitulosAbertosCliente(bool ComAvalista)
+{
+    return QStringLiteral("select docdvenc, docdlan, docsta, tctdoc, docv, case when current_date - docdvenc > 0 then "
+                          "current_date - docdvenc else 0 end as dias, f_calc_juros(docempparcod,docdvenc,docv,'J') as "
+                          "juros, f_calc_juros(docempparcod,docdvenc,docv,'M') as valorcomjuros, docbancod, docag, "
+                          "doccc%1 from doc left join tc on tccod = doctccod%2 where docdevparcod = :0 and docsta in "
+                          "('LA','DD','DR','RE','EP','PT') order by docdvenc")
+        .arg(ComAvalista ? QStringLiteral(", av.pardes as avalista, coalesce(docavalistaparcod, 0) as docavalistaparcod")
+                         : QString(),
+             ComAvalista ? QStringLiteral(" left join par av on av.parcod = docavalistaparcod") : QString());
+}
+
+void TFormPedidoBase::FormatarLinhasPedido(TDataSet& d, std::initializer_list<const char*> Dinheiro)
+{
+    for (const char* c : {"pvivltab", "pvivlven", "pvivltotal"})
+        d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
+    for (const char* c : Dinheiro)
+        d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
+    for (const char* c : {"pviqtde", "pviqtdeate"})
+        d[c].SetDisplayFormat(QStringLiteral("#,##0.###"));
+}
+
+TFormPedidoBase::TFormPedidoBase(const TDeclaracaoTela& Declaracao, const QString& SQLItens,
+                                 TRegraSituacao RegraSituacao, QWidget* parent)
     : TFormBase(parent),
       UsPV(TUpdateSQL::Table(QStringLiteral("pv"), {QStringLiteral("pvcod")}, /*onlyChangedFields*/ true)),
-      QueryPV(SQLCabecalho, {}, &UsPV),
+      QueryPV(sqlCabecalhoPedido(), {}, &UsPV),
       DsPV(&QueryPV, /*autoEdit*/ false),
       QueryPVI(SQLItens),
       DsPVI(&QueryPVI, false),
@@ -40,6 +96,10 @@ TFormPedidoBase::TFormPedidoBase(const QString& SQLCabecalho, const QString& SQL
 {
     QueryPV.Name = QStringLiteral("QueryPV");
     QueryPVI.Name = QStringLiteral("QueryPVI");
+    std::vector<TFieldDef> campos = Declaracao.Campos(QStringLiteral("pv"));
+    campos.push_back(TFieldDef("descpvcod").NoUpdate());
+    QueryPV.SetFieldDefs(std::move(campos));
+    QueryPV.SetCachedUpdates(true);
     m_permissoes = ObterPermissoesTela();
     m_modoBusca = LerModoBuscaProduto();
 }
@@ -148,6 +208,64 @@ void TFormPedidoBase::capturarItensPedido()
 }
 
 // ---- alike on both screens ------------------------------------------------------------------------------------------
+
+// ---- new, search, giving up ----------------------------------------------------------------------------------------
+
+void TFormPedidoBase::tbNovoClick()
+{
+    if (!m_permissoes.Inserir || QueryPV.IsEditing())
+        return;
+    try {
+        PageControl1->setCurrentIndex(0);
+        if (!QueryPV.Active())
+            QueryPV.Open(QVariantList{0, 0});
+        QueryPV.Insert();
+        // The header stored at once: the order's key exists while its lines are typed.
+        gravarNovoPedido();
+        m_pedidoNovo = true;
+        m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
+        MostrarPedido();
+        aposNovoPedido();
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+void TFormPedidoBase::tbBuscarClick()
+{
+    if (QueryPV.IsEditing())
+        return;
+    const std::unique_ptr<TFormPVBuscaBase> busca = criarBuscaPedido();
+    if (busca->ShowModal() == mrOk) {
+        m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
+        m_pedidoNovo = false;
+    }
+    aposBuscarPedido();
+}
+
+void TFormPedidoBase::Desistir()
+{
+    if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes)
+        return;
+    try {
+        desistirPedido(CodigoPedido(), Empresa());
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+    }
+}
+
+QString TFormPedidoBase::lerOperacaoPedido(int Operacao)
+{
+    const QVariantList op =
+        AbrirConsultaValor(QStringLiteral("select trim(opnfsta), trim(opnftopnfcod) from opnf where opnfcod = :0"),
+                           Operacao)
+            .toList();
+    m_opnfsta = op.value(0).toString();
+    return op.value(1).toString();
+}
 
 void TFormPedidoBase::tbAlterarClick()
 {
@@ -388,6 +506,59 @@ void TFormPedidoBase::recusarDescontoComSolicitacoes()
                                               "possuem autorização de desconto pendente.\r\n")
                                + pendentes)
                                   .toStdString());
+}
+
+void TFormPedidoBase::exigirLinhasParaDesconto()
+{
+    if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
+                        QVariantList{Empresa(), CodigoPedido()}))
+        throw EGravacaoPedido("Não há nenhum valor a ser descontado");
+}
+
+void TFormPedidoBase::julgarDescontoCabecalho(const std::function<bool()>& Aplicar, const std::function<void()>& Voltar)
+{
+    try {
+        if (Aplicar())
+            return;
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    Voltar();
+}
+
+void TFormPedidoBase::aplicarFaixaQuantidade(const TTextoFaixa& t)
+{
+    const qint64 produto = [&] {
+        try {
+            return ParaCentavos(editItem("EditVlProduto")->text());
+        } catch (const ConversionError&) {
+            return qint64(0);
+        }
+    }();
+    const int q = int(editItem("EditQtde")->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    const TFaixaDescontoQtde* faixa = FaixaDaQuantidade(m_faixas, q);
+    if (!faixa) {
+        if (m_descontoQtdeAplicado) {
+            editItem("EditPercDescAplicado")->setText(QString::fromLatin1(t.SemDesconto));
+            editItem("EditVlVenda")->setText(t.Texto(produto));
+        }
+        m_descontoQtdeAplicado = false;
+        editItem("EditDescQtdeCod")->clear();
+        return;
+    }
+    qint64 venda = 0;
+    if (t.ValorFixo && faixa->ValorFixo()) {
+        venda = ParaCentavos(faixa->Valor);
+        editItem("EditPercDescAplicado")
+            ->setText(produto > 0 ? t.Texto(MultiplicarDividir(produto - venda, 10000, produto)) : QStringLiteral("0"));
+    } else {
+        const qint64 taxa = std::llround(faixa->Taxa * 100);
+        venda = produto - MultiplicarDividir(produto, taxa, 10000);
+        editItem("EditPercDescAplicado")->setText(t.Texto(taxa));
+    }
+    editItem("EditVlVenda")->setText(t.Texto(venda));
+    editItem("EditDescQtdeCod")->setText(QString::number(faixa->Politica));
+    m_descontoQtdeAplicado = true;
 }
 
 void TFormPedidoBase::espalharDescontoCabecalho(const QString& Valor)

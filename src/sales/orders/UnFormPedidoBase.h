@@ -17,12 +17,15 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace tavoren {
 
 class TDBGrid;
 class TDBRadioGroup;
+class TFormPVBuscaBase;
 
 class TFormPedidoBase : public TFormBase {
     Q_OBJECT
@@ -68,6 +71,13 @@ public:
     QString ModoBuscaProduto() const { return m_modoBusca; }
 
     // ---- handlers alike on both screens
+    // "Novo": a header inserted on the first page and stored by the screen (gravarNovoPedido), remembered as new,
+    // shown, then the screen's own preparation (aposNovoPedido). A refusal is shown.
+    void tbNovoClick();
+    // "Buscar" outside an edit: the screen's own search dialog; an order found is remembered as it is stored.
+    void tbBuscarClick();
+    // Esc while editing: asked first, then the screen's own giving up (desistirPedido); a failure is shown.
+    void Desistir();
     void tbAlterarClick();
     void tbSairClick();
     // F12: a supervisor signs in (asked again after each refusal) and the order's pending requests are conceded.
@@ -84,9 +94,9 @@ public:
     void QueryPVAfterCancel(TDataSet& DataSet);
 
     // ---- each screen's own steps
-    virtual void tbNovoClick() = 0;
     virtual void tbGravarClick() = 0;
-    virtual void tbBuscarClick() = 0;
+    // The order of the header shown: its lines, descriptions and totals.
+    virtual void MostrarPedido() = 0;
     virtual void bbDetalhesBloqClick() = 0;
     virtual void bbCadCliClick() = 0;
     virtual void DBEditCliCodExit() = 0;
@@ -103,8 +113,6 @@ public:
     virtual void DBEditVlDescEnter() = 0;
     virtual void DBEditVlDescExit() = 0;
     virtual void AtualizarEstadoControles() = 0;
-    // Esc while editing: the order given up.
-    virtual void Desistir() = 0;
 
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormClose(TCloseAction& Action) override;
@@ -120,9 +128,30 @@ protected:
         bool TitulosComAvalista = false;
     };
 
-    // `SQLCabecalho` and `SQLItens` take (order, company).
-    TFormPedidoBase(const QString& SQLCabecalho, const QString& SQLItens, TRegraSituacao RegraSituacao,
+    // The header's fields come from `Declaracao` (with the latest order-level discount request pending or denied,
+    // descpvcod, never written); `SQLItens` (SQLItensPedido) takes (order, company).
+    TFormPedidoBase(const TDeclaracaoTela& Declaracao, const QString& SQLItens, TRegraSituacao RegraSituacao,
                     QWidget* parent);
+    // The order's lines with their product's description, brand, packaging divisor and discount percent, and the
+    // latest item discount request pending or denied (descpvcod, 0 for none, descpvparecer, descpvdesctab,
+    // descpvdescsolicitado); `Colunas`, the screen's own, after them. By sequence.
+    static QString SQLItensPedido(const QString& Colunas);
+    // The client's open titles (the client bound as :0) by due date: overdue days, interest and the value with it,
+    // the bank data; `ComAvalista`, the guarantor's name and code too.
+    static QString SQLTitulosAbertosCliente(bool ComAvalista);
+    // The lines' values ("#,##0.00": table, sale, total and `Dinheiro`) and quantities ("#,##0.###") as shown.
+    static void FormatarLinhasPedido(TDataSet& Linhas, std::initializer_list<const char*> Dinheiro);
+
+    // The steps of tbNovoClick, tbBuscarClick and Desistir that are each screen's own.
+    virtual void gravarNovoPedido() = 0;
+    virtual void aposNovoPedido() = 0;
+    // The search dialog on the header (the found order becomes its row).
+    virtual std::unique_ptr<TFormPVBuscaBase> criarBuscaPedido() = 0;
+    virtual void aposBuscarPedido() {}
+    virtual void desistirPedido(int Pedido, int Empresa) = 0;
+
+    // The order's operation read into m_opnfsta (its status, "G", "C", "GC"); gives its type ("VE", "VV" ...).
+    QString lerOperacaoPedido(int Operacao);
 
     // "Alterar" on an existing order: false, with the refusal shown, when it may not be altered.
     virtual bool colocarEmAlteracao() = 0;
@@ -198,6 +227,20 @@ protected:
     // `EmCentavos`, the quantity with a comma and the values with two places.
     // The header discount is refused while lines wait for (or were denied) a discount request: they are named.
     void recusarDescontoComSolicitacoes();
+    // The header discount refused on an order without lines.
+    void exigirLinhasParaDesconto();
+    // A header discount typed: `Aplicar` judges and spreads it (true: done, or nothing to do; false: declined; a
+    // refusal thrown is shown); declined or refused, `Voltar` puts the value at entry back.
+    void julgarDescontoCabecalho(const std::function<bool()>& Aplicar, const std::function<void()>& Voltar);
+    // The quantity typed in the item area against the product's bands: its band's rate (or, with `ValorFixo`, its
+    // fixed value) gives the sale value and the applied discount, written by `Texto` from cents; leaving every band
+    // gives the product value back with `SemDesconto` as the discount.
+    struct TTextoFaixa {
+        QString (*Texto)(qint64 Centavos);
+        const char* SemDesconto;
+        bool ValorFixo;
+    };
+    void aplicarFaixaQuantidade(const TTextoFaixa& Faixa);
     // The header discount (a value with two places) spread over the lines in one transaction; the header takes the
     // spread totals (in edit until it is stored) and the lines are read again.
     void espalharDescontoCabecalho(const QString& Valor);

@@ -58,28 +58,32 @@ void definirTexto(QWidget* tela, const char* nome, const QString& texto)
         e->setText(texto);
 }
 
+// The order's negotiated installments with their payment type's description and the delete column.
+constexpr const char* kSQLParcelas = "select pvplpg.*, tcdes, cast('' as varchar(1)) as botaoDelete from pvplpg left "
+                                     "join tc on tccod = pvplpgtccod where pvplpgpvcod = :0 order by pvplpgparc";
+
+// An invoice's lines of the client's history with their table and sold values and the discount between them.
+constexpr const char* kSQLItensNota =
+    "select nfiprocod, prodes, nfiqtde, round(coalesce(nfivltab, nfivl / nullif(nfiqtde, 0)), 2) as vltabela, "
+    "round(nfivl / nullif(nfiqtde, 0), 2) as vlvendido, round(nfivl / nullif(nfiqtde, 0) - coalesce(nfivltab, nfivl / "
+    "nullif(nfiqtde, 0)), 2) as vldesconto, case when coalesce(nfivltab, 0) > 0 then round((nfivl / nullif(nfiqtde, 0) "
+    "- nfivltab) / nfivltab * 100, 2) else 0 end as percdesconto from nfi left join pro on procod = nfiprocod where "
+    "nfinfcod = :0 order by nfiprocod";
+
 } // namespace
 
 // ---- creation ------------------------------------------------------------------------------------------------------
 
 TFormPV::TFormPV(QWidget* parent)
     : TFormPedidoBase(
-          QStringLiteral("select pv.*, coalesce((select descpvcod from descpv where descpvtipo = 'P' and descpvpvcod = "
-                         "pvcod and coalesce(descpvpviprocod,0) = 0 and coalesce(descpvpviseq,0) = 0 and "
-                         "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order by descpvcod desc limit "
-                         "1), 0) as descpvcod from pv where pvcod = :0 and pvempparcod = :1"),
-          QStringLiteral("select pvi.*, prodes, marcasdes, proref, uvedivunit, round(pvivlven / coalesce(nullif(uvedivunit,0),1), "
-               "2) as vlunit, case when pvivltab > 0 then round((pvivltab - pvivlven) / pvivltab * 100, 2) else 0 end as "
-               "percdesc, case when pviqtde > coalesce(pviqtdeate,0) + "
-               "coalesce((select trunc((estqtde-estqtderes-estqtdebloq-estqtdepend-estqtdediverg)/coalesce(nullif("
-               "uvemult,0),1)) from est where estprocod = pviprocod and estempparcod = pvipvempparcod),0) then 'S' else "
-               "'N' end as ultrapassaEstoqueDisponivel, d.descpvdesctab, d.descpvdescsolicitado, "
-               "coalesce(d.descpvcod, 0) as descpvcod, d.descpvparecer from pvi left join pro on procod = pviprocod "
-               "left join marcas on marcascod = promarcascod left join uve on uvecod = pviuvecod left join lateral "
-               "(select descpvdesctab, descpvdescsolicitado, descpvcod, descpvparecer from descpv where descpvtipo = "
-               "'I' and descpvpvcod = pvipvcod and descpvpviprocod = pviprocod and descpvpviseq = pviseq and "
-               "(coalesce(descpvparecerusuparcod,0) = 0 or descpvparecer = 'N') order by descpvcod desc limit 1) d on "
-               "true where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq"),
+          DeclaracaoFormPV(),
+          // Beside the base's columns: the reference, the unit value and whether the line asks more than the free
+          // stock in its packaging's multiples.
+          SQLItensPedido(QStringLiteral(
+              "proref, round(pvivlven / coalesce(nullif(uvedivunit,0),1), 2) as vlunit, case when pviqtde > "
+              "coalesce(pviqtdeate,0) + coalesce((select trunc((estqtde-estqtderes-estqtdebloq-estqtdepend-"
+              "estqtdediverg)/coalesce(nullif(uvemult,0),1)) from est where estprocod = pviprocod and estempparcod = "
+              "pvipvempparcod),0) then 'S' else 'N' end as ultrapassaEstoqueDisponivel")),
           // Only pending, blocked and approved are the user's to choose; approving, a client's titles with a
           // guarantor count for its automatic block.
           {.UltimaEscolhivel = 2, .Aprovado = 2, .SemLembrado = {}, .TitulosComAvalista = true}, parent),
@@ -89,29 +93,14 @@ TFormPV::TFormPV(QWidget* parent)
                               /*onlyChangedFields*/ true)),
       UsPvPlpg(TUpdateSQL::Table(QStringLiteral("pvplpg"), {QStringLiteral("pvplpgpvcod"), QStringLiteral("pvplpgparc")},
                                  true)),
-      QPvPlpg("select pvplpg.*, tcdes, cast('' as varchar(1)) as botaoDelete from pvplpg left join tc on tccod = "
-              "pvplpgtccod where pvplpgpvcod = :0 order by pvplpgparc",
-              {}, &UsPvPlpg),
+      QPvPlpg(kSQLParcelas, {}, &UsPvPlpg),
       DsPvPlpg(&QPvPlpg, false),
-      QueryExt("select docdvenc, docdlan, docsta, tctdoc, docv, case when current_date - docdvenc > 0 then "
-               "current_date - docdvenc else 0 end as dias, f_calc_juros(docempparcod,docdvenc,docv,'J') as juros, "
-               "f_calc_juros(docempparcod,docdvenc,docv,'M') as valorcomjuros, docbancod, docag, doccc, av.pardes as "
-               "avalista, coalesce(docavalistaparcod, 0) as docavalistaparcod from doc left join tc on tccod = "
-               "doctccod left join par av on av.parcod = docavalistaparcod where docdevparcod = :0 and docsta in "
-               "('LA','DD','DR','RE','EP','PT') order by docdvenc"),
+      QueryExt(SQLTitulosAbertosCliente(/*ComAvalista*/ true)),
       DsExt(&QueryExt, false),
       DsNF(&QueryNF, false),
-      QueryNFI("select nfiprocod, prodes, nfiqtde, round(coalesce(nfivltab, nfivl / nullif(nfiqtde, 0)), 2) as "
-               "vltabela, round(nfivl / nullif(nfiqtde, 0), 2) as vlvendido, round(nfivl / nullif(nfiqtde, 0) - "
-               "coalesce(nfivltab, nfivl / nullif(nfiqtde, 0)), 2) as vldesconto, case when coalesce(nfivltab, 0) > 0 "
-               "then round((nfivl / nullif(nfiqtde, 0) - nfivltab) / nfivltab * 100, 2) else 0 end as percdesconto "
-               "from nfi left join pro on procod = nfiprocod where nfinfcod = :0 order by nfiprocod"),
+      QueryNFI(kSQLItensNota),
       DsNFI(&QueryNFI, false)
 {
-    std::vector<TFieldDef> campos = DeclaracaoFormPV().Campos(QStringLiteral("pv"));
-    campos.push_back(TFieldDef("descpvcod").NoUpdate());
-    QueryPV.SetFieldDefs(std::move(campos));
-    QueryPV.SetCachedUpdates(true);
     QueryPVI.SetUpdateObject(&UsPVI);
     QueryPVI.SetCachedUpdates(true);
     UsPVI.DeleteSQL = QStringLiteral("delete from pvi where pvipvempparcod = :OLD_pvipvempparcod and pvipvcod = "
@@ -124,10 +113,7 @@ TFormPV::TFormPV(QWidget* parent)
         for (const char* c : {"prodes", "marcasdes", "proref", "uvedivunit", "vlunit", "percdesc", "ultrapassaEstoqueDisponivel",
                               "descpvdesctab", "descpvdescsolicitado", "descpvcod", "descpvparecer"})
             d[c].SetInUpdate(false);
-        for (const char* c : {"pvivltab", "pvivlven", "pvivltotal", "pvivlst", "pvivlipi", "vlunit", "percdesc"})
-            d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
-        for (const char* c : {"pviqtde", "pviqtdeate"})
-            d[c].SetDisplayFormat(QStringLiteral("#,##0.###"));
+        FormatarLinhasPedido(d, {"pvivlst", "pvivlipi", "vlunit", "percdesc"});
     };
     QPvPlpg.AfterOpen = [](TDataSet& d) {
         d[u"tcdes"].SetInUpdate(false);
@@ -323,12 +309,7 @@ void TFormPV::MostrarPedido()
     const int pedido = CodigoPedido();
     const int empresa = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvempparcod"].AsInteger() : 0;
     // 1. The operation.
-    const QVariantList op = AbrirConsultaValor(QStringLiteral("select trim(opnfsta), trim(opnftopnfcod) from opnf "
-                                                              "where opnfcod = :0"),
-                                               QueryPV.Active() ? QueryPV[u"pvopnfcod"].AsInteger() : 0)
-                                .toList();
-    m_opnfsta = op.value(0).toString();
-    m_opnftipo = op.value(1).toString();
+    m_opnftipo = lerOperacaoPedido(QueryPV.Active() ? QueryPV[u"pvopnfcod"].AsInteger() : 0);
     // 2. The observations and their snapshot.
     mostrarObservacoes(/*SemAcentos*/ false, "#FFFFC0");
     // 3. The code panel.
@@ -505,35 +486,21 @@ void TFormPV::lerContextoVendedor()
 
 // ---- new order ----------------------------------------------------------------------------------------------------
 
-void TFormPV::tbNovoClick()
+void TFormPV::gravarNovoPedido()
 {
-    if (!m_permissoes.Inserir || QueryPV.IsEditing())
-        return;
-    try {
-        PageControl1->setCurrentIndex(0);
-        if (!QueryPV.Active())
-            QueryPV.Open(QVariantList{0, 0});
-        QueryPV.Insert();
-        StatusBar1->DefinirTextoPainel(2, QString());
-        definirTexto(this, "EditVlTabela", QStringLiteral("0,00"));
-        definirTexto(this, "EditSubTotal", QStringLiteral("0,00"));
-        definirTexto(this, "EditTotalPercDesc", QString());
-        lerContextoVendedor();
-        // 4. The header written at once, so the order's key exists while its lines are typed.
-        GravarCabecalho();
-        // 5.
-        m_pedidoNovo = true;
-        m_statusLembrado = QueryPV[u"pvsta"].AsString();
-        MostrarPedido();
-        habilitarCabecalho(true);
-        tbImportarProposta->setEnabled(true);
-        DBEditRcaCod->setFocus();
-    } catch (const TExcecaoDataSet& e) {
-        MostrarExcecaoDataSet(e, PageControl1);
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        TratarExcecaoAplicacao(this, e);
-    }
+    StatusBar1->DefinirTextoPainel(2, QString());
+    definirTexto(this, "EditVlTabela", QStringLiteral("0,00"));
+    definirTexto(this, "EditSubTotal", QStringLiteral("0,00"));
+    definirTexto(this, "EditTotalPercDesc", QString());
+    lerContextoVendedor();
+    GravarCabecalho();
+}
+
+void TFormPV::aposNovoPedido()
+{
+    habilitarCabecalho(true);
+    tbImportarProposta->setEnabled(true);
+    DBEditRcaCod->setFocus();
 }
 
 void TFormPV::QueryPVNewRecord(TDataSet& d)
@@ -822,44 +789,30 @@ void TFormPV::perguntarAntesDeGravar()
         QueryPV[u"pvsta"].SetAsString(QStringLiteral("AB"));
 }
 
-void TFormPV::Desistir()
+void TFormPV::desistirPedido(int pedido, int empresa)
 {
-    if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes)
-        return;
-    const int pedido = CodigoPedido();
-    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
-    try {
-        if (m_pedidoNovo && pedido > 0) {
-            excluirPedidoDigitacao(pedido, empresa);
-        } else if (pedido > 0) {
-            if (!CobrancaValidaPlano(QueryPV[u"pvtccod"].AsInteger(), QueryPV[u"pvplpgcod"].AsInteger())) {
-                MostrarMensagem(QStringLiteral("Cobrança inválida para esse plano de pagamento"), tmAdvertencia);
-                return;
-            }
-            ExecutarComando(QStringLiteral("update pv set pvsit = :0 where pvcod = :1"),
-                            QVariantList{ConverterTipoPedidoTexto(1), pedido});
+    if (m_pedidoNovo && pedido > 0) {
+        excluirPedidoDigitacao(pedido, empresa);
+    } else if (pedido > 0) {
+        if (!CobrancaValidaPlano(QueryPV[u"pvtccod"].AsInteger(), QueryPV[u"pvplpgcod"].AsInteger())) {
+            MostrarMensagem(QStringLiteral("Cobrança inválida para esse plano de pagamento"), tmAdvertencia);
+            return;
         }
-        QueryPV.Cancel();
-        QueryPVI.CancelUpdates();
-        QPvPlpg.CancelUpdates();
-        if (pedido > 0)
-            QueryPV.Open(QVariantList{pedido, empresa});
-    } catch (const std::exception& e) {
-        TratarExcecaoAplicacao(this, e);
+        ExecutarComando(QStringLiteral("update pv set pvsit = :0 where pvcod = :1"),
+                        QVariantList{ConverterTipoPedidoTexto(1), pedido});
     }
+    QueryPV.Cancel();
+    QueryPVI.CancelUpdates();
+    QPvPlpg.CancelUpdates();
+    if (pedido > 0)
+        QueryPV.Open(QVariantList{pedido, empresa});
 }
 
 // ---- search, keys and closing --------------------------------------------------------------------------------------
 
-void TFormPV::tbBuscarClick()
+std::unique_ptr<TFormPVBuscaBase> TFormPV::criarBuscaPedido()
 {
-    if (QueryPV.IsEditing())
-        return;
-    TFormPVBusca busca(QueryPV);
-    if (busca.ShowModal() == mrOk) {
-        m_statusLembrado = QueryPV[u"pvsta"].AsString();
-        m_pedidoNovo = false;
-    }
+    return std::make_unique<TFormPVBusca>(QueryPV);
 }
 
 void TFormPV::bbCadCliClick()
@@ -1216,12 +1169,7 @@ void TFormPV::DBEditOpnfCodExit()
         DBEditOpnfCod()->setFocus();
         return;
     }
-    const QVariantList op = AbrirConsultaValor(QStringLiteral("select trim(opnfsta), trim(opnftopnfcod) from opnf where "
-                                                              "opnfcod = :0"),
-                                               operacao)
-                                .toList();
-    m_opnfsta = op.value(0).toString();
-    m_opnftipo = op.value(1).toString();
+    m_opnftipo = lerOperacaoPedido(operacao);
 }
 
 QVariantList TFormPV::ValoresOperacao() const
@@ -1731,37 +1679,7 @@ void TFormPV::EditQtdeChange()
 
 void TFormPV::AplicarDescontoQuantidade()
 {
-    const qint64 produto = [&] {
-        try {
-            return ParaCentavos(editItem("EditVlProduto")->text());
-        } catch (const ConversionError&) {
-            return qint64(0);
-        }
-    }();
-    const int q = int(editItem("EditQtde")->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
-    const TFaixaDescontoQtde* faixa = FaixaDaQuantidade(m_faixas, q);
-    if (!faixa) {
-        if (m_descontoQtdeAplicado) {
-            editItem("EditPercDescAplicado")->setText(QStringLiteral("0,00"));
-            editItem("EditVlVenda")->setText(DeCentavos(produto));
-        }
-        m_descontoQtdeAplicado = false;
-        editItem("EditDescQtdeCod")->clear();
-        return;
-    }
-    qint64 venda = 0;
-    if (faixa->ValorFixo()) {
-        venda = ParaCentavos(faixa->Valor);
-        editItem("EditPercDescAplicado")
-            ->setText(produto > 0 ? DeCentavos(MultiplicarDividir(produto - venda, 10000, produto)) : QStringLiteral("0"));
-    } else {
-        const qint64 taxa = std::llround(faixa->Taxa * 100);
-        venda = produto - MultiplicarDividir(produto, taxa, 10000);
-        editItem("EditPercDescAplicado")->setText(DeCentavos(taxa));
-    }
-    editItem("EditVlVenda")->setText(DeCentavos(venda));
-    editItem("EditDescQtdeCod")->setText(QString::number(faixa->Politica));
-    m_descontoQtdeAplicado = true;
+    aplicarFaixaQuantidade({.Texto = DeCentavos, .SemDesconto = "0,00", .ValorFixo = true});
 }
 
 void TFormPV::CalcularImpostosItem()
@@ -1880,18 +1798,19 @@ void TFormPV::EditTotalPercDescExit()
     QLineEdit* edit = editItem("EditTotalPercDesc");
     if (!QueryPV.IsEditing() || edit->text() == m_descontoEntrada)
         return;
-    try {
-        const qint64 percentual = ParaCentavos(edit->text().isEmpty() ? QStringLiteral("0") : edit->text());
-        if (percentual >= 10000)
-            throw EGravacaoPedido("Só é possível conceder um desconto menor que 100%");
-        const qint64 tabela = ParaCentavos(editItem("EditVlTabela")->text());
-        if (aplicarDescontoCabecalho(DeCentavos(MultiplicarDividir(tabela, percentual, 10000)), percentual / 100.0))
-            return;
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-    edit->setText(m_descontoEntrada);
-    edit->setFocus();
+    julgarDescontoCabecalho(
+        [&] {
+            const qint64 percentual = ParaCentavos(edit->text().isEmpty() ? QStringLiteral("0") : edit->text());
+            if (percentual >= 10000)
+                throw EGravacaoPedido("Só é possível conceder um desconto menor que 100%");
+            const qint64 tabela = ParaCentavos(editItem("EditVlTabela")->text());
+            return aplicarDescontoCabecalho(DeCentavos(MultiplicarDividir(tabela, percentual, 10000)),
+                                            percentual / 100.0);
+        },
+        [&] {
+            edit->setText(m_descontoEntrada);
+            edit->setFocus();
+        });
 }
 
 void TFormPV::DBEditVlDescExit()
@@ -1900,34 +1819,33 @@ void TFormPV::DBEditVlDescExit()
         return;
     const QString entrada = m_descontoEntrada;
     auto* edit = findChild<TDBEdit*>(QStringLiteral("DBEditVlDesc"));
-    try {
-        if (edit)
-            edit->UpdateRecord(); // the typed value is in the field before it is judged
-        const qint64 valor = ParaCentavos(QueryPV[u"pvvldesc"].AsString().isEmpty() ? QStringLiteral("0")
-                                                                                   : QueryPV[u"pvvldesc"].AsString());
-        if (valor == ParaCentavos(entrada.isEmpty() ? QStringLiteral("0") : entrada))
-            return;
-        const qint64 tabela = ParaCentavos(editItem("EditVlTabela")->text());
-        if (tabela > 0 && valor >= tabela)
-            throw EGravacaoPedido("Só é possível conceder um desconto menor que o valor do pedido");
-        const double percentual = tabela > 0 ? double(valor) * 100.0 / double(tabela) : 0;
-        if (aplicarDescontoCabecalho(DeCentavos(valor), percentual))
-            return;
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
-    QueryPV[u"pvvldesc"].SetAsString(entrada.isEmpty() ? QStringLiteral("0") : entrada);
-    if (edit)
-        edit->setFocus();
+    julgarDescontoCabecalho(
+        [&] {
+            if (edit)
+                edit->UpdateRecord(); // the typed value is in the field before it is judged
+            const qint64 valor = ParaCentavos(QueryPV[u"pvvldesc"].AsString().isEmpty()
+                                                  ? QStringLiteral("0")
+                                                  : QueryPV[u"pvvldesc"].AsString());
+            if (valor == ParaCentavos(entrada.isEmpty() ? QStringLiteral("0") : entrada))
+                return true;
+            const qint64 tabela = ParaCentavos(editItem("EditVlTabela")->text());
+            if (tabela > 0 && valor >= tabela)
+                throw EGravacaoPedido("Só é possível conceder um desconto menor que o valor do pedido");
+            const double percentual = tabela > 0 ? double(valor) * 100.0 / double(tabela) : 0;
+            return aplicarDescontoCabecalho(DeCentavos(valor), percentual);
+        },
+        [&] {
+            QueryPV[u"pvvldesc"].SetAsString(entrada.isEmpty() ? QStringLiteral("0") : entrada);
+            if (edit)
+                edit->setFocus();
+        });
 }
 
 bool TFormPV::aplicarDescontoCabecalho(const QString& valor, double percentual)
 {
     const int pedido = CodigoPedido();
     const int empresa = QueryPV[u"pvempparcod"].AsInteger();
-    if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
-                        QVariantList{empresa, pedido}))
-        throw EGravacaoPedido("Não há nenhum valor a ser descontado");
+    exigirLinhasParaDesconto();
     // Lines waiting for (or denied) a discount request hold the header discount back.
     recusarDescontoComSolicitacoes();
     const double media = MediaDescontoFlexivelItens(pedido, empresa);

@@ -50,7 +50,6 @@ public:
     QString TipoOperacao() const { return m_opnftipo; }
 
     // ---- handlers
-    void tbNovoClick() override;
     void tbGravarClick() override;
     // The state of the order's discount requests: released clears pvbloq, denied shows why, pending says so.
     void bbDetalhesBloqClick() override;
@@ -125,13 +124,10 @@ public:
     void EditTotalPercDescExit() override;
     void DBEditVlDescEnter() override;
     void DBEditVlDescExit() override;
-    void tbBuscarClick() override;
     void bbCadCliClick() override;
     void bbSelecionarClick();
     void DBEditCliEndCodExit();
     void PageControl1Change(int pagina);
-    // Esc while editing: the order given up (a new one excluded, an existing one back to "APROVADO").
-    void Desistir() override;
 
     void QueryPVNewRecord(TDataSet& DataSet);
     void QueryPVBeforePost(TDataSet& DataSet);
@@ -143,12 +139,20 @@ public:
     // lines) written at once and put back in edit; the order shown again.
     void AtualizarEstadoControles() override;
     void GravarCabecalho();
-    void MostrarPedido();
+    void MostrarPedido() override;
 
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
 private:
+    // "Novo": the totals cleared, the representative's context read and the header written at once; then its
+    // choices opened and the representative focused.
+    void gravarNovoPedido() override;
+    void aposNovoPedido() override;
+    std::unique_ptr<TFormPVBuscaBase> criarBuscaPedido() override;
+    // The order given up: a new one excluded, an existing one back to "APROVADO" (refused while its payment type does
+    // not fit its plan).
+    void desistirPedido(int Pedido, int Empresa) override;
     void lerConfiguracao();
     void procurarPedidoDigitacao();
     // Sets an order given up to "EX", drops its discount requests and refreshes the company's reservations.
