@@ -5,6 +5,7 @@
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnExcecaoDataSet.h"
+#include "UnParcelamentoPlano.h"
 
 #include <QDateTime>
 
@@ -113,6 +114,35 @@ bool TDMCTe::PossuiNumero() const
 bool TDMCTe::PossuiProtocolo() const
 {
     return QCTeXML.Active() && !QCTeXML.IsEmpty() && !QCTeXML[u"ctexml_infprot_nprot"].AsString().trimmed().isEmpty();
+}
+
+void TDMCTe::GerarParcelas()
+{
+    if (!QCTePlpg.IsEmpty() || !(QCTe[u"ctevl"].AsDecimal() > TDecimal()))
+        return;
+    const int cobranca = QCTe[u"ctetccod"].AsInteger();
+    const QString descricao =
+        AbrirConsultaValor(QStringLiteral("select tcdes from tc where tccod =:0"), cobranca).toString();
+    try {
+        const TParcelamentoPlano plano(QCTe[u"cteplpgcod"].AsInteger(), QCTe[u"ctevl"].AsDecimal());
+        for (const TParcela& p : plano.Parcelas) {
+            QCTePlpg.Append();
+            QCTePlpg[u"cteplpgctecod"].SetAsInteger(QCTe[u"ctecod"].AsInteger());
+            QCTePlpg[u"cteplpgparc"].SetAsInteger(p.Numero);
+            QCTePlpg[u"cteplpgtccod"].SetAsInteger(cobranca);
+            QCTePlpg[u"tcdes"].SetAsString(descricao);
+            QCTePlpg[u"cteplpgv"].SetAsDecimal(p.Valor);
+            QCTePlpg[u"cteplpgdtvenc"].SetAsDate(p.Vencimento.date());
+            QCTePlpg.Post();
+        }
+    } catch (...) {
+        if (QCTePlpg.IsEditing())
+            QCTePlpg.Cancel();
+        QCTePlpg.CancelUpdates();
+        QCTePlpg.Close();
+        QCTePlpg.Open(QCTe[u"ctecod"].AsInteger());
+        throw;
+    }
 }
 
 void TDMCTe::QCTeNewRecord(TDataSet& d)

@@ -28,6 +28,10 @@ public:
     bool PossuiNumero() const;
     // Sent to the tax authority: an authorisation protocol number that is not blank.
     bool PossuiProtocolo() const;
+    // Proposes the installments of a CT-e that has none and a value above zero: the value split by its payment plan
+    // (cteplpgcod, TParcelamentoPlano), each of its collection type (ctetccod), due on the plan's dates. A failure
+    // (a plan item that is no number, a date the installments refuse) drops what was proposed and is raised.
+    void GerarParcelas();
     // The three datasets posted and their caches applied in one transaction (the caller's, or its own, after which
     // the caches are confirmed); a new CT-e's code is copied into its electronic record and installments first.
     // A refusal of a post throws TExcecaoDataSet with its field and leaves the caches as they were.

@@ -20,10 +20,10 @@ std::vector<TFieldDef> CamposConta()
     for (const char* nome :
          {"cprcod", "cprempparcod", "cprtipo", "cprmodg", "cprparcod", "cprdocnum", "cprdocserie", "cprprev",
           "cprdemi", "cprdlan", "cprvt", "cprvtpg", "cprobs", "cprfunparcod", "cprnat", "cprrcaparcod", "cprdevparcod",
-          "cpr_cart_codigo", "cpr_conta_id", "cpr_cc_id", "cpr_notafiscal", "cprfolhacod", "cprctecod", "cprsta"})
+          "cpr_cart_codigo", "cpr_conta_id", "cpr_cc_id", "cpr_notafiscal", "cprfolhacod", "cprctecod", "cprsta",
+          "cpr_d_competencia"})
         campos.push_back(TFieldDef(nome));
-    for (const char* nome : {"cpr_ccc_id", "cprccpcgcccod", "cprccpcgpcgcod", "cprpcgcod", "cpr_d_competencia",
-                             "cprnfcod", "cprservcod"})
+    for (const char* nome : {"cpr_ccc_id", "cprccpcgcccod", "cprccpcgpcgcod", "cprpcgcod", "cprnfcod", "cprservcod"})
         campos.push_back(TFieldDef(nome).NoUpdate());
     return campos;
 }
@@ -38,7 +38,7 @@ std::vector<TFieldDef> CamposParcelas()
     for (const char* nome :
          {"cprpgcprempparcod", "cprpgcprcod", "cprpgdvenc", "cprpgmultav", "cprpgmultaperc", "cprpgmoradiav",
           "cprpgmoradiaperc", "cprpgdescv", "cprpgdescperc", "cprpgsta", "cprpgfunparcod", "cprpgdvenco",
-          "cprpg_d_lanc", "cprpg_d_competencia", "cprpgparc"})
+          "cprpg_d_lanc", "cprpg_d_competencia", "cprpgparc", "cprpgtccodo"})
         campos.push_back(TFieldDef(nome));
     return campos;
 }

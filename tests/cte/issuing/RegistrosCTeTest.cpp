@@ -1,6 +1,6 @@
 // The program's CT-e records: a first save numbered from the sequence with its defaults, the installment due-date
 // rule, installments addressed by both keys, the protocol that makes a CT-e sent, one number per company and series,
-// and the company's settings.
+// the company's settings, and the installments proposed by the payment plan.
 #include "CadastroTest.h"
 #include "UnDMCTe.h"
 
@@ -172,6 +172,78 @@ TEST_F(RegistrosCTeTest, TheCompanysSettingsAreKeptByCompany)
     EXPECT_EQ(valor(QStringLiteral("select concat_ws('|', confcteempparcod, confcte_dir_arq_xml, confcte_ambiente) "
                                    "from confcte")),
               QStringLiteral("1|/dados/cte|2"));
+}
+
+// A CT-e's installments proposed by its payment plan: its value split with its collection type, nothing over
+// installments already there or without a value, and a failure leaving no proposed installment behind.
+class ParcelasCTeTest : public RegistrosCTeTest {
+protected:
+    void SetUp() override
+    {
+        RegistrosCTeTest::SetUp();
+        sql("insert into plpg (plpgcod, plpgdes, plpgcondicao) values (3, '30/60/90', '30;60;90'), "
+            "(4, 'QUEBRADO', '30;x'), (5, 'CINCO DIAS', '5')");
+    }
+    // A new CT-e of client 50 with the value, plan and collection type 1, issued `dias` from today, left in insert.
+    static void Novo(TDMCTe& m, const char* valor, int plano, int dias = 0)
+    {
+        RegistrosCTeTest::Novo(m, QDate::currentDate().addDays(dias));
+        m.QCTe[u"ctevl"].SetAsDecimal(*TDecimal::DeTexto(QString::fromLatin1(valor)));
+        m.QCTe[u"cteplpgcod"].SetAsInteger(plano);
+        m.QCTe[u"ctetccod"].SetAsInteger(1);
+    }
+    // "parcel:value:days from today:collection type:its name" of each installment.
+    static QString Parcelas(TDMCTe& m)
+    {
+        QStringList r;
+        for (m.QCTePlpg.First(); !m.QCTePlpg.Eof(); m.QCTePlpg.Next())
+            r << QStringLiteral("%1:%2:%3:%4:%5")
+                     .arg(m.QCTePlpg[u"cteplpgparc"].AsInteger())
+                     .arg(m.QCTePlpg[u"cteplpgv"].AsDecimal().Texto())
+                     .arg(QDate::currentDate().daysTo(m.QCTePlpg[u"cteplpgdtvenc"].AsDate()))
+                     .arg(m.QCTePlpg[u"cteplpgtccod"].AsInteger())
+                     .arg(m.QCTePlpg[u"tcdes"].AsString());
+        return r.join(u',');
+    }
+};
+
+TEST_F(ParcelasCTeTest, TheValueIsSplitByThePlanOnceAndSavedWithTheCTe)
+{
+    TDMCTe m;
+    Novo(m, "100", 3);
+    m.GerarParcelas();
+    const QString tres = QStringLiteral("1:33.3400:30:1:BOLETO,2:33.3300:60:1:BOLETO,3:33.3300:90:1:BOLETO");
+    EXPECT_EQ(Parcelas(m), tres);
+    // Proposed again over installments already there: nothing changes.
+    m.GerarParcelas();
+    EXPECT_EQ(Parcelas(m), tres);
+    m.Gravar();
+    EXPECT_EQ(linhas("select string_agg(cteplpgparc || ':' || cteplpgv, ',' order by cteplpgparc) from cteplpg join "
+                     "cte on ctecod = cteplpgctecod"),
+              u"1:33.3400,2:33.3300,3:33.3300");
+}
+
+TEST_F(ParcelasCTeTest, NothingIsProposedWithoutValueAndAFailureLeavesNone)
+{
+    struct Caso {
+        const char* nome;
+        const char* valor;
+        int plano, dias;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {"no value", "0", 3, 0, {}},
+        {"a plan item that is no number", "100", 4, 0, QStringLiteral("'x' não é um valor inteiro válido")},
+        {"due before the issue date", "100", 5, 10,
+         QStringLiteral("A data de Vencimento deve ser maior que a data de emissão")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TDMCTe m;
+        Novo(m, c.valor, c.plano, c.dias);
+        EXPECT_EQ(Recusa([&] { m.GerarParcelas(); }), c.recusa);
+        EXPECT_EQ(Parcelas(m), u"");
+    }
 }
 
 } // namespace
