@@ -33,6 +33,7 @@
 #include "UnAtuEntr.h"
 #include "TelasFaturamento.h"
 #include "TelasFinanceiro.h"
+#include "TelasCTe.h"
 #include "TelasLogistica.h"
 #include "TelasProdutos.h"
 #include "TelasVendas.h"
@@ -1159,6 +1160,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasFaturamento();
     InstalarTelasCaixaBalcao();
     InstalarTelasLogistica();
+    InstalarTelasCTe();
     InstalarTelasEntrada();
     InstalarTelasEstoqueEntrada();
     InstalarGerenciadorImpressao();

@@ -187,6 +187,9 @@ const TLookup FuncionarioLivre(
      .ValoresRegistro = {"usuid"}});
 const TLookup Cliente({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
+const TLookup ClienteAtivo({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
+                            .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
+                            .Condicao = "parsit = 'A'"});
 const TLookup ClienteMatriz({.Origem = "cli join par on parcod = cliparcod", .Chave = "cliparcod",
                              .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "clista = 'M'",
                              .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}}});
@@ -257,6 +260,10 @@ const TLookup LivroPrecoClientes(
 const TLookup PlanoPagamento({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"}});
 const TLookup PlanoPagamentoDisponivel({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"},
                                         .Condicao = "plpgdisp = 'S'"});
+const TLookup PlanoPagamentoCobranca({.Origem = "plpg", .Chave = "plpgcod",
+                                      .Descricoes = {{"plpgdes", "Descrição"}, {"plpgcondicao", "Condição"}},
+                                      .Condicao = "cast(:1 as integer) > 0", .ValoresRegistro = {"ctetccod"},
+                                      .MensagemSemRegistro = "Selecione a Cobrança"});
 const TLookup PlanoPagamentoEspecial({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"},
                                       .Condicao = "plpgdisp = 'S' and plpgtipo = 'E'"});
 const TLookup TipoCobranca({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"}});
@@ -360,6 +367,12 @@ const TLookup OperacaoSaidaEmpresa(
      .Condicao = "eolempparcod = :1 and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and "
                  "opnfnat = 'S'",
      .Valores = ValoresEmpresa});
+const TLookup OperacaoCTe(
+    {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
+     .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}, {"opnfsta", "Status"}},
+     .Condicao = "eolempparcod = :1 and cast(:2 as integer) > 0 and opnftopnfcod = 'CT' and opnfsit = 'A' and "
+                 "opnfnat = 'S'",
+     .ValoresRegistro = {"cteempparcod", "ctedestparcod"}, .MensagemSemRegistro = "Selecione o Cliente"});
 const TLookup PlanoPagamentoPrazo({.Origem = "plpg", .Chave = {"plpgcod", "Código"},
                                    .Descricoes = {{"plpgdes", "Descrição"}}, .Condicao = "plpgpzmedio <= :1"});
 // Plans for sale, priced in a column of the client's book, within the client's term.

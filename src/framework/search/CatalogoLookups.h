@@ -132,6 +132,7 @@ extern const TLookup Usuario;               // users, by their employee's party
 extern const TLookup OutroUsuario;          // users but one (:1), by usuid: name and login
 extern const TLookup FuncionarioLivre;      // employees who are no other user's than the record's usuid
 extern const TLookup Cliente;
+extern const TLookup ClienteAtivo;          // active clients: name and trade name, listed by name
 extern const TLookup ClienteMatriz;         // head offices
 extern const TLookup Vendedor;              // active reps
 extern const TLookup VendedorNaoInativo;    // reps not inactive, by the rep's code
@@ -161,6 +162,7 @@ extern const TLookup LivroPrecoEstado;      // books of a company (:2) for a mun
 extern const TLookup LivroPrecoClientes;    // books of the active clients of a rep (:1) and/or client group (:2); 0 and 0: every book
 extern const TLookup PlanoPagamento;
 extern const TLookup PlanoPagamentoDisponivel;
+extern const TLookup PlanoPagamentoCobranca; // plans with their condition, once the record has its collection type (ctetccod)
 extern const TLookup PlanoPagamentoEspecial;
 extern const TLookup TipoCobranca;
 extern const TLookup TipoCobrancaBaixa;     // listed with whether it settles at once and posts to the desk
@@ -191,6 +193,7 @@ extern const TLookup TipoCobrancaDocumento; // collection types with their docum
 extern const TLookup TipoCobrancaPublica;   // the same, those every user may choose
 extern const TLookup ContaAtiva;            // management accounts not inactive
 extern const TLookup OperacaoSaidaEmpresa;  // outgoing operations of the session's company
+extern const TLookup OperacaoCTe;           // active outgoing CT-e operations of the record's company, once it has its client
 extern const TLookup OperacaoVenda;
 // Active entry operations of the kinds an entry invoice may carry.
 extern const TLookup OperacaoEntrada;

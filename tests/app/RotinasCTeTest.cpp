@@ -1,0 +1,24 @@
+// The CT-e entry screen opened from the new installation's menu panel by its routine, as the support login sees it.
+#include "Digitacao.h"
+#include "JanelaTest.h"
+#include "TelasCTe.h"
+#include "UnMenuArvore.h"
+
+namespace tavoren::test {
+namespace {
+
+class RotinasCTeTest : public JanelaTest {};
+
+TEST_F(RotinasCTeTest, TheCTeEntryOpensFromItsRoutine)
+{
+    InstalarTelasCTe();
+    MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
+    EXPECT_TRUE(AbrirRotinaMenu(QStringLiteral("Conhecimento de Transporte"), QStringLiteral("171")));
+    QWidget* tela = TelaAberta(QStringLiteral("TFormCTe"));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->metaObject()->className(), QByteArray("tavoren::TFormCTe"));
+    FotografarTela(tela);
+}
+
+} // namespace
+} // namespace tavoren::test
