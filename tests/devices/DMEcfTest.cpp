@@ -129,14 +129,7 @@ TEST_F(DMEcfTest, TheCouponOfAnInvoiceIsPrintedClosedAndRecorded)
     // The settlement registers the payment; the documents close the coupon.
     const double total = impressora.Estado().Subtotal;
     dm->VUVuECF1.EfetuaPagamento(QStringLiteral("01"), total);
-    TDataSet documentos(std::vector<TFieldDef>{TFieldDef(QStringLiteral("tcdes")).DataType(TFieldType::ftString),
-                         TFieldDef(QStringLiteral("tctdoc")).DataType(TFieldType::ftString)});
-    documentos.Open();
-    documentos.Append();
-    documentos[u"tcdes"].SetAsString(QStringLiteral("DINHEIRO"));
-    documentos[u"tctdoc"].SetAsString(QStringLiteral("DH"));
-    documentos.Post();
-    EXPECT_TRUE(dm->FinalizarCupom(documentos, nota));
+    EXPECT_TRUE(dm->FinalizarCupom(*DocumentoPagamentoCupom(QStringLiteral("DINHEIRO"), QStringLiteral("DH")), nota));
     // Closed with its message, in the printer's code page, and the consumer this printer did not print at the opening.
     EXPECT_EQ(comando("FC|"), QStringLiteral("FC|Agradecemos a prefer") + QChar(0x88)
                                   + QStringLiteral("ncia\nCPF/CNPJ consumidor: 12345678909\nNome: JOSE DA SILVA\n"));
@@ -163,13 +156,9 @@ TEST_F(DMEcfTest, RefusalsAndTheirEffects)
     pedido(12, 50, {{100, "1", "5.50"}});
     const int outra = faturar(12).section(u',', 0, 0).toInt();
     ASSERT_TRUE(dm->ImprimirCupom(nota));
-    TDataSet documentos(std::vector<TFieldDef>{TFieldDef(QStringLiteral("tcdes")).DataType(TFieldType::ftString)});
-    documentos.Open();
-    documentos.Append();
-    documentos[u"tcdes"].SetAsString(QStringLiteral("DINHEIRO"));
-    documentos.Post();
+    const auto documentos = DocumentoPagamentoCupom(QStringLiteral("DINHEIRO"), QStringLiteral("DH"));
     impressora.LimparComandos();
-    EXPECT_THROW(dm->FinalizarCupom(documentos, outra), EVUVuECFErro);
+    EXPECT_THROW(dm->FinalizarCupom(*documentos, outra), EVUVuECFErro);
     EXPECT_EQ(comando("FC|"), QString());
     EXPECT_EQ(comando("CC"), QStringLiteral("CC"));
     EXPECT_EQ(linhas(QStringLiteral("select count(*) from nfecf where nfecfnfcod = %1 or nfecfcupom is not null").arg(outra)),

@@ -297,7 +297,8 @@ TEST_F(FormPVTest, ASavedOrderIsBlockedWhenPendingApprovedOtherwiseAndKeepsItsFi
     alterar(600);
     respostas.Responder(mrYes);
     clicar("tbGravar");
-    EXPECT_EQ(valor("select pvaltusuparcod from pv"), QStringLiteral("7"));
+    EXPECT_EQ(linhas("select pvaltusuparcod, pvsit from pv"), QStringLiteral("7,APROVADO"))
+        << "saved again as it was read, it is no longer being typed";
 }
 
 // F12 while altering: each refused sign-in (a wrong password, a login written to break out of its quotes, a login
@@ -750,8 +751,8 @@ TEST_F(FormPVTest, TheMinimumValueAndTheSeparationBlockAreAskedBeforeSaving)
     clicar("bbDetalhesBloq");
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Aguardando autorização"));
 
-    // Granted while the order is being altered: the block is cleared and what was typed stays, still in edit.
-    respostas.Responder(mrNo); // the order left in typing not taken up
+    // Granted while the order is being altered: the block is cleared and what was typed stays, still in edit. (The
+    // saved order is not offered as one left in typing.)
     alterar(600);
     Achar<QLineEdit>(f, "DBEditIndice")->setText(QStringLiteral("1,50"));
     sql("update descpv set descpvparecerusuparcod = 2, descpvparecer = 'A'");

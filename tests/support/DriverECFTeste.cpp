@@ -1,5 +1,7 @@
 #include "DriverECFTeste.h"
 
+#include "DataSet.h"
+
 #include <QStringList>
 
 namespace tavoren::test {
@@ -16,6 +18,18 @@ void RegistrarDriverECFTeste()
         return true;
     }();
     (void)registrado;
+}
+
+std::unique_ptr<TDataSet> DocumentoPagamentoCupom(const QString& descricao, const QString& tipoDocumento)
+{
+    auto d = std::make_unique<TDataSet>(std::vector<TFieldDef>{TFieldDef(QStringLiteral("tcdes")).DataType(TFieldType::ftString),
+                                                             TFieldDef(QStringLiteral("tctdoc")).DataType(TFieldType::ftString)});
+    d->Open();
+    d->Append();
+    (*d)[u"tcdes"].SetAsString(descricao);
+    (*d)[u"tctdoc"].SetAsString(tipoDocumento);
+    d->Post();
+    return d;
 }
 
 TVUVuECFTeste::TVUVuECFTeste(TVUVuECF* Owner) : TVUVuECFClass(Owner)

@@ -6,12 +6,22 @@
 
 #include "VUVuECF.h"
 
+#include <memory>
+
+namespace tavoren {
+class TDataSet;
+}
+
 namespace tavoren::test {
 
 inline constexpr TVUVuECFModelo ecfTeste = TVUVuECFModelo(100);
 
 // Adds ecfTeste to the model table (once).
 void RegistrarDriverECFTeste();
+
+// The payment documents a coupon is closed with (TDMEcf::FinalizarCupom): one row, its collection type's name
+// (tcdes) and document kind (tctdoc), e.g. "DINHEIRO", "DH".
+std::unique_ptr<TDataSet> DocumentoPagamentoCupom(const QString& descricao, const QString& tipoDocumento);
 
 class TVUVuECFTeste : public TVUVuECFClass {
 public:

@@ -624,6 +624,10 @@ void TFormPV::tbGravarClick()
             // written: a second workstation's save of this order or client waits for this one.
             gravacao.Bloquear();
             QueryPV.ApplyUpdates();
+            // An alteration wrote "DIGITANDO" to the row itself (so that others see the order being typed); the
+            // cache, read before that, takes a situation saved back as it was read for no change and would leave it.
+            ExecutarComando(QStringLiteral("update pv set pvsit = :0 where pvcod = :1 and pvempparcod = :2"),
+                            QVariantList{QueryPV[u"pvsit"].AsString(), pedido, empresa});
             QueryPVI.ApplyUpdates();
             QPvPlpg.ApplyUpdates();
             cortado = gravacao.AtenderItens();

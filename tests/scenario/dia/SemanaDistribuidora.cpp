@@ -24,6 +24,9 @@
 #include "TelasDia.h"
 #include "UnBaixaDocumentos.h"
 #include "UnDMPC.h"
+#include "UnFormPedCompraIncluiPCI.h"
+#include "UnParcelamentoPlano.h"
+#include "UnAtuEntr.h"
 #include "UnFormNF.h"
 #include "UnTitulosContaPagar.h"
 
@@ -59,6 +62,13 @@ void Como(const char* login, int funcionario)
     Sessao().Login = QString::fromLatin1(login);
     Sessao().Usuario = funcionario;
     Sessao().Numero = 0;
+}
+
+void Como(const TDiaDistribuidora::TEstacaoDia& pessoa)
+{
+    Sessao().Login = QString::fromLatin1(pessoa.login);
+    Sessao().Usuario = pessoa.funcionario;
+    Sessao().Numero = pessoa.sessao;
 }
 
 const char* const kDias[] = {"segunda", "terça", "quarta", "quinta", "sexta"};
@@ -117,6 +127,7 @@ void TSemanaDistribuidora::Segunda()
         receber(c);
     notaRepetida();
     entradaInterrompida();
+    liberarEntradas();
 }
 
 void TSemanaDistribuidora::comprar()
@@ -174,39 +185,57 @@ void TSemanaDistribuidora::comprar()
 void TSemanaDistribuidora::gravarPedidoCompra(TCompra& c)
 {
     const QDate hoje = QDate::fromString(valor(QStringLiteral("select to_char(current_date, 'YYYY-MM-DD')")), Qt::ISODate);
+    TOperadorDia operador;
     TDMPC dm;
     dm.Abrir(0);
     dm.QueryPC.Append();
-    double total = 0;
-    for (const TItemCompra& i : c.itens)
-        total += i.caixas * i.valorCaixa;
     dm.QueryPC[u"pcforparcod"].SetAsInteger(m_fornecedores.value(c.fornecedor));
     dm.QueryPC[u"pcopnfcod"].SetAsInteger(m_operacaoEntrada);
     dm.QueryPC[u"pcplpgcod"].SetAsInteger(plano(2));
     dm.QueryPC[u"pctccod"].SetAsInteger(2);
-    dm.QueryPC[u"pcvltotal"].SetAsFloat(total);
     dm.QueryPC[u"pcdtprog"].SetAsDate(hoje.addDays(1));
+    // Each item on the order's item dialog, filled as the order's product list fills it (the product, its box of
+    // 12, its current costs), the quantity of boxes and the box's value typed.
     for (const TItemCompra& i : c.itens) {
-        dm.QueryPCI.Append();
-        dm.QueryPCI[u"pciprocod"].SetAsInteger(i.produto);
-        dm.QueryPCI[u"pciuvecod"].SetAsInteger(i.embalagem);
-        dm.QueryPCI[u"pciuvedes"].SetAsString(QStringLiteral("CAIXA 12"));
-        dm.QueryPCI[u"pciuveun"].SetAsString(QStringLiteral("CX"));
-        dm.QueryPCI[u"pciuvemult"].SetAsInteger(12);
-        dm.QueryPCI[u"pciqtde"].SetAsInteger(i.caixas);
-        dm.QueryPCI[u"pcivlun"].SetAsFloat(i.valorCaixa);
-        dm.QueryPCI[u"pcivl"].SetAsFloat(i.caixas * i.valorCaixa);
-        dm.QueryPCI.Post();
+        TFormPedCompraIncluiPCI d(dm);
+        d.LimparCamposItem();
+        const QStringList custos =
+            valor(QStringLiteral("select concat_ws(';', prodes, coalesce(estcustocompra, 0)::numeric(15,4), "
+                                 "coalesce(estcustoreal, 0)::numeric(15,4)) from pro join est on estprocod = procod and "
+                                 "estempparcod = 1 where procod = :0"),
+                  i.produto)
+                .split(u';');
+        d.E("EditProcod")->setText(QString::number(i.produto));
+        d.E("EditProDes")->setText(custos.value(0));
+        d.E("EditEmb")->setText(QString::number(i.embalagem));
+        d.E("EditUveDes")->setText(QStringLiteral("CAIXA 12"));
+        d.E("EditUN")->setText(QStringLiteral("CX"));
+        d.E("EditMult")->setText(QStringLiteral("12"));
+        d.E("EditcpCustoCompraAtual")->setText(custos.value(1).replace(u'.', u','));
+        d.E("EditcpCustoContabilAtual")->setText(custos.value(2).replace(u'.', u','));
+        d.CarregarDadosFiscaisPreco(i.produto);
+        d.CarregarCreditoPisCofins(m_operacaoEntrada);
+        Mostrar(&d);
+        test::Redigitar(d.E("EditQtde"), QString::number(i.caixas));
+        d.E("EditVlCompra")->setFocus();
+        test::Redigitar(d.E("EditVlCompra"), Decimal(i.valorCaixa));
+        d.E("EditQtde")->setFocus();
+        operador.mensagens.clear();
+        d.bbIncluirItem->click();
+        if (d.isVisible())
+            falha(QStringLiteral("item %1 do pedido de compra: %2")
+                      .arg(i.produto)
+                      .arg(operador.mensagens.join(QStringLiteral(" / "))));
     }
-    // Two installments, 30 and 60 days; the last takes the cents.
-    const qint64 centavos = qRound64(total * 100), primeira = centavos / 2;
-    for (int p = 1; p <= 2; ++p) {
+    // The installments the order's plan proposes (30 and 60 days).
+    const TDecimal total = dm.QueryPC[u"pcvltotal"].AsDecimal();
+    for (const TParcela& p : TParcelamentoPlano(plano(2), total).Parcelas) {
         dm.QueryPCPg.Append();
-        dm.QueryPCPg[u"pcpgcod"].SetAsInteger(p);
+        dm.QueryPCPg[u"pcpgcod"].SetAsInteger(p.Numero);
         dm.QueryPCPg[u"pcpgtccod"].SetAsInteger(2);
-        dm.QueryPCPg[u"pcpgpz"].SetAsInteger(30 * p);
-        dm.QueryPCPg[u"pcpgdtvenc"].SetAsDate(hoje.addDays(30 * p));
-        dm.QueryPCPg[u"pcpgvl"].SetAsFloat((p == 1 ? primeira : centavos - primeira) / 100.0);
+        dm.QueryPCPg[u"pcpgpz"].SetAsInteger(int(hoje.daysTo(p.Vencimento.date())));
+        dm.QueryPCPg[u"pcpgdtvenc"].SetAsDate(p.Vencimento.date());
+        dm.QueryPCPg[u"pcpgvl"].SetAsDecimal(p.Valor);
         dm.QueryPCPg.Post();
     }
     try {
@@ -301,7 +330,7 @@ void TSemanaDistribuidora::receber(TCompra& c)
         TQuery nf{QStringLiteral(
             "insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfespecie, nfmodelo, "
             "nftipoemissao, nfdtemi, nfdtsai, nfdtlan, nfcadusuparcod, nfcadhorario, nfpccod, nfplpgcod, nftccod, "
-            "nfvl, nfvlpro, nfbcicms, nfvlicms, nf_conta_id, nf_cc_id) select 1, :0, :1, '1', 'A', opnfcod, 'NF', "
+            "nfvl, nfvlpro, nfbcicms, nfvlicms, nf_conta_id, nf_cc_id) select 1, :0, :1, '1', 'NA', opnfcod, 'NF', "
             "'55', 'T', current_date, current_date, now(), 2, now(), :2, :3, 2, :4, :5, :6, :7, opnf_conta_id, "
             "opnf_cc_id from opnf where opnfcod = :8 returning nfcod")};
         const QString vt = QString::number(total, 'f', 2);
@@ -315,17 +344,25 @@ void TSemanaDistribuidora::receber(TCompra& c)
             TQuery item{QStringLiteral(
                 "insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiseq, nfiprocod, "
                 "nfiuvecod, nfiuvedes, nfiuveun, nfiuvemult, nfiqtde, nfivlunit, nfivl, nfiforparcod, nficstcod, "
-                "nfialiqicms, nfibcicms, nfivlicms, nficfopcod, nficadusuparcod, nficadhorario) values (:0, 1, :1, :2, "
-                "'1', :3, :4, :5, 'CAIXA 12', 'CX', 12, :6, :7, :8, :9, '000', 18, :10, :11, '1102', 2, now())")};
+                "nfialiqicms, nfibcicms, nfivlicms, nficfopcod, nficustocompra, nficustoreal, nficadusuparcod, "
+                "nficadhorario) values (:0, 1, :1, :2, '1', :3, :4, :5, 'CAIXA 12', 'CX', 12, :6, :7, :8, :9, '000', "
+                "18, :10, :11, '1102', :12, :13, 2, now())")};
             item.SetParams(QVariantList{c.nota, fornecedor, c.numero, ++seq, i.produto, i.embalagem, i.caixas,
                                         QString::number(i.valorCaixa, 'f', 2), QString::number(vl, 'f', 2), fornecedor,
-                                        QString::number(vl, 'f', 2), QString::number(qRound(vl * 18) / 100.0, 'f', 2)});
+                                        QString::number(vl, 'f', 2), QString::number(qRound(vl * 18) / 100.0, 'f', 2),
+                                        QString::number(vl, 'f', 2),
+                                        QString::number(vl - qRound(vl * 18) / 100.0, 'f', 2)});
             item.ExecSQL();
+            // As the entry's save posts it: into stock and blocked until the entry is released.
             TQuery estoque{QStringLiteral("select f_insert_estmv(1, :0, :1, 'CAIXA 12', 'CX', 12, 'E', 'GC', :2, "
                                           "'Entrada de Mercadoria', 'ENTRADA NF ' || :3, :4, 2, :5, :6, 'NF')")};
             estoque.SetParams(QVariantList{i.produto, i.embalagem, i.caixas, c.numero, c.nota, fornecedor,
                                            m_operacaoEntrada});
             estoque.Open();
+            TQuery bloqueio{QStringLiteral("select f_insert_estbloqmv(1, :0, :1, 'CAIXA 12', 'CX', 12, 'E', 'GC', :2, "
+                                           "'Entrada de Mercadoria', 'ENTRADA NF ' || :3, :4, 2)")};
+            bloqueio.SetParams(QVariantList{i.produto, i.embalagem, i.caixas, c.numero, c.nota});
+            bloqueio.Open();
         }
         TQuery nfe{QStringLiteral("insert into nfe (nfe_nfcod, nfenfcod, nfechave, nfenfempparcod, nfenfparcod, "
                                   "nfenfnum, nfenfserie) values (:0, :1, :2, 1, :3, :4, '1')")};
@@ -358,6 +395,37 @@ void TSemanaDistribuidora::receber(TCompra& c)
         c.nota = 0;
         falha(QStringLiteral("entrada da nota %1: %2").arg(c.numero).arg(QString::fromUtf8(e.what())));
     }
+}
+
+// The day's entries released into stock on the entry update screen: every pending one marked and released, their
+// blocked units freed for sale.
+void TSemanaDistribuidora::liberarEntradas()
+{
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    QPointer<TFormAtuEntr> f = Abrir<TFormAtuEntr>("formatuentr");
+    Clicar(f, "tbSelecionar");
+    int marcadas = 0;
+    for (const TCompra& c : m_compras) {
+        if (!c.nota)
+            continue;
+        if (!f->QueryFornNF.Active() || !f->QueryFornNF.Locate(QStringLiteral("nfcod"), c.nota)) {
+            falha(QStringLiteral("entrada da nota %1 fora da atualização de entradas").arg(c.numero));
+            continue;
+        }
+        f->DBGridFornNF->setFocus();
+        QTest::keyClick(f->DBGridFornNF, Qt::Key_Space);
+        ++marcadas;
+    }
+    operador.mensagens.clear();
+    if (marcadas > 0)
+        Clicar(f, "tbLiberar");
+    if (!operador.mensagens.contains(QStringLiteral("Estoque liberado!")))
+        falha(QStringLiteral("entradas não liberadas: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    m_entradasLiberadas = valor(QStringLiteral("select count(*) from nf join opnf on opnfcod = nfopnfcod where "
+                                               "opnfnat = 'E' and nfsta = 'SA'"))
+                              .toInt();
+    delete f.data();
 }
 
 // The first supplier invoice offered again on the goods entry screen: refused as the screen says.
@@ -543,14 +611,8 @@ void TSemanaDistribuidora::balcaoCupom()
                                              .arg(r->EditResta->text())
                                              .toStdString());
             r->DMEcf->VUVuECF1.EfetuaPagamento(QStringLiteral("01"), m_impressora->Estado().Subtotal);
-            TDataSet documentos(std::vector<TFieldDef>{TFieldDef(QStringLiteral("tcdes")).DataType(TFieldType::ftString),
-                                                       TFieldDef(QStringLiteral("tctdoc")).DataType(TFieldType::ftString)});
-            documentos.Open();
-            documentos.Append();
-            documentos[u"tcdes"].SetAsString(QStringLiteral("DINHEIRO"));
-            documentos[u"tctdoc"].SetAsString(QStringLiteral("DH"));
-            documentos.Post();
-            if (!r->DMEcf->FinalizarCupom(documentos, nota))
+            if (!r->DMEcf->FinalizarCupom(*test::DocumentoPagamentoCupom(QStringLiteral("DINHEIRO"), QStringLiteral("DH")),
+                                          nota))
                 throw std::runtime_error("cupom não fechado");
             m_cupons << nota;
         } catch (const std::exception& e) {
@@ -725,6 +787,17 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                                   "where opnfnat = 'E' and not exists (select 1 from estmv where estmvdoccod = nfcod and "
                                   "estmvprocod = nfiprocod and estmvnatcod = 'E' and estmvqtde = nfiqtde)")),
              QStringLiteral("0"));
+    // Released: no entry left waiting, nothing left blocked, and the blocked stock is what its movements say.
+    conferir(QStringLiteral("entradas não liberadas"),
+             valor(QStringLiteral("select count(*) from nf join opnf on opnfcod = nfopnfcod where opnfnat = 'E' and "
+                                  "nfsta <> 'SA'")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("produtos com estoque bloqueado ou cujo bloqueio não fecha com os movimentos"),
+             valor(QStringLiteral(
+                 "select count(*) from est e where e.estempparcod = 1 and (e.estqtdebloq <> 0 or e.estqtdebloq <> "
+                 " (select coalesce(sum(case when estmvnatcod = 'E' then 1 else -1 end * estmvqtde * estmvuvemult), 0) "
+                 "  from estbloqmv where estmvempparcod = 1 and estmvprocod = e.estprocod))")),
+             QStringLiteral("0"));
     // Payables: each entry's installments are its order's, their sum its total, each with one title.
     conferir(QStringLiteral("entradas cujas parcelas a pagar não somam o total"),
              valor(QStringLiteral("select count(*) from nf n join opnf on opnfcod = nfopnfcod where opnfnat = 'E' and "
@@ -837,14 +910,16 @@ QString TSemanaDistribuidora::Relatorio() const
     for (const TCompra& c : m_compras)
         notas += c.nota ? 1 : 0;
     r << QStringLiteral("Segunda: %1 pedidos de compra a %2 fornecedores, %3 entradas (NF-e assinadas pelos "
-                        "fornecedores), %4 em estoque e %5 a pagar; nota repetida: %6")
+                        "fornecedores, %7 liberadas na atualização de entradas), %4 em estoque e %5 a pagar; nota "
+                        "repetida: %6")
              .arg(valor(QStringLiteral("select count(*) from pc")), valor(QStringLiteral("select count(distinct pcforparcod) from pc")))
              .arg(notas)
              .arg(valor(QStringLiteral("select coalesce(sum(estmvqtde * estmvuvemult), 0)::int from estmv where "
                                        "estmvrotina = 'Entrada de Mercadoria'")) + QStringLiteral(" unidades"),
                   reais(QStringLiteral("select coalesce(sum(cprpgv), 0) from cprpg join cpr on cprempparcod = "
                                        "cprpgcprempparcod and cprcod = cprpgcprcod where cprtipo = 'CPF'")),
-                  m_mensagemRepetida.join(QStringLiteral(" / ")));
+                  m_mensagemRepetida.join(QStringLiteral(" / ")))
+             .arg(m_entradasLiberadas);
     r << QStringLiteral("Vendas (terça a quinta): %1 pedidos, %2 notas (total %3), %4 cargas, %5 NF-e autorizadas, "
                         "notas canceladas %6")
              .arg(valor(QStringLiteral("select count(*) from pv")),

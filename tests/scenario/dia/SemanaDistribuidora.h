@@ -57,6 +57,7 @@ private:
     void receber(TCompra& compra);
     void notaRepetida();
     void entradaInterrompida();
+    void liberarEntradas();
     void cargaInterrompida();
     // A counter sale at the card-payment cash desk: invoiced on the coupon operation, its coupon printed on the
     // simulated fiscal printer (a pseudo-terminal) and closed with its payment, settled in cash on the desk.
@@ -72,6 +73,7 @@ private:
     QList<TCompra> m_compras;
     QStringList m_mensagemRepetida;
     QStringList m_interrompidas;
+    int m_entradasLiberadas = 0;
     int m_titulosPagos = 0;
     QString m_valorPago;
     QHash<QString, qint64> m_diasMs;
