@@ -500,20 +500,20 @@ void TSemanaDistribuidora::entradaInterrompida()
 // of a connection that is gone counted as active, and the books' checks after it.
 void TSemanaDistribuidora::semRestos(const QString& onde)
 {
-    // A killed connection's backend may take a moment to end.
-    QString travas;
-    for (int i = 0; i < 100; ++i) {
+    // A killed connection's backend may take a moment to end (on a loaded machine, seconds): its locks and its
+    // session's mark go with it.
+    QString travas, sessoes;
+    for (int i = 0; i < 300; ++i) {
         travas = valor(QStringLiteral("select count(*) from pg_locks l join pg_stat_activity a on a.pid = l.pid where "
                                       "a.datname = current_database() and l.pid <> pg_backend_pid()"));
-        if (travas == QLatin1String("0"))
+        sessoes = valor(QStringLiteral("select count(*) from usuonline u where usuonlinepid is not null and "
+                                       "f_marca_ativa(usuonlineusuparcod, usuonlinesessao)"));
+        if (travas == QLatin1String("0") && sessoes == QLatin1String("0"))
             break;
         QTest::qWait(50);
     }
     conferir(onde + QStringLiteral(": travas deixadas"), travas, QStringLiteral("0"));
-    conferir(onde + QStringLiteral(": sessões de conexões mortas ativas"),
-             valor(QStringLiteral("select count(*) from usuonline u where usuonlinepid is not null and "
-                                  "f_marca_ativa(usuonlineusuparcod, usuonlinesessao)")),
-             QStringLiteral("0"));
+    conferir(onde + QStringLiteral(": sessões de conexões mortas ativas"), sessoes, QStringLiteral("0"));
 }
 
 // ---- Tuesday to Thursday: the day's sales steps over the goods received; on Wednesday a workstation is killed in
