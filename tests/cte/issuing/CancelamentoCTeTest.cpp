@@ -2,7 +2,11 @@
 // layout with and without disablement, authorised), the tax authority's refusals, a second cancellation, a CT-e
 // without receivable, and a title settled by another workstation between the check and the cancellation.
 #include "CadastroTest.h"
+#include "ComponenteCTeTeste.h"
+#include "UnAutoridadeCTe.h"
 #include "UnServicoCTeCancelamento.h"
+
+#include "ws/CTeWebServices.h"
 
 #include <atomic>
 #include <chrono>
@@ -56,7 +60,8 @@ protected:
     }
     // CT-e 900 of the operation, number (series 1 when numbered), status, authorisation protocol, with a receivable
     // entry of one installment and its open title when asked.
-    void CTe(int operacao, int numero, const char* status, const char* protocolo, bool receber)
+    void CTe(int operacao, int numero, const char* status, const char* protocolo, bool receber,
+             const QString& chave = QString::fromLatin1(Chave))
     {
         sql(QStringLiteral("insert into cte (ctecod, cteempparcod, ctenum, cteserie, ctesta, ctedtemi, ctedtsai, "
                            "cteopnfcod, ctecstcod, ctecfopcod, ctedestparcod, cterespseguro, ctevl) values (900, 1, %1, "
@@ -66,7 +71,7 @@ protected:
                 .arg(numero > 0 ? u"1" : u"0")
                 .arg(QString::fromLatin1(status))
                 .arg(operacao)
-                .arg(QString::fromLatin1(Chave), QString::fromLatin1(protocolo))
+                .arg(chave, QString::fromLatin1(protocolo))
                 .toUtf8()
                 .constData());
         if (receber)
@@ -77,6 +82,11 @@ protected:
                 "insert into doc (docempparcod, doccod, doctipo, docsta, docv, doctccod, docdvenc) values "
                 "(1, 500, 'CRO', 'LA', 100, 1, current_date + 30);"
                 "insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values (1, 10, 1, 500)");
+    }
+    void Limpar()
+    {
+        sql("delete from cde; delete from docs; delete from doc; delete from cprpg; delete from cpr; delete from ctexml; "
+            "delete from cte");
     }
     // What the CT-e, its record, installment and title hold now.
     QString Estado()
@@ -143,8 +153,7 @@ TEST_F(CancelamentoCTeTest, TheRoadFollowsTheCTesState)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        sql("delete from cde; delete from docs; delete from doc; delete from cprpg; delete from cpr; delete from ctexml; "
-            "delete from cte");
+        Limpar();
         CTe(c.operacao, c.numero, c.status, c.protocolo, c.receber);
         AutoridadeTeste autoridade;
         autoridade.Versao = c.versao;
@@ -211,6 +220,107 @@ TEST_F(CancelamentoCTeTest, ATitleSettledBetweenTheCheckAndTheCancellationRefuse
     EXPECT_EQ(recusa, QStringLiteral("Essa nota possui títulos que já foram baixados e/ou antecipados."));
     EXPECT_TRUE(autoridade.Pedidos.isEmpty());
     EXPECT_EQ(Estado(), u"FT|-|-|-|-|E|BA");
+}
+
+// The same roads through the CT-e component against the tax authority stand-in: what reaches it, what it answers,
+// and what the system keeps of that.
+class CancelamentoCTeSefazTest : public CancelamentoCTeTest {
+protected:
+    cte::teste::ComponenteCTeTeste t{true};
+    void SetUp() override
+    {
+        CancelamentoCTeTest::SetUp();
+        ASSERT_EQ(t.sefaz->Erro(), QString());
+        sql("update par set parcnpjcpf = '11222333000181' where parcod = 1"); // the certificate's company
+    }
+    // The stand-in's answers since the last call, "service status" each.
+    QStringList Pedidos()
+    {
+        QStringList r;
+        const auto pedidos = t.sefaz->Pedidos();
+        for (qsizetype i = m_vistos; i < pedidos.size(); ++i)
+            r << pedidos[i].servico + u' ' + pedidos[i].resultado;
+        m_vistos = pedidos.size();
+        return r;
+    }
+    // CT-e status | disablement protocol stored | cancellation protocol stored | installment | title.
+    QString Situacao()
+    {
+        return valor(QStringLiteral(
+            "select concat_ws('|', ctesta, coalesce(trim(ctexml_infinut_nprot), '') <> '', "
+            "coalesce(trim(ctexml_infcanc_nprot), '') <> '', (select cprpgsta from cprpg where cprpgcprcod = 10), "
+            "(select docsta from doc where doccod = 500)) from cte join ctexml on ctexmlctecod = ctecod where ctecod = "
+            "900"));
+    }
+
+private:
+    qsizetype m_vistos = 0;
+};
+
+TEST_F(CancelamentoCTeSefazTest, TheComponentCarriesEachRoadToTheStandIn)
+{
+    // CT-e 16 of series 1 authorised by the stand-in.
+    t.cte.Conhecimentos().Clear();
+    cte::Conhecimento& doc = t.Novo(cte::moCTe);
+    doc.CTe.ide.nCT = 16;
+    ASSERT_TRUE(t.cte.Enviar(QStringLiteral("16")));
+    const QString chave = doc.NumID(), protocolo = doc.Protocolo();
+    ASSERT_EQ(chave.size(), 44);
+    ASSERT_FALSE(protocolo.isEmpty());
+    Pedidos();
+
+    const QString justificativa = QStringLiteral("Frete lancado em duplicidade");
+    const QString catorze = QStringLiteral("Frete repetido");
+    ASSERT_EQ(catorze.size(), 14);
+    struct Caso {
+        const char* nome;
+        int numero;
+        bool autorizado; // key and authorisation protocol stored
+        cte::TVersaoCTe versao;
+        QString justificativa, recusa; // the refusal's start
+        QStringList pedidos;
+        const char* situacao;
+    };
+    const Caso casos[] = {
+        {"unsent, 3.00, 14 characters", 15, false, cte::ve300, catorze,
+         QStringLiteral("A Justificativa para Inutilização de numeração do Conhecimento Eletronico deve ter no minimo "
+                        "15 caracteres"),
+         {}, "FT|f|f|E|LA"},
+        {"unsent, 3.00: number disabled", 15, false, cte::ve300, justificativa, {},
+         {QStringLiteral("CTeInutilizacao 102")}, "EX|t|f|X|EX"},
+        {"unsent, 4.00: cancelled in the system only", 15, false, cte::ve400, justificativa, {}, {},
+         "EX|f|f|X|EX"},
+        {"unsent, 3.00, but the stand-in authorised its number", 16, false, cte::ve300, justificativa,
+         QStringLiteral("Rejeição: Já existe CT-e autorizado ou denegado na faixa"),
+         {QStringLiteral("CTeInutilizacao 563")}, "FT|f|f|E|LA"},
+        {"authorised, 14 characters", 16, true, cte::ve400, catorze,
+         QStringLiteral("Falha na validação dos dados do Evento: "), {}, "FT|f|f|E|LA"},
+        {"authorised: cancellation event registered", 16, true, cte::ve400, justificativa, {},
+         {QStringLiteral("CTeRecepcaoEvento 135")}, "EX|f|t|X|EX"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Limpar();
+        CTe(7, c.numero, "FT", c.autorizado ? qPrintable(protocolo) : "", true,
+            c.autorizado ? chave : QString::fromLatin1(Chave));
+        t.cte.Configuracoes().Geral().VersaoDF = c.versao;
+        TAutoridadeCTe autoridade(t.cte);
+        TServicoCTeCancelamento servico;
+        const QString recusa = Recusa([&] { servico.Cancelar(&autoridade, 900, c.justificativa); });
+        if (c.recusa.isEmpty())
+            EXPECT_EQ(recusa, QString());
+        else
+            EXPECT_TRUE(recusa.startsWith(c.recusa)) << qPrintable(recusa);
+        EXPECT_EQ(Pedidos(), c.pedidos);
+        EXPECT_EQ(Situacao(), QString::fromLatin1(c.situacao));
+    }
+
+    // The stand-in now answers the key as cancelled, with the protocol the system stored.
+    t.cte.Conhecimentos().Clear();
+    EXPECT_TRUE(t.cte.Consultar(chave));
+    EXPECT_EQ(t.cte.WebServices().Consulta.cStat, 101);
+    EXPECT_EQ(t.cte.WebServices().Consulta.Protocolo,
+              valor(QStringLiteral("select ctexml_infcanc_nprot from ctexml where ctexmlctecod = 900")));
 }
 
 } // namespace
