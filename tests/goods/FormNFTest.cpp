@@ -96,6 +96,7 @@ protected:
             f->QueryNF.Cancel(); // Esc's answer
         Achar<QAbstractButton>(f, "tbNovo")->click();
         f->QueryNF[u"nfopnfcod"].SetAsInteger(operacao);
+        f->EditCNPJEnter();
         f->EditCNPJ->setText(QString::fromLatin1(cnpj));
         f->EditCNPJExit();
     }
@@ -246,16 +247,24 @@ TEST_F(FormNFTest, TheHeaderIsCheckedAtTheSave)
         {chave("001", "000001234"), "1234", "1", 11, {mrNo}, "Operation aborted"},
         {chave("001", "000001234"), "1234", "1", 11, {mrYes}, ""},
     };
-    nova(f, 500, "11222333000181");
-    item(f, "100", "10", "100,00");
-    ASSERT_EQ(f->QueryNFI.RecordCount(), 1);
-    f->QueryNF[u"nftipofrete"].SetAsString(QStringLiteral("C"));
-    // The header's totals as its item's.
-    f->QueryNF[u"nfvlpro"].SetAsFloat(100);
-    f->QueryNF[u"nfbcicms"].SetAsFloat(100);
-    f->QueryNF[u"nfvlicms"].SetAsFloat(12);
+    // Each entry that passes is saved; the next case types a new one (the saved one deleted, so its number is free).
+    const auto preparar = [&] {
+        nova(f, 500, "11222333000181");
+        item(f, "100", "10", "100,00");
+        ASSERT_EQ(f->QueryNFI.RecordCount(), 1);
+        f->QueryNF[u"nftipofrete"].SetAsString(QStringLiteral("C"));
+        // The header's totals as its item's.
+        f->QueryNF[u"nfvlpro"].SetAsFloat(100);
+        f->QueryNF[u"nfbcicms"].SetAsFloat(100);
+        f->QueryNF[u"nfvlicms"].SetAsFloat(12);
+    };
+    preparar();
     const QDate hoje = ObterDataHoraServidor().date();
     for (const auto& c : casos) {
+        if (f->QueryNF.State() == TDataSetState::dsBrowse) {
+            sql("update nf set nfsta = 'EX'");
+            preparar();
+        }
         TDataSet& nf = f->QueryNF;
         nf[u"nfnum"].SetAsString(QString::fromLatin1(c.numero));
         nf[u"nfserie"].SetAsString(QString::fromLatin1(c.serie));
@@ -270,15 +279,190 @@ TEST_F(FormNFTest, TheHeaderIsCheckedAtTheSave)
         Achar<QAbstractButton>(f, "tbGravar")->click();
         const QStringList vistas = respostas.TextosMensagens().mid(antes);
         ASSERT_FALSE(vistas.isEmpty()) << c.numero << "/" << c.serie << " +" << c.diasSaida;
-        if (*c.mensagem)
+        if (*c.mensagem) {
             EXPECT_EQ(vistas.last(), QString::fromUtf8(c.mensagem)) << c.serie << " +" << c.diasSaida;
-        else
-            EXPECT_EQ(vistas.last(), MensagemTelaNaoConstruida(QStringLiteral("Gravação da Entrada de Mercadoria")))
-                << c.serie << " +" << c.diasSaida;
-        EXPECT_EQ(f->QueryNF.State(), TDataSetState::dsInsert);
+            EXPECT_EQ(f->QueryNF.State(), TDataSetState::dsInsert);
+        } else {
+            EXPECT_EQ(vistas.last(), QStringLiteral("Nota fiscal gravada com sucesso!")) << c.serie << " +" << c.diasSaida;
+            EXPECT_EQ(f->QueryNF.State(), TDataSetState::dsBrowse);
+            EXPECT_EQ(f->QueryNF[u"nfmodelo"].AsString(), QStringLiteral("55"));
+        }
     }
-    EXPECT_EQ(f->QueryNF[u"nfsta"].AsString(), QStringLiteral("NA"));
-    EXPECT_EQ(f->QueryNF[u"nfmodelo"].AsString(), QStringLiteral("55"));
+    delete f;
+}
+
+// A typed entry saved: the invoice, its payable with a title per installment, its stock (blocked until released),
+// the product's last entry and its tax rule; with the payables authorisation the payable waits without titles, and
+// with the separate entry update the entry waits as "NA" with its stock blocked.
+TEST_F(FormNFTest, ASavedEntryPostsItsPayableStockAndRule)
+{
+    sql("insert into tc (tccod, tcdes) values (1, 'BOLETO') on conflict do nothing;"
+        "update opnf set opnfcpr = 'S', opnfcv = 'S' where opnfcod = 500");
+    QPointer<TFormNF> f = abrir();
+    // An entry given up before its save leaves no rule.
+    nova(f, 500, "11222333000181");
+    item(f, "100", "10", "100,00");
+    f->QueryNF.Cancel();
+    EXPECT_EQ(valor("select count(*) from tribentr").toInt(), 0);
+
+    const struct {
+        bool autorizacao, separada;
+        const char *conta, *parcela, *situacao;
+        int titulos, bloqueado, movimentosBloqueio;
+    } casos[] = {
+        {false, false, "A", "E", "SA", 3, 0, 2},
+        {true, false, "P", "P", "SA", 0, 0, 2},
+        {false, true, "A", "E", "NA", 3, 60, 1},
+    };
+    int numero = 1000;
+    for (const auto& c : casos) {
+        sql(QStringLiteral("update conf set confusaautorizacaocpag = '%1', confusaratualizentrada = '%2'")
+                .arg(c.autorizacao ? 'S' : 'N')
+                .arg(c.separada ? 'S' : 'N')
+                .toUtf8()
+                .constData());
+        const double estoque = valor("select estqtde from est where estprocod = 100 and estempparcod = 1").toDouble();
+        const int bloqueios = valor("select count(*) from estbloqmv").toInt();
+        ++numero;
+        nova(f, 500, "11222333000181");
+        item(f, "100", "10", "100,00");
+        TDataSet& nf = f->QueryNF;
+        nf[u"nfnum"].SetAsInteger(numero);
+        nf[u"nfserie"].SetAsString(QStringLiteral("1"));
+        nf[u"nftipofrete"].SetAsString(QStringLiteral("C"));
+        nf[u"nfvl"].SetAsFloat(100);
+        nf[u"nfvlpro"].SetAsFloat(100);
+        nf[u"nfbcicms"].SetAsFloat(100);
+        nf[u"nfvlicms"].SetAsFloat(12);
+        f->QueryNFE.Edit();
+        f->QueryNFE[u"nfechave"].SetAsString(chave("001", QString::number(numero).rightJustified(9, QLatin1Char('0'))
+                                                             .toLatin1()
+                                                             .constData()));
+        const QDate dia = ObterDataHoraServidor().date();
+        for (const auto& [p, v] : std::vector<std::pair<int, const char*>>{{1, "33,34"}, {2, "33,33"}, {3, "33,33"}}) {
+            Achar<QLineEdit>(f, "EditCprpgCod")->setText(QString::number(p));
+            Achar<QLineEdit>(f, "EditTCCod")->setText(QStringLiteral("1"));
+            Achar<QLineEdit>(f, "EditCprpgValor")->setText(QString::fromLatin1(v));
+            Achar<QLineEdit>(f, "MkVenc")->setText(dia.addDays(30 * p).toString(QStringLiteral("dd/MM/yyyy")));
+            f->IncluiCondicoes();
+        }
+        Achar<QAbstractButton>(f, "tbGravar")->click();
+        ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso!")) << numero;
+        const int nota = f->QueryNF[u"nfcod"].AsInteger();
+        EXPECT_EQ(valor("select nfsta from nf where nfcod = " + QString::number(nota)),
+                  QString::fromLatin1(c.situacao));
+        EXPECT_EQ(valor("select nfesituacao from nfe where nfenfcod = " + QString::number(nota)),
+                  QStringLiteral("AUTORIZADO"));
+        EXPECT_EQ(valor("select string_agg(nfiseq || ':' || nfinfnum || ':' || nfiprocod, ' ') from nfi where nfinfcod = " +
+                        QString::number(nota)),
+                  QString::number(1) + QLatin1Char(':') + QString::number(numero) + QStringLiteral(":100"));
+        EXPECT_EQ(valor("select cprtipo || cprmodg || cprsta || cprvt from cpr where cprnfcod = " + QString::number(nota)),
+                  QStringLiteral("CPFNF") + QLatin1String(c.conta) + QStringLiteral("100.0000"));
+        EXPECT_EQ(valor("select string_agg(trim(cprpgparc) || ' ' || cprpgsta, ', ' order by cprpgcod) from cprpg join "
+                        "cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod where cprnfcod = " +
+                        QString::number(nota)),
+                  QStringLiteral("1 / 3 %1, 2 / 3 %1, 3 / 3 %1").arg(QLatin1String(c.parcela)));
+        EXPECT_EQ(valor("select count(*) from doc join cde on cdedoccod = doccod join cpr on cprcod = cdecprpgcprcod "
+                        "join docs on docsdoccod = doccod and docsdocsta = 'LA' where cprnfcod = " +
+                        QString::number(nota))
+                      .toInt(),
+                  c.titulos);
+        // 10 bales of 6: every change in the product's movements.
+        EXPECT_EQ(valor("select estqtde from est where estprocod = 100 and estempparcod = 1").toDouble(), estoque + 60);
+        EXPECT_EQ(valor("select estqtdebloq from est where estprocod = 100 and estempparcod = 1").toDouble(), c.bloqueado);
+        EXPECT_EQ(valor("select count(*) from estbloqmv").toInt() - bloqueios, c.movimentosBloqueio);
+        EXPECT_EQ(valor("select count(*) from estmv where estmvdoccod = " + QString::number(numero)).toInt(), 1);
+        EXPECT_EQ(valor("select estnfultentr || '/' || estforparcodultentr from est where estprocod = 100 and "
+                        "estempparcod = 1"),
+                  QString::number(numero) + QStringLiteral("/60"));
+        EXPECT_EQ(valor("select count(*) from tribentr where tribentrprocod = 100 and tribentrforparcod = 60").toInt(), 1);
+        EXPECT_EQ(f->QueryNF.State(), TDataSetState::dsBrowse);
+    }
+    delete f;
+}
+
+// A freight expense of type "CF" among the documents holds the freight type where it is (when the company checks
+// it); without the check it changes.
+TEST_F(FormNFTest, AFreightExpenseOfTypeCFHoldsTheFreightType)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta) values"
+        " (512, 'FRETE CF', 'E', 'A', 'CF', 'G'); update conf set conf_critica_tfrete = 'S'");
+    QPointer<TFormNF> f = abrir();
+    nova(f, 500, "11222333000181");
+    f->QueryNF[u"nftipofrete"].SetAsString(QStringLiteral("C"));
+    f->QueryNFOD.Append();
+    f->QueryNFOD[u"nfodopnfcod"].SetAsInteger(512);
+    f->QueryNFOD[u"nfodforparcod"].SetAsInteger(61);
+    f->QueryNFOD[u"nfodnum"].SetAsInteger(5);
+    f->QueryNFOD[u"nfodserie"].SetAsString(QStringLiteral("1"));
+    f->QueryNFOD.Post();
+    f->QueryNF[u"nftipofrete"].SetAsString(QStringLiteral("F"));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("O Tipo de Frete não pode ser alterado quando existe uma "
+                                                          "despesa do tipo frete em \"Outras Despesas.\""));
+    EXPECT_EQ(f->QueryNF[u"nftipofrete"].AsString(), QStringLiteral("C"));
+    sql("update conf set conf_critica_tfrete = 'N'");
+    f->QueryNF[u"nftipofrete"].SetAsString(QStringLiteral("F"));
+    EXPECT_EQ(f->QueryNF[u"nftipofrete"].AsString(), QStringLiteral("F"));
+    f->QueryNF.Cancel();
+    delete f;
+}
+
+// A save failing at its last step (the blind check) leaves every table as it was and the entry as typed; once the
+// fault is gone the next save writes each row once.
+TEST_F(FormNFTest, AFailedSaveWritesNothingAndTheNextWritesOnce)
+{
+    sql("insert into tc (tccod, tcdes) values (1, 'BOLETO') on conflict do nothing;"
+        "update opnf set opnfcpr = 'S', opnfcv = 'S' where opnfcod = 500;"
+        "update conf set confusaentradacega = 'S';"
+        "create function teste_recusar() returns trigger language plpgsql as $$ begin raise exception "
+        "'conferência indisponível'; end $$;"
+        "create trigger recusar before insert on entrcega for each row execute function teste_recusar()");
+    const char* const contagem =
+        "select (select count(*) from nf) || ' ' || (select count(*) from nfi) || ' ' || (select count(*) from nfe) || ' ' "
+        "|| (select count(*) from cpr) || ' ' || (select count(*) from cprpg) || ' ' || (select count(*) from doc) || ' ' "
+        "|| (select count(*) from estmv) || ' ' || (select count(*) from estbloqmv) || ' ' || (select count(*) from "
+        "tribentr) || ' ' || (select count(*) from entrcega) || ' ' || (select estqtde from est where estprocod = 100 "
+        "and estempparcod = 1)";
+    const QString antes = valor(contagem);
+    QPointer<TFormNF> f = abrir();
+    nova(f, 500, "11222333000181");
+    item(f, "100", "10", "100,00");
+    TDataSet& nf = f->QueryNF;
+    nf[u"nfnum"].SetAsInteger(1234);
+    nf[u"nfserie"].SetAsString(QStringLiteral("1"));
+    nf[u"nftipofrete"].SetAsString(QStringLiteral("C"));
+    nf[u"nfvl"].SetAsFloat(100);
+    nf[u"nfvlpro"].SetAsFloat(100);
+    nf[u"nfbcicms"].SetAsFloat(100);
+    nf[u"nfvlicms"].SetAsFloat(12);
+    f->QueryNFE.Edit();
+    f->QueryNFE[u"nfechave"].SetAsString(chave("001", "000001234"));
+    const QDate dia = ObterDataHoraServidor().date();
+    for (int p : {1, 2}) {
+        Achar<QLineEdit>(f, "EditCprpgCod")->setText(QString::number(p));
+        Achar<QLineEdit>(f, "EditTCCod")->setText(QStringLiteral("1"));
+        Achar<QLineEdit>(f, "EditCprpgValor")->setText(QStringLiteral("50,00"));
+        Achar<QLineEdit>(f, "MkVenc")->setText(dia.addDays(30 * p).toString(QStringLiteral("dd/MM/yyyy")));
+        f->IncluiCondicoes();
+    }
+    Achar<QAbstractButton>(f, "tbGravar")->click();
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral("conferência indisponível")))
+        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(valor(contagem), antes);
+    EXPECT_EQ(f->QueryNF.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(f->EditContaCod->text(), QStringLiteral("901"));
+    EXPECT_EQ(f->QueryNFI.RecordCount(), 1);
+    EXPECT_EQ(f->QueryCPRPg.RecordCount(), 2);
+
+    sql("drop trigger recusar on entrcega; drop function teste_recusar()");
+    Achar<QAbstractButton>(f, "tbGravar")->click();
+    ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso!"));
+    const QStringList a = antes.split(QLatin1Char(' ')), d = valor(contagem).split(QLatin1Char(' '));
+    // nf, nfi, nfe, cpr, cprpg, doc, estmv, estbloqmv (blocked and released), tribentr, entrcega; the stock.
+    const int esperado[] = {1, 1, 1, 1, 2, 2, 1, 2, 1, 1};
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(d[k].toInt() - a[k].toInt(), esperado[k]) << k;
+    EXPECT_EQ(d[10].toDouble() - a[10].toDouble(), 60);
     delete f;
 }
 

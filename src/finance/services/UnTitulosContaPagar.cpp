@@ -89,6 +89,82 @@ void GerarTitulosContaPagar(TDatabase& Banco, int Empresa, int Conta, const QLis
     });
 }
 
+int LancarContaPagarNota(TDatabase& Banco, const TContaPagarNota& Conta)
+{
+    return TControleTransacao::Executar(Banco, [&] {
+        TDecimal total;
+        for (const TParcelaContaPagarNota& p : Conta.Parcelas)
+            total = total + p.Valor;
+        const int codigo =
+            ExecutarSQL(Banco, QStringLiteral("select nextval(cast(:0 as text))"),
+                        {QStringLiteral("seq_cpr") + QString::number(Conta.Empresa)})
+                .text(0, 0)
+                .toInt();
+        const QString situacao = Conta.AguardaAutorizacao ? QStringLiteral("P") : QStringLiteral("A");
+        ExecutarSQL(Banco,
+                    QStringLiteral("insert into cpr (cprempparcod, cprcod, cprnfcod, cprtipo, cpr_conta_id, cpr_cc_id, "
+                                   "cprmodg, cprparcod, cprdevparcod, cprdocnum, cprdocserie, cprprev, cprdemi, cprdlan, "
+                                   "cprvt, cprobs, cprfunparcod, cpr_cart_codigo, cpr_notafiscal, cprnat, cprsta) "
+                                   "values (:0, :1, :2, 'CPF', :3, :4, :5, :6, :7, :8, :9, 'N', :10, :11, :12, :13, :14, 1, "
+                                   ":15, 'A', :16)"),
+                    {Conta.Empresa, codigo, Conta.Nota, Conta.ContaGerencial, Conta.CentroCusto, Conta.Modelo,
+                     Conta.Parceiro, Conta.Parceiro, Conta.Documento, Conta.Serie, Conta.Emissao, Conta.Lancamento, total.Texto(),
+                     Conta.Observacao, Conta.Usuario, Conta.NotaFiscal, situacao});
+        const QString quantidade = QString::number(Conta.Parcelas.size());
+        QList<int> numeros;
+        for (const TParcelaContaPagarNota& p : Conta.Parcelas) {
+            ExecutarSQL(Banco,
+                        QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, "
+                                       "cprpgdvenco, cprpgv, cprpgsta, cprpgtccod, cprpgmoradiav, cprpgdescv, "
+                                       "cprpgfunparcod, cprpg_d_lanc, cprpg_d_competencia, cprpgparc) "
+                                       "values (:0, :1, :2, :3, :4, :5, :6, :7, 0, 0, :8, :9, :10, :11)"),
+                        {Conta.Empresa, codigo, p.Numero, p.Vencimento, p.Vencimento, p.Valor.Texto(),
+                         situacao == u"P" ? situacao : QStringLiteral("E"), p.TipoCobranca, Conta.Usuario,
+                         Conta.Lancamento, Conta.Lancamento,
+                         QString::number(p.Numero) + QStringLiteral(" / ") + quantidade});
+            numeros << p.Numero;
+        }
+        if (!Conta.AguardaAutorizacao)
+            GerarTitulosContaPagar(Banco, Conta.Empresa, codigo, numeros, Conta.Usuario);
+        return codigo;
+    });
+}
+
+void ExcluirContasPagarNota(TDatabase& Banco, int Empresa, int Nota)
+{
+    TControleTransacao::Executar(Banco, [&] {
+        const pg::Result t = ExecutarSQL(
+            Banco,
+            QStringLiteral("select d.doccod, trim(d.docsta), coalesce(d.docparc, '') from doc d "
+                           "where d.docempparcod = :0 and d.doccod in (select cdedoccod from cde join cpr on "
+                           "cprcod = cdecprpgcprcod and cprempparcod = cdecprpgcprempparcod where cprnfcod = :1 and "
+                           "cprempparcod = :2) order by d.doccod for update"),
+            {Empresa, Nota, Empresa});
+        for (int i = 0; i < t.rows(); ++i) {
+            const QString status = t.text(i, 1);
+            if (status == QLatin1String("BA") || status == QLatin1String("AN") || status == QLatin1String("CS"))
+                throw std::runtime_error(
+                    QStringLiteral("A parcela %1 desta nota já foi baixada (título %2, situação %3): estorne a baixa "
+                                   "antes de excluir a nota.")
+                        .arg(t.text(i, 2).trimmed(), t.text(i, 0), status)
+                        .toStdString());
+        }
+        for (int i = 0; i < t.rows(); ++i) {
+            const QVariantList chave{t.text(i, 0).toInt(), Empresa};
+            ExecutarSQL(Banco, QStringLiteral("delete from docs where docsdoccod = :0 and docsdocempparcod = :1"), chave);
+            ExecutarSQL(Banco, QStringLiteral("delete from cde where cdedoccod = :0 and cdecprpgcprempparcod = :1"), chave);
+            ExecutarSQL(Banco, QStringLiteral("delete from doc where doccod = :0 and docempparcod = :1"), chave);
+        }
+        ExecutarSQL(Banco, QStringLiteral("delete from rateio_conta where rc_cprcod in (select cprcod from cpr where "
+                                          "cprnfcod = :0 and cprempparcod = :1) and rc_cprempparcod = :2"),
+                    {Nota, Empresa, Empresa});
+        ExecutarSQL(Banco, QStringLiteral("delete from cprpg where cprpgcprcod in (select cprcod from cpr where "
+                                          "cprnfcod = :0 and cprempparcod = :1) and cprpgcprempparcod = :2"),
+                    {Nota, Empresa, Empresa});
+        ExecutarSQL(Banco, QStringLiteral("delete from cpr where cprnfcod = :0 and cprempparcod = :1"), {Nota, Empresa});
+    });
+}
+
 TCancelamentoContaPagar CancelarContaPagar(TDatabase& Banco, int Empresa, int Conta, int Usuario)
 {
     return TControleTransacao::Executar(Banco, [&] {

@@ -3,9 +3,13 @@
 // apportionment pointed at it, f_tratar_cpr called with it), and the approval of a pending installment, which
 // creates that title once however many workstations approve it.
 
+#include "Decimal.h"
+
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
+#include <QVariant>
 
 namespace tavoren {
 
@@ -28,6 +32,34 @@ bool AprovarParcelaPagar(TDatabase& Banco, int Empresa, int Conta, int Parcela, 
 // títulos (aprovada em outra estação). Nada foi gravado." when any title of the account stands; otherwise one title
 // per installment of `Parcelas`, in that order, each pending installment becoming 'E'.
 void GerarTitulosContaPagar(TDatabase& Banco, int Empresa, int Conta, const QList<int>& Parcelas, int Usuario);
+
+// A payable account born of an invoice (goods entry: the invoice itself, "NF", and each of its other documents,
+// "OD"), with its installments and, unless it waits for the payables authorisation, one title per installment.
+struct TParcelaContaPagarNota {
+    int Numero = 0;
+    QDate Vencimento;
+    TDecimal Valor;
+    int TipoCobranca = 0;
+};
+struct TContaPagarNota {
+    int Empresa = 0, Nota = 0, Parceiro = 0, Usuario = 0;
+    QString Modelo = QStringLiteral("NF");   // cprmodg
+    QString Documento, Serie, NotaFiscal;    // cprdocnum, cprdocserie, cpr_notafiscal
+    QVariant ContaGerencial, CentroCusto;    // NULL when none
+    QDateTime Emissao, Lancamento;
+    QString Observacao;
+    bool AguardaAutorizacao = false;         // account and installments 'P', no titles yet
+    QList<TParcelaContaPagarNota> Parcelas;
+};
+// Lays the account down on `Banco`'s running transaction (or one of its own): its code from the company's
+// seq_cpr<company>, its total the sum of the installments, every installment "n / count", then the titles
+// (GerarTitulosContaPagar) unless it waits for authorisation. Returns the account's code.
+int LancarContaPagarNota(TDatabase& Banco, const TContaPagarNota& Conta);
+
+// Removes the payable accounts of an invoice (cprnfcod) with their installments and titles, the titles locked
+// first: refused, with nothing removed, while any of them is settled ('BA'), advanced ('AN') or in custody ('CS')
+// - their money moved and only a reversal may undo it.
+void ExcluirContasPagarNota(TDatabase& Banco, int Empresa, int Nota);
 
 // What cancelling a payable account found when it refused.
 struct TCancelamentoContaPagar {

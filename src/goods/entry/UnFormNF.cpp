@@ -59,7 +59,10 @@ const char* const kColunasItem[] = {
     "nfivlpautaicms", "nfipercredbcicms", "nficsosncod", "nfialiqcredsn", "nfivlcredicmssn", "nfialiqicmsst",
     "nfivlpautaicmsst", "nfipercredbcicmsst", "nficstipicod", "nfialiqipi", "nfivlpautaipi", "nficstpiscofinscod",
     "nfibcpis", "nfialiqpis", "nfibccofins", "nfialiqcofins", "nfialiqicmsentr", "nfialiqicmsstentr", "nfiivaentr",
-    "nfibcicmsefet", "nfialiqicmsefet", "nfivlicmsefet"};
+    "nfibcicmsefet", "nfialiqicmsefet", "nfivlicmsefet",
+    // what the save completes: the link to the invoice, the costs and the cost parts per base unit
+    "nfiaprovcredipi", "nfiseq", "nfinfnum", "nfinfserie", "nficustocompra", "nficustoreal", "nfivlvensug", "nfivlfretecusto",
+    "nfivlipicusto", "nfivlicmsstcusto", "nfivloutrasdespcusto", "nfivloutrasdespforncusto"};
 
 // The eleven running totals and the item column each one sums.
 const struct {
@@ -134,7 +137,7 @@ TFormNF::TFormNF(QWidget* parent)
     QueryNFI.SetFieldDefs(itens);
     QueryNFE.SetFieldDefs({TFieldDef("nfenfcod"), TFieldDef("nfenfempparcod"), TFieldDef("nfenfnum"),
                            TFieldDef("nfenfserie"), TFieldDef("nfenfparcod"), TFieldDef("nfecadusuparcod"),
-                           TFieldDef("nfecadhorario"), TFieldDef("nfechave").Size(60),
+                           TFieldDef("nfecadhorario"), TFieldDef("nfechave").Size(60), TFieldDef("nfesituacao"),
                            TFieldDef("nfe_infprot_nprot").NoUpdate(), TFieldDef("nfe_infprot_dhrecbto").NoUpdate()});
     QueryNFOD.Name = QStringLiteral("QueryNFOD");
     QueryCPRPg.Name = QStringLiteral("QueryCPRPg");
@@ -192,6 +195,27 @@ TFormNF::TFormNF(QWidget* parent)
             MostrarMensagem(QStringLiteral("Foi selecionado um \"Motivo de devolução\" com a função de avaria "
                                            "selecionada.\r\nTodos os produtos serão laçados com o estoque \"Pendente\"."),
                             tmInformacao);
+    };
+    // A freight paid by the other party cannot be switched while a freight expense of type "CF" is lodged: the
+    // expense would then be paid twice or not at all.
+    QueryNF[u"nftipofrete"].OnChange = [this](TField& f) {
+        if (m_restaurandoFrete)
+            return;
+        const QString novo = f.AsString().trimmed();
+        if (QueryNF.IsEditing() && !novo.isEmpty() && novo != m_tipoFrete && QueryNFOD.Active() && !QueryNFOD.IsEmpty()
+            && ConfSim(QStringLiteral("conf_critica_tfrete")) && ExisteDespesaFreteCF()) {
+            MostrarMensagem(QStringLiteral("O Tipo de Frete não pode ser alterado quando existe uma despesa do tipo frete "
+                                           "em \"Outras Despesas.\""),
+                            tmInformacao);
+            m_restaurandoFrete = true;
+            if (m_tipoFrete.isEmpty())
+                f.Clear();
+            else
+                f.SetAsString(m_tipoFrete);
+            m_restaurandoFrete = false;
+            return;
+        }
+        m_tipoFrete = novo;
     };
     QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
     // A new entry given up takes its items and key with it.
@@ -373,6 +397,7 @@ void TFormNF::QueryNFNewRecord(TDataSet& d)
     d[u"nfdtsai"].SetAsDateTime(QDateTime(agora.date(), QTime(0, 0)));
     d[u"nfpccod"].Clear();
     d[u"nftipoemissao"].SetAsString(QStringLiteral("T"));
+    m_tipoFrete.clear();
 }
 
 void TFormNF::QueryNFAfterScroll()
@@ -392,6 +417,7 @@ void TFormNF::QueryNFAfterScroll()
                                           "from nf where nfcod = :0 "),
                            nota)
             .toList();
+    m_tipoFrete = QueryNF.Active() && !QueryNF.IsEmpty() ? QueryNF[u"nftipofrete"].AsString().trimmed() : QString();
     EditCNPJ->setText(consulta.value(0).toString().trimmed());
     EditForDes->setText(consulta.value(1).toString());
     EditForFan->setText(consulta.value(2).toString());
@@ -547,23 +573,6 @@ void TFormNF::tbNovoClick()
         Componentes.Controle<QLabel>(QString::fromLatin1(r))->setText(QStringLiteral("0,00"));
     PageControl1->setCurrentIndex(0);
     FocarCampo(QueryNF[u"nfopnfcod"]);
-}
-
-void TFormNF::tbGravarClick()
-{
-    if (!QueryNF.IsEditing())
-        return;
-    // An entry its operation ties to a purchase order must match it (the report says where it does not).
-    if (m_operacao.CPed && !ValidarEntradaPedido())
-        return;
-    try {
-        ValidarCabecalho();
-    } catch (const std::exception& e) {
-        MostrarRecusa(e);
-        return;
-    }
-    // Posting the entry (payables, stock, price suggestions) comes with the entry's save.
-    MostrarMensagem(MensagemTelaNaoConstruida(QStringLiteral("Gravação da Entrada de Mercadoria")), tmInformacao);
 }
 
 void TFormNF::tbExcluirClick()
@@ -956,7 +965,9 @@ void TFormNF::ValidarCabecalho()
                                    QVariantList{QueryNFI[u"nfiprocod"].AsInteger(), Sessao().Empresa})
                     .toDouble(),
                 4);
-            const double quantidade = QueryNFI[u"nfiqtde"].AsFloat();
+            // Per base unit, as the stock's cost is kept.
+            const double mult = QueryNFI[u"nfiuvemult"].AsFloat() > 0 ? QueryNFI[u"nfiuvemult"].AsFloat() : 1;
+            const double quantidade = QueryNFI[u"nfiqtde"].AsFloat() * mult;
             const double custo = quantidade > 0
                                      ? Arredondar(CalcularCustoItemNota(&DsNF, &DsNFI, nf[u"nfcod"].AsInteger(),
                                                                         QueryNFI[u"nfiprocod"].AsInteger(), QLatin1Char('C'))

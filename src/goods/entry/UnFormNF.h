@@ -113,6 +113,8 @@ public:
     void GravarDespesa();
     void DBGrid1DblClick();
     bool ExisteDespesaConhecimento();
+    // An expense whose operation is a freight of type "CF".
+    bool ExisteDespesaFreteCF();
     // The header's freight, insurance and other expenses with the generally apportioned documents, spread over
     // the items by value; each share rounded on its own.
     void RatearDespesasItens();
@@ -168,6 +170,20 @@ public:
     void FormClose(TCloseAction& Action) override;
 
 private:
+    // ---- the save (UnFormNFGravacao.cpp), in its transaction
+    void Gravar();
+    void FecharPedido();
+    void GravarNFe();
+    void GravarDespesas();
+    void GravarItens(const QDateTime& Momento);
+    bool MovimentaEstoque() const;
+    void LancarEstoqueItem(const QDateTime& Momento);
+    void LancarSugestoesPreco();
+    int GerarParcelasPagar();
+    void AtualizarCreditoDevolucao();
+    void GravarObservacao();
+    void AtualizarEstoqueEntrada();
+
     QLineEdit* Ed(const char* Nome) const;
     void AdicionarLinhaRelatorio(const QString& Linha);
     void LimparRelatorio();
@@ -212,6 +228,9 @@ private:
     double m_margemMinima = 0, m_margemMaxima = 0;
     bool m_vencimentoAnteriorAceito = false;
     QString m_observacao;
+    QString m_tipoFrete; // the freight type accepted last, put back when a change is refused
+    bool m_restaurandoFrete = false;
+    int m_contaGravada = 0; // the payable of the entry just saved
     QString m_cnpjAoEntrar, m_produtoAoEntrar, m_descricaoProdutoAoEntrar;
     // The expected cost's policy of each product and supplier: the next supplier's item gets its own rule.
     QMap<QPair<int, int>, std::shared_ptr<TPoliticaCusto>> m_politicas;

@@ -429,6 +429,17 @@ bool TFormNF::ExisteDespesaConhecimento()
     return false;
 }
 
+bool TFormNF::ExisteDespesaFreteCF()
+{
+    if (!QueryNFOD.Active())
+        return false;
+    for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next())
+        if (ExisteRegistro(QStringLiteral("Select opnfcod from opnf where (opnftopnfcod = 'CF') and (opnfcod = :0)"),
+                           QueryNFOD[u"nfodopnfcod"].AsInteger()))
+            return true;
+    return false;
+}
+
 double TFormNF::SomaDespesas(const char* Rateio)
 {
     double soma = 0;

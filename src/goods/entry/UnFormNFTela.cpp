@@ -196,13 +196,14 @@ const TDeclaracaoTela& DeclaracaoFormNF()
             Linha(),
             EditTributo("EditPautaICMSST", "Pauta ST", &F::EditAliqICMSSTExit),
             EditTributo("EditPercRedBCST", "% Red. Base ST"),
-            EditTributo("EditCSTIPI", "CST IPI"),
+            EditTributo("EditCSTIPI", "CST IPI").Lookup(CSTIPIEntrada, "bbCSTIPI", {}).MarcaBotoes("edicao"),
             EditTributo("EditAliqIPI", "Alíq IPI", &F::EditAliqIPIExit),
             EditTributo("EditPautaIPI", "Pauta IPI", &F::EditAliqIPIExit),
             EditItem("EditVLIPI", "Vl. IPI", &F::EditVLIPI),
             Linha(),
             // PIS/COFINS of the panel: the posted ones come from the operation or the product's CST.
-            EditTributo("EditCSTPisCofins", "CST PIS/COFINS").Oculto(),
+            EditTributo("EditCSTPisCofins", "CST PIS/COFINS").Oculto()
+                .Lookup(CSTPisCofinsEntrada, "bbCSTPISCOFINS", {}).MarcaBotoes("edicao"),
             EditTributo("EditAliqPis", "Alíq. PIS", &F::EditAliqPisExit).Oculto(),
             EditTributo("EditPautaPis", "Pauta PIS", &F::EditAliqPisExit).Oculto(),
             EditTributo("EditVlPis", "Vl. PIS").Oculto(),

@@ -1,0 +1,446 @@
+// The goods entry's save: the checked entry written in one transaction with everything it posts - the invoice, its
+// items, other documents and NF-e row, the order it closes, its stock movements and last-entry data, its payables
+// with their titles, its price suggestions, its tax rules, its release into stock and its blind check. Nothing of
+// the cache is confirmed before the commit: a save that fails anywhere leaves the database as it was and the screen
+// as typed, and the next save writes each row once.
+
+#include "UnFormNF.h"
+#include "UnFormNFAjudantes.h"
+
+#include "ComandoSQL.h"
+#include "EventosConsulta.h"
+#include "EventosMensagem.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+#include "UnModeloConfig.h"
+#include "UnPoliticaCusto.h"
+#include "UnServicoAtualizarEntrada.h"
+#include "UnServicoLancarEntradaCega.h"
+#include "UnTitulosContaPagar.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace tavoren {
+
+using namespace nfentrada;
+
+namespace {
+
+const char* const kHistoricoEntrada = "LANCAMENTO ENTRADA DE MERCADORIA";
+
+bool Estoque(const QString& status)
+{
+    return status == QLatin1String("G") || status == QLatin1String("GC");
+}
+
+QVariant CodigoOuNulo(const QLineEdit* e)
+{
+    const int codigo = int(Numero(e));
+    return codigo > 0 ? QVariant(codigo) : QVariant();
+}
+
+} // namespace
+
+void TFormNF::tbGravarClick()
+{
+    if (!QueryNF.IsEditing())
+        return;
+    // An entry its operation ties to a purchase order must match it (the report says where it does not).
+    if (m_operacao.CPed && !ValidarEntradaPedido())
+        return;
+    try {
+        if (QueryNFI.IsEditing())
+            QueryNFI.Post();
+        ValidarCabecalho();
+        Gravar();
+    } catch (const std::exception& e) {
+        if (ChaveUnicaViolada(e) == QLatin1String("nf_entrada_terceiros")) {
+            MostrarMensagem(QStringLiteral("Nota Fiscal já cadastrada."), tmAdvertencia);
+            return;
+        }
+        MostrarRecusa(e);
+        return;
+    }
+    MostrarMensagem(QStringLiteral("Nota fiscal gravada com sucesso!"), tmInformacao);
+}
+
+void TFormNF::Gravar()
+{
+    const QDateTime momento = ObterDataHoraServidor();
+    try {
+        TControleTransacao::Executar(this, [&] {
+            FecharPedido();
+            // The number of an own-issue invoice comes from its layout's sequence, given back by a rollback.
+            if (m_operacao.TipoEmissao == 0) {
+                const QVariantList seq =
+                    AbrirConsultaValor(QStringLiteral("select numero,serie from f_seqnf(:0,:1)"),
+                                       QVariantList{Sessao().Empresa, QueryNF[u"nfopnfcod"].AsInteger()})
+                        .toList();
+                if (seq.value(0).toInt() <= 0)
+                    throw std::runtime_error("Layout de impressão não informado na operação.");
+                QueryNF[u"nfnum"].SetAsInteger(seq.value(0).toInt());
+                QueryNF[u"nfserie"].SetAsString(seq.value(1).toString());
+            }
+            QueryNF[u"nfcod"].SetAsInteger(int(ObterProximoValorSequencia(QStringLiteral("nf_nfcod_seq"))));
+            QueryNF.Post();
+            const int nota = QueryNF[u"nfcod"].AsInteger();
+            TServicoLancarSugestaoPreco{nota};
+            GravarNFe();
+            GravarDespesas();
+            GravarItens(momento);
+            QueryNF.ApplyUpdates();
+            QueryNFI.ApplyUpdates();
+            QueryNFOD.ApplyUpdates();
+            QueryNFE.ApplyUpdates();
+            LancarSugestoesPreco();
+            const int conta = GerarParcelasPagar();
+            AtualizarCreditoDevolucao();
+            GravarObservacao();
+            CadastrarTributacaoItens();
+            AtualizarEstoqueEntrada();
+            if (AbrirConsultaValor(QStringLiteral("select confusaentradacega from conf where confempparcod =:0"),
+                                   Sessao().Empresa)
+                    .toString()
+                    .trimmed()
+                == QLatin1String("S"))
+                TServicoLancarEntradaCega(nota).Lancar();
+            if (m_operacao.Tipo == QLatin1String("DC"))
+                ExecutarComando(QStringLiteral("select f_atualizar_nfidet(:0)"), nota);
+            m_contaGravada = conta;
+        });
+    } catch (...) {
+        // Nothing was written: the entry goes back to the clerk as typed, its rows still to be inserted (editing
+        // the header again lays the operation's account and cost centre over the ones typed: those are kept).
+        if (QueryNF.Active() && !QueryNF.IsEditing()) {
+            const QList<QLineEdit*> edits{EditCentroCustoCod, EditCentroCustoDes, EditContaCod, EditContaDes};
+            QStringList textos;
+            for (QLineEdit* e : edits)
+                textos << e->text();
+            QueryNF.Edit();
+            for (int k = 0; k < edits.size(); ++k)
+                edits[k]->setText(textos[k]);
+        }
+        throw;
+    }
+    for (TQuery* q : {&QueryNF, &QueryNFI, &QueryNFOD, &QueryNFE})
+        q->CommitUpdates();
+    if (QueryCPRPg.Active())
+        QueryCPRPg.CancelUpdates();
+    m_observacao = Componentes.Controle<QPlainTextEdit>(QStringLiteral("Mnfobs"))->toPlainText();
+    // The saved entry shown as the database holds it.
+    const int nota = QueryNF[u"nfcod"].AsInteger();
+    QueryNF.Open(nota);
+    QueryNFE.Open(nota);
+    QueryNFAfterScroll();
+    QueryCPRPg.Open(QVariantList{m_contaGravada, Sessao().Empresa});
+    DsNFStateChange();
+}
+
+// The order the entry was checked against is closed with its row locked, and the stock on order follows; both
+// within the save, so a failed save leaves the order open.
+void TFormNF::FecharPedido()
+{
+    if (!m_operacao.CPed || QueryNF[u"nfpccod"].AsInteger() <= 0)
+        return;
+    ExecutarComando(QStringLiteral("update pc set pcsta = 'FT' where pccod = :0"), QueryNF[u"nfpccod"].AsInteger());
+    ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0)"), Sessao().Empresa);
+}
+
+void TFormNF::GravarNFe()
+{
+    if (!QueryNFE.Active() || QueryNFE.IsEmpty())
+        return;
+    if (!QueryNFE.IsEditing())
+        QueryNFE.Edit();
+    QueryNFE[u"nfenfcod"].SetValue(QueryNF[u"nfcod"].Value());
+    QueryNFE[u"nfenfempparcod"].SetAsInteger(Sessao().Empresa);
+    QueryNFE[u"nfenfnum"].SetValue(QueryNF[u"nfnum"].Value());
+    QueryNFE[u"nfenfserie"].SetValue(QueryNF[u"nfserie"].Value());
+    QueryNFE[u"nfenfparcod"].SetValue(QueryNF[u"nfparcod"].Value());
+    QueryNFE[u"nfecadhorario"].SetValue(QueryNF[u"nfcadhorario"].Value());
+    QueryNFE[u"nfecadusuparcod"].SetValue(QueryNF[u"nfcadusuparcod"].Value());
+    if (QueryNF[u"nftipoemissao"].AsString() == QLatin1String("T"))
+        QueryNFE[u"nfesituacao"].SetAsString(QStringLiteral("AUTORIZADO"));
+    QueryNFE.Post();
+}
+
+void TFormNF::GravarDespesas()
+{
+    if (!QueryNFOD.Active() || QueryNFOD.IsEmpty())
+        return;
+    for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next()) {
+        QueryNFOD.Edit();
+        QueryNFOD[u"nfodnfnum"].SetValue(QueryNF[u"nfnum"].Value());
+        QueryNFOD[u"nfodnfserie"].SetValue(QueryNF[u"nfserie"].Value());
+        QueryNFOD[u"nfodnfparcod"].SetValue(QueryNF[u"nfparcod"].Value());
+        QueryNFOD[u"nfodnfcod"].SetValue(QueryNF[u"nfcod"].Value());
+        QueryNFOD.Post();
+        const QVariantList op =
+            AbrirConsultaValor(QStringLiteral("select opnfcpr, opnf_conta_id, opnf_cc_id from opnf where opnfcod = :0"),
+                               QueryNFOD[u"nfodopnfcod"].AsInteger())
+                .toList();
+        if (op.value(0).toString().trimmed() != QLatin1String("S"))
+            continue;
+        TContaPagarNota c;
+        c.Empresa = Sessao().Empresa;
+        c.Nota = QueryNF[u"nfcod"].AsInteger();
+        c.Parceiro = QueryNFOD[u"nfodforparcod"].AsInteger();
+        c.Usuario = Sessao().Usuario;
+        c.Modelo = QStringLiteral("OD");
+        c.Documento = QueryNFOD[u"nfodnum"].AsString();
+        c.Serie = QueryNFOD[u"nfodserie"].AsString();
+        c.NotaFiscal = QueryNFOD[u"nfodnfnum"].AsString();
+        c.ContaGerencial = op.value(1).toInt() > 0 ? op.value(1) : QVariant();
+        c.CentroCusto = op.value(2).toInt() > 0 ? op.value(2) : QVariant();
+        c.Emissao = QueryNFOD[u"nfoddemi"].AsDateTime();
+        c.Lancamento = QueryNF[u"nfcadhorario"].AsDateTime();
+        c.Observacao = QStringLiteral("Referente a despesas de entrada de Mercadorias");
+        c.Parcelas = {{1, QueryNFOD[u"nfoddvenc"].AsDateTime().date(), QueryNFOD[u"nfodvc"].AsDecimal(),
+                       QueryNFOD[u"nfodtccod"].AsInteger()}};
+        LancarContaPagarNota(TControleTransacao::ObterDatabase(), c);
+    }
+}
+
+void TFormNF::GravarItens(const QDateTime& Momento)
+{
+    // The stock rows of the entry's products locked in product order, as every stock function takes them: two
+    // entries of the same products in opposite orders wait for each other instead of deadlocking.
+    std::set<int> produtos;
+    for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next())
+        produtos.insert(QueryNFI[u"nfiprocod"].AsInteger());
+    const int empresa = QueryNF[u"nfempparcod"].AsInteger();
+    if (MovimentaEstoque())
+        for (int produto : produtos)
+            ExecutarComando(QStringLiteral("select 1 from f_est_travar(:0, :1)"), QVariantList{empresa, produto});
+    int sequencia = 0;
+    for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
+        QueryNFI.Edit();
+        TDataSet& i = QueryNFI;
+        i[u"nfiseq"].SetAsInteger(++sequencia);
+        i[u"nfinfcod"].SetValue(QueryNF[u"nfcod"].Value());
+        i[u"nfinfnum"].SetValue(QueryNF[u"nfnum"].Value());
+        i[u"nfinfserie"].SetValue(QueryNF[u"nfserie"].Value());
+        i[u"nfinfparcod"].SetValue(QueryNF[u"nfparcod"].Value());
+        i[u"nfinfempparcod"].SetValue(QueryNF[u"nfempparcod"].Value());
+        i[u"nficadhorario"].SetValue(QueryNF[u"nfcadhorario"].Value());
+        i[u"nficadusuparcod"].SetValue(QueryNF[u"nfcadusuparcod"].Value());
+        const int produto = i[u"nfiprocod"].AsInteger();
+        const int nota = QueryNF[u"nfcod"].AsInteger();
+        i[u"nficustocompra"].SetAsFloat(CalcularCustoItemNota(&DsNF, &DsNFI, nota, produto, QLatin1Char('C')).toDouble());
+        i[u"nficustoreal"].SetAsFloat(CalcularCustoItemNota(&DsNF, &DsNFI, nota, produto, QLatin1Char('R')).toDouble());
+        LancarEstoqueItem(Momento);
+        const double quantidade = i[u"nfiqtde"].AsFloat();
+        i[u"nfivlvensug"].SetAsFloat(quantidade != 0 ? i[u"nficustoreal"].AsFloat() / quantidade : 0);
+        QueryNFI.Post();
+    }
+    QueryNFI.First();
+}
+
+bool TFormNF::MovimentaEstoque() const
+{
+    // As the invoicing reads it: only an operation marked "S" keeps its stock still (an unset mark moves it, and the
+    // entry's release unblocks it).
+    return m_operacao.Tipo != QLatin1String("EF") && m_operacao.NaoMovimentaEstoque != QLatin1String("S");
+}
+
+void TFormNF::LancarEstoqueItem(const QDateTime& Momento)
+{
+    if (!MovimentaEstoque())
+        return;
+    TDataSet& i = QueryNFI;
+    const int empresa = QueryNF[u"nfempparcod"].AsInteger();
+    const int produto = i[u"nfiprocod"].AsInteger();
+    const double mult = i[u"nfiuvemult"].AsFloat() > 0 ? i[u"nfiuvemult"].AsFloat() : 1;
+    const double q = i[u"nfiqtde"].AsFloat() * mult;
+    const QString rotina = windowTitle();
+    const QVariantList embalagem{empresa,
+                                 produto,
+                                 i[u"nfiuvecod"].AsInteger(),
+                                 i[u"nfiuvedes"].AsString(),
+                                 i[u"nfiuveun"].AsString(),
+                                 mult,
+                                 m_operacao.Natureza,
+                                 m_operacao.Status};
+    ExecutarComando(QStringLiteral("select f_insert_estmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as "
+                                   "numeric),cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as text),"
+                                   "cast(:10 as text),:11,:12,:13,:14,cast(:15 as text))"),
+                    QVariantList(embalagem) << i[u"nfiqtde"].AsFloat() << rotina << QString::fromLatin1(kHistoricoEntrada)
+                                            << QueryNF[u"nfnum"].AsInteger() << Sessao().Usuario
+                                            << QueryNF[u"nfparcod"].AsInteger() << QueryNF[u"nfopnfcod"].AsInteger()
+                                            << QStringLiteral("ENTRADA MERCADORIA"));
+    if (m_operacao.EstoquePendente == QLatin1String("S"))
+        i[u"nfiqtdedevolpend"].SetAsFloat(i[u"nfiqtde"].AsFloat());
+    const QVariantList resto{QString::fromLatin1(kHistoricoEntrada), QueryNF[u"nfnum"].AsInteger(), Sessao().Usuario};
+    if (i[u"nfiqtdedevolpend"].AsFloat() > 0)
+        ExecutarComando(QStringLiteral("select f_insert_estpendmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as "
+                                       "numeric),cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as "
+                                       "text),cast(:10 as text),:11,:12)"),
+                        QVariantList(embalagem) << i[u"nfiqtdedevolpend"].AsFloat() << rotina << resto);
+    // The goods of a stock operation wait blocked until the entry is released (at once, or on the update screen).
+    const QString& tipo = m_operacao.Tipo;
+    if (Estoque(m_operacao.Status) && tipo != QLatin1String("AJ") && tipo != QLatin1String("PA"))
+        ExecutarComando(QStringLiteral("select f_insert_estbloqmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as "
+                                       "numeric),'E',cast(:6 as text),cast(:7 as numeric),cast(:8 as text),cast(:9 as "
+                                       "text),:10,:11)"),
+                        QVariantList{empresa, produto, i[u"nfiuvecod"].AsInteger(), i[u"nfiuvedes"].AsString(),
+                                     i[u"nfiuveun"].AsString(), mult, m_operacao.Status, i[u"nfiqtde"].AsFloat(), rotina,
+                                     QString::fromLatin1(kHistoricoEntrada), QueryNF[u"nfnum"].AsInteger(),
+                                     Sessao().Usuario});
+    // The product's last entry, with its cost parts per base unit by the supplier's entry-cost rule.
+    if (m_operacao.CV && tipo == QLatin1String("CO") && q != 0) {
+        TFPECusto fpe(produto, QueryNF[u"nfparcod"].AsInteger());
+        fpe.ValorItem = i[u"nfivl"].AsFloat();
+        fpe.Quantidade = i[u"nfiqtde"].AsFloat();
+        fpe.Multiplicador = mult;
+        fpe.ValorFrete = i[u"nfivlfrete"].AsFloat();
+        fpe.ValorIPI = i[u"nfivlipi"].AsFloat();
+        fpe.ValorST = i[u"nfivlicmsst"].AsFloat();
+        fpe.ValorOutrasDesp = i[u"nfivloutrasdesp"].AsFloat();
+        fpe.ValorDespNaoRateada = i[u"nfivldespnrat"].AsFloat();
+        fpe.ValorSeguro = i[u"nfivlseguro"].AsFloat();
+        fpe.ValorOutrasDespForn = i[u"nfivloutrasdespforn"].AsFloat();
+        const double frete = fpe.CalcularFreteUnitario(), ipi = fpe.CalcularIPIUnitario(), st = fpe.CalcularSTUnitario(),
+                     outras = fpe.CalcularOutrasDespesasUnitario(),
+                     outrasForn = fpe.CalcularOutrasDespesasFornecedorUnitario();
+        i[u"nfivlfretecusto"].SetAsFloat(frete);
+        i[u"nfivlipicusto"].SetAsFloat(ipi);
+        i[u"nfivlicmsstcusto"].SetAsFloat(st);
+        i[u"nfivloutrasdespcusto"].SetAsFloat(outras);
+        i[u"nfivloutrasdespforncusto"].SetAsFloat(outrasForn);
+        const double quantidade = i[u"nfiqtde"].AsFloat();
+        ExecutarComando(
+            QStringLiteral("update est set estdtultentr = :0, estnfultentr = :1, estforparcodultentr = :2, "
+                           "estserieultentr = :3, estqtdeultentr = :4, estvlnfultentr = :5, estvldescultentr = :6, "
+                           "estvlfreteultentr = :7, estvlipiultentr = :8, estvlstultentr = :9, estvloutrosultentr = :10, "
+                           "estvloutrosdespfornultentr = :11, estperccredicmsultentr = :12, estvlcredicmsultentr = :13, "
+                           "estperccredicmsefetultentr = :14, estvlcredicmsefetultentr = :15, "
+                           "estperccredpiscofinsultentr = :16, estvlcredpiscofinsultentr = :17 "
+                           "where estprocod = :18 and estempparcod = :19"),
+            QVariantList{Momento.date(), QueryNF[u"nfnum"].AsInteger(), QueryNF[u"nfparcod"].AsInteger(),
+                         QueryNF[u"nfserie"].AsString(), q, i[u"nfivl"].AsFloat() / q, i[u"nfivldesc"].AsFloat() / q,
+                         frete, ipi, st, outras, outrasForn, i[u"nfialiqicms"].AsFloat(), i[u"nfivlicms"].AsFloat() / q,
+                         i[u"nfialiqicmsefet"].AsFloat(),
+                         quantidade != 0 ? i[u"nfivlicmsefet"].AsFloat() / quantidade : 0.0,
+                         i[u"nfialiqpis"].AsFloat() + i[u"nfialiqcofins"].AsFloat(),
+                         (i[u"nfivlpis"].AsFloat() + i[u"nfivlcofins"].AsFloat()) / q, produto, empresa});
+    }
+    ExecutarComando(QStringLiteral("update est set estmvbloqest = 'N' where estprocod =:0 and estempparcod=:1"),
+                    QVariantList{produto, empresa});
+}
+
+// One price suggestion per item whose product has a price in book 1 and a price row for its packaging.
+void TFormNF::LancarSugestoesPreco()
+{
+    for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
+        TDataSet& i = QueryNFI;
+        const double base = i[u"nfiuvemult"].AsFloat() * i[u"nfiqtde"].AsFloat();
+        const int produto = i[u"nfiprocod"].AsInteger();
+        const int embalagem = i[u"nfiuvecod"].AsInteger();
+        ExecutarComando(
+            QStringLiteral(
+                "insert into nfisugpr ( nfisugprnfcod, nfisugprseq, nfisugprprocod, nfisugpruvecod, "
+                "nfisugprcustocompraant, nfisugprstp, nfisugprmargatual, nfisugprvlvendasug, nfisugprvlvendaatual, "
+                "nfisugprcustorealant ) select :0, :1, :2, :3, estcustocompra, fprstp, round(case when "
+                "precovlvendaatual > 0 then 100 - ((estcustocompra/precovlvendaatual * 100) + fprstp) else 0 end,4), "
+                "case when precovlvendaatual > 0 then round(case when (1-((fprstp + (100 - ((estcustocompra/"
+                "precovlvendaatual * 100) + fprstp)))/100))>0 then (cast(:4 as numeric))/(1-((fprstp + (100 - "
+                "((estcustocompra/precovlvendaatual * 100) + fprstp)))/100)) else 0 end,4) else estcustocompra end, "
+                "precovlvendaatual, estcustoreal from est join preco on estprocod=precoprocod and precolpcod=1 join "
+                "f_preco(1,null,null,null,null,cast(:5 as text),null) on fprprocod=:6 and fprembcod=:7 "
+                "where estprocod=:8 and estempparcod=:9"),
+            QVariantList{i[u"nfinfcod"].AsInteger(), i[u"nfiseq"].AsInteger(), produto, embalagem,
+                         base != 0 ? i[u"nficustoreal"].AsFloat() / base : 0.0, QString::number(produto), produto,
+                         embalagem, produto, i[u"nfinfempparcod"].AsInteger()});
+    }
+    QueryNFI.First();
+}
+
+// The invoice's payable with one title per installment, through the finance services; an operation that generates
+// none discards the installments typed. The account's code, or 0.
+int TFormNF::GerarParcelasPagar()
+{
+    if (!QueryCPRPg.Active() || QueryCPRPg.IsEmpty())
+        return 0;
+    if (QueryCPRPg.IsEditing())
+        QueryCPRPg.Post();
+    if (!m_operacao.GeraCPR)
+        return 0;
+    TContaPagarNota c;
+    c.Empresa = Sessao().Empresa;
+    c.Nota = QueryNF[u"nfcod"].AsInteger();
+    c.Parceiro = QueryNF[u"nfparcod"].AsInteger();
+    c.Usuario = Sessao().Usuario;
+    c.Documento = QueryNF[u"nfnum"].AsString();
+    c.Serie = QueryNF[u"nfserie"].AsString();
+    c.NotaFiscal = QueryNF[u"nfnum"].AsString();
+    c.ContaGerencial = CodigoOuNulo(EditContaCod);
+    c.CentroCusto = CodigoOuNulo(EditCentroCustoCod);
+    c.Emissao = QueryNF[u"nfdtemi"].AsDateTime();
+    c.Lancamento = QueryNF[u"nfcadhorario"].AsDateTime();
+    c.Observacao = QStringLiteral("Referente a entrada de Mercadoria");
+    c.AguardaAutorizacao = ConfSim(QStringLiteral("confusaautorizacaocpag"));
+    for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next())
+        c.Parcelas.append({QueryCPRPg[u"cprpgcod"].AsInteger(), QueryCPRPg[u"cprpgdvenc"].AsDateTime().date(),
+                           QueryCPRPg[u"cprpgv"].AsDecimal(), QueryCPRPg[u"cprpgtccod"].AsInteger()});
+    QueryCPRPg.First();
+    std::sort(c.Parcelas.begin(), c.Parcelas.end(),
+              [](const TParcelaContaPagarNota& a, const TParcelaContaPagarNota& b) { return a.Numero < b.Numero; });
+    return LancarContaPagarNota(TControleTransacao::ObterDatabase(), c);
+}
+
+// A customer return worth more than its installments leaves the difference as a credit: on the returned sale
+// invoice when the operation validates it, on the return itself otherwise. Run after the return's row is written.
+void TFormNF::AtualizarCreditoDevolucao()
+{
+    if (m_operacao.Tipo != QLatin1String("DC"))
+        return;
+    double parcelas = 0;
+    if (QueryCPRPg.Active() && m_operacao.GeraCPR)
+        for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next())
+            parcelas += QueryCPRPg[u"cprpgv"].AsFloat();
+    const double diferenca = Arredondar(QueryNF[u"nfvl"].AsFloat() - parcelas);
+    if (diferenca <= 0)
+        return;
+    const bool naValidada =
+        AbrirConsultaValor(QStringLiteral("select opnfnaovalidanfentrada from opnf where opnfcod = :0"),
+                           QueryNF[u"nfopnfcod"].AsInteger())
+            .toString()
+            .trimmed() == QLatin1String("N");
+    ExecutarComando(QStringLiteral("update nf set nfvlcreddevol = coalesce(nfvlcreddevol,0) + cast(:0 as numeric) "
+                                   "where nfcod = :1"),
+                    QVariantList{diferenca, naValidada ? QueryNF[u"nfdevolnfcod"].AsInteger()
+                                                       : QueryNF[u"nfcod"].AsInteger()});
+}
+
+void TFormNF::GravarObservacao()
+{
+    const QString texto = Componentes.Controle<QPlainTextEdit>(QStringLiteral("Mnfobs"))->toPlainText();
+    if (texto == m_observacao)
+        return;
+    ExecutarComando(QStringLiteral("update nf set nfobs = :0 where nfcod = :1 "),
+                    QVariantList{texto, QueryNF[u"nfcod"].AsInteger()});
+}
+
+// The entry released into stock at once unless the company releases entries on their own screen (a customer
+// return always at once); it joins the save's transaction.
+void TFormNF::AtualizarEstoqueEntrada()
+{
+    if (ModeloConfig::UsarAtualizacaoEntrada() && m_operacao.Tipo != QLatin1String("DC"))
+        return;
+    TServicoAtualizacaoEntrada servico(windowTitle());
+    servico.AdicionarNota(QueryNF[u"nfcod"].AsInteger(), QueryNF[u"nfnum"].AsInteger(),
+                          AbrirConsultaValor(QStringLiteral("select opnftopnfcod from opnf where opnfcod =:0"),
+                                             QueryNF[u"nfopnfcod"].AsInteger())
+                              .toString()
+                              .trimmed(),
+                          QueryNF[u"nfopnfcod"].AsInteger(), QueryNF[u"nfparcod"].AsInteger(),
+                          QueryNF[u"nfserie"].AsString());
+    servico.Atualizar(true, true);
+}
+
+} // namespace tavoren
