@@ -120,6 +120,30 @@ protected:
         QTest::keyClick(f->EditDespNRat, Qt::Key_Return);
     }
     QString total(TFormNF* f, const char* rotulo) { return Achar<QLabel>(f, rotulo)->text(); }
+    // The header of an entry of one item of 100,00 ready to save: its number in the supplier's key, series 1, CIF,
+    // the totals of its item, and its installments (number and value, a month apart).
+    void cabecalho(TFormNF* f, int numero, const std::vector<std::pair<int, const char*>>& parcelas)
+    {
+        TDataSet& nf = f->QueryNF;
+        nf[u"nfnum"].SetAsInteger(numero);
+        nf[u"nfserie"].SetAsString(QStringLiteral("1"));
+        nf[u"nftipofrete"].SetAsString(QStringLiteral("C"));
+        nf[u"nfvl"].SetAsFloat(100);
+        nf[u"nfvlpro"].SetAsFloat(100);
+        nf[u"nfbcicms"].SetAsFloat(100);
+        nf[u"nfvlicms"].SetAsFloat(12);
+        f->QueryNFE.Edit();
+        f->QueryNFE[u"nfechave"].SetAsString(
+            chave("001", QString::number(numero).rightJustified(9, QLatin1Char('0')).toLatin1().constData()));
+        const QDate dia = ObterDataHoraServidor().date();
+        for (const auto& [p, v] : parcelas) {
+            Achar<QLineEdit>(f, "EditCprpgCod")->setText(QString::number(p));
+            Achar<QLineEdit>(f, "EditTCCod")->setText(QStringLiteral("1"));
+            Achar<QLineEdit>(f, "EditCprpgValor")->setText(QString::fromLatin1(v));
+            Achar<QLineEdit>(f, "MkVenc")->setText(dia.addDays(30 * p).toString(QStringLiteral("dd/MM/yyyy")));
+            f->IncluiCondicoes();
+        }
+    }
     ScriptedAnswers respostas;
 };
 
@@ -326,26 +350,7 @@ TEST_F(FormNFTest, ASavedEntryPostsItsPayableStockAndRule)
         ++numero;
         nova(f, 500, "11222333000181");
         item(f, "100", "10", "100,00");
-        TDataSet& nf = f->QueryNF;
-        nf[u"nfnum"].SetAsInteger(numero);
-        nf[u"nfserie"].SetAsString(QStringLiteral("1"));
-        nf[u"nftipofrete"].SetAsString(QStringLiteral("C"));
-        nf[u"nfvl"].SetAsFloat(100);
-        nf[u"nfvlpro"].SetAsFloat(100);
-        nf[u"nfbcicms"].SetAsFloat(100);
-        nf[u"nfvlicms"].SetAsFloat(12);
-        f->QueryNFE.Edit();
-        f->QueryNFE[u"nfechave"].SetAsString(chave("001", QString::number(numero).rightJustified(9, QLatin1Char('0'))
-                                                             .toLatin1()
-                                                             .constData()));
-        const QDate dia = ObterDataHoraServidor().date();
-        for (const auto& [p, v] : std::vector<std::pair<int, const char*>>{{1, "33,34"}, {2, "33,33"}, {3, "33,33"}}) {
-            Achar<QLineEdit>(f, "EditCprpgCod")->setText(QString::number(p));
-            Achar<QLineEdit>(f, "EditTCCod")->setText(QStringLiteral("1"));
-            Achar<QLineEdit>(f, "EditCprpgValor")->setText(QString::fromLatin1(v));
-            Achar<QLineEdit>(f, "MkVenc")->setText(dia.addDays(30 * p).toString(QStringLiteral("dd/MM/yyyy")));
-            f->IncluiCondicoes();
-        }
+        cabecalho(f, numero, {{1, "33,34"}, {2, "33,33"}, {3, "33,33"}});
         Achar<QAbstractButton>(f, "tbGravar")->click();
         ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso!")) << numero;
         const int nota = f->QueryNF[u"nfcod"].AsInteger();
@@ -427,24 +432,7 @@ TEST_F(FormNFTest, AFailedSaveWritesNothingAndTheNextWritesOnce)
     QPointer<TFormNF> f = abrir();
     nova(f, 500, "11222333000181");
     item(f, "100", "10", "100,00");
-    TDataSet& nf = f->QueryNF;
-    nf[u"nfnum"].SetAsInteger(1234);
-    nf[u"nfserie"].SetAsString(QStringLiteral("1"));
-    nf[u"nftipofrete"].SetAsString(QStringLiteral("C"));
-    nf[u"nfvl"].SetAsFloat(100);
-    nf[u"nfvlpro"].SetAsFloat(100);
-    nf[u"nfbcicms"].SetAsFloat(100);
-    nf[u"nfvlicms"].SetAsFloat(12);
-    f->QueryNFE.Edit();
-    f->QueryNFE[u"nfechave"].SetAsString(chave("001", "000001234"));
-    const QDate dia = ObterDataHoraServidor().date();
-    for (int p : {1, 2}) {
-        Achar<QLineEdit>(f, "EditCprpgCod")->setText(QString::number(p));
-        Achar<QLineEdit>(f, "EditTCCod")->setText(QStringLiteral("1"));
-        Achar<QLineEdit>(f, "EditCprpgValor")->setText(QStringLiteral("50,00"));
-        Achar<QLineEdit>(f, "MkVenc")->setText(dia.addDays(30 * p).toString(QStringLiteral("dd/MM/yyyy")));
-        f->IncluiCondicoes();
-    }
+    cabecalho(f, 1234, {{1, "50,00"}, {2, "50,00"}});
     Achar<QAbstractButton>(f, "tbGravar")->click();
     EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral("conferência indisponível")))
         << respostas.Ultima().mensagem.toStdString();

@@ -1514,18 +1514,9 @@ void TFormNF::QueryNFICalcFields(TDataSet& d)
     if (quantidade <= 0)
         return;
     TPoliticaCusto& p = PoliticaCusto(produto, QueryNF.Active() ? QueryNF[u"nfparcod"].AsInteger() : 0);
-    p.ValorFrete = d[u"nfivlfrete"].AsFloat();
-    p.ValorSeguro = d[u"nfivlseguro"].AsFloat();
+    LerValoresItemEntrada(p, d);
     p.ValorDesconto = d[u"nfivldesc"].AsFloat();
-    p.Multiplicador = d[u"nfiuvemult"].AsFloat();
-    p.Quantidade = quantidade;
-    p.ValorItem = d[u"nfivl"].AsFloat();
-    p.ValorIPI = d[u"nfivlipi"].AsFloat();
-    p.ValorOutrasDesp = d[u"nfivloutrasdesp"].AsFloat();
-    p.ValorDespNaoRateada = d[u"nfivldespnrat"].AsFloat();
-    p.ValorST = d[u"nfivlicmsst"].AsFloat();
     p.ValorFreteConhecimento = d[u"nfivlfreteconhecfrete"].AsFloat();
-    p.ValorOutrasDespForn = d[u"nfivloutrasdespforn"].AsFloat();
     p.InformarValorICMS(d[u"nfivlicms"].AsFloat());
     p.InformarValorPisCofins(d[u"nfivlpis"].AsFloat() + d[u"nfivlcofins"].AsFloat());
     p.InformarCreditaICMS(d[u"nfiaprovcredicms"].AsString().trimmed() == QLatin1String("S"));

@@ -294,16 +294,8 @@ void TFormNF::LancarEstoqueItem(const QDateTime& Momento)
     // The product's last entry, with its cost parts per base unit by the supplier's entry-cost rule.
     if (m_operacao.CV && tipo == QLatin1String("CO") && q != 0) {
         TFPECusto fpe(produto, QueryNF[u"nfparcod"].AsInteger());
-        fpe.ValorItem = i[u"nfivl"].AsFloat();
-        fpe.Quantidade = i[u"nfiqtde"].AsFloat();
+        LerValoresItemEntrada(fpe, i);
         fpe.Multiplicador = mult;
-        fpe.ValorFrete = i[u"nfivlfrete"].AsFloat();
-        fpe.ValorIPI = i[u"nfivlipi"].AsFloat();
-        fpe.ValorST = i[u"nfivlicmsst"].AsFloat();
-        fpe.ValorOutrasDesp = i[u"nfivloutrasdesp"].AsFloat();
-        fpe.ValorDespNaoRateada = i[u"nfivldespnrat"].AsFloat();
-        fpe.ValorSeguro = i[u"nfivlseguro"].AsFloat();
-        fpe.ValorOutrasDespForn = i[u"nfivloutrasdespforn"].AsFloat();
         const double frete = fpe.CalcularFreteUnitario(), ipi = fpe.CalcularIPIUnitario(), st = fpe.CalcularSTUnitario(),
                      outras = fpe.CalcularOutrasDespesasUnitario(),
                      outrasForn = fpe.CalcularOutrasDespesasFornecedorUnitario();

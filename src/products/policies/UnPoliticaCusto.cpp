@@ -147,29 +147,35 @@ double TPoliticaCusto::CalcularCustoContabil()
 
 // ---- CalcularCustoItemNota --------------------------------------------------------------------------------------
 
+void LerValoresItemEntrada(TValoresItemEntrada& Valores, const TDataSet& Item)
+{
+    auto v = [&](const char* nome) { return Item[nome].AsFloat(); };
+    Valores.ValorItem = v("nfivl");
+    Valores.ValorFrete = v("nfivlfrete");
+    Valores.ValorIPI = v("nfivlipi");
+    Valores.ValorST = v("nfivlicmsst");
+    Valores.ValorOutrasDesp = v("nfivloutrasdesp");
+    Valores.ValorDespNaoRateada = v("nfivldespnrat");
+    Valores.ValorSeguro = v("nfivlseguro");
+    Valores.ValorOutrasDespForn = v("nfivloutrasdespforn");
+    Valores.Quantidade = v("nfiqtde");
+    Valores.Multiplicador = v("nfiuvemult");
+}
+
 namespace {
 
 // The policy's values from an invoice item's columns (the current row of `item`).
 void PreencherPolitica(TPoliticaCusto& p, const TDataSet& item, bool comICMSEfetivo)
 {
     auto v = [&](const char* nome) { return item[nome].AsFloat(); };
-    p.ValorItem = v("nfivl");
-    p.ValorFrete = v("nfivlfrete");
-    p.ValorSeguro = v("nfivlseguro");
+    LerValoresItemEntrada(p, item);
     p.ValorDesconto = v("nfivldesc");
-    p.Multiplicador = v("nfiuvemult");
-    p.Quantidade = v("nfiqtde");
-    p.ValorIPI = v("nfivlipi");
-    p.ValorOutrasDesp = v("nfivloutrasdesp");
-    p.ValorDespNaoRateada = v("nfivldespnrat");
-    p.ValorST = v("nfivlicmsst");
     p.InformarValorICMS(v("nfivlicms"));
     if (comICMSEfetivo)
         p.InformarValorICMSEfetivo(v("nfivlicmsefet"));
     p.InformarValorPisCofins(v("nfivlpis") + v("nfivlcofins"));
     p.InformarValorIPI(v("nfivlipi"));
     p.ValorFreteConhecimento = v("nfivlfreteconhecfrete");
-    p.ValorOutrasDespForn = v("nfivloutrasdespforn");
     p.InformarCreditaICMS(item["nfiaprovcredicms"].AsString() == QLatin1String("S"));
     p.InformarCreditaPisCofins(item["nfiaprovcredpiscofins"].AsString() == QLatin1String("S"));
     p.InformarCreditaIPI(item["nfiaprovcredipi"].AsString() == QLatin1String("S"));

@@ -18,6 +18,7 @@
 
 namespace tavoren {
 
+class TDataSet;
 class TDataSource;
 
 // One cost item of the supplier's entry-cost rule (freight, IPI, ST, other expenses, supplier's other expenses).
@@ -44,6 +45,9 @@ struct TValoresItemEntrada {
     double Quantidade = 0;
     double Multiplicador = 0;       // units of the stock unit per invoice unit
 };
+
+// The values of an invoice item's columns (the current row of `Item`, an nfi row).
+void LerValoresItemEntrada(TValoresItemEntrada& Valores, const TDataSet& Item);
 
 // The entry-cost rule of one product and supplier in the logged-in company, and the invoice values it applies to
 // (quantity and multiplier start at 1).
