@@ -14,7 +14,8 @@
 //
 // Script (Comando, one line each): "falha <service|*> <http500|atraso|descartar> [times]", "paralisar <service|*>
 // [108|109]", "retomar <service|*>", "processamento <n>" (answers 105 before 104 for a batch), "ambiente <1|2>",
-// "denegar <recipient's CNPJ|CPF> [110|301|302]" (its notes are denied), "ordem <inversa|normal>" (a batch's
+// "denegar <recipient's CNPJ|CPF> [110|301|302]" (its notes are denied), "autorizacao <prazo|fora-do-prazo>" (CT-e
+// authorised 150 after the deadline), "ordem <inversa|normal>" (a batch's
 // protocols answered last first),
 // "cadastro <UF> <IE> <CNPJ|CPF> <cSit> <xNome>", "csc <id> <code>" (checks the NFC-e QR codes' hash). Services are
 // named by their services-file keys: NfeStatusServico, NfeAutorizacao, NfeRetAutorizacao, NfeConsultaProtocolo,

@@ -95,6 +95,8 @@ public:
     Conhecimento& operator[](int i) { return Items(i); }
     int Count() const { return int(m_itens.size()); }
     void Clear() { m_itens.clear(); }
+    // Drops document i (a caller that could not finish building it).
+    void Remover(int i) { m_itens.erase(m_itens.begin() + i); }
 
     void GerarCTe();
     void Assinar();

@@ -7,18 +7,8 @@
 #include "IniFile.h"
 #include "ws/VUVuNFe.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 
 namespace tavoren {
-
-QString ArquivoIniPrograma()
-{
-    QString nome = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    if (nome.isEmpty())
-        nome = QStringLiteral("tavoren");
-    return ArquivoPastaPrograma(nome + QStringLiteral(".ini"));
-}
 
 int LerIndiceIni(const IniFile& ini, const QString& secao, const QString& chave, const QString& padrao)
 {

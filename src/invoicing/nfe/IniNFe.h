@@ -8,6 +8,8 @@
 // file), read by TConfiguracoes::LerIni. It holds the certificate password, so the installation keeps it readable
 // by its owner only.
 
+#include "PastaPrograma.h"
+
 #include <QString>
 
 namespace tavoren {
@@ -18,8 +20,6 @@ namespace nfe {
 class TVUVuNFe;
 class TVUVuNFeDANFeRL;
 } // namespace nfe
-
-QString ArquivoIniPrograma();
 
 // An index of the INI ("DANFE"/"Orientacao" ...), read as text with its default and converted to an integer; text
 // that is no whole number raises ConversionError "'<text>' is not a valid integer value".

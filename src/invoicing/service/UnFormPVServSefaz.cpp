@@ -3,17 +3,15 @@
 #include "EventosMensagem.h"
 #include "ProvedorRespostas.h"
 #include "FormProcesso.h"
+#include "PastaPrograma.h"
 #include "UnServicoPVServFaturar.h"
 
 #include <QCloseEvent>
 #include <QDate>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -162,26 +160,15 @@ void TFormPVServSefaz::bbFecharClick()
 
 QString TFormPVServSefaz::ArquivoLog(const QDate& Dia)
 {
-    const QString pasta =
-        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/NFeServico");
-    QDir().mkpath(pasta);
-    return pasta + QLatin1Char('/') + Dia.toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log");
+    return ArquivoLogDoDia(QStringLiteral("NFeServico"), Dia);
 }
 
 // The day's file keeps every send of the day, one after the other.
 void TFormPVServSefaz::GravarLog()
 {
-    QFile arquivo(ArquivoLog(QDate::currentDate()));
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        MostrarProgresso(QStringLiteral("Não foi possível gravar o log em ") + arquivo.fileName() +
-                             QStringLiteral(": ") + arquivo.errorString(),
-                         1);
-        return;
-    }
-    QString texto = RichEdit1->toPlainText();
-    if (!texto.endsWith(QLatin1Char('\n')))
-        texto += QLatin1Char('\n');
-    arquivo.write(texto.toUtf8());
+    const QString erro = AnexarLogDoDia(QStringLiteral("NFeServico"), RichEdit1->toPlainText());
+    if (!erro.isEmpty())
+        MostrarProgresso(erro, 1);
 }
 
 void TFormPVServSefaz::keyPressEvent(QKeyEvent* e)

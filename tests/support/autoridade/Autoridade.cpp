@@ -250,6 +250,10 @@ std::vector<std::string> Autoridade::Comando(const std::string& linha)
         m_cancelamento = p[1];
         return {"ok"};
     }
+    if (c == "autorizacao" && p.size() == 2 && (p[1] == "prazo" || p[1] == "fora-do-prazo")) {
+        m_autorizacaoForaPrazo = p[1] == "fora-do-prazo";
+        return {"ok"};
+    }
     if (c == "ambiente" && p.size() == 2 && (p[1] == "1" || p[1] == "2")) {
         m_ambiente = p[1];
         return {"ok"};

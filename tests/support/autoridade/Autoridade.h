@@ -93,6 +93,7 @@ private:
         std::string cte;     // the document as received
         std::string protCTe; // its authorisation protocol
         std::string nProt, dhRecbto, digVal;
+        int cStat = 100; // 150 when authorised after the deadline
         bool cancelado = false;
         std::vector<Evento> eventos;
     };
@@ -148,6 +149,7 @@ private:
     std::map<std::string, int> m_denegacoes; // recipient's CNPJ/CPF -> denial status
     bool m_ordemInversa = false;
     std::string m_cancelamento = "normal"; // cancellations: normal 135, extemporaneo 155, prazo refused 501
+    bool m_autorizacaoForaPrazo = false;   // CT-e authorisations answered 150 instead of 100
     std::map<std::string, std::string> m_epec; // EPEC registrations by key -> protocol             // a batch's protocols answered last first
     long long m_sequencia = 0;
     std::string m_idCSC, m_csc;

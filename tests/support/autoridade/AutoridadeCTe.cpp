@@ -14,6 +14,11 @@ namespace {
 const std::string kCTe = "http://www.portalfiscal.inf.br/cte";
 const std::string kWsdlCTe = "http://www.portalfiscal.inf.br/cte/wsdl/";
 
+std::string MotivoAutorizacaoCTe(int cStat)
+{
+    return cStat == 150 ? "Autorizado o uso do CT-e, autorização concedida fora de prazo" : "Autorizado o uso do CT-e";
+}
+
 struct ServicoCTe {
     const char* nome;      // the services file's key, the name faults are scripted by
     const char* mensagem;  // the message's root element
@@ -383,7 +388,8 @@ std::string Autoridade::AutorizarCTe(const std::string& texto, const std::string
     c.nProt = NovoProtocolo(c.cUF);
     c.dhRecbto = agora;
     c.digVal = assinatura.digestValue;
-    c.protCTe = protocolo(100, "Autorizado o uso do CT-e", c.nProt, c.digVal);
+    c.cStat = m_autorizacaoForaPrazo ? 150 : 100;
+    c.protCTe = protocolo(c.cStat, MotivoAutorizacaoCTe(c.cStat), c.nProt, c.digVal);
     m_ctes[chave] = c;
     m_numerosCTe[chaveNumero] = chave;
     return c.protCTe;
@@ -425,10 +431,10 @@ Autoridade::Retorno Autoridade::ConsultaCTe(const Mensagem& m)
         return CabecalhoCTe(m, 217, "Rejeição: CT-e não consta na base de dados da SEFAZ");
     const ConhecimentoCTe& c = it->second;
     Retorno r;
-    r.cStat = c.cancelado ? "101" : "100";
+    r.cStat = c.cancelado ? "101" : std::to_string(c.cStat);
     r.xml = "<retConsSitCTe xmlns=\"" + kCTe + "\" versao=\"" + Atributo(m.raiz, "versao") + "\">" +
             E("tpAmb", m_ambiente) + E("verAplic", kVerAplic) + E("cStat", r.cStat) +
-            E("xMotivo", c.cancelado ? "Cancelamento de CT-e homologado" : "Autorizado o uso do CT-e") +
+            E("xMotivo", c.cancelado ? "Cancelamento de CT-e homologado" : MotivoAutorizacaoCTe(c.cStat)) +
             E("cUF", chave.substr(0, 2)) + c.protCTe;
     for (const Evento& e : c.eventos)
         r.xml += "<procEventoCTe versao=\"4.00\">" + e.procEventoNFe + "</procEventoCTe>";
