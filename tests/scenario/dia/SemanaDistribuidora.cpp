@@ -26,7 +26,12 @@
 #include "UnDMPC.h"
 #include "UnFormPedCompraIncluiPCI.h"
 #include "UnParcelamentoPlano.h"
+#include "EventosMensagem.h"
 #include "UnAtuEntr.h"
+#include "UnDMConf.h"
+#include "UnFormCar.h"
+#include "UnFormConf.h"
+#include "UnFormMapPed.h"
 #include "UnFormNF.h"
 #include "UnTitulosContaPagar.h"
 
@@ -37,6 +42,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace tavoren::cenario {
 
@@ -524,9 +530,10 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     Vendas();
     Autorizacao();
     Aprovacao();
+    separar();
     if (dia == 2)
         cargaInterrompida();
-    Cargas();
+    montarCargas();
     Balcao();
     balcaoCupom();
     Faturamento();
@@ -535,11 +542,115 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     Financeiro();
 }
 
+// From the first day of selling the company separates order by order, on its configuration screen: the approved
+// orders go to separation on their own map, and the loads take them from separation.
+void TSemanaDistribuidora::separarPorPedido()
+{
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    TDMConf dm;
+    auto f = std::make_unique<TFormConf>(&dm);
+    Mostrar(f.get());
+    f->tbAlterar->click();
+    Marcar(f.get(), "DBCheckBox6", true);          // "Mapear Por Pedido"
+    Clicar(f.get(), "confcarregpvsta_1");          // orders "AA" with their map, on no load
+    Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("separação por pedido"));
+    // The routine is not on the menu panel the users screen marks (as the day's sales routines).
+    TQuery{QStringLiteral("insert into priv values ('%1', 'formmapped', 'S', 'S', 'S'), ('%1', 'formcar', 'S', 'S', 'S')")
+               .arg(QString::fromLatin1(supervisora().login))}
+        .ExecSQL();
+}
+
+// The day's approved orders on "Separação por Pedido": every one the list offers marked (the order of the
+// workstation killed while typing is no approved order) and its separation map printed, which sends it to
+// separation; the cut items the screen asks about first are accepted.
+void TSemanaDistribuidora::separar()
+{
+    if (m_diaSemana == 1)
+        separarPorPedido();
+    Como(supervisora());
+    TOperadorDia operador;
+    operador.janelas.insert(QStringLiteral("FormInfoPedidoCorte"), [](QWidget& j) {
+        Clicar(&j, "bbSim");
+        return 1;
+    });
+    QStringList mapas;
+    DefinirFabricaGerenciadorImpressao([&mapas](const QString& operacao, const QString& parametros) {
+        mapas << operacao + u' ' + parametros;
+        return std::make_unique<QWidget>();
+    });
+    QPointer<TFormMapPed> f = Abrir<TFormMapPed>("formmapped");
+    const QList<int> oferecidos = codigos(
+        QStringLiteral("select pvcod from pv where pvempparcod = 1 and pvsta = 'AA' and pvsit = 'APROVADO' and "
+                       "coalesce(pvbloq, 'N') = 'N' and pvcarcod is null and pvcod <> %1 order by pvcod")
+            .arg(m_pedidoMorto));
+    int marcados = 0;
+    for (int pedido : oferecidos) {
+        if (!f->QueryPV.Active() || !f->QueryPV.Locate(QStringLiteral("pvcod"), pedido)) {
+            falha(QStringLiteral("pedido aprovado %1 fora da separação").arg(pedido));
+            continue;
+        }
+        f->DBGridPV->setFocus();
+        QTest::keyClick(f->DBGridPV, Qt::Key_Space);
+        ++marcados;
+    }
+    if (marcados > 0)
+        Clicar(f, "tbImprMapa");
+    delete f.data();
+    DefinirFabricaGerenciadorImpressao(nullptr);
+    const QString esperado = QStringLiteral("Número de pedidos mapeados: %1").arg(marcados);
+    if (marcados > 0 && (!operador.mensagens.contains(esperado) || mapas.size() != 1))
+        falha(QStringLiteral("separação: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    m_separados += marcados;
+    m_mapas += mapas.size();
+}
+
+// The day's loads on "Montagem de Carregamento": the company separates by order, so the loads take the orders in
+// separation. Of two trucks the first takes every other free order, the second the rest (of more, each its share),
+// marked on the tree by Space; the truck and its driver given as the day gives them.
+void TSemanaDistribuidora::montarCargas()
+{
+    Como(supervisora());
+    TOperadorDia operador;
+    operador.janelas.insert(QStringLiteral("FormCarNovo"), [](QWidget& j) {
+        static_cast<TFormCarNovo&>(j).bbSelecionarClick();
+        return 1;
+    });
+    const QString antes = valor(QStringLiteral("select coalesce(max(carcod), 0) from car"));
+    const int cargas = qMax(m_cargasPorDia, 1);
+    for (int carga = 0; carga < cargas; ++carga) {
+        QPointer<TFormCar> f = Abrir<TFormCar>("formcar");
+        Clicar(f, "tbNovo");
+        QList<int> marcar;
+        int i = 0;
+        for (const TPedidoArvore& p : f->Arvore.Pedidos())
+            if (carga == cargas - 1 || i++ % (cargas - carga) == 0)
+                marcar << p.Pedido;
+        for (int pedido : marcar)
+            for (QTreeWidgetItemIterator it(f->TreeView); *it; ++it) {
+                const int no = (*it)->data(0, Qt::UserRole).toInt();
+                if (no >= 0 && no < f->Arvore.Nos().size() && f->Arvore.Nos()[no].Nivel == 3 &&
+                    f->Arvore.Nos()[no].Codigo == pedido) {
+                    f->TreeView->setCurrentItem(*it);
+                    f->TreeView->setFocus();
+                    QTest::keyClick(f->TreeView, Qt::Key_Space);
+                }
+            }
+        f->DM.QCar[u"carveicod"].SetAsInteger(veiculo(carga % 2));
+        f->DM.QCar[u"carmotparcod"].SetAsInteger(motorista(carga % 2));
+        Clicar(f, "tbGravar");
+        delete f.data();
+    }
+    m_cargas = codigos(QStringLiteral("select carcod from car where carsta = 'MT' and carcod > %1 order by carcod").arg(antes));
+    if (m_cargas.size() != cargas)
+        falha(QStringLiteral("cargas montadas: %1 (%2)").arg(m_cargas.size()).arg(operador.mensagens.join(QStringLiteral(" / "))));
+}
+
 void TSemanaDistribuidora::cargaInterrompida()
 {
     const QString cargas = valor(QStringLiteral("select count(*) from car"));
     std::unique_ptr<QProcess> p = iniciarEstacao(
-        supervisora(), {QStringLiteral("carga"), QString::number(veiculo(0)), QString::number(motorista(0))});
+        supervisora(), {QStringLiteral("montagem"), QString::number(veiculo(0)), QString::number(motorista(0))});
     QString saida;
     while (!saida.contains(QStringLiteral("DIGITANDO")) && p->waitForReadyRead(120000))
         saida += QString::fromUtf8(p->readAllStandardOutput());
@@ -798,6 +909,10 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                  " (select coalesce(sum(case when estmvnatcod = 'E' then 1 else -1 end * estmvqtde * estmvuvemult), 0) "
                  "  from estbloqmv where estmvempparcod = 1 and estmvprocod = e.estprocod))")),
              QStringLiteral("0"));
+    // Separation: every order sent to separation went on a load (the loads take every free one).
+    conferir(QStringLiteral("pedidos em separação fora de carga"),
+             valor(QStringLiteral("select count(*) from pv where pvsta = 'MP' and pvcarcod is null")),
+             QStringLiteral("0"));
     // Payables: each entry's installments are its order's, their sum its total, each with one title.
     conferir(QStringLiteral("entradas cujas parcelas a pagar não somam o total"),
              valor(QStringLiteral("select count(*) from nf n join opnf on opnfcod = nfopnfcod where opnfnat = 'E' and "
@@ -920,15 +1035,17 @@ QString TSemanaDistribuidora::Relatorio() const
                                        "cprpgcprempparcod and cprcod = cprpgcprcod where cprtipo = 'CPF'")),
                   m_mensagemRepetida.join(QStringLiteral(" / ")))
              .arg(m_entradasLiberadas);
-    r << QStringLiteral("Vendas (terça a quinta): %1 pedidos, %2 notas (total %3), %4 cargas, %5 NF-e autorizadas, "
-                        "notas canceladas %6")
+    r << QStringLiteral("Vendas (terça a quinta): %1 pedidos, %7 separados por pedido (%8 mapas), %2 notas (total "
+                        "%3), %4 cargas, %5 NF-e autorizadas, notas canceladas %6")
              .arg(valor(QStringLiteral("select count(*) from pv")),
                   valor(QStringLiteral("select count(*) from nf join opnf on opnfcod = nfopnfcod where opnfnat = 'S'")),
                   reais(QStringLiteral("select coalesce(sum(nfvl), 0) from nf join opnf on opnfcod = nfopnfcod where "
                                        "opnfnat = 'S'")),
                   valor(QStringLiteral("select count(*) from car")))
              .arg(m_nfeAutorizadas)
-             .arg(m_notasCanceladas.size());
+             .arg(m_notasCanceladas.size())
+             .arg(m_separados)
+             .arg(m_mapas);
     if (m_impressora)
         r << QStringLiteral("Caixa balcão TEF: %1 cupons no ECF simulado (%2), total do ECF %3")
                  .arg(m_impressora->Estado().CuponsFechados)

@@ -58,6 +58,11 @@ private:
     void notaRepetida();
     void entradaInterrompida();
     void liberarEntradas();
+    // The company separates by order from the first day of selling; each day's approved orders sent to separation,
+    // and the loads assembled from separation.
+    void separarPorPedido();
+    void separar();
+    void montarCargas();
     void cargaInterrompida();
     // A counter sale at the card-payment cash desk: invoiced on the coupon operation, its coupon printed on the
     // simulated fiscal printer (a pseudo-terminal) and closed with its payment, settled in cash on the desk.
@@ -74,6 +79,7 @@ private:
     QStringList m_mensagemRepetida;
     QStringList m_interrompidas;
     int m_entradasLiberadas = 0;
+    int m_separados = 0, m_mapas = 0; // orders sent to separation, their maps printed
     int m_titulosPagos = 0;
     QString m_valorPago;
     QHash<QString, qint64> m_diasMs;

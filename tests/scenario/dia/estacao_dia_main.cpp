@@ -23,6 +23,8 @@
 //   tavoren_estacao_dia carga <vehicle> <driver>
 //       assembles a load on the load by order screen, every free order marked, and without saving prints
 //       "DIGITANDO CARGA <orders marked>" and waits to be killed.
+//   tavoren_estacao_dia montagem <vehicle> <driver>
+//       the same on the load assembly screen (a company that separates by order: its orders in separation).
 #include "AplicacaoTela.h"
 #include "DataSet.h"
 #include "EventosTela.h"
@@ -36,6 +38,7 @@
 #include "UnFaturarCarga.h"
 #include "UnPV.h"
 #include "FormL.h"
+#include "UnFormCar.h"
 #include "UnFormCarPV.h"
 #include "UnFormNF.h"
 #include "OdbcIni.h"
@@ -46,6 +49,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QThread>
+#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -295,17 +299,24 @@ int Entrada(const QStringList& args)
     EsperarMorte();
 }
 
-int Carga(const QStringList& args)
+// A load screen opened under its menu key, "Novo" clicked and the truck and its driver given: <vehicle> <driver>.
+template <class T> QPointer<T> NovaCarga(const char* menu, const QStringList& args)
 {
-    DefinirMenuAtual(QStringLiteral("vencarpv"));
-    TOperadorEstacao operador;
-    QPointer<TFormCarPV> f = new TFormCarPV;
+    DefinirMenuAtual(QString::fromLatin1(menu));
+    QPointer<T> f = new T;
     f->show();
     QApplication::setActiveWindow(f);
     (void)QTest::qWaitForWindowActive(f);
     clicar(f, "tbNovo");
     f->DM.QCar[u"carveicod"].SetAsInteger(args.value(0).toInt());
     f->DM.QCar[u"carmotparcod"].SetAsInteger(args.value(1).toInt());
+    return f;
+}
+
+int Carga(const QStringList& args)
+{
+    TOperadorEstacao operador;
+    QPointer<TFormCarPV> f = NovaCarga<TFormCarPV>("vencarpv", args);
     int marcados = 0;
     QList<int> pedidos;
     for (f->QueryPV.First(); !f->QueryPV.Eof(); f->QueryPV.Next())
@@ -314,6 +325,29 @@ int Carga(const QStringList& args)
         f->QueryPV.Locate(QStringLiteral("pvcod"), pedido);
         f->DBGridNF->setFocus();
         QTest::keyClick(f->DBGridNF, Qt::Key_Space);
+        ++marcados;
+    }
+    std::printf("DIGITANDO CARGA %d\n", marcados);
+    EsperarMorte();
+}
+
+// A load on "Montagem de Carregamento" (a company that separates by order): every free order marked on the tree.
+int Montagem(const QStringList& args)
+{
+    TOperadorEstacao operador;
+    operador.janelas.insert(QStringLiteral("FormCarNovo"), [](QWidget& j) {
+        static_cast<TFormCarNovo&>(j).bbSelecionarClick();
+        return 1;
+    });
+    QPointer<TFormCar> f = NovaCarga<TFormCar>("formcar", args);
+    int marcados = 0;
+    for (QTreeWidgetItemIterator it(f->TreeView); *it; ++it) {
+        const int no = (*it)->data(0, Qt::UserRole).toInt();
+        if (no < 0 || no >= f->Arvore.Nos().size() || f->Arvore.Nos()[no].Nivel != 3)
+            continue;
+        f->TreeView->setCurrentItem(*it);
+        f->TreeView->setFocus();
+        QTest::keyClick(f->TreeView, Qt::Key_Space);
         ++marcados;
     }
     std::printf("DIGITANDO CARGA %d\n", marcados);
@@ -371,6 +405,7 @@ int main(int argc, char* argv[])
     const int r = args[0] == QLatin1String("faturar")   ? Faturar(args.mid(1))
                   : args[0] == QLatin1String("entrada") ? Entrada(args.mid(1))
                   : args[0] == QLatin1String("carga")   ? Carga(args.mid(1))
+                  : args[0] == QLatin1String("montagem") ? Montagem(args.mid(1))
                                                         : Vendas(args[1]);
     std::puts("FIM");
     return r;
