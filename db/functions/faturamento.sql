@@ -1,5 +1,6 @@
 -- Invoiced lines of the sales invoices that are not cancelled: per client, representative and supplier of the
--- product (its main supplier in the invoice's company), with the exchange ('TR') and bonus ('BV') values apart.
+-- product (its main supplier in the invoice's company), with the exchange ('TR') and bonus ('BV') values apart, the
+-- operation's type and the quantity in base units (fat_qtmult). New columns go at the end (the view is replaced).
 create or replace view sd.vw_fat as
 select nf.nfcod                                                  as fat_nf_cod,
        nf.nfnum                                                  as fat_nf_num,
@@ -16,7 +17,11 @@ select nf.nfcod                                                  as fat_nf_cod,
        nfi.nfiprocod                                             as fat_pro_cod,
        coalesce(nfi.nfivl, 0)                                    as fat_vl,
        case when opnf.opnftopnfcod = 'TR' then coalesce(nfi.nfivl, 0) else 0 end as fat_vl_tr,
-       case when opnf.opnftopnfcod = 'BV' then coalesce(nfi.nfivl, 0) else 0 end as fat_vl_bo
+       case when opnf.opnftopnfcod = 'BV' then coalesce(nfi.nfivl, 0) else 0 end as fat_vl_bo,
+       nf.nfsta                                                  as fat_nf_sta,
+       opnf.opnftopnfcod                                         as fat_opnftipo_cod,
+       nf.nfopnfcod                                              as fat_opnf_cod,
+       coalesce(nfi.nfiqtde, 0) * coalesce(nullif(nfi.nfiuvemult, 0), 1) as fat_qtmult
   from nf
   join nfi on nfi.nfinfcod = nf.nfcod
   join opnf on opnf.opnfcod = nf.nfopnfcod

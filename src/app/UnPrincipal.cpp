@@ -31,6 +31,7 @@
 #include "TelasCaixaBalcao.h"
 #include "TelasEntrada.h"
 #include "UnAtuEntr.h"
+#include "UnFormPedCompra.h"
 #include "TelasFaturamento.h"
 #include "TelasFinanceiro.h"
 #include "TelasCTe.h"
@@ -1163,6 +1164,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasCTe();
     InstalarTelasEntrada();
     InstalarTelasEstoqueEntrada();
+    InstalarTelasCompras();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

@@ -18,6 +18,9 @@ const std::pair<const char16_t*, const char*> kObrigatoriosPC[] = {
     {u"pcplpgcod", "Plano de Pagamento"}, {u"pctccod", "Tipo de Cobrança"}, {u"pcvltotal", "Valor Total"},
     {u"pcdtprog", "Dt. Previsão Entrega"}};
 
+// The order's last change to the microsecond, as text ('' never changed): what the save compares under the lock.
+constexpr const char* kVersaoPC = "coalesce(to_char(pcalthorario, 'YYYYMMDDHH24MISSUS'), '')";
+
 // Columns a query reads beside its table's: left out of the generated statements.
 TUpdateSQL Atualizacao(const QString& Tabela, const QStringList& Chave, const QStringList& Lidas)
 {
@@ -30,22 +33,25 @@ TUpdateSQL Atualizacao(const QString& Tabela, const QStringList& Chave, const QS
 
 TDMPC::TDMPC(QObject* Dono)
     : QObject(Dono),
-      UsPC(Atualizacao(QStringLiteral("pc"), {QStringLiteral("pccod")}, {QStringLiteral("pesototal")})),
+      UsPC(Atualizacao(QStringLiteral("pc"), {QStringLiteral("pccod")},
+                       {QStringLiteral("pesototal"), QStringLiteral("pcversao")})),
       USPCI(Atualizacao(QStringLiteral("pci"), {QStringLiteral("pcipccod"), QStringLiteral("pciprocod")},
-                        {QStringLiteral("prodes"), QStringLiteral("pesototal")})),
+                        {QStringLiteral("prodes"), QStringLiteral("pesototal"), QStringLiteral("vltotal")})),
       UsPCPg(Atualizacao(QStringLiteral("pcpg"), {QStringLiteral("pcpgpccod"), QStringLiteral("pcpgcod")},
                          {QStringLiteral("tcdes")})),
       DsPC(&QueryPC, false), DsPCI(&QueryPCI, false), DsPCPg(&QueryPCPg, false)
 {
     setObjectName(QString()); // several may live at once
     QueryPC.Name = QStringLiteral("QueryPC");
-    QueryPC.SetSQL(QStringLiteral(
-        "select pc.*, coalesce((select sum(coalesce(uvepesobruto, 0) * coalesce(pciqtde, 0) * coalesce(pciuvemult, 0)) "
-        "from pci join uve on uvecod = pciuvecod where pcipccod = pccod), 0) as pesototal from pc where pccod=:0"));
+    QueryPC.SetSQL(QStringLiteral("select pc.*, ") + QLatin1String(kVersaoPC)
+                   + QStringLiteral(" as pcversao, coalesce((select sum(coalesce(uvepesobruto, 0) * coalesce(pciqtde, 0) "
+                                    "* coalesce(pciuvemult, 0)) from pci join uve on uvecod = pciuvecod where pcipccod = "
+                                    "pccod), 0) as pesototal from pc where pccod=:0"));
     QueryPC.SetUpdateObject(&UsPC);
     QueryPC.SetCachedUpdates(true);
     QueryPCI.Name = QStringLiteral("QueryPCI");
-    QueryPCI.SetSQL(QStringLiteral("select pci.* ,prodes,(coalesce(uvepesobruto,0) * "
+    QueryPCI.SetSQL(QStringLiteral("select pci.* ,prodes, coalesce(pcivl, 0) * coalesce(pciqtde, 0) as vltotal, "
+                                   "(coalesce(uvepesobruto,0) * "
                                    "(coalesce(pciqtde,0)*coalesce(pciuvemult,0))) as pesoTotal from pci "
                                    "join pro on procod = pciprocod left join uve on uvecod = pciuvecod "
                                    "where (pcipccod= :0) order by pcicadhorario, pciprocod"));
@@ -57,16 +63,37 @@ TDMPC::TDMPC(QObject* Dono)
     QueryPCPg.SetUpdateObject(&UsPCPg);
     QueryPCPg.SetCachedUpdates(true);
 
-    QueryPC.AfterOpen = [](TDataSet& d) {
+    // Money as "25,90" wherever the order is shown.
+    const auto formatar = [](TDataSet& d, std::initializer_list<const char16_t*> campos, const char* formato) {
+        for (const char16_t* c : campos)
+            d[c].SetDisplayFormat(QString::fromLatin1(formato));
+    };
+    QueryPC.AfterOpen = [formatar](TDataSet& d) {
         for (const auto& [nome, rotulo] : kObrigatoriosPC) {
             d[nome].SetRequired(true);
             d[nome].SetDisplayLabel(QString::fromUtf8(rotulo));
         }
+        formatar(d, {u"pcvltotal", u"pcvlfrete", u"pcvlipi", u"pcvlst", u"pcvloutrasdesp", u"pcvldespforn", u"pcvldesc",
+                     u"pcvlicms", u"pcvlpiscofins", u"pesototal"},
+                 "#,##0.00");
+    };
+    QueryPCI.AfterOpen = [formatar](TDataSet& d) {
+        formatar(d, {u"pcivl", u"vltotal", u"pesototal"}, "#,##0.00");
+        formatar(d, {u"pcivlun"}, "#,##0.0000");
+        formatar(d, {u"pciqtde", u"pciuvemult"}, "#,##0");
+    };
+    QueryPCPg.AfterOpen = [formatar](TDataSet& d) {
+        formatar(d, {u"pcpgvl"}, "#,##0.00");
+        formatar(d, {u"pcpgdtvenc"}, "dd/mm/yyyy");
     };
     QueryPC.OnNewRecord = [this](TDataSet& d) { QueryPCNewRecord(d); };
     QueryPC.BeforePost = [this](TDataSet& d) { QueryPCBeforePost(d); };
     QueryPC.AfterScroll = [this](TDataSet&) { QueryPCAfterScroll(); };
     QueryPCI.OnNewRecord = [this](TDataSet& d) { QueryPCINewRecord(d); };
+    // The item's total as the grid shows it, kept with the row in memory.
+    QueryPCI.BeforePost = [](TDataSet& d) {
+        d[u"vltotal"].SetAsDecimal(d[u"pcivl"].AsDecimal() * d[u"pciqtde"].AsDecimal());
+    };
     QueryPCPg.OnNewRecord = [this](TDataSet& d) { QueryPCPgNewRecord(d); };
 }
 
@@ -80,6 +107,8 @@ void TDMPC::Abrir(int Pedido)
 void TDMPC::QueryPCAfterScroll()
 {
     const int pedido = QueryPC.Active() && !QueryPC.IsEmpty() ? QueryPC[u"pccod"].AsInteger() : 0;
+    m_statusCarregado = pedido > 0 ? QueryPC[u"pcsta"].AsString() : QString();
+    m_versaoCarregada = pedido > 0 ? QueryPC[u"pcversao"].AsString() : QString();
     QueryPCI.Close();
     QueryPCI.Open(pedido);
     QueryPCPg.Close();
@@ -153,7 +182,39 @@ void TDMPC::AjustarTotaisItem(int Sinal)
     somar(u"pesototal", QueryPCI[u"pesototal"].AsDecimal());
 }
 
-void TDMPC::Gravar()
+void TDMPC::TravarPedidoCarregado(int Pedido, int Empresa)
+{
+    const QVariantList linha =
+        AbrirConsultaValor(QStringLiteral("select pcsta, ") + QString::fromLatin1(kVersaoPC)
+                               + QStringLiteral(" from pc where pccod = :0 and pcempparcod = :1 for update"),
+                           QVariantList{Pedido, Empresa})
+            .toList();
+    if (linha.size() < 2 || linha[0].toString().trimmed() != QLatin1String("AA"))
+        throw std::runtime_error("Gravação Cancelada! Este pedido foi excluído ou faturado em outra estação e não "
+                                 "está mais disponível para alteração.");
+    if (linha[1].toString() != m_versaoCarregada)
+        throw std::runtime_error("Gravação Cancelada! Este pedido foi alterado em outra estação depois de carregado.\r\n"
+                                 "Busque o pedido novamente para alterá-lo.");
+}
+
+bool TDMPC::Excluir(int Pedido, int Empresa)
+{
+    bool excluido = false;
+    TControleTransacao::Executar(this, [&] {
+        excluido = AbrirConsultaValor(QStringLiteral("update pc set pcsta = 'EX', pcobs = :0, pcaltusuparcod = :1, "
+                                                      "pcalthorario = now() where pccod = :2 and pcempparcod = :3 and "
+                                                      "pcsta = 'AA' returning pccod"),
+                                       QVariantList{QStringLiteral("Pedido Excluido na tela de Pedido de compra."),
+                                                    Sessao().Usuario, Pedido, Empresa})
+                       .toInt()
+                   > 0;
+        if (excluido)
+            ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0)"), Empresa);
+    });
+    return excluido;
+}
+
+void TDMPC::Gravar(const std::function<void()>& NaTransacao)
 {
     for (TDataSet* d : {static_cast<TDataSet*>(&QueryPCI), static_cast<TDataSet*>(&QueryPCPg)})
         if (d->IsEditing())
@@ -174,18 +235,24 @@ void TDMPC::Gravar()
             d->Post();
         });
     }
+    const bool carregado = !m_statusCarregado.isEmpty();
     bool dono = false;
     TControleTransacao::Executar(this, [&] {
         dono = TControleTransacao::EhDono(this);
+        if (carregado)
+            TravarPedidoCarregado(pedido, empresa);
         QueryPC.ApplyUpdates();
         QueryPCI.ApplyUpdates();
         QueryPCPg.ApplyUpdates();
+        if (NaTransacao)
+            NaTransacao();
         ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0)"), empresa);
     });
     if (dono) {
         QueryPC.CommitUpdates();
         QueryPCI.CommitUpdates();
         QueryPCPg.CommitUpdates();
+        Abrir(pedido); // the order as saved, with the change the next save compares against
     }
 }
 

@@ -111,12 +111,17 @@ void TFormPedCompraIncluiPCI::Texto(const char* nome, const char* formato, doubl
     E(nome)->setText(FormatFloat(QString::fromLatin1(formato), valor));
 }
 
-void TFormPedCompraIncluiPCI::EditVlCompraExit()
+void TFormPedCompraIncluiPCI::AplicarValorCompra()
 {
     const double mult = N("EditMult") > 0 ? N("EditMult") : 1;
     E("EditVlUnCompra")->setText(FormatFloat(k4, N("EditVlCompra") / mult));
     RecalcularComponentes();
     RecalcularCustos();
+}
+
+void TFormPedCompraIncluiPCI::EditVlCompraExit()
+{
+    AplicarValorCompra();
     E("EditQtde")->setFocus();
 }
 

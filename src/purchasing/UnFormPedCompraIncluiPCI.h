@@ -64,6 +64,9 @@ public:
     void CarregarCreditoPisCofins(int OpnfCod);
     void LimparCamposItem();
     void GravarItemPedido();
+    // The unit value from the package value in the edit (a value filled in by the order screen), components and
+    // costs recomputed.
+    void AplicarValorCompra();
     // Every component's values from its percentage (the percentages stay as typed).
     void RecalcularComponentes();
     // Purchase cost, accounting cost, comparison and simulation.

@@ -228,6 +228,24 @@ const TLookup ProdutoFornecedor({.Origem = "pro join fpe on procod = fpeprocod",
                                  .Descricoes = {{"prodes", "Descrição"}},
                                  .Condicao = "fpeempparcod = :1 and fpeforparcod = :2",
                                  .Listagem = {{"proref", "Referência"}}});
+// The products a purchase order of a supplier may take in a company: with a stock row there (:1) and the supplier
+// (:3, :5) their main one (fpe, :2) or an alternative one (fae, :4).
+const TLookup ProdutoCompraFornecedor(
+    {.Origem = "pro", .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}},
+     .Condicao = "exists (select 1 from est where estempparcod = :1 and estprocod = procod) and (exists (select 1 from "
+                 "fpe where fpeempparcod = :2 and fpeprocod = procod and fpeforparcod = :3) or exists (select 1 from fae "
+                 "where faeempparcod = :4 and faeprocod = procod and faeforparcod = :5))",
+     .Busca = 0});
+// The representatives linked to the purchase order's supplier (pcforparcod).
+const TLookup RepresentanteFornecedor(
+    {.Origem = "rep join par on parcod = repparcod", .Chave = {"repparcod", "Codigo"},
+     .Descricoes = {{"pardes", "Descricao"},
+                    {"cast(coalesce(pardddcel, '') || coalesce(parcel, '') as varchar(40))", "Celular"},
+                    {"cast(coalesce(pardddfone, '') || coalesce(parfone, '') as varchar(40))", "Fone"},
+                    {"paremail", "Email"}},
+     .Condicao = "exists (select 1 from fornrep join forn on forparcod = fornrep_forparcod where fornrep_repparcod = "
+                 "repparcod and forparcod = :1)",
+     .ValoresRegistro = {"pcforparcod"}, .MensagemSemRegistro = "Selecione o Fornecedor"});
 const TLookup ProdutoDescricao({.Origem = "vw_produto", .Chave = "procod", .Descricoes = {"prodes"},
                                 .Condicao = "prossegcod = ssegcod"});
 
@@ -442,6 +460,10 @@ const TLookup OperacaoEntrada(
                  "'AT','BE','TR','AR','PA','EF','IN','DV','TF','RM')"});
 
 
+// The entry operations a purchase order may take.
+const TLookup OperacaoPedidoCompra(
+    {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes", "Descrição"}},
+     .Condicao = "opnfnat = 'E' and coalesce(opnfsit, '') <> 'I' and opnftopnfcod in ('CO','BO','CI','MP','IN')"});
 const TLookup OperacaoDespesaEntrada(
     {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
      .Condicao = "opnfsit <> 'I' and opnftopnfcod in ('SE','CT','ST')"});

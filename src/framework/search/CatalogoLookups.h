@@ -149,6 +149,8 @@ extern const TLookup Funcionario;           // parties with an employment row
 extern const TLookup TipoFornecedor;        // by its letters
 extern const TLookup Distribuicao;
 extern const TLookup ProdutoFornecedor;     // products whose main supplier in a company (:1) is the supplier (:2)
+extern const TLookup ProdutoCompraFornecedor; // products a supplier's purchase order may take in a company
+extern const TLookup RepresentanteFornecedor; // representatives of the record's supplier (pcforparcod)
 extern const TLookup ProdutoDescricao;      // a product's description by its main packaging's sub-segment
 // Staff
 extern const TLookup Departamento;
@@ -197,6 +199,7 @@ extern const TLookup OperacaoCTe;           // active outgoing CT-e operations o
 extern const TLookup OperacaoVenda;
 // Active entry operations of the kinds an entry invoice may carry.
 extern const TLookup OperacaoEntrada;
+extern const TLookup OperacaoPedidoCompra;    // entry operations of purchase orders
 extern const TLookup OperacaoDespesaEntrada;  // operations of an entry's other documents (services, freight bills)
 // Taxes
 extern const TLookup GrupoTributacaoEntrada;
