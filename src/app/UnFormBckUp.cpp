@@ -46,7 +46,7 @@ void TFormBckUp::tbExecutarClick()
 {
     Memo1->clear();
     const QString arquivo =
-        AbrirConsultaValor(QStringLiteral("select confdirinst from conf where confempparcod=:0"), Sessao().Empresa).toString()
+        ValorConf(QStringLiteral("confdirinst")).toString()
         + QStringLiteral("/tavoren/startTavoren.INI");
     Memo1->appendPlainText(QStringLiteral("Acessando arquivo: ") + arquivo);
     if (!QFile::exists(arquivo)) {

@@ -184,7 +184,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : TFormBase(parent)
     MontarHistoricoAcesso();
     // 6. logo
     const QString logo =
-        AbrirConsultaValor(QStringLiteral("select confdirlogoinicial from conf where confempparcod=:0"), Sessao().Empresa)
+        ValorConf(QStringLiteral("confdirlogoinicial"))
             .toString();
     if (!logo.isEmpty() && QFile::exists(logo)) {
         Image18->setPixmap(QPixmap(logo));

@@ -203,8 +203,7 @@ void TFormConf::tbGravarClick()
         m_dm->Gravar(this, [this, &q] { m_textos->Gravar(q[QStringLiteral("confempparcod")].AsInteger()); });
         m_textos->Confirmar();
 
-        const QString logo = AbrirConsultaValor(QStringLiteral("select confdirlogoinicial from conf where confempparcod=:0"),
-                                                Sessao().Empresa)
+        const QString logo = ValorConf(QStringLiteral("confdirlogoinicial"))
                                  .toString();
         if (GanchosFormConf().MostrarLogoInicial)
             GanchosFormConf().MostrarLogoInicial(!logo.isEmpty() && QFileInfo(logo).isFile() ? logo : QString());

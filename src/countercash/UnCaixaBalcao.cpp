@@ -4,6 +4,7 @@
 #include "EventosConsulta.h"
 #include "UnControleTransacao.h"
 #include "UnFaturamentoBanco.h"
+#include "UnGravacaoPedido.h"
 
 namespace tavoren {
 
@@ -121,10 +122,7 @@ TDevolucao DevolverPedidoVendedor(TDatabase& Banco, int Empresa, int Pedido, int
                                        "pvacao = 'DEVOLUCAO DE PEDIDO PARA O VENDEDOR', pvsta = 'AA' "
                                        "where pvcod = :1 and pvempparcod = :2 and pvsta = 'MP'"),
                         QVariantList{Usuario, Pedido, Empresa});
-        ExecutarComando(Banco,
-                        QStringLiteral("update pvs set pvsdhf = now() where pvspvempparcod = :0 and pvspvcod = :1 and "
-                                       "pvsdhf is null"),
-                        QVariantList{Empresa, Pedido});
+        FecharStatusAbertoPedido(Banco, Empresa, Pedido);
         ExecutarComando(Banco,
                         QStringLiteral("insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsdhi, pvsobs, "
                                        "pvspvtccod, pvspvppcod) select pvempparcod, pvcod, :0, 'AA', now(), "

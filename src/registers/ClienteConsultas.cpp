@@ -111,6 +111,11 @@ QString entre(const QDate& a, const QDate& b, QVariantList& p)
 
 } // namespace
 
+QVariant CreditoCliente(int Cliente)
+{
+    return AbrirConsultaValor(QStringLiteral("select clicred from cli where cliparcod = :0"), Cliente);
+}
+
 QColor CorTituloExtrato(int Atraso, bool Pago, int Avalista)
 {
     QColor cor;
@@ -480,8 +485,7 @@ void TClienteConsultas::bbCliCredClick()
     Componentes.Controle<QLabel>(QStringLiteral("LabelSaldoCred"))
         ->setText(QStringLiteral("Saldo: ")
                   + FormatFloat(QStringLiteral("#,##0.00"),
-                                AbrirConsultaValor(QStringLiteral("select clicred from cli where cliparcod = :0"), m_cliente)
-                                    .toDouble()));
+                                CreditoCliente(m_cliente).toDouble()));
 }
 
 void TClienteConsultas::BitBtn2Click()

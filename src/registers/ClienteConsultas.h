@@ -24,6 +24,9 @@ namespace tavoren {
 class TDBGrid;
 class TFormCli;
 
+// The client's credit balance (clicred; null when it has none).
+QVariant CreditoCliente(int Cliente);
+
 // The statement's text colour of a title: overdue and unpaid red, paid green, paid late fuchsia, with a guarantor
 // purple (the last that matches wins); invalid when none.
 QColor CorTituloExtrato(int Atraso, bool Pago, int Avalista);

@@ -53,8 +53,8 @@ TPainelSocios::TPainelSocios(TClienteTabelasLaterais& t, QWidget* parent)
     using P = TPainelSocios;
     static const TDeclaracaoTela d{
         Edit("EditSocCPF", "CPF").Em(&P::EditSocCPF),
-        Edit("EditSocNome", "Sócio").Colunas(3).Em(&P::EditSocNome),
-        Edit("EditSocDtNasc", "Dt.Nasc").Tamanho(10).Em(&P::EditSocDtNasc),
+        Edit("EditSocNome", "Sócio").Coluna("clisocdes").Colunas(3).Em(&P::EditSocNome),
+        Edit("EditSocDtNasc", "Dt.Nasc").Coluna("clisocdnasc").Tamanho(10).Em(&P::EditSocDtNasc),
         Linha(),
         tavoren::Grade("DBGridSoc", "tabela", {{"clisoccpf", "CPF"}, {"clisocdes", "Sócio"}, {"clisocdnasc", "Dt.Nasc"}}).Colunas(9),
     };
@@ -88,26 +88,20 @@ void TPainelSocios::Escrever()
 {
     TQuery& q = T.QueryCliSoc;
     const QString cpf = ExtrairDigitos(EditSocCPF->text());
-    const QDate data = LerData(EditSocDtNasc);
+    const QList<TValorColuna> valores = LerColunas();
     if (Localizar(cpf))
         q.Edit();
     else
         q.Append();
     q["clisoccpf"].SetAsString(cpf);
-    q["clisocdes"].SetAsString(EditSocNome->text().trimmed());
-    if (data.isValid())
-        q["clisocdnasc"].SetAsDate(data);
-    else
-        q["clisocdnasc"].Clear();
+    EscreverColunas(valores);
     q.Post();
 }
 
 void TPainelSocios::Carregar()
 {
-    TQuery& q = T.QueryCliSoc;
-    EditSocCPF->setText(FormatarCPFCNPJ(Texto(q["clisoccpf"])));
-    EditSocNome->setText(Texto(q["clisocdes"]));
-    EditSocDtNasc->setText(TextoData(q["clisocdnasc"]));
+    EditSocCPF->setText(FormatarCPFCNPJ(Texto(T.QueryCliSoc["clisoccpf"])));
+    CarregarColunas();
 }
 
 QString TPainelSocios::ChaveDaLinha() { return Texto(T.QueryCliSoc["clisoccpf"]); }
@@ -122,21 +116,23 @@ TPainelReferencias::TPainelReferencias(TClienteTabelasLaterais& t, QWidget* pare
     static const TDeclaracaoTela d{
         Edit("EditRefNumero", "Número").Marca("valor").Em(&P::EditRefNumero),
         Combo("ComboRefTipo", "", "Tipos de Referência").Itens({"Comercial", "Pessoal"}).Em(&P::ComboRefTipo),
-        Edit("EditRefLocal", "Local").Colunas(3).Em(&P::EditRefLocal),
+        Edit("EditRefLocal", "Local").Coluna("clirlocal").Colunas(3).Em(&P::EditRefLocal),
         Linha(),
-        Edit("EditRefFone", "Fone").Em(&P::EditRefFone),
-        Edit("EditRefContato", "Informante/ Contato").Colunas(3).Em(&P::EditRefContato),
-        Edit("EditRefCelular", "Celular").Em(&P::EditRefCelular),
+        Edit("EditRefFone", "Fone").Coluna("clirfone").Em(&P::EditRefFone),
+        Edit("EditRefContato", "Informante/ Contato").Coluna("clircontato").Colunas(3).Em(&P::EditRefContato),
+        Edit("EditRefCelular", "Celular").Coluna("clircel").Em(&P::EditRefCelular),
         Linha(),
-        Edit("EditRefDesde", "Cliente Desde:").Tamanho(10).Em(&P::EditRefDesde),
-        Edit("EditRefMaiorCompra", "Maior Compra").Marca("valor").Em(&P::EditRefMaiorCompra),
-        Edit("EditRefUltCompra", "Ult. Compra").Tamanho(10).Em(&P::EditRefUltCompra),
-        Edit("EditRefFormaPag", "Forma de Pagamento").Em(&P::EditRefFormaPag),
+        Edit("EditRefDesde", "Cliente Desde:").Coluna("clir_cli_desde").Tamanho(10).Em(&P::EditRefDesde),
+        Edit("EditRefMaiorCompra", "Maior Compra").Coluna("clir_maior_compra").Marca("valor")
+            .Em(&P::EditRefMaiorCompra),
+        Edit("EditRefUltCompra", "Ult. Compra").Coluna("clir_ult_compra").Tamanho(10).Em(&P::EditRefUltCompra),
+        Edit("EditRefFormaPag", "Forma de Pagamento").Coluna("clir_forma_pag").Em(&P::EditRefFormaPag),
         Linha(),
-        Edit("EditRefLimite", "Limite").Marca("valor").Em(&P::EditRefLimite),
-        Edit("EditRefMediaAtraso", "Média Atraso").Marca("valor").Em(&P::EditRefMediaAtraso),
-        Edit("EditRefEmail", "e-mail").Em(&P::EditRefEmail),
-        Edit("EditRefObs", "Obs.").Em(&P::EditRefObs),
+        Edit("EditRefLimite", "Limite").Coluna("clir_limite_credito").Marca("valor").Em(&P::EditRefLimite),
+        Edit("EditRefMediaAtraso", "Média Atraso").Coluna("clir_media_atraso").Marca("valor")
+            .Em(&P::EditRefMediaAtraso),
+        Edit("EditRefEmail", "e-mail").Coluna("cliremail").Em(&P::EditRefEmail),
+        Edit("EditRefObs", "Obs.").Coluna("clir_obs").Em(&P::EditRefObs),
         Linha(),
         tavoren::Grade("DBGridRef", "tabela", {{"clircod", "Cod"}, {"clirtipo", "Tipo"}, {"clirlocal", "Local"},
                                       {"clircontato", "Informante/ Contato"}, {"clirfone", "Fone"}}).Colunas(9),
@@ -155,21 +151,9 @@ void TPainelReferencias::CarregarReferencia()
     TQuery& q = T.QueryCliR;
     if (!q.Active() || q.IsEmpty())
         return;
-    auto valor = [](const TField& f) { return f.IsNull() ? QString() : FormatFloat(QStringLiteral("#,##0.00"), f.AsFloat()); };
     EditRefNumero->setText(QString::number(q["clircod"].AsInteger()));
     ComboRefTipo->setCurrentIndex(Texto(q["clirtipo"]) == QLatin1String("P") ? 1 : 0);
-    EditRefLocal->setText(Texto(q["clirlocal"]));
-    EditRefFone->setText(Texto(q["clirfone"]));
-    EditRefContato->setText(Texto(q["clircontato"]));
-    EditRefCelular->setText(Texto(q["clircel"]));
-    EditRefDesde->setText(TextoData(q["clir_cli_desde"]));
-    EditRefMaiorCompra->setText(valor(q["clir_maior_compra"]));
-    EditRefUltCompra->setText(TextoData(q["clir_ult_compra"]));
-    EditRefFormaPag->setText(Texto(q["clir_forma_pag"]));
-    EditRefLimite->setText(valor(q["clir_limite_credito"]));
-    EditRefMediaAtraso->setText(valor(q["clir_media_atraso"]));
-    EditRefEmail->setText(Texto(q["cliremail"]));
-    EditRefObs->setText(Texto(q["clir_obs"]));
+    CarregarColunas();
 }
 
 void TPainelReferencias::Validar()
@@ -191,29 +175,14 @@ void TPainelReferencias::Escrever()
 {
     TQuery& q = T.QueryCliR;
     const QString numero = EditRefNumero->text().trimmed();
-    const QDate desde = LerData(EditRefDesde), ultima = LerData(EditRefUltCompra);
+    const QList<TValorColuna> valores = LerColunas();
     if (Localizar(numero))
         q.Edit();
     else
         q.Append();
     q["clircod"].SetAsString(numero); // a malformed number stops here with the conversion error
     q["clirtipo"].SetAsString(ComboRefTipo->currentIndex() == 1 ? QStringLiteral("P") : QStringLiteral("C"));
-    TextoOuNulo(q["clirlocal"], EditRefLocal->text());
-    TextoOuNulo(q["clirfone"], EditRefFone->text());
-    TextoOuNulo(q["clircontato"], EditRefContato->text());
-    TextoOuNulo(q["clircel"], EditRefCelular->text());
-    TextoOuNulo(q["cliremail"], EditRefEmail->text());
-    TextoOuNulo(q["clir_forma_pag"], EditRefFormaPag->text());
-    TextoOuNulo(q["clir_obs"], EditRefObs->text());
-    for (const auto& [campo, data] : {std::pair{"clir_cli_desde", desde}, std::pair{"clir_ult_compra", ultima}}) {
-        if (data.isValid())
-            q[campo].SetAsDate(data);
-        else
-            q[campo].Clear();
-    }
-    q["clir_maior_compra"].SetAsFloat(ConverterTextoNumero(EditRefMaiorCompra->text()));
-    q["clir_limite_credito"].SetAsFloat(ConverterTextoNumero(EditRefLimite->text()));
-    q["clir_media_atraso"].SetAsFloat(ConverterTextoNumero(EditRefMediaAtraso->text()));
+    EscreverColunas(valores);
     q.Post();
     T.ReordenarReferencias();
 }
@@ -230,13 +199,13 @@ TPainelBancos::TPainelBancos(TClienteTabelasLaterais& t, QWidget* parent)
     using P = TPainelBancos;
     static const TDeclaracaoTela d{
         Edit("Edit28", "Banco").Lookup(Lookups::Banco, "sbBanco", {{"EditBanDes", 2}}).Em(&P::Edit28),
-        Edit("EditBanAg", "Agência").Marca("maiusculas").Em(&P::EditBanAg),
+        Edit("EditBanAg", "Agência").Coluna("clibanag").Marca("maiusculas").Em(&P::EditBanAg),
         Linha(),
-        Edit("EditBanCC", "Conta Corrente").Marca("maiusculas").Em(&P::EditBanCC),
-        Edit("EditBanFone", "Fone").Marca("maiusculas").Em(&P::EditBanFone),
-        Edit("EditBanContato", "Contato").Colunas(3).Em(&P::EditBanContato),
+        Edit("EditBanCC", "Conta Corrente").Coluna("clibancc").Marca("maiusculas").Em(&P::EditBanCC),
+        Edit("EditBanFone", "Fone").Coluna("clibanfone").Marca("maiusculas").Em(&P::EditBanFone),
+        Edit("EditBanContato", "Contato").Coluna("clibancontato").Colunas(3).Em(&P::EditBanContato),
         Linha(),
-        Edit("EditBanObs", "Observação").Colunas(7).Em(&P::EditBanObs),
+        Edit("EditBanObs", "Observação").Coluna("clibanobs").Colunas(7).Em(&P::EditBanObs),
         Linha(),
         tavoren::Grade("DBGridBan", "tabela", {{"clibanbancod", "Banco"}, {"CliBanDes", "Nome"}, {"clibanag", "Agência"},
                                       {"clibancc", "Conta Corrente"}, {"clibanfone", "Fone"},
@@ -267,28 +236,17 @@ void TPainelBancos::Escrever()
 {
     TQuery& q = T.QueryCliBan;
     const int banco = Edit28->text().trimmed().toInt();
+    const QList<TValorColuna> valores = LerColunas();
     if (Localizar(QString::number(banco)))
         q.Edit(); // one reference per bank
     else
         q.Append();
     q["clibanbancod"].SetAsInteger(banco);
-    TextoOuNulo(q["clibanag"], EditBanAg->text());
-    TextoOuNulo(q["clibancc"], EditBanCC->text());
-    TextoOuNulo(q["clibanfone"], EditBanFone->text());
-    TextoOuNulo(q["clibancontato"], EditBanContato->text());
-    TextoOuNulo(q["clibanobs"], EditBanObs->text());
+    EscreverColunas(valores);
     q.Post();
 }
 
-void TPainelBancos::Carregar()
-{
-    TQuery& q = T.QueryCliBan;
-    EditBanAg->setText(Texto(q["clibanag"]));
-    EditBanCC->setText(Texto(q["clibancc"]));
-    EditBanFone->setText(Texto(q["clibanfone"]));
-    EditBanContato->setText(Texto(q["clibancontato"]));
-    EditBanObs->setText(Texto(q["clibanobs"]));
-}
+void TPainelBancos::Carregar() { CarregarColunas(); }
 
 QString TPainelBancos::ChaveDaLinha() { return QString::number(T.QueryCliBan["clibanbancod"].AsInteger()); }
 
@@ -302,7 +260,7 @@ TPainelProtecaoCredito::TPainelProtecaoCredito(TClienteTabelasLaterais& t, QWidg
     static const TDeclaracaoTela d{
         Edit("Edit34", "Código").Lookup(Lookups::ProtecaoCredito, "sbPCred", {{"EditPCredDes", 2}}).Em(&P::Edit34),
         Linha(),
-        Edit("EditPCredObs", "Obs.").Colunas(7).Em(&P::EditPCredObs),
+        Edit("EditPCredObs", "Obs.").Coluna("clipcredobs").Colunas(7).Em(&P::EditPCredObs),
         Linha(),
         tavoren::Grade("DBGridPCred", "tabela", {{"clipcredpcredcod", "Código"}, {"CliPCredDes", "Descrição"},
                                         {"clipcredobs", "Observação"}}).Colunas(9),
@@ -329,16 +287,17 @@ void TPainelProtecaoCredito::Escrever()
 {
     TQuery& q = T.QueryCliPCred;
     const int codigo = Edit34->text().trimmed().toInt();
+    const QList<TValorColuna> valores = LerColunas();
     if (Localizar(QString::number(codigo)))
         q.Edit();
     else
         q.Append();
     q["clipcredpcredcod"].SetAsInteger(codigo);
-    TextoOuNulo(q["clipcredobs"], EditPCredObs->text());
+    EscreverColunas(valores);
     q.Post();
 }
 
-void TPainelProtecaoCredito::Carregar() { EditPCredObs->setText(Texto(T.QueryCliPCred["clipcredobs"])); }
+void TPainelProtecaoCredito::Carregar() { CarregarColunas(); }
 
 QString TPainelProtecaoCredito::ChaveDaLinha()
 {
@@ -523,12 +482,13 @@ TPainelOutrosEnderecos::TPainelOutrosEnderecos(TClienteTabelasLaterais& t, QWidg
     static const TDeclaracaoTela d{
         Edit("EditCliEndSeq", "Sequência").Marca("valor").Em(&P::EditCliEndSeq),
         Combo("ComboCliEndTipo", "", "Tipo").Itens({"Entrega", "Cobrança"}).Em(&P::ComboCliEndTipo),
-        Edit("EditCliEndRua", "Rua").Colunas(3).Em(&P::EditCliEndRua),
+        Edit("EditCliEndRua", "Rua").Coluna("cliendrua").Colunas(3).Em(&P::EditCliEndRua),
         Linha(),
-        Edit("EditCliEndNro", "Número").Em(&P::EditCliEndNro),
-        Edit("EditCliEndBai", "Bairro").Colunas(2).Em(&P::EditCliEndBai),
+        Edit("EditCliEndNro", "Número").Coluna("cliendnro").Em(&P::EditCliEndNro),
+        Edit("EditCliEndBai", "Bairro").Coluna("cliendbai").Colunas(2).Em(&P::EditCliEndBai),
         Linha(),
-        Edit("EditCliEndInstituicao", "Instituição").Colunas(3).Em(&P::EditCliEndInstituicao),
+        Edit("EditCliEndInstituicao", "Instituição").Coluna("cliendinstituicao").Colunas(3)
+            .Em(&P::EditCliEndInstituicao),
         Linha(),
         Edit("EditCliEndLocCod", "Localidade").Lookup(Lookups::Localidade, "sbCliEndLoc", {{"EditCliEndLocDes", 2}})
             .Em(&P::EditCliEndLocCod),
@@ -537,9 +497,10 @@ TPainelOutrosEnderecos::TPainelOutrosEnderecos(TClienteTabelasLaterais& t, QWidg
             .Lookup(Lookups::Municipio, "sbCliEndMun", {{"EditCliEndMunDes", 2}, {"EditCliEndMunUf"}})
             .Em(&P::EditCliEndMunCod),
         Linha(),
-        Edit("EditCliEndCep", "CEP").Em(&P::EditCliEndCep),
-        Edit("EditCliEndFone", "Fone").Em(&P::EditCliEndFone),
-        Edit("EditCliEndInvestidor", "Investidor").Colunas(3).Em(&P::EditCliEndInvestidor),
+        Edit("EditCliEndCep", "CEP").Coluna("cliendcep").Em(&P::EditCliEndCep),
+        Edit("EditCliEndFone", "Fone").Coluna("cliendfone").Em(&P::EditCliEndFone),
+        Edit("EditCliEndInvestidor", "Investidor").Coluna("cliendinvestidor").Colunas(3)
+            .Em(&P::EditCliEndInvestidor),
         Linha(),
         tavoren::Grade("DBGridCliEnd", "tabela",
               {{"cliendseq", "Seq."}, {"cliendtipo", "Tipo"}, {"cliendrua", "Rua"}, {"cliendnro", "Número"},
@@ -608,6 +569,7 @@ void TPainelOutrosEnderecos::Escrever()
 {
     TQuery& q = T.QCliEnd;
     const QString seq = EditCliEndSeq->text().trimmed();
+    const QList<TValorColuna> valores = LerColunas();
     if (Localizar(seq))
         q.Edit();
     else
@@ -615,18 +577,12 @@ void TPainelOutrosEnderecos::Escrever()
     TextoOuNulo(q["cliendseq"], seq);
     const int tipo = ComboCliEndTipo->currentIndex();
     q["cliendtipo"].SetAsString(tipo == 0 ? QStringLiteral("E") : tipo == 1 ? QStringLiteral("C") : QString());
-    TextoOuNulo(q["cliendrua"], EditCliEndRua->text());
-    TextoOuNulo(q["cliendnro"], EditCliEndNro->text());
-    TextoOuNulo(q["cliendbai"], EditCliEndBai->text());
-    TextoOuNulo(q["cliendinstituicao"], EditCliEndInstituicao->text());
+    EscreverColunas(valores);
     TextoOuNulo(q["cliendloccod"], EditCliEndLocDes->text().isEmpty() ? QString() : EditCliEndLocCod->text());
     q["locdes"].SetAsString(EditCliEndLocDes->text());
     TextoOuNulo(q["cliendmuncod"], EditCliEndMunDes->text().isEmpty() ? QString() : EditCliEndMunCod->text());
     q["mundes"].SetAsString(EditCliEndMunDes->text());
     q["munufsigla"].SetAsString(EditCliEndMunUf->text());
-    TextoOuNulo(q["cliendcep"], EditCliEndCep->text());
-    TextoOuNulo(q["cliendfone"], EditCliEndFone->text());
-    TextoOuNulo(q["cliendinvestidor"], EditCliEndInvestidor->text());
     q.Post();
 }
 
@@ -635,18 +591,12 @@ void TPainelOutrosEnderecos::Carregar()
     TQuery& q = T.QCliEnd;
     const QString tipo = Texto(q["cliendtipo"]);
     ComboCliEndTipo->setCurrentIndex(tipo == QLatin1String("E") ? 0 : tipo == QLatin1String("C") ? 1 : -1);
-    EditCliEndRua->setText(Texto(q["cliendrua"]));
-    EditCliEndNro->setText(Texto(q["cliendnro"]));
-    EditCliEndBai->setText(Texto(q["cliendbai"]));
-    EditCliEndInstituicao->setText(Texto(q["cliendinstituicao"]));
+    CarregarColunas();
     EditCliEndLocCod->setText(Texto(q["cliendloccod"]));
     EditCliEndLocDes->setText(Texto(q["locdes"]));
     EditCliEndMunCod->setText(Texto(q["cliendmuncod"]));
     EditCliEndMunDes->setText(Texto(q["mundes"]));
     EditCliEndMunUf->setText(Texto(q["munufsigla"]));
-    EditCliEndCep->setText(Texto(q["cliendcep"]));
-    EditCliEndFone->setText(Texto(q["cliendfone"]));
-    EditCliEndInvestidor->setText(Texto(q["cliendinvestidor"]));
 }
 
 QString TPainelOutrosEnderecos::ChaveDaLinha() { return QString::number(T.QCliEnd["cliendseq"].AsInteger()); }

@@ -11,6 +11,7 @@
 #include "EventosTela.h"
 #include "EventosTexto.h"
 #include "FormL.h"
+#include "FormatoNumero.h"
 #include "UnExcecaoDataSet.h"
 
 #include <QApplication>
@@ -60,6 +61,9 @@ void TPainelEntrada::Construir(const TDeclaracaoTela& declaracao)
     m_componentes.LigarLookups = false; // the panel's own code-edit protocol, below
     m_componentes.DescricoesCorInformacao = false;
     m_componentes.Construir(this, declaracao, {{"tabela", &m_fonte}});
+    for (const TItem& item : declaracao.Itens())
+        if (item.Tipo() == TTipoItem::Edit && !item.NomeCampo().isEmpty())
+            m_colunas.append({m_componentes.Controle<QLineEdit>(item.Nome()), item.NomeCampo()});
     QList<QWidget*> companheiros;
     for (const TConstrutorTela::TLookupConstruido& l : m_componentes.Lookups()) {
         m_lookups.insert(l.codigo, l);
@@ -310,6 +314,85 @@ QDate TPainelEntrada::LerData(QLineEdit* e)
 QString TPainelEntrada::TextoData(const TField& f)
 {
     return f.IsNull() ? QString() : f.AsDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+namespace {
+
+enum class TTipoColuna { Texto, Data, Numero };
+
+TTipoColuna TipoColuna(const TField& f)
+{
+    switch (f.DataType()) {
+    case TFieldType::ftDate:
+    case TFieldType::ftDateTime:
+        return TTipoColuna::Data;
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+        return TTipoColuna::Numero;
+    default:
+        return TTipoColuna::Texto;
+    }
+}
+
+} // namespace
+
+void TPainelEntrada::CarregarColunas()
+{
+    TDataSet& d = *m_fonte.DataSet();
+    for (const TEditColuna& c : m_colunas) {
+        const TField& f = d[c.Coluna];
+        switch (TipoColuna(f)) {
+        case TTipoColuna::Data:
+            c.Edit->setText(TextoData(f));
+            break;
+        case TTipoColuna::Numero:
+            c.Edit->setText(f.IsNull() ? QString() : FormatFloat(QStringLiteral("#,##0.00"), f.AsFloat()));
+            break;
+        case TTipoColuna::Texto:
+            c.Edit->setText(f.IsNull() ? QString() : f.AsString().trimmed());
+            break;
+        }
+    }
+}
+
+QList<TPainelEntrada::TValorColuna> TPainelEntrada::LerColunas()
+{
+    TDataSet& d = *m_fonte.DataSet();
+    QList<TValorColuna> valores;
+    for (const TEditColuna& c : m_colunas) {
+        QVariant valor;
+        switch (TipoColuna(d[c.Coluna])) {
+        case TTipoColuna::Data:
+            if (const QDate data = LerData(c.Edit); data.isValid())
+                valor = data;
+            break;
+        case TTipoColuna::Numero:
+            valor = ConverterTextoNumero(c.Edit->text());
+            break;
+        case TTipoColuna::Texto:
+            if (const QString texto = c.Edit->text().trimmed(); !texto.isEmpty())
+                valor = texto;
+            break;
+        }
+        valores.append({c.Coluna, valor});
+    }
+    return valores;
+}
+
+void TPainelEntrada::EscreverColunas(const QList<TValorColuna>& Valores)
+{
+    TDataSet& d = *m_fonte.DataSet();
+    for (const TValorColuna& v : Valores) {
+        TField& f = d[v.Coluna];
+        if (v.Valor.isNull())
+            f.Clear();
+        else if (v.Valor.typeId() == QMetaType::QDate)
+            f.SetAsDate(v.Valor.toDate());
+        else if (v.Valor.typeId() == QMetaType::Double)
+            f.SetAsFloat(v.Valor.toDouble());
+        else
+            f.SetAsString(v.Valor.toString());
+    }
 }
 
 void ColocarPainel(QWidget* Onde, QWidget* Painel, int Linha)

@@ -83,6 +83,18 @@ protected:
     QDate LerData(QLineEdit* e);
     static QString TextoData(const TField& f);
 
+    // The plain edits declared with a column (TItem::Coluna), by the column's type: a date "dd/MM/yyyy" (empty:
+    // null), a number "#,##0.00" (empty: 0), any other value trimmed (empty: null). CarregarColunas shows the
+    // dataset's current row; LerColunas reads the edits (a date refused as LerData refuses it) before the row is
+    // appended or edited, EscreverColunas writes what it read into that row.
+    struct TValorColuna {
+        QString Coluna;
+        QVariant Valor; // null: the column cleared
+    };
+    void CarregarColunas();
+    QList<TValorColuna> LerColunas();
+    void EscreverColunas(const QList<TValorColuna>& Valores);
+
     TDataSource& m_fonte;
     TConstrutorTela m_componentes{this};
     QHash<QLineEdit*, TConstrutorTela::TLookupConstruido> m_lookups;
@@ -95,6 +107,11 @@ protected:
     bool m_adicionando = false;
 
 private:
+    struct TEditColuna {
+        QLineEdit* Edit;
+        QString Coluna;
+    };
+    QList<TEditColuna> m_colunas;
     void FocoMudou(QWidget* antes, QWidget* agora);
     QString m_textoEntrada;
 };

@@ -187,6 +187,34 @@ TEST_F(PaineisLateraisTest, ReferencesPutCommercialFirstAndRefuseBadNumbers)
               QStringLiteral("1,C,COMERCIAL,1500.50;2,P,PESSOAL,0.00"));
 }
 
+// The edits a panel binds to columns: a text stored trimmed, a blank one and a blank date as null, a date and a
+// number by their types; shown back the same way.
+TEST_F(PaineisLateraisTest, BoundEditsStoreTrimmedTextsBlanksAsNullAndShowTheRowBack)
+{
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    TPainelReferencias* p = tela->Referencias;
+    Digitar(p->EditRefNumero, QStringLiteral("1"));
+    Digitar(p->EditRefLocal, QStringLiteral("  LOJA CENTRO  "));
+    Digitar(p->EditRefDesde, QStringLiteral("05/03/2020"));
+    Digitar(p->EditRefLimite, QStringLiteral("250,75"));
+    Enter(p->EditRefObs);
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty());
+    Gravar();
+    EXPECT_EQ(linhas("select clirlocal, coalesce(clirfone, 'nulo'), clir_cli_desde, coalesce(clir_ult_compra::text, "
+                     "'nulo'), clir_limite_credito from clir"),
+              QStringLiteral("LOJA CENTRO,nulo,2020-03-05,nulo,250.75"));
+
+    p->Limpar();
+    tabelas->QueryCliR.First();
+    p->CarregarReferencia();
+    EXPECT_EQ(p->EditRefLocal->text(), QStringLiteral("LOJA CENTRO"));
+    EXPECT_EQ(p->EditRefFone->text(), QString());
+    EXPECT_EQ(p->EditRefDesde->text(), QStringLiteral("05/03/2020"));
+    EXPECT_EQ(p->EditRefUltCompra->text(), QString());
+    EXPECT_EQ(p->EditRefLimite->text(), QStringLiteral("250,75"));
+}
+
 TEST_F(PaineisLateraisTest, OneBankReferencePerBankAndItsRequiredFields)
 {
     ScriptedAnswers respostas;

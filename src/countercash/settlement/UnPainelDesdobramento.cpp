@@ -1,5 +1,6 @@
 #include "UnPainelDesdobramento.h"
 
+#include "ClienteConsultas.h"
 #include "CatalogoLookups.h"
 #include "DBGrid.h"
 #include "EventosConsulta.h"
@@ -551,7 +552,7 @@ TDecimal TPainelDesdobramento::CalcularCreditoDisponivel()
         devedor = QueryCPRPG[u"cprdevparcod"].AsInteger();
     if (!devedor)
         return {};
-    return ParaDecimal(AbrirConsultaValor(QStringLiteral("select clicred from cli where cliparcod = :0"), devedor)) -
+    return ParaDecimal(CreditoCliente(devedor)) -
            usado;
 }
 

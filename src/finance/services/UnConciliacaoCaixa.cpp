@@ -64,7 +64,7 @@ pg::Result TravarMovimento(TDatabase& Banco, int Empresa, int Movimento)
 {
     pg::Result m = LerMovimento(Banco, Empresa, Movimento, true);
     if (m.rows() > 0)
-        ExecutarSQL(Banco, QStringLiteral("select cxcod from cx where cxcod = :0 for update"), {m.text(0, 0).toInt()});
+        TravarCaixa(Banco, m.text(0, 0).toInt());
     return m;
 }
 

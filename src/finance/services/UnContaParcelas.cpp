@@ -79,9 +79,7 @@ void CancelarConta(TDatabase& Banco, int Empresa, int Conta, int Usuario)
                                           "from doc where docempparcod = :1 and doccod in (select cdedoccod from cde "
                                           "where cdecprpgcprcod = :2 and cdecprpgcprempparcod = :3)"),
                     {Usuario, Empresa, Conta, Empresa});
-        ExecutarSQL(Banco, QStringLiteral("update cprpg set cprpgsta = 'X' where cprpgcprcod = :0 and "
-                                          "cprpgcprempparcod = :1"),
-                    {Conta, Empresa});
+        CancelarParcelasConta(Banco, Empresa, Conta);
     });
 }
 

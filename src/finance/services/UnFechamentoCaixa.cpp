@@ -14,12 +14,6 @@ QDate Data(const pg::Result& r)
     return r.rows() && !r.isNull(0, 0) ? QDate::fromString(r.text(0, 0), Qt::ISODate) : QDate();
 }
 
-void TravarCaixa(TDatabase& Banco, int Caixa)
-{
-    if (ExecutarSQL(Banco, QStringLiteral("select cxcod from cx where cxcod = :0 for update"), {Caixa}).rows() == 0)
-        throw std::runtime_error("Informe o número do Caixa!");
-}
-
 QString Curta(QDate d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 } // namespace

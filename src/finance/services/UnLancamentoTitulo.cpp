@@ -60,4 +60,18 @@ void GravarHistoricoTitulo(TDatabase& Banco, int Empresa, int Titulo, int Usuari
                 {Usuario, Empresa, Titulo});
 }
 
+void CancelarParcelasConta(TDatabase& Banco, int Empresa, int Conta)
+{
+    ExecutarSQL(Banco, QStringLiteral("update cprpg set cprpgsta = 'X' where cprpgcprcod = :0 and cprpgcprempparcod = :1"),
+                {Conta, Empresa});
+}
+
+bool DebitarCreditoCliente(TDatabase& Banco, int Cliente, const QString& Valor)
+{
+    const pg::Result r = ExecutarSQL(Banco, QStringLiteral("update cli set clicred = clicred - :0 where cliparcod = :1 "
+                                                           "and clicred >= :2"),
+                                     {Valor, Cliente, Valor});
+    return r.commandTuples().toInt() > 0;
+}
+
 } // namespace tavoren

@@ -39,4 +39,9 @@ int LancarTitulo(TDatabase& Banco, const TNovoTitulo& Titulo);
 // title's status leaves behind.
 void GravarHistoricoTitulo(TDatabase& Banco, int Empresa, int Titulo, int Usuario);
 
+// The account's installments marked cancelled ("X").
+void CancelarParcelasConta(TDatabase& Banco, int Empresa, int Conta);
+// The client's credit lowered by `Valor` (a number as text, "10.00"); false, nothing lowered, when the credit is less.
+bool DebitarCreditoCliente(TDatabase& Banco, int Cliente, const QString& Valor);
+
 } // namespace tavoren

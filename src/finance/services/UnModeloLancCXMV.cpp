@@ -10,10 +10,7 @@ namespace tavoren {
 void ValidarDiaAbertoCaixa(int Empresa, int Caixa, QDate Dia)
 {
     const QDate fechado =
-        AbrirConsultaValor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxempparcod=:0 and cxfcxcod=:1"),
-                           QVariantList{Empresa, Caixa})
-            .toDateTime()
-            .date();
+        UltimoFechamentoCaixa(Empresa, Caixa).date();
     if (fechado.isValid() && fechado >= Dia)
         throw EDiaFechadoConciliacao();
 }

@@ -58,12 +58,23 @@ void AlterarStatusMovimento(TDatabase& Banco, int Empresa, int Movimento, QChar 
     RegistrarStatusMovimento(Banco, Empresa, Movimento, QString(Status), Observacao, Usuario);
 }
 
-void RegistrarStatusMovimento(TDatabase& Banco, int Empresa, int Movimento, const QString& Status,
-                              const QString& Observacao, int Usuario)
+void TravarCaixa(TDatabase& Banco, int Caixa)
+{
+    if (ExecutarSQL(Banco, QStringLiteral("select cxcod from cx where cxcod = :0 for update"), {Caixa}).rows() == 0)
+        throw std::runtime_error("Informe o número do Caixa!");
+}
+
+void FecharStatusMovimento(TDatabase& Banco, int Empresa, int Movimento)
 {
     ExecutarSQL(Banco, QStringLiteral("update cxmvs set cxmvsdhf = localtimestamp where cxmvscxmvempparcod = :0 "
                                       "and cxmvscxmvcod = :1 and cxmvsdhf is null"),
                 {Empresa, Movimento});
+}
+
+void RegistrarStatusMovimento(TDatabase& Banco, int Empresa, int Movimento, const QString& Status,
+                              const QString& Observacao, int Usuario)
+{
+    FecharStatusMovimento(Banco, Empresa, Movimento);
     ExecutarSQL(Banco, QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, "
                                       "cxmvsobs, cxmvsparcod) values (:0, :1, :2, localtimestamp, :3, :4)"),
                 {Empresa, Movimento, Status, Observacao, Usuario});

@@ -43,6 +43,10 @@ int TipoMovimentoCaixa(TDatabase& Banco, const QString& Sigla);
 // movement leaves behind.
 void RegistrarStatusMovimento(TDatabase& Banco, int Empresa, int Movimento, const QString& Status,
                               const QString& Observacao, int Usuario);
+// The cash desk's row locked to the end of the running transaction; "Informe o número do Caixa!" when there is none.
+void TravarCaixa(TDatabase& Banco, int Caixa);
+// The movement's open history row closed (now).
+void FecharStatusMovimento(TDatabase& Banco, int Empresa, int Movimento);
 // Sets the status and remark of one movement, closing its open history row and opening one for the new status.
 void AlterarStatusMovimento(TDatabase& Banco, int Empresa, int Movimento, QChar Status, const QString& Observacao,
                             int Usuario);

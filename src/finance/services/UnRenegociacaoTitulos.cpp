@@ -38,10 +38,7 @@ void MoverCredito(TDatabase& Banco, const TRenegociacao& R, int Cliente, TDecima
         ExecutarSQL(Banco, QStringLiteral("update cli set clicred = coalesce(clicred, 0) + :0 where cliparcod = :1"),
                     {Valor.Texto(), Cliente});
     else {
-        const pg::Result r = ExecutarSQL(Banco, QStringLiteral("update cli set clicred = clicred - :0 "
-                                                               "where cliparcod = :1 and clicred >= :2"),
-                                         {Valor.Texto(), Cliente, Valor.Texto()});
-        if (r.commandTuples().toInt() == 0)
+        if (!DebitarCreditoCliente(Banco, Cliente, Valor.Texto()))
             Recusar(QStringLiteral("Crédito insuficiente para esse cliente. "));
     }
     ExecutarSQL(Banco, QStringLiteral("insert into clicred (clicredcod, clicredcliparcod, clicredv, clicreddlanc, "

@@ -569,10 +569,7 @@ void TServicoEfetivacaoComContas::BaixarCreditoCliente(TDataSet& D)
 {
     const TDecimal valor = DecimalCampo(D, QStringLiteral("docbaicredcli"));
     const int cliente = D[u"docdevparcod"].AsInteger();
-    const pg::Result r = ExecutarSQL(Banco, QStringLiteral("update cli set clicred = clicred - :0 "
-                                                           "where cliparcod = :1 and clicred >= :2"),
-                                     {valor.Texto(), cliente, valor.Texto()});
-    if (r.commandTuples() == QLatin1String("0")) {
+    if (!DebitarCreditoCliente(Banco, cliente, valor.Texto())) {
         const QString saldo = ExecutarSQL(Banco, QStringLiteral("select coalesce(clicred, 0) from cli "
                                                                 "where cliparcod = :0"),
                                           {cliente})

@@ -48,10 +48,7 @@ void TServicoEstornoLancamentoMovCaixa::EstornarMovimento(int Empresa, int Movim
                                       Sessao().Usuario, CarimbarUsuario, Movimento, Empresa});
     if (r.commandTuples().toInt() != 1)
         throw std::runtime_error("Exclusão Rejeitada. Movimento já estornado.");
-    ExecutarSQL(m_banco,
-                QStringLiteral("update cxmvs set cxmvsdhf = localtimestamp where cxmvscxmvempparcod = :0 and "
-                               "cxmvscxmvcod = :1 and cxmvsdhf is null"),
-                {Empresa, Movimento});
+    FecharStatusMovimento(m_banco, Empresa, Movimento);
     ExecutarSQL(m_banco,
                 QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi, "
                                "cxmvsdhf, cxmvsobs, cxmvsparcod) "

@@ -194,9 +194,7 @@ TCancelamentoContaPagar CancelarContaPagar(TDatabase& Banco, int Empresa, int Co
                         {Empresa, titulo});
             GravarHistoricoTitulo(Banco, Empresa, titulo, Usuario);
         }
-        ExecutarSQL(Banco, QStringLiteral("update cprpg set cprpgsta = 'X' where cprpgcprcod = :0 and "
-                                          "cprpgcprempparcod = :1"),
-                    {Conta, Empresa});
+        CancelarParcelasConta(Banco, Empresa, Conta);
         return r;
     });
 }

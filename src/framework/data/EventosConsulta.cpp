@@ -64,11 +64,7 @@ std::function<std::optional<QString>()>& leitorLoginTela()
 
 bool caixaFechadoEm(int caixa, const QDate& data)
 {
-    const QDateTime ultimo =
-        AbrirConsultaValor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxempparcod=:0 and cxfcxcod=:1"),
-                           QVariantList{Sessao().Empresa, caixa})
-            .toDateTime();
-    return ultimo.date() >= data;
+    return UltimoFechamentoCaixa(Sessao().Empresa, caixa).date() >= data;
 }
 
 } // namespace
@@ -196,11 +192,37 @@ QVariant ObterCodigoEmpresa() { return QVariant(Sessao().Empresa); }
 
 bool ConfSim(const QString& Coluna)
 {
-    return AbrirConsultaValor(QStringLiteral("select ") + ExigirIdentificadorSQL(Coluna)
+    return ValorConf(Coluna).toString() == QLatin1String("S");
+}
+
+QVariant ValorConf(const QString& Coluna)
+{
+    return ValorConf(Coluna, Sessao().Empresa);
+}
+
+QVariant ValorConf(const QString& Coluna, const QVariant& Empresa)
+{
+    return ValorConf(dbkuo(), Coluna, Empresa);
+}
+
+QVariant ValorConf(TDatabase& Banco, const QString& Coluna, const QVariant& Empresa)
+{
+    return AbrirConsultaValor(Banco,
+                              QStringLiteral("select ") + ExigirIdentificadorSQL(Coluna)
                                   + QStringLiteral(" from conf where confempparcod = :0"),
-                              Sessao().Empresa)
-               .toString()
-        == QLatin1String("S");
+                              Empresa);
+}
+
+QDateTime UltimoFechamentoCaixa(int Empresa, int Caixa)
+{
+    return AbrirConsultaValor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxempparcod=:0 and cxfcxcod=:1"),
+                              QVariantList{Empresa, Caixa})
+        .toDateTime();
+}
+
+int NumeroParcelasPlano(int Plano)
+{
+    return AbrirConsultaValor(QStringLiteral("select plpgnumparc from plpg where plpgcod =:0"), Plano).toInt();
 }
 
 QVariant ObterCodigoUsuario()
@@ -234,7 +256,7 @@ void RegistrarLoginUsuario()
 bool VerificarCargaAberta(int Carga, int Empresa)
 {
     const QString exclui =
-        AbrirConsultaValor(QStringLiteral("select confexccarmap from conf where confempparcod=:0"), Sessao().Empresa)
+        ValorConf(QStringLiteral("confexccarmap"))
             .toString();
     const QString sql = exclui == u"S"
                             ? QStringLiteral("select carsta from car where carcod=:0 and carempparcod=:1 and carsta in ('FT')")
@@ -257,8 +279,7 @@ QString ObterInscricaoEstadualParceiro(const QString& TipoOperacao, int Parceiro
 int ContarParcelasPlanoPagamento(int Plano)
 {
     // The count is kept with the plan, derived from its condition when the plan is saved.
-    const int parcelas =
-        AbrirConsultaValor(QStringLiteral("select plpgnumparc from plpg where plpgcod =:0"), Plano).toInt();
+    const int parcelas = NumeroParcelasPlano(Plano);
     return parcelas > 0 ? parcelas : 1;
 }
 

@@ -46,6 +46,15 @@ void ExecutarComando(TDatabase& Banco, const QString& SQL, const QVariant& Param
 qint64 ObterProximoValorSequencia(const QString& Sequencia);
 // True when the logged company's setting (a column of `conf`, a plain identifier) holds "S".
 bool ConfSim(const QString& Coluna);
+// A company's setting (a column of `conf`, a plain identifier): the logged company's unless one is named, on dbkuo
+// unless a connection is; null when the company has no row.
+QVariant ValorConf(const QString& Coluna);
+QVariant ValorConf(const QString& Coluna, const QVariant& Empresa);
+QVariant ValorConf(TDatabase& Banco, const QString& Coluna, const QVariant& Empresa);
+// The last closing of a company's cash desk (null when it was never closed).
+QDateTime UltimoFechamentoCaixa(int Empresa, int Caixa);
+// The number of installments kept with a payment plan (0 for an unknown plan).
+int NumeroParcelasPlano(int Plano);
 // The server's current date and time ("select now() as data;"); on another connection, that transaction's time.
 QDateTime ObterDataHoraServidor();
 QDateTime ObterDataHoraServidor(TDatabase& Banco);

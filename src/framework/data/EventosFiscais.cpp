@@ -176,8 +176,7 @@ QString NomeMes(int Mes)
 
 QString ObterPastaXMLEntradas(const QDate& Data)
 {
-    QString pasta = AbrirConsultaValor(QStringLiteral("select confdirinst from conf where confempparcod = :0"),
-                                       Sessao().Empresa)
+    QString pasta = ValorConf(QStringLiteral("confdirinst"))
                         .toString()
                         .trimmed();
     pasta.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -90,8 +90,7 @@ int CriarCargaPedido(int Empresa, int Pedido, const QString& NomeCliente)
                          QStringLiteral(" ") + NomeCliente + QStringLiteral(" - CARREGAMENTO VIA FATURAMENTO DE PEDIDO."),
                          numero})
             .toInt();
-    ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"),
-                    QVariantList{carga, Pedido, Empresa});
+    LigarPedidoCarga(carga, Pedido, Empresa);
     return carga;
 }
 

@@ -374,8 +374,7 @@ void TFormFatPed::faturar()
             registrar(FaturarPedidoBanco(empresa, p.Codigo, dados).LinhaLog());
             if (const int companheiro = PedidoIndice(empresa, p.Codigo); companheiro > 0) {
                 if (criarCarga)
-                    ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"),
-                                    QVariantList{carga, companheiro, empresa});
+                    LigarPedidoCarga(carga, companheiro, empresa);
                 registrar(FaturarPedidoBanco(empresa, companheiro, dados).LinhaLog());
             }
         }

@@ -87,7 +87,7 @@ void TValidadorCancelamentoNotaFiscal::ValidarNotasDevolucao()
 bool OperacaoEmiteNFe(const RegistroOperacaoFiscal& Operacao, int Empresa)
 {
     return Operacao.Status.trimmed() != QLatin1String("G") && Operacao.Especie.trimmed() == QLatin1String("NF")
-           && AbrirConsultaValor(QStringLiteral("select conf_usa_nfe from conf where confempparcod = :0"), Empresa)
+           && ValorConf(QStringLiteral("conf_usa_nfe"), Empresa)
                       .toString()
                       .trimmed()
                   == QLatin1String("S");

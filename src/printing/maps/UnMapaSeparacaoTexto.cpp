@@ -143,8 +143,7 @@ void TMapaTexto::Preparar()
                            + QStringLiteral("and pvca='BL' and pvempparcod=:0 limit 1"),
                        QVariantList{c, m_empresa});
     const auto conf = [this](const char* coluna) {
-        return AbrirConsultaValor(QStringLiteral("Select %1 from conf where confempparcod = :0").arg(QLatin1String(coluna)),
-                                  m_empresa)
+        return ValorConf(QString::fromLatin1(coluna), m_empresa)
                    .toString()
                    .trimmed()
                == QLatin1String("S");

@@ -76,8 +76,7 @@ bool Sim(const QVariant& v) { return v.toString() == QLatin1String("S"); }
 
 QVariant ConfEmpresa(const char* coluna)
 {
-    return AbrirConsultaValor(QStringLiteral("select %1 from conf where confempparcod = :0").arg(QLatin1String(coluna)),
-                              ObterCodigoEmpresa());
+    return ValorConf(QString::fromLatin1(coluna), ObterCodigoEmpresa());
 }
 
 } // namespace

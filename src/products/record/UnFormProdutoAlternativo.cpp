@@ -167,8 +167,7 @@ void TFormProdutoUVE::ValidarCodigoBarrasLista()
     auto* codbar = Componentes.Controle<QLineEdit>(QStringLiteral("EditUVECodBar"));
     const QString barras = codbar->text().trimmed();
     if (barras.isEmpty()
-        || AbrirConsultaValor(QStringLiteral("select conf_permite_dupli_codbarras from conf where confempparcod=:0"),
-                              ObterCodigoEmpresa())
+        || ValorConf(QStringLiteral("conf_permite_dupli_codbarras"), ObterCodigoEmpresa())
                    .toString()
                == QLatin1String("S"))
         return;

@@ -366,7 +366,7 @@ void TFormPro::ArmazenarImagem()
     }
     const QString nome = QString::number(DM->CodigoProduto()) + QStringLiteral("%1").arg(embalagem, 5, 10, QLatin1Char('0'));
     const QString base =
-        AbrirConsultaValor(QStringLiteral("select confdirinst from conf where confempparcod = :0"), Sessao().Empresa)
+        ValorConf(QStringLiteral("confdirinst"))
             .toString();
     const bool editando = DM->QPro.IsEditing();
     if (!editando)
@@ -452,8 +452,7 @@ void TFormPro::AdicionarEmbalagem()
         QLineEdit* barras = E("EditUVEVCodBar");
         const QString codigoBarras = barras->text().trimmed();
         if (!codigoBarras.isEmpty()
-            && !Sim(AbrirConsultaValor(QStringLiteral("select conf_permite_dupli_codbarras from conf where confempparcod=:0"),
-                                       Sessao().Empresa))) {
+            && !Sim(ValorConf(QStringLiteral("conf_permite_dupli_codbarras")))) {
             const QVariantList outro =
                 AbrirConsultaValor(QStringLiteral("select procod,prodes as Descrição from pro join uve on procod = uveprocod "
                                                   "where uvecodbar = :0 and uveprocod <> :1 limit 1"),

@@ -283,7 +283,7 @@ void TFormCarPV::tbBuscarClick()
                        "Observacao, m.pardes as motorista, veides as veiculo from car left join vei on veicod = carveicod "
                        "left join par m on m.parcod = carmotparcod where carsta <> 'EX' and carempparcod = ")
         + QString::number(Sessao().Empresa) + QStringLiteral(" and cast(carcod as varchar(20)) like :0 ")
-        + (AbrirConsultaValor(QStringLiteral("select confexccarmap from conf where confempparcod = :0"), Sessao().Empresa)
+        + (ValorConf(QStringLiteral("confexccarmap"))
                    .toString()
                    .trimmed()
                    == QLatin1String("S")

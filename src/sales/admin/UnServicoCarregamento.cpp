@@ -10,6 +10,12 @@
 
 namespace tavoren {
 
+void LigarPedidoCarga(int Carga, int Pedido, int Empresa, TDatabase& Banco)
+{
+    ExecutarComando(Banco, QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"),
+                    QVariantList{Carga, Pedido, Empresa});
+}
+
 void BloquearNumeracaoCarga(int Empresa, TDatabase& Banco)
 {
     ExecutarComando(Banco, QStringLiteral("select f_travar_numeracao_carga(:0)"), Empresa);
@@ -82,7 +88,7 @@ TServicoCarregamento::TServicoCarregamento(int Carga, int Empresa, TDatabase& Ba
 void TServicoCarregamento::ValidarExclusao()
 {
     const bool mapaExclui =
-        AbrirConsultaValor(m_banco, QStringLiteral("select confexccarmap from conf where confempparcod = :0"), m_empresa)
+        ValorConf(m_banco, QStringLiteral("confexccarmap"), m_empresa)
             .toString()
             .trimmed()
         == QLatin1String("S");

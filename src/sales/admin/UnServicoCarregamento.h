@@ -42,6 +42,8 @@ struct TCargaMontada {
 int ProximoNumeroCarga(int Empresa, TDatabase& Banco = dbkuo());
 // The company's load numbering held by this transaction until it ends.
 void BloquearNumeracaoCarga(int Empresa, TDatabase& Banco = dbkuo());
+// The order put on the load.
+void LigarPedidoCarga(int Carga, int Pedido, int Empresa, TDatabase& Banco = dbkuo());
 
 // A load in "MT" with the orders on it ("MT", the load, the user, the load's creation time), and its status row,
 // in one transaction (the caller's when one runs on `Banco`). An order that is no longer "AA" on no load of the

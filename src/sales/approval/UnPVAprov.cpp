@@ -236,13 +236,10 @@ void TFormPVAprov::QueryPVAfterScroll(TDataSet&)
 
 void TFormPVAprov::carregarOperacao(int Operacao)
 {
-    const QVariantList op = AbrirConsultaValor(QStringLiteral("select trim(opnfsta), trim(opnftopnfcod) from opnf where "
-                                                              "opnfcod = :0"),
-                                               Operacao)
-                                .toList();
+    const TOperacaoPedido op = LerOperacaoPedido(Operacao);
     m_operacao = Operacao;
-    m_opnfsta = op.value(0).toString();
-    m_opnftipo = op.value(1).toString();
+    m_opnfsta = op.Status;
+    m_opnftipo = op.Tipo;
 }
 
 void TFormPVAprov::MostrarPedido()

@@ -57,11 +57,7 @@ TResultadoGravacaoBalcao TGravacaoPVBalcao::Gravar(const std::function<void()>& 
             if (m_opcoes.BloquearSeparacao)
                 status = QStringLiteral("AB");
         } else {
-            ExecutarComando(m_banco,
-                            QStringLiteral("update pv set pvsupparcod = (select rcasupparcod from rca where "
-                                           "rcaparcod = pvrcaparcod) where pvcod = :0 and pvempparcod = :1 and "
-                                           "pvrcaparcod > 0"),
-                            QVariantList{m_pedido, m_empresa});
+            AtribuirSupervisorPedido(m_banco, m_pedido, m_empresa);
         }
         ExecutarComando(m_banco,
                         QStringLiteral("update pv set pvsta = :0, pvsit = :1, pvusuparcodalterando = 0 where pvcod = "
@@ -112,8 +108,7 @@ int TGravacaoPVBalcao::criarCarregamentoBalcao(const QString& Status)
     ExecutarComando(m_banco,
                     QStringLiteral("select f_mudar_status_carga(:0, :1, 'MT', 'CARREGAMENTO VIA PEDIDO BALCAO', :2)"),
                     QVariantList{m_empresa, carga, Sessao().Usuario});
-    ExecutarComando(m_banco, QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"),
-                    QVariantList{carga, m_pedido, m_empresa});
+    LigarPedidoCarga(carga, m_pedido, m_empresa, m_banco);
     return carga;
 }
 
@@ -136,10 +131,7 @@ bool TGravacaoPVBalcao::enviarPedidoSeparacao(const QString& Status)
     if (movidos != 1)
         return false;
     // The history: the open status row closed, the hand-over's opened.
-    ExecutarComando(m_banco,
-                    QStringLiteral("update pvs set pvsdhf = now() where pvspvempparcod = :0 and pvspvcod = :1 and "
-                                   "pvsdhf is null"),
-                    QVariantList{m_empresa, m_pedido});
+    FecharStatusAbertoPedido(m_banco, m_empresa, m_pedido);
     ExecutarComando(m_banco,
                     QStringLiteral("insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsdhi, pvsobs, "
                                    "pvspvtccod, pvspvppcod) select pvempparcod, pvcod, :0, 'MP', now(), 'PEDIDO "

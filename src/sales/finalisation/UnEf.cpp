@@ -1,5 +1,6 @@
 #include "UnEf.h"
 
+#include "ClienteConsultas.h"
 #include "CatalogoLookups.h"
 #include "DBGrid.h"
 #include "EventosAutorizacao.h"
@@ -561,9 +562,7 @@ void TFormEf::ValidarEnviadosReceita()
             return;
         const int empresa = QueryNF[u"empparcod"].AsInteger();
         if (!usaNFe.contains(empresa))
-            usaNFe.insert(empresa, AbrirConsultaValor(QStringLiteral("select conf_usa_nfe from conf where "
-                                                                     "confempparcod = :0"),
-                                                      empresa)
+            usaNFe.insert(empresa, ValorConf(QStringLiteral("conf_usa_nfe"), empresa)
                                            .toString()
                                            .trimmed() == QLatin1String("S"));
         const QString tipo = QueryNF[u"tipo"].AsString();
@@ -822,7 +821,7 @@ void TFormEf::AtualizarTotais()
     if (!cliente && QueryCPRPG.Active() && !QueryCPRPG.IsEmpty())
         cliente = QueryCPRPG[u"cprdevparcod"].AsInteger();
     const TDecimal saldo =
-        cliente ? DecimalDe(AbrirConsultaValor(QStringLiteral("select clicred from cli where cliparcod = :0"), cliente))
+        cliente ? DecimalDe(CreditoCliente(cliente))
                 : TDecimal();
     DefinirTexto(this, "EditQtdeParcelas", FormatFloat(QStringLiteral("##,#00"), m_qtdeMarcada));
     DefinirTexto(this, "EditTotalParcelas", Moeda(m_vlMarcado, "##,#00.00"));
@@ -990,8 +989,7 @@ bool TFormEf::ConferirCreditoCliente(TField& Celula)
     QString recusa;
     if (devolucao)
         recusa = QStringLiteral("Não possível utilizar crédiito de cliente em cobranças de devolução.");
-    else if (usado > DecimalDe(AbrirConsultaValor(QStringLiteral("select clicred from cli where cliparcod = :0"),
-                                                  QueryDoc[u"docdevparcod"].AsInteger())))
+    else if (usado > DecimalDe(CreditoCliente(QueryDoc[u"docdevparcod"].AsInteger())))
         recusa = QStringLiteral("Crédito insuficiente para esse cliente. ");
     if (recusa.isEmpty()) {
         AtualizarTotais();

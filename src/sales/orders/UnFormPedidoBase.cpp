@@ -259,12 +259,9 @@ void TFormPedidoBase::Desistir()
 
 QString TFormPedidoBase::lerOperacaoPedido(int Operacao)
 {
-    const QVariantList op =
-        AbrirConsultaValor(QStringLiteral("select trim(opnfsta), trim(opnftopnfcod) from opnf where opnfcod = :0"),
-                           Operacao)
-            .toList();
-    m_opnfsta = op.value(0).toString();
-    return op.value(1).toString();
+    const TOperacaoPedido op = LerOperacaoPedido(Operacao);
+    m_opnfsta = op.Status;
+    return op.Tipo;
 }
 
 void TFormPedidoBase::tbAlterarClick()
@@ -510,8 +507,7 @@ void TFormPedidoBase::recusarDescontoComSolicitacoes()
 
 void TFormPedidoBase::exigirLinhasParaDesconto()
 {
-    if (!ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
-                        QVariantList{Empresa(), CodigoPedido()}))
+    if (!PedidoTemLinhas(CodigoPedido(), Empresa()))
         throw EGravacaoPedido("Não há nenhum valor a ser descontado");
 }
 

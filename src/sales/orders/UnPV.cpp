@@ -1232,9 +1232,7 @@ void TFormPV::DBEditPlpgCodExit()
             definirTexto(this, "EditTcDes", QString());
         }
         // 2. The lines priced again; 3. the special discounts follow the plan.
-        const bool temLinhas =
-            ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
-                           QVariantList{empresa, pedido});
+        const bool temLinhas = PedidoTemLinhas(pedido, empresa);
         if (temLinhas
             && (!m_naoRecalcularPreco
                 || MostrarMensagem(QStringLiteral("Deseja recalcular os preços dos itens de acordo com o plano de "
@@ -1570,16 +1568,8 @@ double TFormPV::validarQuantidade(int Produto, int Embalagem)
         edit->setFocus();
         throw EGravacaoPedido(mensagem.toStdString());
     };
-    if (AbrirConsultaValor(QStringLiteral("select uvepermitirvendafracionada from uve where uveprocod = :0 and uvecod "
-                                          "=:1"),
-                           QVariantList{Produto, Embalagem})
-                .toString()
-            != QLatin1String("S")
-        && (texto.contains(QLatin1Char(',')) || texto.contains(QLatin1Char('.'))))
-        recusar(QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras nas vendas.\r\nNão é "
-                               "permitido inserir valores fracionados!\r\nSe você deseja trabalhar com quantidades "
-                               "fracionadas vá no cadastro de produtos e altere a opção: \r\n\"Vende quantidade "
-                               "fracionada.\" "));
+    if (const QString recusa = RecusaQuantidadeFracionada(Produto, Embalagem, texto); !recusa.isEmpty())
+        recusar(recusa);
     bool ok = false;
     const double quantidade = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok || quantidade <= 0)

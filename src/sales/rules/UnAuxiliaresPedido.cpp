@@ -121,7 +121,7 @@ int ObterPrazoMedioPlpg(int Plano)
 
 int ObterNumeroParcelasPlpg(int Plano)
 {
-    return AbrirConsultaValor(QStringLiteral("select plpgnumparc from plpg where plpgcod =:0"), Plano).toInt();
+    return NumeroParcelasPlano(Plano);
 }
 
 int ConverterEmbalagemItensFaturamento(int Carga)

@@ -252,12 +252,25 @@ void TGravacaoPedido::RegistrarItensExcluidos(const TListaItensPedido& ItensCapt
     tavoren::RegistrarItensExcluidos(ItensCapturados, itens, m_pedido, m_banco);
 }
 
-QString TGravacaoPedido::AtualizarBloqueioESupervisor()
+void AtribuirSupervisorPedido(TDatabase& Banco, int Pedido, int Empresa)
 {
-    ExecutarComando(m_banco,
+    ExecutarComando(Banco,
                     QStringLiteral("update pv set pvsupparcod = (select rcasupparcod from rca where rcaparcod = "
                                    "pvrcaparcod) where pvcod = :0 and pvempparcod = :1 and pvrcaparcod > 0"),
-                    QVariantList{m_pedido, m_empresa});
+                    QVariantList{Pedido, Empresa});
+}
+
+void FecharStatusAbertoPedido(TDatabase& Banco, int Empresa, int Pedido)
+{
+    ExecutarComando(Banco,
+                    QStringLiteral("update pvs set pvsdhf = now() where pvspvempparcod = :0 and pvspvcod = :1 and "
+                                   "pvsdhf is null"),
+                    QVariantList{Empresa, Pedido});
+}
+
+QString TGravacaoPedido::AtualizarBloqueioESupervisor()
+{
+    AtribuirSupervisorPedido(m_banco, m_pedido, m_empresa);
     if (AbrirConsultaValor(m_banco, QStringLiteral("select confusasolicitautorizdesc from conf where confempparcod = :0"),
                            m_empresa)
             .toString()

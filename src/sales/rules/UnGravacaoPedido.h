@@ -79,6 +79,11 @@ private:
     QMap<TChaveEmbalagem, double> m_atendidoAntes;
 };
 
+// The order's supervisor: its representative's (an order without a representative kept as it is).
+void AtribuirSupervisorPedido(TDatabase& Banco, int Pedido, int Empresa);
+// The order's open status history row closed (now).
+void FecharStatusAbertoPedido(TDatabase& Banco, int Empresa, int Pedido);
+
 // ---- the order's discount ------------------------------------------------------------------------------------------
 
 // A discount on the whole order spread over its lines, in numeric by the server: each line's sale value falls by the

@@ -194,6 +194,21 @@ QString RecusaTributacaoItem(int Empresa, int Operacao, int Cliente, int Livro, 
     return {};
 }
 
+TOperacaoPedido LerOperacaoPedido(int Operacao)
+{
+    const QVariantList op =
+        AbrirConsultaValor(QStringLiteral("select trim(opnfsta), trim(opnftopnfcod) from opnf where opnfcod = :0"),
+                           Operacao)
+            .toList();
+    return {op.value(0).toString(), op.value(1).toString()};
+}
+
+bool PedidoTemLinhas(int Pedido, int Empresa)
+{
+    return ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
+                          QVariantList{Empresa, Pedido});
+}
+
 QString ValorSTItem(int Empresa, int Livro, int Produto, const QString& Quantidade, const QString& VlVenda)
 {
     if (Livro <= 0)

@@ -79,6 +79,13 @@ void AlterarItemPedido(int Pedido, int Empresa, int Sequencia, const QString& Qu
 // The line's tax-substitution value: f_retornar_st of the line total (quantity x sale value) and the quantity, as
 // text with four places; '0' without a book.
 QString ValorSTItem(int Empresa, int Livro, int Produto, const QString& Quantidade, const QString& VlVenda);
+// An order's fiscal operation: its status ("G", "C", "GC") and type ("VE", "VV" ...), empty for an unknown one.
+struct TOperacaoPedido {
+    QString Status, Tipo;
+};
+TOperacaoPedido LerOperacaoPedido(int Operacao);
+// True when the order has lines stored.
+bool PedidoTemLinhas(int Pedido, int Empresa);
 // The line of that sequence removed from the order.
 void ExcluirItemPedido(int Pedido, int Empresa, int Sequencia);
 // A line removed from an existing order under alteration: it leaves the order's lines but is only set apart (pvir),

@@ -172,9 +172,7 @@ bool ValidarComissaoTipoCobranca(int Representante, int TipoCobranca)
 
 QDateTime ObterUltimoFechamentoCaixa(int Caixa)
 {
-    return AbrirConsultaValor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxempparcod=:0 and cxfcxcod=:1"),
-                              QVariantList{Sessao().Empresa, Caixa})
-        .toDateTime();
+    return UltimoFechamentoCaixa(Sessao().Empresa, Caixa);
 }
 
 bool CaixaAbertoNaData(int Caixa, const QDate& Data)

@@ -9,6 +9,21 @@
 
 namespace tavoren {
 
+QString RecusaQuantidadeFracionada(int Produto, int Embalagem, const QString& Quantidade)
+{
+    if (!(Quantidade.contains(QLatin1Char(',')) || Quantidade.contains(QLatin1Char('.')))
+        || AbrirConsultaValor(QStringLiteral("select uvepermitirvendafracionada from uve where uveprocod = :0 and uvecod "
+                                             "=:1"),
+                              QVariantList{Produto, Embalagem})
+                   .toString()
+               == QLatin1String("S"))
+        return QString();
+    return QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras nas vendas.\r\nNão é "
+                          "permitido inserir valores fracionados!\r\nSe você deseja trabalhar com quantidades "
+                          "fracionadas vá no cadastro de produtos e altere a opção: \r\n\"Vende quantidade "
+                          "fracionada.\" ");
+}
+
 namespace {
 
 QString dinheiro(double v)
@@ -232,16 +247,8 @@ TItemValidado ValidarItemPedido(const TItemDigitado& i, const std::function<bool
             recusar("EditQtde", regra);
     }
     // 7. Fractions only where the packaging sells them.
-    if (AbrirConsultaValor(QStringLiteral("select uvepermitirvendafracionada from uve where uveprocod = :0 and uvecod "
-                                          "=:1"),
-                           QVariantList{i.Produto, i.Embalagem})
-                .toString()
-            != QLatin1String("S")
-        && (textoQtde.contains(QLatin1Char(',')) || textoQtde.contains(QLatin1Char('.'))))
-        recusar("EditQtde", QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras nas "
-                                           "vendas.\r\nNão é permitido inserir valores fracionados!\r\nSe você deseja "
-                                           "trabalhar com quantidades fracionadas vá no cadastro de produtos e altere "
-                                           "a opção: \r\n\"Vende quantidade fracionada.\" "));
+    if (const QString recusa = RecusaQuantidadeFracionada(i.Produto, i.Embalagem, textoQtde); !recusa.isEmpty())
+        recusar("EditQtde", recusa);
     // 8.
     if (!numero || quantidade <= 0)
         recusar("EditQtde", QStringLiteral("A quantidade deve ser maior que zero!"), true);

@@ -15,6 +15,9 @@
 
 namespace tavoren {
 
+// The refusal of a quantity typed with a fraction for a packaging that is not sold in fractions ('' when accepted).
+QString RecusaQuantidadeFracionada(int Produto, int Embalagem, const QString& Quantidade);
+
 // A refusal naming the item-entry field to focus ("EditQtde", "EditPercDescAplicado", ...; '' for none).
 class ERecusaItemPedido : public EGravacaoPedido {
 public:

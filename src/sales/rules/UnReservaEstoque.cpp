@@ -151,7 +151,7 @@ bool TravaEstoqueEmpresa(int Empresa, const QString& StatusOperacao, TDatabase& 
 {
     const QString coluna = StatusOperacao.trimmed() == QLatin1String("C") ? QStringLiteral("conftravaprodutosemestoquecont")
                                                                            : QStringLiteral("conftravaprodutosemestoque");
-    return AbrirConsultaValor(Banco, QStringLiteral("select %1 from conf where confempparcod = :0").arg(coluna), Empresa)
+    return ValorConf(Banco, coluna, Empresa)
                .toString()
                .trimmed()
            == QLatin1String("S");
