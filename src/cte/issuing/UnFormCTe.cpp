@@ -14,6 +14,7 @@
 #include "UnDMCTe.h"
 #include "UnExcecaoDataSet.h"
 #include "UnFormCTeIncluirNF.h"
+#include "UnFormCTeSefaz.h"
 #include "UnPainelGRID.h"
 #include "UnValidacoesUtil.h"
 #include "VerificacoesDataSet.h"
@@ -230,10 +231,19 @@ void TFormCTe::tbBuscarClick()
     RegistroMudou();
 }
 
+// The transmission screen for the CT-e on screen; afterwards the CT-e is read again (numbered, sent or cancelled
+// there) and the buttons follow it.
 void TFormCTe::tbCTEClick()
 {
-    MostrarMensagem(QStringLiteral("A transmissão do CT-e ainda não está disponível nesta versão."), tmInformacao);
-    AtualizarBotoes();
+    TQuery& c = DM->QCTe;
+    const int codigo = c.Active() && !c.IsEmpty() ? c[u"ctecod"].AsInteger() : 0;
+    if (Editando() || codigo <= 0)
+        return;
+    {
+        TFormCTeSefaz sefaz(codigo, this);
+        sefaz.ShowModal();
+    }
+    Abrir(codigo);
 }
 
 void TFormCTe::AplicarOperacao()

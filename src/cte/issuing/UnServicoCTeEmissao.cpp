@@ -8,8 +8,10 @@
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnDMCTe.h"
+#include "UnAutoridadeCTe.h"
 #include "UnDMVUVuCTe.h"
 #include "UnServicoCTe.h"
+#include "UnServicoCTeCancelamento.h"
 
 #include "dfe/DFeConversao.h"
 #include "model/CTeConversao.h"
@@ -577,6 +579,19 @@ void TServicoCTe::Imprimir()
             Notificar(QStringLiteral("Imprimindo CTe:") + c.NomeArq);
             c.Imprimir();
         }
+    } catch (const std::exception& e) {
+        Notificar(TextoDe(e), tmErro);
+    }
+}
+
+void TServicoCTe::Cancelar(int Codigo, const QString& Justificativa)
+{
+    try {
+        TAutoridadeCTe autoridade(Componente());
+        TServicoCTeCancelamento cancelamento;
+        cancelamento.AoMensagem = [this](const QString& Texto, int Tipo) { Notificar(Texto, Tipo); };
+        cancelamento.Cancelar(&autoridade, Codigo, Justificativa);
+        Notificar(QStringLiteral("CTe cancelado com sucesso"));
     } catch (const std::exception& e) {
         Notificar(TextoDe(e), tmErro);
     }

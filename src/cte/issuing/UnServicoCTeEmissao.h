@@ -56,6 +56,9 @@ public:
     void Consultar();
     // Prints each listed CT-e from its filed XML (the program links no DACTE layout: that is told as the error).
     void Imprimir();
+    // Cancels one CT-e (TServicoCTeCancelamento over this service's component, its messages told as they come), then
+    // tells "CTe cancelado com sucesso"; a refusal is told as the error and nothing is cancelled.
+    void Cancelar(int Codigo, const QString& Justificativa);
 
     // The component the service drives.
     cte::TVUVuCTe& Componente();
