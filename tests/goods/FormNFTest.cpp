@@ -386,6 +386,80 @@ TEST_F(FormNFTest, ASavedEntryPostsItsPayableStockAndRule)
     delete f;
 }
 
+// Deleting an entry: a pending one ("NA") after one question gives back its stock (the blocked with it), removes
+// its payable and titles and resets the product's last entry it alone gave; an updated one needs a function 1 or 16
+// and is refused while its stock is reserved or a title of its payable is settled, with nothing changed.
+TEST_F(FormNFTest, DeletingAnEntryReversesItsSave)
+{
+    sql("insert into tc (tccod, tcdes) values (1, 'BOLETO') on conflict do nothing;"
+        "update opnf set opnfcpr = 'S', opnfcv = 'S' where opnfcod = 500;"
+        "update conf set confusaratualizentrada = 'S'");
+    const char* const estoque =
+        "select estqtde || ' ' || estqtdebloq || ' ' || coalesce(estnfultentr, 0) from est where estprocod = 100 "
+        "and estempparcod = 1";
+    const QString antes = valor(estoque);
+    QPointer<TFormNF> f = abrir();
+    const auto gravar = [&](int numero) {
+        nova(f, 500, "11222333000181");
+        item(f, "100", "10", "100,00");
+        cabecalho(f, numero, {{1, "50,00"}, {2, "50,00"}});
+        Achar<QAbstractButton>(f, "tbGravar")->click();
+        EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso!")) << numero;
+        return f->QueryNF[u"nfcod"].AsInteger();
+    };
+    const int pendente = gravar(2001);
+    EXPECT_EQ(valor(estoque), QStringLiteral("60.0000 60.0000 2001"));
+    respostas.Responder(mrYes);
+    Achar<QAbstractButton>(f, "tbExcluir")->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota Excluída."));
+    const QString n = QString::number(pendente);
+    EXPECT_EQ(valor("select nfsta from nf where nfcod = " + n), QStringLiteral("EX"));
+    EXPECT_EQ(f->QueryNF[u"nfsta"].AsString().trimmed(), QStringLiteral("EX"));
+    EXPECT_EQ(valor("select count(*) from cpr where cprnfcod = " + n), QStringLiteral("0"));
+    EXPECT_EQ(valor("select count(*) from doc where doc_notafiscal = '2001'"), QStringLiteral("0"));
+    EXPECT_EQ(valor(estoque), antes);
+    EXPECT_EQ(valor("select string_agg(estmvnatcod || estmvqtde, ' ' order by estmvcod) from estmv where estmvdoccod = "
+                    "2001"),
+              QStringLiteral("E10.0000 S10.0000"));
+
+    // Updated entries: released at their save.
+    sql("update conf set confusaratualizentrada = 'N'");
+    const struct {
+        int funcao;
+        const char* preparo;
+        std::vector<int> respostas;
+        const char* mensagem; // its beginning
+    } recusas[] = {
+        {5, "", {mrYes}, "Esta Nota Fiscal já foi atualizada!"},
+        // a sale reserved the whole stock meanwhile
+        {1, "select f_insert_estresmv(1, 100, 1, '', '', 1, 'E', 'G', estqtde, 'teste', 'teste', 0, 2) from est where "
+            "estprocod = 100 and estempparcod = 1", {mrYes, mrYes},
+         " O produto: 100 - ARROZ não possui quantidade disponível compatível com a quantidade do item na nota "
+         "fiscal.\r\n Qtde. a ser excluída: 60\r\n Qtde. disponível em estoque: 0\r\n"},
+        {16, "update doc set docsta = 'BA' where doc_notafiscal = '%1' and docparc like '1 /%'", {mrYes, mrYes},
+         "A parcela 1 / 2 desta nota já foi baixada"},
+    };
+    int numero = 2010;
+    for (const auto& r : recusas) {
+        const int nota = gravar(++numero);
+        sql(QStringLiteral("update fun set funfunccod = %1 where funparcod = 2; ").arg(r.funcao).toUtf8().constData());
+        sql(QString::fromUtf8(r.preparo).replace(QStringLiteral("%1"), QString::number(numero)).toUtf8().constData());
+        const QString depois = valor(estoque) + QLatin1Char(' ') +
+                               valor("select count(*) from doc where doc_notafiscal = '" + QString::number(numero) + "'");
+        for (int resposta : r.respostas)
+            respostas.Responder(resposta);
+        Achar<QAbstractButton>(f, "tbExcluir")->click();
+        EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QString::fromUtf8(r.mensagem)))
+            << respostas.Ultima().mensagem.toStdString();
+        EXPECT_EQ(valor("select nfsta from nf where nfcod = " + QString::number(nota)), QStringLiteral("SA"));
+        EXPECT_EQ(valor(estoque) + QLatin1Char(' ') +
+                      valor("select count(*) from doc where doc_notafiscal = '" + QString::number(numero) + "'"),
+                  depois);
+        sql("select f_corrige_res(1)");
+    }
+    delete f;
+}
+
 // A freight expense of type "CF" among the documents holds the freight type where it is (when the company checks
 // it); without the check it changes.
 TEST_F(FormNFTest, AFreightExpenseOfTypeCFHoldsTheFreightType)

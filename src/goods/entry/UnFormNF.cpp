@@ -575,11 +575,6 @@ void TFormNF::tbNovoClick()
     FocarCampo(QueryNF[u"nfopnfcod"]);
 }
 
-void TFormNF::tbExcluirClick()
-{
-    MostrarMensagem(MensagemTelaNaoConstruida(QStringLiteral("Exclusão da Entrada de Mercadoria")), tmInformacao);
-}
-
 void TFormNF::tbImprimirClick()
 {
     MostrarMensagem(MensagemTelaNaoConstruida(QStringLiteral("Impressão da Entrada de Mercadoria")), tmInformacao);

@@ -183,6 +183,13 @@ private:
     void AtualizarCreditoDevolucao();
     void GravarObservacao();
     void AtualizarEstoqueEntrada();
+    // ---- the deletion (UnFormNFExclusao.cpp), in its transaction
+    void ExcluirNota(int Nota, const QString& StatusLido);
+    void ValidarEstoqueExclusao();
+    void ValidarConhecimentoFrete();
+    void EstornarEstoqueItem(const QString& Status);
+    void RecomporUltimaEntrada(int Produto, int Empresa);
+    void EstornarLotesNota();
 
     QLineEdit* Ed(const char* Nome) const;
     void AdicionarLinhaRelatorio(const QString& Linha);

@@ -1,0 +1,275 @@
+// The goods entry's deletion: the entry marked "EX" and what its save posted reversed in one transaction - its
+// stock given back through the stock functions, the product's last entry rebuilt from the entries that remain, its
+// batches reversed, its payables and titles removed through the finance services (refused while a title is
+// settled), its other documents and blind check removed. The entry's row is locked and its status and the free
+// stock read again under the locks, so a release or a sale that came in meanwhile is seen.
+
+#include "UnFormNF.h"
+#include "UnFormNFAjudantes.h"
+
+#include "ComandoSQL.h"
+#include "EventosConsulta.h"
+#include "EventosMensagem.h"
+#include "FormatoNumero.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+#include "UnPoliticaCusto.h"
+#include "UnTitulosContaPagar.h"
+
+#include <stdexcept>
+
+namespace tavoren {
+
+using namespace nfentrada;
+
+namespace {
+
+const char* const kCamposUltimaEntrada = "nfinfnum, nfinfserie, nfinfparcod, nfcod, nfdtemi, nfiqtde, nfiuvemult, nfivl, "
+                                         "nfivlfrete, nfivlipi, nfivldesc, nfivlicmsst, nfivloutrasdesp, nfivldespnrat, "
+                                         "nfialiqicms, nfivlicms, nfivlseguro, nfialiqpis, nfialiqcofins, nfivlpis, "
+                                         "nfivlcofins, nfivloutrasdespforn, nfialiqicmsefet, nfivlicmsefet";
+
+QString Curto(double v)
+{
+    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+void TFormNF::tbExcluirClick()
+{
+    const int nota = QueryNF.Active() && !QueryNF.IsEmpty() ? QueryNF[u"nfcod"].AsInteger() : 0;
+    if (nota <= 0 || QueryNF.IsEditing())
+        return;
+    try {
+        Confirmar(QStringLiteral("Tem certeza que deseja excluir esta nota fiscal?"));
+        const QString status =
+            AbrirConsultaValor(QStringLiteral("select nfsta from nf where nfcod =:0 "), nota).toString().trimmed();
+        if (status == QLatin1String("EX"))
+            throw std::runtime_error("Esta Nota Fiscal já foi excluída!");
+        if (status != QLatin1String("NA")) {
+            const int funcao =
+                AbrirConsultaValor(QStringLiteral("select funfunccod from fun where funparcod=:0"), Sessao().Usuario).toInt();
+            if (funcao != 1 && funcao != 16)
+                throw std::runtime_error("Esta Nota Fiscal já foi atualizada!");
+            Confirmar(QStringLiteral("Nota já atualizada!\r\nTem certeza que deseja excluir esta nota fiscal?"));
+        }
+        ExcluirNota(nota, status);
+    } catch (const std::exception& e) {
+        MostrarRecusa(e);
+        return;
+    }
+    MostrarMensagem(QStringLiteral("Nota Excluída."), tmInformacao);
+    QueryNF.Open(nota);
+    QueryNFE.Open(nota);
+    QueryNFAfterScroll();
+    DsNFStateChange();
+}
+
+void TFormNF::ExcluirNota(int Nota, const QString& StatusLido)
+{
+    if (QueryNF[u"nftipoemissao"].AsString().trimmed() != QLatin1String("T"))
+        throw std::runtime_error("Não é possível excluir uma nota impressa em próprio formulário nessa rotina.");
+    CarregarOperacaoFiscal(QueryNF[u"nfopnfcod"].AsInteger(), m_operacao);
+    const int empresa = QueryNF[u"nfempparcod"].AsInteger();
+    TControleTransacao::Executar(this, [&] {
+        // The entry's row first, then the company's stock rows in product order (as the blocked stock's
+        // correction at the end takes them): a release or a sale meanwhile waits, or is seen.
+        const QString status = AbrirConsultaValor(QStringLiteral("select nfsta from nf where nfcod = :0 for update"), Nota)
+                                   .toString()
+                                   .trimmed();
+        if (status == QLatin1String("EX"))
+            throw std::runtime_error("Esta Nota Fiscal já foi excluída!");
+        if (status != StatusLido)
+            throw std::runtime_error("A situação desta nota fiscal mudou enquanto era excluída (outra estação a "
+                                     "atualizou). Consulte-a novamente.");
+        AbrirConsultaValor(QStringLiteral("select count(*) from (select 1 from est where estempparcod = :0 "
+                                          "order by estprocod for update) t"),
+                           empresa);
+        // A pending entry's goods are blocked, not free: they leave with the blocked stock.
+        if (status != QLatin1String("NA")) {
+            ValidarEstoqueExclusao();
+            ValidarConhecimentoFrete();
+        }
+        if (MovimentaEstoque()) {
+            for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next())
+                EstornarEstoqueItem(status);
+            QueryNFI.First();
+            EstornarLotesNota();
+        }
+        ExcluirContasPagarNota(TControleTransacao::ObterDatabase(), empresa, Nota);
+        ExecutarComando(QStringLiteral("delete from nfod where nfodnfcod = :0 "), Nota);
+        ExecutarComando(QStringLiteral("delete from entrcega where entrceganfcod = :0 "), Nota);
+        ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfcod = :0 and nfempparcod = :1"),
+                        QVariantList{Nota, empresa});
+        ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa);
+    });
+}
+
+// Read under the stock locks: what the entry released must still be free (a sale or a production order may hold it).
+void TFormNF::ValidarEstoqueExclusao()
+{
+    if (m_operacao.Status != QLatin1String("G") && m_operacao.Status != QLatin1String("GC"))
+        return;
+    const QString livre = m_operacao.EstoquePendente == QLatin1String("S")
+                              ? QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdediverg)) ")
+                              : QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg)) ");
+    for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
+        const int produto = QueryNFI[u"nfiprocod"].AsInteger();
+        const double mult = QueryNFI[u"nfiuvemult"].AsFloat() > 0 ? QueryNFI[u"nfiuvemult"].AsFloat() : 1;
+        const double q = QueryNFI[u"nfiqtde"].AsFloat() * mult;
+        const double disponivel = AbrirConsultaValor(QStringLiteral("select ") + livre +
+                                                   QStringLiteral(" as qtde from est where estprocod =:0 and "
+                                                                  "estempparcod =:1"),
+                                               QVariantList{produto, QueryNF[u"nfempparcod"].AsInteger()})
+                                .toDouble();
+        if (q <= disponivel + 1e-9)
+            continue;
+        QueryNFI.First();
+        throw std::runtime_error((QStringLiteral(" O produto: ") + QString::number(produto) + QStringLiteral(" - ") +
+                                  QueryNFI[u"prodes"].AsString() +
+                                  QStringLiteral(" não possui quantidade disponível compatível com a quantidade do item "
+                                                 "na nota fiscal.\r\n Qtde. a ser excluída: ") +
+                                  Curto(q) + QStringLiteral("\r\n Qtde. disponível em estoque: ") + Curto(disponivel) +
+                                  QStringLiteral("\r\n Isso ocorreu provavelmente porque a quantidade de estoque liberada "
+                                                 "nessa nota está sendo utilizada em algum pedido de venda ou ordem de "
+                                                 "produção.\r\n Verifique quais desses estão reservando a mercadoria e "
+                                                 "tente novamente."))
+                                     .toStdString());
+    }
+    QueryNFI.First();
+}
+
+void TFormNF::ValidarConhecimentoFrete()
+{
+    const int conhecimento = QueryNF[u"nfconhecfretecod"].AsInteger();
+    if (conhecimento <= 0)
+        return;
+    const QString texto =
+        AbrirConsultaValor(QStringLiteral("select cast(cfrete_conhecimento||' - '||pardes  as varchar(254)) from cfrete "
+                                          "     join par on cfrete_fornecedor_cod = parcod where cfrete_id = :0       and "
+                                          "cfrete_empparcod = :1 "),
+                           QVariantList{conhecimento, Sessao().Empresa})
+            .toString();
+    throw std::runtime_error(
+        (QStringLiteral("Essa nota já está presente em um Conhecimento de frete. \r\nConhecimento: ") + texto).toStdString());
+}
+
+void TFormNF::EstornarEstoqueItem(const QString& Status)
+{
+    TDataSet& i = QueryNFI;
+    const int empresa = QueryNF[u"nfempparcod"].AsInteger();
+    const int produto = i[u"nfiprocod"].AsInteger();
+    const double mult = i[u"nfiuvemult"].AsFloat() > 0 ? i[u"nfiuvemult"].AsFloat() : 1;
+    const QString rotina = windowTitle();
+    const QVariantList embalagem{empresa, produto, i[u"nfiuvecod"].AsInteger(), i[u"nfiuvedes"].AsString(),
+                                 i[u"nfiuveun"].AsString(), mult, QStringLiteral("S"), m_operacao.Status};
+    ExecutarComando(QStringLiteral("select f_insert_estmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as "
+                                   "numeric),cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as text),"
+                                   "cast(:10 as text),:11,:12,:13,:14,cast(:15 as text))"),
+                    QVariantList(embalagem) << i[u"nfiqtde"].AsFloat() << rotina
+                                            << QStringLiteral("CANCELAMENTO DE ENTRADA DE MERCADORIA")
+                                            << QueryNF[u"nfnum"].AsInteger() << Sessao().Usuario
+                                            << QueryNF[u"nfparcod"].AsInteger() << QueryNF[u"nfopnfcod"].AsInteger()
+                                            << QStringLiteral("CANCELAMENTO"));
+    if (i[u"nfiqtdedevolpend"].AsFloat() > 0)
+        ExecutarComando(QStringLiteral("select f_insert_estpendmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as "
+                                       "numeric),cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as "
+                                       "text),cast(:10 as text),:11,:12)"),
+                        QVariantList(embalagem) << i[u"nfiqtdedevolpend"].AsFloat() << rotina
+                                                << QStringLiteral("EXCLUSÃO DE ENTRADA DE MERCADORIA")
+                                                << QueryNF[u"nfnum"].AsInteger() << Sessao().Usuario);
+    // A pending entry still holds its goods blocked.
+    const QString& tipo = m_operacao.Tipo;
+    if ((m_operacao.Status == QLatin1String("G") || m_operacao.Status == QLatin1String("GC")) && Status == QLatin1String("NA")
+        && tipo != QLatin1String("AJ") && tipo != QLatin1String("PA"))
+        ExecutarComando(QStringLiteral("select f_insert_estbloqmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as "
+                                       "numeric),'S',cast(:6 as text),cast(:7 as numeric),cast(:8 as text),cast(:9 as "
+                                       "text),:10,:11)"),
+                        QVariantList{empresa, produto, i[u"nfiuvecod"].AsInteger(), i[u"nfiuvedes"].AsString(),
+                                     i[u"nfiuveun"].AsString(), mult, m_operacao.Status, i[u"nfiqtde"].AsFloat(), rotina,
+                                     QStringLiteral("CANCELAMENTO DE ENTRADA DE MERCADORIA"),
+                                     QueryNF[u"nfnum"].AsInteger(), Sessao().Usuario});
+    RecomporUltimaEntrada(produto, empresa);
+}
+
+// The product's last entry after this one is gone: the next of its three latest entries when this one was the
+// latest; nothing when another is later; reset when none remains.
+void TFormNF::RecomporUltimaEntrada(int Produto, int Empresa)
+{
+    if (!m_operacao.CV)
+        return;
+    TQuery ultimas;
+    ultimas.SetSQL(QStringLiteral("select ") + QString::fromLatin1(kCamposUltimaEntrada) +
+                   QStringLiteral(" from nf join nfi on nfcod = nfinfcod join opnf on nfopnfcod = opnfcod where "
+                                  "opnfnat = 'E' and opnftopnfcod <> 'AJ' and opnftopnfcod = 'CO' and opnfsta in "
+                                  "('GC','G') and nfsta <> 'EX' and opnfcv = 'S' and nfiprocod = :0 and nfempparcod = :1 "
+                                  "order by nfdtemi desc, nfcod desc limit 3"));
+    ultimas.Open(QVariantList{Produto, Empresa});
+    const int nota = QueryNF[u"nfcod"].AsInteger();
+    if (!ultimas.IsEmpty() && ultimas[u"nfcod"].AsInteger() != nota)
+        return;
+    if (!ultimas.IsEmpty())
+        ultimas.Next();
+    if (ultimas.IsEmpty() || ultimas.Eof()) {
+        ExecutarComando(QStringLiteral("update est set estcustoreal = 0, estvlnfultentr = 0, "
+                                       "estvloutrosdespfornultentr = 0, estvlfreteultentr = 0, estvldescultentr = 0, "
+                                       "estvlipiultentr = 0, estvlstultentr = 0, estvloutrosultentr = 0, estcustocompra = 0, "
+                                       "estperccredicmsultentr = 0, estvlcredicmsultentr = 0, "
+                                       "estperccredpiscofinsultentr = 0, estvlcredpiscofinsultentr = 0, "
+                                       "estdtultentr = null, estnfultentr = null, estforparcodultentr = 0, "
+                                       "estqtdeultentr = 0 where estprocod = :0 and estempparcod = :1"),
+                        QVariantList{Produto, Empresa});
+        return;
+    }
+    TDataSet& r = ultimas;
+    const double qtde = r[u"nfiqtde"].AsFloat();
+    const auto porQtde = [&](double v) { return qtde != 0 ? v / qtde : 0.0; };
+    TFPECusto fpe(Produto, r[u"nfinfparcod"].AsInteger());
+    LerValoresItemEntrada(fpe, r);
+    ExecutarComando(
+        QStringLiteral("update est set estvlnfultentr = :0, estvldescultentr = :1, estvlfreteultentr = :2, "
+                       "estvlipiultentr = :3, estvlstultentr = :4, estvloutrosultentr = :5, "
+                       "estvloutrosdespfornultentr = :6, estperccredicmsultentr = :7, estvlcredicmsultentr = :8, "
+                       "estperccredicmsefetultentr = :9, estvlcredicmsefetultentr = :10, "
+                       "estperccredpiscofinsultentr = :11, estvlcredpiscofinsultentr = :12, estdtultentr = :13, "
+                       "estnfultentr = :14, estforparcodultentr = :15, estserieultentr = :16, estqtdeultentr = :17 "
+                       "where estprocod = :18 and estempparcod = :19"),
+        QVariantList{porQtde(r[u"nfivl"].AsFloat()), porQtde(r[u"nfivldesc"].AsFloat()), fpe.CalcularFreteUnitario(),
+                     fpe.CalcularIPIUnitario(), fpe.CalcularSTUnitario(), fpe.CalcularOutrasDespesasUnitario(),
+                     fpe.CalcularOutrasDespesasFornecedorUnitario(), r[u"nfialiqicms"].AsFloat(),
+                     porQtde(r[u"nfivlicms"].AsFloat()), r[u"nfialiqicmsefet"].AsFloat(),
+                     porQtde(r[u"nfivlicmsefet"].AsFloat()), r[u"nfialiqpis"].AsFloat() + r[u"nfialiqcofins"].AsFloat(),
+                     porQtde(r[u"nfivlpis"].AsFloat() + r[u"nfivlcofins"].AsFloat()), r[u"nfdtemi"].AsDateTime().date(),
+                     r[u"nfinfnum"].AsInteger(), r[u"nfinfparcod"].AsInteger(), r[u"nfinfserie"].AsString(),
+                     qtde * (r[u"nfiuvemult"].AsFloat() > 0 ? r[u"nfiuvemult"].AsFloat() : 1), Produto, Empresa});
+}
+
+void TFormNF::EstornarLotesNota()
+{
+    TQuery lotes;
+    lotes.SetSQL(QStringLiteral("select nfiloteprocod, nfiloteuvecod, nfiloteuvedes, nfiloteuveun, nfiloteuvemult, "
+                                "nfilotelotecod, nfiloteqtde, nfiloteqtdedevolpend from nfilote where nfilotenfcod = :0 "
+                                "order by nfiloteprocod, nfilotelotecod"));
+    lotes.Open(QueryNF[u"nfcod"].AsInteger());
+    const QString rotina = windowTitle();
+    for (lotes.First(); !lotes.Eof(); lotes.Next()) {
+        const QVariantList lote{QueryNF[u"nfempparcod"].AsInteger(), lotes[u"nfiloteprocod"].AsInteger(),
+                                lotes[u"nfiloteuvecod"].AsInteger(), lotes[u"nfiloteuvedes"].AsString(),
+                                lotes[u"nfiloteuveun"].AsString(), lotes[u"nfiloteuvemult"].AsFloat(),
+                                lotes[u"nfilotelotecod"].AsInteger(), QStringLiteral("S"), m_operacao.Status};
+        const QVariantList resto{rotina, QStringLiteral("BAIXANDO LOTE - EXCLUSÃO DE NOTA DE ENTRADA"),
+                                 QueryNF[u"nfnum"].AsInteger(), Sessao().Usuario};
+        ExecutarComando(QStringLiteral("select f_insert_estlotemv(:0, :1, :2, cast(:3 as text), cast(:4 as text), cast(:5 "
+                                       "as numeric),:6, cast(:7 as text), cast(:8 as text), cast(:9 as numeric),cast(:10 "
+                                       "as text), cast(:11 as text), :12, :13) "),
+                        QVariantList(lote) << lotes[u"nfiloteqtde"].AsFloat() << resto);
+        if (lotes[u"nfiloteqtdedevolpend"].AsFloat() > 0)
+            ExecutarComando(QStringLiteral("select f_insert_estlotependmv(:0, :1, :2, cast(:3 as text), cast(:4 as text), "
+                                           "cast(:5 as numeric),:6, cast(:7 as text), cast(:8 as text), cast(:9 as "
+                                           "numeric),cast(:10 as text), cast(:11 as text), :12, :13) "),
+                            QVariantList(lote) << lotes[u"nfiloteqtdedevolpend"].AsFloat() << resto);
+    }
+}
+
+} // namespace tavoren
