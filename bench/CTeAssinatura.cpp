@@ -1,8 +1,8 @@
 // A CT-e with 990 NF-e keys (about 79 KB, the size of the NF-e benches' document) signed by the project's signer,
-// and signed, read into a fresh model and its signature verified, each against one raw RSA-2048 signature made in
-// the same run with the same key. Aims, the NF-e figures: signing at most 3.5 raw signatures ("assinatura/rsa"),
-// the three together at most 7 ("leitura+assinatura/rsa"). All three are measured in turn in one loop, so they
-// see the same load.
+// and signed, read into a fresh model and its signature verified over one reading of the signed text, each against
+// one raw RSA-2048 signature made in the same run with the same key. Aims, the NF-e figures: signing at most 3.5
+// raw signatures ("assinatura/rsa"), the three together at most 7 ("leitura+assinatura/rsa"). All three are
+// measured in turn in one loop, so they see the same load.
 #include "AssinaturaBench.h"
 #include "CTeTeste.h"
 #include "xml/CTeR.h"
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 
 using namespace tavoren;
@@ -37,17 +38,20 @@ struct Ambiente : bench::ChaveBench {
 
     QString Assinar() { return ssl.Assinar(cte, QStringLiteral("CTe"), QStringLiteral("infCte")); }
 
-    // Signs the document, then reads the signed text into a fresh model and verifies its signature.
+    // Signs the document, then reads the signed text into a fresh model and verifies its signature, over one
+    // reading of the text, as a received document is loaded (the NF-e reader's CarregarXml).
     void LerAssinarVerificar()
     {
         const QString assinado = Assinar();
+        const auto documento = std::make_shared<const dfe::TDocumentoXML>(assinado.toUtf8(), "Id");
         TCTe lido;
         TCTeR r(lido);
-        r.Leitor.Arquivo = assinado;
+        r.Leitor.DefinirArquivo(assinado, documento);
         r.LerXml();
         QString erro;
-        if (!ssl.VerificarAssinatura(assinado, erro, QStringLiteral("infCte")) ||
-            lido.infCTeNorm.infDoc.infNFe.Count() != 990)
+        if (!ssl.VerificarAssinatura(*documento, erro, QStringLiteral("infCte")) ||
+            lido.infCTeNorm.infDoc.infNFe.Count() != 990 ||
+            lido.infCTeNorm.infDoc.infNFe[989].chave != teste::ChaveTeste(55, 1000 + 989))
             std::abort();
         benchmark::DoNotOptimize(lido.signature.DigestValue.constData());
     }

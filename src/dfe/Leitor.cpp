@@ -556,4 +556,33 @@ QString TLeitor::Nivel(int nivel) const
     return nivel >= 0 && nivel <= 10 ? m_niveis[size_t(nivel)].texto : QString();
 }
 
+QString TLeitor::CortarNo(int nivel, TNoXML no)
+{
+    if (nivel < 1 || nivel > 10)
+        throw EVUVuDFeException(QStringLiteral("Nível de grupo inválido: ") + QString::number(nivel));
+    m_niveis[0] = VisaoDoArquivo();
+    Grupo.clear();
+    m_grupo = {};
+    m_cursores[size_t(nivel)].indice = -1;
+    if (!no || no.Documento() != m_niveis[0].doc.get())
+        return {};
+    Visao v;
+    v.doc = m_niveis[0].doc;
+    v.primeiro = no.Indice();
+    v.ultimo = v.doc->Elementos()[size_t(no.Indice())].ultimoDescendente;
+    v.texto = v.doc->Texto(no.Indice());
+    m_niveis[size_t(nivel)] = v;
+    m_grupo = v;
+    Grupo = v.texto;
+    return Grupo;
+}
+
+TNoXML TLeitor::NoDoNivel(int nivel) const
+{
+    if (nivel < 1 || nivel > 10 || !m_niveis[size_t(nivel)].doc)
+        return {};
+    const Visao& v = m_niveis[size_t(nivel)];
+    return v.doc->No(v.primeiro);
+}
+
 } // namespace tavoren::dfe

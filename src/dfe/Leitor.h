@@ -65,6 +65,11 @@ public:
 
     // The text kept at a level (0: Arquivo as of the last cut).
     QString Nivel(int nivel) const;
+    // The element of the group cut at a level (1 to 10), for a caller that walks a long list's items itself; none
+    // when the level holds no group. Valid while the reading of Arquivo lasts.
+    TNoXML NoDoNivel(int nivel) const;
+    // Cuts element `no` of that reading at level `nivel`, as ExtrairGrupo would have cut it there.
+    QString CortarNo(int nivel, TNoXML no);
 
 private:
     QString Extrair(int nivel, const QString& abertura, int ocorrencia, bool soFilhos);

@@ -228,6 +228,30 @@ TEST(CTeR, ReadingRulesOfTheLayout)
              // The document's own cargo units are only read when it has no transport unit.
              EXPECT_EQ(c.infCTeNorm.infDoc.infNFe[0].infUnidCarga.Count(), 0);
          }},
+        {"lista de NF-e: cada campo do seu próprio item, unidades só no item que as tem",
+         doc(u"CTe"_s, u"4.00"_s,
+             u"<ide><mod>57</mod></ide><infCTeNorm><infDoc><infNFe><chave>1</chave></infNFe><infNFe><CHAVE>2</CHAVE>"
+             "<PIN>77</PIN><infUnidCarga><tpUnidCarga>1</tpUnidCarga><idUnidCarga>C2</idUnidCarga></infUnidCarga>"
+             "</infNFe><infNFe><chNFe>3</chNFe><dPrev>2024-03-09</dPrev></infNFe><infOutros><tpDoc>99</tpDoc>"
+             "<PIN>9</PIN></infOutros></infDoc></infCTeNorm>"_s),
+         {},
+         [](const TCTe& c) {
+             const auto& l = c.infCTeNorm.infDoc.infNFe;
+             ASSERT_EQ(l.Count(), 3);
+             EXPECT_EQ(l[0].chave, u"1");
+             EXPECT_TRUE(l[0].PIN.isEmpty());
+             EXPECT_FALSE(l[0].dPrev.isValid());
+             EXPECT_EQ(l[0].infUnidCarga.Count(), 0);
+             EXPECT_EQ(l[1].chave, u"2");
+             EXPECT_EQ(l[1].PIN, u"77");
+             ASSERT_EQ(l[1].infUnidCarga.Count(), 1);
+             EXPECT_EQ(l[1].infUnidCarga[0].idUnidCarga, u"C2");
+             EXPECT_EQ(l[2].chave, u"3");
+             EXPECT_TRUE(l[2].PIN.isEmpty());
+             EXPECT_EQ(l[2].dPrev, QDateTime(QDate(2024, 3, 9), QTime()));
+             EXPECT_EQ(l[2].infUnidCarga.Count(), 0);
+             EXPECT_EQ(c.infCTeNorm.infDoc.infOutros.Count(), 1);
+         }},
         {"remetente com locColeta fica com o próprio nome; destinatário com locEnt",
          doc(u"CTe"_s, u"2.00"_s,
              u"<ide><mod>57</mod></ide><rem><CNPJ>33000167000101</CNPJ><xNome>REMETENTE</xNome><locColeta>"

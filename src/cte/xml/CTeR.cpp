@@ -656,15 +656,49 @@ void TCTeR::LerInfDoc(int nivel)
 void TCTeR::LerInfNFe(int nivel, TInfNFeCollection& lista)
 {
     lista.Clear();
-    for (int n = 1; Filho(nivel + 1, "infNFe", n); ++n) {
+    // A CT-e may carry hundreds of keys: the items are walked over the parsed elements, each field found among its
+    // own item's elements as a cut of the item would find it (any depth, the letter case aside); the elements of a
+    // name are looked up once for the whole list and walked along with the items. Only an item with units is cut.
+    const TNoXML pai = Leitor.NoDoNivel(nivel);
+    if (!pai)
+        return;
+    const TDocumentoXML& doc = *pai.Documento();
+    const int fimLista = doc.Elementos()[size_t(pai.Indice())].ultimoDescendente;
+    struct TCampo {
+        std::vector<int> elementos;
+        size_t proximo = 0;
+        // The first of them inside [primeiro, ultimo], -1 when none; ranges are asked in document order.
+        int Em(int primeiro, int ultimo)
+        {
+            while (proximo < elementos.size() && elementos[proximo] < primeiro)
+                ++proximo;
+            return proximo < elementos.size() && elementos[proximo] <= ultimo ? elementos[proximo] : -1;
+        }
+    };
+    const auto campo = [&](QByteArrayView nome, bool ignorarCaixa) {
+        return TCampo{doc.Procurar(nome, pai.Indice(), fimLista, ignorarCaixa)};
+    };
+    TCampo chave = campo("chave", true), chNFe = campo("chNFe", true), pin = campo("PIN", true),
+           dPrev = campo("dPrev", true), transporte = campo("infUnidTransp", false), carga = campo("infUnidCarga", false);
+    const auto texto = [&doc](int i) { return i < 0 ? QString() : TLeitor::ConteudoDe(doc, i); };
+    for (TNoXML item = pai.PrimeiroFilho(); item; item = item.Proximo()) {
+        if (!TDocumentoXML::NomeIgual(item, "infNFe"))
+            continue;
+        const int primeiro = item.Indice();
+        const int ultimo = doc.Elementos()[size_t(primeiro)].ultimoDescendente;
         TInfNFeCollectionItem* nfe = lista.Add();
         // "chave" until the simplified CT-e named it chNFe.
-        nfe->chave = Texto("chave");
+        nfe->chave = texto(chave.Em(primeiro, ultimo));
         if (nfe->chave.isEmpty())
-            nfe->chave = Texto("chNFe");
-        nfe->PIN = Texto("PIN");
-        nfe->dPrev = Data("dPrev");
-        LerUnidades(nivel + 1, nfe->infUnidCarga, nfe->infUnidTransp);
+            nfe->chave = texto(chNFe.Em(primeiro, ultimo));
+        nfe->PIN = texto(pin.Em(primeiro, ultimo));
+        const int data = dPrev.Em(primeiro, ultimo);
+        if (data >= 0)
+            nfe->dPrev = ConverterCampo(fcData, u"dPrev"_s, texto(data), Leitor.FloatIsIntString).toDateTime();
+        if (transporte.Em(primeiro, ultimo) >= 0 || carga.Em(primeiro, ultimo) >= 0) {
+            Leitor.CortarNo(nivel + 1, item);
+            LerUnidades(nivel + 1, nfe->infUnidCarga, nfe->infUnidTransp);
+        }
     }
 }
 
