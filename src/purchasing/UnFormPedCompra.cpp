@@ -433,6 +433,16 @@ void TFormPedCompra::MarcarProduto(int ProCod, bool Presente)
     });
 }
 
+void TFormPedCompra::PrepararDialogo(TFormPedCompraIncluiPCI& d)
+{
+    d.AoGravarItem = [this] {
+        AtualizarListaItens();
+        HabilitarFornecedorOperacao();
+    };
+    d.AoIncluirProduto = [this](int p) { MarcarProduto(p, true); };
+    d.LimparCamposItem();
+}
+
 void TFormPedCompra::DBGrid_ListaProdutosDblClick()
 {
     if (!Editando() || !QProd.Active() || QProd.IsEmpty())
@@ -446,13 +456,7 @@ void TFormPedCompra::DBGrid_ListaProdutosDblClick()
         return;
     }
     TFormPedCompraIncluiPCI d(*DM, this);
-    m_dialogo = &d;
-    d.AoGravarItem = [this] {
-        AtualizarListaItens();
-        HabilitarFornecedorOperacao();
-    };
-    d.AoIncluirProduto = [this](int p) { MarcarProduto(p, true); };
-    d.LimparCamposItem();
+    PrepararDialogo(d);
     const auto texto = [&](const char* nome, const QString& t) { d.E(nome)->setText(t); };
     const auto numero = [&](const char16_t* campo) { return QProd[campo].AsFloat(); };
     const double mult = numero(u"fpemult") > 0 ? numero(u"fpemult") : 1;
@@ -482,7 +486,6 @@ void TFormPedCompra::DBGrid_ListaProdutosDblClick()
     d.CarregarCreditoPisCofins(DM->QueryPC[u"pcopnfcod"].AsInteger());
     d.AplicarValorCompra();
     d.ShowModal();
-    m_dialogo = nullptr;
 }
 
 void TFormPedCompra::TratarItemPedido()
@@ -503,13 +506,7 @@ void TFormPedCompra::TratarItemPedido()
     if (escolha != QLatin1String("mrAlterar"))
         return;
     TFormPedCompraIncluiPCI d(*DM, this);
-    m_dialogo = &d;
-    d.AoGravarItem = [this] {
-        AtualizarListaItens();
-        HabilitarFornecedorOperacao();
-    };
-    d.AoIncluirProduto = [this](int p) { MarcarProduto(p, true); };
-    d.LimparCamposItem();
+    PrepararDialogo(d);
     const auto texto = [&](const char* nome, const QString& t) { d.E(nome)->setText(t); };
     const auto numero = [&](const char16_t* campo) { return itens[campo].AsFloat(); };
     texto("EditProcod", QString::number(procod));
@@ -532,7 +529,6 @@ void TFormPedCompra::TratarItemPedido()
     texto("EditCustoContabil", FormatFloat(QStringLiteral("#,##0.0000"), numero(u"pcicustoreal")));
     d.RecalcularCustos();
     d.ShowModal();
-    m_dialogo = nullptr;
 }
 
 void TFormPedCompra::EditProValidar(bool Pesquisar)

@@ -88,9 +88,6 @@ public:
     void bbJustificarClick();
     void bbOkClick();
 
-    // The item dialog being shown (tests answer it).
-    TFormPedCompraIncluiPCI* DialogoItem() const { return m_dialogo; }
-
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormKeyPress(QChar& Key) override;
 
@@ -109,9 +106,10 @@ private:
     void LimparPainelParcela();
     void DBEditRepAceito();
     void EditProValidar(bool Pesquisar);
+    // The item dialog's hooks into this screen (the list of products, the locking, the marks), cleared.
+    void PrepararDialogo(TFormPedCompraIncluiPCI& d);
     int Fornecedor() const;
 
-    TFormPedCompraIncluiPCI* m_dialogo = nullptr;
     TCriadorLookup* m_produto = nullptr;
     TCriadorLookUpDepartamentalizacao* m_hierarquia = nullptr;
     TPainelResizer* m_filtros = nullptr;

@@ -1,6 +1,7 @@
 // The purchase order screen driven offscreen: an order typed from the supplier's list with its defaults, items,
-// totals, locking of supplier and operation, installments from the plan and save; the supplier's minimum; a save or
-// an exclusion of an order another workstation changed since it was loaded.
+// totals, locking of supplier and operation, installments from the plan and save, the orders bringing a product;
+// typed installments; the supplier's minimum; a save or an exclusion of an order another workstation changed since
+// it was loaded.
 #include "FaturamentoTeste.h"
 
 #include "EventosPermissao.h"
@@ -160,6 +161,23 @@ TEST_F(FormPedCompraTest, AnOrderFromTheSuppliersListSavesItemsTotalsAndInstallm
     gravar();
     EXPECT_EQ(f->estadoAtual(), TEstadoTela::tetConsulta) << mensagens().toStdString();
     EXPECT_EQ(valor("select count(*) from pcpg"), QStringLiteral("3"));
+    const int pedido = pc()[u"pccod"].AsInteger();
+
+    // "Pedidos a Chegar" of the product in a new order: the saved order, alone on the screen until "Ok".
+    novo();
+    f->PageControl1->setCurrentIndex(TFormPedCompra::AbaBusca);
+    f->bbSelProClick();
+    ASSERT_TRUE(f->QProd.Locate(QStringLiteral("est_pro_cod"), 100));
+    EXPECT_DOUBLE_EQ(f->QProd[u"est_qtcompra"].AsFloat(), 1);
+    clicar("bbJustificar");
+    EXPECT_TRUE(f->PageControl1->isTabVisible(TFormPedCompra::AbaPedidosAChegar));
+    EXPECT_FALSE(f->PageControl1->isTabVisible(TFormPedCompra::AbaBusca));
+    ASSERT_EQ(f->QPedidosAChegar.RecordCount(), 1);
+    EXPECT_EQ(f->QPedidosAChegar[u"pccod"].AsInteger(), pedido);
+    EXPECT_DOUBLE_EQ(f->QPedidosAChegar[u"qtdetotal"].AsFloat(), 1);
+    clicar("bbOk");
+    EXPECT_FALSE(f->PageControl1->isTabVisible(TFormPedCompra::AbaPedidosAChegar));
+    EXPECT_EQ(f->PageControl1->currentIndex(), int(TFormPedCompra::AbaBusca));
 }
 
 TEST_F(FormPedCompraTest, TheSuppliersMinimumAsksForLessOnly)
@@ -255,4 +273,53 @@ TEST_F(FormPedCompraTest, AnOrderChangedElsewhereSinceLoadingIsNeitherSavedNorEx
     EXPECT_EQ(valor("select count(*) from pci"), QStringLiteral("1")) << "items stay";
     EXPECT_EQ(valor("select estqtdecompra from est where estempparcod = 1 and estprocod = 100"),
               QStringLiteral("0.0000"));
+}
+
+TEST_F(FormPedCompraTest, TypedInstallmentsAreCheckedAndRenumbered)
+{
+    respostas.AceitarAvisos();
+    db().exec("update forn set fornvlminpedcompra = 0");
+    novo();
+    comprar(100, QStringLiteral("100,00"));
+    f->PageControl1->setCurrentIndex(TFormPedCompra::AbaPagamento); // 33,34 at 30, 33,33 at 60 and 90 days
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString amanha = QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+    struct Caso {
+        const char *cod, *tc, *valor;
+        QString venc;
+        const char* mensagem;
+    } casos[] = {
+        {"", "2", "10,00", amanha, "Informe o codigo da parcela."},
+        {"4", "", "10,00", amanha, "Informe a cobrança da parcela."},
+        {"4", "2", "0", amanha, "Informe o valor da parcela."},
+        {"4", "2", "10,00", QString(), "Informe a data de vencimento da parcela."},
+        {"4", "2", "10,00", hoje, "A data de vencimento da parcela deve ser posterior à data de hoje."},
+        {"4", "2", "10,00", amanha, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem ? c.mensagem : "written");
+        const qsizetype antes = respostas.TextosMensagens().size();
+        f->Edit_pcpg_cod->setText(QLatin1String(c.cod));
+        f->Edit_pcpg_tccod->setText(QLatin1String(c.tc));
+        f->Edit_pcpg_valor->setText(QLatin1String(c.valor));
+        f->Edit_pcpg_venc->setText(c.venc);
+        f->Edit_pcpg_venc->setFocus();
+        QTest::keyClick(f->Edit_pcpg_venc, Qt::Key_Return);
+        EXPECT_EQ(respostas.TextosMensagens().mid(antes).join(u'|'),
+                  c.mensagem ? QString::fromUtf8(c.mensagem) : QString());
+    }
+    const auto parcelas = [&] {
+        QStringList l;
+        f->DM->QueryPCPg.VisitarRegistros([&](bool) {
+            l << f->DM->QueryPCPg[u"pcpgcod"].AsString() + QLatin1Char('=') + f->DM->QueryPCPg[u"pcpgvl"].AsDecimal().Texto();
+        });
+        return l.join(u' ');
+    };
+    EXPECT_EQ(parcelas(), QStringLiteral("1=33.3400 2=33.3300 3=33.3300 4=10.0000"));
+    // Installment 2 typed again and removed: the rest numbered 1 to 3 by due date.
+    f->Edit_pcpg_cod->setFocus();
+    f->Edit_pcpg_cod->setText(QStringLiteral("2"));
+    respostas.Responder(mrNo).Responder(mrYes);
+    f->Edit_pcpg_valor->setFocus();
+    EXPECT_EQ(parcelas(), QStringLiteral("1=10.0000 2=33.3400 3=33.3300"));
 }

@@ -1,6 +1,6 @@
 // Releasing entry invoices: the blocked stock lowered through the stock function (one movement a line), the last
 // purchase and entry, the costs and their averages read under the stock row's lock, conf_atualiza_custo_empresas,
-// the lot check, an invoice released twice, and the caller's transaction.
+// the lot check, an invoice released twice, the caller's transaction, and a transfer waiting for its outgoing NF-e.
 #include "FaturamentoTeste.h"
 
 #include "UnControleTransacao.h"
@@ -195,4 +195,39 @@ TEST_F(ServicoAtualizacaoEntradaTest, RefusalsAndRepeatedReleasesChangeNothing)
     EXPECT_EQ(valor("select nfsta from nf where nfcod = 802"), "NA");
     EXPECT_EQ(estado(802), "24.0000,0.0000,0.0000,-,10.0000,10.0000");
     EXPECT_EQ(valor("select count(*) from estbloqmv where estmvprocod = 802"), "0");
+}
+
+TEST_F(ServicoAtualizacaoEntradaTest, ATransferWaitsForItsOutgoingNFe)
+{
+    // Company 902 sent invoice 60 (series "7") to company 1 on an NF-e operation; company 1 uses NF-e.
+    Entrada e;
+    e.tipo = "TF";
+    e.status = "GC";
+    entrada(60, e);
+    sql("update opnf set opnfesp = 'NF' where opnfcod = 60;"
+        "update conf set conf_usa_nfe = 'S' where confempparcod = 1;"
+        "insert into par (parcod, pardes) values (902, 'FILIAL');"
+        "insert into emp (empparcod) values (902) on conflict do nothing;"
+        "update nf set nfparcod = 902 where nfcod = 60;"
+        "insert into nfe (nfe_nfcod, nfenfcod) values (60, 60), (61, 61);"
+        "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta) values"
+        " (61, 902, 1, 60, '7', 500, 'FT')");
+    const auto liberarTransferencia = [] {
+        TServicoAtualizacaoEntrada s;
+        s.AdicionarNota(60, 60, QStringLiteral("TF"), 60, 902, QStringLiteral("7"));
+        return s.Atualizar(true, true);
+    };
+    // Not yet authorised: refused naming the invoice, nothing released.
+    EXPECT_EQ(Recusa([&] { liberarTransferencia(); }),
+              QStringLiteral("As notas abaixo não tiveram sua saida enviada para Receita Federal. \r\nÉ necessário "
+                             "enviá-las antes de dar entrada nestas notas.\r\n\r\n60"));
+    EXPECT_EQ(valor("select nfsta from nf where nfcod = 60"), "NA");
+    EXPECT_EQ(estado(60), "24.0000,0.0000,0.0000,-,10.0000,10.0000");
+    // Authorised: released, the outgoing NF-e's key and protocol kept with the entry.
+    sql("update nfe set nfechave = '53261200000000000190550070000000601000000601', nfe_infprot_nprot = "
+        "'153260000000001' where nfenfcod = 61");
+    EXPECT_EQ(liberarTransferencia(), 1);
+    EXPECT_EQ(valor("select nfsta from nf where nfcod = 60"), "SA");
+    EXPECT_EQ(valor("select nfechave || ',' || nfe_infprot_nprot from nfe where nfenfcod = 60"),
+              "53261200000000000190550070000000601000000601,153260000000001");
 }

@@ -147,28 +147,13 @@ void TFormAtuEntr::HabilitarBotoes()
 
 void TFormAtuEntr::tbSelecionarClick()
 {
-    QString sql = QStringLiteral(
-        "select cast(' ' as varchar(1)) as check, nf.nfcod, nf.nfempparcod, nf.nfnum, nf.nfserie, nf.nfopnfcod, "
-        "nf.nfparcod, opnf.opnfdes, nf.nfdtemi, nf.nfvl, p.pardes, opnf.opnftopnfcod, nfe.nfechave, "
-        "nfe.nfe_infprot_nprot, p.parpaiscod, emp.empaprovcredpiscofins, 0 as sitdestaque, "
-        "to_char(nf.nfcadhorario, 'dd/mm/yyyy HH24:MI') as dtentrada, u.pardes as usuario, "
-        "case when ") + CondicaoPendenciaLote(QStringLiteral("nf")) + QStringLiteral(
-        " then 'S' else 'N' end as tempendencialote "
-        "from nf join emp on emp.empparcod = nf.nfempparcod join par p on p.parcod = nf.nfparcod "
-        "left join par u on u.parcod = nf.nfcadusuparcod "
-        "join opnf on opnf.opnfcod = nf.nfopnfcod and opnf.opnfnat = 'E' and opnf.opnftopnfcod <> 'AJ' "
-        "left join nfe on nfe.nfenfcod = nf.nfcod "
-        "where nf.nfempparcod = :0 and nf.nfnum > 0 and nf.nfsta = :1 ");
+    const bool porFornecedor = EditForCod->text().trimmed().toInt() > 0, porPeriodo = !cbQualquerdata->isChecked();
+    const QString sql = SQLListaEntradas(porFornecedor, porPeriodo);
     QVariantList p{Sessao().Empresa, Situacao() == 0 ? QStringLiteral("NA") : QStringLiteral("SA")};
-    if (EditForCod->text().trimmed().toInt() > 0) {
-        sql += QStringLiteral("and nf.nfparcod = :%1 ").arg(p.size());
+    if (porFornecedor)
         p << EditForCod->text().trimmed().toInt();
-    }
-    if (!cbQualquerdata->isChecked()) {
-        sql += QStringLiteral("and cast(nf.nfcadhorario as date) between :%1 and :%2 ").arg(p.size()).arg(p.size() + 1);
+    if (porPeriodo)
         p << Dti->date() << Dtf->date();
-    }
-    sql += QStringLiteral("order by nf.nfparcod, nf.nfcod desc");
     QNFI.Close();
     QueryFornNF.Close();
     QueryFornNF.SetSQL(sql);

@@ -341,6 +341,27 @@ QString CondicaoPendenciaLote(const QString& nf)
         .arg(nf);
 }
 
+QString SQLListaEntradas(bool PorFornecedor, bool PorPeriodo)
+{
+    QString sql = QStringLiteral(
+        "select cast(' ' as varchar(1)) as check, nf.nfcod, nf.nfempparcod, nf.nfnum, nf.nfserie, nf.nfopnfcod, "
+        "nf.nfparcod, opnf.opnfdes, nf.nfdtemi, nf.nfvl, p.pardes, opnf.opnftopnfcod, nfe.nfechave, "
+        "nfe.nfe_infprot_nprot, p.parpaiscod, emp.empaprovcredpiscofins, 0 as sitdestaque, "
+        "to_char(nf.nfcadhorario, 'dd/mm/yyyy HH24:MI') as dtentrada, u.pardes as usuario, "
+        "case when ") + CondicaoPendenciaLote(QStringLiteral("nf")) + QStringLiteral(
+        " then 'S' else 'N' end as tempendencialote "
+        "from nf join emp on emp.empparcod = nf.nfempparcod join par p on p.parcod = nf.nfparcod "
+        "left join par u on u.parcod = nf.nfcadusuparcod "
+        "join opnf on opnf.opnfcod = nf.nfopnfcod and opnf.opnfnat = 'E' and opnf.opnftopnfcod <> 'AJ' "
+        "left join nfe on nfe.nfenfcod = nf.nfcod "
+        "where nf.nfempparcod = :0 and nf.nfnum > 0 and nf.nfsta = :1 ");
+    if (PorFornecedor)
+        sql += QStringLiteral("and nf.nfparcod = :2 ");
+    if (PorPeriodo)
+        sql += QStringLiteral("and cast(nf.nfcadhorario as date) between :3 and :4 ");
+    return sql + QStringLiteral("order by nf.nfparcod, nf.nfcod desc");
+}
+
 TServicoLancarSugestaoPreco::TServicoLancarSugestaoPreco(int NfCod)
 {
     ExecutarComando(QStringLiteral("delete from nfisugpr where nfisugprnfcod = :0"), NfCod);

@@ -73,6 +73,11 @@ private:
 // company, whose quantity differs from the sum of its lots" (lines of one product and packaging together): the
 // release's check and the entry update list's grey rows, in the statement that reads the invoices.
 QString CondicaoPendenciaLote(const QString& nf);
+// The entry update screen's list: the company's (:0) entry invoices of a status (:1, "NA" pending or "SA"
+// released) but adjustments, by supplier and newest first, with the columns the screen shows and whether a
+// lot-controlled line lacks its lots (tempendencialote 'S'); then the supplier and the entry period (two dates) when
+// asked for, their values in that order.
+QString SQLListaEntradas(bool PorFornecedor, bool PorPeriodo);
 
 // Before goods entry writes an invoice's price suggestions: the earlier ones removed.
 class TServicoLancarSugestaoPreco {
