@@ -350,6 +350,18 @@ void EntrarComo(const TDiaDistribuidora::TEstacaoDia& pessoa)
 
 } // namespace
 
+bool TDiaDistribuidora::eventoVerificado(const QString& processado, const QString& elemento, QString& erro) const
+{
+    const QString abre = u'<' + elemento, fecha = QStringLiteral("</") + elemento + u'>';
+    const qsizetype inicio = processado.indexOf(abre), fim = processado.indexOf(fecha);
+    if (inicio < 0 || fim < 0) {
+        erro = elemento + QStringLiteral(" ausente");
+        return false;
+    }
+    return nfe::teste::AssinaturaTeste::Instancia().Verificar(processado.mid(inicio, fim + fecha.size() - inicio), erro,
+                                                             QStringLiteral("infEvento"));
+}
+
 QList<int> TDiaDistribuidora::codigos(const QString& sql) const
 {
     QList<int> r;
@@ -639,11 +651,8 @@ void TDiaDistribuidora::NotasEletronicas()
         const QString erros = nfe::teste::ErrosSchema(proc, QStringLiteral("procEventoCancNFe_v1.00.xsd"));
         if (proc.isEmpty() || !erros.isEmpty())
             falha(QStringLiteral("evento de cancelamento fora do schema: %1").arg(proc.isEmpty() ? QStringLiteral("vazio") : erros.left(300)));
-        const qsizetype inicio = proc.indexOf(QStringLiteral("<evento")), fim = proc.indexOf(QStringLiteral("</evento>"));
         QString erro;
-        if (inicio < 0 || fim < 0 ||
-            !nfe::teste::AssinaturaTeste::Instancia().Verificar(proc.mid(inicio, fim + 9 - inicio), erro,
-                                                                 QStringLiteral("infEvento")))
+        if (!eventoVerificado(proc, QStringLiteral("evento"), erro))
             falha(QStringLiteral("evento de cancelamento não verificado pelo xmlsec1: %1").arg(erro.left(300)));
         else
             ++m_eventosVerificados;

@@ -121,6 +121,8 @@ protected:
     QString planoEstacao(int estacao) const;
     QList<int> codigos(const QString& sql) const;
     void conferirNFe(nfe::NotaFiscal& nota);
+    // The signed event (its `elemento`, "evento" or "eventoCTe") of a processed event verified by xmlsec1.
+    bool eventoVerificado(const QString& processado, const QString& elemento, QString& erro) const;
     QString planoSegundaRodada(int estacao) const;
     std::unique_ptr<QProcess> iniciarEstacao(const TEstacaoDia& estacao, const QStringList& argumentos);
     // Waits for every workstation, reading what each prints as it prints it (TOpcoesDia::acompanhar); their

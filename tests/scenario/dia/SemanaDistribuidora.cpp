@@ -2,6 +2,11 @@
 #include "DadosDia.h"
 
 #include "CTeTeste.h"
+#include "ComponenteCTeTeste.h"
+#include "UnAutoridadeCTe.h"
+#include "UnServicoCTe.h"
+#include "UnServicoCTeCancelamento.h"
+#include "ws/CTeWebServices.h"
 #include "DataSet.h"
 #include "EventosConsulta.h"
 #include "UnDMCTe.h"
@@ -152,7 +157,11 @@ void TSemanaDistribuidora::comprar()
                           // The freight's, for the CT-e.
                           "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
                           "opnfcpr, opnf_conta_id, opnf_cc_id) values (700, 'PRESTACAO DE SERVICO DE TRANSPORTE', 'S', "
-                          "'A', 'FR', 'C', 'CT', 'N', 900, 1)")
+                          "'A', 'FR', 'C', 'CT', 'N', 900, 1);"
+                          // Its numbering: the CT-e's layout, series 1 from number 1.
+                          "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57');"
+                          "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 57, 0, '1');"
+                          "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 700, 57)")
                .arg(m_operacaoEntrada)}
         .ExecSQL();
 
@@ -539,6 +548,8 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     Faturamento();
     NotasEletronicas();
     conhecimentoCarga();
+    if (dia == 3)
+        cancelarConhecimento();
     Financeiro();
 }
 
@@ -783,25 +794,19 @@ void TSemanaDistribuidora::conhecimentoCarga()
         dm.QCTeXML.Append();
         dm.Gravar();
         const int codigo = dm.QCTe[u"ctecod"].AsInteger();
-        // Numbered as the issuing will number it.
-        TQuery numerar{QStringLiteral("update cte set ctenum = (select coalesce(max(ctenum), 0) + 1 from cte), cteserie = "
-                                      "'1' where ctecod = :0 returning ctenum")};
-        numerar.SetParams(codigo);
-        numerar.Open();
-        const int numero = numerar.Fields(0).AsInteger();
+        // Numbered by the CT-e's issuing, from its operation's numbering ("FT"; at sight, no receivable).
+        TServicoCTeFaturar(codigo).Faturar();
+        const int numero = valor(QStringLiteral("select ctenum from cte where ctecod = :0"), codigo).toInt();
 
-        // The document: the CT-e component with the company's certificate, the load's NF-e as its documents.
+        // The document: the CT-e component with the company's certificate, homologation in São Paulo, sending to
+        // the tax authority stand-in's CT-e services; the load's NF-e as its documents.
         const cte::teste::FusoDoEstado fuso;
-        QTemporaryDir pasta;
-        cte::TVUVuCTe componente;
-        nfe::teste::AssinaturaTeste& a = nfe::teste::AssinaturaTeste::Instancia();
-        cte::TConfiguracoesCTe& c = componente.Configuracoes();
-        c.Certificados().setDadosPFX(a.Empresa().pfx);
-        c.Certificados().setSenha(a.Senha());
-        c.Arquivos().setPathSalvar(pasta.filePath(QStringLiteral("docs")));
-        c.Arquivos().setPathSchemas(cte::teste::PastaSchemasCTe());
-        c.WebServices().Ambiente = dfe::taHomologacao;
-        c.WebServices().setUF(QStringLiteral("SP"));
+        if (!m_componenteCTe)
+            m_componenteCTe = std::make_unique<cte::teste::ComponenteCTeTeste>(true);
+        if (!m_componenteCTe->sefaz->Erro().isEmpty())
+            throw std::runtime_error(m_componenteCTe->sefaz->Erro().toStdString());
+        cte::TVUVuCTe& componente = m_componenteCTe->cte;
+        componente.Conhecimentos().Clear();
         cte::Conhecimento& doc = componente.Conhecimentos().Add();
         cte::teste::PreencherCTe(doc.CTe, cte::moCTe, cte::mdl01);
         doc.CTe.ide.nCT = numero;
@@ -815,22 +820,56 @@ void TSemanaDistribuidora::conhecimentoCarga()
         doc.CTe.infCTeNorm.infDoc.infNFe.Clear();
         for (const QString& chave : chaves)
             doc.CTe.infCTeNorm.infDoc.infNFe.Add()->chave = chave;
-        doc.Assinar();
-        doc.Validar();
+        // Signed, validated and sent as lot <number>; authorised, its protocol into the document.
+        if (!componente.Enviar(QString::number(numero)))
+            throw std::runtime_error("CT-e não enviado");
+        if (!cte::TVUVuCTe::CstatConfirmado(doc.cStat()) || doc.Protocolo().isEmpty())
+            throw std::runtime_error(QStringLiteral("CT-e %1 não autorizado (%2)").arg(numero).arg(doc.cStat()).toStdString());
         m_xmlsCTe << doc.XMLAssinado();
-        // Its key in the record.
+        // Its key and authorisation in the record.
         dm.Abrir(codigo);
         if (dm.QCTeXML.IsEmpty())
             dm.QCTeXML.Append();
         else
             dm.QCTeXML.Edit();
         dm.QCTeXML[u"ctexmlchave"].SetAsString(doc.NumID());
+        dm.QCTeXML[u"ctexml_infprot_nprot"].SetAsString(doc.Protocolo());
+        dm.QCTeXML[u"ctexml_infprot_cstat"].SetAsString(QString::number(doc.cStat()));
         dm.Gravar();
         m_ctes << codigo;
+        ++m_ctesAutorizados;
     } catch (const std::exception& e) {
         falha(QStringLiteral("CT-e da carga %1: %2 %3")
                   .arg(carga)
                   .arg(QString::fromUtf8(e.what()), operador.mensagens.join(QStringLiteral(" / "))));
+    }
+}
+
+// Thursday: Tuesday's CT-e cancelled by its event, through the cancellation service with the CT-e component as its
+// tax authority. The event the stand-in registered (the processed event) kept for the evening's checks, and the
+// stand-in then answers the key as cancelled.
+void TSemanaDistribuidora::cancelarConhecimento()
+{
+    Como("tavoren", 2);
+    const int codigo = m_ctes.value(0);
+    if (codigo <= 0 || !m_componenteCTe)
+        return;
+    try {
+        const cte::teste::FusoDoEstado fuso;
+        TAutoridadeCTe autoridade(m_componenteCTe->cte);
+        TServicoCTeCancelamento servico;
+        servico.Cancelar(&autoridade, codigo, QStringLiteral("FRETE LANCADO EM DUPLICIDADE"));
+        const auto& eventos = m_componenteCTe->cte.EventoCTe().Evento;
+        if (eventos.Count() > 0)
+            m_eventosCTe << eventos[0].RetInfEvento.XML;
+        const QString chave = valor(QStringLiteral("select ctexmlchave from ctexml where ctexmlctecod = :0"), codigo);
+        m_componenteCTe->cte.Conhecimentos().Clear();
+        m_componenteCTe->cte.Consultar(chave);
+        conferir(QStringLiteral("CT-e cancelado na autoridade (cStat)"),
+                 QString::number(m_componenteCTe->cte.WebServices().Consulta.cStat), QStringLiteral("101"));
+        m_cteCancelado = codigo;
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("cancelamento do CT-e %1: %2").arg(codigo).arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -983,8 +1022,31 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
              valor(QStringLiteral("select count(*) from cte left join ctexml on ctexmlctecod = ctecod where "
                                   "coalesce(ctexmlchave, '') = ''")),
              QStringLiteral("0"));
+    // Every CT-e authorised by the stand-in (its protocol kept); the one cancelled by its event, with the event's
+    // protocol; the processed event valid against its schema and the company's signature of it verified.
+    conferir(QStringLiteral("CT-e sem a autorização"),
+             valor(QStringLiteral("select count(*) from cte left join ctexml on ctexmlctecod = ctecod where "
+                                  "coalesce(ctexml_infprot_nprot, '') = ''")),
+             QStringLiteral("0"));
+    conferir(QStringLiteral("CT-e cancelados pelo evento"),
+             valor(QStringLiteral("select coalesce(string_agg(ctecod::text, ',' order by ctecod), '') from cte join "
+                                  "ctexml on ctexmlctecod = ctecod where ctesta = 'EX' and "
+                                  "coalesce(ctexml_infcanc_nprot, '') <> ''")),
+             m_cteCancelado ? QString::number(m_cteCancelado) : QString());
+    conferir(QStringLiteral("eventos de cancelamento de CT-e registrados"), QString::number(m_eventosCTe.size()),
+             QString::number(m_cteCancelado ? 1 : 0));
+    for (const QString& proc : m_eventosCTe) {
+        const QString erros = cte::teste::ErrosSchema(proc, QStringLiteral("procEventoCTe_v4.00.xsd"));
+        if (!erros.isEmpty())
+            falha(QStringLiteral("evento do CT-e fora do schema: %1").arg(erros.left(300)));
+        QString erro;
+        if (!eventoVerificado(proc, QStringLiteral("eventoCTe"), erro))
+            falha(QStringLiteral("evento do CT-e não verificado pelo xmlsec1: %1").arg(erro.left(300)));
+    }
     for (const QString& xml : m_xmlsCTe) {
-        const QString erros = cte::teste::ErrosSchema(xml, cte::teste::SchemaDoDocumento(cte::moCTe));
+        // Sent and authorised, the document is kept processed: with its protocol (cteProc).
+        const QString erros = cte::teste::ErrosSchema(
+            xml, cte::teste::SchemaDoDocumento(cte::moCTe, xml.contains(QStringLiteral("<cteProc"))));
         if (!erros.isEmpty())
             falha(QStringLiteral("CT-e fora do schema: %1").arg(erros.left(300)));
         QString erro;
@@ -1051,11 +1113,14 @@ QString TSemanaDistribuidora::Relatorio() const
                  .arg(m_impressora->Estado().CuponsFechados)
                  .arg(m_impressora->Estado().NumSerie)
                  .arg(QString::number(m_impressora->Estado().GrandeTotal, 'f', 2).replace(u'.', u','));
-    r << QStringLiteral("CT-e: %1 (fretes das primeiras cargas, total %2), assinados e válidos; %3 eventos de "
-                        "cancelamento de NF-e registrados, válidos e verificados")
+    r << QStringLiteral("CT-e: %1 (fretes das primeiras cargas, total %2), assinados, válidos e %4 autorizados pela "
+                        "autoridade, %5 cancelado pelo evento; %3 eventos de cancelamento de NF-e registrados, "
+                        "válidos e verificados")
              .arg(m_ctes.size())
              .arg(reais(QStringLiteral("select coalesce(sum(ctevl), 0) from cte")))
-             .arg(m_eventosVerificados);
+             .arg(m_eventosVerificados)
+             .arg(m_ctesAutorizados)
+             .arg(m_cteCancelado ? 1 : 0);
     r << QStringLiteral("Sexta: %1 títulos a pagar pagos (%2); caixa fechado com %3")
              .arg(m_titulosPagos)
              .arg(m_valorPago,

@@ -13,6 +13,9 @@
 namespace tavoren::test {
 class TImpressoraSimulada;
 }
+namespace tavoren::cte::teste {
+struct ComponenteCTeTeste;
+}
 
 namespace tavoren::cenario {
 
@@ -70,6 +73,7 @@ private:
     // The freight of the day's first load: its CT-e recorded, numbered, written by the CT-e component from the load's
     // invoices (their NF-e as its documents), signed with the company's certificate and validated.
     void conhecimentoCarga();
+    void cancelarConhecimento();
     void pagarFornecedores();
     void semRestos(const QString& onde);
 
@@ -87,6 +91,9 @@ private:
     QList<int> m_cupons; // the coupons' invoices
     QList<int> m_ctes;
     QStringList m_xmlsCTe; // each CT-e as signed
+    std::unique_ptr<cte::teste::ComponenteCTeTeste> m_componenteCTe; // with the tax authority stand-in
+    int m_ctesAutorizados = 0, m_cteCancelado = 0;
+    QStringList m_eventosCTe; // each processed cancellation event
 };
 
 } // namespace tavoren::cenario
