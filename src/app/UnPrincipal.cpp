@@ -32,6 +32,7 @@
 #include "TelasEntrada.h"
 #include "UnAtuEntr.h"
 #include "UnFormPedCompra.h"
+#include "UnNFPedCompra.h"
 #include "TelasFaturamento.h"
 #include "TelasFinanceiro.h"
 #include "TelasCTe.h"
@@ -1165,6 +1166,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasEntrada();
     InstalarTelasEstoqueEntrada();
     InstalarTelasCompras();
+    InstalarTelasEntradaPedido();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

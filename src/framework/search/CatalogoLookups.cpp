@@ -458,6 +458,10 @@ const TLookup OperacaoEntrada(
     {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
      .Condicao = "opnfsit = 'A' and opnfnat = 'E' and opnftopnfcod in ('AI','CO','BO','DC','AJ','CI','MP','SR','DO',"
                  "'AT','BE','TR','AR','PA','EF','IN','DV','TF','RM')"});
+const TLookup OperacaoEntradaPedido(
+    {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
+     .Condicao = "opnfsit = 'A' and opnfnat = 'E' and opnftopnfcod in ('AI','CO','BO','DC','AJ','CI','MP','SR','DO',"
+                 "'AT','BE','TR','AR','PA','IN','DV','TF')"});
 
 
 // The entry operations a purchase order may take.

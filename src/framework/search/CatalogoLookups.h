@@ -200,6 +200,7 @@ extern const TLookup OperacaoVenda;
 // Active entry operations of the kinds an entry invoice may carry.
 extern const TLookup OperacaoEntrada;
 extern const TLookup OperacaoPedidoCompra;    // entry operations of purchase orders
+extern const TLookup OperacaoEntradaPedido;   // active entry operations a note against a purchase order may take
 extern const TLookup OperacaoDespesaEntrada;  // operations of an entry's other documents (services, freight bills)
 // Taxes
 extern const TLookup GrupoTributacaoEntrada;

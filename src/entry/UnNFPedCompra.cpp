@@ -1,0 +1,598 @@
+#include "UnNFPedCompra.h"
+
+#include "Arredondamento.h"
+#include "ConsultaBusca.h"
+#include "DBGrid.h"
+#include "EventosConsulta.h"
+#include "EventosControle.h"
+#include "EventosDataSet.h"
+#include "EventosFormulario.h"
+#include "EventosMensagem.h"
+#include "EventosPermissao.h"
+#include "EventosPesquisa.h"
+#include "EventosTela.h"
+#include "Sessao.h"
+#include "UnTelas.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+namespace tavoren {
+
+namespace {
+
+// The item columns the screen reads and writes (the goods entry's column set); description and reference are
+// calculated.
+const char* const kColunasItem[] = {
+    "nfinfempparcod", "nfinfparcod", "nfinfnum", "nfinfserie", "nfipprocod", "nfipuvessegcod", "nfippcod", "nfiqtde",
+    "nfipuveun", "nfipuvemult", "nfivt", "nfi_frete", "nfi_seguro", "nfialiqicms", "nfivbcicms", "nfivisento",
+    "nfivoutros", "nfivbcicmsret", "nfivret", "nfivdesc", "nfivodesp", "nfivipi", "nfigtcst", "nfigtcfopcod",
+    "nfivdespnrat", "nfivdesprat", "nfipercbonpr", "nfipercbonfi", "nfivendor", "nfigtpauta", "nfigtpautaret",
+    "nfigtpercrbcicms", "nfigtpercrbcicmsret", "nfigtaliqiva", "nfigtaliqicmsret", "nfigtcsosncod", "nfipcredsn",
+    "nfivcredicmssn", "nfipis", "nfipis_cst", "nfipis_aliqvalor", "nfipis_percred", "nficofins", "nficofins_cst",
+    "nficofins_aliqvalor", "nficofins_percred", "nficre", "nfivvsug", "nfiuvecod", "nfiuvemult"};
+
+const char* const kColunasDespesa[] = {"nfodnfempparcod", "nfodnfnum", "nfodnfserie", "nfodnfparcod", "nfodopnfcod",
+                                       "nfodforparcod", "nfodnum", "nfodserie", "nfoddemi", "nfoddsai", "nfodbcicms",
+                                       "nfodvicms", "nfodtccod", "nfodvc", "nfoddvenc"};
+
+const QString kDinheiro = QStringLiteral("#,##0.00");
+
+bool Dinheiro(const char* c)
+{
+    static const QStringList colunas{
+        QStringLiteral("nfivt"), QStringLiteral("nfi_frete"), QStringLiteral("nfi_seguro"), QStringLiteral("nfivbcicms"),
+        QStringLiteral("nfivisento"), QStringLiteral("nfivoutros"), QStringLiteral("nfivbcicmsret"),
+        QStringLiteral("nfivret"), QStringLiteral("nfivdesc"), QStringLiteral("nfivodesp"), QStringLiteral("nfivipi"),
+        QStringLiteral("nfivdespnrat"), QStringLiteral("nfivdesprat"), QStringLiteral("nfodbcicms"),
+        QStringLiteral("nfodvicms"), QStringLiteral("nfodvc"), QStringLiteral("nfpgv")};
+    return colunas.contains(QLatin1String(c));
+}
+
+std::vector<TFieldDef> Campos(std::initializer_list<const char*> colunas)
+{
+    std::vector<TFieldDef> d;
+    for (const char* c : colunas) {
+        d.emplace_back(c);
+        if (Dinheiro(c))
+            d.back().DisplayFormat(kDinheiro);
+    }
+    return d;
+}
+
+template <size_t N> std::vector<TFieldDef> Campos(const char* const (&colunas)[N])
+{
+    std::vector<TFieldDef> d;
+    for (const char* c : colunas) {
+        d.emplace_back(c);
+        if (Dinheiro(c))
+            d.back().DisplayFormat(kDinheiro);
+    }
+    return d;
+}
+
+QVariantList ChavesNota(const TDataSet& nf)
+{
+    return {nf[u"nfnum"].AsInteger(), nf[u"nfserie"].AsString(), nf[u"nfparcod"].AsInteger(),
+            nf[u"nfempparcod"].AsInteger()};
+}
+
+} // namespace
+
+TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
+    : TFormBase(parent),
+      UsNF(TUpdateSQL::Table(QStringLiteral("nf"), {QStringLiteral("nfempparcod"), QStringLiteral("nfparcod"),
+                                                    QStringLiteral("nfnum"), QStringLiteral("nfserie")})),
+      UsNFI(TUpdateSQL::Table(QStringLiteral("nfi"),
+                              {QStringLiteral("nfinfempparcod"), QStringLiteral("nfinfparcod"), QStringLiteral("nfinfnum"),
+                               QStringLiteral("nfinfserie"), QStringLiteral("nfipprocod")})),
+      UsNFPg(TUpdateSQL::Table(QStringLiteral("nfpg"),
+                               {QStringLiteral("nfpgnfempparcod"), QStringLiteral("nfpgnfparcod"),
+                                QStringLiteral("nfpgnfnum"), QStringLiteral("nfpgnfserie"), QStringLiteral("nfpgcod")})),
+      UsNFOD(TUpdateSQL::Table(QStringLiteral("nfod"), {QStringLiteral("nfodnfempparcod"), QStringLiteral("nfodforparcod"),
+                                                        QStringLiteral("nfodnum"), QStringLiteral("nfodserie")})),
+      QueryNF("select * from nf where nfnum=:0 and nfserie=:1::varchar and nfparcod=:2 and nfempparcod=:3", {}, &UsNF),
+      QueryNFI("select * from nfi where nfinfnum=:0 and nfinfserie=:1::varchar and nfinfparcod=:2 and nfinfempparcod=:3 "
+               "order by nfipprocod",
+               {}, &UsNFI),
+      QueryNFPg("select * from nfpg where nfpgnfnum=:0 and nfpgnfserie=:1::varchar and nfpgnfparcod=:2 and nfpgnfempparcod=:3 "
+                "order by nfpgcod",
+                {}, &UsNFPg),
+      QueryNFOD("select * from nfod where nfodnfnum=:0 and nfodnfserie=:1::varchar and nfodnfparcod=:2 and nfodnfempparcod=:3",
+                {}, &UsNFOD),
+      QueryPC("select * from pc where pccod=:0 and pcempparcod=:1"),
+      QueryPCI("select pci.*, prodes, proref from pci join pro on procod = pciprocod where pcipccod=:0 and "
+               "pcipcempparcod=:1 order by pciprocod"),
+      DsNF(&QueryNF, false), DsNFI(&QueryNFI, false), DsNFPg(&QueryNFPg, false), DsNFOD(&QueryNFOD, false),
+      DsPC(&QueryPC, false), DSPCI(&QueryPCI, true)
+{
+    setObjectName(QStringLiteral("FormNFPedCompra"));
+    for (auto [q, n] : {std::pair{&QueryNF, "QueryNF"}, {&QueryNFI, "QueryNFI"}, {&QueryNFPg, "QueryNFPg"},
+                        {&QueryNFOD, "QueryNFOD"}, {&QueryPC, "QueryPC"}, {&QueryPCI, "QueryPCI"}}) {
+        q->Name = QString::fromLatin1(n);
+        q->SetCachedUpdates(true);
+    }
+    QueryNF.SetFieldDefs(DeclaracaoFormNFPedCompra().Campos(QStringLiteral("nf")));
+    std::vector<TFieldDef> itens = Campos(kColunasItem);
+    itens.push_back(TFieldDef("prodes").Calculated(TFieldType::ftString, 254));
+    itens.push_back(TFieldDef("proref").Calculated(TFieldType::ftString, 60));
+    QueryNFI.SetFieldDefs(itens);
+    QueryNFPg.SetFieldDefs(Campos({"nfpgnfempparcod", "nfpgnfparcod", "nfpgnfnum", "nfpgnfserie", "nfpgcod", "nfpgtccod",
+                                   "nfpgv", "nfpgdvenc"}));
+    QueryNFOD.SetFieldDefs(Campos(kColunasDespesa));
+
+    QueryNF.OnNewRecord = [this](TDataSet& d) { QueryNFNewRecord(d); };
+    QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
+    // Giving up a new note drops the order with it.
+    QueryNF.AfterCancel = [this](TDataSet&) {
+        for (TQuery* q : {&QueryNFI, &QueryNFPg, &QueryNFOD})
+            if (q->Active())
+                q->CancelUpdates();
+        QueryPCI.Close();
+        QueryPC.Close();
+        EditPedido->clear();
+        EditCNPJ->clear();
+        EditFornecedor->clear();
+        m_calculada = false;
+        AtualizarEstado();
+    };
+    QueryNF[u"nfopnfcod"].OnChange = [this](TField&) {
+        if (QueryNF.IsEditing())
+            AtualizarCamposOperacao();
+    };
+    QueryNFI.OnCalcFields = [](TDataSet& d) {
+        const QVariantList p = AbrirConsultaValor(QStringLiteral("select prodes, proref from pro where procod = :0"),
+                                                  d[u"nfipprocod"].AsInteger())
+                                   .toList();
+        d[u"prodes"].SetAsString(p.value(0).toString());
+        d[u"proref"].SetAsString(p.value(1).toString());
+    };
+    QueryNFI.OnNewRecord = [this](TDataSet& d) {
+        d[u"nfinfempparcod"].SetValue(QueryNF[u"nfempparcod"].Value());
+        d[u"nfinfparcod"].SetValue(QueryNF[u"nfparcod"].Value());
+        d[u"nfivdesprat"].SetAsFloat(0);
+    };
+    QueryNFPg.OnNewRecord = [this](TDataSet& d) {
+        d[u"nfpgnfempparcod"].SetValue(QueryNF[u"nfempparcod"].Value());
+        d[u"nfpgnfnum"].SetAsInteger(0);
+    };
+    QueryPCI.BeforeInsert = [](TDataSet&) { Abort(); };
+    QueryPCI.BeforePost = [this](TDataSet& d) { QueryPCIBeforePost(d); };
+    QueryPCI.AfterPost = [this](TDataSet&) {
+        m_calculada = false;
+        AtualizarEstado();
+    };
+    QueryPCI.AfterOpen = [](TDataSet& d) {
+        for (const char* c : {"pciprcompra"})
+            d[c].SetDisplayFormat(kDinheiro);
+        for (int i = 0; i < d.FieldCount(); ++i)
+            d.Fields(i).SetReadOnly(d.Fields(i).FieldName() != QLatin1String("pciqtdeent"));
+    };
+
+    Componentes.Construir(AreaCliente(), DeclaracaoFormNFPedCompra(),
+                          {{"nf", &DsNF}, {"nfi", &DsNFI}, {"nfpg", &DsNFPg}, {"nfod", &DsNFOD}, {"pci", &DSPCI}});
+    setWindowTitle(QStringLiteral("Entrada de Mercadoria"));
+    EditOperacaoDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditOperacaoDes"));
+    for (int i = 0; i < DBGridPCI->ColumnCount(); ++i)
+        DBGridPCI->Columns(i)->SetReadOnly(DBGridPCI->Columns(i)->FieldName != QLatin1String("pciqtdeent"));
+    DBGridNFI->SetReadOnly(true);
+    DBGridNFPg->SetReadOnly(true);
+    TEventosControle::De(DBGridNFI)->OnKeyPress = [this](QWidget*, QChar& Key) { AvancarColunaGrade(DBGridNFI, Key); };
+    DBGridNFPg->OnDblClick = [this](TDBGrid&) { DBGridNFPgDblClick(); };
+    // The due date handles Enter itself.
+    EditVencimento->setProperty("EnterComoTab", false);
+    TEventosControle::De(EditVencimento)->OnKeyPress = [this](QWidget*, QChar& Key) {
+        if (Key == QChar(13)) {
+            Key = QChar();
+            EditVencimentoEnter();
+        }
+    };
+    connect(&DsNF, &TDataSource::stateChanged, this, [this] { AtualizarEstado(); });
+    m_controleLote = AbrirConsultaValor(QStringLiteral("select conf_usa_controledelote from conf where confempparcod "
+                                                       "=:0 "),
+                                        Sessao().Empresa)
+                         .toString()
+                         .trimmed()
+                     == QLatin1String("S");
+    PageControl1->setCurrentIndex(0);
+}
+
+TFormNFPedCompra::~TFormNFPedCompra() = default;
+
+QDateTime TFormNFPedCompra::Agora() const { return ObterDataHoraServidor(); }
+
+void TFormNFPedCompra::FormShow()
+{
+    TFormBase::FormShow();
+    PrepararTela(this, &QueryNF);
+    if (!QueryNF.Active())
+        QueryNF.Open(QVariantList{0, QString(), 0, 0});
+    AbrirListasNota();
+    AtualizarEstado();
+}
+
+void TFormNFPedCompra::AbrirListasNota()
+{
+    const QVariantList chaves = QueryNF.Active() && !QueryNF.IsEmpty() ? ChavesNota(QueryNF)
+                                                                       : QVariantList{0, QString(), 0, 0};
+    for (TQuery* q : {&QueryNFI, &QueryNFPg, &QueryNFOD}) {
+        q->Close();
+        q->Open(chaves);
+    }
+}
+
+void TFormNFPedCompra::AtualizarEstado()
+{
+    const bool editando = QueryNF.Active() && QueryNF.IsEditing();
+    const bool inserindo = editando && QueryNF.State() == TDataSetState::dsInsert;
+    AtualizarBarraFerramentas(&DsNF, this, true, false, true);
+    // A saved note is never altered here: only a new one is edited.
+    tbCalcular->setEnabled(inserindo && !m_calculada && QueryPC.Active() && !QueryPC.IsEmpty());
+    tbGravar->setEnabled(inserindo && m_calculada);
+    tbCapturarXML->setEnabled(inserindo);
+    cbModelo->setEnabled(inserindo);
+    MemoObs->setReadOnly(!inserindo);
+    DBGridPCI->SetReadOnly(!inserindo);
+    Componentes.Habilitar(QStringLiteral("edicao"), inserindo);
+    Componentes.Habilitar(QStringLiteral("numero"), inserindo && m_operacao.Tipo != QLatin1String("AJ"));
+    Componentes.Habilitar(QStringLiteral("pagamento"), inserindo && m_operacao.GeraCPR);
+}
+
+void TFormNFPedCompra::QueryNFNewRecord(TDataSet& d)
+{
+    const QDateTime agora = Agora();
+    d[u"nfempparcod"].SetAsInteger(Sessao().Empresa);
+    d[u"nffunparcod"].SetAsInteger(Sessao().Usuario);
+    d[u"nfcadusuparcod"].SetAsInteger(Sessao().Usuario);
+    d[u"nfdlan"].SetAsDateTime(agora);
+    d[u"nfhlan"].SetValue(agora.time());
+    d[u"nfcadhorario"].SetAsDateTime(agora);
+    d[u"nftf"].SetAsString(QStringLiteral("C"));
+    d[u"nf_p_form"].SetAsString(QStringLiteral("N"));
+    d[u"nftipoemissao"].SetAsString(QStringLiteral("T"));
+    d[u"nfserie"].SetAsString(QString());
+    m_observacao.clear();
+    MemoObs->clear();
+    m_calculada = false;
+    if (QWidget* w = Componentes.Controle<QWidget>(QStringLiteral("DBEditOperacao")))
+        w->setFocus();
+}
+
+void TFormNFPedCompra::QueryNFAfterScroll()
+{
+    if (QueryNF.IsEditing())
+        return;
+    CarregarOperacaoFiscal(QueryNF[u"nfopnfcod"].AsInteger(), m_operacao);
+    if (QueryNF.IsEmpty()) {
+        AbrirListasNota();
+        AtualizarEstado();
+        return;
+    }
+    const QVariantList chaves = ChavesNota(QueryNF);
+    m_observacao = AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfnum = :0 and nfserie = :1 and "
+                                                     "nfparcod = :2 and nfempparcod = :3"),
+                                      chaves)
+                       .toString();
+    MemoObs->setPlainText(m_observacao);
+    const QVariantList d = AbrirConsultaValor(
+                               QStringLiteral("select (select parcnpjcpf from par where parcod=nfparcod) as cnpj,"
+                                              "(select pardes from par where parcod=nfparcod) as pardes,(select "
+                                              "Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as "
+                                              "varchar(254)) from opnf where opnfcod=nfopnfcod) as opnfdes from nf "
+                                              "where nfnum = :0 and nfserie = :1 and nfparcod = :2 and nfempparcod = "
+                                              ":3"),
+                               chaves)
+                               .toList();
+    EditCNPJ->setText(d.value(0).toString());
+    EditFornecedor->setText(d.value(1).toString());
+    Componentes.PreencherDescricoes(&DsNF);
+    AbrirListasNota();
+    AtualizarEstado();
+}
+
+void TFormNFPedCompra::AtualizarCamposOperacao()
+{
+    CarregarOperacaoFiscal(QueryNF[u"nfopnfcod"].AsInteger(), m_operacao);
+    if (QueryNF.State() == TDataSetState::dsInsert && QueryNFPg.Active() && !m_operacao.GeraCPR)
+        ExcluirTodosRegistros(&DsNFPg);
+    AtualizarEstado();
+}
+
+// ---- toolbar -------------------------------------------------------------------------------------------------------
+
+void TFormNFPedCompra::tbNovoClick()
+{
+    // Only the orders of the logged company still open ("AA"): another company's order would enter its goods
+    // into this company's stock.
+    const TConsultaBusca lista(QStringLiteral(
+        "select distinct pccod,pcempparcod,parcnpjcpf as CNPJ,pardes as Descricao,pcvt,opnfcod as Operacao from par "
+        "join forn on forparcod = parcod join pc on pcforparcod = parcod join opnf on opnfcod = pcopnfcod "
+        "where pardes like :0 and pcsta = 'AA' and pcempparcod = ") + QString::number(Sessao().Empresa) +
+                               QStringLiteral(" order by pccod desc"));
+    if (QueryNF.IsEditing())
+        QueryNF.Cancel();
+    QueryPC.Close();
+    if (!MostrarPesquisaDataSource(lista, &DsPC, nullptr, true) || !QueryPC.Active() || QueryPC.IsEmpty()) {
+        QueryPC.Close();
+        return;
+    }
+    CarregarPedidoCompra(QueryPC[u"pccod"].AsInteger());
+}
+
+void TFormNFPedCompra::CarregarPedidoCompra(int Pedido)
+{
+    if (QueryNF.IsEditing())
+        QueryNF.Cancel();
+    if (!QueryPC.Active() || QueryPC[u"pccod"].AsInteger() != Pedido) {
+        QueryPC.Close();
+        QueryPC.Open(QVariantList{Pedido, Sessao().Empresa});
+    }
+    if (QueryPC.IsEmpty() || QueryPC[u"pcsta"].AsString().trimmed() != QLatin1String("AA")) {
+        QueryPC.Close();
+        MostrarMensagem(QStringLiteral("Pedido de compra não está em aberto."), tmAdvertencia);
+        return;
+    }
+    QueryNFOD.Close();
+    QueryNFOD.Open(QVariantList{0, QString(), 0, 0});
+    QueryNF.Append();
+    const QVariantList p =
+        AbrirConsultaValor(QStringLiteral("select pccod,pcopnfcod,opnfdes,pcforparcod,pctipofrete,parcnpjcpf,pardes "
+                                          "from pc join par on parcod = pcforparcod join opnf on opnfcod = pcopnfcod "
+                                          "where pccod =:0 and pcempparcod =:1 "),
+                           QVariantList{Pedido, Sessao().Empresa})
+            .toList();
+    QueryNF[u"nfparcod"].SetAsInteger(p.value(3).toInt());
+    QueryNF[u"nfopnfcod"].SetAsInteger(p.value(1).toInt());
+    const QString frete = p.value(4).toString().trimmed();
+    QueryNF[u"nftf"].SetAsString(frete.isEmpty() ? QStringLiteral("C") : frete);
+    EditPedido->setText(QString::number(Pedido));
+    Componentes.PreencherDescricoes(&DsNF);
+    EditCNPJ->setText(p.value(5).toString());
+    EditFornecedor->setText(p.value(6).toString());
+    QueryPCI.Close();
+    QueryPCI.Open(QVariantList{Pedido, Sessao().Empresa});
+    AtualizarCamposOperacao();
+    m_calculada = false;
+    AtualizarEstado();
+}
+
+void TFormNFPedCompra::QueryPCIBeforePost(TDataSet& d)
+{
+    if (ArredondarValor(d[u"pciqtde"].AsFloat(), 0) < ArredondarValor(d[u"pciqtdeent"].AsFloat(), 0)) {
+        MostrarMensagem(QStringLiteral("A Qtde de Entrada não pode ser maior do que a Qtde pedida."), tmAdvertencia);
+        DBGridPCI->setFocus();
+        Abort();
+    }
+}
+
+void TFormNFPedCompra::tbCalcularClick() { CalcularNota(); }
+
+void TFormNFPedCompra::CalcularNota()
+{
+    tbCalcular->setEnabled(false);
+    if (QueryPCI.Active() && QueryPCI.IsEditing())
+        QueryPCI.Post();
+    if (QueryPC.Active() && QueryPC[u"pccod"].AsInteger() > 0) {
+        ProgressBar1->show();
+        GerarItensPedido();
+        TotalizarNotaItens();
+        GerarParcelasPedido();
+        ProgressBar1->hide();
+    }
+    m_calculada = true;
+    AtualizarEstado();
+}
+
+void TFormNFPedCompra::tbGravarClick()
+{
+    ProgressBar1->show();
+    const auto esconder = qScopeGuard([this] { ProgressBar1->hide(); });
+    if (!QueryNF.IsEditing())
+        return;
+    QueryNF.UpdateRecord();
+    // The operation or supplier left focused holds a code that must exist.
+    if (QWidget* w = focusWidget()) {
+        const QString nome = w->objectName();
+        if (nome == QLatin1String("DBEditOperacao") || nome == QLatin1String("DBEditForn")) {
+            try {
+                Componentes.ValidarCodigoExistente(w);
+            } catch (const std::exception& e) {
+                MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+                return;
+            }
+        }
+    }
+    if (m_operacao.Tipo == QLatin1String("AJ")) {
+        // An adjustment takes its number and series from the numbering routine at the save; its header is the
+        // items' value alone.
+        const QDateTime agora = Agora();
+        QueryNF[u"nfserie"].SetAsString(QStringLiteral("AJ"));
+        QueryNF[u"nfdemi"].SetAsDateTime(agora);
+        QueryNF[u"nfdsai"].SetAsDateTime(agora);
+        double soma = 0;
+        QueryNFI.VisitarRegistros([&](bool) { soma += QueryNFI[u"nfivt"].AsFloat(); });
+        QueryNF[u"nfvp"].SetAsFloat(soma);
+        QueryNF[u"nfvc"].SetAsFloat(soma);
+        for (const char* c : {"nfbcicms", "nfvicms", "nfbcicmssub", "nfvicmssub", "nfvf", "nfvs", "nfvodesp", "nfvipi",
+                              "nfvodesc"})
+            QueryNF[c].SetAsFloat(0);
+    }
+    if (!ConferirNota())
+        return;
+    if (!Gravar) {
+        MostrarMensagem(QStringLiteral("A gravação da nota não está disponível."), tmAdvertencia);
+        return;
+    }
+    Gravar();
+}
+
+void TFormNFPedCompra::tbExcluirClick()
+{
+    MostrarMensagem(QStringLiteral("A exclusão da nota de entrada não está disponível nesta tela."), tmInformacao);
+}
+
+void TFormNFPedCompra::tbCapturarXMLClick()
+{
+    MostrarMensagem(QStringLiteral("A captura do XML do fornecedor não está disponível nesta tela."), tmInformacao);
+}
+
+void TFormNFPedCompra::tbImprimirClick()
+{
+    MostrarMensagem(QStringLiteral("A impressão da nota de entrada não está disponível nesta tela."), tmInformacao);
+}
+
+void TFormNFPedCompra::tbBuscarClick()
+{
+    if (QueryNF.IsEditing())
+        return;
+    const TConsultaBusca lista(
+        QStringLiteral("select nfnum,nfserie,nfparcod,nfempparcod,pardes as Nome,nfdlan,nfippcod as Pedido,nfvc as "
+                       "Valor from nf join nfi on nfinfnum = nfnum and nfinfserie = nfserie and nfinfparcod = "
+                       "nfparcod and nfinfempparcod = nfempparcod and nfippcod > 0 join par on parcod=nfparcod join "
+                       "opnf on opnfcod=nfopnfcod and opnfnat='E' and opnftopnfcod in ('CO') where cast(nfnum as "
+                       "varchar(254)) like :0 and nf_p_form='N' and nfempparcod=") +
+        QString::number(Sessao().Empresa) +
+        QStringLiteral(" group by nfnum,nfserie,nfparcod,nfempparcod,pardes,nfippcod,nfvc,nfdlan,nfdemi order by "
+                       "nfdemi desc, nfnum desc"));
+    if (!MostrarPesquisaDataSource(lista, &DsNF, nullptr, true) || QueryNF.IsEmpty())
+        return;
+    const int pedido = AbrirConsultaValor(QStringLiteral("select nfippcod from nfi where nfinfnum =:0 and nfinfserie "
+                                                         "=:1 and nfinfparcod = :2 and nfinfempparcod =:3"),
+                                          ChavesNota(QueryNF))
+                           .toInt();
+    QueryPC.Close();
+    QueryPC.Open(QVariantList{pedido, Sessao().Empresa});
+    QueryPCI.Close();
+    QueryPCI.Open(QVariantList{pedido, Sessao().Empresa});
+    EditPedido->setText(pedido > 0 ? QString::number(pedido) : QString());
+}
+
+void TFormNFPedCompra::tbAjudaClick() { AbrirAjuda(53); }
+
+void TFormNFPedCompra::tbSairClick() { close(); }
+
+void TFormNFPedCompra::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_F1) {
+        Key = 0;
+        tbAjudaClick();
+        return;
+    }
+    TratarTeclasFormulario(&QueryNF, Key, Shift, this, PageControl1);
+    if (Key)
+        TFormBase::FormKeyDown(Key, Shift);
+}
+
+void TFormNFPedCompra::FormClose(TCloseAction& Action)
+{
+    if (!FecharTela(this, &QueryNF)) {
+        Action = TCloseAction::caNone;
+        return;
+    }
+    for (TQuery* q : {&QueryNFI, &QueryNFPg, &QueryNFOD, &QueryPCI, &QueryPC})
+        q->Close();
+    TFormBase::FormClose(Action);
+}
+
+// ---- header ---------------------------------------------------------------------------------------------------------
+
+void TFormNFPedCompra::DBEditDemiExit()
+{
+    if (!QueryNF.IsEditing() || QueryNF[u"nfdemi"].IsNull())
+        return;
+    if (QueryNF[u"nfdemi"].AsDate() > QueryNF[u"nfdlan"].AsDate()) {
+        MostrarMensagem(QStringLiteral("A data de emissão não pode ser posterior à data atual."), tmAdvertencia);
+        QueryNF[u"nfdemi"].FocusControl();
+        return;
+    }
+    CalcularDiasAtraso();
+}
+
+void TFormNFPedCompra::DBEditDsaiExit()
+{
+    if (!QueryNF.IsEditing() || QueryNF[u"nfdemi"].IsNull() || QueryNF[u"nfdsai"].IsNull())
+        return;
+    const QDate saida = QueryNF[u"nfdsai"].AsDate();
+    if (saida < QueryNF[u"nfdemi"].AsDate()) {
+        MostrarMensagem(QStringLiteral("A data de saída não pode ser anterior à data de emissão."), tmAdvertencia);
+        QueryNF[u"nfdsai"].FocusControl();
+    } else if (saida > QueryNF[u"nfdlan"].AsDate()) {
+        MostrarMensagem(QStringLiteral("A data de saída não pode ser posterior à data atual."), tmAdvertencia);
+        QueryNF[u"nfdsai"].FocusControl();
+    }
+}
+
+void TFormNFPedCompra::DBEditDlanExit()
+{
+    if (!QueryNF.IsEditing() || QueryNF[u"nfdlan"].IsNull())
+        return;
+    if (QueryNF[u"nfdlan"].AsDate() > Agora().date()) {
+        MostrarMensagem(QStringLiteral("A data de lançamento não pode ser posterior à data atual."), tmAdvertencia);
+        QueryNF[u"nfdlan"].FocusControl();
+        return;
+    }
+    CalcularDiasAtraso();
+}
+
+void TFormNFPedCompra::DBEditNumeroExit()
+{
+    if (QueryNF.IsEditing())
+        ConferirNotaExistente();
+}
+
+void TFormNFPedCompra::DBEditDescExit()
+{
+    if (!QueryNF.IsEditing() || !QueryNF[u"nfvoutros"].IsNull())
+        return;
+    const double outros = QueryNF[u"nfvp"].AsFloat() - QueryNF[u"nfbcicms"].AsFloat() - QueryNF[u"nfvodesc"].AsFloat();
+    QueryNF[u"nfvoutros"].SetAsFloat(outros < 0 ? 0 : outros);
+}
+
+void TFormNFPedCompra::CalcularDiasAtraso()
+{
+    TDataSet& nf = QueryNF;
+    if (!nf.IsEditing())
+        return;
+    if (AbrirConsultaValor(QStringLiteral("Select confprorrogauto from conf where confempparcod=:0"), Sessao().Empresa)
+                .toString()
+                .trimmed()
+            == QLatin1String("S")
+        && !nf[u"nfdlan"].IsNull() && !nf[u"nfdemi"].IsNull() && nf[u"nfparcod"].AsInteger() > 0) {
+        const int prazo = AbrirConsultaValor(QStringLiteral("Select forpze from forn where forparcod = :0"),
+                                             nf[u"nfparcod"].AsInteger())
+                              .toInt();
+        const qint64 dias = nf[u"nfdemi"].AsDate().daysTo(nf[u"nfdlan"].AsDate());
+        nf[u"nfqtdediasp"].SetAsInteger(dias <= prazo ? 0 : int(dias - prazo));
+    }
+    if (nf[u"nfdsai"].IsNull() && !nf[u"nfdemi"].IsNull())
+        nf[u"nfdsai"].SetValue(nf[u"nfdemi"].Value());
+}
+
+bool TFormNFPedCompra::ConferirNotaExistente()
+{
+    TDataSet& nf = QueryNF;
+    if (nf.State() != TDataSetState::dsInsert || nf[u"nfnum"].AsInteger() <= 0
+        || nf[u"nfserie"].AsString().trimmed().isEmpty() || nf[u"nfparcod"].AsInteger() <= 0)
+        return false;
+    // Excluded notes free their number, as the unique key of third-party entries does.
+    if (!ExisteRegistro(QStringLiteral("select nfnum,nfserie,nfparcod,nfempparcod from nf join opnf on "
+                                       "nfempparcod=:0 and nfparcod=:1 and nfnum=:2 and nfserie=:3 and opnfnat = 'E' "
+                                       "and opnfcod=nfopnfcod and coalesce(nfsta, '') <> 'EX'"),
+                        QVariantList{nf[u"nfempparcod"].AsInteger(), nf[u"nfparcod"].AsInteger(),
+                                     nf[u"nfnum"].AsInteger(), nf[u"nfserie"].AsString().trimmed()}))
+        return false;
+    MostrarMensagem(QStringLiteral("Nota Fiscal já cadastrada."), tmInformacao);
+    return true;
+}
+
+void InstalarTelasEntradaPedido()
+{
+    RegistrarClasseTela(QStringLiteral("TFormNFPedCompra"), [] { return new TFormNFPedCompra; });
+}
+
+} // namespace tavoren

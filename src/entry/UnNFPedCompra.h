@@ -1,0 +1,141 @@
+#pragma once
+// Goods entry against a purchase order (TFormNFPedCompra, "Entrada de Mercadoria", routine "formnfpedcompra"): the
+// supplier's invoice for goods delivered against one approved order ("AA"). The clerk types the quantity received
+// of each order item, "Calcular Nota" builds the note's items, tax box and installments from the order, the header
+// is completed and the checks of the save run in their order before anything is written. Every list is a cached
+// query until the save. Layout: UnNFPedCompraTela.cpp; values and checks: UnNFPedCompraValores.cpp. See
+// docs/entry.md.
+
+#include "ConstrutorTela.h"
+#include "DataSet.h"
+#include "EventosFiscais.h"
+#include "UnBase.h"
+
+#include <QDateTime>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QTabWidget;
+
+namespace tavoren {
+
+class TDBGrid;
+
+const TDeclaracaoTela& DeclaracaoFormNFPedCompra();
+
+class TFormNFPedCompra : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormNFPedCompra(QWidget* parent = nullptr);
+    ~TFormNFPedCompra() override;
+
+    TUpdateSQL UsNF, UsNFI, UsNFPg, UsNFOD;
+    TQuery QueryNF, QueryNFI, QueryNFPg, QueryNFOD, QueryPC, QueryPCI;
+    TDataSource DsNF, DsNFI, DsNFPg, DsNFOD, DsPC, DSPCI;
+    TConstrutorTela Componentes{this};
+
+    QTabWidget* PageControl1 = nullptr;
+    QAbstractButton *tbNovo = nullptr, *tbGravar = nullptr, *tbCalcular = nullptr, *tbCapturarXML = nullptr;
+    QComboBox* cbModelo = nullptr;
+    QPlainTextEdit* MemoObs = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    TDBGrid *DBGridPCI = nullptr, *DBGridNFI = nullptr, *DBGridNFPg = nullptr;
+    QLineEdit *EditPedido = nullptr, *EditCNPJ = nullptr, *EditFornecedor = nullptr, *EditOperacaoDes = nullptr;
+    // Payment tab.
+    QLineEdit *EditParcela = nullptr, *EditTipoCobranca = nullptr, *EditValorParcela = nullptr,
+              *EditVencimento = nullptr;
+
+    // ---- toolbar
+    void tbNovoClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbCalcularClick();
+    void tbCapturarXMLClick();
+    void tbBuscarClick();
+    void tbImprimirClick();
+    void tbAjudaClick();
+    void tbSairClick();
+
+    // ---- the order
+    // The order (company of the session) into the header: supplier, operation, freight type; its items opened.
+    void CarregarPedidoCompra(int Pedido);
+    // "Calcular Nota": the items, the tax box and the installments rebuilt from the order.
+    void CalcularNota();
+    // The note's items rebuilt from the order items received (entry quantity above 0), each a share of its
+    // order item as received over ordered.
+    void GerarItensPedido();
+    // The tax box from the items; nothing when there is none.
+    void TotalizarNotaItens();
+    // The installments from the order's, each its value times the note's total over the order's accounting total.
+    void GerarParcelasPedido();
+
+    // ---- header
+    void AtualizarCamposOperacao();
+    const RegistroOperacaoFiscal& Operacao() const { return m_operacao; }
+    void DBEditDemiExit();
+    void DBEditDsaiExit();
+    void DBEditDlanExit();
+    void DBEditNumeroExit();
+    void DBEditDescExit();
+    // Late days: entry date less issue date less the supplier's lead time (forpze), 0 when within it; only when
+    // the company prolongs due dates (confprorrogauto). An empty exit date then takes the issue date.
+    void CalcularDiasAtraso();
+    // True when the note exists for the company, supplier, number and series; says so (information).
+    bool ConferirNotaExistente();
+
+    // ---- payment tab
+    void EditParcelaExit();
+    void EditVencimentoEnter(); // Enter in "Vencimento": checked, then added or put over its number
+    bool ValidarParcelaNota();
+    void GravarParcelaNota();
+    void DBGridNFPgDblClick();
+
+    // ---- the save's checks (each true when the save may go on)
+    // The header's freight, insurance and other expenses, with the automatically apportioned other documents,
+    // shared by product value over the items (shares not rounded).
+    void RatearDespesasItens();
+    bool SomarItensEntrada();
+    bool ConferirTotaisCabecalho();
+    bool ConferirQuadroImposto();
+    bool ConferirDespesasNaoRateadas();
+    bool ConferirParcelasPedido();
+    bool ConferirValorParcelasPedido();
+    bool ConferirParcelasValorNota();
+    // Under lot control: each item with lots holds as many packages as its lots.
+    bool ConferirLotesItens();
+    // The checks before the note is posted, in their order; false leaves the note in edit as typed.
+    bool ConferirNota();
+
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
+
+    // The save itself, after the checks (installed by the save's unit; absent, the note stays in edit).
+    std::function<void()> Gravar;
+
+private:
+    void QueryNFNewRecord(TDataSet& d);
+    void QueryNFAfterScroll();
+    void QueryPCIBeforePost(TDataSet& d);
+    void AtualizarEstado();
+    void AbrirListasNota();
+    // Sum of the other documents' values whose operation is apportioned `Tratamento` ("G" or "P").
+    double SomaDespesas(const QString& Tratamento);
+    // A header value against its items: a warning (refused) or, with the override flag, a question.
+    bool ConferirValor(double Cabecalho, double Itens, const QString& Recusa, const QString& Pergunta);
+    QDateTime Agora() const;
+
+    RegistroOperacaoFiscal m_operacao;
+    bool m_controleLote = false;
+    bool m_permiteValor = false; // conf_nf_permite_lancar_valor_in, read at each save
+    bool m_calculada = false;    // "Calcular Nota" ran since the last entry quantity changed
+    QString m_observacao;        // the observation as loaded
+    QString m_serieDigitada;
+};
+
+void InstalarTelasEntradaPedido();
+
+} // namespace tavoren

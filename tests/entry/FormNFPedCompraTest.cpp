@@ -1,0 +1,427 @@
+// The goods entry against a purchase order: an approved order's items received, "Calcular Nota" giving the note its
+// items, tax box and installments from the order, and the save's checks in their order (refusals, questions, and a
+// note that passes all of them reaching the save).
+#include "FaturamentoTeste.h"
+
+#include "DBGrid.h"
+#include "Digitacao.h"
+#include "EventosDataSet.h"
+#include "EventosFiscais.h"
+#include "ScriptedAnswers.h"
+#include "UnNFPedCompra.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QPointer>
+
+#include <functional>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormNFPedCompraTest : public FaturamentoTeste {
+public:
+    // The cases of a table set their note up through the fixture.
+    using FaturamentoTeste::sql;
+    void SetUp() override
+    {
+        FaturamentoTeste::SetUp();
+        // Supplier 60 (lead time 5 days), a purchase operation (management stock, payable, against an order) and
+        // order 1: 100 of product 100 at 5,00 and 50 of product 101 at 10,00 (1.000,00), paid 400,00 and 600,00.
+        sql("insert into par (parcod, pardes, parcnpjcpf, parmuncod, parsit) values"
+            " (60, 'FORNECEDOR SUL LTDA', '11222333000181', 5300108, 'A');"
+            "insert into forn (forparcod, forpze) values (60, 5);"
+            "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfcpr, opnfcped, opnfcv,"
+            " opnftrat) values (900, 'COMPRA', 'E', 'A', 'CO', 'G', 'S', 'S', 'S', 'G'),"
+            " (901, 'COMPRA FISCAL', 'E', 'A', 'CO', 'GC', 'S', 'S', 'S', 'G'),"
+            " (910, 'FRETE RATEADO', 'E', 'A', 'SE', 'G', 'N', 'N', 'N', 'G'),"
+            " (911, 'DESPESA MANUAL', 'E', 'A', 'SE', 'G', 'N', 'N', 'N', 'P');"
+            "insert into pc (pccod, pcempparcod, pcforparcod, pcopnfcod, pcsta, pctipofrete, pcplpgcod, pctccod,"
+            " pcdtprog, pcvltotal, pccadhorario, pcea) values (1, 1, 60, 900, 'AA', 'C', 2, 2, current_date, 1000,"
+            " now() - interval '20 days', 'N');"
+            "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciuvessegcod, pciuveun, pciuvemult,"
+            " pciqtde, pcivl) values (1, 1, 100, 1000, 1, 'FD', 1, 100, 5), (1, 1, 101, 1010, 1, 'FD', 1, 50, 10);"
+            "insert into pcpg (pcpgpccod, pcpgcod, pcpgpcempparcod, pcpgtccod, pcpgvl, pcpgdtvenc) values"
+            " (1, 1, 1, 2, 400, current_date + 10), (1, 2, 1, 2, 600, current_date + 40);"
+            "update conf set confprorrogauto = 'N', conf_critica_tfrete = 'N', conf_nf_permite_lancar_valor_in = 'N',"
+            " confmfparcnf = 1 where confempparcod = 1;");
+    }
+    void TearDown() override
+    {
+        delete tela.data();
+        FaturamentoTeste::TearDown();
+    }
+    void abrir()
+    {
+        delete tela.data();
+        tela = new TFormNFPedCompra;
+        MostrarAtiva(tela);
+    }
+    void receber(int produto, double quantidade)
+    {
+        ASSERT_TRUE(tela->QueryPCI.Locate(QStringLiteral("pciprocod"), produto));
+        tela->QueryPCI.Edit();
+        tela->QueryPCI[u"pciqtdeent"].SetAsFloat(quantidade);
+        tela->QueryPCI.Post();
+    }
+    // Order 1 with 40 of product 100 and 30 of product 101 received (note total 500,00), calculated, with number,
+    // series and issue date typed: a note every check passes.
+    void notaValida(int diasEmissao = 2)
+    {
+        abrir();
+        tela->CarregarPedidoCompra(1);
+        receber(100, 40);
+        receber(101, 30);
+        Achar<QAbstractButton>(tela, "tbCalcular")->click();
+        TDataSet& nf = tela->QueryNF;
+        nf[u"nfnum"].SetAsInteger(7001);
+        nf[u"nfserie"].SetAsString(QStringLiteral("1"));
+        nf[u"nfdemi"].SetValue(QDate::currentDate().addDays(-diasEmissao));
+        nf[u"nfdsai"].SetValue(QDate::currentDate().addDays(-diasEmissao));
+        tela->cbModelo->setCurrentIndex(1);
+        // The order's installments fall due at its terms from its creation; the note's issue date moves them.
+        tela->QueryNFPg.First();
+        for (int dias : {10, 40}) {
+            tela->QueryNFPg.Edit();
+            tela->QueryNFPg[u"nfpgdvenc"].SetValue(nf[u"nfdemi"].AsDate().addDays(dias + 20));
+            tela->QueryNFPg.Post();
+            tela->QueryNFPg.Next();
+        }
+    }
+    // Saves; true when every check passed and the save was reached.
+    bool gravar()
+    {
+        bool gravou = false;
+        tela->Gravar = [&] { gravou = true; };
+        Achar<QAbstractButton>(tela, "tbGravar")->click();
+        tela->Gravar = nullptr;
+        return gravou;
+    }
+    QPointer<TFormNFPedCompra> tela;
+};
+
+} // namespace
+
+TEST_F(FormNFPedCompraTest, TheOrderGivesTheNoteItsItemsTaxBoxAndInstallments)
+{
+    sql("update pci set pci_custo_frete = 50, pci_valor_vbcicms = 500, pcialiqicms = 17, pci_custo_vipi = 25,"
+        " pci_valor_visento = 0 where pciprocod = 100");
+    abrir();
+    tela->CarregarPedidoCompra(1);
+    EXPECT_EQ(tela->QueryNF[u"nfparcod"].AsInteger(), 60);
+    EXPECT_EQ(tela->QueryNF[u"nfopnfcod"].AsInteger(), 900);
+    EXPECT_EQ(tela->EditFornecedor->text(), "FORNECEDOR SUL LTDA");
+    EXPECT_TRUE(tela->tbCalcular->isEnabled());
+    EXPECT_FALSE(tela->tbGravar->isEnabled()) << "saved only after the note is calculated";
+    receber(100, 40);
+    receber(101, 30);
+    tela->tbCalcular->click();
+    EXPECT_TRUE(tela->tbGravar->isEnabled());
+    EXPECT_FALSE(tela->tbCalcular->isEnabled());
+
+    // 40 of 100 at 500,00: 200,00 and 40 % of every proportional column; 30 of 50 at 500,00: 300,00.
+    struct {
+        int produto;
+        const char* colunas;
+        const char* valores;
+    } const itens[] = {
+        {100, "nfiqtde,nfivt,nfi_frete,nfivbcicms,nfialiqicms,nfivipi,nfippcod", "40,200,20,200,17,10,1"},
+        {101, "nfiqtde,nfivt,nfi_frete,nfivbcicms,nfialiqicms,nfivipi,nfippcod", "30,300,0,0,0,0,1"},
+    };
+    ASSERT_EQ(tela->QueryNFI.RecordCount(), 2);
+    for (const auto& c : itens) {
+        ASSERT_TRUE(tela->QueryNFI.Locate(QStringLiteral("nfipprocod"), c.produto));
+        QStringList v;
+        for (const QString& col : QString::fromLatin1(c.colunas).split(u','))
+            v << QString::number(tela->QueryNFI[col].AsFloat());
+        EXPECT_EQ(v.join(u','), QString::fromLatin1(c.valores)) << c.produto;
+    }
+    // The tax box is the items' sum; the ICMS of each item rounded to the cent.
+    const TDataSet& nf = tela->QueryNF;
+    EXPECT_EQ(QStringList({QString::number(nf[u"nfvp"].AsFloat()), QString::number(nf[u"nfbcicms"].AsFloat()),
+                           QString::number(nf[u"nfvicms"].AsFloat()), QString::number(nf[u"nfvf"].AsFloat()),
+                           QString::number(nf[u"nfvipi"].AsFloat()), QString::number(nf[u"nfvc"].AsFloat())})
+                  .join(u','),
+              QStringLiteral("500,200,34,20,10,530"));
+    // 400,00 and 600,00 of an accounting total of 1.000,00, for a note of 530,00: 212,00 and 318,00 with the
+    // order's due dates and collection types.
+    ASSERT_EQ(tela->QueryNFPg.RecordCount(), 2);
+    tela->QueryNFPg.First();
+    EXPECT_EQ(tela->QueryNFPg[u"nfpgv"].AsFloat(), 212.0);
+    EXPECT_EQ(tela->QueryNFPg[u"nfpgdvenc"].AsDate(), QDate::currentDate().addDays(10));
+    EXPECT_EQ(tela->QueryNFPg[u"nfpgtccod"].AsInteger(), 2);
+    tela->QueryNFPg.Next();
+    EXPECT_EQ(tela->QueryNFPg[u"nfpgv"].AsFloat(), 318.0);
+
+    // An entry quantity changed asks for the note to be calculated again.
+    receber(101, 50);
+    EXPECT_TRUE(tela->tbCalcular->isEnabled());
+    EXPECT_FALSE(tela->tbGravar->isEnabled());
+    tela->PageControl1->setCurrentIndex(1);
+    FotografarTela(tela);
+}
+
+TEST_F(FormNFPedCompraTest, AnEntryQuantityAboveTheOrderedIsRefused)
+{
+    abrir();
+    tela->CarregarPedidoCompra(1);
+    ScriptedAnswers respostas;
+    receber(101, 50);
+    EXPECT_EQ(respostas.TextosMensagens().size(), 0) << "50 of 50";
+    respostas.Responder(mrOk);
+    tela->QueryPCI.Edit();
+    tela->QueryPCI[u"pciqtdeent"].SetAsFloat(51);
+    EXPECT_THROW(tela->QueryPCI.Post(), EAbort);
+    EXPECT_EQ(respostas.Ultima().mensagem, "A Qtde de Entrada não pode ser maior do que a Qtde pedida.");
+    EXPECT_TRUE(tela->QueryPCI.IsEditing()) << "the change stays to be corrected";
+    // Rows cannot be added to the order's items.
+    tela->QueryPCI.Cancel();
+    EXPECT_THROW(tela->QueryPCI.Append(), EAbort);
+    EXPECT_EQ(tela->QueryPCI.RecordCount(), 2);
+}
+
+TEST_F(FormNFPedCompraTest, TheSaveChecksRunInTheirOrder)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FormNFPedCompraTest&)> preparar;
+        QList<int> respostas; // answers to the questions, in order
+        const char* mensagem; // the last message shown ('' none)
+        bool grava;
+        int emissao = 2;      // days from the issue to today
+    };
+    auto nf = [](FormNFPedCompraTest& t) -> TDataSet& { return t.tela->QueryNF; };
+    const QString chave = [] {
+        const QString d43 = QStringLiteral("5324121122233300018155001000007001100000001");
+        return d43 + CalcularDigitoModulo11(d43);
+    }();
+    const Caso casos[] = {
+        {"a note that passes", [](auto&) {}, {}, "", true},
+        {"no quantities received",
+         [](FormNFPedCompraTest& t) {
+             t.receber(100, 0);
+             t.receber(101, 0);
+             t.tela->tbCalcular->click();
+         },
+         {},
+         "Informe os itens da nota fiscal.",
+         false},
+        {"no operation", [&](auto& t) { nf(t)[u"nfopnfcod"].Clear(); }, {}, "Informe a operação da nota fiscal.", false},
+        {"exit 3 days after issue", [&](auto& t) { nf(t)[u"nfdsai"].SetValue(QDate::currentDate().addDays(-2)); },
+         {}, "", true, 5},
+        {"exit 4 days after issue: asked", [&](auto& t) { nf(t)[u"nfdsai"].SetValue(QDate::currentDate().addDays(-2)); },
+         {mrNo}, "A data de saída pode estar errada. Ela supera em três dias a data de emissão. Deseja continuar?", false,
+         6},
+        {"exit 11 days after issue: asked harder",
+         [&](auto& t) { nf(t)[u"nfdsai"].SetValue(QDate::currentDate().addDays(-1)); },
+         {mrNo},
+         "A data de saída não pode exceder em mais de dez dias a data de emissão! Deseja lançar mesmo assim?",
+         false,
+         12},
+        {"exit 11 days after issue, Yes saves",
+         [&](auto& t) { nf(t)[u"nfdsai"].SetValue(QDate::currentDate().addDays(-1)); },
+         {mrYes},
+         "A data de saída não pode exceder em mais de dez dias a data de emissão! Deseja lançar mesmo assim?",
+         true,
+         12},
+        {"issue after exit",
+         [&](auto& t) { nf(t)[u"nfdsai"].SetValue(nf(t)[u"nfdemi"].AsDate().addDays(-1)); },
+         {},
+         "Data de emissão não pode ser posterior à data de saída.",
+         false},
+        {"model 55 of a management operation needs no key", [](auto& t) { t.tela->cbModelo->setCurrentIndex(0); }, {},
+         "", true},
+        {"model 55 of a fiscal operation without its key",
+         [&](auto& t) {
+             nf(t)[u"nfopnfcod"].SetAsInteger(901);
+             t.tela->cbModelo->setCurrentIndex(0);
+         },
+         {},
+         "Informe a chave da nota fiscal.",
+         false},
+        {"a key whose check digit is wrong",
+         [&](auto& t) {
+             nf(t)[u"nfopnfcod"].SetAsInteger(901);
+             t.tela->cbModelo->setCurrentIndex(0);
+             QString errada = chave;
+             errada[43] = QChar(u'0' + (chave[43].digitValue() + 1) % 10);
+             nf(t)[u"nfnfechave"].SetAsString(errada);
+         },
+         {},
+         "Chave Inválida.",
+         false},
+        {"the right key typed with separators",
+         [&](auto& t) {
+             nf(t)[u"nfopnfcod"].SetAsInteger(901);
+             t.tela->cbModelo->setCurrentIndex(0);
+             nf(t)[u"nfnfechave"].SetAsString(chave.left(20) + QStringLiteral(" ") + chave.mid(20, 4) +
+                                               QStringLiteral("-") + chave.mid(24));
+         },
+         {},
+         "",
+         true},
+        {"delivered before the order's date",
+         [](FormNFPedCompraTest& t) { t.sql("update pc set pcdpe = current_date + 3 where pccod = 1"); },
+         {},
+         "Esta nota não pode ser entregue antecipadamente.",
+         false},
+        {"delivered early where the order allows it",
+         [](FormNFPedCompraTest& t) { t.sql("update pc set pcdpe = current_date + 3, pcea = 'S' where pccod = 1"); },
+         {},
+         "",
+         true},
+        {"no installments", [](auto& t) { ExcluirTodosRegistros(&t.tela->DsNFPg); }, {},
+         "Informe as condições de pagamento.", false},
+        {"ICMS of the header 17,01 against 17,00",
+         [&](auto& t) {
+             t.tela->QueryNFI.First();
+             t.tela->QueryNFI.Edit();
+             t.tela->QueryNFI[u"nfialiqicms"].SetAsFloat(17);
+             t.tela->QueryNFI[u"nfivbcicms"].SetAsFloat(100);
+             t.tela->QueryNFI.Post();
+             nf(t)[u"nfbcicms"].SetAsFloat(100);
+             nf(t)[u"nfvicms"].SetAsFloat(17.01);
+         },
+         {},
+         "Os Valores do ICMS não conferem.\r\n- Valor lançado no cabeçalho : 17,01\r\n- Total lançado nos itens    : "
+         "17,00\r\n1 - Confira se a Nota Fiscal possui base de cálculo reduzida.\r\n2 - Confira o valor informado no "
+         "campo Valor do ICMS.\r\n3 - Confira os valores informados no lançamento dos itens.\r\n4 - Confira o "
+         "lançamento das despesas acessórias.",
+         false},
+        {"ICMS 17,01 against 17,00 with the override flag: asked, Yes saves",
+         [&](auto& t) {
+             t.sql("update conf set conf_nf_permite_lancar_valor_in = 'S' where confempparcod = 1");
+             t.tela->QueryNFI.First();
+             t.tela->QueryNFI.Edit();
+             t.tela->QueryNFI[u"nfialiqicms"].SetAsFloat(17);
+             t.tela->QueryNFI[u"nfivbcicms"].SetAsFloat(100);
+             t.tela->QueryNFI.Post();
+             nf(t)[u"nfbcicms"].SetAsFloat(100);
+             nf(t)[u"nfvicms"].SetAsFloat(17.01);
+         },
+         {mrYes},
+         "Os Valores do ICMS não conferem.\r\n- Valor lançado no cabeçalho : 17,01\r\n- Total lançado nos itens    : "
+         "17,00\r\nDeseja lançar assim mesmo?\r\n1 - Confira se a Nota Fiscal possui base de cálculo reduzida.\r\n2 - "
+         "Confira o valor informado no campo Valor do ICMS.\r\n3 - Confira os valores informados no lançamento dos "
+         "itens.\r\n4 - Confira o lançamento das despesas acessórias.",
+         true},
+        {"a products total that differs from the items",
+         [&](auto& t) {
+             nf(t)[u"nfvp"].SetAsFloat(499.99);
+             nf(t)[u"nfvc"].SetAsFloat(499.99);
+         },
+         {},
+         "O Valor Total do produto não confere.\r\n- Valor lançado no cabeçalho : 499,99\r\n- Total lançado nos itens  "
+         "  : 500,00",
+         false},
+        {"a tax box that does not add up",
+         [&](auto& t) { nf(t)[u"nfvc"].SetAsFloat(501); },
+         {},
+         "O quadro:\"Cálculo do Imposto\" não está totalizado corretamente.\r\nValor calculado no quadro : 500?"
+         "Valor contábil lançado : 501",
+         false},
+        {"a hand-distributed expense of 50,00 not distributed",
+         [](FormNFPedCompraTest& t) {
+             TDataSet& d = t.tela->QueryNFOD;
+             d.Append();
+             d[u"nfodopnfcod"].SetAsInteger(911);
+             d[u"nfodforparcod"].SetAsInteger(60);
+             d[u"nfodnum"].SetAsInteger(1);
+             d[u"nfodserie"].SetAsString(QStringLiteral("1"));
+             d[u"nfodvc"].SetAsFloat(50);
+             d.Post();
+         },
+         {},
+         "Erro no lançamento das despesas não rateadas.",
+         false},
+        {"three order installments, two on the note",
+         [](FormNFPedCompraTest& t) {
+             t.sql("insert into pcpg (pcpgpccod, pcpgcod, pcpgpcempparcod, pcpgtccod, pcpgvl, pcpgdtvenc) values"
+                   " (1, 3, 1, 2, 0, current_date + 70)");
+         },
+         {},
+         "As condições de pagamento estão incompletas.",
+         false},
+        {"an installment outside the order's share and tolerance",
+         [](FormNFPedCompraTest& t) {
+             t.tela->QueryNFPg.First();
+             t.tela->QueryNFPg.Edit();
+             t.tela->QueryNFPg[u"nfpgv"].SetAsFloat(197.9); // 200,00 expected, 2,00 tolerated
+             t.tela->QueryNFPg.Post();
+         },
+         {},
+         "Valor da parcela não confere com o valor estabelecido no pedido.",
+         false},
+        {"an installment within the order's share and tolerance",
+         [](FormNFPedCompraTest& t) {
+             t.tela->QueryNFPg.First();
+             t.tela->QueryNFPg.Edit();
+             t.tela->QueryNFPg[u"nfpgv"].SetAsFloat(198.5);
+             t.tela->QueryNFPg.Post();
+         },
+         {},
+         "",
+         true},
+        {"an operation not against its order: only the installments' sum against the note",
+         [&](auto& t) {
+             nf(t)[u"nfopnfcod"].SetAsInteger(901);
+             t.sql("update opnf set opnfcped = 'N' where opnfcod = 901");
+             t.tela->AtualizarCamposOperacao();
+         },
+         {},
+         "",
+         true},
+        {"the note already entered",
+         [](FormNFPedCompraTest& t) {
+             t.sql("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao) values"
+                   " (1, 60, 7001, '1', 900, 'NA', 'T')");
+         },
+         {},
+         "Nota Fiscal já cadastrada.",
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("update conf set conf_nf_permite_lancar_valor_in = 'N' where confempparcod = 1;"
+            "update pc set pcdpe = null, pcea = 'N' where pccod = 1; delete from pcpg where pcpgcod > 2;"
+            "update opnf set opnfcped = 'S' where opnfcod = 901; delete from nf where nfnum = 7001;");
+        notaValida(c.emissao);
+        c.preparar(*this);
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        for (int r : c.respostas)
+            respostas.Responder(r);
+        EXPECT_EQ(gravar(), c.grava);
+        EXPECT_EQ(respostas.TextosMensagens().isEmpty() ? QString() : respostas.TextosMensagens().last(),
+                  QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(tela->QueryNF.IsEditing()) << "the note stays in edit as typed";
+    }
+}
+
+TEST_F(FormNFPedCompraTest, LateDaysAndTheDuplicateOnLeavingTheNumber)
+{
+    // Entry 12 days after issue, lead time 5: 7 late days when the company prolongs due dates, 0 when it does not.
+    for (const auto& [prorroga, dias] : {std::pair{"S", 7}, {"N", 0}}) {
+        sql(QStringLiteral("update conf set confprorrogauto = '%1' where confempparcod = 1").arg(QLatin1String(prorroga))
+                .toUtf8()
+                .constData());
+        notaValida(12);
+        tela->QueryNF[u"nfqtdediasp"].Clear();
+        tela->CalcularDiasAtraso();
+        EXPECT_EQ(tela->QueryNF[u"nfqtdediasp"].AsInteger(), dias) << prorroga;
+    }
+    // Leaving the series of a note entered before warns at once (the save refuses it, above).
+    sql("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao) values"
+        " (1, 60, 7002, '1', 900, 'NA', 'T')");
+    notaValida();
+    ScriptedAnswers respostas;
+    respostas.Responder(mrOk);
+    tela->QueryNF[u"nfnum"].SetAsInteger(7002);
+    QWidget* serie = Achar<QWidget>(tela, "DBEditSerie");
+    serie->setFocus();
+    Achar<QWidget>(tela, "DBEditDemi")->setFocus();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Nota Fiscal já cadastrada.");
+    EXPECT_EQ(respostas.Ultima().tipo, tmInformacao);
+}
