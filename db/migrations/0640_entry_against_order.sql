@@ -45,3 +45,6 @@ create trigger nfi_gemeas before insert or update on nfi for each row execute fu
     'nfipercipi', 'nfialiqipi', 'nfiipi_cst', 'nficstipicod', 'nfipcredsn', 'nfialiqcredsn',
     'nfivcredicmssn', 'nfivlcredicmssn', 'nfipis', 'nfialiqpis', 'nficofins', 'nfialiqcofins',
     'nfivodesp', 'nfivloutrasdesp', 'nfivdespnrat', 'nfivldespnrat');
+
+-- The cost an entry replaced, kept beside the entry cost it wrote.
+alter table est add column if not exists estcustoant numeric(15, 4) not null default 0;

@@ -35,7 +35,7 @@ const char* const kColunasItem[] = {
     "nfivdespnrat", "nfivdesprat", "nfipercbonpr", "nfipercbonfi", "nfivendor", "nfigtpauta", "nfigtpautaret",
     "nfigtpercrbcicms", "nfigtpercrbcicmsret", "nfigtaliqiva", "nfigtaliqicmsret", "nfigtcsosncod", "nfipcredsn",
     "nfivcredicmssn", "nfipis", "nfipis_cst", "nfipis_aliqvalor", "nfipis_percred", "nficofins", "nficofins_cst",
-    "nficofins_aliqvalor", "nficofins_percred", "nficre", "nfivvsug", "nfiuvecod", "nfiuvemult"};
+    "nficofins_aliqvalor", "nficofins_percred", "nficre", "nfivvsug", "nfiuvecod", "nfiuvemult", "nficustocompra", "nficustoreal", "nfivlunit", "nficadhorario"};
 
 const char* const kColunasDespesa[] = {"nfodnfempparcod", "nfodnfnum", "nfodnfserie", "nfodnfparcod", "nfodopnfcod",
                                        "nfodforparcod", "nfodnum", "nfodserie", "nfoddemi", "nfoddsai", "nfodbcicms",
@@ -54,7 +54,7 @@ bool Dinheiro(const char* c)
     return colunas.contains(QLatin1String(c));
 }
 
-std::vector<TFieldDef> Campos(std::initializer_list<const char*> colunas)
+template <class Colunas> std::vector<TFieldDef> Campos(const Colunas& colunas)
 {
     std::vector<TFieldDef> d;
     for (const char* c : colunas) {
@@ -63,23 +63,6 @@ std::vector<TFieldDef> Campos(std::initializer_list<const char*> colunas)
             d.back().DisplayFormat(kDinheiro);
     }
     return d;
-}
-
-template <size_t N> std::vector<TFieldDef> Campos(const char* const (&colunas)[N])
-{
-    std::vector<TFieldDef> d;
-    for (const char* c : colunas) {
-        d.emplace_back(c);
-        if (Dinheiro(c))
-            d.back().DisplayFormat(kDinheiro);
-    }
-    return d;
-}
-
-QVariantList ChavesNota(const TDataSet& nf)
-{
-    return {nf[u"nfnum"].AsInteger(), nf[u"nfserie"].AsString(), nf[u"nfparcod"].AsInteger(),
-            nf[u"nfempparcod"].AsInteger()};
 }
 
 } // namespace
@@ -122,8 +105,8 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
     itens.push_back(TFieldDef("prodes").Calculated(TFieldType::ftString, 254));
     itens.push_back(TFieldDef("proref").Calculated(TFieldType::ftString, 60));
     QueryNFI.SetFieldDefs(itens);
-    QueryNFPg.SetFieldDefs(Campos({"nfpgnfempparcod", "nfpgnfparcod", "nfpgnfnum", "nfpgnfserie", "nfpgcod", "nfpgtccod",
-                                   "nfpgv", "nfpgdvenc"}));
+    QueryNFPg.SetFieldDefs(Campos(std::initializer_list<const char*>{
+        "nfpgnfempparcod", "nfpgnfparcod", "nfpgnfnum", "nfpgnfserie", "nfpgcod", "nfpgtccod", "nfpgv", "nfpgdvenc"}));
     QueryNFOD.SetFieldDefs(Campos(kColunasDespesa));
 
     QueryNF.OnNewRecord = [this](TDataSet& d) { QueryNFNewRecord(d); };
@@ -206,6 +189,19 @@ TFormNFPedCompra::~TFormNFPedCompra() = default;
 
 QDateTime TFormNFPedCompra::Agora() const { return ObterDataHoraServidor(); }
 
+bool TFormNFPedCompra::NotaNova() const
+{
+    return QueryNF.State() == TDataSetState::dsInsert
+           || (QueryNF.Active() && !QueryNF.IsEmpty() && QueryNF.UpdateStatus() == TUpdateStatus::usInserted);
+}
+
+QVariantList TFormNFPedCompra::ChavesNota() const
+{
+    const TDataSet& nf = QueryNF;
+    return {nf[u"nfnum"].AsInteger(), nf[u"nfserie"].AsString(), nf[u"nfparcod"].AsInteger(),
+            nf[u"nfempparcod"].AsInteger()};
+}
+
 void TFormNFPedCompra::FormShow()
 {
     TFormBase::FormShow();
@@ -218,7 +214,7 @@ void TFormNFPedCompra::FormShow()
 
 void TFormNFPedCompra::AbrirListasNota()
 {
-    const QVariantList chaves = QueryNF.Active() && !QueryNF.IsEmpty() ? ChavesNota(QueryNF)
+    const QVariantList chaves = QueryNF.Active() && !QueryNF.IsEmpty() ? ChavesNota()
                                                                        : QVariantList{0, QString(), 0, 0};
     for (TQuery* q : {&QueryNFI, &QueryNFPg, &QueryNFOD}) {
         q->Close();
@@ -229,7 +225,7 @@ void TFormNFPedCompra::AbrirListasNota()
 void TFormNFPedCompra::AtualizarEstado()
 {
     const bool editando = QueryNF.Active() && QueryNF.IsEditing();
-    const bool inserindo = editando && QueryNF.State() == TDataSetState::dsInsert;
+    const bool inserindo = editando && NotaNova();
     AtualizarBarraFerramentas(&DsNF, this, true, false, true);
     // A saved note is never altered here: only a new one is edited.
     tbCalcular->setEnabled(inserindo && !m_calculada && QueryPC.Active() && !QueryPC.IsEmpty());
@@ -273,7 +269,7 @@ void TFormNFPedCompra::QueryNFAfterScroll()
         AtualizarEstado();
         return;
     }
-    const QVariantList chaves = ChavesNota(QueryNF);
+    const QVariantList chaves = ChavesNota();
     m_observacao = AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfnum = :0 and nfserie = :1 and "
                                                      "nfparcod = :2 and nfempparcod = :3"),
                                       chaves)
@@ -298,7 +294,7 @@ void TFormNFPedCompra::QueryNFAfterScroll()
 void TFormNFPedCompra::AtualizarCamposOperacao()
 {
     CarregarOperacaoFiscal(QueryNF[u"nfopnfcod"].AsInteger(), m_operacao);
-    if (QueryNF.State() == TDataSetState::dsInsert && QueryNFPg.Active() && !m_operacao.GeraCPR)
+    if (NotaNova() && QueryNFPg.Active() && !m_operacao.GeraCPR)
         ExcluirTodosRegistros(&DsNFPg);
     AtualizarEstado();
 }
@@ -424,11 +420,7 @@ void TFormNFPedCompra::tbGravarClick()
     }
     if (!ConferirNota())
         return;
-    if (!Gravar) {
-        MostrarMensagem(QStringLiteral("A gravação da nota não está disponível."), tmAdvertencia);
-        return;
-    }
-    Gravar();
+    GravarNota();
 }
 
 void TFormNFPedCompra::tbExcluirClick()
@@ -463,7 +455,7 @@ void TFormNFPedCompra::tbBuscarClick()
         return;
     const int pedido = AbrirConsultaValor(QStringLiteral("select nfippcod from nfi where nfinfnum =:0 and nfinfserie "
                                                          "=:1 and nfinfparcod = :2 and nfinfempparcod =:3"),
-                                          ChavesNota(QueryNF))
+                                          ChavesNota())
                            .toInt();
     QueryPC.Close();
     QueryPC.Open(QVariantList{pedido, Sessao().Empresa});
@@ -576,7 +568,7 @@ void TFormNFPedCompra::CalcularDiasAtraso()
 bool TFormNFPedCompra::ConferirNotaExistente()
 {
     TDataSet& nf = QueryNF;
-    if (nf.State() != TDataSetState::dsInsert || nf[u"nfnum"].AsInteger() <= 0
+    if (!nf.IsEditing() || !NotaNova() || nf[u"nfnum"].AsInteger() <= 0
         || nf[u"nfserie"].AsString().trimmed().isEmpty() || nf[u"nfparcod"].AsInteger() <= 0)
         return false;
     // Excluded notes free their number, as the unique key of third-party entries does.

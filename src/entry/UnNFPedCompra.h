@@ -113,8 +113,9 @@ public:
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormClose(TCloseAction& Action) override;
 
-    // The save itself, after the checks (installed by the save's unit; absent, the note stays in edit).
-    std::function<void()> Gravar;
+    // The save, after the checks: everything in one transaction; false (with the reason shown) writes nothing and
+    // leaves the note in edit as typed.
+    bool GravarNota();
 
 private:
     void QueryNFNewRecord(TDataSet& d);
@@ -127,13 +128,18 @@ private:
     // A header value against its items: a warning (refused) or, with the override flag, a question.
     bool ConferirValor(double Cabecalho, double Itens, const QString& Recusa, const QString& Pergunta);
     QDateTime Agora() const;
+    // A new note being typed (a failed save puts it back in edit, still not in the database).
+    bool NotaNova() const;
+    QVariantList ChavesNota() const;
+    void GravarLotesNota(int Nota);
+    void GravarXMLCapturado();
 
     RegistroOperacaoFiscal m_operacao;
     bool m_controleLote = false;
     bool m_permiteValor = false; // conf_nf_permite_lancar_valor_in, read at each save
     bool m_calculada = false;    // "Calcular Nota" ran since the last entry quantity changed
     QString m_observacao;        // the observation as loaded
-    QString m_serieDigitada;
+    QString m_logCaptura; // the supplier XML's capture log (empty: nothing captured)
 };
 
 void InstalarTelasEntradaPedido();

@@ -45,6 +45,36 @@ bool Recusar(const QString& mensagem, int tipo = tmAdvertencia)
     return false;
 }
 
+// The items' sums the tax box is made of and the header is checked against.
+struct TSomasItens {
+    double Base = 0, ICMS = 0, BaseST = 0, ST = 0, Produtos = 0, Frete = 0, Seguro = 0, IPI = 0, Desconto = 0,
+           Outros = 0, Isento = 0, Despesas = 0, Total = 0;
+};
+
+TSomasItens SomarItens(TDataSet& itens)
+{
+    TSomasItens s;
+    itens.VisitarRegistros([&](bool) {
+        const TDataSet& i = itens;
+        s.Base += i[u"nfivbcicms"].AsFloat();
+        s.ICMS += Round2(i[u"nfialiqicms"].AsFloat() / 100 * i[u"nfivbcicms"].AsFloat());
+        s.BaseST += i[u"nfivbcicmsret"].AsFloat();
+        s.ST += i[u"nfivret"].AsFloat();
+        s.Produtos += i[u"nfivt"].AsFloat();
+        s.Frete += i[u"nfi_frete"].AsFloat();
+        s.Seguro += i[u"nfi_seguro"].AsFloat();
+        s.IPI += i[u"nfivipi"].AsFloat();
+        s.Desconto += i[u"nfivdesc"].AsFloat();
+        s.Outros += i[u"nfivoutros"].AsFloat();
+        s.Isento += i[u"nfivisento"].AsFloat();
+        s.Despesas += i[u"nfivodesp"].AsFloat();
+        s.Total += i[u"nfivt"].AsFloat() + i[u"nfi_frete"].AsFloat() + i[u"nfi_seguro"].AsFloat()
+                   + i[u"nfivret"].AsFloat() + i[u"nfivipi"].AsFloat() + i[u"nfivodesp"].AsFloat()
+                   - i[u"nfivdesc"].AsFloat();
+    });
+    return s;
+}
+
 } // namespace
 
 // ---- values from the order ------------------------------------------------------------------------------------------
@@ -120,39 +150,21 @@ void TFormNFPedCompra::TotalizarNotaItens()
     if (QueryNFI.IsEmpty())
         return;
     TDataSet& nf = QueryNF;
-    double bc = 0, icms = 0, bcst = 0, st = 0, vp = 0, vf = 0, vs = 0, ipi = 0, desc = 0, outros = 0, isento = 0,
-           desp = 0, vc = 0;
-    QueryNFI.VisitarRegistros([&](bool) {
-        const TDataSet& i = QueryNFI;
-        bc += i[u"nfivbcicms"].AsFloat();
-        icms += Round2(i[u"nfialiqicms"].AsFloat() / 100 * i[u"nfivbcicms"].AsFloat());
-        bcst += i[u"nfivbcicmsret"].AsFloat();
-        st += i[u"nfivret"].AsFloat();
-        vp += i[u"nfivt"].AsFloat();
-        vf += i[u"nfi_frete"].AsFloat();
-        vs += i[u"nfi_seguro"].AsFloat();
-        ipi += i[u"nfivipi"].AsFloat();
-        desc += i[u"nfivdesc"].AsFloat();
-        outros += i[u"nfivoutros"].AsFloat();
-        isento += i[u"nfivisento"].AsFloat();
-        desp += i[u"nfivodesp"].AsFloat();
-        vc += i[u"nfivt"].AsFloat() + i[u"nfi_frete"].AsFloat() + i[u"nfi_seguro"].AsFloat() + i[u"nfivret"].AsFloat()
-              + i[u"nfivipi"].AsFloat() + i[u"nfivodesp"].AsFloat() - i[u"nfivdesc"].AsFloat();
-    });
+    const TSomasItens t = SomarItens(QueryNFI);
     const auto quatro = [](double v) { return ArredondarValor(v, 4); };
-    nf[u"nfbcicms"].SetAsFloat(quatro(bc));
-    nf[u"nfvicms"].SetAsFloat(quatro(icms));
-    nf[u"nfbcicmssub"].SetAsFloat(quatro(bcst));
-    nf[u"nfvicmssub"].SetAsFloat(quatro(st));
-    nf[u"nfvp"].SetAsFloat(quatro(vp));
-    nf[u"nfvf"].SetAsFloat(quatro(vf));
-    nf[u"nfvs"].SetAsFloat(quatro(vs));
-    nf[u"nfvipi"].SetAsFloat(quatro(ipi));
-    nf[u"nfvodesc"].SetAsFloat(quatro(desc));
-    nf[u"nfvoutros"].SetAsFloat(quatro(outros));
-    nf[u"nfvisento"].SetAsFloat(quatro(isento));
-    nf[u"nfvodesp"].SetAsFloat(quatro(desp));
-    nf[u"nfvc"].SetAsFloat(quatro(vc));
+    nf[u"nfbcicms"].SetAsFloat(quatro(t.Base));
+    nf[u"nfvicms"].SetAsFloat(quatro(t.ICMS));
+    nf[u"nfbcicmssub"].SetAsFloat(quatro(t.BaseST));
+    nf[u"nfvicmssub"].SetAsFloat(quatro(t.ST));
+    nf[u"nfvp"].SetAsFloat(quatro(t.Produtos));
+    nf[u"nfvf"].SetAsFloat(quatro(t.Frete));
+    nf[u"nfvs"].SetAsFloat(quatro(t.Seguro));
+    nf[u"nfvipi"].SetAsFloat(quatro(t.IPI));
+    nf[u"nfvodesc"].SetAsFloat(quatro(t.Desconto));
+    nf[u"nfvoutros"].SetAsFloat(quatro(t.Outros));
+    nf[u"nfvisento"].SetAsFloat(quatro(t.Isento));
+    nf[u"nfvodesp"].SetAsFloat(quatro(t.Despesas));
+    nf[u"nfvc"].SetAsFloat(quatro(t.Total));
 }
 
 void TFormNFPedCompra::GerarParcelasPedido()
@@ -353,8 +365,7 @@ bool TFormNFPedCompra::ConferirValor(double Cabecalho, double Itens, const QStri
 
 bool TFormNFPedCompra::SomarItensEntrada()
 {
-    double produtos = 0;
-    QueryNFI.VisitarRegistros([&](bool) { produtos += QueryNFI[u"nfivt"].AsFloat(); });
+    const double produtos = SomarItens(QueryNFI).Produtos;
     const double cabecalho = QueryNF[u"nfvp"].AsFloat();
     if (Round2(cabecalho) == Round2(produtos))
         return true;
@@ -365,17 +376,9 @@ bool TFormNFPedCompra::SomarItensEntrada()
 
 bool TFormNFPedCompra::ConferirTotaisCabecalho()
 {
-    double bc = 0, icms = 0, bcst = 0, st = 0, ipi = 0, total = 0;
-    QueryNFI.VisitarRegistros([&](bool) {
-        const TDataSet& i = QueryNFI;
-        bc += i[u"nfivbcicms"].AsFloat();
-        icms += Round2(i[u"nfialiqicms"].AsFloat() / 100 * i[u"nfivbcicms"].AsFloat());
-        bcst += i[u"nfivbcicmsret"].AsFloat();
-        st += i[u"nfivret"].AsFloat();
-        ipi += i[u"nfivipi"].AsFloat();
-        total += i[u"nfivt"].AsFloat() + i[u"nfi_frete"].AsFloat() + i[u"nfi_seguro"].AsFloat() + i[u"nfivret"].AsFloat()
-                 + i[u"nfivipi"].AsFloat() + i[u"nfivodesp"].AsFloat() - i[u"nfivdesc"].AsFloat();
-    });
+    const TSomasItens somas = SomarItens(QueryNFI);
+    const double bc = somas.Base, icms = somas.ICMS, bcst = somas.BaseST, st = somas.ST, ipi = somas.IPI,
+                 total = somas.Total;
     const TDataSet& nf = QueryNF;
     const QString cab = QStringLiteral("\r\n- Valor lançado no cabeçalho : ");
     const QString itens = QStringLiteral("\r\n- Total lançado nos itens    : ");

@@ -90,14 +90,12 @@ public:
             tela->QueryNFPg.Next();
         }
     }
-    // Saves; true when every check passed and the save was reached.
-    bool gravar()
+    // Saves; true when the note is in the database afterwards.
+    bool gravar(int numero = 7001)
     {
-        bool gravou = false;
-        tela->Gravar = [&] { gravou = true; };
         Achar<QAbstractButton>(tela, "tbGravar")->click();
-        tela->Gravar = nullptr;
-        return gravou;
+        return valor(QStringLiteral("select count(*) from nf join nfi on nfinfcod = nfcod where nfnum = %1 and "
+                                    "nfparcod = 60").arg(numero)) != "0";
     }
     QPointer<TFormNFPedCompra> tela;
 };
@@ -197,6 +195,16 @@ TEST_F(FormNFPedCompraTest, TheSaveChecksRunInTheirOrder)
         const QString d43 = QStringLiteral("5324121122233300018155001000007001100000001");
         return d43 + CalcularDigitoModulo11(d43);
     }();
+    // An item of ICMS base 100,00 at 17 % (17,00) under a header of 17,01.
+    const auto icms1701 = [&](FormNFPedCompraTest& t) {
+        t.tela->QueryNFI.First();
+        t.tela->QueryNFI.Edit();
+        t.tela->QueryNFI[u"nfialiqicms"].SetAsFloat(17);
+        t.tela->QueryNFI[u"nfivbcicms"].SetAsFloat(100);
+        t.tela->QueryNFI.Post();
+        nf(t)[u"nfbcicms"].SetAsFloat(100);
+        nf(t)[u"nfvicms"].SetAsFloat(17.01);
+    };
     const Caso casos[] = {
         {"a note that passes", [](auto&) {}, {}, "", true},
         {"no quantities received",
@@ -274,16 +282,7 @@ TEST_F(FormNFPedCompraTest, TheSaveChecksRunInTheirOrder)
          true},
         {"no installments", [](auto& t) { ExcluirTodosRegistros(&t.tela->DsNFPg); }, {},
          "Informe as condições de pagamento.", false},
-        {"ICMS of the header 17,01 against 17,00",
-         [&](auto& t) {
-             t.tela->QueryNFI.First();
-             t.tela->QueryNFI.Edit();
-             t.tela->QueryNFI[u"nfialiqicms"].SetAsFloat(17);
-             t.tela->QueryNFI[u"nfivbcicms"].SetAsFloat(100);
-             t.tela->QueryNFI.Post();
-             nf(t)[u"nfbcicms"].SetAsFloat(100);
-             nf(t)[u"nfvicms"].SetAsFloat(17.01);
-         },
+        {"ICMS of the header 17,01 against 17,00", icms1701,
          {},
          "Os Valores do ICMS não conferem.\r\n- Valor lançado no cabeçalho : 17,01\r\n- Total lançado nos itens    : "
          "17,00\r\n1 - Confira se a Nota Fiscal possui base de cálculo reduzida.\r\n2 - Confira o valor informado no "
@@ -293,13 +292,7 @@ TEST_F(FormNFPedCompraTest, TheSaveChecksRunInTheirOrder)
         {"ICMS 17,01 against 17,00 with the override flag: asked, Yes saves",
          [&](auto& t) {
              t.sql("update conf set conf_nf_permite_lancar_valor_in = 'S' where confempparcod = 1");
-             t.tela->QueryNFI.First();
-             t.tela->QueryNFI.Edit();
-             t.tela->QueryNFI[u"nfialiqicms"].SetAsFloat(17);
-             t.tela->QueryNFI[u"nfivbcicms"].SetAsFloat(100);
-             t.tela->QueryNFI.Post();
-             nf(t)[u"nfbcicms"].SetAsFloat(100);
-             nf(t)[u"nfvicms"].SetAsFloat(17.01);
+             icms1701(t);
          },
          {mrYes},
          "Os Valores do ICMS não conferem.\r\n- Valor lançado no cabeçalho : 17,01\r\n- Total lançado nos itens    : "
@@ -386,7 +379,9 @@ TEST_F(FormNFPedCompraTest, TheSaveChecksRunInTheirOrder)
         SCOPED_TRACE(c.nome);
         sql("update conf set conf_nf_permite_lancar_valor_in = 'N' where confempparcod = 1;"
             "update pc set pcdpe = null, pcea = 'N' where pccod = 1; delete from pcpg where pcpgcod > 2;"
-            "update opnf set opnfcped = 'S' where opnfcod = 901; delete from nf where nfnum = 7001;");
+            "update opnf set opnfcped = 'S' where opnfcod = 901; delete from nf where nfnum = 7001;"
+            "delete from nfpg; delete from nfi where nfinfnum = 7001;"
+            "update pc set pcsta = 'AA' where pccod = 1;");
         notaValida(c.emissao);
         c.preparar(*this);
         ScriptedAnswers respostas;
@@ -396,7 +391,7 @@ TEST_F(FormNFPedCompraTest, TheSaveChecksRunInTheirOrder)
         EXPECT_EQ(gravar(), c.grava);
         EXPECT_EQ(respostas.TextosMensagens().isEmpty() ? QString() : respostas.TextosMensagens().last(),
                   QString::fromUtf8(c.mensagem));
-        EXPECT_TRUE(tela->QueryNF.IsEditing()) << "the note stays in edit as typed";
+        EXPECT_EQ(tela->QueryNF.IsEditing(), !c.grava) << "a refused note stays in edit as typed";
     }
 }
 
@@ -424,4 +419,182 @@ TEST_F(FormNFPedCompraTest, LateDaysAndTheDuplicateOnLeavingTheNumber)
     Achar<QWidget>(tela, "DBEditDemi")->setFocus();
     EXPECT_EQ(respostas.Ultima().mensagem, "Nota Fiscal já cadastrada.");
     EXPECT_EQ(respostas.Ultima().tipo, tmInformacao);
+}
+
+TEST_F(FormNFPedCompraTest, TheSaveWritesNoteStockPayablesAndOrder)
+{
+    // The order gets a third item that is not received; the payable follows the installments typed, not the order.
+    sql("insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciuvessegcod, pciuveun, pciuvemult,"
+        " pciqtde, pcivl) values (1, 1, 102, 1020, 1, 'CX', 1, 10, 7);"
+        "update opnf set opnfcped = 'N', opnf_conta_id = null where opnfcod = 900;"
+        "insert into lay (laycod, laydes) values (2, 'AJUSTE');"
+        "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 2, 50, 'AJ');"
+        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfcpr, opnfcped, opnfcv) values"
+        " (920, 'AJUSTE', 'E', 'A', 'AJ', 'G', 'N', 'N', 'N'), (930, 'BONIFICACAO', 'E', 'A', 'CO', 'G', 'N', 'N', 'N');"
+        "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 920, 2);");
+    const auto estoque = [this](int produto) {
+        return valor(QStringLiteral("select estqtde || ',' || estqtdebloq from est where estprocod = %1 and "
+                                    "estempparcod = 1").arg(produto));
+    };
+    const auto parcelas = [this] {
+        return valor("select string_agg(cprpgcod || cprpgsta || ':' || (cprpgdvenc - current_date) || ':' || cprpgv::numeric(15,2)"
+                     " || ':' || coalesce(cprpgcodo::text, '-'), ' ' order by cprpgcod) from cprpg join cpr on"
+                     " cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod where cprdocnum = 7001");
+    };
+    const auto titulos = [this] {
+        return valor("select string_agg(cdecprpgcod || ':' || (docdvenc - current_date) || ':' || docv::numeric(15,2)"
+                     " || ':' || doc_notafiscal, ' ' order by cdecprpgcod) from cde join doc on doccod = cdedoccod join"
+                     " cpr on cprcod = cdecprpgcprcod where cprdocnum = 7001");
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(FormNFPedCompraTest&)> preparar;
+        const char* parcelas; // cprpg: number, status, days from today, value, invoiced installment
+        const char* titulos;  // installment: days from today, value, its note text
+        const char* nota;     // nfsta, cprvt
+    };
+    const auto parcelasDe = [](FormNFPedCompraTest& t, QList<std::pair<int, double>> p) {
+        ExcluirTodosRegistros(&t.tela->DsNFPg);
+        int n = 0;
+        for (const auto& [dias, v] : p) {
+            t.tela->QueryNFPg.Append();
+            t.tela->QueryNFPg[u"nfpgcod"].SetAsInteger(++n);
+            t.tela->QueryNFPg[u"nfpgtccod"].SetAsInteger(2);
+            t.tela->QueryNFPg[u"nfpgv"].SetAsFloat(v);
+            t.tela->QueryNFPg[u"nfpgdvenc"].SetValue(QDate::currentDate().addDays(dias));
+            t.tela->QueryNFPg.Post();
+        }
+    };
+    const Caso casos[] = {
+        {"two installments", [&](auto& t) { parcelasDe(t, {{10, 200}, {40, 300}}); }, "1E:10:200.00:- 2E:40:300.00:-",
+         "1:10:200.00:7001-1 2:40:300.00:7001-2", "NA,500.0000"},
+        {"7 days late: each installment as invoiced and as due",
+         [&](auto& t) {
+             t.sql("update conf set confprorrogauto = 'S' where confempparcod = 1");
+             parcelasDe(t, {{10, 200}, {40, 300}});
+         },
+         "1D:10:200.00:- 2E:17:200.00:1 3D:40:300.00:- 4E:47:300.00:3",
+         "2:10:200.00:7001-2 4:40:300.00:7001-4", "NA,500.0000"},
+        {"vendor 10,00 over three installments",
+         [&](auto& t) {
+             t.tela->QueryNFI.First();
+             t.tela->QueryNFI.Edit();
+             t.tela->QueryNFI[u"nfivendor"].SetAsFloat(5); // 5 % of 200,00
+             t.tela->QueryNFI.Post();
+             parcelasDe(t, {{10, 100}, {20, 200}, {30, 200}});
+         },
+         "1E:10:103.34:- 2E:20:203.33:- 3E:30:203.33:-",
+         "1:10:103.34:7001-1 2:20:203.33:7001-2 3:30:203.33:7001-3", "NA,510.0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from cde; delete from docs; delete from doc; delete from cprpg; delete from cpr; delete from nfi;"
+            "delete from nfpg; delete from nfs; delete from nf; update pc set pcsta = 'AA' where pccod = 1;"
+            "update conf set confprorrogauto = 'N' where confempparcod = 1;"
+            "update est set estqtde = 100, estqtdebloq = 0 where estempparcod = 1;");
+        notaValida(12);
+        c.preparar(*this);
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        ASSERT_TRUE(gravar()) << respostas.TextosMensagens().join(u'|').toStdString();
+        EXPECT_EQ(parcelas(), QString::fromLatin1(c.parcelas));
+        EXPECT_EQ(titulos(), QString::fromLatin1(c.titulos));
+        EXPECT_EQ(valor("select nfsta || ',' || cprvt from nf join cpr on cprdocnum = nfnum where nfnum = 7001"),
+                  QString::fromLatin1(c.nota));
+        EXPECT_FALSE(tela->QueryNF.IsEditing());
+    }
+    // Stock: received units in and blocked until the release, each change a movement of the product's statement.
+    EXPECT_EQ(estoque(100), "140.0000,40.0000");
+    EXPECT_EQ(estoque(101), "130.0000,30.0000");
+    EXPECT_EQ(estoque(102), "100.0000,0.0000") << "not received";
+    EXPECT_EQ(valor("select count(*) from estmv where estmvprocod in (100, 101) and estmvnatcod = 'E' and"
+                    " estmvhistorico = 'ENTRADA DE MERCADORIA NF 7001/1'"),
+              "6");
+    EXPECT_EQ(valor("select count(*) from estbloqmv where estmvprocod in (100, 101) and estmvnatcod = 'E'"), "6");
+    // The order: every item with its entry quantity (the third 0), "FT", 3 items.
+    EXPECT_EQ(valor("select string_agg(pciprocod || ':' || pciqtdeent::numeric(15,0), ' ' order by pciprocod) from pci"
+                    " where pcipccod = 1"),
+              "100:40 101:30 102:0");
+    EXPECT_EQ(valor("select pcsta || ',' || pcqtdetitensent from pc where pccod = 1"), "FT,3");
+    // No XML captured: the capture log written empty; the status period of the note.
+    EXPECT_EQ(valor("select coalesce(nf_html_importacao, 'null') || ',' || nfsta from nf where nfnum = 7001"), ",NA");
+    EXPECT_EQ(valor("select nfsnfsta from nfs where nfsnfnum = 7001"), "NA");
+    EXPECT_EQ(valor("select nficre::numeric(15,2) from nfi where nfinfnum = 7001 and nfipprocod = 100"), "5.00")
+        << "the line's cost per base unit";
+
+    // No payable for an operation that generates none, even with installments typed.
+    sql("delete from cprpg; delete from cpr; delete from nf; delete from nfpg; update pc set pcsta = 'AA' where pccod = 1;");
+    notaValida();
+    tela->QueryNF[u"nfopnfcod"].SetAsInteger(930);
+    {
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        ASSERT_TRUE(gravar()) << respostas.TextosMensagens().join(u'|').toStdString();
+    }
+    EXPECT_EQ(valor("select count(*) from cpr"), "0");
+    EXPECT_EQ(valor("select count(*) from nfpg"), "0");
+
+    // An adjustment: numbered by its numbering routine, saved released, nothing blocked.
+    sql("delete from nf; update pc set pcsta = 'AA' where pccod = 1; update est set estqtdebloq = 0;");
+    notaValida();
+    tela->QueryNF[u"nfopnfcod"].SetAsInteger(920);
+    {
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        ASSERT_TRUE(gravar(51)) << respostas.TextosMensagens().join(u'|').toStdString();
+    }
+    EXPECT_EQ(valor("select nfserie || ',' || nfsta from nf where nfnum = 51"), "AJ,SA");
+    EXPECT_EQ(valor("select estqtdebloq from est where estprocod = 100 and estempparcod = 1"), "0.0000");
+}
+
+TEST_F(FormNFPedCompraTest, ASaveThatFailsWritesNothing)
+{
+    const QString antes = valor("select string_agg(estprocod || ':' || estqtde || ':' || estqtdebloq, ' ' order by"
+                                " estprocod) from est");
+    // The last step fails: the blocked stock's movement of product 101.
+    sql("create function f_falha() returns trigger language plpgsql as $$ begin if new.estmvprocod = 101 then"
+        " raise exception 'falha planejada'; end if; return new; end $$;"
+        "create trigger falha before insert on estbloqmv for each row execute function f_falha();");
+    notaValida();
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    EXPECT_FALSE(gravar());
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith("A nota fiscal não foi gravada.")) << respostas.Ultima().mensagem.toStdString();
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains("falha planejada"));
+    for (const char* t : {"nf", "nfi", "nfpg", "cpr", "cprpg", "doc", "estmv", "estbloqmv", "nfs"})
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), "0") << t;
+    EXPECT_EQ(valor("select pcsta from pc where pccod = 1"), "AA");
+    EXPECT_EQ(valor("select string_agg(estprocod || ':' || estqtde || ':' || estqtdebloq, ' ' order by estprocod) from"
+                    " est"),
+              antes);
+    // The note stays as typed, and saves once the fault is gone.
+    EXPECT_TRUE(tela->QueryNF.IsEditing());
+    EXPECT_EQ(tela->QueryNFI.RecordCount(), 2);
+    sql("drop trigger falha on estbloqmv");
+    EXPECT_TRUE(gravar()) << respostas.TextosMensagens().join(u'|').toStdString();
+}
+
+TEST_F(FormNFPedCompraTest, TwoWorkstationsOneOrderOrOneInvoice)
+{
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    // The order invoiced on another workstation after this one loaded it.
+    notaValida();
+    sql("update pc set pcsta = 'FT' where pccod = 1");
+    EXPECT_FALSE(gravar());
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              "A nota fiscal não foi gravada.\r\nO pedido de compra 1 não está mais em aberto (faturado ou excluído em "
+              "outra estação).");
+    EXPECT_EQ(valor("select count(*) from nf"), "0");
+    // The supplier's invoice entered against another order on another workstation after the checks passed here:
+    // the unique key of third-party entries refuses this one as the duplicate it is.
+    sql("update pc set pcsta = 'AA' where pccod = 1");
+    notaValida();
+    ASSERT_TRUE(tela->ConferirNota());
+    sql("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao) values"
+        " (1, 60, 7001, '1', 900, 'NA', 'T')");
+    EXPECT_FALSE(tela->GravarNota());
+    EXPECT_EQ(respostas.Ultima().mensagem, "Nota Fiscal já cadastrada.");
+    EXPECT_EQ(valor("select count(*) from nf"), "1");
+    EXPECT_EQ(valor("select pcsta from pc where pccod = 1"), "AA");
 }

@@ -46,6 +46,25 @@ int MoverReserva(TDatabase& Banco, int Empresa, int Produto, double QuantidadeBa
         .toInt();
 }
 
+void EntrarEstoqueNota(TDatabase& Banco, const TEntradaEstoqueNota& E)
+{
+    const QVariant embalagem = E.Embalagem > 0 ? QVariant(E.Embalagem) : QVariant();
+    AbrirConsultaValor(Banco,
+                       QStringLiteral("select f_insert_estmv(:0, :1, :2, :3, :4, cast(:5 as numeric), 'E', :6, "
+                                      "cast(:7 as numeric), :8, :9, :10, :11, :12, :13, 'NF')"),
+                       QVariantList{E.Empresa, E.Produto, embalagem, E.DescricaoEmbalagem, E.Unidade, E.Multiplicador,
+                                    E.StatusOperacao, E.Quantidade, E.Rotina, E.Historico, E.Documento, E.Usuario,
+                                    E.Parceiro > 0 ? QVariant(E.Parceiro) : QVariant(),
+                                    E.Operacao > 0 ? QVariant(E.Operacao) : QVariant()});
+    if (E.Bloquear)
+        AbrirConsultaValor(Banco,
+                           QStringLiteral("select f_insert_estbloqmv(:0, :1, :2, :3, :4, cast(:5 as numeric), 'E', :6, "
+                                          "cast(:7 as numeric), :8, :9, :10, :11)"),
+                           QVariantList{E.Empresa, E.Produto, embalagem, E.DescricaoEmbalagem, E.Unidade,
+                                        E.Multiplicador, E.StatusOperacao, E.Quantidade, E.Rotina, E.Historico,
+                                        E.Documento, E.Usuario});
+}
+
 int LiberarReservaPedidos(TDatabase& Banco, int Empresa, const QList<int>& Pedidos, bool SoForaDaCarga,
                           bool ParaDivergencia, const QString& Rotina, const QString& Historico, int Usuario)
 {

@@ -32,6 +32,22 @@ int MoverReserva(TDatabase& Banco, int Empresa, int Produto, double QuantidadeBa
 int LiberarReservaPedidos(TDatabase& Banco, int Empresa, const QList<int>& Pedidos, bool SoForaDaCarga,
                           bool ParaDivergencia, const QString& Rotina, const QString& Historico, int Usuario);
 
+// One line of an entry invoice into stock: its packages (`Quantidade` x `Multiplicador` base units) enter the sale
+// and/or accounting stock by the operation's status (f_insert_estmv, direction 'E': "G" the sale stock, "C" the
+// accounting stock, "GC" both) and, with `Bloquear`, the same base units are blocked until the invoice is released
+// (f_insert_estbloqmv). Each with its movement row; the product's stock row is locked by the first. Call it for
+// the lines in product order (the lock order of every stock function).
+struct TEntradaEstoqueNota {
+    int Empresa = 0, Produto = 0, Embalagem = 0;
+    QString DescricaoEmbalagem, Unidade;
+    double Multiplicador = 1, Quantidade = 0;
+    QString StatusOperacao;
+    bool Bloquear = false;
+    QString Rotina, Historico;
+    int Documento = 0, Usuario = 0, Parceiro = 0, Operacao = 0;
+};
+void EntrarEstoqueNota(TDatabase& Banco, const TEntradaEstoqueNota& Entrada);
+
 // The update object of the product register's est rows: by company and product, only the changed columns, never the
 // quantities; a row deleted only while every quantity is zero (otherwise the delete fails).
 TUpdateSQL AtualizacaoCadastroEstoque();

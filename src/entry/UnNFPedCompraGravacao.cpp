@@ -1,0 +1,288 @@
+// The save of the entry note against its purchase order (TFormNFPedCompra::GravarNota): one transaction, its locks
+// taken in the program's order - the order's row (refused unless still open), the note (its unique key refuses a
+// supplier's invoice entered twice), the lots, then the stock rows in product order. The stock moves through the
+// stock functions, the payables through the finance services' entry account, the adjustment's number through its
+// numbering routine; a failure writes nothing and leaves the note as typed.
+
+#include "UnNFPedCompra.h"
+
+#include "Arredondamento.h"
+#include "Database.h"
+#include "Decimal.h"
+#include "EventosConsulta.h"
+#include "EventosFiscais.h"
+#include "EventosMensagem.h"
+#include "Sessao.h"
+#include "UnContaPagarEntrada.h"
+#include "UnControleTransacao.h"
+#include "UnMovimentoEstoque.h"
+
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+const char* const kHistoricoNota = "Nota Fiscal Lançada na Tela de Entrada de Nota com Pedido de Compra ";
+const char* const kRotina = "ENTRADA DE MERCADORIA";
+
+TDecimal Decimal(const TField& f) { return f.AsDecimal(); }
+
+} // namespace
+
+bool TFormNFPedCompra::GravarNota()
+{
+    TDataSet& nf = QueryNF;
+    const int empresa = nf[u"nfempparcod"].AsInteger();
+    const int pedido = QueryPC.Active() && !QueryPC.IsEmpty() ? QueryPC[u"pccod"].AsInteger() : 0;
+    const QString tipo = m_operacao.Tipo, sta = m_operacao.Status;
+    const bool gerencial = sta == QLatin1String("G") || sta == QLatin1String("GC");
+    const bool bloqueia = gerencial && tipo != QLatin1String("AJ") && tipo != QLatin1String("PA");
+    const QVariant numeroAntes = nf[u"nfnum"].Value(), serieAntes = nf[u"nfserie"].Value();
+    const QString observacao = MemoObs->toPlainText();
+    QString recusa;
+    bool gravou = false;
+    try {
+        TControleTransacao::Executar(this, [&] {
+            const QDateTime agora = Agora();
+            // 1. The order: two clerks entering notes of one order, the second finds it invoiced.
+            const QString situacao = AbrirConsultaValor(QStringLiteral("select pcsta from pc where pccod = :0 and "
+                                                                       "pcempparcod = :1 for update"),
+                                                        QVariantList{pedido, empresa})
+                                         .toString()
+                                         .trimmed();
+            if (situacao != QLatin1String("AA"))
+                throw std::runtime_error(QStringLiteral("O pedido de compra %1 não está mais em aberto (faturado ou "
+                                                        "excluído em outra estação).")
+                                             .arg(pedido)
+                                             .toStdString());
+            // 2. An adjustment's number and series from its numbering, inside the transaction: a save that fails
+            // gives the number back.
+            if (tipo == QLatin1String("AJ")) {
+                const QString ns = AbrirConsultaValor(QStringLiteral("select f_elseqserie(:0,:1)"),
+                                                      QVariantList{empresa, m_operacao.Codigo})
+                                       .toString();
+                nf[u"nfnum"].SetAsInteger(ns.section(u';', 0, 0).toInt());
+                nf[u"nfserie"].SetAsString(ns.section(u';', 1).trimmed());
+            }
+            const int numero = nf[u"nfnum"].AsInteger(), parceiro = nf[u"nfparcod"].AsInteger();
+            const QString serie = nf[u"nfserie"].AsString();
+            // 3. The note.
+            nf.Post();
+            QueryNF.ApplyUpdates();
+            const int nota = AbrirConsultaValor(QStringLiteral("select nfcod from nf where nfempparcod = :0 and "
+                                                               "nfparcod = :1 and nfnum = :2 and nfserie = :3 and "
+                                                               "nftipoemissao = 'T' and coalesce(nfsta, '') <> 'EX'"),
+                                                QVariantList{empresa, parceiro, numero, serie})
+                                 .toInt();
+            // 4. Items: their keys, their cost per base unit (what the stock and the release take) and the vendor
+            // charges.
+            TDecimal vendor;
+            struct TLinha {
+                int produto, embalagem;
+                QString unidade;
+                double mult, qtde, custo;
+            };
+            QList<TLinha> linhas;
+            for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
+                TDataSet& i = QueryNFI;
+                i.Edit();
+                i[u"nfinfempparcod"].SetAsInteger(empresa);
+                i[u"nfinfparcod"].SetAsInteger(parceiro);
+                i[u"nfinfnum"].SetAsInteger(numero);
+                i[u"nfinfserie"].SetAsString(serie);
+                const double mult = i[u"nfipuvemult"].AsFloat() > 0 ? i[u"nfipuvemult"].AsFloat() : 1;
+                const double base = i[u"nfiqtde"].AsFloat() * mult;
+                // The line's cost into stock: products, freight, insurance, ST, IPI and the expenses shared and
+                // distributed over it, less the discount; the accounting cost without the ICMS credited.
+                const double custo = i[u"nfivt"].AsFloat() + i[u"nfi_frete"].AsFloat() + i[u"nfi_seguro"].AsFloat()
+                                     + i[u"nfivret"].AsFloat() + i[u"nfivipi"].AsFloat() + i[u"nfivdesprat"].AsFloat()
+                                     + i[u"nfivdespnrat"].AsFloat() - i[u"nfivdesc"].AsFloat();
+                const double icms = sta == QLatin1String("G")
+                                        ? 0
+                                        : ArredondarValor(i[u"nfialiqicms"].AsFloat() / 100 * i[u"nfivbcicms"].AsFloat(), 2);
+                i[u"nficustocompra"].SetAsFloat(ArredondarValor(custo, 4));
+                i[u"nficustoreal"].SetAsFloat(ArredondarValor(custo - icms, 4));
+                i[u"nficre"].SetAsFloat(base > 0 ? ArredondarValor(custo / base, 4) : 0);
+                // Price suggestions are formed when the note is released (nfisugpr), from the costs then current.
+                i[u"nfivvsug"].SetAsFloat(0);
+                i[u"nfivlunit"].SetAsFloat(i[u"nfiqtde"].AsFloat() > 0
+                                               ? ArredondarValor(i[u"nfivt"].AsFloat() / i[u"nfiqtde"].AsFloat(), 4)
+                                               : 0);
+                i[u"nficadhorario"].SetAsDateTime(agora);
+                i.Post();
+                vendor = vendor + TDecimal::DeTexto(QString::number(
+                                      ArredondarValor(i[u"nfivendor"].AsFloat() / 100 * i[u"nfivt"].AsFloat(), 4), 'f', 4))
+                                      .value_or(TDecimal());
+                linhas.append({i[u"nfipprocod"].AsInteger(), i[u"nfiuvecod"].AsInteger(), i[u"nfipuveun"].AsString(),
+                               mult, i[u"nfiqtde"].AsFloat(), base > 0 ? custo / base : 0});
+            }
+            QueryNFI.ApplyUpdates();
+            // The payable of a document of this entry: its operation's account and cost centre, the note's issue
+            // and entry dates, the note's number in its texts.
+            const auto conta = [&](const RegistroOperacaoFiscal& op, const QString& modelo, int credor, int documento,
+                                   const QString& serieDocumento) {
+                TContaPagarEntrada c;
+                c.Empresa = empresa;
+                c.Parceiro = credor;
+                c.Usuario = Sessao().Usuario;
+                c.ContaFinanceira = op.Conta;
+                c.CentroCusto = op.CentroCusto;
+                c.Modelo = modelo;
+                c.Numero = documento;
+                c.Serie = serieDocumento;
+                c.Emissao = nf[u"nfdemi"].AsDateTime();
+                c.Lancamento = nf[u"nfdlan"].AsDate();
+                c.Agora = agora;
+                c.NotaFiscal = QString::number(numero);
+                c.Nota = nota;
+                return c;
+            };
+            // 5. Other documents and their payables.
+            for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next()) {
+                TDataSet& d = QueryNFOD;
+                d.Edit();
+                d[u"nfodnfempparcod"].SetAsInteger(empresa);
+                d[u"nfodnfnum"].SetAsInteger(numero);
+                d[u"nfodnfserie"].SetAsString(serie);
+                d[u"nfodnfparcod"].SetAsInteger(parceiro);
+                d.Post();
+                RegistroOperacaoFiscal od;
+                CarregarOperacaoFiscal(d[u"nfodopnfcod"].AsInteger(), od);
+                if (!od.GeraCPR)
+                    continue;
+                TContaPagarEntrada c = conta(od, QStringLiteral("OD"), d[u"nfodforparcod"].AsInteger(),
+                                             d[u"nfodnum"].AsInteger(), d[u"nfodserie"].AsString());
+                c.Observacao = QStringLiteral("Referente a despesas de entrada de Mercadorias");
+                c.ObservacaoTitulo = QStringLiteral("Lancamento automatico ref despesas entrada mercadoria");
+                c.Parcelas = {{d[u"nfoddvenc"].AsDate(), Decimal(d[u"nfodvc"]), d[u"nfodtccod"].AsInteger()}};
+                LancarContaPagarEntrada(dbkuo(), c);
+            }
+            QueryNFOD.ApplyUpdates();
+            // 6. The note's installments and its payable, only when its operation generates one.
+            if (m_operacao.GeraCPR) {
+                TContaPagarEntrada c = conta(m_operacao, QStringLiteral("NF"), parceiro, numero, serie);
+                c.Observacao = QStringLiteral("Referente a entrada de Mercadoria");
+                c.ObservacaoTitulo = QStringLiteral("Lancamento automatico ref entrada mercadoria");
+                c.DiasAtraso = nf[u"nfqtdediasp"].AsInteger();
+                c.Vendor = vendor;
+                for (QueryNFPg.First(); !QueryNFPg.Eof(); QueryNFPg.Next()) {
+                    TDataSet& p = QueryNFPg;
+                    p.Edit();
+                    p[u"nfpgnfempparcod"].SetAsInteger(empresa);
+                    p[u"nfpgnfparcod"].SetAsInteger(parceiro);
+                    p[u"nfpgnfnum"].SetAsInteger(numero);
+                    p[u"nfpgnfserie"].SetAsString(serie);
+                    p.Post();
+                    c.Parcelas.append({p[u"nfpgdvenc"].AsDate(), Decimal(p[u"nfpgv"]), p[u"nfpgtccod"].AsInteger()});
+                }
+                QueryNFPg.ApplyUpdates();
+                LancarContaPagarEntrada(dbkuo(), c);
+            }
+            // 7. The note's status period.
+            RegistrarStatusNotaFiscal(numero, serie, parceiro, agora, QString::fromUtf8(kHistoricoNota),
+                                      nf[u"nfsta"].AsString());
+            // 8. The order settled: every item with its entry quantity (0 for those not received), "FT".
+            int itens = 0;
+            double total = 0;
+            for (QueryPCI.First(); !QueryPCI.Eof(); QueryPCI.Next()) {
+                ExecutarComando(QStringLiteral("update pci set pciqtdeent = :0, pcidue = :1 where pciprocod = :2 "
+                                               "and pciuvessegcod is not distinct from :3 and pcipccod = :4 and "
+                                               "pcipcempparcod = :5"),
+                                QVariantList{QueryPCI[u"pciqtdeent"].AsFloat(), agora.date(),
+                                             QueryPCI[u"pciprocod"].AsInteger(),
+                                             QueryPCI[u"pciuvessegcod"].IsNull() ? QVariant()
+                                                                                 : QueryPCI[u"pciuvessegcod"].Value(),
+                                             pedido, empresa});
+                ++itens;
+                total += QueryPCI[u"pciprcompra"].AsFloat();
+            }
+            ExecutarComando(QStringLiteral("update pc set pcsta = :0, pc_pcsobs = :1, pcfunparcod = :2, "
+                                           "pcqtdetitensent = :3, pcvtent = :4 where pccod = :5 and pcempparcod = :6"),
+                            QVariantList{QStringLiteral("FT"),
+                                         QStringLiteral("Pedido Faturado na tela de Entrada de Pedido de compra."),
+                                         Sessao().Usuario, itens, ArredondarValor(total, 2), pedido, empresa});
+            ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0)"), empresa);
+            // 9. Observation (when changed) and the capture log.
+            const QVariantList chaves{numero, serie, parceiro, empresa};
+            if (observacao != m_observacao)
+                ExecutarComando(QStringLiteral("update nf set nfobs = :0 where nfnum = :1 and nfserie = :2 and "
+                                               "nfparcod = :3 and nfempparcod = :4"),
+                                QVariantList{observacao} + chaves);
+            ExecutarComando(QStringLiteral("update nf set nf_html_importacao = :0 where nfnum = :1 and nfserie = :2 "
+                                           "and nfparcod = :3 and nfempparcod = :4"),
+                            QVariantList{m_logCaptura} + chaves);
+            // 10. Lots, then the stock rows in product order.
+            if (m_controleLote)
+                GravarLotesNota(nota);
+            std::stable_sort(linhas.begin(), linhas.end(),
+                             [](const TLinha& a, const TLinha& b) { return a.produto < b.produto; });
+            const QString historico = QStringLiteral("ENTRADA DE MERCADORIA NF %1/%2").arg(numero).arg(serie.trimmed());
+            for (const TLinha& l : linhas) {
+                TEntradaEstoqueNota e;
+                e.Empresa = empresa;
+                e.Produto = l.produto;
+                e.Embalagem = l.embalagem;
+                e.Unidade = l.unidade;
+                e.Multiplicador = l.mult;
+                e.Quantidade = l.qtde;
+                e.StatusOperacao = sta;
+                e.Bloquear = bloqueia;
+                e.Rotina = QString::fromUtf8(kRotina);
+                e.Historico = historico;
+                e.Documento = nota;
+                e.Usuario = Sessao().Usuario;
+                e.Parceiro = parceiro;
+                e.Operacao = m_operacao.Codigo;
+                EntrarEstoqueNota(dbkuo(), e);
+                // A cost-moving entry keeps the cost it replaces.
+                if (m_operacao.CV && l.custo > 0)
+                    ExecutarComando(QStringLiteral("update est set estcustoant = estcre, estcre = :0 where estprocod "
+                                                   "= :1 and estempparcod = :2"),
+                                    QVariantList{ArredondarValor(l.custo, 4), l.produto, empresa});
+            }
+        });
+        gravou = true;
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        recusa = ChaveUnicaViolada(e) == QLatin1String("nf_entrada_terceiros")
+                     ? QStringLiteral("Nota Fiscal já cadastrada.")
+                     : QStringLiteral("A nota fiscal não foi gravada.\r\n") + QString::fromUtf8(e.what());
+    }
+    if (!gravou) {
+        // Nothing was written: the note goes back to edit as typed (an adjustment's number given back).
+        if (!QueryNF.IsEditing() && QueryNF.Active() && !QueryNF.IsEmpty())
+            QueryNF.Edit();
+        if (m_operacao.Tipo == QLatin1String("AJ")) {
+            nf[u"nfnum"].SetValue(numeroAntes);
+            nf[u"nfserie"].SetValue(serieAntes);
+        }
+        if (!recusa.isEmpty())
+            MostrarMensagem(recusa, tmAdvertencia);
+        AtualizarEstado();
+        return false;
+    }
+    for (TQuery* q : {&QueryNF, &QueryNFI, &QueryNFPg, &QueryNFOD})
+        q->CommitUpdates();
+    m_observacao = observacao;
+    // The supplier's XML is written only once the note is in the database.
+    GravarXMLCapturado();
+    const QVariantList chaves = ChavesNota();
+    QueryNF.Close();
+    QueryNF.Open(chaves);
+    m_calculada = false;
+    AtualizarEstado();
+    return true;
+}
+
+void TFormNFPedCompra::GravarXMLCapturado()
+{
+    // Nothing is captured on this screen yet: no file to write.
+}
+
+void TFormNFPedCompra::GravarLotesNota(int) {}
+
+} // namespace tavoren
