@@ -91,12 +91,18 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
       QueryPC("select * from pc where pccod=:0 and pcempparcod=:1"),
       QueryPCI("select pci.*, prodes, proref from pci join pro on procod = pciprocod where pcipccod=:0 and "
                "pcipcempparcod=:1 order by pciprocod"),
+      QNfiLote("select * from nfilote where nfiltnfnum=:0 and nfiltnfserie=:1::varchar and nfiltnfparcod=:2 and "
+               "nfiltnfempparcod=:3"),
+      QLote("select distinct ltid,ltnumero,ltprocod,ltempparcod,ltestoque,ltqtdeentrada,ltclassificacao,ltvalidade from lote "
+            "join nfilote on nfiltid = ltid where nfiltnfnum=:0 and nfiltnfserie=:1::varchar and nfiltnfparcod=:2 and "
+            "nfiltnfempparcod=:3"),
       DsNF(&QueryNF, false), DsNFI(&QueryNFI, false), DsNFPg(&QueryNFPg, false), DsNFOD(&QueryNFOD, false),
-      DsPC(&QueryPC, false), DSPCI(&QueryPCI, true)
+      DsPC(&QueryPC, false), DSPCI(&QueryPCI, true), DsNfiLotes(&QNfiLote, false), DsLote(&QLote, false)
 {
     setObjectName(QStringLiteral("FormNFPedCompra"));
     for (auto [q, n] : {std::pair{&QueryNF, "QueryNF"}, {&QueryNFI, "QueryNFI"}, {&QueryNFPg, "QueryNFPg"},
-                        {&QueryNFOD, "QueryNFOD"}, {&QueryPC, "QueryPC"}, {&QueryPCI, "QueryPCI"}}) {
+                        {&QueryNFOD, "QueryNFOD"}, {&QueryPC, "QueryPC"}, {&QueryPCI, "QueryPCI"},
+                        {&QNfiLote, "QNfiLote"}, {&QLote, "QLote"}}) {
         q->Name = QString::fromLatin1(n);
         q->SetCachedUpdates(true);
     }
@@ -108,12 +114,27 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
     QueryNFPg.SetFieldDefs(Campos(std::initializer_list<const char*>{
         "nfpgnfempparcod", "nfpgnfparcod", "nfpgnfnum", "nfpgnfserie", "nfpgcod", "nfpgtccod", "nfpgv", "nfpgdvenc"}));
     QueryNFOD.SetFieldDefs(Campos(kColunasDespesa));
+    QNfiLote.SetFieldDefs(Campos(std::initializer_list<const char*>{
+        "nfiltnfnum", "nfiltnfserie", "nfiltnfparcod", "nfiltnfempparcod", "nfiltprocod", "nfiltuvessegcod",
+        "nfiltuvemult", "nfiltid", "nfiltnumero", "nfiltqtde", "nfiltclassificacao", "nfiltvalidade"}));
+    QLote.SetFieldDefs(Campos(std::initializer_list<const char*>{"ltid", "ltnumero", "ltprocod", "ltempparcod",
+                                                                 "ltestoque", "ltqtdeentrada", "ltclassificacao",
+                                                                 "ltvalidade"}));
+    // An item being added has no product yet: the panel follows it once posted and scrolled to.
+    QueryNFI.AfterScroll = [this](TDataSet& d) {
+        if (d.State() != TDataSetState::dsInsert)
+            SeguirItemLotes();
+    };
+    QNfiLote.AfterScroll = [this](TDataSet&) {
+        if (!QLote.IsEditing())
+            HabilitarDadosLote(false);
+    };
 
     QueryNF.OnNewRecord = [this](TDataSet& d) { QueryNFNewRecord(d); };
     QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
     // Giving up a new note drops the order with it.
     QueryNF.AfterCancel = [this](TDataSet&) {
-        for (TQuery* q : {&QueryNFI, &QueryNFPg, &QueryNFOD})
+        for (TQuery* q : {&QueryNFI, &QueryNFPg, &QueryNFOD, &QNfiLote, &QLote})
             if (q->Active())
                 q->CancelUpdates();
         QueryPCI.Close();
@@ -158,7 +179,8 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
     };
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormNFPedCompra(),
-                          {{"nf", &DsNF}, {"nfi", &DsNFI}, {"nfpg", &DsNFPg}, {"nfod", &DsNFOD}, {"pci", &DSPCI}});
+                          {{"nf", &DsNF}, {"nfi", &DsNFI}, {"nfpg", &DsNFPg}, {"nfod", &DsNFOD}, {"pci", &DSPCI},
+                           {"nfilote", &DsNfiLotes}, {"lote", &DsLote}});
     setWindowTitle(QStringLiteral("Entrada de Mercadoria"));
     EditOperacaoDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditOperacaoDes"));
     for (int i = 0; i < DBGridPCI->ColumnCount(); ++i)
@@ -182,6 +204,19 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
                          .toString()
                          .trimmed()
                      == QLatin1String("S");
+    // The lot panel: only under lot control; the number in capitals, the quantity in digits, Enter in it writes.
+    PanelLotes->setVisible(m_controleLote);
+    DBGridLotes->SetReadOnly(true);
+    DBGridLotes->OnDblClick = [this](TDBGrid&) { DBGridLotesDblClick(); };
+    EditLtQtde->setProperty("EnterComoTab", false);
+    TEventosControle::De(EditLtQtde)->OnKeyPress = [this](QWidget*, QChar& Key) {
+        if (Key == QChar(13)) {
+            Key = QChar();
+            EditLtQtdeEnter();
+        } else if (Key.isPrint() && !Key.isDigit()) {
+            Key = QChar();
+        }
+    };
     PageControl1->setCurrentIndex(0);
 }
 
@@ -216,10 +251,11 @@ void TFormNFPedCompra::AbrirListasNota()
 {
     const QVariantList chaves = QueryNF.Active() && !QueryNF.IsEmpty() ? ChavesNota()
                                                                        : QVariantList{0, QString(), 0, 0};
-    for (TQuery* q : {&QueryNFI, &QueryNFPg, &QueryNFOD}) {
+    for (TQuery* q : {&QueryNFI, &QueryNFPg, &QueryNFOD, &QNfiLote, &QLote}) {
         q->Close();
         q->Open(chaves);
     }
+    SeguirItemLotes();
 }
 
 void TFormNFPedCompra::AtualizarEstado()

@@ -15,6 +15,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
@@ -34,7 +35,9 @@ public:
 
     TUpdateSQL UsNF, UsNFI, UsNFPg, UsNFOD;
     TQuery QueryNF, QueryNFI, QueryNFPg, QueryNFOD, QueryPC, QueryPCI;
-    TDataSource DsNF, DsNFI, DsNFPg, DsNFOD, DsPC, DSPCI;
+    // The note's lot rows (filtered to the current item) and its lots; written by the save's GravarLotesNota.
+    TQuery QNfiLote, QLote;
+    TDataSource DsNF, DsNFI, DsNFPg, DsNFOD, DsPC, DSPCI, DsNfiLotes, DsLote;
     TConstrutorTela Componentes{this};
 
     QTabWidget* PageControl1 = nullptr;
@@ -44,6 +47,12 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     TDBGrid *DBGridPCI = nullptr, *DBGridNFI = nullptr, *DBGridNFPg = nullptr;
     QLineEdit *EditPedido = nullptr, *EditCNPJ = nullptr, *EditFornecedor = nullptr, *EditOperacaoDes = nullptr;
+    // Lot panel.
+    QWidget* PanelLotes = nullptr;
+    QLineEdit *EditLtNumero = nullptr, *EditLtQtde = nullptr;
+    QDateEdit* DateValidade = nullptr;
+    QAbstractButton *bbEditarLote = nullptr, *bbGravarLote = nullptr, *bbCancelarLote = nullptr;
+    TDBGrid* DBGridLotes = nullptr;
     // Payment tab.
     QLineEdit *EditParcela = nullptr, *EditTipoCobranca = nullptr, *EditValorParcela = nullptr,
               *EditVencimento = nullptr;
@@ -93,6 +102,17 @@ public:
     void GravarParcelaNota();
     void DBGridNFPgDblClick();
 
+    // ---- lots (under lot control)
+    void EditLtQtdeEnter(); // Enter in the lot's "Qtde": checked, then the item's lot row written
+    // The lot typed found among the note's lots or in the database (remembered), or started as a new one (false:
+    // its data must be completed and saved first).
+    bool ConferirLoteDigitado(const QString& Numero);
+    void GravarLoteItem();
+    void bbEditarLoteClick();
+    void bbGravarLoteClick();
+    void bbCancelarLoteClick();
+    void DBGridLotesDblClick();
+
     // ---- the save's checks (each true when the save may go on)
     // The header's freight, insurance and other expenses, with the automatically apportioned other documents,
     // shared by product value over the items (shares not rounded).
@@ -139,6 +159,14 @@ private:
     bool m_permiteValor = false; // conf_nf_permite_lancar_valor_in, read at each save
     bool m_calculada = false;    // "Calcular Nota" ran since the last entry quantity changed
     QString m_observacao;        // the observation as loaded
+    void SeguirItemLotes();
+    void HabilitarDadosLote(bool Editando);
+    struct TLoteLembrado {
+        int Id = 0;
+        QString Numero, Classificacao;
+        QDate Validade;
+    } m_lote;
+    QString m_numeroLoteEditado;
     QString m_logCaptura; // the supplier XML's capture log (empty: nothing captured)
 };
 

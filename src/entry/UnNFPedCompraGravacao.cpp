@@ -265,7 +265,7 @@ bool TFormNFPedCompra::GravarNota()
         AtualizarEstado();
         return false;
     }
-    for (TQuery* q : {&QueryNF, &QueryNFI, &QueryNFPg, &QueryNFOD})
+    for (TQuery* q : {&QueryNF, &QueryNFI, &QueryNFPg, &QueryNFOD, &QNfiLote, &QLote})
         q->CommitUpdates();
     m_observacao = observacao;
     // The supplier's XML is written only once the note is in the database.
@@ -282,7 +282,5 @@ void TFormNFPedCompra::GravarXMLCapturado()
 {
     // Nothing is captured on this screen yet: no file to write.
 }
-
-void TFormNFPedCompra::GravarLotesNota(int) {}
 
 } // namespace tavoren

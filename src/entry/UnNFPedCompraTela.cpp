@@ -6,6 +6,7 @@
 #include "UnNFPedCompra.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -128,6 +129,29 @@ const TDeclaracaoTela& DeclaracaoFormNFPedCompra()
                           {"nfipercbonfi", "% B. Fin.", 70}, {"nfivdesprat", "Desp. Rat.", 80},
                           {"nfivendor", "Vendor", 60}, {"nfi_frete", "Frete", 70}, {"nfi_seguro", "Seguro", 70}})
               .Esticada().Em(&F::DBGridNFI),
+          Linha(),
+          Painel("PanelLotes").Em(&F::PanelLotes),
+            Grupo("GroupBoxLotesUsados", "Lotes usados").Colunas(1),
+              tavoren::Grade("DBGridLotes", "nfilote", {{"nfiltnumero", "Número", 140}, {"nfiltqtde", "Qtde", 70}})
+                  .Colunas(4).AlturaMaxima(110).Em(&F::DBGridLotes),
+              Linha(),
+              Edit("EditLtNumero", "Número").Em(&F::EditLtNumero).LarguraMaxima(140).Marca("lote"),
+              Edit("EditLtQtde", "Qtde").Em(&F::EditLtQtde).LarguraMaxima(70).Marca("lote"),
+            Fim(),
+            Grupo("GroupBoxDadosLote", "Dados do lote").Colunas(1),
+              Campo("DBEditLtNumero", "ltnumero", "Número").Fonte("lote").Tamanho(40).LarguraMaxima(140)
+                  .Marca("dadoslote"),
+              Rotulo("LabelValidade", "Data de Validade"), SeletorData("DateValidade").Em(&F::DateValidade),
+              Linha(),
+              Campo("DBEditLtClassificacao", "ltclassificacao", "Classificação").Fonte("lote").Colunas(3)
+                  .Marca("dadoslote"),
+              Linha(),
+              Comando("bbEditarLote", "Editar").AoClicar(&F::bbEditarLoteClick).Em(&F::bbEditarLote),
+              Comando("bbGravarLote", "Gravar").AoClicar(&F::bbGravarLoteClick).Em(&F::bbGravarLote),
+              Comando("bbCancelarLote", "Cancelar").AoClicar(&F::bbCancelarLoteClick).Em(&F::bbCancelarLote),
+            Fim(),
+            Espaco(),
+          Fim(),
         Fim(),
         Pagina("TabPagamento", "Pagamento"),
           Edit("EditParcela", "Parcela").Em(&F::EditParcela).LarguraMaxima(50).AoSair(&F::EditParcelaExit)

@@ -82,8 +82,10 @@ TSomasItens SomarItens(TDataSet& itens)
 void TFormNFPedCompra::GerarItensPedido()
 {
     // Unsaved items are dropped: the note's items are the order's received ones.
-    QueryNFI.Close();
-    QueryNFI.Open(QVariantList{0, QString(), 0, 0});
+    for (TQuery* q : {&QueryNFI, &QNfiLote, &QLote}) {
+        q->Close();
+        q->Open(QVariantList{0, QString(), 0, 0});
+    }
     TControlesDesligados pausa(QueryPCI);
     const TBookmark onde = QueryPCI.GetBookmark();
     for (QueryPCI.First(); !QueryPCI.Eof(); QueryPCI.Next()) {
@@ -143,6 +145,9 @@ void TFormNFPedCompra::GerarItensPedido()
     }
     if (QueryPCI.BookmarkValid(onde))
         QueryPCI.GotoBookmark(onde);
+    // The lot panel follows the first item.
+    QueryNFI.First();
+    SeguirItemLotes();
 }
 
 void TFormNFPedCompra::TotalizarNotaItens()
@@ -677,7 +682,5 @@ bool TFormNFPedCompra::ConferirNota()
     }
     return true;
 }
-
-bool TFormNFPedCompra::ConferirLotesItens() { return true; }
 
 } // namespace tavoren

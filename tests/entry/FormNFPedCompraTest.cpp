@@ -113,6 +113,7 @@ TEST_F(FormNFPedCompraTest, TheOrderGivesTheNoteItsItemsTaxBoxAndInstallments)
     EXPECT_EQ(tela->EditFornecedor->text(), "FORNECEDOR SUL LTDA");
     EXPECT_TRUE(tela->tbCalcular->isEnabled());
     EXPECT_FALSE(tela->tbGravar->isEnabled()) << "saved only after the note is calculated";
+    EXPECT_TRUE(tela->PanelLotes->isHidden()) << "no lot panel without lot control";
     receber(100, 40);
     receber(101, 30);
     tela->tbCalcular->click();
@@ -597,4 +598,174 @@ TEST_F(FormNFPedCompraTest, TwoWorkstationsOneOrderOrOneInvoice)
     EXPECT_EQ(respostas.Ultima().mensagem, "Nota Fiscal já cadastrada.");
     EXPECT_EQ(valor("select count(*) from nf"), "1");
     EXPECT_EQ(valor("select pcsta from pc where pccod = 1"), "AA");
+}
+
+TEST_F(FormNFPedCompraTest, TheLotsOfAnItem)
+{
+    // 10 packages of 12 of product 100; lot "C" of the product known in the company; order 2 the same.
+    sql("update conf set conf_usa_controledelote = 'S' where confempparcod = 1;"
+        "delete from pci where pciprocod = 101;"
+        "update pci set pciqtde = 10, pciuvemult = 12, pcivl = 50 where pcipccod = 1;"
+        "update opnf set opnfcped = 'N', opnfcpr = 'N' where opnfcod = 900; delete from pcpg;"
+        "insert into pc (pccod, pcempparcod, pcforparcod, pcopnfcod, pcsta, pctipofrete, pcvltotal, pccadhorario)"
+        " values (2, 1, 60, 900, 'AA', 'C', 500, now()), (3, 1, 60, 900, 'AA', 'C', 500, now());"
+        "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciuvessegcod, pciuveun, pciuvemult,"
+        " pciqtde, pcivl) values (2, 1, 100, 1000, 1, 'FD', 12, 10, 50), (3, 1, 100, 1000, 1, 'FD', 12, 10, 50);"
+        "insert into lote (lotecod, loteprocod, lotepartida, lotedtfab, lotedes, ltempparcod, ltclassificacao,"
+        " ltvalidade) values (500, 100, 'C', current_date, 'C', 1, 'BOA', current_date + 90);"
+        "select setval(pg_get_serial_sequence('lote', 'lotecod'), 500);");
+    const auto nota = [this](TFormNFPedCompra* t, int pedido, int numero) {
+        t->CarregarPedidoCompra(pedido);
+        ASSERT_TRUE(t->QueryPCI.Locate(QStringLiteral("pciprocod"), 100));
+        t->QueryPCI.Edit();
+        t->QueryPCI[u"pciqtdeent"].SetAsFloat(10);
+        t->QueryPCI.Post();
+        t->tbCalcular->click();
+        t->QueryNF[u"nfnum"].SetAsInteger(numero);
+        t->QueryNF[u"nfserie"].SetAsString(QStringLiteral("1"));
+        t->QueryNF[u"nfdemi"].SetValue(QDate::currentDate());
+        t->QueryNF[u"nfdsai"].SetValue(QDate::currentDate());
+        t->cbModelo->setCurrentIndex(1);
+        t->PageControl1->setCurrentIndex(3);
+    };
+    const auto lote = [](TFormNFPedCompra* t, const char* numero, const char* qtde) {
+        Redigitar(t->EditLtNumero, QString::fromLatin1(numero));
+        Redigitar(t->EditLtQtde, QString::fromLatin1(qtde));
+        QTest::keyClick(t->EditLtQtde, Qt::Key_Return);
+    };
+    const auto lotes = [](TFormNFPedCompra* t) {
+        QStringList l;
+        t->QNfiLote.VisitarRegistros([&](bool) {
+            l << t->QNfiLote[u"nfiltnumero"].AsString() + QLatin1Char(':') + t->QNfiLote[u"nfiltqtde"].AsString() +
+                     QLatin1Char(':') + t->QNfiLote[u"nfiltid"].AsString();
+        });
+        return l.join(u' ');
+    };
+    abrir();
+    EXPECT_FALSE(tela->PanelLotes->isHidden());
+    nota(tela, 1, 7001);
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    // A new lot: its data completed and saved before it is attached.
+    lote(tela, "a", "6");
+    EXPECT_TRUE(tela->bbGravarLote->isEnabled());
+    EXPECT_EQ(lotes(tela), "") << "attached only once its data are saved";
+    Redigitar(Achar<QLineEdit>(tela, "DBEditLtClassificacao"), QStringLiteral("BOA"));
+    tela->bbGravarLote->click();
+    // A lot the company knows: taken as it is.
+    lote(tela, "C", "3");
+    EXPECT_EQ(lotes(tela), "A:6:0 C:3:500");
+    EXPECT_EQ(tela->DBGridLotes->model()->rowCount(), 2) << "the item's lots shown";
+    FotografarTela(tela);
+    EXPECT_FALSE(gravar());
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              " A quantitdade do produto não está igual às somas das quantidades dos lotes. \r\n Produto : 100\r\n "
+              "Quantidade calculada nos lotes  : 9\r\n Quantidade no item : 10");
+    // Typed again, the lot keeps the last quantity.
+    lote(tela, "C", "4");
+    EXPECT_EQ(lotes(tela), "A:6:0 C:4:500");
+    ASSERT_TRUE(gravar()) << respostas.TextosMensagens().join(u'|').toStdString();
+    const auto lotesBanco = [this] {
+        return valor("select string_agg(ltnumero || ':' || ltestoque::numeric(15,0) || ':' || ltqtdeentrada::numeric(15,0)"
+                     " || ':' || coalesce((select sum(estloteqtde)::numeric(15,0) from estlote where estlotelotecod ="
+                     " lotecod), 0), ' ' order by ltnumero) from lote where ltprocod = 100");
+    };
+    EXPECT_EQ(lotesBanco(), "A:72:72:72 C:48:48:48") << "6 and 4 packages of 12; the lot stock as the lots' own";
+    EXPECT_EQ(valor("select string_agg(nfiltnumero || ':' || nfiltqtde::numeric(15,0), ' ' order by nfiltnumero) from"
+                    " nfilote join nf on nfcod = nfilotenfcod where nfnum = 7001"),
+              "A:6 C:4");
+
+    // Two entries creating lot "D" at once: one row holding both.
+    QPointer<TFormNFPedCompra> outra = new TFormNFPedCompra;
+    MostrarAtiva(outra);
+    abrir();
+    nota(tela, 2, 7002);
+    nota(outra, 3, 7003);
+    for (TFormNFPedCompra* t : {tela.data(), outra.data()}) {
+        lote(t, "D", "10");
+        t->bbGravarLote->click();
+    }
+    ASSERT_TRUE(gravar(7002));
+    outra->tbGravar->click();
+    EXPECT_EQ(valor("select count(*) from nf join nfi on nfinfcod = nfcod where nfnum = 7003"), "1")
+        << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(valor("select count(*) || ':' || sum(ltestoque)::numeric(15,0) from lote where ltnumero = 'D'"), "1:240");
+    EXPECT_EQ(valor("select sum(estloteqtde)::numeric(15,0) from estlote join lote on lotecod = estlotelotecod where"
+                    " ltnumero = 'D'"),
+              "240");
+    delete outra.data();
+
+    // An item without lots passes (its lots are the release's check).
+    sql("update pc set pcsta = 'AA' where pccod = 1");
+    abrir();
+    nota(tela, 1, 7004);
+    EXPECT_TRUE(gravar(7004));
+}
+
+TEST_F(FormNFPedCompraTest, SharesRoundingAndTheInstallmentTab)
+{
+    notaValida();
+    ScriptedAnswers respostas;
+    // Header freight 30,00 over items of 200,00 and 300,00: shared by value, unrounded.
+    tela->QueryNF[u"nfvf"].SetAsFloat(30);
+    tela->RatearDespesasItens();
+    QStringList fretes;
+    tela->QueryNFI.VisitarRegistros([&](bool) { fretes << QString::number(tela->QueryNFI[u"nfi_frete"].AsFloat()); });
+    EXPECT_EQ(fretes.join(u','), "12,18");
+    // Totals compared to the cent: 500,004 against 500,000 agree; 500,006 against 500,004 do not.
+    tela->QueryNF[u"nfvf"].SetAsFloat(0);
+    tela->RatearDespesasItens();
+    struct {
+        double item, cabecalho;
+        bool confere;
+    } const totais[] = {{200, 500.004, true}, {200.004, 500.006, false}};
+    for (const auto& c : totais) {
+        tela->QueryNFI.First();
+        tela->QueryNFI.Edit();
+        tela->QueryNFI[u"nfivt"].SetAsFloat(c.item);
+        tela->QueryNFI.Post();
+        tela->QueryNF[u"nfvc"].SetAsFloat(c.cabecalho);
+        if (!c.confere)
+            respostas.Responder(mrOk);
+        EXPECT_EQ(tela->ConferirTotaisCabecalho(), c.confere) << c.cabecalho;
+    }
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith("Os Valores total da nota não conferem."));
+    tela->QueryNFI.First();
+    tela->QueryNFI.Edit();
+    tela->QueryNFI[u"nfivt"].SetAsFloat(200);
+    tela->QueryNFI.Post();
+    tela->QueryNF[u"nfvc"].SetAsFloat(500);
+
+    // Installment 5 typed on a list of two looks up the order's installment 3, which it lacks: asked, naming the
+    // zero date; No adds nothing.
+    tela->PageControl1->setCurrentIndex(4);
+    tela->EditParcela->setText(QStringLiteral("5"));
+    tela->EditTipoCobranca->setText(QStringLiteral("2"));
+    tela->EditValorParcela->setText(QStringLiteral("10,00"));
+    const QString vencimento = QDate::currentDate().addDays(5).toString(QStringLiteral("dd/MM/yyyy"));
+    tela->EditVencimento->setText(vencimento);
+    respostas.Responder(mrNo);
+    tela->EditVencimentoEnter();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("O pedido não possui a parcela 3.\r\nPrazo informado no pedido: 0 dia(s).\r\nVencimento "
+                             "previsto de acordo com a data de emissão da NF: 30/12/1899\r\nVencimento informado nas "
+                             "condições de pagamento da NF: ") +
+                  vencimento +
+                  QStringLiteral("\r\nData de vencimento não confere com a negociação do pedido.\r\nDeseja continuar "
+                                 "com a entrada mesmo assim?"));
+    EXPECT_EQ(tela->QueryNFPg.RecordCount(), 2);
+    // Yes adds it as the third, renumbered by due date; the save then asks about three against the order's two.
+    respostas.Responder(mrYes);
+    tela->EditVencimentoEnter();
+    ASSERT_EQ(tela->QueryNFPg.RecordCount(), 3);
+    tela->QueryNFPg.First();
+    EXPECT_EQ(tela->QueryNFPg[u"nfpgv"].AsFloat(), 10.0) << "the earliest due first";
+    respostas.AceitarAvisos();
+    respostas.Responder(mrNo);
+    EXPECT_FALSE(gravar());
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              "As condições de pagamento não estão de acordo com o que foi negociado no pedido.\r\nNo pedido têm-se: 2 "
+              "parcela(s) Na nota :3 parcela(s)\r\n Deseja continuar mesmo assim?");
+    tela->PageControl1->setCurrentIndex(4);
+    FotografarTela(tela);
 }
