@@ -125,6 +125,11 @@ void TravarPedidosFaturamento(int Empresa, const QList<int>& Pedidos, TDatabase&
                     Empresa);
 }
 
+int MotoristaVeiculo(int Veiculo)
+{
+    return AbrirConsultaValor(QStringLiteral("select veimotcod from vei where veicod =:0"), Veiculo).toInt();
+}
+
 int TitulosEmAtraso(int Empresa, int Cliente)
 {
     return AbrirConsultaValor(QStringLiteral("select count(doccod) from doc where docempparcod = :0 and docdevparcod = "

@@ -68,6 +68,8 @@ void TravarPedidosFaturamento(int Empresa, const QList<int>& Pedidos,
 
 // The open titles of a client of a company past their due date.
 int TitulosEmAtraso(int Empresa, int Cliente);
+// The driver of a vehicle (0 when none).
+int MotoristaVeiculo(int Veiculo);
 
 // Starts an issuer program of the program's folder ("NFe.exe", the counter's "NFCe.exe") with the suite's command
 // line and no extra argument, unless one runs already. '' when it runs or was started; the reason when it could not

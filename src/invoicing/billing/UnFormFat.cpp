@@ -278,9 +278,7 @@ void TFormFat::trazerMotorista()
     // A vehicle taken while no driver is given brings its own; a driver already given stays.
     if (!EditM->text().isEmpty())
         return;
-    const int motorista =
-        AbrirConsultaValor(QStringLiteral("select veimotcod from vei where veicod =:0"), CodigoDigitado(EditV->text()))
-            .toInt();
+    const int motorista = MotoristaVeiculo(CodigoDigitado(EditV->text()));
     if (motorista <= 0)
         return;
     EditM->setText(QString::number(motorista));

@@ -254,7 +254,7 @@ void TFormFatPed::VeiculoEscolhido()
     const int veiculo = numeroEdit(EditV);
     if (veiculo <= 0)
         return;
-    const int motorista = AbrirConsultaValor(QStringLiteral("select veimotcod from vei where veicod =:0"), veiculo).toInt();
+    const int motorista = MotoristaVeiculo(veiculo);
     EditM->setText(motorista > 0 ? QString::number(motorista) : QString());
     if (auto* descricao = Componentes.Controle<QLineEdit>(QStringLiteral("EditMDes")))
         descricao->setText(motorista > 0 ? Lookups::MotoristaAtivo.Descricao(motorista) : QString());

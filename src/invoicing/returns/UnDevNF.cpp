@@ -294,10 +294,7 @@ void TFormDevNF::AbrirSelecaoNota(QChar Modo)
             QueryNFV.Open(escolhida);
             QueryDev.Close();
             QueryDev.Open(devolvida);
-            StatusOperacaoVenda = AbrirConsultaValor(QStringLiteral("Select opnfsta from opnf where opnfcod = :0"),
-                                                     QueryNFV[u"nfopnfcod"].AsInteger())
-                                      .toString()
-                                      .trimmed();
+            StatusOperacaoVenda = StatusOperacaoNota(dbkuo(), QueryNFV[u"nfopnfcod"].AsInteger());
             MontarDevolucao(escolha);
         }
     }
@@ -582,10 +579,8 @@ void TFormDevNF::DBEditOPNFCodChange(bool Saida)
 
 bool TFormDevNF::ValidarNF()
 {
-    if (!ExisteRegistro(QStringLiteral("select nfcod from nf where nfempparcod =:0 and nfnum = :1 and nfserie =:2 and "
-                                       "nfparcod =:3"),
-                        QVariantList{Sessao().Empresa, QueryDev[u"nfnum"].AsInteger(), QueryDev[u"nfserie"].AsString(),
-                                     QueryDev[u"nfparcod"].AsInteger()}))
+    if (!NotaFiscalCadastrada(dbkuo(), Sessao().Empresa, QueryDev[u"nfnum"].AsInteger(), QueryDev[u"nfserie"].AsString(),
+                              QueryDev[u"nfparcod"].AsInteger()))
         return true;
     MostrarMensagem(QStringLiteral("Nota fiscal já cadastrada."), tmInformacao);
     return false;

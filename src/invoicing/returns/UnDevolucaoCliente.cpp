@@ -240,6 +240,22 @@ QString MensagemCreditoDevolucao(double Credito, double Valor)
            + FormatFloat(QStringLiteral("#,##0.00"), Valor);
 }
 
+bool NotaFiscalCadastrada(TDatabase& Banco, int Empresa, const QVariant& Numero, const QVariant& Serie,
+                          const QVariant& Parceiro)
+{
+    return ExisteRegistro(Banco,
+                          QStringLiteral("select nfcod from nf where nfempparcod =:0 and nfnum = :1 and nfserie =:2 and "
+                                         "nfparcod =:3"),
+                          QVariantList{Empresa, Numero, Serie, Parceiro});
+}
+
+QString StatusOperacaoNota(TDatabase& Banco, const QVariant& Operacao)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select opnfsta from opnf where opnfcod = :0"), Operacao)
+        .toString()
+        .trimmed();
+}
+
 double QuantidadeRestanteItem(TDatabase& Banco, int Venda, int Empresa, int Produto, int Embalagem)
 {
     const double vendido = AbrirConsultaValor(Banco,
@@ -294,11 +310,8 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
     } else {
         nf[QStringLiteral("nftipoemissao")] = QStringLiteral("T");
     }
-    if (ExisteRegistro(db,
-                       QStringLiteral("select nfcod from nf where nfempparcod =:0 and nfnum = :1 and nfserie =:2 and "
-                                      "nfparcod =:3"),
-                       QVariantList{empresa, nf.value(QStringLiteral("nfnum")), nf.value(QStringLiteral("nfserie")),
-                                    nf.value(QStringLiteral("nfparcod"))}))
+    if (NotaFiscalCadastrada(db, empresa, nf.value(QStringLiteral("nfnum")), nf.value(QStringLiteral("nfserie")),
+                             nf.value(QStringLiteral("nfparcod"))))
         recusar(QStringLiteral("Nota fiscal já cadastrada."));
 
     // The sale invoice held until the commit: what other returns took of it is read under this lock.
@@ -315,8 +328,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
                    .toString()
                    .trimmed()
                == QLatin1String("S");
-    const QString statusOperacao =
-        AbrirConsultaValor(db, QStringLiteral("select opnfsta from opnf where opnfcod = :0"), operacao).toString().trimmed();
+    const QString statusOperacao = StatusOperacaoNota(db, operacao);
 
     const int nfcod = AbrirConsultaValor(db, QStringLiteral("select nextval ('nf_nfcod_seq')")).toInt();
     nf[QStringLiteral("nfcod")] = nfcod;
@@ -505,10 +517,7 @@ void CancelarDevolucaoCliente(int Nota, int Empresa, int Usuario, TDatabase* Ban
                                .toDouble();
     if (credito + 1e-9 < valor)
         recusar(MensagemCreditoDevolucao(credito, valor));
-    const QString status = AbrirConsultaValor(db, QStringLiteral("Select opnfsta from opnf where opnfcod = :0"),
-                                              n.value(QStringLiteral("nfopnfcod")))
-                               .toString()
-                               .trimmed();
+    const QString status = StatusOperacaoNota(db, n.value(QStringLiteral("nfopnfcod")));
     ExecutarComando(db, QStringLiteral("Update nf set nfsta = 'EX' where nfcod =:0 and nfempparcod=:1"),
                     QVariantList{Nota, Empresa});
     ExecutarComando(db,

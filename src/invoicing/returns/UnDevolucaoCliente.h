@@ -46,6 +46,11 @@ QString MensagemCreditoDevolucao(double Credito, double Valor);
 
 // What is still returnable of a product and packaging of sale invoice `Venda` (company `Empresa`): its quantity on
 // the sale less what returns not cancelled took of it.
+// True when the company already holds the party's invoice of that number and series.
+bool NotaFiscalCadastrada(TDatabase& Banco, int Empresa, const QVariant& Numero, const QVariant& Serie,
+                          const QVariant& Parceiro);
+// The status of a fiscal operation ("G", "C", "GC"), trimmed.
+QString StatusOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
 double QuantidadeRestanteItem(TDatabase& Banco, int Venda, int Empresa, int Produto, int Embalagem);
 double QuantidadeRestanteLote(TDatabase& Banco, int Venda, int Empresa, int Produto, int Embalagem, int Lote);
 

@@ -10,6 +10,12 @@
 
 namespace tavoren {
 
+void MarcarCargaMontada(TDatabase& Banco, int Empresa, int Carga, const QString& Historico, const QVariant& Usuario)
+{
+    ExecutarComando(Banco, QStringLiteral("select f_mudar_status_carga(:0, :1, 'MT', :2, :3)"),
+                    QVariantList{Empresa, Carga, Historico, Usuario});
+}
+
 void LigarPedidoCarga(int Carga, int Pedido, int Empresa, TDatabase& Banco)
 {
     ExecutarComando(Banco, QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1 and pvempparcod = :2"),
@@ -44,8 +50,7 @@ TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TD
                         QVariantList{r.Carga, Carga.Empresa, r.Numero, Carga.Veiculo, Carga.Motorista,
                                      Carga.Conferente > 0 ? QVariant(Carga.Conferente) : QVariant(),
                                      Carga.Observacao, Sessao().Usuario, agora});
-        ExecutarComando(Banco, QStringLiteral("select f_mudar_status_carga(:0, :1, 'MT', :2, :3)"),
-                        QVariantList{Carga.Empresa, r.Carga, QStringLiteral("CARREGAMENTO VIA PEDIDO"), Sessao().Usuario});
+        MarcarCargaMontada(Banco, Carga.Empresa, r.Carga, QStringLiteral("CARREGAMENTO VIA PEDIDO"), Sessao().Usuario);
         // Each order moves only while it is still approved, on no load and has something loaded: an order another
         // workstation loaded or altered meanwhile, or one left at the header by a workstation that died while it
         // was typed, moves nothing, and the whole assembly is refused naming it.

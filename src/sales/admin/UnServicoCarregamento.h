@@ -42,6 +42,8 @@ struct TCargaMontada {
 int ProximoNumeroCarga(int Empresa, TDatabase& Banco = dbkuo());
 // The company's load numbering held by this transaction until it ends.
 void BloquearNumeracaoCarga(int Empresa, TDatabase& Banco = dbkuo());
+// The load marked assembled ("MT") with its history text, by `Usuario`.
+void MarcarCargaMontada(TDatabase& Banco, int Empresa, int Carga, const QString& Historico, const QVariant& Usuario);
 // The order put on the load.
 void LigarPedidoCarga(int Carga, int Pedido, int Empresa, TDatabase& Banco = dbkuo());
 

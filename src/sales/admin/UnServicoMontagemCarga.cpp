@@ -4,6 +4,7 @@
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnModeloMotorista.h"
+#include "UnServicoCarregamento.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -85,8 +86,7 @@ TCargaGravada GravarMontagemCarga(const TMontagemCarga& Montagem, TDatabase& Ban
                 QVariantList{r.Carga, Montagem.Empresa, r.Numero, codigo(Montagem.Veiculo), codigo(Montagem.Motorista),
                              codigo(Montagem.Transportadora), codigo(Montagem.Conferente), Montagem.Observacao,
                              Montagem.ConferenciaCegaLiberada, usuario});
-            ExecutarComando(Banco, QStringLiteral("select f_mudar_status_carga(:0, :1, 'MT', :2, :3)"),
-                            QVariantList{Montagem.Empresa, r.Carga, QStringLiteral("Carregamento Montado."), usuario});
+            MarcarCargaMontada(Banco, Montagem.Empresa, r.Carga, QStringLiteral("Carregamento Montado."), usuario);
         } else {
             // The load locked, and judged open again under the lock: a map printed or an invoicing finished since
             // the screen showed it refuses the alteration.

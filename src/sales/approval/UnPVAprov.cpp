@@ -1349,11 +1349,7 @@ bool TFormPVAprov::descontoItemExcedido(double Desconto)
     if (PlanoEspecialCliente(cliente, plano))
         limite = m_descontoPlanoEspecial;
     else
-        limite = qMax(qMax(AbrirConsultaValor(QStringLiteral("select tp_desconto_produto from tabelas_preco where "
-                                                             "tp_lp_codigo=:0 and tp_pro_codigo=:1 and tp_disp = 'S' "),
-                                              QVariantList{m_livro, m_produto})
-                               .toDouble(),
-                           m_descontoCategoriaRca),
+        limite = qMax(qMax(DescontoTabelaProduto(m_livro, m_produto), m_descontoCategoriaRca),
                       m_descontoCategoriaUsuario);
     return std::round(Desconto * 100) > std::round(limite * 100);
 }

@@ -384,7 +384,7 @@ void TFormPVBalcao::AplicarPadroesBalcao()
         m_rcaAutomatico = true;
     } else if (!confSim("conf_pv_altera_rca")) {
         const int usuario = ObterCodigoUsuario().toInt();
-        if (ExisteRegistro(QStringLiteral("select rcaparcod from rca where rcaparcod = :0"), usuario)) {
+        if (ParceiroRepresentante(usuario)) {
             QueryPV[u"pvrcaparcod"].SetAsInteger(usuario);
             m_rcaAutomatico = true;
         } else {

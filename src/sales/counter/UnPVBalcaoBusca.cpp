@@ -1,5 +1,6 @@
 #include "UnPVBalcaoBusca.h"
 
+#include "UnAuxiliaresPedido.h"
 #include "ConstrutorTela.h"
 #include "EventosConsulta.h"
 #include "EventosPesquisa.h"
@@ -104,14 +105,8 @@ void TFormPVBalcaoBusca::Selecionar()
     condicao += QStringLiteral(" and case when pvopnfcod > 0 then trim(opnfsta) in (")
                 + CodigosMarcados({{CBG, "G"}, {CBGC, "GC"}, {CBC, "C"}}) + QStringLiteral(") else true end");
     // A seller, where the company keeps sellers from each other's orders, sees his own.
-    if (AbrirConsultaValor(QStringLiteral("select confvenvispedoutven from conf where confempparcod = :0"),
-                           Sessao().Empresa)
-                .toString()
-                .trimmed()
-            == QLatin1String("N")
-        && AbrirConsultaValor(QStringLiteral("select rcaparcod from rca where rcaparcod = :0"), ObterCodigoUsuario())
-                   .toInt()
-               != 0) {
+    if (ValorConf(QStringLiteral("confvenvispedoutven")).toString().trimmed() == QLatin1String("N")
+        && ParceiroRepresentante(ObterCodigoUsuario())) {
         condicao += QStringLiteral(" and pvrcaparcod = :%1").arg(valores.size() + 1);
         valores << ObterCodigoUsuario();
     }

@@ -68,12 +68,24 @@ QString ColunaPrecoCanal(const QString& Canal)
                                         : QStringLiteral("tp_preco_venda_balcao");
 }
 
+int ColunaPlanoEspecialCliente(int Cliente, int Plano)
+{
+    return AbrirConsultaValor(QStringLiteral("select clippclpcod from clipp where clippppcod=:0 and clippcliparcod=:1"),
+                              QVariantList{Plano, Cliente})
+        .toInt();
+}
+
+double DescontoTabelaProduto(int Livro, int Produto)
+{
+    return AbrirConsultaValor(QStringLiteral("select tp_desconto_produto from tabelas_preco where tp_lp_codigo=:0 and "
+                                             "tp_pro_codigo=:1 and tp_disp = 'S' "),
+                              QVariantList{Livro, Produto})
+        .toDouble();
+}
+
 int ObterColunaPrecoPlano(int Cliente, int Plano)
 {
-    const int especial = AbrirConsultaValor(QStringLiteral("select clippclpcod from clipp where clippppcod=:0 and "
-                                                           "clippcliparcod=:1"),
-                                            QVariantList{Plano, Cliente})
-                             .toInt();
+    const int especial = ColunaPlanoEspecialCliente(Cliente, Plano);
     if (especial != 0)
         return especial;
     return AbrirConsultaValor(QStringLiteral("select ppclpcod from pp where ppcod=:0"), Plano).toInt();
@@ -214,10 +226,7 @@ bool DescontoItemPermitido(int Cliente, int Plano, int Livro, bool UsaLimiteClie
 {
     if (PlanoEspecialCliente(Cliente, Plano))
         return Desconto <= LimitePlanoEspecial;
-    double limite = AbrirConsultaValor(QStringLiteral("select tp_desconto_produto from tabelas_preco where "
-                                                      "tp_lp_codigo=:0 and tp_pro_codigo=:1 and tp_disp = 'S' "),
-                                       QVariantList{Livro, Produto})
-                        .toDouble();
+    double limite = DescontoTabelaProduto(Livro, Produto);
     limite = qMax(limite, LimiteRepresentante);
     limite = qMax(limite, LimiteRepresentanteUsuario);
     if (UsaLimiteCliente)

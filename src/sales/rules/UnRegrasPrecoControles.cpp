@@ -113,10 +113,7 @@ TExplicacaoPreco MontarExplicacaoPreco(int Produto, int SubSegmento, int Represe
         e.Promocao += linha(QStringLiteral("Preço obtido na Promoção: ") + valor(preco)) + linha(QString());
     } else {
         // 4. The column of the client's plan.
-        int coluna = AbrirConsultaValor(QStringLiteral("select clippclpcod from clipp where clippppcod=:0 and "
-                                                       "clippcliparcod=:1"),
-                                        QVariantList{Plano, Cliente})
-                         .toInt();
+        int coluna = ColunaPlanoEspecialCliente(Cliente, Plano);
         const QString plano = QString::number(Plano) + QStringLiteral(" - ")
             + AbrirConsultaValor(QStringLiteral("select ppdes from pp where ppcod = :0"), Plano).toString();
         const auto descricaoColuna = [](int c) {
