@@ -2,6 +2,7 @@
 // reference and barcode with their running totals, the item checks, the expected cost per supplier, and the
 // header's checks at the save as one table.
 #include "CadastroTest.h"
+#include "CatalogoLookups.h"
 #include "DBGrid.h"
 #include "EventosFiscais.h"
 #include "EventosConsulta.h"
@@ -457,6 +458,32 @@ TEST_F(FormNFTest, DeletingAnEntryReversesItsSave)
                   depois);
         sql("select f_corrige_res(1)");
     }
+    delete f;
+}
+
+// The item's ICMS situation and Simples Nacional codes come with the installation: a code typed is known by its
+// description, and one outside the tables is not.
+TEST_F(FormNFTest, TheItemTaxCodesAreLookedUpInTheNationalTables)
+{
+    const struct {
+        const TLookup& lookup;
+        QVariant codigo;
+        const char* descricao; // '' when not a code
+    } casos[] = {
+        {Lookups::CSTICMS, QStringLiteral("060"), "ICMS cobrado anteriormente por substituição tributária"},
+        {Lookups::CSTICMS, QStringLiteral("810"), "Tributada e com cobrança do ICMS por substituição tributária"},
+        {Lookups::CSTICMS, QStringLiteral("960"), ""},
+        {Lookups::CSTICMS, QStringLiteral("60"), ""},
+        {Lookups::CSOSN, 102, "Tributada pelo Simples Nacional sem permissão de crédito"},
+        {Lookups::CSOSN, 104, ""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(c.lookup.Existe(c.codigo), *c.descricao != 0) << c.codigo.toString().toStdString();
+        EXPECT_EQ(c.lookup.Descricao(c.codigo), QString::fromUtf8(c.descricao)) << c.codigo.toString().toStdString();
+    }
+    QPointer<TFormNF> f = abrir();
+    EXPECT_NE(f->findChild<QAbstractButton*>(QStringLiteral("bbCST")), nullptr);
+    EXPECT_NE(f->findChild<QAbstractButton*>(QStringLiteral("bbCSOSN")), nullptr);
     delete f;
 }
 

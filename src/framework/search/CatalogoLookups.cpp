@@ -485,6 +485,9 @@ const TLookup CSTPisCofinsEntrada(
     {.Origem = "cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod",
      .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "DESCRICAO"}},
      .Condicao = "empparcod = :1 and cstpiscofins_nat in ('E','A')", .Valores = ValoresEmpresa, .CodigoTexto = true});
+const TLookup CSTICMS({.Origem = "cst", .Chave = {"cstcod", "CST"}, .Descricoes = {{"csttributacao", "DESCRICAO"}},
+                       .Listagem = {{"cstorigem", "ORIGEM"}}, .CodigoTexto = true});
+const TLookup CSOSN({.Origem = "csosn", .Chave = {"csosncod", "csosn"}, .Descricoes = {{"csosndes", "Descricao"}}});
 const TLookup CSTIPI({.Origem = "cst_ipi", .Chave = "cst_ipicod", .Descricoes = {"cst_ipides"}, .CodigoTexto = true});
 const TLookup CSTIPISaida({.Origem = "cst_ipi", .Chave = {"cst_ipicod", "CST"}, .Descricoes = {{"cst_ipides", "DESCRICAO"}},
                            .Condicao = "cast(cst_ipicod as integer) >= 50", .CodigoTexto = true});

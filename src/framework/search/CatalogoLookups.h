@@ -210,6 +210,8 @@ extern const TLookup CFOPEntrada;
 extern const TLookup CSTPisCofins;
 extern const TLookup CSTPisCofinsSaida;     // of the company's (:1) tax regime
 extern const TLookup CSTPisCofinsEntrada;
+extern const TLookup CSTICMS;               // origin and tax situation ("000" .. "890")
+extern const TLookup CSOSN;                 // Simples Nacional situations
 extern const TLookup CSTIPI;
 extern const TLookup CSTIPISaida;           // 50 and above
 extern const TLookup CSTIPIEntrada;         // below 50
