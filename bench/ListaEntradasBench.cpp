@@ -1,7 +1,7 @@
 // The entry update screen's list (SQLListaEntradas: the company's pending entry invoices, each with whether a
-// lot-controlled line lacks its lots) over 5,000 pending invoices of 10 lines, a third of the products lot-controlled
-// and most of their lots entered, against its bare SQL (the same invoices, joins and columns without the lot check),
-// in the same run: "lista/nua". Run by hand, it starts a private cluster of its own.
+// lot-controlled line lacks its lots, SQLNotasLotesFaltando) over 5,000 pending invoices of 10 lines, a third of the
+// products lot-controlled and most of their lots entered, against its bare SQL (the same invoices, joins and columns
+// without the lot check), in the same run: "lista/nua". Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 
 #include "UnServicoAtualizarEntrada.h"
@@ -66,7 +66,8 @@ void BM_ListaEntradas(benchmark::State& state)
     static Banco banco;
     const QString lista = SQLListaEntradas(false, false);
     QString nua = lista;
-    nua.replace(CondicaoPendenciaLote(QStringLiteral("nf")), QStringLiteral("false"));
+    nua.replace(SQLNotasLotesFaltando(QStringLiteral("x.nfempparcod = :empresa and x.nfsta = :situacao")),
+                QStringLiteral("select 0 as nfcod"));
     double tLista = 0, tNua = 0;
     int linhas = 0, pendentes = 0, linhasNua = 0, pendentesNua = 0;
     for (auto _ : state) {

@@ -107,8 +107,9 @@ void TServicoAtualizacaoEntrada::ValidarLotes() const
     for (const TNota& n : m_notas)
         codigos << n.Codigo;
     TQuery q;
-    q.SetSQL(QStringLiteral("select n.nfnum from nf n where n.nfcod = any(cast(:0 as integer[])) and ") +
-             CondicaoPendenciaLote(QStringLiteral("n")) + QStringLiteral(" order by n.nfnum"));
+    q.SetSQL(QStringLiteral("select n.nfnum from nf n where n.nfcod in (")
+             + SQLNotasLotesFaltando(QStringLiteral("x.nfcod = any(cast(:notas as integer[]))"))
+             + QStringLiteral(") order by n.nfnum"));
     q.Open(Arranjo(codigos));
     QString lista;
     for (q.First(); !q.Eof(); q.Next())
@@ -329,16 +330,32 @@ void TServicoAtualizacaoEntrada::AtualizarPrecoFuturo(const TNota& nota) const
     }
 }
 
+QString SQLNotasLotesFaltando(const QString& Notas)
+{
+    // The lines and the lots of the invoices summed once each (a hash join, not a sum per line); lots without a
+    // packaging count for every packaging of their product.
+    return QStringLiteral(
+               "select distinct g.nfinfcod as nfcod"
+               " from (select i.nfinfcod, i.nfiprocod, i.nfiuvecod, sum(i.nfiqtde) as q"
+               "         from nf x join nfi i on i.nfinfcod = x.nfcod"
+               "         join est e on e.estprocod = i.nfiprocod and e.estempparcod = x.nfempparcod"
+               "        where e.estusacontrolelote = 'S' and (%1) group by 1, 2, 3) g"
+               " left join (select l.nfilotenfcod, l.nfiloteprocod, l.nfiloteuvecod, sum(l.nfiloteqtde) as q"
+               "              from nf x join nfilote l on l.nfilotenfcod = x.nfcod"
+               "             where l.nfiloteuvecod is not null and (%1) group by 1, 2, 3) t"
+               "        on t.nfilotenfcod = g.nfinfcod and t.nfiloteprocod = g.nfiprocod and t.nfiloteuvecod = g.nfiuvecod"
+               " left join (select l.nfilotenfcod, l.nfiloteprocod, sum(l.nfiloteqtde) as q"
+               "              from nf x join nfilote l on l.nfilotenfcod = x.nfcod"
+               "             where l.nfiloteuvecod is null and (%1) group by 1, 2) tn"
+               "        on tn.nfilotenfcod = g.nfinfcod and tn.nfiloteprocod = g.nfiprocod"
+               " where g.q <> coalesce(t.q, 0) + coalesce(tn.q, 0)")
+        .arg(Notas);
+}
+
 QString CondicaoPendenciaLote(const QString& nf)
 {
-    return QStringLiteral(
-               "exists (select 1 from (select i.nfinfcod, i.nfiprocod, i.nfiuvecod, sum(i.nfiqtde) as nfiqtde"
-               " from nfi i join est e on e.estprocod = i.nfiprocod and e.estempparcod = %1.nfempparcod"
-               " where i.nfinfcod = %1.nfcod and e.estusacontrolelote = 'S' group by 1, 2, 3) g"
-               " where g.nfiqtde <> coalesce((select sum(l.nfiloteqtde) from nfilote l where l.nfilotenfcod ="
-               " g.nfinfcod and l.nfiloteprocod = g.nfiprocod and coalesce(l.nfiloteuvecod, g.nfiuvecod) ="
-               " g.nfiuvecod), 0))")
-        .arg(nf);
+    return nf + QStringLiteral(".nfcod in (") + SQLNotasLotesFaltando(QStringLiteral("x.nfcod = ") + nf + QStringLiteral(".nfcod"))
+           + QLatin1Char(')');
 }
 
 QString SQLListaEntradas(bool PorFornecedor, bool PorPeriodo)
@@ -348,17 +365,18 @@ QString SQLListaEntradas(bool PorFornecedor, bool PorPeriodo)
         "nf.nfparcod, opnf.opnfdes, nf.nfdtemi, nf.nfvl, p.pardes, opnf.opnftopnfcod, nfe.nfechave, "
         "nfe.nfe_infprot_nprot, p.parpaiscod, emp.empaprovcredpiscofins, 0 as sitdestaque, "
         "to_char(nf.nfcadhorario, 'dd/mm/yyyy HH24:MI') as dtentrada, u.pardes as usuario, "
-        "case when ") + CondicaoPendenciaLote(QStringLiteral("nf")) + QStringLiteral(
-        " then 'S' else 'N' end as tempendencialote "
+        "case when pend.nfcod is not null then 'S' else 'N' end as tempendencialote "
         "from nf join emp on emp.empparcod = nf.nfempparcod join par p on p.parcod = nf.nfparcod "
         "left join par u on u.parcod = nf.nfcadusuparcod "
         "join opnf on opnf.opnfcod = nf.nfopnfcod and opnf.opnfnat = 'E' and opnf.opnftopnfcod <> 'AJ' "
         "left join nfe on nfe.nfenfcod = nf.nfcod "
-        "where nf.nfempparcod = :0 and nf.nfnum > 0 and nf.nfsta = :1 ");
+        "left join (") + SQLNotasLotesFaltando(QStringLiteral("x.nfempparcod = :empresa and x.nfsta = :situacao"))
+        + QStringLiteral(") pend on pend.nfcod = nf.nfcod "
+                         "where nf.nfempparcod = :empresa and nf.nfnum > 0 and nf.nfsta = :situacao ");
     if (PorFornecedor)
-        sql += QStringLiteral("and nf.nfparcod = :2 ");
+        sql += QStringLiteral("and nf.nfparcod = :fornecedor ");
     if (PorPeriodo)
-        sql += QStringLiteral("and cast(nf.nfcadhorario as date) between :3 and :4 ");
+        sql += QStringLiteral("and cast(nf.nfcadhorario as date) between :inicio and :fim ");
     return sql + QStringLiteral("order by nf.nfparcod, nf.nfcod desc");
 }
 

@@ -69,14 +69,17 @@ private:
     QList<TNota> m_notas;
 };
 
-// The condition "the invoice `nf` (the alias of an nf row in the statement) has a lot-controlled line, in its
-// company, whose quantity differs from the sum of its lots" (lines of one product and packaging together): the
-// release's check and the entry update list's grey rows, in the statement that reads the invoices.
+// The invoices (column nfcod) among those `Notas` chooses (a condition on the alias x of nf: "x.nfcod = any(...)",
+// "x.nfempparcod = :empresa and x.nfsta = :situacao", its markers named) that have a lot-controlled line, in their
+// company, whose quantity differs from the sum of its lots (lines of one product and packaging together): the
+// release's check and the entry update list's grey rows.
+QString SQLNotasLotesFaltando(const QString& Notas);
+// The same as a condition on one nf row of a statement (its alias `nf`).
 QString CondicaoPendenciaLote(const QString& nf);
-// The entry update screen's list: the company's (:0) entry invoices of a status (:1, "NA" pending or "SA"
-// released) but adjustments, by supplier and newest first, with the columns the screen shows and whether a
+// The entry update screen's list: the company's (:empresa) entry invoices of a status (:situacao, "NA" pending or
+// "SA" released) but adjustments, by supplier and newest first, with the columns the screen shows and whether a
 // lot-controlled line lacks its lots (tempendencialote 'S'); then the supplier and the entry period (two dates) when
-// asked for, their values in that order.
+// asked for, the values bound in that order.
 QString SQLListaEntradas(bool PorFornecedor, bool PorPeriodo);
 
 // Before goods entry writes an invoice's price suggestions: the earlier ones removed.
