@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -32,14 +33,19 @@ using tavoren::test::ServidorHTTPTeste;
 namespace {
 
 // A short limit, so a stalled server ends the request quickly.
-TServicosConsulta Servicos(const QString& base)
+TServicosConsulta Servicos(const QString& base, int limiteMs = 400)
 {
     TServicosConsulta s;
     s.EnderecoCEP = s.EnderecoCEPTexto = s.EnderecoCNPJ = base;
-    s.Http.TempoConexaoMs = 2000;
-    s.Http.TempoLimiteMs = 400;
+    s.Http.TempoConexaoMs = std::max(2000, limiteMs);
+    s.Http.TempoLimiteMs = limiteMs;
     return s;
 }
+
+// An https request reads the system's whole trust store before its first byte: tens of milliseconds of CPU,
+// many times that on a loaded machine, where the short limit would end it as a stalled server. Cases that
+// expect an answer over TLS never wait their limit out, so they get a long one.
+constexpr int kLimiteTLSMs = 30000;
 
 QString Mensagem(const std::function<void()>& acao)
 {
@@ -125,7 +131,8 @@ TEST(ConsultaCEP, EveryFailureIsAClearMessage)
     // A peer that does not speak TLS where TLS is configured.
     QString https = base;
     https.replace("http://", "https://");
-    const QString falhaTls = Mensagem([&] { TConsultaCEP consulta(QStringLiteral("01001000"), Servicos(https)); });
+    const QString falhaTls
+        = Mensagem([&] { TConsultaCEP consulta(QStringLiteral("01001000"), Servicos(https, kLimiteTLSMs)); });
     EXPECT_TRUE(falhaTls.startsWith("Falha na conexão segura com o serviço em " + base.mid(7) + ": "))
         << falhaTls.toStdString();
 }
