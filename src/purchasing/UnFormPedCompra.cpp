@@ -18,6 +18,7 @@
 #include "UnTelas.h"
 #include "UnExcecaoDataSet.h"
 #include "UnFormPedCompraIncluiPCI.h"
+#include "UnGridCustomizado.h"
 #include "UnListaProdutosCompra.h"
 #include "UnParcelamentoPlano.h"
 #include "UnValidacoesUtil.h"
@@ -90,6 +91,10 @@ TFormPedCompra::TFormPedCompra(QWidget* parent) : TFormCRUD(parent), DM(new TDMP
 
     // The product list: a double click or Enter opens the item; products in the order in green.
     DBGrid_ListaProdutos->OnDblClick = [this](TDBGrid&) { DBGrid_ListaProdutosDblClick(); };
+    // A click on a column's title asks the start of a value and moves to the first product with it.
+    auto* busca = new TGridCustomizado(DBGrid_ListaProdutos);
+    busca->TituloBusca = QStringLiteral("Busca de Produto");
+    busca->MensagemNaoEncontrado = QStringLiteral("Produto não encontrado.");
     DBGrid_ListaProdutos->OnDrawColumnCell = [this](TDBGrid& grade, QPainter& canvas, const QRect& rect, int linha,
                                                     int, TColumn& coluna, bool selecionada) {
         const bool presente =

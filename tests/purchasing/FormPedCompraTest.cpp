@@ -4,6 +4,7 @@
 // it was loaded.
 #include "FaturamentoTeste.h"
 
+#include "DBGrid.h"
 #include "EventosPermissao.h"
 #include "Sessao.h"
 #include "TelaTeste.h"
@@ -137,6 +138,15 @@ TEST_F(FormPedCompraTest, AnOrderFromTheSuppliersListSavesItemsTotalsAndInstallm
     remover(100);
     EXPECT_TRUE(fornecedorLivre()) << "the last item removed frees them again";
     comprar(100, QStringLiteral("100,00"));
+    // a click on a column's title searches it by the start of a value, case ignored
+    TDBGrid& lista = *f->DBGrid_ListaProdutos;
+    respostas.ResponderTexto(QStringLiteral("fei")).ResponderTexto(QStringLiteral("MILHO"));
+    lista.OnTitleClick(lista, *lista.ColumnByFieldName(QStringLiteral("est_pro_des")));
+    EXPECT_EQ(f->QProd[u"est_pro_cod"].AsInteger(), 101);
+    lista.OnTitleClick(lista, *lista.ColumnByFieldName(QStringLiteral("est_pro_des")));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Produto não encontrado."));
+    EXPECT_EQ(f->QProd[u"est_pro_cod"].AsInteger(), 101) << "not found: the row stays";
+    ASSERT_TRUE(f->QProd.Locate(QStringLiteral("est_pro_cod"), 100));
     FotografarTela(f); // the supplier's list with the product in the order in green (docs/pedido-compra.png)
 
     // installments of the plan: 100,00 by 30;60;90
