@@ -20,12 +20,20 @@ constexpr int kPort = 5432;
 const QString kSection = QStringLiteral("cluster");
 const QString kOwnerFile = QStringLiteral("owner.pid");
 
+// Clusters live in the machine's temporary folder even where the test main moved the run's own into its folder of
+// the run (TAVOREN_TEST_CLUSTER_TMP): that folder goes at exit, and a dead run's cluster must stay findable.
+QString pastaClusters()
+{
+    const QString pasta = qEnvironmentVariable("TAVOREN_TEST_CLUSTER_TMP");
+    return pasta.isEmpty() ? QDir::tempPath() : pasta;
+}
+
 // A test binary that died (a crash, an abort, a kill) cannot remove its cluster; the next run that starts one
 // removes the clusters whose owning process is gone. Clusters of a CTest run have no owner file: its cleanup
 // step removes them.
 void removeOrphanedClusters()
 {
-    const QDir tmp(QDir::tempPath());
+    const QDir tmp(pastaClusters());
     for (const QString& name : tmp.entryList({QStringLiteral("tavoren-test-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString root = tmp.filePath(name);
         QFile owner(root + u'/' + kOwnerFile);
@@ -44,7 +52,7 @@ void removeOrphanedClusters()
 
 std::unique_ptr<TestCluster> TestCluster::create(int port, const QString& tcpAddress)
 {
-    QByteArray tmpl = QFile::encodeName(QDir::tempPath()) + "/tavoren-test-XXXXXX";
+    QByteArray tmpl = QFile::encodeName(pastaClusters()) + "/tavoren-test-XXXXXX";
     if (!::mkdtemp(tmpl.data()))
         throw std::runtime_error("cannot create a temporary folder for the test cluster");
     std::unique_ptr<TestCluster> c(new TestCluster);

@@ -1,5 +1,7 @@
-// Test executables need a Qt application object for Qt's file, settings and widget classes. Settings, data and
-// the desktop folder are redirected to a folder of the run, so tests never touch the user's own.
+// Test executables need a Qt application object for Qt's file, settings and widget classes. Settings, data, the
+// desktop folder and the temporary folder are redirected to a folder of the run, removed at its end, so tests never
+// touch the user's own and leave nothing behind (a report's PDF, for one, goes to the temporary folder as it does
+// for a user).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
+    // Static: removed after the test cluster a run without CTest starts for itself has stopped.
+    static QTemporaryDir home;
     for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qputenv(var, QFile::encodeName(home.path() + "/" + var));
     QDir().mkpath(home.path() + "/XDG_CONFIG_HOME");
@@ -18,6 +21,11 @@ int main(int argc, char** argv)
     if (dirs.open(QIODevice::WriteOnly))
         dirs.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(home.path()) + "/Desktop\"\n");
     dirs.close();
+    // That cluster stays in the machine's temporary folder, where the next run finds it should this one die.
+    if (qEnvironmentVariableIsEmpty("TAVOREN_TEST_CLUSTER_TMP"))
+        qputenv("TAVOREN_TEST_CLUSTER_TMP", QFile::encodeName(QDir::tempPath()));
+    QDir().mkpath(home.path() + "/tmp");
+    qputenv("TMPDIR", QFile::encodeName(home.path() + "/tmp"));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
