@@ -35,22 +35,17 @@ protected:
         ini.close();
         qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
         dbkuo().AliasName = QStringLiteral("Tavoren");
-        // The NF-e issuer stood in for by a program that records its arguments and waits.
+        // The NF-e issuer stood in for by a program that records its arguments and ends. It must not stay running
+        // under the name "NFe.exe": the invoicing screens start the issuer only when no process of that name runs on
+        // the machine, so a waiting stand-in kept every other test run's issuer from starting.
         QFile nfe(m_pasta.filePath(QStringLiteral("NFe.exe")));
         ASSERT_TRUE(nfe.open(QIODevice::WriteOnly));
-        nfe.write("#!/bin/bash\nprintf '[%s]\\n' \"$@\" > \"$0.$$.tmp\"\nmv \"$0.$$.tmp\" \"$0.$$.args\"\n"
-                  "exec -a \"$0\" sleep 60\n");
+        nfe.write("#!/bin/bash\nprintf '[%s]\\n' \"$@\" > \"$0.$$.tmp\"\nmv \"$0.$$.tmp\" \"$0.$$.args\"\n");
         nfe.close();
         nfe.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     void TearDown() override
     {
-        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile cmd(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
-            if (pid.toLongLong() > 0 && cmd.open(QIODevice::ReadOnly)
-                && cmd.readAll().startsWith(QFile::encodeName(m_pasta.path())))
-                ::kill(pid_t(pid.toLongLong()), SIGTERM);
-        }
         delete f.data();
         qputenv("TAVOREN_HOME", m_home);
         qputenv("ODBCINI", m_odbc);
