@@ -179,15 +179,10 @@ void TentarLogin(TFormLogin& tela)
     const QString login = tela.EditUsuario->text();
     if (Sessao().Empresa <= 0)
         throw FalhaLogin(QStringLiteral("O usuário digitado não possui acesso à empresa selecionada!"));
-    const QVariantList usuario =
-        AbrirConsultaValor(QStringLiteral("select usuempempparcod,usufunparcod,usulogin from usu      left join usuemp "
-                                          "on usufunparcod = usuempfunparcod                          and "
-                                          "usuempempparcod = :0 where usulogin = :1       and f_senha_confere(ususenha, :2)"),
-                           QVariantList{Sessao().Empresa, login, tela.EditSenha->text()})
-            .toList();
-    const int empresaUsuario = usuario.value(0).toInt();
-    const int codigo = usuario.value(1).toInt();
-    const bool suporte = EhSuporte(usuario.value(2).toString());
+    const TUsuarioConferido usuario = ConferirUsuario(dbkuo(), Sessao().Empresa, login, tela.EditSenha->text());
+    const int empresaUsuario = usuario.Empresa;
+    const int codigo = usuario.Funcionario;
+    const bool suporte = EhSuporte(usuario.Login);
     if (codigo <= 0)
         throw FalhaLogin(QStringLiteral("Login e/ou senha incorretos!"));
     // A password still held as the old unsalted digest is stored again, as a salted slow hash, now that it is known.

@@ -15,6 +15,7 @@
 #include "EventosDataSet.h"
 #include "EventosControle.h"
 #include "EventosMensagem.h"
+#include "EventosPermissao.h"
 #include "EventosSistema.h"
 #include "EventosTeclado.h"
 #include "UnDMConf.h"
@@ -26,6 +27,7 @@
 #include "IPMaquina.h"
 #include "IniFile.h"
 #include "UnAlterarSenha.h"
+#include "UnTelas.h"
 #include "PastaPrograma.h"
 #include "TelasCadastros.h"
 #include "TelasCaixaBalcao.h"
@@ -787,7 +789,7 @@ void TFormPrincipal::Image15Click()
         != mrYes)
         return;
     Protegido([this] {
-        ExecutarComando(QStringLiteral("delete from hist_acesso where ha_usuparcod =:0"), Sessao().Usuario);
+        EsvaziarHistoricoAcesso(Sessao().Usuario);
         LiberarPaineisHistorico();
         MontarHistoricoAcesso();
     });
@@ -797,12 +799,9 @@ void TFormPrincipal::Image15Click()
 
 bool TFormPrincipal::TemDireito(const QString& chave) const
 {
-    if (Sessao().Suporte())
-        return true;
-    if (!RelacoesInstaladas({"priv"}))
+    if (!Sessao().Suporte() && !RelacoesInstaladas({"priv"}))
         return false;
-    return ExisteRegistro(QStringLiteral("select privmenuform from priv where privmenuform = :0 and privusulogin =:1 "),
-                          QVariantList{chave, Sessao().Login});
+    return PodeAbrirTela(chave);
 }
 
 void TFormPrincipal::AtualizarPainel(const QString& nome, bool direito, int contagem, const QString& sufixo)

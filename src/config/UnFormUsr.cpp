@@ -617,7 +617,7 @@ void TFormUsr::Image15Click()
         != mrYes)
         return;
     const int funcionario = QueryUsr.Active() && !QueryUsr.IsEmpty() ? QueryUsr[u"usufunparcod"].AsInteger() : 0;
-    ExecutarComando(QStringLiteral("delete from hist_acesso where ha_usuparcod =:0"), funcionario);
+    EsvaziarHistoricoAcesso(funcionario);
     AcionarServico(ServicosJanelaPrincipal().RemontarHistorico);
 }
 

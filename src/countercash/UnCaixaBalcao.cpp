@@ -276,13 +276,16 @@ TNotaBalcao FaturarPedidoBalcao(TDatabase& Banco, int Empresa, int Pedido, const
         throw std::runtime_error((QStringLiteral("Erro no faturamento: ") + mensagem).toStdString());
     TNotaBalcao nota;
     nota.NfCod = nfcod;
-    nota.Especie = AbrirConsultaValor(Banco,
-                                      QStringLiteral("select opnfesp from nf join opnf on opnfcod = nfopnfcod "
-                                                     "where nfcod = :0"),
-                                      nfcod)
-                       .toString()
-                       .trimmed();
+    nota.Especie = EspecieNota(Banco, nfcod);
     return nota;
+}
+
+QString EspecieNota(TDatabase& Banco, int Nota)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select opnfesp from nf join opnf on opnfcod = nfopnfcod where nfcod = :0"),
+                              Nota)
+        .toString()
+        .trimmed();
 }
 
 } // namespace tavoren

@@ -87,6 +87,8 @@ struct TNotaBalcao {
     int NfCod = 0;
     QString Especie; // opnfesp of the invoice's operation
 };
+// The species of an invoice's operation (opnfesp, trimmed; '' for an unknown invoice).
+QString EspecieNota(TDatabase& Banco, int Nota);
 
 // Invoices a waiting order in one transaction: the number table and the order's row locked, the order still "MP"
 // and not blocked (else EPedidoForaDoCaixa "O pedido <n> já foi faturado." or the block's message), the

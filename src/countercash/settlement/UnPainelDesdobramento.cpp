@@ -13,6 +13,7 @@
 #include "GradesDesdobramento.h"
 #include "Sessao.h"
 #include "UnBase.h"
+#include "UnCaixaBalcao.h"
 #include "UnChequeDocumento.h"
 #include "UnCodigosGrade.h"
 #include "UnExcecaoDataSet.h"
@@ -753,11 +754,7 @@ QList<std::pair<int, QString>> TPainelDesdobramento::NotasMarcadas()
             vistas << nota;
     });
     for (int nota : vistas)
-        notas.append({nota, AbrirConsultaValor(QStringLiteral("select opnfesp from nf join opnf on opnfcod = nfopnfcod "
-                                                              "where nfcod = :0"),
-                                               nota)
-                                .toString()
-                                .trimmed()});
+        notas.append({nota, EspecieNota(dbkuo(), nota)});
     return notas;
 }
 

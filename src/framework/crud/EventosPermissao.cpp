@@ -102,6 +102,26 @@ TPermissoesTela LerPermissoesTela(const QString& Login, const QString& MenuForm)
     return p;
 }
 
+TUsuarioConferido ConferirUsuario(TDatabase& Banco, int Empresa, const QString& Login, const QString& Senha)
+{
+    const QVariantList v =
+        AbrirConsultaValor(Banco,
+                           QStringLiteral("select usuempempparcod,usufunparcod,usulogin from usu left join usuemp on "
+                                          "usufunparcod = usuempfunparcod and usuempempparcod = :0 where usulogin = :1 "
+                                          "and f_senha_confere(ususenha, :2)"),
+                           QVariantList{Empresa, Login, Senha})
+            .toList();
+    return {v.value(0).toInt(), v.value(1).toInt(), v.value(2).toString()};
+}
+
+bool PodeAbrirTela(const QString& MenuForm)
+{
+    if (Sessao().Suporte())
+        return true;
+    return ExisteRegistro(QStringLiteral("select privmenuform from priv where privmenuform = :0 and privusulogin =:1 "),
+                          QVariantList{MenuForm, Sessao().Login});
+}
+
 void ObterPermissoesTela(bool& Inserir, bool& Alterar, bool& Excluir, const QString& Letras)
 {
     if (Suporte()) {

@@ -44,6 +44,16 @@ void ObterPermissoesTela(bool& Inserir, bool& Alterar, bool& Excluir, const QStr
 TPermissoesTela ObterPermissoesTela(const QString& Letras = {});
 // The rights of a screen key for a login, read from priv (no row: none; the support login: all).
 TPermissoesTela LerPermissoesTela(const QString& Login, const QString& MenuForm);
+// A login and password checked for a company: the user's employee code (0: unknown login or wrong password), the
+// company when the user has access to it (0: none) and the login as stored.
+struct TUsuarioConferido {
+    int Empresa = 0;
+    int Funcionario = 0;
+    QString Login;
+};
+TUsuarioConferido ConferirUsuario(TDatabase& Banco, int Empresa, const QString& Login, const QString& Senha);
+// Whether the logged-in user may open the screen key at all: a priv row of Sessao().Login (the support login: yes).
+bool PodeAbrirTela(const QString& MenuForm);
 // Grants every program-wide right to the support login, then withdraws the letters.
 void AjustarPermissoesTela(const QString& Letras = {});
 

@@ -213,6 +213,22 @@ QVariant ValorConf(TDatabase& Banco, const QString& Coluna, const QVariant& Empr
                               Empresa);
 }
 
+QString DescricaoOperacaoNota(const QVariant& Operacao) { return DescricaoOperacaoNota(dbkuo(), Operacao); }
+
+QString DescricaoOperacaoNota(TDatabase& Banco, const QVariant& Operacao)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select opnfdes from opnf where opnfcod = :0"), Operacao).toString();
+}
+
+bool EmpresaAproveitaCreditoPisCofins()
+{
+    return AbrirConsultaValor(QStringLiteral("select empaprovcredpiscofins from emp where empparcod = :0"),
+                              Sessao().Empresa)
+               .toString()
+               .trimmed()
+           == QLatin1String("S");
+}
+
 QDateTime UltimoFechamentoCaixa(int Empresa, int Caixa)
 {
     return AbrirConsultaValor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxempparcod=:0 and cxfcxcod=:1"),

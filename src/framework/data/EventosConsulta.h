@@ -51,6 +51,11 @@ bool ConfSim(const QString& Coluna);
 QVariant ValorConf(const QString& Coluna);
 QVariant ValorConf(const QString& Coluna, const QVariant& Empresa);
 QVariant ValorConf(TDatabase& Banco, const QString& Coluna, const QVariant& Empresa);
+// An invoice operation's description (opnf.opnfdes; '' for an unknown operation), on dbkuo unless a connection is named.
+QString DescricaoOperacaoNota(const QVariant& Operacao);
+QString DescricaoOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
+// Whether the logged company takes PIS/COFINS credit on its entries (emp.empaprovcredpiscofins "S").
+bool EmpresaAproveitaCreditoPisCofins();
 // The last closing of a company's cash desk (null when it was never closed).
 QDateTime UltimoFechamentoCaixa(int Empresa, int Caixa);
 // The number of installments kept with a payment plan (0 for an unknown plan).

@@ -1,6 +1,7 @@
 #include "UnTelas.h"
 
 #include "CatalogoTelas.h"
+#include "EventosConsulta.h"
 #include "EventosMensagem.h"
 #include "EventosSistema.h"
 #include "EventosTela.h"
@@ -276,6 +277,11 @@ void AcionarServico(const std::function<void()>& servico)
 {
     if (servico)
         servico();
+}
+
+void EsvaziarHistoricoAcesso(int Usuario)
+{
+    ExecutarComando(QStringLiteral("delete from hist_acesso where ha_usuparcod =:0"), Usuario);
 }
 
 void InstalarListaTelas()

@@ -105,6 +105,8 @@ struct TServicosJanelaPrincipal {
 TServicosJanelaPrincipal& ServicosJanelaPrincipal();
 // The hook when set.
 void AcionarServico(const std::function<void()>& servico);
+// Every recent screen of a user forgotten (the main window's and the user register's "empty history").
+void EsvaziarHistoricoAcesso(int Usuario);
 
 // ---- processes ---------------------------------------------------------------------------------------------------
 

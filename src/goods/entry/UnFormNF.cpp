@@ -339,10 +339,7 @@ TFormNF::TFormNF(QWidget* parent)
     m_margemMaxima = AbrirConsultaValor(QStringLiteral("Select confmfitemaitemmax from conf where confempparcod=:0"),
                                         Sessao().Empresa)
                          .toDouble();
-    m_creditaPisCofins =
-        AbrirConsultaValor(QStringLiteral("select empaprovcredpiscofins from emp where empparcod = :0"), Sessao().Empresa)
-            .toString()
-            .trimmed() == QLatin1String("S");
+    m_creditaPisCofins = EmpresaAproveitaCreditoPisCofins();
     PageControl1->setCurrentIndex(0);
 }
 

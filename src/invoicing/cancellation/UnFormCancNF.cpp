@@ -93,9 +93,7 @@ QByteArray ComprovanteCancelamentoNF(int NotaFiscal)
                    + campo(QStringLiteral("DATA DE EMISSAO: ") + data(nf.value(4)), 30),
                2);
     l.Escrever(QStringLiteral("OPERACAO : ")
-                   + AbrirConsultaValor(QStringLiteral("select opnfdes from opnf where opnfcod=:0"), nf.value(5))
-                         .toString()
-                         .trimmed(),
+                   + DescricaoOperacaoNota(nf.value(5)).trimmed(),
                3);
     l.Escrever(campo(QStringLiteral("CARREGAMENTO: ") + FormatFloat(QStringLiteral("0000000"), nf.value(6).toDouble()),
                      30),
@@ -229,10 +227,7 @@ void TFormCancNF::QueryNFAfterScroll()
                                                       nota)
                                        .toString()
                                  : QString());
-    EditOpNFDes->setText(nota > 0 ? AbrirConsultaValor(QStringLiteral("select opnfdes from opnf where opnfcod = :0 "),
-                                                       QueryNF[u"nfopnfcod"].AsInteger())
-                                        .toString()
-                                  : QString());
+    EditOpNFDes->setText(nota > 0 ? DescricaoOperacaoNota(QueryNF[u"nfopnfcod"].AsInteger()) : QString());
 }
 
 void TFormCancNF::QueryNFIAfterScroll()

@@ -1,7 +1,9 @@
 #include "IniNFe.h"
 
 #include "ConversionError.h"
+#include "EventosConsulta.h"
 #include "PastaPrograma.h"
+#include "Sessao.h"
 
 #include "danfe/rl/NFeDANFeRL.h"
 #include "IniFile.h"
@@ -44,6 +46,14 @@ void PrepararComponenteNFe(nfe::TVUVuNFe& componente, nfe::TVUVuNFeDANFeRL& danf
     danfe.ExibeCampoFatura = false;
     danfe.Sistema = QStringLiteral("Tavoren");
     danfe.MostraPreview = false;
+}
+
+void InformarContatoEmpresaDANFE(nfe::TVUVuNFeDANFeRL& danfe)
+{
+    const QVariantList par =
+        AbrirConsultaValor(QStringLiteral("select parwww,paremail from par where parcod =:0"), Sessao().Empresa).toList();
+    danfe.Site = par.value(0).toString();
+    danfe.Email = par.value(1).toString();
 }
 
 } // namespace tavoren

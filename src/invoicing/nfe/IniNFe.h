@@ -29,5 +29,7 @@ int LerIndiceIni(const IniFile& ini, const QString& secao, const QString& chave,
 // the fixed ones (alert format, no wait before the receipt query, "|" as line break, the digest not compared, the
 // DANFE linked with its margins, decimals and logo settings, printed without preview).
 void PrepararComponenteNFe(nfe::TVUVuNFe& componente, nfe::TVUVuNFeDANFeRL& danfe, const IniFile& ini);
+// The logged company's site and e-mail (its party row) printed on the DANFE.
+void InformarContatoEmpresaDANFE(nfe::TVUVuNFeDANFeRL& danfe);
 
 } // namespace tavoren

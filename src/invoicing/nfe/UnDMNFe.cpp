@@ -232,10 +232,7 @@ void TDMNFe::Configurar()
     m_numCopias = ini.readString(QStringLiteral("DANFE"), QStringLiteral("num_copias"), QString());
     m_ambiente = LerIndiceIni(ini, QStringLiteral("WebService"), QStringLiteral("Ambiente"), QStringLiteral("0"));
 
-    const QVariantList par =
-        AbrirConsultaValor(QStringLiteral("select parwww,paremail from par where parcod =:0"), Sessao().Empresa).toList();
-    VUVuNFeDANFeRL1.Site = par.value(0).toString();
-    VUVuNFeDANFeRL1.Email = par.value(1).toString();
+    InformarContatoEmpresaDANFE(VUVuNFeDANFeRL1);
     VUVuNFeDANFeRL1.setPathPDF(ValorConf("conf_dir_arq_pdf"));
     VUVuNFeDANFeRL1.Logo = ValorConf("conf_arq_logo");
     bool ok = false;

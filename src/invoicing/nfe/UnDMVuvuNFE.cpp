@@ -50,10 +50,7 @@ void TDMVuvuNFE::Configurar()
     if (!ok)
         throw std::runtime_error("Não foi possivel encontrar o tipo de Ambiente selecionado.");
 
-    const QVariantList par =
-        AbrirConsultaValor(QStringLiteral("select parwww,paremail from par where parcod =:0"), Sessao().Empresa).toList();
-    VUVuNFeDANFeRL1.Site = par.value(0).toString();
-    VUVuNFeDANFeRL1.Email = par.value(1).toString();
+    InformarContatoEmpresaDANFE(VUVuNFeDANFeRL1);
     VUVuNFeDANFeRL1.setPathPDF(q[u"conf_dir_arq_pdf"].AsString());
     VUVuNFeDANFeRL1.Logo = q[u"conf_arq_logo"].AsString();
 

@@ -298,8 +298,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
             linhas(db, QStringLiteral("select empresa,layout,numero,serie from f_seqnf(:0,:1) "),
                    QVariantList{empresa, operacao});
         if (seq.isEmpty() || seq.first().value(QStringLiteral("empresa")).toInt() <= 0) {
-            const QString descricao =
-                AbrirConsultaValor(db, QStringLiteral("select opnfdes from opnf where opnfcod = :0"), operacao).toString();
+            const QString descricao = DescricaoOperacaoNota(db, operacao);
             recusar(QStringLiteral("Não foi encontrado um layout para esta operação ") + QString::number(operacao)
                     + QStringLiteral(" - ") + descricao + QStringLiteral(" que esteja associado à empresa.")
                     + QStringLiteral("\r\n") + QStringLiteral("Contate o suporte técnico."));

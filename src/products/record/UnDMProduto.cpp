@@ -228,8 +228,7 @@ TDMProduto::TDMProduto(QObject* parent)
     QProConversao.BeforePost = [this](TDataSet& d) { QProConversaoBeforePost(d); };
     QCB.OnNewRecord = [this](TDataSet& d) { QCBNewRecord(d); };
 
-    CreditaPisCofins = Sim(AbrirConsultaValor(QStringLiteral("select empaprovcredpiscofins from emp where empparcod = :0"),
-                                              ObterCodigoEmpresa()));
+    CreditaPisCofins = EmpresaAproveitaCreditoPisCofins();
 }
 
 // ---- operations -------------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "EventosConsulta.h"
+#include "EventosPermissao.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 
@@ -20,20 +21,14 @@ TAutenticacaoDesconto TAutenticacaoDesconto::Autenticar(int Empresa, const QStri
                                                         TDatabase& Banco)
 {
     TAutenticacaoDesconto r;
-    const QVariantList usuario =
-        AbrirConsultaValor(Banco,
-                           QStringLiteral("select usuempempparcod,usufunparcod,usulogin from usu left join usuemp on "
-                                          "usufunparcod = usuempfunparcod and usuempempparcod = :0 where usulogin = :1 "
-                                          "and f_senha_confere(ususenha, :2)"),
-                           QVariantList{Empresa, Login, Senha})
-            .toList();
-    const int codigo = usuario.value(1).toInt();
-    const bool suporte = usuario.value(2).toString() == QLatin1String(LoginSuporte);
+    const TUsuarioConferido usuario = ConferirUsuario(Banco, Empresa, Login, Senha);
+    const int codigo = usuario.Funcionario;
+    const bool suporte = usuario.Login == QLatin1String(LoginSuporte);
     if (codigo <= 0) {
         r.Mensagem = QStringLiteral("Login e/ou senha incorretos!");
         return r;
     }
-    if (!suporte && usuario.value(0).toInt() <= 0) {
+    if (!suporte && usuario.Empresa <= 0) {
         r.Resultado = adSemAcessoEmpresa;
         r.Mensagem = QStringLiteral("O usuário digitado não possui acesso à empresa selecionada!");
         return r;
@@ -48,7 +43,7 @@ TAutenticacaoDesconto TAutenticacaoDesconto::Autenticar(int Empresa, const QStri
         return r;
     }
     r.Resultado = adAutorizado;
-    r.Autorizador = TAutorizadorDesconto(codigo, usuario.value(2).toString());
+    r.Autorizador = TAutorizadorDesconto(codigo, usuario.Login);
     return r;
 }
 

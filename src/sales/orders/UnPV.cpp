@@ -7,6 +7,7 @@
 #include "EventosDocumento.h"
 #include "EventosFormulario.h"
 #include "EventosMensagem.h"
+#include "EventosPermissao.h"
 #include "EventosTela.h"
 #include "EventosTexto.h"
 #include "FormAguarde.h"
@@ -884,13 +885,8 @@ void TFormPV::AtualizarEstadoControles()
     tbMapear->setEnabled(!editando && temPedido && status != QLatin1String("MT") && status != QLatin1String("FT")
                          && status != QLatin1String("EX"));
     // The load and invoicing buttons, for who may open those screens, while no order is being edited.
-    const bool suporte = Sessao().Suporte();
     for (const auto& [botao, chave] : {std::pair{tbCarRota, "formcar"}, {tbCarPed, "formcarpv"}, {tbFatPed, "formfatped"}})
-        botao->setVisible(!editando
-                          && (suporte
-                              || ExisteRegistro(QStringLiteral("select privmenuform from priv where privmenuform = :0 "
-                                                               "and privusulogin =:1 "),
-                                                QVariantList{QString::fromLatin1(chave), Sessao().Login})));
+        botao->setVisible(!editando && PodeAbrirTela(QString::fromLatin1(chave)));
     // The client search: in administrative mode while editing, otherwise only while inserting.
     habilitarCabecalho(ModoAdministrativo() ? editando : inserindo);
     RGSituacao->setEnabled(editando
