@@ -14,10 +14,10 @@
 //                                  .Declaracao = &DeclaracaoFormPapel(), .Classe = "TFormPapel",
 //                                  .Substantivo = "o <Papel>"}, parent)
 //     {
-//         Parceiro.DefinirObrigatorios({{"pardes", ""}, {"parrg", "R.G."} ...});
 //     }
 //
-// The declaration names the party's source "par" and the role's "papel"; the register builds it, with the sources
+// Its required fields are marked in the declaration (`.Obrigatorio()`, or `Exigindo(TelefonesParceiro(), ...)` for
+// shared lines) and collected when the register is built. The declaration names the party's source "par" and the role's "papel"; the register builds it, with the sources
 // of its own datasets, first thing in its constructor (Montar). See docs/registers.md.
 
 #include "CadastroParceiro.h"

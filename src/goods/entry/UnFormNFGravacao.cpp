@@ -103,11 +103,7 @@ void TFormNF::Gravar()
             GravarObservacao();
             CadastrarTributacaoItens();
             AtualizarEstoqueEntrada();
-            if (AbrirConsultaValor(QStringLiteral("select confusaentradacega from conf where confempparcod =:0"),
-                                   Sessao().Empresa)
-                    .toString()
-                    .trimmed()
-                == QLatin1String("S"))
+            if (ConfSim(QStringLiteral("confusaentradacega")))
                 TServicoLancarEntradaCega(nota).Lancar();
             if (m_operacao.Tipo == QLatin1String("DC"))
                 ExecutarComando(QStringLiteral("select f_atualizar_nfidet(:0)"), nota);
@@ -426,10 +422,7 @@ void TFormNF::AtualizarEstoqueEntrada()
         return;
     TServicoAtualizacaoEntrada servico(windowTitle());
     servico.AdicionarNota(QueryNF[u"nfcod"].AsInteger(), QueryNF[u"nfnum"].AsInteger(),
-                          AbrirConsultaValor(QStringLiteral("select opnftopnfcod from opnf where opnfcod =:0"),
-                                             QueryNF[u"nfopnfcod"].AsInteger())
-                              .toString()
-                              .trimmed(),
+                          m_operacao.Tipo,
                           QueryNF[u"nfopnfcod"].AsInteger(), QueryNF[u"nfparcod"].AsInteger(),
                           QueryNF[u"nfserie"].AsString());
     servico.Atualizar(true, true);

@@ -44,13 +44,13 @@ void CancelarDevolucaoCliente(int Nota, int Empresa, int Usuario, TDatabase* Ban
 // The message of the credit guard: the sale invoice's return credit no longer covers the return's value.
 QString MensagemCreditoDevolucao(double Credito, double Valor);
 
-// What is still returnable of a product and packaging of sale invoice `Venda` (company `Empresa`): its quantity on
-// the sale less what returns not cancelled took of it.
 // True when the company already holds the party's invoice of that number and series.
 bool NotaFiscalCadastrada(TDatabase& Banco, int Empresa, const QVariant& Numero, const QVariant& Serie,
                           const QVariant& Parceiro);
 // The status of a fiscal operation ("G", "C", "GC"), trimmed.
 QString StatusOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
+// What is still returnable of a product and packaging of sale invoice `Venda` (company `Empresa`): its quantity on
+// the sale less what returns not cancelled took of it.
 double QuantidadeRestanteItem(TDatabase& Banco, int Venda, int Empresa, int Produto, int Embalagem);
 double QuantidadeRestanteLote(TDatabase& Banco, int Venda, int Empresa, int Produto, int Embalagem, int Lote);
 

@@ -98,10 +98,10 @@ struct TItemValidado {
 TItemValidado ValidarItemPedido(const TItemDigitado& Item, const std::function<bool(const QString&)>& Perguntar,
                                 const std::function<void(const QString&)>& Avisar = {});
 
-// The order's lines whose discount request is pending or denied, one a line: "code - description\r\n".
 // What the order's lines of the product have served so far, in all its packagings.
 double QuantidadeAtendidaProduto(int Empresa, int Pedido, int Produto);
 
+// The order's lines whose discount request is pending or denied, one a line: "code - description\r\n".
 QString ItensComSolicitacaoPendente(int Pedido, int Empresa);
 // The mean of the lines' allowed discount rates (pvidescflex), to two places; 0 without lines.
 double MediaDescontoFlexivelItens(int Pedido, int Empresa);
