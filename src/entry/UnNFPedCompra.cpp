@@ -198,12 +198,7 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
         }
     };
     connect(&DsNF, &TDataSource::stateChanged, this, [this] { AtualizarEstado(); });
-    m_controleLote = AbrirConsultaValor(QStringLiteral("select conf_usa_controledelote from conf where confempparcod "
-                                                       "=:0 "),
-                                        Sessao().Empresa)
-                         .toString()
-                         .trimmed()
-                     == QLatin1String("S");
+    m_controleLote = ConfSim(QStringLiteral("conf_usa_controledelote"));
     // The lot panel: only under lot control; the number in capitals, the quantity in digits, Enter in it writes.
     PanelLotes->setVisible(m_controleLote);
     DBGridLotes->SetReadOnly(true);
@@ -586,10 +581,7 @@ void TFormNFPedCompra::CalcularDiasAtraso()
     TDataSet& nf = QueryNF;
     if (!nf.IsEditing())
         return;
-    if (AbrirConsultaValor(QStringLiteral("Select confprorrogauto from conf where confempparcod=:0"), Sessao().Empresa)
-                .toString()
-                .trimmed()
-            == QLatin1String("S")
+    if (ConfSim(QStringLiteral("confprorrogauto"))
         && !nf[u"nfdlan"].IsNull() && !nf[u"nfdemi"].IsNull() && nf[u"nfparcod"].AsInteger() > 0) {
         const int prazo = AbrirConsultaValor(QStringLiteral("Select forpze from forn where forparcod = :0"),
                                              nf[u"nfparcod"].AsInteger())

@@ -509,7 +509,7 @@ bool TFormNFPedCompra::ConferirValorParcelasPedido()
     const int pedido = QueryNFI.IsEmpty() ? 0 : QueryNFI[u"nfippcod"].AsInteger();
     const int empresa = QueryNF[u"nfempparcod"].AsInteger();
     const double tolerancia =
-        AbrirConsultaValor(QStringLiteral("select confmfparcnf from conf where confempparcod= :0"), empresa).toDouble();
+        ValorConf(QStringLiteral("confmfparcnf"), empresa).toDouble();
     const double total = QueryNF[u"nfvc"].AsFloat();
     for (QueryNFPg.First(); !QueryNFPg.Eof(); QueryNFPg.Next()) {
         const double perc = AbrirConsultaValor(QStringLiteral("select pcpgperc from pcpg where pcpgpcempparcod= :0 and "
@@ -535,13 +535,7 @@ bool TFormNFPedCompra::ConferirParcelasValorNota()
 bool TFormNFPedCompra::ConferirNota()
 {
     TDataSet& nf = QueryNF;
-    const auto conf = [](const char* coluna) {
-        return AbrirConsultaValor(QStringLiteral("select %1 from conf where confempparcod = :0").arg(QLatin1String(coluna)),
-                                  Sessao().Empresa)
-                   .toString()
-                   .trimmed()
-               == QLatin1String("S");
-    };
+    const auto conf = [](const char* coluna) { return ConfSim(QLatin1String(coluna)); };
     // 1. The override flag of this save; the apportionment.
     m_permiteValor = conf("conf_nf_permite_lancar_valor_in");
     RatearDespesasItens();

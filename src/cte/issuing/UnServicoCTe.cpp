@@ -30,7 +30,8 @@ void LancarReceber(TDMCTe& cte)
 {
     RegistroOperacaoFiscal operacao;
     CarregarOperacaoFiscal(cte.QCTe[u"cteopnfcod"].AsInteger(), operacao);
-    const QDateTime agora = QDateTime::currentDateTime();
+    // The server's time, as the account's own defaults take it (a workstation's clock may be off).
+    const QDateTime agora = ObterDataHoraServidor();
     TDMCprCprpg m;
     m.Abrir(0);
     TDataSet& c = m.QCPR;
@@ -42,12 +43,8 @@ void LancarReceber(TDMCTe& cte)
     c[u"cprdevparcod"].SetAsInteger(cte.QCTe[u"ctedestparcod"].AsInteger());
     c[u"cprdocnum"].SetAsInteger(cte.QCTe[u"ctenum"].AsInteger());
     c[u"cprdocserie"].SetAsString(cte.QCTe[u"cteserie"].AsString());
-    c[u"cprprev"].SetAsString(QStringLiteral("N"));
-    c[u"cprdemi"].SetAsDateTime(agora);
-    c[u"cprdlan"].SetAsDateTime(agora);
     c[u"cpr_d_competencia"].SetAsDate(agora.date());
     c[u"cprvt"].SetAsDecimal(cte.QCTe[u"ctevl"].AsDecimal());
-    c[u"cprfunparcod"].SetAsInteger(Sessao().Usuario);
     c[u"cprrcaparcod"].SetAsInteger(0);
     c[u"cpr_cart_codigo"].SetAsInteger(1);
     c[u"cpr_conta_id"].SetValue(OuNulo(operacao.Conta));
