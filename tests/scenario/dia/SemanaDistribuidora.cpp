@@ -28,9 +28,9 @@
 #include "Sessao.h"
 #include "TelasDia.h"
 #include "UnBaixaDocumentos.h"
-#include "UnDMPC.h"
+#include "UnFormPedCompra.h"
+#include "UnFormProdutoAlternativo.h"
 #include "UnFormPedCompraIncluiPCI.h"
-#include "UnParcelamentoPlano.h"
 #include "EventosMensagem.h"
 #include "UnAtuEntr.h"
 #include "UnDMConf.h"
@@ -161,7 +161,9 @@ void TSemanaDistribuidora::comprar()
                           // Its numbering: the CT-e's layout, series 1 from number 1.
                           "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57');"
                           "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 57, 0, '1');"
-                          "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 700, 57)")
+                          "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 700, 57);"
+                          // The bank slip offered to purchases (no register screen for the collection types).
+                          "update tc set tcdispcompra = 'S' where tccod = 2")
                .arg(m_operacaoEntrada)}
         .ExecSQL();
 
@@ -192,74 +194,104 @@ void TSemanaDistribuidora::comprar()
     }
     (void)sugestao;
 
-    // The orders, each through the purchase order data module (the order screen is being built on it).
+    QList<int> alternativos;
+    for (const TCompra& c : m_compras)
+        for (const TItemCompra& i : c.itens)
+            if (c.fornecedor == 1 && !alternativos.contains(i.produto))
+                alternativos << i.produto;
+    fornecedorAlternativo(m_fornecedores.value(1), alternativos);
+    // The orders, each typed on the purchase order screen.
     for (TCompra& c : m_compras)
         gravarPedidoCompra(c);
 }
 
 void TSemanaDistribuidora::gravarPedidoCompra(TCompra& c)
 {
-    const QDate hoje = QDate::fromString(valor(QStringLiteral("select to_char(current_date, 'YYYY-MM-DD')")), Qt::ISODate);
+    Como("tavoren", 2);
     TOperadorDia operador;
-    TDMPC dm;
-    dm.Abrir(0);
-    dm.QueryPC.Append();
-    dm.QueryPC[u"pcforparcod"].SetAsInteger(m_fornecedores.value(c.fornecedor));
-    dm.QueryPC[u"pcopnfcod"].SetAsInteger(m_operacaoEntrada);
-    dm.QueryPC[u"pcplpgcod"].SetAsInteger(plano(2));
-    dm.QueryPC[u"pctccod"].SetAsInteger(2);
-    dm.QueryPC[u"pcdtprog"].SetAsDate(hoje.addDays(1));
-    // Each item on the order's item dialog, filled as the order's product list fills it (the product, its box of
-    // 12, its current costs), the quantity of boxes and the box's value typed.
-    for (const TItemCompra& i : c.itens) {
-        TFormPedCompraIncluiPCI d(dm);
-        d.LimparCamposItem();
-        const QStringList custos =
-            valor(QStringLiteral("select concat_ws(';', prodes, coalesce(estcustocompra, 0)::numeric(15,4), "
-                                 "coalesce(estcustoreal, 0)::numeric(15,4)) from pro join est on estprocod = procod and "
-                                 "estempparcod = 1 where procod = :0"),
-                  i.produto)
-                .split(u';');
-        d.E("EditProcod")->setText(QString::number(i.produto));
-        d.E("EditProDes")->setText(custos.value(0));
-        d.E("EditEmb")->setText(QString::number(i.embalagem));
-        d.E("EditUveDes")->setText(QStringLiteral("CAIXA 12"));
-        d.E("EditUN")->setText(QStringLiteral("CX"));
-        d.E("EditMult")->setText(QStringLiteral("12"));
-        d.E("EditcpCustoCompraAtual")->setText(custos.value(1).replace(u'.', u','));
-        d.E("EditcpCustoContabilAtual")->setText(custos.value(2).replace(u'.', u','));
-        d.CarregarDadosFiscaisPreco(i.produto);
-        d.CarregarCreditoPisCofins(m_operacaoEntrada);
+    operador.recusar << QStringLiteral("O campo \"Representante\" não foi preenchido."); // no representative
+    // Each item on the order's item dialog as the product list fills it: bought in boxes of 12 (the multiplier
+    // typed where the supplier's list says units), the boxes and the box's value typed.
+    const TItemCompra* item = nullptr;
+    operador.janelas.insert(QStringLiteral("FormPedCompraIncluiPCI"), [&item](QWidget& w) {
+        auto& d = static_cast<TFormPedCompraIncluiPCI&>(w);
         Mostrar(&d);
-        test::Redigitar(d.E("EditQtde"), QString::number(i.caixas));
-        d.E("EditVlCompra")->setFocus();
-        test::Redigitar(d.E("EditVlCompra"), Decimal(i.valorCaixa));
+        if (d.N("EditMult") != 12)
+            test::Redigitar(d.E("EditMult"), QStringLiteral("12"));
+        test::Redigitar(d.E("EditQtde"), QString::number(item->caixas));
+        test::Redigitar(d.E("EditVlCompra"), Decimal(item->valorCaixa));
         d.E("EditQtde")->setFocus();
-        operador.mensagens.clear();
         d.bbIncluirItem->click();
-        if (d.isVisible())
+        return d.result();
+    });
+    QPointer<TFormPedCompra> f = Abrir<TFormPedCompra>("formpedcompra");
+    Clicar(f, "tbNovo");
+    const auto codigo = [&f](const char* campo, int valor, const char* proximo) {
+        Digitar(f, campo, QString::number(valor));
+        Componente(f, proximo)->setFocus();
+    };
+    // The supplier brings its defaults (lead time, freight, the plan of its condition); the plan and the
+    // collection typed over them.
+    codigo("DBEditFor", m_fornecedores.value(c.fornecedor), "DBEditOpnfCod");
+    codigo("DBEditOpnfCod", m_operacaoEntrada, "DBEditPlpg");
+    codigo("DBEditPlpg", plano(2), "DBEditTcCod");
+    codigo("DBEditTcCod", 2, "DBEditRep");
+    // The supplier's product list, each product of the order taken from it.
+    f->PageControl1->setCurrentIndex(TFormPedCompra::AbaBusca);
+    if (!f->QProd.Active())
+        f->bbSelProClick();
+    for (const TItemCompra& i : c.itens) {
+        if (!f->QProd.Active() || !f->QProd.Locate(QStringLiteral("est_pro_cod"), i.produto)) {
+            falha(QStringLiteral("produto %1 fora da lista do fornecedor %2").arg(i.produto).arg(c.fornecedor));
+            continue;
+        }
+        item = &i;
+        const qsizetype itens = f->DM->QueryPCI.RecordCount();
+        f->DBGrid_ListaProdutosDblClick();
+        if (f->DM->QueryPCI.RecordCount() != itens + 1)
             falha(QStringLiteral("item %1 do pedido de compra: %2")
                       .arg(i.produto)
                       .arg(operador.mensagens.join(QStringLiteral(" / "))));
     }
-    // The installments the order's plan proposes (30 and 60 days).
-    const TDecimal total = dm.QueryPC[u"pcvltotal"].AsDecimal();
-    for (const TParcela& p : TParcelamentoPlano(plano(2), total).Parcelas) {
-        dm.QueryPCPg.Append();
-        dm.QueryPCPg[u"pcpgcod"].SetAsInteger(p.Numero);
-        dm.QueryPCPg[u"pcpgtccod"].SetAsInteger(2);
-        dm.QueryPCPg[u"pcpgpz"].SetAsInteger(int(hoje.daysTo(p.Vencimento.date())));
-        dm.QueryPCPg[u"pcpgdtvenc"].SetAsDate(p.Vencimento.date());
-        dm.QueryPCPg[u"pcpgvl"].SetAsDecimal(p.Valor);
-        dm.QueryPCPg.Post();
-    }
-    try {
-        dm.Gravar();
-        c.pedido = dm.QueryPC[u"pccod"].AsInteger();
-    } catch (const std::exception& e) {
+    // The installments the order's plan proposes (30 and 60 days), then saved.
+    f->PageControl1->setCurrentIndex(TFormPedCompra::AbaPagamento);
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    if (f->Editando())
         falha(QStringLiteral("pedido de compra do fornecedor %1: %2")
                   .arg(m_fornecedores.value(c.fornecedor))
-                  .arg(QString::fromUtf8(e.what())));
+                  .arg(operador.mensagens.join(QStringLiteral(" / "))));
+    else
+        c.pedido = f->DM->QueryPC[u"pccod"].AsInteger();
+    delete f.data();
+}
+
+// The products the second supplier delivers, typed as their alternative supplier on the product's screen: its own
+// code for each and its box of 12.
+void TSemanaDistribuidora::fornecedorAlternativo(int fornecedor, const QList<int>& produtos)
+{
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    auto f = Tela<TFormProdutoFPE>("formprodutofpe");
+    for (int p : produtos) {
+        EscolherRegistro(operador, QStringLiteral("procod"), p);
+        Clicar(f.get(), "tbBuscar");
+        if (f->DM->CodigoProduto() != p) {
+            falha(QStringLiteral("produto %1 não encontrado nos fornecedores alternativos").arg(p));
+            continue;
+        }
+        Clicar(f.get(), "tbAlterar");
+        Digitar(f.get(), "EditFpeCod", QString::number(fornecedor));
+        Digitar(f.get(), "EditFPEcodproforn", QStringLiteral("VS-%1").arg(p));
+        Digitar(f.get(), "EditFPEqtMaster", QStringLiteral("12"));
+        Digitar(f.get(), "EditFPEMult", QStringLiteral("12"));
+        Tecla(f.get(), "EditFPEPercValorOutrasDespForn", Qt::Key_Return);
+        operador.mensagens.clear();
+        Clicar(f.get(), "tbGravar");
+        if (f->DM->QPro.IsEditing() || operador.mensagens.size() > 1)
+            falha(QStringLiteral("fornecedor alternativo do produto %1: %2")
+                      .arg(p)
+                      .arg(operador.mensagens.join(QStringLiteral(" / "))));
     }
 }
 

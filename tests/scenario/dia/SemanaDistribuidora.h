@@ -55,6 +55,7 @@ private:
     };
     void comprar();
     void gravarPedidoCompra(TCompra& compra);
+    void fornecedorAlternativo(int fornecedor, const QList<int>& produtos);
     // The supplier's NF-e of a purchase: written and signed with the supplier's certificate.
     QString nfeFornecedor(TCompra& compra);
     void receber(TCompra& compra);
