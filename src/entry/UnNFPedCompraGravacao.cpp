@@ -1,8 +1,8 @@
 // The save of the entry note against its purchase order (TFormNFPedCompra::GravarNota): one transaction, its locks
 // taken in the program's order - the order's row (refused unless still open), the note (its unique key refuses a
 // supplier's invoice entered twice), the lots, then the stock rows in product order. The stock moves through the
-// stock functions, the payables through the finance services' entry account, the adjustment's number through its
-// numbering routine; a failure writes nothing and leaves the note as typed.
+// stock functions, the payables through the finance services' routine of an invoice's accounts, the adjustment's
+// number through its numbering routine; a failure writes nothing and leaves the note as typed.
 
 #include "UnNFPedCompra.h"
 
@@ -13,9 +13,9 @@
 #include "EventosFiscais.h"
 #include "EventosMensagem.h"
 #include "Sessao.h"
-#include "UnContaPagarEntrada.h"
 #include "UnControleTransacao.h"
 #include "UnMovimentoEstoque.h"
+#include "UnTitulosContaPagar.h"
 
 #include <QPlainTextEdit>
 
@@ -125,20 +125,21 @@ bool TFormNFPedCompra::GravarNota()
             // and entry dates, the note's number in its texts.
             const auto conta = [&](const RegistroOperacaoFiscal& op, const QString& modelo, int credor, int documento,
                                    const QString& serieDocumento) {
-                TContaPagarEntrada c;
+                TContaPagarNota c;
                 c.Empresa = empresa;
+                c.Nota = nota;
                 c.Parceiro = credor;
                 c.Usuario = Sessao().Usuario;
-                c.ContaFinanceira = op.Conta;
-                c.CentroCusto = op.CentroCusto;
+                c.ContaGerencial = op.Conta > 0 ? QVariant(op.Conta) : QVariant();
+                c.CentroCusto = op.CentroCusto > 0 ? QVariant(op.CentroCusto) : QVariant();
                 c.Modelo = modelo;
-                c.Numero = documento;
+                c.Documento = QString::number(documento);
                 c.Serie = serieDocumento;
                 c.Emissao = nf[u"nfdemi"].AsDateTime();
-                c.Lancamento = nf[u"nfdlan"].AsDate();
-                c.Agora = agora;
+                c.Lancamento = QDateTime(nf[u"nfdlan"].AsDate(), QTime(0, 0));
+                c.Momento = agora;
                 c.NotaFiscal = QString::number(numero);
-                c.Nota = nota;
+                c.NotaFiscalPorParcela = true;
                 return c;
             };
             // 5. Other documents and their payables.
@@ -154,17 +155,17 @@ bool TFormNFPedCompra::GravarNota()
                 CarregarOperacaoFiscal(d[u"nfodopnfcod"].AsInteger(), od);
                 if (!od.GeraCPR)
                     continue;
-                TContaPagarEntrada c = conta(od, QStringLiteral("OD"), d[u"nfodforparcod"].AsInteger(),
-                                             d[u"nfodnum"].AsInteger(), d[u"nfodserie"].AsString());
+                TContaPagarNota c = conta(od, QStringLiteral("OD"), d[u"nfodforparcod"].AsInteger(),
+                                          d[u"nfodnum"].AsInteger(), d[u"nfodserie"].AsString());
                 c.Observacao = QStringLiteral("Referente a despesas de entrada de Mercadorias");
                 c.ObservacaoTitulo = QStringLiteral("Lancamento automatico ref despesas entrada mercadoria");
-                c.Parcelas = {{d[u"nfoddvenc"].AsDate(), Decimal(d[u"nfodvc"]), d[u"nfodtccod"].AsInteger()}};
-                LancarContaPagarEntrada(dbkuo(), c);
+                c.Parcelas = {{1, d[u"nfoddvenc"].AsDate(), Decimal(d[u"nfodvc"]), d[u"nfodtccod"].AsInteger()}};
+                LancarContaPagarNota(dbkuo(), c);
             }
             QueryNFOD.ApplyUpdates();
             // 6. The note's installments and its payable, only when its operation generates one.
             if (m_operacao.GeraCPR) {
-                TContaPagarEntrada c = conta(m_operacao, QStringLiteral("NF"), parceiro, numero, serie);
+                TContaPagarNota c = conta(m_operacao, QStringLiteral("NF"), parceiro, numero, serie);
                 c.Observacao = QStringLiteral("Referente a entrada de Mercadoria");
                 c.ObservacaoTitulo = QStringLiteral("Lancamento automatico ref entrada mercadoria");
                 c.DiasAtraso = nf[u"nfqtdediasp"].AsInteger();
@@ -177,10 +178,11 @@ bool TFormNFPedCompra::GravarNota()
                     p[u"nfpgnfnum"].SetAsInteger(numero);
                     p[u"nfpgnfserie"].SetAsString(serie);
                     p.Post();
-                    c.Parcelas.append({p[u"nfpgdvenc"].AsDate(), Decimal(p[u"nfpgv"]), p[u"nfpgtccod"].AsInteger()});
+                    c.Parcelas.append({int(c.Parcelas.size()) + 1, p[u"nfpgdvenc"].AsDate(), Decimal(p[u"nfpgv"]),
+                                       p[u"nfpgtccod"].AsInteger()});
                 }
                 QueryNFPg.ApplyUpdates();
-                LancarContaPagarEntrada(dbkuo(), c);
+                LancarContaPagarNota(dbkuo(), c);
             }
             // 7. The note's status period.
             RegistrarStatusNotaFiscal(numero, serie, parceiro, agora, QString::fromUtf8(kHistoricoNota),

@@ -452,7 +452,7 @@ TEST_F(FormNFPedCompraTest, TheSaveWritesNoteStockPayablesAndOrder)
         std::function<void(FormNFPedCompraTest&)> preparar;
         const char* parcelas; // cprpg: number, status, days from today, value, invoiced installment
         const char* titulos;  // installment: days from today, value, its note text
-        const char* nota;     // nfsta, cprvt
+        const char* nota;     // nfsta, cprsta (authorised: the payables screens list it so), cprvt
     };
     const auto parcelasDe = [](FormNFPedCompraTest& t, QList<std::pair<int, double>> p) {
         ExcluirTodosRegistros(&t.tela->DsNFPg);
@@ -468,14 +468,14 @@ TEST_F(FormNFPedCompraTest, TheSaveWritesNoteStockPayablesAndOrder)
     };
     const Caso casos[] = {
         {"two installments", [&](auto& t) { parcelasDe(t, {{10, 200}, {40, 300}}); }, "1E:10:200.00:- 2E:40:300.00:-",
-         "1:10:200.00:7001-1 2:40:300.00:7001-2", "NA,500.0000"},
+         "1:10:200.00:7001-1 2:40:300.00:7001-2", "NA,A,500.0000"},
         {"7 days late: each installment as invoiced and as due",
          [&](auto& t) {
              t.sql("update conf set confprorrogauto = 'S' where confempparcod = 1");
              parcelasDe(t, {{10, 200}, {40, 300}});
          },
          "1D:10:200.00:- 2E:17:200.00:1 3D:40:300.00:- 4E:47:300.00:3",
-         "2:10:200.00:7001-2 4:40:300.00:7001-4", "NA,500.0000"},
+         "2:10:200.00:7001-2 4:40:300.00:7001-4", "NA,A,500.0000"},
         {"vendor 10,00 over three installments",
          [&](auto& t) {
              t.tela->QueryNFI.First();
@@ -485,7 +485,7 @@ TEST_F(FormNFPedCompraTest, TheSaveWritesNoteStockPayablesAndOrder)
              parcelasDe(t, {{10, 100}, {20, 200}, {30, 200}});
          },
          "1E:10:103.34:- 2E:20:203.33:- 3E:30:203.33:-",
-         "1:10:103.34:7001-1 2:20:203.33:7001-2 3:30:203.33:7001-3", "NA,510.0000"},
+         "1:10:103.34:7001-1 2:20:203.33:7001-2 3:30:203.33:7001-3", "NA,A,510.0000"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -500,7 +500,8 @@ TEST_F(FormNFPedCompraTest, TheSaveWritesNoteStockPayablesAndOrder)
         ASSERT_TRUE(gravar()) << respostas.TextosMensagens().join(u'|').toStdString();
         EXPECT_EQ(parcelas(), QString::fromLatin1(c.parcelas));
         EXPECT_EQ(titulos(), QString::fromLatin1(c.titulos));
-        EXPECT_EQ(valor("select nfsta || ',' || cprvt from nf join cpr on cprdocnum = nfnum where nfnum = 7001"),
+        EXPECT_EQ(valor("select nfsta || ',' || cprsta || ',' || cprvt from nf join cpr on cprdocnum = nfnum"
+                        " where nfnum = 7001"),
                   QString::fromLatin1(c.nota));
         EXPECT_FALSE(tela->QueryNF.IsEditing());
     }

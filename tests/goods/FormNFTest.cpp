@@ -322,7 +322,9 @@ TEST_F(FormNFTest, TheHeaderIsCheckedAtTheSave)
 TEST_F(FormNFTest, ASavedEntryPostsItsPayableStockAndRule)
 {
     sql("insert into tc (tccod, tcdes) values (1, 'BOLETO') on conflict do nothing;"
-        "update opnf set opnfcpr = 'S', opnfcv = 'S' where opnfcod = 500");
+        "update opnf set opnfcpr = 'S', opnfcv = 'S' where opnfcod = 500;"
+        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfcpr) values"
+        " (513, 'DESCARGA', 'E', 'A', 'SE', 'G', 'S')");
     QPointer<TFormNF> f = abrir();
     // An entry given up before its save leaves no rule.
     nova(f, 500, "11222333000181");
@@ -334,10 +336,11 @@ TEST_F(FormNFTest, ASavedEntryPostsItsPayableStockAndRule)
         bool autorizacao, separada;
         const char *conta, *parcela, *situacao;
         int titulos, bloqueado, movimentosBloqueio;
+        bool despesa; // an unloading bill with a payable of its own among the other documents
     } casos[] = {
-        {false, false, "A", "E", "SA", 3, 0, 2},
-        {true, false, "P", "P", "SA", 0, 0, 2},
-        {false, true, "A", "E", "NA", 3, 60, 1},
+        {false, false, "A", "E", "SA", 3, 0, 2, true},
+        {true, false, "P", "P", "SA", 0, 0, 2, true},
+        {false, true, "A", "E", "NA", 3, 60, 1, false},
     };
     int numero = 1000;
     for (const auto& c : casos) {
@@ -352,9 +355,27 @@ TEST_F(FormNFTest, ASavedEntryPostsItsPayableStockAndRule)
         nova(f, 500, "11222333000181");
         item(f, "100", "10", "100,00");
         cabecalho(f, numero, {{1, "33,34"}, {2, "33,33"}, {3, "33,33"}});
+        if (c.despesa) {
+            const QString hoje = ObterDataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+            for (const auto& [edit, texto] : std::vector<std::pair<const char*, QString>>{
+                     {"Edit3", "513"}, {"Edit4", "61"}, {"Edit5", QString::number(numero + 500)}, {"Edit6", "1"}, {"MKDEmi", hoje},
+                     {"MKDSaid", hoje}, {"EditTCODCod", "1"}, {"Edit9", "15,00"}, {"MKVencDesp", hoje},
+                     {"EditNFODObs", "DESCARGA DO CAMINHAO"}})
+                Achar<QLineEdit>(f, edit)->setText(texto);
+            f->IncluiDespesa();
+            ASSERT_EQ(f->QueryNFOD.RecordCount(), 1);
+        }
         Achar<QAbstractButton>(f, "tbGravar")->click();
         ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso!")) << numero;
         const int nota = f->QueryNF[u"nfcod"].AsInteger();
+        // The bill's payable is never held for authorisation; its title keeps the observation typed for it and
+        // refers to the invoice's number.
+        EXPECT_EQ(valor("select string_agg(cprmodg || ':' || cprsta || ':' || cprdocnum || ':' || docv::numeric(15,2) || "
+                        "':' || doc_notafiscal || ':' || docobs, ' ') from cpr join cde on cdecprpgcprcod = cprcod and "
+                        "cdecprpgcprempparcod = cprempparcod join doc on doccod = cdedoccod where cprmodg = 'OD' and "
+                        "cprnfcod = " + QString::number(nota)),
+                  c.despesa ? QStringLiteral("OD:A:%1:15.00:%2-1:DESCARGA DO CAMINHAO").arg(numero + 500).arg(numero)
+                            : QString());
         EXPECT_EQ(valor("select nfsta from nf where nfcod = " + QString::number(nota)),
                   QString::fromLatin1(c.situacao));
         EXPECT_EQ(valor("select nfesituacao from nfe where nfenfcod = " + QString::number(nota)),
@@ -362,17 +383,20 @@ TEST_F(FormNFTest, ASavedEntryPostsItsPayableStockAndRule)
         EXPECT_EQ(valor("select string_agg(nfiseq || ':' || nfinfnum || ':' || nfiprocod, ' ') from nfi where nfinfcod = " +
                         QString::number(nota)),
                   QString::number(1) + QLatin1Char(':') + QString::number(numero) + QStringLiteral(":100"));
-        EXPECT_EQ(valor("select cprtipo || cprmodg || cprsta || cprvt from cpr where cprnfcod = " + QString::number(nota)),
+        EXPECT_EQ(valor("select cprtipo || cprmodg || cprsta || cprvt from cpr where cprmodg = 'NF' and cprnfcod = " +
+                        QString::number(nota)),
                   QStringLiteral("CPFNF") + QLatin1String(c.conta) + QStringLiteral("100.0000"));
         EXPECT_EQ(valor("select string_agg(trim(cprpgparc) || ' ' || cprpgsta, ', ' order by cprpgcod) from cprpg join "
-                        "cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod where cprnfcod = " +
-                        QString::number(nota)),
+                        "cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod where cprmodg = 'NF' and "
+                        "cprnfcod = " + QString::number(nota)),
                   QStringLiteral("1 / 3 %1, 2 / 3 %1, 3 / 3 %1").arg(QLatin1String(c.parcela)));
-        EXPECT_EQ(valor("select count(*) from doc join cde on cdedoccod = doccod join cpr on cprcod = cdecprpgcprcod "
-                        "join docs on docsdoccod = doccod and docsdocsta = 'LA' where cprnfcod = " +
-                        QString::number(nota))
-                      .toInt(),
-                  c.titulos);
+        EXPECT_EQ(valor("select count(*) || ' ' || coalesce(min(doc_notafiscal || ':' || docobs), '') from doc join cde "
+                        "on cdedoccod = doccod join cpr on cprcod = cdecprpgcprcod join docs on docsdoccod = doccod and "
+                        "docsdocsta = 'LA' where cprmodg = 'NF' and cprnfcod = " + QString::number(nota)),
+                  c.titulos ? QStringLiteral("%1 %2:Lancamento automatico ref despesas entrada mercadoria")
+                                  .arg(c.titulos)
+                                  .arg(numero)
+                            : QStringLiteral("0 "));
         // 10 bales of 6: every change in the product's movements.
         EXPECT_EQ(valor("select estqtde from est where estprocod = 100 and estempparcod = 1").toDouble(), estoque + 60);
         EXPECT_EQ(valor("select estqtdebloq from est where estprocod = 100 and estempparcod = 1").toDouble(), c.bloqueado);

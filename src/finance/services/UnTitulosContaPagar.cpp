@@ -10,7 +10,8 @@
 
 namespace tavoren {
 
-int GerarTituloParcelaPagar(TDatabase& Banco, int Empresa, int Conta, int Parcela, QDate Vencimento, int Usuario)
+int GerarTituloParcelaPagar(TDatabase& Banco, int Empresa, int Conta, int Parcela, QDate Vencimento, int Usuario,
+                            const QVariantHash& Colunas)
 {
     // The title's columns as the entry and the installment hold them, each named as its doc column.
     const pg::Result r = ExecutarSQL(
@@ -37,6 +38,7 @@ int GerarTituloParcelaPagar(TDatabase& Banco, int Empresa, int Conta, int Parcel
     for (int c = 0; c < r.columns(); ++c)
         t.Colunas.insert(r.columnName(c), r.isNull(0, c) ? QVariant() : QVariant(r.text(0, c)));
     t.Colunas.insert(QStringLiteral("docfunparcod"), Usuario);
+    t.Colunas.insert(Colunas);
     const int titulo = LancarTitulo(Banco, t);
     ExecutarSQL(Banco, QStringLiteral("update rateio_conta set rc_doccod = :0 where rc_cprcod = :1 "
                                       "and rc_cprempparcod = :2"),
@@ -92,7 +94,9 @@ void GerarTitulosContaPagar(TDatabase& Banco, int Empresa, int Conta, const QLis
 int LancarContaPagarNota(TDatabase& Banco, const TContaPagarNota& Conta)
 {
     return TControleTransacao::Executar(Banco, [&] {
-        TDecimal total;
+        const int quantidade = int(Conta.Parcelas.size());
+        const QList<TDecimal> vendor = quantidade > 0 ? RatearValor(quantidade, Conta.Vendor) : QList<TDecimal>();
+        TDecimal total = Conta.Vendor;
         for (const TParcelaContaPagarNota& p : Conta.Parcelas)
             total = total + p.Valor;
         const int codigo =
@@ -107,25 +111,47 @@ int LancarContaPagarNota(TDatabase& Banco, const TContaPagarNota& Conta)
                                    "cprvt, cprobs, cprfunparcod, cpr_cart_codigo, cpr_notafiscal, cprnat, cprsta) "
                                    "values (:0, :1, :2, 'CPF', :3, :4, :5, :6, :7, :8, :9, 'N', :10, :11, :12, :13, :14, 1, "
                                    ":15, 'A', :16)"),
-                    {Conta.Empresa, codigo, Conta.Nota, Conta.ContaGerencial, Conta.CentroCusto, Conta.Modelo,
-                     Conta.Parceiro, Conta.Parceiro, Conta.Documento, Conta.Serie, Conta.Emissao, Conta.Lancamento, total.Texto(),
-                     Conta.Observacao, Conta.Usuario, Conta.NotaFiscal, situacao});
-        const QString quantidade = QString::number(Conta.Parcelas.size());
-        QList<int> numeros;
-        for (const TParcelaContaPagarNota& p : Conta.Parcelas) {
-            ExecutarSQL(Banco,
-                        QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, "
-                                       "cprpgdvenco, cprpgv, cprpgsta, cprpgtccod, cprpgmoradiav, cprpgdescv, "
-                                       "cprpgfunparcod, cprpg_d_lanc, cprpg_d_competencia, cprpgparc) "
-                                       "values (:0, :1, :2, :3, :4, :5, :6, :7, 0, 0, :8, :9, :10, :11)"),
-                        {Conta.Empresa, codigo, p.Numero, p.Vencimento, p.Vencimento, p.Valor.Texto(),
-                         situacao == u"P" ? situacao : QStringLiteral("E"), p.TipoCobranca, Conta.Usuario,
-                         Conta.Lancamento, Conta.Lancamento,
-                         QString::number(p.Numero) + QStringLiteral(" / ") + quantidade});
-            numeros << p.Numero;
+                    {Conta.Empresa, codigo, Conta.Nota > 0 ? QVariant(Conta.Nota) : QVariant(), Conta.ContaGerencial,
+                     Conta.CentroCusto, Conta.Modelo, Conta.Parceiro, Conta.Parceiro, Conta.Documento, Conta.Serie,
+                     Conta.Emissao, Conta.Lancamento, total.Texto(), Conta.Observacao, Conta.Usuario, Conta.NotaFiscal,
+                     situacao});
+        const QDateTime momento = Conta.Momento.isValid() ? Conta.Momento : Conta.Lancamento;
+        const QString parcela = QStringLiteral(
+            "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgdvenco, cprpgv, cprpgsta, "
+            "cprpgcodo, cprpgtccod, cprpgmoradiav, cprpgdescv, cprpgfunparcod, cprpg_d_lanc, cprpg_d_competencia, "
+            "cprpgparc) values (:0, :1, :2, :3, :4, :5::numeric, :6, :7, :8, 0, 0, :9, :10, :11, :12)");
+        const bool atrasada = Conta.DiasAtraso > 0;
+        for (int i = 0; i < quantidade; ++i) {
+            const TParcelaContaPagarNota& p = Conta.Parcelas[i];
+            const TDecimal valor = p.Valor + vendor.value(i);
+            const QVariant cobranca = p.TipoCobranca > 0 ? QVariant(p.TipoCobranca) : QVariant();
+            // Late: codes 2i+1 (as invoiced) and 2i+2 (as due); otherwise the installment's own number.
+            const int numero = atrasada ? 2 * i + 2 : p.Numero;
+            const QString texto = QStringLiteral("%1 / %2").arg(atrasada ? i + 1 : p.Numero).arg(quantidade);
+            if (atrasada)
+                ExecutarSQL(Banco, parcela,
+                            {Conta.Empresa, codigo, numero - 1, p.Vencimento, p.Vencimento, valor.Texto(),
+                             QStringLiteral("D"), QVariant(), cobranca, Conta.Usuario, momento, momento, texto});
+            ExecutarSQL(Banco, parcela,
+                        {Conta.Empresa, codigo, numero, atrasada ? p.Vencimento.addDays(Conta.DiasAtraso) : p.Vencimento,
+                         p.Vencimento, valor.Texto(), Conta.AguardaAutorizacao ? situacao : QStringLiteral("E"),
+                         atrasada ? QVariant(numero - 1) : QVariant(), cobranca, Conta.Usuario, momento, momento,
+                         texto});
+            if (Conta.AguardaAutorizacao)
+                continue;
+            QVariantHash titulo;
+            if (!Conta.ObservacaoTitulo.isEmpty())
+                titulo.insert(QStringLiteral("docobs"), Conta.ObservacaoTitulo);
+            if (!Conta.NotaFiscal.isEmpty())
+                titulo.insert(QStringLiteral("doc_notafiscal"),
+                              Conta.NotaFiscalPorParcela ? Conta.NotaFiscal + QStringLiteral("-%1").arg(numero)
+                                                         : Conta.NotaFiscal);
+            if (Conta.Momento.isValid()) {
+                titulo.insert(QStringLiteral("docdsta"), Conta.Momento);
+                titulo.insert(QStringLiteral("docdlan"), Conta.Momento);
+            }
+            GerarTituloParcelaPagar(Banco, Conta.Empresa, codigo, numero, p.Vencimento, Conta.Usuario, titulo);
         }
-        if (!Conta.AguardaAutorizacao)
-            GerarTitulosContaPagar(Banco, Conta.Empresa, codigo, numeros, Conta.Usuario);
         return codigo;
     });
 }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantHash>
 
 namespace tavoren {
 
@@ -18,8 +19,9 @@ class TDatabase;
 // Creates the title of installment (company, entry, installment) on `Banco`'s running transaction: values from
 // the entry and the installment as stored, the due date `Vencimento` (invalid: the installment's own); its 'LA'
 // history row dated the entry's launch, its link `cde`, every apportionment row of the entry pointed at it, then
-// f_tratar_cpr with its code. Returns the title's code.
-int GerarTituloParcelaPagar(TDatabase& Banco, int Empresa, int Conta, int Parcela, QDate Vencimento, int Usuario);
+// f_tratar_cpr with its code. `Colunas` are doc columns the caller sets over those read. Returns the title's code.
+int GerarTituloParcelaPagar(TDatabase& Banco, int Empresa, int Conta, int Parcela, QDate Vencimento, int Usuario,
+                            const QVariantHash& Colunas = {});
 
 // Approves one pending installment in a transaction of its own (or the caller's): its status moves from 'P' to
 // 'E' by its key and, only when that row changed, its title is created (GerarTituloParcelaPagar); the entry becomes
@@ -33,27 +35,36 @@ bool AprovarParcelaPagar(TDatabase& Banco, int Empresa, int Conta, int Parcela, 
 // per installment of `Parcelas`, in that order, each pending installment becoming 'E'.
 void GerarTitulosContaPagar(TDatabase& Banco, int Empresa, int Conta, const QList<int>& Parcelas, int Usuario);
 
-// A payable account born of an invoice (goods entry: the invoice itself, "NF", and each of its other documents,
-// "OD"), with its installments and, unless it waits for the payables authorisation, one title per installment.
+// A payable account born of an invoice (goods entry, with or without its purchase order: the invoice itself, "NF",
+// and each of its other documents, "OD"), with its installments and, unless it waits for the payables
+// authorisation, one title per installment.
 struct TParcelaContaPagarNota {
     int Numero = 0;
     QDate Vencimento;
     TDecimal Valor;
-    int TipoCobranca = 0;
+    int TipoCobranca = 0; // 0: none
 };
 struct TContaPagarNota {
-    int Empresa = 0, Nota = 0, Parceiro = 0, Usuario = 0;
+    int Empresa = 0, Nota = 0, Parceiro = 0, Usuario = 0; // Nota: cprnfcod, 0 none
     QString Modelo = QStringLiteral("NF");   // cprmodg
-    QString Documento, Serie, NotaFiscal;    // cprdocnum, cprdocserie, cpr_notafiscal
+    QString Documento, Serie, NotaFiscal;    // cprdocnum, cprdocserie, cpr_notafiscal (and the titles' doc_notafiscal)
     QVariant ContaGerencial, CentroCusto;    // NULL when none
-    QDateTime Emissao, Lancamento;
-    QString Observacao;
+    QDateTime Emissao, Lancamento;           // cprdemi, cprdlan
+    QDateTime Momento;                       // the save's time: installments' launch, titles' dates; invalid: Lancamento
+    QString Observacao;                      // cprobs
+    QString ObservacaoTitulo;                // the titles' docobs; empty: Observacao
+    bool NotaFiscalPorParcela = false;       // the titles' doc_notafiscal: NotaFiscal + "-" + its installment's code
     bool AguardaAutorizacao = false;         // account and installments 'P', no titles yet
+    // A late invoice keeps each installment as invoiced ('D', no title) and adds the one actually due, its due date
+    // moved by the late days and pointing at the invoiced one (cprpgcodo); its title keeps the invoiced due date. The
+    // installments are then numbered from 1 in list order, two codes each.
+    int DiasAtraso = 0;
+    TDecimal Vendor;                         // vendor charges spread over the installments (RatearValor)
     QList<TParcelaContaPagarNota> Parcelas;
 };
 // Lays the account down on `Banco`'s running transaction (or one of its own): its code from the company's
-// seq_cpr<company>, its total the sum of the installments, every installment "n / count", then the titles
-// (GerarTitulosContaPagar) unless it waits for authorisation. Returns the account's code.
+// seq_cpr<company>, its total the installments' plus the vendor charges, every installment "n / count", then the
+// titles (GerarTituloParcelaPagar) unless it waits for authorisation. Returns the account's code.
 int LancarContaPagarNota(TDatabase& Banco, const TContaPagarNota& Conta);
 
 // Removes the payable accounts of an invoice (cprnfcod) with their installments and titles, the titles locked

@@ -196,6 +196,9 @@ void TFormNF::GravarDespesas()
         c.Emissao = QueryNFOD[u"nfoddemi"].AsDateTime();
         c.Lancamento = QueryNF[u"nfcadhorario"].AsDateTime();
         c.Observacao = QStringLiteral("Referente a despesas de entrada de Mercadorias");
+        // The title keeps the observation typed for the document and refers to the invoice's number.
+        c.ObservacaoTitulo = QueryNFOD[u"nfodobs_1"].AsString();
+        c.NotaFiscalPorParcela = true;
         c.Parcelas = {{1, QueryNFOD[u"nfoddvenc"].AsDateTime().date(), QueryNFOD[u"nfodvc"].AsDecimal(),
                        QueryNFOD[u"nfodtccod"].AsInteger()}};
         LancarContaPagarNota(TControleTransacao::ObterDatabase(), c);
@@ -371,6 +374,7 @@ int TFormNF::GerarParcelasPagar()
     c.Emissao = QueryNF[u"nfdtemi"].AsDateTime();
     c.Lancamento = QueryNF[u"nfcadhorario"].AsDateTime();
     c.Observacao = QStringLiteral("Referente a entrada de Mercadoria");
+    c.ObservacaoTitulo = QStringLiteral("Lancamento automatico ref despesas entrada mercadoria");
     c.AguardaAutorizacao = ConfSim(QStringLiteral("confusaautorizacaocpag"));
     for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next())
         c.Parcelas.append({QueryCPRPg[u"cprpgcod"].AsInteger(), QueryCPRPg[u"cprpgdvenc"].AsDateTime().date(),
