@@ -3,6 +3,7 @@
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
+#include "ImpressaoTexto.h"
 #include "UnControleTransacao.h"
 #include "Sessao.h"
 #include "VerificacoesDataSet.h"
@@ -44,7 +45,7 @@ TDMConf::TDMConf(QObject* parent)
       QueryConf(QStringLiteral("select * from conf where confempparcod = :0"), {}, &UsConf),
       DsConf(&QueryConf, false),
       UsImpressora(TUpdateSQL::Table(QStringLiteral("impressora"), {QStringLiteral("impr_id")}, true)),
-      QImpressora(QStringLiteral("select * from impressora order by impr_nome"), {}, &UsImpressora),
+      QImpressora(SQLImpressorasCadastradas(), {}, &UsImpressora),
       DsImpressora(&QImpressora, true),
       UsEsi(TUpdateSQL::Table(QStringLiteral("esi"), {QStringLiteral("esiempparcod"), QStringLiteral("esiserv"),
                                                        QStringLiteral("esilay")}, true)),

@@ -244,8 +244,8 @@ QList<TGuardaExclusao> TFormCli::GuardasExclusao(int codigo)
              QStringLiteral("Exclusão Rejeitada. Cliente possui filial (is)!"), codigo},
             {QStringLiteral("select pvcod from pv where pvcliparcod=:0 limit 1"),
              QStringLiteral("Exclusão Rejeitada. Cliente está sendo utilizado em Pedidos de Venda!"), codigo},
-            {QStringLiteral("select cprcod from cpr where cprparcod=:0 limit 1"),
-             QStringLiteral("Exclusão Rejeitada. Cliente está sendo utilizado em Contas a Pagar e a Receber!"), codigo}};
+            GuardaContasParceiro(
+                codigo, QStringLiteral("Exclusão Rejeitada. Cliente está sendo utilizado em Contas a Pagar e a Receber!"))};
 }
 
 // ---- controls that change client columns ----------------------------------------------------------------------

@@ -168,8 +168,9 @@ QList<TGuardaExclusao> TFormForn::GuardasExclusao(int Codigo)
              QStringLiteral("Exclusão Rejeitada. Fornecedor está sendo utilizado em Notas Fiscais!"), Codigo},
             {QStringLiteral("select nfodnfnum from nfod where nfodforparcod= :0 limit 1"),
              QStringLiteral("Exclusão Rejeitada. Fornecedor está sendo utilizado em Outras Despesas da Nota!"), Codigo},
-            {QStringLiteral("select cprcod from cpr where cprparcod=:0 limit 1"),
-             QStringLiteral("Exclusão Rejeitada. Fornecedor está sendo utilizado em Contas a Pagar e a Receber!"), Codigo}};
+            GuardaContasParceiro(
+                Codigo,
+                QStringLiteral("Exclusão Rejeitada. Fornecedor está sendo utilizado em Contas a Pagar e a Receber!"))};
 }
 
 void TFormForn::AntesExcluir(int Codigo)

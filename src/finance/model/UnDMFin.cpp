@@ -3,6 +3,8 @@
 #include "EventosConsulta.h"
 #include "EventosPermissao.h"
 #include "Sessao.h"
+#include "UnDMCPR.h"
+#include "UnDMCaixa.h"
 #include "UnExcecaoDataSet.h"
 #include "VerificacoesDataSet.h"
 
@@ -92,11 +94,11 @@ TDMFin::TDMFin(QObject* Dono)
               {QStringLiteral("tmedes"), QStringLiteral("tmettme")});
     Registrar(QueryRateio, nullptr, QStringLiteral("rateio_conta"),
               {QStringLiteral("rc_cprcod"), QStringLiteral("rc_cprempparcod")}, QString(), {});
-    QueryCPR.SetSQL(QStringLiteral("select * from cpr where cprcod = :0 and cprempparcod = :1"));
+    QueryCPR.SetSQL(SQLContaPorCodigo());
     QueryCPRPg.SetSQL(QStringLiteral("select cprpg.*, (select tcdes from tc where tccod = cprpgtccod) as tcdes "
                                      "from cprpg where cprpgcprcod = :0 and cprpgcprempparcod = :1 and "
                                      "coalesce(cprpgsta, '') <> 'D'"));
-    QueryCxMv.SetSQL(QStringLiteral("select * from cxmv where cxmvcod = :0 and cxmvempparcod = :1"));
+    QueryCxMv.SetSQL(SQLMovimentoCaixaPorCodigo());
     QueryCx.BeforePost = [this, anterior = QueryCx.BeforePost](TDataSet& d) {
         ValidarBancoCaixa(d);
         anterior(d);

@@ -19,6 +19,7 @@
 #include "UnCRecebBusca.h"
 #include "UnCriadorLookup.h"
 #include "UnCriadorLookupGrid.h"
+#include "UnDMCPR.h"
 #include "UnDMImpressao.h"
 #include "UnDivParc.h"
 #include "UnExcecaoDataSet.h"
@@ -71,7 +72,7 @@ const std::pair<const char*, const char*> kLegendas[] = {
 TFormCPRRec::TFormCPRRec(QWidget* parent)
     : TFormContaEntrada(
           TDirecaoContaEntrada::Receber(),
-          {.Conta = QStringLiteral("select * from cpr where cprcod=:0 and cprempparcod=:1"),
+          {.Conta = SQLContaPorCodigo(),
            .Parcelas = QStringLiteral("select * from cprpg where cprpgcprcod = :0 and cprpgcprempparcod = :1 "
                                       "and coalesce(cprpgsta, '') not in ('D','X') order by cprpgcod"),
            .Rateio = QStringLiteral("select rc_id,rc_cprcod,rc_cprempparcod,rc_conta_id,rc_cc_id,rc_perc from "

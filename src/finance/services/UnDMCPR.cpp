@@ -43,6 +43,8 @@ std::vector<TFieldDef> CamposConta()
 
 } // namespace
 
+QString SQLContaPorCodigo() { return QStringLiteral("select * from cpr where cprcod = :0 and cprempparcod = :1"); }
+
 // ---- one installment ------------------------------------------------------------------------------------------
 
 TDMCprpg::TDMCprpg(QObject* Dono)
@@ -74,7 +76,7 @@ bool TDMCprpg::Cancelar()
 // ---- one entry ------------------------------------------------------------------------------------------------
 
 TDMCPR::TDMCPR(QObject* Dono)
-    : TDataModuleBase({QStringLiteral("select * from cpr where cprcod =:0 and cprempparcod =:1"), CamposConta(),
+    : TDataModuleBase({SQLContaPorCodigo(), CamposConta(),
                        TUpdateSQL::Table(QStringLiteral("cpr"),
                                          {QStringLiteral("cprempparcod"), QStringLiteral("cprcod")}, true)},
                       Dono)

@@ -11,6 +11,9 @@
 
 namespace tavoren {
 
+// One account entry by its code (:0) and company (:1), every column: the row the entry's data modules and screens read.
+QString SQLContaPorCodigo();
+
 class TDMCprpg : public TDataModuleBase {
     Q_OBJECT
 public:

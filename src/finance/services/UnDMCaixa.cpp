@@ -34,9 +34,14 @@ bool TDMCx::ValidarDataLancamento(int Caixa, QDate Data)
     return false;
 }
 
+QString SQLMovimentoCaixaPorCodigo()
+{
+    return QStringLiteral("select * from cxmv where cxmvcod = :0 and cxmvempparcod = :1");
+}
+
 TDMCxmv::TDMCxmv(QObject* Dono)
     : TDataModuleBase(
-          {QStringLiteral("select * from cxmv where cxmvcod = :0 and cxmvempparcod = :1"),
+          {SQLMovimentoCaixaPorCodigo(),
            {TFieldDef("cxmvcod"), TFieldDef("cxmvobs").Size(254), TFieldDef("cxmvempparcod"),
             TFieldDef("cxmvtcxmvcod"), TFieldDef("cxmvnumdoc").Size(18), TFieldDef("cxmvtipo").Size(1),
             TFieldDef("cxmvcxcod"), TFieldDef("cxmvdlanc"), TFieldDef("cxmvdsis"), TFieldDef("cxmvv"),

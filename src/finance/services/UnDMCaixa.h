@@ -10,6 +10,9 @@
 
 namespace tavoren {
 
+// One cash movement by its code (:0) and company (:1), every column.
+QString SQLMovimentoCaixaPorCodigo();
+
 class TDMCx : public TDataModuleBase {
     Q_OBJECT
 public:

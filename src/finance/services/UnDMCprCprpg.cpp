@@ -5,6 +5,7 @@
 #include "FormatoNumero.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
+#include "UnDMCPR.h"
 #include "UnExcecaoDataSet.h"
 
 #include <QSet>
@@ -56,7 +57,7 @@ TDMCprCprpg::TDMCprCprpg(QObject* Dono)
 {
     setObjectName(QString()); // several may live at once
     QCPR.Name = QStringLiteral("QCPR");
-    QCPR.SetSQL(QStringLiteral("select * from cpr where cprcod=:0 and cprempparcod=:1"));
+    QCPR.SetSQL(SQLContaPorCodigo());
     QCPR.SetFieldDefs(CamposConta());
     QCPR.SetUpdateObject(&UsCPR);
     QCPR.SetCachedUpdates(true);

@@ -18,7 +18,7 @@ public:
     explicit TDMCprCprpg(QObject* Dono = nullptr);
 
     TUpdateSQL UsCPR, UsCPRPg;
-    TQuery QCPR;   // "select * from cpr where cprcod=:0 and cprempparcod=:1"
+    TQuery QCPR;   // SQLContaPorCodigo
     TQuery QCPRPg; // its installments not 'D' or 'X', with the collection type's name (tcdes)
     TDataSource DsCPR, DsCPRPg;
 

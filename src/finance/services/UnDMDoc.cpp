@@ -52,8 +52,10 @@ QDate Data(TDataSet& d, const char* nome)
 
 } // namespace
 
+QString SQLTituloPorCodigo() { return QStringLiteral("select * from doc where doccod = :0 and docempparcod = :1"); }
+
 TDMDoc::TDMDoc(QObject* Dono)
-    : TDataModuleBase({QStringLiteral("select * from doc where doccod = :0 and docempparcod = :1"), CamposDoc(),
+    : TDataModuleBase({SQLTituloPorCodigo(), CamposDoc(),
                        TUpdateSQL::Table(QStringLiteral("doc"),
                                          {QStringLiteral("docempparcod"), QStringLiteral("doccod")}, true)},
                       Dono)

@@ -9,6 +9,9 @@
 
 namespace tavoren {
 
+// One title by its code (:0) and company (:1), every column.
+QString SQLTituloPorCodigo();
+
 class TDMDoc : public TDataModuleBase {
     Q_OBJECT
 public:

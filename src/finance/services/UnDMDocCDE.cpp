@@ -4,6 +4,7 @@
 #include "EventosConsulta.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
+#include "UnDMDoc.h"
 #include "UnLancamentoTitulo.h"
 
 #include <QMap>
@@ -78,7 +79,7 @@ TDMDocCDE::TDMDocCDE(QObject* Dono) : QObject(Dono), DsDoc(&QDoc, false), DsCDE(
 {
     setObjectName(QString()); // several may live at once
     QDoc.Name = QStringLiteral("QDoc");
-    QDoc.SetSQL(QStringLiteral("select * from doc where doccod = :0 and docempparcod = :1"));
+    QDoc.SetSQL(SQLTituloPorCodigo());
     QDoc.SetFieldDefs(CamposTitulo());
     QDoc.SetCachedUpdates(true);
     QCDE.Name = QStringLiteral("QCDE");

@@ -16,7 +16,7 @@ class TDMDocCDE : public QObject {
 public:
     explicit TDMDocCDE(QObject* Dono = nullptr);
 
-    TQuery QDoc;  // "select * from doc where doccod = :0 and docempparcod = :1"
+    TQuery QDoc;  // SQLTituloPorCodigo
     TQuery QCDE;  // the links: cdedoccod, cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod
     TQuery QDocs; // the history rows of the current title
     TDataSource DsDoc, DsCDE, DsDocs;

@@ -226,6 +226,11 @@ void TFormCadastroParceiro::QueryPapelNewRecord(TDataSet& DataSet)
     AoNovoPapel(DataSet);
 }
 
+TGuardaExclusao TFormCadastroParceiro::GuardaContasParceiro(int Codigo, const QString& Mensagem)
+{
+    return {QStringLiteral("select cprcod from cpr where cprparcod=:0 limit 1"), Mensagem, Codigo};
+}
+
 void TFormCadastroParceiro::RegrasPapel(TDataSet&, bool)
 {
     if (QueryPapel.IsEditing())

@@ -154,6 +154,8 @@ protected:
     virtual void AoMudarEstado(bool) {}
     // The deletion's guards for a code, in order.
     virtual QList<TGuardaExclusao> GuardasExclusao(int) { return {}; }
+    // The guard refusing a party that has account entries (cpr), with the register's own message.
+    static TGuardaExclusao GuardaContasParceiro(int Codigo, const QString& Mensagem);
     // Inside the deletion's transaction, before the role row is deleted.
     virtual void AntesExcluir(int) {}
 

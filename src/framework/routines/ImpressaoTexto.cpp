@@ -39,10 +39,12 @@ QStringList filasDaMaquina()
 }
 } // namespace
 
+QString SQLImpressorasCadastradas() { return QStringLiteral("select * from impressora order by impr_nome"); }
+
 QList<TImpressoraTexto> ImpressorasTexto()
 {
     QList<TImpressoraTexto> lista;
-    TQuery q(QStringLiteral("select * from impressora order by impr_nome"));
+    TQuery q(SQLImpressorasCadastradas());
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
         lista.append({q[u"impr_nome"].AsString(), q[u"impr_porta"].AsString().trimmed()});

@@ -21,6 +21,8 @@ struct TImpressoraTexto {
     QString Porta;
 };
 
+// The registered printers (impressora), every column, by name: the list the settings edit and the choice shows.
+QString SQLImpressorasCadastradas();
 // The printers the printer choice dialog lists: the registered ones (impressora, by name) first, then the
 // machine's print queues, each with its queue as its port.
 QList<TImpressoraTexto> ImpressorasTexto();

@@ -373,13 +373,7 @@ bool TFormFat::faturar(int codigo)
         // invoiced.
         TDatabase& banco = TControleTransacao::ObterDatabase();
         TravarNumeracaoNotas(banco);
-        TQuery trava(QStringLiteral("select pvcod from pv where pvcarcod = :0 and pvempparcod = :1 order by pvcod "
-                                    "for update"));
-        trava.Open(QVariantList{codigo, Sessao().Empresa});
-        QList<int> travados;
-        for (trava.First(); !trava.Eof(); trava.Next())
-            travados << trava.Fields(0).AsInteger();
-        trava.Close();
+        const QList<int> travados = TravarPedidosCarga(codigo, Sessao().Empresa, banco);
         MemoMensagem->clear();
         // An order with nothing loaded would be left without its invoice on an invoiced load: it leaves the load.
         const QList<int> retirados = TServicoCarregamento(codigo, Sessao().Empresa, banco).RetirarPedidosSemCarga();

@@ -83,17 +83,12 @@ bool TFormEstPed::EstornarPedido(int Pedido, QString& Motivo)
     static const char dono = 0;
     TControleTransacao::Executar(&dono, [&] {
         // The order's row locked and read there: an order invoiced meanwhile is refused, not reported done.
-        const QVariantList pv =
-            AbrirConsultaValor(QStringLiteral("select trim(pvsta), coalesce((select trim(opnfsta) from opnf where "
-                                              "opnfcod = pvopnfcod),''), 1 from pv where pvcod = :0 and pvempparcod = :1 "
-                                              "for update"),
-                               QVariantList{Pedido, empresa})
-                .toList();
-        if (pv.value(2).toInt() != 1) {
+        const TStatusPedidoTravado pv = TravarStatusPedido(Pedido, empresa);
+        if (!pv.Encontrado) {
             Motivo = QStringLiteral("Pedido não encontrado.");
             return;
         }
-        const QString status = pv.value(0).toString();
+        const QString& status = pv.Status;
         if (status == QLatin1String("FT")
             || ExisteRegistro(QStringLiteral("select 1 from pvs where pvspvempparcod = :0 and pvspvcod = :1 and "
                                              "pvspvsta = 'FT'"),
@@ -102,7 +97,7 @@ bool TFormEstPed::EstornarPedido(int Pedido, QString& Motivo)
             return;
         }
         // What the order held is freed: "AP" holds no stock.
-        if (PedidoReservaEstoque(pv.value(1).toString(), status))
+        if (PedidoReservaEstoque(pv.StatusOperacao, status))
             LiberarReservaPedidos(TControleTransacao::ObterDatabase(), empresa, {Pedido}, false, false,
                                   QStringLiteral("ESTORNO DE PEDIDO"), QStringLiteral("LIBERACAO DA RESERVA DO PEDIDO"),
                                   Sessao().Usuario);

@@ -22,6 +22,18 @@ void LigarPedidoCarga(int Carga, int Pedido, int Empresa, TDatabase& Banco)
                     QVariantList{Carga, Pedido, Empresa});
 }
 
+QList<int> TravarPedidosCarga(int Carga, int Empresa, TDatabase& Banco)
+{
+    TQuery trava(QStringLiteral("select pvcod from pv where pvcarcod = :0 and pvempparcod = :1 order by pvcod "
+                                "for update"));
+    trava.SetDatabase(&Banco);
+    trava.Open(QVariantList{Carga, Empresa});
+    QList<int> pedidos;
+    for (trava.First(); !trava.Eof(); trava.Next())
+        pedidos << trava.Fields(0).AsInteger();
+    return pedidos;
+}
+
 void BloquearNumeracaoCarga(int Empresa, TDatabase& Banco)
 {
     ExecutarComando(Banco, QStringLiteral("select f_travar_numeracao_carga(:0)"), Empresa);
@@ -121,12 +133,8 @@ void TServicoCarregamento::Excluir(int Motivo)
                         QVariantList{Motivo, Sessao().Usuario, m_carga, m_empresa});
         ExecutarComando(m_banco, QStringLiteral("select f_mudar_status_carga(:0, :1, 'EX', 'EXCLUSÃO', :2)"),
                         QVariantList{m_empresa, m_carga, Sessao().Usuario});
-        TQuery pedidos(QStringLiteral("select pvcod from pv where pvcarcod = :0 and pvempparcod = :1 order by pvcod for "
-                                      "update"));
-        pedidos.SetDatabase(&m_banco);
-        pedidos.Open(QVariantList{m_carga, m_empresa});
-        for (; !pedidos.Eof(); pedidos.Next())
-            EstornarPedido(pedidos[u"pvcod"].AsInteger());
+        for (const int pedido : TravarPedidosCarga(m_carga, m_empresa, m_banco))
+            EstornarPedido(pedido);
     });
 }
 

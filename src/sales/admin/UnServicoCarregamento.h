@@ -46,6 +46,9 @@ void BloquearNumeracaoCarga(int Empresa, TDatabase& Banco = dbkuo());
 void MarcarCargaMontada(TDatabase& Banco, int Empresa, int Carga, const QString& Historico, const QVariant& Usuario);
 // The order put on the load.
 void LigarPedidoCarga(int Carga, int Pedido, int Empresa, TDatabase& Banco = dbkuo());
+// The load's orders locked (for update) in code order, the order in which every path over a load takes them; their
+// codes.
+QList<int> TravarPedidosCarga(int Carga, int Empresa, TDatabase& Banco = dbkuo());
 
 // A load in "MT" with the orders on it ("MT", the load, the user, the load's creation time), and its status row,
 // in one transaction (the caller's when one runs on `Banco`). An order that is no longer "AA" on no load of the

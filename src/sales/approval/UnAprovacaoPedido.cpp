@@ -4,6 +4,7 @@
 #include "EventosConsulta.h"
 #include "Sessao.h"
 #include "UnAuxiliaresPedido.h"
+#include "UnGravacaoPedido.h"
 #include "UnMovimentoEstoque.h"
 #include "UnRegrasCredito.h"
 #include "UnTiposPedido.h"
@@ -52,19 +53,14 @@ TAprovacaoPedido::TAprovacaoPedido(int Pedido, int Empresa, const TOpcoesAprovac
 void TAprovacaoPedido::Bloquear()
 {
     // Held to the commit: a second save of this order re-reads the gate only after this one ended.
-    const QVariantList pv =
-        AbrirConsultaValor(m_banco,
-                           QStringLiteral("select trim(pvsta), coalesce((select trim(opnfsta) from opnf where opnfcod "
-                                          "= pvopnfcod),''), 1 from pv where pvcod = :0 and pvempparcod = :1 for update"),
-                           QVariantList{m_pedido, m_empresa})
-            .toList();
-    const QString status = pv.value(0).toString();
-    if (pv.value(2).toInt() != 1
+    const TStatusPedidoTravado pv = TravarStatusPedido(m_pedido, m_empresa, m_banco);
+    const QString& status = pv.Status;
+    if (!pv.Encontrado
         || (!m_opcoes.Novo && status != QLatin1String("AP") && status != QLatin1String("AA")
             && status != QLatin1String("MP")))
         throw EAprovacaoPedido("Este pedido não mais está disponível para alteração.");
     m_statusAnterior = m_opcoes.Novo ? QString() : status;
-    m_statusOperacaoAnterior = pv.value(1).toString();
+    m_statusOperacaoAnterior = pv.StatusOperacao;
     m_reservaAnterior.clear();
     if (!m_opcoes.Novo && PedidoReservaEstoque(m_statusOperacaoAnterior, m_statusAnterior)) {
         TQuery q(QStringLiteral("select pviprocod, sum(pviqtdeate * pviuvemult) as qtde from pvi where pvipvempparcod = "
@@ -120,8 +116,7 @@ TResultadoAprovacao TAprovacaoPedido::Gravar()
                         .arg(QLatin1String(kValorVenda)),
                     QVariantList{r.Status, r.ItensAtendidos, m_empresa, m_pedido, m_pedido, m_empresa});
     // Its typing situation follows the status saved, as every save of an order sets it.
-    ExecutarComando(m_banco, QStringLiteral("update pv set pvsit = :0 where pvcod = :1 and pvempparcod = :2"),
-                    QVariantList{ConverterTipoPedidoTexto(ObterTipoPedido(r.Status)), m_pedido, m_empresa});
+    GravarSituacaoPedido(m_banco, m_pedido, m_empresa, ConverterTipoPedidoTexto(ObterTipoPedido(r.Status)));
     registrarHistorico(r);
     if (m_opcoes.Decisao == TDecisaoAprovacao::Aprovado)
         gravarComissoes();

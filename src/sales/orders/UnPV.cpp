@@ -578,11 +578,12 @@ bool TFormPV::colocarEmAlteracao()
         }
         if (dono < 0)
             return false; // excluded meanwhile
-        ExecutarComando(QStringLiteral("update pv set pvsit = :0 where pvcod = :1"),
-                        QVariantList{ConverterTipoPedidoTexto(0), pedido});
+        // Written to the row itself, so that others see the order being typed, and read back: the screen's row then
+        // holds it as read, so a save that puts the order back to the situation it had writes that as a change.
+        GravarSituacaoPedido(dbkuo(), pedido, Empresa(), ConverterTipoPedidoTexto(0));
+        QueryPV.Refresh();
         capturarItensPedido();
         QueryPV.Edit();
-        QueryPV[u"pvsit"].SetAsString(ConverterTipoPedidoTexto(0));
         // What was just written is what the database holds.
         m_statusLembrado = status;
         habilitarCabecalho(true);
@@ -625,10 +626,6 @@ void TFormPV::tbGravarClick()
             // written: a second workstation's save of this order or client waits for this one.
             gravacao.Bloquear();
             QueryPV.ApplyUpdates();
-            // An alteration wrote "DIGITANDO" to the row itself (so that others see the order being typed); the
-            // cache, read before that, takes a situation saved back as it was read for no change and would leave it.
-            ExecutarComando(QStringLiteral("update pv set pvsit = :0 where pvcod = :1 and pvempparcod = :2"),
-                            QVariantList{QueryPV[u"pvsit"].AsString(), pedido, empresa});
             QueryPVI.ApplyUpdates();
             QPvPlpg.ApplyUpdates();
             cortado = gravacao.AtenderItens();
@@ -803,8 +800,7 @@ void TFormPV::desistirPedido(int pedido, int empresa)
             MostrarMensagem(QStringLiteral("Cobrança inválida para esse plano de pagamento"), tmAdvertencia);
             return;
         }
-        ExecutarComando(QStringLiteral("update pv set pvsit = :0 where pvcod = :1"),
-                        QVariantList{ConverterTipoPedidoTexto(1), pedido});
+        GravarSituacaoPedido(dbkuo(), pedido, empresa, ConverterTipoPedidoTexto(1));
     }
     QueryPV.Cancel();
     QueryPVI.CancelUpdates();

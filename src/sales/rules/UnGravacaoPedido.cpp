@@ -260,6 +260,12 @@ void AtribuirSupervisorPedido(TDatabase& Banco, int Pedido, int Empresa)
                     QVariantList{Pedido, Empresa});
 }
 
+void GravarSituacaoPedido(TDatabase& Banco, int Pedido, int Empresa, const QString& Situacao)
+{
+    ExecutarComando(Banco, QStringLiteral("update pv set pvsit = :0 where pvcod = :1 and pvempparcod = :2"),
+                    QVariantList{Situacao, Pedido, Empresa});
+}
+
 void FecharStatusAbertoPedido(TDatabase& Banco, int Empresa, int Pedido)
 {
     ExecutarComando(Banco,

@@ -83,6 +83,8 @@ private:
 void AtribuirSupervisorPedido(TDatabase& Banco, int Pedido, int Empresa);
 // The order's open status history row closed (now).
 void FecharStatusAbertoPedido(TDatabase& Banco, int Empresa, int Pedido);
+// The order's typing situation (pvsit: "DIGITANDO", "APROVADO" ...) written to its row.
+void GravarSituacaoPedido(TDatabase& Banco, int Pedido, int Empresa, const QString& Situacao);
 
 // ---- the order's discount ------------------------------------------------------------------------------------------
 

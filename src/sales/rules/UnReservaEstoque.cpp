@@ -107,6 +107,17 @@ bool PedidoReservaEstoque(const QString& StatusOperacao, const QString& Status)
     return StatusOperacao.trimmed() != QLatin1String("C") && StatusReservaEstoque(Status);
 }
 
+TStatusPedidoTravado TravarStatusPedido(int Pedido, int Empresa, TDatabase& Banco)
+{
+    const QVariantList pv =
+        AbrirConsultaValor(Banco,
+                           QStringLiteral("select trim(pvsta), coalesce((select trim(opnfsta) from opnf where opnfcod "
+                                          "= pvopnfcod),''), 1 from pv where pvcod = :0 and pvempparcod = :1 for update"),
+                           QVariantList{Pedido, Empresa})
+            .toList();
+    return {pv.value(2).toInt() == 1, pv.value(0).toString(), pv.value(1).toString()};
+}
+
 QString SQLStatusReservaEstoque()
 {
     return QStringLiteral(" ('AA','FN','MT','MP','AB') ");

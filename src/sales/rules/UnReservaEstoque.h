@@ -27,6 +27,14 @@ class TDataSet;
 
 bool StatusReservaEstoque(const QString& Status);
 bool PedidoReservaEstoque(const QString& StatusOperacao, const QString& Status);
+// An order's row locked to the end of the running transaction, with what decides whether it holds stock: its status
+// and its operation's status ('' without an operation), trimmed. Encontrado is false when there is no such order.
+struct TStatusPedidoTravado {
+    bool Encontrado = false;
+    QString Status;
+    QString StatusOperacao;
+};
+TStatusPedidoTravado TravarStatusPedido(int Pedido, int Empresa, TDatabase& Banco = dbkuo());
 // " ('AA','FN','MT','MP','AB') "
 QString SQLStatusReservaEstoque();
 // Free stock over est: in packagings (with uve), in base units, and counting pending quantities as free.
