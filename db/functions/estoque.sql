@@ -320,10 +320,11 @@ $$;
 
 -- A quantity of a company's stock rows brought to what its documents hold: `p_produtos` and `p_quantidades` pair
 -- each product with its right quantity (a product left out holds none); every row that differs is set, and each
--- correction is a movement of the quantity's own table. The number of rows corrected. The caller has locked the
--- company's rows.
+-- correction is a movement of the quantity's own table. `p_alcance`: only the rows of these products (null: every
+-- row of the company). The number of rows corrected. The caller has locked those rows.
 create or replace function f_corrigir_quantidade_est(p_coluna text, p_empresa integer, p_produtos integer[],
-                                                     p_quantidades numeric[], p_historico text, p_rotina text)
+                                                     p_quantidades numeric[], p_historico text, p_rotina text,
+                                                     p_alcance integer[])
 returns integer
 language plpgsql volatile as $$
 declare
@@ -337,7 +338,8 @@ begin
         'with alvo as (select * from unnest($3, $4) as a(procod, qtde)), '
         'correto as (select e.estprocod, coalesce(e.%1$I, 0) as antes, coalesce(a.qtde, 0) as qtde '
         '              from est e left join alvo a on a.procod = e.estprocod '
-        '             where e.estempparcod = $1 and coalesce(e.%1$I, 0) <> coalesce(a.qtde, 0)), '
+        '             where e.estempparcod = $1 and coalesce(e.%1$I, 0) <> coalesce(a.qtde, 0) '
+        '               and ($6::integer[] is null or e.estprocod = any($6))), '
         'corrigido as (update est set %1$I = c.qtde from correto c '
         '               where est.estempparcod = $1 and est.estprocod = c.estprocod returning est.estprocod) '
         'insert into %2$I (estmvempparcod, estmvprocod, estmvuvemult, estmvcadhorario, estmvestqtde, estmvqtde, '
@@ -345,28 +347,38 @@ begin
         'select $1, c.estprocod, 1, now(), c.antes, abs(c.qtde - c.antes), '
         '       case when c.qtde > c.antes then ''E'' else ''S'' end, $2, $5 '
         '  from correto c join corrigido k on k.estprocod = c.estprocod', p_coluna, tabela)
-    using p_empresa, p_historico, p_produtos, p_quantidades, p_rotina;
+    using p_empresa, p_historico, p_produtos, p_quantidades, p_rotina, p_alcance;
     get diagnostics n = row_count;
     return n;
 end;
 $$;
 
+create or replace function f_corrigir_quantidade_est(p_coluna text, p_empresa integer, p_produtos integer[],
+                                                     p_quantidades numeric[], p_historico text, p_rotina text)
+returns integer
+language sql volatile as $$
+    select f_corrigir_quantidade_est(p_coluna, p_empresa, p_produtos, p_quantidades, p_historico, p_rotina, null)
+$$;
+
 -- The blocked stock of a company from the entry invoices that hold it: the lines (base units) of entries of a stock
 -- operation ('G', 'GC') waiting for release ('NA'), and of those released on an operation that keeps its stock
 -- blocked ('S' in opnfbloqest) other than bonuses ('BO'); adjustments ('AJ') and 'PA' entries block nothing. Each
--- correction is a movement of the blocked stock. The number of products corrected.
-create or replace function f_tratar_bloqueada(p_empresa integer) returns integer
+-- correction is a movement of the blocked stock. `p_produtos`: only these products, their rows alone locked (null:
+-- every product of the company). The number of products corrected.
+create or replace function f_tratar_bloqueada(p_empresa integer, p_produtos integer[]) returns integer
 language plpgsql volatile as $$
 declare
     n integer;
 begin
-    perform 1 from est where estempparcod = p_empresa order by estprocod for update;
+    perform 1 from est where estempparcod = p_empresa and (p_produtos is null or estprocod = any(p_produtos))
+      order by estprocod for update;
     with bloqueado as (
         select i.nfiprocod as procod, sum(coalesce(i.nfiqtde, 0) * coalesce(nullif(i.nfiuvemult, 0), 1)) as qtde
           from nf
           join opnf o on o.opnfcod = nf.nfopnfcod
           join nfi i on i.nfinfcod = nf.nfcod
          where nf.nfempparcod = p_empresa
+           and (p_produtos is null or i.nfiprocod = any(p_produtos))
            and o.opnfnat = 'E'
            and trim(o.opnfsta) in ('G', 'GC')
            and coalesce(trim(o.opnftopnfcod), '') not in ('AJ', 'PA')
@@ -374,11 +386,17 @@ begin
                 or (trim(nf.nfsta) = 'SA' and o.opnfbloqest = 'S' and coalesce(trim(o.opnftopnfcod), '') <> 'BO'))
          group by i.nfiprocod)
     select f_corrigir_quantidade_est('estqtdebloq', p_empresa, array_agg(procod), array_agg(qtde),
-                                     'CORRECAO DO ESTOQUE BLOQUEADO PELAS NOTAS DE ENTRADA', 'f_tratar_bloqueada')
+                                     'CORRECAO DO ESTOQUE BLOQUEADO PELAS NOTAS DE ENTRADA', 'f_tratar_bloqueada',
+                                     p_produtos)
       into n
       from bloqueado;
     return n;
 end;
+$$;
+
+create or replace function f_tratar_bloqueada(p_empresa integer) returns integer
+language sql volatile as $$
+    select f_tratar_bloqueada(p_empresa, null)
 $$;
 
 create or replace function f_corrige_bloq(p_empresa integer) returns integer

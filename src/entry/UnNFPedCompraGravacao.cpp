@@ -39,8 +39,7 @@ bool TFormNFPedCompra::GravarNota()
     const int empresa = nf[u"nfempparcod"].AsInteger();
     const int pedido = QueryPC.Active() && !QueryPC.IsEmpty() ? QueryPC[u"pccod"].AsInteger() : 0;
     const QString tipo = m_operacao.Tipo, sta = m_operacao.Status;
-    const bool gerencial = sta == QLatin1String("G") || sta == QLatin1String("GC");
-    const bool bloqueia = gerencial && tipo != QLatin1String("AJ") && tipo != QLatin1String("PA");
+    const bool bloqueia = BloqueiaEntradaAteLiberacao(sta, tipo);
     const QVariant numeroAntes = nf[u"nfnum"].Value(), serieAntes = nf[u"nfserie"].Value();
     const QString observacao = MemoObs->toPlainText();
     QString recusa;
@@ -232,7 +231,7 @@ bool TFormNFPedCompra::GravarNota()
                 e.Multiplicador = l.mult;
                 e.Quantidade = l.qtde;
                 e.StatusOperacao = sta;
-                e.Bloquear = bloqueia;
+                e.QuantidadeBloqueada = bloqueia ? l.qtde : 0;
                 e.Rotina = QString::fromUtf8(kRotina);
                 e.Historico = historico;
                 e.Documento = nota;

@@ -14,6 +14,7 @@
 #include "EventosTexto.h"
 #include "FormatoNumero.h"
 #include "Sessao.h"
+#include "UnMovimentoEstoque.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -272,7 +273,7 @@ bool TFormNFPedCompra::ValidarParcelaNota()
         return Recusar(QStringLiteral("O valor deve ser maior que zero."));
     }
     const QString sta = m_operacao.Status;
-    if ((sta == QLatin1String("G") || sta == QLatin1String("GC")) && m_operacao.CPed) {
+    if (MovimentaEstoqueVenda(sta) && m_operacao.CPed) {
         if (!QueryPC.Active() || QueryPC[u"pccod"].AsInteger() <= 0)
             return Recusar(QStringLiteral("Informe o pedido da nota."));
         int n = EditParcela->text().trimmed().toInt();
@@ -545,7 +546,7 @@ bool TFormNFPedCompra::ConferirNota()
         return Recusar(QStringLiteral("Informe a operação da nota fiscal."));
     }
     const QString sta = m_operacao.Status, tipo = m_operacao.Tipo;
-    const bool gerencial = sta == QLatin1String("G") || sta == QLatin1String("GC");
+    const bool gerencial = MovimentaEstoqueVenda(sta);
     // 3. The model.
     nf[u"nfmodelo"].SetAsString(cbModelo->currentText().left(2));
     // 4. The access key of an accounting note of model 55.

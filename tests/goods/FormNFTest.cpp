@@ -424,8 +424,8 @@ TEST_F(FormNFTest, DeletingAnEntryReversesItsSave)
         "and estempparcod = 1";
     const QString antes = valor(estoque);
     QPointer<TFormNF> f = abrir();
-    const auto gravar = [&](int numero) {
-        nova(f, 500, "11222333000181");
+    const auto gravar = [&](int numero, int operacao = 500) {
+        nova(f, operacao, "11222333000181");
         item(f, "100", "10", "100,00");
         cabecalho(f, numero, {{1, "50,00"}, {2, "50,00"}});
         Achar<QAbstractButton>(f, "tbGravar")->click();
@@ -434,8 +434,13 @@ TEST_F(FormNFTest, DeletingAnEntryReversesItsSave)
     };
     const int pendente = gravar(2001);
     EXPECT_EQ(valor(estoque), QStringLiteral("60.0000 60.0000 2001"));
+    // Another workstation holds the stock row of a product the entry lacks: the deletion locks only its own.
+    sql("begin; select 1 from est where estprocod = 101 and estempparcod = 1 for update");
+    ExecutarComando(QStringLiteral("set lock_timeout = '2s'"));
     respostas.Responder(mrYes);
     Achar<QAbstractButton>(f, "tbExcluir")->click();
+    ExecutarComando(QStringLiteral("reset lock_timeout"));
+    sql("rollback");
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota Excluída."));
     const QString n = QString::number(pendente);
     EXPECT_EQ(valor("select nfsta from nf where nfcod = " + n), QStringLiteral("EX"));
@@ -482,6 +487,20 @@ TEST_F(FormNFTest, DeletingAnEntryReversesItsSave)
                   depois);
         sql("select f_corrige_res(1)");
     }
+    // A released entry of an operation that keeps its goods blocked: deleting it gives the blocked stock back.
+    sql("create temp table retida as select * from opnf where opnfcod = 500;"
+        "update retida set opnfcod = 503, opnfbloqest = 'S'; insert into opnf select * from retida;"
+        "update fun set funfunccod = 1 where funparcod = 2");
+    const QString bloqueado = "select estqtdebloq from est where estprocod = 100 and estempparcod = 1";
+    const QString antesBloqueio = valor(bloqueado);
+    const int retida = gravar(++numero, 503);
+    EXPECT_EQ(valor(bloqueado).toDouble(), antesBloqueio.toDouble() + 60);
+    respostas.Responder(mrYes);
+    respostas.Responder(mrYes);
+    Achar<QAbstractButton>(f, "tbExcluir")->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota Excluída."));
+    EXPECT_EQ(valor("select nfsta from nf where nfcod = " + QString::number(retida)), QStringLiteral("EX"));
+    EXPECT_EQ(valor(bloqueado), antesBloqueio);
     delete f;
 }
 

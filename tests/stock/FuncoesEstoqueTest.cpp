@@ -102,8 +102,12 @@ TEST_F(FuncoesEstoqueTest, AnEntryMovesItsKindsAndBlocksWhatItsInvoiceHolds)
                     "order by estmvprocod) from estbloqmv"),
               QStringLiteral("300:E:36.0000:0.0000,302:E:36.0000:0.0000,306:E:36.0000:0.0000"));
     EXPECT_EQ(valor("select f_corrige_bloq(1)"), QStringLiteral("0"));
-    // Blocked stock no invoice holds (set by hand) goes, with its movement.
-    sql("update est set estqtdebloq = 5 where estprocod = 301");
+    // Blocked stock no invoice holds (set by hand) goes, with its movement; named products are corrected alone.
+    sql("update est set estqtdebloq = 5 where estprocod in (301, 303)");
+    EXPECT_EQ(valor("select f_tratar_bloqueada(1, array[303, 304])"), QStringLiteral("1"));
+    EXPECT_EQ(valor("select string_agg(estprocod || ':' || estqtdebloq, ',' order by estprocod) from est where "
+                    "estprocod in (301, 303)"),
+              QStringLiteral("301:5.0000,303:0.0000"));
     EXPECT_EQ(valor("select f_corrige_bloq(1)"), QStringLiteral("1"));
     EXPECT_EQ(valor("select concat_ws(':', estmvnatcod, estmvqtde, estmvestqtde) from estbloqmv where "
                     "estmvprocod = 301"),

@@ -23,6 +23,7 @@
 #include "UnExcecaoDataSet.h"
 #include "UnExcecaoEdit.h"
 #include "UnGuardasNotaFiscal.h"
+#include "UnMovimentoEstoque.h"
 #include "UnPoliticaCusto.h"
 #include "UnTelas.h"
 #include "ValoresRegistro.h"
@@ -1012,7 +1013,7 @@ void TFormNF::ValidarCabecalho()
     if (m_operacao.GeraCPR)
         ValidarTotalParcelas();
     ValidarTotaisCabecalho();
-    if (m_operacao.Status == QLatin1String("G") || m_operacao.Status == QLatin1String("GC")) {
+    if (MovimentaEstoqueVenda(m_operacao.Status)) {
         if (nf[u"nftipofrete"].AsString().trimmed().isEmpty())
             throw TExcecaoDataSet(QStringLiteral("Informe o tipo de Frete"), &nf[u"nftipofrete"], true);
         if (nf[u"nftipofrete"].AsString().trimmed() == QLatin1String("F") && !ExisteDespesaConhecimento()
@@ -1298,8 +1299,7 @@ void TFormNF::IncluirItem()
     }
     try {
         ValidarItem();
-        const bool conferePedido = m_operacao.CPed
-                                   && (m_operacao.Status == QLatin1String("G") || m_operacao.Status == QLatin1String("GC"));
+        const bool conferePedido = m_operacao.CPed && MovimentaEstoqueVenda(m_operacao.Status);
         if (m_operacao.Tipo == QLatin1String("BO")) {
             if (conferePedido)
                 ValidarQuantidadeBonificada(Numero(EditQtde));
@@ -1317,8 +1317,7 @@ void TFormNF::ValidarItem()
     const bool ajuste = m_operacao.Tipo == QLatin1String("AJ");
     if (Edit10->text().trimmed().isEmpty())
         Recusar(QStringLiteral("Informe o produto deste item."), Edit10);
-    if ((m_operacao.Status == QLatin1String("G") || m_operacao.Status == QLatin1String("GC")) && m_operacao.CPed
-        && QueryNF[u"nfpccod"].AsInteger() < 1) {
+    if (MovimentaEstoqueVenda(m_operacao.Status) && m_operacao.CPed && QueryNF[u"nfpccod"].AsInteger() < 1) {
         PageControl1->setCurrentIndex(0);
         Recusar(QStringLiteral("Informe o pedido deste item."), Componentes.Controle<QLineEdit>(QStringLiteral("DBEditPed")));
     }

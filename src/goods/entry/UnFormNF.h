@@ -26,6 +26,7 @@ namespace tavoren {
 
 class TDBGrid;
 class TPoliticaCusto;
+struct TEntradaEstoqueNota;
 
 const TDeclaracaoTela& DeclaracaoFormNF();
 
@@ -177,6 +178,9 @@ private:
     void GravarDespesas();
     void GravarItens(const QDateTime& Momento);
     bool MovimentaEstoque() const;
+    QList<int> ProdutosNota();
+    TEntradaEstoqueNota MovimentoEstoqueItem(const QString& Direcao, const QString& Historico,
+                                             const QString& TipoOrigem) const;
     void LancarEstoqueItem(const QDateTime& Momento);
     void LancarSugestoesPreco();
     int GerarParcelasPagar();

@@ -13,6 +13,7 @@
 #include "FormatoNumero.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
+#include "UnMovimentoEstoque.h"
 #include "UnPoliticaCusto.h"
 #include "UnTitulosContaPagar.h"
 
@@ -73,8 +74,8 @@ void TFormNF::ExcluirNota(int Nota, const QString& StatusLido)
     CarregarOperacaoFiscal(QueryNF[u"nfopnfcod"].AsInteger(), m_operacao);
     const int empresa = QueryNF[u"nfempparcod"].AsInteger();
     TControleTransacao::Executar(this, [&] {
-        // The entry's row first, then the company's stock rows in product order (as the blocked stock's
-        // correction at the end takes them): a release or a sale meanwhile waits, or is seen.
+        // The entry's row first, then its products' stock rows in product order: a release or a sale meanwhile
+        // waits, or is seen.
         const QString status = AbrirConsultaValor(QStringLiteral("select nfsta from nf where nfcod = :0 for update"), Nota)
                                    .toString()
                                    .trimmed();
@@ -83,9 +84,8 @@ void TFormNF::ExcluirNota(int Nota, const QString& StatusLido)
         if (status != StatusLido)
             throw std::runtime_error("A situação desta nota fiscal mudou enquanto era excluída (outra estação a "
                                      "atualizou). Consulte-a novamente.");
-        AbrirConsultaValor(QStringLiteral("select count(*) from (select 1 from est where estempparcod = :0 "
-                                          "order by estprocod for update) t"),
-                           empresa);
+        const QList<int> produtos = ProdutosNota();
+        TravarEstoqueProdutos(TControleTransacao::ObterDatabase(), empresa, produtos);
         // A pending entry's goods are blocked, not free: they leave with the blocked stock.
         if (status != QLatin1String("NA")) {
             ValidarEstoqueExclusao();
@@ -102,14 +102,16 @@ void TFormNF::ExcluirNota(int Nota, const QString& StatusLido)
         ExecutarComando(QStringLiteral("delete from entrcega where entrceganfcod = :0 "), Nota);
         ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfcod = :0 and nfempparcod = :1"),
                         QVariantList{Nota, empresa});
-        ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa);
+        // The blocked stock of its products from the entries that still hold it: what a released entry of an
+        // operation that keeps its goods blocked held goes with it (the lines above give back a pending entry's).
+        CorrigirEstoqueBloqueado(TControleTransacao::ObterDatabase(), empresa, produtos);
     });
 }
 
 // Read under the stock locks: what the entry released must still be free (a sale or a production order may hold it).
 void TFormNF::ValidarEstoqueExclusao()
 {
-    if (m_operacao.Status != QLatin1String("G") && m_operacao.Status != QLatin1String("GC"))
+    if (!MovimentaEstoqueVenda(m_operacao.Status))
         return;
     const QString livre = m_operacao.EstoquePendente == QLatin1String("S")
                               ? QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdediverg)) ")
@@ -157,40 +159,14 @@ void TFormNF::ValidarConhecimentoFrete()
 
 void TFormNF::EstornarEstoqueItem(const QString& Status)
 {
-    TDataSet& i = QueryNFI;
-    const int empresa = QueryNF[u"nfempparcod"].AsInteger();
-    const int produto = i[u"nfiprocod"].AsInteger();
-    const double mult = i[u"nfiuvemult"].AsFloat() > 0 ? i[u"nfiuvemult"].AsFloat() : 1;
-    const QString rotina = windowTitle();
-    const QVariantList embalagem{empresa, produto, i[u"nfiuvecod"].AsInteger(), i[u"nfiuvedes"].AsString(),
-                                 i[u"nfiuveun"].AsString(), mult, QStringLiteral("S"), m_operacao.Status};
-    ExecutarComando(QStringLiteral("select f_insert_estmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as "
-                                   "numeric),cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as text),"
-                                   "cast(:10 as text),:11,:12,:13,:14,cast(:15 as text))"),
-                    QVariantList(embalagem) << i[u"nfiqtde"].AsFloat() << rotina
-                                            << QStringLiteral("CANCELAMENTO DE ENTRADA DE MERCADORIA")
-                                            << QueryNF[u"nfnum"].AsInteger() << Sessao().Usuario
-                                            << QueryNF[u"nfparcod"].AsInteger() << QueryNF[u"nfopnfcod"].AsInteger()
-                                            << QStringLiteral("CANCELAMENTO"));
-    if (i[u"nfiqtdedevolpend"].AsFloat() > 0)
-        ExecutarComando(QStringLiteral("select f_insert_estpendmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as "
-                                       "numeric),cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as "
-                                       "text),cast(:10 as text),:11,:12)"),
-                        QVariantList(embalagem) << i[u"nfiqtdedevolpend"].AsFloat() << rotina
-                                                << QStringLiteral("EXCLUSÃO DE ENTRADA DE MERCADORIA")
-                                                << QueryNF[u"nfnum"].AsInteger() << Sessao().Usuario);
+    TEntradaEstoqueNota e = MovimentoEstoqueItem(
+        QStringLiteral("S"), QStringLiteral("CANCELAMENTO DE ENTRADA DE MERCADORIA"), QStringLiteral("CANCELAMENTO"));
+    e.HistoricoPendente = QStringLiteral("EXCLUSÃO DE ENTRADA DE MERCADORIA");
     // A pending entry still holds its goods blocked.
-    const QString& tipo = m_operacao.Tipo;
-    if ((m_operacao.Status == QLatin1String("G") || m_operacao.Status == QLatin1String("GC")) && Status == QLatin1String("NA")
-        && tipo != QLatin1String("AJ") && tipo != QLatin1String("PA"))
-        ExecutarComando(QStringLiteral("select f_insert_estbloqmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as "
-                                       "numeric),'S',cast(:6 as text),cast(:7 as numeric),cast(:8 as text),cast(:9 as "
-                                       "text),:10,:11)"),
-                        QVariantList{empresa, produto, i[u"nfiuvecod"].AsInteger(), i[u"nfiuvedes"].AsString(),
-                                     i[u"nfiuveun"].AsString(), mult, m_operacao.Status, i[u"nfiqtde"].AsFloat(), rotina,
-                                     QStringLiteral("CANCELAMENTO DE ENTRADA DE MERCADORIA"),
-                                     QueryNF[u"nfnum"].AsInteger(), Sessao().Usuario});
-    RecomporUltimaEntrada(produto, empresa);
+    if (Status == QLatin1String("NA") && BloqueiaEntradaAteLiberacao(m_operacao.Status, m_operacao.Tipo))
+        e.QuantidadeBloqueada = e.Quantidade;
+    EntrarEstoqueNota(TControleTransacao::ObterDatabase(), e);
+    RecomporUltimaEntrada(e.Produto, e.Empresa);
 }
 
 // The product's last entry after this one is gone: the next of its three latest entries when this one was the

@@ -13,6 +13,7 @@
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnModeloConfig.h"
+#include "UnMovimentoEstoque.h"
 #include "UnPoliticaCusto.h"
 #include "UnServicoAtualizarEntrada.h"
 #include "UnServicoLancarEntradaCega.h"
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 namespace tavoren {
@@ -32,11 +32,6 @@ using namespace nfentrada;
 namespace {
 
 const char* const kHistoricoEntrada = "LANCAMENTO ENTRADA DE MERCADORIA";
-
-bool Estoque(const QString& status)
-{
-    return status == QLatin1String("G") || status == QLatin1String("GC");
-}
 
 QVariant CodigoOuNulo(const QLineEdit* e)
 {
@@ -209,13 +204,8 @@ void TFormNF::GravarItens(const QDateTime& Momento)
 {
     // The stock rows of the entry's products locked in product order, as every stock function takes them: two
     // entries of the same products in opposite orders wait for each other instead of deadlocking.
-    std::set<int> produtos;
-    for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next())
-        produtos.insert(QueryNFI[u"nfiprocod"].AsInteger());
-    const int empresa = QueryNF[u"nfempparcod"].AsInteger();
     if (MovimentaEstoque())
-        for (int produto : produtos)
-            ExecutarComando(QStringLiteral("select 1 from f_est_travar(:0, :1)"), QVariantList{empresa, produto});
+        TravarEstoqueProdutos(TControleTransacao::ObterDatabase(), QueryNF[u"nfempparcod"].AsInteger(), ProdutosNota());
     int sequencia = 0;
     for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
         QueryNFI.Edit();
@@ -247,6 +237,42 @@ bool TFormNF::MovimentaEstoque() const
     return m_operacao.Tipo != QLatin1String("EF") && m_operacao.NaoMovimentaEstoque != QLatin1String("S");
 }
 
+// The entry's products, for their stock rows to be locked in product order before any of them moves.
+QList<int> TFormNF::ProdutosNota()
+{
+    QList<int> produtos;
+    for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next())
+        produtos << QueryNFI[u"nfiprocod"].AsInteger();
+    QueryNFI.First();
+    return produtos;
+}
+
+// The current item's stock movement (its pending quantity with it), in the entry's direction or back.
+TEntradaEstoqueNota TFormNF::MovimentoEstoqueItem(const QString& Direcao, const QString& Historico,
+                                                  const QString& TipoOrigem) const
+{
+    const TDataSet& i = QueryNFI;
+    TEntradaEstoqueNota e;
+    e.Empresa = QueryNF[u"nfempparcod"].AsInteger();
+    e.Produto = i[u"nfiprocod"].AsInteger();
+    e.Embalagem = i[u"nfiuvecod"].AsInteger();
+    e.DescricaoEmbalagem = i[u"nfiuvedes"].AsString();
+    e.Unidade = i[u"nfiuveun"].AsString();
+    e.Multiplicador = i[u"nfiuvemult"].AsFloat() > 0 ? i[u"nfiuvemult"].AsFloat() : 1;
+    e.Quantidade = i[u"nfiqtde"].AsFloat();
+    e.QuantidadePendente = i[u"nfiqtdedevolpend"].AsFloat();
+    e.Direcao = Direcao;
+    e.StatusOperacao = m_operacao.Status;
+    e.Rotina = windowTitle();
+    e.Historico = Historico;
+    e.TipoOrigem = TipoOrigem;
+    e.Documento = QueryNF[u"nfnum"].AsInteger();
+    e.Usuario = Sessao().Usuario;
+    e.Parceiro = QueryNF[u"nfparcod"].AsInteger();
+    e.Operacao = QueryNF[u"nfopnfcod"].AsInteger();
+    return e;
+}
+
 void TFormNF::LancarEstoqueItem(const QDateTime& Momento)
 {
     if (!MovimentaEstoque())
@@ -256,40 +282,15 @@ void TFormNF::LancarEstoqueItem(const QDateTime& Momento)
     const int produto = i[u"nfiprocod"].AsInteger();
     const double mult = i[u"nfiuvemult"].AsFloat() > 0 ? i[u"nfiuvemult"].AsFloat() : 1;
     const double q = i[u"nfiqtde"].AsFloat() * mult;
-    const QString rotina = windowTitle();
-    const QVariantList embalagem{empresa,
-                                 produto,
-                                 i[u"nfiuvecod"].AsInteger(),
-                                 i[u"nfiuvedes"].AsString(),
-                                 i[u"nfiuveun"].AsString(),
-                                 mult,
-                                 m_operacao.Natureza,
-                                 m_operacao.Status};
-    ExecutarComando(QStringLiteral("select f_insert_estmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as "
-                                   "numeric),cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as text),"
-                                   "cast(:10 as text),:11,:12,:13,:14,cast(:15 as text))"),
-                    QVariantList(embalagem) << i[u"nfiqtde"].AsFloat() << rotina << QString::fromLatin1(kHistoricoEntrada)
-                                            << QueryNF[u"nfnum"].AsInteger() << Sessao().Usuario
-                                            << QueryNF[u"nfparcod"].AsInteger() << QueryNF[u"nfopnfcod"].AsInteger()
-                                            << QStringLiteral("ENTRADA MERCADORIA"));
     if (m_operacao.EstoquePendente == QLatin1String("S"))
         i[u"nfiqtdedevolpend"].SetAsFloat(i[u"nfiqtde"].AsFloat());
-    const QVariantList resto{QString::fromLatin1(kHistoricoEntrada), QueryNF[u"nfnum"].AsInteger(), Sessao().Usuario};
-    if (i[u"nfiqtdedevolpend"].AsFloat() > 0)
-        ExecutarComando(QStringLiteral("select f_insert_estpendmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as "
-                                       "numeric),cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as "
-                                       "text),cast(:10 as text),:11,:12)"),
-                        QVariantList(embalagem) << i[u"nfiqtdedevolpend"].AsFloat() << rotina << resto);
     // The goods of a stock operation wait blocked until the entry is released (at once, or on the update screen).
+    TEntradaEstoqueNota e = MovimentoEstoqueItem(m_operacao.Natureza, QString::fromLatin1(kHistoricoEntrada),
+                                                 QStringLiteral("ENTRADA MERCADORIA"));
+    if (BloqueiaEntradaAteLiberacao(m_operacao.Status, m_operacao.Tipo))
+        e.QuantidadeBloqueada = e.Quantidade;
+    EntrarEstoqueNota(TControleTransacao::ObterDatabase(), e);
     const QString& tipo = m_operacao.Tipo;
-    if (Estoque(m_operacao.Status) && tipo != QLatin1String("AJ") && tipo != QLatin1String("PA"))
-        ExecutarComando(QStringLiteral("select f_insert_estbloqmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as "
-                                       "numeric),'E',cast(:6 as text),cast(:7 as numeric),cast(:8 as text),cast(:9 as "
-                                       "text),:10,:11)"),
-                        QVariantList{empresa, produto, i[u"nfiuvecod"].AsInteger(), i[u"nfiuvedes"].AsString(),
-                                     i[u"nfiuveun"].AsString(), mult, m_operacao.Status, i[u"nfiqtde"].AsFloat(), rotina,
-                                     QString::fromLatin1(kHistoricoEntrada), QueryNF[u"nfnum"].AsInteger(),
-                                     Sessao().Usuario});
     // The product's last entry, with its cost parts per base unit by the supplier's entry-cost rule.
     if (m_operacao.CV && tipo == QLatin1String("CO") && q != 0) {
         TFPECusto fpe(produto, QueryNF[u"nfparcod"].AsInteger());

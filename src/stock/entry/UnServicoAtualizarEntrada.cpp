@@ -7,6 +7,7 @@
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnModeloConfig.h"
+#include "UnMovimentoEstoque.h"
 #include "UnPoliticaCustoMedio.h"
 #include "UnPoliticaPreco.h"
 #include "UnValidadorCancelamentoNotaFiscalEletronica.h"
@@ -55,8 +56,6 @@ struct TAtribuicoes {
         ExecutarComando(sql, Valores);
     }
 };
-
-bool Estoque(const QString& status) { return status == QLatin1String("G") || status == QLatin1String("GC"); }
 
 } // namespace
 
@@ -194,7 +193,7 @@ bool TServicoAtualizacaoEntrada::AtualizarEstoque(const TNota& nota, bool atuali
     const int empresa = empresaNota.toInt();
     RegistroOperacaoFiscal op;
     CarregarOperacaoFiscal(nota.Operacao, op);
-    const bool estoque = Estoque(op.Status);
+    const bool estoque = MovimentaEstoqueVenda(op.Status);
     const bool custos = op.CV && atualizarCustos;
     if (!estoque && !custos)
         return true;

@@ -2,6 +2,7 @@
 
 #include "EventosConsulta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -46,23 +47,71 @@ int MoverReserva(TDatabase& Banco, int Empresa, int Produto, double QuantidadeBa
         .toInt();
 }
 
+bool MovimentaEstoqueVenda(const QString& StatusOperacao)
+{
+    return StatusOperacao == QLatin1String("G") || StatusOperacao == QLatin1String("GC");
+}
+
+bool BloqueiaEntradaAteLiberacao(const QString& StatusOperacao, const QString& TipoOperacao)
+{
+    return MovimentaEstoqueVenda(StatusOperacao) && TipoOperacao != QLatin1String("AJ")
+           && TipoOperacao != QLatin1String("PA");
+}
+
 void EntrarEstoqueNota(TDatabase& Banco, const TEntradaEstoqueNota& E)
 {
     const QVariant embalagem = E.Embalagem > 0 ? QVariant(E.Embalagem) : QVariant();
+    const QVariantList linha{E.Empresa,    E.Produto, embalagem, E.DescricaoEmbalagem, E.Unidade, E.Multiplicador,
+                             E.Direcao, E.StatusOperacao};
     AbrirConsultaValor(Banco,
-                       QStringLiteral("select f_insert_estmv(:0, :1, :2, :3, :4, cast(:5 as numeric), 'E', :6, "
-                                      "cast(:7 as numeric), :8, :9, :10, :11, :12, :13, 'NF')"),
-                       QVariantList{E.Empresa, E.Produto, embalagem, E.DescricaoEmbalagem, E.Unidade, E.Multiplicador,
-                                    E.StatusOperacao, E.Quantidade, E.Rotina, E.Historico, E.Documento, E.Usuario,
-                                    E.Parceiro > 0 ? QVariant(E.Parceiro) : QVariant(),
-                                    E.Operacao > 0 ? QVariant(E.Operacao) : QVariant()});
-    if (E.Bloquear)
+                       QStringLiteral("select f_insert_estmv(:0, :1, :2, :3, :4, cast(:5 as numeric), :6, :7, "
+                                      "cast(:8 as numeric), :9, :10, :11, :12, :13, :14, :15)"),
+                       QVariantList(linha) << E.Quantidade << E.Rotina << E.Historico << E.Documento << E.Usuario
+                                           << (E.Parceiro > 0 ? QVariant(E.Parceiro) : QVariant())
+                                           << (E.Operacao > 0 ? QVariant(E.Operacao) : QVariant()) << E.TipoOrigem);
+    const QVariantList resto{E.Rotina, E.Historico, E.Documento, E.Usuario};
+    if (E.QuantidadePendente > 0) {
+        QVariantList pendente = resto;
+        if (!E.HistoricoPendente.isEmpty())
+            pendente[1] = E.HistoricoPendente;
         AbrirConsultaValor(Banco,
-                           QStringLiteral("select f_insert_estbloqmv(:0, :1, :2, :3, :4, cast(:5 as numeric), 'E', :6, "
-                                          "cast(:7 as numeric), :8, :9, :10, :11)"),
-                           QVariantList{E.Empresa, E.Produto, embalagem, E.DescricaoEmbalagem, E.Unidade,
-                                        E.Multiplicador, E.StatusOperacao, E.Quantidade, E.Rotina, E.Historico,
-                                        E.Documento, E.Usuario});
+                           QStringLiteral("select f_insert_estpendmv(:0, :1, :2, :3, :4, cast(:5 as numeric), :6, :7, "
+                                          "cast(:8 as numeric), :9, :10, :11, :12)"),
+                           QVariantList(linha) << E.QuantidadePendente << pendente);
+    }
+    if (E.QuantidadeBloqueada > 0)
+        AbrirConsultaValor(Banco,
+                           QStringLiteral("select f_insert_estbloqmv(:0, :1, :2, :3, :4, cast(:5 as numeric), :6, :7, "
+                                          "cast(:8 as numeric), :9, :10, :11, :12)"),
+                           QVariantList(linha) << E.QuantidadeBloqueada << resto);
+}
+
+namespace {
+
+QList<int> EmOrdem(QList<int> v)
+{
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
+} // namespace
+
+void TravarEstoqueProdutos(TDatabase& Banco, int Empresa, QList<int> Produtos)
+{
+    for (int produto : EmOrdem(Produtos))
+        AbrirConsultaValor(Banco, QStringLiteral("select 1 from f_est_travar(:0, :1)"), QVariantList{Empresa, produto});
+}
+
+void CorrigirEstoqueBloqueado(TDatabase& Banco, int Empresa, QList<int> Produtos)
+{
+    QStringList codigos;
+    for (int produto : EmOrdem(Produtos))
+        codigos << QString::number(produto);
+    if (codigos.isEmpty())
+        return;
+    AbrirConsultaValor(Banco, QStringLiteral("select f_tratar_bloqueada(:0, cast(:1 as integer[]))"),
+                       QVariantList{Empresa, QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}')});
 }
 
 int LiberarReservaPedidos(TDatabase& Banco, int Empresa, const QList<int>& Pedidos, bool SoForaDaCarga,

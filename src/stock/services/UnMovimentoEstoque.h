@@ -32,21 +32,40 @@ int MoverReserva(TDatabase& Banco, int Empresa, int Produto, double QuantidadeBa
 int LiberarReservaPedidos(TDatabase& Banco, int Empresa, const QList<int>& Pedidos, bool SoForaDaCarga,
                           bool ParaDivergencia, const QString& Rotina, const QString& Historico, int Usuario);
 
-// One line of an entry invoice into stock: its packages (`Quantidade` x `Multiplicador` base units) enter the sale
-// and/or accounting stock by the operation's status (f_insert_estmv, direction 'E': "G" the sale stock, "C" the
-// accounting stock, "GC" both) and, with `Bloquear`, the same base units are blocked until the invoice is released
-// (f_insert_estbloqmv). Each with its movement row; the product's stock row is locked by the first. Call it for
-// the lines in product order (the lock order of every stock function).
+// Whether an operation of this status (opnfsta) moves the sale stock: "G", or "GC" (with the accounting stock).
+bool MovimentaEstoqueVenda(const QString& StatusOperacao);
+// Whether an entry of this operation holds its goods blocked until it is released: a sale-stock operation other
+// than an adjustment ("AJ") or a "PA" entry.
+bool BloqueiaEntradaAteLiberacao(const QString& StatusOperacao, const QString& TipoOperacao);
+
+// One line of an entry invoice into stock (direction 'E') or back out of it ('S', the invoice deleted): its packages
+// (`Quantidade` x `Multiplicador` base units) move the sale and/or accounting stock by the operation's status
+// (f_insert_estmv: "G" the sale stock, "C" the accounting stock, "GC" both); `QuantidadePendente` packages the
+// pending stock (f_insert_estpendmv) and `QuantidadeBloqueada` packages the blocked stock (f_insert_estbloqmv), in
+// the same direction. Each with its movement row; the product's stock row is locked by the first. Call it for the
+// lines in product order (the lock order of every stock function).
 struct TEntradaEstoqueNota {
     int Empresa = 0, Produto = 0, Embalagem = 0;
     QString DescricaoEmbalagem, Unidade;
     double Multiplicador = 1, Quantidade = 0;
+    QString Direcao = QStringLiteral("E");
     QString StatusOperacao;
-    bool Bloquear = false;
+    double QuantidadePendente = 0, QuantidadeBloqueada = 0;
     QString Rotina, Historico;
+    QString HistoricoPendente; // empty: Historico
+    QString TipoOrigem = QStringLiteral("NF");
     int Documento = 0, Usuario = 0, Parceiro = 0, Operacao = 0;
 };
 void EntrarEstoqueNota(TDatabase& Banco, const TEntradaEstoqueNota& Entrada);
+
+// The stock rows of these products of a company locked in product order (made when missing), as every stock
+// function takes them: documents of the same products in opposite orders wait for each other instead of
+// deadlocking.
+void TravarEstoqueProdutos(TDatabase& Banco, int Empresa, QList<int> Produtos);
+
+// The blocked stock of these products of a company brought to what its entry invoices hold (f_tratar_bloqueada for
+// them alone: their rows locked in product order, each correction a movement).
+void CorrigirEstoqueBloqueado(TDatabase& Banco, int Empresa, QList<int> Produtos);
 
 // The update object of the product register's est rows: by company and product, only the changed columns, never the
 // quantities; a row deleted only while every quantity is zero (otherwise the delete fails).
