@@ -29,6 +29,20 @@ begin
 end;
 $$;
 
+-- The origin of an operation between a party and a company for its CFOP (`cfop.cfoporig`): 'E' when the party's state
+-- is the company's, 'F' when the party has no state or is abroad ("EX"), 'I' for another state.
+create or replace function f_origem_cfop(p_parceiro integer, p_empresa integer) returns char(1)
+language plpgsql stable as $$
+declare
+    uf_parceiro text := coalesce(trim(f_uf_empresa(p_parceiro)), '');
+begin
+    if uf_parceiro = coalesce(trim(f_uf_empresa(p_empresa)), '') then
+        return 'E';
+    end if;
+    return case when uf_parceiro in ('', 'EX') then 'F' else 'I' end;
+end;
+$$;
+
 -- The tax regime a company's products are taxed under: its own, else the first. The order's item check and the pricing
 -- dialogs read it here; the pricing screen's statements apply the same rule to the company row they join
 -- (coalesce(emp.empregtribcod, 1)), where a call per row would slow the selection.

@@ -530,6 +530,72 @@ TEST_F(FormNFTest, TheItemTaxCodesAreLookedUpInTheNationalTables)
     delete f;
 }
 
+// The item's CFOP is an entry code of the supplier's origin: its state against the company's, abroad when it has no
+// state or "EX". A new installation has the national table, and each return code it names is of the other nature
+// and the same origin.
+TEST_F(FormNFTest, TheItemCFOPIsAnEntryCodeOfTheSuppliersOrigin)
+{
+    sql("update par set parmuncod = 3550308 where parcod in (1, 60);" // São Paulo
+        "update par set parmuncod = 3304557 where parcod = 61;"       // Rio de Janeiro
+        "insert into par (parcod, pardes, parmuncod) values (62, 'EXPORTADORA', 9999999), (63, 'SEM ENDERECO', null)");
+    const struct {
+        int parceiro, cfop;
+        bool aceito;
+    } casos[] = {{60, 1102, true}, {60, 2102, false}, {60, 5102, false}, {61, 2102, true}, {61, 1102, false},
+                 {62, 3102, true}, {62, 2102, false}, {63, 3102, true}, {63, 1102, false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(Lookups::CFOPOrigemParceiro.Existe(c.cfop, QVariantList{QStringLiteral("E"), c.parceiro, 1}),
+                  c.aceito)
+            << c.parceiro << " " << c.cfop;
+    EXPECT_EQ(valor("select string_agg(cfopcod::text, ',') from cfop where cfop_devolucao is not null and not exists "
+                    "(select 1 from cfop d where d.cfopcod = cfop.cfop_devolucao and d.cfopnat <> cfop.cfopnat and "
+                    "d.cfoporig = cfop.cfoporig)"),
+              QString());
+    EXPECT_EQ(valor("select cfop_devolucao || ' ' || (select cfop_devolucao from cfop where cfopcod = 1102) from cfop "
+                    "where cfopcod = 5102"),
+              QStringLiteral("1202 5202"));
+
+    QPointer<TFormNF> f = abrir();
+    auto* bbCFOP = Achar<QAbstractButton>(f, "bbCFOP");
+    // Without a supplier there is no origin: the list is refused.
+    Achar<QAbstractButton>(f, "tbNovo")->click();
+    f->QueryNF[u"nfopnfcod"].SetAsInteger(500);
+    bbCFOP->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Informe o fornecedor desta nota fiscal."));
+
+    // The south supplier is in the company's state: another state's code typed opens the list of the state's entry
+    // codes, and the one chosen is the item's.
+    nova(f, 500, "11222333000181");
+    int linhas = 0, doEstado = 0;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        linhas = l.QueryLoc.RecordCount();
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            doEstado += l.QueryLoc[u"Código"].AsInteger() / 1000 == 1;
+        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("Código"), 1403));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    const auto digitar = [&](const char* cfop) {
+        f->EditCFOP->setFocus();
+        QTest::keyClicks(f->EditCFOP, QString::fromLatin1(cfop));
+        f->EditQtde->setFocus();
+    };
+    digitar("2102");
+    EXPECT_GT(linhas, 0);
+    EXPECT_EQ(doEstado, linhas);
+    EXPECT_EQ(f->EditCFOP->text(), QStringLiteral("1403"));
+
+    // The north supplier is in another state: its code passes without a list.
+    nova(f, 500, "33444555000172");
+    f->EditCFOP->clear();
+    digitar("2102");
+    EXPECT_EQ(f->EditCFOP->text(), QStringLiteral("2102"));
+    f->QueryNF.Cancel();
+    delete f;
+}
+
 // A freight expense of type "CF" among the documents holds the freight type where it is (when the company checks
 // it); without the check it changes.
 TEST_F(FormNFTest, AFreightExpenseOfTypeCFHoldsTheFreightType)

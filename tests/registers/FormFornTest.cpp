@@ -25,7 +25,8 @@ protected:
         Entrar(2, QStringLiteral("tavoren"));
         DefinirMenuAtual(QStringLiteral("formforn"));
         sql("insert into tforn values ('RE', 'REVENDA'), ('SE', 'SERVICO'), ('CO', 'CONSUMO'), ('IN', 'INDUSTRIA');"
-            "insert into cfop (cfopcod, cfopdes, cfopnat) values (5102, 'VENDA', 'S'), (1102, 'COMPRA', 'E');"
+            "insert into cfop (cfopcod, cfopdes, cfopnat) values (5102, 'VENDA', 'S'), (1102, 'COMPRA', 'E')"
+            " on conflict (cfopcod) do update set cfopdes = excluded.cfopdes;"
             "insert into par (parcod, pardes, parfan) values (60, 'REPRESENTACOES SUL', 'REP SUL');"
             "insert into rep values (60); select setval('seq_par', 100)");
     }
@@ -286,7 +287,8 @@ TEST_F(FormFornTest, DeletionGuardsAndTheRepresentativesGoingWithTheSupplier)
 
 TEST_F(FormFornTest, AReverseMappingIsAlteredInPlaceAndTheLookupsKeepTheirNatures)
 {
-    sql("insert into cfop (cfopcod, cfopdes, cfopnat) values (1403, 'COMPRA ST', 'E');"
+    sql("insert into cfop (cfopcod, cfopdes, cfopnat) values (1403, 'COMPRA ST', 'E')"
+        " on conflict (cfopcod) do update set cfopdes = excluded.cfopdes;"
         "insert into regtrib (regtribcod) values (1), (2) on conflict do nothing; update emp set empregtribcod = 1 where empparcod = 1;"
         "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_descricao, cstpiscofins_nat) "
         "values ('01', 1, 'TRIBUTAVEL', 'S'), ('50', 1, 'CREDITO', 'E'), ('99', 1, 'OUTRAS', 'A'), ('02', 2, 'OUTRO', 'S') "

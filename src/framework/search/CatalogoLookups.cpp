@@ -475,6 +475,12 @@ const TLookup GrupoTributacaoEntrada({.Origem = "gtentr", .Chave = "gtentrcod", 
 const TLookup CFOP({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}});
 const TLookup CFOPSaida({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'S'"});
 const TLookup CFOPEntrada({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'E'"});
+// The CFOPs of a nature (:1, "E" entry or "S" exit) for an operation with a party (:2) of the company (:3): those of
+// the party's origin (f_origem_cfop: the same state, another state, abroad), listed and searched by code.
+const TLookup CFOPOrigemParceiro(
+    {.Origem = "cfop", .Chave = {"cfopcod", "Código"}, .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
+     .Condicao = "cfopnat = cast(:1 as varchar) and cfoporig = f_origem_cfop(cast(:2 as integer), cast(:3 as integer))",
+     .Busca = 0});
 const TLookup CSTPisCofins({.Origem = "cstpiscofins", .Chave = "cstpiscofins_cod",
                             .Descricoes = {"cstpiscofins_descricao"}, .CodigoTexto = true});
 const TLookup CSTPisCofinsSaida(

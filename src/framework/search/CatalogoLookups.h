@@ -207,6 +207,7 @@ extern const TLookup GrupoTributacaoEntrada;
 extern const TLookup CFOP;
 extern const TLookup CFOPSaida;
 extern const TLookup CFOPEntrada;
+extern const TLookup CFOPOrigemParceiro;   // of a nature and a party's origin: values (nature, party, company)
 extern const TLookup CSTPisCofins;
 extern const TLookup CSTPisCofinsSaida;     // of the company's (:1) tax regime
 extern const TLookup CSTPisCofinsEntrada;
