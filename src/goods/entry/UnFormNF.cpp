@@ -840,11 +840,7 @@ bool TFormNF::ValidarNotaDevolucao()
     } else {
         const int numero = nf[u"nfdevolnum"].AsInteger();
         const QString serie = nf[u"nfdevolserie"].AsString().trimmed();
-        const bool confere =
-            AbrirConsultaValor(QStringLiteral("select opnfnaovalidanfentrada from opnf where opnfcod = :0"),
-                               nf[u"nfopnfcod"].AsInteger())
-                .toString()
-                .trimmed() == QLatin1String("N");
+        const bool confere = OperacaoValidaNotaDevolvida(nf[u"nfopnfcod"].AsInteger());
         if (numero <= 0 || serie.isEmpty() || !confere)
             return true;
         const QVariantList venda =

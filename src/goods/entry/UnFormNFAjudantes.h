@@ -4,6 +4,7 @@
 
 #include "Arredondamento.h"
 #include "Database.h"
+#include "EventosConsulta.h"
 #include "EventosMensagem.h"
 #include "EventosTexto.h"
 #include "FormatoNumero.h"
@@ -49,6 +50,16 @@ inline bool SoDigitos(const QString& t)
 inline void Recusar(const QString& mensagem, QWidget* controle)
 {
     throw TExcecaoEdit(mensagem, controle);
+}
+
+// Whether a customer return under the operation is checked against the sale invoice it returns, whose credit then
+// takes the return's surplus (opnfnaovalidanfentrada "N").
+inline bool OperacaoValidaNotaDevolvida(int operacao)
+{
+    return AbrirConsultaValor(QStringLiteral("select opnfnaovalidanfentrada from opnf where opnfcod = :0"), operacao)
+               .toString()
+               .trimmed()
+           == QLatin1String("N");
 }
 
 // A question answered anything but Yes stops the flow silently.

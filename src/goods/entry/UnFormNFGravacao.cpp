@@ -12,6 +12,7 @@
 #include "EventosMensagem.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
+#include "UnDevolucaoCliente.h"
 #include "UnModeloConfig.h"
 #include "UnMovimentoEstoque.h"
 #include "UnPoliticaCusto.h"
@@ -399,15 +400,9 @@ void TFormNF::AtualizarCreditoDevolucao()
     const double diferenca = Arredondar(QueryNF[u"nfvl"].AsFloat() - parcelas);
     if (diferenca <= 0)
         return;
-    const bool naValidada =
-        AbrirConsultaValor(QStringLiteral("select opnfnaovalidanfentrada from opnf where opnfcod = :0"),
-                           QueryNF[u"nfopnfcod"].AsInteger())
-            .toString()
-            .trimmed() == QLatin1String("N");
-    ExecutarComando(QStringLiteral("update nf set nfvlcreddevol = coalesce(nfvlcreddevol,0) + cast(:0 as numeric) "
-                                   "where nfcod = :1"),
-                    QVariantList{diferenca, naValidada ? QueryNF[u"nfdevolnfcod"].AsInteger()
-                                                       : QueryNF[u"nfcod"].AsInteger()});
+    const bool naValidada = OperacaoValidaNotaDevolvida(QueryNF[u"nfopnfcod"].AsInteger());
+    CreditarDevolucaoNota(dbkuo(), naValidada ? QueryNF[u"nfdevolnfcod"].AsInteger() : QueryNF[u"nfcod"].AsInteger(),
+                          diferenca);
 }
 
 void TFormNF::GravarObservacao()

@@ -249,6 +249,14 @@ bool NotaFiscalCadastrada(TDatabase& Banco, int Empresa, const QVariant& Numero,
                           QVariantList{Empresa, Numero, Serie, Parceiro});
 }
 
+void CreditarDevolucaoNota(TDatabase& Banco, int Nota, const QVariant& Valor)
+{
+    ExecutarComando(Banco,
+                    QStringLiteral("update nf set nfvlcreddevol = coalesce(nfvlcreddevol,0) + cast(:0 as numeric) where "
+                                   "nfcod = :1"),
+                    QVariantList{Valor, Nota});
+}
+
 QString StatusOperacaoNota(TDatabase& Banco, const QVariant& Operacao)
 {
     return AbrirConsultaValor(Banco, QStringLiteral("select opnfsta from opnf where opnfcod = :0"), Operacao)
@@ -481,10 +489,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
                         QVariantList{Devolucao.Observacao, nfcod});
     AbrirConsultaValor(db, QStringLiteral("select f_atualizar_nfidet(:0)"), nfcod);
     // The return's value (its share of the sale's other expenses included) is the credit it gives the sale invoice.
-    ExecutarComando(db,
-                    QStringLiteral("update nf set nfvlcreddevol = coalesce(nfvlcreddevol,0) + cast(:0 as numeric) where "
-                                   "nfcod = :1"),
-                    QVariantList{nf.value(QStringLiteral("nfvl")), venda});
+    CreditarDevolucaoNota(db, venda, nf.value(QStringLiteral("nfvl")));
     t.Confirmar();
     AbrirConsultaValor(db, QStringLiteral("select f_tratar_bloqueada(:0)"), empresa);
     return nfcod;

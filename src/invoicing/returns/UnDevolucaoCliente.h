@@ -47,6 +47,8 @@ QString MensagemCreditoDevolucao(double Credito, double Valor);
 // True when the company already holds the party's invoice of that number and series.
 bool NotaFiscalCadastrada(TDatabase& Banco, int Empresa, const QVariant& Numero, const QVariant& Serie,
                           const QVariant& Parceiro);
+// A return's value added to the credit an invoice holds for returns (nfvlcreddevol).
+void CreditarDevolucaoNota(TDatabase& Banco, int Nota, const QVariant& Valor);
 // The status of a fiscal operation ("G", "C", "GC"), trimmed.
 QString StatusOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
 // What is still returnable of a product and packaging of sale invoice `Venda` (company `Empresa`): its quantity on
