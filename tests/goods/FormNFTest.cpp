@@ -3,6 +3,7 @@
 // header's checks at the save as one table.
 #include "CadastroTest.h"
 #include "CatalogoLookups.h"
+#include "EntradaTeste.h"
 #include "DBGrid.h"
 #include "EventosFiscais.h"
 #include "EventosConsulta.h"
@@ -51,33 +52,10 @@ protected:
             " opnf_cc_id, opnf_conta_id) values"
             " (500, 'COMPRA', 'E', 'A', 'CO', 'GC', 'NF', 'T', 3, 901),"
             " (501, 'AJUSTE', 'E', 'A', 'AJ', 'G', 'NF', 'T', 3, 901),"
-            " (502, 'DEVOLUCAO DE CLIENTE', 'E', 'A', 'DC', 'G', 'NF', 'T', 3, 901);"
-            "insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
-            "insert into unidade (uncod, undes) values ('FD', 'FARDO'), ('CX', 'CAIXA') on conflict do nothing;"
-            "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
-            "insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm) values"
-            " (100, 'ARROZ', 'ARZ5', 1, 1, '10063021'), (101, 'FEIJAO', 'FJ1', 1, 1, '07133319'),"
-            " (102, 'OLEO', 'OL9', 1, 1, '15079011');"
-            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedispentr, uvecodbar) values"
-            " (1, 100, 'P', 'FARDO 5KG', 'FD', 6, 'S', '7891000000011'),"
-            " (2, 101, 'P', 'CAIXA', 'CX', 12, 'S', '7891000000028'),"
-            " (3, 101, 'V', 'FARDO', 'FD', 6, 'S', '7891000000028'),"
-            " (5, 102, 'P', 'CAIXA 6', 'CX', 6, 'N', '7891000000059'),"
-            " (6, 102, 'V', 'MEIA UNIDADE', 'UN', 0.5, 'S', '7891000000066');"
-            "insert into est (estempparcod, estprocod, estqtde, estcustoreal, estcustocompra, estcstpiscofinscod) values"
-            " (1, 100, 0, 2.5, 0, '01'), (1, 101, 0, 4, 0, '01'), (1, 102, 0, 1, 0, '01');"
-            // PIS/COFINS: the product's CST 01 enters as 50 when bought and as 98 when returned; the adjustment
-            // takes its operation's own.
-            "insert into regtrib (regtribcod) values (1) on conflict do nothing;"
-            "update emp set empregtribcod = 1 where empparcod = 1;"
-            "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_nat, cstpiscofins_aliq_pis,"
-            " cstpiscofins_aliq_cofins, cstpiscofins_cstcompra, cstpiscofins_cstdevol) values"
-            " ('01', 1, 'S', 0, 0, '50', '98'), ('50', 1, 'E', 1.65, 7.6, null, null), ('98', 1, 'E', 0, 0, null, null)"
-            " on conflict (cstpiscofins_cod, cstpiscofins_regtribcod) do update set cstpiscofins_aliq_pis ="
-            " excluded.cstpiscofins_aliq_pis, cstpiscofins_aliq_cofins = excluded.cstpiscofins_aliq_cofins,"
-            " cstpiscofins_cstcompra = excluded.cstpiscofins_cstcompra, cstpiscofins_cstdevol ="
-            " excluded.cstpiscofins_cstdevol;"
-            "update opnf set opnfpiscofins = 'S', opnfpis_cst = '49', opnfpis = 0, opnfcofins = 0 where opnfcod = 501;"
+            " (502, 'DEVOLUCAO DE CLIENTE', 'E', 'A', 'DC', 'G', 'NF', 'T', 3, 901);");
+        sql(kCadastrosEntrada);
+        // The adjustment takes its operation's own PIS/COFINS.
+        sql("update opnf set opnfpiscofins = 'S', opnfpis_cst = '49', opnfpis = 0, opnfcofins = 0 where opnfcod = 501;"
             // Freight enters the cost by the supplier's rule: 10 % of the item's value at the south supplier.
             "update conf set confusafretecustoentr = 'N' where confempparcod = 1;"
             "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult, fpefrete, fpefretetipovalor) values"

@@ -414,9 +414,9 @@ void EscolherDiretorio(QWidget* Edit)
         janela->activateWindow();
 }
 
-void EscolherArquivo(QWidget* Edit, const QString& Filtro, const QString& Titulo)
+QString EscolherArquivoAbrir(QWidget* Janela, const QString& Filtro, const QString& Titulo, const QString& Atual)
 {
-    QFileDialog dialogo(Edit ? Edit->window() : nullptr, Titulo);
+    QFileDialog dialogo(Janela ? Janela->window() : nullptr, Titulo);
     dialogo.setObjectName(QStringLiteral("DialogoArquivo"));
     dialogo.setFileMode(QFileDialog::ExistingFile);
     // The classic filter "Text|*.txt|All|*.*" becomes Qt's "Text (*.txt)" list.
@@ -428,15 +428,20 @@ void EscolherArquivo(QWidget* Edit, const QString& Filtro, const QString& Titulo
     if (filtros.isEmpty())
         filtros << partes.value(0);
     dialogo.setNameFilters(filtros);
-    const QString atual = Edit ? TextoControle(Edit) : QString();
-    if (!atual.isEmpty()) {
-        dialogo.setDirectory(QFileInfo(atual).absolutePath());
-        dialogo.selectFile(QFileInfo(atual).fileName());
+    if (!Atual.isEmpty()) {
+        dialogo.setDirectory(QFileInfo(Atual).absolutePath());
+        dialogo.selectFile(QFileInfo(Atual).fileName());
     }
     if (ProvedorRespostas().ExecutarModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return;
-    if (Edit)
-        EntregarEscolha(Edit, dialogo.selectedFiles().first());
+        return {};
+    return dialogo.selectedFiles().first();
+}
+
+void EscolherArquivo(QWidget* Edit, const QString& Filtro, const QString& Titulo)
+{
+    const QString escolhido = EscolherArquivoAbrir(Edit, Filtro, Titulo, Edit ? TextoControle(Edit) : QString());
+    if (Edit && !escolhido.isEmpty())
+        EntregarEscolha(Edit, escolhido);
 }
 
 QString ObterNomeMes(int Mes)

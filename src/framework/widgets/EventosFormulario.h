@@ -107,6 +107,9 @@ void ConverterReferenciaProduto(TField& Campo, int Fornecedor, int Empresa);
 // data-aware edit), which is focused. Nothing changes when cancelled.
 void EscolherDiretorio(QWidget* Edit);
 void EscolherArquivo(QWidget* Edit, const QString& Filtro = {}, const QString& Titulo = {});
+// The same dialog over `Janela` starting at `Atual` when given: the file chosen, '' when cancelled.
+QString EscolherArquivoAbrir(QWidget* Janela, const QString& Filtro = {}, const QString& Titulo = {},
+                             const QString& Atual = {});
 // "janeiro" ... "dezembro" ("marco" without cedilla) for 1 to 12; '' otherwise.
 QString ObterNomeMes(int Mes);
 // b / a x c; 0 when a is 0.

@@ -31,6 +31,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QTextEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,8 @@ const char* const kColunasItem[] = {
     "nfivlpautaicmsst", "nfipercredbcicmsst", "nficstipicod", "nfialiqipi", "nfivlpautaipi", "nficstpiscofinscod",
     "nfibcpis", "nfialiqpis", "nfibccofins", "nfialiqcofins", "nfialiqicmsentr", "nfialiqicmsstentr", "nfiivaentr",
     "nfibcicmsefet", "nfialiqicmsefet", "nfivlicmsefet",
+    // the poverty fund of an imported item
+    "nfibcfcp", "nfifcpaliqicms", "nfifcpvlqicms", "nfibcfcpst", "nfifcpaliqicmsst", "nfifcpvlqicmsst",
     // what the save completes: the link to the invoice, the costs and the cost parts per base unit
     "nfiaprovcredipi", "nfiseq", "nfinfnum", "nfinfserie", "nficustocompra", "nficustoreal", "nfivlvensug", "nfivlfretecusto",
     "nfivlipicusto", "nfivlicmsstcusto", "nfivloutrasdespcusto", "nfivloutrasdespforncusto"};
@@ -140,7 +143,10 @@ TFormNF::TFormNF(QWidget* parent)
     QueryNFE.SetFieldDefs({TFieldDef("nfenfcod"), TFieldDef("nfenfempparcod"), TFieldDef("nfenfnum"),
                            TFieldDef("nfenfserie"), TFieldDef("nfenfparcod"), TFieldDef("nfecadusuparcod"),
                            TFieldDef("nfecadhorario"), TFieldDef("nfechave").Size(60), TFieldDef("nfesituacao"),
-                           TFieldDef("nfe_infprot_nprot").NoUpdate(), TFieldDef("nfe_infprot_dhrecbto").NoUpdate()});
+                           // The authority's protocol of an imported file.
+                           TFieldDef("nfe_infprot_nprot"), TFieldDef("nfe_infprot_dhrecbto"), TFieldDef("nfe_infprot_msg"),
+                           TFieldDef("nfe_infprot_tpamb"), TFieldDef("nfe_infprot_veraplic"),
+                           TFieldDef("nfe_infprot_digval"), TFieldDef("nfe_infprot_cstat")});
     QueryNFOD.Name = QStringLiteral("QueryNFOD");
     QueryCPRPg.Name = QStringLiteral("QueryCPRPg");
     QueryNFIUE.Name = QStringLiteral("QueryNFIUE");
@@ -556,6 +562,9 @@ void TFormNF::tbNovoClick()
     m_politicas.clear();
     m_vencimentoAnteriorAceito = false;
     LimparRelatorio();
+    DescartarXMLImportado();
+    if (auto* log = Componentes.Controle<QTextEdit>(QStringLiteral("RichEditXML")))
+        log->clear();
     QueryNF.Open(0);
     QueryNFI.Open(0);
     QueryNFE.Open(0);
@@ -1298,13 +1307,8 @@ void TFormNF::EditValorExit()
     if (!QueryNF.IsEditing() || !SoDigitos(Edit10->text()))
         return;
     const double valor = Numero(EditValor);
-    const double percentual =
-        AbrirConsultaValor(QStringLiteral("select fpepercoutrasdespforn from fpe where fpeempparcod = :0 and fpeprocod "
-                                          "=:1 and fpeforparcod = :2"),
-                           QVariantList{QueryNF[u"nfempparcod"].AsInteger(), Edit10->text().toInt(),
-                                        QueryNF[u"nfparcod"].AsInteger()})
-            .toDouble();
-    EditVlOutrasDespForn->setText(Dinheiro(percentual / 100 * valor));
+    EditVlOutrasDespForn->setText(
+        Dinheiro(CalcularOutrasDespesasFornecedor(QueryNF[u"nfparcod"].AsInteger(), Edit10->text().toInt(), valor)));
     const double produtos = QueryNF[u"nfvlpro"].AsFloat();
     const double desconto = QueryNF[u"nfvldesc"].AsFloat();
     if (produtos > 0 && desconto > 0)
@@ -1397,15 +1401,7 @@ void TFormNF::GravarItem()
 {
     const int produto = SoDigitos(Edit10->text()) ? Edit10->text().toInt() : 0;
     const int embalagem = SoDigitos(EditUveCod->text()) ? EditUveCod->text().toInt() : 0;
-    TDataSet& i = QueryNFI;
-    if (i.Locate(QStringLiteral("nfiprocod;nfiuvecod"), QVariantList{produto, embalagem})) {
-        SomarTotais(i, -1);
-        i.Edit();
-    } else {
-        i.Append();
-    }
-    try {
-        const QDateTime agora = ObterDataHoraServidor();
+    LancarItem(produto, embalagem, [&](TDataSet& i) {
         const double quantidade = Numero(EditQtde);
         const double valor = Numero(EditValor);
         i[u"nfiprocod"].SetAsInteger(produto);
@@ -1446,13 +1442,6 @@ void TFormNF::GravarItem()
         i[u"nfialiqipi"].SetAsFloat(Numero(Ed("EditAliqIPI")));
         i[u"nfivlpautaipi"].SetAsFloat(Numero(Ed("EditPautaIPI")));
         CalcularPisCofinsItem(i);
-        if (i.State() == TDataSetState::dsInsert) {
-            i[u"nficadusuparcod"].SetAsInteger(Sessao().Usuario);
-            i[u"nficadhorario"].SetAsDateTime(agora);
-        }
-        i[u"nfialtusuparcod"].SetAsInteger(Sessao().Usuario);
-        i[u"nfialthorario"].SetAsDateTime(agora);
-        i[u"nfiforparcod"].SetValue(QueryNF[u"nfparcod"].Value());
         // The header's insurance and freight shared by value; the save rounds them when it apportions.
         const double produtos = QueryNF[u"nfvlpro"].AsFloat();
         i[u"nfivlseguro"].SetAsFloat(produtos > 0 ? QueryNF[u"nfvlseguro"].AsFloat() * valor / produtos : 0);
@@ -1461,17 +1450,39 @@ void TFormNF::GravarItem()
             PreencherEmbalagemPrincipal(i);
             i[u"nfibasedebcred"].SetValue(i[u"nfivlunit"].Value());
         }
+    });
+    LimparPainelItem();
+    Edit10->setFocus();
+}
+
+void TFormNF::LancarItem(int Produto, int Embalagem, const std::function<void(TDataSet&)>& Preencher)
+{
+    TDataSet& i = QueryNFI;
+    if (i.Locate(QStringLiteral("nfiprocod;nfiuvecod"), QVariantList{Produto, Embalagem})) {
+        SomarTotais(i, -1);
+        i.Edit();
+    } else {
+        i.Append();
+    }
+    try {
+        const QDateTime agora = ObterDataHoraServidor();
+        Preencher(i);
+        if (i.State() == TDataSetState::dsInsert) {
+            i[u"nficadusuparcod"].SetAsInteger(Sessao().Usuario);
+            i[u"nficadhorario"].SetAsDateTime(agora);
+        }
+        i[u"nfialtusuparcod"].SetAsInteger(Sessao().Usuario);
+        i[u"nfialthorario"].SetAsDateTime(agora);
+        i[u"nfiforparcod"].SetValue(QueryNF[u"nfparcod"].Value());
         i.Post();
     } catch (...) {
         i.Cancel();
         // The row as it was counts again (an edit refused leaves the stored row).
-        if (i.Locate(QStringLiteral("nfiprocod;nfiuvecod"), QVariantList{produto, embalagem}))
+        if (i.Locate(QStringLiteral("nfiprocod;nfiuvecod"), QVariantList{Produto, Embalagem}))
             SomarTotais(i, +1);
         throw;
     }
     SomarTotais(i, +1);
-    LimparPainelItem();
-    Edit10->setFocus();
 }
 
 void TFormNF::PreencherEmbalagemPrincipal(TDataSet& i)

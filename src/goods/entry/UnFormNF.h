@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QPair>
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -168,6 +169,18 @@ public:
     // The product search mode: "Pro.", "Ref." or "C.B.".
     QString ModoBusca() const;
 
+    // ---- the supplier's NF-e file (UnFormNFImportacao.cpp)
+    void bbCapturarXMLClick();
+    // The operation checked, the file chosen in the dialog imported; every refusal a message.
+    void ImportarXML();
+    // A file already chosen: read, checked into the log and, without critiques, laid into the entry being typed.
+    void ImportarArquivoXML(const QString& Arquivo);
+    // The entry was filled from a file (kept at the save), and that file's protocol authorises its key.
+    bool XMLImportado() const;
+    bool XMLImportadoAutorizado() const;
+    // The supplier's other expenses of an item: its fpepercoutrasdespforn percent of the value.
+    double CalcularOutrasDespesasFornecedor(int Fornecedor, int Produto, double Valor) const;
+
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormClose(TCloseAction& Action) override;
@@ -189,6 +202,24 @@ private:
     void AtualizarCreditoDevolucao();
     void GravarObservacao();
     void AtualizarEstoqueEntrada();
+    // ---- the import (UnFormNFImportacao.cpp)
+    struct TImportacaoXML;
+    bool ValidarXML(const QString& Arquivo);
+    void AdicionarLog(const QString& Texto, int Tipo);
+    void Critica(const QString& Texto);
+    void AvancarProgresso();
+    bool ValidarFornecedorNota();
+    bool ValidarDestinatario();
+    bool ListarFornecedor();
+    void ValidarItemXML(int Indice);
+    void CadastrarProdutosXML();
+    void InserirNota();
+    void PreencherCabecalho();
+    void PreencherItens();
+    void PreencherParcelas();
+    // After the commit: the imported file kept under the entries folder.
+    void GuardarXMLEntrada();
+    void DescartarXMLImportado();
     // ---- the deletion (UnFormNFExclusao.cpp), in its transaction
     void ExcluirNota(int Nota, const QString& StatusLido);
     void ValidarEstoqueExclusao();
@@ -229,6 +260,9 @@ private:
     void PreencherDadosEmbalagem();
     void ValidarItem();
     void GravarItem();
+    // The item of that product and packaging (a new one when the entry has none) filled, stamped and posted with
+    // the running totals following; a refusal leaves the row and the totals as they were.
+    void LancarItem(int Produto, int Embalagem, const std::function<void(TDataSet&)>& Preencher);
     void LimparPainelItem();
     void SomarTotais(TDataSet& Item, int Sinal);
     void ZerarTotais();
@@ -247,6 +281,8 @@ private:
     QString m_cnpjAoEntrar, m_produtoAoEntrar, m_descricaoProdutoAoEntrar;
     // The expected cost's policy of each product and supplier: the next supplier's item gets its own rule.
     QMap<QPair<int, int>, std::shared_ptr<TPoliticaCusto>> m_politicas;
+    // The file being imported or imported into the entry, until the save keeps it or a new entry drops it.
+    std::shared_ptr<TImportacaoXML> m_importacao;
 };
 
 } // namespace tavoren

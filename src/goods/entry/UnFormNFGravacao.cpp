@@ -10,6 +10,7 @@
 #include "ComandoSQL.h"
 #include "EventosConsulta.h"
 #include "EventosMensagem.h"
+#include "FormAguarde.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnDevolucaoCliente.h"
@@ -22,6 +23,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 
 #include <algorithm>
 #include <stdexcept>
@@ -53,6 +55,16 @@ void TFormNF::tbGravarClick()
         if (QueryNFI.IsEditing())
             QueryNFI.Post();
         ValidarCabecalho();
+        // The wait window and the progress bar while the entry is written.
+        TAguarde aguarde(2);
+        auto* barra = Componentes.Controle<QProgressBar>(QStringLiteral("pBImportar"));
+        struct Ocultar {
+            QProgressBar* b;
+            ~Ocultar() { b->setVisible(false); }
+        } ocultar{barra};
+        barra->setMaximum(std::max(10, int(QueryNFI.RecordCount()) + 3));
+        barra->setValue(0);
+        barra->setVisible(true);
         Gravar();
     } catch (const std::exception& e) {
         if (ChaveUnicaViolada(e) == QLatin1String("nf_entrada_terceiros")) {
@@ -62,6 +74,7 @@ void TFormNF::tbGravarClick()
         MostrarRecusa(e);
         return;
     }
+    GuardarXMLEntrada();
     MostrarMensagem(QStringLiteral("Nota fiscal gravada com sucesso!"), tmInformacao);
 }
 
@@ -156,7 +169,8 @@ void TFormNF::GravarNFe()
     QueryNFE[u"nfenfparcod"].SetValue(QueryNF[u"nfparcod"].Value());
     QueryNFE[u"nfecadhorario"].SetValue(QueryNF[u"nfcadhorario"].Value());
     QueryNFE[u"nfecadusuparcod"].SetValue(QueryNF[u"nfcadusuparcod"].Value());
-    if (QueryNF[u"nftipoemissao"].AsString() == QLatin1String("T"))
+    // A supplier's document imported from its file is authorised only when the file's own protocol says so.
+    if (QueryNF[u"nftipoemissao"].AsString() == QLatin1String("T") && (!XMLImportado() || XMLImportadoAutorizado()))
         QueryNFE[u"nfesituacao"].SetAsString(QStringLiteral("AUTORIZADO"));
     QueryNFE.Post();
 }
@@ -227,6 +241,11 @@ void TFormNF::GravarItens(const QDateTime& Momento)
         const double quantidade = i[u"nfiqtde"].AsFloat();
         i[u"nfivlvensug"].SetAsFloat(quantidade != 0 ? i[u"nficustoreal"].AsFloat() / quantidade : 0);
         QueryNFI.Post();
+        // One step a item, painted at once; no events run inside the transaction.
+        if (auto* b = Componentes.Controle<QProgressBar>(QStringLiteral("pBImportar"))) {
+            b->setValue(std::min(b->value() + 1, b->maximum()));
+            b->repaint();
+        }
     }
     QueryNFI.First();
 }

@@ -5,6 +5,9 @@
 #include "DBGrid.h"
 #include "UnFormNF.h"
 
+#include <QProgressBar>
+#include <QTextEdit>
+
 namespace tavoren {
 
 namespace {
@@ -44,6 +47,22 @@ TItem EditDespesa(const char* nome, const char* legenda, int largura = 90)
 TItem Total(const char* rotulo)
 {
     return Rotulo(rotulo, "0,00").LarguraMinima(80).Alinhamento(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The import's critique log: read-only, Courier New bold, both scroll bars, no wrapping.
+QWidget* LogImportacao()
+{
+    auto* t = new QTextEdit;
+    t->setReadOnly(true);
+    t->setLineWrapMode(QTextEdit::NoWrap);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont fonte(QStringLiteral("Courier New"));
+    fonte.setStyleHint(QFont::Monospace);
+    fonte.setBold(true);
+    fonte.setPixelSize(13);
+    t->setFont(fonte);
+    return t;
 }
 
 } // namespace
@@ -281,11 +300,15 @@ const TDeclaracaoTela& DeclaracaoFormNF()
           Espaco(),
         Fim(),
         Pagina("TabXML", "Import.XML").Fonte("nfe"),
+          Botao("bbCapturarXML", "Capturar XML").AoClicar(&F::bbCapturarXMLClick).Marca("edicao"),
+          Controle<QProgressBar>("pBImportar").Colunas(3).Oculto(),
+          Linha(),
           Campo("DBEdit28", "nfechave", "Chave").Tamanho(60).Colunas(4),
           Linha(),
           Campo("DBEditProt", "nfe_infprot_nprot", "Protocolo").SomenteLeitura().Colunas(2),
           Campo("DBEditProtData", "nfe_infprot_dhrecbto", "Recebimento").SomenteLeitura(),
-          Esticar(),
+          Linha(),
+          Controle("RichEditXML", LogImportacao).Colunas(4).Esticada(),
         Fim(),
         Pagina("TabSheet5", "Validar entrada"),
           Botao("bbValidar", "Validar").AoClicar(&F::bbValidarClick),

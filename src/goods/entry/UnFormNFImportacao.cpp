@@ -1,0 +1,723 @@
+// The supplier's NF-e file imported into a new entry: read by the NF-e reader (a hostile or broken file refused
+// before anything of it is used), its signature and protocol checked, then checked against the database line by line
+// into the critique log of the "Import.XML" tab - invoice already entered, addressee, supplier, each product with its
+// multiplier, entry CFOP, PIS/COFINS and IPI codes. Only a check without critiques fills the screen (header, NF-e
+// row, items merged by product and packaging, installments); the clerk reviews it and saves it with the ordinary
+// save, which keeps the file under the entries folder. Products the supplier's codes do not find are registered at
+// once, all of a run in one transaction, when the company asks for it.
+
+#include "UnFormNF.h"
+#include "UnFormNFAjudantes.h"
+
+#include "EventosConsulta.h"
+#include "EventosFiscais.h"
+#include "EventosFormulario.h"
+#include "EventosTexto.h"
+#include "Sessao.h"
+#include "UnCadastroProdutoFornecedor.h"
+#include "UnControleTransacao.h"
+#include "UnValidacoesUtil.h"
+
+#include "dfe/DFeConversao.h"
+#include "dfe/DFeException.h"
+#include "model/NFeConversao.h"
+#include "model/NFeR.h"
+#include "model/NFeRConferencia.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QTime>
+
+#include <stdexcept>
+#include <vector>
+
+namespace tavoren {
+
+using namespace nfentrada;
+using nfe::TDetCollectionItem;
+
+// What one import holds from the check to the save.
+struct TFormNF::TImportacaoXML {
+    nfe::TNFe NFe;
+    QByteArray Bytes;        // the file as it came: the signature is over these bytes
+    bool Autorizada = false; // its own protocol authorises its key
+    bool Inserida = false;   // the screen was filled from it
+    int Criticas = 0;
+    int Fornecedor = 0;
+    QVariantList LinhaFornecedor; // parcod, pardes, parcnpjcpf, parfan
+    int Itens = 0;
+    double Isento = 0, Outros = 0;
+    bool CadastrarProdutos = false;
+    // Products to register, with the XML item each comes from.
+    std::vector<std::pair<int, TProdutoFornecedorNovo>> Cadastros;
+};
+
+namespace {
+
+const QString S1 = QString(126, u'=');
+const QString S2 = u'+' + QString(124, u'=') + u'+';
+const QString S3 = u'+' + QString(124, u'-') + u'+';
+const QString Asteriscos = QString(47, u'*');
+
+QString E(const QString& t, int largura)
+{
+    return AlinharTexto(t, largura, u'e', false);
+}
+
+QString C(const QString& t, int largura)
+{
+    return AlinharTexto(t, largura, u'c', false);
+}
+
+// The shortest general form with a decimal comma: 10, 1,5, 120.
+QString Geral(double v)
+{
+    return QString::number(v, 'g', 15).replace(u'.', u',');
+}
+
+double Quatro(double v)
+{
+    return Arredondar(v, 4);
+}
+
+QString CSTICMS(const TDetCollectionItem& d)
+{
+    return dfe::CSTICMSToStr(d.Imposto.ICMS.CST);
+}
+
+QString CSTIPI(const TDetCollectionItem& d)
+{
+    return nfe::CSTIPIToStr(d.Imposto.IPI.CST);
+}
+
+// The company's product of a supplier's code, with its packaging for entry (the main one first) and the supplier's
+// multiplier: procod, prodes, uvecod, uvedes, uvemult, fpemult, uveun, proncm.
+QVariantList ProdutoFornecedor(const QString& codigo, int fornecedor, int empresa)
+{
+    return AbrirConsultaValor(QStringLiteral("select procod,prodes,uvecod,uvedes,uvemult,fpemult,uveun,proncm from pro "
+                                             "join uve on uveprocod = procod and uvedispentr = 'S' join marcas on "
+                                             "promarcascod = marcascod join fpe on fpeprocod = procod where "
+                                             "fpecodproforn = :0 and fpeforparcod = :1 and fpeempparcod = :2 "
+                                             "order by (uvetipo = 'P') desc, uvecod limit 1"),
+                              QVariantList{codigo, fornecedor, empresa})
+        .toList();
+}
+
+// The entry CFOP the company takes for the supplier's CFOP; 0 when none.
+int CFOPEntrada(int empresa, int fornecedor, const QString& cfop)
+{
+    return AbrirConsultaValor(QStringLiteral("select cfoprevcfopcodreverso from cfop_reverso where cfoprevempparcod =:0 "
+                                             "and cfoprevforparcod =:1 and cfoprevcfopcod =:2 "),
+                              QVariantList{empresa, fornecedor, cfop.toInt()})
+        .toInt();
+}
+
+// The entry IPI code the company takes for the supplier's; '' when none.
+QString CSTIPIEntrada(int empresa, int fornecedor, const QString& cst)
+{
+    return AbrirConsultaValor(QStringLiteral("select cst_ipi_rev_cstreverso from cst_ipi_reverso where "
+                                             "cst_ipi_rev_empparcod =:0 and cst_ipi_rev_forparcod =:1 and "
+                                             "cst_ipi_rev_cstcod =:2 "),
+                              QVariantList{empresa, fornecedor, cst})
+        .toString()
+        .trimmed();
+}
+
+// A file the reader refuses, said so: a well-formed XML without infNFe is no NF-e at all.
+[[noreturn]] void RecusarArquivo(const QString& motivo)
+{
+    const QString texto = motivo == QStringLiteral("Não encontrei o atributo: Id")
+                              ? QStringLiteral("O arquivo escolhido não é uma NF-e.")
+                              : motivo;
+    throw std::runtime_error((QStringLiteral("Arquivo XML não importado: ") + texto).toStdString());
+}
+
+} // namespace
+
+// ---- entry points ---------------------------------------------------------------------------------------------
+
+void TFormNF::bbCapturarXMLClick()
+{
+    ImportarXML();
+}
+
+void TFormNF::ImportarXML()
+{
+    try {
+        Validar::NaoNuloMaiorQueZero(QueryNF[u"nfopnfcod"],
+                                     QStringLiteral("Selecione a operação de nota fiscal antes de importar o arquivo XML."));
+        if (m_operacao.Status == QLatin1String("G"))
+            throw std::runtime_error("Só é possivel importar arquivos XML se a operação for \"Contábil\" ou "
+                                     "\"Gerencial Contábil\".");
+    } catch (const std::exception& e) {
+        MostrarRecusa(e);
+        return;
+    }
+    const QString arquivo =
+        EscolherArquivoAbrir(this, QStringLiteral("NFe|*.XML;*.xml"), QStringLiteral("Selecione o arquivo a importar"));
+    if (!arquivo.isEmpty())
+        ImportarArquivoXML(arquivo);
+}
+
+void TFormNF::ImportarArquivoXML(const QString& Arquivo)
+{
+    auto* barra = Componentes.Controle<QProgressBar>(QStringLiteral("pBImportar"));
+    bool semCriticas = false;
+    try {
+        barra->setVisible(true);
+        struct Ocultar {
+            QProgressBar* b;
+            ~Ocultar() { b->setVisible(false); }
+        } ocultar{barra};
+        semCriticas = ValidarXML(Arquivo);
+        if (semCriticas)
+            InserirNota();
+    } catch (const std::exception& e) {
+        m_importacao.reset();
+        MostrarRecusa(e);
+        return;
+    }
+    if (!semCriticas) {
+        m_importacao.reset();
+        MostrarMensagem(QStringLiteral("Críticas foram encontradas. O arquivo não foi importado com sucesso!\r\n"
+                                       "Verifique o log para mais informações."),
+                        tmInformacao);
+        return;
+    }
+    MostrarMensagem(QStringLiteral("Nenhuma crítica encontrada. Arquivo importado com sucesso!\r\nConfirme as "
+                                   "informações na tela e clique em gravar."),
+                    tmInformacao);
+    Componentes.Controle<QComboBox>(QStringLiteral("cbModelo"))->setCurrentIndex(0);
+    Componentes.Controle<QAbstractButton>(QStringLiteral("bbCapturarXML"))->setEnabled(false);
+}
+
+bool TFormNF::XMLImportadoAutorizado() const
+{
+    return m_importacao && m_importacao->Inserida && m_importacao->Autorizada;
+}
+
+bool TFormNF::XMLImportado() const
+{
+    return m_importacao && m_importacao->Inserida;
+}
+
+// ---- the log ----------------------------------------------------------------------------------------------------
+
+void TFormNF::AdicionarLog(const QString& Texto, int Tipo)
+{
+    auto* log = Componentes.Controle<QTextEdit>(QStringLiteral("RichEditXML"));
+    QTextCursor cursor(log->document());
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("Courier New"), QStringLiteral("monospace")});
+    f.setFontWeight(QFont::Bold);
+    f.setForeground(Tipo == 1 ? QColor(Qt::red) : Tipo == 3 ? QColor(0, 128, 0) : QColor(Qt::black));
+    f.setBackground(Tipo == 2 ? QColor(Qt::yellow) : QColor(Qt::white));
+    cursor.insertText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(": ") + Texto, f);
+    cursor.insertBlock();
+    log->setTextCursor(cursor);
+    log->ensureCursorVisible();
+}
+
+void TFormNF::Critica(const QString& Texto)
+{
+    ++m_importacao->Criticas;
+    AdicionarLog(Texto, 1);
+}
+
+void TFormNF::AvancarProgresso()
+{
+    if (auto* b = Componentes.Controle<QProgressBar>(QStringLiteral("pBImportar")))
+        b->setValue(std::min(b->value() + 1, b->maximum()));
+    QCoreApplication::processEvents();
+}
+
+// ---- the check --------------------------------------------------------------------------------------------------
+
+bool TFormNF::ValidarXML(const QString& Arquivo)
+{
+    Componentes.Controle<QTextEdit>(QStringLiteral("RichEditXML"))->clear();
+    m_importacao = std::make_shared<TImportacaoXML>();
+    TImportacaoXML& x = *m_importacao;
+    x.CadastrarProdutos = ExisteRegistro(QStringLiteral("select conf_cadastra_pro_nf_entr from conf where "
+                                                        "conf_cadastra_pro_nf_entr = 'S' and confempparcod = :0"),
+                                         Sessao().Empresa);
+    // The reader refuses first what is no document to read: too large for an NF-e, a DOCTYPE, not well-formed.
+    nfe::TNFeR leitor(x.NFe);
+    try {
+        leitor.CarregarArquivo(Arquivo);
+    } catch (const dfe::EVUVuDFeException& e) {
+        RecusarArquivo(e.message());
+    }
+    x.Bytes = leitor.XMLOriginal;
+    const nfe::TConferenciaNFe conferencia = nfe::ConferirNFeRecebida(leitor);
+    if (!conferencia.Critica.isEmpty()) {
+        Critica(QStringLiteral("! ") + conferencia.Critica);
+        return false;
+    }
+    x.Autorizada = conferencia.Autorizada;
+
+    auto* barra = Componentes.Controle<QProgressBar>(QStringLiteral("pBImportar"));
+    barra->setMaximum(x.NFe.Det.Count() + 1);
+    barra->setValue(0);
+
+    if (ValidarFornecedorNota())
+        ValidarDestinatario();
+
+    AdicionarLog(S1, 0);
+    AdicionarLog(QStringLiteral("1-NF: ") + QString::number(x.NFe.Ide.nNF) + u'-' +
+                     x.NFe.Ide.dEmi.date().toString(QStringLiteral("dd/MM/yyyy")),
+                 0);
+    AdicionarLog(QString(), 0);
+    if (!ListarFornecedor())
+        return false;
+
+    AvancarProgresso();
+    AdicionarLog(S2, 0);
+    AdicionarLog(QStringLiteral("3-PRODUTO   |CÓD     |DESCRIÇÃO                                              "
+                                "|QT_XML * MULT = QT_ENTR_EST |CFOP_XML|CFOP_ENTR"),
+                 0);
+    AdicionarLog(S2, 0);
+    x.Itens = 0;
+    for (int i = 0; i < x.NFe.Det.Count(); ++i) {
+        AvancarProgresso();
+        ++x.Itens;
+        ValidarItemXML(i);
+    }
+    CadastrarProdutosXML();
+    return x.Criticas == 0;
+}
+
+bool TFormNF::ValidarFornecedorNota()
+{
+    TImportacaoXML& x = *m_importacao;
+    const QString cnpj = x.NFe.Emit.CNPJCPF;
+    x.Fornecedor = AbrirConsultaValor(QStringLiteral("select parcod from par join forn on parcod=forparcod where "
+                                                     "parcnpjcpf =:0"),
+                                      ExtrairDigitos(cnpj))
+                       .toInt();
+    if (ExisteRegistro(QStringLiteral("select nfnum from nf join par on nfparcod=parcod join opnf on nfopnfcod = opnfcod "
+                                      "where parcnpjcpf=:0 and nfnum=:1 and nfserie=:2 and nfsta <> 'EX' and "
+                                      "opnfnat = 'E' "),
+                       QVariantList{cnpj, x.NFe.Ide.nNF, QString::number(x.NFe.Ide.serie)})) {
+        Critica(QStringLiteral("! NOTA: ") + QString::number(x.NFe.Ide.nNF) +
+                QStringLiteral(" JÁ CADASTRADA NA BASE DE DADOS."));
+        return false;
+    }
+    return true;
+}
+
+bool TFormNF::ValidarDestinatario()
+{
+    TImportacaoXML& x = *m_importacao;
+    const QVariantList empresa =
+        AbrirConsultaValor(QStringLiteral("select parcnpjcpf, pardes from par where parcod = :0"), Sessao().Empresa)
+            .toList();
+    const QString cnpjEmpresa = empresa.value(0).toString();
+    if (x.NFe.Dest.CNPJCPF == cnpjEmpresa)
+        return true;
+    ++x.Criticas;
+    MostrarMensagem(QStringLiteral("Este XML não está destinada à esta empresa.\r\nDestinatário no XML:") +
+                        x.NFe.Dest.CNPJCPF + QStringLiteral(" - ") + x.NFe.Dest.xNome + QStringLiteral("\r\n") +
+                        QStringLiteral("Empresa Logada :    ") + cnpjEmpresa + QStringLiteral(" - ") +
+                        empresa.value(1).toString(),
+                    tmAdvertencia);
+    return false;
+}
+
+bool TFormNF::ListarFornecedor()
+{
+    TImportacaoXML& x = *m_importacao;
+    const QString cnpj = x.NFe.Emit.CNPJCPF;
+    x.LinhaFornecedor = AbrirConsultaValor(QStringLiteral("select parcod,pardes,parcnpjcpf,parfan from forn join par on "
+                                                          "forparcod=parcod where parcnpjcpf=:0"),
+                                           cnpj)
+                            .toList();
+    AdicionarLog(S2, 0);
+    AdicionarLog(QStringLiteral("2-FORNECEDOR|CNPJ           |DESCRIÇÃO"), 0);
+    AdicionarLog(S2, 0);
+    if (x.LinhaFornecedor.value(0).toInt() > 0) {
+        AdicionarLog(E(QStringLiteral("Ok"), 12) + u'|' + E(cnpj, 15) + u'|' + E(x.LinhaFornecedor.value(1).toString(), 89) +
+                         u'|',
+                     0);
+        return true;
+    }
+    Critica(E(QStringLiteral("NAO CADASTR"), 12) + u'|' + E(cnpj, 15) + u'|' + E(x.NFe.Emit.xNome, 89));
+    return false;
+}
+
+void TFormNF::ValidarItemXML(int Indice)
+{
+    TImportacaoXML& x = *m_importacao;
+    const TDetCollectionItem& d = x.NFe.Det[Indice];
+    const QString xProd = d.Prod.xProd;
+    const QString codigo = d.Prod.cProd.trimmed();
+    const QString cean = d.Prod.cEAN.trimmed();
+    const int empresa = Sessao().Empresa;
+    const QVariantList produto = ProdutoFornecedor(codigo, x.Fornecedor, empresa);
+    const int procod = produto.value(0).toInt();
+    const int codigoBarras =
+        cean.isEmpty() ? 0
+                       : AbrirConsultaValor(QStringLiteral("select procod from pro join uve on uveprocod = procod where "
+                                                           "uvecodbar = :0 limit 1"),
+                                            cean)
+                             .toInt();
+    const QString descricao55 = d.Prod.xProd.left(55);
+    const QString cfop = d.Prod.CFOP;
+
+    // The entry CFOP, the exempt and other sums and the IPI code: for every found product and every return item.
+    const auto cfopEIpi = [&](int& reverso) {
+        reverso = CFOPEntrada(empresa, x.Fornecedor, cfop);
+        if (reverso < 1)
+            Critica(QStringLiteral("! O produto: ") + xProd +
+                    QStringLiteral(" não possui um CFOP de entrada referente ao CFOP:") + cfop);
+        const QString cst = CSTICMS(d);
+        if (cst == QLatin1String("40"))
+            x.Isento = Quatro(x.Isento + d.Prod.vProd);
+        else if (cst == QLatin1String("60"))
+            x.Outros = Quatro(x.Outros + d.Prod.vProd);
+        return reverso;
+    };
+    const auto ipi = [&] {
+        const QString cst = CSTIPI(d);
+        if (cst.toInt() <= 49)
+            return;
+        if (CSTIPIEntrada(empresa, x.Fornecedor, cst).isEmpty())
+            Critica(QStringLiteral("! O produto: ") + xProd +
+                    QStringLiteral(" não possui um CST IPI de entrada referente ao CST IPI:") + cst);
+    };
+    const auto linhas = [&](const QString& quantidade, int reverso, const QString& codigoEmpresa,
+                            const QString& descricaoEmpresa) {
+        AdicionarLog(E(QStringLiteral("Ok"), 12) + u'|' + E(codigo, 8) + u'|' + E(descricao55, 55) + u'|' +
+                         E(quantidade, 28) + u'|' + C(cfop, 8) + u'|' + C(reverso > 0 ? QString::number(reverso) : QString(), 9),
+                     0);
+        AdicionarLog(E(QStringLiteral("Tavoren"), 12) + u'|' + E(codigoEmpresa, 8) + u'|' + E(descricaoEmpresa, 55) + u'|' +
+                         E(QString(), 28) + u'|' + C(QString(), 8) + u'|' + C(QString(), 9),
+                     0);
+        AdicionarLog(S3, 0);
+    };
+
+    if (procod > 0) {
+        const double multiplicador = produto.value(5).toDouble();
+        if (multiplicador <= 0)
+            Critica(QStringLiteral("! O produto: ") + xProd +
+                    QStringLiteral(" possui multiplicador do fornecedor igual a zero."));
+        if (d.Prod.NCM != produto.value(7).toString())
+            AdicionarLog(QStringLiteral("! O produto: ") + xProd +
+                             QStringLiteral(" possui NCM divergente do enviado pelo fornecedor (NCM = ") + d.Prod.NCM +
+                             QStringLiteral(" )."),
+                         2);
+        const QString quantidade = u' ' + Geral(d.Prod.qCom) + u' ' + d.Prod.uCom + QStringLiteral(" * ") +
+                                   Geral(multiplicador) + QStringLiteral(" = ") + Geral(d.Prod.qCom * multiplicador) +
+                                   u' ' + produto.value(6).toString();
+        int reverso = 0;
+        cfopEIpi(reverso);
+        if (d.Imposto.ICMS.vBCST > 0 && double(d.Imposto.ICMS.pICMSST) == 0)
+            AdicionarLog(QStringLiteral("! O produto: ") + xProd +
+                             QStringLiteral(" possui BC.ICMS-ST porem não possui uma %ICMS-ST, acesse a rotina "
+                                            "\"Tributação de entrada\" para corrigir os valores."),
+                         2);
+        try {
+            ValidarCSTPisCofins(QueryNF[u"nfopnfcod"].AsInteger(), procod);
+        } catch (const std::exception&) {
+            Critica(QStringLiteral("! O produto: ") + xProd + QStringLiteral(" não possui um CST PIS/COFINS configurado."));
+        }
+        ipi();
+        linhas(quantidade, reverso, QString::number(procod), produto.value(1).toString());
+        return;
+    }
+    if (m_operacao.Tipo == QLatin1String("DC")) {
+        int reverso = 0;
+        cfopEIpi(reverso);
+        ipi();
+        linhas(QString(), reverso, QStringLiteral("0"), QString());
+        return;
+    }
+    ++x.Criticas;
+    if (x.CadastrarProdutos) {
+        AdicionarLog(E(QStringLiteral("NAO CADASTR"), 12) + u'|' + E(codigo, 8) + u'|' + E(descricao55, 55) + u'|' +
+                         Asteriscos,
+                     1);
+        TProdutoFornecedorNovo p;
+        p.Descricao = xProd;
+        p.Referencia = d.Prod.cProd;
+        p.NCM = d.Prod.NCM;
+        p.CEST = d.Prod.CEST;
+        p.Especificacao = d.infAdProd;
+        p.CodigoBarras = d.Prod.cEAN;
+        p.Unidade = d.Prod.uCom;
+        p.CSTPisCofins = dfe::CSTPISToStr(d.Imposto.PIS.CST);
+        p.CSTIPI = CSTIPI(d);
+        p.AliquotaIPI = d.Imposto.IPI.pIPI;
+        x.Cadastros.emplace_back(Indice, p);
+    } else if (codigoBarras == 0) {
+        AdicionarLog(E(QStringLiteral("NAO CADASTR"), 12) + u'|' + E(codigo, 8) + u'|' + E(descricao55, 55) + u'|' +
+                         Asteriscos,
+                     1);
+    } else {
+        AdicionarLog(E(QStringLiteral("NAO CADASTR"), 12) + u'|' + E(codigo, 8) + u'|' + E(descricao55, 55) + u'|' +
+                         E(cean, 14) + QStringLiteral("** PRODUTO CADASTRADO MAS NAO VINCULADO A UM FORNECEDOR **"),
+                     1);
+    }
+    AdicionarLog(S3, 0);
+}
+
+// The products a run found unknown, registered together: all or none, so a failure leaves no product without its
+// packaging, stock row or link, and the next run finds the same products missing.
+void TFormNF::CadastrarProdutosXML()
+{
+    TImportacaoXML& x = *m_importacao;
+    if (x.Cadastros.empty())
+        return;
+    std::vector<int> codigos;
+    try {
+        TControleTransacao::Executar(this, [&] {
+            codigos.clear();
+            for (const auto& [indice, p] : x.Cadastros)
+                codigos.push_back(CadastrarProdutoFornecedor(p, x.Fornecedor, Sessao().Empresa));
+        });
+    } catch (const std::exception& e) {
+        const QString motivo = QString::fromUtf8(e.what());
+        AdicionarLog(QStringLiteral("! Produtos não cadastrados: ") + motivo, 1);
+        MostrarMensagem(motivo, tmAdvertencia);
+        return;
+    }
+    for (size_t k = 0; k < codigos.size(); ++k) {
+        const TProdutoFornecedorNovo& p = x.Cadastros[k].second;
+        AdicionarLog(E(QStringLiteral("PROD CADASTR"), 12) + u'|' + E(QString::number(codigos[k]), 8) + u'|' +
+                         E(p.Descricao, 55) + u'|' + E(QString(), 28) + u'|' + C(QString(), 8) + u'|' + C(QString(), 9),
+                     0);
+        AdicionarLog(S3, 0);
+    }
+}
+
+// ---- the screen filled ------------------------------------------------------------------------------------------
+
+void TFormNF::InserirNota()
+{
+    TImportacaoXML& x = *m_importacao;
+    AdicionarLog(S2, 0);
+    AdicionarLog(QStringLiteral("NÚMERO DE CRÍTICAS ENCONTRADAS: ") + QString::number(x.Criticas), 0);
+    if (!QueryNF.IsEditing())
+        return;
+    AdicionarLog(S3, 0);
+    AdicionarLog(QStringLiteral("Inserindo nota"), 0);
+    auto* barra = Componentes.Controle<QProgressBar>(QStringLiteral("pBImportar"));
+    barra->setValue(0);
+    barra->setMaximum(barra->maximum() * 9);
+    PreencherCabecalho();
+    AvancarProgresso();
+    PreencherItens();
+    if (m_operacao.GeraCPR)
+        PreencherParcelas();
+    x.Inserida = true;
+}
+
+void TFormNF::PreencherCabecalho()
+{
+    TImportacaoXML& x = *m_importacao;
+    const nfe::TNFe& n = x.NFe;
+    EditCNPJ->setText(x.LinhaFornecedor.value(2).toString());
+    EditForDes->setText(x.LinhaFornecedor.value(1).toString());
+    EditForFan->setText(x.LinhaFornecedor.value(3).toString());
+    TDataSet& nf = QueryNF;
+    nf[u"nfempparcod"].SetAsInteger(Sessao().Empresa);
+    nf[u"nfparcod"].SetAsInteger(x.LinhaFornecedor.value(0).toInt());
+    nf[u"nfnum"].SetAsInteger(n.Ide.nNF);
+    nf[u"nfserie"].SetAsString(QString::number(n.Ide.serie));
+    nf[u"nfdtemi"].SetAsDate(n.Ide.dEmi.date());
+    nf[u"nfdtsai"].SetAsDate(n.Ide.dSaiEnt.isValid() ? n.Ide.dSaiEnt.date() : n.Ide.dEmi.date());
+    if (!QueryNFE.IsEditing())
+        QueryNFE.Edit();
+    TDataSet& e = QueryNFE;
+    e[u"nfechave"].SetAsString(n.infNFe.Id);
+    const nfe::TProcNFe& p = n.procNFe;
+    if (!p.nProt.isEmpty()) {
+        e[u"nfe_infprot_nprot"].SetAsString(p.nProt);
+        e[u"nfe_infprot_dhrecbto"].SetAsString(p.dhRecbto.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+        e[u"nfe_infprot_msg"].SetAsString(p.xMotivo);
+        e[u"nfe_infprot_tpamb"].SetAsString(dfe::TpAmbToStr(p.tpAmb));
+        e[u"nfe_infprot_veraplic"].SetAsString(p.verAplic);
+        e[u"nfe_infprot_digval"].SetAsString(p.digVal);
+        e[u"nfe_infprot_cstat"].SetAsString(QString::number(p.cStat));
+    }
+    const nfe::TICMSTot& t = n.Total.ICMSTot;
+    nf[u"nfvl"].SetAsFloat(t.vNF);
+    nf[u"nfvlpro"].SetAsFloat(t.vProd);
+    nf[u"nfbcicms"].SetAsFloat(t.vBC);
+    nf[u"nfvlicms"].SetAsFloat(t.vICMS);
+    nf[u"nfbcicmsst"].SetAsFloat(t.vBCST);
+    nf[u"nfvlicmsst"].SetAsFloat(t.vST);
+    nf[u"nfvlipi"].SetAsFloat(t.vIPI);
+    nf[u"nfvlfrete"].SetAsFloat(t.vFrete);
+    nf[u"nfvlseguro"].SetAsFloat(t.vSeg);
+    nf[u"nfvldesc"].SetAsFloat(t.vDesc);
+    nf[u"nfvloutrasdesp"].SetAsFloat(t.vOutro);
+    nf[u"nfvlisento"].SetAsFloat(x.Isento);
+    nf[u"nfvloutros"].SetAsFloat(x.Outros);
+}
+
+void TFormNF::PreencherItens()
+{
+    TImportacaoXML& x = *m_importacao;
+    ZerarTotais();
+    for (const char* r : {"lbTotalParcelas", "lbDifTotalNF", "lbTotalNFOD"})
+        Componentes.Controle<QLabel>(QString::fromLatin1(r))->setText(QStringLiteral("0,00"));
+    const int empresa = Sessao().Empresa;
+    const bool simples = x.NFe.Emit.CRT == nfe::crtSimplesNacional;
+    for (int k = 0; k < x.Itens; ++k) {
+        const TDetCollectionItem& d = x.NFe.Det[k];
+        const nfe::TICMS& icms = d.Imposto.ICMS;
+        const QVariantList produto = ProdutoFornecedor(d.Prod.cProd.trimmed(), x.Fornecedor, empresa);
+        AvancarProgresso();
+        const int procod = produto.value(0).toInt();
+        if (procod <= 0) {
+            // A return item the check let through without the supplier's link: typed by the clerk instead.
+            AdicionarLog(QStringLiteral("! O produto: ") + d.Prod.xProd + QStringLiteral(" não foi incluído: sem vínculo "
+                                                                                          "com o parceiro."),
+                         2);
+            continue;
+        }
+        const int uvecod = produto.value(2).toInt();
+        const int reverso = CFOPEntrada(empresa, x.Fornecedor, d.Prod.CFOP);
+        // The same product and packaging again: one row with the quantities and values summed, the rates of the last.
+        LancarItem(procod, uvecod, [&](TDataSet& i) {
+            AvancarProgresso();
+            i[u"nfinfempparcod"].SetValue(QueryNF[u"nfempparcod"].Value());
+            i[u"nfinfparcod"].SetValue(QueryNF[u"nfparcod"].Value());
+            i[u"nfinfnum"].SetValue(QueryNF[u"nfnum"].Value());
+            i[u"nfinfserie"].SetValue(QueryNF[u"nfserie"].Value());
+            i[u"nfiprocod"].SetAsInteger(procod);
+            i[u"nfiuvecod"].SetAsInteger(uvecod);
+            i[u"nfiuvedes"].SetAsString(produto.value(3).toString());
+            i[u"nfiuvemult"].SetAsFloat(produto.value(5).toDouble());
+            i[u"nfiuveun"].SetAsString(d.Prod.uCom);
+            const auto somar = [&](const char16_t* campo, double v) {
+                i[campo].SetAsFloat(Quatro(i[campo].AsFloat() + v));
+            };
+            somar(u"nfiqtde", d.Prod.qCom);
+            somar(u"nfivl", d.Prod.vProd);
+            const double unitario = i[u"nfiqtde"].AsFloat() > 0 ? i[u"nfivl"].AsFloat() / i[u"nfiqtde"].AsFloat() : 0;
+            i[u"nfivltabunit"].SetAsFloat(unitario);
+            i[u"nfivlunit"].SetAsFloat(unitario);
+            somar(u"nfivldesc", d.Prod.vDesc);
+            somar(u"nfivlfrete", d.Prod.vFrete);
+            somar(u"nfivlseguro", d.Prod.vSeg);
+            somar(u"nfivloutrasdesp", d.Prod.vOutro);
+            i[u"nfivloutrasdespforn"].SetAsFloat(
+                CalcularOutrasDespesasFornecedor(x.Fornecedor, procod, i[u"nfivl"].AsFloat()));
+            AvancarProgresso();
+            i[u"nficfopcod"].SetAsInteger(reverso);
+            i[u"nfipercredbcicms"].SetAsFloat(icms.pRedBC);
+            i[u"nfipercredbcicmsst"].SetAsFloat(icms.pRedBCST);
+            if (!simples) {
+                i[u"nficstcod"].SetAsString(dfe::OrigToStr(icms.orig) + CSTICMS(d));
+                // Merged items keep the exempt value of each exempt one.
+                somar(u"nfivlisento", CSTICMS(d) == QLatin1String("40") ? double(d.Prod.vProd) : 0.0);
+                i[u"nfialiqicms"].SetAsFloat(icms.pICMS);
+                somar(u"nfibcicms", icms.vBC);
+                somar(u"nfivlicms", icms.vICMS);
+                i[u"nfibcfcp"].SetAsFloat(icms.vBCFCP);
+                i[u"nfifcpaliqicms"].SetAsFloat(icms.pFCP);
+                i[u"nfifcpvlqicms"].SetAsFloat(icms.vFCP);
+            } else {
+                i[u"nficsosncod"].SetAsInteger(dfe::CSOSNToStr(icms.CSOSN).toInt());
+                i[u"nfialiqcredsn"].SetAsFloat(icms.pCredSN);
+                i[u"nfivlcredicmssn"].SetAsFloat(icms.vCredICMSSN);
+                i[u"nfivlisento"].SetAsFloat(0);
+            }
+            AvancarProgresso();
+            if (icms.pICMSST > 0) {
+                somar(u"nfibcicmsst", icms.vBCST);
+                i[u"nfialiqicmsst"].SetAsFloat(icms.pICMSST);
+                somar(u"nfivlicmsst", icms.vICMSST);
+                i[u"nfibcfcpst"].SetAsFloat(icms.vBCFCPST);
+                i[u"nfifcpaliqicmsst"].SetAsFloat(icms.pFCPST);
+                i[u"nfifcpvlqicmsst"].SetAsFloat(icms.vFCPST);
+            }
+            AvancarProgresso();
+            const QString cstIpi = CSTIPI(d);
+            i[u"nficstipicod"].SetAsString(
+                cstIpi.toInt() < 50
+                    ? QString()
+                    : CSTIPIEntrada(empresa, i[u"nfinfparcod"].AsInteger(), cstIpi));
+            i[u"nfialiqipi"].SetAsFloat(d.Imposto.IPI.pIPI);
+            somar(u"nfivlipi", d.Imposto.IPI.vIPI);
+            AvancarProgresso();
+            CalcularPisCofinsItem(i);
+        });
+        AvancarProgresso();
+    }
+}
+
+void TFormNF::PreencherParcelas()
+{
+    TImportacaoXML& x = *m_importacao;
+    const int cobranca =
+        AbrirConsultaValor(QStringLiteral("select fortccod from forn where forparcod =:0"), QueryNF[u"nfparcod"].AsInteger())
+            .toInt();
+    if (cobranca < 1 || x.NFe.Cobr.Dup.Count() == 0) {
+        AdicionarLog(QStringLiteral("+- COBRANCA NAO CADASTRADA"), 2);
+        AdicionarLog(S3, 2);
+        return;
+    }
+    const QString descricao =
+        AbrirConsultaValor(QStringLiteral("select tcdes from tc where tccod=:0"), cobranca).toString();
+    auto* total = Componentes.Controle<QLabel>(QStringLiteral("lbTotalParcelas"));
+    auto* diferenca = Componentes.Controle<QLabel>(QStringLiteral("lbDifTotalNF"));
+    total->setText(QStringLiteral("0,00"));
+    diferenca->setText(QStringLiteral("0,00"));
+    for (int k = 0; k < x.NFe.Cobr.Dup.Count(); ++k) {
+        const auto& dup = x.NFe.Cobr.Dup[k];
+        QueryCPRPg.Append();
+        QueryCPRPg[u"cprpgcod"].SetAsInteger(k + 1);
+        QueryCPRPg[u"cprpgtccod"].SetAsInteger(cobranca);
+        QueryCPRPg[u"tcdes"].SetAsString(descricao);
+        QueryCPRPg[u"cprpgv"].SetAsFloat(dup.vDup);
+        QueryCPRPg[u"cprpgdvenc"].SetAsDate(dup.dVenc.date());
+        QueryCPRPg.Post();
+        total->setText(Dinheiro(ConverterTextoNumero(total->text()) + QueryCPRPg[u"cprpgv"].AsFloat()));
+        diferenca->setText(Dinheiro(QueryNF[u"nfvl"].AsFloat() - ConverterTextoNumero(total->text())));
+    }
+}
+
+// ---- kept at the save -------------------------------------------------------------------------------------------
+
+// The imported file, as it came, under the entries folder of its issue date; the import is then done with.
+void TFormNF::GuardarXMLEntrada()
+{
+    if (!XMLImportado())
+        return;
+    const std::shared_ptr<TImportacaoXML> x = std::exchange(m_importacao, {});
+    const QString pasta = ObterPastaXMLEntradas(x->NFe.Ide.dEmi.date());
+    if (pasta.isEmpty())
+        return;
+    QFile f(QDir(pasta).filePath(ExtrairDigitos(x->NFe.infNFe.Id) + QStringLiteral("-nfe.xml")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(x->Bytes) != x->Bytes.size())
+        MostrarMensagem(QStringLiteral("O XML da nota não foi guardado em ") + f.fileName() + QStringLiteral(": ") +
+                            f.errorString(),
+                        tmAdvertencia);
+}
+
+void TFormNF::DescartarXMLImportado()
+{
+    m_importacao.reset();
+}
+
+double TFormNF::CalcularOutrasDespesasFornecedor(int Fornecedor, int Produto, double Valor) const
+{
+    const double percentual =
+        AbrirConsultaValor(QStringLiteral("select fpepercoutrasdespforn from fpe where fpeempparcod = :0 and fpeprocod "
+                                          "=:1 and fpeforparcod = :2"),
+                           QVariantList{QueryNF[u"nfempparcod"].AsInteger(), Produto, Fornecedor})
+            .toDouble();
+    return Arredondar(percentual / 100 * Valor);
+}
+
+} // namespace tavoren

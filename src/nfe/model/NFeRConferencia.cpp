@@ -1,0 +1,47 @@
+#include "model/NFeRConferencia.h"
+
+#include "dfe/DFeAuxiliar.h"
+#include "model/NFeR.h"
+#include "ws/VUVuNFe.h"
+
+namespace tavoren::nfe {
+
+using namespace Qt::StringLiterals;
+using dfe::SomenteDigitos;
+
+TConferenciaNFe ConferirNFeRecebida(const TNFeR& leitor)
+{
+    TConferenciaNFe r;
+    switch (leitor.Assinatura) {
+    case saNaoVerificada:
+        r.Critica = u"O XML não foi carregado."_s;
+        return r;
+    case saAusente:
+        r.Critica = u"O XML não possui assinatura digital."_s;
+        return r;
+    case saInvalida:
+        r.Critica = u"A assinatura digital do XML não confere: o documento foi alterado depois de assinado ("_s +
+                    leitor.MotivoAssinatura + u")."_s;
+        return r;
+    case saValida:
+        break;
+    }
+    const TProcNFe& p = leitor.NFe.procNFe;
+    const QString chave = SomenteDigitos(leitor.NFe.infNFe.Id);
+    // No protocol at all: a signed document the authority's answer did not come with.
+    if (p.chNFe.isEmpty() && p.nProt.isEmpty() && p.cStat == 0)
+        return r;
+    if (SomenteDigitos(p.chNFe) != chave) {
+        r.Critica = u"O protocolo do XML é de outra NF-e: chave do protocolo "_s + p.chNFe + u", chave da nota "_s +
+                    chave + u'.';
+        return r;
+    }
+    if (!TVUVuNFe::CstatConfirmada(p.cStat)) {
+        r.Critica = u"O protocolo do XML não autoriza a NF-e: "_s + QString::number(p.cStat) + u" - "_s + p.xMotivo;
+        return r;
+    }
+    r.Autorizada = true;
+    return r;
+}
+
+} // namespace tavoren::nfe

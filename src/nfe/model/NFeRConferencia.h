@@ -1,0 +1,27 @@
+#pragma once
+// Whether a supplier's NF-e file, as TNFeR::CarregarXml loaded it, may be taken in: its signature present and
+// verifying on the bytes as they came, and, when the file carries the authority's protocol (nfeProc), that protocol
+// naming this document's key and authorising it (cStat 100, or 150 out of time). A file without a protocol may be
+// taken but is not authorised. Goods entry asks here before anything of the file is used; the capture of suppliers'
+// documents and the maintenance of outgoing invoices ask the same.
+//
+//   TNFeR r(nfe);
+//   r.CarregarXml(bytes);
+//   const TConferenciaNFe c = ConferirNFeRecebida(r);
+//   if (!c.Critica.isEmpty()) ...        // refused, with the reason
+//   if (c.Autorizada) ...                // the file's protocol authorises its key
+
+#include <QString>
+
+namespace tavoren::nfe {
+
+class TNFeR;
+
+struct TConferenciaNFe {
+    QString Critica;         // '' when the document may be taken; otherwise why not
+    bool Autorizada = false; // the file's own protocol authorises the document's key
+};
+
+TConferenciaNFe ConferirNFeRecebida(const TNFeR& leitor);
+
+} // namespace tavoren::nfe
