@@ -5,6 +5,7 @@
 #include "UnFormCancNF.h"
 #include "UnFormFat.h"
 #include "UnFormFatPed.h"
+#include "UnFormOpNF.h"
 #include "UnTDVNF.h"
 #include "UnTelas.h"
 
@@ -16,6 +17,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormFatPed"), [] { return new TFormFatPed; });
     RegistrarClasseTela(QStringLiteral("TFormCancNF"), [] { return new TFormCancNF; });
     RegistrarClasseTela(QStringLiteral("TFormConsultaNF"), [] { return new TFormConsultaNF; });
+    RegistrarClasseTela(QStringLiteral("TFormOpNF"), [] { return new TFormOpNF; });
     RegistrarClasseTela(QStringLiteral("TFormTDVNF"), [] { return new TFormTDVNF; });
     RegistrarClasseTela(QStringLiteral("TFormDevNF"), [] { return new TFormDevNF; });
 }

@@ -595,6 +595,21 @@ const TLookup OperacaoFiscal({.Origem = "opnf", .Chave = "opnfcod",
                                               "Descrição"}}});
 const TLookup TipoOperacaoFiscal({.Origem = "topnf", .Chave = {"topnfcod", "Codigo"},
                                   .Descricoes = {{"topnfdes", "Descrição"}}, .CodigoTexto = true});
+const TLookup ContaOperacaoFiscal({.Origem = "conta left join grupo_conta on conta_gc_id = gc_id",
+                                   .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}},
+                                   .Condicao = "conta_showtela_opnf = 'S' and conta_status <> 'I'",
+                                   .Listagem = {{"conta_codigo", "Conta"}, {"gc_descricao", "Grupo"}, {"gc_codigo", "Cód. Grupo"}}});
+const TLookup CFOPNaturezaOperacao({.Origem = "cfop", .Chave = {"cfopcod", "Código"},
+                                    .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
+                                    .Condicao = "cfopnat = cast(:1 as varchar)", .ValoresRegistro = {"opnfnat"}});
+const TLookup GrupoTributacao({.Origem = "gt", .Chave = {"gtcod", "Código"}, .Descricoes = {{"gtdes", "Descrição"}}});
+const TLookup LayoutEmpresa({.Origem = "lay join el on ellaycod = laycod", .Chave = {"laycod", "Código"},
+                             .Descricoes = {{"laydes", "Descrição"}}, .Condicao = "elempparcod = :1",
+                             .Valores = ValoresEmpresa});
+const TLookup CSTPisCofinsEmpresa(
+    {.Origem = "cstpiscofins join emp on empregtribcod = cstpiscofins_regtribcod",
+     .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "Descrição"}},
+     .Condicao = "empparcod = :1", .Valores = ValoresEmpresa, .CodigoTexto = true});
 const TLookup Lote({.Origem = "lote", .Chave = {"lotecod", "Codigo"}, .Descricoes = {{"lotedes", "Descricao"}}});
 const TLookup CarregamentoNota({.Origem = "car left join par on carparcod = parcod", .Chave = {"carcod", "Carregamento"},
                                 .Descricoes = {{"carnum", "Numero"}},

@@ -256,6 +256,11 @@ extern const TLookup NotaFiscalCliente;     // invoiced notes of the record's cl
 extern const TLookup EmpresaUsuario;
 extern const TLookup OperacaoFiscal;
 extern const TLookup TipoOperacaoFiscal;
+extern const TLookup ContaOperacaoFiscal;   // active accounts shown to fiscal operations, listed with their group
+extern const TLookup CFOPNaturezaOperacao;  // CFOPs of the record's nature (opnfnat)
+extern const TLookup GrupoTributacao;
+extern const TLookup LayoutEmpresa;         // print layouts the session's company uses
+extern const TLookup CSTPisCofinsEmpresa;   // PIS/COFINS situations of the company's (:1) tax regime, either nature
 extern const TLookup Lote;
 extern const TLookup CarregamentoNota;
 // Customer returns: the reasons, the return operations matching a sale invoice's operation (:1 its status, :2 its
