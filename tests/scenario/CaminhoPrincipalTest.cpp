@@ -23,6 +23,10 @@
 #include "UnPV.h"
 #include "UnPVAprov.h"
 #include "UnFormProduto.h"
+#include "UnFormNF.h"
+#include "UnFormOpNF.h"
+#include "UnAtuEntr.h"
+#include "EventosFiscais.h"
 #include "UnDMPlpg.h"
 #include "UnDMProduto.h"
 #include "UnFormConf.h"
@@ -477,8 +481,100 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     EXPECT_EQ(valor(QStringLiteral("select precovlvendaatual, precodisp from preco where precoprocod = %1").arg(produto)),
               "25.9000,S");
 
-    // The order, typed by telemarketing for the client: the product sold though none is in stock (the installation
-    // does not lock it), waiting for approval. Once stored, the screen shows its number.
+    // The purchase operation, registered on its screen: an entry of goods for resale from the supplier's own NF-e,
+    // booked as a payable on the installation's purchase account, moving the stock at its cost.
+    {
+        auto* f = Rotina<TFormOpNF>("formopnf");
+        Clicar(f, "tbNovo");
+        Preencher(f, {
+            {"DBEditCod", QStringLiteral("20")},
+            {"DBEditDes", QStringLiteral("COMPRA PARA REVENDA")},
+            {"DBEditTipo", QStringLiteral("CO")},
+            {"DBEditEsp", QStringLiteral("NF")},
+            {"DBEditConta", QStringLiteral("24")},
+            {"DBEditCentroCusto", QStringLiteral("10")},
+            {"EditLayout", QStringLiteral("55")},
+        });
+        Componente<TDBRadioGroup>(f, "DBRGStatus")->Escolher(2);
+        Marcar(f, "DBCheckCpr", true);
+        Marcar(f, "DBCheckCv", true);
+        GRAVAR(f, f->QueryCadastro, "operação de compra");
+        f->close();
+    }
+    EXPECT_EQ(valor(QStringLiteral("select opnfnat, opnftopnfcod, opnfsta, eollaycod from opnf join eol on eolopnfcod = "
+                                   "opnfcod and eolempparcod = 1 where opnfcod = 20")),
+              "E,CO,GC,55");
+
+    // The supplier's invoice typed on the goods entry screen: 10 units at 15,00 with ICMS at 18 %, paid by a bank
+    // slip in 30 days; saved, its goods are in stock.
+    {
+        const QString cnpj = valor(QStringLiteral("select parcnpjcpf from par where parcod = %1").arg(fornecedor));
+        const QString base = QStringLiteral("35") + QDate::currentDate().toString(QStringLiteral("yyMM")) + cnpj +
+                             QStringLiteral("55001000001501112345678");
+        const QString chave = base + CalcularDigitoModulo11(base);
+        auto* f = Rotina<TFormNF>("formnf");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEditOPNFCod", QStringLiteral("20"));
+        Digitar(f, "EditCNPJ", cnpj);
+        // Leaving the document finds the supplier (the clerk waits for its name before typing on).
+        Componente(f, "DBEditNFNum")->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(f->QueryNF[u"nfparcod"].AsInteger(), fornecedor) << operador.mensagens.join(" / ").toStdString();
+        Preencher(f, {
+            {"DBEditNFNum", QStringLiteral("1501")},
+            {"DBEditNFSerie", QStringLiteral("1")},
+            {"DBEdit2", QStringLiteral("150,00")},
+            {"DBEdit5", QStringLiteral("150,00")},
+            {"DBEdit10", QStringLiteral("150,00")},
+            {"DBEdit11", QStringLiteral("27,00")},
+        });
+        Componente<TDBRadioGroup>(f, "DBRadioGroupTf")->Escolher(0);
+        Digitar(f, "DBEdit28", chave);
+        Preencher(f, {
+            {"Edit10", QString::number(produto)},
+            {"EditQtde", QStringLiteral("10")},
+            {"EditValor", QStringLiteral("150,00")},
+            {"EditCST", QStringLiteral("000")},
+            {"EditCFOP", QStringLiteral("1102")},
+            {"EditBCICMS", QStringLiteral("150,00")},
+            {"EditAliqICMS", QStringLiteral("18")},
+        });
+        cenario::Tecla(f, "EditDespNRat", Qt::Key_Return);
+        ASSERT_EQ(f->QueryNFI.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
+        Preencher(f, {
+            {"EditCprpgCod", QStringLiteral("1")},
+            {"EditTCCod", QStringLiteral("13")},
+            {"EditCprpgValor", QStringLiteral("150,00")},
+            {"MkVenc", QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"))},
+        });
+        cenario::Tecla(f, "MkVenc", Qt::Key_Return);
+        operador.mensagens.clear();
+        Clicar(f, "tbGravar");
+        ASSERT_TRUE(operador.mensagens.contains(QStringLiteral("Nota fiscal gravada com sucesso!")))
+            << operador.mensagens.join(" / ").toStdString();
+        f->close();
+    }
+    EXPECT_EQ(valor(QStringLiteral("select nfsta, nfvl from nf where nfopnfcod = 20 and nfnum = 1501")), "SA,150.0000");
+    EXPECT_EQ(valor(QStringLiteral("select estqtde from est where estprocod = %1 and estempparcod = 1").arg(produto)),
+              "10.0000");
+    EXPECT_EQ(valor(QStringLiteral("select cprvt from cpr join nf on nfcod = cprnfcod where nfnum = 1501")), "150.0000");
+    // The installation posts an entry at its save (the separate release is a company setting, off): the entry update
+    // screen has nothing of the supplier waiting and shows the entry among the updated ones.
+    {
+        auto* f = Rotina<TFormAtuEntr>("formatuentr");
+        Digitar(f, "EditForCod", QString::number(fornecedor));
+        Marcar(f, "cbQualquerdata", true);
+        Clicar(f, "tbSelecionar");
+        EXPECT_TRUE(!f->QueryFornNF.Active() || f->QueryFornNF.IsEmpty());
+        Clicar(f, "rgSituacao_1");
+        Clicar(f, "tbSelecionar");
+        ASSERT_TRUE(f->QueryFornNF.Active());
+        EXPECT_EQ(f->QueryFornNF.RecordCount(), 1);
+        f->close();
+    }
+
+    // The order, typed by telemarketing for the client: 4 of the 10 units in stock, waiting for approval. Once stored,
+    // the screen shows its number.
     int pedido = 0;
     {
         auto* f = Rotina<TFormPV>("formpvtl");
@@ -546,6 +642,9 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     EXPECT_EQ(valor(QStringLiteral("select nfnum, nfvc, pvsta, pvcarcod is not null from nf join pv on pvcod = nfpvcod "
                                    "where nfpvcod = %1").arg(pedido)),
               "1,103.6000,FT,t");
+    // The 4 units sold left the stock the entry put in.
+    EXPECT_EQ(valor(QStringLiteral("select estqtde from est where estprocod = %1 and estempparcod = 1").arg(produto)),
+              "6.0000");
     {
         QFile argumentos(emissor + QStringLiteral(".args"));
         for (int i = 0; i < 250 && !argumentos.exists(); ++i)
