@@ -128,7 +128,7 @@ void TDiaDistribuidora::cadastrarProdutos()
             Digitar(f.get(), "DBEditUVEVolume", QStringLiteral("1"));
             Digitar(f.get(), "DBEditFPEForCod", QString::number(fornecedor));
             Digitar(f.get(), "DBEditFPECodProForn", QStringLiteral("OA-%1").arg(p));
-            Digitar(f.get(), "DBEditFPEMult", QStringLiteral("1"));
+            Digitar(f.get(), "DBEditFPEMult", QStringLiteral("12")); // the supplier delivers in boxes of 12
             Digitar(f.get(), "DBEditFPEQtMaster", QStringLiteral("12"));
             Digitar(f.get(), "DBEditNCM", QLatin1String(p % 2 ? "10063021" : "07133319"));
             Digitar(f.get(), "DBEditPisCofins_cst", QStringLiteral("01"));

@@ -38,7 +38,7 @@
 #include "UnFormConf.h"
 #include "UnFormMapPed.h"
 #include "UnFormNF.h"
-#include "UnTitulosContaPagar.h"
+#include "EntradaDia.h"
 
 #include "dfe/DFeSSL.h"
 #include "model/NFeW.h"
@@ -147,13 +147,17 @@ void TSemanaDistribuidora::comprar()
     TOperadorDia operador;
     cadastrarFornecedor(QStringLiteral("612223330001"), InscricaoSP(QStringLiteral("61222333")),
                         QStringLiteral("VALE DO SOL ALIMENTOS LTDA"), QStringLiteral("VALE DO SOL"));
-    // The goods entry's operation and its account, an expense (no register screen is built for either).
+    // The goods entry's operation (against a purchase order) and its account, an expense (no register screen is
+    // built for either).
     TQuery{QStringLiteral("insert into conta (conta_id, conta_descricao, conta_tipo) values (910, 'COMPRAS', 'D');"
                           // Its own PIS/COFINS: CST 50 (credit), 1,65 % and 7,6 %.
                           "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
                           "opnfcpr, opnf_conta_id, opnf_cc_id, opnftipoemissaonf, opnfpiscofins, opnfpis_cst, opnfpis, "
-                          "opnfcofins) values (%1, 'COMPRA PARA REVENDA', 'E', 'A', 'CO', 'GC', 'NF', 'S', 910, 1, 'T', "
-                          "'S', '50', 1.65, 7.6);"
+                          "opnfcofins, opnfcped) values (%1, 'COMPRA PARA REVENDA', 'E', 'A', 'CO', 'GC', 'NF', 'S', 910, 1, "
+                          "'T', 'S', '50', 1.65, 7.6, 'S');"
+                          // Entries wait for their release on the entry update screen (the configuration screen
+                          // has no field for it).
+                          "update conf set confusaratualizentrada = 'S' where confempparcod = 1;"
                           // The freight's, for the CT-e.
                           "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
                           "opnfcpr, opnf_conta_id, opnf_cc_id) values (700, 'PRESTACAO DE SERVICO DE TRANSPORTE', 'S', "
@@ -210,14 +214,12 @@ void TSemanaDistribuidora::gravarPedidoCompra(TCompra& c)
     Como("tavoren", 2);
     TOperadorDia operador;
     operador.recusar << QStringLiteral("O campo \"Representante\" não foi preenchido."); // no representative
-    // Each item on the order's item dialog as the product list fills it: bought in boxes of 12 (the multiplier
-    // typed where the supplier's list says units), the boxes and the box's value typed.
+    // Each item on the order's item dialog as the product list fills it (the supplier's box of 12), the boxes and
+    // the box's value typed.
     const TItemCompra* item = nullptr;
     operador.janelas.insert(QStringLiteral("FormPedCompraIncluiPCI"), [&item](QWidget& w) {
         auto& d = static_cast<TFormPedCompraIncluiPCI&>(w);
         Mostrar(&d);
-        if (d.N("EditMult") != 12)
-            test::Redigitar(d.E("EditMult"), QStringLiteral("12"));
         test::Redigitar(d.E("EditQtde"), QString::number(item->caixas));
         test::Redigitar(d.E("EditVlCompra"), Decimal(item->valorCaixa));
         d.E("EditQtde")->setFocus();
@@ -236,6 +238,9 @@ void TSemanaDistribuidora::gravarPedidoCompra(TCompra& c)
     codigo("DBEditOpnfCod", m_operacaoEntrada, "DBEditPlpg");
     codigo("DBEditPlpg", plano(2), "DBEditTcCod");
     codigo("DBEditTcCod", 2, "DBEditRep");
+    // Delivered today (the week runs within one day): an entry refuses an order before its delivery date.
+    Digitar(f, "DBEditDtProg", valor(QStringLiteral("select to_char(current_date, 'DD/MM/YYYY')")));
+    Componente(f, "DBEditRep")->setFocus();
     // The supplier's product list, each product of the order taken from it.
     f->PageControl1->setCurrentIndex(TFormPedCompra::AbaBusca);
     if (!f->QProd.Active())
@@ -358,90 +363,60 @@ QString TSemanaDistribuidora::nfeFornecedor(TCompra& c)
     return xml;
 }
 
-// The goods of a purchase order arrive with the supplier's NF-e file: the file checked (schema, signature), and the
-// entry made with its items, taxes and installments, posted into stock and payables in one transaction.
+// The goods of a purchase order arrive with the supplier's NF-e file (checked each evening: schema, signature): the
+// invoice typed on the goods entry screen against its order, with its items, taxes, totals, access key and the
+// order's installments, and saved: into stock (blocked until released) and payables.
 void TSemanaDistribuidora::receber(TCompra& c)
 {
     c.xml = nfeFornecedor(c);
     if (c.xml.isEmpty())
         return;
     Como("tavoren", 2);
-    const int fornecedor = m_fornecedores.value(c.fornecedor);
-    dbkuo().StartTransaction();
-    try {
-        double total = 0, icms = 0;
-        for (const TItemCompra& i : c.itens) {
-            total += i.caixas * i.valorCaixa;
-            icms += qRound(i.caixas * i.valorCaixa * 18) / 100.0;
-        }
-        TQuery nf{QStringLiteral(
-            "insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfespecie, nfmodelo, "
-            "nftipoemissao, nfdtemi, nfdtsai, nfdtlan, nfcadusuparcod, nfcadhorario, nfpccod, nfplpgcod, nftccod, "
-            "nfvl, nfvlpro, nfbcicms, nfvlicms, nf_conta_id, nf_cc_id) select 1, :0, :1, '1', 'NA', opnfcod, 'NF', "
-            "'55', 'T', current_date, current_date, now(), 2, now(), :2, :3, 2, :4, :5, :6, :7, opnf_conta_id, "
-            "opnf_cc_id from opnf where opnfcod = :8 returning nfcod")};
-        const QString vt = QString::number(total, 'f', 2);
-        nf.SetParams(QVariantList{fornecedor, c.numero, c.pedido, plano(2), vt, vt, vt, QString::number(icms, 'f', 2),
-                                  m_operacaoEntrada});
-        nf.Open();
-        c.nota = nf.Fields(0).AsInteger();
-        int seq = 0;
-        for (const TItemCompra& i : c.itens) {
-            const double vl = i.caixas * i.valorCaixa;
-            TQuery item{QStringLiteral(
-                "insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiseq, nfiprocod, "
-                "nfiuvecod, nfiuvedes, nfiuveun, nfiuvemult, nfiqtde, nfivlunit, nfivl, nfiforparcod, nficstcod, "
-                "nfialiqicms, nfibcicms, nfivlicms, nficfopcod, nficustocompra, nficustoreal, nficadusuparcod, "
-                "nficadhorario) values (:0, 1, :1, :2, '1', :3, :4, :5, 'CAIXA 12', 'CX', 12, :6, :7, :8, :9, '000', "
-                "18, :10, :11, '1102', :12, :13, 2, now())")};
-            item.SetParams(QVariantList{c.nota, fornecedor, c.numero, ++seq, i.produto, i.embalagem, i.caixas,
-                                        QString::number(i.valorCaixa, 'f', 2), QString::number(vl, 'f', 2), fornecedor,
-                                        QString::number(vl, 'f', 2), QString::number(qRound(vl * 18) / 100.0, 'f', 2),
-                                        QString::number(vl, 'f', 2),
-                                        QString::number(vl - qRound(vl * 18) / 100.0, 'f', 2)});
-            item.ExecSQL();
-            // As the entry's save posts it: into stock and blocked until the entry is released.
-            TQuery estoque{QStringLiteral("select f_insert_estmv(1, :0, :1, 'CAIXA 12', 'CX', 12, 'E', 'GC', :2, "
-                                          "'Entrada de Mercadoria', 'ENTRADA NF ' || :3, :4, 2, :5, :6, 'NF')")};
-            estoque.SetParams(QVariantList{i.produto, i.embalagem, i.caixas, c.numero, c.nota, fornecedor,
-                                           m_operacaoEntrada});
-            estoque.Open();
-            TQuery bloqueio{QStringLiteral("select f_insert_estbloqmv(1, :0, :1, 'CAIXA 12', 'CX', 12, 'E', 'GC', :2, "
-                                           "'Entrada de Mercadoria', 'ENTRADA NF ' || :3, :4, 2)")};
-            bloqueio.SetParams(QVariantList{i.produto, i.embalagem, i.caixas, c.numero, c.nota});
-            bloqueio.Open();
-        }
-        TQuery nfe{QStringLiteral("insert into nfe (nfe_nfcod, nfenfcod, nfechave, nfenfempparcod, nfenfparcod, "
-                                  "nfenfnum, nfenfserie) values (:0, :1, :2, 1, :3, :4, '1')")};
-        nfe.SetParams(QVariantList{c.nota, c.nota, QStringLiteral("NFe") + c.chave, fornecedor, c.numero});
-        nfe.ExecSQL();
-        // The payable: the order's installments, each with its title.
-        TQuery cpr{QStringLiteral(
-            "insert into cpr (cprempparcod, cprcod, cprtipo, cprsta, cprmodg, cprparcod, cprdevparcod, cprdocnum, "
-            "cprdocserie, cprnfcod, cprdemi, cprdlan, cprvt, cprvtpg, cprobs, cprfunparcod, cpr_conta_id, cpr_cc_id, "
-            "cpr_notafiscal) select 1, nextval('seq_cpr1'), 'CPF', 'A', 'NF', nfparcod, nfparcod, nfnum, nfserie, "
-            "nfcod, nfdtemi, now(), nfvl, 0, 'Nota Fiscal ' || nfnum || '/' || nfserie, 2, nf_conta_id, nf_cc_id, "
-            "nfnum::text from nf where nfcod = :0 returning cprcod")};
-        cpr.SetParams(c.nota);
-        cpr.Open();
-        const int conta = cpr.Fields(0).AsInteger();
-        TQuery parcelas{QStringLiteral(
-            "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgparc, cprpgdvenc, cprpgdvenco, cprpgv, "
-            "cprpgtccod, cprpgtccodo, cprpgsta, cprpgfunparcod, cprpgnumdoc, cprpg_d_lanc) select 1, :0, pcpgcod, "
-            "pcpgcod || '/2', pcpgdtvenc, pcpgdtvenc, pcpgvl, pcpgtccod, pcpgtccod, 'P', 2, :1 || '-' || pcpgcod, "
-            "now() from pcpg where pcpgpccod = :2 returning cprpgcod")};
-        parcelas.SetParams(QVariantList{conta, c.numero, c.pedido});
-        QList<int> codigos;
-        for (parcelas.Open(); !parcelas.Eof(); parcelas.Next())
-            codigos << parcelas.Fields(0).AsInteger();
-        std::sort(codigos.begin(), codigos.end());
-        GerarTitulosContaPagar(dbkuo(), 1, conta, codigos, 2);
-        dbkuo().Commit();
-    } catch (const std::exception& e) {
-        dbkuo().Rollback();
-        c.nota = 0;
-        falha(QStringLiteral("entrada da nota %1: %2").arg(c.numero).arg(QString::fromUtf8(e.what())));
+    TOperadorDia operador;
+    operador.janelas.insert(QStringLiteral("FormL"), EscolherCaixa12);
+    QPointer<TFormNF> f = Abrir<TFormNF>("confnf");
+    DigitarNotaEntrada(f, m_operacaoEntrada,
+                       valor(QStringLiteral("select parcnpjcpf from par where parcod = :0"),
+                             m_fornecedores.value(c.fornecedor)),
+                       c.numero, c.pedido);
+    double total = 0, icms = 0;
+    for (const TItemCompra& i : c.itens) {
+        DigitarItemEntrada(f, i.produto, i.caixas, Decimal(i.valorCaixa));
+        total += i.caixas * i.valorCaixa;
+        icms += qRound(i.caixas * i.valorCaixa * 18) / 100.0;
     }
+    if (f->QueryNFI.RecordCount() != c.itens.size())
+        falha(QStringLiteral("entrada da nota %1: %2 itens digitados (%3)")
+                  .arg(c.numero)
+                  .arg(f->QueryNFI.RecordCount())
+                  .arg(operador.mensagens.join(QStringLiteral(" / "))));
+    // The invoice's totals and access key, as printed on it.
+    TDataSet& nf = f->QueryNF;
+    nf[u"nfvl"].SetAsFloat(total);
+    nf[u"nfvlpro"].SetAsFloat(total);
+    nf[u"nfbcicms"].SetAsFloat(total);
+    nf[u"nfvlicms"].SetAsFloat(icms);
+    if (!f->QueryNFE.IsEditing())
+        f->QueryNFE.Edit();
+    f->QueryNFE[u"nfechave"].SetAsString(c.chave);
+    // The order's installments.
+    TQuery parcelas{QStringLiteral("select pcpgcod, pcpgtccod, replace(pcpgvl::numeric(15,2)::text, '.', ','), "
+                                   "to_char(pcpgdtvenc, 'DD/MM/YYYY') from pcpg where pcpgpccod = :0 order by pcpgcod")};
+    parcelas.SetParams(c.pedido);
+    for (parcelas.Open(); !parcelas.Eof(); parcelas.Next()) {
+        Componente<QLineEdit>(f, "EditCprpgCod")->setText(parcelas.Fields(0).AsString());
+        Componente<QLineEdit>(f, "EditTCCod")->setText(parcelas.Fields(1).AsString());
+        Componente<QLineEdit>(f, "EditCprpgValor")->setText(parcelas.Fields(2).AsString());
+        Componente<QLineEdit>(f, "MkVenc")->setText(parcelas.Fields(3).AsString());
+        f->IncluiCondicoes();
+    }
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    if (operador.mensagens.contains(QStringLiteral("Nota fiscal gravada com sucesso!")))
+        c.nota = f->QueryNF[u"nfcod"].AsInteger();
+    else
+        falha(QStringLiteral("entrada da nota %1: %2").arg(c.numero).arg(operador.mensagens.join(QStringLiteral(" / "))));
+    delete f.data();
 }
 
 // The day's entries released into stock on the entry update screen: every pending one marked and released, their
@@ -500,8 +475,8 @@ void TSemanaDistribuidora::notaRepetida()
     delete f.data();
 }
 
-// A workstation killed in the middle of a goods entry: the header and items typed, nothing saved. Then the next user
-// enters the same invoice.
+// A workstation killed in the middle of a goods entry against its order: the header and items typed, nothing saved,
+// the order still open. Then the next user enters the same invoice.
 void TSemanaDistribuidora::entradaInterrompida()
 {
     TCompra c;
@@ -516,9 +491,10 @@ void TSemanaDistribuidora::entradaInterrompida()
         item.valorCaixa = qRound(PrecoProduto(10 + i) * 0.6 * 12 * 100) / 100.0;
         c.itens << item;
     }
+    gravarPedidoCompra(c);
     QStringList args{QStringLiteral("entrada"), QString::number(m_operacaoEntrada),
                      valor(QStringLiteral("select parcnpjcpf from par where parcod = :0"), m_fornecedores.value(c.fornecedor)),
-                     QString::number(c.numero)};
+                     QString::number(c.numero), QString::number(c.pedido)};
     for (const TItemCompra& i : c.itens)
         args << QStringLiteral("%1:%2:%3").arg(i.produto).arg(i.caixas).arg(QString::number(i.valorCaixa, 'f', 2).replace(u'.', u','));
     TEstacaoDia estacao{"tavoren", 2, -1};
@@ -537,8 +513,9 @@ void TSemanaDistribuidora::entradaInterrompida()
              valor(QStringLiteral("select count(*) from nf where nfnum = :0 and nfparcod = :1"),
                    QVariantList{c.numero, m_fornecedores.value(c.fornecedor)}),
              QStringLiteral("0"));
-    // The next user carries on: the same invoice, its order first.
-    gravarPedidoCompra(c);
+    conferir(QStringLiteral("pedido da entrada interrompida fechado"),
+             valor(QStringLiteral("select pcsta from pc where pccod = :0"), c.pedido), QStringLiteral("AA"));
+    // The next user carries on: the same invoice against the same order.
     receber(c);
     m_compras << c;
 }
@@ -966,8 +943,9 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
              QString::number(m_compras.isEmpty() ? 0 : m_compras.size()));
     conferir(QStringLiteral("itens de entrada sem o seu movimento de estoque"),
              valor(QStringLiteral("select count(*) from nfi join nf on nfcod = nfinfcod join opnf on opnfcod = nfopnfcod "
-                                  "where opnfnat = 'E' and not exists (select 1 from estmv where estmvdoccod = nfcod and "
-                                  "estmvprocod = nfiprocod and estmvnatcod = 'E' and estmvqtde = nfiqtde)")),
+                                  "where opnfnat = 'E' and not exists (select 1 from estmv where estmvdoccod = nfnum and "
+                                  "estmvopnfcod = nfopnfcod and estmvprocod = nfiprocod and estmvnatcod = 'E' and "
+                                  "estmvqtde = nfiqtde)")),
              QStringLiteral("0"));
     // Released: no entry left waiting, nothing left blocked, and the blocked stock is what its movements say.
     conferir(QStringLiteral("entradas não liberadas"),
@@ -1124,7 +1102,7 @@ QString TSemanaDistribuidora::Relatorio() const
              .arg(valor(QStringLiteral("select count(*) from pc")), valor(QStringLiteral("select count(distinct pcforparcod) from pc")))
              .arg(notas)
              .arg(valor(QStringLiteral("select coalesce(sum(estmvqtde * estmvuvemult), 0)::int from estmv where "
-                                       "estmvrotina = 'Entrada de Mercadoria'")) + QStringLiteral(" unidades"),
+                                       "estmvnatcod = 'E' and estmvopnfcod = :0"), m_operacaoEntrada) + QStringLiteral(" unidades"),
                   reais(QStringLiteral("select coalesce(sum(cprpgv), 0) from cprpg join cpr on cprempparcod = "
                                        "cprpgcprempparcod and cprcod = cprpgcprcod where cprtipo = 'CPF'")),
                   m_mensagemRepetida.join(QStringLiteral(" / ")))

@@ -17,9 +17,9 @@
 //   tavoren_estacao_dia faturar <load> <vehicle> <driver>
 //       invoices the load on the workstation (the client-side invoicing); prints "FATURANDO <load>" as it starts,
 //       then "FATURADO <load>" or "RECUSADO <load> <messages>".
-//   tavoren_estacao_dia entrada <operation> <supplier CNPJ> <number> <product>:<boxes>:<box value> ...
-//       types a goods entry on the goods entry screen (header, the items in the products' box of 12) and, without
-//       saving, prints "DIGITANDO ENTRADA <items typed>" and waits to be killed.
+//   tavoren_estacao_dia entrada <operation> <supplier CNPJ> <number> <purchase order> <product>:<boxes>:<box value> ...
+//       types a goods entry on the goods entry screen against its order (header, the items in the products' box of
+//       12, EntradaDia.h) and, without saving, prints "DIGITANDO ENTRADA <items typed>" and waits to be killed.
 //   tavoren_estacao_dia carga <vehicle> <driver>
 //       assembles a load on the load by order screen, every free order marked, and without saving prints
 //       "DIGITANDO CARGA <orders marked>" and waits to be killed.
@@ -41,6 +41,7 @@
 #include "UnFormCar.h"
 #include "UnFormCarPV.h"
 #include "UnFormNF.h"
+#include "EntradaDia.h"
 #include "OdbcIni.h"
 
 #include <QApplication>
@@ -251,48 +252,16 @@ int Entrada(const QStringList& args)
 {
     DefinirMenuAtual(QStringLiteral("confnf"));
     TOperadorEstacao operador;
-    // The item's packaging list: the box of 12.
-    operador.janelas.insert(QStringLiteral("FormL"), [](QWidget& w) {
-        auto& l = static_cast<TFormL&>(w);
-        l.show();
-        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
-            if (AbrirConsultaValor(QStringLiteral("select uvemult from uve where uvecod = :0"),
-                                   l.QueryLoc[u"Embalagem"].AsInteger()).toDouble() == 12)
-                break;
-        l.DBGridBDblClick();
-        return l.ModalResult();
-    });
+    operador.janelas.insert(QStringLiteral("FormL"), cenario::EscolherCaixa12);
     QPointer<TFormNF> f = new TFormNF;
     f->show();
     QApplication::setActiveWindow(f);
     (void)QTest::qWaitForWindowActive(f);
-    clicar(f, "tbNovo");
-    f->QueryNF[u"nfopnfcod"].SetAsInteger(args.value(0).toInt());
-    f->EditCNPJ->setText(args.value(1));
-    f->EditCNPJExit();
-    f->QueryNF[u"nfserie"].SetAsString(QStringLiteral("1"));
-    f->QueryNF[u"nfnum"].SetAsInteger(args.value(2).toInt());
-    f->DBEditNFNumExit();
-    for (const QString& i : args.mid(3)) {
+    agir([&] { cenario::DigitarNotaEntrada(f, args.value(0).toInt(), args.value(1), args.value(2).toInt(),
+                                           args.value(3).toInt()); });
+    for (const QString& i : args.mid(4)) {
         const QStringList item = i.split(u':');
-        // The item's value and ICMS base are its total: boxes times the box's value.
-        const QString total = QString::number(item.value(1).toDouble() * QString(item.value(2)).replace(u',', u'.').toDouble(),
-                                              'f', 2)
-                                  .replace(u'.', u',');
-        agir([&] {
-            f->Edit10->setText(item.value(0));
-            f->Edit10Exit();
-            f->EditQtde->setText(item.value(1));
-            f->EditValor->setText(total);
-            f->EditValorExit();
-            f->EditCST->setText(QStringLiteral("000"));
-            f->EditCFOP->setText(QStringLiteral("1102"));
-            f->EditBCICMS->setText(total);
-            f->EditAliqICMS->setText(QStringLiteral("18"));
-            f->EditAliqICMSExit(); // leaving the rate: the ICMS value and "other"
-            f->EditDespNRat->setFocus();
-            QTest::keyClick(f->EditDespNRat, Qt::Key_Return);
-        });
+        agir([&] { cenario::DigitarItemEntrada(f, item.value(0).toInt(), item.value(1).toInt(), item.value(2)); });
     }
     std::printf("DIGITANDO ENTRADA %d %s\n", f->QueryNFI.RecordCount(),
                 qPrintable(operador.mensagens.join(QStringLiteral(" / "))));
