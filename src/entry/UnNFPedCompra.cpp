@@ -149,12 +149,17 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
         if (QueryNF.IsEditing())
             AtualizarCamposOperacao();
     };
-    QueryNFI.OnCalcFields = [](TDataSet& d) {
-        const QVariantList p = AbrirConsultaValor(QStringLiteral("select prodes, proref from pro where procod = :0"),
-                                                  d[u"nfipprocod"].AsInteger())
-                                   .toList();
-        d[u"prodes"].SetAsString(p.value(0).toString());
-        d[u"proref"].SetAsString(p.value(1).toString());
+    QueryNFI.OnCalcFields = [this](TDataSet& d) {
+        const int codigo = d[u"nfipprocod"].AsInteger();
+        auto p = m_produtos.constFind(codigo);
+        if (p == m_produtos.constEnd()) {
+            const QVariantList r = AbrirConsultaValor(QStringLiteral("select prodes, proref from pro where procod = :0"),
+                                                      codigo)
+                                       .toList();
+            p = m_produtos.insert(codigo, {r.value(0).toString(), r.value(1).toString()});
+        }
+        d[u"prodes"].SetAsString(p->first);
+        d[u"proref"].SetAsString(p->second);
     };
     QueryNFI.OnNewRecord = [this](TDataSet& d) {
         d[u"nfinfempparcod"].SetValue(QueryNF[u"nfempparcod"].Value());
@@ -171,9 +176,12 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
         m_calculada = false;
         AtualizarEstado();
     };
-    QueryPCI.AfterOpen = [](TDataSet& d) {
+    QueryPCI.AfterOpen = [this](TDataSet& d) {
         for (const char* c : {"pciprcompra"})
             d[c].SetDisplayFormat(kDinheiro);
+        d.VisitarRegistros([&](bool) {
+            m_produtos.insert(d[u"pciprocod"].AsInteger(), {d[u"prodes"].AsString(), d[u"proref"].AsString()});
+        });
         for (int i = 0; i < d.FieldCount(); ++i)
             d.Fields(i).SetReadOnly(d.Fields(i).FieldName() != QLatin1String("pciqtdeent"));
     };

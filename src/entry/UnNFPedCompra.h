@@ -12,6 +12,8 @@
 #include "UnBase.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QPair>
 
 class QAbstractButton;
 class QComboBox;
@@ -159,6 +161,9 @@ private:
     bool m_permiteValor = false; // conf_nf_permite_lancar_valor_in, read at each save
     bool m_calculada = false;    // "Calcular Nota" ran since the last entry quantity changed
     QString m_observacao;        // the observation as loaded
+    // Description and reference of the items' products, by code: from the order's items as they load, a product
+    // of a saved note outside them read once.
+    QHash<int, QPair<QString, QString>> m_produtos;
     void SeguirItemLotes();
     void HabilitarDadosLote(bool Editando);
     struct TLoteLembrado {

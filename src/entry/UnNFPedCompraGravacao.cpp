@@ -15,6 +15,7 @@
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnMovimentoEstoque.h"
+#include "UnPoliticaCusto.h"
 #include "UnTitulosContaPagar.h"
 
 #include <QPlainTextEdit>
@@ -95,16 +96,29 @@ bool TFormNFPedCompra::GravarNota()
                 i[u"nfinfserie"].SetAsString(serie);
                 const double mult = i[u"nfipuvemult"].AsFloat() > 0 ? i[u"nfipuvemult"].AsFloat() : 1;
                 const double base = i[u"nfiqtde"].AsFloat() * mult;
-                // The line's cost into stock: products, freight, insurance, ST, IPI and the expenses shared and
-                // distributed over it, less the discount; the accounting cost without the ICMS credited.
-                const double custo = i[u"nfivt"].AsFloat() + i[u"nfi_frete"].AsFloat() + i[u"nfi_seguro"].AsFloat()
-                                     + i[u"nfivret"].AsFloat() + i[u"nfivipi"].AsFloat() + i[u"nfivdesprat"].AsFloat()
-                                     + i[u"nfivdespnrat"].AsFloat() - i[u"nfivdesc"].AsFloat();
-                const double icms = sta == QLatin1String("G")
-                                        ? 0
-                                        : ArredondarValor(i[u"nfialiqicms"].AsFloat() / 100 * i[u"nfivbcicms"].AsFloat(), 2);
-                i[u"nficustocompra"].SetAsFloat(ArredondarValor(custo, 4));
-                i[u"nficustoreal"].SetAsFloat(ArredondarValor(custo - icms, 4));
+                // The line's cost into stock by the cost policy, from the values the note carries (no supplier's
+                // entry-cost rule: the order priced them): products, freight, insurance, ST, IPI and the expenses
+                // shared and distributed over it, less the discount; the accounting cost without the ICMS credited
+                // by a fiscal operation.
+                TPoliticaCusto politica(0, 0);
+                politica.ValorItem = i[u"nfivt"].AsFloat();
+                politica.ValorFrete = i[u"nfi_frete"].AsFloat();
+                politica.ValorSeguro = i[u"nfi_seguro"].AsFloat();
+                politica.ValorST = i[u"nfivret"].AsFloat();
+                politica.ValorIPI = i[u"nfivipi"].AsFloat();
+                politica.ValorOutrasDesp = i[u"nfivdesprat"].AsFloat();
+                politica.ValorDespNaoRateada = i[u"nfivdespnrat"].AsFloat();
+                politica.ValorDesconto = i[u"nfivdesc"].AsFloat();
+                politica.Quantidade = i[u"nfiqtde"].AsFloat();
+                politica.Multiplicador = mult;
+                politica.InformarCreditaICMS(sta != QLatin1String("G"));
+                politica.InformarValorICMS(
+                    ArredondarValor(i[u"nfialiqicms"].AsFloat() / 100 * i[u"nfivbcicms"].AsFloat(), 2));
+                politica.InformarCreditaPisCofins(false);
+                const double real = politica.CalcularCustoContabil();
+                const double custo = politica.PoliticaContabil.CustoCompra;
+                i[u"nficustocompra"].SetAsFloat(custo);
+                i[u"nficustoreal"].SetAsFloat(ArredondarValor(real, 4));
                 i[u"nficre"].SetAsFloat(base > 0 ? ArredondarValor(custo / base, 4) : 0);
                 // Price suggestions are formed when the note is released (nfisugpr), from the costs then current.
                 i[u"nfivvsug"].SetAsFloat(0);

@@ -17,6 +17,7 @@
 #include "UnMovimentoEstoque.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -512,11 +513,14 @@ bool TFormNFPedCompra::ConferirValorParcelasPedido()
     const double tolerancia =
         ValorConf(QStringLiteral("confmfparcnf"), empresa).toDouble();
     const double total = QueryNF[u"nfvc"].AsFloat();
+    // The order's share of each installment, by its number (none: 0).
+    QHash<int, double> percentuais;
+    TQuery pcpg(QStringLiteral("select pcpgcod, pcpgperc from pcpg where pcpgpcempparcod = :0 and pcpgpccod = :1"));
+    pcpg.Open(QVariantList{empresa, pedido});
+    for (pcpg.First(); !pcpg.Eof(); pcpg.Next())
+        percentuais.insert(pcpg[u"pcpgcod"].AsInteger(), pcpg[u"pcpgperc"].AsFloat());
     for (QueryNFPg.First(); !QueryNFPg.Eof(); QueryNFPg.Next()) {
-        const double perc = AbrirConsultaValor(QStringLiteral("select pcpgperc from pcpg where pcpgpcempparcod= :0 and "
-                                                              "pcpgpccod = :1 and pcpgcod = :2"),
-                                               QVariantList{empresa, pedido, QueryNFPg[u"nfpgcod"].AsInteger()})
-                                .toDouble();
+        const double perc = percentuais.value(QueryNFPg[u"nfpgcod"].AsInteger());
         const double esperado = ArredondarDuasCasas(total * perc / 100);
         if (std::abs(QueryNFPg[u"nfpgv"].AsFloat() - esperado) > esperado * tolerancia / 100 + 1e-9)
             return Recusar(QStringLiteral("Valor da parcela não confere com o valor estabelecido no pedido."));

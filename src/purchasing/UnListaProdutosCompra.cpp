@@ -34,7 +34,7 @@ TConsultaProdutosCompra MontarListaProdutosCompra(const TFiltroProdutosCompra& f
     const QString m3 = InicioMes(3), m2 = InicioMes(2), m1 = InicioMes(1), m0 = InicioMes(0);
 
     QString s = QStringLiteral(
-        "select distinct * from (\n"
+        "select * from (\n"
         "select t.*,\n"
         "       case when t.dif > 0 then round(t.dif) else 0 end as qtsug,\n"
         "       case when t.dif < 0 then -t.dif else 0 end as qtexesso,\n"
@@ -54,15 +54,15 @@ TConsultaProdutosCompra MontarListaProdutosCompra(const TFiltroProdutosCompra& f
         + NomeMes(1) + QStringLiteral(" as des_mes_ant1, ") + NomeMes(0) + QStringLiteral(" as des_mes_atual,\n")
         + QStringLiteral(
             "       q.qtant3, q.qtant2, q.qtant1, q.qtatual,\n"
-            "       round(a.qmin) + a.margem as qtideal,\n"
-            "       round(a.qmin) + a.margem - e.est_qtdisp - e.est_qtcompra as dif,\n"
+            "       round(e.est_qtmin) + a.margem as qtideal,\n"
+            "       round(e.est_qtmin) + a.margem - e.est_qtdisp - e.est_qtcompra as dif,\n"
             "       q.qtant3 / p.fpemult as for_qtant3, q.qtant2 / p.fpemult as for_qtant2,\n"
             "       q.qtant1 / p.fpemult as for_qtant1, q.qtatual / p.fpemult as for_qtatual,\n"
             "       e.est_girodia / p.fpemult as for_est_girodia, e.est_qtdisp / p.fpemult as for_est_qtdisp,\n"
-            "       round(a.qmin / p.fpemult) as for_est_qtmin,\n"
-            "       round((a.qmin + a.margem) / p.fpemult) as for_qtideal,\n"
+            "       round(e.est_qtmin / p.fpemult) as for_est_qtmin,\n"
+            "       round((e.est_qtmin + a.margem) / p.fpemult) as for_qtideal,\n"
             "       e.est_qtcompra / p.fpemult as for_est_qtcompra,\n"
-            "       round((a.qmin + a.margem) / p.fpemult) - (e.est_qtdisp + e.est_qtcompra) / p.fpemult as for_dif,\n"
+            "       round((e.est_qtmin + a.margem) / p.fpemult) - (e.est_qtdisp + e.est_qtcompra) / p.fpemult as for_dif,\n"
             "       e.est_qtultentr / p.fpemult as for_est_qtultentr,\n"
             "       e.est_vlultentr * p.fpemult as for_est_vlultentr,\n"
             "       e.est_custocompra * p.fpemult as for_est_custocompra\n"
@@ -90,26 +90,26 @@ TConsultaProdutosCompra MontarListaProdutosCompra(const TFiltroProdutosCompra& f
             "                             coalesce(v.ant2, 0) / e.est_uve_mult as qtant2,\n"
             "                             coalesce(v.ant1, 0) / e.est_uve_mult as qtant1,\n"
             "                             coalesce(v.atual, 0) / e.est_uve_mult as qtatual) q\n"
-            "  cross join lateral (select coalesce(case when e.est_qtmin > 0 then e.est_qtmin\n"
-            "                                          else coalesce(f.forpze, 0) * e.est_girodia end, 0) as qmin,\n"
-            "                             coalesce(f.formargsegest, 0) * coalesce(e.est_girodia, 0) as margem) a\n"
+            "  cross join lateral (select coalesce(f.formargsegest, 0) * coalesce(e.est_girodia, 0) as margem) a\n"
             " where e.est_emp_cod = :emp and e.est_foralinha = 'N'\n"
             "   and (:busca = '' or cast(e.est_pro_cod as text) like '%' || :busca || '%'\n"
             "        or e.est_pro_des like '%' || :busca || '%' or e.est_uve_des like '%' || :busca || '%')\n"
             "   and (:depp = 0 or e.est_depp_cod = :depp) and (:secp = 0 or e.est_secp_cod = :secp)\n"
             "   and (:cat = 0 or e.est_cat_cod = :cat) and (:scat = 0 or e.est_scat_cod = :scat)\n"
-            "   and (:pro = 0 or e.est_pro_cod = :pro)\n"
-            " order by e.est_pro_des) t) l\n"
+            "   and (:pro = 0 or e.est_pro_cod = :pro)) t) l\n"
             " where 1 = 1");
     if (f.Condicao == TFiltroProdutosCompra::ComSugestao)
         s += QStringLiteral(" and floor(l.for_qtsug) > 0");
     else if (f.Condicao == TFiltroProdutosCompra::ComExcesso)
         s += QStringLiteral(" and floor(l.for_qtexesso) > 0");
     s += f.FiltroMinimo;
+    // Without an order chosen, by description.
     static const char* const kOrdens[] = {"est_pro_cod", "est_pro_des", "est_girodia"};
     if (f.Ordem != TFiltroProdutosCompra::SemOrdem)
         s += QStringLiteral(" order by l.") + QLatin1String(kOrdens[f.Ordem])
              + (f.Decrescente ? QStringLiteral(" desc") : QString());
+    else
+        s += QStringLiteral(" order by l.est_pro_des");
     // The values by name, bound in the order the markers first appear.
     const QHash<QString, QVariant> valores{
         {QStringLiteral("emp"), f.Empresa},

@@ -9,8 +9,8 @@
 //     const TConsultaProdutosCompra c = MontarListaProdutosCompra(f);
 //     query.SetSQL(c.SQL); query.Open(c.Parametros);
 //
-// Figures per row: min = the stock view's minimum (est_qtmin) when above 0, else lead time × daily turnover;
-// qtideal = round(min) + safety margin × turnover; qtsug = round(ideal − available − on order) when positive;
+// Figures per row: min = the stock view's minimum (est_qtmin: the stock row's when above 0, else lead time × daily
+// turnover); one row per product and packaging (the supplier's link is unique per product); qtideal = round(min) + safety margin × turnover; qtsug = round(ideal − available − on order) when positive;
 // qtexesso the negative difference; the for_ columns the same in supplier packages (fpemult): 2 a day, lead 10,
 // margin 5, 8 available and packages of 6 give 22 units and 4 packages.
 

@@ -127,6 +127,8 @@ TEST_F(ListaProdutosCompraTest, SupplierTypeConditionAndTypedTextChooseTheRows)
         {"one product", [](auto& f) { f.Produto = 101; }, {101}},
         {"another supplier's list", [](auto& f) { f.Fornecedor = 21; }, {}},
         {"by description", [](auto& f) { f.Ordem = TFiltroProdutosCompra::OrdemDescricao; }, {103, 100, 101}},
+        {"no order chosen: by description", [](auto& f) { f.Ordem = TFiltroProdutosCompra::SemOrdem; },
+         {103, 100, 101}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

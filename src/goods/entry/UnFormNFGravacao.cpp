@@ -98,7 +98,6 @@ void TFormNF::Gravar()
             QueryNF[u"nfcod"].SetAsInteger(int(ObterProximoValorSequencia(QStringLiteral("nf_nfcod_seq"))));
             QueryNF.Post();
             const int nota = QueryNF[u"nfcod"].AsInteger();
-            TServicoLancarSugestaoPreco{nota};
             GravarNFe();
             GravarDespesas();
             GravarItens(momento);
@@ -345,9 +344,12 @@ void TFormNF::LancarEstoqueItem(const QDateTime& Momento)
                     QVariantList{produto, empresa});
 }
 
-// One price suggestion per item whose product has a price in book 1 and a price row for its packaging.
+// One price suggestion per item whose product has a price in book 1 and a price row for its packaging, the
+// invoice's earlier ones removed first (a code fresh from its sequence has none: a failed save's went with its
+// rollback, and the next save takes a new code).
 void TFormNF::LancarSugestoesPreco()
 {
+    TServicoLancarSugestaoPreco{QueryNF[u"nfcod"].AsInteger()};
     for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
         TDataSet& i = QueryNFI;
         const double base = i[u"nfiuvemult"].AsFloat() * i[u"nfiqtde"].AsFloat();
