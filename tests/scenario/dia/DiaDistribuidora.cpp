@@ -690,11 +690,13 @@ void TDiaDistribuidora::Financeiro()
             }
             f->DBGridCarDblClick();
             QList<int> marcar;
+            // The load's invoices (a CT-e of its freight is listed with them, by its own code).
             for (f->QueryNF.First(); !f->QueryNF.Eof(); f->QueryNF.Next())
-                if ((passo == 0) == (f->QueryNF[u"codigo"].AsInteger() == m_notaCheque))
+                if (f->QueryNF[u"tipo"].AsString() == QLatin1String("NF")
+                    && (passo == 0) == (f->QueryNF[u"codigo"].AsInteger() == m_notaCheque))
                     marcar << f->QueryNF[u"codigo"].AsInteger();
             for (int nota : marcar) {
-                f->QueryNF.Locate(QStringLiteral("codigo"), nota);
+                f->QueryNF.Locate(QStringLiteral("tipo;codigo"), QVariantList{QStringLiteral("NF"), nota});
                 f->QueryNF.Edit();
                 f->QueryNF[u"chk"].SetAsString(QStringLiteral("X"));
                 f->QueryNF.Post();

@@ -1,18 +1,16 @@
 #include "SemanaDistribuidora.h"
 #include "DadosDia.h"
 
+#include "AutoridadeFiscalTeste.h"
 #include "CTeTeste.h"
-#include "ComponenteCTeTeste.h"
-#include "UnAutoridadeCTe.h"
-#include "UnServicoCTe.h"
-#include "UnServicoCTeCancelamento.h"
-#include "ws/CTeWebServices.h"
+#include "PastaPrograma.h"
+#include "UnDMCTe.h"
+#include "UnFormCTe.h"
+#include "UnFormCTeConfig.h"
+#include "UnFormCTeIncluirNF.h"
+#include "UnFormCTeSefaz.h"
 #include "DataSet.h"
 #include "EventosConsulta.h"
-#include "UnDMCTe.h"
-#include "ws/VUVuCTe.h"
-#include "ws/ConfiguracoesCTe.h"
-#include "ws/Conhecimentos.h"
 #include "DriverECFTeste.h"
 #include "ImpressoraSimulada.h"
 #include "RelogioDispositivo.h"
@@ -43,7 +41,10 @@
 #include "dfe/DFeSSL.h"
 #include "model/NFeW.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -158,10 +159,12 @@ void TSemanaDistribuidora::comprar()
                           // Entries wait for their release on the entry update screen (the configuration screen
                           // has no field for it).
                           "update conf set confusaratualizentrada = 'S' where confempparcod = 1;"
-                          // The freight's, for the CT-e.
+                          // The freight's, for the CT-e, with its tax groups: 12 % in state and out of it.
+                          "insert into gt (gtcod, gtdes, gtcstcod, gtcfopcod, gtaliqicms, gtpercredbc) values "
+                          "(20, 'FRETE SP', '00', 5353, 12, 0), (21, 'FRETE FORA', '00', 6353, 12, 0);"
                           "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
-                          "opnfcpr, opnf_conta_id, opnf_cc_id) values (700, 'PRESTACAO DE SERVICO DE TRANSPORTE', 'S', "
-                          "'A', 'FR', 'C', 'CT', 'N', 900, 1);"
+                          "opnfcpr, opnf_conta_id, opnf_cc_id, opnfgtcode, opnfgtcodi) values (700, 'PRESTACAO DE "
+                          "SERVICO DE TRANSPORTE', 'S', 'A', 'CT', 'C', 'CT', 'N', 900, 1, 20, 21);"
                           // Its numbering: the CT-e's layout, series 1 from number 1.
                           "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57');"
                           "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 57, 0, '1');"
@@ -759,127 +762,217 @@ void TSemanaDistribuidora::balcaoCupom()
     InstalarRelogioDispositivo(anterior);
 }
 
+// The CT-e's world on the workstation, for the CT-e steps alone: the program's folder (the CT-e schemas, the INI
+// file with the company's certificate, its password, the tax authority stand-in's CA and services file) and the data
+// folder of the day's transmission log.
+class TSemanaDistribuidora::TAmbienteCTe {
+public:
+    explicit TAmbienteCTe(const TSemanaDistribuidora& semana)
+        : m_home(qgetenv("TAVOREN_HOME"))
+        , m_dados(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("TAVOREN_HOME", QFile::encodeName(semana.m_pastaCTe->path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(semana.m_pastaCTe->filePath(QStringLiteral("dados"))));
+    }
+    ~TAmbienteCTe()
+    {
+        for (const auto& [nome, valor] : {std::pair{"TAVOREN_HOME", m_home}, std::pair{"XDG_DATA_HOME", m_dados}})
+            if (valor.isNull())
+                qunsetenv(nome);
+            else
+                qputenv(nome, valor);
+    }
+
+private:
+    QByteArray m_home, m_dados;
+};
+
+void TSemanaDistribuidora::prepararCTe()
+{
+    if (m_pastaCTe)
+        return;
+    m_pastaCTe = std::make_unique<QTemporaryDir>();
+    test::AssinaturaTeste& a = test::AssinaturaTeste::Instancia();
+    m_sefazCTe = std::make_unique<test::AutoridadeFiscalTeste>(a.Autoridade());
+    if (!m_sefazCTe->Erro().isEmpty())
+        throw std::runtime_error(m_sefazCTe->Erro().toStdString());
+    QDir(m_pastaCTe->path()).mkpath(QStringLiteral("schemas"));
+    QFile::link(cte::teste::PastaSchemasCTe(), m_pastaCTe->filePath(QStringLiteral("schemas/cte")));
+    const TAmbienteCTe ambiente(*this);
+    QFile ini(ArquivoIniPrograma());
+    if (!ini.open(QIODevice::WriteOnly))
+        throw std::runtime_error("INI do programa não gravado");
+    ini.write(QStringLiteral("[DFe]\r\nDadosPFX=%1\r\nSenha=%2\r\nArquivoCA=%3\r\n[CTe]\r\nIniServicos=%4\r\nTimeout=15000\r\n")
+                  .arg(QString::fromLatin1(a.Empresa().pfx.toBase64()), QString::fromLatin1(a.Senha().toUtf8().toBase64()),
+                       m_sefazCTe->ArquivoCA(),
+                       m_sefazCTe->GravarServicosCTe(m_pastaCTe->filePath(QStringLiteral("servicos.ini"))))
+                  .toUtf8());
+}
+
+// The freight of the day's first load, for its first client's invoices: the CT-e typed on its entry screen (client,
+// freight operation, the insurance the issuer's, the client's invoices of that load picked, the freight's value) and
+// sent from its transmission screen ("CT-e", "&Enviar": numbered, signed, validated and authorised by the stand-in).
+// The first time the transmission screen finds no CT-e settings of the company and they are typed on its settings
+// screen ("&Config.").
 void TSemanaDistribuidora::conhecimentoCarga()
 {
     Como("tavoren", 2);
     TOperadorDia operador;
     const int carga = m_cargas.value(0);
-    const QVariantList dados =
-        AbrirConsultaValor(QStringLiteral("select round(sum(nfvl) * 0.03, 2), sum(nfvl), min(nfparcod) from nf where "
-                                          "nfcarcod = :0 and nfsta <> 'EX'"),
-                           carga)
-            .toList();
-    const double frete = dados.value(0).toDouble(), mercadoria = dados.value(1).toDouble();
-    QStringList chaves;
-    {
-        TQuery q{QStringLiteral("select substr(nfechave, 4) from nf join nfe on nfenfcod = nfcod where nfcarcod = :0 and "
-                                "nfsta <> 'EX' and coalesce(nfe_infprot_nprot, '') <> '' order by nfnum")};
-        q.SetParams(carga);
-        for (q.Open(); !q.Eof(); q.Next())
-            chaves << q.Fields(0).AsString();
-    }
-    if (frete <= 0 || chaves.isEmpty()) {
+    const QVariantList dados = AbrirConsultaValor(
+        QStringLiteral("select nfparcod, round(sum(nfvl) * 0.03, 2) from nf join nfe on nfenfcod = nfcod where nfcarcod "
+                       "= :0 and nfsta <> 'EX' and coalesce(nfe_infprot_nprot, '') <> '' group by nfparcod order by "
+                       "nfparcod limit 1"),
+        carga)
+                                   .toList();
+    const int cliente = dados.value(0).toInt();
+    if (cliente <= 0) {
         falha(QStringLiteral("CT-e da carga %1: sem notas autorizadas").arg(carga));
         return;
     }
     try {
-        // The record through the CT-e data module (the CT-e entry screen is built on it).
-        TDMCTe dm;
-        dm.Abrir(0);
-        dm.QCTe.Append();
-        dm.QCTe[u"cteempparcod"].SetAsInteger(1);
-        dm.QCTe[u"cteopnfcod"].SetAsInteger(700);
-        dm.QCTe[u"ctecstcod"].SetAsInteger(0);      // ICMS 00, as the document
-        dm.QCTe[u"ctecfopcod"].SetAsInteger(5353);  // transport to a trade establishment
-        dm.QCTe[u"cterespseguro"].SetAsInteger(4);  // the issuer of the CT-e
-        dm.QCTe[u"ctedestparcod"].SetAsInteger(dados.value(2).toInt());
-        dm.QCTe[u"ctevl"].SetAsFloat(frete);
-        dm.QCTe[u"ctevlmerc"].SetAsFloat(mercadoria);
-        dm.QCTe[u"ctebcicms"].SetAsFloat(frete);
-        dm.QCTe[u"ctealiqicms"].SetAsInteger(12);
-        dm.QCTe[u"ctevlicms"].SetAsFloat(qRound(frete * 12) / 100.0);
-        dm.QCTe[u"cteplpgcod"].SetAsInteger(plano(1));
-        dm.QCTe[u"ctetccod"].SetAsInteger(1);
-        dm.QCTeXML.Append();
-        dm.Gravar();
-        const int codigo = dm.QCTe[u"ctecod"].AsInteger();
-        // Numbered by the CT-e's issuing, from its operation's numbering ("FT"; at sight, no receivable).
-        TServicoCTeFaturar(codigo).Faturar();
-        const int numero = valor(QStringLiteral("select ctenum from cte where ctecod = :0"), codigo).toInt();
-
-        // The document: the CT-e component with the company's certificate, homologation in São Paulo, sending to
-        // the tax authority stand-in's CT-e services; the load's NF-e as its documents.
-        const cte::teste::FusoDoEstado fuso;
-        if (!m_componenteCTe)
-            m_componenteCTe = std::make_unique<cte::teste::ComponenteCTeTeste>(true);
-        if (!m_componenteCTe->sefaz->Erro().isEmpty())
-            throw std::runtime_error(m_componenteCTe->sefaz->Erro().toStdString());
-        cte::TVUVuCTe& componente = m_componenteCTe->cte;
-        componente.Conhecimentos().Clear();
-        cte::Conhecimento& doc = componente.Conhecimentos().Add();
-        cte::teste::PreencherCTe(doc.CTe, cte::moCTe, cte::mdl01);
-        doc.CTe.ide.nCT = numero;
-        doc.CTe.ide.cCT = 41000000 + numero;
-        doc.CTe.vPrest.vTPrest = frete;
-        doc.CTe.vPrest.vRec = frete;
-        doc.CTe.vPrest.Comp[0].vComp = frete;
-        doc.CTe.imp.ICMS.ICMS00.vBC = frete;
-        doc.CTe.imp.ICMS.ICMS00.vICMS = qRound(frete * 12) / 100.0;
-        doc.CTe.infCTeNorm.infCarga.vCarga = mercadoria;
-        doc.CTe.infCTeNorm.infDoc.infNFe.Clear();
-        for (const QString& chave : chaves)
-            doc.CTe.infCTeNorm.infDoc.infNFe.Add()->chave = chave;
-        // Signed, validated and sent as lot <number>; authorised, its protocol into the document.
-        if (!componente.Enviar(QString::number(numero)))
-            throw std::runtime_error("CT-e não enviado");
-        if (!cte::TVUVuCTe::CstatConfirmado(doc.cStat()) || doc.Protocolo().isEmpty())
-            throw std::runtime_error(QStringLiteral("CT-e %1 não autorizado (%2)").arg(numero).arg(doc.cStat()).toStdString());
-        m_xmlsCTe << doc.XMLAssinado();
-        // Its key and authorisation in the record.
-        dm.Abrir(codigo);
-        if (dm.QCTeXML.IsEmpty())
-            dm.QCTeXML.Append();
-        else
-            dm.QCTeXML.Edit();
-        dm.QCTeXML[u"ctexmlchave"].SetAsString(doc.NumID());
-        dm.QCTeXML[u"ctexml_infprot_nprot"].SetAsString(doc.Protocolo());
-        dm.QCTeXML[u"ctexml_infprot_cstat"].SetAsString(QString::number(doc.cStat()));
-        dm.Gravar();
-        m_ctes << codigo;
-        ++m_ctesAutorizados;
+        prepararCTe();
     } catch (const std::exception& e) {
-        falha(QStringLiteral("CT-e da carga %1: %2 %3")
-                  .arg(carga)
-                  .arg(QString::fromUtf8(e.what()), operador.mensagens.join(QStringLiteral(" / "))));
+        falha(QStringLiteral("CT-e: ") + QString::fromUtf8(e.what()));
+        return;
     }
+    const TAmbienteCTe ambiente(*this);
+    const cte::teste::FusoDoEstado fuso;
+    // The invoice picker: the client's invoices of the load, every one marked.
+    operador.janelas.insert(QStringLiteral("FormCTeIncluirNF"), [carga](QWidget& w) {
+        auto& p = static_cast<TFormCTeIncluirNF&>(w);
+        p.show();
+        Digitar(&p, "EditCar", QString::number(carga));
+        p.bbSelecionarClick();
+        QList<int> notas;
+        for (p.QueryNF.First(); !p.QueryNF.Eof(); p.QueryNF.Next())
+            notas << p.QueryNF[u"nfcod"].AsInteger();
+        for (int n : notas) {
+            p.QueryNF.Locate(QStringLiteral("nfcod"), n);
+            p.DBGridNFIncluir->OnDblClick(*p.DBGridNFIncluir);
+        }
+        p.bbIncluirItemClick();
+        return int(mrOk);
+    });
+    // The company's CT-e settings: its XML folder, homologation, São Paulo.
+    operador.janelas.insert(QStringLiteral("FormCTeConfig"), [this](QWidget& w) {
+        auto& c = static_cast<TFormCTeConfig&>(w);
+        c.show();
+        Digitar(&c, "DBEditDirXml", m_pastaCTe->filePath(QStringLiteral("xml")));
+        c.ComboBoxAmbiente->setCurrentIndex(1);
+        auto* uf = Componente<TDBComboBox>(&c, "DBComboBoxUF");
+        uf->Escolher(uf->findText(QStringLiteral("SP")));
+        Clicar(&c, "bbSalvar");
+        return c.result();
+    });
+    QString log;
+    operador.janelas.insert(QStringLiteral("FormCTeSefaz"), [&log](QWidget& w) {
+        auto& s = static_cast<TFormCTeSefaz&>(w);
+        s.show();
+        if (s.RichEdit1->toPlainText().contains(QStringLiteral("Não foi encontrada nenhuma configuração")))
+            Clicar(&s, "bbConfig");
+        Clicar(&s, "bbEnviar");
+        log = s.RichEdit1->toPlainText();
+        return int(mrOk);
+    });
+    QPointer<TFormCTe> f = Abrir<TFormCTe>("formcte");
+    const auto codigo = [&f](const char* campo, int valor) {
+        Digitar(f, campo, QString::number(valor));
+        f->DBEdit5->setFocus();
+        f->DBEditCli->setFocus();
+    };
+    Clicar(f, "tbNovo");
+    codigo("DBEditCli", cliente);
+    codigo("DBEditOpNF", 700);
+    f->ComboBoxRespSeguro->setCurrentIndex(4); // the issuer of the CT-e
+    Clicar(f, "bbIncluirNotas");
+    Digitar(f, "DBEdit5", Decimal(dados.value(1).toDouble()));
+    f->DBEditCli->setFocus();
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    const int cte = f->DM->QCTe[u"ctecod"].AsInteger();
+    if (f->Editando() || cte <= 0) {
+        falha(QStringLiteral("CT-e da carga %1 não gravado: %2").arg(carga).arg(operador.mensagens.join(QStringLiteral(" / "))));
+        delete f.data();
+        return;
+    }
+    Clicar(f, "tbCTE");
+    const QStringList situacao =
+        valor(QStringLiteral("select concat_ws('|', ctesta, ctexml_infprot_cstat, ctexmlchave) from cte join ctexml on "
+                             "ctexmlctecod = ctecod where ctecod = :0"),
+              cte)
+            .split(u'|');
+    delete f.data();
+    if (situacao.value(1) != QLatin1String("100")) {
+        falha(QStringLiteral("CT-e %1 da carga %2 não autorizado (%3): %4")
+                  .arg(cte)
+                  .arg(carga)
+                  .arg(situacao.join(u'|'), log.right(600)));
+        return;
+    }
+    // The document as the component kept it once authorised (processed, with its protocol).
+    const QString xml = arquivoCTe(situacao.value(2) + QStringLiteral("-cte.xml"));
+    if (xml.isEmpty())
+        falha(QStringLiteral("CT-e %1 sem o arquivo autorizado").arg(situacao.value(2)));
+    else
+        m_xmlsCTe << xml;
+    m_ctes << cte;
+    ++m_ctesAutorizados;
 }
 
-// Thursday: Tuesday's CT-e cancelled by its event, through the cancellation service with the CT-e component as its
-// tax authority. The event the stand-in registered (the processed event) kept for the evening's checks, and the
-// stand-in then answers the key as cancelled.
+QString TSemanaDistribuidora::arquivoCTe(const QString& nome) const
+{
+    QDirIterator it(m_pastaCTe->filePath(QStringLiteral("xml")), {nome}, QDir::Files, QDirIterator::Subdirectories);
+    if (!it.hasNext())
+        return {};
+    QFile f(it.next());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Thursday: Tuesday's CT-e cancelled by its event from its transmission screen ("&Cancelar" with the
+// justification), then consulted there: the stand-in answers its key as cancelled. The processed event the
+// component kept is checked each evening.
 void TSemanaDistribuidora::cancelarConhecimento()
 {
-    Como("tavoren", 2);
     const int codigo = m_ctes.value(0);
-    if (codigo <= 0 || !m_componenteCTe)
+    if (codigo <= 0 || !m_pastaCTe)
         return;
-    try {
-        const cte::teste::FusoDoEstado fuso;
-        TAutoridadeCTe autoridade(m_componenteCTe->cte);
-        TServicoCTeCancelamento servico;
-        servico.Cancelar(&autoridade, codigo, QStringLiteral("FRETE LANCADO EM DUPLICIDADE"));
-        const auto& eventos = m_componenteCTe->cte.EventoCTe().Evento;
-        if (eventos.Count() > 0)
-            m_eventosCTe << eventos[0].RetInfEvento.XML;
-        const QString chave = valor(QStringLiteral("select ctexmlchave from ctexml where ctexmlctecod = :0"), codigo);
-        m_componenteCTe->cte.Conhecimentos().Clear();
-        m_componenteCTe->cte.Consultar(chave);
-        conferir(QStringLiteral("CT-e cancelado na autoridade (cStat)"),
-                 QString::number(m_componenteCTe->cte.WebServices().Consulta.cStat), QStringLiteral("101"));
-        m_cteCancelado = codigo;
-    } catch (const std::exception& e) {
-        falha(QStringLiteral("cancelamento do CT-e %1: %2").arg(codigo).arg(QString::fromUtf8(e.what())));
+    Como("tavoren", 2);
+    TOperadorTextos operador;
+    operador.textos << QStringLiteral("FRETE LANCADO EM DUPLICIDADE");
+    const TAmbienteCTe ambiente(*this);
+    const cte::teste::FusoDoEstado fuso;
+    QString cancelamento, consulta;
+    operador.janelas.insert(QStringLiteral("FormCTeSefaz"), [&](QWidget& w) {
+        auto& s = static_cast<TFormCTeSefaz&>(w);
+        s.show();
+        Clicar(&s, "bbCancelar");
+        cancelamento = s.RichEdit1->toPlainText();
+        Clicar(&s, "bbConsultar");
+        consulta = s.RichEdit1->toPlainText();
+        return int(mrOk);
+    });
+    QPointer<TFormCTe> f = Abrir<TFormCTe>("formcte");
+    f->Abrir(codigo);
+    Clicar(f, "tbCTE");
+    delete f.data();
+    if (!cancelamento.contains(QStringLiteral("CTe cancelado com sucesso")))
+        falha(QStringLiteral("cancelamento do CT-e %1: %2").arg(codigo).arg(cancelamento.right(600)));
+    // 101: the stand-in holds the CT-e cancelled.
+    if (!consulta.contains(QStringLiteral("Cancelamento de CT-e homologado")))
+        falha(QStringLiteral("CT-e %1 consultado depois do cancelamento: %2").arg(codigo).arg(consulta.right(600)));
+    const QString chave = valor(QStringLiteral("select ctexmlchave from ctexml where ctexmlctecod = :0"), codigo);
+    QDirIterator it(m_pastaCTe->filePath(QStringLiteral("xml")), {QStringLiteral("*-procEventoCTe.xml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile e(it.next());
+        if (e.open(QIODevice::ReadOnly)) {
+            const QString xml = QString::fromUtf8(e.readAll());
+            if (xml.contains(chave))
+                m_eventosCTe << xml;
+        }
     }
+    m_cteCancelado = codigo;
 }
 
 // ---- Friday: the week's supplier installments paid through the settlement services from the desk, then the desk

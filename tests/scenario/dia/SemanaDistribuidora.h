@@ -13,9 +13,10 @@
 namespace tavoren::test {
 class TImpressoraSimulada;
 }
-namespace tavoren::cte::teste {
-struct ComponenteCTeTeste;
+namespace tavoren::test {
+class AutoridadeFiscalTeste;
 }
+class QTemporaryDir;
 
 namespace tavoren::cenario {
 
@@ -71,10 +72,13 @@ private:
     // A counter sale at the card-payment cash desk: invoiced on the coupon operation, its coupon printed on the
     // simulated fiscal printer (a pseudo-terminal) and closed with its payment, settled in cash on the desk.
     void balcaoCupom();
-    // The freight of the day's first load: its CT-e recorded, numbered, written by the CT-e component from the load's
-    // invoices (their NF-e as its documents), signed with the company's certificate and validated.
+    // The freight of the day's first load: its CT-e typed on its entry screen and sent from its transmission screen.
     void conhecimentoCarga();
     void cancelarConhecimento();
+    class TAmbienteCTe;
+    void prepararCTe();
+    // A file the CT-e component saved in the company's XML folder.
+    QString arquivoCTe(const QString& nome) const;
     void pagarFornecedores();
     void semRestos(const QString& onde);
 
@@ -92,7 +96,8 @@ private:
     QList<int> m_cupons; // the coupons' invoices
     QList<int> m_ctes;
     QStringList m_xmlsCTe; // each CT-e as signed
-    std::unique_ptr<cte::teste::ComponenteCTeTeste> m_componenteCTe; // with the tax authority stand-in
+    std::unique_ptr<QTemporaryDir> m_pastaCTe;                    // the program's folder of the CT-e steps
+    std::unique_ptr<test::AutoridadeFiscalTeste> m_sefazCTe;       // the tax authority stand-in
     int m_ctesAutorizados = 0, m_cteCancelado = 0;
     QStringList m_eventosCTe; // each processed cancellation event
 };
