@@ -2,7 +2,6 @@
 
 #include "Database.h"
 #include "EventosConsulta.h"
-#include "Sessao.h"
 
 #include <QSet>
 #include <QStringList>
@@ -48,10 +47,7 @@ void ModeloConfig::LerConf(const QString& coluna, QVariant& valor)
         return;
     if (!ColunaConhecida(coluna))
         throw EDatabaseError(QStringLiteral("Coluna desconhecida na configuração: ") + coluna);
-    // Known column names are plain lower-case identifiers, safe to write into the statement.
-    valor = AbrirConsultaValor(QStringLiteral("select ") + coluna.trimmed().toLower()
-                                   + QStringLiteral(" from conf where confempparcod =:0"),
-                               Sessao().Empresa);
+    valor = ValorConf(coluna.trimmed().toLower());
 }
 
 QVariant ModeloConfig::LerConf(const QString& coluna)

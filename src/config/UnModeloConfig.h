@@ -12,9 +12,9 @@ class ModeloConfig {
 public:
     ModeloConfig() = delete;
 
-    // "select <coluna> from conf where confempparcod =:0" with Sessao().Empresa; the typed empty value when the
-    // company has no row. An empty name does nothing. A name that is no column of conf throws EDatabaseError
-    // "Coluna desconhecida na configuração: <nome>" without running anything.
+    // The logged-in company's setting as ValorConf reads it (the typed empty value when the company has no row),
+    // for a name checked against the table's columns first. An empty name does nothing. A name that is no column
+    // of conf throws EDatabaseError "Coluna desconhecida na configuração: <nome>" without running anything.
     static void LerConf(const QString& coluna, QVariant& valor);
     static QVariant LerConf(const QString& coluna);
 

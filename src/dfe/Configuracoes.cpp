@@ -239,12 +239,9 @@ void TWebServicesConf::setTimeOutPorThread(bool v)
 
 void TWebServicesConf::setUF(const QString& v)
 {
-    for (int codigo = 11; codigo <= 53; ++codigo) {
-        if (CUFToUF(codigo) == v && !v.isEmpty() && v != QLatin1String("EX")) {
-            m_uf = v;
-            m_ufCodigo = codigo;
-            return;
-        }
+    if (const int codigo = UFToCUF(v)) {
+        m_uf = v;
+        m_ufCodigo = codigo;
     }
 }
 

@@ -259,6 +259,15 @@ QString CUFToUF(int codigo)
     return QString();
 }
 
+int UFToCUF(const QString& uf)
+{
+    for (const auto& [numero, sigla] : kUFs) {
+        if (uf == QLatin1String(sigla))
+            return numero;
+    }
+    return 0;
+}
+
 TSchemaDFe StrToSchemaDFe(const QString& schema)
 {
     const qsizetype sublinhado = schema.indexOf(QLatin1Char('_'));

@@ -359,6 +359,8 @@ QString CSOSNToIdGrupo(TdfeCSOSNIcms v);
 
 // Two-letter abbreviation of an IBGE state code (35 -> "SP"); '' for a code that is no state.
 QString CUFToUF(int codigo);
+// The IBGE code of a state's two letters ("SP" -> 35); 0 for letters that name no state ('', "EX").
+int UFToCUF(const QString& uf);
 
 // Kind of a distributed document from its schema name ("procNFe_v4.00.xsd" -> schprocNFe). Throws
 // EVUVuException ("\"schX\" não é um valor TSchemaDFe válido.") for a name that is no kind.

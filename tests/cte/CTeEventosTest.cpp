@@ -116,6 +116,10 @@ TEST_F(CTeSefazEventos, EveryTypeRegisteredItsProcessedEventSavedAndValid)
         QString erro;
         EXPECT_TRUE(test::AssinaturaTeste::Instancia().Verificar(processado, erro, u"infEvento"_s)) << qPrintable(erro);
     }
+    // The last event's envelope: behind its XML declaration, no SOAP header, the message under cteDadosMsg.
+    EXPECT_TRUE(envio.EnvelopeSoap.startsWith(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope "_s));
+    EXPECT_TRUE(envio.EnvelopeSoap.contains(u"<soap12:Body><cteDadosMsg xmlns="_s));
+    EXPECT_FALSE(envio.EnvelopeSoap.contains(u"Header"_s));
     // An EPEC goes to the national service; the others to the key's state. No event request carries a header.
     QStringList caminhos;
     for (const Registro& p : sefaz().Pedidos())

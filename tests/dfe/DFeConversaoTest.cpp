@@ -198,8 +198,14 @@ TEST(DFeConversao, UFDoCodigo)
                  {25, u"PB"}, {41, u"PR"}, {26, u"PE"}, {22, u"PI"}, {33, u"RJ"}, {24, u"RN"}, {43, u"RS"},
                  {11, u"RO"}, {14, u"RR"}, {42, u"SC"}, {35, u"SP"}, {28, u"SE"}, {17, u"TO"},
                  {0, u""},    {99, u""},   {91, u""},   {-35, u""}};
-    for (const auto& c : casos)
+    for (const auto& c : casos) {
         EXPECT_EQ(CUFToUF(c.codigo), QString::fromUtf16(c.uf)) << c.codigo;
+        if (*c.uf)
+            EXPECT_EQ(UFToCUF(QString::fromUtf16(c.uf)), c.codigo) << c.codigo;
+    }
+    // Letters that name no state: abroad, none, another case, unknown.
+    for (const char16_t* uf : {u"EX", u"", u"sp", u"XX"})
+        EXPECT_EQ(UFToCUF(QString::fromUtf16(uf)), 0) << QString::fromUtf16(uf).toStdString();
 }
 
 TEST(DFeConversao, SchemaDeDocumentoDistribuido)

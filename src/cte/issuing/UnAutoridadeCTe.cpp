@@ -49,7 +49,7 @@ ICTeAutoridadeCancelamento::TResposta TAutoridadeCTe::EnviarCancelamento(const Q
     if (r.chCTe == Chave && r.cStat != 0)
         return {r.cStat, r.xMotivo, r.nProt, r.dhRegEvento};
     // No answer for this key: the request's own status when it refused, never a registration without a protocol.
-    const bool registrado = envio.cStat >= 134 && envio.cStat <= 136;
+    const bool registrado = EventoRegistrado(envio.cStat);
     return {registrado ? 0 : envio.cStat,
             registrado ? QStringLiteral("A resposta não registrou o evento do CT-e %1").arg(Chave) : envio.xMotivo,
             {},

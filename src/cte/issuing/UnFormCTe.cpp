@@ -469,11 +469,13 @@ bool TFormCTe::Gravar()
             DM->Gravar();
             const int codigo = c[u"ctecod"].AsInteger();
             ExecutarComando(QStringLiteral("update nf set nfctecod = 0 where nfctecod =:0"), codigo);
-            TControlesDesligados guarda(QueryNF);
-            QueryNF.VisitarRegistros([&](bool) {
-                ExecutarComando(QStringLiteral("update nf set nfctecod = :0 where nfcod =:1"),
-                                QVariantList{codigo, QueryNF[u"nfcod"].AsInteger()});
-            });
+            QList<int> notas;
+            {
+                TControlesDesligados guarda(QueryNF);
+                QueryNF.VisitarRegistros([&](bool) { notas << QueryNF[u"nfcod"].AsInteger(); });
+            }
+            ExecutarComando(QStringLiteral("update nf set nfctecod = :0 where nfcod = any(cast(:1 as integer[]))"),
+                            QVariantList{codigo, ListaInteiros(notas)});
         });
         for (TQuery* d : {&DM->QCTe, &DM->QCTeXML, &DM->QCTePlpg})
             d->CommitUpdates();

@@ -12,6 +12,13 @@ namespace tavoren::cte {
 
 using TRetInfEventoCollection = TVUVuObjectList<TRetInfEvento>;
 
+// An event's answer status that registers it: 134 to 136 (registered, also when the CT-e stands otherwise or the
+// event could not be linked to it).
+inline bool EventoRegistrado(int cStat)
+{
+    return cStat >= 134 && cStat <= 136;
+}
+
 class TRetEventoCTe {
 public:
     qint64 idLote = 0; // carried, not read

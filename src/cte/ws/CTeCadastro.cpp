@@ -8,18 +8,6 @@ namespace tavoren::cte {
 using namespace Qt::StringLiterals;
 using namespace dfe::resposta;
 
-namespace {
-
-int CodigoUFDaSigla(const QString& uf)
-{
-    for (int codigo = 11; codigo <= 53; ++codigo)
-        if (CUFToUF(codigo) == uf)
-            return codigo;
-    return 0;
-}
-
-} // namespace
-
 TCTeConsultaCadastro::TCTeConsultaCadastro(TVUVuCTe& componente)
     : TCTeWebService(componente, {stCTeCadastro, layConsultaCadastro, u"ped-cad"_s, u"cad"_s})
 {
@@ -35,7 +23,7 @@ void TCTeConsultaCadastro::Limpar()
 void TCTeConsultaCadastro::DefinirURL()
 {
     m_uf = UF.trimmed().isEmpty() ? ConfiguracoesCTe.WebServices().UF() : UF.trimmed().toUpper();
-    cUF = CodigoUFDaSigla(m_uf);
+    cUF = UFToCUF(m_uf);
     VersaoServico.clear();
     URL.clear();
     Servico.clear();

@@ -131,13 +131,15 @@ void TCTeEnvEvento::DefinirDadosMsg()
 
 void TCTeEnvEvento::DefinirEnvelopeSoap()
 {
-    const QString p = ConfiguracoesCTe.WebServices().UFCodigo() == 51 ? u"soap"_s : u"soap12"_s;
-    EnvelopeSoap = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><"_s + p +
-                   u":Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                   u"xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:"_s +
-                   p + u"=\"http://www.w3.org/2003/05/soap-envelope\"><"_s + p + u":Body><cteDadosMsg"_s +
-                   AtributoXML(u"xmlns"_s, Servico) + u'>' + DadosMsg + u"</cteDadosMsg></"_s + p + u":Body></"_s + p +
-                   u":Envelope>"_s;
+    // Mato Grosso's service takes the prefix "soap"; an event goes without a SOAP header and behind its own XML
+    // declaration (the signed message gets none of the template's).
+    PrefixoSoap = ConfiguracoesCTe.WebServices().UFCodigo() == 51 ? u"soap"_s : u"soap12"_s;
+    AtributosEnvelope = u"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                        u"xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:"_s +
+                        PrefixoSoap + u"=\"http://www.w3.org/2003/05/soap-envelope\""_s;
+    ElementoCabecalho.clear();
+    TCTeWebService::DefinirEnvelopeSoap();
+    EnvelopeSoap.prepend(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s);
 }
 
 bool TCTeEnvEvento::TratarResposta()
@@ -151,8 +153,7 @@ bool TCTeEnvEvento::TratarResposta()
     xMotivo = EventoRetorno.xMotivo;
     Msg = xMotivo;
     TpAmb = EventoRetorno.tpAmb;
-    const auto registrado = [](int c) { return c >= 134 && c <= 136; };
-    if (!registrado(cStat))
+    if (!EventoRegistrado(cStat))
         return false;
     for (int i = 0; i < m_evento.Evento.Count(); ++i) {
         TInfEventoCollectionItem& item = m_evento.Evento[i];
@@ -171,7 +172,7 @@ bool TCTeEnvEvento::TratarResposta()
         ret.cStat = resposta->cStat;
         ret.xMotivo = resposta->xMotivo;
         ret.chCTe = resposta->chCTe;
-        if (!registrado(resposta->cStat) || i >= m_assinados.size())
+        if (!EventoRegistrado(resposta->cStat) || i >= m_assinados.size())
             continue;
         const QString v = AtributoXML(u"versao"_s, VersaoServico);
         const QString processado = u"<procEventoCTe"_s + v + u' ' + kAtributoNameSpaceCTe + u'>' + m_assinados[i] +

@@ -71,7 +71,8 @@ struct TDialogoBaixa {
 bool ValidarBaixaDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos, int Caixa, bool Agrupar,
                             bool CobrancasDistintas, const TDialogoBaixa& Dialogo);
 
-// The day of the desk's latest closing; nothing when it never closed.
+// The day of the desk's latest closing by any company; nothing when it never closed (one company's:
+// UltimoFechamentoCaixaEmpresa).
 std::optional<QDate> UltimoFechamentoCaixa(TDatabase& Banco, int Caixa);
 // Desk 0 never; otherwise whether `Data` falls after the desk's latest closing.
 bool DataAposFechamento(TDatabase& Banco, int Caixa, QDate Data);

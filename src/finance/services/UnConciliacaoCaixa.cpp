@@ -1,5 +1,6 @@
 #include "UnConciliacaoCaixa.h"
 
+#include "EventosConsulta.h"
 #include "UnBaixaDocumentos.h"
 #include "UnMovimentoCaixa.h"
 #include "UnTiposCaixa.h"

@@ -1,5 +1,7 @@
 #include "UnExtratoCaixa.h"
 
+#include "EventosConsulta.h"
+
 namespace tavoren {
 
 namespace {
@@ -45,14 +47,6 @@ QString Condicoes(const TFiltroExtrato& f, QVariantList& p, bool porLancamento)
 }
 
 } // namespace
-
-QString ListaInteiros(const QList<int>& Codigos)
-{
-    QStringList t;
-    for (int c : Codigos)
-        t << QString::number(c);
-    return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
-}
 
 TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
 {

@@ -37,7 +37,5 @@ enum class TResumoExtrato { Contas, GruposConta, CentrosCusto, Caixas };
 TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro);
 // One summary: codigo, descricao, credito, debito, diferenca; always by reconciliation day.
 TConsultaExtrato SQLResumoExtrato(const TFiltroExtrato& Filtro, TResumoExtrato Resumo);
-// "{1,2,3}": an integer array's text.
-QString ListaInteiros(const QList<int>& Codigos);
 
 } // namespace tavoren

@@ -9,8 +9,7 @@ namespace tavoren {
 
 void ValidarDiaAbertoCaixa(int Empresa, int Caixa, QDate Dia)
 {
-    const QDate fechado =
-        UltimoFechamentoCaixa(Empresa, Caixa).date();
+    const QDate fechado = UltimoFechamentoCaixaEmpresa(Empresa, Caixa).date();
     if (fechado.isValid() && fechado >= Dia)
         throw EDiaFechadoConciliacao();
 }

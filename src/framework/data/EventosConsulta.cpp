@@ -64,7 +64,7 @@ std::function<std::optional<QString>()>& leitorLoginTela()
 
 bool caixaFechadoEm(int caixa, const QDate& data)
 {
-    return UltimoFechamentoCaixa(Sessao().Empresa, caixa).date() >= data;
+    return UltimoFechamentoCaixaEmpresa(Sessao().Empresa, caixa).date() >= data;
 }
 
 } // namespace
@@ -190,6 +190,14 @@ QString TextoComparavelSQL(const QString& Expressao)
 
 QVariant ObterCodigoEmpresa() { return QVariant(Sessao().Empresa); }
 
+QString ListaInteiros(const QList<int>& Codigos)
+{
+    QStringList t;
+    for (int c : Codigos)
+        t << QString::number(c);
+    return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
 bool ConfSim(const QString& Coluna)
 {
     return ValorConf(Coluna).toString() == QLatin1String("S");
@@ -229,7 +237,7 @@ bool EmpresaAproveitaCreditoPisCofins()
            == QLatin1String("S");
 }
 
-QDateTime UltimoFechamentoCaixa(int Empresa, int Caixa)
+QDateTime UltimoFechamentoCaixaEmpresa(int Empresa, int Caixa)
 {
     return AbrirConsultaValor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxempparcod=:0 and cxfcxcod=:1"),
                               QVariantList{Empresa, Caixa})

@@ -44,6 +44,8 @@ void ExecutarComando(TDatabase& Banco, const QString& SQL, const QVariant& Param
 // The next value of a sequence ("select nextval ('<name>')"); the name must be a plain identifier
 // (ExigirIdentificadorSQL).
 qint64 ObterProximoValorSequencia(const QString& Sequencia);
+// "{1,2,3}": codes bound as one integer[] parameter ("= any(cast(:n as integer[]))").
+QString ListaInteiros(const QList<int>& Codigos);
 // True when the logged company's setting (a column of `conf`, a plain identifier) holds "S".
 bool ConfSim(const QString& Coluna);
 // A company's setting (a column of `conf`, a plain identifier): the logged company's unless one is named, on dbkuo
@@ -56,8 +58,9 @@ QString DescricaoOperacaoNota(const QVariant& Operacao);
 QString DescricaoOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
 // Whether the logged company takes PIS/COFINS credit on its entries (emp.empaprovcredpiscofins "S").
 bool EmpresaAproveitaCreditoPisCofins();
-// The last closing of a company's cash desk (null when it was never closed).
-QDateTime UltimoFechamentoCaixa(int Empresa, int Caixa);
+// The last closing of a cash desk by one company (null when it never closed it); the settlement and the
+// reconciliation ask for the desk's last closing by any company (UltimoFechamentoCaixa, finance services).
+QDateTime UltimoFechamentoCaixaEmpresa(int Empresa, int Caixa);
 // The number of installments kept with a payment plan (0 for an unknown plan).
 int NumeroParcelasPlano(int Plano);
 // The server's current date and time ("select now() as data;"); on another connection, that transaction's time.

@@ -56,14 +56,6 @@ QString MaximoOcorrencias(int limite)
     return u"Número de ocorrências maior que o máximo permitido - Máximo "_s + QString::number(limite);
 }
 
-int CodigoDaUF(const QString& uf)
-{
-    for (int c = 11; c <= 53; ++c)
-        if (CUFToUF(c) == uf)
-            return c;
-    return 0;
-}
-
 // A moment as the state's clock reads it, with the state's offset ('' for none).
 QString HoraNaUF(const QDateTime& quando, int uf)
 {
@@ -235,7 +227,7 @@ void TEventoNFe::GerarDetalhe(TInfEvento& e)
         break;
     }
     case teInsucessoEntregaNFe: {
-        const int uf = CodigoDaUF(d.UF);
+        const int uf = UFToCUF(d.UF);
         g.GerarCampo(fcInteiro, u"P20", u"cOrgaoAutor", 1, 2, 1, d.cOrgaoAutor);
         texto(u"P21", u"verAplic", 1, 20, d.verAplic);
         texto(u"P30", u"dhTentativaEntrega", 1, 50, HoraNaUF(d.dhTentativaEntrega, uf));

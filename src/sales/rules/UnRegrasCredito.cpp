@@ -172,7 +172,7 @@ bool ValidarComissaoTipoCobranca(int Representante, int TipoCobranca)
 
 QDateTime ObterUltimoFechamentoCaixa(int Caixa)
 {
-    return UltimoFechamentoCaixa(Sessao().Empresa, Caixa);
+    return UltimoFechamentoCaixaEmpresa(Sessao().Empresa, Caixa);
 }
 
 bool CaixaAbertoNaData(int Caixa, const QDate& Data)

@@ -61,7 +61,7 @@ bool OperacaoAceitaDocumentoCliente(const QString& Documento, int Operacao);
 // any other kind passes.
 bool ValidarComissaoTipoCobranca(int Representante, int TipoCobranca);
 
-// The last closing of a cash desk of the logged-in company; 01/01/1500 when it was never closed.
+// The last closing of a cash desk by the logged-in company; null when it never closed it.
 QDateTime ObterUltimoFechamentoCaixa(int Caixa);
 // True when the cash desk's last closing day is before the day.
 bool CaixaAbertoNaData(int Caixa, const QDate& Data);

@@ -23,15 +23,6 @@ namespace {
 
 const QString kHistorico = QStringLiteral("LIBERACAO DE NOTA DE ENTRADA");
 
-// "{1,2,3}": a list of codes bound as one integer[] parameter.
-QString Arranjo(const QList<int>& codigos)
-{
-    QStringList t;
-    for (int c : codigos)
-        t << QString::number(c);
-    return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
 // The assignments of one UPDATE of est, each value bound under the next marker.
 struct TAtribuicoes {
     QStringList Colunas;
@@ -109,7 +100,7 @@ void TServicoAtualizacaoEntrada::ValidarLotes() const
     q.SetSQL(QStringLiteral("select n.nfnum from nf n where n.nfcod in (")
              + SQLNotasLotesFaltando(QStringLiteral("x.nfcod = any(cast(:notas as integer[]))"))
              + QStringLiteral(") order by n.nfnum"));
-    q.Open(Arranjo(codigos));
+    q.Open(ListaInteiros(codigos));
     QString lista;
     for (q.First(); !q.Eof(); q.Next())
         lista += QStringLiteral("\r\n") + q[u"nfnum"].AsString();
