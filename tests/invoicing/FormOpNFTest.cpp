@@ -25,7 +25,8 @@ public:
         DefinirMenuAtual(QStringLiteral("formopnf"));
         Sessao().Configuracao.NivelMaximoCentroCusto = 1;
         sql("insert into cfop (cfopcod, cfopdes, cfopnat) values (1102, 'COMPRA PARA COMERCIALIZACAO', 'E'),"
-            " (2102, 'COMPRA PARA COMERCIALIZACAO', 'E'), (5102, 'VENDA DE MERCADORIA', 'S') on conflict do nothing;"
+            " (2102, 'COMPRA PARA COMERCIALIZACAO', 'E'), (5102, 'VENDA DE MERCADORIA', 'S')"
+            " on conflict (cfopcod) do update set cfopdes = excluded.cfopdes;"
             "insert into lay (laycod, laydes) values (65, 'NFC-E') on conflict do nothing;"
             "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 65, 0, '2') on conflict do nothing");
         respostas.AceitarAvisos();
