@@ -499,6 +499,8 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Marcar(f, "DBCheckCpr", true);
         Marcar(f, "DBCheckCv", true);
         GRAVAR(f, f->QueryCadastro, "operação de compra");
+        Componente(f, "DBEditCod"); // its first page
+        Fotografar(f, "instalacao-operacao");
         f->close();
     }
     EXPECT_EQ(valor(QStringLiteral("select opnfnat, opnftopnfcod, opnfsta, eollaycod from opnf join eol on eolopnfcod = "
@@ -552,6 +554,8 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "tbGravar");
         ASSERT_TRUE(operador.mensagens.contains(QStringLiteral("Nota fiscal gravada com sucesso!")))
             << operador.mensagens.join(" / ").toStdString();
+        Componente(f, "Edit10"); // the items' page
+        Fotografar(f, "instalacao-entrada");
         f->close();
     }
     EXPECT_EQ(valor(QStringLiteral("select nfsta, nfvl from nf where nfopnfcod = 20 and nfnum = 1501")), "SA,150.0000");
