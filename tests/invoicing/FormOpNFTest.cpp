@@ -161,7 +161,7 @@ TEST_F(FormOpNFTest, TheSaveRefusesWhatTheOperationLacks)
     digitar("DBEditCFOPE", QStringLiteral("1102"));
     digitar("DBEditCFOPI", QStringLiteral("2102"));
     c("DBEditCFOPNC")->setFocus();
-    EXPECT_EQ(c("EditCFOPEDes")->text(), QStringLiteral("COMPRA PARA COMERCIALIZACAO"));
+    EXPECT_EQ(c("EditCFOPEDes")->text(), valor("select cfopdes from cfop where cfopcod = 1102"));
     EXPECT_EQ(mensagemGravar(), QString());
     EXPECT_EQ(linhas("select opnftopnfcod, coalesce(opnftrat, ''), opnfcfopcode, opnfcfopcodi from opnf where opnfcod = 21"),
               "CT,,1102,2102");
