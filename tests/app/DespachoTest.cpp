@@ -135,6 +135,13 @@ protected:
         qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
         dbkuo().AliasName = QStringLiteral("Tavoren");
         Sessao().Login = QStringLiteral("maria");
+        // The keys' programs under names of this test's own (programas.ini): a stand-in waits under its name, so
+        // test runs at once would otherwise see each other's program running.
+        QFile programas(pasta() + QStringLiteral("/programas.ini"));
+        ASSERT_TRUE(programas.open(QIODevice::WriteOnly));
+        programas.write(QStringLiteral("[Programas]\nnfe40=%1\nformsped=%2\n")
+                            .arg(proprio(QStringLiteral("nfe40")), proprio(QStringLiteral("formsped")))
+                            .toUtf8());
     }
     void TearDown() override
     {
@@ -146,6 +153,11 @@ protected:
         }
         qputenv("ODBCINI", m_odbc);
         JanelaTest::TearDown();
+    }
+    // This test's program of a key ("nfe40" -> "nfe40-<process>").
+    static QString proprio(const QString& chave)
+    {
+        return chave + u'-' + QString::number(QCoreApplication::applicationPid());
     }
     // A stand-in program of the program's folder that writes its arguments, one per line, then waits.
     void programa(const QString& nome)
@@ -220,23 +232,24 @@ TEST_F(ProgramasTest, MissingConnectionDataIsReported)
 
 TEST_F(ProgramasTest, RunningProgramIsFoundAndNotStartedTwice)
 {
-    programa(QStringLiteral("nfe40"));
-    programa(QStringLiteral("formsped"));
-    EXPECT_FALSE(VerificarProcessoExecucao(QStringLiteral("nfe40")));
+    const QString nfe = proprio(QStringLiteral("nfe40")), sped = proprio(QStringLiteral("formsped"));
+    programa(nfe);
+    programa(sped);
+    EXPECT_FALSE(VerificarProcessoExecucao(nfe));
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("nfe40")));
-    ASSERT_FALSE(chamadas(QStringLiteral("nfe40")).isEmpty());
+    ASSERT_FALSE(chamadas(nfe).isEmpty());
     // The stand-in takes its program name once its shell has handed over (bounded wait).
-    for (int i = 0; i < 1500 && !VerificarProcessoExecucao(QStringLiteral("NFE40")); ++i)
+    for (int i = 0; i < 1500 && !VerificarProcessoExecucao(nfe.toUpper()); ++i)
         QThread::msleep(20);
-    EXPECT_TRUE(VerificarProcessoExecucao(QStringLiteral("NFE40")));
-    EXPECT_TRUE(VerificarProcessoExecucao(pasta() + QStringLiteral("/nfe40")));
+    EXPECT_TRUE(VerificarProcessoExecucao(nfe.toUpper()));
+    EXPECT_TRUE(VerificarProcessoExecucao(pasta() + u'/' + nfe));
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("nfe40")));
-    EXPECT_EQ(chamadas(QStringLiteral("nfe40")).size(), 8); // one start
+    EXPECT_EQ(chamadas(nfe).size(), 8); // one start
 
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formsped")));
-    ASSERT_FALSE(chamadas(QStringLiteral("formsped")).isEmpty());
+    ASSERT_FALSE(chamadas(sped).isEmpty());
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formsped")));
-    EXPECT_EQ(chamadas(QStringLiteral("formsped"), 2).size(), 16); // two starts
+    EXPECT_EQ(chamadas(sped, 2).size(), 16); // two starts
 }
 
 } // namespace
