@@ -152,15 +152,12 @@ QList<int> RenegociarTitulos(TDatabase& Banco, const TPoliticaRenegociacao& P, c
         }
 
         // The installments the old titles came from.
-        QStringList codigos;
-        for (int codigo : R.Antigos)
-            codigos << QString::number(codigo);
         const pg::Result parcelas = ExecutarSQL(
             Banco, QStringLiteral("select cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod from cde "
                                   "where cdecprpgcprempparcod = :0 and cdedoccod = any(cast(:1 as int[])) "
                                   "group by cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod "
                                   "order by cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod"),
-            {R.Empresa, QStringLiteral("{") + codigos.join(u',') + QLatin1Char('}')});
+            {R.Empresa, ListaInteiros(R.Antigos)});
 
         QList<int> novos;
         for (const QVariantHash& original : R.Novos) {

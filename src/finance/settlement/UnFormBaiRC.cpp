@@ -562,10 +562,10 @@ void TFormBaiRC::CheckDescChequeClick()
 // The open advance vouchers of the payrolls the marked titles belong to.
 QList<int> TFormBaiRC::vales()
 {
-    QStringList codigos;
+    QList<int> codigos;
     QueryDoc.VisitarRegistros([&](bool) {
         if (QueryDoc[u"check"].AsString() == QLatin1String("X"))
-            codigos << QString::number(QueryDoc[u"doccod"].AsInteger());
+            codigos << QueryDoc[u"doccod"].AsInteger();
     });
     TQuery q(QStringLiteral(
         "select distinct v.doccod from doc v "
@@ -575,7 +575,7 @@ QList<int> TFormBaiRC::vales()
         "  select f.cprfolhacod from cpr f join cde c on c.cdecprpgcprempparcod = f.cprempparcod "
         "   and c.cdecprpgcprcod = f.cprcod where f.cprfolhacod > 0 and c.cdedoccod = any(cast(:0 as int[]))) "
         "order by v.doccod"));
-    q.Open(QStringLiteral("{") + codigos.join(u',') + QLatin1Char('}'));
+    q.Open(ListaInteiros(codigos));
     QList<int> lista;
     for (q.First(); !q.Eof(); q.Next())
         lista << q[u"doccod"].AsInteger();

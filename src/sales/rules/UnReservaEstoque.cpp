@@ -172,13 +172,10 @@ void BloquearEstoqueProdutos(int Empresa, const QList<int>& Produtos, TDatabase&
 {
     if (Produtos.isEmpty())
         return;
-    QStringList codigos;
-    for (int p : Produtos)
-        codigos << QString::number(p);
     ExecutarComando(Banco,
                     QStringLiteral("select estprocod from est where estempparcod = :0 and estprocod = any(cast(:1 as "
                                    "integer[])) order by estprocod for update"),
-                    QVariantList{Empresa, QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}')});
+                    QVariantList{Empresa, ListaInteiros(Produtos)});
 }
 
 // ---- the lists ----------------------------------------------------------------------------------------------------
