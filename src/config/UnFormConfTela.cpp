@@ -54,11 +54,11 @@ const TDeclaracaoTela& DeclaracaoFormConf()
         Abas("PageControl1").Em(&F::PageControl1),
         Pagina("Tab_0", "Configurações"),
           Grupo("", "Instalação").Formulario(),
-            Campo("DBEdit1", "confdirinst", "Diretório de Instalação :").Marca("texto")
+            Campo("DBEdit1", "confdirinst", "Diretório de Instalação :").Marca("texto").Marca("livres")
                 .ComBotao("SbDir", "...", &F::SbDirClick).MarcaBotoes("edicao"),
             Sim("confportaria", "Utilizar Portaria"),
             Texto("confwebporta", "Porta de Acesso (web):"),
-            Campo("DBEdit9", "confdirlogoinicial", "Diretório Logo Tela Inicial:").Marca("texto")
+            Campo("DBEdit9", "confdirlogoinicial", "Diretório Logo Tela Inicial:").Marca("texto").Marca("livres")
                 .ComBotao("SbDir1", "...", &F::SbDir1Click).MarcaBotoes("edicao"),
           Fim(),
           Linha(),

@@ -115,6 +115,7 @@ TEST_F(ConfTest, SavedThroughTheScreenAndReadBack)
     ctl<TDBCheckBox>("confportaria")->click();
     digitar(ctl<TDBEdit>("confwebporta"), "porta8080");
     digitar(ctl<TDBEdit>("conf_jasper_caminho"), "/srv/relatorios");
+    digitar(ctl<TDBEdit>("DBEdit1"), "/srv/tavoren");
     digitar(ctl<TDBEdit>("conf_perc_fat_cpf"), "12,5");
     ctl<TDBRadioGroup>("conf_tipo_frete_padrao")->Botao(1)->click();
     ctl<TDBRadioGroup>("confclipz")->Botao(0)->click();
@@ -130,10 +131,11 @@ TEST_F(ConfTest, SavedThroughTheScreenAndReadBack)
     EXPECT_EQ(m_dm->QueryConf.State(), TDataSetState::dsBrowse);
     const auto r = db().exec("select confportaria, confwebporta, conf_jasper_caminho, conf_perc_fat_cpf, "
                              "conf_tipo_frete_padrao, confclipz, conf_ordem_map, confhorariofimreceberfv, "
-                             "confmensnf, conf_obs_romaneio from conf where confempparcod = 1");
+                             "confmensnf, conf_obs_romaneio, confdirinst from conf where confempparcod = 1");
     EXPECT_EQ(r.text(0, 0), "S");
     EXPECT_EQ(r.text(0, 1), "PORTA8080"); // the screen's key filter folds to upper case
     EXPECT_EQ(r.text(0, 2), "/srv/relatorios"); // ... but not in the report path
+    EXPECT_EQ(r.text(0, 10), "/srv/tavoren"); // nor in the installation folder
     EXPECT_EQ(r.text(0, 3).toDouble(), 12.5);
     EXPECT_EQ(r.text(0, 4), "1");
     EXPECT_EQ(r.text(0, 5), "X");

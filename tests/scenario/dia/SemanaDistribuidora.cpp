@@ -43,6 +43,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
+#include <QTextEdit>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QProcess>
@@ -168,11 +170,19 @@ void TSemanaDistribuidora::comprar()
                           // Its numbering: the CT-e's layout, series 1 from number 1.
                           "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57');"
                           "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 57, 0, '1');"
-                          "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 700, 57);"
-                          // The bank slip offered to purchases (no register screen for the collection types).
-                          "update tc set tcdispcompra = 'S' where tccod = 2")
+                          "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 700, 57)")
                .arg(m_operacaoEntrada)}
         .ExecSQL();
+    // The installation's folder on the configuration screen: the entries' supplier files are kept under it.
+    m_pastaNFe = std::make_unique<QTemporaryDir>();
+    {
+        TDMConf dm;
+        auto f = std::make_unique<TFormConf>(&dm);
+        Mostrar(f.get());
+        f->tbAlterar->click();
+        Digitar(f.get(), "DBEdit1", m_pastaNFe->path());
+        Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("pasta de instalação"));
+    }
 
     // The purchase suggestion: the products short of stock first (the last three), then others by turns; each
     // supplier's share becomes its purchase orders.
@@ -330,11 +340,27 @@ QString TSemanaDistribuidora::nfeFornecedor(TCompra& c)
     n.Total.ICMSTot.vCOFINS = 0;
     n.Total.ICMSTot.vNF = 0;
     for (const TItemCompra& i : c.itens) {
-        TDetCollectionItem& d = nfe::teste::AdicionarItem(n, QString::number(i.produto), i.caixas, i.valorCaixa);
+        // The supplier's own code of the product, as its register of the product's suppliers holds it.
+        const QString codigo = valor(QStringLiteral("select fpecodproforn from fpe where fpeempparcod = 1 and fpeprocod = "
+                                                    ":0 and fpeforparcod = :1"),
+                                     QVariantList{i.produto, m_fornecedores.value(c.fornecedor)});
+        TDetCollectionItem& d = nfe::teste::AdicionarItem(n, codigo, i.caixas, i.valorCaixa);
         d.Prod.xProd = valor(QStringLiteral("select prodes from pro where procod = :0"), i.produto);
         d.Prod.NCM = valor(QStringLiteral("select proncm from pro where procod = :0"), i.produto);
         d.Prod.uCom = QStringLiteral("CX");
         d.Prod.uTrib = QStringLiteral("CX");
+    }
+    // Billed as ordered: the order's installments as the invoice's duplicates.
+    n.Cobr.Fat.nFat = QString::number(c.numero);
+    n.Cobr.Fat.vOrig = double(n.Total.ICMSTot.vNF);
+    n.Cobr.Fat.vLiq = double(n.Total.ICMSTot.vNF);
+    TQuery parcelas{QStringLiteral("select pcpgcod, pcpgdtvenc, pcpgvl from pcpg where pcpgpccod = :0 order by pcpgcod")};
+    parcelas.SetParams(c.pedido);
+    for (parcelas.Open(); !parcelas.Eof(); parcelas.Next()) {
+        TDupCollectionItem& d = *n.Cobr.Dup.Add();
+        d.nDup = parcelas.Fields(0).AsString().rightJustified(3, u'0');
+        d.dVenc = QDateTime(parcelas.Fields(1).AsDate(), QTime(0, 0));
+        d.vDup = parcelas.Fields(2).AsFloat();
     }
     n.pag[0].indPag = ipPrazo;
     n.pag[0].tPag = fpBoletoBancario;
@@ -367,8 +393,9 @@ QString TSemanaDistribuidora::nfeFornecedor(TCompra& c)
 }
 
 // The goods of a purchase order arrive with the supplier's NF-e file (checked each evening: schema, signature): the
-// invoice typed on the goods entry screen against its order, with its items, taxes, totals, access key and the
-// order's installments, and saved: into stock (blocked until released) and payables.
+// file imported on the goods entry screen ("Capturar XML": its supplier, items in the supplier's box of 12, taxes,
+// totals, key and duplicates), the order it delivers given, and the entry saved: the order closed, the goods into
+// stock (blocked until released) and payables, the file kept in the installation's entries folder.
 void TSemanaDistribuidora::receber(TCompra& c)
 {
     c.xml = nfeFornecedor(c);
@@ -376,50 +403,47 @@ void TSemanaDistribuidora::receber(TCompra& c)
         return;
     Como("tavoren", 2);
     TOperadorDia operador;
-    operador.janelas.insert(QStringLiteral("FormL"), EscolherCaixa12);
     QPointer<TFormNF> f = Abrir<TFormNF>("confnf");
-    DigitarNotaEntrada(f, m_operacaoEntrada,
-                       valor(QStringLiteral("select parcnpjcpf from par where parcod = :0"),
-                             m_fornecedores.value(c.fornecedor)),
-                       c.numero, c.pedido);
-    double total = 0, icms = 0;
-    for (const TItemCompra& i : c.itens) {
-        DigitarItemEntrada(f, i.produto, i.caixas, Decimal(i.valorCaixa));
-        total += i.caixas * i.valorCaixa;
-        icms += qRound(i.caixas * i.valorCaixa * 18) / 100.0;
-    }
-    if (f->QueryNFI.RecordCount() != c.itens.size())
-        falha(QStringLiteral("entrada da nota %1: %2 itens digitados (%3)")
+    Clicar(f, "tbNovo");
+    f->QueryNF[u"nfopnfcod"].SetAsInteger(m_operacaoEntrada);
+    if (!importarNFe(f, operador, c)) {
+        falha(QStringLiteral("NF-e do fornecedor %1 não importada: %2 %3")
                   .arg(c.numero)
-                  .arg(f->QueryNFI.RecordCount())
-                  .arg(operador.mensagens.join(QStringLiteral(" / "))));
-    // The invoice's totals and access key, as printed on it.
-    TDataSet& nf = f->QueryNF;
-    nf[u"nfvl"].SetAsFloat(total);
-    nf[u"nfvlpro"].SetAsFloat(total);
-    nf[u"nfbcicms"].SetAsFloat(total);
-    nf[u"nfvlicms"].SetAsFloat(icms);
-    if (!f->QueryNFE.IsEditing())
-        f->QueryNFE.Edit();
-    f->QueryNFE[u"nfechave"].SetAsString(c.chave);
-    // The order's installments.
-    TQuery parcelas{QStringLiteral("select pcpgcod, pcpgtccod, replace(pcpgvl::numeric(15,2)::text, '.', ','), "
-                                   "to_char(pcpgdtvenc, 'DD/MM/YYYY') from pcpg where pcpgpccod = :0 order by pcpgcod")};
-    parcelas.SetParams(c.pedido);
-    for (parcelas.Open(); !parcelas.Eof(); parcelas.Next()) {
-        Componente<QLineEdit>(f, "EditCprpgCod")->setText(parcelas.Fields(0).AsString());
-        Componente<QLineEdit>(f, "EditTCCod")->setText(parcelas.Fields(1).AsString());
-        Componente<QLineEdit>(f, "EditCprpgValor")->setText(parcelas.Fields(2).AsString());
-        Componente<QLineEdit>(f, "MkVenc")->setText(parcelas.Fields(3).AsString());
-        f->IncluiCondicoes();
+                  .arg(operador.mensagens.join(QStringLiteral(" / ")),
+                       Componente<QTextEdit>(f, "RichEditXML")->toPlainText().right(800)));
+        delete f.data();
+        return;
     }
+    f->QueryNF[u"nfpccod"].SetAsInteger(c.pedido);
+    f->DBEditPedExit();
     operador.mensagens.clear();
     Clicar(f, "tbGravar");
     if (operador.mensagens.contains(QStringLiteral("Nota fiscal gravada com sucesso!")))
         c.nota = f->QueryNF[u"nfcod"].AsInteger();
     else
-        falha(QStringLiteral("entrada da nota %1: %2").arg(c.numero).arg(operador.mensagens.join(QStringLiteral(" / "))));
+        falha(QStringLiteral("entrada da nota %1: %2 %3")
+                  .arg(c.numero)
+                  .arg(operador.mensagens.join(QStringLiteral(" / ")), f->Relatorio().join(u' ').right(800)));
     delete f.data();
+}
+
+// The supplier's file chosen in the dialog of "Capturar XML": true when the screen took it without critiques.
+bool TSemanaDistribuidora::importarNFe(TFormNF* f, TOperadorDia& operador, const TCompra& c)
+{
+    const QString arquivo = m_pastaNFe->filePath(QStringLiteral("NFe%1.xml").arg(c.chave));
+    if (!QFile::exists(arquivo)) {
+        QFile a(arquivo);
+        if (!a.open(QIODevice::WriteOnly) || a.write(c.xml.toUtf8()) < 0)
+            return false;
+    }
+    operador.janelas.insert(QStringLiteral("DialogoArquivo"), [arquivo](QWidget& w) {
+        static_cast<QFileDialog&>(w).selectFile(arquivo);
+        return int(QDialog::Accepted);
+    });
+    operador.mensagens.clear();
+    Clicar(f, "bbCapturarXML");
+    return operador.mensagens.contains(QStringLiteral("Nenhuma crítica encontrada. Arquivo importado com sucesso! "
+                                                      "Confirme as informações na tela e clique em gravar."));
 }
 
 // The day's entries released into stock on the entry update screen: every pending one marked and released, their
@@ -453,15 +477,25 @@ void TSemanaDistribuidora::liberarEntradas()
     delete f.data();
 }
 
-// The first supplier invoice offered again on the goods entry screen: refused as the screen says.
+// The first supplier invoice offered again on the goods entry screen: its file imported again, and its number
+// typed, each refused as the screen says.
 void TSemanaDistribuidora::notaRepetida()
 {
-    if (m_compras.isEmpty())
+    if (m_compras.isEmpty() || !m_compras.first().nota)
         return;
     Como("tavoren", 2);
     TOperadorDia operador;
     const TCompra& c = m_compras.first();
     QPointer<TFormNF> f = Abrir<TFormNF>("confnf");
+    Clicar(f, "tbNovo");
+    f->QueryNF[u"nfopnfcod"].SetAsInteger(m_operacaoEntrada);
+    const bool importada = importarNFe(f, operador, c);
+    const QString critica = QStringLiteral("! NOTA: %1 JÁ CADASTRADA NA BASE DE DADOS.").arg(c.numero);
+    if (importada || !Componente<QTextEdit>(f, "RichEditXML")->toPlainText().contains(critica))
+        falha(QStringLiteral("NF-e do fornecedor importada de novo: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    else
+        m_mensagemRepetida << critica;
+    f->QueryNF.Cancel();
     Clicar(f, "tbNovo");
     f->QueryNF[u"nfopnfcod"].SetAsInteger(m_operacaoEntrada);
     f->EditCNPJ->setText(valor(QStringLiteral("select parcnpjcpf from par where parcod = :0"),
@@ -471,9 +505,10 @@ void TSemanaDistribuidora::notaRepetida()
     f->QueryNF[u"nfnum"].SetAsInteger(c.numero);
     operador.mensagens.clear();
     f->DBEditNFNumExit();
-    m_mensagemRepetida = operador.mensagens;
     if (!operador.mensagens.contains(QStringLiteral("Nota Fiscal já cadastrada.")))
         falha(QStringLiteral("nota do fornecedor oferecida de novo: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    else
+        m_mensagemRepetida << QStringLiteral("Nota Fiscal já cadastrada.");
     f->QueryNF.Cancel();
     delete f.data();
 }
@@ -1085,10 +1120,18 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
              valor(QStringLiteral("select count(*) from (select 1 from pc having count(*) > 0 and max(pccod) - min(pccod) "
                                   "+ 1 <> count(*)) s")),
              QStringLiteral("0"));
-    // Every supplier NF-e of the week valid against the schemas and its signature verified by xmlsec1.
+    // Every supplier NF-e of the week valid against the schemas and its signature verified by xmlsec1; the file of
+    // each entry kept as it came in the installation's entries folder.
     for (const TCompra& c : m_compras) {
         if (c.xml.isEmpty())
             continue;
+        if (c.nota) {
+            QDirIterator it(m_pastaNFe->filePath(QStringLiteral("XML_AUTOMATICO")), {c.chave + QStringLiteral("-nfe.xml")},
+                            QDir::Files, QDirIterator::Subdirectories);
+            QFile guardado(it.hasNext() ? it.next() : QString());
+            if (!guardado.open(QIODevice::ReadOnly) || guardado.readAll() != c.xml.toUtf8())
+                falha(QStringLiteral("NF-e do fornecedor %1 não guardada como veio").arg(c.numero));
+        }
         const QString erros = nfe::teste::ErrosSchema(c.xml);
         if (!erros.isEmpty())
             falha(QStringLiteral("NF-e do fornecedor %1 fora do schema: %2").arg(c.numero).arg(erros.left(300)));

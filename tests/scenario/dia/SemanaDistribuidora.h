@@ -13,12 +13,17 @@
 namespace tavoren::test {
 class TImpressoraSimulada;
 }
+namespace tavoren {
+class TFormNF;
+}
 namespace tavoren::test {
 class AutoridadeFiscalTeste;
 }
 class QTemporaryDir;
 
 namespace tavoren::cenario {
+
+class TOperadorDia;
 
 class TSemanaDistribuidora : public TDiaDistribuidora {
 public:
@@ -60,6 +65,7 @@ private:
     // The supplier's NF-e of a purchase: written and signed with the supplier's certificate.
     QString nfeFornecedor(TCompra& compra);
     void receber(TCompra& compra);
+    bool importarNFe(TFormNF* tela, TOperadorDia& operador, const TCompra& compra);
     void notaRepetida();
     void entradaInterrompida();
     void liberarEntradas();
@@ -96,6 +102,7 @@ private:
     QList<int> m_cupons; // the coupons' invoices
     QList<int> m_ctes;
     QStringList m_xmlsCTe; // each CT-e as signed
+    std::unique_ptr<QTemporaryDir> m_pastaNFe;                    // the suppliers' files, the installation's folder
     std::unique_ptr<QTemporaryDir> m_pastaCTe;                    // the program's folder of the CT-e steps
     std::unique_ptr<test::AutoridadeFiscalTeste> m_sefazCTe;       // the tax authority stand-in
     int m_ctesAutorizados = 0, m_cteCancelado = 0;
