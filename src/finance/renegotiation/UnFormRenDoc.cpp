@@ -616,10 +616,7 @@ bool TFormRenDoc::ValidarRenegociacao()
     {
         TControlesDesligados guarda(QueryDocRen);
         for (QueryDocRen.First(); !QueryDocRen.Eof() && !falhou; QueryDocRen.Next()) {
-            const QString tipoDoc =
-                AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod=:0"), QueryDocRen[u"doctccod"].AsInteger())
-                    .toString()
-                    .trimmed();
+            const QString tipoDoc = DocumentoTipoCobranca(QueryDocRen[u"doctccod"].AsInteger());
             const auto exigir = [&](const char* campo, const char* mensagem) {
                 if (falhou || !QueryDocRen[QString::fromLatin1(campo)].AsString().trimmed().isEmpty())
                     return;

@@ -30,8 +30,7 @@ void ValidarNumeroCheque(TField& Numero, int TipoCobranca, TField& Banco, TField
 {
     if (UltimoNumeroDocumento().isEmpty())
         return;
-    if (AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod=:0"), TipoCobranca).toString().trimmed() !=
-        QLatin1String("CH"))
+    if (DocumentoTipoCobranca(TipoCobranca) != QLatin1String("CH"))
         return;
     const QString texto = Numero.AsString();
     if (FormaDeBanda(texto)) {

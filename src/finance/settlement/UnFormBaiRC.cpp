@@ -497,8 +497,7 @@ void TFormBaiRC::aoMudarCodigos(TField& Campo)
         QueryDoc[u"conta"].SetAsString(Lookups::Conta.Descricao(codigo));
     else {
         QueryDoc[u"cobranca"].SetAsString(Lookups::TipoCobranca.Descricao(codigo));
-        QueryDoc[u"cob"].SetAsString(AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod = :0"), codigo)
-                                         .toString());
+        QueryDoc[u"cob"].SetAsString(DocumentoTipoCobranca(codigo));
     }
 }
 

@@ -228,6 +228,15 @@ QString DescricaoOperacaoNota(TDatabase& Banco, const QVariant& Operacao)
     return AbrirConsultaValor(Banco, QStringLiteral("select opnfdes from opnf where opnfcod = :0"), Operacao).toString();
 }
 
+QString DocumentoTipoCobranca(const QVariant& TipoCobranca) { return DocumentoTipoCobranca(dbkuo(), TipoCobranca); }
+
+QString DocumentoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select tctdoc from tc where tccod = :0"), TipoCobranca)
+        .toString()
+        .trimmed();
+}
+
 bool EmpresaAproveitaCreditoPisCofins()
 {
     return AbrirConsultaValor(QStringLiteral("select empaprovcredpiscofins from emp where empparcod = :0"),

@@ -56,6 +56,10 @@ QVariant ValorConf(TDatabase& Banco, const QString& Coluna, const QVariant& Empr
 // An invoice operation's description (opnf.opnfdes; '' for an unknown operation), on dbkuo unless a connection is named.
 QString DescricaoOperacaoNota(const QVariant& Operacao);
 QString DescricaoOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
+// A collection type's kind of document (tc.tctdoc: "BO", "CH", "DH" ...), trimmed; '' for an unknown type. On dbkuo
+// unless a connection is named.
+QString DocumentoTipoCobranca(const QVariant& TipoCobranca);
+QString DocumentoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca);
 // Whether the logged company takes PIS/COFINS credit on its entries (emp.empaprovcredpiscofins "S").
 bool EmpresaAproveitaCreditoPisCofins();
 // The last closing of a cash desk by one company (null when it never closed it); the settlement and the

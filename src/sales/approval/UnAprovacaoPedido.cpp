@@ -208,10 +208,7 @@ void TAprovacaoPedido::verificarAprovacao(const TResultadoAprovacao& r)
     const double minimo =
         CustoBoletoCliente(m_banco, m_cliente) * ContarParcelasPlanoPagamento(m_plano);
     if (minimo > 0
-        && AbrirConsultaValor(m_banco, QStringLiteral("select tctdoc from tc where tccod=:0"), m_cobranca)
-                   .toString()
-                   .trimmed()
-               == QLatin1String("BO")
+        && DocumentoTipoCobranca(m_banco, m_cobranca) == QLatin1String("BO")
         && r.ValorAtendido < minimo)
         throw EAprovacaoPedido("O valor atendido neste pedido é insuficiente para pagamento boleto.");
 }

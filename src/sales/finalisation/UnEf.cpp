@@ -949,10 +949,7 @@ void TFormEf::QueryDocBeforePost(TDataSet& D)
         recusar(D[u"docv"], QStringLiteral("O valor do Documento deve ser maior que zero."));
     if (D[u"docdvenco"].IsNull())
         D[u"docdvenco"].SetValue(D[u"docdvenc"].Value());
-    const QString tdoc = AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod = :0"),
-                                            D[u"doctccod"].AsInteger())
-                             .toString()
-                             .trimmed();
+    const QString tdoc = DocumentoTipoCobranca(D[u"doctccod"].AsInteger());
     D[u"tctdoc"].SetAsString(tdoc);
     if (tdoc == QLatin1String("BO") && D[u"docnum"].AsString().isEmpty())
         D[u"docnum"].SetAsString(D[u"doc_notafiscal"].AsString());

@@ -699,10 +699,7 @@ void TFormPV::validarGravacao()
         const QDate hoje = ObterDataHoraServidor().date();
         QPvPlpg.VisitarRegistros([&](bool) {
             const QDate vencimento = QPvPlpg[u"pvplpgdtvenc"].AsDateTime().date();
-            const QString documento = AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod = :0"),
-                                                         QPvPlpg[u"pvplpgtccod"].AsInteger())
-                                          .toString()
-                                          .trimmed();
+            const QString documento = DocumentoTipoCobranca(QPvPlpg[u"pvplpgtccod"].AsInteger());
             if (QPvPlpg[u"pvplpgtccod"].AsInteger() <= 0)
                 throw EGravacaoPedido("Informe a Cobrança.");
             if (QPvPlpg[u"pvplpgdtvenc"].IsNull() || !vencimento.isValid() || vencimento.year() <= 1500)

@@ -64,8 +64,7 @@ bool ValidarValorMinimoBoleto(bool Verificar, int TipoCobranca, int Cliente, dou
 {
     if (!Verificar)
         return true;
-    if (AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod = :0"), TipoCobranca).toString()
-        != QLatin1String("BO"))
+    if (DocumentoTipoCobranca(TipoCobranca) != QLatin1String("BO"))
         return true;
     const double minimo =
         AbrirConsultaValor(QStringLiteral("select cli_valorminbol from cli where cliparcod = :0"), Cliente).toDouble();
