@@ -265,7 +265,7 @@ void TFormUsr::QueryUsrAfterDelete(TDataSet&)
     TControleTransacao::Iniciar(this);
     try {
         QueryUsr.ApplyUpdates();
-        ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0"), m_excluidoLogin);
+        ExcluirDireitosUsuario(m_excluidoLogin);
         ExecutarComando(QStringLiteral("delete from privesp where privespusucod = :0"), m_excluidoFuncionario);
         ExecutarComando(QStringLiteral("delete from usuemp where usuempfunparcod = :0"), m_excluidoFuncionario);
         TControleTransacao::Confirmar(this);
@@ -442,8 +442,7 @@ void TFormUsr::gravarDireitosTelas(const QString& login)
         if (!e)
             continue;
         if (NoMarcado(no) && no->childCount() == 0) {
-            if (ExisteRegistro(QStringLiteral("Select privmenuform from priv where privmenuform = :0 and privusulogin = :1"),
-                               QVariantList{e->menuform, login}))
+            if (UsuarioTemRotina(login, e->menuform))
                 ExecutarComando(QStringLiteral("update priv set priva = :0, privi = :1, prive = :2 where privusulogin = "
                                                ":3 and privmenuform = :4"),
                                 QVariantList{e->priva, e->privi, e->prive, login, e->menuform});

@@ -1,6 +1,7 @@
 #include "UnServicoUsrCopiarPermissoes.h"
 
 #include "EventosConsulta.h"
+#include "EventosPermissao.h"
 #include "UnControleTransacao.h"
 
 #include <stdexcept>
@@ -23,7 +24,7 @@ void TServicoUsrCopiarPermissoes::Copiar(bool Adicionar)
         return;
     TControleTransacao::Executar(this, [&] {
         if (!Adicionar)
-            ExecutarComando(QStringLiteral(" delete from priv where privusulogin = :0"), FLoginDestino);
+            ExcluirDireitosUsuario(FLoginDestino);
         ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) "
                                        "select cast(:destino as varchar(15)), o.priva, o.privi, o.prive, o.privmenuform from priv o "
                                        "where o.privusulogin = :origem and not exists (select 1 from priv d where "

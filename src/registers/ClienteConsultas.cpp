@@ -116,6 +116,12 @@ QVariant CreditoCliente(int Cliente)
     return AbrirConsultaValor(QStringLiteral("select clicred from cli where cliparcod = :0"), Cliente);
 }
 
+double LimiteDisponivelCliente(int Empresa, int Cliente)
+{
+    return AbrirConsultaValor(QStringLiteral("select f_calc_clilimdisp(:0,:1)"), QVariantList{Empresa, Cliente})
+        .toDouble();
+}
+
 QColor CorTituloExtrato(int Atraso, bool Pago, int Avalista)
 {
     QColor cor;

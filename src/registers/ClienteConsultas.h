@@ -26,6 +26,8 @@ class TFormCli;
 
 // The client's credit balance (clicred; null when it has none).
 QVariant CreditoCliente(int Cliente);
+// The credit limit a client (or guarantor) still has in a company (f_calc_clilimdisp).
+double LimiteDisponivelCliente(int Empresa, int Cliente);
 
 // The statement's text colour of a title: overdue and unpaid red, paid green, paid late fuchsia, with a guarantor
 // purple (the last that matches wins); invalid when none.

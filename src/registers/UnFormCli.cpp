@@ -224,11 +224,9 @@ void TFormCli::AoCarregar(int codigo)
     const bool ativo = !QueryPar.Active() || QueryPar.IsEmpty() || QueryPar[u"parsit"].AsString() == QLatin1String("A");
     CliRGSituacao->findChild<QRadioButton*>(ativo ? QStringLiteral("CliRGSituacao_0") : QStringLiteral("CliRGSituacao_1"))
         ->setChecked(true);
-    EditLimiteDisp->setText(codigo > 0 ? FormatFloat(QStringLiteral("#,##0.00"),
-                                                     AbrirConsultaValor(QStringLiteral("select f_calc_clilimdisp(:0,:1)"),
-                                                                        QVariantList{Sessao().Empresa, codigo})
-                                                         .toDouble())
-                                       : QString());
+    EditLimiteDisp->setText(
+        codigo > 0 ? FormatFloat(QStringLiteral("#,##0.00"), LimiteDisponivelCliente(Sessao().Empresa, codigo))
+                   : QString());
     CliDGLog.Guardar(d);
 }
 

@@ -74,4 +74,12 @@ bool DebitarCreditoCliente(TDatabase& Banco, int Cliente, const QString& Valor)
     return r.commandTuples().toInt() > 0;
 }
 
+bool CreditarCliente(TDatabase& Banco, int Cliente, const QString& Valor)
+{
+    const pg::Result r = ExecutarSQL(Banco, QStringLiteral("update cli set clicred = coalesce(clicred, 0) + :0 where "
+                                                           "cliparcod = :1"),
+                                     {Valor, Cliente});
+    return r.commandTuples().toInt() > 0;
+}
+
 } // namespace tavoren

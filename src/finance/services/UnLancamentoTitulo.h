@@ -43,5 +43,7 @@ void GravarHistoricoTitulo(TDatabase& Banco, int Empresa, int Titulo, int Usuari
 void CancelarParcelasConta(TDatabase& Banco, int Empresa, int Conta);
 // The client's credit lowered by `Valor` (a number as text, "10.00"); false, nothing lowered, when the credit is less.
 bool DebitarCreditoCliente(TDatabase& Banco, int Cliente, const QString& Valor);
+// The client's credit raised by `Valor` (a number as text); false when there is no such client.
+bool CreditarCliente(TDatabase& Banco, int Cliente, const QString& Valor);
 
 } // namespace tavoren

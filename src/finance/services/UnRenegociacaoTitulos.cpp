@@ -35,8 +35,7 @@ bool Marcado(TDatabase& Banco, const char* Coluna, int TipoCobranca)
 void MoverCredito(TDatabase& Banco, const TRenegociacao& R, int Cliente, TDecimal Valor, QChar Tipo, int Titulo)
 {
     if (Tipo == QLatin1Char('C'))
-        ExecutarSQL(Banco, QStringLiteral("update cli set clicred = coalesce(clicred, 0) + :0 where cliparcod = :1"),
-                    {Valor.Texto(), Cliente});
+        CreditarCliente(Banco, Cliente, Valor.Texto());
     else {
         if (!DebitarCreditoCliente(Banco, Cliente, Valor.Texto()))
             Recusar(QStringLiteral("Crédito insuficiente para esse cliente. "));

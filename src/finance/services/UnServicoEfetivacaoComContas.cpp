@@ -551,10 +551,7 @@ void TServicoEfetivacaoComContas::LancarCreditoCliente(TDataSet& D)
 {
     const TDecimal valor = DecimalCampo(D, QStringLiteral("doclanccredcli"));
     const int cliente = D[u"docdevparcod"].AsInteger();
-    const pg::Result r = ExecutarSQL(Banco, QStringLiteral("update cli set clicred = coalesce(clicred, 0) + :0 "
-                                                           "where cliparcod =:1 "),
-                                     {valor.Texto(), cliente});
-    if (r.commandTuples() == QLatin1String("0"))
+    if (!CreditarCliente(Banco, cliente, valor.Texto()))
         Recusar(QStringLiteral("Cliente %1 não encontrado para lançar o crédito.").arg(cliente));
     ExecutarSQL(Banco, QStringLiteral("insert into clicred (clicredcod, clicredcliparcod, clicredv, clicreddlanc, "
                                       "clicredfunparcod, clicredtipo, clicredobs, clicreddoccod) "

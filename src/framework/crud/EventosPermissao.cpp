@@ -118,8 +118,18 @@ bool PodeAbrirTela(const QString& MenuForm)
 {
     if (Sessao().Suporte())
         return true;
-    return ExisteRegistro(QStringLiteral("select privmenuform from priv where privmenuform = :0 and privusulogin =:1 "),
-                          QVariantList{MenuForm, Sessao().Login});
+    return UsuarioTemRotina(Sessao().Login, MenuForm);
+}
+
+bool UsuarioTemRotina(const QString& Login, const QString& MenuForm)
+{
+    return ExisteRegistro(QStringLiteral("select privmenuform from priv where privmenuform = :0 and privusulogin = :1"),
+                          QVariantList{MenuForm, Login});
+}
+
+void ExcluirDireitosUsuario(const QString& Login)
+{
+    ExecutarComando(QStringLiteral("delete from priv where privusulogin = :0"), Login);
 }
 
 void ObterPermissoesTela(bool& Inserir, bool& Alterar, bool& Excluir, const QString& Letras)

@@ -54,6 +54,10 @@ struct TUsuarioConferido {
 TUsuarioConferido ConferirUsuario(TDatabase& Banco, int Empresa, const QString& Login, const QString& Senha);
 // Whether the logged-in user may open the screen key at all: a priv row of Sessao().Login (the support login: yes).
 bool PodeAbrirTela(const QString& MenuForm);
+// Whether a login has a priv row for the screen key.
+bool UsuarioTemRotina(const QString& Login, const QString& MenuForm);
+// Every priv row of a login deleted.
+void ExcluirDireitosUsuario(const QString& Login);
 // Grants every program-wide right to the support login, then withdraws the letters.
 void AjustarPermissoesTela(const QString& Letras = {});
 

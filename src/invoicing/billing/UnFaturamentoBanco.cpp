@@ -73,6 +73,11 @@ int PedidoIndice(int Empresa, int Pedido)
     if (!ExisteRegistro(QStringLiteral("select pvcod from pv where pvindice>0 and pvcod=:0 and pvempparcod=:1"),
                         QVariantList{Pedido, Empresa}))
         return 0;
+    return GerarPedidoIndice(Pedido);
+}
+
+int GerarPedidoIndice(int Pedido)
+{
     return AbrirConsultaValor(QStringLiteral("select f_gerar_pedido_indice(:0)"), Pedido).toInt();
 }
 

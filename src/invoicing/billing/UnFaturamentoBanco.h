@@ -49,6 +49,8 @@ TNotaFaturada FaturarPedidoBanco(int Empresa, int Pedido, const TDadosFaturament
 
 // The companion order of an order whose index is above zero (f_gerar_pedido_indice); 0 when it has none.
 int PedidoIndice(int Empresa, int Pedido);
+// The companion order f_gerar_pedido_indice makes (or finds) for an order whose index is above zero.
+int GerarPedidoIndice(int Pedido);
 
 // A load in 'MT' made for one order (its number from the company's load numbering, ProximoNumeroCarga), the order
 // tied to it; its code. The run takes the load numbering before its orders (TravarPedidosFaturamento).

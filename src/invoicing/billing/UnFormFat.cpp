@@ -399,9 +399,7 @@ bool TFormFat::faturar(int codigo)
                                       "pvcod"));
         indices.Open(codigo);
         for (indices.First(); !indices.Eof(); indices.Next()) {
-            const int companheiro =
-                AbrirConsultaValor(QStringLiteral("select f_gerar_pedido_indice(:0)"), indices[u"pvcod"].AsInteger())
-                    .toInt();
+            const int companheiro = GerarPedidoIndice(indices[u"pvcod"].AsInteger());
             faturarPedido(companheiro, indices[u"pvempparcod"].AsInteger(), dados, saida);
         }
         // The reservations are recomputed from the orders: once, after the last invoice, gives what once per order

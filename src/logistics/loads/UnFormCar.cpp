@@ -447,10 +447,7 @@ void TFormCar::DBEditMotExit()
     const int motorista = DM.QCar[u"carmotparcod"].AsInteger();
     if (motorista <= 0)
         return;
-    const int dias =
-        AbrirConsultaValor(QStringLiteral("select coalesce(confbloqmotefetpend,0) from conf where confempparcod = :0"),
-                           Sessao().Empresa)
-            .toInt();
+    const int dias = ValorConf(QStringLiteral("confbloqmotefetpend")).toInt();
     QString recusa;
     const ModeloMotorista modelo(motorista);
     if (dias > 0 && modelo.PossuiPendenciaAcerto(dias) && modelo.EstaBloqueado())

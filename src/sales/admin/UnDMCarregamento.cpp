@@ -4,6 +4,7 @@
 #include "EventosConsulta.h"
 #include "Sessao.h"
 #include "UnExcecaoDataSet.h"
+#include "UnServicoCarregamento.h"
 
 #include <cmath>
 
@@ -57,7 +58,7 @@ TDMCarregamento::TDMCarregamento(QObject* Dono, TDatabase& Banco)
         } else if (d.State() == TDataSetState::dsInsert) {
             d[u"carcadusuparcod"].SetAsInteger(Sessao().Usuario);
             d[u"carcadhorario"].SetAsDateTime(QDateTime::currentDateTime());
-            d[u"carcod"].SetAsInteger(AbrirConsultaValor(Banco, QStringLiteral("select nextval ('car_carcod_seq')")).toInt());
+            d[u"carcod"].SetAsInteger(NovoCodigoCarga(Banco));
         }
     };
     // A deletion is written at once.

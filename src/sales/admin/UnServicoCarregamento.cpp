@@ -22,6 +22,11 @@ void LigarPedidoCarga(int Carga, int Pedido, int Empresa, TDatabase& Banco)
                     QVariantList{Carga, Pedido, Empresa});
 }
 
+int NovoCodigoCarga(TDatabase& Banco)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select nextval('car_carcod_seq')")).toInt();
+}
+
 QList<int> TravarPedidosCarga(int Carga, int Empresa, TDatabase& Banco)
 {
     TQuery trava(QStringLiteral("select pvcod from pv where pvcarcod = :0 and pvempparcod = :1 order by pvcod "
@@ -52,7 +57,7 @@ TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TD
     static const char dono = 0;
     TControleTransacao::Executar(Banco, &dono, [&] {
         r.Numero = ProximoNumeroCarga(Carga.Empresa, Banco);
-        r.Carga = AbrirConsultaValor(Banco, QStringLiteral("select nextval ('car_carcod_seq')")).toInt();
+        r.Carga = NovoCodigoCarga(Banco);
         const QDateTime agora = ObterDataHoraServidor(Banco);
         ExecutarComando(Banco,
                         QStringLiteral("insert into car (carcod, carempparcod, carnum, carsta, caracao, cartf, carveicod, "
@@ -83,10 +88,7 @@ TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TD
                 recusados << QString::number(pedido);
         }
         // A driver with an old unsettled load is blocked by the load saved for him (he is refused from the next one).
-        const int dias = AbrirConsultaValor(Banco, QStringLiteral("select coalesce(confbloqmotefetpend, 0) from conf "
-                                                                  "where confempparcod = :0"),
-                                            Carga.Empresa)
-                             .toInt();
+        const int dias = ValorConf(Banco, QStringLiteral("confbloqmotefetpend"), Carga.Empresa).toInt();
         if (recusados.isEmpty() && Carga.Motorista > 0 && ModeloMotorista(Carga.Motorista, Banco).PossuiPendenciaAcerto(dias))
             ModeloMotorista(Carga.Motorista, Banco).Bloquear();
         if (!recusados.isEmpty())

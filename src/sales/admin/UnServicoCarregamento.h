@@ -44,6 +44,8 @@ int ProximoNumeroCarga(int Empresa, TDatabase& Banco = dbkuo());
 void BloquearNumeracaoCarga(int Empresa, TDatabase& Banco = dbkuo());
 // The load marked assembled ("MT") with its history text, by `Usuario`.
 void MarcarCargaMontada(TDatabase& Banco, int Empresa, int Carga, const QString& Historico, const QVariant& Usuario);
+// A new load's code (car_carcod_seq).
+int NovoCodigoCarga(TDatabase& Banco);
 // The order put on the load.
 void LigarPedidoCarga(int Carga, int Pedido, int Empresa, TDatabase& Banco = dbkuo());
 // The load's orders locked (for update) in code order, the order in which every path over a load takes them; their

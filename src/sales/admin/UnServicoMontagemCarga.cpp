@@ -76,7 +76,7 @@ TCargaGravada GravarMontagemCarga(const TMontagemCarga& Montagem, TDatabase& Ban
         if (Montagem.Carga <= 0) {
             // The numbering lock first, then the load and its orders.
             r.Numero = ProximoNumeroCarga(Montagem.Empresa, Banco);
-            r.Carga = AbrirConsultaValor(Banco, QStringLiteral("select nextval('car_carcod_seq')")).toInt();
+            r.Carga = NovoCodigoCarga(Banco);
             ExecutarComando(
                 Banco,
                 QStringLiteral("insert into car (carcod, carempparcod, carnum, carsta, caracao, carveicod, carmotparcod, "

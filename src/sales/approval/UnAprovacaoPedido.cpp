@@ -238,8 +238,7 @@ void TAprovacaoPedido::registrarHistorico(const TResultadoAprovacao& r)
         if (r.ItensAtendidos > 0) {
             inserir(QStringLiteral("AA"), QStringLiteral("Pedido Aceito e Aprovado"));
             if (m_tipoOperacao == QLatin1String("VE") || m_tipoOperacao == QLatin1String("VV"))
-                ExecutarComando(m_banco, QStringLiteral("update cli set cliultpvcod = :0 where cliparcod = :1"),
-                                QVariantList{m_pedido, m_cliente});
+                GravarUltimoPedidoCliente(m_banco, m_cliente, m_pedido);
         } else {
             inserir(QStringLiteral("RE"), QStringLiteral("Pedido Recusado"));
         }

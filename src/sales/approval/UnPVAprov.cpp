@@ -1,6 +1,7 @@
 #include "UnPVAprov.h"
 
 #include "CatalogoLookups.h"
+#include "ClienteConsultas.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "EventosDocumento.h"
@@ -284,9 +285,7 @@ void TFormPVAprov::MostrarPedido()
         const int avalista = QueryPV[u"pvavalparcod"].AsInteger();
         const int devedor = avalista >= 1 ? avalista : QueryPV[u"pvcliparcod"].AsInteger();
         definirEdit("EditLimiteDisp",
-                    dinheiro(AbrirConsultaValor(QStringLiteral("select f_calc_clilimdisp(:0,:1)"),
-                                                QVariantList{Sessao().Empresa, devedor})
-                                 .toDouble()));
+                    dinheiro(LimiteDisponivelCliente(Sessao().Empresa, devedor)));
     } else {
         definirEdit("EditLimiteDisp", QString());
     }
@@ -539,7 +538,7 @@ bool TFormPVAprov::validarAntesDeGravar()
     if (m_novo && !ValidarCodigoRemoto())
         return false;
     // 10. Price columns.
-    pv[u"pvclpcod"].SetAsInteger(AbrirConsultaValor(QStringLiteral("select ppclpcod from pp where ppcod=:0"), plano).toInt());
+    pv[u"pvclpcod"].SetAsInteger(ColunaPrecoPlano(plano));
     const TCondicaoPrecoPlano condicao = ObterCondicaoPrecoPlano(cliente, plano, m_livro);
     if (condicao.Coluna != 0) {
         pv[u"pvclpcodate"].SetAsInteger(condicao.Coluna);

@@ -3,6 +3,7 @@
 #include "EventosConsulta.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
+#include "UnGravacaoPedido.h"
 #include "UnServicoCarregamento.h"
 
 namespace tavoren {
@@ -70,7 +71,7 @@ TResultadoGravacaoBalcao TGravacaoPVBalcao::Gravar(const std::function<void()>& 
                         QStringLiteral("update descontopv set descpvsta = 'U' where descpvcod = (select pvdescpvcod "
                                        "from pv where pvcod = :0 and pvempparcod = :1 and pvdescpvcod > 0)"),
                         QVariantList{m_pedido, m_empresa});
-        ExecutarComando(m_banco, QStringLiteral("select f_ratear_frete_pedido(:0)"), m_pedido);
+        RatearFretePedido(m_banco, m_pedido);
         // The reservation follows the status now stored ("AB" and "MP" hold stock as "AA" does).
         gravacao.AtualizarReserva();
         gravacao.RegistrarItensExcluidos(m_opcoes.ItensCapturados);

@@ -2,6 +2,7 @@
 
 #include "Arredondamento.h"
 #include "CatalogoLookups.h"
+#include "ClienteConsultas.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
 #include "EventosDocumento.h"
@@ -379,10 +380,7 @@ void TFormPV::mostrarDescricoes()
                                            : QString());
     // 5. Available credit, the summary bar, the price book and whether the delivery address shows.
     definirTexto(this, "EditLimiteDisp",
-                 cliente > 0 ? dinheiro(AbrirConsultaValor(QStringLiteral("select f_calc_clilimdisp(:0,:1)"),
-                                                           QVariantList{empresa, cliente})
-                                            .toDouble())
-                             : QString());
+                 cliente > 0 ? dinheiro(LimiteDisponivelCliente(empresa, cliente)) : QString());
     definirTexto(this, "EditResCliCod", cliente > 0 ? QString::number(cliente) : QString());
     definirTexto(this, "EditResCliDes", findChild<QLineEdit*>(QStringLiteral("EditCliDes"))->text());
     definirTexto(this, "EditResFan", findChild<QLineEdit*>(QStringLiteral("EditCliFan"))->text());
@@ -635,7 +633,7 @@ void TFormPV::tbGravarClick()
             m_marca.LiberarNaGravacao();
             ExecutarComando(QStringLiteral("update cli set clibloqauto='S' where cliparcod=:0"),
                             QueryPV[u"pvcliparcod"].AsInteger());
-            ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0)"), pedido);
+            RatearFretePedido(dbkuo(), pedido);
             gravacao.AtualizarReserva();
             gravacao.RegistrarItensExcluidos(m_itensCapturados);
         });

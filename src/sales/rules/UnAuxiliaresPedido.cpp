@@ -6,6 +6,7 @@
 #include "FormatoNumero.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
+#include "UnGravacaoPedido.h"
 #include "UnMovimentoEstoque.h"
 #include "UnReservaEstoque.h"
 #include "UnServicoAutorizacaoDesconto.h"
@@ -53,8 +54,7 @@ void ExcluirPedido(int Pedido, int Empresa, int Motivo, const QString& Texto)
                                               "('NC','EX','AP','RJ','RE','EP')"),
                                QVariantList{cliente, Empresa, Pedido})
                 .toInt();
-        ExecutarComando(QStringLiteral("update cli set cliultpvcod = :0 where cliparcod=:1 "),
-                        QVariantList{ultimo, cliente});
+        GravarUltimoPedidoCliente(dbkuo(), cliente, ultimo);
         TServicoAutorizacaoDesconto().LimparSolicitacoesPedido(Pedido);
     });
 }

@@ -260,6 +260,17 @@ void AtribuirSupervisorPedido(TDatabase& Banco, int Pedido, int Empresa)
                     QVariantList{Pedido, Empresa});
 }
 
+void RatearFretePedido(TDatabase& Banco, int Pedido)
+{
+    ExecutarComando(Banco, QStringLiteral("select f_ratear_frete_pedido(:0)"), Pedido);
+}
+
+void GravarUltimoPedidoCliente(TDatabase& Banco, int Cliente, int Pedido)
+{
+    ExecutarComando(Banco, QStringLiteral("update cli set cliultpvcod = :0 where cliparcod = :1"),
+                    QVariantList{Pedido, Cliente});
+}
+
 void GravarSituacaoPedido(TDatabase& Banco, int Pedido, int Empresa, const QString& Situacao)
 {
     ExecutarComando(Banco, QStringLiteral("update pv set pvsit = :0 where pvcod = :1 and pvempparcod = :2"),

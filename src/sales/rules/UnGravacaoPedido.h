@@ -83,6 +83,10 @@ private:
 void AtribuirSupervisorPedido(TDatabase& Banco, int Pedido, int Empresa);
 // The order's open status history row closed (now).
 void FecharStatusAbertoPedido(TDatabase& Banco, int Empresa, int Pedido);
+// The order's freight spread over its lines (f_ratear_frete_pedido).
+void RatearFretePedido(TDatabase& Banco, int Pedido);
+// The client's latest order (cli.cliultpvcod).
+void GravarUltimoPedidoCliente(TDatabase& Banco, int Cliente, int Pedido);
 // The order's typing situation (pvsit: "DIGITANDO", "APROVADO" ...) written to its row.
 void GravarSituacaoPedido(TDatabase& Banco, int Pedido, int Empresa, const QString& Situacao);
 

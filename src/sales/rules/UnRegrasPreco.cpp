@@ -88,6 +88,11 @@ int ObterColunaPrecoPlano(int Cliente, int Plano)
     const int especial = ColunaPlanoEspecialCliente(Cliente, Plano);
     if (especial != 0)
         return especial;
+    return ColunaPrecoPlano(Plano);
+}
+
+int ColunaPrecoPlano(int Plano)
+{
     return AbrirConsultaValor(QStringLiteral("select ppclpcod from pp where ppcod=:0"), Plano).toInt();
 }
 

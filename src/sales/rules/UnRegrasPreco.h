@@ -33,6 +33,8 @@ QString ColunaPrecoCanal(const QString& Canal);
 // The price column of a client's payment plan: the client's special plan's column (clipp), else the plan's own
 // (pp.ppclpcod); a special plan without a column (0) falls back too.
 int ObterColunaPrecoPlano(int Cliente, int Plano);
+// The price column of a payment plan (pp.ppclpcod; 0 for an unknown plan).
+int ColunaPrecoPlano(int Plano);
 // The column of the client's special plan (clipp; 0 without one).
 int ColunaPlanoEspecialCliente(int Cliente, int Plano);
 // The product's discount in the book's price table, while the product is offered there (0 otherwise).

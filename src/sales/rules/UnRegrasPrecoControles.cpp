@@ -126,7 +126,7 @@ TExplicacaoPreco MontarExplicacaoPreco(int Produto, int SubSegmento, int Represe
                               + QStringLiteral(" do Cliente ") + QString::number(Cliente) + QStringLiteral(" - ")
                               + nomeParceiro(Cliente));
         } else {
-            coluna = AbrirConsultaValor(QStringLiteral("select ppclpcod from pp where ppcod=:0"), Plano).toInt();
+            coluna = ColunaPrecoPlano(Plano);
             e.Coluna += linha(QStringLiteral("Coluna ") + descricaoColuna(coluna)
                               + QStringLiteral(" obtida através do Plano ") + plano);
         }
