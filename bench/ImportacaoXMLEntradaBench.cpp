@@ -1,0 +1,221 @@
+// A supplier's NF-e file imported into the goods entry screen and saved, in one run: the 500-line file's import and
+// save against bare inserts of the same rows (nf, its 500 nfi and its nfe row, one statement a row, in one
+// transaction) - "importar+gravar/insercoes", at most 10 - and the import's time per line of the 500-line file
+// against that of a 50-line one ("linha500/linha50", about 1 when a line's check and filling do not grow with the
+// lines before it). Medians of three runs each. Run by hand, it starts a private cluster of its own.
+#include "AssinaturaTeste.h"
+#include "BancoBench.h"
+#include "DocumentoNFeBench.h"
+#include "EventosConsulta.h"
+#include "ScriptedAnswers.h"
+#include "Sessao.h"
+#include "TelasBench.h"
+#include "UnControleTransacao.h"
+#include "UnFormNF.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+using namespace tavoren;
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+constexpr int kLinhas = 500;
+
+double Ms(Relogio::time_point desde)
+{
+    return std::chrono::duration<double, std::milli>(Relogio::now() - desde).count();
+}
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+double Duas(double v)
+{
+    return std::round(v * 100) / 100;
+}
+
+struct Banco : bench::BancoClonado {
+    Banco()
+    {
+        Executar("insert into marcas values (1, 'MARCA'); insert into depp values (1, 'DEPARTAMENTO');"
+                 "insert into unidade (uncod, undes) values ('UN', 'UNIDADE') on conflict do nothing;"
+                 "update par set parcnpjcpf = '11444777000161' where parcod = 1;"
+                 "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) "
+                 "  select g, 'PRODUTO ' || g, 1, 1, '10063021' from generate_series(1, 500) g;"
+                 "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedispentr) "
+                 "  select g, g, 'P', 'UN', 'UN', 1, 'S' from generate_series(1, 500) g;"
+                 "insert into regtrib (regtribcod) values (1) on conflict do nothing;"
+                 "update emp set empregtribcod = 1 where empparcod = 1;"
+                 "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_nat,"
+                 "  cstpiscofins_cstcompra) values ('01', 1, 'S', '50'), ('50', 1, 'E', null)"
+                 "  on conflict (cstpiscofins_cod, cstpiscofins_regtribcod) do update set"
+                 "  cstpiscofins_cstcompra = excluded.cstpiscofins_cstcompra;"
+                 "insert into est (estempparcod, estprocod, estqtde, estcstpiscofinscod)"
+                 "  select 1, g, 0, '01' from generate_series(1, 500) g;"
+                 "insert into par (parcod, pardes, parcnpjcpf) values (60, 'FORNECEDOR', '11222333000181');"
+                 "insert into forn (forparcod) values (60);"
+                 "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult, fpecodproforn) "
+                 "  select 1, g, 60, 'P', 1, 'PRD' || lpad(g::text, 5, '0') from generate_series(1, 500) g;"
+                 "insert into cfop_reverso values (1, 60, 5102, 1102);"
+                 "insert into cst_ipi_reverso values (1, 60, '50', '00');"
+                 "insert into conta (conta_id, conta_descricao, conta_tipo) values (901, 'COMPRAS', 'D');"
+                 "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (3, 'COMERCIAL', 1);"
+                 "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
+                 "  opnftipoemissaonf, opnfcpr, opnf_cc_id, opnf_conta_id) values (500, 'COMPRA', 'E', 'A', 'CO', 'GC', "
+                 "  'NF', 'T', 'N', 3, 901)");
+        Sessao().Empresa = 1;
+        Sessao().Usuario = 2;
+        Sessao().Login = QStringLiteral("tavoren");
+        Sessao().Configuracao.NivelMaximoCentroCusto = 1;
+        TControleTransacao::DefinirDatabase(&dbkuo());
+    }
+};
+
+// The supplier's signed file of `linhas` lines, invoice `numero`: taxed at 18 % with IPI, totals adding up.
+QByteArray Arquivo(int linhas, int numero)
+{
+    nfe::TNFe n;
+    bench::PreencherNFe(n, linhas);
+    n.Ide.nNF = numero;
+    n.Ide.cNF = 20000000 + numero;
+    n.Ide.dEmi = QDateTime::currentDateTime().addSecs(-600);
+    n.Ide.dSaiEnt = n.Ide.dEmi;
+    n.Ide.indFinal = nfe::cfNao;
+    n.Dest.CNPJCPF = QStringLiteral("11444777000161");
+    n.Dest.indIEDest = nfe::inContribuinte;
+    n.Dest.IE = QStringLiteral("244123457116");
+    nfe::TICMSTot& t = n.Total.ICMSTot;
+    t = {};
+    for (int i = 0; i < n.Det.Count(); ++i) {
+        nfe::TDetCollectionItem& d = n.Det[i];
+        d.Prod.vUnCom = d.Prod.vUnTrib = 23.45;
+        const double vProd = Duas(double(d.Prod.qCom) * 23.45);
+        d.Prod.vProd = vProd;
+        d.Prod.vDesc = 0;
+        nfe::TICMS& icms = d.Imposto.ICMS;
+        icms.CST = nfe::cst00;
+        icms.vBC = vProd;
+        icms.vICMS = Duas(vProd * 0.18);
+        icms.vBCST = icms.pICMSST = icms.vICMSST = icms.pMVAST = 0;
+        d.Imposto.IPI.vBC = vProd;
+        d.Imposto.IPI.vIPI = Duas(vProd * 0.05);
+        d.Imposto.PIS.vBC = d.Imposto.COFINS.vBC = vProd;
+        d.Imposto.PIS.vPIS = Duas(vProd * 0.0165);
+        d.Imposto.COFINS.vCOFINS = Duas(vProd * 0.076);
+        t.vProd = double(t.vProd) + vProd;
+        t.vBC = double(t.vBC) + vProd;
+        t.vICMS = double(t.vICMS) + double(icms.vICMS);
+        t.vIPI = double(t.vIPI) + double(d.Imposto.IPI.vIPI);
+        t.vPIS = double(t.vPIS) + double(d.Imposto.PIS.vPIS);
+        t.vCOFINS = double(t.vCOFINS) + double(d.Imposto.COFINS.vCOFINS);
+    }
+    t.vNF = double(t.vProd) + double(t.vIPI);
+    n.pag[0].vPag = t.vNF;
+    nfe::TNFeW w(n);
+    w.Opcoes.GerarTagAssinatura = nfe::taSempre;
+    if (!w.GerarXml())
+        return {};
+    QString erro;
+    return test::AssinaturaTeste::Instancia().Assinar(w.Gerador.ArquivoFormatoXML, erro).toUtf8();
+}
+
+// The same rows written bare: the header, each item and the NF-e row, one insert each, in one transaction.
+double Insercoes(int linhas, int numero)
+{
+    const auto inicio = Relogio::now();
+    TControleTransacao::Executar(&numero, [&] {
+        const int nota = int(ObterProximoValorSequencia(QStringLiteral("nf_nfcod_seq")));
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, "
+                                       "nfvl, nfvlpro, nfbcicms, nfvlicms, nfvlipi, nfdtemi, nfdtsai, nfcadhorario) "
+                                       "values (:0, 1, 60, :1, '9', 500, 'SA', 1, 1, 1, 1, 1, now(), now(), now())"),
+                        QVariantList{nota, numero});
+        for (int i = 1; i <= linhas; ++i)
+            ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, "
+                                           "nfiprocod, nfiuvecod, nfiseq, nfiqtde, nfivl, nfivlunit, nfivltabunit, "
+                                           "nfibcicms, nfivlicms, nfialiqicms, nfivlipi, nfialiqipi, nficfopcod, "
+                                           "nficstcod, nfiuvemult) values (:0, 1, 60, :1, '9', :2, :3, :4, 13, 304.85, "
+                                           "23.45, 23.45, 304.85, 54.87, 18, 15.24, 5, 1102, '000', 1)"),
+                            QVariantList{nota, numero, i, i, i});
+        ExecutarComando(QStringLiteral("insert into nfe (nfenfcod, nfenfempparcod, nfenfnum, nfenfserie, nfenfparcod, "
+                                       "nfechave, nfesituacao) values (:0, 1, :1, '9', 60, :2, 'AUTORIZADO')"),
+                        QVariantList{nota, numero, QString::number(numero).rightJustified(44, u'0')});
+    });
+    return Ms(inicio);
+}
+
+void BM_ImportacaoXMLEntrada(benchmark::State& state)
+{
+    static Banco banco;
+    test::ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    QTemporaryDir pasta;
+    static int numero = 7000;
+    std::vector<double> razoes, linhas, importar500, gravar500, insercoes500;
+    const auto importar = [&](TFormNF* f, int n, double& ms) {
+        const QByteArray bytes = Arquivo(n, ++numero);
+        const QString arquivo = pasta.filePath(QStringLiteral("nfe-%1.xml").arg(numero));
+        QFile a(arquivo);
+        if (bytes.isEmpty() || !a.open(QIODevice::WriteOnly) || a.write(bytes) != bytes.size())
+            return false;
+        a.close();
+        f->findChild<QAbstractButton*>(QStringLiteral("tbNovo"))->click();
+        f->QueryNF[u"nfopnfcod"].SetAsInteger(500);
+        const auto inicio = Relogio::now();
+        f->ImportarArquivoXML(arquivo);
+        ms = Ms(inicio);
+        return f->QueryNFI.RecordCount() == n;
+    };
+    for (auto _ : state) {
+        auto* f = new TFormNF;
+        f->show();
+        double ms50 = 0, ms500 = 0;
+        if (!importar(f, 50, ms50)) {
+            state.SkipWithError(qPrintable(QStringLiteral("the 50-line file was not imported: ") + respostas.Ultima().mensagem));
+            delete f;
+            return;
+        }
+        f->QueryNF.Cancel();
+        if (!importar(f, kLinhas, ms500)) {
+            state.SkipWithError(qPrintable(QStringLiteral("the 500-line file was not imported: ") + respostas.Ultima().mensagem));
+            delete f;
+            return;
+        }
+        f->QueryNF[u"nftipofrete"].SetAsString(QStringLiteral("C"));
+        const auto inicio = Relogio::now();
+        f->findChild<QAbstractButton*>(QStringLiteral("tbGravar"))->click();
+        const double msGravar = Ms(inicio);
+        if (respostas.Ultima().mensagem != QStringLiteral("Nota fiscal gravada com sucesso!")) {
+            state.SkipWithError(qPrintable(QStringLiteral("the 500-line entry was not saved: ") + respostas.Ultima().mensagem));
+            delete f;
+            return;
+        }
+        delete f;
+        const double msInsercoes = Insercoes(kLinhas, ++numero);
+        importar500.push_back(ms500);
+        gravar500.push_back(msGravar);
+        insercoes500.push_back(msInsercoes);
+        razoes.push_back((ms500 + msGravar) / msInsercoes);
+        linhas.push_back((ms500 / kLinhas) / (ms50 / 50));
+    }
+    state.counters["ms_importar500"] = Mediana(importar500);
+    state.counters["ms_gravar500"] = Mediana(gravar500);
+    state.counters["ms_insercoes500"] = Mediana(insercoes500);
+    state.counters["importar+gravar/insercoes"] = Mediana(razoes);
+    state.counters["linha500/linha50"] = Mediana(linhas);
+}
+BENCHMARK(BM_ImportacaoXMLEntrada)->Unit(benchmark::kSecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarksTelas(argc, argv); }
