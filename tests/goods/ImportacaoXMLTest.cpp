@@ -196,6 +196,9 @@ const QString kCriticas = QStringLiteral("Críticas foram encontradas. O arquivo
 
 TEST_F(ImportacaoXMLTest, AnAuthorisedSupplierInvoiceFillsTheEntryAndIsKeptAtTheSave)
 {
+    // The rice is offered in the company's book: its price suggestion is written at the save.
+    sql("insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO', 1);"
+        "insert into preco (precolpcod, precoprocod, precovlvendaatual) values (1, 100, 20)");
     QString protocolo;
     const QByteArray arquivo = NotaAutorizada(protocolo);
     ASSERT_FALSE(arquivo.isEmpty());
@@ -262,6 +265,10 @@ TEST_F(ImportacaoXMLTest, AnAuthorisedSupplierInvoiceFillsTheEntryAndIsKeptAtThe
                     "where cprnfcod = " +
                     nota),
               QStringLiteral("2"));
+    EXPECT_EQ(valor("select string_agg(nfisugprseq || ':' || nfisugprprocod || ':' || nfisugpruvecod || ':' || "
+                    "nfisugprvlvendaatual::float8, ' ') from nfisugpr where nfisugprnfcod = " +
+                    nota),
+              QStringLiteral("1:100:1:20"));
     // The file kept as it came, under the entries folder of its issue date.
     QFile guardado(QDir(ObterPastaXMLEntradas(QDate::currentDate()))
                        .filePath(ExtrairDigitos(f->QueryNFE[u"nfechave"].AsString()) + QStringLiteral("-nfe.xml")));

@@ -350,28 +350,36 @@ void TFormNF::LancarEstoqueItem(const QDateTime& Momento)
 void TFormNF::LancarSugestoesPreco()
 {
     TServicoLancarSugestaoPreco{QueryNF[u"nfcod"].AsInteger()};
+    // One statement for every item: the book's prices are worked out once, not once an item.
+    QStringList sequencias, produtos, embalagens, custos;
     for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
         TDataSet& i = QueryNFI;
         const double base = i[u"nfiuvemult"].AsFloat() * i[u"nfiqtde"].AsFloat();
-        const int produto = i[u"nfiprocod"].AsInteger();
-        const int embalagem = i[u"nfiuvecod"].AsInteger();
-        ExecutarComando(
-            QStringLiteral(
-                "insert into nfisugpr ( nfisugprnfcod, nfisugprseq, nfisugprprocod, nfisugpruvecod, "
-                "nfisugprcustocompraant, nfisugprstp, nfisugprmargatual, nfisugprvlvendasug, nfisugprvlvendaatual, "
-                "nfisugprcustorealant ) select :0, :1, :2, :3, estcustocompra, fprstp, round(case when "
-                "precovlvendaatual > 0 then 100 - ((estcustocompra/precovlvendaatual * 100) + fprstp) else 0 end,4), "
-                "case when precovlvendaatual > 0 then round(case when (1-((fprstp + (100 - ((estcustocompra/"
-                "precovlvendaatual * 100) + fprstp)))/100))>0 then (cast(:4 as numeric))/(1-((fprstp + (100 - "
-                "((estcustocompra/precovlvendaatual * 100) + fprstp)))/100)) else 0 end,4) else estcustocompra end, "
-                "precovlvendaatual, estcustoreal from est join preco on estprocod=precoprocod and precolpcod=1 join "
-                "f_preco(1,null,null,null,null,cast(:5 as text),null) on fprprocod=:6 and fprembcod=:7 "
-                "where estprocod=:8 and estempparcod=:9"),
-            QVariantList{i[u"nfinfcod"].AsInteger(), i[u"nfiseq"].AsInteger(), produto, embalagem,
-                         base != 0 ? i[u"nficustoreal"].AsFloat() / base : 0.0, QString::number(produto), produto,
-                         embalagem, produto, i[u"nfinfempparcod"].AsInteger()});
+        sequencias << QString::number(i[u"nfiseq"].AsInteger());
+        produtos << QString::number(i[u"nfiprocod"].AsInteger());
+        embalagens << QString::number(i[u"nfiuvecod"].AsInteger());
+        custos << QString::number(base != 0 ? i[u"nficustoreal"].AsFloat() / base : 0.0, 'g', 17);
     }
     QueryNFI.First();
+    if (produtos.isEmpty())
+        return;
+    const auto lista = [](const QStringList& l) { return QLatin1Char('{') + l.join(u',') + QLatin1Char('}'); };
+    ExecutarComando(
+        QStringLiteral(
+            "insert into nfisugpr ( nfisugprnfcod, nfisugprseq, nfisugprprocod, nfisugpruvecod, "
+            "nfisugprcustocompraant, nfisugprstp, nfisugprmargatual, nfisugprvlvendasug, nfisugprvlvendaatual, "
+            "nfisugprcustorealant ) select :0, v.seq, v.produto, v.embalagem, estcustocompra, fprstp, round(case when "
+            "precovlvendaatual > 0 then 100 - ((estcustocompra/precovlvendaatual * 100) + fprstp) else 0 end,4), "
+            "case when precovlvendaatual > 0 then round(case when (1-((fprstp + (100 - ((estcustocompra/"
+            "precovlvendaatual * 100) + fprstp)))/100))>0 then v.custo/(1-((fprstp + (100 - "
+            "((estcustocompra/precovlvendaatual * 100) + fprstp)))/100)) else 0 end,4) else estcustocompra end, "
+            "precovlvendaatual, estcustoreal from unnest(cast(:1 as integer[]), cast(:2 as integer[]), "
+            "cast(:3 as integer[]), cast(:4 as numeric[])) as v(seq, produto, embalagem, custo) "
+            "join est on estprocod = v.produto and estempparcod = :5 join preco on estprocod=precoprocod and "
+            "precolpcod=1 join f_preco(1,null,null,null,null,null,null) on fprprocod = v.produto and "
+            "fprembcod = v.embalagem"),
+        QVariantList{QueryNF[u"nfcod"].AsInteger(), lista(sequencias), lista(produtos), lista(embalagens),
+                     lista(custos), QueryNF[u"nfempparcod"].AsInteger()});
 }
 
 // The invoice's payable with one title per installment, through the finance services; an operation that generates
