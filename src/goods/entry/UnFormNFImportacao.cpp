@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTextEdit>
@@ -41,22 +42,6 @@ namespace tavoren {
 
 using namespace nfentrada;
 using nfe::TDetCollectionItem;
-
-// What one import holds from the check to the save.
-struct TFormNF::TImportacaoXML {
-    nfe::TNFe NFe;
-    QByteArray Bytes;        // the file as it came: the signature is over these bytes
-    bool Autorizada = false; // its own protocol authorises its key
-    bool Inserida = false;   // the screen was filled from it
-    int Criticas = 0;
-    int Fornecedor = 0;
-    QVariantList LinhaFornecedor; // parcod, pardes, parcnpjcpf, parfan
-    int Itens = 0;
-    double Isento = 0, Outros = 0;
-    bool CadastrarProdutos = false;
-    // Products to register, with the XML item each comes from.
-    std::vector<std::pair<int, TProdutoFornecedorNovo>> Cadastros;
-};
 
 namespace {
 
@@ -139,6 +124,50 @@ QString CSTIPIEntrada(int empresa, int fornecedor, const QString& cst)
 }
 
 } // namespace
+
+// What one import holds from the check to the save.
+struct TFormNF::TImportacaoXML {
+    nfe::TNFe NFe;
+    QByteArray Bytes;        // the file as it came: the signature is over these bytes
+    bool Autorizada = false; // its own protocol authorises its key
+    bool Inserida = false;   // the screen was filled from it
+    int Criticas = 0;
+    int Fornecedor = 0;
+    QVariantList LinhaFornecedor; // parcod, pardes, parcnpjcpf, parfan
+    int Itens = 0;
+    double Isento = 0, Outros = 0;
+    bool CadastrarProdutos = false;
+    // Products to register, with the XML item each comes from.
+    std::vector<std::pair<int, TProdutoFornecedorNovo>> Cadastros;
+
+    // What the check looked up, taken again by the filling: each supplier's code, CFOP and IPI code once a run.
+    QVariantList Produto(const QString& codigo, int empresa)
+    {
+        auto i = m_produtos.constFind(codigo);
+        if (i == m_produtos.cend())
+            i = m_produtos.insert(codigo, ProdutoFornecedor(codigo, Fornecedor, empresa));
+        return *i;
+    }
+    int CFOP(const QString& cfop, int empresa)
+    {
+        auto i = m_cfops.constFind(cfop);
+        if (i == m_cfops.cend())
+            i = m_cfops.insert(cfop, CFOPEntrada(empresa, Fornecedor, cfop));
+        return *i;
+    }
+    QString IPI(const QString& cst, int empresa)
+    {
+        auto i = m_ipis.constFind(cst);
+        if (i == m_ipis.cend())
+            i = m_ipis.insert(cst, CSTIPIEntrada(empresa, Fornecedor, cst));
+        return *i;
+    }
+
+private:
+    QHash<QString, QVariantList> m_produtos;
+    QHash<QString, int> m_cfops;
+    QHash<QString, QString> m_ipis;
+};
 
 // ---- entry points ---------------------------------------------------------------------------------------------
 
@@ -360,20 +389,14 @@ void TFormNF::ValidarItemXML(int Indice)
     const QString codigo = d.Prod.cProd.trimmed();
     const QString cean = d.Prod.cEAN.trimmed();
     const int empresa = Sessao().Empresa;
-    const QVariantList produto = ProdutoFornecedor(codigo, x.Fornecedor, empresa);
+    const QVariantList produto = x.Produto(codigo, empresa);
     const int procod = produto.value(0).toInt();
-    const int codigoBarras =
-        cean.isEmpty() ? 0
-                       : AbrirConsultaValor(QStringLiteral("select procod from pro join uve on uveprocod = procod where "
-                                                           "uvecodbar = :0 limit 1"),
-                                            cean)
-                             .toInt();
     const QString descricao55 = d.Prod.xProd.left(55);
     const QString cfop = d.Prod.CFOP;
 
     // The entry CFOP, the exempt and other sums and the IPI code: for every found product and every return item.
     const auto cfopEIpi = [&](int& reverso) {
-        reverso = CFOPEntrada(empresa, x.Fornecedor, cfop);
+        reverso = x.CFOP(cfop, empresa);
         if (reverso < 1)
             Critica(QStringLiteral("! O produto: ") + xProd +
                     QStringLiteral(" não possui um CFOP de entrada referente ao CFOP:") + cfop);
@@ -388,7 +411,7 @@ void TFormNF::ValidarItemXML(int Indice)
         const QString cst = CSTIPI(d);
         if (cst.toInt() <= 49)
             return;
-        if (CSTIPIEntrada(empresa, x.Fornecedor, cst).isEmpty())
+        if (x.IPI(cst, empresa).isEmpty())
             Critica(QStringLiteral("! O produto: ") + xProd +
                     QStringLiteral(" não possui um CST IPI de entrada referente ao CST IPI:") + cst);
     };
@@ -456,7 +479,11 @@ void TFormNF::ValidarItemXML(int Indice)
         p.CSTIPI = CSTIPI(d);
         p.AliquotaIPI = d.Imposto.IPI.pIPI;
         x.Cadastros.emplace_back(Indice, p);
-    } else if (codigoBarras == 0) {
+    } else if (cean.isEmpty() ||
+               AbrirConsultaValor(QStringLiteral("select procod from pro join uve on uveprocod = procod where "
+                                                 "uvecodbar = :0 limit 1"),
+                                  cean)
+                       .toInt() == 0) {
         AdicionarLog(E(QStringLiteral("NAO CADASTR"), 12) + u'|' + E(codigo, 8) + u'|' + E(descricao55, 55) + u'|' +
                          Asteriscos,
                      1);
@@ -574,7 +601,7 @@ void TFormNF::PreencherItens()
     for (int k = 0; k < x.Itens; ++k) {
         const TDetCollectionItem& d = x.NFe.Det[k];
         const nfe::TICMS& icms = d.Imposto.ICMS;
-        const QVariantList produto = ProdutoFornecedor(d.Prod.cProd.trimmed(), x.Fornecedor, empresa);
+        const QVariantList produto = x.Produto(d.Prod.cProd.trimmed(), empresa);
         AvancarProgresso();
         const int procod = produto.value(0).toInt();
         if (procod <= 0) {
@@ -585,7 +612,7 @@ void TFormNF::PreencherItens()
             continue;
         }
         const int uvecod = produto.value(2).toInt();
-        const int reverso = CFOPEntrada(empresa, x.Fornecedor, d.Prod.CFOP);
+        const int reverso = x.CFOP(d.Prod.CFOP, empresa);
         // The same product and packaging again: one row with the quantities and values summed, the rates of the last.
         LancarItem(procod, uvecod, [&](TDataSet& i) {
             AvancarProgresso();
@@ -646,7 +673,7 @@ void TFormNF::PreencherItens()
             i[u"nficstipicod"].SetAsString(
                 cstIpi.toInt() < 50
                     ? QString()
-                    : CSTIPIEntrada(empresa, i[u"nfinfparcod"].AsInteger(), cstIpi));
+                    : x.IPI(cstIpi, empresa));
             i[u"nfialiqipi"].SetAsFloat(d.Imposto.IPI.pIPI);
             somar(u"nfivlipi", d.Imposto.IPI.vIPI);
             AvancarProgresso();
