@@ -216,6 +216,11 @@ TEST_F(ImportacaoXMLTest, AnAuthorisedSupplierInvoiceFillsTheEntryAndIsKeptAtThe
                               "Tavoren     |101     |FEIJAO", "NÚMERO DE CRÍTICAS ENCONTRADAS: 0", "Inserindo nota"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(linha))) << linha << "\n" << qPrintable(texto);
 
+    // The tab as the clerk reads it (docs/entrada-mercadoria-xml.png).
+    f->resize(1200, 760);
+    f->PageControl1->setCurrentIndex(4);
+    FotografarTela(f);
+
     // The header, the supplier and the protocol.
     TDataSet& nf = f->QueryNF;
     EXPECT_EQ(f->EditForDes->text(), QStringLiteral("FORNECEDOR SUL LTDA"));
