@@ -121,8 +121,7 @@ void TDMCTe::GerarParcelas()
     if (!QCTePlpg.IsEmpty() || !(QCTe[u"ctevl"].AsDecimal() > TDecimal()))
         return;
     const int cobranca = QCTe[u"ctetccod"].AsInteger();
-    const QString descricao =
-        AbrirConsultaValor(QStringLiteral("select tcdes from tc where tccod =:0"), cobranca).toString();
+    const QString descricao = DescricaoTipoCobranca(cobranca);
     try {
         const TParcelamentoPlano plano(QCTe[u"cteplpgcod"].AsInteger(), QCTe[u"ctevl"].AsDecimal());
         for (const TParcela& p : plano.Parcelas) {

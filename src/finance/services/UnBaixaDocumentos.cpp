@@ -1,5 +1,6 @@
 #include "UnBaixaDocumentos.h"
 
+#include "EventosConsulta.h"
 #include "UnLancamentoTitulo.h"
 #include "UnMovimentoCaixa.h"
 #include "UnControleTransacao.h"
@@ -264,10 +265,7 @@ QString MensagemCaixaFechado(QDate Data)
 bool ValidarBaixaDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos, int Caixa, bool Agrupar,
                             bool CobrancasDistintas, const TDialogoBaixa& Dialogo)
 {
-    const auto descricaoCobranca = [&](int tc) {
-        const pg::Result r = ExecutarSQL(Banco, QStringLiteral("select tcdes from tc where tccod = :0"), {tc});
-        return r.rows() ? r.text(0, 0) : QString();
-    };
+    const auto descricaoCobranca = [&](int tc) { return DescricaoTipoCobranca(Banco, tc); };
     // More than 10 % of the value; a title of no value has no percentage to pass.
     const auto excede10 = [](TDecimal parte, TDecimal valor) {
         return valor > TDecimal() && parte.Decimilesimos() * 10 > valor.Decimilesimos();

@@ -228,6 +228,23 @@ QString DescricaoOperacaoNota(TDatabase& Banco, const QVariant& Operacao)
     return AbrirConsultaValor(Banco, QStringLiteral("select opnfdes from opnf where opnfcod = :0"), Operacao).toString();
 }
 
+QString DescricaoTipoCobranca(const QVariant& TipoCobranca) { return DescricaoTipoCobranca(dbkuo(), TipoCobranca); }
+
+QString DescricaoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select tcdes from tc where tccod = :0"), TipoCobranca).toString();
+}
+
+QString NomeParceiro(const QVariant& Parceiro)
+{
+    return AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), Parceiro).toString();
+}
+
+QString NomeFantasiaParceiro(const QVariant& Parceiro)
+{
+    return AbrirConsultaValor(QStringLiteral("select parfan from par where parcod = :0"), Parceiro).toString();
+}
+
 QString DocumentoTipoCobranca(const QVariant& TipoCobranca) { return DocumentoTipoCobranca(dbkuo(), TipoCobranca); }
 
 QString DocumentoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca)
@@ -265,12 +282,12 @@ QVariant ObterCodigoUsuario()
 
 QString ObterNomeEmpresa()
 {
-    return AbrirConsultaValor(QStringLiteral("Select pardes from par where parcod = :0"), Sessao().Empresa).toString();
+    return NomeParceiro(Sessao().Empresa);
 }
 
 QString ObterNomeFantasiaEmpresa()
 {
-    return AbrirConsultaValor(QStringLiteral("Select parfan from par where parcod = :0"), Sessao().Empresa).toString();
+    return NomeFantasiaParceiro(Sessao().Empresa);
 }
 
 void DefinirLeitorLoginTela(std::function<std::optional<QString>()> leitor) { leitorLoginTela() = std::move(leitor); }

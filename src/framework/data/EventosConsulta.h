@@ -56,6 +56,12 @@ QVariant ValorConf(TDatabase& Banco, const QString& Coluna, const QVariant& Empr
 // An invoice operation's description (opnf.opnfdes; '' for an unknown operation), on dbkuo unless a connection is named.
 QString DescricaoOperacaoNota(const QVariant& Operacao);
 QString DescricaoOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
+// A collection type's description (tc.tcdes; '' for an unknown type), on dbkuo unless a connection is named.
+QString DescricaoTipoCobranca(const QVariant& TipoCobranca);
+QString DescricaoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca);
+// A party's name and trade name (par.pardes, par.parfan; '' for an unknown party).
+QString NomeParceiro(const QVariant& Parceiro);
+QString NomeFantasiaParceiro(const QVariant& Parceiro);
 // A collection type's kind of document (tc.tctdoc: "BO", "CH", "DH" ...), trimmed; '' for an unknown type. On dbkuo
 // unless a connection is named.
 QString DocumentoTipoCobranca(const QVariant& TipoCobranca);

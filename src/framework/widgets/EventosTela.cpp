@@ -277,8 +277,7 @@ void PrepararTela(QWidget* Form, IDadosTela* DataSource)
         DataSource->ReabrirComParametrosZerados();
     const QString titulo = Form->windowTitle();
     if (!titulo.contains(QLatin1String(" - ["))) {
-        const QString empresa =
-            AbrirConsultaValor(QStringLiteral("select parfan from par where parcod =:0"), Sessao().Empresa).toString();
+        const QString empresa = ObterNomeFantasiaEmpresa();
         Form->setWindowTitle(titulo + QLatin1String(" - [") + Sessao().Login.toUpper() + QLatin1String("] - [")
                              + empresa + QLatin1Char(']'));
     }

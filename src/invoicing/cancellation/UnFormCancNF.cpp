@@ -112,9 +112,7 @@ QByteArray ComprovanteCancelamentoNF(int NotaFiscal)
     const QVariant devedor = parcelas.IsEmpty() ? QVariant(0) : parcelas[u"cprdevparcod"].Value();
     l.Escrever(QStringLiteral("DEVEDOR: ") + FormatFloat(QStringLiteral("000000000"), devedor.toDouble())
                    + QStringLiteral(" - ")
-                   + AbrirConsultaValor(QStringLiteral("select pardes from par where parcod=:0"), devedor.toInt())
-                         .toString()
-                         .trimmed(),
+                   + NomeParceiro(devedor.toInt()).trimmed(),
                12);
     l.Escrever(QStringLiteral("FATURAS CANCELADAS"), 14);
     const QString regua(127, u'=');
@@ -129,10 +127,7 @@ QByteArray ComprovanteCancelamentoNF(int NotaFiscal)
             l.Escrever(campo(parcelas[u"cprpgcprcod"].AsString() + u'-' + parcelas[u"cprpgcod"].AsString(), 15)
                        + campo(data(parcelas[u"cprpgdvenc"].Value()), 20)
                        + campo(FormatFloat(QStringLiteral("#,##0.00"), parcelas[u"cprpgv"].AsFloat()), 20)
-                       + campo(AbrirConsultaValor(QStringLiteral("select tcdes from tc where tccod=:0"),
-                                                  parcelas[u"cprpgtccod"].AsInteger())
-                                   .toString()
-                                   .trimmed(),
+                       + campo(DescricaoTipoCobranca(parcelas[u"cprpgtccod"].AsInteger()).trimmed(),
                                40));
         }
         l.Escrever(regua);

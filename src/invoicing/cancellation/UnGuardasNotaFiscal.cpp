@@ -15,6 +15,14 @@ bool OperacaoEmiteNFePorCodigo(int Operacao)
     return OperacaoEmiteNFe(r, Sessao().Empresa);
 }
 
+QVariantList ProtocolosNFe(int CodigoNota)
+{
+    return AbrirConsultaValor(QStringLiteral("select nfe_infprot_nprot, nfe_infcanc_nprot, nfe_infinut_nprot, "
+                                             "nfe_infdeneg_nprot from nfe where nfenfcod = :0"),
+                              CodigoNota)
+        .toList();
+}
+
 bool ValidarAlteracaoNota(int CodigoNota)
 {
     const QVariantList nota =
@@ -23,11 +31,7 @@ bool ValidarAlteracaoNota(int CodigoNota)
     CarregarOperacaoFiscal(nota.value(0).toInt(), operacao);
     if (!OperacaoEmiteNFe(operacao, nota.value(1).toInt()))
         return true;
-    const QVariantList protocolos =
-        AbrirConsultaValor(QStringLiteral("select nfe_infprot_nprot          ,nfe_infcanc_nprot         ,"
-                                          "nfe_infinut_nprot         ,nfe_infdeneg_nprot from nfe where nfenfcod = :0"),
-                           CodigoNota)
-            .toList();
+    const QVariantList protocolos = ProtocolosNFe(CodigoNota);
     static const char* const motivos[] = {"enviada para receita", "cancelada na receita", "inutilizada na receita",
                                           "denegada receita"};
     for (int i = 0; i < 4; ++i) {

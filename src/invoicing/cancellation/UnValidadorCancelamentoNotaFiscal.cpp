@@ -60,8 +60,7 @@ void TValidadorCancelamentoNotaFiscal::ValidarNotaTransferencia()
             .toList();
     if (entrada.value(0).toInt() <= 0 || entrada.value(1).toString().trimmed() == QLatin1String("EX"))
         return;
-    const QString fantasia =
-        AbrirConsultaValor(QStringLiteral("select parfan from par where parcod = :0"), entrada.value(5)).toString();
+    const QString fantasia = NomeFantasiaParceiro(entrada.value(5));
     recusar(QStringLiteral("Para inutilizar/cancelar uma nota de saida de transferencia, é necessário primeiramente "
                            "cancelar a nota de entrada por transferência entre filiais.\r\nNúmero  : ")
             + entrada.value(2).toString() + QStringLiteral("\r\nSérie   : ") + entrada.value(3).toString().trimmed()

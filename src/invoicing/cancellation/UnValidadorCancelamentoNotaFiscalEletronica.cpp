@@ -1,6 +1,7 @@
 #include "UnValidadorCancelamentoNotaFiscalEletronica.h"
 
 #include "EventosConsulta.h"
+#include "UnGuardasNotaFiscal.h"
 
 #include <stdexcept>
 
@@ -16,11 +17,7 @@ void TValidadorCancelamentoNotaFiscalEletronica::ValidarProtocoloNFe()
 {
     if (!OperacaoEmiteNFe(TipoOperacao(), Empresa()))
         return;
-    const QVariantList p = AbrirConsultaValor(QStringLiteral("select nfe_infprot_nprot,nfe_infCanc_nprot,"
-                                                             "nfe_infinut_nprot,nfe_infdeneg_nprot from nfe where "
-                                                             "nfenfcod = :0 "),
-                                              NotaFiscal())
-                               .toList();
+    const QVariantList p = ProtocolosNFe(NotaFiscal());
     auto tem = [&](int i) { return !p.value(i).toString().trimmed().isEmpty(); };
     if (tem(2) || tem(3))
         return;

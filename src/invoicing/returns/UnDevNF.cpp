@@ -429,9 +429,7 @@ void TFormDevNF::QueryDevAfterScroll()
         Mobs->setPlainText(AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfcod = :0"), codigo).toString());
     }
     EditPardes->setText(vazia ? QString()
-                              : AbrirConsultaValor(QStringLiteral("select pardes from par where parcod=:0"),
-                                                   QueryDev[u"nfparcod"].AsInteger())
-                                    .toString());
+                              : NomeParceiro(QueryDev[u"nfparcod"].AsInteger()));
     ObservacaoCarregada = Mobs->toPlainText();
     QueryNFIDev.Close();
     QueryNFIDev.Open(codigo);

@@ -345,7 +345,7 @@ void TDMProduto::ValidarFornecedorRepetido()
     if (!achou)
         return;
     if (nome.isEmpty())
-        nome = AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), fornecedor).toString();
+        nome = NomeParceiro(fornecedor);
     const QString quem = QStringLiteral("O fornecedor: ") + QString::number(fornecedor) + QStringLiteral(" - ") + nome;
     throw TExcecaoDataSet(quem + (principal ? QStringLiteral(" já é o fornecedor principal deste produto.")
                                             : QStringLiteral(" já é fornecedor deste produto.")),

@@ -4,6 +4,7 @@
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnGravacaoPedido.h"
+#include "UnReservaEstoque.h"
 #include "UnServicoCarregamento.h"
 
 namespace tavoren {
@@ -77,10 +78,7 @@ TResultadoGravacaoBalcao TGravacaoPVBalcao::Gravar(const std::function<void()>& 
         gravacao.RegistrarItensExcluidos(m_opcoes.ItensCapturados);
         r.Carga = criarCarregamentoBalcao(status);
         r.Mapear = enviarPedidoSeparacao(status);
-        r.Status = AbrirConsultaValor(m_banco, QStringLiteral("select pvsta from pv where pvcod = :0 and pvempparcod = :1"),
-                                      QVariantList{m_pedido, m_empresa})
-                       .toString()
-                       .trimmed();
+        r.Status = StatusPedido(m_pedido, m_empresa, m_banco);
     });
     return r;
 }

@@ -426,11 +426,7 @@ void TFormPVBalcao::AplicarPadroesBalcao()
 
 bool TFormPVBalcao::verificarStatusAlteracao(const QString& Acao)
 {
-    const QString status =
-        AbrirConsultaValor(QStringLiteral("select pvsta from pv where pvcod=:0 and pvempparcod=:1"),
-                           QVariantList{CodigoPedido(), Empresa()})
-            .toString()
-            .trimmed();
+    const QString status = StatusPedido(CodigoPedido(), Empresa());
     if (status == QLatin1String("MP") && !m_alterarMapeado) {
         MostrarMensagem(QStringLiteral("Pedido já foi Separado. Solicite ao supervisor a %1 do pedido.").arg(Acao),
                         tmAdvertencia);

@@ -330,10 +330,10 @@ void TDMVen::LigarCalculados()
         d[u"CliPPCLPQtdeDias"].SetAsString(r.value(0).toString().isEmpty() ? QString() : r.value(2).toString());
     };
     QueryCRTC.OnCalcFields = [](TDataSet& d) {
-        d[u"CrtctcDes"].SetAsString(descricao("select tcdes from tc where tccod=:0", d[u"crtctccod"].AsInteger()));
+        d[u"CrtctcDes"].SetAsString(DescricaoTipoCobranca(d[u"crtctccod"].AsInteger()));
     };
     QueryCliTC.OnCalcFields = [](TDataSet& d) {
-        d[u"CliTCTCDes"].SetAsString(descricao("select tcdes from tc where tccod=:0", d[u"clitctccod"].AsInteger()));
+        d[u"CliTCTCDes"].SetAsString(DescricaoTipoCobranca(d[u"clitctccod"].AsInteger()));
     };
     QueryEstGT.OnCalcFields = [](TDataSet& d) {
         d[u"GTDes"].SetAsString(descricao("select gtdes from gt where gtcod=:0", d[u"estgtgtcod"].AsInteger()));

@@ -981,7 +981,7 @@ void TFormPV::GerarParcelasClick()
             QPvPlpg.Delete();
         }
         const QString descricao =
-            AbrirConsultaValor(QStringLiteral("select tcdes from tc where tccod =:0 "), tipoCobranca).toString();
+            DescricaoTipoCobranca(tipoCobranca);
         QPvPlpg.First();
         for (const TParcelaGerada& p : parcelas) {
             if (QPvPlpg.Eof())

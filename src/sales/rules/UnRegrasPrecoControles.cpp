@@ -26,7 +26,7 @@ QString linha(const QString& texto)
 
 QString nomeParceiro(int parceiro)
 {
-    return AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), parceiro).toString();
+    return NomeParceiro(parceiro);
 }
 
 QString descricaoLivro(int livro)

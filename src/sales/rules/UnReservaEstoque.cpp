@@ -118,6 +118,14 @@ TStatusPedidoTravado TravarStatusPedido(int Pedido, int Empresa, TDatabase& Banc
     return {pv.value(2).toInt() == 1, pv.value(0).toString(), pv.value(1).toString()};
 }
 
+QString StatusPedido(int Pedido, int Empresa, TDatabase& Banco)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select pvsta from pv where pvcod = :0 and pvempparcod = :1"),
+                              QVariantList{Pedido, Empresa})
+        .toString()
+        .trimmed();
+}
+
 QString SQLStatusReservaEstoque()
 {
     return QStringLiteral(" ('AA','FN','MT','MP','AB') ");

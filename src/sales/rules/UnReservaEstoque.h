@@ -35,6 +35,8 @@ struct TStatusPedidoTravado {
     QString StatusOperacao;
 };
 TStatusPedidoTravado TravarStatusPedido(int Pedido, int Empresa, TDatabase& Banco = dbkuo());
+// An order's status, trimmed ('' for an unknown order), read without a lock.
+QString StatusPedido(int Pedido, int Empresa, TDatabase& Banco = dbkuo());
 // " ('AA','FN','MT','MP','AB') "
 QString SQLStatusReservaEstoque();
 // Free stock over est: in packagings (with uve), in base units, and counting pending quantities as free.
