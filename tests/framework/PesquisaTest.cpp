@@ -264,6 +264,19 @@ TEST_F(PesquisaTest, TitleClicksSortAndListingsStopAt200Rows)
     EXPECT_FALSE(MostrarPesquisa(nullptr, {tela.EditCodigo}, {tela.EditDescricao}, kListaPar, false, true, true));
     EXPECT_EQ(primeiros, (QStringList{"399/50", "399", "ANA", "SUPORTE TAVOREN"}));
 
+    // Started on another remembered column: ascending by it.
+    TFormPesquisa::Memoria().ColunaBuscaLembrada = 1;
+    QString primeiro;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& f = static_cast<TFormL&>(w);
+        f.show();
+        primeiro = Celula(f, 0, 1).left(3);
+        QTest::keyClick(f.DBGridB, Qt::Key_Escape);
+        return f.ModalResult();
+    });
+    EXPECT_FALSE(MostrarPesquisa(nullptr, {tela.EditCodigo}, {tela.EditDescricao}, kListaPar, false, true, true));
+    EXPECT_EQ(primeiro, QStringLiteral("ANA"));
+
     int linhas = 0;
     respostas.ResponderDialogo([&](QWidget& w) {
         auto& f = static_cast<TFormL2&>(w);

@@ -467,6 +467,9 @@ void TFormL::FormShow()
 {
     TFormPesquisa::FormShow();
     Timer1->start();
+    // Selected as if its title were clicked. Column 0 is already the search column, so that click is a second one:
+    // the list opens descending by its first column, whatever the statement's ORDER BY; another remembered column
+    // opens ascending by it. The lists have always started so; one that must not switches the start off.
     if (IniciarNaColunaLembrada && DBGridB->ColumnCount() > 0) {
         const int coluna = TFormPesquisa::Memoria().ColunaBuscaLembrada < DBGridB->ColumnCount() ? TFormPesquisa::Memoria().ColunaBuscaLembrada : 0;
         try {
