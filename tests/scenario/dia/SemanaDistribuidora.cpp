@@ -36,6 +36,7 @@
 #include "UnFormConf.h"
 #include "UnFormMapPed.h"
 #include "UnFormNF.h"
+#include "UnFormOpNF.h"
 #include "EntradaDia.h"
 
 #include "dfe/DFeSSL.h"
@@ -150,29 +151,17 @@ void TSemanaDistribuidora::comprar()
     TOperadorDia operador;
     cadastrarFornecedor(QStringLiteral("612223330001"), InscricaoSP(QStringLiteral("61222333")),
                         QStringLiteral("VALE DO SOL ALIMENTOS LTDA"), QStringLiteral("VALE DO SOL"));
-    // The goods entry's operation (against a purchase order) and its account, an expense (no register screen is
-    // built for either).
+    // What no register screen is built for: the purchases account (an expense), the freight's tax groups (12 % in
+    // state and out of it), the CT-e's layout and its numbering (series 1 from number 1); entries wait for their
+    // release on the entry update screen (the configuration screen has no field for it).
     TQuery{QStringLiteral("insert into conta (conta_id, conta_descricao, conta_tipo) values (910, 'COMPRAS', 'D');"
-                          // Its own PIS/COFINS: CST 50 (credit), 1,65 % and 7,6 %.
-                          "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
-                          "opnfcpr, opnf_conta_id, opnf_cc_id, opnftipoemissaonf, opnfpiscofins, opnfpis_cst, opnfpis, "
-                          "opnfcofins, opnfcped) values (%1, 'COMPRA PARA REVENDA', 'E', 'A', 'CO', 'GC', 'NF', 'S', 910, 1, "
-                          "'T', 'S', '50', 1.65, 7.6, 'S');"
-                          // Entries wait for their release on the entry update screen (the configuration screen
-                          // has no field for it).
-                          "update conf set confusaratualizentrada = 'S' where confempparcod = 1;"
-                          // The freight's, for the CT-e, with its tax groups: 12 % in state and out of it.
                           "insert into gt (gtcod, gtdes, gtcstcod, gtcfopcod, gtaliqicms, gtpercredbc) values "
                           "(20, 'FRETE SP', '00', 5353, 12, 0), (21, 'FRETE FORA', '00', 6353, 12, 0);"
-                          "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
-                          "opnfcpr, opnf_conta_id, opnf_cc_id, opnfgtcode, opnfgtcodi) values (700, 'PRESTACAO DE "
-                          "SERVICO DE TRANSPORTE', 'S', 'A', 'CT', 'C', 'CT', 'N', 900, 1, 20, 21);"
-                          // Its numbering: the CT-e's layout, series 1 from number 1.
                           "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57');"
                           "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 57, 0, '1');"
-                          "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 700, 57)")
-               .arg(m_operacaoEntrada)}
+                          "update conf set confusaratualizentrada = 'S' where confempparcod = 1")}
         .ExecSQL();
+    cadastrarOperacoes();
     // The installation's folder on the configuration screen: the entries' supplier files are kept under it.
     m_pastaNFe = std::make_unique<QTemporaryDir>();
     {
@@ -220,6 +209,53 @@ void TSemanaDistribuidora::comprar()
     // The orders, each typed on the purchase order screen.
     for (TCompra& c : m_compras)
         gravarPedidoCompra(c);
+}
+
+// The week's two operations typed on the fiscal operation register: the purchase for resale (an entry of the
+// supplier's own NF-e, a payable, checked against its purchase order, its own PIS/COFINS credit: CST 50, 1,65 % and
+// 7,6 %) and the freight's service (the CT-e's: accounting status, no receivable, its tax groups, the CT-e layout).
+void TSemanaDistribuidora::cadastrarOperacoes()
+{
+    TOperadorDia operador;
+    auto f = Tela<TFormOpNF>("formopnf");
+    const struct {
+        int codigo;
+        const char *descricao, *tipo, *especie, *conta, *layout;
+        int natureza, status; // entry 0, exit 1; G 0, C 1, GC 2
+        std::function<void()> resto;
+    } operacoes[] = {
+        {m_operacaoEntrada, "COMPRA PARA REVENDA", "CO", "NF", "910", "1", 0, 2,
+         [&f] {
+             Marcar(f.get(), "DBCheckCpr", true);
+             Marcar(f.get(), "DBCheckCPed", true);
+             Marcar(f.get(), "DBCheckPisCofins", true);
+             Digitar(f.get(), "DBEditPisCST", QStringLiteral("50"));
+             Digitar(f.get(), "DBEditPis", QStringLiteral("1,65"));
+             Digitar(f.get(), "DBEditCofinsCST", QStringLiteral("50"));
+             Digitar(f.get(), "DBEditCofins", QStringLiteral("7,6"));
+         }},
+        {700, "PRESTACAO DE SERVICO DE TRANSPORTE", "CT", "CT", "900", "57", 1, 1,
+         [&f] {
+             Marcar(f.get(), "DBCheckCpr", false);
+             Marcar(f.get(), "DBCheckGT", true);
+             Digitar(f.get(), "DBEditGTE", QStringLiteral("20"));
+             Digitar(f.get(), "DBEditGTI", QStringLiteral("21"));
+         }},
+    };
+    for (const auto& o : operacoes) {
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEditCod", QString::number(o.codigo));
+        Digitar(f.get(), "DBEditDes", QString::fromLatin1(o.descricao));
+        Componente<TDBRadioGroup>(f.get(), "DBRGNatureza")->Escolher(o.natureza);
+        Digitar(f.get(), "DBEditTipo", QString::fromLatin1(o.tipo));
+        Componente<TDBRadioGroup>(f.get(), "DBRGStatus")->Escolher(o.status);
+        Digitar(f.get(), "DBEditEsp", QString::fromLatin1(o.especie));
+        Digitar(f.get(), "DBEditConta", QString::fromLatin1(o.conta));
+        Digitar(f.get(), "DBEditCentroCusto", QStringLiteral("1"));
+        Digitar(f.get(), "EditLayout", QString::fromLatin1(o.layout));
+        o.resto();
+        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("operação %1").arg(o.codigo));
+    }
 }
 
 void TSemanaDistribuidora::gravarPedidoCompra(TCompra& c)

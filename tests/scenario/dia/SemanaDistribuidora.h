@@ -60,6 +60,7 @@ private:
         int nota = 0;    // the entry (nf)
     };
     void comprar();
+    void cadastrarOperacoes();
     void gravarPedidoCompra(TCompra& compra);
     void fornecedorAlternativo(int fornecedor, const QList<int>& produtos);
     // The supplier's NF-e of a purchase: written and signed with the supplier's certificate.
