@@ -98,6 +98,12 @@ protected:
         f->EditDespNRat->setFocus();
         QTest::keyClick(f->EditDespNRat, Qt::Key_Return);
     }
+    // An operation checked against its order (503).
+    void operacaoComPedido()
+    {
+        sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfcped, opnftipoemissaonf)"
+            " values (503, 'COMPRA COM PEDIDO', 'E', 'A', 'CO', 'GC', 'S', 'T')");
+    }
     QString total(TFormNF* f, const char* rotulo) { return Achar<QLabel>(f, rotulo)->text(); }
     // The header of an entry of one item of 100,00 ready to save: its number in the supplier's key, series 1, CIF,
     // the totals of its item, and its installments (number and value, a month apart).
@@ -791,8 +797,9 @@ protected:
             "update opnf set opnfcpr = 'S', opnfcped = 'S' where opnfcod = 500;"
             "insert into pc (pccod, pcempparcod, pcforparcod, pcopnfcod, pcsta, pcdtprog) values (900, 1, 60, 500, "
             "'AA', current_date);"
-            "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciqtde, pcivl, pcivlun) values"
-            " (900, 1, 100, 1, 10, 10, 10), (900, 1, 102, 5, 4, 2.5, 2.5)");
+            // product 100 in the supplier's boxes of 6 at 10,00 a box
+            "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciuvemult, pciqtde, pcivl, pcivlun)"
+            " values (900, 1, 100, 1, 6, 10, 10, 1.6667), (900, 1, 102, 5, 1, 4, 2.5, 2.5)");
         auto* f = abrir();
         f->resize(1200, 760);
         nova(f, 500, "11222333000181");
@@ -1085,13 +1092,13 @@ TEST_F(FormNFTest, ExpensesInstallmentsAndTotals)
 TEST_F(FormNFTest, EntryAgainstItsPurchaseOrder)
 {
     const QDate hoje = ObterDataHoraServidor().date();
+    operacaoComPedido();
     sql(QStringLiteral("update conf set confmfitemaitemmin = 5, confmfitemaitemmax = 2 where confempparcod = 1;"
-                       "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfcped,"
-                       " opnftipoemissaonf) values (503, 'COMPRA COM PEDIDO', 'E', 'A', 'CO', 'GC', 'S', 'T');"
                        "insert into pc (pccod, pcempparcod, pcforparcod, pcopnfcod, pcsta, pcdtprog, pctipofrete) values"
                        " (900, 1, 60, 503, 'AA', '%1', 'F'), (901, 1, 60, 503, 'AA', '%2', 'C');"
-                       "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciqtde, pcivl, pcivlun,"
-                       " pcivlunipi) values (900, 1, 100, 1, 10, 10, 10, 1)")
+                       // 10 of the supplier's boxes of 6 at 10,00 a unit
+                       "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciuvemult, pciqtde, pcivl,"
+                       " pcivlun, pcivlunipi) values (900, 1, 100, 1, 6, 10, 60, 10, 1)")
             .arg(hoje.toString(Qt::ISODate), hoje.addDays(1).toString(Qt::ISODate))
             .toUtf8()
             .constData());
@@ -1116,6 +1123,7 @@ TEST_F(FormNFTest, EntryAgainstItsPurchaseOrder)
                   "11,22\r\nValor na Nota  : 11,23\r\nDeseja continuar mesmo assim?"},
     };
     f->Edit10->setText(QStringLiteral("100"));
+    f->EditMult->setText(QStringLiteral("1"));
     f->EditQtde->setText(QStringLiteral("10"));
     f->EditValor->setText(QStringLiteral("100,00"));
     for (const auto& m : margens) {
@@ -1131,9 +1139,9 @@ TEST_F(FormNFTest, EntryAgainstItsPurchaseOrder)
         }
     }
     f->EditVLIPI->clear();
-    // Typed through the panel: below the margin, and the clerk goes on.
+    // Typed through the panel in the supplier's boxes of 6: 10,00 a unit is below the margin, and the clerk goes on.
     respostas.Responder(mrYes);
-    item(f, "100", "10", "100,00");
+    item(f, "100", "10", "600,00");
     ASSERT_EQ(f->QueryNFI.RecordCount(), 1);
 
     // The entry matches its order; one quantity off is one pendency and stops the save.
@@ -1146,6 +1154,63 @@ TEST_F(FormNFTest, EntryAgainstItsPurchaseOrder)
     EXPECT_TRUE(f->Relatorio().contains(QStringLiteral("* ARROZ: qtde de entrada (9) difere da qtde pedida (10)")));
     EXPECT_TRUE(f->Relatorio().contains(QStringLiteral("ENTRADA PENDENTE! (1 pendência(s))")));
     EXPECT_EQ(f->PageControl1->tabText(f->PageControl1->currentIndex()), QStringLiteral("Validar entrada"));
+    f->QueryNF.Cancel();
+    delete f;
+}
+
+// The order holds units, or boxes of its own multiplier, at its price per unit (kept to four decimals); the invoice
+// typed in boxes of 12 is checked in those units, with the new installation's margins of none: the same unit price
+// is silent, a dearer one and a box beyond the order ask.
+TEST_F(FormNFTest, AnItemInBoxesAgainstAnOrderInUnits)
+{
+    operacaoComPedido();
+    sql("insert into pc (pccod, pcempparcod, pcforparcod, pcopnfcod, pcsta, pctipofrete) values"
+        " (902, 1, 60, 503, 'AA', 'C');"
+        "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciqtde, pcivl, pcivlun) values"
+        " (902, 1, 101, 1, 0, 0, 0)");
+    QPointer<TFormNF> f = abrir();
+    nova(f, 503, "11222333000181");
+    f->QueryNF[u"nfpccod"].SetAsInteger(902);
+    f->DBEditPedExit();
+
+    const QString acima = QStringLiteral("O valor do Item está acima da margem de fechamento!\r\nValor no pedido: 6,90\r\n"
+                                         "Valor aceitável: 6,90\r\nValor na Nota  : 7,50\r\nDeseja continuar mesmo assim?");
+    const QString excede = QStringLiteral("Este item excede a quantidade pedida:%1\r\nDeseja continuar mesmo assim?");
+    const struct {
+        double multPedido, qtdePedida, vlunPedido; // the order: packages of multPedido units, the price of a unit
+        const char *mult, *qtde, *valor;           // the invoice's item
+        QString pergunta;                          // empty: silent
+    } casos[] = {
+        {1, 120, 6.90, "12", "10", "828,00", {}}, // 120 units at 6,90
+        {1, 120, 6.90, "12", "10", "900,00", acima},
+        {1, 120, 6.90, "12", "11", "910,80", excede.arg(QStringLiteral("120"))},
+        {1, 120, 6.90, "1", "120", "828,00", {}},
+        {12, 10, 6.90, "1", "120", "828,00", {}}, // the order in boxes, the invoice in units
+        {12, 10, 6.90, "1", "121", "834,90", excede.arg(QStringLiteral("10"))},
+        {12, 10, 2.1583, "12", "10", "259,00", {}}, // a box of 25,90 is 2,158333... a unit
+    };
+    f->Edit10->setText(QStringLiteral("101"));
+    for (const auto& c : casos) {
+        sql(QStringLiteral("update pci set pciuvemult = %1, pciqtde = %2, pcivl = %3, pcivlun = %4 where pcipccod = 902")
+                .arg(c.multPedido)
+                .arg(c.qtdePedida)
+                .arg(c.vlunPedido * c.multPedido)
+                .arg(c.vlunPedido)
+                .toUtf8()
+                .constData());
+        f->EditMult->setText(QString::fromLatin1(c.mult));
+        f->EditQtde->setText(QString::fromLatin1(c.qtde));
+        f->EditValor->setText(QString::fromLatin1(c.valor));
+        const qsizetype antes = respostas.TextosMensagens().size();
+        if (c.pergunta.isEmpty()) {
+            EXPECT_NO_THROW(f->ValidarItemPedido()) << c.qtde << " x " << c.mult << " " << c.valor;
+            EXPECT_EQ(respostas.TextosMensagens().mid(antes), QStringList{}) << c.qtde << " x " << c.mult << " " << c.valor;
+        } else {
+            respostas.Responder(mrNo);
+            EXPECT_THROW(f->ValidarItemPedido(), std::runtime_error) << c.qtde << " x " << c.mult << " " << c.valor;
+            EXPECT_EQ(respostas.TextosMensagens().mid(antes), QStringList{c.pergunta}) << c.qtde << " x " << c.mult;
+        }
+    }
     f->QueryNF.Cancel();
     delete f;
 }

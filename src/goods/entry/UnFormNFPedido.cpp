@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace tavoren {
@@ -100,21 +101,28 @@ void TFormNF::ValidarItemPedido()
         return;
     const int produto = Edit10->text().toInt();
     const QVariantList linha =
-        AbrirConsultaValor(QStringLiteral("Select pcipccod, pciqtde, pcivlun, pcivlunipi from pci where pcipccod = :0      "
-                                          "and pciprocod = :1      and pcipcempparcod = :2"),
+        AbrirConsultaValor(QStringLiteral("Select pcipccod, pciqtde, pcivlun, pcivlunipi, pciuvemult from pci where "
+                                          "pcipccod = :0      and pciprocod = :1      and pcipcempparcod = :2"),
                            QVariantList{QueryNF[u"nfpccod"].AsInteger(), produto, QueryNF[u"nfempparcod"].AsInteger()})
             .toList();
     if (linha.value(0).toInt() <= 0) {
         ConfirmarContinuar(QStringLiteral("Este item não foi pedido."), Edit10);
         return;
     }
+    // The order holds its quantity in the supplier's packages of pciuvemult units and its price per unit; the
+    // invoice its quantity in packages of the item's multiplier. Both checks compare units, so an invoice typed in
+    // boxes meets an order typed in units (or in other boxes) at the same unit price.
+    const auto multiplicador = [](double m) { return m > 0 ? m : 1.0; };
     const double quantidade = Numero(EditQtde);
+    const double unidades = quantidade * multiplicador(Numero(EditMult));
     const double pedida = linha.value(1).toDouble();
-    if (quantidade > pedida)
+    if (unidades > pedida * multiplicador(linha.value(4).toDouble()))
         ConfirmarContinuar(QStringLiteral("Este item excede a quantidade pedida:") + FormatFloat(QStringLiteral("#,##0"), pedida),
                            EditQtde);
-    // Unit prices with IPI, the invoice's against the order's within the company's closing margins.
-    const double nota = quantidade > 0 ? (Numero(EditValor) + Numero(EditVLIPI)) / quantidade : 0;
+    // Unit prices with IPI, the invoice's against the order's within the company's closing margins; the invoice's
+    // to the four decimals the order keeps its unit price in, or a box at the order's price would differ by the
+    // rounding.
+    const double nota = unidades > 0 ? std::round((Numero(EditValor) + Numero(EditVLIPI)) / unidades * 10000) / 10000 : 0;
     const double pedido = linha.value(2).toDouble() + linha.value(3).toDouble();
     const double minimo = pedido * (1 - m_margemMinima / 100);
     const double maximo = pedido * (1 + m_margemMaxima / 100);
