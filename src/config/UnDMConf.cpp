@@ -42,7 +42,7 @@ void ProtegerCampoSegredo(TField& campo)
 TDMConf::TDMConf(QObject* parent)
     : QObject(parent),
       UsConf(TUpdateSQL::Table(QStringLiteral("conf"), {QStringLiteral("confempparcod")}, true)),
-      QueryConf(QStringLiteral("select * from conf where confempparcod = :0"), {}, &UsConf),
+      QueryConf(SQLConfEmpresa(), {}, &UsConf),
       DsConf(&QueryConf, false),
       UsImpressora(TUpdateSQL::Table(QStringLiteral("impressora"), {QStringLiteral("impr_id")}, true)),
       QImpressora(SQLImpressorasCadastradas(), {}, &UsImpressora),

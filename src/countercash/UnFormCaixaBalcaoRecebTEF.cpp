@@ -644,9 +644,7 @@ void TFormCaixaBalcaoRecebTEF::InserirDocumento()
     const QDate vencimento = QDate::fromString(EditDtVenc->text(), QStringLiteral("dd/MM/yyyy"));
     const TDecimal valor =
         TDecimal::DeTexto(QString(EditDocV->text()).remove(SeparadorMilhar)).value_or(TDecimal());
-    const QVariantList tc = AbrirConsultaValor(QStringLiteral("select tcdes,tctdoc from tc where tccod = :0 "),
-                                               EditTCCod->text().toInt())
-                                .toList();
+    const int cobranca = EditTCCod->text().toInt();
     TDataSet& p = QueryCPRPG;
     TDataSet& d = QueryDoc;
     d.Append();
@@ -672,8 +670,8 @@ void TFormCaixaBalcaoRecebTEF::InserirDocumento()
     d[u"docempparcod"].SetAsInteger(Sessao().Empresa);
     d[u"doctipo"].SetValue(p[u"cprtipo"].Value());
     d[u"doctccod"].SetAsInteger(EditTCCod->text().toInt());
-    d[u"cobranca"].SetAsString(tc.value(0).toString());
-    d[u"tctdoc"].SetAsString(tc.value(1).toString().trimmed());
+    d[u"cobranca"].SetAsString(DescricaoTipoCobranca(cobranca));
+    d[u"tctdoc"].SetAsString(DocumentoTipoCobranca(cobranca));
     if (!EditBanco->text().trimmed().isEmpty())
         d[u"docbancod"].SetAsInteger(EditBanco->text().toInt());
     d[u"docag"].SetAsString(EditAg->text());

@@ -16,8 +16,7 @@ bool ModeloPrivAcaoUsuario::PossuiPrivilegio(const QString& Acao)
 
 bool ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros()
 {
-    const bool vendedor =
-        ExisteRegistro(QStringLiteral("select rcaparcod from rca where rcaparcod =:0"), Sessao().Usuario);
+    const bool vendedor = ParceiroRepresentante(Sessao().Usuario);
     return !vendedor || PossuiPrivilegio(QStringLiteral("VISUALIZAR_VENDA_DE_TERCEIROS"));
 }
 

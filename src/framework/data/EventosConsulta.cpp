@@ -203,6 +203,8 @@ bool ConfSim(const QString& Coluna)
     return ValorConf(Coluna).toString() == QLatin1String("S");
 }
 
+QString SQLConfEmpresa() { return QStringLiteral("select * from conf where confempparcod = :0"); }
+
 QVariant ValorConf(const QString& Coluna)
 {
     return ValorConf(Coluna, Sessao().Empresa);
@@ -243,6 +245,21 @@ QString NomeParceiro(const QVariant& Parceiro)
 QString NomeFantasiaParceiro(const QVariant& Parceiro)
 {
     return AbrirConsultaValor(QStringLiteral("select parfan from par where parcod = :0"), Parceiro).toString();
+}
+
+bool ParceiroRepresentante(const QVariant& Parceiro)
+{
+    return ExisteRegistro(QStringLiteral("select rcaparcod from rca where rcaparcod = :0"), Parceiro);
+}
+
+int LivroDoCliente(int Cliente, int Empresa)
+{
+    return AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0,:1)"), QVariantList{Cliente, Empresa}).toInt();
+}
+
+int LivroDoCliente(int Cliente)
+{
+    return AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0)"), Cliente).toInt();
 }
 
 QString DocumentoTipoCobranca(const QVariant& TipoCobranca) { return DocumentoTipoCobranca(dbkuo(), TipoCobranca); }

@@ -51,6 +51,8 @@ bool ConfSim(const QString& Coluna);
 // A company's setting (a column of `conf`, a plain identifier): the logged company's unless one is named, on dbkuo
 // unless a connection is; null when the company has no row.
 QVariant ValorConf(const QString& Coluna);
+// The settings row of the company :0, every column: the statement of the datasets that edit or read it whole.
+QString SQLConfEmpresa();
 QVariant ValorConf(const QString& Coluna, const QVariant& Empresa);
 QVariant ValorConf(TDatabase& Banco, const QString& Coluna, const QVariant& Empresa);
 // An invoice operation's description (opnf.opnfdes; '' for an unknown operation), on dbkuo unless a connection is named.
@@ -62,6 +64,12 @@ QString DescricaoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca);
 // A party's name and trade name (par.pardes, par.parfan; '' for an unknown party).
 QString NomeParceiro(const QVariant& Parceiro);
 QString NomeFantasiaParceiro(const QVariant& Parceiro);
+// Whether the party is a sales representative (has a rca row).
+bool ParceiroRepresentante(const QVariant& Parceiro);
+// A client's price book in a company (f_livro_do_cliente(client, company): the client's own for the company, its
+// register's, the company's default); with no company, the client's or its locality's (0 without either).
+int LivroDoCliente(int Cliente, int Empresa);
+int LivroDoCliente(int Cliente);
 // A collection type's kind of document (tc.tctdoc: "BO", "CH", "DH" ...), trimmed; '' for an unknown type. On dbkuo
 // unless a connection is named.
 QString DocumentoTipoCobranca(const QVariant& TipoCobranca);

@@ -102,7 +102,7 @@ struct TDMNFe::TFilaLog {
 
 TDMNFe::TDMNFe(QObject* parent)
     : QObject(parent)
-    , QConf(QStringLiteral("select * from conf where confempparcod =:0"))
+    , QConf(SQLConfEmpresa())
     , UsConf(TUpdateSQL::Table(QStringLiteral("conf"), {QStringLiteral("confempparcod")}))
     , dsConf(&QConf)
     , m_filaLog(std::make_unique<TFilaLog>())

@@ -234,8 +234,7 @@ void TFormDescQtde::tbDuplicarClick()
         return;
     auto bandas = CriarQueryAberta(QStringLiteral("select * from descqtdei where dqidqcod = :0 order by dqiqtde"),
                                    origem);
-    CopiarRegistro(DM->DsDescQtde, {EditProDes, EditUveDes},
-                   QStringLiteral("select * from descqtde where dqcod = :0"), origem);
+    CopiarRegistro(DM->DsDescQtde, {EditProDes, EditUveDes}, DM->QDescQtde.SQL(), origem);
     TQuery& q = DM->QDescQtde;
     const QDateTime agora = ObterDataHoraServidor();
     const int usuario = ObterCodigoUsuario().toInt();

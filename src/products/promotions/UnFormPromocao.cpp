@@ -272,7 +272,7 @@ void TFormPromocao::CopiarPromocao(TMarcaCopiaPromocao Marca)
     auto itens = CriarQueryAberta(QStringLiteral("select * from promocaoi where promipromcod = :0"), origem);
     TMarcaCopia semMarca;
     semMarca.MarcarDescricao = false;
-    CopiarRegistro(DM->DsPro, {}, QStringLiteral("select * from promocao where promcod = :0"), origem, semMarca);
+    CopiarRegistro(DM->DsPro, {}, DM->QPro.SQL(), origem, semMarca);
     m_origem = origem;
     m_marca = Marca;
     TQuery& q = DM->QPro;
@@ -297,9 +297,7 @@ int TFormPromocao::LivroDaPromocao() const
     // Without a client (0) the function gives the company's default book.
     const TQuery& q = DM->QPro;
     const int empresa = q[u"promempparcod"].AsInteger() > 0 ? q[u"promempparcod"].AsInteger() : Sessao().Empresa;
-    return AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0,:1)"),
-                              QVariantList{qMax(q[u"promcliparcod"].AsInteger(), 0), empresa})
-        .toInt();
+    return LivroDoCliente(qMax(q[u"promcliparcod"].AsInteger(), 0), empresa);
 }
 
 void TFormPromocao::CarregarDadosDoItem()

@@ -156,7 +156,7 @@ void TFormProdutoBase::DuplicarProduto(const QStringList& Descricoes, const std:
     QList<QWidget*> descricoes;
     for (const QString& nome : Descricoes)
         descricoes << Componentes.Controle<QWidget>(nome);
-    CopiarRegistro(DM->DsPro, descricoes, QStringLiteral("select * from pro where procod = :0"), origem,
+    CopiarRegistro(DM->DsPro, descricoes, DM->QPro.SQL(), origem,
                    TMarcaCopia{2, false, 0});
     Ajustar();
     DM->QPro[u"profamcod"].SetValue(familia);

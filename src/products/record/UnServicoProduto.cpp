@@ -11,6 +11,8 @@
 
 namespace tavoren {
 
+int NovoCodigoEmbalagem() { return AbrirConsultaValor(QStringLiteral("select nextval('uve_uvecod_seq')")).toInt(); }
+
 // ---- TServicoProdutoBase ------------------------------------------------------------------------------------------
 
 void TServicoProdutoBase::GerarCodigosEmbalagens()
@@ -26,7 +28,7 @@ void TServicoProdutoBase::GerarCodigosEmbalagens()
             if (uve["uvecod"].AsInteger() >= 1)
                 continue;
             uve.Edit();
-            uve["uvecod"].SetAsInteger(AbrirConsultaValor(QStringLiteral("select nextval('uve_uvecod_seq') ")).toInt());
+            uve["uvecod"].SetAsInteger(NovoCodigoEmbalagem());
             uve["uveprocod"].SetAsInteger(produto);
             uve.Post();
         }

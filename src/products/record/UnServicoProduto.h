@@ -14,6 +14,9 @@ namespace tavoren {
 
 class TDMProduto;
 
+// A new packaging's code (uve_uvecod_seq).
+int NovoCodigoEmbalagem();
+
 class TServicoProdutoBase {
 public:
     explicit TServicoProdutoBase(TDMProduto& DM) : m_dm(DM) {}

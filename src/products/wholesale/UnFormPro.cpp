@@ -357,7 +357,7 @@ void TFormPro::ArmazenarImagem()
             continue;
         if (uve[u"uvecod"].AsInteger() < 1) {
             uve.Edit();
-            uve[u"uvecod"].SetAsInteger(AbrirConsultaValor(QStringLiteral("select nextval('uve_uvecod_seq')")).toInt());
+            uve[u"uvecod"].SetAsInteger(NovoCodigoEmbalagem());
             uve[u"uveprocod"].SetAsInteger(DM->CodigoProduto());
             uve.Post();
         }

@@ -305,7 +305,7 @@ void TFormPVAprov::MostrarPedido()
     StatusBar1->DefinirTextoPainel(2, QStringLiteral("PESO TOTAL: ") + QString::number(m_peso));
     // The client's context for editing: price book, plan column and special discount, the RCA's category discount.
     const int cliente = pedido > 0 ? QueryPV[u"pvcliparcod"].AsInteger() : 0;
-    m_livro = cliente > 0 ? AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0)"), cliente).toInt() : 0;
+    m_livro = cliente > 0 ? LivroDoCliente(cliente) : 0;
     m_descontoPlanoEspecial =
         cliente > 0 ? AbrirConsultaValor(QStringLiteral("select clippdesc from clipp where clippcliparcod=:0 and "
                                                         "clippppcod=:1"),
@@ -925,7 +925,7 @@ void TFormPVAprov::CarregarCliente()
         if (auto* w = findChild<QWidget*>(QStringLiteral("DBEditRCA")))
             w->setFocus();
     }
-    m_livro = AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0)"), cliente).toInt();
+    m_livro = LivroDoCliente(cliente);
 }
 
 void TFormPVAprov::DBEditPlanoExit()

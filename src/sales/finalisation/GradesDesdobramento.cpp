@@ -118,11 +118,9 @@ void PreencherDocumentoDaParcela(TDataSet& D, TDataSet& p, const QDateTime& Agor
 
 QString PreencherCobrancaDocumento(TDataSet& Documento)
 {
-    const QVariantList tc = AbrirConsultaValor(QStringLiteral("select tcdes, tctdoc from tc where tccod = :0"),
-                                               Documento[u"doctccod"].AsInteger())
-                                .toList();
-    const QString tdoc = tc.value(1).toString().trimmed();
-    Documento[u"cobranca"].SetAsString(tc.value(0).toString());
+    const int cobranca = Documento[u"doctccod"].AsInteger();
+    const QString tdoc = DocumentoTipoCobranca(cobranca);
+    Documento[u"cobranca"].SetAsString(DescricaoTipoCobranca(cobranca));
     Documento[u"tctdoc"].SetAsString(tdoc);
     return tdoc;
 }

@@ -389,9 +389,7 @@ void TFormPV::mostrarDescricoes()
                                                                            : QString());
     QString livro;
     if (cliente > 0) {
-        const int lp = AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0,:1)"),
-                                          QVariantList{cliente, empresa})
-                           .toInt();
+        const int lp = LivroDoCliente(cliente, empresa);
         if (lp > 0)
             livro = QString::number(lp) + QStringLiteral("-") + Lookups::LivroPreco.Descricao(lp);
     }

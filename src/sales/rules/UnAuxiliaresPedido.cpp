@@ -100,10 +100,6 @@ int ObterTipoPedido(const QString& Status)
     return Status.trimmed() == QLatin1String("AP") ? 2 : 1;
 }
 
-bool ParceiroRepresentante(const QVariant& Parceiro)
-{
-    return ExisteRegistro(QStringLiteral("select rcaparcod from rca where rcaparcod = :0"), Parceiro);
-}
 
 bool PlanoEspecialCliente(int Cliente, int Plano)
 {

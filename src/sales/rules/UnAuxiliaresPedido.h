@@ -34,8 +34,6 @@ int ObterTipoPedido(const QString& Status);
 
 // True when the client holds the payment plan as one of its special plans (clipp).
 bool PlanoEspecialCliente(int Cliente, int Plano);
-// True when the party (a user's code) is a sales representative.
-bool ParceiroRepresentante(const QVariant& Parceiro);
 // The client's cost per bank slip (clidespbol), read on the given connection (the program's by default).
 double CustoBoletoCliente(int Cliente);
 double CustoBoletoCliente(TDatabase& Banco, int Cliente);

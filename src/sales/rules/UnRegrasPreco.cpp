@@ -203,7 +203,7 @@ void RecalcularPrecosItens(TDataSet& Itens, int Cliente, int Plano, const QStrin
 {
     const QString tabela = ObterTabelaPrecoCanal(Canal, Cliente);
     const int coluna = ObterColunaPrecoPlano(Cliente, Plano);
-    const int livro = AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0)"), Cliente).toInt();
+    const int livro = LivroDoCliente(Cliente);
     const TField* codigo = Itens.FindField(QStringLiteral("pviuvecod"));
     TControlesDesligados controles(Itens);
     for (Itens.First(); !Itens.Eof(); Itens.Next()) {
