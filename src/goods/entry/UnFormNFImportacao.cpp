@@ -196,6 +196,8 @@ void TFormNF::ImportarXML()
 
 void TFormNF::ImportarArquivoXML(const QString& Arquivo)
 {
+    if (!QueryNF.Active() || !QueryNF.IsEditing())
+        return;
     auto* barra = Componentes.Controle<QProgressBar>(QStringLiteral("pBImportar"));
     bool semCriticas = false;
     try {
@@ -264,7 +266,9 @@ void TFormNF::AvancarProgresso()
 {
     if (auto* b = Componentes.Controle<QProgressBar>(QStringLiteral("pBImportar")))
         b->setValue(std::min(b->value() + 1, b->maximum()));
-    QCoreApplication::processEvents();
+    // The screen repaints during a long file; the clerk's clicks and keys wait until the run ends, so nothing saves
+    // or imports again half-way through.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // ---- the check --------------------------------------------------------------------------------------------------
