@@ -130,6 +130,8 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
             HabilitarDadosLote(false);
     };
 
+    // A product renamed meanwhile shows its new text once the note or the order is read again.
+    QueryNF.BeforeOpen = [this](TDataSet&) { m_produtos.clear(); };
     QueryNF.OnNewRecord = [this](TDataSet& d) { QueryNFNewRecord(d); };
     QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
     // Giving up a new note drops the order with it.
@@ -177,6 +179,7 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
         AtualizarEstado();
     };
     QueryPCI.AfterOpen = [this](TDataSet& d) {
+        m_produtos.clear();
         for (const char* c : {"pciprcompra"})
             d[c].SetDisplayFormat(kDinheiro);
         d.VisitarRegistros([&](bool) {

@@ -162,7 +162,7 @@ private:
     bool m_calculada = false;    // "Calcular Nota" ran since the last entry quantity changed
     QString m_observacao;        // the observation as loaded
     // Description and reference of the items' products, by code: from the order's items as they load, a product
-    // of a saved note outside them read once.
+    // of a saved note outside them read once; emptied whenever the note or the order's items are read again.
     QHash<int, QPair<QString, QString>> m_produtos;
     void SeguirItemLotes();
     void HabilitarDadosLote(bool Editando);

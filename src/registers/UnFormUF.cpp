@@ -4,7 +4,6 @@
 #include "CatalogoLookups.h"
 #include "UnExcecaoDataSet.h"
 
-#include <QPlainTextEdit>
 
 namespace tavoren {
 
@@ -54,7 +53,7 @@ const TDeclaracaoTela& DeclaracaoFormUF()
         Campo("DBEditPais", "ufpaiscod", "País").Obrigatorio().Lookup(PaisExterior, "sbPais", {{"EditPaisDes", 2}})
             .MarcaBotoes("edicao"),
         Linha(),
-        Memo("MemoMen", "", "Mensagem").Colunas(3).AlturaMaxima(90),
+        Memo("MemoMen", "ufmen", "Mensagem").TextoLongo().Colunas(3).AlturaMaxima(90),
     };
     return t;
 }
@@ -62,7 +61,6 @@ const TDeclaracaoTela& DeclaracaoFormUF()
 TFormUF::TFormUF(QWidget* parent) : TFormBaseCadastro(DeclaracaoFormUF(), QStringLiteral("ESTADOS"), parent)
 {
     CriarModelo<TDMUF>();
-    GuardarTextosLongos({{Componentes.Controle<QPlainTextEdit>(QStringLiteral("MemoMen")), QStringLiteral("ufmen")}});
     RecusaAposPergunta = true;
     ProtegerExclusao(QStringLiteral("select munufsigla from mun where munufsigla = :0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. UF está sendo utilizada em Municípios!"));

@@ -24,10 +24,8 @@ public:
         Entrar(2, QStringLiteral("tavoren"));
         DefinirMenuAtual(QStringLiteral("formopnf"));
         Sessao().Configuracao.NivelMaximoCentroCusto = 1;
-        sql("insert into cfop (cfopcod, cfopdes, cfopnat) values (1102, 'COMPRA PARA COMERCIALIZACAO', 'E'),"
-            " (2102, 'COMPRA PARA COMERCIALIZACAO', 'E'), (5102, 'VENDA DE MERCADORIA', 'S')"
-            " on conflict (cfopcod) do update set cfopdes = excluded.cfopdes;"
-            "insert into lay (laycod, laydes) values (65, 'NFC-E') on conflict do nothing;"
+        // The CFOPs are the new installation's national table.
+        sql("insert into lay (laycod, laydes) values (65, 'NFC-E') on conflict do nothing;"
             "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 65, 0, '2') on conflict do nothing");
         respostas.AceitarAvisos();
     }
@@ -144,6 +142,8 @@ TEST_F(FormOpNFTest, TheSaveRefusesWhatTheOperationLacks)
     for (const auto& caso : casos) {
         nova(21);
         caso.mudar(*this);
+        // Saved from another page: the refusal brings its field's page forward.
+        c<QTabWidget>("PageControl1")->setCurrentIndex(2);
         EXPECT_EQ(mensagemGravar(), QString::fromUtf8(caso.mensagem)) << caso.caso;
         EXPECT_EQ(f->QueryCadastro.State(), TDataSetState::dsInsert) << caso.caso;
         EXPECT_TRUE(c<QWidget>(caso.pagina)->isVisible()) << caso.caso;
@@ -159,12 +159,14 @@ TEST_F(FormOpNFTest, TheSaveRefusesWhatTheOperationLacks)
     EXPECT_TRUE(c<TDBRadioGroup>("DBRGRateio")->isEnabled());
     c<QCheckBox>("DBCheckCFOP")->click();
     digitar("DBEditCFOPE", QStringLiteral("1102"));
-    digitar("DBEditCFOPI", QStringLiteral("2102"));
+    digitar("DBEditCFOPI", QStringLiteral("2101"));
     c("DBEditCFOPNC")->setFocus();
-    EXPECT_EQ(c("EditCFOPEDes")->text(), valor("select cfopdes from cfop where cfopcod = 1102"));
+    // Each edit shows its own code's text (1102 and 2102 share theirs, 2101 does not).
+    EXPECT_EQ(c("EditCFOPEDes")->text(), QStringLiteral("Compra para comercialização"));
+    EXPECT_EQ(c("EditCFOPIDes")->text(), QStringLiteral("Compra para industrialização ou produção rural"));
     EXPECT_EQ(mensagemGravar(), QString());
     EXPECT_EQ(linhas("select opnftopnfcod, coalesce(opnftrat, ''), opnfcfopcode, opnfcfopcodi from opnf where opnfcod = 21"),
-              "CT,,1102,2102");
+              "CT,,1102,2101");
 }
 
 // Invoiced notes keep the operation's status and layout; cancelled ones do not. The type and the nature clear what

@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "Sessao.h"
 #include "UnFrameExtratoMovimentacao.h"
+#include "UnMovimentoEstoque.h"
 #include "UnReservaEstoque.h"
 
 #include <QDateEdit>
@@ -112,6 +113,51 @@ TEST_F(FuncoesEstoqueTest, AnEntryMovesItsKindsAndBlocksWhatItsInvoiceHolds)
     EXPECT_EQ(valor("select concat_ws(':', estmvnatcod, estmvqtde, estmvestqtde) from estbloqmv where "
                     "estmvprocod = 301"),
               QStringLiteral("S:5.0000:5.0000"));
+}
+
+// An entry line through EntrarEstoqueNota: its blocked stock goes in when the line enters and out when the invoice is
+// deleted, whatever the operation's nature moves the sale stock by (an exit-nature operation entered on the goods
+// entry takes sale stock out and still blocks the goods).
+TEST_F(FuncoesEstoqueTest, AnEntryLineBlocksItsGoodsWhateverItsNature)
+{
+    const struct {
+        const char* direcao;
+        const char* bloqueio;
+        const char* esperado; // estqtde,estqtdebloq;the blocked movement's direction
+    } casos[] = {
+        {"E", "E", "136.0000,36.0000;E"},
+        {"S", "E", "64.0000,36.0000;E"},
+        {"S", "S", "64.0000,0.0000;S"}, // the deletion of an entry that held 36 blocked
+    };
+    int p = 320;
+    for (const auto& c : casos) {
+        produto(p);
+        if (QLatin1String(c.bloqueio) == QLatin1String("S"))
+            sql(QStringLiteral("update est set estqtdebloq = 36 where estprocod = %1").arg(p));
+        TEntradaEstoqueNota e;
+        e.Empresa = 1;
+        e.Produto = p;
+        e.Embalagem = p;
+        e.DescricaoEmbalagem = QStringLiteral("CAIXA 12");
+        e.Unidade = QStringLiteral("CX");
+        e.Multiplicador = 12;
+        e.Quantidade = 3;
+        e.QuantidadeBloqueada = 3;
+        e.Direcao = QLatin1String(c.direcao);
+        e.DirecaoBloqueio = QLatin1String(c.bloqueio);
+        e.StatusOperacao = QStringLiteral("G");
+        e.Rotina = QStringLiteral("ENTRADA");
+        e.Historico = QStringLiteral("LANCAMENTO ENTRADA DE MERCADORIA");
+        e.Documento = p;
+        e.Usuario = 7;
+        EntrarEstoqueNota(dbkuo(), e);
+        EXPECT_EQ(valor(QStringLiteral("select concat_ws(',', estqtde, estqtdebloq) || ';' || (select estmvnatcod from "
+                                       "estbloqmv where estmvprocod = %1) from est where estprocod = %1")
+                            .arg(p)),
+                  QLatin1String(c.esperado))
+            << c.direcao << ' ' << c.bloqueio;
+        ++p;
+    }
 }
 
 // Free stock takes reserved, blocked, pending and divergent stock off; the variant that keeps pending goods

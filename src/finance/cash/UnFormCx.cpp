@@ -85,11 +85,11 @@ const TDeclaracaoTela& DeclaracaoFormCx()
             .Itens({QStringLiteral("Caixa"), QStringLiteral("Banco"), QStringLiteral("Transitório")},
                    {QStringLiteral("CAIXA"), QStringLiteral("BANCO"), QStringLiteral("TRANSITORIO")})
             .Colunas(2).Obrigatorio()
-            .Ajuste([](QWidget* w) { static_cast<TDBRadioGroup*>(w)->DefinirColunas(3); }),
+            .ColunasItens(3),
         Opcoes("DBRGSituacao", "cxsta", "Situação")
             .Itens({QStringLiteral("Ativo"), QStringLiteral("Inativo")}, {QStringLiteral("A"), QStringLiteral("I")})
             .Colunas(2)
-            .Ajuste([](QWidget* w) { static_cast<TDBRadioGroup*>(w)->DefinirColunas(2); }),
+            .ColunasItens(2),
         Linha(),
         Grupo("GroupBoxRetorno", "Retorno").Colunas(4),
           Campo("DBEditSeqRet", "cxseqret", "Sequência Cart. Normal").Tamanho(9).Ajuste(digitos),

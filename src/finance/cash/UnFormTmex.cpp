@@ -37,7 +37,7 @@ const TDeclaracaoTela& DeclaracaoFormTmex()
             .Itens({QStringLiteral("Pedido"), QStringLiteral("Carregamento"), QStringLiteral("Movimento de Caixa")},
                    {QStringLiteral("P"), QStringLiteral("C"), QStringLiteral("L")})
             .Colunas(3).Obrigatorio()
-            .Ajuste([](QWidget* w) { static_cast<TDBRadioGroup*>(w)->DefinirColunas(3); }),
+            .ColunasItens(3),
         Esticar(),
     };
     return t;

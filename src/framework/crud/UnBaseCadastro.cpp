@@ -1,6 +1,7 @@
 #include "UnBaseCadastro.h"
 
 #include "BotoesCadastro.h"
+#include "CamposObrigatorios.h"
 #include "ComandoSQL.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
@@ -10,6 +11,7 @@
 #include "EventosPesquisa.h"
 #include "EventosTela.h"
 #include "UnControleTransacao.h"
+#include "UnExcecaoDataSet.h"
 #include "VerificacoesDataSet.h"
 
 #include <QVBoxLayout>
@@ -63,6 +65,8 @@ TFormBaseCadastro::TFormBaseCadastro(const TDeclaracaoTela& Declaracao, const QS
     Componentes.Construir(AreaCliente(), moldura);
     PanelTitulo->setText(Titulo);
     Componentes.Construir(GroupBoxCadastro, Declaracao, {{"", &DsCadastro}});
+    if (const QString abas = Declaracao.NomeAbas(); !abas.isEmpty())
+        Paginas = Componentes.Controle<QTabWidget>(abas);
 
     const struct {
         QToolButton* botao;
@@ -104,6 +108,9 @@ void TFormBaseCadastro::DefinirModelo(std::unique_ptr<ModeloBase> Modelo)
                 + (c.ChaveTexto ? QStringLiteral(" = cast(:%1 as varchar)") : QStringLiteral(" = :%1")).arg(i);
     QueryCadastro.SetSQL(QStringLiteral("select * from ") + ExigirIdentificadorSQL(tabela) + onde);
     USCadastro = TUpdateSQL::Table(tabela, chave);
+    // The memos declared TextoLongo() follow the record, by the model's table and key.
+    if (!Componentes.TextosLongos().isEmpty())
+        GuardarTextosLongos(Componentes.TextosLongos());
 }
 
 void TFormBaseCadastro::ProtegerExclusao(const QString& SQL, const QString& Mensagem, const QString& Tabela)
@@ -190,6 +197,13 @@ void TFormBaseCadastro::tbAlterarClick()
     QueryCadastro.Edit();
 }
 
+void TFormBaseCadastro::VoltarEdicao()
+{
+    // The change did not reach the database: the record goes back to edit as typed, to be saved again.
+    if (QueryCadastro.Active() && !QueryCadastro.IsEditing() && QueryCadastro.UpdatesPending())
+        QueryCadastro.Edit();
+}
+
 void TFormBaseCadastro::tbGravarClick()
 {
     if (!QueryCadastro.IsEditing())
@@ -201,13 +215,20 @@ void TFormBaseCadastro::tbGravarClick()
             QueryCadastro.Post();
         } else if (!m_modelo->Gravar()) {
             const QStringList mensagens = m_modelo->RetirarMensagens();
-            if (!mensagens.isEmpty())
-                MostrarMensagem(mensagens.first(), tmAdvertencia);
+            if (!mensagens.isEmpty()) {
+                // A missing required field opens its page.
+                const std::vector<TField*> faltando = CamposObrigatoriosFaltando(QueryCadastro);
+                TField* campo = !faltando.empty() && mensagens.first() == MensagemCampoObrigatorio(*faltando.front())
+                                    ? faltando.front()
+                                    : nullptr;
+                MostrarExcecaoDataSet(TExcecaoDataSet(mensagens.first(), campo, false), Paginas);
+            }
         }
+    } catch (const TExcecaoDataSet& e) {
+        VoltarEdicao();
+        MostrarExcecaoDataSet(e, Paginas);
     } catch (const std::exception& e) {
-        // The change did not reach the database: the record goes back to edit as typed, to be saved again.
-        if (QueryCadastro.Active() && !QueryCadastro.IsEditing() && QueryCadastro.UpdatesPending())
-            QueryCadastro.Edit();
+        VoltarEdicao();
         // Another station saved the same description first: the register's own refusal.
         if (m_modelo && ViolacaoUnicidade(e) && m_modelo->DescricaoRepetida()) {
             MostrarMensagem(m_modelo->RecusaUnicidade(), tmAdvertencia);

@@ -57,6 +57,8 @@ public:
     QWidget* TabSheet2 = nullptr;
     QLabel* PanelCodigo = nullptr;
     QGroupBox* GroupBoxCadastro = nullptr;
+    // The declaration's outer tab control (nullptr: none): a refused field's page comes forward on it.
+    QTabWidget* Paginas = nullptr;
     TUpdateSQL USCadastro;
     TQuery QueryCadastro;
     TDataSource DsCadastro;
@@ -72,7 +74,7 @@ public:
     // ---- the model
     ModeloBase* Modelo() const { return m_modelo.get(); }
     // Takes the model: the query reads "select * from <table> where <key> = :0" and is written through statements
-    // generated from the table and its unique key.
+    // generated from the table and its unique key; the declaration's TextoLongo() memos become its long texts.
     void DefinirModelo(std::unique_ptr<ModeloBase> Modelo);
     template <class M> M* CriarModelo()
     {
@@ -134,6 +136,7 @@ private:
     void Protegido(const std::function<void()>& acao);
     void AtualizarBarra();
     void CarregarTextosLongos();
+    void VoltarEdicao();
 
     // The key fields' values of the current record, in the order of the model's key.
     QVariant ValoresChave() const;

@@ -1,5 +1,7 @@
 #include "DeclaracaoTela.h"
 
+#include "ControlesDados.h"
+
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QEvent>
@@ -65,6 +67,14 @@ TItem& TItem::Ajuste(std::function<void(QWidget*)> ajuste)
 {
     m_ajustes << std::move(ajuste);
     return *this;
+}
+
+TItem& TItem::ColunasItens(int n)
+{
+    return Ajuste([n](QWidget* w) {
+        if (auto* grupo = dynamic_cast<TDBRadioGroup*>(w))
+            grupo->DefinirColunas(n);
+    });
 }
 
 TItem& TItem::Lookup(const TLookupTela& lookup, const char* botao, std::initializer_list<TDescricaoLookup> descricoes)
@@ -178,6 +188,14 @@ std::vector<TFieldDef> TDeclaracaoTela::Campos(const QString& fonte) const
     std::vector<TFieldDef> r;
     PercorrerCampos(fonte, [&](const TItem& i, int pagina) { r.push_back(i.Definicao(pagina)); });
     return r;
+}
+
+QString TDeclaracaoTela::NomeAbas() const
+{
+    for (const TItem& i : m_itens)
+        if (i.Tipo() == TTipoItem::Abas)
+            return i.Nome();
+    return QString();
 }
 
 QList<QPair<QString, QVariant>> TDeclaracaoTela::Padroes(const QString& fonte) const

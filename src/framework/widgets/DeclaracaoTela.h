@@ -144,6 +144,8 @@ public:
     TItem& Alinhamento(Qt::Alignment a) { m_alinhamento = a; return *this; }
     // Items of a list or option group; with values, the field holds the value at the chosen item's position.
     TItem& Itens(const QStringList& itens, const QStringList& valores = {});
+    // An option group's items laid out in `n` columns (one by default).
+    TItem& ColunasItens(int n);
     // Tags the control: the screen gets every control of a tag (TConstrutorTela::Marcados).
     TItem& Marca(const char* marca) { m_marcas << QString::fromUtf8(marca); return *this; }
     // Tags the line's companion buttons (the lookup's search button and the "+").
@@ -330,6 +332,8 @@ public:
     // The field definitions of a data source's dataset, in the order declared, each with the index of the page
     // it stands on as its Tag. Fields of other sources, and lines without a field, are not in it.
     std::vector<TFieldDef> Campos(const QString& fonte) const;
+    // The outermost tab control's name (the first declared), whose page indexes the fields' Tags are; '' when none.
+    QString NomeAbas() const;
     // The values of that source's fields in a new record (Padrao), field by field.
     QList<QPair<QString, QVariant>> Padroes(const QString& fonte) const;
 

@@ -162,6 +162,7 @@ void TFormNF::EstornarEstoqueItem(const QString& Status)
     TEntradaEstoqueNota e = MovimentoEstoqueItem(
         QStringLiteral("S"), QStringLiteral("CANCELAMENTO DE ENTRADA DE MERCADORIA"), QStringLiteral("CANCELAMENTO"));
     e.HistoricoPendente = QStringLiteral("EXCLUSÃO DE ENTRADA DE MERCADORIA");
+    e.DirecaoBloqueio = QStringLiteral("S");
     // A pending entry still holds its goods blocked.
     if (Status == QLatin1String("NA") && BloqueiaEntradaAteLiberacao(m_operacao.Status, m_operacao.Tipo))
         e.QuantidadeBloqueada = e.Quantidade;

@@ -344,12 +344,11 @@ void TFormNF::LancarEstoqueItem(const QDateTime& Momento)
                     QVariantList{produto, empresa});
 }
 
-// One price suggestion per item whose product has a price in book 1 and a price row for its packaging, the
-// invoice's earlier ones removed first (a code fresh from its sequence has none: a failed save's went with its
+// One price suggestion per item whose product has a price in book 1 and a price row for its packaging. The invoice's
+// code is fresh from its sequence, so no earlier suggestion of it exists to remove (a failed save's went with its
 // rollback, and the next save takes a new code).
 void TFormNF::LancarSugestoesPreco()
 {
-    TServicoLancarSugestaoPreco{QueryNF[u"nfcod"].AsInteger()};
     // One statement for every item: the book's prices are worked out once, not once an item.
     QStringList sequencias, produtos, embalagens, custos;
     for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {

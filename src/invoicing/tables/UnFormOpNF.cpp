@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace tavoren {
@@ -62,24 +61,18 @@ void ModeloOpNF::AoNovoRegistro(TDataSet& DataSet)
 bool ModeloOpNF::Validar()
 {
     TDataSet& d = *DataSet();
-    const auto recusar = [this](const QString& mensagem, TField& campo) {
-        AdicionarMensagem(mensagem);
-        m_tela.MostrarPagina(campo);
-        FocarCampo(campo);
-        return false;
-    };
+    // Nothing named at all is told apart from the pair the save needs (AntesGravar): each its own message.
     if (d[u"opnfcfop"].AsString() == QLatin1String("S") && SemCodigo(d[u"opnfcfopcode"]) && SemCodigo(d[u"opnfcfopcodi"])
         && SemCodigo(d[u"opnfcfopcodincontricms"]))
-        return recusar(QStringLiteral("A operaçao está marcada para utilizar CFOP's específicos, mas nenhum foi informado"),
-                       d[u"opnfcfopcode"]);
+        throw TExcecaoDataSet(
+            QStringLiteral("A operaçao está marcada para utilizar CFOP's específicos, mas nenhum foi informado"),
+            &d[u"opnfcfopcode"]);
     if (d[u"opnfgt"].AsString() == QLatin1String("S") && SemCodigo(d[u"opnfgtcode"]) && SemCodigo(d[u"opnfgtcodi"]))
-        return recusar(QStringLiteral("A operaçao está marcada para utilizar Grupos de tributaçao específicos, mas nenhum "
-                                      "foi informado"),
-                       d[u"opnfgtcode"]);
-    if (!ModeloBase::Validar()) {
-        m_tela.MostrarPagina(d[u"opnfcod"]); // the required fields stand on the first page
+        throw TExcecaoDataSet(QStringLiteral("A operaçao está marcada para utilizar Grupos de tributaçao específicos, mas "
+                                             "nenhum foi informado"),
+                              &d[u"opnfgtcode"]);
+    if (!ModeloBase::Validar())
         return false;
-    }
     if (m_tela.LayoutInformado() == 0) {
         AdicionarMensagem(QStringLiteral("É obrigatório o preenchimento do campo \"Layout\""));
         m_tela.FocarLayout();
@@ -90,10 +83,7 @@ bool ModeloOpNF::Validar()
 
 void ModeloOpNF::AntesGravar(TDataSet& d)
 {
-    const auto recusa = [this](const QString& mensagem, TField& campo) {
-        m_tela.MostrarPagina(campo);
-        return TExcecaoDataSet(mensagem, &campo);
-    };
+    const auto recusa = [](const QString& mensagem, TField& campo) { return TExcecaoDataSet(mensagem, &campo); };
     m_layout = m_tela.LayoutInformado();
     m_vendeCPF = m_tela.CheckVendeCPF->isChecked();
     m_layoutGravado = false;
@@ -102,6 +92,8 @@ void ModeloOpNF::AntesGravar(TDataSet& d)
         throw recusa(QStringLiteral("É necessário preencher o Número da Operação com um valor maior que zero."), codigo);
     const bool inserindo = d.State() == TDataSetState::dsInsert;
     const QVariant lido = codigo.OldValue();
+    // Asked before the write, besides the key's own refusal: a renumbered operation moves its layout row first, and
+    // that row's key would refuse it under another text.
     if ((inserindo || lido.toInt() != codigo.AsInteger())
         && ExisteRegistro(QStringLiteral("select opnfcod from opnf where opnfcod=:0"), codigo.AsInteger()))
         throw recusa(QStringLiteral("Código de Operação da Nota Fiscal já cadastrado."), codigo);
@@ -169,7 +161,6 @@ TFormOpNF::TFormOpNF(QWidget* parent)
     DefinirModelo(std::make_unique<ModeloOpNF>(&DsCadastro, *this));
     EditLayout = Componentes.Controle<QLineEdit>(QStringLiteral("EditLayout"));
     CheckVendeCPF = Componentes.Controle<QCheckBox>(QStringLiteral("CheckVendeCPF"));
-    GuardarTextosLongos({{Componentes.Controle<QPlainTextEdit>(QStringLiteral("MemoObs")), QStringLiteral("opnfobs")}});
     RecusaAposPergunta = true;
     ProtegerExclusao(QStringLiteral("select nfnum from nf where nfopnfcod= :0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. Operação da Nota está sendo utilizada em Notas Fiscais!"));
@@ -180,11 +171,6 @@ TFormOpNF::TFormOpNF(QWidget* parent)
     USCadastro.DeleteSQL = QStringLiteral("with layout as (delete from eol where eolopnfcod = :OLD_opnfcod and "
                                           "eolempparcod = %1) delete from opnf where opnfcod = :OLD_opnfcod")
                                .arg(Sessao().Empresa);
-    // The layout typed shows its description.
-    connect(EditLayout, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        Componentes.Controle<QLineEdit>(QStringLiteral("EditLayoutDes"))
-            ->setText(texto.trimmed().toInt() > 0 ? Lookups::LayoutEmpresa.Descricao(texto.trimmed().toInt()) : QString());
-    });
     QueryCadastro[u"opnftopnfcod"].OnChange = [this](TField&) { AjustarRateio(); };
     QueryCadastro[u"opnfnat"].OnChange = [this](TField& f) { NaturezaMudou(f); };
     QueryCadastro.AfterCancel = [this](TDataSet& d) {
@@ -208,7 +194,7 @@ void TFormOpNF::RestaurarLayout()
 
 void TFormOpNF::FocarLayout()
 {
-    Componentes.Controle<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(0);
+    Paginas->setCurrentIndex(0);
     EditLayout->setFocus();
 }
 
@@ -222,13 +208,6 @@ void TFormOpNF::tbNovoClick()
     CheckVendeCPF->setChecked(false);
     m_natureza = QueryCadastro[u"opnfnat"].AsString();
     AjustarRateio();
-}
-
-void TFormOpNF::MostrarPagina(const TField& Campo)
-{
-    auto* paginas = Componentes.Controle<QTabWidget>(QStringLiteral("PageControl1"));
-    if (Campo.Tag() >= 0 && Campo.Tag() < paginas->count())
-        paginas->setCurrentIndex(Campo.Tag());
 }
 
 void TFormOpNF::QueryCadastroAfterScroll(TDataSet& DataSet)

@@ -18,7 +18,8 @@ class ModeloOpNF : public ModeloBase {
 public:
     ModeloOpNF(TDataSource* Fonte, TFormOpNF& Tela);
     void AoNovoRegistro(TDataSet& DataSet) override;
-    // The CFOPs and tax groups the operation says it uses, then the required fields (the layout among them).
+    // The CFOPs and tax groups the operation says it uses, then the required fields (the layout among them); each a
+    // refusal on its field.
     bool Validar() override;
     // The code, the CFOPs and groups of an operation that imposes them, the apportionment, and the status and layout
     // of an operation with invoiced notes; each a refusal on its field.
@@ -56,9 +57,6 @@ public:
     void CarregarLayout();
     // The layout's edit on its page, focused (a refusal of the layout).
     void FocarLayout();
-
-    // The page of a refused field brought forward.
-    void MostrarPagina(const TField& Campo);
 
     void tbNovoClick() override;
     void QueryCadastroAfterScroll(TDataSet& DataSet) override;

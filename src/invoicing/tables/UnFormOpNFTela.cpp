@@ -38,20 +38,20 @@ const TDeclaracaoTela& DeclaracaoFormOpNF()
           Linha(),
           Opcoes("DBRGNatureza", "opnfnat", "Natureza da Operação").TituloCampo("Natureza").Obrigatorio()
               .Itens({QStringLiteral("Entrada"), QStringLiteral("Saída")}, {QStringLiteral("E"), QStringLiteral("S")})
-              .Colunas(2).Ajuste([](QWidget* w) { static_cast<TDBRadioGroup*>(w)->DefinirColunas(2); }),
+              .Colunas(2).ColunasItens(2),
           Opcoes("DBRGStatus", "opnfsta", "Status")
               .Itens({QStringLiteral("G"), QStringLiteral("C"), QStringLiteral("GC")},
                      {QStringLiteral("G"), QStringLiteral("C"), QStringLiteral("GC")})
-              .Colunas(2).Ajuste([](QWidget* w) { static_cast<TDBRadioGroup*>(w)->DefinirColunas(3); }),
+              .Colunas(2).ColunasItens(3),
           Opcoes("DBRGSituacao", "opnfsit", "Situação")
               .Itens({QStringLiteral("Ativa"), QStringLiteral("Inativa")}, {QStringLiteral("A"), QStringLiteral("I")})
-              .Colunas(2).Ajuste([](QWidget* w) { static_cast<TDBRadioGroup*>(w)->DefinirColunas(2); }),
+              .Colunas(2).ColunasItens(2),
           Linha(),
           Campo("DBEditTipo", "opnftopnfcod", "Tipo de Operação").TituloCampo("Tipo").Tamanho(2).Obrigatorio()
               .LarguraMaxima(60).Lookup(TipoOperacaoFiscal, "bbTipo", {{"EditTipoDes", 3}}).MarcaBotoes("edicao"),
           Opcoes("DBRGRateio", "opnftrat", "Rateio")
               .Itens({QStringLiteral("Geral"), QStringLiteral("Parcial")}, {QStringLiteral("G"), QStringLiteral("P")})
-              .Colunas(2).Ajuste([](QWidget* w) { static_cast<TDBRadioGroup*>(w)->DefinirColunas(2); }),
+              .Colunas(2).ColunasItens(2),
           Linha(),
           Campo("DBEditEsp", "opnfesp", "Espécie").Tamanho(4).Obrigatorio().LarguraMaxima(60),
           Campo("DBEditCodContabil", "opnfcc", "Código Contábil").Ajuste(SoDigitos).LarguraMaxima(90),
@@ -65,7 +65,8 @@ const TDeclaracaoTela& DeclaracaoFormOpNF()
               .Lookup(CentroCustoNivelMaximo, "bbCentroCusto", {{"EditCentroCustoDes", 4}})
               .Cadastro("bbCadCentroCusto", [] { AbrirTela(QStringLiteral("TFrmCentro_Custo")); }).MarcaBotoes("edicao"),
           Linha(),
-          Edit("EditLayout", "Layout").Ajuste(SoDigitos).LarguraMaxima(90)
+          // Digits only by its lookup, which then also fills the description when the edit is left.
+          Edit("EditLayout", "Layout").LarguraMaxima(90)
               .Lookup(LayoutEmpresa, "bbLayout", {{"EditLayoutDes", 3}}).MarcaBotoes("edicao"),
           Check("CheckVendeCPF", "", "Vende p/ CPF"),
           Esticar(),
@@ -123,7 +124,7 @@ const TDeclaracaoTela& DeclaracaoFormOpNF()
           Esticar(),
         Fim(),
         Pagina("TabSheetObs", "Observação"),
-          Memo("MemoObs", "", "").Colunas(4).Esticada(),
+          Memo("MemoObs", "opnfobs", "").TextoLongo().Colunas(4).Esticada(),
         Fim(),
         Pagina("TabSheetConfig", "Configurações"),
           Chave("DBCheckCpr", "opnfcpr", "Gerar Conta"),

@@ -43,7 +43,7 @@ const TDeclaracaoTela& DeclaracaoFormPlpg()
             .Itens({QStringLiteral("Principal"), QStringLiteral("Derivado"), QStringLiteral("Especial")},
                    {QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("E")})
             .Colunas(3)
-            .Ajuste([](QWidget* w) { static_cast<TDBRadioGroup*>(w)->DefinirColunas(3); }),
+            .ColunasItens(3),
         Check("DBCheckBoxDisp", "plpgdisp", "Disponível"),
         Check("DBCheckBoxNegociado", "plpgnegociado", "Negociado"),
         Check("DBCheckBoxDispFV", "plpgdispfv", "Força de Vendas"),

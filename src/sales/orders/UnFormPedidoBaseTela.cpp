@@ -12,11 +12,6 @@ namespace {
 
 using F = TFormPedidoBase;
 
-void emColunas(QWidget* w, int n)
-{
-    static_cast<TDBRadioGroup*>(w)->DefinirColunas(n);
-}
-
 } // namespace
 
 std::vector<TItem> DadosCabecalhoPedido()
@@ -138,14 +133,14 @@ TItem TipoFretePedido()
         .Itens({QStringLiteral("Emitente"), QStringLiteral("Destinatário"), QStringLiteral("Terceiros"),
                 QStringLiteral("Sem Frete")},
                {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9")})
-        .Colunas(4).Tamanho(1).Fixo().Ajuste([](QWidget* w) { emColunas(w, 4); });
+        .Colunas(4).Tamanho(1).Fixo().ColunasItens(4);
 }
 
 TItem SituacaoPedido(const QStringList& Itens, const QStringList& Codigos, int Colunas)
 {
     const int n = int(Itens.size());
     return Opcoes("RGSituacao", "pvsta", "Situação").Itens(Itens, Codigos).Colunas(Colunas)
-        .Ajuste([n](QWidget* w) { emColunas(w, n); })
+        .ColunasItens(n)
         .Em(&F::RGSituacao).AoMudar(&F::RGSituacaoClick);
 }
 

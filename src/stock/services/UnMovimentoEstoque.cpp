@@ -79,11 +79,14 @@ void EntrarEstoqueNota(TDatabase& Banco, const TEntradaEstoqueNota& E)
                                           "cast(:8 as numeric), :9, :10, :11, :12)"),
                            QVariantList(linha) << E.QuantidadePendente << pendente);
     }
-    if (E.QuantidadeBloqueada > 0)
+    if (E.QuantidadeBloqueada > 0) {
+        QVariantList bloqueio = linha;
+        bloqueio[6] = E.DirecaoBloqueio;
         AbrirConsultaValor(Banco,
                            QStringLiteral("select f_insert_estbloqmv(:0, :1, :2, :3, :4, cast(:5 as numeric), :6, :7, "
                                           "cast(:8 as numeric), :9, :10, :11, :12)"),
-                           QVariantList(linha) << E.QuantidadeBloqueada << resto);
+                           bloqueio << E.QuantidadeBloqueada << resto);
+    }
 }
 
 namespace {
@@ -105,13 +108,10 @@ void TravarEstoqueProdutos(TDatabase& Banco, int Empresa, QList<int> Produtos)
 
 void CorrigirEstoqueBloqueado(TDatabase& Banco, int Empresa, QList<int> Produtos)
 {
-    QStringList codigos;
-    for (int produto : EmOrdem(Produtos))
-        codigos << QString::number(produto);
-    if (codigos.isEmpty())
+    if (Produtos.isEmpty())
         return;
     AbrirConsultaValor(Banco, QStringLiteral("select f_tratar_bloqueada(:0, cast(:1 as integer[]))"),
-                       QVariantList{Empresa, QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}')});
+                       QVariantList{Empresa, ListaInteiros(EmOrdem(Produtos))});
 }
 
 int LiberarReservaPedidos(TDatabase& Banco, int Empresa, const QList<int>& Pedidos, bool SoForaDaCarga,
@@ -119,13 +119,10 @@ int LiberarReservaPedidos(TDatabase& Banco, int Empresa, const QList<int>& Pedid
 {
     if (Pedidos.isEmpty())
         return 0;
-    QStringList codigos;
-    for (int p : Pedidos)
-        codigos << QString::number(p);
     return AbrirConsultaValor(Banco,
                               QStringLiteral("select f_liberar_reserva_pedidos(:0, cast(:1 as integer[]), :2, :3, :4, "
                                              ":5, :6)"),
-                              QVariantList{Empresa, QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}'),
+                              QVariantList{Empresa, ListaInteiros(Pedidos),
                                            SoForaDaCarga, ParaDivergencia, Rotina, Historico, Usuario})
         .toInt();
 }

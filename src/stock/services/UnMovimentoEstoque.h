@@ -41,14 +41,16 @@ bool BloqueiaEntradaAteLiberacao(const QString& StatusOperacao, const QString& T
 // One line of an entry invoice into stock (direction 'E') or back out of it ('S', the invoice deleted): its packages
 // (`Quantidade` x `Multiplicador` base units) move the sale and/or accounting stock by the operation's status
 // (f_insert_estmv: "G" the sale stock, "C" the accounting stock, "GC" both); `QuantidadePendente` packages the
-// pending stock (f_insert_estpendmv) and `QuantidadeBloqueada` packages the blocked stock (f_insert_estbloqmv), in
-// the same direction. Each with its movement row; the product's stock row is locked by the first. Call it for the
-// lines in product order (the lock order of every stock function).
+// pending stock (f_insert_estpendmv) in the same direction, and `QuantidadeBloqueada` packages the blocked stock
+// (f_insert_estbloqmv) in `DirecaoBloqueio`: an entry blocks its goods ('E') whatever its operation's nature, and
+// its deletion gives them back ('S'). Each with its movement row; the product's stock row is locked by the first.
+// Call it for the lines in product order (the lock order of every stock function).
 struct TEntradaEstoqueNota {
     int Empresa = 0, Produto = 0, Embalagem = 0;
     QString DescricaoEmbalagem, Unidade;
     double Multiplicador = 1, Quantidade = 0;
     QString Direcao = QStringLiteral("E");
+    QString DirecaoBloqueio = QStringLiteral("E");
     QString StatusOperacao;
     double QuantidadePendente = 0, QuantidadeBloqueada = 0;
     QString Rotina, Historico;
