@@ -12,6 +12,12 @@ public:
     static EVUVuDFeException CreateSemConversao(const QString& msg) { return EVUVuDFeException(msg); }
 };
 
+// The text is XML but not the document its reader reads: the main group (infNFe, infCte) has no Id with digits.
+class EVUVuDFeExceptionSemId : public EVUVuDFeException {
+public:
+    using EVUVuDFeException::EVUVuDFeException;
+};
+
 // The certificate chosen for signing carries no private key.
 class EVUVuDFeExceptionNoPrivateKey : public EVUVuDFeException {
 public:

@@ -12,6 +12,7 @@
 #include "UnFormNF.h"
 #include "UnTelas.h"
 
+#include "dfe/DFeAuxiliar.h"
 #include "model/NFeW.h"
 #include "ws/NFeWebServices.h"
 
@@ -406,6 +407,110 @@ TEST_F(ImportacaoXMLTest, AnUnknownProductIsRegisteredAndTheNextImportTakesIt)
     delete f;
 }
 
+// The automatic registration writes one product a supplier's code, all of a run or none, and nothing for a file
+// the check refuses as already entered or addressed to another company.
+TEST_F(ImportacaoXMLTest, TheAutomaticRegistrationIsOneProductACodeAllOrNone)
+{
+    sql("update conf set conf_cadastra_pro_nf_entr = 'S' where confempparcod = 1;"
+        "create function teste_recusar_fpe() returns trigger language plpgsql as $$ begin"
+        " if new.fpecodproforn = 'Z6' then raise exception 'vinculo recusado'; end if; return new; end $$;"
+        "create trigger recusar_fpe before insert on fpe for each row execute function teste_recusar_fpe()");
+    const struct {
+        const char* nome;
+        const char* preparar;
+        std::function<void(TNFe&)> ajustar;
+        const char* codigo; // the supplier's code registered ...
+        int produtos;       // ... as so many products
+        const char* esperado;
+    } casos[] = {
+        {"two lines of one code", "",
+         [](TNFe& n) { n.Det[0].Prod.cProd = n.Det[2].Prod.cProd = QStringLiteral("Z7"); }, "Z7", 1,
+         "NAO CADASTR |Z7      |ARROZ XML"},
+        {"the second registration fails", "",
+         [](TNFe& n) {
+             n.Det[0].Prod.cProd = QStringLiteral("Z5");
+             n.Det[1].Prod.cProd = QStringLiteral("Z6");
+         },
+         "Z5", 0, "! Produtos não cadastrados: "},
+        {"already entered",
+         "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta) values "
+         "(9000, 1, 60, 4321, '1', 500, 'SA')",
+         [](TNFe& n) { n.Det[1].Prod.cProd = QStringLiteral("Z8"); }, "Z8", 0,
+         "! NOTA: 4321 JÁ CADASTRADA NA BASE DE DADOS."},
+        {"another addressee", "delete from nf where nfcod = 9000",
+         [](TNFe& n) {
+             n.Dest.CNPJCPF = QStringLiteral("33444555000181");
+             n.Det[1].Prod.cProd = QStringLiteral("Z9");
+         },
+         "Z9", 0, "NAO CADASTR |Z9      |FEIJAO XML"},
+    };
+    QPointer<TFormNF> f = abrir();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparar)
+            sql(c.preparar);
+        const int produtos = contar("pro");
+        nova(f);
+        respostas.Limpar();
+        importar(f, NotaAssinada(c.ajustar));
+        EXPECT_EQ(respostas.Ultima().mensagem, kCriticas);
+        EXPECT_TRUE(log(f).contains(QString::fromUtf8(c.esperado))) << qPrintable(log(f));
+        EXPECT_EQ(contar("pro") - produtos, c.produtos) << qPrintable(log(f));
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from fpe where fpecodproforn = '%1'")
+                            .arg(QLatin1String(c.codigo))),
+                  QString::number(c.produtos));
+    }
+    EXPECT_EQ(valor("select count(*) from uve left join pro on procod = uveprocod where procod is null"),
+              QStringLiteral("0"));
+    delete f;
+}
+
+// The save marks the entry authorised only for the key its file's protocol authorises: not for a signed file
+// without a protocol, nor once the clerk has typed another key over the file's.
+TEST_F(ImportacaoXMLTest, TheSaveMarksAuthorisedOnlyTheKeyTheFilesProtocolAuthorises)
+{
+    QString protocolo;
+    const QByteArray autorizada = NotaAutorizada(protocolo);
+    ASSERT_FALSE(autorizada.isEmpty());
+    // Another valid key of the same invoice number and series: another cNF, its check digit worked out again.
+    const auto outraChave = [](const QString& id) {
+        QString chave = ExtrairDigitos(id).left(43);
+        chave[40] = chave[40] == u'9' ? u'8' : u'9';
+        int digito = 0;
+        EXPECT_TRUE(dfe::CalcularDigitoChave(chave, digito));
+        return chave + QString::number(digito);
+    };
+    const struct {
+        const char* nome;
+        QByteArray arquivo;
+        bool trocarChave;
+        const char* situacao;
+    } casos[] = {
+        {"authorised, another key typed", autorizada, true, ""},
+        {"signed without a protocol", NotaAssinada([](TNFe& n) { n.Ide.nNF = 4322; }), false, ""},
+    };
+    QPointer<TFormNF> f = abrir();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The entry taxation a save registers would tax the next entry's exempt rice.
+        sql("delete from tribentr");
+        nova(f);
+        respostas.Limpar();
+        importar(f, c.arquivo);
+        ASSERT_EQ(respostas.Ultima().mensagem, kImportado) << qPrintable(log(f));
+        if (c.trocarChave)
+            f->QueryNFE[u"nfechave"].SetAsString(outraChave(f->QueryNFE[u"nfechave"].AsString()));
+        f->QueryNF[u"nftipofrete"].SetAsString(QStringLiteral("C"));
+        Achar<QAbstractButton>(f, "tbGravar")->click();
+        ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso!"))
+            << qPrintable(respostas.TextosMensagens().join(u'\n'));
+        EXPECT_EQ(valor("select coalesce(nfesituacao, '') from nfe where nfenfcod = " +
+                        QString::number(f->QueryNF[u"nfcod"].AsInteger())),
+                  QString::fromLatin1(c.situacao));
+    }
+    delete f;
+}
+
 // Files that are no document to take in, refused before anything of them is used: the reason said, nothing filled,
 // nothing written, nothing kept for the save.
 TEST_F(ImportacaoXMLTest, HostileAndBrokenFilesAreRefused)
@@ -428,6 +533,13 @@ TEST_F(ImportacaoXMLTest, HostileAndBrokenFilesAreRefused)
     };
     QByteArray outraChave = chave;
     outraChave[30] = outraChave[30] == '9' ? '8' : '9';
+    const QByteArray digest = QRegularExpression(QStringLiteral("<digVal>([^<]+)</digVal>"))
+                                  .match(QString::fromLatin1(autorizada))
+                                  .captured(1)
+                                  .toLatin1();
+    ASSERT_FALSE(digest.isEmpty());
+    QByteArray outroDigest = digest;
+    outroDigest[0] = outroDigest[0] == 'A' ? 'B' : 'A';
 
     const struct {
         const char* nome;
@@ -453,6 +565,8 @@ TEST_F(ImportacaoXMLTest, HostileAndBrokenFilesAreRefused)
          "! A assinatura digital do XML não confere"},
         {"another invoice's protocol", trocar("<chNFe>" + chave, "<chNFe>" + outraChave),
          "! O protocolo do XML é de outra NF-e"},
+        {"a protocol of another signed version", trocar("<digVal>" + digest, "<digVal>" + outroDigest),
+         "! O protocolo do XML é de outra versão assinada da NF-e"},
         {"a protocol that does not authorise", trocar("<cStat>100</cStat>", "<cStat>110</cStat>"),
          "! O protocolo do XML não autoriza a NF-e: 110"},
     };

@@ -68,7 +68,7 @@ bool TCTeR::LerXml()
     Grupo(1, "infCte");
     const QString id = Leitor.LerAtributo(u"Id"_s, u"infCte"_s);
     if (!std::any_of(id.begin(), id.end(), [](QChar c) { return c.isDigit(); }))
-        throw EVUVuDFeException(u"Não encontrei o atributo: Id"_s);
+        throw EVUVuDFeExceptionSemId(u"Não encontrei o atributo: Id"_s);
     CTe.infCTe.Id = id;
     const QString versao = Leitor.LerAtributo(u"versao"_s, u"infCte"_s);
     const std::optional<double> numero = NumeroDecimal(versao);

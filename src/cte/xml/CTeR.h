@@ -33,7 +33,7 @@ public:
     // The layout version found in the text; any version but 3 and 4 is read as 2.00.
     TVersaoCTe VersaoDF = ve200;
 
-    // Reads Leitor.Arquivo into CTe; true. Raises EVUVuDFeException "Não encontrei o atributo: Id" when infCte's
+    // Reads Leitor.Arquivo into CTe; true. Raises EVUVuDFeExceptionSemId "Não encontrei o atributo: Id" when infCte's
     // Id holds no digit, "Não encontrei o atributo: versao" when its version is no number, and for a text that is
     // not XML.
     bool LerXml();

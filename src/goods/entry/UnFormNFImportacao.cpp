@@ -4,7 +4,8 @@
 // multiplier, entry CFOP, PIS/COFINS and IPI codes. Only a check without critiques fills the screen (header, NF-e
 // row, items merged by product and packaging, installments); the clerk reviews it and saves it with the ordinary
 // save, which keeps the file under the entries folder. Products the supplier's codes do not find are registered at
-// once, all of a run in one transaction, when the company asks for it.
+// once, one a code and all of a run in one transaction, when the company asks for it and the file is neither
+// already entered nor addressed to another company.
 
 #include "UnFormNF.h"
 #include "UnFormNFAjudantes.h"
@@ -35,6 +36,7 @@
 #include <QTextEdit>
 #include <QTime>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -82,10 +84,12 @@ QString CSTIPI(const TDetCollectionItem& d)
 }
 
 // The company's product of a supplier's code, with its packaging for entry (the main one first) and the supplier's
-// multiplier: procod, prodes, uvecod, uvedes, uvemult, fpemult, uveun, proncm.
+// multiplier and other expenses' percent: procod, prodes, uvecod, uvedes, uvemult, fpemult, uveun, proncm,
+// fpepercoutrasdespforn.
 QVariantList ProdutoFornecedor(const QString& codigo, int fornecedor, int empresa)
 {
-    return AbrirConsultaValor(QStringLiteral("select procod,prodes,uvecod,uvedes,uvemult,fpemult,uveun,proncm from pro "
+    return AbrirConsultaValor(QStringLiteral("select procod,prodes,uvecod,uvedes,uvemult,fpemult,uveun,proncm,"
+                                             "fpepercoutrasdespforn from pro "
                                              "join uve on uveprocod = procod and uvedispentr = 'S' join marcas on "
                                              "promarcascod = marcascod join fpe on fpeprocod = procod where "
                                              "fpecodproforn = :0 and fpeforparcod = :1 and fpeempparcod = :2 "
@@ -114,13 +118,16 @@ QString CSTIPIEntrada(int empresa, int fornecedor, const QString& cst)
         .trimmed();
 }
 
-// A file the reader refuses, said so: a well-formed XML without infNFe is no NF-e at all.
+// A file the reader refuses, said so.
 [[noreturn]] void RecusarArquivo(const QString& motivo)
 {
-    const QString texto = motivo == QStringLiteral("Não encontrei o atributo: Id")
-                              ? QStringLiteral("O arquivo escolhido não é uma NF-e.")
-                              : motivo;
-    throw std::runtime_error((QStringLiteral("Arquivo XML não importado: ") + texto).toStdString());
+    throw std::runtime_error((QStringLiteral("Arquivo XML não importado: ") + motivo).toStdString());
+}
+
+// The supplier's other expenses of an item: its percent of the value.
+double OutrasDespesasFornecedor(double percentual, double valor)
+{
+    return Arredondar(percentual / 100 * valor);
 }
 
 } // namespace
@@ -230,7 +237,10 @@ void TFormNF::ImportarArquivoXML(const QString& Arquivo)
 
 bool TFormNF::XMLImportadoAutorizado() const
 {
-    return m_importacao && m_importacao->Inserida && m_importacao->Autorizada;
+    // The key edit stays open for the clerk's review: a key changed since the import is not the one the file's
+    // protocol authorises.
+    return m_importacao && m_importacao->Inserida && m_importacao->Autorizada && QueryNFE.Active() &&
+           ExtrairDigitos(QueryNFE[u"nfechave"].AsString()) == ExtrairDigitos(m_importacao->NFe.infNFe.Id);
 }
 
 bool TFormNF::XMLImportado() const
@@ -285,6 +295,9 @@ bool TFormNF::ValidarXML(const QString& Arquivo)
     nfe::TNFeR leitor(x.NFe);
     try {
         leitor.CarregarArquivo(Arquivo);
+    } catch (const dfe::EVUVuDFeExceptionSemId&) {
+        // Well-formed XML without infNFe's Id: no NF-e at all.
+        RecusarArquivo(QStringLiteral("O arquivo escolhido não é uma NF-e."));
     } catch (const dfe::EVUVuDFeException& e) {
         RecusarArquivo(e.message());
     }
@@ -300,8 +313,8 @@ bool TFormNF::ValidarXML(const QString& Arquivo)
     barra->setMaximum(x.NFe.Det.Count() + 1);
     barra->setValue(0);
 
-    if (ValidarFornecedorNota())
-        ValidarDestinatario();
+    // A file already entered or addressed to another company registers no product either.
+    const bool notaDaEmpresa = ValidarFornecedorNota() && ValidarDestinatario();
 
     AdicionarLog(S1, 0);
     AdicionarLog(QStringLiteral("1-NF: ") + QString::number(x.NFe.Ide.nNF) + u'-' +
@@ -323,7 +336,8 @@ bool TFormNF::ValidarXML(const QString& Arquivo)
         ++x.Itens;
         ValidarItemXML(i);
     }
-    CadastrarProdutosXML();
+    if (notaDaEmpresa)
+        CadastrarProdutosXML();
     return x.Criticas == 0;
 }
 
@@ -471,18 +485,22 @@ void TFormNF::ValidarItemXML(int Indice)
         AdicionarLog(E(QStringLiteral("NAO CADASTR"), 12) + u'|' + E(codigo, 8) + u'|' + E(descricao55, 55) + u'|' +
                          Asteriscos,
                      1);
-        TProdutoFornecedorNovo p;
-        p.Descricao = xProd;
-        p.Referencia = d.Prod.cProd;
-        p.NCM = d.Prod.NCM;
-        p.CEST = d.Prod.CEST;
-        p.Especificacao = d.infAdProd;
-        p.CodigoBarras = d.Prod.cEAN;
-        p.Unidade = d.Prod.uCom;
-        p.CSTPisCofins = dfe::CSTPISToStr(d.Imposto.PIS.CST);
-        p.CSTIPI = CSTIPI(d);
-        p.AliquotaIPI = d.Imposto.IPI.pIPI;
-        x.Cadastros.emplace_back(Indice, p);
+        // Another line of the same code registers nothing more: one product for the supplier's code.
+        if (std::none_of(x.Cadastros.cbegin(), x.Cadastros.cend(),
+                         [&](const auto& c) { return c.second.Referencia.trimmed() == codigo; })) {
+            TProdutoFornecedorNovo p;
+            p.Descricao = xProd;
+            p.Referencia = d.Prod.cProd;
+            p.NCM = d.Prod.NCM;
+            p.CEST = d.Prod.CEST;
+            p.Especificacao = d.infAdProd;
+            p.CodigoBarras = d.Prod.cEAN;
+            p.Unidade = d.Prod.uCom;
+            p.CSTPisCofins = dfe::CSTPISToStr(d.Imposto.PIS.CST);
+            p.CSTIPI = CSTIPI(d);
+            p.AliquotaIPI = d.Imposto.IPI.pIPI;
+            x.Cadastros.emplace_back(Indice, p);
+        }
     } else if (cean.isEmpty() ||
                AbrirConsultaValor(QStringLiteral("select procod from pro join uve on uveprocod = procod where "
                                                  "uvecodbar = :0 limit 1"),
@@ -642,7 +660,7 @@ void TFormNF::PreencherItens()
             somar(u"nfivlseguro", d.Prod.vSeg);
             somar(u"nfivloutrasdesp", d.Prod.vOutro);
             i[u"nfivloutrasdespforn"].SetAsFloat(
-                CalcularOutrasDespesasFornecedor(x.Fornecedor, procod, i[u"nfivl"].AsFloat()));
+                OutrasDespesasFornecedor(produto.value(8).toDouble(), i[u"nfivl"].AsFloat()));
             AvancarProgresso();
             i[u"nficfopcod"].SetAsInteger(reverso);
             i[u"nfipercredbcicms"].SetAsFloat(icms.pRedBC);
@@ -748,7 +766,7 @@ double TFormNF::CalcularOutrasDespesasFornecedor(int Fornecedor, int Produto, do
                                           "=:1 and fpeforparcod = :2"),
                            QVariantList{QueryNF[u"nfempparcod"].AsInteger(), Produto, Fornecedor})
             .toDouble();
-    return Arredondar(percentual / 100 * Valor);
+    return OutrasDespesasFornecedor(percentual, Valor);
 }
 
 } // namespace tavoren

@@ -195,7 +195,7 @@ bool TNFeR::LerXml()
     const QString id = Atributo("Id", "infNFe");
     static const QRegularExpression digito(QStringLiteral("\\d"));
     if (!id.contains(digito))
-        throw EVUVuDFeException(u"Não encontrei o atributo: Id"_s);
+        throw EVUVuDFeExceptionSemId(u"Não encontrei o atributo: Id"_s);
     NFe.infNFe.Id = id;
     const std::optional<double> versao = NumeroDecimal(Atributo("versao", "infNFe"));
     if (!versao)

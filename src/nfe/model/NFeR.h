@@ -48,9 +48,9 @@ public:
     TNFe& NFe;
 
     // Reads Leitor.Arquivo into NFe; true when the whole document was read. Raises EVUVuDFeException for a text
-    // that is not XML, "Não encontrei o atributo: Id" when infNFe has no Id with digits and "Não encontrei o
-    // atributo: versao" when its version is not a number; a malformed item number or date stops the reading
-    // there (the model keeps what was read). Leitor.Arquivo is left as it was.
+    // that is not XML, EVUVuDFeExceptionSemId "Não encontrei o atributo: Id" when infNFe has no Id with digits (no
+    // NF-e at all) and "Não encontrei o atributo: versao" when its version is not a number; a malformed item number
+    // or date stops the reading there (the model keeps what was read). Leitor.Arquivo is left as it was.
     bool LerXml();
 
     // Loads a document as it came: the bytes are kept in XMLOriginal, decoded (a byte-order mark, the encoding the

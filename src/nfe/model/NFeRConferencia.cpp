@@ -36,6 +36,11 @@ TConferenciaNFe ConferirNFeRecebida(const TNFeR& leitor)
                     chave + u'.';
         return r;
     }
+    if (!p.digVal.trimmed().isEmpty() && p.digVal.trimmed() != leitor.NFe.signature.DigestValue.trimmed()) {
+        r.Critica = u"O protocolo do XML é de outra versão assinada da NF-e: o digest do protocolo ("_s + p.digVal +
+                    u") não é o da assinatura ("_s + leitor.NFe.signature.DigestValue + u")."_s;
+        return r;
+    }
     if (!TVUVuNFe::CstatConfirmada(p.cStat)) {
         r.Critica = u"O protocolo do XML não autoriza a NF-e: "_s + QString::number(p.cStat) + u" - "_s + p.xMotivo;
         return r;

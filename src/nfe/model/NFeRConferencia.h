@@ -1,9 +1,9 @@
 #pragma once
 // Whether a supplier's NF-e file, as TNFeR::CarregarXml loaded it, may be taken in: its signature present and
 // verifying on the bytes as they came, and, when the file carries the authority's protocol (nfeProc), that protocol
-// naming this document's key and authorising it (cStat 100, or 150 out of time). A file without a protocol may be
-// taken but is not authorised. Goods entry asks here before anything of the file is used; the capture of suppliers'
-// documents and the maintenance of outgoing invoices ask the same.
+// naming this document's key, authorising it (cStat 100, or 150 out of time) and, when it carries the digest it
+// authorised (digVal), that digest the signature's: a protocol of another signed version of the same key is refused.
+// A file without a protocol may be taken but is not authorised. Asked before anything of the file is used.
 //
 //   TNFeR r(nfe);
 //   r.CarregarXml(bytes);
