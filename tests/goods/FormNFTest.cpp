@@ -1160,7 +1160,8 @@ TEST_F(FormNFTest, EntryAgainstItsPurchaseOrder)
 
 // The order holds units, or boxes of its own multiplier, at its price per unit (kept to four decimals); the invoice
 // typed in boxes of 12 is checked in those units, with the new installation's margins of none: the same unit price
-// is silent, a dearer one and a box beyond the order ask.
+// is silent, a dearer one and a box beyond the order ask. The comparison with the order ("Validar entrada") counts
+// the same units: a note in other packages than the order's matches it, ten units against ten boxes do not.
 TEST_F(FormNFTest, AnItemInBoxesAgainstAnOrderInUnits)
 {
     operacaoComPedido();
@@ -1176,18 +1177,30 @@ TEST_F(FormNFTest, AnItemInBoxesAgainstAnOrderInUnits)
     const QString acima = QStringLiteral("O valor do Item está acima da margem de fechamento!\r\nValor no pedido: 6,90\r\n"
                                          "Valor aceitável: 6,90\r\nValor na Nota  : 7,50\r\nDeseja continuar mesmo assim?");
     const QString excede = QStringLiteral("Este item excede a quantidade pedida:%1\r\nDeseja continuar mesmo assim?");
+    const auto qtde = [](const char* nota, const char* pedido) {
+        return QStringLiteral("* FEIJAO: qtde de entrada (%1) difere da qtde pedida (%2)")
+            .arg(QLatin1String(nota), QLatin1String(pedido));
+    };
+    const auto valor = [](const char* nota, const char* pedido) {
+        return QStringLiteral("* FEIJAO: valor de entrada (%1) difere do valor pedido (%2)")
+            .arg(QLatin1String(nota), QLatin1String(pedido));
+    };
     const struct {
         double multPedido, qtdePedida, vlunPedido; // the order: packages of multPedido units, the price of a unit
         const char *mult, *qtde, *valor;           // the invoice's item
         QString pergunta;                          // empty: silent
+        QStringList divergencias;                  // of "Validar entrada"; none: the entry matches
     } casos[] = {
-        {1, 120, 6.90, "12", "10", "828,00", {}}, // 120 units at 6,90
-        {1, 120, 6.90, "12", "10", "900,00", acima},
-        {1, 120, 6.90, "12", "11", "910,80", excede.arg(QStringLiteral("120"))},
-        {1, 120, 6.90, "1", "120", "828,00", {}},
-        {12, 10, 6.90, "1", "120", "828,00", {}}, // the order in boxes, the invoice in units
-        {12, 10, 6.90, "1", "121", "834,90", excede.arg(QStringLiteral("10"))},
-        {12, 10, 2.1583, "12", "10", "259,00", {}}, // a box of 25,90 is 2,158333... a unit
+        {1, 120, 6.90, "12", "10", "828,00", {}, {}}, // 120 units at 6,90
+        {1, 120, 6.90, "12", "10", "900,00", acima, {valor("900,00", "828,00")}},
+        {1, 120, 6.90, "12", "11", "910,80", excede.arg(QStringLiteral("120")),
+         {qtde("11", "120"), valor("910,80", "828,00")}},
+        {1, 120, 6.90, "1", "120", "828,00", {}, {}},
+        {12, 10, 6.90, "1", "120", "828,00", {}, {}}, // the order in boxes, the invoice in units
+        {12, 10, 6.90, "1", "121", "834,90", excede.arg(QStringLiteral("10")),
+         {qtde("121", "10"), valor("834,90", "828,00")}},
+        {12, 10, 6.90, "1", "10", "69,00", {}, {qtde("10", "10"), valor("69,00", "828,00")}}, // 10 units, not boxes
+        {12, 10, 2.1583, "12", "10", "259,00", {}, {}}, // a box of 25,90 is 2,158333... a unit
     };
     f->Edit10->setText(QStringLiteral("101"));
     for (const auto& c : casos) {
@@ -1210,6 +1223,31 @@ TEST_F(FormNFTest, AnItemInBoxesAgainstAnOrderInUnits)
             EXPECT_THROW(f->ValidarItemPedido(), std::runtime_error) << c.qtde << " x " << c.mult << " " << c.valor;
             EXPECT_EQ(respostas.TextosMensagens().mid(antes), QStringList{c.pergunta}) << c.qtde << " x " << c.mult;
         }
+
+        // The same item in the entry, compared with the whole order.
+        TDataSet& i = f->QueryNFI;
+        if (i.IsEmpty()) {
+            i.Append();
+            i[u"nfiprocod"].SetAsInteger(101);
+            i[u"nfiuvecod"].SetAsInteger(2);
+            i[u"nficfopcod"].SetAsInteger(1102);
+            i[u"nficstcod"].SetAsString(QStringLiteral("000"));
+        } else
+            i.Edit();
+        const auto numero = [](const char* t) {
+            return QString::fromLatin1(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        };
+        i[u"nfiuvemult"].SetAsFloat(numero(c.mult));
+        i[u"nfiqtde"].SetAsFloat(numero(c.qtde));
+        i[u"nfivl"].SetAsFloat(numero(c.valor));
+        i.Post();
+        const bool confere = f->ValidarEntradaPedido();
+        QStringList divergencias;
+        for (const QString& l : f->Relatorio())
+            if (l.startsWith(QLatin1String("* ")))
+                divergencias << l;
+        EXPECT_EQ(divergencias, c.divergencias) << c.qtde << " x " << c.mult << " " << c.valor;
+        EXPECT_EQ(confere, c.divergencias.isEmpty()) << c.qtde << " x " << c.mult << " " << c.valor;
     }
     f->QueryNF.Cancel();
     delete f;

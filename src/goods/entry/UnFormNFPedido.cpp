@@ -38,6 +38,14 @@ QString Dinheiro2(double v)
     return FormatFloat(QStringLiteral("#,##0.00"), v);
 }
 
+// The order keeps its quantity in the supplier's packages of pciuvemult units, the entry in packages of the item's
+// multiplier, so every check against the order compares units: packages times their multiplier (one not above 0
+// taken as 1, as the order's own dialog does), to the four decimals quantities are kept in.
+double Unidades(double pacotes, double multiplicador)
+{
+    return std::round(pacotes * (multiplicador > 0 ? multiplicador : 1.0) * 10000) / 10000;
+}
+
 } // namespace
 
 void TFormNF::bbPedClick()
@@ -109,14 +117,11 @@ void TFormNF::ValidarItemPedido()
         ConfirmarContinuar(QStringLiteral("Este item não foi pedido."), Edit10);
         return;
     }
-    // The order holds its quantity in the supplier's packages of pciuvemult units and its price per unit; the
-    // invoice its quantity in packages of the item's multiplier. Both checks compare units, so an invoice typed in
-    // boxes meets an order typed in units (or in other boxes) at the same unit price.
-    const auto multiplicador = [](double m) { return m > 0 ? m : 1.0; };
-    const double quantidade = Numero(EditQtde);
-    const double unidades = quantidade * multiplicador(Numero(EditMult));
+    // The order's price is per unit, so both checks compare units: an invoice typed in boxes meets an order typed
+    // in units (or in other boxes) at the same unit price.
+    const double unidades = Unidades(Numero(EditQtde), Numero(EditMult));
     const double pedida = linha.value(1).toDouble();
-    if (unidades > pedida * multiplicador(linha.value(4).toDouble()))
+    if (unidades > Unidades(pedida, linha.value(4).toDouble()))
         ConfirmarContinuar(QStringLiteral("Este item excede a quantidade pedida:") + FormatFloat(QStringLiteral("#,##0"), pedida),
                            EditQtde);
     // Unit prices with IPI, the invoice's against the order's within the company's closing margins; the invoice's
@@ -192,7 +197,9 @@ bool TFormNF::ValidarEntradaPedido()
             continue;
         }
         const QString prodes = linhas[u"prodes"].AsString();
-        if (QueryNFI[u"nfiqtde"].AsFloat() != linhas[u"pciqtde"].AsFloat()) {
+        // The quantities in units (each line shows its own packages); the values are totals, whatever the package.
+        if (Unidades(QueryNFI[u"nfiqtde"].AsFloat(), QueryNFI[u"nfiuvemult"].AsFloat())
+            != Unidades(linhas[u"pciqtde"].AsFloat(), linhas[u"pciuvemult"].AsFloat())) {
             AdicionarLinhaRelatorio(QStringLiteral("* ") + prodes + QStringLiteral(": qtde de entrada (")
                                     + FormatFloat(QStringLiteral("#0"), QueryNFI[u"nfiqtde"].AsFloat())
                                     + QStringLiteral(") difere da qtde pedida (")
