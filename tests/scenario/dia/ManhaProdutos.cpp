@@ -138,6 +138,8 @@ void TDiaDistribuidora::cadastrarProdutos()
             Digitar(f.get(), "DBEditFPEMult", QStringLiteral("12")); // the supplier delivers in boxes of 12
             Digitar(f.get(), "DBEditFPEQtMaster", QStringLiteral("12"));
             Digitar(f.get(), "DBEditNCM", QLatin1String(p % 2 ? "10063021" : "07133319"));
+            Digitar(f.get(), "DBEditEstQtdeMin", QStringLiteral("48")); // four boxes
+            Digitar(f.get(), "DBEditEstQtdePontoPed", QStringLiteral("60"));
             Digitar(f.get(), "DBEditPisCofins_cst", QStringLiteral("01"));
             Digitar(f.get(), "DBEditProdes", QStringLiteral("PRODUTO %1").arg(p));
             Gravar(f.get(), f->DM->QPro, operador, QStringLiteral("produto %1").arg(p));

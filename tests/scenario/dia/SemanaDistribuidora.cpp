@@ -173,11 +173,18 @@ void TSemanaDistribuidora::comprar()
         Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("pasta de instalação"));
     }
 
-    // The purchase suggestion: the products short of stock first (the last three), then others by turns; each
-    // supplier's share becomes its purchase orders.
-    QList<int> sugestao = codigos(QStringLiteral("select p from generate_series(1, %1) p order by p").arg(Produtos));
-    const QList<int> curtos = codigos(QStringLiteral("select estprocod from est where estempparcod = 1 and estqtde < 50 "
-                                                     "order by estprocod"));
+    // The purchase suggestion on the purchase order screen: what the main supplier's product list suggests buying
+    // (the products whose stock is below its minimum) goes first into the first order, in the boxes it suggests;
+    // then other products by turns. Each supplier's share becomes its purchase orders.
+    const QList<QPair<int, int>> sugeridos = sugestaoCompra(m_fornecedores.value(0));
+    if (sugeridos.isEmpty())
+        falha(QStringLiteral("sugestão de compra vazia"));
+    const auto indice = [this](int codigo) {
+        for (int p = 1; p <= Produtos; ++p)
+            if (produto(p) == codigo)
+                return p;
+        return 1;
+    };
     const int pedidos = 2 * m_volume;
     for (int o = 0; o < pedidos; ++o) {
         TCompra c;
@@ -185,20 +192,20 @@ void TSemanaDistribuidora::comprar()
         c.numero = 7001 + o;
         for (int i = 0; i < 4; ++i) {
             int p = 1 + (o * 5 + i * 11) % (Produtos - 3);
-            if (o == 0 && i < curtos.size())
-                p = Produtos - 2 + i; // the ones short of stock
+            const bool sugerido = o == 0 && i < sugeridos.size();
+            if (sugerido)
+                p = indice(sugeridos[i].first);
             const int codigo = produto(p);
             TItemCompra item;
             item.produto = codigo;
             item.embalagem = valor(QStringLiteral("select uvecod from uve where uveprocod = :0 and uvemult = 12"), codigo)
                                  .toInt();
-            item.caixas = 1 + (o + i) % 3;
+            item.caixas = sugerido ? sugeridos[i].second : 1 + (o + i) % 3;
             item.valorCaixa = qRound(PrecoProduto(p) * 0.6 * 12 * 100) / 100.0;
             c.itens << item;
         }
         m_compras << c;
     }
-    (void)sugestao;
 
     QList<int> alternativos;
     for (const TCompra& c : m_compras)
@@ -256,6 +263,31 @@ void TSemanaDistribuidora::cadastrarOperacoes()
         o.resto();
         Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("operação %1").arg(o.codigo));
     }
+}
+
+// The products of the supplier's list on the purchase order screen with a suggestion to buy, and the boxes it
+// suggests ("Sugestão", in the supplier's packages), in order: a new order's list, given up afterwards.
+QList<QPair<int, int>> TSemanaDistribuidora::sugestaoCompra(int fornecedor)
+{
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    QPointer<TFormPedCompra> f = Abrir<TFormPedCompra>("formpedcompra");
+    Clicar(f, "tbNovo");
+    Digitar(f, "DBEditFor", QString::number(fornecedor));
+    Componente(f, "DBEditOpnfCod")->setFocus();
+    Digitar(f, "DBEditOpnfCod", QString::number(m_operacaoEntrada));
+    Componente(f, "DBEditPlpg")->setFocus();
+    f->PageControl1->setCurrentIndex(TFormPedCompra::AbaBusca);
+    if (!f->QProd.Active())
+        f->bbSelProClick();
+    QList<QPair<int, int>> sugeridos;
+    for (f->QProd.First(); f->QProd.Active() && !f->QProd.Eof(); f->QProd.Next())
+        if (f->QProd[u"for_qtsug"].AsFloat() > 0)
+            sugeridos << qMakePair(f->QProd[u"est_pro_cod"].AsInteger(), qRound(f->QProd[u"for_qtsug"].AsFloat()));
+    f->Desistir();
+    delete f.data();
+    m_sugeridos = sugeridos.size();
+    return sugeridos;
 }
 
 void TSemanaDistribuidora::gravarPedidoCompra(TCompra& c)
@@ -1268,7 +1300,7 @@ QString TSemanaDistribuidora::Relatorio() const
     int notas = 0;
     for (const TCompra& c : m_compras)
         notas += c.nota ? 1 : 0;
-    r << QStringLiteral("Segunda: %1 pedidos de compra a %2 fornecedores, %3 entradas (NF-e assinadas pelos "
+    r << QStringLiteral("Segunda: %8 produtos na sugestão de compra, %1 pedidos de compra a %2 fornecedores, %3 entradas (NF-e assinadas pelos "
                         "fornecedores, %7 liberadas na atualização de entradas), %4 em estoque e %5 a pagar; nota "
                         "repetida: %6")
              .arg(valor(QStringLiteral("select count(*) from pc")), valor(QStringLiteral("select count(distinct pcforparcod) from pc")))
@@ -1278,7 +1310,8 @@ QString TSemanaDistribuidora::Relatorio() const
                   reais(QStringLiteral("select coalesce(sum(cprpgv), 0) from cprpg join cpr on cprempparcod = "
                                        "cprpgcprempparcod and cprcod = cprpgcprcod where cprtipo = 'CPF'")),
                   m_mensagemRepetida.join(QStringLiteral(" / ")))
-             .arg(m_entradasLiberadas);
+             .arg(m_entradasLiberadas)
+             .arg(m_sugeridos);
     r << QStringLiteral("Vendas (terça a quinta): %1 pedidos, %7 separados por pedido (%8 mapas), %2 notas (total "
                         "%3), %4 cargas, %5 NF-e autorizadas, notas canceladas %6")
              .arg(valor(QStringLiteral("select count(*) from pv")),

@@ -61,6 +61,7 @@ private:
     };
     void comprar();
     void cadastrarOperacoes();
+    QList<QPair<int, int>> sugestaoCompra(int fornecedor);
     void gravarPedidoCompra(TCompra& compra);
     void fornecedorAlternativo(int fornecedor, const QList<int>& produtos);
     // The supplier's NF-e of a purchase: written and signed with the supplier's certificate.
@@ -95,6 +96,7 @@ private:
     QStringList m_mensagemRepetida;
     QStringList m_interrompidas;
     int m_entradasLiberadas = 0;
+    int m_sugeridos = 0; // products the purchase suggestion listed
     int m_separados = 0, m_mapas = 0; // orders sent to separation, their maps printed
     int m_titulosPagos = 0;
     QString m_valorPago;
