@@ -221,7 +221,7 @@ void TFormCPRRec::GerarParcelasDivididas(int Quantidade, int TipoCobranca, QDate
     }
     const int parceiro = QueryCPR[u"cprparcod"].AsInteger();
     if (ExisteRegistro(QStringLiteral("select cliparcod from cli where cliparcod=:0"), parceiro)) {
-        const int prazo = AbrirConsultaValor(QStringLiteral("Select clipz from cli where cliparcod=:0"), parceiro).toInt();
+        const int prazo = ObterPrazoMaximoCliente(parceiro);
         if (prazo < Quantidade * Intervalo &&
             MostrarMensagem(QStringLiteral("O prazo dado excede o prazo máximo do cliente.\r\nPrazo dado em cada "
                                            "pracela: %1 dias\r\nQuantidade de Parcelas: %2 dias\r\nPrazo calculado : "
@@ -253,7 +253,7 @@ bool TFormCPRRec::validarParcela()
         }
         const QDate lancamento = QueryCPR[u"cprdlan"].AsDate();
         const QDate vencimento = QDate::fromString(MEditVenc->text(), QStringLiteral("dd/MM/yyyy"));
-        const int prazo = AbrirConsultaValor(QStringLiteral("Select clipz from cli where cliparcod=:0"), parceiro).toInt();
+        const int prazo = ObterPrazoMaximoCliente(parceiro);
         const qint64 dias = lancamento.daysTo(vencimento);
         if (dias > prazo &&
             MostrarMensagem(QStringLiteral("A data de vencimento excede o prazo máximo para esse cliente.\r\nData de "

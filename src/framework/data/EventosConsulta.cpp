@@ -247,6 +247,11 @@ QString NomeFantasiaParceiro(const QVariant& Parceiro)
     return AbrirConsultaValor(QStringLiteral("select parfan from par where parcod = :0"), Parceiro).toString();
 }
 
+int ObterPrazoMaximoCliente(int Cliente)
+{
+    return AbrirConsultaValor(QStringLiteral("select clipz from cli where cliparcod = :0"), Cliente).toInt();
+}
+
 bool ParceiroRepresentante(const QVariant& Parceiro)
 {
     return ExisteRegistro(QStringLiteral("select rcaparcod from rca where rcaparcod = :0"), Parceiro);

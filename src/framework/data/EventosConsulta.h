@@ -64,6 +64,8 @@ QString DescricaoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca);
 // A party's name and trade name (par.pardes, par.parfan; '' for an unknown party).
 QString NomeParceiro(const QVariant& Parceiro);
 QString NomeFantasiaParceiro(const QVariant& Parceiro);
+// A client's longest term in days (cli.clipz; 0 for an unknown client).
+int ObterPrazoMaximoCliente(int Cliente);
 // Whether the party is a sales representative (has a rca row).
 bool ParceiroRepresentante(const QVariant& Parceiro);
 // A client's price book in a company (f_livro_do_cliente(client, company): the client's own for the company, its

@@ -58,11 +58,6 @@ bool ValidarPrazoCliente(int Plano, int Cliente)
                         : PrazoMedioDentroDoMaximoCliente(Plano, Cliente);
 }
 
-int ObterPrazoMaximoCliente(int Cliente)
-{
-    return AbrirConsultaValor(QStringLiteral("select clipz from cli where cliparcod=:0"), Cliente).toInt();
-}
-
 bool PrazoPlanoDentroDoMaximoCliente(int Plano, int Cliente)
 {
     int medio = 0;

@@ -28,7 +28,6 @@ int CalcularMediaPrazos(const QString& Prazos);
 bool ValidarPrazoCredito(int Plano, int Cliente);
 // With confclipz "X" PrazoPlanoDentroDoMaximoCliente, otherwise PrazoMedioDentroDoMaximoCliente.
 bool ValidarPrazoCliente(int Plano, int Cliente);
-int ObterPrazoMaximoCliente(int Cliente); // cli.clipz
 // The client's maximum term not below the plan's average, read from the client's special plan when the client has
 // one (its own average), else from the plan; a plan whose price column does not exist averages 0.
 bool PrazoPlanoDentroDoMaximoCliente(int Plano, int Cliente);
