@@ -68,8 +68,9 @@ QString NomeFantasiaParceiro(const QVariant& Parceiro);
 int ObterPrazoMaximoCliente(int Cliente);
 // Whether the party is a sales representative (has a rca row).
 bool ParceiroRepresentante(const QVariant& Parceiro);
-// A client's price book in a company (f_livro_do_cliente(client, company): the client's own for the company, its
-// register's, the company's default); with no company, the client's or its locality's (0 without either).
+// A client's price book in a company (f_livro_do_cliente(client, company): the client's own for the company, else
+// its register's or its locality's when of that company or of none, else the company's default); with no company,
+// the client's or its locality's (0 without either).
 int LivroDoCliente(int Cliente, int Empresa);
 int LivroDoCliente(int Cliente);
 // A collection type's kind of document (tc.tctdoc: "BO", "CH", "DH" ...), trimmed; '' for an unknown type. On dbkuo
