@@ -31,11 +31,13 @@ struct LookupTeste : TLookupTela {
     mutable QLineEdit* codigo = nullptr;
     mutable QList<QLineEdit*> descricoes;
     mutable QAbstractButton* botao = nullptr;
-    void Ligar(QLineEdit* c, const QList<QLineEdit*>& d, QAbstractButton* b) const override
+    mutable TDataSource* registro = nullptr;
+    void Ligar(QLineEdit* c, const QList<QLineEdit*>& d, QAbstractButton* b, TDataSource* r) const override
     {
         codigo = c;
         descricoes = d;
         botao = b;
+        registro = r;
     }
     QStringList Descricoes(const QVariant& c, const TDataSet*) const override
     {
@@ -44,6 +46,7 @@ struct LookupTeste : TLookupTela {
     bool Existe(const QVariant& c, const TDataSet*) const override { return c.toInt() > 0; }
 };
 const LookupTeste kLookup;
+const LookupTeste kLookupRegistro; // on a plain edit reading another source's record
 
 // Receives the addresses the program asks the system to open.
 class ReceptorEnderecos : public QObject {
@@ -105,6 +108,7 @@ const TDeclaracaoTela& Declaracao()
             Dado("calc").Tamanho(5).Padrao(15),
             Campo("EditNome2", "nome", "Nome outra vez"),
             Campo("EditEmail", "email", "E-mail").Fonte("b").Email(),
+            Edit("EditCodigoB", "Código").Fonte("b").Lookup(kLookupRegistro, "sbCodigoB", {}),
             Grade("GradeB", "b", {{"doc", "Documento", 90}}),
           Fim(),
         Fim(),
@@ -300,6 +304,9 @@ TEST(ConstrutorTela, BuildsControlsLabelsPlacesAndBindings)
     // The lookup was tied to its edit, descriptions and button, and fills the descriptions from the field.
     EXPECT_EQ(kLookup.codigo, c.Controle("EditMun"));
     EXPECT_EQ(kLookup.botao, c.Controle("sbMun"));
+    EXPECT_EQ(kLookup.registro, nullptr); // a bound edit reads its own record
+    EXPECT_EQ(kLookupRegistro.codigo, c.Controle("EditCodigoB"));
+    EXPECT_EQ(kLookupRegistro.registro, &db);
     EXPECT_EQ(kLookup.descricoes, (QList<QLineEdit*>{c.Controle<QLineEdit>("EditMunDes"), c.Controle<QLineEdit>("EditMunUf")}));
     EXPECT_TRUE(c.Controle<QLineEdit>("EditMunDes")->isReadOnly());
     c.PreencherDescricoes(&db); // another source: nothing

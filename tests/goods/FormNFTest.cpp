@@ -528,8 +528,7 @@ TEST_F(FormNFTest, TheItemCFOPIsAnEntryCodeOfTheSuppliersOrigin)
     } casos[] = {{60, 1102, true}, {60, 2102, false}, {60, 5102, false}, {61, 2102, true}, {61, 1102, false},
                  {62, 3102, true}, {62, 2102, false}, {63, 3102, true}, {63, 1102, false}};
     for (const auto& c : casos)
-        EXPECT_EQ(Lookups::CFOPOrigemParceiro.Existe(c.cfop, QVariantList{QStringLiteral("E"), c.parceiro, 1}),
-                  c.aceito)
+        EXPECT_EQ(Lookups::CFOPEntradaFornecedor.Existe(c.cfop, QVariantList{c.parceiro, 1}), c.aceito)
             << c.parceiro << " " << c.cfop;
     EXPECT_EQ(valor("select string_agg(cfopcod::text, ',') from cfop where cfop_devolucao is not null and not exists "
                     "(select 1 from cfop d where d.cfopcod = cfop.cfop_devolucao and d.cfopnat <> cfop.cfopnat and "

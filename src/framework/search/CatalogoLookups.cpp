@@ -89,9 +89,11 @@ bool TLookup::Existe(const QVariant& codigo, const QVariantList& valores) const
     return ExisteRegistro(SQLCodigo(), Parametros(codigo, valores));
 }
 
-void TLookup::Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao) const
+void TLookup::Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
+                    TDataSource* registro) const
 {
     auto* lookup = new TCriadorLookup(codigo, descricoes, botao, *this);
+    lookup->Registro = registro;
     lookup->FiltroNumerico = !m_def.CodigoTexto;
     if (m_def.Destaque.Coluna)
         lookup->DefinirDestaque(QString::fromLatin1(m_def.Destaque.Coluna), QString::fromUtf8(m_def.Destaque.Valor),
@@ -475,12 +477,13 @@ const TLookup GrupoTributacaoEntrada({.Origem = "gtentr", .Chave = "gtentrcod", 
 const TLookup CFOP({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}});
 const TLookup CFOPSaida({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'S'"});
 const TLookup CFOPEntrada({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'E'"});
-// The CFOPs of a nature (:1, "E" entry or "S" exit) for an operation with a party (:2) of the company (:3): those of
-// the party's origin (f_origem_cfop: the same state, another state, abroad), listed and searched by code.
-const TLookup CFOPOrigemParceiro(
+// The entry CFOPs of an invoice's supplier (:1) and company (:2): those of the supplier's origin (f_origem_cfop: the
+// same state, another state, abroad), listed and searched by code; none before the invoice names its supplier.
+const TLookup CFOPEntradaFornecedor(
     {.Origem = "cfop", .Chave = {"cfopcod", "Código"}, .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
-     .Condicao = "cfopnat = cast(:1 as varchar) and cfoporig = f_origem_cfop(cast(:2 as integer), cast(:3 as integer))",
-     .Busca = 0});
+     .Condicao = "cfopnat = 'E' and cfoporig = f_origem_cfop(cast(:1 as integer), cast(:2 as integer))", .Busca = 0,
+     .ValoresRegistro = {"nfparcod", "nfempparcod"},
+     .MensagemSemRegistro = "Informe o fornecedor desta nota fiscal."});
 const TLookup CSTPisCofins({.Origem = "cstpiscofins", .Chave = "cstpiscofins_cod",
                             .Descricoes = {"cstpiscofins_descricao"}, .CodigoTexto = true});
 const TLookup CSTPisCofinsSaida(

@@ -85,7 +85,8 @@ public:
     }
 
     // A code lookup (TCriadorLookup) on the edits.
-    void Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao) const override;
+    void Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
+               TDataSource* registro = nullptr) const override;
 
 private:
     QVariant Parametros(const QVariant& codigo, const QVariantList& valores) const;
@@ -207,7 +208,7 @@ extern const TLookup GrupoTributacaoEntrada;
 extern const TLookup CFOP;
 extern const TLookup CFOPSaida;
 extern const TLookup CFOPEntrada;
-extern const TLookup CFOPOrigemParceiro;   // of a nature and a party's origin: values (nature, party, company)
+extern const TLookup CFOPEntradaFornecedor; // entry codes of an invoice's supplier's origin (nfparcod, nfempparcod)
 extern const TLookup CSTPisCofins;
 extern const TLookup CSTPisCofinsSaida;     // of the company's (:1) tax regime
 extern const TLookup CSTPisCofinsEntrada;

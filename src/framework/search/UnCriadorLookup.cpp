@@ -183,7 +183,7 @@ QVariantList TCriadorLookup::Valores() const
 {
     if (!m_lookup)
         return {};
-    return ValoresTela ? m_lookup->Valores(ValoresTela()) : m_lookup->ValoresDe(DataSet());
+    return ValoresTela ? m_lookup->Valores(ValoresTela()) : m_lookup->ValoresDe(RegistroValores());
 }
 
 TControles TCriadorLookup::Descricoes() const
@@ -198,6 +198,13 @@ TDataSet* TCriadorLookup::DataSet() const
 {
     TDataSource* fonte = FonteDe(m_codigo);
     return fonte ? fonte->DataSet() : nullptr;
+}
+
+TDataSet* TCriadorLookup::RegistroValores() const
+{
+    if (TDataSet* proprio = DataSet())
+        return proprio;
+    return Registro ? Registro->DataSet() : nullptr;
 }
 
 QString TCriadorLookup::ObterTextoCodigo() const
@@ -288,7 +295,7 @@ void TCriadorLookup::ClicarBotao(QObject* Sender)
 
 bool TCriadorLookup::RecusarSemRegistro()
 {
-    TField* faltando = m_lookup && !ValoresTela ? m_lookup->CampoFaltando(DataSet()) : nullptr;
+    TField* faltando = m_lookup && !ValoresTela ? m_lookup->CampoFaltando(RegistroValores()) : nullptr;
     if (!faltando)
         return false;
     DefinirTextoControle(m_codigo, QString());

@@ -85,6 +85,9 @@ public:
     // A catalogue entry's condition takes the screen's values from here when set, read at each use (for an edit
     // bound to no record, such as a dialog's).
     std::function<QVariantList()> ValoresTela;
+    // For an edit bound to no field: the source whose record the catalogue entry's condition and its missing-value
+    // refusal read, as they read a bound edit's own.
+    QPointer<TDataSource> Registro;
 
     void DefinirCamposAdicionais(const QList<QLineEdit*>& edits);
     void DefinirDestaque(const QString& campo, const QString& valor, const QColor& cor);
@@ -110,6 +113,8 @@ private:
     TConsultaBusca Listagem() const;
     QVariantList Valores() const;
     TDataSet* DataSet() const;
+    // The record the entry's values come from: the edit's own, or Registro's.
+    TDataSet* RegistroValores() const;
     void LimparGrupo();
     bool Validar();
     bool ValidarCodigo(const QString& sqlCodigo, const TConsultaBusca& listagem);

@@ -316,6 +316,8 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
         QList<QWidget*> linha{w};
         if (item.m_lookup) {
             TLookupConstruido l{qobject_cast<QLineEdit*>(w), {}, nullptr, item.m_lookup};
+            if (item.NomeCampo().isEmpty() && !item.NomeFonte().isEmpty())
+                l.registro = FonteDe(item.NomeFonte());
             auto* botao = NovoBotaoAuxiliar(item.m_botaoLookup, QStringLiteral("..."));
             Registrar(botao->objectName(), botao);
             for (const QString& m : item.m_marcasBotoes)
@@ -361,7 +363,7 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
         for (int i = inicioLookups; i < m_lookups.size(); ++i) {
             const TLookupConstruido& l = m_lookups[i];
             if (l.codigo)
-                l.lookup->Ligar(l.codigo, l.descricoes, l.botao);
+                l.lookup->Ligar(l.codigo, l.descricoes, l.botao, l.registro);
         }
 }
 

@@ -79,6 +79,7 @@ public:
         QList<QLineEdit*> descricoes;
         QAbstractButton* botao;
         const TLookupTela* lookup;
+        TDataSource* registro = nullptr; // a plain edit's: the source its Fonte() names
     };
     const QList<TLookupConstruido>& Lookups() const { return m_lookups; }
     // The lookup of the code edit bound to `campo` (of `fonte`, when given); nullptr when none.

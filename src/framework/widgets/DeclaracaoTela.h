@@ -54,7 +54,10 @@ class TLookupTela {
 public:
     virtual ~TLookupTela() = default;
     // Ties a code edit (QLineEdit or TDBEdit), its description edits and its search button to the lookup.
-    virtual void Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao) const = 0;
+    // `registro`: for an edit bound to no field, the source whose record the lookup's condition reads (nullptr: the
+    // edit's own, or none).
+    virtual void Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
+                       TDataSource* registro = nullptr) const = 0;
     // The descriptions of a code, in the order of the description edits ('' each when the code names nothing).
     // `registro`: the dataset the code edit is bound to, whose record a condition may read (nullptr: none).
     virtual QStringList Descricoes(const QVariant& codigo, const TDataSet* registro) const = 0;
@@ -160,7 +163,8 @@ public:
     TItem& SeConf(const char* coluna) { m_conf = QString::fromUtf8(coluna); return *this; }
 
     // A code lookup: after the edit, its search button ("...") and its description edits; the catalogue's entry
-    // ties them together (TLookupTela::Ligar) unless the builder leaves that to its owner.
+    // ties them together (TLookupTela::Ligar) unless the builder leaves that to its owner. On a plain edit, Fonte()
+    // names the record the lookup's condition reads.
     TItem& Lookup(const TLookupTela& lookup, const char* botao, std::initializer_list<TDescricaoLookup> descricoes);
     // A button after the line's control (and its lookup): "+" opening another screen, or any other.
     TItem& Cadastro(const char* botao, std::function<void()> abrir) { return ComBotao(botao, "+", std::move(abrir)); }

@@ -20,7 +20,6 @@
 #include "FormL.h"
 #include "FormatoNumero.h"
 #include "Sessao.h"
-#include "UnCriadorLookup.h"
 #include "UnExcecaoDataSet.h"
 #include "UnExcecaoEdit.h"
 #include "UnGuardasNotaFiscal.h"
@@ -305,12 +304,6 @@ TFormNF::TFormNF(QWidget* parent)
         TEventosControle::De(e)->OnKeyPress = [e](QWidget*, QChar& k) {
             if (k != QChar(13))
                 FiltrarTeclaDecimal(k, e->text());
-        };
-    // The entry CFOPs of the supplier's origin, its state against the company's (digits only; a space lists them).
-    Lookups::CFOPOrigemParceiro.Ligar(EditCFOP, {}, Componentes.Controle<QAbstractButton>(QStringLiteral("bbCFOP")));
-    if (auto* lookup = EditCFOP->findChild<TCriadorLookup*>())
-        lookup->ValoresTela = [this] {
-            return QVariantList{QStringLiteral("E"), QueryNF[u"nfparcod"].AsInteger(), Sessao().Empresa};
         };
     AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("PanelProduto")), [this] { LimparPainelItem(); });
     if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGrid2")))
@@ -1079,30 +1072,6 @@ bool TFormNF::FornecedorDoItem()
     MostrarMensagem(QStringLiteral("Informe o fornecedor desta nota fiscal."), tmAdvertencia);
     EditCNPJ->setFocus();
     return false;
-}
-
-void TFormNF::bbCFOPClick()
-{
-    auto* botao = Componentes.Controle<QAbstractButton>(QStringLiteral("bbCFOP"));
-    auto* lookup = EditCFOP->findChild<TCriadorLookup*>();
-    if (!lookup)
-        return;
-    // Left with a typed code the lookup names the edit as the sender; the button otherwise.
-    QObject* remetente = botao->property("RemetenteLookup").value<QObject*>();
-    if (QueryNF[u"nfparcod"].AsInteger() <= 0) {
-        // The origin is the supplier's: a code typed before it is not kept unchecked.
-        if (remetente == EditCFOP)
-            EditCFOP->clear();
-        MostrarMensagem(QStringLiteral("Informe o fornecedor desta nota fiscal."), tmAdvertencia);
-        EditCFOP->setFocus();
-        return;
-    }
-    try {
-        lookup->Pesquisar(remetente ? remetente : botao);
-    } catch (const std::exception& e) {
-        EditCFOP->clear();
-        TratarExcecaoAplicacao(EditCFOP, e);
-    }
 }
 
 void TFormNF::Edit10Enter()

@@ -157,8 +157,6 @@ public:
 
     // ---- items
     void bbProClick();
-    // The CFOP list of the supplier's origin; refused while the entry has no supplier.
-    void bbCFOPClick();
     void bbsetaClick();
     void Edit10Enter();
     void Edit10Exit();

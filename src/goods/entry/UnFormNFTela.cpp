@@ -199,9 +199,10 @@ const TDeclaracaoTela& DeclaracaoFormNF()
             EditItem("EditDesc", "Desc.", &F::EditDesc),
             Linha(),
             // The item's codes with their lists, in a row of their own: their buttons would shift the value
-            // columns below. The CFOP lookup takes the supplier's origin; its button refuses an entry without one.
+            // columns below. The CFOP lookup takes the supplier's origin from the invoice and refuses an entry
+            // without one.
             Painel("PanelCodigos").Colunas(12),
-              EditItem("EditCFOP", "CFOP", &F::EditCFOP).ComBotao("bbCFOP", "...", &F::bbCFOPClick)
+              EditItem("EditCFOP", "CFOP", &F::EditCFOP).Fonte("nf").Lookup(CFOPEntradaFornecedor, "bbCFOP", {})
                   .MarcaBotoes("edicao"),
               EditItem("EditCST", "CST", &F::EditCST).Lookup(CSTICMS, "bbCST", {}).MarcaBotoes("edicao"),
               EditTributo("EditCSOSN", "CSOSN").Lookup(CSOSN, "bbCSOSN", {}).MarcaBotoes("edicao"),
