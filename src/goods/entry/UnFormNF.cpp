@@ -1424,7 +1424,8 @@ void TFormNF::GravarItem()
     Edit10->setFocus();
 }
 
-void TFormNF::LancarItem(int Produto, int Embalagem, const std::function<void(TDataSet&)>& Preencher)
+void TFormNF::LancarItem(int Produto, int Embalagem, const std::function<void(TDataSet&)>& Preencher,
+                         const QDateTime& Agora)
 {
     TDataSet& i = QueryNFI;
     if (i.Locate(QStringLiteral("nfiprocod;nfiuvecod"), QVariantList{Produto, Embalagem})) {
@@ -1434,7 +1435,7 @@ void TFormNF::LancarItem(int Produto, int Embalagem, const std::function<void(TD
         i.Append();
     }
     try {
-        const QDateTime agora = ObterDataHoraServidor();
+        const QDateTime agora = Agora.isValid() ? Agora : ObterDataHoraServidor();
         Preencher(i);
         if (i.State() == TDataSetState::dsInsert) {
             i[u"nficadusuparcod"].SetAsInteger(Sessao().Usuario);

@@ -259,8 +259,10 @@ private:
     void ValidarItem();
     void GravarItem();
     // The item of that product and packaging (a new one when the entry has none) filled, stamped and posted with
-    // the running totals following; a refusal leaves the row and the totals as they were.
-    void LancarItem(int Produto, int Embalagem, const std::function<void(TDataSet&)>& Preencher);
+    // the running totals following; a refusal leaves the row and the totals as they were. Stamped with `Agora`, the
+    // server's time when not given.
+    void LancarItem(int Produto, int Embalagem, const std::function<void(TDataSet&)>& Preencher,
+                    const QDateTime& Agora = {});
     void LimparPainelItem();
     void SomarTotais(TDataSet& Item, int Sinal);
     void ZerarTotais();

@@ -620,6 +620,7 @@ void TFormNF::PreencherItens()
         Componentes.Controle<QLabel>(QString::fromLatin1(r))->setText(QStringLiteral("0,00"));
     const int empresa = Sessao().Empresa;
     const bool simples = x.NFe.Emit.CRT == nfe::crtSimplesNacional;
+    const QDateTime agora = ObterDataHoraServidor();
     for (int k = 0; k < x.Itens; ++k) {
         const TDetCollectionItem& d = x.NFe.Det[k];
         const nfe::TICMS& icms = d.Imposto.ICMS;
@@ -700,7 +701,7 @@ void TFormNF::PreencherItens()
             somar(u"nfivlipi", d.Imposto.IPI.vIPI);
             AvancarProgresso();
             CalcularPisCofinsItem(i);
-        });
+        }, agora);
         AvancarProgresso();
     }
 }
