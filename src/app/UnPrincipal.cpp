@@ -178,9 +178,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : TFormBase(parent)
             janela->close();
     });
     // 4. company and connection
-    LabelEmp->setText(QStringLiteral("Empresa: ")
-                      + AbrirConsultaValor(QStringLiteral("select parfan from par where parcod =:0"), Sessao().Empresa)
-                            .toString());
+    LabelEmp->setText(QStringLiteral("Empresa: ") + ObterNomeFantasiaEmpresa());
     LabelDB->setText(ObterDescricaoConexao());
     // 5. information area and recent screens
     AtualizarInformacoes();

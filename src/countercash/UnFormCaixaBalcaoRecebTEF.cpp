@@ -670,8 +670,9 @@ void TFormCaixaBalcaoRecebTEF::InserirDocumento()
     d[u"docempparcod"].SetAsInteger(Sessao().Empresa);
     d[u"doctipo"].SetValue(p[u"cprtipo"].Value());
     d[u"doctccod"].SetAsInteger(EditTCCod->text().toInt());
-    d[u"cobranca"].SetAsString(DescricaoTipoCobranca(cobranca));
-    d[u"tctdoc"].SetAsString(DocumentoTipoCobranca(cobranca));
+    const TTipoCobranca tc = LerTipoCobranca(cobranca);
+    d[u"cobranca"].SetAsString(tc.Descricao);
+    d[u"tctdoc"].SetAsString(tc.Documento);
     if (!EditBanco->text().trimmed().isEmpty())
         d[u"docbancod"].SetAsInteger(EditBanco->text().toInt());
     d[u"docag"].SetAsString(EditAg->text());

@@ -116,9 +116,9 @@ QVariant CreditoCliente(int Cliente)
     return AbrirConsultaValor(QStringLiteral("select clicred from cli where cliparcod = :0"), Cliente);
 }
 
-double LimiteDisponivelCliente(int Empresa, int Cliente)
+double LimiteDisponivelCliente(int Empresa, int Cliente, TDatabase& Banco)
 {
-    return AbrirConsultaValor(QStringLiteral("select f_calc_clilimdisp(:0,:1)"), QVariantList{Empresa, Cliente})
+    return AbrirConsultaValor(Banco, QStringLiteral("select f_calc_clilimdisp(:0,:1)"), QVariantList{Empresa, Cliente})
         .toDouble();
 }
 

@@ -26,8 +26,9 @@ class TFormCli;
 
 // The client's credit balance (clicred; null when it has none).
 QVariant CreditoCliente(int Cliente);
-// The credit limit a client (or guarantor) still has in a company (f_calc_clilimdisp).
-double LimiteDisponivelCliente(int Empresa, int Cliente);
+// The credit limit a client (or a representative, as guarantor) still has in a company (f_calc_clilimdisp), on
+// dbkuo unless a connection is named.
+double LimiteDisponivelCliente(int Empresa, int Cliente, TDatabase& Banco = dbkuo());
 
 // The statement's text colour of a title: overdue and unpaid red, paid green, paid late fuchsia, with a guarantor
 // purple (the last that matches wins); invalid when none.

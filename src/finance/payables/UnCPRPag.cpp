@@ -224,12 +224,7 @@ void TFormCPRPag::DsCPRStateChange()
     DSRateio.AutoEdit = editando; // the apportionment grid's note is typed only while the account is
     EditQtParc->setReadOnly(!editando);
     if (auto* b = Componentes.Controle<QAbstractButton>(QStringLiteral("tbAprovacaoContasAPagar"))) {
-        const bool direito =
-            Sessao().Login == QLatin1String("tavoren") ||
-            ExisteRegistro(QStringLiteral("select privmenuform from priv where privmenuform = 'formcpagaprov' and "
-                                          "privusulogin =:0 "),
-                           Sessao().Login);
-        b->setVisible(!editando && direito);
+        b->setVisible(!editando && PodeAbrirTela(QStringLiteral("formcpagaprov")));
     }
 }
 

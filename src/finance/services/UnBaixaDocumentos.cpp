@@ -265,7 +265,6 @@ QString MensagemCaixaFechado(QDate Data)
 bool ValidarBaixaDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos, int Caixa, bool Agrupar,
                             bool CobrancasDistintas, const TDialogoBaixa& Dialogo)
 {
-    const auto descricaoCobranca = [&](int tc) { return DescricaoTipoCobranca(Banco, tc); };
     // More than 10 % of the value; a title of no value has no percentage to pass.
     const auto excede10 = [](TDecimal parte, TDecimal valor) {
         return valor > TDecimal() && parte.Decimilesimos() * 10 > valor.Decimilesimos();
@@ -310,7 +309,7 @@ bool ValidarBaixaDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos
             if (!CobrancasDistintas && t.TipoCobranca != referencia)
                 throw TRecusaBaixa(QStringLiteral("Para se Agrupar o lançamento os documentos selecionados devem ser "
                                                   "do mesmo Tipo de Cobrança.\r\n%1\r\n%2")
-                                       .arg(descricaoCobranca(referencia), descricaoCobranca(t.TipoCobranca)),
+                                       .arg(DescricaoTipoCobranca(Banco, referencia), DescricaoTipoCobranca(Banco, t.TipoCobranca)),
                                    i, QStringLiteral("doctccod"));
         }
         if (excede10(t.JurosB, t.Valor) &&

@@ -137,9 +137,12 @@ void ExecutarComando(TDatabase& Banco, const QString& SQL, const QVariant& Param
     executar(Banco, SQL, Parametros);
 }
 
-qint64 ObterProximoValorSequencia(const QString& Sequencia)
+qint64 ObterProximoValorSequencia(const QString& Sequencia) { return ObterProximoValorSequencia(dbkuo(), Sequencia); }
+
+qint64 ObterProximoValorSequencia(TDatabase& Banco, const QString& Sequencia)
 {
-    return AbrirConsultaValor(QStringLiteral("select nextval ('") + ExigirIdentificadorSQL(Sequencia) + QStringLiteral("')"))
+    return AbrirConsultaValor(Banco, QStringLiteral("select nextval ('") + ExigirIdentificadorSQL(Sequencia)
+                                         + QStringLiteral("')"))
         .toLongLong();
 }
 
@@ -234,7 +237,7 @@ QString DescricaoTipoCobranca(const QVariant& TipoCobranca) { return DescricaoTi
 
 QString DescricaoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca)
 {
-    return AbrirConsultaValor(Banco, QStringLiteral("select tcdes from tc where tccod = :0"), TipoCobranca).toString();
+    return LerTipoCobranca(Banco, TipoCobranca).Descricao;
 }
 
 QString NomeParceiro(const QVariant& Parceiro)
@@ -271,9 +274,16 @@ QString DocumentoTipoCobranca(const QVariant& TipoCobranca) { return DocumentoTi
 
 QString DocumentoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca)
 {
-    return AbrirConsultaValor(Banco, QStringLiteral("select tctdoc from tc where tccod = :0"), TipoCobranca)
-        .toString()
-        .trimmed();
+    return LerTipoCobranca(Banco, TipoCobranca).Documento;
+}
+
+TTipoCobranca LerTipoCobranca(const QVariant& TipoCobranca) { return LerTipoCobranca(dbkuo(), TipoCobranca); }
+
+TTipoCobranca LerTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca)
+{
+    const QVariantList tc =
+        AbrirConsultaValor(Banco, QStringLiteral("select tcdes, tctdoc from tc where tccod = :0"), TipoCobranca).toList();
+    return {tc.value(0).toString(), tc.value(1).toString().trimmed()};
 }
 
 bool EmpresaAproveitaCreditoPisCofins()

@@ -41,9 +41,10 @@ void ExecutarComando(const QString& SQL, const QVariant& Parametros = QVariant()
 QVariant AbrirConsultaValor(TDatabase& Banco, const QString& SQL, const QVariant& Parametros = QVariant());
 bool ExisteRegistro(TDatabase& Banco, const QString& SQL, const QVariant& Parametros = QVariant());
 void ExecutarComando(TDatabase& Banco, const QString& SQL, const QVariant& Parametros = QVariant());
-// The next value of a sequence ("select nextval ('<name>')"); the name must be a plain identifier
-// (ExigirIdentificadorSQL).
+// The next value of a sequence ("select nextval ('<name>')"), on dbkuo unless a connection is named; the name must
+// be a plain identifier (ExigirIdentificadorSQL).
 qint64 ObterProximoValorSequencia(const QString& Sequencia);
+qint64 ObterProximoValorSequencia(TDatabase& Banco, const QString& Sequencia);
 // "{1,2,3}": codes bound as one integer[] parameter ("= any(cast(:n as integer[]))").
 QString ListaInteiros(const QList<int>& Codigos);
 // True when the logged company's setting (a column of `conf`, a plain identifier) holds "S".
@@ -51,10 +52,10 @@ bool ConfSim(const QString& Coluna);
 // A company's setting (a column of `conf`, a plain identifier): the logged company's unless one is named, on dbkuo
 // unless a connection is; null when the company has no row.
 QVariant ValorConf(const QString& Coluna);
-// The settings row of the company :0, every column: the statement of the datasets that edit or read it whole.
-QString SQLConfEmpresa();
 QVariant ValorConf(const QString& Coluna, const QVariant& Empresa);
 QVariant ValorConf(TDatabase& Banco, const QString& Coluna, const QVariant& Empresa);
+// The settings row of the company :0, every column: the statement of the datasets that edit or read it whole.
+QString SQLConfEmpresa();
 // An invoice operation's description (opnf.opnfdes; '' for an unknown operation), on dbkuo unless a connection is named.
 QString DescricaoOperacaoNota(const QVariant& Operacao);
 QString DescricaoOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
@@ -77,6 +78,13 @@ int LivroDoCliente(int Cliente);
 // unless a connection is named.
 QString DocumentoTipoCobranca(const QVariant& TipoCobranca);
 QString DocumentoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca);
+// Both in one read, for a caller that needs the two.
+struct TTipoCobranca {
+    QString Descricao; // tcdes
+    QString Documento; // tctdoc, trimmed
+};
+TTipoCobranca LerTipoCobranca(const QVariant& TipoCobranca);
+TTipoCobranca LerTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca);
 // Whether the logged company takes PIS/COFINS credit on its entries (emp.empaprovcredpiscofins "S").
 bool EmpresaAproveitaCreditoPisCofins();
 // The last closing of a cash desk by one company (null when it never closed it); the settlement and the

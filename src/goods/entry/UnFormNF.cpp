@@ -869,8 +869,7 @@ bool TFormNF::ValidarNotaDevolucao()
                      .arg(nf[u"nfparcod"].AsInteger())
                      .arg(EditForDes->text())
                      .arg(empresa)
-                     .arg(AbrirConsultaValor(QStringLiteral("select parfan from par where parcod = :0"), empresa)
-                              .toString());
+                     .arg(NomeFantasiaParceiro(empresa));
     }
     MostrarMensagem(recusa, tmAdvertencia);
     for (const char* c : {"nfdevolnum", "nfdevolserie", "nfmotivdevolnfcod", "nfrcaparcod"})

@@ -717,8 +717,7 @@ void TFormNF::PreencherParcelas()
         AdicionarLog(S3, 2);
         return;
     }
-    const QString descricao =
-        AbrirConsultaValor(QStringLiteral("select tcdes from tc where tccod=:0"), cobranca).toString();
+    const QString descricao = DescricaoTipoCobranca(cobranca);
     auto* total = Componentes.Controle<QLabel>(QStringLiteral("lbTotalParcelas"));
     auto* diferenca = Componentes.Controle<QLabel>(QStringLiteral("lbDifTotalNF"));
     total->setText(QStringLiteral("0,00"));

@@ -15,14 +15,6 @@ bool OperacaoEmiteNFePorCodigo(int Operacao)
     return OperacaoEmiteNFe(r, Sessao().Empresa);
 }
 
-QVariantList ProtocolosNFe(int CodigoNota)
-{
-    return AbrirConsultaValor(QStringLiteral("select nfe_infprot_nprot, nfe_infcanc_nprot, nfe_infinut_nprot, "
-                                             "nfe_infdeneg_nprot from nfe where nfenfcod = :0"),
-                              CodigoNota)
-        .toList();
-}
-
 bool ValidarAlteracaoNota(int CodigoNota)
 {
     const QVariantList nota =

@@ -13,10 +13,6 @@ namespace tavoren {
 // OperacaoEmiteNFe for the operation of that code under the logged-in company.
 bool OperacaoEmiteNFePorCodigo(int Operacao);
 
-// The protocols of the tax authority stored for an invoice's NF-e, in this order: authorisation, cancellation,
-// inutilisation, denial (empty without an NF-e row).
-QVariantList ProtocolosNFe(int CodigoNota);
-
 // An invoice whose operation issues an NF-e may be altered only while no protocol of the tax authority is stored:
 // the first of authorisation, cancellation, inutilisation and denial refuses with its warning.
 bool ValidarAlteracaoNota(int CodigoNota);

@@ -1,11 +1,18 @@
 #include "UnValidadorCancelamentoNotaFiscalEletronica.h"
 
 #include "EventosConsulta.h"
-#include "UnGuardasNotaFiscal.h"
 
 #include <stdexcept>
 
 namespace tavoren {
+
+QVariantList ProtocolosNFe(int CodigoNota)
+{
+    return AbrirConsultaValor(QStringLiteral("select nfe_infprot_nprot, nfe_infcanc_nprot, nfe_infinut_nprot, "
+                                             "nfe_infdeneg_nprot from nfe where nfenfcod = :0"),
+                              CodigoNota)
+        .toList();
+}
 
 void TValidadorCancelamentoNotaFiscalEletronica::Validar()
 {

@@ -13,6 +13,7 @@
 #include "UnExcecaoDataSet.h"
 #include "UnFormExc.h"
 #include "UnFormInfoPedidoCorte.h"
+#include "UnModeloConfig.h"
 #include "UnModeloMotorista.h"
 #include "UnServicoMontagemCarga.h"
 #include "UnTelas.h"
@@ -447,7 +448,7 @@ void TFormCar::DBEditMotExit()
     const int motorista = DM.QCar[u"carmotparcod"].AsInteger();
     if (motorista <= 0)
         return;
-    const int dias = ValorConf(QStringLiteral("confbloqmotefetpend")).toInt();
+    const int dias = ModeloConfig::LerBloqueioMotoristaPendente();
     QString recusa;
     const ModeloMotorista modelo(motorista);
     if (dias > 0 && modelo.PossuiPendenciaAcerto(dias) && modelo.EstaBloqueado())

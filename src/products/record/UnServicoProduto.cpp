@@ -11,7 +11,7 @@
 
 namespace tavoren {
 
-int NovoCodigoEmbalagem() { return AbrirConsultaValor(QStringLiteral("select nextval('uve_uvecod_seq')")).toInt(); }
+int NovoCodigoEmbalagem() { return int(ObterProximoValorSequencia(QStringLiteral("uve_uvecod_seq"))); }
 
 // ---- TServicoProdutoBase ------------------------------------------------------------------------------------------
 

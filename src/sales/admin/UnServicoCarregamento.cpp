@@ -24,7 +24,7 @@ void LigarPedidoCarga(int Carga, int Pedido, int Empresa, TDatabase& Banco)
 
 int NovoCodigoCarga(TDatabase& Banco)
 {
-    return AbrirConsultaValor(Banco, QStringLiteral("select nextval('car_carcod_seq')")).toInt();
+    return int(ObterProximoValorSequencia(Banco, QStringLiteral("car_carcod_seq")));
 }
 
 QList<int> TravarPedidosCarga(int Carga, int Empresa, TDatabase& Banco)

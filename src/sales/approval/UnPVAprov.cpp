@@ -988,8 +988,7 @@ void TFormPVAprov::DBEditCobrancaExit()
         MostrarMensagem(QStringLiteral("Informe o cliente."), tmAdvertencia);
         return;
     }
-    if (AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod=:0"), cobranca).toString().trimmed()
-        != QLatin1String("BO"))
+    if (DocumentoTipoCobranca(cobranca) != QLatin1String("BO"))
         return;
     const double minimo =
         CustoBoletoCliente(QueryPV[u"pvcliparcod"].AsInteger()) * ContarParcelasPlanoPagamento(QueryPV[u"pvppcod"].AsInteger());

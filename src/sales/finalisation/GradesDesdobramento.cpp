@@ -118,11 +118,10 @@ void PreencherDocumentoDaParcela(TDataSet& D, TDataSet& p, const QDateTime& Agor
 
 QString PreencherCobrancaDocumento(TDataSet& Documento)
 {
-    const int cobranca = Documento[u"doctccod"].AsInteger();
-    const QString tdoc = DocumentoTipoCobranca(cobranca);
-    Documento[u"cobranca"].SetAsString(DescricaoTipoCobranca(cobranca));
-    Documento[u"tctdoc"].SetAsString(tdoc);
-    return tdoc;
+    const TTipoCobranca tc = LerTipoCobranca(Documento[u"doctccod"].AsInteger());
+    Documento[u"cobranca"].SetAsString(tc.Descricao);
+    Documento[u"tctdoc"].SetAsString(tc.Documento);
+    return tc.Documento;
 }
 
 bool VencimentoConfirmado(TField& Vencimento, const QDate& Hoje, const QString& Anterior)

@@ -1,5 +1,6 @@
 #include "UnRegrasCredito.h"
 
+#include "ClienteConsultas.h"
 #include "ConversionError.h"
 #include "EventosConsulta.h"
 #include "UnAuxiliaresPedido.h"
@@ -80,13 +81,7 @@ bool PrazoMedioDentroDoMaximoCliente(int Plano, int Cliente)
 
 double ObterLimiteCreditoDisponivel(int Cliente, int Representante, TDatabase& Banco)
 {
-    if (Representante > 0)
-        return AbrirConsultaValor(Banco, QStringLiteral("Select f_calc_clilimdisp(:0,rcaparcod) from rca where rcaparcod=:1"),
-                                  QVariantList{Sessao().Empresa, Representante})
-            .toDouble();
-    return AbrirConsultaValor(Banco, QStringLiteral("Select f_calc_clilimdisp(:0,cliparcod) from cli where cliparcod=:1"),
-                              QVariantList{Sessao().Empresa, Cliente})
-        .toDouble();
+    return LimiteDisponivelCliente(Sessao().Empresa, Representante > 0 ? Representante : Cliente, Banco);
 }
 
 bool ValidarLimiteCreditoDisponivel(int Plano, int Cliente, int Representante)

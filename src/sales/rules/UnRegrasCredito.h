@@ -35,7 +35,7 @@ bool PrazoPlanoDentroDoMaximoCliente(int Plano, int Cliente);
 bool PrazoMedioDentroDoMaximoCliente(int Plano, int Cliente);
 
 // The credit the client (or, with a representative above 0, the representative) has left in the logged-in
-// company: f_calc_clilimdisp.
+// company: LimiteDisponivelCliente.
 double ObterLimiteCreditoDisponivel(int Cliente, int Representante = 0, TDatabase& Banco = dbkuo());
 // A cash plan (average 0 or less) always; otherwise some credit left.
 bool ValidarLimiteCreditoDisponivel(int Plano, int Cliente, int Representante = 0);

@@ -24,11 +24,6 @@ QString linha(const QString& texto)
     return texto + QLatin1Char('\n');
 }
 
-QString nomeParceiro(int parceiro)
-{
-    return NomeParceiro(parceiro);
-}
-
 QString descricaoLivro(int livro)
 {
     return AbrirConsultaValor(QStringLiteral("select lpdes from lp where lpcod = :0"), livro).toString();
@@ -56,13 +51,13 @@ TExplicacaoPreco MontarExplicacaoPreco(int Produto, int SubSegmento, int Represe
     if (livro != 0) {
         e.Livro += linha(QStringLiteral("Livro especial ") + QString::number(livro) + QStringLiteral(" - ")
                          + descricaoLivro(livro) + QStringLiteral(" obtido através do RCA ")
-                         + QString::number(RepresentanteLivro) + QStringLiteral(" - ") + nomeParceiro(RepresentanteLivro));
+                         + QString::number(RepresentanteLivro) + QStringLiteral(" - ") + NomeParceiro(RepresentanteLivro));
     } else if ((livro = AbrirConsultaValor(QStringLiteral("select clilpcod from cli where cliparcod = :0"), Cliente)
                            .toInt())
                != 0) {
         e.Livro += linha(QStringLiteral("Livro ") + QString::number(livro) + QStringLiteral(" - ") + descricaoLivro(livro)
                          + QStringLiteral(" obtido através do Cliente ") + QString::number(Cliente)
-                         + QStringLiteral(" - ") + nomeParceiro(Cliente));
+                         + QStringLiteral(" - ") + NomeParceiro(Cliente));
     } else {
         const QVariantList local =
             AbrirConsultaValor(QStringLiteral("select loccod, loclpcod, locdes from cli join loc on loccod = cliloccod "
@@ -124,7 +119,7 @@ TExplicacaoPreco MontarExplicacaoPreco(int Produto, int SubSegmento, int Represe
             e.Coluna += linha(QStringLiteral("Coluna ") + descricaoColuna(coluna)
                               + QStringLiteral(" obtida através do Plano especial ") + plano
                               + QStringLiteral(" do Cliente ") + QString::number(Cliente) + QStringLiteral(" - ")
-                              + nomeParceiro(Cliente));
+                              + NomeParceiro(Cliente));
         } else {
             coluna = ColunaPrecoPlano(Plano);
             e.Coluna += linha(QStringLiteral("Coluna ") + descricaoColuna(coluna)
