@@ -149,12 +149,7 @@ bool TMenuPrincipal::ContagemEstoqueAberta(TPortao portao)
 {
     if (portao == TPortao::Nenhum)
         return false;
-    const QString sql = portao == TPortao::QualquerContagem
-                            ? QStringLiteral("select inv_id from inventario where inv_sta='AB' and inv_empparcod =:0 "
-                                             "  limit 1")
-                            : QStringLiteral("select inv_id from inventario where inv_parcial ='N' and inv_sta='AB' "
-                                             "and inv_empparcod =:0  limit 1");
-    if (!ExisteRegistro(sql, Sessao().Empresa))
+    if (!InventarioAberto(portao != TPortao::QualquerContagem))
         return false;
     MostrarMensagem(QString::fromUtf8(kMensagemContagemAberta),
                     portao == TPortao::Aviso ? tmAdvertencia : tmInformacao);
@@ -205,9 +200,7 @@ void TMenuPrincipal::Sair1Click()
 
 void TMenuPrincipal::vencardivClick()
 {
-    const QString mapeia =
-        AbrirConsultaValor(QStringLiteral("select confmappv from conf where confempparcod =:0"), Sessao().Empresa).toString();
-    AbrirTela(mapeia == QLatin1String("S") ? QStringLiteral("TFormDivCar") : QStringLiteral("TFormDivPV"));
+    AbrirTela(ConfSim(QStringLiteral("confmappv")) ? QStringLiteral("TFormDivCar") : QStringLiteral("TFormDivPV"));
 }
 
 void TMenuPrincipal::venfatfatClick()

@@ -820,8 +820,7 @@ void TFormPrincipal::AtualizarInformacoes()
     TimerCorreioTimer();
     TimerLoginTimer();
     m_alturaCorrente = 60;
-    const QString mappv =
-        AbrirConsultaValor(QStringLiteral("select confmappv from conf where confempparcod=:0"), Sessao().Empresa).toString();
+    const bool mapeiaPedidos = ConfSim(QStringLiteral("confmappv"));
 
     // clients awaiting configuration
     {
@@ -838,9 +837,7 @@ void TFormPrincipal::AtualizarInformacoes()
     // clients without sales
     {
         bool direito = RelacoesInstaladas({"rca", "cli", "sd.vw_fat"})
-                       && AbrirConsultaValor(QStringLiteral("select rcaparcod from rca where rcaparcod=:0"), Sessao().Usuario)
-                                  .toInt()
-                              > 0;
+                       && ParceiroRepresentante(Sessao().Usuario);
         AtualizarPainel(
             QStringLiteral("Panel_clientes_sem_venda"), direito,
             direito ? Contar(QStringLiteral(
@@ -862,7 +859,7 @@ void TFormPrincipal::AtualizarInformacoes()
         "cast(pvdtprog as date)<=cast(now() as date) and pvempparcod = :0");
     // orders to separate
     {
-        const bool direito = pv && mappv == QLatin1String("S") && TemDireito(QStringLiteral("formmapped"));
+        const bool direito = pv && mapeiaPedidos && TemDireito(QStringLiteral("formmapped"));
         AtualizarPainel(QStringLiteral("Panel_pedidos_para_separar"), direito,
                         direito ? Contar(sqlSeparacao.arg(QStringLiteral("='AA'"))) : 0,
                         QStringLiteral(" pedido(s) disponíveis para separação."));
@@ -916,7 +913,7 @@ void TFormPrincipal::AtualizarInformacoes()
     }
     // orders to invoice
     {
-        const bool direito = pv && mappv == QLatin1String("S") && TemDireito(QStringLiteral("formfatped"));
+        const bool direito = pv && mapeiaPedidos && TemDireito(QStringLiteral("formfatped"));
         AtualizarPainel(QStringLiteral("Panel_faturar_pedido"), direito,
                         direito ? Contar(sqlSeparacao.arg(QStringLiteral(" in ('AA','MP')"))) : 0,
                         QStringLiteral(" pedido(s) disponíveis para serem faturados."));

@@ -5,6 +5,7 @@
 #include "UnControleTransacao.h"
 #include "UnFaturamentoBanco.h"
 #include "UnGravacaoPedido.h"
+#include "UnMovimentoEstoque.h"
 
 namespace tavoren {
 
@@ -268,7 +269,7 @@ TNotaBalcao FaturarPedidoBalcao(TDatabase& Banco, int Empresa, int Pedido, const
         a.Usuario = Usuario;
         a.Emissao = a.Saida = QStringLiteral("now");
         const TNotaFaturada r = RealizarFaturamento(Banco, Empresa, Pedido, a);
-        ExecutarComando(Banco, QStringLiteral("select f_tratar_reserva(:0)"), EmpresaSessao);
+        RecalcularReservas(Banco, EmpresaSessao);
         nfcod = r.Codigo;
         mensagem = r.Texto;
     });

@@ -62,11 +62,9 @@ bool TFormNFPedCompra::GravarNota()
             // 2. An adjustment's number and series from its numbering, inside the transaction: a save that fails
             // gives the number back.
             if (tipo == QLatin1String("AJ")) {
-                const QString ns = AbrirConsultaValor(QStringLiteral("select f_elseqserie(:0,:1)"),
-                                                      QVariantList{empresa, m_operacao.Codigo})
-                                       .toString();
-                nf[u"nfnum"].SetAsInteger(ns.section(u';', 0, 0).toInt());
-                nf[u"nfserie"].SetAsString(ns.section(u';', 1).trimmed());
+                const NumeroSerieNota ns = ProximoNumeroSerieNota(empresa, m_operacao.Codigo);
+                nf[u"nfnum"].SetAsInteger(ns.Numero);
+                nf[u"nfserie"].SetAsString(ns.Serie);
             }
             const int numero = nf[u"nfnum"].AsInteger(), parceiro = nf[u"nfparcod"].AsInteger();
             const QString serie = nf[u"nfserie"].AsString();
@@ -220,7 +218,7 @@ bool TFormNFPedCompra::GravarNota()
                             QVariantList{QStringLiteral("FT"),
                                          QStringLiteral("Pedido Faturado na tela de Entrada de Pedido de compra."),
                                          Sessao().Usuario, itens, ArredondarValor(total, 2), pedido, empresa});
-            ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0)"), empresa);
+            RecalcularEstoqueCompra(dbkuo(), empresa);
             // 9. Observation (when changed) and the capture log.
             const QVariantList chaves{numero, serie, parceiro, empresa};
             if (observacao != m_observacao)

@@ -659,12 +659,8 @@ bool TFormNFPedCompra::ConferirNota()
     // 18. A client's return.
     if (tipo == QLatin1String("DC")) {
         nf[u"nfdevpar"].SetValue(nf[u"nfparcod"].Value());
-        nf[u"nfsupparcod"].SetValue(AbrirConsultaValor(QStringLiteral("select rcasupparcod from rca where rcaparcod = :0"),
-                                                       nf[u"nfrcaparcod"].AsInteger()));
-        const QVariantList c = AbrirConsultaValor(QStringLiteral("select cli_av_codigo,cli_cg_codigo from cli where "
-                                                                 "cliparcod=:0"),
-                                                  nf[u"nfparcod"].AsInteger())
-                                   .toList();
+        nf[u"nfsupparcod"].SetValue(SupervisorRepresentante(nf[u"nfrcaparcod"].AsInteger()));
+        const QVariantList c = AreaGrupoCliente(nf[u"nfparcod"].AsInteger());
         nf[u"nf_av_codigo"].SetValue(c.value(0));
         nf[u"nf_cg_codigo"].SetValue(c.value(1));
     }

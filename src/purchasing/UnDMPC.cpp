@@ -5,6 +5,7 @@
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnExcecaoDataSet.h"
+#include "UnMovimentoEstoque.h"
 
 #include <stdexcept>
 
@@ -209,7 +210,7 @@ bool TDMPC::Excluir(int Pedido, int Empresa)
                        .toInt()
                    > 0;
         if (excluido)
-            ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0)"), Empresa);
+            RecalcularEstoqueCompra(dbkuo(), Empresa);
     });
     return excluido;
 }
@@ -246,7 +247,7 @@ void TDMPC::Gravar(const std::function<void()>& NaTransacao)
         QueryPCPg.ApplyUpdates();
         if (NaTransacao)
             NaTransacao();
-        ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0)"), empresa);
+        RecalcularEstoqueCompra(dbkuo(), empresa);
     });
     if (dono) {
         QueryPC.CommitUpdates();

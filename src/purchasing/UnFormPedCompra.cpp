@@ -15,6 +15,7 @@
 #include "UnCriadorLookUpDepartamentalizacao.h"
 #include "UnCriadorLookup.h"
 #include "UnDespacho.h"
+#include "UnMovimentoEstoque.h"
 #include "UnTelas.h"
 #include "UnExcecaoDataSet.h"
 #include "UnFormPedCompraIncluiPCI.h"
@@ -153,7 +154,7 @@ int TFormPedCompra::Fornecedor() const
 
 void TFormPedCompra::TratarEstoqueCompra()
 {
-    ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0)"), Sessao().Empresa);
+    RecalcularEstoqueCompra(dbkuo(), Sessao().Empresa);
 }
 
 // ---- toolbar ------------------------------------------------------------------------------------------------------

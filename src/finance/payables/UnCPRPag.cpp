@@ -16,6 +16,7 @@
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnCriadorLookup.h"
+#include "UnDMCPR.h"
 #include "UnContaParcelas.h"
 #include "UnDivParc.h"
 #include "UnImpressaoConta.h"
@@ -527,8 +528,7 @@ void TFormCPRPag::QueryCPRBeforePost(TDataSet& d)
     if (novo || d[u"cprparcod"].AsInteger() != m_parceiroAntesEdicao)
         d[u"cprdevparcod"].SetValue(d[u"cprparcod"].Value());
     if (novo)
-        d[u"cprcod"].SetValue(AbrirConsultaValor(
-            QStringLiteral("select nextval('seq_cpr%1')").arg(d[u"cprempparcod"].AsInteger()), {}));
+        d[u"cprcod"].SetAsLargeInt(ObterProximoValorSequencia(SequenciaContas(d[u"cprempparcod"].AsInteger())));
 }
 
 QString TFormCPRPag::RotuloParcela(int Numero, int Total) const

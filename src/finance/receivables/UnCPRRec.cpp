@@ -323,8 +323,7 @@ void TFormCPRRec::antesGravarConta(TDataSet& d)
     ValidarCamposObrigatorios(d);
     if (d.State() == TDataSetState::dsInsert) {
         d[u"cprdevparcod"].SetValue(d[u"cprparcod"].Value());
-        d[u"cprcod"].SetAsInteger(
-            AbrirConsultaValor(QStringLiteral("select nextval('seq_cpr%1')").arg(d[u"cprempparcod"].AsInteger())).toInt());
+        d[u"cprcod"].SetAsInteger(int(ObterProximoValorSequencia(SequenciaContas(d[u"cprempparcod"].AsInteger()))));
     }
 }
 

@@ -45,6 +45,8 @@ std::vector<TFieldDef> CamposConta()
 
 QString SQLContaPorCodigo() { return QStringLiteral("select * from cpr where cprcod = :0 and cprempparcod = :1"); }
 
+QString SequenciaContas(int Empresa) { return QStringLiteral("seq_cpr") + QString::number(Empresa); }
+
 // ---- one installment ------------------------------------------------------------------------------------------
 
 TDMCprpg::TDMCprpg(QObject* Dono)
@@ -108,7 +110,7 @@ TDMCprpg& TDMCPR::getCprpg()
 void TDMCPR::QBeforePost(TDataSet& DataSet)
 {
     const int empresa = DataSet[u"cprempparcod"].AsInteger();
-    DefinirSequencia(QStringLiteral("seq_cpr") + QString::number(empresa));
+    DefinirSequencia(SequenciaContas(empresa));
     DataSet[u"cprfunparcod"].SetAsInteger(Sessao().Usuario);
     DataSet[u"cprdevparcod"].SetValue(DataSet[u"cprparcod"].Value());
     TDMCprpg& parcelas = getCprpg();

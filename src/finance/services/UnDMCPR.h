@@ -13,6 +13,8 @@ namespace tavoren {
 
 // One account entry by its code (:0) and company (:1), every column: the row the entry's data modules and screens read.
 QString SQLContaPorCodigo();
+// The name of the sequence of a company's account entry codes ("seq_cpr<company>").
+QString SequenciaContas(int Empresa);
 
 class TDMCprpg : public TDataModuleBase {
     Q_OBJECT

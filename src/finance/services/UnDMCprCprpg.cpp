@@ -198,7 +198,7 @@ void TDMCprCprpg::AntesGravarConta(TDataSet& d)
     if (d[u"cpr_notafiscal"].IsNull())
         d[u"cpr_notafiscal"].SetAsString(d[u"cprdocnum"].AsString());
     if (inserindo)
-        d[u"cprcod"].SetAsLargeInt(ObterProximoValorSequencia(QStringLiteral("seq_cpr") + QString::number(empresa)));
+        d[u"cprcod"].SetAsLargeInt(ObterProximoValorSequencia(SequenciaContas(empresa)));
 }
 
 void TDMCprCprpg::AposGravarConta(TDataSet& d)

@@ -10,6 +10,11 @@
 
 namespace tavoren {
 
+int NovoCodigoTitulo(TDatabase& Banco)
+{
+    return ExecutarSQL(Banco, QStringLiteral("select nextval('seq_doc')")).text(0, 0).toInt();
+}
+
 int LancarTitulo(TDatabase& Banco, const TNovoTitulo& T)
 {
     static const QRegularExpression kColuna(QStringLiteral("^[a-z_][a-z0-9_]*$"));
@@ -28,7 +33,7 @@ int LancarTitulo(TDatabase& Banco, const TNovoTitulo& T)
         valores << i.value();
     }
     const int codigo =
-        T.Codigo > 0 ? T.Codigo : ExecutarSQL(Banco, QStringLiteral("select nextval('seq_doc')")).text(0, 0).toInt();
+        T.Codigo > 0 ? T.Codigo : NovoCodigoTitulo(Banco);
     valores[1] = codigo;
     ExecutarSQL(Banco,
                 QStringLiteral("insert into doc (%1) values (%2)").arg(colunas.join(u','), marcas.join(u',')),

@@ -30,6 +30,9 @@ struct TNovoTitulo {
     QList<TParcelaTitulo> Parcelas; // the installments it pays (cde)
 };
 
+// A new title's code (seq_doc, one sequence for every company).
+int NovoCodigoTitulo(TDatabase& Banco);
+
 // Inserts the title with its 'LA' history row (and the row of the status it is born in, when another) and its
 // links, on `Banco`'s running transaction. A column name that is not a plain identifier throws std::runtime_error
 // before anything is written. Returns the title's code.

@@ -168,7 +168,7 @@ QList<int> RenegociarTitulos(TDatabase& Banco, const TPoliticaRenegociacao& P, c
                 if (n.value(QStringLiteral("doc_conta_id")).toInt() <= 0)
                     Recusar(QStringLiteral("Selecione uma conta para o documento renegociado."));
             }
-            const int codigo = ExecutarSQL(Banco, QStringLiteral("select nextval('seq_doc')")).text(0, 0).toInt();
+            const int codigo = NovoCodigoTitulo(Banco);
             const int tipoCobranca = n.value(QStringLiteral("doctccod")).toInt();
             QString status = QStringLiteral("LA");
             const bool baixa = Marcado(Banco, "tcbaidoc", tipoCobranca);

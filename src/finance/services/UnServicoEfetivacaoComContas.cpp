@@ -471,8 +471,7 @@ TDecimal TServicoEfetivacaoComContas::PrepararDocumentos(TDataSet& Documentos, c
     for (Documentos.First(); !Documentos.Eof(); Documentos.Next()) {
         const TTipoCobranca& tc = LerTipoCobranca(Documentos[u"doctccod"].AsInteger());
         Documentos.Edit();
-        Documentos[u"doccod"].SetAsInteger(
-            ExecutarSQL(Banco, QStringLiteral("select nextval('seq_doc')")).text(0, 0).toInt());
+        Documentos[u"doccod"].SetAsInteger(NovoCodigoTitulo(Banco));
         Documentos[u"docdvenco"].SetValue(Documentos[u"docdvenc"].Value());
         Documentos[u"doc_cx_ef"].SetAsInteger(Caixa);
         Documentos[u"docefetcxcod"].SetAsInteger(Caixa);

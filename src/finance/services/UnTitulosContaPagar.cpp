@@ -2,6 +2,7 @@
 
 #include "UnLancamentoTitulo.h"
 #include "UnControleTransacao.h"
+#include "UnDMCPR.h"
 #include "UnMovimentoCaixa.h"
 
 #include <QVariant>
@@ -101,7 +102,7 @@ int LancarContaPagarNota(TDatabase& Banco, const TContaPagarNota& Conta)
             total = total + p.Valor;
         const int codigo =
             ExecutarSQL(Banco, QStringLiteral("select nextval(cast(:0 as text))"),
-                        {QStringLiteral("seq_cpr") + QString::number(Conta.Empresa)})
+                        {SequenciaContas(Conta.Empresa)})
                 .text(0, 0)
                 .toInt();
         const QString situacao = Conta.AguardaAutorizacao ? QStringLiteral("P") : QStringLiteral("A");

@@ -260,6 +260,17 @@ bool ParceiroRepresentante(const QVariant& Parceiro)
     return ExisteRegistro(QStringLiteral("select rcaparcod from rca where rcaparcod = :0"), Parceiro);
 }
 
+QVariant SupervisorRepresentante(const QVariant& Representante)
+{
+    return AbrirConsultaValor(QStringLiteral("select rcasupparcod from rca where rcaparcod = :0"), Representante);
+}
+
+QVariantList AreaGrupoCliente(const QVariant& Cliente)
+{
+    return AbrirConsultaValor(QStringLiteral("select cli_av_codigo, cli_cg_codigo from cli where cliparcod = :0"), Cliente)
+        .toList();
+}
+
 int LivroDoCliente(int Cliente, int Empresa)
 {
     return AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0,:1)"), QVariantList{Cliente, Empresa}).toInt();
@@ -372,6 +383,15 @@ bool ConferirDataCaixa(int Caixa, const QDateTime& Data)
     if (caixaFechadoEm(Caixa, Data.date()))
         throw std::runtime_error("Data de Lançamento não permitida. Caixa fechado.");
     return true;
+}
+
+bool InventarioAberto(bool SoCompleto)
+{
+    return ExisteRegistro(SoCompleto ? QStringLiteral("select inv_id from inventario where inv_parcial = 'N' and inv_sta = 'AB' "
+                                                      "and inv_empparcod = :0 limit 1")
+                                     : QStringLiteral("select inv_id from inventario where inv_sta = 'AB' and inv_empparcod = :0 "
+                                                      "limit 1"),
+                          Sessao().Empresa);
 }
 
 QString ObterDescricaoConexao()

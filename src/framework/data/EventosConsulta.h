@@ -69,6 +69,11 @@ QString NomeFantasiaParceiro(const QVariant& Parceiro);
 int ObterPrazoMaximoCliente(int Cliente);
 // Whether the party is a sales representative (has a rca row).
 bool ParceiroRepresentante(const QVariant& Parceiro);
+// A representative's supervisor (rca.rcasupparcod; 0 for a party that is no representative).
+QVariant SupervisorRepresentante(const QVariant& Representante);
+// A client's sales area and group (cli.cli_av_codigo, cli.cli_cg_codigo, in that order), which a new order or return
+// note copies.
+QVariantList AreaGrupoCliente(const QVariant& Cliente);
 // A client's price book in a company (f_livro_do_cliente(client, company): the client's own for the company, else
 // its register's or its locality's when of that company or of none, else the company's default); with no company,
 // the client's or its locality's (0 without either).
@@ -145,6 +150,9 @@ QString ObterInscricaoEstadualParceiro(const QString& TipoOperacao, int Parceiro
 // Caixa." for a code <= 0 and "Data de Lançamento não permitida. Caixa fechado." when the last closing is on or
 // after the date; otherwise true.
 bool ConferirDataCaixa(int Caixa, const QDateTime& Data);
+// Whether the logged company has a stock count open (inventario.inv_sta 'AB'); with `SoCompleto`, only a complete
+// count (inv_parcial 'N') counts.
+bool InventarioAberto(bool SoCompleto = false);
 // "<Database> em <Servername>", with " : <Port>" for the support login, from the odbc.ini data source of the
 // connection's alias; without one (the embedded database) from dbkuo's connection, a socket folder named
 // "localhost"; empty parts when not connected. Writes them into the session (Sessao.h).

@@ -121,6 +121,14 @@ QString ValidarNCMProdutosPedido(const QString& Condicao, const QVariantList& Va
     return resultado;
 }
 
+NumeroSerieNota ProximoNumeroSerieNota(int Empresa, int Operacao)
+{
+    // "<number>;<series>", the series trimmed by the function.
+    const QString texto =
+        AbrirConsultaValor(QStringLiteral("select f_elseqserie(:0,:1)"), QVariantList{Empresa, Operacao}).toString();
+    return {texto.section(u';', 0, 0).toInt(), texto.section(u';', 1)};
+}
+
 void RegistrarStatusNotaFiscal(int Numero, const QString& Serie, int Parceiro, const QDateTime& DataHora,
                                const QString& Observacao, const QString& Status)
 {

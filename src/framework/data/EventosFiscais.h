@@ -66,6 +66,15 @@ bool NCMValido(const QString& NCM);
 void RegistrarStatusNotaFiscal(int Numero, const QString& Serie, int Parceiro, const QDateTime& DataHora,
                                const QString& Observacao, const QString& Status);
 
+// The next number and series of a company's invoices of an operation (f_elseqserie: its numbering row advanced, so
+// inside the caller's transaction a failed save gives the number back). The function throws for an operation
+// without a numbering.
+struct NumeroSerieNota {
+    int Numero = 0;
+    QString Serie;
+};
+NumeroSerieNota ProximoNumeroSerieNota(int Empresa, int Operacao);
+
 // The modulo-11 check digit of a digit string: weights 2 to 9 from the right, again from 2; remainders 0 and 1
 // give "0", others 11 minus the remainder. '' when the trimmed text holds anything but digits.
 QString CalcularDigitoModulo11(const QString& Digitos);

@@ -9,6 +9,7 @@
 #include "Sessao.h"
 #include "UnDespacho.h"
 #include "UnControleTransacao.h"
+#include "UnMovimentoEstoque.h"
 #include "UnServicoCarregamento.h"
 #include "UnTelas.h"
 
@@ -60,7 +61,7 @@ TNotaFaturada FaturarPedidoBanco(int Empresa, int Pedido, const TDadosFaturament
     a.Veiculo = Dados.Veiculo;
     a.Motorista = Dados.Motorista;
     const TNotaFaturada nota = RealizarFaturamento(TControleTransacao::ObterDatabase(), Empresa, Pedido, a);
-    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Empresa);
+    RecalcularReservas(dbkuo(), Empresa);
     if (nota.Codigo <= 0)
         throw std::runtime_error((QStringLiteral("Erro no Faturamento do Pedido: ") + QString::number(Pedido)
                                   + QStringLiteral(" - ") + nota.Texto)

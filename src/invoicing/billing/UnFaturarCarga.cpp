@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "EventosConsulta.h"
+#include "EventosFiscais.h"
 #include "EventosMensagem.h"
 #include "FormAguarde.h"
 #include "Sessao.h"
@@ -233,11 +234,9 @@ void TExecucao::gerarNotas(const TLinha& grupo, const std::vector<TLinha>& linha
 void TExecucao::abrirNota(const TLinha& l)
 {
     fecharNota();
-    const QString numero =
-        AbrirConsultaValor(QStringLiteral("select f_elseqserie(:0,:1)"), QVariantList{Sessao().Empresa, l.operacao})
-            .toString();
-    m_numero = numero.section(u';', 0, 0).toInt();
-    m_serie = numero.section(u';', 1);
+    const NumeroSerieNota numero = ProximoNumeroSerieNota(Sessao().Empresa, l.operacao);
+    m_numero = numero.Numero;
+    m_serie = numero.Serie;
     m_pedido = l.pedido;
     m_destino = l.destino;
     m_itens = 0;
@@ -497,7 +496,7 @@ bool FaturarCarga(int Carga, int Empresa, const QList<int>& Pedidos, const TDado
         TExecucao(Carga, Empresa, w, Dados, Origem, Progresso).Executar(tomados);
         // The invoiced orders hold no stock any more: the reservations recomputed from the orders, as the other
         // invoicing paths do once after their last invoice.
-        ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Empresa);
+        RecalcularReservas(dbkuo(), Empresa);
         banco.Commit();
         if (!retirados.isEmpty())
             MostrarMensagem(TServicoCarregamento::AvisoRetirados(retirados), tmInformacao);

@@ -14,6 +14,7 @@
 #include "UnDespacho.h"
 #include "UnExcecaoEdit.h"
 #include "UnFaturamentoBanco.h"
+#include "UnMovimentoEstoque.h"
 #include "UnServicoCarregamento.h"
 #include "UnTelas.h"
 
@@ -404,7 +405,7 @@ bool TFormFat::faturar(int codigo)
         }
         // The reservations are recomputed from the orders: once, after the last invoice, gives what once per order
         // gives, at a cost that does not grow with the load.
-        ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Sessao().Empresa);
+        RecalcularReservas(dbkuo(), Sessao().Empresa);
         TControleTransacao::Confirmar(this);
         return true;
     } catch (...) {

@@ -660,8 +660,7 @@ void TFormPro::DBGridLoteDblClick()
 {
     if (QLote.IsEmpty())
         return;
-    if (ExisteRegistro(QStringLiteral("select inv_id from inventario where inv_sta='AB' and inv_empparcod = :0 limit 1"),
-                       Sessao().Empresa)) {
+    if (InventarioAberto()) {
         MostrarMensagem(QStringLiteral("Não é possível alterar o Lote enquanto estiver aberto o processo de contagem de estoque."),
                         tmInformacao);
         return;

@@ -17,6 +17,7 @@
 #include "UnExcecaoDataSet.h"
 #include "UnFormExc.h"
 #include "UnFormPedidoBase.h"
+#include "UnGravacaoPedido.h"
 #include "UnDMPVBuscaPro.h"
 #include "UnItemPedido.h"
 #include "UnPVBuscaPro.h"
@@ -591,14 +592,10 @@ bool TFormPVAprov::validarAntesDeGravar()
         pv[u"pvdesc"].SetAsFloat(0);
     // 16. A new order: its key from the one source of order codes, its client's area and group, its supervisor.
     if (m_novo) {
-        const QVariantList c = AbrirConsultaValor(QStringLiteral("select cli_av_codigo,cli_cg_codigo from cli where "
-                                                                 "cliparcod=:0"),
-                                                  cliente)
-                                   .toList();
+        const QVariantList c = AreaGrupoCliente(cliente);
         pv[u"pv_av_codigo"].SetValue(c.value(0));
         pv[u"pv_cg_codigo"].SetValue(c.value(1));
-        pv[u"pvsupparcod"].SetValue(
-            AbrirConsultaValor(QStringLiteral("select rcasupparcod from rca where rcaparcod=:0"), pv[u"pvparcod"].AsInteger()));
+        pv[u"pvsupparcod"].SetValue(SupervisorRepresentante(pv[u"pvparcod"].AsInteger()));
     }
     // 17. Required fields.
     ValidarCamposObrigatorios(pv);
@@ -656,7 +653,7 @@ void TFormPVAprov::tbGravarClick()
             if (MemoObs->toPlainText() != m_obsCarregada)
                 ExecutarComando(QStringLiteral("update pv set pvobs = :0 where pvcod = :1 and pvempparcod = :2"),
                                 QVariantList{MemoObs->toPlainText(), pedido, empresa});
-            ExecutarComando(QStringLiteral("update cli set clibloqauto='S' where cliparcod=:0"), cliente);
+            MarcarBloqueioAutomaticoCliente(dbkuo(), cliente);
             m_marca.LiberarNaGravacao();
             TControleTransacao::Confirmar(this);
         } catch (...) {

@@ -20,6 +20,7 @@
 #include "UnFormExc.h"
 #include "UnFormPVImgPro.h"
 #include "UnGravacaoPVBalcao.h"
+#include "UnMovimentoEstoque.h"
 #include "UnPVBalcaoBusca.h"
 #include "UnPVBalcaoBuscaPro.h"
 #include "UnPVBalcaoBuscaProInsert.h"
@@ -468,7 +469,7 @@ void TFormPVBalcao::tbExcluirClick()
     const int empresa = Empresa();
     try {
         MostrarExclusaoComMotivo(QStringLiteral("formpvbalcao"), &DsPV);
-        TratarReserva(empresa);
+        RecalcularReservas(dbkuo(), empresa);
         QueryPV.Open(QVariantList{pedido, empresa});
         tbExcluir->setEnabled(false);
     } catch (const std::exception& e) {
@@ -577,7 +578,7 @@ void TFormPVBalcao::aposGravar(const QString& Status, const TResultadoGravacaoBa
 {
     // The order is committed: what follows only tells and prints; a failure here is shown and changes nothing.
     try {
-        TratarReserva(Empresa());
+        RecalcularReservas(dbkuo(), Empresa());
         if (r.CortadoRestricao)
             MostrarMensagem(QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\n"
                                            "Verifique a guia Itens para mais informações."),

@@ -16,6 +16,7 @@
 #include "UnControleTransacao.h"
 #include "ConversionError.h"
 #include "UnGravacaoPedido.h"
+#include "UnMovimentoEstoque.h"
 #include "UnPVBuscaPro.h"
 #include "UnItemPedido.h"
 #include "UnRegrasCredito.h"
@@ -276,7 +277,7 @@ void TFormPV::excluirPedidoDigitacao(int pedido, int empresa)
 {
     TServicoAutorizacaoDesconto().LimparSolicitacoesPedido(pedido);
     ExecutarComando(QStringLiteral("update pv set pvsta = 'EX' where pvcod = :0"), pedido);
-    TratarReserva(empresa);
+    RecalcularReservas(dbkuo(), empresa);
 }
 
 // ---- showing ------------------------------------------------------------------------------------------------------
@@ -629,8 +630,7 @@ void TFormPV::tbGravarClick()
             mensagemBloqueio = gravacao.AtualizarBloqueioESupervisor();
             gravarObservacoes(/*SemAcentos*/ false);
             m_marca.LiberarNaGravacao();
-            ExecutarComando(QStringLiteral("update cli set clibloqauto='S' where cliparcod=:0"),
-                            QueryPV[u"pvcliparcod"].AsInteger());
+            MarcarBloqueioAutomaticoCliente(dbkuo(), QueryPV[u"pvcliparcod"].AsInteger());
             RatearFretePedido(dbkuo(), pedido);
             gravacao.AtualizarReserva();
             gravacao.RegistrarItensExcluidos(m_itensCapturados);
@@ -641,7 +641,7 @@ void TFormPV::tbGravarClick()
         QueryPVI.CommitUpdates();
         QPvPlpg.CommitUpdates();
         criarCarregamentoBalcao(status);
-        TratarReserva(empresa);
+        RecalcularReservas(dbkuo(), empresa);
         m_pedidoNovo = false;
         m_statusLembrado = QueryPV[u"pvsta"].AsString();
         QueryPV.Open(QVariantList{pedido, empresa});

@@ -12,11 +12,6 @@ int ProximoCodigoPedido()
     return AbrirConsultaValor(QStringLiteral("Select nextval('pv_pvcod_seq')")).toInt();
 }
 
-void TratarReserva(int Empresa)
-{
-    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Empresa);
-}
-
 bool CobrancaValidaPlano(int TipoCobranca, int Plano)
 {
     if (TipoCobranca <= 0 || Plano <= 0)

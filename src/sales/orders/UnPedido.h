@@ -1,5 +1,5 @@
 #pragma once
-// The sales order record's shared routines: the one source of order codes, the reservation refresh, the payment
+// The sales order record's shared routines: the one source of order codes, the payment
 // type's fit to a plan, and the order object TPedido (its operation, its reference to another order, its copy
 // under a new code). The database functions they call are in db/functions/pedido.sql.
 
@@ -12,10 +12,6 @@ namespace tavoren {
 // A new order's code: nextval('pv_pvcod_seq'), also its order number. Every screen that creates orders takes its
 // code here (the company sequences seq_pv<company> would collide with these codes under the one primary key).
 int ProximoCodigoPedido();
-
-// The company's stock reservations brought back to what its reserving orders hold (f_tratar_reserva); run after a
-// save's commit, on the program's connection.
-void TratarReserva(int Empresa);
 
 // True when the payment type suits the plan: the plan's average term lies within the type's range (an open end
 // does not limit). A missing type or plan is not judged here.

@@ -271,6 +271,11 @@ void GravarUltimoPedidoCliente(TDatabase& Banco, int Cliente, int Pedido)
                     QVariantList{Pedido, Cliente});
 }
 
+void MarcarBloqueioAutomaticoCliente(TDatabase& Banco, int Cliente)
+{
+    ExecutarComando(Banco, QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0"), Cliente);
+}
+
 void GravarSituacaoPedido(TDatabase& Banco, int Pedido, int Empresa, const QString& Situacao)
 {
     ExecutarComando(Banco, QStringLiteral("update pv set pvsit = :0 where pvcod = :1 and pvempparcod = :2"),

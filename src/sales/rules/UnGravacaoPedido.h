@@ -87,6 +87,9 @@ void FecharStatusAbertoPedido(TDatabase& Banco, int Empresa, int Pedido);
 void RatearFretePedido(TDatabase& Banco, int Pedido);
 // The client's latest order (cli.cliultpvcod).
 void GravarUltimoPedidoCliente(TDatabase& Banco, int Cliente, int Pedido);
+// The automatic block (a returned cheque, an overdue installment) switched on for the client (cli.clibloqauto "S"),
+// as every order's save leaves it.
+void MarcarBloqueioAutomaticoCliente(TDatabase& Banco, int Cliente);
 // The order's typing situation (pvsit: "DIGITANDO", "APROVADO" ...) written to its row.
 void GravarSituacaoPedido(TDatabase& Banco, int Pedido, int Empresa, const QString& Situacao);
 

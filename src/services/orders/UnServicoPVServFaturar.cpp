@@ -3,6 +3,7 @@
 #include "EventosConsulta.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
+#include "UnMovimentoEstoque.h"
 #include "UnServicoPVServEfetivar.h"
 
 #include <stdexcept>
@@ -31,7 +32,7 @@ void TServicoPVServFaturar::Faturar()
                                               "cast(now() as date),now()) limit 1"),
                                QVariantList{ObterCodigoUsuario(), Sessao().Empresa, m_codigo, 0})
                 .toList();
-        ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Sessao().Empresa);
+        RecalcularReservas(dbkuo(), Sessao().Empresa);
         if (r.value(0).toInt() <= 0)
             throw std::runtime_error(QStringLiteral("Erro no Faturamento da Nota de Serviço %1 - %2")
                                          .arg(m_codigo)

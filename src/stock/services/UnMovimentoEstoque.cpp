@@ -114,6 +114,16 @@ void CorrigirEstoqueBloqueado(TDatabase& Banco, int Empresa, QList<int> Produtos
                        QVariantList{Empresa, ListaInteiros(EmOrdem(Produtos))});
 }
 
+void RecalcularReservas(TDatabase& Banco, int Empresa)
+{
+    ExecutarComando(Banco, QStringLiteral("select f_tratar_reserva(:0)"), Empresa);
+}
+
+void RecalcularEstoqueCompra(TDatabase& Banco, int Empresa)
+{
+    ExecutarComando(Banco, QStringLiteral("select f_tratar_estoquecompra(:0)"), Empresa);
+}
+
 int LiberarReservaPedidos(TDatabase& Banco, int Empresa, const QList<int>& Pedidos, bool SoForaDaCarga,
                           bool ParaDivergencia, const QString& Rotina, const QString& Historico, int Usuario)
 {

@@ -69,6 +69,14 @@ void TravarEstoqueProdutos(TDatabase& Banco, int Empresa, QList<int> Produtos);
 // them alone: their rows locked in product order, each correction a movement).
 void CorrigirEstoqueBloqueado(TDatabase& Banco, int Empresa, QList<int> Produtos);
 
+// A company's stock reservations brought back to what its reserving orders hold (f_tratar_reserva): after an order's
+// save or an invoicing has committed, or as the last step of one.
+void RecalcularReservas(TDatabase& Banco, int Empresa);
+
+// A company's stock on order recomputed from its open purchase orders (f_tratar_estoquecompra): after an order or
+// an entry against one changes what is on order.
+void RecalcularEstoqueCompra(TDatabase& Banco, int Empresa);
+
 // The update object of the product register's est rows: by company and product, only the changed columns, never the
 // quantities; a row deleted only while every quantity is zero (otherwise the delete fails).
 TUpdateSQL AtualizacaoCadastroEstoque();
