@@ -86,7 +86,7 @@ TDMComp::TDMComp(TOpcoes opcoes, QObject* parent)
                 &UsSecE),
       DsSecE(&QuerySecE),
       USPar(TUpdateSQL::Table(QStringLiteral("par"), {QStringLiteral("parcod")})),
-      QueryPar("select * from par where parcod = :0",
+      QueryPar(SQLParceiroPorCodigo(),
                {TFieldDef("parcod").DisplayLabel(QStringLiteral("Código")).Format(QStringLiteral("00000000")),
                 TFieldDef("pardes").DisplayLabel(QStringLiteral("Razão / Nome")).Size(80).Required(),
                 TFieldDef("parcnpjcpf").DisplayLabel(QStringLiteral("C.N.P.J./C.P.F.")).Size(18).Required(),

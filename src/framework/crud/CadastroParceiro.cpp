@@ -50,11 +50,13 @@ bool DocumentoParceiroProtegido(const TDataSet& Par, const TField& Documento,
            && DocumentoValido(Documento.AsString());
 }
 
+QString SQLParceiroPorCodigo() { return QStringLiteral("select * from par where parcod = :0"); }
+
 TCadastroParceiro::TCadastroParceiro(TPapelParceiro papel, QObject* parent)
     : QObject(parent),
       USPar(TUpdateSQL::Table(QStringLiteral("par"), {QStringLiteral("parcod")})),
       QueryPar(
-          "select * from par where parcod = :0",
+          SQLParceiroPorCodigo(),
           {TFieldDef("parcod").DisplayLabel(QStringLiteral("Código")).DisplayFormat(QStringLiteral("00000000")),
            TFieldDef("parcnpjcpf").DisplayLabel(QStringLiteral("C.N.P.J./C.P.F.")).Size(18).Required(),
            TFieldDef("parierg").DisplayLabel(QStringLiteral("I.E./R.G.")).Size(20).Required(),

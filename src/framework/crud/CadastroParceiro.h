@@ -91,6 +91,10 @@ void LigarEventosParceiro(Dono& dono)
     dono.DsPar.OnStateChange = [d](TDataSource& s) { d->DsParStateChange(s); };
 }
 
+// One party row by its code (:0), every column: the statement of the party datasets (the register's and the
+// connection data module's).
+QString SQLParceiroPorCodigo();
+
 class TCadastroParceiro : public QObject, public TRegrasParceiro {
     Q_OBJECT
 public:
