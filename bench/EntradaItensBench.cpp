@@ -2,7 +2,7 @@
 // against that of the 41st to the 50th ("item500/item50", about 1 when an item's cost does not grow with the items
 // already on the invoice), the median of five entries. Each item is typed as the clerk does: product code, quantity, value, CST, CFOP, base,
 // Enter. Run by hand, it starts a private cluster of its own.
-#include "BancoBench.h"
+#include "EntradaBench.h"
 #include "TelasBench.h"
 #include "ScriptedAnswers.h"
 #include "Sessao.h"
@@ -26,30 +26,9 @@ constexpr int kItens = 500;
 struct Banco : bench::BancoClonado {
     Banco()
     {
-        Executar("insert into marcas values (1, 'MARCA'); insert into depp values (1, 'DEPARTAMENTO');"
-                 "insert into unidade (uncod, undes) values ('UN', 'UNIDADE') on conflict do nothing;"
-                 "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) "
-                 "  select g, 'PRODUTO ' || g, 1, 1, '19053100' from generate_series(1, 500) g;"
-                 "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedispentr) "
-                 "  select g, g, 'P', 'UN', 'UN', 1, 'S' from generate_series(1, 500) g;"
-                 "insert into regtrib (regtribcod) values (1) on conflict do nothing;"
-                 "update emp set empregtribcod = 1 where empparcod = 1;"
-                 "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_nat,"
-                 "  cstpiscofins_cstcompra) values ('01', 1, 'S', '50'), ('50', 1, 'E', null)"
-                 "  on conflict (cstpiscofins_cod, cstpiscofins_regtribcod) do update set"
-                 "  cstpiscofins_cstcompra = excluded.cstpiscofins_cstcompra;"
-                 "insert into est (estempparcod, estprocod, estqtde, estcstpiscofinscod)"
-                 "  select 1, g, 0, '01' from generate_series(1, 500) g;"
-                 "insert into par (parcod, pardes, parcnpjcpf) values (60, 'FORNECEDOR', '11222333000181');"
-                 "insert into forn (forparcod) values (60);"
-                 "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult) "
-                 "  select 1, g, 60, 'P', 1 from generate_series(1, 500) g;"
-                 "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
+        bench::PrepararProdutosFornecedor(QStringLiteral("19053100"));
+        Executar("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
                  "  opnftipoemissaonf) values (500, 'COMPRA', 'E', 'A', 'CO', 'GC', 'NF', 'T')");
-        Sessao().Empresa = 1;
-        Sessao().Usuario = 2;
-        Sessao().Login = QStringLiteral("tavoren");
-        TControleTransacao::DefinirDatabase(&dbkuo());
     }
 };
 

@@ -4,7 +4,7 @@
 // against that of a 50-line one ("linha500/linha50", about 1 when a line's check and filling do not grow with the
 // lines before it). Medians of three runs each. Run by hand, it starts a private cluster of its own.
 #include "AssinaturaTeste.h"
-#include "BancoBench.h"
+#include "EntradaBench.h"
 #include "DocumentoNFeBench.h"
 #include "EventosConsulta.h"
 #include "ScriptedAnswers.h"
@@ -48,25 +48,8 @@ double Duas(double v)
 struct Banco : bench::BancoClonado {
     Banco()
     {
-        Executar("insert into marcas values (1, 'MARCA'); insert into depp values (1, 'DEPARTAMENTO');"
-                 "insert into unidade (uncod, undes) values ('UN', 'UNIDADE') on conflict do nothing;"
-                 "update par set parcnpjcpf = '11444777000161' where parcod = 1;"
-                 "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) "
-                 "  select g, 'PRODUTO ' || g, 1, 1, '10063021' from generate_series(1, 500) g;"
-                 "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedispentr) "
-                 "  select g, g, 'P', 'UN', 'UN', 1, 'S' from generate_series(1, 500) g;"
-                 "insert into regtrib (regtribcod) values (1) on conflict do nothing;"
-                 "update emp set empregtribcod = 1 where empparcod = 1;"
-                 "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_nat,"
-                 "  cstpiscofins_cstcompra) values ('01', 1, 'S', '50'), ('50', 1, 'E', null)"
-                 "  on conflict (cstpiscofins_cod, cstpiscofins_regtribcod) do update set"
-                 "  cstpiscofins_cstcompra = excluded.cstpiscofins_cstcompra;"
-                 "insert into est (estempparcod, estprocod, estqtde, estcstpiscofinscod)"
-                 "  select 1, g, 0, '01' from generate_series(1, 500) g;"
-                 "insert into par (parcod, pardes, parcnpjcpf) values (60, 'FORNECEDOR', '11222333000181');"
-                 "insert into forn (forparcod) values (60);"
-                 "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult, fpecodproforn) "
-                 "  select 1, g, 60, 'P', 1, 'PRD' || lpad(g::text, 5, '0') from generate_series(1, 500) g;"
+        bench::PrepararProdutosFornecedor(QStringLiteral("10063021"));
+        Executar("update par set parcnpjcpf = '11444777000161' where parcod = 1;"
                  "insert into cfop_reverso values (1, 60, 5102, 1102);"
                  "insert into cst_ipi_reverso values (1, 60, '50', '00');"
                  "insert into conta (conta_id, conta_descricao, conta_tipo) values (901, 'COMPRAS', 'D');"
@@ -74,11 +57,7 @@ struct Banco : bench::BancoClonado {
                  "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
                  "  opnftipoemissaonf, opnfcpr, opnf_cc_id, opnf_conta_id) values (500, 'COMPRA', 'E', 'A', 'CO', 'GC', "
                  "  'NF', 'T', 'N', 3, 901)");
-        Sessao().Empresa = 1;
-        Sessao().Usuario = 2;
-        Sessao().Login = QStringLiteral("tavoren");
         Sessao().Configuracao.NivelMaximoCentroCusto = 1;
-        TControleTransacao::DefinirDatabase(&dbkuo());
     }
 };
 

@@ -218,8 +218,13 @@ void TFormNF::GravarItens(const QDateTime& Momento)
 {
     // The stock rows of the entry's products locked in product order, as every stock function takes them: two
     // entries of the same products in opposite orders wait for each other instead of deadlocking.
+    const QList<int> produtos = ProdutosNota();
     if (MovimentaEstoque())
-        TravarEstoqueProdutos(TControleTransacao::ObterDatabase(), QueryNF[u"nfempparcod"].AsInteger(), ProdutosNota());
+        TravarEstoqueProdutos(TControleTransacao::ObterDatabase(), QueryNF[u"nfempparcod"].AsInteger(), produtos);
+    // The products' cost rules read afresh inside the save, all at once; the item costs and the last entries use them.
+    const int fornecedor = QueryNF[u"nfparcod"].AsInteger();
+    for (const auto& [produto, regra] : LerRegrasCustoEntrada(produtos, fornecedor))
+        m_politicas[qMakePair(produto, fornecedor)] = std::make_shared<TPoliticaCusto>(regra);
     int sequencia = 0;
     for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
         QueryNFI.Edit();
@@ -233,9 +238,9 @@ void TFormNF::GravarItens(const QDateTime& Momento)
         i[u"nficadhorario"].SetValue(QueryNF[u"nfcadhorario"].Value());
         i[u"nficadusuparcod"].SetValue(QueryNF[u"nfcadusuparcod"].Value());
         const int produto = i[u"nfiprocod"].AsInteger();
-        const int nota = QueryNF[u"nfcod"].AsInteger();
-        i[u"nficustocompra"].SetAsFloat(CalcularCustoItemNota(&DsNF, &DsNFI, nota, produto, QLatin1Char('C')).toDouble());
-        i[u"nficustoreal"].SetAsFloat(CalcularCustoItemNota(&DsNF, &DsNFI, nota, produto, QLatin1Char('R')).toDouble());
+        const QVariantList custos = CalcularCustoItemNota(PoliticaCusto(produto, fornecedor), i, QLatin1Char('T')).toList();
+        i[u"nficustocompra"].SetAsFloat(custos.value(0).toDouble());
+        i[u"nficustoreal"].SetAsFloat(custos.value(1).toDouble());
         LancarEstoqueItem(Momento);
         const double quantidade = i[u"nfiqtde"].AsFloat();
         i[u"nfivlvensug"].SetAsFloat(quantidade != 0 ? i[u"nficustoreal"].AsFloat() / quantidade : 0);
@@ -247,6 +252,10 @@ void TFormNF::GravarItens(const QDateTime& Momento)
         }
     }
     QueryNFI.First();
+    if (MovimentaEstoque())
+        ExecutarComando(QStringLiteral("update est set estmvbloqest = 'N' where estempparcod = :0 "
+                                       "and estprocod = any(cast(:1 as integer[]))"),
+                        QVariantList{QueryNF[u"nfempparcod"].AsInteger(), ListaInteiros(produtos)});
 }
 
 bool TFormNF::MovimentaEstoque() const
@@ -312,7 +321,7 @@ void TFormNF::LancarEstoqueItem(const QDateTime& Momento)
     const QString& tipo = m_operacao.Tipo;
     // The product's last entry, with its cost parts per base unit by the supplier's entry-cost rule.
     if (m_operacao.CV && tipo == QLatin1String("CO") && q != 0) {
-        TFPECusto fpe(produto, QueryNF[u"nfparcod"].AsInteger());
+        TFPECusto fpe = PoliticaCusto(produto, QueryNF[u"nfparcod"].AsInteger()).FPECusto;
         LerValoresItemEntrada(fpe, i);
         fpe.Multiplicador = mult;
         const double frete = fpe.CalcularFreteUnitario(), ipi = fpe.CalcularIPIUnitario(), st = fpe.CalcularSTUnitario(),
@@ -340,8 +349,6 @@ void TFormNF::LancarEstoqueItem(const QDateTime& Momento)
                          i[u"nfialiqpis"].AsFloat() + i[u"nfialiqcofins"].AsFloat(),
                          (i[u"nfivlpis"].AsFloat() + i[u"nfivlcofins"].AsFloat()) / q, produto, empresa});
     }
-    ExecutarComando(QStringLiteral("update est set estmvbloqest = 'N' where estprocod =:0 and estempparcod=:1"),
-                    QVariantList{produto, empresa});
 }
 
 // One price suggestion per item whose product has a price in book 1 and a price row for its packaging. The invoice's

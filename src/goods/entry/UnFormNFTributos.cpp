@@ -221,12 +221,13 @@ void TFormNF::VerificarTributacaoEntrada(TDataSet& Item)
     Item[u"nfibcicmsefet"].SetAsFloat(Item[u"nfibcicms"].AsFloat());
     Item[u"nfialiqicmsefet"].SetAsFloat(regra.AliqICMSEfetiva);
     Item[u"nfivlicmsefet"].SetAsFloat(regra.AliqICMSEfetiva * Item[u"nfibcicmsefet"].AsFloat() / 100);
-    const QString rotulo =
-        AbrirConsultaValor(QStringLiteral("select\nprodes||' (cod:'||procod||')' as prodes \nfrom pro\nwhere procod = :0"),
-                           produto)
-            .toString();
-    if (regra.AliqICMS != Item[u"nfialiqicms"].AsFloat())
+    // The product's label read only for the report's line (not once every item's post).
+    if (regra.AliqICMS != Item[u"nfialiqicms"].AsFloat()) {
+        const QString rotulo = AbrirConsultaValor(
+            QStringLiteral("select\nprodes||' (cod:'||procod||')' as prodes \nfrom pro\nwhere procod = :0"), produto)
+                                   .toString();
         AdicionarLinhaRelatorio(QStringLiteral("*** Produto ") + rotulo + QStringLiteral(" contem divergências de tributação."));
+    }
     // A missing rule is created from the item by the save, in its transaction (CadastrarTributacaoItens).
     if (!regra.Existe)
         return;

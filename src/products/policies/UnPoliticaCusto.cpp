@@ -27,32 +27,87 @@ double TItemCustoEntrada::Unitario(double valorNotaUnitario, double valorItemUni
 
 // ---- TFPECusto --------------------------------------------------------------------------------------------------
 
+namespace {
+
+QString SqlChavesCusto()
+{
+    return QStringLiteral("select confusafretecustoentr ,confusaipicustoentr ,confusastcustoentr ,"
+                          "confusaoutrasdespcustoentr ,confusaoutrasdespforncustoentr from conf where confempparcod = :0");
+}
+
+// The rule's columns from fpeforparcod on, as both readers select them.
+const char* const kColunasRegraCusto = "fpeforparcod, fpefrete, fpeipi, fpest, fpeoutrasdesp, fpeoutrasdespforn, "
+                                       "fpefretetipovalor, fpeipitipovalor, fpesttipovalor, fpeoutrasdesptipovalor, "
+                                       "fpeoutrasdespforntipovalor";
+
+} // namespace
+
 TFPECusto::TFPECusto(int ProCod_, int ForParCod) : ProCod(ProCod_)
 {
     Quantidade = 1;
     Multiplicador = 1;
     if (ProCod <= 0 || ForParCod <= 0)
         return;
-    const QVariant chaves = AbrirConsultaValor(
-        QStringLiteral("select confusafretecustoentr ,confusaipicustoentr ,confusastcustoentr ,"
-                       "confusaoutrasdespcustoentr ,confusaoutrasdespforncustoentr from conf where confempparcod = :0"),
-        ObterCodigoEmpresa());
+    AplicarChaves(AbrirConsultaValor(SqlChavesCusto(), ObterCodigoEmpresa()));
+    AplicarRegra(AbrirConsultaValor(QStringLiteral("select ") + QLatin1String(kColunasRegraCusto)
+                                        + QStringLiteral(" from fpe where fpeforparcod = :0 and fpeempparcod = :1 "
+                                                         "and fpeprocod = :2"),
+                                    QVariantList{ForParCod, ObterCodigoEmpresa(), ProCod}));
+}
+
+TFPECusto::TFPECusto(int ProCod_, const QVariant& Chaves, const QVariant& Regra) : ProCod(ProCod_)
+{
+    Quantidade = 1;
+    Multiplicador = 1;
+    AplicarChaves(Chaves);
+    AplicarRegra(Regra);
+}
+
+void TFPECusto::AplicarChaves(const QVariant& chaves)
+{
     TItemCustoEntrada* itens[] = {&Frete, &IPI, &ST, &OutrasDesp, &OutrasDespForn};
     for (int i = 0; i < 5; ++i)
         itens[i]->UsaValorNota = Sim(Coluna(chaves, i));
+}
 
-    const QVariant regra = AbrirConsultaValor(
-        QStringLiteral("select fpeforparcod, fpefrete, fpeipi, fpest, fpeoutrasdesp, fpeoutrasdespforn, "
-                       "fpefretetipovalor, fpeipitipovalor, fpesttipovalor, fpeoutrasdesptipovalor, "
-                       "fpeoutrasdespforntipovalor from fpe "
-                       "where fpeforparcod = :0 and fpeempparcod = :1 and fpeprocod = :2"),
-        QVariantList{ForParCod, ObterCodigoEmpresa(), ProCod});
+void TFPECusto::AplicarRegra(const QVariant& regra)
+{
     if (Coluna(regra, 0).toInt() <= 0)
         return;
+    TItemCustoEntrada* itens[] = {&Frete, &IPI, &ST, &OutrasDesp, &OutrasDespForn};
     for (int i = 0; i < 5; ++i) {
         itens[i]->Valor = Coluna(regra, 1 + i).toDouble();
         itens[i]->TipoValor = Coluna(regra, 6 + i).toString();
     }
+}
+
+std::map<int, TFPECusto> LerRegrasCustoEntrada(const QList<int>& Produtos, int ForParCod)
+{
+    std::map<int, TFPECusto> regras;
+    QList<int> lidos;
+    for (int produto : Produtos) {
+        if (produto > 0 && ForParCod > 0)
+            lidos << produto;
+        else
+            regras.try_emplace(produto, produto, ForParCod);
+    }
+    if (lidos.isEmpty())
+        return regras;
+    const QVariant chaves = AbrirConsultaValor(SqlChavesCusto(), ObterCodigoEmpresa());
+    QMap<int, QVariant> linhas;
+    const auto q = CriarQueryAberta(QStringLiteral("select fpeprocod, ") + QLatin1String(kColunasRegraCusto)
+                                        + QStringLiteral(" from fpe where fpeforparcod = :0 and fpeempparcod = :1 "
+                                                         "and fpeprocod = any(cast(:2 as integer[]))"),
+                                    QVariantList{ForParCod, ObterCodigoEmpresa(), ListaInteiros(lidos)});
+    for (q->First(); !q->Eof(); q->Next()) {
+        QVariantList linha;
+        for (int c = 1; c < q->FieldCount(); ++c)
+            linha << q->Fields(c).Value();
+        linhas.insert(q->Fields(0).AsInteger(), linha);
+    }
+    for (int produto : lidos)
+        regras.try_emplace(produto, produto, chaves, linhas.value(produto));
+    return regras;
 }
 
 double TFPECusto::QuantidadeBase() const
@@ -104,6 +159,8 @@ double TPoliticaCustoContabil::CalcularCustoContabil() const
 // ---- TPoliticaCusto ---------------------------------------------------------------------------------------------
 
 TPoliticaCusto::TPoliticaCusto(int ProCod_, int ForParCod) : ProCod(ProCod_), FPECusto(ProCod_, ForParCod) {}
+
+TPoliticaCusto::TPoliticaCusto(const TFPECusto& Regra) : ProCod(Regra.ProCod), FPECusto(Regra) {}
 
 double TPoliticaCusto::CalcularQuantidadeBase()
 {
@@ -199,13 +256,18 @@ QVariant Resultado(TPoliticaCusto& p, QChar tipo)
 
 } // namespace
 
+QVariant CalcularCustoItemNota(TPoliticaCusto& Politica, const TDataSet& Item, QChar Tipo)
+{
+    PreencherPolitica(Politica, Item, true);
+    return Resultado(Politica, Tipo);
+}
+
 QVariant CalcularCustoItemNota(TDataSource* Nota, TDataSource* Item, int NfCod, int ProCod, QChar Tipo)
 {
     TDataSet* nota = Nota ? Nota->DataSet() : nullptr;
     if (nota && nota->Active() && Item && Item->DataSet()) {
         TPoliticaCusto politica(ProCod, (*nota)["nfparcod"].AsInteger());
-        PreencherPolitica(politica, *Item->DataSet(), true);
-        return Resultado(politica, Tipo);
+        return CalcularCustoItemNota(politica, *Item->DataSet(), Tipo);
     }
     const int fornecedor = AbrirConsultaValor(QStringLiteral("select nfparcod from nf where nfcod =:0 "), NfCod).toInt();
     TPoliticaCusto politica(ProCod, fornecedor);

@@ -13,8 +13,11 @@
 // The purchase cost and the credits are rounded to four decimals, a tie to the even digit (ArredondarValor).
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <map>
 
 namespace tavoren {
 
@@ -56,6 +59,8 @@ public:
     // Both codes above 0: reads the company's five switches and the fpe rule (a missing rule leaves values 0 and
     // no kind). Otherwise nothing is read and the invoice's own values are used.
     TFPECusto(int ProCod, int ForParCod);
+    // From the switches' row of conf and the product's fpe row as LerRegrasCustoEntrada reads them.
+    TFPECusto(int ProCod, const QVariant& Chaves, const QVariant& Regra);
 
     int ProCod = 0;
 
@@ -70,9 +75,15 @@ public:
     double CalcularOutrasDespesasFornecedorUnitario() const;
 
 private:
+    void AplicarChaves(const QVariant& chaves);
+    void AplicarRegra(const QVariant& regra);
     double QuantidadeBase() const;
     double Unitario(const TItemCustoEntrada& item, double valorNota) const;
 };
+
+// The entry-cost rules of these products from one supplier, each as TFPECusto(produto, ForParCod) reads it, in two
+// statements for all of them (the switches, then the fpe rows).
+std::map<int, TFPECusto> LerRegrasCustoEntrada(const QList<int>& Produtos, int ForParCod);
 
 // The credits the company takes back from a purchase cost.
 class TPoliticaCustoContabil {
@@ -97,6 +108,7 @@ public:
 class TPoliticaCusto : public TValoresItemEntrada {
 public:
     TPoliticaCusto(int ProCod, int ForParCod);
+    explicit TPoliticaCusto(const TFPECusto& Regra);
 
     TPoliticaCustoContabil PoliticaContabil;
     int ProCod = 0;
@@ -132,5 +144,7 @@ public:
 // nfparcod and the values come from the current row of `Item`; otherwise both are read from nf and nfi (the
 // first item of the product in the invoice of the logged-in company).
 QVariant CalcularCustoItemNota(TDataSource* Nota, TDataSource* Item, int NfCod, int ProCod, QChar Tipo);
+// The same from the current row of `Item` with a policy already holding the product's and supplier's rule.
+QVariant CalcularCustoItemNota(TPoliticaCusto& Politica, const TDataSet& Item, QChar Tipo);
 
 } // namespace tavoren

@@ -102,8 +102,13 @@ QList<int> EmOrdem(QList<int> v)
 
 void TravarEstoqueProdutos(TDatabase& Banco, int Empresa, QList<int> Produtos)
 {
-    for (int produto : EmOrdem(Produtos))
-        AbrirConsultaValor(Banco, QStringLiteral("select 1 from f_est_travar(:0, :1)"), QVariantList{Empresa, produto});
+    if (Produtos.isEmpty())
+        return;
+    // One statement: the function runs for the array's products in their order (sorted here).
+    AbrirConsultaValor(Banco,
+                       QStringLiteral("select count(*) from unnest(cast(:0 as integer[])) as p(produto) "
+                                      "cross join lateral f_est_travar(:1, p.produto) t"),
+                       QVariantList{ListaInteiros(EmOrdem(Produtos)), Empresa});
 }
 
 void CorrigirEstoqueBloqueado(TDatabase& Banco, int Empresa, QList<int> Produtos)
