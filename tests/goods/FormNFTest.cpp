@@ -1,6 +1,6 @@
 // The goods entry screen offscreen on the test's database: a new entry, its supplier by CNPJ, items by code,
-// reference and barcode with their running totals, the item checks, the expected cost per supplier, and the
-// header's checks at the save as one table.
+// reference and barcode with their running totals, the item checks, the expected cost per supplier, the header's
+// checks at the save as one table, and the save: what it posts, a failure undone, two workstations saving at once.
 #include "CadastroTest.h"
 #include "CatalogoLookups.h"
 #include "EntradaTeste.h"
@@ -11,6 +11,7 @@
 #include "FormatoNumero.h"
 #include "ScriptedAnswers.h"
 #include "UnFormNF.h"
+#include "UnMovimentoEstoque.h"
 #include "UnTelas.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -32,6 +37,15 @@ QString chave(const char* serie, const char* numero, bool digitoCerto = true)
     const int dv = CalcularDigitoModulo11(base).toInt();
     return base + QString::number(digitoCerto ? dv : (dv + 1) % 10);
 }
+
+// What a save writes: the rows of nf, nfi, nfe, cpr, cprpg, doc, estmv, estbloqmv, tribentr and entrcega, then the
+// rice's stock.
+const char* const kContagem =
+    "select (select count(*) from nf) || ' ' || (select count(*) from nfi) || ' ' || (select count(*) from nfe) || ' ' "
+    "|| (select count(*) from cpr) || ' ' || (select count(*) from cprpg) || ' ' || (select count(*) from doc) || ' ' "
+    "|| (select count(*) from estmv) || ' ' || (select count(*) from estbloqmv) || ' ' || (select count(*) from "
+    "tribentr) || ' ' || (select count(*) from entrcega) || ' ' || (select estqtde from est where estprocod = 100 "
+    "and estempparcod = 1)";
 
 class FormNFTest : public CadastroTest {
 protected:
@@ -105,6 +119,15 @@ protected:
             " values (503, 'COMPRA COM PEDIDO', 'E', 'A', 'CO', 'GC', 'S', 'T')");
     }
     QString total(TFormNF* f, const char* rotulo) { return Achar<QLabel>(f, rotulo)->text(); }
+    // What was written since `antes` (a reading of kContagem): the change of each count, then of the rice's stock.
+    QString acrescimos(const QString& antes)
+    {
+        const QStringList a = antes.split(QLatin1Char(' ')), d = valor(kContagem).split(QLatin1Char(' '));
+        QStringList r;
+        for (qsizetype k = 0; k < d.size(); ++k)
+            r << QString::number(d[k].toDouble() - a.value(k).toDouble());
+        return r.join(QLatin1Char(' '));
+    }
     // The header of an entry of one item of 100,00 ready to save: its number in the supplier's key, series 1, CIF,
     // the totals of its item, and its installments (number and value, a month apart).
     void cabecalho(TFormNF* f, int numero, const std::vector<std::pair<int, const char*>>& parcelas)
@@ -615,13 +638,7 @@ TEST_F(FormNFTest, AFailedSaveWritesNothingAndTheNextWritesOnce)
         "create function teste_recusar() returns trigger language plpgsql as $$ begin raise exception "
         "'conferência indisponível'; end $$;"
         "create trigger recusar before insert on entrcega for each row execute function teste_recusar()");
-    const char* const contagem =
-        "select (select count(*) from nf) || ' ' || (select count(*) from nfi) || ' ' || (select count(*) from nfe) || ' ' "
-        "|| (select count(*) from cpr) || ' ' || (select count(*) from cprpg) || ' ' || (select count(*) from doc) || ' ' "
-        "|| (select count(*) from estmv) || ' ' || (select count(*) from estbloqmv) || ' ' || (select count(*) from "
-        "tribentr) || ' ' || (select count(*) from entrcega) || ' ' || (select estqtde from est where estprocod = 100 "
-        "and estempparcod = 1)";
-    const QString antes = valor(contagem);
+    const QString antes = valor(kContagem);
     QPointer<TFormNF> f = abrir();
     nova(f, 500, "11222333000181");
     item(f, "100", "10", "100,00");
@@ -629,7 +646,7 @@ TEST_F(FormNFTest, AFailedSaveWritesNothingAndTheNextWritesOnce)
     Achar<QAbstractButton>(f, "tbGravar")->click();
     EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral("conferência indisponível")))
         << respostas.Ultima().mensagem.toStdString();
-    EXPECT_EQ(valor(contagem), antes);
+    EXPECT_EQ(valor(kContagem), antes);
     EXPECT_EQ(f->QueryNF.State(), TDataSetState::dsEdit);
     EXPECT_EQ(f->EditContaCod->text(), QStringLiteral("901"));
     EXPECT_EQ(f->QueryNFI.RecordCount(), 1);
@@ -638,12 +655,167 @@ TEST_F(FormNFTest, AFailedSaveWritesNothingAndTheNextWritesOnce)
     sql("drop trigger recusar on entrcega; drop function teste_recusar()");
     Achar<QAbstractButton>(f, "tbGravar")->click();
     ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso!"));
-    const QStringList a = antes.split(QLatin1Char(' ')), d = valor(contagem).split(QLatin1Char(' '));
     // nf, nfi, nfe, cpr, cprpg, doc, estmv, estbloqmv (blocked and released), tribentr, entrcega; the stock.
-    const int esperado[] = {1, 1, 1, 1, 2, 2, 1, 2, 1, 1};
-    for (int k = 0; k < 10; ++k)
-        EXPECT_EQ(d[k].toInt() - a[k].toInt(), esperado[k]) << k;
-    EXPECT_EQ(d[10].toDouble() - a[10].toDouble(), 60);
+    EXPECT_EQ(acrescimos(antes), QStringLiteral("1 1 1 1 2 2 1 2 1 1 60"));
+    delete f;
+}
+
+// Two workstations saving at once: the screen on the program's connection, the other workstation's entry on a
+// second one, its stock moved through the stock functions with its rows locked in product order as the save locks
+// them, and its transaction held open while the screen saves.
+class FormNFDuasEstacoesTest : public FormNFTest {
+protected:
+    void SetUp() override
+    {
+        FormNFTest::SetUp();
+        outra.Open(params());
+    }
+    void TearDown() override
+    {
+        outra.Rollback();
+        outra.Close();
+        FormNFTest::TearDown();
+    }
+    // The other workstation's entry of the south supplier's invoice `numero` (series 1), left uncommitted: its row
+    // and, per product in the order given, two packages into stock.
+    void outraEntrada(int numero, const QList<int>& produtos)
+    {
+        outra.StartTransaction();
+        TravarEstoqueProdutos(outra, 1, produtos);
+        for (int produto : produtos) {
+            TEntradaEstoqueNota e;
+            e.Empresa = 1;
+            e.Produto = produto;
+            e.Embalagem = produto == 100 ? 1 : 2;
+            e.Multiplicador = produto == 100 ? 6 : 12;
+            e.Quantidade = 2;
+            e.StatusOperacao = QStringLiteral("GC");
+            e.Rotina = QStringLiteral("Entrada de Mercadoria");
+            e.Historico = QStringLiteral("LANCAMENTO ENTRADA DE MERCADORIA");
+            e.Documento = numero;
+            e.Usuario = 2;
+            e.Parceiro = 60;
+            e.Operacao = 500;
+            EntrarEstoqueNota(outra, e);
+        }
+        ExecutarComando(outra,
+                        QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, "
+                                       "nftipoemissao) values (1, 60, :0, '1', 500, 'SA', 'T')"),
+                        numero);
+    }
+    // Waits until `consulta` on the test's own connection counts a row, or `fim` is set; bounded.
+    bool aguardar(const QString& consulta, const std::atomic<bool>& fim)
+    {
+        for (int i = 0; i < 3000 && !fim; ++i) {
+            if (valor(consulta).toInt() > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    static QString esperandoTrava(const QVariant& pid)
+    {
+        return QStringLiteral("select count(*) from pg_stat_activity where pid = %1 and wait_event_type = 'Lock'")
+            .arg(pid.toInt());
+    }
+    TDatabase outra;
+};
+
+// The same supplier invoice saved on both: the other workstation's save holds the rice's stock row and its invoice
+// row when the screen saves; the screen waits, then meets the unique key: "Nota Fiscal já cadastrada.", none of its
+// rows written (its stock movement, payable, NF-e row, rule undone), the entry still in edit as typed.
+TEST_F(FormNFDuasEstacoesTest, TheSameSupplierInvoiceIsSavedOnce)
+{
+    sql("insert into tc (tccod, tcdes) values (1, 'BOLETO') on conflict do nothing;"
+        "update opnf set opnfcpr = 'S' where opnfcod = 500");
+    const QString antes = valor(kContagem);
+    QPointer<TFormNF> f = abrir();
+    nova(f, 500, "11222333000181");
+    item(f, "100", "10", "100,00");
+    cabecalho(f, 4101, {{1, "50,00"}, {2, "50,00"}});
+    outraEntrada(4101, {100});
+    const QVariant tela = AbrirConsultaValor(QStringLiteral("select pg_backend_pid()"));
+    std::atomic<bool> fim = false;
+    std::thread confirmar([&] {
+        aguardar(esperandoTrava(tela), fim);
+        outra.Commit();
+    });
+    Achar<QAbstractButton>(f, "tbGravar")->click();
+    fim = true;
+    confirmar.join();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota Fiscal já cadastrada."));
+    // The other's invoice and its one movement of 2 bales of 6; nothing of the screen's.
+    EXPECT_EQ(acrescimos(antes), QStringLiteral("1 0 0 0 0 0 1 0 0 0 12"));
+    EXPECT_EQ(valor("select count(*) from nf where nfnum = 4101 and nfparcod = 60"), QStringLiteral("1"));
+    EXPECT_EQ(f->QueryNF.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(f->QueryNFI.RecordCount(), 1);
+    EXPECT_EQ(f->QueryCPRPg.RecordCount(), 2);
+    delete f;
+}
+
+// Two entries of the beans and the rice in opposite item orders: the screen (beans first) is held at its first
+// stock movement while the other workstation (rice first) starts its save and waits; released, both are saved and
+// the stock holds both. A save that locked its stock rows item by item would hold the beans while the other held
+// the rice: a deadlock, one of them refused.
+TEST_F(FormNFDuasEstacoesTest, OppositeItemOrdersAreBothSaved)
+{
+    const char* const estoque =
+        "select string_agg(estprocod || ':' || estqtde, ' ' order by estprocod) from est where estprocod in (100, 101) "
+        "and estempparcod = 1";
+    const QString antes = valor(estoque);
+    ASSERT_EQ(antes, QStringLiteral("100:0.0000 101:0.0000"));
+    QPointer<TFormNF> f = abrir();
+    nova(f, 500, "11222333000181");
+    respostas.ResponderDialogo([](QWidget& w) { // the beans' box
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("Embalagem"), 2));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    item(f, "101", "1", "50,00");
+    item(f, "100", "1", "50,00");
+    ASSERT_EQ(f->QueryNFI.RecordCount(), 2);
+    cabecalho(f, 4201, {});
+    // The screen's first movement waits on a lock the test holds.
+    sql("create function teste_pausa() returns trigger language plpgsql as $$ begin perform "
+        "pg_advisory_xact_lock_shared(7501); return new; end $$;"
+        "create trigger pausa before insert on estmv for each row when (new.estmvdoccod = 4201) execute function "
+        "teste_pausa();"
+        "select pg_advisory_lock(7501)");
+    const QVariant segunda = AbrirConsultaValor(outra, QStringLiteral("select pg_backend_pid()"));
+    std::atomic<bool> fim = false;
+    QString erro;
+    std::thread estacao([&] {
+        const bool pausada = aguardar(QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and "
+                                                     "not granted"), fim);
+        if (pausada) {
+            std::thread salvar([&] {
+                try {
+                    outraEntrada(4202, {100, 101});
+                    outra.Commit();
+                } catch (const std::exception& e) {
+                    erro = QString::fromUtf8(e.what());
+                }
+            });
+            aguardar(esperandoTrava(segunda), fim);
+            sql("select pg_advisory_unlock(7501)");
+            salvar.join();
+        } else {
+            sql("select pg_advisory_unlock(7501)");
+        }
+    });
+    Achar<QAbstractButton>(f, "tbGravar")->click();
+    fim = true;
+    estacao.join();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso!"));
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(valor("select string_agg(nfnum::text, ' ' order by nfnum) from nf"), QStringLiteral("4201 4202"));
+    // The screen's bale of 6 and box of 12, the other's two of each.
+    EXPECT_EQ(valor(estoque), QStringLiteral("100:18.0000 101:36.0000"));
+    EXPECT_EQ(valor("select string_agg(estmvdoccod || ':' || estmvprocod, ' ' order by estmvdoccod, estmvprocod) "
+                    "from estmv"),
+              QStringLiteral("4201:100 4201:101 4202:100 4202:101"));
     delete f;
 }
 
