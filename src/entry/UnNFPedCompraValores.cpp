@@ -334,11 +334,7 @@ double TFormNFPedCompra::SomaDespesas(const QString& Tratamento)
     if (!QueryNFOD.Active())
         return 0;
     QueryNFOD.VisitarRegistros([&](bool) {
-        if (AbrirConsultaValor(QStringLiteral("select opnftrat from opnf where opnfcod = :0"),
-                               QueryNFOD[u"nfodopnfcod"].AsInteger())
-                .toString()
-                .trimmed()
-            == Tratamento)
+        if (TratamentoOperacaoNota(QueryNFOD[u"nfodopnfcod"].AsInteger()) == Tratamento)
             soma += QueryNFOD[u"nfodvc"].AsFloat();
     });
     return soma;
@@ -581,11 +577,7 @@ bool TFormNFPedCompra::ConferirNota()
     if (gerencial && nf[u"nftf"].AsString() == QLatin1String("F")) {
         bool frete = false;
         QueryNFOD.VisitarRegistros([&](bool) {
-            frete = frete || AbrirConsultaValor(QStringLiteral("Select opnftopnfcod from opnf where opnfcod = :0"),
-                                                QueryNFOD[u"nfodopnfcod"].AsInteger())
-                                     .toString()
-                                     .trimmed()
-                                 == QLatin1String("CF");
+            frete = frete || TipoOperacaoNota(QueryNFOD[u"nfodopnfcod"].AsInteger()) == QLatin1String("CF");
         });
         if (!frete && conf("conf_critica_tfrete"))
             return Recusar(QStringLiteral("Lance a despesa com o frete!"), tmInformacao);

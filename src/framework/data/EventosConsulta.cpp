@@ -233,6 +233,18 @@ QString DescricaoOperacaoNota(TDatabase& Banco, const QVariant& Operacao)
     return AbrirConsultaValor(Banco, QStringLiteral("select opnfdes from opnf where opnfcod = :0"), Operacao).toString();
 }
 
+QString TipoOperacaoNota(const QVariant& Operacao)
+{
+    return AbrirConsultaValor(QStringLiteral("select opnftopnfcod from opnf where opnfcod = :0"), Operacao)
+        .toString()
+        .trimmed();
+}
+
+QString TratamentoOperacaoNota(const QVariant& Operacao)
+{
+    return AbrirConsultaValor(QStringLiteral("select opnftrat from opnf where opnfcod = :0"), Operacao).toString().trimmed();
+}
+
 QString DescricaoTipoCobranca(const QVariant& TipoCobranca) { return DescricaoTipoCobranca(dbkuo(), TipoCobranca); }
 
 QString DescricaoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca)
@@ -279,6 +291,11 @@ int LivroDoCliente(int Cliente, int Empresa)
 int LivroDoCliente(int Cliente)
 {
     return AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0)"), Cliente).toInt();
+}
+
+QString DescricaoLivroPreco(const QVariant& Livro)
+{
+    return AbrirConsultaValor(QStringLiteral("select lpdes from lp where lpcod = :0"), Livro).toString();
 }
 
 QString DocumentoTipoCobranca(const QVariant& TipoCobranca) { return DocumentoTipoCobranca(dbkuo(), TipoCobranca); }

@@ -59,6 +59,10 @@ QString SQLConfEmpresa();
 // An invoice operation's description (opnf.opnfdes; '' for an unknown operation), on dbkuo unless a connection is named.
 QString DescricaoOperacaoNota(const QVariant& Operacao);
 QString DescricaoOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
+// An invoice operation's type (opnf.opnftopnfcod: "CT", "CF", "DC" ...) and treatment (opnf.opnftrat), trimmed; ''
+// for an unknown operation.
+QString TipoOperacaoNota(const QVariant& Operacao);
+QString TratamentoOperacaoNota(const QVariant& Operacao);
 // A collection type's description (tc.tcdes; '' for an unknown type), on dbkuo unless a connection is named.
 QString DescricaoTipoCobranca(const QVariant& TipoCobranca);
 QString DescricaoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca);
@@ -79,6 +83,8 @@ QVariantList AreaGrupoCliente(const QVariant& Cliente);
 // the client's or its locality's (0 without either).
 int LivroDoCliente(int Cliente, int Empresa);
 int LivroDoCliente(int Cliente);
+// A price book's description (lp.lpdes; '' for an unknown book).
+QString DescricaoLivroPreco(const QVariant& Livro);
 // A collection type's kind of document (tc.tctdoc: "BO", "CH", "DH" ...), trimmed; '' for an unknown type. On dbkuo
 // unless a connection is named.
 QString DocumentoTipoCobranca(const QVariant& TipoCobranca);

@@ -129,6 +129,25 @@ NumeroSerieNota ProximoNumeroSerieNota(int Empresa, int Operacao)
     return {texto.section(u';', 0, 0).toInt(), texto.section(u';', 1)};
 }
 
+QString StatusNota(const QVariant& Nota) { return StatusNota(dbkuo(), Nota); }
+
+QString StatusNota(TDatabase& Banco, const QVariant& Nota)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select nfsta from nf where nfcod = :0"), Nota).toString().trimmed();
+}
+
+QString TravarStatusNota(TDatabase& Banco, const QVariant& Nota)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select nfsta from nf where nfcod = :0 for update"), Nota)
+        .toString()
+        .trimmed();
+}
+
+QString ObservacaoNota(const QVariant& Nota)
+{
+    return AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfcod = :0"), Nota).toString();
+}
+
 void RegistrarStatusNotaFiscal(int Numero, const QString& Serie, int Parceiro, const QDateTime& DataHora,
                                const QString& Observacao, const QString& Status)
 {

@@ -14,6 +14,8 @@
 
 namespace tavoren {
 
+class TDatabase;
+
 // An invoice operation (table opnf).
 struct RegistroOperacaoFiscal {
     QString Status;      // opnfsta, trimmed (2 characters)
@@ -74,6 +76,14 @@ struct NumeroSerieNota {
     QString Serie;
 };
 NumeroSerieNota ProximoNumeroSerieNota(int Empresa, int Operacao);
+
+// An invoice's status (nf.nfsta, trimmed; '' for an unknown invoice), on dbkuo unless a connection is named.
+QString StatusNota(const QVariant& Nota);
+QString StatusNota(TDatabase& Banco, const QVariant& Nota);
+// The same read holding the invoice's row until the caller's transaction ends ("for update").
+QString TravarStatusNota(TDatabase& Banco, const QVariant& Nota);
+// An invoice's observation (nf.nfobs; '' for none or an unknown invoice).
+QString ObservacaoNota(const QVariant& Nota);
 
 // The modulo-11 check digit of a digit string: weights 2 to 9 from the right, again from 2; remainders 0 and 1
 // give "0", others 11 minus the remainder. '' when the trimmed text holds anything but digits.

@@ -11,6 +11,7 @@
 #include "EventosConsulta.h"
 #include "EventosControle.h"
 #include "EventosEdicao.h"
+#include "EventosFiscais.h"
 #include "EventosFormulario.h"
 #include "EventosMensagem.h"
 #include "EventosPesquisa.h"
@@ -20,6 +21,7 @@
 #include "FormL.h"
 #include "FormatoNumero.h"
 #include "Sessao.h"
+#include "UnDevolucaoCliente.h"
 #include "UnExcecaoDataSet.h"
 #include "UnExcecaoEdit.h"
 #include "UnGuardasNotaFiscal.h"
@@ -195,10 +197,7 @@ TFormNF::TFormNF(QWidget* parent)
     // A reason that handles damage sends every item to pending stock: the clerk is told at once.
     QueryNF[u"nfmotivdevolnfcod"].OnChange = [this](TField& f) {
         if (QueryNF.IsEditing() && f.AsInteger() > 0
-            && AbrirConsultaValor(QStringLiteral("select tdvnf_trataavaria from tdvnf where tdvnf_id=:0"), f.AsInteger())
-                       .toString()
-                       .trimmed()
-                   == QLatin1String("S"))
+            && MotivoTrataAvaria(dbkuo(), f.AsInteger()))
             MostrarMensagem(QStringLiteral("Foi selecionado um \"Motivo de devolução\" com a função de avaria "
                                            "selecionada.\r\nTodos os produtos serão laçados com o estoque \"Pendente\"."),
                             tmInformacao);
@@ -336,12 +335,8 @@ TFormNF::TFormNF(QWidget* parent)
     AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("Panel5")), [this] { LimparPainelDespesa(); });
     AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("TabCondicoes")), [this] { LimparPainelCondicao(); });
 
-    m_margemMinima = AbrirConsultaValor(QStringLiteral("select confmfitemaitemmin from conf where confempparcod=:0"),
-                                        Sessao().Empresa)
-                         .toDouble();
-    m_margemMaxima = AbrirConsultaValor(QStringLiteral("Select confmfitemaitemmax from conf where confempparcod=:0"),
-                                        Sessao().Empresa)
-                         .toDouble();
+    m_margemMinima = ValorConf(QStringLiteral("confmfitemaitemmin")).toDouble();
+    m_margemMaxima = ValorConf(QStringLiteral("confmfitemaitemmax")).toDouble();
     m_creditaPisCofins = EmpresaAproveitaCreditoPisCofins();
     PageControl1->setCurrentIndex(0);
 }
@@ -443,7 +438,7 @@ void TFormNF::CarregarObservacao(int Nota)
     auto* memo = Componentes.Controle<QPlainTextEdit>(QStringLiteral("Mnfobs"));
     memo->clear();
     if (Nota > 0)
-        memo->setPlainText(AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfcod = :0 "), Nota).toString());
+        memo->setPlainText(ObservacaoNota(Nota));
     m_observacao = memo->toPlainText();
 }
 
@@ -946,10 +941,7 @@ void TFormNF::ValidarCabecalho()
 
     // The entry cost of each item against the product's current cost, within the company's limit.
     if (m_operacao.CV) {
-        const double limite =
-            AbrirConsultaValor(QStringLiteral("select confdifcustoentrada from conf where confempparcod = :0"),
-                               Sessao().Empresa)
-                .toDouble();
+        const double limite = ValorConf(QStringLiteral("confdifcustoentrada")).toDouble();
         QStringList linhas;
         for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
             const double atual = Arredondar(
@@ -1024,9 +1016,7 @@ void TFormNF::ValidarCabecalho()
     if (nf[u"nfdtsai"].IsNull())
         nf[u"nfdtsai"].SetValue(nf[u"nfdtemi"].Value());
     if (tipo == QLatin1String("DC"))
-        nf[u"nfsupparcod"].SetValue(
-            AbrirConsultaValor(QStringLiteral("select rcasupparcod from rca where rcaparcod = :0"),
-                               nf[u"nfrcaparcod"].AsInteger()));
+        nf[u"nfsupparcod"].SetValue(SupervisorRepresentante(nf[u"nfrcaparcod"].AsInteger()));
     nf[u"nftipoemissao"].SetAsString(m_operacao.TipoEmissao == 0 ? QStringLiteral("P") : QStringLiteral("T"));
     if (tipo == QLatin1String("DC")) {
         if (nf[u"nfdevolnum"].AsInteger() <= 0)
@@ -1252,9 +1242,7 @@ void TFormNF::PreencherDadosEmbalagem()
     if (!devolucao)
         return;
     const int cliente = QueryNF[u"nfparcod"].AsInteger();
-    const int livro = AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0,:1)"),
-                                         QVariantList{cliente, QueryNF[u"nfempparcod"].AsInteger()})
-                          .toInt();
+    const int livro = LivroDoCliente(cliente, QueryNF[u"nfempparcod"].AsInteger());
     const double preco = AbrirConsultaValor(QStringLiteral("select precovlvendaatual from preco where precolpcod = :0  "
                                                            "     and precoprocod =:1"),
                                             QVariantList{livro, produto})
@@ -1265,7 +1253,7 @@ void TFormNF::PreencherDadosEmbalagem()
     }
     MostrarMensagem(QStringLiteral("Esse produto não está precificado para o livro desse cliente.\r\nLivro: %1 %2")
                         .arg(livro)
-                        .arg(AbrirConsultaValor(QStringLiteral("select lpdes from lp where lpcod = :0"), livro).toString()),
+                        .arg(DescricaoLivroPreco(livro)),
                     tmInformacao);
 }
 

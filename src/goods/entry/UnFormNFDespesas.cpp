@@ -420,11 +420,7 @@ bool TFormNF::ExisteDespesaConhecimento()
     if (!QueryNFOD.Active())
         return false;
     for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next())
-        if (AbrirConsultaValor(QStringLiteral("Select opnftopnfcod from opnf where opnfcod = :0"),
-                               QueryNFOD[u"nfodopnfcod"].AsInteger())
-                .toString()
-                .trimmed()
-            == QLatin1String("CT"))
+        if (TipoOperacaoNota(QueryNFOD[u"nfodopnfcod"].AsInteger()) == QLatin1String("CT"))
             return true;
     return false;
 }
@@ -434,8 +430,7 @@ bool TFormNF::ExisteDespesaFreteCF()
     if (!QueryNFOD.Active())
         return false;
     for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next())
-        if (ExisteRegistro(QStringLiteral("Select opnfcod from opnf where (opnftopnfcod = 'CF') and (opnfcod = :0)"),
-                           QueryNFOD[u"nfodopnfcod"].AsInteger()))
+        if (TipoOperacaoNota(QueryNFOD[u"nfodopnfcod"].AsInteger()) == QLatin1String("CF"))
             return true;
     return false;
 }
@@ -446,11 +441,7 @@ double TFormNF::SomaDespesas(const char* Rateio)
     if (!QueryNFOD.Active())
         return 0;
     for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next())
-        if (AbrirConsultaValor(QStringLiteral("select opnftrat from opnf where opnfcod = :0"),
-                               QueryNFOD[u"nfodopnfcod"].AsInteger())
-                .toString()
-                .trimmed()
-            == QLatin1String(Rateio))
+        if (TratamentoOperacaoNota(QueryNFOD[u"nfodopnfcod"].AsInteger()) == QLatin1String(Rateio))
             soma += QueryNFOD[u"nfodvc"].AsFloat();
     QueryNFOD.First();
     return soma;

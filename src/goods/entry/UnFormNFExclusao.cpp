@@ -9,6 +9,7 @@
 
 #include "ComandoSQL.h"
 #include "EventosConsulta.h"
+#include "EventosFiscais.h"
 #include "EventosMensagem.h"
 #include "FormatoNumero.h"
 #include "Sessao.h"
@@ -44,8 +45,7 @@ void TFormNF::tbExcluirClick()
         return;
     try {
         Confirmar(QStringLiteral("Tem certeza que deseja excluir esta nota fiscal?"));
-        const QString status =
-            AbrirConsultaValor(QStringLiteral("select nfsta from nf where nfcod =:0 "), nota).toString().trimmed();
+        const QString status = StatusNota(nota);
         if (status == QLatin1String("EX"))
             throw std::runtime_error("Esta Nota Fiscal já foi excluída!");
         if (status != QLatin1String("NA")) {
@@ -76,9 +76,7 @@ void TFormNF::ExcluirNota(int Nota, const QString& StatusLido)
     TControleTransacao::Executar(this, [&] {
         // The entry's row first, then its products' stock rows in product order: a release or a sale meanwhile
         // waits, or is seen.
-        const QString status = AbrirConsultaValor(QStringLiteral("select nfsta from nf where nfcod = :0 for update"), Nota)
-                                   .toString()
-                                   .trimmed();
+        const QString status = TravarStatusNota(dbkuo(), Nota);
         if (status == QLatin1String("EX"))
             throw std::runtime_error("Esta Nota Fiscal já foi excluída!");
         if (status != StatusLido)

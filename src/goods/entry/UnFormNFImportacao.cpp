@@ -288,9 +288,7 @@ bool TFormNF::ValidarXML(const QString& Arquivo)
     Componentes.Controle<QTextEdit>(QStringLiteral("RichEditXML"))->clear();
     m_importacao = std::make_shared<TImportacaoXML>();
     TImportacaoXML& x = *m_importacao;
-    x.CadastrarProdutos = ExisteRegistro(QStringLiteral("select conf_cadastra_pro_nf_entr from conf where "
-                                                        "conf_cadastra_pro_nf_entr = 'S' and confempparcod = :0"),
-                                         Sessao().Empresa);
+    x.CadastrarProdutos = ConfSim(QStringLiteral("conf_cadastra_pro_nf_entr"));
     // The reader refuses first what is no document to read: too large for an NF-e, a DOCTYPE, not well-formed.
     nfe::TNFeR leitor(x.NFe);
     try {

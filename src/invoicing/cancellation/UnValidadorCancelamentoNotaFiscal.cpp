@@ -1,6 +1,7 @@
 #include "UnValidadorCancelamentoNotaFiscal.h"
 
 #include "EventosConsulta.h"
+#include "EventosFiscais.h"
 #include "UnModeloPrivAcaoUsuario.h"
 
 #include <stdexcept>
@@ -31,8 +32,7 @@ void TValidadorCancelamentoNotaFiscal::Validar()
 
 void TValidadorCancelamentoNotaFiscal::ValidarNotaCancelada()
 {
-    if (AbrirConsultaValor(QStringLiteral("select nfsta from nf where nfcod = :0 "), m_nota).toString().trimmed()
-        == QLatin1String("EX"))
+    if (StatusNota(m_nota) == QLatin1String("EX"))
         recusar(QStringLiteral("Esta nota fical já está cancelada"));
 }
 

@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "EventosConsulta.h"
 #include "EventosControle.h"
+#include "EventosFiscais.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
 #include "EventosTela.h"
@@ -426,7 +427,7 @@ void TFormDevNF::QueryDevAfterScroll()
         EditTDVNFPenalidade->setText(d.value(1).isNull() ? QString()
                                                          : FormatFloat(QStringLiteral("#,##0.00"), d.value(1).toDouble()));
         EditOPNFDes->setText(d.value(2).toString());
-        Mobs->setPlainText(AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfcod = :0"), codigo).toString());
+        Mobs->setPlainText(ObservacaoNota(codigo));
     }
     EditPardes->setText(vazia ? QString()
                               : NomeParceiro(QueryDev[u"nfparcod"].AsInteger()));

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "EventosConsulta.h"
+#include "EventosFiscais.h"
 #include "FormatoNumero.h"
 #include "UnControleTransacao.h"
 
@@ -257,6 +258,14 @@ void CreditarDevolucaoNota(TDatabase& Banco, int Nota, const QVariant& Valor)
                     QVariantList{Valor, Nota});
 }
 
+bool MotivoTrataAvaria(TDatabase& Banco, const QVariant& Motivo)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select tdvnf_trataavaria from tdvnf where tdvnf_id = :0"), Motivo)
+               .toString()
+               .trimmed()
+           == QLatin1String("S");
+}
+
 QString StatusOperacaoNota(TDatabase& Banco, const QVariant& Operacao)
 {
     return AbrirConsultaValor(Banco, QStringLiteral("select opnfsta from opnf where opnfcod = :0"), Operacao)
@@ -322,8 +331,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
         recusar(QStringLiteral("Nota fiscal já cadastrada."));
 
     // The sale invoice held until the commit: what other returns took of it is read under this lock.
-    const QString statusVenda =
-        AbrirConsultaValor(db, QStringLiteral("select nfsta from nf where nfcod = :0 for update"), venda).toString().trimmed();
+    const QString statusVenda = TravarStatusNota(db, venda);
     if (statusVenda.isEmpty() || statusVenda == QLatin1String("EX"))
         recusar(QStringLiteral("A nota fiscal de venda não existe ou está cancelada."));
 
@@ -331,10 +339,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
     const bool avaria =
         AbrirConsultaValor(db, QStringLiteral("select opnfestpend from opnf where opnfcod = :0"), operacao).toString().trimmed()
             == QLatin1String("S")
-        && AbrirConsultaValor(db, QStringLiteral("select tdvnf_trataavaria from tdvnf where tdvnf_id = :0"), motivo)
-                   .toString()
-                   .trimmed()
-               == QLatin1String("S");
+        && MotivoTrataAvaria(db, motivo);
     const QString statusOperacao = StatusOperacaoNota(db, operacao);
 
     const int nfcod = AbrirConsultaValor(db, QStringLiteral("select nextval ('nf_nfcod_seq')")).toInt();

@@ -51,6 +51,8 @@ bool NotaFiscalCadastrada(TDatabase& Banco, int Empresa, const QVariant& Numero,
 void CreditarDevolucaoNota(TDatabase& Banco, int Nota, const QVariant& Valor);
 // The status of a fiscal operation ("G", "C", "GC"), trimmed.
 QString StatusOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
+// Whether a return reason handles damage (tdvnf.tdvnf_trataavaria "S"): its items go to pending stock.
+bool MotivoTrataAvaria(TDatabase& Banco, const QVariant& Motivo);
 // What is still returnable of a product and packaging of sale invoice `Venda` (company `Empresa`): its quantity on
 // the sale less what returns not cancelled took of it.
 double QuantidadeRestanteItem(TDatabase& Banco, int Venda, int Empresa, int Produto, int Embalagem);

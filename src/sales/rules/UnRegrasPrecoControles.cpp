@@ -26,7 +26,7 @@ QString linha(const QString& texto)
 
 QString descricaoLivro(int livro)
 {
-    return AbrirConsultaValor(QStringLiteral("select lpdes from lp where lpcod = :0"), livro).toString();
+    return DescricaoLivroPreco(livro);
 }
 
 bool fracionada()
