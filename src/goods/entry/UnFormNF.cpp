@@ -1467,9 +1467,13 @@ void TFormNF::PreencherEmbalagemPrincipal(TDataSet& i)
 
 void TFormNF::QueryNFIBeforePost(TDataSet& d)
 {
-    d[u"nfiaprovcredicms"].SetValue(
-        AbrirConsultaValor(QStringLiteral("select estaprovcredicms from est where estprocod =:0 and estempparcod =:1"),
-                           QVariantList{d[u"nfiprocod"].AsInteger(), QueryNF[u"nfempparcod"].AsInteger()}));
+    const int produto = d[u"nfiprocod"].AsInteger();
+    if (m_leiturasItens && m_leiturasItens->CreditoICMS.contains(produto))
+        d[u"nfiaprovcredicms"].SetValue(m_leiturasItens->CreditoICMS.value(produto));
+    else
+        d[u"nfiaprovcredicms"].SetValue(
+            AbrirConsultaValor(QStringLiteral("select estaprovcredicms from est where estprocod =:0 and estempparcod =:1"),
+                               QVariantList{produto, QueryNF[u"nfempparcod"].AsInteger()}));
     if (d[u"nfivlpis"].AsFloat() > 0)
         d[u"nfiaprovcredpiscofins"].SetAsString(QStringLiteral("S"));
     if (d[u"nfiqtdedevolpend"].AsFloat() > 0)

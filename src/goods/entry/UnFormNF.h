@@ -9,12 +9,15 @@
 #include "EventosFiscais.h"
 #include "EventosPermissao.h"
 #include "UnBase.h"
+#include "UnTributacaoEntrada.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMap>
 #include <QPair>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QAbstractButton;
@@ -192,6 +195,7 @@ private:
     void GravarItens(const QDateTime& Momento);
     bool MovimentaEstoque() const;
     QList<int> ProdutosNota();
+    void LerLeiturasItens(const QList<int>& Produtos);
     TEntradaEstoqueNota MovimentoEstoqueItem(const QString& Direcao, const QString& Historico,
                                              const QString& TipoOrigem) const;
     void LancarEstoqueItem(const QDateTime& Momento);
@@ -281,6 +285,18 @@ private:
     QString m_cnpjAoEntrar, m_produtoAoEntrar, m_descricaoProdutoAoEntrar;
     // The expected cost's policy of each product and supplier: the next supplier's item gets its own rule.
     QMap<QPair<int, int>, std::shared_ptr<TPoliticaCusto>> m_politicas;
+    // While the import fills or the save checks and writes the items: their entry taxation rules and ICMS credit
+    // switches, read once for all of them (neither changes meanwhile: the rules are created after the items are
+    // written).
+    struct TLeiturasItens {
+        QHash<int, TRegraTributacaoEntrada> Regras;
+        QHash<int, QVariant> CreditoICMS;
+    };
+    std::optional<TLeiturasItens> m_leiturasItens;
+    struct TEsquecerLeiturasItens {
+        std::optional<TLeiturasItens>& Leituras;
+        ~TEsquecerLeiturasItens() { Leituras.reset(); }
+    };
     // The file being imported or imported into the entry, until the save keeps it or a new entry drops it.
     std::shared_ptr<TImportacaoXML> m_importacao;
 };

@@ -54,6 +54,8 @@ void TFormNF::tbGravarClick()
     try {
         if (QueryNFI.IsEditing())
             QueryNFI.Post();
+        LerLeiturasItens(ProdutosNota());
+        const TEsquecerLeiturasItens esquecer{m_leiturasItens};
         ValidarCabecalho();
         // The wait window and the progress bar while the entry is written.
         TAguarde aguarde(2);
@@ -76,6 +78,23 @@ void TFormNF::tbGravarClick()
     }
     GuardarXMLEntrada();
     MostrarMensagem(QStringLiteral("Nota fiscal gravada com sucesso!"), tmInformacao);
+}
+
+// The items' taxation rules and ICMS credit switches, one statement each for the whole entry: the import posts
+// every item, the save's checks and its writing twice.
+void TFormNF::LerLeiturasItens(const QList<int>& produtos)
+{
+    const int empresa = QueryNF[u"nfempparcod"].AsInteger();
+    TLeiturasItens l;
+    l.Regras = LerRegrasTributacaoEntrada(empresa, produtos, QueryNF[u"nfparcod"].AsInteger(),
+                                          QueryNF[u"nfopnfcod"].AsInteger());
+    TQuery q;
+    q.SetSQL(QStringLiteral("select estprocod, estaprovcredicms from est where estempparcod = :0 "
+                            "and estprocod = any(cast(:1 as integer[]))"));
+    q.Open(QVariantList{empresa, ListaInteiros(produtos)});
+    for (q.First(); !q.Eof(); q.Next())
+        l.CreditoICMS.insert(q.Fields(0).AsInteger(), q.Fields(1).Value());
+    m_leiturasItens = std::move(l);
 }
 
 void TFormNF::Gravar()

@@ -619,6 +619,11 @@ void TFormNF::PreencherItens()
     const int empresa = Sessao().Empresa;
     const bool simples = x.NFe.Emit.CRT == nfe::crtSimplesNacional;
     const QDateTime agora = ObterDataHoraServidor();
+    QList<int> produtos;
+    for (int k = 0; k < x.Itens; ++k)
+        produtos << x.Produto(x.NFe.Det[k].Prod.cProd.trimmed(), empresa).value(0).toInt();
+    LerLeiturasItens(produtos);
+    const TEsquecerLeiturasItens esquecer{m_leiturasItens};
     for (int k = 0; k < x.Itens; ++k) {
         const TDetCollectionItem& d = x.NFe.Det[k];
         const nfe::TICMS& icms = d.Imposto.ICMS;

@@ -213,8 +213,9 @@ void TFormNF::VerificarTributacaoEntrada(TDataSet& Item)
 {
     const int produto = Item[u"nfiprocod"].AsInteger();
     const TRegraTributacaoEntrada regra =
-        LerRegraTributacaoEntrada(QueryNF[u"nfempparcod"].AsInteger(), produto, QueryNF[u"nfparcod"].AsInteger(),
-                                  QueryNF[u"nfopnfcod"].AsInteger());
+        m_leiturasItens ? m_leiturasItens->Regras.value(produto)
+                           : LerRegraTributacaoEntrada(QueryNF[u"nfempparcod"].AsInteger(), produto,
+                                                       QueryNF[u"nfparcod"].AsInteger(), QueryNF[u"nfopnfcod"].AsInteger());
     Item[u"nfialiqicmsentr"].SetAsFloat(Item[u"nfialiqicms"].AsFloat());
     Item[u"nfialiqicmsstentr"].SetAsFloat(Item[u"nfialiqicmsst"].AsFloat());
     Item[u"nfiivaentr"].SetAsFloat(regra.IVA);

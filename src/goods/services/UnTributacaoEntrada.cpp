@@ -1,19 +1,18 @@
 #include "UnTributacaoEntrada.h"
 
+#include "DataSet.h"
 #include "Database.h"
 #include "EventosConsulta.h"
 
 namespace tavoren {
 
-TRegraTributacaoEntrada LerRegraTributacaoEntrada(int Empresa, int Produto, int Fornecedor, int Operacao)
+namespace {
+
+const char* const kColunasRegra = "tribentraliqicms,tribentrcfopcod,tribentrcsticms,tribentraliqicmsst,"
+                                  "tribentriva,tribentrprocod,tribentropnfcod,tribentraliqicmsenef";
+
+TRegraTributacaoEntrada Regra(const QVariantList& r)
 {
-    const QVariantList r =
-        AbrirConsultaValor(QStringLiteral("select tribentraliqicms,tribentrcfopcod,tribentrcsticms,tribentraliqicmsst,"
-                                          "tribentriva,tribentrprocod,tribentropnfcod,tribentraliqicmsenef from tribentr "
-                                          "where tribentrempparcod = :0       and tribentrprocod = :1       and "
-                                          "tribentrforparcod = :2       and tribentropnfcod = :3 "),
-                           QVariantList{Empresa, Produto, Fornecedor, Operacao})
-            .toList();
     TRegraTributacaoEntrada regra;
     regra.Existe = r.value(5).toInt() > 0;
     regra.AliqICMS = r.value(0).toDouble();
@@ -23,6 +22,36 @@ TRegraTributacaoEntrada LerRegraTributacaoEntrada(int Empresa, int Produto, int 
     regra.IVA = r.value(4).toDouble();
     regra.AliqICMSEfetiva = r.value(7).toDouble();
     return regra;
+}
+
+} // namespace
+
+TRegraTributacaoEntrada LerRegraTributacaoEntrada(int Empresa, int Produto, int Fornecedor, int Operacao)
+{
+    return Regra(AbrirConsultaValor(QStringLiteral("select ") + QLatin1String(kColunasRegra)
+                                        + QStringLiteral(" from tribentr where tribentrempparcod = :0 and "
+                                                         "tribentrprocod = :1 and tribentrforparcod = :2 and "
+                                                         "tribentropnfcod = :3"),
+                                    QVariantList{Empresa, Produto, Fornecedor, Operacao})
+                     .toList());
+}
+
+QHash<int, TRegraTributacaoEntrada> LerRegrasTributacaoEntrada(int Empresa, const QList<int>& Produtos, int Fornecedor,
+                                                               int Operacao)
+{
+    QHash<int, TRegraTributacaoEntrada> regras;
+    TQuery q;
+    q.SetSQL(QStringLiteral("select ") + QLatin1String(kColunasRegra)
+             + QStringLiteral(" from tribentr where tribentrempparcod = :0 and tribentrprocod = any(cast(:1 as "
+                              "integer[])) and tribentrforparcod = :2 and tribentropnfcod = :3"));
+    q.Open(QVariantList{Empresa, ListaInteiros(Produtos), Fornecedor, Operacao});
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantList r;
+        for (int c = 0; c < q.FieldCount(); ++c)
+            r << q.Fields(c).Value();
+        regras.insert(q.Fields(5).AsInteger(), Regra(r));
+    }
+    return regras;
 }
 
 QList<int> CadastrarTributacaoEntrada(TDatabase& Banco, int Empresa, int Fornecedor, int Operacao,

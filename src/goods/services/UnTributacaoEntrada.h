@@ -4,6 +4,7 @@
 // transaction - an entry given up leaves none, and two clerks saving the first entry of one product at once end
 // with one rule (the later insert finds the earlier and leaves it).
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -23,6 +24,9 @@ struct TRegraTributacaoEntrada {
 
 // The rule of a company, product, supplier and operation; none reads as zeros and empty texts.
 TRegraTributacaoEntrada LerRegraTributacaoEntrada(int Empresa, int Produto, int Fornecedor, int Operacao);
+// The rules of these products in one statement, by product (a product without one is missing from the hash).
+QHash<int, TRegraTributacaoEntrada> LerRegrasTributacaoEntrada(int Empresa, const QList<int>& Produtos, int Fornecedor,
+                                                               int Operacao);
 
 // An item's figures a missing rule is created from.
 struct TItemTributacaoEntrada {
