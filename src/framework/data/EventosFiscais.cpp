@@ -148,6 +148,12 @@ QString ObservacaoNota(const QVariant& Nota)
     return AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfcod = :0"), Nota).toString();
 }
 
+void MarcarNotaExcluida(TDatabase& Banco, const QVariant& Nota, const QVariant& Empresa)
+{
+    ExecutarComando(Banco, QStringLiteral("update nf set nfsta = 'EX' where nfcod = :0 and nfempparcod = :1"),
+                    QVariantList{Nota, Empresa});
+}
+
 void RegistrarStatusNotaFiscal(int Numero, const QString& Serie, int Parceiro, const QDateTime& DataHora,
                                const QString& Observacao, const QString& Status)
 {

@@ -84,6 +84,8 @@ QString StatusNota(TDatabase& Banco, const QVariant& Nota);
 QString TravarStatusNota(TDatabase& Banco, const QVariant& Nota);
 // An invoice's observation (nf.nfobs; '' for none or an unknown invoice).
 QString ObservacaoNota(const QVariant& Nota);
+// A company's invoice marked excluded (nfsta "EX"), in the caller's transaction on that connection.
+void MarcarNotaExcluida(TDatabase& Banco, const QVariant& Nota, const QVariant& Empresa);
 
 // The modulo-11 check digit of a digit string: weights 2 to 9 from the right, again from 2; remainders 0 and 1
 // give "0", others 11 minus the remainder. '' when the trimmed text holds anything but digits.

@@ -98,8 +98,7 @@ void TFormNF::ExcluirNota(int Nota, const QString& StatusLido)
         ExcluirContasPagarNota(TControleTransacao::ObterDatabase(), empresa, Nota);
         ExecutarComando(QStringLiteral("delete from nfod where nfodnfcod = :0 "), Nota);
         ExecutarComando(QStringLiteral("delete from entrcega where entrceganfcod = :0 "), Nota);
-        ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfcod = :0 and nfempparcod = :1"),
-                        QVariantList{Nota, empresa});
+        MarcarNotaExcluida(dbkuo(), Nota, empresa);
         // The blocked stock of its products from the entries that still hold it: what a released entry of an
         // operation that keeps its goods blocked held goes with it (the lines above give back a pending entry's).
         CorrigirEstoqueBloqueado(TControleTransacao::ObterDatabase(), empresa, produtos);

@@ -527,8 +527,7 @@ void CancelarDevolucaoCliente(int Nota, int Empresa, int Usuario, TDatabase* Ban
     if (credito + 1e-9 < valor)
         recusar(MensagemCreditoDevolucao(credito, valor));
     const QString status = StatusOperacaoNota(db, n.value(QStringLiteral("nfopnfcod")));
-    ExecutarComando(db, QStringLiteral("Update nf set nfsta = 'EX' where nfcod =:0 and nfempparcod=:1"),
-                    QVariantList{Nota, Empresa});
+    MarcarNotaExcluida(db, Nota, Empresa);
     ExecutarComando(db,
                     QStringLiteral("update nf set nfvlcreddevol = coalesce(nfvlcreddevol,0) - cast(:0 as numeric) where "
                                    "nfcod = :1"),
