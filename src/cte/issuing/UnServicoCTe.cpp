@@ -100,13 +100,13 @@ void TServicoCTeFaturar::Faturar()
             return;
         if (status != u"AA")
             Recusar(QStringLiteral("O CT-e %1 está cancelado e não pode ser numerado.").arg(m_cte));
-        TQuery seq(QStringLiteral("select numero,serie from f_seqnf(:0,:1)"));
-        seq.Open(QVariantList{Sessao().Empresa, m_dm->QCTe[u"cteopnfcod"].AsInteger()});
-        if (seq.IsEmpty() || seq[u"numero"].AsInteger() <= 0)
+        const NumeracaoLayoutNota seq =
+            ProximoNumeroLayoutNota(dbkuo(), Sessao().Empresa, m_dm->QCTe[u"cteopnfcod"].AsInteger());
+        if (seq.Numero <= 0)
             Recusar(QStringLiteral("Não foi possível obter o numero e a série para esse CTe"));
         m_dm->QCTe.Edit();
-        m_dm->QCTe[u"ctenum"].SetAsInteger(seq[u"numero"].AsInteger());
-        m_dm->QCTe[u"cteserie"].SetAsString(seq[u"serie"].AsString().trimmed());
+        m_dm->QCTe[u"ctenum"].SetAsInteger(seq.Numero);
+        m_dm->QCTe[u"cteserie"].SetAsString(seq.Serie.trimmed());
         m_dm->QCTe[u"ctesta"].SetAsString(QStringLiteral("FT"));
         m_dm->QCTe.Post();
         m_dm->QCTe.ApplyUpdates();

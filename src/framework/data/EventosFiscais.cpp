@@ -129,6 +129,15 @@ NumeroSerieNota ProximoNumeroSerieNota(int Empresa, int Operacao)
     return {texto.section(u';', 0, 0).toInt(), texto.section(u';', 1)};
 }
 
+NumeracaoLayoutNota ProximoNumeroLayoutNota(TDatabase& Banco, int Empresa, int Operacao)
+{
+    const QVariantList v =
+        AbrirConsultaValor(Banco, QStringLiteral("select empresa,layout,numero,serie from f_seqnf(:0,:1)"),
+                           QVariantList{Empresa, Operacao})
+            .toList();
+    return {v.value(0).toInt(), v.value(1).toInt(), v.value(2).toInt(), v.value(3).toString()};
+}
+
 QString StatusNota(const QVariant& Nota) { return StatusNota(dbkuo(), Nota); }
 
 QString StatusNota(TDatabase& Banco, const QVariant& Nota)
@@ -152,6 +161,11 @@ void MarcarNotaExcluida(TDatabase& Banco, const QVariant& Nota, const QVariant& 
 {
     ExecutarComando(Banco, QStringLiteral("update nf set nfsta = 'EX' where nfcod = :0 and nfempparcod = :1"),
                     QVariantList{Nota, Empresa});
+}
+
+void GravarObservacaoNota(TDatabase& Banco, const QVariant& Nota, const QString& Observacao)
+{
+    ExecutarComando(Banco, QStringLiteral("update nf set nfobs = :0 where nfcod = :1"), QVariantList{Observacao, Nota});
 }
 
 void RegistrarStatusNotaFiscal(int Numero, const QString& Serie, int Parceiro, const QDateTime& DataHora,

@@ -77,6 +77,17 @@ struct NumeroSerieNota {
 };
 NumeroSerieNota ProximoNumeroSerieNota(int Empresa, int Operacao);
 
+// The next number and series from the numbering of the layout a company gives an operation (f_seqnf: that row
+// advanced on the connection, so a failed save in the caller's transaction gives the number back). Every field is
+// empty when the company has no layout for the operation: each caller refuses with its own message.
+struct NumeracaoLayoutNota {
+    int Empresa = 0;
+    int Layout = 0;
+    int Numero = 0;
+    QString Serie; // trimmed by the function
+};
+NumeracaoLayoutNota ProximoNumeroLayoutNota(TDatabase& Banco, int Empresa, int Operacao);
+
 // An invoice's status (nf.nfsta, trimmed; '' for an unknown invoice), on dbkuo unless a connection is named.
 QString StatusNota(const QVariant& Nota);
 QString StatusNota(TDatabase& Banco, const QVariant& Nota);
@@ -86,6 +97,8 @@ QString TravarStatusNota(TDatabase& Banco, const QVariant& Nota);
 QString ObservacaoNota(const QVariant& Nota);
 // A company's invoice marked excluded (nfsta "EX"), in the caller's transaction on that connection.
 void MarcarNotaExcluida(TDatabase& Banco, const QVariant& Nota, const QVariant& Empresa);
+// An invoice's observation (nf.nfobs) written, in the caller's transaction on that connection.
+void GravarObservacaoNota(TDatabase& Banco, const QVariant& Nota, const QString& Observacao);
 
 // The modulo-11 check digit of a digit string: weights 2 to 9 from the right, again from 2; remainders 0 and 1
 // give "0", others 11 minus the remainder. '' when the trimmed text holds anything but digits.

@@ -105,14 +105,12 @@ void TFormNF::Gravar()
             FecharPedido();
             // The number of an own-issue invoice comes from its layout's sequence, given back by a rollback.
             if (m_operacao.TipoEmissao == 0) {
-                const QVariantList seq =
-                    AbrirConsultaValor(QStringLiteral("select numero,serie from f_seqnf(:0,:1)"),
-                                       QVariantList{Sessao().Empresa, QueryNF[u"nfopnfcod"].AsInteger()})
-                        .toList();
-                if (seq.value(0).toInt() <= 0)
+                const NumeracaoLayoutNota seq =
+                    ProximoNumeroLayoutNota(dbkuo(), Sessao().Empresa, QueryNF[u"nfopnfcod"].AsInteger());
+                if (seq.Numero <= 0)
                     throw std::runtime_error("Layout de impressão não informado na operação.");
-                QueryNF[u"nfnum"].SetAsInteger(seq.value(0).toInt());
-                QueryNF[u"nfserie"].SetAsString(seq.value(1).toString());
+                QueryNF[u"nfnum"].SetAsInteger(seq.Numero);
+                QueryNF[u"nfserie"].SetAsString(seq.Serie);
             }
             QueryNF[u"nfcod"].SetAsInteger(int(ObterProximoValorSequencia(QStringLiteral("nf_nfcod_seq"))));
             QueryNF.Post();
@@ -171,7 +169,7 @@ void TFormNF::FecharPedido()
     if (!m_operacao.CPed || QueryNF[u"nfpccod"].AsInteger() <= 0)
         return;
     ExecutarComando(QStringLiteral("update pc set pcsta = 'FT' where pccod = :0"), QueryNF[u"nfpccod"].AsInteger());
-    ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0)"), Sessao().Empresa);
+    RecalcularEstoqueCompra(dbkuo(), Sessao().Empresa);
 }
 
 void TFormNF::GravarNFe()
@@ -204,11 +202,9 @@ void TFormNF::GravarDespesas()
         QueryNFOD[u"nfodnfparcod"].SetValue(QueryNF[u"nfparcod"].Value());
         QueryNFOD[u"nfodnfcod"].SetValue(QueryNF[u"nfcod"].Value());
         QueryNFOD.Post();
-        const QVariantList op =
-            AbrirConsultaValor(QStringLiteral("select opnfcpr, opnf_conta_id, opnf_cc_id from opnf where opnfcod = :0"),
-                               QueryNFOD[u"nfodopnfcod"].AsInteger())
-                .toList();
-        if (op.value(0).toString().trimmed() != QLatin1String("S"))
+        RegistroOperacaoFiscal op;
+        CarregarOperacaoFiscal(QueryNFOD[u"nfodopnfcod"].AsInteger(), op);
+        if (!op.GeraCPR)
             continue;
         TContaPagarNota c;
         c.Empresa = Sessao().Empresa;
@@ -219,8 +215,8 @@ void TFormNF::GravarDespesas()
         c.Documento = QueryNFOD[u"nfodnum"].AsString();
         c.Serie = QueryNFOD[u"nfodserie"].AsString();
         c.NotaFiscal = QueryNFOD[u"nfodnfnum"].AsString();
-        c.ContaGerencial = op.value(1).toInt() > 0 ? op.value(1) : QVariant();
-        c.CentroCusto = op.value(2).toInt() > 0 ? op.value(2) : QVariant();
+        c.ContaGerencial = op.Conta > 0 ? QVariant(op.Conta) : QVariant();
+        c.CentroCusto = op.CentroCusto > 0 ? QVariant(op.CentroCusto) : QVariant();
         c.Emissao = QueryNFOD[u"nfoddemi"].AsDateTime();
         c.Lancamento = QueryNF[u"nfcadhorario"].AsDateTime();
         c.Observacao = QStringLiteral("Referente a despesas de entrada de Mercadorias");
@@ -464,8 +460,7 @@ void TFormNF::GravarObservacao()
     const QString texto = Componentes.Controle<QPlainTextEdit>(QStringLiteral("Mnfobs"))->toPlainText();
     if (texto == m_observacao)
         return;
-    ExecutarComando(QStringLiteral("update nf set nfobs = :0 where nfcod = :1 "),
-                    QVariantList{texto, QueryNF[u"nfcod"].AsInteger()});
+    GravarObservacaoNota(dbkuo(), QueryNF[u"nfcod"].AsInteger(), texto);
 }
 
 // The entry released into stock at once unless the company releases entries on their own screen (a customer

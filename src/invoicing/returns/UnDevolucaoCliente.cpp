@@ -311,17 +311,15 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
 
     // The number first (the numbering row is the first lock of every invoicing path); a failure below gives it back.
     if (Devolucao.EmissaoPropria) {
-        const QList<QVariantMap> seq =
-            linhas(db, QStringLiteral("select empresa,layout,numero,serie from f_seqnf(:0,:1) "),
-                   QVariantList{empresa, operacao});
-        if (seq.isEmpty() || seq.first().value(QStringLiteral("empresa")).toInt() <= 0) {
+        const NumeracaoLayoutNota seq = ProximoNumeroLayoutNota(db, empresa, operacao);
+        if (seq.Empresa <= 0) {
             const QString descricao = DescricaoOperacaoNota(db, operacao);
             recusar(QStringLiteral("Não foi encontrado um layout para esta operação ") + QString::number(operacao)
                     + QStringLiteral(" - ") + descricao + QStringLiteral(" que esteja associado à empresa.")
                     + QStringLiteral("\r\n") + QStringLiteral("Contate o suporte técnico."));
         }
-        nf[QStringLiteral("nfnum")] = seq.first().value(QStringLiteral("numero"));
-        nf[QStringLiteral("nfserie")] = seq.first().value(QStringLiteral("serie"));
+        nf[QStringLiteral("nfnum")] = seq.Numero;
+        nf[QStringLiteral("nfserie")] = seq.Serie;
         nf[QStringLiteral("nftipoemissao")] = QStringLiteral("P");
     } else {
         nf[QStringLiteral("nftipoemissao")] = QStringLiteral("T");
@@ -490,8 +488,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
     }
 
     if (!Devolucao.Observacao.isEmpty())
-        ExecutarComando(db, QStringLiteral("update nf set nfobs=:0 where nfcod = :1"),
-                        QVariantList{Devolucao.Observacao, nfcod});
+        GravarObservacaoNota(db, nfcod, Devolucao.Observacao);
     AbrirConsultaValor(db, QStringLiteral("select f_atualizar_nfidet(:0)"), nfcod);
     // The return's value (its share of the sale's other expenses included) is the credit it gives the sale invoice.
     CreditarDevolucaoNota(db, venda, nf.value(QStringLiteral("nfvl")));
