@@ -4,6 +4,7 @@
 #include "EventosConsulta.h"
 #include "UnCaixaBalcao.h"
 #include "UnControleTransacao.h"
+#include "UnReservaEstoque.h"
 
 #include <QTcpSocket>
 
@@ -32,15 +33,6 @@ QString SQLPedidosCaixaBalcaoTEF()
 
 namespace {
 
-// The order's status under its lock, inside the caller's transaction.
-QString statusTravado(TDatabase& Banco, int Empresa, int Pedido)
-{
-    return AbrirConsultaValor(Banco, QStringLiteral("select pvsta from pv where pvcod = :0 and pvempparcod = :1 for update"),
-                              QVariantList{Pedido, Empresa})
-        .toString()
-        .trimmed();
-}
-
 [[noreturn]] void foraDoCaixa(int Pedido, const QString& Status)
 {
     throw EPedidoForaDoCaixa(Status == QLatin1String("FT")
@@ -54,7 +46,7 @@ void MarcarPedidoNoPDV(TDatabase& Banco, int Empresa, int Pedido, int Operacao)
 {
     ExigirOperacaoCadastrada(Banco, Operacao);
     TControleTransacao::Executar(Banco, &Banco, [&] {
-        const QString status = statusTravado(Banco, Empresa, Pedido);
+        const QString status = TravarStatusPedido(Pedido, Empresa, Banco).Status;
         if (status != QLatin1String("MP"))
             foraDoCaixa(Pedido, status);
         ExecutarComando(Banco,

@@ -316,7 +316,7 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
         QList<QWidget*> linha{w};
         if (item.m_lookup) {
             TLookupConstruido l{qobject_cast<QLineEdit*>(w), {}, nullptr, item.m_lookup};
-            if (item.NomeCampo().isEmpty() && !item.NomeFonte().isEmpty())
+            if (item.Tipo() == TTipoItem::Edit && !item.NomeFonte().isEmpty())
                 l.registro = FonteDe(item.NomeFonte());
             auto* botao = NovoBotaoAuxiliar(item.m_botaoLookup, QStringLiteral("..."));
             Registrar(botao->objectName(), botao);

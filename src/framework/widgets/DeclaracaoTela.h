@@ -121,7 +121,7 @@ public:
     TItem& TituloCampo(const char* t) { m_tituloCampo = QString::fromUtf8(t); return *this; }
     // The field's value in a new record (TDeclaracaoTela::Padroes).
     TItem& Padrao(const QVariant& valor) { m_padrao = valor; return *this; }
-    // A plain edit's column in a dataset its owner copies it to and from (an entry panel's row, TPainelEntrada):
+    // A plain edit's column in a dataset its owner copies it to and from (an entry panel's row):
     // the edit stays plain and defines no field.
     TItem& Coluna(const char* campo) { m_campo = QString::fromUtf8(campo); return *this; }
 

@@ -293,10 +293,6 @@ private:
         QHash<int, QVariant> CreditoICMS;
     };
     std::optional<TLeiturasItens> m_leiturasItens;
-    struct TEsquecerLeiturasItens {
-        std::optional<TLeiturasItens>& Leituras;
-        ~TEsquecerLeiturasItens() { Leituras.reset(); }
-    };
     // The file being imported or imported into the entry, until the save keeps it or a new entry drops it.
     std::shared_ptr<TImportacaoXML> m_importacao;
 };

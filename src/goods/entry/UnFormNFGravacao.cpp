@@ -21,6 +21,7 @@
 #include "UnServicoLancarEntradaCega.h"
 #include "UnTitulosContaPagar.h"
 
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -55,15 +56,12 @@ void TFormNF::tbGravarClick()
         if (QueryNFI.IsEditing())
             QueryNFI.Post();
         LerLeiturasItens(ProdutosNota());
-        const TEsquecerLeiturasItens esquecer{m_leiturasItens};
+        const auto esquecer = qScopeGuard([this] { m_leiturasItens.reset(); });
         ValidarCabecalho();
         // The wait window and the progress bar while the entry is written.
         TAguarde aguarde(2);
         auto* barra = Componentes.Controle<QProgressBar>(QStringLiteral("pBImportar"));
-        struct Ocultar {
-            QProgressBar* b;
-            ~Ocultar() { b->setVisible(false); }
-        } ocultar{barra};
+        const auto ocultar = qScopeGuard([barra] { barra->setVisible(false); });
         barra->setMaximum(std::max(10, int(QueryNFI.RecordCount()) + 3));
         barra->setValue(0);
         barra->setVisible(true);

@@ -25,6 +25,7 @@
 #include "model/NFeR.h"
 #include "model/NFeRConferencia.h"
 
+#include <QScopeGuard>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -209,10 +210,7 @@ void TFormNF::ImportarArquivoXML(const QString& Arquivo)
     bool semCriticas = false;
     try {
         barra->setVisible(true);
-        struct Ocultar {
-            QProgressBar* b;
-            ~Ocultar() { b->setVisible(false); }
-        } ocultar{barra};
+        const auto ocultar = qScopeGuard([barra] { barra->setVisible(false); });
         semCriticas = ValidarXML(Arquivo);
         if (semCriticas)
             InserirNota();
@@ -255,9 +253,8 @@ void TFormNF::AdicionarLog(const QString& Texto, int Tipo)
     auto* log = Componentes.Controle<QTextEdit>(QStringLiteral("RichEditXML"));
     QTextCursor cursor(log->document());
     cursor.movePosition(QTextCursor::End);
+    // The log's font is the widget's; a line sets only its colours.
     QTextCharFormat f;
-    f.setFontFamilies({QStringLiteral("Courier New"), QStringLiteral("monospace")});
-    f.setFontWeight(QFont::Bold);
     f.setForeground(Tipo == 1 ? QColor(Qt::red) : Tipo == 3 ? QColor(0, 128, 0) : QColor(Qt::black));
     f.setBackground(Tipo == 2 ? QColor(Qt::yellow) : QColor(Qt::white));
     cursor.insertText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(": ") + Texto, f);
@@ -623,7 +620,7 @@ void TFormNF::PreencherItens()
     for (int k = 0; k < x.Itens; ++k)
         produtos << x.Produto(x.NFe.Det[k].Prod.cProd.trimmed(), empresa).value(0).toInt();
     LerLeiturasItens(produtos);
-    const TEsquecerLeiturasItens esquecer{m_leiturasItens};
+    const auto esquecer = qScopeGuard([this] { m_leiturasItens.reset(); });
     for (int k = 0; k < x.Itens; ++k) {
         const TDetCollectionItem& d = x.NFe.Det[k];
         const nfe::TICMS& icms = d.Imposto.ICMS;

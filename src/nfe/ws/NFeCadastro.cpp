@@ -66,10 +66,7 @@ void TNFeConsultaCadastro::DefinirDadosMsg()
 
 QString TNFeConsultaCadastro::GerarUFSoap()
 {
-    int codigo = 11;
-    while (codigo <= 53 && CUFToUF(codigo) != UF.toUpper())
-        ++codigo;
-    return u"<cUF>"_s + QString::number(codigo <= 53 ? codigo : 0) + u"</cUF>"_s;
+    return u"<cUF>"_s + QString::number(UFToCUF(UF.toUpper())) + u"</cUF>"_s;
 }
 
 bool TNFeConsultaCadastro::TratarResposta()

@@ -552,8 +552,7 @@ bool TFormPV::colocarEmAlteracao()
     if (pedido <= 0)
         return false;
     try {
-        const QString status =
-            AbrirConsultaValor(QStringLiteral("select pvsta from pv where pvcod=:0"), pedido).toString().trimmed();
+        const QString status = StatusPedido(pedido, Empresa());
         QString recusa;
         if ((status == QLatin1String("MP") || status == QLatin1String("SP")) && !m_alterarMapeado)
             recusa = QStringLiteral("Pedido já foi Separado. Solicite ao supervisor a alteração do pedido.");

@@ -342,12 +342,6 @@ QString SQLNotasLotesFaltando(const QString& Notas)
         .arg(Notas);
 }
 
-QString CondicaoPendenciaLote(const QString& nf)
-{
-    return nf + QStringLiteral(".nfcod in (") + SQLNotasLotesFaltando(QStringLiteral("x.nfcod = ") + nf + QStringLiteral(".nfcod"))
-           + QLatin1Char(')');
-}
-
 QString SQLListaEntradas(bool PorFornecedor, bool PorPeriodo)
 {
     QString sql = QStringLiteral(

@@ -74,8 +74,6 @@ private:
 // company, whose quantity differs from the sum of its lots (lines of one product and packaging together): the
 // release's check and the entry update list's grey rows.
 QString SQLNotasLotesFaltando(const QString& Notas);
-// The same as a condition on one nf row of a statement (its alias `nf`).
-QString CondicaoPendenciaLote(const QString& nf);
 // The entry update screen's list: the company's (:empresa) entry invoices of a status (:situacao, "NA" pending or
 // "SA" released) but adjustments, by supplier and newest first, with the columns the screen shows and whether a
 // lot-controlled line lacks its lots (tempendencialote 'S'); then the supplier and the entry period (two dates) when
