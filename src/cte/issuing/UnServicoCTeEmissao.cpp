@@ -20,6 +20,7 @@
 
 #include <QFileInfo>
 
+#include <functional>
 #include <stdexcept>
 
 namespace tavoren {
@@ -36,6 +37,22 @@ namespace {
 QString TextoDe(const std::exception& e)
 {
     return QString::fromUtf8(e.what());
+}
+
+// Writes into the XML row of CT-e `Codigo` that `DM` has open, and applies it: the entry screen makes the row at
+// every save; one made elsewhere may lack it, and it is added.
+void GravarXML(TDMCTe& DM, int Codigo, const std::function<void(TDataSet&)>& Alteracao)
+{
+    TDataSet& x = DM.QCTeXML;
+    if (x.IsEmpty()) {
+        x.Append();
+        x[u"ctexmlctecod"].SetAsInteger(Codigo);
+    } else {
+        x.Edit();
+    }
+    Alteracao(x);
+    x.Post();
+    TControleTransacao::Executar(&DM, [&] { x.ApplyUpdates(); });
 }
 
 // The document query's columns: expression and name; the aggregates are left out of the grouping.
@@ -466,16 +483,7 @@ bool TServicoCTe::GerarXML()
             TDataSet& x = m_cte->QCTeXML;
             if (!x.IsEmpty() && !x[u"ctexmlchave"].AsString().trimmed().isEmpty())
                 continue;
-            // The entry screen makes the row at every save; one made elsewhere may lack it.
-            if (x.IsEmpty()) {
-                x.Append();
-                x[u"ctexmlctecod"].SetAsInteger(c.CTe.ide.cCT);
-            } else {
-                x.Edit();
-            }
-            x[u"ctexmlchave"].SetAsString(c.NumID());
-            x.Post();
-            TControleTransacao::Executar(m_cte.get(), [&] { x.ApplyUpdates(); });
+            GravarXML(*m_cte, c.CTe.ide.cCT, [&](TDataSet& xml) { xml[u"ctexmlchave"].SetAsString(c.NumID()); });
         }
         Notificar(QStringLiteral("Arquivo Gerado"), tmSucesso);
         return true;
@@ -536,19 +544,12 @@ void TServicoCTe::Consultar()
             const TCTeConsulta& r = componente.WebServices().Consulta;
             // 150 is an authorisation given after the deadline: stored as 100 is.
             if (TVUVuCTe::CstatConfirmado(r.cStat) && !r.Protocolo.trimmed().isEmpty()) {
-                TDataSet& x = m_cte->QCTeXML;
-                if (x.IsEmpty()) {
-                    x.Append();
-                    x[u"ctexmlctecod"].SetAsInteger(codigo);
-                } else {
-                    x.Edit();
-                }
-                x[u"ctexml_infprot_nprot"].SetAsString(r.Protocolo.trimmed());
-                x[u"ctexml_infprot_dhrecbto"].SetAsString(r.DhRecbto.toString(QStringLiteral("dd/MM/yyyy hh:mm")));
-                x[u"ctexml_infprot_msg"].SetAsString(r.xMotivo.left(254));
-                x[u"ctexml_infprot_cstat"].SetAsString(QString::number(r.cStat));
-                x.Post();
-                TControleTransacao::Executar(m_cte.get(), [&] { x.ApplyUpdates(); });
+                GravarXML(*m_cte, codigo, [&](TDataSet& x) {
+                    x[u"ctexml_infprot_nprot"].SetAsString(r.Protocolo.trimmed());
+                    x[u"ctexml_infprot_dhrecbto"].SetAsString(r.DhRecbto.toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+                    x[u"ctexml_infprot_msg"].SetAsString(r.xMotivo.left(254));
+                    x[u"ctexml_infprot_cstat"].SetAsString(QString::number(r.cStat));
+                });
             }
             Notificar(r.xMotivo);
         } catch (const std::exception& e) {

@@ -1,7 +1,6 @@
 #include "UnBaseCadastro.h"
 
 #include "BotoesCadastro.h"
-#include "CamposObrigatorios.h"
 #include "ComandoSQL.h"
 #include "EventosConsulta.h"
 #include "EventosDataSet.h"
@@ -215,16 +214,11 @@ void TFormBaseCadastro::tbGravarClick()
             QueryCadastro.Post();
         } else if (!m_modelo->Gravar()) {
             const QStringList mensagens = m_modelo->RetirarMensagens();
-            if (!mensagens.isEmpty()) {
-                // A missing required field opens its page.
-                const std::vector<TField*> faltando = CamposObrigatoriosFaltando(QueryCadastro);
-                TField* campo = !faltando.empty() && mensagens.first() == MensagemCampoObrigatorio(*faltando.front())
-                                    ? faltando.front()
-                                    : nullptr;
-                MostrarExcecaoDataSet(TExcecaoDataSet(mensagens.first(), campo, false), Paginas);
-            }
+            if (!mensagens.isEmpty())
+                MostrarMensagem(mensagens.first(), tmAdvertencia);
         }
     } catch (const TExcecaoDataSet& e) {
+        // A refused field (a missing required one among them) opens its page.
         VoltarEdicao();
         MostrarExcecaoDataSet(e, Paginas);
     } catch (const std::exception& e) {

@@ -245,6 +245,13 @@ QString TratamentoOperacaoNota(const QVariant& Operacao)
     return AbrirConsultaValor(QStringLiteral("select opnftrat from opnf where opnfcod = :0"), Operacao).toString().trimmed();
 }
 
+QString StatusOperacaoNota(TDatabase& Banco, const QVariant& Operacao)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("select opnfsta from opnf where opnfcod = :0"), Operacao)
+        .toString()
+        .trimmed();
+}
+
 QString DescricaoTipoCobranca(const QVariant& TipoCobranca) { return DescricaoTipoCobranca(dbkuo(), TipoCobranca); }
 
 QString DescricaoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca)

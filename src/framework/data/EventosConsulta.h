@@ -63,6 +63,8 @@ QString DescricaoOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
 // for an unknown operation.
 QString TipoOperacaoNota(const QVariant& Operacao);
 QString TratamentoOperacaoNota(const QVariant& Operacao);
+// An invoice operation's status (opnf.opnfsta: "G", "C", "GC"), trimmed; '' for an unknown operation.
+QString StatusOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
 // A collection type's description (tc.tcdes; '' for an unknown type), on dbkuo unless a connection is named.
 QString DescricaoTipoCobranca(const QVariant& TipoCobranca);
 QString DescricaoTipoCobranca(TDatabase& Banco, const QVariant& TipoCobranca);

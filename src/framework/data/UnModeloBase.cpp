@@ -75,8 +75,9 @@ void ModeloBase::Completar(const std::function<void(TDataSet&)>& Alteracao)
 bool ModeloBase::Validar()
 {
     m_dataSet->UpdateRecord();
-    m_mensagens = VerificarCamposObrigatoriosMensagens(*m_dataSet);
-    if (m_mensagens.isEmpty() && DescricaoRepetida())
+    m_mensagens.clear();
+    ValidarCamposObrigatorios(*m_dataSet);
+    if (DescricaoRepetida())
         m_mensagens << RecusaUnicidade();
     return m_mensagens.isEmpty();
 }

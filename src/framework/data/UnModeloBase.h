@@ -77,9 +77,10 @@ public:
     // Inside the save's transaction, before the posted record is written: what must be read and decided under
     // the transaction's locks (a number within its parent, say). Changes to the record go through Completar.
     virtual void AntesAplicar(TDataSet& DataSet);
-    // The required-field check: one message per missing Required field, in field order ("É obrigatório o
-    // preenchimento do campo \"<label>\""), the first one's control focused; when they are filled, the uniqueness
-    // of the description. True when no message was collected. A refused save draws no key.
+    // The required-field check: the first missing Required field (in field order) is refused with
+    // TExcecaoDataSet naming it ("É obrigatório o preenchimento do campo \"<label>\""), its control focused; when
+    // they are filled, the uniqueness of the description. True when no message was collected. A refused save
+    // draws no key.
     virtual bool Validar();
     // The message of the unique key `e` says the server refused a saved row by ('' for any other error).
     QString MensagemChaveUnica(const std::exception& e) const;
@@ -97,7 +98,7 @@ public:
     // configured: nothing).
     virtual void GerarCodigo();
     // Validar; when it passes, GerarCodigo and Post, and true. False (the messages kept) when the check fails, and
-    // without a data source.
+    // without a data source; a missing required field throws TExcecaoDataSet with the field (Validar).
     bool Gravar();
 
     // Writes the dataset's pending changes in a transaction of TControleTransacao (joining a running one), with

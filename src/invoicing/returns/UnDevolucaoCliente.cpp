@@ -266,13 +266,6 @@ bool MotivoTrataAvaria(TDatabase& Banco, const QVariant& Motivo)
            == QLatin1String("S");
 }
 
-QString StatusOperacaoNota(TDatabase& Banco, const QVariant& Operacao)
-{
-    return AbrirConsultaValor(Banco, QStringLiteral("select opnfsta from opnf where opnfcod = :0"), Operacao)
-        .toString()
-        .trimmed();
-}
-
 double QuantidadeRestanteItem(TDatabase& Banco, int Venda, int Empresa, int Produto, int Embalagem)
 {
     const double vendido = AbrirConsultaValor(Banco,

@@ -49,8 +49,6 @@ bool NotaFiscalCadastrada(TDatabase& Banco, int Empresa, const QVariant& Numero,
                           const QVariant& Parceiro);
 // A return's value added to the credit an invoice holds for returns (nfvlcreddevol).
 void CreditarDevolucaoNota(TDatabase& Banco, int Nota, const QVariant& Valor);
-// The status of a fiscal operation ("G", "C", "GC"), trimmed.
-QString StatusOperacaoNota(TDatabase& Banco, const QVariant& Operacao);
 // Whether a return reason handles damage (tdvnf.tdvnf_trataavaria "S"): its items go to pending stock.
 bool MotivoTrataAvaria(TDatabase& Banco, const QVariant& Motivo);
 // What is still returnable of a product and packaging of sale invoice `Venda` (company `Empresa`): its quantity on
