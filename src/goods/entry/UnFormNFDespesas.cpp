@@ -9,6 +9,7 @@
 #include "EventosFormulario.h"
 #include "Sessao.h"
 
+#include <QHash>
 #include <QLabel>
 
 #include <stdexcept>
@@ -48,6 +49,23 @@ bool Aviso(const QString& mensagem, QWidget* foco, int tipo = tmAdvertencia)
         foco->setFocus();
     return false;
 }
+
+// An operation's value read once per distinct operation of the expenses: their rows share a few operations.
+class TLeituraPorOperacao {
+public:
+    explicit TLeituraPorOperacao(QString (*Ler)(const QVariant&)) : m_ler(Ler) {}
+    QString operator()(int Operacao)
+    {
+        auto i = m_lidos.constFind(Operacao);
+        if (i == m_lidos.constEnd())
+            i = m_lidos.insert(Operacao, m_ler(Operacao));
+        return *i;
+    }
+
+private:
+    QString (*m_ler)(const QVariant&);
+    QHash<int, QString> m_lidos;
+};
 
 } // namespace
 
@@ -419,8 +437,9 @@ bool TFormNF::ExisteDespesaConhecimento()
 {
     if (!QueryNFOD.Active())
         return false;
+    TLeituraPorOperacao tipo(TipoOperacaoNota);
     for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next())
-        if (TipoOperacaoNota(QueryNFOD[u"nfodopnfcod"].AsInteger()) == QLatin1String("CT"))
+        if (tipo(QueryNFOD[u"nfodopnfcod"].AsInteger()) == QLatin1String("CT"))
             return true;
     return false;
 }
@@ -429,8 +448,9 @@ bool TFormNF::ExisteDespesaFreteCF()
 {
     if (!QueryNFOD.Active())
         return false;
+    TLeituraPorOperacao tipo(TipoOperacaoNota);
     for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next())
-        if (TipoOperacaoNota(QueryNFOD[u"nfodopnfcod"].AsInteger()) == QLatin1String("CF"))
+        if (tipo(QueryNFOD[u"nfodopnfcod"].AsInteger()) == QLatin1String("CF"))
             return true;
     return false;
 }
@@ -440,8 +460,9 @@ double TFormNF::SomaDespesas(const char* Rateio)
     double soma = 0;
     if (!QueryNFOD.Active())
         return 0;
+    TLeituraPorOperacao tratamento(TratamentoOperacaoNota);
     for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next())
-        if (TratamentoOperacaoNota(QueryNFOD[u"nfodopnfcod"].AsInteger()) == QLatin1String(Rateio))
+        if (tratamento(QueryNFOD[u"nfodopnfcod"].AsInteger()) == QLatin1String(Rateio))
             soma += QueryNFOD[u"nfodvc"].AsFloat();
     QueryNFOD.First();
     return soma;

@@ -8,6 +8,7 @@
 #include "UnFormNFAjudantes.h"
 
 #include "ComandoSQL.h"
+#include "DataSet.h"
 #include "EventosConsulta.h"
 #include "EventosFiscais.h"
 #include "EventosMensagem.h"
@@ -17,6 +18,8 @@
 #include "UnMovimentoEstoque.h"
 #include "UnPoliticaCusto.h"
 #include "UnTitulosContaPagar.h"
+
+#include <QHash>
 
 #include <stdexcept>
 
@@ -110,18 +113,23 @@ void TFormNF::ValidarEstoqueExclusao()
 {
     if (!MovimentaEstoqueVenda(m_operacao.Status))
         return;
-    const QString livre = m_operacao.EstoquePendente == QLatin1String("S")
-                              ? QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdediverg)) ")
-                              : QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg)) ");
+    const QString livre = m_operacao.EstoquePendente == QLatin1String("S") ? SQLEstoqueDisponivelComPendentes()
+                                                                           : SQLEstoqueDisponivel();
+    // Every product's free quantity in one read; a product without a stock row has none.
+    QHash<int, double> disponiveis;
+    {
+        TQuery q;
+        q.SetSQL(QStringLiteral("select estprocod, ") + livre +
+                 QStringLiteral(" as qtde from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[]))"));
+        q.Open(QVariantList{QueryNF[u"nfempparcod"].AsInteger(), ListaInteiros(ProdutosNota())});
+        for (q.First(); !q.Eof(); q.Next())
+            disponiveis.insert(q.Fields(0).AsInteger(), q.Fields(1).AsFloat());
+    }
     for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
         const int produto = QueryNFI[u"nfiprocod"].AsInteger();
         const double mult = QueryNFI[u"nfiuvemult"].AsFloat() > 0 ? QueryNFI[u"nfiuvemult"].AsFloat() : 1;
         const double q = QueryNFI[u"nfiqtde"].AsFloat() * mult;
-        const double disponivel = AbrirConsultaValor(QStringLiteral("select ") + livre +
-                                                   QStringLiteral(" as qtde from est where estprocod =:0 and "
-                                                                  "estempparcod =:1"),
-                                               QVariantList{produto, QueryNF[u"nfempparcod"].AsInteger()})
-                                .toDouble();
+        const double disponivel = disponiveis.value(produto, 0);
         if (q <= disponivel + 1e-9)
             continue;
         QueryNFI.First();

@@ -339,11 +339,13 @@ bool TFormNF::ValidarXML(const QString& Arquivo)
 bool TFormNF::ValidarFornecedorNota()
 {
     TImportacaoXML& x = *m_importacao;
-    const QString cnpj = x.NFe.Emit.CNPJCPF;
-    x.Fornecedor = AbrirConsultaValor(QStringLiteral("select parcod from par join forn on parcod=forparcod where "
-                                                     "parcnpjcpf =:0"),
-                                      ExtrairDigitos(cnpj))
-                       .toInt();
+    const QString cnpj = ExtrairDigitos(x.NFe.Emit.CNPJCPF);
+    // The supplier's row is read once here; ListarFornecedor logs it and the filling takes it.
+    x.LinhaFornecedor = AbrirConsultaValor(QStringLiteral("select parcod,pardes,parcnpjcpf,parfan from forn join par on "
+                                                          "forparcod=parcod where parcnpjcpf=:0"),
+                                           cnpj)
+                            .toList();
+    x.Fornecedor = x.LinhaFornecedor.value(0).toInt();
     if (ExisteRegistro(QStringLiteral("select nfnum from nf join par on nfparcod=parcod join opnf on nfopnfcod = opnfcod "
                                       "where parcnpjcpf=:0 and nfnum=:1 and nfserie=:2 and nfsta <> 'EX' and "
                                       "opnfnat = 'E' "),
@@ -377,10 +379,6 @@ bool TFormNF::ListarFornecedor()
 {
     TImportacaoXML& x = *m_importacao;
     const QString cnpj = x.NFe.Emit.CNPJCPF;
-    x.LinhaFornecedor = AbrirConsultaValor(QStringLiteral("select parcod,pardes,parcnpjcpf,parfan from forn join par on "
-                                                          "forparcod=parcod where parcnpjcpf=:0"),
-                                           cnpj)
-                            .toList();
     AdicionarLog(S2, 0);
     AdicionarLog(QStringLiteral("2-FORNECEDOR|CNPJ           |DESCRIÇÃO"), 0);
     AdicionarLog(S2, 0);

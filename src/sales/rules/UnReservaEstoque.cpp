@@ -136,16 +136,6 @@ QString SQLEstoqueDisponivelEmbalagem()
     return QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg)/uvemult) ");
 }
 
-QString SQLEstoqueDisponivel()
-{
-    return QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg)) ");
-}
-
-QString SQLEstoqueDisponivelComPendentes()
-{
-    return QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdediverg)) ");
-}
-
 double ObterQuantidadeDisponivel(const QString& StatusOperacao, const QString& TipoOperacao, int Produto,
                                  int SubSegmento, TDatabase& Banco)
 {

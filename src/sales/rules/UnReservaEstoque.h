@@ -39,10 +39,8 @@ TStatusPedidoTravado TravarStatusPedido(int Pedido, int Empresa, TDatabase& Banc
 QString StatusPedido(int Pedido, int Empresa, TDatabase& Banco = dbkuo());
 // " ('AA','FN','MT','MP','AB') "
 QString SQLStatusReservaEstoque();
-// Free stock over est: in packagings (with uve), in base units, and counting pending quantities as free.
+// Free stock over est in packagings (with uve); in base units it is SQLEstoqueDisponivel (UnMovimentoEstoque.h).
 QString SQLEstoqueDisponivelEmbalagem();
-QString SQLEstoqueDisponivel();
-QString SQLEstoqueDisponivelComPendentes();
 
 // The quantity of a packaging available to an operation (f_qtdedisp, in packagings of the sub-segment) in the
 // logged-in company; 0 without a stock row. May be negative: callers clip it.

@@ -30,6 +30,16 @@ const QStringList& ColunasQuantidadeEstoque()
     return colunas;
 }
 
+QString SQLEstoqueDisponivel()
+{
+    return QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg)) ");
+}
+
+QString SQLEstoqueDisponivelComPendentes()
+{
+    return QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdediverg)) ");
+}
+
 int MoverReserva(TDatabase& Banco, int Empresa, int Produto, double QuantidadeBase, const QString& Rotina,
                  const QString& Historico, int Documento, int Usuario)
 {

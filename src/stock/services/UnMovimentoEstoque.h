@@ -19,6 +19,10 @@ class TDatabase;
 // The quantity columns of est that only the stock functions change.
 const QStringList& ColunasQuantidadeEstoque();
 
+// Free stock over est in base units, and the same counting pending quantities as free.
+QString SQLEstoqueDisponivel();
+QString SQLEstoqueDisponivelComPendentes();
+
 // Base units added to a product's reserved stock (a negative quantity releases them), with the movement's routine
 // and history texts, document (the order) and user. Nothing for a quantity of zero (to four places). The movement's
 // code (0 when none).
