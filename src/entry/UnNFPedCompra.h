@@ -153,8 +153,13 @@ private:
     // A new note being typed (a failed save puts it back in edit, still not in the database).
     bool NotaNova() const;
     QVariantList ChavesNota() const;
-    void GravarLotesNota(int Nota);
-    void GravarXMLCapturado();
+    // The lots' rows and their stock movements, under the save's routine and history text.
+    void GravarLotesNota(int Nota, const QString& Rotina, const QString& Historico);
+    // A row of the note's children keyed by the note: <prefix>nfempparcod, nfparcod, nfnum and nfserie.
+    static void CarimbarChavesNota(TDataSet& Registro, const QString& Prefixo, const QVariant& Empresa,
+                                   const QVariant& Parceiro, const QVariant& Numero, const QVariant& Serie);
+    // The type and treatment (trimmed) of the other documents' operations, by code: one read for all of them.
+    QHash<int, QPair<QString, QString>> OperacoesDocumentos();
 
     RegistroOperacaoFiscal m_operacao;
     bool m_controleLote = false;
@@ -172,7 +177,6 @@ private:
         QDate Validade;
     } m_lote;
     QString m_numeroLoteEditado;
-    QString m_logCaptura; // the supplier XML's capture log (empty: nothing captured)
 };
 
 void InstalarTelasEntradaPedido();

@@ -68,14 +68,13 @@ bool TFormNFPedCompra::GravarNota()
             }
             const int numero = nf[u"nfnum"].AsInteger(), parceiro = nf[u"nfparcod"].AsInteger();
             const QString serie = nf[u"nfserie"].AsString();
-            // 3. The note.
+            // 3. The note, its code from its sequence and its observation (when changed) in the one insert.
+            const int nota = int(ObterProximoValorSequencia(QStringLiteral("nf_nfcod_seq")));
+            nf[u"nfcod"].SetAsInteger(nota);
+            if (observacao != m_observacao)
+                nf[u"nfobs"].SetAsString(observacao);
             nf.Post();
             QueryNF.ApplyUpdates();
-            const int nota = AbrirConsultaValor(QStringLiteral("select nfcod from nf where nfempparcod = :0 and "
-                                                               "nfparcod = :1 and nfnum = :2 and nfserie = :3 and "
-                                                               "nftipoemissao = 'T' and coalesce(nfsta, '') <> 'EX'"),
-                                                QVariantList{empresa, parceiro, numero, serie})
-                                 .toInt();
             // 4. Items: their keys, their cost per base unit (what the stock and the release take) and the vendor
             // charges.
             TDecimal vendor;
@@ -88,10 +87,7 @@ bool TFormNFPedCompra::GravarNota()
             for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
                 TDataSet& i = QueryNFI;
                 i.Edit();
-                i[u"nfinfempparcod"].SetAsInteger(empresa);
-                i[u"nfinfparcod"].SetAsInteger(parceiro);
-                i[u"nfinfnum"].SetAsInteger(numero);
-                i[u"nfinfserie"].SetAsString(serie);
+                CarimbarChavesNota(i, QStringLiteral("nfi"), empresa, parceiro, numero, serie);
                 const double mult = i[u"nfipuvemult"].AsFloat() > 0 ? i[u"nfipuvemult"].AsFloat() : 1;
                 const double base = i[u"nfiqtde"].AsFloat() * mult;
                 // The line's cost into stock by the cost policy, from the values the note carries (no supplier's
@@ -157,10 +153,7 @@ bool TFormNFPedCompra::GravarNota()
             for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next()) {
                 TDataSet& d = QueryNFOD;
                 d.Edit();
-                d[u"nfodnfempparcod"].SetAsInteger(empresa);
-                d[u"nfodnfnum"].SetAsInteger(numero);
-                d[u"nfodnfserie"].SetAsString(serie);
-                d[u"nfodnfparcod"].SetAsInteger(parceiro);
+                CarimbarChavesNota(d, QStringLiteral("nfod"), empresa, parceiro, numero, serie);
                 d.Post();
                 RegistroOperacaoFiscal od;
                 CarregarOperacaoFiscal(d[u"nfodopnfcod"].AsInteger(), od);
@@ -184,10 +177,7 @@ bool TFormNFPedCompra::GravarNota()
                 for (QueryNFPg.First(); !QueryNFPg.Eof(); QueryNFPg.Next()) {
                     TDataSet& p = QueryNFPg;
                     p.Edit();
-                    p[u"nfpgnfempparcod"].SetAsInteger(empresa);
-                    p[u"nfpgnfparcod"].SetAsInteger(parceiro);
-                    p[u"nfpgnfnum"].SetAsInteger(numero);
-                    p[u"nfpgnfserie"].SetAsString(serie);
+                    CarimbarChavesNota(p, QStringLiteral("nfpg"), empresa, parceiro, numero, serie);
                     p.Post();
                     c.Parcelas.append({int(c.Parcelas.size()) + 1, p[u"nfpgdvenc"].AsDate(), Decimal(p[u"nfpgv"]),
                                        p[u"nfpgtccod"].AsInteger()});
@@ -198,42 +188,35 @@ bool TFormNFPedCompra::GravarNota()
             // 7. The note's status period.
             RegistrarStatusNotaFiscal(numero, serie, parceiro, agora, QString::fromUtf8(kHistoricoNota),
                                       nf[u"nfsta"].AsString());
-            // 8. The order settled: every item with its entry quantity (0 for those not received), "FT".
-            int itens = 0;
+            // 8. The order settled: every item with its entry quantity (0 for those not received), "FT"; one
+            // statement for all items (an order holds one item per product).
+            QList<int> produtos;
+            QList<double> quantidades;
             double total = 0;
             for (QueryPCI.First(); !QueryPCI.Eof(); QueryPCI.Next()) {
-                ExecutarComando(QStringLiteral("update pci set pciqtdeent = :0, pcidue = :1 where pciprocod = :2 "
-                                               "and pciuvessegcod is not distinct from :3 and pcipccod = :4 and "
-                                               "pcipcempparcod = :5"),
-                                QVariantList{QueryPCI[u"pciqtdeent"].AsFloat(), agora.date(),
-                                             QueryPCI[u"pciprocod"].AsInteger(),
-                                             QueryPCI[u"pciuvessegcod"].IsNull() ? QVariant()
-                                                                                 : QueryPCI[u"pciuvessegcod"].Value(),
-                                             pedido, empresa});
-                ++itens;
+                produtos.append(QueryPCI[u"pciprocod"].AsInteger());
+                quantidades.append(QueryPCI[u"pciqtdeent"].AsFloat());
                 total += QueryPCI[u"pciprcompra"].AsFloat();
             }
+            const int itens = int(produtos.size());
+            ExecutarComando(QStringLiteral("update pci set pciqtdeent = v.qtde, pcidue = :0 from unnest(cast(:1 as "
+                                           "integer[]), cast(:2 as numeric[])) as v(produto, qtde) where pciprocod = "
+                                           "v.produto and pcipccod = :3 and pcipcempparcod = :4"),
+                            QVariantList{agora.date(), ListaInteiros(produtos), ListaNumeros(quantidades), pedido,
+                                         empresa});
             ExecutarComando(QStringLiteral("update pc set pcsta = :0, pc_pcsobs = :1, pcfunparcod = :2, "
                                            "pcqtdetitensent = :3, pcvtent = :4 where pccod = :5 and pcempparcod = :6"),
                             QVariantList{QStringLiteral("FT"),
                                          QStringLiteral("Pedido Faturado na tela de Entrada de Pedido de compra."),
                                          Sessao().Usuario, itens, ArredondarValor(total, 2), pedido, empresa});
             RecalcularEstoqueCompra(dbkuo(), empresa);
-            // 9. Observation (when changed) and the capture log.
-            const QVariantList chaves{numero, serie, parceiro, empresa};
-            if (observacao != m_observacao)
-                ExecutarComando(QStringLiteral("update nf set nfobs = :0 where nfnum = :1 and nfserie = :2 and "
-                                               "nfparcod = :3 and nfempparcod = :4"),
-                                QVariantList{observacao} + chaves);
-            ExecutarComando(QStringLiteral("update nf set nf_html_importacao = :0 where nfnum = :1 and nfserie = :2 "
-                                           "and nfparcod = :3 and nfempparcod = :4"),
-                            QVariantList{m_logCaptura} + chaves);
-            // 10. Lots, then the stock rows in product order.
+            // 9. Lots, then the stock rows in product order.
+            const QString rotina = QString::fromUtf8(kRotina);
+            const QString historico = QStringLiteral("%1 NF %2/%3").arg(rotina).arg(numero).arg(serie.trimmed());
             if (m_controleLote)
-                GravarLotesNota(nota);
+                GravarLotesNota(nota, rotina, historico);
             std::stable_sort(linhas.begin(), linhas.end(),
                              [](const TLinha& a, const TLinha& b) { return a.produto < b.produto; });
-            const QString historico = QStringLiteral("ENTRADA DE MERCADORIA NF %1/%2").arg(numero).arg(serie.trimmed());
             for (const TLinha& l : linhas) {
                 TEntradaEstoqueNota e;
                 e.Empresa = empresa;
@@ -244,7 +227,7 @@ bool TFormNFPedCompra::GravarNota()
                 e.Quantidade = l.qtde;
                 e.StatusOperacao = sta;
                 e.QuantidadeBloqueada = bloqueia ? l.qtde : 0;
-                e.Rotina = QString::fromUtf8(kRotina);
+                e.Rotina = rotina;
                 e.Historico = historico;
                 e.Documento = nota;
                 e.Usuario = Sessao().Usuario;
@@ -281,8 +264,6 @@ bool TFormNFPedCompra::GravarNota()
     for (TQuery* q : {&QueryNF, &QueryNFI, &QueryNFPg, &QueryNFOD, &QNfiLote, &QLote})
         q->CommitUpdates();
     m_observacao = observacao;
-    // The supplier's XML is written only once the note is in the database.
-    GravarXMLCapturado();
     const QVariantList chaves = ChavesNota();
     QueryNF.Close();
     QueryNF.Open(chaves);
@@ -291,9 +272,13 @@ bool TFormNFPedCompra::GravarNota()
     return true;
 }
 
-void TFormNFPedCompra::GravarXMLCapturado()
+void TFormNFPedCompra::CarimbarChavesNota(TDataSet& Registro, const QString& Prefixo, const QVariant& Empresa,
+                                          const QVariant& Parceiro, const QVariant& Numero, const QVariant& Serie)
 {
-    // Nothing is captured on this screen yet: no file to write.
+    Registro[Prefixo + QLatin1String("nfempparcod")].SetValue(Empresa);
+    Registro[Prefixo + QLatin1String("nfparcod")].SetValue(Parceiro);
+    Registro[Prefixo + QLatin1String("nfnum")].SetValue(Numero);
+    Registro[Prefixo + QLatin1String("nfserie")].SetValue(Serie);
 }
 
 } // namespace tavoren

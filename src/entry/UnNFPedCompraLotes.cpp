@@ -121,10 +121,8 @@ void TFormNFPedCompra::GravarLoteItem()
         l.Edit();
     else
         l.Append();
-    l[u"nfiltnfnum"].SetValue(i[u"nfinfnum"].Value());
-    l[u"nfiltnfserie"].SetValue(i[u"nfinfserie"].Value());
-    l[u"nfiltnfparcod"].SetValue(i[u"nfinfparcod"].Value());
-    l[u"nfiltnfempparcod"].SetValue(i[u"nfinfempparcod"].Value());
+    CarimbarChavesNota(l, QStringLiteral("nfilt"), i[u"nfinfempparcod"].Value(), i[u"nfinfparcod"].Value(),
+                       i[u"nfinfnum"].Value(), i[u"nfinfserie"].Value());
     l[u"nfiltprocod"].SetValue(i[u"nfipprocod"].Value());
     l[u"nfiltuvessegcod"].SetValue(i[u"nfipuvessegcod"].Value());
     l[u"nfiltuvemult"].SetAsInteger(qRound(i[u"nfipuvemult"].AsFloat()));
@@ -263,7 +261,7 @@ bool TFormNFPedCompra::ConferirLotesItens()
     return false;
 }
 
-void TFormNFPedCompra::GravarLotesNota(int Nota)
+void TFormNFPedCompra::GravarLotesNota(int Nota, const QString& Rotina, const QString& Historico)
 {
     TDataSet& nf = QueryNF;
     const int empresa = nf[u"nfempparcod"].AsInteger();
@@ -306,11 +304,7 @@ void TFormNFPedCompra::GravarLotesNota(int Nota)
             ExecutarComando(QStringLiteral("select f_insert_estlotemv(:0, :1, null, null, null, cast(:2 as numeric), :3, "
                                            "'E', :4, cast(:5 as numeric), :6, :7, :8, :9)"),
                             QVariantList{empresa, produto, r[u"nfiltuvemult"].AsInteger(), id, m_operacao.Status,
-                                         r[u"nfiltqtde"].AsFloat(), QStringLiteral("ENTRADA DE MERCADORIA"),
-                                         QStringLiteral("ENTRADA DE MERCADORIA NF %1/%2")
-                                             .arg(nf[u"nfnum"].AsInteger())
-                                             .arg(nf[u"nfserie"].AsString().trimmed()),
-                                         Nota, Sessao().Usuario});
+                                         r[u"nfiltqtde"].AsFloat(), Rotina, Historico, Nota, Sessao().Usuario});
             unidades += r[u"nfiltqtde"].AsFloat() * r[u"nfiltuvemult"].AsInteger();
         }
         ExecutarComando(QStringLiteral("update lote set ltqtdeentrada = coalesce(ltqtdeentrada, 0) + cast(:0 as numeric) "

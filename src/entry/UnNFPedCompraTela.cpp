@@ -56,7 +56,7 @@ const TDeclaracaoTela& DeclaracaoFormNFPedCompra()
         // Columns the header keeps without a control of its own.
         Dado("nfcod"), Dado("nfempparcod"), Dado("nfsta"), Dado("nffunparcod"), Dado("nf_p_form"), Dado("nfmodelo"),
         Dado("nftipoemissao"), Dado("nfdevpar"), Dado("nfsupparcod"), Dado("nf_av_codigo"), Dado("nf_cg_codigo"),
-        Dado("nfrcaparcod"), Dado("nfcadhorario"), Dado("nfcadusuparcod"),
+        Dado("nfrcaparcod"), Dado("nfcadhorario"), Dado("nfcadusuparcod"), Dado("nfobs"),
         Grupo("GroupBoxPedido", "Pedido de Compra"),
           Edit("EditPedido", "Pedido").Em(&F::EditPedido).LarguraMaxima(80).SomenteLeitura(),
           Edit("EditCNPJ", "CNPJ").Em(&F::EditCNPJ).LarguraMaxima(150).SomenteLeitura(),

@@ -328,13 +328,35 @@ void TFormNFPedCompra::GravarParcelaNota()
 
 // ---- the save's checks ----------------------------------------------------------------------------------------------
 
+QHash<int, QPair<QString, QString>> TFormNFPedCompra::OperacoesDocumentos()
+{
+    QHash<int, QPair<QString, QString>> operacoes;
+    if (!QueryNFOD.Active())
+        return operacoes;
+    QList<int> codigos;
+    QueryNFOD.VisitarRegistros([&](bool) {
+        const int c = QueryNFOD[u"nfodopnfcod"].AsInteger();
+        if (!codigos.contains(c))
+            codigos.append(c);
+    });
+    if (codigos.isEmpty())
+        return operacoes;
+    TQuery q(QStringLiteral("select opnfcod, trim(opnftopnfcod), trim(opnftrat) from opnf where opnfcod = "
+                            "any(cast(:0 as integer[]))"));
+    q.Open(ListaInteiros(codigos));
+    for (q.First(); !q.Eof(); q.Next())
+        operacoes.insert(q.Fields(0).AsInteger(), {q.Fields(1).AsString(), q.Fields(2).AsString()});
+    return operacoes;
+}
+
 double TFormNFPedCompra::SomaDespesas(const QString& Tratamento)
 {
     double soma = 0;
-    if (!QueryNFOD.Active())
+    const QHash<int, QPair<QString, QString>> operacoes = OperacoesDocumentos();
+    if (operacoes.isEmpty())
         return 0;
     QueryNFOD.VisitarRegistros([&](bool) {
-        if (TratamentoOperacaoNota(QueryNFOD[u"nfodopnfcod"].AsInteger()) == Tratamento)
+        if (operacoes.value(QueryNFOD[u"nfodopnfcod"].AsInteger()).second == Tratamento)
             soma += QueryNFOD[u"nfodvc"].AsFloat();
     });
     return soma;
@@ -576,8 +598,9 @@ bool TFormNFPedCompra::ConferirNota()
     // 7. FOB freight needs its freight bill.
     if (gerencial && nf[u"nftf"].AsString() == QLatin1String("F")) {
         bool frete = false;
+        const QHash<int, QPair<QString, QString>> operacoes = OperacoesDocumentos();
         QueryNFOD.VisitarRegistros([&](bool) {
-            frete = frete || TipoOperacaoNota(QueryNFOD[u"nfodopnfcod"].AsInteger()) == QLatin1String("CF");
+            frete = frete || operacoes.value(QueryNFOD[u"nfodopnfcod"].AsInteger()).first == QLatin1String("CF");
         });
         if (!frete && conf("conf_critica_tfrete"))
             return Recusar(QStringLiteral("Lance a despesa com o frete!"), tmInformacao);

@@ -495,9 +495,14 @@ TEST_F(FormNFPedCompraTest, TheSaveWritesNoteStockPayablesAndOrder)
             "update est set estqtde = 100, estqtdebloq = 0 where estempparcod = 1;");
         notaValida(12);
         c.preparar(*this);
+        tela->MemoObs->setPlainText(QStringLiteral("Conferida na doca"));
         ScriptedAnswers respostas;
         respostas.AceitarAvisos();
         ASSERT_TRUE(gravar()) << respostas.TextosMensagens().join(u'|').toStdString();
+        // The observation goes in with the note, whose items, documents and stock movements carry its code.
+        EXPECT_EQ(valor("select nfobs || ',' || (select count(*) from estmv where estmvdoccod = nfcod) from nf"
+                        " where nfnum = 7001"),
+                  "Conferida na doca,2");
         EXPECT_EQ(parcelas(), QString::fromLatin1(c.parcelas));
         EXPECT_EQ(titulos(), QString::fromLatin1(c.titulos));
         EXPECT_EQ(valor("select nfsta || ',' || cprsta || ',' || cprvt from nf join cpr on cprdocnum = nfnum"
@@ -518,8 +523,8 @@ TEST_F(FormNFPedCompraTest, TheSaveWritesNoteStockPayablesAndOrder)
                     " where pcipccod = 1"),
               "100:40 101:30 102:0");
     EXPECT_EQ(valor("select pcsta || ',' || pcqtdetitensent from pc where pccod = 1"), "FT,3");
-    // No XML captured: the capture log written empty; the status period of the note.
-    EXPECT_EQ(valor("select coalesce(nf_html_importacao, 'null') || ',' || nfsta from nf where nfnum = 7001"), ",NA");
+    // No XML captured: the capture log left alone; the status period of the note.
+    EXPECT_EQ(valor("select coalesce(nf_html_importacao, 'null') || ',' || nfsta from nf where nfnum = 7001"), "null,NA");
     EXPECT_EQ(valor("select nfsnfsta from nfs where nfsnfnum = 7001"), "NA");
     EXPECT_EQ(valor("select nficre::numeric(15,2) from nfi where nfinfnum = 7001 and nfipprocod = 100"), "5.00")
         << "the line's cost per base unit";

@@ -201,6 +201,14 @@ QString ListaInteiros(const QList<int>& Codigos)
     return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
+QString ListaNumeros(const QList<double>& Valores)
+{
+    QStringList t;
+    for (double v : Valores)
+        t << QString::number(v, 'g', 17);
+    return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
 bool ConfSim(const QString& Coluna)
 {
     return ValorConf(Coluna).toString() == QLatin1String("S");

@@ -47,6 +47,8 @@ qint64 ObterProximoValorSequencia(const QString& Sequencia);
 qint64 ObterProximoValorSequencia(TDatabase& Banco, const QString& Sequencia);
 // "{1,2,3}": codes bound as one integer[] parameter ("= any(cast(:n as integer[]))").
 QString ListaInteiros(const QList<int>& Codigos);
+// "{1.5,2}": values bound as one numeric[] parameter ("cast(:n as numeric[])"), each at full precision.
+QString ListaNumeros(const QList<double>& Valores);
 // True when the logged company's setting (a column of `conf`, a plain identifier) holds "S".
 bool ConfSim(const QString& Coluna);
 // A company's setting (a column of `conf`, a plain identifier): the logged company's unless one is named, on dbkuo
