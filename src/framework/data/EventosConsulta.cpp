@@ -7,6 +7,7 @@
 #include "ValoresPg.h"
 #include "ValoresRegistro.h"
 
+#include <QLocale>
 
 #include <stdexcept>
 
@@ -205,7 +206,16 @@ QString ListaNumeros(const QList<double>& Valores)
 {
     QStringList t;
     for (double v : Valores)
-        t << QString::number(v, 'g', 17);
+        t << QString::number(v, 'g', QLocale::FloatingPointShortest);
+    return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString ListaTextos(const QStringList& Textos)
+{
+    QStringList t;
+    for (QString v : Textos)
+        t << QLatin1Char('"') + v.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""))
+                 + QLatin1Char('"');
     return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 

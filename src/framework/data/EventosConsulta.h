@@ -47,8 +47,11 @@ qint64 ObterProximoValorSequencia(const QString& Sequencia);
 qint64 ObterProximoValorSequencia(TDatabase& Banco, const QString& Sequencia);
 // "{1,2,3}": codes bound as one integer[] parameter ("= any(cast(:n as integer[]))").
 QString ListaInteiros(const QList<int>& Codigos);
-// "{1.5,2}": values bound as one numeric[] parameter ("cast(:n as numeric[])"), each at full precision.
+// "{1.5,2}": values bound as one numeric[] parameter ("cast(:n as numeric[])"), each written as a single bound
+// value is (the shortest form that reads back the same double).
 QString ListaNumeros(const QList<double>& Valores);
+// "{"a","b\"c"}": texts bound as one text[] parameter ("cast(:n as text[])"), each quoted whatever it holds.
+QString ListaTextos(const QStringList& Textos);
 // True when the logged company's setting (a column of `conf`, a plain identifier) holds "S".
 bool ConfSim(const QString& Coluna);
 // A company's setting (a column of `conf`, a plain identifier): the logged company's unless one is named, on dbkuo

@@ -1488,11 +1488,14 @@ void TFormNF::QueryNFICalcFields(TDataSet& d)
     const int produto = d[u"nfiprocod"].AsInteger();
     if (produto <= 0)
         return;
+    const QPair<int, int> chave(produto, d[u"nfiuvecod"].AsInteger());
     const QVariantList descricoes =
-        AbrirConsultaValor(QStringLiteral("select prodes,uvedes,proref from pro join uve on uveprocod = procod where "
-                                          "procod = :0 and uvecod = :1 "),
-                           QVariantList{produto, d[u"nfiuvecod"].AsInteger()})
-            .toList();
+        m_leiturasItens && m_leiturasItens->Descricoes.contains(chave)
+            ? m_leiturasItens->Descricoes.value(chave)
+            : AbrirConsultaValor(QStringLiteral("select prodes,uvedes,proref from pro join uve on uveprocod = procod "
+                                                "where procod = :0 and uvecod = :1 "),
+                                 QVariantList{chave.first, chave.second})
+                  .toList();
     d[u"prodes"].SetAsString(descricoes.value(0).toString());
     d[u"uvedes"].SetAsString(descricoes.value(1).toString());
     d[u"proref"].SetAsString(descricoes.value(2).toString());

@@ -198,7 +198,15 @@ private:
     void LerLeiturasItens(const QList<int>& Produtos);
     TEntradaEstoqueNota MovimentoEstoqueItem(const QString& Direcao, const QString& Historico,
                                              const QString& TipoOrigem) const;
-    void LancarEstoqueItem(const QDateTime& Momento);
+    // The current item's stock movement and last-entry row, gathered for the whole invoice.
+    struct TUltimaEntradaItem {
+        int Produto = 0;
+        double Quantidade = 0, ValorNota = 0, Desconto = 0, Frete = 0, IPI = 0, ST = 0, Outras = 0, OutrasFornecedor = 0,
+               PercCreditoICMS = 0, CreditoICMS = 0, PercCreditoICMSEfetivo = 0, CreditoICMSEfetivo = 0,
+               PercCreditoPisCofins = 0, CreditoPisCofins = 0;
+    };
+    void LancarEstoqueItem(QList<TEntradaEstoqueNota>& Movimentos, QList<TUltimaEntradaItem>& UltimasEntradas);
+    void GravarUltimasEntradas(const QDateTime& Momento, const QList<TUltimaEntradaItem>& Itens);
     void LancarSugestoesPreco();
     int GerarParcelasPagar();
     void AtualizarCreditoDevolucao();
@@ -291,6 +299,7 @@ private:
     struct TLeiturasItens {
         QHash<int, TRegraTributacaoEntrada> Regras;
         QHash<int, QVariant> CreditoICMS;
+        QHash<QPair<int, int>, QVariantList> Descricoes; // (product, packaging): prodes, uvedes, proref
     };
     std::optional<TLeiturasItens> m_leiturasItens;
     // The file being imported or imported into the entry, until the save keeps it or a new entry drops it.

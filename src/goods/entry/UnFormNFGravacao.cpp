@@ -27,6 +27,7 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace tavoren {
@@ -78,8 +79,8 @@ void TFormNF::tbGravarClick()
     MostrarMensagem(QStringLiteral("Nota fiscal gravada com sucesso!"), tmInformacao);
 }
 
-// The items' taxation rules and ICMS credit switches, one statement each for the whole entry: the import posts
-// every item, the save's checks and its writing twice.
+// The items' taxation rules, ICMS credit switches, descriptions and cost rules, one statement each for the whole
+// entry: the import posts every item, the save's checks and its writing twice.
 void TFormNF::LerLeiturasItens(const QList<int>& produtos)
 {
     const int empresa = QueryNF[u"nfempparcod"].AsInteger();
@@ -92,7 +93,17 @@ void TFormNF::LerLeiturasItens(const QList<int>& produtos)
     q.Open(QVariantList{empresa, ListaInteiros(produtos)});
     for (q.First(); !q.Eof(); q.Next())
         l.CreditoICMS.insert(q.Fields(0).AsInteger(), q.Fields(1).Value());
+    q.SetSQL(QStringLiteral("select procod, uvecod, prodes, uvedes, proref from pro join uve on uveprocod = procod "
+                            "where procod = any(cast(:0 as integer[]))"));
+    q.Open(ListaInteiros(produtos));
+    for (q.First(); !q.Eof(); q.Next())
+        l.Descricoes.insert(qMakePair(q.Fields(0).AsInteger(), q.Fields(1).AsInteger()),
+                            {q.Fields(2).Value(), q.Fields(3).Value(), q.Fields(4).Value()});
     m_leiturasItens = std::move(l);
+    // The supplier's cost rules of every product, for the items' expected costs while they are posted.
+    const int fornecedor = QueryNF[u"nfparcod"].AsInteger();
+    for (const auto& [produto, regra] : LerRegrasCustoEntrada(produtos, fornecedor))
+        m_politicas[qMakePair(produto, fornecedor)] = std::make_shared<TPoliticaCusto>(regra);
 }
 
 void TFormNF::Gravar()
@@ -238,6 +249,8 @@ void TFormNF::GravarItens(const QDateTime& Momento)
     const int fornecedor = QueryNF[u"nfparcod"].AsInteger();
     for (const auto& [produto, regra] : LerRegrasCustoEntrada(produtos, fornecedor))
         m_politicas[qMakePair(produto, fornecedor)] = std::make_shared<TPoliticaCusto>(regra);
+    QList<TEntradaEstoqueNota> movimentos;
+    QList<TUltimaEntradaItem> ultimasEntradas;
     int sequencia = 0;
     for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
         QueryNFI.Edit();
@@ -254,7 +267,7 @@ void TFormNF::GravarItens(const QDateTime& Momento)
         const QVariantList custos = CalcularCustoItemNota(PoliticaCusto(produto, fornecedor), i, QLatin1Char('T')).toList();
         i[u"nficustocompra"].SetAsFloat(custos.value(0).toDouble());
         i[u"nficustoreal"].SetAsFloat(custos.value(1).toDouble());
-        LancarEstoqueItem(Momento);
+        LancarEstoqueItem(movimentos, ultimasEntradas);
         const double quantidade = i[u"nfiqtde"].AsFloat();
         i[u"nfivlvensug"].SetAsFloat(quantidade != 0 ? i[u"nficustoreal"].AsFloat() / quantidade : 0);
         QueryNFI.Post();
@@ -265,10 +278,15 @@ void TFormNF::GravarItens(const QDateTime& Momento)
         }
     }
     QueryNFI.First();
-    if (MovimentaEstoque())
-        ExecutarComando(QStringLiteral("update est set estmvbloqest = 'N' where estempparcod = :0 "
-                                       "and estprocod = any(cast(:1 as integer[]))"),
-                        QVariantList{QueryNF[u"nfempparcod"].AsInteger(), ListaInteiros(produtos)});
+    if (!MovimentaEstoque())
+        return;
+    // The movements in item order, then the last entries: neither reads what the other writes.
+    for (const TEntradaEstoqueNota& e : movimentos)
+        EntrarEstoqueNota(TControleTransacao::ObterDatabase(), e);
+    GravarUltimasEntradas(Momento, ultimasEntradas);
+    ExecutarComando(QStringLiteral("update est set estmvbloqest = 'N' where estempparcod = :0 "
+                                   "and estprocod = any(cast(:1 as integer[]))"),
+                    QVariantList{QueryNF[u"nfempparcod"].AsInteger(), ListaInteiros(produtos)});
 }
 
 bool TFormNF::MovimentaEstoque() const
@@ -314,13 +332,11 @@ TEntradaEstoqueNota TFormNF::MovimentoEstoqueItem(const QString& Direcao, const 
     return e;
 }
 
-void TFormNF::LancarEstoqueItem(const QDateTime& Momento)
+void TFormNF::LancarEstoqueItem(QList<TEntradaEstoqueNota>& Movimentos, QList<TUltimaEntradaItem>& UltimasEntradas)
 {
     if (!MovimentaEstoque())
         return;
     TDataSet& i = QueryNFI;
-    const int empresa = QueryNF[u"nfempparcod"].AsInteger();
-    const int produto = i[u"nfiprocod"].AsInteger();
     const double mult = i[u"nfiuvemult"].AsFloat() > 0 ? i[u"nfiuvemult"].AsFloat() : 1;
     const double q = i[u"nfiqtde"].AsFloat() * mult;
     if (m_operacao.EstoquePendente == QLatin1String("S"))
@@ -330,38 +346,77 @@ void TFormNF::LancarEstoqueItem(const QDateTime& Momento)
                                                  QStringLiteral("ENTRADA MERCADORIA"));
     if (BloqueiaEntradaAteLiberacao(m_operacao.Status, m_operacao.Tipo))
         e.QuantidadeBloqueada = e.Quantidade;
-    EntrarEstoqueNota(TControleTransacao::ObterDatabase(), e);
-    const QString& tipo = m_operacao.Tipo;
+    Movimentos.append(e);
     // The product's last entry, with its cost parts per base unit by the supplier's entry-cost rule.
-    if (m_operacao.CV && tipo == QLatin1String("CO") && q != 0) {
-        TFPECusto fpe = PoliticaCusto(produto, QueryNF[u"nfparcod"].AsInteger()).FPECusto;
-        LerValoresItemEntrada(fpe, i);
-        fpe.Multiplicador = mult;
-        const double frete = fpe.CalcularFreteUnitario(), ipi = fpe.CalcularIPIUnitario(), st = fpe.CalcularSTUnitario(),
-                     outras = fpe.CalcularOutrasDespesasUnitario(),
-                     outrasForn = fpe.CalcularOutrasDespesasFornecedorUnitario();
-        i[u"nfivlfretecusto"].SetAsFloat(frete);
-        i[u"nfivlipicusto"].SetAsFloat(ipi);
-        i[u"nfivlicmsstcusto"].SetAsFloat(st);
-        i[u"nfivloutrasdespcusto"].SetAsFloat(outras);
-        i[u"nfivloutrasdespforncusto"].SetAsFloat(outrasForn);
-        const double quantidade = i[u"nfiqtde"].AsFloat();
-        ExecutarComando(
-            QStringLiteral("update est set estdtultentr = :0, estnfultentr = :1, estforparcodultentr = :2, "
-                           "estserieultentr = :3, estqtdeultentr = :4, estvlnfultentr = :5, estvldescultentr = :6, "
-                           "estvlfreteultentr = :7, estvlipiultentr = :8, estvlstultentr = :9, estvloutrosultentr = :10, "
-                           "estvloutrosdespfornultentr = :11, estperccredicmsultentr = :12, estvlcredicmsultentr = :13, "
-                           "estperccredicmsefetultentr = :14, estvlcredicmsefetultentr = :15, "
-                           "estperccredpiscofinsultentr = :16, estvlcredpiscofinsultentr = :17 "
-                           "where estprocod = :18 and estempparcod = :19"),
-            QVariantList{Momento.date(), QueryNF[u"nfnum"].AsInteger(), QueryNF[u"nfparcod"].AsInteger(),
-                         QueryNF[u"nfserie"].AsString(), q, i[u"nfivl"].AsFloat() / q, i[u"nfivldesc"].AsFloat() / q,
-                         frete, ipi, st, outras, outrasForn, i[u"nfialiqicms"].AsFloat(), i[u"nfivlicms"].AsFloat() / q,
-                         i[u"nfialiqicmsefet"].AsFloat(),
-                         quantidade != 0 ? i[u"nfivlicmsefet"].AsFloat() / quantidade : 0.0,
-                         i[u"nfialiqpis"].AsFloat() + i[u"nfialiqcofins"].AsFloat(),
-                         (i[u"nfivlpis"].AsFloat() + i[u"nfivlcofins"].AsFloat()) / q, produto, empresa});
+    if (!m_operacao.CV || m_operacao.Tipo != QLatin1String("CO") || q == 0)
+        return;
+    TFPECusto fpe = PoliticaCusto(e.Produto, QueryNF[u"nfparcod"].AsInteger()).FPECusto;
+    LerValoresItemEntrada(fpe, i);
+    fpe.Multiplicador = mult;
+    TUltimaEntradaItem u;
+    u.Produto = e.Produto;
+    u.Quantidade = q;
+    u.Frete = fpe.CalcularFreteUnitario();
+    u.IPI = fpe.CalcularIPIUnitario();
+    u.ST = fpe.CalcularSTUnitario();
+    u.Outras = fpe.CalcularOutrasDespesasUnitario();
+    u.OutrasFornecedor = fpe.CalcularOutrasDespesasFornecedorUnitario();
+    i[u"nfivlfretecusto"].SetAsFloat(u.Frete);
+    i[u"nfivlipicusto"].SetAsFloat(u.IPI);
+    i[u"nfivlicmsstcusto"].SetAsFloat(u.ST);
+    i[u"nfivloutrasdespcusto"].SetAsFloat(u.Outras);
+    i[u"nfivloutrasdespforncusto"].SetAsFloat(u.OutrasFornecedor);
+    const double quantidade = i[u"nfiqtde"].AsFloat();
+    u.ValorNota = i[u"nfivl"].AsFloat() / q;
+    u.Desconto = i[u"nfivldesc"].AsFloat() / q;
+    u.PercCreditoICMS = i[u"nfialiqicms"].AsFloat();
+    u.CreditoICMS = i[u"nfivlicms"].AsFloat() / q;
+    u.PercCreditoICMSEfetivo = i[u"nfialiqicmsefet"].AsFloat();
+    u.CreditoICMSEfetivo = quantidade != 0 ? i[u"nfivlicmsefet"].AsFloat() / quantidade : 0.0;
+    u.PercCreditoPisCofins = i[u"nfialiqpis"].AsFloat() + i[u"nfialiqcofins"].AsFloat();
+    u.CreditoPisCofins = (i[u"nfivlpis"].AsFloat() + i[u"nfivlcofins"].AsFloat()) / q;
+    UltimasEntradas.append(u);
+}
+
+// The products' last-entry data in one statement; a product on two items keeps its later item's, as when each item
+// wrote its own.
+void TFormNF::GravarUltimasEntradas(const QDateTime& Momento, const QList<TUltimaEntradaItem>& Itens)
+{
+    if (Itens.isEmpty())
+        return;
+    QList<int> produtos;
+    std::array<QList<double>, 14> v;
+    for (const TUltimaEntradaItem& u : Itens) {
+        produtos << u.Produto;
+        const double valores[] = {u.Quantidade, u.ValorNota, u.Desconto, u.Frete, u.IPI, u.ST, u.Outras,
+                                  u.OutrasFornecedor, u.PercCreditoICMS, u.CreditoICMS, u.PercCreditoICMSEfetivo,
+                                  u.CreditoICMSEfetivo, u.PercCreditoPisCofins, u.CreditoPisCofins};
+        for (size_t k = 0; k < v.size(); ++k)
+            v[k] << valores[k];
     }
+    QVariantList parametros{Momento.date(), QueryNF[u"nfnum"].AsInteger(), QueryNF[u"nfparcod"].AsInteger(),
+                            QueryNF[u"nfserie"].AsString(), ListaInteiros(produtos)};
+    QStringList colunas;
+    for (size_t k = 0; k < v.size(); ++k) {
+        colunas << QStringLiteral("cast(:%1 as numeric[])").arg(parametros.size());
+        parametros << ListaNumeros(v[k]);
+    }
+    parametros << QueryNF[u"nfempparcod"].AsInteger();
+    ExecutarComando(
+        QStringLiteral("update est set estdtultentr = :0, estnfultentr = :1, estforparcodultentr = :2, "
+                       "estserieultentr = :3, estqtdeultentr = u.qtde, estvlnfultentr = u.vlnf, "
+                       "estvldescultentr = u.vldesc, estvlfreteultentr = u.frete, estvlipiultentr = u.ipi, "
+                       "estvlstultentr = u.st, estvloutrosultentr = u.outros, estvloutrosdespfornultentr = u.outrosforn, "
+                       "estperccredicmsultentr = u.percicms, estvlcredicmsultentr = u.vlicms, "
+                       "estperccredicmsefetultentr = u.percefet, estvlcredicmsefetultentr = u.vlefet, "
+                       "estperccredpiscofinsultentr = u.percpiscofins, estvlcredpiscofinsultentr = u.vlpiscofins "
+                       "from (select distinct on (produto) * from unnest(cast(:4 as integer[]), ")
+            + colunas.join(QStringLiteral(", "))
+            + QStringLiteral(") with ordinality as u(produto, qtde, vlnf, vldesc, frete, ipi, st, outros, outrosforn, "
+                             "percicms, vlicms, percefet, vlefet, percpiscofins, vlpiscofins, ordem) "
+                             "order by produto, ordem desc) u where estprocod = u.produto and estempparcod = :")
+            + QString::number(parametros.size() - 1),
+        parametros);
 }
 
 // One price suggestion per item whose product has a price in book 1 and a price row for its packaging. The invoice's

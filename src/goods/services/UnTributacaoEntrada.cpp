@@ -4,6 +4,8 @@
 #include "Database.h"
 #include "EventosConsulta.h"
 
+#include <QSet>
+
 namespace tavoren {
 
 namespace {
@@ -57,24 +59,40 @@ QHash<int, TRegraTributacaoEntrada> LerRegrasTributacaoEntrada(int Empresa, cons
 QList<int> CadastrarTributacaoEntrada(TDatabase& Banco, int Empresa, int Fornecedor, int Operacao,
                                       const QList<TItemTributacaoEntrada>& Itens)
 {
-    QList<int> criados;
+    // Each product's first item, in one statement for the entry.
+    QList<int> produtos, cfops;
+    QList<double> aliquotas, aliquotasST;
+    QStringList csts;
     for (const TItemTributacaoEntrada& i : Itens) {
-        if (i.Produto <= 0 || criados.contains(i.Produto))
+        if (i.Produto <= 0 || produtos.contains(i.Produto))
             continue;
-        // The key's clash waits for the other entry's transaction and then leaves its rule in place.
-        const int novos =
-            AbrirConsultaValor(Banco,
-                               QStringLiteral("with novo as (insert into tribentr(tribentrempparcod, tribentrprocod, "
-                                              "tribentrforparcod, tribentraliqicms, tribentrcfopcod, tribentrcsticms, "
-                                              "tribentraliqicmsst,tribentropnfcod) VALUES (:0, :1, :2, :3, :4, :5, :6,:7) "
-                                              "on conflict do nothing returning 1) select cast(count(*) as integer) from "
-                                              "novo"),
-                               QVariantList{Empresa, i.Produto, Fornecedor, i.AliqICMS, i.CFOP, i.CST, i.AliqICMSST,
-                                            Operacao})
-                .toInt();
-        if (novos > 0)
-            criados << i.Produto;
+        produtos << i.Produto;
+        aliquotas << i.AliqICMS;
+        cfops << i.CFOP;
+        csts << i.CST;
+        aliquotasST << i.AliqICMSST;
     }
+    if (produtos.isEmpty())
+        return {};
+    // Inserted in product order, so that two entries of the same products wait for each other instead of
+    // deadlocking; a key's clash waits for the other entry's transaction and then leaves its rule in place.
+    TQuery q;
+    q.SetDatabase(&Banco);
+    q.SetSQL(QStringLiteral("insert into tribentr(tribentrempparcod, tribentrprocod, tribentrforparcod, "
+                            "tribentraliqicms, tribentrcfopcod, tribentrcsticms, tribentraliqicmsst, tribentropnfcod) "
+                            "select :0, i.produto, :1, i.aliquota, i.cfop, i.cst, i.aliquotast, :2 "
+                            "from unnest(cast(:3 as integer[]), cast(:4 as numeric[]), cast(:5 as integer[]), "
+                            "cast(:6 as text[]), cast(:7 as numeric[])) as i(produto, aliquota, cfop, cst, aliquotast) "
+                            "order by i.produto on conflict do nothing returning tribentrprocod"));
+    q.Open(QVariantList{Empresa, Fornecedor, Operacao, ListaInteiros(produtos), ListaNumeros(aliquotas),
+                        ListaInteiros(cfops), ListaTextos(csts), ListaNumeros(aliquotasST)});
+    QSet<int> novos;
+    for (q.First(); !q.Eof(); q.Next())
+        novos.insert(q.Fields(0).AsInteger());
+    QList<int> criados;
+    for (int produto : produtos)
+        if (novos.contains(produto))
+            criados << produto;
     return criados;
 }
 
