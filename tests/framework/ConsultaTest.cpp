@@ -138,6 +138,29 @@ TEST_F(ConsultaTest, ParametrosPorPosicaoComOTipoDoValor)
     EXPECT_EQ(AbrirConsultaValor(QStringLiteral("select :0::int"), QVariantList{QVariant()}), QVariant(0));
 }
 
+TEST_F(ConsultaTest, ListasBindadasComoUmParametroVoltamComoEntraram)
+{
+    // Every text element arrives as typed, whatever quotes, braces or separators it holds.
+    const QStringList textos{QStringLiteral("000"), QStringLiteral("a\"b"), QStringLiteral("c\\d"),
+                             QStringLiteral("{x,y}"), QString(), QStringLiteral("NULL"), QStringLiteral(" e ")};
+    QStringList lidos;
+    TQuery q;
+    q.SetSQL(QStringLiteral("select t from unnest(cast(:0 as text[])) with ordinality as u(t, n) order by n"));
+    q.Open(ListaTextos(textos));
+    for (q.First(); !q.Eof(); q.Next()) {
+        EXPECT_FALSE(q.Fields(0).IsNull());
+        lidos << q.Fields(0).AsString();
+    }
+    EXPECT_EQ(lidos, textos);
+    // Each number in a list is the very numeric a single bound value gives.
+    const QList<double> numeros{0.1, 23.45 / 3, 1e-7, -304.85, 12345678.9};
+    for (int i = 0; i < numeros.size(); ++i)
+        EXPECT_EQ(AbrirConsultaValor(QStringLiteral("select (cast(:0 as numeric[]))[:1] = cast(:2 as numeric)"),
+                                     QVariantList{ListaNumeros(numeros), i + 1, numeros[i]}),
+                  QVariant(true))
+            << numeros[i];
+}
+
 TEST_F(ConsultaTest, ValorUnicoEListasDeTamanhoErrado)
 {
     // A single value is ignored by a statement without parameters ...
