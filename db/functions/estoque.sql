@@ -171,6 +171,47 @@ language sql volatile as $$
                                   p_opnfsta, p_qtde, p_origem, p_historico, p_documento, p_usuario)
 $$;
 
+-- The lines of entry invoices moved in one call (a JSON array, one object a line), each in the array's order as one
+-- call per line would: its sale and/or accounting movement (f_insert_estmv) unless "estoque" is false, then its
+-- pending movement (f_insert_estpendmv) when it holds "pendente" and its blocked one (f_insert_estbloqmv, in
+-- "direcao_bloqueio") when it holds "bloqueada". The caller lists the lines in product order (the lock order). The
+-- number of lines.
+create or replace function f_entrar_estoque_notas(p_linhas jsonb) returns integer
+language plpgsql volatile as $$
+declare
+    l record;
+    n integer := 0;
+begin
+    for l in select *
+               from rows from (jsonb_to_recordset(p_linhas) as (
+                        empresa integer, produto integer, embalagem integer, descricao text, unidade text,
+                        multiplicador numeric, direcao text, status text, quantidade numeric, estoque boolean,
+                        rotina text, historico text, documento integer, usuario integer, parceiro integer,
+                        operacao integer, tipo_origem text, pendente numeric, historico_pendente text,
+                        bloqueada numeric, direcao_bloqueio text)) with ordinality as x
+              order by x.ordinality
+    loop
+        if coalesce(l.estoque, true) then
+            perform f_insert_estmv(l.empresa, l.produto, l.embalagem, l.descricao, l.unidade, l.multiplicador,
+                                   l.direcao, l.status, l.quantidade, l.rotina, l.historico, l.documento, l.usuario,
+                                   l.parceiro, l.operacao, l.tipo_origem);
+        end if;
+        if l.pendente is not null then
+            perform f_insert_estpendmv(l.empresa, l.produto, l.embalagem, l.descricao, l.unidade, l.multiplicador,
+                                       l.direcao, l.status, l.pendente, l.rotina,
+                                       coalesce(l.historico_pendente, l.historico), l.documento, l.usuario);
+        end if;
+        if l.bloqueada is not null then
+            perform f_insert_estbloqmv(l.empresa, l.produto, l.embalagem, l.descricao, l.unidade, l.multiplicador,
+                                       l.direcao_bloqueio, l.status, l.bloqueada, l.rotina, l.historico, l.documento,
+                                       l.usuario);
+        end if;
+        n := n + 1;
+    end loop;
+    return n;
+end;
+$$;
+
 -- The reservation of orders released, order by order and product by product (the stock rows locked in product
 -- order first): each line's attended quantity in base units leaves the reserved stock, with its movement row
 -- (document: the order); with p_divergente it becomes divergent stock, with its own (lines left off a load). With

@@ -233,7 +233,7 @@ bool TFormNFPedCompra::GravarNota()
                 e.Usuario = Sessao().Usuario;
                 e.Parceiro = parceiro;
                 e.Operacao = m_operacao.Codigo;
-                EntrarEstoqueNota(dbkuo(), e);
+                EntrarEstoqueNotas(dbkuo(), {e});
                 // A cost-moving entry keeps the cost it replaces.
                 if (m_operacao.CV && l.custo > 0)
                     ExecutarComando(QStringLiteral("update est set estcustoant = estcre, estcre = :0 where estprocod "

@@ -696,7 +696,7 @@ protected:
             e.Usuario = 2;
             e.Parceiro = 60;
             e.Operacao = 500;
-            EntrarEstoqueNota(outra, e);
+            EntrarEstoqueNotas(outra, {e});
         }
         ExecutarComando(outra,
                         QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, "

@@ -44,6 +44,23 @@ protected:
                 .toUtf8()
                 .constData());
     }
+    // An entry line of `quantidade` boxes of 12 of product `p` (its box), all of them blocked, in company 1.
+    static TEntradaEstoqueNota caixas(int p, double quantidade, const char* status)
+    {
+        TEntradaEstoqueNota e;
+        e.Empresa = 1;
+        e.Produto = p;
+        e.Embalagem = p;
+        e.DescricaoEmbalagem = QStringLiteral("CAIXA 12");
+        e.Unidade = QStringLiteral("CX");
+        e.Multiplicador = 12;
+        e.Quantidade = quantidade;
+        e.QuantidadeBloqueada = quantidade;
+        e.StatusOperacao = QLatin1String(status);
+        e.Rotina = QStringLiteral("ENTRADA");
+        e.Usuario = 7;
+        return e;
+    }
     void sql(const QString& texto) { FaturamentoTeste::sql(texto.toUtf8().constData()); }
     using FaturamentoTeste::sql;
 };
@@ -115,7 +132,7 @@ TEST_F(FuncoesEstoqueTest, AnEntryMovesItsKindsAndBlocksWhatItsInvoiceHolds)
               QStringLiteral("S:5.0000:5.0000"));
 }
 
-// An entry line through EntrarEstoqueNota: its blocked stock goes in when the line enters and out when the invoice is
+// An entry line through EntrarEstoqueNotas: its blocked stock goes in when the line enters and out when the invoice is
 // deleted, whatever the operation's nature moves the sale stock by (an exit-nature operation entered on the goods
 // entry takes sale stock out and still blocks the goods).
 TEST_F(FuncoesEstoqueTest, AnEntryLineBlocksItsGoodsWhateverItsNature)
@@ -134,23 +151,12 @@ TEST_F(FuncoesEstoqueTest, AnEntryLineBlocksItsGoodsWhateverItsNature)
         produto(p);
         if (QLatin1String(c.bloqueio) == QLatin1String("S"))
             sql(QStringLiteral("update est set estqtdebloq = 36 where estprocod = %1").arg(p));
-        TEntradaEstoqueNota e;
-        e.Empresa = 1;
-        e.Produto = p;
-        e.Embalagem = p;
-        e.DescricaoEmbalagem = QStringLiteral("CAIXA 12");
-        e.Unidade = QStringLiteral("CX");
-        e.Multiplicador = 12;
-        e.Quantidade = 3;
-        e.QuantidadeBloqueada = 3;
+        TEntradaEstoqueNota e = caixas(p, 3, "G");
         e.Direcao = QLatin1String(c.direcao);
         e.DirecaoBloqueio = QLatin1String(c.bloqueio);
-        e.StatusOperacao = QStringLiteral("G");
-        e.Rotina = QStringLiteral("ENTRADA");
         e.Historico = QStringLiteral("LANCAMENTO ENTRADA DE MERCADORIA");
         e.Documento = p;
-        e.Usuario = 7;
-        EntrarEstoqueNota(dbkuo(), e);
+        EntrarEstoqueNotas(dbkuo(), {e});
         EXPECT_EQ(valor(QStringLiteral("select concat_ws(',', estqtde, estqtdebloq) || ';' || (select estmvnatcod from "
                                        "estbloqmv where estmvprocod = %1) from est where estprocod = %1")
                             .arg(p)),
@@ -158,6 +164,51 @@ TEST_F(FuncoesEstoqueTest, AnEntryLineBlocksItsGoodsWhateverItsNature)
             << c.direcao << ' ' << c.bloqueio;
         ++p;
     }
+}
+
+// Lines posted in one call move as one call per line would, in the list's order: two lines of one product chain
+// their stock before each movement (sale, pending, blocked), a line with MoverEstoque off only unblocks, and texts
+// with quotes and accents reach the rows as they are.
+TEST_F(FuncoesEstoqueTest, LinesInOneCallMoveAsLineByLine)
+{
+    produto(330);
+    produto(331);
+    sql("update est set estqtdebloq = 12 where estprocod = 331");
+    auto linha = [](int produto, double quantidade, const char* status) {
+        TEntradaEstoqueNota e = caixas(produto, quantidade, status);
+        e.Historico = QStringLiteral("ENTRADA D'ÁGUA \\ \"1\"");
+        e.TipoOrigem = QStringLiteral("ENTRADA MERCADORIA");
+        e.Documento = 9;
+        e.Usuario = 7;
+        e.Parceiro = 60;
+        return e;
+    };
+    TEntradaEstoqueNota a = linha(330, 3, "G"), b = linha(330, 2, "GC"), c = linha(331, 1, "G");
+    a.QuantidadePendente = 1;
+    b.QuantidadePendente = 2;
+    b.HistoricoPendente = QStringLiteral("PENDENTE");
+    b.Embalagem = 0;
+    c.MoverEstoque = false;
+    c.DirecaoBloqueio = QStringLiteral("S");
+    EntrarEstoqueNotas(dbkuo(), {a, b, c});
+
+    // Each movement: product, direction, quantity, stock before it (and the sale movement's kind and origin).
+    const char* movimentos =
+        "select string_agg(concat_ws(',', estmvprocod, estmvnatcod, estmvqtde, estmvestqtde, estmvesp, estmvorigem, "
+        "estmvopnfcod), ';' order by estmvcod) from estmv where estmvprocod in (330, 331)";
+    EXPECT_EQ(valor(movimentos), QStringLiteral("330,E,3.0000,100.0000,G,ENTRADA MERCADORIA;"
+                                                "330,E,2.0000,136.0000,GC,ENTRADA MERCADORIA"));
+    EXPECT_EQ(valor("select string_agg(concat_ws(',', estmvprocod, estmvnatcod, estmvqtde, estmvestqtde, "
+                    "estmvhistorico), ';' order by estmvcod) from estpendmv where estmvprocod in (330, 331)"),
+              QStringLiteral("330,E,1.0000,0.0000,ENTRADA D'ÁGUA \\ \"1\";330,E,2.0000,12.0000,PENDENTE"));
+    EXPECT_EQ(valor("select string_agg(concat_ws(',', estmvprocod, estmvnatcod, estmvqtde, estmvestqtde), ';' "
+                    "order by estmvcod) from estbloqmv where estmvprocod in (330, 331)"),
+              QStringLiteral("330,E,3.0000,0.0000;330,E,2.0000,36.0000;331,S,1.0000,12.0000"));
+    EXPECT_EQ(valor("select string_agg(concat_ws(',', estprocod, estqtde, estqtdecont, estqtdebloq, estqtdepend), ';' "
+                    "order by estprocod) from est where estprocod in (330, 331)"),
+              QStringLiteral("330,160.0000,124.0000,60.0000,36.0000;331,100.0000,100.0000,0.0000,0.0000"));
+    EXPECT_EQ(valor("select string_agg(distinct estmvhistorico, ';') from estmv where estmvprocod = 330"),
+              QStringLiteral("ENTRADA D'ÁGUA \\ \"1\""));
 }
 
 // Free stock takes reserved, blocked, pending and divergent stock off; the variant that keeps pending goods

@@ -7,8 +7,12 @@
 #include "ValoresPg.h"
 #include "ValoresRegistro.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace tavoren {
@@ -217,6 +221,32 @@ QString ListaTextos(const QStringList& Textos)
         t << QLatin1Char('"') + v.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""))
                  + QLatin1Char('"');
     return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString ListaRegistros(const QList<QVariantMap>& Registros)
+{
+    QJsonArray lista;
+    for (const QVariantMap& r : Registros) {
+        QJsonObject o;
+        for (auto c = r.cbegin(); c != r.cend(); ++c) {
+            const QVariant& v = c.value();
+            const int tipo = v.typeId();
+            QByteArray texto;
+            unsigned int oid = 0;
+            if (!CodificarParametro(v, texto, oid))
+                o.insert(c.key(), QJsonValue());
+            else if (tipo == QMetaType::Bool)
+                o.insert(c.key(), v.toBool());
+            else if (oid == 23 || oid == 20)
+                o.insert(c.key(), v.toLongLong());
+            else if (oid == 1700 && std::isfinite(v.toDouble()))
+                o.insert(c.key(), v.toDouble()); // written shortest, as the binding writes it
+            else
+                o.insert(c.key(), QString::fromUtf8(texto));
+        }
+        lista.append(o);
+    }
+    return QString::fromUtf8(QJsonDocument(lista).toJson(QJsonDocument::Compact));
 }
 
 bool ConfSim(const QString& Coluna)

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 
@@ -52,6 +53,10 @@ QString ListaInteiros(const QList<int>& Codigos);
 QString ListaNumeros(const QList<double>& Valores);
 // "{"a","b\"c"}": texts bound as one text[] parameter ("cast(:n as text[])"), each quoted whatever it holds.
 QString ListaTextos(const QStringList& Textos);
+// Rows bound as one jsonb parameter, an array of objects ("jsonb_to_recordset(cast(:n as jsonb)) as (...)",
+// "jsonb_populate_recordset(null::t, ...)"): each value in the text its own bound parameter would send (numbers at
+// full precision, dates and times as ISO text), an empty or null variant as null.
+QString ListaRegistros(const QList<QVariantMap>& Registros);
 // True when the logged company's setting (a column of `conf`, a plain identifier) holds "S".
 bool ConfSim(const QString& Coluna);
 // A company's setting (a column of `conf`, a plain identifier): the logged company's unless one is named, on dbkuo

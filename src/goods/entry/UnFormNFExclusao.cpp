@@ -171,7 +171,7 @@ void TFormNF::EstornarEstoqueItem(const QString& Status)
     // A pending entry still holds its goods blocked.
     if (Status == QLatin1String("NA") && BloqueiaEntradaAteLiberacao(m_operacao.Status, m_operacao.Tipo))
         e.QuantidadeBloqueada = e.Quantidade;
-    EntrarEstoqueNota(TControleTransacao::ObterDatabase(), e);
+    EntrarEstoqueNotas(TControleTransacao::ObterDatabase(), {e});
     RecomporUltimaEntrada(e.Produto, e.Empresa);
 }
 

@@ -281,8 +281,7 @@ void TFormNF::GravarItens(const QDateTime& Momento)
     if (!MovimentaEstoque())
         return;
     // The movements in item order, then the last entries: neither reads what the other writes.
-    for (const TEntradaEstoqueNota& e : movimentos)
-        EntrarEstoqueNota(TControleTransacao::ObterDatabase(), e);
+    EntrarEstoqueNotas(TControleTransacao::ObterDatabase(), movimentos);
     GravarUltimasEntradas(Momento, ultimasEntradas);
     ExecutarComando(QStringLiteral("update est set estmvbloqest = 'N' where estempparcod = :0 "
                                    "and estprocod = any(cast(:1 as integer[]))"),

@@ -68,35 +68,43 @@ bool BloqueiaEntradaAteLiberacao(const QString& StatusOperacao, const QString& T
            && TipoOperacao != QLatin1String("PA");
 }
 
-void EntrarEstoqueNota(TDatabase& Banco, const TEntradaEstoqueNota& E)
+void EntrarEstoqueNotas(TDatabase& Banco, const QList<TEntradaEstoqueNota>& Linhas)
 {
-    const QVariant embalagem = E.Embalagem > 0 ? QVariant(E.Embalagem) : QVariant();
-    const QVariantList linha{E.Empresa,    E.Produto, embalagem, E.DescricaoEmbalagem, E.Unidade, E.Multiplicador,
-                             E.Direcao, E.StatusOperacao};
-    AbrirConsultaValor(Banco,
-                       QStringLiteral("select f_insert_estmv(:0, :1, :2, :3, :4, cast(:5 as numeric), :6, :7, "
-                                      "cast(:8 as numeric), :9, :10, :11, :12, :13, :14, :15)"),
-                       QVariantList(linha) << E.Quantidade << E.Rotina << E.Historico << E.Documento << E.Usuario
-                                           << (E.Parceiro > 0 ? QVariant(E.Parceiro) : QVariant())
-                                           << (E.Operacao > 0 ? QVariant(E.Operacao) : QVariant()) << E.TipoOrigem);
-    const QVariantList resto{E.Rotina, E.Historico, E.Documento, E.Usuario};
-    if (E.QuantidadePendente > 0) {
-        QVariantList pendente = resto;
-        if (!E.HistoricoPendente.isEmpty())
-            pendente[1] = E.HistoricoPendente;
-        AbrirConsultaValor(Banco,
-                           QStringLiteral("select f_insert_estpendmv(:0, :1, :2, :3, :4, cast(:5 as numeric), :6, :7, "
-                                          "cast(:8 as numeric), :9, :10, :11, :12)"),
-                           QVariantList(linha) << E.QuantidadePendente << pendente);
+    if (Linhas.isEmpty())
+        return;
+    QList<QVariantMap> linhas;
+    linhas.reserve(Linhas.size());
+    for (const TEntradaEstoqueNota& e : Linhas) {
+        QVariantMap l{{QStringLiteral("empresa"), e.Empresa},
+                      {QStringLiteral("produto"), e.Produto},
+                      {QStringLiteral("embalagem"), e.Embalagem > 0 ? QVariant(e.Embalagem) : QVariant()},
+                      {QStringLiteral("descricao"), e.DescricaoEmbalagem},
+                      {QStringLiteral("unidade"), e.Unidade},
+                      {QStringLiteral("multiplicador"), e.Multiplicador},
+                      {QStringLiteral("direcao"), e.Direcao},
+                      {QStringLiteral("status"), e.StatusOperacao},
+                      {QStringLiteral("quantidade"), e.Quantidade},
+                      {QStringLiteral("estoque"), e.MoverEstoque},
+                      {QStringLiteral("rotina"), e.Rotina},
+                      {QStringLiteral("historico"), e.Historico},
+                      {QStringLiteral("documento"), e.Documento},
+                      {QStringLiteral("usuario"), e.Usuario},
+                      {QStringLiteral("parceiro"), e.Parceiro > 0 ? QVariant(e.Parceiro) : QVariant()},
+                      {QStringLiteral("operacao"), e.Operacao > 0 ? QVariant(e.Operacao) : QVariant()},
+                      {QStringLiteral("tipo_origem"), e.TipoOrigem}};
+        if (e.QuantidadePendente > 0) {
+            l.insert(QStringLiteral("pendente"), e.QuantidadePendente);
+            if (!e.HistoricoPendente.isEmpty())
+                l.insert(QStringLiteral("historico_pendente"), e.HistoricoPendente);
+        }
+        if (e.QuantidadeBloqueada > 0) {
+            l.insert(QStringLiteral("bloqueada"), e.QuantidadeBloqueada);
+            l.insert(QStringLiteral("direcao_bloqueio"), e.DirecaoBloqueio);
+        }
+        linhas.append(l);
     }
-    if (E.QuantidadeBloqueada > 0) {
-        QVariantList bloqueio = linha;
-        bloqueio[6] = E.DirecaoBloqueio;
-        AbrirConsultaValor(Banco,
-                           QStringLiteral("select f_insert_estbloqmv(:0, :1, :2, :3, :4, cast(:5 as numeric), :6, :7, "
-                                          "cast(:8 as numeric), :9, :10, :11, :12)"),
-                           bloqueio << E.QuantidadeBloqueada << resto);
-    }
+    AbrirConsultaValor(Banco, QStringLiteral("select f_entrar_estoque_notas(cast(:0 as jsonb))"),
+                       QVariantList{ListaRegistros(linhas)});
 }
 
 namespace {

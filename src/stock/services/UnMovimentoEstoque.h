@@ -44,15 +44,16 @@ bool BloqueiaEntradaAteLiberacao(const QString& StatusOperacao, const QString& T
 
 // One line of an entry invoice into stock (direction 'E') or back out of it ('S', the invoice deleted): its packages
 // (`Quantidade` x `Multiplicador` base units) move the sale and/or accounting stock by the operation's status
-// (f_insert_estmv: "G" the sale stock, "C" the accounting stock, "GC" both); `QuantidadePendente` packages the
-// pending stock (f_insert_estpendmv) in the same direction, and `QuantidadeBloqueada` packages the blocked stock
-// (f_insert_estbloqmv) in `DirecaoBloqueio`: an entry blocks its goods ('E') whatever its operation's nature, and
-// its deletion gives them back ('S'). Each with its movement row; the product's stock row is locked by the first.
-// Call it for the lines in product order (the lock order of every stock function).
+// (f_insert_estmv: "G" the sale stock, "C" the accounting stock, "GC" both), unless `MoverEstoque` is false (a release
+// only unblocks); `QuantidadePendente` packages the pending stock (f_insert_estpendmv) in the same direction, and
+// `QuantidadeBloqueada` packages the blocked stock (f_insert_estbloqmv) in `DirecaoBloqueio`: an entry blocks its
+// goods ('E') whatever its operation's nature, and its deletion or release gives them back ('S'). Each with its
+// movement row; the product's stock row is locked by the first.
 struct TEntradaEstoqueNota {
     int Empresa = 0, Produto = 0, Embalagem = 0;
     QString DescricaoEmbalagem, Unidade;
     double Multiplicador = 1, Quantidade = 0;
+    bool MoverEstoque = true;
     QString Direcao = QStringLiteral("E");
     QString DirecaoBloqueio = QStringLiteral("E");
     QString StatusOperacao;
@@ -62,7 +63,9 @@ struct TEntradaEstoqueNota {
     QString TipoOrigem = QStringLiteral("NF");
     int Documento = 0, Usuario = 0, Parceiro = 0, Operacao = 0;
 };
-void EntrarEstoqueNota(TDatabase& Banco, const TEntradaEstoqueNota& Entrada);
+// The lines in one statement (f_entrar_estoque_notas), each moved in the list's order as a call per line would.
+// List them in product order (the lock order of every stock function); nothing for an empty list.
+void EntrarEstoqueNotas(TDatabase& Banco, const QList<TEntradaEstoqueNota>& Linhas);
 
 // The stock rows of these products of a company locked in product order (made when missing), as every stock
 // function takes them: documents of the same products in opposite orders wait for each other instead of
