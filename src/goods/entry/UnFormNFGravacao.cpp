@@ -271,11 +271,10 @@ void TFormNF::GravarItens(const QDateTime& Momento)
         const double quantidade = i[u"nfiqtde"].AsFloat();
         i[u"nfivlvensug"].SetAsFloat(quantidade != 0 ? i[u"nficustoreal"].AsFloat() / quantidade : 0);
         QueryNFI.Post();
-        // One step a item, painted at once; no events run inside the transaction.
-        if (auto* b = Componentes.Controle<QProgressBar>(QStringLiteral("pBImportar"))) {
+        // One step a item; no events run inside the transaction: the bar repaints itself when its figure shows a
+        // change.
+        if (auto* b = Componentes.Controle<QProgressBar>(QStringLiteral("pBImportar")))
             b->setValue(std::min(b->value() + 1, b->maximum()));
-            b->repaint();
-        }
     }
     QueryNFI.First();
     if (!MovimentaEstoque())

@@ -253,12 +253,15 @@ void TFormNF::AdicionarLog(const QString& Texto, int Tipo)
     auto* log = Componentes.Controle<QTextEdit>(QStringLiteral("RichEditXML"));
     QTextCursor cursor(log->document());
     cursor.movePosition(QTextCursor::End);
-    // The log's font is the widget's; a line sets only its colours.
+    // The log's font is the widget's; a line sets only its colours. The line and its break are one edit, laid out
+    // once.
     QTextCharFormat f;
     f.setForeground(Tipo == 1 ? QColor(Qt::red) : Tipo == 3 ? QColor(0, 128, 0) : QColor(Qt::black));
     f.setBackground(Tipo == 2 ? QColor(Qt::yellow) : QColor(Qt::white));
+    cursor.beginEditBlock();
     cursor.insertText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(": ") + Texto, f);
     cursor.insertBlock();
+    cursor.endEditBlock();
     log->setTextCursor(cursor);
     log->ensureCursorVisible();
 }
