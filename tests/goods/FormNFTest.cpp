@@ -1112,14 +1112,17 @@ TEST_F(FormNFTest, ItemTaxesAndTheTaxationCheck)
     // An operation with its own PIS/COFINS gives them to every product.
     sql("update opnf set opnfpiscofins = 'S', opnfpis_cst = '70', opnfpis = 1, opnfcofins = 3 where opnfcod = 500");
     f->QueryNFI.Edit();
-    f->CalcularPisCofinsItem(f->QueryNFI);
+    f->CalcularPisCofinsItem(f->QueryNFI, f->LerPisCofinsEntrada({100}).value(100));
     EXPECT_EQ(f->QueryNFI[u"nficstpiscofinscod"].AsString(), QStringLiteral("70"));
     EXPECT_DOUBLE_EQ(f->QueryNFI[u"nfivlcofins"].AsFloat(), 3);
     f->QueryNFI.Cancel();
     // Without any, the item is refused.
     sql("update opnf set opnfpiscofins = 'N' where opnfcod = 500; update est set estcstpiscofinscod = null where "
         "estprocod = 101");
-    EXPECT_THROW(f->ValidarCSTPisCofins(500, 101), std::runtime_error);
+    // One read for several products gives each its own.
+    const QHash<int, QVariantList> pisCofins = f->LerPisCofinsEntrada({100, 101});
+    EXPECT_THROW(f->ValidarCSTPisCofins(pisCofins.value(101), 101), std::runtime_error);
+    EXPECT_NO_THROW(f->ValidarCSTPisCofins(pisCofins.value(100), 100));
     f->QueryNF.Cancel();
 
     // A customer return is never checked against the rules.

@@ -344,6 +344,10 @@ TEST_F(ImportacaoXMLTest, TheCritiquesOfTheCheck)
          "NAO CADASTR |Z8      |FEIJAO XML ", false},
         {"NCM differs: a warning", "", "", [](TNFe& n) { n.Det[1].Prod.NCM = QStringLiteral("07133399"); },
          "! O produto: FEIJAO XML possui NCM divergente do enviado pelo fornecedor (NCM = 07133399 ).", true},
+        // The file's codes are looked up together: a code with quotes, a comma and braces is still one code.
+        {"a code with list marks", "update fpe set fpecodproforn = 'F\"1,{x}' where fpeprocod = 101",
+         "update fpe set fpecodproforn = 'F1' where fpeprocod = 101",
+         [](TNFe& n) { n.Det[1].Prod.cProd = QStringLiteral("F\"1,{x}"); }, "Ok          |F\"1,{x} |FEIJAO XML", true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

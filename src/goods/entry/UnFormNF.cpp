@@ -1350,7 +1350,8 @@ void TFormNF::ValidarItem()
             Recusar(QStringLiteral("Informe o CFOP!"), EditCFOP);
     }
     EditDespNRat->setText(DuasCasas(Numero(EditDespNRat)));
-    ValidarCSTPisCofins(QueryNF[u"nfopnfcod"].AsInteger(), Edit10->text().toInt());
+    const int produto = Edit10->text().toInt();
+    ValidarCSTPisCofins(LerPisCofinsEntrada({produto}).value(produto), produto);
 }
 
 void TFormNF::GravarItem()
@@ -1397,7 +1398,7 @@ void TFormNF::GravarItem()
         i[u"nficstipicod"].SetAsString(Ed("EditCSTIPI")->text().trimmed().left(2));
         i[u"nfialiqipi"].SetAsFloat(Numero(Ed("EditAliqIPI")));
         i[u"nfivlpautaipi"].SetAsFloat(Numero(Ed("EditPautaIPI")));
-        CalcularPisCofinsItem(i);
+        CalcularPisCofinsItem(i, LerPisCofinsEntrada({produto}).value(produto));
         // The header's insurance and freight shared by value; the save rounds them when it apportions.
         const double produtos = QueryNF[u"nfvlpro"].AsFloat();
         i[u"nfivlseguro"].SetAsFloat(produtos > 0 ? QueryNF[u"nfvlseguro"].AsFloat() * valor / produtos : 0);

@@ -149,10 +149,13 @@ public:
     void AbrirUltimaEntrada();
     void PreencherTributosUltimaEntrada();
     void CopiarTributacaoUltimaEntrada();
-    // The item row's PIS/COFINS from the operation's own settings or from the entry CST of the product's.
-    void CalcularPisCofinsItem(TDataSet& Item);
-    // Throws when neither gives the product a PIS/COFINS CST.
-    void ValidarCSTPisCofins(int Operacao, int Produto);
+    // The entry PIS/COFINS of products under the entry's operation and company, one read for all of them: from the
+    // operation's own settings or from the entry CST of the product's (piscst, pisaliq, cofinsaliq by product).
+    QHash<int, QVariantList> LerPisCofinsEntrada(const QList<int>& Produtos) const;
+    // The item row's PIS/COFINS from its product's reading.
+    void CalcularPisCofinsItem(TDataSet& Item, const QVariantList& PisCofins);
+    // Throws when the product's reading gives it no PIS/COFINS CST.
+    void ValidarCSTPisCofins(const QVariantList& PisCofins, int Produto);
     // The item row against its entry tax rule: differences reported and brought into line with the rule.
     void VerificarTributacaoEntrada(TDataSet& Item);
     // The rules the entry's items lack, created inside the save's transaction; each reported.
@@ -293,13 +296,14 @@ private:
     QString m_cnpjAoEntrar, m_produtoAoEntrar, m_descricaoProdutoAoEntrar;
     // The expected cost's policy of each product and supplier: the next supplier's item gets its own rule.
     QMap<QPair<int, int>, std::shared_ptr<TPoliticaCusto>> m_politicas;
-    // While the import fills or the save checks and writes the items: their entry taxation rules and ICMS credit
-    // switches, read once for all of them (neither changes meanwhile: the rules are created after the items are
-    // written).
+    // While the import fills or the save checks and writes the items: their entry taxation rules, ICMS credit
+    // switches and products' labels for the taxation report, read once for all of them (none changes meanwhile: the
+    // rules are created after the items are written).
     struct TLeiturasItens {
         QHash<int, TRegraTributacaoEntrada> Regras;
         QHash<int, QVariant> CreditoICMS;
         QHash<QPair<int, int>, QVariantList> Descricoes; // (product, packaging): prodes, uvedes, proref
+        QHash<int, QString> Rotulos;                     // product: its label in the taxation report
     };
     std::optional<TLeiturasItens> m_leiturasItens;
     // The file being imported or imported into the entry, until the save keeps it or a new entry drops it.

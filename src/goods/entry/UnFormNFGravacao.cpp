@@ -79,8 +79,8 @@ void TFormNF::tbGravarClick()
     MostrarMensagem(QStringLiteral("Nota fiscal gravada com sucesso!"), tmInformacao);
 }
 
-// The items' taxation rules, ICMS credit switches, descriptions and cost rules, one statement each for the whole
-// entry: the import posts every item, the save's checks and its writing twice.
+// The items' taxation rules, ICMS credit switches (with the products' labels), descriptions and cost rules, one
+// statement each for the whole entry: the import posts every item, the save's checks and its writing twice.
 void TFormNF::LerLeiturasItens(const QList<int>& produtos)
 {
     const int empresa = QueryNF[u"nfempparcod"].AsInteger();
@@ -88,11 +88,13 @@ void TFormNF::LerLeiturasItens(const QList<int>& produtos)
     l.Regras = LerRegrasTributacaoEntrada(empresa, produtos, QueryNF[u"nfparcod"].AsInteger(),
                                           QueryNF[u"nfopnfcod"].AsInteger());
     TQuery q;
-    q.SetSQL(QStringLiteral("select estprocod, estaprovcredicms from est where estempparcod = :0 "
-                            "and estprocod = any(cast(:1 as integer[]))"));
+    q.SetSQL(QStringLiteral("select estprocod, estaprovcredicms, prodes||' (cod:'||procod||')' from est join pro on "
+                            "procod = estprocod where estempparcod = :0 and estprocod = any(cast(:1 as integer[]))"));
     q.Open(QVariantList{empresa, ListaInteiros(produtos)});
-    for (q.First(); !q.Eof(); q.Next())
+    for (q.First(); !q.Eof(); q.Next()) {
         l.CreditoICMS.insert(q.Fields(0).AsInteger(), q.Fields(1).Value());
+        l.Rotulos.insert(q.Fields(0).AsInteger(), q.Fields(2).AsString());
+    }
     q.SetSQL(QStringLiteral("select procod, uvecod, prodes, uvedes, proref from pro join uve on uveprocod = procod "
                             "where procod = any(cast(:0 as integer[]))"));
     q.Open(ListaInteiros(produtos));

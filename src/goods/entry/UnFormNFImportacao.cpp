@@ -84,19 +84,27 @@ QString CSTIPI(const TDetCollectionItem& d)
     return nfe::CSTIPIToStr(d.Imposto.IPI.CST);
 }
 
-// The company's product of a supplier's code, with its packaging for entry (the main one first) and the supplier's
-// multiplier and other expenses' percent: procod, prodes, uvecod, uvedes, uvemult, fpemult, uveun, proncm,
-// fpepercoutrasdespforn.
-QVariantList ProdutoFornecedor(const QString& codigo, int fornecedor, int empresa)
+// The company's products of the supplier's codes, in one statement: each code's product with its packaging for
+// entry (the main one first) and the supplier's multiplier and other expenses' percent - procod, prodes, uvecod,
+// uvedes, uvemult, fpemult, uveun, proncm, fpepercoutrasdespforn. A code the supplier's links do not find is left out.
+QHash<QString, QVariantList> ProdutosFornecedor(const QStringList& codigos, int fornecedor, int empresa)
 {
-    return AbrirConsultaValor(QStringLiteral("select procod,prodes,uvecod,uvedes,uvemult,fpemult,uveun,proncm,"
-                                             "fpepercoutrasdespforn from pro "
-                                             "join uve on uveprocod = procod and uvedispentr = 'S' join marcas on "
-                                             "promarcascod = marcascod join fpe on fpeprocod = procod where "
-                                             "fpecodproforn = :0 and fpeforparcod = :1 and fpeempparcod = :2 "
-                                             "order by (uvetipo = 'P') desc, uvecod limit 1"),
-                              QVariantList{codigo, fornecedor, empresa})
-        .toList();
+    TQuery q;
+    q.SetSQL(QStringLiteral("select distinct on (fpecodproforn) fpecodproforn,procod,prodes,uvecod,uvedes,uvemult,"
+                            "fpemult,uveun,proncm,fpepercoutrasdespforn from pro "
+                            "join uve on uveprocod = procod and uvedispentr = 'S' join marcas on "
+                            "promarcascod = marcascod join fpe on fpeprocod = procod where "
+                            "fpecodproforn = any(cast(:0 as text[])) and fpeforparcod = :1 and fpeempparcod = :2 "
+                            "order by fpecodproforn, (uvetipo = 'P') desc, uvecod"));
+    q.Open(QVariantList{ListaTextos(codigos), fornecedor, empresa});
+    QHash<QString, QVariantList> produtos;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantList linha;
+        for (int c = 1; c < q.FieldCount(); ++c)
+            linha << q.Fields(c).Value();
+        produtos.insert(q.Fields(0).AsString(), linha);
+    }
+    return produtos;
 }
 
 // The entry CFOP the company takes for the supplier's CFOP; 0 when none.
@@ -148,13 +156,27 @@ struct TFormNF::TImportacaoXML {
     // Products to register, with the XML item each comes from.
     std::vector<std::pair<int, TProdutoFornecedorNovo>> Cadastros;
 
-    // What the check looked up, taken again by the filling: each supplier's code, CFOP and IPI code once a run.
-    QVariantList Produto(const QString& codigo, int empresa)
+    // The entry CST and rates of PIS/COFINS of each product found, under the entry's operation.
+    QHash<int, QVariantList> PisCofins;
+
+    // What the check looked up, taken again by the filling: the products of all the file's codes in one read, each
+    // CFOP and IPI code once a run.
+    void LerProdutos(int empresa)
     {
-        auto i = m_produtos.constFind(codigo);
-        if (i == m_produtos.cend())
-            i = m_produtos.insert(codigo, ProdutoFornecedor(codigo, Fornecedor, empresa));
-        return *i;
+        QStringList codigos;
+        for (int k = 0; k < NFe.Det.Count(); ++k)
+            codigos << NFe.Det[k].Prod.cProd.trimmed();
+        codigos.removeDuplicates();
+        m_produtos = ProdutosFornecedor(codigos, Fornecedor, empresa);
+    }
+    // The product of a supplier's code; empty when none.
+    QVariantList Produto(const QString& codigo) const { return m_produtos.value(codigo); }
+    QList<int> Produtos() const
+    {
+        QList<int> p;
+        for (const QVariantList& linha : m_produtos)
+            p << linha.value(0).toInt();
+        return p;
     }
     int CFOP(const QString& cfop, int empresa)
     {
@@ -321,6 +343,8 @@ bool TFormNF::ValidarXML(const QString& Arquivo)
     AdicionarLog(QString(), 0);
     if (!ListarFornecedor())
         return false;
+    x.LerProdutos(Sessao().Empresa);
+    x.PisCofins = LerPisCofinsEntrada(x.Produtos());
 
     AvancarProgresso();
     AdicionarLog(S2, 0);
@@ -403,7 +427,7 @@ void TFormNF::ValidarItemXML(int Indice)
     const QString codigo = d.Prod.cProd.trimmed();
     const QString cean = d.Prod.cEAN.trimmed();
     const int empresa = Sessao().Empresa;
-    const QVariantList produto = x.Produto(codigo, empresa);
+    const QVariantList produto = x.Produto(codigo);
     const int procod = produto.value(0).toInt();
     const QString descricao55 = d.Prod.xProd.left(55);
     const QString cfop = d.Prod.CFOP;
@@ -461,7 +485,7 @@ void TFormNF::ValidarItemXML(int Indice)
                                             "\"Tributação de entrada\" para corrigir os valores."),
                          2);
         try {
-            ValidarCSTPisCofins(QueryNF[u"nfopnfcod"].AsInteger(), procod);
+            ValidarCSTPisCofins(x.PisCofins.value(procod), procod);
         } catch (const std::exception&) {
             Critica(QStringLiteral("! O produto: ") + xProd + QStringLiteral(" não possui um CST PIS/COFINS configurado."));
         }
@@ -619,13 +643,13 @@ void TFormNF::PreencherItens()
     const QDateTime agora = ObterDataHoraServidor();
     QList<int> produtos;
     for (int k = 0; k < x.Itens; ++k)
-        produtos << x.Produto(x.NFe.Det[k].Prod.cProd.trimmed(), empresa).value(0).toInt();
+        produtos << x.Produto(x.NFe.Det[k].Prod.cProd.trimmed()).value(0).toInt();
     LerLeiturasItens(produtos);
     const auto esquecer = qScopeGuard([this] { m_leiturasItens.reset(); });
     for (int k = 0; k < x.Itens; ++k) {
         const TDetCollectionItem& d = x.NFe.Det[k];
         const nfe::TICMS& icms = d.Imposto.ICMS;
-        const QVariantList produto = x.Produto(d.Prod.cProd.trimmed(), empresa);
+        const QVariantList produto = x.Produto(d.Prod.cProd.trimmed());
         AvancarProgresso();
         const int procod = produto.value(0).toInt();
         if (procod <= 0) {
@@ -701,7 +725,7 @@ void TFormNF::PreencherItens()
             i[u"nfialiqipi"].SetAsFloat(d.Imposto.IPI.pIPI);
             somar(u"nfivlipi", d.Imposto.IPI.vIPI);
             AvancarProgresso();
-            CalcularPisCofinsItem(i);
+            CalcularPisCofinsItem(i, x.PisCofins.value(procod));
         }, agora);
         AvancarProgresso();
     }

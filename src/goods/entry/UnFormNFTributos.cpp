@@ -21,25 +21,30 @@ using namespace nfentrada;
 
 namespace {
 
-// The entry CST and rates of PIS/COFINS for an operation, company and product: the operation's own when it sets
-// them, otherwise the CST the company's tax regime maps from the product's (purchases and customer returns).
-QVariantList PisCofinsEntrada(int Operacao, int Empresa, int Produto)
+// The entry CST and rates of PIS/COFINS of products under an operation and company, in one statement: the
+// operation's own when it sets them, otherwise the CST the company's tax regime maps from the product's (purchases
+// and customer returns). piscst, pisaliq, cofinsaliq by product; a product without its stock row's CST is left out.
+QHash<int, QVariantList> PisCofinsEntrada(int Operacao, int Empresa, const QList<int>& Produtos)
 {
-    return AbrirConsultaValor(
-               QStringLiteral(
-                   "select        distinct case when opnfpiscofins='S' then opnfpis_cst else cstentrada.cstpiscofins_cod "
-                   "end piscst        ,case when opnfpiscofins='S' then opnfpis else cstentrada.cstpiscofins_aliq_pis end "
-                   "pisaliq                          ,case when opnfpiscofins='S' then opnfcofins else "
-                   "cstentrada.cstpiscofins_aliq_cofins end cofinsaliq           from cstpiscofins      join opnf on "
-                   "opnfcod = :0      join regtrib on cstpiscofins_regtribcod = regtribcod      join emp on empparcod = "
-                   ":1 and empregtribcod = regtribcod      join est on estempparcod = empparcod                  and "
-                   "estprocod = :2                  and estcstpiscofinscod = cstpiscofins_cod      left join "
-                   "cstpiscofins cstentrada on cstentrada.cstpiscofins_regtribcod = regtribcod           and \tcase "
-                   "\twhen opnftopnfcod='CO' then cstpiscofins.cstpiscofins_cstcompra                         when "
-                   "opnftopnfcod='DC' then cstpiscofins.cstpiscofins_cstdevol                 end = "
-                   "cstentrada.cstpiscofins_cod "),
-               QVariantList{Operacao, Empresa, Produto})
-        .toList();
+    TQuery q;
+    q.SetSQL(QStringLiteral(
+        "select        distinct estprocod, case when opnfpiscofins='S' then opnfpis_cst else cstentrada.cstpiscofins_cod "
+        "end piscst        ,case when opnfpiscofins='S' then opnfpis else cstentrada.cstpiscofins_aliq_pis end "
+        "pisaliq                          ,case when opnfpiscofins='S' then opnfcofins else "
+        "cstentrada.cstpiscofins_aliq_cofins end cofinsaliq           from cstpiscofins      join opnf on "
+        "opnfcod = :0      join regtrib on cstpiscofins_regtribcod = regtribcod      join emp on empparcod = "
+        ":1 and empregtribcod = regtribcod      join est on estempparcod = empparcod                  and "
+        "estprocod = any(cast(:2 as integer[]))                  and estcstpiscofinscod = cstpiscofins_cod      left join "
+        "cstpiscofins cstentrada on cstentrada.cstpiscofins_regtribcod = regtribcod           and \tcase "
+        "\twhen opnftopnfcod='CO' then cstpiscofins.cstpiscofins_cstcompra                         when "
+        "opnftopnfcod='DC' then cstpiscofins.cstpiscofins_cstdevol                 end = "
+        "cstentrada.cstpiscofins_cod "));
+    q.Open(QVariantList{Operacao, Empresa, ListaInteiros(Produtos)});
+    QHash<int, QVariantList> linhas;
+    for (q.First(); !q.Eof(); q.Next())
+        if (const int produto = q.Fields(0).AsInteger(); !linhas.contains(produto))
+            linhas.insert(produto, {q.Fields(1).Value(), q.Fields(2).Value(), q.Fields(3).Value()});
+    return linhas;
 }
 
 QString Taxa(double v)
@@ -183,14 +188,17 @@ void TFormNF::CopiarTributacaoUltimaEntrada()
 
 // ---- PIS/COFINS -------------------------------------------------------------------------------------------------------
 
-void TFormNF::CalcularPisCofinsItem(TDataSet& Item)
+QHash<int, QVariantList> TFormNF::LerPisCofinsEntrada(const QList<int>& Produtos) const
 {
-    const QVariantList r =
-        PisCofinsEntrada(QueryNF[u"nfopnfcod"].AsInteger(), QueryNF[u"nfempparcod"].AsInteger(), Item[u"nfiprocod"].AsInteger());
+    return PisCofinsEntrada(QueryNF[u"nfopnfcod"].AsInteger(), QueryNF[u"nfempparcod"].AsInteger(), Produtos);
+}
+
+void TFormNF::CalcularPisCofinsItem(TDataSet& Item, const QVariantList& PisCofins)
+{
     const double base = Item[u"nfivl"].AsFloat() - Item[u"nfivldesc"].AsFloat();
-    const double pis = r.value(1).toDouble();
-    const double cofins = r.value(2).toDouble();
-    Item[u"nficstpiscofinscod"].SetAsString(r.value(0).toString().trimmed());
+    const double pis = PisCofins.value(1).toDouble();
+    const double cofins = PisCofins.value(2).toDouble();
+    Item[u"nficstpiscofinscod"].SetAsString(PisCofins.value(0).toString().trimmed());
     Item[u"nfibcpis"].SetAsFloat(base);
     Item[u"nfibccofins"].SetAsFloat(base);
     Item[u"nfialiqpis"].SetAsFloat(pis);
@@ -199,9 +207,9 @@ void TFormNF::CalcularPisCofinsItem(TDataSet& Item)
     Item[u"nfivlcofins"].SetAsFloat(Arredondar(base * cofins / 100));
 }
 
-void TFormNF::ValidarCSTPisCofins(int Operacao, int Produto)
+void TFormNF::ValidarCSTPisCofins(const QVariantList& PisCofins, int Produto)
 {
-    if (PisCofinsEntrada(Operacao, QueryNF[u"nfempparcod"].AsInteger(), Produto).value(0).toString().trimmed().isEmpty())
+    if (PisCofins.value(0).toString().trimmed().isEmpty())
         throw std::runtime_error(
             (QStringLiteral("Não foi encontrado um CST de PIS/COFINS configurado para o produto:") + QString::number(Produto))
                 .toStdString());
@@ -222,11 +230,15 @@ void TFormNF::VerificarTributacaoEntrada(TDataSet& Item)
     Item[u"nfibcicmsefet"].SetAsFloat(Item[u"nfibcicms"].AsFloat());
     Item[u"nfialiqicmsefet"].SetAsFloat(regra.AliqICMSEfetiva);
     Item[u"nfivlicmsefet"].SetAsFloat(regra.AliqICMSEfetiva * Item[u"nfibcicmsefet"].AsFloat() / 100);
-    // The product's label read only for the report's line (not once every item's post).
+    // The product's label only for the report's line: from the items' readings while they are held, otherwise read.
     if (regra.AliqICMS != Item[u"nfialiqicms"].AsFloat()) {
-        const QString rotulo = AbrirConsultaValor(
-            QStringLiteral("select\nprodes||' (cod:'||procod||')' as prodes \nfrom pro\nwhere procod = :0"), produto)
-                                   .toString();
+        const QString rotulo =
+            m_leiturasItens && m_leiturasItens->Rotulos.contains(produto)
+                ? m_leiturasItens->Rotulos.value(produto)
+                : AbrirConsultaValor(
+                      QStringLiteral("select\nprodes||' (cod:'||procod||')' as prodes \nfrom pro\nwhere procod = :0"),
+                      produto)
+                      .toString();
         AdicionarLinhaRelatorio(QStringLiteral("*** Produto ") + rotulo + QStringLiteral(" contem divergências de tributação."));
     }
     // A missing rule is created from the item by the save, in its transaction (CadastrarTributacaoItens).
