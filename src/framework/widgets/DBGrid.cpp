@@ -238,7 +238,7 @@ QVariant TModeloDataSet::headerData(int section, Qt::Orientation orientation, in
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-void TModeloDataSet::Atualizar()
+void TModeloDataSet::Atualizar(int Linha)
 {
     TDataSet* ds = m_grid->DataSet();
     const int linhas = ds && ds->Active() ? ds->RecordCount() : 0;
@@ -250,7 +250,14 @@ void TModeloDataSet::Atualizar()
         m_grid->AplicarLarguras();
         return;
     }
-    if (m_linhas > 0 && m_colunas > 0)
+    if (m_colunas <= 0)
+        return;
+    // A value typed or set by code touches its own row: the titles and the other rows stay as drawn.
+    if (Linha >= 0 && Linha < m_linhas) {
+        emit dataChanged(index(Linha, 0), index(Linha, m_colunas - 1));
+        return;
+    }
+    if (m_linhas > 0)
         emit dataChanged(index(0, 0), index(m_linhas - 1, m_colunas - 1));
     emit headerDataChanged(Qt::Horizontal, 0, m_colunas - 1);
 }
@@ -291,7 +298,7 @@ void TDBGrid::SetDataSource(TDataSource* ds)
     m_conexoes.clear();
     m_ds = ds;
     if (m_ds) {
-        m_conexoes << connect(m_ds, &TDataSource::dataChanged, this, [this](TField*) { DataSetMudou(); });
+        m_conexoes << connect(m_ds, &TDataSource::dataChanged, this, [this](TField* f) { DataSetMudou(f); });
         m_conexoes << connect(m_ds, &TDataSource::stateChanged, this, [this] { DataSetMudou(); });
     }
     DataSetMudou();
@@ -423,9 +430,14 @@ void TDBGrid::AplicarLarguras()
         }
 }
 
-void TDBGrid::DataSetMudou()
+void TDBGrid::DataSetMudou(const TField* Campo)
 {
     TDataSet* ds = DataSet();
+    if (Campo && ds && ds->Active() && !ds->IsEmpty() && !m_colunas.empty()) {
+        m_modelo->Atualizar(ds->RecNo() - 1);
+        SincronizarLinha();
+        return;
+    }
     if (!m_declaradas) {
         const bool ativo = ds && ds->Active();
         if (ativo && (m_dataSetColunas != ds || m_colunas.empty()))

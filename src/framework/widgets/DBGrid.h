@@ -79,8 +79,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The dataset changed: rows added or removed (reset) or values (repaint).
-    void Atualizar();
+    // The dataset changed: rows added or removed (reset) or values (repaint); `Linha` >= 0: only that row's values.
+    void Atualizar(int Linha = -1);
     void ReiniciarColunas();
 
 private:
@@ -149,7 +149,8 @@ protected:
 private:
     friend class TModeloDataSet;
     friend class TColumn;
-    void DataSetMudou();
+    // `Campo`: one field of the current record changed (its row alone is repainted).
+    void DataSetMudou(const TField* Campo = nullptr);
     void SincronizarLinha();
     void ColunasPadrao();
     void AplicarLarguras();
