@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
@@ -316,6 +317,18 @@ TEST(DBGrid, RowsAndCurrentRecordFollowEachOther)
     EXPECT_EQ(t.ds.State(), TDataSetState::dsEdit);
     t.ds.Post();
     EXPECT_EQ(t.ds["nome"].AsString(), "EVA");
+
+    // A value set by code repaints its own row: the view is told of that row alone, titles untouched.
+    t.ds.Edit();
+    QSignalSpy celulas(g.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy titulos(g.model(), &QAbstractItemModel::headerDataChanged);
+    t.ds["nome"].SetAsString("EDU");
+    ASSERT_EQ(celulas.count(), 1);
+    EXPECT_EQ(celulas[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(celulas[0][1].toModelIndex().row(), 1);
+    EXPECT_EQ(titulos.count(), 0);
+    EXPECT_EQ(g.model()->index(1, 1).data().toString(), "EDU");
+    t.ds.Post();
 
     t.ds.Close();
     EXPECT_EQ(g.model()->rowCount(), 0);
