@@ -217,6 +217,7 @@ bool TFormNFPedCompra::GravarNota()
                 GravarLotesNota(nota, rotina, historico);
             std::stable_sort(linhas.begin(), linhas.end(),
                              [](const TLinha& a, const TLinha& b) { return a.produto < b.produto; });
+            QList<TEntradaEstoqueNota> movimentos;
             for (const TLinha& l : linhas) {
                 TEntradaEstoqueNota e;
                 e.Empresa = empresa;
@@ -233,13 +234,16 @@ bool TFormNFPedCompra::GravarNota()
                 e.Usuario = Sessao().Usuario;
                 e.Parceiro = parceiro;
                 e.Operacao = m_operacao.Codigo;
-                EntrarEstoqueNotas(dbkuo(), {e});
-                // A cost-moving entry keeps the cost it replaces.
-                if (m_operacao.CV && l.custo > 0)
-                    ExecutarComando(QStringLiteral("update est set estcustoant = estcre, estcre = :0 where estprocod "
-                                                   "= :1 and estempparcod = :2"),
-                                    QVariantList{ArredondarValor(l.custo, 4), l.produto, empresa});
+                movimentos << e;
             }
+            EntrarEstoqueNotas(dbkuo(), movimentos);
+            // A cost-moving entry keeps the cost it replaces (the movements read no cost).
+            if (m_operacao.CV)
+                for (const TLinha& l : linhas)
+                    if (l.custo > 0)
+                        ExecutarComando(QStringLiteral("update est set estcustoant = estcre, estcre = :0 where "
+                                                       "estprocod = :1 and estempparcod = :2"),
+                                        QVariantList{ArredondarValor(l.custo, 4), l.produto, empresa});
         });
         gravou = true;
     } catch (const EAbort&) {

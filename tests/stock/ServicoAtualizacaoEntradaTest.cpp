@@ -145,6 +145,45 @@ TEST_F(ServicoAtualizacaoEntradaTest, ReleasesBlockedStockLastEntryAndCosts)
               "606:S:24.00000000:LIBERACAO DE NOTA DE ENTRADA,607:S:24.00000000:LIBERACAO DE NOTA DE ENTRADA");
 }
 
+// A product on two lines of one invoice: each line unblocks its units and averages over the cost the previous one
+// left; the row ends with the later line's values, column by column (a later line of no cost keeps the earlier
+// line's cost and last-entry value, and still moves the averages).
+TEST_F(ServicoAtualizacaoEntradaTest, TwoLinesOfOneProductEndWithTheLaterLinesValues)
+{
+    const struct {
+        int nota;
+        double custoSegunda; // nficustocompra of the second line (1 box of 12)
+        const char* esperado; // blocked, last entry qty and time, cost, average, real cost, average, last value
+    } casos[] = {
+        {910, 180, "0.0000,12.0000,2026-03-03 11:00:00,15.0000,12.3214,15.0000,12.3214,15.0000"},
+        {911, 0, "0.0000,12.0000,2026-03-03 11:00:00,12.0000,10.7143,12.0000,10.7143,12.0000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        entrada(c.nota, {});
+        sql(QStringLiteral("update est set estqtdebloq = 36 where estprocod = %1;"
+                           "insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiseq, "
+                           "nfiprocod, nfiuvecod, nfiqtde, nfiuvemult, nficustocompra, nficustoreal, nfivlunit, "
+                           "nficadhorario) values (%1, 1, 50, %1, '7', 2, %1, %1, 1, 12, %2, %2, %3, "
+                           "timestamp '2026-03-03 11:00')")
+                .arg(c.nota)
+                .arg(c.custoSegunda)
+                .arg(c.custoSegunda)
+                .toUtf8()
+                .constData());
+        EXPECT_EQ(liberar(c.nota, "CO"), 1);
+        EXPECT_EQ(valor(QStringLiteral("select concat_ws(',', estqtdebloq, estqtdeultentr, estdtultentr, "
+                                       "estcustocompra, estcustocompramedio, estcustoreal, estcustorealmedio, "
+                                       "estvlnfultentr) from est where estprocod = %1")
+                            .arg(c.nota)),
+                  QLatin1String(c.esperado));
+        EXPECT_EQ(valor(QStringLiteral("select string_agg(concat_ws(':', estmvnatcod, estmvqtde, estmvestqtde), ',' "
+                                       "order by estmvcod) from estbloqmv where estmvprocod = %1")
+                            .arg(c.nota)),
+                  QStringLiteral("S:2.0000:36.0000,S:1.0000:12.0000"));
+    }
+}
+
 TEST_F(ServicoAtualizacaoEntradaTest, CostsReachEveryCompanyWhenConfigured)
 {
     sql("insert into par (parcod, pardes, parsit) values (60, 'FILIAL', 'A'); insert into emp (empparcod) values (60);"

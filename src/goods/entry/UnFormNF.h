@@ -237,7 +237,7 @@ private:
     void ExcluirNota(int Nota, const QString& StatusLido);
     void ValidarEstoqueExclusao();
     void ValidarConhecimentoFrete();
-    void EstornarEstoqueItem(const QString& Status);
+    void EstornarEstoqueItens(const QString& Status);
     void RecomporUltimaEntrada(int Produto, int Empresa);
     void EstornarLotesNota();
 

@@ -93,9 +93,7 @@ void TFormNF::ExcluirNota(int Nota, const QString& StatusLido)
             ValidarConhecimentoFrete();
         }
         if (MovimentaEstoque()) {
-            for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next())
-                EstornarEstoqueItem(status);
-            QueryNFI.First();
+            EstornarEstoqueItens(status);
             EstornarLotesNota();
         }
         ExcluirContasPagarNota(TControleTransacao::ObterDatabase(), empresa, Nota);
@@ -162,17 +160,26 @@ void TFormNF::ValidarConhecimentoFrete()
         (QStringLiteral("Essa nota já está presente em um Conhecimento de frete. \r\nConhecimento: ") + texto).toStdString());
 }
 
-void TFormNF::EstornarEstoqueItem(const QString& Status)
+// Every item's stock given back in one call, in item order; then each product's last entry rebuilt (neither reads
+// what the other writes).
+void TFormNF::EstornarEstoqueItens(const QString& Status)
 {
-    TEntradaEstoqueNota e = MovimentoEstoqueItem(
-        QStringLiteral("S"), QStringLiteral("CANCELAMENTO DE ENTRADA DE MERCADORIA"), QStringLiteral("CANCELAMENTO"));
-    e.HistoricoPendente = QStringLiteral("EXCLUSÃO DE ENTRADA DE MERCADORIA");
-    e.DirecaoBloqueio = QStringLiteral("S");
-    // A pending entry still holds its goods blocked.
-    if (Status == QLatin1String("NA") && BloqueiaEntradaAteLiberacao(m_operacao.Status, m_operacao.Tipo))
-        e.QuantidadeBloqueada = e.Quantidade;
-    EntrarEstoqueNotas(TControleTransacao::ObterDatabase(), {e});
-    RecomporUltimaEntrada(e.Produto, e.Empresa);
+    QList<TEntradaEstoqueNota> movimentos;
+    for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
+        TEntradaEstoqueNota e = MovimentoEstoqueItem(QStringLiteral("S"),
+                                                     QStringLiteral("CANCELAMENTO DE ENTRADA DE MERCADORIA"),
+                                                     QStringLiteral("CANCELAMENTO"));
+        e.HistoricoPendente = QStringLiteral("EXCLUSÃO DE ENTRADA DE MERCADORIA");
+        e.DirecaoBloqueio = QStringLiteral("S");
+        // A pending entry still holds its goods blocked.
+        if (Status == QLatin1String("NA") && BloqueiaEntradaAteLiberacao(m_operacao.Status, m_operacao.Tipo))
+            e.QuantidadeBloqueada = e.Quantidade;
+        movimentos << e;
+    }
+    QueryNFI.First();
+    EntrarEstoqueNotas(TControleTransacao::ObterDatabase(), movimentos);
+    for (const TEntradaEstoqueNota& e : movimentos)
+        RecomporUltimaEntrada(e.Produto, e.Empresa);
 }
 
 // The product's last entry after this one is gone: the next of its three latest entries when this one was the

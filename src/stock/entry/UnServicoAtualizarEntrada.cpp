@@ -1,6 +1,7 @@
 #include "UnServicoAtualizarEntrada.h"
 
 #include "Arredondamento.h"
+#include "ComandoSQL.h"
 #include "DataSet.h"
 #include "EventosConsulta.h"
 #include "EventosFiscais.h"
@@ -13,6 +14,7 @@
 #include "UnValidadorCancelamentoNotaFiscalEletronica.h"
 
 #include <QHash>
+#include <QMap>
 #include <QStringList>
 
 #include <stdexcept>
@@ -23,28 +25,45 @@ namespace {
 
 const QString kHistorico = QStringLiteral("LIBERACAO DE NOTA DE ENTRADA");
 
-// The assignments of one UPDATE of est, each value bound under the next marker.
+// The est columns an invoice's lines assign, per product: a later line's value replaces an earlier one's, as when
+// each line wrote its own UPDATE.
 struct TAtribuicoes {
-    QStringList Colunas;
-    QVariantList Valores;
-    void operator()(const char16_t* coluna, const QVariant& valor)
+    QMap<int, QVariantMap> Produtos;
+    QStringList Colunas; // every column some product is given
+    void operator()(int produto, const char16_t* coluna, const QVariant& valor)
     {
-        Colunas << QStringLiteral("%1 = :%2").arg(QString::fromUtf16(coluna)).arg(Valores.size());
-        Valores << valor;
+        const QString c = QString::fromUtf16(coluna);
+        if (!Colunas.contains(c))
+            Colunas << c;
+        Produtos[produto].insert(c, valor);
     }
-    // The product's row of that company (0: of every company); nothing when no assignment was made.
-    void Executar(int produto, int empresa)
+    // One statement for the products' rows of that company (0: of every company); a column a product was not given
+    // keeps its value. Nothing when no assignment was made.
+    void Executar(int empresa) const
     {
-        if (Colunas.isEmpty())
+        if (Produtos.isEmpty())
             return;
-        QString sql = QStringLiteral("update est set ") + Colunas.join(QStringLiteral(", ")) +
-                      QStringLiteral(" where estprocod = :%1").arg(Valores.size());
-        Valores << produto;
-        if (empresa > 0) {
-            sql += QStringLiteral(" and estempparcod = :%1").arg(Valores.size());
-            Valores << empresa;
+        QList<QVariantMap> linhas;
+        for (auto p = Produtos.cbegin(); p != Produtos.cend(); ++p) {
+            QVariantMap l = p.value();
+            l.insert(QStringLiteral("estprocod"), p.key());
+            linhas << l;
         }
-        ExecutarComando(sql, Valores);
+        QStringList atribuicoes;
+        for (const QString& c : Colunas)
+            atribuicoes << QStringLiteral("%1 = case when v.j -> '%1' is not null then (v.r).%1 else est.%1 end")
+                               .arg(ExigirIdentificadorSQL(c));
+        // Each row's record made once (offset 0), the est rows found by their products' index.
+        QString sql = QStringLiteral("update est set ") + atribuicoes.join(QStringLiteral(", ")) +
+                      QStringLiteral(" from (select j, jsonb_populate_record(null::est, j) as r from "
+                                     "jsonb_array_elements(cast(:0 as jsonb)) as a(j) offset 0) v where est.estprocod = "
+                                     "any(cast(:1 as integer[])) and est.estprocod = (v.r).estprocod");
+        QVariantList valores{ListaRegistros(linhas), ListaInteiros(Produtos.keys())};
+        if (empresa > 0) {
+            sql += QStringLiteral(" and est.estempparcod = :2");
+            valores << empresa;
+        }
+        ExecutarComando(sql, valores);
     }
 };
 
@@ -220,6 +239,10 @@ bool TServicoAtualizacaoEntrada::AtualizarEstoque(const TNota& nota, bool atuali
         "nficadhorario from nfi join nf on nfinfcod = nfcod left join uve on uvecod = nfiuvecod "
         "where nfinfcod = :0 order by nfiprocod, nfiseq"));
     linhas.Open(nota.Codigo);
+    // The unblocking movements in line order, then each row's columns as the last line that assigns them left them:
+    // neither reads what the other writes.
+    QList<TEntradaEstoqueNota> desbloqueios;
+    TAtribuicoes daEmpresa, deTodas;
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
         const int produto = linhas[u"nfiprocod"].AsInteger();
         const double mult = linhas[u"nfiuvemult"].AsFloat();
@@ -228,22 +251,33 @@ bool TServicoAtualizacaoEntrada::AtualizarEstoque(const TNota& nota, bool atuali
             continue; // no stock record in the company: nothing changes
         // Each line of the product averages over the cost and quantity the previous line left.
         TEstoque& est = estoques[produto];
-        TAtribuicoes linha, todas;
+        const auto linha = [&](const char16_t* coluna, const QVariant& valor) { daEmpresa(produto, coluna, valor); };
         if (estoque) {
             const bool desbloqueia = op.BloqueiaEstoque != QLatin1String("S") || nota.TipoOperacao == QLatin1String("BO");
-            if (desbloqueia)
-                ExecutarComando(QStringLiteral("select f_insert_estbloqmv(:0, :1, :2, :3, :4, :5, 'S', :6, :7, :8, :9, "
-                                               ":10, :11)"),
-                                QVariantList{empresa, produto, linhas[u"nfiuvecod"].AsInteger(),
-                                             linhas[u"uvedes"].AsString(), linhas[u"uveun"].AsString(), mult, op.Status,
-                                             linhas[u"nfiqtde"].AsFloat(), m_rotina, kHistorico, nota.Codigo,
-                                             Sessao().Usuario});
+            if (desbloqueia) {
+                TEntradaEstoqueNota e;
+                e.Empresa = empresa;
+                e.Produto = produto;
+                e.Embalagem = linhas[u"nfiuvecod"].AsInteger();
+                e.DescricaoEmbalagem = linhas[u"uvedes"].AsString();
+                e.Unidade = linhas[u"uveun"].AsString();
+                e.Multiplicador = mult;
+                e.MoverEstoque = false;
+                e.StatusOperacao = op.Status;
+                e.QuantidadeBloqueada = linhas[u"nfiqtde"].AsFloat();
+                e.DirecaoBloqueio = QStringLiteral("S");
+                e.Rotina = m_rotina;
+                e.Historico = kHistorico;
+                e.Documento = nota.Codigo;
+                e.Usuario = Sessao().Usuario;
+                desbloqueios << e;
+            }
             // The last entry (and, for an entry without blocked stock, the last purchase) of the invoice's company.
             linha(u"estforparcodultentr", nota.Parceiro);
             linha(u"estdtultentr", linhas[u"nficadhorario"].AsDateTime());
             linha(u"estqtdeultentr", q);
             linha(u"estnfultentr", nota.Numero);
-            if (op.BloqueiaEstoque != QLatin1String("S") || nota.TipoOperacao == QLatin1String("BO"))
+            if (desbloqueia)
                 linha(u"estserieultentr", nota.Serie);
             if (op.BloqueiaEstoque != QLatin1String("S")) {
                 linha(u"estdtultcompra", linhas[u"nfdtemi"].AsDate());
@@ -256,23 +290,25 @@ bool TServicoAtualizacaoEntrada::AtualizarEstoque(const TNota& nota, bool atuali
             const double custoReal = linhas[u"nficustoreal"].AsFloat() / q;
             const double qtdeEstoque = est.Quantidade;
             // With conf_atualiza_custo_empresas the costs reach the product's row in every company.
-            TAtribuicoes& c = todasEmpresas ? todas : linha;
-            c(u"estcustocompramedio", TPoliticaCustoMedio(qtdeEstoque, est.CustoCompra).Calcular(q, custoCompra));
-            c(u"estcustorealmedio", TPoliticaCustoMedio(qtdeEstoque, est.CustoReal).Calcular(q, custoReal));
+            TAtribuicoes& c = todasEmpresas ? deTodas : daEmpresa;
+            c(produto, u"estcustocompramedio", TPoliticaCustoMedio(qtdeEstoque, est.CustoCompra).Calcular(q, custoCompra));
+            c(produto, u"estcustorealmedio", TPoliticaCustoMedio(qtdeEstoque, est.CustoReal).Calcular(q, custoReal));
             if (estoque && linhas[u"nficustocompra"].AsFloat() > 0) {
-                c(u"estcustocompra", ArredondarValor(custoCompra, 4));
-                c(u"estcustoreal", ArredondarValor(custoReal, 4));
-                c(u"estvlnfultentr", ArredondarValor(linhas[u"nfivlunit"].AsFloat() / mult, 4));
-                c(u"estvloutrosdespfornultentr", ArredondarValor(linhas[u"nfivloutrasdespforn"].AsFloat() / q, 4));
-                c(u"estvlipiultentr", ArredondarValor(linhas[u"nfivlipi"].AsFloat() / q, 4));
+                c(produto, u"estcustocompra", ArredondarValor(custoCompra, 4));
+                c(produto, u"estcustoreal", ArredondarValor(custoReal, 4));
+                c(produto, u"estvlnfultentr", ArredondarValor(linhas[u"nfivlunit"].AsFloat() / mult, 4));
+                c(produto, u"estvloutrosdespfornultentr",
+                  ArredondarValor(linhas[u"nfivloutrasdespforn"].AsFloat() / q, 4));
+                c(produto, u"estvlipiultentr", ArredondarValor(linhas[u"nfivlipi"].AsFloat() / q, 4));
                 est.CustoCompra = ArredondarValor(custoCompra, 4);
                 est.CustoReal = ArredondarValor(custoReal, 4);
             }
         }
-        // One statement for the invoice's company's row, one for every company's when the costs go to all.
-        linha.Executar(produto, empresa);
-        todas.Executar(produto, 0);
     }
+    EntrarEstoqueNotas(dbkuo(), desbloqueios);
+    // One statement for the invoice's company's rows, one for every company's when the costs go to all.
+    daEmpresa.Executar(empresa);
+    deTodas.Executar(0);
     return true;
 }
 

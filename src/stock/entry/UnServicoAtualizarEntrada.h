@@ -6,7 +6,8 @@
 //   - takes each invoice "NA" -> "SA" first; an invoice another workstation released meanwhile is left alone, so its
 //     stock is never unblocked twice;
 //   - locks the stock rows of its products in product order and, per line of a stock operation ('G'/'GC'), lowers
-//     the blocked stock through the stock function (a movement each) and records the last purchase / last entry;
+//     the blocked stock through the stock function (a movement each, all of the invoice's in one call) and records
+//     the last purchase / last entry (one UPDATE per invoice, each product's row as its last line left it);
 //   - with costs on and an operation that moves cost (opnfcv), writes the purchase and accounting costs per base
 //     unit and their averages (TPoliticaCustoMedio) from the cost and quantity read under that lock; an accounting
 //     operation ('C') moves only the averages;
