@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using namespace tavoren;
 using namespace tavoren::test;
 
@@ -159,6 +161,57 @@ TEST_F(ConsultaTest, ListasBindadasComoUmParametroVoltamComoEntraram)
                                      QVariantList{ListaNumeros(numeros), i + 1, numeros[i]}),
                   QVariant(true))
             << numeros[i];
+}
+
+// A record bound as jsonb gives each column the value that column's own bound parameter gives: numbers at full
+// precision (0.1 not as 0.10000000000000001), texts whatever they hold, dates and times as ISO text, an invalid date
+// or time and an empty variant as null.
+TEST_F(ConsultaTest, RegistrosBindadosComoJsonbVoltamComoCadaParametro)
+{
+    const struct {
+        const char* coluna;
+        const char* tipo;
+        QVariant valor;
+        bool nulo;
+    } casos[] = {
+        {"inteiro", "integer", -42, false},
+        {"longo", "bigint", qlonglong(1) << 40, false},
+        {"longo_pequeno", "bigint", qlonglong(7), false},
+        {"decimal", "numeric", 0.1, false},
+        {"dividido", "numeric", 23.45 / 3, false},
+        {"minimo", "numeric", 1e-7, false},
+        {"grande", "numeric", 12345678.9, false},
+        {"nan", "numeric", std::nan(""), false},
+        {"texto", "text", QStringLiteral("a\"b\\c ção'; --"), false},
+        {"vazio", "text", QString(), false},
+        {"verdade", "boolean", true, false},
+        {"falso", "boolean", false, false},
+        {"data", "date", QDate(2024, 2, 29), false},
+        {"data_invalida", "date", QDate(), true},
+        {"momento", "timestamp", QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 125)), false},
+        {"momento_invalido", "timestamp", QDateTime(), true},
+        {"hora", "time", QTime(13, 45, 10, 250), false},
+        {"nulo", "text", QVariant(), true},
+    };
+    QVariantMap registro;
+    for (const auto& c : casos)
+        registro.insert(QLatin1String(c.coluna), c.valor);
+    const QString lista = ListaRegistros({registro});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        // Equal (null exactly when the single parameter is), and both as texts for a readable failure.
+        const QVariantList v =
+            AbrirConsultaValor(QStringLiteral("select r.%1 is not distinct from cast(:0 as %2), r.%1 is null, "
+                                              "coalesce(r.%1::text, '-'), coalesce(cast(:1 as %2)::text, '-') "
+                                              "from jsonb_to_recordset(cast(:2 as jsonb)) as r(%1 %2)")
+                                   .arg(QLatin1String(c.coluna), QLatin1String(c.tipo)),
+                               QVariantList{c.valor, c.valor, lista})
+                .toList();
+        ASSERT_EQ(v.size(), 4);
+        EXPECT_EQ(v[2].toString(), v[3].toString());
+        EXPECT_TRUE(v[0].toBool());
+        EXPECT_EQ(v[1].toBool(), c.nulo);
+    }
 }
 
 TEST_F(ConsultaTest, ValorUnicoEListasDeTamanhoErrado)

@@ -237,7 +237,7 @@ private:
     void ExcluirNota(int Nota, const QString& StatusLido);
     void ValidarEstoqueExclusao();
     void ValidarConhecimentoFrete();
-    void EstornarEstoqueItens(const QString& Status);
+    void EstornarEstoqueItens(const QString& Status, const QList<int>& Produtos);
     void RecomporUltimaEntrada(int Produto, int Empresa);
     void EstornarLotesNota();
 

@@ -20,6 +20,7 @@
 #include "UnTitulosContaPagar.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <stdexcept>
 
@@ -93,7 +94,7 @@ void TFormNF::ExcluirNota(int Nota, const QString& StatusLido)
             ValidarConhecimentoFrete();
         }
         if (MovimentaEstoque()) {
-            EstornarEstoqueItens(status);
+            EstornarEstoqueItens(status, produtos);
             EstornarLotesNota();
         }
         ExcluirContasPagarNota(TControleTransacao::ObterDatabase(), empresa, Nota);
@@ -160,9 +161,9 @@ void TFormNF::ValidarConhecimentoFrete()
         (QStringLiteral("Essa nota já está presente em um Conhecimento de frete. \r\nConhecimento: ") + texto).toStdString());
 }
 
-// Every item's stock given back in one call, in item order; then each product's last entry rebuilt (neither reads
-// what the other writes).
-void TFormNF::EstornarEstoqueItens(const QString& Status)
+// Every item's stock given back in one call, in item order; then the last entry of each of the entry's products
+// rebuilt once (neither reads what the other writes).
+void TFormNF::EstornarEstoqueItens(const QString& Status, const QList<int>& Produtos)
 {
     QList<TEntradaEstoqueNota> movimentos;
     for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
@@ -178,8 +179,9 @@ void TFormNF::EstornarEstoqueItens(const QString& Status)
     }
     QueryNFI.First();
     EntrarEstoqueNotas(TControleTransacao::ObterDatabase(), movimentos);
-    for (const TEntradaEstoqueNota& e : movimentos)
-        RecomporUltimaEntrada(e.Produto, e.Empresa);
+    const int empresa = QueryNF[u"nfempparcod"].AsInteger();
+    for (int produto : QSet<int>(Produtos.cbegin(), Produtos.cend()))
+        RecomporUltimaEntrada(produto, empresa);
 }
 
 // The product's last entry after this one is gone: the next of its three latest entries when this one was the

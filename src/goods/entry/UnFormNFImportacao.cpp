@@ -641,10 +641,7 @@ void TFormNF::PreencherItens()
     const int empresa = Sessao().Empresa;
     const bool simples = x.NFe.Emit.CRT == nfe::crtSimplesNacional;
     const QDateTime agora = ObterDataHoraServidor();
-    QList<int> produtos;
-    for (int k = 0; k < x.Itens; ++k)
-        produtos << x.Produto(x.NFe.Det[k].Prod.cProd.trimmed()).value(0).toInt();
-    LerLeiturasItens(produtos);
+    LerLeiturasItens(x.Produtos());
     const auto esquecer = qScopeGuard([this] { m_leiturasItens.reset(); });
     for (int k = 0; k < x.Itens; ++k) {
         const TDetCollectionItem& d = x.NFe.Det[k];
