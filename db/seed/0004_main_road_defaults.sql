@@ -49,9 +49,9 @@ insert into tcxmv (tcxmvdes, tcxmvsigla) values ('SUPRIMENTO DE CAIXA', 'SU'), (
 -- The configuration: orders waiting for approval are listed on the approval screen; a sale is not locked for want of
 -- stock; an order invoiced on its own gets a load of its own (which the finalisation turns into titles); the counter order starts with the sale operation and cash (its plan is chosen on the configuration screen
 -- once a plan is registered); the change given is booked on its account, and the registers offer the first level of
--- cost centres.
+-- cost centres; invoice drafts print in draft layout 1.
 update conf set confpvstadisp = '''AP''', conftravaprodutosemestoque = 'N', confcarregpvsta = 'A', conf_opnf_pvvarejo = 10,
-                conf_tc_pvvarejo = 10, confcontatroco = 21, conf_nivel_maximo_cc = 1
+                conf_tc_pvvarejo = 10, confcontatroco = 21, conf_nivel_maximo_cc = 1, conflayrascunho = 1
 where confempparcod = 1;
 
 -- The support login works at the company as its employee (the cash desks and settlements run on an employee).

@@ -475,10 +475,6 @@ void TFormNFPedCompra::tbCapturarXMLClick()
     MostrarMensagem(QStringLiteral("A captura do XML do fornecedor não está disponível nesta tela."), tmInformacao);
 }
 
-void TFormNFPedCompra::tbImprimirClick()
-{
-    MostrarMensagem(QStringLiteral("A impressão da nota de entrada não está disponível nesta tela."), tmInformacao);
-}
 
 void TFormNFPedCompra::tbBuscarClick()
 {

@@ -10,6 +10,7 @@
 #include "DataSet.h"
 #include "EventosFiscais.h"
 #include "UnBase.h"
+#include "UnFormEscolheImpr.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -29,7 +30,7 @@ class TDBGrid;
 
 const TDeclaracaoTela& DeclaracaoFormNFPedCompra();
 
-class TFormNFPedCompra : public TFormBase {
+class TFormNFPedCompra : public TFormBase, public ITipoImpressora {
     Q_OBJECT
 public:
     explicit TFormNFPedCompra(QWidget* parent = nullptr);
@@ -138,6 +139,13 @@ public:
     // The save, after the checks: everything in one transaction; false (with the reason shown) writes nothing and
     // leaves the note in edit as typed.
     bool GravarNota();
+
+    // "&Imprimir" (UnNFPedCompraImpressao.cpp): the printer type chosen on this screen ("MATRICIAL" or "JATO",
+    // empty at first; anything but "MATRICIAL" prints the report "NotaFiscal.RAV").
+    void DefinirTipoImpressora(const QString& Tipo) override { TipoImpressora = Tipo; }
+    QString TipoImpressora;
+    void ImprimirRelatorio();
+    void ImprimirMatricial();
 
 private:
     void QueryNFNewRecord(TDataSet& d);

@@ -6,12 +6,21 @@
 #include "DBGrid.h"
 #include "Digitacao.h"
 #include "EventosDataSet.h"
+#include "EventosDocumento.h"
 #include "EventosFiscais.h"
+#include "EventosRascunho.h"
+#include "FilaImpressaoDuplo.h"
 #include "ScriptedAnswers.h"
+#include "UnDMImpressao.h"
+#include "UnFormEscolheImpr.h"
+#include "UnFormImpressoras.h"
 #include "UnNFPedCompra.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QPointer>
 
 #include <functional>
@@ -97,6 +106,32 @@ public:
         return valor(QStringLiteral("select count(*) from nf join nfi on nfinfcod = nfcod where nfnum = %1 and "
                                     "nfparcod = 60").arg(numero)) != "0";
     }
+    // The printer-type dialog answered: 0 "Impressora Matricial", 1 "Impressora Jato de Tinta", -1 closed by Esc.
+    static std::function<int(QWidget&)> tipoImpressora(int opcao)
+    {
+        return [opcao](QWidget& janela) {
+            auto& d = dynamic_cast<TFormEscolheImpr&>(janela);
+            if (opcao < 0)
+                return int(mrCancel);
+            Achar<QRadioButton>(&d, opcao == 0 ? "RadioGroup1_0" : "RadioGroup1_1")->setChecked(true);
+            d.bbOk->click();
+            return d.ModalResult();
+        };
+    }
+    // The printer dialog answered with this port (empty: Cancel); `mensagem` gets the text it showed.
+    static std::function<int(QWidget&)> impressora(const QString& porta, QString* mensagem = nullptr)
+    {
+        return [porta, mensagem](QWidget& janela) {
+            auto& d = dynamic_cast<TFormImpressoras&>(janela);
+            if (mensagem)
+                *mensagem = d.PanelMensagem->text();
+            if (!porta.isEmpty())
+                d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(porta));
+            (porta.isEmpty() ? d.bbCancelar : d.bbOk)->click();
+            return d.ModalResult();
+        };
+    }
+    void imprimir() { Achar<QAbstractButton>(tela, "tbImprimir")->click(); }
     QPointer<TFormNFPedCompra> tela;
 };
 
@@ -774,4 +809,154 @@ TEST_F(FormNFPedCompraTest, SharesRoundingAndTheInstallmentTab)
               "parcela(s) Na nota :3 parcela(s)\r\n Deseja continuar mesmo assim?");
     tela->PageControl1->setCurrentIndex(4);
     FotografarTela(tela);
+}
+
+// "&Imprimir" as the report: the project's sixteen parameters from the note, the company, the supplier (its
+// customer record's delivery address when it has one) and the user who entered it.
+TEST_F(FormNFPedCompraTest, PrintingTheNoteAsTheReport)
+{
+    Entrar(2, QStringLiteral("suporte"));
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    int vistos = 0;
+    DMImpressao().Visualizador = [&vistos](const QString&) { ++vistos; };
+
+    // No note on the screen (the button is off then; the action still refuses).
+    abrir();
+    EXPECT_FALSE(Achar<QAbstractButton>(tela, "tbImprimir")->isEnabled());
+    respostas.ResponderDialogo(tipoImpressora(1));
+    tela->tbImprimirClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nestas condições não há o que ser impresso."));
+    EXPECT_EQ(vistos, 0);
+
+    notaValida();
+    ASSERT_TRUE(gravar()) << respostas.TextosMensagens().join(u'|').toStdString();
+    sql("update par set parfan = 'SUL', parierg = '0734', parrua = 'RUA DO FORNECEDOR', parbai = 'CENTRO',"
+        " parcep = '70000000', parfone = '6133330000', parfax = '6133331111' where parcod = 60");
+    const QString empresa = valor("select pardes from par where parcod = 1");
+    const QString usuario = valor("select pardes from par where parcod = 2");
+    struct Caso {
+        const char* nome;
+        int tipo; // the printer-type dialog's answer
+        const char* frete;
+        const char* preparo;
+        const char* tipoFrete, *rua, *bairro, *municipio, *fone;
+    };
+    const Caso casos[] = {
+        {"inkjet, CIF, the supplier's own address", 1, "C", "", "CIF", "RUA DO FORNECEDOR", "CENTRO",
+         "Brasília-DF  CEP:70000000", "6133330000"},
+        {"closed without a choice, FOB, the customer's delivery address", -1, "F",
+         "insert into cli (cliparcod, clicontricms, climuncodent, cliruaent, clibaient, clicepent, clifoneent,"
+         " clifaxent) values (60, 'S', 5208707, 'RUA DA ENTREGA', 'SETOR SUL', '74000000', '6233334444', '')",
+         "FOB", "RUA DA ENTREGA", "SETOR SUL", "Goiânia-GO  CEP:74000000", "6233334444"},
+    };
+    for (const Caso& c : casos) {
+        sql(c.preparo);
+        tela->QueryNF.Edit();
+        tela->QueryNF[u"nftf"].SetAsString(QString::fromLatin1(c.frete));
+        tela->QueryNF.Post();
+        respostas.ResponderDialogo(tipoImpressora(c.tipo));
+        const int antes = vistos;
+        imprimir();
+        ASSERT_EQ(vistos, antes + 1) << c.nome << respostas.TextosMensagens().join(u'|').toStdString();
+        const TDMImpressao::TExecucao& e = DMImpressao().UltimaExecucao();
+        EXPECT_EQ(e.Projeto, QStringLiteral("NotaFiscal.RAV"));
+        QStringList obtidos;
+        for (const auto& [nome, valor] : e.Parametros.mid(e.QuantidadePadrao))
+            obtidos << nome + u'=' + valor;
+        const QString cnpj = FormatarCPFCNPJ(valor("select parcnpjcpf from par where parcod = 1"));
+        const QStringList esperados{
+            QStringLiteral("Vorizira1=") + empresa,
+            QStringLiteral("Vorizira2=CNPJ:") + cnpj + QStringLiteral("  Inscr.Est.:") +
+                valor("select coalesce(parierg, '') from par where parcod = 1"),
+            QStringLiteral("Vorizira3=") +
+                valor("select coalesce(parrua, '') || ', ' || coalesce(parbai, '') || ', ' || mundes || '-' ||"
+                      " munufsigla from par join mun on muncod = parmuncod where parcod = 1"),
+            QStringLiteral("Vorizira4=") +
+                valor("select coalesce(parcep, '') || ' Fone: ' || coalesce(parfone, '') || ', Fax: ' ||"
+                      " coalesce(parfax, '') from par where parcod = 1"),
+            QStringLiteral("EntRazao=FORNECEDOR SUL LTDA"),
+            QStringLiteral("EntFantasia=SUL"),
+            QStringLiteral("EntCNPJ=11222333000181"),
+            QStringLiteral("EntIE=0734"),
+            QStringLiteral("EntRua=") + QString::fromUtf8(c.rua),
+            QStringLiteral("EntBai=") + QString::fromUtf8(c.bairro),
+            QStringLiteral("EntMun=") + QString::fromUtf8(c.municipio),
+            QStringLiteral("EntFone=") + QString::fromUtf8(c.fone),
+            QStringLiteral("EntFax=") + (*c.preparo ? QString() : QStringLiteral("6133331111")),
+            QStringLiteral("TipoFrete=") + QString::fromLatin1(c.tipoFrete),
+            QStringLiteral("Operacao=900 - COMPRA"),
+            QStringLiteral("DesFunLancou=") + usuario};
+        EXPECT_EQ(obtidos.join(u'\n').toStdString(), esperados.join(u'\n').toStdString()) << c.nome;
+        EXPECT_EQ(e.Linhas, 2) << "the note's items";
+        EXPECT_TRUE(Achar<QAbstractButton>(tela, "tbImprimir")->isEnabled());
+    }
+    DMImpressao().Visualizador = nullptr;
+}
+
+// "&Imprimir" on a dot-matrix printer: the note's draft in the company's draft layout, sent to the printer chosen;
+// the note's values reach the selection bound.
+TEST_F(FormNFPedCompraTest, PrintingTheNoteAsADraft)
+{
+    Entrar(2, QStringLiteral("suporte"));
+    TFilaImpressaoDuplo fila;
+    RegistrarDialogoImpressoras();
+    notaValida();
+    {
+        ScriptedAnswers r;
+        r.AceitarAvisos();
+        ASSERT_TRUE(gravar()) << r.TextosMensagens().join(u'|').toStdString();
+    }
+    sql("update conf set conflayrascunho = 1");
+    ScriptedAnswers respostas;
+
+    // A cancelled printer choice prints nothing and says nothing.
+    respostas.ResponderDialogo(tipoImpressora(0)).ResponderDialogo(impressora(QString()));
+    imprimir();
+    EXPECT_EQ(fila.Recebido(), QByteArray());
+    EXPECT_EQ(respostas.TextosMensagens(), QStringList());
+
+    // The type chosen stays: closing the dialog next time prints the draft again.
+    QString pergunta;
+    respostas.ResponderDialogo(tipoImpressora(-1)).ResponderDialogo(impressora(fila.Fila(), &pergunta)).Responder(mrOk);
+    imprimir();
+    EXPECT_EQ(pergunta, valor("select upper(usulogin) from usu where usufunparcod = 2") +
+                            QStringLiteral(",n prepare a impressora:"));
+    const QByteArray rascunho = fila.Recebido();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Foi impresso um rascunho."));
+    EXPECT_TRUE(rascunho.startsWith(QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1b\x43\x2c"))) << "start codes";
+    EXPECT_TRUE(rascunho.endsWith('\x0c'));
+    const QString texto = QString::fromLatin1(rascunho);
+    const QString dia = QDate::currentDate().addDays(-2).toString(QStringLiteral("dd/MM/yyyy"));
+    for (const QString& trecho :
+         {QStringLiteral("        PEDIDO: 0000000").leftJustified(38) + QStringLiteral("CONTROLE: 007001").leftJustified(25) +
+              QStringLiteral("DATA DE EMISSAO: ") + dia,
+          QStringLiteral("        OPERACAO : 3 COMPRA\r\n"),
+          QStringLiteral("        \x1b\x32" "CLIENTE: 000000060 - FORNECEDOR SUL LTDA\r\n"),
+          QStringLiteral("        C.N.P.J./C.P.F.: 11.222.333/0001-81"), QStringLiteral("\x1b\x30\r\n"),
+          QStringLiteral("        COND. PAGAMENTO : \r\n        ") + QString(129, u'='),
+          QStringLiteral("QTDE DE ITENS: 0002"), QStringLiteral("VALOR TOTAL   :        500,00\r\n")})
+        EXPECT_TRUE(texto.contains(trecho)) << trecho.toStdString() << "\n" << texto.toStdString();
+    // Item lines: quantity, description, packaging and unit cut to their widths, prices right-aligned.
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("        40,00       .{35}.{17}FD       0000100    .{11}"
+                                                                 "           5,00         200,00\r\n"))))
+        << texto.toStdString();
+
+    // The note no longer an entry the draft selects (excluded): nothing to print; a layout 0 prints nothing and says
+    // nothing; a layout not in the program says so.
+    sql("update nf set nfsta = 'EX' where nfnum = 7001");
+    respostas.ResponderDialogo(tipoImpressora(0)).ResponderDialogo(impressora(fila.Fila())).Responder(mrOk);
+    imprimir();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não existe nada a ser impresso."));
+    EXPECT_EQ(fila.Recebido(), rascunho);
+    const QString selecao = QStringLiteral("select nfnum, nfserie, nfparcod, nfempparcod from nf where nfnum = :0");
+    respostas.Limpar();
+    sql("update conf set conflayrascunho = 0");
+    ImprimirRascunhoNota(selecao, 7001, fila.Fila(), true, false);
+    EXPECT_EQ(respostas.TextosMensagens(), QStringList());
+    sql("update conf set conflayrascunho = 3");
+    respostas.Responder(mrOk);
+    ImprimirRascunhoNota(selecao, 7001, fila.Fila(), true, false);
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("O layout 3 da impressão do rascunho")));
+    EXPECT_EQ(fila.Recebido(), rascunho);
 }

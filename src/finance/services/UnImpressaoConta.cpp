@@ -3,9 +3,9 @@
 #include "CatalogoLookups.h"
 #include "EventosConsulta.h"
 #include "Sessao.h"
+#include "PaginaRelatorio.h"
 #include "UnDMImpressao.h"
 
-#include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -60,64 +60,26 @@ void ImprimirConta(const QString& Projeto, const QString& Titulo, TDataSet& Cont
     });
 
     const auto desenho = [&](QPdfWriter& pdf, QPainter& p, const TDMImpressao::TExecucao& e) {
-        const int largura = pdf.width() - 2 * kMargem, altura = pdf.height() - 2 * kMargem;
-        QFont fonte(QStringLiteral("Sans"), 9);
-        int y = kMargem;
-        const auto linha = [&](const QString& t, bool negrito = false, int tamanho = 9) {
-            fonte.setBold(negrito);
-            fonte.setPointSize(tamanho);
-            p.setFont(fonte);
-            const int h = QFontMetrics(fonte).height() + 2;
-            if (y + h > kMargem + altura) {
-                pdf.newPage();
-                y = kMargem;
-            }
-            p.drawText(QRect(kMargem, y, largura, h), Qt::AlignLeft | Qt::AlignVCenter, t);
-            y += h;
-        };
-        const auto tabela = [&](const QList<int>& larguras, const QStringList& titulos, const QList<QStringList>& linhas) {
-            const auto celulas = [&](const QStringList& c, bool negrito) {
-                fonte.setBold(negrito);
-                fonte.setPointSize(9);
-                p.setFont(fonte);
-                const int h = QFontMetrics(fonte).height() + 2;
-                if (y + h > kMargem + altura) {
-                    pdf.newPage();
-                    y = kMargem;
-                }
-                int x = kMargem;
-                for (int i = 0; i < c.size(); ++i) {
-                    p.drawText(QRect(x, y, larguras.value(i) - 4, h), Qt::AlignLeft | Qt::AlignVCenter, c[i]);
-                    x += larguras.value(i);
-                }
-                y += h;
-            };
-            celulas(titulos, true);
-            p.drawLine(kMargem, y, kMargem + largura, y);
-            for (const QStringList& l : linhas)
-                celulas(l, false);
-            y += 8;
-        };
-        linha(e.Parametro(QStringLiteral("EmpDes")), true, 11);
-        linha(e.Parametro(QStringLiteral("EmpEndereco")));
-        linha(QStringLiteral("CNPJ: ") + e.Parametro(QStringLiteral("EmpCNPJ")) + QStringLiteral("    IE: ") +
-              e.Parametro(QStringLiteral("EmpIE")) + QStringLiteral("    Fone: ") +
-              e.Parametro(QStringLiteral("EmpFone")));
-        p.drawLine(kMargem, y + 2, kMargem + largura, y + 2);
-        y += 10;
-        linha(Titulo, true, 13);
-        y += 4;
+        TPaginaRelatorio pagina(pdf, p, kMargem);
+        pagina.Linha(e.Parametro(QStringLiteral("EmpDes")), true, 11);
+        pagina.Linha(e.Parametro(QStringLiteral("EmpEndereco")));
+        pagina.Linha(QStringLiteral("CNPJ: ") + e.Parametro(QStringLiteral("EmpCNPJ")) + QStringLiteral("    IE: ") +
+                     e.Parametro(QStringLiteral("EmpIE")) + QStringLiteral("    Fone: ") +
+                     e.Parametro(QStringLiteral("EmpFone")));
+        pagina.Traco();
+        pagina.Linha(Titulo, true, 13);
+        pagina.Espaco(4);
         for (const QString& l : cabecalho)
-            linha(l);
-        y += 8;
-        linha(QStringLiteral("Parcelas"), true, 10);
-        tabela({50, 100, 110, 180, 100}, {"Parc", "Vencimento", "Valor", "Cobrança", "Competência"}, parcelas);
+            pagina.Linha(l);
+        pagina.Espaco(8);
+        pagina.Linha(QStringLiteral("Parcelas"), true, 10);
+        pagina.Tabela({50, 100, 110, 180, 100}, {"Parc", "Vencimento", "Valor", "Cobrança", "Competência"}, parcelas);
         if (!rateio.isEmpty()) {
-            linha(QStringLiteral("Rateio"), true, 10);
-            tabela({80, 300, 80}, {"C.Custo", "Descrição", "%"}, rateio);
+            pagina.Linha(QStringLiteral("Rateio"), true, 10);
+            pagina.Tabela({80, 300, 80}, {"C.Custo", "Descrição", "%"}, rateio);
         }
-        y += 16;
-        linha(e.Parametro(QStringLiteral("Data")));
+        pagina.Espaco(16);
+        pagina.Linha(e.Parametro(QStringLiteral("Data")));
     };
     DMImpressao().ExecutarProjetoRave(Projeto, {QStringLiteral("Data")}, {data}, desenho, int(parcelas.size()));
 }

@@ -1,0 +1,392 @@
+#include "EventosRascunho.h"
+
+#include "DataSet.h"
+#include "EventosConsulta.h"
+#include "EventosDocumento.h"
+#include "EventosMensagem.h"
+#include "EventosTexto.h"
+#include "FormatoNumero.h"
+#include "ImpressaoTexto.h"
+#include "Sessao.h"
+
+#include <QDateTime>
+#include <initializer_list>
+
+namespace tavoren {
+
+namespace {
+
+const QString kArquivo = QStringLiteral("<Arquivo>");
+
+// A matrix printer takes plain letters: accents folded, one byte a character.
+QByteArray Texto(const QString& t)
+{
+    return RemoverAcentos(t).toLatin1();
+}
+
+// A value of the selection's row under the first of its names the selection has: the dispatcher's selection and
+// the callers' ones name the invoice's values by the two families of nf's columns.
+const TField* Coluna(const TDataSet& Linha, std::initializer_list<const char*> Nomes)
+{
+    for (const char* nome : Nomes)
+        if (const TField* f = Linha.FindField(QString::fromLatin1(nome)))
+            return f;
+    return nullptr;
+}
+int Inteiro(const TDataSet& d, std::initializer_list<const char*> n)
+{
+    const TField* f = Coluna(d, n);
+    return f ? f->AsInteger() : 0;
+}
+double Numero(const TDataSet& d, std::initializer_list<const char*> n)
+{
+    const TField* f = Coluna(d, n);
+    return f ? f->AsFloat() : 0;
+}
+QString Textual(const TDataSet& d, std::initializer_list<const char*> n)
+{
+    const TField* f = Coluna(d, n);
+    return f ? f->AsString() : QString();
+}
+QDate Data(const TDataSet& d, std::initializer_list<const char*> n)
+{
+    const TField* f = Coluna(d, n);
+    return f ? f->AsDate() : QDate();
+}
+
+QString Valor(double v)
+{
+    return FormatFloat(QStringLiteral("#,##0.00"), v);
+}
+QString Zeros(int digitos, int v)
+{
+    return FormatFloat(QString(digitos, u'0'), v);
+}
+QString E(const QString& t, int w, bool cortar = false)
+{
+    return AlinharTexto(t, w, u'e', cortar);
+}
+QString D(const QString& t, int w, bool cortar = false)
+{
+    return AlinharTexto(t, w, u'd', cortar);
+}
+
+// The line writer of a draft: a margin of 8 blanks, lines placed by their target line on a 44-line page; a target
+// of 44 or more starts the text at once after a form feed (printer only), the counter going on.
+class TEscritorRascunho {
+public:
+    TEscritorRascunho(QByteArray& Saida, bool Impressora) : m_saida(Saida), m_impressora(Impressora) {}
+    void Linha(const QByteArray& t, int alvo = 0)
+    {
+        if (alvo >= 44) {
+            if (m_impressora)
+                m_saida += "\x0c\r\n";
+        } else if (alvo > 0) {
+            while (m_contador < alvo - 1) {
+                m_saida += " \r\n";
+                ++m_contador;
+            }
+        }
+        m_saida += QByteArray(8, ' ') + t + "\r\n";
+        ++m_contador;
+    }
+    void Linha(const QString& t, int alvo = 0) { Linha(Texto(t), alvo); }
+    void Saltar()
+    {
+        if (m_impressora)
+            m_saida += '\x0c';
+    }
+    int Contador() const { return m_contador; }
+    void Reiniciar() { m_contador = 0; }
+
+private:
+    QByteArray& m_saida;
+    bool m_impressora;
+    int m_contador = 0;
+};
+
+const QByteArray kCodigosInicio = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1b\x43\x2c");
+const QString kIgual = QString(129, u'=');
+
+// One pass of layout 1 over the selection into `Saida`; the drafts it wrote.
+int PassagemLay0001(TQuery& Selecao, QByteArray& Saida, bool Impressora, bool Copia, const QString& Hora)
+{
+    TQuery cliente(QStringLiteral(
+        "select cliparcod,pardes,parcnpjcpf,parierg,parfan,cliruaent,clibaient,clicepent,clinroent,mundes,clifoneent,"
+        "munufsigla,clicontricms,cliloccod,clihoraent,sabado from par join (select cliparcod,cliruaent,clibaient,"
+        "clinroent,clicepent,mundes,clifoneent,munufsigla,clicontricms,cliloccod,clihoraent,case when clientsab = "
+        "'S' then 'SIM' else 'NAO' end as sabado from cli join mun on climuncodent = muncod union all select "
+        "p.parcod,p.parrua,p.parbai,p.parnro,p.parcep,mundes,p.parfone,munufsigla,'S',0,cast('' as varchar(40)),"
+        "'NAO' from par as p join mun on p.parmuncod = muncod where not exists (select 1 from cli where cliparcod = "
+        "p.parcod)) as m on m.cliparcod = parcod where parcod = :0"));
+    TQuery parcelas(QStringLiteral(
+        "select cprpgcprcod,cprpgcod,cprpgdvenc,cprpgv,cprpgtccod from cpr join cprpg on cprtipo = 'CRC' and "
+        "cprdocnum = :0 and cprdocserie = :1 and cprparcod = :2 and cprempparcod = :3 and cprpgcprempparcod = "
+        "cprempparcod and cprpgcprcod = cprcod and cprpgsta <> 'D' order by cprpgcprcod,cprpgcod"));
+    // The goods entry keeps an item's unit in nfipuveun.
+    TQuery itens(QStringLiteral(
+        "select nfiprocod,prodes,nficstcod,coalesce(nullif(nfiuveun,''),nfipuveun) as nfiuveun,nfiqtde,nfivlunit as vun,nfivl,nfialiqicms,proref,nficfopcod,"
+        "nfinfempparcod,uvedes from nfi join pro on procod = nfiprocod join uve on uveprocod = procod and uvecod = "
+        "nfiuvecod where nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 order by "
+        "prodes"));
+    const int empresa = Sessao().Empresa;
+    const bool abastecimento =
+        AbrirConsultaValor(QStringLiteral("select conf_usa_abastecimento from conf where confempparcod = :0"), empresa)
+            .toString() == QLatin1String("S");
+
+    TEscritorRascunho w(Saida, Impressora);
+    if (Impressora)
+        Saida += kCodigosInicio;
+    int rascunhos = 0;
+    int clienteAberto = -1;
+    for (Selecao.First(); !Selecao.Eof(); Selecao.Next()) {
+        if (rascunhos > 0)
+            Saida += '\x0c';
+        const int numero = Inteiro(Selecao, {"nfnum"});
+        const QString serie = Textual(Selecao, {"nfserie"});
+        const int parceiro = Inteiro(Selecao, {"nfparcod"});
+        const int empresaNota = Inteiro(Selecao, {"nfempparcod"});
+        const QVariantList chave{numero, serie, parceiro, empresaNota};
+        if (clienteAberto != parceiro) {
+            cliente.Open(parceiro);
+            clienteAberto = parceiro;
+        }
+        parcelas.Open(chave);
+        itens.Open(chave);
+
+        const QVariantList vendedor =
+            AbrirConsultaValor(QStringLiteral("select pvrcaparcod,pardes,pvfvcodrem,parcel,pvcod from pv join nf on "
+                                              "nfpvcod = pvcod and nfempparcod = pvempparcod and nfnum = :0 and "
+                                              "nfserie = :1 and nfparcod = :2 and nfempparcod = :3 join par on "
+                                              "pvrcaparcod = parcod group by pvrcaparcod,pardes,pvfvcodrem,parcel,"
+                                              "pvcod"),
+                               chave)
+                .toList();
+        const QVariantList localidade =
+            AbrirConsultaValor(QStringLiteral("Select loccod,locdes from loc where loccod = :0"),
+                               cliente[u"cliloccod"].AsInteger())
+                .toList();
+        itens.First();
+        const QString observacao =
+            AbrirConsultaValor(QStringLiteral("select pvobsnf from pv where pvcod = :0 and pvempparcod = :1"),
+                               QVariantList{Inteiro(Selecao, {"nfpvcod"}), itens[u"nfinfempparcod"].AsInteger()})
+                .toString();
+        const int quantidadeItens =
+            AbrirConsultaValor(QStringLiteral("Select count(*) from nfi where nfinfnum=:0 and nfinfserie=:1 and "
+                                              "nfinfparcod=:2 and nfinfempparcod=:3"),
+                               chave)
+                .toInt();
+        QStringList linhasObs;
+        if (!observacao.isEmpty()) {
+            QString plano = observacao;
+            plano.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+            linhasObs = QuebrarTextoLinhas(plano, 129, true, true);
+        }
+
+        int posicao = 1;
+        int naPagina = 0;
+        const auto cabecalho = [&] {
+            w.Reiniciar();
+            posicao = 1;
+            naPagina = 0;
+            int alvo = 1;
+            if (Copia)
+                w.Linha(QStringLiteral("AUTORIZACAO DE RECEBIMENTO DE MERCADORIA"), alvo++);
+            w.Linha(E(QStringLiteral("PEDIDO: ") + Zeros(7, vendedor.value(4).toInt()), 30) +
+                        E(QStringLiteral("CONTROLE: ") + Zeros(6, numero), 25) +
+                        E(QStringLiteral("DATA DE EMISSAO: ") +
+                              Data(Selecao, {"nfdtemi", "nfdemi"}).toString(QStringLiteral("dd/MM/yyyy")),
+                          30) +
+                        QStringLiteral(" ") + Hora,
+                    alvo);
+            const QVariantList operacao =
+                AbrirConsultaValor(QStringLiteral("Select opnfsta,opnfdes from opnf where opnfcod=:0"),
+                                   Inteiro(Selecao, {"nfopnfcod"}))
+                    .toList();
+            const QString sta = operacao.value(0).toString().trimmed();
+            const QString digito = sta == QLatin1String("GC")  ? QStringLiteral("1")
+                                   : sta == QLatin1String("C") ? QStringLiteral("2")
+                                   : sta == QLatin1String("G") ? QStringLiteral("3")
+                                                               : QStringLiteral(" ");
+            w.Linha(QStringLiteral("OPERACAO : ") + digito + QStringLiteral(" ") + operacao.value(1).toString(), 3);
+            w.Linha(E(QStringLiteral("CARREGAMENTO: ") + Zeros(7, Inteiro(Selecao, {"nfcarcod", "nfpvcarcod"})), 30) +
+                        QStringLiteral("PESO: ") + Valor(Numero(Selecao, {"nfpesobruto", "nfpesob"})),
+                    4);
+            w.Linha(QStringLiteral("VENDEDOR: ") + QString::number(vendedor.value(0).toInt()) + QStringLiteral(" - ") +
+                        vendedor.value(1).toString(),
+                    6);
+            w.Linha(QByteArrayLiteral("\x1b\x32") +
+                        Texto(QStringLiteral("CLIENTE: ") + Zeros(9, cliente[u"cliparcod"].AsInteger()) +
+                              QStringLiteral(" - ") + cliente[u"pardes"].AsString()),
+                    8);
+            w.Linha(QStringLiteral("NOME FANTASIA: ") + cliente[u"parfan"].AsString());
+            w.Linha(QStringLiteral("C.N.P.J./C.P.F.: ") + FormatarCPFCNPJ(cliente[u"parcnpjcpf"].AsString()) +
+                    QStringLiteral("       I.E.: ") + cliente[u"parierg"].AsString());
+            w.Linha(QStringLiteral("ENDERECO: ") + cliente[u"cliruaent"].AsString() + QStringLiteral(" ") +
+                    cliente[u"clibaient"].AsString() + QStringLiteral(" ") + cliente[u"clinroent"].AsString());
+            w.Linha(QStringLiteral("CIDADE: ") + cliente[u"mundes"].AsString() + QStringLiteral("-") +
+                    cliente[u"munufsigla"].AsString() + QStringLiteral("    CEP: ") + cliente[u"clicepent"].AsString() +
+                    QStringLiteral("    FONE: ") + cliente[u"clifoneent"].AsString());
+            w.Linha(Texto(QStringLiteral("LOCALIDADE: ") + QString::number(localidade.value(0).toInt()) +
+                          QStringLiteral(" - ") + localidade.value(1).toString()) +
+                    QByteArrayLiteral("\x1b\x30"));
+            if (abastecimento) {
+                const int resp =
+                    AbrirConsultaValor(QStringLiteral("select clirespabas from cli where cliparcod = :0"), parceiro)
+                        .toInt();
+                QString t = QStringLiteral("RESP. ABAST.: ");
+                if (resp == 0) {
+                    t += QStringLiteral("CLIENTE ");
+                } else if (resp == 1) {
+                    t += QStringLiteral("ENTREGADOR ");
+                } else {
+                    const QVariantList r =
+                        AbrirConsultaValor(QStringLiteral("select clirespabasfunparcod,pardes from cli join par on "
+                                                          "parcod = clirespabasfunparcod and cliparcod =:0"),
+                                           parceiro)
+                            .toList();
+                    t += QString::number(r.value(0).toInt()) + QStringLiteral(" - ") + r.value(1).toString();
+                }
+                w.Linha(Texto(t) + QByteArrayLiteral("\x1b\x30"));
+            }
+            if (!Copia) {
+                parcelas.First();
+                const QString tipo =
+                    AbrirConsultaValor(QStringLiteral("Select tcdes from tc where tccod=:0"),
+                                       parcelas.IsEmpty() ? 0 : parcelas[u"cprpgtccod"].AsInteger())
+                        .toString();
+                w.Linha(QStringLiteral("COND. PAGAMENTO : ") + tipo, 15);
+                w.Linha(kIgual);
+                QString buffer;
+                int celulas = 0;
+                bool escrita = false;
+                for (; !parcelas.Eof(); parcelas.Next()) {
+                    if (celulas > 0)
+                        buffer += QString(8, u' ');
+                    buffer += E(QString::number(parcelas[u"cprpgcprcod"].AsInteger()) + QStringLiteral("-") +
+                                    QString::number(parcelas[u"cprpgcod"].AsInteger()),
+                                11) +
+                              E(parcelas[u"cprpgdvenc"].AsDate().toString(QStringLiteral("dd/MM/yyyy")), 11) +
+                              E(Valor(parcelas[u"cprpgv"].AsFloat()), 8);
+                    escrita = false;
+                    if (++celulas == 4) {
+                        w.Linha(buffer);
+                        buffer.clear();
+                        celulas = 0;
+                        escrita = true;
+                    }
+                }
+                if (!parcelas.IsEmpty()) {
+                    w.Linha(escrita ? QString() : buffer);
+                    w.Linha(kIgual);
+                }
+            }
+            QString titulos = E(QStringLiteral("QUANTIDADE"), 12) + E(QStringLiteral("DESCRICAO"), 35) +
+                              E(QStringLiteral("EMBALAGEM"), 17) + E(QStringLiteral("UNIDADE"), 9) +
+                              E(QStringLiteral("CODIGO"), 11) + E(QStringLiteral("REFERENCIA"), 11);
+            if (!Copia)
+                titulos += D(QStringLiteral("PR.UNIT."), 15) + D(QStringLiteral("PR.TOTAL"), 15);
+            w.Linha(titulos, w.Contador() + 2);
+            w.Linha(QStringLiteral(" "));
+        };
+
+        cabecalho();
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            if (!(quantidadeItens == 10 || posicao <= 9)) {
+                w.Linha(QString(129, u'-'));
+                w.Saltar();
+                cabecalho();
+            }
+            const QString quantidade = Valor(itens[u"nfiqtde"].AsFloat());
+            QString l = Copia ? D(quantidade, 10, true) + QStringLiteral("  ") : E(quantidade, 12, true);
+            l += E(itens[u"prodes"].AsString(), 35, true) + E(itens[u"uvedes"].AsString(), 17, true) +
+                 E(itens[u"nfiuveun"].AsString(), 9, true) + E(Zeros(7, itens[u"nfiprocod"].AsInteger()), 11, true) +
+                 E(itens[u"proref"].AsString(), 11, true);
+            if (!Copia)
+                l += D(Valor(itens[u"vun"].AsFloat()), 15, true) + D(Valor(itens[u"nfivl"].AsFloat()), 15, true);
+            w.Linha(l);
+            ++naPagina;
+            ++posicao;
+        }
+
+        w.Linha(kIgual, 30);
+        w.Linha(E(QStringLiteral("QTDE DE ITENS: ") + Zeros(4, naPagina), 20) + QString(80, u' ') +
+                E(QStringLiteral("VALOR PRODUTOS: "), 16) + D(Valor(Numero(Selecao, {"nfvlpro", "nfvp"})), 13));
+        const std::pair<const char*, std::initializer_list<const char*>> totais[] = {
+            {"VALOR ICMS-ST : ", {"nfvlicmsst", "nfvicmssub"}},
+            {"VALOR IPI     : ", {"nfvlipi", "nfvipi"}},
+            {"VALOR FRETE   : ", {"nfvlfrete", "nfvf"}},
+            {"VALOR TOTAL   : ", {"nfvl", "nfvc"}}};
+        for (const auto& [rotulo, nomes] : totais)
+            w.Linha(QString(100, u' ') + D(QString::fromLatin1(rotulo), 16) + D(Valor(Numero(Selecao, nomes)), 13));
+        w.Linha(QStringLiteral(" "));
+        w.Linha(QStringLiteral(" Observacao:"));
+        w.Linha(QStringLiteral(" "));
+        for (const QString& o : linhasObs)
+            w.Linha(o);
+        ++rascunhos;
+    }
+    if (Impressora)
+        Saida += '\x0c';
+    return rascunhos;
+}
+
+} // namespace
+
+void ImprimirRascunhoNota(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
+                          bool MostrarContagem, bool SegundaVia, bool Quinto)
+{
+    Q_UNUSED(Quinto)
+    const int layout =
+        AbrirConsultaValor(QStringLiteral("select conflayrascunho from conf where confempparcod=:0"), Sessao().Empresa)
+            .toInt();
+    if (layout == 1) {
+        ImprimirRascunhoLay0001(Selecao, Parametros, Porta, MostrarContagem, SegundaVia);
+    } else if (layout >= 2 && layout <= 7) {
+        // The other draft layouts are not in the program yet: said plainly instead of a print that never comes.
+        MostrarMensagem(QStringLiteral("O layout %1 da impressão do rascunho ainda não está disponível; escolha o "
+                                       "LayOut 1 na configuração da empresa.")
+                            .arg(layout),
+                        tmInformacao);
+    }
+}
+
+void ImprimirRascunhoLay0001(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
+                             bool MostrarContagem, bool SegundaVia)
+{
+    const QString hora = ObterDataHoraServidor().time().toString(QStringLiteral("hh:mm:ss"));
+    TQuery selecao(Selecao);
+    selecao.Open(Parametros);
+
+    QByteArray arquivo;
+    bool escreveuArquivo = false;
+    const auto passagem = [&](const QString& porta, bool copia) {
+        if (porta == kArquivo) {
+            escreveuArquivo = true;
+            return PassagemLay0001(selecao, arquivo, false, copia, hora);
+        }
+        QByteArray saida;
+        const int n = PassagemLay0001(selecao, saida, true, copia, hora);
+        ImprimirTextoPorta(porta, saida);
+        return n;
+    };
+    int rascunhos = passagem(Porta, false);
+    if (SegundaVia) {
+        const QString au =
+            AbrirConsultaValor(QStringLiteral("select esiimp from esi where esiserv = 'AU' and esiempparcod = :0"),
+                               Sessao().Empresa)
+                .toString()
+                .trimmed();
+        if (!au.isEmpty())
+            rascunhos += passagem(au, true);
+    }
+    if (escreveuArquivo)
+        ImprimirTextoEscolhido(kArquivo, arquivo, QStringLiteral("Rascunho.txt"));
+    if (MostrarContagem)
+        MostrarMensagem(rascunhos == 1 ? QStringLiteral("Foi impresso um rascunho.")
+                                       : QStringLiteral("Foram impressos ") + QString::number(rascunhos) +
+                                             QStringLiteral(" rascunhos."),
+                        tmInformacao);
+}
+
+} // namespace tavoren
