@@ -465,11 +465,6 @@ void TFormNFPedCompra::tbGravarClick()
     GravarNota();
 }
 
-void TFormNFPedCompra::tbExcluirClick()
-{
-    MostrarMensagem(QStringLiteral("A exclusão da nota de entrada não está disponível nesta tela."), tmInformacao);
-}
-
 void TFormNFPedCompra::tbCapturarXMLClick()
 {
     MostrarMensagem(QStringLiteral("A captura do XML do fornecedor não está disponível nesta tela."), tmInformacao);

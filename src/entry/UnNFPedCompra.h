@@ -139,6 +139,9 @@ public:
     // The save, after the checks: everything in one transaction; false (with the reason shown) writes nothing and
     // leaves the note in edit as typed.
     bool GravarNota();
+    // The deletion of the shown saved note, read in `StatusLido` ("&Excluir" decides and asks first): everything its
+    // save wrote undone in one transaction and the order open again; false (with the reason shown) changes nothing.
+    bool ExcluirNota(const QString& StatusLido);
 
     // "&Imprimir" (UnNFPedCompraImpressao.cpp): the printer type chosen on this screen ("MATRICIAL" or "JATO",
     // empty at first; anything but "MATRICIAL" prints the report "NotaFiscal.RAV").

@@ -960,3 +960,182 @@ TEST_F(FormNFPedCompraTest, PrintingTheNoteAsADraft)
     EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("O layout 3 da impressão do rascunho")));
     EXPECT_EQ(fila.Recebido(), rascunho);
 }
+
+// Deleting a saved note: the refusals change nothing; a deletion undoes the save and opens the order again.
+class ExclusaoNFPedCompraTest : public FormNFPedCompraTest {
+public:
+    void SetUp() override
+    {
+        FormNFPedCompraTest::SetUp();
+        sql("delete from fun where funparcod = 2; insert into fun (funparcod, funempparcod, funfunccod) values"
+            " (2, 1, 16);");
+    }
+    // Note 7001 of order 1 saved ("NA"): 40 of product 100 and 30 of 101, two installments with their titles.
+    void salvar()
+    {
+        notaValida();
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        ASSERT_TRUE(gravar()) << respostas.TextosMensagens().join(u'|').toStdString();
+    }
+    // "&Excluir" answered Yes to its question (a warning shown first takes the answer as OK); the last message.
+    QString excluir()
+    {
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos().Responder(mrYes);
+        Achar<QAbstractButton>(tela, "tbExcluir")->click();
+        return respostas.Mensagens().isEmpty() ? QString() : respostas.Ultima().mensagem;
+    }
+    QString estoque(int produto)
+    {
+        return valor(QStringLiteral("select estqtde::numeric(15,0) || ',' || estqtdebloq::numeric(15,0) || ',' ||"
+                                    " estqtderes::numeric(15,0) from est where estprocod = %1 and estempparcod = 1")
+                         .arg(produto));
+    }
+};
+
+TEST_F(ExclusaoNFPedCompraTest, RefusalsChangeNothing)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparar; // SQL after the save
+        const char* mensagem; // the start of the last message
+    };
+    const Caso casos[] = {
+        {"printed on the company's own form", "update nf set nf_p_form = 'S' where nfnum = 7001",
+         "Não é possível excluir uma nota impressa em próprio formulário nessa rotina."},
+        {"released, the user of another function",
+         "update nf set nfsta = 'SA' where nfnum = 7001; update est set estqtdebloq = 0;"
+         "update fun set funfunccod = 5 where funparcod = 2",
+         "Esta Nota Fiscal já foi atualizada!"},
+        {"released, its goods reserved meanwhile",
+         "update nf set nfsta = 'SA' where nfnum = 7001; update est set estqtdebloq = 0;"
+         "update est set estqtderes = 120 where estprocod = 100",
+         " O produto: 100 - ARROZ não possui quantidade disponível compatível com a quantidade do item na nota fiscal."
+         "\r\n Qtde. a ser excluída: 40\r\n Qtde. disponível em estoque: 20\r\n"},
+        {"a title settled", "update doc set docsta = 'BA' where doccod = (select min(cdedoccod) from cde)",
+         "A parcela 1 / 2 desta nota já foi baixada (título "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from cde; delete from docs; delete from doc; delete from cprpg; delete from cpr; delete from nfi;"
+            "delete from nfpg; delete from nfs; delete from nf; update pc set pcsta = 'AA' where pccod = 1;"
+            "update est set estqtde = 100, estqtdebloq = 0, estqtderes = 0 where estempparcod = 1;"
+            "update fun set funfunccod = 16 where funparcod = 2;");
+        salvar();
+        sql(c.preparar);
+        const QString antes = valor("select string_agg(estprocod || ':' || estqtde || ':' || estqtdebloq || ':' ||"
+                                    " estqtderes, ' ' order by estprocod) from est");
+        const QString mensagem = excluir();
+        EXPECT_TRUE(mensagem.startsWith(QString::fromUtf8(c.mensagem))) << mensagem.toStdString();
+        EXPECT_EQ(valor("select count(*) || ',' || (select count(*) from nfi where nfinfnum = 7001) || ',' ||"
+                        " (select count(*) from cprpg) || ',' || (select count(*) from doc) || ',' ||"
+                        " (select pcsta from pc where pccod = 1) from nf where nfnum = 7001"),
+                  "1,2,2,2,FT");
+        EXPECT_EQ(valor("select string_agg(estprocod || ':' || estqtde || ':' || estqtdebloq || ':' || estqtderes, ' '"
+                        " order by estprocod) from est"),
+                  antes);
+        EXPECT_EQ(tela->QueryNF[u"nfnum"].AsInteger(), 7001) << "the note still shown";
+    }
+}
+
+TEST_F(ExclusaoNFPedCompraTest, APendingNoteIsUndoneAndItsOrderOpenAgain)
+{
+    // Lot control: 40 packages of product 100 in the known lot "C".
+    sql("update conf set conf_usa_controledelote = 'S' where confempparcod = 1;"
+        "insert into lote (lotecod, loteprocod, lotepartida, lotedtfab, lotedes, ltempparcod, ltclassificacao,"
+        " ltvalidade) values (500, 100, 'C', current_date, 'C', 1, 'BOA', current_date + 90);");
+    notaValida();
+    ASSERT_TRUE(tela->QueryNFI.Locate(QStringLiteral("nfipprocod"), 100));
+    tela->PageControl1->setCurrentIndex(3);
+    {
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        Redigitar(tela->EditLtNumero, QStringLiteral("C"));
+        Redigitar(tela->EditLtQtde, QStringLiteral("40"));
+        QTest::keyClick(tela->EditLtQtde, Qt::Key_Return);
+        ASSERT_TRUE(gravar()) << respostas.TextosMensagens().join(u'|').toStdString();
+    }
+    const auto lote = [this] {
+        return valor("select ltestoque::numeric(15,0) || ',' || ltqtdeentrada::numeric(15,0) || ',' ||"
+                     " (select count(*) from nfilote) from lote where lotecod = 500");
+    };
+    ASSERT_EQ(lote(), "40,40,1");
+    ASSERT_EQ(estoque(100), "140,40,0");
+    EXPECT_EQ(excluir(), "Nota Excluída.");
+    // Stock and blocked stock back where they were (the free stock never moved), each change a movement.
+    EXPECT_EQ(estoque(100), "100,0,0");
+    EXPECT_EQ(estoque(101), "100,0,0");
+    EXPECT_EQ(valor("select count(*) from estmv where estmvnatcod = 'S' and estmvprocod in (100, 101)"), "2");
+    EXPECT_EQ(lote(), "0,0,0") << "the lot stays, empty";
+    // The note's rows, payables and titles gone; the order open again with the entry quantities typed.
+    EXPECT_EQ(valor("select (select count(*) from nf) || ',' || (select count(*) from nfi) || ',' || (select count(*)"
+                    " from nfpg) || ',' || (select count(*) from nfs) || ',' || (select count(*) from cpr) || ',' ||"
+                    " (select count(*) from cprpg) || ',' || (select count(*) from cde) || ',' || (select count(*) from"
+                    " doc)"),
+              "0,0,0,0,0,0,0,0");
+    EXPECT_EQ(valor("select pcsta || ',' || pc_pcsobs || ',' || pcqtdetitensent || ',' || (select string_agg(pciprocod"
+                    " || ':' || pciqtdeent::numeric(15,0), ' ' order by pciprocod) from pci where pcipccod = 1) from pc"
+                    " where pccod = 1"),
+              "AA,Pedido Estornado na Exclusão de nota de compra.,0,100:40 101:30");
+    EXPECT_EQ(valor("select estcre::numeric(15,2) || ',' || estcustoant::numeric(15,2) from est where estprocod = 100"
+                    " and estempparcod = 1"),
+              "0.00,0.00")
+        << "no other entry gives the cost";
+    EXPECT_TRUE(tela->QueryNF.IsEmpty());
+    EXPECT_FALSE(tela->QueryPC.Active());
+    // "&Novo" offers the order again.
+    abrir();
+    tela->CarregarPedidoCompra(1);
+    EXPECT_EQ(tela->QueryPC[u"pcsta"].AsString().trimmed(), "AA");
+}
+
+TEST_F(ExclusaoNFPedCompraTest, TheCostComesBackFromTheEntriesThatRemain)
+{
+    // Two older released entries of product 100 (costs 4,00 and 4,50) and the saved note, the newest (5,00).
+    const auto entrada = [this](int cod, int num, int dias, double custo) {
+        sql(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdemi)"
+                           " values (%1, 1, 60, %2, '1', 900, 'SA', current_date - %3);"
+                           "insert into nfi (nfinfnum, nfinfserie, nfinfparcod, nfinfempparcod, nfipprocod, nfiqtde,"
+                           " nfipuvemult, nficre) values (%2, '1', 60, 1, 100, 10, 1, %4);")
+                .arg(cod)
+                .arg(num)
+                .arg(dias)
+                .arg(custo)
+                .toUtf8()
+                .constData());
+    };
+    const auto custo = [this] {
+        return valor("select estcre::numeric(15,2) || ',' || estcustoant::numeric(15,2) || ',' ||"
+                     " coalesce(estnfultentr::text, '-') || ',' || coalesce(trim(estserieultentr), '-') || ',' ||"
+                     " estqtdeultentr::numeric(15,0) || ',' || coalesce((current_date - cast(estdtultentr as date))::text, '-')"
+                     " from est where estprocod = 100 and estempparcod = 1");
+    };
+    struct Caso {
+        const char* nome;
+        int diasNova;       // the newer entry's days before today; 0: none
+        const char* depois; // cost, previous cost, last entry number, series, quantity, days ago
+    };
+    const Caso casos[] = {
+        {"the newest of three", 0, "4.50,4.00,6002,1,10,10"},
+        {"the second of three: only the previous cost", 1, "9.00,4.50,-,-,0,-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from cde; delete from docs; delete from doc; delete from cprpg; delete from cpr; delete from nfi;"
+            "delete from nfpg; delete from nfs; delete from nf; update pc set pcsta = 'AA' where pccod = 1;"
+            "update est set estqtde = 100, estqtdebloq = 0, estcre = 0, estcustoant = 0, estnfultentr = null,"
+            " estserieultentr = null, estqtdeultentr = 0, estdtultentr = null where estempparcod = 1;");
+        entrada(9001, 6001, 20, 4);
+        entrada(9002, 6002, 10, 4.5);
+        salvar();
+        if (c.diasNova > 0) {
+            entrada(9003, 6003, 0, 9);
+            sql("update est set estcre = 9, estcustoant = 5 where estprocod = 100 and estempparcod = 1");
+        }
+        ASSERT_EQ(valor("select estcre::numeric(15,2) from est where estprocod = 100 and estempparcod = 1"),
+                  c.diasNova > 0 ? "9.00" : "5.00");
+        EXPECT_EQ(excluir(), "Nota Excluída.");
+        EXPECT_EQ(custo(), QString::fromLatin1(c.depois));
+    }
+}

@@ -19,7 +19,6 @@
 #include "UnPoliticaCusto.h"
 #include "UnTitulosContaPagar.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <stdexcept>
@@ -34,11 +33,6 @@ const char* const kCamposUltimaEntrada = "nfinfnum, nfinfserie, nfinfparcod, nfc
                                          "nfivlfrete, nfivlipi, nfivldesc, nfivlicmsst, nfivloutrasdesp, nfivldespnrat, "
                                          "nfialiqicms, nfivlicms, nfivlseguro, nfialiqpis, nfialiqcofins, nfivlpis, "
                                          "nfivlcofins, nfivloutrasdespforn, nfialiqicmsefet, nfivlicmsefet";
-
-QString Curto(double v)
-{
-    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
 
 } // namespace
 
@@ -112,38 +106,15 @@ void TFormNF::ValidarEstoqueExclusao()
 {
     if (!MovimentaEstoqueVenda(m_operacao.Status))
         return;
-    const QString livre = m_operacao.EstoquePendente == QLatin1String("S") ? SQLEstoqueDisponivelComPendentes()
-                                                                           : SQLEstoqueDisponivel();
-    // Every product's free quantity in one read; a product without a stock row has none.
-    QHash<int, double> disponiveis;
-    {
-        TQuery q;
-        q.SetSQL(QStringLiteral("select estprocod, ") + livre +
-                 QStringLiteral(" as qtde from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[]))"));
-        q.Open(QVariantList{QueryNF[u"nfempparcod"].AsInteger(), ListaInteiros(ProdutosNota())});
-        for (q.First(); !q.Eof(); q.Next())
-            disponiveis.insert(q.Fields(0).AsInteger(), q.Fields(1).AsFloat());
-    }
+    QList<TItemEstoqueLivre> itens;
     for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
-        const int produto = QueryNFI[u"nfiprocod"].AsInteger();
         const double mult = QueryNFI[u"nfiuvemult"].AsFloat() > 0 ? QueryNFI[u"nfiuvemult"].AsFloat() : 1;
-        const double q = QueryNFI[u"nfiqtde"].AsFloat() * mult;
-        const double disponivel = disponiveis.value(produto, 0);
-        if (q <= disponivel + 1e-9)
-            continue;
-        QueryNFI.First();
-        throw std::runtime_error((QStringLiteral(" O produto: ") + QString::number(produto) + QStringLiteral(" - ") +
-                                  QueryNFI[u"prodes"].AsString() +
-                                  QStringLiteral(" não possui quantidade disponível compatível com a quantidade do item "
-                                                 "na nota fiscal.\r\n Qtde. a ser excluída: ") +
-                                  Curto(q) + QStringLiteral("\r\n Qtde. disponível em estoque: ") + Curto(disponivel) +
-                                  QStringLiteral("\r\n Isso ocorreu provavelmente porque a quantidade de estoque liberada "
-                                                 "nessa nota está sendo utilizada em algum pedido de venda ou ordem de "
-                                                 "produção.\r\n Verifique quais desses estão reservando a mercadoria e "
-                                                 "tente novamente."))
-                                     .toStdString());
+        itens.append({QueryNFI[u"nfiprocod"].AsInteger(), QueryNFI[u"prodes"].AsString(),
+                      QueryNFI[u"nfiqtde"].AsFloat() * mult});
     }
     QueryNFI.First();
+    ConferirEstoqueLivreExclusao(TControleTransacao::ObterDatabase(), QueryNF[u"nfempparcod"].AsInteger(), itens,
+                                 m_operacao.EstoquePendente == QLatin1String("S"));
 }
 
 void TFormNF::ValidarConhecimentoFrete()

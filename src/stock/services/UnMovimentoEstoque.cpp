@@ -2,6 +2,8 @@
 
 #include "EventosConsulta.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -117,6 +119,43 @@ QList<int> EmOrdem(QList<int> v)
 }
 
 } // namespace
+
+void ConferirEstoqueLivreExclusao(TDatabase& Banco, int Empresa, const QList<TItemEstoqueLivre>& Itens,
+                                  bool ContaPendentes)
+{
+    if (Itens.isEmpty())
+        return;
+    QList<int> produtos;
+    for (const TItemEstoqueLivre& i : Itens)
+        produtos << i.Produto;
+    QHash<int, double> livres;
+    {
+        TQuery q;
+        q.SetDatabase(&Banco);
+        q.SetSQL(QStringLiteral("select estprocod, ") +
+                 (ContaPendentes ? SQLEstoqueDisponivelComPendentes() : SQLEstoqueDisponivel()) +
+                 QStringLiteral(" as qtde from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[]))"));
+        q.Open(QVariantList{Empresa, ListaInteiros(produtos)});
+        for (q.First(); !q.Eof(); q.Next())
+            livres.insert(q.Fields(0).AsInteger(), q.Fields(1).AsFloat());
+    }
+    const auto curto = [](double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    for (const TItemEstoqueLivre& i : Itens) {
+        const double livre = livres.value(i.Produto, 0);
+        if (i.Quantidade <= livre + 1e-9)
+            continue;
+        throw std::runtime_error((QStringLiteral(" O produto: ") + QString::number(i.Produto) + QStringLiteral(" - ") +
+                                  i.Descricao +
+                                  QStringLiteral(" não possui quantidade disponível compatível com a quantidade do item "
+                                                 "na nota fiscal.\r\n Qtde. a ser excluída: ") +
+                                  curto(i.Quantidade) + QStringLiteral("\r\n Qtde. disponível em estoque: ") + curto(livre) +
+                                  QStringLiteral("\r\n Isso ocorreu provavelmente porque a quantidade de estoque liberada "
+                                                 "nessa nota está sendo utilizada em algum pedido de venda ou ordem de "
+                                                 "produção.\r\n Verifique quais desses estão reservando a mercadoria e "
+                                                 "tente novamente."))
+                                     .toStdString());
+    }
+}
 
 void TravarEstoqueProdutos(TDatabase& Banco, int Empresa, QList<int> Produtos)
 {

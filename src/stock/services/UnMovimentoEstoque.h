@@ -36,6 +36,20 @@ int MoverReserva(TDatabase& Banco, int Empresa, int Produto, double QuantidadeBa
 int LiberarReservaPedidos(TDatabase& Banco, int Empresa, const QList<int>& Pedidos, bool SoForaDaCarga,
                           bool ParaDivergencia, const QString& Rotina, const QString& Historico, int Usuario);
 
+// A line of an entry invoice whose deletion takes released goods back out of the free stock: product, its
+// description and the quantity in base units.
+struct TItemEstoqueLivre {
+    int Produto = 0;
+    QString Descricao;
+    double Quantidade = 0;
+};
+// Refuses (std::runtime_error with the text the user reads: product, quantity, free quantity, the likely reason)
+// the first line above its product's free stock in the company (a product without a stock row has none), read on
+// `Banco` in one statement - under the caller's locks of those rows, so a reservation made meanwhile is seen.
+// `ContaPendentes`: pending quantities count as free (SQLEstoqueDisponivelComPendentes).
+void ConferirEstoqueLivreExclusao(TDatabase& Banco, int Empresa, const QList<TItemEstoqueLivre>& Itens,
+                                  bool ContaPendentes = false);
+
 // Whether an operation of this status (opnfsta) moves the sale stock: "G", or "GC" (with the accounting stock).
 bool MovimentaEstoqueVenda(const QString& StatusOperacao);
 // Whether an entry of this operation holds its goods blocked until it is released: a sale-stock operation other

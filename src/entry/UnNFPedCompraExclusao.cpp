@@ -1,0 +1,291 @@
+// The deletion of an entry note saved against its purchase order (TFormNFPedCompra::tbExcluirClick / ExcluirNota):
+// what its save wrote undone in one transaction, its locks taken in the save's order - the order's row, the note's
+// (its status read again under it), the lots, then the stock rows in product order. A released note's goods must
+// still be free, read under those stock locks; the stock goes back through the stock functions, the lots with their
+// movements, the payables and titles through the finance services (refused while a title is settled), the cost
+// and last entry from the product's entries that remain, and the order is open ("AA") again.
+
+#include "UnNFPedCompra.h"
+
+#include "EventosConsulta.h"
+#include "EventosFiscais.h"
+#include "EventosMensagem.h"
+#include "PgConnection.h"
+#include "Sessao.h"
+#include "UnControleTransacao.h"
+#include "UnMovimentoEstoque.h"
+#include "UnTitulosContaPagar.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+const char* const kRotina = "ENTRADA DE MERCADORIA";
+
+struct TItemExclusao {
+    int Produto = 0, Embalagem = 0;
+    QString Unidade, Descricao;
+    double Quantidade = 0, Multiplicador = 1;
+};
+
+// The note's items from the database, in product order.
+QList<TItemExclusao> ItensNota(TDatabase& Banco, const QVariantList& Chaves)
+{
+    QList<TItemExclusao> itens;
+    TQuery q;
+    q.SetDatabase(&Banco);
+    q.SetSQL(QStringLiteral("select nfipprocod, coalesce(nfiuvecod, 0), coalesce(nfipuveun, ''), "
+                            "coalesce(prodes, ''), coalesce(nfiqtde, 0), coalesce(nullif(nfipuvemult, 0), 1) from nfi "
+                            "left join pro on procod = nfipprocod where nfinfnum = :0 and nfinfserie = :1 and "
+                            "nfinfparcod = :2 and nfinfempparcod = :3 order by nfipprocod"));
+    q.Open(Chaves);
+    for (q.First(); !q.Eof(); q.Next())
+        itens.append({q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsString(), q.Fields(3).AsString(),
+                      q.Fields(4).AsFloat(), q.Fields(5).AsFloat()});
+    return itens;
+}
+
+// The product's cost and last entry once this note is gone, from its three latest cost-moving entries that are not
+// excluded: when the note is the latest, the next one gives the cost and the last entry and the one after it the
+// previous cost; when it is the second, the third gives the previous cost; when it is older, nothing changes. An
+// entry missing gives 0 (and no last entry), never the deleted note's own values.
+void RestaurarCustoEstoque(TDatabase& Banco, int Produto, int Empresa, int Nota)
+{
+    struct TEntrada {
+        int Nota = 0, Numero = 0, Parceiro = 0;
+        QString Serie;
+        double Custo = 0, Quantidade = 0;
+        QDate Emissao;
+    };
+    QList<TEntrada> e;
+    {
+        TQuery q;
+        q.SetDatabase(&Banco);
+        q.SetSQL(QStringLiteral("select nfcod, nfnum, nfparcod, nfserie, coalesce(nficre, 0), coalesce(nfiqtde, 0) * "
+                                "coalesce(nullif(nfipuvemult, 0), 1), nfdemi from nf join nfi on nfinfnum = nfnum and "
+                                "nfinfserie = nfserie and nfinfparcod = nfparcod and nfinfempparcod = nfempparcod join "
+                                "opnf on opnfcod = nfopnfcod where opnfnat = 'E' and opnfcv = 'S' and "
+                                "coalesce(trim(opnftopnfcod), '') <> 'AJ' and trim(opnfsta) in ('G', 'GC') and "
+                                "coalesce(trim(nfsta), '') <> 'EX' and nfipprocod = :0 and nfempparcod = :1 order by "
+                                "nfdemi desc, nfcod desc limit 3"));
+        q.Open(QVariantList{Produto, Empresa});
+        for (q.First(); !q.Eof(); q.Next())
+            e.append({q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsInteger(), q.Fields(3).AsString(),
+                      q.Fields(4).AsFloat(), q.Fields(5).AsFloat(), q.Fields(6).AsDate()});
+    }
+    const auto custo = [&](int i) { return i < e.size() ? e[i].Custo : 0.0; };
+    if (e.isEmpty() || e[0].Nota == Nota) {
+        if (e.size() > 1) {
+            const TEntrada& u = e[1];
+            ExecutarComando(Banco,
+                            QStringLiteral("update est set estcre = :0, estcustoant = :1, estnfultentr = :2, "
+                                           "estserieultentr = :3, estforparcodultentr = :4, estqtdeultentr = :5, "
+                                           "estdtultentr = :6 where estprocod = :7 and estempparcod = :8"),
+                            QVariantList{u.Custo, custo(2), u.Numero, u.Serie, u.Parceiro, u.Quantidade, u.Emissao,
+                                         Produto, Empresa});
+        } else {
+            ExecutarComando(Banco,
+                            QStringLiteral("update est set estcre = 0, estcustoant = 0, estnfultentr = null, "
+                                           "estserieultentr = null, estforparcodultentr = 0, estqtdeultentr = 0, "
+                                           "estdtultentr = null where estprocod = :0 and estempparcod = :1"),
+                            QVariantList{Produto, Empresa});
+        }
+    } else if (e.size() > 1 && e[1].Nota == Nota) {
+        ExecutarComando(Banco, QStringLiteral("update est set estcustoant = :0 where estprocod = :1 and estempparcod = :2"),
+                        QVariantList{custo(2), Produto, Empresa});
+    }
+}
+
+// The note's lots: each lot loses the units the note brought (its stock with a movement, and its entered count);
+// the lots themselves stay, even at 0.
+void EstornarLotes(TDatabase& Banco, const QVariantList& Chaves, int Nota, const QString& Status, const QString& Historico)
+{
+    TQuery q;
+    q.SetDatabase(&Banco);
+    q.SetSQL(QStringLiteral("select nfiltprocod, nfiltid, coalesce(nullif(nfiltuvemult, 0), 1), coalesce(nfiltqtde, 0) "
+                            "from nfilote where nfiltnfnum = :0 and nfiltnfserie = :1 and nfiltnfparcod = :2 and "
+                            "nfiltnfempparcod = :3 order by nfiltid, nfiltprocod"));
+    q.Open(Chaves);
+    const int empresa = Chaves.value(3).toInt();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int produto = q.Fields(0).AsInteger(), lote = q.Fields(1).AsInteger();
+        const double mult = q.Fields(2).AsFloat(), qtde = q.Fields(3).AsFloat();
+        ExecutarComando(Banco,
+                        QStringLiteral("select f_insert_estlotemv(:0, :1, null, null, null, cast(:2 as numeric), :3, "
+                                       "'S', :4, cast(:5 as numeric), :6, :7, :8, :9)"),
+                        QVariantList{empresa, produto, mult, lote, Status, qtde, QString::fromUtf8(kRotina), Historico,
+                                     Nota, Sessao().Usuario});
+        ExecutarComando(Banco,
+                        QStringLiteral("update lote set ltqtdeentrada = coalesce(ltqtdeentrada, 0) - cast(:0 as numeric) "
+                                       "where lotecod = :1"),
+                        QVariantList{qtde * mult, lote});
+    }
+    ExecutarComando(Banco,
+                    QStringLiteral("delete from nfilote Where nfiltnfnum = :0 and nfiltnfserie = :1 and nfiltnfparcod = :2 "
+                                   "and nfiltnfempparcod = :3"),
+                    Chaves);
+}
+
+} // namespace
+
+void TFormNFPedCompra::tbExcluirClick()
+{
+    if (!QueryNF.Active() || QueryNF.IsEmpty() || QueryNF.IsEditing() || NotaNova())
+        return;
+    const QString status = AbrirConsultaValor(QStringLiteral("select trim(nfsta) from nf where nfnum = :0 and nfserie = "
+                                                             ":1 and nfparcod = :2 and nfempparcod = :3"),
+                                              ChavesNota())
+                               .toString();
+    if (status == QLatin1String("NA")) {
+        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esta nota fiscal?"), tmConfirmacao) != mrYes)
+            return;
+    } else {
+        const int funcao =
+            AbrirConsultaValor(QStringLiteral("select funfunccod from fun where funparcod=:0"), Sessao().Usuario).toInt();
+        if (funcao != 1 && funcao != 16) {
+            MostrarMensagem(QStringLiteral("Esta Nota Fiscal já foi atualizada!"), tmAdvertencia);
+            return;
+        }
+        if (MostrarMensagem(QStringLiteral("Nota já atualizada!\r\nTem certeza que deseja excluir esta nota fiscal?"),
+                            tmConfirmacao)
+            != mrYes)
+            return;
+    }
+    ExcluirNota(status);
+}
+
+bool TFormNFPedCompra::ExcluirNota(const QString& StatusLido)
+{
+    const QVariantList chaves = ChavesNota();
+    const int empresa = QueryNF[u"nfempparcod"].AsInteger();
+    RegistroOperacaoFiscal op;
+    CarregarOperacaoFiscal(QueryNF[u"nfopnfcod"].AsInteger(), op);
+    QString recusa;
+    try {
+        TControleTransacao::Executar(this, [&] {
+            TDatabase& db = TControleTransacao::ObterDatabase();
+            // The order first, as the save takes it.
+            const int pedido = AbrirConsultaValor(db,
+                                                  QStringLiteral("select max(nfippcod) from nfi where nfinfnum = :0 and "
+                                                                 "nfinfserie = :1 and nfinfparcod = :2 and "
+                                                                 "nfinfempparcod = :3"),
+                                                  chaves)
+                                   .toInt();
+            if (pedido > 0)
+                AbrirConsultaValor(db, QStringLiteral("select pcsta from pc where pccod = :0 and pcempparcod = :1 for update"),
+                                   QVariantList{pedido, empresa});
+            const QVariantList nf = AbrirConsultaValor(db,
+                                                       QStringLiteral("select nfcod, trim(nfsta), trim(nf_p_form) from nf "
+                                                                      "where nfnum = :0 and nfserie = :1 and nfparcod = "
+                                                                      ":2 and nfempparcod = :3 for update"),
+                                                       chaves)
+                                        .toList();
+            const int nota = nf.value(0).toInt();
+            const QString status = nf.value(1).toString();
+            if (nota <= 0)
+                throw std::runtime_error("Esta nota fiscal já foi excluída em outra estação.");
+            if (nf.value(2).toString() != QLatin1String("N"))
+                throw std::runtime_error("Não é possível excluir uma nota impressa em próprio formulário nessa rotina.");
+            if (status != StatusLido)
+                throw std::runtime_error("A situação desta nota fiscal mudou enquanto era excluída (outra estação a "
+                                         "atualizou). Consulte-a novamente.");
+            const QList<TItemExclusao> itens = ItensNota(db, chaves);
+            QList<int> produtos;
+            for (const TItemExclusao& i : itens)
+                produtos << i.Produto;
+            const QString historico = QStringLiteral("EXCLUSÃO DE ENTRADA DE MERCADORIA NF %1/%2")
+                                          .arg(chaves.value(0).toInt())
+                                          .arg(chaves.value(1).toString().trimmed());
+            // The lots, then the stock rows in product order.
+            EstornarLotes(db, chaves, nota, op.Status, historico);
+            TravarEstoqueProdutos(db, empresa, produtos);
+            // A released note's goods must still be free: the blocked stock brought to what the entries hold,
+            // then read under the locks (a pending note's goods leave with the blocked stock instead).
+            if (status != QLatin1String("NA") && MovimentaEstoqueVenda(op.Status)) {
+                CorrigirEstoqueBloqueado(db, empresa, produtos);
+                QList<TItemEstoqueLivre> livres;
+                for (const TItemExclusao& i : itens)
+                    livres.append({i.Produto, i.Descricao, i.Quantidade * i.Multiplicador});
+                ConferirEstoqueLivreExclusao(db, empresa, livres);
+            }
+            const bool bloqueada = status == QLatin1String("NA") && BloqueiaEntradaAteLiberacao(op.Status, op.Tipo);
+            QList<TEntradaEstoqueNota> movimentos;
+            for (const TItemExclusao& i : itens) {
+                TEntradaEstoqueNota e;
+                e.Empresa = empresa;
+                e.Produto = i.Produto;
+                e.Embalagem = i.Embalagem;
+                e.Unidade = i.Unidade;
+                e.Multiplicador = i.Multiplicador;
+                e.Quantidade = i.Quantidade;
+                e.Direcao = QStringLiteral("S");
+                e.DirecaoBloqueio = QStringLiteral("S");
+                e.StatusOperacao = op.Status;
+                e.QuantidadeBloqueada = bloqueada ? i.Quantidade : 0;
+                e.Rotina = QString::fromUtf8(kRotina);
+                e.Historico = historico;
+                e.Documento = nota;
+                e.Usuario = Sessao().Usuario;
+                e.Parceiro = chaves.value(2).toInt();
+                e.Operacao = op.Codigo;
+                movimentos << e;
+            }
+            EntrarEstoqueNotas(db, movimentos);
+            // The cost from the entries that remain, read while this note is still among them.
+            if (op.CV) {
+                QList<int> distintos = produtos;
+                distintos.erase(std::unique(distintos.begin(), distintos.end()), distintos.end());
+                for (int produto : distintos)
+                    RestaurarCustoEstoque(db, produto, empresa, nota);
+            }
+            // The payables of the note and of its other documents with their titles (a settled one refuses).
+            ExcluirContasPagarNota(db, empresa, nota);
+            for (const char* tabela : {"nfod", "nfpg", "nfi", "nfs"})
+                ExecutarComando(db,
+                                QStringLiteral("delete from %1 where %1nfnum = :0 and %1nfserie = :1 and %1nfparcod = :2 "
+                                               "and %1nfempparcod = :3")
+                                    .arg(QLatin1String(tabela)),
+                                chaves);
+            ExecutarComando(db,
+                            QStringLiteral("delete from nf where nfnum = :0 and nfserie = :1 and nfparcod = :2 and "
+                                           "nfempparcod = :3"),
+                            chaves);
+            // The order open again; its items keep the entry quantities of the save.
+            if (pedido > 0) {
+                ExecutarComando(db,
+                                QStringLiteral("update pc set pcsta = :0, pc_pcsobs = :1, pcfunparcod = :2, "
+                                               "pcqtdetitensent = :3, pcvtent = :4 where pccod = :5 and pcempparcod = :6"),
+                                QVariantList{QStringLiteral("AA"),
+                                             QStringLiteral("Pedido Estornado na Exclusão de nota de compra."),
+                                             Sessao().Usuario, 0, 0, pedido, empresa});
+                RecalcularEstoqueCompra(db, empresa);
+            }
+            // What a released note of an operation that keeps its goods blocked held goes with it.
+            CorrigirEstoqueBloqueado(db, empresa, produtos);
+        });
+    } catch (const EAbort&) {
+        return false;
+    } catch (const pg::PgError& e) {
+        recusa = QStringLiteral("Ocorreu erro ao tentar excluir nota.\r\n") + QString::fromUtf8(e.what());
+    } catch (const std::exception& e) {
+        // A refusal found under the locks (status changed, goods no longer free, a title settled) says why.
+        recusa = QString::fromUtf8(e.what());
+    }
+    if (!recusa.isEmpty()) {
+        MostrarMensagem(recusa, tmAdvertencia);
+        return false;
+    }
+    MostrarMensagem(QStringLiteral("Nota Excluída."), tmInformacao);
+    // The screen cleared: no order, no note, the note's lists empty.
+    QueryPC.Close();
+    QueryPCI.Close();
+    EditPedido->clear();
+    QueryNF.Close();
+    QueryNF.Open(QVariantList{0, QString(), 0, 0});
+    return true;
+}
+
+} // namespace tavoren
