@@ -74,9 +74,10 @@ void TFormNFPedCompra::ImprimirRelatorio()
         MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
         return;
     }
+    // A company whose city is not registered yet still prints its name and numbers.
     const QVariantList empresa =
         AbrirConsultaValor(QStringLiteral("select pardes,parcnpjcpf,parierg,parrua,parbai,mundes,munufsigla,parcep,"
-                                          "parfone,parfax from par join mun on parcod=:0 and parmuncod=muncod"),
+                                          "parfone,parfax from par left join mun on parmuncod=muncod where parcod=:0"),
                            Sessao().Empresa)
             .toList();
     // A supplier that is also a customer is printed with its customer record's delivery address.
@@ -195,7 +196,7 @@ void TFormNFPedCompra::ImprimirRelatorio()
         pagina.Linha(QStringLiteral("Fone: ") + x.Parametro(QStringLiteral("EntFone")) + QStringLiteral("    Fax: ") +
                      x.Parametro(QStringLiteral("EntFax")));
         titulo(QStringLiteral("Itens"));
-        pagina.Tabela({55, 200, 40, 70, 70, 85},
+        pagina.Tabela({50, 190, 35, 65, 70, 90},
                       {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Un"),
                        QStringLiteral("Qtde"), QStringLiteral("Unitário"), QStringLiteral("Total")},
                       itens, 3, 8);

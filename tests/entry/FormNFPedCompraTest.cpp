@@ -891,6 +891,12 @@ TEST_F(FormNFPedCompraTest, PrintingTheNoteAsTheReport)
         EXPECT_EQ(e.Linhas, 2) << "the note's items";
         EXPECT_TRUE(Achar<QAbstractButton>(tela, "tbImprimir")->isEnabled());
     }
+    // A company whose city is not registered yet (a new installation's) still heads the report with its name.
+    sql("update par set parmuncod = null where parcod = 1");
+    respostas.ResponderDialogo(tipoImpressora(1));
+    imprimir();
+    EXPECT_EQ(DMImpressao().UltimaExecucao().Parametro(QStringLiteral("Vorizira1")), empresa);
+    EXPECT_EQ(DMImpressao().UltimaExecucao().Parametro(QStringLiteral("Vorizira3")), QStringLiteral(", , -"));
     DMImpressao().Visualizador = nullptr;
 }
 
@@ -907,7 +913,7 @@ TEST_F(FormNFPedCompraTest, PrintingTheNoteAsADraft)
         r.AceitarAvisos();
         ASSERT_TRUE(gravar()) << r.TextosMensagens().join(u'|').toStdString();
     }
-    sql("update conf set conflayrascunho = 1");
+    // The new installation's draft layout (1) prints.
     ScriptedAnswers respostas;
 
     // A cancelled printer choice prints nothing and says nothing.
