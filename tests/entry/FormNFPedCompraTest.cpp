@@ -840,15 +840,16 @@ TEST_F(FormNFPedCompraTest, PrintingTheNoteAsTheReport)
         int tipo; // the printer-type dialog's answer
         const char* frete;
         const char* preparo;
-        const char* tipoFrete, *rua, *bairro, *municipio, *fone;
+        const char *tipoFrete, *rua, *bairro, *municipio, *fone, *fax;
     };
     const Caso casos[] = {
-        {"inkjet, CIF, the supplier's own address", 1, "C", "", "CIF", "RUA DO FORNECEDOR", "CENTRO",
-         "Brasília-DF  CEP:70000000", "6133330000"},
+        // The screen's type is still empty: closing the dialog prints the report.
         {"closed without a choice, FOB, the customer's delivery address", -1, "F",
          "insert into cli (cliparcod, clicontricms, climuncodent, cliruaent, clibaient, clicepent, clifoneent,"
          " clifaxent) values (60, 'S', 5208707, 'RUA DA ENTREGA', 'SETOR SUL', '74000000', '6233334444', '')",
-         "FOB", "RUA DA ENTREGA", "SETOR SUL", "Goiânia-GO  CEP:74000000", "6233334444"},
+         "FOB", "RUA DA ENTREGA", "SETOR SUL", "Goiânia-GO  CEP:74000000", "6233334444", ""},
+        {"inkjet, CIF, the supplier's own address", 1, "C", "delete from cli where cliparcod = 60", "CIF",
+         "RUA DO FORNECEDOR", "CENTRO", "Brasília-DF  CEP:70000000", "6133330000", "6133331111"},
     };
     for (const Caso& c : casos) {
         sql(c.preparo);
@@ -883,7 +884,7 @@ TEST_F(FormNFPedCompraTest, PrintingTheNoteAsTheReport)
             QStringLiteral("EntBai=") + QString::fromUtf8(c.bairro),
             QStringLiteral("EntMun=") + QString::fromUtf8(c.municipio),
             QStringLiteral("EntFone=") + QString::fromUtf8(c.fone),
-            QStringLiteral("EntFax=") + (*c.preparo ? QString() : QStringLiteral("6133331111")),
+            QStringLiteral("EntFax=") + QString::fromLatin1(c.fax),
             QStringLiteral("TipoFrete=") + QString::fromLatin1(c.tipoFrete),
             QStringLiteral("Operacao=900 - COMPRA"),
             QStringLiteral("DesFunLancou=") + usuario};
