@@ -985,11 +985,23 @@ public:
         respostas.AceitarAvisos();
         ASSERT_TRUE(gravar()) << respostas.TextosMensagens().join(u'|').toStdString();
     }
-    // "&Excluir" answered Yes to its question (a warning shown first takes the answer as OK); the last message.
-    QString excluir()
+    // Answers that let another workstation act while the question is on the screen.
+    struct RespostasNoMeio : ScriptedAnswers {
+        std::function<void()> aoPerguntar;
+        int ExibirMensagem(TFormMens& janela, const TMensagemExibida& mensagem) override
+        {
+            if (mensagem.tipo == tmConfirmacao && aoPerguntar)
+                std::exchange(aoPerguntar, nullptr)();
+            return ScriptedAnswers::ExibirMensagem(janela, mensagem);
+        }
+    };
+    // "&Excluir" answered Yes to its question (a warning shown first takes the answer as OK), `AoPerguntar` run
+    // while it is asked; the last message.
+    QString excluir(std::function<void()> AoPerguntar = nullptr)
     {
-        ScriptedAnswers respostas;
+        RespostasNoMeio respostas;
         respostas.AceitarAvisos().Responder(mrYes);
+        respostas.aoPerguntar = std::move(AoPerguntar);
         Achar<QAbstractButton>(tela, "tbExcluir")->click();
         return respostas.Mensagens().isEmpty() ? QString() : respostas.Ultima().mensagem;
     }
@@ -1006,21 +1018,22 @@ TEST_F(ExclusaoNFPedCompraTest, RefusalsChangeNothing)
     struct Caso {
         const char* nome;
         const char* preparar; // SQL after the save
+        const char* noMeio;   // SQL of another workstation while the question is asked
         const char* mensagem; // the start of the last message
     };
+    const char* const liberada = "update nf set nfsta = 'SA' where nfnum = 7001; update est set estqtdebloq = 0;";
     const Caso casos[] = {
-        {"printed on the company's own form", "update nf set nf_p_form = 'S' where nfnum = 7001",
+        {"printed on the company's own form", "update nf set nf_p_form = 'S' where nfnum = 7001", nullptr,
          "Não é possível excluir uma nota impressa em próprio formulário nessa rotina."},
         {"released, the user of another function",
          "update nf set nfsta = 'SA' where nfnum = 7001; update est set estqtdebloq = 0;"
          "update fun set funfunccod = 5 where funparcod = 2",
-         "Esta Nota Fiscal já foi atualizada!"},
-        {"released, its goods reserved meanwhile",
-         "update nf set nfsta = 'SA' where nfnum = 7001; update est set estqtdebloq = 0;"
-         "update est set estqtderes = 120 where estprocod = 100",
+         nullptr, "Esta Nota Fiscal já foi atualizada!"},
+        {"released at another workstation meanwhile", "", liberada, "A situação desta nota fiscal mudou"},
+        {"released, its goods reserved meanwhile", liberada, "update est set estqtderes = 120 where estprocod = 100",
          " O produto: 100 - ARROZ não possui quantidade disponível compatível com a quantidade do item na nota fiscal."
          "\r\n Qtde. a ser excluída: 40\r\n Qtde. disponível em estoque: 20\r\n"},
-        {"a title settled", "update doc set docsta = 'BA' where doccod = (select min(cdedoccod) from cde)",
+        {"a title settled meanwhile", "", "update doc set docsta = 'BA' where doccod = (select min(cdedoccod) from cde)",
          "A parcela 1 / 2 desta nota já foi baixada (título "},
     };
     for (const Caso& c : casos) {
@@ -1031,17 +1044,23 @@ TEST_F(ExclusaoNFPedCompraTest, RefusalsChangeNothing)
             "update fun set funfunccod = 16 where funparcod = 2;");
         salvar();
         sql(c.preparar);
-        const QString antes = valor("select string_agg(estprocod || ':' || estqtde || ':' || estqtdebloq || ':' ||"
-                                    " estqtderes, ' ' order by estprocod) from est");
-        const QString mensagem = excluir();
+        const auto estado = [this] {
+            return valor("select string_agg(estprocod || ':' || estqtde || ':' || estqtdebloq || ':' || estqtderes, ' '"
+                         " order by estprocod) from est");
+        };
+        // The stock as it stands when the deletion starts: after what the other workstation did.
+        QString antes = estado();
+        const QString mensagem = excluir([&] {
+            if (c.noMeio)
+                sql(c.noMeio);
+            antes = estado();
+        });
         EXPECT_TRUE(mensagem.startsWith(QString::fromUtf8(c.mensagem))) << mensagem.toStdString();
         EXPECT_EQ(valor("select count(*) || ',' || (select count(*) from nfi where nfinfnum = 7001) || ',' ||"
                         " (select count(*) from cprpg) || ',' || (select count(*) from doc) || ',' ||"
                         " (select pcsta from pc where pccod = 1) from nf where nfnum = 7001"),
                   "1,2,2,2,FT");
-        EXPECT_EQ(valor("select string_agg(estprocod || ':' || estqtde || ':' || estqtdebloq || ':' || estqtderes, ' '"
-                        " order by estprocod) from est"),
-                  antes);
+        EXPECT_EQ(estado(), antes);
         EXPECT_EQ(tela->QueryNF[u"nfnum"].AsInteger(), 7001) << "the note still shown";
     }
 }
