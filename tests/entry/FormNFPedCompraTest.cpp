@@ -1165,3 +1165,19 @@ TEST_F(ExclusaoNFPedCompraTest, TheCostComesBackFromTheEntriesThatRemain)
         EXPECT_EQ(custo(), QString::fromLatin1(c.depois));
     }
 }
+
+TEST_F(ExclusaoNFPedCompraTest, AReleasedNoteByAUserOfFunction16)
+{
+    salvar();
+    // Released: its goods free in stock, nothing blocked.
+    sql("update nf set nfsta = 'SA' where nfnum = 7001; update est set estqtdebloq = 0;");
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos().Responder(mrYes);
+    tela->tbExcluirClick();
+    ASSERT_EQ(respostas.TextosMensagens(),
+              QStringList({QStringLiteral("Nota já atualizada!\r\nTem certeza que deseja excluir esta nota fiscal?"),
+                           QStringLiteral("Nota Excluída.")}));
+    EXPECT_EQ(estoque(100), "100,0,0");
+    EXPECT_EQ(estoque(101), "100,0,0");
+    EXPECT_EQ(valor("select (select count(*) from nf) || ',' || pcsta from pc where pccod = 1"), "0,AA");
+}
