@@ -145,6 +145,8 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
         EditCNPJ->clear();
         EditFornecedor->clear();
         m_calculada = false;
+        m_captura.reset();
+        LimparLogXML();
         AtualizarEstado();
     };
     QueryNF[u"nfopnfcod"].OnChange = [this](TField&) {
@@ -297,6 +299,8 @@ void TFormNFPedCompra::QueryNFNewRecord(TDataSet& d)
     m_observacao.clear();
     MemoObs->clear();
     m_calculada = false;
+    m_captura.reset();
+    LimparLogXML();
     if (QWidget* w = Componentes.Controle<QWidget>(QStringLiteral("DBEditOperacao")))
         w->setFocus();
 }
@@ -317,6 +321,13 @@ void TFormNFPedCompra::QueryNFAfterScroll()
                                       chaves)
                        .toString();
     MemoObs->setPlainText(m_observacao);
+    // The capture log saved with the note.
+    LimparLogXML();
+    const QString log = QueryNF[u"nf_html_importacao"].AsString();
+    if (!log.isEmpty()) {
+        m_logXML = log.split(u'\n');
+        MostrarLogXML();
+    }
     const QVariantList d = AbrirConsultaValor(
                                QStringLiteral("select (select parcnpjcpf from par where parcod=nfparcod) as cnpj,"
                                               "(select pardes from par where parcod=nfparcod) as pardes,(select "
@@ -464,12 +475,6 @@ void TFormNFPedCompra::tbGravarClick()
         return;
     GravarNota();
 }
-
-void TFormNFPedCompra::tbCapturarXMLClick()
-{
-    MostrarMensagem(QStringLiteral("A captura do XML do fornecedor não está disponível nesta tela."), tmInformacao);
-}
-
 
 void TFormNFPedCompra::tbBuscarClick()
 {

@@ -15,6 +15,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QPair>
+#include <QStringList>
+
+#include <memory>
 
 class QAbstractButton;
 class QComboBox;
@@ -23,6 +26,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QTabWidget;
+class QTextEdit;
 
 namespace tavoren {
 
@@ -56,6 +60,8 @@ public:
     QDateEdit* DateValidade = nullptr;
     QAbstractButton *bbEditarLote = nullptr, *bbGravarLote = nullptr, *bbCancelarLote = nullptr;
     TDBGrid* DBGridLotes = nullptr;
+    // "Arquivo XML" tab: the capture's log, its HTML shown as rich text.
+    QTextEdit* RichEditXML = nullptr;
     // Payment tab.
     QLineEdit *EditParcela = nullptr, *EditTipoCobranca = nullptr, *EditValorParcela = nullptr,
               *EditVencimento = nullptr;
@@ -66,6 +72,12 @@ public:
     void tbExcluirClick();
     void tbCalcularClick();
     void tbCapturarXMLClick();
+    // The supplier's NF-e file (UnNFPedCompraCaptura.cpp): read, checked against the company, the order's supplier
+    // and the products, the order's received quantities set from it, the note calculated and then confronted with
+    // the file, whose values replace the order's, every step logged as HTML. Only the screen's caches change.
+    void CapturarArquivoXML(const QString& Arquivo);
+    // A file was loaded into the note being typed: its log and the file are kept at the save.
+    bool XMLCapturado() const;
     void tbBuscarClick();
     void tbImprimirClick();
     void tbAjudaClick();
@@ -182,6 +194,26 @@ private:
     QHash<int, QPair<QString, QString>> m_produtos;
     void SeguirItemLotes();
     void HabilitarDadosLote(bool Editando);
+
+    // ---- the supplier's XML (UnNFPedCompraCaptura.cpp)
+    struct TCapturaXML;
+    bool ConferirXMLNota();
+    void PreencherQuantidadesPedidoXML();
+    void InserirNotaXML();
+    void InserirCabecalhoXML();
+    void InserirItensXML();
+    void TotalizarNotaXML();
+    void GerarParcelasXML();
+    void ConfrontarNotaPedido();
+    void ConfrontarCampo(TDataSet& Nota, const QString& Campo, const QVariant& Arquivo);
+    void RegistrarDivergencia(const QString& Rotulo, const QString& Pedido, const QString& Arquivo, bool Erro);
+    void MostrarLogXML();
+    void AdicionarLogXML(const QString& Texto, bool Div = false);
+    void LimparLogXML();
+    // After the commit: the captured file kept in the entries folder, the capture done with.
+    void GravarXMLCapturado();
+    std::shared_ptr<TCapturaXML> m_captura;
+    QStringList m_logXML; // the log's HTML, a fragment a line
     struct TLoteLembrado {
         int Id = 0;
         QString Numero, Classificacao;

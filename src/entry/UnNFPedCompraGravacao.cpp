@@ -73,6 +73,9 @@ bool TFormNFPedCompra::GravarNota()
             nf[u"nfcod"].SetAsInteger(nota);
             if (observacao != m_observacao)
                 nf[u"nfobs"].SetAsString(observacao);
+            // The capture log, when a capture ran, in the same insert.
+            if (!m_logXML.isEmpty())
+                nf[u"nf_html_importacao"].SetAsString(m_logXML.join(u'\n'));
             nf.Post();
             QueryNF.ApplyUpdates();
             // 4. Items: their keys, their cost per base unit (what the stock and the release take) and the vendor
@@ -268,6 +271,8 @@ bool TFormNFPedCompra::GravarNota()
     for (TQuery* q : {&QueryNF, &QueryNFI, &QueryNFPg, &QueryNFOD, &QNfiLote, &QLote})
         q->CommitUpdates();
     m_observacao = observacao;
+    // The supplier's file is kept only once the note is in the database.
+    GravarXMLCapturado();
     const QVariantList chaves = ChavesNota();
     QueryNF.Close();
     QueryNF.Open(chaves);

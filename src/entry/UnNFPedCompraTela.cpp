@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTextEdit>
 
 namespace tavoren {
 
@@ -28,6 +29,15 @@ TItem Data(const char* nome, const char* campo, const char* legenda, void (F::*a
 {
     return Campo(nome, campo, legenda).Exibicao("dd/mm/yyyy").Mascara("99/99/9999").LarguraMaxima(100)
         .AoSair(aoSair).Marca("edicao");
+}
+
+// The capture's log: read-only rich text of its HTML.
+QWidget* LogCaptura()
+{
+    auto* t = new QTextEdit;
+    t->setReadOnly(true);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return t;
 }
 
 } // namespace
@@ -169,7 +179,16 @@ const TDeclaracaoTela& DeclaracaoFormNFPedCompra()
               .Colunas(8).Esticada().Em(&F::DBGridNFPg),
         Fim(),
         Pagina("TabXML", "Arquivo XML"),
-          Memo("MemoXML", "", "Log da captura").Colunas(4).Esticada(),
+          Dado("nf_html_importacao"), Dado("nfs_ws_retorno_infprot_msg"), Dado("nfs_ws_retorno_infprot_tpamb"),
+          Dado("nfs_ws_retorno_infprot_veraplic"), Dado("nfs_ws_retorno_infprot_digval"),
+          Dado("nfs_ws_retorno_infprot_cstat"),
+          Campo("DBEditChaveXML", "nfnfechave", "Chave de Acesso").Tamanho(60).Colunas(3).SomenteLeitura(),
+          Campo("DBEditProtocolo", "nfs_ws_retorno_infprot_nprot", "Protocolo").LarguraMaxima(160).SomenteLeitura(),
+          Campo("DBEditProtData", "nfs_ws_retorno_infprot_dhrecbto", "Recebimento").LarguraMaxima(180)
+              .SomenteLeitura(),
+          Espaco(),
+          Linha(),
+          Controle("RichEditXML", LogCaptura).Colunas(6).Esticada(Qt::Horizontal | Qt::Vertical).Em(&F::RichEditXML),
         Fim(),
         Fim(),
         Linha(),

@@ -7,6 +7,7 @@
 #include "UnTiposEmissao.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -239,6 +240,21 @@ QString ObterPastaXMLEntradas(const QDate& Data)
             return QString();
     }
     return pasta;
+}
+
+QString GuardarXMLEntrada(const QDate& Emissao, const QString& IdNFe, const QByteArray& Bytes)
+{
+    const QString pasta = ObterPastaXMLEntradas(Emissao);
+    if (pasta.isEmpty())
+        return QString();
+    QString digitos;
+    for (QChar c : IdNFe)
+        if (c.isDigit())
+            digitos += c;
+    QFile f(QDir(pasta).filePath(digitos + QStringLiteral("-nfe.xml")));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(Bytes) == Bytes.size())
+        return QString();
+    return QStringLiteral("O XML da nota não foi guardado em ") + f.fileName() + QStringLiteral(": ") + f.errorString();
 }
 
 TTrechoSQL MontarJoinPromocao(const QString& Canal, int PlanoPagamento, int Cliente, int Representante)

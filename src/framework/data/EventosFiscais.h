@@ -109,6 +109,9 @@ bool ConferirDigitoChaveAcesso(const QString& Chave);
 // <install folder (conf.confdirinst)>/XML_AUTOMATICO/<company>/<year>/<month name>/ENTRADAS, each level created
 // when missing; '' when a level cannot be created or no install folder is configured.
 QString ObterPastaXMLEntradas(const QDate& Data);
+// A received NF-e kept as it came (the bytes its signature covers) under the entries folder of its issue date, as
+// "<digits of the infNFe Id>-nfe.xml"; '' when kept or when no folder is configured, else why it was not.
+QString GuardarXMLEntrada(const QDate& Emissao, const QString& IdNFe, const QByteArray& Bytes);
 // The path when it is a folder or could be created; '' otherwise, and for ''.
 QString GarantirPasta(const QString& Caminho);
 // "Janeiro" ... "Dezembro".

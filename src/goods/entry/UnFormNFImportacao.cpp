@@ -313,14 +313,9 @@ bool TFormNF::ValidarXML(const QString& Arquivo)
     x.CadastrarProdutos = ConfSim(QStringLiteral("conf_cadastra_pro_nf_entr"));
     // The reader refuses first what is no document to read: too large for an NF-e, a DOCTYPE, not well-formed.
     nfe::TNFeR leitor(x.NFe);
-    try {
-        leitor.CarregarArquivo(Arquivo);
-    } catch (const dfe::EVUVuDFeExceptionSemId&) {
-        // Well-formed XML without infNFe's Id: no NF-e at all.
-        RecusarArquivo(QStringLiteral("O arquivo escolhido não é uma NF-e."));
-    } catch (const dfe::EVUVuDFeException& e) {
-        RecusarArquivo(e.message());
-    }
+    const QString recusa = nfe::CarregarNFeRecebida(leitor, Arquivo);
+    if (!recusa.isEmpty())
+        RecusarArquivo(recusa);
     x.Bytes = leitor.XMLOriginal;
     const nfe::TConferenciaNFe conferencia = nfe::ConferirNFeRecebida(leitor);
     if (!conferencia.Critica.isEmpty()) {
@@ -766,14 +761,9 @@ void TFormNF::GuardarXMLEntrada()
     if (!XMLImportado())
         return;
     const std::shared_ptr<TImportacaoXML> x = std::exchange(m_importacao, {});
-    const QString pasta = ObterPastaXMLEntradas(x->NFe.Ide.dEmi.date());
-    if (pasta.isEmpty())
-        return;
-    QFile f(QDir(pasta).filePath(ExtrairDigitos(x->NFe.infNFe.Id) + QStringLiteral("-nfe.xml")));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(x->Bytes) != x->Bytes.size())
-        MostrarMensagem(QStringLiteral("O XML da nota não foi guardado em ") + f.fileName() + QStringLiteral(": ") +
-                            f.errorString(),
-                        tmAdvertencia);
+    const QString falha = tavoren::GuardarXMLEntrada(x->NFe.Ide.dEmi.date(), x->NFe.infNFe.Id, x->Bytes);
+    if (!falha.isEmpty())
+        MostrarMensagem(falha, tmAdvertencia);
 }
 
 void TFormNF::DescartarXMLImportado()

@@ -1,6 +1,7 @@
 #include "model/NFeRConferencia.h"
 
 #include "dfe/DFeAuxiliar.h"
+#include "dfe/DFeException.h"
 #include "model/NFeR.h"
 #include "ws/VUVuNFe.h"
 
@@ -8,6 +9,19 @@ namespace tavoren::nfe {
 
 using namespace Qt::StringLiterals;
 using dfe::SomenteDigitos;
+
+QString CarregarNFeRecebida(TNFeR& leitor, const QString& arquivo)
+{
+    try {
+        leitor.CarregarArquivo(arquivo);
+    } catch (const dfe::EVUVuDFeExceptionSemId&) {
+        // Well-formed XML without infNFe's Id: no NF-e at all.
+        return u"O arquivo escolhido não é uma NF-e."_s;
+    } catch (const dfe::EVUVuDFeException& e) {
+        return e.message();
+    }
+    return QString();
+}
 
 TConferenciaNFe ConferirNFeRecebida(const TNFeR& leitor)
 {

@@ -24,4 +24,8 @@ struct TConferenciaNFe {
 
 TConferenciaNFe ConferirNFeRecebida(const TNFeR& leitor);
 
+// A supplier's file loaded by the reader, which refuses what is no document to read (larger than an NF-e can be, a
+// DOCTYPE, so no entity is ever expanded, not well-formed, no NF-e): '' when loaded, else why not.
+QString CarregarNFeRecebida(TNFeR& leitor, const QString& arquivo);
+
 } // namespace tavoren::nfe
