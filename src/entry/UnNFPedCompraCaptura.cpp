@@ -161,12 +161,19 @@ void TFormNFPedCompra::CapturarArquivoXML(const QString& Arquivo)
     LimparLogXML();
     m_captura = std::make_shared<TCapturaXML>();
     TCapturaXML& x = *m_captura;
-    if (QWidget* aba = Componentes.Controle<QWidget>(QStringLiteral("TabXML")))
+    // The log's tab is shown during the run and at its end (the note's calculation moves between tabs).
+    QWidget* aba = nullptr;
+    for (int i = 0; i < PageControl1->count() && !aba; ++i)
+        if (PageControl1->widget(i)->isAncestorOf(RichEditXML))
+            aba = PageControl1->widget(i);
+    if (aba)
         PageControl1->setCurrentWidget(aba);
     ProgressBar1->show();
-    const auto fim = qScopeGuard([this] {
+    const auto fim = qScopeGuard([this, aba] {
         ProgressBar1->hide();
         MostrarLogXML();
+        if (aba)
+            PageControl1->setCurrentWidget(aba);
     });
     nfe::TNFeR leitor(x.NFe);
     const QString recusa = nfe::CarregarNFeRecebida(leitor, Arquivo);

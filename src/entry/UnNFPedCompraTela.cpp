@@ -188,7 +188,7 @@ const TDeclaracaoTela& DeclaracaoFormNFPedCompra()
               .SomenteLeitura(),
           Espaco(),
           Linha(),
-          Controle("RichEditXML", LogCaptura).Colunas(6).Esticada(Qt::Horizontal | Qt::Vertical).Em(&F::RichEditXML),
+          Controle("RichEditXML", LogCaptura).Colunas(12).Esticada(Qt::Horizontal | Qt::Vertical).Em(&F::RichEditXML),
         Fim(),
         Fim(),
         Linha(),

@@ -199,6 +199,9 @@ TEST_F(CapturaXMLPedidoTest, TheFileFillsTheNoteFromTheOrderAndIsKeptAtTheSave)
     EXPECT_DOUBLE_EQ(tela->QueryNFPg[u"nfpgv"].AsFloat(), 202);
     EXPECT_EQ(tela->QueryNFPg[u"nfpgcod"].AsInteger(), 1);
     EXPECT_EQ(tela->QueryNFPg[u"nfpgtccod"].AsInteger(), 2);
+    // The picture of docs/entry.md (TAVOREN_CAPTURA): the log on the "Arquivo XML" tab.
+    tela->resize(1200, 760);
+    FotografarTela(tela);
     // Nothing written before the save.
     EXPECT_EQ(valor("select count(*) from nf"), "0");
     EXPECT_EQ(valor("select count(*) from nfi"), "0");
