@@ -126,18 +126,9 @@ void TFormNFPedCompra::ImprimirRelatorio()
         usuario};
 
     // The project's four connections: the note, its items, installments and other documents as the screen holds them.
-    QHash<int, QString> descricoes;
-    {
-        QList<int> codigos;
-        QueryNFI.VisitarRegistros([&](bool) { codigos << QueryNFI[u"nfipprocod"].AsInteger(); });
-        TQuery q(QStringLiteral("select procod, prodes from pro where procod = any(cast(:0 as integer[]))"));
-        q.Open(ListaInteiros(codigos));
-        for (q.First(); !q.Eof(); q.Next())
-            descricoes.insert(q[u"procod"].AsInteger(), q[u"prodes"].AsString());
-    }
     const QList<QStringList> itens = Linhas(QueryNFI, [&] {
-        const int produto = QueryNFI[u"nfipprocod"].AsInteger();
-        return QStringList{QString::number(produto), descricoes.value(produto), QueryNFI[u"nfipuveun"].AsString(),
+        return QStringList{QueryNFI[u"nfipprocod"].AsString(), QueryNFI[u"prodes"].AsString(),
+                           QueryNFI[u"nfipuveun"].AsString(),
                            FormatFloat(QStringLiteral("#,##0.###"), QueryNFI[u"nfiqtde"].AsFloat()),
                            Valor(QueryNFI[u"nfivlunit"].AsFloat()), Valor(QueryNFI[u"nfivt"].AsFloat())};
     });
