@@ -186,6 +186,7 @@ TEST_F(CapturaXMLPedidoTest, TheFileFillsTheNoteFromTheOrderAndIsKeptAtTheSave)
     EXPECT_DOUBLE_EQ(nfi[u"nfivt"].AsFloat(), 315);
     EXPECT_TRUE(log().contains(QStringLiteral("Divergencia: \"Valor Unitário\""))) << qPrintable(log());
     EXPECT_TRUE(log().contains(QStringLiteral("10,5000"))) << qPrintable(log());
+    EXPECT_TRUE(log().contains(QStringLiteral("Divergencia: \"Valor Total\"\nPedido\nNota\n300\n315"))) << qPrintable(log());
     // The header: the file's number, key and dates (no exit date: the issue date), its totals and duplicates.
     EXPECT_EQ(nf[u"nfnum"].AsInteger(), 4321);
     EXPECT_EQ(nf[u"nfparcod"].AsInteger(), 60);
