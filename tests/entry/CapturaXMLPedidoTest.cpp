@@ -1,7 +1,7 @@
 // The supplier's NF-e captured into the goods entry against a purchase order, offscreen: a signed file sets the
 // order's received quantities, the note is calculated and confronted with the file (merged items, CST 60, no exit
-// date, a product outside the order), nothing written until the save, which keeps the log and the file; the
-// analysis's refusals and the hostile files as one table, each changing nothing.
+// date, a product outside the order), nothing written until the save, which keeps the log, the protocol of an
+// authorised file and the file; the analysis's refusals and the hostile files as one table, each changing nothing.
 #include "FaturamentoTeste.h"
 #include "NFeTeste.h"
 
@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -76,6 +77,25 @@ QByteArray NotaAssinada(const std::function<void(TNFe&)>& ajustar = {}, bool sim
     const QString xml = nfe::teste::NFeAssinada(n);
     EXPECT_FALSE(xml.isEmpty());
     return xml.toUtf8();
+}
+
+// The signed document as the authority hands it back: in nfeProc with a protocol authorising its key and digest.
+QByteArray Autorizada(QByteArray assinada)
+{
+    if (assinada.startsWith("<?xml"))
+        assinada.remove(0, assinada.indexOf("?>") + 2);
+    const QString texto = QString::fromUtf8(assinada);
+    const QString chave = QRegularExpression(QStringLiteral("Id=\"NFe(\\d{44})\"")).match(texto).captured(1);
+    const QString digest = QRegularExpression(QStringLiteral("<DigestValue>([^<]+)</DigestValue>")).match(texto).captured(1);
+    EXPECT_FALSE(chave.isEmpty() || digest.isEmpty());
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" "
+           "xmlns=\"http://www.portalfiscal.inf.br/nfe\">" +
+           assinada +
+           ("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS202401</verAplic><chNFe>" + chave +
+            "</chNFe><dhRecbto>" + QDateTime::currentDateTime().addDays(-2).toString(Qt::ISODate) +
+            "-03:00</dhRecbto><nProt>135260000012345</nProt><digVal>" + digest +
+            "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>")
+               .toUtf8();
 }
 
 class CapturaXMLPedidoTest : public FaturamentoTeste {
@@ -219,8 +239,9 @@ TEST_F(CapturaXMLPedidoTest, TheFileFillsTheNoteFromTheOrderAndIsKeptAtTheSave)
 
     // A second capture starts over, from a cleared log; the plain file is saved with its log and kept as it came
     // under the entries folder of its issue date.
-    const QByteArray semOleo = NotaAssinada({}, true);
+    const QByteArray semOleo = Autorizada(NotaAssinada({}, true));
     capturar(semOleo);
+    EXPECT_EQ(nf[u"nfs_ws_retorno_infprot_nprot"].AsString(), QStringLiteral("135260000012345"));
     ASSERT_TRUE(log().contains(QStringLiteral("ARQUIVO IMPORTADO COM SUCESSO!"))) << qPrintable(log());
     EXPECT_FALSE(log().contains(QStringLiteral("X9"))) << qPrintable(log());
     EXPECT_DOUBLE_EQ(recebido(100), 15);
@@ -230,6 +251,9 @@ TEST_F(CapturaXMLPedidoTest, TheFileFillsTheNoteFromTheOrderAndIsKeptAtTheSave)
         << qPrintable(respostas.TextosMensagens().join(u'\n'));
     EXPECT_TRUE(valor("select nf_html_importacao from nf where nfnum = 4321")
                     .contains("ARQUIVO IMPORTADO COM SUCESSO!"));
+    EXPECT_EQ(valor("select nfs_ws_retorno_infprot_nprot || '/' || nfs_ws_retorno_infprot_cstat || '/' || "
+                    "nfs_ws_retorno_infprot_tpamb from nf where nfnum = 4321"),
+              "135260000012345/100/2");
     const QString chave = ExtrairDigitos(nf[u"nfnfechave"].AsString());
     const QString pasta = ObterPastaXMLEntradas(QDate::currentDate().addDays(-2));
     QFile guardado(QDir(pasta).filePath(chave + QStringLiteral("-nfe.xml")));
