@@ -207,7 +207,8 @@ private:
     void ConfrontarNotaPedido();
     void ConfrontarCampo(TDataSet& Nota, const QString& Campo, const QVariant& Arquivo);
     void RegistrarDivergencia(const QString& Rotulo, const QString& Pedido, const QString& Arquivo, bool Erro);
-    void MostrarLogXML();
+    // The log; a refused file's lines first when the note keeps an earlier capture.
+    void MostrarLogXML(const QStringList& Recusa = {});
     void AdicionarLogXML(const QString& Texto, bool Div = false);
     void LimparLogXML();
     // After the commit: the captured file kept in the entries folder, the capture done with.

@@ -196,9 +196,15 @@ void TFormNFPedCompra::CapturarArquivoXML(const QString& Arquivo)
 {
     if (!QueryNF.Active() || !QueryNF.IsEditing() || !NotaNova())
         return;
-    LimparLogXML();
-    m_captura = std::make_shared<TCapturaXML>();
-    TCapturaXML& x = *m_captura;
+    // The new file is read and checked on its own: one refused before it changes the note leaves the note with the
+    // previous capture, its log and its file (kept at the save) as they were.
+    const std::shared_ptr<TCapturaXML> anterior = m_captura;
+    const QStringList logAnterior = m_logXML;
+    const auto nova = std::make_shared<TCapturaXML>();
+    m_captura = nova;
+    m_logXML.clear();
+    TCapturaXML& x = *nova;
+    bool recusado = true;
     // The log's tab is shown during the run and at its end (the note's calculation moves between tabs).
     QWidget* aba = nullptr;
     for (int i = 0; i < PageControl1->count() && !aba; ++i)
@@ -207,16 +213,22 @@ void TFormNFPedCompra::CapturarArquivoXML(const QString& Arquivo)
     if (aba)
         PageControl1->setCurrentWidget(aba);
     ProgressBar1->show();
-    const auto fim = qScopeGuard([this, aba] {
+    const auto fim = qScopeGuard([&] {
         ProgressBar1->hide();
-        MostrarLogXML();
+        if (recusado) {
+            // Shown: why this file was refused, then the log the note still keeps.
+            const QStringList recusa = std::exchange(m_logXML, logAnterior);
+            m_captura = anterior;
+            MostrarLogXML(recusa);
+        } else {
+            MostrarLogXML();
+        }
         if (aba)
             PageControl1->setCurrentWidget(aba);
     });
     nfe::TNFeR leitor(x.NFe);
     const QString recusa = nfe::CarregarNFeRecebida(leitor, Arquivo);
     if (!recusa.isEmpty()) {
-        m_captura.reset();
         AdicionarLogXML(Texto(QStringLiteral("! Arquivo XML não importado: ") + H(recusa), QStringLiteral("red"), true));
         MostrarMensagem(QStringLiteral("Arquivo XML não importado: ") + recusa, tmAdvertencia);
         return;
@@ -228,13 +240,12 @@ void TFormNFPedCompra::CapturarArquivoXML(const QString& Arquivo)
         if (!conferencia.Critica.isEmpty()) {
             ++x.Criticas;
             AdicionarLogXML(Texto(QStringLiteral("! ") + H(conferencia.Critica), QStringLiteral("red"), true));
-            m_captura.reset();
             return;
         }
-        if (!ConferirXMLNota()) {
-            m_captura.reset();
+        if (!ConferirXMLNota())
             return;
-        }
+        // From here on the note changes: the previous capture is gone.
+        recusado = false;
         PreencherQuantidadesPedidoXML();
         CalcularNota();
         InserirNotaXML();
@@ -770,11 +781,17 @@ void TFormNFPedCompra::LimparLogXML()
         RichEditXML->clear();
 }
 
-void TFormNFPedCompra::MostrarLogXML()
+void TFormNFPedCompra::MostrarLogXML(const QStringList& Recusa)
 {
     if (!RichEditXML)
         return;
-    RichEditXML->setHtml(QStringLiteral("<html><body style = 'font-size:15px;' >") + m_logXML.join(u'\n') +
+    QString html = Recusa.join(u'\n');
+    if (!Recusa.isEmpty() && !m_logXML.isEmpty())
+        html += QStringLiteral("<hr>") +
+                Texto(QStringLiteral("A NOTA CONTINUA COMO ESTAVA. REGISTRO DA CAPTURA ANTERIOR:"), QStringLiteral("black"),
+                      true);
+    html += m_logXML.join(u'\n');
+    RichEditXML->setHtml(QStringLiteral("<html><body style = 'font-size:15px;' >") + html +
                          QStringLiteral("</body></html>"));
     RichEditXML->verticalScrollBar()->setValue(RichEditXML->verticalScrollBar()->maximum());
 }

@@ -262,6 +262,50 @@ TEST_F(CapturaXMLPedidoTest, TheFileFillsTheNoteFromTheOrderAndIsKeptAtTheSave)
     EXPECT_FALSE(tela->XMLCapturado());
 }
 
+// A refused file after a good capture leaves the note with that capture: its values, its log and its file at the
+// save. The file's texts reach the log as written, never as markup.
+TEST_F(CapturaXMLPedidoTest, ARefusedFileKeepsThePreviousCaptureAndTheLogShowsTheFilesTextsAsWritten)
+{
+    const QString marcacao = QStringLiteral("<b>X</b></table><img src=x>");
+    const QByteArray boa = NotaAssinada([&](TNFe& n) { n.Det[0].Prod.xProd = marcacao; }, true);
+    capturar(boa);
+    ASSERT_TRUE(tela->XMLCapturado()) << qPrintable(log());
+    EXPECT_TRUE(log().contains(marcacao)) << qPrintable(log());
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        QString esperado;
+    } recusados[] = {
+        {"not read", boa.left(boa.size() / 2), QStringLiteral("Arquivo XML não importado: ")},
+        {"refused by the analysis", NotaAssinada([&](TNFe& n) {
+             n.Dest.CNPJCPF = QStringLiteral("33000167000101");
+             n.Dest.xNome = marcacao; // written as it is only outside the test environment
+             n.Ide.tpAmb = taProducao;
+         }),
+         QStringLiteral("Destinatário no XML: ") + marcacao},
+    };
+    for (const auto& c : recusados) {
+        SCOPED_TRACE(c.nome);
+        capturar(c.bytes);
+        EXPECT_TRUE(log().contains(c.esperado)) << qPrintable(log());
+        EXPECT_TRUE(log().contains(QStringLiteral("ARQUIVO IMPORTADO COM SUCESSO!"))) << qPrintable(log());
+        EXPECT_TRUE(tela->XMLCapturado());
+        EXPECT_EQ(tela->QueryNF[u"nfnum"].AsInteger(), 4321);
+        EXPECT_DOUBLE_EQ(recebido(100), 15);
+    }
+    respostas.Responder(mrYes).Responder(mrYes);
+    Achar<QAbstractButton>(tela, "tbGravar")->click();
+    ASSERT_EQ(valor("select count(*) from nf where nfnum = 4321 and nfparcod = 60"), "1")
+        << qPrintable(respostas.TextosMensagens().join(u'\n'));
+    const QString salvo = valor("select nf_html_importacao from nf where nfnum = 4321");
+    EXPECT_TRUE(salvo.contains(QStringLiteral("ARQUIVO IMPORTADO COM SUCESSO!")));
+    EXPECT_FALSE(salvo.contains(QStringLiteral("não importado")) || salvo.contains(QStringLiteral("Destinatário")));
+    const QString chave = ExtrairDigitos(tela->QueryNF[u"nfnfechave"].AsString());
+    QFile guardado(QDir(ObterPastaXMLEntradas(QDate::currentDate().addDays(-2))).filePath(chave + QStringLiteral("-nfe.xml")));
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly)) << qPrintable(guardado.fileName());
+    EXPECT_EQ(guardado.readAll(), boa);
+}
+
 TEST_F(CapturaXMLPedidoTest, FilesTheAnalysisRefusesChangeNothing)
 {
     const QByteArray assinada = NotaAssinada();
