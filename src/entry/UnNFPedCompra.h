@@ -10,7 +10,7 @@
 #include "DataSet.h"
 #include "EventosFiscais.h"
 #include "UnBase.h"
-#include "UnFormEscolheImpr.h"
+#include "ImpressaoNotaEntrada.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QComboBox;
@@ -34,7 +35,7 @@ class TDBGrid;
 
 const TDeclaracaoTela& DeclaracaoFormNFPedCompra();
 
-class TFormNFPedCompra : public TFormBase, public ITipoImpressora {
+class TFormNFPedCompra : public TFormBase, public TImpressaoNotaEntradaTela {
     Q_OBJECT
 public:
     explicit TFormNFPedCompra(QWidget* parent = nullptr);
@@ -155,12 +156,9 @@ public:
     // save wrote undone in one transaction and the order open again; false (with the reason shown) changes nothing.
     bool ExcluirNota(const QString& StatusLido);
 
-    // "&Imprimir" (UnNFPedCompraImpressao.cpp): the printer type chosen on this screen ("MATRICIAL" or "JATO",
-    // empty at first; anything but "MATRICIAL" prints the report "NotaFiscal.RAV").
-    void DefinirTipoImpressora(const QString& Tipo) override { TipoImpressora = Tipo; }
-    QString TipoImpressora;
-    void ImprimirRelatorio();
-    void ImprimirMatricial();
+    // "&Imprimir" (UnNFPedCompraImpressao.cpp): the note shown as the entry print takes it (nothing when no note is
+    // shown).
+    std::optional<TNotaEntradaImpressao> NotaImpressao();
 
 private:
     void QueryNFNewRecord(TDataSet& d);

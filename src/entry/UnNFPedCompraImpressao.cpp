@@ -1,246 +1,59 @@
-// "&Imprimir" of the goods entry against an order: the note shown printed as the report "NotaFiscal.RAV" (drawn by
-// the program: header, supplier, items, installments, other documents, totals) or, on a dot-matrix printer, as
-// the company's invoice draft.
+// "&Imprimir" of the goods entry against an order: the note shown handed to the entry print (ImpressaoNotaEntrada.h)
+// from this screen's lists - its items, installments and other documents.
 
 #include "UnNFPedCompra.h"
 
-#include "EventosConsulta.h"
-#include "EventosDocumento.h"
-#include "EventosMensagem.h"
-#include "EventosRascunho.h"
-#include "FormAguarde.h"
 #include "FormatoNumero.h"
-#include "Sessao.h"
-#include "PaginaRelatorio.h"
-#include "UnDMImpressao.h"
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QPainter>
-#include <QPdfWriter>
-
-#include <functional>
 
 namespace tavoren {
 
-namespace {
-
-QString Valor(double v)
-{
-    return FormatFloat(QStringLiteral("#,##0.00"), v);
-}
-QString Dia(const TField& f)
-{
-    return f.AsDate().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-// The rows of a list as text, the list walked without leaving its record.
-QList<QStringList> Linhas(TDataSet& d, const std::function<QStringList()>& Linha)
-{
-    QList<QStringList> r;
-    if (d.Active())
-        d.VisitarRegistros([&](bool) { r << Linha(); });
-    return r;
-}
-
-} // namespace
-
 void TFormNFPedCompra::tbImprimirClick()
 {
-    EscolherTipoImpressora(*this);
-    auto* botao = findChild<QAbstractButton*>(QStringLiteral("tbImprimir"));
-    const bool habilitado = botao && botao->isEnabled();
-    if (botao)
-        botao->setEnabled(false);
-    QApplication::processEvents();
-    struct TReabilitar {
-        QAbstractButton* b;
-        bool h;
-        ~TReabilitar()
-        {
-            if (b)
-                b->setEnabled(h);
-        }
-    } reabilitar{botao, habilitado};
-    if (TipoImpressora == QLatin1String("MATRICIAL"))
-        ImprimirMatricial();
-    else
-        ImprimirRelatorio();
+    ImprimirNotaEntrada(*this, [this] { return NotaImpressao(); }, ChavesNotaEntrada(QueryNF));
 }
 
-void TFormNFPedCompra::ImprimirRelatorio()
+std::optional<TNotaEntradaImpressao> TFormNFPedCompra::NotaImpressao()
 {
-    if (!QueryNF.Active() || QueryNF.IsEmpty()) {
-        MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
-        return;
-    }
-    // A company whose city is not registered yet still prints its name and numbers.
-    const QVariantList empresa =
-        AbrirConsultaValor(QStringLiteral("select pardes,parcnpjcpf,parierg,parrua,parbai,mundes,munufsigla,parcep,"
-                                          "parfone,parfax from par left join mun on parmuncod=muncod where parcod=:0"),
-                           Sessao().Empresa)
-            .toList();
-    // A supplier that is also a customer is printed with its customer record's delivery address.
-    const QVariantList fornecedor =
-        AbrirConsultaValor(
-            QStringLiteral(
-                "Select pardes,parfan,parcnpjcpf,parierg,cliruaent,clibaient,mundesent,munufsiglaent,clicepent,"
-                "clifoneent,clifaxent From par join mun on parmuncod=muncod join (select cliparcod,cliruaent,clibaient,"
-                "clicepent,mundes as mundesent,clifoneent,clifaxent,munufsigla as munufsiglaent from cli join mun on "
-                "climuncodent=muncod union (select p.parcod,p.parrua,p.parbai,p.parcep,mundes,p.parfone,p.parfax,"
-                "munufsigla from par as p join mun on p.parmuncod=muncod join (select parcod from par except select "
-                "cliparcod from cli) as p2 on p.parcod=p2.parcod)) as m on m.cliparcod=parcod where parcod = :0"),
-            QueryNF[u"nfparcod"].AsInteger())
-            .toList();
-    const QString usuario =
-        AbrirConsultaValor(QStringLiteral("select pardes from par join fun on funparcod = parcod and parcod =:0"),
-                           QueryNF[u"nffunparcod"].AsInteger())
-            .toString();
-    const QString operacao =
-        AbrirConsultaValor(QStringLiteral("select opnfdes from opnf where opnfcod=:0"), QueryNF[u"nfopnfcod"].AsInteger())
-            .toString();
-    const auto e = [&](int i) { return empresa.value(i).toString(); };
-    const auto f = [&](int i) { return fornecedor.value(i).toString(); };
-    const QStringList nomes{QStringLiteral("Vorizira1"), QStringLiteral("Vorizira2"),  QStringLiteral("Vorizira3"),
-                            QStringLiteral("Vorizira4"), QStringLiteral("EntRazao"),   QStringLiteral("EntFantasia"),
-                            QStringLiteral("EntCNPJ"),   QStringLiteral("EntIE"),      QStringLiteral("EntRua"),
-                            QStringLiteral("EntBai"),    QStringLiteral("EntMun"),     QStringLiteral("EntFone"),
-                            QStringLiteral("EntFax"),    QStringLiteral("TipoFrete"),  QStringLiteral("Operacao"),
-                            QStringLiteral("DesFunLancou")};
-    const QStringList valores{
-        e(0),
-        QStringLiteral("CNPJ:") + FormatarCPFCNPJ(e(1)) + QStringLiteral("  Inscr.Est.:") + e(2),
-        e(3) + QStringLiteral(", ") + e(4) + QStringLiteral(", ") + e(5) + QStringLiteral("-") + e(6),
-        e(7) + QStringLiteral(" Fone: ") + e(8) + QStringLiteral(", Fax: ") + e(9),
-        f(0),
-        f(1),
-        f(2),
-        f(3),
-        f(4),
-        f(5),
-        f(6) + QStringLiteral("-") + f(7) + QStringLiteral("  CEP:") + f(8),
-        f(9),
-        f(10),
-        QueryNF[u"nftf"].AsString().trimmed() == QLatin1String("C") ? QStringLiteral("CIF") : QStringLiteral("FOB"),
-        QueryNF[u"nfopnfcod"].AsString() + QStringLiteral(" - ") + operacao,
-        usuario};
-
+    if (!QueryNF.Active() || QueryNF.IsEmpty())
+        return std::nullopt;
+    TNotaEntradaImpressao n;
+    n.Fornecedor = QueryNF[u"nfparcod"].AsInteger();
+    n.Operacao = QueryNF[u"nfopnfcod"].AsInteger();
+    n.Usuario = QueryNF[u"nffunparcod"].AsInteger();
+    n.TipoFrete = QueryNF[u"nftf"].AsString();
+    n.Identificacao = QStringLiteral("Nota: ") + QueryNF[u"nfnum"].AsString() + QStringLiteral("    Série: ") +
+                      QueryNF[u"nfserie"].AsString() + QStringLiteral("    Modelo: ") +
+                      QueryNF[u"nfmodelo"].AsString() + QStringLiteral("    Emissão: ") + DiaImpressao(QueryNF[u"nfdemi"]) +
+                      QStringLiteral("    Entrada: ") + DiaImpressao(QueryNF[u"nfdlan"]);
+    n.Chave = QueryNF[u"nfnfechave"].AsString();
+    n.Totais = {{QStringLiteral("Base ICMS"), QueryNF[u"nfbcicms"].AsFloat()},
+                {QStringLiteral("Valor ICMS"), QueryNF[u"nfvicms"].AsFloat()},
+                {QStringLiteral("Base ICMS ST"), QueryNF[u"nfbcicmssub"].AsFloat()},
+                {QStringLiteral("Valor ICMS ST"), QueryNF[u"nfvicmssub"].AsFloat()},
+                {QStringLiteral("Produtos"), QueryNF[u"nfvp"].AsFloat()},
+                {QStringLiteral("Frete"), QueryNF[u"nfvf"].AsFloat()},
+                {QStringLiteral("Seguro"), QueryNF[u"nfvs"].AsFloat()},
+                {QStringLiteral("Outras Desp."), QueryNF[u"nfvodesp"].AsFloat()},
+                {QStringLiteral("IPI"), QueryNF[u"nfvipi"].AsFloat()},
+                {QStringLiteral("Desconto"), QueryNF[u"nfvodesc"].AsFloat()},
+                {QStringLiteral("Total da Nota"), QueryNF[u"nfvc"].AsFloat()}};
     // The project's four connections: the note, its items, installments and other documents as the screen holds them.
-    const QList<QStringList> itens = Linhas(QueryNFI, [&] {
+    n.Itens = LinhasImpressao(QueryNFI, [&] {
         return QStringList{QueryNFI[u"nfipprocod"].AsString(), QueryNFI[u"prodes"].AsString(),
                            QueryNFI[u"nfipuveun"].AsString(),
                            FormatFloat(QStringLiteral("#,##0.###"), QueryNFI[u"nfiqtde"].AsFloat()),
-                           Valor(QueryNFI[u"nfivlunit"].AsFloat()), Valor(QueryNFI[u"nfivt"].AsFloat())};
+                           ValorImpressao(QueryNFI[u"nfivlunit"].AsFloat()), ValorImpressao(QueryNFI[u"nfivt"].AsFloat())};
     });
-    const QList<QStringList> parcelas = Linhas(QueryNFPg, [&] {
-        return QStringList{QString::number(QueryNFPg[u"nfpgcod"].AsInteger()), Dia(QueryNFPg[u"nfpgdvenc"]),
-                           Valor(QueryNFPg[u"nfpgv"].AsFloat())};
+    n.Parcelas = LinhasImpressao(QueryNFPg, [&] {
+        return QStringList{QString::number(QueryNFPg[u"nfpgcod"].AsInteger()), DiaImpressao(QueryNFPg[u"nfpgdvenc"]),
+                           ValorImpressao(QueryNFPg[u"nfpgv"].AsFloat())};
     });
-    const QList<QStringList> outros = Linhas(QueryNFOD, [&] {
+    n.Outros = LinhasImpressao(QueryNFOD, [&] {
         return QStringList{QString::number(QueryNFOD[u"nfodopnfcod"].AsInteger()),
                            QString::number(QueryNFOD[u"nfodnum"].AsInteger()), QueryNFOD[u"nfodserie"].AsString(),
-                           Dia(QueryNFOD[u"nfoddemi"]), Valor(QueryNFOD[u"nfodvc"].AsFloat())};
+                           DiaImpressao(QueryNFOD[u"nfoddemi"]), ValorImpressao(QueryNFOD[u"nfodvc"].AsFloat())};
     });
-    const QString nota = QStringLiteral("Nota: ") + QueryNF[u"nfnum"].AsString() + QStringLiteral("    Série: ") +
-                         QueryNF[u"nfserie"].AsString() + QStringLiteral("    Modelo: ") +
-                         QueryNF[u"nfmodelo"].AsString() + QStringLiteral("    Emissão: ") + Dia(QueryNF[u"nfdemi"]) +
-                         QStringLiteral("    Entrada: ") + Dia(QueryNF[u"nfdlan"]);
-    const QString chave = QueryNF[u"nfnfechave"].AsString();
-    const QList<QPair<QString, double>> totais{
-        {QStringLiteral("Base ICMS"), QueryNF[u"nfbcicms"].AsFloat()},
-        {QStringLiteral("Valor ICMS"), QueryNF[u"nfvicms"].AsFloat()},
-        {QStringLiteral("Base ICMS ST"), QueryNF[u"nfbcicmssub"].AsFloat()},
-        {QStringLiteral("Valor ICMS ST"), QueryNF[u"nfvicmssub"].AsFloat()},
-        {QStringLiteral("Produtos"), QueryNF[u"nfvp"].AsFloat()},
-        {QStringLiteral("Frete"), QueryNF[u"nfvf"].AsFloat()},
-        {QStringLiteral("Seguro"), QueryNF[u"nfvs"].AsFloat()},
-        {QStringLiteral("Outras Desp."), QueryNF[u"nfvodesp"].AsFloat()},
-        {QStringLiteral("IPI"), QueryNF[u"nfvipi"].AsFloat()},
-        {QStringLiteral("Desconto"), QueryNF[u"nfvodesc"].AsFloat()},
-        {QStringLiteral("Total da Nota"), QueryNF[u"nfvc"].AsFloat()}};
-
-    const auto desenho = [&](QPdfWriter& pdf, QPainter& p, const TDMImpressao::TExecucao& x) {
-        TPaginaRelatorio pagina(pdf, p);
-        const auto titulo = [&](const QString& t) {
-            pagina.Espaco(6);
-            pagina.Linha(t, true, 10);
-        };
-        pagina.Linha(x.Parametro(QStringLiteral("Vorizira1")), true, 12);
-        for (const char* n : {"Vorizira2", "Vorizira3", "Vorizira4"})
-            pagina.Linha(x.Parametro(QString::fromLatin1(n)));
-        pagina.Traco();
-        pagina.Linha(QStringLiteral("NOTA FISCAL DE ENTRADA"), true, 13);
-        pagina.Linha(nota);
-        if (!chave.trimmed().isEmpty())
-            pagina.Linha(QStringLiteral("Chave de acesso: ") + chave);
-        pagina.Linha(QStringLiteral("Operação: ") + x.Parametro(QStringLiteral("Operacao")) +
-                     QStringLiteral("    Frete: ") + x.Parametro(QStringLiteral("TipoFrete")) +
-                     QStringLiteral("    Lançada por: ") + x.Parametro(QStringLiteral("DesFunLancou")));
-        titulo(QStringLiteral("Fornecedor"));
-        pagina.Linha(x.Parametro(QStringLiteral("EntRazao")) + QStringLiteral(" (") +
-                     x.Parametro(QStringLiteral("EntFantasia")) + QStringLiteral(")"));
-        pagina.Linha(QStringLiteral("CNPJ/CPF: ") + FormatarCPFCNPJ(x.Parametro(QStringLiteral("EntCNPJ"))) +
-                     QStringLiteral("    IE: ") + x.Parametro(QStringLiteral("EntIE")));
-        pagina.Linha(x.Parametro(QStringLiteral("EntRua")) + QStringLiteral(", ") +
-                     x.Parametro(QStringLiteral("EntBai")) + QStringLiteral(", ") +
-                     x.Parametro(QStringLiteral("EntMun")));
-        pagina.Linha(QStringLiteral("Fone: ") + x.Parametro(QStringLiteral("EntFone")) + QStringLiteral("    Fax: ") +
-                     x.Parametro(QStringLiteral("EntFax")));
-        titulo(QStringLiteral("Itens"));
-        pagina.Tabela({50, 190, 35, 65, 70, 90},
-                      {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Un"),
-                       QStringLiteral("Qtde"), QStringLiteral("Unitário"), QStringLiteral("Total")},
-                      itens, 3, 8);
-        if (!parcelas.isEmpty()) {
-            titulo(QStringLiteral("Parcelas"));
-            pagina.Tabela({60, 100, 80}, {QStringLiteral("Parc"), QStringLiteral("Vencimento"), QStringLiteral("Valor")},
-                          parcelas, 1, 8);
-        }
-        if (!outros.isEmpty()) {
-            titulo(QStringLiteral("Outros documentos"));
-            pagina.Tabela({70, 70, 50, 80, 80},
-                          {QStringLiteral("Operação"), QStringLiteral("Número"), QStringLiteral("Série"),
-                           QStringLiteral("Emissão"), QStringLiteral("Valor")},
-                          outros, 1, 8);
-        }
-        titulo(QStringLiteral("Totais"));
-        for (int i = 0; i < totais.size(); i += 4) {
-            QString t;
-            for (int j = i; j < qMin(i + 4, int(totais.size())); ++j)
-                t += totais[j].first + QStringLiteral(": ") + Valor(totais[j].second) + QStringLiteral("    ");
-            pagina.Linha(t);
-        }
-        pagina.Espaco(12);
-        pagina.Linha(x.Parametro(QStringLiteral("Data")));
-    };
-    DMImpressao().ExecutarProjetoRave(QStringLiteral("NotaFiscal.RAV"), nomes, valores, desenho, int(itens.size()));
-}
-
-void TFormNFPedCompra::ImprimirMatricial()
-{
-    const QString login =
-        AbrirConsultaValor(QStringLiteral("select usulogin from usu where usufunparcod=:0"), Sessao().Usuario)
-            .toString();
-    const QVariant escolha = MostrarEscolhaImpressora(login.toUpper() + QStringLiteral(",n prepare a impressora:"));
-    if (!escolha.isValid())
-        return;
-    const TAguarde aguarde(1);
-    // The note shown, when it is an entry note not excluded; its keys bound, not written into the text.
-    const QString selecao = QStringLiteral(
-        "Select distinct opnfnat,opnfdes,nfempparcod,nfnum,nfserie,nfparcod,nfopnfcod,nfdemi,nfdsai,nfbcicms,nfvicms,"
-        "nfbcicmssub,nfvicmssub,nfvp,nfvf,nfvs,nfvodesp,nfvipi,nfvc,nfpesol,nfpesob,nfsta,nfpvcarcod,nfppcod,nfnumvol "
-        "From nf join opnf on opnfnat = 'E' and opnfcod = nfopnfcod and nfsta <> 'EX' and nfempparcod = :0 and "
-        "nfparcod = :1 and nfserie = :2 and nfnum = :3");
-    const QVariantList chaves = QueryNF.Active() && !QueryNF.IsEmpty()
-                                    ? QVariantList{QueryNF[u"nfempparcod"].AsInteger(),
-                                                   QueryNF[u"nfparcod"].AsInteger(), QueryNF[u"nfserie"].AsString(),
-                                                   QueryNF[u"nfnum"].AsInteger()}
-                                    : QVariantList{0, 0, QString(), 0};
-    if (ExisteRegistro(selecao + QStringLiteral(" Limit 1;"), chaves))
-        ImprimirRascunhoNota(selecao + QStringLiteral(" Order by nfpvcarcod,nfparcod,nfnum"), chaves,
-                             escolha.toList().value(0).toString(), true, false, false);
-    else
-        MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+    return n;
 }
 
 } // namespace tavoren

@@ -10,6 +10,7 @@
 #include "EventosFiscais.h"
 #include "EventosRascunho.h"
 #include "FilaImpressaoDuplo.h"
+#include "RespostasImpressao.h"
 #include "ScriptedAnswers.h"
 #include "UnDMImpressao.h"
 #include "UnFormEscolheImpr.h"
@@ -105,31 +106,6 @@ public:
         Achar<QAbstractButton>(tela, "tbGravar")->click();
         return valor(QStringLiteral("select count(*) from nf join nfi on nfinfcod = nfcod where nfnum = %1 and "
                                     "nfparcod = 60").arg(numero)) != "0";
-    }
-    // The printer-type dialog answered: 0 "Impressora Matricial", 1 "Impressora Jato de Tinta", -1 closed by Esc.
-    static std::function<int(QWidget&)> tipoImpressora(int opcao)
-    {
-        return [opcao](QWidget& janela) {
-            auto& d = dynamic_cast<TFormEscolheImpr&>(janela);
-            if (opcao < 0)
-                return int(mrCancel);
-            Achar<QRadioButton>(&d, opcao == 0 ? "RadioGroup1_0" : "RadioGroup1_1")->setChecked(true);
-            d.bbOk->click();
-            return d.ModalResult();
-        };
-    }
-    // The printer dialog answered with this port (empty: Cancel); `mensagem` gets the text it showed.
-    static std::function<int(QWidget&)> impressora(const QString& porta, QString* mensagem = nullptr)
-    {
-        return [porta, mensagem](QWidget& janela) {
-            auto& d = dynamic_cast<TFormImpressoras&>(janela);
-            if (mensagem)
-                *mensagem = d.PanelMensagem->text();
-            if (!porta.isEmpty())
-                d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(porta));
-            (porta.isEmpty() ? d.bbCancelar : d.bbOk)->click();
-            return d.ModalResult();
-        };
     }
     void imprimir() { Achar<QAbstractButton>(tela, "tbImprimir")->click(); }
     QPointer<TFormNFPedCompra> tela;

@@ -9,7 +9,11 @@
 #include "EventosConsulta.h"
 #include "FormL.h"
 #include "FormatoNumero.h"
+#include "FilaImpressaoDuplo.h"
+#include "RespostasImpressao.h"
 #include "ScriptedAnswers.h"
+#include "UnDMImpressao.h"
+#include "UnFormPro.h"
 #include "UnFormNF.h"
 #include "UnMovimentoEstoque.h"
 #include "UnTelas.h"
@@ -18,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QLocale>
 #include <QTest>
 
 #include <atomic>
@@ -1424,6 +1429,153 @@ TEST_F(FormNFTest, AnItemInBoxesAgainstAnOrderInUnits)
         EXPECT_EQ(confere, c.divergencias.isEmpty()) << c.qtde << " x " << c.mult << " " << c.valor;
     }
     f->QueryNF.Cancel();
+    delete f;
+}
+
+// "&Imprimir" of a saved entry as the report: the supplier's delivery address when it is also a customer, the freight
+// type of the entry, its user and the date line of the company's city; the installments from the screen's own list.
+TEST_F(FormNFTest, PrintingTheEntryAsTheReport)
+{
+    sql("insert into tc (tccod, tcdes) values (1, 'BOLETO') on conflict do nothing;"
+        "insert into fun (funparcod, funempparcod) values (2, 1) on conflict do nothing;"
+        "update opnf set opnfcpr = 'S' where opnfcod = 500;"
+        "update par set parmuncod = 5300108 where parcod = 1;"
+        "update par set parmuncod = 5300108, parierg = '0734', parrua = 'RUA DO FORNECEDOR', parbai = 'CENTRO',"
+        " parcep = '70000000', parfone = '6133330000', parfax = '6133331111' where parcod = 60");
+    int vistos = 0;
+    DMImpressao().Visualizador = [&vistos](const QString&) { ++vistos; };
+    QPointer<TFormNF> f = abrir();
+
+    // Nothing shown: nothing printed.
+    respostas.ResponderDialogo(tipoImpressora(1));
+    f->tbImprimirClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nestas condições não há o que ser impresso."));
+    EXPECT_EQ(vistos, 0);
+
+    nova(f, 500, "11222333000181");
+    item(f, "100", "10", "100,00");
+    cabecalho(f, 3001, {{1, "40,00"}, {2, "60,00"}});
+    Achar<QAbstractButton>(f, "tbGravar")->click();
+    ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso!"));
+
+    const QString data = valor("select mundes from par join mun on muncod = parmuncod where parcod = 1") +
+                         QStringLiteral(", ") +
+                         QLocale(QLocale::Portuguese, QLocale::Brazil)
+                             .toString(ObterDataHoraServidor().date(), QStringLiteral("dd 'de' MMMM 'de' yyyy"));
+    const QString usuario = valor("select pardes from par where parcod = 2");
+    const struct {
+        const char* nome;
+        int tipo; // the printer-type dialog's answer
+        const char *frete, *preparo, *tipoFrete, *rua, *municipio, *fone;
+    } casos[] = {
+        // The screen's type is still empty: closing the dialog prints the report.
+        {"closed without a choice, CIF, the customer's delivery address", -1, "C",
+         "insert into cli (cliparcod, climuncodent, cliruaent, clibaient, clicepent, clifoneent, clifaxent) values"
+         " (60, 5208707, 'RUA DA ENTREGA', 'SETOR SUL', '74000000', '6233334444', '')",
+         "CIF", "RUA DA ENTREGA", "Goiânia-GO  CEP:74000000", "6233334444"},
+        {"inkjet, FOB, the supplier's own address", 1, "F", "delete from cli where cliparcod = 60", "FOB",
+         "RUA DO FORNECEDOR", "Brasília-DF  CEP:70000000", "6133330000"},
+    };
+    for (const auto& c : casos) {
+        sql(c.preparo);
+        // The freight type as the list holds it, the record left as saved afterwards.
+        f->QueryNF.Edit();
+        f->QueryNF[u"nftipofrete"].SetAsString(QString::fromLatin1(c.frete));
+        respostas.ResponderDialogo(tipoImpressora(c.tipo));
+        const int antes = vistos;
+        f->tbImprimirClick(); // the button is off while the record is edited
+        ASSERT_EQ(vistos, antes + 1) << c.nome << respostas.TextosMensagens().join(u'|').toStdString();
+        const TDMImpressao::TExecucao& e = DMImpressao().UltimaExecucao();
+        EXPECT_EQ(e.Projeto, QStringLiteral("NotaFiscal.RAV"));
+        for (const auto& [nome, esperado] :
+             std::initializer_list<std::pair<const char*, QString>>{
+                 {"Data", data},
+                 {"EntRazao", QStringLiteral("FORNECEDOR SUL LTDA")},
+                 {"EntCNPJ", QStringLiteral("11222333000181")},
+                 {"EntRua", QString::fromUtf8(c.rua)},
+                 {"EntMun", QString::fromUtf8(c.municipio)},
+                 {"EntFone", QString::fromLatin1(c.fone)},
+                 {"TipoFrete", QString::fromLatin1(c.tipoFrete)},
+                 {"Operacao", QStringLiteral("500 - COMPRA")},
+                 {"DesFunLancou", usuario}})
+            EXPECT_EQ(e.Parametro(QString::fromLatin1(nome)), esperado) << c.nome << " " << nome;
+        EXPECT_EQ(e.Linhas, 1) << "the entry's item";
+        f->QueryNF.Cancel();
+    }
+    EXPECT_TRUE(Achar<QAbstractButton>(f, "tbImprimir")->isEnabled());
+    const std::optional<TNotaEntradaImpressao> nota = f->NotaImpressao();
+    ASSERT_TRUE(nota);
+    ASSERT_EQ(nota->Parcelas.size(), 2);
+    EXPECT_EQ(nota->Parcelas[1].join(u'|'),
+              QStringLiteral("2|") + ObterDataHoraServidor().date().addDays(60).toString(QStringLiteral("dd/MM/yyyy")) +
+                  QStringLiteral("|60,00"));
+    EXPECT_EQ(nota->Itens.value(0).join(u'|'), QStringLiteral("100|ARROZ|FD|10|10,00|100,00"));
+    DMImpressao().Visualizador = nullptr;
+    delete f;
+}
+
+// "&Imprimir" on a dot-matrix printer: the saved entry's draft reaches the print queue; an entry not saved has
+// nothing to print.
+TEST_F(FormNFTest, PrintingTheEntryAsADraft)
+{
+    sql("insert into tc (tccod, tcdes) values (1, 'BOLETO') on conflict do nothing");
+    TFilaImpressaoDuplo fila;
+    RegistrarDialogoImpressoras();
+    QPointer<TFormNF> f = abrir();
+    nova(f, 500, "11222333000181");
+    item(f, "100", "10", "100,00");
+    cabecalho(f, 3002, {{1, "100,00"}});
+    respostas.ResponderDialogo(tipoImpressora(0)).ResponderDialogo(impressora(fila.Fila()));
+    f->tbImprimirClick(); // the button is off while the entry is typed
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não existe nada a ser impresso."));
+    EXPECT_EQ(fila.Recebido(), QByteArray());
+
+    Achar<QAbstractButton>(f, "tbGravar")->click();
+    ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso!"));
+    // The type chosen stays: closing the dialog prints the draft again.
+    respostas.ResponderDialogo(tipoImpressora(-1)).ResponderDialogo(impressora(fila.Fila()));
+    Achar<QAbstractButton>(f, "tbImprimir")->click();
+    const QString texto = QString::fromLatin1(fila.Recebido());
+    EXPECT_TRUE(texto.contains(QStringLiteral("CONTROLE: 003002"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("ARROZ"))) << texto.toStdString();
+    delete f;
+}
+
+// The two "+": the supplier register shown modally and freed; the product register opened under its menu key and
+// left open, a second click bringing the same one to the front.
+TEST_F(FormNFTest, ThePlusButtonsOpenTheRegisters)
+{
+    QPointer<TFormNF> f = abrir();
+    QPointer<QWidget> fornecedores;
+    bool mostrado = false;
+    respostas.ResponderDialogo([&](QWidget& janela) {
+        fornecedores = &janela;
+        mostrado = true;
+        EXPECT_EQ(janela.property("ClasseTela").toString(), QStringLiteral("TFormForn"));
+        return int(mrCancel);
+    });
+    Achar<QAbstractButton>(f, "sbaddfor")->click();
+    EXPECT_TRUE(mostrado) << "the supplier register shown modally";
+    EXPECT_TRUE(fornecedores.isNull()) << "and freed";
+
+    DefinirMenuAtual(QStringLiteral("comentrnf"));
+    Achar<QAbstractButton>(f, "sbaddpro")->click();
+    QPointer<TFormPro> produtos;
+    const auto abertas = [] {
+        QList<TFormPro*> r;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<TFormPro*>(w); p && p->isVisible())
+                r << p;
+        return r;
+    };
+    ASSERT_EQ(abertas().size(), 1);
+    produtos = abertas().first();
+    EXPECT_EQ(MenuAtual(), QStringLiteral("copropro"));
+    produtos->showMinimized();
+    Achar<QAbstractButton>(f, "sbaddpro")->click();
+    EXPECT_EQ(abertas(), QList<TFormPro*>{produtos.data()});
+    EXPECT_FALSE(produtos->isMinimized());
+    delete produtos.data();
     delete f;
 }
 

@@ -573,11 +573,6 @@ void TFormNF::tbNovoClick()
     FocarCampo(QueryNF[u"nfopnfcod"]);
 }
 
-void TFormNF::tbImprimirClick()
-{
-    MostrarMensagem(MensagemTelaNaoConstruida(QStringLiteral("Impressão da Entrada de Mercadoria")), tmInformacao);
-}
-
 void TFormNF::tbBuscarClick()
 {
     const TConsultaBusca busca({{"nfcod"}, {"nfnum"}, {"nfserie"}, {"nfparcod"}, {"parcnpjcpf", "CNPJ"},

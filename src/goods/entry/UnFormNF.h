@@ -8,6 +8,7 @@
 #include "DataSet.h"
 #include "EventosFiscais.h"
 #include "EventosPermissao.h"
+#include "ImpressaoNotaEntrada.h"
 #include "UnBase.h"
 #include "UnTributacaoEntrada.h"
 
@@ -34,7 +35,7 @@ struct TEntradaEstoqueNota;
 
 const TDeclaracaoTela& DeclaracaoFormNF();
 
-class TFormNF : public TFormBase {
+class TFormNF : public TFormBase, public TImpressaoNotaEntradaTela {
     Q_OBJECT
 public:
     explicit TFormNF(QWidget* parent = nullptr);
@@ -70,6 +71,8 @@ public:
     void tbExcluirClick();
     void tbBuscarClick();
     void tbImprimirClick();
+    // What "&Imprimir" prints (UnFormNFImpressao.cpp): the entry shown (nothing when none).
+    std::optional<TNotaEntradaImpressao> NotaImpressao();
     void tbAtualizarClick();
     void tbAjudaClick();
     void tbEntradaFreteClick();
@@ -80,6 +83,8 @@ public:
     void AplicarOperacao();
     const RegistroOperacaoFiscal& Operacao() const { return m_operacao; }
     void bbFornClick();
+    // "+" beside the supplier: the supplier register, modally.
+    void sbaddforClick();
     void EditCNPJEnter();
     void EditCNPJExit();
     void DBEdit6Exit();   // issue date
@@ -163,6 +168,8 @@ public:
 
     // ---- items
     void bbProClick();
+    // "+" of the item panel: the product register under its menu key, not waited for.
+    void sbaddproClick();
     void bbsetaClick();
     void Edit10Enter();
     void Edit10Exit();

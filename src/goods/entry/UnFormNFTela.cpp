@@ -100,6 +100,7 @@ const TDeclaracaoTela& DeclaracaoFormNF()
           Rotulo("LabelFor", "Fornecedor").Em(&F::LabelFor),
           Edit("EditCNPJ").Em(&F::EditCNPJ).LarguraMaxima(140).AoEntrar(&F::EditCNPJEnter).AoSair(&F::EditCNPJExit),
           Botao("bbForn", "...").AoClicar(&F::bbFornClick).Marca("edicao"),
+          Botao("sbaddfor", "+").AoClicar(&F::sbaddforClick),
           Descricao("EditForDes").Em(&F::EditForDes).Colunas(2),
           Descricao("EditForFan").Em(&F::EditForFan).Colunas(2),
           Campo("DBEdit1", "nfparcod", "Código").Oculto(),
@@ -184,6 +185,7 @@ const TDeclaracaoTela& DeclaracaoFormNF()
         Pagina("TabItens", "Itens").Fonte("nfi"),
           Grupo("PanelProduto", "Item").Colunas(12),
             Botao("bbPro", "Pro.").Em(&F::bbPro).AoClicar(&F::bbProClick).Marca("edicao"),
+            Botao("sbaddpro", "+").AoClicar(&F::sbaddproClick),
             Botao("bbseta", "»").AoClicar(&F::bbsetaClick),
             Edit("Edit10", "Produto").Em(&F::Edit10).Marca("item").LarguraMaxima(120)
                 .AoEntrar(&F::Edit10Enter).AoSair(&F::Edit10Exit),

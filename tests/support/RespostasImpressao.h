@@ -1,0 +1,45 @@
+#pragma once
+// The answers of the two print dialogs a screen's "&Imprimir" asks, for ScriptedAnswers::ResponderDialogo.
+
+#include "ProvedorRespostas.h"
+#include "UnBase.h"
+#include "UnFormEscolheImpr.h"
+#include "UnFormImpressoras.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace tavoren::test {
+
+// The printer-type dialog answered: 0 "Impressora Matricial", 1 "Impressora Jato de Tinta", -1 closed by Esc.
+inline std::function<int(QWidget&)> tipoImpressora(int opcao)
+{
+    return [opcao](QWidget& janela) {
+        auto& d = dynamic_cast<TFormEscolheImpr&>(janela);
+        if (opcao < 0)
+            return int(mrCancel);
+        d.findChild<QRadioButton*>(QString::fromLatin1(opcao == 0 ? "RadioGroup1_0" : "RadioGroup1_1"))->setChecked(true);
+        d.bbOk->click();
+        return d.ModalResult();
+    };
+}
+
+// The printer dialog answered with this port (empty: Cancel); `mensagem` gets the text it showed.
+inline std::function<int(QWidget&)> impressora(const QString& porta, QString* mensagem = nullptr)
+{
+    return [porta, mensagem](QWidget& janela) {
+        auto& d = dynamic_cast<TFormImpressoras&>(janela);
+        if (mensagem)
+            *mensagem = d.PanelMensagem->text();
+        if (!porta.isEmpty())
+            d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(porta));
+        (porta.isEmpty() ? d.bbCancelar : d.bbOk)->click();
+        return d.ModalResult();
+    };
+}
+
+} // namespace tavoren::test
