@@ -336,16 +336,20 @@ bool TFormNFPedCompra::ConferirXMLNota()
                                               QStringLiteral("QT_XML * MULT = QT_ENTR_EST"), QStringLiteral("CFOP_XML"),
                                               QStringLiteral("CFOP_ENTR")},
                                              QStringLiteral("black"), true)));
+    // The entry CFOP and PIS/COFINS code of each of the file's codes, looked up once a capture.
+    QHash<QString, int> cfops;
+    QHash<QString, QString> csts;
     ProgressBar1->setMaximum(int(n.Det.Count()));
     ProgressBar1->setValue(0);
     for (const TDetCollectionItem& d : n.Det) {
         ProgressBar1->setValue(ProgressBar1->value() + 1);
         TCapturaXML::TProduto p;
         // The product of the supplier's code, at this supplier, with the company's packagings for entry (the main
-        // one first: "the first row" must not be any row).
+        // one first: "the first row" must not be any row) and how many it has.
         const QVariantList r =
             AbrirConsultaValor(
-                QStringLiteral("select procod,prodes,uvessegcod,prounem,proqem,proqentrem,uveun,uvemult from "
+                QStringLiteral("select procod,prodes,uvessegcod,prounem,proqem,proqentrem,uveun,uvemult,"
+                               "count(*) over (partition by procod) from "
                                "(select cast(:0 as varchar) as cod, cast(:1 as integer) as forn, cast(:2 as integer) "
                                "as emp) a join uve on uveestempparcod = a.emp and uvedispentr = 'S' join pro on procod "
                                "= uveestprocod where exists (select 1 from fpe where fpeprocod = procod and "
@@ -380,21 +384,17 @@ bool TFormNFPedCompra::ConferirXMLNota()
         const double qCom = d.Prod.qCom;
         const QString quantidade = u' ' + Geral(qCom) + u' ' + H(d.Prod.uCom) + QStringLiteral(" * ") + Geral(p.Mult) +
                                    QStringLiteral(" = ") + Geral(qCom * p.Mult) + u' ' + H(p.Unidade);
-        if (AbrirConsultaValor(QStringLiteral("select count(uvessegcod) from uve where uveestempparcod = :0 and "
-                                              "uveestprocod = :1 and uvedispentr = 'S' "),
-                               QVariantList{empresa, p.Codigo})
-                .toInt() >= 2) {
+        if (r.value(8).toInt() >= 2) {
             ++x.Criticas;
             passou = false;
             AdicionarLogXML(LinhaTabela({QStringLiteral("! O produto: ") + H(p.Descricao) +
                                          QStringLiteral(" possui mais de uma embalagem disponível para entrada.")},
                                         QStringLiteral("red")));
         }
-        p.CFOP = AbrirConsultaValor(QStringLiteral("select cfoprevcfopcodreverso from cfop_reverso where "
-                                                   "cfoprevempparcod =:0 and       cfoprevforparcod =:1 and       "
-                                                   "cfoprevcfopcod =:2 "),
-                                    QVariantList{empresa, fornecedorNota, d.Prod.CFOP.toInt()})
-                     .toInt();
+        auto cfop = cfops.constFind(d.Prod.CFOP);
+        if (cfop == cfops.cend())
+            cfop = cfops.insert(d.Prod.CFOP, ObterCFOPEntrada(empresa, fornecedorNota, d.Prod.CFOP));
+        p.CFOP = *cfop;
         if (p.CFOP < 1) {
             ++x.Criticas;
             passou = false;
@@ -404,11 +404,15 @@ bool TFormNFPedCompra::ConferirXMLNota()
                                         QStringLiteral("red")));
         }
         const QString cstPis = dfe::CSTPISToStr(d.Imposto.PIS.CST);
-        p.CSTPis = AbrirConsultaValor(QStringLiteral("select cstrevcstreverso from cst_reverso where cstrevempparcod =:0 "
-                                                     "and       cstrevforparcod =:1 and       cstrevcstcod  =:2 "),
-                                      QVariantList{empresa, fornecedorNota, cstPis})
-                       .toString()
-                       .trimmed();
+        auto cst = csts.constFind(cstPis);
+        if (cst == csts.cend())
+            cst = csts.insert(cstPis, AbrirConsultaValor(QStringLiteral("select cstrevcstreverso from cst_reverso where "
+                                                                        "cstrevempparcod =:0 and cstrevforparcod =:1 "
+                                                                        "and cstrevcstcod =:2 "),
+                                                         QVariantList{empresa, fornecedorNota, cstPis})
+                                          .toString()
+                                          .trimmed());
+        p.CSTPis = *cst;
         if (p.CSTPis.isEmpty()) {
             ++x.Criticas;
             passou = false;

@@ -242,6 +242,14 @@ QString ObterPastaXMLEntradas(const QDate& Data)
     return pasta;
 }
 
+int ObterCFOPEntrada(int Empresa, int Fornecedor, const QString& CFOP)
+{
+    return AbrirConsultaValor(QStringLiteral("select cfoprevcfopcodreverso from cfop_reverso where cfoprevempparcod =:0 "
+                                             "and cfoprevforparcod =:1 and cfoprevcfopcod =:2 "),
+                              QVariantList{Empresa, Fornecedor, CFOP.toInt()})
+        .toInt();
+}
+
 QString GuardarXMLEntrada(const QDate& Emissao, const QString& IdNFe, const QByteArray& Bytes)
 {
     const QString pasta = ObterPastaXMLEntradas(Emissao);

@@ -112,6 +112,8 @@ QString ObterPastaXMLEntradas(const QDate& Data);
 // A received NF-e kept as it came (the bytes its signature covers) under the entries folder of its issue date, as
 // "<digits of the infNFe Id>-nfe.xml"; '' when kept or when no folder is configured, else why it was not.
 QString GuardarXMLEntrada(const QDate& Emissao, const QString& IdNFe, const QByteArray& Bytes);
+// The entry CFOP a company takes for a supplier's CFOP (cfop_reverso); 0 when none.
+int ObterCFOPEntrada(int Empresa, int Fornecedor, const QString& CFOP);
 // The path when it is a folder or could be created; '' otherwise, and for ''.
 QString GarantirPasta(const QString& Caminho);
 // "Janeiro" ... "Dezembro".

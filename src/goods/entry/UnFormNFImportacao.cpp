@@ -107,15 +107,6 @@ QHash<QString, QVariantList> ProdutosFornecedor(const QStringList& codigos, int 
     return produtos;
 }
 
-// The entry CFOP the company takes for the supplier's CFOP; 0 when none.
-int CFOPEntrada(int empresa, int fornecedor, const QString& cfop)
-{
-    return AbrirConsultaValor(QStringLiteral("select cfoprevcfopcodreverso from cfop_reverso where cfoprevempparcod =:0 "
-                                             "and cfoprevforparcod =:1 and cfoprevcfopcod =:2 "),
-                              QVariantList{empresa, fornecedor, cfop.toInt()})
-        .toInt();
-}
-
 // The entry IPI code the company takes for the supplier's; '' when none.
 QString CSTIPIEntrada(int empresa, int fornecedor, const QString& cst)
 {
@@ -182,7 +173,7 @@ struct TFormNF::TImportacaoXML {
     {
         auto i = m_cfops.constFind(cfop);
         if (i == m_cfops.cend())
-            i = m_cfops.insert(cfop, CFOPEntrada(empresa, Fornecedor, cfop));
+            i = m_cfops.insert(cfop, ObterCFOPEntrada(empresa, Fornecedor, cfop));
         return *i;
     }
     QString IPI(const QString& cst, int empresa)
