@@ -16,7 +16,6 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -152,10 +151,7 @@ protected:
         QFile a(arquivo);
         ASSERT_TRUE(a.open(QIODevice::WriteOnly) && a.write(bytes) == bytes.size());
         a.close();
-        respostas.ResponderDialogo([arquivo](QWidget& w) {
-            static_cast<QFileDialog&>(w).selectFile(arquivo);
-            return int(QDialog::Accepted);
-        });
+        respostas.EscolherArquivo(arquivo);
         Achar<QAbstractButton>(tela, "tbCapturarXML")->click();
     }
     QString log() const { return tela->RichEditXML->toPlainText(); }

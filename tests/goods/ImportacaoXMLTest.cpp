@@ -18,9 +18,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
@@ -176,10 +176,7 @@ protected:
         QFile a(arquivo);
         ASSERT_TRUE(a.open(QIODevice::WriteOnly) && a.write(bytes) == bytes.size());
         a.close();
-        respostas.ResponderDialogo([arquivo](QWidget& w) {
-            static_cast<QFileDialog&>(w).selectFile(arquivo);
-            return int(QDialog::Accepted);
-        });
+        respostas.EscolherArquivo(arquivo);
         Achar<QAbstractButton>(f, "bbCapturarXML")->click();
     }
     QString log(TFormNF* f) { return Achar<QTextEdit>(f, "RichEditXML")->toPlainText(); }

@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -322,10 +321,7 @@ TEST_F(FormProTest, TheChosenPictureIsStoredByTheSave)
     abrir();
     novo(QStringLiteral("BISCOITO"));
     detalhesMinimos();
-    respostas.ResponderDialogo([origem](QWidget& w) {
-        static_cast<QFileDialog&>(w).selectFile(origem);
-        return int(QDialog::Accepted);
-    });
+    respostas.EscolherArquivo(origem);
     clicar("sbSelecionarImagem");
     EXPECT_EQ(f->EditImagem->text(), origem);
     EXPECT_EQ(gravar(), QString());

@@ -5,7 +5,6 @@
 #include "UnImagemProduto.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -128,10 +127,7 @@ TEST_F(ImagemProdutoTest, TheDialogsShowChooseAndClear)
     EXPECT_TRUE(dialogo->btnLimpar->isEnabled() && dialogo->btnSalvar->isEnabled());
     // "&Buscar" takes the file the dialog chose.
     const QString b = Jpeg(pasta.filePath(QStringLiteral("b.jpg")), Qt::blue);
-    respostas.ResponderDialogo([&](QWidget& w) {
-        static_cast<QFileDialog&>(w).selectFile(b);
-        return int(QDialog::Accepted);
-    });
+    respostas.EscolherArquivo(b);
     dialogo->btnBuscar->click();
     EXPECT_EQ(dialogo->Caminho(), b);
     dialogo->btnLimpar->click();

@@ -1,5 +1,6 @@
 #include "ScriptedAnswers.h"
 
+#include <QFileDialog>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,14 @@ ScriptedAnswers& ScriptedAnswers::ResponderDialogo(std::function<int(QWidget&)> 
 ScriptedAnswers& ScriptedAnswers::ResponderDialogo(int resultado)
 {
     return ResponderDialogo([resultado](QWidget&) { return resultado; });
+}
+
+ScriptedAnswers& ScriptedAnswers::EscolherArquivo(const QString& caminho)
+{
+    return ResponderDialogo([caminho](QWidget& w) {
+        static_cast<QFileDialog&>(w).selectFile(caminho);
+        return int(QDialog::Accepted);
+    });
 }
 
 ScriptedAnswers& ScriptedAnswers::AceitarAvisos(bool aceitar)

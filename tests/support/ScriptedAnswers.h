@@ -36,6 +36,8 @@ public:
     // returns the modal result the window closes with.
     ScriptedAnswers& ResponderDialogo(std::function<int(QWidget& janela)> acao);
     ScriptedAnswers& ResponderDialogo(int resultado);
+    // Next modal window is a file dialog: this file chosen and accepted.
+    ScriptedAnswers& EscolherArquivo(const QString& caminho);
 
     // Answer warnings and information boxes (kinds 4 and 8) with OK when no answer is queued for them.
     ScriptedAnswers& AceitarAvisos(bool aceitar = true);
