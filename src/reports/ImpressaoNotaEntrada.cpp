@@ -36,6 +36,42 @@ QString DiaImpressao(const TField& Campo)
     return Campo.AsDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+QString IdentificacaoNotaEntrada(const TDataSet& Nota, QStringView Emissao, QStringView Entrada)
+{
+    return QStringLiteral("Nota: ") + Nota[u"nfnum"].AsString() + QStringLiteral("    Série: ") +
+           Nota[u"nfserie"].AsString() + QStringLiteral("    Modelo: ") + Nota[u"nfmodelo"].AsString() +
+           QStringLiteral("    Emissão: ") + DiaImpressao(Nota[Emissao]) + QStringLiteral("    Entrada: ") +
+           DiaImpressao(Nota[Entrada]);
+}
+
+QList<QPair<QString, double>> TotaisNotaEntrada(const TDataSet& Nota, const TColunasTotaisNota& c)
+{
+    QList<QPair<QString, double>> r;
+    for (const auto& [rotulo, coluna] : std::initializer_list<std::pair<const char*, QStringView>>{
+             {"Base ICMS", c.BaseICMS},
+             {"Valor ICMS", c.ValorICMS},
+             {"Base ICMS ST", c.BaseICMSST},
+             {"Valor ICMS ST", c.ValorICMSST},
+             {"Produtos", c.Produtos},
+             {"Frete", c.Frete},
+             {"Seguro", c.Seguro},
+             {"Outras Desp.", c.OutrasDespesas},
+             {"IPI", c.IPI},
+             {"Desconto", c.Desconto},
+             {"Total da Nota", c.Total}})
+        r.append({QString::fromLatin1(rotulo), Nota[coluna].AsFloat()});
+    return r;
+}
+
+QList<QStringList> OutrosDocumentosImpressao(TDataSet& Lista)
+{
+    return LinhasImpressao(Lista, [&] {
+        return QStringList{QString::number(Lista[u"nfodopnfcod"].AsInteger()),
+                           QString::number(Lista[u"nfodnum"].AsInteger()), Lista[u"nfodserie"].AsString(),
+                           DiaImpressao(Lista[u"nfoddemi"]), ValorImpressao(Lista[u"nfodvc"].AsFloat())};
+    });
+}
+
 QVariantList ChavesNotaEntrada(const TDataSet& Nota)
 {
     if (!Nota.Active() || Nota.IsEmpty())
@@ -194,6 +230,10 @@ void ImprimirRascunhoNotaEntrada(const QVariantList& Chaves)
     const QVariant escolha = MostrarEscolhaImpressora(login.toUpper() + QStringLiteral(",n prepare a impressora:"));
     if (!escolha.isValid())
         return;
+    if (Chaves.size() != 4) {
+        MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+        return;
+    }
     const TAguarde aguarde(1);
     // The note shown, when it is an entry note not excluded; its keys bound, not written into the text.
     const QString selecao = QStringLiteral(
@@ -201,9 +241,8 @@ void ImprimirRascunhoNotaEntrada(const QVariantList& Chaves)
         "nfbcicmssub,nfvicmssub,nfvp,nfvf,nfvs,nfvodesp,nfvipi,nfvc,nfpesol,nfpesob,nfsta,nfpvcarcod,nfppcod,nfnumvol "
         "From nf join opnf on opnfnat = 'E' and opnfcod = nfopnfcod and nfsta <> 'EX' and nfempparcod = :0 and "
         "nfparcod = :1 and nfserie = :2 and nfnum = :3");
-    const QVariantList chaves = Chaves.size() == 4 ? Chaves : QVariantList{0, 0, QString(), 0};
-    if (ExisteRegistro(selecao + QStringLiteral(" Limit 1;"), chaves))
-        ImprimirRascunhoNota(selecao + QStringLiteral(" Order by nfpvcarcod,nfparcod,nfnum"), chaves,
+    if (ExisteRegistro(selecao + QStringLiteral(" Limit 1;"), Chaves))
+        ImprimirRascunhoNota(selecao + QStringLiteral(" Order by nfpvcarcod,nfparcod,nfnum"), Chaves,
                              escolha.toList().value(0).toString(), true, false, false);
     else
         MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);

@@ -60,12 +60,25 @@ QList<QStringList> LinhasImpressao(TDataSet& Lista, const std::function<QStringL
 QString ValorImpressao(double Valor);
 QString DiaImpressao(const TField& Campo);
 
+// The note's one line - number, series, model, issue and entry dates - from its list, the two dates read from the
+// screen's own columns.
+QString IdentificacaoNotaEntrada(const TDataSet& Nota, QStringView Emissao, QStringView Entrada);
+// The screen's columns of the totals, in the order the report prints them.
+struct TColunasTotaisNota {
+    QStringView BaseICMS, ValorICMS, BaseICMSST, ValorICMSST, Produtos, Frete, Seguro, OutrasDespesas, IPI, Desconto,
+        Total;
+};
+QList<QPair<QString, double>> TotaisNotaEntrada(const TDataSet& Nota, const TColunasTotaisNota& Colunas);
+// The rows of the note's other documents (the nfod list both screens hold).
+QList<QStringList> OutrosDocumentosImpressao(TDataSet& Lista);
+
 // The draft's keys of the note a screen's list shows (nfempparcod, nfparcod, nfserie, nfnum); empty when none.
 QVariantList ChavesNotaEntrada(const TDataSet& Nota);
 
 // The report "NotaFiscal.RAV" of the note; nothing: the information that there is nothing to print.
 void ImprimirRelatorioNotaEntrada(const std::optional<TNotaEntradaImpressao>& Nota);
-// The draft of the entry note of those keys on the printer the user chooses; cancelled, nothing and no message.
+// The draft of the entry note of those keys on the printer the user chooses; cancelled, nothing and no message; no
+// keys, or no entry note of them: "Não existe nada a ser impresso.".
 void ImprimirRascunhoNotaEntrada(const QVariantList& Chaves);
 
 } // namespace tavoren

@@ -1510,6 +1510,16 @@ TEST_F(FormNFTest, PrintingTheEntryAsTheReport)
               QStringLiteral("2|") + ObterDataHoraServidor().date().addDays(60).toString(QStringLiteral("dd/MM/yyyy")) +
                   QStringLiteral("|60,00"));
     EXPECT_EQ(nota->Itens.value(0).join(u'|'), QStringLiteral("100|ARROZ|FD|10|10,00|100,00"));
+    // The header line and the totals read from this screen's own columns.
+    const QString hoje = ObterDataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(nota->Identificacao, QStringLiteral("Nota: 3001    Série: 1    Modelo: 55    Emissão: ") + hoje +
+                                       QStringLiteral("    Entrada: ") + hoje);
+    QStringList totais;
+    for (const auto& [rotulo, v] : nota->Totais)
+        totais << rotulo + u'=' + ValorImpressao(v);
+    EXPECT_EQ(totais.join(u'|'), QStringLiteral("Base ICMS=100,00|Valor ICMS=12,00|Base ICMS ST=0,00|Valor ICMS ST=0,00|"
+                                                "Produtos=100,00|Frete=0,00|Seguro=0,00|Outras Desp.=0,00|IPI=0,00|"
+                                                "Desconto=0,00|Total da Nota=100,00"));
     DMImpressao().Visualizador = nullptr;
     delete f;
 }
@@ -1522,6 +1532,15 @@ TEST_F(FormNFTest, PrintingTheEntryAsADraft)
     TFilaImpressaoDuplo fila;
     RegistrarDialogoImpressoras();
     QPointer<TFormNF> f = abrir();
+    // No entry shown: the printer is still asked, then nothing to print.
+    QString perguntaVazia;
+    respostas.ResponderDialogo(tipoImpressora(0)).ResponderDialogo(impressora(fila.Fila(), &perguntaVazia));
+    f->tbImprimirClick();
+    EXPECT_TRUE(perguntaVazia.endsWith(QStringLiteral(",n prepare a impressora:"))) << perguntaVazia.toStdString();
+    EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Não existe nada a ser impresso.")});
+    EXPECT_EQ(fila.Recebido(), QByteArray());
+    respostas.Limpar();
+
     nova(f, 500, "11222333000181");
     item(f, "100", "10", "100,00");
     cabecalho(f, 3002, {{1, "100,00"}});

@@ -29,23 +29,11 @@ std::optional<TNotaEntradaImpressao> TFormNF::NotaImpressao()
     n.Usuario = QueryNF[u"nfcadusuparcod"].AsInteger();
     n.TipoFrete = QueryNF[u"nftipofrete"].AsString();
     n.Data = LocalEDataImpressao(QStringLiteral("dd 'de' MMMM 'de' yyyy"));
-    n.Identificacao = QStringLiteral("Nota: ") + QueryNF[u"nfnum"].AsString() + QStringLiteral("    Série: ") +
-                      QueryNF[u"nfserie"].AsString() + QStringLiteral("    Modelo: ") +
-                      QueryNF[u"nfmodelo"].AsString() + QStringLiteral("    Emissão: ") +
-                      DiaImpressao(QueryNF[u"nfdtemi"]) + QStringLiteral("    Entrada: ") +
-                      DiaImpressao(QueryNF[u"nfcadhorario"]);
+    n.Identificacao = IdentificacaoNotaEntrada(QueryNF, u"nfdtemi", u"nfcadhorario");
     n.Chave = QueryNFE.Active() && !QueryNFE.IsEmpty() ? QueryNFE[u"nfechave"].AsString() : QString();
-    n.Totais = {{QStringLiteral("Base ICMS"), QueryNF[u"nfbcicms"].AsFloat()},
-                {QStringLiteral("Valor ICMS"), QueryNF[u"nfvlicms"].AsFloat()},
-                {QStringLiteral("Base ICMS ST"), QueryNF[u"nfbcicmsst"].AsFloat()},
-                {QStringLiteral("Valor ICMS ST"), QueryNF[u"nfvlicmsst"].AsFloat()},
-                {QStringLiteral("Produtos"), QueryNF[u"nfvlpro"].AsFloat()},
-                {QStringLiteral("Frete"), QueryNF[u"nfvlfrete"].AsFloat()},
-                {QStringLiteral("Seguro"), QueryNF[u"nfvlseguro"].AsFloat()},
-                {QStringLiteral("Outras Desp."), QueryNF[u"nfvloutrasdesp"].AsFloat()},
-                {QStringLiteral("IPI"), QueryNF[u"nfvlipi"].AsFloat()},
-                {QStringLiteral("Desconto"), QueryNF[u"nfvldesc"].AsFloat()},
-                {QStringLiteral("Total da Nota"), QueryNF[u"nfvl"].AsFloat()}};
+    n.Totais = TotaisNotaEntrada(QueryNF, {u"nfbcicms", u"nfvlicms", u"nfbcicmsst", u"nfvlicmsst", u"nfvlpro",
+                                           u"nfvlfrete", u"nfvlseguro", u"nfvloutrasdesp", u"nfvlipi", u"nfvldesc",
+                                           u"nfvl"});
     n.Itens = LinhasImpressao(QueryNFI, [&] {
         return QStringList{QueryNFI[u"nfiprocod"].AsString(), QueryNFI[u"prodes"].AsString(),
                            QueryNFI[u"nfiuveun"].AsString(),
@@ -58,11 +46,7 @@ std::optional<TNotaEntradaImpressao> TFormNF::NotaImpressao()
         return QStringList{QString::number(QueryCPRPg[u"cprpgcod"].AsInteger()), DiaImpressao(QueryCPRPg[u"cprpgdvenc"]),
                            ValorImpressao(QueryCPRPg[u"cprpgv"].AsFloat())};
     });
-    n.Outros = LinhasImpressao(QueryNFOD, [&] {
-        return QStringList{QString::number(QueryNFOD[u"nfodopnfcod"].AsInteger()),
-                           QString::number(QueryNFOD[u"nfodnum"].AsInteger()), QueryNFOD[u"nfodserie"].AsString(),
-                           DiaImpressao(QueryNFOD[u"nfoddemi"]), ValorImpressao(QueryNFOD[u"nfodvc"].AsFloat())};
-    });
+    n.Outros = OutrosDocumentosImpressao(QueryNFOD);
     return n;
 }
 
