@@ -26,16 +26,30 @@ namespace tavoren {
 
 namespace {
 
+// A column of a detail query and its caption where one is known (the capture's log names the item fields by it).
+struct TColuna {
+    TColuna(const char* n, const char* r = nullptr) : nome(n), rotulo(r) {}
+    const char* nome;
+    const char* rotulo;
+};
+
 // The item columns the screen reads and writes (the goods entry's column set); description and reference are
 // calculated.
-const char* const kColunasItem[] = {
-    "nfinfempparcod", "nfinfparcod", "nfinfnum", "nfinfserie", "nfipprocod", "nfipuvessegcod", "nfippcod", "nfiqtde",
-    "nfipuveun", "nfipuvemult", "nfivt", "nfi_frete", "nfi_seguro", "nfialiqicms", "nfivbcicms", "nfivisento",
-    "nfivoutros", "nfivbcicmsret", "nfivret", "nfivdesc", "nfivodesp", "nfivipi", "nfigtcst", "nfigtcfopcod",
-    "nfivdespnrat", "nfivdesprat", "nfipercbonpr", "nfipercbonfi", "nfivendor", "nfigtpauta", "nfigtpautaret",
-    "nfigtpercrbcicms", "nfigtpercrbcicmsret", "nfigtaliqiva", "nfigtaliqicmsret", "nfigtcsosncod", "nfipcredsn",
-    "nfivcredicmssn", "nfipis", "nfipis_cst", "nfipis_aliqvalor", "nfipis_percred", "nficofins", "nficofins_cst",
-    "nficofins_aliqvalor", "nficofins_percred", "nficre", "nfivvsug", "nfiuvecod", "nfiuvemult", "nficustocompra", "nficustoreal", "nfivlunit", "nficadhorario"};
+const TColuna kColunasItem[] = {
+    "nfinfempparcod", "nfinfparcod", "nfinfnum", "nfinfserie", "nfipprocod", "nfipuvessegcod", "nfippcod",
+    {"nfiqtde", "Quantidade"}, {"nfipuveun", "Embalagem"}, {"nfipuvemult", "Multiplicador"}, {"nfivt", "Valor Total"},
+    "nfi_frete", "nfi_seguro", {"nfialiqicms", "Alíquota ICMS"}, {"nfivbcicms", "Base ICMS"},
+    {"nfivisento", "Isento"}, {"nfivoutros", "Outros"}, {"nfivbcicmsret", "Base ICMS Subst."},
+    {"nfivret", "Valor ICMS Subst."}, {"nfivdesc", "Desconto"}, "nfivodesp", {"nfivipi", "Valor IPI"},
+    {"nfigtcst", "CST"}, {"nfigtcfopcod", "CFOP"}, "nfivdespnrat", "nfivdesprat", "nfipercbonpr", "nfipercbonfi",
+    {"nfivendor", "Vendor"}, {"nfigtpauta", "Pauta"}, {"nfigtpautaret", "Pauta Subst."},
+    {"nfigtpercrbcicms", "% Redução Base ICMS"}, {"nfigtpercrbcicmsret", "% Redução Base ICMS Subst."},
+    {"nfigtaliqiva", "% IVA"}, {"nfigtaliqicmsret", "Alíquota ICMS Subst."}, {"nfigtcsosncod", "CSOSN"},
+    "nfipcredsn", "nfivcredicmssn", {"nfipis", "Valor PIS"}, {"nfipis_cst", "CST PIS"},
+    {"nfipis_aliqvalor", "Alíquota PIS"}, {"nfipis_percred", "% Redução PIS"}, {"nficofins", "Valor COFINS"},
+    {"nficofins_cst", "CST COFINS"}, {"nficofins_aliqvalor", "Alíquota COFINS"},
+    {"nficofins_percred", "% Redução COFINS"}, "nficre", "nfivvsug", "nfiuvecod", "nfiuvemult", "nficustocompra",
+    "nficustoreal", "nfivlunit", "nficadhorario"};
 
 const char* const kColunasDespesa[] = {"nfodnfempparcod", "nfodnfnum", "nfodnfserie", "nfodnfparcod", "nfodopnfcod",
                                        "nfodforparcod", "nfodnum", "nfodserie", "nfoddemi", "nfoddsai", "nfodbcicms",
@@ -57,9 +71,11 @@ bool Dinheiro(const char* c)
 template <class Colunas> std::vector<TFieldDef> Campos(const Colunas& colunas)
 {
     std::vector<TFieldDef> d;
-    for (const char* c : colunas) {
-        d.emplace_back(c);
-        if (Dinheiro(c))
+    for (const TColuna c : colunas) {
+        d.emplace_back(c.nome);
+        if (c.rotulo)
+            d.back().DisplayLabel(QString::fromUtf8(c.rotulo));
+        if (Dinheiro(c.nome))
             d.back().DisplayFormat(kDinheiro);
     }
     return d;

@@ -118,43 +118,6 @@ const char* const kCabecalho[] = {
     "nfs_ws_retorno_infprot_tpamb", "nfs_ws_retorno_infprot_veraplic", "nfs_ws_retorno_infprot_digval",
     "nfs_ws_retorno_infprot_cstat"};
 
-// The captions of the item fields in the log (the item grid names only some of them).
-QString RotuloItem(const QString& campo)
-{
-    static const QHash<QString, QString> rotulos{
-        {QStringLiteral("nfipuvemult"), QStringLiteral("Multiplicador")},
-        {QStringLiteral("nfipuveun"), QStringLiteral("Embalagem")},
-        {QStringLiteral("nfiqtde"), QStringLiteral("Quantidade")},
-        {QStringLiteral("nfivt"), QStringLiteral("Valor Total")},
-        {QStringLiteral("nfivendor"), QStringLiteral("Vendor")},
-        {QStringLiteral("nfivdesc"), QStringLiteral("Desconto")},
-        {QStringLiteral("nfigtcfopcod"), QStringLiteral("CFOP")},
-        {QStringLiteral("nfigtcst"), QStringLiteral("CST")},
-        {QStringLiteral("nfialiqicms"), QStringLiteral("Alíquota ICMS")},
-        {QStringLiteral("nfivbcicms"), QStringLiteral("Base ICMS")},
-        {QStringLiteral("nfivisento"), QStringLiteral("Isento")},
-        {QStringLiteral("nfivbcicmsret"), QStringLiteral("Base ICMS Subst.")},
-        {QStringLiteral("nfigtaliqicmsret"), QStringLiteral("Alíquota ICMS Subst.")},
-        {QStringLiteral("nfivret"), QStringLiteral("Valor ICMS Subst.")},
-        {QStringLiteral("nfivoutros"), QStringLiteral("Outros")},
-        {QStringLiteral("nfigtpauta"), QStringLiteral("Pauta")},
-        {QStringLiteral("nfigtpautaret"), QStringLiteral("Pauta Subst.")},
-        {QStringLiteral("nfigtpercrbcicms"), QStringLiteral("% Redução Base ICMS")},
-        {QStringLiteral("nfigtpercrbcicmsret"), QStringLiteral("% Redução Base ICMS Subst.")},
-        {QStringLiteral("nfigtaliqiva"), QStringLiteral("% IVA")},
-        {QStringLiteral("nfigtcsosncod"), QStringLiteral("CSOSN")},
-        {QStringLiteral("nfivipi"), QStringLiteral("Valor IPI")},
-        {QStringLiteral("nfipis_cst"), QStringLiteral("CST PIS")},
-        {QStringLiteral("nfipis_aliqvalor"), QStringLiteral("Alíquota PIS")},
-        {QStringLiteral("nfipis_percred"), QStringLiteral("% Redução PIS")},
-        {QStringLiteral("nfipis"), QStringLiteral("Valor PIS")},
-        {QStringLiteral("nficofins_cst"), QStringLiteral("CST COFINS")},
-        {QStringLiteral("nficofins_aliqvalor"), QStringLiteral("Alíquota COFINS")},
-        {QStringLiteral("nficofins_percred"), QStringLiteral("% Redução COFINS")},
-        {QStringLiteral("nficofins"), QStringLiteral("Valor COFINS")}};
-    return rotulos.value(campo);
-}
-
 bool Numerico(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -337,7 +300,7 @@ bool TFormNFPedCompra::ConferirXMLNota()
                                               QStringLiteral("CFOP_ENTR")},
                                              QStringLiteral("black"), true)));
     // The entry CFOP and PIS/COFINS code of each of the file's codes, looked up once a capture.
-    QHash<QString, int> cfops;
+    TCFOPsEntrada cfops;
     QHash<QString, QString> csts;
     ProgressBar1->setMaximum(int(n.Det.Count()));
     ProgressBar1->setValue(0);
@@ -391,10 +354,7 @@ bool TFormNFPedCompra::ConferirXMLNota()
                                          QStringLiteral(" possui mais de uma embalagem disponível para entrada.")},
                                         QStringLiteral("red")));
         }
-        auto cfop = cfops.constFind(d.Prod.CFOP);
-        if (cfop == cfops.cend())
-            cfop = cfops.insert(d.Prod.CFOP, ObterCFOPEntrada(empresa, fornecedorNota, d.Prod.CFOP));
-        p.CFOP = *cfop;
+        p.CFOP = cfops.Obter(empresa, fornecedorNota, d.Prod.CFOP);
         if (p.CFOP < 1) {
             ++x.Criticas;
             passou = false;
@@ -751,10 +711,8 @@ void TFormNFPedCompra::ConfrontarCampo(TDataSet& Nota, const QString& Campo, con
         arquivo = Arquivo.toString().trimmed();
         difere = nota != arquivo;
     }
-    if (difere) {
-        const QString rotulo = RotuloItem(Campo);
-        RegistrarDivergencia(rotulo.isEmpty() ? f.DisplayLabel() : rotulo, nota, arquivo, false);
-    }
+    if (difere)
+        RegistrarDivergencia(f.DisplayLabel(), nota, arquivo, false);
     f.SetValue(Arquivo);
 }
 

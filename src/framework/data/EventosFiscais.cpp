@@ -250,6 +250,15 @@ int ObterCFOPEntrada(int Empresa, int Fornecedor, const QString& CFOP)
         .toInt();
 }
 
+int TCFOPsEntrada::Obter(int Empresa, int Fornecedor, const QString& CFOP)
+{
+    const auto chave = std::make_tuple(Empresa, Fornecedor, CFOP);
+    auto i = m_cfops.find(chave);
+    if (i == m_cfops.end())
+        i = m_cfops.emplace(chave, ObterCFOPEntrada(Empresa, Fornecedor, CFOP)).first;
+    return i->second;
+}
+
 QString GuardarXMLEntrada(const QDate& Emissao, const QString& IdNFe, const QByteArray& Bytes)
 {
     const QString pasta = ObterPastaXMLEntradas(Emissao);

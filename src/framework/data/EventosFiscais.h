@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <map>
+#include <tuple>
+
 namespace tavoren {
 
 class TDatabase;
@@ -114,6 +117,14 @@ QString ObterPastaXMLEntradas(const QDate& Data);
 QString GuardarXMLEntrada(const QDate& Emissao, const QString& IdNFe, const QByteArray& Bytes);
 // The entry CFOP a company takes for a supplier's CFOP (cfop_reverso); 0 when none.
 int ObterCFOPEntrada(int Empresa, int Fornecedor, const QString& CFOP);
+// ObterCFOPEntrada remembered for one run: a file's items repeat a few CFOPs.
+class TCFOPsEntrada {
+public:
+    int Obter(int Empresa, int Fornecedor, const QString& CFOP);
+
+private:
+    std::map<std::tuple<int, int, QString>, int> m_cfops;
+};
 // The path when it is a folder or could be created; '' otherwise, and for ''.
 QString GarantirPasta(const QString& Caminho);
 // "Janeiro" ... "Dezembro".

@@ -169,13 +169,7 @@ struct TFormNF::TImportacaoXML {
             p << linha.value(0).toInt();
         return p;
     }
-    int CFOP(const QString& cfop, int empresa)
-    {
-        auto i = m_cfops.constFind(cfop);
-        if (i == m_cfops.cend())
-            i = m_cfops.insert(cfop, ObterCFOPEntrada(empresa, Fornecedor, cfop));
-        return *i;
-    }
+    int CFOP(const QString& cfop, int empresa) { return m_cfops.Obter(empresa, Fornecedor, cfop); }
     QString IPI(const QString& cst, int empresa)
     {
         auto i = m_ipis.constFind(cst);
@@ -186,7 +180,7 @@ struct TFormNF::TImportacaoXML {
 
 private:
     QHash<QString, QVariantList> m_produtos;
-    QHash<QString, int> m_cfops;
+    TCFOPsEntrada m_cfops;
     QHash<QString, QString> m_ipis;
 };
 
