@@ -109,13 +109,13 @@ int LancarContaPagarNota(TDatabase& Banco, const TContaPagarNota& Conta)
         ExecutarSQL(Banco,
                     QStringLiteral("insert into cpr (cprempparcod, cprcod, cprnfcod, cprtipo, cpr_conta_id, cpr_cc_id, "
                                    "cprmodg, cprparcod, cprdevparcod, cprdocnum, cprdocserie, cprprev, cprdemi, cprdlan, "
-                                   "cprvt, cprobs, cprfunparcod, cpr_cart_codigo, cpr_notafiscal, cprnat, cprsta) "
+                                   "cprvt, cprobs, cprfunparcod, cpr_cart_codigo, cpr_notafiscal, cprnat, cprsta, cprservcod) "
                                    "values (:0, :1, :2, 'CPF', :3, :4, :5, :6, :7, :8, :9, 'N', :10, :11, :12, :13, :14, 1, "
-                                   ":15, 'A', :16)"),
+                                   ":15, 'A', :16, :17)"),
                     {Conta.Empresa, codigo, Conta.Nota > 0 ? QVariant(Conta.Nota) : QVariant(), Conta.ContaGerencial,
                      Conta.CentroCusto, Conta.Modelo, Conta.Parceiro, Conta.Parceiro, Conta.Documento, Conta.Serie,
                      Conta.Emissao, Conta.Lancamento, total.Texto(), Conta.Observacao, Conta.Usuario, Conta.NotaFiscal,
-                     situacao});
+                     situacao, Conta.Servico > 0 ? QVariant(Conta.Servico) : QVariant()});
         const QDateTime momento = Conta.Momento.isValid() ? Conta.Momento : Conta.Lancamento;
         const QString parcela = QStringLiteral(
             "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgdvenco, cprpgv, cprpgsta, "

@@ -473,12 +473,23 @@ const TLookup OperacaoPedidoCompra(
 const TLookup OperacaoDespesaEntrada(
     {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
      .Condicao = "opnfsit <> 'I' and opnftopnfcod in ('SE','CT','ST')"});
+const TLookup OperacaoServicoEntrada(
+    {.Origem = "opnf", .Chave = "opnfcod",
+     .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
+     .Condicao = "opnftopnfcod = 'SE' and opnfnat = 'E' and opnfsit = 'A'"});
+const TLookup ServicoItem({.Origem = "proserv", .Chave = "proservcod",
+                           .Descricoes = {{"cast(proservdes as varchar(100))", "Descrição"}},
+                           .Listagem = {{"proservvl", "Valor"}}});
 const TLookup GrupoTributacaoEntrada({.Origem = "gtentr", .Chave = "gtentrcod", .Descricoes = {"gtentr_des"}});
 const TLookup CFOP({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}});
 const TLookup CFOPSaida({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'S'"});
 const TLookup CFOPEntrada({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'E'"});
 // The entry CFOPs of an invoice's supplier (:1) and company (:2): those of the supplier's origin (f_origem_cfop: the
 // same state, another state, abroad), listed and searched by code; none before the invoice names its supplier.
+const TLookup CFOPEntradaServico(
+    {.Origem = "cfop", .Chave = {"cfopcod", "Código"}, .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
+     .Condicao = "cfopnat = 'E' and cfoporig = f_origem_cfop(cast(:1 as integer), cast(:2 as integer))", .Busca = 0,
+     .ValoresRegistro = {"servcliparcod", "servempparcod"}});
 const TLookup CFOPEntradaFornecedor(
     {.Origem = "cfop", .Chave = {"cfopcod", "Código"}, .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
      .Condicao = "cfopnat = 'E' and cfoporig = f_origem_cfop(cast(:1 as integer), cast(:2 as integer))", .Busca = 0,

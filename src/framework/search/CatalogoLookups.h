@@ -202,12 +202,15 @@ extern const TLookup OperacaoVenda;
 extern const TLookup OperacaoEntrada;
 extern const TLookup OperacaoPedidoCompra;    // entry operations of purchase orders
 extern const TLookup OperacaoEntradaPedido;   // active entry operations a note against a purchase order may take
-extern const TLookup OperacaoDespesaEntrada;  // operations of an entry's other documents (services, freight bills)
+extern const TLookup OperacaoDespesaEntrada;
+extern const TLookup OperacaoServicoEntrada;  // active entry operations of service bills (type 'SE')
+extern const TLookup ServicoItem;             // service items (proserv) with their value  // operations of an entry's other documents (services, freight bills)
 // Taxes
 extern const TLookup GrupoTributacaoEntrada;
 extern const TLookup CFOP;
 extern const TLookup CFOPSaida;
 extern const TLookup CFOPEntrada;
+extern const TLookup CFOPEntradaServico;    // entry codes of a service bill's supplier's origin (servcliparcod, servempparcod)
 extern const TLookup CFOPEntradaFornecedor; // entry codes of an invoice's supplier's origin (nfparcod, nfempparcod)
 extern const TLookup CSTPisCofins;
 extern const TLookup CSTPisCofinsSaida;     // of the company's (:1) tax regime
