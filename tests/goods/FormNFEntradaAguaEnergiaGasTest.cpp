@@ -2,6 +2,7 @@
 // saved with its payable (with and without the payables authorisation), the save's and the line panel's refusals as
 // tables, and the deletion with its guard against a title already moved.
 #include "CadastroTest.h"
+#include "Digitacao.h"
 #include "ScriptedAnswers.h"
 #include "UnFormNFEntradaAguaEnergiaGas.h"
 
@@ -10,6 +11,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -131,12 +133,14 @@ TEST_F(FormNFEntradaAguaEnergiaGasTest, WithThePayablesAuthorisationThePayableWa
     sql("update conf set confusaautorizacaocpag = 'S' where confempparcod = 1");
     nova("28");
     EXPECT_FALSE(f->cbTipoLigacao->isEnabled());
+    f->DM->QServ[u"servcliparcod"].Clear(); // the supplier is not required: the payable then has no party
     linha("1", "80,00");
     gravar();
     EXPECT_EQ(linhas("select servmodelo, servcodtipoligacao is null, servcodgrupotensao is null from serv"),
               QStringLiteral("28,t,t"));
-    EXPECT_EQ(linhas("select cprsta, cprpgsta, (select count(*) from doc) from cpr join cprpg on cprpgcprcod = cprcod"),
-              QStringLiteral("P,P,0"));
+    EXPECT_EQ(linhas("select cprsta, cprpgsta, (select count(*) from doc), cprparcod is null from cpr"
+                     " join cprpg on cprpgcprcod = cprcod"),
+              QStringLiteral("P,P,0,t"));
 }
 
 TEST_F(FormNFEntradaAguaEnergiaGasTest, TheSaveAndTheLinePanelRefuseWhatIsMissing)
@@ -222,6 +226,27 @@ TEST_F(FormNFEntradaAguaEnergiaGasTest, ADeletedBillCancelsItsTitleUnlessTheTitl
     EXPECT_EQ(respostas.TextosMensagens().value(0),
               QStringLiteral("Não é possível excluir essa nota de serviço pois o financeiro já foi alterado."));
     EXPECT_EQ(linhas("select servsta from serv where servcod <> " + codigo), QStringLiteral("FT"));
+}
+
+// The screen as a user sees it with a bill being entered: its header, then its lines.
+TEST_F(FormNFEntradaAguaEnergiaGasTest, PictureHeader)
+{
+    f->resize(980, 640);
+    nova();
+    linha("1", "1.234,56", "1.234,56", "12");
+    linha("2", "25,90");
+    f->PageControl1->setCurrentIndex(0);
+    FotografarTela(f);
+}
+
+TEST_F(FormNFEntradaAguaEnergiaGasTest, PictureLines)
+{
+    f->resize(980, 640);
+    nova();
+    linha("1", "1.234,56", "1.234,56", "12");
+    linha("2", "25,90");
+    f->PageControl1->setCurrentIndex(1);
+    FotografarTela(f);
 }
 
 } // namespace

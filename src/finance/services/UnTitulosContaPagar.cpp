@@ -106,6 +106,7 @@ int LancarContaPagarNota(TDatabase& Banco, const TContaPagarNota& Conta)
                 .text(0, 0)
                 .toInt();
         const QString situacao = Conta.AguardaAutorizacao ? QStringLiteral("P") : QStringLiteral("A");
+        const QVariant parceiro = Conta.Parceiro > 0 ? QVariant(Conta.Parceiro) : QVariant(); // a bill may have none
         ExecutarSQL(Banco,
                     QStringLiteral("insert into cpr (cprempparcod, cprcod, cprnfcod, cprtipo, cpr_conta_id, cpr_cc_id, "
                                    "cprmodg, cprparcod, cprdevparcod, cprdocnum, cprdocserie, cprprev, cprdemi, cprdlan, "
@@ -113,7 +114,7 @@ int LancarContaPagarNota(TDatabase& Banco, const TContaPagarNota& Conta)
                                    "values (:0, :1, :2, 'CPF', :3, :4, :5, :6, :7, :8, :9, 'N', :10, :11, :12, :13, :14, 1, "
                                    ":15, 'A', :16, :17)"),
                     {Conta.Empresa, codigo, Conta.Nota > 0 ? QVariant(Conta.Nota) : QVariant(), Conta.ContaGerencial,
-                     Conta.CentroCusto, Conta.Modelo, Conta.Parceiro, Conta.Parceiro, Conta.Documento, Conta.Serie,
+                     Conta.CentroCusto, Conta.Modelo, parceiro, parceiro, Conta.Documento, Conta.Serie,
                      Conta.Emissao, Conta.Lancamento, total.Texto(), Conta.Observacao, Conta.Usuario, Conta.NotaFiscal,
                      situacao, Conta.Servico > 0 ? QVariant(Conta.Servico) : QVariant()});
         const QDateTime momento = Conta.Momento.isValid() ? Conta.Momento : Conta.Lancamento;

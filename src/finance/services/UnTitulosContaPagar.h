@@ -46,7 +46,7 @@ struct TParcelaContaPagarNota {
 };
 struct TContaPagarNota {
     int Empresa = 0, Nota = 0, Parceiro = 0, Usuario = 0; // Nota: cprnfcod, 0 none
-    int Servico = 0;                         // cprservcod: the service bill, 0 none
+    int Servico = 0;                         // cprservcod: the service bill, 0 none (Parceiro 0: no party)
     QString Modelo = QStringLiteral("NF");   // cprmodg
     QString Documento, Serie, NotaFiscal;    // cprdocnum, cprdocserie, cpr_notafiscal (and the titles' doc_notafiscal)
     QVariant ContaGerencial, CentroCusto;    // NULL when none
