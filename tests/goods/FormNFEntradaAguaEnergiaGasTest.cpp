@@ -229,24 +229,21 @@ TEST_F(FormNFEntradaAguaEnergiaGasTest, ADeletedBillCancelsItsTitleUnlessTheTitl
 }
 
 // The screen as a user sees it with a bill being entered: its header, then its lines.
-TEST_F(FormNFEntradaAguaEnergiaGasTest, PictureHeader)
-{
-    f->resize(980, 640);
-    nova();
-    linha("1", "1.234,56", "1.234,56", "12");
-    linha("2", "25,90");
-    f->PageControl1->setCurrentIndex(0);
-    FotografarTela(f);
-}
+class FormNFEntradaAguaEnergiaGasFotoTest : public FormNFEntradaAguaEnergiaGasTest {
+protected:
+    void fotografar(int pagina)
+    {
+        f->resize(980, 640);
+        nova();
+        linha("1", "1.234,56", "1.234,56", "12");
+        linha("2", "25,90");
+        f->PageControl1->setCurrentIndex(pagina);
+        FotografarTela(f);
+    }
+};
 
-TEST_F(FormNFEntradaAguaEnergiaGasTest, PictureLines)
-{
-    f->resize(980, 640);
-    nova();
-    linha("1", "1.234,56", "1.234,56", "12");
-    linha("2", "25,90");
-    f->PageControl1->setCurrentIndex(1);
-    FotografarTela(f);
-}
+TEST_F(FormNFEntradaAguaEnergiaGasFotoTest, PictureHeader) { fotografar(0); }
+
+TEST_F(FormNFEntradaAguaEnergiaGasFotoTest, PictureLines) { fotografar(1); }
 
 } // namespace
