@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 
@@ -78,8 +79,9 @@ protected:
         Achar<QLineEdit>(f, "EditBCICMS")->setText(QString::fromUtf8(bcICMS));
         Achar<QLineEdit>(f, "EditAliqICMS")->setText(QString::fromUtf8(aliqICMS));
         f->CalcularImpostosItem();
-        f->EditObsItem->setText(QStringLiteral("MARCO"));
-        f->IncluirItem();
+        f->EditObsItem->setFocus();
+        QTest::keyClicks(f->EditObsItem, QStringLiteral("março"));
+        QTest::keyClick(f->EditObsItem, Qt::Key_Return);
     }
     void gravar()
     {
@@ -174,6 +176,11 @@ TEST_F(FormNFEntradaAguaEnergiaGasTest, TheSaveAndTheLinePanelRefuseWhatIsMissin
         EXPECT_TRUE(f->DM->QServ.IsEditing()) << c.caso << ": the bill stays in insertion";
         f->DM->QServ.Cancel();
     }
+    // A bill abandoned with its lines leaves none of them behind.
+    nova();
+    linha("1", "50,00");
+    f->DM->QServ.Cancel();
+    EXPECT_TRUE(f->DM->QServI.IsEmpty());
     // A model change clears the consumption class; the class lists follow the model.
     nova("29");
     f->cbConsumo->setCurrentIndex(3);

@@ -96,8 +96,11 @@ void TDMServ::QServBeforePost(TDataSet& DataSet)
 
 void TDMServ::QServAfterScroll(TDataSet& DataSet)
 {
-    if (QServI.Active() && QServI.UpdatesPending())
-        return; // the lines being entered are kept until the bill is saved or abandoned
+    // The lines of a bill being entered stay; those of an abandoned one are dropped with it.
+    if (DataSet.IsEditing() && QServI.Active() && QServI.UpdatesPending())
+        return;
+    if (QServI.Active())
+        QServI.CancelUpdates();
     QServI.Close();
     QServI.Open(DataSet.Active() && !DataSet.IsEmpty() ? DataSet[u"servcod"].AsInteger() : 0);
 }

@@ -2,9 +2,11 @@
 
 #include "Decimal.h"
 #include "EventosConsulta.h"
+#include "EventosControle.h"
 #include "EventosMensagem.h"
 #include "EventosPermissao.h"
 #include "EventosPesquisa.h"
+#include "EventosTeclado.h"
 #include "EventosTela.h"
 #include "FormatoNumero.h"
 #include "Sessao.h"
@@ -126,7 +128,30 @@ TFormNFEntradaAguaEnergiaGas::TFormNFEntradaAguaEnergiaGas(QWidget* parent)
     connect(cbModelo, &QComboBox::currentIndexChanged, this, [this] { AplicarModelo(); });
     for (const char* nome : kTributos)
         connect(Imposto(nome), &QLineEdit::editingFinished, this, [this] { CalcularImpostosItem(); });
-    connect(EditObsItem, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
+    // Enter in the line's observation adds the line; in the due date it goes on to the lines.
+    EditObsItem->setProperty("EnterComoTab", false);
+    TEventosControle::De(EditObsItem)->OnKeyPress = [this](QWidget*, QChar& k) {
+        if (k == QChar(13)) {
+            k = QChar();
+            IncluirItem();
+            return;
+        }
+        ConverterTeclaMaiuscula(k);
+    };
+    DateVencimento->setProperty("EnterComoTab", false);
+    TEventosControle::De(DateVencimento)->OnKeyPress = [this](QWidget*, QChar& k) {
+        if (k != QChar(13))
+            return;
+        k = QChar();
+        PageControl1->setCurrentIndex(1);
+        EditServCod->setFocus();
+    };
+    TEventosControle::De(EditVlTotal)->OnKeyPress = [this](QWidget*, QChar& k) {
+        if (k != QChar(13))
+            FiltrarTeclaDecimal(k, EditVlTotal->text());
+    };
+    for (const char* nome : kTributos)
+        TEventosControle::De(Imposto(nome))->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
     EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet&) { AoMudarDeRegistro(); };
     EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela) { AoMudarEstado(); };
     PageControl1->setCurrentIndex(0);
