@@ -61,6 +61,7 @@ TDMServ::TDMServ(QObject* parent)
     QServ.OnNewRecord = [this](TDataSet& d) { QServNewRecord(d); };
     QServ.BeforePost = [this](TDataSet& d) { QServBeforePost(d); };
     QServ.AfterScroll = [this](TDataSet& d) { QServAfterScroll(d); };
+    QServ.AfterCancel = [this](TDataSet& d) { QServAfterScroll(d); }; // an abandoned bill may show no record
 }
 
 void TDMServ::QServNewRecord(TDataSet& DataSet)
