@@ -80,7 +80,7 @@ protected:
         Achar<QLineEdit>(f, "EditAliqICMS")->setText(QString::fromUtf8(aliqICMS));
         f->CalcularImpostosItem();
         f->EditObsItem->setFocus();
-        QTest::keyClicks(f->EditObsItem, QStringLiteral("março"));
+        QTest::keyClicks(f->EditObsItem, QStringLiteral("marco")); // upper-cased as typed
         QTest::keyClick(f->EditObsItem, Qt::Key_Return);
     }
     void gravar()
@@ -109,6 +109,8 @@ TEST_F(FormNFEntradaAguaEnergiaGasTest, ABillIsSavedWithItsLinesAndItsPayable)
     f->IncluirItem();
     EXPECT_EQ(Achar<QLineEdit>(f, "DBEditVlTotalNota")->text(), QStringLiteral("1.260,46"))
         << "the header total is the sum of the lines, the altered one counted once";
+    ASSERT_TRUE(f->DM->QServI.Locate(QStringLiteral("serviproservcod"), 2));
+    EXPECT_EQ(f->DM->QServI[u"proservdes"].AsString(), QStringLiteral("ILUMINACAO")) << "the grid names the service";
     f->cbConsumo->setCurrentIndex(6);
     f->MemoObs->setPlainText(QStringLiteral("CONTA DE MARCO"));
     gravar(); // due on the emission date: accepted

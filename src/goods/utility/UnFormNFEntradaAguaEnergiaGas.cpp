@@ -1,5 +1,6 @@
 #include "UnFormNFEntradaAguaEnergiaGas.h"
 
+#include "CatalogoLookups.h"
 #include "Decimal.h"
 #include "EventosConsulta.h"
 #include "EventosControle.h"
@@ -381,7 +382,9 @@ void TFormNFEntradaAguaEnergiaGas::GravarItem()
     }
     const TDecimal total = Quantia(EditVlTotal->text());
     i[u"serviproservcod"].SetAsInteger(servico);
-    i[u"proservdes"].SetAsString(EditServDes->text());
+    // The description as the lookup shows it, read afresh when the code was typed without leaving it.
+    i[u"proservdes"].SetAsString(EditServDes->text().isEmpty() ? Lookups::ServicoItem.Descricao(servico)
+                                                                : EditServDes->text());
     i[u"serviqtde"].SetAsInteger(1);
     i[u"servivltotal"].SetAsDecimal(total);
     i[u"serviobs"].SetAsString(EditObsItem->text().left(254));
