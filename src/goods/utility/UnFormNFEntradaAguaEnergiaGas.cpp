@@ -169,6 +169,9 @@ void TFormNFEntradaAguaEnergiaGas::FormShow()
 {
     TFormCRUD::FormShow();
     PrepararTela(this, nullptr);
+    // An empty screen shows no record to take its due date from.
+    if (!DM->QServ.Active() || DM->QServ.IsEmpty())
+        DateVencimento->setDate(ObterDataHoraServidor().date());
     AoMudarEstado();
 }
 
