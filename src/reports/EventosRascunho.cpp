@@ -54,10 +54,6 @@ QDate Data(const TDataSet& d, std::initializer_list<const char*> n)
     return f ? f->AsDate() : QDate();
 }
 
-QString Valor(double v)
-{
-    return FormatFloat(QStringLiteral("#,##0.00"), v);
-}
 QString Zeros(int digitos, int v)
 {
     return FormatFloat(QString(digitos, u'0'), v);
@@ -129,10 +125,7 @@ int PassagemLay0001(TQuery& Selecao, QByteArray& Saida, bool Impressora, bool Co
         "nfinfempparcod,uvedes from nfi join pro on procod = nfiprocod join uve on uveprocod = procod and uvecod = "
         "nfiuvecod where nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 order by "
         "prodes"));
-    const int empresa = Sessao().Empresa;
-    const bool abastecimento =
-        AbrirConsultaValor(QStringLiteral("select conf_usa_abastecimento from conf where confempparcod = :0"), empresa)
-            .toString() == QLatin1String("S");
+    const bool abastecimento = ConfSim(QStringLiteral("conf_usa_abastecimento"));
 
     TEscritorRascunho w(Saida, Impressora);
     if (Impressora)
@@ -171,17 +164,49 @@ int PassagemLay0001(TQuery& Selecao, QByteArray& Saida, bool Impressora, bool Co
             AbrirConsultaValor(QStringLiteral("select pvobsnf from pv where pvcod = :0 and pvempparcod = :1"),
                                QVariantList{Inteiro(Selecao, {"nfpvcod"}), itens[u"nfinfempparcod"].AsInteger()})
                 .toString();
-        const int quantidadeItens =
-            AbrirConsultaValor(QStringLiteral("Select count(*) from nfi where nfinfnum=:0 and nfinfserie=:1 and "
-                                              "nfinfparcod=:2 and nfinfempparcod=:3"),
-                               chave)
-                .toInt();
+        const int quantidadeItens = itens.RecordCount();
         QStringList linhasObs;
         if (!observacao.isEmpty()) {
             QString plano = observacao;
             plano.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
             linhasObs = QuebrarTextoLinhas(plano, 129, true, true);
         }
+
+        // What every page's heading repeats, read once a note.
+        const QVariantList operacao =
+            AbrirConsultaValor(QStringLiteral("Select opnfsta,opnfdes from opnf where opnfcod=:0"),
+                               Inteiro(Selecao, {"nfopnfcod"}))
+                .toList();
+        const QString sta = operacao.value(0).toString().trimmed();
+        const QString digito = sta == QLatin1String("GC")  ? QStringLiteral("1")
+                               : sta == QLatin1String("C") ? QStringLiteral("2")
+                               : sta == QLatin1String("G") ? QStringLiteral("3")
+                                                           : QStringLiteral(" ");
+        const QString linhaOperacao =
+            QStringLiteral("OPERACAO : ") + digito + QStringLiteral(" ") + operacao.value(1).toString();
+        QString responsavelAbastecimento;
+        if (abastecimento) {
+            const int resp = AbrirConsultaValor(QStringLiteral("select clirespabas from cli where cliparcod = :0"),
+                                                parceiro)
+                                 .toInt();
+            responsavelAbastecimento = QStringLiteral("RESP. ABAST.: ");
+            if (resp == 0) {
+                responsavelAbastecimento += QStringLiteral("CLIENTE ");
+            } else if (resp == 1) {
+                responsavelAbastecimento += QStringLiteral("ENTREGADOR ");
+            } else {
+                const QVariantList r =
+                    AbrirConsultaValor(QStringLiteral("select clirespabasfunparcod,pardes from cli join par on "
+                                                      "parcod = clirespabasfunparcod and cliparcod =:0"),
+                                       parceiro)
+                        .toList();
+                responsavelAbastecimento +=
+                    QString::number(r.value(0).toInt()) + QStringLiteral(" - ") + r.value(1).toString();
+            }
+        }
+        parcelas.First();
+        const QString tipoCobranca =
+            DescricaoTipoCobranca(parcelas.IsEmpty() ? 0 : parcelas[u"cprpgtccod"].AsInteger());
 
         int posicao = 1;
         int naPagina = 0;
@@ -199,18 +224,9 @@ int PassagemLay0001(TQuery& Selecao, QByteArray& Saida, bool Impressora, bool Co
                           30) +
                         QStringLiteral(" ") + Hora,
                     alvo);
-            const QVariantList operacao =
-                AbrirConsultaValor(QStringLiteral("Select opnfsta,opnfdes from opnf where opnfcod=:0"),
-                                   Inteiro(Selecao, {"nfopnfcod"}))
-                    .toList();
-            const QString sta = operacao.value(0).toString().trimmed();
-            const QString digito = sta == QLatin1String("GC")  ? QStringLiteral("1")
-                                   : sta == QLatin1String("C") ? QStringLiteral("2")
-                                   : sta == QLatin1String("G") ? QStringLiteral("3")
-                                                               : QStringLiteral(" ");
-            w.Linha(QStringLiteral("OPERACAO : ") + digito + QStringLiteral(" ") + operacao.value(1).toString(), 3);
+            w.Linha(linhaOperacao, 3);
             w.Linha(E(QStringLiteral("CARREGAMENTO: ") + Zeros(7, Inteiro(Selecao, {"nfcarcod", "nfpvcarcod"})), 30) +
-                        QStringLiteral("PESO: ") + Valor(Numero(Selecao, {"nfpesobruto", "nfpesob"})),
+                        QStringLiteral("PESO: ") + ValorImpressao(Numero(Selecao, {"nfpesobruto", "nfpesob"})),
                     4);
             w.Linha(QStringLiteral("VENDEDOR: ") + QString::number(vendedor.value(0).toInt()) + QStringLiteral(" - ") +
                         vendedor.value(1).toString(),
@@ -230,32 +246,11 @@ int PassagemLay0001(TQuery& Selecao, QByteArray& Saida, bool Impressora, bool Co
             w.Linha(Texto(QStringLiteral("LOCALIDADE: ") + QString::number(localidade.value(0).toInt()) +
                           QStringLiteral(" - ") + localidade.value(1).toString()) +
                     QByteArrayLiteral("\x1b\x30"));
-            if (abastecimento) {
-                const int resp =
-                    AbrirConsultaValor(QStringLiteral("select clirespabas from cli where cliparcod = :0"), parceiro)
-                        .toInt();
-                QString t = QStringLiteral("RESP. ABAST.: ");
-                if (resp == 0) {
-                    t += QStringLiteral("CLIENTE ");
-                } else if (resp == 1) {
-                    t += QStringLiteral("ENTREGADOR ");
-                } else {
-                    const QVariantList r =
-                        AbrirConsultaValor(QStringLiteral("select clirespabasfunparcod,pardes from cli join par on "
-                                                          "parcod = clirespabasfunparcod and cliparcod =:0"),
-                                           parceiro)
-                            .toList();
-                    t += QString::number(r.value(0).toInt()) + QStringLiteral(" - ") + r.value(1).toString();
-                }
-                w.Linha(Texto(t) + QByteArrayLiteral("\x1b\x30"));
-            }
+            if (abastecimento)
+                w.Linha(Texto(responsavelAbastecimento) + QByteArrayLiteral("\x1b\x30"));
             if (!Copia) {
                 parcelas.First();
-                const QString tipo =
-                    AbrirConsultaValor(QStringLiteral("Select tcdes from tc where tccod=:0"),
-                                       parcelas.IsEmpty() ? 0 : parcelas[u"cprpgtccod"].AsInteger())
-                        .toString();
-                w.Linha(QStringLiteral("COND. PAGAMENTO : ") + tipo, 15);
+                w.Linha(QStringLiteral("COND. PAGAMENTO : ") + tipoCobranca, 15);
                 w.Linha(kIgual);
                 QString buffer;
                 int celulas = 0;
@@ -267,7 +262,7 @@ int PassagemLay0001(TQuery& Selecao, QByteArray& Saida, bool Impressora, bool Co
                                     QString::number(parcelas[u"cprpgcod"].AsInteger()),
                                 11) +
                               E(parcelas[u"cprpgdvenc"].AsDate().toString(QStringLiteral("dd/MM/yyyy")), 11) +
-                              E(Valor(parcelas[u"cprpgv"].AsFloat()), 8);
+                              E(ValorImpressao(parcelas[u"cprpgv"].AsFloat()), 8);
                     escrita = false;
                     if (++celulas == 4) {
                         w.Linha(buffer);
@@ -297,13 +292,14 @@ int PassagemLay0001(TQuery& Selecao, QByteArray& Saida, bool Impressora, bool Co
                 w.Saltar();
                 cabecalho();
             }
-            const QString quantidade = Valor(itens[u"nfiqtde"].AsFloat());
+            const QString quantidade = ValorImpressao(itens[u"nfiqtde"].AsFloat());
             QString l = Copia ? D(quantidade, 10, true) + QStringLiteral("  ") : E(quantidade, 12, true);
             l += E(itens[u"prodes"].AsString(), 35, true) + E(itens[u"uvedes"].AsString(), 17, true) +
                  E(itens[u"nfiuveun"].AsString(), 9, true) + E(Zeros(7, itens[u"nfiprocod"].AsInteger()), 11, true) +
                  E(itens[u"proref"].AsString(), 11, true);
             if (!Copia)
-                l += D(Valor(itens[u"vun"].AsFloat()), 15, true) + D(Valor(itens[u"nfivl"].AsFloat()), 15, true);
+                l += D(ValorImpressao(itens[u"vun"].AsFloat()), 15, true)
+                     + D(ValorImpressao(itens[u"nfivl"].AsFloat()), 15, true);
             w.Linha(l);
             ++naPagina;
             ++posicao;
@@ -311,14 +307,16 @@ int PassagemLay0001(TQuery& Selecao, QByteArray& Saida, bool Impressora, bool Co
 
         w.Linha(kIgual, 30);
         w.Linha(E(QStringLiteral("QTDE DE ITENS: ") + Zeros(4, naPagina), 20) + QString(80, u' ') +
-                E(QStringLiteral("VALOR PRODUTOS: "), 16) + D(Valor(Numero(Selecao, {"nfvlpro", "nfvp"})), 13));
+                E(QStringLiteral("VALOR PRODUTOS: "), 16)
+                    + D(ValorImpressao(Numero(Selecao, {"nfvlpro", "nfvp"})), 13));
         const std::pair<const char*, std::initializer_list<const char*>> totais[] = {
             {"VALOR ICMS-ST : ", {"nfvlicmsst", "nfvicmssub"}},
             {"VALOR IPI     : ", {"nfvlipi", "nfvipi"}},
             {"VALOR FRETE   : ", {"nfvlfrete", "nfvf"}},
             {"VALOR TOTAL   : ", {"nfvl", "nfvc"}}};
         for (const auto& [rotulo, nomes] : totais)
-            w.Linha(QString(100, u' ') + D(QString::fromLatin1(rotulo), 16) + D(Valor(Numero(Selecao, nomes)), 13));
+            w.Linha(QString(100, u' ') + D(QString::fromLatin1(rotulo), 16)
+                    + D(ValorImpressao(Numero(Selecao, nomes)), 13));
         w.Linha(QStringLiteral(" "));
         w.Linha(QStringLiteral(" Observacao:"));
         w.Linha(QStringLiteral(" "));
@@ -333,13 +331,16 @@ int PassagemLay0001(TQuery& Selecao, QByteArray& Saida, bool Impressora, bool Co
 
 } // namespace
 
+QString ValorImpressao(double Valor)
+{
+    return FormatFloat(QStringLiteral("#,##0.00"), Valor);
+}
+
 void ImprimirRascunhoNota(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
                           bool MostrarContagem, bool SegundaVia, bool Quinto)
 {
     Q_UNUSED(Quinto)
-    const int layout =
-        AbrirConsultaValor(QStringLiteral("select conflayrascunho from conf where confempparcod=:0"), Sessao().Empresa)
-            .toInt();
+    const int layout = ValorConf(QStringLiteral("conflayrascunho")).toInt();
     if (layout == 1) {
         ImprimirRascunhoLay0001(Selecao, Parametros, Porta, MostrarContagem, SegundaVia);
     } else if (layout >= 2 && layout <= 7) {

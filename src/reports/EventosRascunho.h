@@ -12,6 +12,9 @@
 
 namespace tavoren {
 
+// Money as the prints write it: "1.234,56".
+QString ValorImpressao(double Valor);
+
 // The draft print other subsystems call: reads conflayrascunho of the logged-in company and runs that layout with
 // the arguments unchanged. 0 and values outside the layouts print nothing and say nothing; a layout the program
 // does not have yet says so (information) and prints nothing. `Quinto` is handed on and read by no layout.

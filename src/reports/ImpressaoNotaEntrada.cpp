@@ -26,10 +26,6 @@ QList<QStringList> LinhasImpressao(TDataSet& Lista, const std::function<QStringL
     return r;
 }
 
-QString ValorImpressao(double Valor)
-{
-    return FormatFloat(QStringLiteral("#,##0.00"), Valor);
-}
 
 QString DiaImpressao(const TField& Campo)
 {
@@ -133,8 +129,7 @@ void ImprimirRelatorioNotaEntrada(const std::optional<TNotaEntradaImpressao>& No
         AbrirConsultaValor(QStringLiteral("select pardes from par join fun on funparcod = parcod and parcod =:0"),
                            n.Usuario)
             .toString();
-    const QString operacao =
-        AbrirConsultaValor(QStringLiteral("select opnfdes from opnf where opnfcod=:0"), n.Operacao).toString();
+    const QString operacao = DescricaoOperacaoNota(n.Operacao);
     const auto e = [&](int i) { return empresa.value(i).toString(); };
     const auto f = [&](int i) { return fornecedor.value(i).toString(); };
     QStringList nomes{QStringLiteral("Vorizira1"), QStringLiteral("Vorizira2"),  QStringLiteral("Vorizira3"),

@@ -5,6 +5,7 @@
 // draft. Each screen gives its own lists and keys; the parameters and the draft's selection are the same.
 
 #include "DataSet.h"
+#include "EventosRascunho.h"
 #include "UnFormEscolheImpr.h"
 
 #include <QList>
@@ -54,10 +55,9 @@ protected:
                              const QVariantList& Chaves);
 };
 
-// What the screens build their lists with: a list's rows walked without leaving its record, money as "25,90", a
-// date as "dd/MM/yyyy".
+// What the screens build their lists with: a list's rows walked without leaving its record, money as "25,90"
+// (ValorImpressao, beside the drafts), a date as "dd/MM/yyyy".
 QList<QStringList> LinhasImpressao(TDataSet& Lista, const std::function<QStringList()>& Linha);
-QString ValorImpressao(double Valor);
 QString DiaImpressao(const TField& Campo);
 
 // The note's one line - number, series, model, issue and entry dates - from its list, the two dates read from the

@@ -1,5 +1,6 @@
 #include "UnLancamentoTitulo.h"
 
+#include "EventosConsulta.h"
 #include "UnMovimentoCaixa.h"
 
 #include <QRegularExpression>
@@ -12,7 +13,7 @@ namespace tavoren {
 
 int NovoCodigoTitulo(TDatabase& Banco)
 {
-    return ExecutarSQL(Banco, QStringLiteral("select nextval('seq_doc')")).text(0, 0).toInt();
+    return int(ObterProximoValorSequencia(Banco, QStringLiteral("seq_doc")));
 }
 
 int LancarTitulo(TDatabase& Banco, const TNovoTitulo& T)

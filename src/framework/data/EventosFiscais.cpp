@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "EventosConsulta.h"
+#include "EventosTexto.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnTiposEmissao.h"
@@ -264,11 +265,7 @@ QString GuardarXMLEntrada(const QDate& Emissao, const QString& IdNFe, const QByt
     const QString pasta = ObterPastaXMLEntradas(Emissao);
     if (pasta.isEmpty())
         return QString();
-    QString digitos;
-    for (QChar c : IdNFe)
-        if (c.isDigit())
-            digitos += c;
-    QFile f(QDir(pasta).filePath(digitos + QStringLiteral("-nfe.xml")));
+    QFile f(QDir(pasta).filePath(ExtrairDigitos(IdNFe) + QStringLiteral("-nfe.xml")));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(Bytes) == Bytes.size())
         return QString();
     return QStringLiteral("O XML da nota não foi guardado em ") + f.fileName() + QStringLiteral(": ") + f.errorString();
