@@ -38,12 +38,6 @@ namespace tavoren {
 
 namespace {
 
-// A typed amount ("1.234,56", "33,34"): the thousands dots dropped; nothing when it is no number.
-std::optional<TDecimal> ValorDigitado(const QString& texto)
-{
-    return TDecimal::DeTexto(QString(texto).remove(QLatin1Char('.')).trimmed());
-}
-
 double RedondoPar(double v)
 {
     return std::nearbyint(v); // the default rounding mode: halves to even
@@ -709,7 +703,7 @@ bool TFormPedCompra::ValidarParcela()
         return recusar(Edit_pcpg_cod, "Informe o codigo da parcela.");
     if (Edit_pcpg_tccod->text().trimmed().toInt() <= 0)
         return recusar(Edit_pcpg_tccod, "Informe a cobrança da parcela.");
-    const std::optional<TDecimal> valor = ValorDigitado(Edit_pcpg_valor->text());
+    const std::optional<TDecimal> valor = TDecimal::DeTextoDigitado(Edit_pcpg_valor->text());
     if (!valor || *valor <= TDecimal())
         return recusar(Edit_pcpg_valor, "Informe o valor da parcela.");
     const QDate vencimento = QDate::fromString(Edit_pcpg_venc->text().trimmed(), QStringLiteral("dd/MM/yyyy"));

@@ -24,6 +24,19 @@ TEST(DecimalTest, ReadsTextExactlyAndRoundsTiesToEven)
         << "no binary fraction in between";
 }
 
+TEST(DecimalTest, ReadsAnAmountAsTypedOnAScreen)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"1.234,56", "1234.5600"}, {" 33,34 ", "33.3400"}, {"1.000.000", "1000000.0000"}, {"-5,00", "-5.0000"}};
+    for (const auto& [texto, esperado] : casos) {
+        const auto v = TDecimal::DeTextoDigitado(QString::fromLatin1(texto));
+        ASSERT_TRUE(v) << texto;
+        EXPECT_EQ(v->Texto().toStdString(), esperado) << texto;
+    }
+    for (const char* invalido : {"", "R$ 10", "1,2,3"})
+        EXPECT_FALSE(TDecimal::DeTextoDigitado(QString::fromLatin1(invalido))) << invalido;
+}
+
 TEST(DecimalTest, SharesAddUpToTheTotalExactly)
 {
     const auto textos = [](const QList<TDecimal>& partes) {

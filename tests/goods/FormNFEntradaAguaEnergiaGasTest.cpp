@@ -2,7 +2,9 @@
 // saved with its payable (with and without the payables authorisation), the save's and the line panel's refusals as
 // tables, and the deletion with its guard against a title already moved.
 #include "CadastroTest.h"
+#include "DBGrid.h"
 #include "Digitacao.h"
+#include "FormL.h"
 #include "ScriptedAnswers.h"
 #include "UnFormNFEntradaAguaEnergiaGas.h"
 
@@ -128,6 +130,9 @@ TEST_F(FormNFEntradaAguaEnergiaGasTest, ABillIsSavedWithItsLinesAndItsPayable)
                      " from cpr join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod"),
               QStringLiteral("A,t,60,4521,1260.4600,901,3,1,1260.4600,2026-03-10,7,E"));
     EXPECT_EQ(linhas("select docsta, docv, doctccod, docdevparcod from doc"), QStringLiteral("LA,1260.4600,7,60"));
+    EXPECT_EQ(linhas("select cprpg_d_lanc::date, cprpg_d_competencia = (select docdsta::date from doc) from cprpg"),
+              QStringLiteral("2026-03-10,t"))
+        << "the installment is launched on the emission date, its competence is the save's time";
     EXPECT_EQ(f->DM->QServ[u"servsta"].AsString(), QStringLiteral("FT")) << "the saved bill is shown";
     EXPECT_EQ(f->DateVencimento->date(), QDate(2026, 3, 10));
 }
@@ -145,6 +150,42 @@ TEST_F(FormNFEntradaAguaEnergiaGasTest, WithThePayablesAuthorisationThePayableWa
     EXPECT_EQ(linhas("select cprsta, cprpgsta, (select count(*) from doc), cprparcod is null from cpr"
                      " join cprpg on cprpgcprcod = cprcod"),
               QStringLiteral("P,P,0,t"));
+    // A bill without supplier is still found by the search.
+    const int codigo = f->DM->QServ[u"servcod"].AsInteger();
+    f->DM->QServ.Close();
+    bool achada = false;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& l = static_cast<TFormL2&>(w);
+        achada = l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), codigo);
+        if (!achada)
+            return int(mrCancel);
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    clicar("tbBuscar");
+    EXPECT_TRUE(achada);
+    EXPECT_EQ(f->DM->QServ[u"servcod"].AsInteger(), codigo);
+}
+
+TEST_F(FormNFEntradaAguaEnergiaGasTest, AGridLineGoesBackToThePanelWhichEmptiesWhenLeft)
+{
+    nova();
+    linha("1", "1.234,56", "1.234,56", "12");
+    linha("2", "25,90");
+    f->PageControl1->setCurrentIndex(1);
+    auto* grade = Achar<TDBGrid>(f, "DBGridItens");
+    ASSERT_TRUE(f->DM->QServI.Locate(QStringLiteral("serviproservcod"), 1));
+    grade->setFocus();
+    respostas.Responder(mrYes); // "&Alterar"
+    grade->OnDblClick(*grade);
+    EXPECT_EQ(f->EditServCod->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->EditVlTotal->text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(Achar<QLineEdit>(f, "EditVlICMS")->text(), QStringLiteral("148,15"));
+    EXPECT_TRUE(f->EditVlTotal->hasFocus());
+    grade->setFocus();
+    for (QLineEdit* e : {f->EditServCod, f->EditServDes, f->EditVlTotal, Achar<QLineEdit>(f, "EditVlICMS")})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString() << ": the panel empties when left";
+    EXPECT_EQ(f->DM->QServI.RecordCount(), 2) << "the lines stay";
 }
 
 TEST_F(FormNFEntradaAguaEnergiaGasTest, TheSaveAndTheLinePanelRefuseWhatIsMissing)

@@ -118,6 +118,7 @@ int LancarContaPagarNota(TDatabase& Banco, const TContaPagarNota& Conta)
                      Conta.Emissao, Conta.Lancamento, total.Texto(), Conta.Observacao, Conta.Usuario, Conta.NotaFiscal,
                      situacao, Conta.Servico > 0 ? QVariant(Conta.Servico) : QVariant()});
         const QDateTime momento = Conta.Momento.isValid() ? Conta.Momento : Conta.Lancamento;
+        const QDateTime lancamento = Conta.LancamentoParcela.isValid() ? Conta.LancamentoParcela : momento;
         const QString parcela = QStringLiteral(
             "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgdvenco, cprpgv, cprpgsta, "
             "cprpgcodo, cprpgtccod, cprpgmoradiav, cprpgdescv, cprpgfunparcod, cprpg_d_lanc, cprpg_d_competencia, "
@@ -133,11 +134,11 @@ int LancarContaPagarNota(TDatabase& Banco, const TContaPagarNota& Conta)
             if (atrasada)
                 ExecutarSQL(Banco, parcela,
                             {Conta.Empresa, codigo, numero - 1, p.Vencimento, p.Vencimento, valor.Texto(),
-                             QStringLiteral("D"), QVariant(), cobranca, Conta.Usuario, momento, momento, texto});
+                             QStringLiteral("D"), QVariant(), cobranca, Conta.Usuario, lancamento, momento, texto});
             ExecutarSQL(Banco, parcela,
                         {Conta.Empresa, codigo, numero, atrasada ? p.Vencimento.addDays(Conta.DiasAtraso) : p.Vencimento,
                          p.Vencimento, valor.Texto(), Conta.AguardaAutorizacao ? situacao : QStringLiteral("E"),
-                         atrasada ? QVariant(numero - 1) : QVariant(), cobranca, Conta.Usuario, momento, momento,
+                         atrasada ? QVariant(numero - 1) : QVariant(), cobranca, Conta.Usuario, lancamento, momento,
                          texto});
             if (Conta.AguardaAutorizacao)
                 continue;

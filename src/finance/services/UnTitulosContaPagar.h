@@ -51,7 +51,8 @@ struct TContaPagarNota {
     QString Documento, Serie, NotaFiscal;    // cprdocnum, cprdocserie, cpr_notafiscal (and the titles' doc_notafiscal)
     QVariant ContaGerencial, CentroCusto;    // NULL when none
     QDateTime Emissao, Lancamento;           // cprdemi, cprdlan
-    QDateTime Momento;                       // the save's time: installments' launch, titles' dates; invalid: Lancamento
+    QDateTime Momento;                       // the save's time: installments' competence, titles' dates; invalid: Lancamento
+    QDateTime LancamentoParcela;             // the installments' cprpg_d_lanc; invalid: Momento
     QString Observacao;                      // cprobs
     QString ObservacaoTitulo;                // the titles' docobs; empty: Observacao
     bool NotaFiscalPorParcela = false;       // the titles' doc_notafiscal: NotaFiscal + "-" + its installment's code

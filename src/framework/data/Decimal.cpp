@@ -4,6 +4,11 @@
 
 namespace tavoren {
 
+std::optional<TDecimal> TDecimal::DeTextoDigitado(const QString& Texto)
+{
+    return DeTexto(QString(Texto).remove(u'.'));
+}
+
 std::optional<TDecimal> TDecimal::DeTexto(const QString& Texto)
 {
     const QString t = Texto.trimmed();

@@ -19,6 +19,8 @@ public:
     // decimals are rounded to four, a tie going to the even neighbour (10.00005 -> 10.0000, 10.00015 -> 10.0002).
     // Empty or not a number: nothing.
     static std::optional<TDecimal> DeTexto(const QString& Texto);
+    // An amount as typed or shown on a screen ("1.234,56", "33,34"): the thousands dots dropped, then DeTexto.
+    static std::optional<TDecimal> DeTextoDigitado(const QString& Texto);
 
     // "110.0000": four decimals, '.', the form the server reads into a numeric column.
     QString Texto() const;

@@ -202,9 +202,9 @@ extern const TLookup OperacaoVenda;
 extern const TLookup OperacaoEntrada;
 extern const TLookup OperacaoPedidoCompra;    // entry operations of purchase orders
 extern const TLookup OperacaoEntradaPedido;   // active entry operations a note against a purchase order may take
-extern const TLookup OperacaoDespesaEntrada;
+extern const TLookup OperacaoDespesaEntrada;  // operations of an entry's other documents (services, freight bills)
 extern const TLookup OperacaoServicoEntrada;  // active entry operations of service bills (type 'SE')
-extern const TLookup ServicoItem;             // service items (proserv) with their value  // operations of an entry's other documents (services, freight bills)
+extern const TLookup ServicoItem;             // service items (proserv) with their value
 // Taxes
 extern const TLookup GrupoTributacaoEntrada;
 extern const TLookup CFOP;

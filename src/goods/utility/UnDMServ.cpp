@@ -86,7 +86,7 @@ void TDMServ::QServBeforePost(TDataSet& DataSet)
     }
     const QVariant agora = ObterDataHoraServidor();
     if (DataSet[u"servcod"].AsInteger() <= 0) {
-        DataSet[u"servcod"].SetAsInteger(AbrirConsultaValor(QStringLiteral("Select nextval('serv_servcod_seq')")).toInt());
+        DataSet[u"servcod"].SetAsInteger(ObterProximoValorSequencia(QStringLiteral("serv_servcod_seq")));
         DataSet[u"servcadusuparcod"].SetAsInteger(Sessao().Usuario);
         DataSet[u"servcadhorario"].SetValue(agora);
     } else {

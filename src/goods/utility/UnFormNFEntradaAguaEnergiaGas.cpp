@@ -1,6 +1,7 @@
 #include "UnFormNFEntradaAguaEnergiaGas.h"
 
 #include "CatalogoLookups.h"
+#include "DBGrid.h"
 #include "Decimal.h"
 #include "EventosConsulta.h"
 #include "EventosControle.h"
@@ -39,12 +40,10 @@ const char16_t* const kColunasTributos[] = {u"servialiqicms",   u"servibcicms", 
                                             u"servialiqpis",    u"servibcpis",    u"servivlpis",
                                             u"servialiqcofins", u"servibccofins", u"servivlcofins"};
 
-// An amount as typed or shown ("1.234,56"): thousands separators ignored, empty or unreadable as 0.
+// An amount as typed or shown, empty or unreadable as 0.
 TDecimal Quantia(const QString& texto)
 {
-    QString t = texto.trimmed();
-    t.remove(u'.');
-    return TDecimal::DeTexto(t).value_or(TDecimal());
+    return TDecimal::DeTextoDigitado(texto).value_or(TDecimal());
 }
 
 QString Formatado(TDecimal v)
@@ -153,6 +152,9 @@ TFormNFEntradaAguaEnergiaGas::TFormNFEntradaAguaEnergiaGas(QWidget* parent)
     };
     for (const char* nome : kTributos)
         TEventosControle::De(Imposto(nome))->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
+    AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("PanelItem")), [this] { LimparItem(); });
+    if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridItens")))
+        grade->OnDblClick = [this](TDBGrid&) { DBGridItensDblClick(); };
     EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet&) { AoMudarDeRegistro(); };
     EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela) { AoMudarEstado(); };
     PageControl1->setCurrentIndex(0);
@@ -182,8 +184,13 @@ void TFormNFEntradaAguaEnergiaGas::AoMudarEstado()
     for (QWidget* w : std::initializer_list<QWidget*>{cbModelo, cbConsumo, DateVencimento})
         w->setEnabled(editando);
     MemoObs->setReadOnly(!editando);
-    const bool eletrica = editando && cbModelo->currentIndex() > 0 &&
-                          cbModelo->currentText().startsWith(QLatin1String("06"));
+    HabilitarEletrica();
+}
+
+void TFormNFEntradaAguaEnergiaGas::HabilitarEletrica()
+{
+    // Connection type and voltage group belong to electricity bills only.
+    const bool eletrica = DM->QServ.IsEditing() && Prefixo(cbModelo, 2) == QLatin1String("06");
     cbTipoLigacao->setEnabled(eletrica);
     cbGrupoTensao->setEnabled(eletrica);
 }
@@ -193,9 +200,7 @@ void TFormNFEntradaAguaEnergiaGas::AplicarModelo()
     const QString modelo = Prefixo(cbModelo, 2);
     cbTipoLigacao->setCurrentIndex(0);
     cbGrupoTensao->setCurrentIndex(0);
-    const bool eletrica = modelo == QLatin1String("06") && DM->QServ.IsEditing();
-    cbTipoLigacao->setEnabled(eletrica);
-    cbGrupoTensao->setEnabled(eletrica);
+    HabilitarEletrica();
     cbConsumo->clear();
     cbConsumo->addItems(ClassesConsumo(modelo));
     cbConsumo->setCurrentIndex(0);
@@ -269,9 +274,6 @@ void TFormNFEntradaAguaEnergiaGas::tbNovoClick()
     PageControl1->setCurrentIndex(0);
     if (!DM->QServ.Active())
         DM->QServ.Open(0);
-    DM->QServI.CancelUpdates();
-    DM->QServI.Close();
-    DM->QServI.Open(0);
     Controle()->Novo();
     DateVencimento->setDate(ObterDataHoraServidor().date());
     for (QComboBox* c : {cbModelo, cbConsumo, cbTipoLigacao, cbGrupoTensao})
@@ -308,6 +310,17 @@ void TFormNFEntradaAguaEnergiaGas::EditServCodExit()
     if (m_tratandoItem || EditServCod->text().trimmed().isEmpty())
         return;
     const QScopedValueRollback guarda(m_tratandoItem, true);
+    EditVlTotal->setFocus();
+    TratarItemExistente();
+}
+
+void TFormNFEntradaAguaEnergiaGas::DBGridItensDblClick()
+{
+    TQuery& i = DM->QServI;
+    if (!DM->QServ.IsEditing() || !i.Active() || i.IsEmpty())
+        return;
+    EditServCod->setText(i[u"serviproservcod"].AsString());
+    EditServDes->setText(i[u"proservdes"].AsString());
     EditVlTotal->setFocus();
     TratarItemExistente();
 }
@@ -430,10 +443,9 @@ void TFormNFEntradaAguaEnergiaGas::LancarContaPagar()
     c.CentroCusto = m_operacao.CentroCusto > 0 ? QVariant(m_operacao.CentroCusto) : QVariant();
     c.Emissao = s[u"servdtemi"].AsDateTime();
     c.Lancamento = s[u"servdtemi"].AsDateTime();
+    c.LancamentoParcela = s[u"servdtemi"].AsDateTime();
     c.Momento = ObterDataHoraServidor();
-    c.AguardaAutorizacao =
-        AbrirConsultaValor(QStringLiteral("select confusaautorizacaocpag from conf where confempparcod = :0"), empresa)
-            .toString() == QLatin1String("S");
+    c.AguardaAutorizacao = ConfSim(QStringLiteral("confusaautorizacaocpag"));
     c.Parcelas = {{1, DateVencimento->date(), s[u"servvltotal"].AsDecimal(), s[u"servtccod"].AsInteger()}};
     LancarContaPagarNota(TControleTransacao::ObterDatabase(), c);
 }
@@ -579,9 +591,10 @@ void TFormNFEntradaAguaEnergiaGas::tbExcluirClick()
 
 void TFormNFEntradaAguaEnergiaGas::tbBuscarClick()
 {
-    MostrarListagem(QStringLiteral("select servcod,servnfnum,servnfserie,servnfsubserie        ,servcliparcod,pardes,"
-                                   "servvltotal from serv      join par on servcliparcod = parcod where pardes like :0 "
-                                   "      and servsta = 'FT' order by pardes"),
+    // The supplier is optional: a bill without one is listed with an empty name.
+    MostrarListagem(QStringLiteral("select servcod,servnfnum,servnfserie,servnfsubserie        ,servcliparcod,"
+                                   "coalesce(pardes,'') as pardes,servvltotal from serv left join par on servcliparcod "
+                                   "= parcod where coalesce(pardes,'') like :0       and servsta = 'FT' order by pardes"),
                     DM->DsServ, nullptr, true);
 }
 

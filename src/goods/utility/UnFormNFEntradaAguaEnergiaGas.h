@@ -58,12 +58,15 @@ public:
 
     void EditServCodExit();
     void EditVlTotalExit();
+    // A line of the grid back into the panel, through the existing-line question.
+    void DBGridItensDblClick();
     void EditOperacaoExit();
     void sbAddForClick();
 
 private:
     void AoMudarDeRegistro();
     void AoMudarEstado();
+    void HabilitarEletrica();
     void LimparItem();
     QLineEdit* Imposto(const char* nome) const;
     QString m_observacao;
