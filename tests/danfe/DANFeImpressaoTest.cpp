@@ -2,7 +2,7 @@
 // zbarimg; the print job on a printer whose output is a file; the preview.
 
 #include "DANFeTeste.h"
-#include "danfe/rl/NFeDANFeRL.h"
+#include "danfe/layouts/NFeDANFeRL.h"
 #include "dfe/DFeUtil.h"
 #include "model/NFeException.h"
 

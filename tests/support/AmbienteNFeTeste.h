@@ -12,7 +12,7 @@
 #include "IniNFe.h"
 #include "UnDMNFe.h"
 
-#include "danfe/rl/Relatorio.h"
+#include "danfe/layouts/Relatorio.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "PastaPrograma.h"
 #include "Sessao.h"
 
-#include "danfe/rl/NFeDANFeRL.h"
+#include "danfe/layouts/NFeDANFeRL.h"
 #include "IniFile.h"
 #include "ws/VUVuNFe.h"
 

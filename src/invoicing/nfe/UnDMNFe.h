@@ -27,7 +27,7 @@
 
 #include "DataSet.h"
 
-#include "danfe/rl/NFeDANFeRL.h"
+#include "danfe/layouts/NFeDANFeRL.h"
 #include "dfe/DFeMensagens.h"
 #include "ws/VUVuNFe.h"
 

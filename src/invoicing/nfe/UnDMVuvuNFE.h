@@ -6,7 +6,7 @@
 //   TDMVuvuNFE dm(config);
 //   dm.Configurar();            // again after the company's conf row changed
 
-#include "danfe/rl/NFeDANFeRL.h"
+#include "danfe/layouts/NFeDANFeRL.h"
 #include "ws/VUVuNFe.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "danfe/rl/Relatorio.h"
+#include "danfe/layouts/Relatorio.h"
 
 #include <QBuffer>
 #include <QDateTime>

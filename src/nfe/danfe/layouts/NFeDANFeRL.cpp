@@ -1,8 +1,8 @@
-#include "danfe/rl/NFeDANFeRL.h"
+#include "danfe/layouts/NFeDANFeRL.h"
 
-#include "danfe/rl/DANFeRLPaisagem.h"
-#include "danfe/rl/DANFeRLRetrato.h"
-#include "danfe/rl/DANFeRLSimplificado.h"
+#include "danfe/layouts/DANFeRLPaisagem.h"
+#include "danfe/layouts/DANFeRLRetrato.h"
+#include "danfe/layouts/DANFeRLSimplificado.h"
 #include "dfe/DFeAuxiliar.h"
 #include "model/NFeException.h"
 

@@ -1,6 +1,6 @@
-#include "danfe/rl/DFeReportFortes.h"
+#include "danfe/layouts/DFeReportFortes.h"
 
-#include "danfe/rl/NFeDANFeRL.h"
+#include "danfe/layouts/NFeDANFeRL.h"
 #include "dfe/DFeUtil.h"
 
 #include "VUVuException.h"

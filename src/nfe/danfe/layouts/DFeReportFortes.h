@@ -5,7 +5,7 @@
 // lays its bands out and fills them when its report is prepared; each operation makes one form per note, drives
 // it and frees it, also when an error occurs.
 
-#include "danfe/rl/Relatorio.h"
+#include "danfe/layouts/Relatorio.h"
 #include "dfe/DFeReport.h"
 #include "model/NFe.h"
 

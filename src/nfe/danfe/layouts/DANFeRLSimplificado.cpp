@@ -1,6 +1,6 @@
-#include "danfe/rl/DANFeRLSimplificado.h"
+#include "danfe/layouts/DANFeRLSimplificado.h"
 
-#include "danfe/rl/NFeDANFeRL.h"
+#include "danfe/layouts/NFeDANFeRL.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeUtil.h"
 

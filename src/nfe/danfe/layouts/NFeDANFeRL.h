@@ -5,7 +5,7 @@
 // linked component's list.
 
 #include "danfe/NFeDANFEClass.h"
-#include "danfe/rl/DFeReportFortes.h"
+#include "danfe/layouts/DFeReportFortes.h"
 
 namespace tavoren::nfe {
 

@@ -1,6 +1,6 @@
-#include "danfe/rl/DANFeRLRetrato.h"
+#include "danfe/layouts/DANFeRLRetrato.h"
 
-#include "danfe/rl/NFeDANFeRL.h"
+#include "danfe/layouts/NFeDANFeRL.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeUtil.h"
 
